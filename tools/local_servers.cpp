@@ -17,6 +17,7 @@
 
 #include "net/CPacketCipher.h"
 #include "scenes/CharSelectScreenRules.h"
+#include "support/CashShopWriter.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
 #include "support/GameFraming.h"
@@ -209,6 +210,9 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::GamePacket(502, flags.Bytes()), true);
             // The map event: the sample map darkens (raw value 400, darkness 102).
             field.SendMessage(fixture::MapEventPacket(0, 0, 400), true);
+            // The cash shop's catalogue of our own item ids, the cash storage and the gift list.
+            for (const std::vector<uint8_t>& p : fixture::SampleCashShopPackets()) field.SendMessage(p, true);
+            std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
         }
         inventory.AnswerMoves(field);
         if (entered && !introduced) {

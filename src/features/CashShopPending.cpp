@@ -1,4 +1,4 @@
-// TODO(features): replaced by the cash shop's own records.
+// TODO(features): replaced by the cash shop window's own values.
 #include "features/CashShopPending.h"
 
 CashShopCataloguePending g_CashShopCatalogue;

@@ -1,7 +1,7 @@
 #pragma once
-// TODO(features): the feature objects the field messages hand their records to (the cash
-// shop's event list, the OX quiz, the event and war windows, the seasonal events, the duel,
-// the gift pocket and the collections) replace these. Until each is built, its operations
+// TODO(features): the feature objects the field messages hand their records to (the OX quiz,
+// the event and war windows, the seasonal events, the duel, the gift pocket and the
+// collections) replace these. Until each is built, its operations
 // record the call: the operation's name and the bytes it was given, in arrival order; the few
 // values other code reads are kept as well.
 #include <cstddef>
@@ -23,18 +23,6 @@ std::vector<const FeatureCallPending*> FeatureCallsOf(const char* op);
     static void Op(const uint8_t* record, int size) {                                               \
         RecordFeatureCall(#Class "::" #Op, record, size > 0 ? static_cast<size_t>(size) : 0);       \
     }
-
-class CashShop {
-public:
-    // The cash shop's event window object: exists once the shop has made it; its copy of the
-    // event list record and the count of events in it.
-    struct EventWindow {
-        uint8_t abRecord[372] = {};
-        int32_t nCount = 0;
-    };
-    VD_FEATURE_CALL(CashShop, SetEventList)
-    static inline EventWindow* s_pEventWindow = nullptr;
-};
 
 class COXQuiz {
 public:

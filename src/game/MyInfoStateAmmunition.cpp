@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/CLog.h"
-#include "features/CashShopPreviewPending.h"
+#include "features/CashShop.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -466,9 +466,10 @@ constexpr int kAmmoPage = 3;
 
 int MyInfoState::GetCostumeAttackEffect() const {
     if (CGUICheckBox* off = g_OptionDialog.GetCheckBox(11071); off && off->GetChecked()) return 0;
-    const bool preview = g_CashShopPreview.byPreviewMode != 0;
+    const CashShop* shop = GetCashShop();
+    const bool preview = shop && shop->m_byPreviewMode != 0;
     int32_t costume;
-    if (preview) costume = g_CashShopPreview.nPreviewCostume;
+    if (preview) costume = shop->m_nPreviewCostume;
     else costume = m_anPreviewItem[6] > 0 ? m_anPreviewItem[6] : m_aEquip[20].nItemID;
     if (costume <= 0) return 0;
     return CostumeKind(costume, m_cJob1, preview);
@@ -542,7 +543,7 @@ int MyInfoState::UseAmmunition(int count, int mode) {
         m_cAmmoSlot = -1;
         page = 255;
     }
-    if (g_CashShopPreview.byPreviewMode != 0) {
+    if (const CashShop* shop = GetCashShop(); shop && shop->m_byPreviewMode != 0) {
         ammo.sCount = static_cast<int16_t>(ammo.sCount + count);
         return kind;
     }

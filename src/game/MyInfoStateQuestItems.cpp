@@ -9,7 +9,7 @@
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
-#include "features/CashShopPreviewPending.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "game/QuestStagePending.h"
 #include "gui/CGUIDialog.h"
@@ -111,19 +111,19 @@ bool IsDecorationItem(int32_t id) { return MyInfoState::GetDecorationOfItem(id) 
 int32_t DecorationOfPreviewed(int32_t id) { return IsDecorationItem(id) ? MyInfoState::GetDecorationOfItem(id) : 0; }
 
 // The previewed id of a row by the list it came from; 0 where the list shows no decoration.
-int32_t PreviewedDecoration(const CashShopPreviewPick& p) {
-    const int32_t* ids = g_CashShopPreview.aanRowItem[p.nRow];
-    const bool listed = (p.nListKind == 1103 && p.nTab == 1133) ||
-                        (p.nListKind == 1105 && p.nTab >= 1152 && p.nTab <= 1156) ||
-                        (p.nListKind == 1106 && p.nTab == 1163) ||
-                        (p.nListKind == 1108 && p.nTab >= 1181 && p.nTab <= 1183);
+int32_t PreviewedDecoration(const CashShop& shop, const CashShopPreviewEntry& p) {
+    const int32_t* ids = shop.m_aanPreviewRowItem[p.nPosition];
+    const bool listed = (p.nCategory == 1103 && p.nSubTab == 1133) ||
+                        (p.nCategory == 1105 && p.nSubTab >= 1152 && p.nSubTab <= 1156) ||
+                        (p.nCategory == 1106 && p.nSubTab == 1163) ||
+                        (p.nCategory == 1108 && p.nSubTab >= 1181 && p.nSubTab <= 1183);
     if (!listed) return 0;
-    if (p.nListKind == 1105) {
+    if (p.nCategory == 1105) {
         for (int i = 0; i < 5; ++i)
             if (IsDecorationItem(ids[i])) return DecorationOfPreviewed(ids[i]);
         return 0;
     }
-    if (p.nTab == 1181) return DecorationOfPreviewed(IsDecorationItem(ids[0]) ? ids[0] : ids[1]);
+    if (p.nSubTab == 1181) return DecorationOfPreviewed(IsDecorationItem(ids[0]) ? ids[0] : ids[1]);
     return DecorationOfPreviewed(ids[0]);
 }
 
@@ -142,21 +142,22 @@ const char16_t* MyInfoState::GetItemName(int32_t itemId, bool show) {
 }
 
 int32_t MyInfoState::GetDecorationKind() const {
-    if (g_CashShopPreview.byPreviewMode == 0) {
+    const CashShop* shop = GetCashShop();
+    if (!shop || shop->m_byPreviewMode == 0) {
         if (m_aEquip[12].nItemID == 9411001) return 16;
         for (const _ITEM_INFO& it : m_aInven[3])
             if (it.byFlag == 0 && IsDecorationItem(it.nItemID)) return GetDecorationOfItem(it.nItemID);
         if (m_Pkt283.Get<uint8_t>(42) == 1) return 5;
         return 0;
     }
-    if (g_CashShopPreview.picks.empty()) return 0;
-    const CashShopPreviewPick& p = g_CashShopPreview.picks.back();
-    if (p.nRow < 0 || p.nRow >= CashShopPreview::kRows) {
+    if (shop->m_PreviewHistory.empty()) return 0;
+    const CashShopPreviewEntry& p = shop->m_PreviewHistory.back();
+    if (p.nPosition < 0 || p.nPosition >= CashShopItemLists::kRows) {
         if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3)
             ShowMessageBox(u"Failed Preview", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
         return 0;
     }
-    return PreviewedDecoration(p);
+    return PreviewedDecoration(*shop, p);
 }
 
 void MyInfoState::ShowPlayerLocation(const PKT_SC_700& r) {

@@ -5,6 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
+#include "features/CashShop.h"
 #include "features/CashShopPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -98,16 +99,15 @@ void SendCashBalanceRequest() {
 }
 
 void OnCashShopState(const void* record) {
-    std::memcpy(g_CashShopCatalogue.abState, record, sizeof g_CashShopCatalogue.abState);
+    if (CashShop* shop = GetCashShop()) shop->OnStorage(static_cast<const uint8_t*>(record), CashShopStorage::kBytes);
 }
 
 void OnCashBalance(const void* record) {
-    std::memcpy(g_CashShopCatalogue.anBalance, record, sizeof g_CashShopCatalogue.anBalance);
+    if (CashShop* shop = GetCashShop()) shop->OnMileage(static_cast<const uint8_t*>(record), CashShopMileage::kBytes);
 }
 
 void OnCashBalanceAmount(const void* record) {
-    std::memcpy(g_CashShopCatalogue.anBalance5, record, sizeof g_CashShopCatalogue.anBalance5);
-    std::memcpy(&g_CashShopCatalogue.nShownCash, static_cast<const uint8_t*>(record) + 16, 4);
+    if (CashShop* shop = GetCashShop()) shop->OnBalance(static_cast<const uint8_t*>(record), CashShopBalance::kBytes);
 }
 
 void OnCashPurchaseResult(const PKT_SC_232& record) {
@@ -164,51 +164,8 @@ void OnCashResult255(const PKT_SC_255& record) {
     g_CashShopCatalogue.nPendingValue = record.Get<int32_t>(16);
 }
 
-namespace cashmsg {
-
-// Where each block's bytes go: the whole packet, or the lists behind its header.
-struct CatalogueRow {
-    int id;
-    uint32_t packetBytes;
-    bool listsOnly;
-    uint8_t* (*target)();
-};
-const CatalogueRow kCatalogue[] = {
-    {284, 38412, false, [] { return g_CashShopCatalogue.abBlock1; }},
-    {285, 38412, false, [] { return g_CashShopCatalogue.abBlock2; }},
-    {286, 57612, false, [] { return g_CashShopCatalogue.abBlock3; }},
-    {287, 64012, false, [] { return g_CashShopCatalogue.abBlock4; }},
-    {288, 38412, true, [] { return g_CashShopCatalogue.abGroup5; }},
-    {289, 38412, true, [] { return g_CashShopCatalogue.abGroup6; }},
-    {291, 9612, true, [] { return g_CashShopCatalogue.abList7; }},
-    {292, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[0]; }},
-    {293, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[1]; }},
-    {294, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[2]; }},
-    {295, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[3]; }},
-    {296, 58812, true, [] { return g_CashShopCatalogue.abBlock8to12[4]; }},
-    {297, 28812, false, [] { return g_CashShopCatalogue.abBlock13; }},
-    {298, 57612, false, [] { return g_CashShopCatalogue.abBlock14; }},
-    {299, 28812, false, [] { return g_CashShopCatalogue.abBlock15; }},
-};
-
-const CatalogueRow* FindCatalogue(int id) {
-    for (const CatalogueRow& r : kCatalogue)
-        if (r.id == id) return &r;
-    return nullptr;
-}
-
-}  // namespace cashmsg
-
-uint32_t CashCatalogueBytes(int id) {
-    const CatalogueRow* r = FindCatalogue(id);
-    return r ? r->packetBytes : 0;
-}
+uint32_t CashCatalogueBytes(int id) { return CashShopListPacketBytes(id); }
 
 void OnCashCatalogue(int id, const uint8_t* record) {
-    const CatalogueRow* r = FindCatalogue(id);
-    if (!r || !record) return;
-    if (r->listsOnly)
-        std::memcpy(r->target(), record + 12, r->packetBytes - 12);
-    else
-        std::memcpy(r->target(), record, r->packetBytes);
+    PlaceCashShopList(g_CashShopIncoming, id, record, CashShopListPacketBytes(id));
 }

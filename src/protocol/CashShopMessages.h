@@ -1,7 +1,7 @@
 #pragma once
 // The cash shop's messages: its state and balance records (230, 242, 243), the results of a
 // purchase (232), a gift (234) and of the shop's other requests (240, 245, 253, 255), and the
-// catalogue blocks (284-299). Each notice is shown over the shop while its window is open.
+// list packets (284-299). Each notice is shown over the shop while its window is open.
 #include <cstdint>
 
 struct PKT_SC_232;
@@ -16,6 +16,7 @@ void ShowCashShopNotice(int textId, int kind = 31102);
 // Request 587: the balance, a header with sequence word 0.
 void SendCashBalanceRequest();
 
+// The cash storage (230), the mileage (242) and the balance (243), handed to the shop.
 void OnCashShopState(const void* record);
 void OnCashBalance(const void* record);
 void OnCashBalanceAmount(const void* record);
@@ -25,8 +26,8 @@ void OnCashResult240(const PKT_SC_240& record);
 void OnCashResult245(const PKT_SC_245& record);
 void OnCashResult253(const PKT_SC_253& record);
 void OnCashResult255(const PKT_SC_255& record);
-// A catalogue block of that id (284-299, 290 none), the packet as its row copied it (the
-// block's whole size).
+// A list packet of that id (284-299, 290 none), the packet as its row copied it (the packet's
+// whole length), written into g_CashShopIncoming.
 void OnCashCatalogue(int id, const uint8_t* record);
-// The packet size of a catalogue block's id, 0 for another id.
+// The length of a list packet's id, 0 for another id.
 uint32_t CashCatalogueBytes(int id);

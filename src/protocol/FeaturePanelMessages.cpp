@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "core/ResourceConfig.h"
 #include "core/TextUtil.h"
+#include "features/CashShop.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
@@ -136,7 +137,7 @@ void OnTimeRanking(const PKT_SC_450& r) {
 }
 
 void OnCashEventList(const uint8_t* record, int size) {
-    CashShop::SetEventList(record, size);
+    if (CashShop* shop = GetCashShop()) shop->OnGiftList(record, size > 0 ? static_cast<size_t>(size) : 0);
     CashShop::EventWindow* w = CashShop::s_pEventWindow;
     if (!w) return;
     const size_t take = static_cast<size_t>(size) < sizeof w->abRecord ? static_cast<size_t>(size) : sizeof w->abRecord;

@@ -165,7 +165,14 @@ void CashCatalogueMessage(const void* record) {
 }
 template <uint16_t Id, uint32_t Size>
 constexpr FieldMessageRow CashCatalogueRow() {
-    return {Id, FieldRowKind::Handled, static_cast<uint16_t>(Size), Size, nullptr, 0, -1, 0, 0, 0, CashCatalogueMessage<Id>};
+    return {Id,      FieldRowKind::Handled, static_cast<uint16_t>(Size), Size, nullptr, 0, -1, 0, 0, 0,
+            CashCatalogueMessage<Id>, false, true};
+}
+// The shop's fixed records: read whole, so a shorter or longer message is dropped.
+constexpr FieldMessageRow ExactRow(FieldMessageRow row) {
+    row.minLength = static_cast<uint16_t>(row.recordSize);
+    row.exactLength = true;
+    return row;
 }
 // A record handed to one operation of a feature: the whole record, what did not arrive read 0.
 template <uint32_t Size, void (*F)(const uint8_t*, int)>
@@ -488,9 +495,9 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_COMMITSHOP_INFO_ACK, OnConsignmentVisited>(1976),
     Handled<PKT_COMMITSHOP_BUY_ACK, OnConsignmentBought>(12),
     // The cash shop: its records are kept whole, each result reads its code and value.
-    SizedRow<230, 5056, OnCashShopState>(5056),
-    SizedRow<242, 16, OnCashBalance>(16),
-    SizedRow<243, 20, OnCashBalanceAmount>(20),
+    ExactRow(SizedRow<230, 5056, OnCashShopState>(5056)),
+    ExactRow(SizedRow<242, 16, OnCashBalance>(16)),
+    ExactRow(SizedRow<243, 20, OnCashBalanceAmount>(20)),
     Handled<PKT_SC_232, OnCashPurchaseResult>(16),
     Handled<PKT_SC_234, OnCashGiftResult>(16),
     Handled<PKT_SC_240, OnCashResult240>(16),
@@ -631,7 +638,7 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<365, 1212, OnMonsterCollection>(),
     HandOff<366, 20, OnMonsterEntryState>(16),
     Handled<PKT_SC_450, OnTimeRanking>(12),
-    HandOff<460, 372, OnCashEventList>(),
+    ExactRow(HandOff<460, 372, OnCashEventList>()),
     HandOff<483, 16, StageOp<&MyStage::SetStageModeValue>>(),
     HandOff<493, 16, COXQuiz::SetState>(),
     HandOff<495, 416, COXQuiz::SetQuestion>(),
@@ -908,6 +915,11 @@ bool DecodeFieldRecord(const FieldMessageRow& row, const uint8_t* packet, int re
     if (!packet || !out || row.recordSize == 0) return false;
     if (received < row.minLength) {
         g_Log.Write("field message %u of %d bytes dropped: expected at least %u", row.id, received, row.minLength);
+        ++g_nRefusals;
+        return false;
+    }
+    if (row.exactLength && static_cast<uint32_t>(received) != row.recordSize) {
+        g_Log.Write("field message %u of %d bytes dropped: expected exactly %u", row.id, received, row.recordSize);
         ++g_nRefusals;
         return false;
     }

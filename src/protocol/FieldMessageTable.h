@@ -33,6 +33,8 @@ struct FieldMessageRow {
     // A list that keeps what it can: the count becomes min(count, maxEntries, entries received)
     // (a negative one 0), written back into the record, instead of dropping the message.
     bool boundCount = false;
+    // A fixed-size message taken only at exactly its record's length; any other is dropped.
+    bool exactLength = false;
 };
 
 // The row of an id, or null.

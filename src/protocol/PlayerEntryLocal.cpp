@@ -1,10 +1,12 @@
 // Message 30 for the local player: the map change ends and the stage runs on the new map.
 #include <cstring>
+#include <vector>
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CashShop.h"
 #include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -17,6 +19,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "platform/FileSystem.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/EntryDialogs.h"
@@ -62,6 +65,18 @@ void CloseGameMessageBox() {
     box->RemoveTempControls();
 }
 
+// The shop opens with the sub-tab "cl.dat" remembers (a file of a few bytes; a larger one is
+// not read) and takes the lists received so far.
+void OpenCashShop() {
+    CashShop* shop = GetCashShop();
+    if (!shop) return;
+    std::vector<uint8_t> lastTab;
+    const int64_t size = plat::fs::FileSize(u"cl.dat");
+    const bool read = size > 0 && size <= 256 && plat::fs::ReadAll(u"cl.dat", lastTab);
+    shop->Open(read ? reinterpret_cast<const char*>(lastTab.data()) : nullptr, read ? lastTab.size() : 0);
+    shop->LoadLists(&g_CashShopIncoming);
+}
+
 // The cash-shop map (theme 77) opens the shop and reports option 6 as on; leaving it reports
 // the option's own box again.
 void ApplyCashShopMap(MyStage& st, int theme) {
@@ -69,6 +84,7 @@ void ApplyCashShopMap(MyStage& st, int theme) {
         st.m_bCashShopMap = 1;
         g_bOnTheme77 = true;
         st.m_bCashShopOpen = 1;
+        OpenCashShop();
         SendCashShopList();
         ShowEntryDialog(71327, false);
         SendOptionState(6, true);

@@ -4,6 +4,7 @@
 #include "stage/Encyclopedia.h"
 #include "stage/MyStageChoiceWindow.h"
 
+#include "features/CashShop.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -16,7 +17,7 @@ uint8_t g_byLoadingState = 0;
 char16_t g_szPendingNotice[512] = {};
 
 // Construction does nothing that can fail: the global exists before start-up.
-MyStage::MyStage() = default;
+MyStage::MyStage() : m_pCashShop(new CashShop) {}
 
 void MyStage::ReleaseResources() {
     ReleaseHelperCharacter();
@@ -25,6 +26,8 @@ void MyStage::ReleaseResources() {
 }
 
 MyStage::~MyStage() {
+    delete m_pCashShop;
+    m_pCashShop = nullptr;
     delete m_pChoiceWindow;
     delete m_pGuideBook;
     delete m_pGuildMark;

@@ -25,6 +25,7 @@
 #include "stage/HudPass.h"
 #include "world/jProjectEnv.h"
 
+class CashShop;
 class jObject;
 class jObject_NPC;
 class jObject_EquipNPC;
@@ -208,6 +209,8 @@ public:
     int32_t g_nStageGuildId = -1;
 
     uint8_t m_bCashShopOpen = 0;
+    // The item mall, built and destroyed with the stage.
+    CashShop* m_pCashShop = nullptr;
     uint8_t m_bModalUi = 0;
     uint8_t m_bWebInit = 0;
     // The leave request: kind 0 none, 1 character select, 2 quit; carried out by the update.

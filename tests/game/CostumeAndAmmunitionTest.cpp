@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "features/CashShopPreviewPending.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -23,7 +23,8 @@ protected:
         s->m_bLoaded = true;
     }
     void TearDown() override {
-        g_CashShopPreview = CashShopPreview{};
+        GetCashShop()->m_byPreviewMode = 0;
+        GetCashShop()->m_nPreviewCostume = 0;
         g_OptionDialog.RemoveControl(11071);
     }
     int CostumeFor(int32_t costume, int job) {
@@ -54,7 +55,7 @@ TEST_F(CostumeAndAmmunition, APreviewedCostumeTakesThePlaceOfTheWornOne) {
     s->m_anPreviewItem[6] = 0;
     EXPECT_EQ(CostumeFor(7410036, 2), 1183);
     // The cash shop's preview decides alone, and shows a few costumes otherwise.
-    g_CashShopPreview.byPreviewMode = 1;
+    GetCashShop()->m_byPreviewMode = 1;
     EXPECT_EQ(CostumeFor(7410036, 2), 0) << "nothing previewed";
     struct Case {
         int32_t costume;
@@ -63,10 +64,10 @@ TEST_F(CostumeAndAmmunition, APreviewedCostumeTakesThePlaceOfTheWornOne) {
                  {7410087, 6, 10060, 10061}, {7410241, 2, 10084, 10080}, {7419158, 5, 10085, 10081},
                  {7410036, 5, 1184, 1184}};
     for (const Case& c : cases) {
-        g_CashShopPreview.byPreviewMode = 0;
+        GetCashShop()->m_byPreviewMode = 0;
         EXPECT_EQ(CostumeFor(c.costume, c.job), c.worn) << c.costume;
-        g_CashShopPreview.byPreviewMode = 1;
-        g_CashShopPreview.nPreviewCostume = c.costume;
+        GetCashShop()->m_byPreviewMode = 1;
+        GetCashShop()->m_nPreviewCostume = c.costume;
         EXPECT_EQ(CostumeFor(0, c.job), c.previewed) << c.costume;
     }
 }
@@ -159,7 +160,7 @@ TEST_F(CostumeAndAmmunition, TheFirstShadowLetsTheFirstArrowsBeChosen) {
 }
 
 TEST_F(CostumeAndAmmunition, ThePreviewSpendsNothing) {
-    g_CashShopPreview.byPreviewMode = 1;
+    GetCashShop()->m_byPreviewMode = 1;
     s->m_cAmmoSlot = 1;
     Ammo(1).nItemID = 8880111;
     Ammo(1).sCount = 4;

@@ -2,13 +2,14 @@
 // player, and the whereabouts answer (message 700) in the chat log.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/AccountGrade.h"
 #include "core/LocalePath.h"
 #include "core/ResourceConfig.h"
 #include "data/CItemManager.h"
-#include "features/CashShopPreviewPending.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "game/QuestStagePending.h"
 #include "gui/CGUIDialog.h"
@@ -101,13 +102,19 @@ TEST_F(QuestItemNames, ShowingAddsTheYellowLineAndTheGuideItemsOpenTheHintForLow
 
 class Decorations : public ::testing::Test {
 protected:
+    static void ResetShopPreview() {
+        CashShop& shop = *GetCashShop();
+        shop.m_byPreviewMode = 0;
+        shop.m_PreviewHistory.clear();
+        std::memset(shop.m_aanPreviewRowItem, 0, sizeof shop.m_aanPreviewRowItem);
+    }
     void SetUp() override {
         fixture::ResetMyInfoState();
-        g_CashShopPreview = CashShopPreview{};
+        ResetShopPreview();
         fixture::ResetMessageBox();
     }
     void TearDown() override {
-        g_CashShopPreview = CashShopPreview{};
+        ResetShopPreview();
         g_nAccountGrade = 0;
         fixture::ResetMyInfoState();
     }
@@ -133,24 +140,25 @@ TEST_F(Decorations, WornCarriedAndKeptDecorationsInTheirOrder) {
 TEST_F(Decorations, ThePreviewAnswersFromTheSelectedRow) {
     MyInfoState& s = g_MyInfoState;
     s.m_aEquip[12].nItemID = 9411001;  // not worn in the preview
-    g_CashShopPreview.byPreviewMode = 1;
+    CashShop& shop = *GetCashShop();
+    shop.m_byPreviewMode = 1;
     EXPECT_EQ(s.GetDecorationKind(), 0) << "nothing selected";
-    auto& rows = g_CashShopPreview.aanRowItem;
+    auto& rows = shop.m_aanPreviewRowItem;
     rows[7][0] = 8950102;
     rows[8][0] = 7410001, rows[8][1] = 8950104;  // a set with a decoration part, or tab 1181's pair
     rows[9][0] = 7410001, rows[9][1] = 7410002;
     const struct {
-        CashShopPreviewPick pick;
+        CashShopPreviewEntry pick;
         int32_t kind;
     } cases[] = {
         {{1103, 1133, 7}, 2}, {{1106, 1163, 7}, 2}, {{1108, 1182, 7}, 2}, {{1103, 1134, 7}, 0}, {{1200, 1133, 7}, 0},
         {{1105, 1154, 8}, 4}, {{1108, 1181, 8}, 4}, {{1108, 1181, 7}, 2}, {{1108, 1181, 9}, 0}, {{1103, 1133, 9}, 0},
     };
     for (const auto& c : cases) {
-        g_CashShopPreview.picks = {{1103, 1133, 8}, c.pick};  // the last entry is the selection
-        EXPECT_EQ(s.GetDecorationKind(), c.kind) << c.pick.nListKind << "/" << c.pick.nTab << "/" << c.pick.nRow;
+        shop.m_PreviewHistory = {{1103, 1133, 8}, c.pick};  // the last entry is the selection
+        EXPECT_EQ(s.GetDecorationKind(), c.kind) << c.pick.nCategory << "/" << c.pick.nSubTab << "/" << c.pick.nPosition;
     }
-    g_CashShopPreview.picks = {{1103, 1133, 300}};
+    shop.m_PreviewHistory = {{1103, 1133, 300}};
     g_nAccountGrade = 0;
     EXPECT_EQ(s.GetDecorationKind(), 0);
     EXPECT_FALSE(fixture::MessageBoxShown());

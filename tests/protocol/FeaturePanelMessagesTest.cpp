@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "features/CashShop.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "platform/Clock.h"
@@ -121,8 +122,10 @@ TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheCall)
 TEST_F(FeaturePanelMessages, TheCashEventListCountsItsEventsIntoTheEventWindow) {
     Bytes body(360, 0);
     for (int offset : {12, 20, 48}) PutInt(body, offset, 9);
+    GetCashShop()->m_nGiftSel = 4;
     Deliver({Packet(460, body)});
-    EXPECT_EQ(Calls("CashShop::SetEventList"), 1u);
+    EXPECT_EQ(GetCashShop()->m_GiftList.ItemId(0), 9) << "the shop keeps the gift list";
+    EXPECT_EQ(GetCashShop()->m_nGiftSel, -1);
     CashShop::EventWindow window;
     CashShop::s_pEventWindow = &window;
     Deliver({Packet(460, body)});

@@ -1,7 +1,7 @@
 // The personal shop and the cash shop's messages end to end through the loopback field server:
 // the shop's set-up, opening (request 209 on a refusal), close, sale report with its money
 // text and a visited shop's rows; the cash shop's results with their notice places, the
-// balance request 587, the gift whisper and the catalogue blocks.
+// balance request 587 and the gift whisper.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -285,33 +285,6 @@ TEST_F(CashShopMessages, AGiftWithoutTheDialogsControlsOnlyAsksForTheBalance) {
     EXPECT_EQ(Received(587, before + 1).size(), before + 1);
     EXPECT_EQ(g_CashShopCatalogue.nGiftPanelRefreshes, refreshes + 1);
     EXPECT_FALSE(fixture::MessageBoxShown());
-}
-
-TEST_F(CashShopMessages, CatalogueBlocksReplaceTheWholePacketOrTheListsBehindItsHeader) {
-    struct Case {
-        uint16_t id;
-        size_t bytes;
-        const uint8_t* target;
-        bool listsOnly;
-    } const cases[] = {{287, 64012, g_CashShopCatalogue.abBlock4, false},
-                       {288, 38412, g_CashShopCatalogue.abGroup5, true},
-                       {291, 9612, g_CashShopCatalogue.abList7, true},
-                       {296, 58812, g_CashShopCatalogue.abBlock8to12[4], true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Body b(c.bytes - 12);
-        for (size_t i = 0; i < b.bytes.size(); ++i) b.bytes[i] = static_cast<uint8_t>(i * 7 + c.id);
-        ASSERT_TRUE(Send(c.id, b));
-        const uint8_t* lists = c.listsOnly ? c.target : c.target + 12;
-        EXPECT_EQ(std::memcmp(lists, b.bytes.data(), b.bytes.size()), 0);
-        if (!c.listsOnly) {
-            EXPECT_EQ(c.target[2] | c.target[3] << 8, c.id);
-        }
-    }
-    // A block cut short is dropped whole.
-    const uint8_t first = g_CashShopCatalogue.abList7[0];
-    ASSERT_TRUE(Send(291, Body(100)));
-    EXPECT_EQ(g_CashShopCatalogue.abList7[0], first);
 }
 
 class ConsignmentShopMessages : public ShopFixture {

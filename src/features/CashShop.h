@@ -1,0 +1,178 @@
+#pragma once
+// The item mall: the lists the field server sends, the player's cash, mileage, cash storage and
+// gift list, the ten-row pages with their buy and gift buttons, the tabs, the preview's
+// operations and the lookups other windows make into the lists. One object, the stage's.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "features/CashShopRecords.h"
+#include "net/Monitor.h"
+#include "objects/jObject.h"
+#include "objects/jObject_SHOPNPC.h"
+#include "platform/WinRect.h"
+
+class CashshopMenuTbl;
+struct PKT_SC_544;
+class jMotion;
+class jSprite;
+
+// A sub-tab caption of a category's caption line.
+struct CashShopSubTabCaption {
+    char16_t szText[256] = {};
+    int32_t nX = 0, nWidth = 0, nHeight = 0;
+    int32_t nCategory = 0;
+    int32_t nHighlight = 0;  // the caption to highlight while this sub-tab's button is hovered
+    int32_t nSortKey = 0;
+};
+struct CashShopCategory {
+    std::vector<CashShopSubTabCaption> captions;  // ascending sort key, table order kept
+    char16_t szLine[256] = {};
+};
+
+struct CashShopPoint {
+    int32_t x, y;
+};
+
+// A row put on the preview.
+struct CashShopPreviewEntry {
+    int32_t nCategory = 0, nSubTab = 0, nPosition = 0;
+};
+
+class CashShop : public Thread {
+public:
+    static constexpr int kButtons = 100;
+    static constexpr int kPageRows = 10;
+
+    CashShop();
+    ~CashShop() override;
+
+    // --- messages (any time, open or not) ---
+    void OnStorage(const uint8_t* packet, size_t length);
+    void OnGiftList(const uint8_t* packet, size_t length);
+    void OnMileage(const uint8_t* record, size_t length);
+    void OnBalance(const uint8_t* record, size_t length);
+
+    // --- pages, item kinds and buttons ---
+    static int GetItemKind(int32_t itemId);
+    int GetPageCount();
+    void FillPage();
+    jObject* AddButton(jSprite* sprite, jMotion* motion, int kind, int action, float x, float y, bool visible);
+    static jMotion* LoadMotion(const char16_t* file, int argument);
+    static jSprite* LoadSprite(const char16_t* file, int argument);
+    int CanUsePackage(const _CASHSHOP_PACKAGE& package) const;
+
+    // --- tabs and lists ---
+    void SelectTab(int32_t category);
+    void SelectSubTab(int32_t subTab);
+    void LoadLists(const CashShopItemLists* source);
+    // TODO(features): the least of the opening sequence until the shop's opening is built: the
+    // buttons by kind, the screen tables moved to the panel's origin, the remembered sub-tab of
+    // "cl.dat" (text of the file, null when missing), category 1108, the shop active.
+    void Open(const char* lastTabText, size_t lastTabSize);
+
+    // --- preview ---
+    void ResetPreview();
+    // The local player's own balloon as the preview reset hands it to the stage: the player id,
+    // the saved balloon item and at most 29 bytes of the saved text with its terminator.
+    PKT_SC_544 PreviewBalloonRecord(int32_t playerId) const;
+    void DropPackagePreview(int kind);
+    static void PickRandomLook(int32_t* out, int32_t itemId);
+    jObject* SetPreviewObject(int32_t itemId);
+    void HidePreviewObjects();
+    void ResetPreviewAvatar();
+
+    // --- lookups ---
+    int32_t GetPrice(int32_t itemId) const;
+    int32_t GetListPrice(int32_t itemId) const;
+    static bool IsSpecialAmountItem(int32_t itemId);
+    int GetStorageScore(int slot) const;
+    static int FindCouponFor(int32_t itemId);
+    static bool IsGiftBlockedItem(int32_t itemId);
+    static bool PointInBoth(const RECT& a, const RECT& b, int x, int y);
+
+    // The selection of a sub-tab (-1 none), -1 for an id the shop does not list.
+    int32_t Selected(int subTab) const;
+    void SetSelected(int subTab, int32_t position);
+
+    CashshopMenuTbl* m_pMenuTbl = nullptr;
+    std::vector<CashShopCategory> m_Categories;
+    uint8_t m_bActive = 0;
+    uint8_t m_CharInfo[192] = {};
+    uint8_t m_PreviewCharInfo[192] = {};
+    // The local player's decoration, balloon text and balloon item, taken at open.
+    int32_t m_nSavedDisplay = 0;
+    char16_t m_szSavedBalloon[32] = {};
+    int32_t m_nSavedBalloonItem = -1;
+    uint8_t m_bThumbDrag = 0;
+    int32_t m_nPayMode = 0;
+    struct Page {
+        int32_t nItemID[kPageRows], nPrice[kPageRows], nListPrice[kPageRows], nCount[kPageRows];
+        int32_t nAmount[kPageRows], nPeriod[kPageRows];
+        int16_t nMark[kPageRows];
+        int32_t chSeanceBonus[kPageRows];
+        uint8_t bySeanceEvent[kPageRows];
+    } m_Page = {};
+    int32_t m_nX = 0, m_nY = 0;
+    struct Hover {
+        int32_t nItemID = 0, nPrice = 0, nPeriod = 0, nCategory = -1, nSubTab = -1, nPosition = -1;
+        int32_t nStorageItemID = 0, nStorageSlot = -1;
+    } m_Hover;
+    jObject m_pButtons[kButtons];
+    int32_t m_nButtonCount = 0;
+    int32_t m_nCategory = 1101;
+    int32_t m_anSubTab[8] = {1111, 1121, 1131, 1141, 1151, 1161, 1171, 1181};
+    int32_t m_nUnused = 0;
+    int32_t m_anSelected[kCashShopSelections];
+    int32_t m_nPageCount = 0;
+    int32_t m_nPage = -1;
+    int32_t m_nInvenMode = 0;
+    float m_fRollX = 0.0f;
+    const char16_t* m_pRollText = nullptr;
+    int32_t m_nRollWidth = 0;
+    CashShopItemLists m_Lists;        // read by the pages, hover and preview
+    CashShopItemLists m_LookupLists;  // read by the price lookups
+    CashShopBalance m_Balance;
+    CashShopMileage m_Mileage;
+    CashShopStorage m_Storage;
+    CashShopGiftList m_GiftList;
+    int32_t m_nStorageRow = 0;
+    int32_t m_nStorageSel = -1, m_nGiftSel = -1;
+    uint8_t m_abPackageDropped[5] = {};  // sub-tabs 1152-1156
+    int32_t m_nDroppedPackage = -1;
+    RECT m_rcThumb = {758, 506, 772, 517};
+    jObject_SHOPNPC m_PreviewAvatar;
+    jObject* m_apPreviewObj[3] = {};
+    std::vector<CashShopPreviewEntry> m_PreviewHistory;
+
+    // TODO(features): the fitting preview's values until it is built: its mode flag (0 outside
+    // the preview), the costume it shows in place of the worn one and the previewed ids of the
+    // rows (one item, two for 1181, the five parts of a package).
+    uint8_t m_byPreviewMode = 0;
+    int32_t m_nPreviewCostume = 0;
+    int32_t m_aanPreviewRowItem[CashShopItemLists::kRows][5] = {};
+
+    // TODO(features): the shop's event window object, made by the shop's window: its copy of the
+    // gift list and the number of entries in it.
+    struct EventWindow {
+        uint8_t abRecord[372] = {};
+        int32_t nCount = 0;
+    };
+    static inline EventWindow* s_pEventWindow = nullptr;
+
+    // Screen tables: item cells, storage slots, page-number buttons (moved by the origin once).
+    CashShopPoint m_aptCell[kPageRows] = {{87, 187}, {320, 187}, {87, 271}, {320, 271}, {87, 355},
+                                  {320, 355}, {87, 439}, {320, 439}, {87, 523}, {320, 523}};
+    CashShopPoint m_aptStorage[10] = {{562, 491}, {600, 491}, {638, 491}, {676, 491}, {714, 491},
+                              {562, 529}, {600, 529}, {638, 529}, {676, 529}, {714, 529}};
+    CashShopPoint m_aptPageButton[5] = {{242, 580}, {259, 580}, {276, 580}, {293, 580}, {310, 580}};
+    bool m_bTablesMoved = false;
+
+private:
+    bool IsButtonShownFor(const jObject& button, int cell) const;
+};
+
+// The shop of the stage (null before the stage is built).
+CashShop* GetCashShop();

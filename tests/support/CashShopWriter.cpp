@@ -1,0 +1,138 @@
+#include "support/CashShopWriter.h"
+
+#include <cstring>
+
+#include "support/GameFraming.h"
+
+namespace fixture {
+
+namespace {
+
+constexpr size_t kCashRowBytes = 32, kCashRows = 300, kCashPackageBytes = 164;
+
+struct CashPacketShape {
+    uint16_t id;
+    int lists;
+    size_t extraRows;  // 287's list of 200 rows
+    bool packages;
+};
+constexpr CashPacketShape kCashShapes[] = {
+    {284, 4, 0, false}, {285, 4, 0, false}, {286, 6, 0, false}, {287, 6, 200, false}, {288, 4, 0, false},
+    {289, 4, 0, false}, {291, 1, 0, false}, {292, 1, 0, true},  {293, 1, 0, true},    {294, 1, 0, true},
+    {295, 1, 0, true},  {296, 1, 0, true},  {297, 3, 0, false}, {298, 6, 0, false},   {299, 3, 0, false},
+};
+
+const CashPacketShape* CashShape(uint16_t id) {
+    for (const CashPacketShape& s : kCashShapes)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+template <typename T>
+void PutAt(std::vector<uint8_t>& b, size_t at, T v) {
+    std::memcpy(b.data() + at, &v, sizeof v);
+}
+
+void WriteCashRow(std::vector<uint8_t>& b, size_t at, const CashRowSpec& r) {
+    PutAt<int32_t>(b, at, r.id);
+    PutAt<int32_t>(b, at + 4, r.count);
+    PutAt<int32_t>(b, at + 8, r.price);
+    PutAt<int32_t>(b, at + 12, r.period);
+    PutAt<int32_t>(b, at + 16, r.listPrice);
+    PutAt<int32_t>(b, at + 20, r.amount);
+    b[at + 25] = r.sale;
+    PutAt<int16_t>(b, at + 26, r.mark);
+    PutAt<int8_t>(b, at + 28, r.seanceBonus);
+    b[at + 29] = r.seanceEvent;
+}
+
+}  // namespace
+
+int CashListsIn(uint16_t id) {
+    const CashPacketShape* s = CashShape(id);
+    return s ? s->lists : 0;
+}
+
+std::vector<uint8_t> CashListPacket(uint16_t id, const std::vector<std::vector<CashRowSpec>>& lists,
+                                    const std::vector<CashPackageSpec>& packages) {
+    const CashPacketShape* s = CashShape(id);
+    if (!s) return {};
+    const size_t rows = s->lists * kCashRows + s->extraRows;
+    std::vector<uint8_t> body(rows * kCashRowBytes + (s->packages ? kCashRows * kCashPackageBytes : 0), 0);
+    for (size_t i = 0; i < rows; ++i) {
+        const size_t list = i / kCashRows, row = i % kCashRows;
+        const bool given = list < lists.size() && row < lists[list].size() && static_cast<int>(list) < s->lists;
+        WriteCashRow(body, i * kCashRowBytes, given ? lists[list][row] : CashRowSpec{});
+    }
+    if (s->packages) {
+        const size_t first = kCashRows * kCashRowBytes;
+        for (size_t p = 0; p < kCashRows; ++p) {
+            const size_t at = first + p * kCashPackageBytes;
+            const CashPackageSpec spec = p < packages.size() ? packages[p] : CashPackageSpec{};
+            PutAt<uint16_t>(body, at, spec.count);
+            for (size_t k = 0; k < 5; ++k) {
+                CashRowSpec item;
+                if (k < spec.items.size()) item.id = spec.items[k];
+                WriteCashRow(body, at + 4 + k * kCashRowBytes, item);
+            }
+        }
+    }
+    return GamePacket(id, body);
+}
+
+std::vector<uint8_t> CashStoragePacket(const std::vector<CashStorageSlot>& slots, uint8_t inUse) {
+    std::vector<uint8_t> body(5056 - 12, 0);
+    for (const CashStorageSlot& s : slots) {
+        if (s.slot < 0 || s.slot >= 80) continue;
+        PutAt<int32_t>(body, 4 * s.slot, s.id);
+        std::memcpy(body.data() + 400 + 10 * s.slot, s.record, 10);
+        PutAt<uint16_t>(body, 1520 + 2 * s.slot, s.count);
+    }
+    body[3452 - 12] = inUse;
+    return GamePacket(230, body);
+}
+
+std::vector<uint8_t> CashGiftListPacket(const std::vector<CashGiftEntry>& entries) {
+    std::vector<uint8_t> body(372 - 12, 0);
+    for (int i = 0; i < 10; ++i) PutAt<int32_t>(body, 60 + 4 * i, -1);
+    for (const CashGiftEntry& e : entries) {
+        if (e.entry < 0 || e.entry >= 10) continue;
+        PutAt<int32_t>(body, 4 * e.entry, e.id);
+        PutAt<uint16_t>(body, 40 + 2 * e.entry, e.count);
+        body[140 + e.entry] = e.mark;
+    }
+    return GamePacket(460, body);
+}
+
+std::vector<uint8_t> CashBalancePacket(int32_t cash, int32_t second) {
+    std::vector<uint8_t> body(8, 0);
+    PutAt<int32_t>(body, 0, cash);
+    PutAt<int32_t>(body, 4, second);
+    return GamePacket(243, body);
+}
+
+std::vector<uint8_t> CashMileagePacket(int32_t mileage) {
+    std::vector<uint8_t> body(4, 0);
+    PutAt<int32_t>(body, 0, mileage);
+    return GamePacket(242, body);
+}
+
+std::vector<std::vector<uint8_t>> SampleCashShopPackets() {
+    std::vector<std::vector<uint8_t>> out;
+    // Weapons and dresses of the sample data in the first lists, one on sale.
+    out.push_back(CashListPacket(284, {{{8010001, 1, 1200, 2592000}, {8010002, 1, 900}},
+                                       {{8110001, 1, 1500, -1, 2000, 0, 1}},
+                                       {},
+                                       {{8610001, 1, 700}}}));
+    // The first set list: a package of the sample weapon and dress.
+    out.push_back(CashListPacket(292, {{{9000001, 1, 2500}}}, {{2, {8010001, 8110001}}}));
+    // The last category, which the shop opens on.
+    out.push_back(CashListPacket(299, {{{8110001, 1, 1500}, {8010001, 1, 1200}}, {{8820001, 10, 100}}, {}}));
+    out.push_back(CashStoragePacket({{0, 8010002, 1}, {1, 8820001, 5}}, 1));
+    out.push_back(CashGiftListPacket({{0, 8610001, 1, 1}}));
+    out.push_back(CashBalancePacket(5000, 0));
+    out.push_back(CashMileagePacket(120));
+    return out;
+}
+
+}  // namespace fixture
