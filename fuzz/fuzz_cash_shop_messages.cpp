@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (size_t at = 13; at + 4 <= size && at < 13 + 4 * 8; at += 4) {
         const int32_t v = IntAt(data, size, at);
-        volatile int32_t price = shop->GetPrice(v) + shop->GetListPrice(v) + shop->GetStorageScore(v % 100) +
+        // Prices come from the packets, so their sum is taken wide: only the lookups are explored.
+        volatile int64_t price = int64_t{shop->GetPrice(v)} + shop->GetListPrice(v) + shop->GetStorageScore(v % 100) +
                                  CashShop::GetItemKind(v) + CashShop::FindCouponFor(v);
         (void)price;
         shop->DropPackagePreview(CashShop::GetItemKind(v));
