@@ -10,6 +10,7 @@
 #include "core/MapNumbers.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -229,3 +230,31 @@ void CancelWhisperName() {
     g_nChatMode = 0;
     SetChatTabChecks(7, 7, 0);
 }
+
+// TODO(ui): the NPC dialog buttons' later windows.
+NpcButtonCallsPending g_NpcButtonCallsPending;
+uint8_t g_abMessengerWarpFlag[2] = {};
+int32_t g_anActivityCounter[6] = {};
+
+void OpenRankingWindow() {
+    ++g_NpcButtonCallsPending.nRankingWindow;
+    SendFieldRequest(837);
+}
+void OpenWeddingMoneyEntry() { ++g_NpcButtonCallsPending.nWeddingMoneyEntry; }
+void OpenNpcShop(CGUIControl* control) {
+    if (AnyDialogVisible({27000})) {
+        RefuseBox(1010196);
+        return;
+    }
+    ++g_NpcButtonCallsPending.nNpcShop;
+    const auto* button = dynamic_cast<const CGUIButton*>(control);
+    g_NpcButtonCallsPending.nNpcShopId = button ? button->m_nKeptValue : 0;
+}
+void SendIndunExitWarp(int32_t npcId) {
+    ++g_NpcButtonCallsPending.nIndunExitWarps;
+    g_NpcButtonCallsPending.nIndunExitNpc = npcId;
+}
+void GetIndunTicketItem(int32_t, int32_t&) {}
+int32_t InstanceListValue(int32_t) { return -1; }
+void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }
+void MarkOxQuizEntered() { ++g_NpcButtonCallsPending.nOxQuizEntered; }
