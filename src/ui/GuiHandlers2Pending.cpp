@@ -29,7 +29,10 @@
 #include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/LeavingSequences.h"
+#include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
+#include "game/ScriptEngine.h"
+#include "ui/NpcDialogPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
@@ -258,3 +261,26 @@ void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
 void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }
 void MarkOxQuizEntered() { ++g_NpcButtonCallsPending.nOxQuizEntered; }
+
+void RequestGuildOp3504() {
+    if (g_MyInfoState.m_byLevel <= 79) return;
+    MSG_REQ_BARE r;
+    r.wId = 3504;
+    g_MessengerServer.SendBareRequest(r);
+}
+
+namespace {
+void RunNpcTalkScript(const char* function, CGUIControl* control) {
+    const auto* button = dynamic_cast<const CGUIButton*>(control);
+    if (!button) return;
+    const int npc = button->m_nKeptValue;
+    g_NpcDialog.SetSpeechText(u"");
+    g_NpcDialog.RemoveTempControls();
+    CGUIDialog::ClearFocus();
+    if (g_pLuaState) LuaDispatcher call(g_pLuaState, function, 0, npc);
+    g_NpcDialog.UpdateRects();
+}
+}  // namespace
+
+void ShowJobChangeTalk(CGUIControl* control) { RunNpcTalkScript("saychjob", control); }
+void ShowLearnableSkillTalk(CGUIControl* control) { RunNpcTalkScript("saycanleanskill", control); }

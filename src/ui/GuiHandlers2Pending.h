@@ -93,3 +93,9 @@ extern int32_t g_anActivityCounter[6];
 // entered flag.
 void HideItemEnchantResultPanel();
 void MarkOxQuizEntered();
+// TODO(ui): the guild war entry (messenger 3504 above level 79), and the NPC talks of the job
+// change (script "saychjob") and of the skills to learn ("saycanleanskill"): the speech
+// emptied, the temporary buttons gone, the script run with the button's NPC id.
+void RequestGuildOp3504();
+void ShowJobChangeTalk(CGUIControl* control);
+void ShowLearnableSkillTalk(CGUIControl* control);

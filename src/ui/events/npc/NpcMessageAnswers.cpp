@@ -24,6 +24,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/events/PreparedRequest.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/npc/NpcEventKit.h"
 
@@ -107,6 +108,14 @@ bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
         HideBox(control);
         if (!AllianceMaster(0)) RefuseBox(1051093);
         else SendBare(3316);
+        return true;
+    case 37661:
+        RequestGuildOp3504();
+        HideBox(control);
+        return true;
+    case 37701:
+        CloseControlDialog(control);
+        g_PreparedRequest.Send();
         return true;
     case 37664: HideBox(control), SendBare(3508); return true;
     case 37667: HideBox(control), SendBare(3510); return true;

@@ -340,6 +340,13 @@ bool OnNpcScriptButton(int id, CGUIControl*& control) {
         if (id == 49127) CloseControlDialog(control);
         return true;
     }
+    if (id == 49013 || id == 49014) {
+        // The talk script rewrites the dialog: the clicked button goes with the old one.
+        if (id == 49013) ShowJobChangeTalk(control);
+        else ShowLearnableSkillTalk(control);
+        control = nullptr;
+        return true;
+    }
     if (id == 49181 || id == 49252 || id == 49284 || id == 49345 || id == 49326) return true;
     return OnceOffRequest(id, control) || Warps(id, control) || Boxes(id, control) || ExchangeWindows(id, control);
 }

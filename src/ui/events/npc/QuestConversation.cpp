@@ -328,10 +328,11 @@ int InProgress(int q) {
 
 void OnNpcQuestButton(int controlId, CGUIControl*& control) {
     using namespace questtalk;
-    if (!g_pLuaState) return;
-    const int q = controlId - kQuestBase;
+    // The click's role is the button's: without the button there is nothing to answer.
     auto* button = dynamic_cast<CGUIButton*>(control);
-    const int code = button ? button->m_nKeptValue : 0;
+    if (!g_pLuaState || !button) return;
+    const int q = controlId - kQuestBase;
+    const int code = button->m_nKeptValue;
     if (g_MyInfoState.m_byLevel < QuestScriptInt("getNeedLevel", q)) {
         Refill(control);
         g_NpcDialog.SetSpeechText(Text(kTextLevel));
