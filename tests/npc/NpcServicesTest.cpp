@@ -12,6 +12,10 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SampleWorld.h"
+#include "support/ScriptWriter.h"
+#include "game/NpcSpeech.h"
+#include "ui/events/npc/QuestConversation.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
@@ -331,6 +335,53 @@ TEST_F(NpcServices, AnswersSendTheirRequestsAndTheHomePageQuits) {
     ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(38069, 0, 0, u"ok", false, &b));
     Click(b);
     EXPECT_TRUE(g_bGameExit);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample NPC of the sample world, with the sample quest chunk: its four buttons talk,
+// warp through the field server and open the panel.
+class SampleNpcTalk : public NpcServices {};
+
+TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
+    // The quest list window is not part of this stage: its entry function takes nothing.
+    Lua("ADD_QUEST_LIST_DIALOG = ADD_QUEST_LIST_DIALOG or function() end");
+    ASSERT_EQ(luaL_dostring(L, fixture::QuestChunk().c_str()), 0) << lua_tostring(L, -1);
+    const std::string file = "Script/" + fixture::SampleNpcScriptName();
+    cwd.Dir().Write(file, fixture::SampleNpcScript());
+    jObject_NPC& maren = AddNpc(fixture::kSampleNpcKind, u"Maren", {});
+    maren.m_strScript = "./" + file;
+    g_NpcDialog.RemoveTempControls();
+    RunNpcSayScript(L, &maren);
+    std::vector<int> ids;
+    for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018}));
+
+    SetQuest(1, 0);
+    ClickButton(40001);
+    EXPECT_EQ(Speech(), u"Welcome, Hero.");
+    EXPECT_EQ(g_nTalkNpcId, fixture::kSampleNpcKind);
+    ASSERT_EQ(Buttons(49012).size(), 1u) << "both answers follow the page: accept and refuse";
+
+    RunNpcSayScript(L, &maren);
+    ClickButton(37752);
+    EXPECT_TRUE(fixture::MessageBoxShows(37753));
+    CGUIButton* ok = static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(37754, GUI_CONTROL_BUTTON));
+    ASSERT_NE(ok, nullptr);
+    Click(ok);
+    const auto warps = FlushOf(133);
+    ASSERT_EQ(warps.size(), 1u);
+    EXPECT_EQ((std::vector<int>{Short(warps[0], 12), Short(warps[0], 14), Short(warps[0], 16), Short(warps[0], 18)}),
+              (std::vector<int>{1, 1, 2580, 1147}));
+
+    g_NpcDialog.SetVisible(true);
+    RunNpcSayScript(L, &maren);
+    ClickButton(49010);
+    EXPECT_TRUE(g_Dialog800000.IsVisible());
+    EXPECT_TRUE(g_Dialog11000.IsVisible());
+    EXPECT_EQ(g_Dialog11000.m_x + g_Dialog11000.m_width, 300 - 5);
 }
 
 }  // namespace

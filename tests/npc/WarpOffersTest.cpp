@@ -111,6 +111,13 @@ TEST_F(WarpOffers, TheScriptNumberGoesOutOnceAndNoArgRowsKeepIt) {
     EXPECT_EQ(Warps(), (std::vector<Warp>{{42, 1, 720, 800, 0, 1}, {37, 0, 950, 720, 0, 7}, {37, 0, 950, 720, 0, 0}}));
 }
 
+TEST_F(WarpOffers, TheNumberTheScriptGaveItsWarpButtonGoesOut) {
+    Lua("NPC_WARP_THEME_46(4210031)");
+    Answer(37718);
+    Answer(37718);
+    EXPECT_EQ(Warps(), (std::vector<Warp>{{37, 0, 950, 720, 0, 4210031}, {37, 0, 950, 720, 0, 0}}));
+}
+
 TEST_F(WarpOffers, TheWayBackLeadsToTheThemeLeft) {
     g_nTheme = 15, g_nStage = 3;
     Answer(37863);
