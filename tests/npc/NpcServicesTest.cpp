@@ -17,6 +17,7 @@
 #include "game/NpcSpeech.h"
 #include "ui/events/npc/QuestConversation.h"
 #include "ui/CGUIListControl.h"
+#include "ui/CommonUI.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiUtilities.h"
@@ -331,6 +332,13 @@ TEST_F(NpcServices, AnswersSendTheirRequestsAndTheHomePageQuits) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ((std::vector<int>{Int(sent[0], 12), Int(sent[0], 16), Int(sent[0], 20)}), (std::vector<int>{3, 6, 16}));
 
+    g_OptionDialog.SetVisible(true);
+    g_MessageBoxDialog.SetVisible(true);
+    ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(37811, 0, 0, u"ok", false, &b));
+    Click(b);
+    EXPECT_FALSE(g_OptionDialog.IsVisible());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
     g_MessageBoxDialog.SetVisible(true);
     ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(38069, 0, 0, u"ok", false, &b));
     Click(b);
@@ -382,6 +390,48 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     EXPECT_TRUE(g_Dialog800000.IsVisible());
     EXPECT_TRUE(g_Dialog11000.IsVisible());
     EXPECT_EQ(g_Dialog11000.m_x + g_Dialog11000.m_width, 300 - 5);
+}
+
+}  // namespace
+
+
+namespace {
+
+class NpcShops : public NpcServices {};
+
+TEST_F(NpcShops, ACategoryFillsTheCategoryShopAndCaptionsItByNpc) {
+    fixture::ScopedTextTables shopTexts{{{1112089, "Weapons"}, {1064133, "Exchange"}, {1010196, "Shop open."}}, {}};
+    AddNpc(4240006, u"Smith", {});
+    Lua("function getweapon() return {[8100002] = 5, [8100001] = 7}, 4240006 end "
+        "function getpet() return {[8200001] = 1}, 4240006 end "
+        "function getExchange() return {[8300001] = 2}, 4240006 end");
+    g_Dialog27010.m_nUserValue = 5;
+    ClickNew(49159);
+    EXPECT_TRUE(g_Dialog27010.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog27010.GetStatic(27003)->m_szText), u"Weapons");
+    EXPECT_EQ(g_Dialog27010.m_nUserValue, 1);
+    EXPECT_EQ(g_Dialog27010.GetButton(27001)->m_nKeptValue, 4240006);
+    EXPECT_EQ(g_Dialog27010.m_x, 300);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+
+    // The pet category has no text for this NPC: no caption, the mode value kept.
+    g_Dialog27010.m_nUserValue = 5;
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49162);
+    EXPECT_EQ(std::u16string(g_Dialog27010.GetStatic(27003)->m_szText), u"");
+    EXPECT_EQ(g_Dialog27010.m_nUserValue, 5);
+
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49179);
+    EXPECT_TRUE(g_Dialog27000.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog27000.GetStatic(27003)->m_szText), u"Exchange");
+    EXPECT_EQ(g_Dialog27000.m_nUserValue, 2);
+
+    // While the shop is open another category is refused.
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49159);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Shop open.");
 }
 
 }  // namespace
