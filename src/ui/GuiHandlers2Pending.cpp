@@ -244,7 +244,7 @@ void OpenRankingWindow() {
     SendFieldRequest(837);
 }
 void OpenWeddingMoneyEntry() { ++g_NpcButtonCallsPending.nWeddingMoneyEntry; }
-void OpenNpcShop(CGUIControl* control) {
+void OpenNpcStore(CGUIControl* control) {
     if (AnyDialogVisible({27000})) {
         RefuseBox(1010196);
         return;
@@ -284,3 +284,16 @@ void RunNpcTalkScript(const char* function, CGUIControl* control) {
 
 void ShowJobChangeTalk(CGUIControl* control) { RunNpcTalkScript("saychjob", control); }
 void ShowLearnableSkillTalk(CGUIControl* control) { RunNpcTalkScript("saycanleanskill", control); }
+
+namespace {
+void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
+}  // namespace
+
+void OpenNpcExchange(CGUIControl* control) { KeepWindowButton(control); }
+void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
+void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
+void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
+void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
+void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
+void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
+void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }

@@ -70,6 +70,7 @@ struct NpcButtonCallsPending {
     int32_t nIndunExitNpc = 0;
     int nEnchantResultHidden = 0;
     int nOxQuizEntered = 0;
+    int32_t nLastWindowButton = 0;
 };
 extern NpcButtonCallsPending g_NpcButtonCallsPending;
 // The ranking window on its first tab, with the ranking request sent a second time.
@@ -77,7 +78,7 @@ void OpenRankingWindow();
 // The gift-money entry (dialog 33000).
 void OpenWeddingMoneyEntry();
 // The NPC shop window for the shop id the button keeps (box 1010196 while it is open).
-void OpenNpcShop(CGUIControl* control);
+void OpenNpcStore(CGUIControl* control);
 // The exit warp of an instance NPC.
 void SendIndunExitWarp(int32_t npcId);
 // The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
@@ -99,3 +100,13 @@ void MarkOxQuizEntered();
 void RequestGuildOp3504();
 void ShowJobChangeTalk(CGUIControl* control);
 void ShowLearnableSkillTalk(CGUIControl* control);
+// TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
+// that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
+void OpenNpcExchange(CGUIControl* control);
+void OpenMixtureWindow(CGUIControl* control);
+void OpenRepairEnchantWindow(CGUIControl* control);
+void OpenOldUserGift(CGUIControl* control);
+void AskYangTempleWarp(CGUIControl* control);
+void OpenHellEntrance(CGUIControl* control);
+void OpenAuctionWindow(CGUIControl* control);
+void OpenRecycleWindow(CGUIControl* control);

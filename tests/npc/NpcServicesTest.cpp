@@ -18,6 +18,7 @@
 #include "ui/events/npc/QuestConversation.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiUtilities.h"
@@ -432,6 +433,24 @@ TEST_F(NpcShops, ACategoryFillsTheCategoryShopAndCaptionsItByNpc) {
     ClickNew(49159);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"Shop open.");
+}
+
+}  // namespace
+
+namespace {
+
+class NpcWindowButtons : public NpcServices {};
+
+TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
+    for (int id : {49056, 49088, 49105, 49233, 49265, 49313, 49323, 49325}) {
+        SCOPED_TRACE(id);
+        g_NpcButtonCallsPending.nLastWindowButton = 0;
+        Lua("asked = {}");
+        ClickNew(id);
+        EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, id);
+        EXPECT_EQ(LuaInt("asked[1] or 0"), 0);
+    }
+    g_NpcButtonCallsPending = {};
 }
 
 }  // namespace

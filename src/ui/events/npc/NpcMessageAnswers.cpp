@@ -144,7 +144,7 @@ bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
         SetGameExit(1);
         return true;
     }
-    case 49008: OpenNpcShop(control); return true;
+    case 49008: OpenNpcStore(control); return true;
     default: return false;
     }
 }

@@ -347,6 +347,20 @@ bool OnNpcScriptButton(int id, CGUIControl*& control) {
         control = nullptr;
         return true;
     }
+    using Opener = void (*)(CGUIControl*);
+    struct Window {
+        int id;
+        Opener open;
+    };
+    static constexpr Window kWindows[] = {{49056, OpenNpcExchange},   {49088, OpenMixtureWindow},
+                                          {49105, OpenRepairEnchantWindow}, {49233, OpenOldUserGift},
+                                          {49265, AskYangTempleWarp}, {49313, OpenHellEntrance},
+                                          {49323, OpenAuctionWindow}, {49325, OpenRecycleWindow}};
+    for (const Window& w : kWindows)
+        if (w.id == id) {
+            w.open(control);
+            return true;
+        }
     if (id == 49181 || id == 49252 || id == 49284 || id == 49345 || id == 49326) return true;
     return OnceOffRequest(id, control) || Warps(id, control) || Boxes(id, control) || ExchangeWindows(id, control);
 }
