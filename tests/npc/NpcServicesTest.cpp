@@ -454,3 +454,27 @@ TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
 }
 
 }  // namespace
+
+namespace {
+
+class InstanceEntry : public NpcServices {};
+
+TEST_F(InstanceEntry, TheTicketIsAskedAboutThenSentWithItsSlot) {
+    fixture::ScopedTextTables entryTexts{{{1074358, "No ticket."}, {1064011, "Enter?"}}, {}};
+    ClickNew(494222);
+    EXPECT_EQ(fixture::MessageBoxText(), u"No ticket.");
+    Hold(4, 3, 8991012, 1);
+    ClickNew(494222);
+    EXPECT_TRUE(fixture::MessageBoxShows(49120));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Enter?");
+    CGUIButton* ok = static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(49121, GUI_CONTROL_BUTTON));
+    if (!ok) ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(49121, 0, 0, u"ok", false, &ok));
+    Click(ok);
+    const auto sent = FlushOf(484);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 24u);
+    EXPECT_EQ((std::vector<int>{Int(sent[0], 12), Int(sent[0], 16), Int(sent[0], 20)}), (std::vector<int>{4, 3, -1}));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+}
+
+}  // namespace

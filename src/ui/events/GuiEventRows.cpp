@@ -138,6 +138,8 @@ constexpr GuiEventRow kRows[] = {
     {70772, 70772, OnServiceAnswerEvent},
     {70880, 70880, OnServiceAnswerEvent},
     {70939, 70939, OnServiceAnswerEvent},
+    {71984, 71984, OnNpcDialogEvent},
+    {494222, 494222, OnNpcDialogEvent},
 };
 
 constexpr bool Sorted() {

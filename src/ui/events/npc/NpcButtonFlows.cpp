@@ -186,6 +186,7 @@ void AskInstanceEntry(int id) {
     g_Entry.key = -1;
     if (id == 49167) ticket = 8991013, g_Entry.key = 38121;
     if (id == 49352) ticket = 8991013, g_Entry.key = 38124;
+    if (id == 494222) ticket = 8991012, g_Entry.key = 38132;
     const int slot = FirstSlotHolding(4, ticket);
     if (ticket == 0 || slot < 0) {
         RefuseBox(1074358);
@@ -290,7 +291,7 @@ bool OnNpcButtonFlow(int id, CGUIControl*& control) {
         return true;
     case 49159: case 49160: case 49161: case 49162: case 49168: ShopCategory(id, control); return true;
     case 49179: ExchangeCategory(control); return true;
-    case 49119: case 49167: case 49169: case 49352: AskInstanceEntry(id); return true;
+    case 49119: case 49167: case 49169: case 49352: case 71984: case 494222: AskInstanceEntry(id); return true;
     case 49121: SendInstanceEntry(control); return true;
     case 49124: {
         const int npc = ScriptNpcId();
