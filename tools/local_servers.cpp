@@ -30,6 +30,7 @@
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleMonsterFight.h"
+#include "support/SampleWorld.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
@@ -168,8 +169,9 @@ int main(int argc, char** argv) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
             fixture::SendSampleItemPages(field);
-            // The sample kill quest, in progress: killing the sample monster shows its count.
-            field.SendMessage(fixture::SampleMonsterFight::QuestListPacket(), true);
+            // The sample kill quest, in progress: killing the sample monster shows its count;
+            // the sample NPC's quest is not taken yet.
+            field.SendMessage(fixture::SampleQuestListPacket(), true);
             // The learned skills: the basic strike 1002 and the sample's 1001, list 1, level 1.
             fixture::RecordBodyWriter skills(708);
             skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);

@@ -10,6 +10,7 @@
 #include "core/MapNumbers.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -28,7 +29,10 @@
 #include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/LeavingSequences.h"
+#include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
+#include "game/ScriptEngine.h"
+#include "ui/NpcDialogPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
@@ -229,3 +233,67 @@ void CancelWhisperName() {
     g_nChatMode = 0;
     SetChatTabChecks(7, 7, 0);
 }
+
+// TODO(ui): the NPC dialog buttons' later windows.
+NpcButtonCallsPending g_NpcButtonCallsPending;
+uint8_t g_abMessengerWarpFlag[2] = {};
+int32_t g_anActivityCounter[6] = {};
+
+void OpenRankingWindow() {
+    ++g_NpcButtonCallsPending.nRankingWindow;
+    SendFieldRequest(837);
+}
+void OpenWeddingMoneyEntry() { ++g_NpcButtonCallsPending.nWeddingMoneyEntry; }
+void OpenNpcStore(CGUIControl* control) {
+    if (AnyDialogVisible({27000})) {
+        RefuseBox(1010196);
+        return;
+    }
+    ++g_NpcButtonCallsPending.nNpcShop;
+    const auto* button = dynamic_cast<const CGUIButton*>(control);
+    g_NpcButtonCallsPending.nNpcShopId = button ? button->m_nKeptValue : 0;
+}
+void SendIndunExitWarp(int32_t npcId) {
+    ++g_NpcButtonCallsPending.nIndunExitWarps;
+    g_NpcButtonCallsPending.nIndunExitNpc = npcId;
+}
+void GetIndunTicketItem(int32_t, int32_t&) {}
+int32_t InstanceListValue(int32_t) { return -1; }
+void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }
+void MarkOxQuizEntered() { ++g_NpcButtonCallsPending.nOxQuizEntered; }
+
+void RequestGuildOp3504() {
+    if (g_MyInfoState.m_byLevel <= 79) return;
+    MSG_REQ_BARE r;
+    r.wId = 3504;
+    g_MessengerServer.SendBareRequest(r);
+}
+
+namespace {
+void RunNpcTalkScript(const char* function, CGUIControl* control) {
+    const auto* button = dynamic_cast<const CGUIButton*>(control);
+    if (!button) return;
+    const int npc = button->m_nKeptValue;
+    g_NpcDialog.SetSpeechText(u"");
+    g_NpcDialog.RemoveTempControls();
+    CGUIDialog::ClearFocus();
+    if (g_pLuaState) LuaDispatcher call(g_pLuaState, function, 0, npc);
+    g_NpcDialog.UpdateRects();
+}
+}  // namespace
+
+void ShowJobChangeTalk(CGUIControl* control) { RunNpcTalkScript("saychjob", control); }
+void ShowLearnableSkillTalk(CGUIControl* control) { RunNpcTalkScript("saycanleanskill", control); }
+
+namespace {
+void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
+}  // namespace
+
+void OpenNpcExchange(CGUIControl* control) { KeepWindowButton(control); }
+void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
+void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
+void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
+void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
+void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
+void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
+void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }

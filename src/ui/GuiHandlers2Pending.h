@@ -58,3 +58,55 @@ bool WhisperToTypedName();
 // Its Cancel: the edit box removed, the target label emptied, chat mode 0 and the tab checks
 // of row 0.
 void CancelWhisperName();
+
+// TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
+// counts its calls (and keeps its argument) until its window is built.
+struct NpcButtonCallsPending {
+    int nRankingWindow = 0;
+    int nWeddingMoneyEntry = 0;
+    int nNpcShop = 0;
+    int32_t nNpcShopId = 0;
+    int nIndunExitWarps = 0;
+    int32_t nIndunExitNpc = 0;
+    int nEnchantResultHidden = 0;
+    int nOxQuizEntered = 0;
+    int32_t nLastWindowButton = 0;
+};
+extern NpcButtonCallsPending g_NpcButtonCallsPending;
+// The ranking window on its first tab, with the ranking request sent a second time.
+void OpenRankingWindow();
+// The gift-money entry (dialog 33000).
+void OpenWeddingMoneyEntry();
+// The NPC shop window for the shop id the button keeps (box 1010196 while it is open).
+void OpenNpcStore(CGUIControl* control);
+// The exit warp of an instance NPC.
+void SendIndunExitWarp(int32_t npcId);
+// The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
+// is known to have one yet).
+void GetIndunTicketItem(int32_t npcId, int32_t& item);
+// The value of the instance-list entry of a key; -1 when none matches (the list is empty).
+int32_t InstanceListValue(int32_t key);
+// The two messenger flags that bar the temple warp (set by messenger replies).
+extern uint8_t g_abMessengerWarpFlag[2];
+// The local player's six activity counters, numbered 1-6.
+extern int32_t g_anActivityCounter[6];
+// TODO(features): the item-enchant result panel hidden when shown, and the OX quiz object's
+// entered flag.
+void HideItemEnchantResultPanel();
+void MarkOxQuizEntered();
+// TODO(ui): the guild war entry (messenger 3504 above level 79), and the NPC talks of the job
+// change (script "saychjob") and of the skills to learn ("saycanleanskill"): the speech
+// emptied, the temporary buttons gone, the script run with the button's NPC id.
+void RequestGuildOp3504();
+void ShowJobChangeTalk(CGUIControl* control);
+void ShowLearnableSkillTalk(CGUIControl* control);
+// TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
+// that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
+void OpenNpcExchange(CGUIControl* control);
+void OpenMixtureWindow(CGUIControl* control);
+void OpenRepairEnchantWindow(CGUIControl* control);
+void OpenOldUserGift(CGUIControl* control);
+void AskYangTempleWarp(CGUIControl* control);
+void OpenHellEntrance(CGUIControl* control);
+void OpenAuctionWindow(CGUIControl* control);
+void OpenRecycleWindow(CGUIControl* control);

@@ -4,6 +4,9 @@
 
 #include "support/FixtureDir.h"
 #include "support/SampleProject.h"
+#include "support/GameFraming.h"
+#include "support/QuestMessages.h"
+#include "support/SampleMonsterFight.h"
 #include "support/ScriptWriter.h"
 
 namespace fixture {
@@ -83,10 +86,28 @@ ProjectSpec SampleRunSecondStage() {
 std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 
 std::string SampleNpcScript() {
-    // The NPC gives no quest: its quest-state check has nothing to mark.
+    // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
+    // warp offer to the helper on this map, the enchant service and an event exchange.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
-                        {"npcsay", std::string("function npcsay(npc)\n  NPC_SAY(npc, 0, \"") + kSampleNpcLine +
-                                       "\")\nend\n"}});
+                        {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
+                                       kSampleNpcLine + "\")\n" + SampleNpcServiceButtons() + "end\n"}});
+}
+
+std::string SampleNpcServiceButtons() {
+    return "  ADD_QUEST_BTN(1, \"First steps\")\n"
+           "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
+           "  ADD_ENCHANT_BTN(npc)\n"
+           "  ADD_EVENT_BTN_A(npc)\n";
+}
+
+std::vector<uint8_t> SampleQuestListPacket() {
+    // The kill quest in progress and the first quest, which the sample NPC offers, not taken.
+    QuestRecordSpec kill, first;
+    kill.questId = kSampleKillQuest;
+    kill.state = 1;
+    first.questId = 1;
+    first.state = 0;
+    return GamePacket(121, QuestListBody({kill, first}));
 }
 
 bool WriteSampleWorld(const std::filesystem::path& root) {

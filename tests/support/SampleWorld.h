@@ -31,9 +31,15 @@ bool IsSampleRunMap(int theme, int stage);
 
 ProjectSpec SampleRunFirstStage();
 ProjectSpec SampleRunSecondStage();
-// npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine.
+// npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the
+// service buttons.
 std::string SampleNpcScriptName();
 std::string SampleNpcScript();
+// The sample NPC's buttons: a quest, a warp offer, an item service and an exchange.
+std::string SampleNpcServiceButtons();
+// The quest list the local field server sends: the kill quest in progress and the sample
+// NPC's quest not taken yet.
+std::vector<uint8_t> SampleQuestListPacket();
 
 // Writes both stages and the sample NPC's talk script (into zKorea/Script) under root; the
 // pictures they name come from WriteSampleScenery.

@@ -22,7 +22,6 @@
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/GuiEventDispatch.h"
-#include "ui/events/NpcQuestButtonsPending.h"
 
 namespace {
 
@@ -256,21 +255,6 @@ TEST_F(GuiEventDispatch, TheQuitButtonHidesTheMenuAndAsksAndHelpStaysShutOverThe
     ClickOn(help);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_TRUE(Sent(748).empty());
-}
-
-TEST_F(GuiEventDispatch, IdsOfTheNpcDialogWithoutARowAreQuestButtons) {
-    struct Case {
-        int id, quest;  // -1: no quest button
-    } cases[] = {{45123, 5123}, {40001, 1}, {49499, 9499}, {49500, -1}, {49600, -1}, {40000, -1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        g_nNpcQuestButtonPending = -1;
-        CGUIButton* b = AddShownButton(40000 + c.id % 7, c.id, 100, 100);
-        ClickOn(b);
-        EXPECT_EQ(g_nNpcQuestButtonPending, c.quest);
-        b->m_pDialog->SetVisible(false);
-    }
-    g_nNpcQuestButtonPending = -1;
 }
 
 TEST_F(GuiEventDispatch, ABoxButtonWithoutAnAnswerClosesItsBoxAndOtherButtonsStay) {

@@ -3,6 +3,7 @@
 
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
+#include "game/NpcDialogButtons.h"
 #include "gui/CGUIControl.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -15,7 +16,7 @@
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/WarpAnswers.h"
 
-int32_t g_nScriptWarpArg = 0;
+int32_t& g_nScriptWarpArg = g_nNpcWarpValue;
 uint8_t g_byAccountFlag = 0;
 
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventRows.h"
-#include "ui/events/NpcQuestButtonsPending.h"
+#include "ui/events/npc/QuestConversation.h"
 
 uint8_t g_bServicePanelBusy = 0;
 uint8_t g_abyConvenientKindTable[kConvenientKinds] = {};
@@ -25,7 +25,6 @@ constexpr int kInfoBarDialog = 21000;
 constexpr int kEnchantBarDialog = 70891;
 constexpr int kCashRecommendPanel = 800018;
 constexpr int kFirstCashRecommendSlot = 800025;
-constexpr int kNpcDialogId = 40000;
 // Ids of the NPC dialog without a row of their own: a quest button, 40000 + quest id.
 constexpr int kFirstQuestButton = 40001, kLastQuestButton = 49499;
 
@@ -136,7 +135,7 @@ void OnGUIEvent(int event, int controlId, CGUIControl* control) {
     if (const GuiEventRow* row = FindGuiEventRow(controlId))
         row->handler(event, controlId, control);
     else if (controlId >= kFirstQuestButton && controlId <= kLastQuestButton)
-        OnNpcQuestButton(controlId - kNpcDialogId, control);
+        OnNpcQuestButton(controlId, control);
     else if (control && dialog == &g_MessageBoxDialog)
         // A box whose answer has no handler yet still closes: the player is never left with it.
         CloseControlDialog(control);

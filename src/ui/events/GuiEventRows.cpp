@@ -1,5 +1,7 @@
 #include "ui/events/GuiEventRows.h"
 
+#include "ui/events/npc/NpcScriptButtons.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -12,8 +14,24 @@ constexpr GuiEventRow kRows[] = {
     {17012, 17015, OnSettingsMenuEvent},
     {17023, 17023, OnSettingsMenuEvent},
     {17052, 17052, OnSettingsMenuEvent},
+    {18523, 18523, OnServiceAnswerEvent},
+    {24102, 24109, OnExchangeWindowEvent},
+    {24120, 24125, OnExchangeWindowEvent},
+    {24150, 24150, OnExchangeWindowEvent},
+    {24155, 24155, OnExchangeWindowEvent},
+    {24169, 24170, OnExchangeWindowEvent},
+    {24176, 24177, OnExchangeWindowEvent},
+    {24183, 24184, OnExchangeWindowEvent},
+    {24312, 24312, OnExchangeWindowEvent},
+    {24347, 24347, OnExchangeWindowEvent},
+    {24350, 24350, OnExchangeWindowEvent},
+    {24353, 24354, OnExchangeWindowEvent},
+    {28030, 28030, OnServiceAnswerEvent},
+    {28032, 28032, OnServiceAnswerEvent},
+    {28034, 28034, OnServiceAnswerEvent},
     {30001, 30005, OnLoginDialogEvent},
     {30011, 30011, OnLoginDialogEvent},
+    {30018, 30025, OnServiceAnswerEvent},
     {30028, 30029, OnMessageBoxAnswer},
     {30045, 30046, OnSpecialServerEvent},
     {30048, 30051, OnSpecialServerEvent},
@@ -102,6 +120,26 @@ constexpr GuiEventRow kRows[] = {
     {37638, 37638, OnPendingPeerAnswer},
     {37642, 37643, OnMessageBoxAnswer},
     {37651, 37651, OnMessengerAnswer},
+    // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
+    {37652, 38069, OnNpcAnswerEvent},
+    {49001, 49499, OnNpcDialogEvent},
+    {61022, 61022, OnServiceAnswerEvent},
+    {70202, 70202, OnServiceAnswerEvent},
+    {70212, 70212, OnServiceAnswerEvent},
+    {70436, 70436, OnServiceAnswerEvent},
+    {70566, 70566, OnServiceAnswerEvent},
+    {70568, 70568, OnServiceAnswerEvent},
+    {70570, 70570, OnServiceAnswerEvent},
+    {70572, 70572, OnServiceAnswerEvent},
+    {70574, 70574, OnServiceAnswerEvent},
+    {70657, 70657, OnServiceAnswerEvent},
+    {70659, 70659, OnServiceAnswerEvent},
+    {70683, 70683, OnServiceAnswerEvent},
+    {70772, 70772, OnServiceAnswerEvent},
+    {70880, 70880, OnServiceAnswerEvent},
+    {70939, 70939, OnServiceAnswerEvent},
+    {71984, 71984, OnNpcDialogEvent},
+    {494222, 494222, OnNpcDialogEvent},
 };
 
 constexpr bool Sorted() {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // The number an NPC script gave its warp button: the last field of the next warp request,
-// reset to 0 once copied.
-extern int32_t g_nScriptWarpArg;
+// reset to 0 once copied. The script functions store it (g_nNpcWarpValue): one value.
+extern int32_t& g_nScriptWarpArg;
 // The account flag of the character data: 2 waives every warp fee.
 extern uint8_t g_byAccountFlag;
 

@@ -1,0 +1,18 @@
+#pragma once
+// What the NPC dialog's buttons and their answers share: the first slot of an inventory page
+// that holds an item, hiding the NPC dialog, and the handler families the dispatcher rows call.
+#include <cstdint>
+
+class CGUIControl;
+
+// The first usable slot of the page (1-5) that holds the item; -1 when none does.
+int FirstSlotHolding(int page, int32_t itemId);
+// Hides the NPC dialog when it is shown.
+void CloseNpcDialog();
+// The value a clicked button keeps (a script button's NPC or shop number); 0 without a button.
+int32_t KeptValueOf(const CGUIControl* control);
+
+// The NPC warp offers 37693-37986 and their OK answers; false for an id of another family.
+bool OnWarpOfferAnswer(int controlId, CGUIControl*& control);
+// The other answers of 37652-38069 and the NPC shop button 49008; false for an id they do not own.
+bool OnNpcMessageAnswer(int controlId, CGUIControl*& control);

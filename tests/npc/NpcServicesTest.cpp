@@ -1,0 +1,480 @@
+// The NPC dialog's script buttons, service answers, panel, quantity exchange window and flows,
+// on the built dialogs, with requests checked at the loopback field server.
+#include "NpcButtonsFixture.h"
+
+#include <algorithm>
+
+#include "core/QuitFlag.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "gui/MessageBox.h"
+#include "objects/jObject_NPC.h"
+#include "scenes/CharSelectScreenRules.h"
+#include "scenes/MyCharSelect.h"
+#include "support/MessageBoxProbe.h"
+#include "support/SampleWorld.h"
+#include "support/ScriptWriter.h"
+#include "game/NpcSpeech.h"
+#include "ui/events/npc/QuestConversation.h"
+#include "ui/CGUIListControl.h"
+#include "ui/CommonUI.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/CWindowMode.h"
+#include "ui/GameDialogs.h"
+#include "ui/GuiUtilities.h"
+#include "ui/events/npc/ExchangeCount.h"
+#include "ui/events/npc/ServicePanel.h"
+#include "ui/events/WarpAnswers.h"
+
+namespace {
+
+class NpcServices : public fixture::NpcButtons {
+protected:
+    void SetUp() override {
+        NpcButtons::SetUp();
+        BuildCharacterDialogs();
+        BuildCommunityDialogs();
+        BuildPartyTradeDialogs();
+        BuildWindowModeDialogs();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        DestroyGameDialogs();
+        NpcButtons::TearDown();
+    }
+    static void Reset() {
+        g_nEventGauge = 0;
+        g_nEventGauge2 = 0;
+        g_nPanelProcessKind = 0;
+        g_nExchangeItemId = 0;
+        g_nExchangeWindowMode = 0;
+        g_PanelItemRef = {};
+        g_szServerNameText[0] = 0;
+        g_bGameExit = false;
+        fixture::ResetMessageBox();
+        for (auto& page : g_MyInfoState.m_aInven)
+            for (auto& slot : page) slot = {};
+    }
+    static void Hold(int page, int slot, int32_t item, int16_t count) {
+        g_MyInfoState.m_aInven[page - 1][slot].nItemID = item;
+        g_MyInfoState.m_aInven[page - 1][slot].sCount = count;
+    }
+    static bool SlotShown(int id) {
+        CGUISlot* s = g_Dialog800000.GetSlot(id);
+        return s && s->GetVisible();
+    }
+    static int SlotsShown() {
+        int n = 0;
+        for (int id = 800001; id <= 800007; ++id) n += SlotShown(id) ? 1 : 0;
+        return n;
+    }
+    static int OpenMode() {
+        for (CWindowMode* m : g_WindowModeList)
+            if (m && m->m_bOpen) return m->m_nModeId;
+        return 0;
+    }
+    static bool Shown(CGUIDialog& d, int id) {
+        CGUIControl* c = nullptr;
+        for (int i = 0; i < d.GetControlCount(); ++i)
+            if (d.GetControlAt(i)->m_nID == id) c = d.GetControlAt(i);
+        return c && c->GetVisible();
+    }
+    static void SelectRow(int listId, int row) {
+        auto* list = dynamic_cast<CGUIListControl*>(ExchangeCountDialog().GetControl(listId, GUI_CONTROL_LISTCONTROL));
+        ASSERT_NE(list, nullptr);
+        while (list->GetSize() <= row) list->AddItem(u"row", 0, 0, 0);
+        for (int i = 0; i < list->GetSize(); ++i) list->GetItem(i)->bSelected = i == row;
+    }
+    // A click on a control of the exchange window.
+    static void ClickWindow(int id) {
+        CGUIControl* c = nullptr;
+        for (int i = 0; i < ExchangeCountDialog().GetControlCount(); ++i)
+            if (ExchangeCountDialog().GetControlAt(i)->m_nID == id) c = ExchangeCountDialog().GetControlAt(i);
+        if (!c) {
+            CGUIButton* b = nullptr;
+            ExchangeCountDialog().AddButton(id, 0, 0, nullptr, 0, false, &b);
+            c = b;
+        }
+        Click(c);
+    }
+    fixture::ScopedTextTables texts{{{1112037, "Bring all five."},
+                                     {1140196, "Full."},
+                                     {1140033, "Second full."},
+                                     {1042019, "Not while trading."},
+                                     {1100119, "Warp?"},
+                                     {1140080, "Anniversary"},
+                                     {1140180, "%s: %.1f%%"}},
+                                    {}};
+};
+
+TEST_F(NpcServices, TheFiveItemAnswerNeedsAllFive) {
+    for (int i = 0; i < 4; ++i) Hold(4, i, 8980092 + i, 1);
+    ClickNew(49277);
+    EXPECT_EQ(Speech(), u"Bring all five.");
+    EXPECT_EQ(g_nPanelProcessKind, 502);
+    EXPECT_FALSE(g_Dialog800000.IsVisible());
+    Hold(4, 4, 8980096, 1);
+    ClickNew(49275);
+    EXPECT_EQ(g_nPanelProcessKind, 500);
+    EXPECT_TRUE(g_Dialog800000.IsVisible());
+    EXPECT_EQ(OpenMode(), 500034);
+    EXPECT_EQ(GetActiveWindowMode(), 500034);
+    EXPECT_EQ(std::u16string(g_Dialog800000.GetStatic(800008)->m_szText), u"Anniversary");
+    EXPECT_EQ(SlotsShown(), 1);
+}
+
+TEST_F(NpcServices, TheFishDonationSendsFirstAndTheGaugesRefuse) {
+    g_nEventGauge = 1000;
+    ClickNew(49339);
+    const auto sent = FlushOf(769);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 20u);
+    EXPECT_EQ(sent[0][12], 0);
+    EXPECT_EQ(sent[0][13], 255);
+    EXPECT_EQ(Int(sent[0], 16), 0);
+    EXPECT_EQ(OpenMode(), 500069) << "no gauge row: the panel opens";
+    g_Dialog800000.SetVisible(false);
+
+    struct Case {
+        int id;
+        int16_t first, second;
+        bool refused;
+    } cases[] = {{49143, 1000, 0, true}, {49143, 999, 0, false}, {49308, 1000, 999, false}, {49308, 0, 1000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        g_SystemMsg = CSystemMsg();
+        g_Dialog800000.SetVisible(false);
+        g_NpcDialog.SetVisible(true);
+        g_nEventGauge = c.first, g_nEventGauge2 = c.second;
+        ClickNew(c.id);
+        EXPECT_EQ(g_Dialog800000.IsVisible(), !c.refused);
+        if (c.refused) {
+            EXPECT_EQ(g_SystemMsg.m_anRed[Slot(0)], 255);
+            EXPECT_EQ(g_SystemMsg.m_anGreen[Slot(0)], 255);
+            EXPECT_EQ(g_SystemMsg.m_anBlue[Slot(0)], 0);
+        }
+    }
+    EXPECT_EQ(Line(0), u"Second full.") << "49308 reads the second gauge";
+}
+
+TEST_F(NpcServices, TheToyStorageWaitsForTheTradeWindow) {
+    g_Dialog25000.SetVisible(true);
+    ClickNew(49158);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Not while trading.");
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_FALSE(g_Dialog800000.IsVisible());
+    g_Dialog25000.SetVisible(false);
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49158);
+    EXPECT_EQ(OpenMode(), 500033);
+}
+
+TEST_F(NpcServices, ThePanelOpensInItsModeBesideTheInventory) {
+    ClickNew(49010, 4215004);
+    EXPECT_EQ(OpenMode(), 500009);
+    EXPECT_EQ(SlotsShown(), 3);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(g_Dialog800000.m_x, 300);
+    EXPECT_EQ(g_Dialog800000.m_y, 150);
+    EXPECT_TRUE(g_Dialog11000.IsVisible());
+    EXPECT_EQ(g_Dialog11000.m_x, -15 + 310 - g_Dialog11000.m_width);
+    EXPECT_EQ(g_Dialog11000.m_y, 150);
+    EXPECT_STREQ(ServiceVoicePath(49010, 4215004), "sound/voice/yeongrim_bookseller_4.mp3");
+    EXPECT_STREQ(ServiceVoicePath(49009, 4213002), "sound/voice/moungju_bookseller_3.mp3");
+    EXPECT_EQ(ServiceVoicePath(49009, 4210031), nullptr);
+    EXPECT_EQ(ServiceVoicePath(49275, 4215004), nullptr);
+
+    g_Dialog800000.SetVisible(false);
+    CGUIButton* b = nullptr;
+    ASSERT_TRUE(g_Dialog800000.AddButton(70574, 0, 0, nullptr, 0, false, &b));
+    g_Dialog70563.SetVisible(false);
+    Click(b);
+    EXPECT_EQ(OpenMode(), 500040);
+    EXPECT_EQ(SlotsShown(), 7);
+}
+
+TEST_F(NpcServices, WarpQuestionsAndRequestsSentAtOnce) {
+    ClickNew(49025);
+    EXPECT_TRUE(fixture::MessageBoxShows(37533));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Warp?");
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+    EXPECT_TRUE(Flush().empty());
+
+    ClickNew(49268);
+    auto sent = FlushOf(679);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(Int(sent[0], 12), 102);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49107);
+    sent = FlushOf(133);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ((std::vector<int>{Short(sent[0], 12), Short(sent[0], 14), Short(sent[0], 16), Short(sent[0], 18),
+                                Int(sent[0], 24)}),
+              (std::vector<int>{2, 3, 1170, 710, 1}));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+}
+
+TEST_F(NpcServices, TheEventBoxNamesTheServerAndChannelAndTheGauge) {
+    std::u16string server = u"S";
+    std::copy(server.begin(), server.end(), g_szServerNameText);
+    g_szServerNameText[1] = 0;
+    g_MyCharSelect.SetChannelIndex(2);
+    g_nEventGauge = 734;
+    ClickNew(49130);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"S 3: 73.4%");
+}
+
+TEST_F(NpcServices, TheStackWindowOffersFiveChoicesForTenInOneStack) {
+    Hold(4, 0, 8990035, 12);
+    ClickNew(49018);
+    CGUIDialog& d = ExchangeCountDialog();
+    EXPECT_TRUE(d.IsVisible());
+    EXPECT_EQ(g_nExchangeItemId, 8990035);
+    for (int id = 24104; id <= 24108; ++id) ASSERT_NE(d.GetRadioButton(id), nullptr) << id;
+    EXPECT_TRUE(d.GetRadioButton(24104)->GetChecked());
+    EXPECT_TRUE(Shown(d, 24102));
+    EXPECT_FALSE(Shown(d, 24199));
+
+    Hold(4, 0, 8990035, 9);
+    ClickNew(49018);
+    EXPECT_EQ(d.GetRadioButton(24104), nullptr);
+    EXPECT_TRUE(Shown(d, 24199));
+}
+
+TEST_F(NpcServices, TheConfirmButtonsCheckTheStacks) {
+    CGUIDialog& d = ExchangeCountDialog();
+    d.SetVisible(true);
+    for (int i = 0; i < 6; ++i) d.AddRadioButton(24104 + i, 1, 0, 0, nullptr, 0, false, false);
+    ClickWindow(24109);
+    EXPECT_TRUE(d.GetRadioButton(24109)->GetChecked());
+    EXPECT_FALSE(d.GetRadioButton(24104)->GetChecked());
+
+    // Two stacks of 6 and 8 do not pay 10: one stack must.
+    g_nExchangeItemId = 8990036;
+    Hold(4, 2, 8990036, 6);
+    Hold(4, 3, 8990036, 8);
+    ClickWindow(24104);
+    ClickWindow(24102);
+    EXPECT_TRUE(Flush().empty());
+    EXPECT_TRUE(Shown(d, 24198));
+
+    Hold(4, 7, 8990049, 150);
+    Hold(4, 9, 8990049, 400);
+    SelectRow(24122, 10);
+    ClickWindow(24120);
+    auto sent = FlushOf(216);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 44u);
+    EXPECT_EQ(Short(sent[0], 12), 3);
+    EXPECT_EQ(sent[0][14], 4);
+    EXPECT_EQ(sent[0][19], 7);
+    EXPECT_EQ(Int(sent[0], 24), 300);
+    EXPECT_EQ(g_nExchangeItemId, 8990049);
+
+    // The choice list: 100 over three slots.
+    for (int s : {11, 12, 13}) Hold(4, s, 8920911, s == 13 ? 34 : 33);
+    if (!d.GetControl(24145, GUI_CONTROL_LISTCONTROL)) d.AddListControl(24145, 0, 0, 100, 100, 1, nullptr, 0, 0);
+    SelectRow(24145, 0);
+    ClickWindow(24150);
+    sent = FlushOf(307);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Int(sent[0], 12), 4);
+    EXPECT_EQ(Int(sent[0], 16), 11);
+    EXPECT_EQ(Int(sent[0], 20), 8920911);
+}
+
+TEST_F(NpcServices, TheJobPagesRewriteTheDialogInPlace) {
+    ClickNew(49108);
+    EXPECT_EQ(Buttons().size(), 2u);
+    ClickButton(49118);
+    const auto b = Buttons();
+    ASSERT_EQ(b.size(), 7u);
+    EXPECT_EQ(b[0]->m_nID, 37749);
+    EXPECT_EQ(b[1]->GetY() - b[0]->GetY(), 30);
+    for (size_t i = 2; i < b.size(); ++i) EXPECT_EQ(b[i]->GetY() - b[i - 1]->GetY(), 15);
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+}
+
+TEST_F(NpcServices, TheFixedExchangeTakesItsRowsQuantity) {
+    SelectRow(24122, 4);
+    Hold(4, 3, 8980049, 12);
+    ClickNew(49074);
+    EXPECT_TRUE(Flush().empty());
+    EXPECT_TRUE(Shown(ExchangeCountDialog(), 24198));
+    Hold(4, 3, 8980049, 16);
+    ClickNew(49074);
+    const auto sent = FlushOf(216);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Short(sent[0], 12), 6);
+    EXPECT_EQ(Int(sent[0], 24), 15);
+}
+
+TEST_F(NpcServices, AnswersSendTheirRequestsAndTheHomePageQuits) {
+    CGUIButton* b = nullptr;
+    g_MessageBoxDialog.SetVisible(true);
+    ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(37720, 0, 0, u"ok", false, &b));
+    Click(b);
+    auto sent = FlushOf(498);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][12], 1);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+
+    Hold(3, 6, 8871708, 1);
+    g_MessageBoxDialog.SetVisible(true);
+    ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(37951, 0, 0, u"ok", false, &b));
+    Click(b);
+    sent = FlushOf(484);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ((std::vector<int>{Int(sent[0], 12), Int(sent[0], 16), Int(sent[0], 20)}), (std::vector<int>{3, 6, 16}));
+
+    g_OptionDialog.SetVisible(true);
+    g_MessageBoxDialog.SetVisible(true);
+    ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(37811, 0, 0, u"ok", false, &b));
+    Click(b);
+    EXPECT_FALSE(g_OptionDialog.IsVisible());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
+    g_MessageBoxDialog.SetVisible(true);
+    ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(38069, 0, 0, u"ok", false, &b));
+    Click(b);
+    EXPECT_TRUE(g_bGameExit);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample NPC of the sample world, with the sample quest chunk: its four buttons talk,
+// warp through the field server and open the panel.
+class SampleNpcTalk : public NpcServices {};
+
+TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
+    // The quest list window is not part of this stage: its entry function takes nothing.
+    Lua("ADD_QUEST_LIST_DIALOG = ADD_QUEST_LIST_DIALOG or function() end");
+    ASSERT_EQ(luaL_dostring(L, fixture::QuestChunk().c_str()), 0) << lua_tostring(L, -1);
+    const std::string file = "Script/" + fixture::SampleNpcScriptName();
+    cwd.Dir().Write(file, fixture::SampleNpcScript());
+    jObject_NPC& maren = AddNpc(fixture::kSampleNpcKind, u"Maren", {});
+    maren.m_strScript = "./" + file;
+    g_NpcDialog.RemoveTempControls();
+    RunNpcSayScript(L, &maren);
+    std::vector<int> ids;
+    for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018}));
+
+    SetQuest(1, 0);
+    ClickButton(40001);
+    EXPECT_EQ(Speech(), u"Welcome, Hero.");
+    EXPECT_EQ(g_nTalkNpcId, fixture::kSampleNpcKind);
+    ASSERT_EQ(Buttons(49012).size(), 1u) << "both answers follow the page: accept and refuse";
+
+    RunNpcSayScript(L, &maren);
+    ClickButton(37752);
+    EXPECT_TRUE(fixture::MessageBoxShows(37753));
+    CGUIButton* ok = static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(37754, GUI_CONTROL_BUTTON));
+    ASSERT_NE(ok, nullptr);
+    Click(ok);
+    const auto warps = FlushOf(133);
+    ASSERT_EQ(warps.size(), 1u);
+    EXPECT_EQ((std::vector<int>{Short(warps[0], 12), Short(warps[0], 14), Short(warps[0], 16), Short(warps[0], 18)}),
+              (std::vector<int>{1, 1, 2580, 1147}));
+
+    g_NpcDialog.SetVisible(true);
+    RunNpcSayScript(L, &maren);
+    ClickButton(49010);
+    EXPECT_TRUE(g_Dialog800000.IsVisible());
+    EXPECT_TRUE(g_Dialog11000.IsVisible());
+    EXPECT_EQ(g_Dialog11000.m_x + g_Dialog11000.m_width, 300 - 5);
+}
+
+}  // namespace
+
+
+namespace {
+
+class NpcShops : public NpcServices {};
+
+TEST_F(NpcShops, ACategoryFillsTheCategoryShopAndCaptionsItByNpc) {
+    fixture::ScopedTextTables shopTexts{{{1112089, "Weapons"}, {1064133, "Exchange"}, {1010196, "Shop open."}}, {}};
+    AddNpc(4240006, u"Smith", {});
+    Lua("function getweapon() return {[8100002] = 5, [8100001] = 7}, 4240006 end "
+        "function getpet() return {[8200001] = 1}, 4240006 end "
+        "function getExchange() return {[8300001] = 2}, 4240006 end");
+    g_Dialog27010.m_nUserValue = 5;
+    ClickNew(49159);
+    EXPECT_TRUE(g_Dialog27010.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog27010.GetStatic(27003)->m_szText), u"Weapons");
+    EXPECT_EQ(g_Dialog27010.m_nUserValue, 1);
+    EXPECT_EQ(g_Dialog27010.GetButton(27001)->m_nKeptValue, 4240006);
+    EXPECT_EQ(g_Dialog27010.m_x, 300);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+
+    // The pet category has no text for this NPC: no caption, the mode value kept.
+    g_Dialog27010.m_nUserValue = 5;
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49162);
+    EXPECT_EQ(std::u16string(g_Dialog27010.GetStatic(27003)->m_szText), u"");
+    EXPECT_EQ(g_Dialog27010.m_nUserValue, 5);
+
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49179);
+    EXPECT_TRUE(g_Dialog27000.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog27000.GetStatic(27003)->m_szText), u"Exchange");
+    EXPECT_EQ(g_Dialog27000.m_nUserValue, 2);
+
+    // While the shop is open another category is refused.
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49159);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Shop open.");
+}
+
+}  // namespace
+
+namespace {
+
+class NpcWindowButtons : public NpcServices {};
+
+TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
+    for (int id : {49056, 49088, 49105, 49233, 49265, 49313, 49323, 49325}) {
+        SCOPED_TRACE(id);
+        g_NpcButtonCallsPending.nLastWindowButton = 0;
+        Lua("asked = {}");
+        ClickNew(id);
+        EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, id);
+        EXPECT_EQ(LuaInt("asked[1] or 0"), 0);
+    }
+    g_NpcButtonCallsPending = {};
+}
+
+}  // namespace
+
+namespace {
+
+class InstanceEntry : public NpcServices {};
+
+TEST_F(InstanceEntry, TheTicketIsAskedAboutThenSentWithItsSlot) {
+    fixture::ScopedTextTables entryTexts{{{1074358, "No ticket."}, {1064011, "Enter?"}}, {}};
+    ClickNew(494222);
+    EXPECT_EQ(fixture::MessageBoxText(), u"No ticket.");
+    Hold(4, 3, 8991012, 1);
+    ClickNew(494222);
+    EXPECT_TRUE(fixture::MessageBoxShows(49120));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Enter?");
+    CGUIButton* ok = static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(49121, GUI_CONTROL_BUTTON));
+    if (!ok) ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(49121, 0, 0, u"ok", false, &ok));
+    Click(ok);
+    const auto sent = FlushOf(484);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 24u);
+    EXPECT_EQ((std::vector<int>{Int(sent[0], 12), Int(sent[0], 16), Int(sent[0], 20)}), (std::vector<int>{4, 3, -1}));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The NPC warp offers and their OK answers at the loopback field server: the question asked,
+// the fee against the purse and its waivers, the script's number sent once, the way back from
+// the event map, the entry-item questions, the dungeon entries and the pet's refusal.
+#include "NpcButtonsFixture.h"
+
+#include "core/MapNumbers.h"
+#include "gui/MessageBox.h"
+#include "objects/jObject_PET.h"
+#include "support/MessageBoxProbe.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/InterfaceHelpers.h"
+#include "ui/events/WarpAnswers.h"
+#include "ui/events/npc/WarpOffers.h"
+
+namespace {
+
+class WarpOffers : public fixture::NpcButtons {
+protected:
+    void SetUp() override {
+        NpcButtons::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        NpcButtons::TearDown();
+    }
+    static void Reset() {
+        g_nScriptWarpArg = 0;
+        g_byAccountFlag = 0;
+        g_ReturnTheme = g_ReturnStage = 0;
+        g_bWarpBlocked = false;
+        g_PendingEntryAnswer = {};
+        g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
+        g_MyInfoState.m_i64Money = 0;
+        fixture::ResetMessageBox();
+    }
+    // The OK of a box: a button of the message box dialog with that id.
+    void Answer(int id) {
+        CGUIButton* b = nullptr;
+        ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(id, 10, 10, u"ok", false, &b));
+        g_MessageBoxDialog.SetVisible(true);
+        Click(b);
+    }
+    struct Warp {
+        int theme, stage, x, y, fee, arg;
+        bool operator==(const Warp& o) const {
+            return theme == o.theme && stage == o.stage && x == o.x && y == o.y && fee == o.fee && arg == o.arg;
+        }
+    };
+    std::vector<Warp> Warps() {
+        std::vector<Warp> out;
+        for (const auto& b : FlushOf(133)) {
+            EXPECT_EQ(b.size(), 28u);
+            out.push_back({Short(b, 12), Short(b, 14), Short(b, 16), Short(b, 18), Int(b, 20), Int(b, 24)});
+        }
+        return out;
+    }
+    fixture::ScopedTextTables texts{{{1100031, "No money."}, {1015082, "Go?"}, {1113035, "Pet."}}, {}};
+};
+
+TEST_F(WarpOffers, AnOfferAsksAndSendsNothing) {
+    ClickNew(37696);
+    EXPECT_TRUE(fixture::MessageBoxShows(37697));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Go?");
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+    EXPECT_TRUE(Flush().empty());
+}
+
+TEST_F(WarpOffers, TheFeeIsPaidWhenThePurseHoldsItAndRefusedBelow) {
+    g_MyInfoState.m_i64Money = 1000;
+    Answer(37710);
+    EXPECT_EQ(Warps(), (std::vector<Warp>{{42, 2, 1886, 610, 1000, 0}}));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    g_MyInfoState.m_i64Money = 999;
+    Answer(37710);
+    EXPECT_TRUE(Warps().empty());
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"No money.");
+}
+
+TEST_F(WarpOffers, TheMapsAndTheAccountWaiveFees) {
+    struct Case {
+        int theme, stage;
+        uint8_t account;
+        int answer;
+        bool waived;
+    } cases[] = {{10, 38, 0, 37710, true}, {10, 38, 0, 37734, true}, {98, 1, 0, 37710, true},
+                 {98, 1, 0, 37734, false}, {5, 1, 2, 37986, true},   {5, 1, 0, 37986, false}};
+    g_MyInfoState.m_i64Money = 1000000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_byAccountFlag = c.account;
+        Answer(c.answer);
+        const auto sent = Warps();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].fee == 0, c.waived);
+    }
+    // Waived fees need no money.
+    g_MyInfoState.m_i64Money = 0;
+    g_nTheme = 10, g_nStage = 38;
+    Answer(37944);
+    EXPECT_EQ(Warps().size(), 1u);
+}
+
+TEST_F(WarpOffers, TheScriptNumberGoesOutOnceAndNoArgRowsKeepIt) {
+    g_nScriptWarpArg = 7;
+    Answer(37708);  // no arg: 1, the number stays
+    Answer(37718);
+    Answer(37718);
+    EXPECT_EQ(Warps(), (std::vector<Warp>{{42, 1, 720, 800, 0, 1}, {37, 0, 950, 720, 0, 7}, {37, 0, 950, 720, 0, 0}}));
+}
+
+TEST_F(WarpOffers, TheNumberTheScriptGaveItsWarpButtonGoesOut) {
+    Lua("NPC_WARP_THEME_46(4210031)");
+    Answer(37718);
+    Answer(37718);
+    EXPECT_EQ(Warps(), (std::vector<Warp>{{37, 0, 950, 720, 0, 4210031}, {37, 0, 950, 720, 0, 0}}));
+}
+
+TEST_F(WarpOffers, TheWayBackLeadsToTheThemeLeft) {
+    g_nTheme = 15, g_nStage = 3;
+    Answer(37863);
+    Answer(37864);
+    g_nTheme = 77;
+    Answer(37863);
+    Answer(37864);
+    EXPECT_EQ(Warps(), (std::vector<Warp>{{199, 1, 280, 446, 0, 0},
+                                          {15, 3, 490, 1020, 0, 0},
+                                          {199, 1, 280, 446, 0, 0},
+                                          {77, 3, 0, 0, 0, 0}}));
+}
+
+TEST_F(WarpOffers, ABlockedWarpAndALowLevelAreRefused) {
+    g_bWarpBlocked = true;
+    Answer(37731);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    g_bWarpBlocked = false;
+    g_MyInfoState.m_byLevel = 129;
+    Answer(37764);
+    EXPECT_TRUE(Warps().empty());
+    g_MyInfoState.m_byLevel = 130;
+    Answer(37764);
+    EXPECT_EQ(Warps().size(), 1u);
+}
+
+TEST_F(WarpOffers, EntryItemsAskAgainAndDungeonsAreEntered) {
+    Answer(37735);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "no ticket";
+    g_MyInfoState.m_aInven[3][5] = {};
+    g_MyInfoState.m_aInven[3][5].nItemID = 8991011;
+    g_MyInfoState.m_aInven[3][5].sCount = 1;
+    Answer(37735);
+    EXPECT_TRUE(fixture::MessageBoxShows(49120));
+    EXPECT_EQ(g_PendingEntryAnswer.nAnswer, 37735);
+    EXPECT_EQ(g_PendingEntryAnswer.nSlot, 5);
+    Answer(37867);
+    const auto sent = FlushOf(679);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 16u);
+    EXPECT_EQ(Int(sent[0], 12), 104);
+}
+
+TEST_F(WarpOffers, APetOnItsWayIsCalledBackInsteadOfTheTempleWarp) {
+    const uint8_t savedMode = g_cPetModeNow;
+    auto* pet = project->GetPet(0);
+    ASSERT_NE(pet, nullptr);
+    pet->m_pOwner = &me;
+    pet->m_cMode.Set(2);  // the mode the pet is in, whatever the map allows
+    Answer(37835);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Pet.");
+    EXPECT_EQ(pet->m_nRequestedMode.Get(), 1) << "the pet is asked back";
+    EXPECT_TRUE(Warps().empty());
+    pet->m_cMode.Set(1);
+    g_MyInfoState.m_byLevel = 120;
+    Answer(37835);
+    EXPECT_EQ(Warps(), (std::vector<Warp>{{1121, 1, 182, 874, 0, 0}}));
+    pet->m_pOwner = nullptr;
+    g_cPetModeNow = savedMode;
+}
+
+}  // namespace
