@@ -22,7 +22,7 @@ std::u16string FormatEventText(const std::u16string& pattern, const std::u16stri
             ++i;
             continue;
         }
-        // The directive's spec: flags (ignored), a width and a precision of at most two digits.
+        // The directive's form: flags (ignored), a width and a precision of at most two digits.
         size_t j = i + 1;
         bool plain = true;
         while (j < pattern.size() && IsFlag(pattern[j])) ++j, plain = false;
