@@ -18,6 +18,7 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemClasses.h"
 #include "ui/InvenItemFields.h"
+#include "ui/ItemUseStorage.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/RegistrationLocks.h"
 #include "stage/MyStage.h"
@@ -442,7 +443,7 @@ bool InvenGridLeftPress(CGUIInvenListBox& grid) {
         switch (held.nPage) {
         case 0: DropFromEquipment(grid, cell); return false;
         case 1: case 2: case 3: case 4: case 5: return MoveWithinTab(grid, tab, cell);
-        case 6: case 7: case 8: case 9: return false;  // the storage's own rules
+        case 6: case 7: case 8: case 9: return WithdrawByDrag(grid, cell);
         case 11: case 12: case 13: case 15: DropFromContainer(grid, cell); return false;
         default: break;  // any other page counts as nothing held
         }

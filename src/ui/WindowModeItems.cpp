@@ -17,6 +17,7 @@
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
+#include "ui/ItemUseState.h"
 #include "ui/WindowModeRulesPending.h"
 
 namespace {
