@@ -17,8 +17,11 @@ int16_t Short(const std::vector<uint8_t>& r, size_t at) { return static_cast<int
 
 SampleItemUseServer::SampleItemUseServer() {
     At(1, 0) = {8010011, 1};    // a weapon to put into the storage
-    At(3, 0) = {8800001, 5};    // potions
-    At(3, 1) = {8880011, 100};  // ammunition
+    // Page 3 as the sample pages send it, with the small potions and the ammunition after.
+    At(3, 0) = {8820001, 20};
+    At(3, 1) = {8810001, 5};
+    At(3, 2) = {8800001, 5};    // potions
+    At(3, 3) = {8880011, 100};  // ammunition
     At(4, 0) = {8950602, 1};    // the storage item
     m_storage[0][0] = {8010012, 1};
 }

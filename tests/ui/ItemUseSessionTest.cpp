@@ -59,7 +59,7 @@ protected:
         Start();
         ASSERT_TRUE(m_server.SendPages(peer));
         ASSERT_TRUE(fixture::PumpMessagesUntil(
-            [] { return g_MyInfoState.m_aInven[2][0].nItemID == 8800001 && g_MyInfoState.m_aStorage[0][0].nItemID == 8010012; },
+            [] { return g_MyInfoState.m_aInven[2][2].nItemID == 8800001 && g_MyInfoState.m_aStorage[0][0].nItemID == 8010012; },
             3000));
     }
     void TearDown() override {
@@ -123,28 +123,28 @@ protected:
 
 TEST_F(ItemUseSession, APotionIsDrunkAndTheAnsweredPageCountsOneLess) {
     Mark();
-    RightClick(0);
+    RightClick(2);
     const std::vector<Bytes> sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Id(sent[0]), 111);
-    EXPECT_EQ(Body(sent[0]), Bytes({3, 0, 0, 0}));
+    EXPECT_EQ(Body(sent[0]), Bytes({3, 2, 0, 0}));
     EXPECT_EQ(m_server.AnswerRequests(peer), 1);
-    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][0].sCount == 4; }, 3000));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][2].sCount == 4; }, 3000));
 }
 
 TEST_F(ItemUseSession, AmmunitionIsChosenOnceForTheWornWeapon) {
     g_MyInfoState.m_aEquip[0].nItemID = 8040000;
     Mark();
-    RightClick(1);
+    RightClick(3);
     std::vector<Bytes> sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Id(sent[0]), 109);
-    EXPECT_EQ(Body(sent[0]), Bytes({3, 1, 0, 0}));
+    EXPECT_EQ(Body(sent[0]), Bytes({3, 3, 0, 0}));
     EXPECT_EQ(m_server.AnswerRequests(peer), 1);
-    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_cAmmoSlot == 1; }, 3000));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_cAmmoSlot == 3; }, 3000));
     // The selected cell again: nothing more goes out (a potion use marks the end).
-    RightClick(1);
-    RightClick(0);
+    RightClick(3);
+    RightClick(2);
     sent = Sent(2);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(Id(sent[1]), 111);
@@ -161,7 +161,7 @@ TEST_F(ItemUseSession, APositionItemSendsThePlaceOnceUntilItsCooldownEnds) {
     Mark();
     RightClick(5);
     RightClick(5);
-    RightClick(0);
+    RightClick(2);
     const std::vector<Bytes> sent = Sent(2);
     g_MyStage.m_pMyPlayer = nullptr;
     ASSERT_EQ(sent.size(), 2u);
