@@ -92,11 +92,13 @@ void BM_RightClickConsumableChain(benchmark::State& state) {
     const int x = grid->m_rcBoundingBox.left + 18, y = grid->m_rcBoundingBox.top + 18;
     const long before = g_nAllocations.load();
     for (auto _ : state) benchmark::DoNotOptimize(grid->HandleMouse(516, x, y, 0, 0));
-    state.counters["allocations"] = static_cast<double>(g_nAllocations.load() - before);
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(g_nAllocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RightClickConsumableChain)->Unit(benchmark::kMicrosecond);
 
-// One choice in each registered mode in turn, the item of a cell that mode's rule reads.
+// One choice in each registered mode in turn, the item of a cell that mode's rule reads. The
+// refusals that raise the message box allocate its text (the box takes a string); the rest
+// allocate nothing.
 void BM_ChoiceInEachMode(benchmark::State& state) {
     Scene scene;
     scene.dialog.SetVisible(true);
@@ -111,7 +113,7 @@ void BM_ChoiceInEachMode(benchmark::State& state) {
         g_HeldItem.Reset();
         ++m;
     }
-    state.counters["allocations"] = static_cast<double>(g_nAllocations.load() - before);
+    state.counters["allocations"] = benchmark::Counter(static_cast<double>(g_nAllocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ChoiceInEachMode)->Unit(benchmark::kMicrosecond);
 
