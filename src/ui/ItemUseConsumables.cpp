@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
@@ -54,7 +55,14 @@ void AskNamed(int kind, int textId, int32_t id, int cell) {
     ShowMessageBox(text, kind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
 }
 
-void Use(int cell) { SendItemUse(g_nUsePage, cell); }
+void Use(int cell) {
+    // The use page is the tab of the click, 1-5; any other value never goes out.
+    if (g_nUsePage < 1 || g_nUsePage > 5) {
+        g_Log.Write("item use refused: page %d cell %d", g_nUsePage, cell);
+        return;
+    }
+    SendItemUse(g_nUsePage, cell);
+}
 
 bool WarMapKind(int kind) {
     return OneOf(kind, {0, 1, 2, 3, 5, 6, 11, 12, 13, 21, 22, 23, 24, 29, 35, 36, 39, 41});
@@ -150,22 +158,25 @@ void UseScroll(int32_t id, int cell, const ItemRec8800000& rec) {
         // The scroll list lives with its feature; until then it is never full and takes every id.
         return AskRemembered(18045, 1020022, cell);
     }
-    const int8_t a = g_MyInfoState.m_cJob1;  // value cell A
+    const int8_t* cell4 = g_ItemUseWorldPending.acValueCell;
+    const int8_t a = cell4[0], b = cell4[1], c = cell4[2];
     if (In(id, 8846066, 8846070) || In(id, 8846401, 8846408) || id == 8846421) {
         Remember(37616, cell);
-        if (id == 8846067 || (id == 8846402 && a < 1)) return NoticeBox(1021001);
-        static constexpr LevelGate kGates[] = {{8846403, 20, 1140274}, {8846404, 30, 1022001}, {8846406, 50, 1140275},
-                                               {8846408, 70, 1140276}, {8846421, 60, 1140277}};
-        if (id == 8846068) return NoticeBox(1022001);
-        for (const LevelGate& g : kGates)
-            if (g.id == id && level < g.below) return NoticeBox(g.text);
-        if (id == 8846069) return NoticeBox(1073105);
-        if (id == 8846070) return NoticeBox(1021004);
+        if ((id == 8846067 || id == 8846402) && a < 1) return NoticeBox(1021001);
+        if (id == 8846403 && level < 20) return NoticeBox(1140274);
+        if ((id == 8846068 || id == 8846404) && level < 30) return NoticeBox(1022001);
+        if ((id == 8846069 || id == 8846405) && b < 0) return NoticeBox(1073105);
+        if (id == 8846406 && level < 50) return NoticeBox(1140275);
+        if ((id == 8846070 || id == 8846407) && c < 0) return NoticeBox(1021004);
+        if (id == 8846408 && level < 70) return NoticeBox(1140276);
+        if (id == 8846421 && level <= 59) return NoticeBox(1140277);
         return AskRemembered(37616, 1074100, cell);
     }
     if (In(id, 8846071, 8846075)) {
         if (id == 8846072 && a < 1) return NoticeBox(1021001);
         if (id == 8846073 && level < 30) return NoticeBox(1022001);
+        if (id == 8846074 && b < 0) return NoticeBox(1073105);
+        if (id == 8846075 && c < 0) return NoticeBox(1021004);
         return AskRemembered(37616, 1074100, cell);
     }
     if (In(id, 8846121, 8846124) || OneOf(id, {8846433, 8846437, 8846438, 8846601, 8846602, 8890288, 8890308, 8890314}) ||
@@ -433,9 +444,10 @@ bool UseConsumableByRightClick(int cell) {
     if (type == 18) {
         if (subType != 0) return NoticeBox(1022054), false;
         if (CGUIDialog* d = FindGameDialog(24321)) {
-            if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
+            if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
             d->SetVisible(true);
             d->m_bFocus = true;
+            g_MyInfoState.ResetStatPoints();
             Remember(0, cell);
         }
         return false;

@@ -169,6 +169,27 @@ void UseTab4(int cell, int32_t id) {
         return id == 8990104 ? AskFor(37799, 1073009, cell) : AskFor(37808, 1074135, cell);
     default: break;
     }
+    if (In(id, 8960001, 8960998)) {
+        CGUIDialog* d = FindGameDialog(30012);
+        if (!d) return;
+        d->SetVisible(!d->m_bVisible);
+        if (!d->m_bVisible) return;
+        if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
+        d->m_bFocus = true;
+        g_ItemUseRemembered.nCell = cell;
+        if (CGUIIMEEditBox* edit = d->GetIMEEditBox(30015)) {
+            edit->m_Buffer.Clear();
+            edit->SetText(u"");
+            d->RequestFocus(edit);
+        }
+        return;
+    }
+    if (id == 8950605) {
+        if (g_nTheme == 101 || g_nTheme == 102 || (g_nTheme == 100 && g_nStage == 42)) return Line(1010195, 255, 0, 0, 1000);
+        if (Shown(15302)) return inven::Notice(1010194);
+        if (CGUIDialog* d = FindGameDialog(30016)) d->SetVisible(true);
+        return;
+    }
     if (In(id, 8996001, 8996998)) {
         if (DuderAvoruvField()) return Line(1065207, 255, 0, 0, 1000);
         if (g_nTheme == 100 && (g_nStage == 41 || g_nStage == 42)) return Line(1010195, 255, 0, 0, 1000);

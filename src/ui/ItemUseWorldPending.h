@@ -14,6 +14,9 @@ struct ItemUseWorldPending {
     int32_t nScrollTarget = -1;           // the scroll list's target field
     bool bInputLock = false;              // the GUI event code's input-lock byte
     bool bStageStateByte2 = false;        // the second of the two stage state bytes
+    // TODO(game): the four signed value cells A-D of the local player state that the scroll
+    // and token rules read.
+    int8_t acValueCell[4] = {};
     // TODO(game): the storage tabs' unlock flags (tab 0 always usable).
     bool abStorageUnlocked[4] = {true, false, false, false};
     void Clear() { *this = ItemUseWorldPending(); }

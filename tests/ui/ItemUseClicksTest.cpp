@@ -163,7 +163,7 @@ protected:
 
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
-                                                              1016082, 1110003, 1113058, 1072016, 1073074, 1065207,
+                                                              1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1072016, 1073074, 1065207,
                                                               1020090}),
                                       {}};
     fixture::ListSounds m_sounds;
@@ -288,6 +288,34 @@ TEST_F(ItemUseClicks, ScrollsAreRefusedOnATeamMatchField) {
         Put(3, 0, id);
         RightClick(0);
         EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(text));
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies) {
+    keyfix::LoadItemRows({{8846402, 25}, {8846404, 25}, {8846405, 25}, {8846421, 25}});
+    struct Case {
+        int32_t id;
+        int level, a, b;
+        int kind, text;
+    };
+    const Case cases[] = {
+        {8846402, 50, 0, 0, 31102, 1021001}, {8846402, 50, 1, 0, 37616, 1074100},
+        {8846404, 29, 1, 0, 31102, 1022001}, {8846404, 30, 1, 0, 37616, 1074100},
+        {8846405, 50, 1, -1, 31102, 1073105}, {8846405, 50, 1, 0, 37616, 1074100},
+        {8846421, 59, 1, 0, 31102, 1140277}, {8846421, 60, 1, 0, 37616, 1074100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at level " << c.level);
+        fixture::ResetMessageBox();
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        g_ItemUseWorldPending.acValueCell[0] = static_cast<int8_t>(c.a);
+        g_ItemUseWorldPending.acValueCell[1] = static_cast<int8_t>(c.b);
+        Put(3, 9, c.id);
+        RightClick(9);
+        EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
+        EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.text));
+        EXPECT_EQ(g_ItemUseRemembered.nCell, 9);
     }
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
