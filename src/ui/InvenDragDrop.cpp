@@ -23,6 +23,16 @@
 #include "ui/RegistrationLocks.h"
 #include "stage/MyStage.h"
 
+PKT_ITEM_MOVE MakeItemMoveRequest(int srcPage, int srcSlot, int dstPage, int dstSlot) {
+    PKT_ITEM_MOVE r;
+    r.Init();
+    r.Set<uint8_t>(12, static_cast<uint8_t>(srcPage));
+    r.Set<uint8_t>(13, static_cast<uint8_t>(srcSlot));
+    r.Set<uint8_t>(14, static_cast<uint8_t>(dstPage));
+    r.Set<uint8_t>(15, static_cast<uint8_t>(dstSlot));
+    return r;
+}
+
 namespace {
 
 using inven::Item;
@@ -40,13 +50,7 @@ bool OneOfInvenDragDrop(int32_t id, std::initializer_list<int32_t> ids) {
 }
 
 PKT_ITEM_MOVE MoveRequest(int srcPage, int srcSlot, int dstPage, int dstSlot) {
-    PKT_ITEM_MOVE r;
-    r.Init();
-    r.Set<uint8_t>(12, static_cast<uint8_t>(srcPage));
-    r.Set<uint8_t>(13, static_cast<uint8_t>(srcSlot));
-    r.Set<uint8_t>(14, static_cast<uint8_t>(dstPage));
-    r.Set<uint8_t>(15, static_cast<uint8_t>(dstSlot));
-    return r;
+    return MakeItemMoveRequest(srcPage, srcSlot, dstPage, dstSlot);
 }
 
 void SendMove(const PKT_ITEM_MOVE& r) { g_FieldServer.SendReq108(r.Data()); }

@@ -189,14 +189,6 @@ bool ItemUseSingleModes(int mode, int32_t id, int slot, int page) {
 
 namespace {
 
-bool RatedItem(int32_t id) {
-    return OneOf(id, {8810012, 8810022, 8810032, 8810042, 8810052, 8810062, 8820012, 8820022, 8820032, 8820042,
-                      8820052, 8820062, 8920011, 8920021, 8920111, 8920121, 8920211, 8920221, 8920311, 8920321,
-                      8920411, 8920421, 8920511, 8920521, 8920611, 8920621, 8920711, 8920721, 8920811, 8920821,
-                      8920911, 8920921}) ||
-           In(id, 8970001, 8970012);
-}
-
 bool Mode500026Item(int32_t id) {
     return OneOf(id, {8810012, 8810022, 8810032, 8810042, 8810052, 8810062, 8820012, 8820022, 8820032, 8820042,
                       8820052, 8820062}) ||
@@ -216,11 +208,19 @@ void Refused() {
 
 }  // namespace
 
+bool IsExchangeRatedItem(int32_t id) {
+    return OneOf(id, {8810012, 8810022, 8810032, 8810042, 8810052, 8810062, 8820012, 8820022, 8820032, 8820042,
+                      8820052, 8820062, 8920011, 8920021, 8920111, 8920121, 8920211, 8920221, 8920311, 8920321,
+                      8920411, 8920421, 8920511, 8920521, 8920611, 8920621, 8920711, 8920721, 8920811, 8920821,
+                      8920911, 8920921}) ||
+           In(id, 8970001, 8970012);
+}
+
 bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
     switch (mode) {
     case 500002: {
         if (g_bExchangeBusy) return true;
-        if (!RatedItem(id)) return NotTaken(id), true;
+        if (!IsExchangeRatedItem(id)) return NotTaken(id), true;
         const int tab = Tab(id, page);
         if (tab != 3 && tab != 4) return true;
         ChargeInfo rate = GetChargeInfo(id);

@@ -12,6 +12,10 @@ bool ItemUseExchangeModes(int mode, int32_t itemId, int slot, int page);
 bool ItemUsePetModes(int mode, int32_t itemId, int slot, int page);
 bool ItemUseUpgradeModes(int mode, int32_t itemId, int slot, int page);
 
+// The rated items of exchange mode 500002, and the pets the two-pet window 500005 refuses.
+bool IsExchangeRatedItem(int32_t itemId);
+bool IsRefusedPartnerPet(int32_t itemId);
+
 // Whether the item is one of the craft materials of modes 500079 and 500078.
 bool IsCraftMaterialA(int32_t itemId);
 bool IsCraftMaterialB(int32_t itemId);

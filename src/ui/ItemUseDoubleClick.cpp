@@ -17,6 +17,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "ui/CWindowMode.h"
+#include "ui/InvenDragDrop.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemClasses.h"
@@ -43,15 +44,7 @@ bool OfferedOrOnStall(int page, int cell) {
     return false;
 }
 
-PKT_ITEM_MOVE EquipRequest(int page, int slot, int dstPage, int dstSlot) {
-    PKT_ITEM_MOVE r;
-    r.Init();
-    r.Set<uint8_t>(12, static_cast<uint8_t>(page));
-    r.Set<uint8_t>(13, static_cast<uint8_t>(slot));
-    r.Set<uint8_t>(14, static_cast<uint8_t>(dstPage));
-    r.Set<uint8_t>(15, static_cast<uint8_t>(dstSlot));
-    return r;
-}
+PKT_ITEM_MOVE EquipRequest(int page, int slot, int dstPage, int dstSlot) { return MakeItemMoveRequest(page, slot, dstPage, dstSlot); }
 
 void SendEquip(const PKT_ITEM_MOVE& r) {
     g_FieldServer.SendReq108(r.Data());

@@ -12,10 +12,6 @@ using namespace itemuse;
 
 namespace {
 
-bool InP1(int32_t id) {
-    return OneOf(id, {9210044, 9210045, 9210075, 9210076, 9210097, 9210098, 9210106, 9210107, 9210911});
-}
-
 // The first of the slot's three time values; zero or less: no time left.
 int PetTime(int slot) {
     if (slot < 0 || slot >= 72) return 0;
@@ -38,7 +34,7 @@ void Mode500005(int32_t id, int slot, int page) {
         if (In(id, 9231011, 9239999)) return DropHeld(), Box(1113017);
         if (In(id, 9220011, 9229999)) return DropHeld();
         if (ItemLockState(Rec(page, slot)) >= 1) return Box(1075011), DropHeld();
-        if (InP1(id)) return DropHeld(), Box(1113004);
+        if (IsRefusedPartnerPet(id)) return DropHeld(), Box(1113004);
         if (In(id, 9211000, 9211999) && PetTime(slot) <= 0) return Box(1074332), DropHeld();
         const PetRecordPending* r = PetRecord(pet.nItemID);
         if (r && r->nState == 2) return ZeroHeld(), RedNotice(1113009);
@@ -49,7 +45,7 @@ void Mode500005(int32_t id, int slot, int page) {
     }
     if (id != 7830031 && !In(id, 9210000, 9299999)) return;
     if (In(id, 9231011, 9239999)) return DropHeld(), Box(1113017);
-    if (InP1(id)) return DropHeld(), Box(1113004);
+    if (IsRefusedPartnerPet(id)) return DropHeld(), Box(1113004);
     if (In(id, 9211000, 9211999) && PetTime(slot) <= 0) return Box(1074332), DropHeld();
     if (id == 7830031) {
         if (page == 5) PlacePet(kSlot1, id, slot), DropHeld();
@@ -174,6 +170,10 @@ void Mode500044(int32_t id, int slot, int page) {
 }
 
 }  // namespace
+
+bool IsRefusedPartnerPet(int32_t id) {
+    return OneOf(id, {9210044, 9210045, 9210075, 9210076, 9210097, 9210098, 9210106, 9210107, 9210911});
+}
 
 bool ItemUsePetModes(int mode, int32_t id, int slot, int page) {
     switch (mode) {

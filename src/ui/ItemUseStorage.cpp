@@ -27,6 +27,7 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemClasses.h"
 #include "ui/InvenItemFields.h"
+#include "ui/InventoryHooks.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseRightClick.h"
@@ -173,24 +174,15 @@ int ActiveStorageTab() {
 }
 
 void OpenCountDialog(int promptId, int action, int count, int cell) {
-    CGUIDialog* d = FindGameDialog(33000);
+    _ITEM_INFO rec;
+    rec.nItemID = 1;
+    rec.sCount = static_cast<int16_t>(count < 0 ? 0 : count);
+    CGUIDialog* d = OpenQuantityBox(rec, action, promptId);
     if (!d) return;
-    if (CGUIButton* b = d->GetButton(33003)) b->m_nKeptValue = action;
-    if (CGUIStatic* s = d->GetStatic(33001)) s->SetText(GetStringText(promptId));
-    CGUIIMEEditBox* edit = d->GetIMEEditBox(33002);
-    if (edit) {
-        edit->m_nByteLimit = 4;
-        edit->m_nWidthLimit = 32;
-    }
-    d->SetVisible(true);
-    if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
-    if (edit) {
+    // The trade offer's count starts empty.
+    if (CGUIIMEEditBox* edit = d->GetIMEEditBox(33002); edit && count < 0) {
         edit->m_Buffer.Clear();
-        if (count >= 0) {
-            const std::string n = std::to_string(count);
-            edit->SetText(std::u16string(n.begin(), n.end()).c_str());
-        }
-        d->RequestFocus(edit);
+        edit->SetText(u"");
     }
     d->m_bFocus = true;
     d->UpdateRects();
