@@ -24,6 +24,7 @@
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
+#include "ui/GameLookups.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
@@ -316,6 +317,28 @@ bool OwnBoxItem(int32_t id, int cell) {
         if (g_QuickSlotFeaturesPending.bMounted) return NoticeBox(1020007), true;
         return AskNamed(70881, 1073118, id, cell), true;
     }
+    if (id == 8844119) {
+        int free = -1;
+        for (int c = 0; c < GetInvenSlotCount(1) && c < 72 && free < 0; ++c)
+            if (Rec(1, c).nItemID == 0) free = c;
+        if (free < 0) return NoticeBox(110024), true;
+        if (Rec(0, 16).nItemID <= 0) return NoticeBox(1073141), true;
+        return AskRemembered(71074, 1073140, cell), true;
+    }
+    if (In(id, 8851001, 8851005)) {
+        // Every other piece of the set must lie on the consumables page.
+        for (int32_t part = 8851001; part <= 8851005; ++part) {
+            if (part == id) continue;
+            bool found = false;
+            for (int c = 0; c < 72 && !found; ++c) found = Rec(3, c).nItemID == part;
+            if (!found) {
+                char16_t text[256];
+                FormatText(text, 256, 1074427, g_ItemManager.GetName(part));
+                return ShowMessageBox(text, 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1), true;
+            }
+        }
+        return AskRemembered(19040, 1074426, cell), true;
+    }
     if (id == 8890162) {
         const int count = ItemCount(Rec(3, cell));
         Remember(37851, cell);
@@ -331,6 +354,16 @@ bool ActAtOnce(int32_t id, int cell) {
     if (id == 8860111 || id == 8860112) return NoticeBox(1073016), true;
     if (In(id, 8861011, 8861101) || id == 8841018) return true;
     if (id == 8890182) return NoticeBox(1074105), true;
+    if (id == 8847020) return g_MyStage.ShowItemAgeNotice2(g_MyStage.GetItemDaysElapsed(cell)), true;
+    if (id == 8890150) return g_MyStage.ShowItemAgeNotice(g_MyStage.GetItemDaysElapsed(cell)), true;
+    if (id == 8849040) {
+        if (StageIs(1, 50, 54)) {
+            if (CGUIDialog* d = FindGameDialog(70773)) d->SetVisible(true);
+        } else {
+            NoticeBox(1074582);
+        }
+        return true;
+    }
     if (id == 8849018 || id == 8849033 || id == 8849058) {
         // The two values the rule reads come with their feature; until then the use goes out.
         return Use(cell), true;
@@ -378,6 +411,47 @@ int PotionRefusal() {
     return 0;
 }
 
+// The entries of dialog 18621's list (its slots from 18622 on): whether one holds the id.
+CGUISlot* BuffEntry(int32_t id) {
+    CGUIDialog* d = FindGameDialog(18621);
+    for (int k = 18622; d; ++k) {
+        CGUISlot* s = d->GetSlot(k);
+        if (!s) break;
+        if (s->m_nShownId == id) return s;
+    }
+    return nullptr;
+}
+
+void RemoveBuffEntry(int32_t id) {
+    CGUIDialog* d = FindGameDialog(18621);
+    if (CGUISlot* s = BuffEntry(id); s && d) {
+        d->RemoveControl(s->m_nID);
+        d->UpdateRects();
+    }
+}
+
+void GreenLine(int text) { Line(text, 0, 255, 0, 1000); }
+
+// 8890011, 8890021, 8840111 and 8840112 against the buffs already running. True when used.
+bool BuffAllows(int32_t id) {
+    const bool has11 = BuffEntry(8890011), has21 = BuffEntry(8890021);
+    const bool has111 = BuffEntry(8840111) || BuffEntry(8840112);
+    if (id == 8890011) {
+        if (has11) return GreenLine(1074296), false;
+        if (has21) return GreenLine(1074360), false;
+        if (has111) return GreenLine(1073096), false;
+        return true;
+    }
+    if (has11) return RemoveBuffEntry(8890011), true;
+    if (has21) return GreenLine(1074360), false;
+    if (id == 8890021) {
+        if (has111) return GreenLine(1073096), false;
+        return true;
+    }
+    GreenLine(1073098);
+    return true;
+}
+
 // Step twenty-one: the items with the item table's cooldown flag.
 void UseCooldownItem(int32_t id, int cell) {
     if (CooldownPotion(id)) {
@@ -385,6 +459,10 @@ void UseCooldownItem(int32_t id, int cell) {
         if (refusal) Line(refusal, 255, 0, 0, 1600);
         g_MyStage.CancelToggleSkills(true);
         if (!refusal) Use(cell);
+        return;
+    }
+    if (OneOf(id, {8890011, 8890021, 8840111, 8840112})) {
+        if (BuffAllows(id)) Use(cell);
         return;
     }
     if (OneOf(id, {8849008, 8890183, 8890193})) {

@@ -163,7 +163,7 @@ protected:
 
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
-                                                              1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1072016, 1073074, 1065207,
+                                                              1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1072016, 1073074, 1065207,
                                                               1020090}),
                                       {}};
     fixture::ListSounds m_sounds;
@@ -316,6 +316,29 @@ TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies
         EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
         EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.text));
         EXPECT_EQ(g_ItemUseRemembered.nCell, 9);
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, BuffItemsGiveWayToTheBuffAlreadyRunning) {
+    keyfix::LoadItemRows({{8890021, 0}, {8890011, 0}});
+    CGUIDialog* buffs = Window(18621);
+    ASSERT_TRUE(buffs->AddSlot(18622, 0, 0, 0, 20, 20, true));
+    buffs->GetSlot(18622)->SetSlot(8890011, 0, 0);
+    Put(3, 3, 8890021);
+    RightClick(3);
+    ASSERT_EQ(SentIds(), std::vector<int>({111}));
+    EXPECT_EQ(buffs->GetSlot(18622), nullptr) << "the weaker buff's entry goes";
+
+    // The stronger one already running refuses both.
+    g_FieldServer.m_Sent.clear();
+    ASSERT_TRUE(buffs->AddSlot(18622, 0, 0, 0, 20, 20, true));
+    buffs->GetSlot(18622)->SetSlot(8890021, 0, 0);
+    for (const auto& [id, text] : {std::pair{8890021, 1074360}, std::pair{8890011, 1074360}}) {
+        Put(3, 4, id);
+        RightClick(4);
+        EXPECT_EQ(LastLine(), fixture::NumberedText(text));
+        EXPECT_EQ(LastColour(), 0x00FF00u);
     }
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
