@@ -23,6 +23,7 @@
 #include "ui/InvenItemClasses.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
+#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
@@ -78,6 +79,11 @@ bool Equip(int t, int cell) {
     if (g_ItemUseWorldPending.bStageStateByte2) return g_HeldItem.Reset(), true;
     if (IsItemRegisteredInOpenDialog(cell, t, 1)) return true;
     if (CheckEquipByDoubleClickLocks(t, cell) != LockResult::Free) return true;
+    if (t == 2 && g_ItemUseWorldPending.bHasRidingItem && In(id, 8510000, 8609999)) {
+        // A maximum of 0 or less counts as not full: there is nothing to divide by.
+        const int32_t* max = FindCatalystMaxPoints(id);
+        if (max && *max > 0 && ItemPoints(e) * 100 / *max > 99) return Dropped(1074188, 50, 250, 50, 1000), true;
+    }
     if (!HasItemClassEquipPlace(id)) return g_HeldItem.Reset(), true;
     const InvenGridStatePending& st = g_InvenGridStatePending;
     if (st.byPetBlock == 1 && In(id, 9210000, 9299999) && !In(id, 9230000, 9239999))

@@ -163,7 +163,7 @@ protected:
 
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
-                                                              1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1072016, 1073074, 1065207,
+                                                              1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
                                                               1020090}),
                                       {}};
     fixture::ListSounds m_sounds;
@@ -477,6 +477,32 @@ TEST_F(ItemUseClicks, TheSetListGridRefusesHeldItemsAndAsksForASetEntry) {
     EXPECT_TRUE(fixture::MessageBoxShows(37703));
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1016082));
     g_an70564Entries[5] = 0;
+}
+
+TEST_F(ItemUseClicks, AFullCatalystStaysWhileRidingAndAZeroMaximumIsNeverFull) {
+    m_inv->SelectTab(1);
+    g_ItemUseWorldPending.bHasRidingItem = true;
+    _ITEM_INFO& c = Put(2, 6, 8510031);
+    SetAt<int16_t>(c, 36, 40);
+    for (const auto& [max, refused] : {std::pair{40, true}, std::pair{0, false}, std::pair{-5, false}}) {
+        SCOPED_TRACE(max);
+        g_SystemMsg = CSystemMsg();
+        g_ItemUseDataPending.catalystMaxPoints[8510031] = max;
+        DoubleClick(6);
+        EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), refused);
+    }
+}
+
+TEST_F(ItemUseClicks, ThePreviewWindowIsNotAskedByADoubleClick) {
+    m_inv->SelectTab(0);
+    Window(70928);
+    Put(1, 4, 7920001);
+    // A press asks the open window whether it takes the item, and the preview refuses it.
+    LeftClick(4);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    DoubleClick(4);
+    ASSERT_EQ(SentIds(), std::vector<int>({108}));
+    EXPECT_EQ(Body(0), Bytes({1, 4, 0, 21, 0, 0, 0, 0}));
 }
 
 TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {
