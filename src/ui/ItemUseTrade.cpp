@@ -133,7 +133,10 @@ bool PreviewGridPress(CGUIInvenListBox& grid) {
     const int32_t id = g_anPreviewGridIds[cell];
     if (id <= 0) return false;
     CGUIDialog* d = FindGameDialog(70928);
-    if (CGUIStatic* s = d ? d->GetStatic(70934) : nullptr) s->SetText(g_ItemManager.GetName(id));
+    if (CGUIStatic* s = d ? d->GetStatic(70934) : nullptr) {
+        const char16_t* name = g_ItemManager.GetName(id);
+        s->SetText(name ? name : u"");
+    }
     // TODO(stage): the preview character is dressed with the entry once the stage dresses
     // previews.
     return false;
@@ -148,7 +151,10 @@ bool ListGrid71612Press(CGUIInvenListBox& grid) {
     }
     CGUIDialog* d = FindGameDialog(71605);
     if (!d) return false;
-    if (CGUIStatic* s = d->GetStatic(71607)) s->SetText(g_ItemManager.GetName(rec->nItemID));
+    if (CGUIStatic* s = d->GetStatic(71607)) {
+        const char16_t* name = g_ItemManager.GetName(rec->nItemID);
+        s->SetText(name ? name : u"");
+    }
     if (CGUIStatic* s = d->GetStatic(71608)) {
         const std::string n = std::to_string(rec->sCount);
         s->SetText(std::u16string(n.begin(), n.end()).c_str());

@@ -505,6 +505,30 @@ TEST_F(ItemUseClicks, ThePreviewWindowIsNotAskedByADoubleClick) {
     EXPECT_EQ(Body(0), Bytes({1, 4, 0, 21, 0, 0, 0, 0}));
 }
 
+TEST_F(ItemUseClicks, ThePreviewGridNamesItsEntryAndForgetsCellsPastItsList) {
+    fixture::ItemFileWriter w;
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800001, u"Small potion"));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    CGUIDialog* d = Window(70928);
+    CGUIStatic* name = nullptr;
+    ASSERT_TRUE(d->AddStatic(70934, 5, 5, nullptr, 0, true, &name));
+    CGUIInvenListBox* g = nullptr;
+    ASSERT_TRUE(d->AddInvenListBox(70931, 10, 40, 37, 37, 4, 3, &g));
+    g_anPreviewGridIds[0] = 8800001;
+    g_anPreviewGridIds[1] = 0;
+    g_nPreviewGridCount = 2;
+    name->SetText(u"before");
+    LeftClick(1, g);
+    EXPECT_EQ(std::u16string(name->GetText()), u"before") << "an empty entry changes nothing";
+    LeftClick(5, g);
+    EXPECT_EQ(g->m_nSelected, -1);
+    LeftClick(0, g);
+    EXPECT_EQ(std::u16string(name->GetText()), u"Small potion");
+    g_nPreviewGridCount = 0;
+    g_anPreviewGridIds[0] = 0;
+}
+
 TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {
     m_inv->SelectTab(0);
     Put(1, 4, 7920001);
