@@ -9,6 +9,8 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -135,6 +137,22 @@ bool GoesOn(int32_t id) {
 }
 
 bool FirstScrollFamily(int32_t id) { return In(id, 8843801, 8843804) || In(id, 8843812, 8843914); }
+
+// A monster-dictionary piece: a registered one is used, a new one opens the dictionary on its
+// page and asks to register it.
+void UsePiece(int32_t id, int cell) {
+    if (DuderField()) return NoticeBox(1065207);
+    if (!g_ItemManager.FindItem1100000(id)) return;
+    // The dictionary keeps no piece counts yet: every record counts as holding fewer than nine.
+    if (MonsterDictionary::HasPiece(id)) return Use(cell);
+    if (ShownConsumable(24000)) return;
+    if (CGUIDialog* book = FindGameDialog(50201)) {
+        if (CGUIDialog* inv = FindGameDialog(11000)) book->SetLocation(inv->m_x + inv->m_width, inv->m_y);
+        book->m_nUserValue = (id - 1100000) / 100;
+        book->SetVisible(true);
+    }
+    AskRemembered(37621, 1031002, cell);
+}
 
 // Scrolls on event fields. True when refused.
 bool ScrollRefusedOnField(int32_t id) {
@@ -356,6 +374,19 @@ bool ActAtOnce(int32_t id, int cell) {
     if (id == 8890182) return NoticeBox(1074105), true;
     if (id == 8847020) return g_MyStage.ShowItemAgeNotice2(g_MyStage.GetItemDaysElapsed(cell)), true;
     if (id == 8890150) return g_MyStage.ShowItemAgeNotice(g_MyStage.GetItemDaysElapsed(cell)), true;
+    if (id == 8890043) {
+        CGUIDialog* d = FindGameDialog(70300);
+        if (!d) return true;
+        if (Rec(3, cell).nItemID != 8890043) return d->SetVisible(false), true;
+        if (CGUIButton* b = d->GetButton(70303)) b->SetVisible(true);
+        if (CGUISlot* slot = d->GetSlot(70305)) slot->SetSlot(8890043, 3, cell);
+        d->SetLocation(300, 150);
+        if (CGUIDialog* inv = FindGameDialog(11000)) inv->SetLocation(316 - inv->m_width, 150);
+        if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
+        d->SetVisible(true);
+        d->m_bFocus = true;
+        return true;
+    }
     if (id == 8849040) {
         if (StageIs(1, 50, 54)) {
             if (CGUIDialog* d = FindGameDialog(70773)) d->SetVisible(true);
@@ -506,11 +537,7 @@ bool UseConsumableByRightClick(int cell) {
     if (id == 8890039) return NoticeBox(1051050), false;
     if (In(id, 8810011, 8840101)) inven::Sound(402);
     if (g_ItemUseWorldPending.bEventItemLock) return false;
-    if (In(id, 1100000, 1199999)) {
-        // The monster dictionary's pieces come with the dictionary.
-        if (DuderField()) NoticeBox(1065207);
-        return false;
-    }
+    if (In(id, 1100000, 1199999)) return UsePiece(id, cell), false;
     if (!rec) return false;
     // The duel keeps these out, as the quick slots do.
     if (g_MyStage.m_bDuel && (OneOf(type, {2, 3, 21}) || In(id, 8843021, 8843025)))

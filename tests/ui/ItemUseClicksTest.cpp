@@ -10,6 +10,7 @@
 
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
+#include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -341,6 +342,29 @@ TEST_F(ItemUseClicks, BuffItemsGiveWayToTheBuffAlreadyRunning) {
         EXPECT_EQ(LastColour(), 0x00FF00u);
     }
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
+    fixture::ItemFileWriter w;
+    w.items.cat13.Append(fixture::MakeItem<ItemRec1100000>(1100213));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    CGUIDialog* book = Window(50201);
+    book->SetVisible(false);
+    Put(3, 8, 1100213);
+    MonsterDictionary::s_nRegisteredPiece = 1100213;
+    RightClick(8);
+    ASSERT_EQ(SentIds(), std::vector<int>({111}));
+    EXPECT_FALSE(book->m_bVisible);
+
+    g_FieldServer.m_Sent.clear();
+    MonsterDictionary::s_nRegisteredPiece = 0;
+    RightClick(8);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(book->m_bVisible);
+    EXPECT_EQ(book->m_nUserValue, 2) << "the piece's page";
+    EXPECT_TRUE(fixture::MessageBoxShows(37621));
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 8);
 }
 
 TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
