@@ -13,6 +13,7 @@
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
@@ -152,6 +153,24 @@ void UsePiece(int32_t id, int cell) {
         book->SetVisible(true);
     }
     AskRemembered(37621, 1031002, cell);
+}
+
+// Type 20: the shout windows 24301 and 24305 shown or hidden for the item.
+void UseShout(int32_t id, int cell) {
+    if (g_QuickSlotFeaturesPending.bMessageItemLock) return NoticeBox(1073047);
+    g_ItemUseRemembered.nItemID = id;
+    const bool first = id == 8842001 || id == 8842002;
+    const int dialogId = first ? 24301 : In(id, 8842011, 8842013) ? 24305 : 0;
+    CGUIDialog* d = dialogId ? FindGameDialog(dialogId) : nullptr;
+    if (!d) return;
+    d->SetVisible(!d->m_bVisible);
+    if (!d->m_bVisible) return;
+    d->CenterOnScreen(0, 0);
+    if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
+    d->m_bFocus = true;
+    if (CGUIIMEEditBox* edit = d->GetIMEEditBox(first ? 24304 : 24308)) d->RequestFocus(edit);
+    Remember(0, cell);
+    g_HoverInfo.Reset();
 }
 
 // Scrolls on event fields. True when refused.
@@ -567,6 +586,7 @@ bool UseConsumableByRightClick(int cell) {
         Remember(0, cell);
         return false;
     }
+    if (type == 20) return UseShout(id, cell), false;
     if (id == 8890276) return NoticeBox(1140000), false;
     if (OneOf(id, {8864001, 8864002, 8864003})) {
         if (g_ItemUseWorldPending.nScrollTarget == -1) return NoticeBox(1020063), false;

@@ -367,6 +367,24 @@ TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
     EXPECT_EQ(g_ItemUseRemembered.nCell, 8);
 }
 
+TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
+    keyfix::LoadItemRows({{8842001, 20}});
+    CGUIDialog* shout = Window(24301);
+    shout->SetVisible(false);
+    Put(3, 2, 8842001);
+    RightClick(2);
+    EXPECT_TRUE(shout->m_bVisible);
+    EXPECT_EQ(g_ItemUseRemembered.nItemID, 8842001);
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 2);
+    RightClick(2);
+    EXPECT_FALSE(shout->m_bVisible);
+    g_QuickSlotFeaturesPending.bMessageItemLock = true;
+    RightClick(2);
+    EXPECT_FALSE(shout->m_bVisible);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
 TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
     Storage();
     CGUIDialog* count = CountDialog();
