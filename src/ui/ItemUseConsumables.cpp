@@ -393,6 +393,21 @@ bool ActAtOnce(int32_t id, int cell) {
     if (id == 8890182) return NoticeBox(1074105), true;
     if (id == 8847020) return g_MyStage.ShowItemAgeNotice2(g_MyStage.GetItemDaysElapsed(cell)), true;
     if (id == 8890150) return g_MyStage.ShowItemAgeNotice(g_MyStage.GetItemDaysElapsed(cell)), true;
+    if (OneOf(id, {8844016, 8844110, 8844117})) {
+        CGUIDialog* d = FindGameDialog(70385);
+        // While the side window is up these items go on to the cooldown rules.
+        if (!d || d->m_bVisible) return false;
+        d->m_nUserValue = id == 8844016 ? 1 : id == 8844110 ? 2 : 3;
+        if (ShownConsumable(800000)) return true;
+        for (int k = 70393; k <= 70395; ++k)
+            if (CGUISlot* slot = d->GetSlot(k)) slot->SetSlot(-1, -1, -1);
+        d->SetLocation(300, 150);
+        if (CGUIDialog* inv = FindGameDialog(11000)) inv->SetLocation(316 - inv->m_width, 150);
+        if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
+        d->SetVisible(true);
+        d->m_bFocus = true;
+        return true;
+    }
     if (id == 8890043) {
         CGUIDialog* d = FindGameDialog(70300);
         if (!d) return true;

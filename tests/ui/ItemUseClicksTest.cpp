@@ -385,6 +385,22 @@ TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
+TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
+    keyfix::LoadItemRows({{8844110, 0}});
+    CGUIDialog* side = Window(70385);
+    side->SetVisible(false);
+    ASSERT_TRUE(side->AddSlot(70393, 0, 0, 0, 34, 34, true));
+    side->GetSlot(70393)->SetSlot(8010011, 1, 1);
+    Put(3, 5, 8844110);
+    RightClick(5);
+    EXPECT_TRUE(side->m_bVisible);
+    EXPECT_EQ(side->m_nUserValue, 2);
+    EXPECT_EQ(side->GetSlot(70393)->m_nSourceIndex, -1);
+    EXPECT_EQ(side->m_x, 300);
+    EXPECT_EQ(m_inv->Window()->m_x, 316 - m_inv->Window()->m_width);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
 TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
     Storage();
     CGUIDialog* count = CountDialog();
