@@ -35,6 +35,7 @@
 #include "ui/ItemUseRightClick.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseWorldPending.h"
+#include "ui/ItemWindowPending.h"
 
 using namespace itemuse;
 
@@ -603,6 +604,13 @@ bool UseConsumableByRightClick(int cell) {
     }
     if (type == 20) return UseShout(id, cell), false;
     if (id == 8890276) return NoticeBox(1140000), false;
+    if (OneOf(id, {8890266, 8890309, 8890296})) {
+        OpenItemWindow(id == 8890296 ? id : 49190);
+        g_ItemUseRemembered.nItemID = id;
+        g_ItemUseRemembered.nValue = g_nUsePage;
+        Remember(0, cell);
+        return false;
+    }
     if (OneOf(id, {8864001, 8864002, 8864003})) {
         if (g_ItemUseWorldPending.nScrollTarget == -1) return NoticeBox(1020063), false;
         return Use(cell), false;

@@ -39,6 +39,7 @@
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
+#include "ui/ItemWindowPending.h"
 
 namespace {
 
@@ -398,6 +399,22 @@ TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
     EXPECT_EQ(side->GetSlot(70393)->m_nSourceIndex, -1);
     EXPECT_EQ(side->m_x, 300);
     EXPECT_EQ(m_inv->Window()->m_x, 316 - m_inv->Window()->m_width);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
+    keyfix::LoadItemRows({{8890266, 0}, {8890296, 0}});
+    for (const auto& [id, code] : {std::pair{8890266, 49190}, std::pair{8890296, 8890296}}) {
+        SCOPED_TRACE(id);
+        const int opens = g_nItemWindowOpens;
+        Put(3, 6, id);
+        RightClick(6);
+        EXPECT_EQ(g_nItemWindowOpens, opens + 1);
+        EXPECT_EQ(g_nLastItemWindowCode, code);
+        EXPECT_EQ(g_ItemUseRemembered.nItemID, id);
+        EXPECT_EQ(g_ItemUseRemembered.nValue, 3);
+        EXPECT_EQ(g_ItemUseRemembered.nCell, 6);
+    }
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
