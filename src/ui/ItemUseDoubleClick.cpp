@@ -93,6 +93,12 @@ bool Equip(int t, int cell) {
     if (st.nStateCounter2 > 0) return Dropped(1090040, 255, 50, 50, 2000), false;
     if (st.byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000), false;
     const EquipPlace place = GetItemClassEquipPlace(id);
+    // Slot-20 items must suit the weapon in slot 0, and a weapon the item in slot 20.
+    const int32_t weapon = Rec(0, 0).nItemID, slot20 = Rec(0, 20).nItemID;
+    const bool toWeapon = place.nPage == 0 && place.nSlot == 0, toSlot20 = place.nPage == 0 && place.nSlot == 20;
+    if ((toSlot20 && weapon > 0 && !IsEquipableByJobPending(weapon, id)) ||
+        (toWeapon && slot20 > 0 && !IsEquipableByJobPending(id, slot20)))
+        return Line(1090090, 255, 50, 50, 1000), false;
     PKT_ITEM_MOVE r = EquipRequest(t, cell, place.nPage, place.nSlot);
     if (In(id, 7530001, 7530998)) {
         r = EquipRequest(t, cell, 15, 0);
