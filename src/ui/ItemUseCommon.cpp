@@ -8,6 +8,7 @@
 #include "game/CheckedTextFormat.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
@@ -71,6 +72,20 @@ void FeeLine(int64_t fee) {
 void SetStaticText(int staticId, const char16_t* text) {
     CGUIDialog* d = FindGameDialog(kInteraction);
     if (CGUIStatic* s = d ? d->GetStatic(staticId) : nullptr) s->SetText(text);
+}
+
+void ShowFocused(CGUIDialog* dialog) {
+    if (!dialog) return;
+    if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != dialog) top->OnFocusOut();
+    dialog->SetVisible(true);
+    dialog->m_bFocus = true;
+}
+
+void ShowBesideInventory(CGUIDialog* dialog) {
+    if (!dialog) return;
+    dialog->SetLocation(300, 150);
+    if (CGUIDialog* inv = FindGameDialog(11000)) inv->SetLocation(316 - inv->m_width, 150);
+    ShowFocused(dialog);
 }
 
 _ITEM_INFO Rec(int page, int slot) {

@@ -8,6 +8,7 @@
 
 #include "data/ItemInfo.h"
 
+class CGUIDialog;
 class CGUISlot;
 
 namespace itemuse {
@@ -49,6 +50,11 @@ void Ask(int kind, int textId);
 void FeeLine(int64_t fee);
 // A static of the interaction window.
 void SetStaticText(int staticId, const char16_t* text);
+
+// Shows a window on top: the topmost window loses the focus and the shown one keeps it.
+void ShowFocused(CGUIDialog* dialog);
+// The same at (300, 150) with the inventory moved to its left.
+void ShowBesideInventory(CGUIDialog* dialog);
 
 // The local player's record at (page, slot): page 0 the equipment, 1-5 the inventory; an empty
 // record for anything else.

@@ -402,11 +402,7 @@ bool ActAtOnce(int32_t id, int cell) {
         if (ShownConsumable(800000)) return true;
         for (int k = 70393; k <= 70395; ++k)
             if (CGUISlot* slot = d->GetSlot(k)) slot->SetSlot(-1, -1, -1);
-        d->SetLocation(300, 150);
-        if (CGUIDialog* inv = FindGameDialog(11000)) inv->SetLocation(316 - inv->m_width, 150);
-        if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
-        d->SetVisible(true);
-        d->m_bFocus = true;
+        ShowBesideInventory(d);
         return true;
     }
     if (id == 8890043) {
@@ -415,11 +411,7 @@ bool ActAtOnce(int32_t id, int cell) {
         if (Rec(3, cell).nItemID != 8890043) return d->SetVisible(false), true;
         if (CGUIButton* b = d->GetButton(70303)) b->SetVisible(true);
         if (CGUISlot* slot = d->GetSlot(70305)) slot->SetSlot(8890043, 3, cell);
-        d->SetLocation(300, 150);
-        if (CGUIDialog* inv = FindGameDialog(11000)) inv->SetLocation(316 - inv->m_width, 150);
-        if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
-        d->SetVisible(true);
-        d->m_bFocus = true;
+        ShowBesideInventory(d);
         return true;
     }
     if (id == 8849040) {
@@ -584,9 +576,7 @@ bool UseConsumableByRightClick(int cell) {
     if (type == 18) {
         if (subType != 0) return NoticeBox(1022054), false;
         if (CGUIDialog* d = FindGameDialog(24321)) {
-            if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
-            d->SetVisible(true);
-            d->m_bFocus = true;
+            ShowFocused(d);
             g_MyInfoState.ResetStatPoints();
             Remember(0, cell);
         }
