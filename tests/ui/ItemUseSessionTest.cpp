@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "core/ItemRef.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
+#include "platform/GfxDevice.h"
+#include "support/SolidSprite.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/InvenGridStatePending.h"
@@ -130,6 +135,39 @@ TEST_F(ItemUseSession, APotionIsDrunkAndTheAnsweredPageCountsOneLess) {
     EXPECT_EQ(Body(sent[0]), Bytes({3, 2, 0, 0}));
     EXPECT_EQ(m_server.AnswerRequests(peer), 1);
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][2].sCount == 4; }, 3000));
+}
+
+TEST_F(ItemUseSession, TheLastPotionDrunkLeavesItsCellUndrawn) {
+    auto device = std::make_unique<jD3DDevice>();
+    ASSERT_TRUE(device->Create(nullptr, 640, 480, true));
+    device->SetScreenTransform(640, 480);
+    g_pD3DDevice = device.get();
+    const std::unique_ptr<jSprite> icon = fixture::MakeSolidSprite({{20, 20, 0x00FF00}});
+    g_mapItemIcon[8800001].pSprite = icon.get();
+    CGUIInvenListBox* grid = m_inv->Grid();
+    const auto drawn = [&] {
+        device->Clear(0xFF000000u, 1.0f);
+        device->BeginScene();
+        grid->Render();
+        device->EndScene();
+        const plat::gfx::Surface& sf = *device->GetDevice()->BackBuffer();
+        uint16_t v;
+        std::memcpy(&v, sf.Row(Y(grid, 2)) + 2 * X(grid, 2), 2);
+        return v == fixture::Rgb565(0x00FF00);
+    };
+    EXPECT_TRUE(drawn());
+    for (int left = 4; left >= 0; --left) {
+        Mark();
+        RightClick(2);
+        ASSERT_EQ(Sent(1).size(), 1u);
+        ASSERT_EQ(m_server.AnswerRequests(peer), 1);
+        ASSERT_TRUE(fixture::PumpMessagesUntil(
+            [left] { return left > 0 ? g_MyInfoState.m_aInven[2][2].sCount == left : g_MyInfoState.m_aInven[2][2].nItemID == 0; },
+            3000));
+    }
+    EXPECT_FALSE(drawn());
+    g_mapItemIcon.clear();
+    g_pD3DDevice = nullptr;
 }
 
 TEST_F(ItemUseSession, AmmunitionIsChosenOnceForTheWornWeapon) {
