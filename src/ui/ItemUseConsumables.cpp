@@ -6,6 +6,7 @@
 
 #include "core/CLog.h"
 #include "core/ItemRef.h"
+#include "core/ScreenSize.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
@@ -22,6 +23,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "protocol/CGembleSystem.h"
 #include "protocol/FieldSenders.h"
 #include "stage/MyStage.h"
 #include "stage/MyStagePortalState.h"
@@ -36,6 +38,7 @@
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ItemWindowPending.h"
+#include "ui/events/SharedHandlerOps.h"
 
 using namespace itemuse;
 
@@ -172,6 +175,26 @@ void UseShout(int32_t id, int cell) {
     if (CGUIIMEEditBox* edit = d->GetIMEEditBox(first ? 24304 : 24308)) d->RequestFocus(edit);
     Remember(0, cell);
     g_HoverInfo.Reset();
+}
+
+// The saved-warp-point items: refused on some maps and states, else the warp list 50301 opens.
+void UseWarpPointItem(int cell) {
+    const QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    if (f.bVuvovudiDoruvod) return Line(1010141, 255, 0, 0, 1600);
+    if (g_MyStage.m_abyLinkBytes[0] != 255 && g_MyStage.m_abyLinkBytes[1] != 255) return Line(1030058, 255, 0, 0, 1600);
+    if (f.bPropertyPanelBusy) return Line(1082015, 255, 0, 0, 1600);
+    if (!f.bMapTestA) return NoticeBox(1100091);
+    if (!f.bMapTestB) return NoticeBox(1010062);
+    if (g_pGembleSystem && g_pGembleSystem->IsShow())
+        return ShowMessageBox(GetStringText(1010062), 31102, 0, GetScreenWidth() / 2 - 85, 300, 0, 0, 0.0f, 0.0f, -1);
+    CGUIDialog* list = FindGameDialog(50301);
+    if (list && !list->m_bVisible) {
+        if (CGUIDialog* inv = FindGameDialog(11000)) inv->OnFocusOut();
+        list->SetVisible(true);
+        list->m_bFocus = true;
+    }
+    g_MyStage.RebuildDialog50301Choices(g_SavedWarpPoints.nCount);
+    Remember(0, cell);
 }
 
 // Scrolls on event fields. True when refused.
@@ -414,6 +437,7 @@ bool ActAtOnce(int32_t id, int cell) {
         ShowBesideInventory(d);
         return true;
     }
+    if (OneOf(id, {8849003, 8849036, 8890201})) return UseWarpPointItem(cell), true;
     if (id == 8849040) {
         if (StageIs(1, 50, 54)) {
             if (CGUIDialog* d = FindGameDialog(70773)) d->SetVisible(true);

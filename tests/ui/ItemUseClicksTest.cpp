@@ -418,6 +418,27 @@ TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
+TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
+    keyfix::LoadItemRows({{8849003, 0}});
+    CGUIDialog* list = Window(50301);
+    list->SetVisible(false);
+    Put(3, 1, 8849003);
+    g_QuickSlotFeaturesPending.bVuvovudiDoruvod = true;
+    RightClick(1);
+    EXPECT_FALSE(list->m_bVisible);
+    EXPECT_EQ(LastColour(), 0xFF0000u);
+    g_QuickSlotFeaturesPending.bVuvovudiDoruvod = false;
+    g_QuickSlotFeaturesPending.bMapTestA = false;
+    RightClick(1);
+    EXPECT_FALSE(list->m_bVisible);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    g_QuickSlotFeaturesPending.bMapTestA = true;
+    RightClick(1);
+    EXPECT_TRUE(list->m_bVisible);
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 1);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
 TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
     Storage();
     CGUIDialog* count = CountDialog();
