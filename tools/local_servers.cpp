@@ -29,6 +29,7 @@
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
+#include "support/SampleItemUse.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleWorld.h"
 #include "support/SampleSecondPlayer.h"
@@ -150,6 +151,9 @@ int main(int argc, char** argv) {
     otherWorn.eye = other.items[2];
     road.others.push_back(second.Entry(otherWorn));
     fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
+    // Item use: potions and ammunition on page 3, the storage key 8950602 on page 4 and the
+    // storage contents; uses, the ammunition choice and storage transfers are answered.
+    fixture::SampleItemUseServer itemUse;
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
@@ -169,6 +173,7 @@ int main(int argc, char** argv) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
             fixture::SendSampleItemPages(field);
+            itemUse.SendPages(field);
             // The sample kill quest, in progress: killing the sample monster shows its count;
             // the sample NPC's quest is not taken yet.
             field.SendMessage(fixture::SampleQuestListPacket(), true);
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
             std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
         }
         inventory.AnswerMoves(field);
+        itemUse.AnswerRequests(field);
         if (entered && !introduced) {
             introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));
             // Its state entry follows, with the balloon it holds up.

@@ -15,6 +15,7 @@ struct InvenGridStatePending {
     uint8_t byPetBlock = 0;         // 1: the pet is not taken off
     uint8_t byTradeState = 0;       // above 0 while a trade runs
     InvenCellRefPending aTradeOffer[12];
+    uint8_t byLastOffer = 0;        // the index of the offer entry filled last
     bool bStallOpen = false, bStallSecond = false;
     InvenCellRefPending aStallItem[12];
     // The interaction window's lock flag, set and cleared by the window-mode handlers.

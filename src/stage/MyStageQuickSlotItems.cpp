@@ -102,8 +102,10 @@ void ItemSendSlotRequest(uint16_t id, uint32_t seq, int slot) {
     else g_FieldServer.Send(r, sizeof r);
 }
 
+}  // namespace
+
 // Request 112: the player's place (16-bit each), the page and the slot.
-void ItemSendPlace(const jObject_MyPlayer& player, int page, int slot) {
+void SendItemPlaceRequest(const jObject_MyPlayer& player, int page, int slot) {
     PKT_CS_112 r;
     r.Init();
     r.Set<int16_t>(12, TruncToInt16(player.GetX()));
@@ -117,7 +119,7 @@ void ItemSendPlace(const jObject_MyPlayer& player, int page, int slot) {
 
 // The peer message after some items: the player, the effect and the value 200, to the peers
 // and to the server.
-void ItemSendCondition(int effect) {
+void SendItemCondition(int effect) {
     PKT_UDP_PLAYER_CONDITION r;
     r.Init();
     r.ClearBody();
@@ -128,8 +130,6 @@ void ItemSendCondition(int effect) {
     g_UdpClient.SendPlayerCondition(&r);
     myplayer::ToServer(r);
 }
-
-}  // namespace
 
 void MyStage::AddTradeNotice(int textId) {
     CGUIDialog* trade = FindGameDialog(25000);
@@ -237,7 +237,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         if (f.bPlaceBlock) return false;
         if (m_nPlaceGuard > 0) return ItemLine(1073029, 255, 50, 50, 1000), false;
         m_nPlaceGuard = 200;
-        ItemSendPlace(*player, page, slot);
+        SendItemPlaceRequest(*player, page, slot);
         used = true;
     } else if (kind == 18) {
         if (subKind != 0) {
@@ -371,9 +371,9 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         if (id == 8890214 && m_nGuard8890214 > 0) return ItemRedLine(1010145), true;
         use();
         const int roll = std::rand();
-        if (id == 8890204 && roll % 2 == 0) ItemSendCondition(5);
-        if (id == 8890214 && roll % 10 == 0) ItemSendCondition(5);
-        if (id == 8890215 && roll % 5 == 0) ItemSendCondition(11);
+        if (id == 8890204 && roll % 2 == 0) SendItemCondition(5);
+        if (id == 8890214 && roll % 10 == 0) SendItemCondition(5);
+        if (id == 8890215 && roll % 5 == 0) SendItemCondition(11);
     } else if (ItemOneOf(id, {8890507, 8890537, 8890543, 8890544, 8890548, 8890396, 8890397}) ||
                ItemIn(id, 8890361, 8890363)) {
         use();

@@ -44,3 +44,10 @@ struct QuickSlotFeaturesPending {
     int nStatWindowRefreshes = 0;
 };
 extern QuickSlotFeaturesPending g_QuickSlotFeaturesPending;
+
+class jObject_MyPlayer;
+// Request 112: an item used at the player's place (the position truncated to whole numbers),
+// with its page and slot.
+void SendItemPlaceRequest(const jObject_MyPlayer& player, int page, int slot);
+// The peer condition record 727 (the condition for 200), to the peers and to the server.
+void SendItemCondition(int condition);

@@ -80,7 +80,7 @@ const ButtonPressRule kPressRows[] = {
      }},
     {30042, 30042,
      [](CGUIButton&) {
-         if (g_nRequestCooldown > 0) g_SystemMsg.AddMsg(TextButtonGameRules(1020032), 255, 0, 0, 1600);
+         if (g_MyStage.m_nFusionGuard > 0) g_SystemMsg.AddMsg(TextButtonGameRules(1020032), 255, 0, 0, 1600);
          else ShowMessageBox(TextButtonGameRules(1020059), 70609, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
      }},
     {70979, 70979,

@@ -11,6 +11,10 @@
 #include "ui/InvenDragDrop.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
+#include "ui/ItemUseDoubleClick.h"
+#include "ui/ItemUseRightClick.h"
+#include "ui/ItemUseStorage.h"
+#include "ui/ItemUseTrade.h"
 #include "ui/CWindowMode.h"
 #include "ui/WindowModeItems.h"
 
@@ -84,10 +88,7 @@ bool CGUIInvenListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, int
     }
     case kLeftDownInvenListBoxMouse:
     case kRightDownInvenListBoxMouse: return OnButtonPress(msg, x, y, inside);
-    case kLeftDouble:
-        // The double click's column is not capped; what it does belongs to the item use.
-        if (inside) m_nSelected = GetCellAtPoint(x, y, false);
-        return false;
+    case kLeftDouble: return InvenGridDoubleClick(*this, x, y);
     case kWheelInvenListBoxMouse: {
         const int delta = static_cast<int16_t>((wp >> 16) & 0xFFFF);
         m_ScrollBar.Scroll(delta / -120 * plat::win::WheelScrollLines());
@@ -147,7 +148,14 @@ bool CGUIInvenListBox::OnButtonPress(uint32_t msg, int x, int y, bool inside) {
         }
     }
     switch (m_nID) {
-    case 11007: return msg == kLeftDownInvenListBoxMouse ? InvenGridLeftPress(*this) : false;
+    case 11007:
+        if (msg == kLeftDownInvenListBoxMouse) return InvenGridLeftPress(*this);
+        return inventory ? InvenGridRightPress(*this) : false;
+    case 24005: return StorageGridPress(*this, msg == kRightDownInvenListBoxMouse);
+    case 25005: return TradeOfferGridPress(*this);
+    case 70564: return Grid70564Press(*this);
+    case 70931: return PreviewGridPress(*this);
+    case 71612: return ListGrid71612Press(*this);
     default: return false;
     }
 }

@@ -15,7 +15,6 @@ int LoadGameUISettingCount() { return g_nLoads; }
 int SaveGameUISettingCount() { return g_nSaves; }
 CGUIDialog* GetCompanionOf36000() { return nullptr; }
 
-int g_nRequestCooldown = 0;
 CGUIDialog* GetSwitchWindow(int) { return nullptr; }
 CGUIDialog* GetGambleSecondWindow() { return nullptr; }
 GambleConfirmValues g_GambleConfirmPending;

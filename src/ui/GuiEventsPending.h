@@ -21,8 +21,6 @@ extern int g_nUISettingScreenWidth;
 CGUIDialog* GetCompanionOf36000();
 
 
-// The inventory's request cooldown (frames) that button 30042 waits for.
-extern int g_nRequestCooldown;
 // The two windows buttons 70979 and 71019 switch between (A, B); none yet.
 CGUIDialog* GetSwitchWindow(int which);
 // The gamble mini-game's second window; none yet.

@@ -18,9 +18,20 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemClasses.h"
 #include "ui/InvenItemFields.h"
+#include "ui/ItemUseStorage.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/RegistrationLocks.h"
 #include "stage/MyStage.h"
+
+PKT_ITEM_MOVE MakeItemMoveRequest(int srcPage, int srcSlot, int dstPage, int dstSlot) {
+    PKT_ITEM_MOVE r;
+    r.Init();
+    r.Set<uint8_t>(12, static_cast<uint8_t>(srcPage));
+    r.Set<uint8_t>(13, static_cast<uint8_t>(srcSlot));
+    r.Set<uint8_t>(14, static_cast<uint8_t>(dstPage));
+    r.Set<uint8_t>(15, static_cast<uint8_t>(dstSlot));
+    return r;
+}
 
 namespace {
 
@@ -39,13 +50,7 @@ bool OneOfInvenDragDrop(int32_t id, std::initializer_list<int32_t> ids) {
 }
 
 PKT_ITEM_MOVE MoveRequest(int srcPage, int srcSlot, int dstPage, int dstSlot) {
-    PKT_ITEM_MOVE r;
-    r.Init();
-    r.Set<uint8_t>(12, static_cast<uint8_t>(srcPage));
-    r.Set<uint8_t>(13, static_cast<uint8_t>(srcSlot));
-    r.Set<uint8_t>(14, static_cast<uint8_t>(dstPage));
-    r.Set<uint8_t>(15, static_cast<uint8_t>(dstSlot));
-    return r;
+    return MakeItemMoveRequest(srcPage, srcSlot, dstPage, dstSlot);
 }
 
 void SendMove(const PKT_ITEM_MOVE& r) { g_FieldServer.SendReq108(r.Data()); }
@@ -442,7 +447,7 @@ bool InvenGridLeftPress(CGUIInvenListBox& grid) {
         switch (held.nPage) {
         case 0: DropFromEquipment(grid, cell); return false;
         case 1: case 2: case 3: case 4: case 5: return MoveWithinTab(grid, tab, cell);
-        case 6: case 7: case 8: case 9: return false;  // the storage's own rules
+        case 6: case 7: case 8: case 9: return WithdrawByDrag(grid, cell);
         case 11: case 12: case 13: case 15: DropFromContainer(grid, cell); return false;
         default: break;  // any other page counts as nothing held
         }

@@ -4,3 +4,8 @@
 class CGUIInvenListBox;
 
 bool InvenGridLeftPress(CGUIInvenListBox& grid);
+
+#include <cstdint>
+struct PKT_ITEM_MOVE;
+// The move request (packet 108) from a page and slot to a page and slot.
+PKT_ITEM_MOVE MakeItemMoveRequest(int srcPage, int srcSlot, int dstPage, int dstSlot);

@@ -105,6 +105,12 @@ EquipPlace GetItemClassEquipPlace(int32_t itemId) {
     return {0, 0};
 }
 
+bool HasItemClassEquipPlace(int32_t itemId) {
+    for (const SlotRow& r : kSlotRows)
+        if (r.range.Has(itemId)) return true;
+    return false;
+}
+
 bool IsExchangePair(int targetTab, int32_t cellItemId, int heldSlot) {
     if (cellItemId <= 0) return true;
     for (const PairRow& r : kPairRows)

@@ -17,6 +17,8 @@ struct EquipPlace {
     int nSlot = 0;
 };
 EquipPlace GetItemClassEquipPlace(int32_t itemId);
+// Whether the id lies in any class that has an equipment place.
+bool HasItemClassEquipPlace(int32_t itemId);
 
 // Whether an equipped item held from heldSlot may be dropped onto a cell of the target tab
 // that holds cellItemId (0: an empty cell, which always accepts).

@@ -17,6 +17,8 @@
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
+#include "ui/ItemUseByWindowMode.h"
+#include "ui/ItemUseState.h"
 #include "ui/WindowModeRulesPending.h"
 
 namespace {
@@ -142,17 +144,9 @@ bool ReachesChargeMinimum(int32_t id, int slot, int page) {
     return std::min(ItemCount(Record(page, slot)), 100) >= *minimum;
 }
 
-bool ChargeItem500002(int32_t id) {
-    return OneOfWindowModeItems(id, {8810012, 8810022, 8810032, 8810042, 8810052, 8810062, 8820012, 8820022, 8820032, 8820042,
-                      8820052, 8820062, 8920011, 8920021, 8920111, 8920121, 8920211, 8920221, 8920311, 8920321,
-                      8920411, 8920421, 8920511, 8920521, 8920611, 8920621, 8920711, 8920721, 8920811, 8920821,
-                      8920911, 8920921}) ||
-           InWindowModeItems(id, 8970001, 8970012);
-}
+bool ChargeItem500002(int32_t id) { return IsExchangeRatedItem(id); }
 
-bool PetExcluded5(int32_t id) {
-    return OneOfWindowModeItems(id, {9210044, 9210045, 9210075, 9210076, 9210097, 9210098, 9210106, 9210107, 9210911});
-}
+bool PetExcluded5(int32_t id) { return IsRefusedPartnerPet(id); }
 
 // The pet-record tests the two pet modes share: no expired 9211xxx pet, and a pet record (when
 // there is one) whose state byte is not 2.

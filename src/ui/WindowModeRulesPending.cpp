@@ -6,7 +6,6 @@ int32_t g_nToolItemPage = -1, g_nToolItemSlot = -1;
 int32_t g_nGradeItemPage = -1, g_nGradeItemSlot = -1;
 int32_t g_nProductChosenSlot = -1, g_nProductChosenId = 0;
 bool g_bScrollWindowBusy = false, g_bScrollWindowBusy2 = false;
-int32_t g_nExchangeTotal = 0;
 
 bool PlacesItemInMode500009Pending(int32_t, int, int, bool) { return false; }
 bool PlacesItemInMode500015Pending(int32_t, int, int) { return false; }
@@ -21,5 +20,4 @@ void ResetWindowModeRulesPending() {
     g_nGradeItemPage = g_nGradeItemSlot = -1;
     g_nProductChosenSlot = -1, g_nProductChosenId = 0;
     g_bScrollWindowBusy = g_bScrollWindowBusy2 = false;
-    g_nExchangeTotal = 0;
 }

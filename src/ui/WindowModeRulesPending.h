@@ -9,10 +9,8 @@ extern int32_t g_nToolItemPage, g_nToolItemSlot;     // mode 500023
 extern int32_t g_nGradeItemPage, g_nGradeItemSlot;   // mode 500018
 // The item chosen for mode 500040 (slot and id).
 extern int32_t g_nProductChosenSlot, g_nProductChosenId;
-// The scroll window's two busy flags (mode 500014) and the exchange window's running total
-// (mode 500069).
+// The scroll window's two busy flags (mode 500014).
 extern bool g_bScrollWindowBusy, g_bScrollWindowBusy2;
-extern int32_t g_nExchangeTotal;
 
 // Whether a placement rule would put the item into a slot of its window; false (refused) until
 // the rules exist.

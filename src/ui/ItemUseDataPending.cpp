@@ -1,0 +1,14 @@
+// TODO(data): replaced by the item records and the local player state's rate table.
+#include "ui/ItemUseDataPending.h"
+
+ItemUseDataPending g_ItemUseDataPending;
+
+ChargeInfo GetChargeInfo(int32_t itemId) {
+    const auto it = g_ItemUseDataPending.charge.find(itemId);
+    return it == g_ItemUseDataPending.charge.end() ? ChargeInfo() : it->second;
+}
+
+const int32_t* FindCatalystMaxPoints(int32_t itemId) {
+    const auto it = g_ItemUseDataPending.catalystMaxPoints.find(itemId);
+    return it == g_ItemUseDataPending.catalystMaxPoints.end() ? nullptr : &it->second;
+}

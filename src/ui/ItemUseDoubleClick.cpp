@@ -1,0 +1,197 @@
+#include "ui/ItemUseDoubleClick.h"
+
+#include "core/CLog.h"
+#include "core/ItemRef.h"
+#include "core/MapNumbers.h"
+#include "data/CItemManager.h"
+#include "game/InvenGridStatePending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
+#include "platform/WinRect.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageQuickSlotState.h"
+#include "ui/CWindowMode.h"
+#include "ui/InvenDragDrop.h"
+#include "ui/InvenGridCommon.h"
+#include "ui/InvenGridState.h"
+#include "ui/InvenItemClasses.h"
+#include "ui/InvenItemFields.h"
+#include "ui/ItemUseCommon.h"
+#include "ui/ItemUseDataPending.h"
+#include "ui/ItemUseState.h"
+#include "ui/ItemUseTrade.h"
+#include "ui/ItemUseWorldPending.h"
+#include "ui/RegistrationLocks.h"
+#include "ui/WindowModeItems.h"
+
+using namespace itemuse;
+
+namespace {
+
+bool OfferedOrOnStall(int page, int cell) {
+    const InvenGridStatePending& st = g_InvenGridStatePending;
+    if (inven::Visible(15000) && st.bStallOpen && !st.bStallSecond)
+        for (const InvenCellRefPending& r : st.aStallItem)
+            if (r.nPage == page && r.nSlot == cell) return true;
+    if (inven::Visible(25000))
+        for (const InvenCellRefPending& r : st.aTradeOffer)
+            if (r.nPage == page && r.nSlot == cell) return true;
+    return false;
+}
+
+PKT_ITEM_MOVE EquipRequest(int page, int slot, int dstPage, int dstSlot) { return MakeItemMoveRequest(page, slot, dstPage, dstSlot); }
+
+void SendEquip(const PKT_ITEM_MOVE& r) {
+    g_FieldServer.SendReq108(r.Data());
+    inven::Sound(404);
+    g_HeldItem.Reset();
+}
+
+void Dropped(int text, int r, int g, int b, int life) {
+    g_HeldItem.Reset();
+    Line(text, r, g, b, life);
+}
+
+// Pets worn by double click: the refusals of war fields, then the request. False when refused.
+bool PetWarFieldsAllow() {
+    if (g_QuickSlotFeaturesPending.bVadedEzoMap && g_ItemUseWorldPending.bChaosWarRunning)
+        return Line(1065196, 255, 50, 50, 1600), false;
+    if (g_QuickSlotFeaturesPending.bDuderAvoruvMap && g_ItemUseWorldPending.bServerWarRunning)
+        return Line(1065206, 255, 50, 50, 1600), false;
+    return true;
+}
+
+bool RegisteredInPetWindow(int cell) {
+    if (!IsWindowModeOpen(500005)) return false;
+    return Holds(kSlot1, itemuse::Slot(kSlot1) ? itemuse::Slot(kSlot1)->m_nSourcePage : -1, cell) ||
+           Holds(kSlot2, itemuse::Slot(kSlot2) ? itemuse::Slot(kSlot2)->m_nSourcePage : -1, cell);
+}
+
+bool Equip(int t, int cell) {
+    const _ITEM_INFO e = Rec(t, cell);
+    const int32_t id = e.nItemID;
+    if (g_ItemUseWorldPending.bStageStateByte2) return g_HeldItem.Reset(), true;
+    if (IsItemRegisteredInOpenDialog(cell, t, 1)) return true;
+    if (CheckEquipByDoubleClickLocks(t, cell) != LockResult::Free) return true;
+    if (t == 2 && g_ItemUseWorldPending.bHasRidingItem && In(id, 8510000, 8609999)) {
+        // A maximum of 0 or less counts as not full: there is nothing to divide by.
+        const int32_t* max = FindCatalystMaxPoints(id);
+        if (max && *max > 0 && ItemPoints(e) * 100 / *max > 99) return Dropped(1074188, 50, 250, 50, 1000), true;
+    }
+    if (!HasItemClassEquipPlace(id)) return g_HeldItem.Reset(), true;
+    const InvenGridStatePending& st = g_InvenGridStatePending;
+    if (st.byPetBlock == 1 && In(id, 9210000, 9299999) && !In(id, 9230000, 9239999))
+        return Dropped(1020054, 255, 50, 50, 2000), false;
+    if (g_nTheme == 102 && In(id, 9210000, 9299998) && !In(id, 9230000, 9239999))
+        return Dropped(1065028, 255, 50, 50, 2000), false;
+    if (st.nStateCounter2 > 0) return Dropped(1090040, 255, 50, 50, 2000), false;
+    if (st.byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000), false;
+    const EquipPlace place = GetItemClassEquipPlace(id);
+    // Slot-20 items must suit the weapon in slot 0, and a weapon the item in slot 20.
+    const int32_t weapon = Rec(0, 0).nItemID, slot20 = Rec(0, 20).nItemID;
+    const bool toWeapon = place.nPage == 0 && place.nSlot == 0, toSlot20 = place.nPage == 0 && place.nSlot == 20;
+    if ((toSlot20 && weapon > 0 && !IsEquipableByJobPending(weapon, id)) ||
+        (toWeapon && slot20 > 0 && !IsEquipableByJobPending(id, slot20)))
+        return Line(1090090, 255, 50, 50, 1000), false;
+    PKT_ITEM_MOVE r = EquipRequest(t, cell, place.nPage, place.nSlot);
+    if (In(id, 7530001, 7530998)) {
+        r = EquipRequest(t, cell, 15, 0);
+        if (g_QuickSlotFeaturesPending.nRewardState != 2) return g_HeldItem.Reset(), false;
+    }
+    if (In(id, 8100000, 8109999)) {
+        if (!g_MyInfoState.CanMoveItems(r)) return Line(1074238, 255, 50, 50, 1600), false;
+        g_PendingCostumeMove = {cell, t, place.nSlot, place.nPage};
+        Ask(38059, Rec(0, 16).nItemID > 0 ? 1073074 : 1072016);
+        g_HeldItem.Reset();
+        return false;
+    }
+    if (!g_MyInfoState.CanMoveItems(r)) {
+        const bool catalyst = (id > 8519999 && id < 8530000) || In(id, 8530011, 8530100) || id == 8530101;
+        Line(catalyst ? 1074255 : 1074238, 255, 50, 50, 1600);
+        inven::Sound(404);
+        g_HeldItem.Reset();
+        return false;
+    }
+    const _ITEM_INFO target = Rec(place.nPage, place.nSlot);
+    if (ItemNoMove(e) || (place.nPage == 0 && ItemNoMove(target))) {
+        g_PendingSealedMove = {t, cell, place.nPage, place.nSlot, 0};
+        Line(1073012, 255, 100, 100, 1000);
+        inven::Sound(404);
+        g_HeldItem.Reset();
+        return false;
+    }
+    if (In(id, 9220011, 9229999)) {
+        if (g_MyStage.IsRidingPet()) return Line(1113078, 255, 255, 255, 1000), false;
+        SendEquip(EquipRequest(t, cell, 88, 0));
+        return false;
+    }
+    if (!In(id, 9210000, 9299998)) return SendEquip(r), true;
+    if (!PetWarFieldsAllow()) return false;
+    if (In(id, 9231011, 9239998)) return SendEquip(EquipRequest(t, cell, 0, 15)), false;
+    if (In(id, 9211000, 9211999) && g_MyInfoState.m_anPageValue[cell * 3] < 1) return g_HeldItem.Reset(), true;
+    if (IsItemRegisteredInOpenDialog(cell, -1, 0)) return true;
+    if (RegisteredInPetWindow(cell)) return Dropped(1074335, 255, 50, 50, 1600), false;
+    SendEquip(EquipRequest(t, cell, 0, 10));
+    return false;
+}
+
+}  // namespace
+
+bool InvenGridDoubleClick(CGUIInvenListBox& grid, int x, int y) {
+    if (!PtInRect(grid.m_rcSelection, x, y)) return false;
+    if (g_ItemUseWorldPending.bInputLock) return Line(1010195, 255, 50, 50, 1600), false;
+    if (g_nTheme == 100 && g_nStage == 42) return Line(1010195, 255, 50, 50, 1000), false;
+    grid.m_nSelected = grid.GetCellAtPoint(x, y, false);
+    const int cell = grid.m_nSelected;
+    CGUIDialog* dialog = grid.GetDialog();
+    const int tabIndex = grid.GetTabIndex();
+    const int t = tabIndex + 1;
+    if (dialog && dialog->m_nID == 11000 && tabIndex >= 0 &&
+        (inven::Visible(800000) || inven::Visible(70385) || inven::Visible(71687) || inven::Visible(75041)) &&
+        IsItemRefusedInWindowMode(Rec(t, cell).nItemID, cell, t))
+        return false;
+    if (grid.m_nID == 70564) return Grid70564DoubleClick(grid), true;
+    if (grid.m_nID != 11007) return true;
+    if (dialog && dialog->m_nID == 70712) return false;
+    const int over = grid.m_nMouseOver;
+    if (over < grid.m_ScrollBar.GetTrackPos() || over >= (grid.GetUsableExtraRows(tabIndex) + grid.m_nRows) * grid.m_nColumns)
+        return true;
+    if (cell < 0 || cell >= 72 || t < 1 || t > 5) return true;
+    if (inven::Visible(800000)) {
+        const int32_t pet = Rec(5, cell).nItemID;
+        const bool a = pet > 9230000 && pet < 9239999 && IsWindowModeOpen(500006);
+        const bool b = pet > 9210000 && pet < 9299999 && IsWindowModeOpen(500005);
+        const CGUISlot* s1 = itemuse::Slot(kSlot1);
+        const CGUISlot* s2 = itemuse::Slot(kSlot2);
+        const bool registered = (s1 && s1->m_nSourceIndex == cell) || (s2 && s2->m_nSourceIndex == cell);
+        if ((a || b) && registered) {
+            grid.m_nSelected = -1;
+            Line(a ? 1113016 : 1113054, 0, 200, 0, 1600);
+        }
+    }
+    if (OfferedOrOnStall(t, cell)) {
+        inven::Sound(400);
+        g_HeldItem.Reset();
+        return true;
+    }
+    if (t == 3 || t == 4) {
+        if (t == 3 && inven::Visible(24000)) return true;
+        const int32_t id = Rec(t, cell).nItemID;
+        if (t == 3 && (id == 8849048 || id == 8849049) && g_ItemManager.FindItem8800000(id)) {
+            g_ItemUseRemembered.nKind = 70899;
+            g_ItemUseRemembered.nCell = cell;
+            char16_t text[256];
+            FormatText(text, 256, 1073118, g_ItemManager.GetName(id));
+            ShowMessageBox(text, 70899, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+        }
+        g_HeldItem.Reset();
+        return true;
+    }
+    return Equip(t, cell);
+}

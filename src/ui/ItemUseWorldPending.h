@@ -1,0 +1,25 @@
+#pragma once
+// TODO(features): states of the map events, the stage and the local player object that the
+// item-use rules read and no feature keeps yet; each starts as the client starts. The map
+// flags the quick slots read already (team match, war fields, riding) are read from there.
+#include <cstdint>
+
+struct ItemUseWorldPending {
+    bool bChaosWarRunning = false;        // the Vaded Ezo war runs
+    bool bServerWarRunning = false;       // the Duder Avoruv Eva war runs
+    bool bEventItemLock = false;          // the stage's event-item lock
+    bool bWarpPending = false;
+    int32_t nEventCounter = 0;            // the global event counter
+    bool bCanNamePet = true;              // MyInfoState::CanNamePet
+    int32_t nScrollTarget = -1;           // the scroll list's target field
+    bool bInputLock = false;              // the GUI event code's input-lock byte
+    bool bStageStateByte2 = false;        // the second of the two stage state bytes
+    bool bHasRidingItem = false;          // TODO(game): MyInfoState::HasRidingItem (tab 2)
+    // TODO(game): the four signed value cells A-D of the local player state that the scroll
+    // and token rules read.
+    int8_t acValueCell[4] = {};
+    // TODO(game): the storage tabs' unlock flags (tab 0 always usable).
+    bool abStorageUnlocked[4] = {true, false, false, false};
+    void Clear() { *this = ItemUseWorldPending(); }
+};
+extern ItemUseWorldPending g_ItemUseWorldPending;

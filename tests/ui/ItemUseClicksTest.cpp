@@ -1,0 +1,652 @@
+// Right clicks and double clicks on the inventory, the storage and the trade grids through
+// the grids' mouse handler: the requests they build, the boxes, lines and sounds of their
+// refusals, and what they leave for the answers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ItemRef.h"
+#include "core/MapNumbers.h"
+#include "features/GuiFeaturesPending.h"
+#include "game/InvenGridStatePending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "net/PacketSeq.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageQuickSlotState.h"
+#include "support/GameListFixture.h"
+#include "support/GuiHarness.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MyInfoStateReset.h"
+#include "support/SampleInventory.h"
+#include "support/ScopedTextTables.h"
+#include "support/StageKeyItems.h"
+#include "ui/CWindowMode.h"
+#include "ui/InvenGridState.h"
+#include "ui/ItemUseDataPending.h"
+#include "ui/ItemUseState.h"
+#include "ui/ItemUseStorage.h"
+#include "ui/ItemUseTrade.h"
+#include "ui/ItemUseWorldPending.h"
+#include "ui/ItemWindowPending.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+template <class T>
+void SetAt(_ITEM_INFO& r, size_t offset, T v) {
+    std::memcpy(reinterpret_cast<uint8_t*>(&r) + offset, &v, sizeof v);
+}
+
+class ItemUseClicks : public fixture::GuiHarness {
+protected:
+    void SetUp() override {
+        GuiHarness::SetUp();
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
+        fixture::ResetMessageBox();
+        g_SystemMsg = CSystemMsg();
+        ResetItemUseState();
+        g_ItemUseDataPending.Clear();
+        g_ItemUseWorldPending.Clear();
+        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_InvenGridStatePending.Clear();
+        for (auto& r : g_InvenGridStatePending.aTradeOffer) r = InvenCellRefPending();
+        g_HeldItem.Reset();
+        g_ChosenItem.Reset();
+        g_PendingUseItem.Reset();
+        g_nUsePage = -1;
+        g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
+        g_nTheme = 1, g_nStage = 1;
+        g_FieldServer.m_Sent.clear();
+        g_PacketSeq = 1;
+        m_inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 100, 50);
+        m_inv->SelectTab(2);
+    }
+    void TearDown() override {
+        m_inv.reset();
+        g_WindowModeList.clear();
+        keyfix::UnloadItemRows();
+        g_HeldItem.Reset();
+        g_ChosenItem.Reset();
+        g_PendingUseItem.Reset();
+        g_InvenGridStatePending.Clear();
+        g_ItemUseWorldPending.Clear();
+        g_ItemUseDataPending.Clear();
+        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
+        ResetItemUseState();
+        g_FieldServer.m_Sent.clear();
+        g_nTheme = g_nStage = 0;
+        fixture::ResetMyInfoState();
+        GuiHarness::TearDown();
+    }
+    CGUIInvenListBox* Grid() const { return m_inv->Grid(); }
+    int CellX(const CGUIInvenListBox* g, int i) const { return g->m_rcBoundingBox.left + (i % g->m_nColumns) * 37 + 18; }
+    int CellY(const CGUIInvenListBox* g, int i) const { return g->m_rcBoundingBox.top + (i / g->m_nColumns) * 37 + 18; }
+    bool RightClick(int cell, CGUIInvenListBox* g = nullptr) {
+        g = g ? g : Grid();
+        return g->HandleMouse(516, CellX(g, cell), CellY(g, cell), 0, 0);
+    }
+    bool LeftClick(int cell, CGUIInvenListBox* g = nullptr) {
+        g = g ? g : Grid();
+        return g->HandleMouse(513, CellX(g, cell), CellY(g, cell), 0, 0);
+    }
+    bool DoubleClick(int cell) {
+        Grid()->HandleMouse(512, CellX(Grid(), cell), CellY(Grid(), cell), 0, 0);
+        return Grid()->HandleMouse(515, CellX(Grid(), cell), CellY(Grid(), cell), 0, 0);
+    }
+    static _ITEM_INFO& Put(int page, int slot, int32_t id, int16_t count = 1) {
+        _ITEM_INFO& it = page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
+        it = _ITEM_INFO{};
+        it.nItemID = id;
+        it.sCount = count;
+        return it;
+    }
+    // The kept requests' ids and bodies after the 12-byte header.
+    static std::vector<int> SentIds() {
+        std::vector<int> ids;
+        for (const Bytes& b : g_FieldServer.m_Sent) ids.push_back(b.size() >= 4 ? b[2] | (b[3] << 8) : -1);
+        return ids;
+    }
+    static Bytes Body(size_t i) {
+        const Bytes& b = g_FieldServer.m_Sent.at(i);
+        return Bytes(b.begin() + 12, b.end());
+    }
+    static std::u16string LastLine() { return g_SystemMsg.m_aszText[CSystemMsg::kLines - 1]; }
+    static uint32_t LastColour() {
+        const int l = CSystemMsg::kLines - 1;
+        return (uint32_t(g_SystemMsg.m_anRed[l]) << 16) | (uint32_t(g_SystemMsg.m_anGreen[l]) << 8) |
+               uint32_t(g_SystemMsg.m_anBlue[l]);
+    }
+    CGUIDialog* Window(int id) {
+        CGUIDialog* d = MakeDialog(id, 600, 100, 300, 300);
+        d->SetVisible(true);
+        return d;
+    }
+    // The trade window with its own-offer grid 25005 and list 25010.
+    CGUIInvenListBox* TradeGrid(CGUIListBox** list) {
+        CGUIDialog* d = Window(25000);
+        CGUIInvenListBox* g = nullptr;
+        EXPECT_TRUE(d->AddInvenListBox(25005, 10, 10, 37, 37, 4, 3, &g));
+        EXPECT_TRUE(d->AddListBox(25010, 10, 200, 200, 60, nullptr, 0, list));
+        return g;
+    }
+    // The storage window with its four tab buttons (the first checked) and its grid 24005.
+    CGUIInvenListBox* Storage(int checkedTab = 0) {
+        CGUIDialog* d = Window(24000);
+        for (int i = 0; i < 4; ++i) d->AddRadioButton(24001 + i, 2, 10 + 30 * i, 5, nullptr, 0, true, i == checkedTab);
+        CGUIInvenListBox* g = nullptr;
+        EXPECT_TRUE(d->AddInvenListBox(24005, 10, 40, 37, 37, 5, 8, &g));
+        g->m_nBorder = g->m_nMargin = 0;
+        g->UpdateRects();
+        return g;
+    }
+    CGUIDialog* CountDialog() {
+        CGUIDialog* d = MakeDialog(33000, 400, 300, 200, 100);
+        d->AddStatic(33001, 5, 5, nullptr, 0, true);
+        d->AddIMEEditBox(33002, u"", 10, 100, 5, 30, 100, 20, true);
+        d->AddTextButton(33003, 5, 60, u"OK", true);
+        d->SetVisible(false);
+        return d;
+    }
+
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
+                                                              1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
+                                                              1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
+                                                              1020090}),
+                                      {}};
+    fixture::ListSounds m_sounds;
+    std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
+};
+
+TEST_F(ItemUseClicks, APotionIsUsedAndAmmunitionChosenOnce) {
+    Put(3, 4, 8800001, 5);
+    RightClick(4);
+    ASSERT_EQ(SentIds(), std::vector<int>({111}));
+    EXPECT_EQ(Body(0), Bytes({3, 4, 0, 0}));
+    EXPECT_EQ(g_nUsePage, 3);
+
+    g_FieldServer.m_Sent.clear();
+    Put(0, 0, 8040000);
+    Put(3, 2, 8880011, 50);
+    RightClick(2);
+    ASSERT_EQ(SentIds(), std::vector<int>({109}));
+    EXPECT_EQ(Body(0), Bytes({3, 2, 0, 0}));
+    // The server's answer selects the cell; the next click on it sends nothing.
+    g_MyInfoState.m_cAmmoPage = 3, g_MyInfoState.m_cAmmoSlot = 2;
+    g_FieldServer.m_Sent.clear();
+    RightClick(2);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, AnOpenStallOrATradeRefusesEveryTab) {
+    Window(15000);
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        fixture::ResetMessageBox();
+        m_inv->SelectTab(tab);
+        Put(tab + 1, 0, tab == 2 ? 8800001 : 0);
+        RightClick(0);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1040007));
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, WhileTradingTheTradeListSaysWhyNothingIsUsed) {
+    CGUIListBox* list = nullptr;
+    TradeGrid(&list);
+    ASSERT_NE(list, nullptr);
+    g_InvenGridStatePending.byTradeState = 1;
+    Put(3, 1, 8800001);
+    RightClick(1);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    ASSERT_EQ(list->GetSize(), 1);
+    EXPECT_EQ(std::u16string(list->GetItem(0)->strText), fixture::NumberedText(1042022));
+    EXPECT_EQ(list->GetItem(0)->dwColor, 0xFFFF0000u);
+}
+
+TEST_F(ItemUseClicks, ALockedItemAsksItsConfirmationAndRemembersItsPlace) {
+    m_inv->SelectTab(0);
+    _ITEM_INFO& weapon = Put(1, 3, 8010011);
+    weapon.byFlag = 1;
+    RightClick(3);
+    EXPECT_TRUE(fixture::MessageBoxShows(37525));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1073013));
+    EXPECT_EQ(g_ItemUseRemembered.nLockedPage, 1);
+    EXPECT_EQ(g_ItemUseRemembered.nLockedSlot, 3);
+
+    fixture::ResetMessageBox();
+    SetAt<int32_t>(weapon, 172, 1);
+    RightClick(3);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1075012));
+    // An unlocked weapon with no window open does nothing.
+    fixture::ResetMessageBox();
+    weapon.byFlag = 0;
+    RightClick(3);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, PetFusionPlaysItsSoundSendsTheRequestAndStartsTheCooldown) {
+    m_inv->SelectTab(4);
+    Put(5, 6, 7810511);
+    g_QuickSlotFeaturesPending.nPetCount = 1;
+    RightClick(6);
+    ASSERT_EQ(SentIds(), std::vector<int>({644}));
+    EXPECT_EQ(Body(0), Bytes({6, 0, 0, 0}));
+    EXPECT_EQ(g_MyStage.m_nFusionGuard, 400);
+    // While the cooldown runs the next fusion is refused.
+    g_FieldServer.m_Sent.clear();
+    RightClick(6);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_EQ(LastLine(), fixture::NumberedText(1020090));
+    // Another pet item asks its own request.
+    Put(5, 7, 7810001);
+    RightClick(7);
+    ASSERT_EQ(SentIds(), std::vector<int>({281}));
+    EXPECT_EQ(Body(0), Bytes({7, 0, 0, 0}));
+}
+
+TEST_F(ItemUseClicks, TheNamingItemOpensTheNamingDialog) {
+    CGUIDialog* naming = MakeDialog(18600, 300, 300, 200, 100);
+    naming->AddStatic(18601, 5, 5, nullptr, 0, true);
+    CGUIIMEEditBox* edit = nullptr;
+    naming->AddIMEEditBox(18602, u"old", 40, 200, 5, 30, 100, 20, true, &edit);
+    m_inv->SelectTab(4);
+    Put(5, 2, 7820501);
+    RightClick(2);
+    EXPECT_TRUE(naming->m_bVisible);
+    EXPECT_EQ(std::u16string(naming->GetStatic(18601)->GetText()), fixture::NumberedText(1113058));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->m_nByteLimit, 12);
+    EXPECT_EQ(edit->m_nWidthLimit, 72);
+    char16_t text[16] = {};
+    edit->GetText(text, 16);
+    EXPECT_EQ(std::u16string(text), u"");
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 2);
+}
+
+TEST_F(ItemUseClicks, ScrollsAreRefusedOnATeamMatchField) {
+    keyfix::LoadItemRows({{8843801, 25}, {8843700, 25}});
+    g_QuickSlotFeaturesPending.bTeamMatch = true;
+    for (const auto& [id, text] : {std::pair{8843801, 1063013}, std::pair{8843700, 1065119}}) {
+        SCOPED_TRACE(id);
+        fixture::ResetMessageBox();
+        Put(3, 0, id);
+        RightClick(0);
+        EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(text));
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies) {
+    keyfix::LoadItemRows({{8846402, 25}, {8846404, 25}, {8846405, 25}, {8846421, 25}});
+    struct Case {
+        int32_t id;
+        int level, a, b;
+        int kind, text;
+    };
+    const Case cases[] = {
+        {8846402, 50, 0, 0, 31102, 1021001}, {8846402, 50, 1, 0, 37616, 1074100},
+        {8846404, 29, 1, 0, 31102, 1022001}, {8846404, 30, 1, 0, 37616, 1074100},
+        {8846405, 50, 1, -1, 31102, 1073105}, {8846405, 50, 1, 0, 37616, 1074100},
+        {8846421, 59, 1, 0, 31102, 1140277}, {8846421, 60, 1, 0, 37616, 1074100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at level " << c.level);
+        fixture::ResetMessageBox();
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        g_ItemUseWorldPending.acValueCell[0] = static_cast<int8_t>(c.a);
+        g_ItemUseWorldPending.acValueCell[1] = static_cast<int8_t>(c.b);
+        Put(3, 9, c.id);
+        RightClick(9);
+        EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
+        EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.text));
+        EXPECT_EQ(g_ItemUseRemembered.nCell, 9);
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, BuffItemsGiveWayToTheBuffAlreadyRunning) {
+    keyfix::LoadItemRows({{8890021, 0}, {8890011, 0}});
+    CGUIDialog* buffs = Window(18621);
+    ASSERT_TRUE(buffs->AddSlot(18622, 0, 0, 0, 20, 20, true));
+    buffs->GetSlot(18622)->SetSlot(8890011, 0, 0);
+    Put(3, 3, 8890021);
+    RightClick(3);
+    ASSERT_EQ(SentIds(), std::vector<int>({111}));
+    EXPECT_EQ(buffs->GetSlot(18622), nullptr) << "the weaker buff's entry goes";
+
+    // The stronger one already running refuses both.
+    g_FieldServer.m_Sent.clear();
+    ASSERT_TRUE(buffs->AddSlot(18622, 0, 0, 0, 20, 20, true));
+    buffs->GetSlot(18622)->SetSlot(8890021, 0, 0);
+    for (const auto& [id, text] : {std::pair{8890021, 1074360}, std::pair{8890011, 1074360}}) {
+        Put(3, 4, id);
+        RightClick(4);
+        EXPECT_EQ(LastLine(), fixture::NumberedText(text));
+        EXPECT_EQ(LastColour(), 0x00FF00u);
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
+    fixture::ItemFileWriter w;
+    w.items.cat13.Append(fixture::MakeItem<ItemRec1100000>(1100213));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    CGUIDialog* book = Window(50201);
+    book->SetVisible(false);
+    Put(3, 8, 1100213);
+    MonsterDictionary::s_nRegisteredPiece = 1100213;
+    RightClick(8);
+    ASSERT_EQ(SentIds(), std::vector<int>({111}));
+    EXPECT_FALSE(book->m_bVisible);
+
+    g_FieldServer.m_Sent.clear();
+    MonsterDictionary::s_nRegisteredPiece = 0;
+    RightClick(8);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(book->m_bVisible);
+    EXPECT_EQ(book->m_nUserValue, 2) << "the piece's page";
+    EXPECT_TRUE(fixture::MessageBoxShows(37621));
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 8);
+}
+
+TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
+    keyfix::LoadItemRows({{8842001, 20}});
+    CGUIDialog* shout = Window(24301);
+    shout->SetVisible(false);
+    Put(3, 2, 8842001);
+    RightClick(2);
+    EXPECT_TRUE(shout->m_bVisible);
+    EXPECT_EQ(g_ItemUseRemembered.nItemID, 8842001);
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 2);
+    RightClick(2);
+    EXPECT_FALSE(shout->m_bVisible);
+    g_QuickSlotFeaturesPending.bMessageItemLock = true;
+    RightClick(2);
+    EXPECT_FALSE(shout->m_bVisible);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
+    keyfix::LoadItemRows({{8844110, 0}});
+    CGUIDialog* side = Window(70385);
+    side->SetVisible(false);
+    ASSERT_TRUE(side->AddSlot(70393, 0, 0, 0, 34, 34, true));
+    side->GetSlot(70393)->SetSlot(8010011, 1, 1);
+    Put(3, 5, 8844110);
+    RightClick(5);
+    EXPECT_TRUE(side->m_bVisible);
+    EXPECT_EQ(side->m_nUserValue, 2);
+    EXPECT_EQ(side->GetSlot(70393)->m_nSourceIndex, -1);
+    EXPECT_EQ(side->m_x, 300);
+    EXPECT_EQ(m_inv->Window()->m_x, 316 - m_inv->Window()->m_width);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
+    keyfix::LoadItemRows({{8890266, 0}, {8890296, 0}});
+    for (const auto& [id, code] : {std::pair{8890266, 49190}, std::pair{8890296, 8890296}}) {
+        SCOPED_TRACE(id);
+        const int opens = g_nItemWindowOpens;
+        Put(3, 6, id);
+        RightClick(6);
+        EXPECT_EQ(g_nItemWindowOpens, opens + 1);
+        EXPECT_EQ(g_nLastItemWindowCode, code);
+        EXPECT_EQ(g_ItemUseRemembered.nItemID, id);
+        EXPECT_EQ(g_ItemUseRemembered.nValue, 3);
+        EXPECT_EQ(g_ItemUseRemembered.nCell, 6);
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
+    keyfix::LoadItemRows({{8849003, 0}});
+    CGUIDialog* list = Window(50301);
+    list->SetVisible(false);
+    Put(3, 1, 8849003);
+    g_QuickSlotFeaturesPending.bVuvovudiDoruvod = true;
+    RightClick(1);
+    EXPECT_FALSE(list->m_bVisible);
+    EXPECT_EQ(LastColour(), 0xFF0000u);
+    g_QuickSlotFeaturesPending.bVuvovudiDoruvod = false;
+    g_QuickSlotFeaturesPending.bMapTestA = false;
+    RightClick(1);
+    EXPECT_FALSE(list->m_bVisible);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    g_QuickSlotFeaturesPending.bMapTestA = true;
+    RightClick(1);
+    EXPECT_TRUE(list->m_bVisible);
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 1);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
+    Storage();
+    CGUIDialog* count = CountDialog();
+    g_MyInfoState.m_aStorage[0][0].nItemID = 8010001;
+    m_inv->SelectTab(0);
+    Put(1, 5, 8010011);
+    RightClick(5);
+    ASSERT_EQ(SentIds(), std::vector<int>({172}));
+    EXPECT_EQ(Body(0), Bytes({1, 0, 5, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(g_ChosenItem.nItemID, -1);
+
+    // A counted item asks its count.
+    g_FieldServer.m_Sent.clear();
+    m_inv->SelectTab(2);
+    Put(3, 4, 8800001, 17);
+    RightClick(4);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(count->m_bVisible);
+    EXPECT_EQ(std::u16string(count->GetStatic(33001)->GetText()), fixture::NumberedText(1016010));
+    EXPECT_EQ(count->GetButton(33003)->m_nKeptValue, 6);
+    CGUIIMEEditBox* edit = count->GetIMEEditBox(33002);
+    EXPECT_EQ(edit->m_nByteLimit, 4);
+    EXPECT_EQ(edit->m_nWidthLimit, 32);
+    char16_t text[16] = {};
+    edit->GetText(text, 16);
+    EXPECT_EQ(std::u16string(text), u"17");
+    EXPECT_EQ(g_nCountTarget, 4);
+}
+
+TEST_F(ItemUseClicks, StorageRefusesLockedAndFullTabs) {
+    Storage(2);
+    m_inv->SelectTab(0);
+    Put(1, 5, 8010011);
+    RightClick(5);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1017001));
+    g_ItemUseWorldPending.abStorageUnlocked[2] = true;
+    for (auto& r : g_MyInfoState.m_aStorage[2]) r.nItemID = 8010001;
+    fixture::ResetMessageBox();
+    RightClick(5);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1016034));
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, WithdrawalsNeedRoomOnTheItemsPageAndMovesStayOnOneTab) {
+    CGUIInvenListBox* storage = Storage();
+    g_MyInfoState.m_aStorage[0][3].nItemID = 8010011;
+    g_MyInfoState.m_aStorage[0][3].sCount = 1;
+    for (int s = 0; s < 24; ++s) Put(1, s, 8010001);
+    m_inv->SelectTab(2);
+    RightClick(3, storage);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(110024));
+    EXPECT_TRUE(m_inv->Tab(0)->m_bChecked) << "the weapon's tab is shown";
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+
+    Put(1, 7, 0);
+    g_HeldItem.Reset();
+    RightClick(3, storage);
+    ASSERT_EQ(SentIds(), std::vector<int>({173}));
+    // The storage window is the current dialog: the active inventory tab (the weapon's, shown
+    // by the refusal) goes with it.
+    EXPECT_EQ(Body(0), Bytes({0, 0, 3, 0, 7, 0, 1, 0, 1, 0, 0, 0}));
+
+    // A held storage item dropped on another tab empties the hand and sends nothing.
+    g_FieldServer.m_Sent.clear();
+    g_HeldItem.Set(8010011, 6 + 1, 3);
+    LeftClick(9, storage);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    // On its own tab it moves.
+    g_HeldItem.Set(8010011, 6, 3);
+    LeftClick(9, storage);
+    ASSERT_EQ(SentIds(), std::vector<int>({176}));
+    EXPECT_EQ(Body(0), Bytes({0, 3, 0, 9, 1, 0, 0, 0}));
+}
+
+TEST_F(ItemUseClicks, TheTradeOfferTakesWholeItemsAndAsksTheCountOfStacks) {
+    CGUIListBox* list = nullptr;
+    CGUIInvenListBox* offer = TradeGrid(&list);
+    CGUIDialog* count = CountDialog();
+    g_InvenGridStatePending.byTradeState = 1;
+    Put(1, 2, 8010011);
+    g_HeldItem.Set(8010011, 1, 2);
+    LeftClick(0, offer);
+    ASSERT_EQ(SentIds(), std::vector<int>({153}));
+    EXPECT_EQ(Body(0), Bytes({1, 0, 2, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(g_InvenGridStatePending.aTradeOffer[0].nPage, 1);
+    EXPECT_EQ(g_InvenGridStatePending.aTradeOffer[0].nSlot, 2);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+
+    // A stack asks its count, with an empty box.
+    g_FieldServer.m_Sent.clear();
+    Put(3, 6, 8800001, 30);
+    g_HeldItem.Set(8800001, 3, 6);
+    LeftClick(1, offer);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(count->m_bVisible);
+    EXPECT_EQ(std::u16string(count->GetStatic(33001)->GetText()), fixture::NumberedText(1110003));
+    EXPECT_EQ(count->GetButton(33003)->m_nKeptValue, 3);
+    char16_t text[16] = {u'x'};
+    count->GetIMEEditBox(33002)->GetText(text, 16);
+    EXPECT_EQ(std::u16string(text), u"");
+
+    // With every entry in use a further offer is refused: it would be sent untracked.
+    for (int i = 0; i < 12; ++i) g_InvenGridStatePending.aTradeOffer[i] = {1, static_cast<int16_t>(20 + i)};
+    Put(1, 3, 8010012);
+    g_HeldItem.Set(8010012, 1, 3);
+    m_sounds.Forget();
+    LeftClick(0, offer);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(m_sounds.Played(400));
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+
+    // A held equipped item is refused in the trade list.
+    g_HeldItem.Set(8010011, 0, 0);
+    LeftClick(0, offer);
+    ASSERT_GE(list->GetSize(), 1);
+    EXPECT_EQ(std::u16string(list->GetItem(list->GetSize() - 1)->strText), fixture::NumberedText(1074273));
+    EXPECT_TRUE(m_sounds.Played(400));
+}
+
+TEST_F(ItemUseClicks, TheSetListGridRefusesHeldItemsAndAsksForASetEntry) {
+    CGUIDialog* d = Window(70563);
+    CGUIInvenListBox* g = nullptr;
+    ASSERT_TRUE(d->AddInvenListBox(70564, 10, 10, 37, 37, 4, 3, &g));
+    g_HeldItem.Set(8010011, 1, 2);
+    LeftClick(1, g);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1130055));
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    fixture::ResetMessageBox();
+    g_an70564Entries[5] = 1;
+    g->HandleMouse(515, CellX(g, 5), CellY(g, 5), 0, 0);
+    EXPECT_TRUE(fixture::MessageBoxShows(37703));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1016082));
+    g_an70564Entries[5] = 0;
+}
+
+TEST_F(ItemUseClicks, AFullCatalystStaysWhileRidingAndAZeroMaximumIsNeverFull) {
+    m_inv->SelectTab(1);
+    g_ItemUseWorldPending.bHasRidingItem = true;
+    _ITEM_INFO& c = Put(2, 6, 8510031);
+    SetAt<int16_t>(c, 36, 40);
+    for (const auto& [max, refused] : {std::pair{40, true}, std::pair{0, false}, std::pair{-5, false}}) {
+        SCOPED_TRACE(max);
+        g_SystemMsg = CSystemMsg();
+        g_ItemUseDataPending.catalystMaxPoints[8510031] = max;
+        DoubleClick(6);
+        EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), refused);
+    }
+}
+
+TEST_F(ItemUseClicks, ThePreviewWindowIsNotAskedByADoubleClick) {
+    m_inv->SelectTab(0);
+    Window(70928);
+    Put(1, 4, 7920001);
+    // A press asks the open window whether it takes the item, and the preview refuses it.
+    LeftClick(4);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    DoubleClick(4);
+    ASSERT_EQ(SentIds(), std::vector<int>({108}));
+    EXPECT_EQ(Body(0), Bytes({1, 4, 0, 21, 0, 0, 0, 0}));
+}
+
+TEST_F(ItemUseClicks, ThePreviewGridNamesItsEntryAndForgetsCellsPastItsList) {
+    fixture::ItemFileWriter w;
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800001, u"Small potion"));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    CGUIDialog* d = Window(70928);
+    CGUIStatic* name = nullptr;
+    ASSERT_TRUE(d->AddStatic(70934, 5, 5, nullptr, 0, true, &name));
+    CGUIInvenListBox* g = nullptr;
+    ASSERT_TRUE(d->AddInvenListBox(70931, 10, 40, 37, 37, 4, 3, &g));
+    g_anPreviewGridIds[0] = 8800001;
+    g_anPreviewGridIds[1] = 0;
+    g_nPreviewGridCount = 2;
+    name->SetText(u"before");
+    LeftClick(1, g);
+    EXPECT_EQ(std::u16string(name->GetText()), u"before") << "an empty entry changes nothing";
+    LeftClick(5, g);
+    EXPECT_EQ(g->m_nSelected, -1);
+    LeftClick(0, g);
+    EXPECT_EQ(std::u16string(name->GetText()), u"Small potion");
+    g_nPreviewGridCount = 0;
+    g_anPreviewGridIds[0] = 0;
+}
+
+TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {
+    m_inv->SelectTab(0);
+    Put(1, 4, 7920001);
+    DoubleClick(4);
+    ASSERT_EQ(SentIds(), std::vector<int>({108}));
+    EXPECT_EQ(Body(0), Bytes({1, 4, 0, 21, 0, 0, 0, 0}));
+
+    g_FieldServer.m_Sent.clear();
+    Put(1, 5, 8100001);
+    DoubleClick(5);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessageBoxShows(38059));
+    EXPECT_EQ(g_PendingCostumeMove.nSrcSlot, 5);
+    EXPECT_EQ(g_PendingCostumeMove.nSrcPage, 1);
+
+    // An item offered in the trade only plays the error sound.
+    Window(25000);
+    g_InvenGridStatePending.aTradeOffer[0] = {1, 4};
+    m_sounds.Forget();
+    DoubleClick(4);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(m_sounds.Played(400));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// Using items against the loopback field server: the right-click requests arrive byte for
+// byte through the real framing and cipher, the sample server answers with the changed pages
+// and storage, and the client's pages follow; the peer condition record reaches a peer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/ItemRef.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
+#include "platform/GfxDevice.h"
+#include "support/SolidSprite.h"
+#include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
+#include "game/InvenGridStatePending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/GuiEvents.h"
+#include "media/misc/CSystemMsg.h"
+#include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageQuickSlotState.h"
+#include "support/FieldSessionTest.h"
+#include "support/MyInfoStateReset.h"
+#include "support/PumpMessages.h"
+#include "support/SampleInventory.h"
+#include "support/SampleItemUse.h"
+#include "support/StageKeyItems.h"
+#include "support/UdpPeers.h"
+#include "ui/InvenGridState.h"
+#include "ui/ItemUseState.h"
+#include "ui/ItemUseWorldPending.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class ItemUseSession : public fixture::FieldSessionTest {
+protected:
+    void SetUp() override {
+        FieldSessionTest::SetUp();
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
+        g_HeldItem.Reset();
+        g_ChosenItem.Reset();
+        g_InvenGridStatePending.Clear();
+        ResetItemUseState();
+        g_ItemUseWorldPending.Clear();
+        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_MyStage.m_nPlaceGuard = g_MyStage.m_nFusionGuard = 0;
+        g_nTheme = 1, g_nStage = 1;
+        m_inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 100, 50);
+        m_inv->SelectTab(2);
+        Start();
+        ASSERT_TRUE(m_server.SendPages(peer));
+        ASSERT_TRUE(fixture::PumpMessagesUntil(
+            [] { return g_MyInfoState.m_aInven[2][2].nItemID == 8800001 && g_MyInfoState.m_aStorage[0][0].nItemID == 8010012; },
+            3000));
+    }
+    void TearDown() override {
+        if (m_storage) {
+            const int at = g_GUIManager.m_Dialogs.IndexOf(m_storage.get());
+            if (at >= 0) g_GUIManager.m_Dialogs.Remove(at);
+            m_storage.reset();
+        }
+        m_inv.reset();
+        g_MyStage.m_pMyPlayer = nullptr;
+        g_MyStage.m_nPlaceGuard = g_MyStage.m_nFusionGuard = 0;
+        keyfix::UnloadItemRows();
+        g_HeldItem.Reset();
+        g_ChosenItem.Reset();
+        ResetItemUseState();
+        g_nTheme = g_nStage = 0;
+        fixture::ResetMyInfoState();
+        FieldSessionTest::TearDown();
+    }
+    int X(const CGUIInvenListBox* g, int i) const { return g->m_rcBoundingBox.left + (i % g->m_nColumns) * 37 + 18; }
+    int Y(const CGUIInvenListBox* g, int i) const { return g->m_rcBoundingBox.top + (i / g->m_nColumns) * 37 + 18; }
+    void RightClick(int cell, CGUIInvenListBox* g = nullptr) {
+        g = g ? g : m_inv->Grid();
+        g->HandleMouse(516, X(g, cell), Y(g, cell), 0, 0);
+    }
+    void Mark() { m_before = peer.Requests().size(); }
+    // The requests since the mark, without their sequence words.
+    std::vector<Bytes> Sent(size_t n) {
+        EXPECT_TRUE(peer.WaitRequests(m_before + n, 3000));
+        std::vector<Bytes> out;
+        const auto all = peer.Requests();
+        for (size_t i = m_before; i < all.size(); ++i) {
+            Bytes b = all[i].packet;
+            if (b.size() >= 12) std::memset(b.data() + 8, 0, 4);
+            out.push_back(b);
+        }
+        return out;
+    }
+    static Bytes Body(const Bytes& b) { return Bytes(b.begin() + 12, b.end()); }
+    static int Id(const Bytes& b) { return b[2] | (b[3] << 8); }
+    CGUIInvenListBox* OpenStorage() {
+        m_storage = std::make_unique<CGUIDialog>(24000);
+        m_storage->SetCallback(GameEvent);
+        m_storage->SetLocation(500, 50);
+        m_storage->SetSize(220, 360);
+        for (int i = 0; i < 4; ++i) m_storage->AddRadioButton(24001 + i, 2, 10 + 30 * i, 5, nullptr, 0, true, i == 0);
+        CGUIInvenListBox* g = nullptr;
+        m_storage->AddInvenListBox(24005, 10, 40, 37, 37, 5, 8, &g);
+        g->m_nBorder = g->m_nMargin = 0;
+        g->UpdateRects();
+        m_storage->SetVisible(true);
+        g_GUIManager.m_Dialogs.Add(m_storage.get());
+        return g;
+    }
+
+    fixture::SampleItemUseServer m_server;
+    std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
+    std::unique_ptr<CGUIDialog> m_storage;
+    size_t m_before = 0;
+};
+
+TEST_F(ItemUseSession, APotionIsDrunkAndTheAnsweredPageCountsOneLess) {
+    Mark();
+    RightClick(2);
+    const std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 111);
+    EXPECT_EQ(Body(sent[0]), Bytes({3, 2, 0, 0}));
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][2].sCount == 4; }, 3000));
+}
+
+TEST_F(ItemUseSession, TheLastPotionDrunkLeavesItsCellUndrawn) {
+    auto device = std::make_unique<jD3DDevice>();
+    ASSERT_TRUE(device->Create(nullptr, 640, 480, true));
+    device->SetScreenTransform(640, 480);
+    g_pD3DDevice = device.get();
+    const std::unique_ptr<jSprite> icon = fixture::MakeSolidSprite({{20, 20, 0x00FF00}});
+    g_mapItemIcon[8800001].pSprite = icon.get();
+    CGUIInvenListBox* grid = m_inv->Grid();
+    const auto drawn = [&] {
+        device->Clear(0xFF000000u, 1.0f);
+        device->BeginScene();
+        grid->Render();
+        device->EndScene();
+        const plat::gfx::Surface& sf = *device->GetDevice()->BackBuffer();
+        uint16_t v;
+        std::memcpy(&v, sf.Row(Y(grid, 2)) + 2 * X(grid, 2), 2);
+        return v == fixture::Rgb565(0x00FF00);
+    };
+    EXPECT_TRUE(drawn());
+    for (int left = 4; left >= 0; --left) {
+        Mark();
+        RightClick(2);
+        ASSERT_EQ(Sent(1).size(), 1u);
+        ASSERT_EQ(m_server.AnswerRequests(peer), 1);
+        ASSERT_TRUE(fixture::PumpMessagesUntil(
+            [left] { return left > 0 ? g_MyInfoState.m_aInven[2][2].sCount == left : g_MyInfoState.m_aInven[2][2].nItemID == 0; },
+            3000));
+    }
+    EXPECT_FALSE(drawn());
+    g_mapItemIcon.clear();
+    g_pD3DDevice = nullptr;
+}
+
+TEST_F(ItemUseSession, AmmunitionIsChosenOnceForTheWornWeapon) {
+    g_MyInfoState.m_aEquip[0].nItemID = 8040000;
+    Mark();
+    RightClick(3);
+    std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 109);
+    EXPECT_EQ(Body(sent[0]), Bytes({3, 3, 0, 0}));
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_cAmmoSlot == 3; }, 3000));
+    // The selected cell again: nothing more goes out (a potion use marks the end).
+    RightClick(3);
+    RightClick(2);
+    sent = Sent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Id(sent[1]), 111);
+}
+
+TEST_F(ItemUseSession, APositionItemSendsThePlaceOnceUntilItsCooldownEnds) {
+    keyfix::LoadItemRows({{8860500, 17, 3}});
+    g_MyInfoState.m_aInven[2][5].nItemID = 8860500;
+    g_MyInfoState.m_aInven[2][5].sCount = 2;
+    jObject_MyPlayer me;
+    me.SetPos(321.9, 654.4);
+    g_MyStage.m_pMyPlayer = &me;
+    g_SystemMsg = CSystemMsg();
+    Mark();
+    RightClick(5);
+    RightClick(5);
+    RightClick(2);
+    const std::vector<Bytes> sent = Sent(2);
+    g_MyStage.m_pMyPlayer = nullptr;
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Id(sent[0]), 112);
+    EXPECT_EQ(Body(sent[0]), Bytes({0x41, 0x01, 0x8E, 0x02, 3, 5, 0, 0}));
+    EXPECT_EQ(Id(sent[1]), 111);
+    EXPECT_EQ(g_MyStage.m_nPlaceGuard, 200);
+    EXPECT_EQ(g_SystemMsg.m_anRed[CSystemMsg::kLines - 1], 255);
+    EXPECT_EQ(g_SystemMsg.m_anGreen[CSystemMsg::kLines - 1], 50);
+    EXPECT_EQ(g_SystemMsg.m_anLife[CSystemMsg::kLines - 1], 1000);
+}
+
+TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {
+    CGUIInvenListBox* storage = OpenStorage();
+    m_inv->SelectTab(0);
+    Mark();
+    RightClick(0);
+    std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 172);
+    EXPECT_EQ(Body(sent[0]), Bytes({1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [] { return g_MyInfoState.m_aStorage[0][1].nItemID == 8010011 && g_MyInfoState.m_aInven[0][0].nItemID == 0; },
+        3000));
+
+    // The stored weapon comes back to the first free cell of page 1.
+    Mark();
+    g_HeldItem.Reset();
+    RightClick(0, storage);
+    sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 173);
+    EXPECT_EQ(Body(sent[0]), Bytes({0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[0][0].nItemID == 8010012; }, 3000));
+}
+
+TEST_F(ItemUseSession, TheFireworkConditionReachesThePeerAfterItsUse) {
+    constexpr int kId = 1234;
+    g_nMyPlayerIndex = kId;
+    fixture::UdpPeerMap peers(1, 10, 1, 1);
+    const UdpGameHooks savedHooks = g_UdpGame;
+    g_UdpGame.myPlayer = [](int* state) {
+        if (state) *state = 0;
+        return true;
+    };
+    ASSERT_TRUE(fixture::OpenUdpSession(kId, 1, 1, peers));
+    g_MyInfoState.m_aInven[2][7].nItemID = 8890215;
+    g_MyInfoState.m_aInven[2][7].sCount = 3;
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::srand(seed);
+        if (std::rand() % 5 == 0) break;
+    }
+    std::srand(seed);
+    Mark();
+    RightClick(7);
+    const auto atPeer = peers.Peer(0).All(200);
+    fixture::CloseUdpSession();
+    g_UdpGame = savedHooks;
+    g_nMyPlayerIndex = -1;
+    const std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 111);
+    ASSERT_EQ(atPeer.size(), 1u);
+    ASSERT_EQ(atPeer[0].size(), 36u);
+    EXPECT_EQ(atPeer[0][2] | (atPeer[0][3] << 8), 727);
+    int32_t who = 0, duration = 0;
+    std::memcpy(&who, atPeer[0].data() + 12, 4);
+    std::memcpy(&duration, atPeer[0].data() + 20, 4);
+    EXPECT_EQ(who, kId);
+    EXPECT_EQ(atPeer[0][16], 11);
+    EXPECT_EQ(duration, 200);
+}
+
+}  // namespace
