@@ -1,9 +1,9 @@
 // The local player's movement actions: running, the jump and the second jump, the kite and the
 // channelled pose, with the movement message the skill routines send when a motion ends and
 // the skill sync the channelled pose sends.
-#include "core/Truncate.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
+#include "core/Truncate.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"

@@ -2,7 +2,6 @@
 // item-slot requests refuse barred, locked or cooling items, the warp request refuses targets
 // the current state forbids, the skill action adds the player's place, the pick-up sends the
 // position answer first and the death report the pending event's request.
-#include "core/Truncate.h"
 #include "protocol/FieldSenders.h"
 
 #include <cmath>
@@ -10,6 +9,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/Truncate.h"
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "features/DropRulesPending.h"
