@@ -405,10 +405,11 @@ void CDivination::RenderFace(bool lucky) {
     if (m_nState == turning) {
         if (x == 0 || y == 0) return;
         if (m_nSubState == 0) {
-            // The card turns over: its back until 90 degrees, then the mirrored face.
+            // The card turns over about its upright axis: its back until 90 degrees, then the
+            // mirrored face.
             const float g = static_cast<float>(m_nTicks) * 4.5f;
-            if (g < 90.0f) m_pEtcSprite->DrawEx(2, x, y, 1, 1.0f, g, kWhiteDivination, 10000.0f, 10000.0f);
-            else faces->DrawEx(shown, x, y, -1, 1.0f, g, kWhiteDivination, 10000.0f, 10000.0f);
+            if (g < 90.0f) m_pEtcSprite->DrawEx(2, x, y, 1, 1.0f, g, kWhiteDivination, 0.0f, 10000.0f);
+            else faces->DrawEx(shown, x, y, -1, 1.0f, g, kWhiteDivination, 0.0f, 10000.0f);
         } else if (m_nSubState >= 1) {
             faces->Draw(shown, x, y);
         }
