@@ -101,10 +101,11 @@ CKBQuiz::CKBQuiz() = default;
 
 CKBQuiz::~CKBQuiz() {
     Release();
-    for (CGUIDialog* d : {&m_QuestionWindow, &m_AnswerWindow, &m_RoundWindow, &m_FinalWindow}) {
-        RemoveOverlayDialog(*d);
-        d->RemoveAllControls();
-    }
+    for (CGUIDialog* d : {&m_QuestionWindow, &m_AnswerWindow, &m_RoundWindow, &m_FinalWindow}) d->RemoveAllControls();
+}
+
+void CKBQuiz::DetachWindows() {
+    for (CGUIDialog* d : {&m_QuestionWindow, &m_AnswerWindow, &m_RoundWindow, &m_FinalWindow}) RemoveOverlayDialog(*d);
 }
 
 void CKBQuiz::Init() {
@@ -413,7 +414,8 @@ void CKBQuiz::Render() {
     }
 }
 
-void DeleteKBQuiz() {
+void DeleteKBQuiz(bool detach) {
+    if (g_pKBQuiz && detach) g_pKBQuiz->DetachWindows();
     delete g_pKBQuiz;
     g_pKBQuiz = nullptr;
 }

@@ -26,6 +26,8 @@ public:
     void Release();
     void LoadSprites();
     void BuildWindows();
+    // Takes the four windows out of the GUI manager's list.
+    void DetachWindows();
     int GetState() const { return m_nState; }
     void SetState(int state) { m_nState = state; }
     void SetRankingShown(int shown) { m_nRankingShown = shown; }
@@ -71,7 +73,8 @@ extern CKBQuiz* g_pKBQuiz;
 bool IsKBQuizMap();
 // The loading scene's preload and destruction.
 void RecreateKBQuiz();
-void DeleteKBQuiz();
+// At the program's end the GUI manager is already gone: nothing is detached then.
+void DeleteKBQuiz(bool detach = true);
 // The field server's quiz messages (826, 828, 830, 831).
 void OnKBQuizPhase(const uint8_t* record, int size);
 void OnKBQuizQuestion(const uint8_t* record, int size);
