@@ -414,8 +414,8 @@ void CKBQuiz::Render() {
     }
 }
 
-void DeleteKBQuiz(bool detach) {
-    if (g_pKBQuiz && detach) g_pKBQuiz->DetachWindows();
+void DeleteKBQuiz() {
+    if (g_pKBQuiz) g_pKBQuiz->DetachWindows();
     delete g_pKBQuiz;
     g_pKBQuiz = nullptr;
 }

@@ -73,8 +73,7 @@ extern CKBQuiz* g_pKBQuiz;
 bool IsKBQuizMap();
 // The loading scene's preload and destruction.
 void RecreateKBQuiz();
-// At the program's end the GUI manager is already gone: nothing is detached then.
-void DeleteKBQuiz(bool detach = true);
+void DeleteKBQuiz();
 // The field server's quiz messages (826, 828, 830, 831).
 void OnKBQuizPhase(const uint8_t* record, int size);
 void OnKBQuizQuestion(const uint8_t* record, int size);

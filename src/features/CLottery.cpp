@@ -73,8 +73,8 @@ CLottery::~CLottery() {
         delete s;
         s = nullptr;
     }
-    // The windows live until the program ends; the GUI manager may already be gone.
     for (CGUIDialog* d : {&m_MainWindow, &m_ResultsWindow}) {
+        RemoveOverlayDialog(*d);
         d->m_pBackgroundSprite = nullptr;
         d->RemoveAllControls();
     }

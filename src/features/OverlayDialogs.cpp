@@ -5,12 +5,14 @@
 #include "media/device/jSprite.h"
 
 void AppendOverlayDialog(CGUIDialog& dialog) {
+    if (CGUIManager::s_bGone) return;
     for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
         if (g_GUIManager.m_Dialogs[i] == &dialog) return;
     g_GUIManager.m_Dialogs.Add(&dialog);
 }
 
 void RemoveOverlayDialog(CGUIDialog& dialog) {
+    if (CGUIManager::s_bGone) return;
     for (auto* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
         for (int i = list->GetSize() - 1; i >= 0; --i)
             if ((*list)[i] == &dialog) list->Remove(i);

@@ -69,6 +69,10 @@ void AppMouse(int& x, int& y) {
 }
 }  // namespace
 
+CGUIManager::~CGUIManager() {
+    if (this == &g_GUIManager) s_bGone = true;
+}
+
 void CGUIManager::OnRender() {
     for (int i = 0; i < m_BackgroundDialogs.GetSize(); ++i)
         if (CGUIDialog* d = m_BackgroundDialogs[i]) d->OnRender();

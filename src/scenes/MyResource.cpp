@@ -261,7 +261,7 @@ MyResource::~MyResource() {
     m_bCounting = 0;
     ReleaseBackground();
     StopThread();
-    DeleteKBQuiz(false);
+    DeleteKBQuiz();
 }
 
 void MyResource::ReleaseBackground() {

@@ -1,5 +1,8 @@
 #include "support/SampleOverlaySprites.h"
 
+#include "support/MotionWriter.h"
+#include "support/TblWriter.h"
+
 namespace fixture {
 namespace {
 struct OverlayLook {
@@ -56,6 +59,33 @@ bool OverlaySpriteLook(const std::string& name, InterfaceLook* out) {
             return true;
         }
     return false;
+}
+
+std::vector<uint8_t> DivinePenMotion() {
+    MotionRecord pen;
+    pen.name = "divine_pen";
+    for (int a = 0; a < 3; ++a) {
+        MotionActionRecord act;
+        act.key = a;
+        act.name = "pen";
+        for (int f = 0; f < 5; ++f) act.frames.push_back(Frame(3, static_cast<int16_t>(4 + f % 3)));
+        pen.actions.push_back(act);
+    }
+    return WriteMotion(pen);
+}
+
+std::vector<uint8_t> SampleFortuneBaseFile() {
+    TblWriter base(TblLayout(17, 4, {13}));
+    for (int64_t value = 200; value <= 203; ++value) base.Row({value, int64_t{0}, int64_t{8820001}, value - 198, std::string("")});
+    return base.Bytes();
+}
+
+std::vector<uint8_t> SampleFortuneTextFile() {
+    TblWriter text(TblLayout(6, 2, {2}));
+    for (int r = 0; r < 4; ++r) text.Row({int64_t{1000 + r}, std::string("Luck smiles on you today.")});
+    for (int64_t value = 200; value <= 203; ++value)
+        for (int r = 0; r < 4; ++r) text.Row({value * 10 + r, std::string("Beware of the slime in the east.")});
+    return text.Bytes();
 }
 
 }  // namespace fixture
