@@ -199,6 +199,12 @@ int main(int argc, char** argv) {
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
+            // A sample divination: an item reward and the slime's monster card.
+            {
+                fixture::RecordBodyWriter fortune(24);
+                fortune.Put<int32_t>(12, 0).Put<int32_t>(16, 100).Put<int32_t>(20, 203);
+                field.SendMessage(fixture::GamePacket(2060, fortune.Bytes()));
+            }
             // Two souls, the ice one equipped (slot 0), with their levels and experience; the
             // taehwa link values of the character window; the players' property flags.
             fixture::RecordBodyWriter souls(128);

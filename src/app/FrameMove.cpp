@@ -11,6 +11,7 @@
 #include "app/ShellRecords.h"
 #include "core/jWinApp.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "app/FrameRender.h"

@@ -13,6 +13,7 @@
 #include "media/device/BaseSpriteSet.h"
 #include "platform/Clock.h"
 #include "platform/Thread.h"
+#include "features/CNoticeBox.h"
 #include "features/NoticeBoxPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -125,7 +126,7 @@ void RenderFrame() {
                 cs.m_nPrevSubScreen = -1;
             }
         }
-        if (NoticeBoxIsActivePending()) DrawNoticeBoxPending();
+        if (g_NoticeBox.IsActive()) g_NoticeBox.Render();
         if (!g_bWindowsCursor && g_pCursorObject && !g_bCursorShown)
             g_pCursorObject->Draw(RECT{g_rcScreen.left, g_rcScreen.top, g_rcScreen.right, g_rcScreen.bottom},
                                   0xFFFFFFFF);

@@ -2,6 +2,7 @@
 
 #include "app/ScreenGeometry.h"
 #include "app/WinMain.h"
+#include "features/CNoticeBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jD3DDevice.h"
@@ -121,6 +122,7 @@ void RelayoutDialogs() {
         if (CGUIControl* c = hud->FindControl(29001)) c->SetVisible(true);
     if (bar)
         if (CGUIControl* c = bar->FindControl(22108)) c->SetVisible(g_bChatShowOption);
+    if (g_NoticeBox.IsActive()) g_NoticeBox.Relayout(W);
 }
 
 void ApplyResolution() {

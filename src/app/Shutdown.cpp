@@ -11,11 +11,15 @@
 #include "core/CTimer.h"
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
+#include "features/CKBQuiz.h"
+#include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHooksPending.h"
 #include "objects/StartupObjects.h"
+#include "features/CDivination.h"
 #include "features/CItemProperty.h"
 #include "features/CTaehwaLinkBuff.h"
+#include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
 #include "app/FrameRender.h"
@@ -76,6 +80,8 @@ void ShutdownGame() {
     DeleteAndClear(g_pD3DDevice);
     DeleteAndClear(g_pMSound);
     DeleteFeaturePanels();
+    DeleteQuestRuntimePanel();
+    DeleteKBQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
     ReleaseCollections();
@@ -90,7 +96,8 @@ void ShutdownGame() {
 }
 
 void ShutdownAfterLoop() {
-    ReleaseDivination();
+    g_Divination.Release();
+    g_NoticeBox.ReleaseSprites();
     if (g_pConnectThread) {
         g_pConnectThread->Stop();
         DeleteAndClear(g_pConnectThread);

@@ -2,7 +2,6 @@
 #include "features/DropRulesPending.h"
 
 bool g_bWarMapPending = false, g_bWarLobbyPending = false;
-int g_nQuestRuntimeStatePending = 0;
 
 bool IsWarMapPending(int, int) { return g_bWarMapPending; }
 bool IsWarLobbyPending(int, int) { return g_bWarLobbyPending; }

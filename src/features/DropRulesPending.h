@@ -8,5 +8,3 @@
 bool IsWarMapPending(int theme, int stage);
 bool IsWarLobbyPending(int theme, int stage);
 extern bool g_bWarMapPending, g_bWarLobbyPending;
-// The quest runtime panel's state.
-extern int g_nQuestRuntimeStatePending;

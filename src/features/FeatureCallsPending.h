@@ -32,14 +32,6 @@ public:
     VD_FEATURE_CALL(COXQuiz, SetWinners)
 };
 
-class CKBQuiz {
-public:
-    VD_FEATURE_CALL(CKBQuiz, SetState)
-    VD_FEATURE_CALL(CKBQuiz, ShowQuestion)
-    VD_FEATURE_CALL(CKBQuiz, ShowRoundRanking)
-    VD_FEATURE_CALL(CKBQuiz, ShowFinalRanking)
-};
-
 // The Vaded Ezo attendance ranking dialog; its messages are ignored while it does not exist.
 class CChaosWarRankDialog {
 public:
@@ -48,12 +40,6 @@ public:
     VD_FEATURE_CALL(CChaosWarRankDialog, FillRanking)
     static bool Exists() { return s_bExists; }
     static inline bool s_bExists = false;
-};
-
-class CLottery {
-public:
-    VD_FEATURE_CALL(CLottery, ShowResult)
-    VD_FEATURE_CALL(CLottery, ShowResultList)
 };
 
 class CItemEnchantPanel {

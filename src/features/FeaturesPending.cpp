@@ -1,11 +1,9 @@
 // TODO(features): replaced by the feature windows.
 #include "features/FeaturesPending.h"
 
-CNoticeBox g_NoticeBox;
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
-void ReleaseDivination() {}
 void RecreateRankingDialogs() {}
 void LoadFateWarSprites() {}
 void LoadChaosWarSprites() {}

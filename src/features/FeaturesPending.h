@@ -6,26 +6,6 @@
 
 #include "features/FeatureCallsPending.h"
 
-class CNoticeBox {
-public:
-    bool IsActive() const { return m_bActive; }
-    void Update() {}
-    // Opens the box across a width; the lines it was given and its text colour (ARGB).
-    bool Start(int width) {
-        m_bActive = width > 0;
-        m_nWidth = width;
-        return m_bActive;
-    }
-    void AddLine(const std::u16string& text) { m_Lines.push_back(text); }
-    void SetScroll(int position) { m_nScroll = position; }
-    int m_nScroll = 0;
-    bool m_bActive = false;
-    int m_nWidth = 0;
-    uint32_t m_dwColour = 0;
-    std::vector<std::u16string> m_Lines;
-};
-extern CNoticeBox g_NoticeBox;
-
 class CMiniGame {
 public:
     void Reset() { m_nKind = m_nPhase = -1; }
@@ -86,7 +66,6 @@ public:
 };
 extern CYutNori g_YutNori;
 
-void ReleaseDivination();
 void RecreateRankingDialogs();
 void LoadFateWarSprites();
 void LoadChaosWarSprites();

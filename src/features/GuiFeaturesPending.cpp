@@ -35,16 +35,6 @@ int CSeanceAlbum::s_anValue4[8] = {};
 int CSeanceAlbum::GetStep(int slot) { return slot >= 0 && slot < 8 ? s_anStep[slot] : 0; }
 int CSeanceAlbum::GetValue4(int slot) { return slot >= 0 && slot < 8 ? s_anValue4[slot] : 0; }
 int CSeanceAlbum::GetSlotStep(int slot) { return slot == 0 || slot == 1 ? s_anStep[slot] : -1; }
-bool CDivination::s_bOpen = false;
-bool CDivination::ApplyResult(const uint8_t* record) {
-    if (record) std::memcpy(s_abLastResult, record, sizeof s_abLastResult);
-    return s_bAcceptResults;
-}
-void CDivination::Step(bool) { ++s_nSteps; }
-bool CDivination::Finish() {
-    ++s_nFinishes;
-    return true;
-}
 int CChaosServerWar::s_nState = 0;
 bool CChaosServerWar::s_bOnWarMap = false;
 

@@ -1,12 +1,11 @@
 #pragma once
-// TODO(features): the card album, divination, lottery, server war, gamble and
+// TODO(features): the card album, lottery, server war, gamble and
 // Yut-nori features replace these; the toolkit only calls and reads them.
 #include <cstdint>
 
 #include <string>
 
 #include "features/FeatureCallsPending.h"
-#include "gui/LotteryWindows.h"
 
 class CGUIDialog;
 class CSeanceAlbum {
@@ -78,26 +77,6 @@ public:
     }
     static inline std::u16string s_LastCollectionPath;
     VD_FEATURE_CALL(MonsterDictionary, SetEntryState)
-};
-class CDivination {
-public:
-    static bool IsOpen() { return s_bOpen; }
-    static bool s_bOpen;
-    // TODO(features): the divination's result steps; here the last result record is kept
-    // (accepted while s_bAcceptResults), the steps and finishes are counted.
-    static bool ApplyResult(const uint8_t* record);
-    static void Step(bool flag);
-    static bool Finish();
-    static inline uint8_t s_abLastResult[24] = {};
-    static inline bool s_bAcceptResults = true;
-    static inline int s_nSteps = 0, s_nFinishes = 0;
-    // The player's answer to the divination's question: the counter starts again, the state
-    // becomes 7 for yes and 8 for no.
-    static void SetAnswer(int answer) {
-        s_nCounter = 0;
-        s_nState = answer ? 7 : 8;
-    }
-    static inline int s_nState = 0, s_nCounter = 0;
 };
 class CChaosServerWar {
 public:

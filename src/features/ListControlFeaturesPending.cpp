@@ -10,7 +10,6 @@ bool CInfinityDungeon::IsDungeonMap(int, int) { return false; }
 void CInfinityDungeon::DrawRankTab() {}
 PvpLeagueStatePending g_PvpLeagueState;
 CGUIDialog* g_pTraGrStatusBoardPending = nullptr;
-bool g_bTimedQuestCountdownPending = false;
 
 int32_t g_nInfinityDungeonEndValue = 0;
 

@@ -80,5 +80,3 @@ extern PvpLeagueStatePending g_PvpLeagueState;
 
 // The status-board dialog of the TraGr event window, null while there is none.
 extern CGUIDialog* g_pTraGrStatusBoardPending;
-// Whether the countdown panel of a timed quest is running.
-extern bool g_bTimedQuestCountdownPending;

@@ -1,4 +1,3 @@
-// TODO(features): replaced by the FateWar, the league and the divination.
+// TODO(features): replaced by the FateWar and the league.
 #include "features/MonsterFeaturesPending.h"
 
-int g_nDivinationState = 0;

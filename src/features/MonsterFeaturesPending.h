@@ -1,6 +1,5 @@
 #pragma once
-// TODO(features): the FateWar, the PvP league and the divination, as far as monsters' touches
-// read them.
+// TODO(features): the FateWar and the PvP league, as far as monsters' touches read them.
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 
@@ -11,5 +10,3 @@ public:
     static bool IsLeagueMonster(int kind) { return kind >= 1060051 && kind <= 1060055; }
 };
 
-// 1 or 2 while a divination runs.
-extern int g_nDivinationState;

@@ -12,4 +12,3 @@ bool IsLeagueArenaMap() { return g_nTheme == 105 && g_nStage >= 11 && g_nStage <
 bool IsLeagueArenaMap2() { return IsLeagueArenaMap(); }
 bool IsTraGrGameMap() { return g_nTheme == 106 && g_nStage >= 3 && g_nStage <= 11; }
 bool IsQuizMapPending() { return g_nTheme == 100 && g_nStage == 40; }
-bool IsKBQuizMap() { return g_nTheme == 100 && g_nStage == 43; }

@@ -39,4 +39,3 @@ bool IsLeagueArenaMap();   // theme 105, stages 11-20
 bool IsLeagueArenaMap2();  // the same arenas
 bool IsTraGrGameMap();     // theme 106, stages 3-11
 bool IsQuizMapPending();   // theme 100, stage 40 (COXQuiz::IsQuizMap)
-bool IsKBQuizMap();        // theme 100, stage 43 (asked while the KB quiz object exists)

@@ -4,17 +4,12 @@
 PreloadFeatureCalls g_PreloadFeatureCalls;
 
 void RecreatePreloadFeatures() { ++g_PreloadFeatureCalls.recreate; }
-void DeleteKBQuiz() { ++g_PreloadFeatureCalls.kbQuizDeleted; }
 bool SetUpSeanceAlbum() {
     ++g_PreloadFeatureCalls.seanceAlbum;
     return true;
 }
 bool SetUpGuildWarPanel() {
     ++g_PreloadFeatureCalls.guildWar;
-    return true;
-}
-bool SetUpQuestNoticePanel() {
-    ++g_PreloadFeatureCalls.questNotice;
     return true;
 }
 void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }

@@ -3,20 +3,17 @@
 // re-creates and sets up; each call is only counted until they are built.
 
 // Deleted, created and initialised again before the loading chain: the world-map table, the
-// property-inventory panel, the OX quiz, the KB quiz, the quest runtime panel, the TraGr event
+// property-inventory panel, the OX quiz, the TraGr event
 // (data, then sprites), the notice and couple panel's set-up and the wedding dialogs.
 void RecreatePreloadFeatures();
-// The loading scene's destruction deletes the KB quiz.
-void DeleteKBQuiz();
-// Set-ups run inside the chain. The album's result is not used; the two panels' are.
+// Set-ups run inside the chain. The album's result is not used; the guild-war panel's is.
 bool SetUpSeanceAlbum();
 bool SetUpGuildWarPanel();
-bool SetUpQuestNoticePanel();
 // The two-player mini-game object, created anew and set up; the monster-whisper event.
 void RecreateVLKeeperGame();
 void SetUpWhisperOfMonster();
 
 struct PreloadFeatureCalls {
-    int recreate = 0, kbQuizDeleted = 0, seanceAlbum = 0, guildWar = 0, questNotice = 0, vlKeeper = 0, whisper = 0;
+    int recreate = 0, seanceAlbum = 0, guildWar = 0, vlKeeper = 0, whisper = 0;
 };
 extern PreloadFeatureCalls g_PreloadFeatureCalls;

@@ -1,10 +1,6 @@
 // TODO(features): see StageChangeFeaturesPending.h.
 #include "features/StageChangeFeaturesPending.h"
 
-namespace {
-CQuestRuntimePanel g_QuestRuntimePanel;
-}
-CQuestRuntimePanel* g_pQuestRuntimePanel = &g_QuestRuntimePanel;
 CWorldMap g_WorldMap;
 CCoupleUI g_CoupleUI;
 bool g_bDialog50400InUse = false;

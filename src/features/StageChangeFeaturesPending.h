@@ -7,15 +7,6 @@
 
 #include "features/FeatureCallsPending.h"
 
-class CQuestRuntimePanel {
-public:
-    void Start() { ++m_nStarts; }
-    void Stop() { ++m_nStops; }
-    void SetState(int state) { m_nState = state; }
-    int m_nStarts = 0, m_nStops = 0, m_nState = 0;
-};
-extern CQuestRuntimePanel* g_pQuestRuntimePanel;
-
 class CWorldMap {
 public:
     void ResetSelection() { ++m_nSelectionResets; }

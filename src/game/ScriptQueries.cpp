@@ -1,6 +1,7 @@
 // The script functions that answer the NPC and quest scripts' questions about the player (level,
 // jobs, points, items, skills, a few event and server flags), the two that set a quest's reward
 // display, the pet mini-game's exit box and the exchange buttons.
+#include "features/CKBQuiz.h"
 #include "game/ScriptQueries.h"
 
 #include <algorithm>

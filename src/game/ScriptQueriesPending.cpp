@@ -6,7 +6,6 @@ int g_nFactionOnOff = 0;
 unsigned char g_bPcRoomUser = 0;
 
 namespace {
-QuizStatePending g_kbQuiz, g_oxQuiz;
+QuizStatePending g_oxQuiz;
 }
-QuizStatePending* g_pKBQuiz = &g_kbQuiz;
 QuizStatePending* g_pOXQuiz = &g_oxQuiz;

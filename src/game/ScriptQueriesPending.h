@@ -7,10 +7,9 @@ extern int g_nBloodRoomState;
 extern int g_nFactionOnOff;
 extern unsigned char g_bPcRoomUser;
 
-// TODO(features): the keyboard-battle and OX quiz events; their GetState answers.
+// TODO(features): the OX quiz event; its GetState answer.
 struct QuizStatePending {
     int nState = 0;
     int GetState() const { return nState; }
 };
-extern QuizStatePending* g_pKBQuiz;
 extern QuizStatePending* g_pOXQuiz;

@@ -8,6 +8,9 @@
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "data/M000011Tbl.h"
+#include "features/CKBQuiz.h"
+#include "features/CLottery.h"
+#include "features/CQuestRuntimePanel.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
@@ -139,7 +142,7 @@ void MyStage::UseSkill(int list, int index, int card) {
             if (s107 && s107->cLevel != 10 && me->GetModeValue() == 6) return;
             if (!InList(id, {101, 102, 103, 107, 108})) {
                 if (st.m_aEquip[17].nItemID == 0) return Refuse(1074120);
-                if (g_bTimedQuestCountdownPending) return Refuse(1010195);
+                if (g_pQuestRuntimePanel && g_pQuestRuntimePanel->IsRunning()) return Refuse(1010195);
                 if (IsTimedQuestMap()) return Refuse(1010195, 255, 50, 50, 1000);
             }
         }
@@ -151,7 +154,7 @@ void MyStage::UseSkill(int list, int index, int card) {
             if (st.m_aEquip[1].nItemID == 0) return Refuse(1010080);
             const int32_t w = st.m_aEquip[0].nItemID;
             if (w == 9300011 || w == 9300031) return Refuse(1090045);
-            if (g_bTimedQuestCountdownPending) return Refuse(1010195);
+            if (g_pQuestRuntimePanel && g_pQuestRuntimePanel->IsRunning()) return Refuse(1010195);
             if (IsTimedQuestMap()) return Refuse(1010195, 255, 50, 50, 1000);
         }
         if (!IsNoWeaponRule(id))
@@ -176,7 +179,7 @@ void MyStage::UseSkill(int list, int index, int card) {
             return RefuseRed(1030058);
         if (g_pItemProperty && g_pItemProperty->m_bCombining) return Box(1082015);
         if (g_pItemProperty && g_pItemProperty->m_bExtracting) return Box(1080041);
-        if (IsGambleShown() || IsLotteryEventMap()) {
+        if (IsGambleShown() || CLottery::IsEventMap()) {
             ShowMessageBox(GetStringText(1010062), 31102, false, GetScreenWidth() / 2 - 85, 300, 0, -1);
             return;
         }

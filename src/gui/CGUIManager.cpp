@@ -7,7 +7,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiGameHooks.h"
-#include "gui/LotteryWindows.h"
 #include "platform/WinCodes.h"
 #include "gui/GuiEvents.h"
 
@@ -54,8 +53,9 @@ bool IsEmpty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
 bool MayActivate(const CGUIDialog& d) {
     if (ManagerShown(70692) || (ManagerShown(70712) && !ManagerShown(70000))) return d.m_nID == 70712 || d.m_nID == 70692;
     if (ManagerShown(70773)) return d.m_nID == 70773;
-    if (g_Lottery.m_bFirstVisible || g_Lottery.m_bSecondVisible)
-        return d.m_nID == 70836 || (d.m_nID == 70852 && !g_Lottery.m_bFirstVisible);
+    // The lottery's results window, then its main window, keep the mouse to themselves.
+    if (ManagerShown(70836)) return d.m_nID == 70836;
+    if (ManagerShown(70852)) return d.m_nID == 70836 || d.m_nID == 70852;
     return true;
 }
 
@@ -68,6 +68,10 @@ void AppMouse(int& x, int& y) {
     y = g_pWinApp ? g_pWinApp->m_nMouseY : 0;
 }
 }  // namespace
+
+CGUIManager::~CGUIManager() {
+    if (this == &g_GUIManager) s_bGone = true;
+}
 
 void CGUIManager::OnRender() {
     for (int i = 0; i < m_BackgroundDialogs.GetSize(); ++i)

@@ -11,7 +11,10 @@ class CGUIDialog;
 class CGUIManager {
 public:
     CGUIManager() = default;
-    virtual ~CGUIManager() = default;
+    virtual ~CGUIManager();
+    // Set when the program's manager is destroyed at exit: objects destroyed after it leave its
+    // lists alone (a plain flag, alive until the very end).
+    static inline bool s_bGone = false;
 
     void OnRender();
     // True only while GUI input is locked (nothing is routed then).

@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
 #include "data/M000011Tbl.h"
+#include "features/CDivination.h"
 #include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
 #include "game/SkillExecution.h"
@@ -282,7 +283,7 @@ void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
 int jObject_Monster::PlayerStep() {
     jObject_MyPlayer* p = g_pMyPlayer;
     if (!p || GetDistance(p->GetX(), p->GetY()) >= 300.0f) return 0;
-    if (g_nDivinationState == 1 || g_nDivinationState == 2) return 0;
+    if (CDivination::IsOpen()) return 0;
     if (m_nKind >= 1000031 && m_nKind <= 1000036) return 0;
     if (g_FateWar.GetState() == 1) {
         const int side = g_MyInfoState.m_nMatchSide;

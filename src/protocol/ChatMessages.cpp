@@ -9,6 +9,7 @@
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "core/WordFilter.h"
+#include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -170,9 +171,9 @@ void ReconnectMessenger() {
 }
 
 void ToNoticeBox(const std::u16string& line, uint32_t colour) {
-    if (!g_NoticeBox.IsActive()) g_NoticeBox.Start(GetScreenWidth());
-    g_NoticeBox.AddLine(line);
-    g_NoticeBox.m_dwColour = colour;
+    if (!g_NoticeBox.IsActive() && !g_NoticeBox.Start(GetScreenWidth(), 1)) return;
+    g_NoticeBox.AddNotice(line);
+    g_NoticeBox.m_dwTextColor = colour;
 }
 
 // Whether the name is in either of the community window's block lists (any case).

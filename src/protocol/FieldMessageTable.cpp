@@ -1,3 +1,5 @@
+#include "features/CKBQuiz.h"
+#include "features/CLottery.h"
 #include "protocol/FieldMessageTable.h"
 
 #include <algorithm>
@@ -61,6 +63,7 @@
 #include "protocol/WarpAnswer.h"
 #include "protocol/WarpReply.h"
 #include "protocol/WidgetMessages.h"
+#include "features/CDivination.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
@@ -453,7 +456,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_2010, OnJobChange>(12),
     Handled<PKT_SC_2020, OnSelectionCleared>(12),
     Handled<PKT_SC_2040, OnHelperResult>(16),
-    Handled<PKT_SC_2060, ApplyDivinationResult>(24),
+    Handled<PKT_SC_2060, OnDivinationResult>(24),
     // The party: the lists are read whole, the invitation's name only when its index is negative.
     Handled<PKT_PARTY_INVITE, OnPartyInvite>(16),
     Handled<PKT_156, OnPartyAnswer>(16),
@@ -690,15 +693,15 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<821, 964, OnDungeonEnterRanking>(),
     HandOff<822, 968, OnDungeonEndRanking>(),
     HandOff<845, 1680, OnDungeonClearRecords>(),
-    HandOff<826, 16, CKBQuiz::SetState>(),
-    HandOff<828, 272, CKBQuiz::ShowQuestion>(),
-    HandOff<830, 132, CKBQuiz::ShowRoundRanking>(),
-    HandOff<831, 232, CKBQuiz::ShowFinalRanking>(),
+    HandOff<826, 16, OnKBQuizPhase>(16),
+    HandOff<828, 272, OnKBQuizQuestion>(16),
+    HandOff<830, 132, OnKBQuizRoundRanking>(),
+    HandOff<831, 232, OnKBQuizFinalRanking>(),
     HandOffIf<857, 16, CChaosWarRankDialog::OnAttendResult, ChaosWarRankDialogExists>(),
     HandOffIf<859, 16, CChaosWarRankDialog::OnDonateResult, ChaosWarRankDialogExists>(),
     HandOffIf<861, 812, CChaosWarRankDialog::FillRanking, ChaosWarRankDialogExists>(),
-    HandOff<913, 84, CLottery::ShowResult>(),
-    HandOff<916, 40, CLottery::ShowResultList>(),
+    HandOff<913, 84, OnLotteryDrawInfo>(),
+    HandOff<916, 40, OnLotteryDrawResult>(),
     HandOff<931, 16, CGtEvent::OnJoin>(),
     HandOff<933, 16, CGtEvent::OnResult>(),
     HandOff<934, 100, CGtEvent::SetScoreBoard>(),

@@ -6,6 +6,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
+#include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -35,10 +36,10 @@ void HideIfOpen(int id) {
 
 // The war notice box: the text goes in when the box is up or can be opened across the screen.
 void WarNotice(int textId) {
-    if (!g_NoticeBox.IsActive() && !g_NoticeBox.Start(GetScreenWidth())) return;
+    if (!g_NoticeBox.IsActive() && !g_NoticeBox.Start(GetScreenWidth(), 1)) return;
     const char16_t* t = GetStringText(textId);
-    g_NoticeBox.AddLine(t ? t : u"");
-    g_NoticeBox.SetScroll(-236);
+    g_NoticeBox.AddNotice(t ? t : u"");
+    g_NoticeBox.m_dwTextColor = 0xFFFFFF14u;
 }
 
 void SetFateWarState(int state) {

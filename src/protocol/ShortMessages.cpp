@@ -38,14 +38,6 @@ bool ResetsAutoUse() {
     return g_nTheme == 1 && g_nStage == 91;
 }
 
-void HideAndUnfocus(int dialogId) {
-    CGUIDialog* d = FindGameDialog(dialogId);
-    if (!d || !d->GetVisible()) return;
-    CGUIDialog::ClearFocus();
-    d->m_bFocus = false;
-    d->SetVisible(false);
-}
-
 }  // namespace shortmsg
 
 void SendPositionReport(const PKT_SC_966&) { SendPositionReport(); }
@@ -136,14 +128,4 @@ void OnSelectionCleared(const PKT_SC_2020&) {
 void OnHelperResult(const PKT_SC_2040& r) {
     msgr::Notice(r.Get<int32_t>(12) != 0 ? 1052010 : 1052013);
     g_MyStage.CheckHelperTips();
-}
-
-void ApplyDivinationResult(const PKT_SC_2060& r) {
-    shortmsg::HideAndUnfocus(40000);
-    const bool accepted = CDivination::ApplyResult(r.Data());
-    if (CDivination::IsOpen())
-        CDivination::Step(accepted);
-    else if (accepted)
-        CDivination::Finish();
-    if (r.Get<int32_t>(12) > 0) shortmsg::HideAndUnfocus(11000);
 }

@@ -19,7 +19,6 @@ void SetCompanionValue(const PKT_SC_1837& r);
 void OnJobChange(const PKT_SC_2010& r);
 void OnSelectionCleared(const PKT_SC_2020& r);
 void OnHelperResult(const PKT_SC_2040& r);
-void ApplyDivinationResult(const PKT_SC_2060& r);
 
 // The reward window 75041 emptied: statics 75044 and 75049, slot 75042 and slots 75045-75048.
 void ClearRewardWindow();

@@ -13,6 +13,8 @@
 #include "core/MainWindow.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "features/CKBQuiz.h"
+#include "features/CQuestRuntimePanel.h"
 #include "features/PreloadFeaturesPending.h"
 #include "features/CItemProperty.h"
 #include "core/ResourceConfig.h"
@@ -432,7 +434,8 @@ bool MyResource::RunStep(size_t index) {
     case Load::GuildWarPanel:
         return SetUpGuildWarPanel();
     case Load::QuestNoticePanel:
-        return SetUpQuestNoticePanel();
+        // The quest-data notice panel's set-up always succeeds.
+        return true;
     case Load::Dialogs:
         BuildGameDialogs();
         return true;
@@ -494,6 +497,8 @@ bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
     RecreatePreloadFeatures();
+    RecreateKBQuiz();
+    RecreateQuestRuntimePanel();
     RecreateItemProperty((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());
     RecreateGambleDialog();
     bool dialogsBuilt = false;

@@ -8,6 +8,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CQuestRuntimePanel.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
@@ -60,6 +61,7 @@ void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
     }
     m_ArrivalReport.Start(std::move(steps), std::move(requests));
 
-    if (theme == 100 && stage == 41 && x == 100 && y == 500 && g_pQuestRuntimePanel) g_pQuestRuntimePanel->Start();
+    if (theme == 100 && stage == 41 && x == 100 && y == 500 && g_pQuestRuntimePanel)
+        g_pQuestRuntimePanel->OnEnterQuestMap();
     ResetAllPeers();
 }

@@ -6,6 +6,7 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "core/WorldLeaving.h"
+#include "features/CQuestRuntimePanel.h"
 #include "features/FateWarPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"

@@ -6,6 +6,8 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CKBQuiz.h"
+#include "features/CQuestRuntimePanel.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -187,15 +189,15 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
     if (EscKey(kEscKey)) {
         const bool dead = g_MyInfoState.m_nHP <= 0;
         // A quiz that is not running asks before the player may leave its map.
-        const auto quiz = [dead](bool onMap, const QuizStatePending* q, const QuizWindowPending& w) {
+        const auto quiz = [dead](bool onMap, int state, const QuizWindowPending& w) {
             if (!onMap || w.bRunning != 0) return false;
-            return ((w.bWindow && w.byFlag == 0) || dead) && (q ? q->GetState() : 0) != 7;
+            return ((w.bWindow && w.byFlag == 0) || dead) && state != 7;
         };
-        if (quiz(IsQuizMapPending(), g_pOXQuiz, g_OXQuizWindow)) {
+        if (quiz(IsQuizMapPending(), g_pOXQuiz ? g_pOXQuiz->GetState() : 0, g_OXQuizWindow)) {
             EscQuestion(1140006, 70465);
             return true;
         }
-        if (quiz(g_bKBQuizMap != 0, g_pKBQuiz, g_KBQuizWindow)) {
+        if (quiz(g_bKBQuizMap != 0, g_pKBQuiz ? g_pKBQuiz->GetState() : 0, g_KBQuizWindow)) {
             EscQuestion(1032253, 71146);
             return true;
         }

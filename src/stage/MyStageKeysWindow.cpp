@@ -4,6 +4,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
+#include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"

@@ -5,6 +5,7 @@
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -123,6 +124,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     const bool blocked = DialogShown(70692) || DialogShown(70712) || DialogShown(70773);
     if (CDivination::IsOpen() || (CChaosServerWar::GetState() > 0 && g_nStage != 41 && g_nTheme != 100 && !blocked))
         NoteMouse(kToFeature);
+    if (CDivination::IsOpen()) g_Divination.OnLButtonDown(x, y);
     m_bLButtonHeld = 1;
     // 4. The windows, while both map panels are closed.
     if (m_nWorldMapState == 0 && m_nTotalMapState == 0) {

@@ -5,6 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "data/CItemManager.h"
@@ -197,7 +198,10 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         return;
     }
     if (m_bGuideOpen && m_pGuideBook) m_pGuideBook->OnLButtonUp(wnd, msg, wp, lp, x, y);
-    if (CDivination::IsOpen()) NoteMouse(kToFeature);
+    if (CDivination::IsOpen()) {
+        NoteMouse(kToFeature);
+        g_Divination.OnLButtonUp(x, y);
+    }
     // 6. The wedding whisper buttons, B then A.
     if (!m_bCashShopOpen && m_bWeddingShout) {
         if (g_pWeddingDollB && HitsObject(g_pWeddingButtonB, x, y)) {

@@ -6,6 +6,7 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -90,6 +91,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         NoteMouse(kToFeature);
         ++g_FeatureMouse.nCalls;
     }
+    if (CDivination::IsOpen()) g_Divination.OnMouseMove(x, y);
     // 2. The windows, while the world map is closed.
     if (m_nWorldMapState == 0) {
         if (GiveMouse(31000, wnd, msg, wp, lp) || GiveMouse(33000, wnd, msg, wp, lp) ||

@@ -6,6 +6,8 @@
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
+#include "features/CLottery.h"
+#include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -68,7 +70,7 @@ Picking WorkOutPicking(const MyStage& s) {
     const bool modal = s.m_bModalUi != 0;
     const bool pickingOff = s.m_bPickingOff != 0;
     p.gate = s.m_byPickLock == 0 && !CDivination::IsOpen() && !IsGambleShown() && s.m_nPickMode != 1 &&
-             !IsLotteryEventMap() && !pickingOff;
+             !CLottery::IsEventMap() && !pickingOff;
     p.shopGate = s.m_byPickLock == 0 && !CDivination::IsOpen();
     p.free = !blocked && !modal && !pickingOff;
     p.freeOrNpcDialog = (!blocked || inNpcDialog) && !modal && !pickingOff;

@@ -17,6 +17,8 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "features/CDivination.h"
+#include "features/CLottery.h"
 #include "protocol/CBossClock.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
@@ -207,6 +209,7 @@ bool MyStage::RenderInterface() {
     // The gamble wheel over its dialog, drawn after the dialogs.
     if (g_pGembleSystem) g_pGembleSystem->Render();
     DrawStageWidgetPending(StageWidget::LateHudWidgets);  // H25
+    g_Lottery.Render();
 
     if (m_nMyGaugeValue > 0) DrawBigNumber(0, W / 2, 100, m_nMyGaugeValue, 255, 1.0f);  // H27
     DrawStageWidgetPending(StageWidget::DragIcon);  // H28
@@ -269,6 +272,7 @@ bool MyStage::RenderInterface() {
     }
     if (m_pGuideBook) m_pGuideBook->Draw();  // H40
     DrawStageWidgetPending(StageWidget::GuideBookAndPanels);
+    if (CDivination::IsOpen()) g_Divination.Render();
     return true;
 }
 

@@ -18,6 +18,8 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"
+#include "features/CKBQuiz.h"
+#include "features/CQuestRuntimePanel.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
@@ -53,6 +55,11 @@ void MyStage::RenderOverlay() {
 
     DrawStageWidgetPending(StageWidget::MiniGameBoard);  // O1
     DrawStageWidgetPending(StageWidget::QuestRuntimePanel);  // O2
+    if (g_pQuestRuntimePanel) {
+        // Any state but counting hides the window for good.
+        if (g_pQuestRuntimePanel->m_nState != 0) g_pQuestRuntimePanel->Stop();
+        else g_pQuestRuntimePanel->Render();
+    }
     if (m_nWorldMapState != 0) DrawWorldMap(m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : prj.m_nTheme, prj.m_nStage);
     if (m_nTotalMapState != 0) DrawTotalMap();  // O4
     DrawStageWidgetPending(StageWidget::StageOverlayPanels);  // O5, O6
@@ -97,6 +104,7 @@ void MyStage::RenderOverlay() {
         if (m_nEventRoomState == 17) DrawGuideArrow(5, 25, 698);
     }
     DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);  // O11
+    if (g_pKBQuiz) g_pKBQuiz->Render();
     DrawNpcIllustration();
 
     if (g_bSpecialMap && m_byMyMapKind == 10) {  // O12

@@ -5,6 +5,7 @@
 #include "core/MapNumbers.h"
 #include "core/SceneState.h"
 #include "core/TrafficRecord.h"
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "features/MyPlayerMotionFeaturesPending.h"

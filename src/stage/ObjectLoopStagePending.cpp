@@ -4,4 +4,3 @@
 
 int g_nCursorShape = 0;
 void SetCursorShape(int shape) { g_nCursorShape = shape; }
-bool IsLotteryEventMap() { return false; }

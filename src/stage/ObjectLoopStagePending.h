@@ -5,5 +5,3 @@
 // TODO(media): the cursor picture (0 normal, 2 pointing); the last one asked is kept here.
 void SetCursorShape(int shape);
 extern int g_nCursorShape;
-// TODO(features): the lottery's event map.
-bool IsLotteryEventMap();

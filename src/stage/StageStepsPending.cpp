@@ -27,18 +27,15 @@ void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 
 // TODO(features)
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
-void MyStage::UpdateDivination() { NoteStep("UpdateDivination"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
 void MyStage::UpdateWhisperOfMonster() { NoteStep("UpdateWhisperOfMonster"); }
 void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
-void MyStage::UpdateQuestRuntimePanel() { NoteStep("UpdateQuestRuntimePanel"); }
 void MyStage::UpdateCashShop() { NoteStep("UpdateCashShop"); }
 void MyStage::UpdatePreviewMapEvent() { NoteStep("UpdatePreviewMapEvent"); }
 void MyStage::UpdateCoupleUI() { NoteStep("UpdateCoupleUI"); }
 void MyStage::UpdateWedding() { NoteStep("UpdateWedding"); }
 void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
-void MyStage::UpdateKBQuiz() { NoteStep("UpdateKBQuiz"); }
 void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }

@@ -1,5 +1,6 @@
 // Enter in the chat line: the refusals, the whisper form, the dispatch to the slash and
 // game-master commands, the emoticon, flood control and the send by chat mode.
+#include "features/CKBQuiz.h"
 #include "ui/ChatLine.h"
 
 #include <cstring>
@@ -321,7 +322,7 @@ void OnEnterChatLine() {
     if (g_nAccountGrade >= 1) {
         if (std::strcmp(t.narrow, "//nq") == 0 && !ToggleQuestWindowCommand()) return;
         if (std::strcmp(t.narrow, "//keybattlequestion") == 0) {
-            ++g_ChatLineWorld.nKBQuizOpens;
+            if (g_pKBQuiz) g_pKBQuiz->OpenQuestionWindow();
             if (CGUIIMEEditBox* box = ChatLineBox()) box->Clear();
         }
     }

@@ -1,6 +1,7 @@
 // The game's answers to the toolkit's hooks (gui/GuiGameHooks.h).
 #include "ui/GuiGameRules.h"
 
+#include "features/CDivination.h"
 #include "features/ComboFeaturesPending.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"

@@ -1,3 +1,4 @@
+#include "features/CQuestRuntimePanel.h"
 #include "ui/GuiUtilities.h"
 
 #include <cstdio>
@@ -98,7 +99,7 @@ void CloseTopDialog() {
         if (CloseSpecial(*d)) continue;
         if (d->m_nID == 73001) ++g_EscapeWindows.n73001Resets;
         // While a timed quest counts down, only the special windows close.
-        if (g_bTimedQuestCountdownPending) continue;
+        if (g_pQuestRuntimePanel && g_pQuestRuntimePanel->IsRunning()) continue;
         Close(*d);
     }
     if (CGUIDialog* d = FindGameDialog(29100); d && d->m_bVisible) Close(*d);

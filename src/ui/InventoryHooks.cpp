@@ -1,3 +1,4 @@
+#include "features/CQuestRuntimePanel.h"
 #include "ui/InventoryHooks.h"
 
 #include <string>
@@ -146,7 +147,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         bool refused = mapRule42 || StageIn(102, 55, 64) || StageIn(110, 60, 68) ||
                        IsWarMapPending(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage);
         if (g_nAccountGrade == 1) refused = refused || VisibleInventoryHooks(24305);
-        else refused = refused || StageIn(100, 41, 42) || g_nQuestRuntimeStatePending == 1;
+        else refused = refused || StageIn(100, 41, 42) || (g_pQuestRuntimePanel && g_pQuestRuntimePanel->m_nState == 1);
         if (refused) return refuse(1010195, 255, 0, 0, 1000, true);
         if (traGr) {
             // The item stays picked.
@@ -167,7 +168,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     }
     if (VisibleInventoryHooks(70409) || WindowModeBlocksThrow() || VisibleInventoryHooks(70385) || VisibleInventoryHooks(24305))
         return refuse(1074333, 255, 50, 50, 1600, false);
-    if (mapRule42 || (g_nTheme == 100 && g_nStage == 41 && g_nQuestRuntimeStatePending == 1) || StageIn(110, 60, 68) ||
+    if (mapRule42 || (g_nTheme == 100 && g_nStage == 41 && (g_pQuestRuntimePanel && g_pQuestRuntimePanel->m_nState == 1)) || StageIn(110, 60, 68) ||
         StageIn(102, 55, 64))
         return refuse(1010195, 255, 0, 0, 1000, true);
     // The throw-away question; its answer decides, the item stays picked for it.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "features/CKBQuiz.h"
 #include "data/M000011Tbl.h"
 #include "SkillRecords.h"
 #include "game/SkillExecution.h"
@@ -281,6 +282,9 @@ TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
 }
 
 TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4) {
+    // The key battle quiz exists, as the loading scene leaves it.
+    CKBQuiz quiz;
+    g_pKBQuiz = &quiz;
     fixture::BuffBarHolder bar(18609);
     bar.Show({0, 1});  // the active-skill bar shows skill 1 in slot 18611
     Records({Record(1002, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}}), Record(3, {{5, 0.0f}, {5, 0.0f}, {5, 5.0f}}),
@@ -310,6 +314,7 @@ TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4
         EXPECT_EQ(HasLine(1090073, 255, 0, 0, 1600), c.outcome == Refused1090073) << c.theme << "/" << c.stage << " " << c.id;
     }
     for (int& a : g_anToggleIconAlpha) a = 0;
+    g_pKBQuiz = nullptr;
 }
 
 TEST_F(SkillUse, TheGambleDialogPlacesItsBoxBesideTheMiddle) {

@@ -4,7 +4,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
-#include "gui/LotteryWindows.h"
 #include "support/GuiHarness.h"
 
 namespace {
@@ -58,13 +57,18 @@ TEST_F(GuiManagerTest, LotteryLetsOnlyItsWindowsActivate) {
     CGUIDialog* lottery = MakeDialog(70836, 400, 100, 100, 100);
     CGUIDialog* second = MakeDialog(70852, 600, 100, 100, 100);
     MakeDialog(5100, 800, 100, 100, 100);
-    g_Lottery.m_bFirstVisible = true;
     Press(150, 150);
     EXPECT_EQ(IndexOf(other), 0);
     Press(650, 150);
     EXPECT_EQ(IndexOf(second), 2);  // not while the first window shows
     Press(450, 150);
     EXPECT_EQ(IndexOf(lottery), 3);
+    // With only the main window up, it and the results window may take the press.
+    lottery->SetVisible(false);
+    Press(150, 150);
+    EXPECT_EQ(IndexOf(other), 0);
+    Press(650, 150);
+    EXPECT_EQ(IndexOf(second), 3);
 }
 
 TEST_F(GuiManagerTest, AControlCoveredOnlyAlongItsTopBandStillHoversBelow) {

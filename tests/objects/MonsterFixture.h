@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/CDivination.h"
 #include "core/FrameCounter.h"
 #include "support/MyInfoStateReset.h"
 #include "core/PlayerIndex.h"
@@ -70,7 +71,7 @@ protected:
         g_nSeanceBonusSkill = 0;
         g_YutNori.m_nBoardState = 0;
         g_YutNori.m_bBoardActive = 0;
-        g_nDivinationState = 0;
+        g_Divination.m_bOpen = 0;
         g_FateWar.m_nState = 0;
         g_MiniGame.m_bRunning = false;
         fixture::ResetMyInfoState();

@@ -12,6 +12,7 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/WordFilter.h"
+#include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -27,6 +28,7 @@
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
+#include "support/NoticeBoxArt.h"
 #include "support/ScopedCodePage.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessageBoxProbe.h"
@@ -56,12 +58,12 @@ protected:
                          {1065136, "%s beat %s"},    {1146347, "%s%s%s%s%s"},         {1065240, "Training time"}}) {}
     void SetUp() override {
         ChatPartyTest::SetUp();
-        g_NoticeBox = CNoticeBox();
+        fixture::ResetNoticeBox(true);
         g_MyStage.m_bFlashPlaying = 0;
         g_nMsgBoxAutoCountdown = -1;
     }
     void TearDown() override {
-        g_NoticeBox = CNoticeBox();
+        fixture::ResetNoticeBox(true);
         g_MyStage.m_bFlashPlaying = 0;
         g_nMsgBoxAutoCountdown = -1;
         g_nAccountGrade = 0;
@@ -127,18 +129,18 @@ TEST_F(ServerNotices, AnnouncementsGoToTheBoxOrTheNoticeBoxAsTheyCame) {
 
     ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(4, "Event at 50% %d")}));
     EXPECT_TRUE(g_NoticeBox.IsActive());
-    ASSERT_EQ(g_NoticeBox.m_Lines.size(), 1u);
-    EXPECT_EQ(g_NoticeBox.m_Lines[0], u"Event at 50% %d");
-    EXPECT_EQ(g_NoticeBox.m_dwColour, 0xFFFFFF14u);
+    ASSERT_EQ(g_NoticeBox.m_Notices.size(), 1u);
+    EXPECT_EQ(g_NoticeBox.m_Notices[0], u"Event at 50% %d");
+    EXPECT_EQ(g_NoticeBox.m_dwTextColor, 0xFFFFFF14u);
 
     ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(3, "A plain long announcement %s")}));
-    ASSERT_EQ(g_NoticeBox.m_Lines.size(), 2u);
-    EXPECT_EQ(g_NoticeBox.m_Lines[1], u"A plain long announcement %s");
-    EXPECT_EQ(g_NoticeBox.m_dwColour, 0xFF32FF32u);
+    ASSERT_EQ(g_NoticeBox.m_Notices.size(), 2u);
+    EXPECT_EQ(g_NoticeBox.m_Notices[1], u"A plain long announcement %s");
+    EXPECT_EQ(g_NoticeBox.m_dwTextColor, 0xFF32FF32u);
 
     // Another type: nothing.
     ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(2, "Nothing")}));
-    EXPECT_EQ(g_NoticeBox.m_Lines.size(), 2u);
+    EXPECT_EQ(g_NoticeBox.m_Notices.size(), 2u);
 }
 
 TEST_F(ServerNotices, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
@@ -159,8 +161,8 @@ TEST_F(ServerNotices, AnnouncementKeywordsTakeTheirFieldsInTheirOrder) {
     for (const Case& c : cases) EXPECT_EQ(ExpandAnnouncementKeywords(c.text), c.shown) << std::string(c.text.begin(), c.text.end());
     // Through the connection the expanded text reaches the notice box.
     ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(3, "!@MaxLevel1@!,Ann,250")}));
-    ASSERT_EQ(g_NoticeBox.m_Lines.size(), 1u);
-    EXPECT_EQ(g_NoticeBox.m_Lines[0], u"Ann reached level 250");
+    ASSERT_EQ(g_NoticeBox.m_Notices.size(), 1u);
+    EXPECT_EQ(g_NoticeBox.m_Notices[0], u"Ann reached level 250");
 }
 
 TEST_F(ServerNotices, TheReconnectTextNeverReachesTheNoticeBox) {
@@ -175,7 +177,7 @@ TEST_F(ServerNotices, TheReconnectTextNeverReachesTheNoticeBox) {
         g_SystemMsg = CSystemMsg();
         g_nAccountGrade = c.grade;
         ASSERT_TRUE(SendAll({fixture::AnnouncementPacket(c.type, "Messenger [reconnect] now")}));
-        EXPECT_TRUE(g_NoticeBox.m_Lines.empty());
+        EXPECT_TRUE(g_NoticeBox.m_Notices.empty());
         EXPECT_EQ(Lines(g_SystemMsg, u"GM_Already Conecting", 255, 0, 0, 1600), c.told ? 1 : 0);
     }
 }

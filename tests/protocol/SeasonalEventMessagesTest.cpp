@@ -10,6 +10,7 @@
 #include "core/MapNumbers.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
+#include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -18,6 +19,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/SeasonalEventMessages.h"
 #include "scenes/MyCharSelect.h"
+#include "support/NoticeBoxArt.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -49,7 +51,7 @@ protected:
         FeatureCallsPending().clear();
         g_FateWar = CFateWar();
         g_nFateWarState = 0;
-        g_NoticeBox = CNoticeBox();
+        fixture::ResetNoticeBox(true);
         g_MyCharSelect.SetChannelIndex(-1);
         CChaosWar::s_bOnWarMap = CChaosServerWar::s_bOnWarMap = false;
         CPvpDuel::s_anDuellists[0] = CPvpDuel::s_anDuellists[1] = -1;
@@ -127,15 +129,15 @@ TEST_F(SeasonalEventMessages, TheFateWarStatesRunStopAndNotice) {
     // The notices: steps 1-5, the first and last with a line in the notice box.
     State(11);
     EXPECT_EQ(g_FateWar.m_nNoticeStep, 1);
-    ASSERT_EQ(g_NoticeBox.m_Lines.size(), 1u);
-    EXPECT_EQ(g_NoticeBox.m_Lines[0], u"The war nears");
-    EXPECT_EQ(g_NoticeBox.m_nScroll, -236);
+    ASSERT_EQ(g_NoticeBox.m_Notices.size(), 1u);
+    EXPECT_EQ(g_NoticeBox.m_Notices[0], u"The war nears");
+    EXPECT_EQ(g_NoticeBox.m_dwTextColor, 0xFFFFFF14u);
     State(13);
     EXPECT_EQ(g_FateWar.m_nNoticeStep, 3);
     State(15);
     EXPECT_EQ(g_FateWar.m_nNoticeStep, 5);
-    ASSERT_EQ(g_NoticeBox.m_Lines.size(), 2u);
-    EXPECT_EQ(g_NoticeBox.m_Lines[1], u"The war ends");
+    ASSERT_EQ(g_NoticeBox.m_Notices.size(), 2u);
+    EXPECT_EQ(g_NoticeBox.m_Notices[1], u"The war ends");
 }
 
 Bytes Kill(int32_t side, int32_t time) {

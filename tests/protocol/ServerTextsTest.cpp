@@ -94,9 +94,6 @@ protected:
         g_UdpClient.ClearPeerValues();
         std::memset(g_anSixValues, 0, sizeof g_anSixValues);
         g_nSelectionValue = -1;
-        CDivination::s_bOpen = false;
-        CDivination::s_bAcceptResults = true;
-        CDivination::s_nSteps = CDivination::s_nFinishes = 0;
     }
     std::optional<fixture::ScopedTextTables> strings;
 };
@@ -392,28 +389,6 @@ TEST_F(ServerTextMessages, TheCompanionValueGoesToThePlayerOfTheIndex) {
     EXPECT_EQ(Slot(5).m_nCompanionValue, 8) << "every slot of the index";
     EXPECT_EQ(Slot(8).m_nCompanionValue, 0);
     EXPECT_EQ(me.m_nCompanionValue, 31);
-}
-
-TEST_F(ServerTextMessages, ADivinationResultStepsAnOpenWindowOrFinishesAnAcceptedOne) {
-    struct Case {
-        const char* name;
-        bool open, accept;
-        int steps, finishes;
-    } const cases[] = {{"open: a step", true, true, 1, 0},
-                       {"closed and accepted: finished", false, true, 0, 1},
-                       {"closed and refused: nothing", false, false, 0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Clear();
-        CDivination::s_bOpen = c.open;
-        CDivination::s_bAcceptResults = c.accept;
-        ASSERT_TRUE(Send(2060, Body(12, {{12, 4, 2}, {16, 4, 5}, {20, 4, 9}})));
-        int32_t values[3];
-        std::memcpy(values, CDivination::s_abLastResult + 12, sizeof values);
-        EXPECT_EQ(std::vector<int32_t>(values, values + 3), (std::vector<int32_t>{2, 5, 9}));
-        EXPECT_EQ(CDivination::s_nSteps, c.steps);
-        EXPECT_EQ(CDivination::s_nFinishes, c.finishes);
-    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // board and marks the leave.
 #include "StageChangeFixture.h"
 
+#include "features/CQuestRuntimePanel.h"
 #include "features/FateWarPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIStatic.h"
@@ -76,6 +77,8 @@ TEST_F(CharacterSelectLeave, TheMainPathSendsTheLeaveRequestAndHidesTheBoard) {
     ASSERT_TRUE(board->AddStatic(50402, 0, 0, nullptr, 0, true));
     ASSERT_TRUE(board->AddStatic(50403, 0, 0, nullptr, 0, true));
     g_FieldServer.SetInGame(true);
+    g_pQuestRuntimePanel->SetState(0);
+    ASSERT_TRUE(g_pQuestRuntimePanel->IsRunning());
     stage->GoToCharacterSelect();
     EXPECT_FALSE(fixture::MessageBoxShown());
     EXPECT_FALSE(board->IsVisible());
@@ -84,7 +87,8 @@ TEST_F(CharacterSelectLeave, TheMainPathSendsTheLeaveRequestAndHidesTheBoard) {
     EXPECT_TRUE(g_bLeaving);
     EXPECT_EQ(g_nTheme, 0);
     EXPECT_FALSE(g_FieldServer.IsInGame());
-    EXPECT_EQ(g_pQuestRuntimePanel->m_nStops, 1);
+    EXPECT_TRUE(g_pQuestRuntimePanel->m_bStopped);
+    EXPECT_FALSE(g_pQuestRuntimePanel->m_bShown);
     EXPECT_EQ(g_pQuestRuntimePanel->m_nState, 1);
     const auto sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/CQuestRuntimePanel.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -114,7 +115,9 @@ protected:
         g_RaidGauge.Reset();
         g_BossClock.m_bActive = 0;
         g_BossClock.Free();
-        *g_pQuestRuntimePanel = CQuestRuntimePanel();
+        // A panel of its own without sprites: the stage starts and stops it.
+        DeleteQuestRuntimePanel();
+        g_pQuestRuntimePanel = new CQuestRuntimePanel;
     }
     // The sample stage written as the project file of (theme, stage), its own pair inside as
     // given (the pair the file says it is).

@@ -3,6 +3,7 @@
 // the failure boxes and what follows their answer, the timed-quest panel and the minimap layout.
 #include "StageChangeFixture.h"
 
+#include "features/CQuestRuntimePanel.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -180,10 +181,12 @@ TEST_F(StageChange, AForeignPairOnAWarpIsToldButTheChangeGoesOn) {
 TEST_F(StageChange, OnlyTheExactArrivalPointStartsTheTimedQuestPanel) {
     WriteMap(100, 41);
     stage->ChangeStage(100, 41, 100, 501);
-    EXPECT_EQ(g_pQuestRuntimePanel->m_nStarts, 0);
+    EXPECT_FALSE(g_pQuestRuntimePanel->IsRunning());
+    EXPECT_EQ(g_pQuestRuntimePanel->m_nState, 1);
     stage->m_bChangingStage = 0;
     stage->ChangeStage(100, 41, 100, 500);
-    EXPECT_EQ(g_pQuestRuntimePanel->m_nStarts, 1);
+    EXPECT_TRUE(g_pQuestRuntimePanel->IsRunning());
+    EXPECT_EQ(g_pQuestRuntimePanel->m_nTicks, CQuestRuntimePanel::kTicks);
 }
 
 TEST_F(StageChange, Theme33CollapsesTheMinimapAndTheNextMapRestoresIt) {

@@ -2,6 +2,7 @@
 // from acting (and stop the walk where they say so), and the sections in their fixed order.
 #include <functional>
 
+#include "features/CKBQuiz.h"
 #include "gui/CGUIButton.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/PlayerValueMessagesPending.h"
@@ -68,7 +69,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_MessageBoxDialog.m_nUserValue = 1; }, {}, true},
         {"interface lock", [](MyStage&, jProject&) { g_nUiLockMode = 1; }, {}, true},
         {"OX quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 40, g_pOXQuiz->nState = 1; }, {}, true},
-        {"KB quiz running", [](MyStage&, jProject&) { g_bKBQuizMap = 1, g_pKBQuiz->nState = 2; }, {}, true},
+        {"KB quiz running", [](MyStage&, jProject&) { g_bKBQuizMap = 1, g_pKBQuiz->m_nState = 2; }, {}, true},
         {"WhisperOfMonster hold", [](MyStage&, jProject&) { g_nTheme = 103, g_nStage = 11, g_bWhisperOfMonsterHold = 1; }, {},
          true},
         {"mini-game", [](MyStage&, jProject&) {}, {}, true},

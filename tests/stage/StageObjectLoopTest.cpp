@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "features/CDivination.h"
 #include "core/MousePosition.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -38,14 +39,14 @@ protected:
         stage->m_pStepTrace = &trace;
         g_nMouseX = g_nMouseY = -1000;
         g_nCursorShape = -1;
-        CDivination::s_bOpen = false;
+        g_Divination.m_bOpen = false;
     }
     void TearDown() override {
         g_GUIManager.m_Dialogs.RemoveAll();
         DeleteCursorObject();
         g_nMouseX = g_nMouseY = 0;
         g_nCursorShape = 0;
-        CDivination::s_bOpen = false;
+        g_Divination.m_bOpen = false;
         StageTest::TearDown();
     }
     template <typename T>
@@ -176,7 +177,7 @@ TEST_F(ObjectLoop, ThePickingGateAndTheDialogsUnderTheMouse) {
         if (c.dialog) Dialog(c.dialog, !c.hidden);
         stage->m_byPickLock = c.lock, stage->m_bModalUi = c.modal, stage->m_bPickingOff = c.pickingOff;
         stage->m_nPickMode = c.mode;
-        CDivination::s_bOpen = c.divination;
+        g_Divination.m_bOpen = c.divination;
         const auto only = [&](jObject* on) {
             player.m_bActive = on == &player, npc.m_bActive = on == &npc;
             equip.m_bActive = on == &equip, shop.m_bActive = on == &shop;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "StageFixture.h"
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 
 using stagefix::StageTest;
@@ -55,7 +56,7 @@ protected:
         g_nTheme = 1, g_nStage = 1;
     }
     void TearDown() override {
-        CDivination::s_bOpen = false;
+        g_Divination.m_bOpen = false;
         StageTest::TearDown();
     }
     Steps Step() {
@@ -98,7 +99,7 @@ TEST_F(UpdateOrder, ConditionalWorkRunsOnlyWhenItsConditionHolds) {
     const Case cases[] = {
         {"local player", [](MyStage& s, jObject_MyPlayer& me) { me.m_bActive = true, s.m_pMyPlayer = &me; },
          {"TickMusaTimer"}, {"UpdateDuelBoardTimers"}, {}},
-        {"divination open", [](MyStage&, jObject_MyPlayer&) { CDivination::s_bOpen = true; }, {"UpdateDivination"},
+        {"divination open", [](MyStage&, jObject_MyPlayer&) { g_Divination.m_bOpen = true; }, {"UpdateDivination"},
          {"UpdateFlashTimer"}, {}},
         {"blood tree raid", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 23, g_nStage = 17; },
          {"UpdateBloodTreeRaid", "UpdateBloodTreeGauge"}, {"UpdateBloodRoomCountdown", "UpdateBloodTreeRaid"}, {}},

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/GuiEvents.h"
 #include "support/GuiHarness.h"
@@ -36,7 +37,7 @@ inline void RegisterRecordingGuiGameRules() {
 }
 
 inline void ResetGuiGameWindows() {
-    CDivination::s_bOpen = false;
+    g_Divination.m_bOpen = false;
     CSeanceAlbum::s_bOpen = false;
     ForgetDispatchedGuiEvents();
 }

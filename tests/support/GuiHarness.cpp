@@ -14,7 +14,6 @@
 #include "gui/CGUIScrollBar.h"
 #include "gui/GUISprites.h"
 #include "gui/GuiEvents.h"
-#include "gui/LotteryWindows.h"
 #include "media/FillSprite.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jD3DDevice.h"
@@ -136,7 +135,6 @@ void GuiHarness::SetUp() {
     g_nSnapAccumX = g_nSnapAccumY = 0;
     g_bInterfaceLock = false;
     g_bChatResizing = g_bChatAreaPressed = false;
-    g_Lottery = LotteryWindows{};
     g_MessageBoxDialog.SetVisible(false);
     ClearHarnessEvents();
     SetGameEventHandler(RecordHarnessEvent);

@@ -1,4 +1,5 @@
 #include "support/SampleCharSelectSprites.h"
+#include "support/SampleOverlaySprites.h"
 
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FixtureDir.h"
@@ -116,6 +117,7 @@ std::vector<SampleFile> CharSelectScreenFiles() {
     };
     files.push_back({"Image/Ui/Motion/2btn.mot", LooksMotion("2btn.mot")});
     files.push_back({"Image/Ui/Motion/3btn.mot", LooksMotion("3btn.mot")});
+    files.push_back({"Image/Ui/Motion/divine_pen.mot", DivinePenMotion()});
     // Server and channel choice.
     panel("ImgList_Caption.spr", 7);
     for (const char* n : {"Img_SelMark_OldServ.spr", "Img_Bg_ServBttn.spr", "Img_Dlg_Channel.spr",

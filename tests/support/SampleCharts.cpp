@@ -1,6 +1,7 @@
 // The sample client's start-up tables in its chart folders: the string table with the texts the
 // scenes show, and the tables the start-up loads. Kept apart from the table writers because the
 // sprite slot lists they name belong to the interface.
+#include "support/SampleOverlaySprites.h"
 #include "support/SampleAreaLinks.h"
 #include "support/SampleCharSelectSprites.h"
 #include "support/SampleDialogTables.h"
@@ -96,10 +97,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
             if (!listed) resourceRows.push_back(row);
         }
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
-        WriteAll(dir / "tb_FortuneBase.tbl",
-                 TblWriter(TblLayout(17, 4, {13})).Row(TblGeneratedRow(TblLayout(17, 4, {13}), 1, "Fortune", 0)).Bytes());
-        WriteAll(dir / "tb_FortuneText.tbl",
-                 TblWriter(TblLayout(6, 2, {2})).Row(TblGeneratedRow(TblLayout(6, 2, {2}), 1, "Fortune", 0)).Bytes());
+        WriteAll(dir / "tb_FortuneBase.tbl", SampleFortuneBaseFile());
+        WriteAll(dir / "tb_FortuneText.tbl", SampleFortuneTextFile());
     } catch (...) {
         return false;
     }

@@ -1,4 +1,5 @@
 #include "support/SampleInterfaceSprites.h"
+#include "support/SampleOverlaySprites.h"
 
 #include <algorithm>
 #include <set>
@@ -46,6 +47,7 @@ const Special kSpecial[] = {
 InterfaceLook InterfaceSpriteLook(const std::string& name) {
     for (const Special& s : kSpecial)
         if (name == s.name) return s.look;
+    if (InterfaceLook overlay{}; OverlaySpriteLook(name, &overlay)) return overlay;
     if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
     return {kSmallButton, kSmallButton, 4, 0xC0A040};
 }
@@ -71,6 +73,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         for (const GuiSpriteSlot& s : FeatureSpriteSlots()) add(s.file);
         add(u"Property_Inven.spr");
         for (const std::string& n : SampleDungeonPictures())
+            if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : OverlaySpriteNames())
             if (taken.insert(n).second) out.push_back(n);
         return out;
     }();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../stage/StageFixture.h"
+#include "features/CKBQuiz.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -75,6 +76,9 @@ protected:
         g_bWeddingBusy = g_bKBQuizMap = g_bWhisperOfMonsterHold = 0;
         if (g_pGembleSystem) g_pGembleSystem->SetStarted(false);
         if (g_pOXQuiz) g_pOXQuiz->nState = 0;
+        // A quiz object without windows, as the loading scene leaves one.
+        if (!g_pKBQuiz) g_pKBQuiz = new CKBQuiz;
+        g_pKBQuiz->m_nState = 0;
         g_pControlFocus = nullptr;
         g_bEditFocus = false;
         g_SystemMsg = CSystemMsg();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/CKBQuiz.h"
 #include "media/misc/CSystemMsg.h"
 #include "EditBoxFixture.h"
 #include "core/TextUtil.h"
@@ -357,13 +358,21 @@ TEST_F(ChatCommands, GradesOtherThanOneAndTwoGetNoCommand) {
 }
 
 TEST_F(ChatCommands, TheQuizQuestionCommandOpensItsEntry) {
+    CKBQuiz quiz;
+    g_pKBQuiz = &quiz;
     Say(u"//keybattlequestion");
-    EXPECT_EQ(g_ChatLineWorld.nKBQuizOpens, 1);
+    EXPECT_TRUE(quiz.IsQuestionWindowShown());
+    EXPECT_NE(quiz.m_QuestionWindow.GetIMEEditBox(71117), nullptr);
     EXPECT_EQ(Command16(), "//keybattlequestion");
     EXPECT_EQ(Text(m_line), u"");
-    SetGrade(0);
-    Say(u"//keybattlequestion");
-    EXPECT_EQ(g_ChatLineWorld.nKBQuizOpens, 1);
+    quiz.m_QuestionWindow.SetVisible(false);
+    // Grade 3 reaches the command but may not put questions; grade 0 not even the command.
+    for (int grade : {3, 0}) {
+        SetGrade(grade);
+        Say(u"//keybattlequestion");
+        EXPECT_FALSE(quiz.IsQuestionWindowShown()) << grade;
+    }
+    g_pKBQuiz = nullptr;
 }
 
 class QuestWindowCommand : public ChatCommands {

@@ -1,4 +1,5 @@
 // The GUI manager with the game's rules: the buff icon hit test and the input lock.
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -36,10 +37,10 @@ TEST_F(GuiManagerTest, TheInterfaceLockAndTheDivinationSwallowInput) {
     EXPECT_TRUE(g_GUIManager.MsgProc(m_wnd, 513, 0, plat::win::MakeLParam(150, 150)));
     EXPECT_EQ(IndexOf(d), 0);
     g_bInterfaceLock = false;
-    CDivination::s_bOpen = true;
+    g_Divination.m_bOpen = true;
     Press(150, 150);
     EXPECT_EQ(IndexOf(d), 0);
-    CDivination::s_bOpen = false;
+    g_Divination.m_bOpen = false;
     EXPECT_FALSE(g_GUIManager.MsgProc(m_wnd, 513, 0, plat::win::MakeLParam(150, 150)));
     EXPECT_EQ(IndexOf(d), 1);
 }

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string>
 
+#include "features/CQuestRuntimePanel.h"
 #include "core/ScreenSize.h"
 #include "support/GameListFixture.h"
 #include "app/ScreenGeometry.h"
@@ -67,17 +68,24 @@ TEST(MessageBoxById, StaffSeeTheIdAfterTheTextAndTheTextStaysWithin255Units) {
 
 class GuiUtilities : public fixture::GuiHarness {
 protected:
+    // The timed-quest countdown running (a panel of its own) or no panel at all.
+    void SetCountdown(bool on) {
+        DeleteQuestRuntimePanel();
+        if (!on) return;
+        g_pQuestRuntimePanel = new CQuestRuntimePanel;
+        g_pQuestRuntimePanel->SetState(0);
+    }
     void SetUp() override {
         GuiHarness::SetUp();
         g_EscapeWindows.Reset();
         g_MyStage.ResetListControlFields();
-        g_bTimedQuestCountdownPending = false;
+        SetCountdown(false);
         g_pTraGrStatusBoardPending = nullptr;
     }
     void TearDown() override {
         g_EscapeWindows.Reset();
         g_MyStage.ResetListControlFields();
-        g_bTimedQuestCountdownPending = false;
+        SetCountdown(false);
         g_pTraGrStatusBoardPending = nullptr;
         g_WindowModeList.clear();
         GuiHarness::TearDown();
@@ -128,7 +136,7 @@ TEST_F(GuiUtilities, EscapeRunsTheSpecialStepsAndOnlyThoseWhileATimedQuestCounts
     g_EscapeWindows.sBuyBackValue = 6;
     CGUIDialog* event = Open(73001);
     CGUIDialog* ordinary = Open(12000);
-    g_bTimedQuestCountdownPending = true;
+    SetCountdown(true);
 
     CloseTopDialog();
     EXPECT_TRUE(board->m_bVisible);
@@ -147,7 +155,7 @@ TEST_F(GuiUtilities, EscapeRunsTheSpecialStepsAndOnlyThoseWhileATimedQuestCounts
     EXPECT_TRUE(event->m_bVisible) << "ordinary windows stay during the countdown";
     EXPECT_TRUE(ordinary->m_bVisible);
 
-    g_bTimedQuestCountdownPending = false;
+    SetCountdown(false);
     board->SetVisible(false);
     CloseTopDialog();
     EXPECT_FALSE(event->m_bVisible);

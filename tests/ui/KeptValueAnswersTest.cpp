@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "features/CDivination.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
@@ -57,7 +58,7 @@ protected:
         g_nPendingSkillRowButton = -1;
         g_szWhisperTarget.clear();
         g_nChatMode = 0;
-        CDivination::s_nState = CDivination::s_nCounter = 0;
+        g_Divination.m_nSubState = g_Divination.m_nTicks = 0;
         g_TeamMatch = CTeamMatch{};
         g_SystemMsg = CSystemMsg{};
         g_nTheme = g_nStage = 0;
@@ -198,10 +199,10 @@ TEST_F(KeptValueAnswers, TheWhisperNeedsTwoCharactersAndItsCancelLeavesWhisperMo
 TEST_F(KeptValueAnswers, TheDivinationHearsYesOrNo) {
     for (const auto& [ok, state] : {std::pair{37022, 7}, std::pair{37023, 8}}) {
         SCOPED_TRACE(ok);
-        CDivination::s_nCounter = 12;
+        g_Divination.m_nTicks = 12;
         Answer(37521, ok);
-        EXPECT_EQ(CDivination::s_nState, state);
-        EXPECT_EQ(CDivination::s_nCounter, 0);
+        EXPECT_EQ(g_Divination.m_nSubState, state);
+        EXPECT_EQ(g_Divination.m_nTicks, 0);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/ItemRef.h"
+#include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -141,7 +142,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
     case 37022:
     case 37023:
         CloseControlDialog(control);
-        CDivination::SetAnswer(controlId == 37022 ? 1 : 0);
+        g_Divination.SetEndState(controlId == 37022);
         break;
     case 37030: {
         CloseControlDialog(control);

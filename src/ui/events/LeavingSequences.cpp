@@ -1,3 +1,4 @@
+#include "features/CQuestRuntimePanel.h"
 #include "ui/events/LeavingSequences.h"
 
 #include <cstring>

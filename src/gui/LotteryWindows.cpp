@@ -1,3 +1,0 @@
-#include "gui/LotteryWindows.h"
-
-LotteryWindows g_Lottery;

@@ -1,0 +1,23 @@
+// The stage's steps of the divination table, the timed-quest countdown and the key battle
+// quiz.
+#include "features/CDivination.h"
+#include "features/CKBQuiz.h"
+#include "features/CQuestRuntimePanel.h"
+#include "stage/MyStage.h"
+
+void MyStage::UpdateDivination() {
+    NoteStep("UpdateDivination");
+    g_Divination.Update();
+}
+
+void MyStage::UpdateQuestRuntimePanel() {
+    NoteStep("UpdateQuestRuntimePanel");
+    if (g_pQuestRuntimePanel) g_pQuestRuntimePanel->Update();
+}
+
+void MyStage::UpdateKBQuiz() {
+    NoteStep("UpdateKBQuiz");
+    if (!g_pKBQuiz) return;
+    g_pKBQuiz->Update();
+    g_pKBQuiz->UpdateRankingTimeout();
+}

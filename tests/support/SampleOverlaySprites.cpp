@@ -1,0 +1,91 @@
+#include "support/SampleOverlaySprites.h"
+
+#include "support/MotionWriter.h"
+#include "support/TblWriter.h"
+
+namespace fixture {
+namespace {
+struct OverlayLook {
+    const char* name;
+    InterfaceLook look;
+};
+const OverlayLook kOverlayLooks[] = {
+    {"noticebox.spr", {600, 60, 2, 0x203050}},
+    {"NoticeBox_Back.spr", {500, 24, 2, 0x101828}},
+    {"dialog_runtime2.spr", {120, 50, 1, 0x302820}},
+    {"quest_number.spr", {10, 14, 11, 0x808080}},
+    {"Dialog_KB_Quest.spr", {420, 230, 1, 0x283040}},
+    {"Btn_KB_Quest_OK.spr", {60, 20, 4, 0x406080}},
+    {"Dialog_KB_Answer.spr", {420, 400, 1, 0x283040}},
+    {"Btn_KB_Answer_OK.spr", {60, 20, 4, 0x406080}},
+    {"Dialog_Round_Ranking.spr", {260, 220, 1, 0x302838}},
+    {"Btn_Close5616.spr", {56, 16, 4, 0x604040}},
+    {"Dialog_Final_Ranking.spr", {260, 360, 1, 0x302838}},
+    {"OX_NUMBER.spr", {12, 16, 10, 0x808080}},
+    {"fatewar_timeAndScoreUI.spr", {200, 40, 1, 0x202020}},
+    {"fatewar_timenumber.spr", {10, 14, 10, 0x808080}},
+    {"btn_lotteryresult_dropdown.spr", {16, 16, 4, 0x405060}},
+    {"btn_lotteryresult_close.spr", {60, 20, 4, 0x604040}},
+    {"btn_lottery_purchase.spr", {60, 20, 4, 0x406040}},
+    {"btn_lottery_random.spr", {50, 20, 4, 0x406040}},
+    {"btn_lottery_reset.spr", {50, 20, 4, 0x406040}},
+    {"btn_lottery_receive.spr", {50, 20, 4, 0x406040}},
+    {"btn_lottery_clear.spr", {50, 20, 4, 0x406040}},
+    {"btn_lottery_result.spr", {60, 20, 4, 0x406040}},
+    {"dialog_lotterymain.spr", {560, 500, 1, 0x283828}},
+    {"dialog_lotteryresult.spr", {420, 320, 1, 0x283828}},
+    {"btn_lottery_close.spr", {50, 20, 4, 0x604040}},
+    {"divine_Lucky_Card.spr", {80, 120, 4, 0x806020}},
+    {"divine_Monster_Card.spr", {80, 120, 4, 0x602080}},
+    {"divine_Lucky_Text.spr", {100, 30, 4, 0xA08040}},
+    {"divine_Monster_Text.spr", {100, 30, 4, 0x8040A0}},
+    {"divine_Etc.spr", {100, 130, 13, 0x303840}},
+};
+}  // namespace
+
+const std::vector<std::string>& OverlaySpriteNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const OverlayLook& l : kOverlayLooks) out.push_back(l.name);
+        return out;
+    }();
+    return names;
+}
+
+bool OverlaySpriteLook(const std::string& name, InterfaceLook* out) {
+    for (const OverlayLook& l : kOverlayLooks)
+        if (name == l.name) {
+            *out = l.look;
+            return true;
+        }
+    return false;
+}
+
+std::vector<uint8_t> DivinePenMotion() {
+    MotionRecord pen;
+    pen.name = "divine_pen";
+    for (int a = 0; a < 3; ++a) {
+        MotionActionRecord act;
+        act.key = a;
+        act.name = "pen";
+        for (int f = 0; f < 5; ++f) act.frames.push_back(Frame(3, static_cast<int16_t>(4 + f % 3)));
+        pen.actions.push_back(act);
+    }
+    return WriteMotion(pen);
+}
+
+std::vector<uint8_t> SampleFortuneBaseFile() {
+    TblWriter base(TblLayout(17, 4, {13}));
+    for (int64_t value = 200; value <= 203; ++value) base.Row({value, int64_t{0}, int64_t{8820001}, value - 198, std::string("")});
+    return base.Bytes();
+}
+
+std::vector<uint8_t> SampleFortuneTextFile() {
+    TblWriter text(TblLayout(6, 2, {2}));
+    for (int r = 0; r < 4; ++r) text.Row({int64_t{1000 + r}, std::string("Luck smiles on you today.")});
+    for (int64_t value = 200; value <= 203; ++value)
+        for (int r = 0; r < 4; ++r) text.Row({value * 10 + r, std::string("Beware of the slime in the east.")});
+    return text.Bytes();
+}
+
+}  // namespace fixture
