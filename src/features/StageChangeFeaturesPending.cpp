@@ -5,7 +5,6 @@ namespace {
 CQuestRuntimePanel g_QuestRuntimePanel;
 }
 CQuestRuntimePanel* g_pQuestRuntimePanel = &g_QuestRuntimePanel;
-CWorldMap g_WorldMap;
 CCoupleUI g_CoupleUI;
 bool g_bDialog50400InUse = false;
 int g_nExchangeCount = 0;

@@ -1128,6 +1128,8 @@ public:
     int m_nPanelBlockCount = 0;
     // The world-map panel's state (0 closed) and its selected theme (-1 none).
     int m_nWorldMapState = 0, m_nWorldMapTheme = -1;
+    // The item whose use opened the world map to choose a place (-1 none) and the place chosen.
+    int32_t m_nMapItemId = -1, m_nMapItemTheme = 0, m_nMapItemStage = 0;
     // The centre message's and the falling particles' time left.
     int m_nCenterMessageTime = 0, m_nFallingParticleTime = 0;
     // The notice line: shown flag, count, value and frames shown.
@@ -1310,6 +1312,8 @@ public:
     // selected row of the NPC search, a clicked quest goal (of the quest list window; of the
     // quest window, whose goals nothing fills) and a clicked name.
     void SetRouteTarget(const struct WorldMapRecordPending* record, bool withName, const char16_t* name);
+    // The same for a map given by theme and stage (the world map's chosen record).
+    void SetRouteTarget(int theme, int stage, bool withName, const char16_t* name);
     void RouteToSearchResult();
     void RouteToQuestGoal(int mode, int index);
     void RouteToQuestGoalEx(int mode, int index);

@@ -6,6 +6,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CWorldMap.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

@@ -5,6 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CWorldMap.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "data/CItemManager.h"

@@ -25,13 +25,9 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(app): the launch-mode value the command line sets at start-up.
     int nLaunchMode = 0;
 
-    // TODO(features): the TraGr event map, the KB quiz's question entry (counted) and the world
-    // map's selected map record.
+    // TODO(features): the TraGr event map and the KB quiz's question entry (counted).
     bool bTraGrMap = false;
     int nKBQuizOpens = 0;
-    bool bWorldMapSelected = false;
-    int nWorldMapTheme = 0;
-    int nWorldMapStage = 0;
 
     // TODO(ui): the quest notice's one-shot skip flag, the quest window's category rebuild
     // (counted) and its filled mark.
