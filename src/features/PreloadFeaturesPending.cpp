@@ -18,4 +18,3 @@ bool SetUpQuestNoticePanel() {
     return true;
 }
 void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }
-void SetUpWhisperOfMonster() { ++g_PreloadFeatureCalls.whisper; }

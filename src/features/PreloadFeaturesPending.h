@@ -12,11 +12,10 @@ void DeleteKBQuiz();
 bool SetUpSeanceAlbum();
 bool SetUpGuildWarPanel();
 bool SetUpQuestNoticePanel();
-// The two-player mini-game object, created anew and set up; the monster-whisper event.
+// The two-player mini-game object, created anew and set up.
 void RecreateVLKeeperGame();
-void SetUpWhisperOfMonster();
 
 struct PreloadFeatureCalls {
-    int recreate = 0, kbQuizDeleted = 0, seanceAlbum = 0, guildWar = 0, questNotice = 0, vlKeeper = 0, whisper = 0;
+    int recreate = 0, kbQuizDeleted = 0, seanceAlbum = 0, guildWar = 0, questNotice = 0, vlKeeper = 0;
 };
 extern PreloadFeatureCalls g_PreloadFeatureCalls;

@@ -4,7 +4,7 @@
 #include "core/Truncate.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerSkillUse.h"

@@ -14,6 +14,7 @@
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "features/PreloadFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/CItemProperty.h"
 #include "core/ResourceConfig.h"
 #include "gui/GUISprites.h"
@@ -440,7 +441,7 @@ bool MyResource::RunStep(size_t index) {
         RecreateVLKeeperGame();
         return true;
     case Load::WhisperOfMonster:
-        SetUpWhisperOfMonster();
+        g_WhisperOfMonster.LoadResources();
         return true;
     }
     return false;

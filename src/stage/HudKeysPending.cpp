@@ -42,7 +42,6 @@ int g_nWindowSizeMode = 0;
 ReturnPointPending g_ReturnPoint;
 MiniGameCatchPending g_MiniGameCatch;
 bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
-WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
 const WorldMapRecordPending* g_pWorldMapRecords = nullptr;
 int g_nWorldMapRecords = 0;
 uint8_t g_bWorldMapTargetSet = 0;

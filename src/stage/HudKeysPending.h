@@ -102,16 +102,6 @@ extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mod
 inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
     return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
 }
-// TODO(features): the WhisperOfMonster event's key state: its own-action state with the action
-// pending and its cooldown (the actions run are counted), its target test, whether the pending
-// target matches and the second cooldown.
-struct WhisperOfMonsterKeysPending {
-    bool bOwnAction = false, bActionPending = false;
-    int nCooldown = 0, nActionsRun = 0;
-    bool bTargetFound = false, bPendingTargetMatches = false;
-    int nCooldown2 = 0;
-};
-extern WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
 // TODO(features): the world map data's records (CWorldMap::FindMap by map and by the mouse's
 // point, FindRegion, GetTotalMapPos, DrawTooltip): none until it is built; a caller (a test)
 // lends the records, the region and point look-ups; the tooltips drawn are counted with the

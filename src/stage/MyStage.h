@@ -577,8 +577,6 @@ public:
     void FollowCamera();
     uint8_t m_bCameraShake = 0;
     uint8_t m_bInputLock1 = 0;
-    // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
-    uint8_t m_bWomViewHold = 0;
     // --- the small drawing helpers (MyStageDrawHelpers.cpp); the pictures are owned ---
     // The blackout screen's waiting text with its dots, which step with the frame counter.
     void DrawWaitingText();
@@ -1221,11 +1219,10 @@ public:
     int m_nBloodRoomCountdown = 0;
     // TODO(objects): the local player's control state (-1 normal) until the player keeps it.
     int m_nMyControlState = -1;
-    // TODO(features): the gt event's elapsed milliseconds, the PvP league's state and the two
-    // state bytes of the WhisperOfMonster event, until those features keep them.
+    // TODO(features): the gt event's elapsed milliseconds and the PvP league's state, until
+    // those features keep them.
     uint32_t m_dwGtEventElapsedMs = 0;
     int m_nPvpLeagueState = 0;
-    uint8_t m_abyWhisperOfMonsterState[2] = {};
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,

@@ -18,7 +18,7 @@
 #include "core/MapNumbers.h"
 #include "objects/jObject.h"
 #include "stage/HudKeysPending.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"

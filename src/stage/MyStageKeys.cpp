@@ -2,7 +2,7 @@
 // then the key sections in their fixed order.
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"

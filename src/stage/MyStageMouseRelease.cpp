@@ -3,6 +3,7 @@
 // quest and NPC clicks, Seance talk, the world-map panel, players and shop stalls.
 #include <map>
 
+#include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CWorldMap.h"
@@ -198,6 +199,7 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         return;
     }
     if (m_bGuideOpen && m_pGuideBook) m_pGuideBook->OnLButtonUp(wnd, msg, wp, lp, x, y);
+    g_WhisperOfMonster.OnIconClick();
     if (CDivination::IsOpen()) NoteMouse(kToFeature);
     // 6. The wedding whisper buttons, B then A.
     if (!m_bCashShopOpen && m_bWeddingShout) {

@@ -6,7 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIControl.h"

@@ -29,7 +29,6 @@ void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateDivination() { NoteStep("UpdateDivination"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
-void MyStage::UpdateWhisperOfMonster() { NoteStep("UpdateWhisperOfMonster"); }
 void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
 void MyStage::UpdateQuestRuntimePanel() { NoteStep("UpdateQuestRuntimePanel"); }
