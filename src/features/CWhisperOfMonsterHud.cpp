@@ -240,7 +240,7 @@ void CWhisperOfMonster::DrawBonusScore() {
     const int n = BonusPoints();
     if (!g_pMyPlayer || !s || m_nBonusSteps <= 0 || n <= 0) return;
     int sx = 0, sy = 0;
-    g_pMyPlayer->GetScreenPos(View(), &sx, &sy);
+    if (!g_pMyPlayer->GetScreenPos(View(), &sx, &sy)) return;
     const int dir = g_pMyPlayer->m_nDirection >= 0 ? 1 : -1;
     const int x = sx - dir * 50, y = sy - 50 - (80 - m_nBonusSteps) / 2;
     const int t = n / 1000 % 10, h = n / 100 % 10, u = n / 10 % 10, v = n % 10;
@@ -262,7 +262,7 @@ void CWhisperOfMonster::UpdatePunishMarker() {
     const RECT view = View();
     auto Mark = [&](jObject& who) {
         int sx = 0, sy = 0;
-        who.GetScreenPos(view, &sx, &sy);
+        if (!who.GetScreenPos(view, &sx, &sy)) return;
         m->SetPos(sx - 20 + view.left, sy - 65 + view.top);
         m->Draw(view, 0xFFFFFFFF);
     };
@@ -355,7 +355,7 @@ void CWhisperOfMonster::DrawMyScore() {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me || !me->m_bActive || !m_pScoreSprite) return;
     int sx = 0, sy = 0;
-    me->GetScreenPos(View(), &sx, &sy);
+    if (!me->GetScreenPos(View(), &sx, &sy)) return;
     m_pScoreSprite->Draw(2, sx - 45, sy + 35);
     DrawNumber(sx + 10, sy + 40, OwnScore(), IsMonsterTeam() ? 0xFFFF0000 : 0xFFFFFFFF);
 }

@@ -2,9 +2,12 @@
 // the timers and cooldowns of its HUD.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
 #include "features/CWhisperOfMonster.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
@@ -13,7 +16,12 @@
 #include "stage/Encyclopedia.h"
 #include "stage/HudKeysPending.h"
 #include "support/ScopedGameDialog.h"
+#include "support/MotionWriter.h"
 #include "support/SolidSprite.h"
+#include "media/jMotion.h"
+#include "platform/ByteReader.h"
+#include "support/TestDisplay.h"
+#include "media/device/jD3DDevice.h"
 
 namespace whisperrulestest {
 
@@ -284,3 +292,113 @@ TEST_F(WhisperRules, TheMonsterSkillCoolsForFifteenSecondsAndSideTwoHasNone) {
 }
 
 }  // namespace whisperrulestest
+
+namespace whisperhudtest {
+
+// The HUD's numbers and icons in the back buffer of a test display.
+class WhisperHud : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(display.Ready());
+        CWhisperOfMonster& w = g_WhisperOfMonster;
+        w.m_nPhase = 3, w.m_nSubState = 0;
+        w.m_nBonusSteps = 0;
+        g_nTheme = 103, g_nStage = 12;
+        me.m_bActive = true;
+        // A body of one frame, so the player has a place on the screen.
+        body = fixture::MakeSolidSprite({{4, 4, 0x010101}});
+        fixture::MotionRecord rec;
+        fixture::MotionActionRecord act;
+        act.name = "a";
+        act.frames = {fixture::Frame(4, 0)};
+        rec.actions.push_back(act);
+        const std::vector<uint8_t> bytes = fixture::WriteMotion(rec);
+        vd::ByteReader r(bytes.data(), bytes.size());
+        ASSERT_TRUE(motion.Read(r));
+        me.SetSprite(body.get());
+        me.m_pMotion = &motion;
+        me.SetAction(0);
+        me.SetPos(400.0, 300.0);
+        g_pMyPlayer = &me;
+        display.Device().Clear(0xFF000000, 1.0f);
+    }
+    void TearDown() override {
+        CWhisperOfMonster& w = g_WhisperOfMonster;
+        w.m_pScoreSprite = w.m_pBonusSprite = w.m_pMonsterSkillSprite = nullptr;
+        w.m_nPhase = w.m_nSubState = 0;
+        w.m_nBonusSteps = 0;
+        std::memset(w.m_abBonus + 12, 0, 8);
+        g_pMyPlayer = nullptr;
+        g_nTheme = g_nStage = 0;
+    }
+    uint16_t Px(int x, int y) {
+        uint16_t p = 0;
+        EXPECT_TRUE(display.Pixel(x, y, &p)) << x << "," << y;
+        return p;
+    }
+    void ScreenPos(int& sx, int& sy) {
+        ASSERT_TRUE(me.GetScreenPos(RECT{0, 0, GetScreenWidth(), GetScreenHeight()}, &sx, &sy));
+    }
+    void SetBonus(int32_t points) { std::memcpy(g_WhisperOfMonster.m_abBonus + 12, &points, 4); }
+
+    fixture::TestDisplay display{1024, 768};
+    std::unique_ptr<jSprite> body;
+    jMotion motion;
+    jObject_MyPlayer me;
+};
+
+TEST_F(WhisperHud, TheOwnScorePanelStandsBelowAndLeftOfThePlayer) {
+    std::unique_ptr<jSprite> score =
+        fixture::MakeSolidSprite({{4, 4, 0x101010}, {4, 4, 0x202020}, {12, 6, 0x30C060}});
+    g_WhisperOfMonster.m_pScoreSprite = score.get();
+    int sx = 0, sy = 0;
+    ScreenPos(sx, sy);
+    g_WhisperOfMonster.DrawMyScore();
+    const uint16_t panel = fixture::Rgb565(0x30C060);
+    EXPECT_EQ(Px(sx - 45, sy + 35), panel);
+    EXPECT_EQ(Px(sx - 45 + 11, sy + 35 + 5), panel);
+    EXPECT_NE(Px(sx - 46, sy + 35), panel);
+    EXPECT_NE(Px(sx - 45, sy + 34), panel);
+}
+
+TEST_F(WhisperHud, ABonusOfTenThousandDrawsThePlusAndOneZero) {
+    std::vector<fixture::SolidFrame> digits;
+    for (int f = 0; f <= 10; ++f) digits.push_back({6, 6, 0x100000u * static_cast<uint32_t>(f + 3) + 0x40});
+    std::unique_ptr<jSprite> bonus = fixture::MakeSolidSprite(digits);
+    g_WhisperOfMonster.m_pBonusSprite = bonus.get();
+    SetBonus(10000);
+    g_WhisperOfMonster.m_nBonusSteps = 80;
+    int sx = 0, sy = 0;
+    ScreenPos(sx, sy);
+    const int dir = me.m_nDirection >= 0 ? 1 : -1;
+    const int x = sx - dir * 50, y = sy - 50;
+    g_WhisperOfMonster.DrawBonusScore();
+    EXPECT_EQ(Px(x - 15 + 2, y + 2), fixture::Rgb565(digits[10].rgb)) << "the plus sign";
+    EXPECT_EQ(Px(x + 2, y + 2), fixture::Rgb565(digits[0].rgb)) << "a single 0";
+    EXPECT_EQ(Px(x - 30 + 2, y + 2), 0) << "no thousands digit";
+    EXPECT_EQ(Px(x + 15 + 2, y + 2), 0);
+
+    display.Device().Clear(0xFF000000, 1.0f);
+    SetBonus(0);
+    g_WhisperOfMonster.DrawBonusScore();
+    EXPECT_EQ(Px(x - 15 + 2, y + 2), 0) << "no bonus, nothing drawn";
+}
+
+TEST_F(WhisperHud, OnlyTheMonsterPlayerSeesTheSideOneSkillIcon) {
+    std::unique_ptr<jSprite> skill = fixture::MakeSolidSprite({{20, 20, 0xC04080}, {20, 20, 0xC04080}});
+    g_WhisperOfMonster.m_pMonsterSkillSprite = skill.get();
+    me.m_WomForm.Set(6);
+    const uint16_t icon = fixture::Rgb565(0xC04080);
+    struct Case {
+        uint8_t side;
+        bool shown;
+    } cases[] = {{1, true}, {2, false}};
+    for (const Case& c : cases) {
+        me.m_byWomSide = c.side;
+        display.Device().Clear(0xFF000000, 1.0f);
+        g_WhisperOfMonster.Draw();
+        EXPECT_EQ(Px(10, 30) == icon, c.shown) << int(c.side);
+    }
+}
+
+}  // namespace whisperhudtest
