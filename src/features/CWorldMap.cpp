@@ -165,8 +165,10 @@ bool CWorldMap::Fill(CEtbTable& table) {
     // A second load replaces the records: nothing may point into the old ones.
     m_pHover = m_pSelected = nullptr;
     m_vRecords.clear();
+    m_vHoverKeys.clear();
     m_nCount = std::max(0, table.GetRowCount());
     m_vRecords.reserve(static_cast<size_t>(m_nCount));
+    m_vHoverKeys.reserve(static_cast<size_t>(m_nCount));
     std::u16string col[40];
     for (int c = 0; c < 40; ++c) col[c] = Column(c);
     _WORLDMAP_INFO r;
@@ -203,6 +205,13 @@ bool CWorldMap::Fill(CEtbTable& table) {
                 g_WorldMapRegionNames.end())
             g_WorldMapRegionNames.emplace_back(r.m_szName);
         m_vRecords.push_back(r);
+        HoverKey key{r.m_nMarkX, r.m_nMarkY, -1};
+        for (int k : kClassOrder)
+            if ((r.m_byRegionClass == k && r.m_nTheme != 99 && r.m_nStage != 99) || r.m_byViewClass == k) {
+                key.regionClass = static_cast<int8_t>(k);
+                break;
+            }
+        m_vHoverKeys.push_back(key);
     }
     table.Clear();
     // Too few names for the insertion point: the marker text goes at the end.
@@ -218,17 +227,18 @@ const _WORLDMAP_INFO* CWorldMap::FindMap(int theme, int stage, int x, int y) {
             if (m_vRecords[i].m_nTheme == theme && m_vRecords[i].m_nStage == stage) return &m_vRecords[i];
         return nullptr;
     }
-    for (int i = 0; i < n; ++i) {
-        const _WORLDMAP_INFO& r = m_vRecords[i];
-        int cls = -1;
-        for (int k : kClassOrder)
-            if ((r.m_byRegionClass == k && r.m_nTheme != 99 && r.m_nStage != 99) || r.m_byViewClass == k) {
-                cls = k;
-                break;
-            }
-        if (cls < 0 || !ThemeInClass(cls, theme, stage)) continue;
-        if (IsNearPoint(i, x, y) && r.m_nMarkX >= 0 && r.m_nMarkY >= 0) {
-            m_pHover = &r;
+    // The classes the theme belongs to: a record is a candidate when its class is one of them.
+    bool inClass[16];
+    for (int k = 0; k < 16; ++k) inClass[k] = ThemeInClass(k, theme, stage);
+    const bool dense =
+        m_nRegionView == 22 || g_nTheme == 22 || g_nTheme == 23 || (g_nTheme == 18 && DenseStage18(g_nStage));
+    const int64_t tol = dense ? 5 : 15;
+    const int keys = std::min<int>(n, static_cast<int>(m_vHoverKeys.size()));
+    for (int i = 0; i < keys; ++i) {
+        const HoverKey& k = m_vHoverKeys[static_cast<size_t>(i)];
+        if (k.regionClass < 0 || !inClass[k.regionClass] || k.markX < 0 || k.markY < 0) continue;
+        if (k.markX - tol <= x && x <= k.markX + tol && k.markY - tol <= y && y <= k.markY + tol) {
+            m_pHover = &m_vRecords[static_cast<size_t>(i)];
             return m_pHover;
         }
     }
@@ -302,5 +312,6 @@ void CWorldMap::Clear() {
     m_nCount = 0;
     for (_WORLDMAP_INFO& r : m_vRecords) r.Clear();
     std::vector<_WORLDMAP_INFO>().swap(m_vRecords);
+    std::vector<HoverKey>().swap(m_vHoverKeys);
     m_pHover = m_pSelected = nullptr;
 }

@@ -93,6 +93,13 @@ public:
 
 private:
     bool Fill(CEtbTable& table);
+    // What the hover lookup reads of each record, side by side: the records are large and the
+    // lookup walks them all once per update step.
+    struct HoverKey {
+        int32_t markX, markY;
+        int8_t regionClass;  // the class the record is tested against; -1 none
+    };
+    std::vector<HoverKey> m_vHoverKeys;
 };
 
 extern CWorldMap g_WorldMap;
