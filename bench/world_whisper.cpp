@@ -101,3 +101,4 @@ void BM_EventHudFrame(benchmark::State& state) {
 BENCHMARK(BM_EventHudFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace worldwhisperbench
+BENCHMARK_MAIN();

@@ -52,6 +52,8 @@ jObject* MakeObject(jSprite* sprite, jMotion* motion, bool show, bool loop) {
     o->SetFrame(0);
     o->m_bShow = show;
     o->SetLoop(loop);
+    // HUD objects stand at screen positions: the camera does not move them.
+    o->m_nCoordMode = 2;
     return o;
 }
 

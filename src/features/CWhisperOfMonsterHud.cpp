@@ -263,7 +263,7 @@ void CWhisperOfMonster::UpdatePunishMarker() {
     auto Mark = [&](jObject& who) {
         int sx = 0, sy = 0;
         if (!who.GetScreenPos(view, &sx, &sy)) return;
-        m->SetPos(sx - 20 + view.left, sy - 65 + view.top);
+        m->SetPos(sx - 20, sy - 65);
         m->Draw(view, 0xFFFFFFFF);
     };
     if (m_nPunishedId == g_nMyPlayerIndex && g_pMyPlayer->m_bActive) {
@@ -333,7 +333,7 @@ void CWhisperOfMonster::Draw() {
         } else if (!IsMonsterTeam()) {
             if (m_pGuardianObj && m_pGuardianObj->m_bShow) {
                 const RECT view = View();
-                m_pGuardianObj->SetPos(SpriteFrameW(m_pGuardianSprite, 0) / 2 + view.left, R + 30 + view.top);
+                m_pGuardianObj->SetPos(SpriteFrameW(m_pGuardianSprite, 0) / 2, R + 30);
                 m_pGuardianObj->Draw(view, 0xFFFFFFFF);
             }
             if (m_dwGuardianStart != 0 && m_pCoolSprite)
