@@ -53,8 +53,6 @@ const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
     return nullptr;
 }
 const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int, int, int, int) = nullptr;
-int (*g_pfnWorldMapRegionAt)(int, int) = nullptr;
-bool (*g_pfnTotalMapPos)(int, int&, int&) = nullptr;
 int g_nWorldMapTooltips = 0, g_anWorldMapTooltipAt[2] = {};
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
 CashShopEscapePending g_CashShopEscape;

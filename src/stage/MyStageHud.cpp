@@ -3,6 +3,7 @@
 // closing, the minimap's pop-ups, the pending chat notice and the input dialog's button.
 #include <cwctype>
 
+#include "features/CWorldMap.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIControl.h"
@@ -299,7 +300,7 @@ void MyStage::StepTotalMapPanel(int w) {
             m_nMapAnimFrame = (m_nMapAnimFrame + 1) % 80;
             const int h = SpriteFrameHeight(m_pSprWorldMapTotal, 0);
             const int mx = g_nMouseX - (GetScreenWidth() / 2 - w / 2), my = g_nMouseY - (GetScreenHeight() / 2 - h / 2);
-            m_nTotalMapHover = g_pfnWorldMapRegionAt ? g_pfnWorldMapRegionAt(mx, my) : 0;
+            m_nTotalMapHover = g_WorldMap.PickRegion(mx, my);
             m_nMapButtonA = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? (m_bMapAltMode ? 2 : 1) : 0;
             if (m_pWorldMapCurPosObj) m_pWorldMapCurPosObj->Update();
             break;

@@ -53,7 +53,6 @@ protected:
         stage->m_pWorldMapHover = nullptr;
         stage.reset();
         g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
-        g_pfnTotalMapPos = nullptr;
         g_nWorldMapTooltips = 0;
         g_bWorldMapTargetSet = 0;
         g_anWorldMapTarget[0] = g_anWorldMapTarget[1] = -1;
@@ -248,19 +247,15 @@ TEST_F(MapPanelsDraw, TheMarkerStandsOnlyOnAThemeWithAPoint) {
     stage->m_nMapSlidePos = kTotalW;
     jObject marker;
     stage->m_pWorldMapCurPosObj = &marker;
-    g_pfnTotalMapPos = [](int theme, int& x, int& y) {
-        if (theme != 3) return false;
-        x = 40, y = 70;
-        return true;
-    };
+    // Theme 3 stands in region 1 of the whole-world view; theme 29 has no point.
     g_nTheme = 29;
     stage->DrawTotalMap();
     EXPECT_FALSE(marker.m_bShow);
     g_nTheme = 3;
     stage->DrawTotalMap();
     EXPECT_TRUE(marker.m_bShow);
-    EXPECT_EQ(static_cast<int>(marker.GetX()), TotalX() + 40);
-    EXPECT_EQ(static_cast<int>(marker.GetY()), TotalY() + 70);
+    EXPECT_EQ(static_cast<int>(marker.GetX()), TotalX() + 452);
+    EXPECT_EQ(static_cast<int>(marker.GetY()), TotalY() + 252);
 }
 
 }  // namespace
