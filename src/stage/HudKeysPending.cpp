@@ -52,8 +52,6 @@ const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
         if (g_pWorldMapRecords[i].nTheme == theme && g_pWorldMapRecords[i].nStage == stage) return &g_pWorldMapRecords[i];
     return nullptr;
 }
-const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int, int, int, int) = nullptr;
-int g_nWorldMapTooltips = 0, g_anWorldMapTooltipAt[2] = {};
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
 CashShopEscapePending g_CashShopEscape;
 YangYakDirectorPending g_YangYakDirector;

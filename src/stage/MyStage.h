@@ -1920,7 +1920,7 @@ public:
     // hovered region; the alternate mode doubles a button's hover value.
     int m_nMapSlidePos = 0, m_nMapSlideStep = 0, m_nMapAnimFrame = 0;
     uint8_t m_bWorldMapOpen = 0, m_bMapAltMode = 0;
-    const void* m_pWorldMapHover = nullptr;
+    const struct _WORLDMAP_INFO* m_pWorldMapHover = nullptr;
     int m_nWorldMapHoverTime = 0, m_nMapButtonA = 0, m_nMapButtonB = 0, m_nTotalMapHover = 0;
     void StepMapPanels();
     void StepWorldMapPanel(int frameWidth);

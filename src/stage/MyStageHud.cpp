@@ -268,9 +268,10 @@ void MyStage::StepWorldMapPanel(int w) {
             m_nMapButtonB = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? hover : 0;
             // The record under the mouse, in the selected region or else the current map's.
             const int theme = m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : g_nTheme;
-            const WorldMapRecordPending* at = g_pfnWorldMapRecordAt ? g_pfnWorldMapRecordAt(theme, g_nStage, mx, my) : nullptr;
+            g_WorldMap.m_nRegionView = m_nWorldMapTheme;
+            const _WORLDMAP_INFO* at = g_WorldMap.FindMap(theme, g_nStage, mx, my);
             m_pWorldMapHover = at;
-            m_nWorldMapHoverTime = at && at->bPicture && at->nIndex >= 0 ? std::min(9, m_nWorldMapHoverTime + 1) : 0;
+            m_nWorldMapHoverTime = at ? std::min(9, m_nWorldMapHoverTime + 1) : 0;
             break;
         }
         case 3:

@@ -349,7 +349,10 @@ void MyStage::ClickWorldMapPanel(int x, int y) {
         return;
     }
     if (m_nWorldMapState == 2) {
-        ++g_FeatureMouse.nWorldMapClicks;  // TODO(features): CWorldMap::OnPanelClick
+        // The world map's selection works on the region the stage's view shows.
+        g_WorldMap.m_nRegionView = m_nWorldMapTheme;
+        g_WorldMap.Select();
+        m_nWorldMapTheme = g_WorldMap.m_nRegionView;
     } else if (m_nTotalMapState == 2 && m_nTotalMapHover > 0) {
         m_nTotalMapState = 3;
         m_nMapButtonA = 0;
