@@ -13,6 +13,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "features/CWorldMap.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "ui/CGUIListBoxTree.h"
@@ -126,7 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t more = in.Byte();
         g_ChatLineWorld.nEventState = more & 3;
         g_ChatLineWorld.byEventSide = (more >> 2) & 1;
-        g_ChatLineWorld.bWorldMapSelected = more & 0x10;
+        static _WORLDMAP_INFO hovered;
+        hovered.m_nTheme = 3, hovered.m_nStage = 77;
+        g_WorldMap.m_pHover = (more & 0x10) ? &hovered : nullptr;
         g_nMyPlayerIndex = static_cast<int8_t>(in.Byte());
         g_szWhisperTarget = in.Wide(in.Byte() % 24);
         g_strWhisperReply = in.Narrow(in.Byte() % 24);

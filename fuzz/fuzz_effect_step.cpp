@@ -18,7 +18,7 @@
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "core/AccountGrade.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -314,7 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int map = b.Take<uint8_t>() % 5;
     g_nTheme = kMaps[map][0];
     g_nStage = kMaps[map][1];
-    CWhisperOfMonster::s_nState = b.Take<uint8_t>() % 4;
+    g_WhisperOfMonster.m_nPhase = b.Take<uint8_t>() % 4;
     const uint8_t myBits = b.Take<uint8_t>();
     w.me.SetSprite(w.art.sprite.get());
     w.me.m_pMotion = w.art.motion.get();

@@ -20,6 +20,7 @@
 #include "support/CashShopWriter.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
+#include "support/WhisperCycle.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
 #include "support/PlayerRecordWriter.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
     fixture::HoldSequence hold(welcome.playerIndex);
+    // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
+    fixture::WhisperCycle whisper;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
@@ -246,6 +249,14 @@ int main(int argc, char** argv) {
             if (!packet.empty()) {
                 field.SendMessage(packet, true);
                 std::printf("local_servers: hold state %d sent for the local player\n", state);
+            }
+        }
+        if (entered) {
+            int phase = 0, sub = 0;
+            const std::vector<uint8_t> packet = whisper.Step(&phase, &sub);
+            if (!packet.empty()) {
+                field.SendMessage(packet, true);
+                std::printf("local_servers: WhisperOfMonster state %d/%d sent\n", phase, sub);
             }
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

@@ -14,6 +14,7 @@
 #include "data/SkillCountTable.h"
 #include "data/StartupDataSets.h"
 #include "features/CTaehwaLinkBuff.h"
+#include "features/CWorldMap.h"
 #include "features/StartupFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/CCursorSet.h"
@@ -222,7 +223,7 @@ int InitGameData() {
     PumpLoaderMessages();
 
     LoadMonsterDictionary(DataPath(u"Mon_Data.etb").c_str());
-    LoadWorldMapData(DataPath(u"WorldMapData.etb").c_str());
+    g_WorldMap.Load(DataPath(u"WorldMapData.etb"));
     g_MyStage.LoadDungeonText(DataPath(u"indun_text.etb"));
     g_MyStage.LoadNpcText(DataPath(u"npc_text.etb"));
     PumpLoaderMessages();

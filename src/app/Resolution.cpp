@@ -3,6 +3,7 @@
 #include "app/ScreenGeometry.h"
 #include "app/WinMain.h"
 #include "features/CNoticeBox.h"
+#include "features/CWhisperOfMonster.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jD3DDevice.h"
@@ -105,6 +106,7 @@ void RelayoutDialogs() {
         Done(d);
     }
 
+    g_WhisperOfMonster.CenterWindows();
     if (g_pStageHudObject) g_pStageHudObject->SetPos(706, H - 22);
 
     LoadGameUISetting();

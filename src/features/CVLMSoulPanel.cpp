@@ -11,7 +11,7 @@
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/CheckedTextFormat.h"
 #include "game/MyInfoState.h"

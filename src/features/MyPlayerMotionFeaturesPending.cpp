@@ -3,7 +3,6 @@
 
 #include "core/MapNumbers.h"
 
-WhisperOfMonsterPending g_WhisperOfMonster;
 bool CTeamMatch::s_bMatchMap = false;
 CTeamMatch g_TeamMatch;
 int g_nYutGameState = 0;

@@ -1,14 +1,7 @@
 #pragma once
-// TODO(features): the WhisperOfMonster event object's countdown, the team-match map test and
-// the Yut-nori game state that the local player's motion reads; the event and mini-game
-// features replace these.
+// TODO(features): the team-match map test and the Yut-nori game state that the local player's
+// motion reads; the mini-game features replace these.
 #include <cstdint>
-
-struct WhisperOfMonsterPending {
-    int32_t nCountdown = 0;
-    int GetCountdown() const { return nCountdown; }
-};
-extern WhisperOfMonsterPending g_WhisperOfMonster;
 
 class CTeamMatch {
 public:

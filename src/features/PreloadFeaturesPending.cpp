@@ -13,4 +13,3 @@ bool SetUpGuildWarPanel() {
     return true;
 }
 void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }
-void SetUpWhisperOfMonster() { ++g_PreloadFeatureCalls.whisper; }

@@ -9,11 +9,10 @@ void RecreatePreloadFeatures();
 // Set-ups run inside the chain. The album's result is not used; the guild-war panel's is.
 bool SetUpSeanceAlbum();
 bool SetUpGuildWarPanel();
-// The two-player mini-game object, created anew and set up; the monster-whisper event.
+// The two-player mini-game object, created anew and set up.
 void RecreateVLKeeperGame();
-void SetUpWhisperOfMonster();
 
 struct PreloadFeatureCalls {
-    int recreate = 0, seanceAlbum = 0, guildWar = 0, vlKeeper = 0, whisper = 0;
+    int recreate = 0, seanceAlbum = 0, guildWar = 0, vlKeeper = 0;
 };
 extern PreloadFeatureCalls g_PreloadFeatureCalls;

@@ -1,7 +1,6 @@
 // TODO(features): see StageChangeFeaturesPending.h.
 #include "features/StageChangeFeaturesPending.h"
 
-CWorldMap g_WorldMap;
 CCoupleUI g_CoupleUI;
 bool g_bDialog50400InUse = false;
 int g_nExchangeCount = 0;

@@ -1,18 +1,11 @@
 #pragma once
 // TODO(features): what the map change and the leave for character select read and call of the
-// feature windows and events until they are built: the timed-quest panel, the world map's
-// selection, dialog 50400's use, the couple
+// feature windows and events until they are built: dialog 50400's use, the couple
 // window, the trade and mini-game states that refuse a leave. Calls are counted.
 #include <cstdint>
 
 #include "features/FeatureCallsPending.h"
 
-class CWorldMap {
-public:
-    void ResetSelection() { ++m_nSelectionResets; }
-    int m_nSelectionResets = 0;
-};
-extern CWorldMap g_WorldMap;
 
 class CCoupleUI {
 public:

@@ -8,9 +8,4 @@ bool LoadMonsterDictionary(const char16_t* path) {
     return path && t.Load(path);
 }
 
-bool LoadWorldMapData(const char16_t* path) {
-    CEtbTable t;
-    return path && t.Load(path);
-}
-
 void InitPocketItemTable() {}

@@ -12,7 +12,7 @@
 #include "game/ChatCommandParts.h"
 #include "core/WordFilter.h"
 #include "features/ChatCommandFeaturesPending.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

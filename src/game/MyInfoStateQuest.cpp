@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CLog.h"
+#include "features/CWorldMap.h"
 #include "core/CMonitorWnd.h"
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
@@ -67,10 +68,10 @@ void ReactToSpecialQuest(int questId) {
             }
             break;
         case 1113:
-            if (MapLoaded()) WorldEventQuestCheckPending(1, questId);
+            if (MapLoaded()) g_WorldMap.GuideToQuestGoal(1, questId);
             break;
         case 1340:
-            if (MapLoaded()) WorldEventQuestCheckPending(2, questId);
+            if (MapLoaded()) g_WorldMap.GuideToQuestGoal(2, questId);
             break;
         case 1114:
             if (MapLoaded()) SearchRecords(1180015);

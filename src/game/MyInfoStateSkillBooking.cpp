@@ -3,7 +3,7 @@
 // the keys need.
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"

@@ -14,4 +14,3 @@ void StartQuestTriggerPending(int questId, int state, int kind) {
 }
 void SearchRecordListPending(const std::u16string& pattern) { g_QuestStagePending.searches.push_back(pattern); }
 void ShowSelectedRecordPending() { ++g_QuestStagePending.nSelectedShown; }
-void WorldEventQuestCheckPending(int kind, int questId) { g_QuestFeaturePending.worldChecks.emplace_back(kind, questId); }

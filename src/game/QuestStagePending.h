@@ -21,11 +21,9 @@ void StartQuestTriggerPending(int questId, int state, int kind);
 void SearchRecordListPending(const std::u16string& pattern);
 void ShowSelectedRecordPending();
 
-// TODO(features): WorldEventQuestCheck and the window of quest 1518 with its feature flag.
+// TODO(features): the window of quest 1518 with its feature flag.
 struct QuestFeatureCallsPending {
-    std::vector<std::pair<int, int>> worldChecks;  // (kind, quest id)
     bool bQuest1518Shown = false;
     uint8_t byQuest1518Flag = 0;
 };
 extern QuestFeatureCallsPending g_QuestFeaturePending;
-void WorldEventQuestCheckPending(int kind, int questId);

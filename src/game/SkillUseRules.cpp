@@ -12,6 +12,7 @@
 #include "features/CLottery.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"

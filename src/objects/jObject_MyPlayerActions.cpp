@@ -5,6 +5,7 @@
 #include "core/MapNumbers.h"
 #include "core/Truncate.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerSkillUse.h"

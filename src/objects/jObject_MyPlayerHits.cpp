@@ -10,7 +10,7 @@
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"

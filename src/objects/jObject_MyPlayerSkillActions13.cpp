@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "media/sound/EffectSound.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "core/MapNumbers.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "features/EditBoxFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
@@ -219,7 +219,7 @@ bool jObject_MyPlayer::Process(const RECT& view) {
     const float spread = m_cParticleSpeed >= 0 ? 2.0f : 1.6f;
     if (m_cSpecialMode == 1 && plat::Rand() % 2 == 0) SpawnBoxParticles(1, 1, spread);
     if (IsWhisperOfMonsterField(g_nTheme, g_nStage) && m_cSpecialMode == 6 &&
-        (m_cSpecialKind == 3 || m_cSpecialKind == 4) && g_WhisperOfMonster.GetCountdown() > 0 &&
+        (m_cSpecialKind == 3 || m_cSpecialKind == 4) && g_WhisperOfMonster.m_nCountdown > 0 &&
         plat::Rand() % 2 == 0)
         SpawnBoxParticles(1, 1, spread);
     const int w = view.right - view.left, h = view.bottom - view.top;

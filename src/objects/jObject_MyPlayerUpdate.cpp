@@ -7,7 +7,7 @@
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/FeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "features/EditBoxFeaturesPending.h"
-#include "features/RemotePlayerFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
+#include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -212,7 +212,7 @@ bool jObject_Player::Process(const RECT& view) {
     // The player's own update: a shadow's Update only senses its owner.
     jObject_Player::Update();
     const bool wom = m_byAppearanceMode == 6 && IsWhisperOfMonsterField(g_nTheme, g_nStage) &&
-                     (m_byAppearanceVariant == 3 || m_byAppearanceVariant == 4) && g_nWhisperOfMonsterPhase > 0;
+                     (m_byAppearanceVariant == 3 || m_byAppearanceVariant == 4) && g_WhisperOfMonster.m_nPhase > 0;
     if ((m_byAppearanceMode == 1 || wom) && plat::Rand() % 2 == 0)
         EmitAura(1, 1, m_chSide >= 0 ? 2.0f : 1.6f);
     int w = 0, h = 0, cx = 0, cy = 0;

@@ -6,7 +6,7 @@
 #include "core/CLog.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

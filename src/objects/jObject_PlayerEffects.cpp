@@ -6,7 +6,7 @@
 
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"

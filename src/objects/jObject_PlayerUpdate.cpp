@@ -8,7 +8,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "core/LaunchArgs.h"

@@ -74,7 +74,7 @@
 #include "features/RaidRankingPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WeddingPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
@@ -207,6 +207,10 @@ constexpr FieldMessageRow AsReceived(uint16_t minLength = 12) {
 }
 bool VLKeeperExists() { return g_pVLKeeper != nullptr; }
 bool RaidRankDialogExists() { return CRaidRankDialog::Exists(); }
+template <void (CWhisperOfMonster::*F)(const uint8_t*, int)>
+void WhisperOp(const uint8_t* record, int size) {
+    (g_WhisperOfMonster.*F)(record, size);
+}
 template <void (MyStage::*F)(const uint8_t*, int)>
 void StageOp(const uint8_t* record, int size) {
     (g_MyStage.*F)(record, size);
@@ -746,13 +750,13 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<710, 16, CGiftPocket::ShowItem>(),
     HandOff<1014, 136, CFateWar::SetScoreBoard>(),
     HandOff<1015, 20, CFateWar::SetKillNotice>(),
-    HandOff<1016, 20, CWhisperOfMonster::SetState>(),
-    HandOff<1017, 20, CWhisperOfMonster::ShowWinner>(),
-    HandOff<1018, 20, CWhisperOfMonster::AddBonusScore>(),
-    HandOff<1019, 140, CWhisperOfMonster::SetScores>(),
-    HandOff<1020, 748, CWhisperOfMonster::ShowResult>(),
-    HandOff<1023, 20, CWhisperOfMonster::ShowNotice>(),
-    HandOff<1025, 24, CWhisperOfMonster::OnGuardianSkill>(),
+    HandOff<1016, 20, WhisperOp<&CWhisperOfMonster::OnStateMsg>>(),
+    HandOff<1017, 20, WhisperOp<&CWhisperOfMonster::OnFinalScoreMsg>>(),
+    HandOff<1018, 20, WhisperOp<&CWhisperOfMonster::OnBonusScoreMsg>>(),
+    HandOff<1019, 140, WhisperOp<&CWhisperOfMonster::OnRankingMsg>>(),
+    HandOff<1020, 748, WhisperOp<&CWhisperOfMonster::OnResultMsg>>(),
+    HandOff<1023, 20, WhisperOp<&CWhisperOfMonster::OnJoinAnswerMsg>>(),
+    HandOff<1025, 24, WhisperOp<&CWhisperOfMonster::OnGuardianMsg>>(),
     // Item properties: the two process results, a player's flags and the list of players'.
     Handled<PKT_SC_487, OnPropertyCombineResult>(13),
     Handled<PKT_SC_489, OnPropertyExtractResult>(13),

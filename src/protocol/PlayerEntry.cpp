@@ -1,6 +1,7 @@
 // Message 30: what every record does before and after the local or the other player's part.
 #include "protocol/PlayerEntry.h"
 
+#include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "net/CUserData.h"
@@ -44,4 +45,7 @@ void OnPlayerInfo(const PKT_PLAYER_INFO& record) {
     st.ApplyPlayerInfo(copy);
     // Applying the local player's record makes its object anew: the old one is gone.
     if (record.Get<int32_t>(pi::kPlayerId) == g_nMyPlayerIndex && st.m_pMyPlayer) g_pMyPlayer = st.m_pMyPlayer;
+    // Entering one of the event's lobbies explains the event.
+    if (record.Get<int32_t>(pi::kPlayerId) == g_nMyPlayerIndex && IsWhisperOfMonsterLobby(g_nTheme, g_nStage))
+        g_WhisperOfMonster.ShowExplanation();
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CNoticeBox.h"
@@ -12,7 +12,7 @@
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WeddingPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -149,7 +149,7 @@ void OnPunishment(const PKT_SC_1026& r) {
     const int32_t player = r.Get<int32_t>(12);
     const int8_t kind = r.Get<int8_t>(16);
     if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
-        CWhisperOfMonster::ShowPunish(r.Data(), PKT_SC_1026::kSize);
+        g_WhisperOfMonster.OnPunishTargetMsg(r.Data(), PKT_SC_1026::kSize);
     } else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) {
         CChaosWar::ShowPunish(kind, player);
     } else if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {

@@ -16,6 +16,7 @@
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/PreloadFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/CItemProperty.h"
 #include "core/ResourceConfig.h"
 #include "gui/GUISprites.h"
@@ -443,7 +444,7 @@ bool MyResource::RunStep(size_t index) {
         RecreateVLKeeperGame();
         return true;
     case Load::WhisperOfMonster:
-        SetUpWhisperOfMonster();
+        g_WhisperOfMonster.LoadResources();
         return true;
     }
     return false;

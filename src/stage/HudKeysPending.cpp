@@ -42,7 +42,6 @@ int g_nWindowSizeMode = 0;
 ReturnPointPending g_ReturnPoint;
 MiniGameCatchPending g_MiniGameCatch;
 bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
-WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
 const WorldMapRecordPending* g_pWorldMapRecords = nullptr;
 int g_nWorldMapRecords = 0;
 uint8_t g_bWorldMapTargetSet = 0;
@@ -53,10 +52,6 @@ const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
         if (g_pWorldMapRecords[i].nTheme == theme && g_pWorldMapRecords[i].nStage == stage) return &g_pWorldMapRecords[i];
     return nullptr;
 }
-const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int, int, int, int) = nullptr;
-int (*g_pfnWorldMapRegionAt)(int, int) = nullptr;
-bool (*g_pfnTotalMapPos)(int, int&, int&) = nullptr;
-int g_nWorldMapTooltips = 0, g_anWorldMapTooltipAt[2] = {};
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
 CashShopEscapePending g_CashShopEscape;
 YangYakDirectorPending g_YangYakDirector;

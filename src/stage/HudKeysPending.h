@@ -102,20 +102,9 @@ extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mod
 inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
     return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
 }
-// TODO(features): the WhisperOfMonster event's key state: its own-action state with the action
-// pending and its cooldown (the actions run are counted), its target test, whether the pending
-// target matches and the second cooldown.
-struct WhisperOfMonsterKeysPending {
-    bool bOwnAction = false, bActionPending = false;
-    int nCooldown = 0, nActionsRun = 0;
-    bool bTargetFound = false, bPendingTargetMatches = false;
-    int nCooldown2 = 0;
-};
-extern WhisperOfMonsterKeysPending g_WhisperOfMonsterKeys;
-// TODO(features): the world map data's records (CWorldMap::FindMap by map and by the mouse's
-// point, FindRegion, GetTotalMapPos, DrawTooltip): none until it is built; a caller (a test)
-// lends the records, the region and point look-ups; the tooltips drawn are counted with the
-// last one's place.
+// TODO(features): the world map data's records as the stage's marks, labels and route read them
+// (CWorldMap::FindMap by map): none until the stage reads g_WorldMap; a caller (a test) lends
+// the records.
 struct WorldMapRecordPending {
     int nTheme = 0, nStage = 0;
     bool bShown = false;
@@ -134,10 +123,6 @@ struct WorldMapRecordPending {
 extern const WorldMapRecordPending* g_pWorldMapRecords;
 extern int g_nWorldMapRecords;
 const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage);
-extern const WorldMapRecordPending* (*g_pfnWorldMapRecordAt)(int theme, int stage, int x, int y);
-extern int (*g_pfnWorldMapRegionAt)(int x, int y);
-extern bool (*g_pfnTotalMapPos)(int theme, int& x, int& y);
-extern int g_nWorldMapTooltips, g_anWorldMapTooltipAt[2];
 // TODO(features): the FateWar notice's delay and flag (set by the field-server dispatcher), the
 // second FateWar flag and the FateWar's count of each faction (0-2) in each level group (0-3).
 struct FateWarNoticePending {

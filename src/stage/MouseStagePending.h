@@ -20,7 +20,6 @@ struct FeatureMousePending {
     bool bWarLobbyOrMap = false;    // a Duder Avoruv Eva lobby or war map
     bool bWomField = false;         // a WhisperOfMonster field or its lobby
     int nCalls = 0;                 // feature and cash-shop mouse operations called
-    int nWorldMapClicks = 0;        // clicks handed to the open world map
     bool bWorldMapRecord = false;   // the current map has a world-map record
     int nSelectedRegion = 0;
 };

@@ -580,8 +580,6 @@ public:
     void FollowCamera();
     uint8_t m_bCameraShake = 0;
     uint8_t m_bInputLock1 = 0;
-    // TODO(features): the WhisperOfMonster event holds the view (its hold flag).
-    uint8_t m_bWomViewHold = 0;
     // --- the small drawing helpers (MyStageDrawHelpers.cpp); the pictures are owned ---
     // The blackout screen's waiting text with its dots, which step with the frame counter.
     void DrawWaitingText();
@@ -1131,6 +1129,8 @@ public:
     int m_nPanelBlockCount = 0;
     // The world-map panel's state (0 closed) and its selected theme (-1 none).
     int m_nWorldMapState = 0, m_nWorldMapTheme = -1;
+    // The item whose use opened the world map to choose a place (-1 none) and the place chosen.
+    int32_t m_nMapItemId = -1, m_nMapItemTheme = 0, m_nMapItemStage = 0;
     // The centre message's and the falling particles' time left.
     int m_nCenterMessageTime = 0, m_nFallingParticleTime = 0;
     // The notice line: shown flag, count, value and frames shown.
@@ -1222,11 +1222,10 @@ public:
     int m_nBloodRoomCountdown = 0;
     // TODO(objects): the local player's control state (-1 normal) until the player keeps it.
     int m_nMyControlState = -1;
-    // TODO(features): the gt event's elapsed milliseconds, the PvP league's state and the two
-    // state bytes of the WhisperOfMonster event, until those features keep them.
+    // TODO(features): the gt event's elapsed milliseconds and the PvP league's state, until
+    // those features keep them.
     uint32_t m_dwGtEventElapsedMs = 0;
     int m_nPvpLeagueState = 0;
-    uint8_t m_abyWhisperOfMonsterState[2] = {};
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,
@@ -1313,6 +1312,8 @@ public:
     // selected row of the NPC search, a clicked quest goal (of the quest list window; of the
     // quest window, whose goals nothing fills) and a clicked name.
     void SetRouteTarget(const struct WorldMapRecordPending* record, bool withName, const char16_t* name);
+    // The same for a map given by theme and stage (the world map's chosen record).
+    void SetRouteTarget(int theme, int stage, bool withName, const char16_t* name);
     void RouteToSearchResult();
     void RouteToQuestGoal(int mode, int index);
     void RouteToQuestGoalEx(int mode, int index);
@@ -1922,7 +1923,7 @@ public:
     // hovered region; the alternate mode doubles a button's hover value.
     int m_nMapSlidePos = 0, m_nMapSlideStep = 0, m_nMapAnimFrame = 0;
     uint8_t m_bWorldMapOpen = 0, m_bMapAltMode = 0;
-    const void* m_pWorldMapHover = nullptr;
+    const struct _WORLDMAP_INFO* m_pWorldMapHover = nullptr;
     int m_nWorldMapHoverTime = 0, m_nMapButtonA = 0, m_nMapButtonB = 0, m_nTotalMapHover = 0;
     void StepMapPanels();
     void StepWorldMapPanel(int frameWidth);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/PreviewMapEventPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"

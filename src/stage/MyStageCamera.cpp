@@ -1,6 +1,7 @@
 // The camera of the loaded map follows the local player (or, in the developer cursor mode, the
 // mouse) with a dead-zone box, and shakes while the map effect asks for it.
 #include "core/MousePosition.h"
+#include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
@@ -29,7 +30,7 @@ float Glide(int target, int low, int high) {
 
 void MyStage::FollowCamera() {
     if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || !m_pMyPlayer) return;
-    if (m_EventBoardA.m_bWarpMapOpen || m_bWomViewHold || m_bInputLock1) return;
+    if (m_EventBoardA.m_bWarpMapOpen || g_WhisperOfMonster.m_bCameraFollow || m_bInputLock1) return;
     jMap& map = *g_pProject->GetMap();
     const RECT view = map.GetViewRect();
     const int W = GetScreenWidth(), H = GetScreenHeight();

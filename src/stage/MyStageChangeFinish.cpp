@@ -7,6 +7,7 @@
 #include "core/FramePacing.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CWorldMap.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

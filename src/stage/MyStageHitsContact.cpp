@@ -6,7 +6,7 @@
 
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
@@ -178,7 +178,7 @@ void RecordHit(jObject_Effect& e, int id) {
 bool Touches(jObject_Effect& e, jObject_MyPlayer& me, bool mayHit) {
     if (!me.IsHittable(false)) mayHit = false;
     if (e.m_nCasterPartyId == me.m_nPartyId && me.m_nPartyId != -1) mayHit = false;
-    const bool guarded = CWhisperOfMonster::IsProtectedHit(e.m_WomForm.Get(), e.m_byWomSide, me.m_WomForm.Get(),
+    const bool guarded = g_WhisperOfMonster.CanAttack(e.m_WomForm.Get(), e.m_byWomSide, me.m_WomForm.Get(),
                                                            me.m_byWomSide, me.m_byWomFlag);
     if (e.m_nServerId == me.m_nServerId || !mayHit || guarded) return false;
     return TestEffectHitPlayer(&e, &me) != 0;

@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "game/SkillElementRules.h"
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"

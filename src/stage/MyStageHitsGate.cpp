@@ -7,8 +7,8 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/EditBoxFeaturesPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/WhisperOfMonsterMaps.h"
+#include "features/CWhisperOfMonster.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
@@ -238,7 +238,7 @@ PlayerHitsEnd RunCatchingKind(jObject_Effect& e, jObject_MyPlayer* me) {
 // The local player fighting on the event's battle field in the form and sides that keep it out of
 // the player hits.
 bool InEventBattleForm(const jObject_MyPlayer* me) {
-    return IsWhisperOfMonsterField(g_nTheme, g_nStage) && CWhisperOfMonster::GetState() == 3 && me &&
+    return IsWhisperOfMonsterField(g_nTheme, g_nStage) && g_WhisperOfMonster.m_nPhase == 3 && me &&
            me->m_WomForm.Get() == 6 && (me->m_byWomSide == 3 || me->m_byWomSide == 4);
 }
 

@@ -6,11 +6,11 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "protocol/MessengerGuild.h"
@@ -98,7 +98,7 @@ void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Pl
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* v = g_pProject->GetPlayer(i);
         if (!v || !v->m_bActive || !IsEligible(e, *v, enemy)) continue;
-        const bool guarded = onEventField && CWhisperOfMonster::IsProtectedHit(e.m_WomForm.Get(), e.m_byWomSide,
+        const bool guarded = onEventField && g_WhisperOfMonster.CanAttack(e.m_WomForm.Get(), e.m_byWomSide,
                                                                                v->m_byWomForm, v->m_byWomSide,
                                                                                v->m_byWomMark);
         if (IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;

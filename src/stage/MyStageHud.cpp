@@ -3,6 +3,7 @@
 // closing, the minimap's pop-ups, the pending chat notice and the input dialog's button.
 #include <cwctype>
 
+#include "features/CWorldMap.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIControl.h"
@@ -18,7 +19,7 @@
 #include "core/MapNumbers.h"
 #include "objects/jObject.h"
 #include "stage/HudKeysPending.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
@@ -267,9 +268,10 @@ void MyStage::StepWorldMapPanel(int w) {
             m_nMapButtonB = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? hover : 0;
             // The record under the mouse, in the selected region or else the current map's.
             const int theme = m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : g_nTheme;
-            const WorldMapRecordPending* at = g_pfnWorldMapRecordAt ? g_pfnWorldMapRecordAt(theme, g_nStage, mx, my) : nullptr;
+            g_WorldMap.m_nRegionView = m_nWorldMapTheme;
+            const _WORLDMAP_INFO* at = g_WorldMap.FindMap(theme, g_nStage, mx, my);
             m_pWorldMapHover = at;
-            m_nWorldMapHoverTime = at && at->bPicture && at->nIndex >= 0 ? std::min(9, m_nWorldMapHoverTime + 1) : 0;
+            m_nWorldMapHoverTime = at ? std::min(9, m_nWorldMapHoverTime + 1) : 0;
             break;
         }
         case 3:
@@ -299,7 +301,7 @@ void MyStage::StepTotalMapPanel(int w) {
             m_nMapAnimFrame = (m_nMapAnimFrame + 1) % 80;
             const int h = SpriteFrameHeight(m_pSprWorldMapTotal, 0);
             const int mx = g_nMouseX - (GetScreenWidth() / 2 - w / 2), my = g_nMouseY - (GetScreenHeight() / 2 - h / 2);
-            m_nTotalMapHover = g_pfnWorldMapRegionAt ? g_pfnWorldMapRegionAt(mx, my) : 0;
+            m_nTotalMapHover = g_WorldMap.PickRegion(mx, my);
             m_nMapButtonA = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? (m_bMapAltMode ? 2 : 1) : 0;
             if (m_pWorldMapCurPosObj) m_pWorldMapCurPosObj->Update();
             break;

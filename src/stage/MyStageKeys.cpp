@@ -4,6 +4,7 @@
 #include "core/MapNumbers.h"
 #include "features/CKBQuiz.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
@@ -89,6 +90,11 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
     const bool boxShown = g_MessageBoxDialog.IsVisible();
     if (boxShown && g_nMessageBoxKind == 31103 && escape) return false;
     if (KeysShown(71642) && !enter) return false;
+    // The event holds the player during its intro and while the guardian covers it: Enter only.
+    if (g_WhisperOfMonster.IsInputLocked() && !enter) {
+        stopWalking();
+        return false;
+    }
     if (m_nMyControlState == 1) return false;
     if (IsGambleRunning()) return false;
     if ((boxShown && g_MessageBoxDialog.m_nUserValue == 1) || g_nUiLockMode == 1) {

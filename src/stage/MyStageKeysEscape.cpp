@@ -8,6 +8,7 @@
 #include "core/ScreenSize.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CWorldMap.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

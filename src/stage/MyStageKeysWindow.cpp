@@ -1,11 +1,14 @@
 // The keys that open windows, drive the chat and answer the message box. A window key clicks
 // its menu-bar button as the mouse would, so that the window logic stays with the dialogs'
 // event handler.
+#include <cmath>
+
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -152,17 +155,14 @@ bool MyStage::ProcessCaptureAndChatKeys(jObject_MyPlayer*) {
 
 // Section 5: the WhisperOfMonster maps take some keys for themselves.
 bool MyStage::ProcessWhisperOfMonsterKeys(jObject_MyPlayer* player) {
-    if (IsWhisperOfMonsterField(g_nTheme, g_nStage) && m_abyWhisperOfMonsterState[0] == 3 &&
-        (WinAction(13) || WinKey(0x38))) {
-        WhisperOfMonsterKeysPending& e = g_WhisperOfMonsterKeys;
-        if (e.bOwnAction) {
-            if (!e.bActionPending && e.nCooldown < 1) ++e.nActionsRun;
-        } else if (!e.bTargetFound && e.bPendingTargetMatches && e.nCooldown2 < 1) {
-            PKT_POS_EVENT_REQ r;
-            r.Init();
-            r.Set<double>(12, player->GetX());
-            r.Set<double>(20, player->GetY());
-            g_FieldServer.Send(r.Data(), PKT_POS_EVENT_REQ::kSize);
+    CWhisperOfMonster& wom = g_WhisperOfMonster;
+    if (IsWhisperOfMonsterField(g_nTheme, g_nStage) && wom.m_nPhase == 3 && (WinAction(13) || WinKey(0x38))) {
+        // Side 1 uses its own skill; sides 3 and 4 ask for the guardian while it is ready.
+        if (wom.IsMonsterPlayer()) {
+            wom.UseMonsterSkill();
+        } else if (!wom.IsMonsterTeam() && !wom.m_bGuardianActive && wom.m_dwGuardianStart == 0 && player &&
+                   player->m_bActive) {
+            wom.SendGuardianRequest(std::round(player->GetX() * 10.0) / 10.0, std::round(player->GetY() * 10.0) / 10.0);
         }
         return true;
     }

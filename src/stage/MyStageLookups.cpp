@@ -4,7 +4,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"

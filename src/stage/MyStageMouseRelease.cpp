@@ -3,9 +3,11 @@
 // quest and NPC clicks, Seance talk, the world-map panel, players and shop stalls.
 #include <map>
 
+#include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CDivination.h"
+#include "features/CWorldMap.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "data/CItemManager.h"
@@ -198,6 +200,7 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         return;
     }
     if (m_bGuideOpen && m_pGuideBook) m_pGuideBook->OnLButtonUp(wnd, msg, wp, lp, x, y);
+    g_WhisperOfMonster.OnIconClick();
     if (CDivination::IsOpen()) {
         NoteMouse(kToFeature);
         g_Divination.OnLButtonUp(x, y);
@@ -350,7 +353,10 @@ void MyStage::ClickWorldMapPanel(int x, int y) {
         return;
     }
     if (m_nWorldMapState == 2) {
-        ++g_FeatureMouse.nWorldMapClicks;  // TODO(features): CWorldMap::OnPanelClick
+        // The world map's selection works on the region the stage's view shows.
+        g_WorldMap.m_nRegionView = m_nWorldMapTheme;
+        g_WorldMap.Select();
+        m_nWorldMapTheme = g_WorldMap.m_nRegionView;
     } else if (m_nTotalMapState == 2 && m_nTotalMapHover > 0) {
         m_nTotalMapState = 3;
         m_nMapButtonA = 0;

@@ -8,6 +8,7 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CWorldMap.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

@@ -3,6 +3,7 @@
 // release routine both release slots end in.
 #include <algorithm>
 
+#include "features/CWhisperOfMonster.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
@@ -127,6 +128,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     }
     // 7.
     if (m_bCashShopOpen) NoteMouse(kToCashShop);
+    g_WhisperOfMonster.OnMouseMove(x, y);
     // 8. The chat-side hot spot: tested with the rectangle of the previous move.
     if (g_chChatSideIndex >= 0 && !m_bCashShopOpen && !m_bModalUi) {
         const RECT& r = g_rcChatSideSpot;

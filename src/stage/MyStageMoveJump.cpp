@@ -5,7 +5,7 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"

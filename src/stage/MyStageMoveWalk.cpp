@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"

@@ -9,6 +9,7 @@
 #include "features/CLottery.h"
 #include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIControl.h"

@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"

@@ -2,7 +2,7 @@
 // skill entry's use; item entries go on to the item rules.
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "features/PreviewMapEventPending.h"

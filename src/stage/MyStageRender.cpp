@@ -3,6 +3,7 @@
 // the screen-state tail. Missing objects and pictures are skipped, never reported.
 #include <cstdio>
 
+#include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
@@ -217,6 +218,7 @@ void MyStage::RenderTail() {
     }
     if (m_nLeaveKind > 0) return;  // the wait screen shows nothing else
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterHud);  // E3
+    g_WhisperOfMonster.Draw();
     DrawStageWidgetPending(StageWidget::MyInfoPanel);
     DrawStageWidgetPending(StageWidget::PercentText);
     DrawStageWidgetPending(StageWidget::YutNoriBoard);

@@ -176,9 +176,12 @@ void MyStage::FindRoute() {
 }
 
 void MyStage::SetRouteTarget(const WorldMapRecordPending* record, bool withName, const char16_t* name) {
-    if (!record) return;
-    m_nRouteTheme = record->nTheme;
-    m_nRouteStage = record->nStage;
+    if (record) SetRouteTarget(record->nTheme, record->nStage, withName, name);
+}
+
+void MyStage::SetRouteTarget(int theme, int stage, bool withName, const char16_t* name) {
+    m_nRouteTheme = theme;
+    m_nRouteStage = stage;
     m_bRouteGuide = true;
     FindRoute();
     // The world map passes the stage's own name, so a true flag leaves it as it is.

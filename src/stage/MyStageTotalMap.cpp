@@ -1,5 +1,6 @@
 // The total world map: one picture of all regions uncovered in the world map's panel frame,
 // with the hovered region's highlight, the close button and the current-position marker.
+#include "features/CWorldMap.h"
 #include "core/ScreenSize.h"
 #include "media/device/jSprite.h"
 #include "core/MapNumbers.h"
@@ -47,7 +48,8 @@ void MyStage::DrawTotalMap() {
         m_pSprWorldMapEtc->DrawCenter(m_nMapButtonA + 1, X + 534, Y + 10);
     // The current theme's point on the total map, where it has one.
     int mx = -1, my = -1;
-    if (m_pWorldMapCurPosObj && g_pfnTotalMapPos && g_pfnTotalMapPos(g_nTheme, mx, my) && mx != -1 && my != -1) {
+    g_WorldMap.GetMarkerPosition(mx, my);
+    if (m_pWorldMapCurPosObj && mx != -1 && my != -1) {
         m_pWorldMapCurPosObj->m_bActive = true;
         m_pWorldMapCurPosObj->m_bShow = true;
         m_pWorldMapCurPosObj->SetPos(X + mx, Y + my);

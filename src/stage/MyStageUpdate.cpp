@@ -2,6 +2,7 @@
 // what earlier work changed (the object loop sees the keys read just before it, the particles
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
+#include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/SceneState.h"
 #include "core/TrafficRecord.h"
@@ -226,4 +227,9 @@ void MyStage::UpdateClosingWork() {
     SendChannelKeepAlive();
     UpdateTraGrEvent();
     UpdateChannelListStale();
+}
+
+void MyStage::UpdateWhisperOfMonster() {
+    NoteStep("UpdateWhisperOfMonster");
+    g_WhisperOfMonster.Update();
 }

@@ -4,7 +4,7 @@
 
 #include "core/MapNumbers.h"
 #include "features/ChatCommandFeaturesPending.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "protocol/CRaidDisplay.h"
@@ -150,7 +150,7 @@ void MyStage::UpdateWorldLight(int mode) {
     }
     // 7. The event lobby pulses while the event runs.
     if (IsWhisperOfMonsterLobby(theme, stage)) {
-        if (m_abyWhisperOfMonsterState[0] == 1 && m_abyWhisperOfMonsterState[1] == 1)
+        if (g_WhisperOfMonster.m_nPhase == 1 && g_WhisperOfMonster.m_nSubState == 1)
             RisingPulse(g_anLightPulse[kPulseLobby], t, 200, 1, 3, 3);
         return;
     }

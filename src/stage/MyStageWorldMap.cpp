@@ -3,6 +3,7 @@
 // tooltip of the map under the mouse.
 #include <algorithm>
 
+#include "features/CWorldMap.h"
 #include "core/ScreenSize.h"
 #include "media/device/jSprite.h"
 #include "core/MousePosition.h"
@@ -111,10 +112,7 @@ void MyStage::DrawWorldMap(int theme, int stage) {
     }
     if (map->GetFrameCount() > 1) map->Draw(1, ox - 4 + m_nMapSlidePos, H / 2 - SpriteFrameHeight(map, 1) / 2 - 6);
     // The tooltip of the map the mouse has rested on.
-    const auto* hover = static_cast<const WorldMapRecordPending*>(m_pWorldMapHover);
-    if (open && m_pSprWorldMapEtc && hover && hover->szName && hover->szName[0] && hover->nLevel >= 0 &&
-        m_nWorldMapHoverTime > 5) {
-        ++g_nWorldMapTooltips;
-        g_anWorldMapTooltipAt[0] = g_nMouseX, g_anWorldMapTooltipAt[1] = g_nMouseY + 30;
-    }
+    const _WORLDMAP_INFO* hover = m_pWorldMapHover;
+    if (open && m_pSprWorldMapEtc && hover && hover->m_nTheme != 0 && hover->m_nStage >= 0 && m_nWorldMapHoverTime > 5)
+        g_WorldMap.DrawTooltip(g_nMouseX, g_nMouseY + 30);
 }

@@ -28,7 +28,6 @@ void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 // TODO(features)
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
-void MyStage::UpdateWhisperOfMonster() { NoteStep("UpdateWhisperOfMonster"); }
 void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
 void MyStage::UpdateCashShop() { NoteStep("UpdateCashShop"); }

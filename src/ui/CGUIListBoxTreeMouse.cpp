@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <iterator>
 #include <string>
 
 #include "core/ItemRef.h"
 #include "core/ListTables.h"
+#include "features/CWorldMap.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
@@ -12,6 +14,7 @@
 #include "ui/QuestWindowsPending.h"
 #include "stage/MyStage.h"
 #include "gui/UILoaders.h"
+#include "platform/Crt.h"
 #include "platform/Window.h"
 #include "gui/GuiEvents.h"
 
@@ -65,6 +68,20 @@ int CheckedTabIndex(const CGUIDialog* d) {
         if (IsRadioChecked(d, kTabRadios[i])) return i;
     return -1;
 }
+// The map of the world-map record named `place`, letters compared ignoring case; false when
+// no record has that name.
+bool FindWorldMapPlace(const std::u16string& place, int& theme, int& stage) {
+    const int n = std::min<int>(g_WorldMap.m_nCount, static_cast<int>(g_WorldMap.m_vRecords.size()));
+    for (int i = 0; i < n; ++i) {
+        const _WORLDMAP_INFO& r = g_WorldMap.m_vRecords[i];
+        if (plat::WcsIcmp(r.m_szName, place.c_str()) == 0) {
+            theme = r.m_nTheme, stage = r.m_nStage;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int CGUIListBoxTree::RowAt(int y) const {
@@ -87,7 +104,7 @@ static void PointGuideAtRow(uint32_t msg, const QuestTreeRow& row) {
     st.SetRouteNpc(tags.size() > 1 ? tags.back().c_str() : u"");
     st.m_byRouteValue = 0;
     int theme = 0, stage = 0;
-    if (FindWorldMapPlacePending(tags.front(), theme, stage)) {
+    if (FindWorldMapPlace(tags.front(), theme, stage)) {
         st.m_nRouteTheme = theme;
         st.m_nRouteStage = stage;
     }

@@ -6,8 +6,6 @@
 
 #include "gui/CGUIDialog.h"
 
-bool FindWorldMapPlacePending(const std::u16string&, int&, int&) { return false; }
-
 bool g_bThreeSlotPanelOpen = false;
 void DrawThreeSlotPanelPending() {}
 

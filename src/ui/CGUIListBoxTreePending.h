@@ -7,9 +7,6 @@
 
 class CGUIDialog;
 
-// TODO(features): the world map's entries: the theme and stage of the world-map entry named `place` (ignoring case); false when none.
-bool FindWorldMapPlacePending(const std::u16string& place, int& theme, int& stage);
-
 // TODO(features): the three-slot timed panel of the event windows.
 extern bool g_bThreeSlotPanelOpen;
 void DrawThreeSlotPanelPending();

@@ -7,7 +7,7 @@
 #include "core/jWinApp.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyInfoState.h"

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "features/CWorldMap.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
 #include "ui/ChatLine.h"
@@ -166,10 +167,10 @@ void PacketSave(const ChatLineText&, const std::u16string&) {
 void EffectHide(const ChatLineText&, const std::u16string&) { Flip(g_bEffectHide, u"이펙트를 가리기 "); }
 
 void Forward(const ChatLineText& t, const std::u16string&) {
-    const ChatLineWorldPending& w = g_ChatLineWorld;
-    if (t.narrow[0] && t.narrow[1] && t.narrow[2] == '1' && w.bWorldMapSelected) {
+    const _WORLDMAP_INFO* hover = g_WorldMap.m_pHover;
+    if (t.narrow[0] && t.narrow[1] && t.narrow[2] == '1' && hover) {
         char gogo[ChatLineText::kBytes];
-        std::snprintf(gogo, sizeof gogo, "//gogo %d %d", w.nWorldMapTheme, w.nWorldMapStage);
+        std::snprintf(gogo, sizeof gogo, "//gogo %d %d", hover->m_nTheme, hover->m_nStage);
         SendGmCommand(gogo);
         return;
     }

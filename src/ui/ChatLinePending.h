@@ -25,11 +25,8 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(app): the launch-mode value the command line sets at start-up.
     int nLaunchMode = 0;
 
-    // TODO(features): the TraGr event map and the world map's selected map record.
+    // TODO(features): the TraGr event map.
     bool bTraGrMap = false;
-    bool bWorldMapSelected = false;
-    int nWorldMapTheme = 0;
-    int nWorldMapStage = 0;
 
     // TODO(ui): the quest notice's one-shot skip flag, the quest window's category rebuild
     // (counted) and its filled mark.

@@ -4,6 +4,7 @@
 #include "features/CDivination.h"
 #include "features/ComboFeaturesPending.h"
 #include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/MousePosition.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "protocol/PartyTable.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateUpdate.h"

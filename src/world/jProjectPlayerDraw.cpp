@@ -6,7 +6,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "protocol/PartyTable.h"

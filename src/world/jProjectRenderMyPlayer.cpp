@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/CParticleManager.h"

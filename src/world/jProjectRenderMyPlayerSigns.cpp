@@ -6,8 +6,8 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
-#include "features/EditBoxFeaturesPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/WhisperOfMonsterMaps.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
@@ -146,7 +146,7 @@ void jProject::RenderMyPlayerLines(const RECT& view, jObject_MyPlayer& me, int r
     ScreenPos(me, view, x, y);
     SelectFont(kNormalFont);
     if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
-        if (g_byWhisperState == 3) CWhisperOfMonster::DrawMyState();
+        if (g_WhisperOfMonster.m_nPhase == 3) g_WhisperOfMonster.DrawMyScore();
     } else if (me.m_szSecondName[0] && !me.IsStealth() && relation == 0 && !g_bHideMyName && g_pFontManager) {
         const int sx = x + (me.m_pNameBadge ? 8 : 0);
         const int w = g_pFontManager->DrawText(sx, y + 48, me.m_szSecondName, 0x1001, 1.0f, kWhiteRenderMyPlayerSigns, 255, 0xFF000000);

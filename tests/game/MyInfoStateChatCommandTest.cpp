@@ -11,7 +11,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/ChatCommandFeaturesPending.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CNoticeBox.h"
@@ -50,6 +51,8 @@ protected:
     static void Reset() {
         FeatureCallsPending().clear();
         g_FateWar = CFateWar();
+        g_WhisperOfMonster.m_nPunishedId = -1;
+        g_WhisperOfMonster.m_bGuideRunning = 0;
         g_nFateWarState = 0;
         fixture::ResetNoticeBox(true);
         g_MyCharSelect.SetChannelIndex(-1);
@@ -210,9 +213,11 @@ TEST_F(SeasonalEventMessages, APunishmentGoesToTheEventOfTheMap) {
     std::memcpy(values, war[0]->bytes.data(), sizeof values);
     EXPECT_EQ(values[0], 2);   // the kind
     EXPECT_EQ(values[1], 31);  // the player
+    // On the WhisperOfMonster battle maps the event takes it: state 2 hides its marker.
     g_nTheme = 103, g_nStage = 12;
+    g_WhisperOfMonster.m_nPunishedId = 31;
     Deliver({Packet(1026, b)});
-    EXPECT_EQ(Calls("CWhisperOfMonster::ShowPunish"), 1u);
+    EXPECT_EQ(g_WhisperOfMonster.m_nPunishedId, -1);
     EXPECT_EQ(Calls("CFateWar::ShowPunish"), 1u);
 }
 
@@ -237,10 +242,7 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
         {667, 160, "CWedding::ApplyInfo"},      {673, 6156, "CPvpDuel::ShowScoreList"},
         {699, 48, "CYutNori::ApplyState"},      {953, 20, "CYutNori::ShowReward"},
         {710, 16, "CGiftPocket::ShowItem"},     {1014, 136, "CFateWar::SetScoreBoard"},
-        {1015, 20, "CFateWar::SetKillNotice"},  {1016, 20, "CWhisperOfMonster::SetState"},
-        {1017, 20, "CWhisperOfMonster::ShowWinner"}, {1018, 20, "CWhisperOfMonster::AddBonusScore"},
-        {1019, 140, "CWhisperOfMonster::SetScores"}, {1020, 748, "CWhisperOfMonster::ShowResult"},
-        {1023, 20, "CWhisperOfMonster::ShowNotice"}, {1025, 24, "CWhisperOfMonster::OnGuardianSkill"},
+        {1015, 20, "CFateWar::SetKillNotice"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -210,7 +210,7 @@ TEST_F(PlayerGate, AProtectedLocalPlayerOrTheEventsBattleFormIsNotReached) {
 
     g_nTheme = 103;
     g_nStage = 12;
-    CWhisperOfMonster::s_nState = 3;
+    g_WhisperOfMonster.m_nPhase = 3;
     me.m_WomForm.Set(6);
     for (uint8_t side : {3, 4, 1}) {
         me.m_byWomSide = side;

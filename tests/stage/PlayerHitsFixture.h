@@ -9,7 +9,7 @@
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/WhisperOfMonsterDrawPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PET.h"
@@ -54,7 +54,7 @@ protected:
         CChaosWar::s_bOnWarMap = false;
         CChaosServerWar::s_nState = 0;
         CChaosServerWar::s_bOnWarMap = false;
-        CWhisperOfMonster::s_nState = 0;
+        g_WhisperOfMonster.m_nPhase = 0;
         g_FateWar.m_nState = 0;
         g_MiniGame.m_bRunning = false;
         g_bMyPlayerProtected = 0;

@@ -249,7 +249,7 @@ TEST_F(RemoteHits, Kind1793LeavesKind2640AndEndsWhenItsOwnerIsKnown) {
 TEST_F(RemoteHits, WhisperOfMonsterProtectionSparesTheVictim) {
     g_nTheme = 103;
     g_nStage = 11;
-    CWhisperOfMonster::s_nState = 3;
+    g_WhisperOfMonster.m_nPhase = 3;
     struct Case {
         int aSide, dSide, dMark;
         bool hit;

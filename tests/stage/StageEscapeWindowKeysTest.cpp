@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIButton.h"
 #include "gui/GuiEvents.h"

@@ -7,7 +7,7 @@
 
 #include "EffectStageFixture.h"
 #include "core/PlayerIndex.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
@@ -60,7 +60,7 @@ protected:
         g_fShopX = g_fShopY = 0.0f;
         g_MiniGameCatch = MiniGameCatchPending();
         g_pfnPetTouchingPlayer = nullptr;
-        g_WhisperOfMonsterKeys = WhisperOfMonsterKeysPending();
+        g_WhisperOfMonster.m_nPhase = 0;
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_nMyGroupValue = 0;
         for (int& v : g_anEmoticonShortcut) v = 0;
@@ -173,9 +173,8 @@ TEST_F(HudWire, TheWhisperOfMonsterKeySendsThePlayersPosition) {
     g_nTheme = project->m_nTheme = 103;
     g_nStage = project->m_nStage = 11;
     ASSERT_TRUE(IsWhisperOfMonsterField(g_nTheme, g_nStage));
-    stage->m_abyWhisperOfMonsterState[0] = 3;
-    g_WhisperOfMonsterKeys.bPendingTargetMatches = true;
-    me.SetPos(321.5, 654.25);
+    g_WhisperOfMonster.m_nPhase = 3;
+    me.SetPos(321.5, 654.2);
     const double xy[2] = {me.GetX(), me.GetY()};
     Step({0x38});
     const auto sent = Requests(1024, 1);

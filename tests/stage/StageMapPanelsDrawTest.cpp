@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/MapNumbers.h"
+#include "core/MousePosition.h"
+#include "features/CWorldMap.h"
 #include "core/ScreenSize.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
@@ -53,8 +56,6 @@ protected:
         stage->m_pWorldMapHover = nullptr;
         stage.reset();
         g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
-        g_pfnTotalMapPos = nullptr;
-        g_nWorldMapTooltips = 0;
         g_bWorldMapTargetSet = 0;
         g_anWorldMapTarget[0] = g_anWorldMapTarget[1] = -1;
         g_nTheme = g_nStage = 0;
@@ -106,18 +107,27 @@ TEST_F(MapPanelsDraw, AThemeWithoutAPictureStillDrawsTheFrameTheMarkAndTheToolti
     g_nTheme = 29, g_nStage = 2;
     const WorldMapRecordPending here{29, 2, true, 60, 30, u"Cave", 10, 1, true};
     g_pWorldMapRecords = &here, g_nWorldMapRecords = 1;
+    // The hovered record of the world map's data, whose tooltip is drawn under the mouse.
+    _WORLDMAP_INFO hovered;
+    hovered.m_nTheme = 29, hovered.m_nStage = 2;
+    hovered.m_byGrade = 1;
+    std::u16string(u"Cave").copy(hovered.m_szName, 4);
+    g_WorldMap.m_pHover = &hovered;
+    g_nMouseX = 300, g_nMouseY = 200;
     stage->m_pSprWorldMapAni = ani.get();
     stage->m_pSprWorldMapEtc = etc.get();
     stage->m_nWorldMapState = 2;
     stage->m_nMapSlidePos = kRegionW;
-    stage->m_pWorldMapHover = &here;
+    stage->m_pWorldMapHover = &hovered;
     stage->m_nWorldMapHoverTime = 6;
     stage->DrawWorldMap(29, 2);
     EXPECT_EQ(Px(Ox() + 150, Oy() + 40), kBlack) << "no region picture";
     EXPECT_EQ(Px(Ox() - 5, GetScreenHeight() / 2), FramePx(0)) << "the fixed edge";
     EXPECT_EQ(Px(Ox() + kRegionW - 2, GetScreenHeight() / 2), FramePx(1)) << "the sliding edge";
     EXPECT_NE(Px(Ox() + 60, Oy() + 30), kBlack) << "the current map's mark";
-    EXPECT_EQ(g_nWorldMapTooltips, 1);
+    std::vector<uint16_t> withTooltip;
+    for (int y = 220; y < 300; ++y)
+        for (int x = 290; x < 500; ++x) withTooltip.push_back(Px(x, y));
     // A short rest shows no tooltip; a hidden record no mark.
     display.Device().Clear(0, 1.0f);
     const WorldMapRecordPending hidden{29, 2, false, 60, 30, u"Cave", 10, 1, true};
@@ -125,7 +135,13 @@ TEST_F(MapPanelsDraw, AThemeWithoutAPictureStillDrawsTheFrameTheMarkAndTheToolti
     stage->m_nWorldMapHoverTime = 5;
     stage->DrawWorldMap(29, 2);
     EXPECT_EQ(Px(Ox() + 60, Oy() + 30), kBlack);
-    EXPECT_EQ(g_nWorldMapTooltips, 1);
+    std::vector<uint16_t> withoutTooltip;
+    for (int y = 220; y < 300; ++y)
+        for (int x = 290; x < 500; ++x) withoutTooltip.push_back(Px(x, y));
+    EXPECT_NE(withTooltip, withoutTooltip) << "the tooltip beside the mouse after six steps";
+    g_WorldMap.m_pHover = nullptr;
+    stage->m_pWorldMapHover = nullptr;
+    g_nMouseX = g_nMouseY = 0;
 }
 
 TEST_F(MapPanelsDraw, TheArrowsStandAtTheirOffsetsOnceTheLabelsShow) {
@@ -248,19 +264,15 @@ TEST_F(MapPanelsDraw, TheMarkerStandsOnlyOnAThemeWithAPoint) {
     stage->m_nMapSlidePos = kTotalW;
     jObject marker;
     stage->m_pWorldMapCurPosObj = &marker;
-    g_pfnTotalMapPos = [](int theme, int& x, int& y) {
-        if (theme != 3) return false;
-        x = 40, y = 70;
-        return true;
-    };
+    // Theme 3 stands in region 1 of the whole-world view; theme 29 has no point.
     g_nTheme = 29;
     stage->DrawTotalMap();
     EXPECT_FALSE(marker.m_bShow);
     g_nTheme = 3;
     stage->DrawTotalMap();
     EXPECT_TRUE(marker.m_bShow);
-    EXPECT_EQ(static_cast<int>(marker.GetX()), TotalX() + 40);
-    EXPECT_EQ(static_cast<int>(marker.GetY()), TotalY() + 70);
+    EXPECT_EQ(static_cast<int>(marker.GetX()), TotalX() + 452);
+    EXPECT_EQ(static_cast<int>(marker.GetY()), TotalY() + 252);
 }
 
 }  // namespace

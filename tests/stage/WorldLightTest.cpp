@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "StageFixture.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "protocol/CRaidDisplay.h"
@@ -30,6 +31,7 @@ protected:
     static void ResetLight() {
         std::memset(g_anLightPulse, 0, sizeof g_anLightPulse);
         g_GtEvent.m_nState = 0;
+        g_WhisperOfMonster.m_nPhase = g_WhisperOfMonster.m_nSubState = 0;
     }
     void Set(Rgb c) { stage->m_nWorldTintR = c.r, stage->m_nWorldTintG = c.g, stage->m_nWorldTintB = c.b; }
     Rgb Tint() const { return {stage->m_nWorldTintR, stage->m_nWorldTintG, stage->m_nWorldTintB}; }
@@ -253,9 +255,9 @@ TEST_F(WorldLight, EventLobbyPulsesOnlyWhileBothEventStatesAreOne) {
     Map(103, 2);
     Set({150, 150, 150});
     EXPECT_EQ(Step(), (Rgb{150, 150, 150}));  // the lobby holds its colour
-    stage->m_abyWhisperOfMonsterState[0] = 1;
+    g_WhisperOfMonster.m_nPhase = 1;
     EXPECT_EQ(Step(), (Rgb{150, 150, 150}));
-    stage->m_abyWhisperOfMonsterState[1] = 1;
+    g_WhisperOfMonster.m_nSubState = 1;
     EXPECT_EQ(Step(), (Rgb{151, 153, 153}));
     Set({255, 255, 255});
     Step();  // turns at 255

@@ -24,6 +24,7 @@
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
+#include "support/SampleWhisperArt.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
 
@@ -90,7 +91,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         WriteAll(table.parent_path() / "taehwaskill.etb", taehwa.Plain());
         // The cash shop's hidden goods: none in the sample.
         WriteAll(table / "Hidden_cash.etb", Sheet(10).Plain());
-        for (const char16_t* name : {u"Mon_Data", u"WorldMapData", u"indun_text", u"npc_text"}) {
+        WriteAll(table / "WorldMapData.etb", WorldMapEtb(SampleWorldMapRows()));
+        for (const char16_t* name : {u"Mon_Data", u"indun_text", u"npc_text"}) {
             auto t = Sheet(3, 1);
             t.AddRow({EtbValue{int32_t{1}}, EtbValue{std::u16string(u"sample")}, EtbValue{int32_t{0}}});
             WriteAll(table / (std::filesystem::path(std::u16string(name) + u".etb")), t.Plain());

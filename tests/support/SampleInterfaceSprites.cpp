@@ -10,6 +10,7 @@
 #include "support/SampleDialogTables.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
+#include "support/SampleWhisperArt.h"
 #include "support/SampleWorldSprites.h"
 #include "support/SpriteWriter.h"
 
@@ -72,6 +73,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         for (const GuiSpriteSlot& s : QuestUISpriteSlots()) add(s.file);
         for (const GuiSpriteSlot& s : FeatureSpriteSlots()) add(s.file);
         add(u"Property_Inven.spr");
+        for (const std::string& n : WhisperSpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : SampleDungeonPictures())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : OverlaySpriteNames())
@@ -116,6 +119,7 @@ bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";
         for (const std::string& n : InterfaceSpriteNames()) WriteAll(main / n, InterfaceSpriteBytes(n));
+        if (!WriteWhisperMotions(main)) return false;
     } catch (...) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "features/CKBQuiz.h"
+#include "features/CWorldMap.h"
 #include "media/misc/CSystemMsg.h"
 #include "EditBoxFixture.h"
 #include "core/TextUtil.h"
@@ -244,16 +245,19 @@ TEST_F(ChatCommands, OtherDoubleSlashLinesAreForwardedAndDigitOneGoesToTheSelect
         {u"//zzz 1 2", false, "//zzz 1 2"}, {u"//1", false, "//1"},     {u"//1", true, "//gogo 3 77"},
         {u"//12 x", true, "//gogo 3 77"},   {u"//21", true, "//21"},    {u"//nq", false, "//nq"},
     };
-    g_ChatLineWorld.nWorldMapTheme = 3;
-    g_ChatLineWorld.nWorldMapStage = 77;
+    // The record under the mouse in the world map's region view names the map.
+    _WORLDMAP_INFO hovered;
+    hovered.m_nTheme = 3;
+    hovered.m_nStage = 77;
     for (const Case& c : cases) {
         ClearSent();
-        g_ChatLineWorld.bWorldMapSelected = c.selected;
+        g_WorldMap.m_pHover = c.selected ? &hovered : nullptr;
         Say(c.line);
         ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u) << Narrow(c.line, 949);
         EXPECT_EQ(Command16(), c.sent) << Narrow(c.line, 949);
         EXPECT_EQ(g_nChatInputActive, 0);
     }
+    g_WorldMap.m_pHover = nullptr;
 }
 
 TEST_F(ChatCommands, TheLongestLineIsCutToSixtyBytesOnACharacterBoundary) {

@@ -1,3 +1,0 @@
-#include "features/RemotePlayerFeaturesPending.h"
-
-int g_nWhisperOfMonsterPhase = 0;

@@ -1,0 +1,73 @@
+#include "support/SampleWhisperArt.h"
+
+#include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
+
+namespace fixture {
+
+namespace {
+const char* const kAnimated[] = {"WisperOfMonsterStartIcon", "WisperOfMonsterStartDir", "WisperOfMonsterEndDir",
+                                 "WisperOfMonsterSuhoSkill", "Whisper_Punish"};
+}  // namespace
+
+const std::vector<std::string>& WhisperSpriteNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const char* a : kAnimated) out.push_back(std::string(a) + ".spr");
+        for (const char* n : {"Whisper_direction.spr", "Whisper_Message.spr", "f_number1.spr",
+                              "WisperOfMonsterScoreUtil.spr", "WisperOfMonsterTaeHwaWin.spr",
+                              "WisperOfMonsterSkeletonWin.spr", "fatewar_timeAndScoreUI.spr", "cwtime.spr",
+                              "wisperofmonstermonskill.spr", "fatewar_mygetscore.spr", "cooltime.spr",
+                              "Dialog_Whisper_ItemJoin.spr", "Dialog_Whisper_Channel.spr",
+                              "Dialog_Whisper_hostResult.spr", "Dialog_Whisper_Result.spr", "Dialog_Whisper_Explane.spr",
+                              "BTN_Whisper_Join.spr", "BTN_Whisper_Channel_OK.spr", "BTN_Whisper_Channel_CANCEL.spr",
+                              "BTN_Whisper_Explane_Close.spr"})
+            out.emplace_back(n);
+        return out;
+    }();
+    return names;
+}
+
+bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder) {
+    try {
+        for (const char* a : kAnimated) {
+            MotionRecord rec;
+            rec.name = a;
+            for (int action = 0; action < 3; ++action) {
+                MotionActionRecord act;
+                act.name = "a";
+                for (int f = 0; f < 4; ++f) act.frames.push_back(Frame(4, static_cast<int16_t>(f % 4)));
+                rec.actions.push_back(act);
+            }
+            WriteAll(interfaceFolder / (std::string(a) + ".mot"), WriteMotion(rec));
+        }
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<WorldMapRow> SampleWorldMapRows() {
+    std::vector<WorldMapRow> rows;
+    WorldMapRow first = WorldMapPlace(1, 0, 1, 1, 120, 160, u"Sample field");
+    first.counts[0] = 2;
+    first.lists[0] = {u"Slime", u"Bat"};
+    first.counts[1] = 1;
+    first.lists[1] = {u"Guide"};
+    rows.push_back(first);
+    WorldMapRow second = WorldMapPlace(2, 0, 1, 2, 260, 180, u"Sample road");
+    second.grade = 2;
+    rows.push_back(second);
+    WorldMapRow hut = WorldMapPlace(3, 0, 1, 3, -1, -1, u"Sample hut");
+    hut.subArea = 1, hut.parentId = 1;
+    hut.counts[2] = 1;
+    hut.lists[2] = {u"Keeper"};
+    rows.push_back(hut);
+    WorldMapRow link = WorldMapPlace(4, 0, 99, 99, 400, 60, u"To the harbour");
+    link.regionClass = 2;
+    rows.push_back(link);
+    rows.push_back(WorldMapPlace(5, 2, 12, 1, 200, 200, u"Sample harbour"));
+    return rows;
+}
+
+}  // namespace fixture

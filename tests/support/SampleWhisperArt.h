@@ -1,0 +1,20 @@
+#pragma once
+// The WhisperOfMonster event's art of our own for a sample data folder: its sprites (plain
+// frames) in the interface folder beside the animated ones' motions, and the world map's rows
+// for the sample maps.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/WorldMapWriter.h"
+
+namespace fixture {
+
+// The sprite files the event loads by name.
+const std::vector<std::string>& WhisperSpriteNames();
+// The motions of its animated sprites, written into the interface folder.
+bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder);
+// The world map of the sample: the first maps of region 1 with their markers and a link.
+std::vector<WorldMapRow> SampleWorldMapRows();
+
+}  // namespace fixture
