@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "media/misc/CSystemMsg.h"
@@ -23,6 +24,15 @@ INSTANTIATE_TEST_SUITE_P(Paths, NormalizePathTest,
                                            PathCase{u"./data/obj/x.MOT", u"./data/obj/x.MOT"},
                                            PathCase{u"", u""}, PathCase{u"\\\\", u"//"},
                                            PathCase{std::u16string(200, u'a'), std::u16string(127, u'a')}));
+
+TEST(CSystemMsg, AListMadeOverUsedMemoryHasNoLifeLeft) {
+    // A list made in place of earlier bytes (a test's fresh copy, say) must not read them.
+    alignas(CSystemMsg) unsigned char bytes[sizeof(CSystemMsg)];
+    std::memset(bytes, 0xAB, sizeof bytes);
+    CSystemMsg* msg = new (bytes) CSystemMsg();
+    for (int i = 0; i < CSystemMsg::kLines; ++i) EXPECT_EQ(msg->GetLife(i), 0) << i;
+    msg->~CSystemMsg();
+}
 
 TEST(CSystemMsg, StartsFullOfEmptyWhiteLines) {
     static CSystemMsg msg;  // static, as the three lists are

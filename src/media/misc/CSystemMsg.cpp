@@ -63,6 +63,8 @@ CSystemMsg::CSystemMsg() {
     for (int i = 0; i < kLines; ++i) {
         std::memset(m_aszText[i], 0, sizeof m_aszText[i]);
         m_anRed[i] = m_anGreen[i] = m_anBlue[i] = 255;
+        // An empty slot has no life left, so nothing reads an unset count before its first line.
+        m_anLife[i] = 0;
         m_abUsed[i] = 0;
     }
     m_nCount = kLines;
