@@ -42,6 +42,18 @@ int64_t SinglePrecision(double v) {
     if (!(f > -9.2e18f && f < 9.2e18f)) return 0;
     return static_cast<int64_t>(f);
 }
+// The pot comes from the server as any 64-bit value: sums and products of it stop at the
+// ends of the range instead of overflowing.
+int64_t SaturatedAdd(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
+    return r;
+}
+int64_t SaturatedMul(int64_t a, int64_t b) {
+    int64_t r;
+    if (__builtin_mul_overflow(a, b, &r)) return (a < 0) == (b < 0) ? INT64_MAX : INT64_MIN;
+    return r;
+}
 bool InRangeLottery(int n) { return n >= 1 && n <= CLottery::kNumbers; }
 void Decimal(char16_t (&out)[CLottery::kTextUnits], int64_t v) {
     char narrow[32];
@@ -216,15 +228,17 @@ void CLottery::ComputePrizes(bool resultsMode) {
             if (r >= 1 && r <= kRanks) ++own[r - 1];
         for (int i = 0; i < kRanks; ++i) m_abyOwnRanks[i] = static_cast<uint8_t>(own[i]);
         const int64_t W1 = m_abyCurrentWinners[0], W2 = m_abyCurrentWinners[1];
-        const int64_t remainder = m_nPot - (int64_t{m_abyCurrentWinners[2]} * 10 + m_abyCurrentWinners[3]) * kRank4Prize;
+        const int64_t remainder =
+            SaturatedAdd(m_nPot, -(int64_t{m_abyCurrentWinners[2]} * 10 + m_abyCurrentWinners[3]) * kRank4Prize);
         const int64_t share1 = W1 ? SinglePrecision(static_cast<double>(remainder) * 0.75 / static_cast<double>(W1)) : 0;
         const int64_t share2 = W2 ? SinglePrecision(static_cast<double>(remainder) * 0.25 / static_cast<double>(W2)) : 0;
-        m_nWinnings = own[0] * share1 + own[1] * share2 + own[2] * kRank3Prize + own[3] * kRank4Prize;
+        m_nWinnings = SaturatedAdd(SaturatedAdd(SaturatedMul(own[0], share1), SaturatedMul(own[1], share2)),
+                                   own[2] * kRank3Prize + own[3] * kRank4Prize);
         return;
     }
     const int64_t V1 = m_abyViewedWinners[0], V2 = m_abyViewedWinners[1], V3 = m_abyViewedWinners[2],
                   V4 = m_abyViewedWinners[3];
-    m_nViewedPot -= (V3 * 10 + V4) * kRank4Prize;
+    m_nViewedPot = SaturatedAdd(m_nViewedPot, -(V3 * 10 + V4) * kRank4Prize);
     const int64_t total1 = SinglePrecision(static_cast<double>(m_nViewedPot) * 0.75);
     const int64_t total2 = SinglePrecision(static_cast<double>(m_nViewedPot) * 0.25);
     Decimal(m_aszTotals[0], total1);

@@ -99,6 +99,9 @@ TEST_F(Lottery, ThePotIsSharedAfterTheFixedPrizesInSinglePrecision) {
         {100000000, {1, 0, 0, 0}, {2, 4}, 500000},  // nobody won rank 2
         // 0.75 x 123,456,789 is kept in single precision: 92,592,592 before the cut.
         {123456789, {1, 1, 0, 0}, {1}, 92592592},
+        // A pot near the end of the range: four rank-1 tickets stop at the largest sum.
+        {INT64_MAX, {1, 0, 0, 0}, {1, 1, 1, 1}, INT64_MAX},
+        {INT64_MIN, {0, 0, 1, 1}, {3}, 5000000},
     };
     for (const Case& c : cases) {
         std::memset(g_Lottery.m_abyTicketRanks, 0, sizeof g_Lottery.m_abyTicketRanks);
