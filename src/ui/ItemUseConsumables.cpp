@@ -400,6 +400,17 @@ bool OwnBoxItem(int32_t id, int cell) {
         }
         return AskRemembered(19040, 1074426, cell), true;
     }
+    if (id == 8890155) {
+        // The counted box opens where the open-field test holds; a box without its value asks
+        // first.
+        if (!g_QuickSlotFeaturesPending.bMapTestA) return true;
+        if (ItemValue(Rec(3, cell)) == 0) return AskRemembered(16039, 1045010, cell), true;
+        PKT_CS_633 r;
+        r.Init();
+        r.Set<uint8_t>(12, static_cast<uint8_t>(cell));
+        g_FieldServer.SendReq633(r.Data());
+        return true;
+    }
     if (id == 8890162) {
         const int count = ItemCount(Rec(3, cell));
         Remember(37851, cell);

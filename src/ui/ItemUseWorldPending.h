@@ -4,6 +4,8 @@
 // flags the quick slots read already (team match, war fields, riding) are read from there.
 #include <cstdint>
 
+#include "data/ItemInfo.h"
+
 struct ItemUseWorldPending {
     bool bChaosWarRunning = false;        // the Vaded Ezo war runs
     bool bServerWarRunning = false;       // the Duder Avoruv Eva war runs
@@ -23,3 +25,8 @@ struct ItemUseWorldPending {
     void Clear() { *this = ItemUseWorldPending(); }
 };
 extern ItemUseWorldPending g_ItemUseWorldPending;
+
+// TODO(protocol): the storage window's second mode; the message that carries those contents
+// sets the flag and fills the four tabs, and closing the window clears it.
+extern uint8_t g_bSecondStorage;
+extern _ITEM_INFO g_aSecondStorage[4][40];

@@ -50,6 +50,12 @@ void SetAt(_ITEM_INFO& r, size_t offset, T v) {
     std::memcpy(reinterpret_cast<uint8_t*>(&r) + offset, &v, sizeof v);
 }
 
+void ResetSecondStorage() {
+    g_bSecondStorage = 0;
+    for (auto& tab : g_aSecondStorage)
+        for (auto& r : tab) r.Clear();
+}
+
 class ItemUseClicks : public fixture::GuiHarness {
 protected:
     void SetUp() override {
@@ -61,6 +67,7 @@ protected:
         ResetItemUseState();
         g_ItemUseDataPending.Clear();
         g_ItemUseWorldPending.Clear();
+        ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_InvenGridStatePending.Clear();
         for (auto& r : g_InvenGridStatePending.aTradeOffer) r = InvenCellRefPending();
@@ -84,6 +91,7 @@ protected:
         g_PendingUseItem.Reset();
         g_InvenGridStatePending.Clear();
         g_ItemUseWorldPending.Clear();
+        ResetSecondStorage();
         g_ItemUseDataPending.Clear();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
@@ -166,7 +174,7 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
-                                                              1020090}),
+                                                              1020090, 1045010}),
                                       {}};
     fixture::ListSounds m_sounds;
     std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
@@ -439,6 +447,30 @@ TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
+TEST_F(ItemUseClicks, TheCountedBoxOpensWithItsValueAndAsksWithoutIt) {
+    keyfix::LoadItemRows({{8890155, 0}});
+    _ITEM_INFO& box = Put(3, 9, 8890155);
+    // Without its value the box asks first and remembers its cell.
+    RightClick(9);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessageBoxShows(16039));
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 9);
+
+    fixture::ResetMessageBox();
+    SetAt<int32_t>(box, 44, 3);
+    g_QuickSlotFeaturesPending.bMapTestA = false;
+    RightClick(9);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "nothing on an event field";
+    EXPECT_FALSE(fixture::MessageBoxShows(16039));
+
+    g_QuickSlotFeaturesPending.bMapTestA = true;
+    RightClick(9);
+    ASSERT_EQ(SentIds(), std::vector<int>({633}));
+    EXPECT_EQ(g_FieldServer.m_Sent[0].size(), 16u);
+    EXPECT_EQ(Body(0), Bytes({9, 0, 0, 0}));
+    EXPECT_FALSE(fixture::MessageBoxShows(16039));
+}
+
 TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
     Storage();
     CGUIDialog* count = CountDialog();
@@ -512,6 +544,35 @@ TEST_F(ItemUseClicks, WithdrawalsNeedRoomOnTheItemsPageAndMovesStayOnOneTab) {
     LeftClick(9, storage);
     ASSERT_EQ(SentIds(), std::vector<int>({176}));
     EXPECT_EQ(Body(0), Bytes({0, 3, 0, 9, 1, 0, 0, 0}));
+}
+
+TEST_F(ItemUseClicks, TheSecondStorageModeMovesTheSecondStoragesRecords) {
+    CGUIInvenListBox* storage = Storage();
+    g_bSecondStorage = 1;
+    g_aSecondStorage[0][0].nItemID = g_aSecondStorage[0][1].nItemID = 8010001;
+    g_aSecondStorage[0][3].nItemID = 8010011;
+    g_aSecondStorage[0][3].sCount = 1;
+    m_inv->SelectTab(0);
+    Put(1, 5, 8010011);
+    // The first storage is empty: the deposit takes the second's first empty slot.
+    RightClick(5);
+    ASSERT_EQ(SentIds(), std::vector<int>({172}));
+    EXPECT_EQ(Body(0), Bytes({1, 0, 5, 0, 0, 0, 2, 0, 1, 0, 0, 0}));
+
+    // The withdrawal finds the second storage's weapon where the first holds nothing.
+    g_FieldServer.m_Sent.clear();
+    g_HeldItem.Reset();
+    RightClick(3, storage);
+    ASSERT_EQ(SentIds(), std::vector<int>({173}));
+    EXPECT_EQ(Body(0), Bytes({0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+
+    // Out of that mode the same cell is the first storage's empty one.
+    g_FieldServer.m_Sent.clear();
+    g_HeldItem.Reset();
+    g_ChosenItem.Reset();
+    g_bSecondStorage = 0;
+    RightClick(3, storage);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
 TEST_F(ItemUseClicks, TheTradeOfferTakesWholeItemsAndAsksTheCountOfStacks) {
