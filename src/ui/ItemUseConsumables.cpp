@@ -545,6 +545,32 @@ bool BuffAllows(int32_t id) {
     return true;
 }
 
+// The value after the class value that marks a skill book's record.
+constexpr uint32_t kSkillBookMark = 17009;
+constexpr int kLearnedBookType = 47;
+
+// Whether the list of dialog 18621 already holds a type-47 book whose sub-type is not below
+// subType.
+bool LearnedBookAtLeast(uint32_t subType) {
+    CGUIDialog* d = FindGameDialog(18621);
+    for (int k = 18622; d; ++k) {
+        const CGUISlot* s = d->GetSlot(k);
+        if (!s) break;
+        const ItemRec8800000* r = g_ItemManager.FindItem8800000(s->m_nShownId);
+        if (r && r->sexLimit == kLearnedBookType && r->d1 >= subType) return true;
+    }
+    return false;
+}
+
+// Skill books: a type-47 book is refused while an equal or better one is learned, else it asks.
+// True when the record marks a book.
+bool UseBook(const ItemRec8800000& rec, int cell) {
+    if (rec.d3 != kSkillBookMark) return false;
+    if (rec.sexLimit == kLearnedBookType && LearnedBookAtLeast(rec.d1)) return NoticeBox(1074093), true;
+    AskRemembered(37616, 1074100, cell);
+    return true;
+}
+
 // Step twenty-one: the items with the item table's cooldown flag.
 void UseCooldownItem(int32_t id, int cell) {
     if (CooldownPotion(id)) {
@@ -648,6 +674,7 @@ bool UseConsumableByRightClick(int cell) {
     if (OwnBoxItem(id, cell)) return false;
     if (type == 26) return UseType26(cell), false;
     if (ActAtOnce(id, cell)) return false;
+    if (UseBook(*rec, cell)) return false;
     if (rec->b4) UseCooldownItem(id, cell);
     return false;
 }

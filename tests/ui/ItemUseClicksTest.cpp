@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ItemRef.h"
@@ -174,7 +175,7 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
-                                                              1020090, 1045010}),
+                                                              1020090, 1045010, 1074093}),
                                       {}};
     fixture::ListSounds m_sounds;
     std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
@@ -374,6 +375,49 @@ TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
     EXPECT_EQ(book->m_nUserValue, 2) << "the piece's page";
     EXPECT_TRUE(fixture::MessageBoxShows(37621));
     EXPECT_EQ(g_ItemUseRemembered.nCell, 8);
+}
+
+TEST_F(ItemUseClicks, ABookAsksToBeLearnedUnlessAnEqualOneIsLearned) {
+    fixture::ItemFileWriter w;
+    // (id, type, sub-type, the value after the class value): three books and a type-47 item
+    // that is no book.
+    for (const auto& [id, type, sub, mark] : std::vector<std::tuple<int32_t, uint8_t, uint32_t, uint32_t>>{
+             {8845101, 47, 3, 17009}, {8845102, 47, 5, 17009}, {8845103, 12, 0, 17009}, {8845104, 47, 1, 0}}) {
+        auto r = fixture::MakeItem<ItemRec8800000>(id);
+        r.sexLimit = type;
+        r.d1 = sub;
+        r.d3 = mark;
+        w.items.cat11.Append(r);
+    }
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    CGUIDialog* learned = Window(18621);
+    ASSERT_TRUE(learned->AddSlot(18622, 0, 0, 0, 20, 20, true));
+    learned->GetSlot(18622)->SetSlot(8845101, 0, 0);
+    struct Case {
+        int32_t id;
+        int box;  // 0: the notice 1074093
+    };
+    // The learned sub-type 3 refuses 3 and asks for 5; a book of another type always asks.
+    for (const Case& c : {Case{8845101, 0}, Case{8845102, 37616}, Case{8845103, 37616}}) {
+        SCOPED_TRACE(c.id);
+        fixture::ResetMessageBox();
+        g_ItemUseRemembered.nCell = -1;
+        Put(3, 6, c.id);
+        RightClick(6);
+        if (c.box) {
+            EXPECT_TRUE(fixture::MessageBoxShows(c.box));
+            EXPECT_EQ(g_ItemUseRemembered.nCell, 6);
+        } else {
+            EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1074093));
+            EXPECT_EQ(g_ItemUseRemembered.nCell, -1);
+        }
+    }
+    fixture::ResetMessageBox();
+    Put(3, 6, 8845104);
+    RightClick(6);
+    EXPECT_FALSE(fixture::MessageBoxShows(37616)) << "an unmarked record is no book";
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
 TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
