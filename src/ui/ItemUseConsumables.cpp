@@ -545,23 +545,6 @@ bool BuffAllows(int32_t id) {
     return true;
 }
 
-// The value after the class value that marks a skill book's record.
-constexpr uint32_t kSkillBookMark = 17009;
-constexpr int kLearnedBookType = 47;
-
-// Whether the list of dialog 18621 already holds a type-47 book whose sub-type is not below
-// subType.
-bool LearnedBookAtLeast(uint32_t subType) {
-    CGUIDialog* d = FindGameDialog(18621);
-    for (int k = 18622; d; ++k) {
-        const CGUISlot* s = d->GetSlot(k);
-        if (!s) break;
-        const ItemRec8800000* r = g_ItemManager.FindItem8800000(s->m_nShownId);
-        if (r && r->sexLimit == kLearnedBookType && r->d1 >= subType) return true;
-    }
-    return false;
-}
-
 // Skill books: a type-47 book is refused while an equal or better one is learned, else it asks.
 // True when the record marks a book.
 bool UseBook(const ItemRec8800000& rec, int cell) {

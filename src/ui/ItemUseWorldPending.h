@@ -20,6 +20,9 @@ struct ItemUseWorldPending {
     // TODO(game): the four signed value cells A-D of the local player state that the scroll
     // and token rules read.
     int8_t acValueCell[4] = {};
+    // TODO(game): the local player state's book value cell that the double click's book rule
+    // reads.
+    int32_t nBookValueCell = 0;
     // TODO(game): the storage tabs' unlock flags (tab 0 always usable).
     bool abStorageUnlocked[4] = {true, false, false, false};
     void Clear() { *this = ItemUseWorldPending(); }

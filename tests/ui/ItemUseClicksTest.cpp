@@ -175,8 +175,29 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
-                                                              1020090, 1045010, 1074093}),
+                                                              1020090, 1045010, 1074093, 1022004, 1140372}),
                                       {}};
+    // Three books, a type-47 item that is no book and two level-gated books, with the first
+    // book learned in the list of dialog 18621.
+    void LoadBooks() {
+        fixture::ItemFileWriter w;
+        // (id, type, sub-type, the value after the class value)
+        for (const auto& [id, type, sub, mark] : std::vector<std::tuple<int32_t, uint8_t, uint32_t, uint32_t>>{
+                 {8845101, 47, 3, 17009}, {8845102, 47, 5, 17009}, {8845103, 12, 0, 17009}, {8845104, 47, 1, 0},
+                 {8845105, 47, 2, 17009}, {8846413, 12, 0, 17009}, {8846418, 12, 0, 17009}}) {
+            auto r = fixture::MakeItem<ItemRec8800000>(id);
+            r.sexLimit = type;
+            r.d1 = sub;
+            r.d3 = mark;
+            w.items.cat11.Append(r);
+        }
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        CGUIDialog* learned = Window(18621);
+        ASSERT_TRUE(learned->AddSlot(18622, 0, 0, 0, 20, 20, true));
+        learned->GetSlot(18622)->SetSlot(8845101, 0, 0);
+    }
+
     fixture::ListSounds m_sounds;
     std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
 };
@@ -378,22 +399,7 @@ TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
 }
 
 TEST_F(ItemUseClicks, ABookAsksToBeLearnedUnlessAnEqualOneIsLearned) {
-    fixture::ItemFileWriter w;
-    // (id, type, sub-type, the value after the class value): three books and a type-47 item
-    // that is no book.
-    for (const auto& [id, type, sub, mark] : std::vector<std::tuple<int32_t, uint8_t, uint32_t, uint32_t>>{
-             {8845101, 47, 3, 17009}, {8845102, 47, 5, 17009}, {8845103, 12, 0, 17009}, {8845104, 47, 1, 0}}) {
-        auto r = fixture::MakeItem<ItemRec8800000>(id);
-        r.sexLimit = type;
-        r.d1 = sub;
-        r.d3 = mark;
-        w.items.cat11.Append(r);
-    }
-    const auto bytes = w.Plain();
-    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
-    CGUIDialog* learned = Window(18621);
-    ASSERT_TRUE(learned->AddSlot(18622, 0, 0, 0, 20, 20, true));
-    learned->GetSlot(18622)->SetSlot(8845101, 0, 0);
+    LoadBooks();
     struct Case {
         int32_t id;
         int box;  // 0: the notice 1074093
@@ -728,6 +734,38 @@ TEST_F(ItemUseClicks, ThePreviewGridNamesItsEntryAndForgetsCellsPastItsList) {
     EXPECT_EQ(std::u16string(name->GetText()), u"Small potion");
     g_nPreviewGridCount = 0;
     g_anPreviewGridIds[0] = 0;
+}
+
+TEST_F(ItemUseClicks, ADoubleClickedBookIsHeldBackByTheLearnedOneAndByLevel) {
+    LoadBooks();
+    m_inv->SelectTab(2);
+    struct Case {
+        int32_t id;
+        int level, bookCell, usePage;
+        int notice;  // a one-button text, or 0
+        bool asks;   // the confirmation 37616
+    };
+    const Case cases[] = {
+        {8845105, 50, 1, 3, 1074093, false},  // a learned sub-type 3 holds back a 2
+        {8845105, 50, 0, 3, 0, true},         // unless the book value cell is empty
+        {8845102, 50, 1, 3, 0, true},         // a better book asks
+        {8846413, 19, 0, 3, 1022004, false},  {8846413, 20, 0, 3, 0, false},
+        {8846418, 109, 0, 3, 1140372, false}, {8845103, 50, 0, -1, 0, false},
+        {8845103, 50, 0, 3, 0, true},         {8845104, 50, 0, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
+        fixture::ResetMessageBox();
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        g_ItemUseWorldPending.nBookValueCell = c.bookCell;
+        g_nUsePage = c.usePage;
+        Put(3, 7, c.id);
+        DoubleClick(7);
+        EXPECT_EQ(fixture::MessageBoxShows(37616), c.asks);
+        if (c.notice) EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.notice));
+        if (!c.notice && !c.asks) EXPECT_FALSE(fixture::MessageBoxShows(31102));
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
 TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {
