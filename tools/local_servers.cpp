@@ -151,10 +151,12 @@ int main(int argc, char** argv) {
     otherWorn.hair = other.items[1];
     otherWorn.eye = other.items[2];
     road.others.push_back(second.Entry(otherWorn));
-    fixture::SampleInventoryServer inventory;  // a move is answered with the page it changed
     // Item use: potions and ammunition on page 3, the storage key 8950602 on page 4 and the
     // storage contents; uses, the ammunition choice and storage transfers are answered.
     fixture::SampleItemUseServer itemUse;
+    // A move is answered with the page it changed: the item-use server's page 3, so a move
+    // keeps the potions and the ammunition.
+    fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot());
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);

@@ -24,6 +24,8 @@ inline int ItemPoints(const _ITEM_INFO& r) { return inven_fields::At<int16_t>(r,
 inline bool ItemNoMove(const _ITEM_INFO& r) { return inven_fields::At<uint8_t>(r, 38) != 0; }
 inline int ItemCount(const _ITEM_INFO& r) { return inven_fields::At<int16_t>(r, 40); }
 inline int ItemLifeValue(const _ITEM_INFO& r) { return inven_fields::At<int32_t>(r, 44); }
+// The same 32 bits read by class: charges, a required count, or a number the server keeps.
+inline int ItemValue(const _ITEM_INFO& r) { return ItemLifeValue(r); }
 inline int ItemStateFlag(const _ITEM_INFO& r) { return inven_fields::At<int16_t>(r, 52); }
 inline int ItemCondition(const _ITEM_INFO& r) { return inven_fields::At<int32_t>(r, 76); }
 inline int ItemSlotState(const _ITEM_INFO& r) { return inven_fields::At<uint8_t>(r, 108); }

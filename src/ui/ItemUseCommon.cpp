@@ -134,4 +134,15 @@ bool FixedGrade(int32_t id) {
                       7910255});
 }
 
+bool LearnedBookAtLeast(uint32_t subType) {
+    CGUIDialog* d = FindGameDialog(18621);
+    for (int k = 18622; d; ++k) {
+        const CGUISlot* s = d->GetSlot(k);
+        if (!s) break;
+        const ItemRec8800000* r = g_ItemManager.FindItem8800000(s->m_nShownId);
+        if (r && r->sexLimit == kLearnedBookType && r->d1 >= subType) return true;
+    }
+    return false;
+}
+
 }  // namespace itemuse

@@ -82,4 +82,11 @@ bool TopGrade(int32_t id);
 bool LockedEquipment(int32_t id, bool extended);
 bool FixedGrade(int32_t id);
 
+// Skill books: the item-table record's value after its class value marks one.
+constexpr uint32_t kSkillBookMark = 17009;
+constexpr int kLearnedBookType = 47;
+// Whether the list of dialog 18621 already holds a type-47 book whose sub-type is not below
+// subType.
+bool LearnedBookAtLeast(uint32_t subType);
+
 }  // namespace itemuse

@@ -400,6 +400,17 @@ bool OwnBoxItem(int32_t id, int cell) {
         }
         return AskRemembered(19040, 1074426, cell), true;
     }
+    if (id == 8890155) {
+        // The counted box opens where the open-field test holds; a box without its value asks
+        // first.
+        if (!g_QuickSlotFeaturesPending.bMapTestA) return true;
+        if (ItemValue(Rec(3, cell)) == 0) return AskRemembered(16039, 1045010, cell), true;
+        PKT_CS_633 r;
+        r.Init();
+        r.Set<uint8_t>(12, static_cast<uint8_t>(cell));
+        g_FieldServer.SendReq633(r.Data());
+        return true;
+    }
     if (id == 8890162) {
         const int count = ItemCount(Rec(3, cell));
         Remember(37851, cell);
@@ -534,6 +545,15 @@ bool BuffAllows(int32_t id) {
     return true;
 }
 
+// Skill books: a type-47 book is refused while an equal or better one is learned, else it asks.
+// True when the record marks a book.
+bool UseBook(const ItemRec8800000& rec, int cell) {
+    if (rec.d3 != kSkillBookMark) return false;
+    if (rec.sexLimit == kLearnedBookType && LearnedBookAtLeast(rec.d1)) return NoticeBox(1074093), true;
+    AskRemembered(37616, 1074100, cell);
+    return true;
+}
+
 // Step twenty-one: the items with the item table's cooldown flag.
 void UseCooldownItem(int32_t id, int cell) {
     if (CooldownPotion(id)) {
@@ -637,6 +657,7 @@ bool UseConsumableByRightClick(int cell) {
     if (OwnBoxItem(id, cell)) return false;
     if (type == 26) return UseType26(cell), false;
     if (ActAtOnce(id, cell)) return false;
+    if (UseBook(*rec, cell)) return false;
     if (rec->b4) UseCooldownItem(id, cell);
     return false;
 }

@@ -3,6 +3,7 @@
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
+#include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
@@ -16,6 +17,7 @@
 #include "platform/WinRect.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
+#include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenDragDrop.h"
 #include "ui/InvenGridCommon.h"
@@ -71,6 +73,43 @@ bool RegisteredInPetWindow(int cell) {
     if (!IsWindowModeOpen(500005)) return false;
     return Holds(kSlot1, itemuse::Slot(kSlot1) ? itemuse::Slot(kSlot1)->m_nSourcePage : -1, cell) ||
            Holds(kSlot2, itemuse::Slot(kSlot2) ? itemuse::Slot(kSlot2)->m_nSourcePage : -1, cell);
+}
+
+// A skill book on the consumables page (not locked): refused while an equal or better type-47
+// book is learned, held back below its level, else it asks to be learned.
+void UseBookByDoubleClick(int32_t id, int cell) {
+    const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
+    if (!rec || rec->d3 != kSkillBookMark || ItemNoMove(Rec(3, cell))) return;
+    if (g_ItemUseWorldPending.nBookValueCell > 0 && rec->sexLimit == kLearnedBookType && LearnedBookAtLeast(rec->d1))
+        return inven::Notice(1074093);
+    g_ItemUseRemembered.nCell = cell;
+    struct Gate {
+        int32_t id;
+        int atMost, text;
+    };
+    static constexpr Gate kGates[] = {{8846412, 9, 1022097}, {8846413, 19, 1022004}, {8846414, 39, 1022200},
+                                      {8846415, 59, 1022008}, {8846416, 79, 1140278}};
+    const int level = g_MyInfoState.m_byLevel;
+    for (const Gate& g : kGates)
+        if (g.id == id) {
+            if (level <= g.atMost) inven::Notice(g.text);
+            return;
+        }
+    if (id == 8846417 || id == 8846418) {
+        const int need = id == 8846417 ? 100 : 110;
+        if (level < need) {
+            char16_t text[256];
+            FormatWithInts(text, 256, GetStringText(1140372), &need, 1);
+            ShowMessageBox(text, 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+        }
+        return;
+    }
+    if (id == 8890150) return g_MyStage.ShowItemAgeNotice(g_MyStage.GetItemDaysElapsed(cell));
+    if (id == 8847020) return g_MyStage.ShowItemAgeNotice2(g_MyStage.GetItemDaysElapsed(cell));
+    if (g_nUsePage != -1) {
+        g_ItemUseRemembered.nKind = 37616;
+        Ask(37616, 1074100);
+    }
 }
 
 bool Equip(int t, int cell) {
@@ -183,6 +222,7 @@ bool InvenGridDoubleClick(CGUIInvenListBox& grid, int x, int y) {
     if (t == 3 || t == 4) {
         if (t == 3 && inven::Visible(24000)) return true;
         const int32_t id = Rec(t, cell).nItemID;
+        if (t == 3) UseBookByDoubleClick(id, cell);
         if (t == 3 && (id == 8849048 || id == 8849049) && g_ItemManager.FindItem8800000(id)) {
             g_ItemUseRemembered.nKind = 70899;
             g_ItemUseRemembered.nCell = cell;

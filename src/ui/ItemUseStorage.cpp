@@ -44,7 +44,8 @@ constexpr int kStorage = 24000, kStorageSlots = 40;
 
 const _ITEM_INFO* StorageRecord(int tab, int slot) {
     if (tab < 0 || tab > 3 || slot < 0 || slot >= kStorageSlots) return nullptr;
-    return &g_MyInfoState.m_aStorage[tab][slot];
+    // The window's second mode shows, and moves, the second storage's records.
+    return g_bSecondStorage ? &g_aSecondStorage[tab][slot] : &g_MyInfoState.m_aStorage[tab][slot];
 }
 
 bool TabLocked(int tab) { return tab >= 1 && tab <= 3 && !g_ItemUseWorldPending.abStorageUnlocked[tab]; }

@@ -2,3 +2,6 @@
 #include "ui/ItemUseWorldPending.h"
 
 ItemUseWorldPending g_ItemUseWorldPending;
+
+uint8_t g_bSecondStorage = 0;
+_ITEM_INFO g_aSecondStorage[4][40];

@@ -4,6 +4,8 @@
 // flags the quick slots read already (team match, war fields, riding) are read from there.
 #include <cstdint>
 
+#include "data/ItemInfo.h"
+
 struct ItemUseWorldPending {
     bool bChaosWarRunning = false;        // the Vaded Ezo war runs
     bool bServerWarRunning = false;       // the Duder Avoruv Eva war runs
@@ -18,8 +20,16 @@ struct ItemUseWorldPending {
     // TODO(game): the four signed value cells A-D of the local player state that the scroll
     // and token rules read.
     int8_t acValueCell[4] = {};
+    // TODO(game): the local player state's book value cell that the double click's book rule
+    // reads.
+    int32_t nBookValueCell = 0;
     // TODO(game): the storage tabs' unlock flags (tab 0 always usable).
     bool abStorageUnlocked[4] = {true, false, false, false};
     void Clear() { *this = ItemUseWorldPending(); }
 };
 extern ItemUseWorldPending g_ItemUseWorldPending;
+
+// TODO(protocol): the storage window's second mode; the message that carries those contents
+// sets the flag and fills the four tabs, and closing the window clears it.
+extern uint8_t g_bSecondStorage;
+extern _ITEM_INFO g_aSecondStorage[4][40];

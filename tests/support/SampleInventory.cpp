@@ -44,10 +44,12 @@ void ScopedInventoryWindow::SelectTab(int index) {
         if (CGUIRadioButton* r = Tab(i)) r->m_bChecked = i == index;
 }
 
-SampleInventoryServer::SampleInventoryServer() {
+SampleInventoryServer::SampleInventoryServer() : m_page3(m_ownPage3) {
     m_page3[0] = {8820001, 20};
     m_page3[1] = {8810001, 5};
 }
+
+SampleInventoryServer::SampleInventoryServer(SampleItemPage& page3, int8_t* ammoSlot) : m_page3(page3), m_ammoSlot(ammoSlot) {}
 
 int SampleInventoryServer::AnswerMoves(LoopbackFieldPeer& peer) {
     const std::vector<ClientRequest> all = peer.Requests();
@@ -59,9 +61,16 @@ int SampleInventoryServer::AnswerMoves(LoopbackFieldPeer& peer) {
         // Only moves inside page 3 are kept by this server; a cell outside the page is refused.
         if (srcPage != 3 || dstPage != 3 || srcSlot >= 72 || dstSlot >= 72) continue;
         std::swap(m_page3[srcSlot], m_page3[dstSlot]);
+        int8_t ammo = -1;
+        if (m_ammoSlot) {
+            if (*m_ammoSlot == srcSlot) *m_ammoSlot = static_cast<int8_t>(dstSlot);
+            else if (*m_ammoSlot == dstSlot) *m_ammoSlot = static_cast<int8_t>(srcSlot);
+            ammo = *m_ammoSlot;
+        }
         RecordBodyWriter page = ItemPageMessage(104);
         for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
-        page.Put<int8_t>(1092, -1);  // no ammunition chosen
+        // The ammunition place: page 3 and the cell, or none.
+        page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
         if (peer.SendMessage(GamePacket(104, page.Bytes()), true)) ++answered;
     }
     return answered;

@@ -33,21 +33,33 @@ private:
 
 class LoopbackFieldPeer;
 
-// The local field server's side of item moves on the consumables page: page 3 as the sample
-// pages send it (two potions in cells 0 and 1); each move request within the page that arrived
-// since the last call swaps two cells and is answered with the page message (104).
+// One cell of a sample item page: the item id and its stack count.
+struct SampleItemCell {
+    int32_t id = 0;
+    int16_t count = 0;
+};
+using SampleItemPage = std::array<SampleItemCell, 72>;
+
+// The local field server's side of item moves on the consumables page: each move request within
+// the page that arrived since the last call swaps two cells and is answered with the page
+// message (104).
 class SampleInventoryServer {
 public:
+    // Its own page 3 as the sample pages send it (two potions in cells 0 and 1).
     SampleInventoryServer();
+    // Moves change a page 3 that another sample server keeps (and outlives this one), so its
+    // cells survive a move; the chosen ammunition cell, when given, is answered and follows
+    // its item.
+    explicit SampleInventoryServer(SampleItemPage& page3, int8_t* ammoSlot = nullptr);
+    SampleInventoryServer(const SampleInventoryServer&) = delete;
+    SampleInventoryServer& operator=(const SampleInventoryServer&) = delete;
     // Answers the moves among the peer's requests not seen yet; the number answered.
     int AnswerMoves(LoopbackFieldPeer& peer);
 
 private:
-    struct Cell {
-        int32_t id = 0;
-        int16_t count = 0;
-    };
-    std::array<Cell, 72> m_page3{};
+    SampleItemPage m_ownPage3{};
+    SampleItemPage& m_page3;
+    int8_t* m_ammoSlot = nullptr;
     size_t m_seen = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "support/SampleInventory.h"
+
 namespace fixture {
 
 class LoopbackFieldPeer;
@@ -21,19 +23,21 @@ public:
     // Answers the requests not seen yet; the number answered.
     int AnswerRequests(LoopbackFieldPeer& peer);
 
-    struct Cell {
-        int32_t id = 0;
-        int16_t count = 0;
-    };
+    using Cell = SampleItemCell;
     const Cell& Page(int page, int slot) const { return m_pages.at(static_cast<size_t>(page - 1)).at(static_cast<size_t>(slot)); }
     const Cell& Storage(int tab, int slot) const { return m_storage.at(static_cast<size_t>(tab)).at(static_cast<size_t>(slot)); }
+
+    // The consumables page and the chosen ammunition cell, for the move server to keep the same
+    // page (SampleInventoryServer (Page3(), &AmmoSlot())).
+    SampleItemPage& Page3() { return m_pages[2]; }
+    int8_t& AmmoSlot() { return m_ammoSlot; }
 
 private:
     bool SendPage(LoopbackFieldPeer& peer, int page) const;
     bool SendStorage(LoopbackFieldPeer& peer, int tab) const;
     Cell& At(int page, int slot) { return m_pages.at(static_cast<size_t>(page - 1)).at(static_cast<size_t>(slot)); }
 
-    std::array<std::array<Cell, 72>, 5> m_pages{};
+    std::array<SampleItemPage, 5> m_pages{};
     std::array<std::array<Cell, 40>, 4> m_storage{};
     int8_t m_ammoSlot = -1;
     size_t m_seen = 0;

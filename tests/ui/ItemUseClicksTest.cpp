@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ItemRef.h"
@@ -50,6 +51,12 @@ void SetAt(_ITEM_INFO& r, size_t offset, T v) {
     std::memcpy(reinterpret_cast<uint8_t*>(&r) + offset, &v, sizeof v);
 }
 
+void ResetSecondStorage() {
+    g_bSecondStorage = 0;
+    for (auto& tab : g_aSecondStorage)
+        for (auto& r : tab) r.Clear();
+}
+
 class ItemUseClicks : public fixture::GuiHarness {
 protected:
     void SetUp() override {
@@ -61,6 +68,7 @@ protected:
         ResetItemUseState();
         g_ItemUseDataPending.Clear();
         g_ItemUseWorldPending.Clear();
+        ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_InvenGridStatePending.Clear();
         for (auto& r : g_InvenGridStatePending.aTradeOffer) r = InvenCellRefPending();
@@ -84,6 +92,7 @@ protected:
         g_PendingUseItem.Reset();
         g_InvenGridStatePending.Clear();
         g_ItemUseWorldPending.Clear();
+        ResetSecondStorage();
         g_ItemUseDataPending.Clear();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
@@ -166,8 +175,29 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
-                                                              1020090}),
+                                                              1020090, 1045010, 1074093, 1022004, 1140372}),
                                       {}};
+    // Three books, a type-47 item that is no book and two level-gated books, with the first
+    // book learned in the list of dialog 18621.
+    void LoadBooks() {
+        fixture::ItemFileWriter w;
+        // (id, type, sub-type, the value after the class value)
+        for (const auto& [id, type, sub, mark] : std::vector<std::tuple<int32_t, uint8_t, uint32_t, uint32_t>>{
+                 {8845101, 47, 3, 17009}, {8845102, 47, 5, 17009}, {8845103, 12, 0, 17009}, {8845104, 47, 1, 0},
+                 {8845105, 47, 2, 17009}, {8846413, 12, 0, 17009}, {8846418, 12, 0, 17009}}) {
+            auto r = fixture::MakeItem<ItemRec8800000>(id);
+            r.sexLimit = type;
+            r.d1 = sub;
+            r.d3 = mark;
+            w.items.cat11.Append(r);
+        }
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        CGUIDialog* learned = Window(18621);
+        ASSERT_TRUE(learned->AddSlot(18622, 0, 0, 0, 20, 20, true));
+        learned->GetSlot(18622)->SetSlot(8845101, 0, 0);
+    }
+
     fixture::ListSounds m_sounds;
     std::unique_ptr<fixture::ScopedInventoryWindow> m_inv;
 };
@@ -368,6 +398,34 @@ TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
     EXPECT_EQ(g_ItemUseRemembered.nCell, 8);
 }
 
+TEST_F(ItemUseClicks, ABookAsksToBeLearnedUnlessAnEqualOneIsLearned) {
+    LoadBooks();
+    struct Case {
+        int32_t id;
+        int box;  // 0: the notice 1074093
+    };
+    // The learned sub-type 3 refuses 3 and asks for 5; a book of another type always asks.
+    for (const Case& c : {Case{8845101, 0}, Case{8845102, 37616}, Case{8845103, 37616}}) {
+        SCOPED_TRACE(c.id);
+        fixture::ResetMessageBox();
+        g_ItemUseRemembered.nCell = -1;
+        Put(3, 6, c.id);
+        RightClick(6);
+        if (c.box) {
+            EXPECT_TRUE(fixture::MessageBoxShows(c.box));
+            EXPECT_EQ(g_ItemUseRemembered.nCell, 6);
+        } else {
+            EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1074093));
+            EXPECT_EQ(g_ItemUseRemembered.nCell, -1);
+        }
+    }
+    fixture::ResetMessageBox();
+    Put(3, 6, 8845104);
+    RightClick(6);
+    EXPECT_FALSE(fixture::MessageBoxShows(37616)) << "an unmarked record is no book";
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
 TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
     keyfix::LoadItemRows({{8842001, 20}});
     CGUIDialog* shout = Window(24301);
@@ -437,6 +495,30 @@ TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
     EXPECT_TRUE(list->m_bVisible);
     EXPECT_EQ(g_ItemUseRemembered.nCell, 1);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TheCountedBoxOpensWithItsValueAndAsksWithoutIt) {
+    keyfix::LoadItemRows({{8890155, 0}});
+    _ITEM_INFO& box = Put(3, 9, 8890155);
+    // Without its value the box asks first and remembers its cell.
+    RightClick(9);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    EXPECT_TRUE(fixture::MessageBoxShows(16039));
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 9);
+
+    fixture::ResetMessageBox();
+    SetAt<int32_t>(box, 44, 3);
+    g_QuickSlotFeaturesPending.bMapTestA = false;
+    RightClick(9);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "nothing on an event field";
+    EXPECT_FALSE(fixture::MessageBoxShows(16039));
+
+    g_QuickSlotFeaturesPending.bMapTestA = true;
+    RightClick(9);
+    ASSERT_EQ(SentIds(), std::vector<int>({633}));
+    EXPECT_EQ(g_FieldServer.m_Sent[0].size(), 16u);
+    EXPECT_EQ(Body(0), Bytes({9, 0, 0, 0}));
+    EXPECT_FALSE(fixture::MessageBoxShows(16039));
 }
 
 TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
@@ -512,6 +594,35 @@ TEST_F(ItemUseClicks, WithdrawalsNeedRoomOnTheItemsPageAndMovesStayOnOneTab) {
     LeftClick(9, storage);
     ASSERT_EQ(SentIds(), std::vector<int>({176}));
     EXPECT_EQ(Body(0), Bytes({0, 3, 0, 9, 1, 0, 0, 0}));
+}
+
+TEST_F(ItemUseClicks, TheSecondStorageModeMovesTheSecondStoragesRecords) {
+    CGUIInvenListBox* storage = Storage();
+    g_bSecondStorage = 1;
+    g_aSecondStorage[0][0].nItemID = g_aSecondStorage[0][1].nItemID = 8010001;
+    g_aSecondStorage[0][3].nItemID = 8010011;
+    g_aSecondStorage[0][3].sCount = 1;
+    m_inv->SelectTab(0);
+    Put(1, 5, 8010011);
+    // The first storage is empty: the deposit takes the second's first empty slot.
+    RightClick(5);
+    ASSERT_EQ(SentIds(), std::vector<int>({172}));
+    EXPECT_EQ(Body(0), Bytes({1, 0, 5, 0, 0, 0, 2, 0, 1, 0, 0, 0}));
+
+    // The withdrawal finds the second storage's weapon where the first holds nothing.
+    g_FieldServer.m_Sent.clear();
+    g_HeldItem.Reset();
+    RightClick(3, storage);
+    ASSERT_EQ(SentIds(), std::vector<int>({173}));
+    EXPECT_EQ(Body(0), Bytes({0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
+
+    // Out of that mode the same cell is the first storage's empty one.
+    g_FieldServer.m_Sent.clear();
+    g_HeldItem.Reset();
+    g_ChosenItem.Reset();
+    g_bSecondStorage = 0;
+    RightClick(3, storage);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
 TEST_F(ItemUseClicks, TheTradeOfferTakesWholeItemsAndAsksTheCountOfStacks) {
@@ -623,6 +734,38 @@ TEST_F(ItemUseClicks, ThePreviewGridNamesItsEntryAndForgetsCellsPastItsList) {
     EXPECT_EQ(std::u16string(name->GetText()), u"Small potion");
     g_nPreviewGridCount = 0;
     g_anPreviewGridIds[0] = 0;
+}
+
+TEST_F(ItemUseClicks, ADoubleClickedBookIsHeldBackByTheLearnedOneAndByLevel) {
+    LoadBooks();
+    m_inv->SelectTab(2);
+    struct Case {
+        int32_t id;
+        int level, bookCell, usePage;
+        int notice;  // a one-button text, or 0
+        bool asks;   // the confirmation 37616
+    };
+    const Case cases[] = {
+        {8845105, 50, 1, 3, 1074093, false},  // a learned sub-type 3 holds back a 2
+        {8845105, 50, 0, 3, 0, true},         // unless the book value cell is empty
+        {8845102, 50, 1, 3, 0, true},         // a better book asks
+        {8846413, 19, 0, 3, 1022004, false},  {8846413, 20, 0, 3, 0, false},
+        {8846418, 109, 0, 3, 1140372, false}, {8845103, 50, 0, -1, 0, false},
+        {8845103, 50, 0, 3, 0, true},         {8845104, 50, 0, 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
+        fixture::ResetMessageBox();
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        g_ItemUseWorldPending.nBookValueCell = c.bookCell;
+        g_nUsePage = c.usePage;
+        Put(3, 7, c.id);
+        DoubleClick(7);
+        EXPECT_EQ(fixture::MessageBoxShows(37616), c.asks);
+        if (c.notice) EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.notice));
+        if (!c.notice && !c.asks) EXPECT_FALSE(fixture::MessageBoxShows(31102));
+    }
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
 TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {

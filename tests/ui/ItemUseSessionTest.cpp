@@ -188,6 +188,43 @@ TEST_F(ItemUseSession, AmmunitionIsChosenOnceForTheWornWeapon) {
     EXPECT_EQ(Id(sent[1]), 111);
 }
 
+TEST_F(ItemUseSession, AMovedAmmunitionStackStaysChosenAndThePotionsStay) {
+    // The move server keeps the same page 3 as the item-use server.
+    fixture::SampleInventoryServer moves(m_server.Page3(), &m_server.AmmoSlot());
+    g_MyInfoState.m_aEquip[0].nItemID = 8040000;
+    Mark();
+    RightClick(3);
+    ASSERT_EQ(Sent(1).size(), 1u);
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_cAmmoSlot == 3; }, 3000));
+
+    // The ammunition picked up and put down in cell 7.
+    Mark();
+    CGUIInvenListBox* g = m_inv->Grid();
+    g->HandleMouse(513, X(g, 3), Y(g, 3), 0, 0);
+    g->HandleMouse(513, X(g, 7), Y(g, 7), 0, 0);
+    std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 108);
+    EXPECT_EQ(moves.AnswerMoves(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][7].nItemID == 8880011; }, 3000));
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][7].sCount, 100);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][3].nItemID, 0);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][2].nItemID, 8800001) << "the potions are still there";
+    EXPECT_EQ(g_MyInfoState.m_cAmmoSlot, 7) << "the choice follows the stack";
+
+    // A potion drunk afterwards is answered with the moved page.
+    g_HeldItem.Reset();
+    Mark();
+    RightClick(2);
+    ASSERT_EQ(Sent(1).size(), 1u);
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][2].sCount == 4; }, 3000));
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][7].nItemID, 8880011);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][3].nItemID, 0);
+    EXPECT_EQ(g_MyInfoState.m_cAmmoSlot, 7);
+}
+
 TEST_F(ItemUseSession, APositionItemSendsThePlaceOnceUntilItsCooldownEnds) {
     keyfix::LoadItemRows({{8860500, 17, 3}});
     g_MyInfoState.m_aInven[2][5].nItemID = 8860500;
