@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "game/MyInfoState.h"
+#include "net/PacketRecords.h"
+#include "stage/HudKeysPending.h"
+#include "ui/GameLookups.h"
 #include "protocol/MessengerCommunity.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -123,6 +126,40 @@ TEST_F(NpcItemAnswers, TheRegistrationItemIsUsedFromItsFirstMovableSlotUntilTheT
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"Registered twelve times.");
     EXPECT_TRUE(Uses(0).empty());
+}
+
+TEST_F(NpcItemAnswers, TheChosenRewardBoxNeedsRoomForWhatItHolds) {
+    StartField();
+    RewardChoicePending& reward = g_RewardChoiceA;
+    const RewardChoicePending kept = reward;
+    ASSERT_TRUE(InitRecord(302, reward.abRequest, sizeof reward.abRequest));
+    reward.abRequest[12] = 4;
+    const Bytes request(reward.abRequest, reward.abRequest + 16);
+    const int slots = std::min(GetInvenSlotCount(2), MyInfoState::kInvenSlots);
+    ASSERT_GT(slots, 0);
+    struct Case {
+        bool window;
+        int32_t item;
+        bool full, sent;
+    } cases[] = {
+        {true, 9150000, true, false},  {true, 9150000, false, true}, {true, 9010000, true, false},
+        {true, 9209999, true, false},  {true, 9210000, true, true},  {true, 9009999, true, true},
+        {false, 9150000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.item << (c.window ? " in the list" : " without a list") << (c.full ? ", full" : ""));
+        for (int i = 0; i < slots; ++i) Hold(2, i, c.full ? 8010001 : 0);
+        reward.bWindow = c.window;
+        reward.nItemId = c.item;
+        Mark();
+        fixture::ResetMessageBox();
+        Answer(37703, 37704);
+        const std::vector<Bytes> sent = SentOf(302, c.sent ? 1 : 0);
+        EXPECT_EQ(sent, c.sent ? std::vector<Bytes>{request} : std::vector<Bytes>{});
+        // The question closed; only the refusal's notice shows.
+        EXPECT_EQ(g_MessageBoxDialog.IsVisible(), !c.sent);
+    }
+    reward = kept;
 }
 
 TEST_F(NpcItemAnswers, TheRelayedProposalIsAnsweredWithTheKeptNameOnce) {

@@ -26,6 +26,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameLookups.h"
+#include "stage/HudKeysPending.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
@@ -159,6 +160,13 @@ void UseRegistrationItem(CGUIControl*& control) {
     if (g_MessageBoxDialog.IsVisible()) HideControlDialog(control);
 }
 
+// The reward of the chosen row, or the kept request at once with no reward list open.
+void TakeChosenReward(CGUIControl*& control) {
+    CloseControlDialog(control);
+    const RewardChoicePending& reward = g_RewardChoiceA;
+    SendRewardRequest(reward.bWindow ? reward.nItemId : 0, reward.abRequest);
+}
+
 // The answer to a relayed proposal, with the proposer's name, which is not kept for another.
 void AnswerRelayedProposal(int answer, CGUIControl*& control) {
     char16_t (&name)[20] = g_MessengerServer.Community().m_szProposer3919;
@@ -227,6 +235,7 @@ bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
         SetGameExit(1);
         return true;
     }
+    case 37704: TakeChosenReward(control); return true;
     case 37938: UseRegistrationItem(control); return true;
     case 37965: AnswerRelayedProposal(0, control); return true;
     case 37966: AnswerRelayedProposal(1, control); return true;
