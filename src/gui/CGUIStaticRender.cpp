@@ -6,12 +6,18 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GuiGameHooks.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 
 bool CGUIStatic::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
 
 void CGUIStatic::Render() {
+    // A static the game draws by its id queues its text, which is drawn before the next control.
+    if (g_GuiGameHooks.drawStatic && g_GuiGameHooks.drawStatic(*this)) {
+        if (g_pFontManager) g_pFontManager->Flush();
+        return;
+    }
     if (m_pSprite && m_pDialog) m_pSprite->Draw(m_nButtonState, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
     // The caption (the message box's text): wrapped at the width, centred on the dialog and in the band.
     if (!m_szText[0] || !m_pDialog || !g_pFontManager || m_width <= 0) return;

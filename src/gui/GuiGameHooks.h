@@ -7,6 +7,7 @@
 class CGUIControl;
 class CGUIDialog;
 class CGUIListBoxTree;
+class CGUIStatic;
 
 struct GuiGameHooks {
     // GUI manager: a full-screen game window takes every mouse message (false: none does).
@@ -76,5 +77,8 @@ struct GuiGameHooks {
     // (nothing is inserted without the quest windows).
     void (*insertQuestWindowNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
     void (*insertTableQuestNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
+    // Statics: the game's own drawing of a static by its id; true when the id has one and it
+    // ran (false: the toolkit's sprite and caption drawing).
+    bool (*drawStatic)(CGUIStatic& s) = nullptr;
 };
 extern GuiGameHooks g_GuiGameHooks;

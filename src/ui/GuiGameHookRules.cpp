@@ -24,6 +24,7 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameLookups.h"
+#include "ui/InteractionWindowTexts.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
@@ -112,4 +113,5 @@ void RegisterGuiGameHooks() {
     h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
         return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
     };
+    h.drawStatic = DrawInteractionWindowText;
 }

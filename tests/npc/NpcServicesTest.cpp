@@ -25,6 +25,13 @@
 #include "ui/events/npc/ExchangeCount.h"
 #include "ui/events/npc/ServicePanel.h"
 #include "ui/events/WarpAnswers.h"
+#include "gui/GuiGameHooks.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
+#include "ui/DialogBuild.h"
+#include "ui/InteractionWindowTexts.h"
 
 namespace {
 
@@ -104,7 +111,9 @@ protected:
                                      {1042019, "Not while trading."},
                                      {1100119, "Warp?"},
                                      {1140080, "Anniversary"},
-                                     {1140180, "%s: %.1f%%"}},
+                                     {1140180, "%s: %.1f%%"},
+                                     {1080099, "Tempering"},
+                                     {300006, "Fee 500"}},
                                     {}};
 };
 
@@ -193,6 +202,137 @@ TEST_F(NpcServices, ThePanelOpensInItsModeBesideTheInventory) {
     Click(b);
     EXPECT_EQ(OpenMode(), 500040);
     EXPECT_EQ(SlotsShown(), 7);
+}
+
+// The service panel and the quantity window drawn through the device: the shown slots at their
+// mode's points, the texts at their own statics (not stacked on the window's centre), and the
+// quantity window's choices.
+class NpcServicesDrawn : public NpcServices {
+protected:
+    static constexpr uint32_t kSlotRgb = 0x30C030, kRadioRgb = 0x2040E0;
+    void SetUp() override {
+        NpcServices::SetUp();
+        ASSERT_TRUE(display.Ready());
+        g_GuiGameHooks.drawStatic = DrawInteractionWindowText;
+    }
+    void TearDown() override {
+        g_GuiGameHooks.drawStatic = nullptr;
+        for (int id = 800001; id <= 800007; ++id)
+            if (CGUISlot* s = g_Dialog800000.GetSlot(id)) s->m_pSprite = nullptr;
+        if (jSprite* radio = DialogSprite(u"Radio_Setting.spr")) radio->Clear();
+        NpcServices::TearDown();
+    }
+    void Draw(CGUIDialog& d) {
+        display.Device().Clear(0xFF000000u, 1.0f);
+        display.Device().BeginScene();
+        d.OnRender();
+        display.Device().EndScene();
+    }
+    uint16_t At(int x, int y) {
+        uint16_t p = 0;
+        display.Pixel(x, y, &p);
+        return p;
+    }
+    // The box of the pixels of a colour inside (and the count outside) a rectangle.
+    struct Lit {
+        int inside = 0, outside = 0, left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+    };
+    Lit Count(uint16_t colour, int x0, int y0, int x1, int y1) {
+        Lit l;
+        for (int y = 0; y < 768; ++y)
+            for (int x = 0; x < 1024; ++x) {
+                if (At(x, y) != colour) continue;
+                if (x < x0 || x >= x1 || y < y0 || y >= y1) {
+                    ++l.outside;
+                    continue;
+                }
+                ++l.inside;
+                l.left = std::min(l.left, x), l.right = std::max(l.right, x);
+                l.top = std::min(l.top, y), l.bottom = std::max(l.bottom, y);
+            }
+        return l;
+    }
+    fixture::TestDisplay display{1024, 768};
+    std::unique_ptr<jSprite> slotSprite = fixture::MakeSolidSprite({{34, 34, kSlotRgb}});
+};
+
+TEST_F(NpcServicesDrawn, ThePanelShowsItsSlotsAndPlacesItsTitleAndFeeLine) {
+    g_Dialog800000.SetSize(400, 340);
+    for (int id = 800001; id <= 800007; ++id) g_Dialog800000.GetSlot(id)->m_pSprite = slotSprite.get();
+    ClickNew(49042);
+    ASSERT_TRUE(g_Dialog800000.IsVisible());
+    ASSERT_EQ(OpenMode(), 500011);
+    Draw(g_Dialog800000);
+
+    // The three slots of the mode at its points, the four hidden ones nowhere.
+    const CWindowMode* mode = FindWindowMode(500011);
+    ASSERT_NE(mode, nullptr);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(At(300 + mode->m_aptSlot[i].x + 17, 150 + mode->m_aptSlot[i].y + 17), fixture::Rgb565(kSlotRgb)) << i;
+    EXPECT_EQ(Count(fixture::Rgb565(kSlotRgb), 0, 0, 1024, 768).inside, 3 * 34 * 34);
+
+    // The title left-aligned at its static (18, 43) two lower, the fee line centred on the
+    // panel at 314: white text there and nowhere else.
+    const uint16_t white = fixture::Rgb565(0xFFFFFF);
+    const Lit title = Count(white, 300 + 18, 150 + 45, 300 + 18 + 9 * 6, 150 + 45 + 14);
+    EXPECT_GT(title.inside, 0);
+    EXPECT_LE(title.left, 300 + 18 + 6);
+    const Lit fee = Count(white, 500 - 95, 150 + 314, 500 + 95, 150 + 314 + 16);
+    EXPECT_GT(fee.inside, 0);
+    EXPECT_NEAR((fee.left + fee.right) / 2.0, 500.0, 4.0);
+    EXPECT_EQ(title.outside, fee.inside) << "text outside the two lines";
+}
+
+TEST_F(NpcServicesDrawn, TheMiddleTextTurnsRedWhileTheMiddleSlotWaits) {
+    g_Dialog800000.SetSize(400, 340);
+    g_Dialog800000.SetLocation(300, 150);
+    g_Dialog800000.SetVisible(true);
+    for (CWindowMode* m : g_WindowModeList)
+        if (m) m->m_bOpen = 0;
+    ASSERT_NE(FindWindowMode(500015), nullptr);
+    FindWindowMode(500015)->m_bOpen = 1;
+    CGUIStatic* text = g_Dialog800000.GetStatic(800010);
+    ASSERT_NE(text, nullptr);
+    text->SetText(u"Waiting");
+    text->SetLocation(200, 100);
+    text->SetVisible(true);
+    g_Dialog800000.GetSlot(800001)->SetSlot(8010012, 1, 0);
+    g_Dialog800000.GetSlot(800003)->SetSlot(8010013, 1, 1);
+    const uint16_t red = fixture::Rgb565(0xFF0000), white = fixture::Rgb565(0xFFFFFF);
+    struct Case {
+        int middleIndex;
+        uint16_t colour, other;
+    };
+    for (const Case& c : {Case{-1, red, white}, Case{2, white, red}}) {
+        g_Dialog800000.GetSlot(800002)->SetSlot(c.middleIndex < 0 ? -1 : 8010014, 1, c.middleIndex);
+        Draw(g_Dialog800000);
+        const Lit lit = Count(c.colour, 500 - 110, 250, 500 + 110, 250 + 14);
+        EXPECT_GT(lit.inside, 0) << c.middleIndex;
+        EXPECT_EQ(Count(c.other, 0, 0, 0, 0).outside, 0) << c.middleIndex;
+    }
+    for (CWindowMode* m : g_WindowModeList)
+        if (m) m->m_bOpen = 0;
+    EXPECT_EQ(Count(red, 0, 0, 0, 0).outside, 0);
+    Draw(g_Dialog800000);
+    EXPECT_EQ(Count(red, 0, 0, 0, 0).outside + Count(white, 0, 0, 0, 0).outside, 0) << "no mode, no text";
+}
+
+TEST_F(NpcServicesDrawn, TheQuantityWindowShowsFiveChoicesForTenInOneStack) {
+    jSprite* radio = DialogSprite(u"Radio_Setting.spr");
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(fixture::FillSolidSprite(*radio, {{12, 12, kRadioRgb}, {12, 12, kRadioRgb}, {12, 12, kRadioRgb},
+                                                  {12, 12, kRadioRgb}, {12, 12, kRadioRgb}, {12, 12, kRadioRgb}}));
+    Hold(4, 0, 8990035, 12);
+    ClickNew(49018);
+    CGUIDialog& d = ExchangeCountDialog();
+    ASSERT_TRUE(d.IsVisible());
+    Draw(d);
+    for (int id = 24104; id <= 24108; ++id) {
+        CGUIControl* c = d.GetRadioButton(id);
+        ASSERT_NE(c, nullptr) << id;
+        EXPECT_EQ(At(d.m_x + c->m_x + 6, d.m_y + c->m_y + 6), fixture::Rgb565(kRadioRgb)) << id;
+    }
+    EXPECT_EQ(Count(fixture::Rgb565(kRadioRgb), 0, 0, 0, 0).outside, 5 * 12 * 12);
 }
 
 TEST_F(NpcServices, WarpQuestionsAndRequestsSentAtOnce) {

@@ -181,9 +181,7 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         CloseControlDialog(control);
         // A box of reward items needs room for what it holds.
         const RewardChoicePending& reward = g_RewardChoiceB;
-        const int item = reward.bWindow ? reward.nItemId : 0;
-        if (item >= 9010000 && item <= 9209999 && !HasInventorySpace(7)) break;
-        SendKeptRequest(reward.abRequest);
+        SendRewardRequest(reward.bWindow ? reward.nItemId : 0, reward.abRequest);
         break;
     }
     case 37546:

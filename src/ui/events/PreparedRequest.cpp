@@ -4,6 +4,7 @@
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
+#include "ui/GameChecks.h"
 
 PreparedRequest g_PreparedRequest;
 
@@ -30,4 +31,9 @@ bool SendKeptRequest(const uint8_t (&record)[16]) {
     }
     g_FieldServer.Send(record, sizeof record);
     return true;
+}
+
+bool SendRewardRequest(int rewardItem, const uint8_t (&record)[16]) {
+    if (rewardItem >= 9010000 && rewardItem <= 9209999 && !HasInventorySpace(7)) return false;
+    return SendKeptRequest(record);
 }

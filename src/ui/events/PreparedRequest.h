@@ -17,3 +17,6 @@ extern PreparedRequest g_PreparedRequest;
 // The same for any 16-byte record a question kept: sent when its header is whole and of its
 // kind, refused with a log line otherwise.
 bool SendKeptRequest(const uint8_t (&record)[16]);
+// A reward choice's kept record: a box of reward items (9010000-9209999) needs room on page 7
+// for what it holds; any other reward (0 with no reward list open) sends at once.
+bool SendRewardRequest(int rewardItem, const uint8_t (&record)[16]);

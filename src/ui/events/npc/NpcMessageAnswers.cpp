@@ -1,7 +1,10 @@
 // The answers of 37652-38069 that are not warps: the messenger's questions, the guild window's
 // war questions, the OX quiz entry, the option file, the event item choice, the home page of
-// the login answer, and the NPC dialog's shop button.
+// the login answer, the item uses the inventory asked about, the relayed proposal, and the NPC
+// dialog's shop button.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/CLog.h"
@@ -16,10 +19,19 @@
 #include "platform/CodePage.h"
 #include "platform/OpenAddress.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/FieldSenders.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
+#include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
+#include "ui/GameLookups.h"
+#include "stage/HudKeysPending.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/InvenGridState.h"
+#include "ui/InvenItemFields.h"
+#include "ui/ItemUseState.h"
+#include "ui/ItemUseWorldPending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -91,10 +103,89 @@ void SendEventChoice(int id, CGUIControl*& control) {
     HideControlDialog(control);
 }
 
+// The OK answers that use the item the inventory asked about: the question's kind, the page
+// (0: the page of the last use), and whether the request goes before the box closes or is
+// only hidden.
+struct ItemUseAnswer {
+    int id, askedBy, page;
+    bool sendFirst, hideOnly;
+};
+constexpr ItemUseAnswer kItemUseAnswers[] = {
+    {37706, 37705, 0, false, false}, {37725, 37724, 0, false, false}, {37748, 37747, 0, true, false},
+    {37852, 37851, 0, false, false}, {37968, 37967, 0, true, false},  {38056, 38057, 0, true, true},
+    {38061, 38060, 3, false, false},
+};
+
+// The slot the question is about: the cell the inventory remembered when it asked this very
+// question, else the one kept on the box (-1 when none).
+int AskedSlot(const ItemUseAnswer& a, const CGUIControl* control) {
+    if (g_ItemUseRemembered.nKind == a.askedBy) return g_ItemUseRemembered.nCell;
+    const CGUIDialog* box = control && control->m_pDialog ? control->m_pDialog : &g_MessageBoxDialog;
+    return box->m_nUserValue;
+}
+
+bool AnswerItemUse(int id, CGUIControl*& control) {
+    for (const ItemUseAnswer& a : kItemUseAnswers) {
+        if (a.id != id) continue;
+        const int slot = AskedSlot(a, control);
+        const int page = a.page ? a.page : g_nUsePage;
+        const bool send = control && slot >= 0 && slot < MyInfoState::kInvenSlots && page >= 1 &&
+                          page <= MyInfoState::kInvenPages;
+        if (send && a.sendFirst) SendItemUse(page, slot);
+        if (a.hideOnly) HideControlDialog(control);
+        else CloseControlDialog(control);
+        if (send && !a.sendFirst) SendItemUse(page, slot);
+        return true;
+    }
+    return false;
+}
+
+// The registration item: refused from the twelfth registration on, else used from the first
+// page-3 slot that holds it and may move.
+void UseRegistrationItem(CGUIControl*& control) {
+    const int32_t item = g_ItemUseRemembered.nItemID;
+    if (g_ItemUseWorldPending.nEventCounter >= 12) {
+        ShowMessageBox(GetStringText(1074396), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+        return;
+    }
+    if (item == 8849037 || item == 8890236) {
+        const int slots = std::clamp(GetInvenSlotCount(3), 0, MyInfoState::kInvenSlots);
+        for (int i = 0; i < slots; ++i) {
+            const _ITEM_INFO& r = g_MyInfoState.m_aInven[2][i];
+            if (r.nItemID != item || ItemNoMove(r)) continue;
+            SendItemUse(3, i);
+            break;
+        }
+    }
+    if (g_MessageBoxDialog.IsVisible()) HideControlDialog(control);
+}
+
+// The reward of the chosen row, or the kept request at once with no reward list open.
+void TakeChosenReward(CGUIControl*& control) {
+    CloseControlDialog(control);
+    const RewardChoicePending& reward = g_RewardChoiceA;
+    SendRewardRequest(reward.bWindow ? reward.nItemId : 0, reward.abRequest);
+}
+
+// The answer to a relayed proposal, with the proposer's name, which is not kept for another.
+void AnswerRelayedProposal(int answer, CGUIControl*& control) {
+    char16_t (&name)[20] = g_MessengerServer.Community().m_szProposer3919;
+    char16_t kept[21] = {};
+    std::memcpy(kept, name, sizeof name);
+    MSG_REQ_3921 r;
+    r.Init();
+    r.Set<int32_t>(2, answer);
+    r.SetName(6, kept, plat::text::kCpAnsi);
+    g_MessengerServer.SendReq3921(r);
+    std::memset(name, 0, sizeof name);
+    CloseControlDialog(control);
+}
+
 }  // namespace npcanswers
 
 bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
     using namespace npcanswers;
+    if (AnswerItemUse(id, control)) return true;
     switch (id) {
     case 37652: case 37662: case 37665: case 37668: case 37671: case 37674: case 37677: case 37680: case 37683:
     case 37686: case 37689: HideBox(control); return true;
@@ -144,6 +235,10 @@ bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
         SetGameExit(1);
         return true;
     }
+    case 37704: TakeChosenReward(control); return true;
+    case 37938: UseRegistrationItem(control); return true;
+    case 37965: AnswerRelayedProposal(0, control); return true;
+    case 37966: AnswerRelayedProposal(1, control); return true;
     case 49008: OpenNpcStore(control); return true;
     default: return false;
     }

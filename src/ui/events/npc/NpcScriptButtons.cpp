@@ -95,8 +95,8 @@ void DirectWarp(const Place& p, CGUIControl*& control) {
     SendWarpTo(p.theme, p.stage, p.x, p.y, 0, 1);
 }
 
-// The radio sprite and the two buttons of the exchange windows.
-jSprite* RadioSprite() { return DialogSprite(u"btn_Radio.spr"); }
+// The radio sprite (the common one of the interface) and the two buttons of the exchange windows.
+jSprite* RadioSprite() { return DialogSprite(u"Radio_Setting.spr"); }
 
 void PlaceButton(CGUIDialog& d, int id, int x, int y, const char16_t* sprite) {
     if (CGUIButton* b = d.GetButton(id)) {
