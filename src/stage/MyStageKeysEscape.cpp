@@ -202,7 +202,8 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
             EscQuestion(1032253, 71146);
             return true;
         }
-        if (g_pQuestRuntimePanel && g_pQuestRuntimePanel->m_nState == 1) {
+        // Only a countdown that runs asks: the idle panel (state 1) lives from the preload on.
+        if (g_pQuestRuntimePanel && g_pQuestRuntimePanel->IsRunning()) {
             EscQuestion(1140117, 49137);
             return true;
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "features/CQuestRuntimePanel.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIButton.h"
@@ -190,6 +191,24 @@ TEST_F(EscapeKeys, KeptWindowsStayAndTheSidePanelAsksInstead) {
     EXPECT_TRUE(side.IsVisible());
     EXPECT_TRUE(fixture::MessageBoxShown());
     EXPECT_EQ(g_nMessageBoxKind, 70364);
+}
+
+TEST_F(EscapeKeys, OnlyARunningTimedQuestAsksBeforeLeaving) {
+    // The panel is made by the preload and stays idle (state 1) until the quest map starts it.
+    CQuestRuntimePanel* was = g_pQuestRuntimePanel;
+    CQuestRuntimePanel panel;
+    g_pQuestRuntimePanel = &panel;
+    PressStep({keyfix::kEscape});
+    EXPECT_NE(g_nMessageBoxKind, 49137) << "an idle panel asks nothing";
+    fixture::ResetMessageBox();
+    PressStep({});
+    panel.SetState(0);
+    ASSERT_TRUE(panel.IsRunning());
+    PressStep({keyfix::kEscape});
+    EXPECT_TRUE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_nMessageBoxKind, 49137);
+    panel.Stop();
+    g_pQuestRuntimePanel = was;
 }
 
 TEST_F(EscapeKeys, DeadOnTheEventStagesNoRevivalWindowElsewhereItToggles) {
