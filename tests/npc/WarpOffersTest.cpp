@@ -144,6 +144,39 @@ TEST_F(WarpOffers, ABlockedWarpAndALowLevelAreRefused) {
     EXPECT_EQ(Warps().size(), 1u);
 }
 
+TEST_F(WarpOffers, TheThemeFiftyWarpPaysItsFeeAndARefusalKeepsItsBox) {
+    struct Case {
+        const char* what;
+        int64_t money;
+        bool blocked;
+        int theme, stage;
+        std::vector<Warp> sent;
+        int shownKind;  // the box left showing (-1: none)
+    } const cases[] = {
+        {"paid", 30000, false, 1, 1, {{50, 1, 735, 790, 30000, 7}}, -1},
+        {"short purse", 29999, false, 1, 1, {}, 31102},
+        {"waived on 10/38", 0, false, 10, 38, {{50, 1, 735, 790, 0, 7}}, -1},
+        {"waived on 98/1", 0, false, 98, 1, {{50, 1, 735, 790, 0, 7}}, -1},
+        {"warp refused", 30000, true, 1, 1, {}, 31102},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        g_MyInfoState.m_i64Money = c.money;
+        g_bWarpBlocked = c.blocked;
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_nScriptWarpArg = 7;
+        Answer(37766);
+        EXPECT_EQ(Warps(), c.sent) << c.what;
+        if (c.shownKind < 0) {
+            EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << c.what;
+        } else {
+            EXPECT_TRUE(fixture::MessageBoxShows(c.shownKind)) << c.what;
+        }
+        EXPECT_EQ(g_nScriptWarpArg, c.sent.empty() ? 7 : 0) << c.what << ": the number goes out once";
+    }
+    g_nTheme = g_nStage = 0;
+}
+
 TEST_F(WarpOffers, EntryItemsAskAgainAndDungeonsAreEntered) {
     Answer(37735);
     EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "no ticket";

@@ -236,6 +236,27 @@ void AskEntryItem(const Gate& g, CGUIControl*& control) {
 
 }  // namespace warpoffer
 
+bool AnswerWarpTheme50() {
+    HideItemEnchantResultPanel();
+    if (!CanStartNpcWarp()) {
+        RefuseBox(1010144);
+        return false;
+    }
+    int32_t fee = 0;
+    if (!warpoffer::FeeWaived(false)) {
+        // A short purse sends nothing, so the answer must not close the box as if it had.
+        if (g_MyInfoState.m_i64Money < 30000) {
+            RefuseBox(1100031);
+            return false;
+        }
+        fee = 30000;
+    }
+    const int32_t argument = g_nScriptWarpArg;
+    g_nScriptWarpArg = 0;
+    SendWarpTo(50, 1, 735, 790, fee, argument);
+    return true;
+}
+
 bool OnWarpOfferAnswer(int id, CGUIControl*& control) {
     using namespace warpoffer;
     if (const Offer* o = Find(kOffers, id)) {
@@ -274,6 +295,10 @@ bool OnWarpOfferAnswer(int id, CGUIControl*& control) {
         SendScriptArgWarp(199, 1, 280, 446);
         return true;
     case 37864: WarpBack(control); return true;
+    case 37766:
+        // After a refusal the box, now showing it, stays.
+        if (AnswerWarpTheme50()) CloseControlDialog(control);
+        return true;
     case 37955:
     case 37957:
     case 37959:
