@@ -441,6 +441,38 @@ TEST_F(NpcServices, TheJobPagesRewriteTheDialogInPlace) {
     EXPECT_TRUE(g_NpcDialog.IsVisible());
 }
 
+TEST_F(NpcServices, ARadioBesideTheRowsPicksTheRowItStandsBeside) {
+    struct Case {
+        int list, first, radio, scroll, row;
+    } const cases[] = {
+        {24122, 24116, 24118, 0, 2}, {24122, 24116, 24116, 3, 3}, {24145, 24146, 24149, 1, 4},
+        {24164, 24165, 24165, 0, 0}, {24171, 24172, 24173, 2, 3}, {24178, 24179, 24182, 0, 3},
+    };
+    CGUIDialog& d = ExchangeCountDialog();
+    std::vector<int> added;  // the lists and radios this test adds go again at its end
+    for (const Case& c : cases) {
+        if (!d.GetControl(c.list, GUI_CONTROL_LISTCONTROL)) {
+            ASSERT_TRUE(d.AddListControl(c.list, 0, 0, 100, 100, 1, nullptr, 0, 0));
+            added.push_back(c.list);
+        }
+        SelectRow(c.list, 7);  // eight rows, the last one picked
+        auto* list = dynamic_cast<CGUIListControl*>(d.GetControl(c.list, GUI_CONTROL_LISTCONTROL));
+        list->GetScrollBar()->SetTrackRange(0, 8);
+        list->GetScrollBar()->SetTrackPos(c.scroll);
+        for (int k = c.first; k <= c.first + 3; ++k)
+            if (!d.GetRadioButton(k)) {
+                ASSERT_TRUE(d.AddRadioButton(k, c.first, 0, 0, nullptr, 0, false, k == c.first));
+                added.push_back(k);
+            }
+        ClickWindow(c.radio);
+        for (int i = 0; i < list->GetSize(); ++i)
+            EXPECT_EQ(list->GetItem(i)->bSelected, i == c.row) << c.radio << " row " << i;
+        for (int k = c.first; k <= c.first + 3; ++k)
+            EXPECT_EQ(d.GetRadioButton(k)->GetChecked(), k == c.radio) << c.radio << " radio " << k;
+    }
+    for (int id : added) d.RemoveControl(id);
+}
+
 TEST_F(NpcServices, TheFixedExchangeTakesItsRowsQuantity) {
     SelectRow(24122, 4);
     Hold(4, 3, 8980049, 12);
