@@ -25,6 +25,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "platform/ByteReader.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
@@ -44,11 +45,6 @@ const char16_t* const kSpriteFiles[CKBQuiz::kSprites] = {
     u"Dialog_Round_Ranking.spr", u"Btn_Close5616.spr",   u"Dialog_Final_Ranking.spr", u"Btn_Close5616.spr",
     u"OX_NUMBER.spr",            u"fatewar_timeAndScoreUI.spr", u"fatewar_timenumber.spr", nullptr};
 
-int32_t IntAt(const uint8_t* r, int size, int at) {
-    int32_t v = 0;
-    if (r && at + 4 <= size) std::memcpy(&v, r + at, sizeof v);
-    return v;
-}
 // A NUL-terminated text of the client code page in a fixed field, as wide text of at most
 // maxChars characters; the field is never read past its end.
 std::u16string FieldText(const uint8_t* r, int size, int at, int bytes, int maxChars) {
@@ -249,7 +245,7 @@ void CKBQuiz::SendQuestion() {
 void CKBQuiz::SendAnswer() { SendText(m_AnswerWindow, kAnswerEdit, 829, 3); }
 
 void CKBQuiz::OnPhase(const uint8_t* record, int size) {
-    switch (IntAt(record, size, 12)) {
+    switch (vd::ValueAt<int32_t>(record, size, 12)) {
     case 0:
         if (m_QuestionWindow.IsVisible()) m_QuestionWindow.SetVisible(false);
         if (m_AnswerWindow.IsVisible()) m_AnswerWindow.SetVisible(false);
@@ -281,7 +277,7 @@ void CKBQuiz::OnQuestion(const uint8_t* record, int size) {
     d.OnFocusOut();
     d.SetVisible(true);
     SetLine(d, kQuestionText, FieldText(record, size, 16, kTextBytesKBQuiz, 400), d.m_width - 50);
-    m_nQuestionNumber = IntAt(record, size, 12);
+    m_nQuestionNumber = vd::ValueAt<int32_t>(record, size, 12);
     for (int id : {kQuestionNumber, kAnswerSeconds})
         if (CGUIControl* c = d.FindControl(id)) c->SetVisible(true);
     FocusWindow(d);
@@ -321,7 +317,7 @@ void CKBQuiz::OnRoundRanking(const uint8_t* record, int size) {
     const int width = m_AnswerWindow.m_width - 10;
     for (int i = 0; i < 5; ++i)
         SetLine(m_RoundWindow, 71126 + i,
-                PlaceLine(i, FieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), IntAt(record, size, 112 + 4 * i)),
+                PlaceLine(i, FieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), vd::ValueAt<int32_t>(record, size, 112 + 4 * i)),
                 width);
     ShowRanking(m_RoundWindow, kRoundClose, 190, RoundClose);
 }
@@ -333,7 +329,7 @@ void CKBQuiz::OnFinalRanking(const uint8_t* record, int size) {
     const int width = m_AnswerWindow.m_width - 10;
     for (int i = 0; i < 5; ++i) {
         SetLine(m_FinalWindow, 71133 + i,
-                PlaceLine(i, FieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), IntAt(record, size, 112 + 4 * i)),
+                PlaceLine(i, FieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), vd::ValueAt<int32_t>(record, size, 112 + 4 * i)),
                 width);
         SetLine(m_FinalWindow, 71138 + i,
                 FormatSafe(u"[%s]", {FieldText(record, size, 132 + 20 * i, kNameBytesKBQuiz, 20)}), width);

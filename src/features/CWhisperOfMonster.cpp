@@ -10,6 +10,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
+#include "platform/ByteReader.h"
 #include "stage/Encyclopedia.h"
 #include "stage/HudKeysPending.h"
 
@@ -29,12 +30,6 @@ bool IsWhisperIconHiddenMap() {
 }
 
 namespace {
-
-int32_t IntAtWhisper(const uint8_t* image, int size, int offset) {
-    int32_t v = 0;
-    if (offset >= 0 && offset + 4 <= size) std::memcpy(&v, image + offset, 4);
-    return v;
-}
 
 template <typename T>
 void DeleteAndNull(T*& p) {
@@ -175,11 +170,11 @@ void CWhisperOfMonster::ClearTarget() {
     m_nPunishedId = -1;
 }
 
-int32_t CWhisperOfMonster::FinalScoreA() const { return IntAtWhisper(m_abFinalScore, kFinalScoreLength, 12); }
-int32_t CWhisperOfMonster::FinalScoreB() const { return IntAtWhisper(m_abFinalScore, kFinalScoreLength, 16); }
-int32_t CWhisperOfMonster::BonusPoints() const { return IntAtWhisper(m_abBonus, kBonusLength, 12); }
-int32_t CWhisperOfMonster::OwnScore() const { return IntAtWhisper(m_abBonus, kBonusLength, 16); }
-int32_t CWhisperOfMonster::OwnRank() const { return IntAtWhisper(m_abRanking, kRankingLength, 132); }
+int32_t CWhisperOfMonster::FinalScoreA() const { return vd::ValueAt<int32_t>(m_abFinalScore, kFinalScoreLength, 12); }
+int32_t CWhisperOfMonster::FinalScoreB() const { return vd::ValueAt<int32_t>(m_abFinalScore, kFinalScoreLength, 16); }
+int32_t CWhisperOfMonster::BonusPoints() const { return vd::ValueAt<int32_t>(m_abBonus, kBonusLength, 12); }
+int32_t CWhisperOfMonster::OwnScore() const { return vd::ValueAt<int32_t>(m_abBonus, kBonusLength, 16); }
+int32_t CWhisperOfMonster::OwnRank() const { return vd::ValueAt<int32_t>(m_abRanking, kRankingLength, 132); }
 int32_t CWhisperOfMonster::RankScore(int i) const {
-    return i >= 0 && i < kRankEntries ? IntAtWhisper(m_abRanking, kRankingLength, 12 + kEntryBytes * i + kNameBytes) : 0;
+    return i >= 0 && i < kRankEntries ? vd::ValueAt<int32_t>(m_abRanking, kRankingLength, 12 + kEntryBytes * i + kNameBytes) : 0;
 }

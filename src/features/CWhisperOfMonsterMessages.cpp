@@ -24,6 +24,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "platform/ByteReader.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
@@ -39,13 +40,6 @@ namespace {
 constexpr int kQuestListPanel = 16053, kQuestListButton = 16055;
 
 bool HasCurrentMap() { return g_pProject && g_pProject->GetMap(); }
-
-int32_t Int(const uint8_t* r, int size, int offset) {
-    int32_t v = 0;
-    if (offset >= 0 && offset + 4 <= size) std::memcpy(&v, r + offset, 4);
-    return v;
-}
-uint8_t Byte(const uint8_t* r, int size, int offset) { return offset >= 0 && offset < size ? r[offset] : 0; }
 
 // A 20-byte name of the client code page as wide text: the conversion never reads past the
 // 20 bytes, terminated or not.
@@ -99,8 +93,8 @@ void CWhisperOfMonster::StartDirection() {
 
 void CWhisperOfMonster::OnStateMsg(const uint8_t* r, int size) {
     if (!r || !HasCurrentMap()) return;
-    m_nPhase = Byte(r, size, 12);
-    m_nSubState = Byte(r, size, 16);
+    m_nPhase = vd::ValueAt<uint8_t>(r, size, 12);
+    m_nSubState = vd::ValueAt<uint8_t>(r, size, 16);
     const int phase = m_nPhase, sub = m_nSubState;
     if (phase == 1 && sub == 0) {
         if (CGUIDialog* d = FindGameDialog(kQuestListPanel))
@@ -183,17 +177,17 @@ void CWhisperOfMonster::OnBonusScoreMsg(const uint8_t* r, int size) {
 void CWhisperOfMonster::OnRankingMsg(const uint8_t* r, int size) {
     if (!r || !HasCurrentMap()) return;
     std::memcpy(m_abRanking, r, size < kRankingLength ? (size > 0 ? size : 0) : kRankingLength);
-    m_nBattleSeconds = Int(r, size, 136);
+    m_nBattleSeconds = vd::ValueAt<int32_t>(r, size, 136);
 }
 
 void CWhisperOfMonster::OnResultMsg(const uint8_t* r, int size) {
     if (!r || !HasCurrentMap()) return;
-    const uint8_t kind = Byte(r, size, 12);
+    const uint8_t kind = vd::ValueAt<uint8_t>(r, size, 12);
     constexpr int kEntries = 28;
     if (kind == 1) {
         m_nOwnRank = 1;
         CopyName(m_szOwnName, NameAt(r, size, kEntries));
-        m_nOwnScore = Int(r, size, kEntries + kNameBytes);
+        m_nOwnScore = vd::ValueAt<int32_t>(r, size, kEntries + kNameBytes);
     } else {
         if (auto* list = static_cast<CGUIListControl*>(m_ResultDialog.GetControl(70676, GUI_CONTROL_LISTCONTROL)))
             list->RemoveAllItems();
@@ -205,14 +199,12 @@ void CWhisperOfMonster::OnResultMsg(const uint8_t* r, int size) {
             if (plat::WcsIcmp(name.c_str(), mine) != 0) continue;
             m_nOwnRank = i + 1;
             CopyName(m_szOwnName, name);
-            m_nOwnScore = Int(r, size, at + kNameBytes);
+            m_nOwnScore = vd::ValueAt<int32_t>(r, size, at + kNameBytes);
         }
     }
-    m_nResultValue1 = Int(r, size, 16);
-    m_nResultValue2 = Int(r, size, 20);
-    int16_t v3 = 0;
-    if (size >= 26) std::memcpy(&v3, r + 24, 2);
-    m_sResultValue3 = v3;
+    m_nResultValue1 = vd::ValueAt<int32_t>(r, size, 16);
+    m_nResultValue2 = vd::ValueAt<int32_t>(r, size, 20);
+    m_sResultValue3 = vd::ValueAt<int16_t>(r, size, 24);
     CGUIDialog& d = kind == 1 ? m_HostResultDialog : m_ResultDialog;
     if (CGUIControl* check = d.FindControl(kind == 1 ? 70672 : 70674)) check->SetVisible(false);
     d.CenterOnScreen(0, 0);
@@ -222,12 +214,12 @@ void CWhisperOfMonster::OnResultMsg(const uint8_t* r, int size) {
 
 void CWhisperOfMonster::OnJoinAnswerMsg(const uint8_t* r, int size) {
     if (!r || !HasCurrentMap()) return;
-    const uint8_t code = Byte(r, size, 12);
+    const uint8_t code = vd::ValueAt<uint8_t>(r, size, 12);
     if (code == 0) {
         g_HeldItem.Reset();
         if (IsQuestPanelShown()) HideQuestPanels(true);
         CloseTopDialog();
-        m_nLobbySeconds = Int(r, size, 16);
+        m_nLobbySeconds = vd::ValueAt<int32_t>(r, size, 16);
         return;
     }
     const char16_t* text = code < 16 ? GetStringText(kJoinTexts[code]) : u"";
@@ -236,8 +228,8 @@ void CWhisperOfMonster::OnJoinAnswerMsg(const uint8_t* r, int size) {
 
 void CWhisperOfMonster::OnGuardianMsg(const uint8_t* r, int size) {
     if (!r || !HasCurrentMap()) return;
-    const int32_t caster = Int(r, size, 12), partner = Int(r, size, 16);
-    const uint8_t state = Byte(r, size, 20);
+    const int32_t caster = vd::ValueAt<int32_t>(r, size, 12), partner = vd::ValueAt<int32_t>(r, size, 16);
+    const uint8_t state = vd::ValueAt<uint8_t>(r, size, 20);
     if (state == 0) {
         if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3)
             g_SystemMsg.AddMsg(u"[GM]ServerAck Fail!", 255, 255, 255, 1000);
@@ -289,10 +281,10 @@ void CWhisperOfMonster::OnGuardianMsg(const uint8_t* r, int size) {
 
 void CWhisperOfMonster::OnPunishTargetMsg(const uint8_t* r, int size) {
     if (!r || !HasCurrentMap()) return;
-    const uint8_t state = Byte(r, size, 16);
+    const uint8_t state = vd::ValueAt<uint8_t>(r, size, 16);
     if (state == 1) {
         if (m_pPunishObj) m_pPunishObj->m_bShow = true;
-        m_nPunishedId = Int(r, size, 12);
+        m_nPunishedId = vd::ValueAt<int32_t>(r, size, 12);
         return;
     }
     if (state == 2) StartGuide(3, 8);

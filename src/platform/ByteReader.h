@@ -164,4 +164,16 @@ private:
     std::vector<uint8_t> m_bytes;
 };
 
+// The value of type T at a fixed offset of a record of `size` bytes, for records read by field
+// position: zero when it does not lie wholly inside (a negative offset or size included), so a
+// short record reads as zeros.
+template <typename T>
+T ValueAt(const void* data, int64_t size, int64_t offset) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    T v{};
+    if (data && offset >= 0 && size >= 0 && offset + static_cast<int64_t>(sizeof(T)) <= size)
+        std::memcpy(&v, static_cast<const uint8_t*>(data) + offset, sizeof(T));
+    return v;
+}
+
 }  // namespace vd

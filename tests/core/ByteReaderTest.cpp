@@ -39,3 +39,18 @@ TEST(ByteReader, ItemCountsAreCheckedWithoutOverflow) {
     EXPECT_TRUE(r2.ReadU16String(9).empty());
     EXPECT_TRUE(r2.Failed());
 }
+
+TEST(ByteReader, AValueAtAnOffsetIsReadOnlyWhenItLiesWhollyInside) {
+    const uint8_t bytes[6] = {1, 2, 3, 4, 5, 6};
+    struct Case {
+        int64_t size, offset;
+        int32_t expected;
+    } const cases[] = {
+        {6, 0, 0x04030201}, {6, 2, 0x06050403},  // the last four bytes
+        {6, 3, 0},                                // one byte past the end
+        {6, -1, 0}, {-4, 0, 0}, {0, 0, 0},        // no room at all
+    };
+    for (const Case& c : cases) EXPECT_EQ(vd::ValueAt<int32_t>(bytes, c.size, c.offset), c.expected) << c.offset;
+    EXPECT_EQ(vd::ValueAt<uint8_t>(bytes, 6, 5), 6);
+    EXPECT_EQ(vd::ValueAt<int32_t>(nullptr, 6, 0), 0);
+}
