@@ -18,7 +18,6 @@ struct FeatureMousePending {
     bool bPvpLeagueActive = false, bGtEventActive = false, bGtEventSecondInput = false;
     bool bTraGrActive = false, bDuelBoardRunning = false;
     bool bWarLobbyOrMap = false;    // a Duder Avoruv Eva lobby or war map
-    bool bWomField = false;         // a WhisperOfMonster field or its lobby
     int nCalls = 0;                 // feature and cash-shop mouse operations called
     bool bWorldMapRecord = false;   // the current map has a world-map record
     int nSelectedRegion = 0;

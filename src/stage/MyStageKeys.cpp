@@ -106,9 +106,8 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         return false;
     }
     const bool oxQuiz = IsQuizMapPending() && g_pOXQuiz && g_pOXQuiz->GetState() != 0;
-    const bool kbQuiz = g_bKBQuizMap && g_pKBQuiz && g_pKBQuiz->GetState() != 0;
-    const bool whisperHold = g_bWhisperOfMonsterHold && IsWhisperOfMonsterField(g_nTheme, g_nStage);
-    if ((oxQuiz || kbQuiz || whisperHold) && !enter) {
+    const bool kbQuiz = IsKBQuizMap() && g_pKBQuiz && g_pKBQuiz->GetState() != 0;
+    if ((oxQuiz || kbQuiz) && !enter) {
         stopWalking();
         return false;
     }

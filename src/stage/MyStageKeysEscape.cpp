@@ -198,7 +198,7 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
             EscQuestion(1140006, 70465);
             return true;
         }
-        if (quiz(g_bKBQuizMap != 0, g_pKBQuiz ? g_pKBQuiz->GetState() : 0, g_KBQuizWindow)) {
+        if (quiz(IsKBQuizMap(), g_pKBQuiz ? g_pKBQuiz->GetState() : 0, g_KBQuizWindow)) {
             EscQuestion(1032253, 71146);
             return true;
         }

@@ -8,8 +8,5 @@
 extern uint8_t g_abPendingState[4];
 extern int g_nUiLockMode;
 
-// TODO(features): the wedding object's busy flag; the KB quiz map and its running cell; the
-// WhisperOfMonster event holds the players on its battle map.
+// TODO(features): the wedding object's busy flag.
 extern uint8_t g_bWeddingBusy;
-extern uint8_t g_bKBQuizMap;
-extern uint8_t g_bWhisperOfMonsterHold;

@@ -8,6 +8,7 @@
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -180,7 +181,8 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         if (m_btnWebEvent.Contains(x, y)) {
             if (g_FeatureMouse.bWarLobbyOrMap) return LeftBox(1065207);
             if (IsLeagueArenaMap() || IsLeagueWaitMap() || IsLeagueArenaMap2() || g_GtEvent.GetState() == 1) return;
-            if (m_btnWebEvent.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !g_FeatureMouse.bWomField)
+            if (m_btnWebEvent.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !IsWhisperOfMonsterLobby(g_nTheme, g_nStage) &&
+                !IsWhisperOfMonsterField(g_nTheme, g_nStage))
                 OpenWebEventPage();
         }
     }

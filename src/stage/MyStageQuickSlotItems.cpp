@@ -9,6 +9,7 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "data/ItemRecords.h"
+#include "features/CKBQuiz.h"
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -148,7 +149,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         g_Log.Write("quick slot %d/%d refused: item %d at page %d slot %d", row, column, id, page, slot);
         return false;
     }
-    if (IsQuizMapPending() || g_bKBQuizMap) return true;
+    if (IsQuizMapPending() || IsKBQuizMap()) return true;
     QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
     const bool riding = g_MyStage.IsRidingPet();
 

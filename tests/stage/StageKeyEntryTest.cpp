@@ -69,9 +69,15 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_MessageBoxDialog.m_nUserValue = 1; }, {}, true},
         {"interface lock", [](MyStage&, jProject&) { g_nUiLockMode = 1; }, {}, true},
         {"OX quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 40, g_pOXQuiz->nState = 1; }, {}, true},
-        {"KB quiz running", [](MyStage&, jProject&) { g_bKBQuizMap = 1, g_pKBQuiz->m_nState = 2; }, {}, true},
-        {"WhisperOfMonster hold", [](MyStage&, jProject&) { g_nTheme = 103, g_nStage = 11, g_bWhisperOfMonsterHold = 1; }, {},
-         true},
+        {"KB quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 43, g_pKBQuiz->m_nState = 2; }, {}, true},
+        {"WhisperOfMonster guardian hold",
+         [](MyStage& s, jProject&) {
+             g_pMyPlayer = s.m_pMyPlayer;  // the event holds the local player
+             g_nTheme = 103, g_nStage = 11;
+             g_WhisperOfMonster.m_nPhase = 3, g_WhisperOfMonster.m_bGuardianActive = 1;
+             g_WhisperOfMonster.m_dwGuardianStart = 1;
+         },
+         {}, true},
         {"mini-game", [](MyStage&, jProject&) {}, {}, true},
         {"input lock 1", [](MyStage& s, jProject& p) { s.m_bInputLock1 = 1; }, {}, true},
         {"input lock 2", [](MyStage& s, jProject& p) { s.m_bInputLock2 = 1; }, {}, true},
@@ -81,6 +87,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
     CVLKeeper keeper;
     CGembleSystem wheel;
     g_pGembleSystem = &wheel;
+    jObject_MyPlayer* const localPlayer = g_pMyPlayer;
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -93,6 +100,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         EXPECT_EQ(me.m_fSpeed, c.stopsWalking ? 0.0f : 5.0f) << c.what;
         if (miniGame) g_pVLKeeper = nullptr;
         g_nAccountGrade = 0;
+        g_pMyPlayer = localPlayer;
     }
     g_pGembleSystem = nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "../stage/StageFixture.h"
 #include "features/CKBQuiz.h"
+#include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -73,7 +74,10 @@ protected:
         g_bLeagueFlag = g_bLeagueObjectFlag = 0;
         for (uint8_t& b : g_abPendingState) b = 0;
         g_nUiLockMode = 0;
-        g_bWeddingBusy = g_bKBQuizMap = g_bWhisperOfMonsterHold = 0;
+        g_bWeddingBusy = 0;
+        g_WhisperOfMonster.m_nPhase = 0;
+        g_WhisperOfMonster.m_bGuardianActive = 0;
+        g_WhisperOfMonster.m_dwGuardianStart = 0;
         if (g_pGembleSystem) g_pGembleSystem->SetStarted(false);
         if (g_pOXQuiz) g_pOXQuiz->nState = 0;
         // A quiz object without windows, as the loading scene leaves one.
