@@ -1,5 +1,5 @@
-// The static's picture-and-caption drawing, the selected row value of the skill-learning list's
-// statics, and the slot's picture. Neither takes the mouse: the windows that own them read the presses.
+// The static's picture-and-caption drawing and the selected row value of the skill-learning list's
+// statics. A static takes no mouse: the windows that own them read the presses.
 #include <cstring>
 
 #include "media/text/FontSlots.h"
@@ -30,12 +30,6 @@ void CGUIStatic::Render() {
     g_pFontManager->DrawTextExA(d.m_x + d.m_width / 2, y, static_cast<float>(m_width),
                                 static_cast<float>(g_pFontManager->GetFontHeight()), mb, kTextDraw | kTextCentre, 1.0f,
                                 m_dwTextColor, false, false, false);
-}
-
-bool CGUISlot::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
-
-void CGUISlot::Render() {
-    if (m_pSprite && m_pDialog) m_pSprite->Draw(0, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
 }
 
 void CGUIStatic::DrawSelectedRowValue() {

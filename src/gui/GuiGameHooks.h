@@ -8,6 +8,7 @@ class CGUIControl;
 class CGUIDialog;
 class CGUIListBoxTree;
 class CGUIStatic;
+class CGUISlot;
 
 struct GuiGameHooks {
     // GUI manager: a full-screen game window takes every mouse message (false: none does).
@@ -80,5 +81,9 @@ struct GuiGameHooks {
     // Statics: the game's own drawing of a static by its id; true when the id has one and it
     // ran (false: the toolkit's sprite and caption drawing).
     bool (*drawStatic)(CGUIStatic& s) = nullptr;
+    // Slots: the game's own drawing of a slot by its id (true when it drew; false: the sprite's
+    // first frame), and its reaction to a mouse message.
+    bool (*drawSlot)(CGUISlot& s) = nullptr;
+    void (*slotMouse)(CGUISlot& s, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) = nullptr;
 };
 extern GuiGameHooks g_GuiGameHooks;
