@@ -37,6 +37,7 @@
 #include "support/SolidSprite.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "../stage/StageFixture.h"
 
 extern int g_nForcedReturnMode;
@@ -152,8 +153,8 @@ TEST_F(HudUpkeep, TheWorldMapQueuedBehindAClosingTotalMapOpensAfterIt) {
     stage->m_pMyPlayer = &me;
     stage->m_pSprWorldMap = &sprite;
     stage->m_pSprWorldMapTotal = &sprite;
-    const WorldMapRecordPending here{1, 1, true, 10, 10, u"Field", 1, 0, true};
-    g_pWorldMapRecords = &here, g_nWorldMapRecords = 1;
+    fixture::ScopedWorldMap worldMap({fixture::WorldMapPlace(1, 0, 1, 1, 10, 10, u"Field")});
+    ASSERT_TRUE(worldMap.Loaded());
     g_nTheme = g_nStage = 1;
     stage->m_nTotalMapState = 3;
     stage->m_nMapSlidePos = 40;
@@ -170,7 +171,6 @@ TEST_F(HudUpkeep, TheWorldMapQueuedBehindAClosingTotalMapOpensAfterIt) {
     EXPECT_EQ(stage->m_nWorldMapState, 1);
     stage->m_pSprWorldMap = stage->m_pSprWorldMapTotal = nullptr;
     stage->m_pMyPlayer = nullptr;
-    g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
 }
 
 TEST_F(HudUpkeep, AChatNoticeOfKindOneWithAValueAddsNoLineButClearsTheFlag) {

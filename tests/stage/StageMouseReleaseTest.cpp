@@ -6,6 +6,7 @@
 
 #include "MouseStageFixture.h"
 #include "core/MousePosition.h"
+#include "features/CWorldMap.h"
 #include "game/QUESTDATA.h"
 #include "game/ScriptFiles.h"
 #include "gui/CGUIButton.h"
@@ -25,6 +26,7 @@
 #include "ui/NpcDialogPending.h"
 #include "stage/MyStageKeysPending.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "ui/QuestList.h"
 #include "world/NpcRegistry.h"
 #include "world/jProject.h"
@@ -301,18 +303,21 @@ TEST_F(StageMouseRelease, TheMapPanelsSwitchButtonAndTheTotalMapsRegionsOpenTheO
     EXPECT_EQ(stage->m_nTotalMapState, 5);
     EXPECT_EQ(stage->m_nMapButtonA, 0);
     EXPECT_EQ(stage->m_nMapButtonB, 0);
-    // An open total map: a click on a region opens the world map, elsewhere nothing.
+    // An open total map: a click on a region opens the world map at that region, elsewhere
+    // nothing.
+    fixture::ScopedWorldMap worldMap;
     stage->m_nWorldMapState = 0;
     stage->m_nTotalMapState = 2;
     stage->m_nTotalMapHover = 0;
     LUp(cx + 100, cy + 100);
     EXPECT_EQ(stage->m_nTotalMapState, 2);
-    stage->m_nTotalMapHover = 6;
+    EXPECT_EQ(g_WorldMap.m_nRegionView, -1);
+    stage->m_nTotalMapHover = 7;
     LUp(cx + 100, cy + 100);
     EXPECT_EQ(stage->m_nTotalMapState, 3);
     EXPECT_EQ(stage->m_nWorldMapState, 5);
     EXPECT_EQ(stage->m_nTotalMapHover, 0);
-    EXPECT_EQ(g_FeatureMouse.nSelectedRegion, 6);
+    EXPECT_EQ(g_WorldMap.m_nRegionView, 7);
     stage->m_pSprWorldMap = nullptr;
 }
 
