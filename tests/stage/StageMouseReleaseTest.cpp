@@ -321,6 +321,40 @@ TEST_F(StageMouseRelease, TheMapPanelsSwitchButtonAndTheTotalMapsRegionsOpenTheO
     stage->m_pSprWorldMap = nullptr;
 }
 
+TEST_F(StageMouseRelease, AClickInTheOpenWorldMapSelectsWhatIsHoveredAndClosingShowsTheCurrentRegionAgain) {
+    jSprite sprite;
+    stage->m_pSprWorldMap = &sprite;  // no frames: the panel's origin is the screen's centre
+    const int cx = GetScreenWidth() / 2, cy = GetScreenHeight() / 2;
+    g_nTheme = project->m_nTheme = 3;
+    g_nStage = project->m_nStage = 1;
+    // Two region links on the view of region 1: to region 7 and back to the current region.
+    fixture::WorldMapRow east = fixture::WorldMapPlace(1, 0, 99, 99, 40, 40, u"East");
+    east.regionClass = 1;
+    fixture::WorldMapRow home = fixture::WorldMapPlace(2, 0, 99, 99, 80, 40, u"Home");
+    fixture::ScopedWorldMap worldMap({east, home});
+    ASSERT_TRUE(worldMap.Loaded());
+    struct Case {
+        int x, view;
+    } cases[] = {{40, 7}, {80, -1}, {200, 7}};
+    stage->m_nMapButtonA = stage->m_nMapButtonB = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        stage->m_nWorldMapState = 2;
+        g_WorldMap.m_nRegionView = -1;
+        if (c.x == 200) g_WorldMap.m_nRegionView = 7;  // nothing hovered: the view stays
+        g_WorldMap.FindMap(3, 1, c.x, 40);
+        LUp(cx + c.x, cy + 40);
+        EXPECT_EQ(g_WorldMap.m_nRegionView, c.view);
+        EXPECT_EQ(stage->m_nWorldMapState, 2);
+    }
+    // The close button: the view goes back to the current map's region.
+    stage->m_nMapButtonA = 2;
+    LUp(cx + 530, cy + 10);
+    EXPECT_EQ(stage->m_nWorldMapState, 3);
+    EXPECT_EQ(g_WorldMap.m_nRegionView, -1);
+    stage->m_pSprWorldMap = nullptr;
+}
+
 TEST_F(StageMouseRelease, TheEventRoomGuideOpensItsWindowOnceFromState7) {
     CGUIDialog& guide = Dialog(12000, false);
     stage->m_nHoverNpcKind = 4314022;
