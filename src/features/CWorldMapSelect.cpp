@@ -99,8 +99,7 @@ void CWorldMap::Select() {
 }
 
 void CWorldMap::ApplyDestination() {
-    if (!m_pSelected) return;
-    g_MyStage.SetRouteTarget(m_pSelected->m_nTheme, m_pSelected->m_nStage, m_bShowTarget, g_MyStage.m_szRouteNpc);
+    g_MyStage.SetRouteTarget(m_pSelected, m_bShowTarget, g_MyStage.m_szRouteNpc);
 }
 
 void CWorldMap::DrawTooltip(int x, int y) {

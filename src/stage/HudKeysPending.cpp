@@ -42,16 +42,7 @@ int g_nWindowSizeMode = 0;
 ReturnPointPending g_ReturnPoint;
 MiniGameCatchPending g_MiniGameCatch;
 bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
-const WorldMapRecordPending* g_pWorldMapRecords = nullptr;
-int g_nWorldMapRecords = 0;
-uint8_t g_bWorldMapTargetSet = 0;
 FateWarNoticePending g_FateWarNotice;
-int g_anWorldMapTarget[2] = {-1, -1};
-const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage) {
-    for (int i = 0; g_pWorldMapRecords && i < g_nWorldMapRecords; ++i)
-        if (g_pWorldMapRecords[i].nTheme == theme && g_pWorldMapRecords[i].nStage == stage) return &g_pWorldMapRecords[i];
-    return nullptr;
-}
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
 CashShopEscapePending g_CashShopEscape;
 YangYakDirectorPending g_YangYakDirector;

@@ -102,27 +102,6 @@ extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mod
 inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
     return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
 }
-// TODO(features): the world map data's records as the stage's marks, labels and route read them
-// (CWorldMap::FindMap by map): none until the stage reads g_WorldMap; a caller (a test) lends
-// the records.
-struct WorldMapRecordPending {
-    int nTheme = 0, nStage = 0;
-    bool bShown = false;
-    int x = -1, y = -1;
-    const char16_t* szName = u"";
-    int nLevel = -1, nIndex = -1;
-    bool bPicture = false;
-    // The marked flag (1: the map is marked) and the three name lists with their counts: list N
-    // (up to 5 names), lists O (up to 5) and P (up to 14) of NPC names.
-    uint8_t byMarked = 0;
-    uint8_t byCountN = 0, byCountO = 0, byCountP = 0;
-    const char16_t* aszListN[5] = {};
-    const char16_t* aszListO[5] = {};
-    const char16_t* aszListP[14] = {};
-};
-extern const WorldMapRecordPending* g_pWorldMapRecords;
-extern int g_nWorldMapRecords;
-const WorldMapRecordPending* FindWorldMapRecordPending(int theme, int stage);
 // TODO(features): the FateWar notice's delay and flag (set by the field-server dispatcher), the
 // second FateWar flag and the FateWar's count of each faction (0-2) in each level group (0-3).
 struct FateWarNoticePending {
@@ -131,9 +110,6 @@ struct FateWarNoticePending {
     int anGroupCount[3][4] = {};
 };
 extern FateWarNoticePending g_FateWarNotice;
-// TODO(features): the world map data's target: its flag and the map (theme, stage) it names.
-extern uint8_t g_bWorldMapTargetSet;
-extern int g_anWorldMapTarget[2];
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];

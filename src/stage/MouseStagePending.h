@@ -19,8 +19,6 @@ struct FeatureMousePending {
     bool bTraGrActive = false, bDuelBoardRunning = false;
     bool bWarLobbyOrMap = false;    // a Duder Avoruv Eva lobby or war map
     int nCalls = 0;                 // feature and cash-shop mouse operations called
-    bool bWorldMapRecord = false;   // the current map has a world-map record
-    int nSelectedRegion = 0;
 };
 extern FeatureMousePending g_FeatureMouse;
 

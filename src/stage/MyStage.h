@@ -1127,8 +1127,8 @@ public:
     uint8_t m_bFadePanel = 0;
     unsigned m_nFadePanelTime = 0;
     int m_nPanelBlockCount = 0;
-    // The world-map panel's state (0 closed) and its selected theme (-1 none).
-    int m_nWorldMapState = 0, m_nWorldMapTheme = -1;
+    // The world-map panel's state (0 closed); the region it shows is the world map's own.
+    int m_nWorldMapState = 0;
     // The item whose use opened the world map to choose a place (-1 none) and the place chosen.
     int32_t m_nMapItemId = -1, m_nMapItemTheme = 0, m_nMapItemStage = 0;
     // The centre message's and the falling particles' time left.
@@ -1311,7 +1311,7 @@ public:
     // The ways of starting guidance: a world-map record (with its NPC name when withName), the
     // selected row of the NPC search, a clicked quest goal (of the quest list window; of the
     // quest window, whose goals nothing fills) and a clicked name.
-    void SetRouteTarget(const struct WorldMapRecordPending* record, bool withName, const char16_t* name);
+    void SetRouteTarget(const struct _WORLDMAP_INFO* record, bool withName, const char16_t* name);
     // The same for a map given by theme and stage (the world map's chosen record).
     void SetRouteTarget(int theme, int stage, bool withName, const char16_t* name);
     void RouteToSearchResult();

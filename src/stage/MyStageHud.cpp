@@ -18,7 +18,6 @@
 #include "net/PacketRecords.h"
 #include "core/MapNumbers.h"
 #include "objects/jObject.h"
-#include "stage/HudKeysPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "scenes/MyCharSelect.h"
@@ -267,8 +266,7 @@ void MyStage::StepWorldMapPanel(int w) {
             m_nMapButtonA = mx >= 528 && mx <= 548 && my >= 9 && my <= 29 ? hover : 0;
             m_nMapButtonB = mx >= 444 && mx <= 508 && my >= 0 && my <= 18 ? hover : 0;
             // The record under the mouse, in the selected region or else the current map's.
-            const int theme = m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : g_nTheme;
-            g_WorldMap.m_nRegionView = m_nWorldMapTheme;
+            const int theme = g_WorldMap.m_nRegionView != -1 ? g_WorldMap.m_nRegionView : g_nTheme;
             const _WORLDMAP_INFO* at = g_WorldMap.FindMap(theme, g_nStage, mx, my);
             m_pWorldMapHover = at;
             m_nWorldMapHoverTime = at ? std::min(9, m_nWorldMapHoverTime + 1) : 0;
@@ -320,8 +318,8 @@ void MyStage::StepTotalMapPanel(int w) {
 
 void MyStage::OpenWorldMap() {
     if (!m_bLoaded || !m_pMyPlayer || !g_pProject || !g_pProject->GetMap() || !m_pSprWorldMap) return;
-    const WorldMapRecordPending* here = FindWorldMapRecordPending(g_nTheme, g_nStage);
-    if (!here || !here->szName || !here->szName[0]) return;
+    const _WORLDMAP_INFO* here = g_WorldMap.FindMap(g_nTheme, g_nStage, -1, -1);
+    if (!here || !here->m_szName[0]) return;
     if (m_nWorldMapState != 0) return;
     // Behind a total map that is still closing the panel waits its turn.
     if (m_nTotalMapState == 3) {

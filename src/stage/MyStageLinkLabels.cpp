@@ -7,6 +7,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CWorldMap.h"
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
@@ -14,7 +15,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_NPC.h"
 #include "platform/Crt.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "world/jMap.h"
@@ -80,8 +80,9 @@ void MyStage::DrawMapLinkLabels() {
         }
         const uint32_t alpha = link->byLabelAlpha;
         const int theme = link->anValue[0], stage = link->anValue[1];
-        const WorldMapRecordPending* record = FindWorldMapRecordPending(theme, stage);
-        const bool marked = record && record->byMarked == 1;
+        // A map of grade 1 is named in the marked colour.
+        const _WORLDMAP_INFO* record = g_WorldMap.FindMap(theme, stage, -1, -1);
+        const bool marked = record && record->m_byGrade == 1;
         const int half = (box.right - box.left) / 2;
         const int x = box.right - view.left - half, y = box.bottom - 100 - view.top - half;
         if (m_pSprLinkMarker) {

@@ -353,15 +353,12 @@ void MyStage::ClickWorldMapPanel(int x, int y) {
         return;
     }
     if (m_nWorldMapState == 2) {
-        // The world map's selection works on the region the stage's view shows.
-        g_WorldMap.m_nRegionView = m_nWorldMapTheme;
         g_WorldMap.Select();
-        m_nWorldMapTheme = g_WorldMap.m_nRegionView;
     } else if (m_nTotalMapState == 2 && m_nTotalMapHover > 0) {
         m_nTotalMapState = 3;
         m_nMapButtonA = 0;
         m_nWorldMapState = 5;
-        g_FeatureMouse.nSelectedRegion = m_nTotalMapHover;
+        g_WorldMap.m_nRegionView = m_nTotalMapHover;
         m_nTotalMapHover = 0;
     }
 }

@@ -142,8 +142,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         return;
     }
     if (m_pSprWorldMapTotal && m_nTotalMapState == 2) {
-        // TODO(features): CWorldMap::FindMap answers for the current map.
-        if (g_FeatureMouse.bWorldMapRecord) m_nTotalMapState = 3, m_nWorldMapState = 5;
+        if (g_WorldMap.FindMap(g_nTheme, g_nStage, -1, -1)) m_nTotalMapState = 3, m_nWorldMapState = 5;
         return;
     }
     if (IsTraGrMap(g_nTheme, g_nStage)) return RightRedLine(1065264);

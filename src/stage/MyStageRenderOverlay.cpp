@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CWorldMap.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
@@ -60,7 +61,7 @@ void MyStage::RenderOverlay() {
         if (g_pQuestRuntimePanel->m_nState != 0) g_pQuestRuntimePanel->Stop();
         else g_pQuestRuntimePanel->Render();
     }
-    if (m_nWorldMapState != 0) DrawWorldMap(m_nWorldMapTheme >= 0 ? m_nWorldMapTheme : prj.m_nTheme, prj.m_nStage);
+    if (m_nWorldMapState != 0) DrawWorldMap(g_WorldMap.m_nRegionView != -1 ? g_WorldMap.m_nRegionView : prj.m_nTheme, prj.m_nStage);
     if (m_nTotalMapState != 0) DrawTotalMap();  // O4
     DrawStageWidgetPending(StageWidget::StageOverlayPanels);  // O5, O6
     DrawCountdownBanner();

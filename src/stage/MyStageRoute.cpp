@@ -8,13 +8,13 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/ResourceConfig.h"
+#include "features/CWorldMap.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/Crt.h"
 #include "platform/FileSystem.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
@@ -42,47 +42,52 @@ bool EndsWithFirstOccurrenceRoute(const char16_t* name, std::u16string_view patt
     return at != std::u16string_view::npos && at + pattern.size() == n.size();
 }
 
+// One of a record's three name lists: N (0), O (1) and P (2).
 struct NameListRoute {
-    const char16_t* const* names;
-    int count;
+    const _WORLDMAP_INFO* record;
+    int list;
+    int Count() const { return record->m_byListCount[list]; }
+    const char16_t* Name(int i) const { return record->ListEntry(list, i); }
 };
-NameListRoute ListNRoute(const WorldMapRecordPending& r) { return {r.aszListN, std::min<int>(r.byCountN, 5)}; }
-NameListRoute ListORoute(const WorldMapRecordPending& r) { return {r.aszListO, std::min<int>(r.byCountO, 5)}; }
-NameListRoute ListPRoute(const WorldMapRecordPending& r) { return {r.aszListP, std::min<int>(r.byCountP, 14)}; }
+NameListRoute ListNRoute(const _WORLDMAP_INFO& r) { return {&r, 0}; }
+NameListRoute ListORoute(const _WORLDMAP_INFO& r) { return {&r, 1}; }
+NameListRoute ListPRoute(const _WORLDMAP_INFO& r) { return {&r, 2}; }
 
-std::vector<const WorldMapRecordPending*> WorldMapRecordsRoute() {
-    std::vector<const WorldMapRecordPending*> out;
-    for (int i = 0; g_pWorldMapRecords && i < g_nWorldMapRecords; ++i) out.push_back(&g_pWorldMapRecords[i]);
+// The world map's records in file order.
+std::vector<const _WORLDMAP_INFO*> WorldMapRecordsRoute() {
+    std::vector<const _WORLDMAP_INFO*> out;
+    const int n = std::min<int>(g_WorldMap.m_nCount, static_cast<int>(g_WorldMap.m_vRecords.size()));
+    for (int i = 0; i < n; ++i) out.push_back(&g_WorldMap.m_vRecords[static_cast<size_t>(i)]);
     return out;
 }
 
-const WorldMapRecordPending* RecordNamedRoute(const char16_t* mapName) {
-    for (const WorldMapRecordPending* r : WorldMapRecordsRoute())
-        if (SameTextNoCaseRoute(r->szName, mapName)) return r;
+const _WORLDMAP_INFO* RecordNamedRoute(const char16_t* mapName) {
+    for (const _WORLDMAP_INFO* r : WorldMapRecordsRoute())
+        if (SameTextNoCaseRoute(r->m_szName, mapName)) return r;
     return nullptr;
 }
 
 // The first record, in record order, with a name of the list that ends with the pattern; the
 // name's index in the list is not needed.
-const WorldMapRecordPending* RecordWithNameRoute(std::u16string_view pattern, NameListRoute (*list)(const WorldMapRecordPending&)) {
-    for (const WorldMapRecordPending* r : WorldMapRecordsRoute()) {
+const _WORLDMAP_INFO* RecordWithNameRoute(std::u16string_view pattern, NameListRoute (*list)(const _WORLDMAP_INFO&)) {
+    for (const _WORLDMAP_INFO* r : WorldMapRecordsRoute()) {
         const NameListRoute l = list(*r);
-        for (int i = 0; i < l.count; ++i)
-            if (EndsWithFirstOccurrenceRoute(l.names[i], pattern)) return r;
+        for (int i = 0; i < l.Count(); ++i)
+            if (EndsWithFirstOccurrenceRoute(l.Name(i), pattern)) return r;
     }
     return nullptr;
 }
 
 // The first record with a name of list O, and then of list P, ending with the pattern.
-const WorldMapRecordPending* RecordWithNpcRoute(std::u16string_view pattern) {
+const _WORLDMAP_INFO* RecordWithNpcRoute(std::u16string_view pattern) {
     for (auto list : {ListORoute, ListPRoute})
-        if (const WorldMapRecordPending* r = RecordWithNameRoute(pattern, list)) return r;
+        if (const _WORLDMAP_INFO* r = RecordWithNameRoute(pattern, list)) return r;
     return nullptr;
 }
 
 bool InNameListNoCaseRoute(const char16_t* name, NameListRoute l) {
-    for (int i = 0; i < l.count; ++i)
-        if (SameTextNoCaseRoute(l.names[i], name)) return true;
+    for (int i = 0; i < l.Count(); ++i)
+        if (SameTextNoCaseRoute(l.Name(i), name)) return true;
     return false;
 }
 
@@ -164,8 +169,8 @@ void MyStage::FindRoute() {
         m_pRouteNext = n;
         const int seconds = depth * kSecondsPerMapChangeRoute;
         const std::u16string time = FormatFilled(GetStringText(1015053), {int64_t{seconds / 60}, int64_t{seconds % 60}});
-        const WorldMapRecordPending* target = FindWorldMapRecordPending(m_nRouteTheme, m_nRouteStage);
-        const std::u16string targetName(TextOfRoute(target ? target->szName : nullptr));
+        const _WORLDMAP_INFO* target = g_WorldMap.FindMap(m_nRouteTheme, m_nRouteStage, -1, -1);
+        const std::u16string targetName(TextOfRoute(target ? target->m_szName : nullptr));
         const std::u16string nextName(TextOfRoute(g_pMapTbl ? g_pMapTbl->GetMapName(n->nTheme, n->nStage) : nullptr));
         RouteLineRoute(FormatFilled(GetStringText(depth < 10 ? 1100040 : 1100041),
                                {targetName, nextName, int64_t{depth}, time}));
@@ -175,8 +180,8 @@ void MyStage::FindRoute() {
     m_pRouteNext = nullptr;
 }
 
-void MyStage::SetRouteTarget(const WorldMapRecordPending* record, bool withName, const char16_t* name) {
-    if (record) SetRouteTarget(record->nTheme, record->nStage, withName, name);
+void MyStage::SetRouteTarget(const _WORLDMAP_INFO* record, bool withName, const char16_t* name) {
+    if (record) SetRouteTarget(record->m_nTheme, record->m_nStage, withName, name);
 }
 
 void MyStage::SetRouteTarget(int theme, int stage, bool withName, const char16_t* name) {
@@ -196,10 +201,10 @@ void MyStage::RouteToSearchResult() {
     if (!row) return;
     const std::u16string name = !row->vecText.empty() ? row->vecText[0] : std::u16string();
     const std::u16string mapName = row->vecText.size() > 1 ? row->vecText[1] : std::u16string();
-    const WorldMapRecordPending* record = RecordNamedRoute(mapName.c_str());
+    const _WORLDMAP_INFO* record = RecordNamedRoute(mapName.c_str());
     if (!record) return;
-    m_nRouteTheme = record->nTheme;
-    m_nRouteStage = record->nStage;
+    m_nRouteTheme = record->m_nTheme;
+    m_nRouteStage = record->m_nStage;
     if (InNameListNoCaseRoute(name.c_str(), ListORoute(*record)) || InNameListNoCaseRoute(name.c_str(), ListPRoute(*record)))
         SetRouteNpc(name.c_str());
     m_bRouteGuide = true;
@@ -215,7 +220,7 @@ void MyStage::RouteToQuestGoal(int mode, int index) {
         if (goal[i] != u'[' && goal[i] != u']') pattern += goal[i];
     if (pattern.empty()) return;
     const int kind = g_QuestGoalTable.anKind[index];
-    const WorldMapRecordPending* record = nullptr;
+    const _WORLDMAP_INFO* record = nullptr;
     switch (kind) {
     case 1: record = RecordNamedRoute(pattern.c_str()); break;
     case 2:
@@ -226,8 +231,8 @@ void MyStage::RouteToQuestGoal(int mode, int index) {
     default: return;
     }
     if (record) {
-        m_nRouteTheme = record->nTheme;
-        m_nRouteStage = record->nStage;
+        m_nRouteTheme = record->m_nTheme;
+        m_nRouteStage = record->m_nStage;
     }
     // A target set earlier counts too.
     if (m_nRouteTheme > 0 && m_nRouteStage > 0) {
@@ -248,15 +253,15 @@ void MyStage::RouteToName(int mode, const char16_t* text) {
     m_szRouteNpc[0] = 0;
     const std::u16string_view pattern = TextOfRoute(text);
     if (!m_bRouteGuide) {
-        const WorldMapRecordPending* record = RecordNamedRoute(text);
+        const _WORLDMAP_INFO* record = RecordNamedRoute(text);
         if (!record && !pattern.empty()) {
             record = RecordWithNpcRoute(pattern);
             if (record) SetRouteNpc(text);
             else record = RecordWithNameRoute(pattern, ListNRoute);
         }
         if (record) {
-            m_nRouteTheme = record->nTheme;
-            m_nRouteStage = record->nStage;
+            m_nRouteTheme = record->m_nTheme;
+            m_nRouteStage = record->m_nStage;
             m_bRouteGuide = true;
         }
     }

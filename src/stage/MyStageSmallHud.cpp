@@ -1,12 +1,14 @@
 // Small operations of the stage's render and update passes, its key handler and the item
 // windows: the guild messenger's entry tooltips, the world-map name search, the stage's movie,
 // the name input dialog and the minimap's pop-up list panels.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
 #include "core/MousePosition.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
+#include "features/CWorldMap.h"
 #include "media/device/SafeFormat.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
@@ -21,7 +23,6 @@
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
@@ -115,20 +116,15 @@ void MyStage::SearchWorldMapNames(const std::u16string& text) {
     auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(24342, GUI_CONTROL_LISTCONTROL)) : nullptr;
     if (!list) return;
     list->RemoveAllItems();
-    for (int r = 0; r < g_nWorldMapRecords && g_pWorldMapRecords; ++r) {
-        const WorldMapRecordPending& rec = g_pWorldMapRecords[r];
-        // The counts come from the data: never more names than the lists hold.
-        const int countO = rec.byCountO < 5 ? rec.byCountO : 5, countP = rec.byCountP < 14 ? rec.byCountP : 14;
-        const struct {
-            const char16_t* const* names;
-            int count;
-        } lists[] = {{rec.aszListO, countO}, {rec.aszListP, countP}};
-        for (const auto& l : lists)
-            for (int i = 0; i < l.count; ++i) {
-                const char16_t* name = l.names[i];
+    const int n = std::min<int>(g_WorldMap.m_nCount, static_cast<int>(g_WorldMap.m_vRecords.size()));
+    for (int r = 0; r < n; ++r) {
+        const _WORLDMAP_INFO& rec = g_WorldMap.m_vRecords[static_cast<size_t>(r)];
+        // Lists O and P hold the NPC names; an entry past a list's end is null.
+        for (int k = 1; k <= 2; ++k)
+            for (int i = 0; i < rec.m_byListCount[k]; ++i) {
+                const char16_t* name = rec.ListEntry(k, i);
                 if (!name || std::u16string_view(name).find(text) == std::u16string_view::npos) continue;
-                if (list->AddItem(name, 0xFF32FF32, 0, 0) >= 0)
-                    list->SetItemText(list->GetSize() - 1, 1, rec.szName ? rec.szName : u"");
+                if (list->AddItem(name, 0xFF32FF32, 0, 0) >= 0) list->SetItemText(list->GetSize() - 1, 1, rec.m_szName);
             }
     }
     list->UpdateRects();

@@ -7,7 +7,6 @@
 #include "core/ScreenSize.h"
 #include "media/device/jSprite.h"
 #include "core/MousePosition.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 
 namespace {
@@ -54,9 +53,10 @@ void DrawPulse(jSprite* ani, int x, int y, int frame) {
         ani->DrawCenterEx(0, x, y, 1, a / 40.0f + 0.5f, 0.0f, (alpha << 24) | 0xFFFFFFu, 0.0f, 0.0f);
     }
 }
-const WorldMapRecordPending* ShownRecord(int theme, int stage) {
-    const WorldMapRecordPending* r = FindWorldMapRecordPending(theme, stage);
-    return r && r->bShown && r->x >= 0 && r->y >= 0 ? r : nullptr;
+// The first record of a map, when it has a mark on its region's picture.
+const _WORLDMAP_INFO* MarkedRecord(int theme, int stage) {
+    const _WORLDMAP_INFO* r = g_WorldMap.FindMap(theme, stage, -1, -1);
+    return r && r->m_nMarkX >= 0 && r->m_nMarkY >= 0 ? r : nullptr;
 }
 
 }  // namespace
@@ -96,14 +96,16 @@ void MyStage::DrawWorldMap(int theme, int stage) {
             if (pair[1] < ani->GetFrameCount()) ani->Draw(pair[1], ox + 390, oy + 155);
         }
     }
-    // The current map's mark, and the same for the target map of the region shown.
+    // The current map's mark, and the same for the navigation target while the region shown
+    // is the target's.
     if (open && ani && ani->GetFrameCount() > 0) {
-        if (m_nWorldMapTheme < 0 || m_nWorldMapTheme == g_nTheme)
-            if (const WorldMapRecordPending* here = ShownRecord(g_nTheme, g_nStage))
-                DrawPulse(ani, ox + here->x, oy + here->y, m_nMapAnimFrame);
-        if (g_bWorldMapTargetSet && g_anWorldMapTarget[0] == theme)
-            if (const WorldMapRecordPending* target = ShownRecord(g_anWorldMapTarget[0], g_anWorldMapTarget[1]))
-                DrawPulse(ani, ox + target->x, oy + target->y, m_nMapAnimFrame);
+        const int view = g_WorldMap.m_nRegionView;
+        if (view == -1 || view == g_nTheme)
+            if (const _WORLDMAP_INFO* here = MarkedRecord(g_nTheme, g_nStage))
+                DrawPulse(ani, ox + here->m_nMarkX, oy + here->m_nMarkY, m_nMapAnimFrame);
+        if (g_WorldMap.m_bShowTarget && view != -1 && g_WorldMap.m_nTargetRegion == view)
+            if (const _WORLDMAP_INFO* target = MarkedRecord(m_nRouteTheme, m_nRouteStage))
+                DrawPulse(ani, ox + target->m_nMarkX, oy + target->m_nMarkY, m_nMapAnimFrame);
     }
     // The fixed edge just left of the picture and the sliding edge at the slide position.
     if (map->GetFrameCount() > 0) {

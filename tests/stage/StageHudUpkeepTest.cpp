@@ -20,6 +20,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/CWorldMap.h"
 #include "features/FateWarPending.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
@@ -37,6 +38,7 @@
 #include "support/SolidSprite.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "../stage/StageFixture.h"
 
 extern int g_nForcedReturnMode;
@@ -152,8 +154,8 @@ TEST_F(HudUpkeep, TheWorldMapQueuedBehindAClosingTotalMapOpensAfterIt) {
     stage->m_pMyPlayer = &me;
     stage->m_pSprWorldMap = &sprite;
     stage->m_pSprWorldMapTotal = &sprite;
-    const WorldMapRecordPending here{1, 1, true, 10, 10, u"Field", 1, 0, true};
-    g_pWorldMapRecords = &here, g_nWorldMapRecords = 1;
+    fixture::ScopedWorldMap worldMap({fixture::WorldMapPlace(1, 0, 1, 1, 10, 10, u"Field")});
+    ASSERT_TRUE(worldMap.Loaded());
     g_nTheme = g_nStage = 1;
     stage->m_nTotalMapState = 3;
     stage->m_nMapSlidePos = 40;
@@ -170,7 +172,59 @@ TEST_F(HudUpkeep, TheWorldMapQueuedBehindAClosingTotalMapOpensAfterIt) {
     EXPECT_EQ(stage->m_nWorldMapState, 1);
     stage->m_pSprWorldMap = stage->m_pSprWorldMapTotal = nullptr;
     stage->m_pMyPlayer = nullptr;
-    g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
+}
+
+TEST_F(HudUpkeep, TheWorldMapOpensOnlyOnAMapWithANamedRecord) {
+    jSprite sprite;
+    stage->m_bLoaded = true;
+    jObject_MyPlayer me;
+    stage->m_pMyPlayer = &me;
+    stage->m_pSprWorldMap = &sprite;
+    fixture::ScopedWorldMap worldMap(
+        {fixture::WorldMapPlace(1, 0, 1, 2, 10, 10, u""), fixture::WorldMapPlace(2, 0, 1, 3, 10, 10, u"Field")});
+    ASSERT_TRUE(worldMap.Loaded());
+    struct Case {
+        int stage, state;
+    } cases[] = {{1, 0}, {2, 0}, {3, 4}};
+    for (const Case& c : cases) {
+        g_nTheme = 1, g_nStage = c.stage;
+        stage->m_nWorldMapState = 0;
+        stage->OpenWorldMap();
+        EXPECT_EQ(stage->m_nWorldMapState, c.state) << "stage " << c.stage;
+    }
+    stage->m_nWorldMapState = 0;
+    stage->m_pSprWorldMap = nullptr;
+    stage->m_pMyPlayer = nullptr;
+}
+
+TEST_F(HudUpkeep, TheOpenWorldMapLooksUpTheRecordUnderTheMouseInTheRegionShown) {
+    jSprite sprite;  // no frames: the panel's origin is the screen's centre
+    stage->m_pSprWorldMap = &sprite;
+    g_nTheme = 3, g_nStage = 1;
+    fixture::ScopedWorldMap worldMap(
+        {fixture::WorldMapPlace(1, 0, 3, 1, 40, 40, u"Here"), fixture::WorldMapPlace(2, 1, 8, 1, 40, 40, u"There")});
+    ASSERT_TRUE(worldMap.Loaded());
+    g_nMouseX = GetScreenWidth() / 2 + 40, g_nMouseY = GetScreenHeight() / 2 + 40;
+    struct Case {
+        int view;
+        const char16_t* name;
+    } cases[] = {{-1, u"Here"}, {7, u"There"}, {12, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        stage->m_nWorldMapState = 2;
+        stage->m_nWorldMapHoverTime = 0;
+        g_WorldMap.m_nRegionView = c.view;
+        stage->StepMapPanels();
+        stage->StepMapPanels();
+        ASSERT_EQ(stage->m_pWorldMapHover != nullptr, c.name != nullptr);
+        EXPECT_EQ(g_WorldMap.m_pHover, stage->m_pWorldMapHover);
+        EXPECT_EQ(stage->m_nWorldMapHoverTime, c.name ? 2 : 0);
+        if (c.name) EXPECT_EQ(std::u16string(stage->m_pWorldMapHover->m_szName), c.name);
+    }
+    stage->m_pWorldMapHover = nullptr;
+    stage->m_nWorldMapState = 0;
+    stage->m_pSprWorldMap = nullptr;
+    g_nMouseX = g_nMouseY = 0;
 }
 
 TEST_F(HudUpkeep, AChatNoticeOfKindOneWithAValueAddsNoLineButClearsTheFlag) {

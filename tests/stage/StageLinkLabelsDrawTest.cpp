@@ -16,10 +16,10 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/NpcTalkScripts.h"
 #include "support/ScopedMapNames.h"
+#include "support/ScopedWorldMap.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "world/jMap.h"
@@ -80,7 +80,6 @@ protected:
         project->m_nGateAreaCount = 0;
         project->m_pMap = nullptr;
         g_pProject = nullptr;
-        g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
         g_nTheme = g_nStage = 0;
         g_nFrameCount = 0;
     }
@@ -161,10 +160,12 @@ TEST_F(LinkLabelsDraw, TheMarkerStaysAt180WhileTheNameReachesFullAlpha) {
 }
 
 TEST_F(LinkLabelsDraw, AMarkedTargetIsNamedInRed) {
-    WorldMapRecordPending records[2];
-    records[0].nTheme = 3, records[0].nStage = 9, records[0].byMarked = 1;
-    records[1].nTheme = 3, records[1].nStage = 9, records[1].byMarked = 0;
-    g_pWorldMapRecords = records, g_nWorldMapRecords = 2;
+    // Grade 1 marks a map; of two records of the exit's map the first decides.
+    fixture::WorldMapRow first, second;
+    first.theme = second.theme = 3, first.stage = second.stage = 9;
+    first.grade = 1, second.grade = 2;
+    fixture::ScopedWorldMap worldMap({first, second});
+    ASSERT_TRUE(worldMap.Loaded());
     me.SetPos(450, 450);
     link.byLabelAlpha = 255;
     Labels();

@@ -14,8 +14,8 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
+#include "support/ScopedWorldMap.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 
@@ -55,9 +55,6 @@ protected:
         stage->m_pWorldMapCurPosObj = nullptr;
         stage->m_pWorldMapHover = nullptr;
         stage.reset();
-        g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
-        g_bWorldMapTargetSet = 0;
-        g_anWorldMapTarget[0] = g_anWorldMapTarget[1] = -1;
         g_nTheme = g_nStage = 0;
     }
     uint16_t Px(int x, int y) {
@@ -74,6 +71,7 @@ protected:
     fixture::TestDisplay display{kW, kH};
     std::unique_ptr<jSprite> worldMap, ani, etc, totalMap;
     std::unique_ptr<MyStage> stage;
+    fixture::ScopedWorldMap mapData;
 };
 
 TEST_F(MapPanelsDraw, AClosedSlideShowsTheFirstFivePercentOfTheRegion) {
@@ -105,20 +103,17 @@ TEST_F(MapPanelsDraw, EachMapTakesItsRegionPicture) {
 
 TEST_F(MapPanelsDraw, AThemeWithoutAPictureStillDrawsTheFrameTheMarkAndTheTooltip) {
     g_nTheme = 29, g_nStage = 2;
-    const WorldMapRecordPending here{29, 2, true, 60, 30, u"Cave", 10, 1, true};
-    g_pWorldMapRecords = &here, g_nWorldMapRecords = 1;
-    // The hovered record of the world map's data, whose tooltip is drawn under the mouse.
-    _WORLDMAP_INFO hovered;
-    hovered.m_nTheme = 29, hovered.m_nStage = 2;
-    hovered.m_byGrade = 1;
-    std::u16string(u"Cave").copy(hovered.m_szName, 4);
-    g_WorldMap.m_pHover = &hovered;
+    mapData.Rows({fixture::WorldMapPlace(1, 0, 29, 2, 60, 30, u"Cave")});
+    ASSERT_TRUE(mapData.Loaded());
+    // The current map's record is hovered, and its tooltip is drawn under the mouse.
+    const _WORLDMAP_INFO* hovered = &g_WorldMap.m_vRecords.at(0);
+    g_WorldMap.m_pHover = hovered;
     g_nMouseX = 300, g_nMouseY = 200;
     stage->m_pSprWorldMapAni = ani.get();
     stage->m_pSprWorldMapEtc = etc.get();
     stage->m_nWorldMapState = 2;
     stage->m_nMapSlidePos = kRegionW;
-    stage->m_pWorldMapHover = &hovered;
+    stage->m_pWorldMapHover = hovered;
     stage->m_nWorldMapHoverTime = 6;
     stage->DrawWorldMap(29, 2);
     EXPECT_EQ(Px(Ox() + 150, Oy() + 40), kBlack) << "no region picture";
@@ -128,10 +123,12 @@ TEST_F(MapPanelsDraw, AThemeWithoutAPictureStillDrawsTheFrameTheMarkAndTheToolti
     std::vector<uint16_t> withTooltip;
     for (int y = 220; y < 300; ++y)
         for (int x = 290; x < 500; ++x) withTooltip.push_back(Px(x, y));
-    // A short rest shows no tooltip; a hidden record no mark.
+    // A short rest shows no tooltip; a record without a mark position no mark.
     display.Device().Clear(0, 1.0f);
-    const WorldMapRecordPending hidden{29, 2, false, 60, 30, u"Cave", 10, 1, true};
-    g_pWorldMapRecords = &hidden;
+    mapData.Rows({fixture::WorldMapPlace(1, 0, 29, 2, 60, -1, u"Cave")});
+    hovered = &g_WorldMap.m_vRecords.at(0);
+    g_WorldMap.m_pHover = hovered;
+    stage->m_pWorldMapHover = hovered;
     stage->m_nWorldMapHoverTime = 5;
     stage->DrawWorldMap(29, 2);
     EXPECT_EQ(Px(Ox() + 60, Oy() + 30), kBlack);
@@ -205,31 +202,39 @@ TEST_F(MapPanelsDraw, EachRegionPictureCarriesItsOwnNameLabels) {
 
 TEST_F(MapPanelsDraw, TheTargetMapPulsesWhenItsRegionIsShown) {
     g_nTheme = 3, g_nStage = 1;
-    const WorldMapRecordPending records[] = {{3, 1, true, 20, 20, u"Here", 1, 0, true},
-                                             {7, 2, true, 150, 60, u"There", 1, 1, true},
-                                             {7, 3, false, 100, 30, u"Hidden", 1, 2, true}};
-    g_pWorldMapRecords = records, g_nWorldMapRecords = 3;
+    mapData.Rows({fixture::WorldMapPlace(1, 0, 3, 1, 20, 20, u"Here"), fixture::WorldMapPlace(2, 1, 7, 2, 150, 60, u"There"),
+                   fixture::WorldMapPlace(3, 1, 7, 3, 100, -1, u"Unmarked")});
+    ASSERT_TRUE(mapData.Loaded());
     stage->m_pSprWorldMapAni = ani.get();
     stage->m_nWorldMapState = 2;
     stage->m_nMapSlidePos = kRegionW;
     stage->m_nMapAnimFrame = 0;
-    stage->m_nWorldMapTheme = 7;
+    // The navigation target is a map of the region shown (7); the pulse needs the target flag
+    // and the target's region to be the one shown.
     struct Case {
-        uint8_t set;
-        int theme, stage;
-        bool atThere, atHidden;
-    } cases[] = {{1, 7, 2, true, false}, {0, 7, 2, false, false}, {1, 3, 1, false, false}, {1, 7, 3, false, false}};
+        bool show;
+        int targetRegion, stage;
+        bool atThere;
+    } cases[] = {{true, 7, 2, true}, {false, 7, 2, false}, {true, -1, 2, false}, {true, 1, 2, false}, {true, 7, 3, false}};
     for (const Case& c : cases) {
         display.Device().Clear(0, 1.0f);
-        g_bWorldMapTargetSet = c.set;
-        g_anWorldMapTarget[0] = c.theme, g_anWorldMapTarget[1] = c.stage;
+        g_WorldMap.m_nRegionView = 7;
+        g_WorldMap.m_bShowTarget = c.show;
+        g_WorldMap.m_nTargetRegion = c.targetRegion;
+        stage->m_nRouteTheme = 7, stage->m_nRouteStage = c.stage;
         stage->DrawWorldMap(7, 1);
-        EXPECT_EQ(Px(Ox() + 150, Oy() + 60) != FramePx(3), c.atThere) << int(c.set) << " " << c.theme << "/" << c.stage;
-        EXPECT_EQ(Px(Ox() + 100, Oy() + 30) != FramePx(3), c.atHidden) << c.theme << "/" << c.stage;
-        // Another region is selected: the current map's mark stays away.
+        EXPECT_EQ(Px(Ox() + 150, Oy() + 60) != FramePx(3), c.atThere) << c.show << " " << c.targetRegion << " " << c.stage;
+        EXPECT_EQ(Px(Ox() + 100, Oy() + 30), FramePx(3)) << "a target without a mark position";
+        // Another region is shown: the current map's mark stays away.
         EXPECT_EQ(Px(Ox() + 20, Oy() + 20), FramePx(3));
     }
-    stage->m_nWorldMapTheme = -1;
+    // The current map's region shown: its mark pulses, the target's does not.
+    display.Device().Clear(0, 1.0f);
+    g_WorldMap.ResetSelection();
+    stage->m_nRouteTheme = 7, stage->m_nRouteStage = 2;
+    stage->DrawWorldMap(3, 1);
+    EXPECT_NE(Px(Ox() + 20, Oy() + 20), FramePx(2));
+    EXPECT_EQ(Px(Ox() + 150, Oy() + 60), FramePx(2));
 }
 
 TEST_F(MapPanelsDraw, TheTotalMapIsUncoveredByTheSlide) {

@@ -6,6 +6,7 @@
 
 #include "MouseStageFixture.h"
 #include "core/MousePosition.h"
+#include "features/CWorldMap.h"
 #include "game/QUESTDATA.h"
 #include "game/ScriptFiles.h"
 #include "gui/CGUIButton.h"
@@ -25,6 +26,7 @@
 #include "ui/NpcDialogPending.h"
 #include "stage/MyStageKeysPending.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "ui/QuestList.h"
 #include "world/NpcRegistry.h"
 #include "world/jProject.h"
@@ -301,18 +303,55 @@ TEST_F(StageMouseRelease, TheMapPanelsSwitchButtonAndTheTotalMapsRegionsOpenTheO
     EXPECT_EQ(stage->m_nTotalMapState, 5);
     EXPECT_EQ(stage->m_nMapButtonA, 0);
     EXPECT_EQ(stage->m_nMapButtonB, 0);
-    // An open total map: a click on a region opens the world map, elsewhere nothing.
+    // An open total map: a click on a region opens the world map at that region, elsewhere
+    // nothing.
+    fixture::ScopedWorldMap worldMap;
     stage->m_nWorldMapState = 0;
     stage->m_nTotalMapState = 2;
     stage->m_nTotalMapHover = 0;
     LUp(cx + 100, cy + 100);
     EXPECT_EQ(stage->m_nTotalMapState, 2);
-    stage->m_nTotalMapHover = 6;
+    EXPECT_EQ(g_WorldMap.m_nRegionView, -1);
+    stage->m_nTotalMapHover = 7;
     LUp(cx + 100, cy + 100);
     EXPECT_EQ(stage->m_nTotalMapState, 3);
     EXPECT_EQ(stage->m_nWorldMapState, 5);
     EXPECT_EQ(stage->m_nTotalMapHover, 0);
-    EXPECT_EQ(g_FeatureMouse.nSelectedRegion, 6);
+    EXPECT_EQ(g_WorldMap.m_nRegionView, 7);
+    stage->m_pSprWorldMap = nullptr;
+}
+
+TEST_F(StageMouseRelease, AClickInTheOpenWorldMapSelectsWhatIsHoveredAndClosingShowsTheCurrentRegionAgain) {
+    jSprite sprite;
+    stage->m_pSprWorldMap = &sprite;  // no frames: the panel's origin is the screen's centre
+    const int cx = GetScreenWidth() / 2, cy = GetScreenHeight() / 2;
+    g_nTheme = project->m_nTheme = 3;
+    g_nStage = project->m_nStage = 1;
+    // Two region links on the view of region 1: to region 7 and back to the current region.
+    fixture::WorldMapRow east = fixture::WorldMapPlace(1, 0, 99, 99, 40, 40, u"East");
+    east.regionClass = 1;
+    fixture::WorldMapRow home = fixture::WorldMapPlace(2, 0, 99, 99, 80, 40, u"Home");
+    fixture::ScopedWorldMap worldMap({east, home});
+    ASSERT_TRUE(worldMap.Loaded());
+    struct Case {
+        int x, view;
+    } cases[] = {{40, 7}, {80, -1}, {200, 7}};
+    stage->m_nMapButtonA = stage->m_nMapButtonB = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        stage->m_nWorldMapState = 2;
+        g_WorldMap.m_nRegionView = -1;
+        if (c.x == 200) g_WorldMap.m_nRegionView = 7;  // nothing hovered: the view stays
+        g_WorldMap.FindMap(3, 1, c.x, 40);
+        LUp(cx + c.x, cy + 40);
+        EXPECT_EQ(g_WorldMap.m_nRegionView, c.view);
+        EXPECT_EQ(stage->m_nWorldMapState, 2);
+    }
+    // The close button: the view goes back to the current map's region.
+    stage->m_nMapButtonA = 2;
+    LUp(cx + 530, cy + 10);
+    EXPECT_EQ(stage->m_nWorldMapState, 3);
+    EXPECT_EQ(g_WorldMap.m_nRegionView, -1);
     stage->m_pSprWorldMap = nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ByteReader.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/MotionWriter.h"
+#include "support/ScopedWorldMap.h"
 #include "support/SpriteWriter.h"
 #include "media/input/cInputLayer.h"
 #include "net/GameHeader.h"
@@ -70,7 +71,12 @@ TEST_F(StageMouseRight, TheRightButtonSwitchesTheWorldMapToTheTotalMapAndBackWit
     stage->m_nTotalMapState = 2;
     RUp(5, 5);
     EXPECT_EQ(stage->m_nTotalMapState, 2) << "no world-map record for this map: it stays";
-    g_FeatureMouse.bWorldMapRecord = true;
+    fixture::ScopedWorldMap worldMap({fixture::WorldMapPlace(1, 1, 10, 2, 50, 50, u"Next door")});
+    ASSERT_TRUE(worldMap.Loaded());
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nTotalMapState, 2) << "another map's record: it stays";
+    worldMap.Rows({fixture::WorldMapPlace(1, 1, 10, 2, 50, 50, u"Next door"),
+                   fixture::WorldMapPlace(2, 1, 10, 1, 80, 50, u"Here")});
     RUp(5, 5);
     EXPECT_EQ(stage->m_nTotalMapState, 3);
     EXPECT_EQ(stage->m_nWorldMapState, 5);

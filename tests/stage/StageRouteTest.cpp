@@ -12,7 +12,7 @@
 #include "core/MapNumbers.h"
 #include "gui/CGUIDialog.h"
 #include "media/misc/CSystemMsg.h"
-#include "stage/HudKeysPending.h"
+#include "features/CWorldMap.h"
 #include "stage/MyStage.h"
 #include "support/AreaLinkWriter.h"
 #include "support/FixtureDir.h"
@@ -21,6 +21,7 @@
 #include "support/ScopedCwd.h"
 #include "support/ScopedMapNames.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "ui/CGUIListControl.h"
 #include "ui/QuestRecords.h"
 
@@ -71,17 +72,17 @@ protected:
         fixture::ResetMessageBox();
         g_nAccountGrade = 0;
         g_nTheme = 1, g_nStage = 1;
+        rows.clear();
         for (int s = 1; s <= 12; ++s) {
-            records[s - 1] = WorldMapRecordPending{};
-            records[s - 1].nTheme = 1, records[s - 1].nStage = s;
-            names[s - 1] = u"World" + std::u16string(1, static_cast<char16_t>(u'A' + s - 1));
-            records[s - 1].szName = names[s - 1].c_str();
+            fixture::WorldMapRow row;
+            row.id = s, row.theme = 1, row.stage = s;
+            row.name = u"World" + std::u16string(1, static_cast<char16_t>(u'A' + s - 1));
+            rows.push_back(row);
         }
-        g_pWorldMapRecords = records, g_nWorldMapRecords = 12;
+        LoadRecords();
     }
     void TearDown() override {
         stage.reset();
-        g_pWorldMapRecords = nullptr, g_nWorldMapRecords = 0;
         g_nTheme = g_nStage = 0;
         g_nAccountGrade = 0;
         ClearRouteLines();
@@ -110,9 +111,21 @@ protected:
                                      {1120124, "no name"}},
                                     {}};
     fixture::ScopedMapNames maps{{{1, 2, "Two"}, {1, 3, "Three"}, {2, 2, "Left"}, {2, 3, "Right"}, {4, 2, "Beyond"}}};
+    // The world map's records, from the rows (row i is the map of stage i + 1).
+    void LoadRecords() {
+        worldMap.Rows(rows);
+        ASSERT_TRUE(worldMap.Loaded());
+    }
+    static const _WORLDMAP_INFO* Record(size_t i) { return &g_WorldMap.m_vRecords.at(i); }
+    // Names the first entry of list k (0 N, 1 O, 2 P) of row i.
+    void Name(size_t i, int k, const char16_t* name) {
+        rows[i].counts[k] = 1;
+        rows[i].lists[k] = {name};
+    }
+
+    fixture::ScopedWorldMap worldMap;
+    std::vector<fixture::WorldMapRow> rows;
     std::unique_ptr<MyStage> stage;
-    WorldMapRecordPending records[12];
-    std::u16string names[12];
 };
 
 TEST_F(StageRoute, TheDirectionLineCountsTheMapChangesAndTheirTime) {
@@ -259,21 +272,21 @@ TEST_F(StageRoute, AWorldMapRecordSetsTheTargetAndItsName) {
     Graph(Chain());
     stage->SetRouteTarget(nullptr, true, u"X");
     EXPECT_FALSE(stage->m_bRouteGuide);
-    stage->SetRouteTarget(&records[2], true, u"Smith");
+    stage->SetRouteTarget(Record(2), true, u"Smith");
     EXPECT_TRUE(stage->m_bRouteGuide);
     EXPECT_EQ(stage->m_nRouteStage, 3);
     EXPECT_EQ(std::u16string(stage->m_szRouteNpc), u"Smith");
     EXPECT_EQ(Texts(), std::vector<std::u16string>{u"to WorldC by Two, 2 maps, 0:40"});
-    stage->SetRouteTarget(&records[3], false, u"Other");
+    stage->SetRouteTarget(Record(3), false, u"Other");
     EXPECT_EQ(std::u16string(stage->m_szRouteNpc), u"Smith") << "no name flag: the name stays";
     EXPECT_EQ(stage->m_nRouteStage, 4);
 }
 
 TEST_F(StageRoute, TheNpcSearchRoutesToTheRowsMapAndKnownNpc) {
     Graph(Chain());
-    const char16_t* npcs[] = {u"Smith", u"Baker"};
-    records[4].byCountO = 1, records[4].aszListO[0] = npcs[0];
-    records[4].byCountP = 1, records[4].aszListP[0] = npcs[1];
+    Name(4, 1, u"Smith");
+    Name(4, 2, u"Baker");
+    LoadRecords();
     CGUIDialog* search = MakeDialog(24337, 0, 0, 300, 200);
     CGUIListControl* list = nullptr;
     ASSERT_TRUE(search->AddListControl(24342, 10, 10, 200, 100, 2, nullptr, 0, 0, &list));
@@ -312,10 +325,9 @@ TEST_F(StageRoute, TheNpcSearchRoutesToTheRowsMapAndKnownNpc) {
 
 TEST_F(StageRoute, QuestGoalsOfEachKindFindTheirTarget) {
     Graph(Chain());
-    const char16_t* npc[] = {u"Old Smith"};
-    const char16_t* place[] = {u"Well of Stars"};
-    records[6].byCountO = 1, records[6].aszListO[0] = npc[0];
-    records[7].byCountN = 1, records[7].aszListN[0] = place[0];
+    Name(6, 1, u"Old Smith");
+    Name(7, 0, u"Well of Stars");
+    LoadRecords();
     CGUIDialog* window = MakeDialog(15335, 0, 0, 300, 200);
     auto goal = [](int index, const char16_t* text, int kind) {
         std::u16string(text).copy(g_QuestGoalTable.aszText[index], kQuestGoalChars - 1);
@@ -380,10 +392,9 @@ TEST_F(StageRoute, QuestGoalsOfEachKindFindTheirTarget) {
 
 TEST_F(StageRoute, AClickedNameTriesMapsThenNpcsThenPlaces) {
     Graph(Chain());
-    const char16_t* npc[] = {u"Guard Rolf"};
-    const char16_t* place[] = {u"Old Mill"};
-    records[8].byCountP = 1, records[8].aszListP[0] = npc[0];
-    records[9].byCountN = 1, records[9].aszListN[0] = place[0];
+    Name(8, 2, u"Guard Rolf");
+    Name(9, 0, u"Old Mill");
+    LoadRecords();
     CGUIDialog* window = MakeDialog(15335, 0, 0, 300, 200);
     window->SetVisible(true);
     stage->RouteToName(3, u"worldd");

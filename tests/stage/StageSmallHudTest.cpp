@@ -13,10 +13,10 @@
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "media/misc/PFlashRun.h"
-#include "stage/HudKeysPending.h"
 #include "ui/CGUIListControl.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "support/SolidSprite.h"
 
 namespace {
@@ -141,18 +141,17 @@ TEST_F(SmallHud, TheNameSearchListsEveryMatchingNpcWithItsMapInRecordOrder) {
     CGUIListControl* list = nullptr;
     ASSERT_TRUE(d.AddListControl(24342, 55, 64, 214, 101, 2, nullptr, 0, 0, &list));
     list->AddItem(u"stale", 0xFFFFFFFF, 0, 0);
-    WorldMapRecordPending records[3];
-    records[0].szName = u"Harbour";
-    records[0].byCountO = 2, records[0].aszListO[0] = u"Smith Ona", records[0].aszListO[1] = u"Baker";
-    records[0].byCountP = 1, records[0].aszListP[0] = u"Old Smith";
-    records[1].szName = u"Hills";
-    records[1].byCountN = 1, records[1].aszListN[0] = u"Smithy";  // list N holds no NPCs
-    records[1].byCountO = 9, records[1].aszListO[4] = u"Smith Five";  // a count above the list's room
-    records[2].szName = u"Cave";
-    records[2].byCountP = 1, records[2].aszListP[0] = u"smith";  // case counts
-    const WorldMapRecordPending* savedRecords = g_pWorldMapRecords;
-    const int savedCount = g_nWorldMapRecords;
-    g_pWorldMapRecords = records, g_nWorldMapRecords = 3;
+    fixture::WorldMapRow harbour, hills, cave;
+    harbour.name = u"Harbour";
+    harbour.counts[1] = 2, harbour.lists[1] = {u"Smith Ona", u"Baker"};
+    harbour.counts[2] = 1, harbour.lists[2] = {u"Old Smith"};
+    hills.name = u"Hills";
+    hills.counts[0] = 1, hills.lists[0] = {u"Smithy"};  // list N holds no NPCs
+    hills.counts[1] = 9, hills.lists[1] = {u"", u"", u"", u"", u"Smith Five"};  // a count above the list's room
+    cave.name = u"Cave";
+    cave.counts[2] = 1, cave.lists[2] = {u"smith"};  // case counts
+    fixture::ScopedWorldMap worldMap({harbour, hills, cave});
+    ASSERT_TRUE(worldMap.Loaded());
     stage->SearchWorldMapNames(u"Smith");
     ASSERT_EQ(list->GetSize(), 3);
     const char16_t* want[3][2] = {{u"Smith Ona", u"Harbour"}, {u"Old Smith", u"Harbour"}, {u"Smith Five", u"Hills"}};
@@ -169,7 +168,6 @@ TEST_F(SmallHud, TheNameSearchListsEveryMatchingNpcWithItsMapInRecordOrder) {
     EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_nMessageBoxKind, 31102);
     g_MessageBoxDialog.SetVisible(false);
-    g_pWorldMapRecords = savedRecords, g_nWorldMapRecords = savedCount;
 }
 
 }  // namespace
