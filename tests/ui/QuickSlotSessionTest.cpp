@@ -16,6 +16,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
 #include "support/QuickSlotLayoutWriter.h"
+#include "support/SampleQuickSlotServer.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiGameRules.h"
 #include "ui/InterfaceHelpers.h"
@@ -234,6 +235,30 @@ TEST_F(QuickSlotSession, RefusedHeldItems) {
     const std::vector<Bytes> sent = SentSets(1);
     ASSERT_GE(sent.size(), 1u);
     EXPECT_EQ(sent[0], Set(3, 2, 7810001, 5, 9));
+}
+
+TEST_F(QuickSlotSession, TheSampleServerKeepsWhatTheBarsReport) {
+    fixture::SampleQuickSlotServer server({{0, 0, 1002, 1, 0}, {0, 2, 8820001, 3, 0}});
+    g_MyInfoState.m_aInven[2][0].nItemID = 8820001;
+    g_MyInfoState.m_aInven[2][0].sCount = 20;
+    ASSERT_TRUE(peer.SendMessage(server.LayoutPacket(), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_QuickSlots[0][2].nID == 8820001; }, 3000));
+    EXPECT_EQ(g_QuickSlots[0][1].nID, -1) << "the server's layout replaced the fixture's";
+    // The potion moves from the third slot to the sixth: taken off, the empty target's entry
+    // back to where it came from, the potion in its new place.
+    Mark();
+    Click(19003);
+    Click(19006);
+    ASSERT_EQ(Sent(3).size(), 3u);
+    const std::vector<std::string> lines = server.Serve(peer);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "quick slot 0/2 emptied");
+    EXPECT_EQ(lines[1], "quick slot 0/2 emptied");
+    EXPECT_EQ(lines[2], "quick slot 0/5 holds 8820001 (page 3, index 0)");
+    EXPECT_TRUE(server.Serve(peer).empty()) << "each request is taken once";
+    EXPECT_EQ(server.At(0, 5).id, 8820001);
+    EXPECT_EQ(server.At(0, 2).id, -1);
+    EXPECT_EQ(server.At(0, 0).id, 1002);
 }
 
 // A received parcel taken by the right button: request 721 with its index, or a red notice
