@@ -1,5 +1,6 @@
 #include "ui/QuickSlotInput.h"
 
+#include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
@@ -68,6 +69,8 @@ void ReturnToFrom(const QuickSlotEntry& old) {
     g_QuickSlotFrom.Reset();
 }
 
+bool HeldPlace(int16_t v) { return v >= 0 && v < 0xFF; }
+
 // The held item's page and slot as the signed values a bar entry keeps (0xFF: -1).
 int16_t Signed(uint8_t v) { return static_cast<int8_t>(v); }
 
@@ -134,8 +137,14 @@ void QuickSlotLeftClick(const CGUISlot& slot) {
             g_HeldQuickSlot = taken;
             g_QuickSlotFrom = {-1, static_cast<int16_t>(row), static_cast<int16_t>(column)};
         } else if (IsQuickSlotTakeBackItem(taken.nID)) {
-            g_HeldItem.Set(taken.nID, static_cast<uint8_t>(taken.nPage), static_cast<uint8_t>(taken.nIndex));
-            g_QuickSlotFrom = {-1, static_cast<int16_t>(row), static_cast<int16_t>(column)};
+            if (HeldPlace(taken.nPage) && HeldPlace(taken.nIndex)) {
+                g_HeldItem.Set(taken.nID, static_cast<uint8_t>(taken.nPage), static_cast<uint8_t>(taken.nIndex));
+                g_QuickSlotFrom = {-1, static_cast<int16_t>(row), static_cast<int16_t>(column)};
+            } else {
+                // The hand holds a page and slot of a byte each: a place beyond that names no item.
+                g_Log.Write("quick slot %d/%d: item %d at page %d index %d not taken", row, column, taken.nID,
+                            taken.nPage, taken.nIndex);
+            }
         }
         target.Reset();
         Report(row, column, target);

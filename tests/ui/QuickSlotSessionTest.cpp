@@ -161,11 +161,17 @@ TEST_F(QuickSlotSession, ItemsTakenOffGoToTheHandOrNowhere) {
     g_QuickSlotFrom.Reset();
     Click(19009);
     EXPECT_EQ(g_HeldItem.nItemID, -1);
-    const std::vector<Bytes> sent = SentSets(3);
-    ASSERT_EQ(sent.size(), 3u);
+    // A bar item whose place does not fit the hand's bytes leaves the bar but is not taken.
+    g_QuickSlots[1][3] = {1100005, 300, 2};
+    Click(19010);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_QuickSlotFrom.nPage, -1);
+    const std::vector<Bytes> sent = SentSets(4);
+    ASSERT_EQ(sent.size(), 4u);
     EXPECT_EQ(sent[0], Set(1, 0, -1, -1, -1));
     EXPECT_EQ(sent[1], Set(1, 1, -1, -1, -1));
     EXPECT_EQ(sent[2], Set(1, 2, -1, -1, -1));
+    EXPECT_EQ(sent[3], Set(1, 3, -1, -1, -1));
     EXPECT_EQ(g_QuickSlots[1][2].nID, -1);
 }
 
