@@ -249,6 +249,29 @@ TEST_F(SlotMouse, TheRightButtonOnTheSecondIconBarFlipsItsEntry) {
     g_MyStage.m_bToggleArmed = 0;
 }
 
+// Through the window's messages: the bar dialog routes the presses to its slots, and the two
+// clicks of a move swap the bar's entries.
+TEST_F(SlotMouse, PressesOnTheBarDialogReachItsSlots) {
+    CGUIDialog* bar = MakeDialog(19000, 100, 200, 240, 50);
+    bar->SetVisible(true);
+    ASSERT_NE(Slot(19001, bar), nullptr);
+    CGUISlot* second = nullptr;
+    ASSERT_TRUE(bar->AddSlot(19002, 40, 0, -1, 34, 34, false, &second));
+    bar->UpdateRects();
+    g_KeyConfigMouse.abAssigned[0] = g_KeyConfigMouse.abAssigned[1] = true;
+    g_QuickSlots[0][0] = {1002, 1, 0};
+    g_QuickSlots[0][1] = {1003, 1, 1};
+    MouseMove(110, 210);
+    EXPECT_EQ(g_HoverInfo.nItemID, 1002);
+    EXPECT_EQ(g_HoverInfo.nColumn, 0);
+    Click(110, 210);
+    EXPECT_EQ(g_HeldQuickSlot.nID, 1002);
+    Click(150, 210);
+    EXPECT_EQ(g_HeldQuickSlot.nID, -1);
+    EXPECT_EQ(g_QuickSlots[0][0].nID, 1003);
+    EXPECT_EQ(g_QuickSlots[0][1].nID, 1002);
+}
+
 TEST_F(SlotMouse, TheRecommendedItemSlotsEmptyTheHand) {
     g_HeldItem.Set(8820001, 3, 2);
     Mouse(Slot(800026), 513);
