@@ -27,6 +27,7 @@
 #include "support/PlayerStateMessages.h"
 #include "support/ProtocolPeers.h"
 #include "support/QuickSlotLayoutWriter.h"
+#include "support/SampleQuickSlotServer.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
@@ -174,6 +175,10 @@ int main(int argc, char** argv) {
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
     fixture::WhisperCycle whisper;
+    // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
+    // kept in it and logged.
+    fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
+                                               {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
@@ -197,10 +202,7 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike, the
             // third the potions of page 3's first slot (the bar takes the id the page holds).
-            field.SendMessage(
-                fixture::QuickSlotLayoutPacket({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0}, {0, 3, 10403, 1, 3},
-                                                {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}}),
-                true);
+            field.SendMessage(quickSlots.LayoutPacket(), true);
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
@@ -263,6 +265,7 @@ int main(int argc, char** argv) {
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

@@ -743,7 +743,6 @@ private:
     void ReselectPage5Item();
     void ShowInventoryForCostumeBox();
     void RefreshQuestsAfterItems(bool listedMapOnly);
-    void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
     void UpdateGuildWarCountdown();
     void UpdateTeamMatchCountdown();
     void UpdateTimedItems();
@@ -768,6 +767,10 @@ private:
     void ClearShopKeys();
 
 public:
+    // Request 168: the bar entry (bar, index) now holds (item or skill id, page, slot); the flag byte
+    // is the sender's own.
+    void SendQuickSlotSet(int bar, int index, int32_t itemId, int page, int slot, bool riding);
+
     // the player's own features
     // Riding the pet: the checks before a ride starts (refusals show their own message), and
     // the switch, which always reports the pet state with 0 and answers false.

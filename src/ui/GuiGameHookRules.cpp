@@ -28,6 +28,7 @@
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
+#include "ui/SlotMouse.h"
 
 using namespace plat;
 
@@ -114,4 +115,6 @@ void RegisterGuiGameHooks() {
         return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
     };
     h.drawStatic = DrawInteractionWindowText;
+    // The slots' mouse: quick slots, key bindings and the small slot groups.
+    h.slotMouse = SlotMouse;
 }

@@ -6,14 +6,19 @@
 
 #include "core/ItemRef.h"
 
-// The tooltip target: the page or a kind code, the cell, and the dialog or grid id.
+// The tooltip target: the page or a kind code, the cell, and the dialog or grid id; over a
+// quick slot also the skill or item id to describe and the bar column.
 struct HoverInfo {
     int16_t nKind = -1;
     int16_t nIndex = -1;
     int32_t nOwnerID = -1;
+    int32_t nItemID = -1;
+    int16_t nColumn = -1;
     void Reset() {
         nKind = nIndex = -1;
         nOwnerID = -1;
+        nItemID = -1;
+        nColumn = -1;
     }
     void Set(int kind, int index, int ownerId) {
         nKind = static_cast<int16_t>(kind);

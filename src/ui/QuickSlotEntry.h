@@ -21,3 +21,9 @@ extern QuickSlotEntry g_QuickSlots[kQuickSlotRows][kQuickSlotsPerRow];
 // of the active table kept while the start map is entered.
 extern QuickSlotEntry g_QuickSlotsSecond[kQuickSlotRows][kQuickSlotsPerRow];
 extern QuickSlotEntry g_QuickSlotsBackup[kQuickSlotRows][kQuickSlotsPerRow];
+
+// A skill entry taken off a bar and held on the mouse until the next click on a bar, and the
+// bar position (nPage the row, nIndex the column) the held entry or held item came from; both
+// all -1 when empty.
+extern QuickSlotEntry g_HeldQuickSlot;
+extern QuickSlotEntry g_QuickSlotFrom;

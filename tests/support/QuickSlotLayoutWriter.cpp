@@ -6,6 +6,10 @@
 namespace fixture {
 
 std::vector<uint8_t> QuickSlotLayoutPacket(std::initializer_list<QuickSlotLayoutEntry> entries, uint8_t target) {
+    return QuickSlotLayoutPacket(std::vector<QuickSlotLayoutEntry>(entries), target);
+}
+
+std::vector<uint8_t> QuickSlotLayoutPacket(const std::vector<QuickSlotLayoutEntry>& entries, uint8_t target) {
     constexpr int kEntries = 24, kPerRow = 6;
     RecordBodyWriter m(208);
     for (int i = 0; i < kEntries; ++i)

@@ -15,5 +15,6 @@ struct QuickSlotLayoutEntry {
 
 // The whole packet, header included.
 std::vector<uint8_t> QuickSlotLayoutPacket(std::initializer_list<QuickSlotLayoutEntry> entries, uint8_t target = 0);
+std::vector<uint8_t> QuickSlotLayoutPacket(const std::vector<QuickSlotLayoutEntry>& entries, uint8_t target = 0);
 
 }  // namespace fixture

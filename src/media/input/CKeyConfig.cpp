@@ -60,3 +60,18 @@ void CKeyConfig::ReturnPadAction(int action) {
         }
     }
 }
+
+KeyBindSlot* CKeyConfig::Entry(int entry) {
+    if (entry < 0 || entry >= kEntries) return nullptr;
+    for (int g = 0; g < kGroups; ++g)
+        if (entry >= kGroupFirst[g] && entry < kGroupFirst[g] + kGroupSize[g]) return &Group(g)[entry - kGroupFirst[g]];
+    struct Run {
+        int first, count;
+        KeyBindSlot* slots;
+    };
+    const Run runs[] = {{67, 5, m_aPadGroup0}, {72, 8, m_aPadGroup1}, {80, kKeyboardSlots, m_aKeyboardPage},
+                        {149, kPage1Slots, m_aPage1}, {159, kPage2Slots, m_aPage2}};
+    for (const Run& r : runs)
+        if (entry >= r.first && entry < r.first + r.count) return &r.slots[entry - r.first];
+    return nullptr;
+}

@@ -35,6 +35,16 @@ public:
     void ReturnAction(int action);
     // Puts an action of 9-13 or 14-21 back into the matching list of page 2.
     void ReturnPadAction(int action);
+    // A bound value that leaves its entry goes back to the free list it came from: a keyboard,
+    // keypad or action value, or a joystick value.
+    void ReleaseKey(int value) { ReturnAction(value); }
+    void ReleaseJoyKey(int value) { ReturnPadAction(value); }
+
+    // The binding table as the slot window edits it: entries 0-66 the free action lists, 67-79
+    // the joystick lists, 80-148 the keyboard page, 149-158 page 1, 159-170 page 2; null
+    // outside 0-170.
+    static constexpr int kEntries = 171;
+    KeyBindSlot* Entry(int entry);
 
     // Window state, used by the window code.
     void* m_pWindowSprite = nullptr;
@@ -47,6 +57,7 @@ public:
     KeyBindSlot m_aKeyboardPage[kKeyboardSlots];
     KeyBindSlot m_aPage1[kPage1Slots];
     KeyBindSlot m_aPage2[kPage2Slots];
+    // The value held on the mouse between two clicks of the window (-1 none) and its index.
     KeyBindSlot m_Picked;
     KeyConfigLabel m_aLabel[kLabels];
     std::u16string m_astrKeyName[kKeyboardSlots];
