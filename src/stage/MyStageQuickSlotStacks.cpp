@@ -3,27 +3,12 @@
 #include "core/CLog.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
-#include "net/CFieldServer.h"
-#include "net/PacketRecords.h"
 #include "stage/MyStage.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
 
 constexpr int kStackPages = 5, kStackSlots = 72;
-
-void StackSend168(int row, int column, int32_t id, int page, int index, bool riding) {
-    PKT_CS_168 r;
-    r.Init();
-    r.Set<int16_t>(12, static_cast<int16_t>(row));
-    r.Set<int16_t>(14, static_cast<int16_t>(column));
-    r.Set<int32_t>(16, id);
-    r.Set<int16_t>(20, static_cast<int16_t>(page));
-    r.Set<int16_t>(22, static_cast<int16_t>(index));
-    r.Set<uint8_t>(24, riding ? 1 : 0);
-    for (int k = 25; k < 28; ++k) r.Set<uint8_t>(k, 0);
-    g_FieldServer.Send(r.Data(), PKT_CS_168::kSize);
-}
 
 }  // namespace
 
@@ -47,10 +32,10 @@ void MyStage::RepointQuickSlots(int row, int column) {
             else e.Reset();
         }
     if (next >= 0) {
-        StackSend168(row, column, id, page, next, riding);
+        g_MyInfoState.SendQuickSlotSet(row, column, id, page, next, riding);
         used.nIndex = static_cast<int16_t>(next);
     } else {
         used.Reset();
-        StackSend168(row, column, -1, -1, -1, riding);
+        g_MyInfoState.SendQuickSlotSet(row, column, -1, -1, -1, riding);
     }
 }

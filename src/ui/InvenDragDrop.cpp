@@ -62,15 +62,7 @@ void Released() {
 }
 
 void SendQuickSlot(int row, int column, const QuickSlotEntry& e) {
-    PKT_CS_168 r;
-    r.Init();
-    r.Set<int16_t>(12, static_cast<int16_t>(row));
-    r.Set<int16_t>(14, static_cast<int16_t>(column));
-    r.Set<int32_t>(16, e.nID);
-    r.Set<int16_t>(20, e.nPage);
-    r.Set<int16_t>(22, e.nIndex);
-    r.Set<uint8_t>(24, g_MyInfoState.m_bAltSkillSet ? 1 : 0);
-    g_FieldServer.Send(r.Data(), PKT_CS_168::kSize);
+    g_MyInfoState.SendQuickSlotSet(row, column, e.nID, e.nPage, e.nIndex, g_MyInfoState.m_bAltSkillSet);
 }
 
 bool IsWeaponGroup(int32_t id) {
