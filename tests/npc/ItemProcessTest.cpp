@@ -5,15 +5,19 @@
 #include <string>
 
 #include "core/ItemRef.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_NPC.h"
 #include "stage/MyStageCountdowns.h"
 #include "support/MessageBoxProbe.h"
+#include "ui/CGUIListBoxSCol.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/ItemProcessWindowPending.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/items/ItemProcessPending.h"
 #include "ui/events/npc/ServicePanel.h"
@@ -32,6 +36,7 @@ protected:
     }
     void TearDown() override {
         Reset();
+        g_MyInfoState.m_bLoaded = 0;
         DestroyGameDialogs();
         NpcButtons::TearDown();
     }
@@ -49,6 +54,10 @@ protected:
         g_nPShopLock = 0;
         ResetServiceRuns();
         g_UpgradeServicePending = {};
+        for (uint8_t& f : g_ItemProcessWindow.abyModeFlag) f = 0;
+        MyInfoState& st = g_MyInfoState;
+        st.m_byPendFlag01 = st.m_byPendFlag02 = st.m_byPendFlag04 = st.m_byPendFlag10 = st.m_byPendFlag11 = 0;
+        st.m_byPendFlag12 = st.m_byAnimActive = 0;
         ResetItemProcessPending();
         fixture::ResetMessageBox();
         for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
@@ -119,7 +128,9 @@ protected:
                                      {1034007, "Slot caption"},
                                      {1034011, "Fee caption"},
                                      {300072, "Pick a stone."},
-                                     {1073142, "Use the catalyst?"}},
+                                     {1073142, "Use the catalyst?"},
+                                     {1075004, "A 9000000 item."},
+                                     {1080138, "Nine million needed."}},
                                     {}};
 };
 
@@ -189,6 +200,9 @@ TEST_F(ItemProcess, ACommonStartArmsTheRunWhichTheUpdateSendsAndEnds) {
     want[16] = 4, want[17] = 0;   // page
     EXPECT_EQ(FlushOf(504), std::vector<Bytes>{want});
 
+    EXPECT_TRUE(Shown(800014));
+    EXPECT_TRUE(Shown(800016));
+
     // Idle again: Cancel empties the slot.
     Cancel();
     EXPECT_EQ(g_Dialog800000.GetSlot(800001)->m_nSourceIndex, -1);
@@ -226,15 +240,15 @@ TEST_F(ItemProcess, TheLevelledItemServiceKeepsARunOfItsOwn) {
         Open(500001);
         Put(800001, c.page, 2, c.item, c.count);
         Start();
-        ServiceRun* run = ServiceRunOf(500001);
-        ASSERT_NE(run, nullptr);
+        const uint8_t* running = ServiceRunFlag(500001);
+        ASSERT_NE(running, nullptr);
         if (c.text) {
             EXPECT_NE(NoticeOf(c.text), Line{}) << c.name;
-            EXPECT_FALSE(run->bRunning) << c.name;
+            EXPECT_FALSE(*running) << c.name;
             EXPECT_FALSE(g_bServicePanelBusy) << c.name;
         } else {
             EXPECT_EQ(Notices(), 0) << c.name;
-            EXPECT_TRUE(run->bRunning) << c.name;
+            EXPECT_TRUE(*running) << c.name;
             EXPECT_TRUE(g_bServicePanelBusy) << c.name;
             EXPECT_FALSE(g_bItemProcessBusy) << "the common run is not armed";
             EXPECT_FALSE(Shown(800014));
@@ -245,6 +259,20 @@ TEST_F(ItemProcess, TheLevelledItemServiceKeepsARunOfItsOwn) {
     g_Dialog800000.GetSlot(800001)->SetSlot(8910500, 3, 2);
     Start();
     EXPECT_EQ(Notices(), 0);
+
+    // The player state plays the run and sends its request at the end, which frees the panel.
+    g_Dialog800000.GetSlot(800001)->SetSlot(8910700, 4, 2);
+    for (int i = 0; i < 400 && *ServiceRunFlag(500001); ++i) g_MyInfoState.Update();
+    EXPECT_FALSE(*ServiceRunFlag(500001));
+    EXPECT_FALSE(g_bServicePanelBusy);
+    EXPECT_TRUE(Shown(800014));
+    EXPECT_TRUE(Shown(800016));
+    Bytes want = Header(370, 24);
+    want.resize(24, 0);
+    Put32(want, 12, 8910700);
+    Put32(want, 16, 2);
+    Put32(want, 20, 4);
+    EXPECT_EQ(FlushOf(370), std::vector<Bytes>{want});
 }
 
 TEST_F(ItemProcess, StartFirstRefusesABlockedPlayerAndDropsTheHeldItem) {
@@ -370,7 +398,7 @@ TEST_F(ItemProcess, TheUpgradeModesAskForAKeptCatalystOrHandOverToTheService) {
     Start();
     EXPECT_EQ(g_UpgradeServicePending.nSecondStarts, 1);
     // 500013 shares its run with 500078: while that one runs, Start is not looked at.
-    ServiceRunOf(500078)->bRunning = 1;
+    *ServiceRunFlag(500078) = 1;
     Start();
     EXPECT_EQ(g_UpgradeServicePending.nSecondStarts, 1);
 }
@@ -379,14 +407,50 @@ TEST_F(ItemProcess, TheRefiningModeStartsOnItsSecondSlot) {
     Open(500027);
     Put(800001, 1, 0, 8110500);
     Start();
-    EXPECT_FALSE(ServiceRunOf(500027)->bRunning) << "the second slot is what counts";
+    EXPECT_FALSE(*ServiceRunFlag(500027)) << "the second slot is what counts";
     Put(800002, 2, 4, 8710001);
     Start();
-    EXPECT_FALSE(ServiceRunOf(500027)->bRunning) << "an item of another class";
+    EXPECT_FALSE(*ServiceRunFlag(500027)) << "an item of another class";
     Put(800002, 1, 4, 9510001);
     Start();
-    EXPECT_TRUE(ServiceRunOf(500027)->bRunning);
+    EXPECT_TRUE(*ServiceRunFlag(500027));
     EXPECT_TRUE(g_bServicePanelBusy);
+}
+
+TEST_F(ItemProcess, TheOptionServicePaysOrOpensThePurchaseWindow) {
+    BuildAuctionDialogs();
+    Open(500065);
+    auto* option = dynamic_cast<CGUIComboBox*>(g_Dialog800000.GetControl(800017, GUI_CONTROL_COMBOBOX));
+    ASSERT_NE(option, nullptr);
+    option->m_nSelected = 0;
+    Start();
+    EXPECT_NE(NoticeOf(u"A 9000000 item."), Line{});
+
+    Put(800001, 2, 5, 9000005);
+    g_MyInfoState.m_i64Money = 8999999;
+    Start();
+    EXPECT_NE(NoticeOf(u"Nine million needed."), Line{});
+    EXPECT_FALSE(Started());
+    g_MyInfoState.m_i64Money = 9000000;
+    Start();
+    EXPECT_EQ(g_nItemProcessKind, 999);
+
+    Reset();
+    Open(500065);
+    Put(800001, 2, 5, 9000005);
+    option->m_nSelected = 2;
+    auto* check = dynamic_cast<CGUICheckBox*>(g_Dialog70000.GetControl(70003, GUI_CONTROL_CHECKBOX));
+    ASSERT_NE(check, nullptr);
+    check->SetChecked(true);
+    Start();
+    EXPECT_FALSE(Started());
+    EXPECT_TRUE(g_Dialog70000.IsVisible());
+    EXPECT_FALSE(check->GetChecked());
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(g_Dialog70000.GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetSize(), 1);
+    EXPECT_EQ(list->GetItem(0)->nID, 8849042);
+    g_Dialog70000.SetVisible(false);
 }
 
 TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {

@@ -13,15 +13,13 @@ extern int32_t& g_nItemProcessKind;
 extern int32_t& g_nItemProcessTick;
 extern uint8_t& g_bItemProcessBusy;
 
-// The modes that run a processing of their own keep its running flag and counter here.
-struct ServiceRun {
-    uint8_t bRunning = 0;
-    int32_t nTick = 0;
-};
-// The run a mode tests instead of g_bItemProcessBusy (shared by 500005/500006, 500009/500061,
-// 500013/500078); null for the others.
-ServiceRun* ServiceRunOf(int mode);
-// Every own run stopped (session reset and tests).
+// The running flag and frame counter a mode tests instead of g_bItemProcessBusy: the player
+// state's own process where the per-frame update plays the mode's run (it clears the flag when
+// the run ends), a pair of the panel's for the other modes; null for modes without one.
+// 500005/500006, 500009/500061 and 500013/500078 share theirs.
+uint8_t* ServiceRunFlag(int mode);
+int32_t* ServiceRunTick(int mode);
+// The panel's own runs stopped (session reset and tests).
 void ResetServiceRuns();
 
 // What an item used in mode 500040 leaves for its Start: set, a kind byte and a value.

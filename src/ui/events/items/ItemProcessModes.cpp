@@ -47,15 +47,18 @@ void HideStartAndClose(CGUIDialog& panel) {
 
 void StartCommonRun(CGUIDialog& panel, int kind) {
     BeginCommonItemProcess(kind);
+    g_ItemProcessWindow.abyModeFlag[kProcGeneral] = 1;
     HideStartAndClose(panel);
 }
 
 void StartOwnRun(CGUIDialog& panel, int mode) {
-    ServiceRun* run = ServiceRunOf(mode);
-    if (!run) return;
-    run->bRunning = 1;
-    run->nTick = 0;
+    uint8_t* running = ServiceRunFlag(mode);
+    int32_t* tick = ServiceRunTick(mode);
+    if (!running || !tick) return;
+    *running = 1;
+    *tick = 0;
     g_bServicePanelBusy = 1;
+    if (uint8_t* shown = RunModeFlag(mode)) *shown = 1;
     HideStartAndClose(panel);
 }
 

@@ -31,16 +31,32 @@ ProductSelection g_ProductSelection;
 namespace itemprocess {
 namespace {
 
-// The runs of the modes that keep their own; modes sharing one name the same entry.
+// The runs of the modes that keep their own. Where the player state plays the run, the flag
+// and counter are that process's; the others are the panel's own pairs.
+constexpr int kPanelRun = -1;
 struct OwnRun {
-    int mode, run;
+    int mode;
+    int process;  // an ItemProcessId, or kPanelRun
+    int pair;     // the panel's pair of a kPanelRun
 };
 constexpr OwnRun kOwnRuns[] = {
-    {500001, 0},  {500005, 1},  {500006, 1},  {500007, 2},  {500008, 3},  {500009, 4},  {500061, 4},
-    {500010, 5},  {500011, 6},  {500013, 7},  {500078, 7},  {500014, 8},  {500015, 9},  {500016, 10},
-    {500027, 11}, {500030, 12}, {500040, 13}, {500043, 14}, {500044, 15}, {500057, 16},
+    {500001, kProc370, 0},     {500005, kProc301, 0},     {500006, kProc301, 0},     {500007, kProc130, 0},
+    {500008, kPanelRun, 0},    {500009, kPanelRun, 1},    {500061, kPanelRun, 1},    {500010, kPanelRun, 2},
+    {500011, kPanelRun, 3},    {500013, kPanelRun, 4},    {500078, kPanelRun, 4},    {500014, kPanelRun, 5},
+    {500015, kProc570, 0},     {500016, kPanelRun, 6},    {500027, kPanelRun, 7},    {500030, kProc686, 0},
+    {500040, kPanelRun, 8},    {500043, kProc732, 0},     {500044, kPanelRun, 9},    {500057, kProc740, 0},
 };
-ServiceRun g_aRuns[17];
+struct PanelRun {
+    uint8_t bRunning = 0;
+    int32_t nTick = 0;
+};
+PanelRun g_aPanelRuns[10];
+
+const OwnRun* FindOwnRun(int mode) {
+    for (const OwnRun& o : kOwnRuns)
+        if (o.mode == mode) return &o;
+    return nullptr;
+}
 
 // The modes that start without testing any running flag.
 constexpr int kUnguarded[] = {500003, 500012, 500031, 500032, 500051, 500062, 500064, 500065};
@@ -156,19 +172,52 @@ const CommonRow* FindCommon(int mode) {
 
 }  // namespace
 
-ServiceRun* RunOf(int mode) {
-    for (const OwnRun& o : kOwnRuns)
-        if (o.mode == mode) return &g_aRuns[o.run];
-    return nullptr;
-}
-
 void ResetRuns() {
-    for (ServiceRun& r : g_aRuns) r = {};
+    for (PanelRun& r : g_aPanelRuns) r = {};
 }
 
 }  // namespace itemprocess
 
-ServiceRun* ServiceRunOf(int mode) { return itemprocess::RunOf(mode); }
+uint8_t* ServiceRunFlag(int mode) {
+    using namespace itemprocess;
+    const OwnRun* o = FindOwnRun(mode);
+    if (!o) return nullptr;
+    MyInfoState& s = g_MyInfoState;
+    switch (o->process) {
+    case kProc370: return &s.m_byPendFlag11;
+    case kProc301: return &s.m_byPendFlag01;
+    case kProc130: return &s.m_byPendFlag02;
+    case kProc570: return &s.m_byAnimActive;
+    case kProc686: return &s.m_byPendFlag10;
+    case kProc732: return &s.m_byPendFlag12;
+    case kProc740: return &s.m_byPendFlag04;
+    default: return &g_aPanelRuns[o->pair].bRunning;
+    }
+}
+
+int32_t* ServiceRunTick(int mode) {
+    using namespace itemprocess;
+    const OwnRun* o = FindOwnRun(mode);
+    if (!o) return nullptr;
+    MyInfoState& s = g_MyInfoState;
+    switch (o->process) {
+    case kProc370: return &s.m_nPendCount11;
+    case kProc301: return &s.m_nPendValue01;
+    case kProc130: return &s.m_nPendValue02;
+    case kProc570: return &s.m_nAnimTick;
+    case kProc686: return &s.m_nPendCount10;
+    case kProc732: return &s.m_nPendValue12;
+    case kProc740: return &s.m_nPendValue04;
+    default: return &g_aPanelRuns[o->pair].nTick;
+    }
+}
+
+uint8_t* itemprocess::RunModeFlag(int mode) {
+    const OwnRun* o = FindOwnRun(mode);
+    if (!o || o->process == kPanelRun) return nullptr;
+    return &g_ItemProcessWindow.abyModeFlag[o->process];
+}
+
 void ResetServiceRuns() { itemprocess::ResetRuns(); }
 
 void BeginCommonItemProcess(int kind) {
@@ -189,8 +238,8 @@ void StartItemProcess(CGUIControl* control) {
     CGUIDialog& panel = *control->m_pDialog;
     const int mode = GetActiveWindowMode();
     if (mode < 500001 || mode > 500086) return;
-    if (ServiceRun* run = RunOf(mode)) {
-        if (run->bRunning) return;
+    if (const uint8_t* running = ServiceRunFlag(mode)) {
+        if (*running) return;
     } else if (!Unguarded(mode) && g_bItemProcessBusy) {
         return;
     }

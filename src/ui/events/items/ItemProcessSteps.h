@@ -35,6 +35,9 @@ inline MainItem MainSlot(CGUIDialog& panel) { return SlotItem(panel, kMain); }
 void HideStartAndClose(CGUIDialog& panel);
 void StartCommonRun(CGUIDialog& panel, int kind);
 void StartOwnRun(CGUIDialog& panel, int mode);
+// The window's mode flag of the process that plays a mode's run: it brings Start and Close back
+// when the run ends; null for the runs of the panel's own.
+uint8_t* RunModeFlag(int mode);
 
 // The modes that are not plain rows of the common table.
 void StartModeOfItsOwn(int mode, CGUIDialog& panel, CGUIControl* control);
