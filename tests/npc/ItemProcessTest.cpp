@@ -130,7 +130,9 @@ protected:
                                      {300072, "Pick a stone."},
                                      {1073142, "Use the catalyst?"},
                                      {1075004, "A 9000000 item."},
-                                     {1080138, "Nine million needed."}},
+                                     {1080138, "Nine million needed."},
+                                     {1074381, "Two items."},
+                                     {1074382, "No ink."}},
                                     {}};
 };
 
@@ -451,6 +453,23 @@ TEST_F(ItemProcess, TheOptionServicePaysOrOpensThePurchaseWindow) {
     ASSERT_EQ(list->GetSize(), 1);
     EXPECT_EQ(list->GetItem(0)->nID, 8849042);
     g_Dialog70000.SetVisible(false);
+}
+
+TEST_F(ItemProcess, TheInkServiceNeedsBothSlotsAndTheInk) {
+    Open(500057);
+    Put(800001, 1, 0, 8110500);
+    Start();
+    EXPECT_NE(NoticeOf(u"Two items."), Line{});
+    Put(800002, 1, 1, 8110600);
+    Start();
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"No ink.");
+    EXPECT_FALSE(*ServiceRunFlag(500057));
+    Put(800003, 3, 6, 8844108);
+    g_Dialog800000.GetSlot(800003)->SetSlot(-1, -1, -1);
+    Start();
+    EXPECT_TRUE(*ServiceRunFlag(500057));
+    EXPECT_TRUE(g_bServicePanelBusy);
 }
 
 TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {

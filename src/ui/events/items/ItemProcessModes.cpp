@@ -199,6 +199,14 @@ bool StartOwn(int mode, CGUIDialog& panel) {
         StartOwnRun(panel, mode);
         return true;
     }
+    case 500057: {
+        // The ink the run uses up at its end is looked for now as well.
+        const MainItem s = SlotItem(panel, kSecond);
+        if (!m.filled || !s.filled) return Notice(1074381), true;
+        if (FirstSlotHolding(3, 8844108) < 0) return RefuseBox(1074382), true;
+        StartOwnRun(panel, mode);
+        return true;
+    }
     case 500030:
         if (m.page != 1) return Notice(1140049), true;
         if (Count(m) != 1) return Notice(1140050), true;
