@@ -17,6 +17,7 @@
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/RegistrationLocks.h"
 #include "ui/ItemProcessWindowPending.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/items/ItemProcessPending.h"
@@ -132,7 +133,8 @@ protected:
                                      {1075004, "A 9000000 item."},
                                      {1080138, "Nine million needed."},
                                      {1074381, "Two items."},
-                                     {1074382, "No ink."}},
+                                     {1074382, "No ink."},
+                                     {1074334, "In use."}},
                                     {}};
 };
 
@@ -477,7 +479,9 @@ TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {
     Open(500016);
     for (int i = 0; i < 7; ++i) Put(800001 + i, 2, i, 8710001 + i);
     g_Dialog800000.GetStatic(800009)->SetText(u"changed");
+    EXPECT_EQ(CheckTargetCellLocks(2, 0), LockResult::Refused) << "the panel holds the item";
     Cancel();
+    EXPECT_EQ(CheckTargetCellLocks(2, 0), LockResult::Free) << "Cancel lets it go";
     EXPECT_EQ(Caption(800009), u"Slot caption");
     EXPECT_EQ(Caption(800013), u"Fee caption");
     for (int i = 0; i < 7; ++i) EXPECT_EQ(g_Dialog800000.GetSlot(800001 + i)->m_nSourceIndex, -1) << i;
