@@ -3,6 +3,7 @@
 
 #include "core/ItemRef.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "tables/StringTbl.h"

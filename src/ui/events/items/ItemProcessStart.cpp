@@ -2,25 +2,18 @@
 // a run of the mode's own, a confirmation, or a request sent at once.
 #include "ui/events/items/ItemProcess.h"
 
-#include <iterator>
-
 #include "core/ItemRef.h"
 #include "game/MyInfoState.h"
-#include "gui/CGUIButton.h"
-#include "gui/CGUIComboBox.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
-#include "gui/CGUIStatic.h"
 #include "objects/jObject_NPC.h"
-#include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
 #include "ui/ItemProcessWindowPending.h"
-#include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcessPending.h"
 #include "ui/events/items/ItemProcessSteps.h"
-#include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/ServicePanel.h"
 
 int32_t& g_nItemProcessKind = g_MyInfoState.m_nPendValue19b;
