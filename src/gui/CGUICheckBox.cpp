@@ -68,7 +68,7 @@ bool CGUICheckBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t, intptr_t) 
     switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (!inside || g_bItemProcessBusy) return false;
+        if (!inside || g_bMixtureRunning) return false;
         m_bPressed = true;
         if (!m_bHasFocus && m_nID != 18610 && m_pDialog) m_pDialog->RequestFocus(this);
         SetCheckedInternal(!m_bChecked, true);

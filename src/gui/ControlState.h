@@ -4,8 +4,9 @@
 // and the lock that keeps combo boxes 71456-71459 shut.
 #include <cstdint>
 
-// Set while the three-slot process (slots 70393-70395) waits for its result.
-extern bool g_bItemProcessBusy;
+// TODO(ui): the three-slot mixture's running flag, set while its process (slots 70393-70395)
+// waits for its result; the mixture's handlers will keep it.
+extern bool g_bMixtureRunning;
 
 // The frame numbers of radio buttons 27011-27015 (filled from the selected quest record).
 extern int16_t g_anQuestRadioFrame[5];

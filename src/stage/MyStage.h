@@ -116,6 +116,13 @@ public:
     void UpdateWorld();
     void UpdateTimers();
     void UpdateClosingWork();
+    // The handlers' short locks (the inventory sort's, the personal shop's), one step each.
+    void CountDownHandlerLocks();
+    // Empties the three stored notice texts.
+    void ClearStoredNotices();
+    char16_t m_szStoredNotice[400] = {};
+    char16_t m_szStoredNoticeShort[40] = {};
+    char16_t m_szStoredNoticeTag[16] = {};
     // In-game keys are read each step by the keyboard handler and the dialogs.
     void OnKeyDown(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) override {}
     void OnKeyUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t) override {}

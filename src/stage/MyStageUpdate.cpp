@@ -113,6 +113,7 @@ void MyStage::UpdateWorld() {
 
 // Timers and the feature windows.
 void MyStage::UpdateTimers() {
+    CountDownHandlerLocks();
     UpdateGameTips();
     UpdateBalloonText();
     NoteStep("RegionBanner");

@@ -297,3 +297,7 @@ void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
 void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
 void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
+
+UpgradeServicePending g_UpgradeServicePending;
+void StartUpgradeServiceFirst() { ++g_UpgradeServicePending.nFirstStarts; }
+void StartUpgradeServiceSecond() { ++g_UpgradeServicePending.nSecondStarts; }

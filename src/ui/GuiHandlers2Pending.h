@@ -110,3 +110,12 @@ void AskYangTempleWarp(CGUIControl* control);
 void OpenHellEntrance(CGUIControl* control);
 void OpenAuctionWindow(CGUIControl* control);
 void OpenRecycleWindow(CGUIControl* control);
+// TODO(features): the upgrade service object's two start operations (service panel modes
+// 500012 and 500013), which check the panel's slots and their costs themselves; counted until
+// the object exists.
+struct UpgradeServicePending {
+    int nFirstStarts = 0, nSecondStarts = 0;
+};
+extern UpgradeServicePending g_UpgradeServicePending;
+void StartUpgradeServiceFirst();
+void StartUpgradeServiceSecond();

@@ -22,12 +22,12 @@ protected:
     void SetUp() override {
         fixture::GuiHarness::SetUp();
         fixture::ResetMessageBox();
-        g_bItemProcessBusy = false;
+        g_bMixtureRunning = false;
         g_bChatShowOption = true;
     }
     void TearDown() override {
         g_pControlMouseOver = nullptr;
-        g_bItemProcessBusy = false;
+        g_bMixtureRunning = false;
         g_bChatShowOption = true;
         for (int16_t& f : g_anQuestRadioFrame) f = 0;
         fixture::GuiHarness::TearDown();
@@ -71,12 +71,12 @@ TEST_F(CheckBoxTest, PressesWaitForTheItemProcess) {
     CGUIDialog d(5000);
     d.SetCallback(GameEvent);
     CGUICheckBox* box = Box(&d, 5001);
-    g_bItemProcessBusy = true;
+    g_bMixtureRunning = true;
     EXPECT_FALSE(box->HandleMouse(513, 15, 15, 0, 0));
     EXPECT_FALSE(box->HandleMouse(515, 15, 15, 0, 0));
     EXPECT_FALSE(box->m_bChecked);
     EXPECT_TRUE(fixture::HarnessEvents().empty());
-    g_bItemProcessBusy = false;
+    g_bMixtureRunning = false;
     EXPECT_TRUE(box->HandleMouse(515, 15, 15, 0, 0));  // a double click counts as a press
     EXPECT_TRUE(box->m_bChecked);
 }

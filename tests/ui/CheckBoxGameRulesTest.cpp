@@ -26,14 +26,14 @@ protected:
         fixture::ResetMessageBox();
         m_player.m_bRiding = false;
         g_pMyPlayer = &m_player;
-        g_bItemProcessBusy = false;
+        g_bMixtureRunning = false;
         g_bChatShowOption = true;
     }
     void TearDown() override {
         g_pMyPlayer = nullptr;
         g_pChatWindow = nullptr;
         g_pControlMouseOver = nullptr;
-        g_bItemProcessBusy = false;
+        g_bMixtureRunning = false;
         g_bChatShowOption = true;
         for (int16_t& f : g_anQuestRadioFrame) f = 0;
         fixture::GuiHarness::TearDown();

@@ -10,13 +10,15 @@
 #include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/npc/QuestConversation.h"
 
-uint8_t g_bServicePanelBusy = 0;
+// The player state keeps the flag: every processing run that ends clears it there.
+uint8_t& g_bServicePanelBusy = g_MyInfoState.m_bItemProcessBusy;
 uint8_t g_abyConvenientKindTable[kConvenientKinds] = {};
 
 namespace {

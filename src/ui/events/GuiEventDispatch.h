@@ -18,7 +18,7 @@ bool HideControlDialog(CGUIControl*& control);
 bool CloseControlDialog(CGUIControl*& control);
 
 // Set while the NPC service panel runs an item process: no recommendation panel meanwhile.
-extern uint8_t g_bServicePanelBusy;
+extern uint8_t& g_bServicePanelBusy;
 // One byte per side-list kind: 255 marks a kind whose entries ask before they act.
 constexpr int kConvenientKinds = 128;
 extern uint8_t g_abyConvenientKindTable[kConvenientKinds];

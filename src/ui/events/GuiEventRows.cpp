@@ -1,5 +1,6 @@
 #include "ui/events/GuiEventRows.h"
 
+#include "ui/events/items/ItemProcess.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 
 #include <algorithm>
@@ -140,6 +141,7 @@ constexpr GuiEventRow kRows[] = {
     {70939, 70939, OnServiceAnswerEvent},
     {71984, 71984, OnNpcDialogEvent},
     {494222, 494222, OnNpcDialogEvent},
+    {800014, 800015, OnItemProcessEvent},
 };
 
 constexpr bool Sorted() {

@@ -1,0 +1,20 @@
+#include "stage/MyStageCountdowns.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "stage/MyStage.h"
+
+int32_t g_nInvenSortCooldown = 0;
+int16_t g_nPShopLock = 0;
+
+void MyStage::CountDownHandlerLocks() {
+    if (g_nInvenSortCooldown > 0) --g_nInvenSortCooldown;
+    if (g_nPShopLock > 0) --g_nPShopLock;
+}
+
+void MyStage::ClearStoredNotices() {
+    std::fill(std::begin(m_szStoredNotice), std::end(m_szStoredNotice), u'\0');
+    std::fill(std::begin(m_szStoredNoticeShort), std::end(m_szStoredNoticeShort), u'\0');
+    std::fill(std::begin(m_szStoredNoticeTag), std::end(m_szStoredNoticeTag), u'\0');
+}
