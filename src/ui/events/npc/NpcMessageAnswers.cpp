@@ -9,6 +9,7 @@
 
 #include "core/CLog.h"
 #include "core/QuitFlag.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
