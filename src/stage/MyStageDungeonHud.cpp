@@ -6,6 +6,7 @@
 #include "core/ScreenSize.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
+#include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"

@@ -24,10 +24,12 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameLookups.h"
+#include "ui/IconBar.h"
 #include "ui/InteractionWindowTexts.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
+#include "ui/SlotRender.h"
 
 using namespace plat;
 
@@ -114,4 +116,10 @@ void RegisterGuiGameHooks() {
         return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
     };
     h.drawStatic = DrawInteractionWindowText;
+    // Slots: the drawing by id.
+    h.drawSlot = DrawGameSlot;
+    // Slots: the icon bars' part of the mouse.
+    h.slotMouse = [](CGUISlot& s, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
+        IconBarSlotMouse(s, msg, x, y, wp, lp);
+    };
 }
