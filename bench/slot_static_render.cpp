@@ -2,7 +2,7 @@
 // statics through CGUIStatic::Render (the game's dispatch, the picture, the caption and its
 // flush), the 19 quick slots with skills under their cooldowns and covers and their key labels,
 // and the 27 icons of the buff bar. The statics' baseline is the same pictures and captions
-// handed to the sprite and the text queue directly.
+// handed to the sprite and the text queue directly; each frame flushes the text queue once.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Edition.h"
+#include "core/TextUtil.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -76,20 +77,21 @@ void BM_StaticsDialog(benchmark::State& state) {
     }
     const bool direct = state.range(0) != 0;
     screen.dev.BeginScene();
+    // A frame's text queue is flushed once the statics are drawn.
     for (auto _ : state) {
         if (!direct) {
             for (int i = 0; i < 100; ++i) d.GetStatic(64001 + i)->Render();
         } else {
             for (int i = 0; i < 100; ++i) {
                 picture->Draw(0, i % 10 * 100, i / 10 * 70);
-                g_pFontManager->DrawTextEx(i % 10 * 100, i / 10 * 70, 90.0f, 15.0f, captions[i].c_str(), 0x10001, 1.0f,
+                g_pFontManager->DrawTextEx(500, 350, 90.0f, 16.0f, captions[i].c_str(), kTextDraw | kTextCentre, 1.0f,
                                            0xFFFFFFFFu, false, false, false);
-                g_pFontManager->Flush();
             }
         }
+        g_pFontManager->Flush();
     }
     screen.dev.EndScene();
-    state.SetLabel(direct ? "baseline: the same pictures and captions drawn directly"
+    state.SetLabel(direct ? "baseline: the same pictures and centred captions queued directly"
                           : "100 statics through CGUIStatic::Render (target <= 0.5 ms)");
 }
 BENCHMARK(BM_StaticsDialog)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -43,8 +43,8 @@ bool InIconBarRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= 
 
 uint32_t IconColour(int alpha) { return static_cast<uint32_t>(alpha & 0xFF) << 24 | 0x00FFFFFFu; }
 
-int MouseX() { return g_pWinApp ? g_pWinApp->m_nMouseX : 0; }
-int MouseY() { return g_pWinApp ? g_pWinApp->m_nMouseY : 0; }
+int IconBarMouseX() { return g_pWinApp ? g_pWinApp->m_nMouseX : 0; }
+int IconBarMouseY() { return g_pWinApp ? g_pWinApp->m_nMouseY : 0; }
 
 // The item record of an effect item: 7810511-7810525 are in the 7810000 table.
 const ItemRec8800000* EffectItemRecord(int32_t id) {
@@ -65,13 +65,13 @@ void DrawEffectCooldown(int32_t id, int x, int y) {
     DrawCooldownScaled(x, y, kIconScale, EffectTotalSteps(*rec), static_cast<float>(GetItemEffectRemaining(id)));
 }
 
-bool MouseIn(int left, int top, int right, int bottom) {
-    const int mx = MouseX(), my = MouseY();
+bool IconBarMouseIn(int left, int top, int right, int bottom) {
+    const int mx = IconBarMouseX(), my = IconBarMouseY();
     return mx >= left && mx < right && my >= top && my < bottom;
 }
 
 // The tooltip's text of an id in the table's text, "%d" filled.
-std::u16string TextWithNumber(int textId, int64_t n) {
+std::u16string IconBarText(int textId, int64_t n) {
     const char16_t* t = GetStringText(textId);
     return FormatFilled(t ? t : u"", {n});
 }
@@ -102,7 +102,7 @@ void DrawEffectToolTip(int32_t id) {
         const std::u16string time = ItemEffectTimeText(id, remaining);
         g_pFontManager->AddBoxText(time.c_str(), 0, 1.0f, 0xFFFF6464u, false);
     }
-    g_pFontManager->DrawTextBox(MouseX(), MouseY() + 30, false, false, false);
+    g_pFontManager->DrawTextBox(IconBarMouseX(), IconBarMouseY() + 30, false, false, false);
     SelectFontSlot(0);
 }
 
@@ -111,7 +111,7 @@ void DrawEffectToolTip(int32_t id) {
 std::u16string ItemEffectTimeText(int32_t itemId, int32_t remaining) {
     // These items count whole minutes down; the others show the minute under way.
     const bool roundDown = itemId == 8843261 || itemId == 8843262 || InIconBarRange(itemId, 8855001, 8855005);
-    return roundDown ? TextWithNumber(1090089, remaining / 2400) : TextWithNumber(1090088, remaining / 2400 + 1);
+    return roundDown ? IconBarText(1090089, remaining / 2400) : IconBarText(1090088, remaining / 2400 + 1);
 }
 
 bool ItemEffectIconHit(int controlId, int x, int y) {
@@ -166,12 +166,13 @@ void DrawBuffIcon(CGUISlot& s) {
             DrawCooldownScaled(p.x, p.y - 32, kIconScale, static_cast<float>(total), static_cast<float>(remaining));
     }
     DrawEffectCooldown(id, p.x, p.y - 31);
-    const CGUIDialog* bar = FindGameDialog(kBuffDialog);
-    if (!bar) return;
+    // The hover rectangles stand on the bar's own position.
+    const CGUIDialog* bar = s.m_pDialog;
+    if (!bar || bar->m_nID != kBuffDialog) return;
     const int r = n / 12, c = n % 12;
     const int left = c == 0 ? 3 : 3 - 32 * c, right = c == 0 ? 33 : 31 - 32 * c;
     const int top = r == 0 ? 0 : -32 * r, bottom = r == 0 ? 30 : 28 - 32 * r;
-    if (MouseIn(bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom))
+    if (IconBarMouseIn(bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom))
         g_ToolTip.m_Hover = {id, bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom, s.m_nID};
 }
 
@@ -186,7 +187,7 @@ void DrawItemEffectIcon(CGUISlot& s) {
         frame->DrawCenterEx(0, p.x + 14, p.y + 14, 1, kIconScale, 0.0f, c, 0.0f, 0.0f);
     icon->DrawCenterEx(0, p.x + 14, p.y + 14, 1, kIconScale, 0.0f, c, 0.0f, 0.0f);
     DrawEffectCooldown(id, p.x, p.y);
-    if (ItemEffectIconHit(s.m_nID, MouseX() - g_nItemEffectBarX, MouseY() - g_nItemEffectBarY)) DrawEffectToolTip(id);
+    if (ItemEffectIconHit(s.m_nID, IconBarMouseX() - g_nItemEffectBarX, IconBarMouseY() - g_nItemEffectBarY)) DrawEffectToolTip(id);
 }
 
 void DrawSkillStateIcon(CGUISlot& s) {

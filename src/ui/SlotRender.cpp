@@ -7,6 +7,7 @@
 
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "core/ItemMarkIndex.h"
 #include "gui/GUISprites.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
@@ -18,16 +19,19 @@ int32_t g_nLastBuffItemId = 0, g_nLastBuffItemValue = 0;
 
 namespace {
 
-using Draw = void (*)(CGUISlot&);
-struct Range {
+using SlotDrawFn = void (*)(CGUISlot&);
+struct SlotRange {
     int32_t lo, hi;
-    Draw draw;
+    SlotDrawFn draw;
 };
 
 // Sorted by id and never overlapping: a binary search finds the drawing of an id.
-constexpr Range kRanges[] = {
+constexpr SlotRange kSlotRanges[] = {
     {432, 435, DrawRewardSlot},
     {14101, 14107, DrawEmoticonSlot},
+    {15305, 15305, DrawParcelItemSlot},
+    {15313, 15324, DrawParcelListSlot},
+    {15331, 15331, DrawParcelPetSlot},
     {15354, 15357, DrawRewardSlot},
     {16032, 16035, DrawRewardSlot},
     {18013, 18013, DrawSeanceCardSlot},
@@ -42,18 +46,25 @@ constexpr Range kRanges[] = {
     {32101, 32110, DrawSkillStateIcon},
     {71901, 71905, DrawTradeGuildSlot},
 };
-static_assert(std::is_sorted(std::begin(kRanges), std::end(kRanges),
-                             [](const Range& a, const Range& b) { return a.hi < b.lo; }));
+static_assert(std::is_sorted(std::begin(kSlotRanges), std::end(kSlotRanges),
+                             [](const SlotRange& a, const SlotRange& b) { return a.hi < b.lo; }));
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu, kOutline = 0xFF000000u;
-constexpr uint32_t kNumberStyle = 0x10001u;
+constexpr uint32_t kSlotWhite = 0xFFFFFFFFu, kSlotOutline = 0xFF000000u;
+constexpr uint32_t kSlotNumberStyle = 0x10001u;
 
-jSprite* Resource(const char16_t* name) {
-    const MyResource::Holder* h = g_MyResource.FindHolder(name);
-    return h ? h->pSprite : nullptr;
+// The resource holders live as long as the resource object and never move (only the sprite in
+// a holder changes), so each name is searched once rather than at every icon.
+const MyResource::Holder* CooltimeHolder() {
+    static const MyResource::Holder* const h = g_MyResource.FindHolder(u"cooltime.spr");
+    return h;
+}
+const MyResource::Holder* MiniIconHolder() {
+    static const MyResource::Holder* const h = g_MyResource.FindHolder(u"miniicon.spr");
+    return h;
 }
 
-enum : int { kSelectNumber = 279, kSItemNumber = 281, kSlotCloseNumber = 374, kWhiteNumber = 812 };
+enum : int { kSelectNumber = 279, kSItemNumber = 281, kSlotCloseNumber = 374, kSocketNumber = 673, kWhiteNumber = 812 };
+constexpr int kSealedMarkFrame = 16;
 
 }  // namespace
 
@@ -61,9 +72,9 @@ bool DrawGameSlot(CGUISlot& slot) {
     g_nLastBuffItemId = 0;
     g_nLastBuffItemValue = 0;
     const int32_t id = slot.m_nID;
-    const Range* r = std::lower_bound(std::begin(kRanges), std::end(kRanges), id,
-                                      [](const Range& a, int32_t v) { return a.hi < v; });
-    if (r != std::end(kRanges) && id >= r->lo && slot.m_pDialog) r->draw(slot);
+    const SlotRange* r = std::lower_bound(std::begin(kSlotRanges), std::end(kSlotRanges), id,
+                                      [](const SlotRange& a, int32_t v) { return a.hi < v; });
+    if (r != std::end(kSlotRanges) && id >= r->lo && slot.m_pDialog) r->draw(slot);
     return true;
 }
 
@@ -80,7 +91,7 @@ Place PlaceOf(const CGUISlot& s) {
 
 void DrawLabel(int x, int y, const char16_t* text, float scale, uint32_t colour) {
     if (!g_pFontManager || !text) return;
-    g_pFontManager->DrawText(x, y, text, kNumberStyle, scale, colour, 255, kOutline);
+    g_pFontManager->DrawText(x, y, text, kSlotNumberStyle, scale, colour, 255, kSlotOutline);
 }
 
 void DrawNumber(int x, int y, int value, float scale) {
@@ -88,11 +99,11 @@ void DrawNumber(int x, int y, int value, float scale) {
     std::snprintf(narrow, sizeof narrow, "%d", value);
     char16_t text[16] = {};
     for (int i = 0; narrow[i] && i < 15; ++i) text[i] = static_cast<char16_t>(narrow[i]);
-    DrawLabel(x, y, text, scale, kWhite);
+    DrawLabel(x, y, text, scale, kSlotWhite);
 }
 
-jSprite* CooltimeSprite() { return Resource(u"cooltime.spr"); }
-jSprite* MiniIconSprite() { return Resource(u"miniicon.spr"); }
+jSprite* CooltimeSprite() { return CooltimeHolder() ? CooltimeHolder()->pSprite : nullptr; }
+jSprite* MiniIconSprite() { return MiniIconHolder() ? MiniIconHolder()->pSprite : nullptr; }
 jSprite* SItemSprite() { return GetGUISprite(kSItemNumber); }
 jSprite* SlotCloseSprite() { return GetGUISprite(kSlotCloseNumber); }
 jSprite* WhiteSprite() { return GetGUISprite(kWhiteNumber); }
@@ -103,6 +114,20 @@ bool DrawItemIconCentred(int32_t itemId, int cx, int cy) {
     if (!icon) return false;
     icon->DrawCenter(0, cx, cy);
     return true;
+}
+
+void DrawSealedMark(int cx, int cy, float scale) {
+    if (jSprite* marks = MiniIconSprite()) marks->DrawCenterEx(kSealedMarkFrame, cx, cy, 1, scale, 0.0f, kSlotWhite, 0.0f, 0.0f);
+}
+
+void DrawMark(int frame, int x, int y) {
+    if (jSprite* marks = MiniIconSprite()) marks->Draw(frame, x, y);
+}
+
+void DrawSocketMark(int32_t socket, int cx, int cy) {
+    const int frame = socket > 0 ? GetItemMarkIndex(socket) : -1;
+    if (frame < 0) return;
+    if (jSprite* s = GetGUISprite(kSocketNumber)) s->DrawCenter(frame, cx, cy);
 }
 
 }  // namespace slotdraw

@@ -41,11 +41,17 @@ jSprite* SelectSprite();
 
 // Frame 0 of the item's icon centred on (cx, y) at scale 1; false when the id has no icon.
 bool DrawItemIconCentred(int32_t itemId, int cx, int cy);
+// The small marks over an item: the sealed mark (frame 16 of the marks, centred, at a scale),
+// a mark frame by its top-left corner, and the socket mark of a socketed stone (its frame of
+// Socket_Equip.spr centred; nothing for a value that names no stone).
+void DrawSealedMark(int cx, int cy, float scale);
+void DrawMark(int frame, int x, int y);
+void DrawSocketMark(int32_t socket, int cx, int cy);
 
 }  // namespace slotdraw
 
 // The drawings of the families, by control id (SlotRenderQuick.cpp, SlotRenderRewards.cpp,
-// SlotRenderSingles.cpp, IconBar.h).
+// SlotRenderSingles.cpp, SlotRenderParcel.cpp, IconBar.h).
 void DrawQuickSlot(CGUISlot& s);
 // Whether a quick slot's skill is covered dark as not usable now (the first rule that applies:
 // the player's special state, the quiz hall and action lock skills, the alternate set's soul
@@ -58,3 +64,6 @@ void DrawSeanceCardSlot(CGUISlot& s);
 void DrawPetItemSlot(CGUISlot& s);
 void DrawChargedItemSlot(CGUISlot& s);
 void DrawStorageSlot(CGUISlot& s);
+void DrawParcelItemSlot(CGUISlot& s);
+void DrawParcelListSlot(CGUISlot& s);
+void DrawParcelPetSlot(CGUISlot& s);

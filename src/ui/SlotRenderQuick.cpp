@@ -32,7 +32,7 @@ using slotdraw::Place;
 namespace {
 
 constexpr int32_t kFirstBarSlot = 19001, kLastBarSlot = 19018, kExtraSlot = 18409;
-constexpr uint32_t kCover = 0xC81E1E1Eu, kItemCooldown = 0xC8323232u, kGreyed = 0x96969696u;
+constexpr uint32_t kQsCover = 0xC81E1E1Eu, kQsItemCooldown = 0xC8323232u, kQsGreyed = 0x96969696u;
 constexpr int kItemCooldownPlaces = 10;
 
 bool InQuickRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
@@ -43,10 +43,10 @@ bool IsConsumableEntry(int32_t id) {
 bool IsPetPageEntry(int32_t id) { return InQuickRange(id, 7810000, 7909999); }
 
 // The bar place of a quick slot: its entry's row and column, and its key label number.
-struct BarPlace {
+struct QsBarPlace {
     int row = 0, column = 0, label = 0;
 };
-BarPlace BarPlaceOf(int32_t id) {
+QsBarPlace QsBarPlaceOf(int32_t id) {
     if (id == kExtraSlot) return {3, 2, 18};
     const int n = id - kFirstBarSlot;
     return {n / kQuickSlotsPerRow, n % kQuickSlotsPerRow, n};
@@ -54,7 +54,7 @@ BarPlace BarPlaceOf(int32_t id) {
 
 // Whether the slot takes clicks and shows its consumables: the key settings' flag of slots
 // 19001-19018 (18409 has none).
-bool Enabled(int32_t id) {
+bool QsEnabled(int32_t id) {
     return id < kFirstBarSlot || id > kLastBarSlot || g_KeyConfigMouse.abAssigned[id - kFirstBarSlot];
 }
 
@@ -73,7 +73,7 @@ bool IsPlainCoverSkill(int32_t id) {
     return false;
 }
 
-bool HasEquip(int slot) { return g_MyInfoState.m_aEquip[slot].nItemID > 0; }
+bool QsHasEquip(int slot) { return g_MyInfoState.m_aEquip[slot].nItemID > 0; }
 
 }  // namespace
 
@@ -88,15 +88,15 @@ bool SkillEntryCovered(int32_t skillId) {
         return !IsWhisperOfMonsterField(g_nTheme, g_nStage);
     }
     const int32_t weapon = g_MyInfoState.m_aEquip[0].nItemID;
-    if (HasEquip(0) && HasEquip(1) && weapon != 9300011 && weapon != 9300031 && !quiz && !locked) return false;
+    if (QsHasEquip(0) && QsHasEquip(1) && weapon != 9300011 && weapon != 9300031 && !quiz && !locked) return false;
     if (!alternate) return true;
     if (skillId == 102 || skillId == 103 || skillId == 108 || skillId == 114) return false;
-    return !HasEquip(17);
+    return !QsHasEquip(17);
 }
 
 namespace {
 
-void DrawKeyLabel(const Place& p, int label) {
+void QsDrawKeyLabel(const Place& p, int label) {
     const int frame = label >= 0 && label < kQuickSlotKeyLabels ? g_anQuickSlotKeyFrame[label] : -1;
     if (frame < 0 || !g_pQuickSlotKeySprite) return;
     jSpriteFrame* f = g_pQuickSlotKeySprite->GetFrame(frame);
@@ -106,11 +106,11 @@ void DrawKeyLabel(const Place& p, int label) {
     f->Draw(p.x + 34 - (rc.right - rc.left), p.y + 22);
 }
 
-void DrawCover(const Place& p) {
-    if (jSprite* cool = slotdraw::CooltimeSprite()) cool->DrawEx(0, p.x, p.y, 1, 1.0f, 0.0f, kCover, 0.0f, 0.0f);
+void QsDrawCover(const Place& p) {
+    if (jSprite* cool = slotdraw::CooltimeSprite()) cool->DrawEx(0, p.x, p.y, 1, 1.0f, 0.0f, kQsCover, 0.0f, 0.0f);
 }
 
-void DrawPreviewSlot(const CGUISlot& s, const Place& p, const BarPlace& b) {
+void DrawPreviewSlot(const CGUISlot& s, const Place& p, const QsBarPlace& b) {
     if (s.m_nID == kExtraSlot) return;
     const int32_t id = g_pPreview->aQuickSlots[b.row][b.column].nID;
     if (IsSkillEntry(id)) {
@@ -118,7 +118,7 @@ void DrawPreviewSlot(const CGUISlot& s, const Place& p, const BarPlace& b) {
     } else if (IsConsumableEntry(id)) {
         slotdraw::DrawItemIconCentred(id, p.cx, p.cy);
     }
-    DrawKeyLabel(p, b.label);
+    QsDrawKeyLabel(p, b.label);
 }
 
 // Step 1; false when the drawing of the slot ends here (no icon).
@@ -129,17 +129,17 @@ bool DrawSkillEntry(QuickSlotEntry& e, const Place& p) {
     jSpriteFrame* icon = GetSkillIcon(e.nID);
     if (!icon) return false;
     if (e.nID == 8 && g_nSkill8UseCount <= 0)
-        icon->DrawEx(p.x, p.y, 1, 1.0f, 0.0f, kGreyed, 0.0f, 0.0f);
+        icon->DrawEx(p.x, p.y, 1, 1.0f, 0.0f, kQsGreyed, 0.0f, 0.0f);
     else
         icon->Draw(p.x, p.y);
     if (rec && slotdraw::CooltimeSprite()) {
         DrawSkillCooldown(p.x, p.y, rec);
-        if (SkillEntryCovered(e.nID)) DrawCover(p);
+        if (SkillEntryCovered(e.nID)) QsDrawCover(p);
     }
     return true;
 }
 
-int CountAt(int page, int index) {
+int QsCountAt(int page, int index) {
     _ITEM_INFO it;
     g_MyInfoState.GetItem(&it, static_cast<unsigned>(page), static_cast<unsigned>(index));
     return it.sCount;
@@ -147,19 +147,19 @@ int CountAt(int page, int index) {
 
 // Step 2; false when the drawing ends (no icon).
 bool DrawConsumableEntry(const QuickSlotEntry& e, const CGUISlot& s, const Place& p) {
-    if (s.m_nID == kExtraSlot || CountAt(e.nPage, e.nIndex) <= 0) return true;
-    if (Enabled(s.m_nID)) {
+    if (s.m_nID == kExtraSlot || QsCountAt(e.nPage, e.nIndex) <= 0) return true;
+    if (QsEnabled(s.m_nID)) {
         if (!slotdraw::DrawItemIconCentred(e.nID, p.cx, p.cy)) return false;
-        slotdraw::DrawNumber(p.x + 1, p.y + 1, CountAt(3, e.nIndex), 1.0f);
+        slotdraw::DrawNumber(p.x + 1, p.y + 1, QsCountAt(3, e.nIndex), 1.0f);
         const int group = GetItemCooldownGroup(e.nID);
         if (jSprite* cool = slotdraw::CooltimeSprite())
             for (int i = 0; i < kItemCooldownPlaces; ++i) {
                 // Place i keeps group i + 1; a start time of 0 means no time left.
                 if (g_adwCooldownStart[i] == 0 || i + 1 != group) continue;
-                cool->DrawEx(g_anCooldownStep[i], p.x, p.y, 1, 1.0f, 0.0f, kItemCooldown, 0.0f, 0.0f);
+                cool->DrawEx(g_anCooldownStep[i], p.x, p.y, 1, 1.0f, 0.0f, kQsItemCooldown, 0.0f, 0.0f);
             }
     }
-    if (InQuizHallOrLocked()) DrawCover(p);
+    if (InQuizHallOrLocked()) QsDrawCover(p);
     return true;
 }
 
@@ -167,7 +167,7 @@ bool DrawConsumableEntry(const QuickSlotEntry& e, const CGUISlot& s, const Place
 
 void DrawQuickSlot(CGUISlot& s) {
     const Place p = slotdraw::PlaceOf(s);
-    const BarPlace b = BarPlaceOf(s.m_nID);
+    const QsBarPlace b = QsBarPlaceOf(s.m_nID);
     if (g_pPreview && IsInPreview()) {
         DrawPreviewSlot(s, p, b);
         return;
@@ -177,15 +177,15 @@ void DrawQuickSlot(CGUISlot& s) {
         if (!DrawSkillEntry(e, p)) return;
     } else if (IsConsumableEntry(e.nID)) {
         if (!DrawConsumableEntry(e, s, p)) return;
-    } else if (IsPetPageEntry(e.nID) && CountAt(5, e.nIndex) > 0) {
+    } else if (IsPetPageEntry(e.nID) && QsCountAt(5, e.nIndex) > 0) {
         if (g_bItemDisplaySwitch == 1) return;
         if (!slotdraw::DrawItemIconCentred(e.nID, p.cx, p.cy)) return;
-        slotdraw::DrawNumber(p.x + 1, p.y + 1, CountAt(5, e.nIndex), 1.0f);
-        if (InQuizHallOrLocked()) DrawCover(p);
+        slotdraw::DrawNumber(p.x + 1, p.y + 1, QsCountAt(5, e.nIndex), 1.0f);
+        if (InQuizHallOrLocked()) QsDrawCover(p);
     }
-    if (!Enabled(s.m_nID))
+    if (!QsEnabled(s.m_nID))
         if (jSprite* close = slotdraw::SlotCloseSprite()) close->DrawCenter(0, p.cx, p.cy);
-    DrawKeyLabel(p, b.label);
+    QsDrawKeyLabel(p, b.label);
 }
 
 void DrawTradeGuildSlot(CGUISlot& s) {

@@ -18,11 +18,14 @@
 #include "media/text/FontSlots.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
+#include "ui/CGUIListBoxTreePending.h"
 #include "ui/SlotRender.h"
 
 namespace {
 
 bool InRewardRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+constexpr int32_t kPanelPictureItem = 8990157;
 
 // One family: its first slot, its table and its chosen entry, and which item ids it shows.
 struct RewardFamily {
@@ -77,6 +80,12 @@ void DrawRewardSlot(CGUISlot& s) {
     }
     if (InRewardRange(head, 6800000, 6999999)) {
         if (i == 0) slotdraw::DrawItemIconCentred(head, p.cx, p.cy);
+        return;
+    }
+    if (questList && g_bThreeSlotPanelOpen) {
+        // The timed panel's fixed picture takes the place of the rewards: its item on the first
+        // slot.
+        if (i == 0) slotdraw::DrawItemIconCentred(kPanelPictureItem, p.cx, p.cy);
         return;
     }
     if (f.choice == i && f.choice >= 0 && f.table[i].nId >= 0)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/ItemRef.h"
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(fixture::FillSolidSprite(
             g_SkillIconSprite, std::vector<fixture::SolidFrame>(FindSkillListEntry(5)->nIconFrame + 1, {20, 20, kIcon})));
         g_mapItemIcon.clear();
-        for (int32_t id : {1150000, 5000000, 6800001, 8800100, 8800200})
+        for (int32_t id : {1150000, 5000000, 6800001, 8010001, 8800100, 8800200})
             g_mapItemIcon[id].pSprite = Sprite({{20, 20, kIcon}});
         FillGUISprite(279, {{34, 34, kSelect}});
         ResetRewards();
@@ -192,6 +193,36 @@ TEST_F(SlotFamiliesDraw, TheStorageSlotShowsThePetsLookAndTheSealedMark) {
     s->SetSlot(8800100, 0, 3);
     RenderFrame();
     EXPECT_FALSE(AnyLit(100, 100, 134, 134)) << "page 0 is no storage source";
+}
+
+TEST_F(SlotFamiliesDraw, ReceivedParcelEntriesShiftByTheirColumnAndRow) {
+    CGUIDialog* d = MakeDialog(15302, 100, 100, 300, 200, 0x000000);
+    struct Case {
+        int id, dx, dy;
+    };
+    const Case cases[] = {{15313, 0, 0}, {15318, 5, 0}, {15319, 0, 1}, {15324, 5, 1}};
+    for (const Case& c : cases) ASSERT_TRUE(d->AddSlot(c.id, 0, 0, 8010001, 34, 34, false));
+    d->SetVisible(true);
+    for (const Case& c : cases) {
+        for (const Case& o : cases) d->GetSlot(o.id)->m_bVisible = o.id == c.id;
+        RenderFrame();
+        // The 20-pixel icon's left and top edges from the centre (117, 117), less the shift.
+        EXPECT_EQ(Px(107 - c.dx, 107 - c.dy), fixture::Rgb565(kIcon)) << c.id;
+        EXPECT_EQ(Px(106 - c.dx, 107 - c.dy), kNone) << c.id;
+        EXPECT_EQ(Px(107 - c.dx, 106 - c.dy), kNone) << c.id;
+    }
+}
+
+TEST_F(SlotFamiliesDraw, AReceivedEntryShowsItsOwnLookWhenItHasOne) {
+    CGUIDialog* d = MakeDialog(15302, 100, 100, 300, 200, 0x000000);
+    ASSERT_TRUE(d->AddSlot(15313, 0, 0, 8010001, 34, 34, false));
+    d->SetVisible(true);
+    g_mapItemIcon[8800200].pSprite = Sprite({{10, 10, 0x0000FF}});
+    const int32_t look = 8800200;
+    std::memcpy(g_MyInfoState.m_Pkt720.Data() + 12 + 184, &look, sizeof look);
+    RenderFrame();
+    EXPECT_EQ(Px(117, 117), fixture::Rgb565(0x0000FF));
+    EXPECT_EQ(Px(108, 108), kNone);
 }
 
 }  // namespace
