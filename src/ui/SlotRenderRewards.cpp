@@ -70,16 +70,21 @@ void DrawRewardSlot(CGUISlot& s) {
     const int i = id - f.first;
     s.SetSlot(-1, -1, -1);
     const slotdraw::Place p = slotdraw::PlaceOf(s);
-    const int32_t head = f.table[0].nId;
     // A skill (0-90000; a negative id counts as large) or a single special item fills the
-    // first slot alone.
-    if (InRewardRange(head, 0, 90000)) {
-        if (i == 0)
-            if (jSpriteFrame* icon = GetSkillIcon(head)) icon->DrawCenter(p.cx, p.cy);
-        return;
-    }
-    if (InRewardRange(head, 6800000, 6999999)) {
-        if (i == 0) slotdraw::DrawItemIconCentred(head, p.cx, p.cy);
+    // first slot alone. The quest list's slots each look at their own entry and show such a
+    // reward on the first slot's place.
+    const int32_t head = questList ? f.table[i].nId : f.table[0].nId;
+    const bool alone = InRewardRange(head, 0, 90000) || InRewardRange(head, 6800000, 6999999);
+    if (alone) {
+        const CGUISlot* first = questList ? s.m_pDialog->GetSlot(15354) : &s;
+        if ((questList || i == 0) && first) {
+            const slotdraw::Place at = slotdraw::PlaceOf(*first);
+            if (head <= 90000) {
+                if (jSpriteFrame* icon = GetSkillIcon(head)) icon->DrawCenter(at.cx, at.cy);
+            } else {
+                slotdraw::DrawItemIconCentred(head, at.cx, at.cy);
+            }
+        }
         return;
     }
     if (questList && g_bThreeSlotPanelOpen) {

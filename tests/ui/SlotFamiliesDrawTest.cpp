@@ -134,6 +134,12 @@ TEST_F(SlotFamiliesDraw, TheQuestListsRewardsShowOnlyUnderItsTwoTabs) {
     EXPECT_EQ(Px(100 + 5, 100 + 2), fixture::Rgb565(kIcon));
     EXPECT_EQ(Px(100 + 4, 100 + 2), kNone);
     EXPECT_EQ(Px(100 + 5, 100 + 1), kNone);
+    // Each slot looks at its own entry, and a skill shows on the first slot's place.
+    g_QuestReward[0] = {-1, 0, 0};
+    g_QuestReward[2] = {5, 0, 1};
+    RenderFrame();
+    EXPECT_TRUE(Drawn(0)) << "entry 2's skill on 15354";
+    EXPECT_FALSE(Drawn(2));
 }
 
 TEST_F(SlotFamiliesDraw, AnEmoticonShortcutComesFromTheKeySettingsOrTheNameList) {
