@@ -8,11 +8,14 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "core/ItemMarkIndex.h"
+#include "data/CItemManager.h"
+#include "data/ItemInfo.h"
 #include "gui/GUISprites.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
+#include "ui/InvenItemFields.h"
 #include "ui/IconBar.h"
 
 int32_t g_nLastBuffItemId = 0, g_nLastBuffItemValue = 0;
@@ -128,6 +131,24 @@ void DrawSocketMark(int32_t socket, int cx, int cy) {
     const int frame = socket > 0 ? GetItemMarkIndex(socket) : -1;
     if (frame < 0) return;
     if (jSprite* s = GetGUISprite(kSocketNumber)) s->DrawCenter(frame, cx, cy);
+}
+
+int ClassMarkFrame(const _ITEM_INFO& it, bool shortList) {
+    const int kind = ItemStateFlag(it), stack = g_ItemManager.GetClassValueKind(it.nItemID);
+    if (kind == 1) return 26;
+    if (stack == 2) return 28;
+    if (!shortList) {
+        if (g_ItemManager.IsClassCode3To5(it.nItemID)) {
+            const int group = g_ItemManager.GetClassGroup(it.nItemID);
+            if (group == 3) return 15;
+            if (group == 5) return 30;
+        }
+        if (g_ItemManager.IsClassCode6(it.nItemID)) return 32;
+        if (g_ItemManager.IsClassCode7(it.nItemID)) return 33;
+    }
+    if (kind == 2) return 29;
+    if (stack == 1) return 14;
+    return -1;
 }
 
 }  // namespace slotdraw

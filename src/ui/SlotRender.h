@@ -6,6 +6,7 @@
 
 class CGUISlot;
 class jSprite;
+struct _ITEM_INFO;
 
 // The slot seam's answer: the drawing of the slot's id ran (whatever it drew). Every id is the
 // game's, so the answer is always true.
@@ -47,6 +48,10 @@ bool DrawItemIconCentred(int32_t itemId, int cx, int cy);
 void DrawSealedMark(int cx, int cy, float scale);
 void DrawMark(int frame, int x, int y);
 void DrawSocketMark(int32_t socket, int cx, int cy);
+// The frame of the class mark an inventory record shows at (23, 23), the first that applies:
+// kind 1, stack class 2, no-transfer classes 3 and 5, not renamable, not storable, kind 2,
+// stack class 1 (the short list: kind 1, stack class 2, kind 2, stack class 1); -1 for none.
+int ClassMarkFrame(const _ITEM_INFO& it, bool shortList);
 
 }  // namespace slotdraw
 

@@ -2,6 +2,7 @@
 // of received items (15313-15324) and the pet being sent (15331).
 #include <cstring>
 
+#include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
@@ -17,7 +18,7 @@ constexpr int kParcelEntries = 12, kParcelEntryBytes = 216, kParcelListOffset = 
 // The received entry's own record, then the look it is shown with (0: its own).
 constexpr int kParcelLookOffset = 184;
 constexpr int32_t kParcelImageItem = 9800006;
-enum : int { kParcelImageNumber = 724, kKindOneMark = 26, kKindTwoMark = 29, kPetMark = 29 };
+enum : int { kParcelImageNumber = 724, kPetMark = 29 };
 
 bool InParcelRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 
@@ -26,11 +27,9 @@ bool IsCountedItem(int32_t id) {
            InParcelRange(id, 7810000, 7909999) || InParcelRange(id, 1100000, 1299999);
 }
 
-// The kind marks an item record carries by its kind (1 and 2).
+// The short list of class marks at (23, 23).
 void DrawKindMark(const _ITEM_INFO& it, int x, int y) {
-    const int kind = ItemStateFlag(it);
-    if (kind == 1) slotdraw::DrawMark(kKindOneMark, x + 23, y + 23);
-    else if (kind == 2) slotdraw::DrawMark(kKindTwoMark, x + 23, y + 23);
+    if (const int frame = slotdraw::ClassMarkFrame(it, true); frame >= 0) slotdraw::DrawMark(frame, x + 23, y + 23);
 }
 
 }  // namespace
@@ -89,4 +88,5 @@ void DrawParcelPetSlot(CGUISlot& s) {
     _ITEM_INFO it;
     g_MyInfoState.GetItem(&it, static_cast<unsigned>(s.m_nSourcePage), static_cast<unsigned>(index));
     if (it.byFlag) slotdraw::DrawSealedMark(p.x + 16, p.y + 16, 1.0f);
+    if (g_ItemManager.GetClassValueKind(it.nItemID) == 1) slotdraw::DrawMark(kPetMark, p.x + 23, p.y + 23);
 }

@@ -13,9 +13,8 @@
 
 namespace {
 
-constexpr uint32_t kSinglesWhite = 0xFFFFFFFFu;
 constexpr float kHeldMarkScale = 1.35f;
-enum : int { kSealedFrame = 16, kLookChangeNumber = 886 };
+enum : int { kStackMarkFrame = 14, kLookChangeNumber = 886 };
 
 }  // namespace
 
@@ -50,10 +49,11 @@ void DrawStorageSlot(CGUISlot& s) {
         shown = g_MyInfoState.m_anPageValue[index * 3];
     const slotdraw::Place p = slotdraw::PlaceOf(s);
     if (!slotdraw::DrawItemIconCentred(shown, p.cx + 1, p.cy + 1)) return;
-    if (jSprite* marks = slotdraw::MiniIconSprite(); marks && it.byFlag) {
+    if (g_ItemManager.GetClassValueKind(it.nItemID) != 0) slotdraw::DrawMark(kStackMarkFrame, p.x + 23, p.y + 23);
+    if (it.byFlag) {
         const bool held = g_HeldItem.nItemID > 0 && g_HeldItem.nPage == 1 && g_HeldItem.nSlot == index;
-        marks->DrawCenterEx(kSealedFrame, p.cx, p.cy, 1, held ? kHeldMarkScale : 1.0f, 0.0f, kSinglesWhite, 0.0f,
-                            0.0f);
+        slotdraw::DrawSealedMark(p.cx, p.cy, held ? kHeldMarkScale : 1.0f);
     }
+    if (const int frame = slotdraw::ClassMarkFrame(it, false); frame >= 0) slotdraw::DrawMark(frame, p.x + 23, p.y + 23);
     if (jSprite* look = GetGUISprite(kLookChangeNumber); look && it.LookID() > 0) look->Draw(0, p.x + 23, p.y + 23);
 }

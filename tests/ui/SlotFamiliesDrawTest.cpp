@@ -16,10 +16,12 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "support/GuiHarness.h"
+#include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
+#include "ui/SlotRender.h"
 
 namespace {
 
@@ -229,6 +231,44 @@ TEST_F(SlotFamiliesDraw, AReceivedEntryShowsItsOwnLookWhenItHasOne) {
     RenderFrame();
     EXPECT_EQ(Px(117, 117), fixture::Rgb565(0x0000FF));
     EXPECT_EQ(Px(108, 108), kNone);
+}
+
+TEST(SlotClassMarks, TheFirstMarkThatAppliesAndTheShortList) {
+    fixture::ItemFileWriter w;
+    struct Rec {
+        int32_t id;
+        uint16_t classCode;
+        int32_t classValue;
+    };
+    const Rec recs[] = {{8800301, 1, 5}, {8800302, 2, 5}, {8800303, 3, 0}, {8800304, 5, 0},
+                        {8800305, 6, 0}, {8800306, 7, 0}, {8800307, 0, 0}};
+    for (const Rec& r : recs) {
+        ItemRec8800000 item = fixture::MakeItem<ItemRec8800000>(r.id);
+        item.classCode = r.classCode;
+        item.classValue = r.classValue;
+        w.items.cat11.Append(item);
+    }
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    struct Case {
+        int32_t id;
+        int16_t kind;
+        int full, shortList;
+    };
+    const Case cases[] = {
+        {8800307, 0, -1, -1}, {8800307, 1, 26, 26}, {8800307, 2, 29, 29}, {8800301, 0, 14, 14},
+        {8800302, 0, 28, 28}, {8800303, 0, 15, -1}, {8800304, 0, 30, -1}, {8800305, 0, 32, -1},
+        {8800306, 0, 33, -1}, {8800302, 1, 26, 26}, {8800303, 2, 15, 29},
+    };
+    for (const Case& c : cases) {
+        _ITEM_INFO it{};
+        it.nItemID = c.id;
+        std::memcpy(reinterpret_cast<uint8_t*>(&it) + 52, &c.kind, sizeof c.kind);
+        EXPECT_EQ(slotdraw::ClassMarkFrame(it, false), c.full) << c.id << " kind " << c.kind;
+        EXPECT_EQ(slotdraw::ClassMarkFrame(it, true), c.shortList) << c.id << " kind " << c.kind;
+    }
+    const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }
 
 }  // namespace
