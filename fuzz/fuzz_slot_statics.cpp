@@ -13,6 +13,7 @@
 #include "FuzzBytes.h"
 #include "core/ItemRef.h"
 #include "game/MyInfoState.h"
+#include "net/PacketRecords.h"
 #include "game/QuestRewards.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -33,7 +34,7 @@
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/SlotMouse.h"
-#include "ui/SlotMouseParcelPending.h"
+#include "ui/ParcelList.h"
 
 namespace {
 
@@ -150,7 +151,11 @@ void FillState(vdfuzz::Bytes& in, World& w) {
             e->nAction = static_cast<int8_t>(in.Byte());
     g_KeyConfig.m_Picked.nAction = static_cast<int8_t>(in.Byte());
     for (bool& on : g_KeyConfigMouse.abAssigned) on = in.Byte() & 1;
-    for (ParcelEntryPending& p : g_ParcelList) p.nItemID = (in.Byte() & 1) ? AnyId(in) : 0;
+    g_MyInfoState.m_Pkt720.Init();
+    for (int n = 0; n < kParcelEntries; ++n) {
+        const int32_t id = (in.Byte() & 1) ? AnyId(in) : 0;
+        std::memcpy(g_MyInfoState.m_Pkt720.Data() + kParcelListOffset + kParcelEntryBytes * n, &id, sizeof id);
+    }
     for (QuestRewardEntry& e : g_QuestReward) e.nId = AnyId(in);
     for (QuestRewardEntry& e : g_QuestItemReward) e.nId = AnyId(in);
     g_SlotMouse.Reset();

@@ -11,7 +11,8 @@ constexpr int kFrames = 60;
 constexpr uint32_t kShade = 0xC8000000u, kSkillShade = 0xC8323232u;
 
 jSprite* CooltimeSprite() {
-    const MyResource::Holder* h = g_MyResource.FindHolder(u"cooltime.spr");
+    // The holder never moves (only its sprite changes): searched once, not at every overlay.
+    static const MyResource::Holder* const h = g_MyResource.FindHolder(u"cooltime.spr");
     return h ? h->pSprite : nullptr;
 }
 }  // namespace

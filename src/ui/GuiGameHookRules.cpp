@@ -29,6 +29,7 @@
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
 #include "ui/SlotMouse.h"
+#include "ui/SlotRender.h"
 
 using namespace plat;
 
@@ -115,6 +116,8 @@ void RegisterGuiGameHooks() {
         return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
     };
     h.drawStatic = DrawInteractionWindowText;
-    // The slots' mouse: quick slots, key bindings and the small slot groups.
+    // Slots: the drawing by id; the mouse of the quick slots, the toggled icons, the key
+    // bindings and the small slot groups.
+    h.drawSlot = DrawGameSlot;
     h.slotMouse = SlotMouse;
 }

@@ -12,6 +12,7 @@ struct HoverInfo {
     int16_t nKind = -1;
     int16_t nIndex = -1;
     int32_t nOwnerID = -1;
+    // The item or skill id to describe, and the quick-slot column the mouse is over.
     int32_t nItemID = -1;
     int16_t nColumn = -1;
     void Reset() {

@@ -1,6 +1,7 @@
 // TODO(ui): replaced by the GUI handlers' party dialogs.
 #include "ui/PartyDialogsPending.h"
 
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 

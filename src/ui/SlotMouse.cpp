@@ -27,7 +27,7 @@
 #include "ui/KeyBindingSlots.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/QuickSlotInput.h"
-#include "ui/SlotMouseParcelPending.h"
+#include "ui/ParcelList.h"
 
 SlotMouseState g_SlotMouse;
 
@@ -87,7 +87,7 @@ bool ParcelIndexValid(int i) { return i >= 0 && i < kParcelEntries; }
 
 void PressParcel(int id) {
     const int h = g_SlotMouse.nParcelHover;
-    g_nDialog15302Selected = ParcelIndexValid(h) && g_ParcelList[h].nItemID > 0 ? id - 15313 : -1;
+    g_nDialog15302Selected = ParcelIndexValid(h) && ParcelItemId(h) > 0 ? id - 15313 : -1;
 }
 
 void SendTakeParcel(int index) {
@@ -101,7 +101,7 @@ void SendTakeParcel(int index) {
 void TakeParcel() {
     const int sel = g_nDialog15302Selected;
     if (sel != g_SlotMouse.nParcelHover || !ParcelIndexValid(sel)) return;
-    const int32_t item = g_ParcelList[sel].nItemID;
+    const int32_t item = ParcelItemId(sel);
     if (item == 9800006 || FindEmptyInvenSlot(g_ItemManager.GetInvenTab(item, -1)) >= 0) {
         SendTakeParcel(sel);
         g_nDialog15302Selected = -1;

@@ -10,6 +10,7 @@
 #include "support/SampleDialogTables.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
+#include "support/SampleSlotArt.h"
 #include "support/SampleWhisperArt.h"
 #include "support/SampleWorldSprites.h"
 #include "support/SpriteWriter.h"
@@ -102,6 +103,7 @@ std::vector<uint8_t> GameInfoTab(const std::string& name) {
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f) {
@@ -127,12 +129,22 @@ bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
 }
 
 bool WriteSkillIconSprite(const std::filesystem::path& root) {
+    // One icon for every entry of the client's skill list, so that every sample skill has one on
+    // the quick slots; the colours run through eight shades.
     std::vector<FrameRecord> frames;
-    for (int f = 0; f < 8; ++f) {
+    for (int f = 0; f < kSkillIconFrames; ++f) {
         FrameRecord r;
-        r.body = {{0, 0, 4, 4}};
+        r.body = {{0, 0, kSkillIconSide, kSkillIconSide}};
         r.hasImage = true;
-        r.image = Image16(1, 4, 4, std::vector<uint16_t>(16, Opaque1555(0x204080u + 0x080808u * static_cast<uint32_t>(f))));
+        std::vector<uint16_t> px(static_cast<size_t>(kSkillIconSide) * kSkillIconSide,
+                                 Opaque1555(0x204080u + 0x101008u * static_cast<uint32_t>(f % 8)));
+        for (int i = 0; i < kSkillIconSide; ++i) {
+            px[static_cast<size_t>(i)] = px[static_cast<size_t>(kSkillIconSide * (kSkillIconSide - 1) + i)] =
+                Opaque1555(0xC0C0E0u);
+            px[static_cast<size_t>(i * kSkillIconSide)] = px[static_cast<size_t>(i * kSkillIconSide + kSkillIconSide - 1)] =
+                Opaque1555(0xC0C0E0u);
+        }
+        r.image = Image16(1, kSkillIconSide, kSkillIconSide, std::move(px));
         frames.push_back(std::move(r));
     }
     try {

@@ -22,7 +22,8 @@ const std::vector<std::string>& InterfaceSpriteNames();
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name);
 // Writes the files under localeRoot/Ui/Main.
 bool WriteInterfaceSprites(const std::filesystem::path& localeRoot);
-// "Image/Icon/Icon_Skill.spr" under root: eight 4 x 4 icons.
+// "Image/Icon/Icon_Skill.spr" under root: one 32 x 32 icon for each entry of the skill list.
+constexpr int kSkillIconFrames = 900, kSkillIconSide = 32;
 bool WriteSkillIconSprite(const std::filesystem::path& root);
 std::vector<std::pair<std::string, std::string>> InterfaceSpriteResourceRows();
 

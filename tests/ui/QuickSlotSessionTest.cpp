@@ -8,6 +8,7 @@
 
 #include "core/ItemRef.h"
 #include "game/MyInfoState.h"
+#include "net/PacketRecords.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
@@ -23,11 +24,16 @@
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/SlotMouse.h"
-#include "ui/SlotMouseParcelPending.h"
+#include "ui/ParcelList.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+
+// A parcel of the list as message 720 leaves it.
+void PutParcel(int n, int32_t itemId) {
+    std::memcpy(g_MyInfoState.m_Pkt720.Data() + kParcelListOffset + kParcelEntryBytes * n, &itemId, sizeof itemId);
+}
 
 void ResetQuickSlotState() {
     for (auto& row : g_QuickSlots)
@@ -38,7 +44,7 @@ void ResetQuickSlotState() {
     g_HeldSelection.Reset();
     g_SlotMouse.Reset();
     g_nDialog15302Selected = -1;
-    for (ParcelEntryPending& p : g_ParcelList) p = ParcelEntryPending{};
+    g_MyInfoState.m_Pkt720.Init();
     for (bool& on : g_KeyConfigMouse.abAssigned) on = true;
 }
 
@@ -270,7 +276,7 @@ TEST_F(QuickSlotSession, TheSampleServerKeepsWhatTheBarsReport) {
 // A received parcel taken by the right button: request 721 with its index, or a red notice
 // while its inventory tab is full.
 TEST_F(QuickSlotSession, AParcelIsTakenWhenItsTabHasRoom) {
-    g_ParcelList[2].nItemID = 8820001;
+    PutParcel(2, 8820001);
     for (_ITEM_INFO& item : g_MyInfoState.m_aInven[2]) item.nItemID = 8820002;
     g_SystemMsg = CSystemMsg();
     Mark();
@@ -292,8 +298,8 @@ TEST_F(QuickSlotSession, AParcelIsTakenWhenItsTabHasRoom) {
 }
 
 TEST_F(QuickSlotSession, TheSpecialParcelNeedsNoRoomAndOnlyTheHoveredSelectionIsTaken) {
-    g_ParcelList[0].nItemID = 9800006;
-    g_ParcelList[5].nItemID = 8820001;
+    PutParcel(0, 9800006);
+    PutParcel(5, 8820001);
     Mouse(15318, 512);
     Click(15318);
     EXPECT_EQ(g_nDialog15302Selected, 5);

@@ -8,6 +8,7 @@
 #include "gui/CGUISlider.h"
 #include "gui/CGUIStatic.h"
 #include "gui/CGUIRadioButton.h"
+#include "gui/GuiEvents.h"
 #include "media/sound/CMSound.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_NPC.h"
