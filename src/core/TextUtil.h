@@ -50,8 +50,11 @@ bool IsDigitsA(const char* text);
 // An amount with two myriad unit characters: a unit after the lowest four digits and one
 // after the next four.
 void FormatAmountWithUnits(double amount, char16_t unit1, char16_t unit2, char16_t* out, size_t cap);
-// The colour (ARGB) an amount of money is drawn in.
+// The colour (ARGB) an amount of money is drawn in: white below 10,000 (a negative amount too),
+// then one colour per decimal order up to magenta from 10,000,000,000.
 uint32_t GetPriceColor(int64_t amount);
+// The money lines of the windows use the same colours.
+inline uint32_t GetMoneyColor(int64_t amount) { return GetPriceColor(amount); }
 // The same colour for a price given as its low and high 32-bit words, as the shop lists hold
 // it; exactly 10,000,000,000 is drawn white there.
 uint32_t GetPriceColour(uint32_t low, int32_t high);

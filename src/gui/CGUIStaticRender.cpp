@@ -1,35 +1,22 @@
-// The static's picture-and-caption drawing and the selected row value of the skill-learning list's
-// statics. A static takes no mouse: the windows that own them read the presses.
-#include <cstring>
-
-#include "media/text/FontSlots.h"
-#include "core/TextUtil.h"
+// The static's frame drawing and the selected row value of the skill-learning list's statics.
+// A static takes no mouse: the windows that own them read the presses.
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiGameHooks.h"
 #include "media/device/jSprite.h"
+#include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 
 bool CGUIStatic::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
 
 void CGUIStatic::Render() {
-    // A static the game draws by its id queues its text, which is drawn before the next control.
-    if (g_GuiGameHooks.drawStatic && g_GuiGameHooks.drawStatic(*this)) {
-        if (g_pFontManager) g_pFontManager->Flush();
-        return;
-    }
-    if (m_pSprite && m_pDialog) m_pSprite->Draw(m_nButtonState, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
-    // The caption (the message box's text): wrapped at the width, centred on the dialog and in the band.
-    if (!m_szText[0] || !m_pDialog || !g_pFontManager || m_width <= 0) return;
-    SelectGuiFontSlot(1);
-    char mb[1024] = {};
-    WideToAnsi(mb, m_szText, g_nCodePage, sizeof mb);
-    const CGUIDialog& d = *m_pDialog;
-    const int y = g_pFontManager->GetWrappedTextCentreY(mb, jTextRect{d.m_x, d.m_y, d.m_width, d.m_height},
-                                                        static_cast<float>(m_width), m_nTextTop, m_nTextBottom);
-    g_pFontManager->DrawTextExA(d.m_x + d.m_width / 2, y, static_cast<float>(m_width),
-                                static_cast<float>(g_pFontManager->GetFontHeight()), mb, kTextDraw | kTextCentre, 1.0f,
-                                m_dwTextColor, false, false, false);
+    // The game draws the ids it knows (their values, their captions, or nothing at all); any
+    // other static shows its sprite's frame and never its text.
+    const bool drawn = g_GuiGameHooks.drawStatic && g_GuiGameHooks.drawStatic(*this);
+    if (!drawn && m_pSprite && m_pDialog) m_pSprite->Draw(m_nButtonState, m_pDialog->m_x + m_x, m_pDialog->m_y + m_y);
+    // Whatever this static queued is drawn now, in the font current at this moment, before the
+    // next control draws; an early end of a drawing still comes here.
+    if (g_pFontManager) g_pFontManager->Flush();
 }
 
 void CGUIStatic::DrawSelectedRowValue() {

@@ -79,7 +79,7 @@ struct GuiGameHooks {
     void (*insertQuestWindowNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
     void (*insertTableQuestNode)(CGUIListBoxTree* tree, int category, int questId) = nullptr;
     // Statics: the game's own drawing of a static by its id; true when the id has one and it
-    // ran (false: the toolkit's sprite and caption drawing).
+    // ran, drawing nothing included (false: the toolkit's sprite frame, no text).
     bool (*drawStatic)(CGUIStatic& s) = nullptr;
     // Slots: the game's own drawing of a slot by its id (true when it drew; false: the sprite's
     // first frame), and its reaction to a mouse message.

@@ -93,6 +93,13 @@ public:
     void ChooseSay2();
 
     // --- small accessors --------------------------------------------------------------------
+    // The experience and the two further bonus values the pet windows show.
+    int32_t GetExp() const { return m_nExp; }
+    uint16_t GetBonus1() const { return m_wBonus1; }
+    int32_t GetBonus2() const { return m_nBonus2; }
+    int32_t m_nExp = 0;
+    uint16_t m_wBonus1 = 0;
+    int32_t m_nBonus2 = 0;
     void SetLoopCount(int n) { m_nLoopCount = n < 0 ? 0 : n; }
     int GetLoopCount() const { return m_nLoopCount; }
     void SetActionTimer(int n);

@@ -208,6 +208,9 @@ public:
     // Player combat in progress, and the guard of the guild-war structure kind 1000034.
     bool m_bPlayerCombat = false;
     bool m_bWarStructureGuard = false;
+    // While the bonus counter is above 100 the experience bar blinks with the bonus emitter.
+    int32_t m_nBonusCounter = 0;
+    bool IsBonusAbove100() const { return m_nBonusCounter > 100; }
     // The effect whose step runs: freed by its body, its slot is not handed out again before
     // the step ends (the rest of the body and the hit processing still read it).
     jObject_Effect* m_pEffectInStep = nullptr;

@@ -407,6 +407,12 @@ int64_t GuildbenefitsTbl::GetCost(int type, int level) {
     return rec ? rec->nCost : 0;
 }
 
+TB_GUILDBENEFITS* GuildbenefitsTbl::GetBenefitAt(int position) {
+    EnsureLoaded();
+    if (!IsLoaded() || position < 0 || static_cast<size_t>(position) >= Index().size()) return nullptr;
+    return Index()[static_cast<size_t>(position)].second;
+}
+
 TB_NESTOFANCIENTDRAGONREWARD* NestOfAncientDragonReward::FindReward(int id) {
     return Walk([&](const TB_NESTOFANCIENTDRAGONREWARD& r) { return r.nID == id; });
 }

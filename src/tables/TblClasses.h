@@ -108,6 +108,9 @@ VD_TBL_CLASS(DisuseTbl, TB_DISUSE, TblMap, u"tb_DisUse.tbl")
 VD_TBL_CLASS(GuildbenefitsTbl, TB_GUILDBENEFITS, TblMap, u"tb_GuildBenefits.tbl", 7, 34, 38)
     TB_GUILDBENEFITS* FindBenefit(int type, int level);
     int64_t GetCost(int type, int level);
+    // The record at a position in ascending id order; loads the table first. Null while it
+    // cannot be loaded and for a position outside 0 to the record count - 1.
+    TB_GUILDBENEFITS* GetBenefitAt(int position);
 };
 VD_TBL_CLASS(NestOfAncientDragonReward, TB_NESTOFANCIENTDRAGONREWARD, TblMap,
              u"tb_NestOfAncientDragonReward.tbl", 15)

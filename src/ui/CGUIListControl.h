@@ -60,6 +60,9 @@ public:
     int GetSize() const { return m_Items.GetSize(); }
     void SelectItem(int index);
     int GetSelectedIndex(int previous) const;
+    // The row GetSelectedIndex names (the next selected one after `previous` with the
+    // multi-selection style); null when no row qualifies.
+    ListCtrlItem* GetSelectedItem(int previous) { return GetItem(GetSelectedIndex(previous)); }
 
     int32_t AddRankEntryA(const ListCtrlRankEntry& entry) { return AddRank(m_RankA, entry); }
     int32_t AddRankEntryB(const ListCtrlRankEntry& entry) { return AddRank(m_RankB, entry); }

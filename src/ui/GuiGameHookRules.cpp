@@ -24,7 +24,7 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameLookups.h"
-#include "ui/InteractionWindowTexts.h"
+#include "ui/StaticRender.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
@@ -115,7 +115,7 @@ void RegisterGuiGameHooks() {
     h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
         return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
     };
-    h.drawStatic = DrawInteractionWindowText;
+    h.drawStatic = DrawGameStatic;
     // Slots: the drawing by id; the mouse of the quick slots, the toggled icons, the key
     // bindings and the small slot groups.
     h.drawSlot = DrawGameSlot;

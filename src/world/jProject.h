@@ -249,6 +249,9 @@ public:
     void ResetMonster(int slot);
     // --- end of player object lookups ---
     jObject_PET* GetFreeKind3Pet() { return m_Kind3Pets.GetFree(); }
+    // Slot 0-249 of the second pet pool (slot 0 the local player's second pet); null above 249,
+    // and, the index being unsigned, for a negative one.
+    jObject_PET* GetSecondPoolPet(uint32_t slot) { return slot > 249 ? nullptr : m_Kind3Pets.Get(static_cast<int>(slot)); }
     jObject_Seance* GetFreeSeance() { return m_Seances.GetFree(); }
     jObject_Monster* GetFreeMonster();
     jObject_NPC* GetFreeNPC() { return m_NPCs.GetFree(); }

@@ -5,6 +5,7 @@
 #include "core/FrameCounter.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "media/text/FontSlots.h"
 #include "gui/CGUIManager.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
@@ -248,16 +249,17 @@ TEST_F(DialogDrawTest, FontSlotOneIsTheFirstEntryOfTheTableAndSlotTwoTheSecond) 
                 }
         return rows;
     };
-    // A static's caption is drawn in slot 1.
+    // A dialog that chooses no font draws its controls in the current one: after the toolkit's
+    // slot 1 is selected, a button's caption shows the first entry.
     CGUIDialog* plain = MakeDialog(5000, 100, 100, 200, 60, kBack);
-    CGUIStatic* caption = nullptr;
-    ASSERT_TRUE(plain->AddStatic(5001, 0, 0, nullptr, 0, true, &caption));
-    caption->SetSize(200, 60);
+    CGUIButton* caption = nullptr;
+    ASSERT_TRUE(plain->AddButton(5001, 10, 10, nullptr, 0, true, &caption));
+    caption->SetSize(100, 20);
     caption->SetText(u"MMMM");
-    caption->m_dwTextColor = 0xFFFFFFFFu;
     plain->UpdateRects();
+    SelectGuiFontSlot(1);
     RenderFrame();
-    EXPECT_EQ(textRows(100, 100, 200, 60), 10);
+    EXPECT_EQ(textRows(100, 100, 200, 60), 10 + 2);  // its outline adds a row above and below
     plain->SetVisible(false);
     // Dialog 12000 draws its controls in slot 2: a button's caption shows the second entry.
     CGUIDialog* skills = MakeDialog(12000, 400, 100, 200, 60, kBack);

@@ -162,7 +162,7 @@ TEST_F(MessageBoxTest, KindsCloseTheSmallInputBoxes) {
     EXPECT_TRUE(g_MessageBoxDialog.m_bFocus);
 }
 
-TEST_F(MessageBoxTest, TheBoxDrawsItsFrameCentredTextAndOkButton) {
+TEST_F(MessageBoxTest, TheBoxDrawsItsFrameAndOkButton) {
     Show(u"Hello", 31102);
     DrawBox();
     const int x0 = g_MessageBoxDialog.m_x, y0 = g_MessageBoxDialog.m_y;
@@ -178,22 +178,6 @@ TEST_F(MessageBoxTest, TheBoxDrawsItsFrameCentredTextAndOkButton) {
     EXPECT_EQ(Px(x0 + 189, y0 + 78), ok);
     EXPECT_EQ(Px(x0 + 149, y0 + 59), box);
     EXPECT_EQ(Px(x0 + 190, y0 + 78), box);
-    // The text: white pixels centred on the box and in the band 12..67.
-    int left = 10000, right = -1, top = 10000, bottom = -1;
-    for (int y = y0; y < y0 + 100; ++y)
-        for (int x = x0; x < x0 + 240; ++x)
-            if (Px(x, y) == 0xFFFFu) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    ASSERT_GE(right, 0) << "no text drawn";
-    EXPECT_NEAR((left + right) / 2.0, x0 + 120, 3.0);
-    EXPECT_GT(right - left, 20);  // five characters, not one
-    EXPECT_GE(top, y0 + 12);
-    EXPECT_LE(bottom, y0 + 67);
-    EXPECT_NEAR((top + bottom) / 2.0, y0 + 12 + 55 / 2.0, 6.0);
 }
 
 TEST_F(MessageBoxTest, AHiddenBoxDrawsNothing) {

@@ -4,6 +4,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUISlider.h"
+#include "gui/CGUIStatic.h"
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "support/GuiHarness.h"
@@ -190,6 +191,17 @@ TEST_F(SliderTest, TheThumbIsDrawnLitWhileHeldAndStretchedOutsideTheOptions) {
     EXPECT_GT(Px(115, 115) >> 11, 20);
     g_apSlider[0] = saved[0];
     g_apSlider[1] = saved[1];
+}
+
+TEST_F(SliderTest, GetSliderFindsOnlyASliderOfThatId) {
+    CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 100);
+    CGUISlider* slider = nullptr;
+    CGUIStatic* other = nullptr;
+    ASSERT_TRUE(d->AddSlider(5001, 10, 10, 100, 16, 0, 100, 50, true, &slider));
+    ASSERT_TRUE(d->AddStatic(5002, 10, 40, nullptr, 0, true, &other));
+    EXPECT_EQ(d->GetSlider(5001), slider);
+    EXPECT_EQ(d->GetSlider(5002), nullptr);  // a control of another type
+    EXPECT_EQ(d->GetSlider(5003), nullptr);  // no control at all
 }
 
 }  // namespace

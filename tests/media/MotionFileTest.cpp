@@ -95,6 +95,16 @@ TEST(MotionFile, IndexesOutsideTheRangeGiveNothing) {
     }
     EXPECT_EQ(m.GetAction(0)->GetFrame(-1), nullptr);
     EXPECT_EQ(m.GetAction(0)->GetFrame(2), nullptr);
+    EXPECT_EQ(m.GetAction(0)->GetFrame(1), m.GetAction(0)->m_pFrames + 1);
+}
+
+TEST(MotionFile, AnActionWithoutFramesHasNoFrameZero) {
+    jMotionAction empty;
+    EXPECT_EQ(empty.GetFrame(0), nullptr);
+    // A count without a frame array gives nothing either.
+    empty.m_nFrameCount = 3;
+    EXPECT_EQ(empty.GetFrame(0), nullptr);
+    empty.m_nFrameCount = 0;
 }
 
 TEST(MotionFile, ZeroAndNegativeCountsGiveEmptyTables) {

@@ -2,6 +2,7 @@
 // values of a player read by index.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "media/misc/PFlashHost.h"
@@ -11,6 +12,18 @@
 #include "stage/MyStage.h"
 
 namespace {
+
+TEST(StageBonus, TheBonusCountsOnlyAbove100) {
+    MyStage stage;
+    const struct {
+        int32_t counter;
+        bool above;
+    } cases[] = {{0, false}, {100, false}, {101, true}, {-200, false}, {INT32_MAX, true}};
+    for (const auto& c : cases) {
+        stage.m_nBonusCounter = c.counter;
+        EXPECT_EQ(stage.IsBonusAbove100(), c.above) << c.counter;
+    }
+}
 
 TEST(StageFlash, APlayingMovieNeedsARunnerThatRuns) {
     MyStage stage;

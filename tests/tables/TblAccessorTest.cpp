@@ -261,6 +261,11 @@ TEST_F(TblAccessorTest, YangYakTextCountsWithinAKind) {
 }
 
 TEST_F(TblAccessorTest, GuildBenefitsRewardsAndAvatars) {
+    {
+        // Without its file the table stays unloaded and has no record at any position.
+        GuildbenefitsTbl missing;
+        EXPECT_EQ(missing.GetBenefitAt(0), nullptr);
+    }
     std::vector<TblColumn> guild = {{5, "nID"}, {2, "type"}, {2, "level"}, {1, "b"}, {7, "t"},
                                     {5, "a"},   {5, "b"},    {3, "c"},     {9, "cost"}, {5, "d"},
                                     {1, "e"},   {7, "t2"},   {7, "t3"}};
@@ -272,6 +277,20 @@ TEST_F(TblAccessorTest, GuildBenefitsRewardsAndAvatars) {
     EXPECT_EQ(g.GetCost(2, 3), 5000000000);
     EXPECT_EQ(g.GetCost(2, 4), 0);
     EXPECT_EQ(g.FindBenefit(3, 2), nullptr);
+
+    // By position in ascending id order, whatever the file's order.
+    Table("tb_GuildBenefits.tbl", guild,
+          {{int64_t{9}, int64_t{1}, int64_t{1}, int64_t{0}, std::string("x")},
+           {int64_t{2}, int64_t{1}, int64_t{2}, int64_t{0}, std::string("x")},
+           {int64_t{5}, int64_t{1}, int64_t{3}, int64_t{0}, std::string("x")}});
+    GuildbenefitsTbl byPosition;
+    struct Position {
+        int position, id;  // 0: none
+    } const positions[] = {{0, 2}, {1, 5}, {2, 9}, {3, 0}, {-1, 0}, {1000, 0}};
+    for (const Position& c : positions) {
+        const TB_GUILDBENEFITS* r = byPosition.GetBenefitAt(c.position);
+        EXPECT_EQ(r ? r->nID : 0, c.id) << c.position;
+    }
 
     auto ncols = fixture::TblLayout(31, 4, {15});
     Table("tb_NestOfAncientDragonReward.tbl", ncols, {fixture::TblGeneratedRow(ncols, 8, "r", 0)});

@@ -137,6 +137,14 @@ TEST_F(ListControlTest, TheSelectedIndexInBothStyles) {
     EXPECT_EQ(multi->GetSelectedIndex(-1), 1);
     EXPECT_EQ(multi->GetSelectedIndex(1), 3);
     EXPECT_EQ(multi->GetSelectedIndex(3), -1);
+
+    // The selected row itself, by the same rule.
+    EXPECT_EQ(single->GetSelectedItem(-1), single->GetItem(1));
+    EXPECT_EQ(multi->GetSelectedItem(-1), multi->GetItem(1));
+    EXPECT_EQ(multi->GetSelectedItem(1), multi->GetItem(3));
+    EXPECT_EQ(multi->GetSelectedItem(3), nullptr);
+    single->m_nSelected = 7;  // past the rows
+    EXPECT_EQ(single->GetSelectedItem(-1), nullptr);
 }
 
 TEST_F(ListControlTest, ColumnWidthsExistOnlyForTheColumnsSetUp) {

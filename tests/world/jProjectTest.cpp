@@ -166,6 +166,7 @@ TEST(jProjectPools, AccessorsRefuseIndicesOutsideTheirPool) {
         {"pet", [&p](int i) -> jObject* { return p->GetPet(i); }, 249},
         {"effect", [&p](int i) -> jObject* { return p->GetEffect(i); }, 399},
         {"monster", [&p](int i) -> jObject* { return p->GetMonster(i); }, 59},
+        {"second pet", [&p](int i) -> jObject* { return p->GetSecondPoolPet(static_cast<uint32_t>(i)); }, 249},
     };
     for (const auto& a : accessors) {
         EXPECT_NE(a.get(0), nullptr) << a.name;
@@ -174,6 +175,7 @@ TEST(jProjectPools, AccessorsRefuseIndicesOutsideTheirPool) {
         EXPECT_EQ(a.get(-1), nullptr) << a.name;
     }
     EXPECT_EQ(p->GetPlayer(249), &*(p->m_Players.end() - 1));
+    EXPECT_EQ(p->GetSecondPoolPet(249), &*(p->m_Kind3Pets.end() - 1));
 }
 
 // The release passes reset the slots out of use that still carry a kind; the reset-free

@@ -6,6 +6,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUISlider.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUIStatic.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"

@@ -1,0 +1,152 @@
+// The map from static ids to their drawings: rows of id ranges sorted by their first id and
+// searched by halves, so a dialog of many statics costs a few compares per control.
+#include "ui/StaticRender.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "gui/CGUIStatic.h"
+#include "ui/InteractionWindowTexts.h"
+#include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderIds.h"
+
+namespace {
+
+using Drawing = void (*)(CGUIStatic&);
+
+// Ids the dialog draws itself, or that show nothing of their own.
+void NoDrawing(CGUIStatic&) {}
+void Wrapped15(CGUIStatic& s) { DrawWrappedCaption(s, 15); }
+void Wrapped18(CGUIStatic& s) { DrawWrappedCaption(s, 18); }
+void WrappedAtOrigin(CGUIStatic& s) { DrawWrappedCaptionAtOrigin(s, 0, 0); }
+void CentredFont0(CGUIStatic& s) { DrawCentredCaption(s, 0); }
+void CentredFont6(CGUIStatic& s) { DrawCentredCaption(s, 6); }
+void CentredCurrentFont(CGUIStatic& s) { DrawCentredCaption(s, -1); }
+void SelectedRowValue(CGUIStatic& s) { s.DrawSelectedRowValue(); }
+
+struct StaticIdRow {
+    int first, last;
+    Drawing draw;
+};
+
+constexpr StaticIdRow kStaticIdRows[] = {
+    {10046, 10046, NoDrawing},
+    {11072, 11072, NoDrawing},
+    {12119, 12119, NoDrawing},
+    {14413, 14413, Wrapped18},
+    {14455, 14455, NoDrawing},
+    {14477, 14478, Wrapped18},
+    {14907, 14907, Wrapped15},
+    {14913, 14913, Wrapped18},
+    {14931, 14932, CentredFont0},
+    {14934, 14935, CentredFont0},
+    {14937, 14938, CentredFont0},
+    {14970, 14975, CentredFont0},
+    {15103, 15104, Wrapped15},
+    {15201, 15201, WrappedAtOrigin},
+    {18601, 18601, WrappedAtOrigin},
+    {18650, 18650, NoDrawing},
+    {22009, 22009, CentredCurrentFont},
+    {24006, 24006, DrawStorageMoneyStatic},
+    {24012, 24012, WrappedAtOrigin},
+    {24016, 24016, DrawStorageExpiryStatic},
+    {24101, 24101, DrawChoiceCaptionStatic},
+    {24110, 24114, DrawChoiceCaptionStatic},
+    {24126, 24134, DrawChoiceCaptionStatic},
+    {24144, 24144, DrawChoiceCaptionStatic},
+    {24156, 24159, DrawChoiceCaptionStatic},
+    {24160, 24160, DrawChoiceNoticeStatic},
+    {24194, 24199, DrawChoiceNoticeStatic},
+    {24200, 24200, DrawChoiceCaptionStatic},
+    {24220, 24224, DrawChoiceOwnTextStatic},
+    {24233, 24233, DrawChoiceOwnTextStatic},
+    {24313, 24313, DrawChoiceCaptionStatic},
+    {24314, 24314, DrawChoiceNoticeStatic},
+    {24318, 24318, DrawNameBoardStatic},
+    {24319, 24319, DrawNameBoardValuesStatic},
+    {24331, 24331, DrawFreeStatPointsStatic},
+    {24348, 24348, DrawChoiceCaptionStatic},
+    {24349, 24349, DrawChoiceNoticeStatic},
+    {24351, 24351, DrawChoiceCaptionStatic},
+    {24352, 24352, DrawChoiceNoticeStatic},
+    {25001, 25002, DrawTradeNameStatic},
+    {25003, 25004, DrawTradeMoneyStatic},
+    {27003, 27003, Wrapped15},
+    {27007, 27007, Wrapped15},
+    {29306, 29307, DrawListCaptionStatic},
+    {29522, 29525, DrawOwnWrappedTextStatic},
+    {29539, 29542, DrawWeddingNameStatic},
+    {29546, 29546, DrawWeddingTotalStatic},
+    {29548, 29567, DrawWeddingRowNameStatic},
+    {29568, 29577, DrawWeddingRowAmountStatic},
+    {30036, 30041, SelectedRowValue},
+    {30058, 30058, DrawListCaptionStatic},
+    {30067, 30067, DrawListCaptionStatic},
+    {31001, 31001, DrawMessageTextStatic},
+    {33001, 33001, DrawCountCaptionStatic},
+    {35201, 35203, DrawListCaptionStatic},
+    {36058, 36058, NoDrawing},
+    {37001, 37001, DrawMessageTextStatic},
+    {37776, 37776, DrawMessageTextStatic},
+    {49500, 49500, WrappedAtOrigin},
+    {70033, 70034, NoDrawing},
+    {70201, 70201, Wrapped15},
+    {70211, 70211, Wrapped15},
+    {70301, 70301, Wrapped15},
+    {70345, 70345, Wrapped15},
+    {70367, 70367, Wrapped15},
+    {70375, 70375, Wrapped15},
+    {70379, 70379, Wrapped15},
+    {70386, 70387, Wrapped15},
+    {70411, 70411, NoDrawing},
+    {70417, 70417, Wrapped15},
+    {70422, 70422, Wrapped15},
+    {70427, 70427, Wrapped15},
+    {70435, 70435, Wrapped15},
+    {70914, 70914, NoDrawing},
+    {70921, 70921, Wrapped15},
+    {70942, 70942, Wrapped15},
+    {71065, 71065, Wrapped15},
+    {71078, 71078, Wrapped15},
+    {71093, 71093, Wrapped15},
+    {71190, 71199, CentredFont6},
+    {71204, 71207, CentredFont6},
+    {71213, 71216, CentredFont6},
+    {71224, 71229, CentredFont6},
+    {71334, 71334, Wrapped15},
+    {71422, 71422, Wrapped15},
+    {71556, 71558, CentredFont6},
+    {71571, 71571, Wrapped15},
+    {71581, 71581, Wrapped15},
+    {71586, 71589, CentredFont6},
+    {71603, 71603, Wrapped15},
+    {71607, 71608, CentredFont0},
+    {71622, 71622, Wrapped15},
+    {71640, 71640, Wrapped15},
+    {71665, 71665, Wrapped15},
+    {71673, 71673, Wrapped15},
+    {71982, 71983, CentredFont0},
+    {73923, 73924, CentredFont6},
+    {73935, 73935, CentredFont6},
+};
+
+constexpr bool RowsSortedAndApart() {
+    for (size_t i = 0; i < std::size(kStaticIdRows); ++i) {
+        if (kStaticIdRows[i].first > kStaticIdRows[i].last) return false;
+        if (i > 0 && kStaticIdRows[i - 1].last >= kStaticIdRows[i].first) return false;
+    }
+    return true;
+}
+static_assert(RowsSortedAndApart(), "the rows must be sorted by id and must not overlap");
+
+}  // namespace
+
+bool DrawGameStatic(CGUIStatic& s) {
+    const StaticIdRow* end = std::end(kStaticIdRows);
+    const StaticIdRow* r = std::upper_bound(std::begin(kStaticIdRows), end, s.m_nID, [](int id, const StaticIdRow& row) { return id < row.first; });
+    if (r != std::begin(kStaticIdRows) && s.m_nID <= (r - 1)->last) {
+        (r - 1)->draw(s);
+        return true;
+    }
+    return DrawInteractionWindowText(s);
+}
