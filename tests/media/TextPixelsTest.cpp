@@ -90,27 +90,3 @@ TEST_F(TextTest, DepthFourFontDrawsThroughItsRamp) {
     EXPECT_GT(l2, l1);
     EXPECT_EQ(Px(13, 10), W);  // level 3 is opaque
 }
-
-// The queue is drawn in the font current at the flush: text queued in the 12-pixel font and
-// flushed after the 10-pixel one is selected comes out 10 pixels tall, at the place it was
-// queued at; text queued and flushed in one font keeps it.
-TEST_F(TextTest, TheFontCurrentAtTheFlushDrawsTheQueue) {
-    auto litRows = [this](int x) {
-        int rows = 0;
-        for (int y = 0; y < kH; ++y) rows += Px(x, y) != K;
-        return rows;
-    };
-    m_dev.Clear(0, 1.0f);
-    m_mgr.DrawTextA(10, 20, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
-    ASSERT_TRUE(m_mgr.SelectFont(m_font10.c_str()));
-    m_mgr.Flush();
-    EXPECT_EQ(litRows(11), 10);
-    EXPECT_EQ(Px(11, 20), W);
-    EXPECT_EQ(Count(), 0);
-
-    m_dev.Clear(0, 1.0f);
-    ASSERT_TRUE(m_mgr.SelectFont(m_font12.c_str()));
-    m_mgr.DrawTextA(10, 20, "a", 0x1, 1.0f, 0xFFFFFFFF, 255, 0);
-    m_mgr.Flush();
-    EXPECT_EQ(litRows(11), 12);
-}

@@ -76,30 +76,6 @@ TEST_F(StaticRenderFixture, EveryRenderEndsWithAnEmptyTextQueue) {
     }
 }
 
-TEST_F(StaticRenderFixture, TheFontCurrentAtTheFlushDrawsTheQueuedText) {
-    UseTallFontInSlot1();
-    // 24006 selects font 0, queues the money line and selects font 1 before the frame's flush.
-    CGUIStatic* s = Add(24006, 40, 40);
-    s->SetSize(100, 20);
-    Draw(*s);
-    const Lit money = Count(kWhite565);
-    ASSERT_GT(money.inside, 0);
-    EXPECT_EQ(money.bottom - money.top + 1, kTallHeight);
-
-    // 29539 selects font 0, queues the name and selects font 0 again: 12 pixels tall, even with
-    // font 1 current before it.
-    m_dialog.RemoveAllControls();
-    CGUIStatic* name = Add(29539, 40, 40);
-    name->SetSize(200, 20);
-    fixture::ScopedWedding wedding;
-    std::memcpy(wedding->m_szFirstName, u"AB", 6);
-    SelectFontSlot(1);
-    Draw(*name);
-    const Lit n = Count(kWhite565);
-    ASSERT_GT(n.inside, 0);
-    EXPECT_EQ(n.bottom - n.top + 1, 12);
-}
-
 TEST_F(StaticRenderFixture, AWrappedCaptionWithoutTextDrawsNotEvenItsSprite) {
     std::unique_ptr<jSprite> sprite = fixture::MakeSolidSprite({{10, 8, 0x20C040}});
     ASSERT_TRUE(sprite);

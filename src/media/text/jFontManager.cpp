@@ -76,15 +76,6 @@ void jFontManager::Flush() {
         m_nQueued = 0;
         return;
     }
-    // The queue is drawn in the font current now: text queued in another font (a drawing that
-    // selected a font, queued, and selected the previous one again) takes this one's glyphs at
-    // the places it was queued at. Done before the upload, so the new glyphs go up with it.
-    if (m_pCurrentFont)
-        for (int i = 0; i < m_nQueued; ++i) {
-            TextQueueEntry& e = m_Queue[i];
-            if (e.pItem && e.pItem->m_pFont != m_pCurrentFont)
-                e.pItem = m_pRenderer->GetTextItem(e.pItem->m_strText.c_str(), m_pCurrentFont, nullptr);
-        }
     m_pRenderer->EndFrame(m_pCurrentFont);
     m_pRenderer->BeginBatch();
     for (int i = 0; i < m_nQueued; ++i) {
