@@ -15,6 +15,7 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "ui/events/items/InvenButtons.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -122,6 +123,8 @@ void MyStage::UpdateTimers() {
         m_nRegionBannerId = -1;
     }
     UpdateEmoticonCooldown();
+    // The inventory's sort waits its cooldown out, one step at a time.
+    TickInvenSortCooldown();
     UpdatePreviewDolls();
     UpdateRefineAnims();
     UpdateWorkGuards();

@@ -297,3 +297,5 @@ void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
 void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
 void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
+
+InvenButtonStatePending g_InvenButtonStatePending;

@@ -110,3 +110,18 @@ void AskYangTempleWarp(CGUIControl* control);
 void OpenHellEntrance(CGUIControl* control);
 void OpenAuctionWindow(CGUIControl* control);
 void OpenRecycleWindow(CGUIControl* control);
+
+// TODO(ui): what the inventory window's buttons read of the windows and features that own it,
+// until those windows set it themselves: the busy states that refuse a sort (four windows:
+// 1016008, an action in progress: 1020007, a blocked sort: 1074395) and the side list, and the
+// Taehwa slot's state (1 opening, 2 open), level and lock.
+struct InvenButtonStatePending {
+    uint8_t abSortBusy[4] = {};
+    uint8_t bActionBusy = 0;
+    uint8_t bSortBlocked = 0;
+    uint8_t abSideListBusy[6] = {};
+    int32_t nTaehwaState = 0;
+    int32_t nTaehwaLevel = 0;
+    uint8_t bTaehwaLocked = 0;
+};
+extern InvenButtonStatePending g_InvenButtonStatePending;
