@@ -37,6 +37,8 @@ struct Sample {
 constexpr Sample kSample[] = {
     {257, 30004}, {257, 30011}, {257, 37036}, {257, 12345}, {257, 45123}, {257, 49600}, {769, 17001},
     {257, 11062}, {257, 11063}, {257, 11064}, {257, 11065}, {1025, 70404}, {257, 1},     {513, 70142},
+    // The inventory window's buttons and the input box's answers, without their dialogs.
+    {257, 11036}, {257, 11060}, {257, 11061}, {257, 11070}, {257, 11083}, {257, 33003}, {257, 33004},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -305,14 +305,14 @@ void FinishAnswer(CGUIDialog& box) {
     if (CGUIIMEEditBox* edit = box.GetIMEEditBox(kEdit)) edit->Clear();
 }
 
+// The typed text, at most 32 units (100 for the money purposes).
 std::u16string TypedText(CGUIDialog& box, int purpose) {
     CGUIIMEEditBox* edit = box.GetIMEEditBox(kEdit);
     if (!edit) return {};
-    const int limit = purpose == 8 || purpose == 9 ? 100 : 32;
-    char16_t buf[101] = {};
-    edit->GetText(buf, limit + 1);
-    buf[limit] = 0;
-    return buf;
+    const size_t limit = purpose == 8 || purpose == 9 ? 100 : 32;
+    std::u16string text = edit->m_Buffer.GetTextData();
+    if (text.size() > limit) text.resize(limit);
+    return text;
 }
 
 void OnOk() {
