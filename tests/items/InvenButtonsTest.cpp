@@ -10,6 +10,8 @@
 #include "stage/MyStage.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/items/InvenButtons.h"
+#include "support/PumpMessages.h"
+#include "support/SampleInventory.h"
 
 namespace {
 
@@ -53,6 +55,9 @@ protected:
                                      {1015245, "Opening."}},
                                     {}};
 };
+
+// The same window with the local field server's sample inventory behind the connection.
+using InvenButtonsSample = InvenButtons;
 
 TEST_F(InvenButtons, ASortSendsTheCheckedTabOncePerCooldownOfTheStagesSteps) {
     CheckRadio(11000, 11003);
@@ -212,6 +217,22 @@ TEST_F(InvenButtons, TheTwoEquipmentViewsAndTheTaehwaSlot) {
     ClickIn(11000, 11085);
     EXPECT_EQ(fixture::MessageBoxText(), u"Locked.");
     EXPECT_TRUE(Of(981).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InvenButtonsSample, TheSampleServerAnswersTheConsumablesSortWithItsPageInIdOrder) {
+    fixture::SampleInventoryServer server;
+    CheckRadio(11000, 11003);
+    ClickIn(11000, 11053);
+    ASSERT_EQ(Received(697).size(), 1u);
+    EXPECT_EQ(server.AnswerSorts(peer), 1);
+    EXPECT_EQ(server.AnswerSorts(peer), 0) << "each sort is answered once";
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][0].nItemID == 8810001; }, 3000));
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][1].nItemID, 8820001);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][2].nItemID, 0);
 }
 
 }  // namespace
