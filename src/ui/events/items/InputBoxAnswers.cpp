@@ -1,9 +1,11 @@
 #include "ui/events/items/InputBoxAnswers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/CLog.h"
 #include "core/ItemRef.h"
+#include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -22,9 +24,12 @@
 #include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerRecords.h"
 #include "protocol/TradeMessages.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
@@ -292,6 +297,54 @@ void MoneyToAccount(const std::u16string& text, int64_t amount) {
     SendFieldRequest(655, {{12, 4, g_InputBoxState.nEventTargetId}, {16, 4, static_cast<int32_t>(amount)}});
 }
 
+// The selected room of the chat-room list joined with the typed password; no row, no request.
+// The password lives only in the record, which is wiped once it is sent.
+void JoinRoomWithPassword(const std::u16string& password) {
+    CGUIDialog* rooms = FindGameDialog(71300);
+    auto* list = rooms ? dynamic_cast<CGUIListControl*>(rooms->GetControl(71483, GUI_CONTROL_LISTCONTROL)) : nullptr;
+    const int row = list ? list->GetSelectedIndex(-1) : -1;
+    const ListCtrlItem* item = row >= 0 ? list->GetItem(row) : nullptr;
+    if (!item || item->vecText.size() < 2) return;
+    MSG_REQ_3204 rec;
+    rec.Init();
+    rec.Set<int32_t>(4, ToInt32(ParseInputNumber(item->vecText[0]) - 1));
+    rec.Set<int32_t>(8, 4);
+    rec.SetText(12, 4, password.c_str(), g_nCodePage);
+    rec.SetText(16, 64, item->vecText[1].c_str(), g_nCodePage);
+    g_MessengerServer.SendRecord(rec.Data(), MSG_REQ_3204::kSize);
+    volatile uint8_t* bytes = rec.Data();
+    for (int i = 0; i < MSG_REQ_3204::kSize; ++i) bytes[i] = 0;
+}
+
+bool InRange(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
+
+// The picked item's count put into the auction's sell slot 70721 after its refusals.
+void RegisterForAuction(int64_t value) {
+    ItemRef& picked = g_HeldItem;
+    if (picked.nItemID <= 0) return;
+    if (picked.nPage < 1 || picked.nPage > 5) {
+        picked.Reset();
+        return;
+    }
+    const int32_t count = ToInt32(value);
+    g_InputBoxState.nAuctionCount = count;
+    _ITEM_INFO rec;
+    g_MyInfoState.GetItem(&rec, picked.nPage, picked.nSlot);
+    const int32_t id = picked.nItemID;
+    if (count < 1 || rec.nItemID != id || count > rec.sCount) {
+        RefuseBox(1074231);
+    } else if (rec.TradeState() == 1) {
+        Notice(1074262);
+    } else if (rec.TradeState() == 2) {
+        Notice(1073058);
+    } else if (InRange(id, 8843801, 8843804) || InRange(id, 8843901, 8843904)) {
+        Notice(1074315);
+    } else if (CGUIDialog* sell = FindGameDialog(70712)) {
+        if (CGUISlot* slot = sell->GetSlot(70721)) slot->SetSlotWithCount(id, picked.nPage, picked.nSlot, count);
+    }
+    picked.Reset();
+}
+
 // The box hidden with its focus and pressed state, the purpose cleared and the text emptied.
 void FinishAnswer(CGUIDialog& box) {
     CGUIButton* ok = box.GetButton(kOk);
@@ -319,7 +372,11 @@ void OnOk() {
     CGUIDialog& box = g_InputBoxDialog2;
     CGUIButton* ok = box.GetButton(kOk);
     const int purpose = ok ? ok->m_nKeptValue : 0;
-    if (RunInputBoxPurpose(purpose, TypedText(box, purpose))) return;
+    std::u16string typed = TypedText(box, purpose);
+    const bool keepOpen = RunInputBoxPurpose(purpose, typed);
+    // What was typed (a room password among it) is not kept past its answer.
+    std::fill(typed.begin(), typed.end(), u'\0');
+    if (keepOpen) return;
     if (g_pTutorial && purpose == 2) g_pTutorial->bSellingStepDone = 1;
     FinishAnswer(box);
 }
@@ -383,7 +440,9 @@ bool RunInputBoxPurpose(int purpose, const std::u16string& text) {
     case 8: SendMoney(174, count, g_MyInfoState.m_i64Money, g_MyInfoState.m_i64StoreMoney, 1016059); return false;
     case 9: SendMoney(175, count, g_MyInfoState.m_i64StoreMoney, g_MyInfoState.m_i64Money, 1016068); return false;
     case 10: UsePageItem(count); return false;
+    case 12: JoinRoomWithPassword(text); return false;
     case 13: MoneyToAccount(text, count); return false;
+    case 14: RegisterForAuction(count); return false;
     case 16:
         if (count < 1) {
             RefuseBox(1110003);

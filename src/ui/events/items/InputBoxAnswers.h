@@ -15,11 +15,13 @@ bool RunInputBoxPurpose(int purpose, const std::u16string& text);
 // The shop purchase (purpose 1); true when the box stays open.
 bool BuyFromNpcShop(const std::u16string& text);
 
-// The input box's settings while it is answered: the target of the money sent to an event or
-// guild account (purpose 13) and the wait after a trade step that refuses a sale (purpose 2).
+// TODO(ui): what the input box reads of the windows that own it until they keep it: the target
+// of the money sent to an event or guild account (purpose 13, the open event object's) and the
+// trade's wait that refuses a sale (purpose 2); and the count the auction's sell slot was given.
 struct InputBoxState {
     int32_t nEventTargetId = 0;
     int32_t nTradeWait = 0;
+    int32_t nAuctionCount = 0;
 };
 extern InputBoxState g_InputBoxState;
 
