@@ -299,3 +299,4 @@ void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
 
 InvenButtonStatePending g_InvenButtonStatePending;
+GiftBoxPanelPending g_GiftBoxPanelPending;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "stage/MyStage.h"
@@ -30,6 +31,7 @@ protected:
         g_nInvenSortCooldown = 0;
         g_nInvenSideChoice = -1;
         g_InvenButtonStatePending = {};
+        g_GiftBoxPanelPending = {};
         g_ConvenientPage = 0;
         g_MyStage.m_bDrawerMoving = 0;
         std::memset(g_abyConvenientKindTable, 0, sizeof g_abyConvenientKindTable);
@@ -233,6 +235,65 @@ TEST_F(InvenButtonsSample, TheSampleServerAnswersTheConsumablesSortWithItsPageIn
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][0].nItemID == 8810001; }, 3000));
     EXPECT_EQ(g_MyInfoState.m_aInven[2][1].nItemID, 8820001);
     EXPECT_EQ(g_MyInfoState.m_aInven[2][2].nItemID, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InvenButtons, ATabRadioShowsItsTabAndHidesTheExpansionBox) {
+    CGUIDialog* expansion = FindGameDialog(75021);
+    ASSERT_NE(expansion, nullptr);
+    expansion->SetVisible(true);
+    ClickIn(11000, 11004);
+    EXPECT_TRUE(FindGameDialog(11000)->GetRadioButton(11004)->GetChecked());
+    EXPECT_FALSE(FindGameDialog(11000)->GetRadioButton(11001)->GetChecked());
+    EXPECT_FALSE(expansion->IsVisible());
+}
+
+TEST_F(InvenButtons, ThePopUpButtonsCloseTheirDialogAndSendForTheHeldItemOrTheGridsTab) {
+    CGUIDialog popUp;
+    popUp.m_nID = 11037;
+    popUp.SetCallback(OnGUIEvent);
+    popUp.AddButton(11038, 0, 0, nullptr, 0, true);
+    popUp.AddButton(11050, 20, 0, nullptr, 0, true);
+    popUp.SetVisible(true);
+    g_HeldItem.Set(8810001, 3, 7);
+    Click(popUp.GetButton(11038));
+    EXPECT_FALSE(popUp.IsVisible());
+    auto use = Of(572);
+    ASSERT_EQ(use.size(), 1u);
+    EXPECT_EQ((std::vector<uint8_t>(use[0].begin() + 12, use[0].begin() + 14)), (std::vector<uint8_t>{3, 7}));
+    EXPECT_EQ(Int(use[0], 16), -1);
+    EXPECT_EQ(g_HeldItem.nPage, 0xFF);
+    EXPECT_EQ(g_HeldItem.nSlot, 0xFF);
+
+    CheckRadio(11000, 11005);
+    popUp.SetVisible(true);
+    Click(popUp.GetButton(11050));
+    auto tab = Of(640);
+    ASSERT_EQ(tab.size(), 1u);
+    EXPECT_EQ(tab[0][12], 4) << "the grid's tab index of the fifth tab";
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 11050, nullptr);
+    EXPECT_TRUE(Of(640).empty()) << "no control, nothing read";
+}
+
+TEST_F(InvenButtons, TheGiftBoxOpensBesideTheCornerOnlyWhenItsPanelAllows) {
+    BuildWindowModeDialogs();
+    CGUIDialog* gifts = FindGameDialog(70563);
+    ASSERT_NE(gifts, nullptr);
+    gifts->SetVisible(false);
+    ClickIn(11000, 11035);
+    EXPECT_FALSE(gifts->IsVisible()) << "no panel object";
+    g_GiftBoxPanelPending = {true, true, 0, 2};
+    ClickIn(11000, 11035);
+    EXPECT_FALSE(gifts->IsVisible()) << "gifts still pending and no gift flag";
+    g_GiftBoxPanelPending.nPendingGifts = 0;
+    ClickIn(11000, 11035);
+    EXPECT_TRUE(gifts->IsVisible());
+    EXPECT_EQ(gifts->m_x, GetScreenWidth() - 50 - gifts->m_width);
+    EXPECT_EQ(gifts->m_y, GetScreenHeight() - 100 - gifts->m_height);
+    g_GiftBoxPanelPending = {};
 }
 
 }  // namespace

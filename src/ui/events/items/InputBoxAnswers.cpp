@@ -37,6 +37,7 @@
 #include "ui/ItemUseState.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/events/SharedHandlerOps.h"
 
 InputBoxState g_InputBoxState;
 
@@ -237,6 +238,8 @@ void TakeFromStorage(int64_t value) {
             resetAll();
             return;
         }
+        // The inventory shows the tab the item goes to.
+        SelectInventoryTab(11000 + tab);
     }
     SendFieldRequest(173, {{12, 2, page}, {14, 2, storageSlot}, {16, 2, slot}, {18, 2, tab}, {20, 4, count}});
     resetAll();

@@ -111,8 +111,10 @@ void CInvenWindow::OpenGiftBox() {
         NoticeLine(1065044, 255, 50, 50, 1000);
         return;
     }
+    const GiftBoxPanelPending& panel = g_GiftBoxPanelPending;
     CGUIDialog* box = FindGameDialog(kGiftBoxDialog);
-    if (!box) return;
+    if (!box || !panel.bExists || !panel.bCheckPasses || box->IsVisible()) return;
+    if (!panel.bGiftFlag && panel.nPendingGifts != 0) return;
     box->SetVisible(true);
     box->m_bFocus = false;
     box->SetLocation(GetScreenWidth() - 50 - box->m_width, GetScreenHeight() - 100 - box->m_height);
@@ -143,13 +145,13 @@ void CInvenWindow::DiscardItem() {
 }
 
 void CInvenWindow::SendItemAction572(CGUIControl*& control) {
-    CloseControlDialog(control);
+    if (!CloseControlDialog(control)) return;
     SendFieldRequest(572, {{12, 1, g_HeldItem.nPage}, {13, 1, g_HeldItem.nSlot}, {16, 4, -1}});
     g_HeldItem.nPage = g_HeldItem.nSlot = 0xFF;
 }
 
 void CInvenWindow::SendTabRequest640(CGUIControl*& control) {
-    CloseControlDialog(control);
+    if (!CloseControlDialog(control)) return;
     CGUIDialog* inv = Inventory();
     CGUIInvenListBox* grid = inv ? inv->GetInvenListBox(11007) : nullptr;
     SendFieldRequest(640, {{12, 1, grid ? grid->GetTabIndex() : -1}});
