@@ -8,6 +8,7 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/InvenGridState.h"
+#include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/NpcStoreItemPending.h"
 #include "ui/QuickSlotEntry.h"
@@ -37,6 +38,7 @@ protected:
         g_nCountTarget = -1;
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
+        ClearItemQueriesPending();
     }
     static int Purpose() { return g_InputBoxDialog2.GetButton(33003)->m_nKeptValue; }
     static void Hold(int page, int slot, int32_t item, int16_t count) {
@@ -66,6 +68,7 @@ protected:
                                      {1071016, "Not enough money."},
                                      {1016059, "The bank is full."},
                                      {1074231, "Not that many."},
+                                     {1010082, "Stays with you."},
                                      {110902, "The third tab is full."}},
                                     {}};
 };
@@ -194,6 +197,15 @@ TEST_F(InputBox, ADropFromPageThreeClearsItsQuickSlotsBeforeTheMove) {
     EXPECT_EQ(Int(sent[2], 16), 4);
     EXPECT_EQ(g_QuickSlots[0][1].nID, -1);
     EXPECT_EQ(g_QuickSlots[1][0].nID, 8810001) << "another slot's entry stays";
+
+    ItemQueryAnswer untradable;
+    untradable.bTradable = false;
+    SetItemQueryPending(8810001, untradable);
+    g_HeldItem.Set(8810001, 3, 2);
+    Answer(5, u"1");
+    EXPECT_EQ(NewestLine(), u"Stays with you.");
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_TRUE(Of(108).empty());
 }
 
 TEST_F(InputBox, CancelForgetsThePendingItemsAndThePurpose) {

@@ -151,7 +151,8 @@ TEST_F(InvenButtons, ASideRowThatAsksFirstShowsItsQuestionAndItsOkSendsTheAction
     EXPECT_TRUE(fixture::MessageBoxShows(11067));
     EXPECT_EQ(fixture::MessageBoxText(), u"Use 42 for 1,234,567?");
     EXPECT_EQ(g_nInvenSideChoice, 5002);
-    OnGUIEvent(EVENT_BUTTON_CLICKED, 11070, nullptr);
+    EXPECT_EQ(fixture::MessageBoxButtons(), (std::vector<int>{11070, 31003}));
+    Click(g_MessageBoxDialog.FindControl(11070));
     auto sent = Of(742);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 16u);

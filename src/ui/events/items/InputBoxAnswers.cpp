@@ -131,7 +131,8 @@ void DropItem(int64_t value) {
     // Quick slots of the dropped slot go first: the move would leave them pointing at nothing.
     if (picked.nPage == 3) ClearQuickSlotsOf(picked);
     const int32_t id = picked.nItemID;
-    if (g_ItemManager.GetItemKind(id) == 0 && !g_ItemManager.IsTradeBlockedA(id)) {
+    // An item of kind 0 may be dropped; one that may not be traded stays with its owner.
+    if (g_ItemManager.GetItemKind(id) == 0 && g_ItemManager.IsTradable(id)) {
         SendFieldRequest(108, {{12, 1, picked.nPage}, {13, 1, picked.nSlot}, {14, 1, 99}, {15, 1, 99}, {16, 4, count}});
     } else {
         Notice(1010082);
@@ -336,7 +337,7 @@ void RegisterForAuction(int64_t value) {
     const int32_t id = picked.nItemID;
     if (count < 1 || rec.nItemID != id || count > rec.sCount) {
         RefuseBox(1074231);
-    } else if (rec.TradeState() == 1) {
+    } else if (rec.TradeState() == 1 || !g_ItemManager.IsTradable(id)) {
         Notice(1074262);
     } else if (rec.TradeState() == 2) {
         Notice(1073058);

@@ -219,13 +219,17 @@ void CInvenWindow::AskSideEntry(int controlId) {
     ShowMessageBox(text, controlId, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }
 
-void CInvenWindow::UseSideEntry() {
+void CInvenWindow::UseSideEntry(CGUIControl*& control) {
     if (g_nInvenSideChoice != -1) SendFieldRequest(742, {{12, 4, g_nInvenSideChoice}});
-    if (g_MessageBoxDialog.IsVisible()) {
-        CGUIDialog::ClearFocus();
-        g_MessageBoxDialog.SetVisible(false);
-        g_MessageBoxDialog.RemoveTempControls();
+    if (!g_MessageBoxDialog.IsVisible()) return;
+    // The answer button is one of the box's own: it goes with the box, and is forgotten first.
+    if (control && control->m_pDialog == &g_MessageBoxDialog) {
+        HideControlDialog(control);
+        return;
     }
+    CGUIDialog::ClearFocus();
+    g_MessageBoxDialog.SetVisible(false);
+    g_MessageBoxDialog.RemoveTempControls();
 }
 
 void CInvenWindow::ShowBasicSlots() {
@@ -291,7 +295,7 @@ void OnInvenWindowEvent(int, int id, CGUIControl*& control) {
     case 11059: return CInvenWindow::ShowSideList();
     case 11060: return CInvenWindow::SideListPrev();
     case 11061: return CInvenWindow::SideListNext();
-    case 11070: return CInvenWindow::UseSideEntry();
+    case 11070: return CInvenWindow::UseSideEntry(control);
     case 11083: return CInvenWindow::ShowBasicSlots();
     case 11084: return CInvenWindow::ShowExpandedSlots();
     case 11085: return CInvenWindow::ToggleTaehwaSlot();

@@ -25,7 +25,7 @@ public:
     static void RefreshSideList();
     // 11066-11069: the question about a row whose entry asks first; 11070: its answer.
     static void AskSideEntry(int controlId);
-    static void UseSideEntry();
+    static void UseSideEntry(CGUIControl*& control);
     // 11083, 11084: the basic and the expanded equipment view.
     static void ShowBasicSlots();
     static void ShowExpandedSlots();
