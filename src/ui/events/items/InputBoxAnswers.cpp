@@ -130,6 +130,7 @@ void DropItem(int64_t value) {
     }
     // Quick slots of the dropped slot go first: the move would leave them pointing at nothing.
     if (picked.nPage == 3) ClearQuickSlotsOf(picked);
+    SendOwnMoveUnlessStill();
     const int32_t id = picked.nItemID;
     // An item of kind 0 may be dropped; one that may not be traded stays with its owner.
     if (g_ItemManager.GetItemKind(id) == 0 && g_ItemManager.IsTradable(id)) {
@@ -381,6 +382,7 @@ void OnOk() {
     // What was typed (a room password among it) is not kept past its answer.
     std::fill(typed.begin(), typed.end(), u'\0');
     if (keepOpen) return;
+    if (g_pTutorial && purpose == 1) g_pTutorial->bBuyingStepDone = 1;
     if (g_pTutorial && purpose == 2) g_pTutorial->bSellingStepDone = 1;
     FinishAnswer(box);
 }
