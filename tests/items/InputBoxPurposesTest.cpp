@@ -82,6 +82,11 @@ TEST_F(InputBoxPurposes, TheTradeTakesACountOfThePickedItemOrTheCarriedMoney) {
     g_MyInfoState.m_i64Money = 50;
     Answer(4, u"60");
     EXPECT_EQ(TradeLines(), 2);
+    g_MyInfoState.m_i64Money = 90000000000LL;
+    Answer(4, u"3000000000");
+    EXPECT_EQ(TradeLines(), 3) << "past the offer's 32-bit field";
+    EXPECT_TRUE(Of(153).empty());
+    g_MyInfoState.m_i64Money = 50;
     Answer(4, u"50");
     auto money = Of(153);
     ASSERT_EQ(money.size(), 1u);

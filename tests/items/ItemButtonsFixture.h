@@ -110,20 +110,8 @@ protected:
         return c && c->GetVisible();
     }
 
-    // Every request since the last call, once a marker request of our own came after them.
-    std::vector<Bytes> Flush() {
-        SendFieldRequest(449);
-        ++m_markers;
-        Received(449, m_markers);
-        std::vector<Bytes> out;
-        const auto all = peer.Requests();
-        for (size_t i = m_seen; i < all.size(); ++i) {
-            const Bytes& p = all[i].packet;
-            if (p.size() >= 4 && (p[2] | p[3] << 8) != 449) out.push_back(p);
-        }
-        m_seen = all.size();
-        return out;
-    }
+    // Every request since the last call.
+    std::vector<Bytes> Flush() { return RequestsSinceLast(); }
     // The requests of one id among them.
     std::vector<Bytes> Of(uint16_t id) {
         std::vector<Bytes> out;
@@ -147,7 +135,6 @@ protected:
     }
     static int NewestLife() { return g_SystemMsg.m_anLife[Slot(0)]; }
 
-    size_t m_markers = 0, m_seen = 0;
 };
 
 }  // namespace fixture

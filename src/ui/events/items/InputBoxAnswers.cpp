@@ -439,7 +439,8 @@ bool RunInputBoxPurpose(int purpose, const std::u16string& text) {
         SellListed(count);
         return false;
     case 3: return TradeOffer(count);
-    case 4: TradeMoney(count); return false;
+    // The whole typed amount: one past the 32-bit field is refused, not cut to fit.
+    case 4: TradeMoney(value); return false;
     case 5: DropItem(count); return false;
     case 6: StoreItem(count); return false;
     case 7: TakeFromStorage(count); return false;

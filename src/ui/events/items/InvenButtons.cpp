@@ -191,7 +191,10 @@ void CInvenWindow::RefreshSideList() {
         CGUIStatic* row = inv->GetStatic(kFirstSideRow + i);
         if (!row) continue;
         row->SetVisible(true);
-        // Only a kind of the table with a byte that is not negative acts.
+        // Only a kind of the table with a byte that is not negative acts; a kind past the table
+        // comes from a bad record.
+        if (static_cast<int8_t>(r.aby4[6]) < 0)
+            g_Log.WriteW(u"side-list entry %d: kind %d has no table byte", EntryAction(r), static_cast<int>(static_cast<int8_t>(r.aby4[6])));
         row->m_nButtonState = static_cast<int8_t>(KindFlag(r)) >= 0 ? 1 : 0;
     }
 }
