@@ -392,7 +392,6 @@ void OnCancel() {
     g_ChosenItem.Reset();
     g_SellCandidate.Reset();
     g_HeldItem.Reset();
-    g_PendingUseItem.Reset();
     g_pControlMouseOver = nullptr;
     CGUIDialog::ClearFocus();
     if (CGUIButton* ok = box.GetButton(kOk)) {
