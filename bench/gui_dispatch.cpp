@@ -39,6 +39,8 @@ constexpr Sample kSample[] = {
     {257, 11062}, {257, 11063}, {257, 11064}, {257, 11065}, {1025, 70404}, {257, 1},     {513, 70142},
     // The service panel's Start and Cancel.
     {257, 800014}, {257, 800015},
+    // The inventory window's buttons and the input box's answers, without their dialogs.
+    {257, 11036}, {257, 11060}, {257, 11061}, {257, 11070}, {257, 11083}, {257, 33003}, {257, 33004},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -235,6 +235,8 @@ int main(int argc, char** argv) {
             std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
         }
         inventory.AnswerMoves(field);
+        // The inventory's sort button on the consumables tab: the page comes back in id order.
+        if (inventory.AnswerSorts(field) > 0) std::printf("local_servers: consumables sorted\n");
         itemUse.AnswerRequests(field);
         if (entered && !introduced) {
             introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));

@@ -28,6 +28,8 @@ struct CTutorialPending {
     uint8_t bHold = 0;
     // Set once the tutorial's selling step was done (a sale went to the shop).
     uint8_t bSellingStepDone = 0;
+    // Set once its buying step was done (an answer of the shop's quantity box).
+    uint8_t bBuyingStepDone = 0;
 };
 extern CTutorialPending* g_pTutorial;
 

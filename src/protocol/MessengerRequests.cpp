@@ -99,6 +99,8 @@ void CMessengerServer::SendRecord(const void* record, int length) {
     std::memset(m_RequestBuf, 0, sizeof m_RequestBuf);
     std::memcpy(m_RequestBuf, record, static_cast<size_t>(length));
     SendPacket(m_RequestBuf, length);
+    // A caller's record may hold a password: no copy of it stays behind the send.
+    std::memset(m_RequestBuf, 0, static_cast<size_t>(length));
 }
 
 void CMessengerServer::SendBareRequest(const MSG_REQ_BARE& record) {

@@ -15,6 +15,7 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "ui/events/items/InvenButtons.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

@@ -14,6 +14,7 @@ int g_nAuctionFirst = 0;
 int g_nEmoticonListLastPos = 0;
 int g_nCheckedDays = 0;
 bool g_bStoreMode = false;
+int64_t g_nStoreListedPrice = 0;
 
 namespace {
 // A record text is copied up to its terminator, never past its field, and terminated.

@@ -171,6 +171,11 @@ char StoreGroupOf(int32_t itemId);
 // What a collector NPC (4213007 or 4214006) offers for a listed price.
 int32_t CollectorOfferFor(int npc, int32_t price);
 
+// Whether inventory tab 1-5 has an empty slot; the page-5 cell of the summoned pet is not free.
+bool HasFreeTabSlot(int tab);
+// The store NPC's listed price of the item the quantity box buys, before any discount.
+extern int64_t g_nStoreListedPrice;
+
 // The territory discount of the store NPCs' prices: 0.1 of single precision, widened.
 int64_t ApplyTerritoryDiscount(int64_t price);
 // Whether it applies: the territory owner is the player's side (and, with checkNpc, the open

@@ -107,7 +107,9 @@ const Group* GroupOf(int32_t id) {
     return nullptr;
 }
 
-bool HasFreeSlot(int tab) {
+}  // namespace
+
+bool HasFreeTabSlot(int tab) {
     // Only tabs 1-5 hold items; an id outside them (-1) has no free slot and reads none.
     if (tab < 1 || tab > 5) return false;
     const int reserved = tab == 5 ? g_InvenGridStatePending.nSummonedPetCell : -1;
@@ -120,6 +122,8 @@ bool HasFreeSlot(int tab) {
     }
     return false;
 }
+
+namespace {
 }  // namespace
 
 char StoreGroupOf(int32_t itemId) {
@@ -307,6 +311,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
     const int32_t item = row->nItemID[half];
     // The full price: a price past 32 bits is neither cut for display nor for the money check.
     int64_t price = row->nPrice[half];
+    g_nStoreListedPrice = price;
     const int32_t key = row->nCurrencyKey[half];
     int npc = 0;
     bool found = false;
@@ -343,7 +348,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
     if (!g) return true;
     // An id outside the inventory tabs has no slot to read: the purchase ends without a word.
     if (tab < 1 || tab > 5) return true;
-    if (!HasFreeSlot(tab)) {
+    if (!HasFreeTabSlot(tab)) {
         std::u16string text = GetStringText(110020);
         const char16_t* tabName = GetStringText(110899 + tab);
         const size_t at = text.find(u"%s");

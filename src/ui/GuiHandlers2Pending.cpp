@@ -301,3 +301,5 @@ void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
 UpgradeServicePending g_UpgradeServicePending;
 void StartUpgradeServiceFirst() { ++g_UpgradeServicePending.nFirstStarts; }
 void StartUpgradeServiceSecond() { ++g_UpgradeServicePending.nSecondStarts; }
+InvenButtonStatePending g_InvenButtonStatePending;
+GiftBoxPanelPending g_GiftBoxPanelPending;

@@ -119,3 +119,27 @@ struct UpgradeServicePending {
 extern UpgradeServicePending g_UpgradeServicePending;
 void StartUpgradeServiceFirst();
 void StartUpgradeServiceSecond();
+
+// TODO(ui): what the inventory window's buttons read of the windows and features that own it,
+// until those windows set it themselves: the busy states that refuse a sort (four windows:
+// 1016008, an action in progress: 1020007, a blocked sort: 1074395) and the side list, and the
+// Taehwa slot's state (1 opening, 2 open), level and lock.
+struct InvenButtonStatePending {
+    uint8_t abSortBusy[4] = {};
+    uint8_t bActionBusy = 0;
+    uint8_t bSortBlocked = 0;
+    uint8_t abSideListBusy[6] = {};
+    int32_t nTaehwaState = 0;
+    int32_t nTaehwaLevel = 0;
+    uint8_t bTaehwaLocked = 0;
+};
+extern InvenButtonStatePending g_InvenButtonStatePending;
+// TODO(features): the HUD panel object behind the gift box window 70563: whether it exists,
+// whether its gift check passes, its gift flag and its count of gifts still pending.
+struct GiftBoxPanelPending {
+    bool bExists = false;
+    bool bCheckPasses = false;
+    uint8_t bGiftFlag = 0;
+    int32_t nPendingGifts = 0;
+};
+extern GiftBoxPanelPending g_GiftBoxPanelPending;

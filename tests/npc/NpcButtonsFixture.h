@@ -94,20 +94,8 @@ protected:
         Click(b);
     }
 
-    // Every request since the last call, once a marker request of our own came after them.
-    std::vector<Bytes> Flush() {
-        SendFieldRequest(449);
-        ++m_markers;
-        Received(449, m_markers);
-        std::vector<Bytes> out;
-        const auto all = peer.Requests();
-        for (size_t i = m_seen; i < all.size(); ++i) {
-            const Bytes& p = all[i].packet;
-            if (p.size() >= 4 && (p[2] | p[3] << 8) != 449) out.push_back(p);
-        }
-        m_seen = all.size();
-        return out;
-    }
+    // Every request since the last call.
+    std::vector<Bytes> Flush() { return RequestsSinceLast(); }
     std::vector<Bytes> FlushOf(uint16_t id) {
         std::vector<Bytes> out;
         for (const Bytes& b : Flush())
@@ -119,7 +107,6 @@ protected:
         return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
     }
 
-    size_t m_markers = 0, m_seen = 0;
 
     static constexpr const char* kQuestScript = R"(
 levels, says, contents, answers, asked = {}, {}, {}, {}, {}

@@ -7,6 +7,7 @@
 #include "net/CFieldServer.h"
 #include "net/CPacketCipher.h"
 #include "net/CUdpClient.h"
+#include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
@@ -90,6 +91,21 @@ std::vector<std::vector<uint8_t>> FieldSessionTest::Received(uint16_t id, size_t
             return out.size() >= n;
         },
         3000);
+    return out;
+}
+
+std::vector<std::vector<uint8_t>> FieldSessionTest::RequestsSinceLast() {
+    constexpr uint16_t kMarker = 449;
+    uint8_t marker[12];
+    if (InitRecord(kMarker, marker, sizeof marker)) g_FieldServer.Send(marker, sizeof marker);
+    Received(kMarker, ++m_nMarkers);
+    std::vector<std::vector<uint8_t>> out;
+    const auto all = peer.Requests();
+    for (size_t i = m_nSeen; i < all.size(); ++i) {
+        const std::vector<uint8_t>& p = all[i].packet;
+        if (p.size() >= 4 && (p[2] | p[3] << 8) != kMarker) out.push_back(p);
+    }
+    m_nSeen = all.size();
     return out;
 }
 

@@ -28,10 +28,14 @@ protected:
     std::vector<std::vector<uint8_t>> Received(uint16_t id);
     // The same, pumped until at least n are there.
     std::vector<std::vector<uint8_t>> Received(uint16_t id, size_t n);
+    // Every request since the last call, once a marker request of the test's own (449, header
+    // only) came after them; the markers are left out.
+    std::vector<std::vector<uint8_t>> RequestsSinceLast();
 
     ConnectionStringTable m_texts;
     FieldWelcome welcome;
     LoopbackFieldPeer peer;
+    size_t m_nMarkers = 0, m_nSeen = 0;
 };
 
 }  // namespace fixture

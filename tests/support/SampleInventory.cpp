@@ -1,5 +1,6 @@
 #include "support/SampleInventory.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,30 @@ int SampleInventoryServer::AnswerMoves(LoopbackFieldPeer& peer) {
         RecordBodyWriter page = ItemPageMessage(104);
         for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
         // The ammunition place: page 3 and the cell, or none.
+        page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
+        if (peer.SendMessage(GamePacket(104, page.Bytes()), true)) ++answered;
+    }
+    return answered;
+}
+
+int SampleInventoryServer::AnswerSorts(LoopbackFieldPeer& peer) {
+    const std::vector<ClientRequest> all = peer.Requests();
+    int answered = 0;
+    for (; m_sortsSeen < all.size(); ++m_sortsSeen) {
+        const std::vector<uint8_t>& r = all[m_sortsSeen].packet;
+        if (r.size() != 16 || (r[2] | r[3] << 8) != 697 || r[12] != 3) continue;
+        // The chosen ammunition follows its item through the sort.
+        const int32_t ammoItem = m_ammoSlot && *m_ammoSlot >= 0 ? m_page3[*m_ammoSlot].id : 0;
+        std::stable_sort(m_page3.begin(), m_page3.end(), [](const SampleItemCell& a, const SampleItemCell& b) {
+            if ((a.id > 0) != (b.id > 0)) return a.id > 0;
+            return a.id > 0 && a.id < b.id;
+        });
+        if (m_ammoSlot && ammoItem > 0)
+            for (int s = 0; s < 72; ++s)
+                if (m_page3[s].id == ammoItem) *m_ammoSlot = static_cast<int8_t>(s);
+        RecordBodyWriter page = ItemPageMessage(104);
+        for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
+        const int8_t ammo = m_ammoSlot ? *m_ammoSlot : -1;
         page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
         if (peer.SendMessage(GamePacket(104, page.Bytes()), true)) ++answered;
     }

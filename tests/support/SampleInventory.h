@@ -55,12 +55,16 @@ public:
     SampleInventoryServer& operator=(const SampleInventoryServer&) = delete;
     // Answers the moves among the peer's requests not seen yet; the number answered.
     int AnswerMoves(LoopbackFieldPeer& peer);
+    // Answers each sort of the consumables tab (request 697, tab 3) not seen yet with the page
+    // message of its items in id order, the empty cells last; the number answered.
+    int AnswerSorts(LoopbackFieldPeer& peer);
 
 private:
     SampleItemPage m_ownPage3{};
     SampleItemPage& m_page3;
     int8_t* m_ammoSlot = nullptr;
     size_t m_seen = 0;
+    size_t m_sortsSeen = 0;
 };
 
 }  // namespace fixture

@@ -12,6 +12,7 @@
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
+#include "objects/jObject_MyPlayer.h"
 
 void AskBox(int textId, int kind) {
     const char16_t* text = GetStringText(textId);
@@ -42,6 +43,10 @@ bool SendFieldRequest(uint16_t id, std::initializer_list<RequestField> fields) {
     }
     g_FieldServer.Send(record.data(), static_cast<int>(record.size()));
     return true;
+}
+
+void SendOwnMoveUnlessStill() {
+    if (g_pMyPlayer && (g_pMyPlayer->m_fSpeed != 0.0f || g_pMyPlayer->m_nRideState != 0)) g_pMyPlayer->SendMoveSync();
 }
 
 bool AnyDialogVisible(std::initializer_list<int> ids) {

@@ -26,6 +26,9 @@ struct RequestField {
 // fields and sends it through the field connection; false when the id has no row or a field
 // lies outside the record.
 bool SendFieldRequest(uint16_t id, std::initializer_list<RequestField> fields = {});
+// The local player's own move record to the game server, unless it stands still (no speed, not
+// riding): an item put down goes out after where the player is.
+void SendOwnMoveUnlessStill();
 // Whether any of the dialogs is shown.
 bool AnyDialogVisible(std::initializer_list<int> ids);
 // Hides a dialog when it is shown (focus taken first).

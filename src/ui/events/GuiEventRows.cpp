@@ -1,5 +1,7 @@
 #include "ui/events/GuiEventRows.h"
 
+#include "ui/events/items/InputBoxAnswers.h"
+#include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 
@@ -10,12 +12,22 @@ namespace {
 
 // Sorted by first id, blocks never overlap; later handler families add their rows here.
 constexpr GuiEventRow kRows[] = {
+    // The inventory window's tabs and buttons, and the storage's sort.
+    {11001, 11005, OnInvenWindowEvent},
+    {11035, 11036, OnInvenWindowEvent},
+    {11038, 11038, OnInvenWindowEvent},
+    {11050, 11050, OnInvenWindowEvent},
+    {11053, 11053, OnInvenWindowEvent},
+    {11059, 11061, OnInvenWindowEvent},
+    {11066, 11070, OnInvenWindowEvent},
+    {11083, 11085, OnInvenWindowEvent},
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
     {17012, 17015, OnSettingsMenuEvent},
     {17023, 17023, OnSettingsMenuEvent},
     {17052, 17052, OnSettingsMenuEvent},
     {18523, 18523, OnServiceAnswerEvent},
+    {24007, 24007, OnInvenWindowEvent},
     {24102, 24109, OnExchangeWindowEvent},
     {24116, 24125, OnExchangeWindowEvent},
     {24146, 24150, OnExchangeWindowEvent},
@@ -45,6 +57,8 @@ constexpr GuiEventRow kRows[] = {
     {31008, 31008, OnWindowResetAnswer},
     {31009, 31009, OnItemAnswer},
     {31010, 31012, OnMessageBoxAnswer},
+    // The input box's OK and Cancel.
+    {33003, 33004, OnInputBoxEvent},
     {36017, 36017, OnMessageBoxAnswer},
     {36028, 36028, OnItemAnswer},
     {37002, 37005, OnMessageBoxAnswer},

@@ -114,7 +114,7 @@ int FirstTeleportSlot() {
 // The held item put down where it came from (both targets 99), after the player's own
 // action record when it is not standing still.
 void DropHeldItemInPlace() {
-    if (g_pMyPlayer && (g_pMyPlayer->m_fSpeed != 0.0f || g_pMyPlayer->m_nRideState != 0)) g_pMyPlayer->SendMoveSync();
+    SendOwnMoveUnlessStill();
     SendFieldRequest(108, {{12, 1, g_HeldItem.nPage}, {13, 1, g_HeldItem.nSlot}, {14, 1, 99}, {15, 1, 99}, {16, 4, 0}});
     g_HeldItem.Reset();
 }
