@@ -7,6 +7,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUISlider.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUIRadioButton.h"
 #include "media/sound/CMSound.h"
 #include "game/MyInfoState.h"
