@@ -39,6 +39,8 @@ constexpr Sample kSample[] = {
     {257, 11062}, {257, 11063}, {257, 11064}, {257, 11065}, {1025, 70404}, {257, 1},     {513, 70142},
     // The service panel's Start and Cancel.
     {257, 800014}, {257, 800015},
+    // The warehouse, trade, shop and personal shop buttons.
+    {257, 24001}, {257, 25008}, {257, 27009}, {257, 24227}, {257, 24212}, {257, 24161}, {257, 15204}, {257, 27011},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -1,6 +1,10 @@
 #include "ui/events/GuiEventRows.h"
 
 #include "ui/events/items/ItemProcess.h"
+#include "ui/events/items/PersonalShop.h"
+#include "ui/events/items/ShopButtons.h"
+#include "ui/events/items/TradeButtons.h"
+#include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 
 #include <algorithm>
@@ -10,26 +14,52 @@ namespace {
 
 // Sorted by first id, blocks never overlap; later handler families add their rows here.
 constexpr GuiEventRow kRows[] = {
+    {15001, 15006, OnPersonalShopEvent},
+    {15101, 15102, OnPersonalShopEvent},
+    {15203, 15204, OnPersonalShopEvent},
+    {15222, 15223, OnPersonalShopEvent},
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
     {17012, 17015, OnSettingsMenuEvent},
     {17023, 17023, OnSettingsMenuEvent},
     {17052, 17052, OnSettingsMenuEvent},
+    {18048, 18048, OnSmallQuestionEvent},
     {18523, 18523, OnServiceAnswerEvent},
+    {19029, 19029, OnSmallQuestionEvent},
+    {19041, 19041, OnSmallQuestionEvent},
+    {24001, 24004, OnWarehouseEvent},
+    {24008, 24009, OnWarehouseEvent},
+    {24013, 24015, OnWarehouseEvent},
+    {24017, 24017, OnWarehouseEvent},
+    {24019, 24020, OnWarehouseEvent},
     {24102, 24109, OnExchangeWindowEvent},
     {24116, 24125, OnExchangeWindowEvent},
     {24146, 24150, OnExchangeWindowEvent},
     {24155, 24155, OnExchangeWindowEvent},
+    {24161, 24162, OnSmallQuestionEvent},
     {24165, 24170, OnExchangeWindowEvent},
     {24172, 24177, OnExchangeWindowEvent},
     {24179, 24184, OnExchangeWindowEvent},
+    {24212, 24212, OnSmallQuestionEvent},
+    {24225, 24232, OnLeagueFormEvent},
+    {24311, 24311, OnSmallQuestionEvent},
     {24312, 24312, OnExchangeWindowEvent},
+    {24316, 24316, OnSmallQuestionEvent},
+    {24320, 24320, OnSmallQuestionEvent},
+    {24333, 24333, OnSmallQuestionEvent},
     {24347, 24347, OnExchangeWindowEvent},
     {24350, 24350, OnExchangeWindowEvent},
     {24353, 24354, OnExchangeWindowEvent},
+    {25007, 25009, OnTradeWindowEvent},
+    {27001, 27002, OnNpcShopEvent},
+    {27005, 27005, OnNpcShopEvent},
+    {27009, 27009, OnNpcShopEvent},
+    {27011, 27015, OnNpcShopEvent},
+    {28009, 28009, OnSmallQuestionEvent},
     {28030, 28030, OnServiceAnswerEvent},
     {28032, 28032, OnServiceAnswerEvent},
     {28034, 28034, OnServiceAnswerEvent},
+    {29112, 29112, OnPersonalShopEvent},
     {30001, 30005, OnLoginDialogEvent},
     {30011, 30011, OnLoginDialogEvent},
     {30018, 30025, OnServiceAnswerEvent},
