@@ -52,6 +52,7 @@ void ItemWindows::ResetValues() {
     g_nPShopViewedOwner = -1;
     g_MyStage.m_KeyGame.nShopState = 0;
     g_MyStage.m_KeyGame.nShopValue = 0;
+    g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 0;
     g_ItemUseRemembered = {};
     g_HeldItem.Reset();
     g_pControlMouseOver = nullptr;

@@ -62,7 +62,13 @@ protected:
                                 {1040037, "Stand still."},
                                 {1040042, "Too close to a stall."},
                                 {1010186, "Wait a moment."},
-                                {1074313, "Put something up."}},
+                                {1074313, "Put something up."},
+                                {1065207, "Not on the war maps."},
+                                {1022017, "You are busy."},
+                                {1040007, "Finish the other first."},
+                                {1010179, "Not now."},
+                                {1040030, "Not while your shop is up."},
+                                {1110007, "Choose a row."}},
                                {}};
 };
 

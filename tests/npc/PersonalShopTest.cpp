@@ -14,6 +14,7 @@
 #include "stage/MyStage.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/QuickSlotEntry.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/items/PersonalShop.h"
 
 namespace {
@@ -64,6 +65,15 @@ protected:
         Type(g_Dialog15100, 15106, price);
         ClickOn(g_Dialog15100, 15101);
     }
+    // A dialog of the test's own holding the start button.
+    CGUIDialog* MakeMenu() {
+        if (!m_menu) {
+            m_menu = std::make_unique<CGUIDialog>(29100);
+            m_menu->SetCallback(OnGUIEvent);
+        }
+        return m_menu.get();
+    }
+    std::unique_ptr<CGUIDialog> m_menu;
     jObject_NPC& PlaceNpc(double x, double y) {
         jObject_NPC* npc = project->GetFreeNPC();
         EXPECT_NE(npc, nullptr);
@@ -256,6 +266,112 @@ TEST_F(PersonalShop, BuyingNeedsTheMoneyAndAsksTheShopShown) {
     ClickOn(g_Dialog15200, 15203);
     EXPECT_TRUE(Flush().empty());
     EXPECT_TRUE(fixture::MessageBoxShown());
+}
+
+TEST_F(PersonalShop, TheStartButtonRefusesWhileTheWorldSaysNo) {
+    struct Case {
+        const char* name;
+        void (*set)();
+        std::u16string line, box;
+    } cases[] = {
+        {"the war lobby", [] { g_nTheme = 301, g_nStage = 0; }, u"", u"Not on the war maps."},
+        {"a busy count", [] { g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 2; }, u"You are busy.", u""},
+        {"a trade running", [] { g_MyInfoState.m_abyModeFlag[0] = 1; }, u"Finish the other first.", u""},
+        {"a held player", [] { g_pMyPlayer->m_byHoldFlag = 1; }, u"Not now.", u""},
+        {"nothing in the way", [] {}, u"", u""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_SystemMsg = CSystemMsg();
+        fixture::ResetMessageBox();
+        g_nTheme = 1, g_nStage = 55;
+        g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
+        me.m_byHoldFlag = 0;
+        c.set();
+        CGUIDialog& menu = *MakeMenu();
+        menu.SetVisible(true);
+        ClickOn(menu, 15222);
+        const auto sent = Flush();
+        const bool refused = !c.line.empty() || !c.box.empty();
+        ASSERT_EQ(sent.size(), refused ? 0u : 1u);
+        if (!refused) EXPECT_EQ(sent[0], Packet(425, {}, 0));
+        EXPECT_EQ(Line(0), c.line);
+        if (!c.box.empty()) EXPECT_EQ(fixture::MessageBoxText(), c.box);
+        EXPECT_FALSE(menu.IsVisible()) << "the button's dialog closes in every case";
+    }
+    g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 0;
+}
+
+TEST_F(PersonalShop, ClosingSendsByModeAndWaitsForTheLock) {
+    SetUpStall();
+    AddPicked(u"1", u"10");
+    Type(g_Dialog15000, 15007, u"Shop");
+    g_nPShopLock = 3;
+    ClickOn(g_Dialog15000, 15002);
+    EXPECT_TRUE(Flush().empty());
+    EXPECT_TRUE(g_Dialog15000.IsVisible());
+    g_nPShopLock = 0;
+    const uint32_t seq = g_PacketSeq;
+    ClickOn(g_Dialog15000, 15002);
+    auto sent = Flush();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], Packet(209, Bytes(4, 0xFF), seq));
+    EXPECT_FALSE(g_Dialog15000.IsVisible());
+
+    g_Dialog15000.SetVisible(true);
+    g_Dialog15000.m_nUserValue = 1;
+    g_MyStage.m_KeyGame.nShopValue = 6123;
+    g_nPShopStep = 2;
+    g_HeldSelection.Set(kItem, 3, 1);
+    ClickOn(g_Dialog15000, 15002);
+    sent = Flush();
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes body(8, 0);
+    Put(body, 0, 6123, 4);
+    EXPECT_EQ(sent[0], Packet(429, body, 0));
+    EXPECT_EQ(g_nPShopStep, 0);
+    EXPECT_EQ(g_HeldSelection.nItemID, -1);
+    EXPECT_FALSE(g_Dialog15000.IsVisible());
+}
+
+TEST_F(PersonalShop, LeavingTellsTheOwnerAndTheNpcShown) {
+    g_Dialog15000.SetVisible(true);
+    g_nPShopViewedOwner = 42;
+    g_nPShopNpcId = 9;
+    g_MyStage.m_KeyGame.nShopState = 1;
+    ClickOn(g_Dialog15000, 15006);
+    const auto sent = Flush();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ((sent[0][2] | sent[0][3] << 8), 215);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(sent[1], Packet(435, Bytes(4, 0xFF), 0));
+    EXPECT_EQ(g_nPShopViewedOwner, -1);
+    EXPECT_EQ(g_nPShopNpcId, -1);
+    EXPECT_EQ(g_MyStage.m_KeyGame.nShopState, 0);
+    EXPECT_FALSE(g_Dialog15000.IsVisible());
+}
+
+TEST_F(PersonalShop, TheQuantityEntryNeedsAChosenRowAndNoShopOfOnesOwn) {
+    CGUIListBoxPShop* list = nullptr;
+    ASSERT_TRUE(g_Dialog15000.AddListBoxPShop(15004, 0, 0, 100, 20, 6, false, &list));
+    PShopItemInfo item;
+    list->InsertShopItem(0, item);
+    list->SelectItem(0);
+    ClickOn(g_Dialog15000, 15005);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Choose a row.") << "the row holds nothing";
+    EXPECT_FALSE(g_Dialog15200.IsVisible());
+    list->GetItem(0)->Item.nItemID = kItem;
+    list->GetItem(0)->Item.sQuantity = 2;
+    g_MyStage.m_KeyGame.nShopState = 1;
+    ClickOn(g_Dialog15000, 15005);
+    EXPECT_EQ(Line(0), u"Not while your shop is up.");
+    EXPECT_FALSE(g_Dialog15200.IsVisible());
+    g_MyStage.m_KeyGame.nShopState = 0;
+    ClickOn(g_Dialog15000, 15005);
+    EXPECT_TRUE(g_Dialog15200.IsVisible());
+    ClickOn(g_Dialog15200, 15204);
+    EXPECT_FALSE(g_Dialog15200.IsVisible());
 }
 
 TEST_F(PersonalShop, TitlesAreCutAtACharacterOfTheCodePage) {
