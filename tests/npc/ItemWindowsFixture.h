@@ -68,7 +68,10 @@ protected:
                                 {1040007, "Finish the other first."},
                                 {1010179, "Not now."},
                                 {1040030, "Not while your shop is up."},
-                                {1110007, "Choose a row."}},
+                                {1110007, "Choose a row."},
+                                {1061011, "War declared."},
+                                {1061020, "At war."},
+                                {1060035, "Alliance at war."}},
                                {}};
 };
 

@@ -277,6 +277,9 @@ TEST_F(PersonalShop, TheStartButtonRefusesWhileTheWorldSaysNo) {
         {"the war lobby", [] { g_nTheme = 301, g_nStage = 0; }, u"", u"Not on the war maps."},
         {"a busy count", [] { g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 2; }, u"You are busy.", u""},
         {"a trade running", [] { g_MyInfoState.m_abyModeFlag[0] = 1; }, u"Finish the other first.", u""},
+        {"a guild war declared", [] { g_MyStage.m_nBusyStateM = 1; }, u"War declared.", u""},
+        {"a guild war fought", [] { g_MyStage.m_nBusyStateM = 2; }, u"At war.", u""},
+        {"an alliance war", [] { g_MyStage.m_nBusyCounterT = 2; }, u"Alliance at war.", u""},
         {"a held player", [] { g_pMyPlayer->m_byHoldFlag = 1; }, u"Not now.", u""},
         {"nothing in the way", [] {}, u"", u""},
     };
@@ -287,6 +290,7 @@ TEST_F(PersonalShop, TheStartButtonRefusesWhileTheWorldSaysNo) {
         g_nTheme = 1, g_nStage = 55;
         g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 0;
         g_MyInfoState.m_abyModeFlag[0] = 0;
+        g_MyStage.m_nBusyStateM = g_MyStage.m_nBusyCounterT = 0;
         me.m_byHoldFlag = 0;
         c.set();
         CGUIDialog& menu = *MakeMenu();
@@ -301,6 +305,7 @@ TEST_F(PersonalShop, TheStartButtonRefusesWhileTheWorldSaysNo) {
         EXPECT_FALSE(menu.IsVisible()) << "the button's dialog closes in every case";
     }
     g_MyStage.m_NpcKeyPlayer.nRefusalCounter = 0;
+    g_MyStage.m_nBusyStateM = g_MyStage.m_nBusyCounterT = 0;
 }
 
 TEST_F(PersonalShop, ClosingSendsByModeAndWaitsForTheLock) {

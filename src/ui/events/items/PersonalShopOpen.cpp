@@ -200,6 +200,11 @@ void AskToStartPShop(int, CGUIControl*& control) {
         NoticeLine(1022017, 200, 0, 0, 1600);
     else if (g_MyInfoState.m_abyModeFlag[0] > 0 || st.m_KeyGame.nExchangeState > 0)
         NoticeLine(1040007, 200, 0, 0, 1600);
+    else if (st.m_nBusyStateM == 1 || st.m_nBusyStateM == 2)
+        // The stage's war state: 1 a guild war declared, 2 one being fought.
+        NoticeLine(st.m_nBusyStateM == 1 ? 1061011 : 1061020, 255, 0, 0, 1000);
+    else if (st.m_nBusyCounterT >= 2)
+        NoticeLine(1060035, 255, 0, 0, 1000);
     else if (g_pMyPlayer && g_pMyPlayer->m_byHoldFlag)
         NoticeLine(1010179, 255, 0, 0, 1000);
     else
