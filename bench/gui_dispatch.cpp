@@ -41,6 +41,8 @@ constexpr Sample kSample[] = {
     {257, 800014}, {257, 800015},
     // The inventory window's buttons and the input box's answers, without their dialogs.
     {257, 11036}, {257, 11060}, {257, 11061}, {257, 11070}, {257, 11083}, {257, 33003}, {257, 33004},
+    // The warehouse, trade, shop and personal shop buttons.
+    {257, 24001}, {257, 25008}, {257, 27009}, {257, 24227}, {257, 24212}, {257, 24161}, {257, 15204}, {257, 27011},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include "protocol/PlayerStateSteps.h"
 #include "protocol/ShopWindowProtocolPending.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageCountdowns.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "world/jProject.h"
@@ -212,6 +213,8 @@ void OnConsignmentOpened(const PKT_COMMITSHOP_OPEN_ACK& record) {
 
 void OnConsignmentPlaced(const PKT_COMMITSHOP_SELLSTART_ACK& record) {
     const int32_t owner = record.Get<int32_t>(12), kind = record.Get<int32_t>(20), placement = record.Get<int32_t>(24);
+    // The answer to the reopen request (427) lifts the personal shop's open lock.
+    if (owner == g_nMyPlayerIndex) g_nPShopLock = 0;
     if (kind == -3) return Box(1040054);
     const bool market = IsMarketStage(g_nStage);
     if (owner == g_nMyPlayerIndex) {

@@ -24,6 +24,7 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageCountdowns.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "world/jProject.h"
@@ -148,6 +149,8 @@ void OnPShopSetUp(const PKT_SC_206& record) {
 
 void OnPShopOpened(const PKT_SC_208& record) {
     const int32_t index = record.Get<int32_t>(12), kind = record.Get<int32_t>(16);
+    // The answer to the open request: the shop may be opened or closed again.
+    if (index == g_nMyPlayerIndex) g_nPShopLock = 0;
     const std::u16string title = msgr::Cp(record.Data(), 20, kTitleBytes);
     if (index != g_nMyPlayerIndex) {
         SetStall(index, MyStage::GetStallStyle(kind), title);

@@ -15,6 +15,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "platform/CodePage.h"
@@ -24,6 +25,7 @@
 #include "protocol/MessengerRecords.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
+#include "ui/CommonUI.h"
 #include "ui/CGUIListControl.h"
 #include "ui/ChatLine.h"
 #include "ui/GameChecks.h"
@@ -303,3 +305,60 @@ void StartUpgradeServiceFirst() { ++g_UpgradeServicePending.nFirstStarts; }
 void StartUpgradeServiceSecond() { ++g_UpgradeServicePending.nSecondStarts; }
 InvenButtonStatePending g_InvenButtonStatePending;
 GiftBoxPanelPending g_GiftBoxPanelPending;
+namespace {
+constexpr int kMoneyAllButton = 24013, kMoneyOkButton = 24014, kMoneyEdit = 24011;
+constexpr int kMoneyCaption = 24012;
+
+void OpenMoneyEntry(int32_t mode, int captionText) {
+    CGUIDialog* entry = &g_MoneyInputDialog;
+    for (int id : {kMoneyAllButton, kMoneyOkButton})
+        if (CGUIButton* b = entry->GetButton(id)) b->m_nKeptValue = mode;
+    if (captionText)
+        if (CGUIStatic* caption = entry->GetStatic(kMoneyCaption)) caption->SetText(GetStringText(captionText));
+    entry->SetVisible(true);
+    if (CGUIIMEEditBox* edit = entry->GetIMEEditBox(kMoneyEdit)) {
+        edit->SetText(u"");
+        entry->RequestFocus(edit);
+    }
+}
+}  // namespace
+
+void OpenWarehouseDepositPopup() { OpenMoneyEntry(8, 1016012); }
+void OpenWarehouseWithdrawPopup() { OpenMoneyEntry(9, 0); }
+
+void FillWarehouseAmountAll(CGUIControl* button) {
+    const auto* b = dynamic_cast<const CGUIButton*>(button);
+    CGUIIMEEditBox* edit = g_MoneyInputDialog.GetIMEEditBox(kMoneyEdit);
+    if (!b || !edit) return;
+    int64_t all = 0;
+    if (b->m_nKeptValue == 8)
+        all = g_MyInfoState.m_i64Money;
+    else if (b->m_nKeptValue == 9)
+        all = g_MyInfoState.m_i64StoreMoney;
+    else
+        return;
+    const std::string text = std::to_string(all);
+    edit->SetText(std::u16string(text.begin(), text.end()).c_str());
+}
+
+NpcStoreCallsPending g_NpcStoreCallsPending;
+
+void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode) {
+    ++g_NpcStoreCallsPending.nBuys;
+    g_NpcStoreCallsPending.nBuyShop = shopCode;
+    g_NpcStoreCallsPending.nLastBuyButton = control ? control->m_nID : 0;
+}
+void SelectNpcStoreTab(int radioId) {
+    ++g_NpcStoreCallsPending.nTabSelections;
+    g_NpcStoreCallsPending.nLastTab = radioId;
+}
+void SwitchToShopView() { ++g_NpcStoreCallsPending.nShopViews; }
+
+PvpLeagueFormPending g_PvpLeagueForm;
+
+void BuildPvpLeagueForm() { ++g_PvpLeagueForm.nBuilds; }
+void ClosePvpLeagueForm() { ++g_PvpLeagueForm.nCloses; }
+void ApplyPvpLeague(int32_t option) {
+    ++g_PvpLeagueForm.nApplies;
+    g_PvpLeagueForm.nAppliedOption = option;
+}

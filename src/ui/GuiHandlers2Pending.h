@@ -143,3 +143,37 @@ struct GiftBoxPanelPending {
     int32_t nPendingGifts = 0;
 };
 extern GiftBoxPanelPending g_GiftBoxPanelPending;
+// TODO(ui): the warehouse money entry and the NPC shop windows' own operations: the least that
+// the buttons of these windows need until the windows are built.
+// The money entry (24010) for a deposit (mode 8, caption 1016012) or a withdrawal (mode 9):
+// the mode kept by buttons 24013 and 24014, the edit box emptied and focused, the entry shown.
+void OpenWarehouseDepositPopup();
+void OpenWarehouseWithdrawPopup();
+// Button 24013: the whole carried (mode 8) or stored (mode 9) money into the edit box.
+void FillWarehouseAmountAll(CGUIControl* button);
+// The shop windows' buy, category and back-to-shop buttons, counted with what they were given.
+struct NpcStoreCallsPending {
+    int nBuys = 0;
+    int32_t nBuyShop = 0;
+    int nLastBuyButton = 0;
+    int nTabSelections = 0;
+    int nLastTab = 0;
+    int nShopViews = 0;
+};
+extern NpcStoreCallsPending g_NpcStoreCallsPending;
+void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode);
+void SelectNpcStoreTab(int radioId);
+void SwitchToShopView();
+// TODO(features): the league entry form inside dialog 24100: the chosen option (1-4), the
+// form-open flag, the slot record, and its builds, closes and applications counted.
+struct PvpLeagueFormPending {
+    int32_t nOption = 0;
+    bool bFormOpen = false;
+    uint8_t abSlotRecord[48] = {};
+    int nBuilds = 0, nCloses = 0, nApplies = 0;
+    int32_t nAppliedOption = 0;
+};
+extern PvpLeagueFormPending g_PvpLeagueForm;
+void BuildPvpLeagueForm();
+void ClosePvpLeagueForm();
+void ApplyPvpLeague(int32_t option);

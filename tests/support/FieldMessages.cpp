@@ -29,6 +29,16 @@ std::vector<uint8_t> MapEventPacket(int8_t mode, int16_t kind, int16_t raw, int3
     return GamePacket(505, body);
 }
 
+std::vector<uint8_t> TradeConfirmedPacket() { return GamePacket(148, {}); }
+
+std::vector<uint8_t> StoragePagePacket(int32_t page, int32_t lockCount) {
+    // The page index, forty item records, then the page's lock count at 7376.
+    std::vector<uint8_t> body(7368, 0);
+    std::memcpy(&body[0], &page, 4);
+    std::memcpy(&body[7364], &lockCount, 4);
+    return GamePacket(170, body);
+}
+
 void StartFieldCounter(uint32_t start) {
     if (g_PacketSeq == 1) g_PacketSeq = start;
 }

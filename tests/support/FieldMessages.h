@@ -19,6 +19,11 @@ std::vector<uint8_t> FieldWelcomePacket(const FieldWelcome& w);
 // Message 505, the map event (28 bytes): mode, banner kind, raw value, time and extra value.
 std::vector<uint8_t> MapEventPacket(int8_t mode, int16_t kind, int16_t raw, int32_t time = 0, int32_t extra = 0);
 
+// The trade and warehouse messages the item windows wait on: the partner's confirmation (148,
+// header only) and a storage page (170, 7380 bytes) with its index and the page's lock count.
+std::vector<uint8_t> TradeConfirmedPacket();
+std::vector<uint8_t> StoragePagePacket(int32_t page, int32_t lockCount);
+
 // The client's request counter as a connection start leaves it, for tests that send requests
 // without one (the counter at 1 refuses every request): start when it is 1, else unchanged.
 void StartFieldCounter(uint32_t start = 2);

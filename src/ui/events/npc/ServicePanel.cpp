@@ -8,6 +8,7 @@
 #include "gui/CGUISlider.h"
 #include "gui/GuiEvents.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"
 #include "media/sound/CMSound.h"
