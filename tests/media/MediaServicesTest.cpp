@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -35,7 +36,8 @@ TEST(CSystemMsg, AListMadeOverUsedMemoryHasNoLifeLeft) {
 }
 
 TEST(CSystemMsg, StartsFullOfEmptyWhiteLines) {
-    static CSystemMsg msg;  // static, as the three lists are
+    auto list = std::make_unique<CSystemMsg>();  // a fresh list for every run of the test
+    CSystemMsg& msg = *list;
     EXPECT_EQ(msg.m_nCount, 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(msg.m_aszText[i][0], 0);

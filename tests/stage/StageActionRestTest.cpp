@@ -25,7 +25,10 @@ class StageActionRest : public StageActionTest {
 protected:
     StageActionRest()
         : StageActionTest({1034026, 1034031, 1065198, 1065208, 1022089, 1065264, 1081008, 1120021, 1090071, 1021023, 1020091, 1010179, 1041015,
-                           1020054, 1020033, 1020028, 1020061}) {}
+                           1020054, 1020033, 1020028, 1020061}) {
+        // Other suites press the card keys too and leave their counts behind.
+        CSeanceAlbum::s_nSelectPrevs = CSeanceAlbum::s_nSelectNexts = 0;
+    }
     void TearDown() override {
         g_bMyPetFused = 0;
         CSeanceAlbum::s_bSummoned = CSeanceAlbum::s_bSummonReady = false;
