@@ -2375,7 +2375,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
     // A large 32-bit picture drawn 1:1 again (a background): its opaque runs are copied from
     // the picture's conversion, its clear blocks leave the target as it is (as the blend does
     // for alpha 0 into RGB565), and only the blocks between are blended.
-    if (!depthKeep && inOrder && tex && writer.Direct() && p.blend && p.src == BlendFactor::SrcAlpha &&
+    if (!depthKeep && inOrder && tex && p.white && writer.Direct() && p.blend && p.src == BlendFactor::SrcAlpha &&
         p.dst == BlendFactor::InvSrcAlpha && !(p.alphaTest && p.ref == 255))
         if (ConvertedPicture* pic = ConvertedPicture::For(*tex)) {
             const int c0 = cols[0].i0, c1 = c0 + n;

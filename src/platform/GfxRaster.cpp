@@ -135,11 +135,14 @@ void Decode(Fmt f, const uint8_t* src, int n, Chunk& c) { VD_KERNEL(DecodeRow)(f
 RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     const bool white = s.factor == 0xFFFFFFFFu && !s.colorAdd;
     const int mode = ModeOf(s);
+    const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
     if (white && target == Fmt::R5G6B5) {
         m_direct = VD_KERNEL(DirectFor)(texels, mode);
         m_directRows = VD_KERNEL(DirectRowsFor)(texels, mode);
+    } else if (target == Fmt::R5G6B5) {
+        const int kind = s.colorAdd ? kAdd : fade ? kFade : kModulate;
+        if (!VD_KERNEL(ShadedFor)(texels, kind, mode, m_direct, m_directRows)) m_direct = nullptr, m_directRows = nullptr;
     }
-    const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
     m_blend = VD_KERNEL(BlendFor)(target, mode);
     m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);

@@ -87,7 +87,9 @@ public:
     // texels: the format of rows that may be written with WriteDirect (Unknown: none).
     RowWriter(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
-    // Rows of texels of the constructor's format can skip the chunk planes.
+    // Rows of texels of the constructor's format can skip the chunk planes: any of the formats
+    // the kernels decode under a white factor, A4R4G4B4 and A1R5G5B5 under others (shaded in
+    // the same pass), into RGB565.
     bool Direct() const { return m_direct != nullptr; }
     // Writes n texels read one after another from texels into the target row at dst.
     void WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const;
