@@ -1972,16 +1972,22 @@ thread_local raster::ColumnWindows g_colWindows;
 // The filtered rows of the pictures stretched lately, by the picture's version and the
 // columns' taps. A name or an icon drawn at one scale frame after frame reads the same texels
 // through the same taps, so its rows filtered in the frame before are the rows it needs: only
-// the lerp between them and the write into the target are done again.
+// the lerp between them and the write into the target are done again. An entry holds the
+// texture rows [firstRow, lastRow]: a line of scaled text reads a few rows of a tall page, and
+// its outline passes read the same rows through the same taps.
 struct FilteredRows {
     uint64_t version = 0;  // 0: empty
     int n = 0, stride = 0;
     bool linear = false;
+    int firstRow = 0, lastRow = -1;
     std::vector<int32_t> c0, c1;
     std::vector<uint16_t> cw;
-    std::vector<uint16_t> planes;  // four planes of `stride` per texture row
-    std::vector<uint8_t> held;     // per texture row: filtered already
+    std::vector<uint16_t> planes;  // four planes of `stride` per texture row held
+    std::vector<uint8_t> held;     // per texture row held: filtered already
     uint64_t used = 0;
+    bool Holds(int row) const { return row >= firstRow && row <= lastRow; }
+    uint16_t* Planes(int row) { return planes.data() + static_cast<size_t>(row - firstRow) * 4 * stride; }
+    uint8_t& Held(int row) { return held[static_cast<size_t>(row - firstRow)]; }
 };
 constexpr size_t kFilteredEntries = 16;
 // A picture whose rows would take more is filtered two rows at a time, as it comes.
@@ -1993,31 +1999,41 @@ bool SameInts(const std::vector<int32_t>& kept, const int32_t* now, int n) {
     return std::memcmp(kept.data(), now, sizeof(int32_t) * static_cast<size_t>(n)) == 0;
 }
 
-// The entry of the picture and taps: the one kept, or the least recently used one emptied for
-// them; null when the picture's rows are too large to keep.
+// The entry of the picture and taps holding texture rows [lo, hi]: the one kept, or the
+// least recently used one emptied for them; null when the rows are too large to keep. An entry
+// of the same picture and taps that holds other rows is emptied for the rows of both where
+// they fit, else for these.
 FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear, const std::vector<int32_t>& c0,
-                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw) {
+                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw, int lo, int hi) {
     const size_t rowWords = static_cast<size_t>(4) * stride;
-    if (tex.H() <= 0 || static_cast<size_t>(tex.H()) * rowWords * sizeof(uint16_t) > kFilteredEntryBytes) return nullptr;
+    auto fits = [&](int first, int last) {
+        return static_cast<size_t>(last - first + 1) * rowWords * sizeof(uint16_t) <= kFilteredEntryBytes;
+    };
+    if (tex.H() <= 0 || lo > hi || !fits(lo, hi)) return nullptr;
     const uint64_t version = tex.Version();
     FilteredRows* oldest = &g_filteredRows[0];
+    FilteredRows* same = nullptr;
     for (FilteredRows& e : g_filteredRows) {
         if (e.version == version && e.n == n && e.stride == stride && e.linear == linear && SameInts(e.c0, c0.data(), n) &&
             SameInts(e.c1, c1.data(), n) &&
             (!linear || std::memcmp(e.cw.data(), cw.data(), sizeof(uint16_t) * static_cast<size_t>(n)) == 0)) {
             e.used = ++g_filteredClock;
-            return &e;
+            if (e.Holds(lo) && e.Holds(hi)) return &e;
+            same = &e;
+            break;
         }
         if (e.used < oldest->used) oldest = &e;
     }
-    FilteredRows& e = *oldest;
+    FilteredRows& e = same ? *same : *oldest;
+    if (same && fits(std::min(lo, e.firstRow), std::max(hi, e.lastRow))) lo = std::min(lo, e.firstRow), hi = std::max(hi, e.lastRow);
     e.version = version;
     e.n = n, e.stride = stride, e.linear = linear;
+    e.firstRow = lo, e.lastRow = hi;
     e.c0.assign(c0.begin(), c0.begin() + n);
     e.c1.assign(c1.begin(), c1.begin() + n);
     e.cw.assign(cw.begin(), cw.begin() + n);
-    e.planes.resize(static_cast<size_t>(tex.H()) * rowWords);
-    e.held.assign(static_cast<size_t>(tex.H()), 0);
+    e.planes.resize(static_cast<size_t>(hi - lo + 1) * rowWords);
+    e.held.assign(static_cast<size_t>(hi - lo + 1), 0);
     e.used = ++g_filteredClock;
     return &e;
 }
@@ -2064,7 +2080,13 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
                           out, stride, windows);
     };
-    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw);
+    int lo = tex.H(), hi = -1;
+    for (int y = y0; y < y1; ++y) {
+        const Tap& ty = rows[y - y0];
+        lo = std::min(lo, ty.i0), hi = std::max(hi, ty.i0);
+        if (ty.w != 0) lo = std::min(lo, ty.i1), hi = std::max(hi, ty.i1);
+    }
+    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw, lo, hi);
     uint16_t* slot[2] = {nullptr, nullptr};
     if (!kept) {
         g_filtered.resize(static_cast<size_t>(8) * stride);
@@ -2074,10 +2096,10 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     // The filtered texture row: kept, or filtered now into the slot that does not hold `keep`.
     auto filtered = [&](int row, int keep) -> const uint16_t* {
         if (kept) {
-            uint16_t* out = kept->planes.data() + static_cast<size_t>(row) * 4 * stride;
-            if (!kept->held[static_cast<size_t>(row)]) {
+            uint16_t* out = kept->Planes(row);
+            if (!kept->Held(row)) {
                 filterInto(row, out);
-                kept->held[static_cast<size_t>(row)] = 1;
+                kept->Held(row) = 1;
             }
             return out;
         }
@@ -2344,8 +2366,17 @@ __attribute__((noinline)) void DirectRect(const raster::RowWriter& writer, const
     std::vector<const uint8_t*>& src = g_directTexels;
     src.resize(static_cast<size_t>(y1 - y0));
     const size_t first = static_cast<size_t>(c0) * tex.Bpp();
-    for (int y = y0; y < y1; ++y) src[static_cast<size_t>(y - y0)] = tex.RowAsIs(rows[y - y0].i0) + first;
-    writer.WriteDirectRows(src.data(), y1 - y0, x1 - x0, rt.RowAsIs(y0) + static_cast<size_t>(x0) * rt.Bpp(), rt.Pitch());
+    int lowest = 0;
+    for (int y = y0; y < y1; ++y) {
+        const int ty = rows[y - y0].i0;
+        src[static_cast<size_t>(y - y0)] = tex.RowAsIs(ty) + first;
+        lowest = std::max(lowest, ty);
+    }
+    // Texels past a row's end are the next row's; only the last row ends the picture. Target
+    // pixels past the rectangle are read and written back only up to their row's end.
+    const int texRoom = static_cast<int>(((static_cast<size_t>(tex.H() - lowest) * tex.Pitch()) - first) / tex.Bpp());
+    const int room = std::min(texRoom, rt.W() - x0);
+    writer.WriteDirectRows(src.data(), y1 - y0, x1 - x0, rt.RowAsIs(y0) + static_cast<size_t>(x0) * rt.Bpp(), rt.Pitch(), room);
 }
 
 }  // namespace
