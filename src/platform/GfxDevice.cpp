@@ -1732,6 +1732,10 @@ bool OffTarget(const V* v, int count, const Surface& target) {
 
 void Device::DrawRhwFan(const RhwVertex* v, int count) {
     std::lock_guard lk(m_mutex);
+    DrawRhwFanLocked(v, count);
+}
+
+void Device::DrawRhwFanLocked(const RhwVertex* v, int count) {
     if (!v || count < 3 || count > 64) return;
     if (OffTarget(v, count, *m_target)) {
         ++m_draws;
@@ -1750,7 +1754,7 @@ void Device::DrawRhwFan(const RhwVertex* v, int count, uint32_t factor) {
         ++m_stateChanges;
     }
     NoteStateSet(kGroupFactor, changed);
-    DrawRhwFan(v, count);
+    DrawRhwFanLocked(v, count);
 }
 
 // The taps of a rectangle's columns or rows depend only on LineTaps' arguments. Sprites are
@@ -1776,7 +1780,10 @@ public:
             first = 0;
         }
         const Key key{Bits(a), Bits(b), Bits(origin), Bits(span), first, n, size, static_cast<int>(f)};
+        // A line of text and its outline passes ask for one line again and again.
+        if (m_last && std::memcmp(&m_last->key, &key, sizeof key) == 0) return m_last->line;
         Entry& e = m_entries[Slot(key)];
+        m_last = &e;
         if (!e.used || std::memcmp(&e.key, &key, sizeof key) != 0) {
             e.line.taps.resize(static_cast<size_t>(n));
             LineTaps(a, b, origin, span, first, n, size, f, e.line.taps.data());
@@ -1801,6 +1808,7 @@ private:
         Line line;
     };
     static constexpr int kSlots = 64;
+    Entry* m_last = nullptr;  // the entry of the last call
     static uint32_t Bits(float v) {
         uint32_t u;
         std::memcpy(&u, &v, sizeof u);
