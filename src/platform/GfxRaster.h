@@ -87,9 +87,9 @@ public:
     // texels: the format of rows that may be written with WriteDirect (Unknown: none).
     RowWriter(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
-    // Rows of texels of the constructor's format can skip the chunk planes: any of the formats
-    // the kernels decode under a white factor, A4R4G4B4 and A1R5G5B5 under others (shaded in
-    // the same pass), into RGB565.
+    // Rows of texels of the constructor's format can skip the chunk planes, into RGB565: the
+    // 16- and 32-bit formats under a white factor, A4R4G4B4 and A1R5G5B5 under the others
+    // (shaded in the same pass) where the blend is none, source alpha or additive alpha.
     bool Direct() const { return m_direct != nullptr; }
     // Writes n texels read one after another from texels into the target row at dst.
     void WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const;
