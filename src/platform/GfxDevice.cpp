@@ -2293,7 +2293,7 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         }
     }
     const raster::Shade shade = ShadeOf(p);
-    const raster::RowWriter writer(shade, rt->Format());
+    const raster::RowWriter writer = raster::RowWriter::Of(shade, rt->Format());
     if (!writer.Usable()) return false;
     // Every pixel shades to one colour: one block of the widest kernels is shaded, and the
     // chunk is filled with it only where rows go through the chunks.
@@ -2391,7 +2391,7 @@ __attribute__((noinline)) void DirectRect(const raster::RowWriter& writer, const
 
 bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrder, bool oneTap, float z) {
     Surface* rt = p.rt;
-    const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
+    const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
     if (!writer.Usable()) return false;
     const std::vector<Tap>& cols = *g_rectCols;
     const std::vector<Tap>& rows = *g_rectRows;
@@ -2506,7 +2506,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
     const int tw = p.tex ? p.tex->W() : 1, th = p.tex ? p.tex->H() : 1;
     const int bpp = rt->Bpp();
     if (!p.general && !p.depth) {
-        const raster::RowWriter writer(ShadeOf(p), rt->Format());
+        const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), rt->Format());
         if (writer.Usable()) {
             // Spans: each row's covered run is found once, then shaded in chunks.
             const Texels texels(p.tex);

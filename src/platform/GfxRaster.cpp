@@ -152,6 +152,28 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
 
 #undef VD_KERNEL
 
+RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
+    struct Made {
+        Shade s;
+        Fmt target = Fmt::Unknown, texels = Fmt::Unknown;
+        bool wide = false, used = false;
+        RowWriter writer{Shade{}, Fmt::Unknown};
+    };
+    constexpr unsigned kMade = 8;
+    thread_local Made made[kMade];
+    thread_local unsigned next = 0;
+    const bool wide = WideVectors();  // the kernels chosen depend on it
+    for (const Made& m : made)
+        if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.s.factor == s.factor &&
+            m.s.colorAdd == s.colorAdd && m.s.alphaTest == s.alphaTest && m.s.blend == s.blend && m.s.ref == s.ref &&
+            m.s.src == s.src && m.s.dst == s.dst)
+            return m.writer;
+    Made& m = made[next++ % kMade];
+    m.s = s, m.target = target, m.texels = texels, m.wide = wide, m.used = true;
+    m.writer = RowWriter(s, target, texels);
+    return m.writer;
+}
+
 void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { m_direct(texels, n, dst, m_s); }
 
 void RowWriter::Write(Chunk& c, int n, uint8_t* dst) const {

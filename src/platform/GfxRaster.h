@@ -86,6 +86,9 @@ class RowWriter {
 public:
     // texels: the format of rows that may be written with WriteDirect (Unknown: none).
     RowWriter(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
+    // The same writer, from the few made last on this thread: a line of text and its outline
+    // passes ask for two writers in turn, draw after draw.
+    static RowWriter Of(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
     // Rows of texels of the constructor's format can skip the chunk planes, into RGB565: the
     // 16- and 32-bit formats under a white factor, A4R4G4B4 and A1R5G5B5 under the others
