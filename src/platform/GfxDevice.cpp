@@ -2088,11 +2088,17 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
                           out, stride, windows);
     };
-    int lo = tex.H(), hi = -1;
-    for (int y = y0; y < y1; ++y) {
-        const Tap& ty = rows[y - y0];
-        lo = std::min(lo, ty.i0), hi = std::max(hi, ty.i0);
-        if (ty.w != 0) lo = std::min(lo, ty.i1), hi = std::max(hi, ty.i1);
+    // The texture rows read, where not all of them can be kept: a picture stretched over the
+    // screen is found too tall after a few rows.
+    const size_t keptRows = kFilteredEntryBytes / (static_cast<size_t>(4) * stride * sizeof(uint16_t));
+    int lo = 0, hi = tex.H() - 1;
+    if (static_cast<size_t>(tex.H()) > keptRows) {
+        lo = tex.H(), hi = -1;
+        for (int y = y0; y < y1 && (hi < lo || static_cast<size_t>(hi - lo) < keptRows); ++y) {
+            const Tap& ty = rows[y - y0];
+            lo = std::min(lo, ty.i0), hi = std::max(hi, ty.i0);
+            if (ty.w != 0) lo = std::min(lo, ty.i1), hi = std::max(hi, ty.i1);
+        }
     }
     FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw, lo, hi);
     uint16_t* slot[2] = {nullptr, nullptr};
