@@ -1732,6 +1732,10 @@ bool OffTarget(const V* v, int count, const Surface& target) {
 
 void Device::DrawRhwFan(const RhwVertex* v, int count) {
     std::lock_guard lk(m_mutex);
+    DrawRhwFanLocked(v, count);
+}
+
+void Device::DrawRhwFanLocked(const RhwVertex* v, int count) {
     if (!v || count < 3 || count > 64) return;
     if (OffTarget(v, count, *m_target)) {
         ++m_draws;
@@ -1750,7 +1754,7 @@ void Device::DrawRhwFan(const RhwVertex* v, int count, uint32_t factor) {
         ++m_stateChanges;
     }
     NoteStateSet(kGroupFactor, changed);
-    DrawRhwFan(v, count);
+    DrawRhwFanLocked(v, count);
 }
 
 // The taps of a rectangle's columns or rows depend only on LineTaps' arguments. Sprites are
@@ -1776,7 +1780,10 @@ public:
             first = 0;
         }
         const Key key{Bits(a), Bits(b), Bits(origin), Bits(span), first, n, size, static_cast<int>(f)};
+        // A line of text and its outline passes ask for one line again and again.
+        if (m_last && std::memcmp(&m_last->key, &key, sizeof key) == 0) return m_last->line;
         Entry& e = m_entries[Slot(key)];
+        m_last = &e;
         if (!e.used || std::memcmp(&e.key, &key, sizeof key) != 0) {
             e.line.taps.resize(static_cast<size_t>(n));
             LineTaps(a, b, origin, span, first, n, size, f, e.line.taps.data());
@@ -1801,6 +1808,7 @@ private:
         Line line;
     };
     static constexpr int kSlots = 64;
+    Entry* m_last = nullptr;  // the entry of the last call
     static uint32_t Bits(float v) {
         uint32_t u;
         std::memcpy(&u, &v, sizeof u);
@@ -1972,16 +1980,22 @@ thread_local raster::ColumnWindows g_colWindows;
 // The filtered rows of the pictures stretched lately, by the picture's version and the
 // columns' taps. A name or an icon drawn at one scale frame after frame reads the same texels
 // through the same taps, so its rows filtered in the frame before are the rows it needs: only
-// the lerp between them and the write into the target are done again.
+// the lerp between them and the write into the target are done again. An entry holds the
+// texture rows [firstRow, lastRow]: a line of scaled text reads a few rows of a tall page, and
+// its outline passes read the same rows through the same taps.
 struct FilteredRows {
     uint64_t version = 0;  // 0: empty
     int n = 0, stride = 0;
     bool linear = false;
+    int firstRow = 0, lastRow = -1;
     std::vector<int32_t> c0, c1;
     std::vector<uint16_t> cw;
-    std::vector<uint16_t> planes;  // four planes of `stride` per texture row
-    std::vector<uint8_t> held;     // per texture row: filtered already
+    std::vector<uint16_t> planes;  // four planes of `stride` per texture row held
+    std::vector<uint8_t> held;     // per texture row held: filtered already
     uint64_t used = 0;
+    bool Holds(int row) const { return row >= firstRow && row <= lastRow; }
+    uint16_t* Planes(int row) { return planes.data() + static_cast<size_t>(row - firstRow) * 4 * stride; }
+    uint8_t& Held(int row) { return held[static_cast<size_t>(row - firstRow)]; }
 };
 constexpr size_t kFilteredEntries = 16;
 // A picture whose rows would take more is filtered two rows at a time, as it comes.
@@ -1993,31 +2007,41 @@ bool SameInts(const std::vector<int32_t>& kept, const int32_t* now, int n) {
     return std::memcmp(kept.data(), now, sizeof(int32_t) * static_cast<size_t>(n)) == 0;
 }
 
-// The entry of the picture and taps: the one kept, or the least recently used one emptied for
-// them; null when the picture's rows are too large to keep.
+// The entry of the picture and taps holding texture rows [lo, hi]: the one kept, or the
+// least recently used one emptied for them; null when the rows are too large to keep. An entry
+// of the same picture and taps that holds other rows is emptied for the rows of both where
+// they fit, else for these.
 FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear, const std::vector<int32_t>& c0,
-                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw) {
+                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw, int lo, int hi) {
     const size_t rowWords = static_cast<size_t>(4) * stride;
-    if (tex.H() <= 0 || static_cast<size_t>(tex.H()) * rowWords * sizeof(uint16_t) > kFilteredEntryBytes) return nullptr;
+    auto fits = [&](int first, int last) {
+        return static_cast<size_t>(last - first + 1) * rowWords * sizeof(uint16_t) <= kFilteredEntryBytes;
+    };
+    if (tex.H() <= 0 || lo > hi || !fits(lo, hi)) return nullptr;
     const uint64_t version = tex.Version();
     FilteredRows* oldest = &g_filteredRows[0];
+    FilteredRows* same = nullptr;
     for (FilteredRows& e : g_filteredRows) {
         if (e.version == version && e.n == n && e.stride == stride && e.linear == linear && SameInts(e.c0, c0.data(), n) &&
             SameInts(e.c1, c1.data(), n) &&
             (!linear || std::memcmp(e.cw.data(), cw.data(), sizeof(uint16_t) * static_cast<size_t>(n)) == 0)) {
             e.used = ++g_filteredClock;
-            return &e;
+            if (e.Holds(lo) && e.Holds(hi)) return &e;
+            same = &e;
+            break;
         }
         if (e.used < oldest->used) oldest = &e;
     }
-    FilteredRows& e = *oldest;
+    FilteredRows& e = same ? *same : *oldest;
+    if (same && fits(std::min(lo, e.firstRow), std::max(hi, e.lastRow))) lo = std::min(lo, e.firstRow), hi = std::max(hi, e.lastRow);
     e.version = version;
     e.n = n, e.stride = stride, e.linear = linear;
+    e.firstRow = lo, e.lastRow = hi;
     e.c0.assign(c0.begin(), c0.begin() + n);
     e.c1.assign(c1.begin(), c1.begin() + n);
     e.cw.assign(cw.begin(), cw.begin() + n);
-    e.planes.resize(static_cast<size_t>(tex.H()) * rowWords);
-    e.held.assign(static_cast<size_t>(tex.H()), 0);
+    e.planes.resize(static_cast<size_t>(hi - lo + 1) * rowWords);
+    e.held.assign(static_cast<size_t>(hi - lo + 1), 0);
     e.used = ++g_filteredClock;
     return &e;
 }
@@ -2064,7 +2088,19 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
         raster::FilterRow(tex.Format(), tex.RowAsIs(row), readable, c0.data(), c1.data(), reach, linear ? cw.data() : nullptr, n,
                           out, stride, windows);
     };
-    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw);
+    // The texture rows read, where not all of them can be kept: a picture stretched over the
+    // screen is found too tall after a few rows.
+    const size_t keptRows = kFilteredEntryBytes / (static_cast<size_t>(4) * stride * sizeof(uint16_t));
+    int lo = 0, hi = tex.H() - 1;
+    if (static_cast<size_t>(tex.H()) > keptRows) {
+        lo = tex.H(), hi = -1;
+        for (int y = y0; y < y1 && (hi < lo || static_cast<size_t>(hi - lo) < keptRows); ++y) {
+            const Tap& ty = rows[y - y0];
+            lo = std::min(lo, ty.i0), hi = std::max(hi, ty.i0);
+            if (ty.w != 0) lo = std::min(lo, ty.i1), hi = std::max(hi, ty.i1);
+        }
+    }
+    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw, lo, hi);
     uint16_t* slot[2] = {nullptr, nullptr};
     if (!kept) {
         g_filtered.resize(static_cast<size_t>(8) * stride);
@@ -2074,10 +2110,10 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     // The filtered texture row: kept, or filtered now into the slot that does not hold `keep`.
     auto filtered = [&](int row, int keep) -> const uint16_t* {
         if (kept) {
-            uint16_t* out = kept->planes.data() + static_cast<size_t>(row) * 4 * stride;
-            if (!kept->held[static_cast<size_t>(row)]) {
+            uint16_t* out = kept->Planes(row);
+            if (!kept->Held(row)) {
                 filterInto(row, out);
-                kept->held[static_cast<size_t>(row)] = 1;
+                kept->Held(row) = 1;
             }
             return out;
         }
@@ -2263,7 +2299,7 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         }
     }
     const raster::Shade shade = ShadeOf(p);
-    const raster::RowWriter writer(shade, rt->Format());
+    const raster::RowWriter writer = raster::RowWriter::Of(shade, rt->Format());
     if (!writer.Usable()) return false;
     // Every pixel shades to one colour: one block of the widest kernels is shaded, and the
     // chunk is filled with it only where rows go through the chunks.
@@ -2344,15 +2380,24 @@ __attribute__((noinline)) void DirectRect(const raster::RowWriter& writer, const
     std::vector<const uint8_t*>& src = g_directTexels;
     src.resize(static_cast<size_t>(y1 - y0));
     const size_t first = static_cast<size_t>(c0) * tex.Bpp();
-    for (int y = y0; y < y1; ++y) src[static_cast<size_t>(y - y0)] = tex.RowAsIs(rows[y - y0].i0) + first;
-    writer.WriteDirectRows(src.data(), y1 - y0, x1 - x0, rt.RowAsIs(y0) + static_cast<size_t>(x0) * rt.Bpp(), rt.Pitch());
+    int lowest = 0;
+    for (int y = y0; y < y1; ++y) {
+        const int ty = rows[y - y0].i0;
+        src[static_cast<size_t>(y - y0)] = tex.RowAsIs(ty) + first;
+        lowest = std::max(lowest, ty);
+    }
+    // Texels past a row's end are the next row's; only the last row ends the picture. Target
+    // pixels past the rectangle are read and written back only up to their row's end.
+    const int texRoom = static_cast<int>(((static_cast<size_t>(tex.H() - lowest) * tex.Pitch()) - first) / tex.Bpp());
+    const int room = std::min(texRoom, rt.W() - x0);
+    writer.WriteDirectRows(src.data(), y1 - y0, x1 - x0, rt.RowAsIs(y0) + static_cast<size_t>(x0) * rt.Bpp(), rt.Pitch(), room);
 }
 
 }  // namespace
 
 bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrder, bool oneTap, float z) {
     Surface* rt = p.rt;
-    const raster::RowWriter writer(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
+    const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), rt->Format(), p.tex ? p.tex->Format() : Fmt::Unknown);
     if (!writer.Usable()) return false;
     const std::vector<Tap>& cols = *g_rectCols;
     const std::vector<Tap>& rows = *g_rectRows;
@@ -2375,7 +2420,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
     // A large 32-bit picture drawn 1:1 again (a background): its opaque runs are copied from
     // the picture's conversion, its clear blocks leave the target as it is (as the blend does
     // for alpha 0 into RGB565), and only the blocks between are blended.
-    if (!depthKeep && inOrder && tex && writer.Direct() && p.blend && p.src == BlendFactor::SrcAlpha &&
+    if (!depthKeep && inOrder && tex && p.white && writer.Direct() && p.blend && p.src == BlendFactor::SrcAlpha &&
         p.dst == BlendFactor::InvSrcAlpha && !(p.alphaTest && p.ref == 255))
         if (ConvertedPicture* pic = ConvertedPicture::For(*tex)) {
             const int c0 = cols[0].i0, c1 = c0 + n;
@@ -2467,7 +2512,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
     const int tw = p.tex ? p.tex->W() : 1, th = p.tex ? p.tex->H() : 1;
     const int bpp = rt->Bpp();
     if (!p.general && !p.depth) {
-        const raster::RowWriter writer(ShadeOf(p), rt->Format());
+        const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), rt->Format());
         if (writer.Usable()) {
             // Spans: each row's covered run is found once, then shaded in chunks.
             const Texels texels(p.tex);

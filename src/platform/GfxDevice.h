@@ -193,6 +193,7 @@ private:
         float x, y, z, u, v;
     };
     void DrawFan(const Vtx* v, int count);
+    void DrawRhwFanLocked(const RhwVertex* v, int count);  // DrawRhwFan with the lock held
     // Runs the calls kept aside; the frame goes on drawing as it comes.
     void RunHeld();
     // RunHeld, and the frame is not compared (it made a call the comparison does not cover).

@@ -135,11 +135,14 @@ void Decode(Fmt f, const uint8_t* src, int n, Chunk& c) { VD_KERNEL(DecodeRow)(f
 RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     const bool white = s.factor == 0xFFFFFFFFu && !s.colorAdd;
     const int mode = ModeOf(s);
+    const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
     if (white && target == Fmt::R5G6B5) {
         m_direct = VD_KERNEL(DirectFor)(texels, mode);
         m_directRows = VD_KERNEL(DirectRowsFor)(texels, mode);
+    } else if (target == Fmt::R5G6B5) {
+        const int kind = s.colorAdd ? kAdd : fade ? kFade : kModulate;
+        if (!VD_KERNEL(ShadedFor)(texels, kind, mode, m_direct, m_directRows)) m_direct = nullptr, m_directRows = nullptr;
     }
-    const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
     m_blend = VD_KERNEL(BlendFor)(target, mode);
     m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
@@ -148,6 +151,28 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
 }
 
 #undef VD_KERNEL
+
+RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
+    struct Made {
+        Shade s;
+        Fmt target = Fmt::Unknown, texels = Fmt::Unknown;
+        bool wide = false, used = false;
+        RowWriter writer{Shade{}, Fmt::Unknown};
+    };
+    constexpr unsigned kMade = 8;
+    thread_local Made made[kMade];
+    thread_local unsigned next = 0;
+    const bool wide = WideVectors();  // the kernels chosen depend on it
+    for (const Made& m : made)
+        if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.s.factor == s.factor &&
+            m.s.colorAdd == s.colorAdd && m.s.alphaTest == s.alphaTest && m.s.blend == s.blend && m.s.ref == s.ref &&
+            m.s.src == s.src && m.s.dst == s.dst)
+            return m.writer;
+    Made& m = made[next++ % kMade];
+    m.s = s, m.target = target, m.texels = texels, m.wide = wide, m.used = true;
+    m.writer = RowWriter(s, target, texels);
+    return m.writer;
+}
 
 void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { m_direct(texels, n, dst, m_s); }
 

@@ -86,14 +86,21 @@ class RowWriter {
 public:
     // texels: the format of rows that may be written with WriteDirect (Unknown: none).
     RowWriter(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
+    // The same writer, from the few made last on this thread: a line of text and its outline
+    // passes ask for two writers in turn, draw after draw.
+    static RowWriter Of(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
-    // Rows of texels of the constructor's format can skip the chunk planes.
+    // Rows of texels of the constructor's format can skip the chunk planes, into RGB565: the
+    // 16- and 32-bit formats under a white factor, A4R4G4B4 and A1R5G5B5 under the others
+    // (shaded in the same pass) where the blend is none, source alpha or additive alpha.
     bool Direct() const { return m_direct != nullptr; }
     // Writes n texels read one after another from texels into the target row at dst.
     void WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const;
     // WriteDirect for `rows` target rows from dst on, pitch bytes apart: row k from rowTexels[k].
-    void WriteDirectRows(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch) const {
-        m_directRows(rowTexels, rows, n, dst, pitch, m_s);
+    // room (at least n): the texels that may be read from each row's first and the pixels of
+    // each target row from its first that may be read and written back unchanged.
+    void WriteDirectRows(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room) const {
+        m_directRows(rowTexels, rows, n, dst, pitch, room, m_s);
     }
     // Shades c in place and writes its first n pixels (n <= kChunk) into the target row at dst.
     void Write(Chunk& c, int n, uint8_t* dst) const;
@@ -124,7 +131,7 @@ public:
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
-    using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, const Shade&);
+    using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
 
 private:

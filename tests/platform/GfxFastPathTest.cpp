@@ -588,6 +588,105 @@ TEST(GfxFastPath, EveryTexelValueMatchesTheGeneralPath) {
     }
 }
 
+// Text and tinted sprites drawn 1:1 under a colour that is not white take rows shaded and
+// blended in one pass: every texel value of their formats, under each kind of colour (tint,
+// added colour, fade), each blend mode with a kernel of its own and one without, and the
+// alpha test's settings, as the chunks and the per-pixel path give them.
+TEST(GfxFastPath, ShadedRowsOfEveryTexelValueMatchTheGeneralPath) {
+    struct Case {
+        const char* name;
+        bool blend;
+        B src, dst;
+        uint32_t factor;
+        bool colorAdd, alphaTest;
+        uint8_t ref;
+    } cases[] = {
+        {"tint", true, B::SrcAlpha, B::InvSrcAlpha, 0xFF9CDBFF, false, true, 0},
+        {"tint, half alpha", true, B::SrcAlpha, B::InvSrcAlpha, 0x80646464, false, true, 0},
+        {"tint, test off", true, B::SrcAlpha, B::InvSrcAlpha, 0xFF00FA00, false, false, 0},
+        {"tint, reference 136", true, B::SrcAlpha, B::InvSrcAlpha, 0xFFC8C896, false, true, 136},
+        {"tint, reference 255", true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFAFA00, false, true, 255},
+        {"fade", true, B::SrcAlpha, B::InvSrcAlpha, 0x5AFFFFFF, false, true, 0},
+        {"fade to nothing", true, B::SrcAlpha, B::InvSrcAlpha, 0x00FFFFFF, false, true, 0},
+        {"added colour", true, B::SrcAlpha, B::InvSrcAlpha, 0xC0302010, true, true, 0},
+        {"tint, no blending", false, B::SrcAlpha, B::InvSrcAlpha, 0xFF40C0A0, false, true, 0},
+        {"fade, no blending", false, B::SrcAlpha, B::InvSrcAlpha, 0x80FFFFFF, false, false, 0},
+        {"tint, additive alpha", true, B::SrcAlpha, B::One, 0xE0FF8020, false, true, 0},
+        {"added colour, additive alpha", true, B::SrcAlpha, B::One, 0xFF102030, true, false, 0},
+        {"tint, additive", true, B::One, B::One, 0xFF808080, false, true, 0},
+        {"tint, multiply", true, B::Zero, B::SrcColor, 0xFF80FF40, false, true, 0},
+    };
+    for (Fmt fmt : {Fmt::A4R4G4B4, Fmt::A1R5G5B5}) {
+        Texture t(256, 256, fmt);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                const uint16_t v = static_cast<uint16_t>(y * 256 + x);
+                std::memcpy(t.Row(y) + 2 * x, &v, 2);
+            }
+        for (const auto& c : cases)
+            ForEachVectorWidth([&] {
+                auto fast = PixelDevice(300, 260), general = PixelDevice(300, 260);
+                general->SetGeneralPath(true);
+                Lcg rng{static_cast<uint32_t>(fmt) * 31u + c.factor};
+                FillRandom(*fast->BackBuffer(), rng);
+                general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+                // As the font renderer draws a text item: pixel corners at half pixels, texel
+                // centres under the pixels' sample points.
+                const float x = 21, y = 3;
+                const RhwVertex quad[4] = {{x - 0.5f, y - 0.5f, 0, 1, 0, 0},
+                                           {x + 255.5f, y - 0.5f, 0, 1, 1, 0},
+                                           {x + 255.5f, y + 255.5f, 0, 1, 1, 1},
+                                           {x - 0.5f, y + 255.5f, 0, 1, 0, 1}};
+                for (Device* d : {fast.get(), general.get()}) {
+                    d->SetTexture(&t);
+                    d->SetAlphaBlend(c.blend);
+                    d->SetBlend(c.src, c.dst);
+                    d->SetColorAdd(c.colorAdd);
+                    d->SetAlphaTest(c.alphaTest, c.ref);
+                    d->DrawRhwFan(quad, 4, c.factor);
+                }
+                EXPECT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes()) << static_cast<int>(fmt) << " " << c.name;
+            });
+    }
+}
+
+// Glyph rows of every width up to a few blocks at every offset into a block, mostly clear with
+// opaque strokes and soft edges, under a tint: each row's partial last block keeps the pixels
+// beside it, and the rows a line of text spans keep those above and below.
+TEST(GfxFastPath, ShadedGlyphRowsOfEveryWidthMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (Fmt fmt : {Fmt::A4R4G4B4, Fmt::A1R5G5B5})
+            for (int w = 1; w <= 40; ++w) {
+                Lcg rng{static_cast<uint32_t>(w) * 13u + static_cast<uint32_t>(fmt)};
+                Texture t(64, 16, fmt);
+                for (int yy = 0; yy < t.H(); ++yy)
+                    for (int xx = 0; xx < t.W(); ++xx) {
+                        const uint32_t k = rng.Next() >> 28;
+                        // Long clear runs, a few strokes, soft pixels between.
+                        const uint16_t v = k < 9 ? 0x0FFF : k < 13 ? 0xFFFF : static_cast<uint16_t>(rng.Next());
+                        std::memcpy(t.Row(yy) + 2 * xx, &v, 2);
+                    }
+                auto fast = PixelDevice(80, 20), general = PixelDevice(80, 20);
+                general->SetGeneralPath(true);
+                FillRandom(*fast->BackBuffer(), rng);
+                general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+                const int u0 = rng.Int(0, 64 - w), x = rng.Int(0, 80 - w), h = rng.Int(1, 16);
+                const float u = static_cast<float>(u0) / 64, du = static_cast<float>(w) / 64, dv = static_cast<float>(h) / 16;
+                const float fx = static_cast<float>(x) - 0.5f, fy = 1.5f;
+                const RhwVertex quad[4] = {{fx, fy, 0, 1, u, 0},
+                                           {fx + static_cast<float>(w), fy, 0, 1, u + du, 0},
+                                           {fx + static_cast<float>(w), fy + static_cast<float>(h), 0, 1, u + du, dv},
+                                           {fx, fy + static_cast<float>(h), 0, 1, u, dv}};
+                for (Device* d : {fast.get(), general.get()}) {
+                    d->SetTexture(&t);
+                    d->SetFilter(w % 2 ? Filter::Linear : Filter::Point);
+                    d->DrawRhwFan(quad, 4, 0xFF6496C8);
+                }
+                EXPECT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes()) << static_cast<int>(fmt) << " width " << w;
+            }
+    });
+}
+
 // Sprites drawn again and again at the same places (an effect drawn with every Seance on
 // screen) reuse the texel taps of earlier draws: draws that differ from an earlier one only in
 // the texture's size, the filter or a sub-pixel shift must not take its taps.

@@ -211,6 +211,54 @@ TEST(GfxStretch, FadesOfEveryAlphaMatchTheGeneralPath) {
 
 namespace {
 
+// Lines of text scaled down from one tall page: each line reads a few rows of the page through
+// the same column taps, its outline passes the same rows again one pixel aside, and later lines
+// read rows kept for others, rows beside them and rows overlapping them; a draw of the whole
+// page is too tall to keep. After the page changes, the lines show its new texels.
+TEST(GfxStretch, ScaledLinesOfATallPageMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (Filter filter : {Filter::Linear, Filter::Point}) {
+            Texture page(128, 512, Fmt::A4R4G4B4);
+            FillPicture(page, 31);
+            auto fast = PixelDevice(kW + 60, kH, Fmt::R5G6B5), general = PixelDevice(kW + 60, kH, Fmt::R5G6B5);
+            general->SetGeneralPath(true);
+            uint32_t s = 99;
+            for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(Next(s) >> 24);
+            general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+            for (Device* d : {fast.get(), general.get()}) {
+                d->SetTexture(&page);
+                d->SetFilter(filter);
+            }
+            // A line of `rows` page rows from `row` on, drawn at 0.8 with its top left at (x, y).
+            auto line = [&](int row, int rows, int x, int y, uint32_t colour) {
+                const float w = 128 * 0.8f, h = static_cast<float>(rows) * 0.8f;
+                const float fx = static_cast<float>(x) - 0.5f, fy = static_cast<float>(y) - 0.5f;
+                const float v0 = static_cast<float>(row) / 512, v1 = static_cast<float>(row + rows) / 512;
+                const RhwVertex q[4] = {{fx, fy, 0, 1, 0, v0}, {fx + w, fy, 0, 1, 1, v0}, {fx + w, fy + h, 0, 1, 1, v1}, {fx, fy + h, 0, 1, 0, v1}};
+                for (Device* d : {fast.get(), general.get()}) d->DrawRhwFan(q, 4, colour);
+            };
+            auto outlined = [&](int row, int rows, int x, int y) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy)
+                        if (dx || dy) line(row, rows, x + dx, y + dy, 0xFF000000);
+                line(row, rows, x, y, 0xFF9CDBFF);
+            };
+            const struct {
+                int row, rows;
+            } lines[] = {{0, 16}, {100, 16}, {8, 16}, {0, 16}, {200, 30}, {90, 40}, {0, 512}, {0, 16}, {500, 12}, {480, 24}, {60, 12}};
+            int y = 2;
+            for (const auto& l : lines) {
+                outlined(l.row, l.rows, 3 + (y % 5), y);
+                y = (y + 11) % (kH - 20);
+            }
+            EXPECT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes()) << "first page";
+            FillPicture(page, 32);
+            for (const auto& l : lines) outlined(l.row, l.rows, 7, 30);
+            EXPECT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes()) << "changed page";
+        }
+    });
+}
+
 // A picture drawn again at the same place and scale after its texels changed shows the new
 // texels (the rows filtered for the first drawing are not taken again), and a small sprite of
 // one texel value that stops being flat is drawn as it now is.
