@@ -474,6 +474,47 @@ TEST_F(ItemProcess, TheInkServiceNeedsBothSlotsAndTheInk) {
     EXPECT_TRUE(g_bServicePanelBusy);
 }
 
+TEST_F(ItemProcess, TheRunsThePanelKeepsItselfEndAndFreeThePanel) {
+    struct Case {
+        int mode, slot, page;
+        int32_t item;
+    } cases[] = {{500016, 800001, 2, 6800010}, {500027, 800002, 1, 9510001}};
+    for (const Case& c : cases) {
+        Reset();
+        Open(c.mode);
+        Put(c.slot, c.page, 3, c.item);
+        Start();
+        ASSERT_TRUE(*ServiceRunFlag(c.mode)) << c.mode;
+        ASSERT_FALSE(Shown(800014)) << c.mode;
+        // As long as the common run: the frame after the counter passed 40 ends it.
+        for (int i = 0; i < 41; ++i) g_MyInfoState.Update();
+        EXPECT_TRUE(*ServiceRunFlag(c.mode)) << c.mode;
+        EXPECT_TRUE(g_bServicePanelBusy) << c.mode;
+        Cancel();
+        EXPECT_EQ(g_Dialog800000.GetSlot(c.slot)->m_nSourceIndex, 3) << "Cancel waits for the run";
+        g_MyInfoState.Update();
+        EXPECT_FALSE(*ServiceRunFlag(c.mode)) << c.mode;
+        EXPECT_FALSE(g_bServicePanelBusy) << c.mode;
+        EXPECT_TRUE(Shown(800014)) << c.mode;
+        EXPECT_TRUE(Shown(800016)) << c.mode;
+        EXPECT_TRUE(Flush().empty()) << "no request is sent";
+        Cancel();
+        EXPECT_EQ(g_Dialog800000.GetSlot(c.slot)->m_nSourceIndex, -1) << "the panel is idle again";
+        // Started again, it runs once more.
+        Put(c.slot, c.page, 3, c.item);
+        Start();
+        EXPECT_TRUE(*ServiceRunFlag(c.mode)) << c.mode;
+    }
+    // A session reset that clears the busy flag ends the run at once; Start works again.
+    g_MyInfoState.ResetSessionState();
+    g_Dialog800000.GetButton(800014)->SetVisible(false);
+    g_MyInfoState.Update();
+    EXPECT_FALSE(*ServiceRunFlag(500027));
+    EXPECT_FALSE(Shown(800014)) << "the reset's end brings no buttons";
+    Start();
+    EXPECT_TRUE(*ServiceRunFlag(500027));
+}
+
 TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {
     // The scroll service: its captions back, all seven slots emptied.
     Open(500016);

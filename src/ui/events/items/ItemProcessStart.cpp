@@ -4,6 +4,7 @@
 
 #include "core/ItemRef.h"
 #include "game/MyInfoState.h"
+#include "game/MyInfoStateProcess.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "objects/jObject_NPC.h"
@@ -169,6 +170,26 @@ void ResetRuns() {
     for (PanelRun& r : g_aPanelRuns) r = {};
 }
 
+// The runs the panel keeps itself send nothing when they end: they last as long as the common
+// run (the frame after the counter passed 40), then free the panel and bring Start and Close
+// back. A run whose busy flag a session reset cleared ends on the spot, without the buttons.
+void StepRuns() {
+    for (PanelRun& r : g_aPanelRuns) {
+        if (!r.bRunning) continue;
+        if (!g_bServicePanelBusy) {
+            r = {0, 1};
+            continue;
+        }
+        if (r.nTick > 40) {
+            r = {0, 1};
+            g_bServicePanelBusy = 0;
+            ShowWindowButtons(false);
+            continue;
+        }
+        ++r.nTick;
+    }
+}
+
 }  // namespace itemprocess
 
 uint8_t* ServiceRunFlag(int mode) {
@@ -212,6 +233,8 @@ uint8_t* itemprocess::RunModeFlag(int mode) {
 }
 
 void ResetServiceRuns() { itemprocess::ResetRuns(); }
+
+void StepServicePanelRuns() { itemprocess::StepRuns(); }
 
 void BeginCommonItemProcess(int kind) {
     g_nItemProcessKind = kind;
