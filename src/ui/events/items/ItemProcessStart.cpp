@@ -35,7 +35,7 @@ struct OwnRun {
 };
 constexpr OwnRun kOwnRuns[] = {
     {500001, kProc370, 0},     {500005, kProc301, 0},     {500006, kProc301, 0},     {500007, kProc130, 0},
-    {500008, kPanelRun, 0},    {500009, kPanelRun, 1},    {500061, kPanelRun, 1},    {500010, kPanelRun, 2},
+    {500008, kPanelRun, 0},    {500009, kProc625A, 0},    {500061, kProc625A, 0},    {500010, kPanelRun, 2},
     {500011, kPanelRun, 3},    {500013, kPanelRun, 4},    {500078, kPanelRun, 4},    {500014, kPanelRun, 5},
     {500015, kProc570, 0},     {500016, kPanelRun, 6},    {500027, kPanelRun, 7},    {500030, kProc686, 0},
     {500040, kPanelRun, 8},    {500043, kProc732, 0},     {500044, kPanelRun, 9},    {500057, kProc740, 0},
@@ -201,6 +201,7 @@ uint8_t* ServiceRunFlag(int mode) {
     case kProc370: return &s.m_byPendFlag11;
     case kProc301: return &s.m_byPendFlag01;
     case kProc130: return &s.m_byPendFlag02;
+    case kProc625A: return &s.m_byPendFlag03;
     case kProc570: return &s.m_byAnimActive;
     case kProc686: return &s.m_byPendFlag10;
     case kProc732: return &s.m_byPendFlag12;
@@ -218,6 +219,7 @@ int32_t* ServiceRunTick(int mode) {
     case kProc370: return &s.m_nPendCount11;
     case kProc301: return &s.m_nPendValue01;
     case kProc130: return &s.m_nPendValue02;
+    case kProc625A: return &s.m_nPendValue03;
     case kProc570: return &s.m_nAnimTick;
     case kProc686: return &s.m_nPendCount10;
     case kProc732: return &s.m_nPendValue12;
