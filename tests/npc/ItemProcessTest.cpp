@@ -595,6 +595,36 @@ TEST_F(ItemProcess, TheEnhancementPaysByItsStoneOrAsksForTheKeptCatalyst) {
     EXPECT_EQ((Bytes{sent[0][12], sent[0][13], sent[0][15], sent[0][16]}), (Bytes{2, 2, 1, 7}));
 }
 
+TEST_F(ItemProcess, TheRechargeTakesItsOwnStoneOnly) {
+    struct Case {
+        const char* name;
+        int32_t stone;   // 0: the main slot empty
+        bool target;
+        bool box, starts;
+    } cases[] = {
+        {"another stone", 8510031, true, true, false},
+        {"no stone", 0, true, true, false},
+        {"nothing to recharge", 8590008, false, false, false},
+        {"its stone", 8590008, true, false, true},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Open(500061);
+        if (c.stone) Put(800001, 2, 2, c.stone);
+        if (c.target) Put(800002, 1, 7, 8110500);
+        Start();
+        EXPECT_EQ(fixture::MessageBoxShown(), c.box) << c.name;
+        if (c.box) EXPECT_EQ(fixture::MessageBoxText(), u"No fee for that stone.") << c.name;
+        EXPECT_EQ(*ServiceRunFlag(500061) != 0, c.starts) << c.name;
+        EXPECT_EQ(g_bServicePanelBusy != 0, c.starts) << c.name;
+    }
+    // Running, the enhancement's Start is not looked at either.
+    Open(500009);
+    Put(800001, 2, 2, 8510031);
+    Start();
+    EXPECT_FALSE(fixture::MessageBoxShown());
+}
+
 TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {
     // The scroll service: its captions back, all seven slots emptied.
     Open(500016);

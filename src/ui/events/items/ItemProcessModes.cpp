@@ -232,12 +232,22 @@ void StartEnhancement(CGUIDialog& panel, int mode) {
     StartOwnRun(panel, mode);
 }
 
+// 500061: the recharge takes only its own stone in the main slot, on the enhancement's run.
+void StartRecharge(CGUIDialog& panel, int mode) {
+    const MainItem stone = MainSlot(panel), target = SlotItem(panel, kSecond);
+    if (!Present(stone) || stone.id != 8590008) return RefuseBox(1083013);
+    // The run's request needs the item it recharges.
+    if (!Present(target)) return;
+    StartOwnRun(panel, mode);
+}
+
 // Runs a mode keeps itself.
 bool StartOwn(int mode, CGUIDialog& panel) {
     const MainItem m = MainSlot(panel);
     switch (mode) {
     case 500001: StartLevelledItem(panel, mode); return true;
     case 500009: StartEnhancement(panel, mode); return true;
+    case 500061: StartRecharge(panel, mode); return true;
     case 500007: {
         const MainItem s = SlotItem(panel, kSecond);
         if (!m.filled || !s.filled || m.page != 2 || s.page != 2) return true;
