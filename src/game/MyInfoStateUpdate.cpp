@@ -34,6 +34,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
 #include "ui/SlotMarkUiPending.h"
+#include "ui/events/items/ItemProcess.h"
 
 float g_afSpotAlpha[8] = {};
 jSprite* g_pMaskSprite = nullptr;
@@ -146,6 +147,7 @@ void MyInfoState::Update() {
     UpdateTimedItems();
     UpdateSpotFades();
     if (g_pItemProperty) g_pItemProperty->UpdateBuffs();
+    StepServicePanelRuns();
     if (m_nFrameCountdown2 > 0) --m_nFrameCountdown2;
     if (m_nFrameCountdown2 < 0) m_nFrameCountdown2 = 0;
     if (!UpdateCharState()) return;

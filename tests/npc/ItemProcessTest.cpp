@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/ItemRef.h"
+#include "features/ProtectCharmPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIStatic.h"
@@ -59,6 +60,10 @@ protected:
         MyInfoState& st = g_MyInfoState;
         st.m_byPendFlag01 = st.m_byPendFlag02 = st.m_byPendFlag04 = st.m_byPendFlag10 = st.m_byPendFlag11 = 0;
         st.m_byPendFlag12 = st.m_byAnimActive = 0;
+        st.m_byPendFlag03 = 0;
+        st.m_nPendValue03 = 0;
+        st.m_i64Money = 0;
+        g_ProtectCharm.m_byAnimating = 0;
         ResetItemProcessPending();
         fixture::ResetMessageBox();
         for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
@@ -134,7 +139,10 @@ protected:
                                      {1080138, "Nine million needed."},
                                      {1074381, "Two items."},
                                      {1074382, "No ink."},
-                                     {1074334, "In use."}},
+                                     {1074334, "In use."},
+                                     {1083002, "The catalyst moved."},
+                                     {1083013, "No fee for that stone."},
+                                     {1071016, "Not enough money."}},
                                     {}};
 };
 
@@ -472,6 +480,149 @@ TEST_F(ItemProcess, TheInkServiceNeedsBothSlotsAndTheInk) {
     Start();
     EXPECT_TRUE(*ServiceRunFlag(500057));
     EXPECT_TRUE(g_bServicePanelBusy);
+}
+
+TEST_F(ItemProcess, TheRunsThePanelKeepsItselfEndAndFreeThePanel) {
+    struct Case {
+        int mode, slot, page;
+        int32_t item;
+    } cases[] = {{500016, 800001, 2, 6800010}, {500027, 800002, 1, 9510001}};
+    for (const Case& c : cases) {
+        Reset();
+        Open(c.mode);
+        Put(c.slot, c.page, 3, c.item);
+        Start();
+        ASSERT_TRUE(*ServiceRunFlag(c.mode)) << c.mode;
+        ASSERT_FALSE(Shown(800014)) << c.mode;
+        // As long as the common run: the frame after the counter passed 40 ends it.
+        for (int i = 0; i < 41; ++i) g_MyInfoState.Update();
+        EXPECT_TRUE(*ServiceRunFlag(c.mode)) << c.mode;
+        EXPECT_TRUE(g_bServicePanelBusy) << c.mode;
+        Cancel();
+        EXPECT_EQ(g_Dialog800000.GetSlot(c.slot)->m_nSourceIndex, 3) << "Cancel waits for the run";
+        g_MyInfoState.Update();
+        EXPECT_FALSE(*ServiceRunFlag(c.mode)) << c.mode;
+        EXPECT_FALSE(g_bServicePanelBusy) << c.mode;
+        EXPECT_TRUE(Shown(800014)) << c.mode;
+        EXPECT_TRUE(Shown(800016)) << c.mode;
+        EXPECT_TRUE(Flush().empty()) << "no request is sent";
+        Cancel();
+        EXPECT_EQ(g_Dialog800000.GetSlot(c.slot)->m_nSourceIndex, -1) << "the panel is idle again";
+        // Started again, it runs once more.
+        Put(c.slot, c.page, 3, c.item);
+        Start();
+        EXPECT_TRUE(*ServiceRunFlag(c.mode)) << c.mode;
+    }
+    // A session reset that clears the busy flag ends the run at once; Start works again.
+    g_MyInfoState.ResetSessionState();
+    g_Dialog800000.GetButton(800014)->SetVisible(false);
+    g_MyInfoState.Update();
+    EXPECT_FALSE(*ServiceRunFlag(500027));
+    EXPECT_FALSE(Shown(800014)) << "the reset's end brings no buttons";
+    Start();
+    EXPECT_TRUE(*ServiceRunFlag(500027));
+}
+
+TEST_F(ItemProcess, TheEnhancementPaysByItsStoneOrAsksForTheKeptCatalyst) {
+    struct Case {
+        const char* name;
+        int32_t kept;    // the panel's kept item (-1: none)
+        int keptSlot;    // where tab 3 holds it (-1: nowhere)
+        int stonePage;
+        int32_t stone;
+        int64_t money;
+        int box;         // 0: no box
+        bool starts;
+    } cases[] = {
+        {"a kept catalyst asks", 8844082, 5, 2, 8510031, 0, 71096, false},
+        {"a kept item gone from its place", 8844103, -1, 2, 8510031, 0, 31102, false},
+        {"a stone of tab 1", -1, -1, 1, 8510031, 5000, 0, false},
+        {"a stone without a fee", -1, -1, 2, 8510032, 5000, 31102, false},
+        {"the fee not covered", -1, -1, 2, 8510031, 1999, 31102, false},
+        {"the fee covered", -1, -1, 2, 8510031, 2000, 0, true},
+        {"the free stone", -1, -1, 2, 8510012, 0, 0, true},
+        {"the charm kept pays", 8844103, 5, 2, 8510101, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Open(500009);
+        g_MyInfoState.m_i64Money = c.money;
+        g_PanelItemRef.nItemId = c.kept;
+        g_PanelItemRef.bySlot = 5;
+        if (c.keptSlot >= 0) g_MyInfoState.m_aInven[2][c.keptSlot].nItemID = c.kept;
+        Put(800001, c.stonePage, 2, c.stone);
+        Put(800002, 1, 7, 8110500);
+        Start();
+        EXPECT_EQ(fixture::MessageBoxShown(), c.box != 0) << c.name;
+        if (c.box) EXPECT_TRUE(fixture::MessageBoxShows(c.box)) << c.name;
+        EXPECT_EQ(*ServiceRunFlag(500009) != 0, c.starts) << c.name;
+        EXPECT_EQ(g_bServicePanelBusy != 0, c.starts) << c.name;
+        EXPECT_EQ(Shown(800014), !c.starts) << c.name;
+        EXPECT_EQ(g_ProtectCharm.IsAnimating(), c.kept == 8844103 && c.keptSlot >= 0) << c.name;
+    }
+    // The texts of the refusals, one each.
+    const std::pair<Case, const char16_t*> texts[] = {
+        {cases[1], u"The catalyst moved."}, {cases[3], u"No fee for that stone."}, {cases[4], u"Not enough money."}};
+    for (const auto& [c, text] : texts) {
+        Reset();
+        Open(500009);
+        g_MyInfoState.m_i64Money = c.money;
+        g_PanelItemRef.nItemId = c.kept;
+        Put(800001, c.stonePage, 2, c.stone);
+        Put(800002, 1, 7, 8110500);
+        Start();
+        EXPECT_EQ(fixture::MessageBoxText(), text) << c.name;
+    }
+
+    // The started run is the player state's: it sends the two places and ends, the target moved
+    // to the result slot and the buttons back.
+    Reset();
+    Open(500009);
+    g_MyInfoState.m_i64Money = 2000;
+    Put(800001, 2, 2, 8510031);
+    Put(800002, 1, 7, 8110500);
+    Start();
+    ASSERT_TRUE(*ServiceRunFlag(500009));
+    EXPECT_TRUE(*ServiceRunFlag(500061)) << "the two share their run";
+    for (int i = 0; i < 400 && *ServiceRunFlag(500009); ++i) g_MyInfoState.Update();
+    EXPECT_FALSE(*ServiceRunFlag(500009));
+    EXPECT_FALSE(g_bServicePanelBusy);
+    EXPECT_TRUE(Shown(800014));
+    EXPECT_TRUE(Shown(800016));
+    EXPECT_EQ(g_Dialog800000.GetSlot(800003)->m_nSourceIndex, 7);
+    const auto sent = FlushOf(625);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ((Bytes{sent[0][12], sent[0][13], sent[0][15], sent[0][16]}), (Bytes{2, 2, 1, 7}));
+}
+
+TEST_F(ItemProcess, TheRechargeTakesItsOwnStoneOnly) {
+    struct Case {
+        const char* name;
+        int32_t stone;   // 0: the main slot empty
+        bool target;
+        bool box, starts;
+    } cases[] = {
+        {"another stone", 8510031, true, true, false},
+        {"no stone", 0, true, true, false},
+        {"nothing to recharge", 8590008, false, false, false},
+        {"its stone", 8590008, true, false, true},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        Open(500061);
+        if (c.stone) Put(800001, 2, 2, c.stone);
+        if (c.target) Put(800002, 1, 7, 8110500);
+        Start();
+        EXPECT_EQ(fixture::MessageBoxShown(), c.box) << c.name;
+        if (c.box) EXPECT_EQ(fixture::MessageBoxText(), u"No fee for that stone.") << c.name;
+        EXPECT_EQ(*ServiceRunFlag(500061) != 0, c.starts) << c.name;
+        EXPECT_EQ(g_bServicePanelBusy != 0, c.starts) << c.name;
+    }
+    // Running, the enhancement's Start is not looked at either.
+    Open(500009);
+    Put(800001, 2, 2, 8510031);
+    Start();
+    EXPECT_FALSE(fixture::MessageBoxShown());
 }
 
 TEST_F(ItemProcess, CancelRestoresTheCaptionsAndEmptiesTheSlotsOfTheMode) {

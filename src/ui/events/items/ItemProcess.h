@@ -21,6 +21,8 @@ uint8_t* ServiceRunFlag(int mode);
 int32_t* ServiceRunTick(int mode);
 // The panel's own runs stopped (session reset and tests).
 void ResetServiceRuns();
+// One frame of the panel's own runs (the per-frame update of the player state calls it).
+void StepServicePanelRuns();
 
 // What an item used in mode 500040 leaves for its Start: set, a kind byte and a value.
 struct ProductSelection {

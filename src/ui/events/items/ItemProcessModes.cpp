@@ -1,7 +1,11 @@
 // The service panel's modes that are more than a row of the common table: common runs with
 // checks of their own, runs a mode keeps itself, confirmations, and requests sent at once.
+#include <algorithm>
 #include <iterator>
+#include <optional>
 
+#include "data/ItemTestsPending.h"
+#include "features/ProtectCharmPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
@@ -12,6 +16,7 @@
 #include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/InvenItemFields.h"
 #include "ui/ItemProcessWindowPending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -174,11 +179,75 @@ bool StartCommonOfItsOwn(int mode, CGUIDialog& panel, CGUIControl* control) {
     }
 }
 
+// The enhancement's fee by the stone it uses up.
+struct Fee {
+    int32_t item;
+    int64_t money;
+};
+constexpr Fee kEnhancementFees[] = {{8510011, 800},   {8510021, 1000},  {8510031, 2000},  {8510041, 3000},
+                                    {8510051, 5000},  {8510061, 8000},  {8510071, 13000}, {8510081, 21000},
+                                    {8510091, 34000}, {8510101, 54000}, {8590003, 13000}, {8590004, 21000},
+                                    {8590005, 34000}, {8590006, 54000}, {8510012, 0}};
+
+bool EnhancementCatalyst(int32_t id) {
+    return id == 8844018 || id == 8844019 || id == 8844028 || id == 8844029 || (id >= 8844081 && id <= 8844084) ||
+           (id >= 8844091 && id <= 8844094);
+}
+
+// A kept item (id 1 or more) that is no longer at its remembered place of tab 3.
+bool KeptItemMoved() {
+    const _ITEM_SLOT_REF& kept = g_PanelItemRef;
+    if (kept.nItemId < 1) return false;
+    if (kept.bySlot >= MyInfoState::kInvenSlots) return true;
+    return g_MyInfoState.m_aInven[2][kept.bySlot].nItemID != kept.nItemId;
+}
+
+// The target already at its highest step: its grade-limit record's maximum plus its own extra steps.
+bool AtGradeLimit(const MainItem& target) {
+    const std::optional<int> limit = GetGradeLimitPending(target.id);
+    if (!limit || !target.record) return false;
+    const int grade = inven_fields::At<int8_t>(*target.record, 4);
+    return grade >= *limit + inven_fields::At<int8_t>(*target.record, 23);
+}
+
+bool Present(const MainItem& m) { return m.filled && m.record && m.record->nItemID > 0; }
+
+// 500009: a stone of tab 2 raises the step of a tab-1 item; a kept catalyst asks first and pays
+// for the stone, without one the money pays its fee.
+void StartEnhancement(CGUIDialog& panel, int mode) {
+    const int32_t kept = g_PanelItemRef.nItemId;
+    if (EnhancementCatalyst(kept)) return AskBox(1073142, 71096);
+    if (KeptItemMoved()) return RefuseBox(1083002);
+    const MainItem stone = MainSlot(panel), target = SlotItem(panel, kSecond);
+    if (!Present(stone) || !Present(target) || stone.page != 2 || target.page != 1) return;
+    // The protecting charm shows itself before the fee and the step are looked at.
+    if (kept == 8844103) g_ProtectCharm.SetAnimating(true);
+    if (kept < 1) {
+        const Fee* fee = std::find_if(std::begin(kEnhancementFees), std::end(kEnhancementFees),
+                                      [&](const Fee& f) { return f.item == stone.id; });
+        if (fee == std::end(kEnhancementFees)) return RefuseBox(1083013);
+        if (g_MyInfoState.m_i64Money < fee->money) return RefuseBox(1071016);
+    }
+    if (AtGradeLimit(target)) return RefuseBox(1080114);
+    StartOwnRun(panel, mode);
+}
+
+// 500061: the recharge takes only its own stone in the main slot, on the enhancement's run.
+void StartRecharge(CGUIDialog& panel, int mode) {
+    const MainItem stone = MainSlot(panel), target = SlotItem(panel, kSecond);
+    if (!Present(stone) || stone.id != 8590008) return RefuseBox(1083013);
+    // The run's request needs the item it recharges.
+    if (!Present(target)) return;
+    StartOwnRun(panel, mode);
+}
+
 // Runs a mode keeps itself.
 bool StartOwn(int mode, CGUIDialog& panel) {
     const MainItem m = MainSlot(panel);
     switch (mode) {
     case 500001: StartLevelledItem(panel, mode); return true;
+    case 500009: StartEnhancement(panel, mode); return true;
+    case 500061: StartRecharge(panel, mode); return true;
     case 500007: {
         const MainItem s = SlotItem(panel, kSecond);
         if (!m.filled || !s.filled || m.page != 2 || s.page != 2) return true;

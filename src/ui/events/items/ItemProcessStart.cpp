@@ -4,6 +4,7 @@
 
 #include "core/ItemRef.h"
 #include "game/MyInfoState.h"
+#include "game/MyInfoStateProcess.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "objects/jObject_NPC.h"
@@ -34,7 +35,7 @@ struct OwnRun {
 };
 constexpr OwnRun kOwnRuns[] = {
     {500001, kProc370, 0},     {500005, kProc301, 0},     {500006, kProc301, 0},     {500007, kProc130, 0},
-    {500008, kPanelRun, 0},    {500009, kPanelRun, 1},    {500061, kPanelRun, 1},    {500010, kPanelRun, 2},
+    {500008, kPanelRun, 0},    {500009, kProc625A, 0},    {500061, kProc625A, 0},    {500010, kPanelRun, 2},
     {500011, kPanelRun, 3},    {500013, kPanelRun, 4},    {500078, kPanelRun, 4},    {500014, kPanelRun, 5},
     {500015, kProc570, 0},     {500016, kPanelRun, 6},    {500027, kPanelRun, 7},    {500030, kProc686, 0},
     {500040, kPanelRun, 8},    {500043, kProc732, 0},     {500044, kPanelRun, 9},    {500057, kProc740, 0},
@@ -169,6 +170,26 @@ void ResetRuns() {
     for (PanelRun& r : g_aPanelRuns) r = {};
 }
 
+// The runs the panel keeps itself send nothing when they end: they last as long as the common
+// run (the frame after the counter passed 40), then free the panel and bring Start and Close
+// back. A run whose busy flag a session reset cleared ends on the spot, without the buttons.
+void StepRuns() {
+    for (PanelRun& r : g_aPanelRuns) {
+        if (!r.bRunning) continue;
+        if (!g_bServicePanelBusy) {
+            r = {0, 1};
+            continue;
+        }
+        if (r.nTick > 40) {
+            r = {0, 1};
+            g_bServicePanelBusy = 0;
+            ShowWindowButtons(false);
+            continue;
+        }
+        ++r.nTick;
+    }
+}
+
 }  // namespace itemprocess
 
 uint8_t* ServiceRunFlag(int mode) {
@@ -180,6 +201,7 @@ uint8_t* ServiceRunFlag(int mode) {
     case kProc370: return &s.m_byPendFlag11;
     case kProc301: return &s.m_byPendFlag01;
     case kProc130: return &s.m_byPendFlag02;
+    case kProc625A: return &s.m_byPendFlag03;
     case kProc570: return &s.m_byAnimActive;
     case kProc686: return &s.m_byPendFlag10;
     case kProc732: return &s.m_byPendFlag12;
@@ -197,6 +219,7 @@ int32_t* ServiceRunTick(int mode) {
     case kProc370: return &s.m_nPendCount11;
     case kProc301: return &s.m_nPendValue01;
     case kProc130: return &s.m_nPendValue02;
+    case kProc625A: return &s.m_nPendValue03;
     case kProc570: return &s.m_nAnimTick;
     case kProc686: return &s.m_nPendCount10;
     case kProc732: return &s.m_nPendValue12;
@@ -212,6 +235,8 @@ uint8_t* itemprocess::RunModeFlag(int mode) {
 }
 
 void ResetServiceRuns() { itemprocess::ResetRuns(); }
+
+void StepServicePanelRuns() { itemprocess::StepRuns(); }
 
 void BeginCommonItemProcess(int kind) {
     g_nItemProcessKind = kind;
