@@ -386,7 +386,8 @@ bool CVLMSoulPanel::HandleMouse(int id, uint32_t msg, uintptr_t, intptr_t lp) {
                     if (m_nSoulCount <= 1) {
                         BoxSoulWin(1020021, kNoticeKindSoulWin);
                     } else if (ShownSlot() && ShownSlot()->nItemId > 0) {
-                        BoxSoulWin(1020023, kDeleteKindSoulWin);
+                        // The box keeps the slot: its OK sends it with the answer.
+                        ShowMessageBox(GetStringText(1020023), kDeleteKindSoulWin, true, 0, 0, m_nSelected, -1);
                         m_nDeleteSlot = m_nSelected;
                     }
                     break;

@@ -14,6 +14,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
+#include "gui/MessageBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
@@ -157,6 +158,14 @@ TEST_F(SoulPanelWindows, TheLastSoulIsNeverDeleted) {
     Click(panel->m_x + del->m_x + 10, panel->m_y + del->m_y + 10);
     EXPECT_TRUE(fixture::MessageBoxShows(18047)) << "the delete question";
     EXPECT_EQ(soul.m_nDeleteSlot, 0);
+
+    // The question keeps the slot it asks about, for the answer's request.
+    fixture::ResetMessageBox();
+    soul.m_nSelected = 1;
+    Click(panel->m_x + del->m_x + 10, panel->m_y + del->m_y + 10);
+    EXPECT_TRUE(fixture::MessageBoxShows(18047));
+    EXPECT_EQ(soul.m_nDeleteSlot, 1);
+    EXPECT_EQ(g_MessageBoxDialog.m_nUserValue, 1);
 }
 
 TEST_F(SoulPanelWindows, TheVlmLayoutIsUndoneExactly) {
