@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/IdRanges.h"
 #include "game/SkillExecution.h"
 
 namespace {
@@ -37,12 +38,7 @@ constexpr SkillCaseRow kRows[] = {
     {14209, 14209, BasicMeleeOrRanged},
 };
 
-constexpr bool Sorted() {
-    for (size_t i = 1; i < std::size(kRows); ++i)
-        if (kRows[i].first <= kRows[i - 1].last || kRows[i].first > kRows[i].last) return false;
-    return true;
-}
-static_assert(Sorted(), "the rows are sorted and do not overlap");
+static_assert(IdRangesSortedApart(kRows), "the rows are sorted and do not overlap");
 
 }  // namespace
 
@@ -59,9 +55,6 @@ SkillCase FindSkillCase(int32_t id) {
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;
-    const auto* it = std::upper_bound(std::begin(kRows), std::end(kRows), id,
-                                      [](int32_t v, const SkillCaseRow& r) { return v < r.first; });
-    if (it == std::begin(kRows)) return nullptr;
-    --it;
-    return id <= it->last ? it->run : nullptr;
+    const SkillCaseRow* row = FindIdRange(kRows, id);
+    return row ? row->run : nullptr;
 }

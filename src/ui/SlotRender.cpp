@@ -5,9 +5,10 @@
 #include <cstdio>
 #include <iterator>
 
+#include "core/IdRanges.h"
+#include "core/ItemMarkIndex.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
-#include "core/ItemMarkIndex.h"
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "gui/GUISprites.h"
@@ -24,7 +25,7 @@ namespace {
 
 using SlotDrawFn = void (*)(CGUISlot&);
 struct SlotRange {
-    int32_t lo, hi;
+    int32_t first, last;
     SlotDrawFn draw;
 };
 
@@ -49,8 +50,7 @@ constexpr SlotRange kSlotRanges[] = {
     {32101, 32110, DrawSkillStateIcon},
     {71901, 71905, DrawTradeGuildSlot},
 };
-static_assert(std::is_sorted(std::begin(kSlotRanges), std::end(kSlotRanges),
-                             [](const SlotRange& a, const SlotRange& b) { return a.hi < b.lo; }));
+static_assert(IdRangesSortedApart(kSlotRanges), "the rows must be sorted by id and must not overlap");
 
 constexpr uint32_t kSlotWhite = 0xFFFFFFFFu, kSlotOutline = 0xFF000000u;
 constexpr uint32_t kSlotNumberStyle = 0x10001u;
@@ -75,9 +75,8 @@ bool DrawGameSlot(CGUISlot& slot) {
     g_nLastBuffItemId = 0;
     g_nLastBuffItemValue = 0;
     const int32_t id = slot.m_nID;
-    const SlotRange* r = std::lower_bound(std::begin(kSlotRanges), std::end(kSlotRanges), id,
-                                      [](const SlotRange& a, int32_t v) { return a.hi < v; });
-    if (r != std::end(kSlotRanges) && id >= r->lo && slot.m_pDialog) r->draw(slot);
+    const SlotRange* r = FindIdRange(kSlotRanges, id);
+    if (r && slot.m_pDialog) r->draw(slot);
     return true;
 }
 

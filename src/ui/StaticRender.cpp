@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/IdRanges.h"
 #include "gui/CGUIStatic.h"
 #include "ui/InteractionWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
@@ -130,22 +131,13 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {73935, 73935, CentredFont6},
 };
 
-constexpr bool RowsSortedAndApart() {
-    for (size_t i = 0; i < std::size(kStaticIdRows); ++i) {
-        if (kStaticIdRows[i].first > kStaticIdRows[i].last) return false;
-        if (i > 0 && kStaticIdRows[i - 1].last >= kStaticIdRows[i].first) return false;
-    }
-    return true;
-}
-static_assert(RowsSortedAndApart(), "the rows must be sorted by id and must not overlap");
+static_assert(IdRangesSortedApart(kStaticIdRows), "the rows must be sorted by id and must not overlap");
 
 }  // namespace
 
 bool DrawGameStatic(CGUIStatic& s) {
-    const StaticIdRow* end = std::end(kStaticIdRows);
-    const StaticIdRow* r = std::upper_bound(std::begin(kStaticIdRows), end, s.m_nID, [](int id, const StaticIdRow& row) { return id < row.first; });
-    if (r != std::begin(kStaticIdRows) && s.m_nID <= (r - 1)->last) {
-        (r - 1)->draw(s);
+    if (const StaticIdRow* r = FindIdRange(kStaticIdRows, s.m_nID)) {
+        r->draw(s);
         return true;
     }
     return DrawInteractionWindowText(s);

@@ -1,5 +1,6 @@
 #include "ui/events/GuiEventRows.h"
 
+#include "core/IdRanges.h"
 #include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
@@ -188,22 +189,10 @@ constexpr GuiEventRow kRows[] = {
     {800014, 800015, OnItemProcessEvent},
 };
 
-constexpr bool Sorted() {
-    for (size_t i = 0; i < std::size(kRows); ++i) {
-        if (kRows[i].first > kRows[i].last) return false;
-        if (i > 0 && kRows[i].first <= kRows[i - 1].last) return false;
-    }
-    return true;
-}
-static_assert(Sorted(), "dispatch rows must be sorted and disjoint");
+static_assert(IdRangesSortedApart(kRows), "dispatch rows must be sorted and disjoint");
 
 }  // namespace
 
 const GuiEventRow* FindGuiEventRow(int controlId) {
-    // The first row that starts after the id; the one before it may hold the id.
-    const GuiEventRow* it = std::upper_bound(std::begin(kRows), std::end(kRows), controlId,
-                                             [](int id, const GuiEventRow& r) { return id < r.first; });
-    if (it == std::begin(kRows)) return nullptr;
-    --it;
-    return controlId <= it->last ? it : nullptr;
+    return FindIdRange(kRows, controlId);
 }
