@@ -21,7 +21,7 @@
 #include "media/SkillList.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
-#include "media/input/QuickSlotKeysPending.h"
+#include "media/input/CKeyConfig.h"
 #include "media/jSpritePack.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
@@ -107,7 +107,7 @@ struct SlotArt {
         fixture::FillSolidSprite(g_GUISprites[374], {{20, 20, 0xFF0000}});
         fixture::FillSolidSprite(g_GUISprites[281], {{30, 30, 0x0000FF}});
         keys = fixture::MakeSolidSprite({{12, 10, 0xFFFF00}});
-        g_pQuickSlotKeySprite = keys.get();
+        g_KeyConfig.m_pShortcutSprite = keys.get();
         for (int32_t id = 8800100; id < 8800127; ++id) {
             icons.push_back(fixture::MakeSolidSprite({{24, 24, 0x00FFFF}}));
             g_mapItemIcon[id].pSprite = icons.back().get();
@@ -119,7 +119,7 @@ struct SlotArt {
         g_SkillIconSprite.Clear();
         g_GUISprites[374].Clear();
         g_GUISprites[281].Clear();
-        g_pQuickSlotKeySprite = nullptr;
+        g_KeyConfig.m_pShortcutSprite = nullptr;
         g_mapItemIcon.clear();
         g_MyInfoState.m_bLoaded = false;
     }
@@ -145,14 +145,16 @@ void BM_QuickSlots(benchmark::State& state) {
     for (int i = 0; i < 19; ++i) {
         QuickSlotEntry& e = i == 18 ? g_QuickSlots[3][2] : g_QuickSlots[i / 6][i % 6];
         e = {101 + i % 10, 0, static_cast<int16_t>(i % 10)};
-        g_anQuickSlotKeyFrame[i] = 0;
-        if (i < 18) g_KeyConfigMouse.abAssigned[i] = i % 2 == 0;
+        g_KeyConfig.m_anSlotKeyCap[i] = 0;
+        if (i < 18) g_KeyConfig.m_abSlotKeyFlag[i] = i % 2 == 0;
     }
     screen.dev.BeginScene();
     for (auto _ : state)
         for (int i = 0; i < 19; ++i) d.GetControlAt(i)->Render();
     screen.dev.EndScene();
-    ResetQuickSlotKeysPending();
+    for (int32_t& cap : g_KeyConfig.m_anSlotKeyCap) cap = -1;
+    g_KeyConfig.m_pShortcutSprite = nullptr;
+    for (uint8_t& flag : g_KeyConfig.m_abSlotKeyFlag) flag = 1;
     for (auto& row : g_QuickSlots)
         for (QuickSlotEntry& e : row) e.Reset();
     state.SetLabel("19 quick slots: skills, cooldowns, covers, locks, key labels (target <= 0.3 ms)");

@@ -22,7 +22,7 @@
 #include "media/SkillList.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
-#include "media/input/QuickSlotKeysPending.h"
+#include "media/input/CKeyConfig.h"
 #include "media/jSpritePack.h"
 #include "media/text/jFontManager.h"
 #include "platform/WinCodes.h"
@@ -66,7 +66,7 @@ struct SlotWorld {
         if (auto* h = const_cast<MyResource::Holder*>(g_MyResource.FindHolder(u"cooltime.spr"))) h->pSprite = cool.get();
         for (int n : {279, 281, 374, 673, 724, 812}) fixture::FillSolidSprite(g_GUISprites[n], {{6, 6, 0xFF0000}, {4, 4, 0xFF}});
         keys = fixture::MakeSolidSprite({{8, 6, 0xFFFF00}, {12, 6, 0xFFFF00}, {3, 3, 0xFFFF00}});
-        g_pQuickSlotKeySprite = keys.get();
+        g_KeyConfig.m_pShortcutSprite = keys.get();
         RegisterGuiGameHooks();
     }
     // The shared sprites hold textures of the device: emptied before it goes.
@@ -74,7 +74,7 @@ struct SlotWorld {
         g_SkillIconSprite.Clear();
         for (int n : {279, 281, 374, 673, 724, 812}) g_GUISprites[n].Clear();
         if (auto* h = const_cast<MyResource::Holder*>(g_MyResource.FindHolder(u"cooltime.spr"))) h->pSprite = nullptr;
-        g_pQuickSlotKeySprite = nullptr;
+        g_KeyConfig.m_pShortcutSprite = nullptr;
         g_pFontManager = nullptr;
         g_pD3DDevice = nullptr;
         g_pWinApp = nullptr;
@@ -125,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int i = 0; i < 4; ++i) s.m_aEquip[in.Byte() % MyInfoState::kEquipSlots].nItemID = AnyId(in);
     for (int i = 0; i < 216; ++i) s.m_anPageValue[i] = (in.Byte() & 3) == 0 ? AnyId(in) : 0;
-    for (int& f : g_anQuickSlotKeyFrame) f = static_cast<int>(in.Byte() % 5) - 2;
-    for (bool& a : g_KeyConfigMouse.abAssigned) a = in.Byte() & 1;
+    for (int& f : g_KeyConfig.m_anSlotKeyCap) f = static_cast<int>(in.Byte() % 5) - 2;
+    for (uint8_t& a : g_KeyConfig.m_abSlotKeyFlag) a = in.Byte() & 1;
     for (int i = 0; i < 10; ++i) {
         g_adwCooldownStart[i] = in.Byte() & 1 ? 5000u : 0u;
         g_anCooldownStep[i] = static_cast<int>(in.Byte()) - 100;

@@ -150,7 +150,7 @@ void FillState(vdfuzz::Bytes& in, World& w) {
         if (KeyBindSlot* e = g_KeyConfig.Entry(in.Byte() % CKeyConfig::kEntries))
             e->nAction = static_cast<int8_t>(in.Byte());
     g_KeyConfig.m_Picked.nAction = static_cast<int8_t>(in.Byte());
-    for (bool& on : g_KeyConfigMouse.abAssigned) on = in.Byte() & 1;
+    for (uint8_t& on : g_KeyConfig.m_abSlotKeyFlag) on = in.Byte() & 1;
     g_MyInfoState.m_Pkt720.Init();
     for (int n = 0; n < kParcelEntries; ++n) {
         const int32_t id = (in.Byte() & 1) ? AnyId(in) : 0;

@@ -61,12 +61,11 @@ extern uint8_t g_OtherPlayerInfo[kOtherPlayerInfoBytes];
 // TODO(ui): the web window.
 extern uint8_t g_bWebWindowOpen;
 
-// TODO(media): the key configuration's tab, its pending edit and the quick slots' assigned
-// flags (slots 19001-19018); the window opens and edits are counted.
+// TODO(media): the key configuration's tab and its pending edit; the window opens and edits
+// are counted.
 struct KeyConfigMousePending {
     int nTab = 0;
     int nPendingIndex = -1, nPendingKey = -1;
-    bool abAssigned[18] = {};
     int nOpens = 0, nGroupEdits = 0, nKeyEdits = 0, nLastEdit = -1;
     int nApplies = 0, nRestores = 0;
 };

@@ -29,6 +29,7 @@
 #include "net/GameHeader.h"
 #include "stage/MyStageMethods.h"
 #include <cstring>
+#include "media/input/CKeyConfig.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -192,7 +193,7 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (CGUIControl* over = g_pControlMouseOver; over && over->m_nID >= 19001 && over->m_nID <= 19018 &&
                                                   g_nTheme != 0 && !DialogShown(49218) && !DialogShown(70692) &&
                                                   !DialogShown(70712) && !DialogShown(70773) &&
-                                                  !g_KeyConfigMouse.abAssigned[over->m_nID - 19001]) {
+                                                  !g_KeyConfig.m_abSlotKeyFlag[over->m_nID - 19001]) {
         if (g_nUiLockMode == 1)
             g_SystemMsg.AddMsg(GetStringText(1041004), 255, 175, 0, 1600);
         else

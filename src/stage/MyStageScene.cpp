@@ -9,6 +9,7 @@
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
+#include "media/input/CKeyConfig.h"
 #include "media/jMotion.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject.h"
@@ -147,6 +148,8 @@ void MyStage::Init() {
     LoadSpriteByName(m_pSprResourceLoading, u"ResourceLoading.spr");
     m_ChainCounter.Load();
     LoadHiddenCash();
+    // The bars' key caps and which bar slots have a key.
+    g_KeyConfig.InitShortcuts();
 }
 
 void MyStage::FadeIn() {

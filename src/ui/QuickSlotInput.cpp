@@ -8,7 +8,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/MouseStagePending.h"
+#include "media/input/CKeyConfig.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/QuickSlotEntry.h"
@@ -112,7 +112,7 @@ void QuickSlotLeftClick(const CGUISlot& slot) {
         g_HeldItem.Reset();
         return;
     }
-    if (id != 18409 && !g_KeyConfigMouse.abAssigned[id - 19001]) return;
+    if (id != 18409 && !g_KeyConfig.m_abSlotKeyFlag[id - 19001]) return;
 
     QuickSlotEntry& target = g_QuickSlots[row][column];
     if (g_HeldQuickSlot.nID > 0) {

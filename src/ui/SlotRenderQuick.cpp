@@ -13,13 +13,12 @@
 #include "media/SkillList.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
-#include "media/input/QuickSlotKeysPending.h"
+#include "media/input/CKeyConfig.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSendersPending.h"
 #include "stage/HudKeysPending.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "ui/CooldownOverlay.h"
 #include "ui/PreviewMap.h"
@@ -55,7 +54,7 @@ QsBarPlace QsBarPlaceOf(int32_t id) {
 // Whether the slot takes clicks and shows its consumables: the key settings' flag of slots
 // 19001-19018 (18409 has none).
 bool QsEnabled(int32_t id) {
-    return id < kFirstBarSlot || id > kLastBarSlot || g_KeyConfigMouse.abAssigned[id - kFirstBarSlot];
+    return id < kFirstBarSlot || id > kLastBarSlot || g_KeyConfig.m_abSlotKeyFlag[id - kFirstBarSlot] != 0;
 }
 
 bool InQuizHallOrLocked() { return IsQuizMapPending() || g_MyStage.m_nActionLock == 1; }
@@ -97,9 +96,9 @@ bool SkillEntryCovered(int32_t skillId) {
 namespace {
 
 void QsDrawKeyLabel(const Place& p, int label) {
-    const int frame = label >= 0 && label < kQuickSlotKeyLabels ? g_anQuickSlotKeyFrame[label] : -1;
-    if (frame < 0 || !g_pQuickSlotKeySprite) return;
-    jSpriteFrame* f = g_pQuickSlotKeySprite->GetFrame(frame);
+    const int frame = label >= 0 && label < CKeyConfig::kSlotKeyCaps ? g_KeyConfig.m_anSlotKeyCap[label] : -1;
+    if (frame < 0 || !g_KeyConfig.m_pShortcutSprite) return;
+    jSpriteFrame* f = g_KeyConfig.m_pShortcutSprite->GetFrame(frame);
     RECT rc{};
     if (!f || !f->GetSizeRect(&rc)) return;
     // The label's right edge stays at x + 34 whatever the key's width.

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "media/input/CKeyConfig.h"
+#include "media/input/cInputLayer.h"
+#include "platform/Input.h"
 
 namespace {
 
@@ -84,4 +87,100 @@ TEST(CKeyConfig, ReturnPadActionFillsOnlyThePageTwoLists) {
     EXPECT_EQ(Actions(kc.m_aPadGroup1, 8), (std::vector<int>{21, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(kc.m_aGroup1[0].nAction, -1);  // the first lists stay as they were
     EXPECT_EQ(kc.m_aGroup0[0].nAction, -1);
+}
+
+namespace {
+
+std::vector<int32_t> Unmapped() { return std::vector<int32_t>(292, -1); }
+
+}  // namespace
+
+TEST(CKeyConfig, TheKeyboardPagesFollowTheActionMap) {
+    CKeyConfig kc;
+    std::vector<int32_t> map = Unmapped();
+    map[44] = 14;   // Z
+    map[210] = 26;  // insert
+    map[2] = 0;     // 1
+    map[71] = 15;   // keypad 7
+    map[256] = 16;  // a controller button holds no key
+    kc.BuildKeyboardPages(map.data());
+    EXPECT_EQ(kc.m_aKeyboardPage[46].nAction, 14);
+    EXPECT_EQ(kc.m_aKeyboardPage[46].nIndex, 44);
+    EXPECT_EQ(kc.m_aKeyboardPage[62].nAction, 26);
+    EXPECT_EQ(kc.m_aKeyboardPage[9].nAction, 0);
+    EXPECT_EQ(kc.m_aKeyboardPage[68].nIndex, 15) << "the tab key";
+    EXPECT_EQ(kc.m_aPage1[0].nAction, 15);
+    EXPECT_EQ(kc.m_aPage1[0].nIndex, 71);
+    // Free lists: what no key holds, in the window's order (group B is 9, 10, 12, 13, 11).
+    EXPECT_EQ(Actions(kc.Group(0), 9), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, -1}));
+    EXPECT_EQ(Actions(kc.Group(1), 5), (std::vector<int>{9, 10, 12, 13, 11}));
+    std::vector<int> c = Actions(kc.Group(2), 18);
+    EXPECT_EQ(c.front(), 16) << "14 and 15 have keys; 16 has only a controller button";
+    EXPECT_EQ(std::count(c.begin(), c.end(), -1), 3);
+    EXPECT_EQ(std::count(c.begin(), c.end(), 26), 0);
+}
+
+TEST(CKeyConfig, KeyCapsPreferTheMainKeysAndMapTheKeypadOntoItsDigits) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> bindings;  // scan code, action
+        int action, cap;
+    };
+    const Case cases[] = {
+        {"keypad 7 only", {{71, 20}}, 20, 15},
+        {"keypad 0 only", {{82, 20}}, 20, 18},
+        {"keypad 1 only", {{79, 20}}, 20, 9},
+        {"keypad 5 only", {{76, 20}}, 20, 13},
+        {"main key and keypad", {{79, 20}, {17, 20}}, 20, 23},
+        {"the first key entry in order", {{57, 20}, {59, 20}}, 20, 0},
+        {"a key off the picture", {{200, 20}}, 20, -1},
+        {"nothing bound", {}, 20, -1},
+        {"no action", {}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        CKeyConfig kc;
+        std::vector<int32_t> map = Unmapped();
+        for (auto [scan, action] : c.bindings) map[scan] = action;
+        kc.BuildKeyboardPages(map.data());
+        EXPECT_EQ(kc.FindKeyCap(c.action), c.cap) << c.what;
+    }
+}
+
+TEST(CKeyConfig, BarSlotsWithoutAKeyAreLockedAndShowNoCap) {
+    CKeyConfig kc;
+    for (uint8_t flag : kc.m_abSlotKeyFlag) EXPECT_EQ(flag, 1) << "usable until the map is read";
+    for (int32_t cap : kc.m_anSlotKeyCap) EXPECT_EQ(cap, -1);
+    std::vector<int32_t> map = Unmapped();
+    map[44] = 14;   // Z: slot 0
+    map[48] = 18;   // B: slot 4
+    map[81] = 31;   // keypad 3: slot 17
+    map[30] = 59;   // A: the extra slot
+    map[258] = 20;  // a controller button does not unlock slot 6
+    kc.BuildKeyboardPages(map.data());
+    kc.FillSlotKeyCaps();
+    kc.RefreshSlotFlags();
+    for (int i = 0; i < CKeyConfig::kSlotActions; ++i)
+        EXPECT_EQ(kc.m_abSlotKeyFlag[i], i == 0 || i == 4 || i == 17 ? 1 : 0) << i;
+    EXPECT_EQ(kc.m_anSlotKeyCap[0], 46);
+    EXPECT_EQ(kc.m_anSlotKeyCap[4], 50);
+    EXPECT_EQ(kc.m_anSlotKeyCap[17], 11);
+    EXPECT_EQ(kc.m_anSlotKeyCap[6], -1);
+    EXPECT_EQ(kc.m_anSlotKeyCap[18], 34);
+}
+
+TEST(CKeyConfig, TheDefaultMapGivesTheFirstAndLastRowsTheirKeys) {
+    plat::input::SetHeadless(true);
+    cInputLayer input(false);
+    input.SetDefaultActionMap();
+    std::copy(std::begin(input.m_anDefaultMap), std::end(input.m_anDefaultMap), std::begin(input.m_anActionMap));
+    CKeyConfig kc;
+    kc.InitShortcuts();
+    // Actions 14-19 are Z X C V B N, 26-31 insert, home, page up, delete, end, page down; 20-25
+    // have no default key.
+    const int caps[CKeyConfig::kSlotActions] = {46, 47, 48, 49, 50, 51, -1, -1, -1, -1, -1, -1, 62, 63, 64, 65, 66, 67};
+    for (int i = 0; i < CKeyConfig::kSlotActions; ++i) {
+        EXPECT_EQ(kc.m_anSlotKeyCap[i], caps[i]) << i;
+        EXPECT_EQ(kc.m_abSlotKeyFlag[i], caps[i] >= 0 ? 1 : 0) << i;
+    }
+    EXPECT_EQ(kc.m_anSlotKeyCap[18], 34) << "action 59 is A";
 }

@@ -11,6 +11,7 @@
 #include "game/ScriptFiles.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIStatic.h"
+#include "media/input/CKeyConfig.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
@@ -86,19 +87,21 @@ TEST_F(StageMouseRelease, AQuickSlotWithoutAKeyOpensTheKeyConfigurationOnly) {
     ASSERT_NE(slot, nullptr);
     g_pControlMouseOver = slot;
     Dialog(33000);
+    g_KeyConfig.m_abSlotKeyFlag[2] = 0;
     LUp(5, 5);
     EXPECT_EQ(g_KeyConfigMouse.nOpens, 1);
     EXPECT_TRUE(trace.empty()) << "no dialog gets the release";
-    g_KeyConfigMouse.abAssigned[2] = true;
+    g_KeyConfig.m_abSlotKeyFlag[2] = true;
     LUp(5, 5);
     EXPECT_EQ(g_KeyConfigMouse.nOpens, 1) << "a slot with a key goes on to the windows";
     EXPECT_EQ(trace, std::vector<int>{33000});
-    g_KeyConfigMouse.abAssigned[2] = false;
+    g_KeyConfig.m_abSlotKeyFlag[2] = false;
     g_nUiLockMode = 1;
     LUp(5, 5);
     EXPECT_EQ(g_KeyConfigMouse.nOpens, 1) << "under the interface lock only the red line";
     g_nUiLockMode = 0;
     g_pControlMouseOver = nullptr;
+    g_KeyConfig.m_abSlotKeyFlag[2] = 1;
 }
 
 TEST_F(StageMouseRelease, TheKeyConfigurationLaysItsTabOutOnEveryRelease) {

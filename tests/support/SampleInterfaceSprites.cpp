@@ -74,6 +74,7 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         for (const GuiSpriteSlot& s : QuestUISpriteSlots()) add(s.file);
         for (const GuiSpriteSlot& s : FeatureSpriteSlots()) add(s.file);
         add(u"Property_Inven.spr");
+        add(u"spr_ShortCutPrint.spr");  // the quick slots' key caps
         for (const std::string& n : WhisperSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : SampleDungeonPictures())

@@ -1,5 +1,7 @@
 #include "support/SampleSlotArt.h"
 
+#include <algorithm>
+
 #include "support/SamplePainter.h"
 
 namespace fixture {
@@ -38,12 +40,35 @@ std::vector<uint8_t> IconFrame(const std::string& name) {
         return px;
     });
 }
+
+// The key caps of the drawn keyboard, one frame per key in its order: the caption on a small
+// cap at the frame's right edge (the bars draw it right-aligned). Long captions are shortened
+// to fit a quick slot.
+std::vector<uint8_t> KeyCaps(const std::string& name) {
+    static const char* const kCaps[69] = {
+        "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "`", "1", "2", "3", "4", "5", "6", "7", "8", "9",
+        "0", "-", "=", "\\", "Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "[", "]", "A", "S", "D",
+        "F", "G", "H", "J", "K", "L", ";", "'", "Sh", "Z", "X", "C", "V", "B", "N", "M", ",", ".", "/",
+        "Sh", "Ct", "Al", "Sp", "Al", "Ct", "Ins", "Hm", "PU", "Del", "End", "PD", "Tab"};
+    int widest = 0;
+    for (const char* c : kCaps) widest = std::max(widest, TextWidth(c));
+    const int w = widest + 4, h = TextHeight() + 2;
+    return Looks(name, 69, w, h, false, [w, h](int k) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        const int left = w - TextWidth(kCaps[k]) - 4;
+        Fill(px, w, left, 0, w, h, 0xFF202830u);
+        Frame(px, w, left, 0, w, h, 0xFFC8C8D0u);
+        DrawText(px, w, h, left + 2, 1, kCaps[k], 0xF0F0F0);
+        return px;
+    });
+}
 }  // namespace
 
 std::vector<uint8_t> SampleSlotArtBytes(const std::string& name) {
     if (name == "cooltime.spr") return CooldownFrames(name);
     if (name == "slot_Close.spr") return LockMark(name);
     if (name == "SItem.spr") return IconFrame(name);
+    if (name == "spr_ShortCutPrint.spr") return KeyCaps(name);
     return {};
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // The sample folder's art of the slot bars: the 60 cooldown frames (frame k covers the top
 // (60 - k) / 60 of a 34-pixel slot, frame 0 the whole slot, which is also the bars' dark
-// cover), the lock mark of a locked quick slot and the small frame behind the status icons.
+// cover), the lock mark of a locked quick slot, the small frame behind the status icons and the
+// key caps the bars show for their keys.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace fixture {
 
-// The bytes of one of "cooltime.spr", "slot_Close.spr" and "SItem.spr"; empty for any other name.
+// The bytes of one of "cooltime.spr", "slot_Close.spr", "SItem.spr" and "spr_ShortCutPrint.spr";
+// empty for any other name.
 std::vector<uint8_t> SampleSlotArtBytes(const std::string& name);
 
 }  // namespace fixture

@@ -15,7 +15,8 @@
 #include "gui/CGUIStatic.h"
 #include "media/SkillList.h"
 #include "media/device/jSprite.h"
-#include "media/input/QuickSlotKeysPending.h"
+#include "media/input/CKeyConfig.h"
+#include "media/input/cInputLayer.h"
 #include "media/jSpritePack.h"
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
@@ -45,9 +46,10 @@ protected:
         g_MyInfoState.m_bLoaded = true;
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
-        ResetQuickSlotKeysPending();
+        for (int32_t& cap : g_KeyConfig.m_anSlotKeyCap) cap = -1;
+        g_KeyConfig.m_pShortcutSprite = nullptr;
         ResetQuickSlotStatePending();
-        std::fill(std::begin(g_KeyConfigMouse.abAssigned), std::end(g_KeyConfigMouse.abAssigned), true);
+        std::fill(std::begin(g_KeyConfig.m_abSlotKeyFlag), std::end(g_KeyConfig.m_abSlotKeyFlag), true);
         std::fill(std::begin(g_adwCooldownStart), std::end(g_adwCooldownStart), 0u);
         std::fill(std::begin(g_anCooldownStep), std::end(g_anCooldownStep), 0);
         ClearItemCooldownsPending();
@@ -72,7 +74,7 @@ protected:
         ASSERT_NE(m_cool, nullptr);
         m_cool->pSprite = Sprite(cool);
         FillGUISprite(374, {{10, 10, kCloseRgb}});
-        g_pQuickSlotKeySprite = Sprite({{8, 6, kKeyRgb}, {12, 6, kKeyRgb}});
+        g_KeyConfig.m_pShortcutSprite = Sprite({{8, 6, kKeyRgb}, {12, 6, kKeyRgb}});
         m_bar = MakeDialog(19000, kDialogX, kDialogY, 300, 220, 0x000000);
         for (int i = 0; i < 18; ++i) ASSERT_TRUE(m_bar->AddSlot(19001 + i, 40 * (i % 6), 40 * (i / 6), -1, 34, 34, false));
         ASSERT_TRUE(m_bar->AddSlot(18409, 0, 160, -1, 34, 34, false));
@@ -82,9 +84,10 @@ protected:
         if (m_cool) m_cool->pSprite = nullptr;
         g_SkillIconSprite.Clear();
         g_mapItemIcon.clear();
-        ResetQuickSlotKeysPending();
+        for (int32_t& cap : g_KeyConfig.m_anSlotKeyCap) cap = -1;
+        g_KeyConfig.m_pShortcutSprite = nullptr;
         ResetQuickSlotStatePending();
-        std::fill(std::begin(g_KeyConfigMouse.abAssigned), std::end(g_KeyConfigMouse.abAssigned), false);
+        std::fill(std::begin(g_KeyConfig.m_abSlotKeyFlag), std::end(g_KeyConfig.m_abSlotKeyFlag), 1);
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         g_pTradeGuildEvent = nullptr;
@@ -135,14 +138,14 @@ TEST_F(QuickSlotDraw, EachSlotShowsTheEntryOfItsPlace) {
 TEST_F(QuickSlotDraw, AForgottenSkillEmptiesItsEntryAndLeavesTheLockAndTheLabel) {
     LearnSkill(0, 5);
     PutSkill(0, 1, 5, 0);
-    g_anQuickSlotKeyFrame[1] = 0;
+    g_KeyConfig.m_anSlotKeyCap[1] = 0;
     RenderFrame();
     EXPECT_EQ(At(19002, 2, 2), fixture::Rgb565(kSkillRgb)) << "the icon at the corner";
     EXPECT_EQ(g_QuickSlots[0][1].nID, 5);
     LearnSkill(0, 0);
     RenderFrame();
     EXPECT_EQ(g_QuickSlots[0][1].nID, 0) << "the entry follows its record";
-    g_KeyConfigMouse.abAssigned[1] = false;
+    g_KeyConfig.m_abSlotKeyFlag[1] = false;
     RenderFrame();
     EXPECT_EQ(At(19002, 2, 2), kBlackPx) << "no icon any more";
     EXPECT_EQ(At(19002, 17, 17), fixture::Rgb565(kCloseRgb)) << "the lock mark, centred";
@@ -153,7 +156,7 @@ TEST_F(QuickSlotDraw, ALockedSlotShowsItsSkillUnderTheMarkAndNoneOfItsConsumable
     LearnSkill(0, 5);
     PutSkill(0, 0, 5, 0);
     PutPotion(0, 1, 4, 3);
-    g_KeyConfigMouse.abAssigned[0] = g_KeyConfigMouse.abAssigned[1] = false;
+    g_KeyConfig.m_abSlotKeyFlag[0] = g_KeyConfig.m_abSlotKeyFlag[1] = false;
     RenderFrame();
     EXPECT_EQ(At(19001, 2, 2), fixture::Rgb565(kSkillRgb));
     EXPECT_EQ(At(19001, 17, 17), fixture::Rgb565(kCloseRgb)) << "the mark on top of the skill";
@@ -161,9 +164,36 @@ TEST_F(QuickSlotDraw, ALockedSlotShowsItsSkillUnderTheMarkAndNoneOfItsConsumable
     EXPECT_EQ(At(19002, 9, 9), kBlackPx) << "no potion on a locked slot";
 }
 
+TEST_F(QuickSlotDraw, TheKeyMapDecidesWhichBarSlotsShowTheirPotionsAndTheirKeyCaps) {
+    struct KeyConfigRestore {
+        ~KeyConfigRestore() { g_KeyConfig = CKeyConfig{}; }
+    } restore;
+    // Only Z (scan code 44) holds a quick-slot action: 14, the first slot's.
+    int32_t map[cInputLayer::kMapEntries];
+    std::fill(std::begin(map), std::end(map), -1);
+    map[44] = 14;
+    g_KeyConfig.BuildKeyboardPages(map);
+    g_KeyConfig.FillSlotKeyCaps();
+    g_KeyConfig.RefreshSlotFlags();
+    // Cap 46 (Z) is the one 10 pixels wide.
+    std::vector<fixture::SolidFrame> caps(CKeyConfig::kKeyboardSlots, {6, 6, kKeyRgb});
+    caps[46] = {10, 6, kKeyRgb};
+    g_KeyConfig.m_pShortcutSprite = Sprite(caps);
+    PutPotion(0, 0, 4, 3);
+    PutPotion(0, 2, 5, 3);
+    RenderFrame();
+    EXPECT_EQ(At(19001, 9, 9), fixture::Rgb565(kItemRgb)) << "the potion on a slot with a key";
+    EXPECT_NE(At(19001, 17, 17), fixture::Rgb565(kCloseRgb)) << "no lock mark";
+    EXPECT_EQ(At(19001, 24, 24), fixture::Rgb565(kKeyRgb)) << "Z's cap, right edge at 34";
+    EXPECT_NE(At(19001, 23, 24), fixture::Rgb565(kKeyRgb)) << "no wider than its own frame";
+    EXPECT_EQ(At(19003, 17, 17), fixture::Rgb565(kCloseRgb)) << "the lock mark on a slot without a key";
+    EXPECT_EQ(At(19003, 9, 9), kBlackPx) << "and no potion";
+    EXPECT_EQ(At(19003, 30, 24), kBlackPx) << "and no key cap";
+}
+
 TEST_F(QuickSlotDraw, AConsumableShowsItsIconAndCountUntilTheStackRunsOut) {
     PutPotion(0, 2, 7, 12);
-    g_anQuickSlotKeyFrame[2] = 1;
+    g_KeyConfig.m_anSlotKeyCap[2] = 1;
     RenderFrame();
     // A 20-pixel icon centred on (17, 17) covers 7-26.
     EXPECT_EQ(At(19003, 7, 17), fixture::Rgb565(kItemRgb));
@@ -178,8 +208,8 @@ TEST_F(QuickSlotDraw, AConsumableShowsItsIconAndCountUntilTheStackRunsOut) {
 TEST_F(QuickSlotDraw, TheExtraSlotUsesEntryTwentyAndLabelEighteenAndShowsNoConsumable) {
     LearnSkill(0, 5);
     PutSkill(3, 2, 5, 0);
-    g_anQuickSlotKeyFrame[18] = 0;
-    g_anQuickSlotKeyFrame[17] = -1;
+    g_KeyConfig.m_anSlotKeyCap[18] = 0;
+    g_KeyConfig.m_anSlotKeyCap[17] = -1;
     RenderFrame();
     EXPECT_EQ(At(18409, 2, 2), fixture::Rgb565(kSkillRgb));
     EXPECT_EQ(At(18409, 30, 24), fixture::Rgb565(kKeyRgb));
@@ -194,7 +224,7 @@ TEST_F(QuickSlotDraw, TheKeyLabelsRightEdgeStaysAtThirtyFour) {
         int frame, width;
     };
     for (const Case& c : {Case{0, 8}, Case{1, 12}}) {
-        g_anQuickSlotKeyFrame[4] = c.frame;
+        g_KeyConfig.m_anSlotKeyCap[4] = c.frame;
         RenderFrame();
         EXPECT_EQ(At(19005, 33, 22), fixture::Rgb565(kKeyRgb)) << c.frame;
         EXPECT_EQ(At(19005, 34 - c.width, 27), fixture::Rgb565(kKeyRgb)) << c.frame;
@@ -202,11 +232,11 @@ TEST_F(QuickSlotDraw, TheKeyLabelsRightEdgeStaysAtThirtyFour) {
         EXPECT_EQ(At(19005, 33 - c.width, 22), kBlackPx) << c.frame;
         EXPECT_EQ(At(19005, 33, 21), kBlackPx) << c.frame;
     }
-    g_anQuickSlotKeyFrame[4] = -1;
+    g_KeyConfig.m_anSlotKeyCap[4] = -1;
     RenderFrame();
     EXPECT_EQ(At(19005, 33, 22), kBlackPx) << "no key bound";
-    g_anQuickSlotKeyFrame[4] = 0;
-    g_pQuickSlotKeySprite = nullptr;
+    g_KeyConfig.m_anSlotKeyCap[4] = 0;
+    g_KeyConfig.m_pShortcutSprite = nullptr;
     RenderFrame();
     EXPECT_EQ(At(19005, 33, 22), kBlackPx) << "no key-cap sprite";
 }
@@ -319,8 +349,8 @@ TEST_F(QuickSlotDraw, ThePreviewShowsThePreviewedTableAndOnlyLabels) {
     g_pPreview = &p;
     g_QuickSlots[0][0] = {kPotion, 3, 0};
     g_MyInfoState.m_aInven[2][0] = {};
-    g_anQuickSlotKeyFrame[0] = 0;
-    g_KeyConfigMouse.abAssigned[0] = false;
+    g_KeyConfig.m_anSlotKeyCap[0] = 0;
+    g_KeyConfig.m_abSlotKeyFlag[0] = false;
     RenderFrame();
     g_pPreview = nullptr;
     EXPECT_EQ(At(19001, 2, 2), fixture::Rgb565(kSkillRgb)) << "the previewed skill, without the player's record";

@@ -10,6 +10,7 @@
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
 #include "gui/CGUIStatic.h"
+#include "media/input/CKeyConfig.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MouseStagePending.h"
@@ -45,7 +46,7 @@ void ResetQuickSlotState() {
     g_SlotMouse.Reset();
     g_nDialog15302Selected = -1;
     g_MyInfoState.m_Pkt720.Init();
-    for (bool& on : g_KeyConfigMouse.abAssigned) on = true;
+    for (uint8_t& on : g_KeyConfig.m_abSlotKeyFlag) on = true;
 }
 
 class QuickSlotSession : public fixture::FieldSessionTest {
@@ -65,7 +66,7 @@ protected:
     void TearDown() override {
         g_pMyPlayer = nullptr;
         ResetQuickSlotState();
-        for (bool& on : g_KeyConfigMouse.abAssigned) on = false;
+        for (uint8_t& on : g_KeyConfig.m_abSlotKeyFlag) on = 1;
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
     }
@@ -208,7 +209,7 @@ TEST_F(QuickSlotSession, ALockedPlayerOrADisabledSlotChangesNothing) {
     EXPECT_EQ(g_HeldSelection.nItemID, 7) << "not even the held states change";
     EXPECT_EQ(g_QuickSlots[0][0].nID, 1002);
     me.m_nActionHold = 0;
-    g_KeyConfigMouse.abAssigned[2] = false;
+    g_KeyConfig.m_abSlotKeyFlag[2] = false;
     Click(19003);
     EXPECT_EQ(g_HeldQuickSlot.nID, 1005);
     // The first request the server sees is the drop after both refusals.

@@ -9,6 +9,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "media/input/CKeyConfig.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         Clear();
+        for (uint8_t& on : g_KeyConfig.m_abSlotKeyFlag) on = 1;
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
     }
@@ -43,7 +45,7 @@ protected:
         g_QuickSlotFrom.Reset();
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
-        for (bool& on : g_KeyConfigMouse.abAssigned) on = false;
+        for (uint8_t& on : g_KeyConfig.m_abSlotKeyFlag) on = false;
         ResetQuestReward();
         ResetQuestItemReward();
         g_bThreeSlotPanelOpen = false;
@@ -77,7 +79,7 @@ TEST_F(SlotMouse, AnOpenExchangeWindowLeavesOnlyItsSlot) {
     CGUIDialog* exchange = MakeDialog(70712, 0, 0, 200, 200);
     exchange->SetVisible(true);
     CGUISlot* quick = Slot(19001);
-    g_KeyConfigMouse.abAssigned[0] = true;
+    g_KeyConfig.m_abSlotKeyFlag[0] = true;
     g_QuickSlots[0][0] = {1002, 1, 0};
     Mouse(quick, 513);
     EXPECT_EQ(g_HeldQuickSlot.nID, -1);
@@ -258,7 +260,7 @@ TEST_F(SlotMouse, PressesOnTheBarDialogReachItsSlots) {
     CGUISlot* second = nullptr;
     ASSERT_TRUE(bar->AddSlot(19002, 40, 0, -1, 34, 34, false, &second));
     bar->UpdateRects();
-    g_KeyConfigMouse.abAssigned[0] = g_KeyConfigMouse.abAssigned[1] = true;
+    g_KeyConfig.m_abSlotKeyFlag[0] = g_KeyConfig.m_abSlotKeyFlag[1] = true;
     g_QuickSlots[0][0] = {1002, 1, 0};
     g_QuickSlots[0][1] = {1003, 1, 1};
     MouseMove(110, 210);

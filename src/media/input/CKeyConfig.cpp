@@ -2,6 +2,9 @@
 
 #include <set>
 
+#include "gui/UILoaders.h"
+#include "media/input/cInputLayer.h"
+
 CKeyConfig g_KeyConfig;
 
 namespace {
@@ -28,8 +31,86 @@ void ReturnInto(KeyBindSlot* slots, int count, int action) {
 
 }  // namespace
 
+const int16_t CKeyConfig::kKeyScanCode[kKeyboardSlots] = {
+    59, 60, 61, 62, 63, 64, 65, 66,                                  // F1-F8
+    41, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 43,                  // ` 1-0 - = backslash
+    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,                  // Q ... ]
+    30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,                      // A ... '
+    42, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,                  // left shift, Z ... /, right shift
+    29, 56, 57, 184, 157,                                            // ctrl, alt, space, alt, ctrl
+    210, 199, 201, 211, 207, 209,                                    // insert ... page down
+    15,                                                              // tab
+};
+// Keypad 7 8 9 4 5 6 1 2 3 0.
+const int16_t CKeyConfig::kPadScanCode[kPadKeys] = {71, 72, 73, 75, 76, 77, 79, 80, 81, 82};
+
 CKeyConfig::CKeyConfig() {
     for (int i = 0; i < kKeyboardSlots; ++i) m_astrKeyName[i] = kKeyNames[i];
+    for (int32_t& cap : m_anSlotKeyCap) cap = -1;
+    for (uint8_t& flag : m_abSlotKeyFlag) flag = 1;
+}
+
+void CKeyConfig::ResetKeyboardPages() {
+    for (int g = 0; g < kGroups; ++g)
+        for (int i = 0; i < kGroupSize[g]; ++i) Group(g)[i] = KeyBindSlot{};
+    for (KeyBindSlot& s : m_aKeyboardPage) s = KeyBindSlot{};
+    for (KeyBindSlot& s : m_aPage1) s = KeyBindSlot{};
+}
+
+void CKeyConfig::BuildKeyboardPages(const int32_t* map) {
+    ResetKeyboardPages();
+    bool held[cInputLayer::kActions] = {};
+    for (int e = 0; e < cInputLayer::kKeys; ++e)
+        if (map[e] >= 0 && map[e] < cInputLayer::kActions) held[map[e]] = true;
+    // Group B lists its actions in the window's own order.
+    static constexpr int kGroupB[5] = {9, 10, 12, 13, 11};
+    for (int g = 0; g < kGroups; ++g) {
+        KeyBindSlot* slots = Group(g);
+        int count = 0;
+        for (int i = 0; i < kGroupSize[g]; ++i) {
+            const int action = g == 1 ? kGroupB[i] : kGroupFirst[g] + i;
+            if (!held[action]) slots[count++].nAction = action;
+        }
+    }
+    for (int i = 0; i < kKeyboardSlots; ++i) m_aKeyboardPage[i] = {map[kKeyScanCode[i]], kKeyScanCode[i]};
+    for (int i = 0; i < kPadKeys; ++i) m_aPage1[i] = {map[kPadScanCode[i]], kPadScanCode[i]};
+}
+
+int CKeyConfig::FindKeyCap(int action) const {
+    if (action < 0) return -1;
+    for (int i = 0; i < kKeyboardSlots; ++i)
+        if (m_aKeyboardPage[i].nAction == action) return i;
+    // Keypad 7-9, 4-6, 1-3 and 0 show the digit caps of the same digits.
+    static constexpr int kPadCap[kPadKeys] = {15, 16, 17, 12, 13, 14, 9, 10, 11, 18};
+    for (int i = 0; i < kPadKeys; ++i)
+        if (m_aPage1[i].nAction == action) return kPadCap[i];
+    return -1;
+}
+
+int CKeyConfig::FindSlotKeyCap(int n) const { return FindKeyCap(n == 32 ? kExtraSlotAction : n + kFirstSlotAction); }
+
+void CKeyConfig::FillSlotKeyCaps() {
+    for (int i = 0; i < kSlotActions; ++i) m_anSlotKeyCap[i] = FindSlotKeyCap(i);
+    m_anSlotKeyCap[kSlotActions] = FindSlotKeyCap(32);
+}
+
+void CKeyConfig::RefreshSlotFlags() {
+    for (uint8_t& flag : m_abSlotKeyFlag) flag = 1;
+    for (const KeyBindSlot& s : m_aGroup2)
+        if (s.nAction >= kFirstSlotAction && s.nAction < kFirstSlotAction + kSlotActions)
+            m_abSlotKeyFlag[s.nAction - kFirstSlotAction] = 0;
+    // TODO(features): emptying the quick-slot entries whose action lost its key waits for the
+    // key configuration window.
+}
+
+void CKeyConfig::InitShortcuts() {
+    if (!m_pShortcutSprite) LoadSpriteByName(m_pShortcutSprite, u"spr_ShortCutPrint.spr");
+    for (uint8_t& flag : m_abSlotKeyFlag) flag = 1;
+    int32_t unmapped[cInputLayer::kMapEntries];
+    for (int32_t& e : unmapped) e = -1;
+    BuildKeyboardPages(g_pInputLayer ? g_pInputLayer->m_anActionMap : unmapped);
+    FillSlotKeyCaps();
+    RefreshSlotFlags();
 }
 
 KeyBindSlot* CKeyConfig::Group(int group) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class jSprite;
+
 struct KeyBindSlot {
     int32_t nAction = -1;  // 0-66, -1 none
     int16_t nIndex = -1;   // index of the input layer's action map, -1 none
@@ -65,6 +67,40 @@ public:
 
     KeyBindSlot* Group(int group);
     KeyBindSlot* PadGroup(int group);
+
+    // The drawn keyboard and keypad: the scan code of each key entry and keypad entry.
+    static constexpr int kPadKeys = 10;
+    static const int16_t kKeyScanCode[kKeyboardSlots];
+    static const int16_t kPadScanCode[kPadKeys];
+    // The quick-slot actions 14-31 (one per bar slot 19001-19018) and the extra slot's action.
+    static constexpr int kFirstSlotAction = 14;
+    static constexpr int kSlotActions = 18;
+    static constexpr int kSlotKeyCaps = 19;
+    static constexpr int kExtraSlotAction = 59;
+
+    // Every key, keypad and free-list entry -1.
+    void ResetKeyboardPages();
+    // The free lists hold the actions no key of the map (entries 0-255) holds; each key and
+    // keypad entry takes the action the map gives its scan code.
+    void BuildKeyboardPages(const int32_t* map);
+    // The key cap (0-68) showing the first key that holds the action; a keypad key shows the
+    // digit cap of its digit; -1 when no drawn key holds it.
+    int FindKeyCap(int action) const;
+    int FindSlotKeyCap(int n) const;
+    void FillSlotKeyCaps();
+    // A bar slot is usable while its action has a key: the actions left in the quick-slot
+    // free list lock theirs.
+    void RefreshSlotFlags();
+    // At the start of the in-game scene: the key-cap sprite, the pages from the live action
+    // map (an unmapped one without an input layer), the slot key caps and flags.
+    void InitShortcuts();
+
+    // "spr_ShortCutPrint.spr": frame i is the picture of key cap i (null while not loaded).
+    jSprite* m_pShortcutSprite = nullptr;
+    // Key cap of quick-slot action 14 + i (entries 0-17) and of action 59 (entry 18); -1 none.
+    int32_t m_anSlotKeyCap[kSlotKeyCaps];
+    // 1 while quick-slot action 14 + i has a key (its bar slot is usable), 0 locked.
+    uint8_t m_abSlotKeyFlag[kSlotActions];
 };
 
 extern CKeyConfig g_KeyConfig;
