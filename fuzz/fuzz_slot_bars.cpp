@@ -135,7 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 10; ++i)
         s.m_anSkillStateIcon[0][i] = static_cast<int16_t>(in.U16()), s.m_anSkillStateIcon[1][i] = static_cast<int16_t>(in.U16());
     for (int& a : g_anToggleIconAlpha) a = in.Byte();
-    for (int k = in.Byte() % 8; k > 0; --k) g_ToolTip.SetBuffTimePending(AnyId(in), static_cast<int16_t>(in.U16()));
+    for (int k = in.Byte() % 8; k > 0; --k) SetBuffTimePending(AnyId(in), static_cast<int16_t>(in.U16()));
     for (QuestRewardEntry* t : {g_QuestReward, g_QuestItemReward})
         for (int i = 0; i < 4; ++i) t[i] = {AnyId(in), 0, static_cast<int16_t>(in.U16())};
     g_anRewardSelection[0] = static_cast<int>(in.Byte() % 7) - 2;
@@ -170,7 +170,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < d.GetControlCount(); ++i)
             d.GetControlAt(i)->HandleMouse(kMessages[in.Byte() % 4], g_pWinApp->m_nMouseX, g_pWinApp->m_nMouseY, 0, 0);
     }
-    g_ToolTip.ResetPending();
+    ResetBuffTimePending();
+    g_ToolTip.Reset();
     g_mapItemIcon.clear();
     return 0;
 }

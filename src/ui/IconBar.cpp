@@ -172,8 +172,11 @@ void DrawBuffIcon(CGUISlot& s) {
     const int r = n / 12, c = n % 12;
     const int left = c == 0 ? 3 : 3 - 32 * c, right = c == 0 ? 33 : 31 - 32 * c;
     const int top = r == 0 ? 0 : -32 * r, bottom = r == 0 ? 30 : 28 - 32 * r;
-    if (IconBarMouseIn(bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom))
-        g_ToolTip.m_Hover = {id, bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom, s.m_nID};
+    if (IconBarMouseIn(bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom)) {
+        g_ToolTip.m_nBuffIconId = id;
+        g_ToolTip.m_rcBuffIcon = RECT{bar->m_x + left, bar->m_y + top, bar->m_x + right, bar->m_y + bottom};
+        g_ToolTip.m_nBuffSlotId = s.m_nID >= 18622 && s.m_nID <= 18648 ? s.m_nID : 0;
+    }
 }
 
 void DrawItemEffectIcon(CGUISlot& s) {

@@ -1,16 +1,18 @@
 // TODO(ui): replaced by the tooltips.
 #include "ui/ToolTipPending.h"
 
-CToolTip g_ToolTip;
+#include <map>
 
-int32_t CToolTip::GetBuffTime(int32_t itemId) const {
-    const auto it = m_mapBuffTime.find(itemId);
-    return it == m_mapBuffTime.end() ? 0 : it->second;
+namespace {
+std::map<int32_t, int32_t> g_BuffTimes;
 }
 
-void CToolTip::ResetPending() {
-    m_mapBuffTime.clear();
-    m_Hover = ToolTipHover{};
+void SetBuffTimePending(int32_t itemId, int32_t steps) { g_BuffTimes[itemId] = steps; }
+void ResetBuffTimePending() { g_BuffTimes.clear(); }
+
+int32_t CToolTip::GetBuffTime(int32_t itemId) const {
+    const auto it = g_BuffTimes.find(itemId);
+    return it == g_BuffTimes.end() ? 0 : it->second;
 }
 
 int32_t GetItemEffectRemaining(int32_t itemId) { return g_ToolTip.GetBuffTime(itemId); }

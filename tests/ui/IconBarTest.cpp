@@ -77,7 +77,8 @@ protected:
         GuiHarness::SetUp();
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
-        g_ToolTip.ResetPending();
+        ResetBuffTimePending();
+        g_ToolTip.Reset();
         InitSkillList();
         int frames = 0;
         for (int32_t id : {5, 6, 10101}) frames = std::max(frames, FindSkillListEntry(id)->nIconFrame + 1);
@@ -91,7 +92,8 @@ protected:
     void TearDown() override {
         g_SkillIconSprite.Clear();
         g_mapItemIcon.clear();
-        g_ToolTip.ResetPending();
+        ResetBuffTimePending();
+        g_ToolTip.Reset();
         g_nItemEffectBarX = g_nItemEffectBarY = 0;
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
@@ -143,7 +145,7 @@ TEST_F(IconBars, AnItemEffectBlinksAsItsTimeRunsOut) {
         bool bright;
     };
     for (const Case& c : {Case{250, true}, Case{190, true}, Case{170, false}, Case{10, false}}) {
-        g_ToolTip.SetBuffTimePending(8800100, c.remaining);
+        SetBuffTimePending(8800100, c.remaining);
         RenderFrame();
         // Centred on (14, 14) at scale 0.8: 16 pixels from (6, 6).
         const int g = Green(Px(500 + 14, 500 + 14));
@@ -184,10 +186,10 @@ TEST_F(IconBars, TheBuffBarDrawsItemsAndSkillsAndReportsTheHoveredIcon) {
     d->SetVisible(true);
     g_MyInfoState.m_anBuffIcon[0][1] = 170;  // the skill's remaining time: dim
     g_MyInfoState.m_anBuffIcon[1][1] = 400;
-    g_ToolTip.SetBuffTimePending(8800100, 1000);
-    g_ToolTip.SetBuffTimePending(8843231, 77);
+    SetBuffTimePending(8800100, 1000);
+    SetBuffTimePending(8843231, 77);
     MouseAt(600 + 10, 300 + 10);
-    g_ToolTip.m_Hover = {};
+    g_ToolTip.Reset();
     RenderFrame();
     // The item icon centred on (14, -18) from its corner (604, 332): (618, 314).
     EXPECT_EQ(Px(618, 314), fixture::Rgb565(kIconRgb));
@@ -195,14 +197,14 @@ TEST_F(IconBars, TheBuffBarDrawsItemsAndSkillsAndReportsTheHoveredIcon) {
     const int g = Green(Px(573 + 8, 300 + 8));
     EXPECT_GT(g, 5);
     EXPECT_LT(g, 20);
-    EXPECT_EQ(g_ToolTip.m_Hover.nId, 8800100) << "column 0 of row 0: 3-33 x 0-30 from the bar";
-    EXPECT_EQ(g_ToolTip.m_Hover.nControlId, 18622);
-    EXPECT_EQ(g_ToolTip.m_Hover.nLeft, 603);
-    EXPECT_EQ(g_ToolTip.m_Hover.nBottom, 330);
+    EXPECT_EQ(g_ToolTip.m_nBuffIconId, 8800100) << "column 0 of row 0: 3-33 x 0-30 from the bar";
+    EXPECT_EQ(g_ToolTip.m_nBuffSlotId, 18622);
+    EXPECT_EQ(g_ToolTip.m_rcBuffIcon.left, 603);
+    EXPECT_EQ(g_ToolTip.m_rcBuffIcon.bottom, 330);
     MouseAt(600 - 20, 300 + 10);
-    g_ToolTip.m_Hover = {};
+    g_ToolTip.Reset();
     RenderFrame();
-    EXPECT_EQ(g_ToolTip.m_Hover.nId, 10101) << "column 1: 3 - 32 to 31 - 32";
+    EXPECT_EQ(g_ToolTip.m_nBuffIconId, 10101) << "column 1: 3 - 32 to 31 - 32";
     EXPECT_EQ(g_nLastBuffItemId, 0) << "cleared by the next slot's drawing";
 }
 
