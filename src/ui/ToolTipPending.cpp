@@ -16,3 +16,12 @@ int32_t CToolTip::GetBuffTime(int32_t itemId) const {
 }
 
 int32_t GetItemEffectRemaining(int32_t itemId) { return g_ToolTip.GetBuffTime(itemId); }
+
+// Least forms until the tooltips are built: no box is drawn.
+void CToolTip::RenderTips() {}
+void CToolTip::ShowBuffTip() {}
+void CToolTip::ShowSkillTip(int32_t) {}
+bool CToolTip::IsCountedSkill(int32_t) const { return false; }
+void CToolTip::SetItem(int32_t, int32_t, uint8_t) {}
+void CToolTip::ShowSetTip(int32_t, int32_t, bool, bool) {}
+void CToolTip::ShowGiftPocketTip(int32_t, int32_t, int32_t) {}
