@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "features/GuiFeaturesPending.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "gui/CGUIButton.h"
@@ -382,3 +383,4 @@ void ToggleMonsterDictionary() { ToggleWindowPending(50201); }
 void ToggleEmoticonSettings() { ToggleWindowPending(14500); }
 void RequestPersonalShop() { SendFieldRequest(205); }
 void ToggleMiniGameList() { ToggleWindowPending(29201); }
+void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }

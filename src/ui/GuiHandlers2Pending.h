@@ -190,3 +190,5 @@ void ToggleMonsterDictionary();    // 50201
 void ToggleEmoticonSettings();     // 14500
 void RequestPersonalShop();
 void ToggleMiniGameList();         // 29201
+// The album opened or closed.
+void ToggleSeanceAlbum();

@@ -92,6 +92,7 @@ constexpr GuiEventRow kRows[] = {
     {29054, 29075, OnMenuBarEvent},
     {29101, 29111, OnMenuBarEvent},
     {29112, 29112, OnPersonalShopEvent},
+    {29124, 29124, OnMenuBarEvent},
     {29126, 29126, OnMenuBarEvent},
     {29128, 29128, OnMenuBarEvent},
     {29517, 29520, OnCloseButtonEvent},

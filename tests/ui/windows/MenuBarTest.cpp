@@ -9,6 +9,7 @@
 #include "support/GuiGameSetUp.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedCwd.h"
+#include "protocol/MessengerGuild.h"
 #include "ui/windows/WindowsSession.h"
 
 namespace {
@@ -32,7 +33,8 @@ protected:
         }
         CGUIDialog& info = UseGlobal(g_Dialog29100, 29100, 0, 0, 60, 300);
         info.SetVisible(false);
-        for (int id : {29101, 29102, 29110}) AddButton(info, id, 10, 10 + 30 * (id % 10));
+        int row = 0;
+        for (int id : {29101, 29102, 29110, 29126, 29128}) AddButton(info, id, 10, 10 + 30 * row++);
         CGUIDialog& settings = UseGlobal(g_GameMenuDialog, 17000, 300, 200, 200, 150);
         settings.SetVisible(false);
         AddButton(settings, 17025, 10, 10);
@@ -162,6 +164,31 @@ TEST_F(MenuBar, TheSettingsButtonOnTheQuizStageOnlyShowsABox) {
     EXPECT_TRUE(fixture::MessageBoxShows(49142));
     EXPECT_TRUE(g_Dialog29100.IsVisible());
     EXPECT_FALSE(g_GameMenuDialog.IsVisible());
+}
+
+TEST_F(MenuBar, TheGuildButtonNeedsAGuildAndStaysShutOnTheWarGround) {
+    CGUIDialog* guild = MakeDialog(14714, 200, 100, 200, 200);
+    guild->SetVisible(false);
+    g_Dialog29100.SetVisible(true);
+    g_GuildValues.nGuildId = -1;
+    Press(29128);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_FALSE(guild->IsVisible());
+    fixture::ResetMessageBox();
+    g_GuildValues.nGuildId = 12;
+    Press(29128);
+    EXPECT_TRUE(guild->IsVisible());
+    // A lobby of the server war refuses both this and the encyclopedia.
+    g_nTheme = 301;
+    g_nStage = 0;
+    for (int id : {29128, 29126}) {
+        SCOPED_TRACE(id);
+        fixture::ResetMessageBox();
+        Press(id);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        EXPECT_TRUE(guild->IsVisible());
+    }
+    g_GuildValues.nGuildId = -1;
 }
 
 }  // namespace

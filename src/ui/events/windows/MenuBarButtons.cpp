@@ -110,6 +110,7 @@ void OnInfoMenuButton(int controlId) {
     case 29109: return ToggleQuestWindow(nullptr);
     case 29110: return PressSettings();
     case 29111: return ToggleMiniGameList();
+    case 29124: return ToggleSeanceAlbum();
     case 29126: return PressEncyclopedia();
     case 29128: return OpenGuildWindow();
     default: return;
