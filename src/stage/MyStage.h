@@ -192,9 +192,6 @@ public:
     jMotion* m_pMotExplosion = nullptr;
     // Chooses the map's music and plays or stops it; the two event overrides.
     void PlayStageBGM(int theme, int stage);
-    // The options dialog's page 1-3: that page's controls shown, the others hidden (page 3 only
-    // the capture radios 17040, 17041 and check box 17046); another page shows nothing.
-    void ShowOptionPage(CGUIDialog* dialog, int page);
     // The guild window (14714) shown or hidden; without a guild box 1051068.
     void ToggleGuildWindow();
     void PlayWarMusic();

@@ -122,7 +122,7 @@ void ChooseCapturePreset(int controlId) {
     g_nCapturePreset = kCapturePresets[controlId - 17040];
 }
 
-void ShowPage(int page) { g_MyStage.ShowOptionPage(&g_OptionDialog, page); }
+void ShowPage(int page) { g_MyStage.ShowOptionsPage(&g_OptionDialog, page); }
 
 void Cancel() {
     if (g_OptionDialog.IsVisible()) {
