@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/CGUIStatic.h"
+#include "objects/jObject_Player.h"
 #include "support/GuiGameSetUp.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/windows/WindowsSession.h"
@@ -128,6 +129,16 @@ TEST_F(CloseButton, AConfirmButtonForgetsItsValueAndAnEventPanelItsFlag) {
     EXPECT_FALSE(g_bEventPanelOpen);
     EXPECT_FALSE(banner->IsVisible());
     EXPECT_FALSE(panel->IsVisible());
+}
+
+TEST_F(CloseButton, ThePlayerMenuForgetsItsPlayer) {
+    CGUIDialog* menu = MakeClosable(36000);
+    g_MyStage.m_nPickedPlayerId = 44;
+    jObject_Player picked;
+    g_MyStage.m_pPickedPlayer = &picked;
+    ClickId(*menu, 1);
+    EXPECT_EQ(g_MyStage.m_nPickedPlayerId, -1);
+    EXPECT_EQ(g_MyStage.m_pPickedPlayer, nullptr);
 }
 
 TEST_F(CloseButton, TheAuctionBuyWindowEmptiesItsSearch) {

@@ -61,6 +61,8 @@ protected:
         g_nPShopViewedOwner = g_nPShopNpcId = -1;
         g_nPShopStep = 0;
         g_MyStage.m_bDrawerOpen = g_MyStage.m_bDrawerMoving = 0;
+        g_MyStage.m_nPickedPlayerId = -1;
+        g_MyStage.m_pPickedPlayer = nullptr;
         g_ConvenientPage = 0;
         g_bEventPanelOpen = false;
         g_bKeepInfoMenu = 0;

@@ -115,6 +115,10 @@ bool RunSecondChain(CGUIDialog& d, CGUIControl*& control, int controlId) {
         if (g_pGembleSystem) g_pGembleSystem->Reset();
         return true;
     case pshop::kWindow: return ClosePersonalShop(d, control);
+    case 36000:
+        g_MyStage.m_nPickedPlayerId = -1;
+        g_MyStage.m_pPickedPlayer = nullptr;
+        return true;
     case 25000: CloseTrade(d, control); return true;
     case 17026:
         RestoreOptionControls();
