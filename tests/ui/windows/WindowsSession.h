@@ -37,6 +37,10 @@ class WindowsSession : public AnswerSession {
 protected:
     void SetUp() override {
         AnswerSession::SetUp();
+        // The other suites' system lines come back afterwards: some read the list's last slot.
+        m_savedLines = g_SystemMsg;
+        for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
+        g_SystemMsg.m_nCount = 0;
         ResetValues();
         g_pMyPlayer = &m_player;
     }
@@ -52,6 +56,7 @@ protected:
         g_pMyPlayer = nullptr;
         g_pControlMouseOver = nullptr;
         ResetValues();
+        g_SystemMsg = m_savedLines;
         AnswerSession::TearDown();
     }
     static void ResetValues() {
@@ -75,8 +80,6 @@ protected:
         ResetOptionData();
         g_PvpLeagueForm = PvpLeagueFormPending{};
         plat::win::headless::SetDesktopSize(1920, 1080);
-        for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
-        g_SystemMsg.m_nCount = 0;
     }
 
     // A global dialog of the game taken into the manager for this test, emptied first.
@@ -142,6 +145,7 @@ protected:
                               {1065264, "tragr"}},
                              {}};
     jObject_MyPlayer m_player;
+    CSystemMsg m_savedLines;
     std::vector<CGUIDialog*> m_globals;
     GuiEventCallback m_harnessCallback = GameEvent;
 };
