@@ -238,6 +238,10 @@ TEST_F(OptionsDialog, AResolutionTheDesktopCannotHoldIsRefused) {
     EXPECT_FALSE(g_OptionDialog.GetRadioButton(17059)->m_bChecked);
 
     fixture::ResetMessageBox();
+    CGUIDialog* minimap = MakeDialog(28000, 900, 0, 124, 130);
+    CGUIDialog* helper = MakeDialog(16053, 0, 0, 180, 200);
+    CGUIDialog* folded = MakeDialog(16060, 5, 5, 60, 20);
+    folded->SetVisible(false);
     Click(17055);
     EXPECT_FALSE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(g_nResolution, 0);
@@ -246,6 +250,10 @@ TEST_F(OptionsDialog, AResolutionTheDesktopCannotHoldIsRefused) {
     // Centred 50 pixels above the middle of the new screen.
     EXPECT_EQ(g_OptionDialog.m_x, 1024 / 2 - 800 / 2);
     EXPECT_EQ(g_OptionDialog.m_y, 768 / 2 - 560 / 2 - 50);
+    // The shown quest helper along the right edge under the minimap; the hidden form stays.
+    EXPECT_EQ(helper->m_x, 1024 - 180);
+    EXPECT_EQ(helper->m_y, minimap->m_height);
+    EXPECT_EQ(folded->m_x, 5);
 }
 
 TEST(DesktopFit, AResolutionFitsADesktopAtLeastItsSize) {

@@ -18,7 +18,7 @@ int g_nPrevResolutionIndex = 0;
 
 namespace {
 
-constexpr int kQuickSlotBar = 19000, kExpBar = 20150;
+constexpr int kQuickSlotBar = 19000, kExpBar = 20150, kMinimapPanel = 28000;
 
 void Place(CGUIDialog& d, int x, int y) {
     d.SetLocation(x, y);
@@ -34,6 +34,14 @@ void PlaceBottomBars(int W, int H) {
     const int expH = exp ? exp->m_height : 0;
     if (exp) Place(*exp, W / 2 - exp->m_width / 2 + shift, H + 2 - expH);
     if (quick) Place(*quick, W / 2 - quick->m_width / 2 + shift, H + 3 - expH - quick->m_height);
+}
+
+// The quest helper's two forms along the right edge, under the minimap panel at the top.
+void PlaceQuestHelpers(int W) {
+    const CGUIDialog* top = FindGameDialog(kMinimapPanel);
+    const int y = top ? top->m_height : 0;
+    for (int id : {16060, 16053})
+        if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) Place(*d, W - d->m_width, y);
 }
 
 // Each submenu above its category button of the menu bar.
@@ -66,6 +74,7 @@ void ApplyResolutionChange() {
     // settings file again).
     if (g_pfnStageApplyResolution) g_pfnStageApplyResolution();
     const int W = GetScreenWidth(), H = GetScreenHeight();
+    PlaceQuestHelpers(W);
     CGUIDialog& options = g_OptionDialog;
     Place(options, W / 2 - options.m_width / 2, H / 2 - options.m_height / 2 - 50);
     PlaceBottomBars(W, H);
