@@ -5,7 +5,9 @@
 
 #include <filesystem>
 
+#include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
+#include "ui/events/GuiEventDispatch.h"
 #include "support/GuiGameSetUp.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedCwd.h"
@@ -189,6 +191,33 @@ TEST_F(MenuBar, TheGuildButtonNeedsAGuildAndStaysShutOnTheWarGround) {
         EXPECT_TRUE(guild->IsVisible());
     }
     g_GuildValues.nGuildId = -1;
+}
+
+TEST_F(MenuBar, TheQuestWindowOpensOnItsSelectedTab) {
+    CGUIDialog* quests = MakeDialog(15335, 200, 100, 300, 300);
+    quests->SetVisible(false);
+    CGUIStatic* hint = nullptr;
+    ASSERT_TRUE(quests->AddStatic(15341, 10, 250, nullptr, 0, true, &hint));
+    hint->SetText(u"old hint");
+    for (int id = 15337; id <= 15340; ++id) AddRadio(*quests, id, 7, 10 + 30 * (id - 15337), 10, id == 15339);
+    g_nQuestListSelection = 4;
+    fixture::ForgetDispatchedGuiEvents();
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 29109, nullptr);
+    EXPECT_TRUE(quests->IsVisible());
+    EXPECT_EQ(std::u16string(hint->GetText()), u"");
+    EXPECT_EQ(g_nQuestListSelection, -1);
+    bool pressed = false;
+    for (const fixture::GuiEventRecord& e : fixture::DispatchedGuiEvents())
+        pressed |= e.event == EVENT_BUTTON_CLICKED && e.controlId == 15339;
+    EXPECT_TRUE(pressed) << "the selected tab fills its list";
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 29109, nullptr);
+    EXPECT_FALSE(quests->IsVisible());
+    // Not while a preview runs on its map.
+    MakeDialog(100101, 0, 0, 20, 20);
+    g_nTheme = 1;
+    g_nStage = 93;
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 29109, nullptr);
+    EXPECT_FALSE(quests->IsVisible());
 }
 
 }  // namespace
