@@ -43,6 +43,8 @@ constexpr Sample kSample[] = {
     {257, 11036}, {257, 11060}, {257, 11061}, {257, 11070}, {257, 11083}, {257, 33003}, {257, 33004},
     // The warehouse, trade, shop and personal shop buttons.
     {257, 24001}, {257, 25008}, {257, 27009}, {257, 24227}, {257, 24212}, {257, 24161}, {257, 15204}, {257, 27011},
+    // Cancel buttons, the options dialog's boxes and capture presets, the menu bar and a submenu entry.
+    {257, 800016}, {257, 71656}, {1025, 17021}, {1025, 17049}, {769, 17041}, {257, 29054}, {257, 29058}, {257, 29004},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

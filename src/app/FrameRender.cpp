@@ -44,7 +44,6 @@ bool g_bScreenshotRequest = false;
 bool g_bWindowsCursor = true;
 bool g_bHasFocus = true;
 bool g_bMusicWasPlaying = false;
-bool g_bSoundActive = false;
 
 namespace {
 constexpr int kVkSnapshot = 0x2C;

@@ -12,7 +12,6 @@ extern bool g_bScreenshotRequest;
 extern bool g_bWindowsCursor;
 extern bool g_bHasFocus;
 extern bool g_bMusicWasPlaying;
-extern bool g_bSoundActive;
 
 void RenderFrame();
 void CheckScreenshotKey();

@@ -22,3 +22,10 @@ int GetBaseScreenHeight() { return 768; }
 int GetScreenOffsetX() { return static_cast<int>((GetScreenWidth() - 1024) * 0.5); }
 int GetResolutionWidth() { return Current().w; }
 int GetResolutionHeight() { return Current().h; }
+
+bool GetResolutionSize(int index, int* width, int* height) {
+    if (index < 0 || index >= 5 || !width || !height) return false;
+    *width = kResolutions[index].w;
+    *height = kResolutions[index].h;
+    return true;
+}

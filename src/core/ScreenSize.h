@@ -12,3 +12,5 @@ int GetScreenOffsetX();
 // The full size of the running resolution, the task bar not taken off.
 int GetResolutionWidth();
 int GetResolutionHeight();
+// The full size of resolution index 0-4; false (nothing written) for another index.
+bool GetResolutionSize(int index, int* width, int* height);

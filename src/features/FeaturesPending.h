@@ -63,6 +63,8 @@ public:
     // The board game's field messages (recorded).
     VD_FEATURE_CALL(CYutNori, ApplyState)
     VD_FEATURE_CALL(CYutNori, ShowReward)
+    // TODO(features): the board window released when it closes (recorded).
+    void Release() { RecordFeatureCall("CYutNori::Release", nullptr, 0); }
 };
 extern CYutNori g_YutNori;
 

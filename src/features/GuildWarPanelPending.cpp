@@ -2,7 +2,6 @@
 #include "features/GuildWarPanelPending.h"
 
 GuildWarPanelPending g_GuildWarPanel;
-bool g_bEventWindowOpenPending = false;
 
 std::u16string GetMonsterNamePending(int id) {
     std::u16string s;

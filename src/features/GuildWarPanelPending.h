@@ -21,7 +21,5 @@ struct GuildWarPanelPending {
     void Reset() { *this = GuildWarPanelPending(); }
 };
 extern GuildWarPanelPending g_GuildWarPanel;
-// One of the four event windows is open (a server notice box then waits as question 200).
-extern bool g_bEventWindowOpenPending;
 // The monster's name from the dictionary; its number as text until the dictionary exists.
 std::u16string GetMonsterNamePending(int id);

@@ -11,7 +11,7 @@ bool g_bInterfaceLock = false;
 bool g_bChatShowOption = true;
 bool g_bHellSelected = false;
 bool g_bKeyConfigWindowOpen = false;
-bool g_bWebPageWindowOpen = false;
+bool g_bEventPanelOpen = false;
 int g_nHellSelectedId = 0;
 bool g_bMapModeNoHover = false;
 

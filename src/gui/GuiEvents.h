@@ -23,10 +23,11 @@ extern bool g_abTooltipHover[6];
 extern int g_nTooltipHoverEntry;
 void ResetTooltipHoverFlags();
 
-// The key-configuration window and a web page window are open (the message box then sits at
-// the bottom centre of the screen whatever its caller asked).
+// The key-configuration window and one of the event panels are open (the message box then sits
+// at the bottom centre of the screen whatever its caller asked; a server notice waits as a
+// question while an event panel is open). Closing an event panel clears its flag.
 extern bool g_bKeyConfigWindowOpen;
-extern bool g_bWebPageWindowOpen;
+extern bool g_bEventPanelOpen;
 
 // Toggled by the event handlers: while set the GUI manager swallows mouse input.
 extern bool g_bInterfaceLock;

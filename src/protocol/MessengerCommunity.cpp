@@ -15,6 +15,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
 #include "ui/CGUIListControl.h"
 #include "gui/UILoaders.h"
 #include "protocol/MessengerReplyKit.h"
@@ -607,7 +608,7 @@ void ServerNotice(ReplyContext& c, const uint8_t* r) {
             g_CommunityValues.strServerText = text;
         } else {
             NoticeText(text);
-            if (g_bEventWindowOpenPending) g_CommunityValues.nPendingQuestion = 200;
+            if (g_bEventPanelOpen) g_CommunityValues.nPendingQuestion = 200;
         }
         break;
     case 3:

@@ -192,6 +192,8 @@ public:
     jMotion* m_pMotExplosion = nullptr;
     // Chooses the map's music and plays or stops it; the two event overrides.
     void PlayStageBGM(int theme, int stage);
+    // The guild window (14714) shown or hidden; without a guild box 1051068.
+    void ToggleGuildWindow();
     void PlayWarMusic();
     void PlayCastleWarMusic();
     // How often the music was chosen (the focus and messenger upkeep are checked by it).

@@ -28,9 +28,7 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(features): the TraGr event map.
     bool bTraGrMap = false;
 
-    // TODO(ui): the quest notice's one-shot skip flag, the quest window's category rebuild
-    // (counted) and its filled mark.
-    bool bQuestNoticeSkip = false;
+    // TODO(ui): the quest window's category rebuild (counted) and its filled mark.
     int nQuestCategoryRebuilds = 0;
     bool bQuestWindowFilled = false;
 

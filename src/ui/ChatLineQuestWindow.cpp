@@ -7,6 +7,7 @@
 #include "gui/CGUIStatic.h"
 #include "ui/ChatLinePending.h"
 #include "ui/ChatLineSteps.h"
+#include "ui/events/windows/MenuBar.h"
 #include "ui/PreviewMap.h"
 #include "gui/GuiEvents.h"
 
@@ -43,8 +44,8 @@ bool ToggleQuestWindowCommand() {
         g_SystemMsg.AddGMMsg(u"Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 255, 255, 1000);
         return false;
     }
-    if (w.bQuestNoticeSkip) {
-        w.bQuestNoticeSkip = false;
+    if (g_bKeepInfoMenu) {
+        g_bKeepInfoMenu = 0;
     } else if (CGUIDialog* notice = FindGameDialog(kQuestNotice)) {
         notice->SetVisible(!notice->IsVisible());
     }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "features/GuiFeaturesPending.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "gui/CGUIButton.h"
@@ -362,3 +363,24 @@ void ApplyPvpLeague(int32_t option) {
     ++g_PvpLeagueForm.nApplies;
     g_PvpLeagueForm.nAppliedOption = option;
 }
+
+namespace {
+void ToggleWindowPending(int id) {
+    CGUIDialog* d = FindGameDialog(id);
+    if (!d) return;
+    d->SetVisible(!d->IsVisible());
+    if (d->IsVisible()) d->m_bFocus = true;
+    d->UpdateRects();
+}
+}  // namespace
+
+void ToggleCharacterWindow() { ToggleWindowPending(10000); }
+void ToggleInventoryWindow() { ToggleWindowPending(11000); }
+void ToggleSkillWindow() { ToggleWindowPending(12000); }
+void ToggleMessengerWindow() { ToggleWindowPending(71300); }
+void ShowGuildCafeNotice() { RefuseBox(1010002); }
+void ToggleMonsterDictionary() { ToggleWindowPending(50201); }
+void ToggleEmoticonSettings() { ToggleWindowPending(14500); }
+void RequestPersonalShop() { SendFieldRequest(205); }
+void ToggleMiniGameList() { ToggleWindowPending(29201); }
+void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }

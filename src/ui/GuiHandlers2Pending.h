@@ -177,3 +177,18 @@ extern PvpLeagueFormPending g_PvpLeagueForm;
 void BuildPvpLeagueForm();
 void ClosePvpLeagueForm();
 void ApplyPvpLeague(int32_t option);
+
+// TODO(ui): the info menu's windows, until their own handlers come: each shows its window when
+// hidden (with the focus) and hides it when shown; the guild cafe shows box 1010002 and the
+// personal shop sends request 205.
+void ToggleCharacterWindow();      // 10000
+void ToggleInventoryWindow();      // 11000
+void ToggleSkillWindow();          // 12000
+void ToggleMessengerWindow();      // 71300
+void ShowGuildCafeNotice();
+void ToggleMonsterDictionary();    // 50201
+void ToggleEmoticonSettings();     // 14500
+void RequestPersonalShop();
+void ToggleMiniGameList();         // 29201
+// The album opened or closed.
+void ToggleSeanceAlbum();

@@ -91,7 +91,7 @@ TEST_F(MessageBoxTest, PlacementFollowsTheFlagsThePositionAndTheKeyConfigWindow)
     // Frame 0 is 240 x 100 on a 1024 x 768 screen.
     struct Case {
         int centred, x, y;
-        bool keyConfig, webPage;
+        bool keyConfig, eventPanel;
         int wantX, wantY;
     } cases[] = {
         {1, 0, 0, false, false, 392, 334},  {0, 0, 0, false, false, 392, 668},
@@ -101,7 +101,7 @@ TEST_F(MessageBoxTest, PlacementFollowsTheFlagsThePositionAndTheKeyConfigWindow)
     };
     for (const Case& c : cases) {
         g_bKeyConfigWindowOpen = c.keyConfig;
-        g_bWebPageWindowOpen = c.webPage;
+        g_bEventPanelOpen = c.eventPanel;
         Show(u"place", 31102, c.centred, c.x, c.y);
         EXPECT_EQ(g_MessageBoxDialog.m_x, c.wantX) << c.centred << " " << c.x << " " << c.y;
         EXPECT_EQ(g_MessageBoxDialog.m_y, c.wantY) << c.centred << " " << c.x << " " << c.y;

@@ -30,6 +30,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/RecordImage.h"
 #include "support/ScopedCodePage.h"
+#include "ui/events/windows/MenuBar.h"
 
 using EditBoxHarness = fixture::GameEditBoxHarness;
 using fixture::RecordImage;
@@ -73,6 +74,7 @@ protected:
     virtual void MakeOtherDialogs() {}
     static void ResetState() {
         g_ChatLineWorld = ChatLineWorldPending{};
+        g_bKeepInfoMenu = 0;
         g_MyStage.ResetRoute();
         g_MyStage.m_vecAreaLink.clear();
         for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg2.m_abUsed[i] = 0;
@@ -477,10 +479,10 @@ TEST_F(QuestWindowCommand, InAPreviewItIsRefusedWithTheInputOpen) {
 }
 
 TEST_F(QuestWindowCommand, TheNoticeSkipFlagIsUsedOnce) {
-    g_ChatLineWorld.bQuestNoticeSkip = true;
+    g_bKeepInfoMenu = 1;
     Say(u"//nq");
     EXPECT_TRUE(m_notice->IsVisible());
-    EXPECT_FALSE(g_ChatLineWorld.bQuestNoticeSkip);
+    EXPECT_EQ(g_bKeepInfoMenu, 0);
     Say(u"//nq");
     EXPECT_FALSE(m_notice->IsVisible());
 }

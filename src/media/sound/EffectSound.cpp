@@ -11,6 +11,7 @@
 #include "media/sound/CMSound.h"
 
 int g_bSoundOn = 1;
+bool g_bSoundActive = false;
 
 namespace {
 EffectVolumeReader g_pfnEffectVolume = nullptr;

@@ -6,6 +6,9 @@
 
 // The global sound switch, 1 from start-up.
 extern int g_bSoundOn;
+// Set while the game window holds the focus with the sound playing; the focus handling of the
+// main loop clears it when background mute silences the game.
+extern bool g_bSoundActive;
 // Turns the switch on while the sound player exists.
 void EnableSound();
 // With a sound player: turns the switch off and stops the extra voice, every channel and

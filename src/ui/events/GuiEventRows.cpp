@@ -9,6 +9,9 @@
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/events/windows/CloseButton.h"
+#include "ui/events/windows/MenuBar.h"
+#include "ui/events/windows/OptionsDialog.h"
 
 #include <algorithm>
 #include <iterator>
@@ -17,6 +20,8 @@ namespace {
 
 // Sorted by first id, blocks never overlap; later handler families add their rows here.
 constexpr GuiEventRow kRows[] = {
+    // Every dialog's close button; its cancel buttons follow in their places.
+    {1, 1, OnCloseButtonEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
     {11035, 11036, OnInvenWindowEvent},
@@ -32,10 +37,21 @@ constexpr GuiEventRow kRows[] = {
     {15222, 15223, OnPersonalShopEvent},
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
+    {17001, 17005, OnOptionsDialogEvent},
+    {17010, 17011, OnOptionsDialogEvent},
     {17012, 17015, OnSettingsMenuEvent},
+    {17017, 17017, OnOptionsDialogEvent},
+    {17019, 17021, OnOptionsDialogEvent},
     {17023, 17023, OnSettingsMenuEvent},
+    {17025, 17025, OnOptionsDialogEvent},
+    {17027, 17030, OnOptionsDialogEvent},
+    {17035, 17036, OnOptionsDialogEvent},
+    {17040, 17046, OnOptionsDialogEvent},
+    {17048, 17050, OnOptionsDialogEvent},
     {17052, 17052, OnSettingsMenuEvent},
+    {17053, 17059, OnOptionsDialogEvent},
     {18048, 18048, OnSmallQuestionEvent},
+    {18054, 18054, OnCloseButtonEvent},
     {18523, 18523, OnServiceAnswerEvent},
     {19029, 19029, OnSmallQuestionEvent},
     {19041, 19041, OnSmallQuestionEvent},
@@ -72,7 +88,14 @@ constexpr GuiEventRow kRows[] = {
     {28030, 28030, OnServiceAnswerEvent},
     {28032, 28032, OnServiceAnswerEvent},
     {28034, 28034, OnServiceAnswerEvent},
+    {29004, 29004, OnMenuBarEvent},
+    {29054, 29075, OnMenuBarEvent},
+    {29101, 29111, OnMenuBarEvent},
     {29112, 29112, OnPersonalShopEvent},
+    {29124, 29124, OnMenuBarEvent},
+    {29126, 29126, OnMenuBarEvent},
+    {29128, 29128, OnMenuBarEvent},
+    {29517, 29520, OnCloseButtonEvent},
     {30001, 30005, OnLoginDialogEvent},
     {30011, 30011, OnLoginDialogEvent},
     {30018, 30025, OnServiceAnswerEvent},
@@ -181,12 +204,38 @@ constexpr GuiEventRow kRows[] = {
     {70657, 70657, OnServiceAnswerEvent},
     {70659, 70659, OnServiceAnswerEvent},
     {70683, 70683, OnServiceAnswerEvent},
+    {70711, 70711, OnCloseButtonEvent},
+    {70757, 70757, OnCloseButtonEvent},
     {70772, 70772, OnServiceAnswerEvent},
     {70880, 70880, OnServiceAnswerEvent},
     {70939, 70939, OnServiceAnswerEvent},
+    {71087, 71087, OnCloseButtonEvent},
+    {71090, 71090, OnCloseButtonEvent},
+    {71131, 71131, OnCloseButtonEvent},
+    {71143, 71143, OnCloseButtonEvent},
+    {71152, 71152, OnCloseButtonEvent},
+    {71171, 71171, OnCloseButtonEvent},
+    {71175, 71175, OnCloseButtonEvent},
+    {71631, 71631, OnCloseButtonEvent},
+    {71644, 71644, OnCloseButtonEvent},
+    {71656, 71657, OnCloseButtonEvent},
+    {71669, 71669, OnCloseButtonEvent},
+    {71678, 71678, OnCloseButtonEvent},
+    {71681, 71681, OnCloseButtonEvent},
+    {71696, 71696, OnCloseButtonEvent},
+    {71712, 71712, OnCloseButtonEvent},
+    {71723, 71724, OnCloseButtonEvent},
+    {71731, 71731, OnCloseButtonEvent},
+    {71735, 71735, OnCloseButtonEvent},
+    {71918, 71918, OnCloseButtonEvent},
+    {71924, 71924, OnCloseButtonEvent},
+    {71973, 71973, OnCloseButtonEvent},
     {71984, 71984, OnNpcDialogEvent},
+    {72008, 72009, OnCloseButtonEvent},
+    {73002, 73002, OnCloseButtonEvent},
     {494222, 494222, OnNpcDialogEvent},
     {800014, 800015, OnItemProcessEvent},
+    {800016, 800016, OnCloseButtonEvent},
 };
 
 static_assert(IdRangesSortedApart(kRows), "dispatch rows must be sorted and disjoint");
