@@ -28,10 +28,8 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(features): the TraGr event map.
     bool bTraGrMap = false;
 
-    // TODO(ui): the quest notice's one-shot skip flag, the quest window's category rebuild
-    // (counted) and its filled mark.
+    // TODO(ui): the quest notice's one-shot skip flag and the quest window's filled mark.
     bool bQuestNoticeSkip = false;
-    int nQuestCategoryRebuilds = 0;
     bool bQuestWindowFilled = false;
 
     // TODO(core): the emoticon word list (word in the client code page, id) and the system

@@ -9,6 +9,7 @@
 #include "ui/ChatLineSteps.h"
 #include "ui/PreviewMap.h"
 #include "gui/GuiEvents.h"
+#include "ui/events/windows/QuestTree.h"
 
 namespace {
 constexpr int kQuestNotice = 29100;
@@ -57,7 +58,11 @@ bool ToggleQuestWindowCommand() {
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     CGUIListBoxTree* tree = window->GetListBoxTree(kQuestTree);
     if (tree) FillQuestTree(window, tree);
-    ++w.nQuestCategoryRebuilds;
+    // The category nodes of the checked tab, unless the tree still holds them.
+    if (const int tab = GetQuestListWindowTab(); tree) {
+        const int top = QuestTreeTopNode(1, tab, 0);
+        if (top < 0 || !tree->FindNodeByKey(tab, top)) BuildQuestTreeNodes2(tab);
+    }
     if (tree) {
         tree->RefreshRowsOpen();
         tree->UpdateRects();
