@@ -307,7 +307,8 @@ void ToggleChatShowFlag(int filter, int checkBoxId) {
         g_ChatTabTable[t][filter] ^= 1;
         if (filter == t) {
             // A tab always shows its own kind.
-            if (CGUICheckBox* box = g_ChatFilterDialog.GetCheckBox(checkBoxId)) box->SetChecked(true);
+            CGUIDialog* bar = FindGameDialog(22100);
+            if (CGUICheckBox* box = (bar ? bar : &g_ChatFilterDialog)->GetCheckBox(checkBoxId)) box->SetChecked(true);
             g_ChatTabTable[filter][filter] = 1;
         }
     }

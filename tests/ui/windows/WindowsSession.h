@@ -30,10 +30,9 @@ protected:
         return d;
     }
     // A 40 x 20 button of a dialog at (x, y) inside it, shown.
-    CGUIButton* ButtonOf(CGUIDialog* d, int id, int x = 10, int y = 10) {
+    CGUIButton* ButtonOf(CGUIDialog* d, int id, int x = 10, int y = 10, int w = 40, int h = 20) {
         CGUIButton* b = nullptr;
-        EXPECT_TRUE(d->AddButton(id, x, y, Sprite({{40, 20, 0xFF0000}, {40, 20, 0x00FF00}, {40, 20, 0x0000FF}}), 0,
-                                 true, &b));
+        EXPECT_TRUE(d->AddButton(id, x, y, Sprite({{w, h, 0xFF0000}, {w, h, 0x00FF00}, {w, h, 0x0000FF}}), 0, true, &b));
         b->SetVisible(true);
         d->UpdateRects();
         return b;
