@@ -43,6 +43,8 @@ constexpr Sample kSample[] = {
     {257, 11036}, {257, 11060}, {257, 11061}, {257, 11070}, {257, 11083}, {257, 33003}, {257, 33004},
     // The warehouse, trade, shop and personal shop buttons.
     {257, 24001}, {257, 25008}, {257, 27009}, {257, 24227}, {257, 24212}, {257, 24161}, {257, 15204}, {257, 27011},
+    // The stat, parcel, quest tracker, minimap, pet and chat bar buttons, without their windows.
+    {257, 10101}, {257, 15304}, {257, 16055}, {257, 28002}, {257, 18401}, {257, 22001},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -166,8 +166,12 @@ int32_t UISettingFile::Int(const char* section, const char* key, int32_t def) co
 bool LoadGameUISetting() {
     std::vector<uint8_t> bytes;
     if (!plat::fs::ReadAll(kGameUISettingPath, bytes)) return Fail();
+    return LoadGameUISettingBytes(bytes.data(), bytes.size());
+}
+
+bool LoadGameUISettingBytes(const uint8_t* bytes, size_t size) {
     UISettingFile file;
-    file.Parse(bytes.data(), bytes.size());
+    file.Parse(bytes, size);
     std::string version;
     if (!file.Find("UIVersion", "Version", version)) version = "-1";
     if (version.size() > kVersionChars || version != "1.1") return Fail();

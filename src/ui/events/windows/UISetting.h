@@ -20,6 +20,8 @@ extern const char16_t* const kGameUISettingPath;
 
 // Reads the layout file and applies it; true when it exists and carries version "1.1".
 bool LoadGameUISetting();
+// The same on the bytes of a file that exists.
+bool LoadGameUISettingBytes(const uint8_t* bytes, size_t size);
 
 // The key lines of an INI text as the loader reads them: sections and keys compared without
 // regard to ASCII case, the first match wins, the value is what follows the equals sign with
