@@ -17,6 +17,7 @@
 #include "gui/GuiEvents.h"
 #include "gui/UILoaders.h"
 #include "support/ChatWindowHolder.h"
+#include "support/SampleUISetting.h"
 #include "ui/CChatWindow.h"
 #include "ui/CommonUI.h"
 #include "ui/DialogSprites.h"
@@ -152,6 +153,15 @@ TEST_F(UISettingTest, AFileOfTheWriterAloneKeepsTheDefaultChatLayout) {
     EXPECT_EQ(CChatWindow::Log()->m_height, 45) << "the default layout's log";
     EXPECT_EQ(g_nGameInfoPosX, 40);
     EXPECT_FALSE(g_bChatShow);
+}
+
+TEST_F(UISettingTest, TheSampleFoldersLayoutGivesThePlaceAndTheFlag) {
+    Write(fixture::SampleUISettingText(40, 380, false));
+    EXPECT_TRUE(LoadGameUISetting());
+    EXPECT_EQ(g_nGameInfoPosX, 40);
+    EXPECT_EQ(g_nGameInfoPosY, 380);
+    EXPECT_FALSE(g_bChatShow);
+    EXPECT_EQ(g_nChatLayoutScreenWidth, 0) << "a file of the writer keeps the default chat layout";
 }
 
 TEST_F(UISettingTest, TheSavedLinesAreInsertedUpToFortyFour) {
