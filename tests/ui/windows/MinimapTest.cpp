@@ -8,6 +8,7 @@
 #include "WindowsSession.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "support/ScopedTextTables.h"
@@ -52,6 +53,8 @@ protected:
         g_PartyStatePending = {};
         g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
         g_MyStage.m_szMessengerTarget.clear();
+        g_MyStage.m_szDialog24337Text.clear();
+        g_MyStage.m_nRouteSearchRow = -1;
     }
     // The buttons move with the size: clicked where they are now.
     void ZoomIn() { ClickOn(m_minimap->FindControl(28001)); }
@@ -79,7 +82,7 @@ protected:
     CGUIButton* m_minus = nullptr;
     CGUIButton* m_plus = nullptr;
     std::unique_ptr<jProject> m_project;
-    fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}},
+    fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}, {1010141, "Not here."}},
                                       {}};
 };
 
@@ -195,6 +198,38 @@ TEST_F(Minimap, TheInvitationsRefusals) {
     ClickOn(invite);
     EXPECT_EQ(fixture::MessageBoxText(), u"Only the leader.");
     EXPECT_TRUE(SentIds(155).empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Minimap, TheNpcSearchTabIsRefusedOnEventMapsAndItsStopEmptiesTheSearch) {
+    CGUIDialog* search = Window(24337, 200, 200, 300, 200);
+    search->SetVisible(false);
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(search->AddIMEEditBox(24339, u"", 40, 200, 20, 20, 200, 16, true, &edit));
+    CGUIButton* tab = ButtonOf(m_minimap, 28099, 101, 138, 20, 10);
+    g_nTheme = 102;
+    ClickOn(tab);
+    EXPECT_FALSE(search->IsVisible());
+    EXPECT_GE(NoticeSlot(u"Not here."), 0);
+    g_nTheme = 0;
+    g_MyStage.m_szDialog24337Text = u"Marta";
+    ClickOn(tab);
+    ASSERT_TRUE(search->IsVisible());
+    char16_t text[32] = {};
+    edit->GetText(text, 32);
+    EXPECT_EQ(std::u16string(text), u"Marta") << "the last search comes back";
+
+    g_MyStage.m_nRouteSearchRow = 3;
+    ClickOn(ButtonOf(search, 24341, 234, 44));
+    edit->GetText(text, 32);
+    EXPECT_EQ(std::u16string(text), u"");
+    EXPECT_TRUE(g_MyStage.m_szDialog24337Text.empty());
+    EXPECT_EQ(g_MyStage.m_nRouteSearchRow, -1);
+    ClickOn(ButtonOf(search, 24346, 270, 7, 20, 20));
+    EXPECT_FALSE(search->IsVisible());
 }
 
 }  // namespace

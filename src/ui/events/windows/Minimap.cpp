@@ -5,9 +5,12 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/MessageBox.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
@@ -18,6 +21,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
+#include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
@@ -124,7 +128,35 @@ void SendInvite(int32_t id) {
     g_FieldServer.Send(r, sizeof r);
 }
 
+bool InWhisperOfMonster() { return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
+
 }  // namespace
+
+void ToggleNpcSearchFromMinimap() {
+    if (g_nTheme == 102 || InWhisperOfMonster() || IsTraGrMap(g_nTheme, g_nStage)) return RedNotice(1010141);
+    g_MyStage.ToggleDialog24337();
+}
+
+void StopNpcSearch() {
+    CGUIDialog& search = GameWindow(24337);
+    if (CGUIIMEEditBox* edit = search.GetIMEEditBox(24339)) {
+        edit->Clear();
+        search.RequestFocus(edit);
+    }
+    if (auto* list = static_cast<CGUIListControl*>(search.GetControl(24342, GUI_CONTROL_LISTCONTROL))) {
+        list->RemoveAllItems();
+        list->UpdateRects();
+    }
+    g_MyStage.m_szDialog24337Text.clear();
+    g_MyStage.m_nRouteSearchRow = -1;
+}
+
+void CloseNpcSearch() {
+    CGUIDialog& search = GameWindow(24337);
+    search.m_bFocus = false;
+    CGUIDialog::ClearFocus();
+    search.SetVisible(false);
+}
 
 void ZoomInMinimap() {
     if (ZoomBarred()) return;
@@ -214,6 +246,14 @@ void OnMinimapEvent(int, int controlId, CGUIControl*& control) {
         return;
     case 28026: InvitePickedNameToParty(control); return;
     case 28098: ToggleQuestHelper(); return;
+    case 28099: ToggleNpcSearchFromMinimap(); return;
+    case 24341: StopNpcSearch(); return;
+    case 24345:
+        // The picked search result is forgotten with the question.
+        CloseControlDialog(control);
+        g_MyStage.m_nRouteSearchRow = -1;
+        return;
+    case 24346: CloseNpcSearch(); return;
     default: return;
     }
 }

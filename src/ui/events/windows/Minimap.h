@@ -31,6 +31,11 @@ void ZoomInMinimap();
 void ZoomOutMinimap();
 void DockUnderMinimap();
 void ToggleQuestHelper();
+// Tab 28099: the NPC search dialog (24337) shown or hidden, refused on the event maps.
+void ToggleNpcSearchFromMinimap();
+// Buttons 24341 and 24346 of the NPC search: the search emptied, the dialog closed.
+void StopNpcSearch();
+void CloseNpcSearch();
 // Button 28026: request 155 inviting the character of the stage's picked name.
 void InvitePickedNameToParty(CGUIControl* control);
 
