@@ -4,9 +4,13 @@
 #include "ui/events/windows/StatButtons.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "WindowsSession.h"
+#include "core/AccountId.h"
 #include "core/TextUtil.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "support/ScopedCwd.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIRadioButton.h"
@@ -220,6 +224,54 @@ TEST_F(StatButtons, RecipientNamesAreReadWithinTheirRecordsAndTheCount) {
     ASSERT_EQ(box->GetNumItems(), 1);
     EXPECT_EQ(std::u16string(box->GetItem(0)->szText), u"Mira");
     EXPECT_EQ(box->m_nSelected, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatButtons, TheEmoticonKeysAreSavedForTheAccountOrTheBoxIsChecked) {
+    fixture::ScopedCwd cwd("emoticon-keys");
+    const std::u16string account = u"a/b";
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::copy(account.begin(), account.end(), g_szAccountId);
+    CGUIDialog* keys = Window(14000, 100, 100, 300, 200);
+    CGUICheckBox* list = CheckOf(keys, 14502, 250, 150, false);
+    CGUIButton* ok = ButtonOf(keys, 14001);
+    ClickOn(ok);  // no UserData folder yet: the save fails
+    EXPECT_TRUE(keys->IsVisible());
+    EXPECT_TRUE(list->GetChecked());
+
+    std::filesystem::create_directories(cwd.Path() / "UserData");
+    ClickOn(ok);
+    EXPECT_FALSE(keys->IsVisible());
+    EXPECT_TRUE(std::filesystem::exists(cwd.Path() / "UserData" / "key_a%2Fb.emo")) << "the id is escaped";
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+}
+
+TEST_F(StatButtons, TheSendFormIsEmptiedAndTheKeyDialogToggled) {
+    CGUIDialog* parcel = Window(15302, 50, 50, 500, 300);
+    CGUICheckBox* check = CheckOf(parcel, 15306, 10, 100, true);
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(parcel->AddIMEEditBox(15309, u"", 40, 200, 10, 150, 200, 16, true, &edit));
+    edit->SetText(u"Mira");
+    g_nDialog15302PendingInput = 9;
+    ClickOn(ButtonOf(parcel, 15328, 300, 10));
+    EXPECT_FALSE(check->GetChecked());
+    char16_t text[16] = {};
+    edit->GetText(text, 16);
+    EXPECT_EQ(std::u16string(text), u"");
+    EXPECT_EQ(g_nDialog15302PendingInput, 0);
+
+    CGUIDialog* keys = Window(14000, 100, 400, 200, 100);
+    keys->SetVisible(false);
+    CGUIDialog* emoticons = Window(14500, 400, 400, 200, 100);
+    CGUIButton* toggle = ButtonOf(emoticons, 14504);
+    ClickOn(toggle);
+    EXPECT_TRUE(keys->IsVisible());
+    EXPECT_TRUE(keys->m_bFocus);
+    ClickOn(toggle);
+    EXPECT_FALSE(keys->IsVisible());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIManager.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -98,6 +100,29 @@ void ShowPetTab() {
     box->m_nSelected = -1;
 }
 
+// Button 15328: the send form emptied, each control only where the window has it.
+void ResetSendForm() {
+    CGUIDialog& d = GameWindow(15302);
+    for (int id : {15305, 15331})
+        if (CGUISlot* s = d.GetSlot(id)) s->SetSlot(-1, -1, -1);
+    for (int id : {15307, 15309})
+        if (CGUIIMEEditBox* e = d.GetIMEEditBox(id)) e->Clear();
+    if (CGUIStatic* s = d.GetStatic(15308)) s->SetText(u"");
+    if (CGUICheckBox* c = d.GetCheckBox(15306)) c->SetChecked(false);
+    if (CGUIComboBox* box = d.GetComboBox(15333)) box->m_nSelected = -1;
+    g_nDialog15302PendingInput = 0;
+}
+
+// Button 14504: the emoticon key dialog shown or hidden; shown, it takes the focus.
+void ToggleEmoticonKeys() {
+    CGUIDialog& keys = GameWindow(14000);
+    keys.SetVisible(!keys.IsVisible());
+    keys.m_bFocus = false;
+    if (!keys.IsVisible()) return;
+    if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
+    keys.m_bFocus = true;
+}
+
 }  // namespace
 
 void SetParcelRecipients(const uint8_t* records, size_t size, int count) {
@@ -151,11 +176,14 @@ void OnStatButtonEvent(int, int controlId, CGUIControl*& control) {
         GameWindow(14000).m_bFocus = false;
         GameWindow(14000).SetVisible(false);
         return;
+    case 14501: AskBox(160300, 31109); return;
+    case 14504: ToggleEmoticonKeys(); return;
     case 15303:
     case 15311: CloseControlDialog(control); return;
     case 15304: SetDialog15302View(0); return;
     case 15312: ShowReceiveTab(); return;
     case 15327: ReceiveParcel(); return;
+    case 15328: ResetSendForm(); return;
     case 15330: ShowPetTab(); return;
     default: return;
     }
