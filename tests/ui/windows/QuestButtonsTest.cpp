@@ -337,3 +337,27 @@ TEST_F(QuestButtons, TheSecondWindowsRequestsNeedTheirValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestButtons, TakingTheSelectedQuestSendsTheFirstValue) {
+    CGUIDialog* book = Window(15335, 50, 50, 600, 300);
+    for (int id : {15337, 15338, 15339, 15340}) ASSERT_TRUE(book->AddRadioButton(id, 1, 0, 0, nullptr, 0, true, id == 15337));
+    CGUIListBoxTree* tree = nullptr;
+    ASSERT_TRUE(book->AddListBoxTree(15352, 10, 100, 200, 20, 5, &tree));
+    CGUIButton* take = ButtonOf(book, 15349, 300, 10);
+    tree->AddItem(1, -1, 42, u"A quest");
+    tree->RefreshRows();
+    ASSERT_EQ(tree->GetRowCount(), 1);
+    tree->m_nSelected = 0;
+    g_anQuestBookValue[0] = 555;
+    ClickOn(take);
+    const auto sent = SentIds(863);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes mode1 = Request(863, 20, 0, {{12, 1}}, 1);
+    for (int i = 0; i < 4; ++i) mode1[16 + i] = static_cast<uint8_t>(555 >> (8 * i));
+    EXPECT_EQ(sent[0], mode1);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+}
+
+}  // namespace
