@@ -45,6 +45,8 @@ constexpr Sample kSample[] = {
     {257, 24001}, {257, 25008}, {257, 27009}, {257, 24227}, {257, 24212}, {257, 24161}, {257, 15204}, {257, 27011},
     // Cancel buttons, the options dialog's boxes and capture presets, the menu bar and a submenu entry.
     {257, 800016}, {257, 71656}, {1025, 17021}, {1025, 17049}, {769, 17041}, {257, 29054}, {257, 29058}, {257, 29004},
+    // The stat, parcel, quest tracker, minimap, pet and chat bar buttons, without their windows.
+    {257, 10101}, {257, 15304}, {257, 16055}, {257, 28002}, {257, 18401}, {257, 22001},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "support/SampleData.h"
 #include "support/SampleItemSprites.h"
 #include "support/SampleStageMusic.h"
+#include "support/SampleUISetting.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -29,6 +30,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_sample_data: could not write %s\n", main.string().c_str());
             return 1;
         }
+    }
+    // The interface layout only where none is kept yet: what the player arranged survives.
+    if (!std::filesystem::exists(std::filesystem::path(argv[1]) / "UserData" / "GameUISetting.ini") &&
+        !fixture::WriteSampleUISetting(argv[1])) {
+        std::fprintf(stderr, "make_sample_data: could not write the interface layout\n");
+        return 1;
     }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "stage/StageHudPending.h"
 #include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/windows/UISetting.h"
 
 namespace {
 constexpr int kCentred[] = {29223, 50301, 50201, 35400, 30016, 29508, 29510, 29521, 30032, 16024, 18053,
@@ -123,7 +124,12 @@ void RelayoutDialogs() {
     if (CGUIDialog* hud = FindGameDialog(29000))
         if (CGUIControl* c = hud->FindControl(29001)) c->SetVisible(true);
     if (bar)
-        if (CGUIControl* c = bar->FindControl(22108)) c->SetVisible(g_bChatShowOption);
+        if (CGUIControl* c = bar->FindControl(22108)) c->SetVisible(g_bChatShow);
+    // The game-info panel goes where the layout file (or its default) put it.
+    if (CGUIDialog* panel = FindGameDialog(19400)) {
+        panel->SetLocation(g_nGameInfoPosX, g_nGameInfoPosY);
+        Done(panel);
+    }
     if (g_NoticeBox.IsActive()) g_NoticeBox.Relayout(W);
 }
 

@@ -632,6 +632,10 @@ public:
     // Frames until the delayed quest request: seconds x 40 + 40.
     int32_t SetPendingQuestDelay(int32_t seconds);
     int32_t ClearPendingQuest();
+    // A timed quest starts: its limit kept and the countdown set as SetPendingQuestDelay sets
+    // it, the quest marked running; ClearTimedQuest ends it (countdown, running mark, id).
+    void StartTimedQuest(int32_t limit);
+    void ClearTimedQuest();
     uint8_t GetPetRequestPending() const { return m_bPetRequestPending; }
     void SetPetRequestPending(uint8_t v) { m_bPetRequestPending = v; }
     void SetPetRequestWait(int32_t v) { m_nPetRequestWait = v; }

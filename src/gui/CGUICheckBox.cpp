@@ -94,7 +94,7 @@ void CGUICheckBox::Render() {
     if (!m_pSprite || !m_pDialog) return;
     m_nState = Frame(*this);
     int alpha = m_bChecked ? 229 : 178;
-    if (!g_bChatShowOption && g_GuiGameHooks.chatFilterFade) alpha = g_GuiGameHooks.chatFilterFade(m_nID, alpha);
+    if (!g_bChatShow && g_GuiGameHooks.chatFilterFade) alpha = g_GuiGameHooks.chatFilterFade(m_nID, alpha);
     const int x = m_pDialog->m_x + m_x, y = m_pDialog->m_y + m_y;
     if (InIdSet(m_nID, kChatFilters))
         m_pSprite->DrawEx(m_nState, x, y, 1, 1.0f, 0.0f, (static_cast<uint32_t>(alpha) << 24) | 0xFFFFFFu, 0.0f, 0.0f);

@@ -241,7 +241,7 @@ void CGUIScrollBar::Render() {
     const int id = DialogId(m_pDialog);
     const int tw = RectWidth(m_rcThumb), th = RectHeight(m_rcThumb);
     if (id == kChatWindow) {
-        if (g_bChatShowOption) g_nChatScrollAlpha = 255;
+        if (g_bChatShow) g_nChatScrollAlpha = 255;
         else {
             if (g_GuiGameHooks.chatFadeStep) g_nChatScrollAlpha += g_GuiGameHooks.chatFadeStep(g_nChatScrollAlpha, 255);
             g_nChatScrollAlpha = g_nChatScrollAlpha < 0 ? 0 : (g_nChatScrollAlpha > 255 ? 255 : g_nChatScrollAlpha);

@@ -8,7 +8,7 @@ HoverSkillRecord g_HoverSkill;
 bool g_abTooltipHover[6] = {};
 int g_nTooltipHoverEntry = -1;
 bool g_bInterfaceLock = false;
-bool g_bChatShowOption = true;
+bool g_bChatShow = true;
 bool g_bHellSelected = false;
 bool g_bKeyConfigWindowOpen = false;
 bool g_bEventPanelOpen = false;

@@ -32,7 +32,7 @@ extern bool g_bEventPanelOpen;
 // Toggled by the event handlers: while set the GUI manager swallows mouse input.
 extern bool g_bInterfaceLock;
 // The ChatShow option of the interface settings (on by default).
-extern bool g_bChatShowOption;
+extern bool g_bChatShow;
 // Raised on the special map of theme 77: no control shows a hover look.
 extern bool g_bMapModeNoHover;
 // The selection of buttons 38100-38131 that the handlers keep.

@@ -5,7 +5,7 @@
 #include "net/PacketRecords.h"
 #include "protocol/OptionData.h"
 #include "protocol/TimedEffectMessages.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/events/windows/UISetting.h"
 
 void OnAmmoSelection(const PKT_SC_110& r) { g_MyInfoState.ApplyAmmoSelection(r); }
 void OnInvenExtension(const PKT_SC_641& r) { g_MyInfoState.ApplyInvenExtension(r); }

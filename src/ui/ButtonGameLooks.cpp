@@ -286,7 +286,7 @@ void PetMenuRow(CGUIButton& b, int sx, int sy) {
 }
 int g_nChatHandleAlpha = 180;
 void ChatHandleRow(CGUIButton& b, int sx, int sy) {
-    if (g_bChatShowOption) g_nChatHandleAlpha = 180;
+    if (g_bChatShow) g_nChatHandleAlpha = 180;
     else {
         g_nChatHandleAlpha += CChatWindow::FadeStep(g_nChatHandleAlpha, 180);
         g_nChatHandleAlpha = g_nChatHandleAlpha < 0 ? 0 : (g_nChatHandleAlpha > 180 ? 180 : g_nChatHandleAlpha);

@@ -21,6 +21,7 @@
 #include "ui/ChatLine.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/events/windows/UISetting.h"
 
 CGUIDialog g_ChatDialog;
 CGUIDialog g_ChatFilterDialog;
@@ -182,7 +183,7 @@ void CChatWindow::BuildDialogs() {
 
 void CChatWindow::ApplyLayout() {
     CGUIListBox* log = Log();
-    const bool needed = !log || log->m_ScrollBar.GetPageSize() < 2 || GetScreenWidth() != g_nUISettingScreenWidth;
+    const bool needed = !log || log->m_ScrollBar.GetPageSize() < 2 || GetScreenWidth() != g_nChatLayoutScreenWidth;
     if (!needed) {
         ScrollToEnd(log);
         UpdateAll();
@@ -297,13 +298,17 @@ void CChatWindow::ReplayHistory() {
     ScrollToEnd(log);
 }
 
-void CChatWindow::ToggleFilter(int checkBoxId, int filter) {
+void CChatWindow::ToggleFilter(int checkBoxId, int filter) { ToggleChatShowFlag(filter, checkBoxId); }
+
+void ToggleChatShowFlag(int filter, int checkBoxId) {
+    if (checkBoxId < 0) checkBoxId = kFirstFilterBox + filter;
     const int t = g_nChatTab;
     if (t >= 0 && t <= 6 && filter >= 0 && filter <= 6) {
         g_ChatTabTable[t][filter] ^= 1;
         if (filter == t) {
             // A tab always shows its own kind.
-            if (CGUICheckBox* box = g_ChatFilterDialog.GetCheckBox(checkBoxId)) box->SetChecked(true);
+            CGUIDialog* bar = FindGameDialog(22100);
+            if (CGUICheckBox* box = (bar ? bar : &g_ChatFilterDialog)->GetCheckBox(checkBoxId)) box->SetChecked(true);
             g_ChatTabTable[filter][filter] = 1;
         }
     }

@@ -87,6 +87,10 @@ public:
     std::deque<ChatLine> m_History;
 };
 
+// Flips whether the current tab shows a filter (0-6); a tab's own filter stays shown and its
+// box (22101 + filter unless given) checked. The interface settings are saved.
+void ToggleChatShowFlag(int filter, int checkBoxId = -1);
+
 // Unchecks the filter bar's boxes, then checks those row mode of g_ChatTabTable marks (the
 // first count of them); mode -1 only unchecks.
 void SetChatTabChecks(int count, int columns, int mode);

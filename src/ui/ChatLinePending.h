@@ -28,8 +28,7 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(features): the TraGr event map.
     bool bTraGrMap = false;
 
-    // TODO(ui): the quest window's category rebuild (counted) and its filled mark.
-    int nQuestCategoryRebuilds = 0;
+    // TODO(ui): the quest window's filled mark.
     bool bQuestWindowFilled = false;
 
     // TODO(core): the emoticon word list (word in the client code page, id) and the system

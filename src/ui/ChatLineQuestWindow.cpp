@@ -1,5 +1,7 @@
 // "//nq": the quest window 15335 toggled from the chat line and its tree 15352 filled with the
 // local player's quests of the checked tab.
+#include <algorithm>
+
 #include "media/misc/CSystemMsg.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
@@ -10,6 +12,7 @@
 #include "ui/events/windows/MenuBar.h"
 #include "ui/PreviewMap.h"
 #include "gui/GuiEvents.h"
+#include "ui/events/windows/QuestTree.h"
 
 namespace {
 constexpr int kQuestNotice = 29100;
@@ -58,7 +61,11 @@ bool ToggleQuestWindowCommand() {
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     CGUIListBoxTree* tree = window->GetListBoxTree(kQuestTree);
     if (tree) FillQuestTree(window, tree);
-    ++w.nQuestCategoryRebuilds;
+    // The category nodes of the checked tab, unless the tree still holds them.
+    if (const int tab = GetQuestListWindowTab(); tree && tab >= 0 && tab < CGUIListBoxTree::kCategories) {
+        const auto& top = tree->m_aCategory[tab];
+        if (std::none_of(top.begin(), top.end(), [](const auto& n) { return n->nQuestId == 0; })) BuildQuestTreeNodes2(tab);
+    }
     if (tree) {
         tree->RefreshRowsOpen();
         tree->UpdateRects();

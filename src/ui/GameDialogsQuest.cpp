@@ -10,7 +10,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
-#include "ui/QuestTreeNodesPending.h"
+#include "ui/events/windows/QuestTree.h"
 
 CGUIDialog g_Dialog40000, g_Dialog15335, g_Dialog16000, g_Dialog16053, g_Dialog16060, g_Dialog49082, g_Dialog49079,
     g_Dialog16011, g_Dialog16010;
@@ -77,7 +77,7 @@ void BuildQuestWindow() {
     b.ListLook(16007, 16, 1, 5, -1, -1, 2);
     EmptyTree(b, 16007);
     if (auto* tree = static_cast<CGUIListBoxTree*>(b.Get(16007)))
-        for (int category = 0; category < 3; ++category) BuildQuestTreeNodes(*tree, category);
+        for (int category = 0; category < 3; ++category) AddQuestTreeNodes(*tree, 0, category);
     b.Finish(false);
 }
 

@@ -6,12 +6,6 @@ int g_nSaves = 0;
 }  // namespace
 
 void SaveGameUISetting() { ++g_nSaves; }
-int g_nUISettingScreenWidth = 0;
-namespace {
-int g_nLoads = 0;
-}
-void LoadGameUISetting() { ++g_nLoads; }
-int LoadGameUISettingCount() { return g_nLoads; }
 int SaveGameUISettingCount() { return g_nSaves; }
 CGUIDialog* GetCompanionOf36000() { return nullptr; }
 

@@ -12,11 +12,6 @@ class CGUIDialog;
 // Writes the interface layout; counted until the settings file exists.
 void SaveGameUISetting();
 int SaveGameUISettingCount();
-// Reads the interface layout; counted until the settings file exists.
-void LoadGameUISetting();
-int LoadGameUISettingCount();
-// The screen width the interface settings recorded with the chat layout (0: none yet).
-extern int g_nUISettingScreenWidth;
 // The companion window hidden with window 36000; none yet.
 CGUIDialog* GetCompanionOf36000();
 

@@ -8,11 +8,13 @@
 #include "app/WinMain.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
 #include "media/device/jD3DDevice.h"
 #include "objects/jObject.h"
 #include "stage/StageHudPending.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
+#include "support/ScopedCwd.h"
+#include "ui/events/windows/UISetting.h"
 
 namespace {
 
@@ -25,6 +27,8 @@ protected:
     void TearDown() override {
         g_nResolution = m_saved;
         g_pStageHudObject = nullptr;
+        g_bChatShow = true;
+        g_nGameInfoPosX = g_nGameInfoPosY = 0;
         GuiHarness::TearDown();
     }
     int m_saved = 0;
@@ -99,11 +103,29 @@ TEST_F(ResolutionTest, MissingDialogsAreSkippedAndTheHudObjectMoves) {
     jObject hud;
     g_pStageHudObject = &hud;
     g_nResolution = kHd;
-    const int loads = LoadGameUISettingCount();
+    fixture::ScopedCwd cwd("resolution");
+    g_nGameInfoPosY = 0;
     RelayoutDialogs();  // no dialog at all
     EXPECT_DOUBLE_EQ(hud.GetX(), 706);
     EXPECT_DOUBLE_EQ(hud.GetY(), 1080 - 22);
-    EXPECT_EQ(LoadGameUISettingCount(), loads + 1);
+    EXPECT_EQ(g_nGameInfoPosY, 1080 - 250) << "without a layout file the panel's default place is loaded";
+}
+
+TEST_F(ResolutionTest, TheGameInfoPanelAndTheChatShowMarkComeFromTheLayoutFile) {
+    fixture::ScopedCwd cwd("resolution");
+    cwd.Dir().Write("UserData/GameUISetting.ini",
+                    std::string("[GameInfo]\r\nPosX=300\r\nPosY=400\r\n[ChatShow]\r\nIsChecked=0\r\n"
+                                "[UIVersion]\r\nVersion=1.1\r\n"));
+    CGUIDialog* panel = MakeDialog(19400, 0, 0, 200, 111);
+    CGUIDialog* bar = MakeDialog(22100, 0, 10, 380, 35);
+    CGUIStatic* mark = nullptr;
+    bar->AddStatic(22108, 0, 0, nullptr, 0, true, &mark);
+    mark->SetVisible(true);
+    g_nResolution = kHd;
+    RelayoutDialogs();
+    EXPECT_EQ(panel->m_x, 300);
+    EXPECT_EQ(panel->m_y, 400);
+    EXPECT_FALSE(mark->GetVisible());
 }
 
 TEST_F(ResolutionTest, TheChatPopUpGoesBelowTheScreenAndTheFilterBarFollowsTheChat) {

@@ -23,12 +23,12 @@ protected:
         fixture::GuiHarness::SetUp();
         fixture::ResetMessageBox();
         g_bMixtureRunning = false;
-        g_bChatShowOption = true;
+        g_bChatShow = true;
     }
     void TearDown() override {
         g_pControlMouseOver = nullptr;
         g_bMixtureRunning = false;
-        g_bChatShowOption = true;
+        g_bChatShow = true;
         for (int16_t& f : g_anQuestRadioFrame) f = 0;
         fixture::GuiHarness::TearDown();
     }

@@ -406,10 +406,17 @@ protected:
         g_ChatLineWorld.Quests = {{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}};
     }
     std::u16string StaticText(int id) { return m_window->GetStatic(id)->GetText(); }
+    // The quests of a category's top level; its fixed category nodes (quest 0) are counted apart.
     std::vector<int> TreeQuests(int category) {
         std::vector<int> ids;
-        for (const auto& n : m_tree->m_aCategory[category]) ids.push_back(n->nQuestId);
+        for (const auto& n : m_tree->m_aCategory[category])
+            if (n->nQuestId != 0) ids.push_back(n->nQuestId);
         return ids;
+    }
+    int CategoryNodes(int category) {
+        int n = 0;
+        for (const auto& node : m_tree->m_aCategory[category]) n += node->nQuestId == 0;
+        return n;
     }
     CGUIDialog* m_notice = nullptr;
     CGUIDialog* m_window = nullptr;
@@ -434,6 +441,7 @@ TEST_F(QuestWindowCommand, OpensTheWindowWithTheQuestsOfTheCheckedTab) {
     EXPECT_TRUE(m_notice->IsVisible());
     Say(u"//nq");
     EXPECT_EQ(TreeQuests(1), (std::vector<int>{100, 197}));
+    EXPECT_EQ(CategoryNodes(1), 7) << "the category nodes of the tab are added once";
 }
 
 TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
@@ -447,7 +455,8 @@ TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
     Say(u"//nq");
     EXPECT_TRUE(m_window->IsVisible());
     EXPECT_TRUE(TreeQuests(3).empty());
-    EXPECT_EQ(StaticText(15344), u"old");  // no row added, the details stay
+    EXPECT_EQ(CategoryNodes(3), 7);
+    EXPECT_EQ(StaticText(15344), u"old");  // no quest row added, the details stay
 }
 
 TEST_F(QuestWindowCommand, GradeThreeTogglesAfterTheSlashCommandAndPlayersNever) {

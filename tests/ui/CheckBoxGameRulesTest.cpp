@@ -27,14 +27,14 @@ protected:
         m_player.m_bRiding = false;
         g_pMyPlayer = &m_player;
         g_bMixtureRunning = false;
-        g_bChatShowOption = true;
+        g_bChatShow = true;
     }
     void TearDown() override {
         g_pMyPlayer = nullptr;
         g_pChatWindow = nullptr;
         g_pControlMouseOver = nullptr;
         g_bMixtureRunning = false;
-        g_bChatShowOption = true;
+        g_bChatShow = true;
         for (int16_t& f : g_anQuestRadioFrame) f = 0;
         fixture::GuiHarness::TearDown();
     }
@@ -107,7 +107,7 @@ TEST_F(CheckBoxTest, FilterBoxesUseTheirAlphaAndFadeWhenChatShowIsOff) {
     EXPECT_EQ(Red(Px(175, 115)), 31);
     // ChatShow off, the mouse over the filter bar: the chat window eases them; a checked box
     // climbs back 5 per frame.
-    g_bChatShowOption = false;
+    g_bChatShow = false;
     CChatWindow chat;
     g_pChatWindow = &chat;
     g_pControlMouseOver = checked;

@@ -9,9 +9,14 @@
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/MenuBar.h"
+#include "ui/events/windows/Minimap.h"
 #include "ui/events/windows/OptionsDialog.h"
+#include "ui/events/windows/PetBar.h"
+#include "ui/events/windows/QuestButtons.h"
+#include "ui/events/windows/StatButtons.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,21 +27,40 @@ namespace {
 constexpr GuiEventRow kRows[] = {
     // Every dialog's close button; its cancel buttons follow in their places.
     {1, 1, OnCloseButtonEvent},
+    {10101, 10104, OnStatButtonEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
+    {11028, 11034, OnStatButtonEvent},
     {11035, 11036, OnInvenWindowEvent},
     {11038, 11038, OnInvenWindowEvent},
     {11050, 11050, OnInvenWindowEvent},
     {11053, 11053, OnInvenWindowEvent},
     {11059, 11061, OnInvenWindowEvent},
     {11066, 11070, OnInvenWindowEvent},
+    {11071, 11071, OnStatButtonEvent},
     {11083, 11085, OnInvenWindowEvent},
+    {12112, 12118, OnStatButtonEvent},
+    {12120, 12126, OnStatButtonEvent},
+    {14001, 14002, OnStatButtonEvent},
+    {14501, 14501, OnStatButtonEvent},
+    {14504, 14504, OnStatButtonEvent},
     {15001, 15006, OnPersonalShopEvent},
     {15101, 15102, OnPersonalShopEvent},
     {15203, 15204, OnPersonalShopEvent},
     {15222, 15223, OnPersonalShopEvent},
+    {15303, 15304, OnStatButtonEvent},
+    {15311, 15312, OnStatButtonEvent},
+    {15327, 15328, OnStatButtonEvent},
+    {15330, 15330, OnStatButtonEvent},
+    {15349, 15351, OnQuestButtonEvent},
+    {15359, 15359, OnQuestButtonEvent},
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
+    {16036, 16038, OnQuestButtonEvent},
+    {16042, 16042, OnQuestButtonEvent},
+    {16050, 16051, OnQuestButtonEvent},
+    {16054, 16055, OnQuestButtonEvent},
+    {16063, 16063, OnQuestButtonEvent},
     {17001, 17005, OnOptionsDialogEvent},
     {17010, 17011, OnOptionsDialogEvent},
     {17012, 17015, OnSettingsMenuEvent},
@@ -52,9 +76,16 @@ constexpr GuiEventRow kRows[] = {
     {17053, 17059, OnOptionsDialogEvent},
     {18048, 18048, OnSmallQuestionEvent},
     {18054, 18054, OnCloseButtonEvent},
+    {18401, 18401, OnPetBarEvent},
+    {18411, 18411, OnPetBarEvent},
+    {18514, 18514, OnPetBarEvent},
     {18523, 18523, OnServiceAnswerEvent},
     {19029, 19029, OnSmallQuestionEvent},
     {19041, 19041, OnSmallQuestionEvent},
+    {19201, 19201, OnPetBarEvent},
+    {22001, 22001, OnChatBarEvent},
+    {22004, 22004, OnChatBarEvent},
+    {22101, 22107, OnChatBarEvent},
     {24001, 24004, OnWarehouseEvent},
     {24007, 24007, OnInvenWindowEvent},
     {24008, 24009, OnWarehouseEvent},
@@ -76,6 +107,8 @@ constexpr GuiEventRow kRows[] = {
     {24316, 24316, OnSmallQuestionEvent},
     {24320, 24320, OnSmallQuestionEvent},
     {24333, 24333, OnSmallQuestionEvent},
+    {24341, 24341, OnMinimapEvent},
+    {24345, 24346, OnMinimapEvent},
     {24347, 24347, OnExchangeWindowEvent},
     {24350, 24350, OnExchangeWindowEvent},
     {24353, 24354, OnExchangeWindowEvent},
@@ -84,10 +117,14 @@ constexpr GuiEventRow kRows[] = {
     {27005, 27005, OnNpcShopEvent},
     {27009, 27009, OnNpcShopEvent},
     {27011, 27015, OnNpcShopEvent},
+    {28001, 28002, OnMinimapEvent},
     {28009, 28009, OnSmallQuestionEvent},
+    {28023, 28023, OnMinimapEvent},
+    {28026, 28026, OnMinimapEvent},
     {28030, 28030, OnServiceAnswerEvent},
     {28032, 28032, OnServiceAnswerEvent},
     {28034, 28034, OnServiceAnswerEvent},
+    {28098, 28099, OnMinimapEvent},
     {29004, 29004, OnMenuBarEvent},
     {29054, 29075, OnMenuBarEvent},
     {29101, 29111, OnMenuBarEvent},

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kQuickSlotBar = 19000, kExpBar = 20150, kMinimapPanel = 28000;
 
-void Place(CGUIDialog& d, int x, int y) {
+void MoveDialog(CGUIDialog& d, int x, int y) {
     d.SetLocation(x, y);
     d.UpdateBoundingBox();
     d.UpdateRects();
@@ -32,8 +32,8 @@ void PlaceBottomBars(int W, int H) {
     CGUIDialog* quick = FindGameDialog(kQuickSlotBar);
     const int shift = g_nResolution == 0 ? 72 : 0;
     const int expH = exp ? exp->m_height : 0;
-    if (exp) Place(*exp, W / 2 - exp->m_width / 2 + shift, H + 2 - expH);
-    if (quick) Place(*quick, W / 2 - quick->m_width / 2 + shift, H + 3 - expH - quick->m_height);
+    if (exp) MoveDialog(*exp, W / 2 - exp->m_width / 2 + shift, H + 2 - expH);
+    if (quick) MoveDialog(*quick, W / 2 - quick->m_width / 2 + shift, H + 3 - expH - quick->m_height);
 }
 
 // The quest helper's two forms along the right edge, under the minimap panel at the top.
@@ -41,7 +41,7 @@ void PlaceQuestHelpers(int W) {
     const CGUIDialog* top = FindGameDialog(kMinimapPanel);
     const int y = top ? top->m_height : 0;
     for (int id : {16060, 16053})
-        if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) Place(*d, W - d->m_width, y);
+        if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) MoveDialog(*d, W - d->m_width, y);
 }
 
 // Each submenu above its category button of the menu bar.
@@ -50,7 +50,7 @@ void PlaceSubMenus(int H) {
     for (int i = 0; i < 4; ++i) {
         const CGUIControl* button = g_Dialog29000.FindControl(29054 + i);
         const int x = g_Dialog29000.m_x + (button ? button->m_x : 0);
-        Place(*menus[i], x, H - (i < 2 ? 258 : 215));
+        MoveDialog(*menus[i], x, H - (i < 2 ? 258 : 215));
     }
 }
 
@@ -76,7 +76,7 @@ void ApplyResolutionChange() {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     PlaceQuestHelpers(W);
     CGUIDialog& options = g_OptionDialog;
-    Place(options, W / 2 - options.m_width / 2, H / 2 - options.m_height / 2 - 50);
+    MoveDialog(options, W / 2 - options.m_width / 2, H / 2 - options.m_height / 2 - 50);
     PlaceBottomBars(W, H);
     PlaceSubMenus(H);
 }

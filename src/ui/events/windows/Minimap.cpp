@@ -1,0 +1,259 @@
+#include "ui/events/windows/Minimap.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
+#include "features/WhisperOfMonsterMaps.h"
+#include "features/WorldDrawFeaturesPending.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/MessageBox.h"
+#include "media/device/jDib16.h"
+#include "media/device/jSprite.h"
+#include "media/device/jSpriteFrame.h"
+#include "net/CFieldServer.h"
+#include "net/GameHeader.h"
+#include "net/PacketRecords.h"
+#include "net/PacketSeq.h"
+#include "objects/jObject_Player.h"
+#include "platform/Crt.h"
+#include "stage/MyStage.h"
+#include "ui/CGUIListControl.h"
+#include "ui/GameDialogs.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/events/windows/WindowsKit.h"
+#include "world/jProject.h"
+
+int g_nMinimapSize = 1;
+int16_t g_nMinimapLeftEdge = 0;
+int g_nMapCode = 0;
+bool g_bQuestHelperHidden = false;
+int g_nQuestHelperHiddenForm = 0;
+int32_t g_nLastPartyInvitee = -1;
+PartyStatePending g_PartyStatePending;
+
+namespace {
+
+constexpr int kPlayers = 250;
+constexpr uint16_t kPartyInvite = 155;
+
+struct Point {
+    int x, y;
+};
+// One size's map area and button places, and the x of the top texts and the channel list
+// (-1: left where they are).
+struct SizeRow {
+    int areaW, areaH;
+    Point minus, plus, area, npc, quest;
+    int textX, channelX, listX;
+};
+constexpr SizeRow kSizes[3] = {
+    {0, 0, {190, 32}, {178, 32}, {137, 28}, {101, 28}, {62, 28}, -1, -1, -1},
+    {218, 130, {190, 142}, {178, 142}, {137, 138}, {101, 138}, {62, 138}, 89, 150, 144},
+    {518, 406, {490, 418}, {478, 418}, {437, 414}, {401, 414}, {362, 414}, 226, 450, 445},
+};
+
+CGUIDialog& Minimap() { return GameWindow(28000); }
+
+void Move(int id, Point p) {
+    if (CGUIControl* c = Minimap().FindControl(id)) c->SetLocation(p.x, p.y);
+}
+void MoveX(int id, int x) {
+    if (x < 0) return;
+    if (CGUIControl* c = Minimap().FindControl(id)) c->SetLocation(x, c->m_y);
+}
+
+// The frame of a size decides the panel's width and height.
+void SizeToFrame(int frame) {
+    CGUIDialog& m = Minimap();
+    m.m_nBackgroundFrame = frame;
+    if (!m.m_pBackgroundSprite) return;
+    if (jSpriteFrame* f = m.m_pBackgroundSprite->GetFrame(frame); f && f->m_pImage)
+        m.SetSize(f->m_pImage->m_nWidth, f->m_pImage->m_nHeight);
+}
+
+void ApplySize(int size, bool texts) {
+    const SizeRow& r = kSizes[size];
+    SizeToFrame(size);
+    if (CGUIControl* area = Minimap().FindControl(28003)) area->SetSize(r.areaW, r.areaH);
+    Move(28002, r.minus);
+    Move(28001, r.plus);
+    Move(28012, r.area);
+    Move(28099, r.npc);
+    Move(28098, r.quest);
+    if (texts) {
+        MoveX(28004, r.textX);
+        MoveX(28006, r.channelX);
+        MoveX(28007, r.listX);
+    }
+}
+
+void Finish() {
+    Minimap().UpdateBoundingBox();
+    Minimap().UpdateRects();
+    DockUnderMinimap();
+}
+
+bool ZoomBarred() {
+    if (g_nMapCode >= 1351 && g_nMapCode <= 1355) return true;
+    return g_nTheme == 100 && g_nStage >= 1 && g_nStage <= 4;
+}
+
+void Place(CGUIDialog& d, int x, int y) {
+    d.SetLocation(x, y);
+    d.UpdateRects();
+}
+
+// The object id of the shown player of the map with the name (letter case ignored); -1 none.
+int32_t FindPlayerId(const std::u16string& name) {
+    if (!g_pProject || name.empty()) return -1;
+    for (int i = 0; i < kPlayers; ++i) {
+        jObject_Player* p = g_pProject->GetPlayer(i);
+        if (p && p->m_bActive && p->m_bShow && plat::WcsIcmp(p->m_szName.c_str(), name.c_str()) == 0)
+            return p->m_nServerId;
+    }
+    return -1;
+}
+
+void SendInvite(int32_t id) {
+    uint8_t r[36] = {};
+    if (!InitRecord(kPartyInvite, r, sizeof r)) return;
+    WriteGameHeader(r, kGameMagic, kPartyInvite, sizeof r, g_PacketSeq);
+    std::memcpy(r + 12, &id, sizeof id);
+    g_FieldServer.Send(r, sizeof r);
+}
+
+bool InWhisperOfMonster() { return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
+
+}  // namespace
+
+void ToggleNpcSearchFromMinimap() {
+    if (g_nTheme == 102 || InWhisperOfMonster() || IsTraGrMap(g_nTheme, g_nStage)) return RedNotice(1010141);
+    g_MyStage.ToggleDialog24337();
+}
+
+void StopNpcSearch() {
+    CGUIDialog& search = GameWindow(24337);
+    if (CGUIIMEEditBox* edit = search.GetIMEEditBox(24339)) {
+        edit->Clear();
+        search.RequestFocus(edit);
+    }
+    if (auto* list = static_cast<CGUIListControl*>(search.GetControl(24342, GUI_CONTROL_LISTCONTROL))) {
+        list->RemoveAllItems();
+        list->UpdateRects();
+    }
+    g_MyStage.m_szDialog24337Text.clear();
+    g_MyStage.m_nRouteSearchRow = -1;
+}
+
+void CloseNpcSearch() {
+    CGUIDialog& search = GameWindow(24337);
+    search.m_bFocus = false;
+    CGUIDialog::ClearFocus();
+    search.SetVisible(false);
+}
+
+void ZoomInMinimap() {
+    if (ZoomBarred()) return;
+    if (g_nMapCode == 33) {
+        NoticeLine(1100055, 255, 50, 50, 1600);
+        return;
+    }
+    g_nMinimapSize = std::min(g_nMinimapSize + 1, 2);
+    CGUIDialog& m = Minimap();
+    if (g_nMinimapSize == 2) {
+        ApplySize(2, true);
+        if (m.m_x + m.m_width > GetScreenWidth()) m.SetLocation(GetScreenWidth() - m.m_width, m.m_y);
+    } else {
+        ApplySize(1, false);
+    }
+    Finish();
+}
+
+void ZoomOutMinimap() {
+    CGUIDialog& m = Minimap();
+    if (g_nMinimapSize == 2) {
+        const bool atEdge = m.m_x + m.m_width >= GetScreenWidth();
+        ApplySize(1, true);
+        if (atEdge)
+            m.SetLocation(GetScreenWidth() - m.m_width, m.m_y);
+        else if (m.m_width + m.m_x < 10)
+            m.SetLocation(0, m.m_y);
+    }
+    if (g_nMinimapSize > 0) --g_nMinimapSize;
+    if (g_nMinimapSize == 0) ApplySize(0, false);
+    Finish();
+}
+
+void DockUnderMinimap() {
+    const CGUIDialog& m = Minimap();
+    const int W = GetScreenWidth();
+    g_nMinimapLeftEdge = static_cast<int16_t>(W - 20 - m.m_width);
+    CGUIDialog& helper = GameWindow(16053).IsVisible() ? GameWindow(16053) : GameWindow(16060);
+    Place(helper, W - helper.m_width, m.m_height);
+    if (GameWindow(16011).IsVisible())
+        Place(GameWindow(16011), m.m_x + m.m_width - GameWindow(16011).m_width, m.IsVisible() ? m.m_y + m.m_height : 0);
+}
+
+void ToggleQuestHelper() {
+    if (!g_bQuestHelperHidden) {
+        if (GameWindow(16053).IsVisible()) {
+            GameWindow(16053).SetVisible(false);
+            g_nQuestHelperHiddenForm = 1;
+        }
+        if (GameWindow(16060).IsVisible()) {
+            GameWindow(16060).SetVisible(false);
+            g_nQuestHelperHiddenForm = 2;
+        }
+        g_bQuestHelperHidden = true;
+        return;
+    }
+    if (g_nQuestHelperHiddenForm == 1) GameWindow(16053).SetVisible(true);
+    if (g_nQuestHelperHiddenForm == 2) GameWindow(16060).SetVisible(true);
+    g_bQuestHelperHidden = false;
+}
+
+void InvitePickedNameToParty(CGUIControl* control) {
+    if (g_nTheme == 101) return;
+    if (g_abMessengerWarpFlag[0] || g_abMessengerWarpFlag[1]) return RefuseBox(1050933);
+    const int32_t found = FindPlayerId(g_MyStage.m_szMessengerTarget);
+    if (found >= 0) g_nLastPartyInvitee = found;
+    if (found < 0 && g_nLastPartyInvitee < 0) return;
+    const PartyStatePending& party = g_PartyStatePending;
+    if (party.bInParty && !party.bLeader) return RefuseBox(1050030);
+    if (party.bInParty && !party.bRoom) return RefuseBox(1050008);
+    SendInvite(g_nLastPartyInvitee);
+    if (control && control->m_pDialog) control->m_pDialog->SetVisible(false);
+}
+
+void OnMinimapEvent(int, int controlId, CGUIControl*& control) {
+    switch (controlId) {
+    case 28001:
+        if (IsTraGrMap(g_nTheme, g_nStage))
+            RedNotice(1010141);
+        else
+            ZoomInMinimap();
+        return;
+    case 28002: ZoomOutMinimap(); return;
+    case 28023:
+        GameWindow(28019).SetVisible(false);
+        RefuseBox(100011);
+        return;
+    case 28026: InvitePickedNameToParty(control); return;
+    case 28098: ToggleQuestHelper(); return;
+    case 28099: ToggleNpcSearchFromMinimap(); return;
+    case 24341: StopNpcSearch(); return;
+    case 24345:
+        // The picked search result is forgotten with the question.
+        CloseControlDialog(control);
+        g_MyStage.m_nRouteSearchRow = -1;
+        return;
+    case 24346: CloseNpcSearch(); return;
+    default: return;
+    }
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The buttons of the quest windows: accept and give up in the quest window (16000), the item
+// quest dialog (16024) of the quest scroll, the quest tracker's expand and collapse, the
+// reward box of button 16063, and the second quest window's (15335) requests.
+#include <cstdint>
+
+class CGUIControl;
+
+// The quest selected in the quest window (0 none); the window's tab and selection set it.
+extern int16_t g_nQuestWindowQuestId;
+// The count button 16063 tests, kept from a field message.
+extern int32_t g_nQuestBoxCount;
+// The quest tracker's forms: collapsed (16060 shown) and expanded (16053 shown).
+extern uint8_t g_bQuestTrackerCollapsed, g_bQuestTrackerExpanded;
+// The second quest window's two kept values (0: not set): the first goes with mode 1, the
+// second with modes 3 and 2 of request 863.
+extern int32_t g_anQuestBookValue[2];
+
+// Requests 122 (accept) and 123 (give up) of a quest, with the connection's sequence word.
+void SendQuestAccept(int questId);
+void SendQuestGiveUp(int questId);
+
+void AcceptItemQuest();
+void GiveUpItemQuest(CGUIControl*& control);
+void CompleteItemQuest();
+
+// The dispatcher's handler of these buttons.
+void OnQuestButtonEvent(int event, int controlId, CGUIControl*& control);
