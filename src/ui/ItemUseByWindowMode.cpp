@@ -13,7 +13,9 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseDataPending.h"
+#include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
+#include "ui/ItemUseTransfer.h"
 
 using namespace itemuse;
 
@@ -277,7 +279,8 @@ void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
     if (ItemUseSingleModes(mode, itemId, slot, page)) return;
     if (ItemUseExchangeModes(mode, itemId, slot, page)) return;
     if (ItemUsePetModes(mode, itemId, slot, page)) return;
-    ItemUseUpgradeModes(mode, itemId, slot, page);
-    // The windows opened by an item, the transfer window and the side windows take the item
-    // by rules of their own, which come with those windows.
+    if (ItemUseUpgradeModes(mode, itemId, slot, page)) return;
+    if (ItemUseOpenedModes(mode, itemId, slot, page)) return;
+    if (mode == 500015) ItemUseTransferMode(itemId, slot, page);
+    // The side windows take the item by rules of their own, which come with those windows.
 }

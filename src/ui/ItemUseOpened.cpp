@@ -38,13 +38,27 @@ void ResetItemUseOpenedState() {
     g_i64StoneFee = 0;
 }
 
-namespace {
+int EquipmentLevel(int32_t id) {
+    if (const ItemRec8110000* b = g_ItemManager.FindItem8110000(id)) return b->level;
+    if (const ItemRec8010000* a = g_ItemManager.FindItem(id)) return a->level;
+    return -1;
+}
 
-bool InventoryPage(int page) { return In(page, 1, 5) || page == 12 || page == 13; }
+int GradeStoneLimit(int32_t openingItem) {
+    switch (openingItem) {
+    case 8844024: return 60;
+    case 8844025: return 100;
+    case 8844026: return 132;
+    case 8844027: return 180;
+    default: return -1;
+    }
+}
+
+namespace {
 
 // Pages 1-5, 12 and 13 only; any other page is refused and drops the other input's selection.
 bool PageRefused(int page) {
-    if (InventoryPage(page)) return false;
+    if (IsInventoryKind(page)) return false;
     PureRedNotice(1065019);
     if (g_HeldSelection.nItemID >= 1 && !InTrial()) g_HeldSelection.Reset();
     return true;
@@ -53,21 +67,7 @@ bool PageRefused(int page) {
 // The storage, the containers and the two worn places 0 and 1 are never a service's source.
 bool NoSource(int page, int slot) { return In(page, 6, 11) || (page == 0 && (slot == 0 || slot == 1)); }
 
-// Static 800013: a format text with the fee comma-grouped.
-void FeeText(int textId, int64_t fee) {
-    char16_t number[32];
-    FormatThousands(fee, number);
-    char16_t text[256];
-    FormatText(text, 256, textId, number);
-    SetStaticText(800013, text);
-}
 
-// Static 800009: a format text with the display text of another.
-void TitleText(int formatId, int argId) {
-    char16_t text[256];
-    FormatText(text, 256, formatId, GetStringText(argId));
-    SetStaticText(800009, text);
-}
 
 void Mode500014(int32_t id, int slot, int page) {
     if (PageRefused(page)) return;
@@ -82,23 +82,6 @@ void Mode500014(int32_t id, int slot, int page) {
     GetLevelSquareFee(d - 1, g_ItemManager.GetItemKind(id), fee);
     FeeText(1071008, fee);
     Place(kSlot1, id, page, slot);
-}
-
-// The level of an equipment id: its class B record's, else its general record's; -1 without.
-int EquipmentLevel(int32_t id) {
-    if (const ItemRec8110000* b = g_ItemManager.FindItem8110000(id)) return b->level;
-    if (const ItemRec8010000* a = g_ItemManager.FindItem(id)) return a->level;
-    return -1;
-}
-
-int GradeLimit(int32_t openingItem) {
-    switch (openingItem) {
-    case 8844024: return 60;
-    case 8844025: return 100;
-    case 8844026: return 132;
-    case 8844027: return 180;
-    default: return -1;
-    }
 }
 
 void Mode500018(int32_t id, int slot, int page) {
@@ -122,7 +105,7 @@ void Mode500018(int32_t id, int slot, int page) {
     const int level = EquipmentLevel(id);
     if (level < 0) return;
     if (level < 30) return refuse(1074071);
-    const int limit = GradeLimit(Rec(g_nGradeItemPage, g_nGradeItemSlot).nItemID);
+    const int limit = GradeStoneLimit(Rec(g_nGradeItemPage, g_nGradeItemSlot).nItemID);
     if (limit < 0) return refuse(1080029);
     if (level > limit) return refuse(1080028);
     if (!NoSource(page, slot)) {
@@ -193,7 +176,7 @@ bool HasProductRecord(int32_t id) {
 void Mode500040(int32_t id, int slot, int page) {
     for (const ProductRange& r : kProductRanges) {
         if (!In(id, r.lo, r.hi) || r.openingItem != g_nProductToolID) continue;
-        if (r.inventoryOnly && !InventoryPage(page)) continue;
+        if (r.inventoryOnly && !IsInventoryKind(page)) continue;
         g_ProductSelection = {};
         // Without its record the item has neither a refusal value nor products: nothing.
         if (!HasProductRecord(id)) return;
@@ -216,7 +199,7 @@ void Mode500040(int32_t id, int slot, int page) {
 }
 
 void Mode500043(int32_t id, int slot, int page) {
-    if (InventoryPage(page) && IsStoneTarget(id)) {
+    if (IsInventoryKind(page) && IsStoneTarget(id)) {
         if (!IsStoneTargetGrade(id)) return Line(1074330, 255, 0, 0, 1600);
         Place(kSlot1, id, page, slot);
         const int64_t fee = GetStoneFee(id, page, slot);

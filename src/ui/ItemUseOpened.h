@@ -19,6 +19,11 @@ extern int64_t g_i64StoneFee;
 
 void ResetItemUseOpenedState();
 
+// The level of an equipment id: its class B record's, else its general record's; -1 without.
+int EquipmentLevel(int32_t itemId);
+// The highest level a grade stone of mode 500018 may be used on; -1 for any other item.
+int GradeStoneLimit(int32_t openingItem);
+
 // The rules of modes 500014, 500018, 500021, 500022, 500023, 500040 and 500043 for a clicked
 // inventory item; false when the mode is not theirs.
 bool ItemUseOpenedModes(int mode, int32_t itemId, int slot, int page);

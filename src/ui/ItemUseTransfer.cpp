@@ -108,6 +108,12 @@ bool LockedNotice(int32_t id) {
     return true;
 }
 
+Shown ShownIn(int slotId) {
+    Shown s;
+    if (const CGUISlot* g = Slot(slotId)) s = {g->m_nShownId, g->m_nSourcePage, g->m_nSourceIndex};
+    return s;
+}
+
 }  // namespace transfer
 
 using namespace transfer;
@@ -116,16 +122,6 @@ namespace {
 
 EquipClass ClassOf(int32_t id) { return ClassA(id) ? EquipClass::A : ClassB(id) ? EquipClass::B : EquipClass::None; }
 
-struct Shown {
-    int32_t id = -1;
-    int page = -1, index = -1;
-    bool Filled() const { return index >= 0; }
-};
-Shown ShownIn(int slotId) {
-    Shown s;
-    if (const CGUISlot* g = Slot(slotId)) s = {g->m_nShownId, g->m_nSourcePage, g->m_nSourceIndex};
-    return s;
-}
 
 // The rank rule on the class B records, then on the general records; on the general records the
 // path of the first item leaves out the clause of rank 11.

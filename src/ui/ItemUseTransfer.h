@@ -44,6 +44,14 @@ bool RankPairRefused(int x, int y, bool secondClause);
 // on neither list. Without the record the notice is left out but the id is still refused.
 bool LockedNotice(int32_t id);
 
+// What a slot of the window shows: an item id and the page and index it came from.
+struct Shown {
+    int32_t id = -1;
+    int page = -1, index = -1;
+    bool Filled() const { return index >= 0; }
+};
+Shown ShownIn(int slotId);
+
 }  // namespace transfer
 
 // The rule of mode 500015 for a clicked inventory item.

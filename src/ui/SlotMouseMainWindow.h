@@ -1,0 +1,35 @@
+#pragma once
+// The interaction window's slots 800001-800007 when the held item is dropped on them: the
+// active window mode decides what a slot takes, what the window's texts then show and which
+// refusal follows. Nothing is sent; the window's button sends later.
+#include <cstdint>
+
+class CGUISlot;
+
+// A left press on slot 800001 (the main slot) and on 800002-800007 (the further slots).
+void MainWindowMainSlotDrop(CGUISlot& slot);
+void MainWindowFurtherSlotDrop(CGUISlot& slot);
+
+namespace maindrop {
+
+// The held item's record (page and slot of the hand); an empty record off the pages.
+struct HeldItem {
+    int32_t id;
+    int page, slot;
+};
+HeldItem Held();
+// place: the slot shows the held item and the hand is emptied; place, zero: the hand becomes
+// (0, 0, 0).
+void PlaceHeld(int slotId);
+void PlaceHeldZero(int slotId);
+void EmptyHand();
+// The one-button box of the slot handlers.
+void DropBox(int textId);
+
+// The rules by concern; false when the mode has no rule there.
+bool MainSlotSingleModes(int mode, const HeldItem& held);
+bool MainSlotServiceModes(int mode, const HeldItem& held);
+// The equipment transfer window (mode 500015): slots 800001, 800002 and 800003.
+void TransferSlotDrop(int slotId, const HeldItem& held);
+
+}  // namespace maindrop
