@@ -79,16 +79,6 @@ void CountedMode(std::initializer_list<CountedId> ids, int32_t id, int slot, int
     }
 }
 
-// Mode 500029: a page-2 id whose name ends in the text of 1080105 within its last 4 characters.
-bool NameEndsWithMark(int32_t id) {
-    const char16_t* name = g_ItemManager.GetName(id);
-    const char16_t* mark = GetStringText(1080105);
-    if (!name || !mark || !*mark) return false;
-    const std::u16string n(name), m(mark);
-    if (n.size() < 4) return false;
-    return n.substr(n.size() - 4).find(m) != std::u16string::npos;
-}
-
 bool HasPass500037() {
     for (int i = 0; i < 5; ++i) {
         const int32_t v = Rec(5, i).nItemID;
@@ -104,6 +94,16 @@ int MapValue(const std::map<int32_t, int32_t>& m, int32_t id, int none) {
 }
 
 }  // namespace
+
+// Mode 500029: a page-2 id whose name ends in the text of 1080105 within its last 4 characters.
+bool NameEndsWithMark(int32_t id) {
+    const char16_t* name = g_ItemManager.GetName(id);
+    const char16_t* mark = GetStringText(1080105);
+    if (!name || !mark || !*mark) return false;
+    const std::u16string n(name), m(mark);
+    if (n.size() < 4) return false;
+    return n.substr(n.size() - 4).find(m) != std::u16string::npos;
+}
 
 bool IsCraftMaterialA(int32_t id) {
     return In(id, 7519007, 7519012) || OneOf(id, {7519014, 7519015, 7520915, 7520916, 8219034, 8219035, 8390015,

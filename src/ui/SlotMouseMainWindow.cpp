@@ -196,5 +196,7 @@ void MainWindowMainSlotDrop(CGUISlot&) {
     if (mode < 500001 || mode > 500086 || mode == 500027 || mode == 500034) return;
     if (mode == 500015) return TransferSlotDrop(kSlot1, held);
     if (MainSlotSingleModes(mode, held)) return;
-    MainSlotServiceModes(mode, held);
+    if (MainSlotServiceModes(mode, held)) return;
+    if (MainSlotItemModes(mode, held)) return;
+    MainSlotUpgradeModes(mode, held);
 }

@@ -29,6 +29,8 @@ void DropBox(int textId);
 // The rules by concern; false when the mode has no rule there.
 bool MainSlotSingleModes(int mode, const HeldItem& held);
 bool MainSlotServiceModes(int mode, const HeldItem& held);
+bool MainSlotItemModes(int mode, const HeldItem& held);
+bool MainSlotUpgradeModes(int mode, const HeldItem& held);
 // The equipment transfer window (mode 500015): slots 800001, 800002 and 800003.
 void TransferSlotDrop(int slotId, const HeldItem& held);
 
