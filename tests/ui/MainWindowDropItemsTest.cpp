@@ -1,0 +1,230 @@
+// The main slot of the interaction window in the modes that take one class of item and in the
+// catalyst, recharge, refining and upgrade modes: what is placed, priced or refused.
+#include "WindowModeWindow.h"
+
+namespace {
+
+class MainWindowDropItems : public fixture::WindowModeWindow {
+protected:
+    static void Hold(int page, int slot) {
+        const int32_t id = page == 0 ? g_MyInfoState.m_aEquip[slot].nItemID : g_MyInfoState.m_aInven[page - 1][slot].nItemID;
+        g_HeldItem.Set(id, static_cast<uint8_t>(page), static_cast<uint8_t>(slot));
+    }
+    void Drop() { S(800001)->HandleMouse(513, 5, 5, 0, 0); }
+    // One drop from a fresh window in the mode.
+    void DropIn(int mode, int page, int slot) {
+        for (int id = 800001; id <= 800007; ++id) S(id)->SetSlot(-1, -1, -1);
+        g_SystemMsg = CSystemMsg();
+        fixture::ResetMessageBox();
+        Open(mode);
+        Hold(page, slot);
+        Drop();
+    }
+    fixture::ScopedTextTables m_texts{[] {
+        auto t = fixture::NumberedTexts({1140091, 1074260, 1140090, 1110002, 1074455, 1074456, 1074449, 1074450, 1074451, 1080130,
+                                         1074457, 1074458, 1074184, 1074145, 1075002, 1065019, 1074336, 1146267, 1073015,
+                                         1010019, 1083014, 1074348, 1080076, 1015174, 1073072, 1140022});
+        t.push_back({1071009, "fee %s"});
+        return t;
+    }(),
+                                      {}};
+};
+
+TEST_F(MainWindowDropItems, CountedMaterialsNeedTheirStock) {
+    Put(4, 1, 8980113, 30);
+    Put(4, 2, 8980113, 20);
+    DropIn(500037, 4, 1);
+    EXPECT_EQ(Of(800001), At(8980113, 4, 1)) << "50 over page 4";
+    EXPECT_EQ(Hand(), EmptyHand());
+    Put(4, 2, 8980113, 19);
+    DropIn(500037, 4, 1);
+    EXPECT_EQ(Last(), Notice(1140091, 250, 50, 50, 1000));
+    EXPECT_EQ(Hand(), At(8980113, 4, 1));
+    Put(5, 0, 9232112);
+    DropIn(500037, 4, 1);
+    EXPECT_EQ(Last(), Notice(1074260, 250, 50, 50, 1000));
+    Put(4, 3, 8980114);
+    DropIn(500037, 4, 3);
+    EXPECT_EQ(Last(), Notice(1140090, 250, 50, 50, 1000));
+
+    Put(4, 4, 8980007, 5);
+    DropIn(500045, 4, 4);
+    EXPECT_EQ(Of(800001), At(8980007, 4, 4));
+    Put(4, 4, 8980007, 4);
+    DropIn(500045, 4, 4);
+    EXPECT_EQ(Last(), Notice(1110002, 250, 50, 50, 1000));
+    EXPECT_EQ(Hand(), EmptyHand());
+    DropIn(500046, 4, 4);
+    EXPECT_EQ(Last(), Notice(1074456, 250, 50, 50, 1000)) << "500046 takes 8980091 only";
+    EXPECT_EQ(Of(800001), Empty());
+}
+
+TEST_F(MainWindowDropItems, TierFiltersTakeOnlyTheirTierAndKeepTheSource) {
+    Tier(Put(1, 7, 8010001), 3);
+    DropIn(500054, 1, 7);
+    EXPECT_EQ(Of(800001), At(8010001, 1, 7));
+    EXPECT_EQ(g_nTierSourcePage, 1);
+    EXPECT_EQ(g_nTierSourceSlot, 7);
+    DropIn(500053, 1, 7);
+    EXPECT_EQ(Of(800001), Empty());
+    EXPECT_EQ(Last(), Notice(1074450, 250, 50, 50, 1000));
+    EXPECT_EQ(Hand(), EmptyHand());
+    // The charms are no gear here.
+    Tier(Put(1, 8, 7410001), 1);
+    DropIn(500052, 1, 8);
+    EXPECT_EQ(Last(), Notice(1074449, 250, 50, 50, 1000));
+}
+
+TEST_F(MainWindowDropItems, CharmWindowRefusesListedAndLockedCharms) {
+    Put(1, 2, 7410015);
+    DropIn(500057, 1, 2);
+    EXPECT_EQ(Last(), Notice(1080130, 250, 50, 50, 1000));
+    EXPECT_EQ(Hand(), EmptyHand());
+
+    Put(1, 3, 7410001);
+    Open(500057);
+    S(800002)->SetSlot(7410001, 1, 3);
+    Hold(1, 3);
+    Drop();
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1074457));
+    EXPECT_EQ(Of(800001), Empty());
+
+    Put(0, 20, 7410001);
+    DropIn(500057, 0, 20);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1074458));
+    S(800003)->SetSlot(1, 1, 1);
+    Open(500057);
+    Hold(1, 3);
+    Drop();
+    EXPECT_EQ(Of(800001), At(7410001, 1, 3));
+    EXPECT_EQ(Of(800003), Empty());
+}
+
+TEST_F(MainWindowDropItems, SmallerModesPlaceOrSayWhy) {
+    Put(2, 0, 7991011);
+    DropIn(500059, 2, 0);
+    EXPECT_EQ(Of(800001), At(7991011, 2, 0));
+    Put(2, 1, 7300001);
+    DropIn(500059, 2, 1);
+    EXPECT_EQ(Last(), Notice(1074145, 250, 50, 50, 1000));
+
+    g_ItemUseDataPending.value7300001[7300002] = 50000;
+    Put(2, 2, 7300002);
+    DropIn(500060, 2, 2);
+    EXPECT_EQ(Of(800001), Empty());
+    DropIn(500060, 2, 1);
+    EXPECT_EQ(Of(800001), At(7300001, 2, 1));
+
+    SetAt<int16_t>(Put(1, 4, 8010001), 52, 1);
+    DropIn(500065, 1, 4);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1075002));
+    EXPECT_EQ(Hand(), EmptyHand());
+
+    SetAt<int32_t>(Put(1, 5, 8010001), 136, 100);
+    DropIn(500051, 1, 5);
+    EXPECT_EQ(Last(), Notice(1074336, 255, 50, 50, 1600));
+    SetAt<int32_t>(Put(1, 5, 8010001), 136, 99);
+    DropIn(500051, 1, 5);
+    EXPECT_EQ(Of(800001), At(8010001, 1, 5));
+
+    Put(2, 6, 7519007);
+    DropIn(500079, 2, 6);
+    EXPECT_EQ(Of(800001), At(7519007, 2, 6));
+    Put(2, 7, 7519013);
+    DropIn(500079, 2, 7);
+    EXPECT_EQ(Last(), Notice(1146267, 250, 50, 50, 1000));
+
+    g_HeldSelection.Set(6800001, 2, 1);
+    Put(0, 5, 6800001);
+    DropIn(500016, 0, 5);
+    EXPECT_EQ(Last(), Notice(1065019, 255, 0, 0, 1000));
+    EXPECT_EQ(g_HeldSelection.nItemID, -1);
+}
+
+TEST_F(MainWindowDropItems, CatalystsAndRechargesArePricedFromTheirTables) {
+    g_ItemUseDataPending.catalystMaxPoints[8510011] = 30;
+    SetAt<int16_t>(Put(2, 3, 8510011), 36, 30);
+    DropIn(500009, 2, 3);
+    EXPECT_EQ(Of(800001), At(8510011, 2, 3));
+    EXPECT_EQ(Text(800013), u"fee 800");
+    EXPECT_EQ(Hand(), At(0, 0, 0));
+
+    SetAt<int16_t>(Put(2, 3, 8510011), 36, 29);
+    DropIn(500009, 2, 3);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1083014));
+    EXPECT_EQ(Of(800001), Empty());
+
+    // With an item chosen by a right click before, no price is shown.
+    SetAt<int16_t>(Put(2, 3, 8510011), 36, 30);
+    m_window->GetStatic(800013)->SetText(u"-");
+    g_PendingUseItem.Set(8844011, 1, 1);
+    DropIn(500009, 2, 3);
+    EXPECT_EQ(Of(800001), At(8510011, 2, 3));
+    EXPECT_EQ(Text(800013), u"-");
+    g_PendingUseItem.Reset();
+
+    Put(2, 4, 8590001);
+    DropIn(500007, 2, 4);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1073015));
+    EXPECT_EQ(Hand(), At(8590001, 2, 4));
+    g_ItemUseDataPending.catalystMaxPoints[8510021] = 30;
+    Put(2, 5, 8510021);
+    DropIn(500007, 2, 5);
+    EXPECT_EQ(Last(), Notice(1010019, 255, 255, 50, 1600));
+    EXPECT_EQ(Hand(), At(0, 0, 0));
+}
+
+TEST_F(MainWindowDropItems, RefiningAndStoneUpgradesShowTheirPrice) {
+    g_ItemUseDataPending.catalystMaxPoints[8530021] = 10;
+    SetAt<int16_t>(Put(2, 1, 8530021), 36, 10);
+    S(800004)->SetSlot(1, 1, 1);
+    DropIn(500013, 2, 1);
+    EXPECT_EQ(Text(800013), u"fee 4,500");
+    EXPECT_EQ(Of(800001), At(8530021, 2, 1));
+    EXPECT_EQ(Of(800004), Empty());
+    SetAt<int16_t>(Put(2, 1, 8530021), 36, 9);
+    DropIn(500013, 2, 1);
+    EXPECT_EQ(Last(), Notice(1074348, 255, 50, 50, 1600));
+
+    Put(4, 2, 8921221);
+    DropIn(500008, 4, 2);
+    EXPECT_EQ(Text(800013), u"fee 1,530,000");
+    DropIn(500011, 4, 2);
+    EXPECT_EQ(Text(800013), u"fee 480,000");
+    EXPECT_EQ(Of(800001), At(8921221, 4, 2));
+    Put(4, 3, 8921222);
+    DropIn(500011, 4, 3);
+    EXPECT_EQ(Of(800001), Empty()) << "not one of the ten stones";
+}
+
+TEST_F(MainWindowDropItems, SocketStonesMatchTheEquipmentsKind) {
+    SetAt<uint8_t>(Put(1, 0, 8010001), 30, 2);
+    Put(4, 1, 8929021);
+    Put(4, 2, 8929031);
+    Open(500012);
+    S(800002)->SetSlot(8010001, 1, 0);
+    Hold(4, 1);
+    Drop();
+    EXPECT_EQ(Of(800001), At(8929021, 4, 1));
+    EXPECT_EQ(Text(800013), u"t1015174");
+    S(800001)->SetSlot(-1, -1, -1);
+    Hold(4, 2);
+    Drop();
+    EXPECT_EQ(Last(), Notice(1080076, 255, 50, 50, 1600));
+    EXPECT_EQ(Of(800001), Empty());
+}
+
+TEST_F(MainWindowDropItems, UpgradeMaterialWithoutATableRowOnlyZeroesTheHand) {
+    Put(2, 1, 8210011);
+    Open(500010);
+    S(800002)->SetSlot(8010001, 1, 0);
+    S(800003)->SetSlot(1, 1, 1);
+    Hold(2, 1);
+    Drop();
+    EXPECT_EQ(Of(800001), Empty());
+    EXPECT_EQ(Of(800003), Empty());
+    EXPECT_EQ(Hand(), At(0, 0, 0));
+}
+
+}  // namespace
