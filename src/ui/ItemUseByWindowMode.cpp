@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
@@ -276,6 +277,11 @@ bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
 void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
     const int mode = GetActiveWindowMode();
     if (mode < 500001 || mode > 500086) return;
+    // The grid hands over one of its cells; anything else is no item to place.
+    if (itemId > 0 && (page < 0 || page > 15 || slot < 0 || slot > 71)) {
+        g_Log.Write("item %d refused by the window mode: page %d cell %d is no item place", itemId, page, slot);
+        return;
+    }
     if (ItemUseSingleModes(mode, itemId, slot, page)) return;
     if (ItemUseExchangeModes(mode, itemId, slot, page)) return;
     if (ItemUsePetModes(mode, itemId, slot, page)) return;

@@ -2,6 +2,7 @@
 // windows and the exchange windows.
 #include "ui/SlotMouseMainWindow.h"
 
+#include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -34,6 +35,13 @@ void PlaceHeldZero(int slotId) {
 }
 
 void EmptyHand() { g_HeldItem.Reset(); }
+
+bool HeldPlaceValid(const HeldItem& held) {
+    if (held.id <= 0 || (held.page <= 15 && held.slot <= 71)) return true;
+    g_Log.Write("held item %d refused: page %d cell %d is no item place", held.id, held.page, held.slot);
+    EmptyHand();
+    return false;
+}
 
 void DropBox(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
 
@@ -190,6 +198,7 @@ using namespace maindrop;
 
 void MainWindowMainSlotDrop(CGUISlot&) {
     const HeldItem held = Held();
+    if (!HeldPlaceValid(held)) return;
     // An item the server marks as locked is never placed, from wherever but the worn places.
     if (ItemLockState(Rec(held.page, held.slot)) > 0 && held.page != 0) return DropBox(1075006), EmptyHand();
     const int mode = GetActiveWindowMode();

@@ -23,6 +23,9 @@ HeldItem Held();
 void PlaceHeld(int slotId);
 void PlaceHeldZero(int slotId);
 void EmptyHand();
+// Whether the hand holds an item at a place a page can have (pages 0-15, cells 0-71); one
+// elsewhere is logged and dropped.
+bool HeldPlaceValid(const HeldItem& held);
 // The one-button box of the slot handlers.
 void DropBox(int textId);
 

@@ -83,6 +83,7 @@ using namespace maindrop;
 void MainWindowFurtherSlotDrop(CGUISlot& slot) {
     const int slotId = slot.m_nID;
     const HeldItem held = Held();
+    if (!HeldPlaceValid(held)) return;
     if (ItemLockState(Rec(held.page, held.slot)) > 0 && held.page != 0) return DropBox(1075006), EmptyHand();
     switch (GetActiveWindowMode()) {
     case 500015:

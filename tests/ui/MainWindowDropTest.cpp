@@ -2,7 +2,11 @@
 // handling: which mode takes what, the refusals and what the hand then holds.
 #include "WindowModeWindow.h"
 
+#include "core/CLog.h"
+#include "support/FixtureDir.h"
+#include "support/ScopedCwd.h"
 #include "ui/GameLookups.h"
+#include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseWorldPending.h"
 
 namespace {
@@ -52,6 +56,26 @@ TEST_F(MainWindowDrop, ALockedItemIsRefusedBeforeAnyModeButNotFromTheWornPlaces)
     Drop(800001);
     EXPECT_EQ(fixture::MessageBoxText(), u"") << "page 0 goes on to the mode";
     EXPECT_EQ(Of(800001), At(8990097, 0, 2));
+}
+
+TEST_F(MainWindowDrop, AHandOrACellOutsideThePagesIsLoggedAndChangesNothing) {
+    fixture::ScopedCwd cwd("maindrop");
+    g_Log.Open();
+    Open(500003);
+    g_HeldItem.Set(8990097, 4, 200);
+    Drop(800001);
+    Drop(800002);
+    EXPECT_EQ(Of(800001), Empty());
+    EXPECT_EQ(Hand(), EmptyHand());
+    // The click path refuses the same before any rule.
+    ItemUseByWindowMode(8990097, 72, 4);
+    ItemUseByWindowMode(8990097, 3, -1);
+    EXPECT_EQ(Of(800001), Empty());
+    const auto bytes = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    const std::string log(bytes.begin(), bytes.end());
+    EXPECT_NE(log.find("held item 8990097 refused: page 4 cell 200"), std::string::npos) << log;
+    EXPECT_NE(log.find("item 8990097 refused by the window mode: page 4 cell 72"), std::string::npos) << log;
+    EXPECT_NE(log.find("page -1 cell 3"), std::string::npos) << log;
 }
 
 struct SingleCase {
