@@ -2,11 +2,14 @@
 // windows and the exchange windows.
 #include "ui/SlotMouseMainWindow.h"
 
+#include <cstring>
+
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "tables/StringTbl.h"
+#include "tables/TblClasses.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
@@ -41,6 +44,20 @@ bool HeldPlaceValid(const HeldItem& held) {
     g_Log.Write("held item %d refused: page %d cell %d is no item place", held.id, held.page, held.slot);
     EmptyHand();
     return false;
+}
+
+_ITEM_INFO HeldRecord(const HeldItem& held) { return Rec(held.page, held.slot); }
+
+bool ClassAGear(int32_t id) { return ClassA(id) || In(id, 8000001, 8009999); }
+bool TopGradeGear(int32_t id) {
+    const int d = id % 10;
+    return (ClassAGear(id) && (d == 6 || d == 8)) || (ClassB(id) && d >= 6);
+}
+
+int32_t UpgradeValue(const TB_UPGRADEEQUIP& row, size_t offset) {
+    int32_t v = 0;
+    if (offset + sizeof v <= sizeof row) std::memcpy(&v, reinterpret_cast<const uint8_t*>(&row) + offset, sizeof v);
+    return v;
 }
 
 void DropBox(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }

@@ -2,9 +2,13 @@
 // The interaction window's slots 800001-800007 when the held item is dropped on them: the
 // active window mode decides what a slot takes, what the window's texts then show and which
 // refusal follows. Nothing is sent; the window's button sends later.
+#include <cstddef>
 #include <cstdint>
 
+#include "data/ItemInfo.h"
+
 class CGUISlot;
+struct TB_UPGRADEEQUIP;
 
 // A left press on slot 800001 (the main slot) and on 800002-800007 (the further slots).
 void MainWindowMainSlotDrop(CGUISlot& slot);
@@ -28,12 +32,21 @@ void EmptyHand();
 bool HeldPlaceValid(const HeldItem& held);
 // The one-button box of the slot handlers.
 void DropBox(int textId);
+_ITEM_INFO HeldRecord(const HeldItem& held);
+// The armour-like class of the slots takes the basic 8000001-8009999 as well; top grade is
+// the last digit 6 or 8 there, 6-9 for the weapon-like class.
+bool ClassAGear(int32_t id);
+bool TopGradeGear(int32_t id);
+// A 32-bit value of an upgrade-table row at a byte offset.
+int32_t UpgradeValue(const TB_UPGRADEEQUIP& row, size_t offset);
 
 // The rules by concern; false when the mode has no rule there.
 bool MainSlotSingleModes(int mode, const HeldItem& held);
 bool MainSlotServiceModes(int mode, const HeldItem& held);
 bool MainSlotItemModes(int mode, const HeldItem& held);
 bool MainSlotUpgradeModes(int mode, const HeldItem& held);
+// Slots 800002 and 800003 in the equipment service modes; false when the mode has no rule there.
+bool SecondSlotModes(int slotId, int mode, const HeldItem& held);
 // The equipment transfer window (mode 500015): slots 800001, 800002 and 800003.
 void TransferSlotDrop(int slotId, const HeldItem& held);
 

@@ -66,7 +66,9 @@ void OptionPreview(int slotId) {
     const CGUISlot* s = Slot(slotId);
     if (!s) return;
     const int32_t option = s->m_nShownId;
-    if (slotId != 800007 && OptionFits(option)) {
+    // 800007 shows the plain look; redrawing the preview is the window's own drawing.
+    if (slotId == 800007) return;
+    if (OptionFits(option)) {
         g_ProductSelection = {1, option, 1};
         return;
     }
@@ -85,7 +87,9 @@ void MainWindowFurtherSlotDrop(CGUISlot& slot) {
     const HeldItem held = Held();
     if (!HeldPlaceValid(held)) return;
     if (ItemLockState(Rec(held.page, held.slot)) > 0 && held.page != 0) return DropBox(1075006), EmptyHand();
-    switch (GetActiveWindowMode()) {
+    const int mode = GetActiveWindowMode();
+    if (SecondSlotModes(slotId, mode, held)) return;
+    switch (mode) {
     case 500015:
         if (slotId == kSlot2 || slotId == kSlot3) TransferSlotDrop(slotId, held);
         return;

@@ -21,8 +21,6 @@ namespace maindrop {
 
 namespace {
 
-_ITEM_INFO HeldRecord(const HeldItem& held) { return Rec(held.page, held.slot); }
-
 void PlaceNamed(const HeldItem& held) {
     PlaceHeld(kSlot1);
     SetStaticText(800009, g_ItemManager.GetName(held.id));
@@ -95,11 +93,6 @@ void Charm(const HeldItem& held) {
     if (held.page == 0 && held.slot == 20) return box(1074458);
     PlaceHeld(kSlot1);
     Clear(kSlot3);
-}
-
-bool TopGradeGear(int32_t id) {
-    const int d = id % 10;
-    return ((ClassA(id) || In(id, 8000001, 8009999)) && (d == 6 || d == 8)) || (ClassB(id) && d >= 6);
 }
 
 void Appraisal(const HeldItem& held) {

@@ -26,11 +26,6 @@ namespace maindrop {
 
 namespace {
 
-// The armour-like class of the equipment slots takes the basic 8000001-8009999 as well.
-bool ClassADrop(int32_t id) { return ClassA(id) || In(id, 8000001, 8009999); }
-
-
-
 bool PageRefused(const HeldItem& held) {
     if (IsInventoryKind(held.page)) return false;
     PureRedNotice(1065019);
@@ -80,7 +75,7 @@ void Enhancement(const HeldItem& held) {
         SoftNotice(text);
         EmptyHand();
     };
-    if (!ClassADrop(id) && !ClassB(id)) {
+    if (!ClassAGear(id) && !ClassB(id)) {
         if (id > 0) refuse(1080062);
         return;
     }

@@ -21,15 +21,9 @@ namespace {
 
 // The armour-like class of the equipment slots takes the basic 8000001-8009999 as well.
 EquipClass ClassOf(int32_t id) {
-    if (ClassA(id) || In(id, 8000001, 8009999)) return EquipClass::A;
+    if (ClassAGear(id)) return EquipClass::A;
     return ClassB(id) ? EquipClass::B : EquipClass::None;
 }
-bool TopGradeOf(int32_t id) {
-    const int d = id % 10;
-    const EquipClass c = ClassOf(id);
-    return (c == EquipClass::A && (d == 6 || d == 8)) || (c == EquipClass::B && d >= 6);
-}
-
 
 void Refuse(int text) { PureRedNotice(text); }
 void RefuseClear(int text) {
@@ -58,7 +52,7 @@ void TierWord(EquipClass cls, int tier, int x) {
 void FirstItem(const HeldItem& held) {
     const int32_t id = held.id;
     if (LevelStone(id)) return Refuse(1080128);
-    if (In(id, 7991011, 7992255) || Tab(id, held.page) != 1 || TopGradeOf(id) || !InListT(id)) return;
+    if (In(id, 7991011, 7992255) || Tab(id, held.page) != 1 || TopGradeGear(id) || !InListT(id)) return;
     if (!CanEnhanceItemPending(id)) return;
     if (LockedNotice(id)) return;
     const Shown second = ShownIn(kSlot3);
@@ -88,7 +82,7 @@ void SecondItem(const HeldItem& held) {
     if (stone && cls == EquipClass::None) return Refuse(110024);
     if (In(id, 7991011, 7992255)) return Refuse(1074148);
     const int tab = Tab(id, held.page);
-    if (!(((tab == 1 || tab == 3) && !TopGradeOf(id) && (InListT(id) || stone)) || AlwaysTaken(id))) return;
+    if (!(((tab == 1 || tab == 3) && !TopGradeGear(id) && (InListT(id) || stone)) || AlwaysTaken(id))) return;
     if (!CanEnhanceItemPending(id)) return Refuse(1074344);
     if (GetItemClassPending(id) == 5) return Refuse(1074440), Drop();
     if (LockedNotice(id)) return;

@@ -117,20 +117,14 @@ void StoneUpgrade(int mode, const HeldItem& held) {
     Clear(kSlot3);
 }
 
-int32_t At32(const TB_UPGRADEEQUIP& r, size_t offset) {
-    int32_t v;
-    std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + offset, sizeof v);
-    return v;
-}
-
 void UpgradeMaterial(const HeldItem& held) {
     const CGUISlot* equipment = Slot(kSlot2);
     if (equipment && equipment->m_nSourceIndex >= 0 && g_pUpgradeEquipTbl) {
         const int32_t shown = equipment->m_nShownId;
         const TB_UPGRADEEQUIP* r = g_pUpgradeEquipTbl->Walk(
-            [&](const TB_UPGRADEEQUIP& row) { return At32(row, 12) == held.id && At32(row, 4) == shown; });
+            [&](const TB_UPGRADEEQUIP& row) -> bool { return UpgradeValue(row, 12) == held.id && UpgradeValue(row, 4) == shown; });
         if (r) {
-            FeeLine(At32(*r, 16));
+            FeeLine(UpgradeValue(*r, 16));
             Place(kSlot1, held.id, held.page, held.slot);
         }
     }

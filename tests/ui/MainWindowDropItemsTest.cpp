@@ -228,3 +228,117 @@ TEST_F(MainWindowDropItems, UpgradeMaterialWithoutATableRowOnlyZeroesTheHand) {
 }
 
 }  // namespace
+
+namespace {
+
+class SecondSlotDrop : public MainWindowDropItems {
+protected:
+    void DropOn(int slotId, int mode, int page, int slot) {
+        g_SystemMsg = CSystemMsg();
+        fixture::ResetMessageBox();
+        Open(mode);
+        Hold(page, slot);
+        S(slotId)->HandleMouse(513, 5, 5, 0, 0);
+    }
+    fixture::ScopedTextTables m_more{[] {
+        auto t = fixture::NumberedTexts({1074463, 1074469, 1080133, 1083009, 1080053, 1080092, 1074401, 1080076,
+                                         1074254, 1080091, 1074457});
+        t.push_back({1074032, "graded %s"});
+        return t;
+    }(),
+                                     {}};
+};
+
+TEST_F(SecondSlotDrop, GradingNamesTheLevelWordOfTopGradeGear) {
+    LoadEquipment({{8010006, 0, 45}, {8010016, 0, 120}, {8011006, 0, 50}}, {});
+    Put(1, 2, 8010006);
+    S(800003)->SetSlot(1, 1, 1);
+    DropOn(800002, 500008, 1, 2);
+    EXPECT_EQ(Of(800002), At(8010006, 1, 2));
+    EXPECT_EQ(Text(800009), u"t1074463");
+    EXPECT_EQ(Hand(), At(0, 0, 0));
+    EXPECT_EQ(Of(800003), Empty());
+    Put(1, 3, 8010016);
+    DropOn(800002, 500008, 1, 3);
+    EXPECT_EQ(Text(800009), u"t1074469");
+    Put(1, 4, 8011006);
+    DropOn(800002, 500008, 1, 4);
+    EXPECT_EQ(Last(), std::make_tuple(std::u16string(u"graded gear6"), 255, 0, 0, 1000));
+    EXPECT_EQ(Of(800002), At(8010016, 1, 3));
+    Put(1, 5, 8010001);
+    DropOn(800002, 500008, 1, 5);
+    EXPECT_EQ(Of(800002), At(8010016, 1, 3)) << "not top grade: nothing";
+}
+
+TEST_F(SecondSlotDrop, EnchantingFollowsTheChosenScrollsClass) {
+    Put(1, 0, 8010001);
+    Put(1, 1, 8110001);
+    DropOn(800002, 500009, 1, 0);
+    EXPECT_EQ(Of(800002), At(8010001, 1, 0));
+    S(800002)->SetSlot(-1, -1, -1);
+    g_PendingUseItem.Set(8844012, 2, 0);
+    DropOn(800002, 500027, 1, 0);
+    EXPECT_EQ(Of(800002), Empty()) << "a scroll for the other class";
+    DropOn(800002, 500027, 1, 1);
+    EXPECT_EQ(Of(800002), At(8110001, 1, 1));
+    g_PendingUseItem.Reset();
+    Put(1, 2, 8010255);
+    DropOn(800002, 500009, 1, 2);
+    EXPECT_EQ(Last(), Notice(1080133, 255, 50, 50, 1600));
+    DropOn(800002, 500061, 1, 2);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1083009));
+    EXPECT_EQ(Hand(), EmptyHand());
+}
+
+TEST_F(SecondSlotDrop, RefiningNeedsRoomUnderTheGradeLimit) {
+    g_ItemUseDataPending.gradeLimit[8211011] = 5;
+    SetAt<uint8_t>(Put(2, 0, 8211011), 4, 4);
+    DropOn(800002, 500011, 2, 0);
+    EXPECT_EQ(Of(800002), At(8211011, 2, 0));
+    SetAt<uint8_t>(Put(2, 0, 8211011), 4, 5);
+    S(800002)->SetSlot(-1, -1, -1);
+    DropOn(800002, 500011, 2, 0);
+    EXPECT_EQ(Last(), Notice(1080053, 255, 0, 0, 1000));
+    EXPECT_EQ(Of(800002), Empty());
+}
+
+TEST_F(SecondSlotDrop, SocketedGearMustMatchTheStonesKind) {
+    _ITEM_INFO& gear = Put(1, 0, 8010001);
+    DropOn(800002, 500012, 1, 0);
+    EXPECT_EQ(Last(), Notice(1080092, 255, 50, 50, 1600));
+    SetAt<uint8_t>(gear, 30, 2);
+    DropOn(800002, 500012, 1, 0);
+    EXPECT_EQ(Last(), Notice(1074401, 255, 50, 50, 1600));
+    SetAt<uint8_t>(gear, 32, 1);
+    S(800001)->SetSlot(8929031, 4, 0);
+    DropOn(800002, 500012, 1, 0);
+    EXPECT_EQ(Last(), Notice(1080076, 255, 50, 50, 1600));
+    S(800001)->SetSlot(8929021, 4, 0);
+    DropOn(800002, 500012, 1, 0);
+    EXPECT_EQ(Of(800002), At(8010001, 1, 0));
+}
+
+TEST_F(SecondSlotDrop, RefineTargetAndCharmPartner) {
+    Put(1, 0, 8010006);
+    DropOn(800003, 500013, 1, 0);
+    EXPECT_EQ(Last(), Notice(1074254, 255, 50, 50, 1600));
+    EXPECT_EQ(Hand(), EmptyHand());
+    SetAt<uint8_t>(Put(1, 1, 8010001), 30, 1);
+    DropOn(800003, 500013, 1, 1);
+    EXPECT_EQ(Last(), Notice(1080091, 255, 50, 50, 1600));
+    Put(1, 1, 8010001);
+    S(800004)->SetSlot(1, 1, 1);
+    DropOn(800003, 500013, 1, 1);
+    EXPECT_EQ(Of(800003), At(8010001, 1, 1));
+    EXPECT_EQ(Of(800004), Empty());
+
+    Put(1, 5, 7410001);
+    S(800001)->SetSlot(7410001, 1, 5);
+    DropOn(800002, 500057, 1, 5);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1074457));
+    S(800001)->SetSlot(-1, -1, -1);
+    DropOn(800002, 500057, 1, 5);
+    EXPECT_EQ(Of(800002), At(7410001, 1, 5));
+}
+
+}  // namespace
