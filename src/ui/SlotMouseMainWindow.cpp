@@ -224,5 +224,6 @@ void MainWindowMainSlotDrop(CGUISlot&) {
     if (MainSlotSingleModes(mode, held)) return;
     if (MainSlotServiceModes(mode, held)) return;
     if (MainSlotItemModes(mode, held)) return;
+    if (MainSlotPetModes(mode, held)) return;
     MainSlotUpgradeModes(mode, held);
 }

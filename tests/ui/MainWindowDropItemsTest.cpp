@@ -342,3 +342,87 @@ TEST_F(SecondSlotDrop, RefineTargetAndCharmPartner) {
 }
 
 }  // namespace
+
+namespace {
+
+class PetDrop : public MainWindowDropItems {
+protected:
+    fixture::ScopedTextTables m_pets{fixture::NumberedTexts({1113017, 1113004, 1074332, 1113009, 1073044, 1113019,
+                                                             1113006, 1074331, 1113008, 1113022}),
+                                     {}};
+    // A pet on page 5 with time left and a value that lets it serve.
+    static void Pet(int slot, int32_t id) {
+        SetAt<int32_t>(Put(5, slot, id), 84, 1);
+        g_MyInfoState.m_anPageValue[slot * 3] = 100;
+    }
+};
+
+TEST_F(PetDrop, PairWindowTakesServingPetsOfPage5Once) {
+    Pet(2, 9211002);
+    DropIn(500005, 5, 2);
+    EXPECT_EQ(Of(800001), At(9211002, 5, 2));
+    EXPECT_EQ(Hand(), EmptyHand());
+    // Already the partner in 800002: not taken again.
+    Open(500005);
+    S(800001)->SetSlot(-1, -1, -1);
+    S(800002)->SetSlot(9211002, 5, 2);
+    Hold(5, 2);
+    Drop();
+    EXPECT_EQ(Of(800001), Empty());
+
+    S(800002)->SetSlot(-1, -1, -1);
+    g_MyInfoState.m_anPageValue[2 * 3] = 0;
+    DropIn(500005, 5, 2);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1074332));
+    EXPECT_EQ(Hand(), EmptyHand());
+
+    Pet(3, 9210005);
+    SetAt<int32_t>(g_MyInfoState.m_aInven[4][3], 84, 0);
+    DropIn(500005, 5, 3);
+    EXPECT_EQ(Last(), Notice(1073044, 255, 50, 50, 1600));
+    EXPECT_EQ(Hand(), At(0, 0, 0));
+
+    Pet(4, 9210044);
+    DropIn(500005, 5, 4);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1113004));
+    Pet(5, 9231011);
+    DropIn(500005, 5, 5);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1113017));
+}
+
+TEST_F(PetDrop, RenameWindowTakesSeancesWhileItsSlotIsEmpty) {
+    Pet(1, 9231012);
+    DropIn(500006, 5, 1);
+    EXPECT_EQ(Of(800001), At(9231012, 5, 1));
+    Pet(2, 9210001);
+    DropIn(500006, 5, 2);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1113019));
+    EXPECT_EQ(Hand(), EmptyHand());
+    Open(500006);
+    S(800001)->SetSlot(9231012, 5, 1);
+    Hold(5, 2);
+    Drop();
+    EXPECT_EQ(Of(800001), At(9231012, 5, 1)) << "a filled slot takes nothing";
+}
+
+TEST_F(PetDrop, OnePetWindowsLeaveTheWornPetAndRefuseSpentOnes) {
+    Pet(1, 9210001);
+    DropIn(500025, 5, 1);
+    EXPECT_EQ(Of(800001), At(9210001, 5, 1));
+    Put(0, 10, 9210002);
+    DropIn(500025, 0, 10);
+    EXPECT_EQ(Of(800001), Empty()) << "the worn pet";
+    SetAt<int32_t>(Put(5, 6, 9210003), 84, 0);
+    DropIn(500025, 5, 6);
+    EXPECT_EQ(Last(), Notice(1113008, 255, 50, 50, 1600));
+    Pet(7, 9230001);
+    DropIn(500025, 5, 7);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1113017));
+    DropIn(500033, 5, 7);
+    EXPECT_EQ(Of(800001), At(9230001, 5, 7));
+    SetAt<int32_t>(Put(5, 8, 9230002), 84, 0);
+    DropIn(500033, 5, 8);
+    EXPECT_EQ(Last(), Notice(1113022, 255, 50, 50, 1600));
+}
+
+}  // namespace
