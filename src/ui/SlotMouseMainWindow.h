@@ -46,6 +46,8 @@ bool MainSlotServiceModes(int mode, const HeldItem& held);
 bool MainSlotItemModes(int mode, const HeldItem& held);
 bool MainSlotUpgradeModes(int mode, const HeldItem& held);
 bool MainSlotPetModes(int mode, const HeldItem& held);
+// Slot 800002 of the pet windows.
+bool SecondSlotPetModes(int mode, const HeldItem& held);
 // Slots 800002 and 800003 in the equipment service modes; false when the mode has no rule there.
 bool SecondSlotModes(int slotId, int mode, const HeldItem& held);
 // The equipment transfer window (mode 500015): slots 800001, 800002 and 800003.

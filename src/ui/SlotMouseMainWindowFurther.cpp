@@ -89,6 +89,7 @@ void MainWindowFurtherSlotDrop(CGUISlot& slot) {
     if (ItemLockState(Rec(held.page, held.slot)) > 0 && held.page != 0) return DropBox(1075006), EmptyHand();
     const int mode = GetActiveWindowMode();
     if (SecondSlotModes(slotId, mode, held)) return;
+    if (slotId == kSlot2 && SecondSlotPetModes(mode, held)) return;
     switch (mode) {
     case 500015:
         if (slotId == kSlot2 || slotId == kSlot3) TransferSlotDrop(slotId, held);

@@ -72,7 +72,35 @@ void OnePet(int mode, const HeldItem& held) {
     PlaceHeld(kSlot1);
 }
 
+// The partner of the pairing window, into 800002.
+void PartnerPet(const HeldItem& held) {
+    const int32_t id = held.id;
+    if (id == 7830031) return PureRedNotice(1074240), EmptyHand();
+    if (!In(id, 9210000, 9299999)) return;
+    if (ItemLockState(Rec(held.page, held.slot)) >= 1) return DropBox(1075011), EmptyHand();
+    if (PetRefused(held)) return;
+    if (held.page == 5 && !Holds(kSlot1, 5, held.slot)) PlaceHeld(kSlot2);
+}
+
+// The second pet of the renaming window, into 800002.
+void SecondRenamed(const HeldItem& held) {
+    const int32_t id = held.id;
+    if (NotRenamable(id)) return RedNotice(1113096);
+    if (ItemLockState(Rec(held.page, held.slot)) >= 1) return DropBox(1075012), EmptyHand();
+    if (id != 7849011 && !In(id, 9231011, 9239999)) return DropBox(1113019), EmptyHand();
+    if (id != 7849011 && PetRefused(held)) return;
+    if (held.page == 5 && !Holds(kSlot1, 5, held.slot)) PlaceHeld(kSlot2);
+}
+
 }  // namespace
+
+bool SecondSlotPetModes(int mode, const HeldItem& held) {
+    switch (mode) {
+    case 500005: PartnerPet(held); return true;
+    case 500006: SecondRenamed(held); return true;
+    default: return false;
+    }
+}
 
 bool MainSlotPetModes(int mode, const HeldItem& held) {
     switch (mode) {

@@ -348,7 +348,8 @@ namespace {
 class PetDrop : public MainWindowDropItems {
 protected:
     fixture::ScopedTextTables m_pets{fixture::NumberedTexts({1113017, 1113004, 1074332, 1113009, 1073044, 1113019,
-                                                             1113006, 1074331, 1113008, 1113022}),
+                                                             1113006, 1074331, 1113008, 1113022, 1074240, 1075011, 1075006,
+                                                             1113096}),
                                      {}};
     // A pet on page 5 with time left and a value that lets it serve.
     static void Pet(int slot, int32_t id) {
@@ -423,6 +424,40 @@ TEST_F(PetDrop, OnePetWindowsLeaveTheWornPetAndRefuseSpentOnes) {
     SetAt<int32_t>(Put(5, 8, 9230002), 84, 0);
     DropIn(500033, 5, 8);
     EXPECT_EQ(Last(), Notice(1113022, 255, 50, 50, 1600));
+}
+
+TEST_F(PetDrop, PartnersGoToTheSecondSlotUnlessAlreadyFirst) {
+    Pet(2, 9211002);
+    Open(500005);
+    S(800001)->SetSlot(9211002, 5, 2);
+    Hold(5, 2);
+    S(800002)->HandleMouse(513, 5, 5, 0, 0);
+    EXPECT_EQ(Of(800002), Empty()) << "the first pet itself";
+    Pet(3, 9211003);
+    Hold(5, 3);
+    S(800002)->HandleMouse(513, 5, 5, 0, 0);
+    EXPECT_EQ(Of(800002), At(9211003, 5, 3));
+    EXPECT_EQ(Hand(), EmptyHand());
+    Put(5, 4, 7830031);
+    Hold(5, 4);
+    S(800002)->HandleMouse(513, 5, 5, 0, 0);
+    EXPECT_EQ(Last(), Notice(1074240, 255, 0, 0, 1000));
+    SetAt<int32_t>(g_MyInfoState.m_aInven[4][3], 172, 0);
+    Pet(6, 9211006);
+    SetAt<int32_t>(g_MyInfoState.m_aInven[4][6], 172, 1);
+    Hold(5, 6);
+    S(800002)->HandleMouse(513, 5, 5, 0, 0);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1075006)) << "the locked item's preamble comes first";
+
+    Open(500006);
+    Pet(7, 9231017);
+    Hold(5, 7);
+    S(800002)->HandleMouse(513, 5, 5, 0, 0);
+    EXPECT_EQ(Of(800002), At(9231017, 5, 7));
+    Pet(8, 9210008);
+    Hold(5, 8);
+    S(800002)->HandleMouse(513, 5, 5, 0, 0);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1113019));
 }
 
 }  // namespace
