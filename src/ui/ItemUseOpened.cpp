@@ -27,6 +27,7 @@ int32_t g_nProductToolID = 0;
 uint8_t g_bScrollWindowBusy = 0, g_bScrollWindowBusy2 = 0;
 int32_t g_nInteractionSourcePage = -1;
 int64_t g_i64StoneFee = 0;
+int32_t g_anInteractionLook[kInteractionLookParts] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 void ResetItemUseOpenedState() {
     g_nGradeItemPage = g_nGradeItemSlot = -1;
@@ -36,6 +37,7 @@ void ResetItemUseOpenedState() {
     g_bScrollWindowBusy = g_bScrollWindowBusy2 = 0;
     g_nInteractionSourcePage = -1;
     g_i64StoneFee = 0;
+    for (int32_t& part : g_anInteractionLook) part = -1;
 }
 
 int EquipmentLevel(int32_t id) {

@@ -16,6 +16,11 @@ extern uint8_t g_bScrollWindowBusy, g_bScrollWindowBusy2;
 extern int32_t g_nInteractionSourcePage;
 // The stone fee mode 500043 shows and its request carries.
 extern int64_t g_i64StoneFee;
+// The worn look the option preview of mode 500040 starts from, in the worn-item order of the
+// stage's dressing (weapon, dress, second dress, mantle, hair, hat, eye, face, second face,
+// hair accessory, weapon accessory); -1 for an empty part.
+constexpr int kInteractionLookParts = 11;
+extern int32_t g_anInteractionLook[kInteractionLookParts];
 
 void ResetItemUseOpenedState();
 

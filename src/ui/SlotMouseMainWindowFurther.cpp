@@ -3,6 +3,7 @@
 #include "ui/SlotMouseMainWindow.h"
 
 #include "core/ItemRef.h"
+#include "stage/MyStage.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
@@ -59,6 +60,19 @@ bool OptionFits(int32_t option) {
     }
 }
 
+// The preview character in the window's look, with an option (0: none) worn in the part its
+// range dresses: inscriptions the second dress, seals the hat, runes the mantle.
+static_assert(kInteractionLookParts == MyStage::kWornItems, "the window keeps one id per worn part");
+
+void DressPreview(int32_t option) {
+    MyStage::WornItemSet look;
+    for (int i = 0; i < MyStage::kWornItems; ++i) look[static_cast<size_t>(i)] = g_anInteractionLook[i];
+    if (In(option, 9510000, 9609999)) look[MyStage::kWornDress2] = option;
+    else if (In(option, 8610000, 8689999)) look[MyStage::kWornHat] = option;
+    else if (In(option, 8410000, 8509999)) look[MyStage::kWornMantle] = option;
+    g_MyStage.DressPlayer(g_pPreviewPlayer, look);
+}
+
 // A press on an option slot: a fitting option is chosen (kind 1), any other keeps the plain
 // look and, when the slot holds one, says why (kind 3); the slot's option is taken either way.
 void OptionPreview(int slotId) {
@@ -66,12 +80,14 @@ void OptionPreview(int slotId) {
     const CGUISlot* s = Slot(slotId);
     if (!s) return;
     const int32_t option = s->m_nShownId;
-    // 800007 shows the plain look; redrawing the preview is the window's own drawing.
-    if (slotId == 800007) return;
+    // 800007 shows the plain look.
+    if (slotId == 800007) return DressPreview(0);
     if (OptionFits(option)) {
+        DressPreview(option);
         g_ProductSelection = {1, option, 1};
         return;
     }
+    DressPreview(0);
     if (option > 0) WhiteNotice(g_nProductToolID == 8849019 ? 1130060 : 1074159);
     g_ProductSelection = {1, option, 3};
 }

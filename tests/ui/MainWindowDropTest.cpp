@@ -3,6 +3,9 @@
 #include "WindowModeWindow.h"
 
 #include "core/CLog.h"
+#include "objects/jObject_Player.h"
+#include "stage/MyStage.h"
+#include "support/AvatarPacks.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 #include "ui/GameLookups.h"
@@ -222,6 +225,30 @@ TEST_F(MainWindowDrop, OptionPreviewChoosesAFittingOptionAndRefusesTheOthers) {
     Drop(800004);
     EXPECT_EQ(g_ProductSelection.byKind, 3);
     EXPECT_EQ(Last(), Notice(1130060, 255, 255, 255, 1000));
+}
+
+TEST_F(MainWindowDrop, OptionPreviewDressesThePreviewCharacterInTheWindowsLook) {
+    fixture::ScopedAvatarPacks packs{{{8410001, 54, 0x8010}, {8410002, 54, 0x801F}, {8610005, 56, 0xFC1F}}};
+    ASSERT_TRUE(packs.Ready());
+    jObject_Player preview;
+    jObject_Player* const kept = g_pPreviewPlayer;
+    g_pPreviewPlayer = &preview;
+    Open(500040);
+    g_nProductToolID = 8849021;
+    g_anInteractionLook[MyStage::kWornMantle] = 8410001;
+    g_anInteractionLook[MyStage::kWornHat] = 8610005;
+    S(800002)->SetSlot(8410002, -1, -1);
+    S(800003)->SetSlot(8610006, -1, -1);
+    Drop(800002);
+    EXPECT_EQ(preview.m_AvatarMantle.m_nItemId, 8410002) << "the option in the mantle's place";
+    EXPECT_EQ(g_ProductSelection.byKind, 1);
+    Drop(800003);
+    EXPECT_EQ(preview.m_AvatarMantle.m_nItemId, 8410001) << "a seal does not fit runes: the plain look";
+    EXPECT_EQ(g_ProductSelection.byKind, 3);
+    Drop(800002);
+    Drop(800007);
+    EXPECT_EQ(preview.m_AvatarMantle.m_nItemId, 8410001) << "800007 shows the plain look";
+    g_pPreviewPlayer = kept;
 }
 
 TEST_F(MainWindowDrop, StoneWindowTakesStoneTargetsWithTheirFee) {
