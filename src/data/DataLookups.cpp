@@ -261,20 +261,3 @@ void GetJobName(std::u16string& out, int job1, int job2, int job3, int job4) {
     out = text ? text : u"";
 }
 
-// ---- item service costs -------------------------------------------------------------------
-
-void GetServiceCostA(int grade, int level, int64_t& out) {
-    constexpr int64_t kFactor[] = {100, 200, 300, 500, 1000};
-    // Outside grades 0-4 there is no service, so no cost (not a doubled leftover value).
-    out = (grade >= 0 && grade < 5) ? int64_t(level) * level * kFactor[grade] : 0;
-}
-
-void GetServiceCostB(int grade, int64_t& out) {
-    constexpr int64_t kCost[] = {50000, 100000, 200000, 500000, 1000000, 2000000};
-    if (grade >= 0 && grade < 6) out = kCost[grade];
-}
-
-void GetServiceCostC(int grade, int64_t& out) {
-    constexpr int64_t kCost[] = {5000, 20000, 40000, 70000, 150000, 300000};
-    if (grade >= 0 && grade < 6) out = kCost[grade];
-}

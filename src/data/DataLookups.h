@@ -34,7 +34,3 @@ bool IsUpperJobLine(int job1, int job2, int job3, int job4);
 JobNameKey GetJobNameKey(int job1, int job2, int job3, int job4);
 void GetJobName(std::u16string& out, int job1, int job2, int job3, int job4);
 
-// Item service costs by grade (callers take id % 10 - 1).
-void GetServiceCostA(int grade, int level, int64_t& out);
-void GetServiceCostB(int grade, int64_t& out);
-void GetServiceCostC(int grade, int64_t& out);

@@ -8,8 +8,6 @@ bool IsMarkedItemPending(int32_t) { return false; }
 bool IsRecycleKindAPending(int32_t) { return false; }
 bool IsRecycleKindBPending(int32_t) { return false; }
 bool IsCraftMaterialBPending(int32_t) { return false; }
-bool IsStoneTargetPending(int32_t) { return false; }
-bool IsStoneTargetGradePending(int32_t) { return false; }
 std::optional<int> GetChargeMinimumPending(int32_t) { return std::nullopt; }
 std::optional<int> GetGradeLimitPending(int32_t) { return std::nullopt; }
 std::optional<int> GetCatalystMaxPointsPending(int32_t) { return std::nullopt; }

@@ -13,8 +13,6 @@ bool IsMarkedItemPending(int32_t id);
 bool IsRecycleKindAPending(int32_t id);
 bool IsRecycleKindBPending(int32_t id);
 bool IsCraftMaterialBPending(int32_t id);
-bool IsStoneTargetPending(int32_t id);
-bool IsStoneTargetGradePending(int32_t id);
 // The minimum of a chargeable id's charge record; none when it has no record.
 std::optional<int> GetChargeMinimumPending(int32_t id);
 // The maximum grade of the id's grade-limit record; the maximum points of a catalyst; the kind

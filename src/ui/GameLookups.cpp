@@ -192,7 +192,7 @@ int GetEquipClass(int32_t itemId) {
     }
 }
 
-bool IsEquipUpgradable(int32_t itemId) {
+bool IsStoneTarget(int32_t itemId) {
     switch (RangeOf(itemId)) {
         case EquipRange::E0:
         case EquipRange::E1:
@@ -211,7 +211,7 @@ int GetEquipLevel(int32_t itemId) {
     }
 }
 
-bool IsHighLevelEquip(int32_t itemId) {
+bool IsStoneTargetGrade(int32_t itemId) {
     switch (RangeOf(itemId)) {
         case EquipRange::E0:
         case EquipRange::E1:
@@ -221,8 +221,8 @@ bool IsHighLevelEquip(int32_t itemId) {
     }
 }
 
-int64_t GetEquipUpgradeCost(int32_t itemId, int kind, int slot) {
-    if (itemId <= 0 || !IsInventoryKind(kind) || !IsEquipUpgradable(itemId)) return 0;
+int64_t GetStoneFee(int32_t itemId, int page, int slot) {
+    if (itemId <= 0 || !IsInventoryKind(page) || !IsStoneTarget(itemId)) return 0;
     if (slot < 0 || slot >= MyInfoState::kSlots) return 0;
     const _ITEM_INFO& it = SlotGameLookups(1, slot);
     if (it.nItemID != itemId) return 0;

@@ -14,10 +14,12 @@ bool IsInventoryKind(int kind);
 bool HasOtherSpecialItem();
 int GetPriceRate();
 
-// Equipment rules.
+// Equipment rules: the class and level of an equipment id, whether the stones of the
+// interaction window work on it and at what grade, and the stone fee of the item at a slot
+// of page 1 (0 unless page is an inventory page and that slot holds the id).
 int GetEquipClass(int32_t itemId);
-bool IsEquipUpgradable(int32_t itemId);
+bool IsStoneTarget(int32_t itemId);
 int GetEquipLevel(int32_t itemId);
-bool IsHighLevelEquip(int32_t itemId);
-int64_t GetEquipUpgradeCost(int32_t itemId, int kind, int slot);
+bool IsStoneTargetGrade(int32_t itemId);
+int64_t GetStoneFee(int32_t itemId, int page, int slot);
 bool CanUseHeldItem(int32_t itemId);

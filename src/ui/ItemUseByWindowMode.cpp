@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
@@ -13,7 +14,9 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseDataPending.h"
+#include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
+#include "ui/ItemUseTransfer.h"
 
 using namespace itemuse;
 
@@ -77,16 +80,6 @@ void CountedMode(std::initializer_list<CountedId> ids, int32_t id, int slot, int
     }
 }
 
-// Mode 500029: a page-2 id whose name ends in the text of 1080105 within its last 4 characters.
-bool NameEndsWithMark(int32_t id) {
-    const char16_t* name = g_ItemManager.GetName(id);
-    const char16_t* mark = GetStringText(1080105);
-    if (!name || !mark || !*mark) return false;
-    const std::u16string n(name), m(mark);
-    if (n.size() < 4) return false;
-    return n.substr(n.size() - 4).find(m) != std::u16string::npos;
-}
-
 bool HasPass500037() {
     for (int i = 0; i < 5; ++i) {
         const int32_t v = Rec(5, i).nItemID;
@@ -102,6 +95,16 @@ int MapValue(const std::map<int32_t, int32_t>& m, int32_t id, int none) {
 }
 
 }  // namespace
+
+// Mode 500029: a page-2 id whose name ends in the text of 1080105 within its last 4 characters.
+bool NameEndsWithMark(int32_t id) {
+    const char16_t* name = g_ItemManager.GetName(id);
+    const char16_t* mark = GetStringText(1080105);
+    if (!name || !mark || !*mark) return false;
+    const std::u16string n(name), m(mark);
+    if (n.size() < 4) return false;
+    return n.substr(n.size() - 4).find(m) != std::u16string::npos;
+}
 
 bool IsCraftMaterialA(int32_t id) {
     return In(id, 7519007, 7519012) || OneOf(id, {7519014, 7519015, 7520915, 7520916, 8219034, 8219035, 8390015,
@@ -274,10 +277,16 @@ bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
 void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
     const int mode = GetActiveWindowMode();
     if (mode < 500001 || mode > 500086) return;
+    // The grid hands over one of its cells; anything else is no item to place.
+    if (itemId > 0 && (page < 0 || page > 15 || slot < 0 || slot > 71)) {
+        g_Log.Write("item %d refused by the window mode: page %d cell %d is no item place", itemId, page, slot);
+        return;
+    }
     if (ItemUseSingleModes(mode, itemId, slot, page)) return;
     if (ItemUseExchangeModes(mode, itemId, slot, page)) return;
     if (ItemUsePetModes(mode, itemId, slot, page)) return;
-    ItemUseUpgradeModes(mode, itemId, slot, page);
-    // The windows opened by an item, the transfer window and the side windows take the item
-    // by rules of their own, which come with those windows.
+    if (ItemUseUpgradeModes(mode, itemId, slot, page)) return;
+    if (ItemUseOpenedModes(mode, itemId, slot, page)) return;
+    if (mode == 500015) ItemUseTransferMode(itemId, slot, page);
+    // The side windows take the item by rules of their own, which come with those windows.
 }

@@ -16,6 +16,10 @@ bool ItemUseUpgradeModes(int mode, int32_t itemId, int slot, int page);
 bool IsExchangeRatedItem(int32_t itemId);
 bool IsRefusedPartnerPet(int32_t itemId);
 
+// Whether the item's name (4 characters or more) holds the mark text 1080105 within its last
+// four characters (mode 500029).
+bool NameEndsWithMark(int32_t itemId);
+
 // Whether the item is one of the craft materials of modes 500079 and 500078.
 bool IsCraftMaterialA(int32_t itemId);
 bool IsCraftMaterialB(int32_t itemId);

@@ -21,7 +21,16 @@ namespace itemuse {
 
 namespace {
 constexpr int kInteraction = 800000;
+int s_nTrials = 0;
+bool s_bTrialPlaced = false;
+}  // namespace
+
+TrialRun::TrialRun() {
+    if (s_nTrials++ == 0) s_bTrialPlaced = false;
 }
+TrialRun::~TrialRun() { --s_nTrials; }
+bool TrialRun::Placed() const { return s_bTrialPlaced; }
+bool InTrial() { return s_nTrials > 0; }
 
 CGUISlot* Slot(int id) {
     CGUIDialog* d = FindGameDialog(kInteraction);
@@ -29,6 +38,11 @@ CGUISlot* Slot(int id) {
 }
 
 void Place(int slotId, int32_t itemId, int page, int slot) {
+    if (InTrial()) {
+        // Clearing a slot is no place.
+        if (slot >= 0) s_bTrialPlaced = true;
+        return;
+    }
     if (CGUISlot* s = Slot(slotId)) s->SetSlot(itemId, page, slot);
 }
 
@@ -49,9 +63,13 @@ bool HoldsItem(int slotId, int32_t itemId, int page, int slot) {
     return s && s->m_nShownId == itemId && s->m_nSourcePage == page && s->m_nSourceIndex == slot;
 }
 
-void Line(int textId, int r, int g, int b, int life) { g_SystemMsg.AddMsg(GetStringText(textId), r, g, b, life); }
+void Line(int textId, int r, int g, int b, int life) {
+    if (!InTrial()) g_SystemMsg.AddMsg(GetStringText(textId), r, g, b, life);
+}
 
-void LineText(const char16_t* text, int r, int g, int b, int life) { g_SystemMsg.AddMsg(text, r, g, b, life); }
+void LineText(const char16_t* text, int r, int g, int b, int life) {
+    if (!InTrial()) g_SystemMsg.AddMsg(text, r, g, b, life);
+}
 
 void FormatText(char16_t* out, size_t cap, int textId, const char16_t* arg) {
     FormatWithText(out, cap, GetStringText(textId), arg ? arg : u"");
@@ -59,19 +77,41 @@ void FormatText(char16_t* out, size_t cap, int textId, const char16_t* arg) {
 
 void Box(int textId) { Ask(31102, textId); }
 
-void Ask(int kind, int textId) { ShowMessageBox(GetStringText(textId), kind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
+void Ask(int kind, int textId) {
+    if (!InTrial()) ShowMessageBox(GetStringText(textId), kind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+}
 
-void FeeLine(int64_t fee) {
+void FeeLine(int64_t fee) { FeeText(1071009, fee); }
+
+void FeeText(int textId, int64_t fee) {
     char16_t number[32];
     FormatThousands(fee, number);
     char16_t text[256];
-    FormatText(text, 256, 1071009, number);
+    FormatText(text, 256, textId, number);
     SetStaticText(800013, text);
 }
 
+void TitleText(int formatId, int argId) {
+    char16_t text[256];
+    FormatText(text, 256, formatId, GetStringText(argId));
+    SetStaticText(800009, text);
+}
+
 void SetStaticText(int staticId, const char16_t* text) {
+    if (InTrial()) return;
     CGUIDialog* d = FindGameDialog(kInteraction);
     if (CGUIStatic* s = d ? d->GetStatic(staticId) : nullptr) s->SetText(text);
+}
+
+void MoveStatic(int staticId, int x, int y) {
+    if (InTrial()) return;
+    CGUIDialog* d = FindGameDialog(kInteraction);
+    if (CGUIStatic* s = d ? d->GetStatic(staticId) : nullptr) s->SetLocation(x, y);
+}
+
+int WindowWidth() {
+    const CGUIDialog* d = FindGameDialog(kInteraction);
+    return d ? d->m_width : 0;
 }
 
 void ShowFocused(CGUIDialog* dialog) {
@@ -105,8 +145,12 @@ int StockOnPage4(int32_t itemId) {
     return sum;
 }
 
-void DropHeld() { g_HeldItem.Reset(); }
-void ZeroHeld() { g_HeldItem.Set(0, 0, 0); }
+void DropHeld() {
+    if (!InTrial()) g_HeldItem.Reset();
+}
+void ZeroHeld() {
+    if (!InTrial()) g_HeldItem.Set(0, 0, 0);
+}
 
 bool NoTransfer(int32_t id) { return g_ItemManager.IsClassCode3To5(id); }
 bool NotRenamable(int32_t id) { return g_ItemManager.IsClassCode6(id); }

@@ -16,6 +16,18 @@ namespace itemuse {
 // The interaction window's item slots.
 constexpr int kSlot1 = 800001, kSlot2 = 800002, kSlot3 = 800003, kSlot4 = 800004;
 
+// A trial of a rule: while one is open the outcome forms below change nothing, and Placed()
+// tells whether the rule reached a place. The availability test asks a rule this way.
+class TrialRun {
+public:
+    TrialRun();
+    ~TrialRun();
+    TrialRun(const TrialRun&) = delete;
+    TrialRun& operator=(const TrialRun&) = delete;
+    bool Placed() const;
+};
+bool InTrial();
+
 inline bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
 inline bool OneOf(int32_t v, std::initializer_list<int32_t> ids) {
     for (int32_t id : ids)
@@ -46,10 +58,16 @@ inline void WhiteNotice(int textId) { Line(textId, 255, 255, 255, 1000); }
 void Box(int textId);
 // A confirmation box of its own kind, centred.
 void Ask(int kind, int textId);
-// Static 800013: text 1071009 with the fee comma-grouped.
+// Static 800013: text 1071009 (or another format text) with the fee comma-grouped.
 void FeeLine(int64_t fee);
+void FeeText(int textId, int64_t fee);
+// Static 800009: a format text filled with the display text of another.
+void TitleText(int formatId, int argId);
 // A static of the interaction window.
 void SetStaticText(int staticId, const char16_t* text);
+void MoveStatic(int staticId, int x, int y);
+// The interaction window's width (0 while it has none).
+int WindowWidth();
 
 // Shows a window on top: the topmost window loses the focus and the shown one keeps it.
 void ShowFocused(CGUIDialog* dialog);

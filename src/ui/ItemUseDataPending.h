@@ -4,6 +4,8 @@
 // Plain maps that start empty (an id without an entry has no record) until the records say.
 #include <cstdint>
 #include <map>
+#include <set>
+#include <vector>
 
 // The exchange rate of an id: the smallest stack exchanged and the price per 10 items.
 struct ChargeInfo {
@@ -22,6 +24,15 @@ struct ItemUseDataPending {
     std::map<int32_t, int32_t> gradeLimit;         // nMaxGrade of the grade-limit records
     std::map<int32_t, int32_t> value7300001;       // the 32-bit value of a 7300001 record
     std::map<int32_t, int32_t> storageMark;        // 6800000 class: 1 or 2 not storable
+    // CItemManager::GetItemClass (3, 4 or 5; -1 without an entry) and the option ids that
+    // CItemManager::GetProductList gives for an inscription item, in list order.
+    std::map<int32_t, int32_t> itemClass;
+    std::map<int32_t, std::vector<int32_t>> productList;
+    // CItemManager::GetClassRequirement of an option item (0 without an entry).
+    std::map<int32_t, int32_t> classRequirement;
+    // TODO(stage): the basic items MyStage::CanEnhanceItem refuses; none until the stage names
+    // its list.
+    std::set<int32_t> notEnhanceable;
     void Clear() { *this = ItemUseDataPending(); }
 };
 extern ItemUseDataPending g_ItemUseDataPending;
@@ -30,3 +41,7 @@ extern ItemUseDataPending g_ItemUseDataPending;
 const int32_t* FindCatalystMaxPoints(int32_t itemId);
 // The rate of an id; all three 0 without one.
 ChargeInfo GetChargeInfo(int32_t itemId);
+int32_t GetItemClassPending(int32_t itemId);
+const std::vector<int32_t>& GetProductListPending(int32_t itemId);
+bool CanEnhanceItemPending(int32_t itemId);
+int32_t GetClassRequirementPending(int32_t itemId);

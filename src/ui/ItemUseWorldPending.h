@@ -23,6 +23,8 @@ struct ItemUseWorldPending {
     // TODO(game): the local player state's book value cell that the double click's book rule
     // reads.
     int32_t nBookValueCell = 0;
+    // TODO(game): the local player state's class value cell the option preview compares.
+    int32_t nClassValueCell = 0;
     // TODO(game): the storage tabs' unlock flags (tab 0 always usable).
     bool abStorageUnlocked[4] = {true, false, false, false};
     void Clear() { *this = ItemUseWorldPending(); }

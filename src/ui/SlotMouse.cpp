@@ -27,6 +27,7 @@
 #include "ui/KeyBindingSlots.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/QuickSlotInput.h"
+#include "ui/SlotMouseMainWindow.h"
 #include "ui/ParcelList.h"
 
 SlotMouseState g_SlotMouse;
@@ -115,6 +116,8 @@ void LeftDown(CGUISlot& s, uint32_t msg, uintptr_t wp, intptr_t lp) {
     if (IsKeyBindingSlot(id)) return KeyBindingLeftClick(id);
     if (In(id, 19001, 19018) || id == 18409) return QuickSlotLeftClick(s);
     if (In(id, 800025, 800027)) return g_HeldItem.Reset();
+    if (id == 800001) return MainWindowMainSlotDrop(s);
+    if (In(id, 800002, 800007)) return MainWindowFurtherSlotDrop(s);
     if (In(id, 432, 435)) {
         if (ButtonShown(s.m_pDialog, 16014)) ChooseReward(g_QuestReward, id - 432, g_anRewardSelection[0]);
         return;

@@ -18,7 +18,9 @@
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
+#include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
+#include "ui/ItemUseTransfer.h"
 #include "ui/WindowModeRulesPending.h"
 
 namespace {
@@ -345,7 +347,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
         return slot != 0 && slot != 1;
     }
     case 500018:
-        return PlacesItemInMode500018Pending(id, slot, page);
+        return PlacesItemInMode500018(id, slot, page);
     case 500040: {
         std::optional<int> kind;
         if (g_nProductToolID == 8849019 && InWindowModeItems(id, 9510000, 9609999) && IsInventoryPage(page)) {
@@ -368,7 +370,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
             return false;
         }
         return id == 8844051 || InWindowModeItems(id, 8844901, 8844905) ||
-               (IsInventoryPage(page) && IsStoneTargetPending(id) && IsStoneTargetGradePending(id));
+               (IsInventoryPage(page) && IsStoneTarget(id) && IsStoneTargetGrade(id));
     case 500029: {
         if (id < 0 || page != 2) return false;
         const ItemRec8710000* r = g_ItemManager.FindItem8710000(id);
@@ -468,7 +470,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500038:
         return id >= 0 && page != 0 && id == 9232111 && ItemSlotState(Record(5, slot)) == 10;
     case 500015:
-        return PlacesItemInMode500015Pending(id, slot, page);
+        return PlacesItemInMode500015(id, slot, page);
     default:
         return false;
     }

@@ -112,6 +112,21 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8880011, u"Arrows"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8950602, u"Storage key"));
         items.items.cat27.Append(MakeItem<ItemRec7530001>(7530001, u"Keepsake"));
+        // The interaction window's samples: a guard and a blade of ranks and levels the
+        // transfer window compares, the grade stone that opens the enhancement window, a
+        // level and a tier stone of the transfer window, and its transfer stone.
+        auto guard = MakeItem<ItemRec8110000>(8110001, u"Iron guard");
+        guard.b1 = 3;
+        guard.level = 40;
+        items.items.cat3.Append(guard);
+        auto blade = MakeItem<ItemRec8010000>(8010021, u"Tempered blade");
+        blade.b1 = 7;
+        blade.level = 40;
+        items.items.cat1.Append(blade);
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8844025, u"Grade stone"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8849005, u"Level stone"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8849046, u"Tier stone"));
+        items.items.cat14.Append(MakeItem<ItemRec8910000>(8921011, u"Transfer stone"));
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

@@ -265,32 +265,6 @@ TEST_F(Inventory, PriceRate) {
     EXPECT_EQ(GetPriceRate(), 100);
 }
 
-TEST(GameLookups, ServiceCosts) {
-    int64_t out = 0;
-    const int64_t a[] = {100, 200, 300, 500, 1000};
-    for (int g = 0; g < 5; ++g) {
-        GetServiceCostA(g, 7, out);
-        EXPECT_EQ(out, 49 * a[g]) << g;
-    }
-    for (int g : {-1, 5, 9}) {
-        out = 777;
-        GetServiceCostA(g, 7, out);
-        EXPECT_EQ(out, 0) << g;  // no service, not a doubled leftover
-    }
-    const int64_t b[] = {50000, 100000, 200000, 500000, 1000000, 2000000};
-    const int64_t c[] = {5000, 20000, 40000, 70000, 150000, 300000};
-    for (int g = 0; g < 6; ++g) {
-        GetServiceCostB(g, out);
-        EXPECT_EQ(out, b[g]);
-        GetServiceCostC(g, out);
-        EXPECT_EQ(out, c[g]);
-    }
-    out = 31;
-    GetServiceCostB(6, out);
-    GetServiceCostC(-1, out);
-    EXPECT_EQ(out, 31);
-}
-
 TEST_F(Inventory, EquipmentRules) {
     LoadItems();
     struct Case {
@@ -323,15 +297,15 @@ TEST_F(Inventory, EquipmentRules) {
     for (const Case& c : cases) {
         g_HeldItem.nItemID = c.heldDigit ? 1000 + c.heldDigit : 0;
         EXPECT_EQ(GetEquipClass(c.id), c.cls) << c.id << " held " << c.heldDigit;
-        EXPECT_EQ(IsEquipUpgradable(c.id), c.upgradable) << c.id << " held " << c.heldDigit;
+        EXPECT_EQ(IsStoneTarget(c.id), c.upgradable) << c.id << " held " << c.heldDigit;
     }
     g_HeldItem.nItemID = 0;
     EXPECT_EQ(GetEquipLevel(8010001), 40);
     EXPECT_EQ(GetEquipLevel(8110001), 30);
     EXPECT_EQ(GetEquipLevel(17940001), 0);
-    EXPECT_TRUE(IsHighLevelEquip(8010001));
-    EXPECT_TRUE(IsHighLevelEquip(8110001));
-    EXPECT_FALSE(IsHighLevelEquip(8000001));
+    EXPECT_TRUE(IsStoneTargetGrade(8010001));
+    EXPECT_TRUE(IsStoneTargetGrade(8110001));
+    EXPECT_FALSE(IsStoneTargetGrade(8000001));
 }
 
 TEST_F(Inventory, UpgradeCost) {
@@ -340,15 +314,15 @@ TEST_F(Inventory, UpgradeCost) {
     g_MyInfoState.m_aInven[0][3].UpgradeStep() = 2;
     // trunc(40 * 10 * 1.05 * 3 * 1.1) * 10 in double.
     const int64_t expected = static_cast<int64_t>(40.0 * 10.0 * 1.05 * 3.0 * 1.1) * 10;
-    EXPECT_EQ(GetEquipUpgradeCost(8010001, 1, 3), expected);
+    EXPECT_EQ(GetStoneFee(8010001, 1, 3), expected);
     EXPECT_EQ(expected, 13860);
-    EXPECT_EQ(GetEquipUpgradeCost(8010001, 6, 3), 0);   // not an inventory kind
-    EXPECT_EQ(GetEquipUpgradeCost(8010001, 1, 4), 0);   // another slot
-    EXPECT_EQ(GetEquipUpgradeCost(8010001, 1, -1), 0);
-    EXPECT_EQ(GetEquipUpgradeCost(8010001, 1, 72), 0);
+    EXPECT_EQ(GetStoneFee(8010001, 6, 3), 0);   // not an inventory kind
+    EXPECT_EQ(GetStoneFee(8010001, 1, 4), 0);   // another slot
+    EXPECT_EQ(GetStoneFee(8010001, 1, -1), 0);
+    EXPECT_EQ(GetStoneFee(8010001, 1, 72), 0);
     Put(1, 5, 8000001);
     // E0 is class 2: d = 20.
-    EXPECT_EQ(GetEquipUpgradeCost(8000001, 12, 5), static_cast<int64_t>(10.0 * 20.0 * 1.05 * 1.0 * 1.1) * 10);
+    EXPECT_EQ(GetStoneFee(8000001, 12, 5), static_cast<int64_t>(10.0 * 20.0 * 1.05 * 1.0 * 1.1) * 10);
 }
 
 TEST_F(Inventory, HeldItemUse) {

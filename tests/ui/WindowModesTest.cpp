@@ -18,6 +18,7 @@
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
 #include "ui/WindowModeItems.h"
+#include "ui/ItemUseOpened.h"
 #include "ui/WindowModeRulesPending.h"
 
 namespace {
@@ -87,6 +88,7 @@ protected:
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
         ResetWindowModeRulesPending();
+        ResetItemUseOpenedState();
         g_HeldItem.Reset();
         m_window = MakeDialog(800000, 250, 150, 300, 400);
         for (int i = 0; i < 7; ++i) ASSERT_TRUE(m_window->AddSlot(800001 + i, 10 + 40 * i, 10, 0, 34, 34, true));
@@ -95,6 +97,7 @@ protected:
     void TearDown() override {
         g_WindowModeList.clear();
         ResetWindowModeRulesPending();
+        ResetItemUseOpenedState();
         g_HeldItem.Reset();
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
@@ -188,6 +191,7 @@ TEST_F(WindowModeItems, EachModeAcceptsItsOwnItems) {
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
         ResetWindowModeRulesPending();
+        ResetItemUseOpenedState();
         c.setUp();
         Open(c.mode);
         EXPECT_EQ(IsItemUsableInWindowMode(c.id, c.slot, c.page), c.usable) << c.what;

@@ -1,0 +1,146 @@
+#pragma once
+// The interaction window 800000 as its opening handler leaves it: the window-mode records
+// registered, one of them open, seven item slots (empty) and the six texts; the local player's
+// pages empty, the hand empty, and the item data of the test's own records.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/ItemRef.h"
+#include "data/CItemManager.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
+#include "support/GameListFixture.h"
+#include "support/GuiHarness.h"
+#include "support/ItemFileWriter.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MyInfoStateReset.h"
+#include "support/ScopedTextTables.h"
+#include "ui/CWindowMode.h"
+#include "ui/InvenGridState.h"
+#include "ui/ItemQueriesPending.h"
+#include "ui/ItemUseDataPending.h"
+#include "ui/ItemUseOpened.h"
+#include "ui/ItemUseState.h"
+#include "ui/events/items/ItemProcess.h"
+
+namespace fixture {
+
+class WindowModeWindow : public GuiHarness {
+protected:
+    void SetUp() override {
+        GuiHarness::SetUp();
+        Reset();
+        m_window = MakeDialog(800000, 300, 100, 400, 200);
+        m_window->SetVisible(true);
+        for (int i = 0; i < 7; ++i) {
+            ASSERT_TRUE(m_window->AddSlot(800001 + i, 10 + 40 * i, 10, 0, 34, 34, true));
+            S(800001 + i)->SetSlot(-1, -1, -1);
+        }
+        for (int id = 800008; id <= 800013; ++id) ASSERT_TRUE(m_window->AddStatic(id, 10, 60, nullptr, 0, true));
+        RegisterWindowModes(false);
+    }
+    void TearDown() override {
+        g_WindowModeList.clear();
+        Reset();
+        g_ItemManager.LoadItemBytes(m_noItems.data(), m_noItems.size());
+        GuiHarness::TearDown();
+    }
+    static void Reset() {
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
+        fixture::ResetMessageBox();
+        g_SystemMsg = CSystemMsg();
+        ResetItemUseState();
+        ResetItemUseOpenedState();
+        g_ItemUseDataPending.Clear();
+        ClearItemQueriesPending();
+        g_HeldItem.Reset();
+        g_HeldSelection.Reset();
+        g_PendingUseItem.Reset();
+        g_ProductSelection = {};
+    }
+    static void Open(int mode) {
+        for (CWindowMode* r : g_WindowModeList) r->m_bOpen = r->m_nModeId == mode;
+    }
+    static _ITEM_INFO& Put(int page, int slot, int32_t id, int16_t count = 1) {
+        _ITEM_INFO& it = page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
+        it = _ITEM_INFO{};
+        it.nItemID = id;
+        it.sCount = count;
+        return it;
+    }
+    template <class T>
+    static void SetAt(_ITEM_INFO& r, size_t offset, T v) {
+        std::memcpy(reinterpret_cast<uint8_t*>(&r) + offset, &v, sizeof v);
+    }
+    static void Tier(_ITEM_INFO& r, int tier) { SetAt<uint8_t>(r, 23, static_cast<uint8_t>(tier)); }
+    // Item records of the general (class A) and class B families with rank and level.
+    struct Equip {
+        int32_t id;
+        int rank, level;
+    };
+    void LoadEquipment(const std::vector<Equip>& general, const std::vector<Equip>& weapon,
+                       const std::vector<int32_t>& inscriptions = {}) {
+        ItemFileWriter w;
+        for (const Equip& e : general) {
+            auto r = MakeItem<ItemRec8010000>(e.id, u"gear" + std::u16string(1, char16_t(u'0' + e.id % 10)));
+            r.b1 = static_cast<uint8_t>(e.rank);
+            r.level = static_cast<uint8_t>(e.level);
+            w.items.cat1.Append(r);
+        }
+        for (const Equip& e : weapon) {
+            auto r = MakeItem<ItemRec8110000>(e.id, u"arm" + std::u16string(1, char16_t(u'0' + e.id % 10)));
+            r.b1 = static_cast<uint8_t>(e.rank);
+            r.level = static_cast<uint8_t>(e.level);
+            w.items.cat3.Append(r);
+        }
+        for (int32_t id : inscriptions) {
+            if (id >= 9510000 && id <= 9609999) w.items.cat4.Append(MakeItem<ItemRec9510000>(id, u"Mark"));
+            if (id >= 8610000 && id <= 8689999) w.items.cat8.Append(MakeItem<ItemRec8610000>(id, u"Seal"));
+            if (id >= 8410000 && id <= 8509999) w.items.cat7.Append(MakeItem<ItemRec8410000>(id, u"Rune"));
+        }
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    }
+    static void Kind(int32_t id, int kind) {
+        ItemQueryAnswer a;
+        a.nKind = kind;
+        SetItemQueryPending(id, a);
+    }
+
+    CGUISlot* S(int id) const { return m_window->GetSlot(id); }
+    std::tuple<int, int, int> Of(int id) const {
+        const CGUISlot* s = S(id);
+        return {s->m_nShownId, s->m_nSourcePage, s->m_nSourceIndex};
+    }
+    static std::tuple<int, int, int> Empty() { return {-1, -1, -1}; }
+    static std::tuple<int, int, int> At(int id, int page, int slot) { return {id, page, slot}; }
+    static std::tuple<int, int, int> Hand() { return {g_HeldItem.nItemID, g_HeldItem.nPage, g_HeldItem.nSlot}; }
+    static std::tuple<int, int, int> EmptyHand() { return {-1, 255, 255}; }
+    static int Lines() {
+        int n = 0;
+        for (const auto& t : g_SystemMsg.m_aszText) n += t[0] != 0;
+        return n;
+    }
+    // The newest notice line: its text and colour.
+    static std::tuple<std::u16string, int, int, int, int> Last() {
+        const int l = CSystemMsg::kLines - 1;
+        return {g_SystemMsg.m_aszText[l], g_SystemMsg.m_anRed[l], g_SystemMsg.m_anGreen[l], g_SystemMsg.m_anBlue[l],
+                g_SystemMsg.m_anLife[l]};
+    }
+    static std::tuple<std::u16string, int, int, int, int> Notice(int text, int r, int g, int b, int life) {
+        return {NumberedText(text), r, g, b, life};
+    }
+    std::u16string Text(int id) const { return m_window->GetStatic(id)->GetText(); }
+
+    CGUIDialog* m_window = nullptr;
+    std::vector<uint8_t> m_noItems = ItemFileWriter().Plain();
+};
+
+}  // namespace fixture
