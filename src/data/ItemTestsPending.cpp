@@ -1,7 +1,6 @@
 // TODO(data): replaced by the item data's and the tables' own answers.
 #include "data/ItemTestsPending.h"
 
-int GetGroupIdPending(int32_t) { return 0; }
 int GetUseValuePending(int32_t) { return 0; }
 int GetItemTypePending(int32_t) { return -1; }
 bool IsMarkedItemPending(int32_t) { return false; }

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-// The item's group id (0: none).
-int GetGroupIdPending(int32_t id);
 // The use value, the item type (-1: none) and the marked, recycle and material classes.
 int GetUseValuePending(int32_t id);
 int GetItemTypePending(int32_t id);

@@ -14,6 +14,7 @@
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
+#include "ui/SideWindow.h"
 
 using namespace itemuse;
 
@@ -271,13 +272,23 @@ bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
     }
 }
 
-void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
+namespace {
+
+void ModeStep(int32_t itemId, int slot, int page) {
     const int mode = GetActiveWindowMode();
     if (mode < 500001 || mode > 500086) return;
     if (ItemUseSingleModes(mode, itemId, slot, page)) return;
     if (ItemUseExchangeModes(mode, itemId, slot, page)) return;
     if (ItemUsePetModes(mode, itemId, slot, page)) return;
     ItemUseUpgradeModes(mode, itemId, slot, page);
-    // The windows opened by an item, the transfer window and the side windows take the item
-    // by rules of their own, which come with those windows.
+    // The windows opened by an item and the transfer window take the item by rules of their
+    // own, which come with those windows.
+}
+
+}  // namespace
+
+void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
+    ModeStep(itemId, slot, page);
+    // Whatever the mode did, the first visible side window takes the item by its own rule.
+    ItemUseSideWindows(itemId, slot, page);
 }

@@ -480,7 +480,7 @@ bool UsableInSideWindow(int32_t id, int slot, int page) {
     if (ShownWindowModeItems(70928)) {
         const _ITEM_INFO r = Record(page, slot);
         if (NotStorableStack(id) > 0 || ItemStateFlag(r) > 0) return false;
-        return GetGroupIdPending(id) != 0;
+        return g_ItemManager.GetGroupId(id) != 0;
     }
     if (ShownWindowModeItems(24000)) {
         if (NotStorable(id) || NoTransfer(id)) return false;
