@@ -1,0 +1,19 @@
+#pragma once
+// The drawings of the interaction window's slots by window mode and of the feature windows'
+// item slots, by control id (the rows of SlotRender.cpp).
+#include <cstdint>
+
+class CGUISlot;
+
+// Slots 800001-800007 by the active window mode.
+void DrawWindowModeSlot(CGUISlot& s);
+// Slots 800025-800027 under any mode: the slot's own item with its marks.
+void DrawWindowModeMarkSlot(CGUISlot& s);
+// The refusal of a worn-out item under window 500051 is told once per placing; a test or a new
+// session forgets the last placing told.
+void ResetWindowModeSlotWarning();
+// The option chosen in window 500040 (4, 5 or 6; 0 none); the window's buttons set it.
+extern int32_t g_nWindowOptionChosen;
+
+// The feature windows' item slots 70206-75048 (the trade-guild bar 71901-71905 excepted).
+void DrawFeatureItemSlot(CGUISlot& s);
