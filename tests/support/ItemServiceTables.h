@@ -22,6 +22,12 @@ struct GrowthTableRow {
     int32_t material[4], count[4];
 };
 
+// The sample data's refining materials, growth materials and combination items.
+constexpr int32_t kSampleRefineMaterialA = 8800501, kSampleRefineMaterialB = 8800502;
+constexpr int32_t kSampleGrowthMaterials[2] = {8800601, 8800602};
+constexpr int32_t kSampleCombinationItems[3] = {9510011, 8610011, 8410011};
+constexpr int32_t kSampleCatalysts[3] = {8844016, 8844110, 8844117};
+
 // The bytes of each table file, shared with the sample data.
 std::vector<uint8_t> RefineTableBytes(const std::vector<RefineRow>& rows);
 std::vector<uint8_t> GrowthTableBytes(const std::vector<GrowthTableRow>& rows);

@@ -10,6 +10,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/PackLookup.h"
+#include "media/jSpritePack.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
