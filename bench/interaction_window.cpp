@@ -61,7 +61,7 @@ void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 namespace {
 
 // The interaction window with its slots and texts, the side windows, the mode records and
-// pages of items the rules know, each with room left.
+// pages of items the rules know, each with room left (24 usable slots, 16 filled).
 struct Scene {
     CGUIDialog window{800000}, combine{70385}, refine{71687};
     std::vector<CGUISlot*> slots;
@@ -91,7 +91,7 @@ struct Scene {
         g_MyInfoState.m_bLoaded = true;
         const int32_t ids[] = {8010016, 8110027, 9510011, 8610011, 8980107, 8800101, 8844016, 8410011, 8921011};
         for (int page = 0; page < 5; ++page)
-            for (int s = 0; s < 60; ++s) {
+            for (int s = 0; s < 16; ++s) {
                 _ITEM_INFO& r = g_MyInfoState.m_aInven[page][s];
                 r.nItemID = ids[(s + page) % 9];
                 r.sCount = static_cast<int16_t>(1 + s % 20);
@@ -169,7 +169,7 @@ void BM_ChoiceThroughEveryMode(benchmark::State& state) {
     for (auto _ : state) {
         CWindowMode* mode = g_WindowModeList[m % g_WindowModeList.size()];
         mode->m_bOpen = 1;
-        const int page = 1 + static_cast<int>(m % 5), slot = static_cast<int>(m % 60);
+        const int page = 1 + static_cast<int>(m % 5), slot = static_cast<int>(m % 16);
         const int32_t id = g_MyInfoState.m_aInven[page - 1][slot].nItemID;
         g_HeldItem.Set(id, static_cast<uint8_t>(page), static_cast<uint8_t>(slot));
         ItemUseByWindowMode(id, slot, page);
@@ -192,7 +192,7 @@ void BM_DropOnSideSlots(benchmark::State& state) {
     size_t k = 0;
     const long before = g_nAllocations.load();
     for (auto _ : state) {
-        const int page = 1 + static_cast<int>(k % 5), slot = static_cast<int>(k % 60);
+        const int page = 1 + static_cast<int>(k % 5), slot = static_cast<int>(k % 16);
         g_HeldItem.Set(g_MyInfoState.m_aInven[page - 1][slot].nItemID, static_cast<uint8_t>(page), static_cast<uint8_t>(slot));
         targets[k % 5]->HandleMouse(513, 5, 5, 0, 0);
         if (k % 20 == 19)

@@ -29,23 +29,9 @@ using itemuse::In;
 using itemuse::OneOf;
 
 constexpr uint32_t kOpaque = 0xFFFFFFFFu;
-constexpr int kClassMarkFrame = 14;
 
-struct Drawn {
-    slotdraw::Place p;
-    _ITEM_INFO rec;
-    bool present = false;
-    int tab = -1;
-};
-
-Drawn Read(const CGUISlot& s) {
-    Drawn d;
-    d.p = slotdraw::PlaceOf(s);
-    if (s.m_nSourceIndex >= 0) d.rec = itemuse::Rec(s.m_nSourcePage, s.m_nSourceIndex);
-    d.present = s.m_nSourceIndex >= 0 && d.rec.nItemID >= 1;
-    d.tab = s.m_nShownId > 0 ? g_ItemManager.GetInvenTab(s.m_nShownId, 1) : -1;
-    return d;
-}
+using Drawn = SlotRecordView;
+Drawn Read(const CGUISlot& s) { return ReadSlotRecord(s); }
 
 // The pet look a page-5 place shows instead of its record's id, when it has one.
 int32_t PetLook(const CGUISlot& s, int32_t id) {
@@ -57,10 +43,6 @@ int32_t PetLook(const CGUISlot& s, int32_t id) {
 
 void Icon(int32_t id, int cx, int cy) { slotdraw::DrawItemIconCentred(id, cx, cy); }
 
-void IconIn(int32_t id, int cx, int cy, float scale, uint32_t colour) {
-    if (jSprite* icon = GetItemIconSprite(id)) icon->DrawCenterEx(0, cx, cy, 1, scale, 0.0f, colour, 0.0f, 0.0f);
-}
-
 void Number(const Drawn& d, int value) { slotdraw::DrawNumber(d.p.x + 1, d.p.y + 1, value, 1.0f); }
 
 void LookMark(const Drawn& d, int x, int y) {
@@ -68,12 +50,7 @@ void LookMark(const Drawn& d, int x, int y) {
     if (jSprite* look = GetGUISprite(886)) look->Draw(0, x, y);
 }
 
-// The icon with its marks: the class mark at (23, 23) and the sealed mark when it is flagged.
-void IconWithMarks(const Drawn& d, int32_t id) {
-    Icon(id, d.p.cx, d.p.cy);
-    if (const int frame = slotdraw::ClassMarkFrame(d.rec, true); frame >= 0) slotdraw::DrawMark(frame, d.p.x + 23, d.p.y + 23);
-    if (d.rec.byFlag) slotdraw::DrawSealedMark(d.p.cx, d.p.cy, 1.0f);
-}
+void IconWithMarks(const Drawn& d, int32_t id) { DrawIconWithMarks(d, id); }
 
 // The refusal under window 500051 is told once for each placing; drawing itself changes nothing.
 struct WarnedPlace {
@@ -224,6 +201,21 @@ void WindowModeSlot(CGUISlot& s) {
 }
 
 }  // namespace mode_slots
+
+SlotRecordView ReadSlotRecord(const CGUISlot& s) {
+    SlotRecordView d;
+    d.p = slotdraw::PlaceOf(s);
+    if (s.m_nSourceIndex >= 0) d.rec = itemuse::Rec(s.m_nSourcePage, s.m_nSourceIndex);
+    d.present = s.m_nSourceIndex >= 0 && d.rec.nItemID >= 1;
+    d.tab = s.m_nShownId > 0 ? g_ItemManager.GetInvenTab(s.m_nShownId, 1) : -1;
+    return d;
+}
+
+void DrawIconWithMarks(const SlotRecordView& v, int32_t itemId) {
+    slotdraw::DrawItemIconCentred(itemId, v.p.cx, v.p.cy);
+    if (const int frame = slotdraw::ClassMarkFrame(v.rec, true); frame >= 0) slotdraw::DrawMark(frame, v.p.x + 23, v.p.y + 23);
+    if (v.rec.byFlag) slotdraw::DrawSealedMark(v.p.cx, v.p.cy, 1.0f);
+}
 
 void DrawWindowModeSlot(CGUISlot& s) { mode_slots::WindowModeSlot(s); }
 

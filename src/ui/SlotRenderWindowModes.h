@@ -3,7 +3,22 @@
 // item slots, by control id (the rows of SlotRender.cpp).
 #include <cstdint>
 
+#include "data/ItemInfo.h"
+#include "ui/SlotRender.h"
+
 class CGUISlot;
+
+// What a slot refers to, read for one frame: its place on screen, the inventory record at its
+// source, whether an item is there and the inventory tab of its own content id.
+struct SlotRecordView {
+    slotdraw::Place p;
+    _ITEM_INFO rec;
+    bool present = false;
+    int tab = -1;
+};
+SlotRecordView ReadSlotRecord(const CGUISlot& s);
+// The icon centred with the record's class mark at (23, 23) and its sealed mark when flagged.
+void DrawIconWithMarks(const SlotRecordView& v, int32_t itemId);
 
 // Slots 800001-800007 by the active window mode.
 void DrawWindowModeSlot(CGUISlot& s);

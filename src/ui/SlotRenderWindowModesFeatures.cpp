@@ -21,23 +21,10 @@ namespace feature_slots {
 using itemuse::In;
 
 constexpr uint32_t kOpaque = 0xFFFFFFFFu, kDisabled = 0xFF646464u;
-enum : int { kStackMark = 14, kSealedFrame = 16, kLookChangeNumber = 886 };
+enum : int { kSealedFrame = 16, kLookChangeNumber = 886 };
 
-struct Cell {
-    slotdraw::Place p;
-    _ITEM_INFO rec;
-    bool present = false;
-    int tab = -1;
-};
-
-Cell Read(const CGUISlot& s) {
-    Cell c;
-    c.p = slotdraw::PlaceOf(s);
-    if (s.m_nSourceIndex >= 0) c.rec = itemuse::Rec(s.m_nSourcePage, s.m_nSourceIndex);
-    c.present = s.m_nSourceIndex >= 0 && c.rec.nItemID >= 1;
-    c.tab = s.m_nShownId > 0 ? g_ItemManager.GetInvenTab(s.m_nShownId, 1) : -1;
-    return c;
-}
+using Cell = SlotRecordView;
+Cell Read(const CGUISlot& s) { return ReadSlotRecord(s); }
 
 void IconIn(int32_t id, int cx, int cy, float scale, uint32_t colour) {
     if (jSprite* icon = id > 0 ? GetItemIconSprite(id) : nullptr)
@@ -52,12 +39,7 @@ void Text(int x, int y, const char* format, int value, float scale, uint32_t col
     slotdraw::DrawLabel(x, y, wide, scale, colour);
 }
 
-// The icon with the class mark at (23, 23) and the sealed mark when the record is flagged.
-void Marked(const Cell& c, int32_t id) {
-    slotdraw::DrawItemIconCentred(id, c.p.cx, c.p.cy);
-    if (const int frame = slotdraw::ClassMarkFrame(c.rec, true); frame >= 0) slotdraw::DrawMark(frame, c.p.x + 23, c.p.y + 23);
-    if (c.rec.byFlag) slotdraw::DrawSealedMark(c.p.cx, c.p.cy, 1.0f);
-}
+void Marked(const Cell& c, int32_t id) { DrawIconWithMarks(c, id); }
 
 void CountAt(const CGUISlot& s, const Cell& c) {
     SelectFontSlot(1);
