@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/ItemRef.h"
+#include "core/MousePosition.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -189,7 +190,18 @@ void OptionItem(CGUISlot& s, int mode) {
     const int option = s.m_nID - 800001;
     if (g_nWindowOptionChosen == option)
         if (jSprite* select = slotdraw::SelectSprite()) select->DrawCenter(0, d.p.cx, d.p.cy);
-    if (s.m_nID != 800007) Icon(s.m_nShownId, d.p.cx, d.p.cy);
+    if (s.m_nID != 800007) return Icon(s.m_nShownId, d.p.cx, d.p.cy);
+    // The last option explains itself in a box under the mouse while the mouse is on it.
+    const bool over = g_nMouseX >= d.p.x && g_nMouseX < d.p.x + s.m_width && g_nMouseY >= d.p.y &&
+                      g_nMouseY < d.p.y + s.m_height;
+    if (!over || !g_pFontManager) return;
+    SelectFontSlot(5);
+    g_pFontManager->ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
+    g_pFontManager->AddBoxTitle(GetStringText(1074402), 0x11000u, 0.8f, 0xFFA5FB29u);
+    SelectFontSlot(6);
+    g_pFontManager->AddBoxText(GetStringText(1074094), 0, 1.0f, 0xFF39CEFFu, false);
+    g_pFontManager->DrawTextBox(g_nMouseX, g_nMouseY + 30, false, false, false);
+    SelectFontSlot(0);
 }
 
 void WindowModeSlot(CGUISlot& s) {

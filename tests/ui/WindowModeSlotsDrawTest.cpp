@@ -14,6 +14,8 @@
 #include "media/misc/CSystemMsg.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
+#include "support/ScopedTextTables.h"
+#include "core/MousePosition.h"
 #include "ui/CWindowMode.h"
 #include "ui/SlotRenderWindowModes.h"
 
@@ -44,6 +46,7 @@ protected:
         g_mapItemIcon.clear();
         g_HeldItem.Reset();
         g_nWindowOptionChosen = 0;
+        g_nMouseX = g_nMouseY = 0;
         ResetWindowModeSlotWarning();
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
@@ -85,6 +88,7 @@ protected:
         return -1;
     }
     // The number printed at the slot's corner (1, 1), above the icon's top edge.
+    fixture::ScopedTextTables m_texts{{{1074402, "Last option"}, {1074094, "Takes what is left."}, {1073101, "Worn out"}}, {}};
     bool NumberAt(int i) const { return Lit(200 + 40 * i, 100, 200 + 40 * i + 12, 107, kWhite565) > 0; }
 };
 
@@ -135,6 +139,16 @@ TEST_F(WindowModeSlotsDraw, TheChosenOptionHighlightsOnlyItsSlot) {
         EXPECT_EQ(highlighted, i == 5) << 800001 + i;
     }
     EXPECT_TRUE(IconAt(5)) << "the option's own item over the highlight";
+    // The last option's box shows only while the mouse is on its slot, 30 pixels lower.
+    auto boxBelow = [&](int mx, int my) { return Lit(mx, my + 30, mx + 60, my + 60, kBlack) < 60 * 30; };
+    g_nWindowOptionChosen = 6;
+    g_nMouseX = 600, g_nMouseY = 400;
+    RenderFrame();
+    EXPECT_FALSE(boxBelow(600, 400));
+    EXPECT_TRUE(Px(200 + 40 * 6 + 2, 102) == kRed565) << "option 6 highlights 800007";
+    g_nMouseX = 200 + 40 * 6 + 10, g_nMouseY = 110;
+    RenderFrame();
+    EXPECT_TRUE(boxBelow(200 + 40 * 6 + 10, 110));
 }
 
 TEST_F(WindowModeSlotsDraw, AWornOutItemIsToldOncePerPlacingAndDrawingChangesNothing) {
