@@ -30,5 +30,8 @@ void ResetWindowModeSlotWarning();
 // The option chosen in window 500040 (4, 5 or 6; 0 none); the window's buttons set it.
 extern int32_t g_nWindowOptionChosen;
 
+// The refinement window's state for its slots 70305 and 70306 (0, 1 or 2); its handlers set it.
+extern int32_t g_nRefinementWindowState;
+
 // The feature windows' item slots 70206-75048 (the trade-guild bar 71901-71905 excepted).
 void DrawFeatureItemSlot(CGUISlot& s);

@@ -61,6 +61,13 @@ void FeatureSlot(CGUISlot& s) {
     const Cell c = Read(s);
     if (id == 70206 || id == 70440) {
         if (c.present && (c.tab == 1 || (id == 70206 && c.tab == 2))) Marked(c, c.rec.nItemID);
+    } else if (id == 70305) {
+        // The icon's second frame once the refinement has begun.
+        if (jSprite* icon = c.present ? GetItemIconSprite(c.rec.nItemID) : nullptr)
+            icon->DrawCenter(g_nRefinementWindowState == 0 ? 0 : 1, c.p.cx, c.p.cy);
+    } else if (id == 70306) {
+        if (g_nRefinementWindowState == 1) slotdraw::DrawItemIconCentred(8890042, c.p.cx, c.p.cy);
+        if (g_nRefinementWindowState == 2) slotdraw::DrawItemIconCentred(9504321, c.p.cx, c.p.cy);
     } else if (id == 70216) {
         if (c.present && c.tab == 1) slotdraw::DrawItemIconCentred(c.rec.nItemID, c.p.cx, c.p.cy);
     } else if (In(id, 70393, 70396)) {
@@ -108,3 +115,5 @@ void FeatureSlot(CGUISlot& s) {
 }  // namespace feature_slots
 
 void DrawFeatureItemSlot(CGUISlot& s) { feature_slots::FeatureSlot(s); }
+
+int32_t g_nRefinementWindowState = 0;

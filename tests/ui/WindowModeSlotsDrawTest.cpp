@@ -47,6 +47,7 @@ protected:
         g_HeldItem.Reset();
         g_nWindowOptionChosen = 0;
         g_nMouseX = g_nMouseY = 0;
+        g_nRefinementWindowState = 0;
         ResetWindowModeSlotWarning();
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
@@ -198,6 +199,26 @@ TEST_F(WindowModeSlotsDraw, TheRewardCountMovesLeftByItsDigits) {
     }
     EXPECT_GE(base - Cx(0), 11) << "x5 starts 11 pixels right of the centre";
     EXPECT_LE(base - Cx(0), 13);
+}
+
+TEST_F(WindowModeSlotsDraw, TheRefinementSlotsFollowTheWindowsState) {
+    g_mapItemIcon[8890042].pSprite = Sprite({{20, 20, kIconRgb}});
+    g_mapItemIcon[9504321].pSprite = Sprite({{20, 20, kSelectRgb}});
+    g_mapItemIcon[8010011].pSprite = Sprite({{20, 20, kIconRgb}, {20, 20, kSelectRgb}});
+    CGUIDialog* d = Window(70300, 70305, 2);
+    Put(1, 0, 8010011);
+    d->GetSlot(70305)->SetSlot(8010011, 1, 0);
+    struct Case {
+        int state;
+        uint16_t first, second;
+    };
+    for (const Case& c : {Case{0, kWhite565, kBlack}, Case{1, kRed565, kWhite565}, Case{2, kRed565, kRed565}}) {
+        g_nRefinementWindowState = c.state;
+        RenderFrame();
+        EXPECT_EQ(Px(Cx(0), 117), c.first) << c.state;
+        EXPECT_EQ(Px(Cx(1), 117), c.second) << c.state;
+    }
+    g_nRefinementWindowState = 0;
 }
 
 TEST_F(WindowModeSlotsDraw, DisabledAndShortItemsAreGrey) {
