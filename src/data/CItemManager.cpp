@@ -380,6 +380,12 @@ int32_t CItemManager::GetBaseValue(int32_t id) const {
     });
 }
 
+int32_t CItemManager::GetGroupId(int32_t id) const {
+    if (const ItemRec8010000* r = FindItem(id)) return r->baseValue;
+    if (const ItemRec8110000* r = FindItem8110000(id)) return r->baseValue;
+    return 0;
+}
+
 namespace {
 
 // The option bytes weigh as signed values: a byte of 128 or more adds nothing.

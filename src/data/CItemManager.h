@@ -116,6 +116,8 @@ public:
     int32_t GetOptionValue(int32_t id) const;
     int32_t GetExtraValue(int32_t id) const;
     int32_t GetBaseValue(int32_t id) const;
+    // The group value of an equipment record (armour-like or weapon-like); 0 for any other id.
+    int32_t GetGroupId(int32_t id) const;
 
     int32_t SumSlotValues(const _ITEM_INFO& item) const;
     void FillBaseValue(_ITEM_INFO& item) const;

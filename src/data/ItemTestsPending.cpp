@@ -1,7 +1,6 @@
 // TODO(data): replaced by the item data's and the tables' own answers.
 #include "data/ItemTestsPending.h"
 
-int GetGroupIdPending(int32_t) { return 0; }
 int GetUseValuePending(int32_t) { return 0; }
 int GetItemTypePending(int32_t) { return -1; }
 bool IsMarkedItemPending(int32_t) { return false; }
@@ -16,6 +15,5 @@ std::optional<int> GetValue7300001Pending(int32_t) { return std::nullopt; }
 std::optional<int> GetPetEnablingValuePending(int32_t) { return std::nullopt; }
 bool HasUpgradeEquipRecordPending(int32_t, int32_t) { return false; }
 bool HasEnchantAccRecordPending(int32_t) { return false; }
-bool HasEquipGrowupRecordPending(int32_t) { return false; }
 int GetPetTimeValuePending(int32_t) { return 1; }
 std::optional<int> GetPetRecordStatePending(int) { return std::nullopt; }

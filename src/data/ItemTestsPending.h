@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <optional>
 
-// The item's group id (0: none).
-int GetGroupIdPending(int32_t id);
 // The use value, the item type (-1: none) and the marked, recycle and material classes.
 int GetUseValuePending(int32_t id);
 int GetItemTypePending(int32_t id);
@@ -24,10 +22,9 @@ std::optional<int> GetProductKindValuePending(int32_t id);
 std::optional<int> GetValue7300001Pending(int32_t id);
 std::optional<int> GetPetEnablingValuePending(int32_t id);
 // The table tests: an upgrade record of the equipment (or of the material with that equipment),
-// an enchant record of accessory key 5 with the stone as material, a growth record of the item.
+// an enchant record of accessory key 5 with the stone as material.
 bool HasUpgradeEquipRecordPending(int32_t id, int32_t equipmentInSlot);
 bool HasEnchantAccRecordPending(int32_t stoneId);
-bool HasEquipGrowupRecordPending(int32_t id);
 // The pet time value of a pet (1: time left) and the state byte of the pet record of a page-5
 // slot (none without a record).
 int GetPetTimeValuePending(int32_t id);

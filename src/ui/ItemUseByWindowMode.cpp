@@ -17,6 +17,7 @@
 #include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTransfer.h"
+#include "ui/SideWindow.h"
 
 using namespace itemuse;
 
@@ -274,19 +275,28 @@ bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
     }
 }
 
-void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
+namespace {
+
+void ModeStep(int32_t itemId, int slot, int page) {
     const int mode = GetActiveWindowMode();
     if (mode < 500001 || mode > 500086) return;
-    // The grid hands over one of its cells; anything else is no item to place.
-    if (itemId > 0 && (page < 0 || page > 15 || slot < 0 || slot > 71)) {
-        g_Log.Write("item %d refused by the window mode: page %d cell %d is no item place", itemId, page, slot);
-        return;
-    }
     if (ItemUseSingleModes(mode, itemId, slot, page)) return;
     if (ItemUseExchangeModes(mode, itemId, slot, page)) return;
     if (ItemUsePetModes(mode, itemId, slot, page)) return;
     if (ItemUseUpgradeModes(mode, itemId, slot, page)) return;
     if (ItemUseOpenedModes(mode, itemId, slot, page)) return;
     if (mode == 500015) ItemUseTransferMode(itemId, slot, page);
-    // The side windows take the item by rules of their own, which come with those windows.
+}
+
+}  // namespace
+
+void ItemUseByWindowMode(int32_t itemId, int slot, int page) {
+    // The grid hands over one of its cells; anything else is no item to place.
+    if (itemId > 0 && (page < 0 || page > 15 || slot < 0 || slot > 71)) {
+        g_Log.Write("item %d refused by the window mode: page %d cell %d is no item place", itemId, page, slot);
+        return;
+    }
+    ModeStep(itemId, slot, page);
+    // Whatever the mode did, the first visible side window takes the item by its own rule.
+    ItemUseSideWindows(itemId, slot, page);
 }

@@ -29,6 +29,9 @@
 #include "ui/QuickSlotInput.h"
 #include "ui/SlotMouseMainWindow.h"
 #include "ui/ParcelList.h"
+#include "ui/SideWindow.h"
+#include "ui/SlotMouseEquipDrops.h"
+#include "ui/SlotMouseFeatureDrops.h"
 
 SlotMouseState g_SlotMouse;
 
@@ -129,7 +132,9 @@ void LeftDown(CGUISlot& s, uint32_t msg, uintptr_t wp, intptr_t lp) {
     }
     if (In(id, 14101, 14107)) return PressShelf(id - 14101);
     if (In(id, 15313, 15324)) return PressParcel(id);
-    if (id == 18013) ToAlbum(id, msg, wp, lp);
+    if (id == 18013) return ToAlbum(id, msg, wp, lp);
+    // The side, equipment and feature windows' slots take the held item.
+    if (CombinationSlotDrop(s) || EquipSlotDrop(s) || FeatureSlotDrop(s)) return;
 }
 
 void RightDown(CGUISlot& s, uint32_t msg, uintptr_t wp, intptr_t lp) {

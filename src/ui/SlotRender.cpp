@@ -18,6 +18,7 @@
 #include "scenes/MyResource.h"
 #include "ui/InvenItemFields.h"
 #include "ui/IconBar.h"
+#include "ui/SlotRenderWindowModes.h"
 
 int32_t g_nLastBuffItemId = 0, g_nLastBuffItemValue = 0;
 
@@ -48,7 +49,13 @@ constexpr SlotRange kSlotRanges[] = {
     {24309, 24309, DrawStorageSlot},
     {32001, 32020, DrawItemEffectIcon},
     {32101, 32110, DrawSkillStateIcon},
+    // The feature windows' item slots around the trade-guild bar.
+    {70206, 71900, DrawFeatureItemSlot},
     {71901, 71905, DrawTradeGuildSlot},
+    {71906, 75048, DrawFeatureItemSlot},
+    // The interaction window's slots by window mode.
+    {800001, 800007, DrawWindowModeSlot},
+    {800025, 800027, DrawWindowModeMarkSlot},
 };
 static_assert(IdRangesSortedApart(kSlotRanges), "the rows must be sorted by id and must not overlap");
 

@@ -7,7 +7,7 @@
 
 #include "core/IdRanges.h"
 #include "gui/CGUIStatic.h"
-#include "ui/InteractionWindowTexts.h"
+#include "ui/StaticRenderWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderIds.h"
 

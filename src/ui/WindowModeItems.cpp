@@ -6,6 +6,7 @@
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/ItemTestsPending.h"
+#include "ui/SideWindowItems.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
 #include "gui/CGUIDialog.h"
@@ -482,7 +483,7 @@ bool UsableInSideWindow(int32_t id, int slot, int page) {
     if (ShownWindowModeItems(70928)) {
         const _ITEM_INFO r = Record(page, slot);
         if (NotStorableStack(id) > 0 || ItemStateFlag(r) > 0) return false;
-        return GetGroupIdPending(id) != 0;
+        return g_ItemManager.GetGroupId(id) != 0;
     }
     if (ShownWindowModeItems(24000)) {
         if (NotStorable(id) || NoTransfer(id)) return false;
@@ -498,7 +499,10 @@ bool UsableInSideWindow(int32_t id, int slot, int page) {
                NotStorableStack(id) != 1;
     }
     if (ShownWindowModeItems(71687)) return PlacesItemIn71687Pending(id, slot, page);
-    if (ShownWindowModeItems(75041)) return page == 2 && HasEquipGrowupRecordPending(id);
+    if (ShownWindowModeItems(75041)) {
+        sidewin::GrowthRow row;
+        return page == 2 && sidewin::FindGrowthRow(id, false, row);
+    }
     // The register dialog of slots 71992-72001 is created at run time; while it is up it takes
     // the certificates.
     for (int k = 0; k < g_GUIManager.m_Dialogs.GetSize(); ++k) {

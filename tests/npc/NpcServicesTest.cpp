@@ -31,7 +31,7 @@
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "ui/DialogBuild.h"
-#include "ui/InteractionWindowTexts.h"
+#include "ui/StaticRenderWindowTexts.h"
 
 namespace {
 

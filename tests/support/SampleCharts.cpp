@@ -17,6 +17,7 @@
 #include <system_error>
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
+#include "support/ItemServiceTables.h"
 #include "support/TitleNicknameTable.h"
 #include "scenes/CharSelectScreenRules.h"
 
@@ -99,6 +100,10 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
         WriteAll(dir / "tb_FortuneBase.tbl", SampleFortuneBaseFile());
         WriteAll(dir / "tb_FortuneText.tbl", SampleFortuneTextFile());
+        // The refining window's materials and the growth of the training sword.
+        WriteAll(dir / "tb_EquipRefine.tbl", RefineTableBytes({{1, kSampleRefineMaterialA, kSampleRefineMaterialB}}));
+        WriteAll(dir / "tb_UpgradeItem.tbl",
+                 GrowthTableBytes({{1, 8010001, 120, {kSampleGrowthMaterials[0], kSampleGrowthMaterials[1], 0, 0}, {3, 1, 0, 0}}}));
     } catch (...) {
         return false;
     }

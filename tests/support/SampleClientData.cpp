@@ -16,6 +16,7 @@
 #include "support/HelpSayWriter.h"
 #include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
+#include "support/ItemServiceTables.h"
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/PropertyRateWriter.h"
@@ -127,6 +128,23 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8849005, u"Level stone"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8849046, u"Tier stone"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8921011, u"Transfer stone"));
+        // The side windows' samples: one item of each combination family (combine mode 1) with
+        // its catalyst, the refining and the growth materials.
+        auto charm = MakeItem<ItemRec9510000>(kSampleCombinationItems[0], u"Ember charm");
+        charm.classCode = 1;
+        items.items.cat4.Append(charm);
+        auto rune = MakeItem<ItemRec8610000>(kSampleCombinationItems[1], u"Frost rune");
+        rune.classCode = 1;
+        items.items.cat8.Append(rune);
+        auto storm = MakeItem<ItemRec8410000>(kSampleCombinationItems[2], u"Storm stone");
+        storm.classCode = 1;
+        items.items.cat7.Append(storm);
+        const char16_t* catalysts[3] = {u"Ember dust", u"Frost dust", u"Storm dust"};
+        for (int i = 0; i < 3; ++i) items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleCatalysts[i], catalysts[i]));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleRefineMaterialA, u"Whetstone"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleRefineMaterialB, u"Polish"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleGrowthMaterials[0], u"Growth shard"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleGrowthMaterials[1], u"Growth core"));
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

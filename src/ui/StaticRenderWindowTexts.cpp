@@ -1,12 +1,18 @@
-#include "ui/InteractionWindowTexts.h"
+#include "ui/StaticRenderWindowTexts.h"
 
+#include "core/MousePosition.h"
+#include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
+#include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "tables/StringTbl.h"
 #include "ui/GuiUtilities.h"
+#include "ui/ItemUseState.h"
 
-namespace {
+namespace window_texts {
 
 constexpr uint32_t kWhite = 0xFFFFFFFFu, kRed = 0xFFFF0000u;
 constexpr uint32_t kCentred = kTextDraw | kTextCentre, kCentredOutlined = kTextDraw | kTextCentre | kTextOutline;
@@ -26,8 +32,8 @@ constexpr ModeGroup kModeGroups[] = {
     {500042, C}, {500048, C}, {500049, C}, {500050, C}, {500058, C}, {500067, C}, {500068, C}, {500071, C},
     {500074, C}, {500075, C}, {500076, C}, {500077, C}, {500079, C}, {500080, C}, {500081, C}, {500082, C},
     {500083, C}, {500084, C}, {500085, C}, {500086, C}, {500005, D}, {500006, D}, {500007, D}, {500009, E},
-    {500010, E}, {500011, E}, {500012, E}, {500057, E}, {500061, E}, {500027, E}, {500044, E}, {500008, F},
-    {500078, F}, {500013, H}, {500014, I}, {500021, I}, {500016, I}, {500015, L}, {500040, M}, {500043, N},
+    {500010, E}, {500011, E}, {500012, E}, {500057, E}, {500061, E}, {500027, E}, {500008, F},
+    {500078, F}, {500044, O}, {500013, H}, {500014, I}, {500021, I}, {500016, I}, {500015, L}, {500040, M}, {500043, N},
     {500069, P}, {500072, Q}, {500002, R},
 };
 
@@ -74,8 +80,13 @@ constexpr TextRow kRows[] = {
     {P, 800013, 0, 250, 16, 1.0f, kCentred, false},
     {Q, 800009, 2, 220, 14, 1.0f, kCentred, false},
     {Q, 800013, 0, 220, 16, 1.0f, kCentred, false},
+    {O, 800009, 5, 220, 14, 1.0f, kCentred, false},
+    {O, 800010, 5, 220, 14, 1.0f, kCentred, false},
+    {O, 800013, 0, 190, 16, 1.0f, kCentred, false},
     {R, 800009, 2, 220, 14, 1.0f, kCentred, false},
 };
+
+enum : int { kSlotDialogNumber = 512, kResultFrame = 8 };
 
 Group GroupOf(int mode) {
     for (const ModeGroup& m : kModeGroups)
@@ -88,9 +99,71 @@ bool Filled(CGUIDialog& d, int slotId) {
     return s && s->m_nSourceIndex > -1;
 }
 
-}  // namespace
+// One text of a group's layout, red in the transfer window while its middle slot waits.
+void WindowTextRow(CGUIStatic& s, Group group, int ox, int oy) {
+    CGUIDialog& d = *s.m_pDialog;
+    for (const TextRow& r : kRows) {
+        if (r.group != group || r.id != s.m_nID) continue;
+        uint32_t colour = kWhite;
+        if (r.redWhenIncomplete && Filled(d, 800001) && Filled(d, 800003) && !Filled(d, 800002)) colour = kRed;
+        if (r.width == 0)
+            g_pFontManager->DrawText(ox, oy + r.dy, s.m_szText, r.style, r.scale, colour, 255, 0xFF000000u);
+        else
+            g_pFontManager->DrawTextEx(ox, oy + r.dy, static_cast<float>(r.width), static_cast<float>(r.line),
+                                       s.m_szText, r.style, r.scale, colour, true, false, false);
+        return;
+    }
+}
+
+void WindowTextWrapped(const char16_t* text, int x, int y, float width, float line) {
+    g_pFontManager->DrawTextEx(x, y, width, line, text, kCentred, 1.0f, kWhite, true, false, false);
+}
+
+// Mode 500069: the running total against the limit of 500, then the gauge frame.
+void WindowTextTotal(CGUIDialog& d, int ox, int oy) {
+    char16_t text[256];
+    const int args[2] = {g_nExchangeTotal, 500};
+    FormatWithInts(text, 256, GetStringText(1140376), args, 2);
+    WindowTextWrapped(text, ox, oy, 220.0f, 14.0f);
+    if (jSprite* frame = GetGUISprite(kSlotDialogNumber)) frame->Draw(kResultFrame, d.m_x + 20, d.m_y + 159);
+}
+
+// Mode 500002: the exchange state's line, the price filled in once a stack is priced.
+void WindowTextState(int ox, int oy) {
+    char16_t text[256] = {};
+    switch (g_nExchangeState) {
+    case 0: CGUIStatic::CopyCut(text, 256, GetStringText(1010016)); break;
+    case 1: CGUIStatic::CopyCut(text, 256, GetStringText(1010017)); break;
+    case 2: {
+        const int args[1] = {g_nExchangeCost};
+        FormatWithInts(text, 256, GetStringText(1072001), args, 1);
+        break;
+    }
+    case 3: CGUIStatic::CopyCut(text, 256, GetStringText(1010018)); break;
+    default: break;
+    }
+    WindowTextWrapped(text, ox, oy, 250.0f, 16.0f);
+}
+
+// Mode 500044: the help box of the rectangle under the mouse (left and top edges inside).
+void WindowTextHelp(CGUIDialog& d) {
+    g_pFontManager->Flush();
+    struct Help {
+        int left, right, text;
+    };
+    for (const Help& h : {Help{19, 106, 1074408}, Help{149, 236, 1074409}}) {
+        const int x0 = d.m_x + h.left, x1 = d.m_x + h.right, y0 = d.m_y + 168, y1 = d.m_y + 190;
+        if (g_nMouseX < x0 || g_nMouseX >= x1 || g_nMouseY < y0 || g_nMouseY >= y1) continue;
+        g_pFontManager->AddBoxText(GetStringText(h.text), 0x10000u, 1.0f, kWhite, false);
+        g_pFontManager->DrawTextBox(g_nMouseX, g_nMouseY + 50, false, false, false);
+        SelectFontSlot(0);
+    }
+}
+
+}  // namespace window_texts
 
 bool DrawInteractionWindowText(CGUIStatic& s) {
+    using namespace window_texts;
     CGUIDialog* d = s.m_pDialog;
     if (!d || d->m_nID != 800000 || s.m_nID < 800008 || s.m_nID > 800013) return false;
     if (!g_pFontManager) return true;
@@ -100,17 +173,12 @@ bool DrawInteractionWindowText(CGUIStatic& s) {
         g_pFontManager->DrawTextEx(ox, oy + 2, 220.0f, 14.0f, s.m_szText, kTextDraw, 1.0f, kWhite, true, false, false);
         return true;
     }
-    const Group group = GroupOf(GetActiveWindowMode());
-    for (const TextRow& r : kRows) {
-        if (r.group != group || r.id != s.m_nID) continue;
-        uint32_t colour = kWhite;
-        if (r.redWhenIncomplete && Filled(*d, 800001) && Filled(*d, 800003) && !Filled(*d, 800002)) colour = kRed;
-        if (r.width == 0)
-            g_pFontManager->DrawText(ox, oy + r.dy, s.m_szText, r.style, r.scale, colour, 255, 0xFF000000u);
-        else
-            g_pFontManager->DrawTextEx(ox, oy + r.dy, static_cast<float>(r.width), static_cast<float>(r.line),
-                                       s.m_szText, r.style, r.scale, colour, true, false, false);
-        break;
-    }
+    const int mode = GetActiveWindowMode();
+    if (mode < 500001 || mode > 500086) return true;
+    const Group group = GroupOf(mode);
+    if (group == P && s.m_nID == 800010) WindowTextTotal(*d, ox, oy);
+    else if (group == R && s.m_nID == 800013) WindowTextState(ox, oy);
+    else WindowTextRow(s, group, ox, oy);
+    if (group == O) WindowTextHelp(*d);
     return true;
 }
