@@ -37,6 +37,7 @@
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxTree.h"
+#include "ui/CToolTip.h"
 #include "ui/GuiGameRules.h"
 #include "ui/IconBar.h"
 
