@@ -168,6 +168,16 @@ void EmptyQuickSlotTip(int id, const FixedText& main) {
     Draw(MouseX(), MouseY() + 30);
 }
 
+// The bar beside the quick slots: a thin highlight at its right edge (20102) or at the screen's
+// left edge (20103).
+void QuickBarEdgeHighlight(int id) {
+    const CGUIDialog* bar = FindGameDialog(19000);
+    if (!bar) return;
+    const int x = id == 20102 ? bar->m_x + bar->m_width : 0;
+    const int y = bar->m_y + (id == 20102 ? 7 : 5);
+    g_sprTooltipPiece.DrawStretch(0, x, y, 11, 34, 0, 0xB4FFFFFFu);
+}
+
 // The default placement: one line just above the control, kept inside the screen's right edge.
 void AboveControl(const CGUIControl& c, const FixedText& main) {
     const CGUIDialog* d = c.m_pDialog;
@@ -209,6 +219,8 @@ bool HudTip() {
         if (d && d->IsVisible() && IsRadioChecked(d, 16006) && st && st->GetText()[0]) main.Assign(Text(1015248));
     } else if (InPass(id, 19001, 19018)) {
         main.Assign(Text(1015080));
+    } else if (id == 20102 || id == 20103) {
+        QuickBarEdgeHighlight(id);
     } else if (id == 20151) {
         if (!Suppressed()) ExperienceText(main);
     } else if (id == 71555 || id == 71589) {
