@@ -31,6 +31,7 @@
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/ItemFileWriter.h"
+#include "support/SampleTooltipTexts.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/TblWriter.h"
@@ -87,13 +88,13 @@ struct TipScene {
         g_pMyPlayer = me.get();
         texts = std::make_unique<fixture::ScopedTextTables>(kTexts, std::vector<fixture::ChatBuffRow>{});
 
-        fixture::TblWriter a({{3, "nID"}, {7, "szName"}, {3, "wJobMask"}, {1, "byShow"}});
-        for (int k = 0; k < 10; ++k) a.Row({int64_t{10 + k}, "Attribute " + std::to_string(k), int64_t{0xFFFF}, int64_t{1}});
+        std::vector<fixture::SkillAttributeRow> attributes;
+        for (int k = 0; k < 10; ++k) attributes.push_back({10 + k, "Attribute " + std::to_string(k)});
         const auto layout = fixture::TblLayout(14, 2, {2, 8});
         fixture::TblWriter c(layout);
         c.Row(fixture::TblGeneratedRow(layout, 3, "cond", 0));
         std::filesystem::create_directories(dir.Path() / "zKorea" / "Chart");
-        dir.Write("zKorea/Chart/tb_SkillAttribute.tbl", a.Bytes());
+        dir.Write("zKorea/Chart/tb_SkillAttribute.tbl", fixture::SkillAttributeTblFile(attributes));
         dir.Write("zKorea/Chart/tb_Condition.tbl", c.Bytes());
         fixture::LoadFromFixtureFolder(dir.Path(), [this] {
             attrs = std::make_unique<SkillAttrTbl>();

@@ -11,6 +11,7 @@
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
 #include "support/SampleTables.h"
+#include "support/SampleTooltipTexts.h"
 #include "support/SampleWorld.h"
 #include <algorithm>
 #include <cctype>
@@ -99,6 +100,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
         WriteAll(dir / "tb_FortuneBase.tbl", SampleFortuneBaseFile());
         WriteAll(dir / "tb_FortuneText.tbl", SampleFortuneTextFile());
+        if (!WriteSampleSkillAttributes(dir)) return false;
     } catch (...) {
         return false;
     }

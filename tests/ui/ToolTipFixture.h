@@ -23,6 +23,7 @@
 #include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
+#include "support/SampleTooltipTexts.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
@@ -122,24 +123,15 @@ protected:
         const std::vector<uint8_t> bytes = fixture::SkillCountFile(pairs);
         ASSERT_TRUE(g_SkillCountTable.LoadBytes(bytes.data(), bytes.size()));
     }
-    struct Attr {
-        int id;
-        std::string name;
-        int jobMask;
-        bool shown;
-    };
-    // The skill attribute table of these rows and a condition table with one row (3, "Stun").
-    void Attributes(const std::vector<Attr>& rows) {
-        fixture::TblWriter attrs({{3, "nID"}, {7, "szName"}, {3, "wJobMask"}, {1, "byShow"}});
-        for (const Attr& a : rows)
-            attrs.Row({int64_t{a.id}, a.name, int64_t{a.jobMask}, int64_t{a.shown ? 1 : 0}});
+    // The skill attribute table of these rows and a condition table with one generated row (3).
+    void Attributes(const std::vector<fixture::SkillAttributeRow>& rows) {
         const auto layout = fixture::TblLayout(14, 2, {2, 8});
         fixture::TblWriter conditions(layout);
         std::vector<fixture::TblCell> row = fixture::TblGeneratedRow(layout, 3, "cond", 0);
         conditions.Row(row);
         const std::filesystem::path chart = m_tables.Path() / "zKorea" / "Chart";
         std::filesystem::create_directories(chart);
-        m_tables.Write("zKorea/Chart/tb_SkillAttribute.tbl", attrs.Bytes());
+        m_tables.Write("zKorea/Chart/tb_SkillAttribute.tbl", fixture::SkillAttributeTblFile(rows));
         m_tables.Write("zKorea/Chart/tb_Condition.tbl", conditions.Bytes());
         fixture::LoadFromFixtureFolder(m_tables.Path(), [this] {
             m_attrs = std::make_unique<SkillAttrTbl>();

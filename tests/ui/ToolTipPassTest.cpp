@@ -58,6 +58,16 @@ protected:
         g_pControlMouseOver = d->GetControl(control, GUI_CONTROL_STATIC);
         return g_pControlMouseOver;
     }
+    // The quest window's map tab shown with its text static under the mouse.
+    void QuestMapTab() {
+        CGUIDialog* quest = MakeDialog(15335, 100, 100, 300, 300);
+        quest->SetVisible(true);
+        ASSERT_TRUE(quest->AddRadioButton(15337, 1, 0, 0, nullptr, 0, false, true));
+        CGUIStatic* st = nullptr;
+        ASSERT_TRUE(quest->AddStatic(15341, 20, 20, nullptr, 0, false, &st));
+        st->SetText(u"map");
+        g_pControlMouseOver = st;
+    }
     // The tooltip frame sprite: 13 white frames of 8 x 8.
     void LoadFrameSprite() {
         std::vector<fixture::FrameRecord> frames(13);
@@ -176,16 +186,30 @@ TEST_F(Pass, AnEmptyQuickSlotIsHighlightedWithItsHintAndAnOccupiedOneGetsNoHudBo
     EXPECT_TRUE(Boxes().empty());
 }
 
+TEST_F(Pass, TheButtonsBesideTheQuickSlotsHighlightTheBarsEdge) {
+    LoadFrameSprite();
+    CGUIDialog* bar = MakeDialog(19000, 300, 600, 400, 40, 0x000000);
+    bar->SetVisible(true);
+    struct Case {
+        int control, x, y;
+    };
+    for (const Case& c : {Case{20102, 700, 607}, Case{20103, 0, 605}}) {
+        Hovered(20100, c.control, 0, 0, 0, 0);
+        m_device->Clear(0xFF000000u, 1.0f);
+        m_device->BeginScene();
+        g_ToolTip.RenderTips();
+        m_device->EndScene();
+        EXPECT_NE(Px(c.x + 5, c.y + 17), 0) << c.control;
+        EXPECT_EQ(Px(c.x + 12, c.y + 17), 0) << c.control << ": 11 pixels wide";
+        EXPECT_EQ(Px(c.x + 5, c.y + 35), 0) << c.control << ": 34 pixels tall";
+        EXPECT_TRUE(Boxes().empty()) << "no text";
+    }
+}
+
 TEST_F(Pass, TheQuestMapsBlockingFlagEndsThePass) {
     CGUIDialog* energy = MakeDialog(70820, 0, 0, 1024, 768);
     energy->SetVisible(true);
-    CGUIDialog* quest = MakeDialog(15335, 100, 100, 300, 300);
-    quest->SetVisible(true);
-    ASSERT_TRUE(quest->AddRadioButton(15337, 1, 0, 0, nullptr, 0, false, true));
-    CGUIStatic* st = nullptr;
-    ASSERT_TRUE(quest->AddStatic(15341, 20, 20, nullptr, 0, false, &st));
-    st->SetText(u"map");
-    g_pControlMouseOver = st;
+    QuestMapTab();
     MouseAt(150, 150);
     g_ToolTip.RenderTips();
     ASSERT_EQ(Boxes().size(), 2u);
@@ -200,13 +224,7 @@ TEST_F(Pass, TheQuestMapsBlockingFlagEndsThePass) {
 }
 
 TEST_F(Pass, AMarkerNameFromOutsideCannotOpenAColourSpan) {
-    CGUIDialog* quest = MakeDialog(15335, 100, 100, 300, 300);
-    quest->SetVisible(true);
-    ASSERT_TRUE(quest->AddRadioButton(15337, 1, 0, 0, nullptr, 0, false, true));
-    CGUIStatic* st = nullptr;
-    ASSERT_TRUE(quest->AddStatic(15341, 20, 20, nullptr, 0, false, &st));
-    st->SetText(u"map");
-    g_pControlMouseOver = st;
+    QuestMapTab();
     g_nQuestMapMarkerCountPending = 1;
     g_aQuestMapMarkersPending[0].rc = RECT{140, 140, 160, 160};
     const std::u16string name = u"{0x00FF00}X";
