@@ -59,6 +59,10 @@ void MovePen(int dy) {
     if (g_pFontManager) g_pFontManager->MoveBoxPenY(dy);
 }
 
+bool HasRoom(int pieces) {
+    return g_pFontManager && g_pFontManager->GetQueuedCount() + pieces <= jFontManager::kQueueSize;
+}
+
 void SetPenX(int x) {
     if (g_pFontManager) g_pFontManager->SetBoxPenX(x);
 }

@@ -39,6 +39,9 @@ void Line(const char16_t* text, uint32_t colour, uint32_t style = kOutline, bool
 // A label that the next Line continues on the same line.
 void Label(const char16_t* text, uint32_t colour, uint32_t style = kOutline);
 void MovePen(int dy);
+// Whether the font manager's queue has room for this many more pieces: a box line that finds it
+// full would flush the box's earlier lines unframed, so a tooltip stops adding lines instead.
+bool HasRoom(int pieces);
 void SetPenX(int x);
 void SetWidth(int width);
 void Font(int slot);

@@ -244,6 +244,8 @@ void CToolTip::ShowSkillTip(int32_t skillId) {
         const int valueLevel = m_nBuffSlotId != 0 ? (learned ? learned->cValue2 : 0) : level;
         const int job = static_cast<int8_t>(g_MyInfoState.m_cJob1);
         for (const SkillEffect& e : rec->effects) {
+            // An attribute line queues at most four pieces; the developer line needs one more.
+            if (!HasRoom(5)) break;
             const TB_SKILLATTRIBUTE* a = Attribute(e.kind);
             if (!a || !ShownForJob(*a, job)) continue;
             const char16_t* name = g_pSkillAttrTbl->GetName(e.kind);

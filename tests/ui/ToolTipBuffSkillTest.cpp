@@ -281,6 +281,22 @@ TEST_F(SkillTip, AnAttributeMissingFromItsTableIsSkippedWithoutAMessageBox) {
     EXPECT_NE(Boxes()[0].Find("Power : "), nullptr) << "the other attributes still show";
 }
 
+TEST_F(SkillTip, ASkillWithMoreLinesThanTheQueueHoldsKeepsTheBoundAndTheNextBoxStartsClean) {
+    std::vector<SkillEffect> many(300, Effect(12, 10.0f));
+    Skills({Skill(5001, u"Slash", 5, many), Skill(5002, u"Thrust", 5, {Effect(12, 10.0f)})});
+    Learn(5001, 3);
+    g_ToolTip.ShowSkillTip(5001);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Texts().front(), "Slash ") << "no earlier line flushed out of its frame";
+    EXPECT_LE(Boxes()[0].lines.size(), static_cast<size_t>(jFontManager::kQueueSize));
+    EXPECT_GT(Boxes()[0].lines.size(), static_cast<size_t>(jFontManager::kQueueSize - 8)) << "the lines that fit";
+    Caught().clear();
+    g_ToolTip.ShowSkillTip(5002);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Texts().front(), "Thrust ");
+    EXPECT_LT(Boxes()[0].lines.size(), 20u);
+}
+
 TEST_F(SkillTip, NothingWhileTheInterfaceIsHiddenOrForBadIds) {
     Skills({Skill(5001, u"Slash", 5, {})});
     g_ToolTip.ShowSkillTip(0);
