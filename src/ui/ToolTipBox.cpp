@@ -34,9 +34,9 @@ const FixedText& FillText(FixedText& out, int id, std::initializer_list<FixedArg
 const FixedText& Untrusted(FixedText& out, std::u16string_view text) {
     out.Clear();
     size_t from = 0;
-    for (size_t at = text.find(u'{'); at != std::u16string_view::npos; at = text.find(u'{', from)) {
+    for (size_t at = text.find_first_of(u"{}"); at != std::u16string_view::npos; at = text.find_first_of(u"{}", from)) {
         out.Append(text.substr(from, at - from));
-        out.Append(u"(");
+        out.Append(text[at] == u'{' ? u"(" : u")");
         from = at + 1;
     }
     out.Append(text.substr(from));

@@ -29,8 +29,8 @@ const char16_t* Text(int id);
 const FixedText& Fill(FixedText& out, std::u16string_view pattern, std::initializer_list<FixedArg> args);
 // The string-table text `id` as the pattern.
 const FixedText& FillText(FixedText& out, int id, std::initializer_list<FixedArg> args);
-// An outside text (a player, server or marker name) with every "{" turned into "(", so it can
-// open no colour span of its own when drawn inside the box's markup.
+// An outside text (a player, server or marker name) with every "{" and "}" turned into "(" and
+// ")", so it can neither open a colour span of its own nor end the box's span around it.
 const FixedText& Untrusted(FixedText& out, std::u16string_view text);
 
 // The line kinds of a box (the font manager's pen moves as each says).

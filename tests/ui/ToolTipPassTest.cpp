@@ -2,6 +2,7 @@
 // quick slot's hint and highlight, the experience bar, and the quest map tab that ends a pass.
 #include "ToolTipFixture.h"
 
+#include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -235,6 +236,17 @@ TEST_F(Pass, AMarkerNameFromOutsideCannotOpenAColourSpan) {
     EXPECT_TRUE(g_aQuestMapMarkersPending[0].bHovered);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].Texts(), std::vector<std::string>{"Marker"}) << "the name shows to game masters only";
+
+    g_nAccountGrade = 1;
+    Caught().clear();
+    g_ToolTip.RenderTips();
+    g_nAccountGrade = 0;
+    ASSERT_FALSE(Boxes().empty());
+    const CaughtBox& b = Boxes()[0];
+    ASSERT_GE(b.Texts().size(), 2u);
+    EXPECT_EQ(b.Texts()[0], "Marker ");
+    EXPECT_EQ(b.Texts()[1], "(0x00FF00)X");
+    EXPECT_EQ(b.lines[1].colour, 0xFFFFFF00u) << "the box's own yellow, not the name's green";
 }
 
 }  // namespace
