@@ -264,8 +264,10 @@ void EnergyGaugeTip() {
 
 void CToolTip::RenderTips() {
     ShowBuffTip();
-    // The soul panel draws its own tooltip while its pick list asks for one.
-    if (g_VLMSoulPanel.m_bPickOpen) g_VLMSoulPanel.RenderSkillTooltip(MouseX(), MouseY());
+    // The soul panel's own box: a soul or a step it was told of, or its requirement note while
+    // the mouse rests on its icon.
+    const bool overSoulIcon = g_pControlMouseOver && g_pControlMouseOver->m_nID == 18021;
+    if (g_VLMSoulPanel.m_nTooltipKind >= 0 || overSoulIcon) g_VLMSoulPanel.RenderSkillTooltip(MouseX(), MouseY());
     ShowSkillTip(g_nHoverSkillId);
     SetItem(-1, 0, 0);
     if (g_pControlMouseOver && g_nTheme != 0 && !HudTip()) return;
