@@ -37,9 +37,9 @@
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxTree.h"
+#include "ui/CToolTip.h"
 #include "ui/GuiGameRules.h"
 #include "ui/IconBar.h"
-#include "ui/ToolTipPending.h"
 
 namespace {
 
@@ -85,6 +85,13 @@ struct SlotWorld {
 constexpr int32_t kFuzzSlotIds[] = {432,   433,   435,   14101, 14107, 15305, 15313, 15324, 15331, 15354, 15357,
                                     16032, 16035, 18013, 18409, 18511, 18611, 18616, 18622, 18630, 18648, 18670,
                                     19001, 19006, 19018, 24309, 32001, 32002, 32020, 32101, 32110, 71901, 71905};
+
+// A few of the buff countdowns the icons blink by, chosen by a byte.
+int32_t* BuffTimer(MyInfoState& s, int pick) {
+    int32_t* const timers[] = {&s.m_nTimer620Time, &s.m_nTimer87Time,  &s.m_nField99,           &s.m_nTimer645Time,
+                               &s.m_nTimer647Time, &s.m_nLongBuffTime, &s.m_anTimer1842Time[0], &s.m_anTimer1842Time[4]};
+    return timers[pick % 8];
+}
 
 int32_t AnyId(vdfuzz::Bytes& in) {
     // The id ranges the drawings tell apart, each with a few ids of its own.
@@ -135,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 10; ++i)
         s.m_anSkillStateIcon[0][i] = static_cast<int16_t>(in.U16()), s.m_anSkillStateIcon[1][i] = static_cast<int16_t>(in.U16());
     for (int& a : g_anToggleIconAlpha) a = in.Byte();
-    for (int k = in.Byte() % 8; k > 0; --k) SetBuffTimePending(AnyId(in), static_cast<int16_t>(in.U16()));
+    for (int k = in.Byte() % 8; k > 0; --k) *BuffTimer(s, in.Byte()) = static_cast<int16_t>(in.U16());
     for (QuestRewardEntry* t : {g_QuestReward, g_QuestItemReward})
         for (int i = 0; i < 4; ++i) t[i] = {AnyId(in), 0, static_cast<int16_t>(in.U16())};
     g_anRewardSelection[0] = static_cast<int>(in.Byte() % 7) - 2;
@@ -170,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < d.GetControlCount(); ++i)
             d.GetControlAt(i)->HandleMouse(kMessages[in.Byte() % 4], g_pWinApp->m_nMouseX, g_pWinApp->m_nMouseY, 0, 0);
     }
-    ResetBuffTimePending();
+    for (int k = 0; k < 8; ++k) *BuffTimer(g_MyInfoState, k) = 0;
     g_ToolTip.Reset();
     g_mapItemIcon.clear();
     return 0;

@@ -38,7 +38,7 @@ void CGUIControl::OnMouseLeave() {
     g_pControlMouseOver = nullptr;
     // The tooltip drawer reads what hovered game controls left; leaving any control ends it.
     if (g_PShopHover.kind >= 0 || g_PShopHover.row >= 0) g_PShopHover.Reset();
-    if (g_HoverSkill.id > 0) g_HoverSkill.Reset();
+    if (g_nHoverSkillId > 0) g_nHoverSkillId = -1;
     ResetTooltipHoverFlags();
 }
 

@@ -146,7 +146,7 @@ void HoverRules(CGUIDialog& d, uint32_t msg, int x, int y, uintptr_t wp, intptr_
         }
     } else {
         g_PShopHover.Reset();
-        g_HoverSkill.Reset();
+        g_nHoverSkillId = -1;
     }
 }
 

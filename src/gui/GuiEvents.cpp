@@ -4,7 +4,7 @@
 #include "gui/CGUIManager.h"
 
 PShopHoverRecord g_PShopHover;
-HoverSkillRecord g_HoverSkill;
+int g_nHoverSkillId = -1;
 bool g_abTooltipHover[6] = {};
 int g_nTooltipHoverEntry = -1;
 bool g_bInterfaceLock = false;

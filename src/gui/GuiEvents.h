@@ -7,17 +7,14 @@ class CGUIDialog;
 // The same callback type the dialogs keep.
 using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
 
-// Personal-shop hover record (row kind, row, owner) and the skill hover record (id, list, row).
+// Personal-shop hover record (row kind, row, owner).
 struct PShopHoverRecord {
     int kind = -1, row = -1, owner = -1;
     void Reset() { kind = row = owner = -1; }
 };
-struct HoverSkillRecord {
-    int id = -1, list = -1, row = -1;
-    void Reset() { id = list = row = -1; }
-};
 extern PShopHoverRecord g_PShopHover;
-extern HoverSkillRecord g_HoverSkill;
+// The skill id of the skill slot or row under the mouse (-1 none), for the skill tooltip.
+extern int g_nHoverSkillId;
 // The six tooltip hover flags and the hovered-entry index the last one owns.
 extern bool g_abTooltipHover[6];
 extern int g_nTooltipHoverEntry;

@@ -27,6 +27,7 @@
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
+#include "ui/CToolTip.h"
 #include "ui/NpcDialogPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -218,7 +219,7 @@ bool MyStage::RenderInterface() {
     DrawHudIconFamily();
     DrawMessengerEntryTip();
     DrawHoverHints();
-    DrawStageWidgetPending(StageWidget::Tooltip);
+    g_ToolTip.RenderTips();
     if (helper) DrawHelperTooltip();  // H30
 
     DrawRegionBanner();  // H31

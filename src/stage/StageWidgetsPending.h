@@ -51,9 +51,8 @@ enum class StageWidget : uint8_t {
     HudWarStatePanel,  // the war-state panel and box
     HudEventWindowPanels,
     HudEventCountdownPanel,
-    // TODO(ui): the name tags, the dialogs' tooltip and the held icons at the mouse.
+    // TODO(ui): the name tags and the held icons at the mouse.
     NameTags,
-    Tooltip,
     DragIcon,
     Count
 };

@@ -88,13 +88,13 @@ bool CGUIListBoxPShop::RowMove(uint32_t, int x, int y, uintptr_t, intptr_t) {
     const int row = RowAt(x, y, r);
     if (row < 0) {
         m_nMouseOver = -1;
-        g_HoverSkill.Reset();
+        g_nHoverSkillId = -1;
         g_PShopHover.Reset();
         return false;
     }
     if (m_nID == kSkillListListBoxPShop) {
         if (InSquareListBoxPShop(x, y, r.left, r.top, r.left + 34, r.top + 34)) m_nMouseOver = row;
-        else g_HoverSkill.Reset();
+        else g_nHoverSkillId = -1;
     } else if (m_nID == kShopRowsListBoxPShop || m_nID == kSecondList) {
         const int w = m_nID == kSecondList ? 140 : 34;
         if (InSquareListBoxPShop(x, y, r.left, r.top, r.left + w, r.top + 34)) {
@@ -107,7 +107,7 @@ bool CGUIListBoxPShop::RowMove(uint32_t, int x, int y, uintptr_t, intptr_t) {
             g_PShopHover.Reset();
         }
     } else {
-        g_HoverSkill.Reset();
+        g_nHoverSkillId = -1;
     }
     return true;
 }

@@ -99,7 +99,7 @@ bool CGUIListBoxSCol::RowMove(uint32_t msg, int x, int y, uintptr_t wp, intptr_t
     const int index = RowAt(x, y, r);
     if (index < 0) {
         m_nMouseOver = -1;
-        g_HoverSkill.Reset();
+        g_nHoverSkillId = -1;
         return false;
     }
     if (m_nID == kShopRowsListBoxSCol || m_nID == kGiftRow) {
@@ -109,15 +109,13 @@ bool CGUIListBoxSCol::RowMove(uint32_t msg, int x, int y, uintptr_t wp, intptr_t
     if (m_nID == kSkillListListBoxSCol && InSquareListBoxSCol(x, y, r.left, r.top, r.left + 34, r.top + 34)) {
         m_nMouseOver = index;
         if (g_PickedSkill.nSkillId < 1) {
-            g_HoverSkill.id = m_Items.GetAt(index)->nID;
-            g_HoverSkill.list = CheckedTabKind();
-            g_HoverSkill.row = m_nMouseOver;
+            g_nHoverSkillId = m_Items.GetAt(index)->nID;
         } else {
-            g_HoverSkill.Reset();
+            g_nHoverSkillId = -1;
         }
         return true;
     }
-    g_HoverSkill.Reset();
+    g_nHoverSkillId = -1;
     return true;
 }
 

@@ -26,7 +26,7 @@
 #include "ui/CooldownOverlay.h"
 #include "ui/InvenGridState.h"
 #include "ui/SlotRender.h"
-#include "ui/ToolTipPending.h"
+#include "ui/CToolTip.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void DrawEffectCooldown(int32_t id, int x, int y) {
     if (!slotdraw::CooltimeSprite()) return;
     const ItemRec8800000* rec = EffectItemRecord(id);
     if (!rec) return;
-    DrawCooldownScaled(x, y, kIconScale, EffectTotalSteps(*rec), static_cast<float>(GetItemEffectRemaining(id)));
+    DrawCooldownScaled(x, y, kIconScale, EffectTotalSteps(*rec), static_cast<float>(g_ToolTip.GetBuffTime(id)));
 }
 
 bool IconBarMouseIn(int left, int top, int right, int bottom) {
@@ -79,7 +79,7 @@ std::u16string IconBarText(int textId, int64_t n) {
 // The boxed tooltip of an item-effect icon, 30 pixels below the mouse.
 void DrawEffectToolTip(int32_t id) {
     if (!g_pFontManager) return;
-    const int32_t remaining = GetItemEffectRemaining(id);
+    const int32_t remaining = g_ToolTip.GetBuffTime(id);
     const ItemRec8800000* rec = nullptr;
     if (InIconBarRange(id, 7810511, 7810525)) rec = g_ItemManager.FindItem7810000(id);
     else if (InIconBarRange(id, 8800000, 8909999)) rec = g_ItemManager.FindItem8800000(id);
@@ -152,8 +152,8 @@ void DrawBuffIcon(CGUISlot& s) {
     jSprite* frame = slotdraw::SItemSprite();
     if (jSprite* icon = GetItemIconSprite(id)) {
         g_nLastBuffItemId = id;
-        g_nLastBuffItemValue = GetItemEffectRemaining(kReportedEffectItem);
-        const uint32_t c = IconColour(IconBlinkAlpha(GetItemEffectRemaining(id)));
+        g_nLastBuffItemValue = g_ToolTip.GetBuffTime(kReportedEffectItem);
+        const uint32_t c = IconColour(IconBlinkAlpha(g_ToolTip.GetBuffTime(id)));
         if (frame) frame->DrawCenterEx(0, p.x + 14, p.y - 18, 1, kIconScale, 0.0f, c, 0.0f, 0.0f);
         icon->DrawCenterEx(0, p.x + 14, p.y - 18, 1, kIconScale, 0.0f, c, 0.0f, 0.0f);
     }
@@ -185,7 +185,7 @@ void DrawItemEffectIcon(CGUISlot& s) {
     jSprite* icon = GetItemIconSprite(id);
     if (!icon) return;
     const slotdraw::Place p = slotdraw::PlaceOf(s);
-    const uint32_t c = IconColour(IconBlinkAlpha(GetItemEffectRemaining(id)));
+    const uint32_t c = IconColour(IconBlinkAlpha(g_ToolTip.GetBuffTime(id)));
     if (jSprite* frame = slotdraw::SItemSprite())
         frame->DrawCenterEx(0, p.x + 14, p.y + 14, 1, kIconScale, 0.0f, c, 0.0f, 0.0f);
     icon->DrawCenterEx(0, p.x + 14, p.y + 14, 1, kIconScale, 0.0f, c, 0.0f, 0.0f);

@@ -195,7 +195,7 @@ void PressBackground(CGUIDialog* d) {
                 g_HeldItem.Reset();
         }
     }
-    if (id != 12000 || !g_pControlFocus) g_HoverSkill.Reset();
+    if (id != 12000 || !g_pControlFocus) g_nHoverSkillId = -1;
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
 #include "support/SampleTables.h"
+#include "support/SampleTooltipTexts.h"
 #include "support/SampleWorld.h"
 #include <algorithm>
 #include <cctype>
@@ -104,6 +105,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_EquipRefine.tbl", RefineTableBytes({{1, kSampleRefineMaterialA, kSampleRefineMaterialB}}));
         WriteAll(dir / "tb_UpgradeItem.tbl",
                  GrowthTableBytes({{1, 8010001, 120, {kSampleGrowthMaterials[0], kSampleGrowthMaterials[1], 0, 0}, {3, 1, 0, 0}}}));
+        if (!WriteSampleSkillAttributes(dir)) return false;
     } catch (...) {
         return false;
     }

@@ -24,7 +24,7 @@
 #include "ui/IconBar.h"
 #include "ui/InvenGridState.h"
 #include "ui/SlotRender.h"
-#include "ui/ToolTipPending.h"
+#include "ui/CToolTip.h"
 
 namespace {
 
@@ -77,7 +77,6 @@ protected:
         GuiHarness::SetUp();
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
-        ResetBuffTimePending();
         g_ToolTip.Reset();
         InitSkillList();
         int frames = 0;
@@ -85,14 +84,13 @@ protected:
         ASSERT_TRUE(fixture::FillSolidSprite(g_SkillIconSprite,
                                              std::vector<fixture::SolidFrame>(frames, {20, 20, kIconRgb})));
         g_mapItemIcon.clear();
-        g_mapItemIcon[8800100].pSprite = Sprite({{20, 20, kIconRgb}});
+        g_mapItemIcon[8871701].pSprite = Sprite({{20, 20, kIconRgb}});
         FillGUISprite(281, {{30, 30, kFrameRgb}});
         std::fill(std::begin(g_anToggleIconAlpha), std::end(g_anToggleIconAlpha), 255);
     }
     void TearDown() override {
         g_SkillIconSprite.Clear();
         g_mapItemIcon.clear();
-        ResetBuffTimePending();
         g_ToolTip.Reset();
         g_nItemEffectBarX = g_nItemEffectBarY = 0;
         fixture::ResetMyInfoState();
@@ -138,14 +136,14 @@ TEST_F(IconBars, SkillSixsIconFollowsTheCurrentSkillsActiveFlag) {
 
 TEST_F(IconBars, AnItemEffectBlinksAsItsTimeRunsOut) {
     CGUIDialog* d = MakeDialog(32000, 500, 500, 200, 40, 0x000000);
-    ASSERT_TRUE(d->AddSlot(32001, 0, 0, 8800100, 24, 24, false));
+    ASSERT_TRUE(d->AddSlot(32001, 0, 0, 8871701, 24, 24, false));
     d->SetVisible(true);
     struct Case {
         int32_t remaining;
         bool bright;
     };
     for (const Case& c : {Case{250, true}, Case{190, true}, Case{170, false}, Case{10, false}}) {
-        SetBuffTimePending(8800100, c.remaining);
+        g_MyInfoState.m_nTimer711Time = c.remaining;  // the countdown of 8871701
         RenderFrame();
         // Centred on (14, 14) at scale 0.8: 16 pixels from (6, 6).
         const int g = Green(Px(500 + 14, 500 + 14));
@@ -156,11 +154,11 @@ TEST_F(IconBars, AnItemEffectBlinksAsItsTimeRunsOut) {
 
 TEST_F(IconBars, TheItemEffectTooltipShowsOnlyOverItsIcon) {
     CGUIDialog* d = MakeDialog(32000, 500, 500, 200, 40, 0x000000);
-    ASSERT_TRUE(d->AddSlot(32002, 30, 0, 8800100, 24, 24, false));
+    ASSERT_TRUE(d->AddSlot(32002, 30, 0, 8871701, 24, 24, false));
     d->SetVisible(true);
     g_nItemEffectBarX = 500, g_nItemEffectBarY = 500;
     fixture::ItemFileWriter w;
-    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800100, u"Tonic"));
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8871701, u"Tonic"));
     const std::vector<uint8_t> bytes = w.Plain();
     ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     auto boxBelow = [&](int mx, int my) {
@@ -181,13 +179,13 @@ TEST_F(IconBars, TheItemEffectTooltipShowsOnlyOverItsIcon) {
 
 TEST_F(IconBars, TheBuffBarDrawsItemsAndSkillsAndReportsTheHoveredIcon) {
     CGUIDialog* d = MakeDialog(18621, 600, 300, 200, 40, 0x000000);
-    ASSERT_TRUE(d->AddSlot(18622, 4, 32, 8800100, 24, 24, false));
+    ASSERT_TRUE(d->AddSlot(18622, 4, 32, 8871701, 24, 24, false));
     ASSERT_TRUE(d->AddSlot(18623, 4 - 32, 32, 10101, 24, 24, false));
     d->SetVisible(true);
     g_MyInfoState.m_anBuffIcon[0][1] = 170;  // the skill's remaining time: dim
     g_MyInfoState.m_anBuffIcon[1][1] = 400;
-    SetBuffTimePending(8800100, 1000);
-    SetBuffTimePending(8843231, 77);
+    g_MyInfoState.m_nTimer711Time = 1000;  // 8871701's countdown
+    g_MyInfoState.m_nTimer89Time = 77;     // 8843231's
     MouseAt(600 + 10, 300 + 10);
     g_ToolTip.Reset();
     RenderFrame();
@@ -197,7 +195,7 @@ TEST_F(IconBars, TheBuffBarDrawsItemsAndSkillsAndReportsTheHoveredIcon) {
     const int g = Green(Px(573 + 8, 300 + 8));
     EXPECT_GT(g, 5);
     EXPECT_LT(g, 20);
-    EXPECT_EQ(g_ToolTip.m_nBuffIconId, 8800100) << "column 0 of row 0: 3-33 x 0-30 from the bar";
+    EXPECT_EQ(g_ToolTip.m_nBuffIconId, 8871701) << "column 0 of row 0: 3-33 x 0-30 from the bar";
     EXPECT_EQ(g_ToolTip.m_nBuffSlotId, 18622);
     EXPECT_EQ(g_ToolTip.m_rcBuffIcon.left, 603);
     EXPECT_EQ(g_ToolTip.m_rcBuffIcon.bottom, 330);

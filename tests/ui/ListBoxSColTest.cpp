@@ -45,7 +45,7 @@ protected:
         g_SkillIconSprite.m_Frames.resize(40);
         g_SkillIconSprite.m_nFrameCount = 40;
         g_PickedSkill = {};
-        g_HoverSkill.Reset();
+        g_nHoverSkillId = -1;
         g_HeldItem.Reset();
         g_HoverShopItem.Reset();
     }
@@ -125,19 +125,17 @@ TEST_F(SColTest, TheNoQuickSlotListAndTheAlbumRange) {
     for (const auto& c : cases) EXPECT_EQ(CGUIListBoxSCol::IsNoQuickSlotSkill(c.id), c.excluded) << c.id;
 }
 
-TEST_F(SColTest, HoverWritesTheSkillRecordOnlyWithoutAPickedSkill) {
+TEST_F(SColTest, HoverWritesTheSkillIdOnlyWithoutAPickedSkill) {
     CGUIListBoxSCol* l = SkillList();
     l->AddItemId(21102);
     const int x = l->m_rcText.left + 5, y = l->m_rcText.top + 6;
     MouseMove(x, y);
-    EXPECT_EQ(g_HoverSkill.id, 21102);
-    EXPECT_EQ(g_HoverSkill.list, 1);
-    EXPECT_EQ(g_HoverSkill.row, 0);
+    EXPECT_EQ(g_nHoverSkillId, 21102);
     MouseMove(x + 60, y);
-    EXPECT_EQ(g_HoverSkill.id, -1);
+    EXPECT_EQ(g_nHoverSkillId, -1);
     g_PickedSkill.Set(3023, 0, 0);
     MouseMove(x, y);
-    EXPECT_EQ(g_HoverSkill.id, -1);
+    EXPECT_EQ(g_nHoverSkillId, -1);
     EXPECT_EQ(l->m_nMouseOver, 0);
 }
 

@@ -138,6 +138,8 @@ public:
     int GetBoxPenX() const { return m_nBoxPenX; }
     int GetBoxPenY() const { return m_nBoxPenY; }
     void SetBoxPenX(int x) { m_nBoxPenX = x; }
+    // Widens or tightens the gap before the next boxed line.
+    void MoveBoxPenY(int dy) { m_nBoxPenY += dy; }
     void DrawTextBox(int dx, int dy, bool highlight, bool beside, bool keepTop);
 
     // Wide text to the client code page into the conversion buffer, at most cap - 1 bytes,
@@ -156,7 +158,8 @@ private:
     void QueueOutlinePasses(int x, int y, const char* text, TextAlign align, float scale, uint32_t colour,
                             int first, int end);
     int QueueBoxSpan(const std::string& span, uint32_t lineFlags, float scale, uint32_t colour);
-    std::u16string WrapAt150(const char16_t* text);
+    // The text with a line break wherever a line grows past 150 pixels, in m_strWrapped.
+    const std::u16string& WrapAt150(const char16_t* text);
 
     // Replay of recorded drawing calls. The key is everything a call's layout depends on
     // apart from its anchor: the call's kind and arguments, font, code page and text.
@@ -192,6 +195,8 @@ private:
     int m_nQueued = 0;
 
     std::vector<Span> m_SpanScratch;
+    std::u16string m_strWrapped, m_strWrapLine, m_strStripped;
+    std::string m_strBoxSpan;
     // A wrapped drawing walks its text once per line and pass, each time for one window of it.
     // Where an earlier walk of the same text stood is kept, so each walk starts near its window
     // and ends at the first tag after it: a long text costs its length, not length x lines.

@@ -52,8 +52,12 @@ bool jFontManager::EnqueueBox(const TextQueueEntry& e) {
     return true;
 }
 
-std::u16string jFontManager::WrapAt150(const char16_t* text) {
-    std::u16string out, line;
+const std::u16string& jFontManager::WrapAt150(const char16_t* text) {
+    // Tooltips wrap lines every drawn frame: the two buffers keep their room between calls.
+    std::u16string& out = m_strWrapped;
+    std::u16string& line = m_strWrapLine;
+    out.clear();
+    line.clear();
     for (const char16_t* p = text; p && *p; ++p) {
         out.push_back(*p);
         line.push_back(*p);
@@ -67,11 +71,7 @@ std::u16string jFontManager::WrapAt150(const char16_t* text) {
 
 int jFontManager::AddBoxLine(const char16_t* text, uint32_t lineFlags, float scale, uint32_t colour, bool preWrap) {
     if (!m_pRenderer || !m_pCurrentFont) return 0;
-    std::u16string wrapped;
-    if (preWrap) {
-        wrapped = WrapAt150(text);
-        text = wrapped.c_str();
-    }
+    if (preWrap) text = WrapAt150(text).c_str();
     char mb[1024];
     std::strcpy(mb, ToCodePage(text, sizeof mb));
     return AddBoxLineA(mb, lineFlags, scale, colour);
@@ -81,7 +81,9 @@ int jFontManager::AddBoxLineA(const char* text, uint32_t lineFlags, float scale,
     if (!m_pRenderer || !m_pCurrentFont || !text) return 0;
     if (m_nQueued >= kQueueSize) Flush();
     const size_t len = std::strlen(text);
-    std::string span;
+    // A tooltip queues its lines every drawn frame: the span buffer keeps its room.
+    std::string& span = m_strBoxSpan;
+    span.clear();
     uint32_t working = colour;
     bool inColour = false;
     int h = 0;

@@ -90,18 +90,22 @@ int jFontManager::GetTextWidth(const char16_t* text) {
 
 int jFontManager::GetTextWidthStripped(const char16_t* text) {
     if (!text) return 0;
-    std::u16string t(text), s;
+    // Measured for every character of a wrapped tooltip line each frame: the stripped copy
+    // keeps its room between calls.
+    const size_t n = std::char_traits<char16_t>::length(text);
+    std::u16string& s = m_strStripped;
+    s.clear();
     bool inTag = false;
-    for (size_t i = 0; i < t.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         if (inTag) {
-            if (t[i] == u'}') inTag = false;
+            if (text[i] == u'}') inTag = false;
             continue;
         }
-        if (IsTagStart(t.c_str(), i, t.size(), true)) {
+        if (IsTagStart(text, i, n, true)) {
             inTag = true;
             continue;
         }
-        s.push_back(t[i]);
+        s.push_back(text[i]);
     }
     return GetTextWidth(s.c_str());
 }

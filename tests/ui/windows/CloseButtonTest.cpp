@@ -3,6 +3,7 @@
 // close their dialog the same way.
 #include <gtest/gtest.h>
 
+#include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
 #include "support/GuiGameSetUp.h"

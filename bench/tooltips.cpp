@@ -1,0 +1,203 @@
+// The tooltip pass of one frame at its worst on this branch: a buff icon's box, the skill box of
+// a skill with ten attribute lines and a next-level column, and a HUD control's box, queued with
+// the pixels clipped away (a 1 x 1 back buffer) and drawn on a 1024 x 768 software device; and
+// the heap allocations of 100 such frames, counted by a replaced operator new.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "core/Edition.h"
+#include "core/MapNumbers.h"
+#include "core/TextUtil.h"
+#include "core/jWinApp.h"
+#include "data/CItemManager.h"
+#include "data/M000011Tbl.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
+#include "media/device/jD3DDevice.h"
+#include "media/text/jFontManager.h"
+#include "objects/jObject_MyPlayer.h"
+#include "support/FixtureCharts.h"
+#include "support/FixtureDir.h"
+#include "support/FntWriter.h"
+#include "support/ItemFileWriter.h"
+#include "support/SampleTooltipTexts.h"
+#include "support/ScopedTextTables.h"
+#include "support/ScrambledFileWriter.h"
+#include "support/TblWriter.h"
+#include "tables/TblClasses.h"
+#include "ui/CToolTip.h"
+
+namespace {
+std::atomic<uint64_t> g_allocs{0};
+}
+
+// The replacements pair malloc with free; the compiler cannot see that they belong together.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(size_t n) {
+    ++g_allocs;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+const std::vector<std::pair<int32_t, std::string>> kTexts = {
+    {1090088, "%d minutes left"}, {220000, "Kind"},     {1090067, "Active"}, {1090028, "Passive"},
+    {220003, "Weapon"},           {101102, "Sword"},    {220004, "Uses"},    {220005, "Inflicts"},
+    {220007, "Level %d"},         {220008, "Next %d"},  {151000, "Health points of the character"},
+};
+
+// A device of the given size with the test font, the sample records and the hovered state.
+struct TipScene {
+    fixture::FixtureDir dir{"benchtips"};
+    std::unique_ptr<jD3DDevice> device = std::make_unique<jD3DDevice>();
+    std::unique_ptr<jFontManager> fonts;
+    std::unique_ptr<jWinApp> app = std::make_unique<jWinApp>();
+    std::unique_ptr<jObject_MyPlayer> me = std::make_unique<jObject_MyPlayer>();
+    std::unique_ptr<fixture::ScopedTextTables> texts;
+    std::unique_ptr<SkillAttrTbl> attrs;
+    std::unique_ptr<ConditionTbl> conditions;
+    CGUIDialog bar{18621}, hud{18000};
+
+    explicit TipScene(int w, int h) {
+        g_nCodePage = 949;
+        const std::string font = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+        for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", font.c_str());
+        device->Create(nullptr, w, h, true);
+        device->SetScreenTransform(w, h);
+        g_pD3DDevice = device.get();
+        fonts = std::make_unique<jFontManager>(device.get());
+        g_pFontManager = fonts.get();
+        g_pWinApp = app.get();
+        g_pMyPlayer = me.get();
+        texts = std::make_unique<fixture::ScopedTextTables>(kTexts, std::vector<fixture::ChatBuffRow>{});
+
+        std::vector<fixture::SkillAttributeRow> attributes;
+        for (int k = 0; k < 10; ++k) attributes.push_back({10 + k, "Attribute " + std::to_string(k)});
+        const auto layout = fixture::TblLayout(14, 2, {2, 8});
+        fixture::TblWriter c(layout);
+        c.Row(fixture::TblGeneratedRow(layout, 3, "cond", 0));
+        std::filesystem::create_directories(dir.Path() / "zKorea" / "Chart");
+        dir.Write("zKorea/Chart/tb_SkillAttribute.tbl", fixture::SkillAttributeTblFile(attributes));
+        dir.Write("zKorea/Chart/tb_Condition.tbl", c.Bytes());
+        fixture::LoadFromFixtureFolder(dir.Path(), [this] {
+            attrs = std::make_unique<SkillAttrTbl>();
+            conditions = std::make_unique<ConditionTbl>();
+            attrs->Load();
+            conditions->Load();
+        });
+        g_pSkillAttrTbl = attrs.get();
+        g_pConditionTbl = conditions.get();
+
+        fixture::ItemFileWriter items;
+        auto tonic = fixture::MakeItem<ItemRec8800000>(8843231, u"Tonic of the Long Road");
+        fixture::SetText(tonic.description, u"Restores strength over a long walk; stacks with food.");
+        items.items.cat11.Append(tonic);
+        const std::vector<uint8_t> itemBytes = items.Plain();
+        g_ItemManager.LoadItemBytes(itemBytes.data(), itemBytes.size());
+
+        SkillDataRec skill;
+        skill.id = 5001;
+        for (const char16_t* n = u"Sweeping Blade"; *n; ++n) skill.name[n - u"Sweeping Blade"] = *n;
+        for (const char16_t* d = u"Cuts every foe in front of the wielder."; *d; ++d)
+            skill.description[d - u"Cuts every foe in front of the wielder."] = *d;
+        skill.b4 = 2;
+        skill.byHitExtra = 3;
+        skill.t1 = true;
+        skill.t6 = 20;
+        for (int k = 0; k < 10; ++k) {
+            SkillEffect e;
+            e.kind = static_cast<uint16_t>(10 + k);
+            for (int l = 0; l < kSkillLevels; ++l) e.values[l] = static_cast<float>(k * 10 + l);
+            skill.effects.push_back(e);
+        }
+        const std::vector<uint8_t> skillBytes = fixture::SkillDataFile({skill});
+        g_M000011Tbl.LoadBytes(skillBytes.data(), skillBytes.size());
+
+        MyInfoState& s = g_MyInfoState;
+        s.m_bLoaded = true;
+        s.m_aSkillList[0].nSkillID = 5001;
+        s.m_aSkillList[0].cLevel = 7;
+        s.m_cJob1 = 2;
+        s.m_aEquip[0].nItemID = 8010005;
+        s.m_nTimer89Time = 40 * 60 * 25;
+
+        bar.SetSize(200, 40);
+        bar.SetVisible(true);
+        g_GUIManager.m_Dialogs.Add(&bar);
+        hud.SetVisible(true);
+        hud.AddStatic(18010, 10, 10, nullptr, 0, false);
+        g_GUIManager.m_Dialogs.Add(&hud);
+        g_pControlMouseOver = hud.GetControl(18010, GUI_CONTROL_STATIC);
+        g_nTheme = 1;
+        g_nHoverSkillId = 5001;
+        app->m_nMouseX = 420;
+        app->m_nMouseY = 300;
+    }
+    ~TipScene() {
+        g_pControlMouseOver = nullptr;
+        for (CGUIDialog* d : {&bar, &hud}) {
+            const int i = g_GUIManager.m_Dialogs.IndexOf(d);
+            if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+        }
+        g_pSkillAttrTbl = nullptr;
+        g_pConditionTbl = nullptr;
+        g_pMyPlayer = nullptr;
+        g_pFontManager = nullptr;
+        g_pD3DDevice = nullptr;
+        g_pWinApp = nullptr;
+        g_nTheme = 0;
+    }
+    void Frame() {
+        // The buff bar's drawing writes the hovered icon each frame.
+        g_ToolTip.m_nBuffIconId = 8843231;
+        g_ToolTip.m_rcBuffIcon = RECT{410, 290, 440, 320};
+        device->BeginScene();
+        g_ToolTip.RenderTips();
+        device->EndScene();
+    }
+};
+
+// range(0) is the back buffer's width: 1024 draws the boxes, 1 leaves only the queueing.
+void BM_TooltipPass(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0));
+    TipScene scene(w, w == 1 ? 1 : 768);
+    scene.Frame();
+    for (auto _ : state) scene.Frame();
+    state.SetLabel(w == 1 ? "buff + skill + HUD boxes, pixels clipped" : "buff + skill + HUD boxes, 1024 x 768");
+}
+BENCHMARK(BM_TooltipPass)->Arg(1)->Arg(1024)->Unit(benchmark::kMicrosecond);
+
+void BM_TooltipPassAllocations(benchmark::State& state) {
+    TipScene scene(1024, 768);
+    for (int i = 0; i < 200; ++i) scene.Frame();  // the glyph pages, text items and layouts settle
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = g_allocs.load();
+        for (int i = 0; i < 100; ++i) scene.Frame();
+        allocs += g_allocs.load() - before;
+    }
+    state.counters["allocs_per_100_frames"] =
+        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_TooltipPassAllocations)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
