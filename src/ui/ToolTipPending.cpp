@@ -22,6 +22,3 @@ void CToolTip::RenderTips() {}
 void CToolTip::ShowBuffTip() {}
 void CToolTip::ShowSkillTip(int32_t) {}
 bool CToolTip::IsCountedSkill(int32_t) const { return false; }
-void CToolTip::SetItem(int32_t, int32_t, uint8_t) {}
-void CToolTip::ShowSetTip(int32_t, int32_t, bool, bool) {}
-void CToolTip::ShowGiftPocketTip(int32_t, int32_t, int32_t) {}

@@ -138,6 +138,7 @@ public:
     int GetBoxPenX() const { return m_nBoxPenX; }
     int GetBoxPenY() const { return m_nBoxPenY; }
     void SetBoxPenX(int x) { m_nBoxPenX = x; }
+    void MoveBoxPenY(int dy) { m_nBoxPenY += dy; }
     void DrawTextBox(int dx, int dy, bool highlight, bool beside, bool keepTop);
 
     // Wide text to the client code page into the conversion buffer, at most cap - 1 bytes,
