@@ -18,6 +18,7 @@
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
 #include "support/TitleNicknameTable.h"
+#include "support/TooltipTables.h"
 #include "scenes/CharSelectScreenRules.h"
 
 namespace fixture {
@@ -99,6 +100,10 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_ResourceDir.tbl", ResourcePathFile(resourceRows));
         WriteAll(dir / "tb_FortuneBase.tbl", SampleFortuneBaseFile());
         WriteAll(dir / "tb_FortuneText.tbl", SampleFortuneTextFile());
+        // The item tooltip's set and gift-pocket boxes.
+        WriteAll(dir / "tb_SetEquipItem.tbl", SetPieceTableBytes(SampleSetPieces()));
+        WriteAll(dir / "tb_SetEquipItemValue.tbl", SetValueTableBytes(SampleSetValues()));
+        WriteAll(dir / "tb_GiftPocket.tbl", GiftPocketTableBytes(SampleGiftRows()));
     } catch (...) {
         return false;
     }

@@ -112,6 +112,9 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8880011, u"Arrows"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8950602, u"Storage key"));
         items.items.cat27.Append(MakeItem<ItemRec7530001>(7530001, u"Keepsake"));
+        // The tooltip's samples: the robe of the sword's set and a gift pocket.
+        items.items.cat3.Append(MakeItem<ItemRec8110000>(8110001, u"Training robe"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8800005, u"Gift pocket"));
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

@@ -28,6 +28,25 @@ std::vector<uint8_t> GiftPocketTableBytes(const std::vector<GiftRow>& rows) {
     return w.Bytes();
 }
 
+std::vector<std::pair<int32_t, std::string>> TooltipSampleTexts() {
+    return {
+        {110032, "{0xB1A7FF}Hold Ctrl to compare{END}"}, {1074150, "Worn now"}, {1074309, "Sells for %s"},
+        {1015530, "Time left: "}, {100053, "%d days "}, {100052, "%d hours "}, {100051, "%d minutes"},
+        {1074183, "Cannot be traded"}, {1074577, "Made by %s"}, {1015264, "Set items"},
+        {1015267, "2 pieces: %s +%d%s"}, {1015268, "3 pieces: %s +%d%s"}, {1015269, "4 pieces: %s +%d%s"},
+        {1180001, "Strength"}, {1180002, "Dexterity"}, {1180011, ""}, {1074016, "Until %d/%d %02d:%02d"},
+        {1074314, "Shops do not buy this"}, {1015340, "Cannot be dropped"}, {1015341, "Locked"},
+        {1075013, "Locked until %d/%d %02d:00"}, {1015538, "Socket"}, {1074610, "Goes with"},
+        {1015038, "%s cash"}, {100055, "%d points"},
+    };
+}
+
+std::vector<SetPieceRow> SampleSetPieces() { return {{1, 0, 8010001}, {1, 1, 8110001}}; }
+std::vector<SetValueRow> SampleSetValues() { return {{1, 0, 0, 0, "Training set"}, {1, 2, 1, 3, ""}}; }
+std::vector<GiftRow> SampleGiftRows() {
+    return {{1, 8800005, 8800001, 5, 0, 0}, {2, 8800005, 8880011, 50, 86400 * 7, 0}};
+}
+
 ScopedTooltipTables::ScopedTooltipTables(const std::vector<SetPieceRow>& pieces, const std::vector<SetValueRow>& values,
                                          const std::vector<GiftRow>& gifts)
     : m_pPrevPieces(g_pSetequipitemTbl), m_pPrevValues(g_pSetequipitemTblValue), m_pPrevGifts(g_pGiftPocketTbl) {

@@ -4,6 +4,7 @@
 // writers also give the sample data folder its files.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/FixtureDir.h"
@@ -38,6 +39,13 @@ struct GiftRow {
 std::vector<uint8_t> SetPieceTableBytes(const std::vector<SetPieceRow>& rows);
 std::vector<uint8_t> SetValueTableBytes(const std::vector<SetValueRow>& rows);
 std::vector<uint8_t> GiftPocketTableBytes(const std::vector<GiftRow>& rows);
+
+// The sample data's tooltip texts, sets and gift pockets (the training sword and robe, a gift
+// pocket of potions).
+std::vector<std::pair<int32_t, std::string>> TooltipSampleTexts();
+std::vector<SetPieceRow> SampleSetPieces();
+std::vector<SetValueRow> SampleSetValues();
+std::vector<GiftRow> SampleGiftRows();
 
 class ScopedTooltipTables {
 public:
