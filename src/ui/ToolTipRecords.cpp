@@ -12,7 +12,9 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "protocol/OtherCharInfoPending.h"
+#include "game/QuestRewards.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
@@ -69,6 +71,23 @@ const MColPairRow* PairRow(int dialogId, int listId, int& column) {
 
 bool MessageShown() { return TipShownDialog(33000) != nullptr; }
 
+// The skill the slot control reports under the mouse; the reward tables are read only without.
+int HoveredSkillId() { return g_HoverSkill.id; }
+
+// The reward id tables of pages 27 (NPC dialogue), 28 (item quest) and 29 (quest book).
+const QuestRewardEntry* RewardTable(int page) {
+    if (page == 28) return g_QuestItemReward;
+    return page == 27 || page == 29 ? g_QuestReward : nullptr;
+}
+constexpr int kRewardEntries = 4;
+
+bool TakeReward(ItemTipCall& call, int page, int slot) {
+    const QuestRewardEntry* t = RewardTable(page);
+    if (!t || slot < 0 || slot >= kRewardEntries || t[slot].nId < 1) return false;
+    TakeIdOnly(call, t[slot].nId);
+    return true;
+}
+
 TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
     const int page = g_HoverInfo.nKind, slot = g_HoverInfo.nIndex;
     switch (page) {
@@ -117,8 +136,10 @@ TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
             return TipFlow::Windows;
         case 25: case 26:
             return TipFlow::Windows;
+        case 27: case 28: case 29:
+            if (HoveredSkillId() <= 0 && TakeReward(call, page, slot)) return TipFlow::Windows;
+            return TipFlow::Lists;
         default:
-            // Pages 27-29 name ids of tables no window keeps yet: they go on to the lists.
             return TipFlow::Lists;
     }
 }
@@ -233,6 +254,14 @@ TipFlow ListSources(ItemTipCall& call) {
         }
         return TipFlow::Windows;
     }
+    // 9. The reward tables again when they hold items (ids from 6800000 on).
+    const int slot = g_HoverInfo.nIndex;
+    const int over = g_pControlMouseOver ? g_pControlMouseOver->GetID() : -1;
+    for (int page : {29, 27, 28}) {
+        if (page == 29 && !(over >= 15354 && over <= 15357)) continue;
+        if (RewardTable(page)[0].nId >= 6800000 && TakeReward(call, page, slot)) return TipFlow::Windows;
+    }
+    // TODO(ui): the window-mode panel's material slots (dialog 800000) once its current slot is kept.
     return TipFlow::Windows;
 }
 

@@ -12,6 +12,7 @@
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
 #include "data/StartupDataSets.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -24,12 +25,16 @@
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "support/TooltipTables.h"
 #include "tables/TblClasses.h"
+#include "game/QuestRewards.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxTree.h"
 #include "ui/CToolTip.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
@@ -92,7 +97,10 @@ protected:
         auto weapon = fixture::MakeItem<ItemRec8010000>(8010001, u"Sword");
         weapon.classValue = 1000;
         w.items.cat1.Append(weapon);
-        w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010002, u"Axe"));
+        auto axe = fixture::MakeItem<ItemRec8010000>(8010002, u"Axe");
+        axe.classCode = 2;  // sold for cash at its full price
+        axe.classValue = 5;
+        w.items.cat1.Append(axe);
         w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8090012, u"Rod"));
         w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010003, u"Club"));
         w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110001, u"Robe"));
@@ -367,6 +375,28 @@ TEST_F(ItemTips, PagesNameTheirRecords) {
     }
 }
 
+TEST_F(ItemTips, RewardSlotsNameTheirTablesItemsWhileNoSkillIsHovered) {
+    ResetQuestReward();
+    ResetQuestItemReward();
+    g_QuestReward[1] = {8010001, 0, 1};
+    g_QuestItemReward[2] = {8110001, 0, 1};
+    struct Case {
+        int page, slot, skill;
+        int32_t id;
+    } cases[] = {{27, 1, -1, 8010001}, {29, 1, -1, 8010001}, {28, 2, -1, 8110001}, {28, 1, -1, 0},
+                 {27, 4, -1, 0},       {27, 1, 1001, 0}};
+    for (const Case& c : cases) {
+        g_HoverInfo.Set(c.page, c.slot, 0);
+        g_HoverSkill.id = c.skill;
+        ItemTipCall call;
+        EXPECT_TRUE(FillHoveredItemRecord(call, -1, 0));
+        EXPECT_EQ(call.item.nItemID, c.id) << c.page << " " << c.slot << " " << c.skill;
+    }
+    g_HoverSkill.Reset();
+    ResetQuestReward();
+    ResetQuestItemReward();
+}
+
 TEST_F(ItemTips, CashShopPagesTakeTheirIdsFromTheCall) {
     std::unique_ptr<CGUIDialog> purchase;
     ItemTipCall call;
@@ -409,6 +439,46 @@ TEST_F(ItemTips, ListIndexesOutsideTheirArraysEndTheTooltip) {
     EXPECT_EQ(call.item.nItemID, 8800002);
     beauty->GetInvenListBox(71612)->m_nMouseOver = 200;
     EXPECT_FALSE(FillHoveredItemRecord(call, -1, 0)) << "rows past 199 draw nothing";
+}
+
+TEST_F(ItemTips, OnTheEventPagesTheLastListOrSlotUnderTheMouseWins) {
+    CGUIDialog* ranking = MakeDialog(71624, 10, 10, 300, 300);
+    CGUIListBoxMCol* list = nullptr;
+    ASSERT_TRUE(ranking->AddListBoxMCol(71632, 0, 0, 100, 34, 4, &list));
+    RankRewardEntry reward;
+    reward.nItemID = 8010001;
+    list->AddList4Item(-1, reward);
+    CGUIDialog* events = MakeDialog(73001, 400, 10, 300, 300);
+    ASSERT_TRUE(events->AddSlot(73940, 0, 0, 0, 32, 32, false));
+    g_HoverInfo.Set(1000, 0, 0);
+    list->m_nMouseOver = 0;
+    ItemTipCall call;
+    ASSERT_TRUE(FillHoveredItemRecord(call, -1, 0));
+    EXPECT_EQ(call.item.nItemID, 8010001) << "the ranking list alone";
+    events->GetSlot(73940)->m_bMouseOver = true;
+    ASSERT_TRUE(FillHoveredItemRecord(call, -1, 0));
+    EXPECT_EQ(call.item.nItemID, 8890626) << "the event slot after it wins";
+}
+
+TEST_F(ItemTips, AnAuctionRowIsShownAsPage999) {
+    CGUIDialog* sell = MakeDialog(70712, 10, 10, 300, 300);
+    CGUIListBoxMCol* list = nullptr;
+    ASSERT_TRUE(sell->AddListBoxMCol(70720, 0, 0, 100, 34, 4, &list));
+    AuctionSaleEntry row;
+    row.nItemID = 8110001;
+    row.sCount = 3;
+    list->AddList2Item(-1, row);
+    list->m_nMouseOver = 0;
+    ItemTipCall call;
+    ASSERT_TRUE(FillHoveredItemRecord(call, -1, 0));
+    EXPECT_EQ(call.item.nItemID, 8110001);
+    EXPECT_EQ(call.item.sCount, 3);
+    EXPECT_EQ(g_HoverInfo.nKind, 999);
+    // While the message dialog is up the row shows nothing.
+    g_HoverInfo.Reset();
+    MakeDialog(33000, 0, 0, 10, 10)->SetVisible(true);
+    ASSERT_TRUE(FillHoveredItemRecord(call, -1, 0));
+    EXPECT_EQ(call.item.nItemID, 0);
 }
 
 TEST_F(ItemTips, TheDeliveryListsGiftEntryIsNotShown) {
@@ -593,6 +663,48 @@ TEST_F(ItemTips, SocketAndLinkedItemLines) {
     EXPECT_TRUE(call.bExcessQuality) << "a quality above 100 takes the gold frame";
     DropQueue();
     g_SocketTable.Clear();
+}
+
+TEST_F(ItemTips, TheCashPriceTakesAFifthOfTheListPriceOrOfItsTenElevenths) {
+    // The stage's own shop, its first two list rows and its open flag put back afterwards.
+    CashShop* shop = GetCashShop();
+    ASSERT_NE(shop, nullptr);
+    _CASHSHOP_ITEM* rows = shop->m_LookupLists.List(1111);
+    ASSERT_NE(rows, nullptr);
+    const _CASHSHOP_ITEM saved[2] = {rows[0], rows[1]};
+    const uint8_t savedActive = shop->m_bActive;
+    shop->m_bActive = 1;
+    rows[0].nItemID = 8010001;
+    rows[0].nListPrice = 1100;
+    rows[0].bySale = 1;
+    rows[1].nItemID = 8010002;
+    rows[1].nListPrice = 1100;
+    rows[1].bySale = 1;
+    struct Case {
+        int32_t id;
+        const char* line;
+    } cases[] = {{8010001, "Cash 200"}, {8010002, "Cash 220"}};
+    g_HoverInfo.Set(23, 0, 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(g_ItemManager.GetRestrictKind(c.id), c.id == 8010002 ? 2 : 0);
+        ItemTipCall call;
+        call.item.nItemID = c.id;
+        call.bCashProduct = true;
+        call.bCashShopOpen = true;
+        AddItemClosingLines(call);
+        const std::vector<QueuedLine> lines = QueuedLines();
+        EXPECT_TRUE(HasLine(lines, c.line, kTipYellow)) << c.id;
+        EXPECT_FALSE(HasText(lines, "Bound")) << "no trade notice on a cash-shop page";
+        DropQueue();
+        // Outside the shop's product list no price line.
+        call.bCashProduct = false;
+        AddItemClosingLines(call);
+        EXPECT_FALSE(HasLine(QueuedLines(), c.line, kTipYellow)) << c.id;
+        DropQueue();
+    }
+    rows[0] = saved[0];
+    rows[1] = saved[1];
+    shop->m_bActive = savedActive;
 }
 
 // ---- option texts ----
