@@ -16,6 +16,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
 #include "gui/UILoaders.h"
 #include "media/device/BaseSpriteSet.h"
@@ -24,6 +25,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
+#include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
@@ -36,6 +38,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CToolTip.h"
+#include "ui/GameDialogs.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/ToolTipItemPending.h"
@@ -88,6 +91,9 @@ bool HasText(const std::vector<QueuedLine>& lines, const std::string& text) {
 }
 
 class ItemTips : public fixture::GuiHarness {
+public:
+    using GuiHarness::MakeDialog;
+
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
@@ -102,6 +108,11 @@ protected:
         axe.classValue = 5;
         w.items.cat1.Append(axe);
         w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8090012, u"Rod"));
+        for (auto [id, code] : {std::pair{8010011, 3}, {8010017, 7}}) {  // a notice kind, a locked kind
+            auto r = fixture::MakeItem<ItemRec8010000>(id, u"Marked");
+            r.classCode = static_cast<uint16_t>(code);
+            w.items.cat1.Append(r);
+        }
         w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010003, u"Club"));
         w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110001, u"Robe"));
         w.items.cat4.Append(fixture::MakeItem<ItemRec9510000>(9510001, u"Coat"));
@@ -705,6 +716,102 @@ TEST_F(ItemTips, TheCashPriceTakesAFifthOfTheListPriceOrOfItsTenElevenths) {
     rows[0] = saved[0];
     rows[1] = saved[1];
     shop->m_bActive = savedActive;
+}
+
+TEST_F(ItemTips, AnExpiryIsADateInTheInventoryAndATimeLeftInTheShop) {
+    struct Case {
+        const char* what;
+        int32_t id;
+        int page;
+        bool shopOpen;
+        bool date, left;
+    } cases[] = {
+        {"inventory", 8010001, 2, false, true, false},
+        {"cash-shop page 26", 8010001, 26, false, false, true},
+        {"the shop open", 8010001, 2, true, false, true},
+        {"9232112 shows no date", 9232112, 2, false, false, false},
+    };
+    const int32_t when = 1700000000;
+    const plat::clock::LocalTime t = plat::clock::ToLocal(when);
+    const std::string date = std::to_string(t.month) + "/" + std::to_string(t.day) + " " + std::to_string(t.hour) +
+                             ":" + std::to_string(t.minute);
+    for (const Case& c : cases) {
+        ItemTipCall call;
+        call.item.nItemID = c.id;
+        call.item.nDate = when;
+        call.bCashShopOpen = c.shopOpen;
+        g_HoverInfo.Set(c.page, 0, 0);
+        AddItemClosingLines(call);
+        const std::vector<QueuedLine> lines = QueuedLines();
+        EXPECT_EQ(HasLine(lines, date, kTipYellow), c.date) << c.what;
+        EXPECT_EQ(!lines.empty() && lines[0].text.rfind("Left ", 0) == 0, c.left) << c.what;
+        DropQueue();
+    }
+}
+
+TEST_F(ItemTips, TradeKindsShowTheirNotices) {
+    CGUIDialog* shop = MakeDialog(27000, 10, 10, 300, 300);
+    struct Case {
+        const char* what;
+        int32_t id;
+        bool shopShown;
+        const char* line;
+        uint32_t colour;
+    } cases[] = {
+        {"notice kind", 8010011, false, "Notice", kTipYellow},
+        {"locked kind", 8010017, false, "Locked", kTipYellow},
+        {"locked kind at a shop", 8010017, true, "NoSell", 0xFFFF3C3Cu},
+        {"a listed id at a shop", 8871611, true, "NoSell", 0xFFFF3C3Cu},
+        {"7830031 instead of its price", 7830031, true, "NoSell", kTipRed},
+    };
+    for (const Case& c : cases) {
+        shop->SetVisible(c.shopShown);
+        ItemTipCall call;
+        call.item.nItemID = c.id;
+        g_HoverInfo.Set(2, 0, 0);
+        AddItemClosingLines(call);
+        EXPECT_TRUE(HasLine(QueuedLines(), c.line, c.colour)) << c.what;
+        DropQueue();
+    }
+}
+
+TEST_F(ItemTips, TheGateOpensForEachKindOfWindowThatNamesAnItem) {
+    struct Case {
+        const char* what;
+        void (*build)(ItemTips&);
+    } cases[] = {
+        {"event window item button", [](ItemTips& t) {
+             ASSERT_TRUE(g_Dialog24100.AddStatic(24220, 0, 0, nullptr, 0, true));
+             CGUIDialog* d = t.MakeDialog(15300, 0, 0, 50, 50);
+             ASSERT_TRUE(d->AddSlot(15354, 0, 0, 0, 32, 32, false));
+             g_pControlMouseOver = d->GetSlot(15354);
+         }},
+        {"NPC reward slot", [](ItemTips& t) {
+             CGUIDialog* d = t.MakeDialog(40000, 0, 0, 50, 50);
+             d->SetVisible(true);
+             ASSERT_TRUE(d->AddSlot(433, 0, 0, 0, 32, 32, false));
+             d->GetSlot(433)->m_bMouseOver = true;
+         }},
+        {"auction sell slot", [](ItemTips& t) {
+             CGUIDialog* d = t.MakeDialog(70712, 0, 0, 50, 50);
+             ASSERT_TRUE(d->AddSlot(70721, 0, 0, 0, 32, 32, false));
+             d->GetSlot(70721)->m_bMouseOver = true;
+         }},
+        {"castle-war slot", [](ItemTips& t) {
+             CGUIDialog* d = t.MakeDialog(71987, 0, 0, 50, 50);
+             ASSERT_TRUE(d->AddSlot(71995, 0, 0, 0, 32, 32, false));
+             d->GetSlot(71995)->m_bMouseOver = true;
+         }},
+    };
+    for (const Case& c : cases) {
+        g_GUIManager.m_Dialogs.RemoveAll();
+        g_pControlMouseOver = nullptr;
+        EXPECT_FALSE(ItemTipHoverGate()) << c.what << ": before";
+        c.build(*this);
+        EXPECT_TRUE(ItemTipHoverGate()) << c.what;
+    }
+    g_Dialog24100.RemoveControl(24220);
+    g_pControlMouseOver = nullptr;
 }
 
 // ---- option texts ----
