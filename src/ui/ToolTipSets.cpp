@@ -84,7 +84,8 @@ void CToolTip::ShowSetTip(int32_t itemId, int32_t x, bool nearTop, bool compare)
         f.AddBoxText(line.c_str(), kTipCentred, 1.0f, worn >= b.pieces ? 0xFFFFCB00u : 0xFF8C868Cu, false);
         return b.pieces == 4;
     });
-    const int top = f.GetBoxTop(false);
+    // The top of the box this one belongs to: a comparison box keeps its own.
+    const int top = f.GetBoxTop(compare);
     const int y = nearTop ? top + m_nBoxHeight + 17 : top - (f.GetBoxHeight() + 10);
     f.DrawTextBox(x, y, false, compare, true);
     SelectFontSlot(0);

@@ -884,6 +884,21 @@ TEST_F(ItemTips, TheSetBoxMarksWornPiecesAndEarnedBonuses) {
     EXPECT_EQ(Near(0xFFC700, 0, 540, kW, kH), 0);
 }
 
+TEST_F(ItemTips, TheComparisonBoxHasItsOwnSetBoxBesideIt) {
+    fixture::ScopedTooltipTables tables({{7, 0, 8010001}, {7, 0, 8010002}}, {{7, 0, 0, 0, "Pair"}}, {});
+    ASSERT_TRUE(tables.Loaded());
+    g_MyInfoState.m_aInven[1][3].nItemID = 8010001;
+    g_MyInfoState.m_aEquip[0].nItemID = 8010002;
+    MouseAt(200, 100);
+    Hover(2, 3);
+    m_layer->m_abActionHeld[11] = 1;
+    Draw();
+    ASSERT_GT(g_ToolTip.m_nCompareX, 200);
+    // Two set titles: one under each box, the comparison's in a red frame of its own.
+    EXPECT_GT(Near(0xFFC700, 150, 0, g_ToolTip.m_nCompareX - 20, kH), 0) << "under the main box";
+    EXPECT_GT(Near(0xFFC700, g_ToolTip.m_nCompareX - 10, 0, kW, kH), 0) << "under the comparison box";
+}
+
 TEST_F(ItemTips, AGiftPocketOfFortyFiveItemsTakesTwoBoxes) {
     std::vector<fixture::GiftRow> gifts;
     for (int i = 0; i < 45; ++i) gifts.push_back({i + 1, 8800001, 8800002, 2, 0, 0});
