@@ -117,7 +117,8 @@ TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
             call.item = g_bSecondStorage ? g_aSecondStorage[page - 6][slot] : g_MyInfoState.m_aStorage[page - 6][slot];
             return TipFlow::Windows;
         case 10: case 11:
-            PShopRecord(call, page == 10 ? 15003 : 15004, slot);
+            // The list that published the page: 15004 hovers as 10, 15003 as 11.
+            PShopRecord(call, page == 10 ? 15004 : 15003, slot);
             return TipFlow::Windows;
         case 12:
             if (CGUIDialog* orb = TipDialog(18669))

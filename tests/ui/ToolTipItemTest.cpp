@@ -36,6 +36,7 @@
 #include "tables/TblClasses.h"
 #include "game/QuestRewards.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CToolTip.h"
 #include "ui/GameDialogs.h"
@@ -406,6 +407,31 @@ TEST_F(ItemTips, RewardSlotsNameTheirTablesItemsWhileNoSkillIsHovered) {
     g_HoverSkill.Reset();
     ResetQuestReward();
     ResetQuestItemReward();
+}
+
+TEST_F(ItemTips, PersonalShopRowsGiveTheirRecords) {
+    CGUIDialog* stall = MakeDialog(15000, 10, 10, 300, 300);
+    CGUIListBoxPShop* list = nullptr;
+    ASSERT_TRUE(stall->AddListBoxPShop(15004, 0, 0, 140, 34, 4, true, &list));
+    PShopItemInfo info;
+    info.nItemID = 8110001;
+    info.sQuantity = 4;
+    std::memcpy(info.szName, "Maker", 5);
+    list->AddItem(1, 2, 100, 0, 4, &info);
+    struct Case {
+        int page, row;
+        int32_t id;
+    } cases[] = {{10, 0, 8110001}, {10, 1, 0}, {11, 0, 0}, {10, -1, 0}};
+    for (const Case& c : cases) {
+        g_HoverInfo.Set(c.page, c.row, 15000);
+        ItemTipCall call;
+        EXPECT_TRUE(FillHoveredItemRecord(call, -1, 0));
+        EXPECT_EQ(call.item.nItemID, c.id) << c.page << " row " << c.row;
+        if (c.id) {
+            EXPECT_EQ(call.item.sCount, 4);
+            EXPECT_STREQ(reinterpret_cast<const char*>(&call.item) + 152, "Maker");
+        }
+    }
 }
 
 TEST_F(ItemTips, CashShopPagesTakeTheirIdsFromTheCall) {
