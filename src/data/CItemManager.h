@@ -119,6 +119,16 @@ public:
     // The group value of an equipment record (armour-like or weapon-like); 0 for any other id.
     int32_t GetGroupId(int32_t id) const;
 
+    // The trade-kind field as the tooltips ask it: 7 restricts; 1 or 2 with a price is the
+    // restrict kind; 3, 4 and 5 carry a notice (kind 3 for 3 and 4, 5 for 5, else -1).
+    bool GetRestrictFlag(int32_t id) const { return IsClassCode7(id); }
+    int GetRestrictKind(int32_t id) const { return GetClassValueKind(id); }
+    bool GetNoticeFlag(int32_t id) const { return IsClassCode3To5(id); }
+    int GetNoticeKind(int32_t id) const { return GetClassGroup(id); }
+    // The equipment slot (0-24) the item is worn in, by its id range; 0 for an id without a
+    // record, -1 for one of 7510001-7519998 without a record.
+    int GetEquipSlot(int32_t id) const;
+
     int32_t SumSlotValues(const _ITEM_INFO& item) const;
     void FillBaseValue(_ITEM_INFO& item) const;
     void SetPetTime(int32_t packed, int32_t petId);

@@ -37,9 +37,8 @@ void CGUIControl::OnMouseLeave() {
     m_bMouseOver = false;
     g_pControlMouseOver = nullptr;
     // The tooltip drawer reads what hovered game controls left; leaving any control ends it.
-    if (g_PShopHover.kind >= 0 || g_PShopHover.row >= 0) g_PShopHover.Reset();
+    ResetHoverOnLeave();
     if (g_nHoverSkillId > 0) g_nHoverSkillId = -1;
-    ResetTooltipHoverFlags();
 }
 
 void CGUIControl::OnFocusIn() {

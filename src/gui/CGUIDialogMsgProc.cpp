@@ -140,12 +140,12 @@ void HoverRules(CGUIDialog& d, uint32_t msg, int x, int y, uintptr_t wp, intptr_
     if (d.ContainsPoint(x, y)) {
         if (d.m_nID != 11000 && d.m_nID != 50512) {
             if (g_pControlMouseOver && !g_pControlMouseOver->ContainsPoint(x, y)) g_pControlMouseOver->OnMouseLeave();
-            g_PShopHover.Reset();
+            g_HoverInfo.Reset();
         } else if (!g_pControlFocus) {
-            g_PShopHover.Reset();
+            g_HoverInfo.Reset();
         }
     } else {
-        g_PShopHover.Reset();
+        g_HoverInfo.Reset();
         g_nHoverSkillId = -1;
     }
 }

@@ -3,10 +3,10 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 
-PShopHoverRecord g_PShopHover;
 int g_nHoverSkillId = -1;
-bool g_abTooltipHover[6] = {};
-int g_nTooltipHoverEntry = -1;
+HoverInfo g_HoverInfo;
+uint8_t g_SpecialSlotReportFlags[kSpecialSlotReports] = {};
+int16_t g_HoverDeliveryRow = -1;
 bool g_bInterfaceLock = false;
 bool g_bChatShow = true;
 bool g_bHellSelected = false;
@@ -20,12 +20,10 @@ GuiEventCallback g_pfnGameEvent = nullptr;
 void (*g_pfnWriteSettings)() = nullptr;
 }  // namespace
 
-void ResetTooltipHoverFlags() {
-    for (int i = 0; i < 6; ++i) {
-        if (!g_abTooltipHover[i]) continue;
-        g_abTooltipHover[i] = false;
-        if (i == 5) g_nTooltipHoverEntry = -1;
-    }
+void ResetHoverOnLeave() {
+    if (g_HoverInfo.nKind >= 0 || g_HoverInfo.nIndex >= 0) g_HoverInfo.Reset();
+    if (g_SpecialSlotReportFlags[kReportDeliveryList]) g_HoverDeliveryRow = -1;
+    for (uint8_t& f : g_SpecialSlotReportFlags) f = 0;
 }
 
 CGUIDialog* FindGameDialog(int id) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "gui/HoverInfo.h"
 // What the toolkit keeps about its own events for the whole interface: the tooltip hover
 // records, the interface flags the controls read, the dialog lookup by id, and the two places
 // where the game takes part (its event handler and its settings save), registered at start-up.
@@ -7,18 +8,8 @@ class CGUIDialog;
 // The same callback type the dialogs keep.
 using GuiEventCallback = void (*)(int event, int controlId, CGUIControl* control);
 
-// Personal-shop hover record (row kind, row, owner).
-struct PShopHoverRecord {
-    int kind = -1, row = -1, owner = -1;
-    void Reset() { kind = row = owner = -1; }
-};
-extern PShopHoverRecord g_PShopHover;
 // The skill id of the skill slot or row under the mouse (-1 none), for the skill tooltip.
 extern int g_nHoverSkillId;
-// The six tooltip hover flags and the hovered-entry index the last one owns.
-extern bool g_abTooltipHover[6];
-extern int g_nTooltipHoverEntry;
-void ResetTooltipHoverFlags();
 
 // The key-configuration window and one of the event panels are open (the message box then sits
 // at the bottom centre of the screen whatever its caller asked; a server notice waits as a

@@ -185,7 +185,7 @@ void CGUIListBoxMCol::Hover(int x, int y) {
         if (row <= m_List4.GetSize() + 1 && m_List4.GetSize()) {
             if (m_nID == 71632 && x >= L + 72 && x < L + 108 && y >= top && y < top + 34) {
                 set(row, 0);
-                g_PShopHover.kind = 1000;
+                g_HoverInfo.nKind = 1000;
             } else if (m_nID == 71633) {
                 static constexpr int kDy[8] = {0, 0, 15, 16, 32, 33, 48, 64};
                 for (int k = 0; k < 8; ++k) {
@@ -195,7 +195,7 @@ void CGUIListBoxMCol::Hover(int x, int y) {
                         break;
                     }
                 }
-                g_PShopHover.kind = 1000;
+                g_HoverInfo.nKind = 1000;
             }
             return;
         }
@@ -216,8 +216,8 @@ void CGUIListBoxMCol::Hover(int x, int y) {
                          bx = {L - 1959 + 96 * k, T + 85, L - 1922 + 96 * k, T + 122}; break;
                 }
                 const int dy = w * h;
-                if (x >= a.l && x < a.r && y >= a.t + dy && y < a.b + dy) set(k, 0), g_PShopHover.kind = 1000;
-                if (x >= bx.l && x < bx.r && y >= bx.t + dy && y < bx.b + dy) set(k, 1), g_PShopHover.kind = 1000;
+                if (x >= a.l && x < a.r && y >= a.t + dy && y < a.b + dy) set(k, 0), g_HoverInfo.nKind = 1000;
+                if (x >= bx.l && x < bx.r && y >= bx.t + dy && y < bx.b + dy) set(k, 1), g_HoverInfo.nKind = 1000;
             }
             return;
         }
@@ -229,7 +229,7 @@ void CGUIListBoxMCol::Hover(int x, int y) {
                 const int slot = first ? k : k - 5;
                 if (x >= L + 10 + 110 * slot && x < L + 47 + 110 * slot && y >= T + 25 && y < T + 62) {
                     set(k, 0);
-                    g_PShopHover.kind = 1000;
+                    g_HoverInfo.nKind = 1000;
                 }
             }
             return;

@@ -89,7 +89,7 @@ bool CGUIListBoxPShop::RowMove(uint32_t, int x, int y, uintptr_t, intptr_t) {
     if (row < 0) {
         m_nMouseOver = -1;
         g_nHoverSkillId = -1;
-        g_PShopHover.Reset();
+        g_HoverInfo.Reset();
         return false;
     }
     if (m_nID == kSkillListListBoxPShop) {
@@ -99,12 +99,10 @@ bool CGUIListBoxPShop::RowMove(uint32_t, int x, int y, uintptr_t, intptr_t) {
         const int w = m_nID == kSecondList ? 140 : 34;
         if (InSquareListBoxPShop(x, y, r.left, r.top, r.left + w, r.top + 34)) {
             m_nMouseOver = row;
-            g_PShopHover.kind = m_nID == kSecondList ? 10 : 11;
-            g_PShopHover.row = row;
-            g_PShopHover.owner = kPShopWindow;
+            g_HoverInfo.Set(m_nID == kSecondList ? 10 : 11, row, kPShopWindow);
         } else {
             m_nMouseOver = -1;
-            g_PShopHover.Reset();
+            g_HoverInfo.Reset();
         }
     } else {
         g_nHoverSkillId = -1;

@@ -101,7 +101,7 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
         if (kind == 2) fx->Draw(28, x + 25, y + 27);
         else if (bound) fx->Draw(29, x + 25, y + 27);
         else if (kind == 1) fx->Draw(14, x + 25, y + 27);
-        if (g_PShopHover.owner == kPShopWindow && g_PShopHover.row == index && it.anValue2[2] > 0)
+        if (g_HoverInfo.nOwnerID == kPShopWindow && g_HoverInfo.nIndex == index && it.anValue2[2] > 0)
             fx->Draw(GetItemMarkIndex(it.anValue2[2]), x + 20, y + 21);
         if (it.nCornerMark > 0) fx->Draw(0, x + 25, y + 27);
     }

@@ -91,9 +91,8 @@ void RegisterGuiGameHooks() {
     h.scrollBar70000Drawn = [](CGUIDialog* d) {
         auto* list = static_cast<CGUIListBoxSCol*>(d->GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
         if (list && list->m_bMouseOver && list->GetItem(0)) {
-            g_PShopHover.kind = 24;
-            g_PShopHover.row = 0;
-            g_PShopHover.owner = list->GetItem(0)->nID;
+            g_HoverInfo.Set(24, 0, list->GetItem(0)->nID);
+            g_HoverInfo.nItemID = list->GetItem(0)->nID;
         }
     };
     h.heldItemCount = [](int itemId, int tab, int slots) {

@@ -4,7 +4,6 @@
 #include "gui/CGUIInvenListBox.h"
 #include "gui/GuiEvents.h"
 
-HoverInfo g_HoverInfo;
 ItemRef g_ChosenItem;
 ItemRef g_HeldSelection;
 ItemRef g_PendingUseItem;

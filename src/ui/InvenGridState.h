@@ -5,29 +5,7 @@
 #include <cstdint>
 
 #include "core/ItemRef.h"
-
-// The tooltip target: the page or a kind code, the cell, and the dialog or grid id; over a
-// quick slot also the skill or item id to describe and the bar column.
-struct HoverInfo {
-    int16_t nKind = -1;
-    int16_t nIndex = -1;
-    int32_t nOwnerID = -1;
-    // The item or skill id to describe, and the quick-slot column the mouse is over.
-    int32_t nItemID = -1;
-    int16_t nColumn = -1;
-    void Reset() {
-        nKind = nIndex = -1;
-        nOwnerID = -1;
-        nItemID = -1;
-        nColumn = -1;
-    }
-    void Set(int kind, int index, int ownerId) {
-        nKind = static_cast<int16_t>(kind);
-        nIndex = static_cast<int16_t>(index);
-        nOwnerID = ownerId;
-    }
-};
-extern HoverInfo g_HoverInfo;
+#include "gui/HoverInfo.h"
 
 // Chosen by a right click for a storage deposit or withdrawal that waits for its count.
 extern ItemRef g_ChosenItem;

@@ -20,6 +20,7 @@
 #include "support/InterfaceTables.h"
 #include "support/ItemServiceTables.h"
 #include "support/TitleNicknameTable.h"
+#include "support/TooltipTables.h"
 #include "scenes/CharSelectScreenRules.h"
 
 namespace fixture {
@@ -106,6 +107,10 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_UpgradeItem.tbl",
                  GrowthTableBytes({{1, 8010001, 120, {kSampleGrowthMaterials[0], kSampleGrowthMaterials[1], 0, 0}, {3, 1, 0, 0}}}));
         if (!WriteSampleSkillAttributes(dir)) return false;
+        // The item tooltip's set and gift-pocket boxes.
+        WriteAll(dir / "tb_SetEquipItem.tbl", SetPieceTableBytes(SampleSetPieces()));
+        WriteAll(dir / "tb_SetEquipItemValue.tbl", SetValueTableBytes(SampleSetValues()));
+        WriteAll(dir / "tb_GiftPocket.tbl", GiftPocketTableBytes(SampleGiftRows()));
     } catch (...) {
         return false;
     }

@@ -145,6 +145,9 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleRefineMaterialB, u"Polish"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleGrowthMaterials[0], u"Growth shard"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleGrowthMaterials[1], u"Growth core"));
+        // The tooltip's samples: the robe of the sword's set and a gift pocket.
+        items.items.cat3.Append(MakeItem<ItemRec8110000>(8110001, u"Training robe"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8800005, u"Gift pocket"));
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

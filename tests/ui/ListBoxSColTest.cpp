@@ -305,18 +305,18 @@ TEST_F(SColShopTest, TheWindowsScrollBarLeavesTheFirstRowForTheTooltip) {
     CGUIListBoxSCol* l = ShopList();
     l->m_ScrollBar.m_pScrollSprite = Sprite({{8, 8, 0x808080}, {8, 8, 0x808080}, {8, 8, 0x808080}, {8, 8, 0x808080},
                                              {8, 8, 0x808080}, {8, 8, 0x808080}, {8, 8, 0x808080}});
-    g_PShopHover.Reset();
+    g_HoverInfo.Reset();
     l->m_ScrollBar.Render();
-    EXPECT_EQ(g_PShopHover.kind, -1) << "an empty list";
+    EXPECT_EQ(g_HoverInfo.nKind, -1) << "an empty list";
     l->AddItem(8800002, u"Hat", 500, 500, 0, 1, 0, 0, 0, 0, 0);
     l->m_ScrollBar.Render();
-    EXPECT_EQ(g_PShopHover.kind, -1) << "the mouse is not over the list";
+    EXPECT_EQ(g_HoverInfo.nKind, -1) << "the mouse is not over the list";
     l->m_bMouseOver = true;
     l->m_ScrollBar.Render();
-    EXPECT_EQ(g_PShopHover.kind, 24);
-    EXPECT_EQ(g_PShopHover.row, 0);
-    EXPECT_EQ(g_PShopHover.owner, 8800002);
-    g_PShopHover.Reset();
+    EXPECT_EQ(g_HoverInfo.nKind, 24);
+    EXPECT_EQ(g_HoverInfo.nIndex, 0);
+    EXPECT_EQ(g_HoverInfo.nOwnerID, 8800002);
+    g_HoverInfo.Reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ButtonsSession.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIRadioButton.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "stage/PetHoldStagePending.h"

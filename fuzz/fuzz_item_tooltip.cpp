@@ -1,0 +1,174 @@
+// The item tooltip on arbitrary state: any 184-byte item record placed where a hovered page,
+// slot or list says, with the window flags, the compare key, a delivery row and the shout
+// slot's entry index from the input, through CToolTip::SetItem and its comparison call, on a
+// headless device.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FuzzBytes.h"
+#include "core/Edition.h"
+#include "core/TextUtil.h"
+#include "core/jWinApp.h"
+#include "data/CItemManager.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/GuiEvents.h"
+#include "media/device/BaseSpriteSet.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/input/cInputLayer.h"
+#include "media/text/FontSlots.h"
+#include "media/text/jFontManager.h"
+#include "stage/HudKeysPending.h"
+#include "support/FixtureDir.h"
+#include "support/FntWriter.h"
+#include "support/ItemFileWriter.h"
+#include "support/SolidSprite.h"
+#include "ui/CToolTip.h"
+#include "ui/ItemUseWorldPending.h"
+#include "ui/ToolTipItemPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+
+namespace {
+
+struct TipWorld {
+    fixture::FixtureDir dir{"fuzztips"};
+    std::unique_ptr<jD3DDevice> device = std::make_unique<jD3DDevice>();
+    std::unique_ptr<jFontManager> fonts;
+    std::unique_ptr<jWinApp> app = std::make_unique<jWinApp>();
+    std::unique_ptr<cInputLayer> input = std::make_unique<cInputLayer>(false);
+    jMap map;
+    jProject project;
+    CGUIDialog shout{71356}, trade{25000};
+    TipWorld() {
+        g_nCodePage = 949;
+        const std::string font = dir.Write("f.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16)).string();
+        for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", font.c_str());
+        device->Create(nullptr, 640, 480, true);
+        device->SetScreenTransform(640, 480);
+        g_pD3DDevice = device.get();
+        fonts = std::make_unique<jFontManager>(device.get());
+        g_pFontManager = fonts.get();
+        g_pWinApp = app.get();
+        g_pInputLayer = input.get();
+        fixture::FillSolidSprite(g_sprTooltipPiece, std::vector<fixture::SolidFrame>(13, {8, 8, 0xFFFFFF}));
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        project.m_pMap = &map;
+        g_pProject = &project;
+        // A record in a few families, so the titles and the closing lines find names.
+        fixture::ItemFileWriter w;
+        w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010001, u"Sword"));
+        w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110001, u"Robe"));
+        w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800001, u"Potion"));
+        const std::vector<uint8_t> bytes = w.Plain();
+        g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+        shout.AddSlot(71357, 0, 0, 0, 32, 32, false);
+        shout.AddSlot(71360, 40, 0, 0, 32, 32, false);
+        trade.AddInvenListBox(25005, 0, 0, 37, 37, 4, 3);
+        g_GUIManager.m_Dialogs.Add(&shout);
+        g_GUIManager.m_Dialogs.Add(&trade);
+    }
+    ~TipWorld() {
+        g_GUIManager.m_Dialogs.RemoveAll();
+        g_sprTooltipPiece.Clear();
+        project.m_pMap = nullptr;  // the world owns the map
+        g_pProject = nullptr;
+        g_pInputLayer = nullptr;
+        g_pFontManager = nullptr;
+        g_pD3DDevice = nullptr;
+        g_pWinApp = nullptr;
+    }
+};
+
+int32_t AnyItemId(vdfuzz::Bytes& in) {
+    static const int32_t kBases[] = {0, -1, 8010001, 8110001, 8800001, 8090011, 7920000, 7510001,
+                                     9510000, 9800006, 1200000, 8871611, 9232112, 8890150, 9210000, 17991011};
+    return kBases[in.Byte() % 16] + in.Byte() % 8;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static TipWorld world;
+    _ITEM_INFO record;
+    if (size) std::memcpy(&record, data, size < sizeof record ? size : sizeof record);
+    vdfuzz::Bytes in{data + (size < sizeof record ? size : sizeof record), size < sizeof record ? 0 : size - sizeof record};
+    if (in.Byte() & 1) record.nItemID = AnyItemId(in);
+    MyInfoState& s = g_MyInfoState;
+    s.m_bLoaded = true;
+    for (auto& page : s.m_aInven)
+        for (_ITEM_INFO& it : page) it.Clear();
+    for (_ITEM_INFO& it : s.m_aEquip) it.Clear();
+    ResetItemTipPending();
+
+    const int16_t page = static_cast<int16_t>(in.U16()), slot = static_cast<int16_t>(in.U16());
+    const uint8_t flags = in.Byte();
+    g_HoverInfo.Set(page, slot, 11000);
+    g_HoverInfo.nItemID = AnyItemId(in);
+    g_bInspectInventory = flags & 1;
+    g_bSecondStorage = (flags >> 1) & 1;
+    g_bOtherEquipHover = (flags >> 2) & 1;
+    world.input->m_abActionHeld[11] = (flags >> 3) & 1;
+    // The record where the hovered position reads it; out-of-range places stay empty.
+    if (page == 0 && slot >= 0 && slot < MyInfoState::kEquipSlots) s.m_aEquip[slot] = record;
+    if (page >= 1 && page <= 5 && slot >= 0 && slot < MyInfoState::kInvenSlots) s.m_aInven[page - 1][slot] = record;
+    if (page >= 6 && page <= 9 && slot >= 0 && slot < 40) s.m_aStorage[page - 6][slot] = g_aSecondStorage[page - 6][slot] = record;
+    g_InspectedItems.aEquip[in.Byte() % 25] = record;
+    s.m_aEquip[in.Byte() % MyInfoState::kEquipSlots].nItemID = AnyItemId(in);
+    s.m_aItemListA[in.Byte() % 12] = record;
+    // The windows that keep their own records, with indexes from the input.
+    g_nDeliveryEntryCount = in.Byte() % (kDeliveryEntries + 1);
+    g_aDeliveryEntries[in.Byte() % kDeliveryEntries].item = record;
+    g_HoverDeliveryRow = static_cast<int16_t>(in.U16());
+    g_anSecondShoutIndex[0] = static_cast<int16_t>(in.U16());
+    g_aSecondShoutEntries[0][in.Byte() % kSecondShoutEntries].SetItem(record);
+    world.shout.SetVisible((flags >> 4) & 1);
+    world.shout.GetSlot(71357)->m_bMouseOver = (flags >> 5) & 1;
+    for (int i = 0; i < kSpecialSlotReports; ++i) g_SpecialSlotReportFlags[i] = in.Byte() & 1;
+    world.trade.GetInvenListBox(25005)->m_nMouseOver = static_cast<int8_t>(in.Byte());
+    g_pWinApp->m_nMouseX = in.U16() % 700;
+    g_pWinApp->m_nMouseY = in.U16() % 520;
+    g_ToolTip.m_bCannotUse = (flags >> 6) & 1;
+
+    world.device->Clear(0xFF000000u, 1.0f);
+    world.device->BeginScene();
+    g_ToolTip.SetItem(-1, static_cast<int32_t>(in.U16()), 0);
+    g_ToolTip.SetItem(record.nItemID, 0, 1);
+    world.device->EndScene();
+
+    g_HoverInfo.Reset();
+    g_HoverDeliveryRow = -1;
+    for (uint8_t& f : g_SpecialSlotReportFlags) f = 0;
+    return 0;
+}
+
+extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
+    auto seed = [](const _ITEM_INFO& r, std::vector<uint8_t> tail) {
+        std::vector<uint8_t> b(sizeof r);
+        std::memcpy(b.data(), &r, sizeof r);
+        b.insert(b.end(), tail.begin(), tail.end());
+        return b;
+    };
+    _ITEM_INFO sword;
+    sword.nItemID = 8010001;
+    sword.abyState3[8] = 3;
+    // Page 2, slot 4, the compare key held; then the same on the equipment's slot 16.
+    out->push_back(seed(sword, {0, 2, 0, 4, 0, 0x08}));
+    out->push_back(seed(sword, {0, 0, 0, 16, 0, 0x08}));
+    // A remaining time and a maker name from outside.
+    _ITEM_INFO timed = sword;
+    reinterpret_cast<uint8_t*>(&timed)[38] = 1;
+    timed.nDate = 90061;
+    std::memcpy(reinterpret_cast<uint8_t*>(&timed) + 152, "{0xFF0000}x", 11);
+    out->push_back(seed(timed, {0, 3, 0, 70, 0, 0}));
+    // The delivery list's row past its entries and the shout slot's index past its array.
+    out->push_back(seed(sword, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0, 0, 4, 0, 9, 0, 0x30, 0x7F}));
+}

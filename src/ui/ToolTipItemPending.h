@@ -1,0 +1,69 @@
+#pragma once
+// What the item tooltip reads of windows and states that do not keep it yet; each group is
+// marked with the folder that will. Every value starts as the client starts.
+#include <cstdint>
+#include <cstring>
+
+#include "data/ItemInfo.h"
+
+// TODO(app): the row chosen in the two-choice event dialog 29297 until the next screenshot
+// takes it; -1 none.
+extern int8_t g_nScreenshotChoice;
+// TODO(game): the player display mode value (2 while the player-information flag is set).
+extern int32_t g_nPlayerDisplayMode;
+// TODO(ui): the character view shows the hovered equipment; the inventory window shows another
+// character's items (their equipment, pages and the one time value kept with the equipment).
+extern bool g_bOtherEquipHover;
+extern bool g_bInspectInventory;
+struct InspectedItemsPending {
+    _ITEM_INFO aEquip[25];
+    _ITEM_INFO aInven[5][72];
+    int32_t nEquipTime = 0;
+};
+extern InspectedItemsPending g_InspectedItems;
+// TODO(features): the record kept by the shout item slot (dialog 70513), the two arrays of
+// 188-byte entries of the second shout item slot (dialog 71356) with the entry index kept for
+// each of its slots, the item ids the dungeon entry (dialog 37899) keeps for its two slots.
+extern _ITEM_INFO g_ShoutSlotItem;
+struct SecondShoutEntryPending {
+    uint8_t abyBytes[188] = {};  // an item record, then four bytes of the window's own
+    _ITEM_INFO Item() const {
+        _ITEM_INFO r;
+        std::memcpy(&r, abyBytes, sizeof r);
+        return r;
+    }
+    void SetItem(const _ITEM_INFO& r) { std::memcpy(abyBytes, &r, sizeof r); }
+};
+static_assert(sizeof(SecondShoutEntryPending) == 188);
+constexpr int kSecondShoutEntries = 20;
+extern SecondShoutEntryPending g_aSecondShoutEntries[2][kSecondShoutEntries];
+extern int16_t g_anSecondShoutIndex[2];
+extern int32_t g_anDungeonSlotItem[2];
+// TODO(features): the item-delivery list's 216-byte entries, each beginning with an item record.
+struct DeliveryEntryPending {
+    _ITEM_INFO item;
+    uint8_t abyRest[32] = {};
+};
+static_assert(sizeof(DeliveryEntryPending) == 216);
+constexpr int kDeliveryEntries = 50;
+extern DeliveryEntryPending g_aDeliveryEntries[kDeliveryEntries];
+extern int g_nDeliveryEntryCount;
+// TODO(features): the pocket-item window and its table: hidden, and no pocket record found.
+struct PocketItemEntry {
+    int32_t nItemID = 0;
+    uint8_t byTimeKind = 0;
+    int16_t sValue = 0;
+    int32_t nExpiry = 0;
+    int32_t nAmount = 0;
+};
+struct GPorketItemTable {
+    bool IsVisible() const { return false; }
+    // The nine entries of a pocket item's record; null when none.
+    const PocketItemEntry* Find(int32_t) const { return nullptr; }
+};
+extern GPorketItemTable g_PocketItemTable;
+// TODO(features): the item entries (184-byte records) of the item select box (dialog 50526).
+constexpr int kItemSelectEntries = 20;
+extern _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
+// Start-up values again (tests).
+void ResetItemTipPending();

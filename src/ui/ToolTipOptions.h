@@ -1,0 +1,12 @@
+#pragma once
+// Display texts of item options: a socket option's name, the item kinds a socket fits and the
+// kinds a weapon accessory serves, from the string table on every call.
+#include <cstdint>
+#include <string>
+
+// The option's name, with its row's "+" or "%" when withSuffix; "NonData" for an unknown id.
+std::u16string GetSocketOptionName(int32_t optionId, bool withSuffix);
+// The kinds the socket fits joined by ","; empty for an unknown id.
+std::u16string GetSocketKindList(int32_t optionId);
+// The kinds the weapon accessory serves joined by ","; empty for an unknown id.
+std::u16string GetWeaponAccKindList(int32_t itemId);
