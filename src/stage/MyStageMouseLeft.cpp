@@ -5,6 +5,8 @@
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -123,9 +125,14 @@ void MyStage::OpenInboxFromLetter() {
 void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (IsMouseGated(false)) return;
     const bool blocked = DialogShown(70692) || DialogShown(70712) || DialogShown(70773);
-    if (CDivination::IsOpen() || (CChaosServerWar::GetState() > 0 && g_nStage != 41 && g_nTheme != 100 && !blocked))
+    if (CDivination::IsOpen() || (g_ChaosServerWar.GetState() > 0 && g_nStage != 41 && g_nTheme != 100 && !blocked))
         NoteMouse(kToFeature);
     if (CDivination::IsOpen()) g_Divination.OnLButtonDown(x, y);
+    // The war join icons, while their war is announced and the mouse is over them.
+    if (g_ChaosWar.GetState() > 0 && g_ChaosWar.m_bHover && g_nStage != 41 && g_nTheme != 100 && !blocked)
+        g_ChaosWar.OnClick();
+    if (g_ChaosServerWar.GetState() > 0 && g_ChaosServerWar.m_bHover && g_nStage != 41 && g_nTheme != 100 && !blocked)
+        g_ChaosServerWar.OnClick();
     m_bLButtonHeld = 1;
     // 4. The windows, while both map panels are closed.
     if (m_nWorldMapState == 0 && m_nTotalMapState == 0) {

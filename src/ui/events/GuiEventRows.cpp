@@ -1,6 +1,7 @@
 #include "ui/events/GuiEventRows.h"
 
 #include "core/IdRanges.h"
+#include "features/CChaosWar.h"
 #include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
@@ -183,7 +184,10 @@ constexpr GuiEventRow kRows[] = {
     {70683, 70683, OnServiceAnswerEvent},
     {70772, 70772, OnServiceAnswerEvent},
     {70880, 70880, OnServiceAnswerEvent},
+    // The war join questions' OK buttons.
+    {70908, 70908, OnWarJoinAnswer},
     {70939, 70939, OnServiceAnswerEvent},
+    {70977, 70977, OnWarJoinAnswer},
     {71984, 71984, OnNpcDialogEvent},
     {494222, 494222, OnNpcDialogEvent},
     {800014, 800015, OnItemProcessEvent},
