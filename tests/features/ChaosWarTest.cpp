@@ -19,14 +19,19 @@
 #include "game/WarItemCellsPending.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "gui/CGUIDialog.h"
+#include "support/ScopedGameDialog.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyCharSelect.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MapWorld.h"
+#include "support/MotionWriter.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
+#include "support/SampleWarDay.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -310,6 +315,126 @@ TEST_F(ChaosWar, TheWinBannerShowsAtTheScreensCentreAfterTheResult) {
     g_ChaosWar.Render();
     ASSERT_TRUE(display.Pixel(GetScreenWidth() / 2, GetScreenHeight() / 2, &p));
     EXPECT_EQ(p, 0);
+}
+
+// A screen-space object of a one-frame solid sprite, as the war's start-up makes them.
+jObject* HudObject(jSprite*& sprite, jMotion*& motion, uint32_t rgb, int w, int h) {
+    sprite = fixture::MakeSolidSprite({{w, h, rgb}}).release();
+    fixture::MotionRecord rec;
+    fixture::MotionActionRecord act;
+    act.frames.push_back(fixture::Frame(4, 0));
+    rec.actions.push_back(act);
+    motion = fixture::ReadMotion(rec).release();
+    auto* o = new jObject();
+    o->SetSprite(sprite);
+    o->m_pMotion = motion;
+    o->ChangeAction(0);
+    o->SetFrame(0);
+    o->m_bActive = true;
+    o->m_nCoordMode = 2;
+    return o;
+}
+
+// The lobby icon at the top right under the minimap window: the join icon, or the full one
+// once the player's bracket has 50 applicants; the hover follows the icon's rectangle.
+TEST_F(ChaosWar, TheLobbyIconStandsUnderTheMinimapAndTurnsFull) {
+    constexpr uint32_t kJoin = 0x20C040, kFull = 0xC02020;
+    g_ChaosWar.m_pJoinObj = HudObject(g_ChaosWar.m_pJoinSprite, g_ChaosWar.m_pJoinMotion, kJoin, 40, 30);
+    g_ChaosWar.m_pFullObj = HudObject(g_ChaosWar.m_pFullSprite, g_ChaosWar.m_pFullMotion, kFull, 40, 30);
+    fixture::ScopedGameDialog minimap{28000, 0, 0};
+    minimap->m_height = 50;
+    g_pMyPlayer = &me;
+    me.m_byLevel = 45;
+    g_ChaosWar.SetState(1);
+    const int W = GetScreenWidth();
+    auto At = [&](int x, int y) {
+        uint16_t p = 0;
+        EXPECT_TRUE(display.Pixel(x, y, &p));
+        return p;
+    };
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_ChaosWar.Render();
+    // The icon stands at (W - w, h + the minimap's height); the frame of our sprite, which has no
+    // box of its own, is centred there.
+    EXPECT_EQ(At(W - 40, 30 + 50), fixture::Rgb565(kJoin));
+    EXPECT_EQ(At(W - 40 + 22, 30 + 50), 0);
+    EXPECT_EQ(At(W - 40, 30 + 50 - 17), 0);
+    ASSERT_TRUE(Counts(50, 1));
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_ChaosWar.Render();
+    EXPECT_EQ(At(W - 40, 30 + 50), fixture::Rgb565(kFull));
+    // Hover: left W - w - 30, top h + minimap - 30, right W - 30, bottom 2h + 120.
+    struct Point {
+        int x, y;
+        uint8_t hover;
+    } const points[] = {{W - 70, 50, 1}, {W - 71, 50, 0}, {W - 31, 179, 1}, {W - 30, 60, 0}, {W - 50, 49, 0},
+                        {W - 50, 180, 0}};
+    for (const Point& p : points) {
+        g_ChaosWar.OnMouseMove(p.x, p.y);
+        EXPECT_EQ(g_ChaosWar.m_bHover, p.hover) << p.x << "," << p.y;
+    }
+    // On a war field the hover keeps its value and the lobby icon is not drawn.
+    g_ChaosWar.OnMouseMove(W - 50, 60);
+    g_nTheme = 10, g_nStage = 41;
+    g_ChaosWar.OnMouseMove(0, 0);
+    EXPECT_EQ(g_ChaosWar.m_bHover, 1);
+}
+
+// The war HUD's time board: frame 0 at the top right under the minimap, the minutes and
+// seconds digits at their offsets; the quest tracker folds away.
+TEST_F(ChaosWar, TheTimeBoardShowsMinutesAndSecondsAtTheirPlaces) {
+    std::vector<fixture::SolidFrame> digits;
+    for (int n = 0; n < 10; ++n) digits.push_back({8, 10, static_cast<uint32_t>((n * 20) << 16 | 0x00A040)});
+    g_ChaosWar.m_pTimeDigitSprite = fixture::MakeSolidSprite(digits).release();
+    g_ChaosWar.m_pTimeBoardSprite = fixture::MakeSolidSprite({{200, 30, 0x202020}, {220, 130, 0x303030}}).release();
+    fixture::ScopedGameDialog minimap{28000, 0, 0};
+    minimap->m_height = 40;
+    fixture::ScopedGameDialog tracker{16053, 0, 0};
+    g_pMyPlayer = &me;
+    me.m_chWarSide = 0;
+    g_nTheme = 15, g_nStage = 45;
+    g_ChaosWar.SetState(1);
+    g_ChaosWar.m_nRemainSec = 754;  // 12:34
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_ChaosWar.Render();
+    EXPECT_FALSE(tracker->IsVisible());
+    EXPECT_EQ(g_ChaosWar.m_nSide, 3);
+    const int x0 = GetScreenWidth() - 200, y0 = 40;
+    const int want[4][2] = {{85, 1}, {97, 2}, {152, 3}, {164, 4}};
+    for (const auto& d : want) {
+        uint16_t p = 0;
+        ASSERT_TRUE(display.Pixel(x0 + d[0] + 2, y0 + 8 + 2, &p));
+        EXPECT_EQ(p, fixture::Rgb565(static_cast<uint32_t>((d[1] * 20) << 16 | 0x00A040))) << d[0];
+    }
+    uint16_t board = 0;
+    ASSERT_TRUE(display.Pixel(x0 + 2, y0 + 2, &board));
+    EXPECT_EQ(board, fixture::Rgb565(0x202020));
+    // Team 2 (no side) draws nothing of the HUD.
+    me.m_chWarSide = 2;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_ChaosWar.Render();
+    ASSERT_TRUE(display.Pixel(x0 + 2, y0 + 2, &board));
+    EXPECT_EQ(board, 0);
+}
+
+// The local server's sample war day: the war opens with its counts, and a join brings the
+// board, whose empty third name reads as "nobody".
+TEST_F(ChaosWar, TheSampleWarDayOpensAndAnswersAJoinWithTheBoard) {
+    fixture::SampleWarDay day;
+    ASSERT_FALSE(day.Serve(peer, true).empty());
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_ChaosWar.GetState() == 1 && g_ChaosWar.m_anBracketCount[3] == 3; }, 3000));
+    EXPECT_EQ(g_ChaosWar.m_bCanJoin, 1);
+    CChaosWar::SendJoinRequest();
+    ASSERT_EQ(Received(774).size(), 1u);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] {
+        for (const std::string& l : day.Serve(peer, true)) lines.push_back(l);
+        return g_ChaosWar.m_nRemainSec == 900;
+    }, 3000));
+    EXPECT_EQ(lines.size(), 1u);  // one board for one join
+    EXPECT_EQ(std::u16string(g_ChaosWar.m_aszTopName[0]), u"Alder");
+    EXPECT_EQ(std::u16string(g_ChaosWar.m_aszTopName[2]), u"Nobody");
+    EXPECT_EQ(g_ChaosWar.m_nBoardRank, 4);
 }
 
 }  // namespace chaoswartest
