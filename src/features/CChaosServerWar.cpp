@@ -8,6 +8,7 @@
 #include "core/ScreenSize.h"
 #include "features/CChaosWar.h"
 #include "game/MyInfoState.h"
+#include "media/device/jSprite.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyCharSelect.h"

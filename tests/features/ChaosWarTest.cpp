@@ -20,7 +20,10 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/MessageBox.h"
+#include "ui/events/GuiEventDispatch.h"
 #include "support/ScopedGameDialog.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
@@ -161,7 +164,10 @@ TEST_F(ChaosWar, CountsAreCappedAndTheClickAnswersInItsOrder) {
     g_ChaosWar.OnClick();
     EXPECT_TRUE(fixture::MessageBoxShows(70907));
     EXPECT_EQ(fixture::MessageBoxText(), u"Join the war?");
-    CChaosWar::SendJoinRequest();
+    CGUIControl* ok = g_MessageBoxDialog.FindControl(70908);
+    ASSERT_NE(ok, nullptr);
+    OnGUIEvent(257, 70908, ok);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());  // the question closes first
     const auto sent = Received(774);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], (Bytes{0x05, 0x01, 0x06, 0x03, 0x0C, 0x00, 0x17, 0x04, 0, 0, 0, 0}));
