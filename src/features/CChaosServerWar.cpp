@@ -169,3 +169,7 @@ bool ChaosWarRunningOnMap() {
     return (g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) ||
            (g_ChaosServerWar.GetState() == 1 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage));
 }
+
+bool OnServerWarLobbyOrField() {
+    return CChaosServerWar::IsWarLobby(g_nTheme, g_nStage) || CChaosServerWar::IsWarMap(g_nTheme, g_nStage);
+}

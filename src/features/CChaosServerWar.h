@@ -75,3 +75,5 @@ extern CChaosServerWar g_ChaosServerWar;
 
 // Either war running on one of its own fields.
 bool ChaosWarRunningOnMap();
+// The current map is one of the server war's lobbies or fields.
+bool OnServerWarLobbyOrField();

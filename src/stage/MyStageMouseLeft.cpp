@@ -179,14 +179,14 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     if (g_HudIconSprites.bZorni && g_MyCharSelect.GetChannelIndex() != 5 && g_nTheme != 77 && !g_bWebWindowOpen &&
         !blocked) {
         if (m_btnZorniEvent.Contains(x, y)) {
-            if (g_FeatureMouse.bWarLobbyOrMap) return LeftBox(1065207);
+            if (OnServerWarLobbyOrField()) return LeftBox(1065207);
             if (IsTraGrMap(g_nTheme, g_nStage)) {
                 g_SystemMsg.AddMsg(GetStringText(1065264), 255, 0, 0, 1600);
                 return;
             }
         }
         if (m_btnWebEvent.Contains(x, y)) {
-            if (g_FeatureMouse.bWarLobbyOrMap) return LeftBox(1065207);
+            if (OnServerWarLobbyOrField()) return LeftBox(1065207);
             if (IsLeagueArenaMap() || IsLeagueWaitMap() || IsLeagueArenaMap2() || g_GtEvent.GetState() == 1) return;
             if (m_btnWebEvent.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !IsWhisperOfMonsterLobby(g_nTheme, g_nStage) &&
                 !IsWhisperOfMonsterField(g_nTheme, g_nStage))
