@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/ResourceConfig.h"
-#include "features/ChaosWarAttackDialogPending.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/GUISprites.h"

@@ -16,7 +16,7 @@
 #include "FuzzBytes.h"
 #include "core/ResourceConfig.h"
 #include "core/ScreenSize.h"
-#include "features/ChaosWarAttackDialogPending.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/CGUIDialog.h"

@@ -14,6 +14,8 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -301,10 +303,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // drawn with boxes, of mixed hostility, parties, teams and sides.
     const uint8_t combat = b.Take<uint8_t>();
     w.stage.m_bPlayerCombat = combat & 1;
-    CChaosWar::s_bOnWarMap = combat & 2;
-    CChaosWar::s_nState = (combat >> 2) & 1;
-    CChaosServerWar::s_bOnWarMap = combat & 8;
-    CChaosServerWar::s_nState = (combat >> 4) & 1;
+    g_ChaosWar.m_nState = (combat >> 2) & 1;
+    g_ChaosServerWar.m_nState = (combat >> 4) & 1;
     g_FateWar.m_nState = (combat >> 5) & 1;
     g_MiniGame.m_bRunning = combat >> 7;
     g_nMyTeamId = b.Take<int8_t>();
@@ -314,6 +314,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int map = b.Take<uint8_t>() % 5;
     g_nTheme = kMaps[map][0];
     g_nStage = kMaps[map][1];
+    // The two wars' fields.
+    if (combat & 2) g_nTheme = 10, g_nStage = 43;
+    else if (combat & 8) g_nTheme = 301, g_nStage = 2;
     g_WhisperOfMonster.m_nPhase = b.Take<uint8_t>() % 4;
     const uint8_t myBits = b.Take<uint8_t>();
     w.me.SetSprite(w.art.sprite.get());

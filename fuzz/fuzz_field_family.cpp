@@ -11,6 +11,7 @@
 #include "core/AccountId.h"
 #include "core/PlayerIndex.h"
 #include "features/AutoUseStatePending.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/FeatureCallsPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RaidRankingPending.h"
@@ -178,7 +179,8 @@ void SetUpWorld() {
     CRaidRankDialog::s_pDialog = &ranking;
     static CTraGrEvent tragr;
     g_pTraGrEvent = &tragr;
-    CChaosWarRankDialog::s_bExists = true;
+    static CChaosWarAttackDialog attack;
+    g_pChaosWarAttackDialog = &attack;
 }
 
 // The place of a family in the table.

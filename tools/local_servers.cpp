@@ -20,6 +20,7 @@
 #include "support/CashShopWriter.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
+#include "support/SampleWarDay.h"
 #include "support/WhisperCycle.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
@@ -175,6 +176,8 @@ int main(int argc, char** argv) {
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
     fixture::WhisperCycle whisper;
+    // A Vaded Ezo war day: the war opens on entry, a join is answered with the war's board.
+    fixture::SampleWarDay warDay;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
@@ -266,6 +269,7 @@ int main(int argc, char** argv) {
             }
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : warDay.Serve(field, entered)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();

@@ -11,6 +11,7 @@
 #include "core/CTimer.h"
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
@@ -93,6 +94,7 @@ void ShutdownGame() {
     g_MyStage.ResetDungeonText(false);
     ReleaseGlobalDialogs();
     DestroyGameDialogs();
+    DeleteAndClear(g_pChaosWarAttackDialog);
 }
 
 void ShutdownAfterLoop() {

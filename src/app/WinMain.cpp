@@ -36,6 +36,8 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "app/InitGameData.h"
+#include "features/CChaosWar.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
@@ -253,7 +255,8 @@ int InitEngine() {
     g_pParticleManager = new CParticleManager;
     g_pParticleManager->Start();
     if (g_pD3DDevice) g_pFontManager = new jFontManager(g_pD3DDevice);
-    RecreateRankingDialogs();
+    delete g_pChaosWarAttackDialog;
+    g_pChaosWarAttackDialog = new CChaosWarAttackDialog;
     g_pScratchImage = new jDib16;
     g_pScratchImage->m_nFormat = 3;  // A1R5G5B5
     CreateDibTexture(g_pScratchImage->m_pTexture, 256, 256, plat::gfx::Fmt::A1R5G5B5, nullptr, 0);
@@ -267,7 +270,7 @@ int InitEngine() {
     PumpMessages();
     g_pCaptureLib = new CCaptureLib;
     LoadFateWarSprites();
-    LoadChaosWarSprites();
+    g_ChaosWar.LoadSprites();
     LoadInfinityDungeonSprites();
     LoadDuelSprites();
     return 1;

@@ -4,7 +4,3 @@
 
 // The TraGr event map.
 #include "features/WorldDrawFeaturesPending.h"
-// The server war's fields and lobby.
-bool IsWarMapPending(int theme, int stage);
-bool IsWarLobbyPending(int theme, int stage);
-extern bool g_bWarMapPending, g_bWarLobbyPending;

@@ -32,16 +32,6 @@ public:
     VD_FEATURE_CALL(COXQuiz, SetWinners)
 };
 
-// The Vaded Ezo attendance ranking dialog; its messages are ignored while it does not exist.
-class CChaosWarRankDialog {
-public:
-    VD_FEATURE_CALL(CChaosWarRankDialog, OnAttendResult)
-    VD_FEATURE_CALL(CChaosWarRankDialog, OnDonateResult)
-    VD_FEATURE_CALL(CChaosWarRankDialog, FillRanking)
-    static bool Exists() { return s_bExists; }
-    static inline bool s_bExists = false;
-};
-
 class CItemEnchantPanel {
 public:
     static void Reset() { ++s_nResets; }

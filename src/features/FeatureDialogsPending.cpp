@@ -1,7 +1,5 @@
-// TODO(features): the instance dungeon, the TraGr event, the raid ranking and the castle-war
-// attack window replace these. Until then each builds its dialogs under their ids with the
-// event callback, hidden and without controls, and appends them as the real windows do.
-#include "features/ChaosWarAttackDialogPending.h"
+// TODO(features): the instance dungeon, the TraGr event and the raid ranking replace these.
+// Until then each builds its dialogs under their ids with the event callback, hidden and without controls, and appends them as the real windows do.
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
@@ -9,7 +7,6 @@
 #include "ui/DialogBuild.h"
 
 CInfinityDungeon g_InfinityDungeon;
-CChaosWarAttackDialog* g_pChaosWarAttackDialog = nullptr;
 
 namespace {
 CGUIDialog g_InfinityDungeonDialogs[3], g_TraGrDialogs[2], g_RaidRankingDialog;
@@ -32,5 +29,3 @@ void CTraGrEvent::BuildDialogs() {
 }
 
 void CADRaidRanking::Build() { BuildEmpty(g_RaidRankingDialog, 71965); }
-
-void CChaosWarAttackDialog::Create() { BuildEmpty(*this, 71987); }

@@ -4,9 +4,7 @@
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
-void RecreateRankingDialogs() {}
 void LoadFateWarSprites() {}
-void LoadChaosWarSprites() {}
 void LoadInfinityDungeonSprites() {}
 void LoadDuelSprites() {}
 bool RegisterWebCtrlClass() { return true; }

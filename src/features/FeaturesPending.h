@@ -68,9 +68,7 @@ public:
 };
 extern CYutNori g_YutNori;
 
-void RecreateRankingDialogs();
 void LoadFateWarSprites();
-void LoadChaosWarSprites();
 void LoadInfinityDungeonSprites();
 void LoadDuelSprites();
 bool RegisterWebCtrlClass();

@@ -35,8 +35,6 @@ int CSeanceAlbum::s_anValue4[8] = {};
 int CSeanceAlbum::GetStep(int slot) { return slot >= 0 && slot < 8 ? s_anStep[slot] : 0; }
 int CSeanceAlbum::GetValue4(int slot) { return slot >= 0 && slot < 8 ? s_anValue4[slot] : 0; }
 int CSeanceAlbum::GetSlotStep(int slot) { return slot == 0 || slot == 1 ? s_anStep[slot] : -1; }
-int CChaosServerWar::s_nState = 0;
-bool CChaosServerWar::s_bOnWarMap = false;
 
 namespace {
 bool g_bYutSwinging = false;

@@ -1,5 +1,5 @@
 #pragma once
-// TODO(features): the card album, lottery, server war, gamble and
+// TODO(features): the card album, lottery, gamble and
 // Yut-nori features replace these; the toolkit only calls and reads them.
 #include <cstdint>
 
@@ -77,30 +77,6 @@ public:
     }
     static inline std::u16string s_LastCollectionPath;
     VD_FEATURE_CALL(MonsterDictionary, SetEntryState)
-};
-class CChaosServerWar {
-public:
-    static int GetState() { return s_nState; }
-    static int s_nState;
-    // Whether the current map is one of its fields (false until the war window says).
-    static bool IsWarMap(int, int) { return s_bOnWarMap; }
-    static bool s_bOnWarMap;
-    // Its lobbies: stage 0 of themes 301-310.
-    static bool IsWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
-    // The field messages' calls (recorded); the ten scores are kept, each capped at 99,999,
-    // with the byte behind them.
-    static void SetState(int state) { s_nState = state; }
-    VD_FEATURE_CALL(CChaosServerWar, SetWarInfo)
-    VD_FEATURE_CALL(CChaosServerWar, SetScoreBoard)
-    VD_FEATURE_CALL(CChaosServerWar, ShowResult)
-    VD_FEATURE_CALL(CChaosServerWar, SetPunishTime)
-    VD_FEATURE_CALL(CChaosServerWar, ShowPunish)
-    static void SetScores(const int32_t (&scores)[10], uint8_t byte) {
-        for (int i = 0; i < 10; ++i) s_anScores[i] = scores[i] > 99999 ? 99999 : scores[i];
-        s_byScoreFlag = byte;
-    }
-    static inline int32_t s_anScores[10] = {};
-    static inline uint8_t s_byScoreFlag = 0;
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

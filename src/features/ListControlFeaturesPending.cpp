@@ -3,9 +3,6 @@
 
 #include <cstring>
 
-bool CChaosWar::IsWarMap(int, int) { return s_bOnWarMap; }
-int CChaosWar::s_nState = 0;
-bool CChaosWar::s_bOnWarMap = false;
 bool CInfinityDungeon::IsDungeonMap(int, int) { return false; }
 void CInfinityDungeon::DrawRankTab() {}
 PvpLeagueStatePending g_PvpLeagueState;
@@ -20,16 +17,6 @@ int32_t IntAtListControlPending(const uint8_t* record, int size, int offset) {
     return v;
 }
 }  // namespace
-
-void CChaosWar::SetScores(const int32_t (&scores)[4], uint8_t byte) {
-    for (int i = 0; i < 4; ++i) s_anScores[i] = scores[i] > 99999 ? 99999 : scores[i];
-    s_byScoreFlag = byte;
-}
-
-void CChaosWar::ShowPunish(int kind, int32_t playerId) {
-    const int32_t values[2] = {kind, playerId};
-    RecordFeatureCall("CChaosWar::ShowPunish", values, sizeof values);
-}
 
 void CInfinityDungeon::ShowClearRecords(const uint8_t* record, int size) {
     RecordFeatureCall("CInfinityDungeon::ShowClearRecords", record, size > 0 ? static_cast<size_t>(size) : 0);

@@ -1,32 +1,11 @@
 #pragma once
-// TODO(features): the territory war, the instance dungeon, the PvP league, the TraGr event
+// TODO(features): the instance dungeon, the PvP league, the TraGr event
 // window and the timed quest's countdown replace these; the least the list control and the
 // Escape rule ask of them: the maps where a channel change is refused, the ranking tab marker,
 // the league's state and side, the status board and whether the countdown runs.
 #include "features/FeatureCallsPending.h"
 
 class CGUIDialog;
-class CChaosWar {
-public:
-    // The field messages' calls (recorded); the scores are kept, each capped at 99,999, with
-    // the byte behind them.
-    static void SetState(int state) { s_nState = state; }
-    VD_FEATURE_CALL(CChaosWar, SetWarInfo)
-    VD_FEATURE_CALL(CChaosWar, SetScoreBoard)
-    VD_FEATURE_CALL(CChaosWar, ShowResult)
-    VD_FEATURE_CALL(CChaosWar, SetPunishTime)
-    static void SetScores(const int32_t (&scores)[4], uint8_t byte);
-    static void ShowPunish(int kind, int32_t playerId);
-    static inline int32_t s_anScores[4] = {};
-    static inline uint8_t s_byScoreFlag = 0;
-    static bool IsWarMap(int theme, int stage);
-    // The war's state (1 running) and whether the current map is one of its fields, as the
-    // territory war will say.
-    static int GetState() { return s_nState; }
-    static int s_nState;
-    static bool s_bOnWarMap;
-};
-
 class CInfinityDungeon {
 public:
     static bool IsDungeonMap(int theme, int stage);

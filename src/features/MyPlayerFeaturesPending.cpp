@@ -5,7 +5,7 @@
 
 CTraGrEvent* g_pTraGrEvent = nullptr;
 CTutorialPending* g_pTutorial = nullptr;
-int g_nFateWarState = 0, g_nChaosWarState = 0, g_nChaosServerWarState = 0;
+int g_nFateWarState = 0;
 uint8_t g_bLeagueFlag = 0, g_bLeagueObjectFlag = 0;
 
 bool IsLeagueArenaMap() { return g_nTheme == 105 && g_nStage >= 11 && g_nStage <= 20; }

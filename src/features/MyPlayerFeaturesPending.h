@@ -34,7 +34,7 @@ struct CTutorialPending {
 extern CTutorialPending* g_pTutorial;
 
 // War and event states (1 running) and the league flags.
-extern int g_nFateWarState, g_nChaosWarState, g_nChaosServerWarState;
+extern int g_nFateWarState;
 extern uint8_t g_bLeagueFlag, g_bLeagueObjectFlag;
 
 bool IsLeagueArenaMap();   // theme 105, stages 11-20

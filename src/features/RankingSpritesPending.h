@@ -1,6 +1,6 @@
 #pragma once
-// TODO(features): the raid ranking and the Vaded Ezo ranking windows replace these; the
-// dialog sprite start-up only calls their sprite loaders, which are counted until then.
+// TODO(features): the raid ranking window replaces this; the dialog sprite start-up only
+// calls its sprite loader, which is counted until then.
 
 class CADRaidRanking {
 public:
@@ -11,11 +11,3 @@ public:
 };
 // Set by the engine start; null until then.
 extern CADRaidRanking* g_pADRaidRanking;
-
-class CVadedEzoRanking {
-public:
-    void LoadSprites() { ++m_nLoadSpritesCalls; }
-    int m_nLoadSpritesCalls = 0;
-};
-// The Vaded Ezo ranking and donation window; null while it does not exist.
-extern CVadedEzoRanking* g_pVadedEzoRanking;

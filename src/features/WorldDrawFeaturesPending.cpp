@@ -5,7 +5,6 @@ bool g_bLeagueFlag1 = false, g_bLeagueFlag2 = false;
 int g_nLeagueSideSwitch = 0;
 bool g_bTraGrEventExists = false;
 int g_nTraGrState = 0;
-bool g_bChaosWarOnMap = false;
 
 // The arenas are the league's own maps; until the league lands these are its two stages.
 bool IsLeagueArenaMap(int theme, int stage) { return theme == 120 && stage == 1; }
@@ -21,5 +20,4 @@ void ResetWorldDrawFeatures() {
     g_bTraGrEventExists = false;
     g_nTraGrState = 0;
     g_FateWar = CFateWar{};
-    g_bChaosWarOnMap = false;
 }

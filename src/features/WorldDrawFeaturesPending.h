@@ -20,7 +20,4 @@ extern bool g_bTraGrEventExists;
 extern int g_nTraGrState;
 
 
-// Vaded Ezo or Duder Avoruv Eva running on its war map.
-extern bool g_bChaosWarOnMap;
-
 void ResetWorldDrawFeatures();

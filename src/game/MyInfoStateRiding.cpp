@@ -3,6 +3,8 @@
 #include "game/MyInfoState.h"
 
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/DropRulesPending.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -67,8 +69,8 @@ bool MyInfoState::CanRidePet() {
     if (g_FateWar.GetState() == 1 && channel5 && g_nTheme == 10 && StageIn(21, 28)) return LineRiding(1063023);
     if (g_nTheme == 15 && StageIn(21, 28)) return LineRiding(1063023);
     if (g_bTraGrEventExists && IsTraGrMap(g_nTheme, g_nStage)) return LineRiding(1065264);
-    if (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) return LineRiding(1065197);
-    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage)) return LineRiding(1065207);
+    if (g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) return LineRiding(1065197);
+    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) return LineRiding(1065207);
     if (CInfinityDungeon::IsDungeonMap(g_nTheme, g_nStage)) return LineRiding(1074285);
     if (g_nTheme == 35 && StageIn(2, 3)) return LineRiding(1113061);
     const int action = me->m_nAction;

@@ -8,6 +8,8 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/CItemProperty.h"
@@ -92,10 +94,10 @@ StealthRefusal StealthRefusedHere(const SkillCall& c) {
     if (g_nPetState != -1) return pick(1030027, 1030027);
     if (g_nStateValueA == 2) return pick(1061029, 1061026);
     if (IsTeamMatchMapHere()) return pick(1063027, 1063024);
-    if (first ? CChaosWar::IsWarMap(t, s) : CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(t, s))
+    if (first ? CChaosWar::IsWarMap(t, s) : g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(t, s))
         return pick(1065197, 1065197);
-    if (first ? CChaosServerWar::IsWarMap(t, s) || IsServerWarLobby(t, s)
-              : CChaosServerWar::GetState() == 1 || CChaosServerWar::IsWarMap(t, s))
+    if (first ? CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)
+              : g_ChaosServerWar.GetState() == 1 || CChaosServerWar::IsWarMap(t, s))
         return pick(1065207, 1065207);
     if (CInfinityDungeon::IsDungeonMap(t, s)) return {1074285, first ? kGreen : kRed, 1600};
     if (g_nCastleWarPhase >= 2) return pick(1060034, 1060032);

@@ -16,7 +16,6 @@ bool g_bSkill33403OnPending = false;
 
 bool IsTeamMatchMapHere() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
 
-bool IsServerWarLobby(int theme, int stage) { return theme >= 301 && theme <= 310 && stage == 0; }
 
 bool IsFateWarRunningHere() { return g_FateWar.GetState() == 1 && g_nFateWarStateB == 5 && IsTeamMatchMapHere(); }
 

@@ -16,8 +16,6 @@ extern bool g_bSkill33403OnPending;
 
 // The current map is a team-match map: theme 10 or 15, stage 21-28.
 bool IsTeamMatchMapHere();
-// The server war's lobby: theme 301-310, stage 0.
-bool IsServerWarLobby(int theme, int stage);
 // The FateWar runs on this map: its state 1, its second state 5, theme 10 or 15, stage 21-28.
 bool IsFateWarRunningHere();
 // Value row 2 of skill 33403 at its learned level, truncated, while its stance is on; else 0.

@@ -10,6 +10,8 @@
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -216,8 +218,8 @@ void jObject_MyPlayer::DeathMapReports() {
     } else if (g_bLeagueFlag && IsLeagueArenaMap() && g_bLeagueObjectFlag && IsLeagueArenaMap2()) {
         ++count;
     }
-    if (s >= 41 && s <= 46 && ((g_nChaosWarState == 1 && channel == 5 && t == 10) || t == 15)) ++count;
-    if (g_nChaosServerWarState == 1 && channel == 8) ++count;
+    if (s >= 41 && s <= 46 && ((g_ChaosWar.m_nState == 1 && channel == 5 && t == 10) || t == 15)) ++count;
+    if (g_ChaosServerWar.m_nState == 1 && channel == 8) ++count;
     if (g_bLeagueFlag && IsLeagueArenaMap()) ++count;
     for (int i = 0; i < count; ++i) SendReq70(m_nFinalDamage, false, true, true);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -219,7 +221,7 @@ void jObject_PET::SetMode(int16_t mode) {
             ShowText(1065120);
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage))
             ShowText(1065197);
-        else if (IsWarMapPending(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage))
+        else if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage))
             ShowText(1065207);
         else if (g_nTheme == 102)
             ShowText(1065045);

@@ -5,6 +5,8 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "data/PetData.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
@@ -91,7 +93,7 @@ void jObject_PET::ModeTakesEffect() {
             id = 1065120;
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage))
             id = 1065197;
-        else if (IsWarMapPending(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage))
+        else if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage))
             id = 1065207;
         else if (g_nTheme == 102)
             id = 1065045;

@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "core/ScreenSize.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -24,55 +27,36 @@ int32_t IntAt(const uint8_t* record, int size, int offset) {
 // A war running: the open quest call window 16053 folds into 16060 at the screen's right edge,
 // under the minimap panel.
 void FoldQuestCall(int state) {
-    CGUIDialog* open = FindGameDialog(16053);
-    if (state != 1 || !open || !open->IsVisible()) return;
-    open->SetVisible(false);
-    CGUIDialog* folded = FindGameDialog(16060);
-    if (!folded) return;
-    int y = 0;
-    if (CGUIDialog* hud = FindGameDialog(28000); hud && hud->m_pBackgroundSprite) {
-        jSpriteFrame* f = hud->m_pBackgroundSprite->GetFrame(hud->m_nBackgroundFrame);
-        if (f && f->m_pImage) y = f->m_pImage->m_nHeight;
-    }
-    folded->SetVisible(true);
-    folded->SetLocation(GetScreenWidth() - folded->m_width, y);
+    if (state == 1) FoldQuestTrackerForWar();
 }
 
 }  // namespace eventwar
 
 void OnChaosWarState(const uint8_t* record, int size) {
     const int32_t state = eventwar::IntAt(record, size, 12);
-    CChaosWar::SetState(state);
+    g_ChaosWar.SetState(state);
     eventwar::FoldQuestCall(state);
 }
 
 void OnChaosServerWarState(const uint8_t* record, int size) {
     const int32_t state = eventwar::IntAt(record, size, 12);
-    CChaosServerWar::SetState(state);
+    g_ChaosServerWar.SetState(state);
     eventwar::FoldQuestCall(state);
 }
 
-void OnChaosWarInfo(const uint8_t* record, int size) {
-    CChaosWar::SetWarInfo(record, size);
-    CChaosWar::SetScoreBoard(record, size);
+void OnChaosWarInfo(const uint8_t* record, int size) { g_ChaosWar.OnBoard(record, size); }
+void OnChaosWarResult(const uint8_t* record, int size) { g_ChaosWar.OnResult(record, size); }
+void OnChaosWarScores(const uint8_t* record, int size) { g_ChaosWar.OnBracketCounts(record, size); }
+void OnChaosWarGain(const uint8_t* record, int size) { g_ChaosWar.OnGainPoint(record, size); }
+void OnChaosServerWarInfo(const uint8_t* record, int size) { g_ChaosServerWar.OnBoard(record, size); }
+void OnChaosServerWarResult(const uint8_t* record, int size) { g_ChaosServerWar.OnResult(record, size); }
+void OnChaosServerWarScores(const uint8_t* record, int size) { g_ChaosServerWar.OnCounts(record, size); }
+void OnChaosServerWarGain(const uint8_t* record, int size) { g_ChaosServerWar.OnGainPoint(record, size); }
+void OnAttackApplicationResult(const uint8_t* record, int size) {
+    g_pChaosWarAttackDialog->OnApplicationResult(record, size);
 }
-
-void OnChaosServerWarInfo(const uint8_t* record, int size) {
-    CChaosServerWar::SetWarInfo(record, size);
-    CChaosServerWar::SetScoreBoard(record, size);
-}
-
-void OnChaosWarScores(const uint8_t* record, int size) {
-    int32_t scores[4];
-    for (int i = 0; i < 4; ++i) scores[i] = eventwar::IntAt(record, size, 12 + 4 * i);
-    CChaosWar::SetScores(scores, size > 28 ? record[28] : 0);
-}
-
-void OnChaosServerWarScores(const uint8_t* record, int size) {
-    int32_t scores[10];
-    for (int i = 0; i < 10; ++i) scores[i] = eventwar::IntAt(record, size, 12 + 4 * i);
-    CChaosServerWar::SetScores(scores, size > 52 ? record[52] : 0);
-}
+void OnAttackDonationResult(const uint8_t* record, int size) { g_pChaosWarAttackDialog->OnDonationResult(record, size); }
+void OnAttackRanking(const uint8_t* record, int size) { g_pChaosWarAttackDialog->OnRanking(record, size); }
 
 void OnDungeonState(const uint8_t* record, int size) {
     const int32_t state = eventwar::IntAt(record, size, 12);
@@ -139,5 +123,5 @@ void OnRaidRankingResult(const uint8_t* record, int size) {
     if (CRaidRankDialog* d = CRaidRankDialog::s_pDialog) d->ShowResult(record, size);
 }
 
-bool ChaosWarRankDialogExists() { return CChaosWarRankDialog::Exists(); }
+bool ChaosWarRankDialogExists() { return g_pChaosWarAttackDialog != nullptr; }
 bool TraGrEventExists() { return g_pTraGrEvent != nullptr; }

@@ -1,6 +1,6 @@
 #pragma once
-// The event and war windows' field messages that do more than hand their record over: the two
-// war states with the HUD switch (771, 783), the scores (776, 788), the dungeon's state, values
+// The event and war windows' field messages: the two wars' states with the quest tracker's fold
+// (771, 783), boards, results, counts and points (772-789), the dungeon's state, values
 // and rankings (818-822), the league's gate (1817-1821) and the messages whose objects may not
 // exist (857-861, 1831-1849).
 #include <cstdint>
@@ -8,9 +8,17 @@
 void OnChaosWarState(const uint8_t* record, int size);
 void OnChaosServerWarState(const uint8_t* record, int size);
 void OnChaosWarInfo(const uint8_t* record, int size);
-void OnChaosServerWarInfo(const uint8_t* record, int size);
+void OnChaosWarResult(const uint8_t* record, int size);
 void OnChaosWarScores(const uint8_t* record, int size);
+void OnChaosWarGain(const uint8_t* record, int size);
+void OnChaosServerWarInfo(const uint8_t* record, int size);
+void OnChaosServerWarResult(const uint8_t* record, int size);
 void OnChaosServerWarScores(const uint8_t* record, int size);
+void OnChaosServerWarGain(const uint8_t* record, int size);
+// The attack proposal window's replies (857, 859, 861), only while the window exists.
+void OnAttackApplicationResult(const uint8_t* record, int size);
+void OnAttackDonationResult(const uint8_t* record, int size);
+void OnAttackRanking(const uint8_t* record, int size);
 void OnDungeonState(const uint8_t* record, int size);
 void OnDungeonValues(const uint8_t* record, int size);
 void OnDungeonEnterRanking(const uint8_t* record, int size);

@@ -1,4 +1,6 @@
 #include "features/CKBQuiz.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CLottery.h"
 #include "protocol/FieldMessageTable.h"
 
@@ -684,14 +686,14 @@ constexpr FieldMessageRow kRows[] = {
     // (the last three passed as received).
     HandOff<771, 16, OnChaosWarState>(16),
     HandOff<772, 152, OnChaosWarInfo>(),
-    HandOff<773, 44, CChaosWar::ShowResult>(),
+    HandOff<773, 44, OnChaosWarResult>(),
     HandOff<776, 32, OnChaosWarScores>(29),
-    HandOff<778, 16, CChaosWar::SetPunishTime>(),
+    HandOff<778, 16, OnChaosWarGain>(),
     HandOff<783, 16, OnChaosServerWarState>(16),
     HandOff<784, 160, OnChaosServerWarInfo>(),
-    HandOff<785, 116, CChaosServerWar::ShowResult>(),
+    HandOff<785, 116, OnChaosServerWarResult>(),
     HandOff<788, 56, OnChaosServerWarScores>(53),
-    HandOff<789, 16, CChaosServerWar::SetPunishTime>(),
+    HandOff<789, 16, OnChaosServerWarGain>(),
     HandOff<818, 36, OnDungeonState>(16),
     HandOff<819, 32, OnDungeonValues>(32),
     HandOff<821, 964, OnDungeonEnterRanking>(),
@@ -701,9 +703,9 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<828, 272, OnKBQuizQuestion>(16),
     HandOff<830, 132, OnKBQuizRoundRanking>(),
     HandOff<831, 232, OnKBQuizFinalRanking>(),
-    HandOffIf<857, 16, CChaosWarRankDialog::OnAttendResult, ChaosWarRankDialogExists>(),
-    HandOffIf<859, 16, CChaosWarRankDialog::OnDonateResult, ChaosWarRankDialogExists>(),
-    HandOffIf<861, 812, CChaosWarRankDialog::FillRanking, ChaosWarRankDialogExists>(),
+    HandOffIf<857, 16, OnAttackApplicationResult, ChaosWarRankDialogExists>(),
+    HandOffIf<859, 16, OnAttackDonationResult, ChaosWarRankDialogExists>(),
+    HandOffIf<861, 812, OnAttackRanking, ChaosWarRankDialogExists>(),
     HandOff<913, 84, OnLotteryDrawInfo>(),
     HandOff<916, 40, OnLotteryDrawResult>(),
     HandOff<931, 16, CGtEvent::OnJoin>(),

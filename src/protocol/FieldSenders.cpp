@@ -12,6 +12,7 @@
 #include "core/Truncate.h"
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
+#include "features/CChaosServerWar.h"
 #include "features/DropRulesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -142,7 +143,7 @@ void CFieldServer::SendItemUseReq(const void* record) {
     if (g_nInvenCurrentPagePending == 3 && Locked(3, slot, 3)) return;
     if (g_nInvenCurrentPagePending == 4 && Locked(4, slot, 4)) return;
     const int32_t itemId = ItemAt(page, slot).nItemID;
-    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage)) {
+    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) {
         const ItemRec8800000* rec = g_ItemManager.FindItem8800000(itemId);
         if (!UsableOnWarMap(rec ? rec->sexLimit : -1)) {
             g_SystemMsg.AddMsg(GetStringText(1065207), 255, 0, 0, 1000);

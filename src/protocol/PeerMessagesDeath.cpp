@@ -1,6 +1,7 @@
 // Message 72: the local player died; where it comes back and whether it revives by itself.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CChaosServerWar.h"
 #include "features/EntryFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -44,7 +45,7 @@ Revive ChooseRevive() {
     const int t = g_nTheme, s = g_nStage;
     if (me && g_anMessengerGroupValue[0] == 2) return Revive::Countdown120;
     if (me && CTeamMatch::IsMatchMap(1)) return Revive::Countdown120;
-    if (me && g_bChaosWarOnMap) return Revive::Countdown120;
+    if (me && ChaosWarRunningOnMap()) return Revive::Countdown120;
     if (me && g_anMessengerGroupValue[1] >= 2) return Revive::Countdown120;
     if ((t == 10 && s >= 60 && s <= 69) || (t == 110 && s >= 60 && s <= 68)) return Revive::ArenaBox;
     if ((t == 100 && s == 40) || (t == 102 && s >= 1 && s <= 32)) return Revive::Nothing;

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
@@ -151,9 +153,9 @@ void OnPunishment(const PKT_SC_1026& r) {
     if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
         g_WhisperOfMonster.OnPunishTargetMsg(r.Data(), PKT_SC_1026::kSize);
     } else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) {
-        CChaosWar::ShowPunish(kind, player);
+        g_ChaosWar.SetPunished(kind, player);
     } else if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {
-        CChaosServerWar::ShowPunish(r.Data(), PKT_SC_1026::kSize);
+        g_ChaosServerWar.SetPunished(kind, player);
     } else {
         g_FateWar.ShowPunish(r.Data(), PKT_SC_1026::kSize);
     }

@@ -7,6 +7,8 @@
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "data/ItemInfo.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"

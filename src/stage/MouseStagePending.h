@@ -17,7 +17,6 @@ struct FeatureMousePending {
     int nKeeperPeerMessages = 0;    // datagrams handed to the board game
     bool bPvpLeagueActive = false, bGtEventActive = false, bGtEventSecondInput = false;
     bool bTraGrActive = false, bDuelBoardRunning = false;
-    bool bWarLobbyOrMap = false;    // a Duder Avoruv Eva lobby or war map
     int nCalls = 0;                 // feature and cash-shop mouse operations called
 };
 extern FeatureMousePending g_FeatureMouse;

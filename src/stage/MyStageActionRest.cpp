@@ -4,6 +4,8 @@
 
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"
@@ -177,7 +179,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
 
 void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
     if (!RestPressed(63) && !RestPressed(64) && !RestPressed(13)) return;
-    if (g_nChaosWarState > 0 && IsChaosWarMap(g_nTheme, g_nStage)) {
+    if (g_ChaosWar.m_nState > 0 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) {
         RestRoseLine(1065198);
         return;
     }
@@ -185,7 +187,7 @@ void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
         RestRedLine(1065264);
         return;
     }
-    if (g_nChaosServerWarState > 0 && IsChaosServerWarMap(g_nTheme, g_nStage)) {
+    if (g_ChaosServerWar.m_nState > 0 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {
         RestRoseLine(1065208);
         return;
     }

@@ -6,6 +6,8 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -28,8 +30,8 @@ bool OnTeamMatchMapRemote() { return (g_nTheme == 10 || g_nTheme == 15) && g_nSt
 
 // A Vaded Ezo field, or else a Duder Avoruv Eva field, while its war runs: sides decide.
 bool OnRunningSideWar() {
-    if (CChaosWar::IsWarMap(g_nTheme, g_nStage) && CChaosWar::GetState() == 1) return true;
-    return CChaosServerWar::IsWarMap(g_nTheme, g_nStage) && CChaosServerWar::GetState() == 1;
+    if (CChaosWar::IsWarMap(g_nTheme, g_nStage) && g_ChaosWar.GetState() == 1) return true;
+    return CChaosServerWar::IsWarMap(g_nTheme, g_nStage) && g_ChaosServerWar.GetState() == 1;
 }
 
 bool IsAimedOnlyKind(int32_t kind) {
@@ -93,8 +95,8 @@ void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Pl
     // Off the event's battle field no hit is protected.
     const bool onEventField = IsWhisperOfMonsterField(g_nTheme, g_nStage);
     const bool fateWar = g_FateWar.GetState() != 0;
-    const bool anyState = SpecialStateOf(me) == 0 || g_nSafeState == 2 || fateWar || CChaosWar::GetState() == 1 ||
-                          CChaosServerWar::GetState() == 1;
+    const bool anyState = SpecialStateOf(me) == 0 || g_nSafeState == 2 || fateWar || g_ChaosWar.GetState() == 1 ||
+                          g_ChaosServerWar.GetState() == 1;
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* v = g_pProject->GetPlayer(i);
         if (!v || !v->m_bActive || !IsEligible(e, *v, enemy)) continue;

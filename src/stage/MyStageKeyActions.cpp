@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/EntryFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -42,8 +44,8 @@ bool MyStage::ProcessPetRideKey(jObject_MyPlayer*) {
         return ActionsRedLine(1073064);
     if (g_bMyPetFused) return ActionsRedLine(1020054);
     if (CTeamMatch::IsMatchMap(1)) return ActionsRedLine(1074412);
-    if (IsChaosWarMap(g_nTheme, g_nStage)) return ActionsRedLine(1065197);
-    if (IsChaosServerWarMap(g_nTheme, g_nStage)) return ActionsRedLine(1065207);
+    if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return ActionsRedLine(1065197);
+    if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) return ActionsRedLine(1065207);
     if (g_bOnVuvovudiFloor) return ActionsRedLine(1074285);
     TogglePetRide();
     return false;

@@ -4,6 +4,8 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -87,8 +89,8 @@ bool MyStage::IsPvPAllowed(const char16_t* name) {
     const int t = g_nTheme, s = g_nStage;
     if ((t == 10 && (InLookups(s, 21, 28) || InLookups(s, 63, 68))) || (t == 110 && InLookups(s, 63, 68)) || (t == 15 && InLookups(s, 21, 28)))
         return true;
-    if (CChaosWar::IsWarMap(t, s) && CChaosWar::GetState() == 1) return true;
-    if (CChaosServerWar::IsWarMap(t, s) && CChaosServerWar::GetState() == 1) return true;
+    if (CChaosWar::IsWarMap(t, s) && g_ChaosWar.GetState() == 1) return true;
+    if (CChaosServerWar::IsWarMap(t, s) && g_ChaosServerWar.GetState() == 1) return true;
     if (g_MyInfoState.m_nGuildWarState == 2) {
         if (CheckMapRule(1, t, s)) return false;
         if (name && name[0]) return g_MyInfoState.IsGuildWarEnemy(name);

@@ -5,6 +5,8 @@
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -123,9 +125,14 @@ void MyStage::OpenInboxFromLetter() {
 void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (IsMouseGated(false)) return;
     const bool blocked = DialogShown(70692) || DialogShown(70712) || DialogShown(70773);
-    if (CDivination::IsOpen() || (CChaosServerWar::GetState() > 0 && g_nStage != 41 && g_nTheme != 100 && !blocked))
+    if (CDivination::IsOpen() || (g_ChaosServerWar.GetState() > 0 && g_nStage != 41 && g_nTheme != 100 && !blocked))
         NoteMouse(kToFeature);
     if (CDivination::IsOpen()) g_Divination.OnLButtonDown(x, y);
+    // The war join icons, while their war is announced and the mouse is over them.
+    if (g_ChaosWar.GetState() > 0 && g_ChaosWar.m_bHover && g_nStage != 41 && g_nTheme != 100 && !blocked)
+        g_ChaosWar.OnClick();
+    if (g_ChaosServerWar.GetState() > 0 && g_ChaosServerWar.m_bHover && g_nStage != 41 && g_nTheme != 100 && !blocked)
+        g_ChaosServerWar.OnClick();
     m_bLButtonHeld = 1;
     // 4. The windows, while both map panels are closed.
     if (m_nWorldMapState == 0 && m_nTotalMapState == 0) {
@@ -172,14 +179,14 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     if (g_HudIconSprites.bZorni && g_MyCharSelect.GetChannelIndex() != 5 && g_nTheme != 77 && !g_bWebWindowOpen &&
         !blocked) {
         if (m_btnZorniEvent.Contains(x, y)) {
-            if (g_FeatureMouse.bWarLobbyOrMap) return LeftBox(1065207);
+            if (OnServerWarLobbyOrField()) return LeftBox(1065207);
             if (IsTraGrMap(g_nTheme, g_nStage)) {
                 g_SystemMsg.AddMsg(GetStringText(1065264), 255, 0, 0, 1600);
                 return;
             }
         }
         if (m_btnWebEvent.Contains(x, y)) {
-            if (g_FeatureMouse.bWarLobbyOrMap) return LeftBox(1065207);
+            if (OnServerWarLobbyOrField()) return LeftBox(1065207);
             if (IsLeagueArenaMap() || IsLeagueWaitMap() || IsLeagueArenaMap2() || g_GtEvent.GetState() == 1) return;
             if (m_btnWebEvent.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !IsWhisperOfMonsterLobby(g_nTheme, g_nStage) &&
                 !IsWhisperOfMonsterField(g_nTheme, g_nStage))

@@ -7,6 +7,8 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
@@ -88,11 +90,13 @@ void MyStage::GiveMouseToGuiManager(plat::win::Wnd wnd, uint32_t msg, uintptr_t 
 
 void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     // 1. The feature panels that are active.
-    if (CDivination::IsOpen() || CChaosServerWar::GetState() > 0 || g_FeatureMouse.bTraGrActive) {
+    if (CDivination::IsOpen() || g_ChaosServerWar.GetState() > 0 || g_FeatureMouse.bTraGrActive) {
         NoteMouse(kToFeature);
         ++g_FeatureMouse.nCalls;
     }
     if (CDivination::IsOpen()) g_Divination.OnMouseMove(x, y);
+    if (g_ChaosWar.GetState() > 0) g_ChaosWar.OnMouseMove(x, y);
+    if (g_ChaosServerWar.GetState() > 0) g_ChaosServerWar.OnMouseMove(x, y);
     // 2. The windows, while the world map is closed.
     if (m_nWorldMapState == 0) {
         if (GiveMouse(31000, wnd, msg, wp, lp) || GiveMouse(33000, wnd, msg, wp, lp) ||

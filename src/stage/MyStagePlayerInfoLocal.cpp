@@ -6,6 +6,8 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "media/PackLookup.h"
@@ -51,9 +53,9 @@ void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
         if (IsLeagueArenaMap()) me.SetCountdown(200);
     } else if (g_bGtEventActive && IsLeagueArenaMap2()) {
         me.SetCountdown(200);
-    } else if (g_nChaosWarState == 1 && IsChaosWarMap(t, s)) {
+    } else if (g_ChaosWar.m_nState == 1 && CChaosWar::IsWarMap(t, s)) {
         me.SetCountdown(120);
-    } else if (g_nChaosServerWarState == 1 && IsChaosServerWarMap(t, s)) {
+    } else if (g_ChaosServerWar.m_nState == 1 && CChaosServerWar::IsWarMap(t, s)) {
         me.SetCountdown(120);
     } else {
         stage.m_bDuel = stage.m_bDuelLong = 0;

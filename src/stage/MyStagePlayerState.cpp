@@ -5,6 +5,8 @@
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_PET.h"
@@ -76,8 +78,8 @@ void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
     p->m_byValueT = e.byValueT;
 
     g_FateWarMarks.MarkPlayer(e.byFateWarMark, e.nPlayerId);
-    g_ChaosWarMarks.MarkPlayer(e.byVadedEzoMark, e.nPlayerId);
-    g_ChaosServerWarMarks.MarkPlayer(e.byVadedEzoMark, e.nPlayerId);
+    g_ChaosWar.SetPunished(e.byVadedEzoMark, e.nPlayerId);
+    g_ChaosServerWar.SetPunished(e.byVadedEzoMark, e.nPlayerId);
     p->m_byJob = e.byJob;
     p->m_byAttribute69 = e.byAttribute69;
 

@@ -9,6 +9,8 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "data/ItemRecords.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CKBQuiz.h"
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -213,7 +215,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         ItemQuestion(item.sState5 == 1 ? 1073014 : 1073013, 37525);
         return true;
     }
-    if (f.bDuderAvoruvMap && !ItemKindAllowedOnWarMap(kind)) return ItemLine(1065207, 255, 0, 0, 1000), true;
+    if (OnServerWarLobbyOrField() && !ItemKindAllowedOnWarMap(kind)) return ItemLine(1065207, 255, 0, 0, 1000), true;
     if (m_bDuel && (ItemOneOf(kind, {2, 3, 21}) || ItemIn(id, 8843021, 8843025) ||
                     ItemOneOf(id, {8890202, 8890238, 8890239})))
         return ItemRedLine(g_nTheme == 102 ? 1065035 : 1065031), true;
@@ -358,9 +360,9 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
         else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_nFateWarState == 1 && g_MyCharSelect.GetChannelIndex() == 5))
             ItemRedLine(1065118);
-        else if (f.bVadedEzoMap) ItemRedLine(1065197);
+        else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) ItemRedLine(1065197);
         else if (f.bVuvovudiDoruvod) ItemRedLine(1074285);
-        else if (f.bDuderAvoruvMap) ItemRedLine(1065207);
+        else if (OnServerWarLobbyOrField()) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
         else if (f.bOnVehicle) ItemRedLine(1074243);
         else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255) || (g_pVLKeeper && g_pVLKeeper->m_bGameWindow))

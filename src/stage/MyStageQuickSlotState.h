@@ -14,8 +14,6 @@ struct QuickSlotFeaturesPending {
     bool bPremiumOverride = false;
     bool bFateWarBlock = false;
     bool bTimedQuest = false;
-    bool bDuderAvoruvMap = false;
-    bool bVadedEzoMap = false;
     bool bVuvovudiDoruvod = false;
     bool bPlaceBlock = false;
     bool bMessageItemLock = false;

@@ -3,6 +3,7 @@
 // the screen-state tail. Missing objects and pictures are skipped, never reported.
 #include <cstdio>
 
+#include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -219,6 +220,7 @@ void MyStage::RenderTail() {
     if (m_nLeaveKind > 0) return;  // the wait screen shows nothing else
     DrawStageWidgetPending(StageWidget::WhisperOfMonsterHud);  // E3
     g_WhisperOfMonster.Draw();
+    g_ChaosWar.Render();
     DrawStageWidgetPending(StageWidget::MyInfoPanel);
     DrawStageWidgetPending(StageWidget::PercentText);
     DrawStageWidgetPending(StageWidget::YutNoriBoard);

@@ -3,6 +3,8 @@
 #include "stage/MyStageTargets.h"
 
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -194,8 +196,8 @@ bool PlayerRules::TakesOnMaps(jObject_Player& p) const {
 
 void PlayerRules::Prepare() {
     maps.matchMap = OnTeamMatchMap(matchMaps);
-    maps.sideWar = (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) ||
-                   (CChaosServerWar::GetState() == 1 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage));
+    maps.sideWar = (g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) ||
+                   (g_ChaosServerWar.GetState() == 1 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage));
     maps.leagueArena = league && g_bLeagueFlag && OnLeagueArena();
     maps.gtArena = g_bGtEventActive && OnLeagueArena();
     maps.partyMap = (g_nTheme == 10 || g_nTheme == 110) && TargetsInRange(g_nStage, 63, 68);

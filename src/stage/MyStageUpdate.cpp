@@ -2,6 +2,8 @@
 // what earlier work changed (the object loop sees the keys read just before it, the particles
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/SceneState.h"
@@ -229,6 +231,12 @@ void MyStage::UpdateClosingWork() {
     SendChannelKeepAlive();
     UpdateTraGrEvent();
     UpdateChannelListStale();
+}
+
+void MyStage::UpdateChaosWars() {
+    NoteStep("UpdateChaosWars");
+    g_ChaosWar.Update();
+    g_ChaosServerWar.Update();
 }
 
 void MyStage::UpdateWhisperOfMonster() {

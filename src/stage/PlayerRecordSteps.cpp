@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/PvPRulesFeaturesPending.h"
 #include "objects/PlayerRecordFields.h"
@@ -169,8 +171,8 @@ void StoreVlm(CVardelune_Musa& player, const PlayerRecordFields& f) {
 
 void MarkInWars(int fateWarMark, int chaosMark, int id) {
     g_FateWarMarks.MarkPlayer(fateWarMark, id);
-    g_ChaosWarMarks.MarkPlayer(chaosMark, id);
-    g_ChaosServerWarMarks.MarkPlayer(chaosMark, id);
+    g_ChaosWar.SetPunished(chaosMark, id);
+    g_ChaosServerWar.SetPunished(chaosMark, id);
 }
 
 SkillStateBytes SkillStatesOfInfo(const PKT_PLAYER_INFO& r) {

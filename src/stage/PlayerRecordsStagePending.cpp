@@ -19,7 +19,7 @@ int DecorationKindOfItem(int) { return 0; }
 ShoutSpeakerPending g_ShoutSpeaker;
 int32_t g_anShoutDisplay[2] = {-1, -1};
 
-MarkedPlayersPending g_FateWarMarks, g_ChaosWarMarks, g_ChaosServerWarMarks;
+MarkedPlayersPending g_FateWarMarks;
 
 void MarkedPlayersPending::MarkPlayer(int mark, int id) {
     for (int i = 0; i < nCount; ++i)
@@ -35,7 +35,3 @@ bool MarkedPlayersPending::Has(int id) const {
         if (anIds[i] == id) return true;
     return false;
 }
-
-// No war map is known until the war features list theirs.
-bool IsChaosWarMap(int, int) { return false; }
-bool IsChaosServerWarMap(int, int) { return false; }

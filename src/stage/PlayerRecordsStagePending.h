@@ -44,8 +44,8 @@ struct ShoutSpeakerPending {
 extern ShoutSpeakerPending g_ShoutSpeaker;
 extern int32_t g_anShoutDisplay[2];
 
-// TODO(features): the war features' lists of marked players (a mark of 1 adds the id, any
-// other value removes it; at most 100) and their war maps.
+// TODO(features): the FateWar's list of marked players (a mark of 1 adds the id, any
+// other value removes it; at most 100).
 struct MarkedPlayersPending {
     static constexpr int kMax = 100;
     int32_t anIds[kMax] = {};
@@ -53,6 +53,4 @@ struct MarkedPlayersPending {
     void MarkPlayer(int mark, int id);
     bool Has(int id) const;
 };
-extern MarkedPlayersPending g_FateWarMarks, g_ChaosWarMarks, g_ChaosServerWarMarks;
-bool IsChaosWarMap(int theme, int stage);
-bool IsChaosServerWarMap(int theme, int stage);
+extern MarkedPlayersPending g_FateWarMarks;

@@ -41,7 +41,6 @@ void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
 void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }
 void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
 void MyStage::UpdateGiftPocket() { NoteStep("UpdateGiftPocket"); }
-void MyStage::UpdateChaosWars() { NoteStep("UpdateChaosWars"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::UpdateAutoUseSlots() { NoteStep("UpdateAutoUseSlots"); }
 void MyStage::UpdateGtEvent() { NoteStep("UpdateGtEvent"); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/jWinApp.h"
+#include "features/CChaosServerWar.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
@@ -89,7 +90,7 @@ const ButtonPressRule kPressRows[] = {
      }},
     {71019, 71019,
      [](CGUIButton&) {
-         if (CChaosServerWar::GetState() <= 0) {
+         if (g_ChaosServerWar.GetState() <= 0) {
              ShowMessageBox(TextButtonGameRules(1065215), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
              return;
          }

@@ -7,6 +7,8 @@
 #include "core/jWinApp.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -288,7 +290,7 @@ void CGUIListControl::ChangeChannel(int row) {
     if ((t == 100 && s == 41) || t == 104) return NoticeListControlMouse(1150067);
     if ((t == 10 || t == 15) && s >= 21 && s <= 28) return NoticeListControlMouse(1063026);
     if (CChaosWar::IsWarMap(t, s)) return NoticeListControlMouse(1065197);
-    if (IsWarMapPending(t, s) || IsWarLobbyPending(t, s)) return NoticeListControlMouse(1065207);
+    if (CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)) return NoticeListControlMouse(1065207);
     if (CInfinityDungeon::IsDungeonMap(t, s)) return NoticeListControlMouse(1074285);
     if (t == 102) return NoticeListControlMouse(1065046);
     if (VisibleListControlMouse(71687) || VisibleListControlMouse(75041)) return NoticeListControlMouse(1074285);

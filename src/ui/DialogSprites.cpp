@@ -3,6 +3,7 @@
 #include "scenes/IdClasses.h"
 #include "media/SkillList.h"
 #include "core/TextUtil.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
@@ -26,7 +27,7 @@ void LoadDialogSprites() {
             g_VLMSoulPanel.LoadSprites();
         } else if (s.id == 1059) {
             if (g_pADRaidRanking) g_pADRaidRanking->LoadSprites();
-            if (g_pVadedEzoRanking) g_pVadedEzoRanking->LoadSprites();
+            if (g_pChaosWarAttackDialog) CChaosWarAttackDialog::RegisterSprites();
         }
         LoadRegistrySprite(s.id, s.id == kCashCloseSlot && orx ? kOrxCashCloseFile : s.file);
     }

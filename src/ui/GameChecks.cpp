@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "features/CChaosServerWar.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
@@ -169,7 +170,7 @@ int PrepareItemDrop(SelectedInvenItem& item) {
     const int32_t id = item.nItemId;
     if (id <= 0) return 0;
     if (item.nTab == 0) return -2;
-    if (IsWarLobbyPending(g_nTheme, g_nStage) || IsWarMapPending(g_nTheme, g_nStage)) {
+    if (CChaosServerWar::IsWarLobby(g_nTheme, g_nStage) || CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {
         NoticeGameChecks(1065207);
         item.Clear();
         return 0;

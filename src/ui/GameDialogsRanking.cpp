@@ -6,7 +6,7 @@
 
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
-#include "features/ChaosWarAttackDialogPending.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/CGUIDialog.h"

@@ -1,4 +1,5 @@
 #include "features/CQuestRuntimePanel.h"
+#include "features/CChaosServerWar.h"
 #include "ui/InventoryHooks.h"
 
 #include <string>
@@ -145,7 +146,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     if (InRangesInventoryHooks(id, {{8800001, 8909998}, {8910001, 8999998}, {7810001, 7909998}, {1100001, 1199998}, {1200001, 1299998}})) {
         if (id == 7830031 || id == 7849011) return refuse(1010082, 255, 0, 0, 1000, true);
         bool refused = mapRule42 || StageIn(102, 55, 64) || StageIn(110, 60, 68) ||
-                       IsWarMapPending(g_nTheme, g_nStage) || IsWarLobbyPending(g_nTheme, g_nStage);
+                       CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage);
         if (g_nAccountGrade == 1) refused = refused || VisibleInventoryHooks(24305);
         else refused = refused || StageIn(100, 41, 42) || (g_pQuestRuntimePanel && g_pQuestRuntimePanel->m_nState == 1);
         if (refused) return refuse(1010195, 255, 0, 0, 1000, true);

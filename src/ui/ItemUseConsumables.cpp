@@ -10,6 +10,8 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
@@ -77,8 +79,8 @@ bool WarMapKind(int kind) {
 }
 
 bool TeamMatchField() { return g_QuickSlotFeaturesPending.bTeamMatch; }
-bool DuderField() { return g_QuickSlotFeaturesPending.bDuderAvoruvMap; }
-bool VadedEzoField() { return g_QuickSlotFeaturesPending.bVadedEzoMap; }
+bool DuderField() { return OnServerWarLobbyOrField(); }
+bool VadedEzoField() { return CChaosWar::IsWarMap(g_nTheme, g_nStage); }
 bool StageIs(int theme, int lo, int hi) { return g_nTheme == theme && In(g_nStage, lo, hi); }
 
 // The ammunition of the weapon in equipment slot 0. True when the click ends.
@@ -200,8 +202,8 @@ void UseWarpPointItem(int cell) {
 // Scrolls on event fields. True when refused.
 bool ScrollRefusedOnField(int32_t id) {
     if (TeamMatchField()) return NoticeBox(FirstScrollFamily(id) ? 1063013 : 1065119), true;
-    if (VadedEzoField() && g_ItemUseWorldPending.bChaosWarRunning && FirstScrollFamily(id)) return NoticeBox(1065197), true;
-    if (DuderField() && g_ItemUseWorldPending.bServerWarRunning) return NoticeBox(1065207), true;
+    if (VadedEzoField() && (g_ChaosWar.GetState() == 1) && FirstScrollFamily(id)) return NoticeBox(1065197), true;
+    if (DuderField() && (g_ChaosServerWar.GetState() == 1)) return NoticeBox(1065207), true;
     return false;
 }
 

@@ -5,6 +5,8 @@
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -62,9 +64,9 @@ void Dropped(int text, int r, int g, int b, int life) {
 
 // Pets worn by double click: the refusals of war fields, then the request. False when refused.
 bool PetWarFieldsAllow() {
-    if (g_QuickSlotFeaturesPending.bVadedEzoMap && g_ItemUseWorldPending.bChaosWarRunning)
+    if (CChaosWar::IsWarMap(g_nTheme, g_nStage) && (g_ChaosWar.GetState() == 1))
         return Line(1065196, 255, 50, 50, 1600), false;
-    if (g_QuickSlotFeaturesPending.bDuderAvoruvMap && g_ItemUseWorldPending.bServerWarRunning)
+    if (OnServerWarLobbyOrField() && (g_ChaosServerWar.GetState() == 1))
         return Line(1065206, 255, 50, 50, 1600), false;
     return true;
 }

@@ -7,6 +7,8 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -58,7 +60,7 @@ void AskFor(int kind, int textId, int cell) {
     Ask(kind, textId);
 }
 
-bool DuderAvoruvField() { return g_QuickSlotFeaturesPending.bDuderAvoruvMap; }
+bool DuderAvoruvField() { return OnServerWarLobbyOrField(); }
 
 // The run-time dialog whose item slots are 71992-72001, while it is up.
 CGUIDialog* RegisterDialog() {
@@ -139,7 +141,7 @@ bool Prelude(int tab, int cell, const _ITEM_INFO& rec) {
         return AskFor(70569, 1072009, cell), true;
     }
     if (tab == 2 && In(id, 6800000, 6999999)) {
-        if (g_QuickSlotFeaturesPending.bVadedEzoMap && g_ItemUseWorldPending.bChaosWarRunning)
+        if (CChaosWar::IsWarMap(g_nTheme, g_nStage) && (g_ChaosWar.GetState() == 1))
             Line(1065197, 255, 0, 0, 1600);
         else if (DuderAvoruvField())
             Line(1065207, 255, 0, 0, 1600);
@@ -266,7 +268,7 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
         if (g_nTheme == 104 || (g_nTheme == 100 && (In(g_nStage, 1, 4) || g_nStage == 101))) return inven::Notice(1073071);
         if (g_InvenGridStatePending.byPetBlock == 1) return inven::Notice(1020054);
         if (g_QuickSlotFeaturesPending.bTeamMatch) return inven::Notice(1074412);
-        if (g_QuickSlotFeaturesPending.bVadedEzoMap) return inven::Notice(1065197);
+        if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return inven::Notice(1065197);
         if (DuderAvoruvField()) return inven::Notice(1065207);
         if (g_QuickSlotFeaturesPending.bVuvovudiDoruvod) return inven::Notice(1074285);
         // TODO(stage): the pet summon of the stage.

@@ -7,8 +7,6 @@
 #include "data/ItemInfo.h"
 
 struct ItemUseWorldPending {
-    bool bChaosWarRunning = false;        // the Vaded Ezo war runs
-    bool bServerWarRunning = false;       // the Duder Avoruv Eva war runs
     bool bEventItemLock = false;          // the stage's event-item lock
     bool bWarpPending = false;
     int32_t nEventCounter = 0;            // the global event counter

@@ -1,8 +1,6 @@
 // TODO(ui): replaced as the windows that own these values are built.
 #include "ui/ToolTipItemPending.h"
 
-int8_t g_nScreenshotChoice = -1;
-int32_t g_nPlayerDisplayMode = 0;
 bool g_bOtherEquipHover = false;
 bool g_bInspectInventory = false;
 InspectedItemsPending g_InspectedItems;

@@ -5,12 +5,8 @@
 #include <cstring>
 
 #include "data/ItemInfo.h"
+#include "ui/ToolTipGatesPending.h"
 
-// TODO(app): the row chosen in the two-choice event dialog 29297 until the next screenshot
-// takes it; -1 none.
-extern int8_t g_nScreenshotChoice;
-// TODO(game): the player display mode value (2 while the player-information flag is set).
-extern int32_t g_nPlayerDisplayMode;
 // TODO(ui): the character view shows the hovered equipment; the inventory window shows another
 // character's items (their equipment, pages and the one time value kept with the equipment).
 extern bool g_bOtherEquipHover;

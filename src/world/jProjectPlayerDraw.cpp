@@ -6,6 +6,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -137,7 +138,7 @@ bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jO
         colour = FateWarColour(p->m_byFaction, (me ? me->m_byLevel : 0) - p->m_byLevel);
         return true;
     }
-    if (g_bChaosWarOnMap) {
+    if (ChaosWarRunningOnMap()) {
         colour = p->m_byNation != 255 && me && p->m_byNation != me->m_byNation ? 0xFFFF0000 : 0x96000000;
         return true;
     }

@@ -9,6 +9,8 @@
 #include "SkillRecords.h"
 #include "SkillUseHelpers.h"
 #include "core/AccountGrade.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -62,10 +64,8 @@ protected:
         g_nCastleWarPhase = 0;
         g_nFateWarStateB = 0;
         g_FateWar.m_nState = 0;
-        CChaosWar::s_nState = 0;
-        CChaosWar::s_bOnWarMap = false;
-        CChaosServerWar::s_nState = 0;
-        CChaosServerWar::s_bOnWarMap = false;
+        g_ChaosWar.m_nState = 0;
+        g_ChaosServerWar.m_nState = 0;
         g_pItemProperty = nullptr;
     }
     // Runs one use of the record's skill at level 1 with the player free and the effects 0.
@@ -119,11 +119,11 @@ TEST_F(SkillJob3Rules, TheStealthRefusalsInTheirOrderEachWithItsNotice) {
         {"state value 2", [] { g_nStateValueA = 2; }, 1061029, 1061026},
         {"state value 1", [] { g_nStateValueA = 1; }, 0, 0},
         {"a team-match map", [] { g_nTheme = 15, g_nStage = 21; }, 1063027, 1063024},
-        {"a territory-war map, war not running", [] { CChaosWar::s_bOnWarMap = true; }, 1065197, 0},
+        {"a territory-war map, war not running", [] { g_nTheme = 10, g_nStage = 41; }, 1065197, 0},
         {"a territory-war map, war running",
-         [] { CChaosWar::s_bOnWarMap = true, CChaosWar::s_nState = 1; }, 1065197, 1065197},
-        {"the server war running elsewhere", [] { CChaosServerWar::s_nState = 1; }, 0, 1065207},
-        {"the server war's field", [] { CChaosServerWar::s_bOnWarMap = true; }, 1065207, 1065207},
+         [] { g_nTheme = 10, g_nStage = 41, g_ChaosWar.m_nState = 1; }, 1065197, 1065197},
+        {"the server war running elsewhere", [] { g_ChaosServerWar.m_nState = 1; }, 0, 1065207},
+        {"the server war's field", [] { g_nTheme = 301, g_nStage = 1; }, 1065207, 1065207},
         {"the server war's lobby", [] { g_nTheme = 305, g_nStage = 0; }, 1065207, 0},
         {"the castle war's phase 2", [] { g_nCastleWarPhase = 2; }, 1060034, 1060032},
         {"the castle war's phase 1", [] { g_nCastleWarPhase = 1; }, 0, 0},

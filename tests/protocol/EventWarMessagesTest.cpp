@@ -9,6 +9,9 @@
 #include <string>
 
 #include "core/ScreenSize.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -41,13 +44,16 @@ protected:
     }
     static void Reset() {
         FeatureCallsPending().clear();
-        CChaosWar::s_nState = CChaosServerWar::s_nState = 0;
+        g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
         g_InfinityDungeon = CInfinityDungeon();
         g_GtEvent = CGtEvent();
         g_PvpLeagueState = PvpLeagueStatePending();
         g_nPvpLeagueValue = 0;
         g_pTraGrEvent = nullptr;
-        CChaosWarRankDialog::s_bExists = false;
+        delete g_pChaosWarAttackDialog;
+        g_pChaosWarAttackDialog = nullptr;
+        g_ChaosWar.Release();
+        g_ChaosServerWar.Release();
         CRaidRankDialog::s_pDialog = nullptr;
         fixture::ResetMessageBox();
     }
@@ -62,8 +68,6 @@ TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
         size_t size;
         const char* op;
     } const cases[] = {
-        {773, 44, "CChaosWar::ShowResult"},          {778, 16, "CChaosWar::SetPunishTime"},
-        {785, 116, "CChaosServerWar::ShowResult"},   {789, 16, "CChaosServerWar::SetPunishTime"},
         {821, 964, "CInfinityDungeon::ShowEnterRanking"}, {822, 968, "CInfinityDungeon::ShowEndRanking"},
         {931, 16, "CGtEvent::OnJoin"},               {933, 16, "CGtEvent::OnResult"},
         {934, 100, "CGtEvent::SetScoreBoard"},       {935, 64, "CGtEvent::SetJoinFlag"},
@@ -79,12 +83,6 @@ TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
         ASSERT_EQ(calls[0]->bytes.size(), c.size);
         EXPECT_EQ(calls[0]->bytes.back(), 0x5A);
     }
-    // The war information goes to the information and then the score board.
-    Deliver({Packet(772, Sized(152)), Packet(784, Sized(160))});
-    EXPECT_EQ(Calls("CChaosWar::SetWarInfo"), 1u);
-    EXPECT_EQ(Calls("CChaosWar::SetScoreBoard"), 1u);
-    EXPECT_EQ(Calls("CChaosServerWar::SetWarInfo"), 1u);
-    EXPECT_EQ(Calls("CChaosServerWar::SetScoreBoard"), 1u);
     // The end ranking keeps its value; the enter ranking hides dialog 40000.
     fixture::ScopedGameDialog npc{40000, 0, 0};
     Bytes end = Sized(968);
@@ -102,7 +100,7 @@ TEST_F(EventWarMessages, AWarStartFoldsAnOpenQuestCallToTheScreensRightEdge) {
     Bytes state = Sized(16);
     PutInt(state, 12, 1);
     Deliver({Packet(771, state)});
-    EXPECT_EQ(CChaosWar::s_nState, 1);
+    EXPECT_EQ(g_ChaosWar.m_nState, 1);
     EXPECT_FALSE(open->IsVisible());
     EXPECT_TRUE(folded->IsVisible());
     EXPECT_EQ(folded->m_x, GetScreenWidth() - 120);
@@ -110,30 +108,32 @@ TEST_F(EventWarMessages, AWarStartFoldsAnOpenQuestCallToTheScreensRightEdge) {
     // With the call closed only the state changes; another state folds nothing.
     folded->SetVisible(false);
     Deliver({Packet(783, state)});
-    EXPECT_EQ(CChaosServerWar::s_nState, 1);
+    EXPECT_EQ(g_ChaosServerWar.m_nState, 1);
     EXPECT_FALSE(folded->IsVisible());
     open->SetVisible(true);
     PutInt(state, 12, 2);
     Deliver({Packet(771, state)});
     EXPECT_TRUE(open->IsVisible());
-    EXPECT_EQ(CChaosWar::s_nState, 2);
+    EXPECT_EQ(g_ChaosWar.m_nState, 2);
 }
 
-TEST_F(EventWarMessages, ScoresAreCappedAtNinetyNineThousand) {
+TEST_F(EventWarMessages, ApplicantCountsAreCappedAtNinetyNineThousand) {
     Bytes four = Sized(32);
     const int32_t scores[4] = {100000, 99999, 5, -3};
     for (int i = 0; i < 4; ++i) PutInt(four, 12 + 4 * i, scores[i]);
-    four[28 - 12] = 7;
+    four[28 - 12] = 0;
     Deliver({Packet(776, four)});
     const int32_t want[4] = {99999, 99999, 5, -3};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(CChaosWar::s_anScores[i], want[i]) << i;
-    EXPECT_EQ(CChaosWar::s_byScoreFlag, 7);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g_ChaosWar.m_anBracketCount[i], want[i]) << i;
+    EXPECT_EQ(g_ChaosWar.m_bCanJoin, 0);
     Bytes ten = Sized(56);
     for (int i = 0; i < 10; ++i) PutInt(ten, 12 + 4 * i, 99990 + 3 * i);
-    ten[52 - 12] = 2;
+    ten[52 - 12] = 0;
+    PutInt(ten, 12, 123456);
     Deliver({Packet(788, ten)});
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(CChaosServerWar::s_anScores[i], std::min(99990 + 3 * i, 99999)) << i;
-    EXPECT_EQ(CChaosServerWar::s_byScoreFlag, 2);
+    EXPECT_EQ(g_ChaosServerWar.m_anBracketCount[0], 99999);
+    for (int i = 1; i < 10; ++i) EXPECT_EQ(g_ChaosServerWar.m_anBracketCount[i], std::min(99990 + 3 * i, 99999)) << i;
+    EXPECT_EQ(g_ChaosServerWar.m_bCanJoin, 0);
 }
 
 TEST_F(EventWarMessages, TheDungeonsStateValuesAndClearRecords) {
@@ -211,14 +211,18 @@ TEST_F(EventWarMessages, MessagesWaitForTheirObjectsAndTheTraGrEventGetsThePacke
     for (uint16_t id : tragr) Deliver({Packet(id, Bytes(4, 1))});
     Deliver({Packet(1844, Sized(4864)), Packet(1845, Sized(544))});
     EXPECT_TRUE(FeatureCallsPending().empty());
+    EXPECT_FALSE(fixture::MessageBoxShown());
 
-    CChaosWarRankDialog::s_bExists = true;
+    // With the attack window: the application's result 0 is its notice, and a ranking reply
+    // lets the next ranking request go.
+    g_pChaosWarAttackDialog = new CChaosWarAttackDialog;
+    g_pChaosWarAttackDialog->m_bCanRequestRanking = 0;
     CTraGrEvent event;
     g_pTraGrEvent = &event;
-    for (int i = 0; i < 3; ++i) Deliver({Packet(rank[i], Sized(rankSizes[i]))});
-    EXPECT_EQ(Calls("CChaosWarRankDialog::OnAttendResult"), 1u);
-    EXPECT_EQ(Calls("CChaosWarRankDialog::OnDonateResult"), 1u);
-    EXPECT_EQ(Calls("CChaosWarRankDialog::FillRanking"), 1u);
+    Deliver({Packet(857, Sized(16))});
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    Deliver({Packet(861, Sized(812))});
+    EXPECT_EQ(g_pChaosWarAttackDialog->m_bCanRequestRanking, 1);
     const char* ops[] = {"CTraGrEvent::SetState", "CTraGrEvent::OnJoinResult", "CTraGrEvent::ApplyItemTimer",
                          "CTraGrEvent::StartTimer", "CTraGrEvent::SetValue", "CTraGrEvent::SetFlag",
                          "CTraGrEvent::ShowStatus"};

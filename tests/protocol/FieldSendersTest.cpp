@@ -98,7 +98,6 @@ protected:
         g_nInvenCurrentPagePending = 0;
         for (int g = 0; g <= 10; ++g) g_anItemCoolStartPending[g] = g_anItemCoolTimePending[g] = g_anItemCoolGroupPending[g] = 0;
         ClearItemCooldownsPending();
-        CChaosServerWar::s_bOnWarMap = false;
         g_nTeamBattleState = 0;
         g_nTheme = g_nStage = 0;
         g_byEntryClassPending = 0;
@@ -207,12 +206,12 @@ TEST_F(FieldSenders, ItemUseRefusesInTheRulesOrderAndSendsTheRecordOtherwise) {
          u"locked", 4},
         {"locked while page 2 is shown", 3, 5, 8800200, 1, 1, [] { g_nInvenCurrentPagePending = 2; }, kNone, 0,
          nullptr, 0},
-        {"war map, kind 7", 3, 5, 8800102, 0, 0, [] { CChaosServerWar::s_bOnWarMap = true; }, kLine, 255,
+        {"war map, kind 7", 3, 5, 8800102, 0, 0, [] { g_nTheme = 301, g_nStage = 1; }, kLine, 255,
          u"not in the war", 0},
-        {"war map, kind 1", 3, 5, 8800103, 0, 0, [] { CChaosServerWar::s_bOnWarMap = true; }, kNone, 0, nullptr,
+        {"war map, kind 1", 3, 5, 8800103, 0, 0, [] { g_nTheme = 301, g_nStage = 1; }, kNone, 0, nullptr,
          0},
         {"locked on a war map: the lock first", 3, 5, 8800102, 1, 1,
-         [] { CChaosServerWar::s_bOnWarMap = true, g_nInvenCurrentPagePending = 3; }, kBox, 37525,
+         [] { g_nTheme = 301, g_nStage = 1, g_nInvenCurrentPagePending = 3; }, kBox, 37525,
          u"locked, kind one", 3},
     };
     for (const Case& c : cases) {

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
@@ -20,6 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/SeasonalEventMessages.h"
 #include "scenes/MyCharSelect.h"
+#include "objects/jObject.h"
 #include "support/NoticeBoxArt.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
@@ -56,7 +59,6 @@ protected:
         g_nFateWarState = 0;
         fixture::ResetNoticeBox(true);
         g_MyCharSelect.SetChannelIndex(-1);
-        CChaosWar::s_bOnWarMap = CChaosServerWar::s_bOnWarMap = false;
         CPvpDuel::s_anDuellists[0] = CPvpDuel::s_anDuellists[1] = -1;
         for (int32_t& t : CPvpDuel::s_anTimers) t = 0;
         CPvpDuel::s_anCountdowns[0] = CPvpDuel::s_anCountdowns[1] = 0;
@@ -201,18 +203,22 @@ TEST_F(SeasonalEventMessages, APunishmentGoesToTheEventOfTheMap) {
     b[16 - 12] = 2;
     Deliver({Packet(1026, b)});
     EXPECT_EQ(Calls("CFateWar::ShowPunish"), 1u);
-    CChaosServerWar::s_bOnWarMap = true;
+    // A server-war field: its war takes it (and, without its mark, keeps nothing).
+    g_nTheme = 301, g_nStage = 2;
     Deliver({Packet(1026, b)});
-    EXPECT_EQ(Calls("CChaosServerWar::ShowPunish"), 1u);
-    CChaosWar::s_bOnWarMap = true;
+    EXPECT_EQ(Calls("CFateWar::ShowPunish"), 1u);
+    EXPECT_EQ(g_ChaosServerWar.m_anPunished[0], -1);
+    // A Vaded Ezo field: the id joins its punished list (mode 1 adds).
+    g_nTheme = 15, g_nStage = 44;
+    jObject mark;
+    g_ChaosWar.m_pPunishObj = &mark;
+    b[16 - 12] = 1;
     Deliver({Packet(1026, b)});
-    const auto war = FeatureCallsOf("CChaosWar::ShowPunish");
-    ASSERT_EQ(war.size(), 1u);
-    int32_t values[2] = {};
-    ASSERT_EQ(war[0]->bytes.size(), sizeof values);
-    std::memcpy(values, war[0]->bytes.data(), sizeof values);
-    EXPECT_EQ(values[0], 2);   // the kind
-    EXPECT_EQ(values[1], 31);  // the player
+    EXPECT_EQ(g_ChaosWar.m_anPunished[0], 31);
+    g_ChaosWar.m_pPunishObj = nullptr;
+    g_ChaosWar.ClearPunished();
+    EXPECT_EQ(Calls("CFateWar::ShowPunish"), 1u);
+    b[16 - 12] = 2;
     // On the WhisperOfMonster battle maps the event takes it: state 2 hides its marker.
     g_nTheme = 103, g_nStage = 12;
     g_WhisperOfMonster.m_nPunishedId = 31;

@@ -5,6 +5,8 @@
 #include "EffectStageFixture.h"
 
 #include "core/SafeState.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -50,10 +52,8 @@ protected:
         g_nMyTeamId = -1;
         g_MyInfoState.m_nEnemyGuildId = g_GuildValues.nGuildId = -1;
         fixture::SetGuildWarEnemies({});
-        CChaosWar::s_nState = 0;
-        CChaosWar::s_bOnWarMap = false;
-        CChaosServerWar::s_nState = 0;
-        CChaosServerWar::s_bOnWarMap = false;
+        g_ChaosWar.m_nState = 0;
+        g_ChaosServerWar.m_nState = 0;
         g_WhisperOfMonster.m_nPhase = 0;
         g_FateWar.m_nState = 0;
         g_MiniGame.m_bRunning = false;

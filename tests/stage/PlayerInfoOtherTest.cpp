@@ -1,5 +1,8 @@
 // The full player information of another player: facing, object kind, the values it keeps,
 // the name label, the kept pet record, and a repeated record for a player already in sight.
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "objects/jObject.h"
 #include "PlayerRecordsFixture.h"
 
 using recordsfix::PlayerRecords;
@@ -155,10 +158,13 @@ TEST_F(PlayerRecords, WarMarksFollowTheRecord) {
     fixture::PlayerInfoWriter w = Other(70);
     w.Put<uint8_t>(376, 1).Put<uint8_t>(377, 1);
     PKT_PLAYER_INFO r = Info(w);
+    static jObject mark;
+    g_ChaosWar.m_pPunishObj = &mark;
     stage->ApplyPlayerInfo(r);
     EXPECT_TRUE(g_FateWarMarks.Has(70));
-    EXPECT_TRUE(g_ChaosWarMarks.Has(70));
-    EXPECT_TRUE(g_ChaosServerWarMarks.Has(70));
+    // The Vaded Ezo keeps the mark; the server war, without its mark object, keeps none.
+    EXPECT_EQ(g_ChaosWar.m_anPunished[0], 70);
+    EXPECT_EQ(g_ChaosServerWar.m_anPunished[0], -1);
     fixture::PlayerInfoWriter w2 = Other(71);
     w2.Put<uint8_t>(376, 2);
     g_FateWarMarks.MarkPlayer(1, 71);

@@ -5,6 +5,9 @@
 
 #include <cstring>
 
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "objects/jObject.h"
 #include "StageFixture.h"
 #include "core/AccountGrade.h"
 #include "core/TextUtil.h"
@@ -45,10 +48,12 @@ protected:
         g_nMyPetValue5 = 0;
         g_bMyPetFused = 0;
         g_nMyFusionItem = 0;
-        g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
+        g_FateWarMarks = MarkedPlayersPending{};
+        g_ChaosWar.m_pPunishObj = nullptr;
+        g_ChaosWar.ClearPunished();
         g_bLeagueFlag = g_bGtEventActive = 0;
         g_nLeagueMatchState = g_nGtEventState = 0;
-        g_nFateWarState = g_nChaosWarState = g_nChaosServerWarState = 0;
+        g_nFateWarState = g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
         g_byMyPcBangType = 0;
         g_nAccountGrade = 0;
         g_MyStage.ResetListControlFields();

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "objects/jObject.h"
 #include "EffectStageFixture.h"
 #include "core/TextUtil.h"
 #include "net/PacketRecords.h"
@@ -28,13 +31,17 @@ protected:
         g_nCodePage = 1252;
         // The replayed handlers act on the client's stage once it has its local player.
         g_MyStage.m_pMyPlayer = &me;
-        g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
+        g_FateWarMarks = MarkedPlayersPending{};
+        g_ChaosWar.m_pPunishObj = nullptr;
+        g_ChaosWar.ClearPunished();
     }
     void TearDown() override {
         g_MyStage.m_pMyPlayer = nullptr;
         me.ClearAttachedEffects();
         for (jObject_Player& q : project->m_Players) q.ClearAttachedEffects();
-        g_FateWarMarks = g_ChaosWarMarks = g_ChaosServerWarMarks = MarkedPlayersPending{};
+        g_FateWarMarks = MarkedPlayersPending{};
+        g_ChaosWar.m_pPunishObj = nullptr;
+        g_ChaosWar.ClearPunished();
         EffectStage::TearDown();
     }
     jObject_Player* InSight(int32_t id, double x = 500.0) {
@@ -272,6 +279,8 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     e.sStateEffectKind = 2;
     e.sStateEffectValue = 55;
     e.byWeddingRole = 2;
+    static jObject mark;
+    g_ChaosWar.m_pPunishObj = &mark;
     stage->ApplyPlayerState(e);
     EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Keeps");
     EXPECT_EQ(p->m_byLevel, 33);
@@ -303,8 +312,9 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     EXPECT_EQ(p->m_nTitleIndex, 17);
     EXPECT_EQ(p->m_nWeddingRole, 2);
     EXPECT_TRUE(g_FateWarMarks.Has(9));
-    EXPECT_TRUE(g_ChaosWarMarks.Has(9));
-    EXPECT_TRUE(g_ChaosServerWarMarks.Has(9));
+    // The Vaded Ezo keeps the mark; the server war, without its mark object, keeps none.
+    EXPECT_EQ(g_ChaosWar.m_anPunished[0], 9);
+    EXPECT_EQ(g_ChaosServerWar.m_anPunished[0], -1);
     e.byFateWarMark = 0;
     stage->ApplyPlayerState(e);
     EXPECT_FALSE(g_FateWarMarks.Has(9));

@@ -2,6 +2,7 @@
 // team numbers, the open-combat mode of guilds, team-match teams, war sides and parties, and
 // whether the local player may be hit after them (the tie-break of a spent effect).
 #include "PlayerHitsFixture.h"
+#include "features/CChaosWar.h"
 #include "game/MyInfoState.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/TeamStatePending.h"
@@ -85,7 +86,7 @@ TEST_F(RemoteHits, TheLocalPlayersSpecialStateStopsRemoteHits) {
         g_MyInfoState.m_nGuildWarState = c.warState;
         g_nSafeState = c.safeState;
         g_FateWar.m_nState = c.fateWar;
-        CChaosWar::s_nState = c.chaos;
+        g_ChaosWar.m_nState = c.chaos;
         jObject_Player* v = Remote(0, 70, 1000, 500);
         v->m_nTeamId = 9;
         jObject_Effect* e = Shot(999);
@@ -99,7 +100,7 @@ TEST_F(RemoteHits, TheLocalPlayersSpecialStateStopsRemoteHits) {
     g_MyInfoState.m_nGuildWarState = 0;
     g_nSafeState = 2;
     g_FateWar.m_nState = 0;
-    CChaosWar::s_nState = 0;
+    g_ChaosWar.m_nState = 0;
     g_MyInfoState.m_nEnemyGuildId = 11;
     g_GuildValues.nGuildId = 12;
     fixture::SetGuildWarEnemies({"Caster"});
@@ -203,8 +204,8 @@ TEST_F(RemoteHits, WarModeTwoKeepsGuildBCastersOffTheLocalPlayer) {
 }
 
 TEST_F(RemoteHits, SideWarsAndPartiesSpareTheirOwn) {
-    CChaosWar::s_bOnWarMap = true;
-    CChaosWar::s_nState = 1;
+    g_nTheme = 10, g_nStage = 41;
+    g_ChaosWar.m_nState = 1;
     struct Case {
         int casterSide, victimSide, casterParty, victimParty;
         bool hit;

@@ -94,8 +94,7 @@ TEST_F(StageMouseLeft, TheWebEventPageOpensAtOnceThenAtMostEvery3000Ms) {
 
 TEST_F(StageMouseLeft, TheWebEventIconRefusesOnAWarMapWithTheBox) {
     g_HudIconSprites.bZorni = true;
-    g_nTheme = 10;
-    g_FeatureMouse.bWarLobbyOrMap = true;
+    g_nTheme = 305, g_nStage = 0;  // a server-war lobby
     stage->m_btnWebEvent.rc = RECT{0, 0, 50, 50};
     LDown(10, 10);
     EXPECT_TRUE(plat::dialog::OpenUrlRecords().empty());

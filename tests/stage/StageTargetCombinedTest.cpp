@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -198,9 +200,9 @@ TEST_F(TargetCombined, WarSidesPartiesAndTeamBattles) {
         bool found;
     } cases[] = {
         {"plain", 0, 1, 1, 1, 12, 0, 0, 0, true},
-        {"war: own side", 1, 1, 1, 1, -1, 0, 0, 0, false},
-        {"war: no side", 1, 1, 1, -1, -1, 0, 0, 0, false},
-        {"war: other side", 1, 1, 1, 2, -1, 0, 0, 0, true},
+        {"war: own side", 1, 10, 41, 1, -1, 0, 0, 0, false},
+        {"war: no side", 1, 10, 41, -1, -1, 0, 0, 0, false},
+        {"war: other side", 1, 15, 46, 2, -1, 0, 0, 0, true},
         {"party map: own party", 0, 10, 63, 1, 12, 0, 0, 0, false},
         {"party map 110: own party", 0, 110, 68, 1, 12, 0, 0, 0, false},
         {"party map: other party", 0, 10, 63, 1, 13, 0, 0, 0, true},
@@ -213,8 +215,7 @@ TEST_F(TargetCombined, WarSidesPartiesAndTeamBattles) {
     stage().m_nStageTeamNumber = 3;
     g_asBattlingTeams[0] = 3, g_asBattlingTeams[1] = 4;
     for (const Case& c : cases) {
-        CChaosWar::s_nState = c.warState;
-        CChaosWar::s_bOnWarMap = c.warState != 0;
+        g_ChaosWar.m_nState = c.warState;
         g_nTheme = c.theme, g_nStage = c.stage;
         p->m_nSideId = c.side;
         p->m_nPartyId = c.party;
@@ -226,11 +227,11 @@ TEST_F(TargetCombined, WarSidesPartiesAndTeamBattles) {
     }
     // The second war the same way.
     TargetWorld::QuietStates();
-    CChaosServerWar::s_nState = 1;
-    CChaosServerWar::s_bOnWarMap = true;
+    g_ChaosServerWar.m_nState = 1;
+    g_nTheme = 301, g_nStage = 1;
     p->m_nSideId = 1;
     EXPECT_FALSE(BothFinds(80));
-    CChaosServerWar::s_bOnWarMap = false;
+    g_nTheme = 1, g_nStage = 1;  // off its fields
     EXPECT_TRUE(BothFinds(80));
 }
 

@@ -11,6 +11,7 @@
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
 #include "support/SampleSlotArt.h"
+#include "support/SampleWarArt.h"
 #include "support/SampleWhisperArt.h"
 #include "support/SampleWorldSprites.h"
 #include "support/SpriteWriter.h"
@@ -77,6 +78,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         add(u"spr_ShortCutPrint.spr");  // the quick slots' key caps
         for (const std::string& n : WhisperSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : WarSpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : SampleDungeonPictures())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : OverlaySpriteNames())
@@ -105,6 +108,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f) {
@@ -123,6 +127,7 @@ bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
         const auto main = localeRoot / "Ui" / "Main";
         for (const std::string& n : InterfaceSpriteNames()) WriteAll(main / n, InterfaceSpriteBytes(n));
         if (!WriteWhisperMotions(main)) return false;
+        if (!WriteWarMotions(main)) return false;
     } catch (...) {
         return false;
     }

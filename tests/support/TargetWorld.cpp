@@ -1,3 +1,5 @@
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "support/TargetWorld.h"
 
 #include "core/MapNumbers.h"
@@ -46,10 +48,8 @@ void TargetWorld::QuietStates() {
     g_nMyTeamId = -1;
     g_bLeagueFlag = 0;
     g_bGtEventActive = 0;
-    CChaosWar::s_nState = 0;
-    CChaosWar::s_bOnWarMap = false;
-    CChaosServerWar::s_nState = 0;
-    CChaosServerWar::s_bOnWarMap = false;
+    g_ChaosWar.m_nState = 0;
+    g_ChaosServerWar.m_nState = 0;
     g_MyCharSelect.SetChannelIndex(-1);
     g_nMyPlayerIndex = -1;
     g_nPvpMode = 0;

@@ -30,7 +30,6 @@ protected:
         std::memcpy(g_szServiceCode, m_code, sizeof m_code);
         g_SkillIconSprite.Clear();
         g_pADRaidRanking = nullptr;
-        g_pVadedEzoRanking = nullptr;
         UiFixture::TearDown();
     }
     static void SetServiceCode(const char* code) {

@@ -13,7 +13,7 @@
 #include "BuiltDialogsFixture.h"
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
-#include "features/ChaosWarAttackDialogPending.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RankingSpritesPending.h"
 #include "gui/CGUIButton.h"

@@ -39,7 +39,6 @@ protected:
         fixture::ResetMyInfoState();
         ClearItemQueriesPending();
         g_nTheme = g_nStage = 0;
-        g_bWarMapPending = g_bWarLobbyPending = false;
         for (bool& b : g_abDropBlockPending) b = false;
         GuiHarness::TearDown();
     }
@@ -70,13 +69,14 @@ TEST_F(ItemDropPrompt, NothingSelectedNoTabAndTheRefusingMaps) {
     SelectedInvenItem noTab = Put(1000001, 0, 3);
     EXPECT_EQ(PrepareItemDrop(noTab), -2);
 
-    g_bWarLobbyPending = true;
+    const int theme = g_nTheme, stage = g_nStage;
+    g_nTheme = 305, g_nStage = 0;  // a server-war lobby
     SelectedInvenItem war = Put(1000001, 2, 3);
     EXPECT_EQ(PrepareItemDrop(war), 0);
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1065207));
     EXPECT_EQ(war.nItemId, -1);
     EXPECT_EQ(war.nTab, -1);
-    g_bWarLobbyPending = false;
+    g_nTheme = theme, g_nStage = stage;
 
     g_abDropBlockPending[1] = true;
     SelectedInvenItem blocked = Put(1000001, 2, 3);

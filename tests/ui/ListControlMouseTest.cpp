@@ -41,7 +41,6 @@ protected:
         Key(plat::VK_SHIFT, false);
         Key(plat::VK_CONTROL, false);
         g_nTheme = g_nStage = 0;
-        g_bWarMapPending = g_bWarLobbyPending = false;
         g_MyStage.ResetListControlFields();
         g_CommunityValues.nFriendCount = 0;
         std::memset(g_MyCharSelect.m_aServerTable, 0, sizeof g_MyCharSelect.m_aServerTable);
@@ -288,7 +287,7 @@ TEST_F(ListControlMouse, AChannelReleaseRunsTheRefusalsInOrderThenAsksForTheChan
         {"theme 104", 104, 1, 1, 1, 1, 100, false, 1150067},
         {"theme 15 stage 28", 15, 28, 1, 1, 1, 100, false, 1063026},
         {"theme 15 stage 29", 15, 29, 1, 1, 1, 100, false, 0},
-        {"the server war", 1, 1, 1, 1, 1, 100, true, 1065207},
+        {"the server war", 301, 1, 1, 1, 1, 100, true, 1065207},
         {"theme 102", 102, 1, 1, 1, 1, 100, false, 1065046},
         {"90 percent", 1, 1, 1, 1, 90, 100, false, 150003},
         {"89 percent", 1, 1, 1, 1, 89, 100, false, 0},
@@ -298,7 +297,6 @@ TEST_F(ListControlMouse, AChannelReleaseRunsTheRefusalsInOrderThenAsksForTheChan
     for (const Case& c : cases) {
         fixture::ResetMessageBox();
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_bWarMapPending = c.serverWar;
         channel(c.row, c.state, c.users, c.capacity);
         g_nChannelNumber = 0;
         l->m_nSelected = -1;
@@ -316,7 +314,6 @@ TEST_F(ListControlMouse, AChannelReleaseRunsTheRefusalsInOrderThenAsksForTheChan
             EXPECT_EQ(g_nChannelNumber, c.row + 1) << c.what;
         }
         channel(c.row, 1, 1, 100);
-        g_bWarMapPending = false;
     }
 }
 

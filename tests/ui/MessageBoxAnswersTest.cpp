@@ -485,13 +485,12 @@ TEST_F(MessageBoxAnswers, ThePartyAcceptIsRefusedDuringWarsMatchesAndWarFieldsEl
         int theme, stage, refusal;
     } cases[] = {
         {1, false, false, 2, 1, 1061054}, {2, false, false, 2, 1, 1061054}, {0, true, false, 2, 1, 1063036},
-        {0, false, true, 2, 1, 1065197},  {0, false, false, 305, 0, 1065207}, {0, false, false, 2, 1, 0},
+        {0, false, true, 10, 41, 1065197},  {0, false, false, 305, 0, 1065207}, {0, false, false, 2, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         g_MyInfoState.m_nGuildWarState = c.war;
         CTeamMatch::s_bMatchMap = c.match;
-        CChaosWar::s_bOnWarMap = c.warField;
         g_nTheme = c.theme, g_nStage = c.stage;
         Mark();
         const uint32_t seq = g_PacketSeq;
@@ -511,7 +510,6 @@ TEST_F(MessageBoxAnswers, ThePartyAcceptIsRefusedDuringWarsMatchesAndWarFieldsEl
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
     CTeamMatch::s_bMatchMap = false;
-    CChaosWar::s_bOnWarMap = false;
 }
 
 TEST_F(MessageBoxAnswers, TheHeldItemIsPutBackWhereItCameFrom) {

@@ -1,6 +1,7 @@
 #include "ui/events/GuiEventRows.h"
 
 #include "core/IdRanges.h"
+#include "features/CChaosWar.h"
 #include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
@@ -245,7 +246,10 @@ constexpr GuiEventRow kRows[] = {
     {70757, 70757, OnCloseButtonEvent},
     {70772, 70772, OnServiceAnswerEvent},
     {70880, 70880, OnServiceAnswerEvent},
+    // The war join questions' OK buttons.
+    {70908, 70908, OnWarJoinAnswer},
     {70939, 70939, OnServiceAnswerEvent},
+    {70977, 70977, OnWarJoinAnswer},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
     {71131, 71131, OnCloseButtonEvent},

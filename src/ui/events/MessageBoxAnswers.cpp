@@ -8,6 +8,8 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "core/QuitFlag.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/ScreenSize.h"
 #include "data/ItemInfo.h"
+#include "features/CChaosServerWar.h"
 #include "features/DropRulesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -154,7 +155,7 @@ void CInvenWindow::SendTabRequest640(CGUIControl*& control) {
 }
 
 void CInvenWindow::ShowSideList() {
-    if (IsWarLobbyPending(g_nTheme, g_nStage) || IsWarMapPending(g_nTheme, g_nStage)) {
+    if (CChaosServerWar::IsWarLobby(g_nTheme, g_nStage) || CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {
         RefuseBox(1065207);
         return;
     }

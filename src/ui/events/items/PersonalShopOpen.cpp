@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/Truncate.h"
 #include "core/WordFilter.h"
+#include "features/CChaosServerWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"

@@ -1,5 +1,6 @@
 // The buttons of the menu bar, its submenus and the info menu.
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIButton.h"

@@ -1,5 +1,7 @@
 // The refusals the submenus and the info menu share, and the two toggles they guard.
 #include "core/MapNumbers.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
 #include "features/CKBQuiz.h"
 #include "features/CLottery.h"
 #include "features/GuiFeaturesPending.h"
@@ -36,11 +38,11 @@ bool MenusMayOpen(CGUIDialog& target) {
         RedNotice(1065264);
         return false;
     }
-    if (CChaosWar::GetState() == 1 && CChaosWar::IsWarMap(theme, stage)) {
+    if (g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(theme, stage)) {
         RefuseBox(1065197);
         return false;
     }
-    if (CChaosServerWar::GetState() == 1 && CChaosServerWar::IsWarMap(theme, stage)) {
+    if (g_ChaosServerWar.GetState() == 1 && CChaosServerWar::IsWarMap(theme, stage)) {
         RefuseBox(1065207);
         return false;
     }

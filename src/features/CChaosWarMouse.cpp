@@ -1,0 +1,71 @@
+// The join icon's hover and click: the refusals in their order, the join question on the war's
+// channel or the channel-move question elsewhere, and the join request the question's OK sends.
+#include "features/CChaosWar.h"
+
+#include "core/ChannelState.h"
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
+#include "data/CItemManager.h"
+#include "features/CChaosServerWar.h"
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/MessageBox.h"
+#include "game/WarItemCellsPending.h"
+#include "media/misc/CSystemMsg.h"
+#include "protocol/PartyTable.h"
+#include "scenes/MyCharSelect.h"
+#include "stage/Encyclopedia.h"
+#include "tables/StringTbl.h"
+#include "ui/DialogBuild.h"
+
+namespace chaoswarmouse {
+
+constexpr int kWarChannelIndex = 5, kWarChannelShown = 6;
+
+}  // namespace chaoswarmouse
+
+bool WarJoinRefused(int boxText, int partyText) {
+    for (int slot : {1, 0})
+        if (g_ItemManager.FindItem6800000(CSeanceAlbum::GetSlotCardId(slot))) return WarNotice(boxText), true;
+    if (g_anWarSpecialItemCells[0] > 0 || g_anWarSpecialItemCells[1] > 0) return WarNotice(boxText), true;
+    if (PartyTable::InParty()) {
+        const char16_t* text = GetStringText(partyText);
+        g_SystemMsg.AddMsg(text ? text : u"", 255, 0, 0, 1600);
+        return true;
+    }
+    return false;
+}
+
+void CChaosWar::OnMouseMove(int x, int y) {
+    if (m_nState == 0 || m_nState == 2 || g_bOnTheme77 || IsWarMap(g_nTheme, g_nStage) || !m_pJoinSprite) return;
+    const int W = GetScreenWidth();
+    const int w = SpriteFrameW(m_pJoinSprite, 0), h = SpriteFrameH(m_pJoinSprite, 0);
+    const int left = W - w - 30, top = h + WarMinimapHeight() - 30, right = W - 30, bottom = 2 * h + 120;
+    m_bHover = x >= left && x < right && y >= top && y < bottom ? 1 : 0;
+}
+
+void CChaosWar::OnClick() {
+    const int t = g_nTheme, s = g_nStage;
+    if (t == 64 || (t == 1 && s == 96)) return;
+    if (WarJoinRefused(1065195, 1010085)) return;
+    if (!m_bCanJoin) return WarNotice(1065199);
+    if (m_bFull) return WarNotice(1065193);
+    if (m_nState <= 0 || g_bOnTheme77 || IsWarMap(t, s)) return;
+    if (g_MyCharSelect.GetChannelIndex() == chaoswarmouse::kWarChannelIndex) return WarQuestion(1065192, 70907);
+    g_nChannelNumber = chaoswarmouse::kWarChannelShown;
+    WarQuestionWithNumber(100035, chaoswarmouse::kWarChannelShown, 28008);
+}
+
+void CChaosWar::SendJoinRequest() {
+    if (g_bOnTheme77) return;
+    SendWarHeader(774);
+}
+
+void OnWarJoinAnswer(int, int controlId, CGUIControl*& control) {
+    // The question closes first; its OK then asks to join the war it named.
+    CGUIDialog::ClearFocus();
+    g_MessageBoxDialog.SetVisible(false);
+    control = nullptr;
+    if (controlId == 70908) CChaosWar::SendJoinRequest();
+    else if (controlId == 70977) CChaosServerWar::SendJoinRequest();
+}
