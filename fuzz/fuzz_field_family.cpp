@@ -13,7 +13,7 @@
 #include "features/AutoUseStatePending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RaidRankingPending.h"
+#include "features/CADRaidRanking.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -174,8 +174,8 @@ void SetUpWorld() {
     // The feature objects some messages wait for.
     static CVLKeeper keeper;
     g_pVLKeeper = &keeper;
-    static CRaidRankDialog ranking;
-    CRaidRankDialog::s_pDialog = &ranking;
+    static CADRaidRanking ranking;
+    g_pADRaidRanking = &ranking;
     static CTraGrEvent tragr;
     g_pTraGrEvent = &tragr;
     CChaosWarRankDialog::s_bExists = true;

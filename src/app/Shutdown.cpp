@@ -11,6 +11,8 @@
 #include "core/CTimer.h"
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
+#include "features/CADRaidRanking.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
@@ -93,6 +95,9 @@ void ShutdownGame() {
     g_MyStage.ResetDungeonText(false);
     ReleaseGlobalDialogs();
     DestroyGameDialogs();
+    // After the dialog list let go of their windows.
+    g_InfinityDungeon.Release();
+    DeleteADRaidRanking();
 }
 
 void ShutdownAfterLoop() {

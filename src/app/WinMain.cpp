@@ -36,6 +36,8 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "app/InitGameData.h"
+#include "features/CADRaidRanking.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
@@ -254,6 +256,7 @@ int InitEngine() {
     g_pParticleManager->Start();
     if (g_pD3DDevice) g_pFontManager = new jFontManager(g_pD3DDevice);
     RecreateRankingDialogs();
+    RecreateADRaidRanking();
     g_pScratchImage = new jDib16;
     g_pScratchImage->m_nFormat = 3;  // A1R5G5B5
     CreateDibTexture(g_pScratchImage->m_pTexture, 256, 256, plat::gfx::Fmt::A1R5G5B5, nullptr, 0);
@@ -268,7 +271,7 @@ int InitEngine() {
     g_pCaptureLib = new CCaptureLib;
     LoadFateWarSprites();
     LoadChaosWarSprites();
-    LoadInfinityDungeonSprites();
+    g_InfinityDungeon.LoadSprites();
     LoadDuelSprites();
     return 1;
 }

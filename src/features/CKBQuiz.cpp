@@ -11,6 +11,7 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "features/OverlayDialogs.h"
+#include "features/QuestTrackerVisibility.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
@@ -58,21 +59,6 @@ std::u16string FieldText(const uint8_t* r, int size, int at, int bytes, int maxC
 }
 bool GradeIn(int low, int high) { return g_nAccountGrade >= low && g_nAccountGrade <= high; }
 void QuizMessage(int text) { g_SystemMsg.AddMsg(GetStringText(text), 0, 200, 0, 1600); }
-
-bool QuestTrackerShown() {
-    for (int id : {16053, 16060})
-        if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) return true;
-    return false;
-}
-void SetQuestTrackerHidden(bool hide) {
-    if (hide) {
-        for (int id : {16053, 16060})
-            if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
-    } else if (CGUIDialog* d = FindGameDialog(16053)) {
-        d->SetVisible(true);
-        d->UpdateRects();
-    }
-}
 
 void SetLine(CGUIDialog& d, int id, const std::u16string& text, int width) {
     if (CGUIStatic* s = d.GetStatic(id)) {
@@ -323,7 +309,7 @@ void CKBQuiz::OnRoundRanking(const uint8_t* record, int size) {
 }
 
 void CKBQuiz::OnFinalRanking(const uint8_t* record, int size) {
-    if (!QuestTrackerShown()) SetQuestTrackerHidden(false);
+    if (!IsQuestTrackerShown()) SetQuestTrackerHidden(false);
     m_nState = 7;
     m_nRankingShown = 1;
     const int width = m_AnswerWindow.m_width - 10;
@@ -388,7 +374,7 @@ void CKBQuiz::UpdateRankingTimeout() {
 void CKBQuiz::Render() {
     if (!IsKBQuizMap()) return;
     if (m_nState == 2) {
-        if (QuestTrackerShown()) SetQuestTrackerHidden(true);
+        if (IsQuestTrackerShown()) SetQuestTrackerHidden(true);
     } else if (m_nState == 4) {
         jSprite* box = m_apSprite[TimeBox];
         jSprite* digits = m_apSprite[TimeDigits];

@@ -7,7 +7,6 @@ CYutNori g_YutNori;
 void RecreateRankingDialogs() {}
 void LoadFateWarSprites() {}
 void LoadChaosWarSprites() {}
-void LoadInfinityDungeonSprites() {}
 void LoadDuelSprites() {}
 bool RegisterWebCtrlClass() { return true; }
 bool IsPaymentPageOpen() { return false; }

@@ -69,7 +69,6 @@ extern CYutNori g_YutNori;
 void RecreateRankingDialogs();
 void LoadFateWarSprites();
 void LoadChaosWarSprites();
-void LoadInfinityDungeonSprites();
 void LoadDuelSprites();
 bool RegisterWebCtrlClass();
 // Cash shop payment page, kept on the moved main window.

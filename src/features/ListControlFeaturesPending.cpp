@@ -1,4 +1,4 @@
-// TODO(features): replaced by the territory war, the instance dungeon and the PvP league.
+// TODO(features): replaced by the territory war and the PvP league.
 #include "features/ListControlFeaturesPending.h"
 
 #include <cstring>
@@ -6,20 +6,8 @@
 bool CChaosWar::IsWarMap(int, int) { return s_bOnWarMap; }
 int CChaosWar::s_nState = 0;
 bool CChaosWar::s_bOnWarMap = false;
-bool CInfinityDungeon::IsDungeonMap(int, int) { return false; }
-void CInfinityDungeon::DrawRankTab() {}
 PvpLeagueStatePending g_PvpLeagueState;
 CGUIDialog* g_pTraGrStatusBoardPending = nullptr;
-
-int32_t g_nInfinityDungeonEndValue = 0;
-
-namespace {
-int32_t IntAtListControlPending(const uint8_t* record, int size, int offset) {
-    int32_t v = 0;
-    if (record && offset >= 0 && offset + 4 <= size) std::memcpy(&v, record + offset, 4);
-    return v;
-}
-}  // namespace
 
 void CChaosWar::SetScores(const int32_t (&scores)[4], uint8_t byte) {
     for (int i = 0; i < 4; ++i) s_anScores[i] = scores[i] > 99999 ? 99999 : scores[i];
@@ -29,20 +17,4 @@ void CChaosWar::SetScores(const int32_t (&scores)[4], uint8_t byte) {
 void CChaosWar::ShowPunish(int kind, int32_t playerId) {
     const int32_t values[2] = {kind, playerId};
     RecordFeatureCall("CChaosWar::ShowPunish", values, sizeof values);
-}
-
-void CInfinityDungeon::ShowClearRecords(const uint8_t* record, int size) {
-    RecordFeatureCall("CInfinityDungeon::ShowClearRecords", record, size > 0 ? static_cast<size_t>(size) : 0);
-    constexpr int kRows = 50, kRowBytes = 32, kFirstRow = 80, kFirstEntry = 16;
-    m_nClearMode = IntAtListControlPending(record, size, 12);
-    if (m_nClearMode == 0) {
-        m_nFirstCount = IntAtListControlPending(record, size, kFirstEntry + 24);
-        m_nFirstSeconds = IntAtListControlPending(record, size, kFirstEntry + 28);
-    }
-    m_ShownRows.clear();
-    for (int i = 0; i < kRows; ++i) {
-        const int32_t number = IntAtListControlPending(record, size, kFirstRow + kRowBytes * i);
-        if (number == 0) break;
-        m_ShownRows.push_back(number);
-    }
 }

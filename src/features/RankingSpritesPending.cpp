@@ -1,5 +1,4 @@
-// TODO(features): replaced by the ranking windows.
+// TODO(features): replaced by the Vaded Ezo ranking window.
 #include "features/RankingSpritesPending.h"
 
-CADRaidRanking* g_pADRaidRanking = nullptr;
 CVadedEzoRanking* g_pVadedEzoRanking = nullptr;

@@ -3,6 +3,7 @@
 #include "game/MyInfoState.h"
 
 #include "core/MapNumbers.h"
+#include "features/CInfinityDungeon.h"
 #include "features/DropRulesPending.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"

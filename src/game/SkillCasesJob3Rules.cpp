@@ -8,6 +8,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/CItemProperty.h"

@@ -1,7 +1,7 @@
 // Message 72: the local player died; where it comes back and whether it revives by itself.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/EntryFeaturesPending.h"
+#include "features/CInfinityDungeon.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -56,7 +56,7 @@ Revive ChooseRevive() {
         if (me && g_bLeagueFlag1) return Revive::Countdown120;
         if (g_bLeagueFlag2) return Revive::Nothing;
     }
-    if (me && g_nVuvovudiState == 3 && g_bOnVuvovudiFloor) return Revive::Countdown400;
+    if (me && g_InfinityDungeon.GetState() == 3 && CInfinityDungeon::IsDungeonMap()) return Revive::Countdown400;
     return Revive::Ordinary;
 }
 

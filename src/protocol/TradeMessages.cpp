@@ -7,6 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "data/ItemInfo.h"
+#include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"

@@ -45,7 +45,6 @@ void MyStage::UpdateChaosWars() { NoteStep("UpdateChaosWars"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::UpdateAutoUseSlots() { NoteStep("UpdateAutoUseSlots"); }
 void MyStage::UpdateGtEvent() { NoteStep("UpdateGtEvent"); }
-void MyStage::UpdateInfinityDungeon() { NoteStep("UpdateInfinityDungeon"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 

@@ -7,6 +7,7 @@
 #include "core/jWinApp.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
+#include "features/CInfinityDungeon.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"

@@ -1,6 +1,7 @@
 #include "ui/DialogSprites.h"
 
 #include "scenes/IdClasses.h"
+#include "features/CADRaidRanking.h"
 #include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "features/CVLMSoulPanel.h"

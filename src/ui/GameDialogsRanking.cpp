@@ -6,6 +6,7 @@
 
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
+#include "features/CADRaidRanking.h"
 #include "features/ChaosWarAttackDialogPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/RankingSpritesPending.h"

@@ -1,6 +1,8 @@
 #include "ui/events/GuiEventRows.h"
 
 #include "core/IdRanges.h"
+#include "features/CADRaidRanking.h"
+#include "features/CInfinityDungeon.h"
 #include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
@@ -17,6 +19,8 @@ namespace {
 
 // Sorted by first id, blocks never overlap; later handler families add their rows here.
 constexpr GuiEventRow kRows[] = {
+    // The dungeon's token window: its option check boxes answer any event.
+    {910, 913, OnInfinityDungeonEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
     {11035, 11036, OnInvenWindowEvent},
@@ -184,7 +188,15 @@ constexpr GuiEventRow kRows[] = {
     {70772, 70772, OnServiceAnswerEvent},
     {70880, 70880, OnServiceAnswerEvent},
     {70939, 70939, OnServiceAnswerEvent},
+    // The dungeon's NPC button, ranking and token windows; the raid ranking window and its
+    // NPC button.
+    {71700, 71700, OnInfinityDungeonEvent},
+    {71711, 71712, OnInfinityDungeonEvent},
+    {71723, 71724, OnInfinityDungeonEvent},
+    {71730, 71731, OnInfinityDungeonEvent},
+    {71966, 71973, OnADRaidRankingEvent},
     {71984, 71984, OnNpcDialogEvent},
+    {71985, 71985, OnADRaidRankingEvent},
     {494222, 494222, OnNpcDialogEvent},
     {800014, 800015, OnItemProcessEvent},
 };
