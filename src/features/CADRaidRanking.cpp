@@ -1,7 +1,6 @@
 #include "features/CADRaidRanking.h"
 
-#include <cinttypes>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <string>
 
@@ -54,10 +53,12 @@ struct RaidReply {
     }
 };
 
+// The decimal digits of a 32- or 64-bit value, as "%d" and "%" PRId64 write them; the list
+// takes 600 of them a message, so without the format parser.
 std::u16string RaidNumber(int64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%" PRId64, v);
-    return std::u16string(text, text + std::strlen(text));
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::u16string(text, end);
 }
 
 std::u16string RaidName(const char* field) {

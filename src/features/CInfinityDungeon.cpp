@@ -10,10 +10,9 @@
 #include "gui/UILoaders.h"
 #include "media/jMotion.h"
 #include "media/device/jSprite.h"
-#include "net/CFieldServer.h"
-#include "net/PacketRecords.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
+#include "ui/events/WarpAnswers.h"
 
 CInfinityDungeon g_InfinityDungeon;
 CInfinityDungeonBase g_InfinityDungeonRankLists;
@@ -167,15 +166,7 @@ void CInfinityDungeonBase::Update() {
         return;
     }
     m_nWarpWait = kWarpGapSteps - 1;
-    PKT_WARP_REQ r;
-    r.Init();
-    r.Set<int16_t>(12, 2001);
-    r.Set<int16_t>(14, 1);
-    r.Set<int16_t>(16, 1);
-    r.Set<int16_t>(18, 1);
-    r.Set<int32_t>(20, 0);
-    r.Set<int32_t>(24, 1);
-    g_FieldServer.SendWarpReq(r.Data());
+    SendWarpTo(2001, 1, 1, 1, 0, 1);
 }
 
 CInfinityDungeon::~CInfinityDungeon() { ReleaseDialogs(); }
