@@ -185,6 +185,18 @@ TEST_F(DungeonWindows, TheEnterRankingFillsItsRowsAndListAndKeepsTheOwnBest) {
     EXPECT_EQ(e->GetSize(), 50);
 }
 
+TEST_F(DungeonWindows, AWindowWithoutItsListStillShowsTheSummaryRows) {
+    CInfinityDungeon& d = g_InfinityDungeon;
+    CGUIListControl* l = List(d.m_EnterRankWindow, 71710);
+    ASSERT_NE(l, nullptr);
+    d.m_EnterRankWindow.RemoveControl(71710);
+    ASSERT_EQ(List(d.m_EnterRankWindow, 71710), nullptr);
+    ASSERT_TRUE(Deliver(845, Reply(0, {1, "Solo", 2, 61}, {0, "", 0, 0}, {{1, "Solo", 2, 61}}),
+                        [&] { return d.m_EnterRankWindow.IsVisible(); }));
+    EXPECT_EQ(Row(d.m_EnterRankWindow, 71702), (std::vector<std::u16string>{u"-", u"Solo", u"2", u"00:01:01"}));
+    EXPECT_EQ(d.m_nBestFloor, 2);
+}
+
 TEST(DungeonClock, HoursMinutesAndSecondsOfTheSeconds) {
     struct Case {
         int seconds;
