@@ -31,8 +31,9 @@ int32_t IntAtDungeon(const uint8_t* record, int size, int offset) {
     return v;
 }
 
-// A play-once HUD animation in screen coordinates, shown and running from its first frame.
-jObject* MakeDungeonObject(jSprite* sprite, jMotion* motion) {
+}  // namespace
+
+jObject* CInfinityDungeonBase::MakeHudObject(jSprite* sprite, jMotion* motion) {
     if (!sprite || !motion) return nullptr;
     auto* o = new jObject();
     o->SetSprite(sprite);
@@ -45,6 +46,8 @@ jObject* MakeDungeonObject(jSprite* sprite, jMotion* motion) {
     o->m_bShow = true;
     return o;
 }
+
+namespace {
 
 void ActivateDungeonObject(jObject* o) {
     if (!o) return;
@@ -212,6 +215,6 @@ void CInfinityDungeon::LoadSprites() {
     for (const auto& a : animations) {
         LoadUIAnimation(*a.sprite, a.spr, *a.motion, a.mot);
         DropDungeonPart(*a.object);
-        *a.object = MakeDungeonObject(*a.sprite, *a.motion);
+        *a.object = MakeHudObject(*a.sprite, *a.motion);
     }
 }

@@ -48,6 +48,9 @@ public:
     void ResetAll();
     // One fixed update step: the banner's slide and the revive countdown with its warp.
     void Update();
+    // A play-once HUD animation in screen coordinates, shown and running from its first frame;
+    // null without its sprite or motion.
+    static jObject* MakeHudObject(jSprite* sprite, jMotion* motion);
 
     // The older ranking lists: windows 71081 (list 71082) and 71088 (list 71089).
     void BuildRankListDialogs();

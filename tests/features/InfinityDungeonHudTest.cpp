@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "core/MapNumbers.h"
@@ -14,6 +15,10 @@
 #include "features/CInfinityDungeon.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "objects/jObject.h"
+#include "platform/ByteReader.h"
+#include "support/MotionWriter.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
@@ -273,6 +278,67 @@ TEST_F(DungeonHud, TheReviveCountdownShowsItsSecondsAndThenAsksOnceASecondForThe
     me.m_bDead = 0;
     for (int i = 0; i < 100; ++i) d.Update();
     EXPECT_EQ(warpsIn(), 0u);
+}
+
+TEST_F(DungeonHud, TheTitleAndTheEndAnimationsPlayOnceWhereTheyBelong) {
+    CInfinityDungeon& d = g_InfinityDungeon;
+    // Three frames of two steps each, each frame its own colour.
+    fixture::MotionRecord rec;
+    fixture::MotionActionRecord act;
+    act.name = "play";
+    act.frames = {fixture::Frame(2, 0), fixture::Frame(2, 1), fixture::Frame(2, 2)};
+    rec.actions.push_back(act);
+    const std::vector<uint8_t> bytes = fixture::WriteMotion(rec);
+    const std::vector<fixture::SolidFrame> frames = {{40, 40, 0x902010}, {40, 40, 0x209010}, {40, 40, 0x102090}};
+    for (auto [sprite, motion, object] : {std::tuple{&d.m_pTitleSprite, &d.m_pTitleMotion, &d.m_pTitleObj},
+                                          std::tuple{&d.m_pSuccessSprite, &d.m_pSuccessMotion, &d.m_pSuccessObj}}) {
+        *sprite = fixture::MakeSolidSprite(frames).release();
+        *motion = new jMotion;
+        vd::ByteReader r(bytes.data(), bytes.size());
+        ASSERT_TRUE((*motion)->Read(r));
+        *object = CInfinityDungeonBase::MakeHudObject(*sprite, *motion);
+        ASSERT_NE(*object, nullptr);
+    }
+    EXPECT_EQ(CInfinityDungeonBase::MakeHudObject(d.m_pTitleSprite, nullptr), nullptr);
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    // Whether any colour of the animation is in the screen's middle.
+    const auto shown = [&] {
+        for (int y = H / 2 - 45; y < H / 2 + 45; y += 3)
+            for (int x = W / 2 - 45; x < W / 2 + 45; x += 3) {
+                const uint16_t p = PixelAt(x, y);
+                for (const auto& f : frames)
+                    if (p == fixture::Rgb565(f.rgb)) return true;
+            }
+        return false;
+    };
+    // Off the dungeon's floors the title does not play.
+    g_nTheme = 1;
+    d.SetState(1);
+    Frame();
+    EXPECT_FALSE(shown());
+    g_nTheme = 2001;
+    int drawn = 0;
+    for (int i = 0; i < 20; ++i) {
+        Frame();
+        drawn += shown();
+    }
+    EXPECT_GT(drawn, 0);
+    EXPECT_LT(drawn, 20) << "it plays once";
+    EXPECT_FALSE(d.m_pTitleObj->m_bActive);
+    EXPECT_FALSE(d.m_pTitleObj->m_bShow);
+    // Entering again plays it again; the floor stays.
+    d.SetState(1);
+    EXPECT_TRUE(d.m_pTitleObj->m_bActive);
+    Frame();
+    EXPECT_TRUE(shown());
+    // The all-clear plays without the map test; without a fail animation state 6 draws nothing.
+    g_nTheme = 1;
+    d.SetState(5);
+    Frame();
+    EXPECT_TRUE(shown());
+    d.SetState(6);
+    Frame();
+    EXPECT_FALSE(shown());
 }
 
 }  // namespace dungeonhudtest
