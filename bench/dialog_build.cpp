@@ -13,7 +13,7 @@
 #include "core/ResourceConfig.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RankingSpritesPending.h"
+#include "features/CADRaidRanking.h"
 #include "gui/GUISprites.h"
 #include "media/jSpritePack.h"
 #include "platform/MessagePump.h"

@@ -18,7 +18,7 @@
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RankingSpritesPending.h"
+#include "features/CADRaidRanking.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/GUISprites.h"

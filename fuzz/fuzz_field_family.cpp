@@ -14,7 +14,7 @@
 #include "features/CChaosWarAttackDialog.h"
 #include "features/FeatureCallsPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RaidRankingPending.h"
+#include "features/CADRaidRanking.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -175,8 +175,8 @@ void SetUpWorld() {
     // The feature objects some messages wait for.
     static CVLKeeper keeper;
     g_pVLKeeper = &keeper;
-    static CRaidRankDialog ranking;
-    CRaidRankDialog::s_pDialog = &ranking;
+    static CADRaidRanking ranking;
+    g_pADRaidRanking = &ranking;
     static CTraGrEvent tragr;
     g_pTraGrEvent = &tragr;
     static CChaosWarAttackDialog attack;

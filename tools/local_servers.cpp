@@ -29,6 +29,7 @@
 #include "support/ProtocolPeers.h"
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleQuickSlotServer.h"
+#include "support/SampleDungeonFloor.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
@@ -162,6 +163,9 @@ int main(int argc, char** argv) {
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
+    // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps
+    // the player onto the sample floor, where the dungeon HUD runs.
+    fixture::SampleDungeonFloor dungeon(road);
     // The players' list comes again once the stage is in: the road's own arrives before the map
     // that the second player is placed on has loaded.
     bool introduced = false;
@@ -270,6 +274,7 @@ int main(int argc, char** argv) {
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : warDay.Serve(field, entered)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : dungeon.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();

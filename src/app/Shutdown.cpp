@@ -12,6 +12,8 @@
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
 #include "features/CChaosWarAttackDialog.h"
+#include "features/CADRaidRanking.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
@@ -95,6 +97,9 @@ void ShutdownGame() {
     ReleaseGlobalDialogs();
     DestroyGameDialogs();
     DeleteAndClear(g_pChaosWarAttackDialog);
+    // After the dialog list let go of their windows.
+    g_InfinityDungeon.Release();
+    DeleteADRaidRanking();
 }
 
 void ShutdownAfterLoop() {

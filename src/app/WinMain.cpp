@@ -38,6 +38,8 @@
 #include "app/InitGameData.h"
 #include "features/CChaosWar.h"
 #include "features/CChaosWarAttackDialog.h"
+#include "features/CADRaidRanking.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/FeaturesPending.h"
 #include "game/ScriptEngine.h"
@@ -257,6 +259,7 @@ int InitEngine() {
     if (g_pD3DDevice) g_pFontManager = new jFontManager(g_pD3DDevice);
     delete g_pChaosWarAttackDialog;
     g_pChaosWarAttackDialog = new CChaosWarAttackDialog;
+    RecreateADRaidRanking();
     g_pScratchImage = new jDib16;
     g_pScratchImage->m_nFormat = 3;  // A1R5G5B5
     CreateDibTexture(g_pScratchImage->m_pTexture, 256, 256, plat::gfx::Fmt::A1R5G5B5, nullptr, 0);
@@ -271,7 +274,7 @@ int InitEngine() {
     g_pCaptureLib = new CCaptureLib;
     LoadFateWarSprites();
     g_ChaosWar.LoadSprites();
-    LoadInfinityDungeonSprites();
+    g_InfinityDungeon.LoadSprites();
     LoadDuelSprites();
     return 1;
 }

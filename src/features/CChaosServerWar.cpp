@@ -16,7 +16,7 @@
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GuiUtilities.h"
-#include "ui/QuestTrackerPending.h"
+#include "features/QuestTrackerVisibility.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

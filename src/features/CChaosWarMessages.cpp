@@ -22,7 +22,7 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "tables/StringTbl.h"
-#include "ui/QuestTrackerPending.h"
+#include "features/QuestTrackerVisibility.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

@@ -20,7 +20,7 @@
 #include "objects/jObject_Player.h"
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
-#include "ui/QuestTrackerPending.h"
+#include "features/QuestTrackerVisibility.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

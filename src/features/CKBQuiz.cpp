@@ -1,5 +1,4 @@
 #include "features/CKBQuiz.h"
-#include "ui/QuestTrackerPending.h"
 
 #include <algorithm>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "features/OverlayDialogs.h"
+#include "features/QuestTrackerVisibility.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"

@@ -5,7 +5,6 @@ CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
 void LoadFateWarSprites() {}
-void LoadInfinityDungeonSprites() {}
 void LoadDuelSprites() {}
 bool RegisterWebCtrlClass() { return true; }
 bool IsPaymentPageOpen() { return false; }

@@ -69,7 +69,6 @@ public:
 extern CYutNori g_YutNori;
 
 void LoadFateWarSprites();
-void LoadInfinityDungeonSprites();
 void LoadDuelSprites();
 bool RegisterWebCtrlClass();
 // Cash shop payment page, kept on the moved main window.

@@ -15,8 +15,3 @@ void RegisterYearShopFunction(lua_State* L, int edition) {
     if (edition == 9) RegisterScriptFunction(L, "ADD_9YEAR_SHOP", YearShopButton);
     if (edition == 10) RegisterScriptFunction(L, "ADD_10YEAR_TRADE_SHOP_BTN", YearShopButton);
 }
-
-int INFINITY_DUNGEON_1P(lua_State* L) {
-    ScriptIntArg(L, -1);
-    return 0;
-}

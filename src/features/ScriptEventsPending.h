@@ -1,9 +1,7 @@
 #pragma once
 // TODO(features): the event module's script functions, until the event features are built:
-// the anniversary shop button and the infinity dungeon button of the NPC dialog. Each takes
-// its one number and adds nothing yet.
+// the anniversary shop button of the NPC dialog. It takes its one number and adds nothing yet.
 struct lua_State;
 
 // Edition 9 registers "ADD_9YEAR_SHOP", 10 "ADD_10YEAR_TRADE_SHOP_BTN", others nothing.
 void RegisterYearShopFunction(lua_State* L, int edition);
-int INFINITY_DUNGEON_1P(lua_State* L);

@@ -5,6 +5,7 @@
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
 #include "features/DropRulesPending.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"

@@ -12,6 +12,7 @@ extern "C" {
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "core/Truncate.h"
+#include "features/CInfinityDungeon.h"
 #include "features/ScriptEventsPending.h"
 #include "game/QuestDataBinding.h"
 #include "game/ScriptFiles.h"

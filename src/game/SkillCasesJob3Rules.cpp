@@ -10,6 +10,7 @@
 #include "data/M000011Tbl.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/CItemProperty.h"

@@ -3,15 +3,16 @@
 #include <cstring>
 
 #include "core/ScreenSize.h"
+#include "features/CADRaidRanking.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CChaosWarAttackDialog.h"
+#include "features/CInfinityDungeon.h"
 #include "features/ChatCommandFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RaidRankingPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
@@ -61,31 +62,29 @@ void OnAttackRanking(const uint8_t* record, int size) { g_pChaosWarAttackDialog-
 void OnDungeonState(const uint8_t* record, int size) {
     const int32_t state = eventwar::IntAt(record, size, 12);
     g_InfinityDungeon.SetState(state);
-    if (state != 4) return;
-    int32_t times[5];
-    for (int i = 0; i < 5; ++i) times[i] = eventwar::IntAt(record, size, 16 + 4 * i);
-    g_InfinityDungeon.SetStageTimes(times);
+    if (state == 4) g_InfinityDungeon.SetResult(record, size);
 }
 
 void OnDungeonValues(const uint8_t* record, int size) {
-    g_InfinityDungeon.SetValueA(eventwar::IntAt(record, size, 12));
-    g_InfinityDungeon.SetValueB(eventwar::IntAt(record, size, 16));
-    g_InfinityDungeon.SetValueD(eventwar::IntAt(record, size, 20));
-    g_InfinityDungeon.SetValueC(eventwar::IntAt(record, size, 24));
-    g_InfinityDungeon.SetValueE(eventwar::IntAt(record, size, 28));
+    g_InfinityDungeon.SetFloor(eventwar::IntAt(record, size, 12));
+    g_InfinityDungeon.SetReportedValue(eventwar::IntAt(record, size, 16));
+    g_InfinityDungeon.SetStageTime(eventwar::IntAt(record, size, 24));
+    g_InfinityDungeon.SetTotalTime(eventwar::IntAt(record, size, 20));
+    g_InfinityDungeon.SetCashUsed(static_cast<uint8_t>(eventwar::IntAt(record, size, 28)));
 }
 
+// The older ranking lists exist only once built; before, the messages are dropped (logged).
 void OnDungeonEnterRanking(const uint8_t* record, int size) {
-    CInfinityDungeon::ShowEnterRanking(record, size);
+    if (!g_InfinityDungeonRankLists.OnRankListPage(record, size)) return;
     if (CGUIDialog* d = FindGameDialog(40000)) d->SetVisible(false);
 }
 
 void OnDungeonEndRanking(const uint8_t* record, int size) {
-    CInfinityDungeon::ShowEndRanking(record, size);
-    g_nInfinityDungeonEndValue = eventwar::IntAt(record, size, 964);
+    if (!g_InfinityDungeonRankLists.OnRankListEnd(record, size)) return;
+    g_InfinityDungeonRankLists.SetHighlightedRow(eventwar::IntAt(record, size, 964));
 }
 
-void OnDungeonClearRecords(const uint8_t* record, int size) { g_InfinityDungeon.ShowClearRecords(record, size); }
+void OnDungeonClearRecords(const uint8_t* record, int size) { g_InfinityDungeon.OnRankingReply(record, size); }
 
 void OnGtEventRanking(const uint8_t* record, int size) { g_GtEvent.FillRanking(record, size); }
 
@@ -116,11 +115,11 @@ void OnLeagueTeamValues(const uint8_t* record, int size) {
 }
 
 void OnRaidRanking(const uint8_t* record, int size) {
-    if (CRaidRankDialog* d = CRaidRankDialog::s_pDialog) d->ShowRanking(record, size);
+    if (CADRaidRanking* d = g_pADRaidRanking) d->OnRanking(record, size);
 }
 
 void OnRaidRankingResult(const uint8_t* record, int size) {
-    if (CRaidRankDialog* d = CRaidRankDialog::s_pDialog) d->ShowResult(record, size);
+    if (CADRaidRanking* d = g_pADRaidRanking) d->OnCutLine(record, size);
 }
 
 bool ChaosWarRankDialogExists() { return g_pChaosWarAttackDialog != nullptr; }

@@ -73,7 +73,7 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RaidRankingPending.h"
+#include "features/CADRaidRanking.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WeddingPending.h"
 #include "features/CWhisperOfMonster.h"
@@ -208,7 +208,7 @@ constexpr FieldMessageRow AsReceived(uint16_t minLength = 12) {
     return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, AsReceivedMessage<Size, F, Exists>};
 }
 bool VLKeeperExists() { return g_pVLKeeper != nullptr; }
-bool RaidRankDialogExists() { return CRaidRankDialog::Exists(); }
+bool RaidRankDialogExists() { return g_pADRaidRanking != nullptr; }
 template <void (CWhisperOfMonster::*F)(const uint8_t*, int)>
 void WhisperOp(const uint8_t* record, int size) {
     (g_WhisperOfMonster.*F)(record, size);

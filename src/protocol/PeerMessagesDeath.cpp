@@ -2,7 +2,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CChaosServerWar.h"
-#include "features/EntryFeaturesPending.h"
+#include "features/CInfinityDungeon.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -57,7 +57,7 @@ Revive ChooseRevive() {
         if (me && g_bLeagueFlag1) return Revive::Countdown120;
         if (g_bLeagueFlag2) return Revive::Nothing;
     }
-    if (me && g_nVuvovudiState == 3 && g_bOnVuvovudiFloor) return Revive::Countdown400;
+    if (me && g_InfinityDungeon.GetState() == 3 && CInfinityDungeon::IsDungeonMap()) return Revive::Countdown400;
     return Revive::Ordinary;
 }
 

@@ -7,6 +7,7 @@
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
 #include "data/CItemManager.h"
+#include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/MessageBox.h"

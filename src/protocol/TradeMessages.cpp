@@ -9,6 +9,7 @@
 #include "data/ItemInfo.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"

@@ -9,6 +9,7 @@
 #include "core/MapNumbers.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CInfinityDungeon.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -189,8 +190,9 @@ void OnWarpReply(const PKT_SC_134& record) {
     WarpReplyValuesPending& v = g_WarpReplyPending;
     v.abEventHudFlags[0] = v.abEventHudFlags[1] = 0;
     if (In(g_nTheme, 2000, 2099)) {
-        v.nDungeonCountdown = 400;
-        v.bDungeonCountdownFlag = 0;
+        g_InfinityDungeon.m_nReviveCountdown = CInfinityDungeonBase::kReviveSteps;
+        g_InfinityDungeon.m_bWarpRequested = 0;
+        g_InfinityDungeon.m_nWarpWait = 0;
     }
     if (theme == 77) {
         v.abTheme77Entry[0] = v.nTheme77Counter > 0 ? 1 : 0;

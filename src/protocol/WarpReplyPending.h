@@ -18,8 +18,6 @@ struct WarpReplyValuesPending {
     uint8_t abTheme77Entry[2] = {};
     int32_t nTheme27Entrance = 0;
     uint8_t abEventHudFlags[2] = {};
-    int32_t nDungeonCountdown = 0;
-    uint8_t bDungeonCountdownFlag = 0;
     int nMapStateClears = 0;
     // TODO(ui): the HUD panel's shown flag, its restores (the last argument, -1 none, and the
     // count), the event-list panel's closes and the TraGr panel's rebuilds and layout value.

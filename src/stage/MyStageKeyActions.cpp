@@ -6,7 +6,7 @@
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/EntryFeaturesPending.h"
+#include "features/CInfinityDungeon.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -46,7 +46,7 @@ bool MyStage::ProcessPetRideKey(jObject_MyPlayer*) {
     if (CTeamMatch::IsMatchMap(1)) return ActionsRedLine(1074412);
     if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return ActionsRedLine(1065197);
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) return ActionsRedLine(1065207);
-    if (g_bOnVuvovudiFloor) return ActionsRedLine(1074285);
+    if (CInfinityDungeon::IsDungeonMap()) return ActionsRedLine(1074285);
     TogglePetRide();
     return false;
 }

@@ -10,6 +10,7 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CInfinityDungeon.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -88,6 +89,7 @@ void MyStage::LeaveToCharacterSelect() {
     }
     if (CGUIListBox* log = CChatWindow::Log()) log->RemoveAllItems();
     g_MyInfoState.ResetForStage();
+    g_InfinityDungeon.ResetAll();
     g_MyCharSelect.Init();
     g_nScreenAlpha = 0;
     for (int i = 0; i < 3; ++i) EmptyList(28013 + 2 * i, 28014 + 2 * i);

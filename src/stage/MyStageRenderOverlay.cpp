@@ -18,6 +18,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
@@ -158,4 +159,5 @@ void MyStage::RenderOverlay() {
     SelectFontSlot(0);  // O24
     if (g_pFontManager) g_pFontManager->Flush();
     DrawStageWidgetPending(StageWidget::FateWarLatePanels);
+    g_InfinityDungeon.Render();
 }

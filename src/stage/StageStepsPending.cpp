@@ -44,7 +44,6 @@ void MyStage::UpdateGiftPocket() { NoteStep("UpdateGiftPocket"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::UpdateAutoUseSlots() { NoteStep("UpdateAutoUseSlots"); }
 void MyStage::UpdateGtEvent() { NoteStep("UpdateGtEvent"); }
-void MyStage::UpdateInfinityDungeon() { NoteStep("UpdateInfinityDungeon"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 

@@ -9,6 +9,7 @@
 #include "core/TextUtil.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/DropRulesPending.h"
 #include "features/ListControlFeaturesPending.h"

@@ -6,6 +6,7 @@
 
 #include "media/text/FontSlots.h"
 #include "core/TextUtil.h"
+#include "features/CInfinityDungeon.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -213,7 +214,7 @@ void CGUIListControl::RenderRanks() {
         if (CGUIDialog* d = FindGameDialog(71081))
             if (CGUIControl* b = d->GetControl(71083, GUI_CONTROL_BUTTON)) b->m_bVisible = true;
     } else {
-        CInfinityDungeon::DrawRankTab();
+        g_InfinityDungeonRankLists.DrawRankHighlight();
     }
     if (entries.GetSize() > 0) {
         FitPage(*this, a ? g_bFirstDraw71082 : g_bFirstDraw71089, false);

@@ -1,12 +1,12 @@
 #include "ui/DialogSprites.h"
 
 #include "scenes/IdClasses.h"
+#include "features/CADRaidRanking.h"
 #include "media/SkillList.h"
 #include "core/TextUtil.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/RankingSpritesPending.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/TextUtil.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"

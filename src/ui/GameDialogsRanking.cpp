@@ -6,9 +6,9 @@
 
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
+#include "features/CADRaidRanking.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RankingSpritesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"
 #include "media/text/jFontManager.h"

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/IdRanges.h"
+#include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
@@ -126,6 +127,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {71640, 71640, Wrapped15},
     {71665, 71665, Wrapped15},
     {71673, 71673, Wrapped15},
+    {71974, 71975, DrawADRaidRankingStatic},
     {71982, 71983, CentredFont0},
     {73923, 73924, CentredFont6},
     {73935, 73935, CentredFont6},

@@ -5,6 +5,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"

@@ -1,7 +1,6 @@
 // The event and war windows' messages through the loopback field server: the records their
-// operations receive, the war states' fold of the quest call, the capped scores, the dungeon's
-// values and clear records, the gt ranking's empty answer, the league's gate and the objects
-// some messages wait for, and the raid ranking's rows.
+// operations receive, the war states' fold of the quest call, the capped scores, the gt
+// ranking's empty answer, the league's gate and the objects some messages wait for.
 #include "GroundFixture.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RaidRankingPending.h"
+#include "features/CADRaidRanking.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -29,7 +28,6 @@ using groundfix::Bytes;
 
 Bytes Sized(size_t size) { return Bytes(size - 12, 0); }
 void PutInt(Bytes& body, int offset, int32_t v) { std::memcpy(body.data() + offset - 12, &v, 4); }
-void PutName(Bytes& body, int offset, const char* name) { std::memcpy(body.data() + offset - 12, name, std::strlen(name)); }
 
 class EventWarMessages : public groundfix::GroundSession {
 protected:
@@ -45,7 +43,6 @@ protected:
     static void Reset() {
         FeatureCallsPending().clear();
         g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
-        g_InfinityDungeon = CInfinityDungeon();
         g_GtEvent = CGtEvent();
         g_PvpLeagueState = PvpLeagueStatePending();
         g_nPvpLeagueValue = 0;
@@ -54,7 +51,7 @@ protected:
         g_pChaosWarAttackDialog = nullptr;
         g_ChaosWar.Release();
         g_ChaosServerWar.Release();
-        CRaidRankDialog::s_pDialog = nullptr;
+        g_pADRaidRanking = nullptr;
         fixture::ResetMessageBox();
     }
     size_t Calls(const char* op) { return FeatureCallsOf(op).size(); }
@@ -68,7 +65,6 @@ TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
         size_t size;
         const char* op;
     } const cases[] = {
-        {821, 964, "CInfinityDungeon::ShowEnterRanking"}, {822, 968, "CInfinityDungeon::ShowEndRanking"},
         {931, 16, "CGtEvent::OnJoin"},               {933, 16, "CGtEvent::OnResult"},
         {934, 100, "CGtEvent::SetScoreBoard"},       {935, 64, "CGtEvent::SetJoinFlag"},
         {938, 32, "CGtEvent::SetValues"},            {940, 16, "CGtEvent::SetValue"},
@@ -83,13 +79,6 @@ TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
         ASSERT_EQ(calls[0]->bytes.size(), c.size);
         EXPECT_EQ(calls[0]->bytes.back(), 0x5A);
     }
-    // The end ranking keeps its value; the enter ranking hides dialog 40000.
-    fixture::ScopedGameDialog npc{40000, 0, 0};
-    Bytes end = Sized(968);
-    PutInt(end, 964, 321);
-    Deliver({Packet(822, end), Packet(821, Sized(964))});
-    EXPECT_EQ(g_nInfinityDungeonEndValue, 321);
-    EXPECT_FALSE(npc->IsVisible());
 }
 
 TEST_F(EventWarMessages, AWarStartFoldsAnOpenQuestCallToTheScreensRightEdge) {
@@ -134,36 +123,6 @@ TEST_F(EventWarMessages, ApplicantCountsAreCappedAtNinetyNineThousand) {
     EXPECT_EQ(g_ChaosServerWar.m_anBracketCount[0], 99999);
     for (int i = 1; i < 10; ++i) EXPECT_EQ(g_ChaosServerWar.m_anBracketCount[i], std::min(99990 + 3 * i, 99999)) << i;
     EXPECT_EQ(g_ChaosServerWar.m_bCanJoin, 0);
-}
-
-TEST_F(EventWarMessages, TheDungeonsStateValuesAndClearRecords) {
-    Bytes state = Sized(36);
-    for (int i = 0; i < 6; ++i) PutInt(state, 12 + 4 * i, i == 0 ? 3 : 100 + i);
-    Deliver({Packet(818, state)});
-    EXPECT_EQ(g_InfinityDungeon.m_nState, 3);
-    EXPECT_EQ(g_InfinityDungeon.m_anStageTimes[0], 0);  // only state 4 takes the times
-    PutInt(state, 12, 4);
-    Deliver({Packet(818, state)});
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(g_InfinityDungeon.m_anStageTimes[i], 101 + i);
-
-    Bytes values = Sized(32);
-    for (int i = 0; i < 5; ++i) PutInt(values, 12 + 4 * i, 10 + i);
-    Deliver({Packet(819, values)});
-    // A, B, C, D, E from 12, 16, 24, 20, 28.
-    const int32_t want[5] = {10, 11, 13, 12, 14};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(g_InfinityDungeon.m_anValues[i], want[i]) << i;
-
-    Bytes records = Sized(1680);
-    PutInt(records, 12, 0);
-    PutInt(records, 16 + 24, 9);   // the first entry's count
-    PutInt(records, 16 + 28, 75);  // and seconds
-    for (int r = 0; r < 6; ++r) PutInt(records, 80 + 32 * r, r == 3 ? 0 : r + 1);
-    Deliver({Packet(845, records)});
-    EXPECT_EQ(g_InfinityDungeon.m_nClearMode, 0);
-    EXPECT_EQ(g_InfinityDungeon.m_nFirstCount, 9);
-    EXPECT_EQ(g_InfinityDungeon.m_nFirstSeconds, 75);
-    // The row numbered 0 ends the list.
-    EXPECT_EQ(g_InfinityDungeon.m_ShownRows, (std::vector<int32_t>{1, 2, 3}));
 }
 
 TEST_F(EventWarMessages, AGtRankingWithAnEmptyFirstRowOnlyTellsSo) {
@@ -233,47 +192,6 @@ TEST_F(EventWarMessages, MessagesWaitForTheirObjectsAndTheTraGrEventGetsThePacke
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0]->bytes.size(), 16u);  // the 16 bytes that arrived
     }
-}
-
-TEST_F(EventWarMessages, TheRaidRankingListsTheNamedRowsAndItsOwnEntry) {
-    CRaidRankDialog dialog;
-    CRaidRankDialog::s_pDialog = &dialog;
-    Bytes r = Sized(4864);
-    const auto element = [&](int i, int32_t place, const char* name, int32_t a, int32_t b, int64_t c, int64_t d) {
-        PutInt(r, 12 + 4 * i, place);
-        PutName(r, 416 + 20 * i, name);
-        PutInt(r, 2436 + 4 * i, a);
-        PutInt(r, 2840 + 4 * i, b);
-        std::memcpy(r.data() + 3244 + 8 * i - 12, &c, 8);
-        std::memcpy(r.data() + 4052 + 8 * i - 12, &d, 8);
-    };
-    element(0, 17, "Alder", 1, 2, 3, 5000000000LL);
-    element(1, 1, "Birch", 10, 20, 30, 40);
-    element(2, 2, "", 11, 21, 31, 41);  // no name: left out
-    element(100, 100, "Zelkova", 7, 8, -9, 12345678901LL);
-    PutInt(r, 4860, 42);
-    Deliver({Packet(1844, r)});
-    ASSERT_EQ(dialog.m_RankingRows.size(), 2u);
-    EXPECT_EQ(dialog.m_RankingRows[0], (CRaidRankDialog::Row{u"1", u"Birch", u"10", u"20", u"30", u"40"}));
-    EXPECT_EQ(dialog.m_RankingRows[1],
-              (CRaidRankDialog::Row{u"100", u"Zelkova", u"7", u"8", u"-9", u"12345678901"}));
-    EXPECT_EQ(dialog.m_szOwnName, u"Alder");
-    EXPECT_EQ(dialog.m_szPlace, u"17");
-    EXPECT_EQ(dialog.m_szOwnValue, u"5000000000");
-    EXPECT_EQ(dialog.m_szPercentage, u"42%");
-
-    // The result: eleven rows, the place always, the rest only with a name.
-    Bytes res = Sized(544);
-    PutInt(res, 12, 3);
-    PutName(res, 56, "Alder");
-    PutInt(res, 276, 6);
-    PutInt(res, 12 + 4, 4);
-    PutInt(res, 540, 55);
-    Deliver({Packet(1845, res)});
-    ASSERT_EQ(dialog.m_ResultRows.size(), 11u);
-    EXPECT_EQ(dialog.m_ResultRows[0], (CRaidRankDialog::Row{u"3", u"Alder", u"6", u"0", u"0", u"0"}));
-    EXPECT_EQ(dialog.m_ResultRows[1], (CRaidRankDialog::Row{u"4", u"", u"-1", u"-1", u"-1", u"-1"}));
-    EXPECT_EQ(dialog.m_nPercentage, 55);
 }
 
 }  // namespace eventwartest

@@ -11,6 +11,7 @@
 #include "core/AccountGrade.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CInfinityDungeon.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -189,6 +190,23 @@ TEST_F(WarpReply, StagesTwentyOneToTwentyThreeKeepTheSideOthersClearIt) {
     ResetWarpState();
     ASSERT_TRUE(Send(134, Reply(1, 27, 22)));
     EXPECT_EQ(g_WarpReplyPending.nTheme27Entrance, 2);
+}
+
+TEST_F(WarpReply, AWarpFromADungeonThemeStartsTheReviveCountdownAgain) {
+    struct Case {
+        int theme;
+        bool restarted;
+    } const cases[] = {{2001, true}, {2010, true}, {2099, true}, {2000, true}, {2100, false}, {1999, false}};
+    for (const Case& c : cases) {
+        ResetWarpState();
+        g_nTheme = c.theme, g_nStage = 1;
+        g_InfinityDungeon.m_nReviveCountdown = 0;
+        g_InfinityDungeon.m_bWarpRequested = 1;
+        ASSERT_TRUE(Send(134, Reply(1, 4, 2)));
+        EXPECT_EQ(g_InfinityDungeon.m_nReviveCountdown, c.restarted ? 400 : 0) << c.theme;
+        EXPECT_EQ(g_InfinityDungeon.m_bWarpRequested, c.restarted ? 0 : 1) << c.theme;
+    }
+    g_InfinityDungeon.Reset();
 }
 
 TEST_F(WarpReply, LeavingDismountsAndEndsARunningTrade) {

@@ -21,7 +21,7 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
-#include "features/EntryFeaturesPending.h"
+#include "features/CInfinityDungeon.h"
 #include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -132,8 +132,7 @@ protected:
         g_nResolution = 0;
         g_anMessengerGroupValue[0] = g_anMessengerGroupValue[1] = 0;
         g_nTradePartner = -1;
-        g_nVuvovudiState = 0;
-        g_bOnVuvovudiFloor = false;
+        g_InfinityDungeon.Reset();
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_OmokGame.Close();
@@ -576,7 +575,10 @@ TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {
         {"FateWar on stage 25 of channel 5", 15, 25, 5, 0, 1, 0, false, 120, false, 0, 0},
         {"FateWar on stage 30 of channel 5", 15, 30, 5, 0, 1, 0, true, -1, false, 1, 1},
         {"FateWar stage 25 off its channels", 15, 25, 4, 0, 1, 0, false, -1, false, 1, 0},
-        {"the Vuvovudi Doruvod in state 3", 1, 1, 0, 0, 0, 3, false, 400, false, 0, 0},
+        {"the Vuvovudi Doruvod in state 3", 2001, 1, 0, 0, 0, 3, false, 400, false, 0, 0},
+        {"the Vuvovudi Doruvod's last floor theme", 2010, 4, 0, 0, 0, 3, false, 400, false, 0, 0},
+        {"the dungeon's state 3 off its floors", 1, 1, 0, 0, 0, 3, false, -1, false, 1, 0},
+        {"a dungeon floor in state 2", 2001, 1, 0, 0, 0, 2, false, -1, false, 1, 0},
         {"an ordinary death", 1, 1, 0, 0, 0, 0, false, -1, false, 1, 0},
     };
     for (const Case& c : cases) {
@@ -584,8 +586,7 @@ TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {
         g_MyCharSelect.SetChannelIndex(c.channel);
         g_anMessengerGroupValue[0] = c.group0;
         g_FateWar.m_nState = c.fateWar;
-        g_nVuvovudiState = c.vuvovudi;
-        g_bOnVuvovudiFloor = c.vuvovudi != 0;
+        g_InfinityDungeon.m_nState = c.vuvovudi;
         g_nTradePartner = c.trading ? 42 : -1;
         g_pMyPlayer->m_bDead = 0;
         g_pMyPlayer->SetCountdown(-1);

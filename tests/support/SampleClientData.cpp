@@ -112,6 +112,9 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The item use's samples: arrows for a bow and the storage key of page 4.
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8880011, u"Arrows"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8950602, u"Storage key"));
+        // The dungeon's entry item and its tokens.
+        items.items.cat14.Append(MakeItem<ItemRec8910000>(8990163, u"Dungeon pass"));
+        items.items.cat14.Append(MakeItem<ItemRec8910000>(8990164, u"Dungeon token"));
         items.items.cat27.Append(MakeItem<ItemRec7530001>(7530001, u"Keepsake"));
         // The interaction window's samples: a guard and a blade of ranks and levels the
         // transfer window compares, the grade stone that opens the enhancement window, a

@@ -8,6 +8,7 @@
 #include "gui/GUISprites.h"
 #include "support/FixtureDir.h"
 #include "support/SampleDialogTables.h"
+#include "support/SampleDungeonHudArt.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
 #include "support/SampleSlotArt.h"
@@ -51,6 +52,7 @@ InterfaceLook InterfaceSpriteLook(const std::string& name) {
     for (const Special& s : kSpecial)
         if (name == s.name) return s.look;
     if (InterfaceLook overlay{}; OverlaySpriteLook(name, &overlay)) return overlay;
+    if (InterfaceLook dungeon{}; DungeonHudSpriteLook(name, &dungeon)) return dungeon;
     if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
     return {kSmallButton, kSmallButton, 4, 0xC0A040};
 }
@@ -83,6 +85,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         for (const std::string& n : SampleDungeonPictures())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : OverlaySpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : DungeonHudSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
         return out;
     }();
@@ -128,6 +132,7 @@ bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
         for (const std::string& n : InterfaceSpriteNames()) WriteAll(main / n, InterfaceSpriteBytes(n));
         if (!WriteWhisperMotions(main)) return false;
         if (!WriteWarMotions(main)) return false;
+        if (!WriteDungeonHudMotions(main)) return false;
     } catch (...) {
         return false;
     }

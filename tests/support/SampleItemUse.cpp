@@ -23,6 +23,8 @@ SampleItemUseServer::SampleItemUseServer() {
     At(3, 2) = {8800001, 5};    // potions
     At(3, 3) = {8880011, 100};  // ammunition
     At(4, 0) = {8950602, 1};    // the storage item
+    At(4, 1) = {8990163, 1};    // the dungeon's entry item and two of its tokens
+    At(4, 2) = {8990164, 2};
     m_storage[0][0] = {8010012, 1};
 }
 

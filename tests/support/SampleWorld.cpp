@@ -59,11 +59,15 @@ const std::vector<SamplePortal>& SampleRunPortals() {
     static const std::vector<SamplePortal> portals = {
         {1, 1, 1940, 560, 2047, 660, 1, 2, 200, 640},
         {1, 2, 0, 560, 110, 660, 1, 1, 1860, 640},
+        // The sample dungeon floor's way out, back to the first field.
+        {2001, 1, 0, 560, 110, 660, 1, 1, 1860, 640},
     };
     return portals;
 }
 
-bool IsSampleRunMap(int theme, int stage) { return theme == 1 && (stage == 1 || stage == 2); }
+bool IsSampleRunMap(int theme, int stage) {
+    return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1);
+}
 
 ProjectSpec SampleRunFirstStage() {
     ProjectSpec s = SampleStageProject();
@@ -83,6 +87,14 @@ ProjectSpec SampleRunSecondStage() {
     return s;
 }
 
+ProjectSpec SampleRunDungeonFloor() {
+    ProjectSpec s = SampleSceneryStageProject();
+    s.theme = 2001;
+    s.stage = 1;
+    AddWorldPortals(s);
+    return s;
+}
+
 std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 
 std::string SampleNpcScript() {
@@ -97,7 +109,8 @@ std::string SampleNpcServiceButtons() {
     return "  ADD_QUEST_BTN(1, \"First steps\")\n"
            "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
            "  ADD_ENCHANT_BTN(npc)\n"
-           "  ADD_EVENT_BTN_A(npc)\n";
+           "  ADD_EVENT_BTN_A(npc)\n"
+           "  INFINITY_DUNGEON_1P(npc)\n";
 }
 
 std::vector<uint8_t> SampleQuestListPacket() {
@@ -114,6 +127,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
     try {
         WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleRunFirstStage()));
         WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleRunSecondStage()));
+        WriteAll(root / "Data/Project/t2001_s1.prj", WriteProjectFile(SampleRunDungeonFloor()));
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
     } catch (const std::exception&) {

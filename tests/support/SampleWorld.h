@@ -31,11 +31,14 @@ bool IsSampleRunMap(int theme, int stage);
 
 ProjectSpec SampleRunFirstStage();
 ProjectSpec SampleRunSecondStage();
+// The sample dungeon floor (theme 2001, stage 1): the second stage's ground with a portal back.
+ProjectSpec SampleRunDungeonFloor();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the
 // service buttons.
 std::string SampleNpcScriptName();
 std::string SampleNpcScript();
-// The sample NPC's buttons: a quest, a warp offer, an item service and an exchange.
+// The sample NPC's buttons: a quest, a warp offer, an item service, an exchange and the
+// dungeon ranking.
 std::string SampleNpcServiceButtons();
 // The quest list the local field server sends: the kill quest in progress and the sample
 // NPC's quest not taken yet.

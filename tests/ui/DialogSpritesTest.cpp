@@ -12,7 +12,7 @@
 #include "core/AccountGrade.h"
 #include "media/SkillList.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/RankingSpritesPending.h"
+#include "features/CADRaidRanking.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
@@ -52,7 +52,8 @@ TEST_F(DialogSpritesTest, FillsItsSlotsTheQuestSpritesAndTheSkillIcons) {
     for (int id = 0; id < kQuestUISpriteCount; ++id)
         EXPECT_EQ(g_QuestUISprites[id].GetFrameCount() > 0, id != 20 && id != 21) << id;
     EXPECT_GT(g_SkillIconSprite.GetFrameCount(), 0);
-    EXPECT_EQ(raid.m_nLoadSpritesCalls, 1);
+    // The raid ranking loads its own nine slots where the list reaches them.
+    for (int id = 1033; id <= 1041; ++id) EXPECT_GT(g_GUISprites[id].GetFrameCount(), 0) << id;
     // The soul windows' own loader fills its slots, the panel background among them.
     EXPECT_GT(g_GUISprites[596].GetFrameCount(), 0);
     EXPECT_TRUE(plat::dialog::Records().empty()) << "no failure with the sample folder";

@@ -15,7 +15,7 @@
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/RankingSpritesPending.h"
+#include "features/CADRaidRanking.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

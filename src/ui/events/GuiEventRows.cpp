@@ -1,7 +1,9 @@
 #include "ui/events/GuiEventRows.h"
 
 #include "core/IdRanges.h"
+#include "features/CADRaidRanking.h"
 #include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
 #include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
@@ -28,6 +30,8 @@ namespace {
 constexpr GuiEventRow kRows[] = {
     // Every dialog's close button; its cancel buttons follow in their places.
     {1, 1, OnCloseButtonEvent},
+    // The dungeon's token window: its option check boxes answer any event.
+    {910, 913, OnInfinityDungeonEvent},
     {10101, 10104, OnStatButtonEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
@@ -264,14 +268,21 @@ constexpr GuiEventRow kRows[] = {
     {71678, 71678, OnCloseButtonEvent},
     {71681, 71681, OnCloseButtonEvent},
     {71696, 71696, OnCloseButtonEvent},
+    // The dungeon's NPC button, ranking and token windows (their close buttons are the close
+    // rows'); the raid ranking window and its NPC button.
+    {71700, 71700, OnInfinityDungeonEvent},
+    {71711, 71711, OnInfinityDungeonEvent},
     {71712, 71712, OnCloseButtonEvent},
     {71723, 71724, OnCloseButtonEvent},
+    {71730, 71730, OnInfinityDungeonEvent},
     {71731, 71731, OnCloseButtonEvent},
     {71735, 71735, OnCloseButtonEvent},
     {71918, 71918, OnCloseButtonEvent},
     {71924, 71924, OnCloseButtonEvent},
+    {71966, 71972, OnADRaidRankingEvent},
     {71973, 71973, OnCloseButtonEvent},
     {71984, 71984, OnNpcDialogEvent},
+    {71985, 71985, OnADRaidRankingEvent},
     {72008, 72009, OnCloseButtonEvent},
     {73002, 73002, OnCloseButtonEvent},
     {494222, 494222, OnNpcDialogEvent},

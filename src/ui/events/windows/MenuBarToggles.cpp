@@ -2,6 +2,7 @@
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CLottery.h"
 #include "features/GuiFeaturesPending.h"

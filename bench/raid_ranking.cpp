@@ -1,13 +1,14 @@
-// The raid ranking (field message 1844) from the received packet to its rows: the decoder's
-// checks and copy, then the hundred named rows and the own entry, each value as text. Target:
-// 100 µs a message.
+// The raid ranking (field message 1844) from the received packet into the built window: the
+// decoder's checks and copy, then the hundred named rows of the list, the own entry and the
+// statics, each value as text. Target: 100 µs a message.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "features/RaidRankingPending.h"
+#include "features/CADRaidRanking.h"
+#include "ui/CGUIListControl.h"
 #include "protocol/FieldMessageTable.h"
 #include "support/GameFraming.h"
 
@@ -34,14 +35,18 @@ std::vector<uint8_t> FullRanking() {
 
 void BM_RaidRankingMessage(benchmark::State& state) {
     const std::vector<uint8_t> packet = FullRanking();
-    CRaidRankDialog dialog;
-    CRaidRankDialog::s_pDialog = &dialog;
+    CADRaidRanking raid;
+    // The window's list without the rest of the build (its reward table is not read here).
+    raid.m_Window.AddListControl(71976, 90, 205, 526, 332, 10, nullptr, 0, 0);
+    for (int id : {71974, 71982, 71983}) raid.m_Window.AddStatic(id, 0, 0, nullptr, 0, true);
+    auto* list = static_cast<CGUIListControl*>(raid.m_Window.GetControl(71976, GUI_CONTROL_LISTCONTROL));
+    g_pADRaidRanking = &raid;
     for (auto _ : state) {
         HandleFieldPacket(1844, packet.data(), static_cast<int>(packet.size()));
-        benchmark::DoNotOptimize(dialog.m_RankingRows.data());
+        benchmark::DoNotOptimize(raid.m_nHealthPercent);
     }
-    if (dialog.m_RankingRows.size() != 100) state.SkipWithError("the ranking did not list its hundred rows");
-    CRaidRankDialog::s_pDialog = nullptr;
+    if (!list || list->GetSize() != 100) state.SkipWithError("the ranking did not list its hundred rows");
+    g_pADRaidRanking = nullptr;
 }
 BENCHMARK(BM_RaidRankingMessage)->Unit(benchmark::kMicrosecond);
 

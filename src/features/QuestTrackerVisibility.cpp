@@ -1,5 +1,4 @@
-// TODO(ui): see the header.
-#include "ui/QuestTrackerPending.h"
+#include "features/QuestTrackerVisibility.h"
 
 #include "core/ScreenSize.h"
 #include "gui/CGUIDialog.h"
