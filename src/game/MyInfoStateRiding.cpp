@@ -6,7 +6,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/DropRulesPending.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"

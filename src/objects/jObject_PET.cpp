@@ -11,7 +11,7 @@
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
 #include "data/PetData.h"
-#include "features/DropRulesPending.h"
+#include "features/WorldDrawFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"

@@ -7,7 +7,7 @@
 #include "data/PetData.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/DropRulesPending.h"
+#include "features/WorldDrawFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"

@@ -13,7 +13,7 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "features/CChaosServerWar.h"
-#include "features/DropRulesPending.h"
+#include "features/WorldDrawFeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"

@@ -11,7 +11,7 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/DropRulesPending.h"
+#include "features/WorldDrawFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"

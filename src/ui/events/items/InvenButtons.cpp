@@ -10,7 +10,6 @@
 #include "core/ScreenSize.h"
 #include "data/ItemInfo.h"
 #include "features/CChaosServerWar.h"
-#include "features/DropRulesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
