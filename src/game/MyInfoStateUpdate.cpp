@@ -201,12 +201,16 @@ void MyInfoState::Update() {
 
     if (m_nPendingQuestTicks > 0) --m_nPendingQuestTicks;
     if (m_nPendingQuestDelay > 0 && m_nPendingQuestTicks <= 0) {
-        uint8_t rec[24];
-        InitRecord(124, rec, sizeof rec);
-        std::memset(rec + 12, 0, sizeof rec - 12);
+        // A countdown that names no quest (the item quests' timer runs on these members too)
+        // ends without asking the server to complete quest 0.
         const uint16_t quest = static_cast<uint16_t>(m_nPendingQuestID & 0xFFFF);
-        std::memcpy(rec + 12, &quest, 2);
-        g_FieldServer.SendReq124(rec);
+        if (quest != 0) {
+            uint8_t rec[24];
+            InitRecord(124, rec, sizeof rec);
+            std::memset(rec + 12, 0, sizeof rec - 12);
+            std::memcpy(rec + 12, &quest, 2);
+            g_FieldServer.SendReq124(rec);
+        }
         ClearPendingQuest();
         if (CGUIDialog* d = FindGameDialog(16011)) d->SetVisible(false);
     }

@@ -217,4 +217,25 @@ TEST_F(PlayerStateUpdate, TheDelayedQuestRequestGoesOutOnce) {
     EXPECT_EQ(s.m_nPendingQuestID, 0);
 }
 
+TEST_F(PlayerStateUpdate, ACountdownThatNamesNoQuestEndsWithoutARequest) {
+    MyInfoState& s = g_MyInfoState;
+    s.m_nPendingQuestID = 0;
+    s.SetPendingQuestDelay(1);
+    const size_t before = peer.Requests().size();
+    for (int i = 0; i < 85; ++i) s.Update();
+    EXPECT_EQ(s.m_nPendingQuestDelay, 0) << "the countdown ended";
+    // A named request after it is the only 124 that reaches the server.
+    s.m_nPendingQuestID = 7;
+    s.SetPendingQuestDelay(1);
+    for (int i = 0; i < 85; ++i) s.Update();
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return peer.Requests().size() > before; }, 3000));
+    const std::vector<fixture::ClientRequest> requests = peer.Requests();
+    std::vector<uint16_t> quests;
+    for (size_t i = before; i < requests.size(); ++i) {
+        const std::vector<uint8_t>& p = requests[i].packet;
+        if (p.size() >= 14 && p[2] == 124 && p[3] == 0) quests.push_back(static_cast<uint16_t>(p[12] | p[13] << 8));
+    }
+    EXPECT_EQ(quests, std::vector<uint16_t>{7});
+}
+
 }  // namespace
