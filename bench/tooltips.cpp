@@ -1,7 +1,9 @@
-// The tooltip pass of one frame at its worst on this branch: a buff icon's box, the skill box of
-// a skill with ten attribute lines and a next-level column, and a HUD control's box, queued with
-// the pixels clipped away (a 1 x 1 back buffer) and drawn on a 1024 x 768 software device; and
-// the heap allocations of 100 such frames, counted by a replaced operator new.
+// The tooltip pass of one frame at its worst: a buff icon's box, the skill box of a skill with ten
+// attribute lines and a next-level column, a hovered inventory item's box with the worn item's
+// comparison box held by the compare key, a set box under each of them and a gift pocket of two
+// boxes, and a HUD control's box; queued with the pixels clipped away (a 1 x 1 back buffer) and
+// drawn on a 1024 x 768 software device; and the heap allocations of 100 such frames, counted by
+// a replaced operator new.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -24,6 +26,10 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
+#include "gui/HoverInfo.h"
+#include "media/device/BaseSpriteSet.h"
+#include "media/device/jSprite.h"
+#include "media/input/cInputLayer.h"
 #include "media/device/jD3DDevice.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
@@ -34,9 +40,13 @@
 #include "support/SampleTooltipTexts.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/SolidSprite.h"
 #include "support/TblWriter.h"
+#include "support/TooltipTables.h"
 #include "tables/TblClasses.h"
 #include "ui/CToolTip.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 std::atomic<uint64_t> g_allocs{0};
@@ -50,6 +60,15 @@ void* operator new(size_t n) {
     throw std::bad_alloc();
 }
 void* operator new[](size_t n) { return operator new(n); }
+// The library's temporary buffers (a stable sort's) take the non-throwing form: it is counted and
+// freed by the same pair, so the sanitizers see no mismatched free.
+void* operator new(size_t n, const std::nothrow_t&) noexcept {
+    ++g_allocs;
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](size_t n, const std::nothrow_t&) noexcept { return operator new(n, std::nothrow); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
@@ -63,6 +82,20 @@ const std::vector<std::pair<int32_t, std::string>> kTexts = {
     {220007, "Level %d"},         {220008, "Next %d"},  {151000, "Health points of the character"},
 };
 
+// The hovered sword and the worn axe belong to one four-piece set; the pocket holds 45 gifts.
+constexpr int32_t kSword = 8010001, kAxe = 8010002, kPocket = 8800005;
+
+std::vector<std::pair<int32_t, std::string>> AllTexts() {
+    std::vector<std::pair<int32_t, std::string>> all = kTexts;
+    for (auto& t : fixture::TooltipSampleTexts()) all.push_back(t);
+    return all;
+}
+std::vector<fixture::GiftRow> Gifts() {
+    std::vector<fixture::GiftRow> rows;
+    for (int i = 0; i < 45; ++i) rows.push_back({i + 1, kPocket, 8843231, 5, i % 2 ? 86400 * 7 : 0, 0});
+    return rows;
+}
+
 // A device of the given size with the test font, the sample records and the hovered state.
 struct TipScene {
     fixture::FixtureDir dir{"benchtips"};
@@ -73,6 +106,10 @@ struct TipScene {
     std::unique_ptr<fixture::ScopedTextTables> texts;
     std::unique_ptr<SkillAttrTbl> attrs;
     std::unique_ptr<ConditionTbl> conditions;
+    std::unique_ptr<fixture::ScopedTooltipTables> sets;
+    std::unique_ptr<cInputLayer> input = std::make_unique<cInputLayer>(false);
+    jMap map;
+    jProject project;
     CGUIDialog bar{18621}, hud{18000};
 
     explicit TipScene(int w, int h) {
@@ -86,7 +123,16 @@ struct TipScene {
         g_pFontManager = fonts.get();
         g_pWinApp = app.get();
         g_pMyPlayer = me.get();
-        texts = std::make_unique<fixture::ScopedTextTables>(kTexts, std::vector<fixture::ChatBuffRow>{});
+        texts = std::make_unique<fixture::ScopedTextTables>(AllTexts(), std::vector<fixture::ChatBuffRow>{});
+        sets = std::make_unique<fixture::ScopedTooltipTables>(
+            std::vector<fixture::SetPieceRow>{{7, 0, kSword}, {7, 0, kAxe}, {7, 1, 8110001}, {7, 2, 8110002}, {7, 3, 8110003}},
+            std::vector<fixture::SetValueRow>{{7, 0, 0, 0, "Road Warden"}, {7, 2, 1, 5, ""}, {7, 3, 1, 9, ""}, {7, 4, 1, 14, ""}},
+            Gifts());
+        fixture::FillSolidSprite(g_sprTooltipPiece, std::vector<fixture::SolidFrame>(13, {8, 8, 0xFFFFFF}));
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        project.m_pMap = &map;
+        g_pProject = &project;
+        g_pInputLayer = input.get();
 
         std::vector<fixture::SkillAttributeRow> attributes;
         for (int k = 0; k < 10; ++k) attributes.push_back({10 + k, "Attribute " + std::to_string(k)});
@@ -109,6 +155,12 @@ struct TipScene {
         auto tonic = fixture::MakeItem<ItemRec8800000>(8843231, u"Tonic of the Long Road");
         fixture::SetText(tonic.description, u"Restores strength over a long walk; stacks with food.");
         items.items.cat11.Append(tonic);
+        auto sword = fixture::MakeItem<ItemRec8010000>(kSword, u"Blade of the Road Warden");
+        sword.classValue = 120000;
+        items.items.cat1.Append(sword);
+        items.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(kAxe, u"Axe of the Road Warden"));
+        for (int k = 1; k <= 3; ++k) items.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110000 + k, u"Warden Robe"));
+        items.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(kPocket, u"Pocket of Tonics"));
         const std::vector<uint8_t> itemBytes = items.Plain();
         g_ItemManager.LoadItemBytes(itemBytes.data(), itemBytes.size());
 
@@ -135,7 +187,11 @@ struct TipScene {
         s.m_aSkillList[0].nSkillID = 5001;
         s.m_aSkillList[0].cLevel = 7;
         s.m_cJob1 = 2;
-        s.m_aEquip[0].nItemID = 8010005;
+        s.m_aEquip[0].nItemID = kAxe;
+        s.m_aEquip[1].nItemID = 8110001;
+        s.m_aInven[0][3].nItemID = kSword;
+        s.m_aInven[0][3].abyState3[8] = 3;
+        input->m_abActionHeld[11] = 1;  // the compare key
         s.m_nTimer89Time = 40 * 60 * 25;
 
         bar.SetSize(200, 40);
@@ -152,6 +208,12 @@ struct TipScene {
     }
     ~TipScene() {
         g_pControlMouseOver = nullptr;
+        g_HoverInfo.Reset();
+        g_ToolTip.Reset();
+        g_sprTooltipPiece.Clear();
+        project.m_pMap = nullptr;  // the scene owns the map
+        g_pProject = nullptr;
+        g_pInputLayer = nullptr;
         for (CGUIDialog* d : {&bar, &hud}) {
             const int i = g_GUIManager.m_Dialogs.IndexOf(d);
             if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
@@ -168,8 +230,12 @@ struct TipScene {
         // The buff bar's drawing writes the hovered icon each frame.
         g_ToolTip.m_nBuffIconId = 8843231;
         g_ToolTip.m_rcBuffIcon = RECT{410, 290, 440, 320};
+        // The inventory grid's mouse handling publishes the hovered cell each frame.
+        g_HoverInfo.Set(1, 3, 11000);
         device->BeginScene();
         g_ToolTip.RenderTips();
+        // The gift pocket's boxes, where the item box puts them for a pocket item.
+        g_ToolTip.ShowGiftPocketTip(kPocket, g_ToolTip.m_nBoxRight + 18, g_ToolTip.m_nBoxY);
         device->EndScene();
     }
 };
@@ -179,8 +245,13 @@ void BM_TooltipPass(benchmark::State& state) {
     const int w = static_cast<int>(state.range(0));
     TipScene scene(w, w == 1 ? 1 : 768);
     scene.Frame();
+    // A figure without the item and comparison boxes would time a lighter pass than it names.
+    if (g_ToolTip.m_nBoxY != 340 || g_ToolTip.m_nCompareX != g_ToolTip.m_nBoxRight + 18) {
+        state.SkipWithError("the item or comparison box was not drawn");
+        return;
+    }
     for (auto _ : state) scene.Frame();
-    state.SetLabel(w == 1 ? "buff + skill + HUD boxes, pixels clipped" : "buff + skill + HUD boxes, 1024 x 768");
+    state.SetLabel(w == 1 ? "worst pass, pixels clipped" : "worst pass, 1024 x 768");
 }
 BENCHMARK(BM_TooltipPass)->Arg(1)->Arg(1024)->Unit(benchmark::kMicrosecond);
 

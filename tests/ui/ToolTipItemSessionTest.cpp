@@ -10,6 +10,7 @@
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/GuiEvents.h"
@@ -55,6 +56,8 @@ protected:
         ResetItemTipPending();
         g_ToolTip.Reset();
         g_HoverInfo.Reset();
+        g_nHoverSkillId = -1;
+        g_pControlMouseOver = nullptr;
         m_device = std::make_unique<jD3DDevice>();
         ASSERT_TRUE(m_device->Create(nullptr, 1024, 768, true));
         m_device->SetScreenTransform(1024, 768);
@@ -97,6 +100,8 @@ protected:
         g_pD3DDevice = nullptr;
         m_device.reset();
         g_HoverInfo.Reset();
+        g_nHoverSkillId = -1;
+        g_pControlMouseOver = nullptr;
         g_ToolTip.Reset();
         fixture::ResetMyInfoState();
         const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
@@ -118,6 +123,21 @@ protected:
         m_device->BeginScene();
         g_ToolTip.SetItem(-1, 0, 0);
         m_device->EndScene();
+    }
+    // The whole tooltip pass of a drawn frame, as the stage's drawing step runs it.
+    void PassFrame() {
+        m_device->Clear(0xFF000000u, 1.0f);
+        m_device->BeginScene();
+        g_ToolTip.RenderTips();
+        m_device->EndScene();
+    }
+    // The server's inventory page puts the sword in cell 7; the axe is worn.
+    void ReceiveSwordPage() {
+        fixture::RecordBodyWriter page = fixture::ItemPageMessage(102);
+        page.Put<int32_t>(12 + 4 * 7, 8010001).Put<int16_t>(1092 + 2 * 7, 1);
+        ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(102, page.Bytes()), true));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[0][7].nItemID == 8010001; }, 3000));
+        g_MyInfoState.m_aEquip[0].nItemID = 8010002;
     }
     uint16_t Px(int x, int y) const {
         const plat::gfx::Surface& s = *m_device->GetDevice()->BackBuffer();
@@ -180,6 +200,47 @@ TEST_F(ItemTipSession, TheServersPageItemShowsItsBoxBelowTheMouseAndTheCompareKe
     EXPECT_EQ(LeftEdge(mx, my + 40), fixture::Rgb565(kTipGrey)) << "the main box stays";
     plat::input::SetKey(29, false);
     m_layer->Update();
+}
+
+TEST_F(ItemTipSession, TheFramesTooltipPassDrawsTheHoveredCellsBoxAndTheComparisonBeside) {
+    ReceiveSwordPage();
+
+    MoveTo(CellX(8), CellY(8));
+    PassFrame();
+    EXPECT_NE(LeftEdge(CellX(8), CellY(8) + 40), fixture::Rgb565(kTipGrey)) << "an empty cell has no box";
+
+    const int mx = CellX(7), my = CellY(7);
+    MoveTo(mx, my);
+    PassFrame();
+    struct Probe {
+        const char* what;
+        int x, y;
+        uint32_t rgb;
+        bool equal;
+    } probes[] = {
+        {"left frame edge", mx - 12, my + 46, kTipGrey, true},
+        {"top frame edge", mx + 10, my + 40 - 7, kTipGrey, true},
+        {"above the box", mx + 10, my + 20, kTipGrey, false},
+        {"left of the frame", mx - 20, my + 46, kTipGrey, false},
+    };
+    for (const Probe& p : probes) EXPECT_EQ(Px(p.x, p.y) == fixture::Rgb565(p.rgb), p.equal) << p.what;
+    EXPECT_EQ(g_ToolTip.m_nBoxX, mx);
+    EXPECT_EQ(g_ToolTip.m_nBoxY, my + 40);
+
+    plat::input::SetKey(29, true);
+    m_layer->Update();
+    ASSERT_TRUE(m_layer->IsActionDown(11));
+    PassFrame();
+    EXPECT_EQ(g_ToolTip.m_nCompareX, g_ToolTip.m_nBoxRight + 18);
+    EXPECT_EQ(LeftEdge(g_ToolTip.m_nCompareX, my + 40), fixture::Rgb565(kTipRedFrame)) << "the worn item's box";
+    EXPECT_EQ(LeftEdge(mx, my + 40), fixture::Rgb565(kTipGrey)) << "the main box stays";
+    plat::input::SetKey(29, false);
+    m_layer->Update();
+
+    // The mouse moves on to an empty cell: the next pass draws no box where the last one was.
+    MoveTo(CellX(8), CellY(8));
+    PassFrame();
+    EXPECT_NE(LeftEdge(mx, my + 40), fixture::Rgb565(kTipGrey));
 }
 
 }  // namespace
