@@ -242,6 +242,8 @@ int main(int argc, char** argv) {
             std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
         }
         inventory.AnswerMoves(field);
+        // A pet item put on the pet, a companion food given to it: the page it left comes back.
+        if (inventory.AnswerPetMoves(field) > 0) std::printf("local_servers: pet-slot item moved\n");
         // The inventory's sort button on the consumables tab: the page comes back in id order.
         if (inventory.AnswerSorts(field) > 0) std::printf("local_servers: consumables sorted\n");
         itemUse.AnswerRequests(field);

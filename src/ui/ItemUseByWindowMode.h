@@ -11,6 +11,9 @@ bool ItemUseSingleModes(int mode, int32_t itemId, int slot, int page);
 bool ItemUseExchangeModes(int mode, int32_t itemId, int slot, int page);
 bool ItemUsePetModes(int mode, int32_t itemId, int slot, int page);
 bool ItemUseUpgradeModes(int mode, int32_t itemId, int slot, int page);
+// Whether the rule of mode 500009 or 500027 would put the item into a slot; run as a trial.
+bool PlacesItemInMode500009(int32_t itemId, int slot, int page);
+bool PlacesItemInMode500027(int32_t itemId, int slot, int page);
 
 // The rated items of exchange mode 500002, and the pets the two-pet window 500005 refuses.
 bool IsExchangeRatedItem(int32_t itemId);

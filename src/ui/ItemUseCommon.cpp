@@ -37,14 +37,16 @@ CGUISlot* Slot(int id) {
     return d ? d->GetSlot(id) : nullptr;
 }
 
-void Place(int slotId, int32_t itemId, int page, int slot) {
+void PlaceIn(CGUIDialog* dialog, int slotId, int32_t itemId, int page, int slot) {
     if (InTrial()) {
         // Clearing a slot is no place.
         if (slot >= 0) s_bTrialPlaced = true;
         return;
     }
-    if (CGUISlot* s = Slot(slotId)) s->SetSlot(itemId, page, slot);
+    if (CGUISlot* s = dialog ? dialog->GetSlot(slotId) : nullptr) s->SetSlot(itemId, page, slot);
 }
+
+void Place(int slotId, int32_t itemId, int page, int slot) { PlaceIn(FindGameDialog(kInteraction), slotId, itemId, page, slot); }
 
 void Clear(int slotId) { Place(slotId, -1, -1, -1); }
 

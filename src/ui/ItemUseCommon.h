@@ -38,6 +38,8 @@ inline bool OneOf(int32_t v, std::initializer_list<int32_t> ids) {
 // Slot N (800001-800006) of the interaction window; null while it has none.
 CGUISlot* Slot(int id);
 void Place(int slotId, int32_t itemId, int page, int slot);
+// A place in a slot of another window, under the same trial rule.
+void PlaceIn(CGUIDialog* dialog, int slotId, int32_t itemId, int page, int slot);
 void Clear(int slotId);
 // A slot counts as filled when its index is 0 or more.
 bool Filled(int slotId);

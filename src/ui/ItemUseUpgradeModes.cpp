@@ -357,3 +357,15 @@ bool ItemUseUpgradeModes(int mode, int32_t id, int slot, int page) {
     default: return false;
     }
 }
+
+bool PlacesItemInMode500009(int32_t id, int slot, int page) {
+    const TrialRun trial;
+    Mode500009(id, slot, page);
+    return trial.Placed();
+}
+
+bool PlacesItemInMode500027(int32_t id, int slot, int page) {
+    const TrialRun trial;
+    Mode500027(id, slot, page);
+    return trial.Placed();
+}

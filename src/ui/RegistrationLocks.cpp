@@ -10,7 +10,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
-#include "ui/WindowModeRulesPending.h"
+#include "ui/ItemUseState.h"
 
 namespace {
 
@@ -269,8 +269,9 @@ LockResult CheckTargetCellLocks(int page, int cell) {
     const LockResult r = RunRows(kCellRows, page, Compare::Index, page, cell);
     if (r != LockResult::Free) return r;
     // Mode 500040 keeps its chosen item in place, and nothing moves onto its cell.
-    if (page == 3 && InteractionModeOpen(500040, 500040) && g_nProductChosenSlot >= 0 &&
-        (cell == g_nProductChosenSlot || (HeldSlot() == g_nProductChosenSlot && HeldId() == g_nProductChosenId)))
+    const int32_t chosen = g_ItemUseRemembered.nMode500040Slot, chosenId = g_ItemUseRemembered.nMode500040Id;
+    if (page == 3 && InteractionModeOpen(500040, 500040) && chosen >= 0 &&
+        (cell == chosen || (HeldSlot() == chosen && HeldId() == chosenId)))
         return RefuseRegistrationLocks(L);
     return LockResult::Free;
 }

@@ -25,9 +25,7 @@ CGUIDialog* Visible(int id) {
 bool HoldsItem(const CGUISlot* s) { return s && s->m_nSourceIndex >= 0; }
 int32_t ShownId(const CGUISlot* s) { return s ? s->m_nShownId : -1; }
 
-void PlaceIn(CGUIDialog& d, int slotId, int32_t id, int page, int slot) {
-    if (CGUISlot* s = d.GetSlot(slotId)) s->SetSlot(id, page, slot);
-}
+void PlaceIn(CGUIDialog& d, int slotId, int32_t id, int page, int slot) { itemuse::PlaceIn(&d, slotId, id, page, slot); }
 void ClearIn(CGUIDialog& d, int slotId) { PlaceIn(d, slotId, -1, -1, -1); }
 
 // The family refusal of an item against the id another slot shows (F1 and, before a first
@@ -186,12 +184,13 @@ void Refining(CGUIDialog& d, int32_t id, int slot, int page) {
     CGUISlot* first = d.GetSlot(71689);
     const CGUISlot* second = d.GetSlot(71690);
     if (first && !HoldsItem(first)) {
+        // A trial leaves the class flags as they were.
         if (itemuse::ClassA(id)) {
             PlaceIn(d, 71689, id, page, slot);
-            g_bRefineClassA = 1;
+            if (!itemuse::InTrial()) g_bRefineClassA = 1;
         } else if (RefineWeapon(id)) {
             PlaceIn(d, 71689, id, page, slot);
-            g_bRefineClassB = 1;
+            if (!itemuse::InTrial()) g_bRefineClassB = 1;
         }
     } else if (first && second && !HoldsItem(second) && first->m_nSourceIndex != slot &&
                (g_bRefineClassA || g_bRefineClassB)) {
@@ -230,3 +229,17 @@ void ItemUseSideWindows(int32_t id, int slot, int page) {
     if (CGUIDialog* d = Visible(71687)) return Refining(*d, id, slot, page);
     if (CGUIDialog* d = Visible(75041)) Growth(*d, id, slot, page);
 }
+
+namespace {
+// A trial of one window's rule: whether it would place the item, with nothing changed.
+bool TrialOf(int dialogId, void (*rule)(CGUIDialog&, int32_t, int, int), int32_t id, int slot, int page) {
+    CGUIDialog* d = FindGameDialog(dialogId);
+    if (!d) return false;
+    const itemuse::TrialRun trial;
+    rule(*d, id, slot, page);
+    return trial.Placed();
+}
+}  // namespace
+
+bool PlacesItemIn70385(int32_t id, int slot, int page) { return TrialOf(70385, side_click::Combination, id, slot, page); }
+bool PlacesItemIn71687(int32_t id, int slot, int page) { return TrialOf(71687, side_click::Refining, id, slot, page); }

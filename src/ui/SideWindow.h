@@ -10,5 +10,10 @@ class CGUISlot;
 // The side-window step of an inventory right click (after the window mode's own rule).
 void ItemUseSideWindows(int32_t itemId, int slot, int page);
 
+// Whether the combination or refining window's rule would put the item into one of its slots;
+// the rule runs as a trial and changes nothing.
+bool PlacesItemIn70385(int32_t itemId, int slot, int page);
+bool PlacesItemIn71687(int32_t itemId, int slot, int page);
+
 // A left click on slots 70393-70395 with the held item; false for any other slot.
 bool CombinationSlotDrop(CGUISlot& slot);

@@ -22,7 +22,7 @@
 #include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTransfer.h"
-#include "ui/WindowModeRulesPending.h"
+#include "ui/SideWindow.h"
 
 namespace {
 
@@ -290,13 +290,13 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500009:
         if (g_ItemManager.FindItem8510000(id)) {
             if (QuestState(2142) == 1) return id == 8510012;
-            return PlacesItemInMode500009Pending(id, slot, page, true);
+            return PlacesItemInMode500009(id, slot, page);
         }
         if (ItemNoMove(rec)) return false;
         if (QuestState(2142) == 1) return id == 8010013;
-        return PlacesItemInMode500009Pending(id, slot, page, false);
+        return PlacesItemInMode500009(id, slot, page);
     case 500027:
-        return PlacesItemInMode500027Pending(id, slot, page);
+        return PlacesItemInMode500027(id, slot, page);
     case 500030:
         return InAnyWindowModeItems(id, {{8010001, 8099999}, {7410001, 7419999}, {8110001, 8209999}, {18110000, 18209999},
                           {9510001, 9609999}, {7930001, 7939999}, {7940001, 7949999}, {18010000, 18089999},
@@ -479,7 +479,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
 
 // The side windows, when the interaction window is hidden: the first visible one decides.
 bool UsableInSideWindow(int32_t id, int slot, int page) {
-    if (ShownWindowModeItems(70385)) return PlacesItemIn70385Pending(id, slot, page);
+    if (ShownWindowModeItems(70385)) return PlacesItemIn70385(id, slot, page);
     if (ShownWindowModeItems(70928)) {
         const _ITEM_INFO r = Record(page, slot);
         if (NotStorableStack(id) > 0 || ItemStateFlag(r) > 0) return false;
@@ -498,7 +498,11 @@ bool UsableInSideWindow(int32_t id, int slot, int page) {
         return !OneOfWindowModeItems(id, {8990078, 8990079, 8990081, 8890103, 8890104, 8890130, 7830031, 7849011}) &&
                NotStorableStack(id) != 1;
     }
-    if (ShownWindowModeItems(71687)) return PlacesItemIn71687Pending(id, slot, page);
+    if (ShownWindowModeItems(71687)) {
+        // The refining window greys what may not leave the inventory before its own rule asks.
+        if (NotStorable(id) || NoTransfer(id) || NotStorableStack(id) > 0 || !g_ItemManager.IsTradable(id)) return false;
+        return PlacesItemIn71687(id, slot, page);
+    }
     if (ShownWindowModeItems(75041)) {
         sidewin::GrowthRow row;
         return page == 2 && sidewin::FindGrowthRow(id, false, row);

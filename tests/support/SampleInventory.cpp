@@ -62,17 +62,11 @@ int SampleInventoryServer::AnswerMoves(LoopbackFieldPeer& peer) {
         // Only moves inside page 3 are kept by this server; a cell outside the page is refused.
         if (srcPage != 3 || dstPage != 3 || srcSlot >= 72 || dstSlot >= 72) continue;
         std::swap(m_page3[srcSlot], m_page3[dstSlot]);
-        int8_t ammo = -1;
         if (m_ammoSlot) {
             if (*m_ammoSlot == srcSlot) *m_ammoSlot = static_cast<int8_t>(dstSlot);
             else if (*m_ammoSlot == dstSlot) *m_ammoSlot = static_cast<int8_t>(srcSlot);
-            ammo = *m_ammoSlot;
         }
-        RecordBodyWriter page = ItemPageMessage(104);
-        for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
-        // The ammunition place: page 3 and the cell, or none.
-        page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
-        if (peer.SendMessage(GamePacket(104, page.Bytes()), true)) ++answered;
+        if (SendPage3(peer)) ++answered;
     }
     return answered;
 }
@@ -92,11 +86,41 @@ int SampleInventoryServer::AnswerSorts(LoopbackFieldPeer& peer) {
         if (m_ammoSlot && ammoItem > 0)
             for (int s = 0; s < 72; ++s)
                 if (m_page3[s].id == ammoItem) *m_ammoSlot = static_cast<int8_t>(s);
-        RecordBodyWriter page = ItemPageMessage(104);
-        for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
-        const int8_t ammo = m_ammoSlot ? *m_ammoSlot : -1;
-        page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
-        if (peer.SendMessage(GamePacket(104, page.Bytes()), true)) ++answered;
+        if (SendPage3(peer)) ++answered;
+    }
+    return answered;
+}
+
+// Page 3 as message 104, with the ammunition place: page 3 and the cell, or none.
+bool SampleInventoryServer::SendPage3(LoopbackFieldPeer& peer) const {
+    RecordBodyWriter page = ItemPageMessage(104);
+    for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
+    const int8_t ammo = m_ammoSlot ? *m_ammoSlot : -1;
+    page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
+    return peer.SendMessage(GamePacket(104, page.Bytes()), true);
+}
+
+int SampleInventoryServer::AnswerPetMoves(LoopbackFieldPeer& peer) {
+    const std::vector<ClientRequest> all = peer.Requests();
+    int answered = 0;
+    for (; m_petMovesSeen < all.size(); ++m_petMovesSeen) {
+        const std::vector<uint8_t>& r = all[m_petMovesSeen].packet;
+        if (r.size() < 20 || r[2] != 108 || r[3] != 0) continue;
+        const int srcPage = r[12], srcSlot = r[13], dstPage = r[14], dstSlot = r[15];
+        if (srcSlot >= 72 || dstSlot != 0) continue;
+        if (srcPage == 5 && dstPage == 88) {
+            if (m_page5[srcSlot].id <= 0) continue;
+            m_page5[srcSlot] = {};
+            // The pet page's item ids; its other columns stay empty.
+            RecordBodyWriter page = ItemPageMessage(106);
+            for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page5[s].id);
+            if (peer.SendMessage(GamePacket(106, page.Bytes()), true)) ++answered;
+        } else if (srcPage == 3 && dstPage == 12) {
+            if (m_page3[srcSlot].id <= 0) continue;
+            m_page3[srcSlot] = {};
+            if (m_ammoSlot && *m_ammoSlot == srcSlot) *m_ammoSlot = -1;
+            if (SendPage3(peer)) ++answered;
+        }
     }
     return answered;
 }

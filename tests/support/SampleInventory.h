@@ -58,8 +58,18 @@ public:
     // Answers each sort of the consumables tab (request 697, tab 3) not seen yet with the page
     // message of its items in id order, the empty cells last; the number answered.
     int AnswerSorts(LoopbackFieldPeer& peer);
+    // The pet-slot moves not seen yet: a pet item of page 5 put on the pet (target page 88,
+    // slot 0) leaves page 5 and is answered with the pet page (106); a companion food of page 3
+    // given to the pet (target page 12, slot 0) leaves page 3 and is answered with page 3 (104).
+    // A move of an empty cell is refused. The number answered.
+    int AnswerPetMoves(LoopbackFieldPeer& peer);
+    // The pet page this server keeps (empty until filled).
+    SampleItemPage& Page5() { return m_page5; }
 
 private:
+    bool SendPage3(LoopbackFieldPeer& peer) const;
+    SampleItemPage m_page5{};
+    size_t m_petMovesSeen = 0;
     SampleItemPage m_ownPage3{};
     SampleItemPage& m_page3;
     int8_t* m_ammoSlot = nullptr;

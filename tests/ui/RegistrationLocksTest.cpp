@@ -15,7 +15,7 @@
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
 #include "ui/RegistrationLocks.h"
-#include "ui/WindowModeRulesPending.h"
+#include "ui/ItemUseState.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         m_strings = std::make_unique<fixture::ScopedTextTables>(texts, std::vector<fixture::ChatBuffRow>{});
         ASSERT_TRUE(m_strings->Loaded());
         g_HeldItem.Reset();
-        ResetWindowModeRulesPending();
+        ResetItemUseState();
         m_window = MakeDialog(800000, 250, 150, 300, 400);
         for (int i = 0; i < 7; ++i) ASSERT_TRUE(m_window->AddSlot(800001 + i, 10 + 40 * i, 10, 0, 34, 34, true));
         RegisterWindowModes(false);
@@ -40,7 +40,7 @@ protected:
     void TearDown() override {
         g_WindowModeList.clear();
         g_HeldItem.Reset();
-        ResetWindowModeRulesPending();
+        ResetItemUseState();
         m_strings.reset();
         GuiHarness::TearDown();
     }

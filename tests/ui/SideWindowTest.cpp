@@ -21,9 +21,11 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
+#include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/SideWindow.h"
 #include "ui/SideWindowItems.h"
+#include "ui/WindowModeItems.h"
 
 namespace {
 
@@ -143,6 +145,12 @@ protected:
                g_SystemMsg.m_anLife[last] == 1600;
     }
     static void Silence() { g_SystemMsg = CSystemMsg(); }
+    // What the availability trial must leave: no notice, no box, the hand as it was.
+    static void ExpectNothingShown(const Ref& hand) {
+        EXPECT_EQ(LastText(), 0);
+        EXPECT_FALSE(fixture::MessageBoxShown());
+        EXPECT_EQ(Hand(), hand);
+    }
 
     static constexpr int kTexts[] = {1074398, 1074399, 1080127, 1080130, 1131016, 1130034, 1074097, 11080101, 1073060,
                                      1074400, 1074608, 1083042, 1083045, 1060086, 1060087};
@@ -411,6 +419,56 @@ TEST_F(SideWindows, OnlyTheFirstVisibleSideWindowTakesTheItem) {
     combine->SetVisible(false);
     RightClick(8020011, 1, 0);
     EXPECT_EQ(Of(refine, 71689), Ref(8020011, 1, 0));
+}
+
+TEST_F(SideWindows, CombinationAvailabilityAsksTheRuleWithoutChangingTheWindow) {
+    CGUIDialog* d = Combination();
+    Put(2, 0, 8610011), Put(2, 1, 8610021), Put(3, 0, 8844110), Put(1, 0, 8410011);
+    g_HeldItem.Set(8610011, 2, 0);
+    EXPECT_TRUE(IsItemUsableInWindowMode(8610011, 0, 2)) << "a first item of mode 1";
+    EXPECT_FALSE(IsItemUsableInWindowMode(8610021, 1, 2)) << "mode 2 is refused with a notice";
+    EXPECT_TRUE(IsItemUsableInWindowMode(8844110, 0, 3)) << "a catalyst while both slots are empty";
+    EXPECT_FALSE(IsItemUsableInWindowMode(8849013, 0, 3)) << "the second-only item first";
+    ExpectNothingShown(Ref(8610011, 2, 0));
+    for (int id = 70393; id <= 70396; ++id) EXPECT_EQ(Of(d, id), kEmpty) << id;
+    EXPECT_FALSE(IsItemRefusedInWindowMode(8610021, 1, 7)) << "another page is never refused";
+
+    // Against a first item: another family is refused, the same family's second item is taken.
+    d->GetSlot(70393)->SetSlot(8610011, 2, 0);
+    Put(2, 2, 8610031);
+    EXPECT_FALSE(IsItemUsableInWindowMode(8410011, 0, 1));
+    EXPECT_FALSE(IsItemUsableInWindowMode(8610031, 2, 2)) << "another element";
+    EXPECT_FALSE(IsItemUsableInWindowMode(8610011, 0, 2)) << "its own cell";
+    EXPECT_TRUE(IsItemUsableInWindowMode(8849013, 0, 3)) << "the second-only item second";
+    ExpectNothingShown(Ref(8610011, 2, 0));
+    EXPECT_EQ(Of(d, 70393), Ref(8610011, 2, 0));
+    EXPECT_EQ(Of(d, 70395), kEmpty);
+}
+
+TEST_F(SideWindows, RefiningAvailabilityAsksTheRuleWithoutChangingTheWindow) {
+    fixture::ScopedItemServiceTables tables({{1, 8800501, 8800502}}, {});
+    ASSERT_TRUE(tables.Loaded());
+    CGUIDialog* d = Window(71687, {71689, 71690, 71691, 71692});
+    Put(1, 0, 8020011), Put(1, 1, 8020021), Put(1, 2, 8020031), Put(3, 0, 8800501), Put(3, 1, 8800509);
+    g_HeldItem.Set(8020011, 1, 0);
+    EXPECT_TRUE(IsItemUsableInWindowMode(8020011, 0, 1)) << "a first equipment";
+    EXPECT_EQ(g_bRefineClassA, 0) << "the trial leaves the class flag";
+    EXPECT_TRUE(IsItemUsableInWindowMode(8800501, 0, 3)) << "a material of the table";
+    EXPECT_FALSE(IsItemUsableInWindowMode(8800509, 1, 3)) << "an item the table does not name";
+    EXPECT_TRUE(IsItemRefusedInWindowMode(8800509, 1, 7)) << "every page is judged";
+    // An item that may not leave the inventory is greyed before the rule asks.
+    SetItemQueryPending(8020031, ItemQueryAnswer{.bTradable = false});
+    EXPECT_FALSE(IsItemUsableInWindowMode(8020031, 2, 1));
+    ClearItemQueriesPending();
+
+    // A second equipment of another level is refused with a box: greyed, no box.
+    d->GetSlot(71689)->SetSlot(8020011, 1, 0);
+    g_bRefineClassA = 1;
+    EXPECT_FALSE(IsItemUsableInWindowMode(8020021, 1, 1));
+    EXPECT_TRUE(IsItemUsableInWindowMode(8020031, 2, 1)) << "one of the same level";
+    ExpectNothingShown(Ref(8020011, 1, 0));
+    EXPECT_EQ(Of(d, 71689), Ref(8020011, 1, 0));
+    for (int id : {71690, 71691, 71692}) EXPECT_EQ(Of(d, id), kEmpty) << id;
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "support/MapWorld.h"
 #include "support/MyInfoStateReset.h"
 #include "support/OwnPetRide.h"
+#include "support/PumpMessages.h"
+#include "support/SampleInventory.h"
 #include "support/ScopedGameDialog.h"
 #include "ui/GuiGameRules.h"
 #include "ui/SlotMouseFeatureDrops.h"
@@ -130,6 +132,48 @@ TEST_F(SlotDropSession, ACompanionFoodGoesToPageTwelveAndOnlyOfItsKind) {
     EXPECT_EQ(g_HeldItem.nItemID, 8800301);
     EXPECT_EQ(g_HeldItem.nPage, 12);
     EXPECT_EQ(g_HeldItem.nSlot, 0);
+}
+
+// The local field server answers both pet-slot moves with the page the item left.
+TEST_F(SlotDropSession, TheSampleServerAnswersThePetSlotMovesWithThePageTheItemLeft) {
+    fixture::SampleItemPage page3{};
+    page3[0] = {8820001, 20};
+    page3[1] = {8800301, 1};
+    fixture::SampleInventoryServer server(page3);
+    server.Page5()[6] = {9220011, 1};
+    server.Page5()[8] = {9220012, 1};
+    fixture::ScopedGameDialog pets(18500, 100, 100);
+    CGUISlot* petSlot = AddSlot(pets, 18511);
+    g_MyInfoState.m_aInven[4][6].nItemID = 9220011;
+    g_MyInfoState.m_aInven[4][8].nItemID = 9220012;
+    fixture::RideOwnPet(false);
+    Drop(petSlot, 9220011, 5, 6);
+    ASSERT_EQ(RequestsSinceLast().size(), 1u);
+    EXPECT_EQ(server.AnswerPetMoves(peer), 1);
+    EXPECT_EQ(server.AnswerPetMoves(peer), 0) << "each move is answered once";
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[4][6].nItemID == 0; }, 3000));
+    EXPECT_EQ(g_MyInfoState.m_aInven[4][8].nItemID, 9220012) << "the rest of the pet page stays";
+
+    // The companion food leaves page 3; the potions stay.
+    fixture::ScopedGameDialog food(18669, 100, 100);
+    CGUISlot* foodSlot = AddSlot(food, 18670);
+    server.AnswerMoves(peer);
+    g_MyInfoState.m_aInven[2][0].nItemID = 8820001;
+    g_MyInfoState.m_aInven[2][1].nItemID = 8800301;
+    Drop(foodSlot, 8800301, 3, 1);
+    ASSERT_EQ(RequestsSinceLast().size(), 1u);
+    EXPECT_EQ(server.AnswerMoves(peer), 0) << "not a move inside page 3";
+    EXPECT_EQ(server.AnswerPetMoves(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[2][1].nItemID == 0; }, 3000));
+    EXPECT_EQ(page3[1].id, 0);
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][0].nItemID, 8820001) << "the potions stay";
+    EXPECT_EQ(g_MyInfoState.m_aInven[2][0].sCount, 20);
+
+    // A move of a cell the server holds nothing in is not answered.
+    g_MyInfoState.m_aInven[4][9].nItemID = 9220011;
+    Drop(petSlot, 9220011, 5, 9);
+    ASSERT_EQ(RequestsSinceLast().size(), 1u);
+    EXPECT_EQ(server.AnswerPetMoves(peer), 0);
 }
 
 }  // namespace

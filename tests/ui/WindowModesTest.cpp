@@ -13,13 +13,14 @@
 #include "game/QUESTDATA.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
 #include "ui/WindowModeItems.h"
 #include "ui/ItemUseOpened.h"
-#include "ui/WindowModeRulesPending.h"
+#include "ui/ItemUseState.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ protected:
         GuiHarness::SetUp();
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
-        ResetWindowModeRulesPending();
+        ResetItemUseState();
         ResetItemUseOpenedState();
         g_HeldItem.Reset();
         m_window = MakeDialog(800000, 250, 150, 300, 400);
@@ -96,7 +97,7 @@ protected:
     }
     void TearDown() override {
         g_WindowModeList.clear();
-        ResetWindowModeRulesPending();
+        ResetItemUseState();
         ResetItemUseOpenedState();
         g_HeldItem.Reset();
         fixture::ResetMyInfoState();
@@ -143,6 +144,14 @@ TEST_F(WindowModeItems, EachModeAcceptsItsOwnItems) {
         {"500014 a scroll on an inventory page", 500014, 7991011, 12, 0, none, true},
         {"500014 the equipment page", 500014, 7991011, 0, 0, none, false},
         {"500014 the scroll window busy", 500014, 7991011, 1, 0, [] { g_bScrollWindowBusy2 = true; }, false},
+        {"500009 equipment it upgrades", 500009, 8010001, 1, 0, none, true},
+        {"500009 a fixed grade, refused with a notice", 500009, 8010255, 1, 0, none, false},
+        {"500009 top-grade equipment", 500009, 8010006, 1, 0, none, false},
+        {"500009 a sealed item", 500009, 8010001, 1, 0, [] { Put(1, 0, 8010001).byFlag = 1; }, false},
+        {"500027 equipment it upgrades", 500027, 8010001, 1, 0, none, true},
+        {"500027 a locked id", 500027, 8090011, 1, 0, none, false},
+        {"500027 a fixed grade", 500027, 8010255, 1, 0, none, false},
+        {"500027 top-grade equipment", 500027, 8010008, 1, 0, none, false},
         {"500019 class B equipment", 500019, 8110001, 1, 0, none, true},
         {"500019 class A equipment", 500019, 8010001, 1, 0, none, false},
         {"500021 its item on page 13", 500021, 8863004, 13, 0, none, true},
@@ -190,7 +199,7 @@ TEST_F(WindowModeItems, EachModeAcceptsItsOwnItems) {
     for (const UsableCase& c : cases) {
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
-        ResetWindowModeRulesPending();
+        ResetItemUseState();
         ResetItemUseOpenedState();
         c.setUp();
         Open(c.mode);
@@ -233,6 +242,23 @@ TEST_F(WindowModeItems, AClickIsRefusedExactlyWhereTheModeGreysATabItem) {
     for (const Case& c : cases) {
         Open(c.mode);
         EXPECT_EQ(IsItemRefusedInWindowMode(c.id, 0, c.page), c.refused) << c.mode << " " << c.id << " p" << c.page;
+    }
+}
+
+// The upgrade modes answer by a trial of their own rule: a refusal with a notice greys the item
+// and shows nothing, a fitting item stays where it is.
+TEST_F(WindowModeItems, UpgradeModesAskTheirRuleWithoutChangingTheWindow) {
+    g_SystemMsg = CSystemMsg();
+    for (int mode : {500009, 500027}) {
+        Open(mode);
+        Put(1, 0, 8010001);
+        Put(1, 1, 8010255);
+        g_HeldItem.Set(8010001, 1, 0);
+        EXPECT_TRUE(IsItemUsableInWindowMode(8010001, 0, 1)) << mode;
+        EXPECT_FALSE(IsItemUsableInWindowMode(8010255, 1, 1)) << mode;
+        EXPECT_EQ(m_window->GetSlot(800002)->m_nSourceIndex, -1) << mode;
+        EXPECT_EQ(g_HeldItem.nItemID, 8010001) << mode;
+        EXPECT_EQ(g_SystemMsg.m_aszText[CSystemMsg::kLines - 1][0], u'\0') << mode << " shows no notice";
     }
 }
 
