@@ -19,6 +19,8 @@ struct PvpLeagueStatePending {
     VD_FEATURE_CALL(CPvpLeague, SetMatchState)
     VD_FEATURE_CALL(CPvpLeague, ShowMatch)
     VD_FEATURE_CALL(CPvpLeague, SetTeamValues)
+    // Closes the league match dialog when it is open (recorded).
+    static void CloseMatchDialog() { RecordFeatureCall("CPvpLeague::CloseMatchDialog", nullptr, 0); }
 };
 // CPvpLeague::m_bActive and CPvpLeague::m_nSide.
 extern PvpLeagueStatePending g_PvpLeagueState;

@@ -57,6 +57,7 @@ constexpr GuiEventRow kRows[] = {
     {15311, 15312, OnStatButtonEvent},
     {15327, 15328, OnStatButtonEvent},
     {15330, 15330, OnStatButtonEvent},
+    {15336, 15336, OnQuestButtonEvent},
     {15349, 15351, OnQuestButtonEvent},
     {15359, 15359, OnQuestButtonEvent},
     {16021, 16021, OnSettingsMenuEvent},

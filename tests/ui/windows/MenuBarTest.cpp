@@ -5,6 +5,9 @@
 
 #include <filesystem>
 
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "features/FeatureCallsPending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -12,6 +15,8 @@
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedCwd.h"
 #include "protocol/MessengerGuild.h"
+#include "support/ScopedTextTables.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/windows/WindowsSession.h"
 
 namespace {
@@ -66,6 +71,47 @@ TEST_F(MenuBar, TheOpenCategoryAgainClosesItAndAnotherSwitchesOver) {
     Press(29055);
     EXPECT_FALSE(Shown(&g_Dialog29050));
     EXPECT_TRUE(Shown(&g_Dialog29051));
+}
+
+TEST_F(MenuBar, TheRunningWarsAndTheDungeonKeepTheMenusShut) {
+    fixture::ScopedTextTables texts{
+        {{1065197, "Not in Vaded Ezo."}, {1065207, "Not in Duder Avoruv Eva."}, {1074285, "Not in the dungeon."}}, {}};
+    ASSERT_TRUE(texts.Loaded());
+    const struct {
+        int theme, stage, war, serverWar;
+        const char16_t* refusal;  // null: the submenu opens
+    } cases[] = {
+        {10, 41, 1, 0, u"Not in Vaded Ezo."},
+        {15, 46, 1, 0, u"Not in Vaded Ezo."},
+        {10, 41, 0, 0, nullptr},  // the war's map before the war runs
+        {10, 47, 1, 0, nullptr},
+        {301, 1, 0, 1, u"Not in Duder Avoruv Eva."},
+        {310, 3, 0, 1, u"Not in Duder Avoruv Eva."},
+        {301, 0, 0, 1, nullptr},  // the lobby is no war map
+        {301, 2, 0, 0, nullptr},
+        {2001, 1, 0, 0, u"Not in the dungeon."},
+        {2010, 9, 0, 0, u"Not in the dungeon."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << " war " << c.war << " server war " << c.serverWar);
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_ChaosWar.SetState(c.war);
+        g_ChaosServerWar.SetState(c.serverWar);
+        g_Dialog29050.SetVisible(false);
+        g_MessageBoxDialog.SetVisible(false);
+        fixture::ResetMessageBox();
+        Press(29054);
+        EXPECT_EQ(Shown(&g_Dialog29050), c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), c.refusal);
+        } else {
+            EXPECT_FALSE(fixture::MessageBoxShown());
+        }
+    }
+    g_ChaosWar.SetState(0);
+    g_ChaosServerWar.SetState(0);
 }
 
 TEST_F(MenuBar, AnOpenAuctionWindowKeepsTheMenusShutWithoutAWord) {
@@ -218,6 +264,71 @@ TEST_F(MenuBar, TheQuestWindowOpensOnItsSelectedTab) {
     g_nStage = 93;
     OnGUIEvent(EVENT_BUTTON_CLICKED, 29109, nullptr);
     EXPECT_FALSE(quests->IsVisible());
+}
+
+TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap) {
+    fixture::ScopedTextTables texts{{{1065207, "Not in Duder Avoruv Eva."}, {1065264, "Not during TraGr."}}, {}};
+    ASSERT_TRUE(texts.Loaded());
+    CGUIDialog* quests = MakeDialog(15335, 200, 100, 300, 300);
+    quests->SetVisible(false);
+    for (int id = 15337; id <= 15340; ++id) AddRadio(*quests, id, 7, 10 + 30 * (id - 15337), 10, id == 15338);
+    AddButton(g_Dialog29100, 15336, 10, 160);
+    g_Dialog29100.SetVisible(true);
+    const struct {
+        int theme, stage;
+        const char16_t* box;     // the refusal box, or null
+        const char16_t* notice;  // the red line, or null
+    } refused[] = {
+        {301, 0, u"Not in Duder Avoruv Eva.", nullptr},
+        {305, 2, u"Not in Duder Avoruv Eva.", nullptr},
+        {106, 1, nullptr, u"Not during TraGr."},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage);
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_MessageBoxDialog.SetVisible(false);
+        fixture::ResetMessageBox();
+        g_PvpLeagueForm.bFormOpen = true;
+        Press(15336);
+        EXPECT_FALSE(quests->IsVisible());
+        EXPECT_TRUE(g_PvpLeagueForm.bFormOpen) << "a refusal leaves the league form alone";
+        if (c.box) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), c.box);
+        } else {
+            EXPECT_FALSE(fixture::MessageBoxShown());
+            const int slot = NoticeSlot(c.notice);
+            ASSERT_GE(slot, 0);
+            EXPECT_EQ(g_SystemMsg.GetColor(slot) & 0xFFFFFF, 0xFF0000u);
+            EXPECT_EQ(g_SystemMsg.m_anLife[slot], 1600);
+        }
+    }
+
+    // Elsewhere the league form and its match dialog are put away and the window opens on its
+    // selected tab; a second press hides it.
+    g_nTheme = 310;
+    g_nStage = 4;
+    g_PvpLeagueForm.bFormOpen = true;
+    FeatureCallsPending().clear();
+    fixture::ForgetDispatchedGuiEvents();
+    Press(15336);
+    EXPECT_TRUE(quests->IsVisible());
+    EXPECT_FALSE(g_PvpLeagueForm.bFormOpen);
+    EXPECT_EQ(FeatureCallsOf("CPvpLeague::CloseMatchDialog").size(), 1u);
+    bool pressed = false;
+    for (const fixture::GuiEventRecord& e : fixture::DispatchedGuiEvents())
+        pressed |= e.event == EVENT_BUTTON_CLICKED && e.controlId == 15338;
+    EXPECT_TRUE(pressed) << "the selected tab fills its list";
+    Press(15336);
+    EXPECT_FALSE(quests->IsVisible());
+
+    // The quest entry of the first submenu goes through the same button.
+    g_Dialog29050.SetVisible(true);
+    Press(29061);
+    EXPECT_TRUE(quests->IsVisible());
+    g_PvpLeagueForm = {};
+    FeatureCallsPending().clear();
 }
 
 }  // namespace

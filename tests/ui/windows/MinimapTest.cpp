@@ -8,6 +8,7 @@
 #include "ButtonsSession.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
@@ -52,6 +53,7 @@ protected:
         g_nLastPartyInvitee = -1;
         g_PartyStatePending = {};
         g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
+        CTeamMatch::s_bMatchMap = false;
         g_MyStage.m_szMessengerTarget.clear();
         g_MyStage.m_szDialog24337Text.clear();
         g_MyStage.m_nRouteSearchRow = -1;
@@ -82,7 +84,9 @@ protected:
     CGUIButton* m_minus = nullptr;
     CGUIButton* m_plus = nullptr;
     std::unique_ptr<jProject> m_project;
-    fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}, {1010141, "Not here."}},
+    fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}, {1010141, "Not here."},
+                                       {1063035, "Not in the team match."}, {1065197, "Not in Vaded Ezo."},
+                                       {1065207, "Not in Duder Avoruv Eva."}, {1074285, "Not in the dungeon."}},
                                       {}};
 };
 
@@ -203,6 +207,51 @@ TEST_F(Minimap, TheInvitationsRefusals) {
 }  // namespace
 
 namespace {
+
+TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
+    CGUIDialog* menu = Window(28020, 300, 300, 100, 80);
+    CGUIButton* invite = ButtonOf(menu, 28026, 8, 32);
+    PlayerOnMap(u"Rowan", 4321);
+    g_MyStage.m_szMessengerTarget = u"Rowan";
+    const struct {
+        int theme, stage;
+        bool match, busy;
+        const char16_t* refusal;  // null: the invitation goes out
+    } cases[] = {
+        {10, 30, true, false, u"Not in the team match."},
+        {10, 30, true, true, u"Busy."},  // the messenger's flags are tested first
+        {10, 41, false, false, u"Not in Vaded Ezo."},
+        {15, 46, true, false, u"Not in the team match."},
+        {15, 47, false, false, nullptr},
+        {301, 0, false, false, u"Not in Duder Avoruv Eva."},
+        {310, 3, false, false, u"Not in Duder Avoruv Eva."},
+        {310, 4, false, false, nullptr},
+        {2001, 1, false, false, u"Not in the dungeon."},
+        {2010, 7, false, false, u"Not in the dungeon."},
+        {2011, 1, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << (c.match ? " match" : ""));
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        CTeamMatch::s_bMatchMap = c.match;
+        g_abMessengerWarpFlag[0] = c.busy ? 1 : 0;
+        menu->SetVisible(true);
+        g_MessageBoxDialog.SetVisible(false);
+        fixture::ResetMessageBox();
+        Mark();
+        ClickOn(invite);
+        if (c.refusal) {
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+            EXPECT_EQ(fixture::MessageBoxText(), c.refusal);
+            EXPECT_TRUE(SentIds(155).empty());
+            EXPECT_TRUE(menu->IsVisible());
+        } else {
+            EXPECT_FALSE(fixture::MessageBoxShown());
+            EXPECT_EQ(SentIds(155).size(), 1u);
+        }
+    }
+}
 
 TEST_F(Minimap, TheNpcSearchTabIsRefusedOnEventMapsAndItsStopEmptiesTheSearch) {
     CGUIDialog* search = Window(24337, 200, 200, 300, 200);

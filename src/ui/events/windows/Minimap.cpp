@@ -5,6 +5,10 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CChaosServerWar.h"
+#include "features/CChaosWar.h"
+#include "features/CInfinityDungeon.h"
+#include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIControl.h"
@@ -218,9 +222,22 @@ void ToggleQuestHelper() {
     g_bQuestHelperHidden = false;
 }
 
+// The box that refuses an invitation here, in the order they are tested; 0 when none does.
+// TODO(game): the stage's interaction state and second counter and the gt event are not kept yet,
+// so their three refusals never hold.
+int PartyInviteRefusal() {
+    const int t = g_nTheme, s = g_nStage;
+    if (g_abMessengerWarpFlag[0] || g_abMessengerWarpFlag[1]) return 1050933;
+    if (CTeamMatch::IsMatchMap(1)) return 1063035;
+    if (CChaosWar::IsWarMap(t, s)) return 1065197;
+    if (CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)) return 1065207;
+    if (CInfinityDungeon::IsDungeonMap(t, s)) return 1074285;
+    return 0;
+}
+
 void InvitePickedNameToParty(CGUIControl* control) {
     if (g_nTheme == 101) return;
-    if (g_abMessengerWarpFlag[0] || g_abMessengerWarpFlag[1]) return RefuseBox(1050933);
+    if (const int refusal = PartyInviteRefusal()) return RefuseBox(refusal);
     const int32_t found = FindPlayerId(g_MyStage.m_szMessengerTarget);
     if (found >= 0) g_nLastPartyInvitee = found;
     if (found < 0 && g_nLastPartyInvitee < 0) return;

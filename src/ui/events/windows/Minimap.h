@@ -27,6 +27,8 @@ struct PartyStatePending {
 };
 extern PartyStatePending g_PartyStatePending;
 
+// The box kind 31102 text that refuses a party invitation on this map or now; 0 when none.
+int PartyInviteRefusal();
 void ZoomInMinimap();
 void ZoomOutMinimap();
 void DockUnderMinimap();

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
+#include "features/CChaosServerWar.h"
+#include "features/ListControlFeaturesPending.h"
+#include "features/WorldDrawFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
@@ -19,9 +23,11 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/events/windows/MenuBar.h"
 #include "ui/events/windows/WindowsKit.h"
 
 int16_t g_nQuestWindowQuestId = 0;
@@ -154,6 +160,16 @@ void OnQuestBookButton(int controlId) {
 
 }  // namespace
 
+void OpenQuestBook(CGUIControl* control) {
+    const int t = g_nTheme, s = g_nStage;
+    if (CChaosServerWar::IsWarLobby(t, s) || CChaosServerWar::IsWarMap(t, s)) return RefuseBox(1065207);
+    if (IsTraGrMap(t, s)) return RedNotice(1065264);
+    // The league entry form and the match dialog would stand over the quest list.
+    g_PvpLeagueForm.bFormOpen = false;
+    PvpLeagueStatePending::CloseMatchDialog();
+    ToggleQuestWindow(control);
+}
+
 void SendQuestAccept(int questId) { SendQuestRecord(122, questId); }
 void SendQuestGiveUp(int questId) { SendQuestRecord(123, questId); }
 
@@ -222,6 +238,7 @@ void CompleteItemQuest() {
 
 void OnQuestButtonEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
+    case 15336: OpenQuestBook(control); return;
     case 16036: AcceptItemQuest(); return;
     case 16037: AskBox(1032020, 16041); return;
     case 16038: CompleteItemQuest(); return;

@@ -20,6 +20,10 @@ extern int32_t g_anQuestBookValue[2];
 void SendQuestAccept(int questId);
 void SendQuestGiveUp(int questId);
 
+// Button 15336: the second quest window shown or hidden, refused on the server-war ground and
+// the TraGr map.
+void OpenQuestBook(CGUIControl* control);
+
 void AcceptItemQuest();
 void GiveUpItemQuest(CGUIControl*& control);
 void CompleteItemQuest();
