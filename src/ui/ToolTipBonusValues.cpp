@@ -29,14 +29,24 @@ void AddBonusValueLines(const _ITEM_INFO& item, std::u16string_view valuePattern
     if (open) EndWithBlank();
 }
 
+void AddGradedBonusLines(const _ITEM_INFO& item, const ExtraBonus& extra) {
+    AddBonusValueLines(item, u" %d  ");
+    static constexpr int kLaterLabels[2] = {151020, 1015005};
+    for (int n = 5; n <= 6; ++n)
+        if (BonusValue(item, n) > 0) {
+            Label(kLaterLabels[n - 5], kTipYellow);
+            Value(u" %d ", {BonusValue(item, n)}, kTipWhite);
+        }
+    if (const int v = SignedByteAt(item, extra.offset); v > 0) {
+        Label(extra.label, kTipYellow);
+        Value(extra.pattern, {v}, kTipRed);
+    }
+}
+
 void AddWear8310000Lines(ItemTipCall& call) {
     const ItemRec8310000* r = g_ItemManager.FindItem8310000(call.item.nItemID);
     if (!r) return;
-    SetCannotUse(call, false);
-    call.nSellPrice = ItemSellPrice(static_cast<uint32_t>(r->classValue));
-    TitleLine(call, r->name.s, SexMismatch(r->sexLimit) ? kTipRed : 0xFF54B1FFu, false);
-    Value(u"%s", {r->description.s}, kTipGreen);
-    LevelLine(r->level, u" %d");
+    DescribedWearHead(call, r->name.s, r->sexLimit, static_cast<uint32_t>(r->classValue), r->description.s, r->level);
     const int32_t e = g_ItemManager.SumSlotValues(call.item);
     static constexpr int kStatLabels[4] = {1015096, 1015094, 1015013, 1015070};
     for (int i = 0; i < 4; ++i)
@@ -66,10 +76,7 @@ void AddWear8310000Lines(ItemTipCall& call) {
         }
     }
     AddBonusValueLines(call.item);
-    if (r->b3 > 0) {
-        Label(1080022);
-        Value(u" %d", {static_cast<int>(r->b3) - UpgradesUsed(call.item)}, kTipWhite);
-    }
+    UpgradesLeftLine(r->b3, call.item);
     if (r->id == 8390001)
         for (int id : {1010023, 1010025, 1010027}) TipValueLine(TipText(id), kTipGreen);
 }

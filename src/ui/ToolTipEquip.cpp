@@ -193,19 +193,7 @@ void UpgradeAndBonusLines(const ItemRec8010000& r, const ItemTipCall& call) {
             Label(kStatTexts[i]);
             Value(u" %d", {static_cast<int>(r.w4[i])}, kTipWhite);
         }
-    if (grade >= 1) {
-        AddBonusValueLines(item, u" %d  ");
-        static constexpr int kLaterLabels[2] = {151020, 1015005};
-        for (int n = 5; n <= 6; ++n)
-            if (BonusValue(item, n) > 0) {
-                Label(kLaterLabels[n - 5], kTipYellow);
-                Value(u" %d ", {BonusValue(item, n)}, kTipWhite);
-            }
-        if (const int extra = SignedByteAt(item, 28); extra > 0) {
-            Label(1015276, kTipYellow);
-            Value(u" %d", {extra}, kTipRed);
-        }
-    }
+    if (grade >= 1) AddGradedBonusLines(item, {28, 1015276, u" %d"});
     CItemProperty::AddTooltipLines(id, item, 1);
 }
 

@@ -47,11 +47,7 @@ void AddGear8210000Lines(ItemTipCall& call) {
     const _ITEM_INFO& item = call.item;
     const ItemRec8210000* r = g_ItemManager.FindItem8210000(item.nItemID);
     if (!r) return;
-    SetCannotUse(call, false);
-    call.nSellPrice = ItemSellPrice(static_cast<uint32_t>(r->classValue));
-    TitleLine(call, r->name.s, SexMismatch(r->sexLimit) ? kTipRed : 0xFF54B1FFu, false);
-    Value(u"%s", {r->description.s}, kTipGreen);
-    LevelLine(r->level, u" %d");
+    DescribedWearHead(call, r->name.s, r->sexLimit, static_cast<uint32_t>(r->classValue), r->description.s, r->level);
     const int32_t e = g_ItemManager.SumSlotValues(item);
 
     static constexpr int kFirstLabels[4] = {1015096, 1015094, 1015013, 1015070};
@@ -115,8 +111,5 @@ void AddGear8210000Lines(ItemTipCall& call) {
             Value(u" %d", {static_cast<int>(r->w1[8 + i])}, kTipWhite);
         }
     AddBonusValueLines(item);
-    if (r->b3 > 0) {
-        Label(1080022);
-        Value(u" %d", {static_cast<int>(r->b3) - UpgradesUsed(item)}, kTipWhite);
-    }
+    UpgradesLeftLine(r->b3, call.item);
 }

@@ -93,6 +93,21 @@ void SetCannotUse(ItemTipCall& call, bool cannot, bool evenInCompare) {
     else if (evenInCompare) g_ToolTip.m_bCannotUse = cannot;
 }
 
+void DescribedWearHead(ItemTipCall& call, const char16_t* name, int requiredSex, uint32_t price,
+                       const char16_t* description, int requiredLevel) {
+    SetCannotUse(call, false);
+    call.nSellPrice = ItemSellPrice(price);
+    TitleLine(call, name, SexMismatch(requiredSex) ? kTipRed : 0xFF54B1FFu, false);
+    Value(u"%s", {description}, kTipGreen);
+    LevelLine(requiredLevel, u" %d");
+}
+
+void UpgradesLeftLine(int limit, const _ITEM_INFO& item) {
+    if (limit <= 0) return;
+    Label(1080022);
+    Value(u" %d", {limit - UpgradesUsed(item)}, kTipWhite);
+}
+
 const char16_t* EnhanceColourText(int32_t n) {
     if (n <= 0) return nullptr;
     if (n <= 3) return u"0xFFFFFFFF";

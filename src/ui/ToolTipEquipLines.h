@@ -66,6 +66,13 @@ void LevelLine(int requiredLevel, std::u16string_view pattern);
 // `evenInCompare` also marks it during a comparison box.
 void SetCannotUse(ItemTipCall& call, bool cannot, bool evenInCompare = false);
 
+// The head of the gear and wearables with a description (8210000-8409999): the comparison is
+// allowed, the sell price, the title red on a sex mismatch, the green description and the level.
+void DescribedWearHead(ItemTipCall& call, const char16_t* name, int requiredSex, uint32_t price,
+                       const char16_t* description, int requiredLevel);
+// Label 1080022 and the upgrades left of a record's limit, when it has one.
+void UpgradesLeftLine(int limit, const _ITEM_INFO& item);
+
 // The colour of the "+N" an enhancement gives the title; null for 0 or less.
 const char16_t* EnhanceColourText(int32_t enhancement);
 // The enhancements still possible: the limit less what is used, else 10, 11 or 12 by level.

@@ -68,19 +68,7 @@ void AddDressLines(ItemTipCall& call) {
     Value(u" %d", {static_cast<int>(r->b4) - UpgradesUsed(item) + grade}, kTipWhite);
     if (IsEnhanceableEquipment(id)) TextValue(1015044, {RemainingEnhancements(EnhanceLimit(item), level, r->level)}, kOrange);
 
-    if (grade > 0) {
-        AddBonusValueLines(item, u" %d  ");
-        static constexpr int kLaterLabels[2] = {151020, 1015005};
-        for (int n = 5; n <= 6; ++n)
-            if (BonusValue(item, n) > 0) {
-                Label(kLaterLabels[n - 5], kTipYellow);
-                Value(u" %d ", {BonusValue(item, n)}, kTipWhite);
-            }
-        if (const int extra = SignedByteAt(item, 29); extra > 0) {
-            Label(1015294, kTipYellow);
-            Value(u"%d", {extra}, kTipRed);
-        }
-    }
+    if (grade > 0) AddGradedBonusLines(item, {29, 1015294, u"%d"});
     struct Stat {
         int label;
         const char16_t* pattern;

@@ -156,6 +156,29 @@ TEST_F(WearTips, DressTitlesCarryTheirTierTagAndLockedOnesAreRed) {
     EXPECT_TRUE(locked.bExcessQuality);
 }
 
+TEST_F(WearTips, OnlyAPropertyOfKind1To5AndLevel1To10PrefixesTheTitle) {
+    Dress(8110001);
+    Load(m_writer);
+    struct Case {
+        int kind, level;
+        bool prefixed;
+    } cases[] = {{1, 1, true}, {5, 10, true}, {3, 0, false}, {0, 4, false}, {6, 4, false}, {2, 11, false},
+                 {255, 255, false}};
+    for (const Case& c : cases) {
+        _ITEM_INFO item;
+        item.nItemID = 8110001;
+        item.abyState3[15] = static_cast<uint8_t>(c.kind);
+        item.abyState3[16] = static_cast<uint8_t>(c.level);
+        const std::vector<Line> lines = Lines(item);
+        ASSERT_FALSE(lines.empty()) << c.kind << "/" << c.level << ": the title is never lost";
+        const std::string title = Joined(lines[0]);
+        EXPECT_EQ(title.size() >= 4 && title.compare(title.size() - 4, 4, "Robe") == 0, true) << title;
+        // The property painter draws its title smaller, after the prefix.
+        EXPECT_EQ(lines[0][0].scale == 0.7f, c.prefixed) << c.kind << "/" << c.level;
+        EXPECT_EQ(title == "Robe", !c.prefixed) << c.kind << "/" << c.level;
+    }
+}
+
 TEST_F(WearTips, DressDefenceLimitAndBonusLines) {
     struct Case {
         int level;
