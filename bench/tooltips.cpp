@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -268,6 +269,132 @@ void BM_TooltipPassAllocations(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_TooltipPassAllocations)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// ---- the worn families: each one's heaviest box queued alone ----
+
+// The labels and patterns the worn families' lines read.
+std::vector<std::pair<int32_t, std::string>> WornTexts() {
+    std::vector<std::pair<int32_t, std::string>> all = AllTexts();
+    const int labels[] = {1015003, 1015005, 1015008, 1015013, 1015026, 1015031, 1015036, 1015070, 1015071,
+                          1015076, 1015077, 1015088, 1015094, 1015095, 1015096, 1015276, 1015289, 1015294,
+                          1020027, 1073094, 1080022, 1080030, 1130143, 151020, 220006, 220035, 1010023,
+                          1010025, 1010027};
+    for (int id : labels) all.push_back({id, "Label " + std::to_string(id)});
+    all.push_back({1015044, "%d enhancements left"});
+    all.push_back({1074036, "Level %d, %s grade"});
+    return all;
+}
+
+void LoadWornRecords() {
+    fixture::ItemFileWriter w;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 5; ++c) w.slotTable[r][c] = r + c + 1;
+    auto graded = fixture::MakeItem<ItemRec8010000>(7991013, u"Ring of the Third Grade");
+    graded.level = 120;
+    w.items.cat1.Append(graded);
+    auto blade = fixture::MakeItem<ItemRec8010000>(8060001, u"Blade of the Long Road Warden");
+    blade.b1 = 2;
+    blade.level = 170;
+    blade.w2[0] = 120;
+    blade.w2[1] = 240;
+    blade.b6 = 7;
+    for (int i = 0; i < 7; ++i) blade.w4[i] = static_cast<uint16_t>(10 + i);
+    blade.classValue = 900000;
+    w.items.cat1.Append(blade);
+    auto hat = fixture::MakeItem<ItemRec8610000>(8699001, u"Hat of the Warden");
+    for (int i = 0; i < 7; ++i) hat.w1[i] = static_cast<uint16_t>(5 + i);
+    w.items.cat8.Append(hat);
+    auto dress = fixture::MakeItem<ItemRec8110000>(8111003, u"Robe of the Warden");
+    dress.b1 = 2;
+    dress.level = 150;
+    for (int i = 0; i < 5; ++i) dress.w2[i] = static_cast<uint16_t>(40 + i);
+    dress.b4 = 5;
+    w.items.cat3.Append(dress);
+    auto coat = fixture::MakeItem<ItemRec9510000>(9518072, u"Coat of the Warden");
+    coat.w2[0] = 60;
+    coat.d4[0] = 62;
+    coat.d4[1] = 6;
+    coat.b5 = 4;
+    w.items.cat4.Append(coat);
+    auto gear = fixture::MakeItem<ItemRec8210000>(8211051, u"Belt of the Warden");
+    for (int i = 0; i < 10; ++i) gear.w1[i] = static_cast<uint16_t>(i ? 10 + i : 0);
+    gear.b3 = 5;
+    fixture::SetText(gear.description, u"Worn by the wardens of the long road.");
+    w.items.cat5.Append(gear);
+    auto wear = fixture::MakeItem<ItemRec8310000>(8390001, u"Sash of the Warden");
+    for (int i = 0; i < 7; ++i) wear.w1[i] = static_cast<uint16_t>(3 + i);
+    wear.b3 = 6;
+    fixture::SetText(wear.description, u"A sash for the festival of the road.");
+    w.items.cat6.Append(wear);
+    auto mantle = fixture::MakeItem<ItemRec8410000>(8497001, u"Mantle of the Warden");
+    for (int i = 0; i < 9; ++i) mantle.w1[i] = static_cast<uint16_t>(2 + i);
+    w.items.cat7.Append(mantle);
+    const std::vector<uint8_t> bytes = w.Plain();
+    g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+}
+
+// An instance with every byte the families read set: counters, bonus values, grade, highlight,
+// quality, enhancement and its limit.
+_ITEM_INFO WornItem(int32_t id) {
+    _ITEM_INFO item;
+    item.nItemID = id;
+    item.byState1 = 1;
+    for (int i = 0; i < 10; ++i) item.abyState2[i] = static_cast<uint8_t>(1 + i % 3);
+    for (int i = 0; i < 6; ++i) item.abyState3[i] = static_cast<uint8_t>(2 + i);
+    item.abyState3[8] = 3;    // grade
+    item.abyState3[13] = 4;   // extra bonus value (equipment)
+    item.abyState3[14] = 9;   // extra bonus value (dresses)
+    item.abyState3[19] = 1;   // highlight
+    item.UpgradeStep() = 9;   // enhancement
+    item.anState10[4] = 15;   // enhancement limit
+    const int32_t quality = 150;
+    std::memcpy(reinterpret_cast<uint8_t*>(&item) + 136, &quality, sizeof quality);
+    return item;
+}
+
+struct WornCase {
+    const char* name;
+    int32_t id;
+};
+constexpr WornCase kWornCases[] = {
+    {"graded equipment", 7991013}, {"weapon with every part", 8060001}, {"hat", 8699001},
+    {"dress", 8111003},            {"second dress", 9518072},           {"8210000 gear", 8211051},
+    {"8310000 wearable", 8390001}, {"mantle", 8497001},
+};
+
+// range(0) picks the family; the box is queued with its pixels clipped away (a 1 x 1 back
+// buffer), without the comparison box, and the heap allocations of one box are counted.
+void BM_WornItemTip(benchmark::State& state) {
+    TipScene scene(1, 1);
+    scene.texts.reset();
+    scene.texts = std::make_unique<fixture::ScopedTextTables>(WornTexts(), std::vector<fixture::ChatBuffRow>{});
+    LoadWornRecords();
+    const WornCase& c = kWornCases[state.range(0)];
+    g_MyInfoState.m_aInven[0][3] = WornItem(c.id);
+    g_MyInfoState.m_byLevel = 100;
+    scene.input->m_abActionHeld[11] = 0;
+    auto box = [&] {
+        g_HoverInfo.Set(1, 3, 11000);
+        scene.device->BeginScene();
+        g_ToolTip.SetItem(-1, 0, 0);
+        scene.device->EndScene();
+    };
+    for (int i = 0; i < 200; ++i) box();  // the glyph pages and text items settle
+    if (g_ToolTip.m_nBoxHeight < 40) {
+        state.SkipWithError("the family's box was not built");
+        return;
+    }
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = g_allocs.load();
+        box();
+        allocs += g_allocs.load() - before;
+    }
+    state.counters["allocs_per_box"] =
+        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+    state.SetLabel(c.name);
+}
+BENCHMARK(BM_WornItemTip)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

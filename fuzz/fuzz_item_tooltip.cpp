@@ -89,9 +89,52 @@ struct TipWorld {
 };
 
 int32_t AnyItemId(vdfuzz::Bytes& in) {
-    static const int32_t kBases[] = {0, -1, 8010001, 8110001, 8800001, 8090011, 7920000, 7510001,
-                                     9510000, 9800006, 1200000, 8871611, 9232112, 8890150, 9210000, 17991011};
-    return kBases[in.Byte() % 16] + in.Byte() % 8;
+    static const int32_t kBases[] = {0,       -1,      8010001, 8110001, 8800001, 8090011, 7920000, 7510001,
+                                     9510000, 9800006, 1200000, 8871611, 9232112, 8890150, 9210000, 17991011,
+                                     // the worn families: graded, weapons, counters, sets, hats, dresses,
+                                     // second dresses, gear, wearables, mantles, tickets
+                                     7991013, 8060001, 8100003, 8000101, 8610661, 8699001, 8110006, 9518072,
+                                     8211051, 8211101, 8310001, 8390001, 8410001, 8497001, 9300011, 8090181};
+    return kBases[in.Byte() % 32] + in.Byte() % 8;
+}
+
+// A table record of type R with the id and every other field from the input, its texts ended.
+template <class R>
+void AppendAnyRecord(vdfuzz::Bytes& in, CGrowArray<R>& to, int32_t id) {
+    R r{};
+    uint8_t* bytes = reinterpret_cast<uint8_t*>(&r);
+    for (size_t i = 0; i < sizeof r; ++i) bytes[i] = in.Byte();
+    r.id = id;
+    r.name.s[sizeof r.name.s / sizeof r.name.s[0] - 1] = 0;
+    if constexpr (requires { r.description; }) r.description.s[sizeof r.description.s / sizeof r.description.s[0] - 1] = 0;
+    to.Append(r);
+}
+
+// The item data again (every input starts from the same tables), with the slot value weights
+// from the input, a record from the input for an id of the worn families when asked, and the
+// player's sex, job and level.
+void LoadWornRecord(vdfuzz::Bytes& in, int32_t id, bool withRecord) {
+    fixture::ItemFileWriter w;
+    w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010001, u"Sword"));
+    w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110001, u"Robe"));
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800001, u"Potion"));
+    for (auto& row : w.slotTable)
+        for (int32_t& v : row) v = static_cast<int8_t>(in.Byte());
+    switch (withRecord ? CItemManager::DispatchCategory(id) : 0) {
+        case 1: AppendAnyRecord(in, w.items.cat1, id); break;
+        case 3: AppendAnyRecord(in, w.items.cat3, id); break;
+        case 4: AppendAnyRecord(in, w.items.cat4, id); break;
+        case 5: AppendAnyRecord(in, w.items.cat5, id); break;
+        case 6: AppendAnyRecord(in, w.items.cat6, id); break;
+        case 7: AppendAnyRecord(in, w.items.cat7, id); break;
+        case 8: AppendAnyRecord(in, w.items.cat8, id); break;
+        default: break;
+    }
+    const std::vector<uint8_t> bytes = w.Plain();
+    g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+    g_MyInfoState.m_cSex = static_cast<int8_t>(in.Byte() % 3);
+    g_MyInfoState.m_cJob1 = static_cast<int8_t>(in.Byte() % 10);
+    g_MyInfoState.m_byLevel = in.Byte();
 }
 
 }  // namespace
@@ -137,6 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_pWinApp->m_nMouseX = in.U16() % 700;
     g_pWinApp->m_nMouseY = in.U16() % 520;
     g_ToolTip.m_bCannotUse = (flags >> 6) & 1;
+    LoadWornRecord(in, record.nItemID, (flags >> 7) & 1);
 
     world.device->Clear(0xFF000000u, 1.0f);
     world.device->BeginScene();
@@ -171,4 +215,22 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     out->push_back(seed(timed, {0, 3, 0, 70, 0, 0}));
     // The delivery list's row past its entries and the shout slot's index past its array.
     out->push_back(seed(sword, {0, 0xFF, 0xFF, 0xFF, 0xFF, 0x30, 0, 0, 4, 0, 9, 0, 0x30, 0x7F}));
+    // A record of each worn family on page 2, slot 4, with its table record from the bytes after
+    // the window values (flag 0x80): enhancement, quality, bonus values, counters and enchant bytes.
+    const int32_t kWorn[] = {7991013, 8060001, 8100003, 8000101, 8090013, 7920001, 8610001, 8699001,
+                             8110007, 8110011, 9518072, 8211051, 8310001, 8390001, 8410001, 8497001};
+    for (int32_t id : kWorn) {
+        _ITEM_INFO worn;
+        worn.nItemID = id;
+        uint8_t* b = reinterpret_cast<uint8_t*>(&worn);
+        for (int i = 4; i < 36; ++i) b[i] = static_cast<uint8_t>(i * 37 + id);  // counters, bonuses, grade
+        const int32_t quality = 150, enhancement = 7, limit = id % 3 ? 15 : 0;
+        std::memcpy(b + 136, &quality, 4);
+        std::memcpy(b + 140, &enhancement, 4);
+        std::memcpy(b + 144, &limit, 4);
+        std::vector<uint8_t> tail = {0, 2, 0, 4, 0, 0x80};
+        tail.resize(40, 0);
+        for (int i = 0; i < 700; ++i) tail.push_back(static_cast<uint8_t>(i * 13 + id));
+        out->push_back(seed(worn, tail));
+    }
 }

@@ -33,6 +33,7 @@
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
+#include "support/SampleWornItems.h"
 #include "support/SampleItemUse.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleWorld.h"
@@ -227,8 +228,10 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::GamePacket(613, souls.Bytes()), true);
             // Two items of the first page that carry an element property: the weapon with
             // kind 1 at level 3, the dress with kind 4 at level 7.
-            field.SendMessage(fixture::GamePacket(102, fixture::PropertyItemsPageBody({{0, 8010001, 1, 3}, {1, 8110001, 4, 7}})),
-                              true);
+            // Slots 2-9 of that page: one item of each worn tooltip family.
+            std::vector<uint8_t> page1 = fixture::PropertyItemsPageBody({{0, 8010001, 1, 3}, {1, 8110001, 4, 7}});
+            fixture::PutSampleWornItems(page1);
+            field.SendMessage(fixture::GamePacket(102, page1), true);
             fixture::RecordBodyWriter links(32);
             for (int i = 0; i < 5; ++i) links.Put<int32_t>(12 + 4 * i, 5 * (i + 1));
             field.SendMessage(fixture::GamePacket(1849, links.Bytes()), true);

@@ -5,7 +5,10 @@
 #include "features/CItemProperty.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "ui/ToolTipBonusValues.h"
+#include "ui/ToolTipEquip.h"
 #include "ui/ToolTipItem.h"
+#include "ui/ToolTipWear.h"
 
 namespace {
 
@@ -61,20 +64,23 @@ struct TipFamilyRow {
 
 TipRecordFacts NoRecordName(int32_t) { return {}; }
 
+// The families whose lines are built take the call alone.
+#define VD_TIP_LINES(BUILDER) [](ItemTipCall& call, TipNameFn) { BUILDER(call); }
+
 const TipFamilyRow kTipFamilies[] = {
-    {1, {{7991011, 7992255}, {17991011, 17992255}}, 2, VD_TIP_NAME(FindItem), LeastFamilyLines},
+    {1, {{7991011, 7992255}, {17991011, 17992255}}, 2, VD_TIP_NAME(FindItem), VD_TIP_LINES(AddGradedEquipLines)},
     {2,
      {{8010000, 8099999}, {9300000, 9399999}, {7930000, 7939999}, {7940000, 7949999}, {8000001, 8004999},
       {8005000, 8009999}, {8100000, 8109999}, {18010000, 18089999}, {17930000, 17949999}, {7910000, 7929999},
       {17950000, 17959999}},
-     11, VD_TIP_NAME(FindItem), LeastFamilyLines},
+     11, VD_TIP_NAME(FindItem), VD_TIP_LINES(AddEquipLines)},
     {3, {{6800000, 6999999}}, 1, VD_TIP_NAME(FindItem6800000), LeastFamilyLines},
-    {4, {{8610000, 8689999}, {8699001, 8699999}}, 2, VD_TIP_NAME(FindItem8610000), LeastFamilyLines},
-    {5, {{8110000, 8209999}, {18110000, 18209999}}, 2, VD_TIP_NAME(FindItem8110000), LeastFamilyLines},
-    {6, {{9510000, 9609999}}, 1, VD_TIP_NAME(FindItem9510000), LeastFamilyLines},
-    {7, {{8210000, 8309999}}, 1, VD_TIP_NAME(FindItem8210000), LeastFamilyLines},
-    {8, {{8310000, 8409999}}, 1, VD_TIP_NAME(FindItem8310000), LeastFamilyLines},
-    {9, {{8410000, 8509999}}, 1, VD_TIP_NAME(FindItem8410000), LeastFamilyLines},
+    {4, {{8610000, 8689999}, {8699001, 8699999}}, 2, VD_TIP_NAME(FindItem8610000), VD_TIP_LINES(AddHatLines)},
+    {5, {{8110000, 8209999}, {18110000, 18209999}}, 2, VD_TIP_NAME(FindItem8110000), VD_TIP_LINES(AddDressLines)},
+    {6, {{9510000, 9609999}}, 1, VD_TIP_NAME(FindItem9510000), VD_TIP_LINES(AddSecondDressLines)},
+    {7, {{8210000, 8309999}}, 1, VD_TIP_NAME(FindItem8210000), VD_TIP_LINES(AddGear8210000Lines)},
+    {8, {{8310000, 8409999}}, 1, VD_TIP_NAME(FindItem8310000), VD_TIP_LINES(AddWear8310000Lines)},
+    {9, {{8410000, 8509999}}, 1, VD_TIP_NAME(FindItem8410000), VD_TIP_LINES(AddMantleLines)},
     {10, {{8510000, 8609999}}, 1, VD_TIP_NAME(FindItem8510000), LeastFamilyLines},
     {11, {{1200000, 1299999}}, 1, VD_TIP_NAME(FindItem1200000), LeastFamilyLines},
     {12, {{8800000, 8909999}}, 1, VD_TIP_NAME(FindItem8800000), LeastFamilyLines},
@@ -100,6 +106,7 @@ const TipFamilyRow kTipFamilies[] = {
     {32, {{7530001, 7530999}}, 1, VD_TIP_NAME(FindItem7530001), LeastFamilyLines},
 };
 #undef VD_TIP_NAME
+#undef VD_TIP_LINES
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "support/HelpSayWriter.h"
 #include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
+#include "support/SampleWornItems.h"
 #include "support/ItemServiceTables.h"
 #include "support/MotionWriter.h"
 #include "support/ScrambledFileWriter.h"
@@ -151,6 +152,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The tooltip's samples: the robe of the sword's set and a gift pocket.
         items.items.cat3.Append(MakeItem<ItemRec8110000>(8110001, u"Training robe"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8800005, u"Gift pocket"));
+        // The worn families' tooltip samples.
+        AppendSampleWornRecords(items);
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;
