@@ -14,6 +14,8 @@
 #include "support/FieldSessionTest.h"
 #include "support/GameListFixture.h"
 #include "support/MyInfoStateReset.h"
+#include "support/PumpMessages.h"
+#include "support/SampleEquipMoves.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
@@ -77,6 +79,18 @@ TEST_F(EquipPlacesSession, ARingDroppedOnItsPlaceIsAskedForByteForByte) {
     EXPECT_TRUE(m_sounds.Played(404));
     EXPECT_EQ(g_HeldItem.nItemID, -1);
     EXPECT_EQ(g_HeldItem.nPage, 0xFF);
+}
+
+TEST_F(EquipPlacesSession, TheServersAnswerPutsTheRingOnItsPlace) {
+    fixture::SampleEquipMoves server(fixture::SampleEquipment(), {{7, 8410005, 0, 0}});
+    ASSERT_TRUE(peer.SendMessage(server.Page1Packet(), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[0][7].nItemID == 8410005; }, 3000));
+    Drop(11014, 8410005, 1, 7);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return server.AnswerMoves(peer) > 0; }, 3000));
+    // The equipment list comes first, then the page the ring left.
+    EXPECT_TRUE(fixture::PumpMessagesUntil(
+        [] { return g_MyInfoState.m_aEquip[4].nItemID == 8410005 && g_MyInfoState.m_aInven[0][7].nItemID < 1; }, 3000));
+    EXPECT_EQ(server.Worn().items[4], 8410005);
 }
 
 TEST_F(EquipPlacesSession, AFilledPlacePicksUpWithItsSoundButSlotSixteenNever) {
