@@ -2,6 +2,10 @@
 
 #include "core/ItemRef.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/GuiFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "gui/MessageBox.h"
+#include "tables/StringTbl.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -22,6 +26,17 @@ constexpr uint32_t kMove = 512, kLeftDown = 513, kLeftUp = 514, kLeftDouble = 51
 int DialogId(const CGUIStatic& s) { return s.m_pDialog ? s.m_pDialog->m_nID : -1; }
 
 bool SoulPanelId(int id) { return id == 18021 || id == 18026 || id == 18038; }
+bool AlbumPressId(int id) { return id == 70522 || (id >= 70539 && id <= 70548); }
+
+// 18501: the pet's item of page 5 asks whether to use it.
+void PetItemQuestion() {
+    for (const _ITEM_INFO& it : g_MyInfoState.m_aInven[4])
+        if (it.nItemID == 7820501) {
+            if (g_MyInfoState.CanUsePetItem(7820501))
+                ShowMessageBox(GetStringText(1073033), 18517, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+            return;
+        }
+}
 
 void Hover(CGUIStatic& s) {
     const int id = s.m_nID;
@@ -65,12 +80,17 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t l
     case static_mouse::kLeftDown: {
         bool used = false;
         if (static_mouse::DialogId(s) == 11000 && EquipPlaceLeftDown(s, &used)) return used;
-        GuildBenefitPress(s);
+        if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+        else if (id == 18501) static_mouse::PetItemQuestion();
+        else GuildBenefitPress(s);
         return false;
     }
     case static_mouse::kLeftUp:
         if ((id == 18401 || id == 19201) && s.m_pDialog) s.m_pDialog->SendEvent(EVENT_BUTTON_CLICKED, true, &s);
         else if (static_mouse::SoulPanelId(id)) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
+        return false;
+    case static_mouse::kRightDown:
+        if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
         return false;
     case static_mouse::kLeftDouble:
         if (id == 18038) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
@@ -81,7 +101,6 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t l
     case static_mouse::kWheel:
         return static_mouse::Wheel(s, wp);
     default:
-        (void)static_mouse::kRightDown;
         return false;
     }
 }

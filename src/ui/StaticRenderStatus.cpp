@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/MousePosition.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/device/jSprite.h"
@@ -14,6 +17,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
+#include "tables/StringTbl.h"
 #include "ui/StaticRenderCaptions.h"
 
 OwnSheetPending g_OwnSheetPending;
@@ -152,6 +156,37 @@ void PvpPoint(Pen o) {
     Put(o.x + 91, o.y, "10000", kStyleCentredOutlined, kWhiteText);
 }
 
+// 10026-10029 and 10106: a help box of one green line below the cursor, in font 6.
+void HelpBox(int textId) {
+    const char16_t* text = GetStringText(textId);
+    SelectFontSlot(6);
+    g_pFontManager->MoveBoxPenY(-4);
+    g_pFontManager->AddBoxText(text ? text : u"", 0x10000u, 1.0f, 0xFF00FF00u, false);
+    g_pFontManager->DrawTextBox(g_nMouseX, g_nMouseY + 30, false, false, false);
+    SelectFontSlot(0);
+}
+
+// 10041 of dialog 71542: the hint while the cursor is on its button 71499.
+void ButtonHint(CGUIStatic& s) {
+    CGUIButton* button = s.m_pDialog ? s.m_pDialog->GetButton(71499) : nullptr;
+    if (!button || !button->ContainsPoint(g_nMouseX, g_nMouseY)) return;
+    SelectFontSlot(0);
+    const char16_t* text = GetStringText(1043048);
+    g_pFontManager->ClearQueueAndAddBoxText(text ? text : u"", 1u, 1.0f, 0xFF32FA32u);
+    g_pFontManager->DrawTextBox(g_nMouseX + 30, g_nMouseY + 10, false, false, false);
+    SelectFontSlot(0);
+}
+
+// 10030 and 10056: the tab picture of the window's form at the dialog's top.
+void FormTab(CGUIStatic& s, bool secondForm) {
+    const bool link = s.m_nID == 10056;
+    const char16_t* name = secondForm ? (link ? u"Dialog_taehwaLink_buff_info.spr" : u"Dialog_Char_VLM.spr") : u"Dialog_char.spr";
+    jSprite* tab = Resource(name);
+    if (!tab || !s.m_pDialog) return;
+    const int frame = !link && g_bTaehwaLinkTab ? 2 : 1;
+    tab->Draw(frame, s.m_pDialog->m_x + s.m_x, s.m_pDialog->m_y);
+}
+
 void Text(int x, int y, const char16_t* text) {
     g_pFontManager->DrawText(x, y, text, kStyleCentredOutlined, 1.0f, kWhiteText, 255, 0xFF000000u);
 }
@@ -230,6 +265,15 @@ void DrawById(CGUIStatic& s) {
         if (!soul && loaded) TimedBonus(s, v, o);
         return;
     case 10042: PvpPoint(o); return;
+    case 10026: case 10106: HelpBox(1090140); return;
+    case 10027: HelpBox(1090137); return;
+    case 10028: HelpBox(1090142); return;
+    case 10029: HelpBox(1090136); return;
+    case 10030: case 10056: FormTab(s, secondForm); return;
+    case 10041: ButtonHint(s); return;
+    case 10058: case 10059: case 10060: case 10061: case 10062:
+        if (!soul && g_pTaehwaLinkBuff) Number(o.x + 26, o.y, "+%d", g_pTaehwaLinkBuff->GetLinkValue(s.m_nID - 10058));
+        return;
     default: return;
     }
 }

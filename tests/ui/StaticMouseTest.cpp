@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/ItemRef.h"
+#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIManager.h"
@@ -200,6 +201,24 @@ TEST_F(StaticMouseTest, TheLeaderIdsDecideWhereTheRecordHoldsThem) {
     g_GuildBenefitRights.anLeaderId[0] = g_GuildBenefitRights.anLeaderId[1] = 0;
     g_GuildBenefitRights.aszLeader[0][0] = 0;
     EXPECT_FALSE(IsGuildBenefitLeader()) << "an empty name never matches an empty leader place";
+}
+
+TEST_F(StaticMouseTest, TheAlbumTakesThePressesOfItsCards) {
+    fixture::ScopedGameDialog album(70520, 0, 0);
+    const int before = CSeanceAlbum::s_nCalls;
+    struct Case {
+        int id;
+        uint32_t msg;
+        bool handed;
+    } const cases[] = {{70522, 513, true}, {70539, 516, true}, {70548, 513, true},
+                       {70549, 513, false}, {70538, 516, false}, {70522, 517, false}};
+    int expected = before;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Add(album, c.id)->HandleMouse(c.msg, 0, 0, 0, 0)) << c.id;
+        expected += c.handed;
+        EXPECT_EQ(CSeanceAlbum::s_nCalls, expected) << c.id << " " << c.msg;
+        album->RemoveAllControls();
+    }
 }
 
 }  // namespace

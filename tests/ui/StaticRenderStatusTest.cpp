@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "core/ItemRef.h"
+#include "core/MousePosition.h"
+#include "features/CTaehwaLinkBuff.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
@@ -270,6 +272,37 @@ TEST(PremiumDates, AnExpiryOfZeroMayShowZeroes) {
     EXPECT_EQ(std::u16string(text), u"2/10 5");
     unsetenv("TZ");
     tzset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StatusStatics, TheLinkValuesShowBesideTheirStatics) {
+    CTaehwaLinkBuff links;
+    CTaehwaLinkBuff* saved = g_pTaehwaLinkBuff;
+    g_pTaehwaLinkBuff = &links;
+    links.SetLinkValue(2, 7);
+    CGUIStatic* s = Add(10060, 20, 40);
+    Draw(*s);
+    const fixture::StaticRenderFixture::Lit lit = Count(kWhite565);
+    EXPECT_GT(lit.inside, 0);
+    EXPECT_NEAR((lit.left + lit.right) / 2.0, 120 + 26, 4.0) << "centred 26 px right of the origin";
+    g_bSoulSheetMode = 1;
+    Draw(*s);
+    EXPECT_EQ(Count(kWhite565).inside, 0);
+    g_pTaehwaLinkBuff = saved;
+}
+
+TEST_F(StatusStatics, AHelpStaticShowsItsGreenLineBelowTheCursor) {
+    fixture::ScopedTextTables texts{{{1090137, "Help"}}, {}};
+    g_nMouseX = 300, g_nMouseY = 200;
+    CGUIStatic* s = Add(10027, 20, 40);
+    Draw(*s);
+    const fixture::StaticRenderFixture::Lit green = Count(Text565(0x00FF00));
+    ASSERT_GT(green.inside, 0);
+    EXPECT_GE(green.top, 200 + 30 - 8);
+    g_nMouseX = g_nMouseY = 0;
 }
 
 }  // namespace
