@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/ItemRef.h"
+#include "core/MapNumbers.h"
+#include "game/InvenGridStatePending.h"
+#include "gui/MessageBox.h"
+#include "support/MessageBoxProbe.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -62,7 +67,7 @@ protected:
     }
     static std::u16string LastLine() { return g_SystemMsg.m_aszText[CSystemMsg::kLines - 1]; }
 
-    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073012, 1074335, 1074238, 1090090}), {}};
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073012, 1074335, 1074238, 1090090, 1131010, 1010195, 1022017, 1074244, 1073083, 1090040, 1072016, 1073074}), {}};
     fixture::ListSounds m_sounds;
     fixture::ScopedGameDialog m_window{11000, 100, 100};
 };
@@ -162,6 +167,60 @@ TEST_F(EquipPlacesSession, AnItemOutsideThePlaceRangesOnlyLeavesTheHand) {
         EXPECT_EQ(LastLine(), u"") << c.place;
     }
     EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, WhatForbidsAnyChangeCancelsTheDragWithItsNotice) {
+    struct Case {
+        const char* what;
+        int text, green;
+        bool keepsDrag;
+    } const cases[] = {
+        {"stat window", 1131010, 0, false}, {"map 100/42", 1010195, 50, false}, {"busy", 1022017, 50, false},
+        {"interaction mode 500040", 1074244, 50, false}, {"exchange", 1073083, 50, true},
+        {"second busy", 1090040, 50, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<fixture::ScopedGameDialog> window;
+        const bool registered = g_WindowModeList.empty();
+        if (c.text == 1131010) window = std::make_unique<fixture::ScopedGameDialog>(24321, 0, 0);
+        if (c.text == 1010195) g_nTheme = 100, g_nStage = 42;
+        if (c.text == 1022017) g_InvenGridStatePending.nStateCounter = 1;
+        if (c.text == 1074244) {
+            window = std::make_unique<fixture::ScopedGameDialog>(800000, 0, 0);
+            if (registered) RegisterWindowModes(false);
+            FindWindowMode(500040)->m_bOpen = 1;
+        }
+        if (c.text == 1073083) g_InvenGridStatePending.byMoveBlock = 1;
+        if (c.text == 1090040) g_InvenGridStatePending.nStateCounter2 = 1;
+        Put(1, 7, 8410005);
+        Drop(11014, 8410005, 1, 7);
+        EXPECT_EQ(LastLine(), fixture::NumberedText(c.text)) << c.what;
+        EXPECT_EQ(g_SystemMsg.m_anGreen[CSystemMsg::kLines - 1], c.green) << c.what;
+        EXPECT_EQ(g_HeldItem.nItemID, c.keepsDrag ? 8410005 : -1) << c.what;
+        g_HeldItem.Reset();
+        g_nTheme = g_nStage = 0;
+        g_InvenGridStatePending.Clear();
+        if (c.text == 1074244 && registered) g_WindowModeList.clear();
+    }
+    EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, ABonusItemForSlotSixteenAsksFirst) {
+    fixture::ResetMessageBox();
+    Put(2, 4, 8100003);
+    Drop(11025, 8100003, 2, 4);
+    EXPECT_TRUE(fixture::MessageBoxShows(38059));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1072016));
+    EXPECT_EQ(g_EquipSlot16Move.nSrcPage, 2);
+    EXPECT_EQ(g_EquipSlot16Move.nSrcSlot, 4);
+    EXPECT_EQ(g_EquipSlot16Move.nDstSlot, 16);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    fixture::ResetMessageBox();
+    Put(0, 16, 8100001);
+    Drop(11025, 8100003, 2, 4);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1073074)) << "a filled slot asks to replace";
+    EXPECT_TRUE(RequestsSinceLast().empty());
+    g_EquipSlot16Move = EquipSlot16Move();
 }
 
 }  // namespace

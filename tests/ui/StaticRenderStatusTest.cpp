@@ -306,3 +306,28 @@ TEST_F(StatusStatics, AHelpStaticShowsItsGreenLineBelowTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StatusStatics, InspectModeShowsTheOtherCharactersValues) {
+    g_bViewOtherInfo = 1;
+    g_MyInfoState.m_aEquip[0].nItemID = 8110001;
+    g_MyInfoState.m_lAttackMin = g_MyInfoState.m_lAttackMax = 1000;
+    g_OtherSheet.nAttackMin = g_OtherSheet.nAttackMax = 2100;
+    CGUIStatic* s = Add(10021, 20, 40);
+    Draw(*s);
+    EXPECT_EQ(Lit(0xCE9AFF), 0) << "the other character wears no weapon: \"0\"";
+    EXPECT_EQ(Lit(0x9CCF00), 0) << "the own values are not shown";
+    EXPECT_GT(Count(kWhite565).inside, 0);
+    g_OtherSheet.anEquip[0] = 8110002;
+    Draw(*s);
+    EXPECT_GT(Lit(0xCE9AFF), 0);
+    // The inspected sheet's experience: 100 x exp / next, two decimals.
+    g_OtherSheet.nExp = 1, g_OtherSheet.nExpNext = 0;
+    CGUIStatic* exp = Add(10015, 20, 80);
+    Draw(*exp);
+    const fixture::StaticRenderFixture::Lit lit = Count(kWhite565);
+    EXPECT_EQ(lit.right - lit.left + 1, g_pFontManager->GetTextWidth(u"0.00 %") - 1) << "a next of 0 shows 0.00";
+}
+
+}  // namespace
