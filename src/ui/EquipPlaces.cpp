@@ -159,35 +159,41 @@ bool HeldRegisteredIn(CGUIDialog* d, int slotId) {
     return s && s->m_nSourcePage == g_HeldItem.nPage && s->m_nSourceIndex == g_HeldItem.nSlot;
 }
 
-// The held item's registration in an offer slot: notice, drag cancelled, true. `modes` limits
-// the rows of dialog 800000 to the given ones (null: every row and the other windows too).
-bool OfferBlocked(std::initializer_list<int> modes, bool all) {
-    int blocked = 0;
-    if (inven::Visible(800000)) {
-        CGUIDialog* d = FindGameDialog(800000);
-        for (const OfferRow& row : kOfferRows) {
-            bool open = false;
-            for (int m : row.modes)
-                if (m && (all || std::find(modes.begin(), modes.end(), m) != modes.end()) && IsWindowModeOpen(m))
-                    open = true;
-            if (!open) continue;
-            for (int slot : row.slots)
-                if (slot && !blocked && HeldRegisteredIn(d, slot)) blocked = slot;
-        }
-    }
-    if (all && !blocked) {
-        const struct {
-            int dialog, slot;
-        } others[] = {{70409, 70412}, {70385, 70393}, {70385, 70395}, {24305, 24309}};
-        for (const auto& o : others)
-            if (!blocked && inven::Visible(o.dialog) && HeldRegisteredIn(FindGameDialog(o.dialog), o.slot))
-                blocked = o.slot;
-    }
-    if (!blocked) return false;
-    Line(blocked == 800004 ? 1074406 : 1074335, 255, 50, 50, 1600);
+// The held item's registration in an offer slot of dialog 800000 while one of the rows' modes
+// is open: notice, drag cancelled, true.
+bool Blocked(int slot) {
+    Line(slot == 800004 ? 1074406 : 1074335, 255, 50, 50, 1600);
     Cancel();
     return true;
 }
+
+bool OfferRowsBlock(const OfferRow* first, const OfferRow* last) {
+    if (!inven::Visible(800000)) return false;
+    CGUIDialog* d = FindGameDialog(800000);
+    for (const OfferRow* row = first; row != last; ++row) {
+        bool open = false;
+        for (int m : row->modes) open = open || (m && IsWindowModeOpen(m));
+        if (!open) continue;
+        for (int slot : row->slots)
+            if (slot && HeldRegisteredIn(d, slot)) return Blocked(slot);
+    }
+    return false;
+}
+
+// Every row, then the slots of the other offering windows.
+bool OfferBlocked() {
+    if (OfferRowsBlock(std::begin(kOfferRows), std::end(kOfferRows))) return true;
+    const struct {
+        int dialog, slot;
+    } others[] = {{70409, 70412}, {70385, 70393}, {70385, 70395}, {24305, 24309}};
+    for (const auto& o : others)
+        if (inven::Visible(o.dialog) && HeldRegisteredIn(FindGameDialog(o.dialog), o.slot)) return Blocked(o.slot);
+    return false;
+}
+
+// The pet places' own rows: the pet (11016) and the pet's equipment (11024).
+constexpr OfferRow kPetOffers[] = {{{500005, 500044, 500057}, {800001, 800002}}};
+constexpr OfferRow kPetItemOffers[] = {{{500006}, {800001, 800002}}};
 
 bool WeaponGroup(int32_t id) {
     if (In(id, 9300000, 9399998) || In(id, 7930000, 7939998)) return true;
@@ -215,7 +221,9 @@ bool PairRefused(const EquipPlace& p, int32_t id) {
 bool PetPlaceRefused(const EquipPlace& p, int32_t id, bool* used) {
     const bool pet = p.id == 11016;
     if (IsTraGrMap(g_nTheme, g_nStage)) return Line(1065264, 255, 0, 0, 1600), true;
-    if (pet ? OfferBlocked({500005, 500044, 500057}, false) : OfferBlocked({500006}, false)) return *used = true, true;
+    const bool blocked = pet ? OfferRowsBlock(std::begin(kPetOffers), std::end(kPetOffers))
+                             : OfferRowsBlock(std::begin(kPetItemOffers), std::end(kPetItemOffers));
+    if (blocked) return *used = true, true;
     int text = 0;
     if (g_nTheme == 100 && g_nStage == 40 && g_OXQuizWindow.bRunning) text = pet ? 1140207 : 1074405;
     else if (IsKBQuizMap() && (pet || g_KBQuizWindow.bRunning)) text = pet ? 1032255 : 1032254;
@@ -275,7 +283,7 @@ void Move(const EquipPlace& p, int32_t id, bool* used) {
         Line(1010062, 255, 50, 50, 2000);
         return Cancel();
     }
-    if (IsItemRegisteredInOpenDialog(-2, -1, 0) || OfferBlocked({}, true)) {
+    if (IsItemRegisteredInOpenDialog(-2, -1, 0) || OfferBlocked()) {
         *used = true;
         return;
     }

@@ -140,19 +140,27 @@ TEST_F(EquipPlacesSession, AnItemOfferedInTheInteractionWindowStaysWhereItIs) {
     fixture::ScopedGameDialog interaction(800000, 300, 100);
     CGUISlot* offer = nullptr;
     ASSERT_TRUE(interaction->AddSlot(800001, 10, 10, 0, 34, 34, true, &offer));
-    offer->SetSlot(8410005, 1, 7);
     const bool registered = g_WindowModeList.empty();
     if (registered) RegisterWindowModes(false);
-    CWindowMode* mode = FindWindowMode(500044);
-    ASSERT_NE(mode, nullptr);
-    mode->m_bOpen = 1;
-    Put(1, 7, 8410005);
-    EXPECT_TRUE(Drop(11014, 8410005, 1, 7));
-    mode->m_bOpen = 0;
+    struct Case {
+        int place;
+        int32_t id;
+        int mode;
+    } const cases[] = {{11014, 8410005, 500044}, {11016, 9210001, 500005}, {11024, 9230001, 500006}};
+    for (const Case& c : cases) {
+        CWindowMode* mode = FindWindowMode(c.mode);
+        ASSERT_NE(mode, nullptr);
+        mode->m_bOpen = 1;
+        offer->SetSlot(c.id, 2, 9);
+        Put(2, 9, c.id);
+        g_SystemMsg = CSystemMsg();
+        EXPECT_TRUE(Drop(c.place, c.id, 2, 9)) << c.place;
+        mode->m_bOpen = 0;
+        EXPECT_EQ(LastLine(), fixture::NumberedText(1074335)) << c.place;
+        EXPECT_EQ(g_HeldItem.nItemID, -1) << c.place;
+    }
     if (registered) g_WindowModeList.clear();
     EXPECT_TRUE(RequestsSinceLast().empty());
-    EXPECT_EQ(LastLine(), fixture::NumberedText(1074335));
-    EXPECT_EQ(g_HeldItem.nItemID, -1);
 }
 
 TEST_F(EquipPlacesSession, AnItemOutsideThePlaceRangesOnlyLeavesTheHand) {
