@@ -33,6 +33,7 @@
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
+#include "support/SampleEquipMoves.h"
 #include "support/SampleWornItems.h"
 #include "support/SampleItemUse.h"
 #include "support/SampleMonsterFight.h"
@@ -162,6 +163,11 @@ int main(int argc, char** argv) {
     // keeps the potions and the ammunition.
     fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot());
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
+    // The worn items and the first page, with a ring in its slot 7: a move between the two
+    // (the ring dropped on its place of the character window) comes back as both lists.
+    fixture::SampleEquipMoves equipMoves(fixture::SampleEquipment(),
+                                         {{0, 8010001, 1, 3}, {1, 8110001, 4, 7}, {7, 8410005, 0, 0}});
+    equipMoves.SetPageExtras(fixture::PutSampleWornItems);
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
     // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps
@@ -228,10 +234,9 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::GamePacket(613, souls.Bytes()), true);
             // Two items of the first page that carry an element property: the weapon with
             // kind 1 at level 3, the dress with kind 4 at level 7.
-            // Slots 2-9 of that page: one item of each worn tooltip family.
-            std::vector<uint8_t> page1 = fixture::PropertyItemsPageBody({{0, 8010001, 1, 3}, {1, 8110001, 4, 7}});
-            fixture::PutSampleWornItems(page1);
-            field.SendMessage(fixture::GamePacket(102, page1), true);
+            // And the ring of page 1, slot 7, that fits the ring place of the character window;
+            // slots 10-17 hold one item of each worn tooltip family.
+            field.SendMessage(equipMoves.Page1Packet(), true);
             fixture::RecordBodyWriter links(32);
             for (int i = 0; i < 5; ++i) links.Put<int32_t>(12 + 4 * i, 5 * (i + 1));
             field.SendMessage(fixture::GamePacket(1849, links.Bytes()), true);
@@ -245,6 +250,7 @@ int main(int argc, char** argv) {
             std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
         }
         inventory.AnswerMoves(field);
+        if (equipMoves.AnswerMoves(field) > 0) std::printf("local_servers: worn item moved\n");
         // A pet item put on the pet, a companion food given to it: the page it left comes back.
         if (inventory.AnswerPetMoves(field) > 0) std::printf("local_servers: pet-slot item moved\n");
         // The inventory's sort button on the consumables tab: the page comes back in id order.

@@ -1,5 +1,5 @@
 // The static's frame drawing and the selected row value of the skill-learning list's statics.
-// A static takes no mouse: the windows that own them read the presses.
+// A static uses a mouse message only where the game gives its id a rule.
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiGameHooks.h"
@@ -7,7 +7,9 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 
-bool CGUIStatic::HandleMouse(uint32_t, int, int, uintptr_t, intptr_t) { return false; }
+bool CGUIStatic::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
+    return g_GuiGameHooks.staticMouse && g_GuiGameHooks.staticMouse(*this, msg, x, y, wp, lp);
+}
 
 void CGUIStatic::Render() {
     // The game draws the ids it knows (their values, their captions, or nothing at all); any

@@ -81,6 +81,9 @@ struct GuiGameHooks {
     // Statics: the game's own drawing of a static by its id; true when the id has one and it
     // ran, drawing nothing included (false: the toolkit's sprite frame, no text).
     bool (*drawStatic)(CGUIStatic& s) = nullptr;
+    // Statics: the game's answer to a mouse message over a static (false: the message is not
+    // used, as for every static the game gives no rule).
+    bool (*staticMouse)(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) = nullptr;
     // Slots: the game's own drawing of a slot by its id (true when it drew; false: the sprite's
     // first frame), and its reaction to a mouse message.
     bool (*drawSlot)(CGUISlot& s) = nullptr;

@@ -25,6 +25,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/GameLookups.h"
 #include "ui/StaticRender.h"
+#include "ui/StaticMouse.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/QuestWindowsPending.h"
@@ -115,6 +116,8 @@ void RegisterGuiGameHooks() {
         return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
     };
     h.drawStatic = DrawGameStatic;
+    // Statics: hover targets, equipment places, button-like statics, benefit rows, the wheel.
+    h.staticMouse = StaticMouse;
     // Slots: the drawing by id; the mouse of the quick slots, the toggled icons, the key
     // bindings and the small slot groups.
     h.drawSlot = DrawGameSlot;

@@ -11,6 +11,10 @@
 #include "ui/StaticRenderWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderIds.h"
+#include "ui/StaticRenderInven.h"
+#include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderSkillMoney.h"
+#include "ui/StaticRenderStatus.h"
 
 namespace {
 
@@ -32,8 +36,32 @@ struct StaticIdRow {
 };
 
 constexpr StaticIdRow kStaticIdRows[] = {
+    // The status, inventory and skill windows and the stall's money (dialogs 10000-15000).
+    {10005, 10007, DrawStatusSheetStatic},
+    {10010, 10013, DrawStatusSheetStatic},
+    {10015, 10030, DrawStatusSheetStatic},
+    {10032, 10039, DrawStatusSheetStatic},
+    {10041, 10042, DrawStatusSheetStatic},
     {10046, 10046, NoDrawing},
+    {10056, 10056, DrawStatusSheetStatic},
+    {10058, 10062, DrawStatusSheetStatic},
+    {10106, 10106, DrawStatusSheetStatic},
+    {11008, 11016, DrawInvenEquipStatic},
+    {11017, 11017, DrawInvenMoneyStatic},
+    {11018, 11019, DrawInvenEquipStatic},
+    {11020, 11020, DrawPremiumPanel},
+    {11022, 11024, DrawInvenEquipStatic},
+    {11025, 11025, DrawInvenPackageStatic},
+    {11026, 11026, DrawInvenEquipStatic},
+    {11046, 11047, DrawInvenEquipStatic},
+    {11054, 11056, DrawInvenEquipStatic},
+    {11058, 11058, DrawInvenFrameStatic},
+    {11062, 11065, DrawInvenTabStatic},
     {11072, 11072, NoDrawing},
+    {11074, 11080, DrawInvenExtraPlaceStatic},
+    {11082, 11082, DrawInvenEquipStatic},
+    {11089, 11089, DrawInvenExtraPlaceStatic},
+    {12013, 12013, DrawSkillPointsStatic},
     {12119, 12119, NoDrawing},
     {14413, 14413, Wrapped18},
     {14455, 14455, NoDrawing},
@@ -44,6 +72,8 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {14934, 14935, CentredFont0},
     {14937, 14938, CentredFont0},
     {14970, 14975, CentredFont0},
+    {15008, 15008, DrawStallTextStatic},
+    {15009, 15009, DrawStallMoneyStatic},
     {15103, 15104, Wrapped15},
     {15201, 15201, WrappedAtOrigin},
     {18601, 18601, WrappedAtOrigin},

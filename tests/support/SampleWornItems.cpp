@@ -86,7 +86,11 @@ void PutSampleWornItems(std::vector<uint8_t>& body) {
         if (at >= 12 && at - 12 + n <= body.size()) std::memcpy(body.data() + at - 12, v, n);
     };
     for (int i = 0; i < 8; ++i) {
-        const size_t slot = 2 + static_cast<size_t>(i);
+        const size_t slot = 10 + static_cast<size_t>(i);
+        // A slot the page already fills keeps its item.
+        int32_t held = 0;
+        if (4 * slot + 4 <= body.size()) std::memcpy(&held, body.data() + 4 * slot, 4);
+        if (held != 0) continue;
         put(12 + 4 * slot, &kWornIds[i], 4);
         uint8_t state[20] = {};
         state[0] = 2;    // bonus value 1

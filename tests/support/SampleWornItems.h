@@ -15,8 +15,8 @@ class ItemFileWriter;
 void AppendSampleWornRecords(ItemFileWriter& items);
 // The labels and patterns of their lines.
 std::vector<std::pair<int32_t, std::string>> SampleWornTexts();
-// Puts the items into slots 2-9 of a message-102 body (the first inventory page) with their
-// enhancement counters, bonus values, grade and highlight bytes.
+// Puts the items into those of slots 10-17 of a message-102 body (the first inventory page)
+// that are empty, with their enhancement counters, bonus values, grade and highlight bytes.
 void PutSampleWornItems(std::vector<uint8_t>& page102Body);
 
 }  // namespace fixture

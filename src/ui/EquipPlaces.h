@@ -1,0 +1,36 @@
+#pragma once
+// The equipment places of the character window (dialog 11000): one static per worn item. A
+// left press with an empty hand picks the worn item up; with an inventory item in the hand it
+// checks that the item fits the place and nothing forbids the change, then asks the field
+// server to move it there. The places are also the hover targets of the item tooltip.
+#include <cstdint>
+
+class CGUIStatic;
+
+struct EquipPlace {
+    int id;          // the static of dialog 11000
+    int secondView;  // its twin in dialog 36000 (0: none)
+    int page, slot;  // the worn item it shows
+};
+
+// The place of a static of dialog 11000 (11081 has none); null for any other id.
+const EquipPlace* FindEquipPlace(int id);
+// The place whose twin in the second equipment view is this id; null for any other id.
+const EquipPlace* FindEquipPlaceOfSecondView(int id);
+// Whether an item id may be dropped on a place.
+bool EquipPlaceAccepts(const EquipPlace& place, int32_t itemId);
+
+// The worn items of the extra places: page 13, slots 0-6 (11074-11080), and page 15, slot 0
+// (11089); below 1 when empty.
+extern int32_t g_nExtraItemId[7];
+extern int32_t g_nExtraItemId8;
+
+// The kept changes that wait for the player's answer to a box.
+struct EquipSlot16Move {
+    int32_t nSrcPage = -1, nSrcSlot = -1, nDstPage = -1, nDstSlot = -1;
+};
+extern EquipSlot16Move g_EquipSlot16Move;
+
+// The left press on a place of dialog 11000, 11081 included; false for any other id. The
+// result is the press's own: true where the handling says it used the press up.
+bool EquipPlaceLeftDown(CGUIStatic& s, bool* used);

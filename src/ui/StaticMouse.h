@@ -1,0 +1,13 @@
+#pragma once
+// The game's answer to the mouse messages a dialog routes to one of its statics: the hover
+// targets of the item tooltip, the equipment places, the statics that act as buttons, the
+// guild benefit rows and the wheel over the character window.
+#include <cstdint>
+
+class CGUIStatic;
+
+// True when the message was used up; false for every id and message without a rule.
+bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp);
+
+// Set while the mouse is over the second equipment view (36040-36060 of a visible 36000).
+extern uint8_t g_bOverSecondEquipView;

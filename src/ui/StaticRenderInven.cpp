@@ -1,0 +1,191 @@
+#include "ui/StaticRenderInven.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/ItemRef.h"
+#include "core/NumberText.h"
+#include "data/CItemManager.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "media/PackLookup.h"
+#include "media/device/jSprite.h"
+#include "media/text/FontSlots.h"
+#include "media/text/jFontManager.h"
+#include "scenes/MyResource.h"
+#include "ui/EquipPlaces.h"
+#include "ui/InvenItemFields.h"
+#include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderStatus.h"
+
+namespace inven_statics {
+
+constexpr uint32_t kHeldColour = 0xC8FFFFFFu, kGreyed = 0xFF969696u, kGreyedSoft = 0xC8969696u;
+constexpr float kHeldScale = 1.35f;
+
+struct SlotRow {
+    int id, slot;
+};
+constexpr SlotRow kSlots[] = {
+    {11008, 6},  {11009, 3},  {11010, 9},  {11011, 2},  {11012, 0},  {11013, 1},  {11014, 4},  {11015, 5},
+    {11016, 10}, {11018, 11}, {11019, 12}, {11022, 14}, {11023, 13}, {11024, 15}, {11025, 16}, {11026, 21},
+    {11046, 17}, {11047, 18}, {11054, 19}, {11055, 22}, {11056, 20}, {11082, 24},
+};
+
+jSprite* Resource(const char16_t* name) {
+    const MyResource::Holder* h = g_MyResource.FindHolder(name);
+    return h ? h->pSprite : nullptr;
+}
+
+// The mark tests, named by the frame they give.
+enum Mark { kM26, kM15, kM30, kM32, kM33, kM28, kM29, kM14, kM14Any, kEnd };
+
+bool Test(Mark m, int32_t id, int stateFlag) {
+    const bool noTransfer = g_ItemManager.IsClassCode3To5(id);
+    const int group = g_ItemManager.GetClassGroup(id), stack = g_ItemManager.GetClassValueKind(id);
+    switch (m) {
+    case kM26: return stateFlag == 1;
+    case kM15: return noTransfer && group == 3;
+    case kM30: return noTransfer && group == 5;
+    case kM32: return g_ItemManager.IsClassCode6(id);
+    case kM33: return g_ItemManager.IsClassCode7(id);
+    case kM28: return stack == 2;
+    case kM29: return stateFlag == 2;
+    case kM14: return stack == 1;
+    case kM14Any: return stack != 0;
+    default: return false;
+    }
+}
+
+int FrameOf(Mark m) {
+    constexpr int frames[] = {26, 15, 30, 32, 33, 28, 29, 14, 14};
+    return frames[m];
+}
+
+// The mark chain of a slot, own or inspected; the chains that differ by slot are listed apart.
+const Mark* Chain(int slot, bool inspect) {
+    static constexpr Mark kOwn[] = {kM26, kM15, kM30, kM32, kM33, kM28, kM29, kM14, kEnd};
+    static constexpr Mark kOther[] = {kM14, kM15, kM30, kM32, kM33, kM28, kEnd};
+    static constexpr Mark kOwn10[] = {kM26, kM28, kM15, kM30, kM32, kM33, kM29, kM14, kEnd};
+    static constexpr Mark kOther6[] = {kM14, kM15, kM30, kM32, kM28, kM33, kEnd};
+    static constexpr Mark kOther9[] = {kM14, kM15, kM30, kM28, kM32, kM33, kEnd};
+    static constexpr Mark kOwn17[] = {kM26, kM15, kM30, kM32, kM33, kM14Any, kEnd};
+    static constexpr Mark kOther17[] = {kM14Any, kM15, kM30, kM32, kM33, kEnd};
+    static constexpr Mark kOwn18[] = {kM26, kM15, kM30, kM32, kM33, kM29, kM14, kEnd};
+    static constexpr Mark kOwn19[] = {kM15, kM30, kM32, kM33, kM28, kM29, kM14, kEnd};
+    static constexpr Mark kNone[] = {kEnd};
+    if (inspect) {
+        if (slot == 6) return kOther6;
+        if (slot == 9) return kOther9;
+        if (slot == 17 || slot == 24 || slot == 18) return kOther17;
+        if (slot == 19) return kNone;
+        return kOther;
+    }
+    if (slot == 10) return kOwn10;
+    if (slot == 17 || slot == 24) return kOwn17;
+    if (slot == 18) return kOwn18;
+    if (slot == 19) return kOwn19;
+    return kOwn;
+}
+
+void DrawMark(int slot, bool inspect, int32_t id, int stateFlag, int x, int y) {
+    jSprite* mini = Resource(u"miniicon.spr");
+    if (!mini) return;
+    for (const Mark* m = Chain(slot, inspect); *m != kEnd; ++m)
+        if (Test(*m, id, stateFlag)) return mini->Draw(FrameOf(*m), x, y);
+}
+
+bool Overlay(int slot) { return slot == 0 || slot == 1 || slot == 21; }
+
+void DrawOverlay(int slot, bool inspect, const _ITEM_INFO& it, int x, int y) {
+    const bool on = inspect ? g_anOtherEquipOverlay[slot] >= 1 : it.LookID() >= 1;
+    if (!on) return;
+    if (jSprite* mark = Resource(u"img_lookchange_mark.spr")) mark->Draw(0, x, y);
+}
+
+// Steps of one equipment slot: the icon, its mark, the overlay mark.
+void DrawSlot(CGUIStatic& s, int slot) {
+    StaticOrigin o;
+    if (!GetStaticOrigin(s, o)) return;
+    const bool inspect = g_bViewOtherEquip != 0;
+    const _ITEM_INFO it = g_MyInfoState.m_aEquip[slot];
+    const int32_t id = inspect ? g_OtherSheet.anEquip[slot] : it.nItemID;
+    if (id < 1) return;
+    int32_t iconId = id;
+    if (!inspect && slot == 10 && g_nSlot10LookItemId >= 1) iconId = g_nSlot10LookItemId;
+    jSprite* icon = GetItemIconSprite(iconId);
+    if (!icon) return;
+    const int cx = o.x + 18, cy = o.y + 18;
+    const bool held = !inspect && g_HeldItem.nItemID >= 1 && g_HeldItem.nPage == 0 && g_HeldItem.nSlot == slot &&
+                      (slot != 0 || g_HeldItem.nItemID == id);
+    if (held) {
+        icon->DrawCenterEx(0, cx, cy, 1, kHeldScale, 0.0f, kHeldColour, 0.0f, 0.0f);
+    } else if (slot == 16) {
+        icon->DrawCenter(0, cx, cy);
+    } else {
+        const bool greyed = inspect ? g_anOtherEquipGreyed[slot] >= 1 : ItemLockState(it) >= 1;
+        const uint32_t colour = greyed ? (slot == 11 && !inspect ? kGreyedSoft : kGreyed) : kWhiteText;
+        icon->DrawCenterEx(0, cx, cy, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    }
+    DrawMark(slot, inspect, id, inspect ? 0 : ItemStateFlag(it), o.x + 23, o.y + 23);
+    if (Overlay(slot)) DrawOverlay(slot, inspect, it, o.x + 23, o.y + 23);
+}
+
+}  // namespace inven_statics
+
+int32_t g_nSlot10LookItemId = 0;
+
+int InvenEquipSlotOf(int id) {
+    using inven_statics::SlotRow;
+    const SlotRow* e = std::end(inven_statics::kSlots);
+    const SlotRow* r = std::lower_bound(std::begin(inven_statics::kSlots), e, id,
+                                        [](const SlotRow& row, int v) { return row.id < v; });
+    return r != e && r->id == id ? r->slot : -1;
+}
+
+void DrawInvenEquipStatic(CGUIStatic& s) {
+    const int slot = InvenEquipSlotOf(s.m_nID);
+    if (slot >= 0) inven_statics::DrawSlot(s, slot);
+}
+
+void DrawInvenPackageStatic(CGUIStatic& s) {
+    inven_statics::DrawSlot(s, 16);
+    DrawPackagePanel(s);
+}
+
+void DrawInvenMoneyStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!StaticTextReady(s, o)) return;
+    SelectFontSlot(0);
+    char16_t text[32] = {};
+    FormatThousands(g_bViewOtherInfo ? g_OtherSheet.nMoney : g_MyInfoState.m_i64Money, text);
+    const int x = o.x + s.m_width - g_pFontManager->GetTextWidth(text) - 5;
+    g_pFontManager->DrawText(x, o.y + 3, text, kStyleOutlined, 1.0f, kYellowText, 255, 0xFF000000u);
+    SelectFontSlot(1);
+}
+
+void DrawInvenTabStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!GetStaticOrigin(s, o)) return;
+    jSprite* tabs = inven_statics::Resource(u"icon_inven_expert.spr");
+    if (!tabs) return;
+    const int step = s.m_nButtonState == 1 ? 0 : s.m_nButtonState == 2 ? 1 : 2;
+    tabs->Draw(s.m_nValue + step, o.x, o.y);
+}
+
+void DrawInvenExtraPlaceStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!GetStaticOrigin(s, o)) return;
+    const int id = s.m_nID;
+    const int32_t item = id == 11089 ? g_nExtraItemId8 : (id >= 11074 && id <= 11080 ? g_nExtraItemId[id - 11074] : 0);
+    if (item < 1) return;
+    if (jSprite* icon = GetItemIconSprite(item)) icon->DrawCenterEx(0, o.x + 18, o.y + 18, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
+}
+
+void DrawInvenFrameStatic(CGUIStatic& s) {
+    if (!s.m_pDialog) return;
+    if (jSprite* frame = inven_statics::Resource(u"Dialog_inven.spr"))
+        frame->Draw(9, s.m_pDialog->m_x + s.GetX(), s.m_pDialog->m_y + s.GetY());
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The local field server's answer to moves between the first inventory page and the worn
+// equipment (request 108 from page 1 to page 0 or back): it keeps both, swaps the two places
+// and sends the equipment list (101) and the page (102) again.
+#include <cstdint>
+#include <vector>
+
+#include "support/ItemPageMessages.h"
+#include "support/PlayerStateMessages.h"
+
+namespace fixture {
+
+class LoopbackFieldPeer;
+
+class SampleEquipMoves {
+public:
+    // The worn items and the first page's items (with their element properties) it starts from.
+    SampleEquipMoves(const EquipmentValues& worn, const std::vector<PropertyItem>& page1);
+    // Message 102 of the page as it is now, with extras (raw bytes of more items) put into its
+    // body each time it is sent.
+    std::vector<uint8_t> Page1Packet() const;
+    void SetPageExtras(void (*extras)(std::vector<uint8_t>& body)) { m_extras = extras; }
+    // Answers the moves among the peer's requests not seen yet; the number answered. A place
+    // outside the page or the equipment is refused.
+    int AnswerMoves(LoopbackFieldPeer& peer);
+    const EquipmentValues& Worn() const { return m_worn; }
+
+private:
+    EquipmentValues m_worn;
+    PropertyItem m_page1[72] = {};
+    size_t m_seen = 0;
+    void (*m_extras)(std::vector<uint8_t>&) = nullptr;
+};
+
+}  // namespace fixture

@@ -1,0 +1,234 @@
+// The equipment places of the character window against the loopback field server: a drop that
+// passes every check reaches the server as one move request, byte for byte through the real
+// framing and cipher; a refusal sends nothing.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/ItemRef.h"
+#include "core/MapNumbers.h"
+#include "game/InvenGridStatePending.h"
+#include "gui/MessageBox.h"
+#include "support/MessageBoxProbe.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
+#include "support/FieldSessionTest.h"
+#include "support/GameListFixture.h"
+#include "support/MyInfoStateReset.h"
+#include "support/PumpMessages.h"
+#include "support/SampleEquipMoves.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "ui/CWindowMode.h"
+#include "ui/EquipPlaces.h"
+#include "ui/GuiGameRules.h"
+#include "ui/InvenGridState.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+class EquipPlacesSession : public fixture::FieldSessionTest {
+protected:
+    void SetUp() override {
+        FieldSessionTest::SetUp();
+        RegisterGuiGameHooks();
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
+        g_HeldItem.Reset();
+        g_SystemMsg = CSystemMsg();
+        g_PendingSealedMove = PendingSealedMove();
+        Start();
+    }
+    void TearDown() override {
+        g_HeldItem.Reset();
+        g_PendingSealedMove = PendingSealedMove();
+        fixture::ResetMyInfoState();
+        FieldSessionTest::TearDown();
+    }
+    CGUIStatic* Place(int id) {
+        CGUIStatic* s = m_window->GetStatic(id);
+        if (!s) EXPECT_TRUE(m_window->AddStatic(id, 10, 10, nullptr, 0, true, &s));
+        return s;
+    }
+    static void Put(int page, int slot, int32_t id) {
+        _ITEM_INFO& it = page == 0 ? g_MyInfoState.m_aEquip[slot] : g_MyInfoState.m_aInven[page - 1][slot];
+        it = _ITEM_INFO{};
+        it.nItemID = id;
+        it.sCount = 1;
+    }
+    bool Drop(int placeId, int32_t id, int page, int slot) {
+        g_HeldItem.Set(id, static_cast<uint8_t>(page), static_cast<uint8_t>(slot));
+        return Place(placeId)->HandleMouse(513, 15, 15, 0, 0);
+    }
+    static std::u16string LastLine() { return g_SystemMsg.m_aszText[CSystemMsg::kLines - 1]; }
+
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073012, 1074335, 1074238, 1090090, 1131010, 1010195, 1022017, 1074244, 1073083, 1090040, 1072016, 1073074}), {}};
+    fixture::ListSounds m_sounds;
+    fixture::ScopedGameDialog m_window{11000, 100, 100};
+};
+
+TEST_F(EquipPlacesSession, ARingDroppedOnItsPlaceIsAskedForByteForByte) {
+    Put(1, 7, 8410005);
+    Drop(11014, 8410005, 1, 7);
+    const std::vector<Bytes> sent = RequestsSinceLast();
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& b = sent[0];
+    ASSERT_EQ(b.size(), 20u);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 8), (Bytes{0x05, 0x01, 0x6C, 0x00, 0x14, 0x00, 0x85, 0x01}));
+    EXPECT_EQ(Bytes(b.begin() + 12, b.end()), (Bytes{0x01, 0x07, 0x00, 0x04, 0x00, 0x00, 0x00, 0x00}));
+    EXPECT_TRUE(m_sounds.Played(404));
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_EQ(g_HeldItem.nPage, 0xFF);
+}
+
+TEST_F(EquipPlacesSession, TheServersAnswerPutsTheRingOnItsPlace) {
+    fixture::SampleEquipMoves server(fixture::SampleEquipment(), {{7, 8410005, 0, 0}});
+    ASSERT_TRUE(peer.SendMessage(server.Page1Packet(), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[0][7].nItemID == 8410005; }, 3000));
+    Drop(11014, 8410005, 1, 7);
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return server.AnswerMoves(peer) > 0; }, 3000));
+    // The equipment list comes first, then the page the ring left.
+    EXPECT_TRUE(fixture::PumpMessagesUntil(
+        [] { return g_MyInfoState.m_aEquip[4].nItemID == 8410005 && g_MyInfoState.m_aInven[0][7].nItemID < 1; }, 3000));
+    EXPECT_EQ(server.Worn().items[4], 8410005);
+}
+
+TEST_F(EquipPlacesSession, AFilledPlacePicksUpWithItsSoundButSlotSixteenNever) {
+    Put(0, 4, 8410005);
+    Put(0, 16, 8100003);
+    EXPECT_FALSE(Place(11014)->HandleMouse(513, 15, 15, 0, 0));
+    EXPECT_EQ(g_HeldItem.nItemID, 8410005);
+    EXPECT_EQ(g_HeldItem.nPage, 0);
+    EXPECT_EQ(g_HeldItem.nSlot, 4);
+    EXPECT_TRUE(m_sounds.Played(403));
+
+    m_sounds.Forget();
+    g_HeldItem.Reset();
+    Place(11025)->HandleMouse(513, 15, 15, 0, 0);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    EXPECT_FALSE(m_sounds.Played(403));
+    // An empty place with an empty hand does nothing; 11089 with nothing worn leaves an empty hand.
+    Place(11013)->HandleMouse(513, 15, 15, 0, 0);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    Place(11089)->HandleMouse(513, 15, 15, 0, 0);
+    EXPECT_LT(g_HeldItem.nItemID, 1);
+    EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, ASealedItemIsKeptBackWithItsNoticeAndNothingSent) {
+    Put(1, 7, 8410005);
+    g_MyInfoState.m_aInven[0][7].abyState6[0] = 0;
+    reinterpret_cast<uint8_t*>(&g_MyInfoState.m_aInven[0][7])[38] = 1;
+    Drop(11014, 8410005, 1, 7);
+    EXPECT_TRUE(RequestsSinceLast().empty());
+    EXPECT_EQ(LastLine(), fixture::NumberedText(1073012));
+    EXPECT_EQ(g_SystemMsg.m_anGreen[CSystemMsg::kLines - 1], 100);
+    EXPECT_EQ(g_PendingSealedMove.nSrcPage, 1);
+    EXPECT_EQ(g_PendingSealedMove.nSrcSlot, 7);
+    EXPECT_EQ(g_PendingSealedMove.nDstPage, 0);
+    EXPECT_EQ(g_PendingSealedMove.nDstSlot, 4);
+    EXPECT_TRUE(m_sounds.Played(404));
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+}
+
+TEST_F(EquipPlacesSession, AnItemOfferedInTheInteractionWindowStaysWhereItIs) {
+    fixture::ScopedGameDialog interaction(800000, 300, 100);
+    CGUISlot* offer = nullptr;
+    ASSERT_TRUE(interaction->AddSlot(800001, 10, 10, 0, 34, 34, true, &offer));
+    const bool registered = g_WindowModeList.empty();
+    if (registered) RegisterWindowModes(false);
+    struct Case {
+        int place;
+        int32_t id;
+        int mode;
+    } const cases[] = {{11014, 8410005, 500044}, {11016, 9210001, 500005}, {11024, 9230001, 500006}};
+    for (const Case& c : cases) {
+        CWindowMode* mode = FindWindowMode(c.mode);
+        ASSERT_NE(mode, nullptr);
+        mode->m_bOpen = 1;
+        offer->SetSlot(c.id, 2, 9);
+        Put(2, 9, c.id);
+        g_SystemMsg = CSystemMsg();
+        EXPECT_TRUE(Drop(c.place, c.id, 2, 9)) << c.place;
+        mode->m_bOpen = 0;
+        EXPECT_EQ(LastLine(), fixture::NumberedText(1074335)) << c.place;
+        EXPECT_EQ(g_HeldItem.nItemID, -1) << c.place;
+    }
+    if (registered) g_WindowModeList.clear();
+    EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, AnItemOutsideThePlaceRangesOnlyLeavesTheHand) {
+    struct Case {
+        int place;
+        int32_t id;
+    } const cases[] = {{11016, 9230000}, {11014, 8510000}, {11012, 8110000}, {11074, 8690000}};
+    for (const Case& c : cases) {
+        Put(2, 3, c.id);
+        Drop(c.place, c.id, 2, 3);
+        EXPECT_EQ(g_HeldItem.nItemID, -1) << c.place;
+        EXPECT_EQ(LastLine(), u"") << c.place;
+    }
+    EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, WhatForbidsAnyChangeCancelsTheDragWithItsNotice) {
+    struct Case {
+        const char* what;
+        int text, green;
+        bool keepsDrag;
+    } const cases[] = {
+        {"stat window", 1131010, 0, false}, {"map 100/42", 1010195, 50, false}, {"busy", 1022017, 50, false},
+        {"interaction mode 500040", 1074244, 50, false}, {"exchange", 1073083, 50, true},
+        {"second busy", 1090040, 50, false},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<fixture::ScopedGameDialog> window;
+        const bool registered = g_WindowModeList.empty();
+        if (c.text == 1131010) window = std::make_unique<fixture::ScopedGameDialog>(24321, 0, 0);
+        if (c.text == 1010195) g_nTheme = 100, g_nStage = 42;
+        if (c.text == 1022017) g_InvenGridStatePending.nStateCounter = 1;
+        if (c.text == 1074244) {
+            window = std::make_unique<fixture::ScopedGameDialog>(800000, 0, 0);
+            if (registered) RegisterWindowModes(false);
+            FindWindowMode(500040)->m_bOpen = 1;
+        }
+        if (c.text == 1073083) g_InvenGridStatePending.byMoveBlock = 1;
+        if (c.text == 1090040) g_InvenGridStatePending.nStateCounter2 = 1;
+        Put(1, 7, 8410005);
+        Drop(11014, 8410005, 1, 7);
+        EXPECT_EQ(LastLine(), fixture::NumberedText(c.text)) << c.what;
+        EXPECT_EQ(g_SystemMsg.m_anGreen[CSystemMsg::kLines - 1], c.green) << c.what;
+        EXPECT_EQ(g_HeldItem.nItemID, c.keepsDrag ? 8410005 : -1) << c.what;
+        g_HeldItem.Reset();
+        g_nTheme = g_nStage = 0;
+        g_InvenGridStatePending.Clear();
+        if (c.text == 1074244 && registered) g_WindowModeList.clear();
+    }
+    EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, ABonusItemForSlotSixteenAsksFirst) {
+    fixture::ResetMessageBox();
+    Put(2, 4, 8100003);
+    Drop(11025, 8100003, 2, 4);
+    EXPECT_TRUE(fixture::MessageBoxShows(38059));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1072016));
+    EXPECT_EQ(g_EquipSlot16Move.nSrcPage, 2);
+    EXPECT_EQ(g_EquipSlot16Move.nSrcSlot, 4);
+    EXPECT_EQ(g_EquipSlot16Move.nDstSlot, 16);
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    fixture::ResetMessageBox();
+    Put(0, 16, 8100001);
+    Drop(11025, 8100003, 2, 4);
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1073074)) << "a filled slot asks to replace";
+    EXPECT_TRUE(RequestsSinceLast().empty());
+    g_EquipSlot16Move = EquipSlot16Move();
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The static mouse handler: the tooltip targets of the character window, the wheel over it, the
+// statics that act as buttons and the guild benefit rows' rights.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/ItemRef.h"
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "gui/HoverInfo.h"
+#include "support/GameListFixture.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MyInfoStateReset.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "ui/EquipPlaces.h"
+#include "ui/GuiGameRules.h"
+#include "ui/StaticMouse.h"
+#include "ui/StaticMouseBenefits.h"
+
+namespace {
+
+class StaticMouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGuiGameHooks();
+        fixture::ResetMyInfoState();
+        g_HoverInfo.Reset();
+        g_HeldItem.Reset();
+        g_GuildBenefitRights.Reset();
+        g_nLocalCharacterId = 0;
+        for (int32_t& id : g_nExtraItemId) id = 0;
+        g_nExtraItemId8 = 0;
+        fixture::ResetMessageBox();
+    }
+    void TearDown() override {
+        g_HoverInfo.Reset();
+        g_GuildBenefitRights.Reset();
+        g_nLocalCharacterId = 0;
+        for (int32_t& id : g_nExtraItemId) id = 0;
+        g_nExtraItemId8 = 0;
+        fixture::ResetMyInfoState();
+    }
+    static CGUIStatic* Add(fixture::ScopedGameDialog& d, int id) {
+        CGUIStatic* s = nullptr;
+        EXPECT_TRUE(d->AddStatic(id, 10, 10, nullptr, 0, true, &s));
+        return s;
+    }
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1051151, 1051152, 1051153, 1051154, 1051160, 1051161}), {}};
+};
+
+TEST_F(StaticMouseTest, HoveringAnEquipmentPlaceNamesItsSlotAndItsDialog) {
+    fixture::ScopedGameDialog window(11000, 0, 0), second(36000, 0, 0);
+    g_nExtraItemId[0] = 8610005;
+    g_nExtraItemId8 = 7530002;
+    struct Case {
+        fixture::ScopedGameDialog* dialog;
+        int id, kind, index, owner;
+    } const cases[] = {
+        {&window, 11013, 0, 1, 11000}, {&window, 11012, 0, 0, 11000},  {&window, 11082, 0, 24, 11000},
+        {&second, 36048, 0, 1, 36000}, {&second, 36060, 0, 21, 36000}, {&window, 11074, 13, 0, 8610005},
+        {&window, 11089, 15, 0, 7530002}, {&window, 29258, 0, 5, 11000},
+    };
+    for (const Case& c : cases) {
+        g_HoverInfo.Reset();
+        CGUIStatic* s = Add(*c.dialog, c.id);
+        EXPECT_FALSE(s->HandleMouse(512, 15, 15, 0, 0)) << c.id;
+        EXPECT_EQ(g_HoverInfo.nKind, c.kind) << c.id;
+        EXPECT_EQ(g_HoverInfo.nIndex, c.index) << c.id;
+        EXPECT_EQ(g_HoverInfo.nOwnerID, c.owner) << c.id;
+    }
+}
+
+TEST_F(StaticMouseTest, AnUnlistedIdLeavesTheHoverAndTakesNoMessage) {
+    fixture::ScopedGameDialog window(11000, 0, 0);
+    g_HoverInfo.Set(4, 7, 99);
+    CGUIStatic* s = Add(window, 11081);
+    CGUIStatic* other = Add(window, 11100);
+    for (uint32_t msg : {512u, 514u, 516u, 517u}) {
+        EXPECT_FALSE(other->HandleMouse(msg, 15, 15, 0, 0)) << msg;
+        EXPECT_FALSE(s->HandleMouse(msg, 15, 15, 0, 0)) << msg;
+    }
+    EXPECT_EQ(g_HoverInfo.nKind, 4);
+    EXPECT_EQ(g_HoverInfo.nIndex, 7);
+    EXPECT_EQ(g_HoverInfo.nOwnerID, 99);
+}
+
+TEST_F(StaticMouseTest, OnlyTheSecondViewOfAVisibleWindowMarksTheMouseOverIt) {
+    fixture::ScopedGameDialog window(11000, 0, 0), second(36000, 0, 0);
+    CGUIStatic* twin = Add(second, 36050);
+    CGUIStatic* place = Add(window, 11014);
+    twin->HandleMouse(512, 0, 0, 0, 0);
+    EXPECT_EQ(g_bOverSecondEquipView, 1);
+    place->HandleMouse(512, 0, 0, 0, 0);
+    EXPECT_EQ(g_bOverSecondEquipView, 0);
+    second->SetVisible(false);
+    twin->HandleMouse(512, 0, 0, 0, 0);
+    EXPECT_EQ(g_bOverSecondEquipView, 0);
+}
+
+uintptr_t WheelParam(int delta) { return static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16; }
+
+TEST_F(StaticMouseTest, TheWheelOverTheCharacterWindowStepsItsListByWheelLines) {
+    fixture::ScopedGameDialog window(11000, 0, 0), other(12000, 0, 0);
+    CGUIInvenListBox* grid = nullptr;
+    ASSERT_TRUE(window->AddInvenListBox(11007, 15, 257, 37, 37, 6, 4, &grid));
+    CGUIScrollBar* bar = grid->GetScrollBar();
+    bar->SetTrackRange(0, 40);
+    bar->SetPageSize(4);
+    CGUIStatic* s = Add(window, 11100);
+    struct Case {
+        int delta, expected;  // from position 20, three lines a notch
+    } const cases[] = {{120, 17}, {-120, 23}, {240, 14}, {119, 20}, {-250, 26}};
+    for (const Case& c : cases) {
+        bar->SetTrackPos(20);
+        EXPECT_TRUE(s->HandleMouse(522, 0, 0, WheelParam(c.delta), 0)) << c.delta;
+        EXPECT_EQ(bar->GetTrackPos(), c.expected) << c.delta;
+    }
+    CGUIStatic* elsewhere = Add(other, 11100);
+    bar->SetTrackPos(20);
+    EXPECT_FALSE(elsewhere->HandleMouse(522, 0, 0, WheelParam(120), 0));
+    EXPECT_EQ(bar->GetTrackPos(), 20);
+}
+
+int g_nClicks = 0, g_nClickedId = 0;
+
+TEST_F(StaticMouseTest, AStaticThatActsAsAButtonSendsItsClickOnRelease) {
+    fixture::ScopedGameDialog hud(18400, 0, 0);
+    g_nClicks = g_nClickedId = 0;
+    hud->SetCallback([](int event, int id, CGUIControl*) {
+        if (event == 257) ++g_nClicks, g_nClickedId = id;
+    });
+    CGUIStatic* button = Add(hud, 18401);
+    CGUIStatic* plain = Add(hud, 18402);
+    EXPECT_FALSE(button->HandleMouse(514, 0, 0, 0, 0));
+    EXPECT_EQ(g_nClicks, 1);
+    EXPECT_EQ(g_nClickedId, 18401);
+    plain->HandleMouse(514, 0, 0, 0, 0);
+    button->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(g_nClicks, 1) << "only the release of 18401 and 19201 clicks";
+}
+
+TEST_F(StaticMouseTest, ANonLeaderIsRefusedOnEveryBenefitRow) {
+    fixture::ScopedGameDialog benefits(71150, 0, 0);
+    std::memcpy(g_MyInfoState.m_szName, u"Someone", 16);
+    std::memcpy(g_GuildBenefitRights.aszLeader[0], u"Leader", 14);
+    g_GuildBenefitRights.nGuildLevel = 3;
+    for (int first : {71180, 71189, 71200, 71203, 71209, 71212, 71218, 71223}) {
+        fixture::ResetMessageBox();
+        CGUIStatic* row = Add(benefits, first);
+        EXPECT_FALSE(row->HandleMouse(513, 0, 0, 0, 0)) << first;
+        EXPECT_TRUE(fixture::MessageBoxShows(31102)) << first;
+        EXPECT_EQ(fixture::MessageBoxText(), u"t1051154") << first;
+    }
+}
+
+TEST_F(StaticMouseTest, ALeaderChoosesOnlyTheRowsItsGuildMayTake) {
+    fixture::ScopedGameDialog benefits(71150, 0, 0);
+    std::memcpy(g_MyInfoState.m_szName, u"Leader", 14);
+    std::memcpy(g_GuildBenefitRights.aszLeader[1], u"Leader", 14);
+    g_GuildBenefitRights.nGuildLevel = 2;
+    CGUIStatic* other = Add(benefits, 71181);
+    EXPECT_FALSE(other->HandleMouse(513, 0, 0, 0, 0));
+    EXPECT_FALSE(fixture::MessageBoxShown()) << "a type-2 row other than 71180 + level does nothing";
+    CGUIStatic* own = Add(benefits, 71182);
+    own->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_TRUE(fixture::MessageBoxShows(71231));
+
+    // Both type-5 places taken: refused; the first place's pair refuses its partner row.
+    fixture::ResetMessageBox();
+    g_GuildBenefitRights.nGuildLevel = 6;
+    g_GuildBenefitRights.anType5Place[0] = 5;
+    g_GuildBenefitRights.anType5Place[1] = 2;
+    Add(benefits, 71223)->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(fixture::MessageBoxText(), u"t1051160");
+    fixture::ResetMessageBox();
+    g_GuildBenefitRights.anType5Place[1] = 0;
+    benefits->GetStatic(71223)->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(fixture::MessageBoxText(), u"t1051161");
+    fixture::ResetMessageBox();
+    g_GuildBenefitRights.anType5Place[0] = 6;
+    Add(benefits, 71222)->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_TRUE(fixture::MessageBoxShows(71237)) << "with row 6 placed, row 5 is offered";
+    EXPECT_EQ(g_GuildBenefitRights.nPendingType5, 5);
+}
+
+TEST_F(StaticMouseTest, TheLeaderIdsDecideWhereTheRecordHoldsThem) {
+    std::memcpy(g_MyInfoState.m_szName, u"Leader", 14);
+    std::memcpy(g_GuildBenefitRights.aszLeader[0], u"Leader", 14);
+    EXPECT_TRUE(IsGuildBenefitLeader()) << "without ids the name is the hint";
+    g_nLocalCharacterId = 41;
+    g_GuildBenefitRights.anLeaderId[0] = 42;
+    EXPECT_FALSE(IsGuildBenefitLeader()) << "a namesake with another id is no leader";
+    g_GuildBenefitRights.anLeaderId[1] = 41;
+    EXPECT_TRUE(IsGuildBenefitLeader());
+    g_MyInfoState.m_szName[0] = 0;
+    g_nLocalCharacterId = 0;
+    g_GuildBenefitRights.anLeaderId[0] = g_GuildBenefitRights.anLeaderId[1] = 0;
+    g_GuildBenefitRights.aszLeader[0][0] = 0;
+    EXPECT_FALSE(IsGuildBenefitLeader()) << "an empty name never matches an empty leader place";
+}
+
+TEST_F(StaticMouseTest, TheAlbumTakesThePressesOfItsCards) {
+    fixture::ScopedGameDialog album(70520, 0, 0);
+    const int before = CSeanceAlbum::s_nCalls;
+    struct Case {
+        int id;
+        uint32_t msg;
+        bool handed;
+    } const cases[] = {{70522, 513, true}, {70539, 516, true}, {70548, 513, true},
+                       {70549, 513, false}, {70538, 516, false}, {70522, 517, false}};
+    int expected = before;
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Add(album, c.id)->HandleMouse(c.msg, 0, 0, 0, 0)) << c.id;
+        expected += c.handed;
+        EXPECT_EQ(CSeanceAlbum::s_nCalls, expected) << c.id << " " << c.msg;
+        album->RemoveAllControls();
+    }
+}
+
+}  // namespace
