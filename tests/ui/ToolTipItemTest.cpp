@@ -17,6 +17,7 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/UILoaders.h"
 #include "media/device/BaseSpriteSet.h"
