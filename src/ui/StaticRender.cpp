@@ -11,6 +11,7 @@
 #include "ui/StaticRenderWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderIds.h"
+#include "ui/StaticRenderQuest.h"
 
 namespace {
 
@@ -46,6 +47,13 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {14970, 14975, CentredFont0},
     {15103, 15104, Wrapped15},
     {15201, 15201, WrappedAtOrigin},
+    // Quest windows.
+    {15341, 15342, DrawQuestJournalStatic},
+    {15344, 15348, DrawQuestTextStatic},
+    {16008, 16008, DrawQuestJournalStatic},
+    {16012, 16012, DrawQuestTimerStatic},
+    {16013, 16013, DrawQuestRewardLineStatic},
+    {16045, 16049, DrawQuestTextStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
     {22009, 22009, CentredCurrentFont},
