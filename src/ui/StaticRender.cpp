@@ -10,6 +10,7 @@
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderQuest.h"
 
@@ -54,6 +55,9 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {16012, 16012, DrawQuestTimerStatic},
     {16013, 16013, DrawQuestRewardLineStatic},
     {16045, 16049, DrawQuestTextStatic},
+    // Head-up display.
+    {18001, 18005, DrawHudStatic},
+    {18007, 18007, DrawHudStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
     {22009, 22009, CentredCurrentFont},
