@@ -12,6 +12,7 @@
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
+#include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderQuest.h"
 
 namespace {
@@ -60,6 +61,12 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {18007, 18007, DrawHudStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
+    // Message box, pairing list, item name and notices.
+    {18667, 18668, DrawLongNoticeStatic},
+    {19020, 19027, DrawPairNameStatic},
+    {19039, 19039, DrawShownItemNameStatic},
+    {19401, 19401, DrawMessageBoxStatic},
+    {19403, 19403, DrawMessageBoxStatic},
     {22009, 22009, CentredCurrentFont},
     {24006, 24006, DrawStorageMoneyStatic},
     {24012, 24012, WrappedAtOrigin},
