@@ -13,6 +13,7 @@
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderMessageBox.h"
+#include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderQuest.h"
 
 namespace {
@@ -59,12 +60,23 @@ constexpr StaticIdRow kStaticIdRows[] = {
     // Head-up display.
     {18001, 18005, DrawHudStatic},
     {18007, 18007, DrawHudStatic},
+    // Pet bars and windows.
+    {18401, 18401, DrawPetHudStatic},
+    {18403, 18403, DrawPetHudStatic},
+    {18405, 18405, DrawPetHudStatic},
+    {18407, 18408, DrawPetHudStatic},
+    {18501, 18505, DrawPetWindowStatic},
+    {18507, 18509, DrawPetWindowStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
     // Message box, pairing list, item name and notices.
     {18667, 18668, DrawLongNoticeStatic},
     {19020, 19027, DrawPairNameStatic},
     {19039, 19039, DrawShownItemNameStatic},
+    {19201, 19202, DrawPetHudStatic},
+    {19204, 19204, DrawPetHudStatic},
+    {19301, 19304, DrawPetWindowStatic},
+    {19307, 19308, DrawPetWindowStatic},
     {19401, 19401, DrawMessageBoxStatic},
     {19403, 19403, DrawMessageBoxStatic},
     {22009, 22009, CentredCurrentFont},
