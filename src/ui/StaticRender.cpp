@@ -66,7 +66,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {18405, 18405, DrawPetHudStatic},
     {18407, 18408, DrawPetHudStatic},
     {18501, 18505, DrawPetWindowStatic},
-    {18507, 18509, DrawPetWindowStatic},
+    {18507, 18510, DrawPetWindowStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
     // Message box, pairing list, item name and notices.
@@ -75,7 +75,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {19039, 19039, DrawShownItemNameStatic},
     {19201, 19202, DrawPetHudStatic},
     {19204, 19204, DrawPetHudStatic},
-    {19301, 19304, DrawPetWindowStatic},
+    {19301, 19305, DrawPetWindowStatic},
     {19307, 19308, DrawPetWindowStatic},
     {19401, 19401, DrawMessageBoxStatic},
     {19403, 19403, DrawMessageBoxStatic},

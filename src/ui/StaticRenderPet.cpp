@@ -8,7 +8,13 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "core/ScreenSize.h"
 #include "media/PackLookup.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jDib16.h"
+#include "media/device/jSpriteFrame.h"
+#include "media/jMotion.h"
+#include "platform/GfxDevice.h"
 #include "media/device/SafeFormat.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -18,6 +24,7 @@
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderPetPending.h"
+#include "world/WorldDraw.h"
 #include "world/jProject.h"
 
 namespace pet_statics {
@@ -102,6 +109,54 @@ void DrawSecondPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {
     }
 }
 
+bool InPetRange(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
+
+// The pet itself drawn into the window, kept to the shape of the static's mask frame: the mask
+// writes its depth (nearly transparent), the pet is drawn only where that depth lies.
+void DrawPetPicture(CGUIStatic& s, jObject_PET& pet, bool first) {
+    if (!g_pD3DDevice || !s.m_pDialog || !s.m_pSprite || s.m_pSprite->GetFrameCount() < 2) return;
+    jSpriteFrame* mask = s.m_pSprite->GetFrame(1);
+    jMotionAction* action = pet.m_pMotion ? pet.m_pMotion->GetAction(0) : nullptr;
+    const jMotionFrame* motionFrame = action ? action->GetFrame(0) : nullptr;
+    if (!mask || !mask->m_pImage || !motionFrame) return;
+    CGUIDialog& d = *s.m_pDialog;
+    plat::gfx::Device* dev = g_pD3DDevice->GetDevice();
+    SetSpriteQuadZ(0.0f);
+    worlddraw::DepthEnable(dev, true);
+    worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Always);
+    s.m_pSprite->DrawEx(1, d.m_x + 19, d.m_y + 248, 1, 1.0f, 0.0f, 0x01FFFFFFu, 0.0f, 0.0f);
+    worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Equal);
+
+    const double savedX = pet.m_dX.Get(), savedY = pet.m_dY.Get();
+    const int8_t savedDirection = pet.m_nDirection;
+    int x = d.m_x + s.m_x;
+    int y = d.m_y + 248 + (mask->m_pImage->m_nHeight + pet.m_nImageHeight / 2 - motionFrame->sY0) / 2;
+    if (first && pet.GetLevel() > 5) {
+        const int32_t item = pet.m_nKind;
+        const bool tall = InPetRange(item, 9210091, 9210099) || item == 9210911 || InPetRange(item, 9210101, 9210108);
+        const bool taller = InPetRange(item, 9210131, 9210136);
+        if (tall || taller) {
+            x += pet.m_nDirection == -1 ? 10 : -10;
+            y -= taller ? 45 : 25;
+        }
+    }
+    pet.m_dX.Set(x);
+    pet.m_dY.Set(y);
+    if (first && (pet.m_nKind == 9212031 || pet.m_nKind == 9212051)) pet.m_nDirection = 1;
+    const RECT view{0, 0, GetScreenWidth(), GetScreenHeight()};
+    const uint32_t savedColour = pet.m_dwColor;
+    pet.m_dwColor = 0xFFFFFFFFu;
+    pet.DrawPet(view, 0, 0);
+    pet.m_dwColor = savedColour;
+    pet.m_dX.Set(savedX);
+    pet.m_dY.Set(savedY);
+    pet.m_nDirection = savedDirection;
+
+    worlddraw::DepthFunc(dev, plat::gfx::ZFunc::LessEqual);
+    worlddraw::DepthEnable(dev, false);
+    SetSpriteQuadZ(1.0f);
+}
+
 }  // namespace pet_statics
 
 jObject_PET* ValidWindowPet(bool first) {
@@ -114,10 +169,12 @@ jObject_PET* ValidWindowPet(bool first) {
 void DrawPetWindowStatic(CGUIStatic& s) {
     using namespace pet_statics;
     StaticOrigin o;
-    if (!StaticTextReady(s, o)) return;
+    if (!GetStaticOrigin(s, o)) return;
     const bool first = s.m_nID < 19000;
     jObject_PET* pet = ValidWindowPet(first);
     if (!pet) return;
+    if (s.m_nID == 18510 || s.m_nID == 19305) return DrawPetPicture(s, *pet, first);
+    if (!g_pFontManager) return;
     if (first) DrawFirstPet(s, o, *pet);
     else DrawSecondPet(s, o, *pet);
 }

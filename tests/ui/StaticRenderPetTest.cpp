@@ -6,6 +6,9 @@
 
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "platform/ByteReader.h"
+#include "support/MotionWriter.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "objects/jObject_MyPlayer.h"
@@ -148,6 +151,47 @@ TEST_F(PetStatics, ThePetBarsAreClampedAndNeedTheLevelRow) {
     Pet().SetLevel(4);
     Draw(*s);
     EXPECT_EQ(CountRow(fixture::Rgb565(0x00FF00), 145), 0);
+}
+
+TEST_F(PetStatics, ThePictureIsTheLocalPetKeptToTheMaskFrame) {
+    // The window at (100, 100): the mask (frame 1, 20 x 20) lies at (119, 348); the pet's 60 x 60
+    // picture is drawn centred around the static's x, wider than the mask on every side.
+    std::unique_ptr<jSprite> window = fixture::MakeSolidSprite({{4, 4, 0x000000}, {20, 20, 0xFFFFFF}});
+    std::unique_ptr<jSprite> body = fixture::MakeSolidSprite({{60, 60, 0xFF0000}});
+    ASSERT_TRUE(window && body);
+    fixture::MotionRecord rec;
+    rec.actions.push_back({0, "idle", {fixture::Frame(6, 0)}, -1});
+    const auto bytes = fixture::WriteMotion(rec);
+    vd::ByteReader r(bytes);
+    jMotion motion;
+    ASSERT_TRUE(motion.Read(r));
+    jObject_PET& pet = Pet();
+    pet.SetSprite(body.get());
+    pet.m_pMotion = &motion;
+    pet.m_nImageHeight = 60;
+    pet.m_dX.Set(500.0);
+    pet.m_dY.Set(600.0);
+    CGUIStatic* s = Add(18510, 29, 0);
+    s->m_pSprite = window.get();
+    Draw(*s);
+    const Lit red = Count(fixture::Rgb565(0xFF0000));
+    EXPECT_GT(red.inside, 0);
+    // Nothing of the pet outside the mask's square.
+    EXPECT_GE(red.left, 119);
+    EXPECT_LE(red.right, 138);
+    EXPECT_GE(red.top, 348);
+    EXPECT_LE(red.bottom, 367);
+    // The pet is back where it was.
+    EXPECT_EQ(pet.m_dX.Get(), 500.0);
+    EXPECT_EQ(pet.m_dY.Get(), 600.0);
+    // Another owner's pet draws no picture.
+    jObject_MyPlayer other;
+    other.m_nServerId = 5;
+    pet.m_pOwner = &other;
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0xFF0000)).inside, 0);
+    pet.SetSprite(nullptr);
+    pet.m_pMotion = nullptr;
 }
 
 }  // namespace
