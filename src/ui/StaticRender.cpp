@@ -56,8 +56,14 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {16008, 16008, DrawQuestJournalStatic},
     {16012, 16012, DrawQuestTimerStatic},
     {16013, 16013, DrawQuestRewardLineStatic},
+    {16025, 16031, DrawQuestItemWindowStatic},
+    {16043, 16043, DrawQuestItemWindowStatic},
     {16045, 16049, DrawQuestTextStatic},
-    // Head-up display.
+    {16062, 16062, DrawQuestItemWindowStatic},
+    // Options sliders and the head-up display.
+    {17031, 17032, DrawOptionSliderStatic},
+    {17034, 17034, DrawOptionSliderStatic},
+    {17037, 17039, DrawOptionSliderStatic},
     {18001, 18005, DrawHudStatic},
     {18007, 18007, DrawHudStatic},
     // Pet bars and windows.
@@ -79,6 +85,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {19307, 19308, DrawPetWindowStatic},
     {19401, 19401, DrawMessageBoxStatic},
     {19403, 19403, DrawMessageBoxStatic},
+    {20151, 20151, DrawExperienceBarStatic},
     {22009, 22009, CentredCurrentFont},
     {24006, 24006, DrawStorageMoneyStatic},
     {24012, 24012, WrappedAtOrigin},

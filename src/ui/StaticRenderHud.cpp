@@ -1,9 +1,14 @@
 #include "ui/StaticRenderHud.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/FrameCounter.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUISlider.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/FillSprite.h"
@@ -13,6 +18,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "stage/MyStage.h"
 #include "ui/StaticRenderCaptions.h"
 
 int32_t g_nDangerState = 0;
@@ -23,8 +29,8 @@ constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 // The width and height of the static's own frame; false without a sprite or an image.
 bool FrameSize(CGUIStatic& s, int& w, int& h) {
-    if (!s.m_pSprite || s.m_nState < 0 || s.m_nState >= s.m_pSprite->GetFrameCount()) return false;
-    jSpriteFrame* f = s.m_pSprite->GetFrame(s.m_nState);
+    if (!s.m_pSprite || s.m_nButtonState < 0 || s.m_nButtonState >= s.m_pSprite->GetFrameCount()) return false;
+    jSpriteFrame* f = s.m_pSprite->GetFrame(s.m_nButtonState);
     if (!f || !f->m_pImage) return false;
     w = f->m_pImage->m_nWidth;
     h = f->m_pImage->m_nHeight;
@@ -32,8 +38,8 @@ bool FrameSize(CGUIStatic& s, int& w, int& h) {
 }
 
 void Bar(CGUIStatic& s, const StaticOrigin& o, int percent) {
-    if (s.m_nState < 0 || s.m_nState >= s.m_pSprite->GetFrameCount()) return;
-    s.m_pSprite->DrawPercent(s.m_nState, o.x, o.y, 0.0f, 0.0f, static_cast<float>(percent), 100.0f, kWhite);
+    if (s.m_nButtonState < 0 || s.m_nButtonState >= s.m_pSprite->GetFrameCount()) return;
+    s.m_pSprite->DrawPercent(s.m_nButtonState, o.x, o.y, 0.0f, 0.0f, static_cast<float>(percent), 100.0f, kWhite);
 }
 
 // A white square the size of the static's frame over the bar, in `colour`.
@@ -98,5 +104,70 @@ void DrawHudStatic(CGUIStatic& s) {
     case 18001: case 18003: case 18005: DrawHudBarStatic(s); break;
     case 18002: case 18004: case 18007: DrawHudNumbersStatic(s); break;
     default: break;
+    }
+}
+
+void DrawOptionSliderStatic(CGUIStatic& s) {
+    using namespace hud_statics;
+    StaticOrigin o;
+    if (!s.m_pDialog || !GetStaticOrigin(s, o)) return;
+    // Each value static belongs to one check box and one slider of the options window.
+    struct Row {
+        int bar, number, check, slider;
+    };
+    static constexpr Row kRows[] = {{17031, 17037, 17030, 17033}, {17034, 17038, 17019, 17018}, {17032, 17039, 17017, 17016}};
+    for (const Row& r : kRows) {
+        if (s.m_nID != r.bar && s.m_nID != r.number) continue;
+        auto* check = static_cast<CGUICheckBox*>(s.m_pDialog->GetControl(r.check, GUI_CONTROL_CHECKBOX));
+        auto* slider = static_cast<CGUISlider*>(s.m_pDialog->GetControl(r.slider, GUI_CONTROL_SLIDER));
+        const bool ticked = check && check->GetChecked();
+        const int value = slider ? slider->GetValue() : 0;
+        if (s.m_nID == r.bar) {
+            if (s.m_pSprite && ticked && value > 0 && s.m_pSprite->GetFrameCount() > 0)
+                s.m_pSprite->DrawPercent(0, o.x, o.y, 0.0f, 0.0f, static_cast<float>(GaugePercent(value, 100)), 100.0f, kWhite);
+            return;
+        }
+        if (!g_pFontManager) return;
+        SelectFontSlot(0);
+        if (ticked && slider) {
+            const std::u16string text = FormatSafe(u"%d", {int64_t{value}});
+            g_pFontManager->DrawText(o.x + 5, o.y + 2, text.c_str(), kStyleCentredOutlined, 0.9f, kWhite, 255, 0xFF000000u);
+        }
+        SelectFontSlot(0);
+        return;
+    }
+}
+
+void DrawExperienceBarStatic(CGUIStatic& s) {
+    using namespace hud_statics;
+    StaticOrigin o;
+    if (!s.m_pSprite || !g_MyInfoState.m_bLoaded || !GetStaticOrigin(s, o)) return;
+    CGUIDialog* bar = FindGameDialog(20150);
+    const int width = bar ? bar->m_width : s.m_pDialog ? s.m_pDialog->m_width : 0;
+    const MyInfoState& me = g_MyInfoState;
+    // The filled length: experience over the next level's, never past the bar nor below 0.
+    int length = 0;
+    if (me.m_i64ExpMax > 0 && me.m_i64Exp > 0 && width > 11) {
+        const double share = std::min(1.0, static_cast<double>(me.m_i64Exp) / static_cast<double>(me.m_i64ExpMax));
+        length = static_cast<int>(std::trunc(share * (width - 11)));
+    }
+    const int frames = s.m_pSprite->GetFrameCount();
+    auto frame = [&](int f, int x, int y) {
+        if (f >= 0 && f < frames) s.m_pSprite->Draw(f, x, y);
+    };
+    auto stretched = [&](int f, int x, int y) {
+        if (f >= 0 && f < frames && length > 0) s.m_pSprite->DrawStretch(f, x, y, length, 5, 1, kWhite);
+    };
+    if (g_MyStage.m_nBonusCounter <= 100) {
+        if (me.m_i64Exp > 0) {
+            stretched(s.m_nButtonState, o.x + 6, o.y + 5);
+            frame(s.m_nButtonState + 1, o.x + 6, o.y + 8);
+        }
+        return;
+    }
+    frame(7 + (g_nFrameCount % 40 + 40) % 40 / 10, o.x, o.y);
+    if (me.m_i64Exp > 0) {
+        stretched(6, o.x + 6, o.y + 5);
+        frame(5, o.x + 6, o.y + 8);
     }
 }

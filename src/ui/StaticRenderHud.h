@@ -15,3 +15,6 @@ void DrawHudBarStatic(CGUIStatic& s);      // 18001, 18003, 18005
 void DrawHudNumbersStatic(CGUIStatic& s);  // 18002, 18004, 18007
 // The dispatch's entry for 18001-18005 and 18007.
 void DrawHudStatic(CGUIStatic& s);
+// The options window's three slider values (17031-17039) and the experience bar 20151.
+void DrawOptionSliderStatic(CGUIStatic& s);
+void DrawExperienceBarStatic(CGUIStatic& s);

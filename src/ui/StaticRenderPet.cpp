@@ -47,8 +47,8 @@ std::u16string Percent(double value, double maximum, int decimals, bool spaced) 
 
 // The bar by percent over the static's own frame.
 void Bar(CGUIStatic& s, const StaticOrigin& o, int percent) {
-    if (!s.m_pSprite || s.m_nState < 0 || s.m_nState >= s.m_pSprite->GetFrameCount()) return;
-    s.m_pSprite->DrawPercent(s.m_nState, o.x, o.y, 0.0f, 0.0f, static_cast<float>(percent), 100.0f, kWhite);
+    if (!s.m_pSprite || s.m_nButtonState < 0 || s.m_nButtonState >= s.m_pSprite->GetFrameCount()) return;
+    s.m_pSprite->DrawPercent(s.m_nButtonState, o.x, o.y, 0.0f, 0.0f, static_cast<float>(percent), 100.0f, kWhite);
 }
 
 void DrawFirstPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {

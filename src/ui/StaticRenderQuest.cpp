@@ -236,3 +236,55 @@ void DrawQuestRewardLineStatic(CGUIStatic& s) {
     Wrapped(x - 16, y, w, 15, FormatSafe(Str(140000), {money, exp}).c_str(), kYellowText);
     Wrapped(x + 105, y, w, 15, FormatSafe(Str(140001), {pvp, fame}).c_str(), kYellowText);
 }
+
+void DrawQuestItemWindowStatic(CGUIStatic& s) {
+    using namespace quest_statics;
+    StaticOrigin o;
+    if (!StaticTextReady(s, o)) return;
+    const float w = static_cast<float>(s.m_width);
+    switch (s.m_nID) {
+    case 16025:
+        SelectFontSlot(2);
+        g_pFontManager->DrawText(o.x, o.y, s.m_szText, kStyleCentredOutlined, 0.85f, kWhiteText, 255, kOutline);
+        SelectFontSlot(0);
+        return;
+    case 16026:
+        SelectFontSlot(2);
+        Wrapped(o.x, o.y, w, 20, s.m_szText, kWhiteText, 0.7f);
+        SelectFontSlot(0);
+        return;
+    case 16027: {
+        const int left = g_MyInfoState.m_nPendingQuestTicks;
+        std::u16string line;
+        uint32_t colour = kWhiteText;
+        if (!g_nTimedQuestActive || left <= 0) {
+            const int quest = g_MyInfoState.LoadQuestItemRewards();
+            const auto q = g_MyInfoState.m_QuestData.find(quest);
+            const int t = q == g_MyInfoState.m_QuestData.end() ? 0 : q->second.limitTime;
+            if (t <= 0) return;
+            line = FormatSafe(Str(1015059), {t / 60 >= 60 ? t / 3600 : 0, (t / 60) % 60, t % 60});
+        } else {
+            const int sec = left / 40, m = (sec / 60) % 60, h = sec / 60 >= 60 ? sec / 3600 : 0;
+            line = FormatSafe(Str(1015059), {h, m / 10, m % 10, (sec % 60) / 10, (sec % 60) % 10});
+            colour = 0xFF00E600u;
+        }
+        Text(o.x, o.y, line, colour);
+        return;
+    }
+    case 16043:
+        SelectFontSlot(2);
+        Wrapped(o.x, o.y, w, 15, s.m_szText, 0xFFFF2828u, 0.66f);
+        SelectFontSlot(0);
+        return;
+    case 16062:
+        SelectFontSlot(0);
+        Wrapped(o.x + 173, o.y + 22, w, 15, s.m_szText, kWhiteText, 0.9f, kStyleCentred);
+        if (s.m_pSprite) DrawFrame(s.m_pSprite, s.m_nButtonState, o.x, o.y);
+        return;
+    default:  // 16028-16031
+        SelectFontSlot(0);
+        Wrapped(o.x, o.y, w, 15, s.m_szText, kWhiteText);
+        SelectFontSlot(0);
+        return;
+    }
+}

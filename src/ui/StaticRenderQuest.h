@@ -19,3 +19,4 @@ void DrawQuestTextStatic(CGUIStatic& s);      // 15344-15348, 16045-16049
 void DrawQuestJournalStatic(CGUIStatic& s);   // 15341, 15342, 16008
 void DrawQuestTimerStatic(CGUIStatic& s);     // 16012
 void DrawQuestRewardLineStatic(CGUIStatic& s);  // 16013
+void DrawQuestItemWindowStatic(CGUIStatic& s);  // 16025-16031, 16043, 16062 (window 16024)

@@ -4,6 +4,9 @@
 #include <memory>
 
 #include "game/MyInfoState.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUISlider.h"
+#include "stage/MyStage.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "support/SolidSprite.h"
@@ -106,6 +109,51 @@ TEST_F(HudStatics, NothingIsDrawnBeforeThePlayerIsLoaded) {
     g_MyInfoState.m_bLoaded = false;
     Draw(*s);
     EXPECT_EQ(Columns(0x00FF00), 0);
+}
+
+TEST_F(HudStatics, AnOptionValueShowsOnlyWhileItsBoxIsTicked) {
+    CGUICheckBox* box = nullptr;
+    CGUISlider* slider = nullptr;
+    ASSERT_TRUE(m_dialog.AddCheckBox(17030, 0, 0, nullptr, 0, true, false, &box));
+    ASSERT_TRUE(m_dialog.AddSlider(17033, 0, 200, 100, 10, 0, 100, 40, true, &slider));
+    CGUIStatic* bar = Bar(17031);
+    CGUIStatic* number = Add(17037, 200, 40);
+    Draw(*bar);
+    EXPECT_EQ(Columns(0x00FF00), 0);
+    Draw(*number);
+    EXPECT_EQ(Count(kWhite565).inside, 0);
+    box->SetChecked(true);
+    Draw(*bar);
+    EXPECT_EQ(Columns(0x00FF00), 40);
+    Draw(*number);
+    const Lit lit = Count(kWhite565);
+    EXPECT_GT(lit.inside, 0);
+    EXPECT_LT(lit.left, 305);
+    EXPECT_GT(lit.right, 305) << "centred on x + 5";
+    slider->SetValue(0);
+    Draw(*bar);
+    EXPECT_EQ(Columns(0x00FF00), 0);
+}
+
+TEST_F(HudStatics, TheExperienceBarFillsItsShareOfTheWidthAndNeverMore) {
+    std::unique_ptr<jSprite> frames = fixture::MakeSolidSprite({{4, 4, 0x00FF00}, {4, 2, 0x0000FF}});
+    CGUIStatic* s = Add(20151, 0, 0);
+    s->m_pSprite = frames.get();
+    m_dialog.SetSize(211, 20);  // no dialog 20150 in the manager: the static's own dialog
+    struct Case {
+        int64_t exp, next;
+        int green;
+    } const cases[] = {{50, 200, 50}, {200, 200, 200}, {900, 200, 200}, {0, 200, 0}, {5, 0, 0}};
+    const int saved = g_MyStage.m_nBonusCounter;
+    g_MyStage.m_nBonusCounter = 0;
+    for (const Case& c : cases) {
+        g_MyInfoState.m_i64Exp = c.exp;
+        g_MyInfoState.m_i64ExpMax = c.next;
+        Draw(*s);
+        EXPECT_EQ(CountRow(fixture::Rgb565(0x00FF00), 100 + 6), c.green) << c.exp << "/" << c.next;
+    }
+    g_MyStage.m_nBonusCounter = saved;
+    g_MyInfoState.m_i64Exp = g_MyInfoState.m_i64ExpMax = 0;
 }
 
 TEST(GaugePercent, IsCutAndClampedAndZeroWithoutAMaximum) {

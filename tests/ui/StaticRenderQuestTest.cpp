@@ -314,4 +314,36 @@ TEST_F(QuestGoals, ALongTitleIsCutWithThreeDots) {
     EXPECT_EQ(Title(*s), std::string(49, 'W'));
 }
 
+TEST_F(QuestGoals, TheQuestItemWindowDrawsItsTextsInTheirColours) {
+    m_dialog.m_nID = 16024;
+    struct Case {
+        int id;
+        uint32_t rgb;
+    } const cases[] = {{16025, 0xFFFFFF}, {16026, 0xFFFFFF}, {16028, 0xFFFFFF}, {16031, 0xFFFFFF}, {16043, 0xFF2828}};
+    for (const Case& c : cases) {
+        CGUIStatic* s = Add(c.id, 20, 40);
+        s->SetSize(200, 40);
+        s->SetText(u"WWWW");
+        Draw(*s);
+        EXPECT_GT(Count(fixture::Rgb565(c.rgb)).inside, 0) << c.id;
+        s->SetText(u"");
+        Draw(*s);
+        EXPECT_EQ(Count(fixture::Rgb565(c.rgb)).inside, 0) << c.id;
+    }
+}
+
+TEST_F(QuestGoals, TheQuestItemTimerShowsTheTimeLeftInGreen) {
+    m_dialog.m_nID = 16024;
+    CGUIStatic* s = Add(16027, 20, 40);
+    g_nTimedQuestActive = 1;
+    g_MyInfoState.m_nPendingQuestTicks = 90061;
+    Draw(*s);
+    EXPECT_GT(Count(fixture::Rgb565(0x00E600)).inside, 0);
+    // Without a running timer and without a carried quest with a limit nothing is shown.
+    g_nTimedQuestActive = 0;
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0x00E600)).inside, 0);
+    EXPECT_EQ(Count(kWhite565).inside, 0);
+}
+
 }  // namespace
