@@ -26,11 +26,9 @@ bool Answered(LuaDispatcher& call, int quest, int& out) {
     return false;
 }
 
-}  // namespace quest_ask
-
-bool AskQuestInt(const char* function, int quest, int index, int& out) {
-    using namespace quest_ask;
-
+// The one- or two-argument call, with the quest id of the caller's width.
+template <typename Quest>
+bool Ask(const char* function, Quest quest, int index, int& out) {
     if (index > 0) {
         LuaDispatcher call(g_pLuaState, function, 1, quest, index);
         return Answered(call, quest, out);
@@ -39,13 +37,12 @@ bool AskQuestInt(const char* function, int quest, int index, int& out) {
     return Answered(call, quest, out);
 }
 
-bool AskQuestInt16(const char* function, int16_t quest, int index, int& out) {
-    using namespace quest_ask;
+}  // namespace quest_ask
 
-    if (index > 0) {
-        LuaDispatcher call(g_pLuaState, function, 1, quest, index);
-        return Answered(call, quest, out);
-    }
-    LuaDispatcher call(g_pLuaState, function, 1, quest);
-    return Answered(call, quest, out);
+bool AskQuestInt(const char* function, int quest, int index, int& out) {
+    return quest_ask::Ask(function, quest, index, out);
+}
+
+bool AskQuestInt16(const char* function, int16_t quest, int index, int& out) {
+    return quest_ask::Ask(function, quest, index, out);
 }
