@@ -15,6 +15,7 @@ extern "C" {
 #include "game/MyInfoState.h"
 #include "game/QuickSlotStatePending.h"
 #include "game/ScriptEngine.h"
+#include "game/ScriptFiles.h"
 #include "gui/CGUIRadioButton.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
@@ -255,6 +256,9 @@ TEST_F(QuestGoals, AFailedScriptCallLeavesItsLinesOutAndTheStackAsItWas) {
     const int before = lua_gettop(L);
     EXPECT_TRUE(Goals(*s).empty());
     EXPECT_EQ(lua_gettop(L), before);
+    // The quest was named in the log once: the same line again is not written.
+    EXPECT_TRUE(Goals(*s).empty());
+    EXPECT_FALSE(LogScriptFailureOnce("quest 504: a window line is left out, its script call failed"));
 }
 
 TEST_F(QuestGoals, NothingIsDrawnWithoutASelectionOrWhileTheDisplayFlagHidesTheSecondWindow) {
