@@ -50,7 +50,8 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {14970, 14975, CentredFont0},
     {15103, 15104, Wrapped15},
     {15201, 15201, WrappedAtOrigin},
-    // Quest windows.
+    // Quest windows and the parcel fee.
+    {15308, 15308, DrawParcelFeeStatic},
     {15341, 15342, DrawQuestJournalStatic},
     {15344, 15348, DrawQuestTextStatic},
     {16008, 16008, DrawQuestJournalStatic},

@@ -288,3 +288,10 @@ void DrawQuestItemWindowStatic(CGUIStatic& s) {
         return;
     }
 }
+
+void DrawParcelFeeStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!StaticTextReady(s, o)) return;
+    SelectFontSlot(0);
+    g_pFontManager->DrawText(o.x, o.y, s.m_szText, kStyleCentred, 1.0f, 0xFF32FF32u, 255, 0xFF000000u);
+}

@@ -20,3 +20,5 @@ void DrawQuestJournalStatic(CGUIStatic& s);   // 15341, 15342, 16008
 void DrawQuestTimerStatic(CGUIStatic& s);     // 16012
 void DrawQuestRewardLineStatic(CGUIStatic& s);  // 16013
 void DrawQuestItemWindowStatic(CGUIStatic& s);  // 16025-16031, 16043, 16062 (window 16024)
+// The parcel window's fee (15308), which the fee computation writes into the static's text.
+void DrawParcelFeeStatic(CGUIStatic& s);

@@ -336,6 +336,17 @@ TEST_F(QuestGoals, TheQuestItemWindowDrawsItsTextsInTheirColours) {
     }
 }
 
+TEST_F(QuestGoals, TheParcelFeeIsCentredInGreen) {
+    m_dialog.m_nID = 15302;
+    CGUIStatic* s = Add(15308, 100, 40);
+    s->SetText(u"5,000");
+    Draw(*s);
+    const Lit lit = Count(fixture::Rgb565(0x32FF32));
+    ASSERT_GT(lit.inside, 0);
+    EXPECT_LT(lit.left, 200);
+    EXPECT_GT(lit.right, 200);
+}
+
 TEST_F(QuestGoals, TheQuestItemTimerShowsTheTimeLeftInGreen) {
     m_dialog.m_nID = 16024;
     CGUIStatic* s = Add(16027, 20, 40);
