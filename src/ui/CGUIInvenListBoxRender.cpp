@@ -18,6 +18,7 @@
 #include "scenes/MyResource.h"
 #include "ui/GameListRecords.h"
 #include "ui/InvenGridCommon.h"
+#include "ui/InvenGridLists.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/WindowModeItems.h"
@@ -112,6 +113,8 @@ void CGUIInvenListBox::Render() {
         g_bInvenPageSizeSet = true;
     }
     if (m_nID == 11007) RenderInventory();
+    // The storage, trade and list grids draw from their windows' lists.
+    else RenderInvenGridList(*this);
     if (RectHeight(m_ScrollBar.m_rcThumb) > 7 && m_ScrollBar.m_height > 35) m_ScrollBar.Render();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Window.h"
 #include "ui/EquipPlaces.h"
 #include "ui/StaticMouseBenefits.h"
+#include "ui/StaticRenderMessageBox.h"
 
 uint8_t g_bOverSecondEquipView = 0;
 
@@ -90,7 +91,8 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t l
         else if (static_mouse::SoulPanelId(id)) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
         return false;
     case static_mouse::kRightDown:
-        if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+        if (id == 19403) g_bSystemMsgToggle = 1;  // the toggle's next drawing shows or hides the area
+        else if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
         return false;
     case static_mouse::kLeftDouble:
         if (id == 18038) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);

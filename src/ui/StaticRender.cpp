@@ -8,13 +8,17 @@
 #include "core/IdRanges.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
-#include "ui/StaticRenderWindowTexts.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderInven.h"
+#include "ui/StaticRenderMessageBox.h"
+#include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderSkillMoney.h"
 #include "ui/StaticRenderStatus.h"
+#include "ui/StaticRenderWindowTexts.h"
 
 namespace {
 
@@ -76,8 +80,43 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {15009, 15009, DrawStallMoneyStatic},
     {15103, 15104, Wrapped15},
     {15201, 15201, WrappedAtOrigin},
+    // Quest windows and the parcel fee.
+    {15308, 15308, DrawParcelFeeStatic},
+    {15341, 15342, DrawQuestJournalStatic},
+    {15344, 15348, DrawQuestTextStatic},
+    {16008, 16008, DrawQuestJournalStatic},
+    {16012, 16012, DrawQuestTimerStatic},
+    {16013, 16013, DrawQuestRewardLineStatic},
+    {16025, 16031, DrawQuestItemWindowStatic},
+    {16043, 16043, DrawQuestItemWindowStatic},
+    {16045, 16049, DrawQuestTextStatic},
+    {16062, 16062, DrawQuestItemWindowStatic},
+    // Options sliders and the head-up display.
+    {17031, 17032, DrawOptionSliderStatic},
+    {17034, 17034, DrawOptionSliderStatic},
+    {17037, 17039, DrawOptionSliderStatic},
+    {18001, 18005, DrawHudStatic},
+    {18007, 18007, DrawHudStatic},
+    // Pet bars and windows.
+    {18401, 18401, DrawPetHudStatic},
+    {18403, 18403, DrawPetHudStatic},
+    {18405, 18405, DrawPetHudStatic},
+    {18407, 18408, DrawPetHudStatic},
+    {18501, 18505, DrawPetWindowStatic},
+    {18507, 18510, DrawPetWindowStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
+    // Message box, pairing list, item name and notices.
+    {18667, 18668, DrawLongNoticeStatic},
+    {19020, 19027, DrawPairNameStatic},
+    {19039, 19039, DrawShownItemNameStatic},
+    {19201, 19202, DrawPetHudStatic},
+    {19204, 19204, DrawPetHudStatic},
+    {19301, 19305, DrawPetWindowStatic},
+    {19307, 19308, DrawPetWindowStatic},
+    {19401, 19401, DrawMessageBoxStatic},
+    {19403, 19403, DrawMessageBoxStatic},
+    {20151, 20151, DrawExperienceBarStatic},
     {22009, 22009, CentredCurrentFont},
     {24006, 24006, DrawStorageMoneyStatic},
     {24012, 24012, WrappedAtOrigin},

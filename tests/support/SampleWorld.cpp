@@ -120,7 +120,11 @@ std::vector<uint8_t> SampleQuestListPacket() {
     kill.state = 1;
     first.questId = 1;
     first.state = 0;
-    return GamePacket(121, QuestListBody({kill, first}));
+    // The goal quest in progress: its goal lines show in the quest windows.
+    QuestRecordSpec goals;
+    goals.questId = 3;
+    goals.state = 1;
+    return GamePacket(121, QuestListBody({kill, first, goals}));
 }
 
 bool WriteSampleWorld(const std::filesystem::path& root) {

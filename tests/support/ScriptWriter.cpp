@@ -53,6 +53,11 @@ std::string QuestChunkPrologue() {
            "          contents = {}, killMonsterID = 1000101, killMonsterCount = 3, goalItems = {}, goalCounts = {},\n"
            "          rewardMoney = 0, rewardExp = 0, rewardFame = 0, rewardMileage = 0, rewardPvp = 0,\n"
            "          rewardSkill = 0, rewardItems = {}, rewardCounts = {}, limitTime = 0 },\n"
+           // The quest windows' goal lines: a kill goal and a goal item, with a time limit.
+           "  [3] = { name = \"Tokens of the road\", needLevel = 1, npc = 0, info = { \"Bring three tokens back.\" },\n"
+           "          contents = {}, killMonsterID = 1000101, killMonsterCount = 10, goalItems = { 1100010 },\n"
+           "          goalCounts = { 3 }, rewardMoney = 500, rewardExp = 200, rewardFame = 2, rewardMileage = 0,\n"
+           "          rewardPvp = 1, rewardSkill = 0, rewardItems = {}, rewardCounts = {}, limitTime = 3600 },\n"
            "}\n\n"
            "-- The quest list window's entry of each sample quest: index, shown, level range and\n"
            "-- the other settings, four values, title and text.\n"

@@ -551,13 +551,20 @@ TEST_F(GameDialogs, InputOnTheBuiltDialogs) {
 
 TEST_F(GameDialogs, HudStripQuickSlotsAndMinimapInTheBackBuffer) {
     BuildGameDialogs();
+    // Half of the way to the next level: the gauge strip fills half the bar.
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_i64Exp = 1;
+    g_MyInfoState.m_i64ExpMax = 2;
     RenderFrame();
+    g_MyInfoState.m_bLoaded = false;
+    g_MyInfoState.m_i64Exp = g_MyInfoState.m_i64ExpMax = 0;
     const int qx = D(19000).m_x, qy = D(19000).m_y;
     EXPECT_EQ(Px(qx + 2, qy + 2), fixture::Rgb565(kQuickSlotRgb)) << "quick-slot bar";
     EXPECT_EQ(Px(qx + 338, qy + 30), fixture::Rgb565(kQuickSlotRgb));
     const int ex = D(20150).m_x, ey = D(20150).m_y;
     EXPECT_EQ(Px(ex + 2, ey + 15), fixture::Rgb565(kExpRgb)) << "experience bar below the slots";
-    EXPECT_EQ(Px(ex + 2, ey + 2), fixture::Rgb565(0xE0E020)) << "its gauge strip, frame 4";
+    EXPECT_EQ(Px(ex + 6 + 2, ey + 5 + 2), fixture::Rgb565(0xE0E020)) << "its gauge strip, frame 4";
+    EXPECT_NE(Px(ex + 6 + (D(20150).m_width - 11) / 2 + 2, ey + 5 + 2), fixture::Rgb565(0xE0E020)) << "half of it";
     EXPECT_EQ(Px(qx - 1, qy + 2), fixture::Rgb565(0)) << "nothing left of the bar";
     EXPECT_EQ(Px(794 + 5, 5), fixture::Rgb565(kMinimapRgb)) << "minimap frame 1 at the top right";
     EXPECT_EQ(Px(1023, 179), fixture::Rgb565(kMinimapRgb));

@@ -1,0 +1,20 @@
+#pragma once
+// The head-up display's statics (dialog 18000): the life and mana bars with their numbers, the
+// charge bar and the level.
+#include <cstdint>
+
+class CGUIStatic;
+
+// 1 or 2 while the player is in danger: the warning overlays of the bars turn red and blue.
+extern int32_t g_nDangerState;
+
+// value x 100 / maximum, cut to an integer and kept within 0-100; a maximum of 0 or less is 0.
+int GaugePercent(double value, double maximum);
+
+void DrawHudBarStatic(CGUIStatic& s);      // 18001, 18003, 18005
+void DrawHudNumbersStatic(CGUIStatic& s);  // 18002, 18004, 18007
+// The dispatch's entry for 18001-18005 and 18007.
+void DrawHudStatic(CGUIStatic& s);
+// The options window's three slider values (17031-17039) and the experience bar 20151.
+void DrawOptionSliderStatic(CGUIStatic& s);
+void DrawExperienceBarStatic(CGUIStatic& s);
