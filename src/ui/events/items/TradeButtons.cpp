@@ -1,6 +1,7 @@
 #include "ui/events/items/TradeButtons.h"
 
 #include "game/MyInfoState.h"
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "protocol/TradeMessages.h"
