@@ -52,8 +52,8 @@ std::u16string FriendText(int id) {
 }
 
 void AddFriendRow(CGUIListControl* list, const std::u16string (&texts)[4], uint32_t colour) {
-    const int row = list->AddItem(texts[0].c_str(), colour, 0, 0);
-    if (row < 0) return;
+    if (list->AddItem(texts[0].c_str(), colour, 0, 0) < 0) return;
+    const int row = list->GetSize() - 1;
     for (int c = 1; c < 4; ++c) list->SetItemText(row, c, texts[c].c_str());
 }
 
@@ -93,14 +93,16 @@ struct MapNameIndex {
         const std::vector<_WORLDMAP_INFO>& records = g_WorldMap.m_vRecords;
         if (records.data() != pData || records.size() != nSize) Build();
         auto it = byId.find(id);
-        if (it == byId.end()) return u"";
-        // The records changed in place: the index is made again once.
-        if (it->second >= records.size() || records[it->second].m_nId != id) {
+        if (it != byId.end() && it->second < records.size() && records[it->second].m_nId == id)
+            return records[it->second].m_szName;
+        // Not where the index says: the records were changed in place, so the index is made
+        // again when a scan finds the id (an id without a record costs the scan alone).
+        for (const _WORLDMAP_INFO& r : records) {
+            if (r.m_nId != id) continue;
             Build();
-            it = byId.find(id);
-            if (it == byId.end()) return u"";
+            return r.m_szName;
         }
-        return records[it->second].m_szName;
+        return u"";
     }
     void Build() {
         const std::vector<_WORLDMAP_INFO>& records = g_WorldMap.m_vRecords;
