@@ -48,19 +48,6 @@ void ShowOnlyLetterList(CGUIDialog* d, int shown) {
     for (int id : kLetterPageLists) ShowLetterList(d, id, id == shown);
 }
 
-// The name check of a recipient (its result code) as a refusal text; 0 for an accepted name.
-int RecipientRefusal(int result) {
-    switch (result) {
-    case 1: return 0;
-    case 0: return 1022052;
-    case -1: return 1022042;
-    case -2: return 1022021;
-    case -3: return 1022022;
-    case -4: return 100020;
-    default: return 1022058;
-    }
-}
-
 // The box that takes an item of each tab when it has no free slot.
 int LetterFullTabText(int tab) {
     static constexpr int kTexts[] = {110024, 110025, 110022, 110026, 110023};
@@ -154,7 +141,7 @@ void SendLetter() {
     const std::u16string text = TypedText(d, kLetterTextBox, kLetterTextChars);
     if (text.empty()) return RefuseBox(1010057);
     if (ContainsChatFilterWordW(text.c_str())) return RefuseBox(1043030);
-    if (const int refusal = RecipientRefusal(CheckNameText(recipient.c_str(), 1))) return RefuseBox(refusal);
+    if (const int refusal = NameRefusalText(CheckNameText(recipient.c_str(), 1))) return RefuseBox(refusal);
     // The answer of the check sends the letter, not the block list or a parcel.
     g_bFindNameForBlock = false;
     g_bParcelNameCheck = false;
