@@ -60,6 +60,10 @@ protected:
 };
 
 TEST_F(FriendListButtons, TheSameKeyTwiceReversesTheOrderAndAThirdTimeRestoresIt) {
+    // The program starts on the first key, so the first click on the name key sorts by name.
+    const CommunityValues start{};
+    EXPECT_EQ(start.nSortColumn, 0);
+    EXPECT_FALSE(start.bSortDescending);
     messenger.SetReplies(3600, {FriendList({{"Cara", 30}, {"Abel", 10}, {"Bram", 20}})});
     CGUIButton* byName = ButtonOf(window, 71317, 110, 63);
     const std::vector<std::u16string> ascending = {u"Abel", u"Bram", u"Cara"};
