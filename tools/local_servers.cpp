@@ -36,6 +36,7 @@
 #include "support/SampleEquipMoves.h"
 #include "support/SampleWornItems.h"
 #include "support/SampleItemUse.h"
+#include "support/SampleMessenger.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleWorld.h"
 #include "support/SampleSecondPlayer.h"
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
     ch.worlds = {world};
     ch.charSelIp = fixture::LoopbackProtocolPeer::Ip();
     ch.charSelPort = charSel.PortText();
+    // The messenger server: the sample friends, a chat room to make or join, letters received.
+    fixture::LoopbackMessengerPeer messengerPeer;
+    fixture::SampleMessengerServer messenger(messengerPeer, cs.characters[0].name);
+    ch.messengerPort = messengerPeer.PortText();
     // The chosen channel's game server is the local field server.
     ch.gamePort = field.Port();
     channel.SetScript(ch);
@@ -131,7 +136,8 @@ int main(int argc, char** argv) {
             std::fclose(f);
         }
     }
-    std::printf("channel %u\ncharsel %u\nfield %u\n", channel.Port(), charSel.Port(), field.Port());
+    std::printf("channel %u\ncharsel %u\nfield %u\nmessenger %u\n", channel.Port(), charSel.Port(), field.Port(),
+                messengerPeer.Port());
     std::fflush(stdout);
     // In the stage the field server sends the sample character's values, equipment and items once.
     // The login is answered with the warp answer, the player's entry, the sample monster and item.
@@ -182,6 +188,7 @@ int main(int argc, char** argv) {
     int tradeAskSteps = 120;
     size_t tradeAnswersSeen = 0;
     size_t chatLinesSeen = 0;
+    size_t nameChecksSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
     fixture::HoldSequence hold(welcome.playerIndex);
@@ -301,6 +308,16 @@ int main(int argc, char** argv) {
             open.Put<int32_t>(12, 1).Put<int32_t>(16, fixture::SampleSecondPlayer::kIndex);
             field.SendMessage(fixture::GamePacket(147, open.Bytes()));
             std::printf("local_servers: trade accepted, the trade window opens\n");
+        }
+        // The messenger's rooms and letters; a letter's recipient is a known name (631 answered
+        // with 632, result 1), so the letter goes on to the messenger.
+        for (const std::string& line : messenger.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {
+            const std::vector<uint8_t>& p = requests[nameChecksSeen].packet;
+            if (p.size() != 32 || (p[2] | p[3] << 8) != 631) continue;
+            fixture::RecordBodyWriter known(16);
+            known.Put<uint8_t>(12, 1);
+            field.SendMessage(fixture::GamePacket(632, known.Bytes()));
         }
         // What the local player says comes back as the field's chat line (request 23 as message
         // 23, with the speaker's name), which puts it in the player's speech balloon.

@@ -1,5 +1,6 @@
 #include "core/TextUtil.h"
 
+#include <cstring>
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -85,7 +86,9 @@ char* WideToAnsi(char* narrowOut, const char16_t* wideIn, int codePage, int narr
         used += bytes;
         i += static_cast<size_t>(n);
     }
-    narrowOut[used] = 0;
+    // The whole conversion that did not fit may have written past the cut: the rest of the
+    // buffer is cleared, so that a fixed field carries nothing after its text.
+    std::memset(narrowOut + used, 0, static_cast<size_t>(narrowCapacity - used));
     return narrowOut;
 }
 

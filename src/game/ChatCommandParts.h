@@ -7,8 +7,9 @@
 #include "core/TextUtil.h"
 #include "protocol/CMessengerServer.h"
 
-// Leaves the party: request 159, the member table and the party window reset.
-void LeaveParty();
+// Leaves the party at once (the chat command and the guild war): request 159, the member table
+// and the party window reset. The messenger's leave button (LeaveParty) refuses first.
+void LeavePartyNow();
 
 inline bool IsChatBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 

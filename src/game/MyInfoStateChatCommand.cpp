@@ -101,7 +101,7 @@ void SendPartyInvite(const std::u16string& name) {
 
 }  // namespace
 
-void LeaveParty() {
+void LeavePartyNow() {
     uint8_t rec[12];
     InitRecord(159, rec, sizeof rec);
     g_FieldServer.Send(rec, sizeof rec);
@@ -241,7 +241,7 @@ void MyInfoState::RunChatCommand(const char16_t* chat) {
         SendPartyInvite(arg);
     } else if (Is(word, 1015906)) {
         if (g_bLeagueFlag || IsLeagueArenaMap() || g_GtEvent.GetState() == 1) return;
-        LeaveParty();
+        LeavePartyNow();
     } else if (Is(word, 1015907)) {
         SwitchMode(2, 1u << 2, false);
     } else if (Is(word, 1015908)) {

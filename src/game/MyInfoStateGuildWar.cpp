@@ -96,7 +96,7 @@ void MyInfoState::SetGuildWarState(int32_t kind, int32_t time, int32_t otherGuil
     bool hasNotice = false;
     switch (kind) {
         case 1:
-            LeaveParty();
+            LeavePartyNow();
             FormatWithText(notice, std::size(notice), GetStringText(1061003), m_szEnemyGuildName);
             hasNotice = true;
             break;

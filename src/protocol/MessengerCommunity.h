@@ -165,7 +165,8 @@ struct CommunityValues {
     int32_t anFriendChannel[kFriendEntries] = {};
     int32_t anFriendGuild[kFriendEntries] = {};
     int32_t nFriendCount = 0;
-    int32_t nSortColumn = 1;
+    // The friend list starts sorted by its first key, the level (radio 71316).
+    int32_t nSortColumn = 0;
     bool bSortDescending = false;
     int32_t nDisplayMode = 0;  // 2: time and relation columns
     int32_t nPendingQuestion = 0;

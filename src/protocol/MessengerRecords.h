@@ -11,6 +11,9 @@
 // Writes wide text into a text field of fieldBytes bytes in the code page, cut to at most
 // fieldBytes - 1 bytes (a double-byte character is never split) and terminated.
 void WriteMsgText(void* field, int fieldBytes, const char16_t* wide, int codePage);
+// The same for a field whose text may fill it whole (a room password): up to fieldBytes bytes,
+// never a split character, a terminator only when the text is shorter.
+void WriteMsgTextFull(void* field, int fieldBytes, const char16_t* wide, int codePage);
 
 // Writes the few body defaults a request record starts with that are not 0 (a "none" id -1, a
 // count, a page byte 255); nothing for the others or for a record too short to hold them.

@@ -1,5 +1,6 @@
 // The messenger request senders: each sends exactly its record's size of a zeroed buffer.
 #include <cstring>
+#include <vector>
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
@@ -56,6 +57,14 @@ void WriteMsgText(void* field, int fieldBytes, const char16_t* wide, int codePag
     if (!wide) return;
     WideToAnsi(out, wide, codePage, fieldBytes);
     out[fieldBytes - 1] = '\0';
+}
+
+void WriteMsgTextFull(void* field, int fieldBytes, const char16_t* wide, int codePage) {
+    if (!field || fieldBytes <= 0) return;
+    // Converted with room for one more byte, so the cut keeps every byte of the field usable.
+    std::vector<char> wider(static_cast<size_t>(fieldBytes) + 1, '\0');
+    if (wide) WideToAnsi(wider.data(), wide, codePage, fieldBytes + 1);
+    std::memcpy(field, wider.data(), static_cast<size_t>(fieldBytes));
 }
 
 void WriteMsgDefaults(uint16_t opcode, void* record, int size) {

@@ -56,17 +56,6 @@ void WriteNameField(uint8_t* field, const char16_t* name) {
     std::memcpy(field, narrow, std::min<size_t>(std::strlen(narrow), 19));
 }
 
-int CheckText(int result) {
-    switch (result) {
-    case 0: return 1022052;
-    case -1: return 1022042;
-    case -2: return 1022021;
-    case -3: return 1022022;
-    case -4: return 100020;
-    default: return 1022058;
-    }
-}
-
 CGUIIMEEditBox* NameBox(MyCharSelect& s) { return s.m_NameDialog.GetIMEEditBox(kNameEditId); }
 
 void EmptyNameBox(MyCharSelect& s) {
@@ -378,7 +367,7 @@ void MyCharSelect::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, i
             m_szNewName[20] = 0;
             const int r = CheckCharName(m_szNewName, 1, 1);
             if (r == 1) SendNameCheck();
-            else charsel::Box(CheckText(r));
+            else charsel::Box(NameRefusalText(r));
             break;
         }
         case 20051:
@@ -475,7 +464,7 @@ bool MyCharSelect::CreateCharacter() {
     if (g_nAccountGrade <= 0) {
         const int r = CheckNameText(text, 1);
         if (r != 1) {
-            charsel::Box(CheckText(r));
+            charsel::Box(NameRefusalText(r));
             return false;
         }
     }

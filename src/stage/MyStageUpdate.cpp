@@ -17,6 +17,7 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/items/InvenButtons.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -52,6 +53,7 @@ void MyStage::UpdateClocksAndHud() {
     if (m_pMyPlayer && m_pMyPlayer->m_bActive) TickMusaTimer();
     UpdateForcedReturn();
     UpdateCooldownTimers();
+    TickChatRoomListCooldown();
     // The darkness picture's index, reset each step before the world light may change it.
     NoteStep("Darkness");
     // The torch the local player carries decides how far the darkness of theme 9 reaches.

@@ -187,3 +187,15 @@ int ClassifyNameChar950(uint8_t first, uint8_t second) { return Classify(950, fi
 int ClassifyNameChar936(uint8_t first, uint8_t second) { return Classify(936, first, second); }
 int ClassifyNameChar932(uint8_t first, uint8_t second) { return Classify(932, first, second); }
 int ClassifyNameCharSingle(uint8_t first, uint8_t second) { return Classify(874, first, second); }
+
+int NameRefusalText(int result) {
+    switch (result) {
+    case kNameValid: return 0;
+    case kNameEmpty: return 1022052;
+    case kNameFiltered: return 1022042;
+    case kNameTooLong: return 1022021;
+    case kNameTooShort: return 1022022;
+    case kNameBadChar: return 100020;
+    default: return 1022058;
+    }
+}

@@ -15,6 +15,10 @@ enum : int {
     kNameQuestion = -6,   // the narrow form ends in "?"
 };
 
+// The text that refuses a name of a check result: 0 for a valid name, the empty, filtered,
+// long, short and bad-character texts, and one text for every other result.
+int NameRefusalText(int result);
+
 int CheckCharName(const char16_t* name, int checkFilter, int checkLength);
 int CheckNameText(const char16_t* name, int checkFilter);
 int CheckNameText2(const char16_t* name, int checkFilter);

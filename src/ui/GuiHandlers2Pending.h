@@ -2,6 +2,7 @@
 // TODO(ui): the handler operations the dispatcher calls before their own dialogs' handlers
 // exist; each goes with the handlers that give its operation.
 #include <cstdint>
+#include <vector>
 
 // The selection handler of the combo boxes 70142, 70699, 70724-70732 and 70760; none of those
 // combos is built yet, so a selection changes nothing.
@@ -192,3 +193,67 @@ void RequestPersonalShop();
 void ToggleMiniGameList();         // 29201
 // The album opened or closed.
 void ToggleSeanceAlbum();
+
+// TODO(ui): the messenger window's actions whose operations come with the second handler part
+// (letters, friends, party, block list, chat rooms, search and mentor pages): each records its
+// name and argument in order until it is built. Those a room needs to be made and joined do
+// the least of their work.
+struct CommunityCallPending {
+    const char* szName;
+    int32_t nArg;
+};
+extern std::vector<CommunityCallPending> g_CommunityCallsPending;
+void DeleteAllLetters();
+void DeleteCheckedLetters();
+void AnswerLetter();
+void DeleteCheckedLettersConfirmed();
+void DeleteAllLettersConfirmed();
+void ShowReceivedLetterItem(int row);
+void ShowSentLetterItem(int row);
+void WhisperToFriend();
+void DeleteFriend();
+void RequestFriendEquipInfo();
+void OpenLetterToFriend();
+void RequestPartyFromMenu();
+void RequestFriendGuildInfo();
+void InviteFriendToNewChatRoom();
+void KickPartyMember();
+void OpenPartyInviteEntry();
+void ConfirmPartyCommission();
+void OpenBlockNameEntry();
+void UnblockSelected();
+void BlockSelectedFriend();
+void ShowStatusPageNotice();
+void EntrustLeader();
+void OpenChatRoomOptions();
+void RestoreChatRoomWindow();
+void SendChatRoomRowAction();
+void ConfirmChatRoomMemberAction();
+void SendChatRoomMemberAction();
+void OpenChatRoomInviteEntry();
+void SubmitChatRoomInvite();
+void ShowSearchSubPage1();
+void ShowSearchSubPage2();
+void RegisterForSearch();
+void WithdrawFromSearch();
+void ApplyToSearchEntry();
+void FillDependentCombo(int comboId);
+void ShowFollowerList();
+void FollowerRowAction(int row);
+void OpenFollowerInviteEntry();
+void SubmitFollowerInvite();
+void ConfirmExpelFollower();
+void ExpelFollower();
+void OpenFollowerView();
+void ShowFollowerViewGraduates();
+// Button 71487: the room options (71490) for a new room: create mode, limit "10", password and
+// title emptied, the dialog shown.
+void OpenChatRoomCreate();
+// Button 71488: box 1044020 without a selected room of list 71483, else question 1043018 of
+// kind 71537 (a locked room's password entry is not built yet: box 1044023).
+void JoinChatRoom();
+// Its OK (71538): request 3204 for the selected room: its number (the first column less 1),
+// limit 4, no password, its title.
+void JoinSelectedChatRoom();
+// Button 71579: the fee ratio dialog (71580) shown with its six items "0%" to "5%".
+void OpenFeeRatioDialog();

@@ -28,6 +28,15 @@ TEST(TextConvert, TextThatDoesNotFitIsCutOnACharacterAndTerminated) {
     EXPECT_STREQ(narrow, "a\xC7\xD1");
     WideToAnsi(narrow, u"ab\uD55C", 949, 4);       // the double-byte character is left out whole
     EXPECT_STREQ(narrow, "ab");
+    EXPECT_EQ(narrow[3], '\0') << "nothing of the cut character stays after the terminator";
+    // A fixed field: every byte after the cut text is zero, whatever the buffer held.
+    char field[8];
+    std::memset(field, 'x', sizeof field);
+    WideToAnsi(field, u"a\uD55C\uD55C\uD55C\uD55C", 949, sizeof field);
+    EXPECT_EQ(std::string(field, sizeof field), std::string("a\xC7\xD1\xC7\xD1\xC7\xD1\0", 8));
+    std::memset(field, 'x', sizeof field);
+    WideToAnsi(field, u"abcdefghij", 949, sizeof field);
+    EXPECT_EQ(std::string(field, sizeof field), std::string("abcdefg\0", 8));
     char16_t wide[3];
     AnsiToWide(wide, "abcdef", 949, 3);
     EXPECT_EQ(std::u16string(wide), u"ab");

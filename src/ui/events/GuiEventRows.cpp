@@ -11,6 +11,11 @@
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
+#include "ui/events/community/ChatRoomButtons.h"
+#include "ui/events/community/FriendListButtons.h"
+#include "ui/events/community/LetterButtons.h"
+#include "ui/events/community/MemberSearch.h"
+#include "ui/events/community/PartyOptions.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
@@ -235,6 +240,10 @@ constexpr GuiEventRow kRows[] = {
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
     {37652, 38069, OnNpcAnswerEvent},
     {49001, 49499, OnNpcDialogEvent},
+    // The party options and the party member menu.
+    {50401, 50406, OnPartyOptionsEvent},
+    {50409, 50411, OnPartyOptionsEvent},
+    {50414, 50414, OnPartyOptionsEvent},
     {61022, 61022, OnServiceAnswerEvent},
     {70202, 70202, OnServiceAnswerEvent},
     {70212, 70212, OnServiceAnswerEvent},
@@ -262,6 +271,59 @@ constexpr GuiEventRow kRows[] = {
     {71152, 71152, OnCloseButtonEvent},
     {71171, 71171, OnCloseButtonEvent},
     {71175, 71175, OnCloseButtonEvent},
+    // The messenger window: tabs, friends, party and block list, letters, the search and mentor
+    // pages, the chat rooms and their small dialogs.
+    {71302, 71307, OnFriendListEvent},
+    {71308, 71308, OnChatRoomEvent},
+    {71310, 71311, OnFriendListEvent},
+    {71313, 71313, OnFriendListEvent},
+    {71316, 71321, OnFriendListEvent},
+    {71323, 71326, OnFriendListEvent},
+    {71328, 71328, OnFriendListEvent},
+    {71332, 71332, OnChatRoomEvent},
+    {71336, 71337, OnFriendListEvent},
+    {71339, 71340, OnFriendListEvent},
+    {71341, 71344, OnLetterEvent},
+    {71347, 71348, OnLetterEvent},
+    {71353, 71354, OnLetterEvent},
+    {71358, 71358, OnLetterEvent},
+    {71362, 71362, OnLetterEvent},
+    {71364, 71364, OnLetterEvent},
+    {71378, 71399, OnLetterEvent},
+    {71403, 71413, OnLetterEvent},
+    {71417, 71419, OnFriendListEvent},
+    {71421, 71421, OnFriendListEvent},
+    {71425, 71425, OnFriendListEvent},
+    {71427, 71427, OnFriendListEvent},
+    {71430, 71430, OnFriendListEvent},
+    {71442, 71442, OnFriendListEvent},
+    {71446, 71453, OnMemberSearchEvent},
+    {71456, 71457, OnMemberSearchEvent},
+    {71460, 71461, OnMemberSearchEvent},
+    {71475, 71475, OnMemberSearchEvent},
+    {71477, 71477, OnMemberSearchEvent},
+    {71485, 71489, OnChatRoomEvent},
+    {71494, 71497, OnChatRoomEvent},
+    {71499, 71499, OnChatRoomEvent},
+    {71501, 71501, OnChatRoomEvent},
+    {71504, 71504, OnChatRoomEvent},
+    {71506, 71515, OnChatRoomEvent},
+    {71517, 71518, OnChatRoomEvent},
+    {71520, 71521, OnChatRoomEvent},
+    {71523, 71523, OnChatRoomEvent},
+    {71535, 71535, OnChatRoomEvent},
+    {71538, 71538, OnChatRoomEvent},
+    {71540, 71541, OnChatRoomEvent},
+    {71543, 71543, OnChatRoomEvent},
+    {71559, 71559, OnMemberSearchEvent},
+    {71561, 71566, OnMemberSearchEvent},
+    {71568, 71568, OnMemberSearchEvent},
+    {71572, 71573, OnMemberSearchEvent},
+    {71575, 71576, OnMemberSearchEvent},
+    {71578, 71579, OnMemberSearchEvent},
+    {71583, 71584, OnMemberSearchEvent},
+    {71590, 71590, OnMemberSearchEvent},
+    {71592, 71592, OnMemberSearchEvent},
     {71631, 71631, OnCloseButtonEvent},
     {71644, 71644, OnCloseButtonEvent},
     {71656, 71657, OnCloseButtonEvent},

@@ -1,0 +1,104 @@
+#include "support/SampleMessenger.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace fixture {
+
+namespace {
+
+PeerBytes MessengerRecord(uint16_t opcode, size_t size) {
+    PeerBytes b(size, 0);
+    b[0] = static_cast<uint8_t>(opcode), b[1] = static_cast<uint8_t>(opcode >> 8);
+    return b;
+}
+void Put32At(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
+void PutTextAt(PeerBytes& b, size_t at, size_t room, const std::string& text) {
+    std::memcpy(b.data() + at, text.data(), text.size() < room ? text.size() : room - 1);
+}
+int32_t Get32At(const PeerBytes& b, size_t at) {
+    int32_t v = 0;
+    if (b.size() >= at + 4) std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+}  // namespace
+
+PeerBytes SampleFriendList() {
+    struct Friend {
+        const char* name;
+        int32_t level;
+        int8_t channel;
+    } friends[] = {{"Brisk", 7, 0}, {"Corvin", 23, 1}, {"Dalia", 15, -1}};
+    PeerBytes b = MessengerRecord(3601, 8 + 36 * 3);
+    Put32At(b, 4, 3);
+    for (size_t i = 0; i < 3; ++i) {
+        const size_t at = 8 + 36 * i;
+        PutTextAt(b, at, 20, friends[i].name);
+        Put32At(b, at + 20, friends[i].level);
+        Put32At(b, at + 24, -1);
+        b[at + 28] = static_cast<uint8_t>(friends[i].channel);
+    }
+    return b;
+}
+
+PeerBytes SampleRoomList() {
+    PeerBytes b = MessengerRecord(3215, 8 + 90 * 2);
+    Put32At(b, 4, 1);
+    b[8 + 2] = 1, b[8 + 3] = 10;
+    PutTextAt(b, 8 + 4, 20, "Corvin");
+    PutTextAt(b, 8 + 24, 64, "Tavern");
+    // The list ends with number -1.
+    b[8 + 90] = 0xFF, b[8 + 91] = 0xFF;
+    return b;
+}
+
+PeerBytes SampleRoomJoined(int32_t number) {
+    PeerBytes b = MessengerRecord(3205, 8);
+    Put32At(b, 4, number);
+    return b;
+}
+
+PeerBytes SampleRoomMembers(const std::string& owner, int8_t number, const std::string& title, uint8_t limit) {
+    PeerBytes b = MessengerRecord(3201, 344);
+    b[2] = 12;  // the owner's level
+    PutTextAt(b, 3, 20, owner);
+    PutTextAt(b, 252, 20, owner);
+    b[272] = static_cast<uint8_t>(number);
+    PutTextAt(b, 273, 64, title);
+    b[342] = limit;
+    return b;
+}
+
+SampleMessengerServer::SampleMessengerServer(LoopbackMessengerPeer& peer, std::string ownName)
+    : m_peer(peer), m_ownName(std::move(ownName)) {
+    m_peer.SetReplies(3600, {SampleFriendList()});
+    m_peer.SetReplies(3214, {SampleRoomList()});
+}
+
+std::vector<std::string> SampleMessengerServer::Serve() {
+    std::vector<std::string> lines;
+    const std::vector<LoopbackMessengerPeer::Request> rooms = m_peer.RequestsOf(3204);
+    for (; m_nRoomsSeen < rooms.size(); ++m_nRoomsSeen) {
+        const PeerBytes& r = rooms[m_nRoomsSeen].record;
+        if (r.size() < 80) continue;
+        // -1 makes a room (the next free number, 1); any other number joins that room.
+        const int32_t asked = Get32At(r, 4);
+        const int32_t number = asked < 0 ? 1 : asked;
+        const std::string title(reinterpret_cast<const char*>(r.data() + 16), strnlen(reinterpret_cast<const char*>(r.data() + 16), 64));
+        m_peer.SendRecord(SampleRoomJoined(number));
+        m_peer.SendRecord(SampleRoomMembers(m_ownName, static_cast<int8_t>(number), title.empty() ? "Tavern" : title,
+                                            static_cast<uint8_t>(Get32At(r, 8))));
+        lines.push_back((asked < 0 ? "chat room made: " : "chat room joined: ") + std::to_string(number));
+    }
+    const std::vector<LoopbackMessengerPeer::Request> letters = m_peer.RequestsOf(3902);
+    for (; m_nLettersSeen < letters.size(); ++m_nLettersSeen) {
+        const PeerBytes& r = letters[m_nLettersSeen].record;
+        if (r.size() < 23) continue;
+        const std::string to(reinterpret_cast<const char*>(r.data() + 3), strnlen(reinterpret_cast<const char*>(r.data() + 3), 20));
+        lines.push_back("letter received for " + to);
+    }
+    return lines;
+}
+
+}  // namespace fixture

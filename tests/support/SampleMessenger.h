@@ -1,0 +1,35 @@
+#pragma once
+// The local messenger server's sample community: three friends (two on a channel, one away),
+// one open chat room, the answers that let the client make or join a room and see its members,
+// and the letters it receives, logged.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "support/MessengerPeer.h"
+
+namespace fixture {
+
+// Reply 3601: the friends, each a 36-byte entry (name, level, guild -1, channel, relation).
+PeerBytes SampleFriendList();
+// Reply 3215: the room list with the sample room (number 0, "Tavern", open).
+PeerBytes SampleRoomList();
+// Reply 3205: joined the room of that number.
+PeerBytes SampleRoomJoined(int32_t number);
+// Reply 3201: the room's members, the owner alone, with the room's number, title and limit.
+PeerBytes SampleRoomMembers(const std::string& owner, int8_t number, const std::string& title, uint8_t limit);
+
+class SampleMessengerServer {
+public:
+    SampleMessengerServer(LoopbackMessengerPeer& peer, std::string ownName);
+    // Answers the room requests that arrived since the last call; one log line per room made
+    // or joined and per letter received.
+    std::vector<std::string> Serve();
+
+private:
+    LoopbackMessengerPeer& m_peer;
+    std::string m_ownName;
+    size_t m_nRoomsSeen = 0, m_nLettersSeen = 0;
+};
+
+}  // namespace fixture
