@@ -12,6 +12,7 @@
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/MenuBar.h"
@@ -235,6 +236,10 @@ constexpr GuiEventRow kRows[] = {
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
     {37652, 38069, OnNpcAnswerEvent},
     {49001, 49499, OnNpcDialogEvent},
+    // The pet mini-game questions' escape and exit answers.
+    {50002, 50002, OnPetGameAnswerEvent},
+    {50004, 50004, OnPetGameAnswerEvent},
+    {50102, 50102, OnPetGameAnswerEvent},
     {61022, 61022, OnServiceAnswerEvent},
     {70202, 70202, OnServiceAnswerEvent},
     {70212, 70212, OnServiceAnswerEvent},
