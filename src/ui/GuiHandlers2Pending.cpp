@@ -434,6 +434,7 @@ void RunNpcShopScript(int32_t npcId) {
     ++g_NpcServiceCallsPending.nShopScripts;
     g_NpcServiceCallsPending.nShopScriptNpc = npcId;
 }
+void SendStatDistribution() { ++g_NpcServiceCallsPending.nStatDistributions; }
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 void RequestTradeWithPicked() { ++g_NpcServiceCallsPending.nTradeRequests; }
 void RequestDuelWithPicked() { ++g_NpcServiceCallsPending.nDuelRequests; }

@@ -208,6 +208,7 @@ struct NpcServiceCallsPending {
     int nMenuBarItemButtons = 0;
     int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
+    int nStatDistributions = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
 // The seal gamble with a seal button: box 1010063 during a trade.
@@ -224,5 +225,7 @@ void RunMenuBarItemButton();
 void RequestTradeWithPicked();
 void RequestDuelWithPicked();
 void AddPickedToFriends();
+// The stat distribution the stat-point entry asked about.
+void SendStatDistribution();
 // An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
 void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
