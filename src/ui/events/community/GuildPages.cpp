@@ -75,13 +75,7 @@ std::u16string NoticeText(const uint8_t* store, int index) {
 
 // The typed text of an edit box of the clicked control's dialog (empty without one).
 std::u16string Typed(const CGUIControl* control, int editId, int chars) {
-    CGUIDialog* d = control ? control->m_pDialog : nullptr;
-    CGUIIMEEditBox* e = d ? d->GetIMEEditBox(editId) : nullptr;
-    if (!e) return {};
-    std::u16string buf(static_cast<size_t>(chars) + 1, u'\0');
-    e->GetText(buf.data(), chars + 1);
-    buf.resize(std::char_traits<char16_t>::length(buf.c_str()));
-    return buf;
+    return EditBoxText(control ? control->m_pDialog : nullptr, editId, chars);
 }
 
 // After a pop-up's text went (or was refused): its edit box emptied, the pop-up toggled, no focus.
@@ -268,7 +262,7 @@ void AskLeaveGuild(CGUIControl*& control) {
 
 void SendGuildName(CGUIControl* control) {
     const std::u16string name = Typed(control, 14489, 20);
-    switch (CheckNameText(name.c_str(), 1)) {
+    switch (const int result = CheckNameText(name.c_str(), 1)) {
     case kNameValid: {
         MSG_REQ_3140 r;
         r.Init();
@@ -277,12 +271,7 @@ void SendGuildName(CGUIControl* control) {
         g_MessengerServer.SendReq3140(r);
         return;
     }
-    case 0: return RefuseBox(1022052);
-    case -4: return RefuseBox(100020);
-    case -3: return RefuseBox(1022022);
-    case -2: return RefuseBox(1022021);
-    case -1: return RefuseBox(1022042);
-    default: return RefuseBox(1022058);
+    default: return RefuseNameCheck(result);
     }
 }
 

@@ -60,17 +60,6 @@ void HideIfShown(CGUIDialog& d) {
     if (d.IsVisible()) d.SetVisible(false);
 }
 
-void RefuseName(int result) {
-    switch (result) {
-    case 0: return RefuseBox(1022052);
-    case -4: return RefuseBox(100020);
-    case -3: return RefuseBox(1022022);
-    case -2: return RefuseBox(1022021);
-    case -1: return RefuseBox(1022042);
-    default: return RefuseBox(1022058);
-    }
-}
-
 void OpenNameChange() {
     CGUIDialog& d = g_Dialog36018;
     if (d.IsVisible()) return;
@@ -184,7 +173,7 @@ void CheckNewName() {
     }
     Empty(d, kNewName);
     ForgetCheckedName();
-    RefuseName(result);
+    RefuseNameCheck(result);
 }
 
 void ApplyNewName() {

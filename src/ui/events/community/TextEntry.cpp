@@ -124,18 +124,13 @@ void SendNamingRequest() {
     CGUIDialog* d = Dialog(kNaming);
     if (!d) return;
     const std::u16string name = EditBoxText(d, kNameBox, 26);
-    switch (CheckNameText(name.c_str(), 1)) {
+    switch (const int result = CheckNameText(name.c_str(), 1)) {
     case kNameValid: {
         const auto field = NamingField(name);
         SendTextFieldRequest(257, 12, field.data(), field.size(), {{32, 4, d->m_nUserValue}});
         return;
     }
-    case 0: return RefuseBox(1022052);
-    case -1: return RefuseBox(1022042);
-    case -2: return RefuseBox(1022021);
-    case -3: return RefuseBox(1022022);
-    case -4: return RefuseBox(100020);
-    default: return;
+    default: return RefuseNameCheck(result, false);
     }
 }
 

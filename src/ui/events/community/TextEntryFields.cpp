@@ -63,3 +63,16 @@ std::u16string EditBoxText(CGUIDialog* dialog, int editId, int chars) {
     buf.resize(std::char_traits<char16_t>::length(buf.c_str()));
     return buf;
 }
+
+void RefuseNameCheck(int result, bool other) {
+    switch (result) {
+    case 0: return RefuseBox(1022052);
+    case -4: return RefuseBox(100020);
+    case -3: return RefuseBox(1022022);
+    case -2: return RefuseBox(1022021);
+    case -1: return RefuseBox(1022042);
+    default:
+        if (other) RefuseBox(1022058);
+        return;
+    }
+}

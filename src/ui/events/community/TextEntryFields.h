@@ -42,3 +42,6 @@ bool SendTextFieldRequest(uint16_t id, size_t offset, const uint8_t* text, size_
 // The text of an IME edit box of a dialog, at most `chars` characters (empty without the box).
 class CGUIDialog;
 std::u16string EditBoxText(CGUIDialog* dialog, int editId, int chars);
+// The refusal box of a name check's result other than valid: 0, -4, -3, -2 and -1 have their
+// own texts; any other result gives 1022058 when `other` is set and nothing otherwise.
+void RefuseNameCheck(int result, bool other = true);
