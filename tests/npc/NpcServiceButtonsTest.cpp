@@ -217,6 +217,22 @@ TEST_F(NpcServiceButtons, TheKeyButtonAsksOnlyWithTheKeyAndKeepsItsLastSlot) {
     EXPECT_EQ(g_NpcServiceKept.nKeySlot, 5);
 }
 
+TEST_F(NpcServiceButtons, TheCouponAnswerChecksItsItemAndRoomThenAsksTheServer) {
+    fixture::ResetMessageBox();
+    Answer(49141);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "no coupon on page 4";
+    g_MyInfoState.m_aInven[3][0].nItemID = 8980053;
+    g_MyInfoState.m_aInven[3][0].sCount = 1;
+    fixture::ResetMessageBox();
+    Answer(49141);
+    Answer(49142);
+    const auto sent = Flush();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(Short(sent[0], 2), 519);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(Short(sent[1], 2), 520);
+}
+
 TEST_F(NpcServiceButtons, FeatureWindowButtonsReachTheirWindows) {
     ClickNew(49282);
     ClickNew(49341);

@@ -365,6 +365,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49104: CloseNpcDialog(); CloseControlDialog(control); return true;
     case 49140: AskBox(1140167, 49141); return true;
     case 49141: AnswerCouponQuestion(control); return true;
+    case 49142: HideControlDialog(control); SendFieldRequest(520); return true;
     case 49145: OpenEventPage(); return true;
     case 49170: case 49171: case 49173: case 49174: AskHellWarp(id); return true;
     case 49180: case 49183: return true;
