@@ -142,6 +142,24 @@ TEST_F(GuildPages, OpeningTheMemberPageTwiceAsksOnce) {
     EXPECT_FALSE(list->GetVisible());
 }
 
+TEST_F(GuildPages, TheGuildNameIsCheckedBeforeItGoes) {
+    CGUIDialog& entry = g_Dialog14486;
+    entry.m_nUserValue = 2;
+    Type(entry, 14489, u"ab");
+    Press(entry, 14487);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "a name of two bytes is too short";
+    fixture::ResetMessageBox();
+    Type(entry, 14489, u"Ravens");
+    Press(entry, 14487);
+    const auto sent = MessengerSent(3140, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(24, 0);
+    Put16(expected, 0, 3140);
+    std::memcpy(expected.data() + 2, "Ravens", 6);
+    expected[22] = 2;
+    EXPECT_EQ(sent[0], expected);
+}
+
 TEST(GuildTextFields, FieldsAreCutOnACharacterBoundaryAndKeepTheTerminator) {
     fixture::ScopedCodePage cp(949);
     // Fifteen two-byte characters fill 30 bytes: only fourteen fit before the terminator.
