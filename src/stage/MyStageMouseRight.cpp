@@ -31,6 +31,7 @@
 #include "protocol/CMessengerServer.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "stage/PickedPlayer.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/NpcRegistry.h"
@@ -70,6 +71,7 @@ void MyStage::InspectPlayer() {
             m_pPickedPlayer = p, slot = i;
             break;
         }
+    g_PickedPlayer.Set(m_pPickedPlayer);
     if (!m_pPickedPlayer) {
         m_nPickedPlayerId = -1;
         return;

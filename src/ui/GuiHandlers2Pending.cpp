@@ -41,6 +41,8 @@
 #include "tables/TblClasses.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/PreparedRequest.h"
+#include "ui/events/windows/QuestButtons.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
@@ -492,4 +494,64 @@ void OpenFeeRatioDialog() {
     combo->SetSelectedByIndex(0);
     d->SetVisible(true);
     d->UpdateRects();
+// --- the NPC service buttons' and the player menu's operations ---
+NpcServiceCallsPending g_NpcServiceCallsPending;
+
+void AcceptOfferedQuest(CGUIControl* control) {
+    const auto* button = dynamic_cast<const CGUIButton*>(control);
+    if (!button) return;
+    const int q = button->m_nKeptValue;
+    const auto it = g_MyInfoState.m_QuestData.find(q);
+    const int32_t limit = it == g_MyInfoState.m_QuestData.end() ? 0 : it->second.limitTime;
+    if (limit >= 1 && g_nTimedQuestActive > 0) return RefuseBox(1032006);
+    SendQuestAccept(q);
+    if (limit >= 1) {
+        g_nTimedQuestId = q;
+        g_MyInfoState.StartTimedQuest(limit);
+        if (CGUIDialog* timer = FindGameDialog(16011)) timer->SetVisible(true);
+    }
+}
+
+void OpenSealGamble(int id) {
+    if (g_nTradeState != 0) return RefuseBox(1010063);
+    ++g_NpcServiceCallsPending.nSealGambles;
+    g_NpcServiceCallsPending.nLastSealButton = id;
+}
+void UpdateSealGamble(int id) {
+    ++g_NpcServiceCallsPending.nSealUpdates;
+    g_NpcServiceCallsPending.nLastSealButton = id;
+}
+void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
+    ++g_NpcServiceCallsPending.nSportsExchanges;
+    g_NpcServiceCallsPending.nLastExchangeText = firstRowText;
+}
+void SelectExchangeOptionA(int id) {
+    ++g_NpcServiceCallsPending.nOptionSelections;
+    g_NpcServiceCallsPending.nLastOptionButton = id;
+}
+void SelectExchangeOptionB(int id) { SelectExchangeOptionA(id); }
+
+void WarpToHwangchun() {
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    if (!CanStartNpcWarp()) return RefuseBox(1010144);
+    SendWarpTo(27, 2, 4086, 1300, 0, 1);
+}
+
+void RunNpcShopScript(int32_t npcId) {
+    ++g_NpcServiceCallsPending.nShopScripts;
+    g_NpcServiceCallsPending.nShopScriptNpc = npcId;
+}
+void SendStatDistribution() { ++g_NpcServiceCallsPending.nStatDistributions; }
+void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
+void RequestTradeWithPicked() { ++g_NpcServiceCallsPending.nTradeRequests; }
+void RequestDuelWithPicked() { ++g_NpcServiceCallsPending.nDuelRequests; }
+void AddPickedToFriends() { ++g_NpcServiceCallsPending.nFriendRequests; }
+void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
+    int held = 0;
+    if (page >= 1 && page <= MyInfoState::kInvenPages)
+        for (const _ITEM_INFO& s : g_MyInfoState.m_aInven[page - 1])
+            if (s.nItemID == itemId) held += s.sCount;
+    if (held < count) return RefuseBox(1080101);
+    ++g_NpcServiceCallsPending.nRewardExchanges;
+    g_NpcServiceCallsPending.nLastRewardCount = count;
 }

@@ -257,3 +257,39 @@ void JoinChatRoom();
 void JoinSelectedChatRoom();
 // Button 71579: the fee ratio dialog (71580) shown with its six items "0%" to "5%".
 void OpenFeeRatioDialog();
+// TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
+// and the item windows call: quest acceptance is whole; the others are counted with what they
+// were given until their windows are built.
+// The quest offer's accept button (quest id kept on it): box 1032006 for a timed quest while one
+// runs; otherwise request 122 and, for a timed quest, its countdown and the timer window.
+void AcceptOfferedQuest(CGUIControl* control);
+struct NpcServiceCallsPending {
+    int nSealGambles = 0, nSealUpdates = 0, nLastSealButton = 0;
+    int nSportsExchanges = 0, nLastExchangeText = 0;
+    int nOptionSelections = 0, nLastOptionButton = 0;
+    int nShopScripts = 0;
+    int32_t nShopScriptNpc = 0;
+    int nMenuBarItemButtons = 0;
+    int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
+    int nRewardExchanges = 0, nLastRewardCount = 0;
+    int nStatDistributions = 0;
+};
+extern NpcServiceCallsPending g_NpcServiceCallsPending;
+// The seal gamble with a seal button: box 1010063 during a trade.
+void OpenSealGamble(int controlId);
+void UpdateSealGamble(int controlId);
+void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
+void SelectExchangeOptionA(int controlId);
+void SelectExchangeOptionB(int controlId);
+// The warp to theme 27 stage 2 (4086, 1300) after the NPC warp check (box 1010144).
+void WarpToHwangchun();
+// TODO(ui): the NPC shop of an NPC's script ("getsell").
+void RunNpcShopScript(int32_t npcId);
+void RunMenuBarItemButton();
+void RequestTradeWithPicked();
+void RequestDuelWithPicked();
+void AddPickedToFriends();
+// The stat distribution the stat-point entry asked about.
+void SendStatDistribution();
+// An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
+void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);

@@ -4,6 +4,9 @@
 #include "features/CADRaidRanking.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
+#include "ui/events/community/GuildPages.h"
+#include "ui/events/community/PlayerMenu.h"
+#include "ui/events/community/TextEntry.h"
 #include "ui/events/items/InputBoxAnswers.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/items/ItemProcess.h"
@@ -17,6 +20,7 @@
 #include "ui/events/community/MemberSearch.h"
 #include "ui/events/community/PartyOptions.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/MenuBar.h"
@@ -52,8 +56,12 @@ constexpr GuiEventRow kRows[] = {
     {12112, 12118, OnStatButtonEvent},
     {12120, 12126, OnStatButtonEvent},
     {14001, 14002, OnStatButtonEvent},
+    // The guild window's guild side with its pop-ups, its alliance tab and its alliance side.
+    {14400, 14488, OnGuildWindowEvent},
+    {14500, 14500, OnGuildWindowEvent},
     {14501, 14501, OnStatButtonEvent},
     {14504, 14504, OnStatButtonEvent},
+    {14901, 14984, OnGuildWindowEvent},
     {15001, 15006, OnPersonalShopEvent},
     {15101, 15102, OnPersonalShopEvent},
     {15203, 15204, OnPersonalShopEvent},
@@ -90,7 +98,12 @@ constexpr GuiEventRow kRows[] = {
     {18401, 18401, OnPetBarEvent},
     {18411, 18411, OnPetBarEvent},
     {18514, 18514, OnPetBarEvent},
+    // The naming, name confirmation, shout, item letter and stat-point dialogs.
+    {18518, 18518, OnTextEntryEvent},
+    {18520, 18520, OnTextEntryEvent},
     {18523, 18523, OnServiceAnswerEvent},
+    {18603, 18604, OnTextEntryEvent},
+    {18607, 18608, OnTextEntryEvent},
     {19029, 19029, OnSmallQuestionEvent},
     {19041, 19041, OnSmallQuestionEvent},
     {19201, 19201, OnPetBarEvent},
@@ -111,13 +124,18 @@ constexpr GuiEventRow kRows[] = {
     {24165, 24170, OnExchangeWindowEvent},
     {24172, 24177, OnExchangeWindowEvent},
     {24179, 24184, OnExchangeWindowEvent},
+    {24202, 24203, OnTextEntryEvent},
     {24212, 24212, OnSmallQuestionEvent},
     {24225, 24232, OnLeagueFormEvent},
+    {24302, 24303, OnTextEntryEvent},
+    {24306, 24307, OnTextEntryEvent},
     {24311, 24311, OnSmallQuestionEvent},
     {24312, 24312, OnExchangeWindowEvent},
     {24316, 24316, OnSmallQuestionEvent},
     {24320, 24320, OnSmallQuestionEvent},
+    {24332, 24332, OnTextEntryEvent},
     {24333, 24333, OnSmallQuestionEvent},
+    {24335, 24336, OnTextEntryEvent},
     {24341, 24341, OnMinimapEvent},
     {24345, 24346, OnMinimapEvent},
     {24347, 24347, OnExchangeWindowEvent},
@@ -136,6 +154,8 @@ constexpr GuiEventRow kRows[] = {
     {28032, 28032, OnServiceAnswerEvent},
     {28034, 28034, OnServiceAnswerEvent},
     {28098, 28099, OnMinimapEvent},
+    // The player menu, the name change, the text-message item and their small windows.
+    {29001, 29001, OnPlayerMenuEvent},
     {29004, 29004, OnMenuBarEvent},
     {29054, 29075, OnMenuBarEvent},
     {29101, 29111, OnMenuBarEvent},
@@ -144,15 +164,21 @@ constexpr GuiEventRow kRows[] = {
     {29126, 29126, OnMenuBarEvent},
     {29128, 29128, OnMenuBarEvent},
     {29517, 29520, OnCloseButtonEvent},
+    {29527, 29527, OnPlayerMenuEvent},
     {30001, 30005, OnLoginDialogEvent},
     {30011, 30011, OnLoginDialogEvent},
+    {30013, 30014, OnPlayerMenuEvent},
+    {30017, 30017, OnPlayerMenuEvent},
     {30018, 30025, OnServiceAnswerEvent},
+    {30026, 30026, OnPlayerMenuEvent},
     {30028, 30029, OnMessageBoxAnswer},
+    {30033, 30034, OnPlayerMenuEvent},
     {30045, 30046, OnSpecialServerEvent},
     {30048, 30051, OnSpecialServerEvent},
     {30061, 30062, OnSpecialServerEvent},
     {30064, 30066, OnSpecialServerEvent},
     {30068, 30068, OnSpecialServerEvent},
+    {30120, 30122, OnPlayerMenuEvent},
     {31002, 31005, OnMessageBoxAnswer},
     {31006, 31006, OnItemAnswer},
     {31007, 31007, OnMessageBoxAnswer},
@@ -161,7 +187,14 @@ constexpr GuiEventRow kRows[] = {
     {31010, 31012, OnMessageBoxAnswer},
     // The input box's OK and Cancel.
     {33003, 33004, OnInputBoxEvent},
+    {33006, 33007, OnPlayerMenuEvent},
+    {35204, 35205, OnPlayerMenuEvent},
+    {36004, 36010, OnPlayerMenuEvent},
+    {36016, 36016, OnPlayerMenuEvent},
     {36017, 36017, OnMessageBoxAnswer},
+    {36020, 36020, OnPlayerMenuEvent},
+    {36022, 36023, OnPlayerMenuEvent},
+    {36025, 36026, OnPlayerMenuEvent},
     {36028, 36028, OnItemAnswer},
     {37002, 37005, OnMessageBoxAnswer},
     {37006, 37007, OnPendingPeerAnswer},
@@ -213,6 +246,7 @@ constexpr GuiEventRow kRows[] = {
     {37575, 37575, OnMessageBoxAnswer},
     {37577, 37577, OnItemAnswer},
     {37578, 37578, OnMessageBoxAnswer},
+    {37582, 37583, OnPlayerMenuEvent},
     {37586, 37586, OnPendingPeerAnswer},
     {37588, 37588, OnMessengerAnswer},
     {37590, 37590, OnMessengerAnswer},
@@ -240,6 +274,10 @@ constexpr GuiEventRow kRows[] = {
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
     {37652, 38069, OnNpcAnswerEvent},
     {49001, 49499, OnNpcDialogEvent},
+    // The pet mini-game questions' escape and exit answers.
+    {50002, 50002, OnPetGameAnswerEvent},
+    {50004, 50004, OnPetGameAnswerEvent},
+    {50102, 50102, OnPetGameAnswerEvent},
     // The party options and the party member menu.
     {50401, 50406, OnPartyOptionsEvent},
     {50409, 50411, OnPartyOptionsEvent},

@@ -13,6 +13,7 @@
 #include "ui/events/npc/ExchangeCount.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/npc/QuestConversation.h"
 #include "ui/events/npc/ServicePanel.h"
 
@@ -44,7 +45,9 @@ void OnNpcDialogEvent(int, int id, CGUIControl*& control) {
         CheckServiceAnswer(id, control);
         return;
     }
-    if (OnNpcScriptButton(id, control) || OnNpcButtonFlow(id, control) || OnNpcMessageAnswer(id, control)) return;
+    if (OnNpcScriptButton(id, control) || OnNpcButtonFlow(id, control) || OnNpcMessageAnswer(id, control) ||
+        OnNpcServiceButton(id, control))
+        return;
     OnNpcQuestButton(id, control);
 }
 

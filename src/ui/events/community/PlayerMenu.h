@@ -1,0 +1,37 @@
+#pragma once
+// The player context menu (dialog 36000), the character name change (dialog 36018), the
+// text-message item (dialog 30012) and the small windows around them: the item-service menu,
+// the skill list window, the choice box, the jewel event window and the guide window.
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CGUIControl;
+
+// The name check of the name change: -1 none, -2 waiting for the server, 0 or 1 its answer.
+extern int32_t g_nNameCheckState;
+// The new name typed at the check.
+extern char16_t g_szCheckedNewName[21];
+// The choice the choice box (33005) asks about (-1 none); set by the slot controls.
+extern int16_t g_nPendingChoice;
+// The inventory slot of the text-message item in use; set when the item is used.
+extern int32_t g_nItemMessageSlot;
+// Set while an entry lock holds (the item-service menu's entry refuses meanwhile).
+extern uint8_t g_bEntryLock;
+// Set once the picked player's guild was asked about.
+extern uint8_t g_bGuildInfoRequested;
+
+// The dispatcher's row of these windows.
+void OnPlayerMenuEvent(int event, int controlId, CGUIControl*& control);
+
+// Button 30013: the typed message (under 32 characters, not empty, no filtered word) in request
+// 543; true when it went.
+bool SendItemMessage();
+// Button 36020 and OK 36025 of the name change.
+void CheckNewName();
+void ApplyNewName();
+// Button 30026 of the item-service menu.
+void AskEntryConfirmation();
+// Buttons 36008 and 36010 of the context menu.
+void RequestPickedGuildInfo();
+void RequestPickedRelationInfo();

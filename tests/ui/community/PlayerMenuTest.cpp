@@ -1,0 +1,191 @@
+// The name change, the text-message item, the jewel event window and the context menu's guild
+// question, clicked with the mouse, with the requests read at the loopback servers.
+#include "CommunityPagesSession.h"
+
+#include <cstring>
+
+#include "core/MapNumbers.h"
+#include "core/WordFilter.h"
+#include "game/MyInfoState.h"
+#include "media/misc/CSystemMsg.h"
+#include "stage/PickedPlayer.h"
+#include "support/ScopedTextTables.h"
+#include "ui/events/community/PlayerMenu.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class PlayerMenu : public fixture::CommunityPagesSession {
+protected:
+    void SetUp() override {
+        CommunityPagesSession::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        CommunityPagesSession::TearDown();
+    }
+    static void Reset() {
+        g_nNameCheckState = -1;
+        g_szCheckedNewName[0] = 0;
+        g_nItemMessageSlot = -1;
+        g_MyInfoState.m_i64Money = 0;
+        g_PickedPlayer.Clear();
+        g_bGuildInfoRequested = 0;
+        g_SystemMsg = CSystemMsg();
+        ClearFilterWords();
+    }
+    // The name change dialog with its two names typed.
+    void TypeNames(const std::u16string& first, const std::u16string& again) {
+        Type(g_Dialog36018, 36019, first, 30);
+        Type(g_Dialog36018, 36021, again, 150);
+    }
+    static Bytes NameRecord(uint16_t id, uint16_t size, const char* name) {
+        Bytes b = Header(id, size, 0);
+        b.resize(size, 0);
+        std::memcpy(b.data() + 12, name, std::strlen(name));
+        return b;
+    }
+    fixture::ScopedTextTables texts{{{1010215, "A check is pending."},
+                                     {1074170, "Check the name first."},
+                                     {1010128, "The names differ."},
+                                     {1010147, "Too long."},
+                                     {1071016, "Not enough money."},
+                                     {1051069, "No guild."},
+                                     {1043030, "Filtered."}},
+                                    {}};
+};
+
+TEST_F(PlayerMenu, TheNameCheckGoesOnceAndRefusesWhileItWaits) {
+    TypeNames(u"Newname", u"");
+    Press(g_Dialog36018, 36020, 180, 105);
+    EXPECT_EQ(g_nNameCheckState, -2);
+    Press(g_Dialog36018, 36020, 180, 105);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"A check is pending.");
+    const auto sent = FieldSent(353, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], NameRecord(353, 32, "Newname"));
+}
+
+TEST_F(PlayerMenu, ConfirmingBeforeAGoodCheckIsRefusedEvenWithMatchingNames) {
+    TypeNames(u"Newname", u"Newname");
+    g_nNameCheckState = -1;
+    std::u16string name = u"Newname";
+    std::copy(name.begin(), name.end(), g_szCheckedNewName);
+    g_szCheckedNewName[name.size()] = 0;
+    Press(g_Dialog36018, 36022, 85, 180);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Check the name first.");
+    fixture::ResetMessageBox();
+    TypeNames(u"Newname", u"Othername");
+    g_nNameCheckState = 0;
+    Press(g_Dialog36018, 36022, 85, 180);
+    EXPECT_EQ(fixture::MessageBoxText(), u"The names differ.");
+}
+
+TEST_F(PlayerMenu, TheCheckThenTheApplySendTheNameAndTheItemSlot) {
+    TypeNames(u"Newname", u"Newname");
+    Press(g_Dialog36018, 36020, 180, 105);
+    ASSERT_EQ(FieldSent(353, 1).size(), 1u);
+    g_nNameCheckState = 0;  // the server's answer: the name is free
+    Press(g_Dialog36018, 36022, 85, 180);
+    ASSERT_TRUE(fixture::MessageBoxShows(36024));
+    g_MessageBoxDialog.m_nUserValue = 7;  // the name-change item's slot the first question kept
+    ClickOn(BoxButton(36025));
+    const auto sent = FieldSent(356, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = NameRecord(356, 36, "Newname");
+    Put32(expected, 32, 7);
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_EQ(g_nNameCheckState, -1);
+    EXPECT_EQ(g_szCheckedNewName[0], 0);
+    EXPECT_FALSE(g_Dialog36018.IsVisible());
+    EXPECT_TRUE(fixture::MessageBoxShows(36029));
+}
+
+TEST_F(PlayerMenu, TheItemMessageTakesThirtyOneCharactersAndRefusesThirtyTwo) {
+    g_nItemMessageSlot = 5;
+    Type(g_Dialog30012, 30015, std::u16string(32, u'b'));
+    Press(g_Dialog30012, 30013, 142, 74);
+    const int line = NoticeSlot(u"Too long.");
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(g_SystemMsg.m_anRed[line], 250);
+    EXPECT_EQ(g_SystemMsg.m_anGreen[line], 50);
+    EXPECT_TRUE(g_Dialog30012.IsVisible()) << "a refusal keeps the dialog";
+
+    Type(g_Dialog30012, 30015, std::u16string(31, u'a'));
+    Press(g_Dialog30012, 30013, 142, 74);
+    const auto sent = FieldSent(543, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = Header(543, 44, 0);
+    expected.resize(44, 0);
+    // The 30-byte field keeps its terminator: 29 of the 31 characters go.
+    std::memset(expected.data() + 12, 'a', 29);
+    Put16(expected, 42, 5);
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_FALSE(g_Dialog30012.IsVisible());
+}
+
+TEST_F(PlayerMenu, AFilteredOrEmptyItemMessageIsNotSent) {
+    SetChatFilterWord(0, "darn");
+    BuildChatFilterList();
+    Type(g_Dialog30012, 30015, u"oh darn");
+    Press(g_Dialog30012, 30013, 142, 74);
+    const int line = NoticeSlot(u"Filtered.");
+    ASSERT_GE(line, 0);
+    EXPECT_EQ(g_SystemMsg.m_anRed[line], 255);
+    EXPECT_EQ(g_SystemMsg.m_anGreen[line], 0);
+    Type(g_Dialog30012, 30015, u"");
+    Press(g_Dialog30012, 30013, 142, 74);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    fixture::ResetMessageBox();
+    // The cancel sends the empty message with the slot: only it arrives.
+    g_nItemMessageSlot = 3;
+    Press(g_Dialog30012, 30014, 184, 74);
+    const auto sent = FieldSent(543, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = Header(543, 44, 0);
+    expected.resize(44, 0);
+    Put16(expected, 42, 3);
+    EXPECT_EQ(sent[0], expected);
+}
+
+TEST_F(PlayerMenu, TheJewelExchangeNeedsAHundredAndOneMillion) {
+    g_MyInfoState.m_i64Money = 100999999;
+    Press(g_Dialog35200, 35204, 47, 278);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Not enough money.");
+    fixture::ResetMessageBox();
+    g_MyInfoState.m_i64Money = 101000000;
+    Press(g_Dialog35200, 35204, 47, 278);
+    const auto sent = FieldSent(312, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = Header(312, 16, 0);
+    expected.resize(16, 0);
+    Put32(expected, 12, 1);
+    EXPECT_EQ(sent[0], expected);
+}
+
+TEST_F(PlayerMenu, TheGuildQuestionNamesThePickedPlayer) {
+    g_nTheme = 1;
+    Press(g_Dialog36000, 36008, 110, 159);
+    EXPECT_FALSE(fixture::MessageBoxShown()) << "no picked player: nothing";
+    g_PickedPlayer.bValid = true;
+    std::memcpy(g_PickedPlayer.szName, u"Bram", 8);
+    g_PickedPlayer.nGuildId = -1;
+    Press(g_Dialog36000, 36008, 110, 159);
+    EXPECT_EQ(fixture::MessageBoxText(), u"No guild.");
+    fixture::ResetMessageBox();
+    g_PickedPlayer.nGuildId = 12;
+    Press(g_Dialog36000, 36008, 110, 159);
+    const auto sent = MessengerSent(3114, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected(22, 0);
+    Put16(expected, 0, 3114);
+    std::memcpy(expected.data() + 2, "Bram", 4);
+    EXPECT_EQ(sent[0], expected);
+    EXPECT_EQ(g_bGuildInfoRequested, 1);
+    g_nTheme = 0;
+}
+
+}  // namespace
