@@ -257,6 +257,7 @@ void JoinChatRoom();
 void JoinSelectedChatRoom();
 // Button 71579: the fee ratio dialog (71580) shown with its six items "0%" to "5%".
 void OpenFeeRatioDialog();
+
 // TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
 // and the item windows call: quest acceptance is whole; the others are counted with what they
 // were given until their windows are built.

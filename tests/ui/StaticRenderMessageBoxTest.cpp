@@ -8,6 +8,7 @@
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/SolidSprite.h"
+#include "ui/StaticMouse.h"
 #include "ui/StaticRenderMessageBox.h"
 #include "StaticRenderFixture.h"
 
@@ -101,7 +102,7 @@ TEST_F(SystemMessageBox, TheToggleHidesTheAreaOnTheNextFrameAndStaysWhite) {
     Frame();
     ASSERT_GT(RedRows(), 0);
     // The right press asks; the toggle's next drawing takes the request.
-    EXPECT_FALSE(m_toggle->HandleMouse(516, 0, 0, 0, 0));
+    EXPECT_FALSE(StaticMouse(*m_toggle, 516, 0, 0, 0, 0));
     ASSERT_EQ(g_bSystemMsgToggle, 1);
     Frame();
     EXPECT_EQ(g_bSystemMsgToggle, 0) << "the request is taken";
