@@ -9,7 +9,8 @@
 
 #include "FuzzBytes.h"
 #include "core/MapNumbers.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -89,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nTheme = flags & 1 ? 103 : (flags & 2 ? 102 : 1);
         g_nStage = in.Byte() % 16;
         g_GtEvent.m_nState = (flags >> 2) & 1;
-        g_bLeagueFlag = (flags >> 3) & 1;
+        g_PvpLeague.m_bActive = (flags >> 3) & 1;
         g_ChatCommandUi.bDialogFlagA = (flags >> 4) & 1;
         s.group.GetButton(71504)->SetVisible((flags >> 5) & 1);
         g_MyInfoState.m_cField04 = static_cast<int8_t>(in.Byte());

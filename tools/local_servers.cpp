@@ -1,5 +1,5 @@
 // The servers the client talks to, on this machine: a channel server that logs any account in
-// with any password, lists one world server with two channels (both on the field server) and
+// with any password, lists one world server with five channels (all on the field server) and
 // names the character-select server, a character-select server with sample characters, and a
 // field server that accepts the connection (message 20, for the client version given) and
 // takes the login, logs every request it receives by number and answers a portal's warp request
@@ -22,6 +22,7 @@
 #include "support/HoldSequence.h"
 #include "support/SampleWarDay.h"
 #include "support/WhisperCycle.h"
+#include "support/GtCycle.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
 #include "support/PlayerRecordWriter.h"
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
     ch.loginNumber = 4321;
     fixture::PeerWorld world;
     world.code = 0;
-    for (uint16_t c = 1; c <= 2; ++c) {
+    // Five channels: the gt event runs on the fifth.
+    for (uint16_t c = 1; c <= 5; ++c) {
         fixture::PeerChannel channelEntry;
         channelEntry.code = c;
         channelEntry.users = 40u * c;
@@ -194,6 +196,8 @@ int main(int argc, char** argv) {
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
     fixture::WhisperCycle whisper;
+    // The gt event: open for sign-ups soon after entry, running, a match, closed, again.
+    fixture::GtCycle gt;
     // A Vaded Ezo war day: the war opens on entry, a join is answered with the war's board.
     fixture::SampleWarDay warDay;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
@@ -289,6 +293,12 @@ int main(int argc, char** argv) {
                 field.SendMessage(packet, true);
                 std::printf("local_servers: WhisperOfMonster state %d/%d sent\n", phase, sub);
             }
+        }
+        if (entered) {
+            int state = -1;
+            for (const std::vector<uint8_t>& packet : gt.Step(&state)) field.SendMessage(packet, true);
+            if (state >= 0) std::printf("local_servers: gt state %d sent\n", state);
+            for (const std::string& line : gt.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : warDay.Serve(field, entered)) std::printf("local_servers: %s\n", line.c_str());

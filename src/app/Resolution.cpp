@@ -81,6 +81,9 @@ void PlaceAnchored(int W, int H) {
     place(70624, [&](CGUIDialog& d) { d.SetLocation(W / 2 - 360, H / 2 - 220); });
     place(29206, [&](CGUIDialog& d) { d.SetLocation(W / 2 - Width(29201) / 2, H / 2 - Height(29201) / 2); });
     place(10050, [&](CGUIDialog& d) { d.SetLocation(W / 2 - d.m_width / 2 + 265, H / 2 - d.m_height / 2 + 26); });
+    // The league's match dialog and score list.
+    place(70802, [&](CGUIDialog& d) { d.SetLocation(W / 3, H / 3); });
+    place(70811, [](CGUIDialog& d) { d.SetLocation(0, 50); });
 }
 }  // namespace
 

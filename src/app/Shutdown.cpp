@@ -13,7 +13,9 @@
 #include "app/InitGameData.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CADRaidRanking.h"
+#include "features/CGtEvent.h"
 #include "features/CInfinityDungeon.h"
+#include "features/CPvpLeague.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
@@ -83,6 +85,8 @@ void ShutdownGame() {
     DeleteAndClear(g_pD3DDevice);
     DeleteAndClear(g_pMSound);
     DeleteFeaturePanels();
+    g_GtEvent.Release();
+    g_PvpLeague.Release();
     DeleteQuestRuntimePanel();
     DeleteKBQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-int32_t g_nPvpLeagueValue = 0;
-
 std::vector<FeatureCallPending>& FeatureCallsPending() {
     static std::vector<FeatureCallPending> calls;
     return calls;

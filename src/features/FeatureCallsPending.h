@@ -60,5 +60,3 @@ public:
     VD_FEATURE_CALL(CGiftPocket, ShowItem)
 };
 
-// The global value message 1818 sets with state 6.
-extern int32_t g_nPvpLeagueValue;

@@ -1,5 +1,4 @@
-// TODO(features): replaced by the PvP league and the TraGr event window.
+// TODO(features): replaced by the TraGr event window.
 #include "features/ListControlFeaturesPending.h"
 
-PvpLeagueStatePending g_PvpLeagueState;
 CGUIDialog* g_pTraGrStatusBoardPending = nullptr;

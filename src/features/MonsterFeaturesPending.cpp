@@ -1,3 +1,3 @@
-// TODO(features): replaced by the FateWar and the league.
+// TODO(features): replaced by the FateWar.
 #include "features/MonsterFeaturesPending.h"
 

@@ -33,11 +33,8 @@ struct CTutorialPending {
 };
 extern CTutorialPending* g_pTutorial;
 
-// War and event states (1 running) and the league flags.
+// War and event states (1 running).
 extern int g_nFateWarState;
-extern uint8_t g_bLeagueFlag, g_bLeagueObjectFlag;
 
-bool IsLeagueArenaMap();   // theme 105, stages 11-20
-bool IsLeagueArenaMap2();  // the same arenas
 bool IsTraGrGameMap();     // theme 106, stages 3-11
 bool IsQuizMapPending();   // theme 100, stage 40 (COXQuiz::IsQuizMap)

@@ -11,7 +11,8 @@
 #include "core/TextUtil.h"
 #include "game/ChatCommandParts.h"
 #include "core/WordFilter.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIButton.h"
@@ -236,11 +237,11 @@ void MyInfoState::RunChatCommand(const char16_t* chat) {
         if (IsOwnName(arg)) return Box(1010148);
         SendMessengerName(arg, &CMessengerServer::SendReq3919);
     } else if (Is(word, 1015905)) {
-        if (g_bLeagueFlag || IsLeagueArenaMap()) return;
+        if (g_PvpLeague.m_bActive || IsLeagueArenaMap()) return;
         if (IsOwnName(arg)) return Box(1050044);
         SendPartyInvite(arg);
     } else if (Is(word, 1015906)) {
-        if (g_bLeagueFlag || IsLeagueArenaMap() || g_GtEvent.GetState() == 1) return;
+        if (g_PvpLeague.m_bActive || IsLeagueArenaMap() || g_GtEvent.GetState() == 1) return;
         LeavePartyNow();
     } else if (Is(word, 1015907)) {
         SwitchMode(2, 1u << 2, false);

@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
 #include "data/M000011Tbl.h"
+#include "features/CPvpLeague.h"
 #include "features/CDivination.h"
 #include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
@@ -314,7 +315,7 @@ int jObject_Monster::PlayerStep() {
         return 0;
     }
     if (p->m_nSlotSel1 != 255 || p->m_nSlotSel2 != 255 || p->m_nBusyValue != 0) return 0;
-    if (p->m_bInPvpMatch && !CPvpLeague::IsLeagueMonster(m_nKind)) return 0;
+    if (p->m_bInPvpMatch && !CPvpLeague::IsLeagueMonsterKind(m_nKind)) return 0;
     if (g_YutNori.m_nBoardState != 0 || g_YutNori.m_bBoardActive) return 0;
 
     if (g_MiniGame.IsRunning()) {

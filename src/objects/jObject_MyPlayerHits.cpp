@@ -10,6 +10,8 @@
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
@@ -215,12 +217,12 @@ void jObject_MyPlayer::DeathMapReports() {
         ++count;
     if (s >= 21 && s <= 28) {
         if ((g_nFateWarState == 1 && channel == 5 && t == 10) || t == 15) ++count;
-    } else if (g_bLeagueFlag && IsLeagueArenaMap() && g_bLeagueObjectFlag && IsLeagueArenaMap2()) {
+    } else if (g_PvpLeague.m_bActive && IsLeagueArenaMap() && g_PvpLeague.m_bCreated && IsLeagueArenaMap2()) {
         ++count;
     }
     if (s >= 41 && s <= 46 && ((g_ChaosWar.m_nState == 1 && channel == 5 && t == 10) || t == 15)) ++count;
     if (g_ChaosServerWar.m_nState == 1 && channel == 8) ++count;
-    if (g_bLeagueFlag && IsLeagueArenaMap()) ++count;
+    if (g_PvpLeague.m_bActive && IsLeagueArenaMap()) ++count;
     for (int i = 0; i < count; ++i) SendReq70(m_nFinalDamage, false, true, true);
 }
 

@@ -3,6 +3,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
+#include "features/CGtEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"

@@ -7,6 +7,8 @@
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"

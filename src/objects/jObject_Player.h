@@ -467,6 +467,8 @@ public:
 
     // What the world's draw, the stage and the scenes read and write of another player.
     uint8_t m_byHidden = 0;
+    // Set while the player fights in a league match.
+    uint8_t m_bLeagueMatch = 0;
     uint8_t m_byMarked = 0;
     int32_t m_nTeamId = 0;
     int32_t m_nSideId = -1;

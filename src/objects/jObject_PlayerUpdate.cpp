@@ -8,6 +8,8 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"

@@ -7,6 +7,8 @@
 
 #include "core/AccountGrade.h"
 #include "core/ScreenSize.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -156,7 +158,8 @@ void OnReturnToCharacterSelect(const PKT_201& r) {
     g_MyInfoState.ClearSkillMarks();
     g_FieldServer.Disconnect();
     g_MessengerServer.Disconnect();
-    g_PvpLeagueState = PvpLeagueStatePending{};
+    g_PvpLeague.Reset();
+    g_GtEvent.Reset();
     g_MyInfoState.SaveViewedQuests();
 }
 
@@ -181,7 +184,7 @@ void OnShout(const PKT_CHAT_MESSAGE& r) {
         g_bLastShoutChannel = 1;
     }
     charview::RebuildShoutPreview(r, msgr::Cp(d + 13, 0, 20));
-    if (!g_bLeagueFlag1) {
+    if (!g_PvpLeague.m_bActive) {
         charview::RenewShoutBalloon();
         if (g_pShoutItemObj) {
             const int16_t style = r.Get<int16_t>(234);

@@ -8,7 +8,8 @@
 #include "features/CChaosWar.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CInfinityDungeon.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -86,32 +87,31 @@ void OnDungeonEndRanking(const uint8_t* record, int size) {
 
 void OnDungeonClearRecords(const uint8_t* record, int size) { g_InfinityDungeon.OnRankingReply(record, size); }
 
-void OnGtEventRanking(const uint8_t* record, int size) { g_GtEvent.FillRanking(record, size); }
+void OnGtEventState(const uint8_t* record, int size) { g_GtEvent.OnStateChange(record, size); }
+void OnGtEventJoinResult(const uint8_t* record, int size) { g_GtEvent.OnJoinResult(record, size); }
+void OnGtEventMatchUp(const uint8_t* record, int size) { g_GtEvent.OnMatchUp(record, size); }
+void OnGtEventResult(const uint8_t* record, int size) { g_GtEvent.OnMatchResult(record, size); }
+void OnGtEventRanking(const uint8_t* record, int size) { g_GtEvent.OnRanking(record, size); }
+void OnGtEventScore(const uint8_t* record, int size) { g_GtEvent.OnScore(record, size); }
+void OnGtEventRemainingTime(const uint8_t* record, int size) { g_GtEvent.OnRemainingTime(record, size); }
 
-// The league's messages wait for its active flag, which its reset (1818) raises.
+// The league's messages wait for it to be created, which 1818 (other than kind 6) does.
 void OnLeagueResult(const uint8_t* record, int size) {
-    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.OnResult(record, size);
+    if (g_PvpLeague.IsCreated()) g_PvpLeague.OnMatchReply(record, size);
 }
 
-void OnLeagueState(const uint8_t* record, int size) {
-    if (eventwar::IntAt(record, size, 12) == 6) {
-        g_nPvpLeagueValue = eventwar::IntAt(record, size, 16);
-        return;
-    }
-    g_PvpLeagueState.Reset();
-    g_PvpLeagueState.SetIconState(record, size);
-}
+void OnLeagueState(const uint8_t* record, int size) { g_PvpLeague.OnStateMessage(record, size); }
 
 void OnLeagueMatchState(const uint8_t* record, int size) {
-    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.SetMatchState(record, size);
+    if (g_PvpLeague.IsCreated()) g_PvpLeague.OnStateNotice(record, size);
 }
 
 void OnLeagueMatch(const uint8_t* record, int size) {
-    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.ShowMatch(record, size);
+    if (g_PvpLeague.IsCreated()) g_PvpLeague.OnMatchInfo(record, size);
 }
 
 void OnLeagueTeamValues(const uint8_t* record, int size) {
-    if (g_PvpLeagueState.m_bActive) g_PvpLeagueState.SetTeamValues(record, size);
+    if (g_PvpLeague.IsCreated()) g_PvpLeague.OnMemberValues(record, size);
 }
 
 void OnRaidRanking(const uint8_t* record, int size) {

@@ -24,7 +24,14 @@ void OnDungeonValues(const uint8_t* record, int size);
 void OnDungeonEnterRanking(const uint8_t* record, int size);
 void OnDungeonEndRanking(const uint8_t* record, int size);
 void OnDungeonClearRecords(const uint8_t* record, int size);
+// The gt event's messages (931, 933-935, 937, 938, 940).
+void OnGtEventState(const uint8_t* record, int size);
+void OnGtEventJoinResult(const uint8_t* record, int size);
+void OnGtEventMatchUp(const uint8_t* record, int size);
+void OnGtEventResult(const uint8_t* record, int size);
 void OnGtEventRanking(const uint8_t* record, int size);
+void OnGtEventScore(const uint8_t* record, int size);
+void OnGtEventRemainingTime(const uint8_t* record, int size);
 void OnLeagueResult(const uint8_t* record, int size);
 void OnLeagueState(const uint8_t* record, int size);
 void OnLeagueMatchState(const uint8_t* record, int size);

@@ -66,7 +66,8 @@
 #include "protocol/WarpReply.h"
 #include "protocol/WidgetMessages.h"
 #include "features/CDivination.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/FeaturesPending.h"
@@ -708,13 +709,13 @@ constexpr FieldMessageRow kRows[] = {
     HandOffIf<861, 812, OnAttackRanking, ChaosWarRankDialogExists>(),
     HandOff<913, 84, OnLotteryDrawInfo>(),
     HandOff<916, 40, OnLotteryDrawResult>(),
-    HandOff<931, 16, CGtEvent::OnJoin>(),
-    HandOff<933, 16, CGtEvent::OnResult>(),
-    HandOff<934, 100, CGtEvent::SetScoreBoard>(),
-    HandOff<935, 64, CGtEvent::SetJoinFlag>(),
+    HandOff<931, 16, OnGtEventState>(),
+    HandOff<933, 16, OnGtEventJoinResult>(),
+    HandOff<934, 100, OnGtEventMatchUp>(),
+    HandOff<935, 64, OnGtEventResult>(),
     HandOff<937, 10572, OnGtEventRanking>(),
-    HandOff<938, 32, CGtEvent::SetValues>(),
-    HandOff<940, 16, CGtEvent::SetValue>(),
+    HandOff<938, 32, OnGtEventScore>(),
+    HandOff<940, 16, OnGtEventRemainingTime>(),
     HandOff<1817, 16, OnLeagueResult>(),
     HandOff<1818, 20, OnLeagueState>(16),
     HandOff<1819, 16, OnLeagueMatchState>(),

@@ -4,6 +4,7 @@
 #include "protocol/LookLevelForm.h"
 
 #include "core/PlayerIndex.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -57,7 +58,7 @@ void LevelUpEffects(int32_t index, uint8_t level) {
         stage.m_bHudRefresh = 1;
     }
     // On the league arenas with the league switch on, only our own team's level-ups show.
-    const bool teamOnly = g_bLeagueFlag1 && IsLeagueArenaMap();
+    const bool teamOnly = g_PvpLeague.m_bActive && IsLeagueArenaMap();
     ForEachSlot(index, [&](jObject_Player& p) {
         if (teamOnly && (!me || p.m_nTeamId != me->m_nTeamId)) return;
         p.m_byLevel = level;

@@ -9,6 +9,7 @@
 #include "core/AccountGrade.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "features/CGtEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"

@@ -1,6 +1,8 @@
 // Message 72: the local player died; where it comes back and whether it revives by itself.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CChaosServerWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
@@ -54,8 +56,8 @@ Revive ChooseRevive() {
         s <= 28)
         return Revive::Countdown120;
     if (IsLeagueArenaMap(t, s)) {
-        if (me && g_bLeagueFlag1) return Revive::Countdown120;
-        if (g_bLeagueFlag2) return Revive::Nothing;
+        if (me && g_PvpLeague.m_bActive) return Revive::Countdown120;
+        if (g_GtEvent.m_bLoaded) return Revive::Nothing;
     }
     if (me && g_InfinityDungeon.GetState() == 3 && CInfinityDungeon::IsDungeonMap()) return Revive::Countdown400;
     return Revive::Ordinary;

@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
 #include "core/PlayerIndex.h"
+#include "features/CPvpLeague.h"
 #include "features/FeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"

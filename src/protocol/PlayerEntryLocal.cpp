@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CPvpLeague.h"
 #include "features/CashShop.h"
 #include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
@@ -141,6 +142,8 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
 
     g_nTheme = theme;
     g_nStage = stage;
+    // Back on a league wait map after a match: the league takes down its score list.
+    if (g_PvpLeague.IsActive() && IsLeagueWaitMap(theme, stage)) g_PvpLeague.OnReturnToWaitMap();
     // A new map of the way: the direction line is written again.
     st.m_nRouteSearchRow = -1;
     if (st.m_bRouteGuide) st.FindRoute();

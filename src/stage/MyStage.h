@@ -1234,10 +1234,6 @@ public:
     int m_nBloodRoomCountdown = 0;
     // TODO(objects): the local player's control state (-1 normal) until the player keeps it.
     int m_nMyControlState = -1;
-    // TODO(features): the gt event's elapsed milliseconds and the PvP league's state, until
-    // those features keep them.
-    uint32_t m_dwGtEventElapsedMs = 0;
-    int m_nPvpLeagueState = 0;
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,

@@ -6,7 +6,8 @@
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
@@ -132,7 +133,7 @@ void MyStage::SwitchOffToggleSkills(jObject_MyPlayer& p) {
 bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     if (!RestPressed(12) && !RestPadPair(4, 5)) return false;
     if ((g_nTheme == 1 && g_nStage == 96) || IsLeagueWaitMap() || IsLeagueArenaMap() || IsLeagueArenaMap2() ||
-        m_nPvpLeagueState == 1 || m_bChangingStage)
+        g_PvpLeague.m_nState == 1 || m_bChangingStage)
         return true;
     const bool mounted = m_KeyPlayer.bMounted != 0;
     if (g_nTheme == 100 && g_nStage != 0 && g_nStage != 6 && !mounted) return RestRedLine(1020091);

@@ -3,7 +3,8 @@
 // both pairs). Rules are tried in order; the first that matches lays the interface out.
 #include "core/ScreenSize.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -38,8 +39,8 @@ bool Hidden(int id) { return !Shown(id); }
 // Rule e and the return from 105's arena: the HUD of theme 105's outer maps.
 void ShowArenaEventPanels() {
     Show(50400, true);
-    Show(38000, !g_bGtEventActive);
-    Show(38000, !g_bLeagueFlag);
+    Show(38000, !g_GtEvent.m_bLoaded);
+    Show(38000, !g_PvpLeague.m_bActive);
 }
 
 // Radio button 22003 of dialog 22000 as if clicked.
@@ -88,10 +89,10 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
         for (int id : {22000, 28000, 18020, 16053, 16060}) Show(id, false);
         if (g_bDialog50400InUse) {
             Show(50400, false);
-            if (!g_bGtEventActive) Show(38000, false);
+            if (!g_GtEvent.m_bLoaded) Show(38000, false);
         }
         for (int id : {19200, 18400, 19300, 18500, 27010, 70820, 18669}) Show(id, false);
-        if (g_bGtEventActive) Show(71102, false);
+        if (g_GtEvent.m_bLoaded) Show(71102, false);
     } else if (cur.theme == 106) {  // g
         Show(16053, false);
         Show(16060, false);
@@ -113,11 +114,11 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
     if (cur.IsIn(105, 1, 10)) {
         if (Hidden(18020)) Show(18020, true);
         if (Hidden(28000)) Show(28000, true);
-        if (g_nGtEventState >= 0) {
+        if (g_GtEvent.m_nState >= 0) {
             Show(50400, true);
             Show(38000, true);
         }
-        if (g_bLeagueFlag) {
+        if (g_PvpLeague.m_bActive) {
             Show(28000, true);
             Show(16053, false);
             Show(16060, true);
@@ -141,8 +142,8 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
         }
         if (g_bDialog50400InUse) {
             Show(50400, true);
-            Show(38000, !g_bGtEventActive);
-            if (!g_bLeagueFlag) {
+            Show(38000, !g_GtEvent.m_bLoaded);
+            if (!g_PvpLeague.m_bActive) {
                 Show(38000, true);
                 Show(50400, true);
             } else if (cur.theme == 105 && cur.stage >= 11) {

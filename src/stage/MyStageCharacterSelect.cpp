@@ -6,6 +6,8 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "core/WorldLeaving.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/FateWarPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
@@ -94,6 +96,8 @@ void MyStage::GoToCharacterSelect() {
     g_nTheme = 0;
     if (g_CharSelServer.IsConnected()) g_CharSelServer.Disconnect();
     g_CoupleUI.Reset();
+    g_GtEvent.Reset();
+    g_PvpLeague.Reset();
     if (g_pQuestRuntimePanel) {
         g_pQuestRuntimePanel->Stop();
         g_pQuestRuntimePanel->SetState(1);

@@ -6,6 +6,8 @@
 #include "core/ModelPathTables.h"
 #include "data/CItemManager.h"
 #include "data/PetData.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"

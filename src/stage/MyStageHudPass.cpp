@@ -2,7 +2,8 @@
 // current situation, in their fixed order; icon 12 of the row; the HUD text font.
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"

@@ -2,6 +2,8 @@
 // then the key sections in their fixed order.
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CKBQuiz.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
@@ -80,8 +82,8 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
     }
     const bool escape = KeysPressed(kKeysEscape), enter = KeysPressed(kKeysEnter);
     if (IsGameMaster() && !escape && KeysChatLineFocused()) return false;
-    if (!enter && g_bLeagueFlag && g_bLeagueObjectFlag && IsLeagueArenaMap2()) {
-        if ((m_nPvpLeagueState == 3 || m_nPvpLeagueState == 4) && !IsPvPAllowed(nullptr)) return false;
+    if (!enter && g_PvpLeague.m_bActive && g_PvpLeague.m_bCreated && IsLeagueArenaMap2()) {
+        if ((g_PvpLeague.m_nState == 3 || g_PvpLeague.m_nState == 4) && !IsPvPAllowed(nullptr)) return false;
         if (escape) return false;
     }
     for (int dialog : {70692, 70712, 70773, 70000, 71687})

@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
+#include "features/CPvpLeague.h"
 #include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"

@@ -11,7 +11,8 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject_Monster.h"
@@ -100,9 +101,9 @@ bool MyStage::IsPvPAllowed(const char16_t* name) {
     if (m_nCastleWarState >= 2) return !CheckMapRule(2, t, s);
     if (g_MiniGame.IsPlaying()) return true;
     if (IsWhisperOfMonsterField(t, s)) return true;
-    if (g_PvpLeagueState.m_bActive && IsLeagueArenaMap() && g_nLeagueMatchIndex >= 0 && g_nLeagueMatchState == 4)
+    if (g_PvpLeague.m_bActive && IsLeagueArenaMap() && g_PvpLeague.m_nOwnSide >= 0 && g_PvpLeague.m_nState == 4)
         return true;
-    if (g_bGtEventActive && IsLeagueArenaMap2() && g_nGtEventState == 4 && g_bGtEventStarted && g_nGtEventSlot >= 0)
+    if (g_GtEvent.m_bLoaded && IsLeagueArenaMap2() && g_GtEvent.m_nState == 4 && g_GtEvent.m_bStartBannerDone && g_GtEvent.m_nMatchValue >= 0)
         return true;
     if (g_pTraGrEvent && IsTraGrGameMap() && (g_pTraGrEvent->GetState() == 2 || g_pTraGrEvent->GetState() == 3))
         return true;

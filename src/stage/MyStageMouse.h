@@ -55,6 +55,9 @@ constexpr uint32_t kMove = 512, kLDown = 513, kLUp = 514, kLDblClk = 515, kRDown
 // What the trace notes besides dialog ids: the GUI manager, the cash shop and the feature
 // panels' mouse operations.
 constexpr int kToGuiManager = 0, kToCashShop = -1, kToFeature = -2, kToHelperClick = -3;
+// Hands a mouse message to the league (while it is created) and the gt event (while enabled; a
+// left press while its sprites are loaded); true when either was given it.
+bool PassMouseToMatchEvents(uint32_t msg);
 // Dialog N is visible (31000 is the message box).
 bool DialogShown(int id);
 // The cursor hits a shown object, tested with the whole screen as view.

@@ -12,7 +12,8 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIRadioButton.h"
@@ -252,5 +253,5 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
             }
         }
     }
-    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventSecondInput) NoteMouse(kToFeature);
+    if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
 }

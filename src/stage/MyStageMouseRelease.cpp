@@ -253,8 +253,7 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (m_pSprWorldMap && (m_nWorldMapState == 2 || m_nTotalMapState == 2)) ClickWorldMapPanel(x, y);
     // 12-15. Players with a sign, the board game's opponent, personal shops and stalls.
     ClickPlayerOrStall();
-    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventActive || g_FeatureMouse.bTraGrActive)
-        NoteMouse(kToFeature);
+    if (PassMouseToMatchEvents(msg) || g_FeatureMouse.bTraGrActive) NoteMouse(kToFeature);
 }
 
 void MyStage::ClickWorld(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {

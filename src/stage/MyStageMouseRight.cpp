@@ -8,6 +8,8 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CWorldMap.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -82,8 +84,8 @@ void MyStage::InspectPlayer() {
     // TODO(features): the inspection doll is dressed like the player (DressPlayer on it).
     const PlayerMousePending& me = g_MyPlayerMouse;
     const PlayerMousePending& target = g_aPlayerMouse[slot];
-    const bool leagueArena = (IsLeagueArenaMap() && g_FeatureMouse.bPvpLeagueActive) ||
-                             (IsLeagueArenaMap2() && g_FeatureMouse.bGtEventActive);
+    const bool leagueArena = (IsLeagueArenaMap() && g_PvpLeague.IsCreated()) ||
+                             (IsLeagueArenaMap2() && g_GtEvent.IsEnabled());
     if (me.abSign[0] > 0 || me.abSign[1] > 0 || me.nBoothActivity) {
         RightRedLine(1030058);
     } else if (target.nBoothActivity || target.abSign[0] > 0 || target.abSign[1] > 0 || leagueArena) {
@@ -173,7 +175,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
             (HitsObject(g_pWeddingDollB, x, y) || HitsObject(g_pWeddingButtonB, x, y)))
             StartWhisper(g_pWeddingDollB->m_szName, false);
     }
-    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventActive) NoteMouse(kToFeature);
+    if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
     // 11. A right release confirms the key configuration's pending edit.
     KeyConfigMousePending& k = g_KeyConfigMouse;
     if (m_bModalUi && k.nPendingIndex >= 0) {

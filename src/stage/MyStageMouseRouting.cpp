@@ -230,7 +230,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
                          m_nTotalMapState == 0;
     }
     // 16.
-    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventActive) NoteMouse(kToFeature);
+    if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
 }
 
 void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int, int) {
@@ -247,7 +247,7 @@ void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, in
     } else {
         NoteMouse(kToCashShop);
     }
-    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventActive) NoteMouse(kToFeature);
+    if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
     GiveMouse(800100, wnd, msg, wp, lp);
 }
 
@@ -279,7 +279,7 @@ void MyStage::OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     if (!m_bCashShopOpen && !CSeanceAlbum::IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
     if (m_bCashShopOpen) NoteMouse(kToCashShop);
     if (g_nInventoryBlock) m_bMapPick = !m_bMapPick;
-    if (g_FeatureMouse.bPvpLeagueActive || g_FeatureMouse.bGtEventActive) NoteMouse(kToFeature);
+    if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
     // A right press on the game drops whatever is being dragged.
     CancelMouseDrags();
 }

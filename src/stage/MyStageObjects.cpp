@@ -6,6 +6,8 @@
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CLottery.h"
 #include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
@@ -179,7 +181,7 @@ void MyStage::UpdateObjects() {
     // 7. Players. On the event maps with the hide byte the loop ends at its first player, so
     // none is processed, counted or picked.
     const bool eventHidden = m_byEventHide && g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2);
-    const bool league = IsLeagueArenaMap2() && g_bLeagueFlag;
+    const bool league = IsLeagueArenaMap2() && g_PvpLeague.m_bActive;
     if (!eventHidden)
         ForEachActive(pj.m_Players, [&](jObject_Player& p) {
             if (duelArena && !p.m_byDuel) return;

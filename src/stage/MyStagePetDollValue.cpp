@@ -1,6 +1,8 @@
 // Messages 263 and 445: a new value 2 for a player's pet or doll. A companion on screen only
 // takes the value; a gone or disappearing one comes back from its owner's record.
 #include "core/PlayerIndex.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"

@@ -13,7 +13,8 @@
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
@@ -49,9 +50,9 @@ void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
         me.SetCountdown(120);
     } else if (t == 15 && InPlayerInfoLocal(s, 21, 28)) {
         me.SetCountdown(120);
-    } else if (g_bLeagueFlag) {
+    } else if (g_PvpLeague.m_bActive) {
         if (IsLeagueArenaMap()) me.SetCountdown(200);
-    } else if (g_bGtEventActive && IsLeagueArenaMap2()) {
+    } else if (g_GtEvent.m_bLoaded && IsLeagueArenaMap2()) {
         me.SetCountdown(200);
     } else if (g_ChaosWar.m_nState == 1 && CChaosWar::IsWarMap(t, s)) {
         me.SetCountdown(120);

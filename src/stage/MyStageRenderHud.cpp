@@ -18,6 +18,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "features/CDivination.h"
+#include "features/CGtEvent.h"
 #include "features/CLottery.h"
 #include "protocol/CBossClock.h"
 #include "protocol/CBossGauge.h"
@@ -241,7 +242,7 @@ bool MyStage::RenderInterface() {
         }
         SelectFontSlot(0);
     }
-    DrawStageWidgetPending(StageWidget::GtEventAndDuel);  // H33
+    g_GtEvent.Render();  // H33
     if (m_bDuel) m_PVP.Render(m_nDuelTimeLeft, m_nDuelTimeTotal);
     if (!hidden) {  // H34
         DrawEventDisplay(0, 0, 0);

@@ -8,7 +8,8 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "objects/MatchGroupObjectsPending.h"
 #include "objects/jObject_Monster.h"
@@ -119,8 +120,8 @@ void WriteAimed(const TargetRecord& rec, double casterX, double x, double y, int
 
 bool TargetWorldLoaded() { return g_pProject && g_pProject->GetMap(); }
 bool OnLeagueArena() { return IsLeagueArenaMap(); }
-bool LeagueBarsMonsters() { return g_bLeagueFlag && OnLeagueArena(); }
-bool GtEventBarsMonsters() { return g_bGtEventActive && OnLeagueArena(); }
+bool LeagueBarsMonsters() { return g_PvpLeague.m_bActive && OnLeagueArena(); }
+bool GtEventBarsMonsters() { return g_GtEvent.m_bLoaded && OnLeagueArena(); }
 int TeamBattleState() { return g_nTeamBattleState; }
 int BattlingTeam(int which) { return g_asBattlingTeams[which == 0 ? 0 : 1]; }
 int OwnTeamNumber() { return g_nMyTeamId; }
@@ -198,8 +199,8 @@ void PlayerRules::Prepare() {
     maps.matchMap = OnTeamMatchMap(matchMaps);
     maps.sideWar = (g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) ||
                    (g_ChaosServerWar.GetState() == 1 && CChaosServerWar::IsWarMap(g_nTheme, g_nStage));
-    maps.leagueArena = league && g_bLeagueFlag && OnLeagueArena();
-    maps.gtArena = g_bGtEventActive && OnLeagueArena();
+    maps.leagueArena = league && g_PvpLeague.m_bActive && OnLeagueArena();
+    maps.gtArena = g_GtEvent.m_bLoaded && OnLeagueArena();
     maps.partyMap = (g_nTheme == 10 || g_nTheme == 110) && TargetsInRange(g_nStage, 63, 68);
     maps.guildWar = g_MyInfoState.m_nGuildWarState == 2;
     maps.teamBattle = TeamBattleState() >= 2;

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/MapNumbers.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -123,8 +124,8 @@ void MyStage::UpdateWorldLight(int mode) {
     }
     // 4. Dimmed matches.
     const bool duel = m_bDuel && m_PVP.m_nState == -2 && theme != 102;
-    const bool gt = IsLeagueArenaMap2() && g_GtEvent.m_nState == 4 && m_dwGtEventElapsedMs > 5000;
-    const bool league = IsLeagueArenaMap() && (m_nPvpLeagueState == 3 || m_nPvpLeagueState == 5);
+    const bool gt = IsLeagueArenaMap2() && g_GtEvent.m_nState == 4 && g_GtEvent.m_dwElapsed > 5000;
+    const bool league = IsLeagueArenaMap() && (g_PvpLeague.m_nState == 3 || g_PvpLeague.m_nState == 5);
     if (duel || gt || league) {
         if (mode == 0)
             t.All(120);

@@ -6,7 +6,8 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "objects/PlayerRecordFields.h"
 #include "objects/jObject_Player.h"
 #include "protocol/CVardelune_Musa.h"
@@ -83,12 +84,12 @@ void KeepDoll(MyStage& stage, jObject_Player& p, int32_t item, const char16_t* n
 
 // The league is active while its flag is set; its match state 4 is the fight.
 bool InActiveLeagueArena() {
-    return (g_bLeagueFlag && IsLeagueArenaMap()) || (g_bGtEventActive && IsLeagueArenaMap2());
+    return (g_PvpLeague.m_bActive && IsLeagueArenaMap()) || (g_GtEvent.m_bLoaded && IsLeagueArenaMap2());
 }
 
 bool InLeagueArenaAtState4() {
-    return (g_bLeagueFlag && IsLeagueArenaMap() && g_nLeagueMatchState == 4) ||
-           (g_bGtEventActive && IsLeagueArenaMap2() && g_nGtEventState == 4);
+    return (g_PvpLeague.m_bActive && IsLeagueArenaMap() && g_PvpLeague.m_nState == 4) ||
+           (g_GtEvent.m_bLoaded && IsLeagueArenaMap2() && g_GtEvent.m_nState == 4);
 }
 
 void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordFields& f, PlayerRecordValues& v) {

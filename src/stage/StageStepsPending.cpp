@@ -43,7 +43,6 @@ void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
 void MyStage::UpdateGiftPocket() { NoteStep("UpdateGiftPocket"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::UpdateAutoUseSlots() { NoteStep("UpdateAutoUseSlots"); }
-void MyStage::UpdateGtEvent() { NoteStep("UpdateGtEvent"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 

@@ -17,7 +17,6 @@ enum class StageWidget : uint8_t {
     EventGirlPanel,
     QuestPanelOverlay,
     LateHudWidgets,  // dialog 33000, five-in-a-row, Vaded Ezo, lottery, FateWar panels
-    GtEventAndDuel,
     SeanceAlbumButton,
     MerchantPanel,
     GuideBookAndPanels,  // capture status, divination, panel lists, cash-shop overlay, album, key print

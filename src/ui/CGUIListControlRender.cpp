@@ -6,6 +6,7 @@
 
 #include "media/text/FontSlots.h"
 #include "core/TextUtil.h"
+#include "features/CPvpLeague.h"
 #include "features/CInfinityDungeon.h"
 #include "features/ListControlFeaturesPending.h"
 #include "gui/CGUICheckBox.h"
@@ -364,9 +365,9 @@ void CGUIListControl::RenderGeneric() {
                 for (size_t k = 0; k < n; ++k) TextListControlRender(x0 + 14, y0 + 1, Bounded(it->vecText[k]), kOutlined, kYellowListControlRender);
                 mark();
             } else if (m_nID == 70817) {
-                if (g_PvpLeagueState.m_bActive) {
-                    const uint32_t side = g_PvpLeagueState.m_nSide == 0   ? 0xFF0096FFu
-                                          : g_PvpLeagueState.m_nSide == 1 ? 0xFFFF9600u
+                if (g_PvpLeague.m_bActive) {
+                    const uint32_t side = g_PvpLeague.m_nOwnSide == 0   ? 0xFF0096FFu
+                                          : g_PvpLeague.m_nOwnSide == 1 ? 0xFFFF9600u
                                                                           : kWhiteListControlRender;
                     columns(14, 1, kOutlinedCentred, side);
                 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ScreenSize.h"
+#include "features/CPvpLeague.h"
 #include "features/EventWindowPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"

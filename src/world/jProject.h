@@ -194,6 +194,7 @@ public:
 
     // Slot accessors: null outside the pool (the index is taken unsigned).
     jObject_Player* GetPlayer(int i) { return m_Players.Get(i); }
+    jObject_PlayerShadow* GetPlayerShadow(int i) { return m_Shadows.Get(i); }
     jObject_PET* GetPet(int i) { return m_Pets.Get(i); }
     jObject_Effect* GetEffect(int i) { return m_Effects.Get(i); }
     jObject_Monster* GetMonster(int i) { return m_Monsters.Get(i); }

@@ -2,6 +2,7 @@
 // is raised, the balloon, the name plate and, for the local pet, the gauge under the name.
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
+#include "features/CPvpLeague.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/FillSprite.h"
 #include "media/PackLookup.h"

@@ -6,6 +6,8 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/CChaosServerWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -120,13 +122,13 @@ bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jO
     }
     const bool arena = IsLeagueArenaMap(g_nTheme, g_nStage) || IsLeagueArenaMap2(g_nTheme, g_nStage);
     if (p->m_byMarked) {
-        if (!g_bLeagueFlag1) {
+        if (!g_PvpLeague.m_bActive) {
             colour = 0xC8FF0000;
             return true;
         }
         if (!arena) return false;
         const bool partner = InPartyPlayerDraw(p->m_nServerId);
-        colour = partner == (g_nLeagueSideSwitch == 0) ? 0xC83232FF : 0xC8FFC864;
+        colour = partner == (g_PvpLeague.m_nOwnSide == 0) ? 0xC83232FF : 0xC8FFC864;
         return true;
     }
     if (relation == 1 || relation == 2) {

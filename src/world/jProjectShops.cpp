@@ -6,6 +6,8 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/FillSprite.h"
 #include "world/WorldDrawSprites.h"

@@ -10,7 +10,8 @@
 #include "SmallFeatureSession.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -85,9 +86,10 @@ protected:
         g_nChatMode = 0;
         g_szWhisperTarget.clear();
         g_nTheme = g_nStage = 0;
-        g_GtEvent = CGtEvent{};
-        g_bLeagueWaitMapPending = false;
-        g_bLeagueFlag = 0;
+        g_GtEvent.Release();
+        g_GtEvent.Init();
+        g_GtEvent.m_nState = 0;
+        g_PvpLeague.m_bActive = 0;
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
         (void)Escaped();
@@ -157,10 +159,10 @@ TEST_F(ChatCommands, ThePartyCommandsSendFieldRequests155And159) {
 
     EXPECT_TRUE(Run(u"/invite me").field.empty());
     EXPECT_EQ(fixture::MessageBoxText(), u"no self invite");
-    g_bLeagueFlag = 1;
+    g_PvpLeague.m_bActive = 1;
     EXPECT_TRUE(Run(u"/invite Bob").field.empty());
     EXPECT_TRUE(Run(u"/leave").field.empty());
-    g_bLeagueFlag = 0;
+    g_PvpLeague.m_bActive = 0;
 
     g_MyInfoState.m_abyOpenFlag[0] = 1;
     g_PartyTable.m_aEntries[0].nIndex = 7;
@@ -299,10 +301,9 @@ TEST_F(ChatCommands, TheEscapeStartsOnFootOnlyAndNeverOnLeagueMaps) {
     g_nTheme = 105, g_nStage = 10;  // not an arena stage
     EXPECT_EQ(Run(u"/XC").field.size(), 1u);
     EXPECT_TRUE(Escaped());
+    g_nTheme = 105, g_nStage = 2;  // a waiting map
+    EXPECT_TRUE(Run(u"/XC").field.empty());
     g_nTheme = g_nStage = 0;
-    g_bLeagueWaitMapPending = true;
-    (void)Run(u"/XC");
-    g_bLeagueWaitMapPending = false;
     g_nTheme = 102;
     (void)Run(u"/xc");
     g_nTheme = 0;

@@ -11,7 +11,8 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CChaosWarAttackDialog.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
@@ -43,9 +44,11 @@ protected:
     static void Reset() {
         FeatureCallsPending().clear();
         g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
-        g_GtEvent = CGtEvent();
-        g_PvpLeagueState = PvpLeagueStatePending();
-        g_nPvpLeagueValue = 0;
+        g_GtEvent.Release();
+        g_GtEvent.Init();
+        g_GtEvent.m_nState = 0;
+        g_PvpLeague.Reset();
+        g_nLeagueValue = 0;
         g_pTraGrEvent = nullptr;
         delete g_pChaosWarAttackDialog;
         g_pChaosWarAttackDialog = nullptr;
@@ -59,26 +62,39 @@ protected:
     fixture::ScopedTextTables texts{{{1065225, "No ranking yet"}}, {}};
 };
 
-TEST_F(EventWarMessages, EachRecordReachesItsOperation) {
-    struct Case {
-        uint16_t id;
-        size_t size;
-        const char* op;
-    } const cases[] = {
-        {931, 16, "CGtEvent::OnJoin"},               {933, 16, "CGtEvent::OnResult"},
-        {934, 100, "CGtEvent::SetScoreBoard"},       {935, 64, "CGtEvent::SetJoinFlag"},
-        {938, 32, "CGtEvent::SetValues"},            {940, 16, "CGtEvent::SetValue"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        Bytes body = Sized(c.size);
-        body.back() = 0x5A;
-        Deliver({Packet(c.id, body)});
-        const auto calls = FeatureCallsOf(c.op);
-        ASSERT_EQ(calls.size(), 1u);
-        ASSERT_EQ(calls[0]->bytes.size(), c.size);
-        EXPECT_EQ(calls[0]->bytes.back(), 0x5A);
-    }
+// Each gt message reaches the event: the state, the join result, the match-up kind, the
+// result, the scores and the remaining time.
+TEST_F(EventWarMessages, EachGtRecordReachesTheEvent) {
+    Bytes state = Sized(16);
+    PutInt(state, 12, 3);
+    Deliver({Packet(931, state)});
+    EXPECT_EQ(g_GtEvent.GetState(), 3);
+    EXPECT_EQ(g_GtEvent.GetRemainingTime(), 300);
+    EXPECT_TRUE(g_GtEvent.IsLoaded());
+    Bytes join = Sized(16);
+    join[0] = 0xFB;  // -5
+    Deliver({Packet(933, join)});
+    EXPECT_EQ(g_GtEvent.GetJoinResult(), -5);
+    Bytes up = Sized(100);
+    up[0] = 2;
+    Deliver({Packet(934, up)});
+    EXPECT_EQ(g_GtEvent.m_nAnnounceKind, 2);
+    Bytes result = Sized(64);
+    result[0] = 4;
+    Deliver({Packet(935, result)});
+    EXPECT_EQ(g_GtEvent.m_nMatchResult, 0);
+    Bytes score = Sized(32);
+    for (int i = 0; i < 5; ++i) PutInt(score, 12 + 4 * i, 10 + i);
+    Deliver({Packet(938, score)});
+    EXPECT_EQ(g_GtEvent.m_nTeamA, 10);
+    EXPECT_EQ(g_GtEvent.m_nTeamB, 11);
+    EXPECT_EQ(g_GtEvent.m_nScoreA, 12);
+    EXPECT_EQ(g_GtEvent.m_nScoreB, 13);
+    EXPECT_EQ(g_GtEvent.GetMatchValue(), 14);
+    Bytes left = Sized(16);
+    PutInt(left, 12, 77);
+    Deliver({Packet(940, left)});
+    EXPECT_EQ(g_GtEvent.GetRemainingTime(), 77);
 }
 
 TEST_F(EventWarMessages, AWarStartFoldsAnOpenQuestCallToTheScreensRightEdge) {
@@ -127,39 +143,33 @@ TEST_F(EventWarMessages, ApplicantCountsAreCappedAtNinetyNineThousand) {
 
 TEST_F(EventWarMessages, AGtRankingWithAnEmptyFirstRowOnlyTellsSo) {
     Bytes ranking = Sized(10572);
+    PutInt(ranking, 12 + 352 + 172, 4);  // a later row's value does not count
     Deliver({Packet(937, ranking)});
     EXPECT_EQ(fixture::MessageBoxText(), u"No ranking yet");
-    EXPECT_FALSE(g_GtEvent.m_bRankingShown);
-    EXPECT_EQ(Calls("CGtEvent::FillRanking"), 0u);
-    fixture::ResetMessageBox();
-    PutInt(ranking, 12 + 176 + 172, 4);  // the first row's second int
-    Deliver({Packet(937, ranking)});
-    EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_TRUE(g_GtEvent.m_bRankingShown);
-    EXPECT_EQ(g_GtEvent.m_nRankingRows, 30);
 }
 
-TEST_F(EventWarMessages, TheLeagueWaitsForItsResetAndStateSixOnlyKeepsItsValue) {
-    Bytes small = Sized(16), match = Sized(212), team = Sized(24);
-    Deliver({Packet(1817, small), Packet(1819, small), Packet(1820, match), Packet(1821, team)});
-    EXPECT_TRUE(FeatureCallsPending().empty());
+TEST_F(EventWarMessages, TheLeagueWaitsForItsOpeningAndStateSixOnlyKeepsItsValue) {
+    Bytes reply = Sized(16), notice = Sized(16), team = Sized(24);
+    PutInt(reply, 12, 1);
+    PutInt(notice, 12, 32);
+    Deliver({Packet(1817, reply), Packet(1819, notice), Packet(1821, team)});
+    EXPECT_EQ(g_PvpLeague.m_bWaiting, 0);
+    EXPECT_EQ(g_PvpLeague.m_bCountdownRunning, 0);
     Bytes six = Sized(20);
     PutInt(six, 12, 6);
     PutInt(six, 16, 44);
     Deliver({Packet(1818, six)});
-    EXPECT_EQ(g_nPvpLeagueValue, 44);
-    EXPECT_FALSE(g_PvpLeagueState.m_bActive);
-    EXPECT_TRUE(FeatureCallsPending().empty());
+    EXPECT_EQ(g_nLeagueValue, 44);
+    EXPECT_FALSE(g_PvpLeague.IsCreated());
     PutInt(six, 12, 2);
     Deliver({Packet(1818, six)});
-    EXPECT_TRUE(g_PvpLeagueState.m_bActive);
-    EXPECT_EQ(Calls("CPvpLeague::Reset"), 1u);
-    EXPECT_EQ(Calls("CPvpLeague::SetIconState"), 1u);
-    Deliver({Packet(1817, small), Packet(1819, small), Packet(1820, match), Packet(1821, team)});
-    EXPECT_EQ(Calls("CPvpLeague::OnResult"), 1u);
-    EXPECT_EQ(Calls("CPvpLeague::SetMatchState"), 1u);
-    EXPECT_EQ(Calls("CPvpLeague::ShowMatch"), 1u);
-    EXPECT_EQ(Calls("CPvpLeague::SetTeamValues"), 1u);
+    EXPECT_TRUE(g_PvpLeague.IsActive());
+    EXPECT_EQ(g_PvpLeague.GetState(), 2);
+    EXPECT_EQ(g_nLeagueValue, 0);
+    Deliver({Packet(1817, reply), Packet(1819, notice)});
+    EXPECT_EQ(g_PvpLeague.m_bWaiting, 1);
+    EXPECT_EQ(g_PvpLeague.GetJoined(), 1);
+    EXPECT_EQ(g_PvpLeague.m_bCountdownRunning, 1);
 }
 
 TEST_F(EventWarMessages, MessagesWaitForTheirObjectsAndTheTraGrEventGetsThePacketAsReceived) {

@@ -12,6 +12,7 @@
 
 #include "PlayerStateFixture.h"
 #include "core/MapNumbers.h"
+#include "features/CPvpLeague.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
@@ -52,7 +53,7 @@ protected:
         g_MyPlayerRecordCopies = MyPlayerRecordCopies{};
         g_SystemMsg = CSystemMsg();
         g_nTheme = g_nStage = 0;
-        g_bLeagueFlag1 = false;
+        g_PvpLeague.m_bActive = false;
         MyStage& s = g_MyStage;
         s.m_bLevelUp = s.m_bLevel194 = s.m_bHudRefresh = s.m_bAnger = 0;
         s.m_nLevel194Countdown = s.m_nLevelUpBanner = s.m_nAngerCountdown = 0;
@@ -139,7 +140,7 @@ TEST_F(LookLevelForm, AnotherPlayersLevelUpOnLeagueArenasShowsOnlyForOurTeam) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.theme) + "-" + std::to_string(c.stage) + (c.league ? " league" : ""));
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_bLeagueFlag1 = c.league;
+        g_PvpLeague.m_bActive = c.league;
         for (int slot : {2, 5}) {
             Slot(slot).m_byLevel = 1;
             Slot(slot).ClearAttachedEffects();

@@ -5,6 +5,7 @@
 
 #include "core/ScreenSize.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/CPvpLeague.h"
 
 using recordsfix::PlayerRecords;
 
@@ -136,7 +137,7 @@ TEST_F(LocalPlayerInfo, MapRulesForProtectionAndDuels) {
         ResetRecordGlobals();
         Entered(c.theme, c.stage, 0, 0);
         g_nFateWarState = c.fateWar;
-        g_bLeagueFlag = c.league;
+        g_PvpLeague.m_bActive = c.league;
         stage->m_bDuel = stage->m_bDuelLong = 1;
         Apply(Mine());
         ASSERT_NE(stage->m_pMyPlayer, nullptr);

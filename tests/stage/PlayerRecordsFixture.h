@@ -12,7 +12,8 @@
 #include "core/AccountGrade.h"
 #include "core/TextUtil.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
@@ -51,8 +52,8 @@ protected:
         g_FateWarMarks = MarkedPlayersPending{};
         g_ChaosWar.m_pPunishObj = nullptr;
         g_ChaosWar.ClearPunished();
-        g_bLeagueFlag = g_bGtEventActive = 0;
-        g_nLeagueMatchState = g_nGtEventState = 0;
+        g_PvpLeague.m_bActive = g_GtEvent.m_bLoaded = 0;
+        g_PvpLeague.m_nState = g_GtEvent.m_nState = 0;
         g_nFateWarState = g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
         g_byMyPcBangType = 0;
         g_nAccountGrade = 0;

@@ -8,7 +8,8 @@
 #include "StageRenderFixture.h"
 #include "core/Edition.h"
 #include "media/text/FontSlots.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "protocol/FieldSendersPending.h"
 #include "scenes/MyCharSelect.h"
@@ -44,7 +45,6 @@ protected:
         g_abyWarStateBytes[0] = g_abyWarStateBytes[1] = g_abyWarStateBytes[2] = 0;
         g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 0;
         g_bDirectServerMode = 0;
-        g_bLeagueWaitMapPending = 0;
         g_nServerMoveState = 0;
         g_pTutorial = nullptr;
         g_MyInfoState.m_byLevel = 0;
@@ -65,11 +65,10 @@ TEST_F(HudPass, OnALeagueArenaOrWaitingMapNothingIsDrawn) {
     for (W w : {W::HudIconRowLayout, W::HudNoticeGroup1, W::HudEventWindowPanels, W::HudEventCountdownPanel,
                 W::HudIcon12GroupFirst})
         EXPECT_EQ(Calls(w), 0) << static_cast<int>(w);
-    Entered(3, 1, 0, 0);
-    g_bLeagueWaitMapPending = 1;
+    Entered(105, 2, 0, 0);  // a waiting map
     Pass();
     EXPECT_EQ(Calls(W::HudEventCountdownPanel), 0);
-    g_bLeagueWaitMapPending = 0;
+    Entered(3, 1, 0, 0);
     Pass();
     EXPECT_EQ(Calls(W::HudEventWindowPanels), 1);
     EXPECT_EQ(Calls(W::HudEventCountdownPanel), 1);

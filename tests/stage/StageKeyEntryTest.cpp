@@ -2,6 +2,7 @@
 // from acting (and stop the walk where they say so), and the sections in their fixed order.
 #include <functional>
 
+#include "features/CPvpLeague.h"
 #include "features/CKBQuiz.h"
 #include "gui/CGUIButton.h"
 #include "protocol/CGembleSystem.h"
@@ -54,11 +55,11 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"GM typing in the chat line",
          [&](MyStage&, jProject&) { g_nAccountGrade = 1, g_pControlFocus = &chatLine, g_bEditFocus = true; }, {keyfix::kZ},
          false},
-        {"league arena, Escape", [](MyStage&, jProject&) { g_nTheme = 105, g_nStage = 11, g_bLeagueFlag = g_bLeagueObjectFlag = 1; },
+        {"league arena, Escape", [](MyStage&, jProject&) { g_nTheme = 105, g_nStage = 11, g_PvpLeague.m_bActive = g_PvpLeague.m_bCreated = 1; },
          {keyfix::kEscape}, false},
         {"league arena, state 3 without PvP",
-         [](MyStage& s, jProject& p) { g_nTheme = 105, g_nStage = 11, g_bLeagueFlag = g_bLeagueObjectFlag = 1,
-                           s.m_nPvpLeagueState = 3; },
+         [](MyStage& s, jProject& p) { g_nTheme = 105, g_nStage = 11, g_PvpLeague.m_bActive = g_PvpLeague.m_bCreated = 1,
+                           g_PvpLeague.m_nState = 3; },
          {}, false},
         {"pending state swallows Escape", [](MyStage&, jProject&) { g_abPendingState[2] = 1; }, {keyfix::kEscape}, false},
         {"box 31103 and Escape",

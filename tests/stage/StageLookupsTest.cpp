@@ -3,7 +3,8 @@
 
 #include "StageFixture.h"
 #include "features/FeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
@@ -132,11 +133,11 @@ TEST_F(StageTest, PvPRulesDecideInTheirOrder) {
 TEST_F(StageTest, PvPOnTheEventFieldsFollowsTheirStates) {
     g_nTheme = 105, g_nStage = 12;
     EXPECT_FALSE(stage->IsPvPAllowed(nullptr));
-    g_bGtEventActive = 1, g_nGtEventState = 4, g_bGtEventStarted = 1, g_nGtEventSlot = 0;
+    g_GtEvent.m_bLoaded = 1, g_GtEvent.m_nState = 4, g_GtEvent.m_bStartBannerDone = 1, g_GtEvent.m_nMatchValue = 0;
     EXPECT_TRUE(stage->IsPvPAllowed(nullptr));
-    g_nGtEventSlot = -1;
+    g_GtEvent.m_nMatchValue = -1;
     EXPECT_FALSE(stage->IsPvPAllowed(nullptr));
-    g_bGtEventActive = 0, g_nGtEventState = 0, g_bGtEventStarted = 0;
+    g_GtEvent.m_bLoaded = 0, g_GtEvent.m_nState = 0, g_GtEvent.m_bStartBannerDone = 0;
     g_MiniGame.m_nKind = 1, g_MiniGame.m_nPhase = 0;
     EXPECT_TRUE(stage->IsPvPAllowed(nullptr));
     g_MiniGame.Reset();

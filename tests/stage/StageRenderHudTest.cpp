@@ -207,7 +207,7 @@ TEST_F(StageHud, WeddingShoutOnTheme101EndsTheFrameAfterTheEventDisplays) {
         g_nTheme = c.theme;
         stage->m_bCashShopOpen = c.cashShop;
         stage->Render();
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::GtEventAndDuel), 1);
+        EXPECT_EQ(StageWidgetCallsPending(StageWidget::LateHudWidgets), 1);
         EXPECT_EQ(StageWidgetCallsPending(StageWidget::MerchantPanel), c.later);
         EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), c.later);
     }

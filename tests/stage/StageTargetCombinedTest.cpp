@@ -11,7 +11,8 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
@@ -241,14 +242,14 @@ TEST_F(TargetCombined, TheLeagueArenaSkipsTheOwnPartyForTheMembersWithTheLeagueR
     jObject_Player* p = w.Player(0, 80, kCX + 100, kCY);
     p->m_nPartyId = 12;
     jObject_PET* pet = w.Pet(0, &me(), kCX, kCY);
-    g_bLeagueFlag = 1;
+    g_PvpLeague.m_bActive = 1;
     EXPECT_FALSE(BothFinds(80));
     EXPECT_FALSE(MixedFinds(80));
     EXPECT_TRUE(stage().CollectPetMixedTargets(pet, 300, 1, 50, -70, 1));  // no league rule
     EXPECT_EQ(pet->m_asSkillTargetId[0], 80);
     // The gt event's rule binds every member.
-    g_bLeagueFlag = 0;
-    g_bGtEventActive = 1;
+    g_PvpLeague.m_bActive = 0;
+    g_GtEvent.m_bLoaded = 1;
     EXPECT_FALSE(BothFinds(80));
     EXPECT_FALSE(stage().CollectPetMixedTargets(pet, 300, 1, 50, -70, 1));
     p->m_nPartyId = 13;

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
 #include "protocol/TeamStatePending.h"
@@ -62,9 +63,9 @@ TEST_F(TargetRecord, MonsterEligibilityRules) {
         {"type 5", [](TargetWorld&, jObject_Monster& m) { m.m_nType = 5; }, false},
         {"type 3", [](TargetWorld&, jObject_Monster& m) { m.m_nType = 3; }, true},
         {"gt event on the arena",
-         [](TargetWorld&, jObject_Monster&) { g_bGtEventActive = 1, g_nTheme = 105, g_nStage = 11; }, false},
+         [](TargetWorld&, jObject_Monster&) { g_GtEvent.m_bLoaded = 1, g_nTheme = 105, g_nStage = 11; }, false},
         {"gt event off the arena",
-         [](TargetWorld&, jObject_Monster&) { g_bGtEventActive = 1, g_nTheme = 105, g_nStage = 21; }, true},
+         [](TargetWorld&, jObject_Monster&) { g_GtEvent.m_bLoaded = 1, g_nTheme = 105, g_nStage = 21; }, true},
         {"side 0 against 1000021",
          [](TargetWorld& t, jObject_Monster& m) { t.me.m_byMatchTeam = 0, m.m_nKind = 1000021; }, false},
         {"side 0 against 1000023",
@@ -129,7 +130,7 @@ TEST_F(TargetRecord, MonsterEligibilityRules) {
 }
 
 TEST_F(TargetRecord, TheLeagueArenaStopsMonsterTargetsOfAllButTheLocalPlayersPlainSearch) {
-    g_bLeagueFlag = 1;
+    g_PvpLeague.m_bActive = 1;
     g_nTheme = 105;
     w.Monster(0, 42, kRX + 100, kRY);
     for (int stageNo : {11, 20, 10}) {

@@ -6,7 +6,8 @@
 
 #include "StageFixture.h"
 #include "features/CWhisperOfMonster.h"
-#include "features/ChatCommandFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "protocol/CRaidDisplay.h"
 
@@ -31,6 +32,8 @@ protected:
     static void ResetLight() {
         std::memset(g_anLightPulse, 0, sizeof g_anLightPulse);
         g_GtEvent.m_nState = 0;
+        g_GtEvent.m_dwElapsed = 0;
+        g_PvpLeague.m_nState = 0;
         g_WhisperOfMonster.m_nPhase = g_WhisperOfMonster.m_nSubState = 0;
     }
     void Set(Rgb c) { stage->m_nWorldTintR = c.r, stage->m_nWorldTintG = c.g, stage->m_nWorldTintB = c.b; }
@@ -201,8 +204,8 @@ TEST_F(WorldLight, DuelsAndMatchesDimToGreyButTheDuelNotOnTheme102) {
         stage->m_bDuel = c.duel;
         stage->m_PVP.m_nState = c.pvpState;
         g_GtEvent.m_nState = c.gtState;
-        stage->m_dwGtEventElapsedMs = c.gtElapsed;
-        stage->m_nPvpLeagueState = c.leagueState;
+        g_GtEvent.m_dwElapsed = c.gtElapsed;
+        g_PvpLeague.m_nState = c.leagueState;
         Set({200, 122, 10});
         EXPECT_EQ(Step(), (c.dims ? Rgb{196, 120, 120} : Rgb{208, 130, 18}));
         Set({200, 122, 10});

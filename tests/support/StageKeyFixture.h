@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../stage/StageFixture.h"
+#include "features/CPvpLeague.h"
 #include "features/CKBQuiz.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -71,7 +72,8 @@ protected:
         g_MessageBoxDialog.m_nUserValue = 0;
         g_nMessageBoxKind = -1;
         g_bStageBlackout = 0;
-        g_bLeagueFlag = g_bLeagueObjectFlag = 0;
+        g_PvpLeague.m_bActive = g_PvpLeague.m_bCreated = 0;
+        g_PvpLeague.m_nState = 0;
         for (uint8_t& b : g_abPendingState) b = 0;
         g_nUiLockMode = 0;
         g_bWeddingBusy = 0;

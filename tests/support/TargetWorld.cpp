@@ -7,7 +7,8 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PvPRulesFeaturesPending.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
@@ -46,8 +47,8 @@ void TargetWorld::QuietStates() {
     g_nTeamBattleState = 0;
     g_asBattlingTeams[0] = g_asBattlingTeams[1] = 0;
     g_nMyTeamId = -1;
-    g_bLeagueFlag = 0;
-    g_bGtEventActive = 0;
+    g_PvpLeague.m_bActive = 0;
+    g_GtEvent.m_bLoaded = 0;
     g_ChaosWar.m_nState = 0;
     g_ChaosServerWar.m_nState = 0;
     g_MyCharSelect.SetChannelIndex(-1);

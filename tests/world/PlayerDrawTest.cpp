@@ -9,6 +9,7 @@
 #include "game/MyInfoState.h"
 #include "protocol/MessengerGuild.h"
 #include "support/GuildWarNames.h"
+#include "features/CPvpLeague.h"
 
 namespace {
 using namespace drawfix;
@@ -377,7 +378,7 @@ TEST(PlateColours, ByTheFirstMatchingSituation) {
     p.m_byMarked = 1;
     EXPECT_TRUE(jProject::PlateColour(&p, 0, false, &me, colour));
     EXPECT_EQ(colour, 0xC8FF0000u);
-    g_bLeagueFlag1 = true;
+    g_PvpLeague.m_bActive = true;
     EXPECT_FALSE(jProject::PlateColour(&p, 0, false, &me, colour)) << "league flag off its arena";
     ResetAll();
 }

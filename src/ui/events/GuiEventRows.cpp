@@ -3,6 +3,7 @@
 #include "core/IdRanges.h"
 #include "features/CADRaidRanking.h"
 #include "features/CChaosWar.h"
+#include "features/CGtEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "ui/events/community/GuildPages.h"
 #include "ui/events/community/PlayerMenu.h"
@@ -304,6 +305,9 @@ constexpr GuiEventRow kRows[] = {
     {70977, 70977, OnWarJoinAnswer},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
+    // The gt join question's two answers.
+    {71099, 71099, OnGtJoinAnswer},
+    {71101, 71101, OnGtJoinAnswer},
     {71131, 71131, OnCloseButtonEvent},
     {71143, 71143, OnCloseButtonEvent},
     {71152, 71152, OnCloseButtonEvent},

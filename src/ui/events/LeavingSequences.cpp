@@ -7,6 +7,7 @@
 #include "core/CaptureLib.h"
 #include "core/MapNumbers.h"
 #include "core/WorldLeaving.h"
+#include "features/CGtEvent.h"
 #include "features/FateWarPending.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
@@ -163,6 +164,7 @@ void FinishCharacterSelect(CGUIControl*& control) {
     g_nTheme = 0;
     if (g_CharSelServer.IsConnected()) g_CharSelServer.Disconnect();
     g_CoupleUI.Reset();
+    g_GtEvent.Reset();
     if (g_pQuestRuntimePanel) {
         g_pQuestRuntimePanel->Stop();
         g_pQuestRuntimePanel->SetState(1);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "features/CPvpLeague.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/FeatureCallsPending.h"
@@ -310,12 +311,13 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
     g_nTheme = 310;
     g_nStage = 4;
     g_PvpLeagueForm.bFormOpen = true;
+    g_PvpLeague.m_MatchDialog.SetVisible(true);
     FeatureCallsPending().clear();
     fixture::ForgetDispatchedGuiEvents();
     Press(15336);
     EXPECT_TRUE(quests->IsVisible());
     EXPECT_FALSE(g_PvpLeagueForm.bFormOpen);
-    EXPECT_EQ(FeatureCallsOf("CPvpLeague::CloseMatchDialog").size(), 1u);
+    EXPECT_FALSE(g_PvpLeague.m_MatchDialog.IsVisible());
     bool pressed = false;
     for (const fixture::GuiEventRecord& e : fixture::DispatchedGuiEvents())
         pressed |= e.event == EVENT_BUTTON_CLICKED && e.controlId == 15338;

@@ -1,6 +1,7 @@
 #include "ui/events/windows/ChatBar.h"
 
 #include "core/MapNumbers.h"
+#include "features/CGtEvent.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"

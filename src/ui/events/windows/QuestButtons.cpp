@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
+#include "features/CPvpLeague.h"
 #include "features/CChaosServerWar.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -166,7 +167,7 @@ void OpenQuestBook(CGUIControl* control) {
     if (IsTraGrMap(t, s)) return RedNotice(1065264);
     // The league entry form and the match dialog would stand over the quest list.
     g_PvpLeagueForm.bFormOpen = false;
-    PvpLeagueStatePending::CloseMatchDialog();
+    g_PvpLeague.m_MatchDialog.SetVisible(false);
     ToggleQuestWindow(control);
 }
 
