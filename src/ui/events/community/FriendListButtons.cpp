@@ -7,6 +7,8 @@
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
 #include "features/CWorldMap.h"
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

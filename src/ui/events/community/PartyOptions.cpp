@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "features/CGtEvent.h"
+#include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -57,7 +59,7 @@ void ChoosePartyOption(uint16_t request, int32_t mode, int first, int second) {
 }
 
 // The league match holds the party together: in its arenas, or while it is fought.
-bool LeagueHoldsParty() { return g_bLeagueObjectFlag && (IsLeagueArenaMap2() || g_MatchState.nState == 1); }
+bool LeagueHoldsParty() { return g_PvpLeague.IsCreated() && (IsLeagueArenaMap2() || g_MatchState.nState == 1); }
 
 const PartyEntry* SelectedPartyEntry() {
     if (g_nSelectedPartyMember < 0 || g_nSelectedPartyMember >= kPartyEntries) return nullptr;
