@@ -3,12 +3,10 @@
 
 #include "core/MapNumbers.h"
 
-CTraGrEvent* g_pTraGrEvent = nullptr;
 CTutorialPending* g_pTutorial = nullptr;
 int g_nFateWarState = 0;
 uint8_t g_bLeagueFlag = 0, g_bLeagueObjectFlag = 0;
 
 bool IsLeagueArenaMap() { return g_nTheme == 105 && g_nStage >= 11 && g_nStage <= 20; }
 bool IsLeagueArenaMap2() { return IsLeagueArenaMap(); }
-bool IsTraGrGameMap() { return g_nTheme == 106 && g_nStage >= 3 && g_nStage <= 11; }
 bool IsQuizMapPending() { return g_nTheme == 100 && g_nStage == 40; }

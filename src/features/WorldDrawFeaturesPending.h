@@ -1,5 +1,5 @@
 #pragma once
-// TODO(features): the league, TraGr, FateWar and chaos-war features replace these; the world's
+// TODO(features): the league, FateWar and chaos-war features replace these; the world's
 // per-kind drawing only reads them.
 #include <cstdint>
 
@@ -14,10 +14,6 @@ bool IsLeagueArenaMap2(int theme, int stage);
 // True while either arena's switch is on and the map is its arena.
 bool InLeagueArena(int theme, int stage);
 
-// The TraGr event: its map (theme 106), whether the event object exists and its state.
-bool IsTraGrMap(int theme, int stage);
-extern bool g_bTraGrEventExists;
-extern int g_nTraGrState;
 
 
 void ResetWorldDrawFeatures();

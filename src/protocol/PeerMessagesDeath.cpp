@@ -1,9 +1,10 @@
 // Message 72: the local player died; where it comes back and whether it revives by itself.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -73,7 +74,7 @@ void OrdinaryDeath() {
     CloseTopDialog();
     SendHeaderOnly(229);
     ShowDialog(kDeathDialog, true);
-    if (IsTraGrMap(g_nTheme, g_nStage) && g_bTraGrEventExists) ShowDialog(kDeathDialog, false);
+    if (IsTraGrMap() && g_pTraGrEvent) ShowDialog(kDeathDialog, false);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "core/WorldLeaving.h"
 #include "features/FateWarPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/TradePreviewPanelPending.h"
 #include "game/MyInfoState.h"
