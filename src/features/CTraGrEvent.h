@@ -86,6 +86,8 @@ private:
     void BuyItem(int k);
     void DamageTick();
     void DrawTime(int x0);
+    // The result hall's board: eight lines of the 1838 values in two columns.
+    void DrawResultBoard(int x0);
     // The clock points the steps measure from.
     uint32_t m_dwLastStep = 0, m_dwLastTick = 0, m_dwLastSecond = 0, m_dwIconTime = 0, m_dwEffectTime = 0;
 };

@@ -9,6 +9,8 @@
 #include "gui/CGUIStatic.h"
 #include "gui/UILoaders.h"
 #include "media/PackLookup.h"
+#include "media/device/BaseSpriteSet.h"
+#include "media/device/SafeFormat.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
@@ -91,6 +93,30 @@ void CTraGrEvent::DrawTime(int x0) {
     TraGrDigit(m_pNumber, secs % 10, x0 + 218, 56);
 }
 
+void CTraGrEvent::DrawResultBoard(int x0) {
+    jSprite& piece = g_sprTooltipPiece;
+    constexpr uint32_t kEdge = 0xFF969696u;
+    piece.DrawStretch(0, x0 + 53, 81, 201, 119, 1, 0xDC000000u);
+    piece.DrawStretch(1, x0 + 60, 79, 188, 4, 1, kEdge);
+    piece.DrawStretch(2, x0 + 50, 81, 4, 116, 1, kEdge);
+    piece.DrawStretch(3, x0 + 60, 200, 188, 4, 1, kEdge);
+    piece.DrawStretch(4, x0 + 254, 85, 4, 110, 1, kEdge);
+    const int corners[4][2] = {{50, 79}, {247, 79}, {50, 193}, {247, 193}};
+    for (int i = 0; i < 4; ++i) piece.DrawEx(5 + i, x0 + corners[i][0], corners[i][1], 1, 1.0f, 0.0f, kEdge, 0.0f, 0.0f);
+    if (!g_pFontManager) return;
+    const char16_t* title = GetStringText(1065269);
+    g_pFontManager->DrawText(x0 + 155, 91, title ? title : u"", kTextDraw | kTextCentre, 1.0f, 0xFFFFFFFFu, 255, 0);
+    const char16_t* line = GetStringText(1065270);
+    for (int i = 1; i <= kResultValues; ++i) {
+        const int32_t v = m_anResult[i - 1];
+        const char16_t* name = v == 1 ? GetStringText(1065271) : v == 2 ? GetStringText(1065272) : u" ";
+        const std::u16string text =
+            FormatSafe(line ? line : u"", {int64_t{i}, std::u16string(name ? name : u"")});
+        const int x = i <= 4 ? x0 + 65 : x0 + 165, y = 117 + 20 * ((i - 1) % 4);
+        g_pFontManager->DrawText(x, y, text.c_str(), kTextDraw, 1.0f, 0xFFFFFFFFu, 255, 0);
+    }
+}
+
 void CTraGrEvent::Render() {
     const uint32_t now = plat::clock::Ms();
     if (!g_bOnTheme77 && m_bJoinIconShown && m_pJoinIcon) {
@@ -103,6 +129,7 @@ void CTraGrEvent::Render() {
     }
     const int x0 = GetScreenWidth() - SpriteFrameW(m_pStatusBoard, 0);
     if (g_nTheme == 106 && (g_nStage == 1 || g_nStage == 2)) DrawTime(x0);
+    if (g_nTheme == 106 && g_nStage == 2) DrawResultBoard(x0);
     if ((m_nState == 2 || m_nState == 3) && IsTraGrGameMap()) {
         if (m_pStatusBoard) m_pStatusBoard->Draw(0, x0, 51);
         DrawTime(x0);

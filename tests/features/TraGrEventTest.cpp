@@ -14,6 +14,7 @@
 #include "core/ScreenSize.h"
 #include "features/CTraGrEvent.h"
 #include "game/MyInfoState.h"
+#include "media/device/BaseSpriteSet.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/input/cInputLayer.h"
@@ -332,6 +333,24 @@ TEST_F(TraGrBoard, TheWaitingHallShowsTheTimeWithoutTheBoard) {
     ASSERT_TRUE(display.Pixel(x0 + 5, 55, &p));
     EXPECT_EQ(p, 0) << "no status board in the hall";
     EXPECT_EQ(DigitAt(x0 + 192 + 2, 89 + 2), -1) << "nor the counter";
+}
+
+TEST_F(TraGrBoard, TheResultHallFramesItsResultBoardInTheTooltipPieces) {
+    const int x0 = GetScreenWidth() - 240;
+    ASSERT_TRUE(fixture::FillSolidSprite(g_sprTooltipPiece, std::vector<fixture::SolidFrame>(9, {4, 4, 0xFFFFFF})));
+    for (int stage : {1, 2}) {
+        SCOPED_TRACE(stage);
+        g_nStage = stage;
+        display.Device().Clear(0xFF000000u, 1.0f);
+        event.Render();
+        uint16_t top = 0, left = 0;
+        ASSERT_TRUE(display.Pixel(x0 + 120, 80, &top));
+        ASSERT_TRUE(display.Pixel(x0 + 51, 150, &left));
+        // The result hall draws the grey edges; the waiting hall only its time.
+        EXPECT_EQ(top != 0, stage == 2);
+        EXPECT_EQ(left != 0, stage == 2);
+    }
+    g_sprTooltipPiece.Clear();
 }
 
 }  // namespace
