@@ -17,6 +17,7 @@
 #include "core/ResourceConfig.h"
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIDialog.h"

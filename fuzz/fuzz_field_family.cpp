@@ -13,6 +13,7 @@
 #include "features/AutoUseStatePending.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/FeatureCallsPending.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "game/MyInfoState.h"

@@ -15,7 +15,7 @@
 #include "core/PlayerIndex.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/PlayerStateLaterPending.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRulesPending.h"
@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One wheel for the whole run, never freed: the GUI manager's list holds its dialog.
     if (!g_pGembleSystem) g_pGembleSystem = new CGembleSystem;
     g_pGembleSystem->Dialog().SetVisible(in.Byte() % 4 == 0);
-    CTeamMatch::s_bMatchMap = in.Byte() % 8 == 0;
+    if (in.Byte() % 8 == 0) g_nTheme = 10, g_nStage = 21 + in.Byte() % 8;
     g_bWarpBlocked = in.Byte() % 4 == 0;
     CGUIDialog& bar = TheBar();
     for (int slot = 0; slot < kBarSlots; ++slot)

@@ -13,6 +13,7 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -419,7 +420,7 @@ bool CVLMSoulPanel::HandleMouse(int id, uint32_t msg, uintptr_t, intptr_t lp) {
                 }
                 Equip();
             } else if (id == 18021 && msg == plat::WM_RBUTTONUP && LevelSoulWin() >= kMinLevel) {
-                if (g_pTraGrEvent && g_pTraGrEvent->GetState() == 1 && IsTraGrMap(g_nTheme, g_nStage)) {
+                if (g_pTraGrEvent && g_pTraGrEvent->GetState() == 1 && IsTraGrMap()) {
                     g_SystemMsg.AddMsg(GetStringText(1065264), 255, 0, 0, 1600);
                     return true;
                 }

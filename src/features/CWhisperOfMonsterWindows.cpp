@@ -2,6 +2,7 @@
 // ordinary maps while the event takes entries.
 #include "features/CWhisperOfMonster.h"
 
+#include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"

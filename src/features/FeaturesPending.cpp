@@ -1,6 +1,8 @@
 // TODO(features): replaced by the feature windows.
 #include "features/FeaturesPending.h"
 
+#include "features/CTraGrEvent.h"
+
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
@@ -9,7 +11,7 @@ void LoadDuelSprites() {}
 bool RegisterWebCtrlClass() { return true; }
 bool IsPaymentPageOpen() { return false; }
 void PlacePaymentPage() {}
-void DeleteFeaturePanels() {}
+void DeleteFeaturePanels() { DeleteTraGrEvent(); }
 void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}
 void ReleaseYutBoard() {}

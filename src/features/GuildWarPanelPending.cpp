@@ -1,7 +1,5 @@
-// TODO(features): replaced by the guild-war panel and the monster dictionary.
+// TODO(features): replaced by the monster dictionary.
 #include "features/GuildWarPanelPending.h"
-
-GuildWarPanelPending g_GuildWarPanel;
 
 std::u16string GetMonsterNamePending(int id) {
     std::u16string s;

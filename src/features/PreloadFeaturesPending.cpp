@@ -8,8 +8,4 @@ bool SetUpSeanceAlbum() {
     ++g_PreloadFeatureCalls.seanceAlbum;
     return true;
 }
-bool SetUpGuildWarPanel() {
-    ++g_PreloadFeatureCalls.guildWar;
-    return true;
-}
 void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }

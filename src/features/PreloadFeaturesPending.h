@@ -6,13 +6,12 @@
 // property-inventory panel, the OX quiz, the TraGr event
 // (data, then sprites), the notice and couple panel's set-up and the wedding dialogs.
 void RecreatePreloadFeatures();
-// Set-ups run inside the chain. The album's result is not used; the guild-war panel's is.
+// A set-up run inside the chain; its result is not used.
 bool SetUpSeanceAlbum();
-bool SetUpGuildWarPanel();
 // The two-player mini-game object, created anew and set up.
 void RecreateVLKeeperGame();
 
 struct PreloadFeatureCalls {
-    int recreate = 0, seanceAlbum = 0, guildWar = 0, vlKeeper = 0;
+    int recreate = 0, seanceAlbum = 0, vlKeeper = 0;
 };
 extern PreloadFeatureCalls g_PreloadFeatureCalls;

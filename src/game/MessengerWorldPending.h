@@ -16,8 +16,5 @@ struct MessengerWorldPending {
     bool bMessengerOptionBox = false;
     bool bRoomDialogOpen = false;
     int nDialogsHidden = 0;
-
-    // TODO(features): how often the guild-war score panel was hidden.
-    int nWarPanelHides = 0;
 };
 extern MessengerWorldPending g_MessengerWorld;

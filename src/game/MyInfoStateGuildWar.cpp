@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/TextUtil.h"
-#include "features/GuildWarPanelPending.h"
+#include "features/CGuildWarBoard.h"
 #include "game/ChatCommandParts.h"
 #include "game/CheckedTextFormat.h"
 #include "media/misc/CSystemMsg.h"
@@ -101,10 +101,10 @@ void MyInfoState::SetGuildWarState(int32_t kind, int32_t time, int32_t otherGuil
             hasNotice = true;
             break;
         case 2:
-            g_GuildWarPanel.SetNames(m_szOwnGuildName, m_szEnemyGuildName);
-            g_GuildWarPanel.AddNotice(0, m_szOwnGuildName, m_szEnemyGuildName);
+            g_GuildWarBoard.SetNames(m_szOwnGuildName, m_szEnemyGuildName);
+            g_GuildWarBoard.QueueWarStart(m_szOwnGuildName, m_szEnemyGuildName);
             break;
-        case 3: g_GuildWarPanel.AddNotice(1, m_szOwnGuildName, m_szEnemyGuildName); break;
+        case 3: g_GuildWarBoard.QueueWarEnd(m_szOwnGuildName, m_szEnemyGuildName); break;
         default: break;
     }
     if (hasNotice) g_SystemMsg.AddMsg(notice, 102, 112, 255, 5000);

@@ -6,7 +6,7 @@
 
 #include "net/PacketRecords.h"
 #include "platform/Format.h"
-#include "features/TeamMatchPending.h"
+#include "features/CTeamMatch.h"
 #include "ui/OptionsWindowPending.h"
 
 int32_t MyInfoState::FindItemSlot(int32_t itemId, int32_t page) const {

@@ -3,13 +3,14 @@
 #include "game/MyInfoState.h"
 
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -68,7 +69,7 @@ bool MyInfoState::CanRidePet() {
         return false;
     if (g_FateWar.GetState() == 1 && channel5 && g_nTheme == 10 && StageIn(21, 28)) return LineRiding(1063023);
     if (g_nTheme == 15 && StageIn(21, 28)) return LineRiding(1063023);
-    if (g_bTraGrEventExists && IsTraGrMap(g_nTheme, g_nStage)) return LineRiding(1065264);
+    if (g_pTraGrEvent && IsTraGrMap()) return LineRiding(1065264);
     if (g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(g_nTheme, g_nStage)) return LineRiding(1065197);
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) return LineRiding(1065207);
     if (CInfinityDungeon::IsDungeonMap(g_nTheme, g_nStage)) return LineRiding(1074285);

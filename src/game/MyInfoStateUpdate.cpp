@@ -12,7 +12,7 @@
 #include "features/WorldDrawFeaturesPending.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateProcessAnim.h"
 #include "gui/CGUIDialog.h"
@@ -254,10 +254,10 @@ void MyInfoState::UpdateTeamMatchCountdown() {
         if (notices && c % kSecond == 0 && c / kSecond >= 1 && c / kSecond <= 10)
             NoticeUpdate(textId, c / kSecond, 102, 112, 255, 1000);
     };
-    if (g_TeamMatch.m_nState == 23)
-        run(g_TeamMatch.m_nCountdown1, 1063002, true);
-    else if (g_TeamMatch.m_nState == 4)
-        run(g_TeamMatch.m_nCountdown2, 1063001, g_TeamMatch.m_nNoticeSwitch != 2);
+    if (g_TeamMatch.m_nPhase == 23)
+        run(g_TeamMatch.m_nCountdownA, 1063002, true);
+    else if (g_TeamMatch.m_nPhase == 4)
+        run(g_TeamMatch.m_nCountdownB, 1063001, g_TeamMatch.m_nNoticeMode != 2);
 }
 
 void MyInfoState::UpdateTimedItems() {

@@ -1,7 +1,7 @@
 #include "game/ReturnAllowedMap.h"
 
 #include "core/MapNumbers.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRulesPending.h"

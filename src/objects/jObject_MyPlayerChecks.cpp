@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "features/CTeamMatch.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"

@@ -16,6 +16,7 @@
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CItemProperty.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"

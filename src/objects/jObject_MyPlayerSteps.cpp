@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "features/CWhisperOfMonster.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -13,7 +13,7 @@
 #include "data/PetData.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"

@@ -4,6 +4,7 @@
 
 #include "core/jWinApp.h"
 #include "core/CMonitorWnd.h"
+#include "features/CGuildWarBoard.h"
 #include "media/misc/CSystemMsg.h"
 #include "game/MessengerWorldPending.h"
 #include "net/CCircularBufferSC.h"
@@ -90,7 +91,7 @@ void CMessengerServer::OnServerClose() {
     m_bWarActionSent = 0;
     m_nWarState = 0;
     m_nWarOpponentValue = 0;
-    ++g_MessengerWorld.nWarPanelHides;
+    g_GuildWarBoard.Show(false);
     Close();
     CMonitorWnd::Print("Disconnect to Messenger by Server");
 }

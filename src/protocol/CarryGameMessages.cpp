@@ -5,7 +5,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
@@ -171,10 +171,7 @@ void OnEventJoinResult(const PKT_SC_333& r) {
 }
 
 void OnTeamMatchState(const PKT_TEAM_MATCH_RESET& r) {
-    const int32_t state = r.Get<int32_t>(16);
-    g_TeamMatch.m_nState = state;
-    if (state == 100) g_TeamMatch.Reset();
-    g_TeamMatch.m_nSide = r.Get<int32_t>(12);
+    g_TeamMatch.OnState(r.Get<int32_t>(12), r.Get<int32_t>(16));
 }
 
 void OnServerClock(const void* record) {

@@ -13,6 +13,7 @@
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"

@@ -73,6 +73,7 @@
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "features/StageChangeFeaturesPending.h"
@@ -721,13 +722,13 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<1819, 16, OnLeagueMatchState>(),
     HandOff<1820, 212, OnLeagueMatch>(),
     HandOff<1821, 24, OnLeagueTeamValues>(),
-    AsReceived<1831, 16, CTraGrEvent::SetState, TraGrEventExists>(),
-    AsReceived<1833, 16, CTraGrEvent::OnJoinResult, TraGrEventExists>(),
-    AsReceived<1835, 16, CTraGrEvent::ApplyItemTimer, TraGrEventExists>(),
-    AsReceived<1836, 16, CTraGrEvent::StartTimer, TraGrEventExists>(),
-    AsReceived<1838, 16, CTraGrEvent::SetValue, TraGrEventExists>(),
-    AsReceived<1839, 16, CTraGrEvent::SetFlag, TraGrEventExists>(),
-    AsReceived<1840, 28, CTraGrEvent::ShowStatus, TraGrEventExists>(),
+    AsReceived<1831, 16, OnTraGrStateMessage, TraGrEventExists>(),
+    AsReceived<1833, 16, OnTraGrJoinMessage, TraGrEventExists>(),
+    AsReceived<1835, 16, OnTraGrItemMessage, TraGrEventExists>(),
+    AsReceived<1836, 16, OnTraGrTimeMessage, TraGrEventExists>(),
+    AsReceived<1838, 44, OnTraGrResultValuesMessage, TraGrEventExists>(),
+    AsReceived<1839, 16, OnTraGrCounterMessage, TraGrEventExists>(),
+    AsReceived<1840, 28, OnTraGrResultMessage, TraGrEventExists>(),
     AsReceived<1844, 4864, OnRaidRanking, RaidRankDialogExists>(),
     AsReceived<1845, 544, OnRaidRankingResult, RaidRankDialogExists>(),
     // The seasonal events and mini-games: the FateWar's state, kills, scores and round and the

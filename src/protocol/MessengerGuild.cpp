@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "media/sound/EffectSound.h"
 #include "core/TrafficRecord.h"
-#include "features/GuildWarPanelPending.h"
+#include "features/CGuildWarBoard.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -505,9 +505,9 @@ void WarEnded(ReplyContext& c, const uint8_t* r) {
         if (state == 2) {
             g_MyInfoState.SetGuildWarState(3, 4800, g_GuildWarValues.nOpponentValue);
             if (U8(r, 42))
-                g_GuildWarPanel.Show(LocalGuildName(c.d), kept, g_GuildWarPanel.scoreA, g_GuildWarPanel.scoreB);
+                g_GuildWarBoard.QueueResultPair(LocalGuildName(c.d).c_str(), kept.c_str());
             else
-                g_GuildWarPanel.Show(a, u"", g_GuildWarPanel.scoreA, g_GuildWarPanel.scoreB);
+                g_GuildWarBoard.QueueResultSingle(a.c_str());
             if (U8(r, 43) && b == kept) SysLine(Text(1061084), 50, 255, 50, 5000);
             KeepOpponent(u"");
             g_GuildWarValues.nOpponentValue = 0;
@@ -527,10 +527,13 @@ void WarScore(ReplyContext& c, const uint8_t* r) {
     if (g_nTheme == kNoWarTheme) return;
     const int32_t idA = I32(r, 4), sA = I32(r, 8), idB = I32(r, 12), sB = I32(r, 16);
     if (g_GuildValues.nGuildId == idA)
-        g_GuildWarPanel.Show(g_GuildWarPanel.nameA, g_GuildWarPanel.nameB, sA, sB);
+        g_GuildWarBoard.SetScores(sA, sB);
     else if (g_GuildValues.nGuildId == idB)
-        g_GuildWarPanel.Show(g_GuildWarPanel.nameA, g_GuildWarPanel.nameB, sB, sA);
-    if (c.d.m_WarPanelFlag) g_GuildWarPanel.Show(c.d.FindGuildName(idA), c.d.FindGuildName(idB), sA, sB);
+        g_GuildWarBoard.SetScores(sB, sA);
+    if (c.d.m_WarPanelFlag) {
+        g_GuildWarBoard.SetNames(c.d.FindGuildName(idA).c_str(), c.d.FindGuildName(idB).c_str());
+        g_GuildWarBoard.SetScores(sA, sB);
+    }
 }
 
 void WarStopped(ReplyContext&, const uint8_t* r) {
@@ -545,7 +548,10 @@ void GuildValueChanged(ReplyContext& c, const uint8_t* r) { std::memcpy(c.d.m_Gu
 
 void WarPanelFlag(ReplyContext& c, const uint8_t* r) {
     c.d.m_WarPanelFlag = U8(r, 2);
-    if (c.d.m_WarPanelFlag == 0) g_GuildWarPanel.Show(Text(100216), Text(100217), 0, 0);
+    if (c.d.m_WarPanelFlag == 0) {
+        g_GuildWarBoard.SetNames(Text(100216).c_str(), Text(100217).c_str());
+        g_GuildWarBoard.SetScores(0, 0);
+    }
 }
 
 // The castle record and the program-wide castle values from owner, state and the two ids.

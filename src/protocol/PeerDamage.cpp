@@ -11,7 +11,7 @@
 #include "data/M000011Tbl.h"
 #include "features/CGtEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/WorldObjects.h"

@@ -3,9 +3,10 @@
 #include "core/PlayerIndex.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -75,7 +76,7 @@ void OrdinaryDeath() {
     CloseTopDialog();
     SendHeaderOnly(229);
     ShowDialog(kDeathDialog, true);
-    if (IsTraGrMap(g_nTheme, g_nStage) && g_bTraGrEventExists) ShowDialog(kDeathDialog, false);
+    if (IsTraGrMap() && g_pTraGrEvent) ShowDialog(kDeathDialog, false);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the small notices, each applied as its record says.
 #include "protocol/ShortMessages.h"
 
+#include "features/CTraGrEvent.h"
 #include <cstring>
 #include <string>
 
@@ -101,6 +102,7 @@ void SetCompanionValue(const PKT_SC_1837& r) {
     const int32_t index = r.Get<int32_t>(12), value = r.Get<int32_t>(16);
     if (index == g_nMyPlayerIndex) {
         if (g_pMyPlayer) g_pMyPlayer->m_nCompanionValue = value;
+        if (g_pTraGrEvent) g_pTraGrEvent->SetGold(value);
         if (CGUIDialog* d = FindGameDialog(71900))
             if (CGUIStatic* s = d->GetStatic(71911)) s->SetText(FormatSafe(u"%d", {int64_t{value}}).c_str());
         return;

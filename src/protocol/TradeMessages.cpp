@@ -12,7 +12,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/NoticeBoxPending.h"
 #include "features/TradePreviewPanelPending.h"
 #include "game/MyInfoState.h"

@@ -9,8 +9,9 @@
 #include "core/MapNumbers.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -143,7 +144,7 @@ void CloseOldMap() {
 }
 
 void CommonEnd(int targetTheme) {
-    if (!g_bTraGrEventExists || !IsTraGrMap(g_nTheme, g_nStage) || targetTheme == 106) return;
+    if (!g_pTraGrEvent || !IsTraGrMap() || targetTheme == 106) return;
     if (!IsHudPanelShown()) RestoreHudPanel(0);
     g_WarpReplyPending.nTraGrLayout = 2;
     RebuildTraGrPanel();

@@ -13,7 +13,9 @@
 #include "core/MainWindow.h"
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "features/CGuildWarBoard.h"
 #include "features/CKBQuiz.h"
+#include "features/CTraGrEvent.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/PreloadFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
@@ -433,7 +435,7 @@ bool MyResource::RunStep(size_t index) {
         SetUpSeanceAlbum();  // its result is not used
         return true;
     case Load::GuildWarPanel:
-        return SetUpGuildWarPanel();
+        return g_GuildWarBoard.LoadSprite();
     case Load::QuestNoticePanel:
         // The quest-data notice panel's set-up always succeeds.
         return true;
@@ -498,6 +500,7 @@ bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
     RecreatePreloadFeatures();
+    RecreateTraGrEvent();
     RecreateKBQuiz();
     RecreateQuestRuntimePanel();
     RecreateItemProperty((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());

@@ -1,7 +1,7 @@
 // The stand-in values of HudKeysPending.h, as the client starts.
 #include "stage/HudKeysPending.h"
 
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 
 uint8_t g_nChatFirstTabSwitch = 0;
 int g_nChatScrollCount = 0;

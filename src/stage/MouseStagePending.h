@@ -15,7 +15,7 @@ struct FeatureMousePending {
     bool bKeeperGame = false;       // the VLKeeper board game object exists
     int nKeeperOpponent = -1;       // the board game's opponent id
     int nKeeperPeerMessages = 0;    // datagrams handed to the board game
-    bool bTraGrActive = false, bDuelBoardRunning = false;
+    bool bDuelBoardRunning = false;
     int nCalls = 0;                 // feature and cash-shop mouse operations called
 };
 extern FeatureMousePending g_FeatureMouse;

@@ -349,7 +349,7 @@ public:
     void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect();
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
-    void UpdateTeamMatchTimers(); void UpdateBeginnerWindows(); void UpdateDuel(); void UpdateStageNoticeTimer();
+    void UpdateBeginnerWindows(); void UpdateDuel(); void UpdateStageNoticeTimer();
     void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
     void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
     void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateGlobalTimers16(); void UpdateSidePanels();

@@ -4,6 +4,7 @@
 
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CGtEvent.h"
@@ -75,7 +76,7 @@ bool MyStage::ProcessRestKey(jObject_MyPlayer& p) {
     const bool key = RestPressed(10);
     if (!key && !RestPadPair(4, 7)) return false;
     if (p.m_chCondition == 3) return RestRedLine(1022089);
-    if (IsTraGrMap(g_nTheme, g_nStage)) return RestRedLine(1065264);
+    if (IsTraGrMap()) return RestRedLine(1065264);
     if (!m_KeyGame.bRestAllowed) {
         RestLine(1081008, 255, 50, 50, 1800);
         return false;
@@ -184,7 +185,7 @@ void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
         RestRoseLine(1065198);
         return;
     }
-    if (IsTraGrMap(g_nTheme, g_nStage)) {
+    if (IsTraGrMap()) {
         RestRedLine(1065264);
         return;
     }

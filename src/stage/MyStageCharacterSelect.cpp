@@ -10,7 +10,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/FateWarPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

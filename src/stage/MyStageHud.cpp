@@ -3,6 +3,7 @@
 // closing, the minimap's pop-ups, the pending chat notice and the input dialog's button.
 #include <cwctype>
 
+#include "features/CTraGrEvent.h"
 #include "features/CWorldMap.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
@@ -349,7 +350,7 @@ void MyStage::UpdateMinimapLists() {
             static_cast<CGUIListBox*>(channels)->m_nSelected = g_MyCharSelect.GetChannelIndex();
     }
     const bool whisper = IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
-    if (minimap->IsVisible() && under(28012) && !whisper && !IsTraGrMap(g_nTheme, g_nStage)) {
+    if (minimap->IsVisible() && under(28012) && !whisper && !IsTraGrMap()) {
         for (int id : {28013, 28015})
             if (CGUIDialog* d = HudDialog(id)) d->m_bFocus = false, d->SetVisible(false);
         HudSetShown(28017, true);

@@ -7,7 +7,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/input/cInputLayer.h"

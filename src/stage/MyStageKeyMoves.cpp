@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "features/FeaturesPending.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/input/cInputLayer.h"

@@ -6,13 +6,14 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CTraGrEvent.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -146,7 +147,7 @@ bool MyStage::ProcessDeadEscapeKey(jObject_MyPlayer* player) {
         EscShow(70575);
         if (reviveTheme) EscShow(71070);
         EscHide(70576);
-        if (IsTraGrMap(t, s)) EscHide(70575);
+        if (IsTraGrMap()) EscHide(70575);
     }
     return true;
 }
@@ -223,7 +224,7 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         m_chScreenMode = -1;
         return true;
     }
-    if (IsTraGrMap(g_nTheme, g_nStage)) {
+    if (IsTraGrMap()) {
         EscRedLine(1065264);
         return true;
     }
@@ -288,7 +289,7 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         g_SystemMsg.AddMsg(GetStringText(1041013), 255, 255, 255, 1000);
         return true;
     }
-    if (g_TeamMatch.m_nState == 1 && CTeamMatch::IsMatchMap(1)) {
+    if (g_TeamMatch.m_nPhase == 1 && CTeamMatch::IsMatchMap(1)) {
         EscQuestion(1010048, 37614);
         return true;
     }

@@ -7,13 +7,14 @@
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "features/CPvpLeague.h"
+#include "features/CTraGrEvent.h"
 #include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
@@ -105,7 +106,7 @@ void MyStage::ClickMenuBarButton(int id) {
 bool MyStage::ProcessCaptureAndChatKeys(jObject_MyPlayer*) {
     const bool escape = WinKey(0x01), enter = WinKey(kWinEnter);
     if (WinKey(0x46)) m_bCapturing = !m_bCapturing;
-    if (CTeamMatch::IsMatchMap(1) && g_TeamMatch.m_nState == 1) {
+    if (CTeamMatch::IsMatchMap(1) && g_TeamMatch.m_nPhase == 1) {
         const bool asked = g_MessageBoxDialog.IsVisible() && g_MessageBoxDialog.GetStatic(kMessageBoxTextId) &&
                            GetStringText(1010049) &&
                            std::u16string(g_MessageBoxDialog.GetStatic(kMessageBoxTextId)->GetText()) ==
@@ -194,7 +195,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         if (g_nTheme == 101 && g_nStage == 3 && (g_nMyWeddingValue == 1 || g_nMyWeddingValue == 2) && !enter)
             return true;
         if (WinAction(42) && !WinEditFocused()) {
-            if (IsTraGrMap(g_nTheme, g_nStage))
+            if (IsTraGrMap())
                 WinLine(1065264, 255, 0, 0, 1600);
             else
                 WinQuestion(1010002, 31102);
@@ -217,7 +218,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
     }
     if (ProcessDeveloperSection10()) return true;
     if (WinAction(44)) {
-        if (IsTraGrMap(g_nTheme, g_nStage)) {
+        if (IsTraGrMap()) {
             WinLine(1065264, 255, 0, 0, 1600);
             return true;
         }
@@ -287,7 +288,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
             else
                 ClickMenuBarButton(WinAction(6) ? 29108 : 29112);
         } else if (WinAction(65)) {
-            if (IsTraGrMap(g_nTheme, g_nStage))
+            if (IsTraGrMap())
                 WinLine(1065264, 255, 0, 0, 1600);
             else
                 ClickMenuBarButton(29124);

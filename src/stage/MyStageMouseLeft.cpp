@@ -5,6 +5,7 @@
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
@@ -170,7 +171,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         LeftShow(29508);
     if (g_HudIconSprites.bDonateStone && g_nTheme != 0 && !m_bCashShopOpen && m_btnDonateStone.Contains(x, y) &&
         m_btnDonateStone.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !blocked && !DialogShown(71668) &&
-        !DialogShown(800000) && !IsTraGrMap(g_nTheme, g_nStage))
+        !DialogShown(800000) && !IsTraGrMap())
         LeftShow(71668);
     if (g_HudIconSprites.bTag && m_btnTag.Contains(x, y) && !DialogShown(73001)) {
         LeftShow(73001);
@@ -181,7 +182,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         !blocked) {
         if (m_btnZorniEvent.Contains(x, y)) {
             if (OnServerWarLobbyOrField()) return LeftBox(1065207);
-            if (IsTraGrMap(g_nTheme, g_nStage)) {
+            if (IsTraGrMap()) {
                 g_SystemMsg.AddMsg(GetStringText(1065264), 255, 0, 0, 1600);
                 return;
             }

@@ -3,6 +3,7 @@
 // quest and NPC clicks, Seance talk, the world-map panel, players and shop stalls.
 #include <map>
 
+#include "features/CTraGrEvent.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -253,7 +254,9 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (m_pSprWorldMap && (m_nWorldMapState == 2 || m_nTotalMapState == 2)) ClickWorldMapPanel(x, y);
     // 12-15. Players with a sign, the board game's opponent, personal shops and stalls.
     ClickPlayerOrStall();
-    if (PassMouseToMatchEvents(msg) || g_FeatureMouse.bTraGrActive) NoteMouse(kToFeature);
+    const bool traGr = g_pTraGrEvent && g_pTraGrEvent->IsJoinIconShown();
+    if (PassMouseToMatchEvents(msg) || traGr) NoteMouse(kToFeature);
+    if (traGr) g_pTraGrEvent->HandleMouse(static_cast<int>(msg), x, y);
 }
 
 void MyStage::ClickWorld(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {

@@ -10,6 +10,7 @@
 #include "core/TextUtil.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
+#include "features/CTraGrEvent.h"
 #include "features/CWorldMap.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -149,7 +150,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         if (g_WorldMap.FindMap(g_nTheme, g_nStage, -1, -1)) m_nTotalMapState = 3, m_nWorldMapState = 5;
         return;
     }
-    if (IsTraGrMap(g_nTheme, g_nStage)) return RightRedLine(1065264);
+    if (IsTraGrMap()) return RightRedLine(1065264);
     m_bRButtonHeld = 0;
     if (GiveMouse(31000, wnd, msg, wp, lp) || GiveMouse(33000, wnd, msg, wp, lp)) return;
     bool passed = true;

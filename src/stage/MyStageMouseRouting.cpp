@@ -3,6 +3,7 @@
 // release routine both release slots end in.
 #include <algorithm>
 
+#include "features/CTraGrEvent.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
@@ -11,7 +12,7 @@
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
@@ -90,13 +91,15 @@ void MyStage::GiveMouseToGuiManager(plat::win::Wnd wnd, uint32_t msg, uintptr_t 
 
 void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     // 1. The feature panels that are active.
-    if (CDivination::IsOpen() || g_ChaosServerWar.GetState() > 0 || g_FeatureMouse.bTraGrActive) {
+    const bool traGr = g_pTraGrEvent && g_pTraGrEvent->IsJoinIconShown();
+    if (CDivination::IsOpen() || g_ChaosServerWar.GetState() > 0 || traGr) {
         NoteMouse(kToFeature);
         ++g_FeatureMouse.nCalls;
     }
     if (CDivination::IsOpen()) g_Divination.OnMouseMove(x, y);
     if (g_ChaosWar.GetState() > 0) g_ChaosWar.OnMouseMove(x, y);
     if (g_ChaosServerWar.GetState() > 0) g_ChaosServerWar.OnMouseMove(x, y);
+    if (traGr) g_pTraGrEvent->HandleMouse(static_cast<int>(msg), x, y);
     // 2. The windows, while the world map is closed.
     if (m_nWorldMapState == 0) {
         if (GiveMouse(31000, wnd, msg, wp, lp) || GiveMouse(33000, wnd, msg, wp, lp) ||

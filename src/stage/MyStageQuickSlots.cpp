@@ -2,6 +2,7 @@
 // skill entry's use; item entries go on to the item rules.
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -98,7 +99,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     const bool whisperWaiting = IsWhisperOfMonsterLobby(g_nTheme, g_nStage);
     g_nQuickSlotList = entry.nPage;
     if (m_pPreviewMapEvent && IsInPreview()) m_pPreviewMapEvent->SetValue(6, entry.nID);
-    if (IsTraGrMap(g_nTheme, g_nStage) && SlotTraGrKeys()) return true;
+    if (IsTraGrMap() && SlotTraGrKeys()) return true;
     if (entry.nID <= 0) return false;
     if (entry.nID <= kSlotSkillLast) {
         const QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;

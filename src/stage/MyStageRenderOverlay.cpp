@@ -18,6 +18,8 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "platform/Clock.h"
+#include "features/CGuildWarBoard.h"
+#include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
@@ -160,4 +162,8 @@ void MyStage::RenderOverlay() {
     if (g_pFontManager) g_pFontManager->Flush();
     DrawStageWidgetPending(StageWidget::FateWarLatePanels);
     g_InfinityDungeon.Render();
+    // The guild war's board while shown, then its front banner.
+    g_GuildWarBoard.DrawBoard(false);
+    if (g_GuildWarBoard.HasBanner()) g_GuildWarBoard.DrawBanner();
+    if (g_pTraGrEvent) g_pTraGrEvent->Render();
 }

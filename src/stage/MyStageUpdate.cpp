@@ -2,6 +2,8 @@
 // what earlier work changed (the object loop sees the keys read just before it, the particles
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
+#include "features/CGuildWarBoard.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
@@ -11,7 +13,7 @@
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "media/CParticleManager.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject.h"
@@ -132,7 +134,8 @@ void MyStage::UpdateTimers() {
     UpdateRefineAnims();
     UpdateWorkGuards();
     UpdateFateWarNotice();
-    if (CTeamMatch::IsMatchMap(0)) UpdateTeamMatchTimers();
+    // The match's fades and exit count run on its maps; its banner fade-in everywhere.
+    g_TeamMatch.UpdateStep();
     UpdateBeginnerWindows();
     UpdateDuel();
     NoteStep("EventBoards");
@@ -148,6 +151,8 @@ void MyStage::UpdateTimers() {
     UpdateWedding();
     UpdateOXQuiz();
     UpdateKBQuiz();
+    g_GuildWarBoard.Update();
+    if (g_pTraGrEvent) g_pTraGrEvent->Update();
     UpdateGembleSystem();
     UpdateCashShopButton();
     UpdateOtherWorkAnim();

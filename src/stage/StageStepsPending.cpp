@@ -7,7 +7,6 @@
 // TODO(stage)
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
-void MyStage::UpdateTeamMatchTimers() { NoteStep("UpdateTeamMatchTimers"); }
 void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
 void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }

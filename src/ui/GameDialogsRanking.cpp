@@ -8,6 +8,7 @@
 #include "core/ScreenSize.h"
 #include "features/CADRaidRanking.h"
 #include "features/CChaosWarAttackDialog.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"

@@ -1,3 +1,4 @@
+#include "features/CTraGrEvent.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CChaosServerWar.h"
 #include "ui/InventoryHooks.h"
@@ -141,7 +142,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     if (!g_ItemManager.IsTradable(id) || g_ItemManager.GetItemKind(id) != 0) return refuse(1010082, 255, 50, 50, 1600, true);
     if (const jObject_MyPlayer* f = g_pMyPlayer; f && (f->m_byBusyA || f->m_byBusyB || f->m_nBusyC))
         return refuse(1030058, 255, 0, 0, 1600, true);
-    const bool traGr = IsTraGrMap(g_nTheme, g_nStage);
+    const bool traGr = IsTraGrMap();
     const bool mapRule42 = g_nTheme == 100 && g_nStage == 42;
     if (InRangesInventoryHooks(id, {{8800001, 8909998}, {8910001, 8999998}, {7810001, 7909998}, {1100001, 1199998}, {1200001, 1299998}})) {
         if (id == 7830031 || id == 7849011) return refuse(1010082, 255, 0, 0, 1000, true);

@@ -7,6 +7,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/PackLookup.h"
 #include "world/WorldDrawSprites.h"
@@ -111,8 +112,8 @@ void jProject::DrawBooth(jObject_Player* p, const RECT& view) {
 }
 
 int jProject::DrawTraGrCount(jObject_Player* p, int sx, int sy) {
-    if (!g_bTraGrEventExists || !IsTraGrMap(g_nTheme, g_nStage)) return 0;
-    if ((g_nTraGrState != 2 && g_nTraGrState != 3) || p->GetTraGrCount() < 0) return 1;
+    if (!g_pTraGrEvent || !IsTraGrMap()) return 0;
+    if ((g_pTraGrEvent->GetState() != 2 && g_pTraGrEvent->GetState() != 3) || p->GetTraGrCount() < 0) return 1;
     if (jSprite* icon = GetItemIconSprite(8990186))
         if (icon->GetFrameCount() > 0) icon->DrawEx(0, sx - 30, sy - 120, 1, 1.0f, 0.0f, kWhitePlayerMarks, 0, 0);
     if (g_pFontManager) {

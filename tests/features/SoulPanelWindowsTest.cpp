@@ -12,6 +12,7 @@
 #include "core/FrameRate.h"
 #include "core/MapNumbers.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
@@ -121,7 +122,7 @@ TEST_F(SoulPanelWindows, BelowLevelTenThereIsNoTooltipAndNoPanel) {
 
 TEST_F(SoulPanelWindows, TheTraGrEventRefusesThePanelOnItsMap) {
     CTraGrEvent event;
-    event.nState = 1;
+    event.m_nState = 1;
     g_pTraGrEvent = &event;
     const int theme = g_nTheme, stage = g_nStage;
     g_nTheme = 106, g_nStage = 4;

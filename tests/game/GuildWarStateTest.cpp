@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/TextUtil.h"
-#include "features/GuildWarPanelPending.h"
+#include "features/CGuildWarBoard.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CMessengerServer.h"
@@ -34,7 +34,7 @@ protected:
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
         g_SystemMsg = CSystemMsg();
-        g_GuildWarPanel.Reset();
+        g_GuildWarBoard.Reset();
         savedGuild = g_GuildValues.nGuildId;
         g_GuildValues.nGuildId = 7;
         MessengerCommunityData& d = g_MessengerServer.Community();
@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         g_MessengerServer.Community().Clear();
         g_GuildValues.nGuildId = savedGuild;
-        g_GuildWarPanel.Reset();
+        g_GuildWarBoard.Reset();
         g_SystemMsg = CSystemMsg();
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
@@ -121,16 +121,18 @@ TEST_F(GuildWarState, StateChangesFollowTheirKinds) {
     EXPECT_EQ(s.m_nEnemyGuildId, 9);
     EXPECT_EQ(std::u16string(s.m_szOwnGuildName), u"Owls");
     EXPECT_EQ(std::u16string(s.m_szEnemyGuildName), u"Lions of the Northe") << "cut to 19 characters";
-    EXPECT_EQ(g_GuildWarPanel.lastNoticeType, 1);
+    ASSERT_EQ(g_GuildWarBoard.BannerCount(), 1u);
+    EXPECT_EQ(g_GuildWarBoard.FrontBanner()->nKind, 1) << "a war end banner";
 
     s.SetGuildWarState(1, 4800, 9);
     EXPECT_EQ(s.m_nGuildWarState, 1);
     s.SetGuildWarState(2, 36000, 9);
     EXPECT_EQ(s.m_nGuildWarState, 1) << "kind 2 keeps the state";
     EXPECT_EQ(s.m_nGuildWarTime, 36000);
-    EXPECT_EQ(g_GuildWarPanel.nameA, u"Owls");
-    EXPECT_EQ(g_GuildWarPanel.lastNoticeType, 0);
-    EXPECT_EQ(g_GuildWarPanel.noticeB, u"Lions of the Northe");
+    EXPECT_EQ(std::u16string(g_GuildWarBoard.m_szFirst), u"Owls");
+    ASSERT_EQ(g_GuildWarBoard.BannerCount(), 2u);
+    EXPECT_EQ(g_GuildWarBoard.m_Banners[1]->nKind, 0) << "a war start banner behind the end";
+    EXPECT_EQ(std::u16string(g_GuildWarBoard.m_Banners[1]->szSecond), u"Lions of the Northe");
 
     s.SetGuildWarState(2, 10, 12345);
     EXPECT_EQ(std::u16string(s.m_szEnemyGuildName), u"") << "an unknown guild gives an empty name";

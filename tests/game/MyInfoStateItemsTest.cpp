@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "features/TeamMatchPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"

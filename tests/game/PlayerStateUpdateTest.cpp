@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateUpdate.h"
 #include "media/device/jSprite.h"
@@ -28,18 +28,19 @@ protected:
                               {1061017, "%d left"},
                               {1061042, "%d minutes"},
                               {1063002, "match in %d"},
+                              {1063001, "fight in %d"},
                               {1150014, "no mask"}}) {}
     void SetUp() override {
         PlayerStateSession::SetUp();
         g_MyInfoState.m_nGuildWarState = 0;
-        g_TeamMatch = CTeamMatch();
+        g_TeamMatch.Reset();
         fixture::ResetMessageBox();
         savedTheme = g_nTheme, savedStage = g_nStage;
     }
     void TearDown() override {
         delete g_pMaskSprite;
         g_pMaskSprite = nullptr;
-        g_TeamMatch = CTeamMatch();
+        g_TeamMatch.Reset();
         g_nTheme = savedTheme, g_nStage = savedStage;
         PlayerStateSession::TearDown();
     }
@@ -119,17 +120,53 @@ TEST_F(PlayerStateUpdate, TheGuildWarCountdownShowsItsNoticesInSeconds) {
 }
 
 TEST_F(PlayerStateUpdate, TheTeamMatchCountdownStartsAtItsResetValue) {
-    g_TeamMatch.m_nState = 23;
-    g_TeamMatch.m_nCountdown1 = -1;
+    g_TeamMatch.m_nPhase = 23;
+    g_TeamMatch.m_nCountdownA = -1;
     g_MyInfoState.Update();
-    EXPECT_EQ(g_TeamMatch.m_nCountdown1, 2400);
+    EXPECT_EQ(g_TeamMatch.m_nCountdownA, 2400);
     int steps = 1;
     while (Lines().empty() && steps < 3000) {
         g_MyInfoState.Update();
         ++steps;
     }
-    EXPECT_EQ(g_TeamMatch.m_nCountdown1, 400);
+    EXPECT_EQ(g_TeamMatch.m_nCountdownA, 400);
     EXPECT_EQ(Texts(), std::vector<std::u16string>{u"match in 10"});
+}
+
+TEST_F(PlayerStateUpdate, EachMatchPhaseCountsItsOwn2400StepsAndNamesTheLastTenSeconds) {
+    const struct Case {
+        int phase, noticeMode;
+        const char* text;  // null: no notices
+    } cases[] = {{23, 0, "match in %d"}, {23, 2, "match in %d"}, {4, 0, "fight in %d"}, {4, 2, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.phase << " mode " << c.noticeMode);
+        g_TeamMatch.Reset();
+        g_TeamMatch.m_nPhase = c.phase;
+        g_TeamMatch.m_nNoticeMode = c.noticeMode;
+        int32_t& count = c.phase == 23 ? g_TeamMatch.m_nCountdownA : g_TeamMatch.m_nCountdownB;
+        const int32_t other = c.phase == 23 ? g_TeamMatch.m_nCountdownB : g_TeamMatch.m_nCountdownA;
+        std::vector<std::u16string> want;
+        if (c.text)
+            for (int sec = 10; sec >= 1; --sec) {
+                const std::string t = std::string(c.text, std::strlen(c.text) - 2) + std::to_string(sec);
+                want.emplace_back(t.begin(), t.end());
+            }
+        // The list is emptied after each step, so each notice is read once, with its colour.
+        std::vector<std::u16string> seen;
+        for (int step = 0; step <= 2400; ++step) {
+            g_MyInfoState.Update();
+            for (const Line& l : Lines()) {
+                seen.push_back(l.text);
+                EXPECT_EQ(l.r * 65536 + l.g * 256 + l.b, 102 * 65536 + 112 * 256 + 255);
+                EXPECT_EQ(l.life, 1000);
+            }
+            g_SystemMsg = CSystemMsg();
+        }
+        EXPECT_EQ(count, 0) << "the reload, then 2400 steps";
+        EXPECT_EQ(c.phase == 23 ? g_TeamMatch.m_nCountdownB : g_TeamMatch.m_nCountdownA, other);
+        EXPECT_EQ(seen, want);
+        g_TeamMatch.m_nNoticeMode = 0;
+    }
 }
 
 TEST_F(PlayerStateUpdate, LowHpIsAtMostAFifthOfTheMaximumDividedByHundredFirst) {

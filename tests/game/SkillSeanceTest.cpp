@@ -14,7 +14,7 @@
 #include "SkillUseHelpers.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRulesPending.h"
@@ -61,7 +61,6 @@ protected:
         CSeanceAlbum::s_anStep[1] = 0;
         g_nSeanceBonusSkill = 0;
         g_nCastleWarPhase = 0;
-        CTeamMatch::s_bMatchMap = false;
         fixture::TargetWorld::QuietStates();
         g_nMyPlayerIndex = 7;  // the Seance's owner
     }

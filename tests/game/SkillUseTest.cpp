@@ -15,7 +15,7 @@
 #include "core/ScreenSize.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/CItemProperty.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
@@ -65,7 +65,6 @@ protected:
     // What the return skill's rules read, back at their defaults.
     void ResetReturnRules() {
         g_nTheme = 2, g_nStage = 1;
-        CTeamMatch::s_bMatchMap = false;
         g_bWarpBlocked = false;
         g_MyInfoState.m_bItemProcessBusy = 0;
         me.m_byBusyA = me.m_byBusyB = 0;
@@ -237,7 +236,7 @@ TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
         {"a held map", [](jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 52; }, 0, 1100091},
         {"every stage of theme 35", [](jObject_MyPlayer&) { g_nTheme = 35, g_nStage = 0; }, 0, 1100091},
         {"past the held stages", [](jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 55; }, 0, 0},
-        {"a team match", [](jObject_MyPlayer&) { CTeamMatch::s_bMatchMap = true; }, 0, 1100091},
+        {"a team match", [](jObject_MyPlayer&) { g_nTheme = 10, g_nStage = 21; }, 0, 1100091},
         {"the held map before the warp", [](jObject_MyPlayer&) { g_nTheme = 100, g_bWarpBlocked = true; }, 0, 1100091},
         {"warps blocked", [](jObject_MyPlayer&) { g_bWarpBlocked = true; }, 0, 1010062},
         {"an item process running", [](jObject_MyPlayer&) { g_MyInfoState.m_bItemProcessBusy = 1; }, 0, 1010062},

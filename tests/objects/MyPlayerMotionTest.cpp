@@ -8,6 +8,7 @@
 #include "core/ResourceConfig.h"
 #include "core/LocalePath.h"
 #include "media/misc/CSystemMsg.h"
+#include "features/CTeamMatch.h"
 #include "features/MyPlayerMotionFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
@@ -46,7 +47,6 @@ protected:
         g_nPvpMode = g_nPvpPhase = 0;
         g_nYutGameState = 0;
         g_bYutGame = 0;
-        CTeamMatch::s_bMatchMap = false;
         g_MyInfoState.m_bHidden = false;
         g_bSkipNextUseCount = 0;
         g_bSkillSyncPending = 0;
@@ -781,9 +781,10 @@ TEST_F(MyPlayerMotion, TheTwoHitChecksRefuseWhatEachOfThemLooksAt) {
     p->Reset();
     p->m_pMotion = motion.get();
     p->m_cHideState = 1;
-    CTeamMatch::s_bMatchMap = true;
+    const int theme = g_nTheme, stage = g_nStage;
+    g_nTheme = 10, g_nStage = 21;
     EXPECT_TRUE(p->IsHittable(false));
-    CTeamMatch::s_bMatchMap = false;
+    g_nTheme = theme, g_nStage = stage;
     g_nPvpPhase = 2;
     EXPECT_TRUE(p->IsHittable(false));
 }

@@ -3,7 +3,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "data/CItemManager.h"
 #include "data/PetData.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "objects/PetFixture.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"

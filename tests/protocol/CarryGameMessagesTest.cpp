@@ -8,7 +8,7 @@
 
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
@@ -62,7 +62,7 @@ protected:
     }
     static void ResetStates() {
         g_MiniGame = CMiniGame();
-        g_TeamMatch = CTeamMatch();
+        g_TeamMatch.Reset();
         g_nEventJoinState = 0;
         g_GameClock.nMinute = 0, g_GameClock.nHour = 0, g_GameClock.nDay = 1, g_GameClock.nMonth = 0;
         g_GameClock.dwLastTick = 0;
@@ -241,14 +241,18 @@ TEST_F(CarryGameMessages, TheEventResultsSetTheJoinStateWithTheirLinesAndNotices
 
 TEST_F(CarryGameMessages, TheTeamMatchStateAndTheServerClock) {
     Send(351, {1, 4}, 20);
-    EXPECT_EQ(g_TeamMatch.m_nSide, 1);
-    EXPECT_EQ(g_TeamMatch.m_nState, 4);
-    EXPECT_EQ(g_TeamMatch.m_nResets, 0);
-    g_TeamMatch.m_nCountdown1 = 50;
-    Send(351, {0, 100}, 20);
-    EXPECT_EQ(g_TeamMatch.m_nResets, 1);
-    EXPECT_EQ(g_TeamMatch.m_nCountdown1, -1);
-    EXPECT_EQ(g_TeamMatch.m_nSide, 0);
+    EXPECT_EQ(g_TeamMatch.m_nFaction, 1);
+    EXPECT_EQ(g_TeamMatch.m_nPhase, 4);
+    g_TeamMatch.m_nCountdownA = 50;
+    g_TeamMatch.m_anScore[1] = 9;
+    g_nTeamMatchMode = 2;
+    // Phase 100 resets the match, yet the faction number that came with it is kept.
+    Send(351, {2, 100}, 20);
+    EXPECT_EQ(g_TeamMatch.m_nPhase, -1);
+    EXPECT_EQ(g_TeamMatch.m_nFaction, 2);
+    EXPECT_EQ(g_TeamMatch.m_nCountdownA, -1);
+    EXPECT_EQ(g_TeamMatch.m_anScore[1], 0);
+    EXPECT_EQ(g_nTeamMatchMode, 0);
 
     Send(352, {6, 14, 21, 45}, 36);
     EXPECT_EQ(g_GameClock.nMonth.load(), 6);

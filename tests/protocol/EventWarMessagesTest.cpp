@@ -16,6 +16,7 @@
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "support/MessageBoxProbe.h"
@@ -192,16 +193,24 @@ TEST_F(EventWarMessages, MessagesWaitForTheirObjectsAndTheTraGrEventGetsThePacke
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     Deliver({Packet(861, Sized(812))});
     EXPECT_EQ(g_pChaosWarAttackDialog->m_bCanRequestRanking, 1);
-    const char* ops[] = {"CTraGrEvent::SetState", "CTraGrEvent::OnJoinResult", "CTraGrEvent::ApplyItemTimer",
-                         "CTraGrEvent::StartTimer", "CTraGrEvent::SetValue", "CTraGrEvent::SetFlag",
-                         "CTraGrEvent::ShowStatus"};
-    for (int i = 0; i < 7; ++i) {
-        SCOPED_TRACE(tragr[i]);
-        Deliver({Packet(tragr[i], Bytes(4, 1))});
-        const auto calls = FeatureCallsOf(ops[i]);
-        ASSERT_EQ(calls.size(), 1u);
-        EXPECT_EQ(calls[0]->bytes.size(), 16u);  // the 16 bytes that arrived
-    }
+    // The TraGr event reads each value where its message has it; a message too short for its
+    // fields is dropped.
+    Bytes counter(4, 0);
+    PutInt(counter, 12, 105);
+    Deliver({Packet(1839, counter)});
+    EXPECT_EQ(event.GetCounter(), 105);
+    Deliver({Packet(1838, Bytes(4, 1))});
+    EXPECT_EQ(event.m_anResult[0], 0) << "eight values need 44 bytes";
+    Bytes values(32, 0);
+    for (int i = 0; i < 8; ++i) PutInt(values, 12 + 4 * i, i % 3);
+    Deliver({Packet(1838, values)});
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(event.m_anResult[i], i % 3) << i;
+    Bytes time(4, 0);
+    PutInt(time, 12, 300000);
+    Deliver({Packet(1836, time)});
+    EXPECT_EQ(event.GetRemainingTime(), 300000u);
+    EXPECT_EQ(event.m_bTimerRunning, 1);
+    g_pTraGrEvent = nullptr;
 }
 
 }  // namespace eventwartest

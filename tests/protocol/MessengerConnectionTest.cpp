@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MessengerFixture.h"
+#include "features/CGuildWarBoard.h"
 #include "game/MessengerWorldPending.h"
 #include "game/MyInfoState.h"
 #include "protocol/CMessengerServer.h"
@@ -217,7 +218,7 @@ TEST_F(MessengerConnection, TheServerClosingEndsTheLinkAndTellsAWarringPlayer) {
     EXPECT_EQ(g_MessengerServer.m_nWarState, 0);
     EXPECT_EQ(g_MessengerServer.m_bWarActionSent, 0);
     EXPECT_EQ(CountLines(u"Disconnect to Messenger by Server"), 1);
-    EXPECT_EQ(g_MessengerWorld.nWarPanelHides, 1);
+    EXPECT_EQ(g_GuildWarBoard.m_nFadeOut, CGuildWarBoard::kFadeSteps) << "the war board fades out";
     // The send gate stays until the next Connect resets it.
     EXPECT_TRUE(g_MessengerServer.CanSend());
     ASSERT_TRUE(ConnectTo(peer, false));

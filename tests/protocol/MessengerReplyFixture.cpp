@@ -2,7 +2,7 @@
 
 #include "ui/CChatWindow.h"
 #include "media/misc/CSystemMsg.h"
-#include "features/GuildWarPanelPending.h"
+#include "features/CGuildWarBoard.h"
 #include "ui/MessengerQuestRecordPending.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListControl.h"
@@ -79,7 +79,7 @@ ReplyScene::ReplyScene()
     g_MessengerStage.Reset();
     g_MessengerQuestRecord.Reset();
     fixture::ResetMyInfoState();
-    g_GuildWarPanel.Reset();
+    g_GuildWarBoard.Reset();
     g_SystemMsg = CSystemMsg();
     g_MyCharSelect.SetChannelIndex(0);
     g_nTheme = 1;

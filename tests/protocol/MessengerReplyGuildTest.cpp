@@ -6,7 +6,7 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "core/TrafficRecord.h"
-#include "features/GuildWarPanelPending.h"
+#include "features/CGuildWarBoard.h"
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
@@ -347,8 +347,12 @@ TEST_F(MessengerReplyGuild, AGuildWarRunsFromItsStartToItsEnd) {
     Reply(Record(3406, 46).Text(2, "Lions").Text(22, "Owls").U8(42, 1).U8(43, 1));
     EXPECT_EQ(g_MyInfoState.m_nGuildWarState, 3);
     EXPECT_EQ(g_MyInfoState.m_nGuildWarTime, 4800);
-    EXPECT_EQ(g_GuildWarPanel.nameA, u"Lions");
-    EXPECT_EQ(g_GuildWarPanel.nameB, u"Owls");
+    // The result with both names is queued on the guild war board.
+    ASSERT_FALSE(g_GuildWarBoard.m_Banners.empty());
+    const GuildWarBanner* result = g_GuildWarBoard.m_Banners.back();
+    EXPECT_EQ(result->nKind, 2);
+    EXPECT_EQ(std::u16string(result->szFirst), u"Lions");
+    EXPECT_EQ(std::u16string(result->szSecond), u"Owls");
     EXPECT_EQ(LastSystemLine(), u"Lions beat Owls");
     EXPECT_EQ(std::u16string(g_GuildWarValues.szOpponent), u"");
 }

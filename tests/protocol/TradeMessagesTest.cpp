@@ -12,7 +12,7 @@
 #include "RequestsSeen.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/TradePreviewPanelPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -200,7 +200,7 @@ TEST_F(TradeMessages, AQuestionIsRefusedByTheMapTheDuelAndTheOpenWindows) {
     } const cases[] = {
         {"restricted mode", [](TradeFixture&) { g_MyStage.m_nStageModeValue = 2; }, u"Cannot trade now", 255, 0, 0, 1600},
         {"messenger restriction", [](TradeFixture&) { g_CommunityValues.bPageFlagB = true; }, u"Cannot trade now", 255, 0, 0, 1600},
-        {"team match", [](TradeFixture&) { CTeamMatch::s_bMatchMap = true; }, u"Not in a match", 255, 0, 0, 1600},
+        {"team match", [](TradeFixture&) { g_nTheme = 10, g_nStage = 21; }, u"Not in a match", 255, 0, 0, 1600},
         {"server war lobby", [](TradeFixture&) { g_nTheme = 305, g_nStage = 0; }, u"Not in the server war", 255, 255, 255, 1000},
         {"duel", [](TradeFixture&) { g_bDuelRunning = 1; }, u"Cannot trade now", 255, 0, 0, 1600},
         {"shop window", [](TradeFixture& f) { f.shop.SetVisible(true); }, u"Cannot trade now", 255, 0, 0, 1600},
@@ -209,7 +209,6 @@ TEST_F(TradeMessages, AQuestionIsRefusedByTheMapTheDuelAndTheOpenWindows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ResetTradeState();
-        CTeamMatch::s_bMatchMap = false;
         shop.SetVisible(false);
         g_nTheme = 3, g_nStage = 1;
         g_SystemMsg = CSystemMsg();
@@ -221,7 +220,6 @@ TEST_F(TradeMessages, AQuestionIsRefusedByTheMapTheDuelAndTheOpenWindows) {
         EXPECT_FALSE(fixture::MessageBoxShown());
         EXPECT_EQ(g_nTradePartner, -1);
     }
-    CTeamMatch::s_bMatchMap = false;
     g_UserData[kPartner].m_nTheme = 3, g_UserData[kPartner].m_nStage = 1;
 }
 

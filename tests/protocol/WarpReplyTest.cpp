@@ -13,7 +13,8 @@
 #include "core/SceneState.h"
 #include "features/CInfinityDungeon.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
+#include "features/CTraGrEvent.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -71,7 +72,7 @@ protected:
         g_MyInfoState.ClearItemLists();
         g_nAccountGrade = 0;
         g_nTradePartner = -1;
-        g_bTraGrEventExists = false;
+        g_pTraGrEvent = nullptr;
         for (auto* table : {g_QuickSlots, g_QuickSlotsBackup})
             for (int r = 0; r < kQuickSlotRows; ++r)
                 for (int k = 0; k < kQuickSlotsPerRow; ++k) table[r][k].Reset();
@@ -84,10 +85,11 @@ protected:
 
     jObject_MyPlayer me;
     CGUIDialog trade{25000};
+    CTraGrEvent m_traGr;
 };
 
 TEST_F(WarpReply, ARefusalShowsItsNoticeAndRunsTheCommonEnd) {
-    g_bTraGrEventExists = true;
+    g_pTraGrEvent = &m_traGr;
     g_nTheme = 106;
     fixture::ResetMessageBox();
     ASSERT_TRUE(Send(134, Reply(0, 5, 5)));
@@ -115,7 +117,7 @@ TEST_F(WarpReply, AnEntryRefusalStopsAtOnceWithoutTheCommonEnd) {
         ResetWarpState();
         g_SystemMsg = CSystemMsg();
         g_MyStage.m_nStageModeValue = c.mode;
-        g_bTraGrEventExists = true;
+        g_pTraGrEvent = &m_traGr;
         g_nTheme = 106;
         ASSERT_TRUE(Send(134, Reply(1, c.theme, c.stage)));
         EXPECT_EQ(Lines(g_SystemMsg, c.line, 0, 255, 0, 1000), 1);

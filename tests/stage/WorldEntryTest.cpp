@@ -574,7 +574,8 @@ TEST_F(WorldEntry, ADeathPicksTheFirstReviveRuleThatMatches) {
         {"the quiz map", 100, 40, 0, 0, 0, 0, false, -1, false, 0, 0},
         {"FateWar on stage 25 of channel 5", 15, 25, 5, 0, 1, 0, false, 120, false, 0, 0},
         {"FateWar on stage 30 of channel 5", 15, 30, 5, 0, 1, 0, true, -1, false, 1, 1},
-        {"FateWar stage 25 off its channels", 15, 25, 4, 0, 1, 0, false, -1, false, 1, 0},
+        // Off the FateWar's channels stage 25 is still a team match map: its countdown holds.
+        {"FateWar stage 25 off its channels", 15, 25, 4, 0, 1, 0, false, 120, false, 0, 0},
         {"the Vuvovudi Doruvod in state 3", 2001, 1, 0, 0, 0, 3, false, 400, false, 0, 0},
         {"the Vuvovudi Doruvod's last floor theme", 2010, 4, 0, 0, 0, 3, false, 400, false, 0, 0},
         {"the dungeon's state 3 off its floors", 1, 1, 0, 0, 0, 3, false, -1, false, 1, 0},

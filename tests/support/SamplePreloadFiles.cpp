@@ -34,6 +34,11 @@ std::vector<uint8_t> Motion(const std::string& name) {
 
 }  // namespace
 
+namespace {
+const char* const kEventSpritesByName[] = {"GuildWarUI.spr",        "img_TraGr_Number1.spr", "img_TraGr_Statusboard.spr",
+                                           "img_TraGr_GoldStore.spr", "TraGr_join_icon.spr",  "img_TraGr_Result.spr"};
+}  // namespace
+
 bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem::path& byNameFolder) {
     try {
         std::set<std::string> written;
@@ -64,6 +69,8 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
         }
         WriteAll(byNameFolder / "ResourceLoading.spr",
                  Sprite("ResourceLoading.spr", kLoadingPictureW, kLoadingPictureH, kLoadingPictureRgb));
+        // The guild war board's sprite and the TraGr event's, which the preload loads by name.
+        for (const char* name : kEventSpritesByName) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x606060));
     } catch (...) {
         return false;
     }
@@ -72,6 +79,7 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
 
 std::vector<std::pair<std::string, std::string>> PreloadResourceRows(const std::string& folder) {
     std::set<std::string> names{"ResourceLoading.spr"};
+    names.insert(std::begin(kEventSpritesByName), std::end(kEventSpritesByName));
     for (const MyResource::File& f : MyResource::Files()) {
         const std::string path = AsciiText(f.name);
         if (FileName(path) == path) names.insert(path);

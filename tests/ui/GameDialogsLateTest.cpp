@@ -14,6 +14,7 @@
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
+#include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIButton.h"
@@ -117,7 +118,7 @@ TEST_F(GameDialogsLate, TheLastTablesCloseTheDialogListInBuildingOrder) {
         EXPECT_NE(d->GetControl(70001, GUI_CONTROL_LISTBOX_SCOL), nullptr);
         EXPECT_TRUE(d->GetControl(70003, GUI_CONTROL_CHECKBOX) && !d->GetControl(70003, GUI_CONTROL_CHECKBOX)->m_bVisible);
     }
-    EXPECT_EQ(m_traGr.bDialogsBuilt, 1);
+    EXPECT_EQ(m_traGr.m_bDialogsBuilt, 1);
     // Only the orb panel is shown; the feature dialogs are built hidden with the one callback.
     for (CGUIDialog* d : list) {
         if (d->m_nID == 18669) {

@@ -12,7 +12,7 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -59,7 +59,7 @@ protected:
         g_szWhisperTarget.clear();
         g_nChatMode = 0;
         g_Divination.m_nSubState = g_Divination.m_nTicks = 0;
-        g_TeamMatch = CTeamMatch{};
+        g_TeamMatch.Reset();
         g_SystemMsg = CSystemMsg{};
         g_nTheme = g_nStage = 0;
     }
@@ -302,20 +302,20 @@ TEST_F(KeptValueAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
         g_nTheme = c.theme;
-        g_TeamMatch = CTeamMatch{};
-        g_TeamMatch.m_nState = 23;
+        g_TeamMatch.Reset();
+        g_TeamMatch.m_nPhase = 23;
         g_TeamMatch.LeaveMatch(-1, -1);
-        EXPECT_EQ(g_TeamMatch.m_nState, c.stateAfter);
-        g_TeamMatch.m_nState = 23;
-        g_TeamMatch.m_nCountdown1 = 90;
+        EXPECT_EQ(g_TeamMatch.m_nPhase, c.stateAfter);
+        g_TeamMatch.m_nPhase = 23;
+        g_TeamMatch.m_nCountdownA = 90;
         const int leaves = g_TeamMatch.m_nLeaves;
         Answer(37614, 37615);
         EXPECT_EQ(g_TeamMatch.m_nLeaves, leaves + 1);
-        EXPECT_EQ(g_TeamMatch.m_nState, 0);
-        EXPECT_EQ(g_TeamMatch.m_nCountdown1, -1);
+        EXPECT_EQ(g_TeamMatch.m_nPhase, -1) << "the leave, then the reset";
+        EXPECT_EQ(g_TeamMatch.m_nCountdownA, -1);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
-    g_TeamMatch = CTeamMatch{};
+    g_TeamMatch.Reset();
 }
 
 }  // namespace

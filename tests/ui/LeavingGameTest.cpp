@@ -13,7 +13,7 @@
 #include "core/MapNumbers.h"
 #include "core/SceneIndex.h"
 #include "core/WorldLeaving.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
@@ -76,8 +76,7 @@ protected:
         g_SystemMsg = CSystemMsg{};
         g_nSelectionState = 0;
         g_nSelectionValue = -1;
-        g_TeamMatch = CTeamMatch{};
-        CTeamMatch::s_bMatchMap = false;
+        g_TeamMatch.Reset();
         g_MyStage.ResetSelectionBlock();
         std::memset(g_MyCharSelect.m_aServerTable, 0, sizeof g_MyCharSelect.m_aServerTable);
         g_MyCharSelect.SetServerIndex(0);
@@ -155,19 +154,17 @@ TEST_F(LeavingGame, TheCharacterSelectionChecksForgetTheRunningSelectionTheMatch
     running->SetVisible(false);
     g_nSelectionState = 2;
     g_nSelectionValue = 17;
-    CTeamMatch::s_bMatchMap = true;
-    g_TeamMatch.m_nState = 23;
-    g_TeamMatch.m_nCountdown1 = 40;
-    g_nTheme = 10, g_nStage = 6;
+    g_TeamMatch.m_nPhase = 23;
+    g_TeamMatch.m_nCountdownA = 40;
+    g_nTheme = 10, g_nStage = 21;
     g_MyStage.m_SelectionBlock.nFirstId = 5;
     g_MyStage.m_SelectionBlock.byKind = 3;
     g_MyStage.m_SelectionBlock.abName[0] = 'a';
     ClickOn(MenuButton(17015));
-    CTeamMatch::s_bMatchMap = false;
     EXPECT_EQ(g_nSelectionState, 0) << "a selection counted but not shown is given up too";
     EXPECT_EQ(g_nSelectionValue, -1);
-    EXPECT_EQ(g_TeamMatch.m_nState, 0);
-    EXPECT_EQ(g_TeamMatch.m_nCountdown1, -1);
+    EXPECT_EQ(g_TeamMatch.m_nPhase, -1);
+    EXPECT_EQ(g_TeamMatch.m_nCountdownA, -1);
     EXPECT_EQ(g_MyStage.m_SelectionBlock.nFirstId, -1);
     EXPECT_EQ(g_MyStage.m_SelectionBlock.byKind, 255);
     EXPECT_EQ(g_MyStage.m_SelectionBlock.abName[0], 0);

@@ -19,7 +19,7 @@
 #include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelect.h"
 #include "features/ListControlFeaturesPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "protocol/TradeMessages.h"
 #include "core/jWinApp.h"
 #include "support/ProtocolPeers.h"
@@ -484,13 +484,12 @@ TEST_F(MessageBoxAnswers, ThePartyAcceptIsRefusedDuringWarsMatchesAndWarFieldsEl
         bool match, warField;
         int theme, stage, refusal;
     } cases[] = {
-        {1, false, false, 2, 1, 1061054}, {2, false, false, 2, 1, 1061054}, {0, true, false, 2, 1, 1063036},
+        {1, false, false, 2, 1, 1061054}, {2, false, false, 2, 1, 1061054}, {0, true, false, 10, 21, 1063036},
         {0, false, true, 10, 41, 1065197},  {0, false, false, 305, 0, 1065207}, {0, false, false, 2, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
         g_MyInfoState.m_nGuildWarState = c.war;
-        CTeamMatch::s_bMatchMap = c.match;
         g_nTheme = c.theme, g_nStage = c.stage;
         Mark();
         const uint32_t seq = g_PacketSeq;
@@ -509,7 +508,6 @@ TEST_F(MessageBoxAnswers, ThePartyAcceptIsRefusedDuringWarsMatchesAndWarFieldsEl
         EXPECT_EQ(sent[0], want);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
-    CTeamMatch::s_bMatchMap = false;
 }
 
 TEST_F(MessageBoxAnswers, TheHeldItemIsPutBackWhereItCameFrom) {

@@ -9,7 +9,7 @@
 #include "core/WorldLeaving.h"
 #include "features/CGtEvent.h"
 #include "features/FateWarPending.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/TradePreviewPanelPending.h"
 #include "game/MyInfoState.h"

@@ -8,7 +8,7 @@
 #include "ButtonsSession.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
@@ -53,7 +53,6 @@ protected:
         g_nLastPartyInvitee = -1;
         g_PartyStatePending = {};
         g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
-        CTeamMatch::s_bMatchMap = false;
         g_MyStage.m_szMessengerTarget.clear();
         g_MyStage.m_szDialog24337Text.clear();
         g_MyStage.m_nRouteSearchRow = -1;
@@ -218,10 +217,11 @@ TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
         bool match, busy;
         const char16_t* refusal;  // null: the invitation goes out
     } cases[] = {
-        {10, 30, true, false, u"Not in the team match."},
-        {10, 30, true, true, u"Busy."},  // the messenger's flags are tested first
+        {10, 21, true, false, u"Not in the team match."},
+        {10, 21, true, true, u"Busy."},  // the messenger's flags are tested first
         {10, 41, false, false, u"Not in Vaded Ezo."},
-        {15, 46, true, false, u"Not in the team match."},
+        {15, 28, true, false, u"Not in the team match."},
+        {15, 29, false, false, nullptr},
         {15, 47, false, false, nullptr},
         {301, 0, false, false, u"Not in Duder Avoruv Eva."},
         {310, 3, false, false, u"Not in Duder Avoruv Eva."},
@@ -234,7 +234,6 @@ TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
         SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << (c.match ? " match" : ""));
         g_nTheme = c.theme;
         g_nStage = c.stage;
-        CTeamMatch::s_bMatchMap = c.match;
         g_abMessengerWarpFlag[0] = c.busy ? 1 : 0;
         menu->SetVisible(true);
         g_MessageBoxDialog.SetVisible(false);

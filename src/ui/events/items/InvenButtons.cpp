@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/ScreenSize.h"
 #include "data/ItemInfo.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -158,7 +159,7 @@ void CInvenWindow::ShowSideList() {
         RefuseBox(1065207);
         return;
     }
-    if (IsTraGrMap(g_nTheme, g_nStage)) {
+    if (IsTraGrMap()) {
         RedNotice(1010141);
         return;
     }

@@ -1,5 +1,6 @@
 // The buttons of the menu bar, its submenus and the info menu.
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -145,7 +146,7 @@ void ToggleQuestWindow(CGUIControl*) {
 void OpenGuildWindow() {
     if (OnWarGround()) return RefuseBox(1065207);
     if (IsInPreview()) return g_SystemMsg.AddGMMsg(kPreviewText, 255, 0, 0, 1000);
-    if (g_bTraGrEventExists && IsTraGrMap(g_nTheme, g_nStage)) return RedNotice(1065264);
+    if (g_pTraGrEvent && IsTraGrMap()) return RedNotice(1065264);
     g_MyStage.ToggleGuildWindow();
 }
 

@@ -1,5 +1,6 @@
 // The refusals the submenus and the info menu share, and the two toggles they guard.
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
@@ -35,7 +36,7 @@ bool MenusMayOpen(CGUIDialog& target) {
     // The auction and refining windows keep the menus shut without a word.
     if (AnyDialogVisible({70692, 70712, 70773, 71687})) return false;
     const int theme = g_nTheme, stage = g_nStage;
-    if (g_bTraGrEventExists && IsTraGrMap(theme, stage)) {
+    if (g_pTraGrEvent && IsTraGrMap()) {
         RedNotice(1065264);
         return false;
     }

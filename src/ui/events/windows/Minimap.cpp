@@ -5,10 +5,11 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/CTeamMatch.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIControl.h"
@@ -137,7 +138,7 @@ bool InWhisperOfMonster() { return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) |
 }  // namespace
 
 void ToggleNpcSearchFromMinimap() {
-    if (g_nTheme == 102 || InWhisperOfMonster() || IsTraGrMap(g_nTheme, g_nStage)) return RedNotice(1010141);
+    if (g_nTheme == 102 || InWhisperOfMonster() || IsTraGrMap()) return RedNotice(1010141);
     g_MyStage.ToggleDialog24337();
 }
 
@@ -251,7 +252,7 @@ void InvitePickedNameToParty(CGUIControl* control) {
 void OnMinimapEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 28001:
-        if (IsTraGrMap(g_nTheme, g_nStage))
+        if (IsTraGrMap())
             RedNotice(1010141);
         else
             ZoomInMinimap();

@@ -7,6 +7,7 @@
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
 #include "features/CPvpLeague.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/ListControlFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -164,7 +165,7 @@ void OnQuestBookButton(int controlId) {
 void OpenQuestBook(CGUIControl* control) {
     const int t = g_nTheme, s = g_nStage;
     if (CChaosServerWar::IsWarLobby(t, s) || CChaosServerWar::IsWarMap(t, s)) return RefuseBox(1065207);
-    if (IsTraGrMap(t, s)) return RedNotice(1065264);
+    if (IsTraGrMap()) return RedNotice(1065264);
     // The league entry form and the match dialog would stand over the quest list.
     g_PvpLeagueForm.bFormOpen = false;
     g_PvpLeague.m_MatchDialog.SetVisible(false);

@@ -1,3 +1,0 @@
-#include "features/TeamMatchPending.h"
-
-int32_t g_nTeamMatchMode = 0;
