@@ -6,7 +6,7 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "features/CKBQuiz.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/CTraGrEvent.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -220,7 +220,7 @@ bool PairRefused(const EquipPlace& p, int32_t id) {
 // Steps 9 and 10: the pet places; true when the handling ends (`used` tells the result).
 bool PetPlaceRefused(const EquipPlace& p, int32_t id, bool* used) {
     const bool pet = p.id == 11016;
-    if (IsTraGrMap(g_nTheme, g_nStage)) return Line(1065264, 255, 0, 0, 1600), true;
+    if (IsTraGrMap()) return Line(1065264, 255, 0, 0, 1600), true;
     const bool blocked = pet ? OfferRowsBlock(std::begin(kPetOffers), std::end(kPetOffers))
                              : OfferRowsBlock(std::begin(kPetItemOffers), std::end(kPetItemOffers));
     if (blocked) return *used = true, true;
