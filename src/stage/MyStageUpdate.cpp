@@ -2,6 +2,7 @@
 // what earlier work changed (the object loop sees the keys read just before it, the particles
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
+#include "features/CashShop.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
@@ -37,6 +38,11 @@ void MyStage::Update() {
 }
 
 // Clocks, the helper character and the HUD's modes.
+void MyStage::UpdateCashShop() {
+    NoteStep("UpdateCashShop");
+    if (m_pCashShop) m_pCashShop->Update();
+}
+
 void MyStage::UpdateClocksAndHud() {
     UpdateHourCounter();
     UpdateResourceReset();
