@@ -87,3 +87,5 @@ void BM_CashShopFrameCopy(benchmark::State& state) { benchframe::HotFrameCopy(st
 BENCHMARK(BM_CashShopFrameCopy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
