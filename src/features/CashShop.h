@@ -111,6 +111,9 @@ public:
     void ShowHoverTooltip();
     void ShowHoverHints();
     void DrawNumber(int highlight, int x, int y, int value, int alpha, float scale);
+    // A cell's name in the current font: wider than 130 pixels, the characters that keep it
+    // within 120 pixels, then "...".
+    static std::u16string CutItemName(const char16_t* name);
 
     // --- the payment window and the device's dialog-box mode ---
     void ClosePayWindow() { m_nPayMode = 0; }

@@ -60,19 +60,6 @@ void Filter(int f) {
     if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(f);
 }
 
-// A name wider than 130 pixels: the characters that keep it within 120 pixels, then "...".
-std::u16string CutName(const char16_t* name) {
-    std::u16string s = name ? name : u"";
-    if (Width(s.c_str()) <= 130) return s;
-    std::u16string kept;
-    for (char16_t c : s) {
-        std::u16string next = kept + c;
-        if (Width(next.c_str()) > 120) break;
-        kept = std::move(next);
-    }
-    return kept + u"...";
-}
-
 // Category index of the caption line: 1108 is 0, 1101-1107 are 1-7.
 int CaptionIndex(int category) {
     if (category == 1108) return 0;
@@ -112,6 +99,19 @@ void DrawQueuedBox() {
 }
 
 }  // namespace cashrender
+
+std::u16string CashShop::CutItemName(const char16_t* name) {
+    using cashrender::Width;
+    std::u16string s = name ? name : u"";
+    if (Width(s.c_str()) <= 130) return s;
+    std::u16string kept;
+    for (char16_t c : s) {
+        std::u16string next = kept + c;
+        if (Width(next.c_str()) > 120) break;
+        kept = std::move(next);
+    }
+    return kept + u"...";
+}
 
 void CashShop::DrawNumber(int highlight, int x, int y, int value, int alpha, float scale) {
     if (!m_pSprDigits) return;
@@ -208,7 +208,7 @@ void CashShop::Render() {
                 if (k != selectedCell) m_pSprStand->Draw(3, c.x - 31, c.y - 31);
                 icon->DrawCenterEx(0, c.x + 2, c.y + 1, 1, 2.0f, 0.0f, kWhite, 0.0f, 0.0f);
                 SelectFontSlot(0);
-                const std::u16string name = CutName(g_MyInfoState.GetItemName(id, false));
+                const std::u16string name = CutItemName(g_MyInfoState.GetItemName(id, false));
                 const int period = m_Page.nPeriod[k], count = m_Page.nCount[k], amount = m_Page.nAmount[k];
                 if (period <= 0 && count > 1) {
                     Text(c.x + 110, c.y - 28, name.c_str(), kCentred, 1.0f, kGreen);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/FrameCounter.h"
@@ -186,6 +187,21 @@ TEST_F(CashShopRender, TheStorageShowsTheScrolledRowsAndItsSelection) {
     Frame(0);
     EXPECT_NE(At(s[0].x + 18, s[0].y + 18), fixture::Rgb565(kIcon)) << "the gift list is empty";
     EXPECT_NE(At(shop.m_rcThumb.left, shop.m_rcThumb.top), fixture::Rgb565(kThumb)) << "no thumb for gifts";
+}
+
+TEST_F(CashShopRender, NamesWiderThan130PixelsAreCutTo120AndDots) {
+    // The test font: 6 pixels a character, 3 a space.
+    struct Case {
+        std::u16string name, shown;
+    } const cases[] = {
+        {std::u16string(21, u'A'), std::u16string(21, u'A')},             // 126 pixels: whole
+        {std::u16string(21, u'A') + u" ", std::u16string(21, u'A') + u" "}, // 129
+        {std::u16string(22, u'A'), std::u16string(20, u'A') + u"..."},    // 132: cut
+        {std::u16string(19, u'A') + u"  BBBB", std::u16string(19, u'A') + u"  ..."},  // 114 + 3 + 3
+        {u"", u""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CashShop::CutItemName(c.name.c_str()), c.shown) << c.name.size();
+    EXPECT_EQ(CashShop::CutItemName(nullptr), u"");
 }
 
 TEST_F(CashShopRender, AClosedShopDrawsNothing) {
