@@ -106,9 +106,8 @@ void CashShop::PrepareBuyOrGift(jObject& button) {
     button.ChangeAction(0);
 
     CGUIDialog* d = FindGameDialog(gift ? cashshop::kGiftDialog : cashshop::kBuyDialog);
-    if (!d) return;
     const int listId = gift ? 70101 : 70001;
-    auto* list = static_cast<CGUIListBoxSCol*>(d->GetControl(listId, GUI_CONTROL_LISTBOX_SCOL));
+    auto* list = d ? static_cast<CGUIListBoxSCol*>(d->GetControl(listId, GUI_CONTROL_LISTBOX_SCOL)) : nullptr;
     if (list) list->RemoveAllItems();
     if (service == 1011) {
         Notice(940023);
@@ -118,6 +117,7 @@ void CashShop::PrepareBuyOrGift(jObject& button) {
         ShowMessageBox(kChannelClosingText, kPlainNotice, true, 0, 0, 0, -1);
         return;
     }
+    if (!d) return;
 
     PreparedRow row;
     const int cell = button.m_nKind - (gift ? 1040 : 1030);
