@@ -3,7 +3,9 @@
 // the shop, whose warp request the loopback field server receives.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/MousePosition.h"
@@ -16,7 +18,9 @@
 #include "gui/MessageBox.h"
 #include "platform/Crt.h"
 #include "platform/OpenAddress.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "support/CashShopWindow.h"
 #include "support/FieldSessionTest.h"
@@ -134,6 +138,41 @@ TEST_F(CashShopClicks, TheChargeButtonOpensNothingWhereTheHostCannot) {
     Release();
     EXPECT_TRUE(plat::dialog::OpenUrlRecords().empty()) << "no page is configured";
     EXPECT_EQ(window.Button(1002)->GetAction(), 0);
+}
+
+TEST_F(CashShopClicks, ThePreviewCommandsPutTheLookBackOnTheLocalPlayer) {
+    g_MyStage.m_nApplyCharInfoCalls = 0;
+    Pressed(1004);
+    Release();
+    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 0) << "no local player: nothing";
+    auto me = std::make_unique<jObject_MyPlayer>();
+    me->m_nServerId = 4321;
+    g_pMyPlayer = me.get();
+    for (int i = 0; i < 192; ++i) shop.m_CharInfo[i] = static_cast<uint8_t>(i + 1);
+    std::fill(std::begin(shop.m_anSelected), std::end(shop.m_anSelected), 3);
+    shop.m_nSavedDisplay = 9;
+    // Undo: the own look again, the selections gone, the saved name plate back.
+    Pressed(1004);
+    Release();
+    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 1);
+    EXPECT_EQ(std::memcmp(g_MyStage.m_abAppliedCharInfo, shop.m_CharInfo, 192), 0);
+    EXPECT_EQ(std::memcmp(shop.m_PreviewCharInfo, shop.m_CharInfo, 192), 0);
+    EXPECT_EQ(me->m_nPlateDecoration, 9);
+    for (int32_t v : shop.m_anSelected) EXPECT_EQ(v, -1);
+    // Clear: the look without the field at 52, then a bare record with the player's id and the
+    // three kept fields.
+    Pressed(1005);
+    Release();
+    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 3);
+    const uint8_t* bare = shop.m_PreviewCharInfo;
+    int32_t id = 0;
+    std::memcpy(&id, bare + 12, 4);
+    EXPECT_EQ(id, 4321);
+    for (int at : {16, 32, 68}) EXPECT_EQ(std::memcmp(bare + at, shop.m_CharInfo + at, 4), 0) << at;
+    EXPECT_EQ(bare[52], 0);
+    EXPECT_EQ(bare[100], 0) << "the rest at the record's defaults";
+    EXPECT_EQ(std::memcmp(g_MyStage.m_abAppliedCharInfo, bare, 192), 0);
+    g_pMyPlayer = nullptr;
 }
 
 // The limited-edition window with three sale items, and the icon under the mouse.
