@@ -175,10 +175,13 @@ void CashShop::PrepareBuyOrGift(jObject& button) {
                     if (m_nCategory == 1108) {
                         const int restriction = GetItemRestrictionPending(id);
                         static constexpr int kRestrictionTexts[] = {0, 1073050, 1042033, 1042034, 1074138, 1042035};
-                        if (restriction >= 1 && !reserved) Notice(1130106);
-                        else if (restriction >= 1 && restriction <= 5) Notice(kRestrictionTexts[restriction], 29316);
-                        g_nCashBuyItemId = id;
-                        g_nCashBuyOption = -1;
+                        if (restriction >= 1 && !reserved) {
+                            Notice(1130106);
+                        } else {
+                            if (restriction >= 1 && restriction <= 5) Notice(kRestrictionTexts[restriction], 29316);
+                            g_nCashBuyItemId = id;
+                            g_nCashBuyOption = -1;
+                        }
                     }
                 } else if (m_nCategory != 1108) {
                     g_nCashBuyItemId = id;
