@@ -29,6 +29,7 @@
 #include "platform/Crt.h"
 #include "platform/IniProfile.h"
 #include "platform/OpenAddress.h"
+#include "platform/WebHost.h"
 #include "protocol/FieldSenders.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
@@ -64,6 +65,8 @@ void OpenChargePage() {
 }
 
 }  // namespace
+
+void CashShop::EndDialogBoxMode() { plat::web::SetDialogBoxMode(false); }
 
 void CashShop::PutLookBack(const uint8_t* look) {
     jObject_MyPlayer* me = g_pMyPlayer;

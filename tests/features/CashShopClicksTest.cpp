@@ -18,6 +18,7 @@
 #include "gui/MessageBox.h"
 #include "platform/Crt.h"
 #include "platform/OpenAddress.h"
+#include "platform/WebHost.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
@@ -173,6 +174,15 @@ TEST_F(CashShopClicks, ThePreviewCommandsPutTheLookBackOnTheLocalPlayer) {
     EXPECT_EQ(bare[100], 0) << "the rest at the record's defaults";
     EXPECT_EQ(std::memcmp(g_MyStage.m_abAppliedCharInfo, bare, 192), 0);
     g_pMyPlayer = nullptr;
+}
+
+TEST_F(CashShopClicks, ThePaymentWindowAndTheDialogBoxModeAreSwitchedOff) {
+    shop.m_nPayMode = 3;
+    shop.ClosePayWindow();
+    EXPECT_EQ(shop.m_nPayMode, 0);
+    plat::web::SetDialogBoxMode(true);
+    CashShop::EndDialogBoxMode();
+    EXPECT_FALSE(plat::web::DialogBoxMode());
 }
 
 // The limited-edition window with three sale items, and the icon under the mouse.
