@@ -42,6 +42,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/FeaturesPending.h"
+#include "features/WebCtrl.h"
 #include "game/ScriptEngine.h"
 #include "gui/UILoaders.h"
 #include "ui/GuiGameRules.h"
@@ -379,6 +380,7 @@ int WinMain(void* instance, void* prevInstance, const char* cmdLineArg, int cmdS
         SetGameExit(1);
     }
     RegisterWebCtrlClass();
+    LoadWebPortalConfig();
     RegisterObjectsRules();
     InitMonsterModelTable();
     BuildSeanceModelTable();

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "features/CashShopRecords.h"
+#include "gui/CGUIDialog.h"
 #include "net/Monitor.h"
 #include "objects/jObject.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "platform/WinRect.h"
+#include "platform/Window.h"
 
 class CashshopMenuTbl;
 struct PKT_SC_544;
@@ -93,6 +95,30 @@ public:
     static bool IsGiftBlockedItem(int32_t itemId);
     static bool PointInBoth(const RECT& a, const RECT& b, int x, int y);
 
+    // --- the update step and the mouse (nothing while the shop is closed) ---
+    void Update();
+    void OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    void OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    void OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    void OnDoubleClick(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    void OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);
+
+    // --- buying and gifting: a completed buy (1030-1039) or gift (1040-1049) button ---
+    void PrepareBuyOrGift(jObject& button);
+
+    // --- drawing ---
+    void Render();
+    void ShowHoverTooltip();
+    void ShowHoverHints();
+    void DrawNumber(int highlight, int x, int y, int value, int alpha, float scale);
+    // A cell's name in the current font: wider than 130 pixels, the characters that keep it
+    // within 120 pixels, then "...".
+    static std::u16string CutItemName(const char16_t* name);
+
+    // --- the payment window and the device's dialog-box mode ---
+    void ClosePayWindow() { m_nPayMode = 0; }
+    static void EndDialogBoxMode();
+
     // The selection of a sub-tab (-1 none), -1 for an id the shop does not list.
     int32_t Selected(int subTab) const;
     void SetSelected(int subTab, int32_t position);
@@ -120,6 +146,7 @@ public:
         int32_t nItemID = 0, nPrice = 0, nPeriod = 0, nCategory = -1, nSubTab = -1, nPosition = -1;
         int32_t nStorageItemID = 0, nStorageSlot = -1;
     } m_Hover;
+    CGUIDialog m_Dialog;  // controls 71808-71814
     jObject m_pButtons[kButtons];
     int32_t m_nButtonCount = 0;
     int32_t m_nCategory = 1101;
@@ -146,6 +173,30 @@ public:
     jObject_SHOPNPC m_PreviewAvatar;
     jObject* m_apPreviewObj[3] = {};
     std::vector<CashShopPreviewEntry> m_PreviewHistory;
+    // Read by the buy and gift confirmations: the row is paid in cash only; the gift's receiver
+    // was checked.
+    uint8_t m_bCashOnly = 0;
+    uint8_t m_bGiftTargetChecked = 0;
+    // The charge button's hint: shown while 1 or 2 (the opening sets it for the editions that
+    // have one).
+    uint8_t m_byChargeHint = 0;
+    // The panel's text drawing calls since start (the frame benchmark reports them per frame).
+    static inline int64_t s_nTextDrawCalls = 0;
+
+    // The panel's sprites (the opening loads them; each is skipped while missing): background,
+    // frame, display stand, digit sheet, scroll thumb, storage selection frame and second
+    // overlay, mini-icon sheet, seance bonus and event badges, the white line.
+    jSprite* m_pSprBack = nullptr;
+    jSprite* m_pSprFrame = nullptr;
+    jSprite* m_pSprStand = nullptr;
+    jSprite* m_pSprDigits = nullptr;
+    jSprite* m_pSprThumb = nullptr;
+    jSprite* m_pSprSelect = nullptr;
+    jSprite* m_pSprOverlay = nullptr;
+    jSprite* m_pSprMiniIcon = nullptr;
+    jSprite* m_pSprSeanceBonus = nullptr;
+    jSprite* m_pSprSeanceEvent = nullptr;
+    jSprite* m_pSprWhite = nullptr;
 
     // TODO(features): the fitting preview's values until it is built: its mode flag (0 outside
     // the preview), the costume it shows in place of the worn one and the previewed ids of the
@@ -172,6 +223,12 @@ public:
 
 private:
     bool IsButtonShownFor(const jObject& button, int cell) const;
+    // The hover action rule of a button under (inside) or away from the mouse.
+    static void HoverAction(jObject& button, bool inside);
+    void PutLookBack(const uint8_t* look);
+    void LeaveShop();
+    void UndoPreview();
+    void ClearPreview();
 };
 
 // The shop of the stage (null before the stage is built).

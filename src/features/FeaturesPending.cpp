@@ -8,7 +8,6 @@ CYutNori g_YutNori;
 
 void LoadFateWarSprites() {}
 void LoadDuelSprites() {}
-bool RegisterWebCtrlClass() { return true; }
 bool IsPaymentPageOpen() { return false; }
 void PlacePaymentPage() {}
 void DeleteFeaturePanels() { DeleteTraGrEvent(); }

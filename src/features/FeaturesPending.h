@@ -70,7 +70,6 @@ extern CYutNori g_YutNori;
 
 void LoadFateWarSprites();
 void LoadDuelSprites();
-bool RegisterWebCtrlClass();
 // Cash shop payment page, kept on the moved main window.
 bool IsPaymentPageOpen();
 void PlacePaymentPage();

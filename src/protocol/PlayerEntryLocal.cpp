@@ -8,6 +8,7 @@
 #include "core/SceneState.h"
 #include "features/CPvpLeague.h"
 #include "features/CashShop.h"
+#include "features/CashShopClicks.h"
 #include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -84,6 +85,7 @@ void ApplyCashShopMap(MyStage& st, int theme) {
     if (theme == 77) {
         st.m_bCashShopMap = 1;
         g_bOnTheme77 = true;
+        g_bInCashShopMap = 1;
         st.m_bCashShopOpen = 1;
         OpenCashShop();
         SendCashShopList();
@@ -92,6 +94,7 @@ void ApplyCashShopMap(MyStage& st, int theme) {
     } else if (st.m_bCashShopMap) {
         st.m_bCashShopMap = 0;
         g_bOnTheme77 = false;
+        g_bInCashShopMap = 0;
         st.m_bCashShopOpen = 0;
         const CGUICheckBox* box = g_OptionDialog.GetCheckBox(11034);
         SendOptionState(6, box && box->GetChecked());

@@ -1213,6 +1213,14 @@ public:
     // The local player's balloon item as found in its page (slot -1: not found).
     void SetPlayerBalloon(const PKT_SC_544& record);
     int32_t m_nActiveBalloonItem = 0, m_nActiveBalloonSlot = -1;
+    // TODO(stage): a 192-byte appearance record put on the local player; until the look applier
+    // is built the calls are counted and the last record kept.
+    void ApplyCharInfo(const uint8_t* charInfo) {
+        ++m_nApplyCharInfoCalls;
+        for (int i = 0; charInfo && i < 192; ++i) m_abAppliedCharInfo[i] = charInfo[i];
+    }
+    int m_nApplyCharInfoCalls = 0;
+    uint8_t m_abAppliedCharInfo[192] = {};
     // The event-room guide NPC (4314022) says the text for 300 frames, fading in; nothing
     // when the map has no such NPC (MyStageNpcBalloon.cpp).
     void SetNpcBalloonText(const char16_t* text);

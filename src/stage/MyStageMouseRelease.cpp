@@ -4,6 +4,7 @@
 #include <map>
 
 #include "features/CTraGrEvent.h"
+#include "features/CashShop.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -235,7 +236,10 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (GiveMouse(31000, wnd, msg, wp, lp)) passed = false;
     if (GiveMouse(49218, wnd, msg, wp, lp) || GiveMouseToAlbum(wnd, msg, wp, lp)) return;
     if (!passed) return;
-    if (m_bCashShopOpen) NoteMouse(kToCashShop);
+    if (m_bCashShopOpen) {
+        NoteMouse(kToCashShop);
+        if (m_pCashShop) m_pCashShop->OnLButtonUp(wnd, msg, wp, lp);
+    }
     if (GiveMouse(50501, wnd, msg, wp, lp)) passed = false;
     if (m_nWorldMapState == 2 && GiveMouse(31000, wnd, msg, wp, lp)) passed = false;
     for (int id : {33000, 70000, 70692, 70712, 70773, 15100, 60000, 29223, 71490})

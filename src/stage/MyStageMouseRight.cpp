@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "features/CashShop.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
@@ -158,7 +159,10 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (GiveMouse(15100, wnd, msg, wp, lp)) passed = false;
     if (GiveMouse(49218, wnd, msg, wp, lp) || GiveMouseToAlbum(wnd, msg, wp, lp) || !passed) return;
     RouteButtonUp(wnd, msg, wp, lp, x, y);
-    if (m_bCashShopOpen) NoteMouse(kToCashShop);
+    if (m_bCashShopOpen) {
+        NoteMouse(kToCashShop);
+        if (m_pCashShop) m_pCashShop->OnRButtonUp(wnd, msg, wp, lp, x, y);
+    }
     if (m_nHoverPlayerId >= 0) InspectPlayer();
     // 7-9. The shout item, the shout speaker and the wedding dolls.
     if (g_pShoutItemObj && !m_bCashShopOpen) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "features/CTraGrEvent.h"
+#include "features/CashShop.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
@@ -134,7 +135,10 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         m_fNameTagHeight = std::min(std::max(m_fNameTagHeight, 120.0f), static_cast<float>(GetScreenHeight()));
     }
     // 7.
-    if (m_bCashShopOpen) NoteMouse(kToCashShop);
+    if (m_bCashShopOpen) {
+        NoteMouse(kToCashShop);
+        if (m_pCashShop) m_pCashShop->OnMouseMove(wnd, msg, wp, lp, x, y);
+    }
     g_WhisperOfMonster.OnMouseMove(x, y);
     // 8. The chat-side hot spot: tested with the rectangle of the previous move.
     if (g_chChatSideIndex >= 0 && !m_bCashShopOpen && !m_bModalUi) {
@@ -236,7 +240,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
 }
 
-void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int, int) {
+void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     if (IsMouseGated(false) || m_nWorldMapState != 0) return;
     if (GiveMouse(31000, wnd, msg, wp, lp) || GiveMouse(71490, wnd, msg, wp, lp) || GiveMouse(33000, wnd, msg, wp, lp))
         return;
@@ -249,6 +253,7 @@ void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, in
         if (!CSeanceAlbum::IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
     } else {
         NoteMouse(kToCashShop);
+        if (m_pCashShop) m_pCashShop->OnDoubleClick(wnd, msg, wp, lp, x, y);
     }
     if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
     GiveMouse(800100, wnd, msg, wp, lp);
@@ -280,7 +285,10 @@ void MyStage::OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     }
     if (!passed) return;
     if (!m_bCashShopOpen && !CSeanceAlbum::IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
-    if (m_bCashShopOpen) NoteMouse(kToCashShop);
+    if (m_bCashShopOpen) {
+        NoteMouse(kToCashShop);
+        if (m_pCashShop) m_pCashShop->OnRButtonDown(wnd, msg, wp, lp, x, y);
+    }
     if (g_nInventoryBlock) m_bMapPick = !m_bMapPick;
     if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
     // A right press on the game drops whatever is being dragged.

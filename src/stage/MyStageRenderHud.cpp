@@ -3,6 +3,7 @@
 // banners, in their fixed order. Widgets of other subsystems are called at their places.
 #include <cstdio>
 
+#include "features/CashShop.h"
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
@@ -273,6 +274,7 @@ bool MyStage::RenderInterface() {
         DrawEventDisplay(1, 2, 0);
     }
     if (m_pGuideBook) m_pGuideBook->Draw();  // H40
+    if (hidden && m_pCashShop) m_pCashShop->Render();
     DrawStageWidgetPending(StageWidget::GuideBookAndPanels);
     if (CDivination::IsOpen()) g_Divination.Render();
     return true;

@@ -4,6 +4,7 @@
 // closing work runs then.
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
+#include "features/CashShop.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
@@ -40,6 +41,11 @@ void MyStage::Update() {
 }
 
 // Clocks, the helper character and the HUD's modes.
+void MyStage::UpdateCashShop() {
+    NoteStep("UpdateCashShop");
+    if (m_pCashShop) m_pCashShop->Update();
+}
+
 void MyStage::UpdateClocksAndHud() {
     UpdateHourCounter();
     UpdateResourceReset();

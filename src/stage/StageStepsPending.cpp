@@ -29,7 +29,6 @@ void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
 void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
-void MyStage::UpdateCashShop() { NoteStep("UpdateCashShop"); }
 void MyStage::UpdatePreviewMapEvent() { NoteStep("UpdatePreviewMapEvent"); }
 void MyStage::UpdateCoupleUI() { NoteStep("UpdateCoupleUI"); }
 void MyStage::UpdateWedding() { NoteStep("UpdateWedding"); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "ui/events/ReturnWarp.h"
 #include "core/ItemRef.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
@@ -72,27 +73,6 @@ void SellCandidateItem() {
     if (g_pTutorial) g_pTutorial->bSellingStepDone = 1;
 }
 
-// A coordinate of the kept return point as the request's 16-bit cell.
-int ReturnCell(double v) {
-    if (!(v > -32768.0)) return -32768;
-    if (v > 32767.0) return 32767;
-    return static_cast<int>(std::lround(v));
-}
-
-// Back to the place the player left for the shop map: the kept return point becomes the
-// warp target and the request keeps its record's fee and source.
-void WarpToReturnPoint() {
-    g_WarpTheme = g_ReturnPoint.nTheme, g_WarpStage = g_ReturnPoint.nStage;
-    g_WarpX = ReturnCell(g_ReturnPoint.x), g_WarpY = ReturnCell(g_ReturnPoint.y);
-    PKT_WARP_REQ r;
-    r.Init();
-    r.Set<int16_t>(12, static_cast<int16_t>(g_WarpTheme));
-    r.Set<int16_t>(14, static_cast<int16_t>(g_WarpStage));
-    r.Set<int16_t>(16, static_cast<int16_t>(g_WarpX));
-    r.Set<int16_t>(18, static_cast<int16_t>(g_WarpY));
-    g_FieldServer.SendWarpReq(r.Data());
-}
-
 void UseItemAt(int page, int slot) {
     if (slot < 0 || slot > 255) return;
     SendItemUse(page, slot);
@@ -120,6 +100,27 @@ void DropHeldItemInPlace() {
 }
 
 }  // namespace
+
+// A coordinate of the kept return point as the request's 16-bit cell.
+static int ReturnCell(double v) {
+    if (!(v > -32768.0)) return -32768;
+    if (v > 32767.0) return 32767;
+    return static_cast<int>(std::lround(v));
+}
+
+// Back to the place the player left for the shop map: the kept return point becomes the
+// warp target and the request keeps its record's fee and source.
+void WarpToReturnPoint() {
+    g_WarpTheme = g_ReturnPoint.nTheme, g_WarpStage = g_ReturnPoint.nStage;
+    g_WarpX = ReturnCell(g_ReturnPoint.x), g_WarpY = ReturnCell(g_ReturnPoint.y);
+    PKT_WARP_REQ r;
+    r.Init();
+    r.Set<int16_t>(12, static_cast<int16_t>(g_WarpTheme));
+    r.Set<int16_t>(14, static_cast<int16_t>(g_WarpStage));
+    r.Set<int16_t>(16, static_cast<int16_t>(g_WarpX));
+    r.Set<int16_t>(18, static_cast<int16_t>(g_WarpY));
+    g_FieldServer.SendWarpReq(r.Data());
+}
 
 void OnItemAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
