@@ -20,8 +20,10 @@
 #include "media/text/jFontManager.h"
 #include "stage/MyStage.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderStatus.h"
 
 int32_t g_nDangerState = 0;
+HudSheetPending g_HudSheetPending;
 
 namespace hud_statics {
 
@@ -99,8 +101,26 @@ void DrawHudNumbersStatic(CGUIStatic& s) {
     g_pFontManager->DrawText(o.x - w, o.y, text.c_str(), kStyleOutlined, 1.0f, kWhite, 200, 0xFF000000u);
 }
 
+void DrawHudSheetBarStatic(CGUIStatic& s) {
+    using namespace hud_statics;
+    StaticOrigin o;
+    if (!s.m_pSprite || !GetStaticOrigin(s, o)) return;
+    const bool inspect = g_bViewOtherInfo != 0;
+    if (!inspect && !g_MyInfoState.m_bLoaded) return;
+    const StatusSheetValues v = inspect ? g_OtherSheet : OwnSheetValues();
+    if (s.m_nID == 18023) return Bar(s, o, GaugePercent(v.nGaugeValue, v.nGaugeMax));
+    // A short bonus warns only for the own character.
+    if (!inspect && v.nTimedBonusSec <= 300 && g_HudSheetPending.bSecondForm)
+        g_sprFill.DrawStretch(0, o.x, o.y, 34, 6, 1, 0x40FF3232u);
+    const int percent = GaugePercent(v.nTimedBonusSec, SheetTimedBonusCapacity(v.nLevel, v.anEquip[18] >= 1));
+    Bar(s, o, percent);
+    int w = 0, h = 0;
+    if (FrameSize(s, w, h)) g_sprFill.DrawStretch(0, o.x, o.y, w * percent / 100, h, 1, Pulse(g_HudSheetPending.sTimedBonusPulse, 0xFFFFFF));
+}
+
 void DrawHudStatic(CGUIStatic& s) {
     switch (s.m_nID) {
+    case 18022: case 18023: DrawHudSheetBarStatic(s); break;
     case 18001: case 18003: case 18005: DrawHudBarStatic(s); break;
     case 18002: case 18004: case 18007: DrawHudNumbersStatic(s); break;
     default: break;

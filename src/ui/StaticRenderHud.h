@@ -13,7 +13,17 @@ int GaugePercent(double value, double maximum);
 
 void DrawHudBarStatic(CGUIStatic& s);      // 18001, 18003, 18005
 void DrawHudNumbersStatic(CGUIStatic& s);  // 18002, 18004, 18007
-// The dispatch's entry for 18001-18005 and 18007.
+// The timed-bonus bar 18022 and the ratio bar 18023, from the sheet or, in inspect mode, from
+// the other character's values.
+void DrawHudSheetBarStatic(CGUIStatic& s);
+// TODO(objects): the local player object's second form, which warns of a short timed bonus;
+// TODO(stage): the stage's timed-bonus pulse (0-130).
+struct HudSheetPending {
+    uint8_t bSecondForm = 0;
+    int16_t sTimedBonusPulse = 0;
+};
+extern HudSheetPending g_HudSheetPending;
+// The dispatch's entry for 18001-18005, 18007, 18022 and 18023.
 void DrawHudStatic(CGUIStatic& s);
 // The options window's three slider values (17031-17039) and the experience bar 20151.
 void DrawOptionSliderStatic(CGUIStatic& s);

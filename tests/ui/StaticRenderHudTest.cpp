@@ -11,6 +11,7 @@
 #include "media/text/jFontManager.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderHud.h"
+#include "ui/StaticRenderStatus.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -35,6 +36,12 @@ protected:
         me.m_sGauge = me.m_sGaugeMax = 0;
         me.m_nHPBlinkAlpha = me.m_nMPBlinkAlpha = me.m_nGaugeBlinkAlpha = 0;
         g_nDangerState = 0;
+        me.m_byLevel = 0;
+        me.m_nField35 = me.m_nField36 = 0;
+        g_OwnSheetPending.Clear();
+        g_OtherSheet = StatusSheetValues{};
+        g_bViewOtherInfo = 0;
+        g_HudSheetPending = HudSheetPending{};
     }
     CGUIStatic* Bar(int id) {
         CGUIStatic* s = Add(id, 20, 40);
@@ -162,6 +169,71 @@ TEST(GaugePercent, IsCutAndClampedAndZeroWithoutAMaximum) {
     EXPECT_EQ(GaugePercent(12000, 10000), 100);
     EXPECT_EQ(GaugePercent(5, 0), 0);
     EXPECT_EQ(GaugePercent(5, -1), 0);
+}
+
+TEST_F(HudStatics, TheRatioBarIsClampedAndReadsTheInspectedPairInInspectMode) {
+    CGUIStatic* s = Bar(18023);
+    struct Case {
+        bool inspect;
+        int32_t value, maximum;
+        int green;
+    } const cases[] = {{false, 30, 120, 25}, {false, 500, 120, 100}, {false, 30, 0, 0}, {false, -40, 120, 0},
+                       {true, 60, 120, 50}, {true, 60, -1, 0}};
+    for (const Case& c : cases) {
+        g_bViewOtherInfo = c.inspect;
+        (c.inspect ? g_OtherSheet.nGaugeValue : g_MyInfoState.m_nField35) = c.value;
+        (c.inspect ? g_OtherSheet.nGaugeMax : g_MyInfoState.m_nField36) = c.maximum;
+        Draw(*s);
+        EXPECT_EQ(Columns(0x00FF00), c.green) << c.inspect << " " << c.value << "/" << c.maximum;
+    }
+}
+
+TEST_F(HudStatics, TheTimedBonusBarMeasuresAgainstItsCapacityWithThePulseOverIt) {
+    CGUIStatic* s = Bar(18022);
+    // Level 194 without an item in slot 18: 1800 + 5400 seconds.
+    g_MyInfoState.m_byLevel = 194;
+    g_OwnSheetPending.nTimedBonusSec = 3600;
+    Draw(*s);
+    EXPECT_EQ(Columns(0x00FF00), 50);
+    // The stage's pulse at full strength covers the filled share in white.
+    g_HudSheetPending.sTimedBonusPulse = 255;
+    Draw(*s);
+    EXPECT_EQ(Columns(0xFFFFFF), 50);
+    EXPECT_EQ(Columns(0x00FF00), 0);
+    // More than the capacity: a full bar.
+    g_HudSheetPending.sTimedBonusPulse = 0;
+    g_OwnSheetPending.nTimedBonusSec = 9000;
+    Draw(*s);
+    EXPECT_EQ(Columns(0x00FF00), 100);
+    // Inspect mode: the other character's value and level (1800 seconds at level 10).
+    g_bViewOtherInfo = 1;
+    g_OtherSheet.nLevel = 10;
+    g_OtherSheet.nTimedBonusSec = 450;
+    Draw(*s);
+    EXPECT_EQ(Columns(0x00FF00), 25);
+}
+
+TEST_F(HudStatics, AShortTimedBonusWarnsOnlyTheOwnSecondForm) {
+    CGUIStatic* s = Bar(18022);
+    // 300 of 1800 seconds fills 16 of the bar's columns (x 120-135 from the origin (120, 140));
+    // the strip, 34 x 6 under the bar, shows to the right of the filled part.
+    g_OwnSheetPending.nTimedBonusSec = 300;
+    Draw(*s);
+    EXPECT_EQ(At(145, 142), 0);
+    g_HudSheetPending.bSecondForm = 1;
+    Draw(*s);
+    EXPECT_NE(At(145, 142), 0);
+    EXPECT_EQ(At(145, 147), 0) << "6 rows tall";
+    EXPECT_EQ(At(155, 142), 0) << "34 columns wide";
+    EXPECT_EQ(Columns(0x00FF00), 16);
+    g_OwnSheetPending.nTimedBonusSec = 301;
+    Draw(*s);
+    EXPECT_EQ(At(145, 142), 0);
+    g_bViewOtherInfo = 1;
+    g_OtherSheet.nTimedBonusSec = 300;
+    Draw(*s);
+    EXPECT_EQ(At(145, 142), 0) << "no strip in inspect mode";
+    EXPECT_EQ(Columns(0x00FF00), 16);
 }
 
 }  // namespace
