@@ -117,6 +117,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {19301, 19315, DrawPetWindowStatic},
     {19401, 19401, DrawMessageBoxStatic},
     {19403, 19403, DrawMessageBoxStatic},
+    {20009, 20010, DrawChatStripStatic},
     {20151, 20151, DrawExperienceBarStatic},
     {22009, 22009, CentredCurrentFont},
     {24006, 24006, DrawStorageMoneyStatic},

@@ -23,6 +23,19 @@ struct HudSheetPending {
     int16_t sTimedBonusPulse = 0;
 };
 extern HudSheetPending g_HudSheetPending;
+// TODO(ui): set while the chat edit box 20001 holds the focus; nothing sets it yet.
+extern uint8_t g_bChatInputOn;
+// The notice background's alpha (0-180) and the flags that keep it shown. TODO(ui): the hold
+// and lock flags have no owner yet.
+struct NoticeAreaState {
+    int nAlpha = 0;
+    uint8_t bHold = 0, bLock = 0;
+};
+extern NoticeAreaState g_NoticeArea;
+// The pointer is over one of the notice area's controls, or over none while it is held.
+bool NoticeAreaActive();
+// The chat strip's input mark 20009 and the notice background 20010.
+void DrawChatStripStatic(CGUIStatic& s);
 // The dispatch's entry for 18001-18005, 18007, 18022 and 18023.
 void DrawHudStatic(CGUIStatic& s);
 // The options window's three slider values (17031-17039) and the experience bar 20151.

@@ -8,6 +8,7 @@
 #include "gui/CGUISlider.h"
 #include "stage/MyStage.h"
 #include "media/device/jSprite.h"
+#include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderHud.h"
@@ -42,6 +43,10 @@ protected:
         g_OtherSheet = StatusSheetValues{};
         g_bViewOtherInfo = 0;
         g_HudSheetPending = HudSheetPending{};
+        g_NoticeArea = NoticeAreaState{};
+        g_bChatInputOn = 0;
+        g_pControlMouseOver = nullptr;
+        g_pControlFocus = nullptr;
     }
     CGUIStatic* Bar(int id) {
         CGUIStatic* s = Add(id, 20, 40);
@@ -234,6 +239,60 @@ TEST_F(HudStatics, AShortTimedBonusWarnsOnlyTheOwnSecondForm) {
     Draw(*s);
     EXPECT_EQ(At(145, 142), 0) << "no strip in inspect mode";
     EXPECT_EQ(Columns(0x00FF00), 16);
+}
+
+TEST_F(HudStatics, TheNoticeBackgroundFadesInOverTheNoticeAreaAndOutElsewhere) {
+    auto sprite = fixture::MakeSolidSprite({{4, 1, 0xFFFFFF}, {8, 3, 0xFFFFFF}, {8, 3, 0xFFFFFF}});
+    CGUIStatic* s = Add(20010, 0, 10);
+    s->m_pSprite = sprite.get();
+    s->SetSize(50, 20);
+    CGUIStatic* notice = Add(20004, 0, 200);
+    CGUIStatic* elsewhere = Add(20011, 0, 220);
+    g_pControlMouseOver = notice;
+    for (int i = 1; i <= 3; ++i) {
+        Draw(*s);
+        EXPECT_EQ(g_NoticeArea.nAlpha, 5 * i);
+    }
+    for (int i = 0; i < 40; ++i) Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 180) << "never above 180";
+    // 50 x (1 x 12) from the origin (100, 110), white at alpha 180 over black.
+    EXPECT_NE(At(100 + 49, 110 + 11), 0);
+    EXPECT_EQ(At(100 + 50, 110 + 5), 0);
+    EXPECT_EQ(At(100 + 20, 110 + 12), 0);
+    g_pControlMouseOver = elsewhere;
+    Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 175);
+    for (int i = 0; i < 40; ++i) Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 0) << "never below 0";
+    EXPECT_EQ(At(100 + 20, 110 + 5), 0);
+    // Over no control it follows the hold flag; the lock shows it at once.
+    g_pControlMouseOver = nullptr;
+    g_NoticeArea.bHold = 1;
+    Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 5);
+    g_NoticeArea.bHold = 0;
+    g_NoticeArea.bLock = 1;
+    Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 180);
+}
+
+TEST_F(HudStatics, TheChatInputMarkHidesWhileTheChatHoldsTheFocus) {
+    auto sprite = fixture::MakeSolidSprite({{10, 10, 0xFF0000}, {6, 6, 0x0000FF}});
+    CGUIStatic* s = Add(20009, 20, 40);
+    s->m_pSprite = sprite.get();
+    CGUIStatic* other = Add(20001, 0, 200);
+    SelectFontSlot(0);
+    const int markY = 140 + g_pFontManager->GetFontHeight() - 11;
+    struct Case {
+        bool focus, chat, mark;
+    } const cases[] = {{false, false, true}, {false, true, true}, {true, false, true}, {true, true, false}};
+    for (const Case& c : cases) {
+        g_pControlFocus = c.focus ? other : nullptr;
+        g_bChatInputOn = c.chat;
+        Draw(*s);
+        EXPECT_EQ(At(120 + 2, 140 + 2), fixture::Rgb565(0xFF0000));
+        EXPECT_EQ(At(120 + 84 + 2, markY + 2) == fixture::Rgb565(0x0000FF), c.mark) << c.focus << c.chat;
+    }
 }
 
 }  // namespace
