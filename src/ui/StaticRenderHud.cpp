@@ -27,6 +27,7 @@
 
 int32_t g_nDangerState = 0;
 HudSheetPending g_HudSheetPending;
+HudEffectsPending g_HudEffectsPending;
 
 namespace hud_statics {
 
@@ -55,6 +56,12 @@ void Overlay(CGUIStatic& s, const StaticOrigin& o, uint32_t colour) {
 
 uint32_t Pulse(int32_t alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | rgb; }
 
+void Effect(int& count, int x, int y) {
+    ++count;
+    g_HudEffectsPending.nLastX = x;
+    g_HudEffectsPending.nLastY = y;
+}
+
 }  // namespace hud_statics
 
 int GaugePercent(double value, double maximum) {
@@ -74,6 +81,7 @@ void DrawHudBarStatic(CGUIStatic& s) {
         if (me.m_sGaugeMax <= 0) return;
         Bar(s, o, GaugePercent(me.m_sGauge, me.m_sGaugeMax));
         if (me.m_sGauge == me.m_sGaugeMax) Overlay(s, o, Pulse(me.m_nGaugeBlinkAlpha, 0xFFFFFF));
+        if (s.m_pDialog) Effect(g_HudEffectsPending.nChargeEffects, s.m_pDialog->m_x, s.m_pDialog->m_y);
         return;
     }
     const bool life = s.m_nID == 18001;
@@ -192,6 +200,7 @@ void DrawExperienceBarStatic(CGUIStatic& s) {
     if (me.m_i64Exp > 0) {
         stretched(6, o.x + 6, o.y + 5);
         frame(5, o.x + 6, o.y + 8);
+        Effect(g_HudEffectsPending.nBonusEmitters, bar ? bar->m_x : s.m_pDialog ? s.m_pDialog->m_x : 0, 0);
     }
 }
 

@@ -23,6 +23,14 @@ struct HudSheetPending {
     int16_t sTimedBonusPulse = 0;
 };
 extern HudSheetPending g_HudSheetPending;
+// TODO(game): the player state's charge effect (drawn at the HUD dialog's corner) and its bonus
+// particle emitter (at the experience bar's x, y 0); counted with the point asked until the
+// player state draws them.
+struct HudEffectsPending {
+    int nChargeEffects = 0, nBonusEmitters = 0;
+    int nLastX = 0, nLastY = 0;
+};
+extern HudEffectsPending g_HudEffectsPending;
 // TODO(ui): set while the chat edit box 20001 holds the focus; nothing sets it yet.
 extern uint8_t g_bChatInputOn;
 // The notice background's alpha (0-180) and the flags that keep it shown. TODO(ui): the hold

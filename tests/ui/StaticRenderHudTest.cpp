@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -43,6 +44,7 @@ protected:
         g_OtherSheet = StatusSheetValues{};
         g_bViewOtherInfo = 0;
         g_HudSheetPending = HudSheetPending{};
+        g_HudEffectsPending = HudEffectsPending{};
         g_NoticeArea = NoticeAreaState{};
         g_bChatInputOn = 0;
         g_pControlMouseOver = nullptr;
@@ -293,6 +295,39 @@ TEST_F(HudStatics, TheChatInputMarkHidesWhileTheChatHoldsTheFocus) {
         EXPECT_EQ(At(120 + 2, 140 + 2), fixture::Rgb565(0xFF0000));
         EXPECT_EQ(At(120 + 84 + 2, markY + 2) == fixture::Rgb565(0x0000FF), c.mark) << c.focus << c.chat;
     }
+}
+
+TEST_F(HudStatics, TheChargeEffectFollowsTheChargeBarAndTheEmitterTheBonusBar) {
+    CGUIStatic* charge = Bar(18005);
+    Draw(*charge);
+    EXPECT_EQ(g_HudEffectsPending.nChargeEffects, 0) << "no charge maximum: no bar and no effect";
+    g_MyInfoState.m_sGauge = 2;
+    g_MyInfoState.m_sGaugeMax = 4;
+    Draw(*charge);
+    EXPECT_EQ(g_HudEffectsPending.nChargeEffects, 1);
+    EXPECT_EQ(g_HudEffectsPending.nLastX, 100);
+    EXPECT_EQ(g_HudEffectsPending.nLastY, 100);
+    std::unique_ptr<jSprite> frames = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(11, {4, 4, 0x00FF00}));
+    CGUIStatic* s = Add(20151, 0, 0);
+    s->m_pSprite = frames.get();
+    const int saved = g_MyStage.m_nBonusCounter;
+    g_MyInfoState.m_i64Exp = 50;
+    g_MyInfoState.m_i64ExpMax = 200;
+    struct Case {
+        int counter;
+        int64_t exp;
+        int emitters;
+    } const cases[] = {{100, 50, 0}, {101, 50, 1}, {101, 0, 0}};
+    for (const Case& c : cases) {
+        g_HudEffectsPending = HudEffectsPending{};
+        g_MyStage.m_nBonusCounter = c.counter;
+        g_MyInfoState.m_i64Exp = c.exp;
+        Draw(*s);
+        EXPECT_EQ(g_HudEffectsPending.nBonusEmitters, c.emitters) << c.counter << " " << c.exp;
+        if (c.emitters) EXPECT_EQ(g_HudEffectsPending.nLastY, 0);
+    }
+    g_MyStage.m_nBonusCounter = saved;
+    g_MyInfoState.m_i64Exp = g_MyInfoState.m_i64ExpMax = 0;
 }
 
 }  // namespace
