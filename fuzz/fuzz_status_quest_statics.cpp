@@ -37,6 +37,8 @@ extern "C" {
 #include "support/SpriteWriter.h"
 #include "ui/BoxContentPending.h"
 #include "ui/CGUIListBoxTree.h"
+#include "ui/InvenGridListsPending.h"
+#include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/StaticRender.h"
 #include "ui/StaticRenderHud.h"
@@ -44,6 +46,7 @@ extern "C" {
 #include "ui/StaticRenderPetPending.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderState.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/events/LeavingSequences.h"
 #include "world/jProject.h"
 
@@ -158,7 +161,26 @@ struct Scene {
         list->AddInvenListBox(50527, 9, 28, 37, 37, 3, 3, &grids[3]);
         for (CGUIInvenListBox* g : grids)
             if (g) g->SetVisible(true);
+        // The sheet bars, the chat strip, the pet skill and the second pet's values, and the
+        // gift, preview, shop and paged grids.
+        for (int st : {18022, 18023}) Static(hud, st, 60, 100 + (st - 18022) * 8, 40, 6, true);
+        CGUIDialog* chat = Dialog(20000, 0, 500);
+        for (int st : {20009, 20010}) Static(chat, st, 0, (st - 20009) * 20, 300, 15, true);
+        Static(pet, 18521, 40, 300, 160, 12);
+        for (int st : {19306, 19309, 19310, 19311, 19312, 19313, 19314, 19315}) Static(pet2, st, 40, (st - 19300) * 14, 80, 12);
+        struct { int dialog, grid, columns, rows; } const kMore[] = {{70563, 70564, 5, 2}, {70928, 70931, 4, 4}, {71605, 71612, 4, 6}, {100001, 100002, 6, 4}};
+        for (const auto& m : kMore) {
+            CGUIDialog* d = Dialog(m.dialog, 20, 20);
+            if (m.dialog == 100001)
+                for (int p = 1; p <= 5; ++p) d->AddRadioButton(100002 + p, 1, 0, 0, nullptr, 0, true, p == 2, nullptr);
+            CGUIInvenListBox* g = nullptr;
+            d->AddInvenListBox(m.grid, 10, 30, 37, 37, m.columns, m.rows, &g);
+            if (g) g->SetVisible(true), moreGrids.push_back(g);
+        }
     }
+    std::vector<CGUIInvenListBox*> moreGrids;
+    GiftGridWindowPending gift;
+    std::unique_ptr<PagedGridWindowPending> paged = std::make_unique<PagedGridWindowPending>();
 
     jD3DDevice dev;
     jFontManager* fonts = nullptr;
@@ -317,6 +339,48 @@ void SetLists(vdfuzz::Bytes& in) {
     g_MyInfoState.m_abyModeFlag[1] = in.Byte() % 4;
 }
 
+// The values of the sheet bars, the chat strip, the pet skill, and the lists of the further grids.
+void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
+    g_bViewOtherInfo = in.Byte() & 1;
+    g_OtherSheet.nGaugeValue = I32(in);
+    g_OtherSheet.nGaugeMax = I32(in);
+    g_OtherSheet.nTimedBonusSec = I32(in);
+    g_OtherSheet.nLevel = I32(in);
+    g_OwnSheetPending.nTimedBonusSec = I32(in);
+    g_MyInfoState.m_nField35 = I32(in);
+    g_MyInfoState.m_nField36 = I32(in);
+    g_HudSheetPending.bSecondForm = in.Byte() & 1;
+    g_HudSheetPending.sTimedBonusPulse = static_cast<int16_t>(in.U16());
+    g_NoticeArea.bHold = in.Byte() & 1;
+    g_NoticeArea.bLock = in.Byte() & 1;
+    g_bChatInputOn = in.Byte() & 1;
+    g_PetSkillInfo = {NearId(in), I32(in)};
+    g_PetSecondValuesPending.nBaseBonus = I32(in);
+    for (int32_t& v : g_PetSecondValuesPending.anRecord) v = I32(in);
+    g_pGiftGridWindowPending = (in.Byte() & 1) ? &s.gift : nullptr;
+    for (int i = 0; i < GiftGridWindowPending::kEntries; ++i) {
+        s.gift.anItemID[i] = NearId(in);
+        s.gift.asCount[i] = static_cast<int16_t>(in.U16());
+        s.gift.abyFlag[i] = in.Byte();
+        s.gift.anSocket[i] = NearId(in);
+        g_mapItemIcon[s.gift.anItemID[i]].pSprite = s.icon.get();
+    }
+    g_nPreviewGridCount = static_cast<int8_t>(in.Byte());
+    g_n71605Count = static_cast<int8_t>(in.Byte());
+    for (int i = 0; i < 8; ++i) {
+        g_anPreviewGridIds[in.Byte() % 64] = NearId(in);
+        _ITEM_INFO& it = g_a71605List[in.Byte() % 64];
+        it.nItemID = NearId(in);
+        it.nState4 = I32(in);
+        g_mapItemIcon[it.nItemID].pSprite = s.icon.get();
+    }
+    g_pPagedGridWindowPending = (in.Byte() & 1) ? s.paged.get() : nullptr;
+    s.paged->nHeldID = NearId(in);
+    s.paged->byHeldPage = in.Byte();
+    s.paged->byHeldSlot = in.Byte();
+    for (int i = 0; i < 8; ++i) s.paged->aPages[in.Byte() % 5][in.Byte() % 72].nItemID = NearId(in);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -326,6 +390,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SetPlayer(in);
     SetPets(s, in);
     SetLists(in);
+    SetQuestHudExtras(s, in);
     for (CGUIListBoxTree* tree : {s.tree1, s.tree2}) {
         if (!tree) continue;
         tree->m_Rows.clear();
@@ -345,6 +410,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (CGUIInvenListBox* g : s.grids) {
         if (!g) continue;
         g->m_nSelected = static_cast<int8_t>(in.Byte()) % 24;
+        g->Render();
+    }
+    for (CGUIInvenListBox* g : s.moreGrids) {
+        g->m_nSelected = static_cast<int8_t>(in.Byte()) % 24;
+        g->m_nMouseOver = static_cast<int8_t>(in.Byte()) % 12;
         g->Render();
     }
     s.dev.EndScene();

@@ -9,6 +9,7 @@
 #include "gui/CGUIStatic.h"
 #include "tables/TblClasses.h"
 #include "ui/GameLookups.h"
+#include "ui/ItemUseCommon.h"
 
 CGrowArray<int32_t> g_SimilarItemList;
 uint8_t g_bRefineClassA = 0, g_bRefineClassB = 0;

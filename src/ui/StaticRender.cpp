@@ -97,6 +97,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {17037, 17039, DrawOptionSliderStatic},
     {18001, 18005, DrawHudStatic},
     {18007, 18007, DrawHudStatic},
+    {18022, 18023, DrawHudStatic},
     // Pet bars and windows.
     {18401, 18401, DrawPetHudStatic},
     {18403, 18403, DrawPetHudStatic},
@@ -104,6 +105,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {18407, 18408, DrawPetHudStatic},
     {18501, 18505, DrawPetWindowStatic},
     {18507, 18510, DrawPetWindowStatic},
+    {18521, 18521, DrawPetWindowStatic},
     {18601, 18601, WrappedAtOrigin},
     {18650, 18650, NoDrawing},
     // Message box, pairing list, item name and notices.
@@ -112,10 +114,10 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {19039, 19039, DrawShownItemNameStatic},
     {19201, 19202, DrawPetHudStatic},
     {19204, 19204, DrawPetHudStatic},
-    {19301, 19305, DrawPetWindowStatic},
-    {19307, 19308, DrawPetWindowStatic},
+    {19301, 19315, DrawPetWindowStatic},
     {19401, 19401, DrawMessageBoxStatic},
     {19403, 19403, DrawMessageBoxStatic},
+    {20009, 20010, DrawChatStripStatic},
     {20151, 20151, DrawExperienceBarStatic},
     {22009, 22009, CentredCurrentFont},
     {24006, 24006, DrawStorageMoneyStatic},

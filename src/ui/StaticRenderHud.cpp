@@ -5,8 +5,11 @@
 #include <string>
 
 #include "core/FrameCounter.h"
+#include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIListBox.h"
 #include "gui/CGUISlider.h"
 #include "gui/GuiEvents.h"
 #include "gui/CGUIDialog.h"
@@ -20,8 +23,11 @@
 #include "media/text/jFontManager.h"
 #include "stage/MyStage.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderStatus.h"
 
 int32_t g_nDangerState = 0;
+HudSheetPending g_HudSheetPending;
+HudEffectsPending g_HudEffectsPending;
 
 namespace hud_statics {
 
@@ -50,6 +56,12 @@ void Overlay(CGUIStatic& s, const StaticOrigin& o, uint32_t colour) {
 
 uint32_t Pulse(int32_t alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | rgb; }
 
+void Effect(int& count, int x, int y) {
+    ++count;
+    g_HudEffectsPending.nLastX = x;
+    g_HudEffectsPending.nLastY = y;
+}
+
 }  // namespace hud_statics
 
 int GaugePercent(double value, double maximum) {
@@ -69,6 +81,7 @@ void DrawHudBarStatic(CGUIStatic& s) {
         if (me.m_sGaugeMax <= 0) return;
         Bar(s, o, GaugePercent(me.m_sGauge, me.m_sGaugeMax));
         if (me.m_sGauge == me.m_sGaugeMax) Overlay(s, o, Pulse(me.m_nGaugeBlinkAlpha, 0xFFFFFF));
+        if (s.m_pDialog) Effect(g_HudEffectsPending.nChargeEffects, s.m_pDialog->m_x, s.m_pDialog->m_y);
         return;
     }
     const bool life = s.m_nID == 18001;
@@ -99,8 +112,26 @@ void DrawHudNumbersStatic(CGUIStatic& s) {
     g_pFontManager->DrawText(o.x - w, o.y, text.c_str(), kStyleOutlined, 1.0f, kWhite, 200, 0xFF000000u);
 }
 
+void DrawHudSheetBarStatic(CGUIStatic& s) {
+    using namespace hud_statics;
+    StaticOrigin o;
+    if (!s.m_pSprite || !GetStaticOrigin(s, o)) return;
+    const bool inspect = g_bViewOtherInfo != 0;
+    if (!inspect && !g_MyInfoState.m_bLoaded) return;
+    const StatusSheetValues v = inspect ? g_OtherSheet : OwnSheetValues();
+    if (s.m_nID == 18023) return Bar(s, o, GaugePercent(v.nGaugeValue, v.nGaugeMax));
+    // A short bonus warns only for the own character.
+    if (!inspect && v.nTimedBonusSec <= 300 && g_HudSheetPending.bSecondForm)
+        g_sprFill.DrawStretch(0, o.x, o.y, 34, 6, 1, 0x40FF3232u);
+    const int percent = GaugePercent(v.nTimedBonusSec, SheetTimedBonusCapacity(v.nLevel, v.anEquip[18] >= 1));
+    Bar(s, o, percent);
+    int w = 0, h = 0;
+    if (FrameSize(s, w, h)) g_sprFill.DrawStretch(0, o.x, o.y, w * percent / 100, h, 1, Pulse(g_HudSheetPending.sTimedBonusPulse, 0xFFFFFF));
+}
+
 void DrawHudStatic(CGUIStatic& s) {
     switch (s.m_nID) {
+    case 18022: case 18023: DrawHudSheetBarStatic(s); break;
     case 18001: case 18003: case 18005: DrawHudBarStatic(s); break;
     case 18002: case 18004: case 18007: DrawHudNumbersStatic(s); break;
     default: break;
@@ -169,5 +200,60 @@ void DrawExperienceBarStatic(CGUIStatic& s) {
     if (me.m_i64Exp > 0) {
         stretched(6, o.x + 6, o.y + 5);
         frame(5, o.x + 6, o.y + 8);
+        Effect(g_HudEffectsPending.nBonusEmitters, bar ? bar->m_x : s.m_pDialog ? s.m_pDialog->m_x : 0, 0);
     }
+}
+
+// The chat strip's statics at the bottom of the screen: the input mark (20009) and the notice
+// background (20010), which fades in while the pointer is over the notice area.
+uint8_t g_bChatInputOn = 0;
+NoticeAreaState g_NoticeArea;
+
+namespace hud_notice {
+
+bool NoticeAreaControl(int id) {
+    return (id >= 20002 && id <= 20008) || id == 20010 || id == 20012 || (id >= 22101 && id <= 22107) || id == 25010;
+}
+
+int FrameHeight(jSprite& sprite, int frame) {
+    if (frame < 0 || frame >= sprite.GetFrameCount()) return 0;
+    jSpriteFrame* f = sprite.GetFrame(frame);
+    return f && f->m_pImage ? f->m_pImage->m_nHeight : 0;
+}
+
+}  // namespace hud_notice
+
+bool NoticeAreaActive() {
+    if (g_pControlMouseOver) return hud_notice::NoticeAreaControl(g_pControlMouseOver->m_nID);
+    return g_NoticeArea.bHold != 0;
+}
+
+void DrawChatStripStatic(CGUIStatic& s) {
+    using hud_notice::FrameHeight;
+    StaticOrigin o;
+    if (!s.m_pSprite || !GetStaticOrigin(s, o)) return;
+    jSprite& sprite = *s.m_pSprite;
+    const int frames = sprite.GetFrameCount();
+    if (s.m_nID == 20009) {
+        if (s.m_nButtonState >= 0 && s.m_nButtonState < frames) sprite.Draw(s.m_nButtonState, o.x, o.y);
+        if ((!g_pControlFocus || !g_bChatInputOn) && g_pFontManager && frames > 1) {
+            SelectFontSlot(0);
+            sprite.Draw(1, o.x + 84, o.y + g_pFontManager->GetFontHeight() - 11);
+        }
+        return;
+    }
+    int& a = g_NoticeArea.nAlpha;
+    a = NoticeAreaActive() ? std::min(a + 5, 180) : std::max(a - 5, 0);
+    if (g_NoticeArea.bLock) a = 180;
+    const uint32_t colour = (static_cast<uint32_t>(a) << 24) | 0xFFFFFFu;
+    int lines = 0;
+    CGUIStatic* mark = nullptr;
+    if (s.m_pDialog) {
+        if (auto* list = static_cast<CGUIListBox*>(s.m_pDialog->GetControl(20002, GUI_CONTROL_LISTBOX))) lines = list->GetSize();
+        mark = s.m_pDialog->GetStatic(20009);
+    }
+    const int dialogX = s.m_pDialog ? s.m_pDialog->m_x : 0;
+    if (frames > 0) sprite.DrawStretch(0, o.x, o.y, s.m_width, FrameHeight(sprite, 0) * (lines + 12), 1, colour);
+    if (frames > 1) sprite.DrawEx(1, dialogX, o.y - 6, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
+    if (frames > 2) sprite.DrawEx(2, dialogX, GetScreenHeight() - 2 - (mark ? mark->m_height : 0), 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/CItemManager.h"
+#include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -90,6 +91,14 @@ void DrawFirstPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {
     case 18509:
         if (data) Centred(o.x + 16, o.y, FormatSafe(u"%d", {int64_t{row.sDefence}}).c_str());
         return;
+    case 18521:
+        if (const SkillDataRec* skill = g_M000011Tbl.Find(g_PetSkillInfo.nSkillId)) {
+            char16_t name[33] = {};
+            std::copy(std::begin(skill->name), std::end(skill->name), name);
+            Centred(o.x + 42, o.y, name);
+            Centred(o.x + 149, o.y, FormatSafe(u"+%d", {int64_t{g_PetSkillInfo.nLevel}}).c_str());
+        }
+        return;
     default: return;
     }
 }
@@ -104,8 +113,12 @@ void DrawSecondPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {
     case 19303: Centred(o.x - 27, o.y, Percent(pet.m_nHP.Get(), pet.m_nMaxHP.Get(), 1, false).c_str()); return;
     case 19304: Centred(o.x - 27, o.y + 1, Percent(pet.m_nGauge, pet.m_nGaugeMax, 2, true).c_str()); return;
     case 19307: Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{pet.GetBonus1()}}).c_str()); return;
+    case 19306: Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{g_PetSecondValuesPending.nBaseBonus}}).c_str()); return;
     case 19308: Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{pet.GetBonus2()}}).c_str()); return;
-    default: return;
+    default:
+        if (s.m_nID >= 19309 && s.m_nID <= 19315)
+            Centred(o.x + 15, o.y - 1, FormatSafe(u"+%d", {int64_t{g_PetSecondValuesPending.anRecord[s.m_nID - 19309]}}).c_str());
+        return;
     }
 }
 

@@ -3,6 +3,9 @@
 #include <map>
 #include <utility>
 
+PetSecondValuesPending g_PetSecondValuesPending;
+PetSkillInfo g_PetSkillInfo;
+
 namespace {
 std::map<std::pair<int32_t, int>, PetLevelRow>& Rows() {
     static std::map<std::pair<int32_t, int>, PetLevelRow> rows;

@@ -16,3 +16,17 @@ void SetPetLevelRowPending(int32_t petItem, int level, const PetLevelRow& row);
 int16_t PetAccessoryExpBonusPending(int32_t accessory);
 void SetPetAccessoryExpBonusPending(int32_t accessory, int16_t bonus);
 void ClearPetLevelRowsPending();
+
+// TODO(objects): the second pet's base bonus (its item's bonus added) and the seven values of
+// its second-pool record, until the pet object keeps them.
+struct PetSecondValuesPending {
+    int32_t nBaseBonus = 0;
+    int32_t anRecord[7] = {};
+};
+extern PetSecondValuesPending g_PetSecondValuesPending;
+// TODO(game): the first pet's skill: the id of its skill table record and its level.
+struct PetSkillInfo {
+    int32_t nSkillId = 0;
+    int32_t nLevel = 0;
+};
+extern PetSkillInfo g_PetSkillInfo;

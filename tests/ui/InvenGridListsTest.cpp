@@ -1,18 +1,30 @@
-// The storage, trade and box content grids, read back from the device's back buffer.
+// The storage, trade, box content, gift, preview, shop and paged grids, read back from the
+// device's back buffer.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/ItemRef.h"
+#include "core/MousePosition.h"
+#include "data/CItemManager.h"
+#include "features/CItemProperty.h"
+#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIRadioButton.h"
+#include "gui/HoverInfo.h"
 #include "media/jSpritePack.h"
+#include "scenes/MyResource.h"
+#include "support/ItemFileWriter.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
 #include "ui/BoxContentPending.h"
+#include "ui/GameListRecords.h"
+#include "ui/InvenGridListsPending.h"
+#include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/StaticRenderState.h"
 
@@ -30,6 +42,10 @@ protected:
         g_mapItemIcon[8010002].pSprite = Sprite({{20, 20, kOther}});
     }
     void TearDown() override {
+        if (m_marks) m_marks->pSprite = nullptr;
+        g_pItemProperty = nullptr;
+        const auto none = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(none.data(), none.size());
         Reset();
         GuiHarness::TearDown();
     }
@@ -43,7 +59,28 @@ protected:
         const int32_t expiry[4] = {-1, 0, 0, 0};
         std::memcpy(g_anStorageTabExpiry, expiry, sizeof expiry);
         for (int32_t& id : g_anBoxContentPending) id = 0;
+        g_pGiftGridWindowPending = nullptr;
+        g_pPagedGridWindowPending = nullptr;
+        g_RareItemIdsPending.clear();
+        g_nPreviewGridCount = 0;
+        for (int& id : g_anPreviewGridIds) id = 0;
+        g_n71605Count = 0;
+        for (_ITEM_INFO& it : g_a71605List) it = _ITEM_INFO{};
+        g_HoverInfo.Reset();
+        MonsterDictionary::s_nRegisteredPiece = 0;
+        g_sItemGlowPulse = 0;
+        g_nMouseX = g_nMouseY = 0;
     }
+    // Frame f of the marks sprite is 6 x 6 in a colour of its own.
+    static uint32_t MarkRgb(int f) { return static_cast<uint32_t>((((f % 8) * 32 + 16) << 16) | (((f / 8) * 60 + 20) << 8)); }
+    void Marks() {
+        std::vector<fixture::SolidFrame> frames;
+        for (int f = 0; f < 34; ++f) frames.push_back({6, 6, MarkRgb(f)});
+        m_marks = const_cast<MyResource::Holder*>(g_MyResource.FindHolder(u"miniicon.spr"));
+        ASSERT_NE(m_marks, nullptr);
+        m_marks->pSprite = Sprite(frames);
+    }
+    static void SetStateFlag(_ITEM_INFO& it, int16_t flag) { std::memcpy(reinterpret_cast<uint8_t*>(&it) + 52, &flag, sizeof flag); }
     // Dialog `dialog` at (kDx, kDy) 400 x 500 with grid `grid` at (10, 51).
     CGUIInvenListBox* Window(int dialog, int grid, int columns, int rows) {
         CGUIDialog* d = MakeDialog(dialog, kDx, kDy, 400, 500, 0x000000);
@@ -65,6 +102,7 @@ protected:
     int CellX(int i, int columns, int pitch = 37) const { return kDx + 10 + (i % columns) * pitch; }
     int CellY(int i, int columns, int pitch = 37) const { return kDy + 51 + (i / columns) * pitch; }
     CGUIDialog* m_window = nullptr;
+    MyResource::Holder* m_marks = nullptr;
 };
 
 TEST_F(InvenGridLists, AClosedStorageTabIsVeiledAndTheFirstTabNeverIs) {
@@ -173,6 +211,205 @@ TEST_F(InvenGridLists, TheBoxContentCellsAreFortyOnePixelsApartWhileTheDialogIsV
     RenderFrame();
     g->Render();
     EXPECT_EQ(Px(CellX(4, 3, 41) + 18, CellY(4, 3, 41) + 18), 0);
+}
+
+TEST_F(InvenGridLists, StorageAndTradeCellsCarryTheirClassMarks) {
+    Marks();
+    struct Case {
+        int grid;
+        int16_t flag;
+        int frame;  // -1: no mark, the icon shows through
+    } const cases[] = {{24005, 1, 26}, {24005, 2, 29}, {24005, 0, -1}, {25005, 1, 26}, {25005, 2, 29}, {25006, 0, -1}};
+    for (const Case& c : cases) {
+        Reset();
+        g_mapItemIcon[8010001].pSprite = Sprite({{20, 20, kIcon}});
+        if (m_window) m_window->SetVisible(false);
+        const bool storage = c.grid == 24005;
+        Window(storage ? 24000 : 25000, c.grid, storage ? 5 : 3, storage ? 8 : 4);
+        if (storage) StorageTabs(0);
+        _ITEM_INFO& it = storage ? g_MyInfoState.m_aStorage[0][1] : (c.grid == 25005 ? g_MyInfoState.m_aItemListA[1] : g_MyInfoState.m_aItemListB[1]);
+        Put(it, 8010001);
+        SetStateFlag(it, c.flag);
+        RenderFrame();
+        const int columns = storage ? 5 : 3;
+        const uint16_t px = Px(CellX(1, columns) + 25, CellY(1, columns) + 25);
+        EXPECT_EQ(px, fixture::Rgb565(c.frame < 0 ? kIcon : MarkRgb(c.frame))) << c.grid << " " << c.flag;
+    }
+}
+
+TEST_F(InvenGridLists, AnOwnedPieceGlowsInTheStorageAndOnATradeSide) {
+    constexpr int32_t kPiece = 1100213;
+    fixture::ItemFileWriter w;
+    w.items.cat13.Append(fixture::MakeItem<ItemRec1100000>(kPiece));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    for (int grid : {24005, 25005}) {
+        for (bool owned : {true, false}) {
+            Reset();
+            g_mapItemIcon[kPiece].pSprite = Sprite({{20, 20, kIcon}});
+            if (m_window) m_window->SetVisible(false);
+            const bool storage = grid == 24005;
+            Window(storage ? 24000 : 25000, grid, storage ? 5 : 3, 4);
+            if (storage) StorageTabs(0);
+            Put(storage ? g_MyInfoState.m_aStorage[0][0] : g_MyInfoState.m_aItemListA[0], kPiece);
+            MonsterDictionary::s_nRegisteredPiece = owned ? kPiece : 0;
+            g_sItemGlowPulse = 255;
+            RenderFrame();
+            EXPECT_EQ(Px(CellX(0, 5) + 18, CellY(0, 5) + 18), fixture::Rgb565(owned ? 0xFF0000 : kIcon)) << grid << owned;
+            // The glow is 34 pixels wide, wider than the icon.
+            EXPECT_EQ(Px(CellX(0, 5) + 2, CellY(0, 5) + 18) != 0, owned) << grid;
+        }
+    }
+}
+
+TEST_F(InvenGridLists, TheStorageShowsThePropertyMarkAndTheSocketOfTheHoveredCell) {
+    CItemProperty property;
+    property.m_pSprite = fixture::MakeSolidSprite({{4, 4, 0x808080}, {4, 4, 0xFF00FF}}).release();
+    g_pItemProperty = &property;
+    FillGUISprite(673, {{4, 4, 0}, {4, 4, 0}, {4, 4, 0}, {4, 4, 0}, {6, 6, 0xFFFF00}});
+    Window(24000, 24005, 5, 8);
+    StorageTabs(2);
+    _ITEM_INFO& it = g_MyInfoState.m_aStorage[2][3];
+    Put(it, 8010001);
+    reinterpret_cast<uint8_t*>(&it)[30] = 2;  // property kind 2, frame 1
+    reinterpret_cast<uint8_t*>(&it)[31] = 1;
+    it.anState10[0] = 1250000;  // a stone of mark 4
+    g_anStorageTabExpiry[2] = -1;
+    g_HoverInfo.Set(2 + 6, 3, 24000);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(3, 5) + 3, CellY(3, 5) + 3), fixture::Rgb565(0xFF00FF));
+    EXPECT_EQ(Px(CellX(3, 5) + 18, CellY(3, 5) + 18), fixture::Rgb565(0xFFFF00));
+    // Another cell hovered, or another window's hover: no socket mark.
+    g_HoverInfo.Set(2 + 6, 4, 24000);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(3, 5) + 18, CellY(3, 5) + 18), fixture::Rgb565(kIcon));
+    g_HoverInfo.Set(2 + 6, 3, 11000);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(3, 5) + 18, CellY(3, 5) + 18), fixture::Rgb565(kIcon));
+    // Without a property flag the mark is left out.
+    reinterpret_cast<uint8_t*>(&it)[31] = 0;
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(3, 5) + 3, CellY(3, 5) + 3), 0);
+}
+
+TEST_F(InvenGridLists, ATradeCellShowsItsRareBackground) {
+    FillGUISprite(298, {{36, 36, 0x3030C0}});
+    Window(25000, 25006, 3, 4);
+    Put(g_MyInfoState.m_aItemListB[2], 8010001);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(2, 3) + 2, CellY(2, 3) + 2), 0);
+    g_RareItemIdsPending.insert(8010001);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(2, 3) + 2, CellY(2, 3) + 2), fixture::Rgb565(0x3030C0));
+}
+
+TEST_F(InvenGridLists, ThePagedGridDrawsAllSeventyTwoCellsOfTheCheckedPage) {
+    CGUIInvenListBox* g = Window(100001, 100002, 6, 4);
+    ASSERT_NE(g, nullptr);
+    for (int p = 1; p <= 5; ++p) ASSERT_TRUE(m_window->AddRadioButton(100002 + p, 1, 0, 0, nullptr, 0, true, p == 3, nullptr));
+    // No window object: nothing, even with a page checked.
+    RenderFrame();
+    auto window = std::make_unique<PagedGridWindowPending>();
+    for (int i = 0; i < 72; ++i) Put(window->aPages[2][i], 8010001);
+    Put(window->aPages[1][0], 8010002);  // another page
+    g_pPagedGridWindowPending = window.get();
+    RenderFrame();
+    // The control is four rows tall; all twelve rows of the page are drawn, 37 pixels apart.
+    for (int i : {0, 5, 23, 24, 47, 66, 71}) EXPECT_EQ(Px(CellX(i, 6) + 18, CellY(i, 6) + 18), fixture::Rgb565(kIcon)) << i;
+    // The object's own held item: larger and translucent.
+    window->nHeldID = 8010001;
+    window->byHeldPage = 3;
+    window->byHeldSlot = 71;
+    RenderFrame();
+    EXPECT_NE(Px(CellX(71, 6) + 18, CellY(71, 6) + 18), fixture::Rgb565(kIcon));
+    EXPECT_NE(Px(CellX(71, 6) + 18 - 12, CellY(71, 6) + 18), 0);
+    EXPECT_EQ(Px(CellX(70, 6) + 18 - 12, CellY(70, 6) + 18), 0);
+    g_pPagedGridWindowPending = nullptr;
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(0, 6) + 18, CellY(0, 6) + 18), 0);
+}
+
+TEST_F(InvenGridLists, TheGiftEntriesStandAtTheirPointsAndNameTheHoveredEntry) {
+    Marks();
+    CGUIInvenListBox* g = Window(70563, 70564, 5, 2);
+    ASSERT_NE(g, nullptr);
+    GiftGridWindowPending window;
+    window.anItemID[0] = 8010001;
+    window.anItemID[7] = 8010002;
+    window.abyFlag[7] = 1;
+    window.anEntryValue[7] = 4455;
+    RenderFrame();
+    const int ox = kDx + 10, oy = kDy + 51;
+    EXPECT_EQ(Px(ox + 18, oy + 16), 0) << "no window object";
+    g_pGiftGridWindowPending = &window;
+    RenderFrame();
+    EXPECT_EQ(Px(ox + 18, oy + 16), fixture::Rgb565(kIcon));
+    EXPECT_EQ(Px(ox + 100, oy + 55), fixture::Rgb565(kOther));
+    // The flag mark has its corner 16 pixels up and left of the point.
+    EXPECT_EQ(Px(ox + 100 - 16 + 2, oy + 55 - 16 + 2), fixture::Rgb565(MarkRgb(16)));
+    EXPECT_EQ(Px(ox + 18 - 16 + 2, oy + 16 - 16 + 2), 0);
+    EXPECT_EQ(window.nTipShows, 0);
+    // The mouse over entry 7 inside the selection: its tooltip is shown with its value.
+    g->m_nMouseOver = 7;
+    g_nMouseX = g->m_rcSelection.left + 1;
+    g_nMouseY = g->m_rcSelection.top + 1;
+    RenderFrame();
+    EXPECT_EQ(window.nTipShows, 1);
+    EXPECT_EQ(window.nTipValue, 4455);
+    EXPECT_EQ(window.nTipIndex, 7);
+    g_nMouseX = g->m_rcSelection.right + 5;
+    RenderFrame();
+    EXPECT_EQ(window.nTipShows, 1);
+}
+
+TEST_F(InvenGridLists, ThePreviewListDrawsUpToItsLengthWithTheScrollTerm) {
+    CGUIInvenListBox* g = Window(70928, 70931, 4, 2);
+    ASSERT_NE(g, nullptr);
+    for (int i = 0; i < 12; ++i) g_anPreviewGridIds[i] = 8010001;
+    g_anPreviewGridIds[12] = 8010002;  // beyond the list's length
+    g_nPreviewGridCount = 12;
+    g->GetScrollBar()->SetTrackRange(0, 3);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(0, 4) + 18, CellY(0, 4) + 18), fixture::Rgb565(kIcon));
+    EXPECT_EQ(Px(CellX(8, 4) + 18, CellY(8, 4) + 18), 0) << "two rows at most";
+    g->GetScrollBar()->SetTrackPos(1);
+    RenderFrame();
+    // Row 1 is now at the top, and row 2's cell 8 below it; cell 12 is past the list.
+    EXPECT_EQ(Px(CellX(0, 4) + 18, CellY(0, 4) + 18), fixture::Rgb565(kIcon));
+    EXPECT_EQ(Px(CellX(4, 4) + 18, CellY(4, 4) + 18), fixture::Rgb565(kIcon));
+    g_nPreviewGridCount = 0;
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(0, 4) + 18, CellY(0, 4) + 18), 0);
+}
+
+TEST_F(InvenGridLists, TheShopListDrawsOnlyKnownFamilyItemsAndMarksTheSelectedRecordsCell) {
+    FillGUISprite(887, {{30, 30, 0xC0C000}});
+    constexpr int32_t kFamily = 9110005;
+    g_mapItemIcon[kFamily].pSprite = Sprite({{20, 20, kOther}});
+    CGUIInvenListBox* g = Window(71605, 71612, 4, 6);
+    ASSERT_NE(g, nullptr);
+    Put(g_a71605List[0], 8010001);
+    Put(g_a71605List[1], kFamily);
+    Put(g_a71605List[2], 8010001);
+    g_n71605Count = 3;
+    RenderFrame();
+    // Moved 3 pixels right: the icon's left edge (x + 8) lands at x + 11.
+    EXPECT_EQ(Px(CellX(0, 4) + 3 + 8, CellY(0, 4) + 18), fixture::Rgb565(kIcon));
+    EXPECT_EQ(Px(CellX(0, 4) + 3 + 8 - 1, CellY(0, 4) + 18), 0);
+    EXPECT_EQ(Px(CellX(1, 4) + 21, CellY(1, 4) + 18), 0) << "a family item without its record";
+    fixture::ItemFileWriter w;
+    w.items.cat16.Append(fixture::MakeItem<ItemRec9010000>(kFamily));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(1, 4) + 21, CellY(1, 4) + 18), fixture::Rgb565(kOther));
+    // The selected record's value field names the cell that gets the selection mark.
+    g->m_nSelected = 0;
+    const int32_t cell = 2;
+    std::memcpy(reinterpret_cast<uint8_t*>(&g_a71605List[0]) + 44, &cell, sizeof cell);
+    RenderFrame();
+    EXPECT_EQ(Px(CellX(2, 4) + 3 + 18, CellY(2, 4) + 18), fixture::Rgb565(0xC0C000));
+    EXPECT_EQ(Px(CellX(0, 4) + 3 + 18, CellY(0, 4) + 18), fixture::Rgb565(kIcon));
 }
 
 }  // namespace

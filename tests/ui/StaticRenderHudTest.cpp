@@ -2,15 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
 #include "stage/MyStage.h"
 #include "media/device/jSprite.h"
+#include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderHud.h"
+#include "ui/StaticRenderStatus.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -35,6 +38,17 @@ protected:
         me.m_sGauge = me.m_sGaugeMax = 0;
         me.m_nHPBlinkAlpha = me.m_nMPBlinkAlpha = me.m_nGaugeBlinkAlpha = 0;
         g_nDangerState = 0;
+        me.m_byLevel = 0;
+        me.m_nField35 = me.m_nField36 = 0;
+        g_OwnSheetPending.Clear();
+        g_OtherSheet = StatusSheetValues{};
+        g_bViewOtherInfo = 0;
+        g_HudSheetPending = HudSheetPending{};
+        g_HudEffectsPending = HudEffectsPending{};
+        g_NoticeArea = NoticeAreaState{};
+        g_bChatInputOn = 0;
+        g_pControlMouseOver = nullptr;
+        g_pControlFocus = nullptr;
     }
     CGUIStatic* Bar(int id) {
         CGUIStatic* s = Add(id, 20, 40);
@@ -162,6 +176,158 @@ TEST(GaugePercent, IsCutAndClampedAndZeroWithoutAMaximum) {
     EXPECT_EQ(GaugePercent(12000, 10000), 100);
     EXPECT_EQ(GaugePercent(5, 0), 0);
     EXPECT_EQ(GaugePercent(5, -1), 0);
+}
+
+TEST_F(HudStatics, TheRatioBarIsClampedAndReadsTheInspectedPairInInspectMode) {
+    CGUIStatic* s = Bar(18023);
+    struct Case {
+        bool inspect;
+        int32_t value, maximum;
+        int green;
+    } const cases[] = {{false, 30, 120, 25}, {false, 500, 120, 100}, {false, 30, 0, 0}, {false, -40, 120, 0},
+                       {true, 60, 120, 50}, {true, 60, -1, 0}};
+    for (const Case& c : cases) {
+        g_bViewOtherInfo = c.inspect;
+        (c.inspect ? g_OtherSheet.nGaugeValue : g_MyInfoState.m_nField35) = c.value;
+        (c.inspect ? g_OtherSheet.nGaugeMax : g_MyInfoState.m_nField36) = c.maximum;
+        Draw(*s);
+        EXPECT_EQ(Columns(0x00FF00), c.green) << c.inspect << " " << c.value << "/" << c.maximum;
+    }
+}
+
+TEST_F(HudStatics, TheTimedBonusBarMeasuresAgainstItsCapacityWithThePulseOverIt) {
+    CGUIStatic* s = Bar(18022);
+    // Level 194 without an item in slot 18: 1800 + 5400 seconds.
+    g_MyInfoState.m_byLevel = 194;
+    g_OwnSheetPending.nTimedBonusSec = 3600;
+    Draw(*s);
+    EXPECT_EQ(Columns(0x00FF00), 50);
+    // The stage's pulse at full strength covers the filled share in white.
+    g_HudSheetPending.sTimedBonusPulse = 255;
+    Draw(*s);
+    EXPECT_EQ(Columns(0xFFFFFF), 50);
+    EXPECT_EQ(Columns(0x00FF00), 0);
+    // More than the capacity: a full bar.
+    g_HudSheetPending.sTimedBonusPulse = 0;
+    g_OwnSheetPending.nTimedBonusSec = 9000;
+    Draw(*s);
+    EXPECT_EQ(Columns(0x00FF00), 100);
+    // Inspect mode: the other character's value and level (1800 seconds at level 10).
+    g_bViewOtherInfo = 1;
+    g_OtherSheet.nLevel = 10;
+    g_OtherSheet.nTimedBonusSec = 450;
+    Draw(*s);
+    EXPECT_EQ(Columns(0x00FF00), 25);
+}
+
+TEST_F(HudStatics, AShortTimedBonusWarnsOnlyTheOwnSecondForm) {
+    CGUIStatic* s = Bar(18022);
+    // 300 of 1800 seconds fills 16 of the bar's columns (x 120-135 from the origin (120, 140));
+    // the strip, 34 x 6 under the bar, shows to the right of the filled part.
+    g_OwnSheetPending.nTimedBonusSec = 300;
+    Draw(*s);
+    EXPECT_EQ(At(145, 142), 0);
+    g_HudSheetPending.bSecondForm = 1;
+    Draw(*s);
+    EXPECT_NE(At(145, 142), 0);
+    EXPECT_EQ(At(145, 147), 0) << "6 rows tall";
+    EXPECT_EQ(At(155, 142), 0) << "34 columns wide";
+    EXPECT_EQ(Columns(0x00FF00), 16);
+    g_OwnSheetPending.nTimedBonusSec = 301;
+    Draw(*s);
+    EXPECT_EQ(At(145, 142), 0);
+    g_bViewOtherInfo = 1;
+    g_OtherSheet.nTimedBonusSec = 300;
+    Draw(*s);
+    EXPECT_EQ(At(145, 142), 0) << "no strip in inspect mode";
+    EXPECT_EQ(Columns(0x00FF00), 16);
+}
+
+TEST_F(HudStatics, TheNoticeBackgroundFadesInOverTheNoticeAreaAndOutElsewhere) {
+    auto sprite = fixture::MakeSolidSprite({{4, 1, 0xFFFFFF}, {8, 3, 0xFFFFFF}, {8, 3, 0xFFFFFF}});
+    CGUIStatic* s = Add(20010, 0, 10);
+    s->m_pSprite = sprite.get();
+    s->SetSize(50, 20);
+    CGUIStatic* notice = Add(20004, 0, 200);
+    CGUIStatic* elsewhere = Add(20011, 0, 220);
+    g_pControlMouseOver = notice;
+    for (int i = 1; i <= 3; ++i) {
+        Draw(*s);
+        EXPECT_EQ(g_NoticeArea.nAlpha, 5 * i);
+    }
+    for (int i = 0; i < 40; ++i) Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 180) << "never above 180";
+    // 50 x (1 x 12) from the origin (100, 110), white at alpha 180 over black.
+    EXPECT_NE(At(100 + 49, 110 + 11), 0);
+    EXPECT_EQ(At(100 + 50, 110 + 5), 0);
+    EXPECT_EQ(At(100 + 20, 110 + 12), 0);
+    g_pControlMouseOver = elsewhere;
+    Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 175);
+    for (int i = 0; i < 40; ++i) Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 0) << "never below 0";
+    EXPECT_EQ(At(100 + 20, 110 + 5), 0);
+    // Over no control it follows the hold flag; the lock shows it at once.
+    g_pControlMouseOver = nullptr;
+    g_NoticeArea.bHold = 1;
+    Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 5);
+    g_NoticeArea.bHold = 0;
+    g_NoticeArea.bLock = 1;
+    Draw(*s);
+    EXPECT_EQ(g_NoticeArea.nAlpha, 180);
+}
+
+TEST_F(HudStatics, TheChatInputMarkHidesWhileTheChatHoldsTheFocus) {
+    auto sprite = fixture::MakeSolidSprite({{10, 10, 0xFF0000}, {6, 6, 0x0000FF}});
+    CGUIStatic* s = Add(20009, 20, 40);
+    s->m_pSprite = sprite.get();
+    CGUIStatic* other = Add(20001, 0, 200);
+    SelectFontSlot(0);
+    const int markY = 140 + g_pFontManager->GetFontHeight() - 11;
+    struct Case {
+        bool focus, chat, mark;
+    } const cases[] = {{false, false, true}, {false, true, true}, {true, false, true}, {true, true, false}};
+    for (const Case& c : cases) {
+        g_pControlFocus = c.focus ? other : nullptr;
+        g_bChatInputOn = c.chat;
+        Draw(*s);
+        EXPECT_EQ(At(120 + 2, 140 + 2), fixture::Rgb565(0xFF0000));
+        EXPECT_EQ(At(120 + 84 + 2, markY + 2) == fixture::Rgb565(0x0000FF), c.mark) << c.focus << c.chat;
+    }
+}
+
+TEST_F(HudStatics, TheChargeEffectFollowsTheChargeBarAndTheEmitterTheBonusBar) {
+    CGUIStatic* charge = Bar(18005);
+    Draw(*charge);
+    EXPECT_EQ(g_HudEffectsPending.nChargeEffects, 0) << "no charge maximum: no bar and no effect";
+    g_MyInfoState.m_sGauge = 2;
+    g_MyInfoState.m_sGaugeMax = 4;
+    Draw(*charge);
+    EXPECT_EQ(g_HudEffectsPending.nChargeEffects, 1);
+    EXPECT_EQ(g_HudEffectsPending.nLastX, 100);
+    EXPECT_EQ(g_HudEffectsPending.nLastY, 100);
+    std::unique_ptr<jSprite> frames = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(11, {4, 4, 0x00FF00}));
+    CGUIStatic* s = Add(20151, 0, 0);
+    s->m_pSprite = frames.get();
+    const int saved = g_MyStage.m_nBonusCounter;
+    g_MyInfoState.m_i64Exp = 50;
+    g_MyInfoState.m_i64ExpMax = 200;
+    struct Case {
+        int counter;
+        int64_t exp;
+        int emitters;
+    } const cases[] = {{100, 50, 0}, {101, 50, 1}, {101, 0, 0}};
+    for (const Case& c : cases) {
+        g_HudEffectsPending = HudEffectsPending{};
+        g_MyStage.m_nBonusCounter = c.counter;
+        g_MyInfoState.m_i64Exp = c.exp;
+        Draw(*s);
+        EXPECT_EQ(g_HudEffectsPending.nBonusEmitters, c.emitters) << c.counter << " " << c.exp;
+        if (c.emitters) EXPECT_EQ(g_HudEffectsPending.nLastY, 0);
+    }
+    g_MyStage.m_nBonusCounter = saved;
+    g_MyInfoState.m_i64Exp = g_MyInfoState.m_i64ExpMax = 0;
 }
 
 }  // namespace

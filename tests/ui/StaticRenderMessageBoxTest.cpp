@@ -5,6 +5,7 @@
 
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiGameHooks.h"
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/SolidSprite.h"
@@ -19,6 +20,10 @@ protected:
     void SetUp() override {
         StaticRenderFixture::SetUp();
         Reset();
+        // The toggle's right press goes through the game's static mouse rules, also when this
+        // suite runs alone.
+        m_savedMouse = g_GuiGameHooks.staticMouse;
+        g_GuiGameHooks.staticMouse = StaticMouse;
         m_dialog.m_nID = 19400;
         m_dialog.SetSize(300, 115);
         m_frame = fixture::MakeSolidSprite({{8, 8, 0xFFFFFF}});
@@ -32,8 +37,10 @@ protected:
     }
     void TearDown() override {
         Reset();
+        g_GuiGameHooks.staticMouse = m_savedMouse;
         StaticRenderFixture::TearDown();
     }
+    decltype(g_GuiGameHooks.staticMouse) m_savedMouse = nullptr;
     static void Reset() {
         g_SystemMsg = CSystemMsg();
         g_bSystemMsgToggle = g_bSystemMsgHidden = 0;

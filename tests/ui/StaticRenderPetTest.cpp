@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -13,6 +14,7 @@
 #include "media/text/jFontRenderer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "support/ScrambledFileWriter.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPetPending.h"
@@ -59,6 +61,9 @@ protected:
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_aEquip[10] = {};
         ClearPetLevelRowsPending();
+        g_PetSecondValuesPending = PetSecondValuesPending{};
+        g_PetSkillInfo = PetSkillInfo{};
+        g_M000011Tbl = m_savedSkills;
         StaticRenderFixture::TearDown();
     }
     jObject_PET& Pet(bool first = true) { return *(first ? m_project->GetPet(0) : m_project->GetSecondPoolPet(0)); }
@@ -80,6 +85,7 @@ protected:
         return t.size() == 1 ? t[0] : "(" + std::to_string(t.size()) + " texts)";
     }
     jObject_MyPlayer m_me;
+    M000011Tbl m_savedSkills = g_M000011Tbl;
     std::unique_ptr<jProject> m_project;
     std::unique_ptr<jSprite> m_bar;
 };
@@ -192,6 +198,32 @@ TEST_F(PetStatics, ThePictureIsTheLocalPetKeptToTheMaskFrame) {
     EXPECT_EQ(Count(fixture::Rgb565(0xFF0000)).inside, 0);
     pet.SetSprite(nullptr);
     pet.m_pMotion = nullptr;
+}
+
+TEST_F(PetStatics, TheSecondPetShowsItsBaseBonusAndItsSevenRecordValues) {
+    g_PetSecondValuesPending.nBaseBonus = 42;
+    for (int i = 0; i < 7; ++i) g_PetSecondValuesPending.anRecord[i] = 10 * i + 1;
+    EXPECT_EQ(Text(19306), "+42");
+    for (int id = 19309; id <= 19315; ++id) EXPECT_EQ(Text(id), "+" + std::to_string(10 * (id - 19309) + 1)) << id;
+    Pet(false).m_bActive = false;
+    for (int id : {19306, 19309, 19315}) EXPECT_TRUE(Texts(id).empty()) << id;
+}
+
+TEST_F(PetStatics, ThePetSkillLineNeedsItsSkillRecord) {
+    SkillDataRec skill;
+    skill.id = 30501;
+    std::u16string name = u"Bite";
+    std::copy(name.begin(), name.end(), skill.name);
+    const auto bytes = fixture::SkillDataFile({skill});
+    ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    g_PetSkillInfo = {30499, 4};
+    EXPECT_TRUE(Texts(18521).empty()) << "no record of that id";
+    g_PetSkillInfo = {30501, 4};
+    EXPECT_EQ(Texts(18521), (std::vector<std::string>{"Bite", "+4"}));
+    jObject_MyPlayer other;
+    other.m_nServerId = 12;
+    Pet().m_pOwner = &other;
+    EXPECT_TRUE(Texts(18521).empty());
 }
 
 }  // namespace

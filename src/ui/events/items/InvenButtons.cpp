@@ -19,6 +19,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "stage/MyStage.h"
