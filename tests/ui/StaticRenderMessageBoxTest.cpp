@@ -109,7 +109,7 @@ TEST_F(SystemMessageBox, TheToggleHidesTheAreaOnTheNextFrameAndStaysWhite) {
     Frame();
     ASSERT_GT(RedRows(), 0);
     // The right press asks; the toggle's next drawing takes the request.
-    EXPECT_FALSE(StaticMouse(*m_toggle, 516, 0, 0, 0, 0));
+    EXPECT_FALSE(m_toggle->HandleMouse(516, 0, 0, 0, 0));
     ASSERT_EQ(g_bSystemMsgToggle, 1);
     Frame();
     EXPECT_EQ(g_bSystemMsgToggle, 0) << "the request is taken";
