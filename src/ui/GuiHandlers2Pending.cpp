@@ -494,6 +494,8 @@ void OpenFeeRatioDialog() {
     combo->SetSelectedByIndex(0);
     d->SetVisible(true);
     d->UpdateRects();
+}
+
 // --- the NPC service buttons' and the player menu's operations ---
 NpcServiceCallsPending g_NpcServiceCallsPending;
 

@@ -41,8 +41,7 @@ struct StaticIdRow {
 
 constexpr StaticIdRow kStaticIdRows[] = {
     // The status, inventory and skill windows and the stall's money (dialogs 10000-15000).
-    {10005, 10007, DrawStatusSheetStatic},
-    {10010, 10013, DrawStatusSheetStatic},
+    {10005, 10013, DrawStatusSheetStatic},
     {10015, 10030, DrawStatusSheetStatic},
     {10032, 10039, DrawStatusSheetStatic},
     {10041, 10042, DrawStatusSheetStatic},

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/MousePosition.h"
+#include "data/DataLookups.h"
 #include "features/CTaehwaLinkBuff.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -18,6 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
 #include "tables/StringTbl.h"
+#include "ui/JobTitlePending.h"
 #include "ui/StaticRenderCaptions.h"
 
 OwnSheetPending g_OwnSheetPending;
@@ -57,6 +60,10 @@ int Number(int x, int y, const char* format, long long v, uint32_t style = kStyl
 }
 
 bool Inspect() { return g_bViewOtherInfo != 0; }
+
+void Text(int x, int y, const char16_t* text) {
+    g_pFontManager->DrawText(x, y, text, kStyleCentredOutlined, 1.0f, kWhiteText, 255, 0xFF000000u);
+}
 
 jSprite* Resource(const char16_t* name) {
     const MyResource::Holder* h = g_MyResource.FindHolder(name);
@@ -187,8 +194,28 @@ void FormTab(CGUIStatic& s, bool secondForm) {
     tab->Draw(frame, s.m_pDialog->m_x + s.m_x, s.m_pDialog->m_y);
 }
 
-void Text(int x, int y, const char16_t* text) {
-    g_pFontManager->DrawText(x, y, text, kStyleCentredOutlined, 1.0f, kWhiteText, 255, 0xFF000000u);
+
+// 10008 and 10009: the job text, and the transformed one with the title of the local player.
+void JobText(const StatusSheetValues& v, Pen o) {
+    std::u16string job;
+    GetJobName(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3]);
+    Text(o.x + 28, o.y, job.c_str());
+}
+
+void TransformedJobText(const StatusSheetValues& v, Pen o) {
+    std::u16string job;
+    if (Inspect()) {
+        if (v.cTransform == 1) GetJobTitleEx(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], 1);
+        return Text(o.x + 60, o.y, job.c_str());
+    }
+    GetJobTitleEx(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], v.cTransform);
+    if (g_pMyPlayer && g_pMyPlayer->m_szTitle[0]) {
+        const char16_t* title = g_pMyPlayer->m_szTitle;
+        const char16_t* end = std::find(title, title + jObject_MyPlayer::kTitleUnits, u'\0');
+        job += u'-';
+        job.append(title, end);
+    }
+    Text(o.x + 70, o.y, job.c_str());
 }
 
 void DrawById(CGUIStatic& s) {
@@ -208,6 +235,8 @@ void DrawById(CGUIStatic& s) {
         if (loaded) Text(o.x + 60, o.y, v.szName2);
         return;
     case 10007: Number(o.x, o.y, "%d", v.nLevel); return;
+    case 10008: JobText(v, o); return;
+    case 10009: TransformedJobText(v, o); return;
     case 10010: Number(o.x, o.y, "%d", v.nMaxHP); return;
     case 10011: Number(o.x, o.y, "%d", v.nHP); return;
     case 10012: {
