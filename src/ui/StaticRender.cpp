@@ -64,6 +64,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {11074, 11080, DrawInvenExtraPlaceStatic},
     {11082, 11082, DrawInvenEquipStatic},
     {11089, 11089, DrawInvenExtraPlaceStatic},
+    {11093, 11093, DrawTaehwaGaugeStatic},
     {12013, 12013, DrawSkillPointsStatic},
     {12119, 12119, NoDrawing},
     {14413, 14413, Wrapped18},

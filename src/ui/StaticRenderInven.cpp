@@ -1,6 +1,7 @@
 #include "ui/StaticRenderInven.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "core/ItemRef.h"
@@ -17,6 +18,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
+#include "tables/TblClasses.h"
 #include "ui/EquipPlaces.h"
 #include "ui/InvenItemFields.h"
 #include "ui/SlotRender.h"
@@ -167,6 +169,31 @@ void DrawSlot(CGUIStatic& s, int slot, int fit) {
 }  // namespace inven_statics
 
 int32_t g_nSlot10LookItemId = 0;
+TaehwaState g_TaehwaState;
+
+float TaehwaGaugePercent(const TB_TAEHWASLOT* rows, int count, int stage, int32_t progress) {
+    if (stage == 5) return 100.0f;
+    uint32_t target = 0;
+    for (int i = 0; rows && i < count; ++i) {
+        // A row: kind, stage and target, 32 bits each after the id.
+        int32_t kind = 0, rowStage = 0;
+        std::memcpy(&kind, rows[i].aby4, 4);
+        std::memcpy(&rowStage, rows[i].aby4 + 4, 4);
+        if (kind == 0 && rowStage == stage) std::memcpy(&target, rows[i].aby4 + 8, 4);
+    }
+    if (target == 0) return 0.0f;
+    return std::clamp(static_cast<float>(static_cast<double>(progress) / target * 100.0), 0.0f, 100.0f);
+}
+
+void DrawTaehwaGaugeStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!GetStaticOrigin(s, o) || !s.m_pSprite) return;
+    const int stage = g_TaehwaState.nStage;
+    const TaehwaSlotTbl* table = g_pTaehwaSlotTbl;
+    const int count = table && table->HasRecordArray() ? table->Count() : 0;
+    const float percent = TaehwaGaugePercent(count > 0 ? table->Record(0) : nullptr, count, stage, g_TaehwaState.nProgress);
+    s.m_pSprite->DrawPercent(stage - 1, o.x, o.y, 0.0f, 0.0f, percent, 100.0f, kWhiteText);
+}
 
 int InvenEquipSlotOf(int id) {
     const inven_statics::SlotRow* r = inven_statics::RowOf(id);

@@ -2,6 +2,7 @@
 // jewel table lets it into, read back from the device's back buffer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "media/jSpritePack.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
+#include "tables/TblRecords.h"
 #include "ui/StaticRenderInven.h"
 #include "ui/StaticRenderStatus.h"
 #include "StaticRenderFixture.h"
@@ -66,8 +68,16 @@ protected:
         m_dialog.RemoveAllControls();
         CGUIStatic* s = Add(id, 20, 40);
         Draw(*s);
-        return {Count(fixture::Rgb565(kBlankRgb)).inside, Count(fixture::Rgb565(kMarkRgb)).inside,
-                Count(fixture::Rgb565(kOtherMarkRgb)).inside};
+        // Only the place's own square can be lit.
+        const uint16_t blank = fixture::Rgb565(kBlankRgb), mark = fixture::Rgb565(kMarkRgb),
+                       other = fixture::Rgb565(kOtherMarkRgb);
+        Seen seen{0, 0, 0};
+        for (int y = 120; y < 200; ++y)
+            for (int x = 100; x < 180; ++x) {
+                const uint16_t p = At(x, y);
+                seen.blank += p == blank, seen.mark += p == mark, seen.otherMark += p == other;
+            }
+        return seen;
     }
 
     std::unique_ptr<jSprite> m_icon;
@@ -146,6 +156,57 @@ TEST(JewelFit, ACodeOutsideTheRowOrAnUnknownJewelNeverFits) {
     EXPECT_FALSE(IsJewelFit(1230000, -1));
     EXPECT_FALSE(IsJewelFit(1230001, 11));
     g_JewelFitTable.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TB_TAEHWASLOT GrowthRow(int32_t kind, int32_t stage, uint32_t target) {
+    TB_TAEHWASLOT row{};
+    std::memcpy(row.aby4, &kind, 4);
+    std::memcpy(row.aby4 + 4, &stage, 4);
+    std::memcpy(row.aby4 + 8, &target, 4);
+    return row;
+}
+
+TEST(TaehwaGauge, ThePercentOfTheLastKindZeroRowOfTheStage) {
+    const TB_TAEHWASLOT rows[] = {GrowthRow(0, 2, 400), GrowthRow(1, 2, 10), GrowthRow(0, 2, 200),
+                                  GrowthRow(0, 3, 0x80000000u), GrowthRow(0, 4, 0)};
+    struct Case {
+        int stage;
+        int32_t progress;
+        float percent;
+    } const cases[] = {{2, 50, 25.0f},      {2, 300, 100.0f},    {2, -20, 0.0f},   {3, 0x40000000, 50.0f},
+                       {4, 10, 0.0f},        {1, 10, 0.0f},       {5, 0, 100.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TaehwaGaugePercent(rows, 5, c.stage, c.progress), c.percent) << c.stage << " " << c.progress;
+    EXPECT_FLOAT_EQ(TaehwaGaugePercent(nullptr, 0, 2, 50), 0.0f);
+}
+
+class TaehwaGaugeDraw : public fixture::StaticRenderFixture {
+protected:
+    void TearDown() override {
+        g_TaehwaState = TaehwaState();
+        StaticRenderFixture::TearDown();
+    }
+};
+
+TEST_F(TaehwaGaugeDraw, StageFiveShowsTheWholeFrameOfItsStage) {
+    std::unique_ptr<jSprite> bars = fixture::MakeSolidSprite({{40, 8, 0x202020}, {40, 8, 0x2040F0}, {40, 8, 0x404040},
+                                                              {40, 8, 0x606060}, {40, 8, 0xF02020}});
+    ASSERT_NE(bars, nullptr);
+    CGUIStatic* s = Add(11093, 20, 40);
+    s->m_pSprite = bars.get();
+    g_TaehwaState.nStage = 5;
+    Draw(*s);
+    const fixture::StaticRenderFixture::Lit lit = Count(fixture::Rgb565(0xF02020));
+    EXPECT_EQ(lit.inside, 40 * 8) << "frame 4, whole";
+    EXPECT_EQ(lit.left, 120);
+    g_TaehwaState.nStage = 2;  // no growth table: an empty gauge
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0x2040F0)).inside, 0);
+    s->m_pSprite = nullptr;
 }
 
 }  // namespace
