@@ -46,6 +46,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {10032, 10039, DrawStatusSheetStatic},
     {10041, 10042, DrawStatusSheetStatic},
     {10046, 10046, NoDrawing},
+    {10048, 10048, DrawStatusSheetStatic},
     {10056, 10056, DrawStatusSheetStatic},
     {10058, 10062, DrawStatusSheetStatic},
     {10106, 10106, DrawStatusSheetStatic},

@@ -30,6 +30,8 @@ StatusSheetValues g_OtherSheet;
 int32_t g_anOtherEquipGreyed[25] = {};
 int32_t g_anOtherEquipOverlay[25] = {};
 uint8_t g_bSoulSheetMode = 0;
+std::vector<SheetChoiceEntry> g_SheetChoiceList;
+int32_t g_nSheetChoiceKey = -1;
 
 namespace status_sheet {
 
@@ -218,6 +220,23 @@ void TransformedJobText(const StatusSheetValues& v, Pen o) {
     Text(o.x + 70, o.y, job.c_str());
 }
 
+// 10048: the hint while nothing is chosen, else the chosen entry's name, wrapped at 170.
+void ChoiceText(Pen o) {
+    SelectFontSlot(0);
+    const char16_t* text = nullptr;
+    if (g_nSheetChoiceKey <= -1) {
+        text = GetStringText(1022205);
+    } else {
+        const auto it = std::find_if(g_SheetChoiceList.begin(), g_SheetChoiceList.end(),
+                                     [](const SheetChoiceEntry& e) { return e.nKey == g_nSheetChoiceKey; });
+        if (it != g_SheetChoiceList.end() && it->byEnable != 0 && it->byEnable != '0' && !it->name.empty())
+            text = it->name.c_str();
+    }
+    if (text && *text)
+        g_pFontManager->DrawTextEx(o.x, o.y - 40, 170.0f, 16.0f, text, kStyleCentredOutlined, 1.0f, kWhiteText, true,
+                                   false, false);
+}
+
 void DrawById(CGUIStatic& s) {
     StaticOrigin origin;
     if (!StaticTextReady(s, origin)) return;
@@ -294,6 +313,7 @@ void DrawById(CGUIStatic& s) {
         if (!soul && loaded) TimedBonus(s, v, o);
         return;
     case 10042: PvpPoint(o); return;
+    case 10048: ChoiceText(o); return;
     case 10026: case 10106: HelpBox(1090140); return;
     case 10027: HelpBox(1090137); return;
     case 10028: HelpBox(1090142); return;

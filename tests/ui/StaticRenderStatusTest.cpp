@@ -58,6 +58,8 @@ protected:
         g_bPackagePanelOpen = 0;
         g_bInvenPanelsLeft = 0;
         g_nSlot10LookItemId = 0;
+        g_SheetChoiceList.clear();
+        g_nSheetChoiceKey = -1;
     }
     // A solid icon of the given colour for an item id, taken out again at the end.
     void Icon(int32_t id, uint32_t rgb) {
@@ -405,6 +407,33 @@ TEST_F(StatusJobTexts, TheTransformedJobTakesTheTitleOnlyInTheOwnForm) {
     g_bViewOtherInfo = 1;
     Draw(*s);
     EXPECT_EQ(Count(kWhite565).inside, 0) << "inspect mode never shows the local title";
+}
+
+TEST_F(StatusStatics, TheChoiceTextShowsTheHintOrTheChosenEnabledName) {
+    fixture::ScopedTextTables texts({{1022205, "Pick"}}, {});
+    ASSERT_TRUE(texts.Loaded());
+    CGUIStatic* s = Add(10048, 20, 80);
+    const auto width = [&] {
+        Draw(*s);
+        const fixture::StaticRenderFixture::Lit lit = Count(kWhite565);
+        return lit.inside ? lit.right - lit.left + 1 : 0;
+    };
+    EXPECT_EQ(width(), g_pFontManager->GetTextWidth(u"Pick") - 1) << "nothing chosen";
+    g_nSheetChoiceKey = 3;
+    EXPECT_EQ(width(), 0) << "an empty list";
+    g_SheetChoiceList = {{2, '1', u"Other"}, {3, '1', u"Bold"}, {3, '1', u"Second"}};
+    EXPECT_EQ(width(), g_pFontManager->GetTextWidth(u"Bold") - 1) << "the first entry of the key";
+    struct Case {
+        uint8_t enable;
+        const char16_t* name;
+        bool shown;
+    } const cases[] = {{0, u"Bold", false}, {'0', u"Bold", false}, {'1', u"", false}, {1, u"Bold", true}};
+    for (const Case& c : cases) {
+        g_SheetChoiceList = {{3, c.enable, c.name}};
+        EXPECT_EQ(width() > 0, c.shown) << int(c.enable);
+    }
+    g_nSheetChoiceKey = 9;
+    EXPECT_EQ(width(), 0) << "no entry has the key";
 }
 
 }  // namespace
