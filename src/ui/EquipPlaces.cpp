@@ -21,6 +21,7 @@
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
+#include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/RegistrationLocks.h"
 
@@ -119,6 +120,25 @@ bool RefusedAtAll(int id) {
     if (!text) return false;
     (void)id;
     Line(text, r, g, b, life);
+    Cancel();
+    return true;
+}
+
+// A fully charged stone of page 2 stays off the worn places while a movable charge keeper
+// (8950601 or 8950608) lies on page 4; true when refused (the drag is gone).
+bool ChargeKeeperRefuses() {
+    const int32_t id = g_HeldItem.nItemID;
+    if (g_HeldItem.nPage != 2 || !In(id, 8510000, 8609999)) return false;
+    bool keeper = false;
+    for (int s = 0; s < MyInfoState::kInvenSlots && !keeper; ++s) {
+        const _ITEM_INFO it = inven::Item(4, s);
+        keeper = (it.nItemID == 8950601 || it.nItemID == 8950608) && !ItemNoMove(it);
+    }
+    if (!keeper) return false;
+    // A record without a maximum counts as not full rather than dividing by zero.
+    const uint32_t maximum = ItemMaxDurabilityPending(id);
+    if (maximum == 0 || static_cast<int64_t>(HeldRecord().sPercent) * 100 / maximum < 100) return false;
+    Line(1074188, 50, 250, 50, 1000);
     Cancel();
     return true;
 }
@@ -342,6 +362,7 @@ bool EquipPlaceLeftDown(CGUIStatic& s, bool* used) {
     // The third job value is m_cField04.
     if (s.m_nID == 11026 && !(g_MyInfoState.m_cField04 >= 1 || g_MyInfoState.m_cJob1 == 11)) return *used = true, true;
     if (equip_places::RefusedAtAll(s.m_nID)) return *used = true, true;
+    if (equip_places::ChargeKeeperRefuses()) return *used = true, true;
     if (!p) {
         // 11081 shows nothing to pick up and takes nothing.
         if (g_HeldItem.nItemID >= 1) equip_places::Cancel();
