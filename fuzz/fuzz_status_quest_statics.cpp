@@ -1,7 +1,8 @@
 // The quest, head-up display, pet and message box statics and the storage, trade and list grids
 // on arbitrary values: quest states and kills, held items, the quest script's answers (or its
 // failures), player and pet values, message lines and grid lists, each drawn on a headless
-// device through the statics' and the grids' Render.
+// device through the statics' and the grids' Render. The status, inventory, premium and guild
+// statics draw the own or an inspected sheet, held items and jewels, and take mouse messages.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -35,7 +36,17 @@ extern "C" {
 #include "support/FntWriter.h"
 #include "support/SolidSprite.h"
 #include "support/SpriteWriter.h"
+#include "core/ItemRef.h"
+#include "data/JewelFitPending.h"
+#include "gui/HoverInfo.h"
 #include "ui/BoxContentPending.h"
+#include "ui/EquipPlaces.h"
+#include "ui/GuildStatePending.h"
+#include "ui/StaticMouse.h"
+#include "ui/StaticMouseBenefits.h"
+#include "ui/StaticRenderInven.h"
+#include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
@@ -177,6 +188,32 @@ struct Scene {
             d->AddInvenListBox(m.grid, 10, 30, 37, 37, m.columns, m.rows, &g);
             if (g) g->SetVisible(true), moreGrids.push_back(g);
         }
+        BuildSheet();
+    }
+    // The status sheet, the inventory's places, panels and gauges, and the guild pages.
+    void BuildSheet() {
+        CGUIDialog* sheet = Dialog(10000, 0, 0);
+        for (int id = 10005; id <= 10062; ++id) SheetStatic(sheet, id, (id - 10005) % 8 * 40, (id - 10005) / 8 * 20);
+        SheetStatic(sheet, 10106, 300, 200);
+        CGUIDialog* inven = Dialog(11000, 300, 0);
+        for (int id = 11006; id <= 11093; ++id) SheetStatic(inven, id, (id - 11006) % 8 * 40, (id - 11006) / 8 * 24);
+        SheetStatic(inven, 11200, 40, 280);
+        CGUIDialog* guild = Dialog(14714, 0, 100);
+        for (int id : {14423, 14465, 14484, 14485, 14920}) SheetStatic(guild, id, 10, 10);
+        CGUIDialog* other = Dialog(12000, 100, 300);
+        for (int id : {12013, 15008, 15009}) SheetStatic(other, id, 10, 10);
+        CGUIDialog* benefits = Dialog(71164, 0, 0);
+        for (int id = 71180; id <= 71223; ++id) SheetStatic(benefits, id, 0, (id - 71180) * 6);
+        CGUIDialog* twin = Dialog(36000, 0, 0);
+        for (int id = 36040; id <= 36060; ++id) SheetStatic(twin, id, (id - 36040) * 10, 0);
+    }
+    void SheetStatic(CGUIDialog* d, int id, int x, int y) {
+        CGUIStatic* s = nullptr;
+        if (!d->AddStatic(id, x, y, nullptr, 0, true, &s) || !s) return;
+        s->SetSize(36, 36);
+        s->SetVisible(true);
+        s->m_pSprite = bar.get();
+        sheet.push_back(s);
     }
     std::vector<CGUIInvenListBox*> moreGrids;
     GiftGridWindowPending gift;
@@ -190,6 +227,7 @@ struct Scene {
     jObject_MyPlayer me;
     std::vector<std::unique_ptr<CGUIDialog>> dialogs;
     std::vector<CGUIStatic*> statics;
+    std::vector<CGUIStatic*> sheet;
     CGUIListBoxTree* tree1 = nullptr;
     CGUIListBoxTree* tree2 = nullptr;
     CGUIInvenListBox* grids[4] = {};
@@ -381,6 +419,77 @@ void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
     for (int i = 0; i < 8; ++i) s.paged->aPages[in.Byte() % 5][in.Byte() % 72].nItemID = NearId(in);
 }
 
+void Narrow(vdfuzz::Bytes& in, char* out, size_t n) {
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<char>(in.Byte());
+}
+
+// The sheet values, own and inspected, the panels' values, the hand, the jewel table and the
+// guild values.
+void SetSheet(vdfuzz::Bytes& in) {
+    MyInfoState& me = g_MyInfoState;
+    me.m_cJob1 = static_cast<int8_t>(in.Byte()), me.m_cJob2 = static_cast<int8_t>(in.Byte());
+    me.m_i64Exp = static_cast<int64_t>(I32(in)) * I32(in);
+    me.m_i64ExpMax = I32(in);
+    me.m_lAttackMin = I32(in), me.m_lAttackMax = I32(in);
+    me.m_nPvpPoint = I32(in);
+    me.m_i64Money = static_cast<int64_t>(I32(in)) << (in.Byte() % 32);
+    me.m_nField35 = I32(in), me.m_nField36 = I32(in);
+    me.m_cFaction = static_cast<int8_t>(in.Byte() % 4) - 1;
+    for (int slot = 0; slot < 25; ++slot) {
+        _ITEM_INFO& it = me.m_aEquip[slot];
+        it.nItemID = (in.Byte() & 1) ? NearId(in) : 0;
+        it.anState10[0] = (in.Byte() & 1) ? 1250000 + static_cast<int8_t>(in.Byte()) : 0;
+        if (it.nItemID >= 1) g_mapItemIcon[it.nItemID].pSprite = TheScene().icon.get();
+    }
+    g_OwnSheetPending.nRating = I32(in);
+    g_OwnSheetPending.nTimedBonusSec = I32(in);
+    g_bViewOtherInfo = in.Byte() & 1;
+    g_bViewOtherEquip = in.Byte() & 1;
+    g_OtherSheet.nExp = I32(in), g_OtherSheet.nExpNext = I32(in);
+    g_OtherSheet.nPvpPoint = I32(in);
+    g_OtherSheet.cTransform = static_cast<int8_t>(in.Byte());
+    for (int32_t& id : g_OtherSheet.anEquip) id = (in.Byte() & 3) ? 0 : NearId(in);
+    for (int32_t& v : g_anOtherEquipGreyed) v = static_cast<int8_t>(in.Byte());
+    g_PremiumValues.byFlags = in.Byte();
+    g_PremiumValues.nPackageItem = 8863900 + in.Byte() % 10;
+    g_PremiumValues.tPackageExpiry = I32(in);
+    for (int32_t& t : g_PremiumValues.atExpiry) t = I32(in);
+    for (uint8_t& c : g_abySlot16BonusCount) c = in.Byte();
+    g_bPackagePanelOpen = in.Byte() & 1;
+    for (int32_t& id : g_nExtraItemId) id = NearId(in);
+    g_nExtraItemId8 = NearId(in);
+    g_nSlot10LookItemId = NearId(in);
+    const uint8_t hand = in.Byte();
+    g_HeldItem.Set((hand & 1) ? 1200001 + static_cast<int8_t>(in.Byte()) * 500 : NearId(in), hand % 17 - 1,
+                   in.Byte() % 80);
+    g_HoverInfo.Set(static_cast<int8_t>(in.Byte()), static_cast<int8_t>(in.Byte()), (in.Byte() & 1) ? 11000 : 36000);
+    g_JewelFitTable.clear();
+    if (in.Byte() & 1) {
+        JewelFitRow row;
+        row.nJewelID = g_HeldItem.nItemID;
+        for (uint8_t& f : row.abyFit) f = in.Byte() & 1;
+        g_JewelFitTable.push_back(row);
+    }
+    g_TaehwaState.nStage = static_cast<int8_t>(in.Byte());
+    g_TaehwaState.nProgress = I32(in);
+    g_SheetChoiceList.clear();
+    g_nSheetChoiceKey = static_cast<int8_t>(in.Byte());
+    const int choices = in.Byte() % 4;
+    for (int k = 0; k < choices; ++k)
+        g_SheetChoiceList.push_back({static_cast<int8_t>(in.Byte()), in.Byte(), std::u16string(in.Byte() % 8, u'a')});
+    Narrow(in, g_GuildInfo.szName, sizeof g_GuildInfo.szName);
+    Narrow(in, g_GuildInfo.szMaster, sizeof g_GuildInfo.szMaster);
+    g_GuildInfo.nLevel = static_cast<int8_t>(in.Byte());
+    g_GuildInfo.nTextId = I32(in);
+    for (GuildItemRecord& r : g_GuildInfo.aItems) r.nItemID = NearId(in);
+    for (int32_t& v : g_GuildExtraValues) v = I32(in);
+    Narrow(in, g_AllianceInfo.szName, sizeof g_AllianceInfo.szName);
+    g_AllianceInfo.nRelation = static_cast<int8_t>(in.Byte());
+    for (auto& text : g_AllianceInfo.aszText) Narrow(in, text, sizeof text);
+    g_GuildBenefitRights = GuildBenefitRights();
+    g_nLocalCharacterId = I32(in);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -405,8 +514,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < n; ++i) text[i] = static_cast<char16_t>(in.U16() % 0x3000 + 1);
         if (st->m_nID != 18501 && st->m_nID != 19301) st->SetText(text);
     }
+    SetSheet(in);
     s.dev.BeginScene();
     for (CGUIStatic* st : s.statics) st->Render();
+    for (CGUIStatic* st : s.sheet) st->Render();
     for (CGUIInvenListBox* g : s.grids) {
         if (!g) continue;
         g->m_nSelected = static_cast<int8_t>(in.Byte()) % 24;
@@ -418,6 +529,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g->Render();
     }
     s.dev.EndScene();
+    // Mouse messages (move, buttons, double click, wheel) over the sheet's statics.
+    const int presses = in.Byte() % 8;
+    for (int k = 0; k < presses && !s.sheet.empty(); ++k) {
+        CGUIStatic& st = *s.sheet[in.U16() % s.sheet.size()];
+        const uint32_t msg = 512 + in.Byte() % 11;
+        const int x = static_cast<int16_t>(in.U16()), y = static_cast<int16_t>(in.U16());
+        const uintptr_t wp = static_cast<uintptr_t>(static_cast<uint32_t>(I32(in)));
+        StaticMouse(st, msg, x, y, wp, 0);
+    }
+    g_HeldItem.Reset();
     if (s.L) lua_settop(s.L, 0);
     if (s.L) {
         lua_pushstring(s.L, "");
@@ -453,4 +574,14 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     std::vector<uint8_t> longer(1500, 0);
     for (size_t i = 0; i < longer.size(); ++i) longer[i] = static_cast<uint8_t>(i * 37 + 11);
     out->push_back(longer);
+    // The first seed followed by a sheet: a jewel held from page 2 with a row that fits every
+    // place, an inspected character, guild names, and a left press and a wheel turn.
+    std::vector<uint8_t> sheet = seed;
+    sheet.resize(1200, 0);
+    std::vector<uint8_t> tail(700, 0);
+    for (size_t i = 0; i < tail.size(); ++i) tail[i] = static_cast<uint8_t>(i % 3 == 0 ? 1 : i * 13 + 7);
+    sheet.insert(sheet.end(), tail.begin(), tail.end());
+    out->push_back(sheet);
+    std::vector<uint8_t> ones(2400, 0xFF);
+    out->push_back(ones);
 }

@@ -21,6 +21,9 @@
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
+#include "data/JewelFitPending.h"
+#include "ui/ItemQueriesPending.h"
+#include "ui/StaticRenderCaptions.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/RegistrationLocks.h"
 
@@ -119,6 +122,25 @@ bool RefusedAtAll(int id) {
     if (!text) return false;
     (void)id;
     Line(text, r, g, b, life);
+    Cancel();
+    return true;
+}
+
+// A fully charged stone of page 2 stays off the worn places while a movable charge keeper
+// (8950601 or 8950608) lies on page 4; true when refused (the drag is gone).
+bool ChargeKeeperRefuses() {
+    const int32_t id = g_HeldItem.nItemID;
+    if (g_HeldItem.nPage != 2 || !In(id, 8510000, 8609999)) return false;
+    bool keeper = false;
+    for (int s = 0; s < MyInfoState::kInvenSlots && !keeper; ++s) {
+        const _ITEM_INFO it = inven::Item(4, s);
+        keeper = (it.nItemID == 8950601 || it.nItemID == 8950608) && !ItemNoMove(it);
+    }
+    if (!keeper) return false;
+    // A record without a maximum counts as not full rather than dividing by zero.
+    const uint32_t maximum = ItemMaxDurabilityPending(id);
+    if (maximum == 0 || static_cast<int64_t>(HeldRecord().sPercent) * 100 / maximum < 100) return false;
+    Line(1074188, 50, 250, 50, 1000);
     Cancel();
     return true;
 }
@@ -290,14 +312,28 @@ void Move(const EquipPlace& p, int32_t id, bool* used) {
     Send(r);
 }
 
+// A jewel of page 3: the table must let it into the place, then the box asks; any other
+// page-3 item only leaves the hand.
+void DropJewel(const EquipPlace& p, int screenX, int screenY) {
+    const int32_t id = g_HeldItem.nItemID;
+    if (!In(id, 1200000, 1299998)) return Cancel();
+    constexpr int kJewelPlaces[] = {11008, 11009, 11010, 11011, 11012, 11013, 11014, 11015, 11018,
+                                    11019, 11022, 11023, 11025, 11026, 11054, 11055, 11056};
+    const bool listed = std::find(std::begin(kJewelPlaces), std::end(kJewelPlaces), p.id) != std::end(kJewelPlaces);
+    const int slot = listed ? p.slot : -1;
+    g_AppliedItem = {slot, screenX, screenY, g_HeldItem.nSlot};
+    if (!IsItemFamilySlot(id, JewelFamilySlot(slot))) return;
+    if (WornId(p) <= 0) return Cancel();
+    const WornJewelCounters c = WornJewelCountersPending(inven::Item(0, p.slot));
+    if (c.nFirst > 0) itemuse::Ask(31102, 1074404);
+    else if (c.nSecond > 0) itemuse::Ask(31102, 1075006);
+    else itemuse::Ask(70622, c.nThird == 0 ? 1080070 : 1080071);
+    Cancel();
+}
+
 void Drop(const EquipPlace& p, bool* used) {
     const int32_t id = g_HeldItem.nItemID;
     const int page = g_HeldItem.nPage;
-    if (page == 3) {
-        // Jewels of page 3 go through the applied-item question, which this window does not ask
-        // yet; any other page-3 item only leaves the hand.
-        return Cancel();
-    }
     if (page != 1 && page != 2 && page != 5 && page != 12 && page != 13) return Cancel();
     if (!EquipPlaceAccepts(p, id)) return Cancel();
     const InvenGridStatePending& st = g_InvenGridStatePending;
@@ -342,6 +378,7 @@ bool EquipPlaceLeftDown(CGUIStatic& s, bool* used) {
     // The third job value is m_cField04.
     if (s.m_nID == 11026 && !(g_MyInfoState.m_cField04 >= 1 || g_MyInfoState.m_cJob1 == 11)) return *used = true, true;
     if (equip_places::RefusedAtAll(s.m_nID)) return *used = true, true;
+    if (equip_places::ChargeKeeperRefuses()) return *used = true, true;
     if (!p) {
         // 11081 shows nothing to pick up and takes nothing.
         if (g_HeldItem.nItemID >= 1) equip_places::Cancel();
@@ -351,6 +388,32 @@ bool EquipPlaceLeftDown(CGUIStatic& s, bool* used) {
         equip_places::PickUp(*p);
         return true;
     }
+    if (g_HeldItem.nPage == 3) {
+        StaticOrigin o{};
+        GetStaticOrigin(s, o);
+        equip_places::DropJewel(*p, o.x, o.y);
+        return true;
+    }
     equip_places::Drop(*p, used);
     return true;
 }
+
+AppliedItem g_AppliedItem;
+
+int JewelFamilySlot(int wornSlot) {
+    switch (wornSlot) {
+    case 0: case 1: case 6: case 19: case 20: case 22: return wornSlot;
+    case 2: return 3;
+    case 3: return 2;
+    case 4: return 7;
+    case 9: return 8;
+    case 11: return 5;
+    case 12: return 9;
+    case 13: return 4;
+    case 14: return 10;
+    case 21: return 11;
+    default: return -1;
+    }
+}
+
+WornJewelCounters WornJewelCountersPending(const _ITEM_INFO&) { return {}; }

@@ -30,6 +30,21 @@ struct EquipSlot16Move {
     int32_t nSrcPage = -1, nSrcSlot = -1, nDstPage = -1, nDstSlot = -1;
 };
 extern EquipSlot16Move g_EquipSlot16Move;
+// A jewel of page 3 dropped on a place: the place's worn slot (-1: none of the jewel places),
+// its screen point and the jewel's slot, kept for the answer to the box.
+struct AppliedItem {
+    int32_t nSlot = -1, nX = 0, nY = 0, nSrcSlot = -1;
+};
+extern AppliedItem g_AppliedItem;
+// The jewels' own numbering of a worn slot: -1 for a slot no jewel is set into.
+int JewelFamilySlot(int wornSlot);
+
+// TODO(game): the worn item's counters the jewel question reads; the record names none yet, so
+// they read 0 and the plain question is asked.
+struct WornJewelCounters {
+    int32_t nFirst = 0, nSecond = 0, nThird = 0;
+};
+WornJewelCounters WornJewelCountersPending(const struct _ITEM_INFO& worn);
 
 // The left press on a place of dialog 11000, 11081 included; false for any other id. The
 // result is the press's own: true where the handling says it used the press up.

@@ -14,10 +14,12 @@
 #include "gui/HoverInfo.h"
 #include "platform/Window.h"
 #include "ui/EquipPlaces.h"
+#include "ui/GameDialogs.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/StaticRenderMessageBox.h"
 
 uint8_t g_bOverSecondEquipView = 0;
+int32_t g_anActiveEntryKinds[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace static_mouse {
 
@@ -39,6 +41,16 @@ void PetItemQuestion() {
         }
 }
 
+bool EntryTabId(const CGUIStatic& s) { return s.m_nID >= 11062 && s.m_nID <= 11065 && DialogId(s) == 11000; }
+
+// Whether the kind of the paged entry a tab shows is one of the active kinds.
+bool EntryKindActive(int id) {
+    const int kind = static_cast<int8_t>(g_ConvenientPageSlots[id - 11062].aby4[7]);
+    for (int32_t active : g_anActiveEntryKinds)
+        if (active == kind) return true;
+    return false;
+}
+
 void Hover(CGUIStatic& s) {
     const int id = s.m_nID;
     if (const EquipPlace* p = FindEquipPlace(id); p && p->page == 0) {
@@ -53,6 +65,8 @@ void Hover(CGUIStatic& s) {
         g_HoverInfo.Set(0, 5, DialogId(s));
     } else if (SoulPanelId(id)) {
         g_VLMSoulPanel.HandleMouse(id, kMove, 0, 0);
+    } else if (EntryTabId(s)) {
+        s.m_nButtonState = EntryKindActive(id) ? 2 : 0;
     }
     const CGUIDialog* second = FindGameDialog(36000);
     g_bOverSecondEquipView = id >= 36040 && id <= 36060 && second && second->IsVisible();
@@ -81,13 +95,20 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t l
     case static_mouse::kLeftDown: {
         bool used = false;
         if (static_mouse::DialogId(s) == 11000 && EquipPlaceLeftDown(s, &used)) return used;
+        if (static_mouse::EntryTabId(s)) {
+            if (static_mouse::EntryKindActive(id)) s.m_nButtonState = 3;
+            return false;
+        }
         if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
         else if (id == 18501) static_mouse::PetItemQuestion();
         else GuildBenefitPress(s);
         return false;
     }
     case static_mouse::kLeftUp:
-        if ((id == 18401 || id == 19201) && s.m_pDialog) s.m_pDialog->SendEvent(EVENT_BUTTON_CLICKED, true, &s);
+        if (static_mouse::EntryTabId(s)) {
+            s.m_nButtonState = static_mouse::EntryKindActive(id) ? 1 : 0;
+            s.m_pDialog->SendEvent(EVENT_BUTTON_CLICKED, true, &s);
+        } else if ((id == 18401 || id == 19201) && s.m_pDialog) s.m_pDialog->SendEvent(EVENT_BUTTON_CLICKED, true, &s);
         else if (static_mouse::SoulPanelId(id)) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
         return false;
     case static_mouse::kRightDown:

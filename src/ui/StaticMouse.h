@@ -11,3 +11,6 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr
 
 // Set while the mouse is over the second equipment view (36040-36060 of a visible 36000).
 extern uint8_t g_bOverSecondEquipView;
+// TODO(protocol): the twelve active kinds of the character window's paged entries; no message
+// fills them yet (-1: none). A tab 11062-11065 lights while its entry's kind is among them.
+extern int32_t g_anActiveEntryKinds[12];

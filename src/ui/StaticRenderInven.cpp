@@ -1,21 +1,27 @@
 #include "ui/StaticRenderInven.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 #include "core/ItemRef.h"
 #include "core/NumberText.h"
 #include "data/CItemManager.h"
+#include "data/JewelFitPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
+#include "gui/HoverInfo.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
+#include "tables/TblClasses.h"
 #include "ui/EquipPlaces.h"
 #include "ui/InvenItemFields.h"
+#include "ui/SlotRender.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderStatus.h"
@@ -25,14 +31,24 @@ namespace inven_statics {
 constexpr uint32_t kHeldColour = 0xC8FFFFFFu, kGreyed = 0xFF969696u, kGreyedSoft = 0xC8969696u;
 constexpr float kHeldScale = 1.35f;
 
+// The places by id, with the fit code a jewel must allow to be set there (-1: no jewel place).
 struct SlotRow {
-    int id, slot;
+    int id, slot, fit;
 };
 constexpr SlotRow kSlots[] = {
-    {11008, 6},  {11009, 3},  {11010, 9},  {11011, 2},  {11012, 0},  {11013, 1},  {11014, 4},  {11015, 5},
-    {11016, 10}, {11018, 11}, {11019, 12}, {11022, 14}, {11023, 13}, {11024, 15}, {11025, 16}, {11026, 21},
-    {11046, 17}, {11047, 18}, {11054, 19}, {11055, 22}, {11056, 20}, {11082, 24},
+    {11008, 6, 6},   {11009, 3, 2},   {11010, 9, 8},    {11011, 2, 3},   {11012, 0, 0},   {11013, 1, 1},
+    {11014, 4, 7},   {11015, 5, -1},  {11016, 10, -1},  {11018, 11, 5},  {11019, 12, 9},  {11022, 14, 10},
+    {11023, 13, 4},  {11024, 15, -1}, {11025, 16, -1},  {11026, 21, 11}, {11046, 17, -1}, {11047, 18, -1},
+    {11054, 19, -1}, {11055, 22, -1}, {11056, 20, -1},  {11082, 24, -1},
 };
+constexpr int32_t kJewelFirst = 1200001, kJewelLast = 1299998;
+constexpr int kBlankSocketSprite = 672;
+
+const SlotRow* RowOf(int id) {
+    const SlotRow* e = std::end(kSlots);
+    const SlotRow* r = std::lower_bound(std::begin(kSlots), e, id, [](const SlotRow& row, int v) { return row.id < v; });
+    return r != e && r->id == id ? r : nullptr;
+}
 
 jSprite* Resource(const char16_t* name) {
     const MyResource::Holder* h = g_MyResource.FindHolder(name);
@@ -105,8 +121,23 @@ void DrawOverlay(int slot, bool inspect, const _ITEM_INFO& it, int x, int y) {
     if (jSprite* mark = Resource(u"img_lookchange_mark.spr")) mark->Draw(0, x, y);
 }
 
-// Steps of one equipment slot: the icon, its mark, the overlay mark.
-void DrawSlot(CGUIStatic& s, int slot) {
+// A jewel held from pages 1-5 lights the places it may be set into; the place's own jewel shows
+// there, and whenever the mouse is over the place.
+void DrawJewelPlace(int slot, int fit, const _ITEM_INFO& it, int cx, int cy) {
+    const int32_t held = g_HeldItem.nItemID;
+    const bool lit = held >= kJewelFirst && held <= kJewelLast && g_HeldItem.nPage >= 1 && g_HeldItem.nPage <= 5 &&
+                     IsJewelFit(held, fit);
+    if (lit) {
+        if (jSprite* blank = GetGUISprite(kBlankSocketSprite)) blank->DrawCenter(0, cx, cy);
+        slotdraw::DrawSocketMark(it.anState10[0], cx, cy);
+    }
+    if (g_HoverInfo.nKind == 0 && g_HoverInfo.nIndex == slot && g_HoverInfo.nOwnerID == 11000)
+        slotdraw::DrawSocketMark(it.anState10[0], cx, cy);
+}
+
+// Steps of one equipment slot: the icon, its mark, the jewel place, the overlay mark (slot 0
+// draws that last, after the jewel place).
+void DrawSlot(CGUIStatic& s, int slot, int fit) {
     StaticOrigin o;
     if (!GetStaticOrigin(s, o)) return;
     const bool inspect = g_bViewOtherEquip != 0;
@@ -130,28 +161,51 @@ void DrawSlot(CGUIStatic& s, int slot) {
         icon->DrawCenterEx(0, cx, cy, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
     }
     DrawMark(slot, inspect, id, inspect ? 0 : ItemStateFlag(it), o.x + 23, o.y + 23);
-    if (Overlay(slot)) DrawOverlay(slot, inspect, it, o.x + 23, o.y + 23);
+    if (Overlay(slot) && slot != 0) DrawOverlay(slot, inspect, it, o.x + 23, o.y + 23);
+    if (!inspect && fit >= 0) DrawJewelPlace(slot, fit, it, cx, cy);
+    if (slot == 0) DrawOverlay(slot, inspect, it, o.x + 23, o.y + 23);
 }
 
 }  // namespace inven_statics
 
 int32_t g_nSlot10LookItemId = 0;
+TaehwaState g_TaehwaState;
+
+float TaehwaGaugePercent(const TB_TAEHWASLOT* rows, int count, int stage, int32_t progress) {
+    if (stage == 5) return 100.0f;
+    uint32_t target = 0;
+    for (int i = 0; rows && i < count; ++i) {
+        // A row: kind, stage and target, 32 bits each after the id.
+        int32_t kind = 0, rowStage = 0;
+        std::memcpy(&kind, rows[i].aby4, 4);
+        std::memcpy(&rowStage, rows[i].aby4 + 4, 4);
+        if (kind == 0 && rowStage == stage) std::memcpy(&target, rows[i].aby4 + 8, 4);
+    }
+    if (target == 0) return 0.0f;
+    return std::clamp(static_cast<float>(static_cast<double>(progress) / target * 100.0), 0.0f, 100.0f);
+}
+
+void DrawTaehwaGaugeStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!GetStaticOrigin(s, o) || !s.m_pSprite) return;
+    const int stage = g_TaehwaState.nStage;
+    const TaehwaSlotTbl* table = g_pTaehwaSlotTbl;
+    const int count = table && table->HasRecordArray() ? table->Count() : 0;
+    const float percent = TaehwaGaugePercent(count > 0 ? table->Record(0) : nullptr, count, stage, g_TaehwaState.nProgress);
+    s.m_pSprite->DrawPercent(stage - 1, o.x, o.y, 0.0f, 0.0f, percent, 100.0f, kWhiteText);
+}
 
 int InvenEquipSlotOf(int id) {
-    using inven_statics::SlotRow;
-    const SlotRow* e = std::end(inven_statics::kSlots);
-    const SlotRow* r = std::lower_bound(std::begin(inven_statics::kSlots), e, id,
-                                        [](const SlotRow& row, int v) { return row.id < v; });
-    return r != e && r->id == id ? r->slot : -1;
+    const inven_statics::SlotRow* r = inven_statics::RowOf(id);
+    return r ? r->slot : -1;
 }
 
 void DrawInvenEquipStatic(CGUIStatic& s) {
-    const int slot = InvenEquipSlotOf(s.m_nID);
-    if (slot >= 0) inven_statics::DrawSlot(s, slot);
+    if (const inven_statics::SlotRow* r = inven_statics::RowOf(s.m_nID)) inven_statics::DrawSlot(s, r->slot, r->fit);
 }
 
 void DrawInvenPackageStatic(CGUIStatic& s) {
-    inven_statics::DrawSlot(s, 16);
+    inven_statics::DrawSlot(s, 16, -1);
     DrawPackagePanel(s);
 }
 

@@ -16,3 +16,15 @@ int InvenEquipSlotOf(int id);
 #include <cstdint>
 // While 1 or more its icon stands in for the item of equipment slot 10.
 extern int32_t g_nSlot10LookItemId;
+
+struct TB_TAEHWASLOT;
+// TODO(features): the stage and progress of the equipment growth; no message fills them yet.
+struct TaehwaState {
+    int32_t nStage = 0;
+    int32_t nProgress = 0;
+};
+extern TaehwaState g_TaehwaState;
+// 11093's percent: progress over the target of the last kind-0 row of the stage (unsigned),
+// clamped to 0-100; 100 at stage 5; 0 without a row or with a target of 0.
+float TaehwaGaugePercent(const TB_TAEHWASLOT* rows, int count, int stage, int32_t progress);
+void DrawTaehwaGaugeStatic(CGUIStatic& s);

@@ -8,7 +8,122 @@
 #include "gui/CGUIStatic.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "core/TextUtil.h"
+#include "media/PackLookup.h"
+#include "media/device/jDib16.h"
+#include "media/device/jSprite.h"
+#include "scenes/MyResource.h"
+#include "tables/StringTbl.h"
+#include "ui/GuildStatePending.h"
 #include "ui/StaticRenderCaptions.h"
+
+GuildInfo g_GuildInfo;
+AllianceInfo g_AllianceInfo;
+int32_t g_GuildExtraValues[5] = {};
+jDib16* g_pGuildMarkImage = nullptr;
+jDib16* g_pNewGuildMarkImage = nullptr;
+
+namespace guild_statics {
+
+// A narrow field widened; a field filled to its end is read up to its end only.
+template <size_t N>
+std::u16string Wide(const char (&field)[N]) {
+    char narrow[N + 1] = {};
+    for (size_t i = 0; i < N && field[i]; ++i) narrow[i] = field[i];
+    char16_t wide[N + 1] = {};
+    AnsiToWide(wide, narrow, g_nCodePage, static_cast<int>(N + 1));
+    return wide;
+}
+
+void Centred(int x, int y, const std::u16string& text, uint32_t colour = kWhiteText) {
+    g_pFontManager->DrawText(x, y, text.c_str(), kStyleCentredOutlined, 1.0f, colour, 255, 0xFF000000u);
+}
+
+void Number(int x, int y, long long v, uint32_t colour = kWhiteText) {
+    char narrow[24];
+    std::snprintf(narrow, sizeof narrow, "%lld", v);
+    std::u16string text;
+    for (const char* c = narrow; *c; ++c) text += static_cast<char16_t>(*c);
+    Centred(x, y, text, colour);
+}
+
+void Text(int x, int y, int textId) {
+    const char16_t* t = GetStringText(textId);
+    if (t) Centred(x, y, t);
+}
+
+void GuildPage(const StaticOrigin& o) {
+    const GuildInfo& g = g_GuildInfo;
+    if (!g.szName[0]) return;
+    Centred(o.x + 77, o.y + 265, Wide(g.szName), GuildNameColour(g_MyInfoState.m_cFaction));
+    Number(o.x + 188, o.y + 187, g.nLevel);
+    Number(o.x + 188, o.y + 226, g.nMembers);
+    Centred(o.x + 77, o.y + 303, Wide(g.szMaster));
+    Centred(o.x + 188, o.y + 108, Wide(g.szThird));
+    Number(o.x + 378, o.y + 111, g.nCapacityUsed);
+    Number(o.x + 378, o.y + 131, g.nCapacityUsed, 0xFFFF3232u);
+    Number(o.x + 188, o.y + 265, g.nFurther);
+    Number(o.x + 168, o.y + 148, g.nCapacityUsed);
+    Centred(o.x + 188, o.y + 148, u"/");
+    Number(o.x + 208, o.y + 148, g.nCapacityMax);
+    if (g.nTextId >= 0) Text(o.x + 188, o.y + 303, g.nTextId);
+    for (int k = 0; k < 5; ++k)
+        if (jSprite* icon = g.aItems[k].nItemID >= 1 ? GetItemIconSprite(g.aItems[k].nItemID) : nullptr)
+            icon->Draw(0, o.x + 251 + 36 * k, o.y + 283);
+    const MyResource::Holder* stone = g_MyResource.FindHolder(u"munpa_stone.spr");
+    if (stone && stone->pSprite) stone->pSprite->DrawCenterEx(g.nLevel, o.x + 75, o.y + 162, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
+    constexpr uint32_t kExtraColours[5] = {0xFF64FF64u, 0xFF6464FFu, 0xFFFF6464u, kWhiteText, 0xFFFFFF64u};
+    for (int k = 0; k < 5; ++k)
+        Number(o.x + 379, o.y + 183 + 20 * k, static_cast<int8_t>(g_GuildExtraValues[k] & 0xFF), kExtraColours[k]);
+}
+
+void AlliancePage(const StaticOrigin& o) {
+    const AllianceInfo& a = g_AllianceInfo;
+    if (!a.szName[0]) return;
+    const int x1 = o.x + 13;
+    Centred(x1, o.y + 2, Wide(a.szName));
+    const int relation = a.nRelation == 0 ? 1021101 : a.nRelation == 1 ? 1021102 : a.nRelation == 2 ? 1021103 : 10178;
+    Text(o.x + 52, o.y + 25, relation);
+    Number(x1, o.y + 48, a.anNumber[0]);
+    Number(x1, o.y + 71, a.anNumber[1]);
+    Centred(x1, o.y + 94, Wide(a.aszText[0]));
+    Centred(x1, o.y + 117, Wide(a.aszText[1]));
+    Number(x1, o.y + 140, a.anNumber[2]);
+    Number(x1, o.y + 186, a.anNumber[4]);
+    Number(o.x - 7, o.y + 163, a.anNumber[3]);
+    Number(o.x + 33, o.y + 163, a.anNumber[2]);
+    Centred(x1, o.y + 209, Wide(a.aszText[2]));
+}
+
+}  // namespace guild_statics
+
+uint32_t GuildNameColour(int faction) { return faction == 0 ? 0xFF32FF32u : faction == 1 ? 0xFFF79C2Au : kWhiteText; }
+
+std::u16string GuildNameText() { return guild_statics::Wide(g_GuildInfo.szName); }
+
+void DrawGuildStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!GetStaticOrigin(s, o)) return;
+    const bool text = g_pFontManager != nullptr;
+    switch (s.m_nID) {
+    case 14423:
+        if (text) SelectFontSlot(0), guild_statics::GuildPage(o);
+        return;
+    case 14465:
+        if (text) SelectFontSlot(0), guild_statics::AlliancePage(o);
+        return;
+    case 14484: case 14485:
+        if (jDib16* mark = s.m_nID == 14484 ? g_pGuildMarkImage : g_pNewGuildMarkImage)
+            mark->DrawEx(o.x, o.y, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
+        return;
+    case 14920:
+        if (!text) return;
+        SelectFontSlot(0);
+        guild_statics::Centred(o.x, o.y, GuildNameText(), GuildNameColour(g_MyInfoState.m_cFaction));
+        return;
+    default: return;
+    }
+}
 
 void DrawSkillPointsStatic(CGUIStatic& s) {
     StaticOrigin o;

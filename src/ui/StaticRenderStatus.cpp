@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/MousePosition.h"
+#include "data/DataLookups.h"
 #include "features/CTaehwaLinkBuff.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -18,6 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
 #include "tables/StringTbl.h"
+#include "ui/JobTitlePending.h"
 #include "ui/StaticRenderCaptions.h"
 
 OwnSheetPending g_OwnSheetPending;
@@ -27,6 +30,8 @@ StatusSheetValues g_OtherSheet;
 int32_t g_anOtherEquipGreyed[25] = {};
 int32_t g_anOtherEquipOverlay[25] = {};
 uint8_t g_bSoulSheetMode = 0;
+std::vector<SheetChoiceEntry> g_SheetChoiceList;
+int32_t g_nSheetChoiceKey = -1;
 
 namespace status_sheet {
 
@@ -57,6 +62,10 @@ int Number(int x, int y, const char* format, long long v, uint32_t style = kStyl
 }
 
 bool Inspect() { return g_bViewOtherInfo != 0; }
+
+void Text(int x, int y, const char16_t* text) {
+    g_pFontManager->DrawText(x, y, text, kStyleCentredOutlined, 1.0f, kWhiteText, 255, 0xFF000000u);
+}
 
 jSprite* Resource(const char16_t* name) {
     const MyResource::Holder* h = g_MyResource.FindHolder(name);
@@ -187,8 +196,45 @@ void FormTab(CGUIStatic& s, bool secondForm) {
     tab->Draw(frame, s.m_pDialog->m_x + s.m_x, s.m_pDialog->m_y);
 }
 
-void Text(int x, int y, const char16_t* text) {
-    g_pFontManager->DrawText(x, y, text, kStyleCentredOutlined, 1.0f, kWhiteText, 255, 0xFF000000u);
+
+// 10008 and 10009: the job text, and the transformed one with the title of the local player.
+void JobText(const StatusSheetValues& v, Pen o) {
+    std::u16string job;
+    GetJobName(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3]);
+    Text(o.x + 28, o.y, job.c_str());
+}
+
+void TransformedJobText(const StatusSheetValues& v, Pen o) {
+    std::u16string job;
+    if (Inspect()) {
+        if (v.cTransform == 1) GetJobTitleEx(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], 1);
+        return Text(o.x + 60, o.y, job.c_str());
+    }
+    GetJobTitleEx(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], v.cTransform);
+    if (g_pMyPlayer && g_pMyPlayer->m_szTitle[0]) {
+        const char16_t* title = g_pMyPlayer->m_szTitle;
+        const char16_t* end = std::find(title, title + jObject_MyPlayer::kTitleUnits, u'\0');
+        job += u'-';
+        job.append(title, end);
+    }
+    Text(o.x + 70, o.y, job.c_str());
+}
+
+// 10048: the hint while nothing is chosen, else the chosen entry's name, wrapped at 170.
+void ChoiceText(Pen o) {
+    SelectFontSlot(0);
+    const char16_t* text = nullptr;
+    if (g_nSheetChoiceKey <= -1) {
+        text = GetStringText(1022205);
+    } else {
+        const auto it = std::find_if(g_SheetChoiceList.begin(), g_SheetChoiceList.end(),
+                                     [](const SheetChoiceEntry& e) { return e.nKey == g_nSheetChoiceKey; });
+        if (it != g_SheetChoiceList.end() && it->byEnable != 0 && it->byEnable != '0' && !it->name.empty())
+            text = it->name.c_str();
+    }
+    if (text && *text)
+        g_pFontManager->DrawTextEx(o.x, o.y - 40, 170.0f, 16.0f, text, kStyleCentredOutlined, 1.0f, kWhiteText, true,
+                                   false, false);
 }
 
 void DrawById(CGUIStatic& s) {
@@ -208,6 +254,8 @@ void DrawById(CGUIStatic& s) {
         if (loaded) Text(o.x + 60, o.y, v.szName2);
         return;
     case 10007: Number(o.x, o.y, "%d", v.nLevel); return;
+    case 10008: JobText(v, o); return;
+    case 10009: TransformedJobText(v, o); return;
     case 10010: Number(o.x, o.y, "%d", v.nMaxHP); return;
     case 10011: Number(o.x, o.y, "%d", v.nHP); return;
     case 10012: {
@@ -265,6 +313,7 @@ void DrawById(CGUIStatic& s) {
         if (!soul && loaded) TimedBonus(s, v, o);
         return;
     case 10042: PvpPoint(o); return;
+    case 10048: ChoiceText(o); return;
     case 10026: case 10106: HelpBox(1090140); return;
     case 10027: HelpBox(1090137); return;
     case 10028: HelpBox(1090142); return;

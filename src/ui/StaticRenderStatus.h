@@ -2,6 +2,8 @@
 // The character status window (dialog 10000): the values of the character sheet, the local
 // player's or, in inspect mode, those of the character the field server sent.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class CGUIStatic;
 
@@ -61,6 +63,16 @@ extern int32_t g_anOtherEquipGreyed[25];
 extern int32_t g_anOtherEquipOverlay[25];
 // The soul mode of the soul panel: the sheet's combat values are not shown while it is set.
 extern uint8_t g_bSoulSheetMode;
+
+// TODO(ui): the choice list of 10048 (the list behind list control 800101) and the chosen key;
+// nothing fills them yet. An entry is shown while its enable byte is neither 0 nor '0'.
+struct SheetChoiceEntry {
+    int32_t nKey = 0;
+    uint8_t byEnable = 0;
+    std::u16string name;
+};
+extern std::vector<SheetChoiceEntry> g_SheetChoiceList;
+extern int32_t g_nSheetChoiceKey;
 
 // The local player's sheet as the record holds it now.
 StatusSheetValues OwnSheetValues();

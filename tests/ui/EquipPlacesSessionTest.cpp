@@ -3,6 +3,9 @@
 // framing and cipher; a refusal sends nothing.
 #include <gtest/gtest.h>
 
+#include "data/JewelFitPending.h"
+#include "ui/ItemQueriesPending.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,7 +70,7 @@ protected:
     }
     static std::u16string LastLine() { return g_SystemMsg.m_aszText[CSystemMsg::kLines - 1]; }
 
-    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073012, 1074335, 1074238, 1090090, 1131010, 1010195, 1022017, 1074244, 1073083, 1090040, 1072016, 1073074}), {}};
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073012, 1074335, 1074238, 1090090, 1131010, 1010195, 1022017, 1074244, 1073083, 1090040, 1072016, 1073074, 1074188, 1080070}), {}};
     fixture::ListSounds m_sounds;
     fixture::ScopedGameDialog m_window{11000, 100, 100};
 };
@@ -118,6 +121,48 @@ TEST_F(EquipPlacesSession, AFilledPlacePicksUpWithItsSoundButSlotSixteenNever) {
     Place(11089)->HandleMouse(513, 15, 15, 0, 0);
     EXPECT_LT(g_HeldItem.nItemID, 1);
     EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+TEST_F(EquipPlacesSession, AFullStoneStaysOffThePlacesWhileAChargeKeeperLiesOnPageFour) {
+    struct Case {
+        const char* what;
+        int32_t keeper;
+        bool keeperSealed;
+        int16_t charge;
+        uint32_t maximum;
+        int page;
+        bool refused;
+    } const cases[] = {
+        {"full, keeper 8950601", 8950601, false, 60, 60, 2, true},
+        {"above full, keeper 8950608", 8950608, false, 90, 60, 2, true},
+        {"not full", 8950601, false, 59, 60, 2, false},
+        {"no record maximum", 8950601, false, 60, 0, 2, false},
+        {"sealed keeper", 8950601, true, 60, 60, 2, false},
+        {"other keeper", 8950602, false, 60, 60, 2, false},
+        {"from page 1", 8950601, false, 60, 60, 1, false},
+    };
+    for (const Case& c : cases) {
+        g_SystemMsg = CSystemMsg();
+        Put(c.page, 3, 8510005);
+        (c.page == 2 ? g_MyInfoState.m_aInven[1][3] : g_MyInfoState.m_aInven[0][3]).sPercent = c.charge;
+        Put(4, 10, c.keeper);
+        reinterpret_cast<uint8_t*>(&g_MyInfoState.m_aInven[3][10])[38] = c.keeperSealed ? 1 : 0;
+        ItemQueryAnswer answer;
+        answer.nMaxDurability = c.maximum;
+        SetItemQueryPending(8510005, answer);
+        Drop(11015, 8510005, c.page, 3);
+        const bool refused = LastLine() == fixture::NumberedText(1074188);
+        EXPECT_EQ(refused, c.refused) << c.what;
+        if (refused) {
+            EXPECT_EQ(g_SystemMsg.m_anGreen[CSystemMsg::kLines - 1], 250) << c.what;
+            EXPECT_TRUE(RequestsSinceLast().empty()) << c.what;
+            EXPECT_LT(g_HeldItem.nItemID, 1) << "the drag is gone: " << c.what;
+        }
+        RequestsSinceLast();
+        g_HeldItem.Reset();
+        g_MyInfoState.m_aInven[0][3] = g_MyInfoState.m_aInven[1][3] = _ITEM_INFO{};
+    }
+    ClearItemQueriesPending();
 }
 
 TEST_F(EquipPlacesSession, ASealedItemIsKeptBackWithItsNoticeAndNothingSent) {
@@ -229,6 +274,52 @@ TEST_F(EquipPlacesSession, ABonusItemForSlotSixteenAsksFirst) {
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1073074)) << "a filled slot asks to replace";
     EXPECT_TRUE(RequestsSinceLast().empty());
     g_EquipSlot16Move = EquipSlot16Move();
+}
+
+TEST(JewelFamilySlot, WornSlotsTakeTheJewelsOwnNumbering) {
+    const int want[25] = {0, 1, 3, 2, 7, -1, 6, -1, -1, 8, -1, 5, 9, 4, 10, -1, -1, -1, -1, 19, 20, 11, 22, -1, -1};
+    for (int slot = 0; slot < 25; ++slot) EXPECT_EQ(JewelFamilySlot(slot), want[slot]) << slot;
+    EXPECT_EQ(JewelFamilySlot(-1), -1);
+}
+
+TEST_F(EquipPlacesSession, AJewelFromPageThreeAsksOnlyWhereItsRowLetsItIn) {
+    JewelFitRow row;
+    row.nJewelID = 1250000;
+    row.abyFit[7] = 1;  // worn slot 4, place 11014
+    g_JewelFitTable.assign(1, row);
+    fixture::ResetMessageBox();
+    Put(3, 2, 1250000);
+    // The place of slot 1 (fit 1) is not allowed: nothing asked, the hand keeps the jewel.
+    Put(0, 1, 8010001);
+    Drop(11013, 1250000, 3, 2);
+    EXPECT_FALSE(fixture::MessageBoxShows(70622));
+    EXPECT_EQ(g_HeldItem.nItemID, 1250000) << "the drag stays";
+    EXPECT_EQ(g_AppliedItem.nSlot, 1);
+    // Allowed but nothing worn there: the drag is cancelled without a question.
+    Drop(11014, 1250000, 3, 2);
+    EXPECT_FALSE(fixture::MessageBoxShows(70622));
+    EXPECT_LT(g_HeldItem.nItemID, 1);
+    // Allowed and worn: the question, the record kept for its answer, the hand emptied.
+    Put(0, 4, 8410005);
+    Drop(11014, 1250000, 3, 2);
+    EXPECT_TRUE(fixture::MessageBoxShows(70622));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1080070));
+    EXPECT_EQ(g_AppliedItem.nSlot, 4);
+    EXPECT_EQ(g_AppliedItem.nSrcSlot, 2);
+    EXPECT_EQ(g_AppliedItem.nX, 110);
+    EXPECT_EQ(g_AppliedItem.nY, 110);
+    EXPECT_LT(g_HeldItem.nItemID, 1);
+    // A place outside the jewel places, and a page-3 item that is no jewel.
+    fixture::ResetMessageBox();
+    Drop(11046, 1250000, 3, 2);
+    EXPECT_EQ(g_AppliedItem.nSlot, -1);
+    EXPECT_EQ(g_HeldItem.nItemID, 1250000);
+    Drop(11014, 1299999, 3, 2);
+    EXPECT_LT(g_HeldItem.nItemID, 1);
+    EXPECT_FALSE(fixture::MessageBoxShows(70622));
+    EXPECT_TRUE(RequestsSinceLast().empty());
+    g_JewelFitTable.clear();
+    g_AppliedItem = AppliedItem();
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "support/ScopedTextTables.h"
 #include "ui/EquipPlaces.h"
 #include "ui/GuiGameRules.h"
+#include "tables/TblRecords.h"
+#include "ui/GameDialogs.h"
 #include "ui/StaticMouse.h"
 #include "ui/StaticMouseBenefits.h"
 
@@ -141,6 +143,38 @@ TEST_F(StaticMouseTest, AStaticThatActsAsAButtonSendsItsClickOnRelease) {
     plain->HandleMouse(514, 0, 0, 0, 0);
     button->HandleMouse(513, 0, 0, 0, 0);
     EXPECT_EQ(g_nClicks, 1) << "only the release of 18401 and 19201 clicks";
+}
+
+TEST_F(StaticMouseTest, TheEntryTabsLightWhileTheirEntrysKindIsActive) {
+    fixture::ScopedGameDialog window(11000, 0, 0);
+    g_nClicks = g_nClickedId = 0;
+    window->SetCallback([](int event, int id, CGUIControl*) {
+        if (event == 257) ++g_nClicks, g_nClickedId = id;
+    });
+    for (int n = 0; n < 4; ++n) g_ConvenientPageSlots[n] = TB_CONVENIENTFUNCTION{};
+    g_ConvenientPageSlots[1].aby4[7] = 6;
+    g_ConvenientPageSlots[2].aby4[7] = 9;
+    g_anActiveEntryKinds[4] = 6;
+    CGUIStatic* active = Add(window, 11063);
+    CGUIStatic* idle = Add(window, 11064);
+    struct Step {
+        uint32_t msg;
+        int activeState, idleState;
+    } const steps[] = {{512, 2, 0}, {513, 3, 0}, {514, 1, 0}, {512, 2, 0}};
+    for (const Step& st : steps) {
+        active->HandleMouse(st.msg, 0, 0, 0, 0);
+        idle->HandleMouse(st.msg, 0, 0, 0, 0);
+        EXPECT_EQ(active->m_nButtonState, st.activeState) << st.msg;
+        EXPECT_EQ(idle->m_nButtonState, st.idleState) << st.msg;
+    }
+    EXPECT_EQ(g_nClicks, 2) << "both tabs click on release";
+    // The kind 0 of an empty entry is not active while the list holds none (-1).
+    g_anActiveEntryKinds[4] = -1;
+    CGUIStatic* empty = Add(window, 11062);
+    empty->HandleMouse(512, 0, 0, 0, 0);
+    EXPECT_EQ(empty->m_nButtonState, 0);
+    for (int32_t& k : g_anActiveEntryKinds) k = -1;
+    for (int n = 0; n < 4; ++n) g_ConvenientPageSlots[n] = TB_CONVENIENTFUNCTION{};
 }
 
 TEST_F(StaticMouseTest, ANonLeaderIsRefusedOnEveryBenefitRow) {

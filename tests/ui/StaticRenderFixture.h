@@ -19,6 +19,7 @@
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/TestDisplay.h"
+#include "ui/StaticMouse.h"
 #include "ui/StaticRender.h"
 
 namespace fixture {
@@ -51,6 +52,9 @@ protected:
         std::memcpy(m_savedSlot1, g_aBitmapFontPath[1], kFontNameBytes);
         m_savedHook = g_GuiGameHooks.drawStatic;
         g_GuiGameHooks.drawStatic = DrawGameStatic;
+        // The statics that act on the mouse answer through the game's handler too.
+        m_savedMouse = g_GuiGameHooks.staticMouse;
+        g_GuiGameHooks.staticMouse = StaticMouse;
         m_dialog.m_nID = 99000;
         m_dialog.SetLocation(100, 100);
         m_dialog.SetSize(400, 300);
@@ -60,6 +64,7 @@ protected:
     void TearDown() override {
         m_dialog.RemoveAllControls();
         g_GuiGameHooks.drawStatic = m_savedHook;
+        g_GuiGameHooks.staticMouse = m_savedMouse;
         std::memcpy(g_aBitmapFontPath[1], m_savedSlot1, kFontNameBytes);
     }
 
@@ -108,6 +113,7 @@ protected:
     CGUIDialog m_dialog;
     char m_savedSlot1[kFontNameBytes] = {};
     bool (*m_savedHook)(CGUIStatic&) = nullptr;
+    bool (*m_savedMouse)(CGUIStatic&, uint32_t, int, int, uintptr_t, intptr_t) = nullptr;
 };
 
 }  // namespace fixture

@@ -21,6 +21,12 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
+#include "support/TblWriter.h"
+#include "tables/TblClasses.h"
+#include "core/ResourceConfig.h"
+#include "core/LocalePath.h"
+#include "support/FixtureDir.h"
+#include <filesystem>
 #include "ui/StaticRenderInven.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderStatus.h"
@@ -52,6 +58,8 @@ protected:
         g_bPackagePanelOpen = 0;
         g_bInvenPanelsLeft = 0;
         g_nSlot10LookItemId = 0;
+        g_SheetChoiceList.clear();
+        g_nSheetChoiceKey = -1;
     }
     // A solid icon of the given colour for an item id, taken out again at the end.
     void Icon(int32_t id, uint32_t rgb) {
@@ -328,6 +336,104 @@ TEST_F(StatusStatics, InspectModeShowsTheOtherCharactersValues) {
     Draw(*exp);
     const fixture::StaticRenderFixture::Lit lit = Count(kWhite565);
     EXPECT_EQ(lit.right - lit.left + 1, g_pFontManager->GetTextWidth(u"0.00 %") - 1) << "a next of 0 shows 0.00";
+}
+
+// The job texts read the job table of a scratch client folder.
+class StatusJobTexts : public StatusStatics {
+protected:
+    void SetUp() override {
+        StatusStatics::SetUp();
+        m_old = std::filesystem::current_path();
+        std::filesystem::create_directories(m_dir.Path() / "zKorea" / "Chart");
+        std::filesystem::current_path(m_dir.Path());
+        g_nNation = 0;
+        m_cfg.CheckResourcePaths();
+        g_pResourceCfg = &m_cfg;
+        std::vector<fixture::TblColumn> cols = {{5, "nID"}, {7, "szName"}, {7, "szSecond"}, {1, "c"}, {1, "f"}, {1, "s"}};
+        for (int i = 0; i < 4; ++i) cols.push_back({5, "pad"});
+        fixture::TblWriter w(cols);
+        w.Row({int64_t{1}, std::string("Squire"), std::string("Squire II"), int64_t{1}, int64_t{0}, int64_t{3}});
+        m_dir.Write("zKorea/Chart/tb_JobGrowth.tbl", w.Bytes());
+        g_pJobGrowthTbl = new JobGrowthTbl;
+    }
+    void TearDown() override {
+        delete g_pJobGrowthTbl;
+        g_pJobGrowthTbl = nullptr;
+        std::filesystem::current_path(m_old);
+        g_pResourceCfg = nullptr;
+        StatusStatics::TearDown();
+    }
+    // The white text's width and middle column.
+    std::pair<int, int> WhiteText() {
+        const fixture::StaticRenderFixture::Lit lit = Count(kWhite565);
+        if (lit.inside == 0) return {0, -1};
+        return {lit.right - lit.left + 1, (lit.left + lit.right) / 2};
+    }
+
+    fixture::FixtureDir m_dir{"status-jobs"};
+    std::filesystem::path m_old;
+    CResourceCfg m_cfg{u"./Config/Resource.cfg"};
+};
+
+TEST_F(StatusJobTexts, TheJobTextIsNamedByTheJobsAndCentredBesideTheLabel) {
+    g_MyInfoState.m_cJob1 = 3;  // first step only: (1, 0, 3)
+    CGUIStatic* s = Add(10008, 20, 40);
+    Draw(*s);
+    const auto [width, middle] = WhiteText();
+    EXPECT_EQ(width, g_pFontManager->GetTextWidth(u"Squire") - 1);
+    EXPECT_NEAR(middle, 120 + 28, 2);
+    g_MyInfoState.m_cJob1 = 0;
+    g_bViewOtherInfo = 1;
+    g_OtherSheet.acJob[0] = 3;
+    Draw(*s);
+    EXPECT_EQ(WhiteText().first, g_pFontManager->GetTextWidth(u"Squire") - 1) << "the inspected character's jobs";
+}
+
+TEST_F(StatusJobTexts, TheTransformedJobTakesTheTitleOnlyInTheOwnForm) {
+    g_pMyPlayer = &m_me;
+    const char16_t title[] = u"Hero";
+    std::copy(std::begin(title), std::end(title), m_me.m_szTitle);
+    CGUIStatic* s = Add(10009, 20, 40);
+    Draw(*s);
+    const auto [width, middle] = WhiteText();
+    EXPECT_EQ(width, g_pFontManager->GetTextWidth(u"-Hero") - 1);
+    EXPECT_NEAR(middle, 120 + 70, 2);
+    m_me.m_szTitle[0] = 0;
+    Draw(*s);
+    EXPECT_EQ(Count(kWhite565).inside, 0);
+    std::fill(std::begin(m_me.m_szTitle), std::end(m_me.m_szTitle), u'W');
+    Draw(*s);
+    EXPECT_GT(Count(kWhite565).inside, 0) << "a title filling its field is read up to the field's end";
+    g_bViewOtherInfo = 1;
+    Draw(*s);
+    EXPECT_EQ(Count(kWhite565).inside, 0) << "inspect mode never shows the local title";
+}
+
+TEST_F(StatusStatics, TheChoiceTextShowsTheHintOrTheChosenEnabledName) {
+    fixture::ScopedTextTables texts({{1022205, "Pick"}}, {});
+    ASSERT_TRUE(texts.Loaded());
+    CGUIStatic* s = Add(10048, 20, 80);
+    const auto width = [&] {
+        Draw(*s);
+        const fixture::StaticRenderFixture::Lit lit = Count(kWhite565);
+        return lit.inside ? lit.right - lit.left + 1 : 0;
+    };
+    EXPECT_EQ(width(), g_pFontManager->GetTextWidth(u"Pick") - 1) << "nothing chosen";
+    g_nSheetChoiceKey = 3;
+    EXPECT_EQ(width(), 0) << "an empty list";
+    g_SheetChoiceList = {{2, '1', u"Other"}, {3, '1', u"Bold"}, {3, '1', u"Second"}};
+    EXPECT_EQ(width(), g_pFontManager->GetTextWidth(u"Bold") - 1) << "the first entry of the key";
+    struct Case {
+        uint8_t enable;
+        const char16_t* name;
+        bool shown;
+    } const cases[] = {{0, u"Bold", false}, {'0', u"Bold", false}, {'1', u"", false}, {1, u"Bold", true}};
+    for (const Case& c : cases) {
+        g_SheetChoiceList = {{3, c.enable, c.name}};
+        EXPECT_EQ(width() > 0, c.shown) << int(c.enable);
+    }
+    g_nSheetChoiceKey = 9;
+    EXPECT_EQ(width(), 0) << "no entry has the key";
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// The jewel places of the inventory window: a jewel held from an item page lights the places the
+// jewel table lets it into, read back from the device's back buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "core/ItemRef.h"
+#include "data/JewelFitPending.h"
+#include "game/MyInfoState.h"
+#include "gui/GUISprites.h"
+#include "gui/HoverInfo.h"
+#include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
+#include "support/MyInfoStateReset.h"
+#include "support/SolidSprite.h"
+#include "tables/TblRecords.h"
+#include "ui/StaticRenderInven.h"
+#include "ui/StaticRenderStatus.h"
+#include "StaticRenderFixture.h"
+
+namespace {
+
+constexpr int32_t kWorn = 9010005, kJewel = 1250000, kSetJewel = 1250050;
+constexpr uint32_t kIconRgb = 0x20A040, kBlankRgb = 0x2040F0, kMarkRgb = 0xF02020, kOtherMarkRgb = 0xF0F000;
+constexpr int kBlank = 672, kSocketMarks = 673;
+
+class JewelPlaces : public fixture::StaticRenderFixture {
+protected:
+    void SetUp() override {
+        StaticRenderFixture::SetUp();
+        Reset();
+        m_icon = fixture::MakeSolidSprite({{20, 20, kIconRgb}});
+        g_mapItemIcon[kWorn].pSprite = m_icon.get();
+        ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[kBlank], {{10, 10, kBlankRgb}}));
+        // Frame 4 is the mark of the 1250000 family; the others would show in another colour.
+        std::vector<fixture::SolidFrame> marks(7, {4, 4, kOtherMarkRgb});
+        marks[4] = {4, 4, kMarkRgb};
+        ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[kSocketMarks], marks));
+        for (int slot = 0; slot < 25; ++slot) g_MyInfoState.m_aEquip[slot].nItemID = kWorn;
+        JewelFitRow row;
+        row.nJewelID = kJewel;
+        row.abyFit[1] = 1;  // place 11013 (slot 1)
+        row.abyFit[7] = 3;  // place 11014 (slot 4)
+        g_JewelFitTable.push_back(row);
+    }
+    void TearDown() override {
+        g_mapItemIcon.erase(kWorn);
+        g_GUISprites[kBlank].Clear();
+        g_GUISprites[kSocketMarks].Clear();
+        Reset();
+        StaticRenderFixture::TearDown();
+    }
+    static void Reset() {
+        fixture::ResetMyInfoState();
+        g_JewelFitTable.clear();
+        g_HeldItem.Reset();
+        g_HoverInfo.Reset();
+        g_bViewOtherEquip = 0;
+        g_OtherSheet = StatusSheetValues();
+    }
+    // Draws one place alone and counts the highlight's and the jewel mark's pixels.
+    struct Seen {
+        int blank, mark, otherMark;
+    };
+    Seen DrawPlace(int id) {
+        m_dialog.RemoveAllControls();
+        CGUIStatic* s = Add(id, 20, 40);
+        Draw(*s);
+        // Only the place's own square can be lit.
+        const uint16_t blank = fixture::Rgb565(kBlankRgb), mark = fixture::Rgb565(kMarkRgb),
+                       other = fixture::Rgb565(kOtherMarkRgb);
+        Seen seen{0, 0, 0};
+        for (int y = 120; y < 200; ++y)
+            for (int x = 100; x < 180; ++x) {
+                const uint16_t p = At(x, y);
+                seen.blank += p == blank, seen.mark += p == mark, seen.otherMark += p == other;
+            }
+        return seen;
+    }
+
+    std::unique_ptr<jSprite> m_icon;
+};
+
+constexpr int kPlaces[] = {11008, 11009, 11010, 11011, 11012, 11013, 11014, 11015, 11016, 11018, 11019,
+                           11022, 11023, 11024, 11026, 11046, 11047, 11054, 11055, 11056, 11082};
+
+TEST_F(JewelPlaces, AHeldJewelLightsExactlyThePlacesItsRowAllows) {
+    g_HeldItem.Set(kJewel, 2, 3);
+    for (int id : kPlaces) {
+        const Seen seen = DrawPlace(id);
+        const bool fits = id == 11013 || id == 11014;
+        EXPECT_EQ(seen.blank, fits ? 100 : 0) << id;
+        EXPECT_EQ(seen.mark, 0) << "no jewel set into the worn item: " << id;
+    }
+}
+
+TEST_F(JewelPlaces, OnlyAJewelHeldFromAnItemPageLightsAPlace) {
+    struct Case {
+        int32_t id;
+        int page;
+        bool lit;
+    } const cases[] = {{kJewel, 1, true},     {kJewel, 5, true},     {kJewel, 0, false},
+                       {kJewel, 6, false},    {1250001, 2, false},   {1200000, 2, false},
+                       {1299999, 2, false}};
+    JewelFitRow edge;
+    edge.nJewelID = 1299999;
+    edge.abyFit[1] = 1;
+    g_JewelFitTable.push_back(edge);
+    for (const Case& c : cases) {
+        g_HeldItem.Set(c.id, c.page, 0);
+        EXPECT_EQ(DrawPlace(11013).blank, c.lit ? 100 : 0) << c.id << " from page " << c.page;
+    }
+}
+
+TEST_F(JewelPlaces, TheSetJewelShowsWhileLitOrWhileTheMouseIsOverThePlace) {
+    g_MyInfoState.m_aEquip[4].anState10[0] = kSetJewel;
+    g_MyInfoState.m_aEquip[6].anState10[0] = kSetJewel;
+    EXPECT_EQ(DrawPlace(11014).mark, 0) << "nothing held, nothing hovered";
+    g_HeldItem.Set(kJewel, 2, 3);
+    Seen seen = DrawPlace(11014);
+    EXPECT_EQ(seen.blank, 100 - 16);
+    EXPECT_EQ(seen.mark, 16) << "frame 4 of the jewel marks, over the highlight";
+    EXPECT_EQ(seen.otherMark, 0);
+    EXPECT_EQ(DrawPlace(11008).mark, 0) << "place 11008 does not take that jewel";
+    g_HeldItem.Reset();
+    g_HoverInfo.Set(0, 6, 11000);
+    EXPECT_EQ(DrawPlace(11008).mark, 16);
+    g_HoverInfo.Set(0, 6, 36000);
+    EXPECT_EQ(DrawPlace(11008).mark, 0) << "the twin dialog's hover is not this window's";
+    g_HoverInfo.Set(1, 6, 11000);
+    EXPECT_EQ(DrawPlace(11008).mark, 0);
+}
+
+TEST_F(JewelPlaces, InspectModeLightsNothing) {
+    g_bViewOtherEquip = 1;
+    for (int slot = 0; slot < 25; ++slot) g_OtherSheet.anEquip[slot] = kWorn;
+    g_HeldItem.Set(kJewel, 2, 3);
+    g_HoverInfo.Set(0, 4, 11000);
+    g_MyInfoState.m_aEquip[4].anState10[0] = kSetJewel;
+    const Seen seen = DrawPlace(11014);
+    EXPECT_EQ(seen.blank, 0);
+    EXPECT_EQ(seen.mark, 0);
+    EXPECT_GT(Count(fixture::Rgb565(kIconRgb)).inside, 0) << "the inspected item itself is drawn";
+}
+
+TEST(JewelFit, ACodeOutsideTheRowOrAnUnknownJewelNeverFits) {
+    JewelFitRow row;
+    row.nJewelID = 1230000;
+    row.abyFit[11] = 1;
+    g_JewelFitTable.assign(1, row);
+    EXPECT_TRUE(IsJewelFit(1230000, 11));
+    EXPECT_FALSE(IsJewelFit(1230000, 10));
+    EXPECT_FALSE(IsJewelFit(1230000, 12));
+    EXPECT_FALSE(IsJewelFit(1230000, -1));
+    EXPECT_FALSE(IsJewelFit(1230001, 11));
+    g_JewelFitTable.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TB_TAEHWASLOT GrowthRow(int32_t kind, int32_t stage, uint32_t target) {
+    TB_TAEHWASLOT row{};
+    std::memcpy(row.aby4, &kind, 4);
+    std::memcpy(row.aby4 + 4, &stage, 4);
+    std::memcpy(row.aby4 + 8, &target, 4);
+    return row;
+}
+
+TEST(TaehwaGauge, ThePercentOfTheLastKindZeroRowOfTheStage) {
+    const TB_TAEHWASLOT rows[] = {GrowthRow(0, 2, 400), GrowthRow(1, 2, 10), GrowthRow(0, 2, 200),
+                                  GrowthRow(0, 3, 0x80000000u), GrowthRow(0, 4, 0)};
+    struct Case {
+        int stage;
+        int32_t progress;
+        float percent;
+    } const cases[] = {{2, 50, 25.0f},      {2, 300, 100.0f},    {2, -20, 0.0f},   {3, 0x40000000, 50.0f},
+                       {4, 10, 0.0f},        {1, 10, 0.0f},       {5, 0, 100.0f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(TaehwaGaugePercent(rows, 5, c.stage, c.progress), c.percent) << c.stage << " " << c.progress;
+    EXPECT_FLOAT_EQ(TaehwaGaugePercent(nullptr, 0, 2, 50), 0.0f);
+}
+
+class TaehwaGaugeDraw : public fixture::StaticRenderFixture {
+protected:
+    void TearDown() override {
+        g_TaehwaState = TaehwaState();
+        StaticRenderFixture::TearDown();
+    }
+};
+
+TEST_F(TaehwaGaugeDraw, StageFiveShowsTheWholeFrameOfItsStage) {
+    std::unique_ptr<jSprite> bars = fixture::MakeSolidSprite({{40, 8, 0x202020}, {40, 8, 0x2040F0}, {40, 8, 0x404040},
+                                                              {40, 8, 0x606060}, {40, 8, 0xF02020}});
+    ASSERT_NE(bars, nullptr);
+    CGUIStatic* s = Add(11093, 20, 40);
+    s->m_pSprite = bars.get();
+    g_TaehwaState.nStage = 5;
+    Draw(*s);
+    const fixture::StaticRenderFixture::Lit lit = Count(fixture::Rgb565(0xF02020));
+    EXPECT_EQ(lit.inside, 40 * 8) << "frame 4, whole";
+    EXPECT_EQ(lit.left, 120);
+    g_TaehwaState.nStage = 2;  // no growth table: an empty gauge
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0x2040F0)).inside, 0);
+    s->m_pSprite = nullptr;
+}
+
+}  // namespace
