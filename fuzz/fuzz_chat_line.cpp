@@ -121,8 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t flags = in.Byte();
         g_nNation = flags % 6;
         g_ChatLineWorld.byChatBanStatus = (flags >> 3) % 3;
-        g_ChatLineWorld.bTraGrMap = flags & 0x20;
-        g_nTheme = (flags & 0x40) ? 64 : 0, g_nStage = 91;  // a preview map or none
+        // A preview map, the TraGr event's maps or none.
+        g_nTheme = (flags & 0x40) ? 64 : (flags & 0x20) ? 106 : 0, g_nStage = 91;
         g_ChatLineWorld.bHasMyPlayer = !(flags & 0x80);
         const uint8_t more = in.Byte();
         g_ChatLineWorld.nEventState = more & 3;

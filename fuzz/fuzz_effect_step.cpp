@@ -19,7 +19,7 @@
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/AccountGrade.h"
 #include "features/CItemProperty.h"

@@ -23,6 +23,7 @@
 #include "support/SampleWarDay.h"
 #include "support/WhisperCycle.h"
 #include "support/GtCycle.h"
+#include "support/TraGrTimer.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
 #include "support/PlayerRecordWriter.h"
@@ -198,6 +199,9 @@ int main(int argc, char** argv) {
     fixture::WhisperCycle whisper;
     // The gt event: open for sign-ups soon after entry, running, a match, closed, again.
     fixture::GtCycle gt;
+    // The TraGr event's timer: running, its time left each second through the damage phases,
+    // the result, the end and the reset, again.
+    fixture::TraGrTimer traGr;
     // A Vaded Ezo war day: the war opens on entry, a join is answered with the war's board.
     fixture::SampleWarDay warDay;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
@@ -299,6 +303,12 @@ int main(int argc, char** argv) {
             for (const std::vector<uint8_t>& packet : gt.Step(&state)) field.SendMessage(packet, true);
             if (state >= 0) std::printf("local_servers: gt state %d sent\n", state);
             for (const std::string& line : gt.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        }
+        if (entered) {
+            int64_t left = -1;
+            for (const std::vector<uint8_t>& packet : traGr.Step(&left)) field.SendMessage(packet, true);
+            if (left == 300000 || left == 120000 || left == 60000)
+                std::printf("local_servers: TraGr time %lld ms sent (a damage phase starts)\n", static_cast<long long>(left));
         }
         for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : warDay.Serve(field, entered)) std::printf("local_servers: %s\n", line.c_str());

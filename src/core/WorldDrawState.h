@@ -7,5 +7,5 @@
 // The progress count of a field-server message; read as 16 bits and compared with 1000.
 extern uint16_t g_wProgressCount;
 
-// The trade-guild event board's flag, which shows object kind 3109010.
+// The TraGr event board's flag (its timer runs), which shows object kind 3109010.
 extern bool g_bTraGrEventFlag;

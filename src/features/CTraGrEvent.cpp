@@ -8,6 +8,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "core/WorldDrawState.h"
 #include "features/CChaosWar.h"
 #include "features/OverlayDialogs.h"
 #include "features/QuestTrackerVisibility.h"
@@ -28,6 +29,8 @@
 #include "ui/DialogBuild.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
+#include "ui/events/windows/Minimap.h"
+#include "ui/events/windows/WindowsKit.h"
 
 CTraGrEvent* g_pTraGrEvent = nullptr;
 
@@ -46,6 +49,16 @@ struct DamagePhase {
     int damage, interval, length;
 };
 constexpr DamagePhase kDamagePhases[] = {{300000, 300, 3000, 30000}, {120000, 250, 2000, 60000}, {60000, 200, 1000, 300000}};
+
+// The X item's value of the player object goes to 0 on its request, reply and while it lasts.
+void ClearXItemValue() {
+    if (g_pMyPlayer) g_pMyPlayer->m_fTraGrXValue = 0.0f;
+}
+// Maps whose minimap keeps its own layout when the event resets.
+bool KeepsMinimapOnReset() {
+    if ((g_nTheme >= 1351 && g_nTheme <= 1355) || g_nTheme == 33 || g_nTheme == 101) return true;
+    return g_nTheme == 100 && g_nStage >= 1 && g_nStage <= 4;
+}
 
 void TraGrBox(int text, int kind = 31102) {
     const char16_t* t = GetStringText(text);
@@ -86,12 +99,13 @@ CTraGrEvent::~CTraGrEvent() {
 void CTraGrEvent::Init() {
     m_pNumber = m_pStatusBoard = m_pGoldStore = m_pJoinIcon = m_pResult = nullptr;
     std::memset(m_abItemIcon, 0, sizeof m_abItemIcon);
-    m_fCoolDown = 0.0f;
+    m_fCoolDown = m_fCoolTotal = 0.0f;
     m_bDialogsBuilt = 0;
     m_nGold = 0;
     m_dwRemaining = m_dwTimeStamp = 0;
     m_nPhaseLeft = m_nDamage = m_nInterval = m_nCounter = m_nState = m_nJoinResult = 0;
-    m_bTimerRunning = m_bJoinIconShown = 0;
+    SetTimerRunning(0);
+    m_bJoinIconShown = 0;
     m_nIconFrame = m_nEffectFrame = 0;
     m_bIconHovered = 0;
     m_nIconX = m_nIconY = 0;
@@ -124,7 +138,7 @@ void CTraGrEvent::OnState(int state) {
             RemoveItemIcons();
             m_nPhaseLeft = 0;
             if (IsTraGrMap()) SetVisible(true);
-            m_bTimerRunning = 1;
+            SetTimerRunning(1);
             break;
         case 5:
         case 6:
@@ -135,6 +149,9 @@ void CTraGrEvent::OnState(int state) {
             if (CGUIStatic* s = GetStatic(71911)) s->SetText(u"0");
             SetLocation(0, 105);
             UpdateRects();
+            LayoutWindow28000(2);
+            LayoutWindow28000(1);
+            GameWindow(28000).UpdateRects();
             break;
         case -2:
         case 0:
@@ -142,12 +159,17 @@ void CTraGrEvent::OnState(int state) {
             m_nGold = 0;
             m_dwRemaining = 0;
             m_nPhaseLeft = m_nDamage = m_nInterval = m_nCounter = 0;
-            m_bTimerRunning = m_bJoinIconShown = 0;
+            SetTimerRunning(0);
+            m_bJoinIconShown = 0;
             m_nIconFrame = 0;
             m_bIconHovered = 0;
             m_bJoinPending = 0;
             if (state == 0) m_ResultDialog.SetVisible(false);
             SetQuestTrackerHidden(false);
+            if (!KeepsMinimapOnReset()) {
+                LayoutWindow28000(2);
+                GameWindow(28000).UpdateRects();
+            }
             SetVisible(false);
             RemoveItemIcons();
             break;
@@ -164,13 +186,14 @@ void CTraGrEvent::OnJoinResult(int result) {
 
 void CTraGrEvent::OnItemBought(int32_t item) {
     if (item < kFirstItem || item >= kFirstItem + kItems) return;
-    m_fCoolDown = kTraGrItems[item - kFirstItem].coolDownMs;
+    m_fCoolDown = m_fCoolTotal = kTraGrItems[item - kFirstItem].coolDownMs;
+    if (item == kFirstItem + 1) ClearXItemValue();
 }
 
 void CTraGrEvent::OnTime(uint32_t remaining) {
     m_dwRemaining = remaining;
     m_dwTimeStamp = plat::clock::Ms();
-    m_bTimerRunning = 1;
+    SetTimerRunning(1);
 }
 
 void CTraGrEvent::OnResultValues(const int32_t values[kResultValues]) {
@@ -192,7 +215,7 @@ void CTraGrEvent::OnResult(int a, int b, int c, int d) {
     m_ResultDialog.SetVisible(true);
     m_ResultDialog.CenterOnScreen(0, 0);
     m_ResultDialog.UpdateRects();
-    m_bTimerRunning = 0;
+    SetTimerRunning(0);
 }
 
 void CTraGrEvent::HandleMouse(int message, int x, int y) {
@@ -225,10 +248,16 @@ void CTraGrEvent::SendJoinRequest() {
 void CTraGrEvent::BuyItem(int k) {
     const int32_t item = kFirstItem + k;
     if (m_nGold < kTraGrItems[k].gold) return TraGrLine(g_SystemMsg, 1065259, 255, 0, 0, 1600);
+    if (k == 1) ClearXItemValue();
     PKT_TRAGR_BUY_REQ r;
     r.Init();
     r.Set<int32_t>(12, item);
     g_FieldServer.SendPacket(r.Data(), PKT_TRAGR_BUY_REQ::kSize);
+}
+
+void CTraGrEvent::SetTimerRunning(uint8_t on) {
+    m_bTimerRunning = on;
+    g_bTraGrEventFlag = on != 0;
 }
 
 bool CTraGrEvent::Protected() const { return m_abItemIcon[1] || m_abItemIcon[2]; }
@@ -286,7 +315,10 @@ void CTraGrEvent::Update() {
         }
     }
     for (int k = 0; k < kItems; ++k)
-        if (g_MyInfoState.m_anTimer1842Time[k] > 0) m_abItemIcon[k] = g_MyStage.HasBuffIcon(kFirstItem + k) ? 1 : 0;
+        if (g_MyInfoState.m_anTimer1842Time[k] > 0) {
+            m_abItemIcon[k] = g_MyStage.HasBuffIcon(kFirstItem + k) ? 1 : 0;
+            if (k == 1 && m_abItemIcon[k]) ClearXItemValue();
+        }
 }
 
 // --- the preload's object and the field dispatcher's operations ---

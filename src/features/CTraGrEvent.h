@@ -60,6 +60,8 @@ public:
     jSprite* m_pResult = nullptr;
     uint8_t m_abItemIcon[kItems] = {};
     float m_fCoolDown = 0.0f;
+    // The cool-down the last purchase started; the item bar draws the part left of it.
+    float m_fCoolTotal = 0.0f;
     uint8_t m_bDialogsBuilt = 0;
     int32_t m_nGold = 0;
     uint32_t m_dwRemaining = 0;
@@ -83,6 +85,8 @@ public:
 
 private:
     void RemoveItemIcons();
+    // The timer flag, mirrored to the world drawing's board flag.
+    void SetTimerRunning(uint8_t on);
     void BuyItem(int k);
     void DamageTick();
     void DrawTime(int x0);

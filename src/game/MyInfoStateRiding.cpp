@@ -9,7 +9,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/MessageBox.h"

@@ -12,7 +12,7 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"

@@ -543,6 +543,7 @@ public:
     int8_t m_chSkillLevel = 1;
     uint8_t m_chHitKind = 0;
     float m_fSkillValue = 0.0f;
+    float m_fTraGrXValue = 0.0f;  // cleared while the TraGr X item works
     int32_t m_nConditionBase = 1;
     int32_t m_nHitMonsterId = -1;
     int32_t m_nHitMonsterAttack = -1;

@@ -12,7 +12,7 @@
 #include "data/ItemRecords.h"
 #include "data/PetData.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"

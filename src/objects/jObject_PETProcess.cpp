@@ -8,7 +8,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"

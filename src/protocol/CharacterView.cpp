@@ -9,7 +9,7 @@
 #include "core/ScreenSize.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"

@@ -72,7 +72,6 @@
 #include "features/FeatureCallsPending.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"

@@ -11,7 +11,6 @@
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WeddingPending.h"
 #include "features/CWhisperOfMonster.h"

@@ -9,7 +9,7 @@
 #include "data/CItemManager.h"
 #include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"

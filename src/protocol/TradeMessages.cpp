@@ -11,7 +11,7 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/NoticeBoxPending.h"
 #include "features/TradePreviewPanelPending.h"

@@ -12,7 +12,7 @@
 #include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -148,7 +148,7 @@ void CommonEnd(int targetTheme) {
     if (!IsHudPanelShown()) RestoreHudPanel(0);
     g_WarpReplyPending.nTraGrLayout = 2;
     RebuildTraGrPanel();
-    if (g_pTraGrStatusBoardPending) g_pTraGrStatusBoardPending->SetVisible(false);
+    g_pTraGrEvent->SetVisible(false);
 }
 
 // Leaving the start map: the emptied entries of the active table take back the saved ones.

@@ -11,7 +11,7 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"

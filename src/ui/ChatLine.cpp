@@ -1,6 +1,7 @@
 // Enter in the chat line: the refusals, the whisper form, the dispatch to the slash and
 // game-master commands, the emoticon, flood control and the send by chat mode.
 #include "features/CKBQuiz.h"
+#include "features/CTraGrEvent.h"
 #include "ui/ChatLine.h"
 
 #include <cstring>
@@ -306,7 +307,7 @@ void OnEnterChatLine() {
     }
     const bool twoSlashes = t.narrow[0] == '/' && t.narrow[1] == '/';
 
-    if (w.bTraGrMap && !twoSlashes) return CloseChatInput();
+    if (IsTraGrMap() && !twoSlashes) return CloseChatInput();
     if (static_cast<uint8_t>(t.narrow[0]) == 0x80) return CloseChatInput();
     if (!t.wide.empty() && t.wide[0] == u'"') {
         SendWhisperLine(t.wide);

@@ -25,9 +25,6 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(app): the launch-mode value the command line sets at start-up.
     int nLaunchMode = 0;
 
-    // TODO(features): the TraGr event map.
-    bool bTraGrMap = false;
-
     // TODO(ui): the quest window's filled mark.
     bool bQuestWindowFilled = false;
 

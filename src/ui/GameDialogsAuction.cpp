@@ -8,7 +8,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

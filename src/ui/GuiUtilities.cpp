@@ -1,4 +1,5 @@
 #include "features/CQuestRuntimePanel.h"
+#include "features/CTraGrEvent.h"
 #include "ui/GuiUtilities.h"
 
 #include <cstdio>
@@ -9,7 +10,7 @@
 #include "core/CLog.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -94,7 +95,7 @@ void CloseTopDialog() {
     for (int i = list.GetSize() - 1; i >= 0; --i) {
         CGUIDialog* d = list.GetAt(i);
         if (!d || InIdSet(d->m_nID, kEscapeKeeps)) continue;
-        if (d == g_pTraGrStatusBoardPending && d->m_bVisible) continue;
+        if (g_pTraGrEvent && d == g_pTraGrEvent && d->m_bVisible) continue;
         if (d->m_nID == 50400 && d->m_bVisible && g_EscapeWindows.b50400Running) continue;
         if (CloseSpecial(*d)) continue;
         if (d->m_nID == 73001) ++g_EscapeWindows.n73001Resets;

@@ -3,9 +3,9 @@
 // player state every frame: icon, count, cooldown, the dark cover of what cannot be used now,
 // the lock mark and the key-cap label.
 #include "core/MapNumbers.h"
+#include "features/CTraGrEvent.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/TradeGuildEventPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
 #include "game/QuickSlotStatePending.h"
@@ -191,8 +191,8 @@ void DrawTradeGuildSlot(CGUISlot& s) {
     const Place p = slotdraw::PlaceOf(s);
     const int32_t item = s.m_nID + 8799824;
     slotdraw::DrawItemIconCentred(item, p.x + 20, p.y + 18);
-    if (g_pTradeGuildEvent && g_pTradeGuildEvent->m_fCoolRemaining > 0.0f)
-        DrawCooldownCentred(p.x + 20, p.y + 18, g_pTradeGuildEvent->m_fCoolRemaining, g_pTradeGuildEvent->m_fCoolTotal);
+    if (g_pTraGrEvent && g_pTraGrEvent->m_fCoolDown > 0.0f)
+        DrawCooldownCentred(p.x + 20, p.y + 18, g_pTraGrEvent->m_fCoolDown, g_pTraGrEvent->m_fCoolTotal);
     static constexpr char16_t kLetters[] = u"ZXCVB";
     char16_t label[] = u"Ctrl+?";
     label[5] = kLetters[s.m_nID - 71901];

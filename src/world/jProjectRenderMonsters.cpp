@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -12,6 +12,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
+#include "core/WorldDrawState.h"
 #include "features/CTraGrEvent.h"
 #include "game/MyInfoState.h"
 #include "media/device/BaseSpriteSet.h"
@@ -22,6 +23,7 @@
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "support/FieldMessages.h"
@@ -31,6 +33,7 @@
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "support/UdpPeers.h"
+#include "ui/events/windows/Minimap.h"
 
 namespace {
 
@@ -59,6 +62,73 @@ TEST(TraGrMaps, Theme106IsTheEventItsStages3To11ThePlayMapsAndStage1TheHall) {
         EXPECT_EQ(CTraGrEvent::IsWaitingHall(), c.hall) << c.theme << "/" << c.stage;
     }
     g_nTheme = savedTheme, g_nStage = savedStage;
+}
+
+// The event's state changes without a server: the minimap's layout, the board flag the world
+// drawing reads, and the X item's value of the player object.
+class TraGrStates : public ::testing::Test {
+protected:
+    void TearDown() override {
+        g_pTraGrEvent = nullptr;
+        g_pMyPlayer = nullptr;
+        g_nTheme = g_nStage = 0;
+        g_nMinimapSize = 1;
+        g_bTraGrEventFlag = false;
+        fixture::ResetMessageBox();
+    }
+    CTraGrEvent event;
+};
+
+TEST_F(TraGrStates, TheEndRestoresTheNormalMinimapAndTheResetTheLargeOneExceptOnTheBarredMaps) {
+    const struct Case {
+        int state, theme, stage, sizeBefore, sizeAfter;
+    } cases[] = {
+        {5, 106, 3, 0, 1},   // the end: large, then normal
+        {6, 106, 2, 2, 1},
+        {0, 106, 1, 0, 2},   // the reset: large
+        {4, 106, 1, 1, 2},
+        {-2, 5, 1, 1, 2},
+        {0, 101, 1, 1, 1},   // these maps keep their own minimap
+        {0, 33, 1, 0, 0},
+        {0, 1351, 1, 1, 1},
+        {0, 1355, 1, 1, 1},
+        {0, 100, 4, 1, 1},
+        {0, 100, 5, 1, 2},
+        {1, 106, 1, 0, 0},   // entry open: untouched
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage;
+        g_nMinimapSize = c.sizeBefore;
+        event.OnState(c.state);
+        EXPECT_EQ(g_nMinimapSize, c.sizeAfter) << "state " << c.state << " theme " << c.theme << "/" << c.stage;
+    }
+}
+
+TEST_F(TraGrStates, TheBoardFlagFollowsTheTimer) {
+    event.OnState(2);
+    EXPECT_TRUE(g_bTraGrEventFlag);
+    event.OnResult(1, 2, 3, 4);
+    EXPECT_FALSE(g_bTraGrEventFlag) << "the result stops the timer";
+    event.OnTime(60000);
+    EXPECT_TRUE(g_bTraGrEventFlag);
+    event.OnState(0);
+    EXPECT_FALSE(g_bTraGrEventFlag);
+}
+
+TEST_F(TraGrStates, OnlyTheXItemsReplyClearsThePlayersValue) {
+    auto me = std::make_unique<jObject_MyPlayer>();
+    g_pMyPlayer = me.get();
+    for (int32_t item : {8871725, 8871727, 8871728, 8871729, 0, -1, 8871730}) {
+        me->m_fTraGrXValue = 3.5f;
+        event.OnItemBought(item);
+        EXPECT_EQ(me->m_fTraGrXValue, 3.5f) << item;
+    }
+    event.OnItemBought(8871726);
+    EXPECT_EQ(me->m_fTraGrXValue, 0.0f);
+    EXPECT_EQ(event.m_fCoolDown, 10000.0f);
+    EXPECT_EQ(event.m_fCoolTotal, 10000.0f) << "the bar's cool-down total";
+    g_pMyPlayer = nullptr;
+    event.OnItemBought(8871726);  // no player object: only the cool-down
 }
 
 class TraGrWire : public ::testing::Test {

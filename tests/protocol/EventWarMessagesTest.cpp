@@ -15,7 +15,6 @@
 #include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"

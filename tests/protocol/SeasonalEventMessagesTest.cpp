@@ -16,7 +16,6 @@
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"

@@ -11,7 +11,7 @@
 #include "ChatPartyFixture.h"
 #include "RequestsSeen.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/TradePreviewPanelPending.h"
 #include "gui/CGUICheckBox.h"

@@ -10,7 +10,7 @@
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"

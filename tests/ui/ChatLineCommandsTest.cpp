@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <string>
+
+#include "core/MapNumbers.h"
 #include <vector>
 
 #include "features/CKBQuiz.h"
@@ -497,8 +499,10 @@ TEST_F(QuestWindowCommand, TheNoticeSkipFlagIsUsedOnce) {
 }
 
 TEST_F(QuestWindowCommand, OnATraGrMapTheCommandStillPasses) {
-    g_ChatLineWorld.bTraGrMap = true;
+    const int theme = g_nTheme;
+    g_nTheme = 106;  // the TraGr event's maps
     Say(u"//nq");
+    g_nTheme = theme;
     EXPECT_TRUE(m_window->IsVisible());
 }
 

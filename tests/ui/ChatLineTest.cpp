@@ -12,6 +12,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "EditBoxFixture.h"
 #include "core/FrameCounter.h"
+#include "core/MapNumbers.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
 #include "tables/StringTextFormats.h"
@@ -278,8 +279,9 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
     // "/dance" is a command word that shows the chat information text, so a line that reached
     // the player commands would count one.
     fixture::ScopedTextTables tables({{1015918, "/dance"}}, {});
+    const int theme = g_nTheme;
     for (const Case& c : cases) {
-        g_ChatLineWorld.bTraGrMap = c.tragr;
+        g_nTheme = c.tragr ? 106 : 0;  // the TraGr event's maps
         g_ChatLineWorld.bHasMyPlayer = c.player;
         const int before = g_ChatCommandStage.nInfoTexts;
         Say(c.line);
@@ -288,6 +290,7 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
         EXPECT_EQ(g_ChatCommandStage.nInfoTexts, before) << Utf8(c.line);
         EXPECT_TRUE(Log().empty()) << Utf8(c.line);
     }
+    g_nTheme = theme;
 }
 
 TEST_F(ChatLine, ALineWhoseFirstByteIs0x80ClosesUnsent) {

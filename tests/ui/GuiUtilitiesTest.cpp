@@ -8,7 +8,7 @@
 #include "support/GameListFixture.h"
 #include "app/ScreenGeometry.h"
 #include "media/misc/CSystemMsg.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -17,6 +17,7 @@
 #include "gui/CGUIManager.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
+#include "features/CTraGrEvent.h"
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
 #include "platform/Registry.h"
@@ -80,17 +81,25 @@ protected:
         g_EscapeWindows.Reset();
         g_MyStage.ResetListControlFields();
         SetCountdown(false);
-        g_pTraGrStatusBoardPending = nullptr;
+        g_pTraGrEvent = nullptr;
     }
     void TearDown() override {
         g_EscapeWindows.Reset();
         g_MyStage.ResetListControlFields();
         SetCountdown(false);
-        g_pTraGrStatusBoardPending = nullptr;
+        g_pTraGrEvent = nullptr;
         g_WindowModeList.clear();
         GuiHarness::TearDown();
     }
     CGUIDialog* Open(int id, int x = 10, int y = 10) { return MakeDialog(id, x, y, 50, 40); }
+    // The TraGr event's gold store, open like the others.
+    CGUIDialog* OpenTraGr() {
+        m_traGr.SetVisible(true);
+        g_GUIManager.m_Dialogs.Add(&m_traGr);
+        g_pTraGrEvent = &m_traGr;
+        return &m_traGr;
+    }
+    CTraGrEvent m_traGr;
 };
 
 TEST_F(GuiUtilities, EscapeLeavesTheHudAndClosesEveryOrdinaryWindow) {
@@ -118,8 +127,7 @@ TEST_F(GuiUtilities, EscapeLeavesTheHudAndClosesEveryOrdinaryWindow) {
 }
 
 TEST_F(GuiUtilities, EscapeRunsTheSpecialStepsAndOnlyThoseWhileATimedQuestCountsDown) {
-    CGUIDialog* board = Open(60123);
-    g_pTraGrStatusBoardPending = board;
+    CGUIDialog* board = OpenTraGr();
     CGUIDialog* league = Open(50400);
     g_EscapeWindows.b50400Running = true;
     CGUIDialog* hud = Open(28000);

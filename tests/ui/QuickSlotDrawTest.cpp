@@ -8,7 +8,7 @@
 
 #include "core/MapNumbers.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/TradeGuildEventPending.h"
+#include "features/CTraGrEvent.h"
 #include "game/MyInfoState.h"
 #include "game/QuickSlotStatePending.h"
 #include "gui/CGUIDialog.h"
@@ -90,7 +90,7 @@ protected:
         std::fill(std::begin(g_KeyConfig.m_abSlotKeyFlag), std::end(g_KeyConfig.m_abSlotKeyFlag), 1);
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
-        g_pTradeGuildEvent = nullptr;
+        g_pTraGrEvent = nullptr;
         ClearItemCooldownsPending();
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
@@ -371,12 +371,12 @@ TEST_F(QuickSlotDraw, TheTradeGuildBarShowsItsFixedItemsWithTheirCooldown) {
         EXPECT_EQ(Px(400 + 50 * i + 9, 400 + 9), kBlackPx) << 71901 + i;
         EXPECT_TRUE(AnyLit(400 + 50 * i, 400 + 28, 400 + 50 * i + 40, 400 + 40)) << "the Ctrl label of " << 71901 + i;
     }
-    CTradeGuildEvent ev;
-    ev.m_fCoolRemaining = 30.0f, ev.m_fCoolTotal = 60.0f;  // frame 30, centred
-    g_pTradeGuildEvent = &ev;
+    CTraGrEvent ev;
+    ev.m_fCoolDown = 30.0f, ev.m_fCoolTotal = 60.0f;  // frame 30, centred
+    g_pTraGrEvent = &ev;
     RenderFrame();
     EXPECT_NE(Px(400 + 20, 400 + 18), fixture::Rgb565(kItemRgb)) << "the shared cooldown over the icon";
-    g_pTradeGuildEvent = nullptr;
+    g_pTraGrEvent = nullptr;
 }
 
 }  // namespace

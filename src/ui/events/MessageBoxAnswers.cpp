@@ -11,7 +11,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/GuiFeaturesPending.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"

@@ -163,6 +163,13 @@ void CloseNpcSearch() {
     search.SetVisible(false);
 }
 
+void LayoutWindow28000(int mode) {
+    if (mode != 1 && mode != 2) return;
+    g_nMinimapSize = mode;
+    ApplySize(mode, true);
+    Minimap().UpdateBoundingBox();
+}
+
 void ZoomInMinimap() {
     if (ZoomBarred()) return;
     if (g_nMapCode == 33) {

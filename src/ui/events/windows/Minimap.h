@@ -29,6 +29,8 @@ extern PartyStatePending g_PartyStatePending;
 
 // The box kind 31102 text that refuses a party invitation on this map or now; 0 when none.
 int PartyInviteRefusal();
+// The panel laid out in its normal (1) or large (2) form, the size kept with it.
+void LayoutWindow28000(int mode);
 void ZoomInMinimap();
 void ZoomOutMinimap();
 void DockUnderMinimap();

@@ -9,7 +9,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
-#include "features/ListControlFeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
