@@ -2,7 +2,10 @@
 // requests: the room title (128 characters into 64 bytes), the room password (4 bytes, full
 // when it fits), the invited name (20 bytes) and the letter's title and text (64 and 800
 // bytes). Each field is written within its size, never splits a character, and keeps its
-// terminator where it has one; the password rule answers for every text.
+// terminator where it has one; the password rule answers for every text. The same holds for
+// the fixed fields of the field server's text requests (item message, naming, guild notice,
+// guild chat line, shout, item letter), whose notice texts never carry a quote.
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +14,8 @@
 #include "core/RoomPassword.h"
 #include "core/TextUtil.h"
 #include "protocol/MessengerRecords.h"
+#include "ui/events/community/TextEntry.h"
+#include "ui/events/community/TextEntryFields.h"
 
 namespace {
 
@@ -33,6 +38,28 @@ void CheckField(const std::vector<char>& field, const Field& f, int cp) {
     if (f.terminated) Check(used < field.size());
     Check(CutOnCharBoundary(field.data(), used, used, cp) == used);
     for (size_t i = used; i < field.size(); ++i) Check(field[i] == '\0');
+}
+
+// The field server's text requests: each field filled from at most what its box gives.
+template <size_t N>
+void CheckTyped(const std::array<uint8_t, N>& field, int cp, bool quoteFree) {
+    const std::vector<char> bytes(field.begin(), field.end());
+    CheckField(bytes, Field{N, static_cast<int>(N), true}, cp);
+    // No code page here has a quote as a trail byte, so the notice rule shows in every field.
+    if (quoteFree)
+        for (char c : bytes) Check(c != '"' && c != '\'');
+}
+
+void CheckFieldRequests(const std::u16string& typed, int cp) {
+    g_nCodePage = cp;
+    CheckTyped(ItemMessageField(typed.substr(0, 30)), cp, false);
+    CheckTyped(NamingField(typed.substr(0, 20)), cp, false);
+    CheckTyped(GuildNoticeField(typed.substr(0, 255)), cp, true);
+    CheckTyped(GuildChatNameField(typed.substr(0, 20)), cp, false);
+    CheckTyped(GuildChatTextField(typed), cp, true);
+    CheckTyped(ShoutField(typed.substr(0, 200)), cp, false);
+    CheckTyped(LetterTitleField(typed.substr(0, 64)), cp, true);
+    CheckTyped(LetterTextField(typed.substr(0, 800)), cp, true);
 }
 
 }  // namespace
@@ -61,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(typed.size() >= 1 && typed.size() <= 4);
         for (char16_t c : typed) Check(c >= u'0' && c <= u'9');
     }
+    CheckFieldRequests(typed, cp);
     return 0;
 }
 
@@ -82,4 +110,8 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     out->push_back(Seed(3, std::u16string(130, u'\u0E01')));
     // Surrogates out of their pairs.
     out->push_back(Seed(1, std::u16string{char16_t(0xD800), u'x', char16_t(0xDC00)}));
+    // Notice and letter texts of quotes and backslashes, and a shout past its 200 bytes.
+    out->push_back(Seed(0, u"a\"b'c\\d \uD55C\"'"));
+    out->push_back(Seed(2, std::u16string(120, u'\u4E2D') + u"'"));
+    out->push_back(Seed(4, std::u16string(300, u'"')));
 }

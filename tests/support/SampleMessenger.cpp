@@ -98,7 +98,23 @@ std::vector<std::string> SampleMessengerServer::Serve() {
         const std::string to(reinterpret_cast<const char*>(r.data() + 3), strnlen(reinterpret_cast<const char*>(r.data() + 3), 20));
         lines.push_back("letter received for " + to);
     }
+    ServeGuildNotices(lines);
     return lines;
+}
+
+void SampleMessengerServer::ServeGuildNotices(std::vector<std::string>& lines) {
+    const std::vector<LoopbackMessengerPeer::Request> notices = m_peer.RequestsOf(3118);
+    for (; m_nNoticesSeen < notices.size(); ++m_nNoticesSeen) {
+        const PeerBytes& r = notices[m_nNoticesSeen].record;
+        if (r.size() < 258) continue;
+        const size_t slot = m_nNoticesSeen % m_guildNotices.size();
+        m_guildNotices[slot].assign(reinterpret_cast<const char*>(r.data() + 2),
+                                    strnlen(reinterpret_cast<const char*>(r.data() + 2), 256));
+        PeerBytes store = MessengerRecord(3117, 1282);
+        for (size_t i = 0; i < m_guildNotices.size(); ++i) PutTextAt(store, 2 + 256 * i, 256, m_guildNotices[i]);
+        m_peer.SendRecord(store);
+        lines.push_back("guild notice " + std::to_string(slot + 1) + " written");
+    }
 }
 
 }  // namespace fixture

@@ -30,6 +30,11 @@ private:
     LoopbackMessengerPeer& m_peer;
     std::string m_ownName;
     size_t m_nRoomsSeen = 0, m_nLettersSeen = 0;
+    // The guild's five notices: each written one (3118) takes the next slot, and the whole
+    // store (3117) goes back.
+    void ServeGuildNotices(std::vector<std::string>& lines);
+    std::vector<std::string> m_guildNotices = std::vector<std::string>(5);
+    size_t m_nNoticesSeen = 0;
 };
 
 }  // namespace fixture

@@ -247,6 +247,7 @@ constexpr GuiEventRow kRows[] = {
     {37575, 37575, OnMessageBoxAnswer},
     {37577, 37577, OnItemAnswer},
     {37578, 37578, OnMessageBoxAnswer},
+    {37580, 37580, OnPlayerMenuEvent},
     {37582, 37583, OnPlayerMenuEvent},
     {37586, 37586, OnPendingPeerAnswer},
     {37588, 37588, OnMessengerAnswer},

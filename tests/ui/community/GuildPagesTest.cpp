@@ -9,6 +9,7 @@
 #include "gui/CGUIManager.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
+#include "support/SampleMessenger.h"
 #include "support/ScopedCodePage.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListControl.h"
@@ -78,6 +79,26 @@ TEST_F(GuildPages, AMemberBelowTheOfficersSendsNoNotice) {
     const auto sent = MessengerSent(3118, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][2], 'x');
+}
+
+TEST_F(GuildPages, TheLocalMessengerStoresAWrittenNoticeAndSendsTheStoreBack) {
+    fixture::SampleMessengerServer server(messenger, "Alder");
+    g_nMemberGrade = 9;
+    StoreNotice(0, "old");
+    Place(g_Dialog14714, 14410, 20, 346);
+    Edit(g_Dialog14468, 14469)->SetText(u"Raid at \"dusk\"");
+    ClickOn(Place(g_Dialog14468, 14470, 10, 70));
+    std::vector<std::string> lines;
+    const uint8_t* store = g_MessengerServer.Community().m_GuildNotice;
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [&] {
+            for (const std::string& line : server.Serve()) lines.push_back(line);
+            return std::strncmp(reinterpret_cast<const char*>(store + 2), "Raid", 4) == 0;
+        },
+        3000));
+    EXPECT_STREQ(reinterpret_cast<const char*>(store + 2), "Raid at -dusk-");
+    EXPECT_EQ(store[2 + 256], 0) << "the other notices are empty";
+    EXPECT_EQ(lines, std::vector<std::string>{"guild notice 1 written"});
 }
 
 TEST_F(GuildPages, DeletingANoticeNeedsAnOfficerAndASelectedTextThatIsNotEmpty) {

@@ -7,7 +7,9 @@
 #include "core/MapNumbers.h"
 #include "core/WordFilter.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUICheckBox.h"
 #include "media/misc/CSystemMsg.h"
+#include "protocol/MessengerCommunity.h"
 #include "stage/PickedPlayer.h"
 #include "support/ScopedTextTables.h"
 #include "ui/events/community/PlayerMenu.h"
@@ -53,7 +55,11 @@ protected:
                                      {1010147, "Too long."},
                                      {1071016, "Not enough money."},
                                      {1051069, "No guild."},
-                                     {1043030, "Filtered."}},
+                                     {1043030, "Filtered."},
+                                     {1051064, "Type a guild name."},
+                                     {1051099, "No such guild."},
+                                     {1051086, "Already related."},
+                                     {1010047, "Choose a relation."}},
                                     {}};
 };
 
@@ -186,6 +192,53 @@ TEST_F(PlayerMenu, TheGuildQuestionNamesThePickedPlayer) {
     EXPECT_EQ(sent[0], expected);
     EXPECT_EQ(g_bGuildInfoRequested, 1);
     g_nTheme = 0;
+}
+
+TEST_F(PlayerMenu, ARelationGoesOnlyToAListedGuildNotYetRelatedWithAChoice) {
+    MessengerCommunityData& data = g_MessengerServer.Community();
+    GuildDirEntry& listed = data.m_GuildDirectory[0];
+    GuildDirEntry& related = data.m_GuildDirectory[1];
+    GuildDirEntry& empty = data.m_GuildDirectory[2];
+    listed = related = empty = GuildDirEntry{};
+    listed.nId = 41;
+    std::memcpy(listed.szName, "Ravens", 6);
+    related.nId = 42;
+    std::memcpy(related.szName, "Owls", 4);
+    empty.nId = -1;
+    std::memcpy(empty.szName, "Ghosts", 6);
+    data.m_RelationLists[1][3] = 42;
+    CGUICheckBox* first = g_Dialog37579.GetCheckBox(37582);
+    CGUICheckBox* second = g_Dialog37579.GetCheckBox(37583);
+    ASSERT_TRUE(first && second);
+    first->SetChecked(false);
+    second->SetChecked(false);
+    const struct {
+        std::u16string name;
+        const char16_t* refusal;
+    } refused[] = {{u"", u"Type a guild name."},
+                   {u"Ghosts", u"No such guild."},
+                   {u"Crows", u"No such guild."},
+                   {u"owls", u"Already related."},
+                   {u"ravens", u"Choose a relation."}};
+    for (const auto& c : refused) {
+        Type(g_Dialog37579, 37581, c.name, 78);
+        Press(g_Dialog37579, 37580, 108, 77);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102)) << std::string(c.name.begin(), c.name.end());
+        EXPECT_EQ(fixture::MessageBoxText(), c.refusal) << std::string(c.name.begin(), c.name.end());
+        fixture::ResetMessageBox();
+    }
+    second->SetChecked(true);
+    Press(g_Dialog37579, 37580, 108, 77);
+    const auto sent = MessengerSent(3158, 1);
+    ASSERT_EQ(sent.size(), 1u) << "only the listed guild with a choice was proposed";
+    Bytes expected(28, 0);
+    Put16(expected, 0, 3158);
+    std::memcpy(expected.data() + 2, "ravens", 6);
+    Put32(expected, 24, 1);
+    EXPECT_EQ(sent[0], expected);
+    data.m_RelationLists[1][3] = -1;
+    listed = related = empty = GuildDirEntry{};
+    listed.nId = related.nId = empty.nId = -1;
 }
 
 }  // namespace

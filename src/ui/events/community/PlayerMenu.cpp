@@ -3,6 +3,8 @@
 #include "ui/events/community/PlayerMenu.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "core/MapNumbers.h"
 #include "core/WordFilter.h"
@@ -17,6 +19,7 @@
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
 #include "stage/PickedPlayer.h"
 #include "tables/NameCheck.h"
@@ -176,6 +179,43 @@ void CheckNewName() {
     RefuseNameCheck(result);
 }
 
+namespace playermenu {
+// Guild names match whatever the case of their Latin letters.
+bool SameName(const std::u16string& a, const std::u16string& b) {
+    auto fold = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char16_t x, char16_t y) { return fold(x) == fold(y); });
+}
+}  // namespace playermenu
+
+void SubmitMessengerAdd() {
+    using namespace playermenu;
+    const std::u16string name = Typed(g_Dialog37579, 37581, 40);
+    if (name.empty()) return RefuseBox(1051064);
+    if (!g_MessengerServer.IsConnected()) return RefuseBox(1074144);
+    const MessengerCommunityData& data = g_MessengerServer.Community();
+    const bool listed = std::any_of(std::begin(data.m_GuildDirectory), std::end(data.m_GuildDirectory),
+                                    [&](const GuildDirEntry& e) {
+                                        return e.nId != -1 && SameName(CpText(e.szName, sizeof e.szName), name);
+                                    });
+    if (!listed) return RefuseBox(1051099);
+    for (const auto& column : data.m_RelationLists)
+        for (int32_t id : column)
+            if (SameName(data.FindGuildName(id), name)) return RefuseBox(1051086);
+    const CGUICheckBox* first = g_Dialog37579.GetCheckBox(37582);
+    const CGUICheckBox* second = g_Dialog37579.GetCheckBox(37583);
+    int32_t choice = -1;
+    if (first && first->GetChecked()) choice = 0;
+    else if (second && second->GetChecked()) choice = 1;
+    if (choice < 0) return RefuseBox(1010047);
+    MSG_REQ_3158 r;
+    r.Init();
+    const auto field = NamingField(name);
+    std::memcpy(r.Data() + 2, field.data(), field.size());
+    std::memcpy(r.Data() + 24, &choice, sizeof choice);
+    g_MessengerServer.SendReq3158(r);
+}
+
 void ApplyNewName() {
     using namespace playermenu;
     CGUIDialog& d = g_Dialog36018;
@@ -270,6 +310,7 @@ void OnPlayerMenuEvent(int, int id, CGUIControl*& control) {
         HideIfShown(g_Dialog36018);
         CloseControlDialog(control);
         return;
+    case 37580: return SubmitMessengerAdd();
     case 37582: case 37583:
         if (CGUICheckBox* other = g_Dialog37579.GetCheckBox(id == 37582 ? 37583 : 37582)) other->SetChecked(false);
         if (CGUICheckBox* self = g_Dialog37579.GetCheckBox(id)) self->SetChecked(true);

@@ -30,6 +30,9 @@ bool SendItemMessage();
 // Button 36020 and OK 36025 of the name change.
 void CheckNewName();
 void ApplyNewName();
+// OK 37580 of the guild relation dialog: the typed guild, a listed one not yet in either
+// relation list, proposed with the checked choice (request 3158).
+void SubmitMessengerAdd();
 // Button 30026 of the item-service menu.
 void AskEntryConfirmation();
 // Buttons 36008 and 36010 of the context menu.
