@@ -13,6 +13,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/SpecialServer.h"
+#include "ui/events/npc/ExchangeCount.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 
 namespace {
@@ -231,6 +232,33 @@ TEST_F(NpcServiceButtons, TheCouponAnswerChecksItsItemAndRoomThenAsksTheServer) 
     EXPECT_EQ(Short(sent[0], 2), 519);
     EXPECT_EQ(sent[0].size(), 12u);
     EXPECT_EQ(Short(sent[1], 2), 520);
+}
+
+TEST_F(NpcServiceButtons, TheGuideItemButtonsBuildTheirExchangePageUnderTheGuideMode) {
+    struct Case {
+        int button, text, label, confirm, otherConfirm;
+    };
+    for (const Case& c : {Case{49291, 24348, 24349, 24350, 24353}, Case{49315, 24351, 24352, 24353, 24350}}) {
+        SCOPED_TRACE(c.button);
+        g_nExchangeWindowMode = 0;
+        g_NpcDialog.SetVisible(true);
+        ClickNew(c.button);
+        CGUIDialog& page = ExchangeCountDialog();
+        EXPECT_TRUE(page.IsVisible());
+        EXPECT_FALSE(g_NpcDialog.IsVisible()) << "the NPC dialog is closed first";
+        EXPECT_EQ(g_nExchangeWindowMode, 700009);
+        for (int id : {c.text, c.label}) EXPECT_NE(page.GetStatic(id), nullptr) << id;
+        EXPECT_NE(page.GetControl(24135, GUI_CONTROL_RADIOBUTTON), nullptr);
+        for (int id : {c.confirm, 24103}) {
+            CGUIButton* b = page.GetButton(id);
+            ASSERT_NE(b, nullptr) << id;
+            EXPECT_TRUE(b->GetVisible()) << id;
+        }
+        EXPECT_EQ(page.GetButton(c.otherConfirm), nullptr) << "a page of the other kind leaves nothing behind";
+        page.RemoveTempControls();
+        page.SetVisible(false);
+    }
+    g_nExchangeWindowMode = 0;
 }
 
 TEST_F(NpcServiceButtons, FeatureWindowButtonsReachTheirWindows) {

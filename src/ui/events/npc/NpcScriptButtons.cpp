@@ -194,6 +194,25 @@ void OpenShoesExchange() {
     if (d.IsVisible()) d.UpdateRects();
 }
 
+}  // namespace npcbuttons
+
+// The guide-item exchange page: its text and choice, the confirm button of its kind (24350 for
+// the first, 24353 for the new one) and the cancel button, under the event window's guide mode.
+void OpenGuideItemExchange(bool newKind) {
+    using namespace npcbuttons;
+    CGUIDialog& d = ExchangeCountDialog();
+    BeginExchangeWindow(d);
+    AddStaticAt(d, newKind ? 24351 : 24348, 30, 49);
+    d.AddRadioButton(24135, 1, 30, 85, RadioSprite(), 0, false, true);
+    AddStaticAt(d, newKind ? 24352 : 24349, 45, 83);
+    PlaceButton(d, newKind ? 24353 : 24350, 62, 282, u"btn_ok.spr");
+    PlaceButton(d, 24103, 107, 282, u"btn_Cancel.spr");
+    g_nExchangeWindowMode = 700009;
+    if (d.IsVisible()) d.UpdateRects();
+}
+
+namespace npcbuttons {
+
 // Request 679 (dungeon entry) with its number.
 void SendDungeonEntry(int number) { SendFieldRequest(679, {{12, 4, number}}); }
 

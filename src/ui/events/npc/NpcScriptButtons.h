@@ -19,6 +19,8 @@ void OnNpcAnswerEvent(int event, int controlId, CGUIControl*& control);
 void OnExchangeWindowEvent(int event, int controlId, CGUIControl*& control);
 void OnServiceAnswerEvent(int event, int controlId, CGUIControl*& control);
 
+// Buttons 49291 and 49315: the guide-item exchange page of the event window (dialog 24100).
+void OpenGuideItemExchange(bool newKind);
 // Whether every named activity counter (1-6) of the local player is 0.
 bool ActivityCountersClear(std::initializer_list<int> counters);
 // The warp request to a place without writing the pending target (fee 0, argument 1).

@@ -377,6 +377,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49190: case 49335: OpenSealGamble(id); return true;
     case 49191: case 49192: case 49193: UpdateSealGamble(id); CloseControlDialog(control); return true;
     case 49208: OpenSportsExchange(1110066, 5, 0, control); return true;
+    case 49291: case 49315: CloseControlDialog(control); OpenGuideItemExchange(id == 49315); return true;
     case 49219: case 49220: HideControlDialog(control); return true;
     case 49226: case 49227: case 49228: case 49229: SelectExchangeOptionA(id); return true;
     case 49239: case 49240: case 49241: case 49242: SelectExchangeOptionB(id); return true;
