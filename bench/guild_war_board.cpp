@@ -50,3 +50,5 @@ void GuildWarBoardFrame(benchmark::State& st) {
 BENCHMARK(GuildWarBoardFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
