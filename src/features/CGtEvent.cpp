@@ -18,6 +18,7 @@
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
+#include "features/ScreenObject.h"
 #include "objects/jObject.h"
 #include "platform/Clock.h"
 #include "scenes/MyCharSelect.h"
@@ -65,17 +66,8 @@ std::u16string Number(int32_t v) {
 }  // namespace gtevent
 
 jObject* MakeEventScreenObject(jSprite* sprite, jMotion* motion, double x, double y) {
-    if (!sprite || !motion) return nullptr;
-    auto* o = new jObject();
-    o->SetSprite(sprite);
-    o->m_pMotion = motion;
-    o->SetAction(0);
-    o->SetFrame(0);
-    o->m_bActive = true;
-    o->m_bShow = true;
-    o->SetLoop(true);
-    o->m_nCoordMode = 2;
-    o->SetPos(x, y);
+    jObject* o = MakeScreenObject(sprite, motion, true, true, true);
+    if (o) o->SetPos(x, y);
     return o;
 }
 

@@ -10,6 +10,7 @@
 #include "gui/UILoaders.h"
 #include "media/jMotion.h"
 #include "media/device/jSprite.h"
+#include "features/ScreenObject.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/events/WarpAnswers.h"
@@ -34,17 +35,7 @@ int32_t IntAtDungeon(const uint8_t* record, int size, int offset) {
 }  // namespace
 
 jObject* CInfinityDungeonBase::MakeHudObject(jSprite* sprite, jMotion* motion) {
-    if (!sprite || !motion) return nullptr;
-    auto* o = new jObject();
-    o->SetSprite(sprite);
-    o->m_pMotion = motion;
-    o->SetAction(0);
-    o->SetFrame(0);
-    o->SetLoop(false);
-    o->m_nCoordMode = 2;
-    o->m_bActive = true;
-    o->m_bShow = true;
-    return o;
+    return MakeScreenObject(sprite, motion, true, false, true);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "media/jMotion.h"
 #include "media/device/jSprite.h"
 #include "net/PacketRecords.h"
+#include "features/ScreenObject.h"
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/ByteReader.h"
@@ -35,21 +36,6 @@ template <typename T>
 void DeleteAndNull(T*& p) {
     delete p;
     p = nullptr;
-}
-
-// A display object of the sprite and motion, with action 0 and frame 0.
-jObject* MakeObject(jSprite* sprite, jMotion* motion, bool show, bool loop) {
-    if (!sprite || !motion) return nullptr;
-    auto* o = new jObject();
-    o->SetSprite(sprite);
-    o->m_pMotion = motion;
-    o->SetAction(0);
-    o->SetFrame(0);
-    o->m_bShow = show;
-    o->SetLoop(loop);
-    // HUD objects stand at screen positions: the camera does not move them.
-    o->m_nCoordMode = 2;
-    return o;
 }
 
 }  // namespace
@@ -110,11 +96,11 @@ void CWhisperOfMonster::LoadResources() {
         delete o;
         o = made;
     };
-    Replace(m_pIconObj, MakeObject(m_pIconSprite, m_pIconMotion, false, false));
-    Replace(m_pStartObj, MakeObject(m_pStartSprite, m_pStartMotion, false, false));
-    Replace(m_pEndObj, MakeObject(m_pEndSprite, m_pEndMotion, false, false));
-    Replace(m_pGuardianObj, MakeObject(m_pGuardianSprite, m_pGuardianMotion, true, true));
-    Replace(m_pPunishObj, MakeObject(m_pPunishSprite, m_pPunishMotion, false, true));
+    Replace(m_pIconObj, MakeScreenObject(m_pIconSprite, m_pIconMotion, false, false, false));
+    Replace(m_pStartObj, MakeScreenObject(m_pStartSprite, m_pStartMotion, false, false, false));
+    Replace(m_pEndObj, MakeScreenObject(m_pEndSprite, m_pEndMotion, false, false, false));
+    Replace(m_pGuardianObj, MakeScreenObject(m_pGuardianSprite, m_pGuardianMotion, true, true, false));
+    Replace(m_pPunishObj, MakeScreenObject(m_pPunishSprite, m_pPunishMotion, false, true, false));
     BuildWindows();
 }
 
