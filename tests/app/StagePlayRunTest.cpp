@@ -39,6 +39,9 @@ constexpr int kJumpDumps = 24;
 
 std::string Script() {
     // The way to the first character and into the world, at the 1024 x 768 layout's places.
+    // The server list and the character screen are waited for from the log lines of the login
+    // and of the character server's connection, with room for the screens to come up (steps
+    // run by the clock, so a loaded machine's slower frames wait longer, not shorter).
     std::string s =
         "log \"[Data Init End]\" move 1 1\n"
         "+150 move 1 2\n"
@@ -47,13 +50,14 @@ std::string Script() {
         "+2 text \"secret\"\n"
         "+2 key 13\n"
         "+1 key 13\n"
-        "+900 move 454 731\n"
-        "+10 click 454 731\n"
+        "log \"ALICE\" move 454 731\n"
+        "+450 click 454 731\n"
         "+300 move 519 267\n"
         "+10 click 519 267\n"
         "+10 move 454 731\n"
         "+10 click 454 731\n"
-        "+1500 move 330 500\n"
+        "log \"Connect to Character\" move 330 500\n"
+        "+600 move 330 500\n"
         "+10 click 330 500\n"
         "+60 move 924 680\n"
         "+10 click 924 680\n";
