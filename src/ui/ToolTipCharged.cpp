@@ -49,7 +49,8 @@ bool HolderLines(const ItemTipCall& call) {
     TextValue(first ? 1015052 : 1015056, {rec->name}, kTipWhite);
     if (first) Value(u"%s %d", {TipText(1015022), pet.level}, kTipWhite);
     else TextValue(1015024, {pet.level}, kTipWhite);
-    if (call.bCashShopOpen) return true;
+    // A level outside the record's ten has no progress to show.
+    if (call.bCashShopOpen || pet.level < 1 || pet.level > 10) return true;
     const float progress = PetLevelProgress(*rec, pet.level, pet.exp);
     AddChargeGauge(9, 10, progress <= 0.0f ? 0 : progress >= 100.0f ? 100 : static_cast<int>(progress));
     TextValue(first ? 1015051 : 1015055, {static_cast<double>(progress)}, kTipWhite);

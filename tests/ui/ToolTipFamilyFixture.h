@@ -8,6 +8,7 @@
 
 #include "ToolTipEquipFixture.h"
 #include "support/PetRecords.h"
+#include "ui/ToolTipPet.h"
 
 namespace familytest {
 
