@@ -484,8 +484,8 @@ void BM_FamilyItemTip(benchmark::State& state) {
     item.nDate = -1;
     std::memcpy(item.abyState6, "Rex", 3);
     item.byState7 = 4;
-    item.anState8[0] = c.id == 7830031 ? 9210011 : 0x02A0C8A3;
-    item.anState8[1] = 3500;
+    item.anState8[0] = 0x02A0C8A3;
+    item.anState8[1] = c.id == 7830031 ? 9210011 : 3500;
     item.anState8[2] = 7200;
     g_MyInfoState.m_aInven[c.page - 1][3] = item;
     g_MyInfoState.m_byLevel = 100;

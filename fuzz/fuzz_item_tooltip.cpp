@@ -304,9 +304,9 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         item.nDate = id % 2 ? -1 : 1000;
         std::memcpy(item.abyState6, "{Rex", 4);
         item.byState7 = static_cast<uint8_t>(id % 12);
-        item.anState8[0] = id == 7830031 || id == 7849011 ? 9210011 : 0x02A0C8A3;
-        item.anState8[1] = 300;
-        item.anState9[1] = 9210011;
+        item.anState8[0] = 0x02A0C8A3;
+        item.anState8[1] = id == 7830031 || id == 7849011 ? 9210011 : 300;
+        item.anState9[2] = 9210011;
         std::vector<uint8_t> tail = {0, 5, 0, 3, 0, 0x80};
         tail.resize(40, 0);
         for (int i = 0; i < 900; ++i) tail.push_back(static_cast<uint8_t>(i * 29 + id));

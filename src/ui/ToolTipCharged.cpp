@@ -14,8 +14,8 @@ using namespace equiptip;
 
 namespace {
 
-// A holder's pet: the first slot at bytes 76 (id), 74 (level) and 84 (experience), the second
-// at 116, 120 and 124.
+// A holder's pet, where the item pages put it: the first slot's id, level and experience at
+// bytes 80, 74 and 84, the second slot's at 120, 108 and 124.
 struct HeldPet {
     int32_t id = 0;
     int level = 0;
@@ -24,12 +24,12 @@ struct HeldPet {
 HeldPet HolderSlot(const _ITEM_INFO& item, int slot) {
     HeldPet p;
     if (slot == 0) {
-        p.id = item.anState8[0];
+        p.id = item.anState8[1];
         p.level = item.byState7;
         p.exp = item.anState8[2];
     } else {
-        p.id = item.anState9[1];
-        p.level = static_cast<uint8_t>(item.anState9[2]);
+        p.id = item.anState9[2];
+        p.level = item.byLevel;
         p.exp = item.anState9[3];
     }
     return p;

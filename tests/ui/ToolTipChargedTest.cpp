@@ -37,11 +37,11 @@ protected:
     static _ITEM_INFO Holder(int32_t id, int32_t pet, int level, int32_t exp, int32_t pet2 = 0, int level2 = 0,
                              int32_t exp2 = 0) {
         _ITEM_INFO item = Item(id);
-        item.anState8[0] = pet;
+        item.anState8[1] = pet;
         item.byState7 = static_cast<uint8_t>(level);
         item.anState8[2] = exp;
-        item.anState9[1] = pet2;
-        item.anState9[2] = level2;
+        item.anState9[2] = pet2;
+        item.byLevel = static_cast<uint8_t>(level2);
         item.anState9[3] = exp2;
         return item;
     }

@@ -47,7 +47,7 @@ protected:
         m_pet.anState8[0] = 80;
         m_pet.anState8[1] = 300;
         m_holder = Item(7830031);
-        m_holder.anState8[0] = 9210011;
+        m_holder.anState8[1] = 9210011;
         m_holder.byState7 = 2;
         m_holder.anState8[2] = 300;
     }
