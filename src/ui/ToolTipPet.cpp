@@ -46,18 +46,17 @@ bool GatherPet(const ItemTipCall& call, const PetItemRec& rec, ShownPet& out, Pe
     if (page == 0) {
         // The viewed and the inspected characters' pets come with their equipment record.
         bonus = !g_bOtherEquipHover;
-        if (!g_bOtherEquipHover && !g_bInspectInventory && !TipShownDialog(71327)) {
+        if (OwnPetShown()) {
             const MyPetInfo& own = g_MyInfoState.m_PetInfo;
             fromItem = false;
-            size_t n = 0;
-            for (; n < 19 && own.szName[n]; ++n) out.name[n] = own.szName[n];
-            out.name[n] = 0;
-            NeutraliseColourTags(out.name);
+            OwnPetName(out.name, 257);
             out.level = own.m_byPetLevel;
             out.hp = own.m_nPetValue2;
             const jObject_PET* pet = LocalPet();
             out.exp = pet ? pet->GetExp() : own.m_nPetValue3;
         }
+    } else if (page == 5 || PetSlotWindowReports()) {
+        // The record itself, read below.
     } else if (page == 21 || page == 22) {
         const bool inRange = slot >= 0 && slot < 12;
         out.level = inRange ? (page == 21 ? g_MyInfoState.m_aItemListA : g_MyInfoState.m_aItemListB)[slot].byState7 : 1;
@@ -71,7 +70,7 @@ bool GatherPet(const ItemTipCall& call, const PetItemRec& rec, ShownPet& out, Pe
         out.exp = row.nExp;
         out.maxHp = row.nGaugeAMax;
         return true;
-    } else if (page != 5) {
+    } else {
         out.level = 1;
         tableLevel = true;
         fromItem = false;
@@ -91,6 +90,26 @@ bool GatherPet(const ItemTipCall& call, const PetItemRec& rec, ShownPet& out, Pe
 }
 
 }  // namespace
+
+bool OwnPetShown() {
+    return g_HoverInfo.nKind == 0 && !g_bOtherEquipHover && !g_bInspectInventory && !TipShownDialog(71327);
+}
+
+void OwnPetName(char16_t* out, int cap) {
+    if (!out || cap <= 0) return;
+    const char16_t* name = g_MyInfoState.m_PetInfo.szName;
+    int n = 0;
+    for (; n < 19 && n + 1 < cap && name[n]; ++n) out[n] = name[n];
+    out[n] = 0;
+    NeutraliseColourTags(out);
+}
+
+bool PetSlotWindowReports() {
+    if (TipShownDialog(70513) && g_SpecialSlotReportFlags[kReportShoutSlot]) return true;
+    CGUIDialog* d = TipShownDialog(71356);
+    return d && ((TipSlotOver(d, 71357) && g_SpecialSlotReportFlags[kReportSecondShoutFirst]) ||
+                 (TipSlotOver(d, 71360) && g_SpecialSlotReportFlags[kReportSecondShoutSecond]));
+}
 
 float PetLevelProgress(const PetItemRec& rec, int level, int32_t exp) {
     if (level < 1 || level > 10) return 0.0f;

@@ -18,6 +18,13 @@ float PetLevelProgress(const PetItemRec& rec, int level, int32_t exp);
 // A pet name from outside (20 bytes of the client's code page, at most 19 of them read) as
 // wide text of at most cap - 1 characters, its colour-tag openers made plain.
 void PetNameFromBytes(const uint8_t* bytes, char16_t* out, int cap);
+// The local player's own pet is the one shown: the equipment page of the player's own view.
+bool OwnPetShown();
+// The local player's pet name (at most 19 characters), its colour-tag openers made plain.
+void OwnPetName(char16_t* out, int cap);
+// Dialog 70513's special slot or one of dialog 71356's slots reports the item under the mouse:
+// the pet shown is that record's.
+bool PetSlotWindowReports();
 // The name a pet item record carries (bytes 54-73).
 inline void PetNameOf(const _ITEM_INFO& item, char16_t* out, int cap) { PetNameFromBytes(item.abyState6, out, cap); }
 

@@ -26,14 +26,6 @@ struct GrownPet {
     bool expFromTable = false;
 };
 
-// Dialog 70513's special slot or one of dialog 71356's slots reports the context item.
-bool ShoutSlotReports() {
-    if (TipShownDialog(70513) && g_SpecialSlotReportFlags[kReportShoutSlot]) return true;
-    CGUIDialog* d = TipShownDialog(71356);
-    return d && ((TipSlotOver(d, 71357) && g_SpecialSlotReportFlags[kReportSecondShoutFirst]) ||
-                 (TipSlotOver(d, 71360) && g_SpecialSlotReportFlags[kReportSecondShoutSecond]));
-}
-
 const _ITEM_INFO* ListRecord(int page, int slot) {
     if (slot < 0 || slot >= 12) return nullptr;
     if (page == 21) return &g_MyInfoState.m_aItemListA[slot];
@@ -44,20 +36,16 @@ const _ITEM_INFO* ListRecord(int page, int slot) {
 GrownPet GatherGrownPet(const _ITEM_INFO& item) {
     GrownPet p;
     const int page = g_HoverInfo.nKind, slot = g_HoverInfo.nIndex;
-    const bool own = page == 0 && !g_bOtherEquipHover && !g_bInspectInventory && !TipShownDialog(71327);
     PetNameOf(item, p.name, page == 0 ? 20 : 257);
-    if (own) {
+    if (OwnPetShown()) {
         const MyPetInfo& info = g_MyInfoState.m_PetInfo;
-        int n = 0;
-        for (; n < 19 && info.szName[n]; ++n) p.name[n] = info.szName[n];
-        p.name[n] = 0;
-        NeutraliseColourTags(p.name);
+        OwnPetName(p.name, 257);
         p.level = info.m_byPetLevel;
         p.word = info.m_nPetValue2;
         p.exp = info.m_nPetValue3;
         return p;
     }
-    if (page == 0 || page == 5 || ShoutSlotReports()) {
+    if (page == 0 || page == 5 || PetSlotWindowReports()) {
         // The viewed and the inspected characters' pets come with their equipment record.
         p.level = item.byState7;
         p.word = item.anState8[0];

@@ -23,6 +23,7 @@ protected:
     }
     void TearDown() override {
         g_nPetProgressState = 0;
+        for (uint8_t& f : g_SpecialSlotReportFlags) f = 0;
         FamilyTipTest::TearDown();
     }
     // A pet whose level L has HP 100 L, experience 200 L, attack 105, defence 10 L and the values
@@ -121,6 +122,29 @@ TEST_F(PetTips, TheOwnPetsMaximumTakesItsEquipmentBonus) {
     EXPECT_NE(FindLine(lines, "T1015003"), nullptr);
     pet->m_nAccessoryId = 0;
     own = MyPetInfo{};
+}
+
+TEST_F(PetTips, ASlotWindowReportingTheItemShowsThePetsOwnValues) {
+    ASSERT_TRUE(fixture::LoadPetRows({Pet(9210011, 1), Pet(9230011, 3)}));
+    const _ITEM_INFO pet = PetItem(9210011, "Bo", 3, 80, 300);
+    _ITEM_INFO grown = PetItem(9230011, "Bo", 3, 0x02A0C8A3, 50);
+    grown.nDate = -1;
+    MakeDialog(70513, 0, 0, 10, 10)->SetVisible(true);
+    struct Case {
+        bool reported;
+        std::string petLevel, grownLevel, grownStat;
+    } cases[] = {{true, "T1015022| 3", "T1015022| 3", "T1022084| +5 \t\t\t|T1022080| +16"},
+                 {false, "T1015022| 1", "T1015022| 1", "T1022084| +0 \t\t\t|T1022080| +0"}};
+    for (const Case& c : cases) {
+        g_SpecialSlotReportFlags[kReportShoutSlot] = c.reported;
+        std::vector<Line> lines = LinesAt(pet, 7, 3);
+        ASSERT_NE(FindLine(lines, "T1015022"), nullptr);
+        EXPECT_EQ(Joined(*FindLine(lines, "T1015022")), c.petLevel) << c.reported;
+        lines = LinesAt(grown, 7, 3);
+        ASSERT_NE(FindLine(lines, "T1022084"), nullptr);
+        EXPECT_EQ(Joined(*FindLine(lines, "T1015022")), c.grownLevel) << c.reported;
+        EXPECT_EQ(Joined(*FindLine(lines, "T1022084")), c.grownStat) << c.reported;
+    }
 }
 
 TEST_F(PetTips, AnOwnerValueNamesItsPetInTheTitle) {
