@@ -61,6 +61,7 @@ void AddPackageLines(ItemTipCall& call) {
     TitleLine(call, title.c_str(), CashShop::CheckPackageSex(contents) == 1 ? 0xFF54B1FFu : kTipRed, false);
     Value(u"%s", {r->description.s}, kTipGreen);
     // A count past the five entries stands for all five.
+    if (contents.wCount > 5) g_Log.Write("item tooltip: package %d counts %d entries, 5 shown", id, contents.wCount);
     const int count = std::min<int>(contents.wCount, 5);
     for (int i = 0; i < count; ++i) {
         const _CASHSHOP_ITEM& e = contents.aItem[i];
