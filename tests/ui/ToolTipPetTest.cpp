@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "ToolTipFamilyFixture.h"
+#include "data/M000011Tbl.h"
 #include "objects/jObject_PET.h"
+#include "support/ScrambledFileWriter.h"
 #include "ui/ToolTipPet.h"
 
 namespace {
@@ -16,7 +18,7 @@ class PetTips : public FamilyTipTest {
 protected:
     void SetUp() override {
         FamilyTipTest::SetUp();
-        UseTexts({1015063, 220006, 1015022, 151020, 151021, 1015003, 220035, 1015079, 1015078, 1015005, 1130148,
+        UseTexts({1015037, 1015063, 220006, 1015022, 151020, 151021, 1015003, 220035, 1015079, 1015078, 1015005, 1130148,
                   1130149, 1015036, 1015322, 1015323, 1015324, 1015325, 1022084, 1022080, 1130150, 1022060, 1022082},
                  {{1015321, "Of %s"}});
         g_nPetProgressState = 0;
@@ -24,6 +26,7 @@ protected:
     void TearDown() override {
         g_nPetProgressState = 0;
         for (uint8_t& f : g_SpecialSlotReportFlags) f = 0;
+        g_M000011Tbl = m_savedSkills;
         FamilyTipTest::TearDown();
     }
     // A pet whose level L has HP 100 L, experience 200 L, attack 105, defence 10 L and the values
@@ -45,6 +48,7 @@ protected:
         }
         return r;
     }
+    M000011Tbl m_savedSkills = g_M000011Tbl;
     static _ITEM_INFO PetItem(int32_t id, const char* name, int level, int32_t word, int32_t exp) {
         _ITEM_INFO item = Item(id);
         std::memcpy(item.abyState6, name, std::strlen(name) < 20 ? std::strlen(name) : 20);
@@ -158,9 +162,25 @@ TEST_F(PetTips, AnOwnerValueNamesItsPetInTheTitle) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(Joined(lines[0]), "Of Boss");
     EXPECT_EQ(lines[0][0].colour, 0xFFFF8040u);
+    EXPECT_EQ(FindLine(lines, "T1015037"), nullptr) << "no skill record, no owner line";
+    // With the skill's record the owner line names it and its bonus in red.
+    SkillDataRec skill;
+    skill.id = 1001;
+    std::memcpy(skill.name, u"Bite", 10);
+    const auto bytes = fixture::SkillDataFile({skill});
+    ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    call.anOwner[1] = 1001;
+    call.anOwner[2] = 7;
+    lines = LinesAt(call, 5, 3);
+    const Line* owned = FindLine(lines, "T1015037");
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(Joined(*owned), "T1015037|Bite|+7");
+    EXPECT_EQ((*owned)[2].colour, kRed);
+    g_M000011Tbl = m_savedSkills;
     call.anOwner[0] = 9219999;
     lines = LinesAt(call, 5, 3);
     EXPECT_EQ(Joined(lines[0]), "Rex") << "an owner without a record";
+    EXPECT_EQ(FindLine(lines, "T1015037"), nullptr);
 }
 
 TEST_F(PetTips, GrownPetLinesStatsAndProgress) {
