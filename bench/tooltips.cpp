@@ -22,6 +22,7 @@
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -38,6 +39,7 @@
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/ItemFileWriter.h"
+#include "support/PetRecords.h"
 #include "support/SampleTooltipTexts.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScrambledFileWriter.h"
@@ -45,7 +47,9 @@
 #include "support/TblWriter.h"
 #include "support/TooltipTables.h"
 #include "tables/TblClasses.h"
+#include "stage/MyStage.h"
 #include "ui/CToolTip.h"
+#include "ui/ToolTipPet.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -395,6 +399,137 @@ void BM_WornItemTip(benchmark::State& state) {
     state.SetLabel(c.name);
 }
 BENCHMARK(BM_WornItemTip)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
+
+// ---- the card, consumable, charged, pet and package families: each one's heaviest box ----
+
+std::vector<std::pair<int32_t, std::string>> FamilyTexts() {
+    std::vector<std::pair<int32_t, std::string>> all = AllTexts();
+    const int labels[] = {1015282, 1015283, 101030, 101036, 1015285, 1015286, 1015472, 1015287, 1015018,
+                          1015063, 220006,  1015022, 151021, 151020, 1015005, 1130148, 1130149, 1015036,
+                          1022084, 1022080, 1130150, 1022060, 1022082, 1015323};
+    const std::vector<std::pair<int32_t, std::string>> mine = {
+        {1015052, "Holds %s"}, {1015051, "%.1f%% of the level"}, {100053, "%d days"}, {100052, "%d hours"},
+        {100051, "%d minutes"}};
+    for (int id : labels) all.push_back({id, "Label " + std::to_string(id)});
+    all.insert(all.end(), mine.begin(), mine.end());
+    // One row per id: the sample texts may hold some of these already.
+    std::vector<std::pair<int32_t, std::string>> rows;
+    for (const auto& t : all) {
+        bool seen = false;
+        for (const auto& r : rows) seen = seen || r.first == t.first;
+        if (!seen) rows.push_back(t);
+    }
+    return rows;
+}
+
+void LoadFamilyRecords() {
+    fixture::ItemFileWriter w;
+    auto card = fixture::MakeItem<ItemRec6800000>(6800001, u"Card of the Warden's Spirit");
+    card.b1 = 6;
+    card.b9 = 120;
+    card.b11 = 1;
+    card.d10 = 3600;
+    fixture::SetText(card.description, u"A spirit that walks beside the wardens.");
+    w.items.cat2.Append(card);
+    auto potion = fixture::MakeItem<ItemRec8800000>(8800021, u"Flask of the Long Road");
+    potion.d1 = 22;
+    potion.baseValue = 20000;
+    fixture::SetText(potion.description, u"Fills again at every inn.");
+    w.items.cat11.Append(potion);
+    auto holder = fixture::MakeItem<ItemRec8800000>(7830031, u"Box of Grown Strength");
+    fixture::SetText(holder.description, u"Holds what a pet has learned.");
+    w.items.cat18.Append(holder);
+    auto pack = fixture::MakeItem<ItemRec8910000>(9610001, u"Warden's Chest");
+    fixture::SetText(pack.description, u"Five things for the long road.");
+    w.items.cat14.Append(pack);
+    for (int i = 0; i < 5; ++i) w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800031 + i, u"Road Bread"));
+    const std::vector<uint8_t> bytes = w.Plain();
+    g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+    fixture::PetRow pet;
+    pet.id = 9230011;
+    pet.name = u"Warden's Hound";
+    pet.d = 3;
+    pet.c = 10;
+    for (int l = 0; l < 10; ++l) {
+        pet.j[l] = 1000 * (l + 1);
+        pet.k[l] = 300 * (l + 1);
+        for (int m = 0; m < 4; ++m) pet.mu[l][m] = static_cast<int32_t>(10 * (l + 1) + m);
+    }
+    fixture::PetRow held = pet;
+    held.id = 9210011;
+    fixture::LoadPetRows({pet, held});
+}
+
+struct FamilyCase {
+    const char* name;
+    int32_t id;
+    int page;
+};
+constexpr FamilyCase kFamilyCases[] = {{"levelled card", 6800001, 1},
+                                       {"consumable with its gauge", 8800021, 3},
+                                       {"pet holder", 7830031, 5},
+                                       {"grown pet with every stat", 9230011, 5},
+                                       {"five-item package", 9610001, 1}};
+
+// range(0) picks the family, as BM_WornItemTip does.
+void BM_FamilyItemTip(benchmark::State& state) {
+    TipScene scene(1, 1);
+    scene.texts.reset();
+    scene.texts = std::make_unique<fixture::ScopedTextTables>(FamilyTexts(), std::vector<fixture::ChatBuffRow>{});
+    LoadFamilyRecords();
+    const FamilyCase& c = kFamilyCases[state.range(0)];
+    _ITEM_INFO item;
+    item.nItemID = c.id;
+    item.nState4 = 15000;
+    item.nDate = -1;
+    std::memcpy(item.abyState6, "Rex", 3);
+    item.byState7 = 4;
+    item.anState8[0] = 0x02A0C8A3;
+    item.anState8[1] = c.id == 7830031 ? 9210011 : 3500;
+    item.anState8[2] = 7200;
+    g_MyInfoState.m_aInven[c.page - 1][3] = item;
+    g_MyInfoState.m_byLevel = 100;
+    g_nPetProgressState = 1;
+    std::unique_ptr<CashShop> shop;
+    CashShop* stageShop = g_MyStage.m_pCashShop;
+    if (c.id == 9610001) {
+        shop = std::make_unique<CashShop>();
+        for (int r = 0; r <= 3; ++r) shop->m_Lists.List(1152)[r].nItemID = c.id;
+        _CASHSHOP_PACKAGE& p = shop->m_Lists.Packages(1152)[3];
+        p.wCount = 5;
+        for (int i = 0; i < 5; ++i) {
+            p.aItem[i].nItemID = 8800031 + i;
+            p.aItem[i].nCount = 5 + i;
+            p.aItem[i].nPeriod = 90061 * (i + 1);
+        }
+        g_MyStage.m_pCashShop = shop.get();
+    }
+    scene.input->m_abActionHeld[11] = 0;
+    auto box = [&] {
+        g_HoverInfo.Set(c.page, 3, 11000);
+        scene.device->BeginScene();
+        g_ToolTip.SetItem(-1, 0, 0);
+        scene.device->EndScene();
+    };
+    for (int i = 0; i < 200; ++i) box();  // the glyph pages and text items settle
+    if (g_ToolTip.m_nBoxHeight < 40) {
+        g_MyStage.m_pCashShop = stageShop;
+        state.SkipWithError("the family's box was not built");
+        return;
+    }
+    uint64_t allocs = 0;
+    for (auto _ : state) {
+        const uint64_t before = g_allocs.load();
+        box();
+        allocs += g_allocs.load() - before;
+    }
+    g_MyStage.m_pCashShop = stageShop;
+    g_nPetProgressState = 0;
+    state.counters["allocs_per_box"] =
+        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
+    state.SetLabel(c.name);
+}
+BENCHMARK(BM_FamilyItemTip)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

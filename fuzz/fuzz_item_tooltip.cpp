@@ -14,6 +14,7 @@
 #include "core/TextUtil.h"
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -30,6 +31,7 @@
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/ItemFileWriter.h"
+#include "support/PetRecords.h"
 #include "support/SolidSprite.h"
 #include "ui/CToolTip.h"
 #include "ui/ItemUseWorldPending.h"
@@ -95,6 +97,11 @@ int32_t AnyItemId(vdfuzz::Bytes& in) {
                                      // second dresses, gear, wearables, mantles, tickets
                                      7991013, 8060001, 8100003, 8000101, 8610661, 8699001, 8110006, 9518072,
                                      8211051, 8211101, 8310001, 8390001, 8410001, 8497001, 9300011, 8090181};
+    // Every other input takes one of the card, consumable, charged, pet and package families.
+    static const int32_t kFamilies[] = {6800001, 8880131, 8843021, 8860111, 8892011, 7830031, 7849011, 7810002,
+                                        9210011, 9230011, 9232112, 9232065, 9610001, 9620005, 9660001, 7909999};
+    const int pick = in.Byte();
+    if (pick & 0x80) return kFamilies[pick % 16] + in.Byte() % 4;
     return kBases[in.Byte() % 32] + in.Byte() % 8;
 }
 
@@ -108,6 +115,56 @@ void AppendAnyRecord(vdfuzz::Bytes& in, CGrowArray<R>& to, int32_t id) {
     r.name.s[sizeof r.name.s / sizeof r.name.s[0] - 1] = 0;
     if constexpr (requires { r.description; }) r.description.s[sizeof r.description.s / sizeof r.description.s[0] - 1] = 0;
     to.Append(r);
+}
+
+// What an earlier input left in the pet records and the shop's package lists is cleared, so
+// every input starts from the same tables.
+bool g_bFamilyRecordsLoaded = false;
+void ClearFamilyRecords() {
+    if (!g_bFamilyRecordsLoaded) return;
+    fixture::LoadPetRows({});
+    if (CashShop* shop = GetCashShop()) shop->m_Lists.Build();
+    g_bFamilyRecordsLoaded = false;
+}
+
+// The records of the card, consumable, charged, pet and package families: a table record from
+// the input, a pet record with its level values and a package row of the shop's lists.
+void LoadFamilyRecord(vdfuzz::Bytes& in, fixture::ItemFileWriter& w, int32_t id) {
+    g_bFamilyRecordsLoaded = true;
+    switch (CItemManager::DispatchCategory(id)) {
+        case 2: AppendAnyRecord(in, w.items.cat2, id); break;
+        case 11: AppendAnyRecord(in, w.items.cat11, id); break;
+        case 14: AppendAnyRecord(in, w.items.cat14, id); break;
+        case 18: AppendAnyRecord(in, w.items.cat18, id); break;
+        default: break;
+    }
+    if (id >= 9210000 && id <= 9299999) {
+        fixture::PetRow pet;
+        pet.id = id;
+        pet.c = in.Byte();
+        pet.d = in.Byte() % 5;
+        pet.w = in.Byte() % 4;
+        pet.h = in.Byte() % 8;
+        for (int l = 0; l < 10; ++l) {
+            pet.j[l] = static_cast<int32_t>(in.U16()) - 1000;
+            pet.k[l] = static_cast<int32_t>(in.U16());
+            for (int m = 0; m < 4; ++m) pet.mu[l][m] = in.U16();
+        }
+        fixture::LoadPetRows({pet});
+    }
+    if (CashShop* shop = GetCashShop()) {
+        const int subTab = 1152 + in.Byte() % 5, row = in.Byte() % 8;
+        for (int r = 0; r <= row; ++r) shop->m_Lists.List(subTab)[r].nItemID = 9610001;
+        _CASHSHOP_PACKAGE& p = shop->m_Lists.Packages(subTab)[row];
+        p.wCount = in.U16() % 9;
+        for (_CASHSHOP_ITEM& e : p.aItem) {
+            static const int32_t kContents[] = {0, 8010001, 8110001, 8800001, 8890192, -5, 9999999, 8860111};
+            e.nItemID = kContents[in.Byte() % 8];
+            e.nCount = static_cast<int16_t>(in.U16());
+            e.nPeriod = static_cast<int32_t>(in.U16()) * static_cast<int32_t>(in.Byte());
+            e.nAmount = static_cast<int16_t>(in.U16());
+        }
+    }
 }
 
 // The item data again (every input starts from the same tables), with the slot value weights
@@ -130,6 +187,8 @@ void LoadWornRecord(vdfuzz::Bytes& in, int32_t id, bool withRecord) {
         case 8: AppendAnyRecord(in, w.items.cat8, id); break;
         default: break;
     }
+    ClearFamilyRecords();
+    if (withRecord) LoadFamilyRecord(in, w, id);
     const std::vector<uint8_t> bytes = w.Plain();
     g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
     g_MyInfoState.m_cSex = static_cast<int8_t>(in.Byte() % 3);
@@ -232,5 +291,25 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         tail.resize(40, 0);
         for (int i = 0; i < 700; ++i) tail.push_back(static_cast<uint8_t>(i * 13 + id));
         out->push_back(seed(worn, tail));
+    }
+    // A record of the card, consumable, charged, pet and package families on page 5, slot 3
+    // (the pet values, the holder's slots, the charge and the expiry set), each with its table
+    // record from the bytes after the window values.
+    const int32_t kFamilies[] = {6800001, 8880131, 8843021, 7830031, 7849011, 7810002, 9210011,
+                                 9230011, 9232112, 9610001, 9620005};
+    for (int32_t id : kFamilies) {
+        _ITEM_INFO item;
+        item.nItemID = id;
+        item.nState4 = 150;
+        item.nDate = id % 2 ? -1 : 1000;
+        std::memcpy(item.abyState6, "{Rex", 4);
+        item.byState7 = static_cast<uint8_t>(id % 12);
+        item.anState8[0] = 0x02A0C8A3;
+        item.anState8[1] = id == 7830031 || id == 7849011 ? 9210011 : 300;
+        item.anState9[2] = 9210011;
+        std::vector<uint8_t> tail = {0, 5, 0, 3, 0, 0x80};
+        tail.resize(40, 0);
+        for (int i = 0; i < 900; ++i) tail.push_back(static_cast<uint8_t>(i * 29 + id));
+        out->push_back(seed(item, tail));
     }
 }

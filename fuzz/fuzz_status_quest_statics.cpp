@@ -33,6 +33,8 @@ extern "C" {
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "support/FixtureDir.h"
+#include "support/ItemFileWriter.h"
+#include "support/PetRecords.h"
 #include "support/FntWriter.h"
 #include "support/SolidSprite.h"
 #include "support/SpriteWriter.h"
@@ -314,15 +316,26 @@ void SetPlayer(vdfuzz::Bytes& in) {
 }
 
 void SetPets(Scene& s, vdfuzz::Bytes& in) {
-    ClearPetLevelRowsPending();
-    PetLevelRow row;
-    row.nExp = I32(in);
-    row.nGaugeAMax = static_cast<uint32_t>(I32(in));
-    row.nGaugeBMax = static_cast<uint32_t>(I32(in));
-    row.sAttackBase = static_cast<int16_t>(in.U16());
-    row.sDefence = static_cast<int16_t>(in.U16());
-    SetPetLevelRowPending(9210011, in.Byte() % 12, row);
-    SetPetAccessoryExpBonusPending(9220011, static_cast<int16_t>(in.U16()));
+    // One pet record with one level's values (a level byte past 10 leaves every level at 0) and
+    // the accessory's bonus.
+    fixture::PetRow row;
+    row.id = 9210011;
+    const int32_t exp = I32(in), gaugeA = I32(in), gaugeB = I32(in);
+    const uint16_t attack = in.U16(), defence = in.U16();
+    const int level = in.Byte() % 12;
+    if (level < 10) {
+        row.j[level] = exp;
+        row.k[level] = gaugeA;
+        row.l[level] = gaugeB;
+        row.mu[level][0] = attack;
+        row.mu[level][1] = defence;
+    }
+    fixture::LoadPetRows({row});
+    fixture::ItemFileWriter items;
+    items.items.cat20.Append(fixture::MakeItem<ItemRec9220011>(9220011));
+    items.items.cat20[0].w2[0] = in.U16();
+    const std::vector<uint8_t> bytes = items.Plain();
+    g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
     for (bool first : {true, false}) {
         jObject_PET* pet = first ? s.project->GetPet(0) : s.project->GetSecondPoolPet(0);
         if (!pet) continue;

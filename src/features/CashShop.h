@@ -65,6 +65,8 @@ public:
     static jMotion* LoadMotion(const char16_t* file, int argument);
     static jSprite* LoadSprite(const char16_t* file, int argument);
     int CanUsePackage(const _CASHSHOP_PACKAGE& package) const;
+    // 1 when no used entry of the package is meant for the other sex, else -1.
+    static int CheckPackageSex(const _CASHSHOP_PACKAGE& package);
 
     // --- tabs and lists ---
     void SelectTab(int32_t category);

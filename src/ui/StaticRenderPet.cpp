@@ -6,6 +6,7 @@
 
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
+#include "data/PetLevelTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -56,7 +57,7 @@ void DrawFirstPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {
     const int32_t item = g_MyInfoState.m_aEquip[10].nItemID;
     const int level = pet.GetLevel();
     PetLevelRow row;
-    const bool data = FindPetLevelRowPending(item, level, row);
+    const bool data = FindPetLevelRow(item, level, row);
     switch (s.m_nID) {
     case 18501:
         // The window keeps the name as its text: other code reads it from the static.
@@ -67,7 +68,7 @@ void DrawFirstPet(CGUIStatic& s, const StaticOrigin& o, jObject_PET& pet) {
     case 18503: Centred(o.x + 15, o.y - 1, FormatSafe(u"%d", {int64_t{pet.GetExp()}}).c_str()); return;
     case 18504:
         if (data) {
-            const int64_t maximum = int64_t{row.nExp} + PetAccessoryExpBonusPending(pet.m_nAccessoryId);
+            const int64_t maximum = int64_t{row.nExp} + PetAccessoryBonus(pet.m_nAccessoryId);
             Centred(o.x - 15, o.y - 1, FormatSafe(u"%d", {maximum}).c_str());
         }
         return;
@@ -219,9 +220,9 @@ void DrawPetHudStatic(CGUIStatic& s) {
         return;
     }
     PetLevelRow row;
-    if (!FindPetLevelRowPending(g_MyInfoState.m_aEquip[10].nItemID, pet->GetLevel(), row)) return;
+    if (!FindPetLevelRow(g_MyInfoState.m_aEquip[10].nItemID, pet->GetLevel(), row)) return;
     if (s.m_nID == 18403 && pet->GetExp() > 0) {
-        const double maximum = static_cast<double>(row.nExp) + PetAccessoryExpBonusPending(pet->m_nAccessoryId);
+        const double maximum = static_cast<double>(row.nExp) + PetAccessoryBonus(pet->m_nAccessoryId);
         Bar(s, o, GaugePercent(pet->GetExp(), maximum));
     } else if (s.m_nID == 18405 && pet->m_nHP.Get() > 0) {
         Bar(s, o, GaugePercent(pet->m_nHP.Get(), row.nGaugeAMax));

@@ -6,8 +6,12 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "ui/ToolTipBonusValues.h"
+#include "ui/ToolTipCard.h"
+#include "ui/ToolTipConsumable.h"
 #include "ui/ToolTipEquip.h"
 #include "ui/ToolTipItem.h"
+#include "ui/ToolTipPackage.h"
+#include "ui/ToolTipPet.h"
 #include "ui/ToolTipWear.h"
 
 namespace {
@@ -74,7 +78,7 @@ const TipFamilyRow kTipFamilies[] = {
       {8005000, 8009999}, {8100000, 8109999}, {18010000, 18089999}, {17930000, 17949999}, {7910000, 7929999},
       {17950000, 17959999}},
      11, VD_TIP_NAME(FindItem), VD_TIP_LINES(AddEquipLines)},
-    {3, {{6800000, 6999999}}, 1, VD_TIP_NAME(FindItem6800000), LeastFamilyLines},
+    {3, {{6800000, 6999999}}, 1, VD_TIP_NAME(FindItem6800000), VD_TIP_LINES(AddCardLines)},
     {4, {{8610000, 8689999}, {8699001, 8699999}}, 2, VD_TIP_NAME(FindItem8610000), VD_TIP_LINES(AddHatLines)},
     {5, {{8110000, 8209999}, {18110000, 18209999}}, 2, VD_TIP_NAME(FindItem8110000), VD_TIP_LINES(AddDressLines)},
     {6, {{9510000, 9609999}}, 1, VD_TIP_NAME(FindItem9510000), VD_TIP_LINES(AddSecondDressLines)},
@@ -83,16 +87,16 @@ const TipFamilyRow kTipFamilies[] = {
     {9, {{8410000, 8509999}}, 1, VD_TIP_NAME(FindItem8410000), VD_TIP_LINES(AddMantleLines)},
     {10, {{8510000, 8609999}}, 1, VD_TIP_NAME(FindItem8510000), LeastFamilyLines},
     {11, {{1200000, 1299999}}, 1, VD_TIP_NAME(FindItem1200000), LeastFamilyLines},
-    {12, {{8800000, 8909999}}, 1, VD_TIP_NAME(FindItem8800000), LeastFamilyLines},
+    {12, {{8800000, 8909999}}, 1, VD_TIP_NAME(FindItem8800000), VD_TIP_LINES(AddConsumableLines)},
     {13, {{1100000, 1199999}}, 1, VD_TIP_NAME(FindItem1100000), LeastFamilyLines},
-    {14, {{7810000, 7909999}}, 1, VD_TIP_NAME(FindItem7810000), LeastFamilyLines},
+    {14, {{7810000, 7909999}}, 1, VD_TIP_NAME(FindItem7810000), VD_TIP_LINES(AddChargedLines)},
     {15, {{9220011, 9229999}}, 1, VD_TIP_NAME(FindItem9220011), LeastFamilyLines},
     // 16 (8610000-8689999) is always taken by row 4; its lines are reached from row 23.
     {17, {{8910000, 8999999}}, 1, VD_TIP_NAME(FindItem8910000), LeastFamilyLines},
     {18, {{8710000, 8799999}}, 1, VD_TIP_NAME(FindItem8710000), LeastFamilyLines},
     {19, {{9410000, 9509999}}, 1, VD_TIP_NAME(FindItem9410000), LeastFamilyLines},
-    {20, {{9210000, 9229999}, {9240000, 9299999}}, 2, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},
-    {21, {{9230000, 9239999}}, 1, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},
+    {20, {{9210000, 9229999}, {9240000, 9299999}}, 2, VD_TIP_NAME(FindItem9210000), VD_TIP_LINES(AddPetLines)},
+    {21, {{9230000, 9239999}}, 1, VD_TIP_NAME(FindItem9210000), VD_TIP_LINES(AddGrownPetLines)},
     {22, {{7510000, 7519999}}, 1, VD_TIP_NAME(FindItem7510000), LeastFamilyLines},
     {23, {{9110000, 9209999}}, 1, VD_TIP_NAME(FindItem9110000), LeastFamilyLines},
     {24, {{9010000, 9109999}}, 1, VD_TIP_NAME(FindItem9010000), LeastFamilyLines},
@@ -100,7 +104,7 @@ const TipFamilyRow kTipFamilies[] = {
     {26, {{7300001, 7399999}}, 1, VD_TIP_NAME(FindItem7300001), LeastFamilyLines},
     {27, {{7520000, 7529999}}, 1, VD_TIP_NAME(FindItem7520000), LeastFamilyLines},
     {28, {{7410000, 7419999}}, 1, VD_TIP_NAME(FindItem7410000), LeastFamilyLines},
-    {29, {{9610001, 9699999}}, 1, VD_TIP_NAME(FindItem8910000), LeastFamilyLines},
+    {29, {{9610001, 9699999}}, 1, VD_TIP_NAME(FindItem8910000), VD_TIP_LINES(AddPackageLines)},
     {30, {{9800006, 9800006}}, 1, NoRecordName, LeastFamilyLines},
     {31, {{7200000, 7299999}}, 1, VD_TIP_NAME(FindItem7200000), LeastFamilyLines},
     {32, {{7530001, 7530999}}, 1, VD_TIP_NAME(FindItem7530001), LeastFamilyLines},

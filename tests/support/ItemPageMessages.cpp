@@ -3,6 +3,7 @@
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/PlayerStateMessages.h"
+#include "support/SampleFamilyItems.h"
 
 namespace fixture {
 
@@ -31,7 +32,9 @@ std::vector<uint8_t> SampleItemPagesBody() {
     m.Put<int16_t>(11140 + 2 * 1, 5);
     m.Put<int64_t>(17764, 12500);                   // money
     m.Put<int8_t>(17772, -1);                       // no ammunition chosen
-    return m.Bytes();
+    std::vector<uint8_t> body = m.Bytes();
+    PutSampleFamilyItems(body);                     // a card, potion, lamp, holder, pet, package
+    return body;
 }
 
 bool SendSampleItemPages(LoopbackFieldPeer& peer) {

@@ -16,6 +16,7 @@
 #include "support/HelpSayWriter.h"
 #include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
+#include "support/SampleFamilyItems.h"
 #include "support/SampleWornItems.h"
 #include "support/ItemServiceTables.h"
 #include "support/MotionWriter.h"
@@ -75,6 +76,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
             return cols;
         }(), 10);
         pet.AddNamedRow({{u"A", int32_t{9210001}}, {u"B", std::u16string(u"Sprout")}, {u"H", int32_t{1}}, {u"V", int32_t{150}}});
+        AddSampleFamilyPetRow(pet);
         WriteAll(table / "Pet.etb", pet.Plain());
         // The channel sheet the character select reads when the server list is entered:
         // column A a number, B-I bytes, J a text.
@@ -154,6 +156,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8800005, u"Gift pocket"));
         // The worn families' tooltip samples.
         AppendSampleWornRecords(items);
+        AppendSampleFamilyRecords(items);
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

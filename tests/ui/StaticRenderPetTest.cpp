@@ -4,12 +4,15 @@
 #include <memory>
 #include <string>
 
+#include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "platform/ByteReader.h"
+#include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
+#include "support/PetRecords.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "objects/jObject_MyPlayer.h"
@@ -29,7 +32,6 @@ class PetStatics : public fixture::StaticRenderFixture {
 protected:
     void SetUp() override {
         StaticRenderFixture::SetUp();
-        ClearPetLevelRowsPending();
         m_project = std::make_unique<jProject>();
         g_pProject = m_project.get();
         m_me.m_nServerId = 77;
@@ -45,13 +47,15 @@ protected:
             pet->m_szName = first ? u"Rex" : u"Toy";
             pet->SetLevel(3);
         }
-        PetLevelRow row;
-        row.nExp = 1000;
-        row.nGaugeAMax = 400;
-        row.nGaugeBMax = 300;
-        row.sAttackBase = 200;
-        row.sDefence = 35;
-        SetPetLevelRowPending(kPetItem, 3, row);
+        // Level 3 of the pet record: experience 1000, gauge maxima 400 and 300, attack 200, defence 35.
+        fixture::PetRow row;
+        row.id = kPetItem;
+        row.j[2] = 1000;
+        row.k[2] = 400;
+        row.l[2] = 300;
+        row.mu[2][0] = 200;
+        row.mu[2][1] = 35;
+        ASSERT_TRUE(fixture::LoadPetRows({row}));
         m_bar = fixture::MakeSolidSprite({{100, 10, 0x00FF00}, {10, 10, 0x0000FF}});
     }
     void TearDown() override {
@@ -60,7 +64,9 @@ protected:
         m_project.reset();
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_aEquip[10] = {};
-        ClearPetLevelRowsPending();
+        fixture::LoadPetRows({});
+        const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(empty.data(), empty.size());
         g_PetSecondValuesPending = PetSecondValuesPending{};
         g_PetSkillInfo = PetSkillInfo{};
         g_M000011Tbl = m_savedSkills;
@@ -102,7 +108,11 @@ TEST_F(PetStatics, TheFirstPetsValuesComeFromItsLevelRow) {
     EXPECT_EQ(Text(18507), "50.00 %");
     EXPECT_EQ(Text(18508), "180 ~ 220");
     EXPECT_EQ(Text(18509), "35");
-    SetPetAccessoryExpBonusPending(9220011, 50);
+    fixture::ItemFileWriter items;
+    items.items.cat20.Append(fixture::MakeItem<ItemRec9220011>(9220011));
+    items.items.cat20[0].w2[0] = 50;
+    const std::vector<uint8_t> bytes = items.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     Pet().m_nAccessoryId = 9220011;
     EXPECT_EQ(Text(18504), "1050");
 }
@@ -152,9 +162,9 @@ TEST_F(PetStatics, ThePetBarsAreClampedAndNeedTheLevelRow) {
         Draw(*s);
         EXPECT_EQ(CountRow(fixture::Rgb565(0x00FF00), 145), c.green) << c.hp;
     }
-    // Without a row for the pet's level nothing is drawn.
+    // A pet item without a pet record has no row: nothing is drawn.
     Pet().m_nHP.Set(100);
-    Pet().SetLevel(4);
+    g_MyInfoState.m_aEquip[10].nItemID = kPetItem + 1;
     Draw(*s);
     EXPECT_EQ(CountRow(fixture::Rgb565(0x00FF00), 145), 0);
 }
