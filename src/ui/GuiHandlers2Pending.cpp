@@ -557,3 +557,12 @@ void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     ++g_NpcServiceCallsPending.nRewardExchanges;
     g_NpcServiceCallsPending.nLastRewardCount = count;
 }
+
+void WarpToFixedPoint(int point) {
+    static constexpr struct {
+        int theme, stage, x, y;
+    } kPoints[] = {{1, 98, 2420, 720}, {1, 1, 5650, 1560}, {4, 1, 6180, 850}};
+    if (point < 0 || point > 2) return;
+    const auto& p = kPoints[point];
+    SendWarpTo(p.theme, p.stage, p.x, p.y, 0, 1);
+}

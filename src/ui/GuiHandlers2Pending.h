@@ -60,6 +60,10 @@ bool WhisperToTypedName();
 // of row 0.
 void CancelWhisperName();
 
+// TODO(ui): the three fixed warps of the travel questions (point 0, 1, 2): theme 1 stage 98
+// (2420, 720), theme 1 stage 1 (5650, 1560), theme 4 stage 1 (6180, 850), fee 0, argument 1.
+void WarpToFixedPoint(int point);
+
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.
 struct NpcButtonCallsPending {
