@@ -566,3 +566,10 @@ void WarpToFixedPoint(int point) {
     const auto& p = kPoints[point];
     SendWarpTo(p.theme, p.stage, p.x, p.y, 0, 1);
 }
+
+AnswerCallsPending g_AnswerCallsPending;
+void LeaveOXQuiz() { ++g_AnswerCallsPending.nOXQuizLeaves; }
+void SendArenaEntry() { ++g_AnswerCallsPending.nArenaEntries; }
+void StartPetFusion() { ++g_AnswerCallsPending.nPetFusions; }
+void PlaceItemAtPosition() { ++g_AnswerCallsPending.nPlacements; }
+void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }

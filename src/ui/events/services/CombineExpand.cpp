@@ -45,11 +45,6 @@ constexpr ExpandOffer kOffers[13] = {
     {0, 8990114, 4, nullptr},
 };
 
-const char16_t* TextOr(int id) {
-    const char16_t* t = GetStringText(id);
-    return t ? t : u"";
-}
-
 int GridTab() {
     const CGUIInvenListBox* grid = FindInvenGrid();
     return grid ? grid->GetTabIndex() : -1;
@@ -84,7 +79,7 @@ void OpenCombineDialog(CGUIControl* control) {
     if (g_Dialog71687.GetVisible()) return;
     g_Dialog71687.SetVisible(true);
     if (CGUIStatic* caption = g_Dialog71687.GetStatic(71688)) {
-        caption->SetText(TextOr(1083041));
+        caption->SetText(services::TextOf(1083041));
         caption->SetVisible(true);
     }
 }
@@ -121,13 +116,13 @@ void AskInvenExpand() {
     if (o.money > 0 && g_MyInfoState.m_i64Money < o.money) return RefuseBox(1016101);
     if (o.item > 0 && CountItemInPage(o.item, 4) < o.count) return RefuseBox(1074241);
     g_nInvenExpandOffer = offer;
-    const char16_t* tabName = TextOr(110900 + GridTab());
+    const char16_t* tabName = services::TextOf(110900 + GridTab());
     FixedText text;
     if (o.money > 0) {
-        text.Format(TextOr(110011), {tabName, o.moneyText});
+        text.Format(services::TextOf(110011), {tabName, o.moneyText});
     } else {
         const char16_t* name = GetItemName(o.item);
-        text.Format(TextOr(110013), {tabName, name ? name : u"", o.count});
+        text.Format(services::TextOf(110013), {tabName, name ? name : u"", o.count});
     }
     ShowMessageBox(std::u16string(text.view()), 75038, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }

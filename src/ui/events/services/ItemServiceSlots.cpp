@@ -3,6 +3,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
 
 namespace services {
@@ -27,6 +28,11 @@ bool HoldsUsable(const CGUISlot* slot, int firstPage, int lastPage) {
 
 void Empty(CGUISlot* slot) {
     if (slot) slot->SetSlot(-1, -1, -1);
+}
+
+const char16_t* TextOf(int id) {
+    const char16_t* t = GetStringText(id);
+    return t ? t : u"";
 }
 
 }  // namespace services

@@ -1,6 +1,6 @@
 #pragma once
-// What the service dialogs read of their slots: the inventory record a slot refers to, when its
-// page and index lie inside the inventory.
+// What the service dialogs read of their slots (the inventory record a slot refers to, when its
+// page and index lie inside the inventory) and of the string table.
 #include <cstdint>
 
 class CGUIDialog;
@@ -20,5 +20,7 @@ _ITEM_INFO* RecordOf(const CGUISlot* slot);
 bool HoldsUsable(const CGUISlot* slot, int firstPage, int lastPage);
 // Empties the slot when it exists.
 void Empty(CGUISlot* slot);
+// The string-table text of an id, empty when there is none.
+const char16_t* TextOf(int id);
 
 }  // namespace services
