@@ -455,6 +455,7 @@ constexpr GuiEventRow kRows[] = {
     {494222, 494222, OnNpcDialogEvent},
     {800014, 800015, OnItemProcessEvent},
     {800016, 800016, OnCloseButtonEvent},
+    {800028, 800030, OnCombineExpandEvent},
 };
 
 static_assert(IdRangesSortedApart(kRows), "dispatch rows must be sorted and disjoint");

@@ -1,8 +1,10 @@
 #include "ui/events/services/CombineExpand.h"
 
 #include "data/DataLookups.h"
+#include "features/CashShop.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIRadioButton.h"
@@ -11,7 +13,9 @@
 #include "media/device/FormatFixed.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
+#include "ui/GuiUtilities.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -140,6 +144,32 @@ void ClearSlotDialog75041() {
     d.UpdateRects();
 }
 
+void OpenRecommendedPurchase(int buttonId, int windowMode) {
+    // The fixed item of each button by the mode's kind (500009, 500012, 500011); 0 for none.
+    static constexpr int32_t kItems[3][3] = {
+        {8844028, 8844031, 8844030}, {8844029, 8844102, 8844101}, {8844101, 0, 0}};
+    const int kind = windowMode == 500009 ? 1 : windowMode == 500012 ? 2 : windowMode == 500011 ? 3 : 0;
+    if (kind == 0 || buttonId < 800028 || buttonId > 800030) return;
+    const int32_t item = kItems[buttonId - 800028][kind - 1];
+    CashShop* shop = GetCashShop();
+    if (item <= 0 || !shop || shop->GetPrice(item) <= 0) return;
+    CGUIDialog& window = g_Dialog70000;
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(window.GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
+    if (list) list->RemoveAllItems();
+    window.SetVisible(true);
+    if (CGUIControl* check = window.GetControl(70003, GUI_CONTROL_CHECKBOX)) check->SetVisible(false);
+    CGUIDialog::ClearFocus();
+    if (list) list->AddItemId(item);
+    if (CGUIStatic* balance = window.GetStatic(70749)) {
+        FixedText text;
+        text.Format(u"%d", {shop->m_Balance.Cash()});
+        balance->SetText(text.c_str());
+    }
+    window.UpdateRects();
+    for (CGUIDialog* d : {&g_Dialog800000, &g_Dialog70891, &g_Dialog800018})
+        if (d->IsVisible()) d->SetVisible(false);
+}
+
 void OnCombineExpandEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 71733: OpenCombineDialog(control); break;
@@ -161,6 +191,8 @@ void OnCombineExpandEvent(int, int controlId, CGUIControl*& control) {
         ClearSlotDialog75041();
         g_Dialog75041.SetVisible(false);
         break;
-    default: break;
+    default:
+        if (controlId >= 800028 && controlId <= 800030) OpenRecommendedPurchase(controlId, GetActiveWindowMode());
+        break;
     }
 }

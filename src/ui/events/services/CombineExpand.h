@@ -1,6 +1,6 @@
 #pragma once
-// The combination dialog (71687), the inventory expansion dialog (75021) and the slot dialog
-// 75041: a combination is armed here and carried out when its effect ends; an expansion offer
+// The combination dialog (71687), the inventory expansion dialog (75021), the slot dialog 75041
+// and the recommendation dialog (800018): a combination is armed here and carried out when its effect ends; an expansion offer
 // is paid in money or in expansion items and confirmed before request 1850 carries it.
 #include <cstdint>
 
@@ -27,3 +27,6 @@ void CancelCombine();
 void AskInvenExpand();
 void SendInvenExpand();
 void ClearSlotDialog75041();
+// A recommendation button (800028-800030) of the window mode that is open: the purchase window
+// on the button's fixed item, when the cash shop sells it; nothing for another mode.
+void OpenRecommendedPurchase(int buttonId, int windowMode);

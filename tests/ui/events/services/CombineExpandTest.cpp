@@ -3,7 +3,10 @@
 // items with their confirmation and request 1850 at the loopback field server.
 #include "ServiceSession.h"
 
+#include "features/CashShop.h"
+#include "features/CashShopRecords.h"
 #include "gui/CGUIRadioButton.h"
+#include "ui/CGUIListBoxSCol.h"
 #include "support/ScopedTextTables.h"
 
 namespace {
@@ -144,6 +147,45 @@ TEST_F(CombineExpand, TheSideListEntryOpensTheCombinationDialogWithItsCaption) {
     OnGUIEvent(EVENT_BUTTON_CLICKED, 71733, entry);
     EXPECT_TRUE(g_Dialog71687.IsVisible());
     EXPECT_EQ(std::u16string(g_Dialog71687.GetStatic(71688)->GetText()), u"Refining");
+}
+
+TEST_F(CombineExpand, ARecommendationOpensThePurchaseWindowOnTheModesItem) {
+    // The stage's own shop sells 8844028; its first price row and balance are put back afterwards.
+    CashShop* shop = GetCashShop();
+    ASSERT_NE(shop, nullptr);
+    _CASHSHOP_ITEM* rows = shop->m_LookupLists.List(1111);
+    ASSERT_NE(rows, nullptr);
+    const _CASHSHOP_ITEM saved = rows[0];
+    const CashShopBalance savedBalance = shop->m_Balance;
+    rows[0].nItemID = 8844028;
+    rows[0].nPrice = 300;
+    const int32_t cash = 4321;
+    std::memcpy(shop->m_Balance.abBytes + 12, &cash, sizeof cash);
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(g_Dialog70000.GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
+    ASSERT_NE(list, nullptr);
+
+    struct Case {
+        const char* name;
+        int mode, button;
+        bool opens;
+    } cases[] = {
+        {"800030 in mode 500012 has no item", 500012, 800030, false},
+        {"another mode", 500013, 800028, false},
+        {"an item the shop does not sell", 500009, 800029, false},
+        {"800028 in mode 500009", 500009, 800028, true},
+    };
+    for (const Case& c : cases) {
+        g_Dialog70000.SetVisible(false);
+        OpenMode(c.mode);
+        Press(g_Dialog800018, c.button);
+        EXPECT_EQ(g_Dialog70000.IsVisible(), c.opens) << c.name;
+        EXPECT_EQ(g_Dialog800018.IsVisible(), !c.opens) << c.name;
+    }
+    ASSERT_EQ(list->GetSize(), 1);
+    EXPECT_EQ(list->GetItem(0)->nID, 8844028);
+    EXPECT_EQ(std::u16string(g_Dialog70000.GetStatic(70749)->GetText()), u"4321");
+    rows[0] = saved;
+    shop->m_Balance = savedBalance;
 }
 
 }  // namespace

@@ -126,16 +126,16 @@ private:
         u"btn_UniBar_VeskEnchant.spr", u"btn_UniBar_MaterialEquip.spr", u"btn_UniBar_MaterialEchant.spr",
         u"btn_UniBar_EquipUpgrade.spr", u"btn_UniBar_AccessoryUpgrade.spr", u"btn_dialog_start.spr",
         u"btn_Dialog_Cancel.spr", u"btn_dialog_close.spr", u"btn_ok2.spr", u"btn_cancel22.spr",
-        u"Radio_Setting.spr"};
+        u"Radio_Setting.spr", u"btn_Recommend_Cash_Item.spr"};
     // The dialogs a test clicks in; they overlap, so one is shown at a time.
     static std::vector<CGUIDialog*> ServiceDialogs() {
         return {&g_Dialog70200, &g_Dialog70210, &g_Dialog70434, &g_Dialog70300, &g_Dialog70409, &g_Dialog70385,
-                &g_Dialog70891, &g_Dialog71687, &g_Dialog75021, &g_Dialog75041, &g_Dialog800000};
+                &g_Dialog70891, &g_Dialog71687, &g_Dialog75021, &g_Dialog75041, &g_Dialog800000, &g_Dialog800018};
     }
     static constexpr const char16_t* kBackgroundFiles[] = {
         u"Dialog_Enchant_Init.spr", u"Dialog_Soul_Init.spr", u"Dialog_Chestnut.spr", u"dialog_repair_enchant.spr",
         u"Dialog_vardo_mixture.spr", u"dialog_UnificationBar_Enchant.spr", u"Dialog_Equip_Refine.spr",
-        u"Dialog_Inven_Expend.spr", u"Dialog_Upgrade_Item.spr"};
+        u"Dialog_Inven_Expend.spr", u"Dialog_Upgrade_Item.spr", u"Recommend_Cash_Window.spr"};
     void Solid(const char16_t* file, int w, int h) {
         jSprite* slot = DialogSprite(file);
         ASSERT_NE(slot, nullptr) << "no slot registers the file";
