@@ -573,3 +573,6 @@ void SendArenaEntry() { ++g_AnswerCallsPending.nArenaEntries; }
 void StartPetFusion() { ++g_AnswerCallsPending.nPetFusions; }
 void PlaceItemAtPosition() { ++g_AnswerCallsPending.nPlacements; }
 void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
+void StartSlotDialog75041() { ++g_AnswerCallsPending.nSlotDialogStarts; }
+void SendListRowEquip() { ++g_AnswerCallsPending.nListRowEquips; }
+void SendListRowClear() { ++g_AnswerCallsPending.nListRowClears; }

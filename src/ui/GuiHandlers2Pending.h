@@ -65,9 +65,11 @@ void CancelWhisperName();
 void WarpToFixedPoint(int point);
 // TODO(ui): the answers' operations whose own windows and objects come later (the OX quiz's
 // leaving, the arena entry, the pet fusion, the item placement and the name search of edit box
-// 70937): each counts its calls until it is built.
+// 70937), the slot dialog 75041's start and the title list's two row requests (list 800101):
+// each counts its calls until it is built.
 struct AnswerCallsPending {
     int nOXQuizLeaves = 0, nArenaEntries = 0, nPetFusions = 0, nPlacements = 0, nNameSearches = 0;
+    int nSlotDialogStarts = 0, nListRowEquips = 0, nListRowClears = 0;
 };
 extern AnswerCallsPending g_AnswerCallsPending;
 void LeaveOXQuiz();
@@ -75,6 +77,9 @@ void SendArenaEntry();
 void StartPetFusion();
 void PlaceItemAtPosition();
 void SearchByName();
+void StartSlotDialog75041();
+void SendListRowEquip();
+void SendListRowClear();
 
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.

@@ -299,6 +299,7 @@ constexpr GuiEventRow kRows[] = {
     {70332, 70334, OnItemUseAnswer},
     {70338, 70339, OnItemUseAnswer},
     {70341, 70341, OnItemUseAnswer},
+    {70365, 70365, OnItemUseAnswer},
     {70388, 70392, OnItemServiceEvent},
     {70413, 70414, OnItemServiceEvent},
     {70436, 70436, OnServiceAnswerEvent},
@@ -451,11 +452,12 @@ constexpr GuiEventRow kRows[] = {
     {73002, 73002, OnCloseButtonEvent},
     {75036, 75037, OnCombineExpandEvent},
     {75039, 75039, OnCombineExpandEvent},
-    {75051, 75053, OnCombineExpandEvent},
+    {75050, 75053, OnCombineExpandEvent},
     {494222, 494222, OnNpcDialogEvent},
     {800014, 800015, OnItemProcessEvent},
     {800016, 800016, OnCloseButtonEvent},
     {800028, 800030, OnCombineExpandEvent},
+    {800108, 800109, OnCombineExpandEvent},
 };
 
 static_assert(IdRangesSortedApart(kRows), "dispatch rows must be sorted and disjoint");

@@ -15,6 +15,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
@@ -185,12 +186,15 @@ void OnCombineExpandEvent(int, int controlId, CGUIControl*& control) {
         SendInvenExpand();
         CloseControlDialog(control);
         break;
+    case 75050: StartSlotDialog75041(); break;
     case 75051: ClearSlotDialog75041(); break;
     case 75052:
     case 75053:
         ClearSlotDialog75041();
         g_Dialog75041.SetVisible(false);
         break;
+    case 800108: SendListRowEquip(); break;
+    case 800109: SendListRowClear(); break;
     default:
         if (controlId >= 800028 && controlId <= 800030) OpenRecommendedPurchase(controlId, GetActiveWindowMode());
         break;

@@ -7,9 +7,11 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/CMessengerServer.h"
 #include "protocol/FieldSenders.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
@@ -21,6 +23,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/WarpAnswers.h"
+#include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/ItemServiceSlots.h"
@@ -94,6 +97,20 @@ void SendWhisperAnswer(CGUIControl*& control, bool host) {
     SendFieldRequest(1021, {{12, 4, checked ? 1 : 0}});
 }
 
+// The chat room left: the messenger told, the room window put away with its member list.
+void LeaveChatRoom(CGUIControl*& control) {
+    g_MessengerServer.SendReq3208();
+    HideControlDialog(control);
+    CGUIDialog& room = g_Dialog71542;
+    if (!room.IsVisible()) return;
+    g_pControlFocus = nullptr;
+    room.m_bFocus = false;
+    room.SetVisible(false);
+    g_bChatRoomMinimised = false;
+    g_bChatRoomSecondFlag = false;
+    if (auto* members = static_cast<CGUIListBox*>(room.GetControl(71545, GUI_CONTROL_LISTBOX))) members->RemoveAllItems();
+}
+
 }  // namespace
 
 void SendHoldItem(int32_t itemId) {
@@ -132,6 +149,7 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         if (g_NpcServiceKept.nGiftItem > 0 && g_NpcServiceKept.nGiftButton > 0)
             SendFieldRequest(908, {{12, 4, 99}, {16, 4, g_NpcServiceKept.nGiftItem}});
         break;
+    case 70365: LeaveChatRoom(control); break;
     case 70466:
         CloseControlDialog(control);
         LeaveOXQuiz();

@@ -7,6 +7,7 @@
 #include "features/CashShopRecords.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/CGUIListBoxSCol.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "support/ScopedTextTables.h"
 
 namespace {
@@ -186,6 +187,23 @@ TEST_F(CombineExpand, ARecommendationOpensThePurchaseWindowOnTheModesItem) {
     EXPECT_EQ(std::u16string(g_Dialog70000.GetStatic(70749)->GetText()), u"4321");
     rows[0] = saved;
     shop->m_Balance = savedBalance;
+}
+
+TEST_F(CombineExpand, TheSlotDialogsCancelAndCloseEmptyItAndCloseHidesIt) {
+    g_AnswerCallsPending = {};
+    for (int close : {75051, 75052}) {
+        Put(g_Dialog75041, 75042, 1, 0, 8110001);
+        Put(g_Dialog75041, 75046, 3, 1, 8890001);
+        g_Dialog75041.GetStatic(75044)->SetText(u"fee");
+        Press(g_Dialog75041, close);
+        EXPECT_TRUE(SlotEmpty(g_Dialog75041, 75042)) << close;
+        EXPECT_TRUE(SlotEmpty(g_Dialog75041, 75046)) << close;
+        EXPECT_EQ(std::u16string(g_Dialog75041.GetStatic(75044)->GetText()), u"") << close;
+        EXPECT_EQ(g_Dialog75041.IsVisible(), close == 75051) << close;
+    }
+    Press(g_Dialog75041, 75050);
+    EXPECT_EQ(g_AnswerCallsPending.nSlotDialogStarts, 1);
+    g_AnswerCallsPending = {};
 }
 
 }  // namespace

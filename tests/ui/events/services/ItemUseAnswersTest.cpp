@@ -11,6 +11,7 @@
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
+#include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/services/ItemUseAnswers.h"
 
@@ -24,6 +25,7 @@ protected:
         ServiceSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
         BuildMinimapDialogs();
+        BuildCommunityDialogs();
         g_nPShopNpcId = -1;
         g_nPShopViewedOwner = -1;
         g_AnswerCallsPending = {};
@@ -225,6 +227,18 @@ TEST_F(ItemUseAnswers, TheRememberedSlotAnswersUseTheUsePage) {
     EXPECT_EQ(sent[1], slot);
     g_nUsePage = -1;
     g_ItemUseRemembered = {};
+}
+
+TEST_F(ItemUseAnswers, LeavingTheChatRoomTellsTheMessengerAndPutsTheRoomAway) {
+    ASSERT_TRUE(StartMessenger());
+    g_Dialog71542.SetVisible(true);
+    g_bChatRoomMinimised = g_bChatRoomSecondFlag = true;
+    Answer(70364, 70365);
+    EXPECT_EQ(MessengerSent(3208, 1).size(), 1u);
+    EXPECT_FALSE(g_Dialog71542.IsVisible());
+    EXPECT_FALSE(g_bChatRoomMinimised);
+    EXPECT_FALSE(g_bChatRoomSecondFlag);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 }  // namespace
