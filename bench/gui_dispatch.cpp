@@ -47,6 +47,8 @@ constexpr Sample kSample[] = {
     {257, 800016}, {257, 71656}, {1025, 17021}, {1025, 17049}, {769, 17041}, {257, 29054}, {257, 29058}, {257, 29004},
     // The stat, parcel, quest tracker, minimap, pet and chat bar buttons, without their windows.
     {257, 10101}, {257, 15304}, {257, 16055}, {257, 28002}, {257, 18401}, {257, 22001},
+    // The item service dialogs and the answers that only close, without their dialogs.
+    {257, 70389}, {257, 70892}, {257, 61009}, {257, 70829}, {257, 70832}, {257, 71695}, {257, 75037},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -22,3 +22,9 @@ bool IsPickupRestrictedMap() {
         if (r.theme == g_nTheme && (r.first == -1 || (g_nStage >= r.first && g_nStage <= r.last))) return true;
     return false;
 }
+
+bool IsRevivalCompanionTheme(int theme) {
+    return (theme >= 1101 && theme <= 1110) || (theme >= 1121 && theme <= 1131) || (theme >= 2001 && theme <= 2010);
+}
+
+bool IsRevivalCompanionMap() { return IsRevivalCompanionTheme(g_nTheme); }

@@ -4,8 +4,8 @@
 // and the lock that keeps combo boxes 71456-71459 shut.
 #include <cstdint>
 
-// TODO(ui): the three-slot mixture's running flag, set while its process (slots 70393-70395)
-// waits for its result; the mixture's handlers will keep it.
+// The three-slot mixture's running flag, set by its start while its process (slots
+// 70393-70395) waits for its result: check boxes take no clicks meanwhile.
 extern bool g_bMixtureRunning;
 
 // The frame numbers of radio buttons 27011-27015 (filled from the selected quest record).

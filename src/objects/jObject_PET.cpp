@@ -196,9 +196,7 @@ int LeastLevel(const PetItemRec& rec, int mode) {
     }
 }
 
-bool IsEventTheme(int theme) {
-    return InRangePET(theme, 1101, 1110) || InRangePET(theme, 1121, 1131) || InRangePET(theme, 2001, 2010);
-}
+bool IsEventTheme(int theme) { return IsRevivalCompanionTheme(theme); }
 
 }  // namespace
 

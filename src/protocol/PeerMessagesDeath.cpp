@@ -36,9 +36,7 @@ void SendHeaderOnly(uint16_t id) {
     g_FieldServer.SendPacket(r, sizeof r);
 }
 
-bool IsRevivingDungeonTheme(int t) {
-    return (t >= 1101 && t <= 1110) || (t >= 1121 && t <= 1131) || (t >= 2001 && t <= 2010);
-}
+bool IsRevivingDungeonTheme(int t) { return IsRevivalCompanionTheme(t); }
 
 enum class Revive { Countdown120, Countdown400, ArenaBox, Nothing, Ordinary };
 

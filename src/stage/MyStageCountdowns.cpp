@@ -7,10 +7,12 @@
 
 int32_t g_nInvenSortCooldown = 0;
 int16_t g_nPShopLock = 0;
+int32_t g_nRepairEnchantCooldown = 0;
 
 void MyStage::CountDownHandlerLocks() {
     if (g_nInvenSortCooldown > 0) --g_nInvenSortCooldown;
     if (g_nPShopLock > 0) --g_nPShopLock;
+    if (g_nRepairEnchantCooldown > 0) --g_nRepairEnchantCooldown;
 }
 
 void MyStage::ClearStoredNotices() {

@@ -6,3 +6,5 @@
 
 extern int32_t g_nInvenSortCooldown;
 extern int16_t g_nPShopLock;
+// The repair-enchant request's cool-down (set to 40 by a request).
+extern int32_t g_nRepairEnchantCooldown;

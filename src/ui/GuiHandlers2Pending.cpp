@@ -557,3 +557,22 @@ void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     ++g_NpcServiceCallsPending.nRewardExchanges;
     g_NpcServiceCallsPending.nLastRewardCount = count;
 }
+
+void WarpToFixedPoint(int point) {
+    static constexpr struct {
+        int theme, stage, x, y;
+    } kPoints[] = {{1, 98, 2420, 720}, {1, 1, 5650, 1560}, {4, 1, 6180, 850}};
+    if (point < 0 || point > 2) return;
+    const auto& p = kPoints[point];
+    SendWarpTo(p.theme, p.stage, p.x, p.y, 0, 1);
+}
+
+AnswerCallsPending g_AnswerCallsPending;
+void LeaveOXQuiz() { ++g_AnswerCallsPending.nOXQuizLeaves; }
+void SendArenaEntry() { ++g_AnswerCallsPending.nArenaEntries; }
+void StartPetFusion() { ++g_AnswerCallsPending.nPetFusions; }
+void PlaceItemAtPosition() { ++g_AnswerCallsPending.nPlacements; }
+void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
+void StartSlotDialog75041() { ++g_AnswerCallsPending.nSlotDialogStarts; }
+void SendListRowEquip() { ++g_AnswerCallsPending.nListRowEquips; }
+void SendListRowClear() { ++g_AnswerCallsPending.nListRowClears; }

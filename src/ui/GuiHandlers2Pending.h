@@ -60,6 +60,27 @@ bool WhisperToTypedName();
 // of row 0.
 void CancelWhisperName();
 
+// TODO(ui): the three fixed warps of the travel questions (point 0, 1, 2): theme 1 stage 98
+// (2420, 720), theme 1 stage 1 (5650, 1560), theme 4 stage 1 (6180, 850), fee 0, argument 1.
+void WarpToFixedPoint(int point);
+// TODO(ui): the answers' operations whose own windows and objects come later (the OX quiz's
+// leaving, the arena entry, the pet fusion, the item placement and the name search of edit box
+// 70937), the slot dialog 75041's start and the title list's two row requests (list 800101):
+// each counts its calls until it is built.
+struct AnswerCallsPending {
+    int nOXQuizLeaves = 0, nArenaEntries = 0, nPetFusions = 0, nPlacements = 0, nNameSearches = 0;
+    int nSlotDialogStarts = 0, nListRowEquips = 0, nListRowClears = 0;
+};
+extern AnswerCallsPending g_AnswerCallsPending;
+void LeaveOXQuiz();
+void SendArenaEntry();
+void StartPetFusion();
+void PlaceItemAtPosition();
+void SearchByName();
+void StartSlotDialog75041();
+void SendListRowEquip();
+void SendListRowClear();
+
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.
 struct NpcButtonCallsPending {

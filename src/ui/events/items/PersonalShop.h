@@ -39,5 +39,7 @@ void LeavePShop();
 void AddPShopItem();
 // 15203.
 void BuyFromPShop();
+// 70925, the purchase question's OK.
+void BuyFromPersonalShop();
 
 void OnPersonalShopEvent(int event, int controlId, CGUIControl*& control);

@@ -215,6 +215,22 @@ void BuyFromPShop() {
     Hide(kCountEntry);
 }
 
+// The purchase question's OK (70925): the selected row at the typed quantity to whichever stall
+// is shown, without the money and stock tests of the window's own buy button.
+void BuyFromPersonalShop() {
+    CGUIListBoxPShop* list = ShopList(kVisitorList);
+    const int index = list ? list->GetSelectedIndex(-1) : -1;
+    const PShopItem* row = list ? list->GetItem(index) : nullptr;
+    const int quantity = plat::Wtoi(EditText(kCountEntry, kBuyCountEdit).c_str());
+    if (!row || index < 0 || index >= kRows || quantity < 0 || quantity > kMaxBuyCount) return;
+    if (g_nPShopNpcId >= 0)
+        SendBuy(433, g_nPShopNpcId, row->Item.nItemID, index, quantity);
+    else if (g_nPShopViewedOwner >= 0)
+        SendBuy(213, g_nPShopViewedOwner, row->Item.nItemID, index, quantity);
+    g_pControlFocus = nullptr;
+    ClearEdit(kCountEntry, kBuyCountEdit);
+}
+
 void OnPersonalShopEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 15001:

@@ -1,0 +1,22 @@
+#pragma once
+// The answers of the questions item uses and feature windows ask: each closes or hides its box
+// and then sends a request, asks again or calls the feature's own step.
+#include <cstdint>
+
+class CGUIControl;
+
+// The dispatcher's row of these answers.
+void OnItemUseAnswer(int event, int controlId, CGUIControl*& control);
+
+// Request 216 for the first stack of the item in inventory page 4 that holds one or more;
+// nothing without one.
+void SendHoldItem(int32_t itemId);
+// Requests 1010 (flag 0, then 1), the event object's state ended, the box closed and the warp to
+// theme 1 stage 1 (2580, 1147); nothing while there is no event object.
+void WarpToEventMap(CGUIControl*& control);
+// The relation item of the remembered slot used, after the map, mode and count refusals.
+void UseRelationItem();
+// The world map's move item to the remembered target, refused for the closed maps.
+void SendWorldMapMove(CGUIControl*& control);
+// Request 780 for the last slot of page 3 that holds the find-item action's item.
+void SendFindItemUse();

@@ -1,0 +1,3 @@
+#include "ui/events/services/ItemUseAnswersPending.h"
+
+ItemUseAnswersPending g_ItemUseAnswersPending;

@@ -1,0 +1,244 @@
+// The item-use answers by real clicks on their boxes and buttons: the held-item request that
+// skips empty stacks, the answers that only close, the third balance's question, the personal
+// shop purchase's quantity limit, the fixed warps and the event map's warp, with the requests
+// checked at the loopback field server.
+#include "ServiceSession.h"
+
+#include "gui/CGUIIMEEditBox.h"
+#include "net/PacketSeq.h"
+#include "protocol/PersonalShopMessages.h"
+#include "support/ScopedTextTables.h"
+#include "ui/CGUIListBoxPShop.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/ItemUseState.h"
+#include "ui/events/community/ChatRoomButtons.h"
+#include "ui/events/items/PersonalShop.h"
+#include "ui/events/services/ItemUseAnswers.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class ItemUseAnswers : public fixture::ServiceSession {
+protected:
+    void SetUp() override {
+        ServiceSession::SetUp();
+        ASSERT_TRUE(m_texts.Loaded());
+        BuildMinimapDialogs();
+        BuildCommunityDialogs();
+        g_nPShopNpcId = -1;
+        g_nPShopViewedOwner = -1;
+        g_AnswerCallsPending = {};
+    }
+    void TearDown() override {
+        g_nPShopNpcId = -1;
+        g_nPShopViewedOwner = -1;
+        g_AnswerCallsPending = {};
+        ServiceSession::TearDown();
+    }
+    static Bytes HoldRequest(int slot) {
+        Bytes b = Request(216, 44);
+        Put16(b, 12, 30);
+        b[14] = 4;
+        b[19] = static_cast<uint8_t>(slot);
+        Put32(b, 24, 1);
+        return b;
+    }
+
+    fixture::ScopedTextTables m_texts{{{1131038, "Pay with the third balance?"}, {1052018, "Declined."}}, {}};
+};
+
+TEST_F(ItemUseAnswers, TheHeldItemRequestSkipsEmptyStacks) {
+    Item(4, 2, 8999021, 0);
+    Item(4, 5, 8999021, 3);
+    Item(4, 1, 8999020, 1);
+    Answer(70336, 70338);
+    Answer(70337, 70339);
+    EXPECT_EQ(SentOf(216, 2), (std::vector<Bytes>{HoldRequest(5), HoldRequest(1)}));
+
+    // Without a stack of one or more nothing goes out.
+    Mark();
+    Item(4, 5, 8999021, 0);
+    Answer(70336, 70338);
+    EXPECT_TRUE(SentOf(216).empty());
+}
+
+TEST_F(ItemUseAnswers, TheThirdBalanceAsksOnlyAboveElevenHundred) {
+    CGUIButton* pay = AddShownButton(70826, 70828);
+    CGUIButton* other = nullptr;
+    ASSERT_TRUE(pay->m_pDialog->AddButton(70829, 60, 10, Sprite({{40, 20, 0xFF0000}}), 0, true, &other));
+    pay->m_pDialog->UpdateRects();
+    g_ItemUseAnswersPending.nCashThirdBalance = 1100;
+    ClickOn(pay);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    ClickOn(other);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_TRUE(pay->m_pDialog->IsVisible()) << "70829 changes nothing";
+
+    g_ItemUseAnswersPending.nCashThirdBalance = 1101;
+    ClickOn(pay);
+    ASSERT_TRUE(fixture::MessageBoxShows(70831));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Pay with the third balance?");
+    // Both of its answers close the box and do nothing else.
+    for (int button : {70832, 70833}) {
+        Answer(70831, button);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << button;
+    }
+    EXPECT_TRUE(Sent(0).empty());
+    EXPECT_EQ(NoticeLines(), 0);
+}
+
+TEST_F(ItemUseAnswers, ThePersonalShopPurchaseTakesAtMostAThousand) {
+    CGUIListBoxPShop* list = nullptr;
+    ASSERT_TRUE(g_Dialog15000.AddListBoxPShop(15004, 0, 0, 100, 20, 6, false, &list));
+    PShopItemInfo item;
+    item.nItemID = 8110001;
+    item.sQuantity = 5;
+    item.nPrice = 1000;
+    list->InsertShopItem(0, item);
+    list->SelectItem(0);
+    CGUIIMEEditBox* quantity = g_Dialog15200.GetIMEEditBox(15202);
+    ASSERT_NE(quantity, nullptr);
+    auto typed = [quantity] {
+        char16_t text[16] = {};
+        quantity->GetText(text, 16);
+        return std::u16string(text);
+    };
+
+    // No stall shown: nothing goes out, the entry is emptied all the same.
+    quantity->SetText(u"1000");
+    Answer(70924, 70925);
+    EXPECT_EQ(typed(), u"");
+
+    g_nPShopNpcId = 9;
+    quantity->SetText(u"1001");
+    Answer(70924, 70925);
+    EXPECT_EQ(typed(), u"1001") << "a refused quantity stays";
+    quantity->SetText(u"1000");
+    Answer(70924, 70925);
+    g_nPShopNpcId = -1;
+    g_nPShopViewedOwner = 42;
+    quantity->SetText(u"7");
+    Answer(70924, 70925);
+    const auto sent = Sent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    Bytes npc = Request(433, 24), owner = Request(213, 24);
+    Put32(npc, 12, 9), Put32(owner, 12, 42);
+    Put32(npc, 16, 8110001), Put32(owner, 16, 8110001);
+    Put16(npc, 22, 1000), Put16(owner, 22, 7);
+    EXPECT_EQ(sent[0], npc);
+    EXPECT_EQ(sent[1], owner);
+}
+
+TEST_F(ItemUseAnswers, TheTravelAnswersWarpToTheirFixedPoints) {
+    const struct {
+        int kind, button, theme, stage, x, y;
+    } points[] = {{70629, 70630, 1, 98, 2420, 720}, {70631, 70632, 1, 1, 5650, 1560}, {70633, 70634, 4, 1, 6180, 850}};
+    for (const auto& p : points) {
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(p.kind, p.button);
+        const auto sent = SentOf(133, 1);
+        ASSERT_EQ(sent.size(), 1u) << p.button;
+        EXPECT_EQ(sent[0], WarpRequest(seq, p.theme, p.stage, p.x, p.y, 1)) << p.button;
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << p.button;
+    }
+}
+
+TEST_F(ItemUseAnswers, TheEventMapWarpEndsTheEventStateTwiceBeforeTheWarp) {
+    Answer(70612, 70613);
+    EXPECT_TRUE(Sent(0).empty()) << "no event object";
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+
+    g_ItemUseAnswersPending.bEventObject = true;
+    Answer(70612, 70613);
+    const auto sent = Sent(3);
+    ASSERT_EQ(sent.size(), 3u);
+    Bytes first = Request(1010, 16), second = Request(1010, 16);
+    second[12] = 1;
+    EXPECT_EQ(sent[0], first);
+    EXPECT_EQ(sent[1], second);
+    // The warp's sequence is the connection's own count (the two requests before it moved it on).
+    const uint32_t seq = sent[2][8] | sent[2][9] << 8 | sent[2][10] << 16 | uint32_t(sent[2][11]) << 24;
+    EXPECT_EQ(sent[2], WarpRequest(seq, 1, 1, 2580, 1147));
+    EXPECT_EQ(g_ItemUseAnswersPending.nEventStatesEnded, 1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(ItemUseAnswers, TheRevivalAnswersShowTheCompanionOnlyOnItsMaps) {
+    for (int theme : {1, 1105, 1121, 2010, 2011}) {
+        g_Dialog70575.SetVisible(false);
+        g_Dialog71070.SetVisible(false);
+        g_nTheme = theme;
+        Answer(70584, 70582);
+        EXPECT_TRUE(g_Dialog70575.IsVisible()) << theme;
+        EXPECT_EQ(g_Dialog71070.IsVisible(), IsRevivalCompanionMap()) << theme;
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << theme;
+    }
+    EXPECT_FALSE(IsRevivalCompanionTheme(2011));
+    EXPECT_TRUE(IsRevivalCompanionTheme(1101));
+    g_Dialog71070.SetVisible(true);
+    Answer(70584, 70583);
+    EXPECT_FALSE(g_Dialog70575.IsVisible());
+    EXPECT_FALSE(g_Dialog71070.IsVisible());
+    g_nTheme = 0;
+}
+
+TEST_F(ItemUseAnswers, TheStatusAndLeagueAnswersSendTheirModes) {
+    g_ItemUseAnswersPending.nEnchantMode3Replies = 2;
+    g_ItemUseAnswersPending.nEnchantMode4Replies = 1;
+    g_NpcDialog.SetVisible(true);
+    Answer(70614, 70615);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    Answer(70616, 70617);
+    Answer(70616, 70618);
+    Answer(70619, 70620);
+    Answer(70619, 70621);
+    Answer(70807, 70808);
+    Answer(70885, 70886);
+    g_ItemUseAnswersPending.bLeagueEntryBlocked = 1;
+    Answer(70809, 70810);
+    g_ItemUseAnswersPending.bLeagueEntryBlocked = 0;
+    Answer(70809, 70810);
+    const auto sent = Sent(8);
+    auto of = [](uint16_t id, int32_t v) {
+        Bytes b = Request(id, 16);
+        Put32(b, 12, v);
+        return b;
+    };
+    EXPECT_EQ(sent, (std::vector<Bytes>{of(660, 3), of(658, 2), of(658, 2), of(658, 5), of(658, 4), of(1815, 0),
+                                        of(1816, 0), of(1816, 1)}));
+    EXPECT_EQ(g_ItemUseAnswersPending.nEnchantFirstAnswer, 2);
+}
+
+TEST_F(ItemUseAnswers, TheRememberedSlotAnswersUseTheUsePage) {
+    g_nUsePage = 3;
+    g_ItemUseRemembered.nCell = 12;
+    const uint32_t seq = g_PacketSeq;
+    Answer(70834, 70835);
+    Answer(71074, 71075);
+    const auto sent = Sent(2);
+    ASSERT_EQ(sent.size(), 2u);
+    Bytes use = Header(111, 16, seq);
+    use.insert(use.end(), {3, 12, 0, 0});
+    EXPECT_EQ(sent[0], use);
+    Bytes slot = Request(815, 16);
+    slot[12] = 12;
+    EXPECT_EQ(sent[1], slot);
+    g_nUsePage = -1;
+    g_ItemUseRemembered = {};
+}
+
+TEST_F(ItemUseAnswers, LeavingTheChatRoomTellsTheMessengerAndPutsTheRoomAway) {
+    ASSERT_TRUE(StartMessenger());
+    g_Dialog71542.SetVisible(true);
+    g_bChatRoomMinimised = g_bChatRoomSecondFlag = true;
+    Answer(70364, 70365);
+    EXPECT_EQ(MessengerSent(3208, 1).size(), 1u);
+    EXPECT_FALSE(g_Dialog71542.IsVisible());
+    EXPECT_FALSE(g_bChatRoomMinimised);
+    EXPECT_FALSE(g_bChatRoomSecondFlag);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+}  // namespace
