@@ -2,6 +2,7 @@
 // process answers, the chestnut and repair requests, the mixture's start and its lock, and the
 // enchant tool bar, with the requests checked at the loopback field server.
 #include "ServiceSession.h"
+#include "ui/InvenGridState.h"
 
 #include "gui/CGUICheckBox.h"
 #include "stage/MyStage.h"

@@ -3,6 +3,7 @@
 // shop purchase's quantity limit, the fixed warps and the event map's warp, with the requests
 // checked at the loopback field server.
 #include "ServiceSession.h"
+#include "ui/InvenGridState.h"
 
 #include "gui/CGUIIMEEditBox.h"
 #include "net/PacketSeq.h"

@@ -2,6 +2,7 @@
 // combine's halved first value against the second item's level table, and the plain answers of
 // the limit question, over the service panel's two slots.
 #include "ServiceSession.h"
+#include "data/PetData.h"
 
 #include "support/ScopedTextTables.h"
 
