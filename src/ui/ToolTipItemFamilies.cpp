@@ -7,6 +7,7 @@
 #include "media/text/jFontManager.h"
 #include "ui/ToolTipBonusValues.h"
 #include "ui/ToolTipEquip.h"
+#include "ui/ToolTipFace.h"
 #include "ui/ToolTipItem.h"
 #include "ui/ToolTipLook.h"
 #include "ui/ToolTipWear.h"
@@ -90,8 +91,8 @@ const TipFamilyRow kTipFamilies[] = {
     {15, {{9220011, 9229999}}, 1, VD_TIP_NAME(FindItem9220011), LeastFamilyLines},
     // 16 (8610000-8689999) is always taken by row 4; its lines are reached from row 23.
     {17, {{8910000, 8999999}}, 1, VD_TIP_NAME(FindItem8910000), LeastFamilyLines},
-    {18, {{8710000, 8799999}}, 1, VD_TIP_NAME(FindItem8710000), LeastFamilyLines},
-    {19, {{9410000, 9509999}}, 1, VD_TIP_NAME(FindItem9410000), LeastFamilyLines},
+    {18, {{8710000, 8799999}}, 1, VD_TIP_NAME(FindItem8710000), VD_TIP_LINES(AddFaceLines)},
+    {19, {{9410000, 9509999}}, 1, VD_TIP_NAME(FindItem9410000), VD_TIP_LINES(AddSecondFaceLines)},
     {20, {{9210000, 9229999}, {9240000, 9299999}}, 2, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},
     {21, {{9230000, 9239999}}, 1, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},
     {22, {{7510000, 7519999}}, 1, VD_TIP_NAME(FindItem7510000), LeastFamilyLines},

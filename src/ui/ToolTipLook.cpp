@@ -3,19 +3,14 @@
 
 #include "data/CItemManager.h"
 #include "media/text/FontSlots.h"
-#include "ui/ToolTipEquipLines.h"
-#include "ui/ToolTipItem.h"
+#include "ui/ToolTipLookLines.h"
 
 using namespace equiptip;
+using namespace looktip;
 
 namespace {
 
-constexpr uint32_t kTitleColour = 0xFF54B1FFu;
-
-void LookTitle(ItemTipCall& call, const ItemRec9010000& r) {
-    call.nSellPrice = ItemSellPrice(static_cast<uint32_t>(r.classValue));
-    TitleLine(call, r.name.s, SexMismatch(r.sexLimit) ? kTipRed : kTitleColour, false);
-}
+void LookTitle(ItemTipCall& call, const ItemRec9010000& r) { SexTitle(call, r.name.s, r.sexLimit, r.classValue); }
 
 }  // namespace
 
