@@ -7,6 +7,7 @@
 #include "media/text/jFontManager.h"
 #include "ui/ToolTipBonusValues.h"
 #include "ui/ToolTipEquip.h"
+#include "ui/ToolTipAccessory.h"
 #include "ui/ToolTipFace.h"
 #include "ui/ToolTipItem.h"
 #include "ui/ToolTipLook.h"
@@ -99,9 +100,9 @@ const TipFamilyRow kTipFamilies[] = {
     {23, {{9110000, 9209999}}, 1, VD_TIP_NAME(FindItem9110000), VD_TIP_LINES(AddEyeLines)},
     {24, {{9010000, 9109999}}, 1, VD_TIP_NAME(FindItem9010000), VD_TIP_LINES(AddHairSkinLines)},
     {25, {{9000001, 9000099}}, 1, VD_TIP_NAME(FindItem9000001), VD_TIP_LINES(AddHairSkinLines)},
-    {26, {{7300001, 7399999}}, 1, VD_TIP_NAME(FindItem7300001), LeastFamilyLines},
+    {26, {{7300001, 7399999}}, 1, VD_TIP_NAME(FindItem7300001), VD_TIP_LINES(AddHairAccessoryLines)},
     {27, {{7520000, 7529999}}, 1, VD_TIP_NAME(FindItem7520000), LeastFamilyLines},
-    {28, {{7410000, 7419999}}, 1, VD_TIP_NAME(FindItem7410000), LeastFamilyLines},
+    {28, {{7410000, 7419999}}, 1, VD_TIP_NAME(FindItem7410000), VD_TIP_LINES(AddWeaponAccessoryLines)},
     {29, {{9610001, 9699999}}, 1, VD_TIP_NAME(FindItem8910000), LeastFamilyLines},
     {30, {{9800006, 9800006}}, 1, NoRecordName, VD_TIP_LINES(AddItem9800006Lines)},
     {31, {{7200000, 7299999}}, 1, VD_TIP_NAME(FindItem7200000), LeastFamilyLines},
