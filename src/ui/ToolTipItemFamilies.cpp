@@ -11,6 +11,7 @@
 #include "ui/ToolTipFace.h"
 #include "ui/ToolTipItem.h"
 #include "ui/ToolTipLook.h"
+#include "ui/ToolTipSocket.h"
 #include "ui/ToolTipWear.h"
 
 namespace {
@@ -85,9 +86,9 @@ const TipFamilyRow kTipFamilies[] = {
     {8, {{8310000, 8409999}}, 1, VD_TIP_NAME(FindItem8310000), VD_TIP_LINES(AddWear8310000Lines)},
     {9, {{8410000, 8509999}}, 1, VD_TIP_NAME(FindItem8410000), VD_TIP_LINES(AddMantleLines)},
     {10, {{8510000, 8609999}}, 1, VD_TIP_NAME(FindItem8510000), LeastFamilyLines},
-    {11, {{1200000, 1299999}}, 1, VD_TIP_NAME(FindItem1200000), LeastFamilyLines},
+    {11, {{1200000, 1299999}}, 1, VD_TIP_NAME(FindItem1200000), VD_TIP_LINES(AddSocketItemLines)},
     {12, {{8800000, 8909999}}, 1, VD_TIP_NAME(FindItem8800000), LeastFamilyLines},
-    {13, {{1100000, 1199999}}, 1, VD_TIP_NAME(FindItem1100000), LeastFamilyLines},
+    {13, {{1100000, 1199999}}, 1, VD_TIP_NAME(FindItem1100000), VD_TIP_LINES(AddMonsterPieceLines)},
     {14, {{7810000, 7909999}}, 1, VD_TIP_NAME(FindItem7810000), LeastFamilyLines},
     {15, {{9220011, 9229999}}, 1, VD_TIP_NAME(FindItem9220011), LeastFamilyLines},
     // 16 (8610000-8689999) is always taken by row 4; its lines are reached from row 23.
