@@ -6,6 +6,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "ui/ToolTipBonusValues.h"
+#include "ui/ToolTipCounter.h"
 #include "ui/ToolTipEquip.h"
 #include "ui/ToolTipAccessory.h"
 #include "ui/ToolTipFace.h"
@@ -97,17 +98,17 @@ const TipFamilyRow kTipFamilies[] = {
     {19, {{9410000, 9509999}}, 1, VD_TIP_NAME(FindItem9410000), VD_TIP_LINES(AddSecondFaceLines)},
     {20, {{9210000, 9229999}, {9240000, 9299999}}, 2, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},
     {21, {{9230000, 9239999}}, 1, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},
-    {22, {{7510000, 7519999}}, 1, VD_TIP_NAME(FindItem7510000), LeastFamilyLines},
+    {22, {{7510000, 7519999}}, 1, VD_TIP_NAME(FindItem7510000), VD_TIP_LINES(AddItem7510000Lines)},
     {23, {{9110000, 9209999}}, 1, VD_TIP_NAME(FindItem9110000), VD_TIP_LINES(AddEyeLines)},
     {24, {{9010000, 9109999}}, 1, VD_TIP_NAME(FindItem9010000), VD_TIP_LINES(AddHairSkinLines)},
     {25, {{9000001, 9000099}}, 1, VD_TIP_NAME(FindItem9000001), VD_TIP_LINES(AddHairSkinLines)},
     {26, {{7300001, 7399999}}, 1, VD_TIP_NAME(FindItem7300001), VD_TIP_LINES(AddHairAccessoryLines)},
-    {27, {{7520000, 7529999}}, 1, VD_TIP_NAME(FindItem7520000), LeastFamilyLines},
+    {27, {{7520000, 7529999}}, 1, VD_TIP_NAME(FindItem7520000), VD_TIP_LINES(AddItem7520000Lines)},
     {28, {{7410000, 7419999}}, 1, VD_TIP_NAME(FindItem7410000), VD_TIP_LINES(AddWeaponAccessoryLines)},
     {29, {{9610001, 9699999}}, 1, VD_TIP_NAME(FindItem8910000), LeastFamilyLines},
     {30, {{9800006, 9800006}}, 1, NoRecordName, VD_TIP_LINES(AddItem9800006Lines)},
-    {31, {{7200000, 7299999}}, 1, VD_TIP_NAME(FindItem7200000), LeastFamilyLines},
-    {32, {{7530001, 7530999}}, 1, VD_TIP_NAME(FindItem7530001), LeastFamilyLines},
+    {31, {{7200000, 7299999}}, 1, VD_TIP_NAME(FindItem7200000), VD_TIP_LINES(AddItem7200000Lines)},
+    {32, {{7530001, 7530999}}, 1, VD_TIP_NAME(FindItem7530001), VD_TIP_LINES(AddItem7530001Lines)},
 };
 #undef VD_TIP_NAME
 #undef VD_TIP_LINES
