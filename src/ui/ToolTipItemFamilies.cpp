@@ -12,6 +12,7 @@
 #include "ui/ToolTipFace.h"
 #include "ui/ToolTipItem.h"
 #include "ui/ToolTipLook.h"
+#include "ui/ToolTipRange.h"
 #include "ui/ToolTipSocket.h"
 #include "ui/ToolTipWear.h"
 
@@ -86,14 +87,14 @@ const TipFamilyRow kTipFamilies[] = {
     {7, {{8210000, 8309999}}, 1, VD_TIP_NAME(FindItem8210000), VD_TIP_LINES(AddGear8210000Lines)},
     {8, {{8310000, 8409999}}, 1, VD_TIP_NAME(FindItem8310000), VD_TIP_LINES(AddWear8310000Lines)},
     {9, {{8410000, 8509999}}, 1, VD_TIP_NAME(FindItem8410000), VD_TIP_LINES(AddMantleLines)},
-    {10, {{8510000, 8609999}}, 1, VD_TIP_NAME(FindItem8510000), LeastFamilyLines},
+    {10, {{8510000, 8609999}}, 1, VD_TIP_NAME(FindItem8510000), VD_TIP_LINES(AddItem8510000Lines)},
     {11, {{1200000, 1299999}}, 1, VD_TIP_NAME(FindItem1200000), VD_TIP_LINES(AddSocketItemLines)},
     {12, {{8800000, 8909999}}, 1, VD_TIP_NAME(FindItem8800000), LeastFamilyLines},
     {13, {{1100000, 1199999}}, 1, VD_TIP_NAME(FindItem1100000), VD_TIP_LINES(AddMonsterPieceLines)},
     {14, {{7810000, 7909999}}, 1, VD_TIP_NAME(FindItem7810000), LeastFamilyLines},
-    {15, {{9220011, 9229999}}, 1, VD_TIP_NAME(FindItem9220011), LeastFamilyLines},
+    {15, {{9220011, 9229999}}, 1, VD_TIP_NAME(FindItem9220011), VD_TIP_LINES(AddItem9220011Lines)},
     // 16 (8610000-8689999) is always taken by row 4; its lines are reached from row 23.
-    {17, {{8910000, 8999999}}, 1, VD_TIP_NAME(FindItem8910000), LeastFamilyLines},
+    {17, {{8910000, 8999999}}, 1, VD_TIP_NAME(FindItem8910000), VD_TIP_LINES(AddItem8910000Lines)},
     {18, {{8710000, 8799999}}, 1, VD_TIP_NAME(FindItem8710000), VD_TIP_LINES(AddFaceLines)},
     {19, {{9410000, 9509999}}, 1, VD_TIP_NAME(FindItem9410000), VD_TIP_LINES(AddSecondFaceLines)},
     {20, {{9210000, 9229999}, {9240000, 9299999}}, 2, VD_TIP_NAME(FindItem9210000), LeastFamilyLines},

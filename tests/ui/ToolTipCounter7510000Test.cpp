@@ -97,9 +97,9 @@ TEST_F(Counter7510000Tips, SpecialIdsShowTheSignedCounterSum) {
     };
     for (int32_t id : {7511051, 7511065, 7511052, 7511063, 7511054, 7511064}) Rec(id, 5);
     Load(m_writer);
-    for (const Case& c : cases) EXPECT_EQ(JoinedLines(Lines(WithCounters(c.id, c.counters))).size(), 2 + c.lines.size()) << c.id;
     for (const Case& c : cases) {
         const std::vector<std::string> all = JoinedLines(Lines(WithCounters(c.id, c.counters)));
+        ASSERT_GE(all.size(), 2u) << c.id;
         EXPECT_EQ(std::vector<std::string>(all.begin() + 2, all.end()), c.lines) << c.id;
     }
 }
