@@ -125,7 +125,9 @@ void AddWeaponAccessoryLines(ItemTipCall& call) {
     if (r->w2[0] > 0 && !magicJob) JobValue(1015003, r->w2[0], e, u" +%d");
     if (r->w2[1] > 0 && magicJob) JobValue(1015026, r->w2[1], e, u"+%d");
     Piece(u"%s ", {TipText(1130151)}, kTipLabel);
-    Value(u"%s", {GetWeaponAccKindList(id)}, kTipWhite);
+    FixedText kinds;
+    GetWeaponAccKindList(id, kinds);
+    Value(u"%s", {kinds.view()}, kTipWhite);
     TipValueLine(TipText(1074281), kTipGreen);
     if (In(id, 7419001, 7419174)) {
         FixedText note;

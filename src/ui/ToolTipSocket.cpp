@@ -39,11 +39,14 @@ void AddSocketItemLines(ItemTipCall& call) {
     if (!r) return;
     SexTitle(call, r->name.s, r->sexLimit, r->classValue);
     if (const char16_t* kind = GetSocketKindText(id)) TipLabel(kind);
-    Value(u" %s", {GetSocketOptionName(id, false)}, kTipWhite);
+    FixedText text;
+    GetSocketOptionName(id, false, text);
+    Value(u" %s", {text.view()}, kTipWhite);
     Label(1015353);
     Value(u"%d", {GetSocketColumnD(id)}, kTipWhite);
     Label(1130147);
-    Value(u"%s", {GetSocketKindList(id)}, kTipWhite);
+    GetSocketKindList(id, text);
+    Value(u"%s", {text.view()}, kTipWhite);
     Value(u"%s", {r->description.s}, kTipGreen);
     // A socket goes into an item; it is never worn against another, in either box.
     SetCannotUse(call, true, true);
