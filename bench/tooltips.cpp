@@ -365,16 +365,10 @@ constexpr WornCase kWornCases[] = {
     {"8310000 wearable", 8390001}, {"mantle", 8497001},
 };
 
-// range(0) picks the family; the box is queued with its pixels clipped away (a 1 x 1 back
-// buffer), without the comparison box, and the heap allocations of one box are counted.
-void BM_WornItemTip(benchmark::State& state) {
-    TipScene scene(1, 1);
-    scene.texts.reset();
-    scene.texts = std::make_unique<fixture::ScopedTextTables>(WornTexts(), std::vector<fixture::ChatBuffRow>{});
-    LoadWornRecords();
-    const WornCase& c = kWornCases[state.range(0)];
-    g_MyInfoState.m_aInven[0][3] = WornItem(c.id);
-    g_MyInfoState.m_byLevel = 100;
+// The box of `item`, hovered in the first page's slot 3, without the comparison box; timed, with
+// the heap allocations of one box counted. A box lower than minHeight was not built.
+void TimeItemBox(benchmark::State& state, TipScene& scene, const _ITEM_INFO& item, const char* name, int minHeight) {
+    g_MyInfoState.m_aInven[0][3] = item;
     scene.input->m_abActionHeld[11] = 0;
     auto box = [&] {
         g_HoverInfo.Set(1, 3, 11000);
@@ -383,7 +377,7 @@ void BM_WornItemTip(benchmark::State& state) {
         scene.device->EndScene();
     };
     for (int i = 0; i < 200; ++i) box();  // the glyph pages and text items settle
-    if (g_ToolTip.m_nBoxHeight < 40) {
+    if (g_ToolTip.m_nBoxHeight < minHeight) {
         state.SkipWithError("the family's box was not built");
         return;
     }
@@ -395,7 +389,19 @@ void BM_WornItemTip(benchmark::State& state) {
     }
     state.counters["allocs_per_box"] =
         benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
-    state.SetLabel(c.name);
+    state.SetLabel(name);
+}
+
+// range(0) picks the family; the box is queued with its pixels clipped away (a 1 x 1 back
+// buffer), without the comparison box, and the heap allocations of one box are counted.
+void BM_WornItemTip(benchmark::State& state) {
+    TipScene scene(1, 1);
+    scene.texts.reset();
+    scene.texts = std::make_unique<fixture::ScopedTextTables>(WornTexts(), std::vector<fixture::ChatBuffRow>{});
+    LoadWornRecords();
+    const WornCase& c = kWornCases[state.range(0)];
+    g_MyInfoState.m_byLevel = 100;
+    TimeItemBox(state, scene, WornItem(c.id), c.name, 40);
 }
 BENCHMARK(BM_WornItemTip)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
@@ -501,30 +507,9 @@ void BM_LookItemTip(benchmark::State& state) {
     _ITEM_INFO item = WornItem(c.id);
     item.sPercent = 37;
     item.nDate = 0;
-    g_MyInfoState.m_aInven[0][3] = item;
     g_MyInfoState.m_aEquip[0].nItemID = 8010001;
     g_MyInfoState.m_byLevel = 100;
-    scene.input->m_abActionHeld[11] = 0;
-    auto box = [&] {
-        g_HoverInfo.Set(1, 3, 11000);
-        scene.device->BeginScene();
-        g_ToolTip.SetItem(-1, 0, 0);
-        scene.device->EndScene();
-    };
-    for (int i = 0; i < 200; ++i) box();
-    if (g_ToolTip.m_nBoxHeight < 20) {
-        state.SkipWithError("the family's box was not built");
-        return;
-    }
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const uint64_t before = g_allocs.load();
-        box();
-        allocs += g_allocs.load() - before;
-    }
-    state.counters["allocs_per_box"] =
-        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
-    state.SetLabel(c.name);
+    TimeItemBox(state, scene, item, c.name, 20);
     g_WeaponAccList.Clear();
     g_SocketTable.Clear();
     MonsterDictionary::ResetMonsterNamesPending();
