@@ -16,6 +16,7 @@
 #include "support/HelpSayWriter.h"
 #include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
+#include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"
 #include "support/ItemServiceTables.h"
 #include "support/MotionWriter.h"
@@ -154,6 +155,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8800005, u"Gift pocket"));
         // The worn families' tooltip samples.
         AppendSampleWornRecords(items);
+        // The look, accessory, socket, counter and range families' samples.
+        AppendSampleLookRecords(items);
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;
