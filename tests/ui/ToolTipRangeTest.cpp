@@ -175,6 +175,21 @@ TEST_F(RangeTips, FourthTabPriceExpiryAndQuestCount) {
         EXPECT_EQ(call.nSellPrice, c.sell) << c.id;
         EXPECT_TRUE(call.bCannotUse);
     }
+    // A description wider than the measured title wraps at the title's width: into more rows.
+    ItemTipCall longer;
+    longer.item = Item(8910001);
+    fixture::SetText(m_writer.items.cat14[0].description, u"Old words of the long road, read at the gate of the town");
+    Load(m_writer);
+    size_t rows[2] = {};
+    for (int expiry : {0, 1}) {
+        longer.item.nDate = expiry * 5;
+        DropQueue();
+        g_pFontManager->SetBoxWidth(1000);
+        AddItemFamilyLines(longer);
+        rows[expiry] = QueuedLines().size();
+        DropQueue();
+    }
+    EXPECT_GT(rows[1], rows[0] + 1);
     for (uint8_t compare : {0, 1}) {
         g_ToolTip.m_bCannotUse = false;
         ItemTipCall call;
