@@ -6,6 +6,7 @@
 // a replaced operator new.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <cstdio>
@@ -23,6 +24,8 @@
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
 #include "features/CashShop.h"
+#include "data/StartupDataSets.h"
+#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -366,16 +369,10 @@ constexpr WornCase kWornCases[] = {
     {"8310000 wearable", 8390001}, {"mantle", 8497001},
 };
 
-// range(0) picks the family; the box is queued with its pixels clipped away (a 1 x 1 back
-// buffer), without the comparison box, and the heap allocations of one box are counted.
-void BM_WornItemTip(benchmark::State& state) {
-    TipScene scene(1, 1);
-    scene.texts.reset();
-    scene.texts = std::make_unique<fixture::ScopedTextTables>(WornTexts(), std::vector<fixture::ChatBuffRow>{});
-    LoadWornRecords();
-    const WornCase& c = kWornCases[state.range(0)];
-    g_MyInfoState.m_aInven[0][3] = WornItem(c.id);
-    g_MyInfoState.m_byLevel = 100;
+// The box of `item`, hovered in the first page's slot 3, without the comparison box; timed, with
+// the heap allocations of one box counted. A box lower than minHeight was not built.
+void TimeItemBox(benchmark::State& state, TipScene& scene, const _ITEM_INFO& item, const char* name, int minHeight) {
+    g_MyInfoState.m_aInven[0][3] = item;
     scene.input->m_abActionHeld[11] = 0;
     auto box = [&] {
         g_HoverInfo.Set(1, 3, 11000);
@@ -384,7 +381,7 @@ void BM_WornItemTip(benchmark::State& state) {
         scene.device->EndScene();
     };
     for (int i = 0; i < 200; ++i) box();  // the glyph pages and text items settle
-    if (g_ToolTip.m_nBoxHeight < 40) {
+    if (g_ToolTip.m_nBoxHeight < minHeight) {
         state.SkipWithError("the family's box was not built");
         return;
     }
@@ -396,7 +393,19 @@ void BM_WornItemTip(benchmark::State& state) {
     }
     state.counters["allocs_per_box"] =
         benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
-    state.SetLabel(c.name);
+    state.SetLabel(name);
+}
+
+// range(0) picks the family; the box is queued with its pixels clipped away (a 1 x 1 back
+// buffer), without the comparison box, and the heap allocations of one box are counted.
+void BM_WornItemTip(benchmark::State& state) {
+    TipScene scene(1, 1);
+    scene.texts.reset();
+    scene.texts = std::make_unique<fixture::ScopedTextTables>(WornTexts(), std::vector<fixture::ChatBuffRow>{});
+    LoadWornRecords();
+    const WornCase& c = kWornCases[state.range(0)];
+    g_MyInfoState.m_byLevel = 100;
+    TimeItemBox(state, scene, WornItem(c.id), c.name, 40);
 }
 BENCHMARK(BM_WornItemTip)->DenseRange(0, 7)->Unit(benchmark::kMicrosecond);
 
@@ -530,6 +539,117 @@ void BM_FamilyItemTip(benchmark::State& state) {
     state.SetLabel(c.name);
 }
 BENCHMARK(BM_FamilyItemTip)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+// ---- the look, accessory, socket, counter and range families ----
+
+std::vector<std::pair<int32_t, std::string>> LookTexts() {
+    std::vector<std::pair<int32_t, std::string>> all = WornTexts();
+    const int labels[] = {1046018, 1072030, 1010218, 1010219, 1010220, 1015022, 1015330, 1015571, 1015573,
+                          1015010, 1015310, 1074272, 1015039, 1130128, 1130151, 1074281, 1130152, 1130153,
+                          1130154, 1130155, 1130156, 1130157, 151000,  151001,  1015353, 1130147, 1073067,
+                          1074491, 1074496, 1074501, 1074521, 101002,  101003,  101005};
+    for (int id : labels)
+        if (std::none_of(all.begin(), all.end(), [id](const auto& t) { return t.first == id; }))
+            all.push_back({id, "Label " + std::to_string(id)});
+    all.push_back({1015574, "Value %d"});
+    all.push_back({1015572, "Step %d"});
+    all.push_back({1015575, "Counter %d"});
+    all.push_back({1031006, "A piece of %s, part %d"});
+    all.push_back({1140345, "Quest %d"});
+    return all;
+}
+
+template <class R>
+R& AddLook(CGrowArray<R>& array, int32_t id, const std::u16string& name) {
+    array.Append(fixture::MakeItem<R>(id, name));
+    return array[array.GetCount() - 1];
+}
+
+void LoadLookRecords() {
+    fixture::ItemFileWriter w;
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 5; ++c) w.slotTable[r][c] = r + c + 1;
+    AddLook(w.items.cat17, 9010001, u"Hair of the Warden").classValue = 1000;
+    ItemRec8710000& face = AddLook(w.items.cat9, 8711131, u"Face of the Warden");
+    for (uint16_t& v : face.w1) v = 7;
+    fixture::SetText(face.description, u"The face the wardens wear on the long road.");
+    ItemRec7300001& pin = AddLook(w.items.cat22, 7380001, u"Pin of the Warden");
+    pin.w2 = 100;
+    for (uint16_t& v : pin.w7) v = 9;
+    fixture::SetText(pin.description, u"A pin for the festival of the road.");
+    ItemRec7410000& gem = AddLook(w.items.cat24, 7419001, u"Gem of the Warden");
+    gem.w2[0] = 40;
+    w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(8010001, u"Sword"));
+    w.items.cat1[w.items.cat1.GetCount() - 1].b7 = 1;
+    ItemRec8800000& socket = AddLook(w.items.cat12, 1200001, u"Stone of the Warden");
+    fixture::SetText(socket.description, u"A stone that fits the warden's gear.");
+    AddLook(w.items.cat13, 1100230, u"Piece of the Wolf");
+    ItemRec7520000& belt = AddLook(w.items.cat23, 7520001, u"Belt of the Warden");
+    belt.w2[6] = belt.w2[7] = 5;
+    belt.b3 = 3;
+    ItemRec7200000& ring = AddLook(w.items.cat25, 7200001, u"Ring of the Warden");
+    ring.w2 = 100;
+    for (uint16_t& v : ring.w4) v = 4;
+    ItemRec7530001& charm = AddLook(w.items.cat27, 7530001, u"Charm of the Warden");
+    charm.w3[0] = charm.w3[1] = 6;
+    charm.b4[0] = charm.b4[1] = 3;
+    for (uint16_t& v : charm.w5) v = 8;
+    ItemRec7510000& band = AddLook(w.items.cat19, 7510001, u"Band of the Warden");
+    for (uint16_t& v : band.w2) v = 6;
+    band.weightIndex = 4;
+    band.b3 = 4;
+    ItemRec8510000& lamp = AddLook(w.items.cat15, 8530011, u"Lamp of the Warden");
+    lamp.d1[0] = 40;
+    fixture::SetText(lamp.description, u"It burns for forty nights.");
+    ItemRec9220011& collar = AddLook(w.items.cat20, 9220011, u"Collar of the Warden");
+    for (uint16_t& v : collar.w2) v = 3;
+    fixture::SetText(collar.description, u"Soft and warm.");
+    ItemRec8910000& scroll = AddLook(w.items.cat14, 8980097, u"Scroll of the Warden");
+    fixture::SetText(scroll.description, u"Words of the old road.");
+    const std::vector<uint8_t> bytes = w.Plain();
+    g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+    g_WeaponAccList.Clear();
+    WeaponAccRow acc;
+    acc.id = 7419001;
+    acc.flags[0] = acc.flags[1] = acc.flags[2] = true;
+    g_WeaponAccList.Append(acc);
+    g_SocketTable.Clear();
+    SocketRow row;
+    row.a = 1200001;
+    row.b = row.c = 3;
+    row.d = 15;
+    row.flags[0] = true;
+    g_SocketTable.Append(row);
+    MonsterDictionary::SetMonsterNamePending(1100230, u"Wolf of the Long Road");
+    MonsterDictionary::s_nRegisteredPiece = 1100230;
+}
+
+constexpr WornCase kLookCases[] = {
+    {"hair", 9010001},        {"face with note", 8711131}, {"hair accessory", 7380001},
+    {"weapon accessory", 7419001}, {"socket item", 1200001}, {"monster piece", 1100230},
+    {"7520000", 7520001},     {"7200000", 7200001},        {"7530001", 7530001},
+    {"7510000", 7510001},     {"8510000", 8530011},        {"9220011", 9220011},
+    {"8910000", 8980097},
+};
+
+// range(0) picks the family, its heaviest case: every counter, bonus byte and value set.
+void BM_LookItemTip(benchmark::State& state) {
+    TipScene scene(1, 1);
+    scene.texts.reset();
+    scene.texts = std::make_unique<fixture::ScopedTextTables>(LookTexts(), std::vector<fixture::ChatBuffRow>{});
+    LoadLookRecords();
+    const WornCase& c = kLookCases[state.range(0)];
+    _ITEM_INFO item = WornItem(c.id);
+    item.sPercent = 37;
+    item.nDate = 0;
+    g_MyInfoState.m_aEquip[0].nItemID = 8010001;
+    g_MyInfoState.m_byLevel = 100;
+    TimeItemBox(state, scene, item, c.name, 20);
+    g_WeaponAccList.Clear();
+    g_SocketTable.Clear();
+    MonsterDictionary::ResetMonsterNamesPending();
+    MonsterDictionary::s_nRegisteredPiece = 0;
+}
+BENCHMARK(BM_LookItemTip)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

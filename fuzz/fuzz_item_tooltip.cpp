@@ -15,6 +15,8 @@
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
+#include "data/StartupDataSets.h"
+#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -35,6 +37,7 @@
 #include "support/SolidSprite.h"
 #include "ui/CToolTip.h"
 #include "ui/ItemUseWorldPending.h"
+#include "ui/ToolTipItem.h"
 #include "ui/ToolTipItemPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -90,6 +93,15 @@ struct TipWorld {
     }
 };
 
+// The look, accessory, socket, counter and range families: their first ids, the notes' and
+// special ids, and the ends of the ranges their finders do not answer.
+constexpr int32_t kLookBases[] = {9010001, 9000001, 9000097, 9800006, 9110001, 8710001, 8711131, 8718001,
+                                  9410001, 9419003, 7300001, 7380001, 7410001, 7419001, 7419170, 1200001,
+                                  1100200, 1100230, 7520001, 7529996, 7200001, 7299996, 7530001, 7530996,
+                                  7510001, 7511051, 7511061, 7511108, 8510011, 8510101, 8520001, 8530101,
+                                  9220011, 9229996, 8910001, 8990111, 8980097};
+int32_t LookItemId(int pick) { return kLookBases[pick % (sizeof kLookBases / sizeof kLookBases[0])]; }
+
 int32_t AnyItemId(vdfuzz::Bytes& in) {
     static const int32_t kBases[] = {0,       -1,      8010001, 8110001, 8800001, 8090011, 7920000, 7510001,
                                      9510000, 9800006, 1200000, 8871611, 9232112, 8890150, 9210000, 17991011,
@@ -97,12 +109,14 @@ int32_t AnyItemId(vdfuzz::Bytes& in) {
                                      // second dresses, gear, wearables, mantles, tickets
                                      7991013, 8060001, 8100003, 8000101, 8610661, 8699001, 8110006, 9518072,
                                      8211051, 8211101, 8310001, 8390001, 8410001, 8497001, 9300011, 8090181};
-    // Every other input takes one of the card, consumable, charged, pet and package families.
+    // A quarter of the inputs take one of the card, consumable, charged, pet and package families,
+    // a quarter one of the look, accessory, socket, counter and range families.
     static const int32_t kFamilies[] = {6800001, 8880131, 8843021, 8860111, 8892011, 7830031, 7849011, 7810002,
                                         9210011, 9230011, 9232112, 9232065, 9610001, 9620005, 9660001, 7909999};
-    const int pick = in.Byte();
-    if (pick & 0x80) return kFamilies[pick % 16] + in.Byte() % 4;
-    return kBases[in.Byte() % 32] + in.Byte() % 8;
+    const uint8_t pick = in.Byte();
+    if (pick >= 192) return kFamilies[pick % 16] + in.Byte() % 4;
+    if (pick >= 128) return LookItemId(pick - 128) + in.Byte() % 8;
+    return kBases[pick % 32] + in.Byte() % 8;
 }
 
 // A table record of type R with the id and every other field from the input, its texts ended.
@@ -167,6 +181,56 @@ void LoadFamilyRecord(vdfuzz::Bytes& in, fixture::ItemFileWriter& w, int32_t id)
     }
 }
 
+// A record from the input for an id of the look, accessory, socket, counter and range families.
+void AppendLookRecord(vdfuzz::Bytes& in, fixture::ItemFileWriter& w, int32_t id) {
+    switch (CItemManager::DispatchCategory(id)) {
+        case 9: AppendAnyRecord(in, w.items.cat9, id); break;
+        case 10: AppendAnyRecord(in, w.items.cat10, id); break;
+        case 12: AppendAnyRecord(in, w.items.cat12, id); break;
+        case 13: AppendAnyRecord(in, w.items.cat13, id); break;
+        case 14: AppendAnyRecord(in, w.items.cat14, id); break;
+        case 15: AppendAnyRecord(in, w.items.cat15, id); break;
+        case 16: AppendAnyRecord(in, w.items.cat16, id); break;
+        case 17: AppendAnyRecord(in, w.items.cat17, id); break;
+        case 19: AppendAnyRecord(in, w.items.cat19, id); break;
+        case 20: AppendAnyRecord(in, w.items.cat20, id); break;
+        case 22: AppendAnyRecord(in, w.items.cat22, id); break;
+        case 23: AppendAnyRecord(in, w.items.cat23, id); break;
+        case 24: AppendAnyRecord(in, w.items.cat24, id); break;
+        case 25: AppendAnyRecord(in, w.items.cat25, id); break;
+        case 26: AppendAnyRecord(in, w.items.cat26, id); break;
+        case 27: AppendAnyRecord(in, w.items.cat27, id); break;
+        default: break;
+    }
+}
+
+// What these families read besides the records: the hovered product's bonus values, a weapon
+// accessory row and a socket row for the id, the slot-22 and quest counts, a monster name.
+void LoadLookState(vdfuzz::Bytes& in, int32_t id) {
+    for (int8_t& b : g_CashShopItemBonus) b = static_cast<int8_t>(in.Byte());
+    g_WeaponAccList.Clear();
+    WeaponAccRow acc;
+    acc.id = id;
+    for (bool& f : acc.flags) f = in.Byte() & 1;
+    g_WeaponAccList.Append(acc);
+    g_SocketTable.Clear();
+    SocketRow socket;
+    socket.a = id;
+    socket.b = static_cast<int8_t>(in.Byte());
+    socket.c = static_cast<int8_t>(in.Byte());
+    socket.d = static_cast<int32_t>(in.U16()) << 8;
+    for (bool& f : socket.flags) f = in.Byte() & 1;
+    g_SocketTable.Append(socket);
+    g_MyInfoState.m_nSlot22Count = static_cast<int32_t>(in.U16()) << 12;
+    g_MyInfoState.m_nQuest861Count = -static_cast<int32_t>(in.U16());
+    MonsterDictionary::s_nRegisteredPiece = in.Byte() & 1 ? id : 0;
+    char16_t name[80];
+    for (char16_t& c : name) c = static_cast<char16_t>(in.Byte() % 3 == 0 ? u'{' : u'a' + in.Byte() % 26);
+    name[79] = 0;
+    MonsterDictionary::ResetMonsterNamesPending();
+    MonsterDictionary::SetMonsterNamePending(id, name);
+}
+
 // The item data again (every input starts from the same tables), with the slot value weights
 // from the input, a record from the input for an id of the worn families when asked, and the
 // player's sex, job and level.
@@ -185,7 +249,7 @@ void LoadWornRecord(vdfuzz::Bytes& in, int32_t id, bool withRecord) {
         case 6: AppendAnyRecord(in, w.items.cat6, id); break;
         case 7: AppendAnyRecord(in, w.items.cat7, id); break;
         case 8: AppendAnyRecord(in, w.items.cat8, id); break;
-        default: break;
+        default: AppendLookRecord(in, w, id); break;
     }
     ClearFamilyRecords();
     if (withRecord) LoadFamilyRecord(in, w, id);
@@ -240,11 +304,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_pWinApp->m_nMouseY = in.U16() % 520;
     g_ToolTip.m_bCannotUse = (flags >> 6) & 1;
     LoadWornRecord(in, record.nItemID, (flags >> 7) & 1);
+    LoadLookState(in, record.nItemID);
 
     world.device->Clear(0xFF000000u, 1.0f);
     world.device->BeginScene();
     g_ToolTip.SetItem(-1, static_cast<int32_t>(in.U16()), 0);
     g_ToolTip.SetItem(record.nItemID, 0, 1);
+    // The family lines once more with the cash shop's state from the input (the shop itself is
+    // not built here), then the box drawn off screen.
+    ItemTipCall call;
+    call.item = record;
+    call.bCashShopOpen = in.Byte() & 1;
+    call.compare = in.Byte() & 1;
+    AddItemFamilyLines(call);
+    g_pFontManager->DrawTextBox(-2000, -2000, false, false, false);
     world.device->EndScene();
 
     g_HoverInfo.Reset();
@@ -311,5 +384,19 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         tail.resize(40, 0);
         for (int i = 0; i < 900; ++i) tail.push_back(static_cast<uint8_t>(i * 29 + id));
         out->push_back(seed(item, tail));
+    }
+    // A record of each look, accessory, socket, counter and range family, the same way, with
+    // durability, counters and bonus bytes (some negative) from the record.
+    for (int32_t id : kLookBases) {
+        _ITEM_INFO look;
+        look.nItemID = id;
+        uint8_t* b = reinterpret_cast<uint8_t*>(&look);
+        for (int i = 4; i < 36; ++i) b[i] = static_cast<uint8_t>(i * 53 + id);
+        look.sPercent = static_cast<int16_t>(id % 2 ? -7 : 37);
+        look.nDate = id % 3 ? 0 : 5;
+        std::vector<uint8_t> tail = {0, 2, 0, 4, 0, 0x80};
+        tail.resize(40, 0);
+        for (int i = 0; i < 760; ++i) tail.push_back(static_cast<uint8_t>(i * 29 + id));
+        out->push_back(seed(look, tail));
     }
 }

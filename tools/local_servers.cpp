@@ -36,6 +36,7 @@
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleEquipMoves.h"
+#include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"
 #include "support/SampleItemUse.h"
 #include "support/SampleMessenger.h"
@@ -176,7 +177,10 @@ int main(int argc, char** argv) {
     // (the ring dropped on its place of the character window) comes back as both lists.
     fixture::SampleEquipMoves equipMoves(fixture::SampleEquipment(),
                                          {{0, 8010001, 1, 3}, {1, 8110001, 4, 7}, {7, 8410005, 0, 0}});
-    equipMoves.SetPageExtras(fixture::PutSampleWornItems);
+    equipMoves.SetPageExtras([](std::vector<uint8_t>& body) {
+        fixture::PutSampleWornItems(body);
+        fixture::PutSampleLookItems(body);
+    });
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
     // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps

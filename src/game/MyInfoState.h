@@ -509,6 +509,11 @@ public:
     CParticleManager* m_apEmitter[kEmitters] = {};
     jObject m_aEffectObject[kEffectObjects];
     int32_t m_nEventBuffCount = 0;
+    // TODO(protocol): the slot-22 counter the field-server handlers write; the tooltip of the
+    // 7200000 items shows it.
+    int32_t m_nSlot22Count = 0;
+    // TODO(ui): the quest-861 count the quest window keeps; the tooltip of item 8980097 shows it.
+    int32_t m_nQuest861Count = 0;
     int32_t m_anEventBuff[20] = {};
     int32_t m_aEventBuffValue[20][2] = {};
     const char16_t* m_apOptionText[kOptionTexts] = {};

@@ -12,6 +12,7 @@ DeliveryEntryPending g_aDeliveryEntries[kDeliveryEntries];
 int g_nDeliveryEntryCount = 0;
 GPorketItemTable g_PocketItemTable;
 _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
+int8_t g_CashShopItemBonus[20] = {};
 
 void ResetItemTipPending() {
     g_nScreenshotChoice = -1;
@@ -26,4 +27,5 @@ void ResetItemTipPending() {
     for (auto& e : g_aDeliveryEntries) e = DeliveryEntryPending{};
     g_nDeliveryEntryCount = 0;
     for (auto& e : g_aItemSelectEntries) e.Clear();
+    std::memset(g_CashShopItemBonus, 0, sizeof g_CashShopItemBonus);
 }

@@ -26,41 +26,57 @@ const SocketRow* FindSocketRow(int32_t id) {
     return nullptr;
 }
 
-std::u16string OptionText(int id) {
-    if (id == 0) return {};
+const char16_t* OptionText(int id) {
+    if (id == 0) return u"";
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
 
 template <class Flags>
-std::u16string JoinKinds(const Flags& flags, const int (&ids)[11]) {
-    std::u16string out;
+void JoinKinds(const Flags& flags, const int (&ids)[11], FixedText& out) {
+    out.Clear();
     for (int i = 0; i < 11; ++i) {
         if (!flags[i]) continue;
-        if (!out.empty()) out += u",";
-        out += OptionText(ids[i]);
+        if (!out.empty()) out.Append(u",");
+        out.Append(OptionText(ids[i]));
     }
-    return out;
 }
 
 }  // namespace
 
-std::u16string GetSocketOptionName(int32_t optionId, bool withSuffix) {
+void GetSocketOptionName(int32_t optionId, bool withSuffix, FixedText& out) {
     const SocketRow* r = FindSocketRow(optionId);
-    if (!r) return u"NonData";
-    std::u16string text;
-    if (r->b >= 1 && r->b <= 6 && r->c >= 1 && r->c <= 13) text = OptionText(kSocketNameIds[r->b - 1][r->c - 1]);
-    if (withSuffix && r->b >= 1 && r->b <= 6) text += r->b <= 4 ? u"+" : u"%";
-    return text;
+    if (!r) return out.Assign(u"NonData");
+    out.Clear();
+    if (r->b >= 1 && r->b <= 6 && r->c >= 1 && r->c <= 13) out.Assign(OptionText(kSocketNameIds[r->b - 1][r->c - 1]));
+    if (withSuffix && r->b >= 1 && r->b <= 6) out.Append(r->b <= 4 ? u"+" : u"%");
+}
+
+void GetSocketKindList(int32_t optionId, FixedText& out) {
+    out.Clear();
+    if (const SocketRow* r = FindSocketRow(optionId)) JoinKinds(r->flags, kSocketKindIds, out);
+}
+
+void GetWeaponAccKindList(int32_t itemId, FixedText& out) {
+    out.Clear();
+    for (const WeaponAccRow& r : g_WeaponAccList)
+        if (r.id == itemId) return JoinKinds(r.flags, kWeaponAccKindIds, out);
+}
+
+std::u16string GetSocketOptionName(int32_t optionId, bool withSuffix) {
+    FixedText t;
+    GetSocketOptionName(optionId, withSuffix, t);
+    return std::u16string(t.view());
 }
 
 std::u16string GetSocketKindList(int32_t optionId) {
-    const SocketRow* r = FindSocketRow(optionId);
-    return r ? JoinKinds(r->flags, kSocketKindIds) : std::u16string();
+    FixedText t;
+    GetSocketKindList(optionId, t);
+    return std::u16string(t.view());
 }
 
 std::u16string GetWeaponAccKindList(int32_t itemId) {
-    for (const WeaponAccRow& r : g_WeaponAccList)
-        if (r.id == itemId) return JoinKinds(r.flags, kWeaponAccKindIds);
-    return {};
+    FixedText t;
+    GetWeaponAccKindList(itemId, t);
+    return std::u16string(t.view());
 }

@@ -134,6 +134,8 @@ TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
         case 24:
             TakeIdOnly(call, g_Dialog70000.IsVisible() ? g_HoverInfo.nItemID : itemId);
             call.item.nDate = value;
+            // A box entry is not a hovered product: no product bonus values go with it.
+            if (!g_Dialog70000.IsVisible()) std::memset(g_CashShopItemBonus, 0, sizeof g_CashShopItemBonus);
             return TipFlow::Windows;
         case 25: case 26:
             return TipFlow::Windows;

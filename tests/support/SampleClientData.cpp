@@ -17,6 +17,7 @@
 #include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
 #include "support/SampleFamilyItems.h"
+#include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"
 #include "support/ItemServiceTables.h"
 #include "support/MotionWriter.h"
@@ -157,6 +158,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The worn families' tooltip samples.
         AppendSampleWornRecords(items);
         AppendSampleFamilyRecords(items);
+        // The look, accessory, socket, counter and range families' samples.
+        AppendSampleLookRecords(items);
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

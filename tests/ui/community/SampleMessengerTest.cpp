@@ -2,6 +2,7 @@
 // sample friends, a room made through the options dialog is joined and shows its owner, and a
 // letter reaches the server once the field server knows its recipient.
 #include "CommunitySession.h"
+#include "stage/MyStage.h"
 #include "support/SampleMessenger.h"
 
 namespace {
