@@ -26,7 +26,7 @@ bool LoadPetRows(const std::vector<PetRow>& rows) {
     EtbWriter w(cols, 10);
     for (const PetRow& r : rows) {
         w.AddNamedRow({{u"A", r.id}, {u"B", std::u16string(u"pet")}, {u"D", r.d}, {u"E", r.e}, {u"F", r.f},
-                       {u"G", r.g}});
+                       {u"G", r.g}, {u"H", r.h}});
         const int row = w.RowCount() - 1;
         for (int lv = 0; lv < 10; ++lv) {
             w.Set(row, lv, u"J", r.j[lv]);

@@ -12,6 +12,7 @@ struct PetRow {
     int32_t id = 9210011;
     int32_t d = 1;              // behaviour class
     int32_t e = 1, f = 1, g = 1;  // least levels of modes 0, 2, 3
+    int32_t h = 0;              // the class code (what may not be traded, renamed or stored)
     // Per level 1..10: columns J, K, L and M..U (mu[8] is U, its low byte the move class).
     int32_t j[10] = {}, k[10] = {}, l[10] = {};
     int32_t mu[10][9] = {};
