@@ -16,6 +16,7 @@
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderQuest.h"
+#include "ui/StaticRenderRanking.h"
 #include "ui/StaticRenderSkillMoney.h"
 #include "ui/StaticRenderStatus.h"
 #include "ui/StaticRenderWindowTexts.h"
@@ -85,7 +86,8 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {15009, 15009, DrawStallMoneyStatic},
     {15103, 15104, Wrapped15},
     {15201, 15201, WrappedAtOrigin},
-    // Quest windows and the parcel fee.
+    // The ranking window, the quest windows and the parcel fee.
+    {15301, 15301, DrawRankingStatic},
     {15308, 15308, DrawParcelFeeStatic},
     {15341, 15342, DrawQuestJournalStatic},
     {15344, 15348, DrawQuestTextStatic},
