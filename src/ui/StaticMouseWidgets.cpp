@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/WordFilter.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -20,7 +21,6 @@
 #include "ui/InventoryHooks.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/StaticMousePlacesPending.h"
-#include "ui/WordFilterPending.h"
 
 int32_t g_nTradeMoneyCounterPending = 0;
 
@@ -113,7 +113,7 @@ void EmoticonGridPress(CGUIStatic& s) {
     if (index >= static_cast<int>(g_EmoticonKeyTable.m_vecCheat[list].size())) return;
     char16_t text[25] = {};
     edit->GetText(text, 25);
-    if (!g_EmoticonKeyTable.IsTextFree(text) || !WordFilterAllowsPending(text) || !names->IsNameFree(text)) {
+    if (!g_EmoticonKeyTable.IsTextFree(text) || ContainsChatFilterWordW(text) || !names->IsNameFree(text)) {
         g_SystemMsg.AddMsg(GetStringText(1160116), 255, 50, 50, 1600);
         return;
     }

@@ -9,6 +9,7 @@
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderFigure.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderInven.h"
@@ -51,6 +52,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {10056, 10056, DrawStatusSheetStatic},
     {10058, 10062, DrawStatusSheetStatic},
     {10106, 10106, DrawStatusSheetStatic},
+    {11006, 11006, DrawInvenFigureStatic},
     {11008, 11016, DrawInvenEquipStatic},
     {11017, 11017, DrawInvenMoneyStatic},
     {11018, 11019, DrawInvenEquipStatic},

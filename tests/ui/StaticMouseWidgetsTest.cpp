@@ -7,6 +7,7 @@
 
 #include "core/ItemRef.h"
 #include "core/PlayerIndex.h"
+#include "core/WordFilter.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/EmoticonKeyTable.h"
@@ -253,6 +254,16 @@ TEST_F(EmoticonGrid, AUsedTextOrACellPastTheListIsRefused) {
     cell->HandleMouse(513, 0, 0, 0, 0);
     EXPECT_TRUE(SystemLineShows(u"t1160116"));
     EXPECT_EQ(m_edit->m_x, 57) << "the refused text leaves the box";
+    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"wave");
+
+    // A filtered word is refused the same way.
+    g_SystemMsg = CSystemMsg{};
+    SetChatFilterWord(0, "rude");
+    BuildChatFilterList();
+    m_edit->SetText(u"rude");
+    cell->HandleMouse(513, 0, 0, 0, 0);
+    ClearFilterWords();
+    EXPECT_TRUE(SystemLineShows(u"t1160116"));
     EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"wave");
 
     g_SystemMsg = CSystemMsg{};
