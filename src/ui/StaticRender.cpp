@@ -13,6 +13,7 @@
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderInven.h"
+#include "ui/StaticRenderInvenExtras.h"
 #include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
@@ -60,6 +61,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {11022, 11024, DrawInvenEquipStatic},
     {11025, 11025, DrawInvenPackageStatic},
     {11026, 11026, DrawInvenEquipStatic},
+    {11027, 11027, DrawInvenCellMarkerStatic},
     {11046, 11047, DrawInvenEquipStatic},
     {11054, 11056, DrawInvenEquipStatic},
     {11058, 11058, DrawInvenFrameStatic},
@@ -69,6 +71,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {11082, 11082, DrawInvenEquipStatic},
     {11089, 11089, DrawInvenExtraPlaceStatic},
     {11093, 11093, DrawTaehwaGaugeStatic},
+    {11200, 11200, DrawGuildRateStatic},
     {12013, 12013, DrawSkillPointsStatic},
     {12119, 12119, NoDrawing},
     {14413, 14413, Wrapped18},

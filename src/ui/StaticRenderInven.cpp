@@ -6,6 +6,8 @@
 
 #include "core/ItemRef.h"
 #include "core/NumberText.h"
+#include "core/ScreenSize.h"
+#include "objects/jObject.h"
 #include "protocol/PartyTable.h"
 #include "data/CItemManager.h"
 #include "data/JewelFitPending.h"
@@ -127,6 +129,7 @@ void DrawOverlay(int slot, bool inspect, const _ITEM_INFO& it, int x, int y) {
 // A jewel held from pages 1-5 lights the places it may be set into; the place's own jewel shows
 // there, and whenever the mouse is over the place.
 void DrawJewelPlace(int slot, int fit, const _ITEM_INFO& it, int cx, int cy) {
+    if (g_pEquipEffect) g_pEquipEffect->Draw(RECT{0, 0, GetScreenWidth(), GetScreenHeight()}, kWhiteText);
     const int32_t held = g_HeldItem.nItemID;
     const bool lit = held >= kJewelFirst && held <= kJewelLast && g_HeldItem.nPage >= 1 && g_HeldItem.nPage <= 5 &&
                      IsJewelFit(held, fit);
@@ -186,6 +189,7 @@ void DrawSlot(CGUIStatic& s, int slot, int fit) {
 }  // namespace inven_statics
 
 int32_t g_nSlot10LookItemId = 0;
+jObject* g_pEquipEffect = nullptr;
 TaehwaState g_TaehwaState;
 
 float TaehwaGaugePercent(const TB_TAEHWASLOT* rows, int count, int stage, int32_t progress) {

@@ -19,6 +19,7 @@
 #include "scenes/MyResource.h"
 #include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
+#include "objects/jObject.h"
 #include "ui/StaticRenderHud.h"
 #include "support/SolidSprite.h"
 #include "tables/TblRecords.h"
@@ -149,6 +150,34 @@ TEST_F(JewelPlaces, InspectModeLightsNothing) {
     EXPECT_EQ(seen.blank, 0);
     EXPECT_EQ(seen.mark, 0);
     EXPECT_GT(Count(fixture::Rgb565(kIconRgb)).inside, 0) << "the inspected item itself is drawn";
+}
+
+struct CountingEffect : jObject {
+    int draws = 0;
+    uint32_t colour = 0;
+    void Draw(const RECT&, uint32_t c) override { ++draws, colour = c; }
+};
+
+TEST_F(JewelPlaces, TheUpgradeEffectIsDrawnByTheJewelPlacesOnly) {
+    CountingEffect effect;
+    g_pEquipEffect = &effect;
+    struct Case {
+        int id;
+        int draws;
+    } const cases[] = {{11013, 1}, {11014, 1}, {11015, 0}, {11016, 0}};
+    for (const Case& c : cases) {
+        effect.draws = 0;
+        DrawPlace(c.id);
+        EXPECT_EQ(effect.draws, c.draws) << c.id;
+    }
+    EXPECT_EQ(effect.colour, 0xFFFFFFFFu);
+    effect.draws = 0;
+    g_bViewOtherEquip = 1;
+    for (int slot = 0; slot < 25; ++slot) g_OtherSheet.anEquip[slot] = kWorn;
+    DrawPlace(11013);
+    EXPECT_EQ(effect.draws, 0) << "not in inspect mode";
+    g_pEquipEffect = nullptr;
+    DrawPlace(11013);  // and none without an effect
 }
 
 TEST(JewelFit, ACodeOutsideTheRowOrAnUnknownJewelNeverFits) {
