@@ -94,6 +94,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     // The ranking window, the quest windows and the parcel fee.
     {15301, 15301, DrawRankingStatic},
     {15308, 15308, DrawParcelFeeStatic},
+    {15332, 15332, DrawParcelPetFeeStatic},
     {15341, 15342, DrawQuestJournalStatic},
     {15344, 15348, DrawQuestTextStatic},
     {16008, 16008, DrawQuestJournalStatic},
