@@ -44,7 +44,13 @@ extern "C" {
 #include "ui/BoxContentPending.h"
 #include "ui/EquipPlaces.h"
 #include "ui/GuildStatePending.h"
+#include "core/PlayerIndex.h"
+#include "gui/CGUIManager.h"
+#include "protocol/NoticeResults.h"
+#include "protocol/PartyTable.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/StaticMouse.h"
+#include "ui/StaticMouseWidgets.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/StaticRenderInven.h"
 #include "ui/StaticRenderPremium.h"
@@ -208,7 +214,36 @@ struct Scene {
         for (int id = 71180; id <= 71223; ++id) SheetStatic(benefits, id, 0, (id - 71180) * 6);
         CGUIDialog* twin = Dialog(36000, 0, 0);
         for (int id = 36040; id <= 36060; ++id) SheetStatic(twin, id, (id - 36040) * 10, 0);
+        BuildWidgets();
     }
+    // The ranking, the parcel's pet fee, the party panel with its member menu, the trade money
+    // button, the pet naming item and the emoticon shortcut grid.
+    void BuildWidgets() {
+        SheetStatic(Dialog(15300, 0, 0), 15301, 10, 10);
+        CGUIDialog* parcel = Dialog(15302, 0, 0);
+        parcel->AddSlot(15331, 51, 174, 0, 32, 32, true, &petSlot);
+        SheetStatic(parcel, 15332, 100, 40);
+        CGUIDialog* panel = Dialog(38000, 0, 0);
+        for (int r = 0; r < 5; ++r) {
+            SheetStatic(panel, 38011 + 10 * r, 0, 42 * r);
+            SheetStatic(panel, 38015 + 10 * r, 92, 42 * r + 4);
+        }
+        CGUIDialog* menu = Dialog(50407, 0, 0);
+        for (int id = 50409; id <= 50411; ++id) menu->AddButton(id, 2, 4, bar.get(), 0, true);
+        menu->AddStatic(50408, 0, 0, nullptr, 0, true);
+        g_GUIManager.m_Dialogs.Add(menu);
+        SheetStatic(Dialog(25000, 0, 0), 25003, 41, 59);
+        SheetStatic(Dialog(19300, 0, 0), 19301, 10, 10);
+        CGUIDialog* keys = Dialog(14500, 0, 0);
+        keys->AddCheckBox(14502, 261, 26, nullptr, 0, true, true);
+        keys->AddIMEEditBox(14800, u"", 10, 90, 57, 68, 110, 16, true);
+        CGUIListBoxMCol* names = nullptr;
+        keys->AddListBoxMCol(14701, 9, 48, 152, 42, 7, &names);
+        if (names) names->AddNamePair(1, u"a", u"", 2, u"b", u"");
+        for (int r = 0; r < 7; ++r)
+            for (int c = 0; c < 2; ++c) SheetStatic(keys, 14811 + 10 * r + c, 54 + 152 * c, 70 + 42 * r);
+    }
+    CGUISlot* petSlot = nullptr;
     void SheetStatic(CGUIDialog* d, int id, int x, int y) {
         CGUIStatic* s = nullptr;
         if (!d->AddStatic(id, x, y, nullptr, 0, true, &s) || !s) return;
@@ -505,6 +540,27 @@ void SetSheet(vdfuzz::Bytes& in) {
 
 }  // namespace
 
+// The party table, the ranking record, the parcel's pet and a held item for the widget statics,
+// read after everything else so that the older seeds keep their meaning.
+void SetWidgetValues(Scene& s, vdfuzz::Bytes& in) {
+    for (PartyEntry& e : g_PartyTable.m_aEntries) e.nIndex = static_cast<int8_t>(in.Byte()) % 8;
+    g_nMyPlayerIndex = static_cast<int8_t>(in.Byte()) % 8;
+    PartyTable::SetInParty(in.Byte() & 1);
+    for (size_t i = 12; i < g_abDialog15300Record.size(); ++i) g_abDialog15300Record[i] = in.Byte();
+    if (s.petSlot) s.petSlot->SetSlot(NearId(in), static_cast<int8_t>(in.Byte()), static_cast<int8_t>(in.Byte()));
+    g_HeldItem.Set(NearId(in), in.Byte(), in.Byte());
+    g_nTradeMoneyCounterPending = static_cast<int8_t>(in.Byte());
+    const int presses = in.Byte() % 6;
+    for (int k = 0; k < presses && !s.sheet.empty(); ++k) {
+        CGUIStatic& st = *s.sheet[s.sheet.size() - 1 - in.U16() % 40 % s.sheet.size()];
+        st.Render();
+        StaticMouse(st, 513 + 3 * (in.Byte() & 1), static_cast<int16_t>(in.U16()), static_cast<int16_t>(in.U16()), 0, 0);
+    }
+    g_PartyTable.Reset();
+    g_nMyPlayerIndex = -1;
+    g_nTradeMoneyCounterPending = 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
     vdfuzz::Bytes in{data, size};
@@ -551,6 +607,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uintptr_t wp = static_cast<uintptr_t>(static_cast<uint32_t>(I32(in)));
         StaticMouse(st, msg, x, y, wp, 0);
     }
+    SetWidgetValues(s, in);
     g_HeldItem.Reset();
     if (s.L) lua_settop(s.L, 0);
     if (s.L) {

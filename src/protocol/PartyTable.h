@@ -28,6 +28,9 @@ struct PartyEntry {
     char szAddress1[kPartyAddressBytes] = {};  // "%d.%d.%d.%d" of the first (public) address
     char szAddress2[kPartyAddressBytes] = {};  // the second (local) address
     int32_t anStageValue[2] = {};              // kept per slot by the stage (the member's place)
+    // The local player's inventory page and slot put on the member's item slot of the party
+    // panel (-1 none).
+    int32_t nItemPage = -1, nItemSlot = -1;
 };
 
 class PartyTable {

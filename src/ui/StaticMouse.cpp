@@ -16,6 +16,8 @@
 #include "ui/EquipPlaces.h"
 #include "ui/GameDialogs.h"
 #include "ui/StaticMouseBenefits.h"
+#include "ui/StaticMouseParty.h"
+#include "ui/StaticMouseWidgets.h"
 #include "ui/StaticRenderMessageBox.h"
 
 uint8_t g_bOverSecondEquipView = 0;
@@ -86,7 +88,7 @@ bool Wheel(CGUIStatic& s, uintptr_t wp) {
 
 }  // namespace static_mouse
 
-bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t lp) {
+bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp) {
     const int id = s.m_nID;
     switch (msg) {
     case static_mouse::kMove:
@@ -101,6 +103,11 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t l
         }
         if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
         else if (id == 18501) static_mouse::PetItemQuestion();
+        else if (id == 19301) PetRenamePress();
+        else if (id == 25003) TradeMoneyPress();
+        else if (id == 15341 || id == 16008) QuestPlacePress(s, x, y);
+        else if (EmoticonGridId(id)) EmoticonGridPress(s);
+        else if (PartyItemSlotId(id)) PartyItemSlotPress(s);
         else GuildBenefitPress(s);
         return false;
     }
@@ -114,6 +121,9 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int, int, uintptr_t wp, intptr_t l
     case static_mouse::kRightDown:
         if (id == 19403) g_bSystemMsgToggle = 1;  // the toggle's next drawing shows or hides the area
         else if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+        else if (id == 15341 || id == 16008) QuestPlaceCancel();
+        else if (PartyRowId(id)) PartyMemberMenuPress(s, x, y);
+        else if (PartyItemSlotId(id)) PartyItemSlotClear(s);
         return false;
     case static_mouse::kLeftDouble:
         if (id == 18038) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);

@@ -9,13 +9,16 @@
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderFigure.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderInven.h"
+#include "ui/StaticRenderInvenExtras.h"
 #include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderQuest.h"
+#include "ui/StaticRenderRanking.h"
 #include "ui/StaticRenderSkillMoney.h"
 #include "ui/StaticRenderStatus.h"
 #include "ui/StaticRenderWindowTexts.h"
@@ -50,6 +53,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {10056, 10056, DrawStatusSheetStatic},
     {10058, 10062, DrawStatusSheetStatic},
     {10106, 10106, DrawStatusSheetStatic},
+    {11006, 11006, DrawInvenFigureStatic},
     {11008, 11016, DrawInvenEquipStatic},
     {11017, 11017, DrawInvenMoneyStatic},
     {11018, 11019, DrawInvenEquipStatic},
@@ -57,6 +61,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {11022, 11024, DrawInvenEquipStatic},
     {11025, 11025, DrawInvenPackageStatic},
     {11026, 11026, DrawInvenEquipStatic},
+    {11027, 11027, DrawInvenCellMarkerStatic},
     {11046, 11047, DrawInvenEquipStatic},
     {11054, 11056, DrawInvenEquipStatic},
     {11058, 11058, DrawInvenFrameStatic},
@@ -66,6 +71,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {11082, 11082, DrawInvenEquipStatic},
     {11089, 11089, DrawInvenExtraPlaceStatic},
     {11093, 11093, DrawTaehwaGaugeStatic},
+    {11200, 11200, DrawGuildRateStatic},
     {12013, 12013, DrawSkillPointsStatic},
     {12119, 12119, NoDrawing},
     {14413, 14413, Wrapped18},
@@ -85,8 +91,10 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {15009, 15009, DrawStallMoneyStatic},
     {15103, 15104, Wrapped15},
     {15201, 15201, WrappedAtOrigin},
-    // Quest windows and the parcel fee.
+    // The ranking window, the quest windows and the parcel fee.
+    {15301, 15301, DrawRankingStatic},
     {15308, 15308, DrawParcelFeeStatic},
+    {15332, 15332, DrawParcelPetFeeStatic},
     {15341, 15342, DrawQuestJournalStatic},
     {15344, 15348, DrawQuestTextStatic},
     {16008, 16008, DrawQuestJournalStatic},

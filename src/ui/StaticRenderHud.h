@@ -23,11 +23,12 @@ struct HudSheetPending {
     int16_t sTimedBonusPulse = 0;
 };
 extern HudSheetPending g_HudSheetPending;
-// TODO(game): the player state's charge effect (drawn at the HUD dialog's corner) and its bonus
-// particle emitter (at the experience bar's x, y 0); counted with the point asked until the
-// player state draws them.
+// TODO(game): the player state's charge effect (drawn at the HUD dialog's corner), its bonus
+// particle emitter (at the experience bar's x, y 0), its pet effect (the first emitter, after
+// the head-up display's slot 5) and its marker over an inventory cell (static 11027); counted
+// with the point asked until the player state draws them.
 struct HudEffectsPending {
-    int nChargeEffects = 0, nBonusEmitters = 0;
+    int nChargeEffects = 0, nBonusEmitters = 0, nPetEffects = 0, nCellMarkers = 0;
     int nLastX = 0, nLastY = 0;
 };
 extern HudEffectsPending g_HudEffectsPending;

@@ -6,6 +6,9 @@
 
 #include "core/ItemRef.h"
 #include "core/NumberText.h"
+#include "core/ScreenSize.h"
+#include "objects/jObject.h"
+#include "protocol/PartyTable.h"
 #include "data/CItemManager.h"
 #include "data/JewelFitPending.h"
 #include "game/MyInfoState.h"
@@ -13,6 +16,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "gui/HoverInfo.h"
+#include "media/FillSprite.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
@@ -23,6 +27,7 @@
 #include "ui/InvenItemFields.h"
 #include "ui/SlotRender.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderStatus.h"
 
@@ -124,6 +129,7 @@ void DrawOverlay(int slot, bool inspect, const _ITEM_INFO& it, int x, int y) {
 // A jewel held from pages 1-5 lights the places it may be set into; the place's own jewel shows
 // there, and whenever the mouse is over the place.
 void DrawJewelPlace(int slot, int fit, const _ITEM_INFO& it, int cx, int cy) {
+    if (g_pEquipEffect) g_pEquipEffect->Draw(RECT{0, 0, GetScreenWidth(), GetScreenHeight()}, kWhiteText);
     const int32_t held = g_HeldItem.nItemID;
     const bool lit = held >= kJewelFirst && held <= kJewelLast && g_HeldItem.nPage >= 1 && g_HeldItem.nPage <= 5 &&
                      IsJewelFit(held, fit);
@@ -133,6 +139,19 @@ void DrawJewelPlace(int slot, int fit, const _ITEM_INFO& it, int cx, int cy) {
     }
     if (g_HoverInfo.nKind == 0 && g_HoverInfo.nIndex == slot && g_HoverInfo.nOwnerID == 11000)
         slotdraw::DrawSocketMark(it.anState10[0], cx, cy);
+}
+
+// The head-up display's own place of slot 5: the leader's crown of a party the player leads,
+// the glow of a fully charged stone, then the player state's pet effect.
+void DrawHudSlot5Extras(const CGUIDialog& hud, const StaticOrigin& o) {
+    if (g_PartyTable.LeaderIsMe())
+        if (jSprite* crown = Resource(u"Party_King_My.spr")) crown->Draw(0, hud.m_x, hud.m_y);
+    const _ITEM_INFO& worn = g_MyInfoState.m_aEquip[5];
+    if (worn.nItemID >= 8510000 && worn.nItemID <= 8609999 && MyInfoState::ChargeUseRatio(worn) > 99) {
+        const uint32_t alpha = static_cast<uint32_t>(g_MyInfoState.m_nEquipBlinkAlpha & 0xFF);
+        g_sprFill.DrawStretch(0, o.x, o.y, 34, 34, 1, alpha << 24 | 0xFA32FAu);
+    }
+    ++g_HudEffectsPending.nPetEffects;
 }
 
 // Steps of one equipment slot: the icon, its mark, the jewel place, the overlay mark (slot 0
@@ -164,11 +183,13 @@ void DrawSlot(CGUIStatic& s, int slot, int fit) {
     if (Overlay(slot) && slot != 0) DrawOverlay(slot, inspect, it, o.x + 23, o.y + 23);
     if (!inspect && fit >= 0) DrawJewelPlace(slot, fit, it, cx, cy);
     if (slot == 0) DrawOverlay(slot, inspect, it, o.x + 23, o.y + 23);
+    if (slot == 5 && !inspect && s.m_pDialog->m_nID == 18000) DrawHudSlot5Extras(*s.m_pDialog, o);
 }
 
 }  // namespace inven_statics
 
 int32_t g_nSlot10LookItemId = 0;
+jObject* g_pEquipEffect = nullptr;
 TaehwaState g_TaehwaState;
 
 float TaehwaGaugePercent(const TB_TAEHWASLOT* rows, int count, int stage, int32_t progress) {

@@ -295,3 +295,15 @@ void DrawParcelFeeStatic(CGUIStatic& s) {
     SelectFontSlot(0);
     g_pFontManager->DrawText(o.x, o.y, s.m_szText, kStyleCentred, 1.0f, 0xFF32FF32u, 255, 0xFF000000u);
 }
+
+void DrawParcelPetFeeStatic(CGUIStatic& s) {
+    StaticOrigin o;
+    if (!StaticTextReady(s, o) || !s.m_pDialog) return;
+    SelectFontSlot(0);
+    const CGUISlot* pet = s.m_pDialog->GetSlot(15331);
+    if (!pet || pet->m_nShownId < 1) return;
+    _ITEM_INFO it;
+    g_MyInfoState.GetItem(&it, static_cast<unsigned>(pet->m_nSourcePage), static_cast<unsigned>(pet->m_nSourceIndex));
+    const char16_t* fee = it.byFlag ? u"500,000" : u"5,000,000";
+    g_pFontManager->DrawText(o.x, o.y, fee, kStyleCentred, 1.0f, 0xFFA5FEE0u, 255, 0xFF000000u);
+}

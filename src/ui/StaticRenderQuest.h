@@ -22,3 +22,5 @@ void DrawQuestRewardLineStatic(CGUIStatic& s);  // 16013
 void DrawQuestItemWindowStatic(CGUIStatic& s);  // 16025-16031, 16043, 16062 (window 16024)
 // The parcel window's fee (15308), which the fee computation writes into the static's text.
 void DrawParcelFeeStatic(CGUIStatic& s);
+// The fee of sending the pet in slot 15331 (15332): less for a sealed pet.
+void DrawParcelPetFeeStatic(CGUIStatic& s);

@@ -15,8 +15,8 @@ struct PetRow {
     // Per level 1..10: columns J, K, L and M..U (mu[8] is U, its low byte the move class).
     int32_t j[10] = {}, k[10] = {}, l[10] = {};
     int32_t mu[10][9] = {};
-    // The tooltips' fields: the name, the least player level (C), the trade kind (H) and the
-    // pet type (W).
+    // The name, the least player level (C), the class code (H: the trade kind, what may not be
+    // traded, renamed or stored) and the pet type (W).
     std::u16string name = u"pet";
     int32_t c = 0, h = 0, w = 0;
     // The same value for every level of one of J, K and the M..U columns.

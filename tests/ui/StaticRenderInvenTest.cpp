@@ -13,7 +13,14 @@
 #include "gui/HoverInfo.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
+#include "core/PlayerIndex.h"
+#include "data/CItemManager.h"
+#include "protocol/PartyTable.h"
+#include "scenes/MyResource.h"
+#include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
+#include "objects/jObject.h"
+#include "ui/StaticRenderHud.h"
 #include "support/SolidSprite.h"
 #include "tables/TblRecords.h"
 #include "ui/StaticRenderInven.h"
@@ -145,6 +152,34 @@ TEST_F(JewelPlaces, InspectModeLightsNothing) {
     EXPECT_GT(Count(fixture::Rgb565(kIconRgb)).inside, 0) << "the inspected item itself is drawn";
 }
 
+struct CountingEffect : jObject {
+    int draws = 0;
+    uint32_t colour = 0;
+    void Draw(const RECT&, uint32_t c) override { ++draws, colour = c; }
+};
+
+TEST_F(JewelPlaces, TheUpgradeEffectIsDrawnByTheJewelPlacesOnly) {
+    CountingEffect effect;
+    g_pEquipEffect = &effect;
+    struct Case {
+        int id;
+        int draws;
+    } const cases[] = {{11013, 1}, {11014, 1}, {11015, 0}, {11016, 0}};
+    for (const Case& c : cases) {
+        effect.draws = 0;
+        DrawPlace(c.id);
+        EXPECT_EQ(effect.draws, c.draws) << c.id;
+    }
+    EXPECT_EQ(effect.colour, 0xFFFFFFFFu);
+    effect.draws = 0;
+    g_bViewOtherEquip = 1;
+    for (int slot = 0; slot < 25; ++slot) g_OtherSheet.anEquip[slot] = kWorn;
+    DrawPlace(11013);
+    EXPECT_EQ(effect.draws, 0) << "not in inspect mode";
+    g_pEquipEffect = nullptr;
+    DrawPlace(11013);  // and none without an effect
+}
+
 TEST(JewelFit, ACodeOutsideTheRowOrAnUnknownJewelNeverFits) {
     JewelFitRow row;
     row.nJewelID = 1230000;
@@ -207,6 +242,86 @@ TEST_F(TaehwaGaugeDraw, StageFiveShowsTheWholeFrameOfItsStage) {
     Draw(*s);
     EXPECT_EQ(Count(fixture::Rgb565(0x2040F0)).inside, 0);
     s->m_pSprite = nullptr;
+}
+
+// The head-up display's slot 5: the leader's crown at the display's corner and the glow of a
+// full charge stone, neither in the inventory window.
+class HudSlot5 : public fixture::StaticRenderFixture {
+protected:
+    void SetUp() override {
+        StaticRenderFixture::SetUp();
+        fixture::ResetMyInfoState();
+        fixture::ItemFileWriter w;
+        ItemRec8510000 stone = fixture::MakeItem<ItemRec8510000>(kStone);
+        stone.d1[0] = 200;
+        w.items.cat15.Append(stone);
+        const std::vector<uint8_t> bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        m_icon = fixture::MakeSolidSprite({{20, 20, kIconRgb}});
+        g_mapItemIcon[kStone].pSprite = m_icon.get();
+        m_crown = const_cast<MyResource::Holder*>(g_MyResource.FindHolder(u"Party_King_My.spr"));
+        ASSERT_NE(m_crown, nullptr);
+        m_savedCrown = m_crown->pSprite;
+        m_crownSprite = fixture::MakeSolidSprite({{12, 8, kCrownRgb}});
+        m_crown->pSprite = m_crownSprite.get();
+        g_MyInfoState.m_aEquip[5].nItemID = kStone;
+    }
+    void TearDown() override {
+        m_crown->pSprite = m_savedCrown;
+        g_mapItemIcon.erase(kStone);
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
+        g_nMyPlayerIndex = -1;
+        fixture::ResetMyInfoState();
+        const auto empty = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+        StaticRenderFixture::TearDown();
+    }
+    static constexpr int32_t kStone = 8510031;
+    static constexpr uint32_t kIconRgb = 0x20A040, kCrownRgb = 0xF0C020;
+    std::unique_ptr<jSprite> m_icon, m_crownSprite;
+    MyResource::Holder* m_crown = nullptr;
+    jSprite* m_savedCrown = nullptr;
+};
+
+TEST_F(HudSlot5, TheLeadersCrownShowsAtTheDisplaysCornerOnlyForTheLeader) {
+    m_dialog.m_nID = 18000;
+    CGUIStatic* s = Add(11015, 5, 5);
+    g_nMyPlayerIndex = 70;
+    g_PartyTable.m_aEntries[0].nIndex = 71;
+    PartyTable::SetInParty(true);
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(kCrownRgb)).inside, 0) << "another member leads";
+    g_PartyTable.m_aEntries[0].nIndex = 70;
+    Draw(*s);
+    const Lit crown = Count(fixture::Rgb565(kCrownRgb));
+    EXPECT_EQ(crown.inside, 12 * 8);
+    EXPECT_EQ(crown.left, 100);
+    EXPECT_EQ(crown.top, 100);
+    m_dialog.m_nID = 11000;
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(kCrownRgb)).inside, 0) << "the inventory's place shows no crown";
+}
+
+TEST_F(HudSlot5, AFullChargeGlowsOverThePlace) {
+    m_dialog.m_nID = 18000;
+    CGUIStatic* s = Add(11015, 5, 5);
+    g_MyInfoState.m_nEquipBlinkAlpha = 200;
+    const int before = g_HudEffectsPending.nPetEffects;
+    struct Case {
+        int16_t charge;  // of 200
+        bool glows;
+    } const cases[] = {{200, true}, {250, true}, {199, false}, {0, false}};  // 199 x 100 / 200 is 99
+    for (const Case& c : cases) {
+        g_MyInfoState.m_aEquip[5].sPercent = c.charge;
+        Draw(*s);
+        // The icon's corner (105..) lies under the 34 x 34 glow; outside the icon the glow is
+        // 0xFA32FA at alpha 200 over black.
+        const uint16_t glow = At(105 + 30, 105 + 1);
+        EXPECT_EQ(glow != 0, c.glows) << c.charge;
+        EXPECT_EQ(At(105 + 34, 105 + 1), 0) << "34 pixels wide";
+    }
+    EXPECT_EQ(g_HudEffectsPending.nPetEffects, before + 4) << "the pet effect follows every drawing";
 }
 
 }  // namespace

@@ -347,6 +347,32 @@ TEST_F(QuestGoals, TheParcelFeeIsCentredInGreen) {
     EXPECT_GT(lit.right, 200);
 }
 
+TEST_F(QuestGoals, ThePetFeeIsLessForASealedPetAndAbsentWithoutOne) {
+    m_dialog.m_nID = 15302;
+    CGUISlot* pet = nullptr;
+    ASSERT_TRUE(m_dialog.AddSlot(15331, 51, 174, 0, 32, 32, true, &pet));
+    CGUIStatic* s = Add(15332, 100, 40);
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0xA5FEE0)).inside, 0) << "no pet in the slot";
+    const bool loaded = g_MyInfoState.m_bLoaded;
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_aInven[4][6].nItemID = 9210011;
+    pet->SetSlot(9210011, 5, 6);
+    struct Case {
+        uint8_t sealed;
+        const char16_t* fee;
+    } const cases[] = {{0, u"5,000,000"}, {1, u"500,000"}};
+    for (const Case& c : cases) {
+        g_MyInfoState.m_aInven[4][6].byFlag = c.sealed;
+        Draw(*s);
+        const Lit lit = Count(fixture::Rgb565(0xA5FEE0));
+        ASSERT_GT(lit.inside, 0);
+        EXPECT_NEAR(lit.right - lit.left + 1, g_pFontManager->GetTextWidth(c.fee), 2) << int{c.sealed};
+        EXPECT_NEAR((lit.left + lit.right) / 2.0, 200, 2.0);
+    }
+    g_MyInfoState.m_bLoaded = loaded;
+}
+
 TEST_F(QuestGoals, TheQuestItemTimerShowsTheTimeLeftInGreen) {
     m_dialog.m_nID = 16024;
     CGUIStatic* s = Add(16027, 20, 40);

@@ -10,6 +10,7 @@
 #include "core/TextUtil.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIRadioButton.h"
+#include "media/text/jFontManager.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/ItemUseWorldPending.h"

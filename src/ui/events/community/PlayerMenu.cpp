@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "core/MapNumbers.h"
+#include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "features/CChaosServerWar.h"
 #include "game/MyInfoState.h"

@@ -16,6 +16,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIRadioButton.h"

@@ -7,6 +7,7 @@
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"

@@ -1,0 +1,386 @@
+// The statics that act as small widgets under the mouse: the trade money button, the quest
+// windows' place marks, the emoticon shortcut grid, the party panel's member menu and item slots.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/ItemRef.h"
+#include "core/PlayerIndex.h"
+#include "core/WordFilter.h"
+#include "data/CItemManager.h"
+#include "game/MyInfoState.h"
+#include "game/EmoticonKeyTable.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIRadioButton.h"
+#include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
+#include "protocol/PartyTable.h"
+#include "support/GameListFixture.h"
+#include "support/ItemFileWriter.h"
+#include "support/MessageBoxProbe.h"
+#include "support/MyInfoStateReset.h"
+#include "support/PetRecords.h"
+#include "support/ScopedGameDialog.h"
+#include "support/ScopedTextTables.h"
+#include "support/SolidSprite.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/GuiGameRules.h"
+#include "ui/StaticMouse.h"
+#include "ui/StaticMouseParty.h"
+#include "ui/StaticMousePlacesPending.h"
+#include "ui/StaticMouseWidgets.h"
+#include "ui/events/community/PartyOptions.h"
+
+namespace {
+
+bool SystemLineShows(const std::u16string& text) {
+    for (int i = 0; i < CSystemMsg::kLines; ++i)
+        if (g_SystemMsg.m_abUsed[i] && g_SystemMsg.GetText(i) && text == g_SystemMsg.GetText(i)) return true;
+    return false;
+}
+
+class StaticMouseWidgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterGuiGameHooks();
+        fixture::ResetMyInfoState();
+        Clean();
+    }
+    void TearDown() override {
+        Clean();
+        fixture::ResetMyInfoState();
+    }
+    static void Clean() {
+        g_HeldItem.Reset();
+        g_SystemMsg = CSystemMsg{};
+        g_StagePlacesPending.Reset();
+        g_nTradeMoneyCounterPending = 0;
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
+        g_nMyPlayerIndex = -1;
+        g_nSelectedPartyMember = -1;
+        g_bPartyMenuShown = false;
+        g_EmoticonKeyTable.ClearAll();
+    }
+    static CGUIStatic* Add(fixture::ScopedGameDialog& d, int id, int x = 10, int y = 10) {
+        CGUIStatic* s = nullptr;
+        EXPECT_TRUE(d->AddStatic(id, x, y, nullptr, 0, true, &s));
+        return s;
+    }
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1010214, 1071020, 1160116, 1073046, 1113102, 1113094, 1074407}), {}};
+};
+
+TEST_F(StaticMouseWidgets, TheTradeMoneyButtonAsksTheAmountUnlessTheCounterHoldsIt) {
+    fixture::ScopedGameDialog trade(25000, 0, 0), amount(33000, 0, 0);
+    amount->SetVisible(false);
+    CGUIListBox* talk = nullptr;
+    ASSERT_TRUE(trade->AddListBox(25010, 25, 280, 278, 60, nullptr, 0, &talk));
+    CGUIButton* ok = nullptr;
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(amount->AddButton(33003, 0, 0, nullptr, 0, true, &ok));
+    CGUIStatic* prompt = Add(amount, 33001);
+    ASSERT_TRUE(amount->AddIMEEditBox(33002, u"55", 4, 32, 0, 20, 80, 14, true, &edit));
+    CGUIStatic* money = Add(trade, 25003);
+
+    g_nTradeMoneyCounterPending = 2;
+    EXPECT_FALSE(money->HandleMouse(513, 15, 15, 0, 0));
+    ASSERT_EQ(talk->GetSize(), 1);
+    EXPECT_EQ(std::u16string(talk->GetItem(0)->strText), u"t1071020");
+    EXPECT_EQ(talk->GetItem(0)->dwColor, 0xFFFF0000u);
+    EXPECT_FALSE(amount->IsVisible()) << "the held money opens no amount";
+
+    g_nTradeMoneyCounterPending = 0;
+    money->HandleMouse(513, 15, 15, 0, 0);
+    EXPECT_EQ(talk->GetSize(), 1);
+    EXPECT_TRUE(amount->IsVisible());
+    EXPECT_TRUE(amount->m_bFocus);
+    EXPECT_EQ(ok->m_nKeptValue, 4);
+    EXPECT_EQ(std::u16string(prompt->GetText()), u"t1010214");
+    EXPECT_EQ(edit->m_nByteLimit, 9);
+    EXPECT_EQ(edit->m_nWidthLimit, 72);
+    char16_t typed[8] = {u'x'};
+    edit->GetText(typed, 8);
+    EXPECT_EQ(typed[0], 0) << "the amount starts empty";
+}
+
+// The quest window's marks: list 15335 with its three radio buttons and the marks of the stage.
+TEST_F(StaticMouseWidgets, AQuestPlacePressShowsTheFirstMarkUnderTheCursor) {
+    fixture::ScopedGameDialog quests(15335, 0, 0);
+    CGUIRadioButton* radios[3] = {};
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(quests->AddRadioButton(15337 + i, 5, 10 + 30 * i, 0, nullptr, 0, true, false, &radios[i]));
+    CGUIStatic* goals = Add(quests, 15341);
+    goals->SetText(u"goal");
+    g_StagePlacesPending.marks = {{{0, 0, 50, 50}, false, 101}, {{100, 100, 150, 150}, false, 102},
+                                  {{100, 100, 200, 200}, false, 103}};
+    struct Case {
+        int radio;  // the checked radio, -1 none
+        int x, y;
+        int shown;  // the place shown, 0 none
+    } const cases[] = {{0, 120, 120, 102}, {2, 170, 170, 103}, {1, 120, 120, 0}, {-1, 120, 120, 0}, {0, 60, 60, 0}};
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; ++i) radios[i]->SetChecked(i == c.radio);
+        for (StagePlaceMark& m : g_StagePlacesPending.marks) m.bChosen = false;
+        g_StagePlacesPending.nShownPlace = 0;
+        EXPECT_FALSE(goals->HandleMouse(513, c.x, c.y, 0, 0));
+        EXPECT_EQ(g_StagePlacesPending.nShownPlace, c.shown) << c.radio << " " << c.x;
+        int chosen = 0;
+        for (const StagePlaceMark& m : g_StagePlacesPending.marks) chosen += m.bChosen ? m.nPlace : 0;
+        EXPECT_EQ(chosen, c.shown) << "only the shown mark is chosen";
+    }
+    EXPECT_EQ(g_StagePlacesPending.nShowMode, 3);
+    // No text: no goals to point at.
+    radios[0]->SetChecked(true);
+    goals->SetText(u"");
+    g_StagePlacesPending.nShownPlace = 0;
+    goals->HandleMouse(513, 120, 120, 0, 0);
+    EXPECT_EQ(g_StagePlacesPending.nShownPlace, 0);
+}
+
+TEST_F(StaticMouseWidgets, TheQuestWindowShowsItsTargetAndARightPressEndsTheSelection) {
+    fixture::ScopedGameDialog window(16000, 0, 0);
+    CGUIRadioButton* target = nullptr;
+    ASSERT_TRUE(window->AddRadioButton(16002, 4, 0, 0, nullptr, 0, true, false));
+    ASSERT_TRUE(window->AddRadioButton(16006, 4, 60, 0, nullptr, 0, true, true, &target));
+    CGUIStatic* text = Add(window, 16008);
+    text->SetText(u"kill");
+    g_StagePlacesPending.nChosenTarget = 77;
+    text->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(g_StagePlacesPending.nShownTarget, 0) << "radio 16003 is missing: nothing";
+    ASSERT_TRUE(window->AddRadioButton(16003, 4, 30, 0, nullptr, 0, true, false));
+    text->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(g_StagePlacesPending.nShownTarget, 77);
+
+    // The right press ends only a selection that is on.
+    text->HandleMouse(516, 0, 0, 0, 0);
+    EXPECT_EQ(g_StagePlacesPending.nChosenTarget, 77);
+    EXPECT_EQ(g_StagePlacesPending.nSelectionClears, 0);
+    g_StagePlacesPending.bSelectMode = true;
+    text->HandleMouse(516, 0, 0, 0, 0);
+    EXPECT_FALSE(g_StagePlacesPending.bSelectMode);
+    EXPECT_EQ(g_StagePlacesPending.nChosenTarget, -1);
+    EXPECT_EQ(g_StagePlacesPending.nSelectionClears, 1);
+}
+
+// The second naming item of page 5 over the pet window: the worn pet's classes refuse in order.
+TEST_F(StaticMouseWidgets, ThePetNamingItemAsksUnlessTheWornPetRefuses) {
+    fixture::ItemFileWriter items;
+    auto naming = fixture::MakeItem<ItemRec8800000>(7849001);
+    naming.b4 = 1;
+    items.items.cat18.Append(naming);
+    const auto bytes = items.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    std::vector<fixture::PetRow> pets(4);
+    const int32_t classes[4] = {0, 4, 6, 7};
+    for (int i = 0; i < 4; ++i) pets[i].id = 9210011 + 10 * i, pets[i].h = classes[i];
+    ASSERT_TRUE(fixture::LoadPetRows(pets));
+    fixture::ScopedGameDialog window(19300, 0, 0);
+    CGUIStatic* name = Add(window, 19301);
+
+    g_MyInfoState.m_aEquip[15].nItemID = 9210011;
+    fixture::ResetMessageBox();
+    name->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_FALSE(fixture::MessageBoxShows(18519)) << "page 5 does not hold the item";
+    g_MyInfoState.m_aInven[4][9].nItemID = 7849001;
+    name->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_TRUE(fixture::MessageBoxShows(18519));
+    EXPECT_EQ(fixture::MessageBoxText(), u"t1073046");
+
+    struct Case {
+        int32_t pet;
+        const char16_t* line;
+    } const cases[] = {{9210021, u"t1113102"}, {9210031, u"t1113094"}, {9210041, u"t1074407"}};
+    for (const Case& c : cases) {
+        fixture::ResetMessageBox();
+        g_SystemMsg = CSystemMsg{};
+        g_MyInfoState.m_aEquip[15].nItemID = c.pet;
+        name->HandleMouse(513, 0, 0, 0, 0);
+        EXPECT_FALSE(fixture::MessageBoxShown()) << c.pet;
+        EXPECT_TRUE(SystemLineShows(c.line)) << c.pet;
+    }
+    ASSERT_TRUE(fixture::LoadPetRows({}));
+    const auto empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+}
+
+class EmoticonGrid : public StaticMouseWidgets {
+protected:
+    void SetUp() override {
+        StaticMouseWidgets::SetUp();
+        for (int i = 0; i < 4; ++i)
+            ASSERT_TRUE(m_dialog->AddRadioButton(14601 + i, 3, 20, 11 + 44 * i, nullptr, 0, true, i == 0));
+        ASSERT_TRUE(m_dialog->AddCheckBox(14502, 261, 26, nullptr, 0, true, false, &m_editMode));
+        ASSERT_TRUE(m_dialog->AddListBoxMCol(14701, 9, 48, 152, 42, 7, &m_names));
+        ASSERT_TRUE(m_dialog->AddIMEEditBox(14800, u"", 10, 90, 57, 68, 110, 16, true, &m_edit));
+        m_names->AddNamePair(1, u"wave", u"", 2, u"bow", u"");
+        m_names->AddNamePair(3, u"nod", u"", 4, u"cry", u"");
+        for (int id = 1; id <= 4; ++id) g_EmoticonKeyTable.AddEntry(0, EmoticonCheat(id, id == 1 ? u"hi" : u""));
+    }
+    fixture::ScopedGameDialog m_dialog{14500, 0, 0};
+    CGUICheckBox* m_editMode = nullptr;
+    CGUIListBoxMCol* m_names = nullptr;
+    CGUIIMEEditBox* m_edit = nullptr;
+};
+
+TEST_F(EmoticonGrid, ACellTakesTheEditBoxOnlyInEditMode) {
+    CGUIStatic* cell = Add(m_dialog, 14822, 206, 112);  // row 1, column 1
+    cell->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(m_edit->m_x, 57) << "edit mode off: the grid does nothing";
+    EXPECT_EQ(std::u16string(m_names->GetNameItem(1)->szName[1]), u"cry");
+
+    m_editMode->SetChecked(true);
+    m_edit->SetText(u"yo");
+    cell->HandleMouse(513, 0, 0, 0, 0);
+    // The typed text went into the cell the box stood on (row 0, column 0), the box moved.
+    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"yo");
+    EXPECT_EQ(m_edit->m_x, 57 + 152);
+    EXPECT_EQ(m_edit->m_y, 70 + 42);
+    EXPECT_TRUE(m_edit->GetVisible());
+    char16_t loaded[32] = {};
+    m_edit->GetText(loaded, 32);
+    EXPECT_EQ(std::u16string(loaded), u"cry") << "the clicked cell's text is loaded";
+    EXPECT_EQ(m_names->GetNameItem(1)->szName[1][0], 0) << "and the cell emptied";
+}
+
+TEST_F(EmoticonGrid, AUsedTextOrACellPastTheListIsRefused) {
+    m_editMode->SetChecked(true);
+    CGUIStatic* cell = Add(m_dialog, 14812);
+    m_edit->SetText(u"HI");  // the key table holds "hi"
+    cell->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_TRUE(SystemLineShows(u"t1160116"));
+    EXPECT_EQ(m_edit->m_x, 57) << "the refused text leaves the box";
+    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"wave");
+
+    // A filtered word is refused the same way.
+    g_SystemMsg = CSystemMsg{};
+    SetChatFilterWord(0, "rude");
+    BuildChatFilterList();
+    m_edit->SetText(u"rude");
+    cell->HandleMouse(513, 0, 0, 0, 0);
+    ClearFilterWords();
+    EXPECT_TRUE(SystemLineShows(u"t1160116"));
+    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"wave");
+
+    g_SystemMsg = CSystemMsg{};
+    m_edit->SetText(u"ok");
+    Add(m_dialog, 14831)->HandleMouse(513, 0, 0, 0, 0);  // index 4 of a list of 4 entries
+    EXPECT_FALSE(SystemLineShows(u"t1160116"));
+    EXPECT_EQ(m_edit->m_x, 57);
+    EXPECT_FALSE(EmoticonGridId(14813));
+    EXPECT_FALSE(EmoticonGridId(14881));
+    EXPECT_TRUE(EmoticonGridId(14872));
+}
+
+class PartyPanel : public StaticMouseWidgets {
+protected:
+    void SetUp() override {
+        StaticMouseWidgets::SetUp();
+        m_menu->SetVisible(false);
+        m_entrust = fixture::MakeSolidSprite({{40, 18, 0xFF0000}});
+        m_kick = fixture::MakeSolidSprite({{40, 22, 0x00FF00}});
+        ASSERT_TRUE(m_menu->AddStatic(50408, 0, 0, nullptr, 0, true));
+        ASSERT_TRUE(m_menu->AddButton(50409, 0, 0, m_entrust.get(), 0, true, &m_buttons[0]));
+        ASSERT_TRUE(m_menu->AddButton(50410, 0, 0, m_kick.get(), 0, true, &m_buttons[1]));
+        ASSERT_TRUE(m_menu->AddButton(50411, 0, 0, m_kick.get(), 0, true, &m_buttons[2]));
+        for (CGUIButton* b : m_buttons) b->SetVisible(false);
+        g_nMyPlayerIndex = 500;
+        PartyTable::SetInParty(true);
+        const int32_t ids[kPartyEntries] = {500, 501, 502, -1, 504, -1};
+        for (int i = 0; i < kPartyEntries; ++i) g_PartyTable.m_aEntries[i].nIndex = ids[i];
+    }
+    void TearDown() override {
+        m_menu->RemoveAllControls();
+        StaticMouseWidgets::TearDown();
+    }
+    fixture::ScopedGameDialog m_panel{38000, 0, 0}, m_menu{50407, 0, 0};
+    std::unique_ptr<jSprite> m_entrust, m_kick;
+    CGUIButton* m_buttons[3] = {};
+};
+
+TEST_F(PartyPanel, TheRowsSkipTheLocalPlayersOwnEntry) {
+    EXPECT_EQ(PartyPanelEntry(0), 1);
+    EXPECT_EQ(PartyPanelEntry(1), 2);
+    EXPECT_EQ(PartyPanelEntry(3), 4);
+    EXPECT_EQ(PartyPanelEntry(5), -1);
+    g_PartyTable.m_aEntries[0].nIndex = 499;
+    g_PartyTable.m_aEntries[1].nIndex = 500;
+    EXPECT_EQ(PartyPanelEntry(0), 0);
+    EXPECT_EQ(PartyPanelEntry(1), 2);
+}
+
+TEST_F(PartyPanel, ARightPressOnARowOpensTheMemberMenuAtTheCursorAndASecondClosesIt) {
+    CGUIStatic* row = Add(m_panel, 38031);
+    EXPECT_FALSE(row->HandleMouse(516, 140, 90, 0, 0));
+    EXPECT_TRUE(m_menu->IsVisible());
+    EXPECT_TRUE(m_menu->m_bFocus);
+    EXPECT_EQ(m_menu->m_x, 140);
+    EXPECT_EQ(m_menu->m_y, 90);
+    EXPECT_EQ(g_nSelectedPartyMember, 3);
+    const int tops[3] = {4, 22, 44};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(m_buttons[i]->GetVisible()) << i;
+        EXPECT_EQ(m_buttons[i]->m_x, 2) << i;
+        EXPECT_EQ(m_buttons[i]->m_y, tops[i]) << i;
+        EXPECT_EQ(m_buttons[i]->m_nState, 0) << "the leader keeps every button";
+    }
+    EXPECT_TRUE(m_menu->FindControl(50408)->GetVisible());
+
+    row->HandleMouse(516, 10, 10, 0, 0);
+    EXPECT_FALSE(m_menu->IsVisible());
+    EXPECT_EQ(g_nSelectedPartyMember, -1);
+    EXPECT_FALSE(m_buttons[0]->GetVisible());
+
+    // Another member's menu: entrust and kick drawn disabled.
+    g_PartyTable.m_aEntries[0].nIndex = 501;
+    g_PartyTable.m_aEntries[1].nIndex = 500;
+    Add(m_panel, 38011)->HandleMouse(516, 0, 0, 0, 0);
+    EXPECT_EQ(g_nSelectedPartyMember, 1);
+    EXPECT_EQ(m_buttons[0]->m_nState, 4);
+    EXPECT_EQ(m_buttons[1]->m_nState, 4);
+    EXPECT_EQ(m_buttons[2]->m_nState, 0);
+}
+
+TEST_F(PartyPanel, NoMenuWithoutAValidFirstEntry) {
+    g_PartyTable.m_aEntries[0].nIndex = -1;
+    Add(m_panel, 38021)->HandleMouse(516, 0, 0, 0, 0);
+    EXPECT_FALSE(m_menu->IsVisible());
+    EXPECT_EQ(g_nSelectedPartyMember, -1);
+    EXPECT_FALSE(PartyRowId(38012));
+    EXPECT_FALSE(PartyRowId(38061));
+}
+
+TEST_F(PartyPanel, AHeldPotionGoesOnTheRowsMemberAndARightPressTakesItOff) {
+    CGUIStatic* slot = Add(m_panel, 38025);  // row 1: entry 2
+    EXPECT_FALSE(slot->HandleMouse(513, 0, 0, 0, 0));
+    EXPECT_EQ(g_PartyTable.m_aEntries[2].nItemSlot, -1) << "nothing held, nothing stored";
+
+    g_HeldItem.Set(8800010, 3, 17);
+    slot->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(g_PartyTable.m_aEntries[2].nItemPage, 3);
+    EXPECT_EQ(g_PartyTable.m_aEntries[2].nItemSlot, 17);
+    EXPECT_LT(g_HeldItem.nItemID, 1) << "the drag ends";
+
+    struct Case {
+        int32_t id;
+        int page;
+        bool cancels;
+    } const cases[] = {{8840102, 3, true}, {8410000, 1, true}, {8800020, 3, false}};
+    CGUIStatic* empty = Add(m_panel, 38035);  // row 2: entry 3, which is free
+    for (const Case& c : cases) {
+        g_HeldItem.Set(c.id, static_cast<uint8_t>(c.page), 5);
+        empty->HandleMouse(513, 0, 0, 0, 0);
+        EXPECT_EQ(g_HeldItem.nItemID < 1, c.cancels) << c.id;
+    }
+    for (const PartyEntry& e : g_PartyTable.m_aEntries)
+        if (&e != &g_PartyTable.m_aEntries[2]) EXPECT_EQ(e.nItemSlot, -1);
+
+    slot->HandleMouse(516, 0, 0, 0, 0);
+    EXPECT_EQ(g_PartyTable.m_aEntries[2].nItemSlot, -1);
+}
+
+}  // namespace
