@@ -240,7 +240,7 @@ TEST_F(GiftDoll, EachRefusalTestAloneShowsItsTextAndTheFirstHoldingOneWins) {
         {work(500012), 1080052},
         {work(500013), 1082015},
         {work(500019), 210011},
-        {[this, &s] { Dialog(71490).SetVisible(true), s.bDialog71490Flag = 1; }, 1043015},
+        {[&] { Dialog(71490).SetVisible(true), s.bDialog71490Flag = 1; }, 1043015},
         {work(500057), 1016097},
         {[&] { gamble.Dialog().SetVisible(true), g_pGembleSystem = &gamble; }, -2},
         {[] { g_nTheme = 100, g_nStage = 40; }, 1140002},

@@ -14,6 +14,12 @@ struct DailyMissionRow {
     int32_t target, count;
 };
 std::vector<uint8_t> DailyMissionTableFile(const std::vector<DailyMissionRow>& rows);
+// The sample world's three missions (a hunt, a talk and a fishing trip).
+std::vector<DailyMissionRow> SampleDailyMissionRows();
+// The field server's 758 of those three missions, none done: the banner announces them.
+std::vector<uint8_t> SampleDailyMissionsPacket();
+// The field server's gift list (460) of two waiting gifts: the gift doll walks in.
+std::vector<uint8_t> SampleGiftListPacket();
 
 class ScopedDailyMissionTable {
 public:
