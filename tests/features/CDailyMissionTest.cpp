@@ -11,11 +11,9 @@
 #include "core/MapNumbers.h"
 #include "features/CDailyMission.h"
 #include "game/MyInfoState.h"
-#include "net/CFieldServer.h"
 #include "platform/Clock.h"
 #include "support/DailyMissionTable.h"
-#include "support/FieldMessages.h"
-#include "support/FieldPeer.h"
+#include "support/LoopbackFieldLink.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -152,23 +150,13 @@ class DailyMissionWire : public DailyMission {
 protected:
     void SetUp() override {
         DailyMission::SetUp();
-        g_FieldServer.SetConnected(0);
-        ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), field.PortText().c_str()), 1);
-        ASSERT_TRUE(field.WaitClients(1, 2000));
-        fixture::StartFieldCounter();
+        ASSERT_TRUE(link.Open());
     }
     void TearDown() override {
-        g_FieldServer.Close();
-        g_FieldServer.SetConnected(1);
+        link.Close();
         DailyMission::TearDown();
     }
-    std::vector<std::vector<uint8_t>> Sent(uint16_t id, size_t total) {
-        EXPECT_TRUE(field.WaitRequests(total, 3000));
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& r : field.Requests())
-            if (At<uint16_t>(r.packet, 2) == id) out.push_back(r.packet);
-        return out;
-    }
+    std::vector<std::vector<uint8_t>> Sent(uint16_t id, size_t total) { return link.Sent(id, total); }
     static void Tokens(int16_t first, int16_t second) {
         g_MyInfoState.m_aInven[3][0].nItemID = CDailyMission::kTokenItem;
         g_MyInfoState.m_aInven[3][0].sCount = first;
@@ -178,7 +166,7 @@ protected:
         g_MyInfoState.m_aInven[2][0].sCount = 50;
     }
 
-    fixture::LoopbackFieldPeer field;
+    fixture::LoopbackFieldLink link;
 };
 
 TEST_F(DailyMissionWire, AProgressReportGoesOncePerMissionOfTheKind) {

@@ -18,13 +18,11 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIManager.h"
 #include "media/misc/CSystemMsg.h"
-#include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
 #include "protocol/CGembleSystem.h"
-#include "support/FieldMessages.h"
-#include "support/FieldPeer.h"
+#include "support/LoopbackFieldLink.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
@@ -286,24 +284,14 @@ class GiftDollWire : public GiftDoll {
 protected:
     void SetUp() override {
         GiftDoll::SetUp();
-        g_FieldServer.SetConnected(0);
-        ASSERT_EQ(g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), field.PortText().c_str()), 1);
-        ASSERT_TRUE(field.WaitClients(1, 2000));
-        fixture::StartFieldCounter();
+        ASSERT_TRUE(link.Open());
     }
     void TearDown() override {
-        g_FieldServer.Close();
-        g_FieldServer.SetConnected(1);
+        link.Close();
         GiftDoll::TearDown();
     }
-    std::vector<std::vector<uint8_t>> Sent(uint16_t id, size_t total) {
-        EXPECT_TRUE(field.WaitRequests(total, 3000));
-        std::vector<std::vector<uint8_t>> out;
-        for (const auto& r : field.Requests())
-            if (At<uint16_t>(r.packet, 2) == id) out.push_back(r.packet);
-        return out;
-    }
-    fixture::LoopbackFieldPeer field;
+    std::vector<std::vector<uint8_t>> Sent(uint16_t id, size_t total) { return link.Sent(id, total); }
+    fixture::LoopbackFieldLink link;
 };
 
 TEST_F(GiftDollWire, AClickOpensTheWindowBesideTheCornerAndAsksForTheGiftsEachTime) {
