@@ -31,7 +31,10 @@ bool Shown(int id) {
     return d && d->IsVisible();
 }
 
-bool Work(int mode) { return Shown(800000) && IsWindowModeOpen(mode); }
+// Whether the item-process window is shown, looked up once per run of the tests (nine of them
+// ask it, and nothing changes while they run).
+bool s_bWorkShown = false;
+bool Work(int mode) { return s_bWorkShown && IsWindowModeOpen(mode); }
 bool Map(int theme, int a, int b) { return g_nTheme == theme && (g_nStage == a || g_nStage == b); }
 const GiftWindowStates& S() { return g_GiftWindowStates; }
 
@@ -98,6 +101,7 @@ std::u16string RefusalText(int id) {
 }  // namespace
 
 bool CGiftDoll::CanOpenGiftWindow() {
+    s_bWorkShown = Shown(800000);
     for (const Refusal& r : kRefusals) {
         if (!r.holds()) continue;
         if (r.text == kSystemLine) {
