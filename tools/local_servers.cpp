@@ -17,6 +17,7 @@
 
 #include "net/CPacketCipher.h"
 #include "scenes/CharSelectScreenRules.h"
+#include "support/DailyMissionTable.h"
 #include "support/CashShopWriter.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
@@ -245,6 +246,10 @@ int main(int argc, char** argv) {
                 fortune.Put<int32_t>(12, 0).Put<int32_t>(16, 100).Put<int32_t>(20, 203);
                 field.SendMessage(fixture::GamePacket(2060, fortune.Bytes()));
             }
+            // Three new daily missions (the banner announces them) and two waiting gifts (the gift
+            // doll walks in).
+            field.SendMessage(fixture::SampleDailyMissionsPacket());
+            field.SendMessage(fixture::SampleGiftListPacket());
             // Two souls, the ice one equipped (slot 0), with their levels and experience; the
             // taehwa link values of the character window; the players' property flags.
             fixture::RecordBodyWriter souls(128);

@@ -2,12 +2,15 @@
 
 #include "app/ScreenGeometry.h"
 #include "app/WinMain.h"
+#include "features/CEventCeremonyPanel.h"
+#include "features/CGiftDoll.h"
 #include "features/CNoticeBox.h"
 #include "features/CWhisperOfMonster.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jD3DDevice.h"
 #include "objects/jObject.h"
+#include "stage/MyStage.h"
 #include "stage/StageHudPending.h"
 #include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"
@@ -134,6 +137,9 @@ void RelayoutDialogs() {
         Done(panel);
     }
     if (g_NoticeBox.IsActive()) g_NoticeBox.Relayout(W);
+    // The ceremony panel spans the new width; the gift doll starts its walk again.
+    g_EventCeremonyPanel.Layout();
+    if (g_MyStage.m_pGiftDoll) g_MyStage.m_pGiftDoll->Restart();
 }
 
 void ApplyResolution() {

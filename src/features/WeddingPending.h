@@ -8,9 +8,15 @@
 
 class jSprite;
 class jMotion;
+class jObject_Player;
+class CParticleManager;
 
 class CWedding {
 public:
+    CWedding() = default;
+    ~CWedding();
+    CWedding(const CWedding&) = delete;
+    CWedding& operator=(const CWedding&) = delete;
     jSprite* m_pGroomSprite = nullptr;
     jMotion* m_pGroomMotion = nullptr;
     jSprite* m_pBrideSprite = nullptr;
@@ -32,6 +38,12 @@ public:
     uint8_t m_abyPageShown[kMoneyPages] = {};
     MoneyRow m_aMoneyRows[kMoneyPages][kMoneyRows] = {};
     int64_t GetTotalMoney() const { return m_nTotalMoney; }
+    // The ceremony's two partner previews (either may be missing, not owned here), the two
+    // timers and the fireworks the ceremony's end starts (owned).
+    jObject_Player* m_pCeremonyFirst = nullptr;
+    jObject_Player* m_pCeremonySecond = nullptr;
+    int m_anCeremonyTimer[2] = {};
+    CParticleManager* m_pFireworks = nullptr;
     // The wedding's field messages (recorded).
     VD_FEATURE_CALL(CWedding, OnResult)
     VD_FEATURE_CALL(CWedding, ShowCard)

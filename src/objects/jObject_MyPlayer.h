@@ -200,6 +200,8 @@ struct LocalPlayerEffectHitFields {
     jValue<char> m_WomForm;
     uint8_t m_byWomSide = 0;
     uint8_t m_byWomFlag = 0;
+    // The wedding ceremony side (1 or 2) that answers the ceremony's questions; 0 none.
+    int8_t m_cCeremonySide = 0;
 };
 
 // What the dialogs' checks read of the local player: the state cells, flags and counters of the

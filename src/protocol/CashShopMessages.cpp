@@ -5,6 +5,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
+#include "features/CGiftDoll.h"
 #include "features/CashShop.h"
 #include "features/CashShopPending.h"
 #include "game/MyInfoState.h"
@@ -130,6 +131,7 @@ void OnCashPurchaseResult(const PKT_SC_232& record) {
 void OnCashGiftResult(const PKT_SC_234& record) {
     const int32_t result = record.Get<int32_t>(12);
     if (result == 1 || result == 2) {
+        if (CGiftDoll* doll = g_MyStage.m_pGiftDoll) doll->Restart();
         SendCashBalanceRequest();
         ++g_CashShopCatalogue.nGiftPanelRefreshes;
         WhisperGift(result);

@@ -137,7 +137,6 @@ void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
 void StageCharSelectReturn(const void*) { g_MyStage.ReturnToCharacterSelect(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
 void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
-void AutoUseStateMessage(const void* record) { ApplyAutoUseState(static_cast<const uint8_t*>(record)); }
 void NamedNoticeMessage(const void* record) { OnNamedNotice(static_cast<const uint8_t*>(record)); }
 void Dialog15300Message(const void* record) { OnDialog15300Record(static_cast<const uint8_t*>(record)); }
 void Dialog36000Message(const void* record) { OnDialog36000Record(static_cast<const uint8_t*>(record)); }
@@ -454,7 +453,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_2000, ShowServerText>(24),
     Handled<PKT_SC_2100, ShowErrorCode>(16),
     Handled<PKT_SC_966, SendPositionReport>(12),
-    {758, FieldRowKind::Handled, 40, 40, nullptr, 0, -1, 0, 0, 0, AutoUseStateMessage},
+    ExactRow(HandOff<758, 40, OnDailyMissions>()),
     Handled<PKT_SC_745, SetPeerValue745>(17),
     Handled<PKT_SC_764, ShowTwoValueLine>(20),
     Handled<PKT_SC_939, SetSixValues>(36),

@@ -4,7 +4,7 @@
 
 #include "data/CItemManager.h"
 #include "data/DataLookups.h"
-#include "features/EventPresentationPending.h"
+#include "features/CEventCeremonyPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -98,7 +98,7 @@ void PresentationItemResults(bool second) {
     ItemEventStagePending& s = g_ItemEventStagePending;
     (second ? s.bPresentB : s.bPresentA) = 1;
     (second ? s.nPresentTimerB : s.nPresentTimerA) = 240;
-    EventPresentationPending::Show(second ? 4300113 : 4300001);
+    g_EventCeremonyPanel.ShowKind(second ? CEventCeremonyPanel::kKindPickupOther : CEventCeremonyPanel::kKindPickup);
 }
 
 void ReceivedResultItemResults(const PKT_SC_217& r, int kind) {

@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CEventCeremonyPanel.h"
 #include "features/CPvpLeague.h"
 #include "features/CashShop.h"
 #include "features/CashShopClicks.h"
@@ -138,6 +139,10 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
     if (g_nTheme == 1 && g_nStage == 95 && theme == 1 && stage == 1) {
         SendTutorialMark();
         ShowClickMarker();
+        // The first step out of the tutorial opens the map-entry scene.
+        g_EventCeremonyPanel.m_nKind = CEventCeremonyPanel::kKindMapEntry;
+        g_EventCeremonyPanel.Layout();
+        g_EventCeremonyPanel.m_Dialog.SetVisible(true);
     }
     if ((g_nTheme == 1 && g_nStage == 97) || (g_nTheme == 64 && g_nStage == 91) ||
         (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 59))

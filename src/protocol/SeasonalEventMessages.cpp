@@ -4,6 +4,7 @@
 
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
+#include "features/CEventCeremonyPanel.h"
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
@@ -173,7 +174,11 @@ void OnWeddingResult(const PKT_SC_649& r) {
     ShowMessageBox(t ? t : u"", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
 }
 
-void OnEnchantPanelClosed(const PKT_SC_666&) { CItemEnchantPanel::Reset(); }
+void OnEnchantPanelClosed(const PKT_SC_666&) {
+    CItemEnchantPanel::Reset();
+    g_EventCeremonyPanel.Hide();
+    g_EventCeremonyPanel.ResetState();
+}
 
 void OnDuelState(const PKT_PVP_669& r) {
     const uint8_t state = r.Get<uint8_t>(12);

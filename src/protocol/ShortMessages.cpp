@@ -8,7 +8,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/AutoUseStatePending.h"
+#include "features/CDailyMission.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -31,44 +31,10 @@
 
 int32_t g_anSixValues[6] = {};
 
-namespace shortmsg {
-
-// The maps where the auto-use state only resets.
-bool ResetsAutoUse() {
-    if (g_nTheme == 64) return (g_nStage >= 82 && g_nStage <= 87) || (g_nStage >= 91 && g_nStage <= 97);
-    return g_nTheme == 1 && g_nStage == 91;
-}
-
-}  // namespace shortmsg
 
 void SendPositionReport(const PKT_SC_966&) { SendPositionReport(); }
 
-void ApplyAutoUseState(const uint8_t* r) {
-    if (g_byAutoUseGatePending <= 10) return;
-    CAutoUseState& s = g_AutoUseState;
-    if (shortmsg::ResetsAutoUse()) {
-        s.Reset();
-        return;
-    }
-    std::memcpy(s.m_abRecord, r, CAutoUseState::kRecordBytes);
-    int32_t value;
-    std::memcpy(&value, r + 12, 4);
-    const uint8_t mode = r[39];
-    if (value == 0 || mode == 2) return;
-    const bool allZero = r[36] == 0 && r[37] == 0 && r[38] == 0;
-    if (allZero) s.m_bAllEmpty = 1;
-    const uint32_t now = plat::clock::Ms();
-    if ((allZero || s.m_bAllEmpty) && mode == 0) {
-        s.m_nState = 1;
-        s.m_dwTimer = now + 7000;
-        s.m_bAllEmpty = 0;
-    }
-    if (mode == 1) {
-        s.m_nState = 4;
-        s.m_dwTimer = 0;
-        s.m_dwStartTime = now;
-    }
-}
+void OnDailyMissions(const uint8_t* record, int size) { g_DailyMission.OnMissions(record, size); }
 
 void SetPeerValue745(const PKT_SC_745& r) {
     g_UdpClient.SetPeerValue(r.Get<int32_t>(12), r.Get<int8_t>(16));

@@ -10,7 +10,7 @@
 extern int32_t g_anSixValues[6];
 
 void SendPositionReport(const PKT_SC_966& r);
-void ApplyAutoUseState(const uint8_t* record);
+void OnDailyMissions(const uint8_t* record, int size);
 void SetPeerValue745(const PKT_SC_745& r);
 void ShowTwoValueLine(const PKT_SC_764& r);
 void SetSixValues(const PKT_SC_939& r);

@@ -4,6 +4,7 @@
 #include "stage/Encyclopedia.h"
 #include "stage/MyStageChoiceWindow.h"
 
+#include "features/CGiftDoll.h"
 #include "features/CashShop.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
@@ -39,6 +40,8 @@ MyStage::~MyStage() {
     m_bLoaded = false;
     ReleaseHelperCharacter();
     delete m_pWorldMapCurPosObj;
+    delete m_pGiftDoll;
+    m_pGiftDoll = nullptr;
     delete m_pMyPlayerEmoticon;
     delete m_pMotWorldMapCurPos;
     for (jSprite* s : {m_pSprWorldMap, m_pSprWorldMapAni, m_pSprWorldMapEtc, m_pSprWorldMapTotal, m_pSprWorldMapCurPos,

@@ -236,6 +236,8 @@ public:
     jSprite* m_pSprWorldMapCurPos = nullptr;
     jMotion* m_pMotWorldMapCurPos = nullptr;
     jObject* m_pWorldMapCurPosObj = nullptr;
+    // The doll that brings waiting gifts (owned).
+    class CGiftDoll* m_pGiftDoll = nullptr;
     jSprite* m_pSprBuffBoard = nullptr;
     jSprite* m_pSprSeanceLoading = nullptr;
     jSprite* m_pSprSeanceLoadingNew = nullptr;
@@ -487,7 +489,7 @@ public:
     void UpdatePreviewMapEvent(); void UpdateCoupleUI(); void UpdateWedding(); void UpdateOXQuiz();
     void UpdateKBQuiz(); void UpdateGembleSystem(); void UpdateOmokBoard(); void UpdateVLKeeperGame();
     void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
-    void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateAutoUseSlots();
+    void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateDailyMission();
     void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster(); void UpdateTraGrEvent();
     // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();

@@ -6,6 +6,7 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "core/WorldLeaving.h"
+#include "features/CDailyMission.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
@@ -98,6 +99,7 @@ void MyStage::GoToCharacterSelect() {
     g_CoupleUI.Reset();
     g_GtEvent.Reset();
     g_PvpLeague.Reset();
+    g_DailyMission.Clear();
     if (g_pQuestRuntimePanel) {
         g_pQuestRuntimePanel->Stop();
         g_pQuestRuntimePanel->SetState(1);

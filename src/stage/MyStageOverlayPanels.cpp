@@ -2,12 +2,25 @@
 // quiz.
 #include "features/CDivination.h"
 #include "features/CKBQuiz.h"
+#include "features/CDailyMission.h"
+#include "features/CGiftDoll.h"
 #include "features/CQuestRuntimePanel.h"
 #include "stage/MyStage.h"
 
 void MyStage::UpdateDivination() {
     NoteStep("UpdateDivination");
     g_Divination.Update();
+}
+
+void MyStage::UpdateGiftNotice() {
+    NoteStep("UpdateGiftNotice");
+    if (m_pGiftDoll) m_pGiftDoll->Update();
+}
+
+void MyStage::UpdateDailyMission() {
+    NoteStep("UpdateDailyMission");
+    g_DailyMission.Update();
+    g_DailyMission.UpdateTokenCount();
 }
 
 void MyStage::UpdateQuestRuntimePanel() {

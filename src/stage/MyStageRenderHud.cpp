@@ -20,6 +20,7 @@
 #include "objects/WorldObjects.h"
 #include "features/CDivination.h"
 #include "features/CGtEvent.h"
+#include "features/CDailyMission.h"
 #include "features/CLottery.h"
 #include "protocol/CBossClock.h"
 #include "protocol/CBossGauge.h"
@@ -213,6 +214,7 @@ bool MyStage::RenderInterface() {
     if (g_pGembleSystem) g_pGembleSystem->Render();
     DrawStageWidgetPending(StageWidget::LateHudWidgets);  // H25
     g_Lottery.Render();
+    if (!hidden) g_DailyMission.DrawNotice();
 
     if (m_nMyGaugeValue > 0) DrawBigNumber(0, W / 2, 100, m_nMyGaugeValue, 255, 1.0f);  // H27
     DrawStageWidgetPending(StageWidget::DragIcon);  // H28

@@ -22,6 +22,8 @@
 #include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
+#include "features/CEventCeremonyPanel.h"
+#include "features/CGiftDoll.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
 #include "stage/MyStage.h"
@@ -109,6 +111,11 @@ void MyStage::RenderOverlay() {
     }
     DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);  // O11
     if (g_pKBQuiz) g_pKBQuiz->Render();
+    g_EventCeremonyPanel.Render();
+    if (m_pGiftDoll) {
+        m_pGiftDoll->Draw();
+        m_pGiftDoll->DrawOverlay();
+    }
     DrawNpcIllustration();
 
     if (g_bSpecialMap && m_byMyMapKind == 10) {  // O12

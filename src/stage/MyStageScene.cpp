@@ -1,5 +1,6 @@
 // The stage's scene slots: the first load, the fade in and out around a stage change, the
 // return to character select, the quit, and the stage thread.
+#include "features/CGiftDoll.h"
 #include "core/CLog.h"
 #include "core/QuitFlag.h"
 #include "core/SceneIndex.h"
@@ -126,6 +127,9 @@ void MyStage::Init() {
     LoadSpriteByName(m_pSprWorldMapEtc, u"worldmap_etc.spr");
     LoadSpriteByName(m_pSprBuffBoard, u"buff_board.spr");
     m_bLoaded = true;
+    delete m_pGiftDoll;
+    m_pGiftDoll = new CGiftDoll;
+    m_pGiftDoll->Create(CGiftDoll::kIconItem, CGiftDoll::kDollItem);
 
     // A fresh chat window with its welcome line; one the stage did not make is only unhooked.
     m_pChatWindow = std::make_unique<CChatWindow>();

@@ -2,6 +2,7 @@
 // what earlier work changed (the object loop sees the keys read just before it, the particles
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
+#include "features/CEventCeremonyPanel.h"
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
 #include "features/CashShop.h"
@@ -155,6 +156,8 @@ void MyStage::UpdateTimers() {
     UpdateLetter();
     UpdateCoupleUI();
     UpdateWedding();
+    NoteStep("CeremonyPanel");
+    g_EventCeremonyPanel.Update();
     UpdateOXQuiz();
     UpdateKBQuiz();
     g_GuildWarBoard.Update();
@@ -221,7 +224,7 @@ void MyStage::UpdateTimers() {
     ReleaseGiftPocket();
     UpdateChaosWars();
     UpdateFateWarTraffic();
-    if (!m_bCashShopOpen) UpdateAutoUseSlots();
+    if (!m_bCashShopOpen) UpdateDailyMission();
 }
 
 // The leave sequence and the closing work, reached by every step that has a map.

@@ -18,7 +18,6 @@ void MyStage::UpdateGuideTimers() { NoteStep("UpdateGuideTimers"); }
 void MyStage::UpdateMonsterEventTimer() { NoteStep("UpdateMonsterEventTimer"); }
 void MyStage::UpdateYangYakBoardA() { NoteStep("UpdateYangYakBoardA"); }
 void MyStage::UpdateYangYakBoardB() { NoteStep("UpdateYangYakBoardB"); }
-void MyStage::UpdateGiftNotice() { NoteStep("UpdateGiftNotice"); }
 void MyStage::ReleaseGiftPocket() { NoteStep("ReleaseGiftPocket"); }
 void MyStage::RestartStoppedMusic() { NoteStep("RestartStoppedMusic"); }
 void MyStage::UpdateLevelCounter() { NoteStep("UpdateLevelCounter"); }
@@ -40,7 +39,6 @@ void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }
 void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
 void MyStage::UpdateGiftPocket() { NoteStep("UpdateGiftPocket"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
-void MyStage::UpdateAutoUseSlots() { NoteStep("UpdateAutoUseSlots"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 

@@ -3,7 +3,7 @@
 // monster dictionary with the ceremony panel after it, the guild cafe, the pet mini-game result
 // and the jewel change.
 #include "core/ScreenSize.h"
-#include "features/EventCeremonyPanelPending.h"
+#include "features/CEventCeremonyPanel.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
 #include "ui/DialogBuild.h"
@@ -180,8 +180,8 @@ void BuildNoticeDialogs() {
     BuildFreeWarp();
     BuildMonsterDictionary();
     // The ceremony panel sets itself up between the dictionary and the guild cafe.
-    CEventCeremonyPanel::LoadSprites();
-    CEventCeremonyPanel::CreateDialog();
+    g_EventCeremonyPanel.LoadSprites();
+    g_EventCeremonyPanel.CreateDialog();
     BuildGuildCafe();
     BuildPetResult();
     BuildJewelChange();

@@ -156,11 +156,9 @@ struct InvenButtonStatePending {
     uint8_t bTaehwaLocked = 0;
 };
 extern InvenButtonStatePending g_InvenButtonStatePending;
-// TODO(features): the HUD panel object behind the gift box window 70563: whether it exists,
-// whether its gift check passes, its gift flag and its count of gifts still pending.
+// TODO(features): the HUD panel object behind the gift box window 70563: its gift flag and its
+// count of gifts still pending.
 struct GiftBoxPanelPending {
-    bool bExists = false;
-    bool bCheckPasses = false;
     uint8_t bGiftFlag = 0;
     int32_t nPendingGifts = 0;
 };

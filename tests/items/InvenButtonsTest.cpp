@@ -1,5 +1,6 @@
 // The inventory window's buttons: the sort and its cooldown, throwing the held item away, the
 // side list of convenient functions, the equipment views and the Taehwa slot.
+#include "features/CGiftDoll.h"
 #include "ItemButtonsFixture.h"
 
 #include <cstring>
@@ -286,8 +287,11 @@ TEST_F(InvenButtons, TheGiftBoxOpensBesideTheCornerOnlyWhenItsPanelAllows) {
     ASSERT_NE(gifts, nullptr);
     gifts->SetVisible(false);
     ClickIn(11000, 11035);
-    EXPECT_FALSE(gifts->IsVisible()) << "no panel object";
-    g_GiftBoxPanelPending = {true, true, 0, 2};
+    EXPECT_FALSE(gifts->IsVisible()) << "no gift doll";
+    CGiftDoll doll;
+    g_MyStage.m_pGiftDoll = &doll;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_GiftBoxPanelPending = {0, 2};
     ClickIn(11000, 11035);
     EXPECT_FALSE(gifts->IsVisible()) << "gifts still pending and no gift flag";
     g_GiftBoxPanelPending.nPendingGifts = 0;
@@ -295,6 +299,12 @@ TEST_F(InvenButtons, TheGiftBoxOpensBesideTheCornerOnlyWhenItsPanelAllows) {
     EXPECT_TRUE(gifts->IsVisible());
     EXPECT_EQ(gifts->m_x, GetScreenWidth() - 50 - gifts->m_width);
     EXPECT_EQ(gifts->m_y, GetScreenHeight() - 100 - gifts->m_height);
+    gifts->SetVisible(false);
+    g_nTheme = 23, g_nStage = 16;
+    ClickIn(11000, 11035);
+    EXPECT_FALSE(gifts->IsVisible()) << "a refusal test holds";
+    g_nTheme = g_nStage = 0;
+    g_MyStage.m_pGiftDoll = nullptr;
     g_GiftBoxPanelPending = {};
 }
 

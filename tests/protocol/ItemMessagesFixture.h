@@ -13,7 +13,7 @@
 
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
-#include "features/EventPresentationPending.h"
+#include "features/CEventCeremonyPanel.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -90,8 +90,8 @@ protected:
         fixture::ResetMessageBox();
         g_ItemWorkPending = ItemWorkPending{};
         g_ItemEventStagePending = ItemEventStagePending{};
-        EventPresentationPending::s_nIdValue = 0;
-        EventPresentationPending::s_nShows = 0;
+        g_EventCeremonyPanel.m_nKind = 0;
+        g_EventCeremonyPanel.Hide();
         g_byFishingStage = g_byCollectState = 0;
         for (int32_t& v : g_anStoragePageValue) v = 0;
         ResetSound();

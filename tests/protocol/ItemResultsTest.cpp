@@ -141,7 +141,8 @@ TEST_F(ItemResults, PickupResultsShowTheirNoticesAndPlayThePickupSound) {
             EXPECT_EQ(fixture::MessageBoxText(), c.box) << line;
         }
         EXPECT_EQ(Played(405), c.sound) << line;
-        EXPECT_EQ(EventPresentationPending::s_nIdValue, c.presentation) << line;
+        EXPECT_EQ(g_EventCeremonyPanel.m_nKind, c.presentation) << line;
+        EXPECT_EQ(g_EventCeremonyPanel.m_Dialog.IsVisible(), c.presentation != 0) << line;
         const ItemEventStagePending& s = g_ItemEventStagePending;
         EXPECT_EQ(s.bPresentA, c.presentation == 4300001 ? 1 : 0) << line;
         EXPECT_EQ(s.nPresentTimerA, c.presentation == 4300001 ? 240 : 0) << line;

@@ -13,7 +13,7 @@
 #include "SystemLines.h"
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
-#include "features/AutoUseStatePending.h"
+#include "features/CDailyMission.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -89,8 +89,9 @@ protected:
         g_StageNameList.clear();
         g_nLastGuardedTextId = -1;
         g_dwLastGuardedTextTime = 0;
-        g_AutoUseState = CAutoUseState{};
-        g_byAutoUseGatePending = 0;
+        g_DailyMission.Clear();
+        g_bDailyMissionLatch = 0;
+        g_MyInfoState.m_byLevel = 0;
         g_UdpClient.ClearPeerValues();
         std::memset(g_anSixValues, 0, sizeof g_anSixValues);
         g_nSelectionValue = -1;
@@ -269,58 +270,61 @@ TEST_F(ServerTextMessages, ThePositionRequestIsAnsweredWithTheRoundedPlacesByteF
     }
 }
 
-TEST_F(ServerTextMessages, TheAutoUseStateFollowsItsRecordOnlyAboveTheGate) {
+TEST_F(ServerTextMessages, TheDailyMissionsAreKeptAboveLevel10AndAnnounceWhenNew) {
     const auto record = [](int32_t value, uint8_t a, uint8_t b, uint8_t c, uint8_t mode) {
         return Body(28, {{12, 4, value}, {36, 1, a}, {37, 1, b}, {38, 1, c}, {39, 1, mode}});
     };
     struct Case {
         const char* name;
-        uint8_t gate;
+        uint8_t level;
         int theme, stage;
         Bytes body;
         bool copied;
         int state;
-        bool timer, started, reset;
+        uint32_t duration;
     } const cases[] = {
-        {"the gate at 10 keeps it all", 10, 2, 1, record(5, 0, 0, 0, 0), false, 0, false, false, false},
-        {"theme 64 stage 86 only resets", 11, 64, 86, record(5, 0, 0, 0, 0), false, 0, false, false, true},
-        {"theme 1 stage 91 only resets", 11, 1, 91, record(5, 0, 0, 0, 0), false, 0, false, false, true},
-        {"an int of 0 is only copied", 11, 2, 1, record(0, 0, 0, 0, 0), true, 0, false, false, false},
-        {"byte 39 of 2 is only copied", 11, 2, 1, record(5, 0, 0, 0, 2), true, 0, false, false, false},
-        {"empty slots start the state with its timer", 11, 2, 1, record(5, 0, 0, 0, 0), true, 1, true, false, false},
-        {"a filled slot without the flag waits", 11, 64, 88, record(5, 1, 0, 0, 0), true, 0, false, false, false},
-        {"byte 39 of 1 runs at once", 11, 2, 1, record(5, 1, 2, 3, 1), true, 4, false, true, false},
+        {"level 10 clears them", 10, 2, 1, record(5, 0, 0, 0, 0), false, 0, 0},
+        {"theme 64 stage 86 clears them", 11, 64, 86, record(5, 0, 0, 0, 0), false, 0, 0},
+        {"theme 1 stage 91 clears them", 11, 1, 91, record(5, 0, 0, 0, 0), false, 0, 0},
+        {"no first mission is only stored", 11, 2, 1, record(0, 0, 0, 0, 0), true, 0, 0},
+        {"bonus state 2 is only stored", 11, 2, 1, record(5, 0, 0, 0, 2), true, 0, 0},
+        {"new missions wait 7000 ms", 11, 2, 1, record(5, 0, 0, 0, 0), true, 1, 7000},
+        {"a done mission without the latch waits", 11, 64, 88, record(5, 1, 0, 0, 0), true, 0, 0},
+        {"bonus state 1 announces at once", 11, 2, 1, record(5, 1, 2, 3, 1), true, 4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Clear();
-        g_byAutoUseGatePending = c.gate;
+        g_DailyMission.m_abRecord[12] = 9;  // a clear must wipe this
+        g_MyInfoState.m_byLevel = c.level;
         g_nTheme = c.theme;
         g_nStage = c.stage;
         const uint32_t before = plat::clock::Ms();
         ASSERT_TRUE(Send(758, c.body));
-        const CAutoUseState& s = g_AutoUseState;
-        EXPECT_EQ(s.m_nResets, c.reset ? 1 : 0);
-        int32_t copied;
-        std::memcpy(&copied, s.m_abRecord + 12, 4);
-        EXPECT_EQ(copied, c.copied ? *reinterpret_cast<const int32_t*>(c.body.data()) : 0);
-        EXPECT_EQ(s.m_nState, c.state);
-        if (c.timer) {
-            EXPECT_GE(s.m_dwTimer - before, 7000u);
-            EXPECT_LE(s.m_dwTimer - plat::clock::Ms(), 7000u);
-        } else {
-            EXPECT_EQ(s.m_dwTimer, 0u);
+        const CDailyMission& s = g_DailyMission;
+        EXPECT_EQ(s.MissionId(0), c.copied ? *reinterpret_cast<const int32_t*>(c.body.data()) : 0);
+        EXPECT_EQ(s.m_nNoticeState, c.state);
+        EXPECT_EQ(s.m_dwStateDuration, c.duration);
+        if (c.state) {
+            EXPECT_LE(s.m_dwStateStart - before, plat::clock::Ms() - before) << "started on arrival";
         }
-        EXPECT_EQ(s.m_bAllEmpty, 0);
-        EXPECT_EQ(s.m_dwStartTime != 0, c.started);
+        EXPECT_EQ(g_bDailyMissionLatch, 0);
+        if (!c.copied) EXPECT_EQ(s.m_nBackFrame, -1) << "cleared";
     }
-    // A filled slot after an empty one finds the flag set: the state starts.
+    // A mission done after a packet with none done finds the latch set: the banner starts.
     Clear();
-    g_byAutoUseGatePending = 11;
-    g_AutoUseState.m_bAllEmpty = 1;
+    g_MyInfoState.m_byLevel = 11;
+    g_bDailyMissionLatch = 1;
     ASSERT_TRUE(Send(758, record(5, 1, 0, 0, 0)));
-    EXPECT_EQ(g_AutoUseState.m_nState, 1);
-    EXPECT_EQ(g_AutoUseState.m_bAllEmpty, 0);
+    EXPECT_EQ(g_DailyMission.m_nNoticeState, 1);
+    EXPECT_EQ(g_bDailyMissionLatch, 0);
+    // Only the exact length is taken: a longer message is dropped whole.
+    Clear();
+    g_MyInfoState.m_byLevel = 11;
+    Bytes longer = record(6, 0, 0, 0, 0);
+    longer.resize(longer.size() + 4);
+    ASSERT_TRUE(Send(758, longer));
+    EXPECT_EQ(g_DailyMission.MissionId(0), 0);
 }
 
 TEST_F(ServerTextMessages, TheShortNoticesShowTheirTextsAndKeepTheirValues) {

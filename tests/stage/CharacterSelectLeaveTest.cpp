@@ -4,6 +4,7 @@
 // board and marks the leave.
 #include "StageChangeFixture.h"
 
+#include "features/CDailyMission.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/FateWarPending.h"
 #include "gui/CGUIControl.h"
@@ -79,8 +80,12 @@ TEST_F(CharacterSelectLeave, TheMainPathSendsTheLeaveRequestAndHidesTheBoard) {
     g_FieldServer.SetInGame(true);
     g_pQuestRuntimePanel->SetState(0);
     ASSERT_TRUE(g_pQuestRuntimePanel->IsRunning());
+    g_DailyMission.m_abRecord[12] = 7;
+    g_DailyMission.m_nNoticeState = 2;
     stage->GoToCharacterSelect();
     EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_DailyMission.MissionId(0), 0) << "the missions are cleared";
+    EXPECT_EQ(g_DailyMission.m_nNoticeState, 0);
     EXPECT_FALSE(board->IsVisible());
     EXPECT_FALSE(board->FindControl(50402)->m_bVisible);
     EXPECT_FALSE(board->FindControl(50403)->m_bVisible);

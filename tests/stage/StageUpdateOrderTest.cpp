@@ -29,7 +29,7 @@ const Steps kNormalWork = {
     "UpdateGameTips", "UpdateBalloonText", "RegionBanner", "UpdateEmoticonCooldown", "UpdatePreviewDolls",
     "UpdateRefineAnims", "UpdateWorkGuards", "UpdateFateWarNotice", "UpdateBeginnerWindows", "UpdateDuel",
     "EventBoards", "UpdateStageNoticeTimer", "UpdateParticleReset", "UpdateLetter", "UpdateCoupleUI",
-    "UpdateWedding", "UpdateOXQuiz", "UpdateKBQuiz", "UpdateGembleSystem", "UpdateCashShopButton",
+    "UpdateWedding", "CeremonyPanel", "UpdateOXQuiz", "UpdateKBQuiz", "UpdateGembleSystem", "UpdateCashShopButton",
     "UpdateOtherWorkAnim", "UpdateShouts", "UpdateMiniGame", "UpdateCharacterOverlays", "UpdateHudStack",
     "UpdateMiniGameAnim", "UpdateMessageBoxAnswer", "CafeClock", "UpdateGlobalTimers16", "UpdateOmokBoard",
     "UpdateVLKeeperGame", "UpdateSidePanels", "UpdateInventoryDrawer", "UpdateRankingBoard", "UpdateGuideBook",
@@ -40,7 +40,7 @@ const Steps kNormalWork = {
     "UpdateMonsterEventTimer", "UpdateLinkedMonsters", "UpdateYangYakBoardA", "UpdateYangYakBoardB",
     "UpdateGiftNotice", "UpdateBuffBarShift", "UpdateInputDialog24337", "UpdateMessengerKeepAlive", "UpdateYutNori",
     "TotalMapMarker", "UpdateGiftPocket", "ReleaseGiftPocket", "UpdateChaosWars", "UpdateFateWarTraffic",
-    "UpdateAutoUseSlots"};
+    "UpdateDailyMission"};
 // Section E.
 const Steps kClosingWork = {"RestartStoppedMusic",  "UpdateBlackout",       "UpdateGtEvent",
                             "UpdateInfinityDungeon", "TickWhisperOfMonster", "UpdateLevelCounter",
@@ -109,7 +109,7 @@ TEST_F(UpdateOrder, ConditionalWorkRunsOnlyWhenItsConditionHolds) {
         {"explosion burst", [](MyStage& s, jObject_MyPlayer&) { s.m_bMonsterExplosion = 1; }, {"UpdateMonsterExplosion"},
          {"UpdateBloodRoomCountdown"}, {}},
         {"cash shop open", [](MyStage& s, jObject_MyPlayer&) { s.m_bCashShopOpen = 1; }, {"UpdateCashShop"},
-         {"EventBoards"}, {"UpdateEventGirlPanel", "UpdateChainEffectDisplay", "UpdateAutoUseSlots"}},
+         {"EventBoards"}, {"UpdateEventGirlPanel", "UpdateChainEffectDisplay", "UpdateDailyMission"}},
         {"preview map", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 64, g_nStage = 91; }, {"UpdatePreviewMapEvent"},
          {"EventBoards"}, {}},
         {"preview map, other stage", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 97; }, {}, {}, {}},

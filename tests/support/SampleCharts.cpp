@@ -1,6 +1,7 @@
 // The sample client's start-up tables in its chart folders: the string table with the texts the
 // scenes show, and the tables the start-up loads. Kept apart from the table writers because the
 // sprite slot lists they name belong to the interface.
+#include "support/DailyMissionTable.h"
 #include "support/SampleOverlaySprites.h"
 #include "support/SampleAreaLinks.h"
 #include "support/SampleCharSelectSprites.h"
@@ -79,6 +80,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));
+        WriteAll(dir / "tb_Daymission.tbl", DailyMissionTableFile(SampleDailyMissionRows()));
         // The NPC names the name plates show: only the sample NPC's kind has a plate.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});

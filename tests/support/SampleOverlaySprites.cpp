@@ -40,6 +40,15 @@ const OverlayLook kOverlayLooks[] = {
     {"divine_Lucky_Text.spr", {100, 30, 4, 0xA08040}},
     {"divine_Monster_Text.spr", {100, 30, 4, 0x8040A0}},
     {"divine_Etc.spr", {100, 130, 13, 0x303840}},
+    // The daily missions' banner and the ceremony panel.
+    {"img_Dailymission_NoticeBackGround.spr", {420, 70, 6, 0x283850}},
+    {"img_Dailymission_NoticeString.spr", {200, 24, 5, 0xC0A040}},
+    {"img_DailyMissionProgressInfo.spr", {16, 16, 2, 0x40A040}},
+    {"spr_IE_Char.spr", {160, 200, 4, 0x604830}},
+    {"spr_IE_Name_BG.spr", {240, 34, 3, 0x302030}},
+    {"spr_IE_Name.spr", {120, 24, 4, 0xA08050}},
+    {"btn_IE_Close.spr", {34, 20, 4, 0x604040}},
+    {"btn_IE_OK.spr", {34, 20, 4, 0x406040}},
 };
 }  // namespace
 

@@ -73,6 +73,10 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     range(1074145, 1074145);
     range(1050901, 1050901);
     range(1050948, 1050951);
+    // The daily missions' texts, the gift doll's speech and countdown.
+    range(1120102, 1120127);
+    range(1016091, 1016092);
+    range(100070, 100070);
     std::vector<std::pair<int32_t, std::string>> shown = DisplayTexts();
     for (auto& t : SceneTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleDialogTableTexts()) shown.push_back(std::move(t));

@@ -9,6 +9,7 @@
 #include "core/NumberText.h"
 #include "core/ScreenSize.h"
 #include "data/ItemInfo.h"
+#include "features/CGiftDoll.h"
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/WorldDrawFeaturesPending.h"
@@ -111,7 +112,7 @@ void CInvenWindow::OpenGiftBox() {
     }
     const GiftBoxPanelPending& panel = g_GiftBoxPanelPending;
     CGUIDialog* box = FindGameDialog(kGiftBoxDialog);
-    if (!box || !panel.bExists || !panel.bCheckPasses || box->IsVisible()) return;
+    if (!box || !g_MyStage.m_pGiftDoll || !CGiftDoll::CanOpenGiftWindow() || box->IsVisible()) return;
     if (!panel.bGiftFlag && panel.nPendingGifts != 0) return;
     box->SetVisible(true);
     box->m_bFocus = false;
