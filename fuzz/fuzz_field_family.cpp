@@ -10,7 +10,6 @@
 #include "core/AccountGrade.h"
 #include "core/AccountId.h"
 #include "core/PlayerIndex.h"
-#include "features/AutoUseStatePending.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
@@ -206,8 +205,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RegisterFieldServerHooks();
         LoadSampleState();
         SetUpWorld();
-        // The auto-use state is applied above its gate; the server texts index a list of two.
-        g_byAutoUseGatePending = 11;
+        // The daily missions are kept above level 10; the server texts index a list of two.
+        g_MyInfoState.m_byLevel = 11;
         g_StageNameList.resize(2);
         return true;
     }();
