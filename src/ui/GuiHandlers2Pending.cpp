@@ -557,3 +557,30 @@ void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     ++g_NpcServiceCallsPending.nRewardExchanges;
     g_NpcServiceCallsPending.nLastRewardCount = count;
 }
+
+AuctionCallsPending g_AuctionCallsPending;
+namespace {
+void SwapAuctionTab(int show, int hide) {
+    if (CGUIDialog* h = FindGameDialog(hide)) h->SetVisible(false);
+    if (CGUIDialog* s = FindGameDialog(show)) s->SetVisible(true);
+}
+}  // namespace
+void ShowAuctionBuyTab() { SwapAuctionTab(70692, 70712); }
+void ShowAuctionSellTab() {
+    SwapAuctionTab(70712, 70692);
+    SendFieldRequest(229);
+}
+void SendAuctionSearchReq() { ++g_AuctionCallsPending.nSearches; }
+void SendAuctionRegisterReq() { ++g_AuctionCallsPending.nRegisters; }
+void SendAuctionFinderSearchReq() { ++g_AuctionCallsPending.nFinderSearches; }
+void NextAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[0]; }
+void PrevAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[1]; }
+void NextAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[0]; }
+void PrevAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[1]; }
+void NextAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[0]; }
+void PrevAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[1]; }
+void OpenAuctionOptionPurchase(int controlId) {
+    ++g_AuctionCallsPending.nOptionPurchases;
+    g_AuctionCallsPending.nLastOptionButton = controlId;
+}
+void SendListPurchase() { ++g_AuctionCallsPending.nListPurchases; }

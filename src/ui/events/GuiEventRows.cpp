@@ -22,6 +22,7 @@
 #include "ui/events/community/PartyOptions.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/npc/NpcServiceButtons.h"
+#include "ui/events/services/Auction.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/MenuBar.h"
@@ -296,9 +297,27 @@ constexpr GuiEventRow kRows[] = {
     {70657, 70657, OnServiceAnswerEvent},
     {70659, 70659, OnServiceAnswerEvent},
     {70683, 70683, OnServiceAnswerEvent},
+    // The auction's buy, sell and finder windows and their questions' answers.
+    {70690, 70691, OnAuctionEvent},
+    {70701, 70702, OnAuctionEvent},
+    {70704, 70709, OnAuctionEvent},
     {70711, 70711, OnCloseButtonEvent},
+    {70719, 70719, OnAuctionEvent},
+    {70725, 70725, OnAuctionEvent},
+    {70727, 70727, OnAuctionEvent},
+    {70729, 70729, OnAuctionEvent},
+    {70731, 70731, OnAuctionEvent},
+    {70733, 70737, OnAuctionEvent},
+    {70739, 70741, OnAuctionEvent},
+    {70752, 70752, OnAuctionEvent},
+    {70754, 70754, OnAuctionEvent},
     {70757, 70757, OnCloseButtonEvent},
     {70772, 70772, OnServiceAnswerEvent},
+    {70780, 70784, OnAuctionEvent},
+    {70787, 70790, OnAuctionEvent},
+    {70792, 70792, OnAuctionEvent},
+    {70794, 70794, OnAuctionEvent},
+    {70796, 70796, OnAuctionEvent},
     {70880, 70880, OnServiceAnswerEvent},
     // The war join questions' OK buttons.
     {70908, 70908, OnWarJoinAnswer},
