@@ -23,6 +23,7 @@
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/Auction.h"
+#include "ui/events/services/ExchangeShop.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/MenuBar.h"
@@ -288,6 +289,17 @@ constexpr GuiEventRow kRows[] = {
     {61022, 61022, OnServiceAnswerEvent},
     {70202, 70202, OnServiceAnswerEvent},
     {70212, 70212, OnServiceAnswerEvent},
+    // The exchange shops' exchange and exit buttons and their questions' answers.
+    {70346, 70347, OnExchangeShopEvent},
+    {70350, 70350, OnExchangeShopEvent},
+    {70368, 70369, OnExchangeShopEvent},
+    {70372, 70372, OnExchangeShopEvent},
+    {70376, 70377, OnExchangeShopEvent},
+    {70380, 70381, OnExchangeShopEvent},
+    {70384, 70384, OnExchangeShopEvent},
+    {70418, 70419, OnExchangeShopEvent},
+    {70423, 70424, OnExchangeShopEvent},
+    {70428, 70429, OnExchangeShopEvent},
     {70436, 70436, OnServiceAnswerEvent},
     {70566, 70566, OnServiceAnswerEvent},
     {70568, 70568, OnServiceAnswerEvent},
@@ -318,11 +330,15 @@ constexpr GuiEventRow kRows[] = {
     {70792, 70792, OnAuctionEvent},
     {70794, 70794, OnAuctionEvent},
     {70796, 70796, OnAuctionEvent},
+    {70798, 70799, OnExchangeShopEvent},
     {70880, 70880, OnServiceAnswerEvent},
     // The war join questions' OK buttons.
     {70908, 70908, OnWarJoinAnswer},
+    {70922, 70923, OnExchangeShopEvent},
     {70939, 70939, OnServiceAnswerEvent},
+    {70944, 70944, OnExchangeShopEvent},
     {70977, 70977, OnWarJoinAnswer},
+    {71066, 71067, OnExchangeShopEvent},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
     // The gt join question's two answers.

@@ -20,6 +20,17 @@ namespace fixture {
 
 class ServicesSession : public ButtonsSession {
 protected:
+    // The other suites' system lines come back afterwards.
+    void SetUp() override {
+        ButtonsSession::SetUp();
+        m_savedLines = g_SystemMsg;
+        for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
+        g_SystemMsg.m_nCount = 0;
+    }
+    void TearDown() override {
+        g_SystemMsg = m_savedLines;
+        ButtonsSession::TearDown();
+    }
     // A 16 x 16 button of a shown dialog, placed in a column so each has its own place.
     CGUIButton* Btn(CGUIDialog* d, int id) {
         const int n = d->GetControlCount();
@@ -74,6 +85,8 @@ protected:
     static bool Refused(const std::u16string& text) {
         return MessageBoxShows(31102) && MessageBoxText() == text;
     }
+
+    CSystemMsg m_savedLines;
 };
 
 }  // namespace fixture
