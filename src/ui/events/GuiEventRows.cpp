@@ -23,6 +23,7 @@
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/Auction.h"
+#include "ui/events/services/CashPurchase.h"
 #include "ui/events/services/ExchangeShop.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
@@ -287,6 +288,10 @@ constexpr GuiEventRow kRows[] = {
     {50409, 50411, OnPartyOptionsEvent},
     {50414, 50414, OnPartyOptionsEvent},
     {61022, 61022, OnServiceAnswerEvent},
+    // The cash purchase and gift dialogs and the charge window's close buttons.
+    {70010, 70011, OnCashPurchaseEvent},
+    {70110, 70112, OnCashPurchaseEvent},
+    {70136, 70137, OnCashPurchaseEvent},
     {70202, 70202, OnServiceAnswerEvent},
     {70212, 70212, OnServiceAnswerEvent},
     // The exchange shops' exchange and exit buttons and their questions' answers.

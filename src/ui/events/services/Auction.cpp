@@ -39,17 +39,17 @@ constexpr int kTakeBackMode = 1;
 constexpr int kMoneyItem = 9800006, kMoneyTab = 99;
 constexpr int kFinderPages[] = {3, 4};
 
-CGUIListBoxMCol* ListOf(int dialogId, int listId) {
+CGUIListBoxMCol* AuctionListOf(int dialogId, int listId) {
     CGUIDialog* d = FindGameDialog(dialogId);
     return d ? static_cast<CGUIListBoxMCol*>(d->GetControl(listId, GUI_CONTROL_LISTBOX_MCOL)) : nullptr;
 }
 
-CGUIStatic* StaticOf(int dialogId, int id) {
+CGUIStatic* AuctionStatic(int dialogId, int id) {
     CGUIDialog* d = FindGameDialog(dialogId);
     return d ? d->GetStatic(id) : nullptr;
 }
 
-bool DialogShown(int id) {
+bool AuctionShown(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->IsVisible();
 }
@@ -58,13 +58,13 @@ bool DialogShown(int id) {
 // selection. A page of 1 or less (or no page static) adds no rows.
 int SelectedRow(CGUIListBoxMCol* list, int dialogId, int pageStatic, int rowsPerPage) {
     if (!list || list->m_nSelected < 0) return -1;
-    const CGUIStatic* page = StaticOf(dialogId, pageStatic);
+    const CGUIStatic* page = AuctionStatic(dialogId, pageStatic);
     const int number = page ? plat::Wtoi(page->GetText()) : 1;
     return list->m_nSelected + (number > 1 ? (number - 1) * rowsPerPage : 0);
 }
 
 AuctionSaleEntry* SelectedSale(int dialogId, int listId, int pageStatic, int rowsPerPage) {
-    CGUIListBoxMCol* list = ListOf(dialogId, listId);
+    CGUIListBoxMCol* list = AuctionListOf(dialogId, listId);
     const int row = SelectedRow(list, dialogId, pageStatic, rowsPerPage);
     return row >= 0 ? list->GetList2Item(row) : nullptr;
 }
@@ -84,18 +84,18 @@ void AskWithName(int textId, const char16_t* name, int kind) {
     ShowMessageBox(std::u16string(text), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }
 
-void Put32(uint8_t* r, size_t at, int32_t v) { std::memcpy(r + at, &v, 4); }
-void Put64(uint8_t* r, size_t at, int64_t v) { std::memcpy(r + at, &v, 8); }
+void PutAuction32(uint8_t* r, size_t at, int32_t v) { std::memcpy(r + at, &v, 4); }
+void PutAuction64(uint8_t* r, size_t at, int64_t v) { std::memcpy(r + at, &v, 8); }
 
 // Back to page 1 of whichever window is shown, then the list's own sort by column.
 void ResetPageAndSort(int buyOrSell, int column) {
-    if (DialogShown(kBuyDialog)) {
-        if (CGUIStatic* s = StaticOf(kBuyDialog, kBuyPage)) s->SetText(u"1");
-    } else if (DialogShown(kSellDialog)) {
-        if (CGUIStatic* s = StaticOf(kSellDialog, kSellPage)) s->SetText(u"1");
+    if (AuctionShown(kBuyDialog)) {
+        if (CGUIStatic* s = AuctionStatic(kBuyDialog, kBuyPage)) s->SetText(u"1");
+    } else if (AuctionShown(kSellDialog)) {
+        if (CGUIStatic* s = AuctionStatic(kSellDialog, kSellPage)) s->SetText(u"1");
     }
     const bool buy = buyOrSell == 0;
-    if (CGUIListBoxMCol* list = ListOf(buy ? kBuyDialog : kSellDialog, buy ? kBuyList : kSellList))
+    if (CGUIListBoxMCol* list = AuctionListOf(buy ? kBuyDialog : kSellDialog, buy ? kBuyList : kSellList))
         list->SortList2(column);
 }
 
@@ -114,7 +114,7 @@ void OnAuctionRegister() {
 }
 
 void OnAuctionBuy() {
-    CGUIListBoxMCol* list = ListOf(kBuyDialog, kBuyList);
+    CGUIListBoxMCol* list = AuctionListOf(kBuyDialog, kBuyList);
     if (!list || list->m_nSelected < 0) return RefuseBox(1074210);
     // A selection past the rows the server sent names nothing: refused as no selection.
     const AuctionSaleEntry* row = SelectedSale(kBuyDialog, kBuyList, kBuyPage, kBuyRowsPerPage);
@@ -132,15 +132,15 @@ void SendAuctionBuyReq() {
     if (!InitRecord(kBuyRequest, r, sizeof r)) return;
     // The seller's name is the row's own 20 bytes, passed on as the server wrote them.
     std::memcpy(r + 12, row->szName, 20);
-    Put32(r, 32, row->anKey[0]);
-    Put32(r, 36, row->anKey[1]);
-    Put32(r, 40, row->nItemID);
-    Put64(r, 44, row->Price());
+    PutAuction32(r, 32, row->anKey[0]);
+    PutAuction32(r, 36, row->anKey[1]);
+    PutAuction32(r, 40, row->nItemID);
+    PutAuction64(r, 44, row->Price());
     g_FieldServer.Send(r, sizeof r);
 }
 
 void SendAuctionTakeBackReq() {
-    CGUIListBoxMCol* list = ListOf(kSellDialog, kSellList);
+    CGUIListBoxMCol* list = AuctionListOf(kSellDialog, kSellList);
     if (!list || list->m_nSelected < 0) return RefuseBox(1074210);
     const int row = SelectedRow(list, kSellDialog, kSellPage, kSellRowsPerPage);
     // A selection past the rows the server sent has no item to make room for: nothing is sent.
@@ -151,14 +151,14 @@ void SendAuctionTakeBackReq() {
     uint8_t r[52];
     if (!InitRecord(kAuctionRequest, r, sizeof r)) return;
     std::memset(r + 12, 0, sizeof r - 12);
-    Put32(r, 12, kTakeBackMode);
-    Put32(r, 16, entry->anKey[0]);
-    Put32(r, 20, entry->anKey[1]);
+    PutAuction32(r, 12, kTakeBackMode);
+    PutAuction32(r, 16, entry->anKey[0]);
+    PutAuction32(r, 20, entry->anKey[1]);
     g_FieldServer.Send(r, sizeof r);
 }
 
 void SendAuctionFinderMoveReq() {
-    CGUIListBoxMCol* list = ListOf(kFinderDialog, kFinderList);
+    CGUIListBoxMCol* list = AuctionListOf(kFinderDialog, kFinderList);
     const int row = SelectedRow(list, kFinderDialog, kFinderPage, kFinderRowsPerPage);
     const AuctionSearchEntry* entry = row >= 0 ? list->GetList3Item(row) : nullptr;
     if (!entry) return RefuseBox(1074210);
@@ -174,9 +174,9 @@ void SortAuctionList(int controlId) {
 
 void SortAuctionFinderList(int controlId) {
     if (controlId < 70787 || controlId > 70790) return;
-    if (DialogShown(kFinderDialog))
-        if (CGUIStatic* s = StaticOf(kFinderDialog, kFinderPage)) s->SetText(u"1");
-    if (CGUIListBoxMCol* list = ListOf(kFinderDialog, kFinderList)) list->SortList3(controlId - 70786);
+    if (AuctionShown(kFinderDialog))
+        if (CGUIStatic* s = AuctionStatic(kFinderDialog, kFinderPage)) s->SetText(u"1");
+    if (CGUIListBoxMCol* list = AuctionListOf(kFinderDialog, kFinderList)) list->SortList3(controlId - 70786);
 }
 
 void CheckAuctionFinderSearch() {
@@ -194,7 +194,7 @@ void CheckAuctionFinderSearch() {
 }
 
 void CheckAuctionFinderMove() {
-    CGUIListBoxMCol* list = ListOf(kFinderDialog, kFinderList);
+    CGUIListBoxMCol* list = AuctionListOf(kFinderDialog, kFinderList);
     if (!list || list->m_nSelected < 0) return RefuseBox(1074210);
     AskBox(1074590, 70795);
 }

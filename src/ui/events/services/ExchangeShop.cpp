@@ -28,11 +28,11 @@ constexpr int kExchangeRequest = 376;
 constexpr int32_t kAnyNpc = 0;
 constexpr int32_t kSuyohwaNpc = 4200004;
 
-struct IdRange {
+struct ExchangeIdRange {
     int32_t first, last;
 };
-bool InRanges(int32_t id, std::initializer_list<IdRange> ranges) {
-    for (const IdRange& r : ranges)
+bool InExchangeRanges(int32_t id, std::initializer_list<ExchangeIdRange> ranges) {
+    for (const ExchangeIdRange& r : ranges)
         if (id >= r.first && id <= r.last) return true;
     return false;
 }
@@ -54,7 +54,7 @@ int32_t KeptNpc(const CGUIControl* button) {
     return button && button->m_nType == GUI_CONTROL_BUTTON ? static_cast<const CGUIButton*>(button)->m_nKeptValue : 0;
 }
 
-bool HasRoom(int page) { return FindEmptyInvenSlot(page) >= 0; }
+bool PageHasRoom(int page) { return FindEmptyInvenSlot(page) >= 0; }
 
 // The inventory brought to a tab when it is shown on another; true when it was switched.
 bool SwitchInventoryTab(int tab) {
@@ -87,7 +87,7 @@ struct Shop {
     Target (*target)(int32_t reward);
 };
 
-Target Page(int page, int text, int tab) { return {{page, 0}, text, tab}; }
+Target ExchangePage(int page, int text, int tab) { return {{page, 0}, text, tab}; }
 
 // The common steps: the cell, the count, the room, the tab, the request.
 void Exchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, int32_t token) {
@@ -99,7 +99,7 @@ void Exchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, i
     if (count < price) return NoticeLine(shop.shortageText, 255, 50, 50, 1600);
     const Target t = shop.target(reward);
     for (int page : t.pages)
-        if (page > 0 && !HasRoom(page)) return RefuseBox(t.fullText);
+        if (page > 0 && !PageHasRoom(page)) return RefuseBox(t.fullText);
     if (SwitchInventoryTab(t.tab)) PlayButtonSound();
     SendFieldRequest(kExchangeRequest,
                      {{12, 4, shop.sentNpc == kAnyNpc ? npc : shop.sentNpc}, {16, 4, reward}, {20, 4, shop.sendOne ? 1 : price}});
@@ -120,12 +120,12 @@ int32_t ProtectToken(int32_t npc) {
 
 // The reward ranges that go to inventory tab 2 (the hell and the 4200004 shops share them).
 bool IsSecondTabReward(int32_t id) {
-    return InRanges(id, {{7510000, 7519998}, {8210000, 8309998}, {8310000, 8409998}, {8410000, 8509998},
+    return InExchangeRanges(id, {{7510000, 7519998}, {8210000, 8309998}, {8310000, 8409998}, {8410000, 8509998},
                          {8510000, 8609998}, {8610000, 8689998}, {8710000, 8799998}, {9410000, 9509998}});
 }
 
 bool IsFirstTabReward(int32_t id) {
-    return InRanges(id, {{8010000, 8099998},   {8110000, 8209998},   {9510000, 9609998},   {9300000, 9399998},
+    return InExchangeRanges(id, {{8010000, 8099998},   {8110000, 8209998},   {9510000, 9609998},   {9300000, 9399998},
                          {7930000, 7939998},   {7940000, 7949998},   {7991011, 7992255},   {8000001, 8004999},
                          {8005000, 8009999},   {8100000, 8109999},   {18010000, 18089999}, {17930000, 17949999},
                          {18110000, 18209999}, {17991011, 17992255}, {7910000, 7929999},   {17950000, 17959999}});
@@ -146,27 +146,27 @@ int CountTokens(int page, int32_t tokenItem) {
 
 void Exchange10JungsuItem(CGUIControl* button) {
     static constexpr Shop shop{70374, 8990145, kTokenPage, kAnyNpc, 1110074, 4319002, false,
-                               [](int32_t) { return Page(2, 110021, 2); }};
+                               [](int32_t) { return ExchangePage(2, 110021, 2); }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeProtectItem(CGUIControl* button) {
     static constexpr Shop shop{70416, 0, kTokenPage, kAnyNpc, 1015562, kAnyNpc, false,
-                               [](int32_t) { return Page(1, 110024, 1); }};
+                               [](int32_t) { return ExchangePage(1, 110024, 1); }};
     Exchange(shop, DialogOf(button), button, ProtectToken(KeptNpc(button)));
 }
 
 void ExchangeEventShopItem(CGUIControl* button) {
     static constexpr Shop shop{70421, 8980205, kTokenPage, 4300129, 1015563, kAnyNpc, false,
-                               [](int32_t) { return Page(3, 110022, 3); }};
+                               [](int32_t) { return ExchangePage(3, 110022, 3); }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem(CGUIControl* button) {
     static constexpr Shop shop{70426, 8980188, kTokenPage, 4300129, 1140375, kAnyNpc, false, [](int32_t r) {
                                    Target t{};
-                                   if (r == 7520903 || r == 8219022 || r == 8390003) t = Page(2, 110025, 0);
-                                   else if (r == 8800852 || (r >= 8846121 && r <= 8846124)) t = Page(3, 110022, 0);
+                                   if (r == 7520903 || r == 8219022 || r == 8390003) t = ExchangePage(2, 110025, 0);
+                                   else if (r == 8800852 || (r >= 8846121 && r <= 8846124)) t = ExchangePage(3, 110022, 0);
                                    if (r >= 8846121 && r <= 8846124) t.tab = 3;
                                    else if (r == 7520903) t.tab = 2;
                                    return t;
@@ -176,27 +176,27 @@ void ExchangePvpPointItem(CGUIControl* button) {
 
 void ExchangeEventCoinItem(CGUIControl* button) {
     static constexpr Shop shop{70801, 8980169, kTokenPage, 4300129, 1042011, kAnyNpc, false,
-                               [](int32_t) { return Page(3, 110022, 3); }};
+                               [](int32_t) { return ExchangePage(3, 110022, 3); }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem2(CGUIControl* button) {
     static constexpr Shop shop{70920, 8890252, 3, 4214005, 1064132, kAnyNpc, false, [](int32_t r) {
-                                   return r == 7200997 ? Page(2, 110025, 2) : Page(3, 110022, 3);
+                                   return r == 7200997 ? ExchangePage(2, 110025, 2) : ExchangePage(3, 110022, 3);
                                }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeEventShopItem2(CGUIControl* button) {
     static constexpr Shop shop{71064, 8980203, kTokenPage, 4300138, 1140397, kAnyNpc, false, [](int32_t r) {
-                                   return r >= 8855001 && r <= 8855005 ? Page(3, 110022, 3) : Target{};
+                                   return r >= 8855001 && r <= 8855005 ? ExchangePage(3, 110022, 3) : Target{};
                                }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeBloodSeed() {
     static constexpr Shop shop{70348, 8990067, kTokenPage, kAnyNpc, 1074345, 4315023, true,
-                               [](int32_t) { return Page(1, 110021, 1); }};
+                               [](int32_t) { return ExchangePage(1, 110021, 1); }};
     Exchange(shop, FindGameDialog(70344), nullptr, shop.token);
 }
 
@@ -221,7 +221,7 @@ void ExchangeSuyohwaItem() {
     const int count = CountTokens(kTokenPage, npcShop ? 8990150 : 8990086);
     if (count < price) return NoticeLine(npcShop ? 1074241 : 1064034, 255, 50, 50, 1600);
     for (int page : npcShop ? std::initializer_list<int>{1, 2, 3} : std::initializer_list<int>{2})
-        if (!HasRoom(page)) return RefuseBox(110021);
+        if (!PageHasRoom(page)) return RefuseBox(110021);
     SwitchInventoryTab(!npcShop ? 2 : (IsFirstTabReward(reward) ? 1 : (IsSecondTabReward(reward) ? 2 : 3)));
     PlayButtonSound();
     SendFieldRequest(kExchangeRequest, {{12, 4, g_nSuyohwaShopNpc}, {16, 4, reward}, {20, 4, 1}});
