@@ -47,6 +47,9 @@ constexpr Sample kSample[] = {
     {257, 800016}, {257, 71656}, {1025, 17021}, {1025, 17049}, {769, 17041}, {257, 29054}, {257, 29058}, {257, 29004},
     // The stat, parcel, quest tracker, minimap, pet and chat bar buttons, without their windows.
     {257, 10101}, {257, 15304}, {257, 16055}, {257, 28002}, {257, 18401}, {257, 22001},
+    // The auction's sort buttons, the exchange shops' exchange and exit buttons and the cash
+    // purchase and gift buttons, without their windows.
+    {257, 70706}, {257, 70787}, {257, 70423}, {257, 70798}, {257, 70377}, {257, 70010}, {257, 70110}, {257, 70111},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

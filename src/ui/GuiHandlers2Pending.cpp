@@ -305,7 +305,14 @@ void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); 
 void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
 void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
 void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
-void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
+// The least of the opening: the inventory put away, the first search asked for (802, all its
+// conditions empty) and the buy window shown; its category combo stays as it was built.
+void OpenAuctionWindow(CGUIControl* control) {
+    KeepWindowButton(control);
+    HideDialogIfShown(11000);
+    SendFieldRequest(802);
+    if (CGUIDialog* buy = FindGameDialog(70692)) buy->SetVisible(true);
+}
 void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
 
 UpgradeServicePending g_UpgradeServicePending;

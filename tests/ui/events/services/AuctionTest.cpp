@@ -2,6 +2,7 @@
 // checked at the loopback field server.
 #include "ServicesSession.h"
 
+#include "support/SampleAuctionServer.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/services/Auction.h"
 
@@ -266,6 +267,24 @@ TEST_F(Auction, TheFinderMoveSendsTheEntryIdOfTheSelectedRowOfItsPage) {
     Tap(d, 70783);
     Yes(70796);
     EXPECT_TRUE(Refused(u"Pick a row."));
+}
+
+TEST_F(Auction, TheServersSearchListFillsTheBuyWindowAndItsRowIsBought) {
+    CGUIDialog* d = BuyWindow(u"3");
+    ASSERT_TRUE(peer.SendMessage(fixture::SampleAuctionServer::SearchListPacket()));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_buy->m_List2.GetSize() == 2; }, 3000));
+    EXPECT_EQ(std::u16string(d->GetStatic(70710)->GetText()), u"1") << "a new list starts on page 1";
+    m_buy->m_nSelected = 1;
+    g_MyInfoState.m_i64Money = 1100;
+    Tap(d, 70702);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Buy Sample dress?");
+    Yes(70752);
+    const auto sent = SentIds(804);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "Oren");
+    EXPECT_EQ(Int(sent[0], 32), 7002);
+    EXPECT_EQ(Int(sent[0], 40), 8110001);
+    EXPECT_EQ(Int(sent[0], 44), 1100);
 }
 
 TEST_F(Auction, TheTabsSwapTheWindowsAndTheSellTabAsksForTheRegisteredList) {
