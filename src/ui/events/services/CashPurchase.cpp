@@ -201,7 +201,7 @@ bool IsLimitedSaleEnded(const char16_t* endText, const plat::clock::LocalTime& n
     return key(year, month, day, hour, minute) < key(now.year, now.month, now.day, now.hour, now.minute) + now.second;
 }
 
-bool BuyCartRows() {
+bool BuyCartRows(CGUIControl* button) {
     CGUIDialog* d = ShopPurchaseDialog();
     if (!d) return false;
     CGUIListBoxSCol* rows = PurchaseRows(*d, kRowList);
@@ -221,7 +221,7 @@ bool BuyCartRows() {
         SendBuy(row->nID, static_cast<int16_t>(row->nInfo1), static_cast<int16_t>(row->nInfo2),
                 static_cast<int16_t>(row->nInfo3), payType, name, 1);
     }
-    ClosePurchase(*d, nullptr);
+    ClosePurchase(*d, button);
     g_CashPurchasePending.nFreePurchases = -1;
     return true;
 }
@@ -235,7 +235,8 @@ void BuyLimitedSaleItem() {
     const int payType = CashPaymentType();
     CGUIDialog* d = ShopPurchaseDialog();
     const int64_t price = ApplyCashDiscount(d ? ShownNumber(*d, 70032) : 0);
-    if (payType == kPayCash && IsCashOnlyItem(g_nCashBuyItemId) && price > CashBalance() && d) d->SetVisible(false);
+    // A cash-only item puts the purchase dialog away before its price is tested.
+    if (payType == kPayCash && IsCashOnlyItem(g_nCashBuyItemId) && d) d->SetVisible(false);
     if (!PriceFits(price, payType)) return;
     if (item->nItemId <= 0) return;
     const char16_t* name = nullptr;
@@ -302,24 +303,24 @@ void BuyRecommended(CGUIDialog& d, CGUIControl* button) {
 
 }  // namespace
 
-void ConfirmCashPurchase() {
+void ConfirmCashPurchase(CGUIControl* button) {
     if (ServiceCode() == 1013) return CashNotice(kChannelClosingText);
     if (ShopPurchaseDialog()) {
         if (LimitedSaleShown()) BuyLimitedSaleItem();
-        else BuyCartRows();
+        else BuyCartRows(button);
     } else if (CashDialogShown(&g_Dialog70000)) {
-        BuyBuilderList(g_Dialog70000, nullptr);
+        BuyBuilderList(g_Dialog70000, button);
     } else if (CashDialogShown(&g_Dialog70000b)) {
         CheckListPrice(g_Dialog70000b);
         SendListPurchase();
-        ClosePurchase(g_Dialog70000b, nullptr);
+        ClosePurchase(g_Dialog70000b, button);
         if (CGUIListBoxSCol* rows = PurchaseRows(g_Dialog70000b, kRowList)) rows->RemoveAllItems();
     } else if (CashDialogShown(&g_Dialog70000c)) {
-        BuyRecommended(g_Dialog70000c, nullptr);
+        BuyRecommended(g_Dialog70000c, button);
     }
 }
 
-void CancelCashPurchase() {
+void CancelCashPurchase(CGUIControl* button) {
     CGUIDialog* shop = ShopPurchaseDialog();
     CGUIDialog* d = shop ? shop
                          : CashDialogShown(&g_Dialog70000)  ? &g_Dialog70000
@@ -330,7 +331,7 @@ void CancelCashPurchase() {
     g_CashPurchasePending.bPending = 0;
     // The shop's own dialog would also free the coupons (8980140) marked for the purchase; the
     // inventory keeps no such mark yet.
-    ClosePurchase(*d, nullptr);
+    ClosePurchase(*d, button);
 }
 
 void SendGiftNameCheck() {
@@ -430,10 +431,10 @@ void CloseChargeWindow() {
 
 }  // namespace
 
-void OnCashPurchaseEvent(int, int controlId, CGUIControl*&) {
+void OnCashPurchaseEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
-    case 70010: ConfirmCashPurchase(); break;
-    case 70011: CancelCashPurchase(); break;
+    case 70010: ConfirmCashPurchase(control); break;
+    case 70011: CancelCashPurchase(control); break;
     case 70110: SendCashGift(); break;
     case 70111: CancelCashGift(); break;
     case 70112: SendGiftNameCheck(); break;

@@ -13,12 +13,13 @@ class CGUIDialog;
 // Payment types of a purchase: cash with bonus, the third balance, a free purchase.
 constexpr int kPayCash = 1, kPayThird = 2, kPayFree = 4;
 
-// 70010: the purchase of whichever purchase dialog is shown.
-void ConfirmCashPurchase();
+// 70010: the purchase of whichever purchase dialog is shown (the pressed button loses its
+// hover with the dialog).
+void ConfirmCashPurchase(CGUIControl* button = nullptr);
 // 70011: the shown purchase dialog put away without buying.
-void CancelCashPurchase();
+void CancelCashPurchase(CGUIControl* button = nullptr);
 // The rows of the cash shop's purchase dialog bought; false when refused.
-bool BuyCartRows();
+bool BuyCartRows(CGUIControl* button = nullptr);
 // The limited sale's chosen item bought.
 void BuyLimitedSaleItem();
 // The builder dialogs' price test: a warning box when the price reaches the balance (the

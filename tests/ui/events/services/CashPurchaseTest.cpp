@@ -8,6 +8,8 @@
 #include "core/LaunchArgs.h"
 #include "features/CashShop.h"
 #include "features/CashShopBuy.h"
+#include "features/LimitedEditionPending.h"
+#include "gui/CGUIComboBox.h"
 #include "gui/CGUICheckBox.h"
 #include "stage/MyStage.h"
 #include "support/GameFraming.h"
@@ -214,6 +216,31 @@ TEST_F(CashPurchase, TheChannelClosingServiceBuysNothing) {
     Tap(d, 70010);
     EXPECT_TRUE(Refused(u"Purchases are closed."));
     EXPECT_TRUE(SentIds(231).empty());
+}
+
+TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
+    Balances(5000, 0);
+    CGUIDialog* sale = Window(70138, 500, 0, 200, 100);
+    CGUIComboBox* combo = nullptr;
+    ASSERT_TRUE(sale->AddComboBox(70142, 0, 0, 100, 16, nullptr, 0, 0, &combo));
+    combo->AddItemValue(u"Hat", 8800101);
+    combo->SetSelectedByIndex(0);
+    g_LimitedEdition = {};
+    g_LimitedEdition.m_aEntries[0] = {3, 8800101};
+    const std::u16string end = u"12-31 23:59";
+    std::copy(end.begin(), end.end(), g_LimitedEdition.m_szEndTime);
+    g_CashPurchasePending.nFreePurchases = 1;
+    CGUIDialog* d = Cart({}, u"100");
+    Tap(d, 70010);
+    const auto sent = SentIds(231);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], BuyRequest(8800101, -1, -1, -1, kPayFree, "Hat"));
+
+    g_LimitedEdition.m_aEntries[0].nStock = 0;
+    Mark();
+    Tap(d, 70010);
+    EXPECT_TRUE(SentIds(231).empty());
+    g_LimitedEdition = {};
 }
 
 class CashGift : public CashPurchase {
