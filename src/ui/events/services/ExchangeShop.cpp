@@ -22,10 +22,10 @@ ItemQuantityActionPending g_ItemQuantityActionPending;
 
 namespace {
 
-constexpr int kInventory = 11000, kFirstTabRadio = 11000;
-constexpr int kTokenPage = 4;
+constexpr int kExchangeInventory = 11000, kExchangeTabRadio = 11000;
+constexpr int kExchangeTokenPage = 4;
 constexpr int kExchangeRequest = 376;
-constexpr int32_t kAnyNpc = 0;
+constexpr int32_t kExchangeAnyNpc = 0;
 constexpr int32_t kSuyohwaNpc = 4200004;
 
 struct ExchangeIdRange {
@@ -58,9 +58,9 @@ bool PageHasRoom(int page) { return FindEmptyInvenSlot(page) >= 0; }
 
 // The inventory brought to a tab when it is shown on another; true when it was switched.
 bool SwitchInventoryTab(int tab) {
-    CGUIDialog* inv = FindGameDialog(kInventory);
+    CGUIDialog* inv = FindGameDialog(kExchangeInventory);
     if (tab < 1 || tab > 3 || !inv || !inv->IsVisible()) return false;
-    CGUIRadioButton* radio = inv->GetRadioButton(kFirstTabRadio + tab);
+    CGUIRadioButton* radio = inv->GetRadioButton(kExchangeTabRadio + tab);
     if (!radio || radio->GetChecked()) return false;
     inv->SendEvent(EVENT_BUTTON_CLICKED, true, radio);
     return true;
@@ -80,9 +80,9 @@ struct Shop {
     int listId;
     int32_t token;
     int tokenPage;
-    int32_t countedFor;  // the NPC the button must hold for the tokens to count; kAnyNpc always
+    int32_t countedFor;  // the NPC the button must hold for the tokens to count; kExchangeAnyNpc always
     int shortageText;
-    int32_t sentNpc;  // kAnyNpc: the button's
+    int32_t sentNpc;  // kExchangeAnyNpc: the button's
     bool sendOne;
     Target (*target)(int32_t reward);
 };
@@ -94,7 +94,7 @@ void Exchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, i
     int32_t reward = 0, price = 0;
     if (!PickedCell(dialog, shop.listId, reward, price)) return;
     const int32_t npc = KeptNpc(button);
-    const bool counted = shop.countedFor == kAnyNpc || npc == shop.countedFor;
+    const bool counted = shop.countedFor == kExchangeAnyNpc || npc == shop.countedFor;
     const int count = counted && token != 0 ? CountTokens(shop.tokenPage, token) : 0;
     if (count < price) return NoticeLine(shop.shortageText, 255, 50, 50, 1600);
     const Target t = shop.target(reward);
@@ -102,7 +102,7 @@ void Exchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, i
         if (page > 0 && !PageHasRoom(page)) return RefuseBox(t.fullText);
     if (SwitchInventoryTab(t.tab)) PlayButtonSound();
     SendFieldRequest(kExchangeRequest,
-                     {{12, 4, shop.sentNpc == kAnyNpc ? npc : shop.sentNpc}, {16, 4, reward}, {20, 4, shop.sendOne ? 1 : price}});
+                     {{12, 4, shop.sentNpc == kExchangeAnyNpc ? npc : shop.sentNpc}, {16, 4, reward}, {20, 4, shop.sendOne ? 1 : price}});
 }
 
 CGUIDialog* DialogOf(const CGUIControl* button) { return button ? button->m_pDialog : nullptr; }
@@ -145,25 +145,25 @@ int CountTokens(int page, int32_t tokenItem) {
 }
 
 void Exchange10JungsuItem(CGUIControl* button) {
-    static constexpr Shop shop{70374, 8990145, kTokenPage, kAnyNpc, 1110074, 4319002, false,
+    static constexpr Shop shop{70374, 8990145, kExchangeTokenPage, kExchangeAnyNpc, 1110074, 4319002, false,
                                [](int32_t) { return ExchangePage(2, 110021, 2); }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeProtectItem(CGUIControl* button) {
-    static constexpr Shop shop{70416, 0, kTokenPage, kAnyNpc, 1015562, kAnyNpc, false,
+    static constexpr Shop shop{70416, 0, kExchangeTokenPage, kExchangeAnyNpc, 1015562, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(1, 110024, 1); }};
     Exchange(shop, DialogOf(button), button, ProtectToken(KeptNpc(button)));
 }
 
 void ExchangeEventShopItem(CGUIControl* button) {
-    static constexpr Shop shop{70421, 8980205, kTokenPage, 4300129, 1015563, kAnyNpc, false,
+    static constexpr Shop shop{70421, 8980205, kExchangeTokenPage, 4300129, 1015563, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(3, 110022, 3); }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem(CGUIControl* button) {
-    static constexpr Shop shop{70426, 8980188, kTokenPage, 4300129, 1140375, kAnyNpc, false, [](int32_t r) {
+    static constexpr Shop shop{70426, 8980188, kExchangeTokenPage, 4300129, 1140375, kExchangeAnyNpc, false, [](int32_t r) {
                                    Target t{};
                                    if (r == 7520903 || r == 8219022 || r == 8390003) t = ExchangePage(2, 110025, 0);
                                    else if (r == 8800852 || (r >= 8846121 && r <= 8846124)) t = ExchangePage(3, 110022, 0);
@@ -175,33 +175,33 @@ void ExchangePvpPointItem(CGUIControl* button) {
 }
 
 void ExchangeEventCoinItem(CGUIControl* button) {
-    static constexpr Shop shop{70801, 8980169, kTokenPage, 4300129, 1042011, kAnyNpc, false,
+    static constexpr Shop shop{70801, 8980169, kExchangeTokenPage, 4300129, 1042011, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(3, 110022, 3); }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem2(CGUIControl* button) {
-    static constexpr Shop shop{70920, 8890252, 3, 4214005, 1064132, kAnyNpc, false, [](int32_t r) {
+    static constexpr Shop shop{70920, 8890252, 3, 4214005, 1064132, kExchangeAnyNpc, false, [](int32_t r) {
                                    return r == 7200997 ? ExchangePage(2, 110025, 2) : ExchangePage(3, 110022, 3);
                                }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeEventShopItem2(CGUIControl* button) {
-    static constexpr Shop shop{71064, 8980203, kTokenPage, 4300138, 1140397, kAnyNpc, false, [](int32_t r) {
+    static constexpr Shop shop{71064, 8980203, kExchangeTokenPage, 4300138, 1140397, kExchangeAnyNpc, false, [](int32_t r) {
                                    return r >= 8855001 && r <= 8855005 ? ExchangePage(3, 110022, 3) : Target{};
                                }};
     Exchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeBloodSeed() {
-    static constexpr Shop shop{70348, 8990067, kTokenPage, kAnyNpc, 1074345, 4315023, true,
+    static constexpr Shop shop{70348, 8990067, kExchangeTokenPage, kExchangeAnyNpc, 1074345, 4315023, true,
                                [](int32_t) { return ExchangePage(1, 110021, 1); }};
     Exchange(shop, FindGameDialog(70344), nullptr, shop.token);
 }
 
 void ExchangeHellItem() {
-    static constexpr Shop shop{70370, 8990109, kTokenPage, kAnyNpc, 1073093, 4200002, false, [](int32_t r) {
+    static constexpr Shop shop{70370, 8990109, kExchangeTokenPage, kExchangeAnyNpc, 1073093, 4200002, false, [](int32_t r) {
                                    const bool second = IsSecondTabReward(r) || (r >= 7520000 && r <= 7529998);
                                    return Target{{2, 3}, 110021, second ? 2 : 3};
                                }};
@@ -218,7 +218,7 @@ void ExchangeSuyohwaItem() {
     }
     int32_t reward = 0, price = 0;
     if (!PickedCell(dialog, listId, reward, price)) return;
-    const int count = CountTokens(kTokenPage, npcShop ? 8990150 : 8990086);
+    const int count = CountTokens(kExchangeTokenPage, npcShop ? 8990150 : 8990086);
     if (count < price) return NoticeLine(npcShop ? 1074241 : 1064034, 255, 50, 50, 1600);
     for (int page : npcShop ? std::initializer_list<int>{1, 2, 3} : std::initializer_list<int>{2})
         if (!PageHasRoom(page)) return RefuseBox(110021);

@@ -11,6 +11,7 @@
 #include "features/LimitedEditionPending.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIManager.h"
 #include "stage/MyStage.h"
 #include "support/GameFraming.h"
 #include "support/ItemFileWriter.h"
