@@ -49,6 +49,9 @@ constexpr Sample kSample[] = {
     {257, 10101}, {257, 15304}, {257, 16055}, {257, 28002}, {257, 18401}, {257, 22001},
     // The item service dialogs and the answers that only close, without their dialogs.
     {257, 70389}, {257, 70892}, {257, 61009}, {257, 70829}, {257, 70832}, {257, 71695}, {257, 75037},
+    // The auction's sort buttons, the exchange shops' exchange and exit buttons and the cash
+    // purchase and gift buttons, without their windows.
+    {257, 70706}, {257, 70787}, {257, 70423}, {257, 70798}, {257, 70377}, {257, 70010}, {257, 70110}, {257, 70111},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -32,6 +32,7 @@
 #include "support/ProtocolPeers.h"
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleQuickSlotServer.h"
+#include "support/SampleAuctionServer.h"
 #include "support/SampleDungeonFloor.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
@@ -211,6 +212,7 @@ int main(int argc, char** argv) {
     fixture::SampleWarDay warDay;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
+    fixture::SampleAuctionServer auctions;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -324,6 +326,8 @@ int main(int argc, char** argv) {
         for (const std::string& line : dungeon.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        // The sample auction's search list and the cash purchases paid from the sample balance.
+        for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

@@ -305,7 +305,14 @@ void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); 
 void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
 void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
 void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
-void OpenAuctionWindow(CGUIControl* control) { KeepWindowButton(control); }
+// The least of the opening: the inventory put away, the first search asked for (802, all its
+// conditions empty) and the buy window shown; its category combo stays as it was built.
+void OpenAuctionWindow(CGUIControl* control) {
+    KeepWindowButton(control);
+    HideDialogIfShown(11000);
+    SendFieldRequest(802);
+    if (CGUIDialog* buy = FindGameDialog(70692)) buy->SetVisible(true);
+}
 void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
 
 UpgradeServicePending g_UpgradeServicePending;
@@ -576,3 +583,29 @@ void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
 void StartSlotDialog75041() { ++g_AnswerCallsPending.nSlotDialogStarts; }
 void SendListRowEquip() { ++g_AnswerCallsPending.nListRowEquips; }
 void SendListRowClear() { ++g_AnswerCallsPending.nListRowClears; }
+AuctionCallsPending g_AuctionCallsPending;
+namespace {
+void SwapAuctionTab(int show, int hide) {
+    if (CGUIDialog* h = FindGameDialog(hide)) h->SetVisible(false);
+    if (CGUIDialog* s = FindGameDialog(show)) s->SetVisible(true);
+}
+}  // namespace
+void ShowAuctionBuyTab() { SwapAuctionTab(70692, 70712); }
+void ShowAuctionSellTab() {
+    SwapAuctionTab(70712, 70692);
+    SendFieldRequest(229);
+}
+void SendAuctionSearchReq() { ++g_AuctionCallsPending.nSearches; }
+void SendAuctionRegisterReq() { ++g_AuctionCallsPending.nRegisters; }
+void SendAuctionFinderSearchReq() { ++g_AuctionCallsPending.nFinderSearches; }
+void NextAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[0]; }
+void PrevAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[1]; }
+void NextAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[0]; }
+void PrevAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[1]; }
+void NextAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[0]; }
+void PrevAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[1]; }
+void OpenAuctionOptionPurchase(int controlId) {
+    ++g_AuctionCallsPending.nOptionPurchases;
+    g_AuctionCallsPending.nLastOptionButton = controlId;
+}
+void SendListPurchase() { ++g_AuctionCallsPending.nListPurchases; }

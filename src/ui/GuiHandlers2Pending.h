@@ -313,3 +313,27 @@ void AddPickedToFriends();
 void SendStatDistribution();
 // An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
 void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
+
+// TODO(ui): the auction's own operations of the second handler part, and the builder dialogs'
+// list purchase: the tabs show their window and hide the other (the sell tab asks for the
+// registered list, 229); the rest are counted, with the last option button, until built.
+struct AuctionCallsPending {
+    int nSearches = 0, nRegisters = 0, nFinderSearches = 0;
+    int nBuyPages[2] = {}, nSellPages[2] = {}, nFinderPages[2] = {};  // next, previous
+    int nOptionPurchases = 0, nLastOptionButton = 0;
+    int nListPurchases = 0;
+};
+extern AuctionCallsPending g_AuctionCallsPending;
+void ShowAuctionBuyTab();
+void ShowAuctionSellTab();
+void SendAuctionSearchReq();
+void SendAuctionRegisterReq();
+void SendAuctionFinderSearchReq();
+void NextAuctionBuyPage();
+void PrevAuctionBuyPage();
+void NextAuctionSellPage();
+void PrevAuctionSellPage();
+void NextAuctionFinderPage();
+void PrevAuctionFinderPage();
+void OpenAuctionOptionPurchase(int controlId);
+void SendListPurchase();

@@ -31,6 +31,7 @@
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
+#include "ui/events/services/Auction.h"
 #include "ui/GameLookups.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
@@ -453,6 +454,8 @@ bool ActAtOnce(int32_t id, int cell) {
     if (OneOf(id, {8849003, 8849036, 8890201})) return UseWarpPointItem(cell), true;
     if (id == 8849040) {
         if (StageIs(1, 50, 54)) {
+            // The finder's search looks for this item among the pages.
+            g_AuctionFinderItemId = id;
             if (CGUIDialog* d = FindGameDialog(70773)) d->SetVisible(true);
         } else {
             NoticeBox(1074582);

@@ -538,7 +538,7 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700}));
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323}));
 
     SetQuest(1, 0);
     ClickButton(40001);
@@ -563,6 +563,16 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     EXPECT_TRUE(g_Dialog800000.IsVisible());
     EXPECT_TRUE(g_Dialog11000.IsVisible());
     EXPECT_EQ(g_Dialog11000.m_x + g_Dialog11000.m_width, 300 - 5);
+
+    // The auction house: the inventory goes, the buy window comes with the first search asked.
+    g_NpcDialog.SetVisible(true);
+    RunNpcSayScript(L, &maren);
+    Flush();
+    ClickButton(49323);
+    EXPECT_FALSE(g_Dialog11000.IsVisible());
+    const auto searches = FlushOf(802);
+    ASSERT_EQ(searches.size(), 1u);
+    EXPECT_EQ(searches[0].size(), 76u);
 }
 
 }  // namespace

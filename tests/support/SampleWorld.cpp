@@ -99,7 +99,8 @@ std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 
 std::string SampleNpcScript() {
     // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
-    // warp offer to the helper on this map, the enchant service and an event exchange.
+    // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
+    // the auction house.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
                                        kSampleNpcLine + "\")\n" + SampleNpcServiceButtons() + "end\n"}});
@@ -110,7 +111,8 @@ std::string SampleNpcServiceButtons() {
            "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
            "  ADD_ENCHANT_BTN(npc)\n"
            "  ADD_EVENT_BTN_A(npc)\n"
-           "  INFINITY_DUNGEON_1P(npc)\n";
+           "  INFINITY_DUNGEON_1P(npc)\n"
+           "  ADD_AUCTION_OPEN(npc)\n";
 }
 
 std::vector<uint8_t> SampleQuestListPacket() {

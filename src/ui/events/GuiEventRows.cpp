@@ -25,6 +25,9 @@
 #include "ui/events/services/CombineExpand.h"
 #include "ui/events/services/ItemService.h"
 #include "ui/events/services/ItemUseAnswers.h"
+#include "ui/events/services/Auction.h"
+#include "ui/events/services/CashPurchase.h"
+#include "ui/events/services/ExchangeShop.h"
 #include "ui/events/windows/ChatBar.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/MenuBar.h"
@@ -291,6 +294,10 @@ constexpr GuiEventRow kRows[] = {
     {61011, 61012, OnItemServiceEvent},
     {61022, 61022, OnServiceAnswerEvent},
     {61024, 61025, OnItemServiceEvent},
+    // The cash purchase and gift dialogs and the charge window's close buttons.
+    {70010, 70011, OnCashPurchaseEvent},
+    {70110, 70112, OnCashPurchaseEvent},
+    {70136, 70137, OnCashPurchaseEvent},
     {70202, 70202, OnServiceAnswerEvent},
     {70203, 70205, OnItemServiceEvent},
     {70212, 70212, OnServiceAnswerEvent},
@@ -299,9 +306,20 @@ constexpr GuiEventRow kRows[] = {
     {70332, 70334, OnItemUseAnswer},
     {70338, 70339, OnItemUseAnswer},
     {70341, 70341, OnItemUseAnswer},
+    // The exchange shops' exchange and exit buttons and their questions' answers.
+    {70346, 70347, OnExchangeShopEvent},
+    {70350, 70350, OnExchangeShopEvent},
     {70365, 70365, OnItemUseAnswer},
+    {70368, 70369, OnExchangeShopEvent},
+    {70372, 70372, OnExchangeShopEvent},
+    {70376, 70377, OnExchangeShopEvent},
+    {70380, 70381, OnExchangeShopEvent},
+    {70384, 70384, OnExchangeShopEvent},
     {70388, 70392, OnItemServiceEvent},
     {70413, 70414, OnItemServiceEvent},
+    {70418, 70419, OnExchangeShopEvent},
+    {70423, 70424, OnExchangeShopEvent},
+    {70428, 70429, OnExchangeShopEvent},
     {70436, 70436, OnServiceAnswerEvent},
     {70437, 70439, OnItemServiceEvent},
     {70445, 70445, OnItemServiceEvent},
@@ -334,9 +352,28 @@ constexpr GuiEventRow kRows[] = {
     {70679, 70679, OnItemUseAnswer},
     {70683, 70683, OnServiceAnswerEvent},
     {70686, 70687, OnItemUseAnswer},
+    // The auction's buy, sell and finder windows and their questions' answers.
+    {70690, 70691, OnAuctionEvent},
+    {70701, 70702, OnAuctionEvent},
+    {70704, 70709, OnAuctionEvent},
     {70711, 70711, OnCloseButtonEvent},
+    {70719, 70719, OnAuctionEvent},
+    {70725, 70725, OnAuctionEvent},
+    {70727, 70727, OnAuctionEvent},
+    {70729, 70729, OnAuctionEvent},
+    {70731, 70731, OnAuctionEvent},
+    {70733, 70737, OnAuctionEvent},
+    {70739, 70741, OnAuctionEvent},
+    {70752, 70752, OnAuctionEvent},
+    {70754, 70754, OnAuctionEvent},
     {70757, 70757, OnCloseButtonEvent},
     {70772, 70772, OnServiceAnswerEvent},
+    {70780, 70784, OnAuctionEvent},
+    {70787, 70790, OnAuctionEvent},
+    {70792, 70792, OnAuctionEvent},
+    {70794, 70794, OnAuctionEvent},
+    {70796, 70796, OnAuctionEvent},
+    {70798, 70799, OnExchangeShopEvent},
     {70808, 70808, OnItemUseAnswer},
     {70810, 70810, OnItemUseAnswer},
     {70828, 70829, OnItemUseAnswer},
@@ -353,11 +390,14 @@ constexpr GuiEventRow kRows[] = {
     {70906, 70906, OnItemUseAnswer},
     // The war join questions' OK buttons.
     {70908, 70908, OnWarJoinAnswer},
+    {70922, 70923, OnExchangeShopEvent},
     {70925, 70925, OnItemUseAnswer},
     {70927, 70927, OnItemUseAnswer},
     {70936, 70936, OnItemUseAnswer},
     {70939, 70939, OnServiceAnswerEvent},
+    {70944, 70944, OnExchangeShopEvent},
     {70977, 70977, OnWarJoinAnswer},
+    {71066, 71067, OnExchangeShopEvent},
     {71069, 71069, OnItemUseAnswer},
     {71075, 71075, OnItemUseAnswer},
     {71087, 71087, OnCloseButtonEvent},

@@ -1,0 +1,16 @@
+#pragma once
+// TODO(features): what the cash shop keeps for its purchases and does not hold yet: the third
+// balance, the purchase mode (0 buy, 1 the third balance), the free-purchase count (-1 after a
+// purchase), the storage size the shop reports, the purchase dialogs' pending flag and the
+// confirmed gift recipient's name.
+#include <cstdint>
+
+struct CashPurchasePending {
+    int64_t nThirdBalance = 0;
+    int32_t nPurchaseMode = 0;
+    int32_t nFreePurchases = -1;
+    int32_t nStorageSize = 80;
+    uint8_t bPending = 0;
+    char szConfirmedName[20] = {};
+};
+extern CashPurchasePending g_CashPurchasePending;

@@ -1,0 +1,345 @@
+// The cash purchase and gift dialogs clicked on windows of the test's own, the balances
+// delivered by the loopback field server, the purchase requests checked there byte for byte.
+#include "ServicesSession.h"
+
+#include <memory>
+
+#include "core/CashDiscount.h"
+#include "core/LaunchArgs.h"
+#include "features/CashShop.h"
+#include "features/CashShopBuy.h"
+#include "features/LimitedEditionPending.h"
+#include "gui/CGUIComboBox.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIManager.h"
+#include "stage/MyStage.h"
+#include "support/GameFraming.h"
+#include "support/ItemFileWriter.h"
+#include "support/PumpMessages.h"
+#include "ui/CGUIListBoxSCol.h"
+#include "ui/GameDialogs.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/services/CashPurchase.h"
+#include "ui/events/services/CashPurchasePending.h"
+
+namespace {
+
+using fixture::Bytes;
+
+bool g_bNinetyHeld = false;
+bool NinetyHeld(int percent) { return g_bNinetyHeld && percent == 90; }
+
+class CashPurchase : public fixture::ServicesSession {
+protected:
+    void SetUp() override {
+        ServicesSession::SetUp();
+        fixture::ItemFileWriter w;
+        for (auto [id, name] : {std::pair{8800101, u"Hat"}, {8800102, u"Cape"}, {8843162, u"Pass"}})
+            w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(id, name));
+        const std::vector<uint8_t> bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        // The stage's own shop comes back afterwards; the test's starts empty.
+        m_savedShop = g_MyStage.m_pCashShop;
+        m_shop = std::make_unique<CashShop>();
+        g_MyStage.m_pCashShop = m_shop.get();
+        Reset();
+        SetCashCouponSource(NinetyHeld);
+    }
+    void TearDown() override {
+        Reset();
+        SetCashCouponSource(nullptr);
+        g_MyStage.m_pCashShop = m_savedShop;
+        m_shop.reset();
+        const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+        for (CGUIDialog* d : {&g_Dialog70000, &g_Dialog70000b, &g_Dialog70000c}) d->SetVisible(false);
+        ServicesSession::TearDown();
+    }
+    static void Reset() {
+        g_CashPurchasePending = {};
+        g_nCashBuyItemId = -1;
+        g_bNinetyHeld = false;
+        g_szServiceCode[0] = 0;
+        g_AuctionCallsPending = {};
+    }
+    // The balances as the field server sends them (message 243).
+    void Balances(int32_t cash, int32_t bonus) {
+        Bytes body(8, 0);
+        Put32(body, 0, cash);
+        Put32(body, 4, bonus);
+        ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(243, body)));
+        ASSERT_TRUE(fixture::PumpMessagesUntil(
+            [&] { return m_shop->m_Balance.Cash() == cash && m_shop->m_Balance.Second() == bonus; }, 3000));
+    }
+    // The cash shop's purchase dialog with its rows, the price shown and its buttons.
+    CGUIDialog* Cart(std::initializer_list<int32_t> items, const char16_t* price) {
+        CGUIDialog* d = Window(70000, 0, 300, 400, 300);
+        Btn(d, 70010);
+        Btn(d, 70011);
+        StaticOf(d, 70032, price);
+        CGUICheckBox* check = CheckOf(d, 70003, 300, 10, true);
+        (void)check;
+        EXPECT_TRUE(d->AddListBoxSCol(70001, 0, 200, 200, 20, 4, &m_rows));
+        int n = 0;
+        for (int32_t id : items) m_rows->AddItem(id, u"row", 0, 0, 0, 0, 0, 0, 7, 8 + n, 9 + n++);
+        return d;
+    }
+    static Bytes BuyRequest(int32_t id, int v1, int v2, int v3, int pay, const std::string& name, uint8_t last = 1) {
+        Bytes b = Blank(231, 60);
+        Put32(b, 12, id);
+        Put16(b, 16, v1);
+        Put16(b, 18, v2);
+        Put16(b, 20, v3);
+        Put16(b, 22, pay);
+        PutText(b, 24, name);
+        b[56] = last;
+        return b;
+    }
+
+    std::unique_ptr<CashShop> m_shop;
+    CashShop* m_savedShop = nullptr;
+    CGUIListBoxSCol* m_rows = nullptr;
+    fixture::ScopedTextTables m_texts{{{1130018, "Cash only."},
+                                       {1130019, "Not enough cash."},
+                                       {1130020, "Not enough points."},
+                                       {1130078, "Storage full."},
+                                       {1130046, "Check the name first."},
+                                       {1010084, "That is you."},
+                                       {1130069, "Price reaches the balance."},
+                                       {1139013, "Purchases are closed."}},
+                                      {}};
+};
+
+TEST_F(CashPurchase, APriceEqualToTheBalanceBuysEveryRowAndClosesTheDialog) {
+    Balances(60, 40);
+    CGUIDialog* d = Cart({8800101, 0, 8800102}, u"100");
+    Tap(d, 70010);
+    const auto sent = SentIds(231);
+    ASSERT_EQ(sent.size(), 2u) << "the empty row is skipped";
+    EXPECT_EQ(sent[0], BuyRequest(8800101, 7, 8, 9, kPayCash, "Hat"));
+    EXPECT_EQ(sent[1], BuyRequest(8800102, 7, 10, 11, kPayCash, "Cape"));
+    EXPECT_FALSE(d->IsVisible());
+    EXPECT_FALSE(d->GetCheckBox(70003)->GetChecked());
+    EXPECT_EQ(g_CashPurchasePending.nFreePurchases, -1);
+}
+
+TEST_F(CashPurchase, ThePriceIsTestedByPaymentTypeAfterTheDiscount) {
+    const struct {
+        int32_t cash, bonus;
+        int64_t third;
+        int mode, free;
+        bool ninety;
+        int32_t current;
+        const char16_t* price;
+        const char16_t* refusal;  // null: bought
+        int pay;
+    } cases[] = {
+        {60, 39, 0, 0, -1, false, -1, u"100", u"Not enough cash.", 0},
+        {60, 29, 0, 0, -1, true, -1, u"99", nullptr, kPayCash},  // 89 after the coupon
+        {60, 28, 0, 0, -1, true, -1, u"99", u"Not enough cash.", 0},
+        {99, 500, 0, 0, -1, false, 8843162, u"100", u"Cash only.", 0},
+        {0, 0, 100, 1, -1, false, -1, u"100", nullptr, kPayThird},
+        {0, 0, 99, 1, -1, false, -1, u"100", u"Not enough points.", 0},
+        {0, 0, 0, 1, 2, false, -1, u"5000000000", nullptr, kPayFree},  // a free purchase tests nothing
+    };
+    for (const auto& c : cases) {
+        Balances(c.cash, c.bonus);
+        g_CashPurchasePending.nThirdBalance = c.third;
+        g_CashPurchasePending.nPurchaseMode = c.mode;
+        g_CashPurchasePending.nFreePurchases = c.free;
+        g_bNinetyHeld = c.ninety;
+        g_nCashBuyItemId = c.current;
+        CGUIDialog* d = Cart({8800101}, c.price);
+        Mark();
+        Tap(d, 70010);
+        const auto sent = SentIds(231);
+        if (c.refusal) {
+            EXPECT_TRUE(sent.empty()) << c.cash << " " << c.bonus;
+            EXPECT_TRUE(Refused(c.refusal)) << c.cash << " " << c.bonus;
+            EXPECT_TRUE(d->IsVisible());
+        } else {
+            ASSERT_EQ(sent.size(), 1u) << c.cash << " " << c.bonus;
+            EXPECT_EQ(Int(sent[0], 20) >> 16, c.pay);
+        }
+        if (c.current == 8843162) EXPECT_EQ(g_nCashBuyItemId, -1) << "the cash-only refusal forgets the item";
+        d->SetVisible(false);
+        g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.GetSize() - 1);
+    }
+}
+
+TEST_F(CashPurchase, AFullStorageRefusesBeforeAnyPrice) {
+    Balances(1000, 0);
+    g_CashPurchasePending.nStorageSize = 2;
+    // One entry of the storage in use, two rows: three places for a storage of two.
+    Bytes storage(CashShopStorage::kBytes - 12, 0);
+    Put32(storage, CashShopStorage::kItemAt - 12, 8800555);
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(230, storage)));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_shop->m_Storage.ItemId(0) == 8800555; }, 3000));
+    CGUIDialog* d = Cart({8800101, 8800102}, u"1");
+    Tap(d, 70010);
+    EXPECT_TRUE(Refused(u"Storage full."));
+    EXPECT_TRUE(SentIds(231).empty());
+}
+
+TEST_F(CashPurchase, TheFirstBuilderDialogWarnsAndSendsItsListRows) {
+    Balances(50, 0);
+    CGUIDialog& d = g_Dialog70000;
+    d.RemoveAllControls();
+    g_GUIManager.m_Dialogs.Add(&d);
+    d.SetCallback(GameEvent);
+    d.SetSize(300, 300);
+    d.SetLocation(0, 300);
+    d.SetVisible(true);
+    Btn(&d, 70010);
+    StaticOf(&d, 70750, u"50");
+    CGUIListBoxSCol* rows = nullptr;
+    ASSERT_TRUE(d.AddListBoxSCol(70001, 0, 200, 200, 20, 4, &rows));
+    rows->AddItem(8800101, u"Hat", 0, 0, 0, 0, 0, 0, -1, -1, -1);
+    rows->AddItem(-1, u"", 0, 0, 0, 0, 0, 0, -1, -1, -1);
+    Tap(&d, 70010);
+    EXPECT_TRUE(Refused(u"Price reaches the balance.")) << "a warning only";
+    Bytes want = Blank(807, 48);
+    Put32(want, 12, 8800101);
+    PutText(want, 16, "Hat");
+    const auto sent = SentIds(807);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(d.IsVisible());
+    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+        if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
+    d.RemoveAllControls();
+}
+
+TEST_F(CashPurchase, TheChannelClosingServiceBuysNothing) {
+    Balances(1000, 0);
+    std::strcpy(g_szServiceCode, "1013");
+    CGUIDialog* d = Cart({8800101}, u"1");
+    Tap(d, 70010);
+    EXPECT_TRUE(Refused(u"Purchases are closed."));
+    EXPECT_TRUE(SentIds(231).empty());
+}
+
+TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
+    Balances(5000, 0);
+    CGUIDialog* sale = Window(70138, 500, 0, 200, 100);
+    CGUIComboBox* combo = nullptr;
+    ASSERT_TRUE(sale->AddComboBox(70142, 0, 0, 100, 16, nullptr, 0, 0, &combo));
+    combo->AddItemValue(u"Hat", 8800101);
+    combo->SetSelectedByIndex(0);
+    g_LimitedEdition = {};
+    g_LimitedEdition.m_aEntries[0] = {3, 8800101};
+    const std::u16string end = u"12-31 23:59";
+    std::copy(end.begin(), end.end(), g_LimitedEdition.m_szEndTime);
+    g_CashPurchasePending.nFreePurchases = 1;
+    CGUIDialog* d = Cart({}, u"100");
+    Tap(d, 70010);
+    const auto sent = SentIds(231);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], BuyRequest(8800101, -1, -1, -1, kPayFree, "Hat"));
+
+    g_LimitedEdition.m_aEntries[0].nStock = 0;
+    Mark();
+    Tap(d, 70010);
+    EXPECT_TRUE(SentIds(231).empty());
+    g_LimitedEdition = {};
+}
+
+class CashGift : public CashPurchase {
+protected:
+    CGUIDialog* Gift(const char16_t* name, const char16_t* price) {
+        CGUIDialog* d = Window(70100, 0, 300, 400, 300);
+        for (int id : {70110, 70111, 70112}) Btn(d, id);
+        EditOf(d, 70120, name);
+        EditOf(d, 70121, u"Enjoy");
+        StaticOf(d, 70132, price);
+        CGUIListBoxSCol* rows = nullptr;
+        EXPECT_TRUE(d->AddListBoxSCol(70101, 0, 200, 200, 20, 4, &rows));
+        rows->AddItem(8800102, u"Cape", 0, 0, 0, 0, 0, 0, 3, 4, 5);
+        return d;
+    }
+};
+
+TEST_F(CashGift, TheNameIsCheckedThenTheGiftGoesToIt) {
+    Balances(10, 0);
+    CGUIDialog* d = Gift(u"Marta", u"10");
+    Tap(d, 70110);
+    EXPECT_TRUE(Refused(u"Check the name first."));
+    Tap(d, 70112);
+    Bytes check = Blank(252, 32);
+    PutText(check, 12, "Marta");
+    auto sent = SentIds(252);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], check);
+
+    m_shop->m_bGiftTargetChecked = 1;
+    d->GetIMEEditBox(70120)->SetText(u"Marte");
+    Tap(d, 70110);
+    EXPECT_TRUE(Refused(u"Check the name first.")) << "the name changed after the check";
+    d->GetIMEEditBox(70120)->SetText(u"Marta");
+    Mark();
+    Tap(d, 70110);
+    Bytes want = Blank(233, 76);
+    Put32(want, 12, 8800102);
+    PutText(want, 16, "Marta");
+    Put16(want, 36, 3);
+    Put16(want, 38, 4);
+    Put16(want, 40, 5);
+    Put16(want, 42, kPayCash);
+    PutText(want, 44, "Cape");
+    sent = SentIds(233);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(d->IsVisible());
+    EXPECT_EQ(m_shop->m_bGiftTargetChecked, 0);
+    char16_t left[8] = {u'x'};
+    d->GetIMEEditBox(70120)->GetText(left, 8);
+    EXPECT_EQ(left[0], 0);
+}
+
+TEST_F(CashGift, AGiftToOneOfTheOwnCharactersIsRefusedWhateverTheCase) {
+    Balances(10, 0);
+    const std::u16string own = u"Hero";
+    std::copy(own.begin(), own.end(), g_MyInfoState.m_aszCharacterName[3]);
+    CGUIDialog* d = Gift(u"hERO", u"10");
+    Tap(d, 70112);
+    m_shop->m_bGiftTargetChecked = 1;
+    Tap(d, 70110);
+    EXPECT_TRUE(Refused(u"That is you."));
+    EXPECT_TRUE(SentIds(233).empty());
+}
+
+TEST_F(CashGift, ALongNameIsCutToItsTwentyBytes) {
+    CGUIDialog* d = Gift(u"AVeryLongRecipientNameIndeed", u"0");
+    Tap(d, 70112);
+    const auto sent = SentIds(252);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent[0].data() + 12)), "AVeryLongRecipientN");
+}
+
+TEST(LimitedSaleEnd, TheEndIsComparedWithTheYearOrTheNearestOne) {
+    plat::clock::LocalTime now;
+    now.year = 2027;
+    now.month = 1;
+    now.day = 1;
+    now.hour = 12;
+    now.minute = 30;
+    const struct {
+        const char16_t* end;
+        bool ended;
+    } cases[] = {
+        {u"1-1 12:31", false}, {u"1-1 12:30", false}, {u"1-1 12:29", true},
+        {u"12-31 23:59", false},
+        {u"11-20 10:00", false}, {u"2026-12-31 23:59", true}, {u"2027-12-31 23:59", false},
+        {u"garbage", true},     {nullptr, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsLimitedSaleEnded(c.end, now), c.ended) << (c.end ? c.end[0] : 0);
+    now.second = 30;
+    EXPECT_TRUE(IsLimitedSaleEnded(u"1-1 12:30", now)) << "the end minute has seconds 0";
+    now.month = 6;
+    now.day = 15;
+    EXPECT_TRUE(IsLimitedSaleEnded(u"3-1 00:00", now)) << "a few months back has ended";
+    now.month = 12;
+    EXPECT_FALSE(IsLimitedSaleEnded(u"1-5 10:00", now)) << "more than six months back: next January";
+}
+
+}  // namespace
