@@ -16,6 +16,7 @@
 #include "protocol/FieldMessageTable.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "support/CashShopTables.h"
 #include "support/CashShopWriter.h"
 #include "support/GameFraming.h"
 #include "support/PlayerRecordWriter.h"
@@ -172,6 +173,7 @@ TEST_F(CashShopLists, BalancesAndGiftsAreKeptWhileTheShopIsClosed) {
 
 TEST_F(CashShopLists, EnteringTheShopsMapOpensTheShopOnTheListsReceived) {
     CashShop& shop = Shop();
+    fixture::GiveCashShopTables(shop);
     jObject_MyPlayer* const savedMe = g_pMyPlayer;
     jObject_MyPlayer* const savedStageMe = g_MyStage.m_pMyPlayer;
     const size_t before = seen::Count(peer, 587);
@@ -193,7 +195,7 @@ TEST_F(CashShopLists, EnteringTheShopsMapOpensTheShopOnTheListsReceived) {
     back.Id(chatfix::kMe).Name("Selwyn").Map(1, 1).Pos(400, 300);
     ASSERT_TRUE(SendAll({fixture::GamePacket(30, back.Bytes())}));
     EXPECT_EQ(g_MyStage.m_bCashShopOpen, 0);
-    shop.m_bActive = 0;
+    EXPECT_EQ(shop.m_bActive, 0) << "leaving the map closes the shop";
     shop.m_Lists.Build();
     shop.m_LookupLists.Build();
     g_MyStage.m_bCashShopMap = 0, g_MyStage.m_bCashShopOpen = 0;
