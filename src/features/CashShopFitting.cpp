@@ -3,6 +3,7 @@
 // into a new look that the stage applies as it applies a look record of the server.
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/CLog.h"
 #include "core/ModelPathTables.h"
@@ -78,7 +79,7 @@ size_t PartOfClass(int kind) {
 }
 
 // The ordinary lists that feed the part of an item class.
-std::initializer_list<int> ListsOfClass(int kind) {
+std::vector<int> ListsOfClass(int kind) {
     switch (kind) {
     case 0: return {1124};
     case 2: return {1123};
@@ -98,7 +99,7 @@ std::initializer_list<int> ListsOfClass(int kind) {
 }
 
 // The classes an ordinary list's selection takes away from the 1181..1185 lists.
-std::initializer_list<int> ClassesOfList(int subTab) {
+std::vector<int> ClassesOfList(int subTab) {
     switch (subTab) {
     case 1111: case 1112: return {6};
     case 1113: case 1114: case 1117: return {5, 3};
