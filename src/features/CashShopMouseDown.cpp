@@ -9,7 +9,7 @@
 #include "features/CashShopMouse.h"
 #include "gui/CGUIDialog.h"
 #include "net/CFieldServer.h"
-#include "net/GameHeader.h"
+#include "net/PacketRecords.h"
 #include "objects/jObject.h"
 
 namespace {
@@ -43,9 +43,9 @@ bool LabelOf(int subTab, int* group, int* place) {
 }
 
 void SendGiftListRequest() {
-    uint8_t r[12];
-    WriteGameHeader(r, kGameMagic, 459, sizeof r, 0);
-    g_FieldServer.SendPacket(r, sizeof r);
+    PKT_GIFT_LIST_REQ r;
+    r.Init();
+    g_FieldServer.SendPacket(r.Data(), 12);
 }
 
 bool Near(int mx, int my, const CashShopPoint& p) { return std::abs(mx - p.x) <= 10 && std::abs(my - p.y) <= 12; }
