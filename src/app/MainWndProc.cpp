@@ -10,6 +10,7 @@
 #include "core/CMonitorWnd.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
+#include "features/CashShop.h"
 #include "features/FeaturesPending.h"
 #include "gui/CIMEInput.h"
 #include "ui/GuiPending.h"
@@ -119,7 +120,10 @@ void EscapeKey() {
 }
 
 bool QuietClose() { return g_MessageBoxDialog.IsVisible(); }
-int ReconnectAllowance() { return IsPaymentPageOpen() ? 1 : 0; }
+int ReconnectAllowance() {
+    const CashShop* shop = GetCashShop();
+    return shop && shop->IsPayPageOpen() ? 1 : 0;
+}
 
 void FieldNotification(intptr_t lp) {
     // What the shell decides when the server ends the game: a box already up keeps it quiet.
@@ -244,7 +248,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
         CloseMessenger();
         return 0;
     case WM_MOVE:
-        if (IsPaymentPageOpen()) PlacePaymentPage();
+        // The shop's payment page never opens here (no browser window), so nothing is placed for it.
         if (g_MyStage.m_hWebWindow) g_MyStage.MoveWebWindow(g_MyStage.m_nWebWindowX, g_MyStage.m_nWebWindowY);
         if (CEncyclopedia* guide = g_MyStage.m_pGuideBook; guide && guide->m_hWnd && win::IsVisible(guide->m_hWnd))
             guide->MoveTo(GetScreenWidth() / 2 - 300, GetScreenHeight() / 2 - 250);

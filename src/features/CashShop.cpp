@@ -38,31 +38,7 @@ constexpr ItemKindRange kItemKindRanges[] = {
     {7410000, 7419999, 20},  {1200000, 1299999, 24},
 };
 
-// The button kinds the shop makes, in order: commands, cells, tabs, sub-tabs, the icon.
-void ForEachButtonKind(void (*add)(CashShop&, int), CashShop& shop) {
-    for (int k : {1001, 1002, 1004, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1015, 1016}) add(shop, k);
-    for (int k = kBuyKind; k < kGiftKind + CashShop::kPageRows; ++k) add(shop, k);
-    for (int k : {1101, 1102, 1103, 1104, 1105, 1108}) add(shop, k);
-    for (int c = kFirstCategory; c <= kLastCategory; ++c) {
-        int first = 0, count = 0;
-        CashShopSubTabsOf(c, &first, &count);
-        for (int s = first; s < first + count; ++s) add(shop, s);
-    }
-    add(shop, 1184);
-}
-
 }  // namespace
-
-CashShop::CashShop() {
-    std::fill(std::begin(m_anSelected), std::end(m_anSelected), -1);
-}
-
-CashShop::~CashShop() {
-    for (jObject*& o : m_apPreviewObj) {
-        delete o;
-        o = nullptr;
-    }
-}
 
 CashShop* GetCashShop() { return g_MyStage.m_pCashShop; }
 
@@ -258,29 +234,6 @@ void CashShop::LoadLists(const CashShopItemLists* source) {
     std::memcpy(m_Lists.abBytes, source->abBytes, CashShopItemLists::kBytes);
     std::memcpy(m_LookupLists.abBytes, source->abBytes, CashShopItemLists::kBytes);
     SelectTab(m_nCategory);
-}
-
-void CashShop::Open(const char* lastTabText, size_t lastTabSize) {
-    if (!m_bTablesMoved) {
-        m_nX = 112, m_nY = 84;
-        for (CashShopPoint& p : m_aptCell) p.x += m_nX, p.y += m_nY;
-        for (CashShopPoint& p : m_aptStorage) p.x += m_nX, p.y += m_nY;
-        for (CashShopPoint& p : m_aptPageButton) p.x += m_nX, p.y += m_nY;
-        m_rcThumb = {m_nX + 758, m_nY + 506, m_nX + 772, m_nY + 517};
-        m_bTablesMoved = true;
-    }
-    if (m_nButtonCount == 0)
-        // Sub-tabs and cell buttons start hidden: the tab selection and the page fill show them.
-        ForEachButtonKind(
-            [](CashShop& shop, int kind) {
-                const bool shown = CashShopCategoryOf(kind) == 0 && (kind < kBuyKind || kind >= kGiftKind + CashShop::kPageRows);
-                shop.AddButton(nullptr, nullptr, kind, 0, 0.0f, 0.0f, shown);
-            },
-            *this);
-    const CashShopLastTab last = ParseCashShopLastTab(lastTabText, lastTabSize);
-    if (last.nSubTab != 0) m_anSubTab[last.nCategory - kFirstCategory] = last.nSubTab;
-    SelectTab(1108);
-    m_bActive = 1;
 }
 
 int32_t CashShop::Selected(int subTab) const {

@@ -4,10 +4,12 @@
 // operations and the lookups other windows make into the lists. One object, the stage's.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "features/CLimitedEdition.h"
 #include "features/CashShopRecords.h"
 #include "gui/CGUIDialog.h"
 #include "net/Monitor.h"
@@ -43,6 +45,44 @@ struct CashShopPreviewEntry {
     int32_t nCategory = 0, nSubTab = 0, nPosition = 0;
 };
 
+// --- the shop object, its opening, mouse-down and fitting ---
+// A menu row of the shop's category menu and one label of it; a tried-on row (tab, sub-tab,
+// entry index).
+using CashShopMenuGroup = CashShopCategory;
+using CashShopMenuEntry = CashShopSubTabCaption;
+using TryOnSelection = CashShopPreviewEntry;
+
+// A look in the layout of the field server's player-look record (message 92, 192 bytes).
+struct CashShopLook {
+    static constexpr size_t kBytes = 192;
+    enum : size_t {
+        kPlayer = 12, kHair = 16, kFace = 20, kFace2 = 24, kHat = 28, kEye = 32, kDress = 36, kDress2 = 40,
+        kWeapon = 44, kMantle = 48, kPet = 52, kHairAcc = 56, kCompanion = 60, kWeaponAcc = 64, kBody = 68,
+        kPetName = 72, kPetFlag = 92, kPetValues = 96, kPetEquip = 108, kCompanionName = 117,
+        kCompanionFlag = 137, kCompanionValues = 140, kFlags = 152, kLookA = 162, kLookB = 164, kLookByte = 166,
+        kShownA = 178, kShownB = 179,
+    };
+    static constexpr size_t kNameBytes = 20;
+    // A fresh record: the header of message 92, flag bytes 153..160 and the two shown bytes 1.
+    static void MakeFresh(uint8_t* look);
+    static int32_t Get(const uint8_t* look, size_t at);
+    static void Set(uint8_t* look, size_t at, int32_t value);
+};
+
+// A record of the menu table as the menu rows read it.
+struct CashShopMenuRow {
+    int nGroup = 0, nColumn3 = 0, nOrder = 0;
+    std::u16string label;  // "0": no label
+};
+// The menu rows: consecutive records of one group number form a group; labels "0" are skipped;
+// each group sorted by display order (equal orders in reverse table order) and laid out in one
+// line joined by the separator.
+std::vector<CashShopCategory> BuildCashShopMenuGroups(const std::vector<CashShopMenuRow>& rows,
+                                                      const std::u16string& separator,
+                                                      const std::function<int(const std::u16string&)>& width,
+                                                      int fontHeight);
+// --- end of the shop object block ---
+
 class CashShop : public Thread {
 public:
     static constexpr int kButtons = 100;
@@ -50,6 +90,71 @@ public:
 
     CashShop();
     ~CashShop() override;
+
+    // --- the shop object, its opening, mouse-down and fitting ---
+    static constexpr int kSubTabSprites = 44;
+    // Never started: sleeps three seconds and stops.
+    int Run() override;
+    // Entering the cash-shop map: the sprites, buttons and dialogs, the last tab of "cl.dat",
+    // the player's look and the menu rows. Nothing while the shop is open.
+    void Open();
+    // Leaving it: everything Open made goes, the layout points return to the origin's side.
+    void Close();
+    void RemoveTryOn(int tab, int subTab);
+    void SetTryOn(int tab, int subTab, int index);
+    int OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y);
+    // The grid branch of the mouse-down: (tab, its sub-tab, entry index, a buy or gift button
+    // pressed in this click); false when the click ends there.
+    bool TryOnEntry(int tab, int subTab, int index, bool reselect);
+    void ShowModelPreview(int32_t itemId);
+    // The menu rows of the menu table (only while there are none).
+    void BuildMenuGroups();
+    void BuildShopDialog();
+    void BuildPopUps();
+    void CaptureOwnLook();
+    static bool ShopButtonAsksForSecondList();
+    // The buy, gift and loading dialogs the shop made itself (when the dialog list had none)
+    // leave the list.
+    static void DropOwnDialogs();
+    // The fitting's steps: an entry's item id (1185: the item-pointer list), a list's selection
+    // and its item, a selection taken off, the special items, the lists' rules on select and
+    // deselect, the 1108 lists, and the composed look applied.
+    int32_t EntryItem(int subTab, int index) const;
+    int32_t& SelectionOf(int subTab);
+    int32_t SelectedItem(int subTab);
+    void TakeOff(int subTab);
+    void ApplySpecial(int32_t item, bool withReset);
+    bool Allowed(int subTab, int index, int32_t item) const;
+    void SelectedAlso(int subTab, int32_t item);
+    void Deselected(int subTab, int32_t item);
+    void SwapExtras(int subTab, int32_t before, int32_t item);
+    void ComposeTryOn();
+    void TryOnPackagePart(uint8_t* look, int32_t item, bool* weaponChanged, bool* derivedPet);
+    void PutPackagePartBack(uint8_t* look, int32_t item);
+    // The player holds a special weapon's pose (action 12) from the last try-on.
+    uint8_t m_bSpecialWeaponPose = 0;
+    // A payment page is up (mode 1002 or 1003 with its window).
+    bool IsPayPageOpen() const { return m_nPayMode != 0 && m_hPayWindow != 0; }
+    // The item-pointer list: entries of sub-tab 1185 (each points at a record whose first
+    // field is the item id).
+    std::vector<const int32_t*> m_ItemPointers;
+    uint8_t m_bButtonDown = 0;
+    plat::win::Wnd m_hPayWindow = {};
+    char16_t m_szPayAddress[260] = {};
+    jSprite* m_pSprBuyDialog = nullptr;
+    jSprite* m_pSprGiftDialog = nullptr;
+    jSprite* m_pSprLoading = nullptr;
+    jSprite* m_apSprButton[19] = {};
+    jSprite* m_apSprRadio[2] = {};
+    jSprite* m_apSprTab[8] = {};
+    jSprite* m_apSprSubTab[kSubTabSprites] = {};
+    jSprite* m_pSprCoupleView = nullptr;
+    jSprite* m_pSprLimitedIcon = nullptr;
+    jMotion* m_pMotLimitedIcon = nullptr;
+    jMotion* m_pMotTab = nullptr;
+    jMotion* m_pMotButton = nullptr;
+    CLimitedEdition m_LimitedEdition{this};
+    // --- end of the shop object block ---
 
     // --- messages (any time, open or not) ---
     void OnStorage(const uint8_t* packet, size_t length);
@@ -72,9 +177,7 @@ public:
     void SelectTab(int32_t category);
     void SelectSubTab(int32_t subTab);
     void LoadLists(const CashShopItemLists* source);
-    // TODO(features): the least of the opening sequence until the shop's opening is built: the
-    // buttons by kind, the screen tables moved to the panel's origin, the remembered sub-tab of
-    // "cl.dat" (text of the file, null when missing), category 1108, the shop active.
+    // The opening with the text of "cl.dat" given (null: no file).
     void Open(const char* lastTabText, size_t lastTabSize);
 
     // --- preview ---
@@ -221,7 +324,6 @@ public:
     CashShopPoint m_aptStorage[10] = {{562, 491}, {600, 491}, {638, 491}, {676, 491}, {714, 491},
                               {562, 529}, {600, 529}, {638, 529}, {676, 529}, {714, 529}};
     CashShopPoint m_aptPageButton[5] = {{242, 580}, {259, 580}, {276, 580}, {293, 580}, {310, 580}};
-    bool m_bTablesMoved = false;
 
 private:
     bool IsButtonShownFor(const jObject& button, int cell) const;

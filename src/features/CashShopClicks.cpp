@@ -11,7 +11,6 @@
 #include "core/TextUtil.h"
 #include "features/CashShop.h"
 #include "features/CashShopMouse.h"
-#include "features/LimitedEditionPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
@@ -133,7 +132,7 @@ void CashShop::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intpt
         jObject& b = m_pButtons[i];
         if (!b.m_bActive || !b.m_bShow || b.m_nKind != kLimitedIconKind) continue;
         if (g_bLimitedEditionLock == 0 && Hits(b, g_nMouseX, g_nMouseY)) {
-            const int count = g_LimitedEdition.CountSaleItems();
+            const int count = m_LimitedEdition.CountSaleItems();
             if (count >= 1) {
                 CGUIDialog* window = FindGameDialog(kLimitedDialog);
                 if (window && window->IsVisible()) {

@@ -12,7 +12,6 @@
 #include "core/NumberText.h"
 #include "features/CashShop.h"
 #include "features/CashShopMouse.h"
-#include "features/LimitedEditionPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -314,8 +313,8 @@ void CashShop::Render() {
         if (paying && ((kind >= 1030 && kind <= 1049) || kind == 1009 || kind == 1010)) continue;
         uint32_t tint = kWhite;
         if (kind == 1184) {
-            if (g_LimitedEdition.CountSaleItems() < 1 || g_CashShopEscape.bSaleDismissed) continue;
-            if (g_LimitedEdition.IsSoldOut()) tint = 0xFF646464u;
+            if (m_LimitedEdition.CountSaleItems() < 1 || g_CashShopEscape.bSaleDismissed) continue;
+            if (m_LimitedEdition.IsSoldOut()) tint = 0xFF646464u;
         }
         if (kind < 1111 || kind > 1183) {
             b.Draw(view, tint);

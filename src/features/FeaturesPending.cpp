@@ -8,8 +8,6 @@ CYutNori g_YutNori;
 
 void LoadFateWarSprites() {}
 void LoadDuelSprites() {}
-bool IsPaymentPageOpen() { return false; }
-void PlacePaymentPage() {}
 void DeleteFeaturePanels() { DeleteTraGrEvent(); }
 void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}

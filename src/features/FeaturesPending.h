@@ -70,9 +70,6 @@ extern CYutNori g_YutNori;
 
 void LoadFateWarSprites();
 void LoadDuelSprites();
-// Cash shop payment page, kept on the moved main window.
-bool IsPaymentPageOpen();
-void PlacePaymentPage();
 // Panels, dialogs and collections the game created (shutdown).
 void DeleteFeaturePanels();
 void ReleaseCollections();

@@ -68,15 +68,11 @@ void CloseGameMessageBox() {
     box->RemoveTempControls();
 }
 
-// The shop opens with the sub-tab "cl.dat" remembers (a file of a few bytes; a larger one is
-// not read) and takes the lists received so far.
+// The shop opens (with the last tab of "cl.dat") and takes the lists received so far.
 void OpenCashShop() {
     CashShop* shop = GetCashShop();
     if (!shop) return;
-    std::vector<uint8_t> lastTab;
-    const int64_t size = plat::fs::FileSize(u"cl.dat");
-    const bool read = size > 0 && size <= 256 && plat::fs::ReadAll(u"cl.dat", lastTab);
-    shop->Open(read ? reinterpret_cast<const char*>(lastTab.data()) : nullptr, read ? lastTab.size() : 0);
+    shop->Open();
     shop->LoadLists(&g_CashShopIncoming);
 }
 
@@ -97,6 +93,7 @@ void ApplyCashShopMap(MyStage& st, int theme) {
         g_bOnTheme77 = false;
         g_bInCashShopMap = 0;
         st.m_bCashShopOpen = 0;
+        if (CashShop* shop = GetCashShop(); shop && shop->m_bActive) shop->Close();
         const CGUICheckBox* box = g_OptionDialog.GetCheckBox(11034);
         SendOptionState(6, box && box->GetChecked());
     }

@@ -7,6 +7,7 @@
 #include "core/MapNumbers.h"
 #include "features/CGiftDoll.h"
 #include "features/CTraGrEvent.h"
+#include "features/CashShop.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
@@ -140,7 +141,10 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     m_bLButtonHeld = 1;
     // 4. The windows, while both map panels are closed.
     if (m_nWorldMapState == 0 && m_nTotalMapState == 0) {
-        if (m_bCashShopOpen) NoteMouse(kToCashShop);
+        if (m_bCashShopOpen) {
+            NoteMouse(kToCashShop);
+            if (m_pCashShop) m_pCashShop->OnLButtonDown(wnd, msg, wp, lp, x, y);
+        }
         if (GiveMouse(31000, wnd, msg, wp, lp)) return;
         bool passed = true;
         for (int id : {33000, 70000, 15100})

@@ -2,7 +2,7 @@
 #include "ui/GuiGameRules.h"
 
 #include "features/CDivination.h"
-#include "features/ComboFeaturesPending.h"
+#include "features/CashShop.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
@@ -66,7 +66,9 @@ void RegisterGuiGameHooks() {
     h.dialogMouseUpkeep = InventoryListUpkeep;
     h.dialogMouseRestore = InventoryListRestore;
     h.pressOutsideControls = HandlePressOutsideControls;
-    h.drawLimitedSaleSlots = DrawLimitedSaleEmptySlots;
+    h.drawLimitedSaleSlots = [] {
+        if (CashShop* shop = GetCashShop()) shop->m_LimitedEdition.DrawEmptyRows();
+    };
     h.chatFadeStep = CChatWindow::FadeStep;
     h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
     h.chatListPageSize = GetChatListPageSize;

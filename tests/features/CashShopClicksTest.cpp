@@ -12,7 +12,7 @@
 #include "core/ScreenSize.h"
 #include "features/CashShop.h"
 #include "features/CashShopClicks.h"
-#include "features/LimitedEditionPending.h"
+#include "support/LimitedSaleRecords.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
@@ -196,8 +196,8 @@ protected:
         FieldSessionTest::SetUp();
         Start();
         s_nEvents = 0, s_nControl = 0;
-        g_LimitedEdition = CLimitedEdition{};
-        for (int i = 0; i < 3; ++i) g_LimitedEdition.m_aEntries[i] = {5, 9650071 + i};
+        fixture::ClearSaleRecords();
+        for (int i = 0; i < 3; ++i) fixture::SetSaleRecord(i, 5, 9650071 + i);
         sale->SetVisible(false);
         sale->SetCallback(OnEvent);
         sale->AddComboBox(70142, 0, 0, 100, 20, nullptr, 0, 0);
@@ -211,7 +211,7 @@ protected:
         g_bLimitedEditionLock = 0;
     }
     void TearDown() override {
-        g_LimitedEdition = CLimitedEdition{};
+        fixture::ClearSaleRecords();
         g_bLimitedEditionLock = 0;
         g_nMouseX = g_nMouseY = 0;
         FieldSessionTest::TearDown();
@@ -247,11 +247,11 @@ TEST_F(CashShopLimitedIcon, TheLockAndAnEmptySaleLeaveTheIconWithoutEffect) {
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());
     g_bLimitedEditionLock = 0;
-    g_LimitedEdition = CLimitedEdition{};
+    fixture::ClearSaleRecords();
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());
     g_nMouseX = 520;  // outside the icon
-    for (int i = 0; i < 3; ++i) g_LimitedEdition.m_aEntries[i] = {5, 9650071 + i};
+    for (int i = 0; i < 3; ++i) fixture::SetSaleRecord(i, 5, 9650071 + i);
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());
     EXPECT_EQ(s_nEvents, 0);

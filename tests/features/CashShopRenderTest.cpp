@@ -75,6 +75,9 @@ protected:
         g_mapItemIcon.erase(8110500);
         g_nFrameCount = 0;
         g_nMouseX = g_nMouseY = 0;
+        // The sprites are the test's: the shop's closing must not delete them.
+        shop.m_pSprStand = shop.m_pSprDigits = shop.m_pSprThumb = nullptr;
+        shop.m_pSprSeanceBonus = shop.m_pSprSeanceEvent = nullptr;
     }
     void Frame(int counter) {
         g_nFrameCount = counter;

@@ -20,6 +20,7 @@
 #include "platform/FileSystem.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "support/AvatarPacks.h"
+#include "support/CashShopTables.h"
 #include "support/HeadlessMixer.h"
 #include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
@@ -49,6 +50,7 @@ protected:
         vd::ByteReader reader(bytes);
         ASSERT_TRUE(motion.Read(reader));
         shop = std::make_unique<CashShop>();
+        fixture::GiveCashShopTables(*shop);
         shop->Open(nullptr, 0);
         for (int i = 0; i < shop->m_nButtonCount; ++i) shop->m_pButtons[i].m_pMotion = &motion;
     }
@@ -386,7 +388,7 @@ TEST_F(CashShopModel, LoadingTheListsCopiesBothAndShowsTheCategoryAgain) {
     EXPECT_EQ(shop->GetPrice(8110001), 7) << "the lookups read their copy";
 }
 
-TEST_F(CashShopModel, OpeningMovesTheTablesOnceAndEndsInTheLastCategory) {
+TEST_F(CashShopModel, OpeningMovesTheTablesAndEndsInTheLastCategory) {
     EXPECT_EQ(shop->m_bActive, 1);
     EXPECT_EQ(shop->m_nCategory, 1108);
     EXPECT_EQ(shop->m_aptCell[0].x, 87 + 112);
@@ -397,10 +399,15 @@ TEST_F(CashShopModel, OpeningMovesTheTablesOnceAndEndsInTheLastCategory) {
     EXPECT_EQ(shop->m_rcThumb.bottom, 84 + 517);
     const char file[] = "1102\n1124";
     shop->Open(file, sizeof file - 1);
-    EXPECT_EQ(shop->m_aptCell[0].x, 87 + 112) << "moved only at the first open";
+    EXPECT_EQ(shop->m_anSubTab[1], 1121) << "a second open does nothing";
+    shop->Close();
+    EXPECT_EQ(shop->m_aptCell[0].x, 87) << "closing moves the tables back";
+    fixture::GiveCashShopTables(*shop);
+    shop->Open(file, sizeof file - 1);
+    EXPECT_EQ(shop->m_aptCell[0].x, 87 + 112);
     EXPECT_EQ(shop->m_anSubTab[1], 1124);
     EXPECT_EQ(shop->m_nCategory, 1108);
-    EXPECT_LT(shop->m_nButtonCount, CashShop::kButtons);
+    EXPECT_EQ(shop->m_nButtonCount, 85);
 }
 
 TEST(CashShopLastTabFile, TwoDecimalLinesSetTheRememberedSubTab) {

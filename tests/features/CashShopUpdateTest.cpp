@@ -13,6 +13,8 @@ namespace cashupdatetest {
 class CashShopUpdate : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The opening made the rolling-message table; these tests run without one.
+        delete g_pCashShopRollingMsgTbl;
         g_pCashShopRollingMsgTbl = nullptr;
         g_nMouseX = g_nMouseY = -1000;
     }

@@ -4,18 +4,24 @@
 // refusal of every message of another length than its own.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "ChatPartyFixture.h"
+#include "core/LaunchArgs.h"
 #include "core/LocalePath.h"
 #include "core/MapNumbers.h"
 #include "features/CashShop.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "objects/jObject_MyPlayer.h"
 #include "RequestsSeen.h"
 #include "protocol/FieldMessageTable.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "support/CashShopTables.h"
 #include "support/CashShopWriter.h"
 #include "support/GameFraming.h"
 #include "support/PlayerRecordWriter.h"
@@ -172,6 +178,7 @@ TEST_F(CashShopLists, BalancesAndGiftsAreKeptWhileTheShopIsClosed) {
 
 TEST_F(CashShopLists, EnteringTheShopsMapOpensTheShopOnTheListsReceived) {
     CashShop& shop = Shop();
+    fixture::GiveCashShopTables(shop);
     jObject_MyPlayer* const savedMe = g_pMyPlayer;
     jObject_MyPlayer* const savedStageMe = g_MyStage.m_pMyPlayer;
     const size_t before = seen::Count(peer, 587);
@@ -193,7 +200,61 @@ TEST_F(CashShopLists, EnteringTheShopsMapOpensTheShopOnTheListsReceived) {
     back.Id(chatfix::kMe).Name("Selwyn").Map(1, 1).Pos(400, 300);
     ASSERT_TRUE(SendAll({fixture::GamePacket(30, back.Bytes())}));
     EXPECT_EQ(g_MyStage.m_bCashShopOpen, 0);
-    shop.m_bActive = 0;
+    EXPECT_EQ(shop.m_bActive, 0) << "leaving the map closes the shop";
+    shop.m_Lists.Build();
+    shop.m_LookupLists.Build();
+    g_MyStage.m_bCashShopMap = 0, g_MyStage.m_bCashShopOpen = 0;
+    g_nTheme = g_nStage = 0;
+    g_nFieldTheme = g_nFieldStage = 0;
+    g_pMyPlayer = savedMe;
+    g_MyStage.m_pMyPlayer = savedStageMe;
+}
+
+// The mall built by the map change to theme 77 from the loopback field server: its buttons in
+// order at the origin, the thumb, the dialogs, tab 1108 and, on service 1011, one cash refresh.
+TEST_F(CashShopLists, EnteringTheShopMapBuildsTheMallAndService1011AsksForTheCashOnce) {
+    CashShop& shop = Shop();
+    jObject_MyPlayer* const savedMe = g_pMyPlayer;
+    jObject_MyPlayer* const savedStageMe = g_MyStage.m_pMyPlayer;
+    char savedService[sizeof g_szServiceCode];
+    std::memcpy(savedService, g_szServiceCode, sizeof savedService);
+    std::snprintf(g_szServiceCode, sizeof g_szServiceCode, "%s", "1011");
+    fixture::GiveCashShopTables(shop);
+    fixture::PlayerInfoWriter mine;
+    mine.Id(chatfix::kMe).Name("Selwyn").Map(77, 1).Pos(400, 300);
+    ASSERT_TRUE(SendAll({fixture::GamePacket(30, mine.Bytes())}, true));
+    ASSERT_EQ(shop.m_bActive, 1);
+    ASSERT_EQ(shop.m_nButtonCount, 85);
+    const int order[] = {1001, 1002, 1004, 1005, 1006, 1008, 1009, 1010, 1011, 1012, 1030};
+    for (size_t i = 0; i < std::size(order); ++i) EXPECT_EQ(shop.m_pButtons[i].m_nKind, order[i]) << i;
+    EXPECT_EQ(shop.m_pButtons[30].m_nKind, 1015);
+    EXPECT_EQ(shop.m_pButtons[84].m_nKind, 1184);
+    EXPECT_EQ(shop.m_pButtons[0].GetX(), 112 + 684);
+    EXPECT_EQ(shop.m_pButtons[0].GetY(), 84 + 19);
+    EXPECT_EQ(shop.m_pButtons[20].GetX(), 112 + 198) << "gift button of cell 0";
+    EXPECT_EQ(shop.m_pButtons[29].GetY(), 84 + 546) << "gift button of cell 9";
+    EXPECT_EQ(shop.m_rcThumb.left, 870);
+    EXPECT_EQ(shop.m_rcThumb.top, 590);
+    EXPECT_EQ(shop.m_nCategory, 1108);
+    EXPECT_EQ(shop.m_Dialog.m_nID, 71800);
+    for (int id : {70000, 70100, 70135, 70138}) EXPECT_NE(FindGameDialog(id), nullptr) << id;
+    EXPECT_NE(FindGameDialog(70100)->GetIMEEditBox(70120), nullptr);
+    EXPECT_EQ(shop.m_Categories.size(), 8u) << "a menu row per group of the table";
+    const auto refresh = Received(229);
+    ASSERT_EQ(refresh.size(), 1u);
+    const uint8_t want[12] = {0x05, 0x01, 0xE5, 0x00, 0x0C, 0x00, 0xF6, 0x01, 0, 0, 0, 0};
+    ASSERT_EQ(refresh[0].size(), 12u);
+    EXPECT_EQ(std::memcmp(refresh[0].data(), want, 12), 0);
+    shop.Open(nullptr, 0);  // open already: nothing
+    EXPECT_EQ(shop.m_nButtonCount, 85);
+    fixture::PlayerInfoWriter back;
+    back.Id(chatfix::kMe).Name("Selwyn").Map(1, 1).Pos(400, 300);
+    ASSERT_TRUE(SendAll({fixture::GamePacket(30, back.Bytes())}));
+    EXPECT_EQ(shop.m_bActive, 0);
+    EXPECT_EQ(shop.m_nButtonCount, 0);
+    EXPECT_EQ(FindGameDialog(70138), nullptr);
+    EXPECT_EQ(Received(229).size(), 1u) << "sent once";
+    std::memcpy(g_szServiceCode, savedService, sizeof savedService);
     shop.m_Lists.Build();
     shop.m_LookupLists.Build();
     g_MyStage.m_bCashShopMap = 0, g_MyStage.m_bCashShopOpen = 0;

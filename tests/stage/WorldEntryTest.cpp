@@ -50,6 +50,8 @@
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "protocol/UdpAppliers.h"
+#include "features/CashShop.h"
+#include "support/CashShopTables.h"
 #include "support/FieldSessionTest.h"
 #include "support/AvatarPacks.h"
 #include "support/GameFraming.h"
@@ -546,6 +548,7 @@ TEST_F(WorldEntry, TheCashShopMapMarksThePlayerAsOnTheme77UntilHeLeavesIt) {
     fixture::UdpPeerMap peers(1, 100, 77, 1);
     ASSERT_TRUE(fixture::OpenUdpSession(kMe, 77, 1, peers));
     g_bOnTheme77 = false;
+    fixture::GiveCashShopTables(*GetCashShop());
     EnterMap(77, 1);
     EXPECT_EQ(g_MyStage.m_bCashShopMap, 1);
     EXPECT_TRUE(g_bOnTheme77) << "the guide book's panel stays away on this map";

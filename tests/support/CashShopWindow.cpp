@@ -3,6 +3,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "platform/ByteReader.h"
+#include "support/CashShopTables.h"
 #include "support/MotionWriter.h"
 #include "support/SolidSprite.h"
 
@@ -18,7 +19,11 @@ CashShopWindow::CashShopWindow() : m_pShop(std::make_unique<CashShop>()), m_pMot
     vd::ByteReader reader(bytes);
     m_pMotion->Read(reader);
     m_pSprite = MakeSolidSprite({{20, 20, 0x808080}});
+    GiveCashShopTables(*m_pShop);
     m_pShop->Open(nullptr, 0);
+    // A test's own dialogs 70000, 70100, 70135 and 70138 stand in for the ones the shop made.
+    CashShop::DropOwnDialogs();
+    m_pShop->m_LimitedEdition.Release();
     for (int i = 0; i < m_pShop->m_nButtonCount; ++i) {
         m_pShop->m_pButtons[i].m_pMotion = m_pMotion.get();
         m_pShop->m_pButtons[i].SetSprite(m_pSprite.get());

@@ -7,12 +7,13 @@
 #include <cstdio>
 #include <string>
 
-#include "features/LimitedEditionPending.h"
+#include "features/CashShop.h"
 #include "gui/CGUIComboBox.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/HudKeysPending.h"
 #include "support/GuiGameSetUp.h"
+#include "support/LimitedSaleRecords.h"
 #include "AnswerSession.h"
 
 namespace {
@@ -26,8 +27,10 @@ std::u16string EndText(int month, int day, int hour, int minute) {
 }
 std::u16string EndText(const plat::clock::LocalTime& t) { return EndText(t.month, t.day, t.hour, t.minute); }
 
+CLimitedEdition& Sale() { return GetCashShop()->m_LimitedEdition; }
+
 void SetEndText(const std::u16string& text) {
-    CLimitedEdition& s = g_LimitedEdition;
+    CLimitedEdition& s = Sale();
     std::fill(std::begin(s.m_szEndTime), std::end(s.m_szEndTime), u'\0');
     text.copy(s.m_szEndTime, CLimitedEdition::kEndTimeChars - 1);
 }
@@ -44,8 +47,8 @@ protected:
         m_combo->SetSelectedByIndex(0);
         m_window->SetVisible(false);
         // Three sale items in stock, one entry of another item.
-        for (int i = 0; i < 3; ++i) g_LimitedEdition.m_aEntries[i] = {5, 9650071 + i};
-        g_LimitedEdition.m_aEntries[3] = {9, 8890192};
+        for (int i = 0; i < 3; ++i) fixture::SetSaleRecord(i, 5, 9650071 + i);
+        fixture::SetSaleRecord(3, 9, 8890192);
         SetEndText(EndText(plat::clock::ToLocal(kNow + 86400)));
     }
     void TearDown() override {
@@ -53,7 +56,8 @@ protected:
         AnswerSession::TearDown();
     }
     static void Reset() {
-        g_LimitedEdition = CLimitedEdition{};
+        fixture::ClearSaleRecords();
+        std::fill(std::begin(Sale().m_szEndTime), std::end(Sale().m_szEndTime), u'\0');
         g_CashShopEscape = CashShopEscapePending{};
         fixture::ForgetDispatchedGuiEvents();
     }
@@ -78,7 +82,7 @@ TEST_F(LimitedSaleAnswer, ARunningSaleOpensItsWindowOnARandomItem) {
     EXPECT_EQ(m_combo->m_nSelected, want);
     EXPECT_TRUE(Dispatched(EVENT_COMBOBOX_SELECTION_CHANGED, 70142)) << "the window hears the choice";
     EXPECT_FALSE(g_CashShopEscape.bSaleDismissed);
-    EXPECT_EQ(g_LimitedEdition.m_nCountAsks, 1) << "three of the four entries are sale items";
+    EXPECT_EQ(Sale().CountSaleItems(), 3) << "three of the four entries are sale items";
 }
 
 TEST_F(LimitedSaleAnswer, ASaleThatIsOverOrSoldOutOpensNoWindow) {
@@ -98,7 +102,7 @@ TEST_F(LimitedSaleAnswer, ASaleThatIsOverOrSoldOutOpensNoWindow) {
         m_combo->SetSelectedByIndex(0);
         fixture::ForgetDispatchedGuiEvents();
         SetEndText(c.end);
-        for (int i = 0; i < 3; ++i) g_LimitedEdition.m_aEntries[i].nStock = c.stock;
+        for (int i = 0; i < 3; ++i) fixture::SetSaleRecord(i, c.stock, 9650071 + i);
         Answer(37617, 37618);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << c.what;
         EXPECT_FALSE(m_window->IsVisible()) << c.what;
@@ -125,21 +129,21 @@ TEST_F(LimitedSaleAnswer, TheSaleEndsOnceItsDayOrItsMinuteHasPassed) {
         {"next month, earlier day", EndText(now.month + 1, 1, 0, 0), false},
         {"unreadable", u"12:30", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(g_LimitedEdition.IsSaleOver(c.end.c_str()), c.over) << c.what;
-    EXPECT_TRUE(g_LimitedEdition.IsSaleOver(nullptr));
+    for (const Case& c : cases) EXPECT_EQ(CLimitedEdition::HasTimePassed(c.end.c_str()), c.over) << c.what;
+    EXPECT_TRUE(CLimitedEdition::HasTimePassed(nullptr));
 }
 
 TEST_F(LimitedSaleAnswer, OnlySaleItemsCountAndOnlyTheirStockKeepsTheSaleOpen) {
-    CLimitedEdition& s = g_LimitedEdition;
-    s = CLimitedEdition{};
-    s.m_aEntries[0] = {4, 9650070};  // just below the sale's ids
-    s.m_aEntries[1] = {0, 9650071};
-    s.m_aEntries[2] = {0, 9650161};
+    CLimitedEdition& s = Sale();
+    fixture::ClearSaleRecords();
+    fixture::SetSaleRecord(0, 4, 9650070);  // just below the sale's ids
+    fixture::SetSaleRecord(1, 0, 9650071);
+    fixture::SetSaleRecord(2, 0, 9650161);
     EXPECT_EQ(s.CountSaleItems(), 2);
     EXPECT_TRUE(s.IsSoldOut()) << "stock of another item does not count";
-    s.m_aEntries[3] = {1, 9650162};
+    fixture::SetSaleRecord(3, 1, 9650162);
     EXPECT_TRUE(s.IsSoldOut());
-    s.m_aEntries[2].nStock = 1;
+    fixture::SetSaleRecord(2, 1, 9650161);
     EXPECT_FALSE(s.IsSoldOut());
 }
 

@@ -1,6 +1,6 @@
 // The answer of the limited-sale announcement (kind 37617): a sale that is over is marked
 // ended; a running sale with stock opens its window on an item picked at random.
-#include "features/LimitedEditionPending.h"
+#include "features/CashShop.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -18,9 +18,14 @@ constexpr int kSaleItemCombo = 70142;
 }  // namespace
 
 void OnLimitedSaleAnswer(int, int, CGUIControl*& control) {
-    CLimitedEdition& sale = g_LimitedEdition;
+    CashShop* shop = GetCashShop();
+    if (!shop) {
+        CloseControlDialog(control);
+        return;
+    }
+    CLimitedEdition& sale = shop->m_LimitedEdition;
     // The sale's ended flag is the one Escape reads before it offers the window again.
-    if (sale.IsSaleOver(sale.m_szEndTime)) {
+    if (CLimitedEdition::HasTimePassed(sale.m_szEndTime)) {
         g_CashShopEscape.bSaleDismissed = true;
         CloseControlDialog(control);
         return;

@@ -1,0 +1,60 @@
+#include "support/CashShopTables.h"
+
+#include "features/CashShop.h"
+#include "support/FixtureCharts.h"
+#include "support/FixtureDir.h"
+#include "support/TblWriter.h"
+#include "tables/TblClasses.h"
+
+namespace fixture {
+
+std::vector<MenuTableRow> SampleMenuRows() {
+    std::vector<MenuTableRow> rows;
+    const int counts[8] = {3, 8, 6, 6, 8, 6, 3, 6};
+    for (int g = 0; g < 8; ++g)
+        for (int k = 0; k < counts[g]; ++k) {
+            const bool unlabelled = g == 4 && k >= 6;
+            rows.push_back({100 * (g + 1) + k, g, unlabelled ? "0" : "L" + std::to_string(g) + std::to_string(k)});
+        }
+    return rows;
+}
+
+namespace {
+
+template <typename Table>
+Table* LoadTable(const std::string& file, const std::vector<uint8_t>& bytes) {
+    FixtureDir dir("cashtables");
+    try {
+        dir.Write("zKorea/Chart/" + file, bytes);
+    } catch (...) {
+        return nullptr;
+    }
+    Table* table = nullptr;
+    LoadFromFixtureFolder(dir.Path(), [&] {
+        table = new Table;
+        if (!table->Load()) {
+            delete table;
+            table = nullptr;
+        }
+    });
+    return table;
+}
+
+}  // namespace
+
+CashshopMenuTbl* NewMenuTable(const std::vector<MenuTableRow>& rows) {
+    TblWriter w({{5, "nID"}, {1, "group"}, {7, "label"}});
+    for (const MenuTableRow& r : rows) w.Row({int64_t{r.id}, int64_t{r.group}, r.label});
+    return LoadTable<CashshopMenuTbl>("tb_CashshopMenu.tbl", w.Bytes());
+}
+
+void GiveCashShopTables(CashShop& shop) {
+    if (!shop.m_pMenuTbl) shop.m_pMenuTbl = NewMenuTable(SampleMenuRows());
+    if (!g_pCashShopRollingMsgTbl) {
+        TblWriter w({{5, "nID"}, {7, "msg"}});
+        w.Row({int64_t{0}, std::string("Welcome")}).Row({int64_t{1}, std::string("Sale")});
+        g_pCashShopRollingMsgTbl = LoadTable<CashShopRollingMsgTbl>("tb_CashShopRollingMsg.tbl", w.Bytes());
+    }
+}
+
+}  // namespace fixture
