@@ -14,6 +14,8 @@
 #include "features/CVLMSoulPanel.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

@@ -12,7 +12,7 @@
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
 #include "features/CashShopBuy.h"
-#include "features/LimitedEditionPending.h"
+#include "features/CLimitedEdition.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIComboBox.h"
@@ -159,14 +159,22 @@ bool StorageHasRoom(int rows) {
     return true;
 }
 
-CLimitedEdition::Entry* LimitedSaleItem() {
-    CGUIDialog* window = FindGameDialog(kLimitedWindow);
-    CGUIComboBox* combo = window ? window->GetComboBox(kSaleCombo) : nullptr;
-    if (!combo || !combo->GetSelectedItem()) return nullptr;
-    const int32_t id = combo->GetSelectedData();
-    for (CLimitedEdition::Entry& e : g_LimitedEdition.m_aEntries)
-        if (e.nItemId == id && id > 0) return &e;
-    return nullptr;
+// The item chosen in the limited-edition window: its stock left and its id.
+struct LimitedSale {
+    int32_t nStock = 0, nItemId = 0;
+};
+bool LimitedSaleItem(LimitedSale& out) {
+    const CashShop* shop = GetCashShop();
+    const GroupedListEntry* record = shop ? shop->m_LimitedEdition.GetSelectedEntry() : nullptr;
+    if (!record) return false;
+    out.nStock = CLimitedEdition::RecordStock(*record);
+    out.nItemId = CLimitedEdition::RecordItem(*record);
+    return out.nItemId > 0;
+}
+
+const char16_t* LimitedSaleEnd() {
+    const CashShop* shop = GetCashShop();
+    return shop ? shop->m_LimitedEdition.m_szEndTime : u"";
 }
 
 bool LimitedSaleShown() { return CashDialogShown(FindGameDialog(kLimitedWindow)); }
@@ -227,10 +235,11 @@ bool BuyCartRows(CGUIControl* button) {
 }
 
 void BuyLimitedSaleItem() {
-    const CLimitedEdition::Entry* item = LimitedSaleItem();
-    if (!item) return CashNotice(1130058);
+    LimitedSale chosen;
+    if (!LimitedSaleItem(chosen)) return CashNotice(1130058);
+    const LimitedSale* item = &chosen;
     if (item->nStock <= 0) return CashNotice(1130012);
-    if (IsLimitedSaleEnded(g_LimitedEdition.m_szEndTime, plat::clock::NowLocal())) return CashNotice(1130013);
+    if (IsLimitedSaleEnded(LimitedSaleEnd(), plat::clock::NowLocal())) return CashNotice(1130013);
     if (!StorageHasRoom(1)) return;
     const int payType = CashPaymentType();
     CGUIDialog* d = ShopPurchaseDialog();
@@ -364,12 +373,13 @@ void CancelCashGift() {
 void SendCashGift() {
     CGUIDialog* gift = FindGameDialog(kGiftDialog);
     if (!CashDialogShown(gift)) return;
-    const CLimitedEdition::Entry* sale = nullptr;
+    LimitedSale chosen;
+    const LimitedSale* sale = nullptr;
     if (LimitedSaleShown()) {
-        sale = LimitedSaleItem();
-        if (!sale) return CashNotice(1130058);
+        if (!LimitedSaleItem(chosen)) return CashNotice(1130058);
+        sale = &chosen;
         if (sale->nStock <= 0) return CashNotice(1130053);
-        if (IsLimitedSaleEnded(g_LimitedEdition.m_szEndTime, plat::clock::NowLocal())) return CashNotice(1130054);
+        if (IsLimitedSaleEnded(LimitedSaleEnd(), plat::clock::NowLocal())) return CashNotice(1130054);
     }
     char16_t typed[32] = {};
     if (CGUIIMEEditBox* e = gift->GetIMEEditBox(kRecipientEdit)) e->GetText(typed, 32);

@@ -8,13 +8,13 @@
 #include "core/LaunchArgs.h"
 #include "features/CashShop.h"
 #include "features/CashShopBuy.h"
-#include "features/LimitedEditionPending.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIManager.h"
 #include "stage/MyStage.h"
 #include "support/GameFraming.h"
 #include "support/ItemFileWriter.h"
+#include "support/LimitedSaleRecords.h"
 #include "support/PumpMessages.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
@@ -226,10 +226,9 @@ TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
     ASSERT_TRUE(sale->AddComboBox(70142, 0, 0, 100, 16, nullptr, 0, 0, &combo));
     combo->AddItemValue(u"Hat", 8800101);
     combo->SetSelectedByIndex(0);
-    g_LimitedEdition = {};
-    g_LimitedEdition.m_aEntries[0] = {3, 8800101};
+    fixture::SetSaleRecord(0, 3, 8800101);
     const std::u16string end = u"12-31 23:59";
-    std::copy(end.begin(), end.end(), g_LimitedEdition.m_szEndTime);
+    std::copy(end.begin(), end.end(), m_shop->m_LimitedEdition.m_szEndTime);
     g_CashPurchasePending.nFreePurchases = 1;
     CGUIDialog* d = Cart({}, u"100");
     Tap(d, 70010);
@@ -237,11 +236,11 @@ TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], BuyRequest(8800101, -1, -1, -1, kPayFree, "Hat"));
 
-    g_LimitedEdition.m_aEntries[0].nStock = 0;
+    fixture::SetSaleRecord(0, 0, 8800101);
     Mark();
     Tap(d, 70010);
     EXPECT_TRUE(SentIds(231).empty());
-    g_LimitedEdition = {};
+    fixture::ClearSaleRecords();
 }
 
 class CashGift : public CashPurchase {
