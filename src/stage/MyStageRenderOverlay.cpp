@@ -21,6 +21,7 @@
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
+#include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
@@ -107,7 +108,8 @@ void MyStage::RenderOverlay() {
         if (const int text = Stage2BannerText(m_nEventRoomState)) DrawEventBanner(text);
         if (m_nEventRoomState == 17) DrawGuideArrow(5, 25, 698);
     }
-    DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);  // O11
+    g_CoupleUI.Render();  // O11
+    DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);
     if (g_pKBQuiz) g_pKBQuiz->Render();
     DrawNpcIllustration();
 

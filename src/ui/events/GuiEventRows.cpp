@@ -5,6 +5,7 @@
 #include "features/CChaosWar.h"
 #include "features/CGtEvent.h"
 #include "features/CInfinityDungeon.h"
+#include "features/EventExchange.h"
 #include "ui/events/community/GuildPages.h"
 #include "ui/events/community/PlayerMenu.h"
 #include "ui/events/community/TextEntry.h"
@@ -303,6 +304,7 @@ constexpr GuiEventRow kRows[] = {
     // The war join questions' OK buttons.
     {70908, 70908, OnWarJoinAnswer},
     {70939, 70939, OnServiceAnswerEvent},
+    {70943, 70943, OnEventExchangeTrade},
     {70977, 70977, OnWarJoinAnswer},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
