@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@
 #include "support/TestDisplay.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
+#include "objects/jObject_Player.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 #include "ui/InvenGridState.h"
 
 namespace {
@@ -441,6 +445,56 @@ TEST_F(CoupleUI, TheBannerPutsTheNamesBySexAndFades) {
     ui().Render();
     g_pFontManager->Flush();
     EXPECT_EQ(lit(W / 2 - 142) + lit(W / 2 + 175), 0) << "no names without a sex value";
+}
+
+TEST_F(CoupleUI, TheMarkListReachesThePlayersPresentWithinItsCount) {
+    jMap map;
+    map.SetBounds(RECT{0, 0, 2000, 1000});
+    auto project = std::make_unique<jProject>();
+    project->m_pMap = &map;
+    g_pProject = project.get();
+    // The map is the test's: the project must not delete it.
+    struct Unset {
+        jProject* p;
+        ~Unset() {
+            p->m_pMap = nullptr;
+            g_pProject = nullptr;
+        }
+    } unset{project.get()};
+    for (int i = 0; i < jProject::kPlayers; ++i) {
+        jObject_Player* p = project->GetPlayer(i);
+        p->m_bActive = true;
+        p->m_nServerId = 1000 + i;
+        p->m_byCoupleMark = 0;
+    }
+    auto list = [](int32_t count, int entries, uint8_t mark) {
+        Bytes b = Body(1616);
+        Put32(b, 12, count);
+        for (int i = 0; i < entries; ++i) {
+            Put32(b, 16 + 8 * i, 1000 + 2 * i);  // every other player, then ids no one has
+            b[16 + 8 * i + 4 - 12] = mark;
+        }
+        return b;
+    };
+    auto marked = [&] {
+        int n = 0;
+        for (int i = 0; i < jProject::kPlayers; ++i) n += project->GetPlayer(i)->m_byCoupleMark != 0;
+        return n;
+    };
+    ASSERT_TRUE(DeliverThenMark(536, list(0, 200, 3)));
+    EXPECT_EQ(marked(), 0) << "a count of 0 changes nothing";
+    ASSERT_TRUE(Deliver(536, list(200, 200, 3), [&] { return marked() == 125; }));
+    EXPECT_EQ(project->GetPlayer(248)->m_byCoupleMark, 3);
+    EXPECT_EQ(project->GetPlayer(1)->m_byCoupleMark, 0);
+    // A count beyond the list is held to the 200 entries; one beyond what arrived to those.
+    for (int i = 0; i < jProject::kPlayers; ++i) project->GetPlayer(i)->m_byCoupleMark = 0;
+    Bytes shortList = list(5000, 2, 4);
+    shortList.resize(4 + 8 * 2);
+    ASSERT_TRUE(Deliver(536, shortList, [&] { return marked() == 2; }));
+    Bytes one = Body(20);
+    Put32(one, 12, 1001);
+    one[16 - 12] = 9;
+    ASSERT_TRUE(Deliver(535, one, [&] { return project->GetPlayer(1)->m_byCoupleMark == 9; }));
 }
 
 }  // namespace
