@@ -2,9 +2,15 @@
 // land in the back buffer.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "features/CComebackItemDlg.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
+#include "support/FixtureCharts.h"
+#include "support/FixtureDir.h"
+#include "support/TblWriter.h"
 #include "media/device/jD3DDevice.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -25,7 +31,14 @@ TEST(ComebackItemDlg, ResetStartsOverWithTheFirstFlagSet) {
     d.m_nStep = 9;
     d.m_nValue1 = d.m_nValue2 = 4;
     d.SetFlag2(1);
-    d.Reset();
+    std::vector<fixture::TblColumn> cols = {{5, "nID"}, {3, "sEvent"}, {3, "sDay"}, {5, "nItem"}, {1, "byCount"}};
+    for (int i = 0; i < 11; ++i) cols.push_back({1, "pad" + std::to_string(i)});
+    fixture::TblWriter w(cols);
+    w.Row({int64_t{1}, int64_t{2}, int64_t{3}, int64_t{1100002}, int64_t{1}});
+    fixture::FixtureDir dir("comeback");
+    dir.Write("zKorea/Chart/tb_ComeBackItem.tbl", w.Bytes());
+    fixture::LoadFromFixtureFolder(dir.Path(), [&] { d.Reset(); });
+    EXPECT_NE(d.m_ComebackItemTbl.Find(1), nullptr) << "the table is read";
     EXPECT_EQ(d.m_nStep, 0);
     EXPECT_EQ(d.m_nValue1 + d.m_nValue2, 0);
     EXPECT_EQ(d.m_bFlag1, 1);
