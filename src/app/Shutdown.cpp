@@ -16,6 +16,7 @@
 #include "features/CGtEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CPvpLeague.h"
+#include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
@@ -87,6 +88,7 @@ void ShutdownGame() {
     DeleteFeaturePanels();
     g_GtEvent.Release();
     g_PvpLeague.Release();
+    g_CoupleUI.Release();
     DeleteQuestRuntimePanel();
     DeleteKBQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop

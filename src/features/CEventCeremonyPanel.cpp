@@ -8,7 +8,9 @@
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
+#include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
+#include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
 #include "ui/events/GuiEventDispatch.h"
 

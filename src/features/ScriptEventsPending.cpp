@@ -13,5 +13,4 @@ int YearShopButton(lua_State* L) {
 
 void RegisterYearShopFunction(lua_State* L, int edition) {
     if (edition == 9) RegisterScriptFunction(L, "ADD_9YEAR_SHOP", YearShopButton);
-    if (edition == 10) RegisterScriptFunction(L, "ADD_10YEAR_TRADE_SHOP_BTN", YearShopButton);
 }

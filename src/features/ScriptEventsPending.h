@@ -3,5 +3,5 @@
 // the anniversary shop button of the NPC dialog. It takes its one number and adds nothing yet.
 struct lua_State;
 
-// Edition 9 registers "ADD_9YEAR_SHOP", 10 "ADD_10YEAR_TRADE_SHOP_BTN", others nothing.
+// Edition 9 registers "ADD_9YEAR_SHOP", others nothing.
 void RegisterYearShopFunction(lua_State* L, int edition);

@@ -1,7 +1,6 @@
 // TODO(features): see StageChangeFeaturesPending.h.
 #include "features/StageChangeFeaturesPending.h"
 
-CCoupleUI g_CoupleUI;
 bool g_bDialog50400InUse = false;
 int g_nExchangeCount = 0;
 int8_t g_chPendingExchange = 0;

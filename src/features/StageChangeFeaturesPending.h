@@ -1,31 +1,8 @@
 #pragma once
 // TODO(features): what the map change and the leave for character select read and call of the
-// feature windows and events until they are built: dialog 50400's use, the couple
-// window, the trade and mini-game states that refuse a leave. Calls are counted.
+// feature windows and events until they are built: dialog 50400's use, the trade and
+// mini-game states that refuse a leave.
 #include <cstdint>
-
-#include "features/FeatureCallsPending.h"
-
-
-class CCoupleUI {
-public:
-    void Reset() { ++m_nResets; }
-    int m_nResets = 0;
-    // The couple window's field messages (recorded); an entry of a player list is handed over
-    // one at a time.
-    VD_FEATURE_CALL(CCoupleUI, ApplyResult)
-    VD_FEATURE_CALL(CCoupleUI, ApplyRequestState)
-    VD_FEATURE_CALL(CCoupleUI, ApplyAnswer)
-    VD_FEATURE_CALL(CCoupleUI, ApplyTime)
-    VD_FEATURE_CALL(CCoupleUI, SetCoupleInfo)
-    VD_FEATURE_CALL(CCoupleUI, ShowRequest)
-    VD_FEATURE_CALL(CCoupleUI, SetValue)
-    VD_FEATURE_CALL(CCoupleUI, SetPlayerCoupleValue)
-    VD_FEATURE_CALL(CCoupleUI, SetPlayerCoupleEntry)
-    VD_FEATURE_CALL(CCoupleUI, ApplyBreak)
-    VD_FEATURE_CALL(CCoupleUI, SetPartner)
-};
-extern CCoupleUI g_CoupleUI;
 
 // Dialog 50400 in use (its handlers fill it).
 extern bool g_bDialog50400InUse;

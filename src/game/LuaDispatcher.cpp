@@ -186,6 +186,28 @@ void LuaDispatcherBase::PopIntMap(std::map<int, int>& out) {
     DropResult();
 }
 
+void LuaDispatcherBase::PopWholeIntMap(std::map<int, int>& out) {
+    if (!TakeResult()) return;
+    out.clear();
+    if (!lua_istable(L, -1)) {
+        Report("result is not a table");
+        DropResult();
+        return;
+    }
+    auto whole = [this](int index) {
+        if (lua_type(L, index) != LUA_TNUMBER) return false;
+        const lua_Number v = lua_tonumber(L, index);
+        return v == static_cast<lua_Number>(LuaNumberToInt(v)) && v >= -2147483648.0 && v <= 2147483647.0;
+    };
+    lua_pushnil(L);
+    while (lua_next(L, -2) != 0) {
+        if (whole(-2) && whole(-1)) out[LuaNumberToInt(lua_tonumber(L, -2))] = LuaNumberToInt(lua_tonumber(L, -1));
+        else Report("a pair that is not two whole numbers is skipped");
+        lua_pop(L, 1);
+    }
+    DropResult();
+}
+
 LuaDispatcher::LuaDispatcher(lua_State* L, const char* function, int results)
     : LuaDispatcherBase(L, function, 0, results) {
     Call();

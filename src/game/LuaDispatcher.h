@@ -31,6 +31,8 @@ public:
     void PopWString(std::u16string& out);              // at most 255 characters
     void PopWStringList(std::vector<std::u16string>& out);  // appends; 511 characters each
     void PopIntMap(std::map<int, int>& out);            // cleared first
+    // The same, but a pair whose key or value is not a whole number is skipped (and reported).
+    void PopWholeIntMap(std::map<int, int>& out);
 
     bool Succeeded() const { return m_bCalled; }
 

@@ -13,7 +13,7 @@ extern "C" {
 #include "core/TextUtil.h"
 #include "core/Truncate.h"
 #include "features/CInfinityDungeon.h"
-#include "features/ScriptEventsPending.h"
+#include "features/EventExchange.h"
 #include "game/QuestDataBinding.h"
 #include "game/ScriptFiles.h"
 #include "tables/TblClasses.h"
@@ -155,7 +155,7 @@ lua_State* OpenScriptState() {
     if (g_pfnRegisterShellScripts) g_pfnRegisterShellScripts(L);
     RegisterScriptFunction(L, "INFINITY_DUNGEON_1P", INFINITY_DUNGEON_1P);
     RegisterNpcDialogButtons(L);
-    RegisterYearShopFunction(L, 10);
+    RegisterEventShopScripts(L, 10);
     RegisterConditionalButtons(L);
     lua_settop(L, 0);
     g_pLuaState = L;

@@ -384,6 +384,8 @@ public:
     // The mark chosen in the mark window: the mark table's row index, or the id no row holds.
     int32_t m_nPlayerMark = 0;
     void SetMark(int id);
+    // The couple mark the server gives the player (0 none).
+    uint8_t m_byCoupleMark = 0;
     PlayerServerValues m_Server;
     int32_t m_nCompanionValue = 0;
     uint8_t m_abyCountdownState[2] = {};

@@ -22,7 +22,10 @@ namespace {
 // kMaxListings folders (far more than the client's data tree) and starts again when full.
 constexpr size_t kMaxListings = 512;
 std::mutex g_cacheLock;
-std::unordered_map<std::string, std::vector<std::string>> g_listings;
+// Never destroyed: the destructors of other globals (a table loads as it goes) may still
+// resolve paths while the program exits.
+std::unordered_map<std::string, std::vector<std::string>>& g_listings =
+    *new std::unordered_map<std::string, std::vector<std::string>>;
 
 // The canonical spelling of a folder, or "" when it cannot be found.
 std::string CanonicalDir(const std::string& dir) {

@@ -149,12 +149,6 @@ void OnCashEventList(const uint8_t* record, int size) {
         if (panelmsg::IntAt(record, size, 12 + 4 * i) != 0) ++w->nCount;
 }
 
-void OnPlayerCoupleEntries(const uint8_t* record, int size) {
-    constexpr int kFirst = 16, kEntryBytes = 8;
-    const int32_t count = panelmsg::IntAt(record, size, 12);
-    for (int i = 0; i < count; ++i) g_CoupleUI.SetPlayerCoupleEntry(record + kFirst + kEntryBytes * i, kEntryBytes);
-}
-
 void OnVLKeeperBoard(const PKT_SC_552& r) { g_MyStage.ApplyVLKeeperBoard(r); }
 
 int16_t MapEventDarkness(int16_t raw) {

@@ -1,6 +1,6 @@
 #pragma once
 // The field messages whose records go to one feature panel each (the monster dictionary, the
-// cash shop's event list, the OX quiz, the couple window, the VLKeeper game, the card album and
+// cash shop's event list, the OX quiz, the VLKeeper game, the card album and
 // the stage's panels), with the steps the dispatcher adds, the time-ranking list (450) and the
 // map event (505).
 #include <cstdint>
@@ -13,7 +13,6 @@ void OnMonsterEntryState(const uint8_t* record, int size);
 void OnTimeRanking(const PKT_SC_450& r);
 void OnCashEventList(const uint8_t* record, int size);
 // Message 536: each of the entries the count names (1-200) in turn; a count above 200 drops it.
-void OnPlayerCoupleEntries(const uint8_t* record, int size);
 void OnVLKeeperBoard(const PKT_SC_552& r);
 void OnMapEvent(const PKT_SC_505& r);
 

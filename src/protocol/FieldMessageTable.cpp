@@ -1,3 +1,4 @@
+#include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
@@ -213,6 +214,11 @@ template <void (CWhisperOfMonster::*F)(const uint8_t*, int)>
 void WhisperOp(const uint8_t* record, int size) {
     (g_WhisperOfMonster.*F)(record, size);
 }
+template <void (CCoupleUI::*F)(const uint8_t*, int)>
+void CoupleOp(const uint8_t* record, int size) {
+    (g_CoupleUI.*F)(record, size);
+}
+bool CoupleUIExists() { return true; }
 template <void (MyStage::*F)(const uint8_t*, int)>
 void StageOp(const uint8_t* record, int size) {
     (g_MyStage.*F)(record, size);
@@ -653,17 +659,18 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<495, 416, COXQuiz::SetQuestion>(),
     HandOff<496, 16, COXQuiz::SetAnswer>(),
     HandOff<497, 96, COXQuiz::SetWinners>(),
-    HandOff<523, 36, CCoupleUI::ApplyResult>(),
-    HandOff<525, 16, CCoupleUI::ApplyRequestState>(),
-    HandOff<527, 20, CCoupleUI::ApplyAnswer>(),
-    HandOff<529, 20, CCoupleUI::ApplyTime>(),
-    HandOff<531, 152, CCoupleUI::SetCoupleInfo>(),
-    HandOff<532, 36, CCoupleUI::ShowRequest>(),
-    HandOff<534, 20, CCoupleUI::SetValue>(),
-    HandOff<535, 20, CCoupleUI::SetPlayerCoupleValue>(),
-    CountedHandOff<536, 1616, 8, OnPlayerCoupleEntries>(),
-    HandOff<539, 16, CCoupleUI::ApplyBreak>(),
-    HandOff<540, 104, CCoupleUI::SetPartner>(),
+    // The couple feature; the mark list is taken as it arrived and held to its count there.
+    HandOff<523, 36, CoupleOp<&CCoupleUI::OnBindRequestAck>>(),
+    HandOff<525, 16, CoupleOp<&CCoupleUI::OnBindResult>>(),
+    HandOff<527, 20, CoupleOp<&CCoupleUI::OnDivorceResult>>(),
+    HandOff<529, 20, CoupleOp<&CCoupleUI::OnCoupleDateResult>>(),
+    HandOff<531, 152, CoupleOp<&CCoupleUI::OnCoupleInfo>>(),
+    HandOff<532, 36, CoupleOp<&CCoupleUI::OnCoupleNotice>>(),
+    HandOff<534, 20, CoupleOp<&CCoupleUI::OnSelectedCoupleMark>>(),
+    HandOff<535, 20, CoupleOp<&CCoupleUI::OnPlayerCoupleMark>>(),
+    AsReceived<536, 1616, CoupleOp<&CCoupleUI::OnPlayerCoupleMarks>, CoupleUIExists>(16),
+    HandOff<539, 16, CoupleOp<&CCoupleUI::OnLoverInfoFail>>(),
+    HandOff<540, 104, CoupleOp<&CCoupleUI::OnLoverInfo>>(),
     Ignored(548),
     HandOff<550, 16, StageOp<&MyStage::ShowResultNotice>>(),
     Handled<PKT_SC_552, OnVLKeeperBoard>(158),

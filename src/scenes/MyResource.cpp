@@ -14,6 +14,7 @@
 #include "core/CLog.h"
 #include "core/TextUtil.h"
 #include "features/CGuildWarBoard.h"
+#include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CTraGrEvent.h"
 #include "features/CQuestRuntimePanel.h"
@@ -502,6 +503,7 @@ bool MyResource::PreloadSteps() {
     RecreatePreloadFeatures();
     RecreateTraGrEvent();
     RecreateKBQuiz();
+    g_CoupleUI.Init();
     RecreateQuestRuntimePanel();
     RecreateItemProperty((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());
     RecreateGambleDialog();

@@ -12,6 +12,7 @@
 #include "features/CQuestRuntimePanel.h"
 #include "features/FateWarPending.h"
 #include "features/CTeamMatch.h"
+#include "features/CCoupleUI.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

@@ -1,6 +1,7 @@
 // The stage's steps of the divination table, the timed-quest countdown and the key battle
 // quiz.
 #include "features/CDivination.h"
+#include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CDailyMission.h"
 #include "features/CGiftDoll.h"
@@ -26,6 +27,11 @@ void MyStage::UpdateDailyMission() {
 void MyStage::UpdateQuestRuntimePanel() {
     NoteStep("UpdateQuestRuntimePanel");
     if (g_pQuestRuntimePanel) g_pQuestRuntimePanel->Update();
+}
+
+void MyStage::UpdateCoupleUI() {
+    NoteStep("UpdateCoupleUI");
+    g_CoupleUI.Update();
 }
 
 void MyStage::UpdateKBQuiz() {

@@ -21,6 +21,7 @@
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
+#include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CEventCeremonyPanel.h"
 #include "features/CGiftDoll.h"
@@ -109,7 +110,8 @@ void MyStage::RenderOverlay() {
         if (const int text = Stage2BannerText(m_nEventRoomState)) DrawEventBanner(text);
         if (m_nEventRoomState == 17) DrawGuideArrow(5, 25, 698);
     }
-    DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);  // O11
+    g_CoupleUI.Render();  // O11
+    DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);
     if (g_pKBQuiz) g_pKBQuiz->Render();
     g_EventCeremonyPanel.Render();
     if (m_pGiftDoll) {

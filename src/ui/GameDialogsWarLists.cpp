@@ -2,7 +2,7 @@
 // alliance windows, the castle-war and war lists, the soul-box ranking, the spirit mixture, the
 // remote NPC services with the web-page frame after them, the event notices and the help panel.
 #include "core/TextUtil.h"
-#include "features/EventExchangePending.h"
+#include "features/EventExchange.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "ui/DialogBuild.h"

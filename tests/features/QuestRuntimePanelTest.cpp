@@ -11,6 +11,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
 #include "support/FieldSessionTest.h"
 #include "support/PumpMessages.h"
 #include "support/SolidSprite.h"

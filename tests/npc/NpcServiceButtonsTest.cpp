@@ -263,7 +263,7 @@ TEST_F(NpcServiceButtons, TheGuideItemButtonsBuildTheirExchangePageUnderTheGuide
 
 TEST_F(NpcServiceButtons, FeatureWindowButtonsReachTheirWindows) {
     ClickNew(49282);
-    ClickNew(49341);
+    ClickNew(49354);
     g_NpcDialog.SetVisible(true);
     ClickNew(49359);
     EXPECT_EQ(g_NpcWindowsPending.nYutRules, 1);

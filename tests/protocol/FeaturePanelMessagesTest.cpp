@@ -70,12 +70,7 @@ TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
     } const cases[] = {
         {483, 16, "MyStage::SetStageModeValue"}, {493, 16, "COXQuiz::SetState"},
         {495, 416, "COXQuiz::SetQuestion"},      {496, 16, "COXQuiz::SetAnswer"},
-        {497, 96, "COXQuiz::SetWinners"},        {523, 36, "CCoupleUI::ApplyResult"},
-        {525, 16, "CCoupleUI::ApplyRequestState"}, {527, 20, "CCoupleUI::ApplyAnswer"},
-        {529, 20, "CCoupleUI::ApplyTime"},       {531, 152, "CCoupleUI::SetCoupleInfo"},
-        {532, 36, "CCoupleUI::ShowRequest"},     {534, 20, "CCoupleUI::SetValue"},
-        {535, 20, "CCoupleUI::SetPlayerCoupleValue"}, {539, 16, "CCoupleUI::ApplyBreak"},
-        {540, 104, "CCoupleUI::SetPartner"},     {550, 16, "MyStage::ShowResultNotice"},
+        {497, 96, "COXQuiz::SetWinners"},        {550, 16, "MyStage::ShowResultNotice"},
         {553, 24, "MyStage::ApplyVLKeeperTurn"}, {577, 16, "CSeanceAlbum::ShowMixResult"},
         {579, 148, "CSeanceAlbum::SetPage"},     {580, 44, "CSeanceAlbum::SetMixSlots"},
         {582, 36, "CSeanceAlbum::SetCardFlags"}, {583, 16, "CSeanceAlbum::SetTab"},
@@ -133,31 +128,6 @@ TEST_F(FeaturePanelMessages, TheCashEventListCountsItsEventsIntoTheEventWindow) 
     int32_t copied = 0;
     std::memcpy(&copied, window.abRecord + 48, 4);
     EXPECT_EQ(copied, 9);
-}
-
-TEST_F(FeaturePanelMessages, TheCoupleEntriesAreHandedOverOneByOneWithinTwoHundred) {
-    struct Case {
-        int32_t count;
-        size_t entriesSent;
-        size_t calls;
-        bool refused;
-    } const cases[] = {{3, 3, 3, false}, {0, 0, 0, false}, {201, 200, 0, true}, {5, 3, 0, true}, {-1, 2, 0, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.count);
-        FeatureCallsPending().clear();
-        Bytes body(4 + 8 * c.entriesSent, 0);
-        PutInt(body, 12, c.count);
-        for (size_t i = 0; i < c.entriesSent; ++i) body[4 + 8 * i] = static_cast<uint8_t>(i + 1);
-        const int refused = FieldDecodeRefusals();
-        Deliver({Packet(536, body)});
-        const auto calls = FeatureCallsOf("CCoupleUI::SetPlayerCoupleEntry");
-        ASSERT_EQ(calls.size(), c.calls);
-        for (size_t i = 0; i < calls.size(); ++i) {
-            ASSERT_EQ(calls[i]->bytes.size(), 8u);
-            EXPECT_EQ(calls[i]->bytes[0], i + 1);
-        }
-        EXPECT_EQ(FieldDecodeRefusals(), refused + (c.refused ? 1 : 0));
-    }
 }
 
 TEST_F(FeaturePanelMessages, TheVLKeeperPanelsWaitForTheGameObject) {

@@ -49,6 +49,18 @@ const OverlayLook kOverlayLooks[] = {
     {"spr_IE_Name.spr", {120, 24, 4, 0xA08050}},
     {"btn_IE_Close.spr", {34, 20, 4, 0x604040}},
     {"btn_IE_OK.spr", {34, 20, 4, 0x406040}},
+    // The couple windows and the ceremony banner.
+    {"Couple_LoverBindUi.spr", {220, 350, 1, 0x382838}},
+    {"Couple_LoverDivorce.spr", {220, 350, 2, 0x382838}},
+    {"Couple_LoverBind_appLiCant_UI.spr", {220, 310, 1, 0x382838}},
+    {"Couple_LoverBind_Respondent_UI.spr", {220, 310, 1, 0x382838}},
+    {"Couple_LoverBind_Respondent_BTN.spr", {60, 20, 4, 0x804060}},
+    {"Btn_Msg_Divorce.spr", {60, 20, 4, 0x804060}},
+    {"Couple_LoverMsgEnd.spr", {80, 60, 6, 0xC08090}},
+    {"Couple_Shodow.spr", {40, 10, 1, 0x101010}},
+    {"Couple_LoverInfo.spr", {430, 330, 1, 0x382838}},
+    {"Staic_couplechange.spr", {60, 20, 4, 0x604060}},
+    {"btn_CoupleMove.spr", {60, 20, 4, 0x604060}},
 };
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BuiltDialogsFixture.h"
-#include "features/EventExchangePending.h"
+#include "features/EventExchange.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"

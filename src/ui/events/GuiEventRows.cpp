@@ -5,6 +5,7 @@
 #include "features/CChaosWar.h"
 #include "features/CGtEvent.h"
 #include "features/CInfinityDungeon.h"
+#include "features/EventExchange.h"
 #include "ui/events/community/GuildPages.h"
 #include "ui/events/community/PlayerMenu.h"
 #include "ui/events/community/TextEntry.h"
@@ -395,6 +396,7 @@ constexpr GuiEventRow kRows[] = {
     {70927, 70927, OnItemUseAnswer},
     {70936, 70936, OnItemUseAnswer},
     {70939, 70939, OnServiceAnswerEvent},
+    {70943, 70943, OnEventExchangeTrade},
     {70944, 70944, OnExchangeShopEvent},
     {70977, 70977, OnWarJoinAnswer},
     {71066, 71067, OnExchangeShopEvent},

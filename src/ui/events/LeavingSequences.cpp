@@ -10,6 +10,7 @@
 #include "features/CGtEvent.h"
 #include "features/FateWarPending.h"
 #include "features/CTeamMatch.h"
+#include "features/CCoupleUI.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/TradePreviewPanelPending.h"
 #include "game/MyInfoState.h"

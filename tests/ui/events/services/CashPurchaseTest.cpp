@@ -224,7 +224,7 @@ TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
     CGUIDialog* sale = Window(70138, 500, 0, 200, 100);
     CGUIComboBox* combo = nullptr;
     ASSERT_TRUE(sale->AddComboBox(70142, 0, 0, 100, 16, nullptr, 0, 0, &combo));
-    combo->AddItemValue(u"Hat", 8800101);
+    combo->AddItem(8800101, u"Hat");
     combo->SetSelectedByIndex(0);
     fixture::SetSaleRecord(0, 3, 8800101);
     const std::u16string end = u"12-31 23:59";
