@@ -47,6 +47,8 @@ protected:
         g_GtEvent.Release();
         g_GtEvent.Init();
         g_GtEvent.m_nState = 0;
+        // An opened league puts its two dialogs into the manager: they go with it.
+        g_PvpLeague.Release();
         g_PvpLeague.Reset();
         g_nLeagueValue = 0;
         g_pTraGrEvent = nullptr;
