@@ -67,6 +67,15 @@ protected:
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     }
     bool m_bItemsLoaded = false;
+    // A body motion with the thirteen actions the poses need.
+    static bool Poses(jMotion& body) {
+        fixture::MotionRecord rec;
+        rec.name = "body";
+        for (int a = 0; a <= 12; ++a) rec.actions.push_back({a, "pose", {fixture::Frame(1, 0)}, -1});
+        const auto bytes = fixture::WriteMotion(rec);
+        vd::ByteReader reader(bytes);
+        return body.Read(reader);
+    }
     void Rows(int subTab, std::initializer_list<int32_t> ids) {
         _CASHSHOP_ITEM* list = shop.m_Lists.List(subTab);
         int i = 0;
@@ -206,14 +215,8 @@ TEST_F(CashShopFitting, APackageWithAnItemOfTheOtherGenderChangesNothing) {
 
 TEST_F(CashShopFitting, ASpecialWeaponTakesItsPoseAndHidesTheWornAccessory) {
     const std::unique_ptr<jSprite> worn = fixture::MakeSolidSprite({{4, 4, 0x808080}});
-    // A body motion with the thirteen actions the poses need.
     jMotion body;
-    fixture::MotionRecord rec;
-    rec.name = "body";
-    for (int a = 0; a <= 12; ++a) rec.actions.push_back({a, "pose", {fixture::Frame(1, 0)}, -1});
-    const auto bytes = fixture::WriteMotion(rec);
-    vd::ByteReader reader(bytes);
-    ASSERT_TRUE(body.Read(reader));
+    ASSERT_TRUE(Poses(body));
     jObject_MyPlayer me;
     me.m_pMotion = &body;
     g_pMyPlayer = &me;
@@ -242,6 +245,35 @@ TEST_F(CashShopFitting, ASpecialWeaponTakesItsPoseAndHidesTheWornAccessory) {
     EXPECT_EQ(accessory.m_bShown, 0);
     g_pMyPlayer = nullptr;
     accessory.m_pSprite = nullptr;
+    me.m_pMotion = nullptr;
+}
+
+TEST_F(CashShopFitting, ATransformationNeedsItsArtAndItsRemovalGivesTheBodyBack) {
+    jMotion body;
+    ASSERT_TRUE(Poses(body));
+    jObject_MyPlayer me;
+    me.m_pMotion = &body;
+    g_pMyPlayer = &me;
+    Rows(1133, {8699101});
+    ASSERT_TRUE(Try(1133, 0));
+    EXPECT_EQ(me.m_byTransformed, 0) << "no avatar art for the item: not tried on";
+    EXPECT_EQ(me.m_pMotion, &body);
+    // Taken off with the player transformed: the pose of its own body again.
+    me.m_byTransformed = 1;
+    me.ChangeAction(5);
+    ASSERT_TRUE(Try(1133, 0));
+    EXPECT_EQ(shop.Selected(1133), -1);
+    EXPECT_EQ(me.m_byTransformed, 0);
+    EXPECT_EQ(me.GetAction(), 0);
+    // In the last tab's lists the transformation's class comes off the same way.
+    Rows(1182, {8699102});
+    me.m_byTransformed = 1;
+    ASSERT_TRUE(Try(1182, 0));
+    EXPECT_EQ(me.m_byTransformed, 1) << "taking the item on without its art changes nothing";
+    me.ChangeAction(5);
+    ASSERT_TRUE(Try(1182, 0));
+    EXPECT_EQ(me.m_byTransformed, 0);
+    g_pMyPlayer = nullptr;
     me.m_pMotion = nullptr;
 }
 
