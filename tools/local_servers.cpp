@@ -19,6 +19,7 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "support/DailyMissionTable.h"
 #include "support/CashShopWriter.h"
+#include "support/SaleGroupWriter.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
 #include "support/SampleWarDay.h"
@@ -274,6 +275,8 @@ int main(int argc, char** argv) {
             // The cash shop's catalogue of our own item ids, the cash storage and the gift list.
             for (const std::vector<uint8_t>& p : fixture::SampleCashShopPackets()) field.SendMessage(p, true);
             std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
+            // The limited-edition window's two sale groups (one in stock, one sold out).
+            field.SendMessage(fixture::SampleSaleGroupsPacket(), true);
         }
         inventory.AnswerMoves(field);
         if (equipMoves.AnswerMoves(field) > 0) std::printf("local_servers: worn item moved\n");

@@ -124,6 +124,9 @@ public:
     int32_t SelectedItem(int subTab);
     void TakeOff(int subTab);
     void ApplySpecial(int32_t item, bool withReset);
+    // A transformation item (8699101..8699999) tried on, and the player's own body back.
+    void TryOnTransformation(int32_t item);
+    void UndoTransformation();
     bool Allowed(int subTab, int index, int32_t item) const;
     void SelectedAlso(int subTab, int32_t item);
     void Deselected(int subTab, int32_t item);

@@ -13,6 +13,7 @@
 #include "features/CashShopFittingRules.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
+#include "media/PackLookup.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
@@ -170,6 +171,11 @@ void CashShop::ApplySpecial(int32_t item, bool withReset) {
         ShowModelPreview(item);
         return;
     }
+    // Only the special tab's own list transforms; elsewhere such an item is like any other.
+    if (withReset && In(item, 8699101, 8699999)) {
+        TryOnTransformation(item);
+        return;
+    }
     // Anything else (or nothing): the decoration and the balloon return to the player's own.
     if (me) {
         me->m_nPlateDecoration = m_nSavedDisplay;
@@ -178,7 +184,38 @@ void CashShop::ApplySpecial(int32_t item, bool withReset) {
     if (withReset && item <= 0) {
         m_PreviewAvatar.Reset();
         HidePreviewObjects();
+        UndoTransformation();
     }
+}
+
+void CashShop::TryOnTransformation(int32_t item) {
+    jObject_MyPlayer* me = g_pMyPlayer;
+    if (!me || !In(item, 8699101, 8699999)) return;
+    constexpr int kTransformationPart = 73;
+    int spriteEntry = -1, motionEntry = -1;
+    jSprite* sprite = GetVLMAvatarSprite(spriteEntry, item, kTransformationPart);
+    jMotion* motion = GetVLMAvatarMotion(motionEntry, item, kTransformationPart);
+    // An item without its avatar art is not tried on.
+    if (!sprite || !motion) return;
+    me->m_byTransformed = 1;
+    me->SetSprite(sprite);
+    me->m_pMotion = motion;
+    me->ChangeAction(0);
+}
+
+void CashShop::UndoTransformation() {
+    jObject_MyPlayer* me = g_pMyPlayer;
+    if (!me || !me->m_byTransformed) return;
+    me->m_byTransformed = 0;
+    const int32_t body = L::Get(m_CharInfo, L::kBody);
+    jSprite* sprite = GetAvatarSprite(body);
+    jMotion* motion = GetAvatarMotion(body);
+    // Without the body's art the player keeps what it shows rather than going blank.
+    if (sprite && motion) {
+        me->SetSprite(sprite);
+        me->m_pMotion = motion;
+    }
+    me->ChangeAction(0);
 }
 
 void CashShop::ShowModelPreview(int32_t itemId) {
@@ -326,6 +363,7 @@ void CashShop::SwapExtras(int subTab, int32_t before, int32_t item) {
         if (old == 20) m_nPreviewCostume = L::Get(m_CharInfo, L::kWeaponAcc);
         if (old == 15) ApplySpecial(0, false);
         if (old == 14 && SelectionOf(1181) < 0) HidePreviewObjects();
+        if (old == 18) UndoTransformation();
     }
     if (item <= 0) return;
     // 2. The new item takes the ordinary lists of its part off and leaves one of its class.
@@ -333,6 +371,7 @@ void CashShop::SwapExtras(int subTab, int32_t before, int32_t item) {
     for (int list : ListsOfClass(kind)) TakeOff(list);
     if (kind == 14 && In(item, 8892000, 8895999)) SetPreviewObject(item);
     if (kind == 15) ApplySpecial(item, false);
+    if (kind == 18) TryOnTransformation(item);
     const auto sameClass = [&](int list) {
         if (GetItemKind(SelectedItem(list)) == kind) TakeOff(list);
     };

@@ -8,6 +8,7 @@
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
 #include "features/CashShopFittingRules.h"
+#include "media/jMotionInstance.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
@@ -204,12 +205,17 @@ void CashShop::ComposeTryOn() {
     g_MyStage.ApplyCharInfo(look);
     // 18. The pose of a special weapon.
     if (!me) return;
+    // A special weapon's pose hides a worn weapon accessory; any other pose shows it again.
+    jMotionInstance& accessory = me->m_AvatarWeaponAcc;
+    const bool worn = accessory.m_pSprite != nullptr;
     if (weaponChanged && cashfit::IsSpecialWeapon(L::Get(look, L::kWeapon))) {
         me->ChangeAction(12);
         m_bSpecialWeaponPose = 1;
+        if (worn && accessory.m_bShown) accessory.m_bShown = 0;
     } else {
         m_bSpecialWeaponPose = 0;
         me->ChangeAction(0);
+        if (worn && !accessory.m_bShown) accessory.m_bShown = 1;
     }
 }
 

@@ -335,6 +335,7 @@ void CashShop::Render() {
     // 10. The preview figure.
     Flush();
     if (m_PreviewAvatar.m_bActive) m_PreviewAvatar.Draw(view, kWhite);
+    m_LimitedEdition.Render();
     // 11. Dialogs, the tooltip and the hints, the waiting box and the notice.
     if (m_Dialog.IsVisible()) m_Dialog.OnRender();
     for (int id : {cashshop::kBuyDialog, cashshop::kGiftDialog})

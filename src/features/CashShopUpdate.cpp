@@ -45,7 +45,11 @@ void CashShop::Update() {
 
     using namespace cashshop;
     if (Shown(kBuyDialog) || Shown(kGiftDialog) || Shown(kNoticeDialog) || Shown(kMessageBox)) return;
-    if (Shown(kLimitedDialog)) return;
+    if (Shown(kLimitedDialog)) {
+        // The window on top takes the step: its contents hint and its pager's hover.
+        m_LimitedEdition.Update();
+        return;
+    }
 
     const int mx = g_nMouseX, my = g_nMouseY;
     const bool category = m_nCategory >= 1101 && m_nCategory <= 1108;

@@ -17,7 +17,10 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
+#include "stage/MouseStagePending.h"
+#include "stage/MyStage.h"
 #include "support/LimitedSaleRecords.h"
+#include "support/SaleGroupWriter.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "ui/CGUIListBoxSCol.h"
@@ -200,6 +203,36 @@ TEST_F(LimitedEditionWindow, TheSoldOutStampAndTheEmptyRowsAreDrawnWhileTheWindo
     display.Device().Clear(0xFF000000u, 1.0f);
     sale.DrawExtras();
     EXPECT_EQ(At(x + 35, y + 200), 0) << "nothing while the window is hidden";
+}
+
+TEST_F(LimitedEditionWindow, TheSampleSaleGroupsBecomeTheOfferedItemsWithTheirContents) {
+    sale.Init();
+    CGUIDialog* d = Dialog();
+    ASSERT_NE(d, nullptr);
+    CGUIComboBox* combo = d->GetComboBox(CLimitedEdition::kCombo);
+    ASSERT_NE(combo, nullptr);
+    const int action = g_nCashButtonAction, timer = g_nCashButtonTimer;
+    const std::vector<uint8_t> packet = fixture::SampleSaleGroupsPacket();
+    ASSERT_EQ(packet.size(), static_cast<size_t>(MyStage::kItemGroupRecordBytes));
+    g_MyStage.ApplyItemGroupList(packet.data());
+    g_nCashButtonAction = action, g_nCashButtonTimer = timer;
+    EXPECT_EQ(sale.CountSaleItems(), 2);
+    EXPECT_FALSE(sale.IsSoldOut());
+    ASSERT_EQ(combo->GetNumItems(), 2);
+    combo->SetSelectedByIndex(0);
+    const GroupedListEntry* spring = sale.GetSelectedEntry();
+    ASSERT_NE(spring, nullptr);
+    EXPECT_EQ(CLimitedEdition::RecordItem(*spring), 9650071);
+    EXPECT_EQ(CLimitedEdition::RecordStock(*spring), 3);
+    ASSERT_EQ(CLimitedEdition::RecordContentCount(*spring), 2);
+    EXPECT_EQ(CLimitedEdition::RecordContent(*spring, 1).nItemId, 8010001);
+    EXPECT_EQ(CLimitedEdition::RecordContent(*spring, 1).nTipA, 7);
+    combo->SetSelectedByIndex(1);
+    const GroupedListEntry* winter = sale.GetSelectedEntry();
+    ASSERT_NE(winter, nullptr);
+    EXPECT_EQ(CLimitedEdition::RecordStock(*winter), 0) << "the sold-out group";
+    EXPECT_EQ(CLimitedEdition::RecordContentCount(*winter), 1);
+    g_MyStage.m_nItemGroupCount = 0;
 }
 
 }  // namespace limitededitiontest

@@ -4,13 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "features/CashShop.h"
+#include "data/CItemManager.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
+#include "media/jMotion.h"
+#include "media/jMotionInstance.h"
+#include "objects/jObject_MyPlayer.h"
+#include "platform/ByteReader.h"
 #include "stage/MyStage.h"
 #include "support/CashShopWindow.h"
+#include "support/ItemFileWriter.h"
+#include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
+#include "support/SampleStringTable.h"
+#include "support/SolidSprite.h"
 
 namespace cashfittingtest {
 
@@ -35,6 +48,33 @@ protected:
         g_MessageBoxDialog.SetVisible(false);
         g_nMessageBoxKind = -1;
         g_byMyPcBangType = 0;
+        g_pMyPlayer = nullptr;
+        if (m_bItemsLoaded) {
+            const auto empty = fixture::ItemFileWriter().Plain();
+            g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+        }
+    }
+    // Mantle records of the gender given (0 either, 1, 2).
+    void MantleRecords(std::initializer_list<std::pair<int32_t, uint8_t>> rows) {
+        fixture::ItemFileWriter w;
+        for (auto [id, sex] : rows) {
+            auto r = fixture::MakeItem<ItemRec8410000>(id);
+            r.sexLimit = sex;
+            w.items.cat7.Append(r);
+        }
+        const auto bytes = w.Plain();
+        m_bItemsLoaded = true;
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    }
+    bool m_bItemsLoaded = false;
+    // A body motion with the thirteen actions the poses need.
+    static bool Poses(jMotion& body) {
+        fixture::MotionRecord rec;
+        rec.name = "body";
+        for (int a = 0; a <= 12; ++a) rec.actions.push_back({a, "pose", {fixture::Frame(1, 0)}, -1});
+        const auto bytes = fixture::WriteMotion(rec);
+        vd::ByteReader reader(bytes);
+        return body.Read(reader);
     }
     void Rows(int subTab, std::initializer_list<int32_t> ids) {
         _CASHSHOP_ITEM* list = shop.m_Lists.List(subTab);
@@ -145,6 +185,118 @@ TEST_F(CashShopFitting, EmptyEntriesAndThePcBangTabForOtherPlayersChangeNothing)
     EXPECT_FALSE(Try(1161, 0)) << "a tab 1106 click ends after its effects";
     EXPECT_EQ(shop.Selected(1161), 0);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(CashShopFitting, APackageWithAnItemOfTheOtherGenderChangesNothing) {
+    MantleRecords({{8410777, 1}, {8410778, 2}});
+    Rows(1123, {8410001});
+    ASSERT_TRUE(Try(1123, 0));
+    const int calls = g_MyStage.m_nApplyCharInfoCalls;
+    Rows(1153, {7700001, 7700002});
+    _CASHSHOP_PACKAGE* packages = shop.m_Lists.Packages(1153);
+    // The first package fits the player; the second's third item is for the other gender.
+    for (int n = 0; n < 2; ++n) {
+        _CASHSHOP_PACKAGE& p = packages[n];
+        p.wCount = 3;
+        p.aItem[0].nItemID = 9010777;
+        p.aItem[1].nItemID = 8410777;
+        p.aItem[2].nItemID = n == 0 ? 8410777 : 8410778;
+        for (int i = 3; i < 5; ++i) p.aItem[i].nItemID = 0;
+    }
+    EXPECT_FALSE(Try(1153, 1));
+    EXPECT_EQ(shop.Selected(1153), -1);
+    EXPECT_EQ(shop.Selected(1123), 0) << "no reset of the try-on";
+    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, calls);
+    EXPECT_EQ(Base(L::kMantle), 8410001);
+    ASSERT_TRUE(Try(1153, 0));
+    EXPECT_EQ(shop.Selected(1153), 0);
+    EXPECT_EQ(Applied(L::kHair), 9010777);
+}
+
+TEST_F(CashShopFitting, ASpecialWeaponTakesItsPoseAndHidesTheWornAccessory) {
+    const std::unique_ptr<jSprite> worn = fixture::MakeSolidSprite({{4, 4, 0x808080}});
+    jMotion body;
+    ASSERT_TRUE(Poses(body));
+    jObject_MyPlayer me;
+    me.m_pMotion = &body;
+    g_pMyPlayer = &me;
+    jMotionInstance& accessory = me.m_AvatarWeaponAcc;
+    accessory.m_pSprite = worn.get();
+    accessory.m_bShown = 1;
+    struct Case {
+        int32_t weapon;
+        bool special;
+    } const cases[] = {{8090111, true}, {8010001, false}, {8090192, true}, {8090112, false}, {8090183, true}};
+    Rows(1124, {8090111, 8010001, 8090192, 8090112, 8090183});
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(Try(1124, i));
+        EXPECT_EQ(me.GetAction(), cases[i].special ? 12 : 0) << cases[i].weapon;
+        EXPECT_EQ(shop.m_bSpecialWeaponPose, cases[i].special ? 1 : 0) << cases[i].weapon;
+        EXPECT_EQ(accessory.m_bShown, cases[i].special ? 0 : 1) << cases[i].weapon;
+    }
+    // The special weapon taken off: the own weapon is not a change, so the pose goes.
+    ASSERT_TRUE(Try(1124, 4));
+    EXPECT_EQ(me.GetAction(), 0);
+    EXPECT_EQ(accessory.m_bShown, 1);
+    // Without a worn accessory nothing is shown.
+    accessory.m_pSprite = nullptr;
+    accessory.m_bShown = 0;
+    ASSERT_TRUE(Try(1124, 1));
+    EXPECT_EQ(accessory.m_bShown, 0);
+    g_pMyPlayer = nullptr;
+    accessory.m_pSprite = nullptr;
+    me.m_pMotion = nullptr;
+}
+
+TEST_F(CashShopFitting, ATransformationNeedsItsArtAndItsRemovalGivesTheBodyBack) {
+    jMotion body;
+    ASSERT_TRUE(Poses(body));
+    jObject_MyPlayer me;
+    me.m_pMotion = &body;
+    g_pMyPlayer = &me;
+    Rows(1133, {8699101});
+    ASSERT_TRUE(Try(1133, 0));
+    EXPECT_EQ(me.m_byTransformed, 0) << "no avatar art for the item: not tried on";
+    EXPECT_EQ(me.m_pMotion, &body);
+    // Taken off with the player transformed: the pose of its own body again.
+    me.m_byTransformed = 1;
+    me.ChangeAction(5);
+    ASSERT_TRUE(Try(1133, 0));
+    EXPECT_EQ(shop.Selected(1133), -1);
+    EXPECT_EQ(me.m_byTransformed, 0);
+    EXPECT_EQ(me.GetAction(), 0);
+    // In the last tab's lists the transformation's class comes off the same way.
+    Rows(1182, {8699102});
+    me.m_byTransformed = 1;
+    ASSERT_TRUE(Try(1182, 0));
+    EXPECT_EQ(me.m_byTransformed, 1) << "taking the item on without its art changes nothing";
+    me.ChangeAction(5);
+    ASSERT_TRUE(Try(1182, 0));
+    EXPECT_EQ(me.m_byTransformed, 0);
+    g_pMyPlayer = nullptr;
+    me.m_pMotion = nullptr;
+}
+
+TEST_F(CashShopFitting, ThePcBangTabTellsOtherPlayersWhyAndStandsAsideOfAPaymentPage) {
+    fixture::SampleStringTable strings;
+    ASSERT_TRUE(strings.Loaded());
+    InitMessageBoxDialog();
+    Rows(1161, {8610009});
+    for (int paying : {0, 1}) {
+        shop.m_nPayMode = paying;
+        g_MessageBoxDialog.SetVisible(false);
+        EXPECT_FALSE(Try(1161, 0));
+        ASSERT_TRUE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_nMessageBoxKind, 31102);
+        CGUIStatic* text = g_MessageBoxDialog.GetStatic(kMessageBoxTextId);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::u16string(text->GetText()), u"Text 1132012");
+        if (paying) {
+            EXPECT_EQ(g_MessageBoxDialog.m_x, 565);
+            EXPECT_EQ(g_MessageBoxDialog.m_y, 120);
+        }
+    }
+    shop.m_nPayMode = 0;
 }
 
 }  // namespace cashfittingtest

@@ -11,11 +11,14 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "features/CashShop.h"
+#include "gui/CGUIComboBox.h"
+#include "gui/CGUIDialog.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "support/CashShopWindow.h"
 #include "support/CashShopWriter.h"
+#include "support/LimitedSaleRecords.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 
@@ -205,6 +208,33 @@ TEST_F(CashShopRender, NamesWiderThan130PixelsAreCutTo120AndDots) {
     };
     for (const Case& c : cases) EXPECT_EQ(CashShop::CutItemName(c.name.c_str()), c.shown) << c.name.size();
     EXPECT_EQ(CashShop::CutItemName(nullptr), u"");
+}
+
+TEST_F(CashShopRender, TheLimitedEditionWindowIsDrawnWithItsStampOverThePanel) {
+    constexpr uint32_t kWindow = 0x102030, kStamp = 0xC03030;
+    fixture::ClearSaleRecords();
+    fixture::SetSaleRecord(0, 0, 9650071);
+    CLimitedEdition& sale = shop.m_LimitedEdition;
+    sale.Init();
+    CGUIDialog* d = FindGameDialog(CLimitedEdition::kDialog);
+    ASSERT_NE(d, nullptr);
+    delete sale.m_pSprMain;
+    sale.m_pSprMain = fixture::MakeSolidSprite({{300, 500, kWindow}, {220, 50, 0x30C030}, {40, 20, kStamp}}).release();
+    d->m_pBackgroundSprite = sale.m_pSprMain;
+    CGUIComboBox* combo = d->GetComboBox(CLimitedEdition::kCombo);
+    ASSERT_NE(combo, nullptr);
+    combo->AddItem(9650071, u"sale");
+    combo->SetSelectedByIndex(0);
+    d->SetVisible(true);
+    Frame(0);
+    EXPECT_EQ(At(d->m_x + 35, d->m_y + 200), fixture::Rgb565(kStamp)) << "the sold-out stamp";
+    EXPECT_EQ(At(d->m_x + 150, d->m_y + 20), fixture::Rgb565(kWindow)) << "the window's own frame";
+    d->SetVisible(false);
+    Frame(0);
+    EXPECT_NE(At(d->m_x + 35, d->m_y + 200), fixture::Rgb565(kStamp));
+    EXPECT_NE(At(d->m_x + 150, d->m_y + 20), fixture::Rgb565(kWindow));
+    sale.Release();
+    fixture::ClearSaleRecords();
 }
 
 TEST_F(CashShopRender, AClosedShopDrawsNothing) {

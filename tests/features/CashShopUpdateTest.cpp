@@ -4,7 +4,10 @@
 
 #include "core/MousePosition.h"
 #include "features/CashShop.h"
+#include "gui/CGUIComboBox.h"
+#include "gui/CGUIDialog.h"
 #include "support/CashShopWindow.h"
+#include "support/LimitedSaleRecords.h"
 #include "support/ScopedGameDialog.h"
 #include "tables/TblClasses.h"
 
@@ -139,6 +142,39 @@ TEST_F(CashShopUpdate, NothingBelowMovesWhileAShopDialogIsUp) {
     g_nMouseX = shop.m_aptCell[0].x, g_nMouseY = shop.m_aptCell[0].y;
     shop.Update();
     EXPECT_EQ(shop.m_Hover.nPosition, 0);
+}
+
+TEST_F(CashShopUpdate, TheLimitedEditionWindowTakesTheStepWhileItIsUp) {
+    ASSERT_NE(CashShop::GetItemKind(8110001), -1);
+    fixture::ClearSaleRecords();
+    fixture::SetSaleRecord(0, 2, 9650071, {{8110001, 30, 7}, {8110002, 40, 9}});
+    jObject& exit = window.Place(1001, 600, 300);
+    shop.m_LimitedEdition.Init();
+    CGUIDialog* d = FindGameDialog(CLimitedEdition::kDialog);
+    ASSERT_NE(d, nullptr);
+    CGUIComboBox* combo = d->GetComboBox(CLimitedEdition::kCombo);
+    ASSERT_NE(combo, nullptr);
+    combo->AddItem(9650071, u"sale");
+    combo->SetSelectedByIndex(0);
+    d->SetVisible(true);
+    // The second contents slot, 17 pixels off its centre; the exit button under the mouse too.
+    exit.SetPos(d->m_x + 85 + 17, d->m_y + 170);
+    g_nMouseX = d->m_x + 85 + 17, g_nMouseY = d->m_y + 170;
+    shop.m_fRollX = 500.0f;
+    shop.Update();
+    EXPECT_FLOAT_EQ(shop.m_fRollX, 499.0f) << "the message rolls on";
+    EXPECT_EQ(shop.m_Hover.nItemID, 8110002) << "the window's contents hint";
+    EXPECT_EQ(shop.m_Hover.nPeriod, 9);
+    EXPECT_EQ(shop.m_Hover.nPrice, 40);
+    EXPECT_EQ(exit.GetAction(), 0) << "the shop's buttons stay still under the window";
+    EXPECT_EQ(shop.m_LimitedEdition.m_Pager.m_Left.GetX(), d->m_x + 108.0);
+    EXPECT_EQ(shop.m_LimitedEdition.m_Pager.m_Left.GetY(), d->m_y + 484.0);
+    d->SetVisible(false);
+    shop.Update();
+    EXPECT_EQ(shop.m_Hover.nItemID, 0) << "hidden, the window is not asked";
+    EXPECT_EQ(exit.GetAction(), 1);
+    shop.m_LimitedEdition.Release();
+    fixture::ClearSaleRecords();
 }
 
 TEST_F(CashShopUpdate, AClosedShopDoesNothing) {

@@ -55,6 +55,8 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     range(1020082, 1020087);
     range(160600, 160600);
     range(1020089, 1020089);
+    // The cash shop's PC-bang refusal.
+    range(1132012, 1132012);
     // The soul kinds' names.
     for (auto [id, name] : {std::pair{1020068, "White Soul"}, {1020069, "Ice Soul"}, {1020071, "Life Soul"},
                             {1020072, "Gust Soul"}, {1020076, "Black Soul"}, {1020077, "Fire Soul"},
