@@ -41,7 +41,7 @@ extern "C" {
 #include "core/ItemRef.h"
 #include "data/JewelFitPending.h"
 #include "gui/HoverInfo.h"
-#include "ui/BoxContentPending.h"
+#include "ui/ItemSelectEntries.h"
 #include "ui/EquipPlaces.h"
 #include "ui/GuildStatePending.h"
 #include "core/PlayerIndex.h"
@@ -417,7 +417,7 @@ void SetLists(vdfuzz::Bytes& in) {
         case 1: g_aSecondStorage[in.Byte() % 4][in.Byte() % 40].nItemID = id; break;
         case 2: g_MyInfoState.m_aItemListA[in.Byte() % 12].nItemID = id; break;
         case 3: g_MyInfoState.m_aItemListB[in.Byte() % 12].nItemID = id; break;
-        default: g_anBoxContentPending[in.Byte() % kBoxContentEntries] = id; break;
+        default: g_aItemSelectEntries[in.Byte() % kItemSelectEntries].nItemID = id; break;
         }
         g_mapItemIcon[id].pSprite = TheScene().icon.get();
     }

@@ -7,10 +7,10 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "platform/Window.h"
-#include "ui/BoxContentPending.h"
 #include "ui/InvenDragDrop.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
+#include "ui/ItemSelectEntries.h"
 #include "ui/ItemUseDoubleClick.h"
 #include "ui/ItemUseRightClick.h"
 #include "ui/ItemUseStorage.h"
@@ -65,8 +65,7 @@ bool CGUIInvenListBox::HandleMouse(uint32_t msg, int x, int y, uintptr_t wp, int
             break;
         }
         case 50527: {
-            int entries = 0;
-            for (int32_t id : g_anBoxContentPending) entries += id > 0;
+            const int entries = CountFilledItemSelectEntries();
             if (cell >= pos && cell <= entries) g_HoverInfo.Set(25, cell, 50527);
             else g_HoverInfo.Reset();
             break;

@@ -19,7 +19,6 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
-#include "ui/BoxContentPending.h"
 #include "ui/GameListRecords.h"
 #include "ui/InvenGridListsPending.h"
 #include "ui/InvenItemFields.h"
@@ -27,6 +26,7 @@
 #include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
+#include "ui/ItemSelectEntries.h"
 #include "ui/SlotRender.h"
 #include "ui/StaticRenderState.h"
 
@@ -77,6 +77,24 @@ void MiniMark(const CellArt& art, int frame, int x, int y) {
 }
 
 // A trade offer names what its items may not do next; the order differs from the inventory's.
+// The select box's entries carry their mark ready-made: a mark value, or below 1 a state kind.
+int SelectBoxMark(const _ITEM_INFO& it) {
+    const int32_t mark = it.nState4;
+    if (mark == 1) return 26;
+    if (mark == 2) return 15;
+    if (mark >= 1) return -1;
+    switch (ItemStateFlag(it)) {
+    case 1: return 29;
+    case 2: return 28;
+    case 3:
+    case 4: return 15;
+    case 5: return 30;
+    case 6: return 32;
+    case 7: return 33;
+    default: return -1;
+    }
+}
+
 int TradeClassMark(const _ITEM_INFO& it) {
     const int32_t id = it.nItemID;
     const int kind = ItemStateFlag(it), stack = g_ItemManager.GetClassValueKind(id);
@@ -96,14 +114,14 @@ int TradeClassMark(const _ITEM_INFO& it) {
 
 
 
-void Count(const _ITEM_INFO& it, int x, int y, int fontSlot) {
+void Count(const _ITEM_INFO& it, int x, int y, int fontSlot, float scale = 0.54f) {
     const int count = ItemCount(it);
     if (count <= 1 || !g_pFontManager) return;
     char narrow[16];
     std::snprintf(narrow, sizeof narrow, "%d", count);
     const std::u16string text(narrow, narrow + std::char_traits<char>::length(narrow));
     if (fontSlot > 0) SelectGuiFontSlot(fontSlot);
-    g_pFontManager->DrawText(x, y, text.c_str(), 0x10001u, 0.54f, kWhite, 255, 0xFF000000u);
+    g_pFontManager->DrawText(x, y, text.c_str(), 0x10001u, scale, kWhite, 255, 0xFF000000u);
 }
 
 void RenderStorage(CGUIInvenListBox& g, int ox, int oy) {
@@ -174,16 +192,20 @@ void RenderBoxContent(CGUIInvenListBox& g, int ox, int oy) {
     const CellArt art;
     jSprite* select = Resource(u"selectboxcho.spr");
     const int pitchX = g.m_nCellWidth + 4, pitchY = g.m_nCellHeight + 4;
-    for (int i = first < 0 ? 0 : first; i < last && i < kBoxContentEntries; ++i) {
-        const int32_t id = g_anBoxContentPending[i];
-        if (id <= 0) continue;
-        jSprite* icon = GetItemIconSprite(id);
+    for (int i = first < 0 ? 0 : first; i < last && i < kItemSelectEntries; ++i) {
+        const _ITEM_INFO& it = g_aItemSelectEntries[i];
+        if (it.nItemID <= 0) continue;
+        jSprite* icon = GetItemIconSprite(it.nItemID);
         if (!icon) continue;
         const int row = i / g.m_nColumns - (pos > 0 ? pos : 0);
         const int x = ox + (i % g.m_nColumns) * pitchX, y = oy + row * pitchY;
+        const int cx = x + g.m_nCellWidth / 2, cy = y + g.m_nCellHeight / 2;
         if (art.shadow) art.shadow->Draw(0, x + 5, y + 30);
-        icon->DrawCenterEx(0, x + g.m_nCellWidth / 2, y + g.m_nCellHeight / 2, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+        icon->DrawCenterEx(0, cx, cy, 1, 1.0f, 0.0f, kWhite, 0.0f, 0.0f);
+        if (ItemNoMove(it) && art.miniIcon) art.miniIcon->DrawCenter(16, cx, cy);
+        MiniMark(art, SelectBoxMark(it), x + 23, y + 23);
         if (g.m_nSelected == i && select) select->DrawStretch(0, x, y, 37, 37, 1, kWhite);
+        Count(it, x + 1, y + 1, 0, 1.0f);
     }
 }
 

@@ -18,7 +18,7 @@
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
 #include "gui/CGUIInvenListBox.h"
-#include "ui/BoxContentPending.h"
+#include "ui/ItemSelectEntries.h"
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
 #include "net/CFieldServer.h"
@@ -215,8 +215,7 @@ void InventoryListUpkeep(CGUIDialog* d, unsigned msg, int x, int y, uintptr_t wp
             l->UpdateRects();
             if (rule.list == 50527) {
                 l->m_byTopOffset = 0;
-                int filled = 0;
-                for (int32_t item : g_anBoxContentPending) filled += item > 0;
+                const int filled = CountFilledItemSelectEntries();
                 l->m_ScrollBar.SetTrackRange(0, filled <= 9 ? filled / 3 : 4);
             }
             l->m_ScrollBar.SetPageSize(l->m_nRows);

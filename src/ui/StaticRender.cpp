@@ -17,6 +17,7 @@
 #include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderParcel.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderRanking.h"
 #include "ui/StaticRenderSkillMoney.h"
@@ -94,6 +95,9 @@ constexpr StaticIdRow kStaticIdRows[] = {
     // The ranking window, the quest windows and the parcel fee.
     {15301, 15301, DrawRankingStatic},
     {15308, 15308, DrawParcelFeeStatic},
+    {15325, 15325, DrawParcelSenderStatic},
+    {15326, 15326, DrawParcelAmountStatic},
+    {15329, 15329, DrawParcelSentStatic},
     {15332, 15332, DrawParcelPetFeeStatic},
     {15341, 15342, DrawQuestJournalStatic},
     {15344, 15348, DrawQuestTextStatic},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/AccountGrade.h"
+#include "core/MousePosition.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
@@ -194,7 +195,17 @@ void DrawQuestJournalStatic(CGUIStatic& s) {
         SelectFontSlot(0);
         return;
     }
-    // 15341: the quest text and its goals.
+    // 15341: on the letter tab a hint box while the mouse is over the tab's mark.
+    if (IsRadioChecked(&d, 15340)) {
+        const RECT mark{d.m_x + 373, d.m_y + 419, d.m_x + 453, d.m_y + 449};
+        if (PtInRect(mark, g_nMouseX, g_nMouseY)) {
+            const char16_t* hint = GetStringText(100072);
+            SelectFontSlot(6);
+            g_pFontManager->AddBoxText(hint ? hint : u"", 0x10000u, 1.0f, kWhiteText, false);
+            g_pFontManager->DrawTextBox(g_nMouseX, g_nMouseY + 30, false, false, false);
+        }
+    }
+    // Then the quest text and its goals.
     if (s.m_szText[0]) {
         g_pFontManager->DrawTextEx(o.x, o.y, w, 14, s.m_szText, kStyleOutlined, 1.0f, kWhiteText, true, false, true);
         if (!IsRadioChecked(&d, 15339)) DrawQuestGoals2(s);

@@ -21,11 +21,11 @@
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
-#include "ui/BoxContentPending.h"
 #include "ui/GameListRecords.h"
 #include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
+#include "ui/ToolTipItemPending.h"
 #include "ui/StaticRenderState.h"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
             for (auto& it : tab) it = _ITEM_INFO{};
         const int32_t expiry[4] = {-1, 0, 0, 0};
         std::memcpy(g_anStorageTabExpiry, expiry, sizeof expiry);
-        for (int32_t& id : g_anBoxContentPending) id = 0;
+        for (_ITEM_INFO& e : g_aItemSelectEntries) e.Clear();
         g_pGiftGridWindowPending = nullptr;
         g_pPagedGridWindowPending = nullptr;
         g_RareItemIdsPending.clear();
@@ -201,8 +201,8 @@ TEST_F(InvenGridLists, TradeSidesShowTheirOwnLists) {
 
 TEST_F(InvenGridLists, TheBoxContentCellsAreFortyOnePixelsApartWhileTheDialogIsVisible) {
     CGUIInvenListBox* g = Window(50526, 50527, 3, 3);
-    g_anBoxContentPending[0] = 8010001;
-    g_anBoxContentPending[4] = 8010001;
+    Put(g_aItemSelectEntries[0], 8010001);
+    Put(g_aItemSelectEntries[4], 8010001);
     RenderFrame();
     EXPECT_EQ(Px(CellX(0, 3, 41) + 18, CellY(0, 3, 41) + 18), fixture::Rgb565(kIcon));
     EXPECT_EQ(Px(CellX(4, 3, 41) + 18, CellY(4, 3, 41) + 18), fixture::Rgb565(kIcon));
@@ -211,6 +211,29 @@ TEST_F(InvenGridLists, TheBoxContentCellsAreFortyOnePixelsApartWhileTheDialogIsV
     RenderFrame();
     g->Render();
     EXPECT_EQ(Px(CellX(4, 3, 41) + 18, CellY(4, 3, 41) + 18), 0);
+}
+
+TEST_F(InvenGridLists, BoxContentEntriesShowTheMarkTheirRecordCarries) {
+    Marks();
+    struct Case {
+        int32_t mark;
+        int16_t flag;
+        int frame;  // -1: no mark, the icon shows through
+    } const cases[] = {{0, 1, 29}, {0, 2, 28}, {0, 3, 15}, {0, 4, 15}, {-1, 5, 30}, {0, 6, 32}, {0, 7, 33},
+                       {0, 8, -1}, {0, 0, -1}, {1, 3, 26}, {2, 6, 15}, {3, 1, -1}};
+    for (const Case& c : cases) {
+        Reset();
+        g_mapItemIcon[8010001].pSprite = Sprite({{20, 20, kIcon}});
+        if (m_window) m_window->SetVisible(false);
+        Window(50526, 50527, 3, 3);
+        _ITEM_INFO& it = g_aItemSelectEntries[1];
+        Put(it, 8010001);
+        it.nState4 = c.mark;
+        SetStateFlag(it, c.flag);
+        RenderFrame();
+        const uint16_t px = Px(CellX(1, 3, 41) + 25, CellY(1, 3, 41) + 25);
+        EXPECT_EQ(px, fixture::Rgb565(c.frame < 0 ? kIcon : MarkRgb(c.frame))) << c.mark << " " << c.flag;
+    }
 }
 
 TEST_F(InvenGridLists, StorageAndTradeCellsCarryTheirClassMarks) {

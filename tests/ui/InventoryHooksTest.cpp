@@ -18,6 +18,7 @@
 #include "ui/GameListRecords.h"
 #include "gui/CGUIInvenListBox.h"
 #include "ui/InventoryHooks.h"
+#include "ui/ToolTipItemPending.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/ControlState.h"
@@ -244,3 +245,23 @@ TEST_F(InventoryHooksTest, TheInventoryStyleListsKeepTheirSizes) {
 }
 
 }  // namespace
+
+TEST_F(InventoryHooksTest, TheSelectBoxScrollsByItsFilledEntries) {
+    CGUIDialog* d = MakeDialog(50526, 0, 0, 300, 400);
+    d->SetVisible(true);
+    CGUIInvenListBox* l = new CGUIInvenListBox(d);
+    l->m_nID = 50527;
+    l->m_nRows = 3;
+    ASSERT_TRUE(d->AddControl(l));
+    struct Case {
+        int filled, end;
+    } const cases[] = {{0, 0}, {3, 1}, {8, 2}, {9, 3}, {10, 4}, {20, 4}};
+    for (const Case& c : cases) {
+        for (_ITEM_INFO& e : g_aItemSelectEntries) e.Clear();
+        // Empty records between the filled ones do not count.
+        for (int i = 0; i < c.filled; ++i) g_aItemSelectEntries[i * 20 / (c.filled ? c.filled : 1)].nItemID = 8010001;
+        InventoryListUpkeep(d, 0x0200, 1, 1, 0, 0);
+        EXPECT_EQ(l->m_ScrollBar.m_nEnd, c.end) << c.filled;
+    }
+    for (_ITEM_INFO& e : g_aItemSelectEntries) e.Clear();
+}

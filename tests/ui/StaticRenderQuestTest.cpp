@@ -10,6 +10,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "core/MousePosition.h"
 #include "core/TextUtil.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
@@ -19,6 +20,7 @@ extern "C" {
 #include "gui/CGUIRadioButton.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
+#include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/ItemQueriesPending.h"
@@ -334,6 +336,34 @@ TEST_F(QuestGoals, TheQuestItemWindowDrawsItsTextsInTheirColours) {
         Draw(*s);
         EXPECT_EQ(Count(fixture::Rgb565(c.rgb)).inside, 0) << c.id;
     }
+}
+
+TEST_F(QuestGoals, TheLetterTabHintsBelowTheCursorOnlyOverItsMark) {
+    fixture::ScopedTextTables texts{{{100072, "Hint"}}, {}};
+    m_dialog.m_nID = 15335;
+    CGUIRadioButton* letter = nullptr;
+    CGUIRadioButton* current = nullptr;
+    ASSERT_TRUE(m_dialog.AddRadioButton(15337, 4, 0, 0, nullptr, 0, true, false, &current));
+    ASSERT_TRUE(m_dialog.AddRadioButton(15340, 4, 0, 0, nullptr, 0, true, true, &letter));
+    CGUIStatic* s = Add(15341, 260, 50);
+    // The mark spans (473, 519) to (553, 549) with the dialog at (100, 100); its right and
+    // bottom edges are outside.
+    struct Case {
+        int x, y;
+        bool letterTab, hint;
+    } const cases[] = {{500, 530, true, true},  {473, 519, true, true},  {552, 548, true, true},
+                       {553, 530, true, false}, {500, 549, true, false}, {472, 530, true, false},
+                       {500, 530, false, false}};
+    for (const Case& c : cases) {
+        letter->SetChecked(c.letterTab);
+        current->SetChecked(!c.letterTab);
+        g_nMouseX = c.x, g_nMouseY = c.y;
+        Draw(*s);
+        const Lit lit = Count(kWhite565);
+        EXPECT_EQ(lit.inside > 0, c.hint) << c.x << "," << c.y << " " << c.letterTab;
+        if (c.hint) EXPECT_GE(lit.top, c.y + 30 - 8) << c.x << "," << c.y;
+    }
+    g_nMouseX = g_nMouseY = 0;
 }
 
 TEST_F(QuestGoals, TheParcelFeeIsCentredInGreen) {

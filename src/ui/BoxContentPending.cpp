@@ -1,3 +1,0 @@
-#include "ui/BoxContentPending.h"
-
-int32_t g_anBoxContentPending[kBoxContentEntries] = {};
