@@ -68,6 +68,9 @@ public:
     bool IsGrowthResult(int32_t skillId) const;
     bool CanGrow(int kind, int32_t skillId) const;
     int GetGrowthMax(int32_t skillId) const;
+    // TODO(game): the character's stored upgrade value (its last digit a grade, 7 counting as 5),
+    // which the equipment grade answer compares with the item used.
+    int32_t m_nStoredUpgrade = 0;
     // The sale-shop and purchase-shop state values (2 blocks offering items).
     int32_t m_anShopState[2] = {};
     // Whether the local player leads the group shown in the chat-room window.

@@ -299,7 +299,6 @@ namespace {
 void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
 }  // namespace
 
-void OpenNpcExchange(CGUIControl* control) { KeepWindowButton(control); }
 void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }

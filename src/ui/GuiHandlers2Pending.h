@@ -124,7 +124,6 @@ void ShowJobChangeTalk(CGUIControl* control);
 void ShowLearnableSkillTalk(CGUIControl* control);
 // TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
 // that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
-void OpenNpcExchange(CGUIControl* control);
 void OpenMixtureWindow(CGUIControl* control);
 void OpenRepairEnchantWindow(CGUIControl* control);
 void OpenOldUserGift(CGUIControl* control);

@@ -16,6 +16,10 @@
 #include "support/ScriptWriter.h"
 #include "game/NpcSpeech.h"
 #include "ui/events/npc/QuestConversation.h"
+#include "game/NpcConditionalButtons.h"
+#include "support/ScopedTextTables.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
 #include "ui/GuiHandlers2Pending.h"
@@ -538,7 +542,7 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323}));
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056}));
 
     SetQuest(1, 0);
     ClickButton(40001);
@@ -573,6 +577,18 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     const auto searches = FlushOf(802);
     ASSERT_EQ(searches.size(), 1u);
     EXPECT_EQ(searches[0].size(), 76u);
+
+    // The hell exchange opens beside the inventory with the NPC's goods.
+    BuildResetExchangeDialogs();
+    g_NpcDialog.SetVisible(true);
+    RunNpcSayScript(L, &maren);
+    ClickButton(49056);
+    EXPECT_TRUE(g_Dialog70366.IsVisible());
+    EXPECT_EQ(g_Dialog70366.GetButton(70368)->m_nKeptValue, fixture::kSampleNpcKind);
+    auto* goods = dynamic_cast<CGUIListBoxMCol*>(g_Dialog70366.GetControl(70370, GUI_CONTROL_LISTBOX_MCOL));
+    ASSERT_NE(goods, nullptr);
+    ASSERT_EQ(goods->m_Items.GetSize(), 1);
+    EXPECT_EQ(goods->GetItem(0)->nItemID[0], 8100001);
 }
 
 }  // namespace
@@ -624,7 +640,7 @@ namespace {
 class NpcWindowButtons : public NpcServices {};
 
 TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
-    for (int id : {49056, 49088, 49105, 49233, 49265, 49313, 49323, 49325}) {
+    for (int id : {49088, 49105, 49233, 49265, 49313, 49323, 49325}) {
         SCOPED_TRACE(id);
         g_NpcButtonCallsPending.nLastWindowButton = 0;
         Lua("asked = {}");
@@ -633,6 +649,68 @@ TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
         EXPECT_EQ(LuaInt("asked[1] or 0"), 0);
     }
     g_NpcButtonCallsPending = {};
+}
+
+}  // namespace
+
+namespace {
+
+class NpcExchange : public NpcServices {
+protected:
+    void SetUp() override {
+        NpcServices::SetUp();
+        BuildResetExchangeDialogs();
+        g_b8YearsShopOpen = g_bGaboShopOpen = g_bLegendWeaponShopOpen = 0;
+    }
+    void TearDown() override {
+        g_b8YearsShopOpen = g_bGaboShopOpen = g_bLegendWeaponShopOpen = 0;
+        NpcServices::TearDown();
+    }
+};
+
+TEST_F(NpcExchange, TheNpcsWindowOpensWithItsGoodsInPairsBesideTheInventory) {
+    fixture::ScopedTextTables texts{{{1015543, "Protection"}, {1140374, "Gabo"}}, {}};
+    AddNpc(4316009, u"Keeper", {});
+    AddNpc(4300129, u"Merchant", {});
+    AddNpc(4314030, u"Stranger", {});
+    g_Dialog27000.GetButton(27001)->m_nKeptValue = 77;
+    Lua("served = 4316009 function getExchange() return {[8300002] = 4, [8300001] = 9}, served end");
+    ClickNew(49056);
+    EXPECT_EQ(g_Dialog27000.GetButton(27001)->m_nKeptValue, 0) << "the store's buy button lets go of its NPC";
+    ASSERT_TRUE(g_Dialog70415.IsVisible());
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog70415.GetStatic(70417)->m_szText), u"Protection");
+    auto* list = dynamic_cast<CGUIListBoxMCol*>(g_Dialog70415.GetControl(70416, GUI_CONTROL_LISTBOX_MCOL));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->m_Items.GetSize(), 1) << "one row holds both entries";
+    EXPECT_EQ(list->GetItem(0)->nItemID[0], 8300001) << "the smaller item id on the left";
+    EXPECT_EQ(list->GetItem(0)->nItemID[1], 8300002);
+    EXPECT_EQ(g_Dialog70415.GetButton(70418)->m_nKeptValue, 4316009);
+    EXPECT_EQ(g_Dialog70415.m_x, 300);
+    EXPECT_EQ(g_Dialog70415.m_y, 150);
+    EXPECT_TRUE(g_Dialog11000.IsVisible());
+    EXPECT_EQ(g_Dialog11000.m_x, 316 - g_Dialog11000.m_width);
+    EXPECT_TRUE(g_Dialog70415.m_bFocus);
+    g_Dialog70415.SetVisible(false);
+
+    // The merchant's window follows the shop flags its buttons left.
+    g_bGaboShopOpen = 1;
+    g_NpcDialog.SetVisible(true);
+    Lua("served = 4300129");
+    ClickNew(49056);
+    EXPECT_TRUE(g_Dialog70425.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog70425.GetStatic(70427)->m_szText), u"Gabo");
+    g_Dialog70425.SetVisible(false);
+
+    // An NPC without a window, or one off the map, shows nothing and leaves the NPC dialog up.
+    for (const char* served : {"served = 4314030", "served = 4316003"}) {
+        SCOPED_TRACE(served);
+        g_NpcDialog.SetVisible(true);
+        Lua(served);
+        ClickNew(49056);
+        EXPECT_FALSE(g_Dialog70415.IsVisible());
+        EXPECT_TRUE(g_NpcDialog.IsVisible());
+    }
 }
 
 }  // namespace

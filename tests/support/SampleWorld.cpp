@@ -100,8 +100,9 @@ std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 std::string SampleNpcScript() {
     // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
     // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
-    // the auction house.
+    // the auction house, and its hell exchange with what it offers.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
+                        {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
                                        kSampleNpcLine + "\")\n" + SampleNpcServiceButtons() + "end\n"}});
 }
@@ -112,7 +113,13 @@ std::string SampleNpcServiceButtons() {
            "  ADD_ENCHANT_BTN(npc)\n"
            "  ADD_EVENT_BTN_A(npc)\n"
            "  INFINITY_DUNGEON_1P(npc)\n"
-           "  ADD_AUCTION_OPEN(npc)\n";
+           "  ADD_AUCTION_OPEN(npc)\n"
+           "  ADD_HELL_EXCHANGE(npc)\n";
+}
+
+std::string SampleNpcExchangeGoods() {
+    return "function getExchange()\n  return {[8100001] = 3, [8100002] = 5}, " + std::to_string(kSampleNpcKind) +
+           "\nend\n";
 }
 
 std::vector<uint8_t> SampleQuestListPacket() {

@@ -37,9 +37,11 @@ ProjectSpec SampleRunDungeonFloor();
 // service buttons.
 std::string SampleNpcScriptName();
 std::string SampleNpcScript();
-// The sample NPC's buttons: a quest, a warp offer, an item service, an exchange and the
-// dungeon ranking.
+// The sample NPC's buttons: a quest, a warp offer, an item service, an exchange, the
+// dungeon ranking, the auction house and the hell exchange shop.
 std::string SampleNpcServiceButtons();
+// The sample NPC's "getExchange": two goods and the NPC's own kind.
+std::string SampleNpcExchangeGoods();
 // The quest list the local field server sends: the kill quest in progress and the sample
 // NPC's quest not taken yet.
 std::vector<uint8_t> SampleQuestListPacket();

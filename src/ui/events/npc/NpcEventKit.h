@@ -2,8 +2,18 @@
 // What the NPC dialog's buttons and their answers share: the first slot of an inventory page
 // that holds an item, hiding the NPC dialog, and the handler families the dispatcher rows call.
 #include <cstdint>
+#include <map>
 
 class CGUIControl;
+class CGUIDialog;
+
+namespace npcflows {
+// A shop script's goods (item, count) and its NPC id; false unless the NPC is on the map and
+// goods came.
+bool ShopGoods(const char* function, std::map<int, int>& goods, int& npc);
+// The shop window shown at (300, 150) with the inventory just left of it.
+void ShowShopBeside(CGUIDialog& shop);
+}  // namespace npcflows
 
 // The first usable slot of the page (1-5) that holds the item; -1 when none does.
 int FirstSlotHolding(int page, int32_t itemId);

@@ -26,6 +26,7 @@
 #include "ui/events/npc/EventText.h"
 #include "ui/events/npc/ExchangeCount.h"
 #include "ui/events/npc/NpcEventKit.h"
+#include "ui/events/npc/NpcExchangeWindows.h"
 
 int32_t g_nNecoEventCount = 0;
 

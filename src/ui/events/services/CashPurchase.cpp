@@ -1,5 +1,6 @@
 #include "ui/events/services/CashPurchase.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +28,8 @@
 #include "net/PacketRecords.h"
 #include "platform/Crt.h"
 #include "scenes/IdClasses.h"
+#include "stage/MyStageMouse.h"
+#include "tables/StringTbl.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
@@ -431,6 +434,63 @@ void SendCashGift() {
 
 namespace {
 
+// A narrow 20-byte text of a sale record as wide text, never read past its field.
+std::u16string SaleRecordText(const char (&field)[20]) {
+    char narrow[21] = {};
+    std::memcpy(narrow, field, sizeof field);
+    char16_t wide[21] = {};
+    AnsiToWide(wide, narrow, g_nCodePage, 21);
+    return wide;
+}
+
+void SetSaleNumber(CGUIDialog& d, int id, int64_t value) {
+    if (CGUIStatic* s = d.GetStatic(id)) s->SetText(FormatSafe(u"%d", {value}).c_str());
+}
+
+}  // namespace
+
+void OpenLimitedSalePurchase(bool gift) {
+    CashShop* shop = GetCashShop();
+    const GroupedListEntry* record = shop ? shop->m_LimitedEdition.GetSelectedEntry() : nullptr;
+    if (!record) return CashNotice(1130058);
+    const std::u16string text =
+        FormatFilled(GetStringText(1074020), {SaleRecordText(record->aszNames[0]), SaleRecordText(record->aszNames[1])});
+    const int contents = CLimitedEdition::RecordContentCount(*record);
+    for (int i = 0; i < contents; ++i) {
+        const int32_t id = CLimitedEdition::RecordContent(*record, i).nItemId;
+        if (id > 0 && shop->GetPrice(id) > 0) {
+            g_nCashBuyItemId = id;
+            break;
+        }
+    }
+    CashNoticeText(text);
+    CGUIDialog* d = FindGameDialog(gift ? kGiftDialog : kPurchaseDialog);
+    if (!d) return;
+    CGUIListBoxSCol* rows = PurchaseRows(*d, gift ? kGiftRowList : kRowList);
+    if (rows) rows->RemoveAllItems();
+    d->SetVisible(true);
+    CGUIDialog::ClearFocus();
+    if (!d->IsVisible()) return;
+    g_CashPurchasePending.bPending = 1;
+    if (!gift) g_CashPurchasePending.nPurchaseMode = 0;
+    for (int i = 0; rows && i < contents; ++i) {
+        const int32_t id = CLimitedEdition::RecordContent(*record, i).nItemId;
+        const char16_t* name = g_ItemManager.GetName(id);
+        rows->AddItem(id, name ? name : u"", 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    // The sale's price, split as the shop's own purchase shows it: the bonus balance first,
+    // the cash balance for the rest.
+    const int64_t price = record->nValue > 0 ? record->nValue : 0;
+    const int64_t bonus = std::min(price, std::max<int64_t>(0, BonusBalance()));
+    const int64_t cash = std::min(price - bonus, std::max<int64_t>(0, CashBalance()));
+    SetSaleNumber(*d, gift ? 70130 : 70030, cash);
+    SetSaleNumber(*d, gift ? 70131 : 70031, bonus);
+    SetSaleNumber(*d, gift ? 70132 : 70032, price);
+    d->UpdateRects();
+}
+
+namespace {
+
 // The charge window's close buttons: the shop back on its current tab.
 void CloseChargeWindow() {
     CGUIDialog* w = FindGameDialog(kChargeWindow);
@@ -449,6 +509,8 @@ void OnCashPurchaseEvent(int, int controlId, CGUIControl*& control) {
     case 70111: CancelCashGift(); break;
     case 70112: SendGiftNameCheck(); break;
     case 70136: case 70137: CloseChargeWindow(); break;
+    case 70139: OpenLimitedSalePurchase(false); break;
+    case 70140: OpenLimitedSalePurchase(true); break;
     default: break;
     }
 }

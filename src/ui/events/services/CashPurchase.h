@@ -29,6 +29,9 @@ void CheckListPrice(CGUIDialog& dialog);
 void SendCashGift();
 // 70112: the recipient name kept and checked with the server (252).
 void SendGiftNameCheck();
+// 70139/70140: the limited sale's chosen item put into the purchase or the gift dialog with
+// its contents as rows and its price; the first content the shop sells becomes the item bought.
+void OpenLimitedSalePurchase(bool gift);
 // 70111: the gift dialog put away and emptied.
 void CancelCashGift();
 

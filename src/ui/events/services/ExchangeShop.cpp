@@ -15,10 +15,9 @@
 #include "ui/GameLookups.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
-#include "ui/events/services/ExchangeShopPending.h"
+#include "ui/events/services/ItemQuantityActionPending.h"
 
 int32_t g_nSuyohwaShopNpc = -1;
-ItemQuantityActionPending g_ItemQuantityActionPending;
 
 namespace {
 

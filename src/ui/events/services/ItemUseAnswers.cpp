@@ -254,6 +254,18 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         if (slot >= 0) UseRemembered(slot);
         break;
     }
+    case 70890:
+        CloseControlDialog(control);
+        CheckEquipGrade();
+        break;
+    case 70898:
+        CloseControlDialog(control);
+        UseItemWithQuantity();
+        break;
+    case 70903:
+        CloseControlDialog(control);
+        CheckItemPair();
+        break;
     case 70888:
     case 70900:
         CloseControlDialog(control);

@@ -20,3 +20,11 @@ void UseRelationItem();
 void SendWorldMapMove(CGUIControl*& control);
 // Request 780 for the last slot of page 3 that holds the find-item action's item.
 void SendFindItemUse();
+// 70890: the item used on the equipment of slot 16 when the stored upgrade allows its grade,
+// else the question or refusal its grade gives.
+void CheckEquipGrade();
+// 70903: the refusal or the question by whether equipment slots 17 and 16 suit the player's job.
+void CheckItemPair();
+// 70898: the pending quantity action sent with the input box's quantity (35) when the item
+// holds that many, the action cleared.
+void UseItemWithQuantity();

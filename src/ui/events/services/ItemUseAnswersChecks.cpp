@@ -1,8 +1,14 @@
-// The item-use answers that test before they send: the relation item, the world map's move item
-// and the find-item action.
+// The item-use answers that test before they send: the relation item, the world map's move item,
+// the find-item action, the equipment grade and pair checks and the use of a quantity.
 #include "ui/events/services/ItemUseAnswers.h"
 
 #include "core/MapNumbers.h"
+#include "data/CItemManager.h"
+#include "data/ItemJobPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIInvenListBox.h"
+#include "platform/Crt.h"
 #include "game/MyInfoState.h"
 #include "protocol/FieldSenders.h"
 #include "stage/MyStage.h"
@@ -11,6 +17,8 @@
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/CommonUI.h"
+#include "ui/events/services/ItemQuantityActionPending.h"
 #include "ui/events/services/ItemUseAnswersPending.h"
 
 namespace {
@@ -26,7 +34,68 @@ const _ITEM_INFO* RememberedItem() {
     return &g_MyInfoState.m_aInven[page - 1][slot];
 }
 
+constexpr int kGradeSlot = 16, kPairSlot = 17;
+
+// The item at the remembered target slot of the inventory's selected tab (3 or 4); 0 for none.
+int32_t TargetItemOfTab() {
+    const CGUIInvenListBox* grid = FindInvenGrid();
+    const int tab = grid ? grid->GetTabIndex() + 1 : 0;
+    const int slot = g_ItemUseRemembered.nCell;
+    if ((tab != 3 && tab != 4) || slot < 0 || slot >= MyInfoState::kInvenSlots) return 0;
+    return g_MyInfoState.m_aInven[tab - 1][slot].nItemID;
+}
+
+int ItemGrade(int32_t item) {
+    if (item == 8990158 || item == 8990160) return 5;
+    if (item == 8990159) return 6;
+    return item % 10;
+}
+
+// The count held at an inventory page (1-5) and slot; 0 for a place outside the pages.
+int HeldCount(int page, int slot) {
+    if (page < 1 || page > MyInfoState::kInvenPages || slot < 0 || slot >= MyInfoState::kInvenSlots) return 0;
+    const _ITEM_INFO& r = g_MyInfoState.m_aInven[page - 1][slot];
+    return r.nItemID > 0 ? r.sCount : 0;
+}
+
 }  // namespace
+
+void CheckEquipGrade() {
+    const int32_t item = TargetItemOfTab();
+    if (g_MyInfoState.m_aEquip[kGradeSlot].nItemID <= 0 || item <= 0) return RefuseBox(1072035);
+    const int32_t stored = g_MyInfoState.m_nStoredUpgrade;
+    if (stored == 0) return SendItemUse(g_nUsePage, g_ItemUseRemembered.nCell);
+    int storedGrade = stored % 10;
+    if (storedGrade == 7) storedGrade = 5;
+    const int itemGrade = ItemGrade(item);
+    if (storedGrade < itemGrade) AskBox(1073075, 38057);
+    else if (storedGrade == itemGrade) AskBox(1072034, 38057);
+    else RefuseBox(1072022);
+}
+
+void CheckItemPair() {
+    const int job = g_MyInfoState.m_cJob1;
+    const auto matches = [job](int slot) {
+        const int32_t id = g_MyInfoState.m_aEquip[slot].nItemID;
+        return g_ItemManager.FindItem(id) != nullptr && GetItemJob(id) == job;
+    };
+    if (matches(kPairSlot)) return RefuseBox(1073128);
+    AskBox(matches(kGradeSlot) ? 1073129 : 1073119, 70902);
+}
+
+void UseItemWithQuantity() {
+    char16_t text[16] = {};
+    if (CGUIIMEEditBox* edit = g_InputBoxDialog2.GetIMEEditBox(33002)) edit->GetText(text, 16);
+    int16_t quantity = static_cast<int16_t>(plat::Wtoi(text));
+    if (quantity == 0) quantity = 1;
+    ItemQuantityActionPending& action = g_ItemQuantityActionPending;
+    if (HeldCount(action.byPage, action.bySlot) < quantity) return RefuseBox(1042044);
+    const int32_t value = action.nValue;
+    const uint8_t page = action.byPage, slot = action.bySlot;
+    action.nValue = -1;
+    action.byPage = action.bySlot = 255;
+    SendFieldRequest(35, {{12, 4, value}, {16, 1, page}, {17, 1, slot}, {18, 2, quantity}});
+}
 
 void UseRelationItem() {
     const ItemUseAnswersPending& p = g_ItemUseAnswersPending;

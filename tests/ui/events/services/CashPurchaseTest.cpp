@@ -2,6 +2,7 @@
 // delivered by the loopback field server, the purchase requests checked there byte for byte.
 #include "ServicesSession.h"
 
+#include <ctime>
 #include <memory>
 
 #include "core/CashDiscount.h"
@@ -11,6 +12,7 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIManager.h"
+#include "platform/Clock.h"
 #include "stage/MyStage.h"
 #include "support/GameFraming.h"
 #include "support/ItemFileWriter.h"
@@ -106,7 +108,10 @@ protected:
                                        {1130046, "Check the name first."},
                                        {1010084, "That is you."},
                                        {1130069, "Price reaches the balance."},
-                                       {1139013, "Purchases are closed."}},
+                                       {1139013, "Purchases are closed."},
+                                       {1130058, "Choose a sale item."},
+                                       {1130013, "The sale is over."},
+                                       {1074020, "%s holds %s."}},
                                       {}};
 };
 
@@ -219,8 +224,22 @@ TEST_F(CashPurchase, TheChannelClosingServiceBuysNothing) {
     EXPECT_TRUE(SentIds(231).empty());
 }
 
+// The harness's clock set to a local date and time, so that a sale's end is met on a known day.
+void SetLocalClock(int year, int month, int day, int hour, int minute, int second) {
+    tm parts{};
+    parts.tm_year = year - 1900;
+    parts.tm_mon = month - 1;
+    parts.tm_mday = day;
+    parts.tm_hour = hour;
+    parts.tm_min = minute;
+    parts.tm_sec = second;
+    parts.tm_isdst = -1;
+    plat::clock::SetVirtualUnixTime(static_cast<int64_t>(std::mktime(&parts)));
+}
+
 TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
     Balances(5000, 0);
+    SetLocalClock(2026, 6, 15, 12, 0, 0);
     CGUIDialog* sale = Window(70138, 500, 0, 200, 100);
     CGUIComboBox* combo = nullptr;
     ASSERT_TRUE(sale->AddComboBox(70142, 0, 0, 100, 16, nullptr, 0, 0, &combo));
@@ -236,10 +255,80 @@ TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], BuyRequest(8800101, -1, -1, -1, kPayFree, "Hat"));
 
+    // Within the sale's last minute it is over.
+    SetLocalClock(2026, 12, 31, 23, 59, 30);
+    Mark();
+    Tap(d, 70010);
+    EXPECT_TRUE(Refused(u"The sale is over."));
+    EXPECT_TRUE(SentIds(231).empty());
+
+    SetLocalClock(2026, 6, 15, 12, 0, 0);
     fixture::SetSaleRecord(0, 0, 8800101);
     Mark();
     Tap(d, 70010);
     EXPECT_TRUE(SentIds(231).empty());
+    fixture::ClearSaleRecords();
+}
+
+TEST_F(CashPurchase, TheLimitedSaleFillsThePurchaseOrTheGiftDialogWithItsContents) {
+    Balances(1000, 100);
+    CGUIDialog* sale = Window(70138, 500, 0, 200, 100);
+    Btn(sale, 70139);
+    Btn(sale, 70140);
+    CGUIComboBox* combo = nullptr;
+    ASSERT_TRUE(sale->AddComboBox(70142, 0, 60, 100, 16, nullptr, 0, 0, &combo));
+    combo->AddItem(9650071, u"Spring");
+
+    Tap(sale, 70139);
+    EXPECT_TRUE(Refused(u"Choose a sale item.")) << "nothing chosen yet";
+
+    combo->SetSelectedByIndex(0);
+    fixture::SetSaleRecord(0, 3, 9650071, {{8800101, 0, 0}, {8800102, 0, 0}});
+    GroupedListEntry& record = g_MyStage.m_aGroupedEntries[0];
+    std::memcpy(record.aszNames[0], "Spring chest", 12);
+    std::memset(record.aszNames[1], 'x', sizeof record.aszNames[1]);  // a full field has no terminator
+    record.nValue = 300;
+    // The shop sells only the second content, so that one is the item bought.
+    _CASHSHOP_ITEM* prices = m_shop->m_LookupLists.List(1111);
+    ASSERT_NE(prices, nullptr);
+    prices[0].nItemID = 8800102;
+    prices[0].nPrice = 300;
+
+    struct Case {
+        int button, rowList, firstStatic;
+    };
+    for (const Case& c : {Case{70139, 70001, 70030}, Case{70140, 70101, 70130}}) {
+        SCOPED_TRACE(c.button);
+        CGUIDialog* d = Window(c.button == 70139 ? 70000 : 70100, 0, 300, 400, 300);
+        for (int i = 0; i < 3; ++i) StaticOf(d, c.firstStatic + i, u"?");
+        CGUIListBoxSCol* rows = nullptr;
+        ASSERT_TRUE(d->AddListBoxSCol(c.rowList, 0, 200, 200, 20, 4, &rows));
+        rows->AddItem(8843162, u"old", 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        d->SetVisible(false);
+        g_CashPurchasePending.nPurchaseMode = 1;
+        g_CashPurchasePending.bPending = 0;
+        g_nCashBuyItemId = -1;
+
+        Tap(sale, c.button);
+        EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        EXPECT_EQ(fixture::MessageBoxText(), u"Spring chest holds " + std::u16string(20, u'x') + u".");
+        EXPECT_EQ(g_nCashBuyItemId, 8800102);
+        EXPECT_TRUE(d->IsVisible());
+        EXPECT_EQ(g_CashPurchasePending.bPending, 1);
+        EXPECT_EQ(g_CashPurchasePending.nPurchaseMode, c.button == 70139 ? 0 : 1) << "only the purchase resets the mode";
+        ASSERT_EQ(rows->GetSize(), 2);
+        EXPECT_EQ(rows->GetItem(0)->nID, 8800101);
+        EXPECT_EQ(rows->GetItem(1)->nID, 8800102);
+        EXPECT_EQ(std::u16string(rows->GetItem(0)->szText), u"Hat");
+        EXPECT_EQ(std::u16string(rows->GetItem(1)->szText), u"Cape");
+        // The bonus balance pays first, the cash the rest.
+        EXPECT_EQ(std::u16string(d->GetStatic(c.firstStatic)->GetText()), u"200");
+        EXPECT_EQ(std::u16string(d->GetStatic(c.firstStatic + 1)->GetText()), u"100");
+        EXPECT_EQ(std::u16string(d->GetStatic(c.firstStatic + 2)->GetText()), u"300");
+        d->SetVisible(false);
+        fixture::ResetMessageBox();
+    }
+    prices[0] = {};
     fixture::ClearSaleRecords();
 }
 

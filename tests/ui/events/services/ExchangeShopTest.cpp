@@ -5,7 +5,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "ui/CommonUI.h"
 #include "ui/events/services/ExchangeShop.h"
-#include "ui/events/services/ExchangeShopPending.h"
+#include "ui/events/services/ItemQuantityActionPending.h"
 
 namespace {
 

@@ -5,7 +5,14 @@
 #include "ServiceSession.h"
 #include "ui/InvenGridState.h"
 
+#include "data/CItemManager.h"
+#include "data/ItemJobPending.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIRadioButton.h"
+#include "support/ItemFileWriter.h"
+#include "ui/CommonUI.h"
+#include "ui/events/services/ItemQuantityActionPending.h"
 #include "net/PacketSeq.h"
 #include "protocol/PersonalShopMessages.h"
 #include "support/ScopedTextTables.h"
@@ -46,7 +53,17 @@ protected:
         return b;
     }
 
-    fixture::ScopedTextTables m_texts{{{1131038, "Pay with the third balance?"}, {1052018, "Declined."}}, {}};
+    fixture::ScopedTextTables m_texts{{{1131038, "Pay with the third balance?"},
+                                       {1052018, "Declined."},
+                                       {1072035, "Wear the equipment first."},
+                                       {1073075, "Raise the grade?"},
+                                       {1072034, "Keep the grade?"},
+                                       {1072022, "The grade is already higher."},
+                                       {1073128, "Already paired."},
+                                       {1073129, "Pair with the worn item?"},
+                                       {1073119, "Use the item?"},
+                                       {1042044, "Not enough items."}},
+                                      {}};
 };
 
 TEST_F(ItemUseAnswers, TheHeldItemRequestSkipsEmptyStacks) {
@@ -240,6 +257,143 @@ TEST_F(ItemUseAnswers, LeavingTheChatRoomTellsTheMessengerAndPutsTheRoomAway) {
     EXPECT_FALSE(g_bChatRoomMinimised);
     EXPECT_FALSE(g_bChatRoomSecondFlag);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+}  // namespace
+
+namespace {
+
+void SelectInventoryTab(int radioId) {
+    if (CGUIRadioButton* r = g_Dialog11000.GetRadioButton(radioId)) r->SetCheckedInternal(true, true, false);
+}
+
+TEST_F(ItemUseAnswers, TheEquipmentGradeAnswerComparesTheStoredUpgradeWithTheItem) {
+    g_nUsePage = 3;
+    g_ItemUseRemembered.nCell = 4;
+    SelectInventoryTab(11003);
+    ASSERT_EQ(FindInvenGrid()->GetTabIndex(), 2);
+
+    Item(3, 4, 8990154);
+    Answer(70889, 70890);
+    EXPECT_EQ(BoxKind(), 31102) << "nothing worn in slot 16";
+    EXPECT_EQ(fixture::MessageBoxText(), u"Wear the equipment first.");
+
+    g_MyInfoState.m_aEquip[16].nItemID = 8010011;
+    Mark();
+    const uint32_t seq = g_PacketSeq;
+    Answer(70889, 70890);
+    const auto sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u) << "a stored upgrade of 0 uses the item at once";
+    Bytes use = Header(111, 16, seq);
+    use.insert(use.end(), {3, 4, 0, 0});
+    EXPECT_EQ(sent[0], use);
+
+    struct Case {
+        int32_t stored, item;
+        int kind;
+        const char16_t* text;
+    };
+    for (const Case& c : {Case{13, 8990154, 38057, u"Raise the grade?"}, Case{17, 8990158, 38057, u"Keep the grade?"},
+                          Case{25, 8990160, 38057, u"Keep the grade?"}, Case{15, 8990159, 38057, u"Raise the grade?"},
+                          Case{16, 8990160, 31102, u"The grade is already higher."}}) {
+        SCOPED_TRACE(c.stored);
+        g_MyInfoState.m_nStoredUpgrade = c.stored;
+        Item(3, 4, c.item);
+        Mark();
+        Answer(70889, 70890);
+        EXPECT_EQ(BoxKind(), c.kind);
+        EXPECT_EQ(fixture::MessageBoxText(), c.text);
+        EXPECT_TRUE(SentOf(111).empty());
+    }
+
+    // The item is read from the tab shown: tab 4 holds nothing at the slot.
+    SelectInventoryTab(11004);
+    Answer(70889, 70890);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Wear the equipment first.");
+    g_nUsePage = -1;
+    g_ItemUseRemembered = {};
+}
+
+TEST_F(ItemUseAnswers, ThePairAnswerAsksByWhichWornItemSuitsTheJob) {
+    fixture::ItemFileWriter w;
+    for (int32_t id : {8010011, 8010021}) w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(id));
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    g_MyInfoState.m_cJob1 = 2;
+    g_MyInfoState.m_aEquip[16].nItemID = 8010011;
+    g_MyInfoState.m_aEquip[17].nItemID = 8010021;
+
+    struct Case {
+        int job16, job17;
+        int kind;
+        const char16_t* text;
+    };
+    for (const Case& c : {Case{2, 2, 31102, u"Already paired."}, Case{2, 1, 70902, u"Pair with the worn item?"},
+                          Case{0, 1, 70902, u"Use the item?"}}) {
+        SCOPED_TRACE(testing::Message() << c.job16 << " " << c.job17);
+        SetItemJobPending(8010011, c.job16);
+        SetItemJobPending(8010021, c.job17);
+        Answer(70901, 70903);
+        EXPECT_EQ(BoxKind(), c.kind);
+        EXPECT_EQ(fixture::MessageBoxText(), c.text);
+    }
+    // An item the item data does not know never matches, whatever its job.
+    g_MyInfoState.m_aEquip[17].nItemID = 8010099;
+    SetItemJobPending(8010099, 2);
+    SetItemJobPending(8010011, 2);
+    Answer(70901, 70903);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Pair with the worn item?");
+
+    ClearItemJobsPending();
+    const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+}
+
+TEST_F(ItemUseAnswers, TheQuantityAnswerSendsThePendingActionOnlyWhenTheItemHoldsEnough) {
+    CGUIIMEEditBox* edit = g_InputBoxDialog2.GetIMEEditBox(33002);
+    if (!edit) ASSERT_TRUE(g_InputBoxDialog2.AddIMEEditBox(33002, u"", 40, 400, 0, 320, 100, 16, true, &edit));
+    Item(2, 5, 8800101, 3);
+    const auto quantityRequest = [](uint32_t seq, int32_t value, int page, int slot, int quantity) {
+        Bytes b = Header(35, 20, seq);
+        b.resize(20, 0);
+        Put32(b, 12, value);
+        b[16] = static_cast<uint8_t>(page);
+        b[17] = static_cast<uint8_t>(slot);
+        Put16(b, 18, quantity);
+        return b;
+    };
+
+    g_ItemQuantityActionPending = {77, 2, 5};
+    edit->SetText(u"4");
+    Answer(70897, 70898);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Not enough items.");
+    EXPECT_TRUE(SentOf(35).empty());
+    EXPECT_EQ(g_ItemQuantityActionPending.nValue, 77) << "a refusal keeps the action";
+
+    struct Case {
+        const char16_t* typed;
+        int quantity;
+    };
+    for (const Case& c : {Case{u"", 1}, Case{u"0", 1}, Case{u"3", 3}}) {
+        SCOPED_TRACE(testing::Message() << c.quantity);
+        g_ItemQuantityActionPending = {77, 2, 5};
+        edit->SetText(c.typed);
+        Mark();
+        const uint32_t seq = g_PacketSeq;
+        Answer(70897, 70898);
+        EXPECT_EQ(SentOf(35, 1), std::vector<Bytes>{quantityRequest(seq, 77, 2, 5, c.quantity)});
+        EXPECT_EQ(g_ItemQuantityActionPending.nValue, -1);
+        EXPECT_EQ(g_ItemQuantityActionPending.byPage, 255);
+        EXPECT_EQ(g_ItemQuantityActionPending.bySlot, 255);
+    }
+    // The cleared action names no place, so a second answer is refused.
+    Mark();
+    edit->SetText(u"1");
+    Answer(70897, 70898);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Not enough items.");
+    EXPECT_TRUE(SentOf(35).empty());
+    g_ItemQuantityActionPending = {};
+    edit->SetText(u"");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // TODO(ui): the pending quantity action of the inventory's item use (its value, inventory page
-// and slot), which the input box answers and the exchange shops' exits reset; it moves to the
-// item use's state once that keeps it.
+// and slot): the input box's quantity answer sends it and the exchange shops' exits reset it.
+// It moves to the item use's state once that keeps it.
 #include <cstdint>
 
 struct ItemQuantityActionPending {
