@@ -636,4 +636,29 @@ TEST_F(CouplePreview, TheRespondentWindowWaitsWhileThePropertyWindowIsBusy) {
     EXPECT_TRUE(ui().IsRespondentOpen());
 }
 
+TEST_F(CouplePreview, AvatarsMoveOnlyWhileTheirWindowIsShown) {
+    ASSERT_TRUE(packs.Ready());
+    ASSERT_TRUE(Deliver(531, CoupleInfo("Ann"), [&] { return ui().m_nCoupleStatus == 1; }));
+    Bytes lover = Body(104);
+    PutName(lover, 12, "Ann");
+    Put32(lover, 92, kAvatarA);
+    ASSERT_TRUE(Deliver(540, lover, [&] { return ui().m_LoverInfo.IsVisible(); }));
+    jObject* info = ui().m_apInfoAvatar[0];
+    jObject* loverAvatar = ui().m_apLoverAvatar[0];
+    ASSERT_TRUE(info && loverAvatar);
+    auto steps = [&](jObject* a) {
+        const int before = a->GetFrameDelay();
+        ui().Update();
+        return a->GetFrameDelay() != before;
+    };
+    g_Dialog71300.SetVisible(false);
+    EXPECT_FALSE(steps(info)) << "the couple page is hidden";
+    EXPECT_TRUE(steps(loverAvatar));
+    ui().m_LoverInfo.SetVisible(false);
+    EXPECT_FALSE(steps(loverAvatar));
+    g_Dialog71300.SetVisible(true);
+    EXPECT_TRUE(steps(info));
+    g_Dialog71300.SetVisible(false);
+}
+
 }  // namespace
