@@ -6,6 +6,7 @@
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CItemProperty.h"
 #include "features/OverlayDialogs.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -128,6 +129,7 @@ void CCoupleUI::Init() {
     m_nBannerAlpha = 255;
     m_nRequestSlot = m_nAnswerTimer = m_nCeremonyCounter = m_nParticleLife = m_nCooldown = m_nSelectedMark = -1;
     Create();
+    CreatePreviews();
 }
 
 void CCoupleUI::LoadSprites() {
@@ -197,6 +199,7 @@ void CCoupleUI::Release() {
     }
     delete m_pParticles;
     m_pParticles = nullptr;
+    DeletePreviews();
 }
 
 void CCoupleUI::Close(CGUIDialog& d) {
@@ -243,7 +246,7 @@ void CCoupleUI::ShowApplicant() {
 }
 
 void CCoupleUI::ShowRespondent() {
-    // TODO(features): the property window's busy state does not exist yet; it never holds.
+    if (g_bPropertyBusy) return;
     Present(m_Respondent, true);
     SetNameStatics(m_Respondent, kRespondentNameCouple, kRespondentPartnerCouple);
 }
@@ -467,6 +470,7 @@ void CCoupleUI::Update() {
     } else if (m_nParticleLife > 0 && m_pParticles) {
         m_pParticles->Update(GetScreenWidth(), GetScreenHeight());
     }
+    UpdatePreviews();
 }
 
 void CCoupleUI::Render() {

@@ -8,6 +8,8 @@
 
 #include "gui/CGUIDialog.h"
 
+class jObject;
+class jObject_Player;
 class jSprite;
 class CParticleManager;
 
@@ -59,6 +61,16 @@ public:
     void Update();
     void Render();
 
+    // The partner previews and the couple's avatar items.
+    static constexpr int kAvatars = 3, kWornIds = 12, kLooks = 7;
+    void CopyPlayerToPreview(const jObject_Player* player);
+    void DressInfoPreview(const char16_t* name, const int32_t (&worn)[kWornIds]);
+    void DressPartnerPreview(const char16_t* name, const int32_t (&worn)[kWornIds]);
+    void PlaceInfoPreview(int avatar);   // 0-2, while static 71431 is drawn
+    void PlaceLoverPreview(int avatar);  // 0-2, while static 70509 is drawn
+    // A plain object showing an item's avatar sprite and motion, visible at (100, 100).
+    static jObject* CreateAvatarObject(int itemId);
+
     // The divorce fee of an option (1 to 3; 0 for none).
     static int64_t DivorceFee(int option);
 
@@ -82,6 +94,11 @@ public:
     CGUIDialog m_Respondent{70496};
     CGUIDialog m_LoverInfo{70508};
     CParticleManager* m_pParticles = nullptr;
+    jObject_Player* m_pInfoPreview = nullptr;
+    jObject_Player* m_pSelectedPreview = nullptr;
+    jObject_Player* m_pPartnerPreview = nullptr;
+    jObject* m_apInfoAvatar[kAvatars] = {};
+    jObject* m_apLoverAvatar[kAvatars] = {};
 
 private:
     void Close(CGUIDialog& d);
@@ -91,6 +108,10 @@ private:
     void SetNameStatics(CGUIDialog& d, int localId, int partnerId);
     void EmitPetals();
     void PrepareRecords();
+    void CreatePreviews();
+    void DeletePreviews();
+    void UpdatePreviews();
+    static void ReplaceAvatars(jObject* (&avatars)[kAvatars], const uint8_t* record, int size, int at);
 };
 extern CCoupleUI g_CoupleUI;
 
@@ -104,3 +125,6 @@ std::u16string CoupleFieldName(const uint8_t* record, int size, int at);
 // converted.
 std::u16string CoupleDate(int32_t seconds);
 std::u16string CoupleDateTime(int32_t seconds);
+// The seven look values of a preview in their order: the sex, then the appearance bytes the
+// player record gives beside it.
+void SetCoupleLooks(jObject_Player& p, const uint8_t (&values)[CCoupleUI::kLooks]);

@@ -5,6 +5,7 @@
 
 #include "core/CLog.h"
 #include "features/CCoupleUI.h"
+#include "features/WeddingPending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/device/SafeFormat.h"
@@ -31,6 +32,16 @@ void SetStaticCouple(CGUIDialog& d, int id, const std::u16string& text) {
 
 std::u16string NumberCouple(int64_t v) { return FormatSafe(u"%d", {v}); }
 
+void SetLooksOfRecordCouple(jObject_Player& p, const uint8_t* r, const int (&at)[CCoupleUI::kLooks]) {
+    uint8_t v[CCoupleUI::kLooks];
+    for (int i = 0; i < CCoupleUI::kLooks; ++i) v[i] = r[at[i]];
+    SetCoupleLooks(p, v);
+}
+
+void WornOfRecordCouple(const uint8_t* r, int size, int at, int32_t (&worn)[CCoupleUI::kWornIds]) {
+    for (int i = 0; i < CCoupleUI::kWornIds; ++i) worn[i] = vd::ValueAt<int32_t>(r, size, at + 4 * i);
+}
+
 }  // namespace
 
 std::u16string CoupleDate(int32_t seconds) {
@@ -55,7 +66,14 @@ void CCoupleUI::OnCoupleInfo(const uint8_t* record, int size) {
     std::fill(std::begin(m_szPartnerName), std::end(m_szPartnerName), u'\0');
     std::copy_n(name.begin(), std::min<size_t>(name.size(), kNameBytes), m_szPartnerName);
     CGUIDialog& d = g_Dialog71300;
+    if (m_pInfoPreview) {
+        m_pInfoPreview->Reset();
+        SetLooksOfRecordCouple(*m_pInfoPreview, r, {34, 36, 37, 38, 39, 40, 41});
+    }
     SetStaticCouple(d, 71431, name);
+    int32_t worn[kWornIds];
+    WornOfRecordCouple(r, kCoupleRecordBytes, 44, worn);
+    DressInfoPreview(m_szPartnerName, worn);
     SetStaticCouple(d, 71436, CoupleFieldName(r, kCoupleRecordBytes, 92));
     static const struct {
         int kind, text;
@@ -70,7 +88,9 @@ void CCoupleUI::OnCoupleInfo(const uint8_t* record, int size) {
     SetStaticCouple(d, 71434, job);
     SetStaticCouple(d, 71433, NumberCouple(vd::ValueAt<int16_t>(r, kCoupleRecordBytes, 34)));
     SetStaticCouple(d, 71443, CoupleDate(vd::ValueAt<int32_t>(r, kCoupleRecordBytes, 148)));
-    SetStaticCouple(d, 71432, NumberCouple(vd::ValueAt<int32_t>(r, kCoupleRecordBytes, 116)));
+    const int32_t number = vd::ValueAt<int32_t>(r, kCoupleRecordBytes, 116);
+    SetStaticCouple(d, 71432, NumberCouple(number));
+    if (g_pWedding) g_pWedding->m_nCoupleNumber = number;
     SetStaticCouple(d, 71438, CoupleDateTime(vd::ValueAt<int32_t>(r, kCoupleRecordBytes, 124)));
     if (r[112] != 0) {
         SetStaticCouple(d, 71437, GetStringText(1041070));
@@ -79,12 +99,25 @@ void CCoupleUI::OnCoupleInfo(const uint8_t* record, int size) {
         SetStaticCouple(d, 71437, CoupleDateTime(vd::ValueAt<int32_t>(r, kCoupleRecordBytes, 128)));
         SetStaticCouple(d, 71439, GetStringText(1150031));
     }
+    if (g_pWedding) g_pWedding->m_bCoupleFlag = r[112] != 0 ? 1 : 0;
+    ReplaceAvatars(m_apInfoAvatar, r, kCoupleRecordBytes, 136);
 }
 
 void CCoupleUI::OnLoverInfo(const uint8_t* record, int size) {
     std::memset(m_abPartnerRecord, 0, sizeof m_abPartnerRecord);
     if (!record || size < kPartnerRecordBytes) return;
     std::memcpy(m_abPartnerRecord, record, kPartnerRecordBytes);
+    const uint8_t* r = m_abPartnerRecord;
+    const std::u16string name = CoupleFieldName(r, kPartnerRecordBytes, 12);
+    if (m_pPartnerPreview) {
+        m_pPartnerPreview->Reset();
+        m_pPartnerPreview->m_szName = name.c_str();
+        SetLooksOfRecordCouple(*m_pPartnerPreview, r, {32, 34, 35, 36, 37, 38, 39});
+    }
+    int32_t worn[kWornIds];
+    WornOfRecordCouple(r, kPartnerRecordBytes, 40, worn);
+    DressPartnerPreview(name.c_str(), worn);
+    ReplaceAvatars(m_apLoverAvatar, r, kPartnerRecordBytes, 92);
     ShowLoverInfo();
 }
 

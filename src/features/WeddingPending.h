@@ -17,6 +17,10 @@ public:
     ~CWedding();
     CWedding(const CWedding&) = delete;
     CWedding& operator=(const CWedding&) = delete;
+    // TODO(features): what the couple page hands over: its number and whether the partner is on
+    // a channel now.
+    uint8_t m_bCoupleFlag = 0;
+    int32_t m_nCoupleNumber = 0;
     jSprite* m_pGroomSprite = nullptr;
     jMotion* m_pGroomMotion = nullptr;
     jSprite* m_pBrideSprite = nullptr;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "features/CCoupleUI.h"
 #include "features/CashShop.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
@@ -105,7 +106,7 @@ void MyStage::InspectPlayer() {
         g_FieldServer.SendReq16(r.Data());
     } else {
         SendPlayerRequest(533, m_nPickedPlayerId);
-        // TODO(features): CCoupleUI::SetPreviewPlayer with the player.
+        g_CoupleUI.CopyPlayerToPreview(m_pPickedPlayer);
         SendPlayerRequest(566, m_nPickedPlayerId);
     }
     g_MessengerServer.SendReq3933(1);

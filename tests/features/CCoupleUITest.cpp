@@ -14,6 +14,8 @@
 #include "core/NarrowText.h"
 #include "core/TextUtil.h"
 #include "features/CCoupleUI.h"
+#include "features/CItemProperty.h"
+#include "features/WeddingPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
@@ -22,6 +24,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyCharSelect.h"
+#include "support/AvatarPacks.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
@@ -495,6 +498,167 @@ TEST_F(CoupleUI, TheMarkListReachesThePlayersPresentWithinItsCount) {
     Put32(one, 12, 1001);
     one[16 - 12] = 9;
     ASSERT_TRUE(Deliver(535, one, [&] { return project->GetPlayer(1)->m_byCoupleMark == 9; }));
+}
+
+// Avatar items of our own packs: each a solid 8 x 8 frame of its colour.
+constexpr int32_t kAvatarA = 8893005, kAvatarB = 8894010, kAvatarC = 8895999;
+
+class CouplePreview : public CoupleUI {
+protected:
+    fixture::ScopedAvatarPacks packs{{{kAvatarA, 61, 0x801F}, {kAvatarB, 61, 0x83E0}, {kAvatarC, 61, 0xFC00}}};
+    // Lit pixels in a box of the back buffer.
+    int LitIn(int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                uint16_t p = 0;
+                n += display.Pixel(x, y, &p) && p != 0;
+            }
+        return n;
+    }
+    static Bytes CoupleInfo(const std::string& name) {
+        Bytes b = Body(152);
+        b[0] = 1;
+        PutName(b, 13, name);
+        const uint8_t looks[] = {2, 0, 3, 4, 5, 6, 7, 8};  // bytes 34-41 (35 is the number's high byte)
+        std::memcpy(b.data() + 34 - 12, looks, sizeof looks);
+        Put32(b, 116, 42);
+        Put32(b, 136, kAvatarA);
+        Put32(b, 140, kAvatarB);
+        Put32(b, 144, kAvatarC);
+        return b;
+    }
+};
+
+TEST_F(CouplePreview, TheCouplePageDressesThePartnerAndHandsItsValuesToTheWedding) {
+    ASSERT_TRUE(packs.Ready());
+    CWedding wedding;
+    g_pWedding = &wedding;
+    struct Unset {
+        ~Unset() { g_pWedding = nullptr; }
+    } unset;
+    ASSERT_TRUE(Deliver(531, CoupleInfo("Ann"), [&] { return ui().m_nCoupleStatus == 1; }));
+    jObject_Player* p = ui().m_pInfoPreview;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Ann");
+    EXPECT_TRUE(p->m_bShow);
+    EXPECT_EQ(p->m_nKind, 1001);
+    EXPECT_DOUBLE_EQ(p->GetX(), 100.0);
+    const uint8_t looks[] = {p->m_byGender, p->m_byAttribute66, p->m_byAttribute67, p->m_byJob,
+                             p->m_byAttribute69, p->m_byAttribute71, p->m_byAttribute72};
+    const uint8_t want[] = {2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(std::memcmp(looks, want, sizeof want), 0);
+    const int32_t items[] = {kAvatarA, kAvatarB, kAvatarC};
+    for (int i = 0; i < CCoupleUI::kAvatars; ++i) {
+        jObject* a = ui().m_apInfoAvatar[i];
+        ASSERT_NE(a, nullptr) << i;
+        EXPECT_NE(a->GetSprite(), nullptr) << items[i];
+        EXPECT_TRUE(a->m_bShow);
+        EXPECT_TRUE(a->IsLoop());
+        EXPECT_DOUBLE_EQ(a->GetY(), 100.0);
+    }
+    EXPECT_EQ(wedding.m_nCoupleNumber, 42);
+    EXPECT_EQ(wedding.m_bCoupleFlag, 0);
+    Bytes on = CoupleInfo("Ann");
+    on[112 - 12] = 3;
+    on[0] = 2;
+    ASSERT_TRUE(Deliver(531, on, [&] { return ui().m_nCoupleStatus == 2; }));
+    EXPECT_EQ(wedding.m_bCoupleFlag, 1) << "a partner on a channel";
+    // The local player's own name (in any case) is not dressed as the partner.
+    Bytes own = CoupleInfo("mE");
+    ASSERT_TRUE(Deliver(531, own, [&] { return ui().m_nCoupleStatus == 1; }));
+    EXPECT_TRUE(ui().m_pInfoPreview->m_szName.IsEmpty());
+    EXPECT_FALSE(ui().m_pInfoPreview->m_bShow);
+}
+
+TEST_F(CouplePreview, AvatarsAreDrawnBesideTheirBannersWhileShown) {
+    ASSERT_TRUE(packs.Ready());
+    ASSERT_TRUE(Deliver(531, CoupleInfo("Ann"), [&] { return ui().m_nCoupleStatus == 1; }));
+    g_Dialog71300.SetLocation(40, 30);
+    // Static 71431 sits at (10, 10) of the page: the avatars at (40 + 10 + 107, 30 + 10 + 53).
+    const int x = 157, y = 93;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    ui().PlaceInfoPreview(1);
+    EXPECT_GT(LitIn(x - 20, y - 20, x + 20, y + 20), 0);
+    EXPECT_EQ(LitIn(0, 0, x - 40, y - 40), 0);
+    EXPECT_DOUBLE_EQ(ui().m_apInfoAvatar[1]->GetX(), x);
+    // A hidden avatar and an index beyond the three draw nothing.
+    display.Device().Clear(0xFF000000u, 1.0f);
+    ui().m_apInfoAvatar[1]->m_bShow = false;
+    ui().PlaceInfoPreview(1);
+    ui().PlaceInfoPreview(3);
+    ui().PlaceInfoPreview(-1);
+    EXPECT_EQ(LitIn(0, 0, GetScreenWidth(), GetScreenHeight()), 0);
+
+    Bytes lover = Body(104);
+    PutName(lover, 12, "Ann");
+    Put32(lover, 92, kAvatarA);
+    Put32(lover, 96, kAvatarB);
+    Put32(lover, 100, kAvatarC);
+    ASSERT_TRUE(Deliver(540, lover, [&] { return ui().m_LoverInfo.IsVisible(); }));
+    ASSERT_NE(ui().m_pPartnerPreview, nullptr);
+    EXPECT_EQ(std::u16string(ui().m_pPartnerPreview->m_szName.c_str()), u"Ann");
+    EXPECT_TRUE(ui().m_pPartnerPreview->m_bShow);
+    // Static 70509 lies at (100, 170) of the window: the avatars at (+118, -66) from it.
+    const int lx = ui().m_LoverInfo.m_x + 100 + 118, ly = ui().m_LoverInfo.m_y + 170 - 66;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    ui().PlaceLoverPreview(2);
+    EXPECT_GT(LitIn(lx - 20, ly - 20, lx + 20, ly + 20), 0);
+    EXPECT_DOUBLE_EQ(ui().m_apLoverAvatar[2]->GetY(), ly);
+}
+
+TEST_F(CouplePreview, AnotherPlayersInformationCopiesThePlayerIntoThePreview) {
+    jObject_Player other;
+    other.m_szName = u"Bob";
+    other.m_byGender = 1;
+    other.m_byJob = 9;
+    other.m_byAttribute72 = 4;
+    other.m_anWorn[PlayerRecordFields::kWornBody] = kAvatarA;
+    ui().CopyPlayerToPreview(&other);
+    jObject_Player* p = ui().m_pSelectedPreview;
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Bob");
+    EXPECT_EQ(p->m_nKind, 1001);
+    EXPECT_EQ(p->m_byGender, 1);
+    EXPECT_EQ(p->m_byJob, 9);
+    EXPECT_EQ(p->m_byAttribute72, 4);
+    EXPECT_EQ(p->m_anWorn[PlayerRecordFields::kWornBody], kAvatarA);
+    ui().CopyPlayerToPreview(nullptr);
+    EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Bob") << "no player changes nothing";
+}
+
+TEST_F(CouplePreview, TheRespondentWindowWaitsWhileThePropertyWindowIsBusy) {
+    g_bPropertyBusy = 1;
+    ui().ShowRespondent();
+    EXPECT_FALSE(ui().IsRespondentOpen());
+    g_bPropertyBusy = 0;
+    ui().ShowRespondent();
+    EXPECT_TRUE(ui().IsRespondentOpen());
+}
+
+TEST_F(CouplePreview, AvatarsMoveOnlyWhileTheirWindowIsShown) {
+    ASSERT_TRUE(packs.Ready());
+    ASSERT_TRUE(Deliver(531, CoupleInfo("Ann"), [&] { return ui().m_nCoupleStatus == 1; }));
+    Bytes lover = Body(104);
+    PutName(lover, 12, "Ann");
+    Put32(lover, 92, kAvatarA);
+    ASSERT_TRUE(Deliver(540, lover, [&] { return ui().m_LoverInfo.IsVisible(); }));
+    jObject* info = ui().m_apInfoAvatar[0];
+    jObject* loverAvatar = ui().m_apLoverAvatar[0];
+    ASSERT_TRUE(info && loverAvatar);
+    auto steps = [&](jObject* a) {
+        const int before = a->GetFrameDelay();
+        ui().Update();
+        return a->GetFrameDelay() != before;
+    };
+    g_Dialog71300.SetVisible(false);
+    EXPECT_FALSE(steps(info)) << "the couple page is hidden";
+    EXPECT_TRUE(steps(loverAvatar));
+    ui().m_LoverInfo.SetVisible(false);
+    EXPECT_FALSE(steps(loverAvatar));
+    g_Dialog71300.SetVisible(true);
+    EXPECT_TRUE(steps(info));
+    g_Dialog71300.SetVisible(false);
 }
 
 }  // namespace
