@@ -423,7 +423,9 @@ void CCoupleUI::EmitPetals() {
         float vx = static_cast<float>(6 + plat::Rand() % 10) / 10.0f;
         if (plat::Rand() % 2 == 0) vx = -vx;
         const float vy = static_cast<float>(15 + plat::Rand() % 10) / 10.0f;
-        m_pParticles->AddEffect(1040, GetEffectSprite(2906), GetEffectMotion(2906), frame, x, 0.0f, 1, scale, 50, false,
+        // Layer 0, the one Render draws: a block asked for on any layer above 2 is refused, so
+        // the ceremony would show no petal at all.
+        m_pParticles->AddEffect(1040, GetEffectSprite(2906), GetEffectMotion(2906), frame, x, 0.0f, 1, scale, 0, false,
                                 0, vx, vy, 0.0f, 1.0f, 1, true);
     }
 }

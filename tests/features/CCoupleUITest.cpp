@@ -3,6 +3,7 @@
 // kind, the couple's page and the lover window, and the ceremony banner in the back buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FrameRate.h"
 #include "core/ScreenSize.h"
 #include "core/NarrowText.h"
 #include "core/TextUtil.h"
@@ -19,8 +21,10 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
+#include "media/CParticleManager.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyCharSelect.h"
@@ -28,7 +32,10 @@
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
+#include "support/MotionWriter.h"
+#include "platform/FileSystem.h"
 #include "support/PumpMessages.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -209,6 +216,45 @@ TEST_F(CoupleUI, ANameCannotOpenAColourTagOfItsOwn) {
     EXPECT_NE(shown.find(u"(0xFFFF0000}X"), std::u16string::npos);
     // The name itself is kept as it came.
     EXPECT_EQ(std::u16string(ui().m_szPartnerName), u"{0xFFFF0000}X");
+}
+
+// The ceremony's petals (effect 2906 of the normal effect pack) fall in the layer it draws.
+TEST_F(CoupleUI, TheCeremonyLetsItsPetalsFallWhereItDrawsThem) {
+    fixture::ScopedCwd cwd("couplepetals");
+    fixture::MotionRecord motion;
+    motion.name = "fx";
+    fixture::MotionActionRecord act;
+    act.name = "a";
+    for (int i = 0; i < 4; ++i) act.frames.push_back(fixture::Frame(2, 0));
+    for (int a = 0; a < 5; ++a) motion.actions.push_back(act);
+    cwd.Dir().Write("data/OBJ/effect/normal1.csp", fixture::WriteSpritePack({{0, 0, {2906}, fixture::SimpleSprite(1)}}));
+    cwd.Dir().Write("data/OBJ/effect/normal1.cmo", fixture::WriteMotionPack({{0, 0, {2906}, fixture::WriteMotion(motion)}}));
+    plat::fs::InvalidateCache();
+    jSpritePackList* savedPacks = g_pSpritePackList;
+    g_pSpritePackList = new jSpritePackList;
+    jSpritePack pack;
+    ASSERT_TRUE(pack.Load(u"./data/OBJ/effect/normal1.csp", false));
+    ASSERT_TRUE(pack.LoadMotions(u"./data/OBJ/effect/normal1.cmo"));
+    g_pSpritePackList->SetPack(pack, 41);
+    const int savedFps = g_nRenFps;
+    g_nRenFps = 60;
+
+    ui().m_nRequestState = 1;
+    ASSERT_TRUE(Deliver(525, Result(1), [&] { return ui().m_nRequestState == 2; }));
+    int petals = 0;
+    for (int i = 0; i < 400 && ui().m_pParticles; ++i) {
+        ui().Update();
+        if (ui().m_pParticles) petals = std::max(petals, static_cast<int>(ui().m_pParticles->Layer(0).Count()));
+    }
+    EXPECT_GT(petals, 0);
+
+    // The petals go before the pack their sprites belong to.
+    delete ui().m_pParticles;
+    ui().m_pParticles = nullptr;
+    ui().m_nParticleLife = -1;
+    g_nRenFps = savedFps;
+    delete g_pSpritePackList;
+    g_pSpritePackList = savedPacks;
 }
 
 TEST_F(CoupleUI, TheBindResultStartsTheCeremonyOrTheCooldown) {
