@@ -80,6 +80,11 @@ World& TheWorld() {
     return *w;
 }
 
+// Lua refuses nil and NaN as table keys (outside a protected call that ends the program).
+bool UsableKey(lua_State* L) {
+    return !lua_isnil(L, -2) && !(lua_isnumber(L, -2) && lua_tonumber(L, -2) != lua_tonumber(L, -2));
+}
+
 // One script value from the input: a whole number, a fraction, a number string, a word, a
 // table, or nil.
 void PushValue(lua_State* L, vdfuzz::Bytes& in, int depth) {
@@ -93,7 +98,7 @@ void PushValue(lua_State* L, vdfuzz::Bytes& in, int depth) {
             if (depth < 2) {
                 PushValue(L, in, depth + 1);
                 PushValue(L, in, depth + 1);
-                if (lua_isnil(L, -2)) lua_pop(L, 2);
+                if (!UsableKey(L)) lua_pop(L, 2);
                 else lua_settable(L, -3);
             }
             break;
@@ -113,7 +118,7 @@ void RunExchange(World& w, vdfuzz::Bytes& in) {
     for (int i = 0; i < pairs; ++i) {
         PushValue(L, in, 0);
         PushValue(L, in, 0);
-        if (lua_isnil(L, -2) || (lua_isnumber(L, -2) && lua_tonumber(L, -2) != lua_tonumber(L, -2))) lua_pop(L, 2);
+        if (!UsableKey(L)) lua_pop(L, 2);
         else lua_settable(L, -3);
     }
     lua_setglobal(L, "fuzzTable");
