@@ -369,13 +369,15 @@ constexpr WornCase kWornCases[] = {
     {"8310000 wearable", 8390001}, {"mantle", 8497001},
 };
 
-// The box of `item`, hovered in the first page's slot 3, without the comparison box; timed, with
-// the heap allocations of one box counted. A box lower than minHeight was not built.
-void TimeItemBox(benchmark::State& state, TipScene& scene, const _ITEM_INFO& item, const char* name, int minHeight) {
-    g_MyInfoState.m_aInven[0][3] = item;
+// The box of `item`, hovered in slot 3 of inventory page `page` (1 first), without the comparison
+// box; timed, with the heap allocations of one box counted. A box lower than minHeight was not
+// built.
+void TimeItemBox(benchmark::State& state, TipScene& scene, const _ITEM_INFO& item, const char* name, int minHeight,
+                 int page = 1) {
+    g_MyInfoState.m_aInven[page - 1][3] = item;
     scene.input->m_abActionHeld[11] = 0;
     auto box = [&] {
-        g_HoverInfo.Set(1, 3, 11000);
+        g_HoverInfo.Set(page, 3, 11000);
         scene.device->BeginScene();
         g_ToolTip.SetItem(-1, 0, 0);
         scene.device->EndScene();
@@ -496,7 +498,6 @@ void BM_FamilyItemTip(benchmark::State& state) {
     item.anState8[0] = 0x02A0C8A3;
     item.anState8[1] = c.id == 7830031 ? 9210011 : 3500;
     item.anState8[2] = 7200;
-    g_MyInfoState.m_aInven[c.page - 1][3] = item;
     g_MyInfoState.m_byLevel = 100;
     g_nPetProgressState = 1;
     std::unique_ptr<CashShop> shop;
@@ -513,30 +514,9 @@ void BM_FamilyItemTip(benchmark::State& state) {
         }
         g_MyStage.m_pCashShop = shop.get();
     }
-    scene.input->m_abActionHeld[11] = 0;
-    auto box = [&] {
-        g_HoverInfo.Set(c.page, 3, 11000);
-        scene.device->BeginScene();
-        g_ToolTip.SetItem(-1, 0, 0);
-        scene.device->EndScene();
-    };
-    for (int i = 0; i < 200; ++i) box();  // the glyph pages and text items settle
-    if (g_ToolTip.m_nBoxHeight < 40) {
-        g_MyStage.m_pCashShop = stageShop;
-        state.SkipWithError("the family's box was not built");
-        return;
-    }
-    uint64_t allocs = 0;
-    for (auto _ : state) {
-        const uint64_t before = g_allocs.load();
-        box();
-        allocs += g_allocs.load() - before;
-    }
+    TimeItemBox(state, scene, item, c.name, 40, c.page);
     g_MyStage.m_pCashShop = stageShop;
     g_nPetProgressState = 0;
-    state.counters["allocs_per_box"] =
-        benchmark::Counter(static_cast<double>(allocs) / static_cast<double>(state.iterations()));
-    state.SetLabel(c.name);
 }
 BENCHMARK(BM_FamilyItemTip)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 // ---- the look, accessory, socket, counter and range families ----
