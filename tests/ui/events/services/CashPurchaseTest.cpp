@@ -83,7 +83,10 @@ protected:
         (void)check;
         EXPECT_TRUE(d->AddListBoxSCol(70001, 0, 200, 200, 20, 4, &m_rows));
         int n = 0;
-        for (int32_t id : items) m_rows->AddItem(id, u"row", 0, 0, 0, 0, 0, 0, 7, 8 + n, 9 + n++);
+        for (int32_t id : items) {
+            m_rows->AddItem(id, u"row", 0, 0, 0, 0, 0, 0, 7, 8 + n, 9 + n);
+            ++n;
+        }
         return d;
     }
     static Bytes BuyRequest(int32_t id, int v1, int v2, int v3, int pay, const std::string& name, uint8_t last = 1) {
