@@ -127,7 +127,7 @@ void MyStage::RenameFromDialog37770() {
     CGUIDialog* d = FindGameDialog(37770);
     if (!d) return;
     char16_t name[41] = {};
-    if (CGUIIMEEditBox* e = d->GetIMEEditBox(37771)) e->GetText(name, 41);
+    if (CGUIIMEEditBox* e = d->GetIMEEditBox(37771)) e->GetText(name);
     d->RemoveControl(37065);
     CGUIDialog::ClearFocus();
     d->SetVisible(false);

@@ -228,7 +228,7 @@ void UseAskedItem() {
 bool WhisperToTypedName() {
     CGUIIMEEditBox* edit = g_MessageBoxDialog.GetIMEEditBox(kWhisperNameBox);
     char16_t name[kWhisperNameChars + 1] = {};
-    if (edit) edit->GetText(name, kWhisperNameChars + 1);
+    if (edit) edit->GetText(name);
     if (std::char_traits<char16_t>::length(name) < 2) {
         RedNotice(1022005, 1000);
         return false;
