@@ -85,12 +85,12 @@ TEST_F(StageDialogOps, ARenameHoldingCapitalGmIsRefusedAndTheSmallOneIsSent) {
     Start();
     stage->m_bySelectedSlot = 7;
     ASSERT_NE(RenameDialog(u"xGMx"), nullptr);
-    stage->RenameFromDialog37770();
+    stage->SendFollowRequest();
     EXPECT_EQ(fixture::MessageBoxText(), u"No GM");
     EXPECT_FALSE(FindGameDialog(37770)->IsVisible()) << "the dialog closes before the checks";
     fixture::ResetMessageBox();
     FindGameDialog(37770)->GetIMEEditBox(37771)->SetText(u"xgmx");
-    stage->RenameFromDialog37770();
+    stage->SendFollowRequest();
     WaitAfterMarker(1);
     const auto sent = Requests(593);
     ASSERT_EQ(sent.size(), 1u);
@@ -104,11 +104,11 @@ TEST_F(StageDialogOps, ARenameHoldingCapitalGmIsRefusedAndTheSmallOneIsSent) {
 TEST_F(StageDialogOps, ARenameNameIsCutTo19BytesAndAOneCharacterNameIsRefusedFirst) {
     Start();
     ASSERT_NE(RenameDialog(u"G"), nullptr);
-    stage->RenameFromDialog37770();
+    stage->SendFollowRequest();
     EXPECT_EQ(fixture::MessageBoxText(), u"Too short") << "before the GM and filter checks";
     fixture::ResetMessageBox();
     FindGameDialog(37770)->GetIMEEditBox(37771)->SetText(u"abcdefghijklmnopqrstuvwxyz");
-    stage->RenameFromDialog37770();
+    stage->SendFollowRequest();
     WaitAfterMarker(1);
     const auto sent = Requests(593);
     ASSERT_EQ(sent.size(), 1u);
