@@ -203,3 +203,19 @@ TEST_F(StyleChange, TheFollowOkSendsTheTypedName) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StyleChange, EveryButtonTakesANullControlWithItsDialogsGone) {
+    g_MyInfoState.m_cSex = 1;
+    DestroyGameDialogs();
+    for (int id : {37773, 37779, 37782, 37783, 37784, 37785, 37786, 37787, 37789, 37794, 37795, 37797, 37800, 37803,
+                   37804, 37806, 37809})
+        OnGUIEvent(EVENT_BUTTON_CLICKED, id, nullptr);
+    // The start buttons send without checks of their own; nothing else goes out.
+    std::vector<int> ids;
+    for (const Bytes& b : Sent(3)) ids.push_back(b[2] | b[3] << 8);
+    EXPECT_EQ(ids, (std::vector<int>{594, kStyleChangeRequest, kStyleChangeRequest}));
+}
+
+}  // namespace
