@@ -24,12 +24,15 @@ void MyStage::ReleaseResources() {
     ReleaseHelperCharacter();
     delete m_pChoiceWindow;
     m_pChoiceWindow = nullptr;
+    delete m_pRetiredChoiceWindow;
+    m_pRetiredChoiceWindow = nullptr;
 }
 
 MyStage::~MyStage() {
     delete m_pCashShop;
     m_pCashShop = nullptr;
     delete m_pChoiceWindow;
+    delete m_pRetiredChoiceWindow;
     delete m_pGuideBook;
     delete m_pGuildMark;
     delete m_pGuildMark2;

@@ -2102,6 +2102,9 @@ public:
     static void CancelMouseDrags();
     bool m_bGuideOpen = false;
     class CChoiceWindow* m_pChoiceWindow = nullptr;
+    // A choice window closed by its own button: kept, hidden, until it is no longer under its
+    // event (the next one retired or the stage's end deletes it).
+    class CChoiceWindow* m_pRetiredChoiceWindow = nullptr;
     class CEncyclopedia* m_pGuideBook = nullptr;
     uint8_t m_bLButtonHeld = 0, m_bRButtonHeld = 0;
     float m_fNameTagWidth = 160.0f, m_fNameTagHeight = 120.0f;
@@ -2160,7 +2163,9 @@ public:
     // --- the dialog operations (MyStageDialogOps*.cpp) ---
     void OpenDialog71300Page14();
     void ShowOptionsPage(class CGUIDialog* options, int kind);
-    void RenameFromDialog37770();
+    // The follow dialog's name (37771): refused when short, filtered or naming a game master,
+    // otherwise request 593 with the follow mode byte m_bySelectedSlot.
+    void SendFollowRequest();
     void PrefillDialog37770(const char16_t* line);
     void ToggleDialog24337();
     void ShowDialog29526(int entry, int flag);
@@ -2177,6 +2182,32 @@ public:
     void ClearItemListA();
     void ClearItemListB();
     uint8_t m_bySelectedSlot = 0;
+    // --- the look-change previews (MyStageLookPreview.cpp) ---
+    // The gender dialog's three choices (eye, hair, third row) and the style dialogs' one
+    // choice, each with its index in its list; nValue is what request 594 carries first.
+    struct LookPreview {
+        int32_t nValue = 0;
+        int32_t anGenderId[3] = {};
+        int anGenderIndex[3] = {};
+        int32_t nStyle = 0;
+        int nStyleIndex = 0;
+    };
+    LookPreview m_LookPreview;
+    // The eye and hair style lists of each gender (0: gender byte 1, 1: gender byte 2), as the
+    // stage's data files give them; empty until loaded.
+    std::vector<int32_t> m_anEyeStyles[2], m_anHairStyles[2];
+    void ResetGenderPreview();
+    // Each moves its index by step (-1 or +1), held at both ends of its list, and takes the
+    // list's value there.
+    void StepGenderEye(int step);
+    void StepGenderHair(int step);
+    void StepGenderLadder(int step);
+    void StepHairStyle(int step);
+    void StepEyeStyle(int step);
+    // Row 0 the eyes, 1 the hairs; the style dialogs' one choice or the gender dialog's row.
+    void StepLookList(int row, int step, bool ownGender);
+    // Request 594 with the gender dialog's three choices.
+    void SendGenderChange();
     std::u16string m_szDialog24337Text;
     int m_nDialog29526Time = 0;
     int m_nOperationFee = 0;

@@ -46,6 +46,8 @@
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
+#include "ui/events/features/StyleChange.h"
+#include "ui/ItemUseState.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIComboBox.h"
 #include "protocol/MessengerCommunity.h"
@@ -63,6 +65,21 @@ bool SendFeeWarpTheme15() { return SendFeeWarp({15, 2, 3580, 1035, 5000}); }
 bool SendFeeWarpTheme25() { return SendFeeWarp({25, 1, 3510, 1276, 18000}); }
 bool SendFeeWarpTheme26() { return SendFeeWarp({26, 13, 1819, 990, 25000}); }
 bool SendFeeWarpTheme27() { return SendFeeWarp({27, 1, 2399, 1325, 1200}); }
+
+GenderChangeChecksPending g_GenderChangeChecksPending;
+
+void OpenStyleChangeDialog(int answerId) {
+    const bool hair = answerId == 37800;
+    if (!hair && answerId != 37809) return;
+    g_MyStage.m_LookPreview.nStyleIndex = 0;
+    g_nStyleKind = hair ? 7 : 8;
+    const int cell = g_ItemUseRemembered.nCell;
+    g_nStyleItemSlot = cell >= 0 && cell < 255 ? static_cast<uint8_t>(cell) : 255;
+    if (CGUIDialog* d = FindGameDialog(hair ? 37792 : 37801)) {
+        d->SetVisible(true);
+        d->UpdateRects();
+    }
+}
 
 bool SaveCurrentWarpPoint() {
     SavedWarpPoints& p = g_SavedWarpPoints;

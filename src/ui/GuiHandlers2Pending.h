@@ -25,6 +25,21 @@ bool SendFeeWarpTheme27();
 // when the list is full.
 bool SaveCurrentWarpPoint();
 
+// The gender change's refusals on states no landed code keeps yet: a worn item whose data flag
+// forbids it (or the fifth worn value set), the party state count, the war windows' event flag
+// and the player's two interaction states.
+struct GenderChangeChecksPending {
+    bool bWornItemFlagged = false;
+    int nPartyStateCount = 0;
+    bool bEventFlag = false;
+    int anInteractionState[2] = {};
+};
+extern GenderChangeChecksPending g_GenderChangeChecksPending;
+// The OK of kinds 37799 (37800) and 37808 (37809): here without the refusals of its own; the
+// style index reset, the kind 7 or 8 set, the coupon's slot taken from the item question, and
+// dialog 37792 or 37801 shown.
+void OpenStyleChangeDialog(int answerId);
+
 // The beginners' warp to theme 99 stage 1 (948, 782), free, argument 1; above level 5 box
 // 1011012 and nothing is sent. True when sent.
 bool SendLowLevelWarp();

@@ -7,6 +7,11 @@
 #include "features/CInfinityDungeon.h"
 #include "features/EventExchange.h"
 #include "ui/events/community/GuildPages.h"
+#include "ui/events/features/CardLighting.h"
+#include "ui/events/features/DictionaryRows.h"
+#include "ui/events/features/KeyConfigButtons.h"
+#include "ui/events/features/StyleChange.h"
+#include "ui/events/features/WarpPointButtons.h"
 #include "ui/events/community/PlayerMenu.h"
 #include "ui/events/community/TextEntry.h"
 #include "ui/events/items/InputBoxAnswers.h"
@@ -281,16 +286,49 @@ constexpr GuiEventRow kRows[] = {
     {37642, 37643, OnMessageBoxAnswer},
     {37651, 37651, OnMessengerAnswer},
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
-    {37652, 38069, OnNpcAnswerEvent},
+    {37652, 37772, OnNpcAnswerEvent},
+    // The follow, gender, hair and eye dialogs and the questions that open them; their cancels
+    // are the NPC answers'.
+    {37773, 37773, OnStyleChangeEvent},
+    {37774, 37778, OnNpcAnswerEvent},
+    {37779, 37779, OnStyleChangeEvent},
+    {37780, 37781, OnNpcAnswerEvent},
+    {37782, 37787, OnStyleChangeEvent},
+    {37788, 37788, OnNpcAnswerEvent},
+    {37789, 37789, OnStyleChangeEvent},
+    {37790, 37793, OnNpcAnswerEvent},
+    {37794, 37795, OnStyleChangeEvent},
+    {37796, 37796, OnNpcAnswerEvent},
+    {37797, 37797, OnStyleChangeEvent},
+    {37798, 37799, OnNpcAnswerEvent},
+    {37800, 37800, OnStyleChangeEvent},
+    {37801, 37802, OnNpcAnswerEvent},
+    {37803, 37804, OnStyleChangeEvent},
+    {37805, 37805, OnNpcAnswerEvent},
+    {37806, 37806, OnStyleChangeEvent},
+    {37807, 37808, OnNpcAnswerEvent},
+    {37809, 37809, OnStyleChangeEvent},
+    {37810, 38069, OnNpcAnswerEvent},
     {49001, 49499, OnNpcDialogEvent},
     // The pet mini-game questions' escape and exit answers.
     {50002, 50002, OnPetGameAnswerEvent},
     {50004, 50004, OnPetGameAnswerEvent},
     {50102, 50102, OnPetGameAnswerEvent},
+    // The monster dictionary's bands, close button and page arrows; the warp point dialog.
+    {50202, 50209, OnDictionaryEvent},
+    {50211, 50213, OnDictionaryEvent},
+    {50215, 50215, OnDictionaryEvent},
+    {50302, 50307, OnWarpPointButtonEvent},
     // The party options and the party member menu.
     {50401, 50406, OnPartyOptionsEvent},
     {50409, 50411, OnPartyOptionsEvent},
     {50414, 50414, OnPartyOptionsEvent},
+    // The card lighting dialog and the item selection box with its question's OK.
+    {50502, 50507, OnCardLightingEvent},
+    {50528, 50528, OnCardLightingEvent},
+    {50530, 50530, OnCardLightingEvent},
+    // The key configuration window's buttons.
+    {60001, 60005, OnKeyConfigButtonEvent},
     {61008, 61009, OnItemServiceEvent},
     {61011, 61012, OnItemServiceEvent},
     {61022, 61022, OnServiceAnswerEvent},
