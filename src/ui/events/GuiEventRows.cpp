@@ -21,6 +21,8 @@
 #include "ui/events/community/LetterButtons.h"
 #include "ui/events/community/MemberSearch.h"
 #include "ui/events/community/PartyOptions.h"
+#include "ui/events/features/GuildBenefits.h"
+#include "ui/events/features/IndunEntry.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/CombineExpand.h"
@@ -281,7 +283,12 @@ constexpr GuiEventRow kRows[] = {
     {37642, 37643, OnMessageBoxAnswer},
     {37651, 37651, OnMessengerAnswer},
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
-    {37652, 38069, OnNpcAnswerEvent},
+    {37652, 37899, OnNpcAnswerEvent},
+    // The dungeon entry dialog and its entry buttons (38124 has none).
+    {37900, 37918, OnIndunEntryEvent},
+    {37919, 38069, OnNpcAnswerEvent},
+    {38100, 38123, OnIndunEntryEvent},
+    {38125, 38131, OnIndunEntryEvent},
     {49001, 49499, OnNpcDialogEvent},
     // The pet mini-game questions' escape and exit answers.
     {50002, 50002, OnPetGameAnswerEvent},
@@ -412,9 +419,20 @@ constexpr GuiEventRow kRows[] = {
     {71101, 71101, OnGtJoinAnswer},
     {71131, 71131, OnCloseButtonEvent},
     {71143, 71143, OnCloseButtonEvent},
+    // The guild benefits window, its money entry, purchase log and purchase questions.
+    {71150, 71150, OnGuildBenefitsEvent},
     {71152, 71152, OnCloseButtonEvent},
+    {71155, 71160, OnGuildBenefitsEvent},
+    {71167, 71168, OnGuildBenefitsEvent},
+    {71170, 71170, OnGuildBenefitsEvent},
     {71171, 71171, OnCloseButtonEvent},
+    {71172, 71172, OnGuildBenefitsEvent},
     {71175, 71175, OnCloseButtonEvent},
+    {71176, 71178, OnGuildBenefitsEvent},
+    {71232, 71232, OnGuildBenefitsEvent},
+    {71234, 71234, OnGuildBenefitsEvent},
+    {71236, 71236, OnGuildBenefitsEvent},
+    {71238, 71238, OnGuildBenefitsEvent},
     // The messenger window: tabs, friends, party and block list, letters, the search and mentor
     // pages, the chat rooms and their small dialogs.
     {71302, 71307, OnFriendListEvent},
