@@ -673,3 +673,12 @@ void FillGuildDonationAll() {
     std::u16string text(digits.begin(), digits.end());
     e->SetText(text.c_str());
 }
+FeatureWindowCallsPending g_FeatureWindowCallsPending;
+void OnGambleWindowButton(int controlId) {
+    ++g_FeatureWindowCallsPending.nGambleButtons;
+    g_FeatureWindowCallsPending.nLastGambleButton = controlId;
+}
+void OnOXQuizAnswer(int controlId) {
+    ++g_FeatureWindowCallsPending.nOXAnswers;
+    g_FeatureWindowCallsPending.nLastOXAnswer = controlId;
+}

@@ -369,3 +369,11 @@ void ToggleGuildBenefitsPanel();
 void ToggleGuildDonationPopup();
 // The player's whole money into the money entry's box.
 void FillGuildDonationAll();
+// TODO(features): the gamble window's start and close buttons (70486, 70487) and the OX quiz
+// window's answers (70453, 70454), counted with the last button until those windows exist.
+struct FeatureWindowCallsPending {
+    int nGambleButtons = 0, nLastGambleButton = 0, nOXAnswers = 0, nLastOXAnswer = 0;
+};
+extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
+void OnGambleWindowButton(int controlId);
+void OnOXQuizAnswer(int controlId);

@@ -34,78 +34,78 @@ int64_t g_nGuildDonationAsked = 0;
 
 namespace {
 
-constexpr int kDonationTab = 71155, kRankTab = 71156, kMemberTab = 71157, kGreaterTab = 71158, kBuffTab = 71159;
-constexpr int kFirstPageControl = 71160, kLastPageControl = 71230;
-constexpr int kPointsStatic = 71154;
-constexpr int kAmountBox = 71166;
-constexpr int kDonationQuestion = 71169;
-constexpr uint16_t kDonationRequest = 945, kDonationListRequest = 947, kFameDonationRequest = 949;
+constexpr int kBenefitDonationTab = 71155, kBenefitRankTab = 71156, kBenefitMemberTab = 71157, kBenefitGreaterTab = 71158, kBenefitBuffTab = 71159;
+constexpr int kFirstBenefitControl = 71160, kLastBenefitControl = 71230;
+constexpr int kGuildPointsStatic = 71154;
+constexpr int kDonationAmountBox = 71166;
+constexpr int kGuildDonationQuestion = 71169;
+constexpr uint16_t kGuildDonationReq = 945, kGuildDonationListReq = 947, kGuildFameDonationReq = 949;
 
-bool IsTabPart(const CGUIControl& c) {
+bool IsBenefitTabPart(const CGUIControl& c) {
     switch (c.m_nType) {
     case GUI_CONTROL_BUTTON:
     case GUI_CONTROL_STATIC:
-    case GUI_CONTROL_LISTCONTROL: return c.m_nID >= kFirstPageControl && c.m_nID <= kLastPageControl;
+    case GUI_CONTROL_LISTCONTROL: return c.m_nID >= kFirstBenefitControl && c.m_nID <= kLastBenefitControl;
     default: return false;
     }
 }
 
-void ShowRange(int first, int last) {
+void ShowBenefitControls(int first, int last) {
     CGUIDialog& d = g_Dialog71151;
     for (int i = 0; i < d.GetControlCount(); ++i)
         if (CGUIControl* c = d.GetControlAt(i); c && c->m_nID >= first && c->m_nID <= last) c->SetVisible(true);
 }
 
-CGUIStatic* StaticAt(int id) { return static_cast<CGUIStatic*>(g_Dialog71151.GetControl(id, GUI_CONTROL_STATIC)); }
+CGUIStatic* BenefitStatic(int id) { return static_cast<CGUIStatic*>(g_Dialog71151.GetControl(id, GUI_CONTROL_STATIC)); }
 
-void SetNumber(int id, int64_t value) {
+void SetBenefitNumber(int id, int64_t value) {
     char16_t text[32];
     FormatThousands(value, text);
-    if (CGUIStatic* s = StaticAt(id)) s->SetText(text);
+    if (CGUIStatic* s = BenefitStatic(id)) s->SetText(text);
 }
 
-void SetFrame(int id, int frame) {
-    if (CGUIStatic* s = StaticAt(id)) s->m_nButtonState = frame;
+void SetBenefitFrame(int id, int frame) {
+    if (CGUIStatic* s = BenefitStatic(id)) s->m_nButtonState = frame;
 }
 
-void SetCaption(int id, int textId) {
-    if (CGUIStatic* s = StaticAt(id)) s->SetText(GetStringText(textId));
+void SetBenefitCaption(int id, int textId) {
+    if (CGUIStatic* s = BenefitStatic(id)) s->SetText(GetStringText(textId));
 }
 
 // One benefit type's levels: the frame of each level with a record, its cost beside it.
-struct BenefitPage {
+struct GuildBenefitPage {
     int type, levels, firstImage, firstCost;
 };
 
 template <typename FrameOf>
-void FillPage(const BenefitPage& p, FrameOf frameOf) {
+void FillBenefitPage(const GuildBenefitPage& p, FrameOf frameOf) {
     GuildbenefitsTbl* table = g_pGuildbenefitsTbl;
     if (!table) return;
     for (int i = 0; i < p.levels; ++i) {
         const TB_GUILDBENEFITS* rec = table->FindBenefit(p.type, i + 1);
         if (!rec) continue;
-        SetFrame(p.firstImage + i, frameOf(*rec, i));
-        SetNumber(p.firstCost + i, table->GetCost(p.type, i + 1));
+        SetBenefitFrame(p.firstImage + i, frameOf(*rec, i));
+        SetBenefitNumber(p.firstCost + i, table->GetCost(p.type, i + 1));
     }
 }
 
-void CheckTab(int tabId) {
+void CheckBenefitTab(int tabId) {
     if (CGUIRadioButton* r = g_Dialog71151.GetRadioButton(tabId)) r->SetCheckedInternal(true, true, false);
 }
 
-CGUIIMEEditBox* AmountBox() { return g_Dialog71164.GetIMEEditBox(kAmountBox); }
+CGUIIMEEditBox* DonationAmountBox() { return g_Dialog71164.GetIMEEditBox(kDonationAmountBox); }
 
-int64_t ReadAmount() {
-    CGUIIMEEditBox* e = AmountBox();
+int64_t ReadDonationAmount() {
+    CGUIIMEEditBox* e = DonationAmountBox();
     if (!e) return 0;
     char16_t text[64] = {};
     e->GetText(text, 64);
     return plat::Wtoi64(text);
 }
 
-void SendFameDonation() {
+void SendGuildFameDonation() {
     if (g_nDonatableFame > 0) {
-        SendFieldRequest(kFameDonationRequest);
+        SendFieldRequest(kGuildFameDonationReq);
         return;
     }
     RefuseBox(1051165);
@@ -116,58 +116,58 @@ void SendFameDonation() {
 void ShowGuildBenefitsTab(int tabId) {
     CGUIDialog& d = g_Dialog71151;
     for (int i = 0; i < d.GetControlCount(); ++i)
-        if (CGUIControl* c = d.GetControlAt(i); c && IsTabPart(*c)) c->SetVisible(false);
-    SetNumber(kPointsStatic, int64_t{g_nGuildPoints});
+        if (CGUIControl* c = d.GetControlAt(i); c && IsBenefitTabPart(*c)) c->SetVisible(false);
+    SetBenefitNumber(kGuildPointsStatic, int64_t{g_nGuildPoints});
     const int level = g_nGuildLevel;
     switch (tabId) {
-    case kDonationTab:
+    case kBenefitDonationTab:
         g_nGuildBenefitsTab = 0;
-        CheckTab(kDonationTab);
-        for (int id : {71160, 71172, 71178, 71179}) ShowRange(id, id);
-        if (g_bGuildDonationList) SendFieldRequest(kDonationListRequest);
-        ShowRange(71161, 71161);
+        CheckBenefitTab(kBenefitDonationTab);
+        for (int id : {71160, 71172, 71178, 71179}) ShowBenefitControls(id, id);
+        if (g_bGuildDonationList) SendFieldRequest(kGuildDonationListReq);
+        ShowBenefitControls(71161, 71161);
         return;
-    case kRankTab:
+    case kBenefitRankTab:
         g_nGuildBenefitsTab = 1;
-        FillPage({2, 10, 71180, 71190}, [level](const TB_GUILDBENEFITS& r, int i) {
+        FillBenefitPage({2, 10, 71180, 71190}, [level](const TB_GUILDBENEFITS& r, int i) {
             if (i < level) return i + 20;
             return level == r.nRequiredLevel ? i + 10 : i;
         });
-        ShowRange(71180, 71199);
+        ShowBenefitControls(71180, 71199);
         return;
-    case kMemberTab: {
+    case kBenefitMemberTab: {
         g_nGuildBenefitsTab = 2;
         const int have = g_nGuildMemberBenefitLevel;
-        FillPage({3, 4, 71200, 71204}, [level, have](const TB_GUILDBENEFITS& r, int i) {
+        FillBenefitPage({3, 4, 71200, 71204}, [level, have](const TB_GUILDBENEFITS& r, int i) {
             const int stands = r.nFirstValue;
             if (have >= stands) return i + 8;
             if (level > 0 && (stands == have + 1 || (have <= 0 && i == 0))) return i + 4;
             return i;
         });
-        SetCaption(71208, 1051146);
-        ShowRange(71200, 71208);
+        SetBenefitCaption(71208, 1051146);
+        ShowBenefitControls(71200, 71208);
         return;
     }
-    case kGreaterTab: {
+    case kBenefitGreaterTab: {
         g_nGuildBenefitsTab = 3;
         const int active = g_nGuildGreaterBenefit;
-        FillPage({4, 4, 71209, 71213}, [level, active](const TB_GUILDBENEFITS& r, int i) {
+        FillBenefitPage({4, 4, 71209, 71213}, [level, active](const TB_GUILDBENEFITS& r, int i) {
             if (r.byLevel == active) return i + 8;
             return level >= r.nRequiredLevel ? i + 4 : i;
         });
-        SetCaption(71217, 1051147);
-        ShowRange(71209, 71217);
+        SetBenefitCaption(71217, 1051147);
+        ShowBenefitControls(71209, 71217);
         return;
     }
-    case kBuffTab: {
+    case kBenefitBuffTab: {
         g_nGuildBenefitsTab = 4;
         const int a = g_nGuildBuff1, b = g_nGuildBuff2;
-        FillPage({5, 6, 71218, 71224}, [level, a, b](const TB_GUILDBENEFITS& r, int i) {
+        FillBenefitPage({5, 6, 71218, 71224}, [level, a, b](const TB_GUILDBENEFITS& r, int i) {
             if (r.byLevel == a || r.byLevel == b) return i + 12;
             return level >= r.nRequiredLevel ? i + 6 : i;
         });
-        SetCaption(71230, 1051148);
-        ShowRange(71218, 71230);
+        SetBenefitCaption(71230, 1051148);
+        ShowBenefitControls(71218, 71230);
         return;
     }
     default: return;
@@ -177,13 +177,13 @@ void ShowGuildBenefitsTab(int tabId) {
 void ConfirmGuildDonation() {
     g_Dialog71164.SetVisible(false);
     g_nGuildDonationAsked = 0;
-    const int64_t amount = ReadAmount();
+    const int64_t amount = ReadDonationAmount();
     if (amount <= 0) return RefuseBox(1051145);
     if (amount > g_MyInfoState.m_i64Money) return RefuseBox(1071016);
     // The amount shown is the amount the answer sends: a change of the box afterwards is not read.
     g_nGuildDonationAsked = amount;
     const char16_t* pattern = GetStringText(1051166);
-    ShowMessageBoxText(FormatFilled(pattern ? pattern : u"", {amount}), kDonationQuestion);
+    ShowMessageBoxText(FormatFilled(pattern ? pattern : u"", {amount}), kGuildDonationQuestion);
 }
 
 void SendGuildDonation() {
@@ -193,10 +193,10 @@ void SendGuildDonation() {
         g_Log.Write("guild donation: an answer without a checked amount sends nothing");
     } else {
         const uint64_t bits = static_cast<uint64_t>(amount);
-        SendFieldRequest(kDonationRequest, {{12, 4, static_cast<int32_t>(static_cast<uint32_t>(bits))},
+        SendFieldRequest(kGuildDonationReq, {{12, 4, static_cast<int32_t>(static_cast<uint32_t>(bits))},
                                             {16, 4, static_cast<int32_t>(static_cast<uint32_t>(bits >> 32))}});
     }
-    ShowGuildBenefitsTab(kDonationTab);
+    ShowGuildBenefitsTab(kBenefitDonationTab);
 }
 
 void OnGuildBenefitsEvent(int, int id, CGUIControl*& control) {
@@ -215,7 +215,7 @@ void OnGuildBenefitsEvent(int, int id, CGUIControl*& control) {
     }
     case 71176: return PageGuildBenefitLog(0);
     case 71177: return PageGuildBenefitLog(1);
-    case 71178: return SendFameDonation();
+    case 71178: return SendGuildFameDonation();
     case 71232:
     case 71234:
     case 71236:
@@ -224,7 +224,7 @@ void OnGuildBenefitsEvent(int, int id, CGUIControl*& control) {
         HideControlDialog(control);
         return;
     default:
-        if (id >= kDonationTab && id <= kBuffTab) ShowGuildBenefitsTab(id);
+        if (id >= kBenefitDonationTab && id <= kBenefitBuffTab) ShowGuildBenefitsTab(id);
         return;
     }
 }
