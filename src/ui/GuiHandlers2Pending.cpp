@@ -305,7 +305,13 @@ void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
 void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
-void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
+// The dungeon entry dialog on its first category, the NPC dialog put away.
+void OpenHellEntrance(CGUIControl* control) {
+    KeepWindowButton(control);
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    if (CGUIDialog* d = FindGameDialog(37899)) d->SetVisible(true);
+    SelectHellTab(37901);
+}
 // The least of the opening: the inventory put away, the first search asked for (802, all its
 // conditions empty) and the buy window shown; its category combo stays as it was built.
 void OpenAuctionWindow(CGUIControl* control) {
