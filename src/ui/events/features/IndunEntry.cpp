@@ -51,7 +51,10 @@ void ShowIndunEntry(int entryId) {
         if (auto* s = static_cast<CGUIStatic*>(g_Dialog37899.GetControl(kIndunFirstText + i, GUI_CONTROL_STATIC)))
             if (const char16_t* t = g_pIndunUiInfo->Text(rec->aszText15[i])) s->SetText(t);
             else s->SetText(u"");
+    // A slot the entry does not fill is emptied: it would show the last entry's item.
     g_nIndunItem1 = g_nIndunItem2 = -1;
+    ShowIndunSlot(kIndunEntrySlot, -1);
+    ShowIndunSlot(kIndunSecondSlot, -1);
     if (rec->nEntryItem == -1) return;
     g_nIndunItem1 = rec->nEntryItem;
     ShowIndunSlot(kIndunEntrySlot, g_nIndunItem1);

@@ -70,17 +70,19 @@ TEST_F(IndunEntryDialog, AnEntryShowsItsTextsAndItemsAndBecomesTheChosenOne) {
     EXPECT_EQ(g_nIndunItem1, 8991013);
     EXPECT_EQ(g_nIndunItem2, 8991014);
 
-    // Without a second item only the entry item's slot is filled.
+    // Without a second item only the entry item's slot is filled; the other is emptied.
     Choose(38102);
     EXPECT_EQ(Text(37910), u"Tower");
     EXPECT_EQ(SlotItem(37915), 8991020);
+    EXPECT_LE(SlotItem(37916), 0);
     EXPECT_EQ(g_nIndunItem1, 8991020);
     EXPECT_EQ(g_nIndunItem2, -1);
 
-    // Without an entry item neither slot is filled, though the texts change.
+    // Without an entry item both slots are empty, though the texts change.
     Choose(38103);
     EXPECT_EQ(Text(37910), u"Field");
-    EXPECT_EQ(SlotItem(37915), 8991020);
+    EXPECT_LE(SlotItem(37915), 0);
+    EXPECT_LE(SlotItem(37916), 0);
     EXPECT_EQ(g_nIndunItem1, -1);
     EXPECT_EQ(g_nIndunItem2, -1);
     EXPECT_EQ(g_nIndunSelectedEntry, 38103);
