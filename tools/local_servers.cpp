@@ -198,6 +198,7 @@ int main(int argc, char** argv) {
     int tradeAskSteps = 120;
     size_t tradeAnswersSeen = 0;
     size_t chatLinesSeen = 0;
+    size_t deathWordsSeen = 0;
     size_t nameChecksSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
@@ -366,6 +367,17 @@ int main(int argc, char** argv) {
             std::memcpy(body.data() + 8, line.Bytes().data() + 8, 20);
             field.SendMessage(fixture::GamePacket(23, body));
             std::printf("local_servers: chat line relayed\n");
+        }
+        // Saying "die" kills the local player where the sample NPC stands (message 72), and the
+        // revival menu shows.
+        for (; deathWordsSeen < requests.size(); ++deathWordsSeen) {
+            const std::vector<uint8_t>& p = requests[deathWordsSeen].packet;
+            if (p.size() != 240 || (p[2] | p[3] << 8) != 23 || std::memcmp(p.data() + 40, "die", 4) != 0) continue;
+            fixture::RecordBodyWriter death(24);
+            death.Put<int32_t>(12, welcome.playerIndex).Put<int16_t>(16, 1).Put<int16_t>(18, 1);
+            death.Put<int16_t>(20, 600).Put<int16_t>(22, 640);
+            field.SendMessage(fixture::GamePacket(72, death.Bytes()));
+            std::printf("local_servers: the local player dies, the revival menu shows\n");
         }
         std::fflush(stdout);
     }

@@ -2342,6 +2342,9 @@ public:
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;
+    // The instance dungeon entry the entry dialog shows (0 none), told by the dialog.
+    void SetIndunEntry(int entryId) { m_nIndunEntry = entryId; }
+    int m_nIndunEntry = 0;
 };
 extern MyStage g_MyStage;
 

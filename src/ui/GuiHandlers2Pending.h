@@ -351,3 +351,44 @@ void NextAuctionFinderPage();
 void PrevAuctionFinderPage();
 void OpenAuctionOptionPurchase(int controlId);
 void SendListPurchase();
+
+// TODO(ui): the operations of the dungeon entry dialog, the guild benefits window, the revival
+// menu and the small event windows that their own handlers give later: each is counted (with
+// its last argument). The category keeps its least: its radio checked and the warp button on
+// the stage-warp category, the enter button on the others.
+struct SmallDialogCallsPending {
+    int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
+    int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
+    int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0, nLookChanges = 0;
+    int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
+    int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
+    int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
+};
+extern SmallDialogCallsPending g_SmallDialogCallsPending;
+void SelectHellTab(int radioId);
+void SelectHellPage(int page);
+void EnterIndun();
+void WarpIndunStage();
+void CloseIndunDialog();
+void ReviveWithEffect();
+void MoveToFactionBattleChannel();
+void JoinFactionBattle();
+void ApplyLookChange();
+void SelectEventOption(int controlId);
+void OpenDonationWindow();
+void BuyGuildBenefit(int buttonId);
+void PageGuildBenefitLog(int next);
+// The benefits window shown on its donation tab, or hidden when shown.
+void ToggleGuildBenefitsPanel();
+// The money entry shown with its caption (text 1051145) and an empty box, or hidden when shown.
+void ToggleGuildDonationPopup();
+// The player's whole money into the money entry's box.
+void FillGuildDonationAll();
+// TODO(features): the gamble window's start and close buttons (70486, 70487) and the OX quiz
+// window's answers (70453, 70454), counted with the last button until those windows exist.
+struct FeatureWindowCallsPending {
+    int nGambleButtons = 0, nLastGambleButton = 0, nOXAnswers = 0, nLastOXAnswer = 0;
+};
+extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
+void OnGambleWindowButton(int controlId);
+void OnOXQuizAnswer(int controlId);

@@ -100,7 +100,7 @@ std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 std::string SampleNpcScript() {
     // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
     // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
-    // the auction house, and its hell exchange with what it offers.
+    // the auction house, its hell exchange with what it offers, and the dungeon entry.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
@@ -114,7 +114,8 @@ std::string SampleNpcServiceButtons() {
            "  ADD_EVENT_BTN_A(npc)\n"
            "  INFINITY_DUNGEON_1P(npc)\n"
            "  ADD_AUCTION_OPEN(npc)\n"
-           "  ADD_HELL_EXCHANGE(npc)\n";
+           "  ADD_HELL_EXCHANGE(npc)\n"
+           "  HELL_ENTER(npc)\n";
 }
 
 std::string SampleNpcExchangeGoods() {
