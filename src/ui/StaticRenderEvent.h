@@ -13,3 +13,4 @@ void DrawEventPageStatic(CGUIStatic& s);      // 70710, 70738, 70782
 void DrawEventCounterStatic(CGUIStatic& s);   // the two counters under 71009-71017
 void DrawEventPictureStatic(CGUIStatic& s);   // 70636-71122 pictures, gauges and icons
 void DrawGuildEventStatic(CGUIStatic& s);     // 71123-73938 boxes, banners, stars and cards
+void DrawCoupleBannerStatic(CGUIStatic& s);   // 71431

@@ -173,10 +173,7 @@ void DrawProfileCard(CGUIStatic& s, const StaticOrigin& o) {
 
 void DrawInputHint(CGUIStatic& s, const StaticOrigin& o) {
     CGUIIMEEditBox* e = s.m_pDialog->GetIMEEditBox(71493);
-    if (!e || e->m_bHasFocus) return;
-    char16_t first[2] = {};
-    e->GetText(first, 2);
-    if (first[0]) return;
+    if (!e || e->m_bHasFocus || e->m_Buffer.GetLength() > 0) return;
     if (jSprite* white = GetGUISprite(kWhiteSprite)) white->DrawStretch(0, o.x, o.y, 119, 16, 1, kHint);
 }
 

@@ -38,6 +38,7 @@ struct GuildEventValues {
     jSprite* pStars = nullptr;             // frame 0 an empty star, frame 1 a filled one
     float fGaugeLength73001 = 0.0f;        // pixels
     float fFill73001 = 0.0f;
+    int32_t nCoupleItem71300 = 0;          // the couple's item the couple panel does not keep yet
 };
 extern GuildEventValues g_GuildEventValues;
 

@@ -129,6 +129,7 @@ constexpr Row kRows[] = {
     Wrapped(71230, 71230, 6, 0, 0, kFixed, 270, 14, kStyleOutlined),
     Family(71329, 71329, DrawGuildEventStatic),
     Family(71351, 71351, DrawGuildEventStatic),
+    Family(71431, 71431, DrawCoupleBannerStatic),
     Text(71432, 71432, 0, 100, 30, kStyleCentred),
     Text(71433, 71433, 0, -18, -63, kStyleCentred),
     Text(71434, 71434, 0, 49, -63, kStyleCentred),
