@@ -25,7 +25,10 @@ constexpr uint32_t kPale = 0xFFA5FEE0u, kGold = 0xFFFFC000u, kBlue = 0xFF0096FFu
 enum Wrap : uint8_t { kNoWrap, kFixed, kAtWidth, kWidthLess30, kDialogLess40 };
 // Rows that draw only a text that is not empty, or only a number above 0; rows in the control's
 // own text colour; 70742's colour rule; 71009-71017's counters afterwards.
-enum Flag : uint8_t { kAlways = 0, kNotEmpty = 1, kPositive = 2, kOwnColour = 4, kPriceWord = 8, kCounters = 16 };
+// kFontFirst: the font is chosen even when an empty text then draws nothing.
+enum Flag : uint8_t {
+    kAlways = 0, kNotEmpty = 1, kPositive = 2, kOwnColour = 4, kPriceWord = 8, kCounters = 16, kFontFirst = 32
+};
 
 struct Row {
     int first, last;
@@ -116,7 +119,7 @@ constexpr Row kRows[] = {
     Family(71073, 71073, DrawEventHelpStatic),
     Text(71086, 71086, -1, 20, 2, kStyleCentredOutlined, kWhiteText, kAlways, 0.8f),
     Family(71122, 71123, DrawEventPictureStatic),
-    Wrapped(71124, 71124, 0, 10, -8, kAtWidth, 0, 15, kStyleOutlined, kNotEmpty),
+    Wrapped(71124, 71124, 0, 10, -8, kAtWidth, 0, 15, kStyleOutlined, kNotEmpty | kFontFirst),
     Text(71126, 71130, 0, 110, 10, kStyleCentredOutlined, kYellowText, kNotEmpty),
     Text(71133, 71137, 0, 10, 10, kStyleOutlined, kYellowText, kNotEmpty),
     Text(71138, 71142, 0, 110, 155, kStyleCentredOutlined, kYellowText, kNotEmpty),
@@ -152,13 +155,13 @@ constexpr Row kRows[] = {
     Text(71552, 71554, 6, 0, 0, kStyleCentredOutlined, kWhiteText, kOwnColour),
     Wrapped(71606, 71606, 0, 100, 15, kFixed, 130, 15, kStyleCentredOutlined, kAlways, 0.9f),
     Family(71635, 71635, DrawGuildEventStatic),
-    Text(71636, 71636, 0, -20, 0, kStyleCentredOutlined, kWhiteText, kPositive),
+    Text(71636, 71636, 0, -20, 0, kStyleCentredOutlined, kWhiteText, kPositive | kFontFirst),
     Text(71646, 71646, 0, 30, -3, kStyleCentred),
     Text(71647, 71647, 0, 30, -4, kStyleCentred),
     Text(71648, 71648, 0, 80, -96, kStyleCentred),
     Text(71649, 71649, 0, 100, -86, kStyleCentred),
-    Text(71676, 71676, 0, 80, 8, kStyleCentredOutlined, kWhiteText, kPositive),
-    Text(71677, 71677, 0, 80, 17, kStyleCentredOutlined, kWhiteText, kPositive),
+    Text(71676, 71676, 0, 80, 8, kStyleCentredOutlined, kWhiteText, kPositive | kFontFirst),
+    Text(71677, 71677, 0, 80, 17, kStyleCentredOutlined, kWhiteText, kPositive | kFontFirst),
     Wrapped(71688, 71688, 0, 5, 0, kFixed, 210, 16, kStylePlain),
     Text(71702, 71709, 0, 20, 2, kStyleCentredOutlined),
     Text(71714, 71721, 0, 20, 2, kStyleCentredOutlined),
@@ -184,6 +187,7 @@ bool SameText(const char16_t* a, const char16_t* b) {
 void DrawTextRow(CGUIStatic& s, const Row& r) {
     StaticOrigin o;
     if (!StaticTextReady(s, o)) return;
+    if ((r.flags & kFontFirst) && r.font >= 0) SelectFontSlot(r.font);
     if ((r.flags & kNotEmpty) && !s.m_szText[0]) return;
     if ((r.flags & kPositive) && plat::Wtoi(s.m_szText) <= 0) return;
     if (r.font >= 0) SelectFontSlot(r.font);

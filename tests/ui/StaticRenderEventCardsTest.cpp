@@ -16,13 +16,21 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
+#include "core/MousePosition.h"
+#include "gui/CGUIButton.h"
 #include "support/MyInfoStateReset.h"
+#include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderEventState.h"
 #include "StaticRenderFixture.h"
 
 namespace {
+
+// A text colour as the glyph drawing writes it to the 16-bit back buffer.
+uint16_t Text565(uint32_t rgb) {
+    return static_cast<uint16_t>(((rgb >> 19 & 0x1F) << 11) | ((rgb >> 10 & 0x3F) << 5) | (rgb >> 3 & 0x1F));
+}
 
 struct Line {
     std::string text;
@@ -299,6 +307,69 @@ TEST_F(EventCards, TheCoupleBannerStopsAtTheFramesWithoutBothPortraits) {
     shadowSlot = savedShadow;
     changeSlot = savedChange;
     g_CoupleUI.m_nCoupleStatus = savedStatus;
+}
+
+TEST_F(EventCards, WarMarksStandAtTheDialogsEdgeByTheirFrameIndex) {
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[702], {{6, 3, 0x20D020}}));
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[703], {{6, 3, 0xD02020}}));
+    CGUIStatic* s = Add(70910, 40, 50);
+    struct Case {
+        int frame;
+        uint32_t shown, hidden;
+    } const cases[] = {{0, 0x20D020, 0xD02020}, {1, 0xD02020, 0x20D020}, {2, 0, 0}, {-1, 0, 0}};
+    for (const Case& c : cases) {
+        s->m_nButtonState = c.frame;
+        Draw(*s);
+        if (c.shown) {
+            const Lit lit = Count(fixture::Rgb565(c.shown));
+            EXPECT_EQ(lit.inside, 18) << c.frame;
+            EXPECT_EQ(lit.left, 100 + 95) << c.frame;
+            EXPECT_EQ(lit.top, 150 + 2) << c.frame;
+            EXPECT_EQ(Count(fixture::Rgb565(c.hidden)).inside, 0) << c.frame;
+        } else {
+            EXPECT_EQ(Count(fixture::Rgb565(0x20D020)).inside + Count(fixture::Rgb565(0xD02020)).inside, 0);
+        }
+    }
+    g_GUISprites[702].Clear();
+    g_GUISprites[703].Clear();
+}
+
+TEST_F(EventCards, TheDonationBarStandsInTheDonationWindow) {
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[1107], {{4, 4, 0xE0A030}}));
+    fixture::ScopedGameDialog donation(73001, 10, 20);
+    CGUIStatic* s = Add(73921, 0, 0);
+    g_GuildEventValues.fGaugeLength73001 = 57.9f;
+    Draw(*s);
+    const Lit lit = Count(fixture::Rgb565(0xE0A030));
+    EXPECT_EQ(lit.inside, 57 * 18);
+    EXPECT_EQ(lit.left, 10 + 237);
+    EXPECT_EQ(lit.top, 20 + 480);
+    g_GuildEventValues.fGaugeLength73001 = -4.0f;
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0xE0A030)).inside, 0);
+    g_GUISprites[1107].Clear();
+}
+
+TEST_F(EventCards, TheHelpBoxOpensOnlyOverItsButton) {
+    fixture::ScopedTextTables texts({{1043047, "a"}, {1015127, "b"}, {1015128, "c"}}, {});
+    fixture::ScopedGameDialog info(71300, 300, 200);
+    CGUIButton* button = nullptr;
+    ASSERT_TRUE(info->AddButton(71328, 10, 10, nullptr, 0, true, &button));
+    button->SetSize(20, 20);
+    button->SetVisible(true);
+    button->UpdateRects();
+    CGUIStatic* s = Add(71329, 0, 0);
+    const int savedX = g_nMouseX, savedY = g_nMouseY;
+    g_nMouseX = 0, g_nMouseY = 0;
+    Draw(*s);
+    EXPECT_EQ(Count(Text565(0x32FF32)).inside, 0);
+    g_nMouseX = 315, g_nMouseY = 215;
+    Draw(*s);
+    const Lit lit = Count(Text565(0x32FF32));
+    EXPECT_GT(lit.inside, 0);
+    EXPECT_GT(lit.left, 315 + 30 - 1);
+    g_nMouseX = savedX, g_nMouseY = savedY;
+    info->RemoveAllControls();
 }
 
 }  // namespace

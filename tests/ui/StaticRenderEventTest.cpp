@@ -14,6 +14,8 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
+#include "gui/GUISprites.h"
+#include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxMCol.h"
@@ -279,6 +281,41 @@ TEST_F(EventStatics, ShopPointFiguresFollowTheServiceCode) {
         }
         m_dialog.RemoveAllControls();
     }
+}
+
+TEST_F(EventStatics, TheBuyersMoneyLineUsesTheServicesText) {
+    fixture::ScopedTextTables texts({{1015012, "Cash %s"}, {1130101, "Orx %s"}, {1130050, "Bonus %s"}}, {});
+    CGUIStatic* s = Add(70603, 20, 40);
+    SetServiceCode("100");
+    std::vector<Queued> lines = Lines(*s);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Cash 0");
+    EXPECT_EQ(lines[0].colour, 0xFFA5FB29u);
+    EXPECT_EQ(lines[1].text, "Bonus 0");
+    EXPECT_EQ(lines[1].colour, 0xFFFFA601u);
+    EXPECT_EQ(lines[1].y - lines[0].y, 16);
+    SetServiceCode("1012");
+    lines = Lines(*s);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Orx 0");
+}
+
+TEST_F(EventStatics, TheDisplayStandIsCoveredByTheFigureAgain) {
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[847], {{200, 30, 0x3050A0}}));
+    fixture::ScopedGameDialog shop(70000, 100, 100);
+    CGUIStatic* s = Add(70748, 20, 300);  // its figure lies over the stand at (112, 398)
+    s->SetText(u"77");
+    SetServiceCode("100");
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0x3050A0)).inside, 0) << "no stand outside that service";
+    SetServiceCode("1012");
+    Draw(*s);
+    const Lit stand = Count(fixture::Rgb565(0x3050A0));
+    EXPECT_EQ(stand.left, 112);
+    EXPECT_EQ(stand.top, 398);
+    EXPECT_LT(stand.inside, 200 * 30) << "the figure is drawn over the stand";
+    EXPECT_GT(Count(fixture::Rgb565(0xFFFF64)).inside, 0);
+    g_GUISprites[847].Clear();
 }
 
 TEST_F(EventStatics, TheStarRowFillsTheSelectedRowsStars) {
