@@ -334,6 +334,27 @@ TEST_F(EventCards, WarMarksStandAtTheDialogsEdgeByTheirFrameIndex) {
     g_GUISprites[703].Clear();
 }
 
+TEST_F(EventCards, TheLotteryPictureShowsItsSecondFrameWhileFlagged) {
+    std::unique_ptr<jSprite> picture = fixture::MakeSolidSprite({{5, 5, 0x7070F0}, {8, 4, 0xF07070}});
+    ASSERT_NE(picture, nullptr);
+    g_EventWindowValues.pPicture70800 = picture.get();
+    CGUIStatic* s = Add(70806, 30, 30);
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0xF07070)).inside, 0);
+    g_EventWindowValues.bPicture70800 = true;
+    Draw(*s);
+    const Lit lit = Count(fixture::Rgb565(0xF07070));
+    EXPECT_EQ(lit.inside, 8 * 4);
+    EXPECT_EQ(lit.left, 136);
+    EXPECT_EQ(lit.top, 136);
+    EXPECT_EQ(Count(fixture::Rgb565(0x7070F0)).inside, 0);
+    // A picture of one frame has no second frame to show.
+    std::unique_ptr<jSprite> single = fixture::MakeSolidSprite({{5, 5, 0x7070F0}});
+    g_EventWindowValues.pPicture70800 = single.get();
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0x7070F0)).inside, 0);
+}
+
 TEST_F(EventCards, TheDonationBarStandsInTheDonationWindow) {
     ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[1107], {{4, 4, 0xE0A030}}));
     fixture::ScopedGameDialog donation(73001, 10, 20);
