@@ -9,6 +9,7 @@
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderEvent.h"
 #include "ui/StaticRenderFigure.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
@@ -230,5 +231,6 @@ bool DrawGameStatic(CGUIStatic& s) {
         r->draw(s);
         return true;
     }
+    if (DrawEventWindowStatic(s)) return true;
     return DrawInteractionWindowText(s);
 }
