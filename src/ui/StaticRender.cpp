@@ -18,6 +18,8 @@
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderParcel.h"
+#include "ui/StaticRenderParty.h"
+#include "ui/StaticRenderPlayer.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderRanking.h"
 #include "ui/StaticRenderSkillMoney.h"
@@ -175,9 +177,22 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {31001, 31001, DrawMessageTextStatic},
     {33001, 33001, DrawCountCaptionStatic},
     {35201, 35203, DrawListCaptionStatic},
+    // The player-info window, its wrapped texts, the text column and the party rows.
+    {36001, 36003, DrawPlayerInfoStatic},
+    {36011, 36011, DrawPlayerInfoStatic},
+    {36040, 36057, DrawPlayerInfoStatic},
     {36058, 36058, NoDrawing},
+    {36059, 36060, DrawPlayerInfoStatic},
     {37001, 37001, DrawMessageTextStatic},
+    {37584, 37584, DrawPlayerWrappedTextStatic},
+    {37772, 37772, DrawPlayerWrappedTextStatic},
     {37776, 37776, DrawMessageTextStatic},
+    {37910, 37914, DrawTextColumnStatic},
+    {38011, 38015, DrawPartyRowStatic},
+    {38021, 38025, DrawPartyRowStatic},
+    {38031, 38035, DrawPartyRowStatic},
+    {38041, 38045, DrawPartyRowStatic},
+    {38051, 38055, DrawPartyRowStatic},
     {49500, 49500, WrappedAtOrigin},
     {70033, 70034, NoDrawing},
     {70201, 70201, Wrapped15},
