@@ -77,6 +77,8 @@ public:
     }
     static inline std::u16string s_LastCollectionPath;
     VD_FEATURE_CALL(MonsterDictionary, SetEntryState)
+    // TODO(features): the dictionary window's current page (recorded).
+    static void DrawPage() { RecordFeatureCall("MonsterDictionary::DrawPage", nullptr, 0); }
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

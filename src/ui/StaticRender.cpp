@@ -15,6 +15,7 @@
 #include "ui/StaticRenderInven.h"
 #include "ui/StaticRenderInvenExtras.h"
 #include "ui/StaticRenderMessageBox.h"
+#include "ui/StaticRenderNpc.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderParcel.h"
@@ -193,7 +194,28 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {38031, 38035, DrawPartyRowStatic},
     {38041, 38045, DrawPartyRowStatic},
     {38051, 38055, DrawPartyRowStatic},
+    // The NPC dialog, its timers and the short lists around it.
+    {49052, 49052, DrawDateLineStatic},
+    {49083, 49083, DrawCountdownStatic},
+    {49164, 49164, DrawNpcCaptionStatic},
+    {49166, 49166, DrawNpcCaptionStatic},
+    {49172, 49172, DrawNpcCaptionStatic},
+    {49185, 49185, DrawNpcCaptionStatic},
+    {49186, 49186, DrawNpcPortraitStatic},
+    {49187, 49187, DrawQuestTimeLineStatic},
+    {49222, 49222, DrawNpcCaptionStatic},
+    {49225, 49225, DrawNpcCaptionStatic},
+    {49236, 49236, DrawNpcCaptionStatic},
+    {49238, 49238, DrawNpcCaptionStatic},
+    {49245, 49245, DrawNpcCaptionStatic},
+    {49271, 49271, DrawNpcCaptionStatic},
+    {49273, 49273, DrawNpcCaptionStatic},
     {49500, 49500, WrappedAtOrigin},
+    {50214, 50214, DrawDictionaryPageStatic},
+    {50308, 50310, DrawNumberedListStatic},
+    {50508, 50511, DrawNumberedListStatic},
+    {50529, 50529, DrawListItemNameStatic},
+    {61101, 61101, DrawNpcCaptionStatic},
     {70033, 70034, NoDrawing},
     {70201, 70201, Wrapped15},
     {70211, 70211, Wrapped15},
