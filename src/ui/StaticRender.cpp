@@ -25,6 +25,7 @@
 #include "ui/StaticRenderRanking.h"
 #include "ui/StaticRenderSkillMoney.h"
 #include "ui/StaticRenderStatus.h"
+#include "ui/StaticRenderViewer.h"
 #include "ui/StaticRenderWindowTexts.h"
 
 namespace {
@@ -256,6 +257,13 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {71982, 71983, CentredFont0},
     {73923, 73924, CentredFont6},
     {73935, 73935, CentredFont6},
+    // The equipment viewer, dialog 800018 and the title list.
+    {100008, 100014, DrawEquipViewerStatic},
+    {100016, 100019, DrawEquipViewerStatic},
+    {100021, 100022, DrawEquipViewerStatic},
+    {100024, 100024, DrawEquipViewerStatic},
+    {800019, 800024, DrawDialog800018Static},
+    {800102, 800107, DrawTitleListStatic},
 };
 
 static_assert(IdRangesSortedApart(kStaticIdRows), "the rows must be sorted by id and must not overlap");
