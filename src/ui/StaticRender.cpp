@@ -18,11 +18,13 @@
 #include "ui/StaticRenderNpc.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderPrice.h"
 #include "ui/StaticRenderParcel.h"
 #include "ui/StaticRenderParty.h"
 #include "ui/StaticRenderPlayer.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderRanking.h"
+#include "ui/StaticRenderShopWindows.h"
 #include "ui/StaticRenderSkillMoney.h"
 #include "ui/StaticRenderStatus.h"
 #include "ui/StaticRenderViewer.h"
@@ -217,20 +219,41 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {50508, 50511, DrawNumberedListStatic},
     {50529, 50529, DrawListItemNameStatic},
     {61101, 61101, DrawNpcCaptionStatic},
+    {70004, 70004, DrawShopWindowStatic},
+    {70030, 70032, DrawPriceLineStatic},
     {70033, 70034, NoDrawing},
+    {70130, 70132, DrawPriceLineStatic},
+    {70143, 70145, DrawShopWindowStatic},
     {70201, 70201, Wrapped15},
     {70211, 70211, Wrapped15},
     {70301, 70301, Wrapped15},
+    {70308, 70310, DrawShopWindowStatic},
     {70345, 70345, Wrapped15},
+    {70352, 70354, DrawShopWindowStatic},
     {70367, 70367, Wrapped15},
     {70375, 70375, Wrapped15},
     {70379, 70379, Wrapped15},
     {70386, 70387, Wrapped15},
+    {70398, 70400, DrawShopWindowStatic},
+    {70408, 70408, DrawShopWindowStatic},
+    {70410, 70410, DrawShopWindowStatic},
     {70411, 70411, NoDrawing},
     {70417, 70417, Wrapped15},
     {70422, 70422, Wrapped15},
     {70427, 70427, Wrapped15},
     {70435, 70435, Wrapped15},
+    {70456, 70456, DrawShopWindowStatic},
+    {70457, 70458, DrawOxQuizTimerStatic},
+    {70460, 70464, DrawShopWindowStatic},
+    {70477, 70478, DrawShopWindowStatic},
+    {70485, 70485, DrawShopWindowStatic},
+    {70493, 70494, DrawShopWindowStatic},
+    {70497, 70498, DrawShopWindowStatic},
+    {70504, 70504, DrawShopWindowStatic},
+    {70509, 70509, DrawCoupleBannerStatic},
+    {70515, 70515, DrawShopWindowStatic},
+    {70520, 70520, DrawShopWindowStatic},
+    {70525, 70525, DrawAlbumMarkerStatic},
     {70914, 70914, NoDrawing},
     {70921, 70921, Wrapped15},
     {70942, 70942, Wrapped15},
@@ -242,6 +265,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {71213, 71216, CentredFont6},
     {71224, 71229, CentredFont6},
     {71334, 71334, Wrapped15},
+    {71359, 71359, DrawShopWindowStatic},
     {71422, 71422, Wrapped15},
     {71556, 71558, CentredFont6},
     {71571, 71571, Wrapped15},
