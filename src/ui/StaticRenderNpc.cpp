@@ -122,7 +122,7 @@ void DrawDateLineStatic(CGUIStatic& s) {
     const bool morning = d.nHour < 12;
     const char16_t* pattern = GetStringText(morning ? 1074004 : 1074005);
     const std::u16string line = FormatFilled(pattern ? pattern : u"", {int64_t{d.nMonth}, int64_t{d.nDay},
-                                                                        int64_t{morning ? d.nHour : d.nHour - 12},
+                                                                        morning ? d.nHour : int64_t{d.nHour} - 12,
                                                                         int64_t{d.nMinute}});
     npc_statics::Line(o, 14, 28, line, npc_statics::kStyleBold, npc_statics::kDateColour);
 }

@@ -25,3 +25,10 @@ extern jObject_Player* g_pViewedPlayer;
 extern ViewedEquip g_ViewedEquip, g_ViewedEquip2;
 // The portrait of the viewed player the window draws (a UI figure, not a world object).
 extern jObject_Player* g_pCharPreviewC;
+
+// The costume preview's tried-on items: three at once (0: none), and one single item with the
+// kind of its place (7 or 8).
+constexpr int kCostumePreviewItems = 3;
+extern int32_t g_anCostumePreviewItem[kCostumePreviewItems];
+extern int32_t g_nCostumeTryItem;
+extern int16_t g_nCostumeTryKind;

@@ -1,0 +1,76 @@
+// The fixed captions and own texts of the NPC dialog and the 70000-70525 windows: which text
+// each id queues, where and in which colour.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "media/text/jFontManager.h"
+#include "media/text/jFontRenderer.h"
+#include "support/ScopedTextTables.h"
+#include "StaticRenderFixture.h"
+
+namespace {
+
+struct Queued {
+    std::string text;
+    int x, y;
+    uint32_t colour;
+};
+
+class WindowCaptions : public fixture::StaticRenderFixture {
+protected:
+    // The lines a static queued that are not an outline's black passes.
+    std::vector<Queued> Lines(int id, const char16_t* own) {
+        m_dialog.RemoveAllControls();
+        CGUIStatic* s = Add(id, 20, 40);
+        s->SetSize(200, 40);
+        s->SetText(own);
+        std::vector<Queued> out;
+        EXPECT_TRUE(DrawGameStatic(*s)) << id;
+        for (int i = 0; i < g_pFontManager->GetQueuedCount(); ++i) {
+            const TextQueueEntry& e = g_pFontManager->GetQueued(i);
+            if (e.pItem && (e.colour & 0xFFFFFFu) != 0) out.push_back({e.pItem->m_strText, e.x, e.y, e.colour});
+        }
+        g_pFontManager->Flush();
+        return out;
+    }
+};
+
+TEST_F(WindowCaptions, EachIdQueuesItsTextAtItsPlaceInItsColour) {
+    fixture::ScopedTextTables texts({{1140267, "a"},   {1140101, "b"}, {1140013, "c1"}, {1140014, "c2"},
+                                     {1111034, "c3"},  {1072007, "d"}, {1032234, "e"},  {1111026, "f"},
+                                     {1032019, "g"},   {1074176, "h"}, {1015140, "Lv"}, {1010104, "i"}},
+                                    {});
+    struct Case {
+        int id;
+        const char16_t* own;
+        std::vector<Queued> lines;  // y from the origin's 140 (x is not compared: some are centred)
+    } const cases[] = {
+        {49164, u"", {{"a", -2, 2, 0xFF00FF00u}}},
+        {49166, u"", {{"b", 0, 2, 0xFF00FF00u}}},
+        {49225, u"", {{"c1", 0, 2, 0xFFFFFFFFu}, {"c2", 0, 33, 0xFFFFFFFFu}, {"c3", 0, 63, 0xFFFFFFFFu}}},
+        {49245, u"", {{"d", 0, 2, 0xFFFF0000u}}},
+        {61101, u"", {{"e", 0, 0, 0xFFFFFFFFu}}},
+        {70308, u"", {{"f", 0, 2, 0xFF00FF00u}}},
+        {70310, u"", {{"g", 0, 2, 0xFFFF0000u}}},
+        {70400, u"", {{"h", 0, 2, 0xFFFF0000u}}},
+        {70410, u"", {{"i", 0, 2, 0xFFFFFFFFu}}},
+        {70464, u"win", {{"win", 0, 0, 0xFF32FF32u}}},
+        {70464, u"", {}},
+        {70515, u"x", {{"x", 40, 30, 0xFFFFFF00u}}},
+        {71359, u"x", {{"x", 40, 30, 0xFFFFFF00u}}},
+        {70493, u"", {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<Queued> lines = Lines(c.id, c.own);
+        ASSERT_EQ(lines.size(), c.lines.size()) << c.id;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].text, c.lines[i].text) << c.id;
+            EXPECT_EQ(lines[i].y, 140 + c.lines[i].y) << c.id << " " << lines[i].text;
+            EXPECT_EQ(lines[i].colour, c.lines[i].colour) << c.id << " " << lines[i].text;
+        }
+    }
+}
+
+}  // namespace
