@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "data/CItemManager.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
+#include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
+#include "ui/StaticRenderMessageBox.h"
+#include "ui/StaticRenderPlayerState.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -70,6 +74,57 @@ TEST_F(WindowCaptions, EachIdQueuesItsTextAtItsPlaceInItsColour) {
             EXPECT_EQ(lines[i].y, 140 + c.lines[i].y) << c.id << " " << lines[i].text;
             EXPECT_EQ(lines[i].colour, c.lines[i].colour) << c.id << " " << lines[i].text;
         }
+    }
+}
+
+class ItemNames : public WindowCaptions {
+protected:
+    void SetUp() override {
+        WindowCaptions::SetUp();
+        fixture::ItemFileWriter w;
+        w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8871701, u"Tonic"));
+        w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8871702, u"Salve"));
+        const std::vector<uint8_t> bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    }
+    void TearDown() override {
+        g_nShownItemId = 0;
+        std::fill(std::begin(g_anCostumePreviewItem), std::end(g_anCostumePreviewItem), 0);
+        g_nCostumeTryItem = 0;
+        fixture::ItemFileWriter empty;
+        const std::vector<uint8_t> bytes = empty.Plain();
+        g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+        WindowCaptions::TearDown();
+    }
+};
+
+TEST_F(ItemNames, TheListItemNameShowsOnlyItemsOfItsRange) {
+    g_nShownItemId = 8871702;
+    std::vector<Queued> lines = Lines(50529, u"");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "Salve");
+    EXPECT_EQ(lines[0].colour, 0xFFA5FEE0u);
+    for (int32_t id : {0, 8799999, 8910000, -8871702}) {
+        g_nShownItemId = id;
+        EXPECT_TRUE(Lines(50529, u"").empty()) << id;
+    }
+}
+
+TEST_F(ItemNames, TheCostumePreviewNamesItsTriedOnItems) {
+    g_anCostumePreviewItem[0] = 8871701;
+    g_anCostumePreviewItem[2] = 8871702;
+    const std::vector<Queued> three = Lines(37788, u"");
+    ASSERT_EQ(three.size(), 2u) << "an empty place has no name";
+    EXPECT_EQ(three[0].text, "Tonic");
+    EXPECT_EQ(three[0].y, 140);
+    EXPECT_EQ(three[1].text, "Salve");
+    EXPECT_EQ(three[1].y, 140 + 52);
+    g_nCostumeTryItem = 8871701;
+    for (int id : {37796, 37805}) {
+        const std::vector<Queued> one = Lines(id, u"");
+        ASSERT_EQ(one.size(), 1u) << id;
+        EXPECT_EQ(one[0].text, "Tonic");
+        EXPECT_EQ(one[0].y, 140 + 40);
     }
 }
 
