@@ -15,11 +15,11 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_Player.h"
-#include "scenes/MyResource.h"
 #include "tables/StringTbl.h"
 #include "ui/StaticRenderCaptions.h"
 
 int32_t g_nCoupleBannerItem = 0;
+jSprite* g_pAlbumSortSprite = nullptr;
 
 namespace shop_window_statics {
 
@@ -43,11 +43,6 @@ constexpr FixedTextRow kFixed[] = {
     {70410, 1010104, 0, 2, 168, 14, kStylePlain, kWhiteText},
     {70520, 1074179, 0, 2, 210, 16, kStylePlain, kWhiteText},
 };
-
-jSprite* Resource(const char16_t* name) {
-    const MyResource::Holder* h = g_MyResource.FindHolder(name);
-    return h ? h->pSprite : nullptr;
-}
 
 void Text(int x, int y, const char16_t* text, uint32_t style, uint32_t colour, float scale = 1.0f) {
     g_pFontManager->DrawText(x, y, text ? text : u"", style, scale, colour, 255, 0xFF000000u);
@@ -197,6 +192,5 @@ void DrawAlbumMarkerStatic(CGUIStatic&) {
     CGUIDialog* album = FindGameDialog(70521);
     const CGUIStatic* own = album ? album->GetStatic(70525) : nullptr;
     if (!own) return;
-    if (jSprite* marker = shop_window_statics::Resource(u"spr_Seance_Album_Sort.spr"))
-        marker->Draw(0, album->m_x + own->m_x, album->m_y + own->m_y);
+    if (g_pAlbumSortSprite) g_pAlbumSortSprite->Draw(0, album->m_x + own->m_x, album->m_y + own->m_y);
 }

@@ -12,6 +12,9 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "media/jSpritePack.h"
+#include "media/text/jFontManager.h"
+#include "media/text/jFontRenderer.h"
+#include "support/ScopedTextTables.h"
 #include "objects/jObject_Player.h"
 #include "support/ScopedGameDialog.h"
 #include "support/SolidSprite.h"
@@ -159,6 +162,38 @@ TEST_F(PlayerInfo, TheCoupleBannerShowsItsFrameByTheCoupleState) {
         EXPECT_EQ(Lit(36011, 0x20F020), c.green) << c.state;
     }
     g_CoupleUI.m_apSprite[CCoupleUI::Banner] = saved;
+}
+
+TEST_F(PlayerInfo, TheNameLinesShowTheViewedPlayersLevelAndJobInBlack) {
+    fixture::ScopedTextTables texts({{220006, "Lv."}, {1015071, "Job"}}, {});
+    jObject_Player viewed;
+    viewed.m_szName = u"Rin";
+    viewed.m_byLevel = 57;
+    g_pViewedPlayer = &viewed;
+    CGUIStatic* s = Add(36002, 54, 179);
+    ASSERT_TRUE(DrawGameStatic(*s));
+    std::vector<std::pair<std::string, int>> white, black;
+    for (int i = 0; i < g_pFontManager->GetQueuedCount(); ++i) {
+        const TextQueueEntry& e = g_pFontManager->GetQueued(i);
+        if (!e.pItem) continue;
+        if (e.colour == 0xFFFFFFFFu) white.push_back({e.pItem->m_strText, e.y});
+        // A line in black and its black passes give one text each.
+        if (e.colour == 0xFF000000u && e.x == 100 + 11 && (black.empty() || black.back().first != e.pItem->m_strText))
+            black.push_back({e.pItem->m_strText, e.x});
+    }
+    g_pFontManager->Flush();
+    ASSERT_EQ(white.size(), 1u);
+    EXPECT_EQ(white[0].first, "Rin");
+    EXPECT_EQ(white[0].second, 100 + 179 + 10);
+    ASSERT_EQ(black.size(), 2u);
+    EXPECT_EQ(black[0].first, "Lv. 57");
+    EXPECT_EQ(black[0].second, 100 + 11) << "from the dialog's left edge, not the static's";
+    EXPECT_EQ(black[1].first.rfind("Job ", 0), 0u);
+    // Without a viewed player there are no lines.
+    g_pViewedPlayer = nullptr;
+    ASSERT_TRUE(DrawGameStatic(*s));
+    EXPECT_EQ(g_pFontManager->GetQueuedCount(), 0);
+    g_pFontManager->Flush();
 }
 
 }  // namespace

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "data/CItemManager.h"
+#include "media/device/jSprite.h"
+#include "support/ScopedGameDialog.h"
+#include "support/SolidSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
 #include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderPlayerState.h"
+#include "ui/StaticRenderShopWindows.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -75,6 +79,26 @@ TEST_F(WindowCaptions, EachIdQueuesItsTextAtItsPlaceInItsColour) {
             EXPECT_EQ(lines[i].colour, c.lines[i].colour) << c.id << " " << lines[i].text;
         }
     }
+}
+
+TEST_F(WindowCaptions, TheAlbumMarkerStandsAtItsStaticInTheAlbumWindow) {
+    auto marker = fixture::MakeSolidSprite({{6, 6, 0xE0E020}});
+    g_pAlbumSortSprite = marker.get();
+    m_dialog.RemoveAllControls();
+    CGUIStatic* s = Add(70525, 20, 40);
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0xE0E020)).inside, 0) << "no album window";
+    {
+        fixture::ScopedGameDialog album(70521, 300, 200);
+        ASSERT_TRUE(album->AddStatic(70525, 15, 25, nullptr, 0, true));
+        Draw(*s);
+        const Lit lit = Count(fixture::Rgb565(0xE0E020));
+        EXPECT_EQ(lit.inside, 36);
+        EXPECT_EQ(lit.left, 315);
+        EXPECT_EQ(lit.top, 225);
+        album->RemoveAllControls();
+    }
+    g_pAlbumSortSprite = nullptr;
 }
 
 class ItemNames : public WindowCaptions {
