@@ -11,6 +11,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "protocol/PartyTable.h"
+#include "scenes/MyResource.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderParty.h"
@@ -38,6 +39,7 @@ protected:
     }
     static void Reset() {
         g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
         g_nMyPlayerIndex = -1;
         g_HeldItem.Reset();
         fixture::ResetMyInfoState();
@@ -147,6 +149,33 @@ TEST_F(PartyRows, TheMembersPotionIsDrawnFromTheAssignedPlaceAndLiftsWhileHeld) 
     g_MyInfoState.m_aInven[2][4].nItemID = 0;
     Draw(*s);
     EXPECT_EQ(Count(potion).inside + Count(number).inside, 0);
+}
+
+TEST_F(PartyRows, TheFirstRowMarksALeaderWhoIsNotTheLocalPlayer) {
+    auto crown = fixture::MakeSolidSprite({{8, 8, 0xE0E020}});
+    auto* holder = const_cast<MyResource::Holder*>(g_MyResource.FindHolder(u"Party_King_Other.spr"));
+    ASSERT_NE(holder, nullptr);
+    holder->pSprite = crown.get();
+    g_nMyPlayerIndex = 7;
+    Member(0, 5, 1, 1);
+    Member(1, 7, 1, 1);
+    Member(2, 9, 1, 1);
+    struct Case {
+        int id, leader;
+        bool inParty, marked;
+    } const cases[] = {{38012, 5, true, true}, {38012, 5, false, false}, {38012, 7, true, false},
+                       {38022, 5, true, false}};
+    for (const Case& c : cases) {
+        g_PartyTable.m_aEntries[0].nIndex = c.leader;
+        PartyTable::SetInParty(c.inParty);
+        m_dialog.RemoveAllControls();
+        CGUIStatic* s = Add(c.id, 48, 9);
+        Draw(*s);
+        const Lit lit = Count(fixture::Rgb565(0xE0E020));
+        EXPECT_EQ(lit.inside, c.marked ? 64 : 0) << c.id << " leader " << c.leader << " " << c.inParty;
+        if (c.marked) EXPECT_EQ(lit.left, 100) << "at the dialog's own place";
+    }
+    holder->pSprite = nullptr;
 }
 
 }  // namespace
