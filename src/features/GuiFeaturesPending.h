@@ -87,6 +87,8 @@ public:
     static void NextPage() { RecordFeatureCall("MonsterDictionary::NextPage", nullptr, 0); }
     static void ResetPage() { RecordFeatureCall("MonsterDictionary::ResetPage", nullptr, 0); }
     static void Clear() { RecordFeatureCall("MonsterDictionary::Clear", nullptr, 0); }
+    // TODO(features): the dictionary window's current page (recorded).
+    static void DrawPage() { RecordFeatureCall("MonsterDictionary::DrawPage", nullptr, 0); }
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

@@ -37,6 +37,7 @@
 #include "scenes/MyCharSelect.h"
 #include "ui/GameChecks.h"
 #include "ui/GameDialogs.h"
+#include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialogPending.h"

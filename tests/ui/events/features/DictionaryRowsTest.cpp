@@ -66,6 +66,7 @@ TEST_F(DictionaryRows, TheArrowsTurnThePageWithoutTheClickSound) {
 TEST_F(DictionaryRows, TheCloseButtonHidesAndShowsWithItsSoundAndAPageResetEachTime) {
     g_Dialog50201.SetVisible(true);
     ASSERT_TRUE(DictionaryDrawn());
+    FeatureCallsPending().clear();  // the drawn page is not the button's
     Press(g_Dialog50201, 50211);
     EXPECT_FALSE(g_Dialog50201.IsVisible());
     EXPECT_FALSE(g_Dialog50201.m_bFocus);
