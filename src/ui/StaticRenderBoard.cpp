@@ -290,11 +290,43 @@ void Portrait(const VLKeeperGame& g, const CGUIStatic& s, const StaticOrigin& o)
     DrawPortrait(*figure, o.x, o.y + 6);
 }
 
-void OwnPortrait(const CGUIStatic& s, const StaticOrigin& o) {
+uint32_t Faded(uint32_t rgb, int counter) {
+    const int alpha = counter * 3 > 255 ? 255 : counter * 3;
+    return static_cast<uint32_t>(alpha) << 24 | rgb;
+}
+
+// The combo number and the first score rise and fade over their counters, one step a frame.
+void FadingNumbers(const VLKeeperGame& g, VLKeeperPlayer& p, const StaticOrigin& o) {
+    if (p.m_nComboFade > 0) {
+        const int c = p.m_nComboFade;
+        const int v = p.m_nCombo < 0 ? 0 : p.m_nCombo % 10000;
+        const int digits = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
+        static constexpr int kShift[5] = {0, -8, 0, 8, 16};
+        static constexpr int kX[4] = {-54, -36, -18, 0};
+        const int values[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
+        for (int i = 4 - digits; i < 4; ++i)
+            DrawTinted(g.m_pScoreDigits, values[i], o.x + kX[i] + kShift[digits], o.y - 100 + c / 2,
+                       Faded(0xFF3232u, c), 2.0f);
+        --p.m_nComboFade;
+    }
+    if (p.m_nScoreFade > 0) {
+        const int d = p.m_nScoreFade;
+        const int v = p.m_nScore1 < 0 ? 0 : p.m_nScore1 % 100;
+        const uint32_t colour = Faded(0xFFFFFFu, d);
+        const bool tens = v / 10 > 0;
+        if (tens) DrawTinted(g.m_pSmallDigits, v / 10, o.x - 18, o.y - 48 + d / 2, colour);
+        DrawTinted(g.m_pSmallDigits, v % 10, o.x - 10 + (tens ? 10 : 0), o.y - 48 + d / 2, colour);
+        DrawTinted(g.m_pSmallDigits, 10, o.x - 28, o.y - 22 + d / 2, colour);
+        --p.m_nScoreFade;
+    }
+}
+
+void OwnPortrait(VLKeeperGame& g, const CGUIStatic& s, const StaticOrigin& o) {
     if (!g_pMyPlayer) return;
     Name(s.m_pDialog->m_x + 582, s.m_pDialog->m_y + 178, g_pMyPlayer->m_szName.c_str());
     g_pFontManager->Flush();
     if (g_pPreviewPlayer) DrawPortrait(*g_pPreviewPlayer, o.x, o.y + 6);
+    FadingNumbers(g, g.m_aPlayers[0], o);
 }
 
 }  // namespace board_statics
@@ -307,7 +339,7 @@ void DrawVLKeeperStatic(CGUIStatic& s) {
     const int id = s.m_nID;
     if (id == 29251) SkillRow(*g, o);
     else if (id == 29264 || id == 29265) SkillGrid(*g, id, o);
-    else if (id == 29252) OwnPortrait(s, o);
+    else if (id == 29252) OwnPortrait(*g, s, o);
     else if (id == 29253 || id == 29268 || id == 29269) Gauge(*g, id, o);
     else if (id == 29254 || id == 29270 || id == 29271) BoardCells(*g, id, o);
     else if ((id >= 29255 && id <= 29257) || (id >= 29272 && id <= 29277)) Score(*g, id, o);

@@ -8,6 +8,7 @@
 #include "core/MousePosition.h"
 #include "features/VLKeeperGamePending.h"
 #include "media/device/jSprite.h"
+#include "objects/jObject_MyPlayer.h"
 #include "protocol/COmokGame.h"
 #include "protocol/COmokMatch.h"
 #include "support/SolidSprite.h"
@@ -150,6 +151,31 @@ TEST_F(VLKeeperStatic, TheBoardDrawsItsTilesAndHidesFlaggedCellsInPhase9) {
     // The two-board game's board draws only in its own states.
     Draw(*Add(29270, 0, 0));
     EXPECT_EQ(At(105, 105), 0);
+}
+
+TEST_F(VLKeeperStatic, TheComboNumberRisesAndFadesOutOverItsCounter) {
+    jObject_MyPlayer me;
+    g_pMyPlayer = &me;
+    game.m_aPlayers[0].m_nCombo = 305;
+    game.m_aPlayers[0].m_nComboFade = 85;  // fully opaque
+    CGUIStatic* s = Add(29252, 100, 200);  // origin (200, 300)
+    auto litAbove = [this] {
+        int n = 0;
+        for (int y = 150; y < 260; ++y)
+            for (int x = 100; x < 260; ++x) n += At(x, y) != 0;
+        return n;
+    };
+    Draw(*s);
+    const int first = litAbove();
+    EXPECT_GT(first, 0);
+    EXPECT_EQ(game.m_aPlayers[0].m_nComboFade, 84);
+    game.m_aPlayers[0].m_nComboFade = 1;
+    Draw(*s);
+    EXPECT_EQ(game.m_aPlayers[0].m_nComboFade, 0);
+    Draw(*s);
+    EXPECT_EQ(litAbove(), 0) << "a spent counter draws no number";
+    EXPECT_EQ(game.m_aPlayers[0].m_nComboFade, 0);
+    g_pMyPlayer = nullptr;
 }
 
 }  // namespace boardrendertest
