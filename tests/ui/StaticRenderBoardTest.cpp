@@ -9,6 +9,8 @@
 #include "features/VLKeeperGamePending.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
+#include "world/jProject.h"
 #include "protocol/COmokGame.h"
 #include "protocol/COmokMatch.h"
 #include "support/SolidSprite.h"
@@ -79,6 +81,32 @@ TEST_F(OmokBoardStatic, AWonBoardShowsEachSidesFrameOnlyInTheSecondHalfOfTheBlin
     g_nFrameCount = 10;
     Draw(*s);
     EXPECT_EQ(CellColour(0, 0), fixture::Rgb565(kStoneB[0]));
+}
+
+TEST_F(OmokBoardStatic, TheOpponentsNameNeedsAnInUsePlayerOfItsId) {
+    jProject project;
+    jProject* saved = g_pProject;
+    g_pProject = &project;
+    jObject_Player* idle = project.GetPlayer(4);
+    idle->m_bActive = false;
+    idle->m_nServerId = 42;
+    idle->m_szName = u"Idle";
+    CGUIStatic* s = Add(29228, 0, 0);
+    g_nOmokOpponentId = 42;
+    Draw(*s);
+    EXPECT_EQ(Count(kWhite565).inside, 0) << "a slot not in use is nobody";
+    jObject_Player* far = project.GetPlayer(249);
+    far->m_bActive = true;
+    far->m_nServerId = 42;
+    far->m_szName = u"Birch";
+    Draw(*s);
+    const Lit l = Count(kWhite565);
+    EXPECT_GT(l.inside, 0) << "the last of the 250 slots is searched";
+    EXPECT_NEAR((l.left + l.right) / 2.0, 153, 2.0);
+    g_nOmokOpponentId = -1;
+    Draw(*s);
+    EXPECT_EQ(Count(kWhite565).inside, 0);
+    g_pProject = saved;
 }
 
 // ---- VLKeeper ----
@@ -176,6 +204,29 @@ TEST_F(VLKeeperStatic, TheComboNumberRisesAndFadesOutOverItsCounter) {
     EXPECT_EQ(litAbove(), 0) << "a spent counter draws no number";
     EXPECT_EQ(game.m_aPlayers[0].m_nComboFade, 0);
     g_pMyPlayer = nullptr;
+}
+
+TEST_F(VLKeeperStatic, TheOtherSidesSkillGridShowsItsFramesButNoCooldownOrMarker) {
+    auto frames = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(6, {30, 30, 0x00FF00}));
+    auto cool = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(60, {30, 30, 0xFF0000}));
+    auto marker = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(3, {6, 6, 0x0000FF}));
+    game.m_pSkillFrames = frames.get();
+    game.m_pCooldown = cool.get();
+    game.m_pMarker = marker.get();
+    game.m_nState = 12;
+    game.m_aSkills[0] = {10, 100};
+    game.m_aPlayers[0].m_bRemoveArmed = game.m_aPlayers[1].m_bRemoveArmed = 1;
+    CGUIStatic* second = Add(29265, 0, 0);
+    game.m_bSideFlag = 1;  // the local player plays the first side
+    Draw(*second);
+    EXPECT_EQ(Count(fixture::Rgb565(0x00FF00)).inside, 6 * 900) << "six frames, no cool-down over them";
+    EXPECT_EQ(Count(fixture::Rgb565(0x0000FF)).inside, 0);
+    const int bluesOwn = [&] {
+        game.m_bSideFlag = 0;
+        Draw(*second);
+        return Count(fixture::Rgb565(0x0000FF)).inside;
+    }();
+    EXPECT_EQ(bluesOwn, 36) << "the local side's grid marks the armed skill";
 }
 
 }  // namespace boardrendertest
