@@ -4,7 +4,8 @@
 // field server that accepts the connection (message 20, for the client version given) and
 // takes the login, logs every request it receives by number and answers a portal's warp request
 // with the warp to the portal's target, and answers hits on the sample monster with its damage
-// numbers and its death (counted toward the sample kill quest). All listen on 127.0.0.1. It
+// numbers and its death (counted toward the sample kill quest), and plays five-in-a-row moves
+// back. All listen on 127.0.0.1. It
 // prints "channel <port>" (and writes the port to --port-file) once listening, then runs until
 // SIGINT or SIGTERM.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
@@ -34,6 +35,7 @@
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleQuickSlotServer.h"
 #include "support/SampleAuctionServer.h"
+#include "support/SampleBoardOpponent.h"
 #include "support/SampleDungeonFloor.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
@@ -215,6 +217,8 @@ int main(int argc, char** argv) {
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
     fixture::SampleAuctionServer auctions;
+    // The five-in-a-row opponent: the second player answers each move and each result.
+    fixture::SampleBoardOpponent boardOpponent;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -332,6 +336,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The sample auction's search list and the cash purchases paid from the sample balance.
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

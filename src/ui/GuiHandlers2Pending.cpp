@@ -570,10 +570,6 @@ void WarpToHwangchun() {
     SendWarpTo(27, 2, 4086, 1300, 0, 1);
 }
 
-void RunNpcShopScript(int32_t npcId) {
-    ++g_NpcServiceCallsPending.nShopScripts;
-    g_NpcServiceCallsPending.nShopScriptNpc = npcId;
-}
 void SendStatDistribution() { ++g_NpcServiceCallsPending.nStatDistributions; }
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 void RequestTradeWithPicked() { ++g_NpcServiceCallsPending.nTradeRequests; }

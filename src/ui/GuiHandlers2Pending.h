@@ -301,8 +301,6 @@ struct NpcServiceCallsPending {
     int nSealGambles = 0, nSealUpdates = 0, nLastSealButton = 0;
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nOptionSelections = 0, nLastOptionButton = 0;
-    int nShopScripts = 0;
-    int32_t nShopScriptNpc = 0;
     int nMenuBarItemButtons = 0;
     int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
@@ -317,8 +315,6 @@ void SelectExchangeOptionA(int controlId);
 void SelectExchangeOptionB(int controlId);
 // The warp to theme 27 stage 2 (4086, 1300) after the NPC warp check (box 1010144).
 void WarpToHwangchun();
-// TODO(ui): the NPC shop of an NPC's script ("getsell").
-void RunNpcShopScript(int32_t npcId);
 void RunMenuBarItemButton();
 void RequestTradeWithPicked();
 void RequestDuelWithPicked();

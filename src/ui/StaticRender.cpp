@@ -8,6 +8,7 @@
 #include "core/IdRanges.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
+#include "ui/StaticRenderBoard.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderEvent.h"
 #include "ui/StaticRenderFigure.h"
@@ -15,6 +16,7 @@
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderInven.h"
 #include "ui/StaticRenderInvenExtras.h"
+#include "ui/StaticRenderMap.h"
 #include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderNpc.h"
 #include "ui/StaticRenderPet.h"
@@ -170,6 +172,19 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {25003, 25004, DrawTradeMoneyStatic},
     {27003, 27003, Wrapped15},
     {27007, 27007, Wrapped15},
+    // The map panel, the key hints and the board mini-games.
+    {28003, 28004, DrawMapPanelStatic},
+    {28006, 28006, DrawMapPanelStatic},
+    {29113, 29123, DrawKeyHintStatic},
+    {29125, 29125, DrawKeyHintStatic},
+    {29129, 29129, DrawKeyHintStatic},
+    {29207, 29207, DrawOutlinedCaptionStatic},
+    {29224, 29228, DrawOmokStatic},
+    {29232, 29232, DrawOmokStatic},
+    {29235, 29235, DrawOmokStatic},
+    {29251, 29257, DrawVLKeeperStatic},
+    {29264, 29277, DrawVLKeeperStatic},
+    {29295, 29295, DrawVLKeeperStatic},
     {29306, 29307, DrawListCaptionStatic},
     {29522, 29525, DrawOwnWrappedTextStatic},
     {29539, 29542, DrawWeddingNameStatic},
