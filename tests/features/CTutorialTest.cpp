@@ -299,3 +299,27 @@ TEST_F(Tutorial, TheStagesResourceReleaseDestroysItsTutorial) {
     g_MyStage.ReleaseResources();
     EXPECT_EQ(g_pTutorial, nullptr);
 }
+
+TEST_F(Tutorial, TheExplanationIsDrawnInTheMapsViewOnlyWhileShownAndNoFlashPlays) {
+    map.SetCameraPos(0.0f, 1000.0f);
+    auto redPixels = [&] {
+        display.Device().Clear(0xFF000000u, 1.0f);
+        tutorial.Render();
+        int n = 0;
+        uint16_t p = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (display.Pixel(x, y, &p) && p == fixture::Rgb565(0xFF0000)) ++n;
+        return n;
+    };
+    Stand(300, 1300);  // area 12
+    tutorial.CheckAreas();
+    ASSERT_TRUE(tutorial.m_pExplainObj->m_bShow);
+    EXPECT_EQ(redPixels(), 64) << "the whole 8 x 8 frame";
+    g_MyStage.m_bFlashPlaying = 1;
+    EXPECT_EQ(redPixels(), 0);
+    g_MyStage.m_bFlashPlaying = 0;
+    Stand(3000, 1000);
+    tutorial.CheckAreas();
+    EXPECT_EQ(redPixels(), 0) << "hidden outside the areas";
+}
