@@ -3,6 +3,7 @@
 // and shows the way (walking, jumping) until it has done its move.
 #include <cmath>
 
+#include "core/Truncate.h"
 #include "features/CTutorial.h"
 #include "objects/BaseBodies.h"
 #include "objects/jObject_MyPlayer.h"
@@ -45,7 +46,7 @@ constexpr TutorialGuideRow kTutorialGuides[CTutorial::kGuideAreas] = {
 };
 
 // A position taken to one decimal place, then to a whole pixel.
-int TutorialPixel(double v) { return static_cast<int>(std::floor((v + 0.05) * 10.0) / 10.0); }
+int TutorialPixel(double v) { return TruncToInt32(std::floor((v + 0.05) * 10.0) / 10.0); }
 
 int TutorialLocalGender() {
     const jObject_MyPlayer* me = g_MyStage.m_pMyPlayer;
@@ -120,7 +121,7 @@ void CTutorial::ApplyGuideSetUp(int area, jObject_Player& guide) {
 void CTutorial::SpawnGuide(int area) {
     if (!g_pProject || area < 0 || area >= kGuideAreas) return;
     const jObject* present = FindStagePlayer(kGuideId, kGuideFlags);
-    const int presentX = present ? static_cast<int>(present->GetX()) : 0;
+    const int presentX = present ? TruncToInt32(present->GetX()) : 0;
     if (presentX > 0 || m_bGuideOut == 1) return;
     const int gender = TutorialLocalGender();
     m_pGuide = SpawnGuideNpc(u"", kGuideId, gender, 0, m_Areas[area].nLeft + kTutorialGuides[area].startX,
@@ -211,7 +212,7 @@ void CTutorial::UpdateGuide() {
         case GuideMove::Walk:
             if (m_bGuideOut == 1) {
                 jObject* guide = FindStagePlayer(kGuideId, kGuideFlags);
-                const int x = guide ? static_cast<int>(guide->GetX()) : 0;
+                const int x = guide ? TruncToInt32(guide->GetX()) : 0;
                 if (x >= m_Areas[area].nRight) FinishGuide(guide);
             }
             break;
