@@ -8,6 +8,7 @@
 #include "core/MainWindow.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CTutorial.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -85,6 +86,7 @@ void OnPlayerList(const PKT_PLAYER_LIST& record) {
         const uint16_t port = entry.Get<uint16_t>(kEntryPort);
         g_MyStage.ApplySightPlayer(entry);
         SetPeer(index, pub, loc, name, name, port, g_nFieldTheme, g_nFieldStage);
+        if (g_pTutorial && IsTutorialFieldMap(g_nFieldTheme, g_nFieldStage)) g_pTutorial->AddPlayer(index);
     }
 }
 

@@ -50,7 +50,6 @@ class jObject_Instantly_Item;
 class jObject_Object;
 class jObject_Other;
 class jObject_Seance;
-class CPreviewMapEvent;
 class jObject_PET;
 struct PeerCondition;
 class jObject_PlayerShadow;
@@ -1665,9 +1664,7 @@ public:
     // TODO(ui): the preview object's freeze flag of the preview map (movement), the warehouse
     // lock that keeps dialog 70385 open while walking and the warehouse index it waits on.
     uint8_t m_bPreviewFreeze = 0;
-    // The preview map's event object (null when none): the keyboard tells it the picked item and
-    // the quick-slot entry, and its attack freeze holds the attack key.
-    CPreviewMapEvent* m_pPreviewMapEvent = nullptr;
+    // The tutorial object of the tutorial maps is g_pTutorial (features/CTutorial.h).
     uint8_t m_bWarehouseLock = 0;
     int m_nPendingWarehouseIndex = -1;
     // TODO(features): the wedding window is shown.

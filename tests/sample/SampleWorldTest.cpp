@@ -8,6 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "core/ResourceConfig.h"
+#include "features/CTutorial.h"
+#include "gui/UILoaders.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "game/MyInfoState.h"
 #include "game/NpcSpeech.h"
 #include "game/ScriptEngine.h"
@@ -17,6 +22,7 @@
 #include "support/FixtureCharts.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SampleDataCache.h"
+#include "support/SampleTutorialMap.h"
 #include "support/SampleWorld.h"
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
@@ -60,35 +66,46 @@ protected:
 };
 
 TEST_F(SampleWorld, EachPortalLeadsOntoTheOtherStagesGround) {
+    // The gate of a loaded stage whose box starts where the portal's does, or null.
+    auto gateAt = [](jProject& p, int left, int top) -> GateArea* {
+        for (int i = 0;; ++i) {
+            GateArea* g = p.GetGateArea(i);
+            if (!g || (g->rc.left == left && g->rc.top == top)) return g;
+        }
+    };
+    auto groundOf = [](int theme, int stage) {
+        return theme == fixture::kSampleTutorialTheme && stage == fixture::kSampleTutorialStage
+                   ? fixture::kSampleTutorialGroundY
+                   : 640;
+    };
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
-        ASSERT_EQ(fixture::SampleRunPortals().size(), 3u);
+        ASSERT_EQ(fixture::SampleRunPortals().size(), 5u);
         for (const fixture::SamplePortal& portal : fixture::SampleRunPortals()) {
             SCOPED_TRACE(std::to_string(portal.theme) + "/" + std::to_string(portal.stage));
             auto from = Load(portal.theme, portal.stage);
             ASSERT_TRUE(from->m_bLoaded);
             EXPECT_EQ(from->m_nTheme, portal.theme);
             EXPECT_EQ(from->m_nStage, portal.stage);
-            // The stage's one portal, as the loader keeps it.
-            GateArea* gate = from->GetGateArea(0);
+            // The portal, as the loader keeps it.
+            GateArea* gate = gateAt(*from, portal.left, portal.top);
             ASSERT_NE(gate, nullptr);
-            EXPECT_EQ(from->GetGateArea(1), nullptr);
-            EXPECT_EQ(gate->rc.left, portal.left);
             EXPECT_EQ(gate->rc.right, portal.right);
-            // A player standing on the ground (640) inside the box is in the portal.
-            EXPECT_LE(gate->rc.top, 640);
-            EXPECT_GE(gate->rc.bottom, 640);
+            // A player standing on the ground inside the box is in the portal.
+            const int ground = groundOf(portal.theme, portal.stage);
+            EXPECT_LE(gate->rc.top, ground);
+            EXPECT_GE(gate->rc.bottom, ground);
             const int theme = gate->anValue[0], stage = gate->anValue[1], x = gate->anValue[2], y = gate->anValue[3];
             EXPECT_TRUE(fixture::IsSampleRunMap(theme, stage));
             EXPECT_NE(theme * 100 + stage, portal.theme * 100 + portal.stage);  // the other stage
-            // The target point stands on that stage's ground, clear of its portal, so the player
+            // The target point stands on that stage's ground, clear of its portals, so the player
             // who arrives is not sent back by the next press of Down.
             auto to = Load(theme, stage);
             ASSERT_NE(to->GetMap(), nullptr);
             EXPECT_EQ(to->GetMap()->GetTileAttr(1, x, y), 1) << x << ", " << y;
             EXPECT_LE(to->GetMap()->GetTileAttr(1, x, y - 1), 0) << x << ", " << y - 1;  // neither ground nor wall
-            GateArea* back = to->GetGateArea(0);
-            ASSERT_NE(back, nullptr);
-            EXPECT_FALSE(x >= back->rc.left && x <= back->rc.right && y >= back->rc.top && y <= back->rc.bottom);
+            ASSERT_NE(to->GetGateArea(0), nullptr);
+            for (int i = 0; GateArea* back = to->GetGateArea(i); ++i)
+                EXPECT_FALSE(x >= back->rc.left && x <= back->rc.right && y >= back->rc.top && y <= back->rc.bottom);
             // The portal's arch is drawn where it is.
             bool arch = false;
             for (int i = 0; i < from->m_nObjectDefinitionCount; ++i)
@@ -128,3 +145,40 @@ TEST_F(SampleWorld, TheSampleNpcStandsNearTheEntryAndSaysItsLine) {
 }
 
 }  // namespace
+
+TEST_F(SampleWorld, TheTutorialMapsGroundRunsThroughItsAreasAndTheExplanationLoadsByName) {
+    fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
+        auto tutorialMap = Load(fixture::kSampleTutorialTheme, fixture::kSampleTutorialStage);
+        ASSERT_NE(tutorialMap->GetMap(), nullptr);
+        g_pProject = tutorialMap.get();
+        CTutorial tutorial;
+        tutorial.SetupAreas();
+        g_pProject = nullptr;
+        const int y = fixture::kSampleTutorialGroundY;
+        const struct {
+            int x, area;
+        } stands[] = {{300, 12}, {700, 0}, {1200, 1}, {3400, 13}, {4400, 11}};
+        for (const auto& s : stands) {
+            EXPECT_EQ(tutorialMap->GetMap()->GetTileAttr(1, s.x, y), 1) << s.x;
+            EXPECT_EQ(tutorial.AreaAt(s.x, y), s.area) << s.x;
+        }
+        // The explanation by name, as the tutorial loads it: through the resource folder table.
+        CResourceCfg cfg(u"./Config/Resource.cfg");
+        cfg.CheckResourcePaths();
+        CResourceCfg* const keptCfg = g_pResourceCfg;
+        g_pResourceCfg = &cfg;
+        ResourcePathTbl paths;
+        ASSERT_TRUE(paths.Load());
+        g_pResourcePathTbl = &paths;
+        jSprite* sprite = nullptr;
+        jMotion* motion = nullptr;
+        EXPECT_TRUE(LoadUIAnimation(sprite, u"opening.spr", motion, u"opening.mot"));
+        g_pResourcePathTbl = nullptr;
+        g_pResourceCfg = keptCfg;
+        ASSERT_TRUE(sprite && motion);
+        EXPECT_EQ(sprite->GetFrameCount(), 9);
+        EXPECT_EQ(motion->m_nActionCount, 9);  // every action the areas play
+        delete sprite;
+        delete motion;
+    });
+}

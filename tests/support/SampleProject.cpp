@@ -12,10 +12,7 @@
 #include "support/SpriteWriter.h"
 
 namespace fixture {
-namespace {
 
-// A grid of width x height cells with solid ground (attribute 1, surface at the cell top) from
-// row groundRow down, tiles 0-3 along it, and a wall column at each end.
 std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
     std::vector<GridCellSpec> cells;
     for (int c = 0; c < width; ++c)
@@ -26,6 +23,8 @@ std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
     }
     return WriteGridFile(width, height, cells);
 }
+
+namespace {
 
 // A tile sheet of four 32 x 32 tiles in one row of 32 (the sheet is 1024 pixels wide). The
 // pixels are A1R5G5B5: each colour carries the opaque bit.

@@ -10,6 +10,10 @@
 
 namespace fixture {
 
+// A grid of width x height cells with solid ground (attribute 1, surface at the cell top) from
+// row groundRow down, tiles 0-3 along it, and a wall column at each end.
+std::vector<uint8_t> SampleGrid(int width, int height, int groundRow);
+
 ProjectSpec SampleLoginProject();
 ProjectSpec SampleStageProject();
 // The login layout of the sample folder that scripts/run shows: as SampleLoginProject, but

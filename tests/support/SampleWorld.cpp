@@ -4,6 +4,7 @@
 
 #include "support/FixtureDir.h"
 #include "support/SampleProject.h"
+#include "support/SampleTutorialMap.h"
 #include "support/GameFraming.h"
 #include "support/QuestMessages.h"
 #include "support/SampleMonsterFight.h"
@@ -61,12 +62,17 @@ const std::vector<SamplePortal>& SampleRunPortals() {
         {1, 2, 0, 560, 110, 660, 1, 1, 1860, 640},
         // The sample dungeon floor's way out, back to the first field.
         {2001, 1, 0, 560, 110, 660, 1, 1, 1860, 640},
+        // The tutorial map: from the second field's east end, and back from its west end.
+        {1, 2, 1940, 560, 2047, 660, kSampleTutorialTheme, kSampleTutorialStage, 300, kSampleTutorialGroundY},
+        {kSampleTutorialTheme, kSampleTutorialStage, 0, kSampleTutorialGroundY - 80, 110, kSampleTutorialGroundY + 20,
+         1, 2, 1860, 640},
     };
     return portals;
 }
 
 bool IsSampleRunMap(int theme, int stage) {
-    return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1);
+    return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
+           (theme == kSampleTutorialTheme && stage == kSampleTutorialStage);
 }
 
 ProjectSpec SampleRunFirstStage() {
@@ -92,6 +98,27 @@ ProjectSpec SampleRunDungeonFloor() {
     s.theme = 2001;
     s.stage = 1;
     AddWorldPortals(s);
+    return s;
+}
+
+ProjectSpec SampleRunTutorialMap() {
+    ProjectSpec s = SampleStageProject();
+    s.name = "tutorial field";
+    s.mapNumber = 191;
+    s.theme = kSampleTutorialTheme;
+    s.stage = kSampleTutorialStage;
+    s.mapData = s.mapMapData = "/Data/Map/t1_s91.map";
+    s.mapWidth = kSampleTutorialColumns * 32;
+    s.mapHeight = 48 * 32;
+    s.backgroundNames = {"/Data/Map/t1_1.bg"};
+    s.mapBackgrounds = s.backgroundNames;
+    // Nothing of the first field stands here but the way back.
+    s.objects[3].records.clear();
+    s.monsters.records.clear();
+    s.npcs.records.clear();
+    s.others.records.clear();
+    AddWorldPortals(s);
+    for (PlacementSpec& r : s.objects[3].records) r.y = kSampleTutorialGroundY;
     return s;
 }
 
@@ -142,6 +169,8 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleRunFirstStage()));
         WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleRunSecondStage()));
         WriteAll(root / "Data/Project/t2001_s1.prj", WriteProjectFile(SampleRunDungeonFloor()));
+        WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
+        if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
     } catch (const std::exception&) {

@@ -33,6 +33,8 @@ ProjectSpec SampleRunFirstStage();
 ProjectSpec SampleRunSecondStage();
 // The sample dungeon floor (theme 2001, stage 1): the second stage's ground with a portal back.
 ProjectSpec SampleRunDungeonFloor();
+// The tutorial map (theme 1, stage 91) with its way back to the second field.
+ProjectSpec SampleRunTutorialMap();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the
 // service buttons.
 std::string SampleNpcScriptName();
