@@ -6,7 +6,7 @@
 
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
 #include "gui/MessageBox.h"

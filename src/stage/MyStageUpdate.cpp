@@ -3,6 +3,7 @@
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
 #include "features/CEventCeremonyPanel.h"
+#include "features/CWedding.h"
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
 #include "features/CashShop.h"
@@ -258,4 +259,9 @@ void MyStage::UpdateChaosWars() {
 void MyStage::UpdateWhisperOfMonster() {
     NoteStep("UpdateWhisperOfMonster");
     g_WhisperOfMonster.Update();
+}
+
+void MyStage::UpdateWedding() {
+    NoteStep("UpdateWedding");
+    if (g_pWedding) g_pWedding->Update();
 }
