@@ -143,6 +143,14 @@ void DeleteWedding() {
     g_pWedding = nullptr;
 }
 
+void CWedding::OnStageChange(int theme) {
+    CWedding* w = g_pWedding;
+    if (!w || theme == 101 || w->m_nHallState == 2) return;
+    w->m_nHallState = 2;
+    g_BossClock.m_bActive = 0;
+    g_BossClock.Free();
+}
+
 // --- the field server's messages ---
 
 void CWedding::OnResultMsg(const uint8_t* record, int size) {

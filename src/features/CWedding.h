@@ -51,6 +51,9 @@ public:
     static void OnDateMsg(const uint8_t* record, int size);
     static void OnCoupleMsg(const uint8_t* record, int size);
 
+    // The local player enters a map of this theme: off the hall the hall is left for good and
+    // the hall's countdown stops.
+    static void OnStageChange(int theme);
     void SortMoneyList();
     void Update();
     void Render();

@@ -23,6 +23,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
+#include "protocol/CBossClock.h"
 #include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
@@ -342,6 +343,22 @@ TEST_F(Wedding, PetalsFallOnTheHallsFourthStageAndAroundTheBanner) {
     g_nRenFps = savedFps;
     delete g_pSpritePackList;
     g_pSpritePackList = savedPacks;
+}
+
+TEST_F(Wedding, EnteringAnotherThemeLeavesTheHallAndStopsItsCountdown) {
+    const struct Case {
+        int hallState, theme;
+        int stateAfter;
+        bool countdownAfter;
+    } cases[] = {{1, 101, 1, true}, {0, 5, 2, false}, {1, 1, 2, false}, {2, 5, 2, true}};
+    for (const Case& c : cases) {
+        wedding.m_nHallState = c.hallState;
+        g_BossClock.m_bActive = 1;
+        CWedding::OnStageChange(c.theme);
+        EXPECT_EQ(wedding.m_nHallState, c.stateAfter) << c.hallState << " " << c.theme;
+        EXPECT_EQ(g_BossClock.m_bActive != 0, c.countdownAfter) << c.hallState << " " << c.theme;
+    }
+    g_BossClock.m_bActive = 0;
 }
 
 TEST_F(Wedding, TheRequestsGoOutByteForByte) {
