@@ -7,15 +7,27 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-#include <unistd.h>
-
+#include "core/FrameRate.h"
+#include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
 #include "features/CTutorial.h"
+#include "features/CWedding.h"
 #include "features/ScreenshotRecord.h"
+#include "media/CParticleManager.h"
+#include "media/device/MediaFile.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
+#include "platform/ByteReader.h"
+#include "platform/Crt.h"
 #include "platform/FileSystem.h"
 #include "stage/MyStage.h"
+#include "support/MotionWriter.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -69,6 +81,142 @@ void BM_TutorialAreaCheck(benchmark::State& state) {
     g_pProject = nullptr;
 }
 BENCHMARK(BM_TutorialAreaCheck);
+
+}  // namespace
+
+// --- the wedding hall ---
+// The wedding hall's frame, and the screenshot record and the tutorial's area check (their
+// cases come in their own blocks).
+namespace {
+
+// --- wedding hall frame ---
+// The hall's stage 4 at its height: the petals the hall's emission keeps falling in the world's
+// particles, the banner up with both names and its own petals; one update step and one frame
+// of the wedding and of the world's particles.
+struct HallScene {
+    jD3DDevice device;
+    jSprite petal, banner;
+    jMotion motion;
+    jMap map;
+    jProject project;
+    CParticleManager world;
+    CWedding wedding;
+    jObject_Player groom, bride;
+    int hallFull = 0, bannerFull = 0;
+    HallScene() {
+        g_nResolution = 0;
+        device.Create(nullptr, GetScreenWidth(), GetScreenHeight(), true);
+        device.SetScreenTransform(GetScreenWidth(), GetScreenHeight());
+        g_pD3DDevice = &device;
+        g_nRenFps = 60;
+        MediaFile petalFile(fixture::GlowSprite(10, 16), u"p.spr");
+        petal.Read(petalFile, true);
+        MediaFile bannerFile(fixture::GlowSprite(6, 96), u"b.spr");
+        banner.Read(bannerFile, true);
+        fixture::MotionRecord m{"petal", "", {}};
+        for (int i = 0; i < 10; ++i) m.actions.push_back({i, "a", {fixture::Frame(3, static_cast<int16_t>(i))}});
+        const auto bytes = fixture::WriteMotion(m);
+        vd::ByteReader r(bytes);
+        motion.Read(r);
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        project.m_pMap = &map;
+        g_pProject = &project;
+        world.Start();
+        g_pParticleManager = &world;
+        g_nTheme = 101, g_nStage = 4;
+        wedding.Init();
+        wedding.m_pLoverEndSprite = &banner;
+        wedding.m_pParticles = new CParticleManager;
+        wedding.m_pParticles->Start();
+        groom.m_szName = u"Groom";
+        bride.m_szName = u"Bride";
+        g_pCoupleMan = &groom;
+        g_pCoupleWoman = &bride;
+        // A long run of the two emissions, stepped as they fall: what is alive at its end is
+        // what the frame keeps.
+        plat::Srand(7);
+        for (int step = 0; step < 2000; ++step) {
+            EmitHall();
+            EmitBanner();
+            world.Update(GetScreenWidth(), GetScreenHeight());
+            wedding.m_pParticles->Update(GetScreenWidth(), GetScreenHeight());
+        }
+        hallFull = Alive(world);
+        bannerFull = Alive(*wedding.m_pParticles);
+    }
+    ~HallScene() {
+        g_pCoupleMan = g_pCoupleWoman = nullptr;
+        wedding.m_pLoverEndSprite = nullptr;
+        g_pParticleManager = nullptr;
+        project.m_pMap = nullptr;
+        g_pProject = nullptr;
+        g_pD3DDevice = nullptr;
+    }
+    // The hall's and the banner's emissions with their own values, on this scene's sprite.
+    void EmitHall() {
+        const int W = GetScreenWidth();
+        for (int i = 0; i < 20; ++i) {
+            if (plat::Rand() % 40 != 0) continue;
+            const int frame = plat::Rand() % 10;
+            const float x = static_cast<float>(-300 + plat::Rand() % (W + 600));
+            const float gravity = 0.05f + static_cast<float>(plat::Rand() % 5) / 100.0f;
+            const uint32_t layer = static_cast<uint32_t>(plat::Rand() % 3);
+            float vx = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f;
+            if (plat::Rand() % 2 == 0) vx = -vx;
+            const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
+            const float param = static_cast<float>(plat::Rand() % 10 + 1) / 3.0f + 2.0f;
+            const float scale = 0.9f - static_cast<float>(plat::Rand() % 5) / 10.0f;
+            world.AddEffect(1057, &petal, &motion, frame, x, 0.0f, 1, gravity, layer, true, 0, vx, vy, param, scale, 1,
+                            true);
+        }
+    }
+    void EmitBanner() {
+        const int W = GetScreenWidth();
+        for (int i = 0; i < 7; ++i) {
+            if (plat::Rand() % 50 != 0) continue;
+            const int frame = plat::Rand() % 5;
+            const float x = static_cast<float>(plat::Rand() % W);
+            const float gravity = 0.1f + static_cast<float>(plat::Rand() % 10 + 1) / 55.0f;
+            float vx = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f;
+            if (plat::Rand() % 2 == 0) vx = -vx;
+            const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
+            wedding.m_pParticles->AddEffect(1040, &petal, &motion, frame, x, 0.0f, 1, gravity, 0, false, 0, vx, vy,
+                                            0.0f, 1.0f, 1, true);
+        }
+    }
+    static int Alive(CParticleManager& m) {
+        int n = 0;
+        for (int l = 0; l < 3; ++l) {
+            CList<tagPARTICLELIST*>& layer = m.Layer(l);
+            layer.First();
+            while (tagPARTICLELIST* block = layer.Next())
+                for (int i = 0; i < block->count; ++i) n += block->particles[i].alive;
+        }
+        return n;
+    }
+};
+
+void BM_WeddingHallFrameWithPetalsAndBanner(benchmark::State& state) {
+    HallScene scene;
+    const RECT view = scene.map.GetViewRect();
+    for (auto _ : state) {
+        // The banner held in its fade, every fallen petal replaced.
+        scene.wedding.m_nLoverEndTimer = 150;
+        scene.wedding.m_nLoverEndAlpha = 150;
+        while (HallScene::Alive(scene.world) < scene.hallFull) scene.EmitHall();
+        while (HallScene::Alive(*scene.wedding.m_pParticles) < scene.bannerFull) scene.EmitBanner();
+        scene.device.BeginScene();
+        scene.wedding.Update();
+        scene.world.Update(GetScreenWidth(), GetScreenHeight());
+        for (int layer = 0; layer < 3; ++layer) scene.world.Render(view, layer, 255, 255, 255, 0, 0);
+        scene.wedding.Render();
+        scene.device.EndScene();
+    }
+    state.counters["petals"] = scene.hallFull;
+    state.counters["banner_petals"] = scene.bannerFull;
+}
+BENCHMARK(BM_WeddingHallFrameWithPetalsAndBanner)->Unit(benchmark::kMicrosecond);
+// --- end of wedding hall frame ---
 
 }  // namespace
 

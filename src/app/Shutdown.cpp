@@ -11,6 +11,7 @@
 #include "core/CTimer.h"
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
+#include "features/CProtectCharm.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CADRaidRanking.h"
 #include "features/CGtEvent.h"
@@ -86,6 +87,7 @@ void ShutdownGame() {
     DeleteAndClear(g_pD3DDevice);
     DeleteAndClear(g_pMSound);
     DeleteFeaturePanels();
+    g_ProtectCharm.Release();
     g_GtEvent.Release();
     g_PvpLeague.Release();
     g_CoupleUI.Release();

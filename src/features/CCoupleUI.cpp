@@ -7,6 +7,7 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/CItemProperty.h"
+#include "features/CWedding.h"
 #include "features/OverlayDialogs.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -414,20 +415,7 @@ void CCoupleUI::OnCoupleNotice(const uint8_t* record, int size) {
 }
 
 void CCoupleUI::EmitPetals() {
-    const int W = std::max(GetScreenWidth(), 1);
-    for (int i = 0; i < 7; ++i) {
-        if (plat::Rand() % 50 != 0) continue;
-        const int frame = plat::Rand() % 5;
-        const float x = static_cast<float>(plat::Rand() % W);
-        const float scale = 0.1f + static_cast<float>(1 + plat::Rand() % 10) / 55.0f;
-        float vx = static_cast<float>(6 + plat::Rand() % 10) / 10.0f;
-        if (plat::Rand() % 2 == 0) vx = -vx;
-        const float vy = static_cast<float>(15 + plat::Rand() % 10) / 10.0f;
-        // Layer 0, the one Render draws: a block asked for on any layer above 2 is refused, so
-        // the ceremony would show no petal at all.
-        m_pParticles->AddEffect(1040, GetEffectSprite(2906), GetEffectMotion(2906), frame, x, 0.0f, 1, scale, 0, false,
-                                0, vx, vy, 0.0f, 1.0f, 1, true);
-    }
+    if (m_pParticles) AddLoverEndPetals(*m_pParticles);
 }
 
 void CCoupleUI::Update() {

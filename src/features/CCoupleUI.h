@@ -53,6 +53,9 @@ public:
     void OnCoupleInfo(const uint8_t* record, int size);        // 531
     void OnLoverInfo(const uint8_t* record, int size);         // 540
     void OnCoupleDateResult(const uint8_t* record, int size);  // 529
+    // The letter window with the partner as recipient and the text, its send button added (and
+    // pressed when `send`).
+    void WriteDateLetter(const std::u16string& text, bool send);
     void OnSelectedCoupleMark(const uint8_t* record, int size);  // 534
     void OnPlayerCoupleMark(const uint8_t* record, int size);    // 535
     void OnPlayerCoupleMarks(const uint8_t* record, int size);   // 536

@@ -5,7 +5,8 @@
 
 #include "core/CLog.h"
 #include "features/CCoupleUI.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/device/SafeFormat.h"
@@ -131,27 +132,32 @@ void CCoupleUI::ShowLoverInfo() {
     m_LoverInfo.OnFocusIn();
 }
 
+void CCoupleUI::WriteDateLetter(const std::u16string& text, bool send) {
+    CGUIDialog& d = g_Dialog71300;
+    CGUIIMEEditBox* e = nullptr;
+    if (d.AddIMEEditBox(71345, m_szPartnerName, 13, 117, 198, 86, 191, 81, false, &e) && e) {
+        e->m_bHasFocus = true;
+        d.RequestFocus(e);
+    }
+    e = nullptr;
+    if (d.AddIMEEditBox(71346, text.c_str(), 180, 1620, 140, 110, 165, 360, false, &e) && e) {
+        e->m_bMultiLine = true;
+        e->m_cLineStep = 16;
+    }
+    CGUIButton* button = nullptr;
+    d.AddButton(71343, 163, 346, nullptr, 0, false, &button);
+    if (send && button) d.SendEvent(EVENT_BUTTON_CLICKED, true, button);
+    if (CGUIControl* radio = d.FindControl(71307)) radio->SetVisible(false);
+    if (d.IsVisible()) d.SetVisible(false);
+}
+
 void CCoupleUI::OnCoupleDateResult(const uint8_t* record, int size) {
     const int32_t kind = vd::ValueAt<int32_t>(record, size, 12);
     auto red = [](int text) { g_SystemMsg.AddMsg(GetStringText(text), 255, 50, 50, 1600); };
     switch (kind) {
     case 1: {
         const std::u16string when = CoupleDateTime(vd::ValueAt<int32_t>(record, size, 16));
-        const std::u16string text = FormatSafe(GetStringText(1041097), {when});
-        CGUIDialog& d = g_Dialog71300;
-        CGUIIMEEditBox* e = nullptr;
-        if (d.AddIMEEditBox(71345, m_szPartnerName, 13, 117, 198, 86, 191, 81, false, &e) && e) {
-            e->m_bHasFocus = true;
-            d.RequestFocus(e);
-        }
-        e = nullptr;
-        if (d.AddIMEEditBox(71346, text.c_str(), 180, 1620, 140, 110, 165, 360, false, &e) && e) {
-            e->m_bMultiLine = true;
-            e->m_cLineStep = 16;
-        }
-        d.AddButton(71343, 163, 346, nullptr, 0, false);
-        if (CGUIControl* radio = d.FindControl(71307)) radio->SetVisible(false);
-        if (d.IsVisible()) d.SetVisible(false);
+        WriteDateLetter(FormatSafe(GetStringText(1041097), {when}), false);
         red(1041081);
         break;
     }

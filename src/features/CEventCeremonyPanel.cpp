@@ -1,7 +1,7 @@
 #include "features/CEventCeremonyPanel.h"
 
 #include "core/ScreenSize.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
 #include "gui/GUISprites.h"
@@ -40,8 +40,8 @@ void CeremonyAskSide(int side, int kind) {
 
 }  // namespace
 
-jObject_Player* CeremonyFirstPartner() { return g_pWedding ? g_pWedding->m_pCeremonyFirst : nullptr; }
-jObject_Player* CeremonySecondPartner() { return g_pWedding ? g_pWedding->m_pCeremonySecond : nullptr; }
+jObject_Player* CeremonyFirstPartner() { return g_pCoupleMan; }
+jObject_Player* CeremonySecondPartner() { return g_pCoupleWoman; }
 
 CEventCeremonyPanel::CEventCeremonyPanel() = default;
 CEventCeremonyPanel::~CEventCeremonyPanel() = default;
@@ -216,11 +216,11 @@ void CEventCeremonyPanel::EndCeremony() {
     m_nStep = 0;
     m_Dialog.SetVisible(false);
     if (g_pWedding) {
-        g_pWedding->m_anCeremonyTimer[0] = 600;
-        g_pWedding->m_anCeremonyTimer[1] = 200;
-        delete g_pWedding->m_pFireworks;
-        g_pWedding->m_pFireworks = new CParticleManager;
-        g_pWedding->m_pFireworks->Start();
+        g_pWedding->m_nLoverEndTimer = CWedding::kBannerSteps;
+        g_pWedding->m_nLoverEndAlpha = CWedding::kBannerAlpha;
+        delete g_pWedding->m_pParticles;
+        g_pWedding->m_pParticles = new CParticleManager;
+        g_pWedding->m_pParticles->Start();
     }
     ResetState();
     m_nFirstRefusals = m_nSecondRefusals = 0;

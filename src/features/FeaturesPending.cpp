@@ -2,13 +2,17 @@
 #include "features/FeaturesPending.h"
 
 #include "features/CTraGrEvent.h"
+#include "features/CWedding.h"
 
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
 void LoadFateWarSprites() {}
 void LoadDuelSprites() {}
-void DeleteFeaturePanels() { DeleteTraGrEvent(); }
+void DeleteFeaturePanels() {
+    DeleteTraGrEvent();
+    DeleteWedding();
+}
 void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}
 void ReleaseYutBoard() {}

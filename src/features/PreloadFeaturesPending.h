@@ -4,7 +4,7 @@
 
 // Deleted, created and initialised again before the loading chain: the world-map table, the
 // property-inventory panel, the OX quiz, the TraGr event
-// (data, then sprites), the notice panel's set-up and the wedding dialogs.
+// (data, then sprites) and the notice panel's set-up.
 void RecreatePreloadFeatures();
 // A set-up run inside the chain; its result is not used.
 bool SetUpSeanceAlbum();

@@ -2,8 +2,10 @@
 #include <cmath>
 
 #include "core/ScreenSize.h"
-#include "features/ProtectCharmPending.h"
+#include "features/CProtectCharm.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "ui/ItemProcessWindowPending.h"
@@ -43,13 +45,9 @@ void DrawProcessLayer(MyInfoState& s, jSprite* holder, const GlowPoints& p, int 
 void MyInfoState::DrawProcessEffects(int x, int y) {
     if (!m_apEmitter[0]) return;
     DrawProcessLayer(*this, g_ItemProcessWindow.apGlowHolder[0], {102, 104, 221, 223}, x, y);
-    if (!g_ProtectCharm.IsAnimating()) return;
-    g_ProtectCharm.Draw(g_ProtectCharm.m_nOriginX + 126, g_ProtectCharm.m_nOriginY + 200);
-    g_ProtectCharm.m_nCounter += 10;
-    if (g_ProtectCharm.m_nCounter >= 280) {
-        g_ProtectCharm.SetAnimating(false);
-        g_ProtectCharm.m_nCounter = 0;
-    }
+    // The charm plays over its window while the preview is drawn there.
+    if (const CGUIDialog* window = FindGameDialog(CProtectCharm::kWindow))
+        g_ProtectCharm.Animate(window->m_x, window->m_y);
 }
 
 void MyInfoState::DrawProcessEffectsB(int x, int y) {

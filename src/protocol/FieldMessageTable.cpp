@@ -77,7 +77,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "features/StageChangeFeaturesPending.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "stage/FieldStagePending.h"
@@ -742,14 +742,14 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_1007, OnFateWarKill>(28),
     Handled<PKT_SC_1006, OnFateWarScores>(172),
     Handled<PKT_SC_1026, OnPunishment>(17),
-    Handled<PKT_SC_649, OnWeddingResult>(16),
-    Ignored(651),
-    HandOff<653, 56, CWedding::ShowCard>(),
-    HandOff<657, 2604, CWedding::FillMoneyList>(),
-    HandOff<659, 16, CWedding::OnStep>(),
-    HandOff<663, 20, CWedding::SetSchedule>(),
+    HandOff<649, 16, CWedding::OnResultMsg>(16),
+    HandOff<651, 16, CWedding::OnMsg651>(),
+    HandOff<653, 56, CWedding::OnCardMsg>(),
+    HandOff<657, 2604, CWedding::OnMoneyListMsg>(),
+    HandOff<659, 16, CWedding::OnCeremonyMsg>(),
+    HandOff<663, 20, CWedding::OnDateMsg>(),
     Handled<PKT_SC_666, OnEnchantPanelClosed>(12),
-    HandOff<667, 160, CWedding::ApplyInfo>(),
+    HandOff<667, 160, CWedding::OnCoupleMsg>(),
     Handled<PKT_PVP_669, OnDuelState>(28),
     HandOff<673, 6156, CPvpDuel::ShowScoreList>(),
     Handled<PKT_SC_674, OnDuelOpponent>(68),

@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "features/CWedding.h"
 #include "features/CEventCeremonyPanel.h"
 #include "features/CPvpLeague.h"
 #include "features/CashShop.h"
@@ -145,6 +146,7 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
         (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 59))
         ShowClickMarker();
 
+    CWedding::OnStageChange(theme);
     g_nTheme = theme;
     g_nStage = stage;
     // Back on a league wait map after a match: the league takes down its score list.

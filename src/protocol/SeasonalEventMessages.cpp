@@ -13,7 +13,7 @@
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -159,19 +159,6 @@ void OnPunishment(const PKT_SC_1026& r) {
     } else {
         g_FateWar.ShowPunish(r.Data(), PKT_SC_1026::kSize);
     }
-}
-
-void OnWeddingResult(const PKT_SC_649& r) {
-    CWedding::OnResult(r.Data(), PKT_SC_649::kSize);
-    const int32_t code = r.Get<int32_t>(12);
-    if (code == 0) {
-        g_MyStage.CancelToggleSkills(true);
-        return;
-    }
-    static constexpr int kTexts[9] = {1041008, 1041057, 1041076, 1041084, 1041064, 1022019, 1041023, 1041062, 1010020};
-    if (code < 1 || code > 9) return;
-    const char16_t* t = GetStringText(kTexts[code - 1]);
-    ShowMessageBox(t ? t : u"", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
 }
 
 void OnEnchantPanelClosed(const PKT_SC_666&) {

@@ -10,7 +10,6 @@ void OnFateWarState(const PKT_FATEWAR_STATE& r);
 void OnFateWarKill(const PKT_SC_1007& r);
 void OnFateWarScores(const PKT_SC_1006& r);
 void OnPunishment(const PKT_SC_1026& r);
-void OnWeddingResult(const PKT_SC_649& r);
 void OnEnchantPanelClosed(const PKT_SC_666& r);
 void OnDuelState(const PKT_PVP_669& r);
 void OnDuelOpponent(const PKT_SC_674& r);

@@ -17,6 +17,7 @@
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CTraGrEvent.h"
+#include "features/CWedding.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/PreloadFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
@@ -501,6 +502,7 @@ bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
     RecreatePreloadFeatures();
+    RecreateWedding();
     RecreateTraGrEvent();
     RecreateKBQuiz();
     g_CoupleUI.Init();

@@ -5,7 +5,7 @@
 
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"

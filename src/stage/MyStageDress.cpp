@@ -2,7 +2,7 @@
 // costumes of the wedding maps and the seven VLM layers by VLM level.
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_EquipNPC.h"
 #include "objects/jObject_MyPlayer.h"

@@ -6,7 +6,7 @@
 
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
 #include "gui/MessageBox.h"
@@ -216,7 +216,9 @@ void MyStage::ShowWeddingPreview(const uint8_t* r) {
         WornItemSet worn{};
         for (int k = 0; k < kWornItems; ++k) worn[k] = I32(r, fig.base + kWeddingWornOffsets[k]);
         DressPlayer(doll, worn);
-        for (int k = 0; k < 13; ++k) g_WeddingPreview.anFigure[f][k] = I32(r, fig.base + 4 * k);
+        // The couple's look lists, which the ceremony dresses its display players from.
+        if (g_pWedding)
+            for (int k = 0; k < CWedding::kLookIds; ++k) g_pWedding->m_anCoupleLook[f][k] = I32(r, fig.base + 4 * k);
         doll->m_nState = f + 1;
     }
 }

@@ -2,6 +2,7 @@
 // then the key sections in their fixed order.
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
+#include "features/CWedding.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CKBQuiz.h"
@@ -103,7 +104,8 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         stopWalking();
         return false;
     }
-    if (g_bWeddingBusy && KeysWeddingRefused()) {
+    // The wedding's money list takes the keys while it is open.
+    if (g_pWedding && g_pWedding->m_MoneyListDlg.IsVisible() && KeysWeddingRefused()) {
         g_SystemMsg.AddMsg(GetStringText(1041028), 255, 255, 255, 1000);
         return false;
     }

@@ -3,4 +3,3 @@
 
 uint8_t g_abPendingState[4] = {};
 int g_nUiLockMode = 0;
-uint8_t g_bWeddingBusy = 0;

@@ -7,6 +7,3 @@
 // swallow Escape while set) and the interface lock mode (1 stops the keys).
 extern uint8_t g_abPendingState[4];
 extern int g_nUiLockMode;
-
-// TODO(features): the wedding object's busy flag.
-extern uint8_t g_bWeddingBusy;

@@ -24,6 +24,7 @@
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
 #include "features/CEventCeremonyPanel.h"
+#include "features/CWedding.h"
 #include "features/CGiftDoll.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
@@ -111,6 +112,7 @@ void MyStage::RenderOverlay() {
         if (m_nEventRoomState == 17) DrawGuideArrow(5, 25, 698);
     }
     g_CoupleUI.Render();  // O11
+    if (g_pWedding) g_pWedding->Render();
     DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);
     if (g_pKBQuiz) g_pKBQuiz->Render();
     g_EventCeremonyPanel.Render();

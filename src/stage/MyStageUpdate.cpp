@@ -3,6 +3,7 @@
 // move after the camera). A pending leave freezes the world, the HUD and the keys; only the
 // closing work runs then.
 #include "features/CEventCeremonyPanel.h"
+#include "features/CWedding.h"
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
 #include "features/CTutorial.h"
@@ -265,4 +266,9 @@ void MyStage::UpdateWhisperOfMonster() {
 void MyStage::UpdatePreviewMapEvent() {
     NoteStep("UpdatePreviewMapEvent");
     if (g_pTutorial) g_pTutorial->Update();
+}
+
+void MyStage::UpdateWedding() {
+    NoteStep("UpdateWedding");
+    if (g_pWedding) g_pWedding->Update();
 }

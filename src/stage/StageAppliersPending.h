@@ -1,13 +1,12 @@
 #pragma once
 // TODO(features): what the stage's message appliers hand to feature objects not built yet:
-// the wedding window (its three window flags that keep the preview away and the two figures'
-// 13 values) and the VLKeeper game's start, close, opponent and signs. Each call is recorded.
+// the wedding window (its three window flags that keep the preview away) and the VLKeeper
+// game's start, close, opponent and signs. Each call is recorded.
 #include <cstdint>
 #include <string>
 
 struct WeddingPreviewPending {
     uint8_t bWindowFlagA = 0, bWindowFlagB = 0, bWindowFlagC = 0;
-    int32_t anFigure[2][13] = {};
 };
 extern WeddingPreviewPending g_WeddingPreview;
 

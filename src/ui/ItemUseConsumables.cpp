@@ -12,6 +12,7 @@
 #include "data/ItemRecords.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CWedding.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
@@ -452,6 +453,13 @@ bool ActAtOnce(int32_t id, int cell) {
         return true;
     }
     if (OneOf(id, {8849003, 8849036, 8890201})) return UseWarpPointItem(cell), true;
+    if (id == CWedding::kCardItem) {
+        // The wedding card is written in the hall's two waiting rooms only.
+        if (!StageIs(101, 1, 2)) return Line(1041042, 255, 255, 255, 1000), true;
+        if (g_pWedding && !g_pWedding->m_CardDlg.IsVisible()) g_pWedding->m_CardDlg.SetVisible(true);
+        else Line(1073068, 255, 255, 255, 1000);
+        return true;
+    }
     if (id == 8849040) {
         if (StageIs(1, 50, 54)) {
             // The finder's search looks for this item among the pages.

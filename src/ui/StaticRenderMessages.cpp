@@ -6,7 +6,7 @@
 
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -23,11 +23,14 @@ constexpr int kMessageBytes = 256;  // at most 255 bytes of the text and the end
 // The page of the money list on show: the last whose flag is 1, or -1 for none.
 int ShownPage(const CWedding& w) {
     int page = -1;
-    for (int p = 0; p < CWedding::kMoneyPages; ++p)
-        if (w.m_abyPageShown[p] == 1) page = p;
+    for (int p = 0; p < CWedding::kPages; ++p)
+        if (w.m_abTabSelected[p] == 1) page = p;
     return page;
 }
-int RowsOf(int page) { return page == 5 ? 4 : CWedding::kMoneyRows; }
+int RowsOf(int page) { return page == 5 ? 4 : CWedding::kPageRows; }
+const CWedding::MoneyEntry& EntryOf(const CWedding& w, int page, int row) {
+    return w.m_aMoneyList[CWedding::kPageRows * page + row];
+}
 
 // A 20-byte name of a row, terminated and never cut inside a character.
 std::string RowName(const char (&name)[20]) {
@@ -80,7 +83,7 @@ void DrawWeddingNameStatic(CGUIStatic& s) {
                                          {35, 15, 1, 0.8f, false}, {60, 15, 1, 0.8f, true}};
     const Place& p = kPlaces[s.m_nID - 29539];
     SelectFontSlot(p.font);
-    const std::u16string name = CoupleName(p.second ? g_pWedding->m_szSecondName : g_pWedding->m_szFirstName);
+    const std::u16string name = CoupleName(g_pWedding->m_szCardName[p.second ? 1 : 0]);
     g_pFontManager->DrawTextEx(o.x + p.dx, o.y + p.dy, static_cast<float>(s.m_width), 15.0f, name.c_str(),
                                kStyleCentred, p.scale, kWhiteText, true, false, false);
     SelectFontSlot(0);
@@ -90,12 +93,10 @@ void DrawWeddingTotalStatic(CGUIStatic& s) {
     StaticOrigin o;
     if (!g_pWedding || !StaticTextReady(s, o)) return;
     SelectFontSlot(0);
-    if (g_pWedding->m_bTotalShown) {
-        char16_t text[32] = {};
-        FormatThousands(g_pWedding->GetTotalMoney(), text);
-        g_pFontManager->DrawText(o.x + s.m_width + 122 - g_pFontManager->GetTextWidth(text), o.y - 27, text,
-                                 kStyleOutlined, 1.0f, kYellowText, 255, 0xFF000000u);
-    }
+    char16_t text[32] = {};
+    FormatThousands(g_pWedding->GetMoneyTotal(), text);
+    g_pFontManager->DrawText(o.x + s.m_width + 122 - g_pFontManager->GetTextWidth(text), o.y - 27, text,
+                             kStyleOutlined, 1.0f, kYellowText, 255, 0xFF000000u);
     SelectFontSlot(0);
 }
 
@@ -104,7 +105,7 @@ void DrawWeddingRowNameStatic(CGUIStatic& s) {
     const bool second = s.m_nID >= 29558;
     const int r = s.m_nID - (second ? 29558 : 29548);
     const int page = std::max(ShownPage(*g_pWedding), 0);
-    const CWedding::MoneyRow& row = g_pWedding->m_aMoneyRows[page][r];
+    const CWedding::MoneyEntry& row = EntryOf(*g_pWedding, page, r);
     const std::string first = RowName(row.szFirst);
     if (!first.empty() && row.nAmount > 0) {
         const std::string name = second ? RowName(row.szSecond) : first;
@@ -117,9 +118,9 @@ void DrawWeddingRowNameStatic(CGUIStatic& s) {
 void DrawWeddingRowAmountStatic(CGUIStatic& s) {
     if (!g_pWedding || !g_pFontManager || !s.m_pDialog) return;
     const int r = s.m_nID - 29568, page = ShownPage(*g_pWedding);
-    if (page >= 0 && r < RowsOf(page) && g_pWedding->m_aMoneyRows[page][r].nAmount > 0) {
+    if (page >= 0 && r < RowsOf(page) && EntryOf(*g_pWedding, page, r).nAmount > 0) {
         char16_t text[32] = {};
-        FormatThousands(g_pWedding->m_aMoneyRows[page][r].nAmount, text);
+        FormatThousands(EntryOf(*g_pWedding, page, r).nAmount, text);
         g_pFontManager->DrawText(s.m_pDialog->m_x + 476 - g_pFontManager->GetTextWidth(text),
                                  s.m_pDialog->m_y + 98 + 23 * r, text, kStyleOutlined, 1.0f, kWhiteText, 255,
                                  0xFF000000u);

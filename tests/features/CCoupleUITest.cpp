@@ -17,7 +17,7 @@
 #include "core/TextUtil.h"
 #include "features/CCoupleUI.h"
 #include "features/CItemProperty.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"

@@ -9,7 +9,7 @@
 
 #include "core/ScreenSize.h"
 #include "features/CEventCeremonyPanel.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
 #include "media/CParticleManager.h"
@@ -41,6 +41,7 @@ protected:
     }
     void TearDown() override {
         g_pWedding = nullptr;
+        g_pCoupleMan = g_pCoupleWoman = nullptr;
         g_pMyPlayer = nullptr;
         CEventCeremonyPanel& p = g_EventCeremonyPanel;
         p.Hide();
@@ -69,8 +70,8 @@ protected:
     void Partners(bool first, bool second) {
         a.m_szName = u"Ana";
         b.m_szName = u"Bo";
-        wedding.m_pCeremonyFirst = first ? &a : nullptr;
-        wedding.m_pCeremonySecond = second ? &b : nullptr;
+        g_pCoupleMan = first ? &a : nullptr;
+        g_pCoupleWoman = second ? &b : nullptr;
     }
 
     fixture::TestDisplay display{800, 600};
@@ -238,10 +239,10 @@ TEST_F(CeremonyPanel, TheLastAnswerClosesThePanelAt760AndStartsTheWeddingsFirewo
     while (p.m_Dialog.IsVisible() && steps < 1000) p.Update(), ++steps;
     EXPECT_FALSE(p.m_Dialog.IsVisible());
     EXPECT_LT(steps, 760) << "the text phases move the count as well";
-    EXPECT_EQ(wedding.m_anCeremonyTimer[0], 600);
-    EXPECT_EQ(wedding.m_anCeremonyTimer[1], 200);
-    ASSERT_NE(wedding.m_pFireworks, nullptr);
-    EXPECT_TRUE(wedding.m_pFireworks->IsActive());
+    EXPECT_EQ(wedding.m_nLoverEndTimer, 600);
+    EXPECT_EQ(wedding.m_nLoverEndAlpha, 200);
+    ASSERT_NE(wedding.m_pParticles, nullptr);
+    EXPECT_TRUE(wedding.m_pParticles->IsActive());
     EXPECT_EQ(p.m_nFirstRefusals, 0);
     EXPECT_EQ(g_nCeremonyFrameAlpha, 255);
     EXPECT_EQ(p.m_nResult, 0);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/ItemRef.h"
-#include "features/ProtectCharmPending.h"
+#include "features/CProtectCharm.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIStatic.h"
@@ -63,7 +63,7 @@ protected:
         st.m_byPendFlag03 = 0;
         st.m_nPendValue03 = 0;
         st.m_i64Money = 0;
-        g_ProtectCharm.m_byAnimating = 0;
+        g_ProtectCharm.Release();
         ResetItemProcessPending();
         fixture::ResetMessageBox();
         for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
@@ -558,7 +558,7 @@ TEST_F(ItemProcess, TheEnhancementPaysByItsStoneOrAsksForTheKeptCatalyst) {
         EXPECT_EQ(*ServiceRunFlag(500009) != 0, c.starts) << c.name;
         EXPECT_EQ(g_bServicePanelBusy != 0, c.starts) << c.name;
         EXPECT_EQ(Shown(800014), !c.starts) << c.name;
-        EXPECT_EQ(g_ProtectCharm.IsAnimating(), c.kept == 8844103 && c.keptSlot >= 0) << c.name;
+        EXPECT_EQ(g_ProtectCharm.GetAnimating() == 1, c.kept == 8844103 && c.keptSlot >= 0) << c.name;
     }
     // The texts of the refusals, one each.
     const std::pair<Case, const char16_t*> texts[] = {

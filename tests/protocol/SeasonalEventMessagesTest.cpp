@@ -235,16 +235,13 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
     PutInt(code, 12, 10);
     Deliver({Packet(649, code)});
     EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_EQ(Calls("CWedding::OnResult"), 2u);
 
     struct Case {
         uint16_t id;
         size_t size;
         const char* op;
     } const cases[] = {
-        {653, 56, "CWedding::ShowCard"},        {657, 2604, "CWedding::FillMoneyList"},
-        {659, 16, "CWedding::OnStep"},          {663, 20, "CWedding::SetSchedule"},
-        {667, 160, "CWedding::ApplyInfo"},      {673, 6156, "CPvpDuel::ShowScoreList"},
+        {673, 6156, "CPvpDuel::ShowScoreList"},
         {699, 48, "CYutNori::ApplyState"},      {953, 20, "CYutNori::ShowReward"},
         {710, 16, "CGiftPocket::ShowItem"},     {1014, 136, "CFateWar::SetScoreBoard"},
         {1015, 20, "CFateWar::SetKillNotice"},

@@ -12,6 +12,7 @@
 
 #include "StageMessageFixture.h"
 #include "SystemLines.h"
+#include "features/CWedding.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -322,6 +323,11 @@ TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAnd
     ASSERT_TRUE(Send(650, b));
     EXPECT_EQ(g_pWeddingDollA, nullptr) << "not on the cash-shop map";
     g_MyStage.m_bCashShopMap = 0;
+    CWedding wedding;
+    g_pWedding = &wedding;
+    struct Unset {
+        ~Unset() { g_pWedding = nullptr; }
+    } unset;
     ASSERT_TRUE(Send(650, b, true));
     ASSERT_NE(g_pWeddingDollA, nullptr);
     ASSERT_NE(g_pWeddingDollB, nullptr);
@@ -340,8 +346,8 @@ TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAnd
     EXPECT_DOUBLE_EQ(g_pWeddingButtonA->GetX(), 100.0);
     EXPECT_DOUBLE_EQ(g_pWeddingButtonB->GetX(), 200.0);
     for (int k = 0; k < 13; ++k) {
-        EXPECT_EQ(g_WeddingPreview.anFigure[0][k], 1000 + k);
-        EXPECT_EQ(g_WeddingPreview.anFigure[1][k], 2000 + k);
+        EXPECT_EQ(wedding.m_anCoupleLook[0][k], 1000 + k);
+        EXPECT_EQ(wedding.m_anCoupleLook[1][k], 2000 + k);
     }
     // A second preview replaces both figures (the first ones are freed).
     ASSERT_TRUE(Send(650, b));

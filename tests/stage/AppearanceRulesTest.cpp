@@ -6,7 +6,7 @@
 #include <string>
 
 #include "EffectStageFixture.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "platform/FileSystem.h"
@@ -449,6 +449,15 @@ TEST_F(Rules, TheWeddingHallDressesAMatchingCouple) {
     wedding.m_pBrideMotion = girl.motion.get();
     wedding.m_pBrideAccSprite = vlm.sprite.get();
     wedding.m_pBrideAccMotion = vlm.motion.get();
+    // The costumes are the fixture's: the wedding gives them back before it frees its own.
+    struct Borrowed {
+        CWedding& w;
+        ~Borrowed() {
+            w.m_pGroomSprite = w.m_pBrideSprite = w.m_pBrideAccSprite = nullptr;
+            w.m_pGroomMotion = w.m_pBrideMotion = w.m_pBrideAccMotion = nullptr;
+            g_pWedding = nullptr;
+        }
+    } borrowed{wedding};
     g_pWedding = &wedding;
     struct Case {
         int theme, stage, role, gender;

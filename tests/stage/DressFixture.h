@@ -10,7 +10,7 @@
 
 #include "EffectPacks.h"
 #include "StageFixture.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
@@ -86,6 +86,9 @@ protected:
     }
     void TearDown() override {
         g_pWedding = nullptr;
+        // The costumes are the fixture's, not the wedding's to free.
+        wedding.m_pGroomSprite = wedding.m_pBrideSprite = wedding.m_pBrideAccSprite = nullptr;
+        wedding.m_pGroomMotion = wedding.m_pBrideMotion = wedding.m_pBrideAccMotion = nullptr;
         StageTest::TearDown();
     }
     template <class P>

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "features/CPvpLeague.h"
+#include "features/CWedding.h"
 #include "features/CKBQuiz.h"
 #include "gui/CGUIButton.h"
 #include "protocol/CGembleSystem.h"
@@ -157,7 +158,12 @@ TEST_F(KeyEntry, QuizAndEventHoldsLetEnterThrough) {
 TEST_F(KeyEntry, TheBusyWeddingRefusesEscapeAndWindowKeysButNotMovement) {
     fixture::ScopedTextTables texts({{1041028, "busy wedding"}}, {});
     ASSERT_TRUE(texts.Loaded());
-    g_bWeddingBusy = 1;
+    CWedding wedding;
+    wedding.m_MoneyListDlg.SetVisible(true);
+    g_pWedding = &wedding;
+    struct Unset {
+        ~Unset() { g_pWedding = nullptr; }
+    } unset;
     for (int key : {int(keyfix::kEscape), int(keyfix::kS), int(keyfix::kW)}) {
         g_SystemMsg = CSystemMsg();
         Press({key});

@@ -37,6 +37,17 @@ std::vector<uint8_t> Motion(const std::string& name) {
 namespace {
 const char* const kEventSpritesByName[] = {"GuildWarUI.spr",        "img_TraGr_Number1.spr", "img_TraGr_Statusboard.spr",
                                            "img_TraGr_GoldStore.spr", "TraGr_join_icon.spr",  "img_TraGr_Result.spr"};
+// The wedding's dialogs and banner and the protect charm's animation, loaded by name.
+const char* const kWeddingSpritesByName[] = {
+    "Wedding_LoverEndMsg.spr",       "Dialog_WeddingCard.spr",  "Dialog_WeddingMoneyList.spr",
+    "btn_WeddingCard_ok.spr",        "btn_WeddingCard_Cancle.spr", "Dialog_GetWeddingCard.spr",
+    "btn_GetWeddingCard_ok.spr",     "btn_GetWeddingCard_cancle.spr", "btn_GetWeddingMoney.spr",
+    "number.spr",                    "btn_number_1.spr",        "btn_number_2.spr",
+    "btn_number_3.spr",              "btn_number_4.spr",        "btn_number_5.spr",
+    "btn_number_6.spr",              "ProtectCharm_1stImg.spr", "ProtectCharm_MainImg.spr"};
+// The wedding's costumes, loaded by path.
+const char* const kWeddingCostumes[] = {"data/Avatar/Wedding_Man", "data/Avatar/Wedding_Girl",
+                                        "data/Avatar/Wedding_GirlAcc"};
 }  // namespace
 
 bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem::path& byNameFolder) {
@@ -71,6 +82,13 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
                  Sprite("ResourceLoading.spr", kLoadingPictureW, kLoadingPictureH, kLoadingPictureRgb));
         // The guild war board's sprite and the TraGr event's, which the preload loads by name.
         for (const char* name : kEventSpritesByName) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x606060));
+        for (const char* name : kWeddingSpritesByName)
+            if (!std::filesystem::exists(byNameFolder / name)) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x808080));
+        for (const char* base : kWeddingCostumes) {
+            const std::string b = base;
+            WriteAll(root / (b + ".spr"), Sprite(FileName(b) + ".spr", 4, 4, 0xF0F0F0));
+            WriteAll(root / (b + ".mot"), Motion(FileName(b) + ".mot"));
+        }
     } catch (...) {
         return false;
     }
@@ -80,6 +98,7 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
 std::vector<std::pair<std::string, std::string>> PreloadResourceRows(const std::string& folder) {
     std::set<std::string> names{"ResourceLoading.spr"};
     names.insert(std::begin(kEventSpritesByName), std::end(kEventSpritesByName));
+    names.insert(std::begin(kWeddingSpritesByName), std::end(kWeddingSpritesByName));
     for (const MyResource::File& f : MyResource::Files()) {
         const std::string path = AsciiText(f.name);
         if (FileName(path) == path) names.insert(path);

@@ -10,6 +10,7 @@
 
 #include "../stage/StageFixture.h"
 #include "features/CPvpLeague.h"
+#include "features/CWedding.h"
 #include "features/CKBQuiz.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -76,7 +77,7 @@ protected:
         g_PvpLeague.m_nState = 0;
         for (uint8_t& b : g_abPendingState) b = 0;
         g_nUiLockMode = 0;
-        g_bWeddingBusy = 0;
+        g_pWedding = nullptr;
         g_WhisperOfMonster.m_nPhase = 0;
         g_WhisperOfMonster.m_bGuardianActive = 0;
         g_WhisperOfMonster.m_dwGuardianStart = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/ItemRef.h"
+#include "features/CWedding.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
@@ -172,7 +173,7 @@ protected:
         return d;
     }
 
-    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073068, 1041042, 1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
                                                               1020090, 1045010, 1074093, 1022004, 1140372}),
@@ -494,6 +495,36 @@ TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
     RightClick(1);
     EXPECT_TRUE(list->m_bVisible);
     EXPECT_EQ(g_ItemUseRemembered.nCell, 1);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TheWeddingCardOpensItsDialogOnlyInTheHallsWaitingRooms) {
+    keyfix::LoadItemRows({{CWedding::kCardItem, 17}});
+    CWedding wedding;
+    g_pWedding = &wedding;
+    struct Unset {
+        ~Unset() {
+            g_pWedding = nullptr;
+            g_nTheme = g_nStage = 0;
+        }
+    } unset;
+    Put(3, 4, CWedding::kCardItem);
+    g_nTheme = 101, g_nStage = 2;
+    RightClick(4);
+    EXPECT_TRUE(wedding.m_CardDlg.IsVisible());
+    EXPECT_TRUE(LastLine().empty());
+    RightClick(4);
+    EXPECT_TRUE(wedding.m_CardDlg.IsVisible());
+    EXPECT_EQ(LastLine(), fixture::NumberedText(1073068)) << "already open";
+    EXPECT_EQ(LastColour(), 0xFFFFFFu);
+    wedding.m_CardDlg.SetVisible(false);
+    for (const auto& [theme, stage] : {std::pair{101, 3}, std::pair{1, 1}}) {
+        g_nTheme = theme, g_nStage = stage;
+        g_SystemMsg = CSystemMsg();
+        RightClick(4);
+        EXPECT_FALSE(wedding.m_CardDlg.IsVisible()) << theme << "/" << stage;
+        EXPECT_EQ(LastLine(), fixture::NumberedText(1041042)) << theme << "/" << stage;
+    }
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 

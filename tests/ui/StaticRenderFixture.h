@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Edition.h"
-#include "features/WeddingPending.h"
+#include "features/CWedding.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiGameHooks.h"

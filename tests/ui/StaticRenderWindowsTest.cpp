@@ -244,7 +244,7 @@ TEST_F(StaticWindows, TheFreeStatPointsBecomeTheStaticsText) {
 class WeddingList : public StaticWindows {
 protected:
     static void Row(CWedding& w, int page, int r, const char* first, const char* second, int64_t amount) {
-        CWedding::MoneyRow& row = w.m_aMoneyRows[page][r];
+        CWedding::MoneyEntry& row = w.m_aMoneyList[CWedding::kPageRows * page + r];
         std::strncpy(row.szFirst, first, sizeof row.szFirst);
         std::strncpy(row.szSecond, second, sizeof row.szSecond);
         row.nAmount = amount;
@@ -259,7 +259,7 @@ protected:
 };
 
 TEST_F(WeddingList, ARowWithoutAmountShowsNeitherNamesNorAmount) {
-    m_wedding->m_abyPageShown[0] = 1;
+    m_wedding->m_abTabSelected[0] = 1;
     Row(*m_wedding.operator->(), 0, 0, "AB", "CD", 1500);
     Row(*m_wedding.operator->(), 0, 1, "AB", "CD", 0);
     EXPECT_GT(LitOf(29548), 0);
@@ -271,7 +271,7 @@ TEST_F(WeddingList, ARowWithoutAmountShowsNeitherNamesNorAmount) {
 }
 
 TEST_F(WeddingList, RowsArePlacedByTheirIndexOnTheDialog) {
-    m_wedding->m_abyPageShown[0] = 1;
+    m_wedding->m_abTabSelected[0] = 1;
     Row(*m_wedding.operator->(), 0, 2, "AB", "CD", 1500);
     m_dialog.RemoveAllControls();
     CGUIStatic* amount = Add(29570, 5, 5);
@@ -288,8 +288,8 @@ TEST_F(WeddingList, RowsArePlacedByTheirIndexOnTheDialog) {
 }
 
 TEST_F(WeddingList, PageFiveShowsNoAmountsBelowItsFourthRow) {
-    m_wedding->m_abyPageShown[1] = 1;
-    m_wedding->m_abyPageShown[5] = 1;  // the last flag set counts
+    m_wedding->m_abTabSelected[1] = 1;
+    m_wedding->m_abTabSelected[5] = 1;  // the last flag set counts
     Row(*m_wedding.operator->(), 5, 3, "AB", "CD", 10);
     Row(*m_wedding.operator->(), 5, 6, "AB", "CD", 10);
     EXPECT_GT(LitOf(29571), 0);
@@ -304,14 +304,11 @@ TEST_F(WeddingList, WithoutAShownPageNamesFollowPageZeroAndAmountsShowNothing) {
     EXPECT_EQ(LitOf(29568), 0);
 }
 
-TEST_F(WeddingList, TheTotalShowsOnlyWhileItsFlagIsSet) {
-    m_wedding->m_nTotalMoney = 123456;
+TEST_F(WeddingList, TheTotalIsRightAlignedByHandInYellow) {
+    m_wedding->m_nMoneyTotal = 123456;
     m_dialog.RemoveAllControls();
     CGUIStatic* s = Add(29546, 40, 60);
     s->SetSize(100, 12);
-    Draw(*s);
-    EXPECT_EQ(Count(fixture::Rgb565(0xFFFF00)).inside, 0);
-    m_wedding->m_bTotalShown = true;
     Draw(*s);
     const Lit lit = Count(fixture::Rgb565(0xFFFF00));
     EXPECT_EQ(lit.left, 140 + 100 + 122 - g_pFontManager->GetTextWidth(u"123,456"));

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "data/ItemTestsPending.h"
-#include "features/ProtectCharmPending.h"
+#include "features/CProtectCharm.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
@@ -221,7 +221,10 @@ void StartEnhancement(CGUIDialog& panel, int mode) {
     const MainItem stone = MainSlot(panel), target = SlotItem(panel, kSecond);
     if (!Present(stone) || !Present(target) || stone.page != 2 || target.page != 1) return;
     // The protecting charm shows itself before the fee and the step are looked at.
-    if (kept == 8844103) g_ProtectCharm.SetAnimating(true);
+    if (kept == CProtectCharm::kCharmItem) {
+        g_ProtectCharm.SetActive(1);
+        g_ProtectCharm.SetAnimating(1);
+    }
     if (kept < 1) {
         const Fee* fee = std::find_if(std::begin(kEnhancementFees), std::end(kEnhancementFees),
                                       [&](const Fee& f) { return f.item == stone.id; });

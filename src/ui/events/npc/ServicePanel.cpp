@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "features/CProtectCharm.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUISlider.h"
@@ -296,6 +297,7 @@ void OpenServicePanel(int id, CGUIControl*& control) {
     if (!hint) return;
     const Service* row = FindRow(kServices, id);
     if (!row) return;
+    g_ProtectCharm.LoadResources();
     int mode = row->mode;
     if (id == 70683) {
         const int32_t item = g_PanelItemRef.nItemId;

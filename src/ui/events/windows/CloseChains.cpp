@@ -1,4 +1,5 @@
 // The second chain of closing a dialog: the windows whose close talks to a server or may refuse.
+#include "features/CProtectCharm.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -102,6 +103,7 @@ void ClosePreview() {
     }
     HideDialog(kEnchantBar);
     g_MyInfoState.ResetSessionState();
+    g_ProtectCharm.ReleaseSprites();
 }
 
 }  // namespace
