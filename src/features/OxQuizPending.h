@@ -1,7 +1,8 @@
 #pragma once
-// TODO(features): the OX quiz event object; until it is built, only what the quiz window's
-// timer statics read: whether a round runs, the count shown (two decimal digits), the time left
-// in update steps (40 a second) and its digit sprite (OX_NUMBER.spr). Null while no quiz is on.
+// TODO(features): the OX quiz event object; until it is built, only what the timer statics of
+// its windows (the shop window's and dialog 71102's) read: whether a round runs, the count
+// shown (two decimal digits), the time left in update steps (40 a second) and its digit sprite
+// (OX_NUMBER.spr, frames 0-9 the count, 10-19 the time). Null while no quiz is on.
 #include <cstdint>
 
 class jSprite;

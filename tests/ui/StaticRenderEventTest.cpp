@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/LaunchArgs.h"
-#include "features/QuizEventPending.h"
+#include "features/OxQuizPending.h"
 #include "gui/CGUIRadioButton.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -52,7 +52,7 @@ protected:
         g_EventWindowValues = EventWindowValues{};
         g_GuildEventValues = GuildEventValues{};
         g_ProfileCard = ProfileCard{};
-        g_pQuizEvent = nullptr;
+        g_pOxQuiz = nullptr;
     }
     static void SetServiceCode(const char* code) { std::snprintf(g_szServiceCode, kServiceCodeBytes, "%s", code); }
     // The coloured lines the static queues (outline passes are black), then the queue is emptied.
@@ -351,9 +351,9 @@ TEST_F(EventStatics, QuizDigitsShowTheCountAndTheTime) {
     for (int k = 0; k < 20; ++k) frames.push_back({3 + k, 2, 0x200000u + 0x000A00u * k});
     std::unique_ptr<jSprite> digits = fixture::MakeSolidSprite(frames);
     ASSERT_NE(digits, nullptr);
-    QuizEvent quiz;
-    quiz.m_pDigits = digits.get();
-    g_pQuizEvent = &quiz;
+    COxQuiz quiz;
+    quiz.m_pNumberSprite = digits.get();
+    g_pOxQuiz = &quiz;
     CGUIStatic* count = Add(71123, 20, 40);
     CGUIStatic* time = Add(71122, 60, 40);
     auto lit = [&](int frame) { return Count(fixture::Rgb565(frames[frame].rgb)).inside; };
@@ -370,14 +370,14 @@ TEST_F(EventStatics, QuizDigitsShowTheCountAndTheTime) {
     quiz.m_nCount = 250;  // more than two digits: refused
     Draw(*count);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(lit(k), 0) << k;
-    quiz.m_nTicks = 39;  // under a second: no digits
+    quiz.m_nTime = 39;  // under a second: no digits
     Draw(*time);
     EXPECT_EQ(lit(10), 0);
-    quiz.m_nTicks = 40;
+    quiz.m_nTime = 40;
     Draw(*time);
     EXPECT_EQ(lit(10), 13 * 2);
     EXPECT_EQ(lit(11), 14 * 2);
-    quiz.m_nTicks = -400;
+    quiz.m_nTime = -400;
     Draw(*time);
     EXPECT_EQ(lit(10) + lit(11), 0);
 }
@@ -411,12 +411,12 @@ TEST_F(EventStatics, EveryIdSurvivesOddState) {
     g.pStars = one.get();
     std::memset(g_ProfileCard.szName, 0xFF, sizeof g_ProfileCard.szName);
     std::memset(g_ProfileCard.szSecond, 'x', sizeof g_ProfileCard.szSecond);
-    QuizEvent quiz;
+    COxQuiz quiz;
     quiz.m_bRunning = true;
     quiz.m_nCount = -5;
-    quiz.m_nTicks = 2147483647;
-    quiz.m_pDigits = one.get();
-    g_pQuizEvent = &quiz;
+    quiz.m_nTime = 2147483647;
+    quiz.m_pNumberSprite = one.get();
+    g_pOxQuiz = &quiz;
     CGUIListControl* list = nullptr;
     ASSERT_TRUE(m_dialog.AddListControl(71455, 0, 0, 100, 100, 1, nullptr, 0, 0, &list));
     m_dialog.SetSize(800, 300);

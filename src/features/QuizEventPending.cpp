@@ -1,3 +1,0 @@
-#include "features/QuizEventPending.h"
-
-QuizEvent* g_pQuizEvent = nullptr;
