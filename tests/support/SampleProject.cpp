@@ -14,19 +14,6 @@
 namespace fixture {
 namespace {
 
-// A grid of width x height cells with solid ground (attribute 1, surface at the cell top) from
-// row groundRow down, tiles 0-3 along it, and a wall column at each end.
-std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
-    std::vector<GridCellSpec> cells;
-    for (int c = 0; c < width; ++c)
-        for (int r = groundRow; r < height; ++r) cells.push_back({1, c, r, (c + r) % 4, 1, r == groundRow ? 0 : -1});
-    for (int r = 0; r < groundRow; ++r) {
-        cells.push_back({1, 0, r, 3, 4, -1});
-        cells.push_back({1, width - 1, r, 3, 4, -1});
-    }
-    return WriteGridFile(width, height, cells);
-}
-
 // A tile sheet of four 32 x 32 tiles in one row of 32 (the sheet is 1024 pixels wide). The
 // pixels are A1R5G5B5: each colour carries the opaque bit.
 std::vector<uint8_t> SampleTileSet() {
@@ -48,6 +35,17 @@ std::vector<uint8_t> TwoLookSprite(const std::string& name, uint16_t pixel, int 
 }
 
 }  // namespace
+
+std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
+    std::vector<GridCellSpec> cells;
+    for (int c = 0; c < width; ++c)
+        for (int r = groundRow; r < height; ++r) cells.push_back({1, c, r, (c + r) % 4, 1, r == groundRow ? 0 : -1});
+    for (int r = 0; r < groundRow; ++r) {
+        cells.push_back({1, 0, r, 3, 4, -1});
+        cells.push_back({1, width - 1, r, 3, 4, -1});
+    }
+    return WriteGridFile(width, height, cells);
+}
 
 std::vector<uint8_t> DriftMotion(const std::string& name) {
     MotionRecord m;
