@@ -10,8 +10,10 @@
 #include "features/CashShopFittingRules.h"
 #include "media/jMotionInstance.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordCompanions.h"
 
 namespace {
 
@@ -44,8 +46,9 @@ void CashShop::ComposeTryOn() {
         return fallback;
     };
     bool weaponChanged = false, derivedPet = false;
-    const char16_t* petName = me ? me->m_PetRecord.szName : nullptr;
-    const char16_t* companionName = me ? me->m_DollRecord.szName : nullptr;
+    // The names the player's own companions carry now.
+    const char16_t* petName = cashfit::NameOf(cashfit::OwnPet());
+    const char16_t* companionName = cashfit::NameOf(cashfit::OwnCompanion());
     const auto putPet = [&](int32_t pet) {
         L::Set(look, L::kPet, pet);
         cashfit::PutName(look + L::kPetName, L::kNameBytes, petName);
@@ -332,5 +335,16 @@ void SetValues(uint8_t* look, size_t at, int32_t a, int32_t b, int32_t c) {
     CashShopLook::Set(look, at + 4, b);
     CashShopLook::Set(look, at + 8, c);
 }
+
+namespace {
+jObject_PET* OwnOf(jObject* first) {
+    auto* c = dynamic_cast<jObject_PET*>(first);
+    return c && c->m_bActive && record_companions::CompanionItem(c) > 0 ? c : nullptr;
+}
+}  // namespace
+
+jObject_PET* OwnPet() { return OwnOf(record_companions::LocalPet()); }
+jObject_PET* OwnCompanion() { return OwnOf(record_companions::LocalDoll()); }
+const char16_t* NameOf(const jObject_PET* companion) { return companion ? companion->m_szName.c_str() : u""; }
 
 }  // namespace cashfit
