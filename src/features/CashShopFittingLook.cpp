@@ -12,6 +12,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
+#include "net/PacketRecords.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordCompanions.h"
 
@@ -205,7 +206,7 @@ void CashShop::ComposeTryOn() {
     if (derivedPet) L::Set(m_PreviewCharInfo, L::kPet, 0);
     m_byPreviewMode = 1;
     look[157] = look[159] = 0;
-    g_MyStage.ApplyCharInfo(look);
+    cashfit::ApplyLook(look);
     // 18. The pose of a special weapon.
     if (!me) return;
     // A special weapon's pose hides a worn weapon accessory; any other pose shows it again.
@@ -342,6 +343,21 @@ jObject_PET* OwnOf(jObject* first) {
     return c && c->m_bActive && record_companions::CompanionItem(c) > 0 ? c : nullptr;
 }
 }  // namespace
+
+void ApplyLook(const uint8_t* look) {
+    g_MyStage.ApplyCharInfo(look);
+    jObject_MyPlayer* me = g_pMyPlayer;
+    PKT_PLAYER_EQUIP r;
+    if (!me || !r.Read(look, CashShopLook::kBytes)) return;
+    jSprite* sprite = me->GetSprite();
+    jMotion* motion = me->m_pMotion;
+    const bool transformed = me->m_byTransformed != 0;
+    g_MyStage.ApplyPlayerEquip(r);
+    if (transformed) {
+        me->SetSprite(sprite);
+        me->m_pMotion = motion;
+    }
+}
 
 jObject_PET* OwnPet() { return OwnOf(record_companions::LocalPet()); }
 jObject_PET* OwnCompanion() { return OwnOf(record_companions::LocalDoll()); }

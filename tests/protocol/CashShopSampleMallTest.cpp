@@ -2,7 +2,7 @@
 // builds the limited-edition window afresh, the sale-list request it sends is answered by the
 // local field server's mall with the two sample sale groups, which fill the window's combo; the
 // limited-item icon opens the window and asks again; a click on the weapon in the second cell of
-// the last category tries it on the player (a dress of those lists takes no part in the look).
+// the last category dresses the player in it (a dress of those lists takes no part in the look).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -164,7 +164,7 @@ TEST_F(CashShopSampleMall, TheLimitedItemIconOpensTheWindowAndAsksForTheSaleList
     icon->m_pMotion = nullptr;
 }
 
-TEST_F(CashShopSampleMall, AClickOnTheSecondCellTriesItsWeaponOnThePlayer) {
+TEST_F(CashShopSampleMall, AClickOnTheSecondCellDressesThePlayerInItsWeapon) {
     // The player standing in the mall when the shop opens.
     jObject_MyPlayer& me = m_Me;
     me.m_bActive = true;
@@ -190,11 +190,25 @@ TEST_F(CashShopSampleMall, AClickOnTheSecondCellTriesItsWeaponOnThePlayer) {
     EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kWeapon), 8010001);
     EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kDress), 8110002) << "the own dress";
     EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kPlayer), chatfix::kMe);
+    // The look message's applier dressed the player: it wears the weapon now.
+    EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornWeapon], 8010001);
+    EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornDress], 8110002);
     // The same cell again takes the weapon off: the own one comes back.
     shop.OnLButtonDown(0, kDown, 0, 0, g_nMouseX, g_nMouseY);
     ASSERT_EQ(g_MyStage.m_nApplyCharInfoCalls, before + 2);
     EXPECT_EQ(shop.Selected(1181), -1);
     EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kWeapon), 8010002);
+    EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornWeapon], 8010002);
+    // A player in a tried-on transformation keeps that body when the look is put on again.
+    std::unique_ptr<jSprite> form = fixture::MakeSolidSprite({{30, 50, 0x40C040}});
+    me.SetSprite(form.get());
+    me.m_byTransformed = 1;
+    shop.OnLButtonDown(0, kDown, 0, 0, g_nMouseX, g_nMouseY);
+    ASSERT_EQ(g_MyStage.m_nApplyCharInfoCalls, before + 3);
+    EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornWeapon], 8010001);
+    EXPECT_EQ(me.GetSprite(), form.get());
+    me.SetSprite(nullptr);
+    me.m_byTransformed = 0;
 }
 
 }  // namespace
