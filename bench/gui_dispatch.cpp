@@ -52,6 +52,13 @@ constexpr Sample kSample[] = {
     // The auction's sort buttons, the exchange shops' exchange and exit buttons and the cash
     // purchase and gift buttons, without their windows.
     {257, 70706}, {257, 70787}, {257, 70423}, {257, 70798}, {257, 70377}, {257, 70010}, {257, 70110}, {257, 70111},
+    // A warp point row and the delete with no place saved, the key window's cancel, the card
+    // lighting buttons with no choice open, the selection box's send and the follow OK without
+    // their dialogs.
+    {769, 50305}, {257, 50303}, {257, 60002}, {769, 50504}, {257, 50502}, {257, 50503}, {257, 50528}, {257, 37773},
+    // The dungeon entry's entry buttons (38124 answers nothing) and close, a benefits tab and the
+    // log's page, a result window's close, an event list's hint and option, without their windows.
+    {257, 38101}, {257, 38124}, {257, 37900}, {257, 71156}, {257, 71176}, {257, 70641}, {257, 70326}, {257, 70312},
 };
 
 void BM_OnGUIEvent(benchmark::State& state) {

@@ -17,6 +17,7 @@
 #include <lualib.h>
 
 #include "FuzzBytes.h"
+#include "FuzzLua.h"
 #include "core/MapNumbers.h"
 #include "features/CCoupleUI.h"
 #include "features/CDailyMission.h"
@@ -80,35 +81,8 @@ World& TheWorld() {
     return *w;
 }
 
-// Lua refuses nil and NaN as table keys (outside a protected call that ends the program).
-bool UsableKey(lua_State* L) {
-    return !lua_isnil(L, -2) && !(lua_isnumber(L, -2) && lua_tonumber(L, -2) != lua_tonumber(L, -2));
-}
-
-// One script value from the input: a whole number, a fraction, a number string, a word, a
-// table, or nil.
-void PushValue(lua_State* L, vdfuzz::Bytes& in, int depth) {
-    switch (in.Byte() % 6) {
-        case 0: lua_pushnumber(L, static_cast<int32_t>(in.U16() | in.U16() << 16)); break;
-        case 1: lua_pushnumber(L, static_cast<int16_t>(in.U16()) + 0.5); break;
-        case 2: lua_pushstring(L, "8800005"); break;
-        case 3: lua_pushstring(L, "token"); break;
-        case 4:
-            lua_newtable(L);
-            if (depth < 2) {
-                PushValue(L, in, depth + 1);
-                PushValue(L, in, depth + 1);
-                if (!UsableKey(L)) lua_pop(L, 2);
-                else lua_settable(L, -3);
-            }
-            break;
-        default: {
-            double d = 0;
-            if (!in.Take(d)) d = 1e300;
-            lua_pushnumber(L, d);
-        }
-    }
-}
+using vdfuzz::UsableKey;
+void PushValue(lua_State* L, vdfuzz::Bytes& in, int depth) { vdfuzz::PushValue(L, in, depth, "8800005"); }
 
 void RunExchange(World& w, vdfuzz::Bytes& in) {
     lua_State* L = w.L;

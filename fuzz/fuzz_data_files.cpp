@@ -68,11 +68,6 @@ struct InFolder {
     const Folder& folder;
 };
 
-void Walk(const char16_t* s) {
-    if (s)
-        while (*s) ++s;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -12,7 +12,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/GroupItemPending.h"
-#include "features/PreviewMapEventPending.h"
+#include "features/CTutorial.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "net/CFieldServer.h"
@@ -36,7 +36,7 @@ struct KeysWorld {
     jMap map;
     MyStage stage;
     jObject_MyPlayer me;
-    CPreviewMapEvent preview;
+    std::unique_ptr<CTutorial> tutorial;
     std::unique_ptr<cInputLayer> layer;
     KeysWorld() {
         pi::SetHeadless(true);
@@ -121,9 +121,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f.byAutoLoot = in.Byte();
     f.nRewardState = in.Byte() % 3;
     w.stage.m_nFusionGuard = w.stage.m_nPlaceGuard = 0;
-    w.preview = CPreviewMapEvent();
-    w.preview.m_bAttackFreeze = in.Byte() & 1;
-    w.stage.m_pPreviewMapEvent = (in.Byte() & 1) ? &w.preview : nullptr;
+    w.tutorial = std::make_unique<CTutorial>();
+    w.tutorial->m_abKeyLock[0] = in.Byte() & 1;
+    g_pTutorial = (in.Byte() & 1) ? w.tutorial.get() : nullptr;
     g_bGroupItemMode = in.Byte() & 1;
     for (GroupItemEntry& e : g_aGroupItem) {
         e.nOwner = in.Byte();
@@ -167,6 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (g_FieldServer.m_Sent.size() > CFieldServer::kSentKept) std::abort();
     g_FieldServer.m_Sent.clear();
+    g_pTutorial = nullptr;
     return 0;
 }
 

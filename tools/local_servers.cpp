@@ -4,7 +4,8 @@
 // field server that accepts the connection (message 20, for the client version given) and
 // takes the login, logs every request it receives by number and answers a portal's warp request
 // with the warp to the portal's target, and answers hits on the sample monster with its damage
-// numbers and its death (counted toward the sample kill quest). All listen on 127.0.0.1. It
+// numbers and its death (counted toward the sample kill quest), and plays five-in-a-row moves
+// back. All listen on 127.0.0.1. It
 // prints "channel <port>" (and writes the port to --port-file) once listening, then runs until
 // SIGINT or SIGTERM.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
@@ -35,6 +36,7 @@
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleQuickSlotServer.h"
 #include "support/SampleAuctionServer.h"
+#include "support/SampleBoardOpponent.h"
 #include "support/SampleDungeonFloor.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
@@ -199,6 +201,7 @@ int main(int argc, char** argv) {
     int tradeAskSteps = 120;
     size_t tradeAnswersSeen = 0;
     size_t chatLinesSeen = 0;
+    size_t deathWordsSeen = 0;
     size_t nameChecksSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
@@ -218,6 +221,8 @@ int main(int argc, char** argv) {
     // The sample mall (through the portal east of the entry point): each sale-list request of
     // the shop is answered with the two sale groups.
     fixture::SampleMallServer mall;
+    // The five-in-a-row opponent: the second player answers each move and each result.
+    fixture::SampleBoardOpponent boardOpponent;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -336,6 +341,7 @@ int main(int argc, char** argv) {
         // The sample auction's search list and the cash purchases paid from the sample balance.
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : mall.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;
@@ -371,6 +377,17 @@ int main(int argc, char** argv) {
             std::memcpy(body.data() + 8, line.Bytes().data() + 8, 20);
             field.SendMessage(fixture::GamePacket(23, body));
             std::printf("local_servers: chat line relayed\n");
+        }
+        // Saying "die" kills the local player where the sample NPC stands (message 72), and the
+        // revival menu shows.
+        for (; deathWordsSeen < requests.size(); ++deathWordsSeen) {
+            const std::vector<uint8_t>& p = requests[deathWordsSeen].packet;
+            if (p.size() != 240 || (p[2] | p[3] << 8) != 23 || std::memcmp(p.data() + 40, "die", 4) != 0) continue;
+            fixture::RecordBodyWriter death(24);
+            death.Put<int32_t>(12, welcome.playerIndex).Put<int16_t>(16, 1).Put<int16_t>(18, 1);
+            death.Put<int16_t>(20, 600).Put<int16_t>(22, 640);
+            field.SendMessage(fixture::GamePacket(72, death.Bytes()));
+            std::printf("local_servers: the local player dies, the revival menu shows\n");
         }
         std::fflush(stdout);
     }

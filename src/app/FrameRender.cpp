@@ -15,6 +15,7 @@
 #include "platform/Thread.h"
 #include "features/CNoticeBox.h"
 #include "features/NoticeBoxPending.h"
+#include "features/ScreenshotRecord.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -180,7 +181,7 @@ void SaveScreenshotChat(const std::u16string& fileName) {
     const bool haveOther = trade && trade->IsVisible() && DialogListTexts(25000, 25010, other);
     const std::u16string chatText = JoinListText(haveChat ? &chat : nullptr);
     const std::u16string otherText = JoinListText(haveOther ? &other : nullptr);
-    WriteScreenshotRecordPending(fileName, chatText, otherText);
+    WriteScreenshotRecord(fileName, chatText, otherText);
 }
 
 void UpdateCursorObject() {

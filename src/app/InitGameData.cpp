@@ -37,12 +37,8 @@ TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
 bool g_abConvenientSlotSet[kConvenientSlots];
 int8_t g_anThemeValue[kThemeValues];
 bool g_bUseSystemCursor = false;
-jSprite* g_pCursorSprite = nullptr;
-jMotion* g_pCursorMotion = nullptr;
 jSprite* g_pRatingSprite = nullptr;
 jSprite* g_pZOrniSprite = nullptr;
-jSprite g_sprBoyBody, g_sprGirlBody;
-jMotion g_motBoyBody, g_motGirlBody;
 
 const char16_t* TableFolder() { return g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u""; }
 

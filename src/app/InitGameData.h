@@ -6,6 +6,7 @@
 #include "data/CGrowArray.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
+#include "objects/BaseBodies.h"
 #include "tables/TblRecords.h"
 
 constexpr int kConvenientSlots = 128;
@@ -22,15 +23,9 @@ extern bool g_abConvenientSlotSet[kConvenientSlots];
 extern int8_t g_anThemeValue[kThemeValues];
 // Set when the cursor sprite or motion could not be loaded: the system cursor is used.
 extern bool g_bUseSystemCursor;
-// The mouse-cursor sprite and motion; null when their file could not be loaded.
-extern jSprite* g_pCursorSprite;
-extern jMotion* g_pCursorMotion;
 // The two interface sprites found by name.
 extern jSprite* g_pRatingSprite;
 extern jSprite* g_pZOrniSprite;
-// The two base bodies the player objects are built on.
-extern jSprite g_sprBoyBody, g_sprGirlBody;
-extern jMotion g_motBoyBody, g_motGirlBody;
 
 // Frees the cursor, interface and base body sprites and motions and the sprite pack list.
 void ReleaseStartupHolders();

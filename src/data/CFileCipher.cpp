@@ -11,6 +11,16 @@
 
 CStreamCipher g_FileCipher;
 
+namespace {
+// The per-file key word: the C runtime's generator seeded with the millisecond clock.
+uint32_t FileKeyWord() {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch()).count();
+    plat::Srand(static_cast<uint32_t>(ms));
+    return static_cast<uint32_t>(plat::Rand());
+}
+}  // namespace
+
 bool CFileCipher::SetKindKeys(int kind, uint32_t part0, uint32_t part1) {
     if (kind < 0 || kind >= kDataFileKindCount) return false;
     const auto& k = DataFileKeys().fileKind[kind];
@@ -89,16 +99,25 @@ CFileCipher::Result CFileCipher::DecryptFile(const std::u16string& path, int kin
 bool CFileCipher::EncryptFile(const std::u16string& path, int kind) {
     std::vector<uint8_t> plain;
     if (!plat::fs::ReadAll(path, plain)) return false;
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now().time_since_epoch()).count();
-    plat::Srand(static_cast<uint32_t>(ms));
-    const uint32_t keyWord = static_cast<uint32_t>(plat::Rand());
     std::vector<uint8_t> image;
-    if (!EncryptBytes(plain, kind, keyWord, image)) return false;
+    if (!EncryptBytes(plain, kind, FileKeyWord(), image)) return false;
     plat::fs::File out;
     if (!out.Open(std::u16string_view(path), plat::fs::Mode::TruncateBin)) return false;
     const bool written = out.Write(image.data(), image.size()) == static_cast<int>(image.size());
     return out.Close() && written;
+}
+
+bool CFileCipher::EncryptToFile(const std::vector<uint8_t>& plain, const std::u16string& path, int kind) {
+    std::vector<uint8_t> image;
+    if (!EncryptBytes(plain, kind, FileKeyWord(), image)) return false;
+    // An older file keeps its own permissions when it is emptied: a new one is made instead.
+    if (plat::fs::Exists(path) && !plat::fs::Remove(path)) return false;
+    plat::fs::File out;
+    if (!out.Open(std::u16string_view(path), plat::fs::Mode::TruncateBin)) return false;
+    const bool written = out.Write(image.data(), image.size()) == static_cast<int>(image.size());
+    if (out.Close() && written) return true;
+    plat::fs::Remove(path);
+    return false;
 }
 
 bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector<uint8_t>& out) {

@@ -25,6 +25,9 @@ public:
 
     // Replaces the plain file at path by its enciphered form.
     bool EncryptFile(const std::u16string& path, int kind);
+    // Writes the enciphered form of plain as the file at path (a new file, user-only); the
+    // clear content never reaches the disk. A partly written file is removed.
+    bool EncryptToFile(const std::vector<uint8_t>& plain, const std::u16string& path, int kind);
     // Deciphers the file at path into out. Open failure gives Refused with out empty.
     Result DecryptFile(const std::u16string& path, int kind, std::vector<uint8_t>& out);
 

@@ -270,7 +270,7 @@ void CCoupleUI::SendBindRequest() {
     }
     CGUIIMEEditBox* e = m_BindRequest.GetIMEEditBox(kNameEditCouple);
     char16_t name[17] = {};
-    if (e) e->GetText(name, 17);
+    if (e) e->GetText(name);
     if (name[0] == 0) {
         RedCouple(1044015);
         return;

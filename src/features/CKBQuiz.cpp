@@ -192,7 +192,7 @@ bool CKBQuiz::SendText(CGUIDialog& window, int editId, uint16_t packet, int filt
     CGUIIMEEditBox* edit = window.GetIMEEditBox(editId);
     if (!edit) return false;
     char16_t buffer[801] = {};
-    edit->GetText(buffer, 801);
+    edit->GetText(buffer);
     if (buffer[0] == 0) {
         if (GradeIn(1, 3)) ShowMessageBox(GetStringText(1010057), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
         return false;

@@ -77,6 +77,18 @@ public:
     }
     static inline std::u16string s_LastCollectionPath;
     VD_FEATURE_CALL(MonsterDictionary, SetEntryState)
+    // TODO(features): the dictionary's pages: the level band shown ((0, 0) the whole list), the
+    // page turns, the page reset and the clear, each recorded with its arguments.
+    static void ShowRange(int minLevel, int maxLevel) {
+        const int32_t band[2] = {minLevel, maxLevel};
+        RecordFeatureCall("MonsterDictionary::ShowRange", band, sizeof band);
+    }
+    static void PrevPage() { RecordFeatureCall("MonsterDictionary::PrevPage", nullptr, 0); }
+    static void NextPage() { RecordFeatureCall("MonsterDictionary::NextPage", nullptr, 0); }
+    static void ResetPage() { RecordFeatureCall("MonsterDictionary::ResetPage", nullptr, 0); }
+    static void Clear() { RecordFeatureCall("MonsterDictionary::Clear", nullptr, 0); }
+    // TODO(features): the dictionary window's current page (recorded).
+    static void DrawPage() { RecordFeatureCall("MonsterDictionary::DrawPage", nullptr, 0); }
 };
 // Yut-nori's throw gauge.
 void StartYutGauge();

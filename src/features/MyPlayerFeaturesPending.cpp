@@ -3,7 +3,6 @@
 
 #include "core/MapNumbers.h"
 
-CTutorialPending* g_pTutorial = nullptr;
 int g_nFateWarState = 0;
 
 bool IsQuizMapPending() { return g_nTheme == 100 && g_nStage == 40; }

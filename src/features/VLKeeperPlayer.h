@@ -8,6 +8,9 @@ struct VLKeeperSelection {
     int32_t nPieceA, nPieceB;
     int32_t nChosenX, nChosenY;
     int32_t nTargetX, nTargetY;
+
+    bool HasChosen() const { return nChosenX != -1 && nChosenY != -1; }
+    void Reset() { nPieceA = nPieceB = nChosenX = nChosenY = nTargetX = nTargetY = -1; }
 };
 
 class VLKeeperPlayer {

@@ -21,3 +21,5 @@ bool IsReturnAllowedMap() {
         if (g_nTheme == m.theme && g_nStage >= m.first && g_nStage <= m.last) return false;
     return !CTeamMatch::IsMatchMap(1);
 }
+
+bool CanUseWarpPointOnMap() { return IsReturnAllowedMap(); }

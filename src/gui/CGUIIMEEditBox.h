@@ -38,6 +38,12 @@ public:
 
     // The box's text (up to cap characters) into a caller's buffer; 0 when it does not fit.
     int GetText(char16_t* out, int cap) const { return m_Buffer.GetText(out, cap, 0, false); }
+    // Into a whole array, its last unit kept for the terminator.
+    template <size_t N>
+    int GetText(char16_t (&out)[N]) const {
+        static_assert(N > 1, "no room for a character and its terminator");
+        return GetText(out, static_cast<int>(N) - 1);
+    }
     void SetText(const char16_t* text);
     void Clear() { m_Buffer.Clear(); }
 

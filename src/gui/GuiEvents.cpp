@@ -9,10 +9,8 @@ uint8_t g_SpecialSlotReportFlags[kSpecialSlotReports] = {};
 int16_t g_HoverDeliveryRow = -1;
 bool g_bInterfaceLock = false;
 bool g_bChatShow = true;
-bool g_bHellSelected = false;
 bool g_bKeyConfigWindowOpen = false;
 bool g_bEventPanelOpen = false;
-int g_nHellSelectedId = 0;
 bool g_bMapModeNoHover = false;
 
 namespace {

@@ -23,9 +23,6 @@ extern bool g_bInterfaceLock;
 extern bool g_bChatShow;
 // Raised on the special map of theme 77: no control shows a hover look.
 extern bool g_bMapModeNoHover;
-// The selection of buttons 38100-38131 that the handlers keep.
-extern bool g_bHellSelected;
-extern int g_nHellSelectedId;
 
 // A dialog of the game by id, searched in the GUI manager's lists; null when none.
 CGUIDialog* FindGameDialog(int id);

@@ -2,6 +2,7 @@
 // player.
 #include <cmath>
 
+#include "features/CTutorial.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -19,7 +20,7 @@ namespace {
 struct LocalFallRules {
     jObject_MyPlayer& p;
     void Air() { p.AirMove(); }
-    bool Held() const { return g_pTutorial && g_pTutorial->bHold; }
+    bool Held() const { return g_pTutorial && g_pTutorial->m_bPlayerLock; }
     void LandOnPet() { p.LandOnPet(); }
     void LiftSunk(const jMap& map, double x0, double y0) {
         if (!map.IsOnGround(p.m_byLayer, x0, y0 - 1)) return;

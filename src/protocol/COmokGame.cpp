@@ -72,12 +72,12 @@ void HideMiniGameDialog() {
 }  // namespace
 
 void SendOmokRelay(int receiver, int code) {
-    PKT_CS_396 r;
+    PKT_OMOK_MOVE r;
     r.Init();
     r.Set<int32_t>(12, g_nMyPlayerIndex);
     r.Set<int32_t>(16, receiver);
     r.Set<int32_t>(20, code);
-    g_FieldServer.Send(r.Data(), PKT_CS_396::kSize);
+    g_FieldServer.Send(r.Data(), PKT_OMOK_MOVE::kSize);
 }
 
 COmokGame::COmokGame() = default;

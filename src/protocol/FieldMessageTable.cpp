@@ -632,7 +632,7 @@ constexpr FieldMessageRow kRows[] = {
     // Five-in-a-row's relay (a chat line's text reads 0 past what arrived) and the games played;
     // the carried object's game, the event window's join results, the team match and the server
     // clock: each reads its record up to its last field.
-    Handled<PKT_CS_396, OnOmokRelay>(24),
+    Handled<PKT_OMOK_MOVE, OnOmokRelay>(24),
     Handled<PKT_SC_397, OnOmokGamesPlayed>(14),
     Handled<PKT_SC_320, OnMiniGameControl>(20),
     Handled<PKT_PET_CATCH_REQ, OnCarryPickedUp>(16),

@@ -3,6 +3,7 @@
 #include "protocol/GroundItemMessages.h"
 
 #include "core/MapNumbers.h"
+#include "features/CTutorial.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/PackLookup.h"
@@ -65,9 +66,6 @@ using namespace ground_items;
 
 namespace {
 
-// The tutorial drops its own items on its two maps.
-bool IsTutorialDropMap() { return (g_nTheme == 1 && g_nStage == 96) || (g_nTheme == 64 && g_nStage == 91); }
-
 // A direction byte as sent: only the sign counts.
 int8_t Facing(int8_t sent) { return sent < 0 ? -1 : 1; }
 
@@ -80,7 +78,8 @@ void OnItemDropMessage(const PKT_SC_74& record) {
 }
 
 void OnItemAppearMessage(const PKT_SC_78& record) {
-    if (g_MyStage.m_bChangingStage || (g_pTutorial && IsTutorialDropMap())) return;
+    // The tutorial drops its own items on its two field maps.
+    if (g_MyStage.m_bChangingStage || (g_pTutorial && IsTutorialFieldMap(g_nTheme, g_nStage))) return;
     g_MyStage.OnItemAppear(record);
 }
 

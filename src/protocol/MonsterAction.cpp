@@ -9,6 +9,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
+#include "features/CTutorial.h"
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/jMotion.h"
@@ -314,5 +315,7 @@ void MyStage::ApplyMonsterHit(const PKT_MONSTER_ACTION& r) {
         if (!m || (!m->m_bActive && m->m_nKind != 1060041) || m->m_nServerId != id) continue;
         if (!ApplyCommon(*m, r, kind)) return;
         CarryOut(*m, r, kind);
+        // The tutorial's own target (-9) took a hit and stands: its step is done.
+        if (id == -9 && g_pTutorial && m->m_nHP > 0) g_pTutorial->m_bTargetKilled = 1;
     }
 }

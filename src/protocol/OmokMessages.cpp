@@ -127,7 +127,7 @@ void Challenge(const jObject_Player& sender) {
     g_nMsgBoxAutoCountdown = kChallengeAnswerSteps;
 }
 
-void Accepted(const PKT_CS_396& r, int32_t sender) {
+void Accepted(const PKT_OMOK_MOVE& r, int32_t sender) {
     if (r.Get<int32_t>(24) != g_nTheme || r.Get<int32_t>(28) != g_nStage) {
         Notice(1010093);
         g_nOmokOpponentId = -1;
@@ -151,7 +151,7 @@ void FirstMovePhase() {
     g_OmokGame.SetState(1);
 }
 
-void ChatLine(const PKT_CS_396& r, const jObject_Player& sender) {
+void ChatLine(const PKT_OMOK_MOVE& r, const jObject_Player& sender) {
     char narrow[kChatBytes + 1] = {};
     std::memcpy(narrow, r.Data() + 56, kChatBytes);
     if (ContainsChatFilterWord(narrow) || !WindowOpen()) return;
@@ -168,7 +168,7 @@ void TurnTimer() {
     PlayEffectSound(501, u"sound/ETC/omok_turn.wav");
 }
 
-void Move(const PKT_CS_396& r, const jObject_Player& sender) {
+void Move(const PKT_OMOK_MOVE& r, const jObject_Player& sender) {
     const int32_t x = r.Get<int32_t>(24), y = r.Get<int32_t>(28);
     COmokMatch* m = g_OmokGame.GetMatch();
     if (m) m->Place(x, y);
@@ -236,21 +236,21 @@ void EndedByServer(int32_t sender) {
     Notice(1030019);
 }
 
-void Relay(const PKT_CS_396& r);
+void Relay(const PKT_OMOK_MOVE& r);
 
 }  // namespace omokmsg
 
 void SendOmokResult(int32_t opponent, int16_t result) {
-    PKT_CS_398 r;
+    PKT_OMOK_RESULT r;
     r.Init();
     r.Set<int32_t>(12, opponent);
     r.Set<int16_t>(16, result);
-    g_FieldServer.Send(r.Data(), PKT_CS_398::kSize);
+    g_FieldServer.Send(r.Data(), PKT_OMOK_RESULT::kSize);
 }
 
-void OnOmokRelay(const PKT_CS_396& r) { omokmsg::Relay(r); }
+void OnOmokRelay(const PKT_OMOK_MOVE& r) { omokmsg::Relay(r); }
 
-void omokmsg::Relay(const PKT_CS_396& r) {
+void omokmsg::Relay(const PKT_OMOK_MOVE& r) {
     if (!g_pMyPlayer) return;
     int32_t s = r.Get<int32_t>(20);
     if (s == 333) {

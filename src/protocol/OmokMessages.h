@@ -6,7 +6,7 @@
 
 #include "net/PacketRecords.h"
 
-void OnOmokRelay(const PKT_CS_396& r);
+void OnOmokRelay(const PKT_OMOK_MOVE& r);
 void OnOmokGamesPlayed(const PKT_SC_397& r);
 // Request 398: the result (0 won by the sender, 2 drawn or left, 3 ended) told about the opponent.
 void SendOmokResult(int32_t opponent, int16_t result);

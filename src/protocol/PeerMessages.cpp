@@ -8,6 +8,7 @@
 #include "core/MainWindow.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/CTutorial.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -37,12 +38,12 @@ bool InPeerTable(int index) { return index >= 0 && index < kUserDataCount; }
 
 // The board game's leave notice to the server: we, to nobody in particular, sub-command 446.
 void SendBoardLeave() {
-    PKT_CS_396 r;
+    PKT_OMOK_MOVE r;
     r.Init();
     r.Set<int32_t>(12, g_nMyPlayerIndex);
     r.Set<int32_t>(16, -1);
     r.Set<int32_t>(20, 446);
-    g_FieldServer.SendPacket(r.Data(), PKT_CS_396::kSize);
+    g_FieldServer.SendPacket(r.Data(), PKT_OMOK_MOVE::kSize);
 }
 
 // The board-game opponent left: the stall stays open for the next challenger when its sign is
@@ -85,6 +86,7 @@ void OnPlayerList(const PKT_PLAYER_LIST& record) {
         const uint16_t port = entry.Get<uint16_t>(kEntryPort);
         g_MyStage.ApplySightPlayer(entry);
         SetPeer(index, pub, loc, name, name, port, g_nFieldTheme, g_nFieldStage);
+        if (g_pTutorial && IsTutorialFieldMap(g_nFieldTheme, g_nFieldStage)) g_pTutorial->AddPlayer(index);
     }
 }
 

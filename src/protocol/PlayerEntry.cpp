@@ -1,6 +1,7 @@
 // Message 30: what every record does before and after the local or the other player's part.
 #include "protocol/PlayerEntry.h"
 
+#include "features/CTutorial.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -17,6 +18,19 @@ namespace {
 namespace pi = player_info;
 // The addresses and the UDP port behind the record's companion values.
 constexpr size_t kPublicAddress = 230, kLocalAddress = 234, kUdpPort = 238;
+// On the tutorial maps the stage holds a started tutorial object (started again on a second
+// entry); any other map ends it.
+void UpdateTutorialObject(int theme, int stage) {
+    if ((theme == 1 && stage >= 91 && stage <= 96) || (theme == 64 && stage == 91)) {
+        if (!g_pTutorial) g_pTutorial = new CTutorial();
+        g_pTutorial->Start();
+    } else if (g_pTutorial) {
+        g_pTutorial->Reset();
+        delete g_pTutorial;
+        g_pTutorial = nullptr;
+    }
+}
+
 }  // namespace
 
 void RegisterPlayerInfoPeer(const PKT_PLAYER_INFO& r) {
@@ -48,4 +62,8 @@ void OnPlayerInfo(const PKT_PLAYER_INFO& record) {
     // Entering one of the event's lobbies explains the event.
     if (record.Get<int32_t>(pi::kPlayerId) == g_nMyPlayerIndex && IsWhisperOfMonsterLobby(g_nTheme, g_nStage))
         g_WhisperOfMonster.ShowExplanation();
+    // The tutorial comes after the record is applied, as applying it dresses the player anew.
+    const int32_t id = record.Get<int32_t>(pi::kPlayerId);
+    if (id == g_nMyPlayerIndex) UpdateTutorialObject(theme, stage);
+    if (g_pTutorial) g_pTutorial->AddPlayer(id);
 }

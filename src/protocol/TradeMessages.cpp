@@ -13,7 +13,7 @@
 #include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
-#include "features/NoticeBoxPending.h"
+#include "features/ScreenshotRecord.h"
 #include "features/TradePreviewPanelPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -208,7 +208,7 @@ void SaveTradeScreenshot() {
     const std::u16string chat = ListLines(20000, 20002), trade = ListLines(kTradeWindow, kTradeList);
     std::u16string file;
     g_pD3DDevice->GetFrontBufferData(GetStringText(100010), GetScreenWidth(), GetScreenHeight(), 1, u"", &file);
-    if (!file.empty()) WriteScreenshotRecordPending(file, chat, trade);
+    if (!file.empty()) WriteScreenshotRecord(file, chat, trade);
 }
 
 bool ClearableQuickSlotId(int32_t id) {

@@ -76,7 +76,7 @@ int MyCharSelect::SendCreateRequest() {
     uint8_t r[56] = {};
     WriteGameHeader(r, kGameMagic, 10, sizeof r, g_PacketSeq);
     char16_t name[21] = {};
-    if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(name, 21);
+    if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(name);
     WriteNameField(r + 12, name);
     r[32] = static_cast<uint8_t>(m_nNewBody);
     const int32_t values[5] = {m_nNewEyeItem, m_nNewHairItem, m_nNewWeaponItem, m_nNewDressItem, m_nNewJobCode};
@@ -361,7 +361,7 @@ void MyCharSelect::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, i
             ButtonSound();
             o.ChangeAction(2);
             char16_t text[41] = {};
-            if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(text, 41);
+            if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(text);
             ReplaceImeWords(text, 41);
             for (int i = 0; i < 20; ++i) m_szNewName[i] = text[i];
             m_szNewName[20] = 0;
@@ -455,7 +455,7 @@ bool MyCharSelect::CreateCharacter() {
     }
     ButtonSound();
     char16_t text[21] = {};
-    if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(text, 21);
+    if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(text);
     if (std::u16string(text) != std::u16string(m_szNewName)) {
         charsel::Box(1150087);
         EmptyNameBox(*this);
@@ -588,7 +588,7 @@ void MyCharSelect::OnCreateCharacterAck(const uint8_t* reply) {
             if (!e) break;
             using namespace charentry;
             char16_t name[21] = {};
-            if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(name, 21);
+            if (CGUIIMEEditBox* box = NameBox(*this)) box->GetText(name);
             WriteNameField(e + kName, name);
             e[kBody] = static_cast<uint8_t>(m_nNewBody);
             e[kLevel] = 1;

@@ -187,8 +187,8 @@ void MyLogin::SubmitLogin() {
     CGUIIMEEditBox* passwordBox = EditBox(m_LoginDialog, kPasswordBoxId);
     g_szAccountId[0] = 0;
     g_szLaunchKey[0] = 0;
-    if (accountBox) accountBox->GetText(g_szAccountId, static_cast<int>(kAccountIdChars + 1));
-    if (passwordBox) passwordBox->GetText(g_szLaunchKey, static_cast<int>(kLaunchKeyChars + 1));
+    if (accountBox) accountBox->GetText(g_szAccountId);
+    if (passwordBox) passwordBox->GetText(g_szLaunchKey);
     if (g_szAccountId[0] == 0 || g_szLaunchKey[0] == 0) {
         ClearLoginPassword();
         ShowMessageBoxById(kEmptyFieldText, kLoginNoticeKind, true, 0, 0, 0, 0, -1);

@@ -47,4 +47,3 @@ void UpdateRecipeMaterialFlagsPending(RecipeListEntry& entry) {
 int g_nHudIconRowRight = 980, g_nHudIconRowY = 80;
 int g_nMyGuildGrade = 0;
 int g_nDialog29526Entry = 0;
-int16_t g_nDialog50301Choice = -1;

@@ -117,11 +117,9 @@ extern int g_nRecipeChecks, g_nLastRecipeCheckMaterial;
 // TODO(stage): the HUD icon row's right end and y, which the HUD code places.
 extern int g_nHudIconRowRight, g_nHudIconRowY;
 
-// TODO(game): the local character's guild grade; the entry dialog 29526 draws and the chosen
-// entry of dialog 50301.
+// TODO(game): the local character's guild grade and the entry dialog 29526 draws.
 extern int g_nMyGuildGrade;
 extern int g_nDialog29526Entry;
-extern int16_t g_nDialog50301Choice;
 
 // TODO(objects): another player's busy value (0 until the player keeps one).
 inline int PlayerBusyValuePending(const jObject_Player*) { return 0; }

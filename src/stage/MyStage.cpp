@@ -5,6 +5,7 @@
 #include "stage/MyStageChoiceWindow.h"
 
 #include "features/CGiftDoll.h"
+#include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
@@ -20,16 +21,28 @@ char16_t g_szPendingNotice[512] = {};
 // Construction does nothing that can fail: the global exists before start-up.
 MyStage::MyStage() : m_pCashShop(new CashShop) {}
 
+namespace {
+// The tutorial object goes with the stage's resources (Release, without Reset).
+void DeleteTutorial() {
+    delete g_pTutorial;
+    g_pTutorial = nullptr;
+}
+}  // namespace
+
 void MyStage::ReleaseResources() {
     ReleaseHelperCharacter();
+    DeleteTutorial();
     delete m_pChoiceWindow;
     m_pChoiceWindow = nullptr;
+    delete m_pRetiredChoiceWindow;
+    m_pRetiredChoiceWindow = nullptr;
 }
 
 MyStage::~MyStage() {
     delete m_pCashShop;
     m_pCashShop = nullptr;
     delete m_pChoiceWindow;
+    delete m_pRetiredChoiceWindow;
     delete m_pGuideBook;
     delete m_pGuildMark;
     delete m_pGuildMark2;
@@ -39,6 +52,7 @@ MyStage::~MyStage() {
     m_pMyPlayer = nullptr;
     m_bLoaded = false;
     ReleaseHelperCharacter();
+    DeleteTutorial();
     delete m_pWorldMapCurPosObj;
     delete m_pGiftDoll;
     m_pGiftDoll = nullptr;

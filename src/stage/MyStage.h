@@ -50,7 +50,6 @@ class jObject_Instantly_Item;
 class jObject_Object;
 class jObject_Other;
 class jObject_Seance;
-class CPreviewMapEvent;
 class jObject_PET;
 struct PeerCondition;
 class jObject_PlayerShadow;
@@ -1665,9 +1664,7 @@ public:
     // TODO(ui): the preview object's freeze flag of the preview map (movement), the warehouse
     // lock that keeps dialog 70385 open while walking and the warehouse index it waits on.
     uint8_t m_bPreviewFreeze = 0;
-    // The preview map's event object (null when none): the keyboard tells it the picked item and
-    // the quick-slot entry, and its attack freeze holds the attack key.
-    CPreviewMapEvent* m_pPreviewMapEvent = nullptr;
+    // The tutorial object of the tutorial maps is g_pTutorial (features/CTutorial.h).
     uint8_t m_bWarehouseLock = 0;
     int m_nPendingWarehouseIndex = -1;
     // TODO(features): the wedding window is shown.
@@ -2102,6 +2099,9 @@ public:
     static void CancelMouseDrags();
     bool m_bGuideOpen = false;
     class CChoiceWindow* m_pChoiceWindow = nullptr;
+    // A choice window closed by its own button: kept, hidden, until it is no longer under its
+    // event (the next one retired or the stage's end deletes it).
+    class CChoiceWindow* m_pRetiredChoiceWindow = nullptr;
     class CEncyclopedia* m_pGuideBook = nullptr;
     uint8_t m_bLButtonHeld = 0, m_bRButtonHeld = 0;
     float m_fNameTagWidth = 160.0f, m_fNameTagHeight = 120.0f;
@@ -2160,7 +2160,9 @@ public:
     // --- the dialog operations (MyStageDialogOps*.cpp) ---
     void OpenDialog71300Page14();
     void ShowOptionsPage(class CGUIDialog* options, int kind);
-    void RenameFromDialog37770();
+    // The follow dialog's name (37771): refused when short, filtered or naming a game master,
+    // otherwise request 593 with the follow mode byte m_bySelectedSlot.
+    void SendFollowRequest();
     void PrefillDialog37770(const char16_t* line);
     void ToggleDialog24337();
     void ShowDialog29526(int entry, int flag);
@@ -2177,6 +2179,32 @@ public:
     void ClearItemListA();
     void ClearItemListB();
     uint8_t m_bySelectedSlot = 0;
+    // --- the look-change previews (MyStageLookPreview.cpp) ---
+    // The gender dialog's three choices (eye, hair, third row) and the style dialogs' one
+    // choice, each with its index in its list; nValue is what request 594 carries first.
+    struct LookPreview {
+        int32_t nValue = 0;
+        int32_t anGenderId[3] = {};
+        int anGenderIndex[3] = {};
+        int32_t nStyle = 0;
+        int nStyleIndex = 0;
+    };
+    LookPreview m_LookPreview;
+    // The eye and hair style lists of each gender (0: gender byte 1, 1: gender byte 2), as the
+    // stage's data files give them; empty until loaded.
+    std::vector<int32_t> m_anEyeStyles[2], m_anHairStyles[2];
+    void ResetGenderPreview();
+    // Each moves its index by step (-1 or +1), held at both ends of its list, and takes the
+    // list's value there.
+    void StepGenderEye(int step);
+    void StepGenderHair(int step);
+    void StepGenderLadder(int step);
+    void StepHairStyle(int step);
+    void StepEyeStyle(int step);
+    // Row 0 the eyes, 1 the hairs; the style dialogs' one choice or the gender dialog's row.
+    void StepLookList(int row, int step, bool ownGender);
+    // Request 594 with the gender dialog's three choices.
+    void SendGenderChange();
     std::u16string m_szDialog24337Text;
     int m_nDialog29526Time = 0;
     int m_nOperationFee = 0;
@@ -2311,6 +2339,9 @@ public:
     // The display state an announcement with its effect starts (flag, update steps left).
     uint8_t m_bAnnounceDisplay = 0;
     int m_nAnnounceDisplayTime = 0;
+    // The instance dungeon entry the entry dialog shows (0 none), told by the dialog.
+    void SetIndunEntry(int entryId) { m_nIndunEntry = entryId; }
+    int m_nIndunEntry = 0;
 };
 extern MyStage g_MyStage;
 

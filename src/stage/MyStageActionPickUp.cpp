@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
-#include "features/PreviewMapEventPending.h"
+#include "features/CTutorial.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
@@ -89,19 +89,19 @@ bool MyStage::PickUpItem(jObject_Item& item, jObject_MyPlayer& p) {
     const bool far = ground_items::IsThrownItemId(id);
     if (!PickUpInReach(item, p, far ? kPickUpFarReach : kPickUpReach)) return false;
     // The preview map's event is told what was picked up.
-    CPreviewMapEvent* preview = IsPreviewMap() ? m_pPreviewMapEvent : nullptr;
+    CTutorial* preview = IsPreviewMap() ? g_pTutorial : nullptr;
     if (far) {
         if (key < 0) {
             pickup::ApplyLocal(*this, key, id);
         } else {
             pickup::SendRequest(key, id, 0);
-            if (preview) preview->SetValue(5, 8820011);
+            if (preview) preview->SetEvent(5, 8820011);
         }
         return true;
     }
     if (preview || key < 0) {
         pickup::ApplyLocal(*this, key, id);
-        if (preview) preview->SetValue(5, id);
+        if (preview) preview->SetEvent(5, id);
         PickUpSound();
         return true;
     }

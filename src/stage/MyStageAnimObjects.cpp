@@ -3,6 +3,7 @@
 // character overlays, the mini-game's animation, the click hint of the tutorial maps and the
 // game-master event animation.
 #include "core/MapNumbers.h"
+#include "features/CTutorial.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "media/jMotionInstance.h"
@@ -96,7 +97,7 @@ void MyStage::UpdateMiniGameAnim() {
 void MyStage::UpdateClickHint() {
     NoteStep("UpdateClickHint");
     const RECT* view = AnimView();
-    if (jObject* hint = g_pClickMarker; hint && !m_pPreviewMapEvent) {
+    if (jObject* hint = g_pClickMarker; hint && !g_pTutorial) {
         const bool tutorial = (g_nTheme == 0 && (g_nStage == 0 || g_nStage == 97)) || (g_nTheme == 42 && g_nStage == 2) ||
                               (g_nTheme == 64 && g_nStage == 91) || (g_nTheme == 102 && g_nStage >= 55 && g_nStage <= 58);
         hint->m_bShow = tutorial;

@@ -1,5 +1,6 @@
 #include "stage/MyStageChoiceWindow.h"
 
+#include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/GUISprites.h"
@@ -30,7 +31,13 @@ void RegisterChoiceDialog(CGUIDialog* d, bool add) {
 
 CChoiceWindow::CChoiceWindow() { Init(); }
 
-CChoiceWindow::~CChoiceWindow() { RegisterChoiceDialog(&m_Dialog, false); }
+CChoiceWindow::~CChoiceWindow() {
+    // Nothing of the GUI may point into the window once it is gone.
+    if (g_pDialogActive == &m_Dialog) g_pDialogActive = nullptr;
+    if (g_pControlMouseOver && g_pControlMouseOver->m_pDialog == &m_Dialog) g_pControlMouseOver = nullptr;
+    if (g_pControlFocus && g_pControlFocus->m_pDialog == &m_Dialog) g_pControlFocus = nullptr;
+    RegisterChoiceDialog(&m_Dialog, false);
+}
 
 void CChoiceWindow::Init() {
     m_nValue = 0;
@@ -53,6 +60,14 @@ void CChoiceWindow::Init() {
     d.SetVisible(true);
     d.UpdateRects();
     d.OnFocusIn();
+}
+
+void RetireChoiceWindow(CChoiceWindow*& slot, CChoiceWindow*& retired) {
+    if (!slot) return;
+    slot->m_Dialog.SetVisible(false);
+    delete retired;
+    retired = slot;
+    slot = nullptr;
 }
 
 CChoiceWindow* ReplaceChoiceWindow(CChoiceWindow*& slot) {

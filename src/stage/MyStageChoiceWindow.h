@@ -20,3 +20,6 @@ public:
 
 // A fresh window in the stage's slot, the previous one deleted first.
 CChoiceWindow* ReplaceChoiceWindow(CChoiceWindow*& slot);
+// Takes the window out of its slot (the slot null) into retired, hidden: a window closed by its
+// own button is still under its event, so it is deleted only when the next one is retired.
+void RetireChoiceWindow(CChoiceWindow*& slot, CChoiceWindow*& retired);

@@ -33,6 +33,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "tables/StringTbl.h"
+#include "ui/events/features/WarpPointButtons.h"
 #include "ui/CChatWindow.h"
 #include "world/jProject.h"
 
@@ -123,11 +124,11 @@ void MyStage::ShowOptionsPage(CGUIDialog* d, int kind) {
     each({17046}, k3, false);
 }
 
-void MyStage::RenameFromDialog37770() {
+void MyStage::SendFollowRequest() {
     CGUIDialog* d = FindGameDialog(37770);
     if (!d) return;
     char16_t name[41] = {};
-    if (CGUIIMEEditBox* e = d->GetIMEEditBox(37771)) e->GetText(name, 41);
+    if (CGUIIMEEditBox* e = d->GetIMEEditBox(37771)) e->GetText(name);
     d->RemoveControl(37065);
     CGUIDialog::ClearFocus();
     d->SetVisible(false);
@@ -211,7 +212,7 @@ int MyStage::ShowOperationFee(int kind, int slot, int special, int count) {
 }
 
 void MyStage::RebuildDialog50301Choices(int entries) {
-    g_nDialog50301Choice = -1;
+    g_nWarpPointRow = -1;
     CGUIDialog* d = FindGameDialog(50301);
     if (!d) return;
     d->RemoveTempControls();

@@ -397,7 +397,7 @@ void MyStage::UpdateInputDialog24337() {
     CGUIControl* button = d->FindControl(24340);
     if (!edit || !button) return;
     char16_t text[256] = {};
-    edit->GetText(text, 256);
+    edit->GetText(text);
     const size_t n = std::char_traits<char16_t>::length(text);
     button->m_bVisible = n >= 2 && HudTextDiffersNoCase(text, GetStringText(160100));
 }

@@ -4,6 +4,7 @@
 #include "core/ScreenSize.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
+#include "features/CTutorial.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"

@@ -9,6 +9,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CTraGrEvent.h"
 #include "features/CDivination.h"
+#include "features/CTutorial.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
@@ -234,7 +235,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
     }
     // The world map.
     if (WinAction(41) && !m_bChatActive && !WinEditFocused()) {
-        if (m_pPreviewMapEvent) {
+        if (g_pTutorial) {
             g_SystemMsg.AddGMMsg(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
             return true;
         }
@@ -316,7 +317,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
                                    show ? minimap->m_y + minimap->m_height : 0);
         }
     } else if (WinAction(40) && !g_MessageBoxDialog.IsVisible()) {
-        if (m_pPreviewMapEvent) {
+        if (g_pTutorial) {
             g_SystemMsg.AddGMMsg(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
             return true;
         }

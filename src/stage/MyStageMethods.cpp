@@ -285,8 +285,8 @@ void MyStage::SendGuildLetter(const uint8_t* r) {
     CGUIIMEEditBox* body = d ? d->GetIMEEditBox(71346) : nullptr;
     if (!title || !body) return;
     char16_t titleText[kGuildLetterTitleChars + 1] = {}, bodyText[kGuildLetterTextChars + 1] = {};
-    title->GetText(titleText, kGuildLetterTitleChars + 1);
-    body->GetText(bodyText, kGuildLetterTextChars + 1);
+    title->GetText(titleText);
+    body->GetText(bodyText);
     MSG_REQ_3902 letter;
     letter.Init();
     letter.SetText(3, 20, titleText, g_nCodePage);

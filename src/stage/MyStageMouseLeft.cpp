@@ -7,6 +7,7 @@
 #include "core/MapNumbers.h"
 #include "features/CGiftDoll.h"
 #include "features/CTraGrEvent.h"
+#include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
@@ -162,7 +163,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     const bool box = g_MessageBoxDialog.IsVisible();
     // 6-7. The PvP icons.
     const int level = g_MyInfoState.m_byLevel;
-    const bool pvpMap = g_nTheme != 101 && g_nTheme != 102 && !m_pPreviewMapEvent && !m_bCashShopOpen && !blocked &&
+    const bool pvpMap = g_nTheme != 101 && g_nTheme != 102 && !g_pTutorial && !m_bCashShopOpen && !blocked &&
                         g_nTheme != 66 && g_nTheme != 100 && !(g_nTheme >= 1000 && g_nTheme <= 1999);
     const bool pvpEntry = !g_FeatureMouse.bDuelBoardRunning && level > 59 && g_bPvpEntryOpen && pvpMap;
     const bool pvpAllowed = g_MyInfoState.IsGuildWarEnemy(g_MyInfoState.m_szName) || g_nSpecialMode != 2;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "features/CTraGrEvent.h"
+#include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/MapNumbers.h"
@@ -282,8 +283,7 @@ void MyStage::ClickWorld(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_
             std::memcpy(r + 12, &quest748, 2);
             std::memcpy(r + 16, &minusOne, 4);
             g_FieldServer.SendReq124(r);
-            // TODO(features): the preview-map event's script-done flag.
-            if (FindPlayer(9898, 15)) ++g_FeatureMouse.nCalls;
+            if (FindPlayer(9898, 15) && g_pTutorial) g_pTutorial->m_nStep = 1;
         } else {
             ReleaseBox(1032012);
         }

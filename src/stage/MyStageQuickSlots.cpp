@@ -6,7 +6,7 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "features/PreviewMapEventPending.h"
+#include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
@@ -98,7 +98,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     const QuickSlotEntry entry = g_QuickSlots[row][column];
     const bool whisperWaiting = IsWhisperOfMonsterLobby(g_nTheme, g_nStage);
     g_nQuickSlotList = entry.nPage;
-    if (m_pPreviewMapEvent && IsInPreview()) m_pPreviewMapEvent->SetValue(6, entry.nID);
+    if (g_pTutorial && IsInPreview()) g_pTutorial->SetEvent(6, entry.nID);
     if (IsTraGrMap() && SlotTraGrKeys()) return true;
     if (entry.nID <= 0) return false;
     if (entry.nID <= kSlotSkillLast) {

@@ -3,6 +3,7 @@
 // banners, in their fixed order. Widgets of other subsystems are called at their places.
 #include <cstdio>
 
+#include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
@@ -32,6 +33,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
 #include "ui/NpcDialogPending.h"
+#include "ui/PreviewMap.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -195,6 +197,7 @@ bool MyStage::RenderInterface() {
         }
     }
     DrawScreenOverlay();  // H20
+    if (g_pTutorial && IsPreviewMap()) g_pTutorial->Render();
     if (IsDialogShown(18020) && m_nMarkCount > 0) DrawDialogMark();
 
     if (IsDialogShown(29000)) {  // H23. The quick-menu button captions.

@@ -51,7 +51,7 @@ void CloseBox(CGUIDialog& box) {
 
 // Request 396: the local player answers its link target.
 void SendLinkAnswer(int target) {
-    PKT_CS_396 request;
+    PKT_OMOK_MOVE request;
     request.Init();
     request.Set<int32_t>(12, g_nMyPlayerIndex);
     request.Set<int32_t>(16, target);
@@ -59,7 +59,7 @@ void SendLinkAnswer(int target) {
     request.Set<int32_t>(24, -1);
     request.Set<int32_t>(28, -1);
     request.Set<int32_t>(32, -1);
-    g_FieldServer.Send(request.Data(), PKT_CS_396::kSize);
+    g_FieldServer.Send(request.Data(), PKT_OMOK_MOVE::kSize);
 }
 
 }  // namespace

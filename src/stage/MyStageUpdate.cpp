@@ -5,6 +5,7 @@
 #include "features/CEventCeremonyPanel.h"
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
+#include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
@@ -258,4 +259,10 @@ void MyStage::UpdateChaosWars() {
 void MyStage::UpdateWhisperOfMonster() {
     NoteStep("UpdateWhisperOfMonster");
     g_WhisperOfMonster.Update();
+}
+
+// The tutorial maps' own step (the stage calls it on those maps only).
+void MyStage::UpdatePreviewMapEvent() {
+    NoteStep("UpdatePreviewMapEvent");
+    if (g_pTutorial) g_pTutorial->Update();
 }

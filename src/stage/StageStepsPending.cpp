@@ -28,7 +28,6 @@ void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
 void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
-void MyStage::UpdatePreviewMapEvent() { NoteStep("UpdatePreviewMapEvent"); }
 void MyStage::UpdateWedding() { NoteStep("UpdateWedding"); }
 void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
 void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }

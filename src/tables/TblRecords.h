@@ -78,7 +78,17 @@ struct TB_INDUNUIINFO {
     TblText szPicture;
     uint16_t wGroupNo;
     TblText aszText15[5];
-    uint8_t aby35[30];
+    // The entry item and the second item shown with the entry (-1 none), the dungeon number a
+    // direct entry sends, the stage warp's fee and place, the entry item's page, the entry kind
+    // (1 paid with the entry item, 2 free) and the entry item's count.
+    int32_t nEntryItem;
+    int32_t nSecondItem;
+    int32_t nDungeon;
+    int32_t nWarpFee;
+    uint16_t wWarpTheme, wWarpStage, wWarpX, wWarpY;
+    uint16_t wEntryPage;
+    int16_t sEntryKind;
+    uint16_t wEntryCount;
     TblText szText65;
     TblText szText69;
 };
@@ -126,7 +136,9 @@ struct TB_GUILDBENEFITS {
     uint8_t byLevel;
     uint8_t by6;
     TblText szText7;
-    uint8_t aby11[10];
+    int32_t nFirstValue;     // the level a member benefit stands for
+    int32_t nRequiredLevel;  // the guild level the benefit needs
+    uint8_t aby19[2];
     int64_t nCost;
     uint8_t aby29[5];
     TblText szText34;
@@ -222,6 +234,7 @@ static_assert(sizeof(TB_EQUIPELEMENTRELATION) == 32);
 static_assert(sizeof(TB_TITLENICKNAME) == 47);
 static_assert(sizeof(TB_COMEBACKITEM) == 24);
 static_assert(sizeof(TB_GUILDBENEFITS) == 42);
+static_assert(offsetof(TB_GUILDBENEFITS, nRequiredLevel) == 15 && offsetof(TB_GUILDBENEFITS, nCost) == 21);
 static_assert(sizeof(TB_RANKINGEVENT) == 34);
 static_assert(sizeof(TB_UPGRADEEQUIP) == 24);
 static_assert(sizeof(TB_EQUIPREFINE) == 20);
@@ -250,6 +263,7 @@ static_assert(offsetof(TB_MAP, szName) == 8);
 static_assert(offsetof(TB_RESOURCE_PATH, szFile) == 6 && offsetof(TB_RESOURCE_PATH, szFolder) == 10);
 static_assert(offsetof(TB_YANGYAKTEXT, byKind) == 9 && offsetof(TB_YANGYAKTEXT, szText) == 14);
 static_assert(offsetof(TB_INDUNUIINFO, wControlID) == 6 && offsetof(TB_INDUNUIINFO, szText65) == 65);
+static_assert(offsetof(TB_INDUNUIINFO, nEntryItem) == 35 && offsetof(TB_INDUNUIINFO, wEntryCount) == 63);
 static_assert(offsetof(TB_LISTQUEST, aszMore) == 44 && offsetof(TB_LISTQUEST, awValue) == 64 &&
               offsetof(TB_LISTQUEST, nGoalKind) == 74);
 static_assert(offsetof(TB_WORLDMAP, aszText54) == 54);

@@ -30,6 +30,7 @@
 #include "ui/CChatWindow.h"
 #include "core/ItemRef.h"
 #include "ui/GuiEventsPending.h"
+#include "ui/events/features/IndunEntry.h"
 
 namespace {
 constexpr uint32_t kCaptionYellow = 0xFFFFFF00u;
@@ -196,7 +197,7 @@ void HellSelectRow(CGUIButton& b, int sx, int sy) {
         b.RenderPlain(sx, sy, b.Look(), true);
         return;
     }
-    const bool selected = g_bHellSelected && g_nHellSelectedId == b.m_nID;
+    const bool selected = g_nIndunSelectedEntry > 0 && g_nIndunSelectedEntry == b.m_nID;
     const int frame = b.m_bPressed ? 2 : (b.m_bMouseOver || selected ? 1 : 0);
     if (b.m_nID <= 38104) b.DrawFrame(frame, sx + 1, sy - 1);
     else b.DrawFrame(frame, sx, sy);

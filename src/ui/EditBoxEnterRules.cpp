@@ -141,13 +141,13 @@ void CGUIIMEEditBox::EnterRoomChat() {
         }
     }
 
-    PKT_CS_396 rec;
+    PKT_OMOK_MOVE rec;
     rec.Init();
     rec.Set<int32_t>(12, g_nMyPlayerIndex);
     rec.Set<int32_t>(16, g_nChatRoomNumber);
     rec.Set<int32_t>(20, 6);
     std::memcpy(rec.Data() + 56, narrow, std::strlen(narrow));
-    g_FieldServer.Send(rec.Data(), PKT_CS_396::kSize);
+    g_FieldServer.Send(rec.Data(), PKT_OMOK_MOVE::kSize);
     ClearTargetAndComposition();
     m_nFirstVisible = 0;
 }

@@ -91,14 +91,18 @@ void FormatJobName(char16_t* out, size_t cap, int8_t step1, int8_t step2, int8_t
     plat::WcsCopy(out, cap, name ? name : u"");
 }
 
-bool CancelToggleSkillsIfFree() {
+bool IsPlayerFreeToAct() {
     if (!g_pMyPlayer) return false;
     const jObject_MyPlayer& p = *g_pMyPlayer;
     const MyStage& st = g_MyStage;
     const bool busy = p.m_nCountA >= 1 || p.m_bStateCell || st.m_byBusyFlagS1 > 0 || st.m_nBusyStateM == 2 || p.m_cSecondState == 1 ||
                       p.m_cSecondState == 3 || p.m_byFlagR == 1 || p.m_cSpecialState == 1 || p.m_nFlagB == 1 ||
                       p.m_nCountC >= 1 || st.m_nBusyFlagE == 1 || st.m_nBusyCounterT >= 2 || st.m_bEventObjectBusy;
-    if (busy) return false;
+    return !busy;
+}
+
+bool CancelToggleSkillsIfFree() {
+    if (!IsPlayerFreeToAct()) return false;
     g_MyStage.CancelToggleSkills(true);
     return true;
 }

@@ -13,6 +13,9 @@ bool HasFreeInventorySlot(const _ITEM_INFO* records, int tab);
 bool IsLevel194OrAbove();
 // False without a local player or while it is busy; otherwise its toggle skills are switched off.
 bool CancelToggleSkillsIfFree();
+// False without a local player or while it is busy (the same states as above); nothing else
+// changes.
+bool IsPlayerFreeToAct();
 // The thirteen checks before a personal shop opens; each refusal is a red line.
 bool CanOpenPersonalShop();
 // The job-growth name of the four job steps and the branch of the second, cut to cap - 1 units.

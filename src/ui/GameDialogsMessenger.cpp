@@ -9,7 +9,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuildBenefitsTabPending.h"
+#include "ui/events/features/GuildBenefits.h"
 
 CGUIDialog g_Dialog71173, g_Dialog71322, g_Dialog800100, g_Dialog71300, g_Dialog71569, g_Dialog71580, g_Dialog71585,
     g_Dialog71418, g_Dialog37579, g_Dialog14454, g_Dialog14486, g_Dialog14461, g_Dialog14464, g_Dialog14468,

@@ -15,6 +15,7 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
@@ -46,11 +47,14 @@
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
+#include "ui/events/features/StyleChange.h"
+#include "ui/ItemUseState.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIComboBox.h"
 #include "protocol/MessengerCommunity.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/community/MemberSearch.h"
+#include "ui/events/features/GuildBenefits.h"
 
 void OnComboSelection(int) {}
 
@@ -63,6 +67,21 @@ bool SendFeeWarpTheme15() { return SendFeeWarp({15, 2, 3580, 1035, 5000}); }
 bool SendFeeWarpTheme25() { return SendFeeWarp({25, 1, 3510, 1276, 18000}); }
 bool SendFeeWarpTheme26() { return SendFeeWarp({26, 13, 1819, 990, 25000}); }
 bool SendFeeWarpTheme27() { return SendFeeWarp({27, 1, 2399, 1325, 1200}); }
+
+GenderChangeChecksPending g_GenderChangeChecksPending;
+
+void OpenStyleChangeDialog(int answerId) {
+    const bool hair = answerId == 37800;
+    if (!hair && answerId != 37809) return;
+    g_MyStage.m_LookPreview.nStyleIndex = 0;
+    g_nStyleKind = hair ? 7 : 8;
+    const int cell = g_ItemUseRemembered.nCell;
+    g_nStyleItemSlot = cell >= 0 && cell < 255 ? static_cast<uint8_t>(cell) : 255;
+    if (CGUIDialog* d = FindGameDialog(hair ? 37792 : 37801)) {
+        d->SetVisible(true);
+        d->UpdateRects();
+    }
+}
 
 bool SaveCurrentWarpPoint() {
     SavedWarpPoints& p = g_SavedWarpPoints;
@@ -228,7 +247,7 @@ void UseAskedItem() {
 bool WhisperToTypedName() {
     CGUIIMEEditBox* edit = g_MessageBoxDialog.GetIMEEditBox(kWhisperNameBox);
     char16_t name[kWhisperNameChars + 1] = {};
-    if (edit) edit->GetText(name, kWhisperNameChars + 1);
+    if (edit) edit->GetText(name);
     if (std::char_traits<char16_t>::length(name) < 2) {
         RedNotice(1022005, 1000);
         return false;
@@ -303,7 +322,13 @@ void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
 void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
-void OpenHellEntrance(CGUIControl* control) { KeepWindowButton(control); }
+// The dungeon entry dialog on its first category, the NPC dialog put away.
+void OpenHellEntrance(CGUIControl* control) {
+    KeepWindowButton(control);
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    if (CGUIDialog* d = FindGameDialog(37899)) d->SetVisible(true);
+    SelectHellTab(37901);
+}
 // The least of the opening: the inventory put away, the first search asked for (802, all its
 // conditions empty) and the buy window shown; its category combo stays as it was built.
 void OpenAuctionWindow(CGUIControl* control) {
@@ -545,10 +570,6 @@ void WarpToHwangchun() {
     SendWarpTo(27, 2, 4086, 1300, 0, 1);
 }
 
-void RunNpcShopScript(int32_t npcId) {
-    ++g_NpcServiceCallsPending.nShopScripts;
-    g_NpcServiceCallsPending.nShopScriptNpc = npcId;
-}
 void SendStatDistribution() { ++g_NpcServiceCallsPending.nStatDistributions; }
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 void RequestTradeWithPicked() { ++g_NpcServiceCallsPending.nTradeRequests; }
@@ -608,3 +629,75 @@ void OpenAuctionOptionPurchase(int controlId) {
     g_AuctionCallsPending.nLastOptionButton = controlId;
 }
 void SendListPurchase() { ++g_AuctionCallsPending.nListPurchases; }
+
+SmallDialogCallsPending g_SmallDialogCallsPending;
+void SelectHellTab(int radioId) {
+    ++g_SmallDialogCallsPending.nHellTabs;
+    g_SmallDialogCallsPending.nLastHellTab = radioId;
+    CGUIDialog* d = FindGameDialog(37899);
+    if (!d || radioId < 37901 || radioId > 37904) return;
+    for (int id = 37901; id <= 37904; ++id)
+        if (CGUIRadioButton* r = d->GetRadioButton(id)) r->SetCheckedInternal(id == radioId, false, false);
+    if (CGUIControl* warp = d->FindControl(37917)) warp->SetVisible(radioId == 37904);
+    if (CGUIControl* enter = d->FindControl(37918)) enter->SetVisible(radioId != 37904);
+}
+void SelectHellPage(int page) {
+    ++g_SmallDialogCallsPending.nHellPages;
+    g_SmallDialogCallsPending.nLastHellPage = page;
+}
+void EnterIndun() { ++g_SmallDialogCallsPending.nIndunEntries; }
+void WarpIndunStage() { ++g_SmallDialogCallsPending.nIndunStageWarps; }
+void CloseIndunDialog() {
+    ++g_SmallDialogCallsPending.nIndunCloses;
+    HideDialogIfShown(37899);
+    SelectHellTab(37901);
+}
+void ReviveWithEffect() { ++g_SmallDialogCallsPending.nEffectRevivals; }
+void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
+void JoinFactionBattle() { ++g_SmallDialogCallsPending.nFactionJoins; }
+void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
+void SelectEventOption(int controlId) {
+    ++g_SmallDialogCallsPending.nEventOptions;
+    g_SmallDialogCallsPending.nLastEventOption = controlId;
+}
+void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
+void BuyGuildBenefit(int buttonId) {
+    ++g_SmallDialogCallsPending.nBenefitPurchases;
+    g_SmallDialogCallsPending.nLastBenefitButton = buttonId;
+}
+void PageGuildBenefitLog(int next) { ++g_SmallDialogCallsPending.nBenefitLogPages[next ? 1 : 0]; }
+void ToggleGuildBenefitsPanel() {
+    ++g_SmallDialogCallsPending.nBenefitPanelToggles;
+    CGUIDialog* d = FindGameDialog(71151);
+    if (!d) return;
+    if (d->IsVisible()) return d->SetVisible(false);
+    d->SetVisible(true);
+    ShowGuildBenefitsTab(71155);
+}
+void ToggleGuildDonationPopup() {
+    ++g_SmallDialogCallsPending.nDonationPopups;
+    CGUIDialog* d = FindGameDialog(71164);
+    if (!d) return;
+    if (d->IsVisible()) return d->SetVisible(false);
+    if (auto* e = d->GetIMEEditBox(71166)) e->SetText(u"");
+    if (auto* c = static_cast<CGUIStatic*>(d->GetControl(71165, GUI_CONTROL_STATIC))) c->SetText(GetStringText(1051145));
+    d->SetVisible(true);
+}
+void FillGuildDonationAll() {
+    ++g_SmallDialogCallsPending.nDonationAll;
+    CGUIDialog* d = FindGameDialog(71164);
+    auto* e = d ? d->GetIMEEditBox(71166) : nullptr;
+    if (!e) return;
+    const std::string digits = std::to_string(g_MyInfoState.m_i64Money);
+    std::u16string text(digits.begin(), digits.end());
+    e->SetText(text.c_str());
+}
+FeatureWindowCallsPending g_FeatureWindowCallsPending;
+void OnGambleWindowButton(int controlId) {
+    ++g_FeatureWindowCallsPending.nGambleButtons;
+    g_FeatureWindowCallsPending.nLastGambleButton = controlId;
+}
+void OnOXQuizAnswer(int controlId) {
+    ++g_FeatureWindowCallsPending.nOXAnswers;
+    g_FeatureWindowCallsPending.nLastOXAnswer = controlId;
+}

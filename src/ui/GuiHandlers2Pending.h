@@ -25,6 +25,21 @@ bool SendFeeWarpTheme27();
 // when the list is full.
 bool SaveCurrentWarpPoint();
 
+// The gender change's refusals on states no landed code keeps yet: a worn item whose data flag
+// forbids it (or the fifth worn value set), the party state count, the war windows' event flag
+// and the player's two interaction states.
+struct GenderChangeChecksPending {
+    bool bWornItemFlagged = false;
+    int nPartyStateCount = 0;
+    bool bEventFlag = false;
+    int anInteractionState[2] = {};
+};
+extern GenderChangeChecksPending g_GenderChangeChecksPending;
+// The OK of kinds 37799 (37800) and 37808 (37809): here without the refusals of its own; the
+// style index reset, the kind 7 or 8 set, the coupon's slot taken from the item question, and
+// dialog 37792 or 37801 shown.
+void OpenStyleChangeDialog(int answerId);
+
 // The beginners' warp to theme 99 stage 1 (948, 782), free, argument 1; above level 5 box
 // 1011012 and nothing is sent. True when sent.
 bool SendLowLevelWarp();
@@ -286,8 +301,6 @@ struct NpcServiceCallsPending {
     int nSealGambles = 0, nSealUpdates = 0, nLastSealButton = 0;
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nOptionSelections = 0, nLastOptionButton = 0;
-    int nShopScripts = 0;
-    int32_t nShopScriptNpc = 0;
     int nMenuBarItemButtons = 0;
     int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
@@ -302,8 +315,6 @@ void SelectExchangeOptionA(int controlId);
 void SelectExchangeOptionB(int controlId);
 // The warp to theme 27 stage 2 (4086, 1300) after the NPC warp check (box 1010144).
 void WarpToHwangchun();
-// TODO(ui): the NPC shop of an NPC's script ("getsell").
-void RunNpcShopScript(int32_t npcId);
 void RunMenuBarItemButton();
 void RequestTradeWithPicked();
 void RequestDuelWithPicked();
@@ -336,3 +347,44 @@ void NextAuctionFinderPage();
 void PrevAuctionFinderPage();
 void OpenAuctionOptionPurchase(int controlId);
 void SendListPurchase();
+
+// TODO(ui): the operations of the dungeon entry dialog, the guild benefits window, the revival
+// menu and the small event windows that their own handlers give later: each is counted (with
+// its last argument). The category keeps its least: its radio checked and the warp button on
+// the stage-warp category, the enter button on the others.
+struct SmallDialogCallsPending {
+    int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
+    int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
+    int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0, nLookChanges = 0;
+    int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
+    int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
+    int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
+};
+extern SmallDialogCallsPending g_SmallDialogCallsPending;
+void SelectHellTab(int radioId);
+void SelectHellPage(int page);
+void EnterIndun();
+void WarpIndunStage();
+void CloseIndunDialog();
+void ReviveWithEffect();
+void MoveToFactionBattleChannel();
+void JoinFactionBattle();
+void ApplyLookChange();
+void SelectEventOption(int controlId);
+void OpenDonationWindow();
+void BuyGuildBenefit(int buttonId);
+void PageGuildBenefitLog(int next);
+// The benefits window shown on its donation tab, or hidden when shown.
+void ToggleGuildBenefitsPanel();
+// The money entry shown with its caption (text 1051145) and an empty box, or hidden when shown.
+void ToggleGuildDonationPopup();
+// The player's whole money into the money entry's box.
+void FillGuildDonationAll();
+// TODO(features): the gamble window's start and close buttons (70486, 70487) and the OX quiz
+// window's answers (70453, 70454), counted with the last button until those windows exist.
+struct FeatureWindowCallsPending {
+    int nGambleButtons = 0, nLastGambleButton = 0, nOXAnswers = 0, nLastOXAnswer = 0;
+};
+extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
+void OnGambleWindowButton(int controlId);
+void OnOXQuizAnswer(int controlId);

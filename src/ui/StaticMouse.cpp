@@ -16,6 +16,7 @@
 #include "ui/EquipPlaces.h"
 #include "ui/GameDialogs.h"
 #include "ui/StaticMouseBenefits.h"
+#include "ui/StaticMouseBoard.h"
 #include "ui/StaticMouseParty.h"
 #include "ui/StaticMouseWidgets.h"
 #include "ui/StaticRenderMessageBox.h"
@@ -63,7 +64,7 @@ void Hover(CGUIStatic& s) {
         g_HoverInfo.Set(13, id - 11074, g_nExtraItemId[id - 11074]);
     } else if (id == 11089) {
         g_HoverInfo.Set(15, 0, g_nExtraItemId8);
-    } else if (id == 29258) {
+    } else if (id == 29258 || id == 29278 || id == 29279) {
         g_HoverInfo.Set(0, 5, DialogId(s));
     } else if (SoulPanelId(id)) {
         g_VLMSoulPanel.HandleMouse(id, kMove, 0, 0);
@@ -112,6 +113,7 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr
         return false;
     }
     case static_mouse::kLeftUp:
+        if (BoardStaticId(id)) return BoardStaticMouse(s, msg, x, y);
         if (static_mouse::EntryTabId(s)) {
             s.m_nButtonState = static_mouse::EntryKindActive(id) ? 1 : 0;
             s.m_pDialog->SendEvent(EVENT_BUTTON_CLICKED, true, &s);
@@ -119,6 +121,7 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr
         else if (static_mouse::SoulPanelId(id)) g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
         return false;
     case static_mouse::kRightDown:
+        if (BoardStaticId(id)) return BoardStaticMouse(s, msg, x, y);
         if (id == 19403) g_bSystemMsgToggle = 1;  // the toggle's next drawing shows or hides the area
         else if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
         else if (id == 15341 || id == 16008) QuestPlaceCancel();

@@ -112,7 +112,7 @@ void EmoticonGridPress(CGUIStatic& s) {
     const int index = 2 * (first + r) + c;
     if (index >= static_cast<int>(g_EmoticonKeyTable.m_vecCheat[list].size())) return;
     char16_t text[25] = {};
-    edit->GetText(text, 25);
+    edit->GetText(text);
     if (!g_EmoticonKeyTable.IsTextFree(text) || ContainsChatFilterWordW(text) || !names->IsNameFree(text)) {
         g_SystemMsg.AddMsg(GetStringText(1160116), 255, 50, 50, 1600);
         return;

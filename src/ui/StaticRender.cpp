@@ -8,20 +8,29 @@
 #include "core/IdRanges.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
+#include "ui/StaticRenderBoard.h"
 #include "ui/StaticRenderCaptions.h"
+#include "ui/StaticRenderEvent.h"
 #include "ui/StaticRenderFigure.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderInven.h"
 #include "ui/StaticRenderInvenExtras.h"
+#include "ui/StaticRenderMap.h"
 #include "ui/StaticRenderMessageBox.h"
+#include "ui/StaticRenderNpc.h"
 #include "ui/StaticRenderPet.h"
 #include "ui/StaticRenderPremium.h"
+#include "ui/StaticRenderPrice.h"
 #include "ui/StaticRenderParcel.h"
+#include "ui/StaticRenderParty.h"
+#include "ui/StaticRenderPlayer.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderRanking.h"
+#include "ui/StaticRenderShopWindows.h"
 #include "ui/StaticRenderSkillMoney.h"
 #include "ui/StaticRenderStatus.h"
+#include "ui/StaticRenderViewer.h"
 #include "ui/StaticRenderWindowTexts.h"
 
 namespace {
@@ -163,6 +172,19 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {25003, 25004, DrawTradeMoneyStatic},
     {27003, 27003, Wrapped15},
     {27007, 27007, Wrapped15},
+    // The map panel, the key hints and the board mini-games.
+    {28003, 28004, DrawMapPanelStatic},
+    {28006, 28006, DrawMapPanelStatic},
+    {29113, 29123, DrawKeyHintStatic},
+    {29125, 29125, DrawKeyHintStatic},
+    {29129, 29129, DrawKeyHintStatic},
+    {29207, 29207, DrawOutlinedCaptionStatic},
+    {29224, 29228, DrawOmokStatic},
+    {29232, 29232, DrawOmokStatic},
+    {29235, 29235, DrawOmokStatic},
+    {29251, 29257, DrawVLKeeperStatic},
+    {29264, 29277, DrawVLKeeperStatic},
+    {29295, 29295, DrawVLKeeperStatic},
     {29306, 29307, DrawListCaptionStatic},
     {29522, 29525, DrawOwnWrappedTextStatic},
     {29539, 29542, DrawWeddingNameStatic},
@@ -175,24 +197,85 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {31001, 31001, DrawMessageTextStatic},
     {33001, 33001, DrawCountCaptionStatic},
     {35201, 35203, DrawListCaptionStatic},
+    // The player-info window, its wrapped texts, the text column and the party rows.
+    {36001, 36003, DrawPlayerInfoStatic},
+    {36011, 36011, DrawPlayerInfoStatic},
+    {36040, 36057, DrawPlayerInfoStatic},
     {36058, 36058, NoDrawing},
+    {36059, 36060, DrawPlayerInfoStatic},
     {37001, 37001, DrawMessageTextStatic},
+    {37584, 37584, DrawPlayerWrappedTextStatic},
+    {37772, 37772, DrawPlayerWrappedTextStatic},
     {37776, 37776, DrawMessageTextStatic},
+    {37781, 37781, DrawCostumePreviewStatic},
+    {37788, 37788, DrawCostumePreviewStatic},
+    {37793, 37793, DrawCostumePreviewStatic},
+    {37796, 37796, DrawCostumePreviewStatic},
+    {37802, 37802, DrawCostumePreviewStatic},
+    {37805, 37805, DrawCostumePreviewStatic},
+    {37910, 37914, DrawTextColumnStatic},
+    {38011, 38015, DrawPartyRowStatic},
+    {38021, 38025, DrawPartyRowStatic},
+    {38031, 38035, DrawPartyRowStatic},
+    {38041, 38045, DrawPartyRowStatic},
+    {38051, 38055, DrawPartyRowStatic},
+    // The NPC dialog, its timers and the short lists around it.
+    {49052, 49052, DrawDateLineStatic},
+    {49083, 49083, DrawCountdownStatic},
+    {49164, 49164, DrawNpcCaptionStatic},
+    {49166, 49166, DrawNpcCaptionStatic},
+    {49172, 49172, DrawNpcCaptionStatic},
+    {49185, 49185, DrawNpcCaptionStatic},
+    {49186, 49186, DrawNpcPortraitStatic},
+    {49187, 49187, DrawQuestTimeLineStatic},
+    {49222, 49222, DrawNpcCaptionStatic},
+    {49225, 49225, DrawNpcCaptionStatic},
+    {49236, 49236, DrawNpcCaptionStatic},
+    {49238, 49238, DrawNpcCaptionStatic},
+    {49245, 49245, DrawNpcCaptionStatic},
+    {49271, 49271, DrawNpcCaptionStatic},
+    {49273, 49273, DrawNpcCaptionStatic},
     {49500, 49500, WrappedAtOrigin},
+    {50214, 50214, DrawDictionaryPageStatic},
+    {50308, 50310, DrawNumberedListStatic},
+    {50508, 50511, DrawNumberedListStatic},
+    {50529, 50529, DrawListItemNameStatic},
+    {61101, 61101, DrawNpcCaptionStatic},
+    {70004, 70004, DrawShopWindowStatic},
+    {70030, 70032, DrawPriceLineStatic},
     {70033, 70034, NoDrawing},
+    {70130, 70132, DrawPriceLineStatic},
+    {70143, 70145, DrawShopWindowStatic},
     {70201, 70201, Wrapped15},
     {70211, 70211, Wrapped15},
     {70301, 70301, Wrapped15},
+    {70308, 70310, DrawShopWindowStatic},
     {70345, 70345, Wrapped15},
+    {70352, 70354, DrawShopWindowStatic},
     {70367, 70367, Wrapped15},
     {70375, 70375, Wrapped15},
     {70379, 70379, Wrapped15},
     {70386, 70387, Wrapped15},
+    {70398, 70400, DrawShopWindowStatic},
+    {70408, 70408, DrawShopWindowStatic},
+    {70410, 70410, DrawShopWindowStatic},
     {70411, 70411, NoDrawing},
     {70417, 70417, Wrapped15},
     {70422, 70422, Wrapped15},
     {70427, 70427, Wrapped15},
     {70435, 70435, Wrapped15},
+    {70456, 70456, DrawShopWindowStatic},
+    {70457, 70458, DrawOxQuizTimerStatic},
+    {70460, 70464, DrawShopWindowStatic},
+    {70477, 70478, DrawShopWindowStatic},
+    {70485, 70485, DrawShopWindowStatic},
+    {70493, 70494, DrawShopWindowStatic},
+    {70497, 70498, DrawShopWindowStatic},
+    {70504, 70504, DrawShopWindowStatic},
+    {70509, 70509, DrawLoverBannerStatic},
+    {70515, 70515, DrawShopWindowStatic},
+    {70520, 70520, DrawShopWindowStatic},
+    {70525, 70525, DrawAlbumMarkerStatic},
     {70914, 70914, NoDrawing},
     {70921, 70921, Wrapped15},
     {70942, 70942, Wrapped15},
@@ -204,6 +287,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {71213, 71216, CentredFont6},
     {71224, 71229, CentredFont6},
     {71334, 71334, Wrapped15},
+    {71359, 71359, DrawShopWindowStatic},
     {71422, 71422, Wrapped15},
     {71556, 71558, CentredFont6},
     {71571, 71571, Wrapped15},
@@ -219,6 +303,13 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {71982, 71983, CentredFont0},
     {73923, 73924, CentredFont6},
     {73935, 73935, CentredFont6},
+    // The equipment viewer, dialog 800018 and the title list.
+    {100008, 100014, DrawEquipViewerStatic},
+    {100016, 100019, DrawEquipViewerStatic},
+    {100021, 100022, DrawEquipViewerStatic},
+    {100024, 100024, DrawEquipViewerStatic},
+    {800019, 800024, DrawDialog800018Static},
+    {800102, 800107, DrawTitleListStatic},
 };
 
 static_assert(IdRangesSortedApart(kStaticIdRows), "the rows must be sorted by id and must not overlap");
@@ -230,5 +321,6 @@ bool DrawGameStatic(CGUIStatic& s) {
         r->draw(s);
         return true;
     }
+    if (DrawEventWindowStatic(s)) return true;
     return DrawInteractionWindowText(s);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CGUIStatic;
+class jSprite;
 
 // Style words of the font manager as the statics combine them.
 constexpr uint32_t kStylePlain = 0x1u, kStyleCentred = 0x1001u, kStyleOutlined = 0x10001u,
@@ -30,3 +31,17 @@ void DrawCentredCaption(CGUIStatic& s, int fontSlot);
 // The amount with commas, right-aligned 3 pixels inside the control, 3 pixels down, in the
 // colour of its size.
 void DrawMoneyText(CGUIStatic& s, int64_t amount);
+// A time in update steps as six digit frames from (x, y): a leading 0, the hours (0 under an
+// hour), two of minutes and two of seconds; a frame the sprite lacks is left out.
+void DrawTickClock(jSprite* digits, int ticks, int x, int y);
+
+// A fixed line of a window: string-table text `text` at origin + (dx, dy), wrapped at wrapWidth
+// with lineHeight when wrapWidth is above 0; fontSlot -1 keeps the current font.
+struct FixedTextRow {
+    int id, text, dx, dy, wrapWidth, lineHeight;
+    uint32_t style, colour;
+    int fontSlot = -1;
+    float scale = 1.0f;
+};
+// Draws every row of the static's id (the rows of one id in order); false when none has its id.
+bool DrawFixedTextRows(CGUIStatic& s, const FixedTextRow* rows, int count);

@@ -217,16 +217,7 @@ void DrawQuestTimerStatic(CGUIStatic& s) {
 
     const int left = g_MyInfoState.m_nPendingQuestTicks;
     if (!s.m_pDialog || left <= 0) return;
-    jSprite* digits = Named(u"quest_number.spr");
-    if (!digits) return;
-    const int seconds = left / 40;
-    const int h = seconds / 60 >= 60 ? seconds / 3600 : 0;
-    const int m = (seconds / 60) % 60, sec = seconds % 60;
-    const int x = s.m_pDialog->m_x, y = s.m_pDialog->m_y + 26;
-    const int frames[6][2] = {{0, 11}, {h, 26}, {m / 10, 49}, {m % 10, 63}, {sec / 10, 89}, {sec % 10, 103}};
-    for (const auto& f : frames)
-        if (f[0] >= 0 && f[0] < digits->GetFrameCount())
-            digits->DrawEx(f[0], x + f[1], y, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
+    DrawTickClock(Named(u"quest_number.spr"), left, s.m_pDialog->m_x, s.m_pDialog->m_y + 26);
 }
 
 void DrawQuestRewardLineStatic(CGUIStatic& s) {

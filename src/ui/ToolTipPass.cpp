@@ -31,11 +31,6 @@ namespace {
 
 bool InPass(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
-bool ShownPass(int id) {
-    const CGUIDialog* d = FindGameDialog(id);
-    return d && d->IsVisible();
-}
-
 // HUD controls whose tooltip is one string-table text, sorted by control id.
 struct TextCase {
     int control, text;

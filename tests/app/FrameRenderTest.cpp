@@ -359,7 +359,13 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     fixture::FixtureDir dir("frameshot");
     fixture::SampleStringTable strings;  // the device takes its folder and file-name texts from the table
     SetPersonalFolder(plat::fs::PathFromUtf8(dir.Path().string()));
-    const int records = PendingScreenshotRecords();
+    // The records written beside the pictures.
+    const auto records = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir.Path()))
+            if (e.path().extension() == ".grp") ++n;
+        return n;
+    };
     g_bScreenshotRequest = true;
     HoldPrintScreen(false);
     CheckScreenshotKey();
@@ -367,14 +373,14 @@ TEST_F(FrameTest, ScreenshotNeedsKeyAndRequestAndClearsTheRequest) {
     HoldPrintScreen(true);
     CheckScreenshotKey();
     EXPECT_FALSE(g_bScreenshotRequest);
-    EXPECT_EQ(PendingScreenshotRecords(), records + 1);
+    EXPECT_EQ(records(), 1);
     // The request is cleared even when no picture can be taken.
     delete g_pD3DDevice;
     g_pD3DDevice = nullptr;
     g_bScreenshotRequest = true;
     CheckScreenshotKey();
     EXPECT_FALSE(g_bScreenshotRequest);
-    EXPECT_EQ(PendingScreenshotRecords(), records + 1);
+    EXPECT_EQ(records(), 1);
     HoldPrintScreen(false);
     SetPersonalFolder(std::nullopt);
 }

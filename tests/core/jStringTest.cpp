@@ -81,7 +81,8 @@ TEST(jString, AppendAndOverlongTextsStayInside) {
 
 TEST(jString, SelfAssignmentAndOverlappingSet) {
     jString s(u"abcdef");
-    s = s;
+    const jString& same = s;  // through a reference, as callers reach it
+    s = same;
     EXPECT_EQ(std::u16string(s.c_str()), u"abcdef");
     s.Set(s.c_str() + 2);
     EXPECT_EQ(std::u16string(s.c_str()), u"cdef");

@@ -161,6 +161,7 @@ TEST_F(PlayerValues, TheGaugePopsWhenTheGaugeReachesTheLastMaximum) {
 
 TEST_F(PlayerValues, InAPartyTheHpAndMpReportReachesTheMember) {
     fixture::UdpSocketPeer member;
+    const fixture::ScopedFreeUdpPort freePort;
     ASSERT_TRUE(g_UdpClient.Open());
     char savedIp[sizeof g_szMyPublicIP];
     std::memcpy(savedIp, g_szMyPublicIP, sizeof savedIp);

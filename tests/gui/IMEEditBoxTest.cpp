@@ -46,6 +46,24 @@ TEST_F(EditBox, AddSetsLimitsOwnerAndTextAndSetTextKeepsTheCaretInsideTheText) {
     EXPECT_EQ(box->m_Buffer.GetSelStart(), 2);
 }
 
+// Callers read a box into a fixed array: the text fills it only with room left for the end mark.
+TEST_F(EditBox, TextIntoAnArrayKeepsItsLastUnitForTheTerminator) {
+    CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(d, 40001, u"abcd", 12, 108, 5, 6, 120, 16);
+    ASSERT_NE(box, nullptr);
+    struct Guarded {
+        char16_t text[4];
+        char16_t guard;
+    } exact{};
+    std::memset(&exact, 0x55, sizeof exact);
+    EXPECT_EQ(box->GetText(exact.text), 0);
+    EXPECT_EQ(exact.text[0], 0x5555);
+    EXPECT_EQ(exact.guard, 0x5555);
+    char16_t roomy[5];
+    EXPECT_EQ(box->GetText(roomy), 4);
+    EXPECT_EQ(std::u16string(roomy), u"abcd");
+}
+
 TEST_F(EditBox, FocusMakesTheBufferTheImeTargetAndLosingItReleasesIt) {
     CGUIDialog* d = MakeDialog(40000, 100, 100, 300, 100);
     CGUIIMEEditBox* a = AddBox(d, 40001, nullptr, 12, 108);

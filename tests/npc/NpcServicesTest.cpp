@@ -542,7 +542,7 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056}));
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056, 49313}));
 
     SetQuest(1, 0);
     ClickButton(40001);
@@ -589,6 +589,15 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     ASSERT_NE(goods, nullptr);
     ASSERT_EQ(goods->m_Items.GetSize(), 1);
     EXPECT_EQ(goods->GetItem(0)->nItemID[0], 8100001);
+
+    // The dungeon entry puts the NPC dialog away for the entry dialog.
+    g_Dialog70366.SetVisible(false);
+    g_NpcDialog.SetVisible(true);
+    RunNpcSayScript(L, &maren);
+    ClickButton(49313);
+    EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, 49313);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    g_NpcButtonCallsPending = {};
 }
 
 }  // namespace

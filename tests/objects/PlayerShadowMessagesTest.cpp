@@ -38,6 +38,7 @@ protected:
         RegisterProtocolNetHooks();
         g_nTheme = 3, g_nStage = 7;
         EXPECT_TRUE(SetPeer(kMe, "127.0.0.1", "127.0.0.1", u"me", u"", 0, 3, 7));
+        g_nUdpPort = fixture::FreeUdpPort();
         EXPECT_TRUE(g_UdpClient.Open());
         g_FieldServer.SetConnected(1);
         if (server) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "features/CTutorial.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
 #include "net/PacketSeq.h"
@@ -283,3 +284,21 @@ TEST_F(MonsterActions, TheMarkOfAKind12Record) {
 }
 
 }  // namespace
+
+TEST_F(MonsterActions, AHitTheTutorialsOwnTargetStandsMarksItsStepDone) {
+    CTutorial tutorial;
+    g_pTutorial = &tutorial;
+    Slot(6).m_nServerId = -9;
+    const struct {
+        int32_t id, hp;
+        uint8_t marked;
+    } cases[] = {{-9, 0, 0}, {IdOf(7), 50, 0}, {-9, 50, 1}};
+    for (const auto& c : cases) {
+        tutorial.m_bTargetKilled = 0;
+        PKT_MONSTER_ACTION r = Record(4, c.id);
+        r.Set<int32_t>(64, c.hp);
+        Send(r);
+        EXPECT_EQ(tutorial.m_bTargetKilled, c.marked) << c.id << " " << c.hp;
+    }
+    g_pTutorial = nullptr;
+}

@@ -8,6 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "core/ResourceConfig.h"
+#include "features/CTutorial.h"
+#include "gui/UILoaders.h"
+#include "media/device/jSprite.h"
+#include "media/jMotion.h"
 #include "game/MyInfoState.h"
 #include "game/NpcSpeech.h"
 #include "game/ScriptEngine.h"
@@ -17,6 +22,7 @@
 #include "support/FixtureCharts.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SampleDataCache.h"
+#include "support/SampleTutorialMap.h"
 #include "support/SampleWorld.h"
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
@@ -61,7 +67,7 @@ protected:
 
 TEST_F(SampleWorld, EachPortalLeadsOntoTheOtherStagesGround) {
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
-        ASSERT_EQ(fixture::SampleRunPortals().size(), 5u);
+        ASSERT_EQ(fixture::SampleRunPortals().size(), 7u);
         for (const fixture::SamplePortal& portal : fixture::SampleRunPortals()) {
             SCOPED_TRACE(std::to_string(portal.theme) + "/" + std::to_string(portal.stage));
             auto from = Load(portal.theme, portal.stage);
@@ -138,3 +144,40 @@ TEST_F(SampleWorld, TheSampleNpcStandsNearTheEntryAndSaysItsLine) {
 }
 
 }  // namespace
+
+TEST_F(SampleWorld, TheTutorialMapsGroundRunsThroughItsAreasAndTheExplanationLoadsByName) {
+    fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
+        auto tutorialMap = Load(fixture::kSampleTutorialTheme, fixture::kSampleTutorialStage);
+        ASSERT_NE(tutorialMap->GetMap(), nullptr);
+        g_pProject = tutorialMap.get();
+        CTutorial tutorial;
+        tutorial.SetupAreas();
+        g_pProject = nullptr;
+        const int y = fixture::kSampleTutorialGroundY;
+        const struct {
+            int x, area;
+        } stands[] = {{300, 12}, {700, 0}, {1200, 1}, {3400, 13}, {4400, 11}};
+        for (const auto& s : stands) {
+            EXPECT_EQ(tutorialMap->GetMap()->GetTileAttr(1, s.x, y), 1) << s.x;
+            EXPECT_EQ(tutorial.AreaAt(s.x, y), s.area) << s.x;
+        }
+        // The explanation by name, as the tutorial loads it: through the resource folder table.
+        CResourceCfg cfg(u"./Config/Resource.cfg");
+        cfg.CheckResourcePaths();
+        CResourceCfg* const keptCfg = g_pResourceCfg;
+        g_pResourceCfg = &cfg;
+        ResourcePathTbl paths;
+        ASSERT_TRUE(paths.Load());
+        g_pResourcePathTbl = &paths;
+        jSprite* sprite = nullptr;
+        jMotion* motion = nullptr;
+        EXPECT_TRUE(LoadUIAnimation(sprite, u"opening.spr", motion, u"opening.mot"));
+        g_pResourcePathTbl = nullptr;
+        g_pResourceCfg = keptCfg;
+        ASSERT_TRUE(sprite && motion);
+        EXPECT_EQ(sprite->GetFrameCount(), 9);
+        EXPECT_EQ(motion->m_nActionCount, 9);  // every action the areas play
+        delete sprite;
+        delete motion;
+    });
+}

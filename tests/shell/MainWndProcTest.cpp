@@ -245,6 +245,7 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
 }
 
 TEST_F(MainWndProcTest, AUdpReadNotificationTakesTheWaitingDatagram) {
+    const fixture::ScopedFreeUdpPort freePort;
     ASSERT_TRUE(g_UdpClient.Open());
     fixture::UdpSocketPeer peer;
     ASSERT_TRUE(peer.SendTo(g_nUdpPort, fixture::UdpMessage(48, 16, 3)));

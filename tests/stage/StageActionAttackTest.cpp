@@ -3,7 +3,7 @@
 // refusals, guards and requests at the loopback field server.
 #include <gtest/gtest.h>
 
-#include "features/PreviewMapEventPending.h"
+#include "features/CTutorial.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Crt.h"
 #include "support/StageActionFixture.h"
@@ -359,9 +359,9 @@ TEST_F(StageActionAttack, ThePracticeAttackTakesTheMonsterRightAhead) {
 
 TEST_F(StageActionAttack, ThePreviewEventsAttackFreezeHoldsTheAttackOnThePreviewMap) {
     Wield(8010001);
-    CPreviewMapEvent preview;
-    preview.m_bAttackFreeze = 1;
-    stage->m_pPreviewMapEvent = &preview;
+    CTutorial preview;
+    preview.m_abKeyLock[0] = 1;
+    g_pTutorial = &preview;
     AttackKey();
     EXPECT_TRUE(Attacked());  // off the preview maps the flag does nothing
     stage->m_nMyActionPhase = 0;
@@ -369,10 +369,10 @@ TEST_F(StageActionAttack, ThePreviewEventsAttackFreezeHoldsTheAttackOnThePreview
     g_nTheme = 1, g_nStage = 94;
     AttackKey();
     EXPECT_FALSE(Attacked());
-    preview.m_bAttackFreeze = 0;
+    preview.m_abKeyLock[0] = 0;
     AttackKey();
     EXPECT_TRUE(Attacked());
-    stage->m_pPreviewMapEvent = nullptr;
+    g_pTutorial = nullptr;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AccountGrade.h"
-#include "features/PreviewMapEventPending.h"
+#include "features/CTutorial.h"
 #include "objects/jObject_Item.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/StageActionFixture.h"
@@ -44,32 +44,32 @@ protected:
 };
 
 TEST_F(StageActionPickUp, OnThePreviewMapTheEventIsToldWhatWasPickedUp) {
-    CPreviewMapEvent preview;
-    stage->m_pPreviewMapEvent = &preview;
+    CTutorial preview;
+    g_pTutorial = &preview;
     g_nTheme = 1, g_nStage = 93;
     // A thrown item goes to the server and tells the event the fixed value.
     jObject_Item* thrown = Drop(9900005, 60, me.GetX() + 10, me.GetY());
     PickUpKey();
     EXPECT_EQ(PickUps().size(), 1u);
-    EXPECT_EQ(preview.GetValue(5), 8820011);
+    EXPECT_EQ(preview.GetEvent(5), 8820011);
     thrown->m_bActive = false;
     // Any other item is settled locally there, and the event is told its id.
     g_FieldServer.m_Sent.clear();
     Drop(8010001, 61, me.GetX() - 10, me.GetY());
     PickUpKey();
     EXPECT_TRUE(PickUps().empty());
-    EXPECT_EQ(preview.GetValue(5), 8010001);
-    stage->m_pPreviewMapEvent = nullptr;
+    EXPECT_EQ(preview.GetEvent(5), 8010001);
+    g_pTutorial = nullptr;
 }
 
 TEST_F(StageActionPickUp, OffThePreviewMapTheEventHearsNothing) {
-    CPreviewMapEvent preview;
-    stage->m_pPreviewMapEvent = &preview;
+    CTutorial preview;
+    g_pTutorial = &preview;
     Drop(8010001, 62, me.GetX(), me.GetY());
     PickUpKey();
     EXPECT_EQ(PickUps().size(), 1u);
-    EXPECT_EQ(preview.GetValue(5), 0);
-    stage->m_pPreviewMapEvent = nullptr;
+    EXPECT_EQ(preview.GetEvent(5), 0);
+    g_pTutorial = nullptr;
 }
 
 TEST_F(StageActionPickUp, TheReachBoundsAreInclusive) {

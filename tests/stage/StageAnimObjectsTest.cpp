@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
+#include "features/CTutorial.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jSprite.h"
@@ -125,9 +126,10 @@ TEST_F(AnimObjects, ThePreviewEventLeavesTheClickHintAsItIs) {
     hint.m_bShow = true;
     g_pClickMarker = &hint;
     g_nTheme = 3, g_nStage = 1;
-    stage->m_pPreviewMapEvent = reinterpret_cast<CPreviewMapEvent*>(&hint);  // only its presence is read
+    CTutorial tutorial;
+    g_pTutorial = &tutorial;
     stage->UpdateClickHint();
-    stage->m_pPreviewMapEvent = nullptr;
+    g_pTutorial = nullptr;
     EXPECT_TRUE(hint.m_bShow);
     stage->UpdateClickHint();
     EXPECT_FALSE(hint.m_bShow);

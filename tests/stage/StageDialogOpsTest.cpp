@@ -1,4 +1,4 @@
-// The stage's dialog operations with what they send: the rename request at the loopback field
+// The stage's dialog operations with what they send: the follow request at the loopback field
 // server, the mail window's name-search page (request 530 and messenger record 3214 once), the
 // messenger request 3206, and the letter's and the player inspection's messenger records.
 #include <cstring>
@@ -71,7 +71,7 @@ protected:
         g_FieldServer.Send(marker, 12);
         EXPECT_TRUE(fixture::PumpMessagesUntil([&] { return Requests(947).size() >= markers; }, 5000));
     }
-    CGUIIMEEditBox* RenameDialog(const char16_t* typed) {
+    CGUIIMEEditBox* FollowDialog(const char16_t* typed) {
         CGUIDialog& d = Dialog(37770);
         CGUIIMEEditBox* edit = nullptr;
         d.AddIMEEditBox(37771, u"", 40, 200, 0, 0, 100, 16, true, &edit);
@@ -81,16 +81,16 @@ protected:
     fixture::ScopedTextTables texts{{{1010090, "No GM"}, {1022005, "Too short"}, {1022042, "Filtered"}}, {}};
 };
 
-TEST_F(StageDialogOps, ARenameHoldingCapitalGmIsRefusedAndTheSmallOneIsSent) {
+TEST_F(StageDialogOps, AFollowNameHoldingCapitalGmIsRefusedAndTheSmallOneIsSent) {
     Start();
     stage->m_bySelectedSlot = 7;
-    ASSERT_NE(RenameDialog(u"xGMx"), nullptr);
-    stage->RenameFromDialog37770();
+    ASSERT_NE(FollowDialog(u"xGMx"), nullptr);
+    stage->SendFollowRequest();
     EXPECT_EQ(fixture::MessageBoxText(), u"No GM");
     EXPECT_FALSE(FindGameDialog(37770)->IsVisible()) << "the dialog closes before the checks";
     fixture::ResetMessageBox();
     FindGameDialog(37770)->GetIMEEditBox(37771)->SetText(u"xgmx");
-    stage->RenameFromDialog37770();
+    stage->SendFollowRequest();
     WaitAfterMarker(1);
     const auto sent = Requests(593);
     ASSERT_EQ(sent.size(), 1u);
@@ -101,14 +101,14 @@ TEST_F(StageDialogOps, ARenameHoldingCapitalGmIsRefusedAndTheSmallOneIsSent) {
     EXPECT_EQ(sent[0], want);
 }
 
-TEST_F(StageDialogOps, ARenameNameIsCutTo19BytesAndAOneCharacterNameIsRefusedFirst) {
+TEST_F(StageDialogOps, AFollowNameIsCutTo19BytesAndAOneCharacterNameIsRefusedFirst) {
     Start();
-    ASSERT_NE(RenameDialog(u"G"), nullptr);
-    stage->RenameFromDialog37770();
+    ASSERT_NE(FollowDialog(u"G"), nullptr);
+    stage->SendFollowRequest();
     EXPECT_EQ(fixture::MessageBoxText(), u"Too short") << "before the GM and filter checks";
     fixture::ResetMessageBox();
     FindGameDialog(37770)->GetIMEEditBox(37771)->SetText(u"abcdefghijklmnopqrstuvwxyz");
-    stage->RenameFromDialog37770();
+    stage->SendFollowRequest();
     WaitAfterMarker(1);
     const auto sent = Requests(593);
     ASSERT_EQ(sent.size(), 1u);

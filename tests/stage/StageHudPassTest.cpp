@@ -7,6 +7,7 @@
 
 #include "StageRenderFixture.h"
 #include "core/Edition.h"
+#include "features/CTutorial.h"
 #include "media/text/FontSlots.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
@@ -102,7 +103,7 @@ TEST_F(HudPass, TheFirstNoticeGroupNeedsLevelChannelSwitchMapAndPeace) {
         {"guild war", 60, 5, 0, 1, 0, 3, 0, false, 2, false},
         {"other war state", 60, 5, 0, 1, 0, 3, 0, false, 1, true},
     };
-    CTutorialPending tutorial;
+    CTutorial tutorial;
     for (const Case& c : cases) {
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
         g_MyCharSelect.SetChannelIndex(c.channel);

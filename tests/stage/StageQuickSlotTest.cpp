@@ -7,7 +7,7 @@
 #include "gui/CGUIButton.h"
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/PreviewMapEventPending.h"
+#include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
 #include "gui/CGUIListBox.h"
 #include "protocol/FieldSenders.h"
@@ -67,7 +67,7 @@ protected:
         g_nFateWarState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_pVLKeeper = nullptr;
-        stage->m_pPreviewMapEvent = nullptr;
+        g_pTutorial = nullptr;
         g_nQuickSlotList = 0;
         g_nPendingItemKind = g_nPendingItemSlot = 0;
         g_FieldServer.m_Sent.clear();
@@ -440,20 +440,20 @@ TEST_F(QuickSlots, ASlotKeyTakesTheWeaponsCostumeEffectsIntoThePlayer) {
 }
 
 TEST_F(QuickSlots, ThePreviewEventIsToldTheEntryWhileAPreviewRuns) {
-    CPreviewMapEvent preview;
-    stage->m_pPreviewMapEvent = &preview;
+    CTutorial preview;
+    g_pTutorial = &preview;
     Slot(0, 0, 5, 0, 1);
     g_nTheme = 1, g_nStage = 92;
     PressAndRun(keyfix::kZ);
-    EXPECT_EQ(preview.GetValue(6), 0);  // the preview map without a preview running
+    EXPECT_EQ(preview.GetEvent(6), 0);  // the preview map without a preview running
     fixture::ScopedGameDialog running(100001, 0, 0);
     PressAndRun(keyfix::kZ);
-    EXPECT_EQ(preview.GetValue(6), 5);
+    EXPECT_EQ(preview.GetEvent(6), 5);
     EXPECT_EQ(stage->m_nUseSkillCalls, 2);
     g_nTheme = 2, g_nStage = 1;  // off the preview maps
     Slot(0, 0, 6, 0, 1);
     PressAndRun(keyfix::kZ);
-    EXPECT_EQ(preview.GetValue(6), 5);
+    EXPECT_EQ(preview.GetEvent(6), 5);
 }
 
 TEST_F(QuickSlots, AUsedUpStackTakesItsGroupEntriesWithItInGroupItemMode) {

@@ -53,6 +53,10 @@
 #include "features/CashShop.h"
 #include "support/CashShopTables.h"
 #include "support/FieldSessionTest.h"
+#include "objects/jObject_Player.h"
+#include "support/SolidSprite.h"
+#include "support/MotionWriter.h"
+#include "features/CTutorial.h"
 #include "support/AvatarPacks.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
@@ -219,7 +223,7 @@ protected:
     // The device comes first: the packs' pictures are read into textures as they are installed.
     fixture::TestDisplay display{640, 480};
     fixture::ScopedCwd m_cwd{"worldentry"};
-    fixture::ScopedAvatarPacks packs{{{kBody, 65, 0xFC00, 8, 8}}};
+    fixture::ScopedAvatarPacks packs{{{kBody, 65, 0xFC00, 8, 8}, {8192001, 49, 0x801F}, {8192002, 49, 0x83E0}}};
     jMap map;
     std::unique_ptr<jProject> project;
     std::unique_ptr<CMSound> sound;
@@ -658,4 +662,59 @@ TEST_F(WorldEntry, TheRoadIntoTheWorldEndsWithThePlayerOnTheMapAmongHisPeers) {
     }
     EXPECT_FALSE(peer.StreamBroken());
     EXPECT_FALSE(peer.SequenceBroken());
+}
+
+// The tutorial maps: the entry message makes, restarts and ends the tutorial object, and the
+// entry and the players-on-map messages dress the players on its two field maps.
+TEST_F(WorldEntry, TheTutorialMapsHoldAStartedTutorialThatOtherMapsEnd) {
+    m_cwd.Dir().Write("opening.spr", fixture::SolidSpriteFile({{8, 8, 0xFFFFFF}}));
+    fixture::MotionRecord explain;
+    fixture::MotionActionRecord act;
+    act.frames = {fixture::Frame(1, 0)};
+    for (int a = 0; a < 9; ++a) explain.actions.push_back(act);  // the areas use actions 0-8
+    m_cwd.Dir().Write("opening.mot", fixture::WriteMotion(explain));
+    const struct {
+        int theme, stage;
+        bool held;
+    } cases[] = {{1, 91, true}, {1, 91, true}, {1, 97, false}, {64, 91, true}, {64, 92, false}, {1, 96, true}};
+    for (const auto& c : cases) {
+        if (g_pTutorial) g_pTutorial->m_bPlayerLock = 1;
+        EnterMap(c.theme, c.stage);
+        ASSERT_EQ(g_pTutorial != nullptr, c.held) << c.theme << "/" << c.stage;
+        if (!c.held) continue;
+        EXPECT_EQ(g_pTutorial->m_bPlayerLock, 0) << "started again";
+        EXPECT_NE(g_pTutorial->m_pPlayer, nullptr);
+        EXPECT_NE(g_pTutorial->m_pExplainObj, nullptr) << "its explanation loaded";
+        EXPECT_EQ(g_pTutorial->m_Areas[11].nLeft, 4226);
+    }
+    delete g_pTutorial;
+    g_pTutorial = nullptr;
+}
+
+TEST_F(WorldEntry, OnTheTutorialFieldMapEveryPlayerWearsTheCostume) {
+    auto seen = [](int32_t id, int gender) {
+        fixture::MapPlayer p;
+        p.entry.Id(id).Name("Pupil").Pos(400, 640).Gender(static_cast<uint8_t>(gender)).Body(kBody).ShowAll();
+        p.address.portNet = fixture::NetPort(9300);
+        return p;
+    };
+    const struct {
+        int stage;
+        bool worn;
+    } cases[] = {{93, false}, {96, true}};
+    int32_t id = 310;
+    for (const auto& c : cases) {
+        EnterMap(1, c.stage);
+        ASSERT_NE(g_pTutorial, nullptr);
+        ASSERT_NE(g_MyStage.m_pMyPlayer, nullptr);
+        EXPECT_EQ(g_MyStage.m_pMyPlayer->m_AvatarDress.m_nItemId, 8192001) << "set up on every tutorial map";
+        Deliver({fixture::PlayersOnMapPacket({seen(++id, 2)})}, true);
+        jObject_Player* p = nullptr;
+        for (jObject_Player& slot : project->m_Players)
+            if (slot.m_bActive && slot.m_nServerId == id) p = &slot;
+        ASSERT_NE(p, nullptr) << c.stage;
+        EXPECT_EQ(p->m_AvatarDress.m_nItemId == 8192002, c.worn) << c.stage;
+    }
+    delete g_pTutorial;
+    g_pTutorial = nullptr;
 }

@@ -7,13 +7,23 @@ namespace fixture {
 std::vector<uint8_t> IndunUiTable(const std::vector<IndunUiRow>& rows) {
     std::vector<TblColumn> cols = {{5, "nID"}, {3, "a"}, {3, "control"}, {1, "group"}, {7, "pic"}, {3, "groupNo"}};
     for (int i = 0; i < 5; ++i) cols.push_back({7, "text"});
-    for (int i = 0; i < 7; ++i) cols.push_back({5, "pad"});
-    cols.push_back({3, "pad"});
+    for (const char* n : {"entryItem", "secondItem", "dungeon", "warpFee"}) cols.push_back({5, n});
+    for (const char* n : {"theme", "stage", "x", "y", "entryPage"}) cols.push_back({3, n});
+    cols.push_back({4, "entryKind"});
+    cols.push_back({3, "entryCount"});
     cols.push_back({7, "text65"});
     cols.push_back({7, "text69"});
     TblWriter w(cols);
-    for (const IndunUiRow& r : rows)
-        w.Row({int64_t{r.id}, int64_t{0}, int64_t{r.control}, int64_t{r.group}, r.picture, int64_t{r.groupNo}});
+    for (const IndunUiRow& r : rows) {
+        std::vector<TblCell> cells = {int64_t{r.id}, int64_t{0}, int64_t{r.control}, int64_t{r.group}, r.picture,
+                                      int64_t{r.groupNo}};
+        for (const std::string& t : r.texts) cells.push_back(t);
+        for (int64_t v : {int64_t{r.entryItem}, int64_t{r.secondItem}, int64_t{r.dungeon}, int64_t{r.warpFee},
+                          int64_t{r.warpTheme}, int64_t{r.warpStage}, int64_t{r.warpX}, int64_t{r.warpY},
+                          int64_t{r.entryPage}, int64_t{r.entryKind}, int64_t{r.entryCount}})
+            cells.push_back(v);
+        w.Row(cells);
+    }
     return w.Bytes();
 }
 

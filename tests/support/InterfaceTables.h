@@ -11,6 +11,10 @@ namespace fixture {
 struct IndunUiRow {
     int id = 0, control = 0, group = 0, groupNo = 0;
     std::string picture;
+    // What the entry dialog shows and does with the entry.
+    std::array<std::string, 5> texts;
+    int32_t entryItem = -1, secondItem = -1, dungeon = 0, warpFee = 0;
+    int warpTheme = 0, warpStage = 0, warpX = 0, warpY = 0, entryPage = 0, entryKind = 0, entryCount = 0;
 };
 std::vector<uint8_t> IndunUiTable(const std::vector<IndunUiRow>& rows);
 

@@ -12,6 +12,7 @@
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
+#include "support/SampleTutorialMap.h"
 #include "support/SampleTables.h"
 #include "support/SampleTooltipTexts.h"
 #include "support/SampleWorld.h"
@@ -94,6 +95,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : StageSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : TutorialSpriteResourceRows()) resourceRows.push_back(row);
         auto rows = PreloadResourceRows("Load");
         for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);
         for (auto& row : InterfaceSpriteResourceRows()) rows.push_back(row);

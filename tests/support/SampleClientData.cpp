@@ -28,6 +28,7 @@
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
+#include "support/SampleTutorialMap.h"
 #include "support/SampleWhisperArt.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
@@ -330,6 +331,7 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         if (std::strcmp(locale, "zKorea") == 0 && !WriteInterfaceSprites(root / locale)) return false;
         if (!WriteSceneSprites(root / locale)) return false;
         if (!WriteStageSprites(root / locale)) return false;
+        if (!WriteTutorialSprites(root / locale)) return false;
         if (!WritePreloadFiles(root, root / locale / "Ui" / "Load")) return false;
         if (!WriteCharSelectScreenFiles(root, root / locale / "Ui" / "Select")) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;

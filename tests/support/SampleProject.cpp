@@ -12,6 +12,18 @@
 #include "support/SpriteWriter.h"
 
 namespace fixture {
+
+std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
+    std::vector<GridCellSpec> cells;
+    for (int c = 0; c < width; ++c)
+        for (int r = groundRow; r < height; ++r) cells.push_back({1, c, r, (c + r) % 4, 1, r == groundRow ? 0 : -1});
+    for (int r = 0; r < groundRow; ++r) {
+        cells.push_back({1, 0, r, 3, 4, -1});
+        cells.push_back({1, width - 1, r, 3, 4, -1});
+    }
+    return WriteGridFile(width, height, cells);
+}
+
 namespace {
 
 // A tile sheet of four 32 x 32 tiles in one row of 32 (the sheet is 1024 pixels wide). The
@@ -35,17 +47,6 @@ std::vector<uint8_t> TwoLookSprite(const std::string& name, uint16_t pixel, int 
 }
 
 }  // namespace
-
-std::vector<uint8_t> SampleGrid(int width, int height, int groundRow) {
-    std::vector<GridCellSpec> cells;
-    for (int c = 0; c < width; ++c)
-        for (int r = groundRow; r < height; ++r) cells.push_back({1, c, r, (c + r) % 4, 1, r == groundRow ? 0 : -1});
-    for (int r = 0; r < groundRow; ++r) {
-        cells.push_back({1, 0, r, 3, 4, -1});
-        cells.push_back({1, width - 1, r, 3, 4, -1});
-    }
-    return WriteGridFile(width, height, cells);
-}
 
 std::vector<uint8_t> DriftMotion(const std::string& name) {
     MotionRecord m;

@@ -10,11 +10,12 @@
 
 namespace fixture {
 
-ProjectSpec SampleLoginProject();
-ProjectSpec SampleStageProject();
 // A grid of width x height cells with solid ground (attribute 1, surface at the cell top) from
 // row groundRow down, tiles 0-3 along it, and a wall column at each end.
 std::vector<uint8_t> SampleGrid(int width, int height, int groundRow);
+
+ProjectSpec SampleLoginProject();
+ProjectSpec SampleStageProject();
 // The login layout of the sample folder that scripts/run shows: as SampleLoginProject, but
 // kRunLoginColumns cells (the screen's 1024 pixels) wide, with its floor pictures behind the
 // scene's buttons. The tests of the map code keep SampleLoginProject.

@@ -4,6 +4,7 @@
 
 #include "support/FixtureDir.h"
 #include "support/SampleProject.h"
+#include "support/SampleTutorialMap.h"
 #include "support/GameFraming.h"
 #include "support/QuestMessages.h"
 #include "support/SampleMonsterFight.h"
@@ -67,17 +68,24 @@ const std::vector<SamplePortal>& SampleRunPortals() {
         {1, 1, kSampleMallPortalLeft, 560, kSampleMallPortalLeft + 80, 660, kSampleMallTheme, kSampleMallStage,
          kSampleMallEntryX, kSampleMallGroundY},
         {kSampleMallTheme, kSampleMallStage, 1940, kSampleMallGroundY - 80, 2047, kSampleMallGroundY + 20, 1, 1, 600, 640},
+        // The tutorial map: from the second field's east end, and back from its west end.
+        {1, 2, 1940, 560, 2047, 660, kSampleTutorialTheme, kSampleTutorialStage, 300, kSampleTutorialGroundY},
+        {kSampleTutorialTheme, kSampleTutorialStage, 0, kSampleTutorialGroundY - 80, 110, kSampleTutorialGroundY + 20,
+         1, 2, 1860, 640},
     };
     return portals;
 }
 
 int SampleGroundY(int theme, int stage) {
-    return theme == kSampleMallTheme && stage == kSampleMallStage ? kSampleMallGroundY : 640;
+    if (theme == kSampleMallTheme && stage == kSampleMallStage) return kSampleMallGroundY;
+    if (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) return kSampleTutorialGroundY;
+    return 640;
 }
 
 bool IsSampleRunMap(int theme, int stage) {
     return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
-           (theme == kSampleMallTheme && stage == kSampleMallStage);
+           (theme == kSampleMallTheme && stage == kSampleMallStage) ||
+           (theme == kSampleTutorialTheme && stage == kSampleTutorialStage);
 }
 
 ProjectSpec SampleRunFirstStage() {
@@ -122,12 +130,33 @@ ProjectSpec SampleRunMall() {
     return s;
 }
 
+ProjectSpec SampleRunTutorialMap() {
+    ProjectSpec s = SampleStageProject();
+    s.name = "tutorial field";
+    s.mapNumber = 191;
+    s.theme = kSampleTutorialTheme;
+    s.stage = kSampleTutorialStage;
+    s.mapData = s.mapMapData = "/Data/Map/t1_s91.map";
+    s.mapWidth = kSampleTutorialColumns * 32;
+    s.mapHeight = 48 * 32;
+    s.backgroundNames = {"/Data/Map/t1_1.bg"};
+    s.mapBackgrounds = s.backgroundNames;
+    // Nothing of the first field stands here but the way back.
+    s.objects[3].records.clear();
+    s.monsters.records.clear();
+    s.npcs.records.clear();
+    s.others.records.clear();
+    AddWorldPortals(s);
+    for (PlacementSpec& r : s.objects[3].records) r.y = kSampleTutorialGroundY;
+    return s;
+}
+
 std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 
 std::string SampleNpcScript() {
     // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
     // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
-    // the auction house, and its hell exchange with what it offers.
+    // the auction house, its hell exchange with what it offers, and the dungeon entry.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
@@ -141,7 +170,8 @@ std::string SampleNpcServiceButtons() {
            "  ADD_EVENT_BTN_A(npc)\n"
            "  INFINITY_DUNGEON_1P(npc)\n"
            "  ADD_AUCTION_OPEN(npc)\n"
-           "  ADD_HELL_EXCHANGE(npc)\n";
+           "  ADD_HELL_EXCHANGE(npc)\n"
+           "  HELL_ENTER(npc)\n";
 }
 
 std::string SampleNpcExchangeGoods() {
@@ -170,6 +200,8 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t2001_s1.prj", WriteProjectFile(SampleRunDungeonFloor()));
         WriteAll(root / "Data/Project/t77_s1.prj", WriteProjectFile(SampleRunMall()));
         WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
+        WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
+        if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
     } catch (const std::exception&) {

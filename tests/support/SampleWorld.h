@@ -47,6 +47,8 @@ ProjectSpec SampleRunDungeonFloor();
 // The sample mall (theme 77, stage 1): the second stage's sky over a ground of its own, nobody on
 // it, a portal back.
 ProjectSpec SampleRunMall();
+// The tutorial map (theme 1, stage 91) with its way back to the second field.
+ProjectSpec SampleRunTutorialMap();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the
 // service buttons.
 std::string SampleNpcScriptName();

@@ -144,6 +144,13 @@ std::vector<ScriptFunction> QuestItemChunkFunctions() {
 
 std::string QuestItemChunk() { return ScriptChunk(QuestItemChunkFunctions()); }
 
+std::vector<ScriptFunction> SellChunkFunctions() {
+    return {{"getsell", "function getsell()\n  local taken = {}\n  taken[9] = 150\n  taken[3] = 40\n  taken[5] = 75\n"
+                        "  return taken\nend\n"}};
+}
+
+std::string SellChunk() { return ScriptChunk(SellChunkFunctions()); }
+
 std::vector<ScriptFunction> OldFormFunctions() {
     return {
         // The implicit table of a vararg function's arguments, with its count in n.
@@ -167,6 +174,7 @@ bool WriteScriptFolder(const std::filesystem::path& folder, const std::vector<in
     if (!WriteText(folder / "quest.luc", QuestChunk())) return false;
     if (!WriteText(folder / "chat.luc", ChatChunk())) return false;
     if (!WriteText(folder / "npc_300117.luc", QuestItemChunk())) return false;
+    if (!WriteText(folder / kSellChunkFile, SellChunk())) return false;
     for (int id : npcIds)
         if (!WriteText(folder / NpcChunkFileName(id), NpcChunk(id))) return false;
     return true;

@@ -36,11 +36,17 @@ std::string ChatChunk();
 std::vector<ScriptFunction> QuestItemChunkFunctions();
 std::string QuestItemChunk();
 
+// npc_300135.luc: the NPC that buys from the player; its "getsell" gives the items it takes
+// (item id to value), keyed out of order.
+std::vector<ScriptFunction> SellChunkFunctions();
+std::string SellChunk();
+constexpr const char* kSellChunkFile = "npc_300135.luc";
+
 // Functions written in the older library's forms (arg, string.gfind, math.mod, table.getn,
 // table.setn), each returning what the older library gave.
 std::vector<ScriptFunction> OldFormFunctions();
 
-// Writes quest.luc, chat.luc, npc_300117.luc and the chunks of the NPC ids into the folder.
+// Writes quest.luc, chat.luc, npc_300117.luc, npc_300135.luc and the chunks of the NPC ids into the folder.
 bool WriteScriptFolder(const std::filesystem::path& folder, const std::vector<int>& npcIds);
 // The Script folder of the sample data (zKorea/Script) with the sample NPCs' chunks.
 bool WriteSampleScripts(const std::filesystem::path& root);

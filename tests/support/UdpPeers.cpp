@@ -69,6 +69,14 @@ std::vector<Datagram> UdpSocketPeer::All(int ms) const {
     return out;
 }
 
+uint16_t FreeUdpPort() {
+    const UdpSocketPeer probe;
+    return probe.Port();
+}
+
+ScopedFreeUdpPort::ScopedFreeUdpPort() : saved(g_nUdpPort) { g_nUdpPort = FreeUdpPort(); }
+ScopedFreeUdpPort::~ScopedFreeUdpPort() { g_nUdpPort = saved; }
+
 bool WaitReadable(int sock, int ms) {
     pollfd p{sock, POLLIN, 0};
     return poll(&p, 1, ms) == 1 && (p.revents & POLLIN);

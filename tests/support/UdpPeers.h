@@ -70,6 +70,18 @@ private:
 // client pointed at the peers' server socket (whose registration is taken); and its end, the
 // socket closed and the table, addresses and port as they were before.
 bool OpenUdpSession(int myIndex, int theme, int stage, UdpPeerMap& peers);
+// A loopback UDP port that nothing holds now, for the client's socket. The client's own first
+// port and those above it are shared with every other client and test on this machine, and a
+// datagram one of them sends there would be read in place of a test's own.
+uint16_t FreeUdpPort();
+// The client's first port set to a free one for a scope, and put back at its end.
+struct ScopedFreeUdpPort {
+    ScopedFreeUdpPort();
+    ~ScopedFreeUdpPort();
+    ScopedFreeUdpPort(const ScopedFreeUdpPort&) = delete;
+    ScopedFreeUdpPort& operator=(const ScopedFreeUdpPort&) = delete;
+    uint16_t saved;
+};
 void CloseUdpSession();
 
 // A peer message of that id: the record table's initialiser where the message has one

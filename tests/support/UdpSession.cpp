@@ -10,6 +10,7 @@
 namespace fixture {
 
 bool OpenUdpSession(int myIndex, int theme, int stage, UdpPeerMap& peers) {
+    g_nUdpPort = FreeUdpPort();
     if (!SetPeer(myIndex, "127.0.0.1", "127.0.0.1", u"me", u"", 0, theme, stage) || !g_UdpClient.Open()) return false;
     // The UDP client asks the field connection whether it is up.
     RegisterProtocolNetHooks();

@@ -442,10 +442,12 @@ struct EmoticonAudience {
         };
         g_UdpGame.apply = nullptr;
         SetPeer(7, "127.0.0.1", "127.0.0.1", u"Tester", u"", 0, 1, 1);
+        g_nUdpPort = fixture::FreeUdpPort();
         open = g_UdpClient.Open();
     }
     ~EmoticonAudience() {
         g_UdpClient.Close();
+        g_nUdpPort = CUdpClient::kFirstPort;
         ResetPeer(7);
         std::memcpy(g_UserData[7].m_wszName, u"Tester", 12);
         g_UdpGame = saved;

@@ -18,7 +18,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuildBenefitsTabPending.h"
+#include "ui/events/features/GuildBenefits.h"
 
 namespace {
 
@@ -30,11 +30,12 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         g_MessageBoxDialog.SetSize(280, 120);
+        g_nGuildBenefitsTab = -1;
     }
     void TearDown() override {
         DestroyGameDialogs();
         g_MessageBoxDialog.SetSize(0, 0);
-        g_nGuildBenefitsTabPending = 0;
+        g_nGuildBenefitsTab = 0;
         GuiHarness::TearDown();
     }
     void Sprite(const char16_t* file, const std::vector<SolidFrame>& frames) {
@@ -149,7 +150,7 @@ TEST_F(GameDialogsEarly, ChoicesTabsAndCombosStartAsTheTablesSay) {
     EXPECT_EQ(hit->m_nID, 71417);
 
     // The benefits window starts on its donation tab.
-    EXPECT_EQ(g_nGuildBenefitsTabPending, 71155);
+    EXPECT_EQ(g_nGuildBenefitsTab, 0);
     EXPECT_TRUE(Checked(g_Dialog71151, 71155));
     EXPECT_TRUE(C(g_Dialog71151, 71160, GUI_CONTROL_BUTTON)->m_bVisible);
     EXPECT_TRUE(C(g_Dialog71151, 71161, GUI_CONTROL_LISTCONTROL)->m_bVisible);

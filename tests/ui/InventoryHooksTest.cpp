@@ -65,7 +65,7 @@ protected:
     void PressOutside() { HandlePressOutsideControls(m_inv, 20, 700, false); }
     std::u16string DropText() const {
         char16_t t[16] = {};
-        m_dropEdit->GetText(t, 16);
+        m_dropEdit->GetText(t);
         return t;
     }
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1010081, 1010082, 1010161, 1010195, 1030058, 1065264,

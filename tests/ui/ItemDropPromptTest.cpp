@@ -53,7 +53,7 @@ protected:
     }
     std::u16string EditText() const {
         char16_t t[32] = {};
-        m_edit->GetText(t, 32);
+        m_edit->GetText(t);
         return t;
     }
     CGUIDialog* m_box = nullptr;

@@ -9,6 +9,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/ItemRef.h"
+#include "features/CTutorial.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
@@ -296,7 +297,7 @@ TEST_F(PendingPeerAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheAc
 
 TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
     StartField();
-    CTutorialPending tutorial;
+    CTutorial tutorial;
     struct Case {
         const char* what;
         uint8_t page, slot;
@@ -316,7 +317,7 @@ TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForget
         g_MyInfoState.m_aInven[c.page - 1][c.slot].nItemID = 8010009;
         g_MyInfoState.m_aInven[c.page - 1][c.slot].sCount = c.count;
         g_SellCandidate.Set(8010009, c.page, c.slot);
-        tutorial = CTutorialPending{};
+        tutorial.m_bSellingStepDone = 0;
         g_pTutorial = c.tutorialRuns ? &tutorial : nullptr;
         fixture::ResetMessageBox();
         Mark();
@@ -338,7 +339,7 @@ TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForget
         EXPECT_EQ(SentOf(35, 1), std::vector<Bytes>{want});
         EXPECT_EQ(g_SellCandidate.nItemID, -1);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-        EXPECT_EQ(tutorial.bSellingStepDone, c.tutorialRuns ? 1 : 0);
+        EXPECT_EQ(tutorial.m_bSellingStepDone, c.tutorialRuns ? 1 : 0);
     }
     // No candidate: nothing to sell.
     g_SellCandidate.Reset();

@@ -116,7 +116,7 @@ protected:
     static std::u16string Text(int id) { return fixture::NumberedText(id); }
     std::u16string EditText() const {
         char16_t t[32] = {};
-        m_countEdit->GetText(t, 32);
+        m_countEdit->GetText(t);
         return t;
     }
 

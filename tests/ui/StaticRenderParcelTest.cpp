@@ -8,6 +8,7 @@
 
 #include "game/MyInfoState.h"
 #include "gui/GUISprites.h"
+#include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "net/PacketRecords.h"
 #include "protocol/ListWindowMessages.h"

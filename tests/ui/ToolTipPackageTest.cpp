@@ -7,6 +7,7 @@
 #include "ToolTipFamilyFixture.h"
 #include "features/CashShop.h"
 #include "features/CashShopPackages.h"
+#include "media/device/FormatFixed.h"
 #include "stage/MyStage.h"
 #include "ui/ToolTipPackage.h"
 

@@ -18,6 +18,7 @@
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpPoints.h"
+#include "ui/events/features/WarpPointButtons.h"
 #include "AnswerSession.h"
 
 namespace {
@@ -47,7 +48,7 @@ protected:
     }
     static void Reset() {
         g_SavedWarpPoints = SavedWarpPoints{};
-        g_nDialog50301Choice = -1;
+        g_nWarpPointRow = -1;
         g_nWarpPointWait = 0;
         g_bWarpPointWaiting = 0;
         g_nTradeState = 0;
@@ -124,7 +125,7 @@ TEST_F(WarpPointAnswers, DeletingWithoutAChosenRowRefusesBecauseTheRowIsUnsigned
     Place(0, 1, 1, 100, 200, u"First");
     for (int16_t choice : {int16_t(-1), int16_t(3)}) {
         SCOPED_TRACE(choice);
-        g_nDialog50301Choice = choice;
+        g_nWarpPointRow = choice;
         Answer(37629, 37630);
         EXPECT_TRUE(fixture::MessageBoxShows(31102));
         EXPECT_EQ(fixture::MessageBoxText(), Text(1010149));
@@ -139,7 +140,7 @@ TEST_F(WarpPointAnswers, DeletingARowMovesTheLaterPlacesUpAndSendsNoPlace) {
     Place(1, 2, 2, 300, 400, u"Second");
     Place(2, 3, 3, 500, 600, u"Third");
     PutItem(12, 8849036);
-    g_nDialog50301Choice = 1;
+    g_nWarpPointRow = 1;
     Answer(37629, 37630);
     const std::vector<Bytes> sent = SentOf(393, 1);
     ASSERT_EQ(sent.size(), 1u);
@@ -154,7 +155,7 @@ TEST_F(WarpPointAnswers, DeletingARowMovesTheLaterPlacesUpAndSendsNoPlace) {
     EXPECT_EQ(p.anX[2], 0);
     EXPECT_EQ(p.aszName[2][0], 0);
     EXPECT_EQ(Radios(), 2);
-    EXPECT_EQ(g_nDialog50301Choice, -1);
+    EXPECT_EQ(g_nWarpPointRow, -1);
     EXPECT_EQ(fixture::MessageBoxText(), Text(1010091));
 }
 
@@ -176,7 +177,7 @@ TEST_F(WarpPointAnswers, GoingSendsTheRequestTwiceFirstWithTheItemSlotThen255) {
     Place(0, 1, 1, 100, 200, u"First");
     PutItem(9, 8849036);
     m_inventory->m_nUserValue = 9;
-    g_nDialog50301Choice = 0;
+    g_nWarpPointRow = 0;
     Answer(37632, 37633);
     const std::vector<Bytes> sent = SentOf(393, 2);
     ASSERT_EQ(sent.size(), 2u);
@@ -211,7 +212,7 @@ TEST_F(WarpPointAnswers, GoingIsRefusedByTheFirstFailingTest) {
         SCOPED_TRACE(c.what);
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg{};
-        g_nDialog50301Choice = c.row;
+        g_nWarpPointRow = c.row;
         m_inventory->m_nUserValue = c.slot;
         g_nTradeState = c.trade;
         g_nWarpPointWait = c.wait;

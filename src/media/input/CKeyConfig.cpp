@@ -87,6 +87,11 @@ int CKeyConfig::FindKeyCap(int action) const {
     return -1;
 }
 
+const char16_t* CKeyConfig::GetKeyLabel(int action) const {
+    const int cap = FindKeyCap(action);
+    return cap >= 0 && cap < kKeyboardSlots ? m_astrKeyName[cap].c_str() : u"";
+}
+
 int CKeyConfig::FindSlotKeyCap(int n) const { return FindKeyCap(n == 32 ? kExtraSlotAction : n + kFirstSlotAction); }
 
 void CKeyConfig::FillSlotKeyCaps() {

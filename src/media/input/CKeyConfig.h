@@ -87,6 +87,9 @@ public:
     // digit cap of its digit; -1 when no drawn key holds it.
     int FindKeyCap(int action) const;
     int FindSlotKeyCap(int n) const;
+    // TODO(features): the least caption of the key bound to an action: the name of the first
+    // key cap that holds it, empty when none does.
+    const char16_t* GetKeyLabel(int action) const;
     void FillSlotKeyCaps();
     // A bar slot is usable while its action has a key: the actions left in the quick-slot
     // free list lock theirs.

@@ -7,6 +7,11 @@
 #include "features/CInfinityDungeon.h"
 #include "features/EventExchange.h"
 #include "ui/events/community/GuildPages.h"
+#include "ui/events/features/CardLighting.h"
+#include "ui/events/features/DictionaryRows.h"
+#include "ui/events/features/KeyConfigButtons.h"
+#include "ui/events/features/StyleChange.h"
+#include "ui/events/features/WarpPointButtons.h"
 #include "ui/events/community/PlayerMenu.h"
 #include "ui/events/community/TextEntry.h"
 #include "ui/events/items/InputBoxAnswers.h"
@@ -21,6 +26,10 @@
 #include "ui/events/community/LetterButtons.h"
 #include "ui/events/community/MemberSearch.h"
 #include "ui/events/community/PartyOptions.h"
+#include "ui/events/features/EventWindows.h"
+#include "ui/events/features/GuildBenefits.h"
+#include "ui/events/features/IndunEntry.h"
+#include "ui/events/features/Revival.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/CombineExpand.h"
@@ -281,16 +290,54 @@ constexpr GuiEventRow kRows[] = {
     {37642, 37643, OnMessageBoxAnswer},
     {37651, 37651, OnMessengerAnswer},
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
-    {37652, 38069, OnNpcAnswerEvent},
+    {37652, 37772, OnNpcAnswerEvent},
+    // The follow, gender, hair and eye dialogs and the questions that open them; their cancels
+    // are the NPC answers'.
+    {37773, 37773, OnStyleChangeEvent},
+    {37774, 37778, OnNpcAnswerEvent},
+    {37779, 37779, OnStyleChangeEvent},
+    {37780, 37781, OnNpcAnswerEvent},
+    {37782, 37787, OnStyleChangeEvent},
+    {37788, 37788, OnNpcAnswerEvent},
+    {37789, 37789, OnStyleChangeEvent},
+    {37790, 37793, OnNpcAnswerEvent},
+    {37794, 37795, OnStyleChangeEvent},
+    {37796, 37796, OnNpcAnswerEvent},
+    {37797, 37797, OnStyleChangeEvent},
+    {37798, 37799, OnNpcAnswerEvent},
+    {37800, 37800, OnStyleChangeEvent},
+    {37801, 37802, OnNpcAnswerEvent},
+    {37803, 37804, OnStyleChangeEvent},
+    {37805, 37805, OnNpcAnswerEvent},
+    {37806, 37806, OnStyleChangeEvent},
+    {37807, 37808, OnNpcAnswerEvent},
+    {37809, 37809, OnStyleChangeEvent},
+    {37810, 37899, OnNpcAnswerEvent},
+    // The dungeon entry dialog and its entry buttons (38124 has none).
+    {37900, 37918, OnIndunEntryEvent},
+    {37919, 38069, OnNpcAnswerEvent},
+    {38100, 38123, OnIndunEntryEvent},
+    {38125, 38131, OnIndunEntryEvent},
     {49001, 49499, OnNpcDialogEvent},
     // The pet mini-game questions' escape and exit answers.
     {50002, 50002, OnPetGameAnswerEvent},
     {50004, 50004, OnPetGameAnswerEvent},
     {50102, 50102, OnPetGameAnswerEvent},
+    // The monster dictionary's bands, close button and page arrows; the warp point dialog.
+    {50202, 50209, OnDictionaryEvent},
+    {50211, 50213, OnDictionaryEvent},
+    {50215, 50215, OnDictionaryEvent},
+    {50302, 50307, OnWarpPointButtonEvent},
     // The party options and the party member menu.
     {50401, 50406, OnPartyOptionsEvent},
     {50409, 50411, OnPartyOptionsEvent},
     {50414, 50414, OnPartyOptionsEvent},
+    // The card lighting dialog and the item selection box with its question's OK.
+    {50502, 50507, OnCardLightingEvent},
+    {50528, 50528, OnCardLightingEvent},
+    {50530, 50530, OnCardLightingEvent},
+    // The key configuration window's buttons.
+    {60001, 60005, OnKeyConfigButtonEvent},
     {61008, 61009, OnItemServiceEvent},
     {61011, 61012, OnItemServiceEvent},
     {61022, 61022, OnServiceAnswerEvent},
@@ -305,12 +352,17 @@ constexpr GuiEventRow kRows[] = {
     {70212, 70212, OnServiceAnswerEvent},
     {70213, 70215, OnItemServiceEvent},
     {70303, 70304, OnItemServiceEvent},
+    {70311, 70314, OnEventWindowEvent},
+    {70324, 70326, OnEventWindowEvent},
     {70332, 70334, OnItemUseAnswer},
     {70338, 70339, OnItemUseAnswer},
     {70341, 70341, OnItemUseAnswer},
     // The exchange shops' exchange and exit buttons and their questions' answers.
     {70346, 70347, OnExchangeShopEvent},
     {70350, 70350, OnExchangeShopEvent},
+    {70355, 70358, OnEventWindowEvent},
+    {70360, 70360, OnEventWindowEvent},
+    {70362, 70363, OnEventWindowEvent},
     {70365, 70365, OnItemUseAnswer},
     {70368, 70369, OnExchangeShopEvent},
     {70372, 70372, OnExchangeShopEvent},
@@ -318,6 +370,7 @@ constexpr GuiEventRow kRows[] = {
     {70380, 70381, OnExchangeShopEvent},
     {70384, 70384, OnExchangeShopEvent},
     {70388, 70392, OnItemServiceEvent},
+    {70402, 70407, OnEventWindowEvent},
     {70413, 70414, OnItemServiceEvent},
     {70418, 70419, OnExchangeShopEvent},
     {70423, 70424, OnExchangeShopEvent},
@@ -325,16 +378,25 @@ constexpr GuiEventRow kRows[] = {
     {70436, 70436, OnServiceAnswerEvent},
     {70437, 70439, OnItemServiceEvent},
     {70445, 70445, OnItemServiceEvent},
+    {70453, 70454, OnEventWindowEvent},
     {70466, 70467, OnItemUseAnswer},
+    {70479, 70480, OnEventWindowEvent},
+    {70482, 70483, OnEventWindowEvent},
+    {70486, 70487, OnEventWindowEvent},
     {70506, 70507, OnItemUseAnswer},
     {70512, 70512, OnItemUseAnswer},
     {70517, 70517, OnItemUseAnswer},
+    {70518, 70519, OnEventWindowEvent},
     {70566, 70566, OnServiceAnswerEvent},
     {70568, 70568, OnServiceAnswerEvent},
     {70570, 70570, OnServiceAnswerEvent},
     {70572, 70572, OnServiceAnswerEvent},
     {70574, 70574, OnServiceAnswerEvent},
+    {70577, 70577, OnRevivalEvent},
+    {70579, 70581, OnRevivalEvent},
     {70582, 70583, OnItemUseAnswer},
+    {70592, 70592, OnRevivalEvent},
+    {70597, 70598, OnRevivalEvent},
     {70605, 70605, OnItemServiceEvent},
     {70607, 70608, OnItemUseAnswer},
     {70610, 70611, OnItemUseAnswer},
@@ -348,6 +410,8 @@ constexpr GuiEventRow kRows[] = {
     {70630, 70630, OnItemUseAnswer},
     {70632, 70632, OnItemUseAnswer},
     {70634, 70634, OnItemUseAnswer},
+    {70639, 70641, OnRevivalEvent},
+    {70654, 70654, OnRevivalEvent},
     {70657, 70657, OnServiceAnswerEvent},
     {70659, 70659, OnServiceAnswerEvent},
     {70671, 70671, OnItemUseAnswer},
@@ -368,6 +432,7 @@ constexpr GuiEventRow kRows[] = {
     {70739, 70741, OnAuctionEvent},
     {70752, 70752, OnAuctionEvent},
     {70754, 70754, OnAuctionEvent},
+    {70756, 70756, OnEventWindowEvent},
     {70757, 70757, OnCloseButtonEvent},
     {70772, 70772, OnServiceAnswerEvent},
     {70780, 70784, OnAuctionEvent},
@@ -394,16 +459,21 @@ constexpr GuiEventRow kRows[] = {
     {70906, 70906, OnItemUseAnswer},
     // The war join questions' OK buttons.
     {70908, 70908, OnWarJoinAnswer},
+    {70916, 70916, OnRevivalEvent},
     {70922, 70923, OnExchangeShopEvent},
     {70925, 70925, OnItemUseAnswer},
     {70927, 70927, OnItemUseAnswer},
+    {70929, 70930, OnEventWindowEvent},
     {70936, 70936, OnItemUseAnswer},
     {70939, 70939, OnServiceAnswerEvent},
     {70943, 70943, OnEventExchangeTrade},
     {70944, 70944, OnExchangeShopEvent},
+    {70952, 70952, OnRevivalEvent},
     {70977, 70977, OnWarJoinAnswer},
+    {70980, 70980, OnRevivalEvent},
     {71066, 71067, OnExchangeShopEvent},
     {71069, 71069, OnItemUseAnswer},
+    {71071, 71071, OnRevivalEvent},
     {71075, 71075, OnItemUseAnswer},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
@@ -412,9 +482,20 @@ constexpr GuiEventRow kRows[] = {
     {71101, 71101, OnGtJoinAnswer},
     {71131, 71131, OnCloseButtonEvent},
     {71143, 71143, OnCloseButtonEvent},
+    // The guild benefits window, its money entry, purchase log and purchase questions.
+    {71150, 71150, OnGuildBenefitsEvent},
     {71152, 71152, OnCloseButtonEvent},
+    {71155, 71160, OnGuildBenefitsEvent},
+    {71167, 71168, OnGuildBenefitsEvent},
+    {71170, 71170, OnGuildBenefitsEvent},
     {71171, 71171, OnCloseButtonEvent},
+    {71172, 71172, OnGuildBenefitsEvent},
     {71175, 71175, OnCloseButtonEvent},
+    {71176, 71178, OnGuildBenefitsEvent},
+    {71232, 71232, OnGuildBenefitsEvent},
+    {71234, 71234, OnGuildBenefitsEvent},
+    {71236, 71236, OnGuildBenefitsEvent},
+    {71238, 71238, OnGuildBenefitsEvent},
     // The messenger window: tabs, friends, party and block list, letters, the search and mentor
     // pages, the chat rooms and their small dialogs.
     {71302, 71307, OnFriendListEvent},

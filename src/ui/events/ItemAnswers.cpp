@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "features/CTutorial.h"
 #include "ui/events/ReturnWarp.h"
 #include "core/ItemRef.h"
 #include "features/CDivination.h"
@@ -70,7 +71,7 @@ void SellCandidateItem() {
     std::memcpy(record + 18, &count, sizeof count);
     g_FieldServer.SendReq35(record);
     g_SellCandidate.Reset();
-    if (g_pTutorial) g_pTutorial->bSellingStepDone = 1;
+    if (g_pTutorial) g_pTutorial->m_bSellingStepDone = 1;
 }
 
 void UseItemAt(int page, int slot) {

@@ -116,7 +116,7 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         CGUIDialog* entry = FindGameDialog(kTwoNameDialog);
         char16_t first[kTypedNameChars] = {}, second[kTypedNameChars] = {};
         for (const auto& [id, out] : {std::pair{14962, first}, std::pair{14963, second}})
-            if (CGUIIMEEditBox* box = entry ? entry->GetIMEEditBox(id) : nullptr) box->GetText(out, kTypedNameChars);
+            if (CGUIIMEEditBox* box = entry ? entry->GetIMEEditBox(id) : nullptr) box->GetText(out, kTypedNameChars - 1);
         if (!first[0] || !second[0]) break;
         MSG_REQ_3300 r;
         r.Init();

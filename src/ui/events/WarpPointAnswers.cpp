@@ -21,6 +21,7 @@
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpPoints.h"
+#include "ui/events/features/WarpPointButtons.h"
 #include "objects/jObject_MyPlayer.h"
 
 int32_t g_nWarpPointWait = 0;
@@ -86,7 +87,7 @@ void OnWarpPointAnswer(int, int controlId, CGUIControl*& control) {
     case 37630: {
         HideControlDialog(control);
         // No row chosen (-1) is 65535 here, so it refuses like a row past the list.
-        const int row = static_cast<uint16_t>(g_nDialog50301Choice);
+        const int row = static_cast<uint16_t>(g_nWarpPointRow);
         if (row > 2) {
             RefuseBox(1010149);
             break;
@@ -100,7 +101,7 @@ void OnWarpPointAnswer(int, int controlId, CGUIControl*& control) {
     case 37633: {
         HideControlDialog(control);
         if (!g_pMyPlayer) break;
-        const int row = static_cast<uint16_t>(g_nDialog50301Choice);
+        const int row = static_cast<uint16_t>(g_nWarpPointRow);
         if (g_nTradeState > 0) {
             RefuseBox(1082015);
             break;

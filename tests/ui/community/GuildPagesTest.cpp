@@ -60,7 +60,7 @@ TEST_F(GuildPages, ANoticeOfQuotesAndBackslashesGoesOutAsMinusSigns) {
     std::memcpy(expected.data() + 2, "-a--", 4);
     EXPECT_EQ(sent[0], expected);
     char16_t left[8] = {};
-    popup.GetIMEEditBox(14469)->GetText(left, 8);
+    popup.GetIMEEditBox(14469)->GetText(left);
     EXPECT_EQ(std::u16string(left), u"");
     EXPECT_FALSE(popup.IsVisible()) << "the pop-up is toggled away";
 }

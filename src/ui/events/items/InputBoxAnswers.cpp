@@ -8,6 +8,7 @@
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
+#include "features/CTutorial.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/PlayerStateLaterPending.h"
@@ -383,8 +384,8 @@ void OnOk() {
     // What was typed (a room password among it) is not kept past its answer.
     std::fill(typed.begin(), typed.end(), u'\0');
     if (keepOpen) return;
-    if (g_pTutorial && purpose == 1) g_pTutorial->bBuyingStepDone = 1;
-    if (g_pTutorial && purpose == 2) g_pTutorial->bSellingStepDone = 1;
+    if (g_pTutorial && purpose == 1) g_pTutorial->m_bBuyingStepDone = 1;
+    if (g_pTutorial && purpose == 2) g_pTutorial->m_bSellingStepDone = 1;
     FinishAnswer(box);
 }
 

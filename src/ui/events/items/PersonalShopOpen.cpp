@@ -97,7 +97,7 @@ std::u16string TypedTitle() {
     CGUIDialog* shop = FindGameDialog(kWindow);
     CGUIIMEEditBox* edit = shop ? shop->GetIMEEditBox(kTitleEdit) : nullptr;
     char16_t text[kTitleChars + 1] = {};
-    if (edit) edit->GetText(text, kTitleChars + 1);
+    if (edit) edit->GetText(text);
     return text;
 }
 

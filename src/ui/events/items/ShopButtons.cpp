@@ -9,6 +9,7 @@
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "ui/NpcSellList.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
@@ -108,6 +109,7 @@ void LeaveNpcShop(CGUIControl* control) {
     CloseClickedDialog(control);
     g_bRepurchaseListReady = 0;
     g_bNpcShopScriptOpen = 0;
+    g_bSellListOpen = 0;
     g_bShopBuyPage = 1;
 }
 

@@ -97,7 +97,7 @@ void ConfirmMoneyEntry(CGUIControl* button) {
     const auto* b = dynamic_cast<const CGUIButton*>(button);
     CGUIIMEEditBox* edit = g_MoneyInputDialog.GetIMEEditBox(kAmountEdit);
     char16_t typed[kAmountChars + 1] = {};
-    if (edit) edit->GetText(typed, kAmountChars + 1);
+    if (edit) edit->GetText(typed);
     const int64_t amount = plat::Wtoi64(typed);
     const MyInfoState& me = g_MyInfoState;
     const int mode = b ? b->m_nKeptValue : 0;

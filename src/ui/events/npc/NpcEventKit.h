@@ -13,6 +13,10 @@ namespace npcflows {
 bool ShopGoods(const char* function, std::map<int, int>& goods, int& npc);
 // The shop window shown at (300, 150) with the inventory just left of it.
 void ShowShopBeside(CGUIDialog& shop);
+// The goods in list 27004 of the window, in ascending item order.
+void FillGoods(CGUIDialog& shop, const std::map<int, int>& goods);
+// Button 27001 of the window keeps the NPC for the window's later requests.
+void KeepNpc(CGUIDialog& d, int npc);
 }  // namespace npcflows
 
 // The first usable slot of the page (1-5) that holds the item; -1 when none does.

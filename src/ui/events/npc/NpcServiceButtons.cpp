@@ -31,12 +31,14 @@
 #include "ui/CGUIListControl.h"
 #include "ui/ChatLinePending.h"
 #include "ui/CommonUI.h"
+#include "ui/NpcSellList.h"
 #include "data/DataLookups.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/GameChecks.h"
 #include "ui/GameDialogs.h"
+#include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialogPending.h"
@@ -394,7 +396,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49354: case 49366: OpenAnniversaryTradeShop(); return true;
     case 49342: EnterInfinityDungeon(); return true;
     case 49348: case 49349: AskServerMove(id); return true;
-    case 49353: RunNpcShopScript(4300135); return true;
+    case 49353: OpenNpcSellList(4300135); return true;
     case 49359: OpenLeagueRanking(control); return true;
     case 49377: OpenEquipRefine(control); return true;
     case 49421: OpenItemUpgrade(control); return true;

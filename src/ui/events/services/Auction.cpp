@@ -104,7 +104,7 @@ void ResetPageAndSort(int buyOrSell, int column) {
 void OnAuctionRegister() {
     char16_t priceText[41] = {};
     CGUIDialog* sell = FindGameDialog(kSellDialog);
-    if (CGUIIMEEditBox* e = sell ? sell->GetIMEEditBox(kPriceEdit) : nullptr) e->GetText(priceText, 41);
+    if (CGUIIMEEditBox* e = sell ? sell->GetIMEEditBox(kPriceEdit) : nullptr) e->GetText(priceText);
     const int64_t price = plat::Wtoi64(priceText);
     if (g_MyInfoState.m_i64Money < g_AuctionFee) return RefuseBox(1071016);
     if (price < 10) return RefuseBox(1046031);

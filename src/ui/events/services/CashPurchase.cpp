@@ -350,7 +350,7 @@ void SendGiftNameCheck() {
     CGUIDialog* gift = FindGameDialog(kGiftDialog);
     if (!CashDialogShown(gift)) return;
     char16_t typed[32] = {};
-    if (CGUIIMEEditBox* e = gift->GetIMEEditBox(kRecipientEdit)) e->GetText(typed, 32);
+    if (CGUIIMEEditBox* e = gift->GetIMEEditBox(kRecipientEdit)) e->GetText(typed);
     std::memset(g_CashPurchasePending.szConfirmedName, 0, kNameBytes);
     WideToAnsi(g_CashPurchasePending.szConfirmedName, typed, g_nCodePage, static_cast<int>(kNameBytes));
     uint8_t r[32];
@@ -385,7 +385,7 @@ void SendCashGift() {
         if (IsLimitedSaleEnded(LimitedSaleEnd(), plat::clock::NowLocal())) return CashNotice(1130054);
     }
     char16_t typed[32] = {};
-    if (CGUIIMEEditBox* e = gift->GetIMEEditBox(kRecipientEdit)) e->GetText(typed, 32);
+    if (CGUIIMEEditBox* e = gift->GetIMEEditBox(kRecipientEdit)) e->GetText(typed);
     char name[kNameBytes] = {};
     WideToAnsi(name, typed, g_nCodePage, static_cast<int>(kNameBytes));
     const CashShop* shop = GetCashShop();

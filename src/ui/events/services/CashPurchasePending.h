@@ -8,6 +8,10 @@
 struct CashPurchasePending {
     int64_t nThirdBalance = 0;
     int32_t nPurchaseMode = 0;
+    // The purchase mode of dialog 70100's price lines, and whether the bonus balance may not
+    // pay (both set by the code that opens a list).
+    int32_t nSecondPurchaseMode = 0;
+    uint8_t bBonusBarred = 0;
     int32_t nFreePurchases = -1;
     int32_t nStorageSize = 80;
     uint8_t bPending = 0;

@@ -3,6 +3,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/CLottery.h"
+#include "features/CTutorial.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -124,10 +125,11 @@ void SendHoldItem(int32_t itemId) {
 }
 
 void WarpToEventMap(CGUIControl*& control) {
-    if (!g_ItemUseAnswersPending.bEventObject) return;
+    // Leaving the tutorial: its steps and locks end before the warp out.
+    if (!g_pTutorial) return;
     SendFieldRequest(1010, {{12, 1, 0}});
     SendFieldRequest(1010, {{12, 1, 1}});
-    ++g_ItemUseAnswersPending.nEventStatesEnded;
+    g_pTutorial->Reset();
     CloseControlDialog(control);
     SendWarpTo(1, 1, 2580, 1147, 0, 0);
 }

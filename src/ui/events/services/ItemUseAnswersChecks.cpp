@@ -85,7 +85,7 @@ void CheckItemPair() {
 
 void UseItemWithQuantity() {
     char16_t text[16] = {};
-    if (CGUIIMEEditBox* edit = g_InputBoxDialog2.GetIMEEditBox(33002)) edit->GetText(text, 16);
+    if (CGUIIMEEditBox* edit = g_InputBoxDialog2.GetIMEEditBox(33002)) edit->GetText(text);
     int16_t quantity = static_cast<int16_t>(plat::Wtoi(text));
     if (quantity == 0) quantity = 1;
     ItemQuantityActionPending& action = g_ItemQuantityActionPending;

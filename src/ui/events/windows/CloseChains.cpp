@@ -12,6 +12,7 @@
 #include "protocol/PersonalShopMessages.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageCountdowns.h"
+#include "ui/NpcSellList.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
@@ -51,6 +52,7 @@ void ResetShopFlags() {
     g_bShopBuyPage = 1;
     g_bRepurchaseListReady = 0;
     g_bNpcShopScriptOpen = 0;
+    g_bSellListOpen = 0;
 }
 
 bool ClosePersonalShop(CGUIDialog& d, CGUIControl*& control) {

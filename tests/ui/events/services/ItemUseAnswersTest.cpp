@@ -3,6 +3,7 @@
 // shop purchase's quantity limit, the fixed warps and the event map's warp, with the requests
 // checked at the loopback field server.
 #include "ServiceSession.h"
+#include "features/CTutorial.h"
 #include "ui/InvenGridState.h"
 
 #include "data/CItemManager.h"
@@ -168,8 +169,12 @@ TEST_F(ItemUseAnswers, TheEventMapWarpEndsTheEventStateTwiceBeforeTheWarp) {
     EXPECT_TRUE(Sent(0).empty()) << "no event object";
     EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
 
-    g_ItemUseAnswersPending.bEventObject = true;
+    CTutorial tutorial;
+    tutorial.m_nStep = 1;
+    tutorial.m_bPlayerLock = tutorial.m_bDialogLock = 1;
+    g_pTutorial = &tutorial;
     Answer(70612, 70613);
+    g_pTutorial = nullptr;
     const auto sent = Sent(3);
     ASSERT_EQ(sent.size(), 3u);
     Bytes first = Request(1010, 16), second = Request(1010, 16);
@@ -179,7 +184,7 @@ TEST_F(ItemUseAnswers, TheEventMapWarpEndsTheEventStateTwiceBeforeTheWarp) {
     // The warp's sequence is the connection's own count (the two requests before it moved it on).
     const uint32_t seq = sent[2][8] | sent[2][9] << 8 | sent[2][10] << 16 | uint32_t(sent[2][11]) << 24;
     EXPECT_EQ(sent[2], WarpRequest(seq, 1, 1, 2580, 1147));
-    EXPECT_EQ(g_ItemUseAnswersPending.nEventStatesEnded, 1);
+    EXPECT_EQ(tutorial.m_nStep + tutorial.m_bPlayerLock + tutorial.m_bDialogLock, 0) << "the tutorial was reset";
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 

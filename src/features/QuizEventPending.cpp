@@ -1,0 +1,3 @@
+#include "features/QuizEventPending.h"
+
+QuizEvent* g_pQuizEvent = nullptr;

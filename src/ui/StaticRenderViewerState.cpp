@@ -1,0 +1,3 @@
+#include "ui/StaticRenderViewerState.h"
+
+EquipViewer* g_pEquipViewer = nullptr;

@@ -1,0 +1,68 @@
+#include "support/SampleTutorialMap.h"
+
+#include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
+#include "support/SampleProject.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+
+namespace {
+constexpr int kExplainActions = 9;  // the areas play actions 0-8
+constexpr int kExplainW = 220, kExplainH = 36;
+}  // namespace
+
+std::vector<uint8_t> SampleExplainSprite() {
+    std::vector<FrameRecord> frames;
+    for (int a = 0; a < kExplainActions; ++a) {
+        std::vector<uint32_t> px(static_cast<size_t>(kExplainW) * kExplainH, 0xE0203050u);
+        Frame(px, kExplainW, 0, 0, kExplainW, kExplainH, 0xFFFFD040u);
+        const std::string text = "Explanation " + std::to_string(a);
+        DrawText(px, kExplainW, kExplainH, (kExplainW - TextWidth(text)) / 2, (kExplainH - TextHeight()) / 2, text,
+                 0xFFFFFF);
+        FrameRecord f;
+        f.body = {{0, 0, kExplainW, kExplainH}};
+        f.hasImage = true;
+        f.image = Image32(kExplainW, kExplainH, px);
+        frames.push_back(f);
+    }
+    return WriteSprite("opening.spr", "sample", frames);
+}
+
+std::vector<uint8_t> SampleExplainMotion() {
+    MotionRecord m;
+    m.name = "opening.mot";
+    for (int a = 0; a < kExplainActions; ++a) {
+        MotionActionRecord act;
+        act.key = a;
+        act.name = "explain" + std::to_string(a);
+        // Drawn centred over the point it is placed at.
+        act.frames = {fixture::Frame(20, static_cast<int16_t>(a), -kExplainW / 2, -kExplainH)};
+        m.actions.push_back(act);
+    }
+    return WriteMotion(m);
+}
+
+std::vector<std::pair<std::string, std::string>> TutorialSpriteResourceRows() { return {{"opening.spr", "Main"}}; }
+
+bool WriteSampleTutorialGrid(const std::filesystem::path& root) {
+    try {
+        WriteAll(root / "Data/Map/t1_s91.map", SampleGrid(kSampleTutorialColumns, 48, kSampleTutorialGroundY / 32));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+bool WriteTutorialSprites(const std::filesystem::path& localeRoot) {
+    try {
+        WriteAll(localeRoot / "Ui" / "Main" / "opening.spr", SampleExplainSprite());
+        WriteAll(localeRoot / "Ui" / "Main" / "opening.mot", SampleExplainMotion());
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture

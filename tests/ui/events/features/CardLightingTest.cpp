@@ -1,0 +1,133 @@
+// The card lighting dialog and the item selection box by real clicks: request 581 with the
+// album's card, the server's fixed code and the option, the cancel that retires the choice
+// window once, and the box's question and request 751 at the loopback field server.
+#include "FeatureSession.h"
+
+#include <algorithm>
+
+#include "features/GuiFeaturesPending.h"
+#include "gui/CGUIInvenListBox.h"
+#include "gui/CGUIManager.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageChoiceWindow.h"
+#include "support/ScopedTextTables.h"
+#include "ui/ToolTipItemPending.h"
+#include "ui/events/features/CardLighting.h"
+
+namespace {
+
+using fixture::Bytes;
+
+class CardLighting : public fixture::FeatureSession {
+protected:
+    void SetUp() override {
+        FeatureSession::SetUp();
+        ASSERT_TRUE(m_texts.Loaded());
+    }
+    void ResetState() override {
+        delete g_MyStage.m_pChoiceWindow;
+        g_MyStage.m_pChoiceWindow = nullptr;
+        delete g_MyStage.m_pRetiredChoiceWindow;
+        g_MyStage.m_pRetiredChoiceWindow = nullptr;
+        CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
+        for (_ITEM_INFO& e : g_aItemSelectEntries) e = _ITEM_INFO{};
+        g_nSelectBoxItemRef = -1;
+    }
+    // The choice window as the seance opens it, sized so that its buttons can be clicked.
+    CChoiceWindow& OpenChoice() {
+        CChoiceWindow* w = ReplaceChoiceWindow(g_MyStage.m_pChoiceWindow);
+        w->m_Dialog.SetSize(200, 180);
+        w->m_Dialog.SetLocation(300, 200);
+        w->m_Dialog.UpdateRects();
+        return *w;
+    }
+    void ClickChoice(CChoiceWindow& w, int id) {
+        for (CGUIDialog* d : BuiltGameDialogs()) d->SetVisible(false);
+        CGUIControl* c = w.m_Dialog.FindControl(id);
+        ASSERT_NE(c, nullptr) << id;
+        ClickOn(c);
+    }
+    static CGUIInvenListBox& SelectList() {
+        return *static_cast<CGUIInvenListBox*>(g_Dialog50526.GetControl(50527, GUI_CONTROL_INVENLISTBOX));
+    }
+    fixture::ScopedTextTables m_texts{{{1110073, "Pick an item first."}, {210000, "Take [%s]?"}}, {}};
+};
+
+TEST_F(CardLighting, TheConfirmSendsTheAlbumCardTheFixedCodeAndTheOptionPlusOne) {
+    CSeanceAlbum::s_anSlotCard[0] = 111;
+    CSeanceAlbum::s_anSlotCard[1] = 5550123;
+    CChoiceWindow& w = OpenChoice();
+    OnGUIEvent(EVENT_RADIOBUTTON_CHANGED, 50506, w.m_Dialog.FindControl(50506));
+    EXPECT_EQ(g_pCardLightingChoice->m_nValue, 2);
+    ClickChoice(w, 50502);
+    const auto sent = SentOf(kCardLightingRequest, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Request(kCardLightingRequest, 24);
+    Put32(want, 12, 5550123);
+    Put32(want, 16, 91014);
+    Put32(want, 20, 3);
+    EXPECT_EQ(sent[0], want);
+}
+
+TEST_F(CardLighting, TheCancelRetiresTheChoiceOnceAndThenFindsItGone) {
+    CChoiceWindow& w = OpenChoice();
+    CChoiceWindow* const first = &w;
+    ClickChoice(w, 50503);
+    EXPECT_EQ(g_pCardLightingChoice, nullptr);
+    EXPECT_EQ(g_MyStage.m_pRetiredChoiceWindow, first) << "kept, hidden, while its own event runs";
+    EXPECT_FALSE(first->m_Dialog.IsVisible());
+
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 50503, nullptr);
+    EXPECT_EQ(g_pCardLightingChoice, nullptr);
+    EXPECT_EQ(g_MyStage.m_pRetiredChoiceWindow, first);
+    // With no choice open neither an option nor the confirm does anything.
+    OnGUIEvent(EVENT_RADIOBUTTON_CHANGED, 50505, nullptr);
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 50502, nullptr);
+    EXPECT_TRUE(SentOf(kCardLightingRequest).empty());
+
+    // A later window retires the kept one for good, and nothing of the GUI points into it.
+    CChoiceWindow& second = OpenChoice();
+    ClickChoice(second, 50503);
+    EXPECT_EQ(g_MyStage.m_pRetiredChoiceWindow, &second);
+    EXPECT_NE(g_pDialogActive, &first->m_Dialog);
+}
+
+TEST_F(CardLighting, TheSendWithoutAPickedCellRefusesAndNeverLeadsToTheRequest) {
+    g_aItemSelectEntries[0].nItemID = 8110001;
+    g_nSelectBoxItemRef = 8856003;
+    SelectList().m_nSelected = -1;
+    Press(g_Dialog50526, 50528);
+    ASSERT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Pick an item first.");
+    EXPECT_EQ(BoxButton(50530), nullptr);
+    // A pick on an empty cell is no pick either.
+    fixture::ResetMessageBox();
+    SelectList().m_nSelected = 5;
+    Press(g_Dialog50526, 50528);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(SelectList().m_nSelected, -1);
+    EXPECT_TRUE(SentOf(kSelectBoxItemRequest).empty());
+}
+
+TEST_F(CardLighting, APickedCellIsAskedAboutAndItsAnswerSendsTheBoxTheCellAndTheItem) {
+    g_aItemSelectEntries[0].nItemID = 8110001;
+    g_aItemSelectEntries[2].nItemID = 8120007;
+    g_nSelectBoxItemRef = 8856003;
+    SelectList().m_nSelected = 2;
+    Press(g_Dialog50526, 50528);
+    ASSERT_TRUE(fixture::MessageBoxShows(50531));
+    EXPECT_EQ(fixture::MessageBoxText().rfind(u"Take [", 0), 0u);
+    ClickOn(BoxButton(50530));
+    const auto sent = SentOf(kSelectBoxItemRequest, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Request(kSelectBoxItemRequest, 24);
+    Put32(want, 12, 8856003);
+    Put32(want, 16, 2);
+    Put32(want, 20, 8120007);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(SelectList().m_nSelected, -1);
+    EXPECT_EQ(SelectList().m_ScrollBar.GetTrackPos(), 0);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+}  // namespace
