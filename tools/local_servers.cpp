@@ -21,6 +21,7 @@
 #include "support/DailyMissionTable.h"
 #include "support/CashShopWriter.h"
 #include "support/SaleGroupWriter.h"
+#include "support/SampleMallServer.h"
 #include "support/FieldPeer.h"
 #include "support/HoldSequence.h"
 #include "support/SampleWarDay.h"
@@ -217,6 +218,9 @@ int main(int argc, char** argv) {
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
     fixture::SampleAuctionServer auctions;
+    // The sample mall (through the portal east of the entry point): each sale-list request of
+    // the shop is answered with the two sale groups.
+    fixture::SampleMallServer mall;
     // The five-in-a-row opponent: the second player answers each move and each result.
     fixture::SampleBoardOpponent boardOpponent;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
@@ -336,6 +340,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The sample auction's search list and the cash purchases paid from the sample balance.
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : mall.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {

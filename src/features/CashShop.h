@@ -61,6 +61,8 @@ struct CashShopLook {
         kPetName = 72, kPetFlag = 92, kPetValues = 96, kPetEquip = 108, kCompanionName = 117,
         kCompanionFlag = 137, kCompanionValues = 140, kFlags = 152, kLookA = 162, kLookB = 164, kLookByte = 166,
         kShownA = 178, kShownB = 179,
+        // The look message's companion bytes: companions present, and the second companion's own.
+        kCompanionsPresent = 116, kCompanionPresent = 138,
     };
     static constexpr size_t kNameBytes = 20;
     // A fresh record: the header of message 92, flag bytes 153..160 and the two shown bytes 1.

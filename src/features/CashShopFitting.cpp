@@ -14,6 +14,7 @@
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/PackLookup.h"
+#include "objects/PlayerHolds.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
@@ -201,6 +202,8 @@ void CashShop::TryOnTransformation(int32_t item) {
     me->SetSprite(sprite);
     me->m_pMotion = motion;
     me->ChangeAction(0);
+    // The new body starts its action afresh, as a transformation from the field server does.
+    ClearBothHolds(*me);
 }
 
 void CashShop::UndoTransformation() {
@@ -216,6 +219,7 @@ void CashShop::UndoTransformation() {
         me->m_pMotion = motion;
     }
     me->ChangeAction(0);
+    ClearBothHolds(*me);
 }
 
 void CashShop::ShowModelPreview(int32_t itemId) {

@@ -10,8 +10,11 @@
 #include "features/CashShopFittingRules.h"
 #include "media/jMotionInstance.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "platform/Crt.h"
+#include "net/PacketRecords.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordCompanions.h"
 
 namespace {
 
@@ -44,8 +47,9 @@ void CashShop::ComposeTryOn() {
         return fallback;
     };
     bool weaponChanged = false, derivedPet = false;
-    const char16_t* petName = me ? me->m_PetRecord.szName : nullptr;
-    const char16_t* companionName = me ? me->m_DollRecord.szName : nullptr;
+    // The names the player's own companions carry now.
+    const char16_t* petName = cashfit::NameOf(cashfit::OwnPet());
+    const char16_t* companionName = cashfit::NameOf(cashfit::OwnCompanion());
     const auto putPet = [&](int32_t pet) {
         L::Set(look, L::kPet, pet);
         cashfit::PutName(look + L::kPetName, L::kNameBytes, petName);
@@ -202,7 +206,7 @@ void CashShop::ComposeTryOn() {
     if (derivedPet) L::Set(m_PreviewCharInfo, L::kPet, 0);
     m_byPreviewMode = 1;
     look[157] = look[159] = 0;
-    g_MyStage.ApplyCharInfo(look);
+    cashfit::ApplyLook(look);
     // 18. The pose of a special weapon.
     if (!me) return;
     // A special weapon's pose hides a worn weapon accessory; any other pose shows it again.
@@ -332,5 +336,31 @@ void SetValues(uint8_t* look, size_t at, int32_t a, int32_t b, int32_t c) {
     CashShopLook::Set(look, at + 4, b);
     CashShopLook::Set(look, at + 8, c);
 }
+
+namespace {
+jObject_PET* OwnOf(jObject* first) {
+    auto* c = dynamic_cast<jObject_PET*>(first);
+    return c && c->m_bActive && record_companions::CompanionItem(c) > 0 ? c : nullptr;
+}
+}  // namespace
+
+void ApplyLook(const uint8_t* look) {
+    g_MyStage.ApplyCharInfo(look);
+    jObject_MyPlayer* me = g_pMyPlayer;
+    PKT_PLAYER_EQUIP r;
+    if (!me || !r.Read(look, CashShopLook::kBytes)) return;
+    jSprite* sprite = me->GetSprite();
+    jMotion* motion = me->m_pMotion;
+    const bool transformed = me->m_byTransformed != 0;
+    g_MyStage.ApplyPlayerEquip(r);
+    if (transformed) {
+        me->SetSprite(sprite);
+        me->m_pMotion = motion;
+    }
+}
+
+jObject_PET* OwnPet() { return OwnOf(record_companions::LocalPet()); }
+jObject_PET* OwnCompanion() { return OwnOf(record_companions::LocalDoll()); }
+const char16_t* NameOf(const jObject_PET* companion) { return companion ? companion->m_szName.c_str() : u""; }
 
 }  // namespace cashfit

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class jObject_PET;
+
 namespace cashfit {
 
 inline bool In(int32_t v, int32_t lo, int32_t hi) { return v >= lo && v <= hi; }
@@ -14,5 +16,14 @@ bool IsSpecialWeapon(int32_t id);
 void PutName(uint8_t* field, size_t bytes, const char16_t* name);
 // Three ints at `at`.
 void SetValues(uint8_t* look, size_t at, int32_t a, int32_t b, int32_t c);
+// The local player's own pet and second companion while they are out (the first of their
+// pools, in use, of an item), else null; and the name each carries ("" without one).
+jObject_PET* OwnPet();
+jObject_PET* OwnCompanion();
+const char16_t* NameOf(const jObject_PET* companion);
+// A look record (the look message's layout) put on the local player as the field server's look
+// message would: the stage keeps the record, and the look message's applier dresses the player.
+// A tried-on transformation keeps its body.
+void ApplyLook(const uint8_t* look);
 
 }  // namespace cashfit

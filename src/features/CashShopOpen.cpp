@@ -29,10 +29,12 @@
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "platform/FileSystem.h"
 #include "scenes/IdClasses.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/DialogBuild.h"
@@ -352,19 +354,33 @@ void CashShop::CaptureOwnLook() {
     L::Set(look, L::kBody, worn[W::kWornBody]);
     L::Set(look, L::kHat, GetItemKind(worn[W::kWornHat]) == 3 ? worn[W::kWornHat] : 0);
     m_nPreviewCostume = worn[W::kWornWeaponAcc];
-    if (me->m_PetRecord.nItem > 0) {
-        L::Set(look, L::kPet, me->m_PetRecord.nItem);
-        cashfit::PutName(look + L::kPetName, L::kNameBytes, me->m_PetRecord.szName);
-        look[L::kPetFlag] = 1;
-        for (int i = 0; i < 3; ++i) L::Set(look, L::kPetValues + 4 * i, me->m_PetRecord.anValue[i]);
+    // The look flags as the look message left them on the layers: the weapon's and the dress's
+    // grade, and the weapon's effect style.
+    const int16_t weaponGrade = static_cast<int16_t>(me->m_AvatarWeapon.m_nEffectLevel);
+    const int16_t dressGrade = static_cast<int16_t>(me->m_AvatarDress.m_nEffectLevel);
+    std::memcpy(look + L::kLookA, &weaponGrade, 2);
+    std::memcpy(look + L::kLookB, &dressGrade, 2);
+    look[L::kLookByte] = me->m_AvatarWeapon.m_bEffectStyle;
+    // The companions: the local player's own, the first of their pools, as they were made.
+    look[L::kCompanionsPresent] = look[L::kCompanionPresent] = 0;
+    if (const jObject_PET* pet = cashfit::OwnPet()) {
+        L::Set(look, L::kPet, record_companions::CompanionItem(pet));
+        cashfit::PutName(look + L::kPetName, L::kNameBytes, cashfit::NameOf(pet));
+        look[L::kPetFlag] = pet->GetLevel();
+        if (const MyStage::CompanionValues* v = g_MyStage.PetValues(pet))
+            for (int i = 0; i < 4; ++i) L::Set(look, L::kPetValues + 4 * i, v->anValue[i]);
+        look[L::kCompanionsPresent] = 1;
     } else {
         L::Set(look, L::kPet, 0);
     }
-    if (me->m_DollRecord.nItem > 0) {
-        L::Set(look, L::kCompanion, me->m_DollRecord.nItem);
-        cashfit::PutName(look + L::kCompanionName, L::kNameBytes, me->m_DollRecord.szName);
-        look[L::kCompanionFlag] = 1;
-        for (int i = 0; i < 3; ++i) L::Set(look, L::kCompanionValues + 4 * i, me->m_DollRecord.anValue[i]);
+    if (const jObject_PET* doll = cashfit::OwnCompanion()) {
+        L::Set(look, L::kCompanion, record_companions::CompanionItem(doll));
+        cashfit::PutName(look + L::kCompanionName, L::kNameBytes, cashfit::NameOf(doll));
+        look[L::kCompanionFlag] = doll->GetLevel();
+        if (const MyStage::CompanionValues* v = g_MyStage.DollValues(doll))
+            for (int i = 0; i < 3; ++i) L::Set(look, L::kCompanionValues + 4 * i, v->anValue[i]);
+        look[L::kCompanionsPresent] = 1;
+        look[L::kCompanionPresent] = 1;
     } else {
         L::Set(look, L::kCompanion, 0);
     }

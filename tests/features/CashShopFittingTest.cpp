@@ -255,16 +255,21 @@ TEST_F(CashShopFitting, ATransformationNeedsItsArtAndItsRemovalGivesTheBodyBack)
     me.m_pMotion = &body;
     g_pMyPlayer = &me;
     Rows(1133, {8699101});
+    me.m_nActionHold = 7, me.m_cPoseHold = 3;
     ASSERT_TRUE(Try(1133, 0));
     EXPECT_EQ(me.m_byTransformed, 0) << "no avatar art for the item: not tried on";
     EXPECT_EQ(me.m_pMotion, &body);
-    // Taken off with the player transformed: the pose of its own body again.
+    EXPECT_EQ(me.m_nActionHold, 7) << "nothing tried on: the action's holds stay";
+    // Taken off with the player transformed: the pose of its own body again, its action's two
+    // hold counters cleared.
     me.m_byTransformed = 1;
     me.ChangeAction(5);
     ASSERT_TRUE(Try(1133, 0));
     EXPECT_EQ(shop.Selected(1133), -1);
     EXPECT_EQ(me.m_byTransformed, 0);
     EXPECT_EQ(me.GetAction(), 0);
+    EXPECT_EQ(me.m_nActionHold, 0);
+    EXPECT_EQ(me.m_cPoseHold, 0);
     // In the last tab's lists the transformation's class comes off the same way.
     Rows(1182, {8699102});
     me.m_byTransformed = 1;

@@ -66,46 +66,45 @@ protected:
 };
 
 TEST_F(SampleWorld, EachPortalLeadsOntoTheOtherStagesGround) {
-    // The gate of a loaded stage whose box starts where the portal's does, or null.
-    auto gateAt = [](jProject& p, int left, int top) -> GateArea* {
-        for (int i = 0;; ++i) {
-            GateArea* g = p.GetGateArea(i);
-            if (!g || (g->rc.left == left && g->rc.top == top)) return g;
-        }
-    };
-    auto groundOf = [](int theme, int stage) {
-        return theme == fixture::kSampleTutorialTheme && stage == fixture::kSampleTutorialStage
-                   ? fixture::kSampleTutorialGroundY
-                   : 640;
-    };
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
-        ASSERT_EQ(fixture::SampleRunPortals().size(), 5u);
+        ASSERT_EQ(fixture::SampleRunPortals().size(), 7u);
         for (const fixture::SamplePortal& portal : fixture::SampleRunPortals()) {
             SCOPED_TRACE(std::to_string(portal.theme) + "/" + std::to_string(portal.stage));
             auto from = Load(portal.theme, portal.stage);
             ASSERT_TRUE(from->m_bLoaded);
             EXPECT_EQ(from->m_nTheme, portal.theme);
             EXPECT_EQ(from->m_nStage, portal.stage);
-            // The portal, as the loader keeps it.
-            GateArea* gate = gateAt(*from, portal.left, portal.top);
+            // The stage's portals, as the loader keeps them, in the order listed: this one among
+            // them, and no other.
+            int index = 0, count = 0;
+            for (const fixture::SamplePortal& other : fixture::SampleRunPortals()) {
+                if (other.theme != portal.theme || other.stage != portal.stage) continue;
+                if (&other == &portal) index = count;
+                ++count;
+            }
+            GateArea* gate = from->GetGateArea(index);
             ASSERT_NE(gate, nullptr);
+            EXPECT_EQ(from->GetGateArea(count), nullptr);
+            EXPECT_EQ(gate->rc.left, portal.left);
             EXPECT_EQ(gate->rc.right, portal.right);
             // A player standing on the ground inside the box is in the portal.
-            const int ground = groundOf(portal.theme, portal.stage);
+            const int ground = fixture::SampleGroundY(portal.theme, portal.stage);
             EXPECT_LE(gate->rc.top, ground);
             EXPECT_GE(gate->rc.bottom, ground);
+            ASSERT_NE(from->GetMap(), nullptr);
+            EXPECT_EQ(from->GetMap()->GetTileAttr(1, (portal.left + portal.right) / 2, ground), 1);
             const int theme = gate->anValue[0], stage = gate->anValue[1], x = gate->anValue[2], y = gate->anValue[3];
             EXPECT_TRUE(fixture::IsSampleRunMap(theme, stage));
             EXPECT_NE(theme * 100 + stage, portal.theme * 100 + portal.stage);  // the other stage
             // The target point stands on that stage's ground, clear of its portals, so the player
-            // who arrives is not sent back by the next press of Down.
+            // who arrives is not sent on by the next press of Down.
             auto to = Load(theme, stage);
             ASSERT_NE(to->GetMap(), nullptr);
             EXPECT_EQ(to->GetMap()->GetTileAttr(1, x, y), 1) << x << ", " << y;
             EXPECT_LE(to->GetMap()->GetTileAttr(1, x, y - 1), 0) << x << ", " << y - 1;  // neither ground nor wall
             ASSERT_NE(to->GetGateArea(0), nullptr);
             for (int i = 0; GateArea* back = to->GetGateArea(i); ++i)
-                EXPECT_FALSE(x >= back->rc.left && x <= back->rc.right && y >= back->rc.top && y <= back->rc.bottom);
+                EXPECT_FALSE(x >= back->rc.left && x <= back->rc.right && y >= back->rc.top && y <= back->rc.bottom) << i;
             // The portal's arch is drawn where it is.
             bool arch = false;
             for (int i = 0; i < from->m_nObjectDefinitionCount; ++i)

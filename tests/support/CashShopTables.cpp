@@ -42,19 +42,46 @@ Table* LoadTable(const std::string& file, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-CashshopMenuTbl* NewMenuTable(const std::vector<MenuTableRow>& rows) {
+std::vector<uint8_t> MenuTableBytes(const std::vector<MenuTableRow>& rows) {
     TblWriter w({{5, "nID"}, {1, "group"}, {7, "label"}});
     for (const MenuTableRow& r : rows) w.Row({int64_t{r.id}, int64_t{r.group}, r.label});
-    return LoadTable<CashshopMenuTbl>("tb_CashshopMenu.tbl", w.Bytes());
+    return w.Bytes();
+}
+
+std::vector<uint8_t> SampleRollingMessageBytes() {
+    TblWriter w({{5, "nID"}, {7, "msg"}});
+    w.Row({int64_t{0}, std::string("Welcome")}).Row({int64_t{1}, std::string("Sale")});
+    return w.Bytes();
+}
+
+CashshopMenuTbl* NewMenuTable(const std::vector<MenuTableRow>& rows) {
+    return LoadTable<CashshopMenuTbl>("tb_CashshopMenu.tbl", MenuTableBytes(rows));
 }
 
 void GiveCashShopTables(CashShop& shop) {
     if (!shop.m_pMenuTbl) shop.m_pMenuTbl = NewMenuTable(SampleMenuRows());
-    if (!g_pCashShopRollingMsgTbl) {
-        TblWriter w({{5, "nID"}, {7, "msg"}});
-        w.Row({int64_t{0}, std::string("Welcome")}).Row({int64_t{1}, std::string("Sale")});
-        g_pCashShopRollingMsgTbl = LoadTable<CashShopRollingMsgTbl>("tb_CashShopRollingMsg.tbl", w.Bytes());
+    if (!g_pCashShopRollingMsgTbl)
+        g_pCashShopRollingMsgTbl = LoadTable<CashShopRollingMsgTbl>("tb_CashShopRollingMsg.tbl", SampleRollingMessageBytes());
+}
+
+bool WriteSampleCashShopTables(const std::filesystem::path& chartFolder) {
+    try {
+        WriteAll(chartFolder / "tb_CashshopMenu.tbl", MenuTableBytes(SampleMenuRows()));
+        WriteAll(chartFolder / "tb_CashShopRollingMsg.tbl", SampleRollingMessageBytes());
+    } catch (...) {
+        return false;
     }
+    return true;
+}
+
+bool WriteSampleLastTab(const std::filesystem::path& root) {
+    if (std::filesystem::exists(root / kSampleLastTabFile)) return true;
+    try {
+        WriteAll(root / kSampleLastTabFile, std::vector<uint8_t>(kSampleLastTab, kSampleLastTab + sizeof kSampleLastTab - 1));
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace fixture

@@ -2,11 +2,13 @@
 
 namespace fixture {
 
-// The tutorial map (1, 91) hangs off the second field.
-std::vector<AreaLinkMap> SampleAreaLinks() { return {{1, 1, {{1, 2}}}, {1, 2, {{1, 1}, {1, 91}}}, {1, 91, {{1, 2}}}}; }
+// The tutorial map (1, 91) hangs off the second field; the mall (77, 1) is on no route.
+std::vector<AreaLinkMap> SampleAreaLinks() {
+    return {{1, 1, {{1, 2}}}, {1, 2, {{1, 1}, {1, 91}}}, {1, 91, {{1, 2}}}, {77, 1, {}}};
+}
 
 std::vector<MapNameRow> SampleMapNames() {
-    return {{1, 1, "Green Field"}, {1, 2, "Windy Hill"}, {1, 91, "Training Grounds"}};
+    return {{1, 1, "Green Field"}, {1, 2, "Windy Hill"}, {1, 91, "Training Grounds"}, {77, 1, "Mall"}};
 }
 
 std::vector<uint8_t> SampleMapTable() { return MapTableFile(SampleMapNames()); }

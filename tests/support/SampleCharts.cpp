@@ -1,6 +1,7 @@
 // The sample client's start-up tables in its chart folders: the string table with the texts the
 // scenes show, and the tables the start-up loads. Kept apart from the table writers because the
 // sprite slot lists they name belong to the interface.
+#include "support/CashShopTables.h"
 #include "support/DailyMissionTable.h"
 #include "support/SampleOverlaySprites.h"
 #include "support/SampleAreaLinks.h"
@@ -115,6 +116,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_SetEquipItem.tbl", SetPieceTableBytes(SampleSetPieces()));
         WriteAll(dir / "tb_SetEquipItemValue.tbl", SetValueTableBytes(SampleSetValues()));
         WriteAll(dir / "tb_GiftPocket.tbl", GiftPocketTableBytes(SampleGiftRows()));
+        // The cash shop's menu rows and rolling messages: a missing one would end the game.
+        if (!WriteSampleCashShopTables(dir)) return false;
     } catch (...) {
         return false;
     }

@@ -1,6 +1,7 @@
 #include "support/SampleData.h"
 
 #include "support/AvatarSet.h"
+#include "support/CashShopTables.h"
 
 #include "support/SampleClientData.h"
 #include "support/MotionWriter.h"
@@ -37,6 +38,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleRunLogin(root)) return false;
     // The stages the player walks: the sample NPC and the portals between the two.
     if (!WriteSampleWorld(root)) return false;
+    // The cash shop's last tab, which the mall opens with.
+    if (!WriteSampleLastTab(root)) return false;
     if (!WriteSampleScripts(root)) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
     // The Thai word list sits in the working folder.

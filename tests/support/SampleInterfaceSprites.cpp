@@ -7,6 +7,7 @@
 #include "core/TextUtil.h"
 #include "gui/GUISprites.h"
 #include "support/FixtureDir.h"
+#include "support/SampleCashShopArt.h"
 #include "support/SampleDialogTables.h"
 #include "support/SampleDungeonHudArt.h"
 #include "support/SampleGuiSprites.h"
@@ -53,6 +54,7 @@ InterfaceLook InterfaceSpriteLook(const std::string& name) {
         if (name == s.name) return s.look;
     if (InterfaceLook overlay{}; OverlaySpriteLook(name, &overlay)) return overlay;
     if (InterfaceLook dungeon{}; DungeonHudSpriteLook(name, &dungeon)) return dungeon;
+    if (InterfaceLook shop{}; CashShopSpriteLook(name, &shop)) return shop;
     if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
     return {kSmallButton, kSmallButton, 4, 0xC0A040};
 }
@@ -88,6 +90,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : DungeonHudSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : CashShopSpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
         return out;
     }();
     return names;
@@ -113,6 +117,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = CashShopSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f) {
@@ -133,6 +138,7 @@ bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
         if (!WriteWhisperMotions(main)) return false;
         if (!WriteWarMotions(main)) return false;
         if (!WriteDungeonHudMotions(main)) return false;
+        if (!WriteCashShopMotions(main)) return false;
     } catch (...) {
         return false;
     }

@@ -38,6 +38,7 @@ PlacementSpec WorldPlacement(const std::string& name, int32_t kind, int32_t x, i
 // The portals of the stage (theme, stage) as its gates, each with the arch that shows where it
 // is standing at the middle of its box on the ground.
 void AddWorldPortals(ProjectSpec& s) {
+    const int ground = SampleGroundY(s.theme, s.stage);
     s.gates.clear();
     s.sprites.push_back(std::string(kPortalBase) + ".spr");
     s.motions.push_back(std::string(kPortalBase) + ".mot");
@@ -47,7 +48,7 @@ void AddWorldPortals(ProjectSpec& s) {
         s.gates.push_back({"to " + std::to_string(p.toTheme) + "/" + std::to_string(p.toStage),
                            {p.left, p.top, p.right, p.bottom},
                            {p.toTheme, p.toStage, p.toX, p.toY}});
-        s.objects[3].records.push_back(WorldPlacement("portal", kPortalObject, (p.left + p.right) / 2, 640));
+        s.objects[3].records.push_back(WorldPlacement("portal", kPortalObject, (p.left + p.right) / 2, ground));
     }
 }
 
@@ -62,6 +63,11 @@ const std::vector<SamplePortal>& SampleRunPortals() {
         {1, 2, 0, 560, 110, 660, 1, 1, 1860, 640},
         // The sample dungeon floor's way out, back to the first field.
         {2001, 1, 0, 560, 110, 660, 1, 1, 1860, 640},
+        // The sample mall: a portal a few steps east of where the player enters the first field,
+        // and the mall's own way back to the entry point (the shop's exit button warps too).
+        {1, 1, kSampleMallPortalLeft, 560, kSampleMallPortalLeft + 80, 660, kSampleMallTheme, kSampleMallStage,
+         kSampleMallEntryX, kSampleMallGroundY},
+        {kSampleMallTheme, kSampleMallStage, 1940, kSampleMallGroundY - 80, 2047, kSampleMallGroundY + 20, 1, 1, 600, 640},
         // The tutorial map: from the second field's east end, and back from its west end.
         {1, 2, 1940, 560, 2047, 660, kSampleTutorialTheme, kSampleTutorialStage, 300, kSampleTutorialGroundY},
         {kSampleTutorialTheme, kSampleTutorialStage, 0, kSampleTutorialGroundY - 80, 110, kSampleTutorialGroundY + 20,
@@ -70,8 +76,15 @@ const std::vector<SamplePortal>& SampleRunPortals() {
     return portals;
 }
 
+int SampleGroundY(int theme, int stage) {
+    if (theme == kSampleMallTheme && stage == kSampleMallStage) return kSampleMallGroundY;
+    if (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) return kSampleTutorialGroundY;
+    return 640;
+}
+
 bool IsSampleRunMap(int theme, int stage) {
     return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
+           (theme == kSampleMallTheme && stage == kSampleMallStage) ||
            (theme == kSampleTutorialTheme && stage == kSampleTutorialStage);
 }
 
@@ -97,6 +110,22 @@ ProjectSpec SampleRunDungeonFloor() {
     ProjectSpec s = SampleSceneryStageProject();
     s.theme = 2001;
     s.stage = 1;
+    AddWorldPortals(s);
+    return s;
+}
+
+ProjectSpec SampleRunMall() {
+    ProjectSpec s = SampleSceneryStageProject();
+    s.name = "mall";
+    s.theme = kSampleMallTheme;
+    s.stage = kSampleMallStage;
+    s.mapData = s.mapMapData = kSampleMallMap;
+    // Nobody and nothing stands in the mall: the shop covers the screen but for its try-on window.
+    s.monsters.records.clear();
+    s.npcs.records.clear();
+    s.equipNpcs.records.clear();
+    s.others.records.clear();
+    s.objects[3].records.clear();
     AddWorldPortals(s);
     return s;
 }
@@ -169,6 +198,8 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t1_s1.prj", WriteProjectFile(SampleRunFirstStage()));
         WriteAll(root / "Data/Project/t1_s2.prj", WriteProjectFile(SampleRunSecondStage()));
         WriteAll(root / "Data/Project/t2001_s1.prj", WriteProjectFile(SampleRunDungeonFloor()));
+        WriteAll(root / "Data/Project/t77_s1.prj", WriteProjectFile(SampleRunMall()));
+        WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
         WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
         if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();

@@ -19,6 +19,17 @@ inline constexpr char kSampleNpcName[] = "Maren";
 inline constexpr char kSampleNpcLine[] =
     "Welcome to the Sample Fields, PLAYERNAME. The portal at the east end leads to the second field.";
 
+// The sample mall, the cash shop's map: its portal stands a few steps east of the entry point.
+// Its ground lies higher (row kSampleMallGroundRow) and the player enters near its east end, so
+// that it stands where the shop's frame leaves the try-on window open (screen x 800, y 416).
+constexpr int16_t kSampleMallTheme = 77, kSampleMallStage = 1;
+constexpr int32_t kSampleMallPortalLeft = 700;
+constexpr int kSampleMallGroundRow = 13;
+constexpr int16_t kSampleMallGroundY = 32 * kSampleMallGroundRow, kSampleMallEntryX = 1824;
+inline constexpr char kSampleMallMap[] = "/Data/Map/t77_s1.map";
+// The ground a player of a sample stage stands on.
+int SampleGroundY(int theme, int stage);
+
 // A portal of a sample stage: the stage it stands on, its box and where it leads.
 struct SamplePortal {
     int16_t theme, stage;
@@ -33,6 +44,9 @@ ProjectSpec SampleRunFirstStage();
 ProjectSpec SampleRunSecondStage();
 // The sample dungeon floor (theme 2001, stage 1): the second stage's ground with a portal back.
 ProjectSpec SampleRunDungeonFloor();
+// The sample mall (theme 77, stage 1): the second stage's sky over a ground of its own, nobody on
+// it, a portal back.
+ProjectSpec SampleRunMall();
 // The tutorial map (theme 1, stage 91) with its way back to the second field.
 ProjectSpec SampleRunTutorialMap();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the

@@ -75,6 +75,7 @@ void StagePlayServers::Run() {
         if (!m_bAnswered && SendWorldEntryOnLogin(m_field, m_road)) m_bAnswered = true;
         if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
         if (entered) ServeWarps();
+        if (entered) m_mall.Serve(m_field);
     }
 }
 

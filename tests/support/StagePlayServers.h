@@ -5,7 +5,8 @@
 // answers the login with the road into the sample stage at the given point, then sends the
 // sample character's values and items. Once the player is in, the field server answers a
 // portal's warp request with the warp into the sample world's other stage: the warp answer and
-// the player's entry there, without the sample monster, whose place the walks of the test cross.
+// the player's entry there, without the sample monster, whose place the walks of the test cross;
+// the sample mall's sale-list requests are answered with its sale groups.
 // A worker answers while the object lives.
 #include <atomic>
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "support/FieldPeer.h"
 #include "support/ProtocolPeers.h"
+#include "support/SampleMallServer.h"
 #include "support/WorldEntryScript.h"
 
 namespace fixture {
@@ -41,6 +43,7 @@ private:
     LoopbackChannelPeer m_channel;
     WorldEntryPlan m_road;
     size_t m_nSeen = 0;  // the field requests looked at for warps
+    SampleMallServer m_mall;  // the mall's sale-list requests are answered as the local servers do
     std::atomic<bool> m_bStop{false}, m_bAnswered{false};
     std::thread m_worker;
 };

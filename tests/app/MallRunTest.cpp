@@ -1,0 +1,152 @@
+// The built client, headless on the sample data, goes into the sample mall against loopback
+// servers of the test's own: it logs in, enters the first field standing in the mall's portal,
+// and Down takes it to the cash shop's map, where the shop covers the screen but for its try-on
+// window; the limited-item icon opens the golden limited-edition window.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/ServiceSelect.h"
+#include "platform/ImageFile.h"
+#include "support/ClientProcess.h"
+#include "support/FixtureDir.h"
+#include "support/SampleCashShopArt.h"
+#include "support/SampleDataCache.h"
+#include "support/SampleWorld.h"
+#include "support/StagePlayServers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The player enters the first field inside the mall's portal.
+constexpr int16_t kEnterX = fixture::kSampleMallPortalLeft + 40, kEnterY = 640;
+// The limited-item icon, centred at the shop's origin (112, 84) + (590, 140).
+constexpr int kIconX = 112 + 590, kIconY = 84 + 140;
+
+std::string Script() {
+    // The way to the first character and into the world, as the stage play run takes it.
+    std::string s =
+        "log \"[Data Init End]\" move 1 1\n"
+        "+150 move 1 2\n"
+        "+2 text \"alice\"\n"
+        "+2 click 450 697\n"
+        "+2 text \"secret\"\n"
+        "+2 key 13\n"
+        "+1 key 13\n"
+        "log \"ALICE\" move 454 731\n"
+        "+450 click 454 731\n"
+        "+300 move 519 267\n"
+        "+10 click 519 267\n"
+        "+10 move 454 731\n"
+        "+10 click 454 731\n"
+        "log \"Connect to Character\" move 330 500\n"
+        "+600 move 330 500\n"
+        "+10 click 330 500\n"
+        "+60 move 924 680\n"
+        "+10 click 924 680\n";
+    // In the world, in the portal: Down (VK 40, DirectInput 0xD0) held a moment.
+    s += "+300 dump field\n";
+    s += "+1 hold 40 208\n";
+    s += "+20 release 40 208\n";
+    s += "+400 dump mall\n";
+    // The sale window the opening may have shown is closed first (its close button), then the
+    // icon opens it.
+    s += "+1 move " + std::to_string(112 + 160 + 196 + 28) + " " + std::to_string(84 + 70 + 453 + 10) + "\n";
+    s += "+5 click " + std::to_string(112 + 160 + 196 + 28) + " " + std::to_string(84 + 70 + 453 + 10) + "\n";
+    s += "+60 dump closed\n";
+    s += "+1 move " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\n";
+    s += "+5 click " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\n";
+    s += "+60 dump last\n";
+    return s;
+}
+
+bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
+    const std::vector<uint8_t> bytes = fixture::ReadAll(path);
+    return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
+}
+
+// Within the 16-bit device's rounding of an RGB colour.
+bool Near(uint32_t c, uint32_t rgb) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (a - b > 10 || b - a > 10) return false;
+    }
+    return true;
+}
+
+int CountNear(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Near(bmp.At(x, y), rgb) ? 1 : 0;
+    return n;
+}
+
+TEST(MallRun, ThePortalTakesThePlayerIntoTheMallWhoseIconOpensTheSaleWindow) {
+    fixture::FixtureDir dir("vdmallrun");
+    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
+    const auto dumps = dir.Path() / "dumps";
+    std::filesystem::create_directories(dumps);
+    const auto script = dir.Write("input.txt", Script());
+    ASSERT_TRUE(SelectService("KOREA"));
+    fixture::StagePlayServers servers(kEnterX, kEnterY, g_nClientVersion);
+
+    const std::map<std::string, std::string> env = {
+        {"DISPLAY", ""},
+        {"WAYLAND_DISPLAY", ""},
+        {"SDL_VIDEODRIVER", "dummy"},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"VD_HEADLESS_LOG_FROM_START", "1"},
+        {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
+        {"VD_HEADLESS_DUMP_DIR", dumps.string()},
+    };
+    fixture::ClientProcess client;
+    std::string why;
+    ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.ChannelPort(), "BAT", "--headless"}, env,
+                             &why))
+        << why;
+    const auto last = dumps / "last.png";
+    for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {
+        int code = 0;
+        if (client.Ended(&code)) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(std::filesystem::exists(last)) << client.Output() << client.Log();
+    ASSERT_TRUE(client.Signal(SIGTERM));
+    int code = -1, endSignal = 0;
+    ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal));
+    EXPECT_EQ(code, 0) << client.Output();
+    const std::string log = client.Log();
+    const size_t box = log.find("[MessageBox]");
+    EXPECT_EQ(box, std::string::npos) << log.substr(box == std::string::npos ? 0 : box, 200);
+
+    plat::image::Bitmap field, mall, closed, opened;
+    ASSERT_TRUE(ReadPng(dumps / "field.png", field));
+    ASSERT_TRUE(ReadPng(dumps / "mall.png", mall));
+    ASSERT_TRUE(ReadPng(dumps / "closed.png", closed));
+    ASSERT_TRUE(ReadPng(dumps / "last.png", opened));
+    // The shop's frame stands at its origin in the mall and not in the field; its try-on window
+    // shows the map behind it.
+    constexpr uint32_t kFrame = 0x283040;
+    EXPECT_LT(CountNear(field, 120, 600, 220, 690, kFrame), 100) << "no shop in the field";
+    EXPECT_GT(CountNear(mall, 120, 600, 220, 690, kFrame), 8000) << "the shop's frame in the mall";
+    EXPECT_LT(CountNear(mall, fixture::kSampleTryOnLeft, fixture::kSampleTryOnTop, fixture::kSampleTryOnRight,
+                        fixture::kSampleTryOnBottom, kFrame),
+              100)
+        << "the try-on window is open";
+    // The icon opens the golden window; closed before, it had none of its gold.
+    const int x0 = 112 + 160 + 20, y0 = 84 + 70 + 250;
+    EXPECT_LT(CountNear(closed, x0, y0, x0 + 100, y0 + 100, fixture::kSampleLimitedWindowRgb), 100);
+    EXPECT_GT(CountNear(opened, x0, y0, x0 + 100, y0 + 100, fixture::kSampleLimitedWindowRgb), 8000)
+        << "the limited-edition window";
+}
+
+}  // namespace

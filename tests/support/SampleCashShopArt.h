@@ -1,0 +1,33 @@
+#pragma once
+// The cash shop's art of our own for a sample data folder: the mall's backdrop and frame, its
+// buttons, tabs and sub-tabs, the display stand and digits, the buy, gift and loading dialogs,
+// the limited-item icon with its motion and the limited-edition window's picture and buttons.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/SampleInterfaceSprites.h"
+
+namespace fixture {
+
+// The limited-edition window's picture: the golden colour a test looks for.
+constexpr uint32_t kSampleLimitedWindowRgb = 0xC8A030;
+constexpr int kSampleLimitedWindowW = 360, kSampleLimitedWindowH = 500;
+// The limited-item icon (button 1184): one frame of this size.
+constexpr int kSampleLimitedIconW = 60, kSampleLimitedIconH = 40;
+
+// The try-on window the backdrop and the frame leave open, on the screen (the frame stands at
+// the shop's origin, 112, 84): the player of the sample mall stands in it.
+constexpr int kSampleTryOnLeft = 736, kSampleTryOnTop = 250, kSampleTryOnRight = 904, kSampleTryOnBottom = 432;
+
+const std::vector<std::string>& CashShopSpriteNames();
+// The backdrop's and the frames' own bytes (opaque but for the try-on window); empty for other
+// names.
+std::vector<uint8_t> CashShopSpriteBytes(const std::string& name);
+// The look of one of them; false for another name.
+bool CashShopSpriteLook(const std::string& name, InterfaceLook* out);
+// The limited-item icon's motion (one action of one frame), written into the interface folder.
+bool WriteCashShopMotions(const std::filesystem::path& interfaceFolder);
+
+}  // namespace fixture
