@@ -6,6 +6,7 @@
 #include "core/FrameCounter.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
+#include "core/Truncate.h"
 #include "features/VLKeeperGamePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -149,7 +150,9 @@ int MarkerFrame() { return g_nFrameCount % 12 / 4; }
 void Cooldown(const VLKeeperGame& g, int skill, int x, int y) {
     const VLKeeperGame::Skill& k = g.m_aSkills[skill];
     if (k.nPeriod <= 0) return;
-    const int frame = 60 - static_cast<int>(k.nElapsed / (40.0 * k.nPeriod / 60.0));
+    // An elapsed time far past its period is no frame of the sweep.
+    const int32_t step = TruncToInt32(k.nElapsed / (40.0 * k.nPeriod / 60.0));
+    const int frame = step < 0 || step > 60 ? -1 : 60 - step;
     if (frame >= 0 && frame < 60) DrawTinted(g.m_pCooldown, frame, x, y, kGhost);
 }
 

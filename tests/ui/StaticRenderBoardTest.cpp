@@ -229,4 +229,23 @@ TEST_F(VLKeeperStatic, TheOtherSidesSkillGridShowsItsFramesButNoCooldownOrMarker
     EXPECT_EQ(bluesOwn, 36) << "the local side's grid marks the armed skill";
 }
 
+TEST_F(VLKeeperStatic, ASkillCooldownSweepsOnlyWithinItsPeriod) {
+    auto frames = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(3, {30, 30, 0x00FF00}));
+    auto cool = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(60, {30, 30, 0xFF0000}));
+    game.m_pSkillFrames = frames.get();
+    game.m_pCooldown = cool.get();
+    game.m_nState = 5;
+    CGUIStatic* row = Add(29251, 0, 0);
+    struct Case {
+        int32_t period, elapsed;
+        bool swept;
+    } cases[] = {{10, 200, true}, {10, 0, false}, {10, 500, false}, {1, 2147483647, false}, {1, -2147483647, false}};
+    for (const Case& c : cases) {
+        game.m_aSkills[0] = {c.period, c.elapsed};
+        Draw(*row);
+        // The translucent sweep tints the first skill's frame: fewer of its pixels stay plain green.
+        EXPECT_EQ(Count(fixture::Rgb565(0x00FF00)).inside < 3 * 900, c.swept) << c.period << " " << c.elapsed;
+    }
+}
+
 }  // namespace boardrendertest
