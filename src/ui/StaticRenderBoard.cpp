@@ -249,7 +249,8 @@ void DrawBoardScore(jSprite* digits, int64_t value, int x, int y, bool tinted, u
     }
 }
 
-int SecondScore(int32_t v) { return v - 6 < 0 ? 1 : v - 6; }
+// The second score shows 6 less, and 1 while that is negative (any value below 6).
+int SecondScore(int32_t v) { return v < 6 ? 1 : v - 6; }
 uint32_t ScoreTint(uint16_t tint) { return 0xFFFA0000u + (tint & 0xFFu) * 0x101u; }
 
 void Score(const VLKeeperGame& g, int id, const StaticOrigin& o) {

@@ -157,7 +157,11 @@ TEST_F(VLKeeperStatic, AScoreShowsItsDigitsWithoutLeadingZerosUpToTen) {
     }
     // The second score shows less 6, and 1 while that is negative; the second record in 29275.
     game.m_aPlayers[1].m_nScore2 = 2;
-    Draw(*Add(29275, 100, 100));
+    CGUIStatic* second = Add(29275, 100, 100);
+    Draw(*second);
+    EXPECT_EQ(Lit(1), 48);
+    game.m_aPlayers[1].m_nScore2 = INT32_MIN;  // far below: still 1, no overflow on the way
+    Draw(*second);
     EXPECT_EQ(Lit(1), 48);
 }
 
