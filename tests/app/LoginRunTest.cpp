@@ -18,6 +18,7 @@
 #include "platform/ImageFile.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
 #include "support/LoginDigest.h"
 #include "support/ProtocolPeers.h"
 #include "support/SampleDataCache.h"
@@ -48,11 +49,6 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
-bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
-    const std::vector<uint8_t> bytes = fixture::ReadAll(path);
-    return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
-}
-
 std::string Script() {
     std::string s =
         "# the login dialog has faded in well before this\n"
@@ -78,15 +74,7 @@ TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
     const auto script = dir.Write("input.txt", Script());
 
     fixture::LoopbackChannelPeer peer;
-    const std::map<std::string, std::string> env = {
-        {"DISPLAY", ""},
-        {"WAYLAND_DISPLAY", ""},
-        {"SDL_VIDEODRIVER", "dummy"},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"VD_HEADLESS_LOG_FROM_START", "1"},
-        {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
-        {"VD_HEADLESS_DUMP_DIR", dumps.string()},
-    };
+    const std::map<std::string, std::string> env = fixture::HeadlessRunEnv(script, dumps);
     fixture::ClientProcess client;
     std::string why;
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", peer.PortText(), "BAT", "--headless"}, env, &why))
@@ -128,7 +116,7 @@ TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
 
     // The login scene: the picture stretched over 1024 x 768, the two buttons on the dialog.
     plat::image::Bitmap shot;
-    ASSERT_TRUE(ReadPng(dumps / "login.png", shot));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "login.png", shot));
     ASSERT_EQ(shot.w, 1024);
     ASSERT_EQ(shot.h, 768);
     const std::vector<uint32_t> picture = fixture::LoginPicturePixels();
@@ -145,7 +133,7 @@ TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
     std::vector<int> alphas;
     for (int i = 1; i <= kIntroDumps; ++i) {
         plat::image::Bitmap f;
-        if (!ReadPng(dumps / ("intro_" + std::to_string(i) + ".png"), f)) continue;
+        if (!fixture::ReadPng(dumps / ("intro_" + std::to_string(i) + ".png"), f)) continue;
         ASSERT_EQ(f.w, 1024);
         ASSERT_EQ(f.h, kBandRows);
         const int row = 384 - kBandTop;

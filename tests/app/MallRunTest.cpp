@@ -17,6 +17,7 @@
 #include "platform/ImageFile.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
 #include "support/SampleCashShopArt.h"
 #include "support/SampleDataCache.h"
 #include "support/SampleWorld.h"
@@ -32,26 +33,7 @@ constexpr int16_t kEnterX = fixture::kSampleMallPortalLeft + 40, kEnterY = 640;
 constexpr int kIconX = 112 + 590, kIconY = 84 + 140;
 
 std::string Script() {
-    // The way to the first character and into the world, as the stage play run takes it.
-    std::string s =
-        "log \"[Data Init End]\" move 1 1\n"
-        "+150 move 1 2\n"
-        "+2 text \"alice\"\n"
-        "+2 click 450 697\n"
-        "+2 text \"secret\"\n"
-        "+2 key 13\n"
-        "+1 key 13\n"
-        "log \"ALICE\" move 454 731\n"
-        "+450 click 454 731\n"
-        "+300 move 519 267\n"
-        "+10 click 519 267\n"
-        "+10 move 454 731\n"
-        "+10 click 454 731\n"
-        "log \"Connect to Character\" move 330 500\n"
-        "+600 move 330 500\n"
-        "+10 click 330 500\n"
-        "+60 move 924 680\n"
-        "+10 click 924 680\n";
+    std::string s = fixture::EnterWorldScript();
     // In the world, in the portal: Down (VK 40, DirectInput 0xD0) held a moment.
     s += "+300 dump field\n";
     s += "+1 hold 40 208\n";
@@ -66,11 +48,6 @@ std::string Script() {
     s += "+5 click " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\n";
     s += "+60 dump last\n";
     return s;
-}
-
-bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
-    const std::vector<uint8_t> bytes = fixture::ReadAll(path);
-    return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
 }
 
 // Within the 16-bit device's rounding of an RGB colour.
@@ -98,27 +75,14 @@ TEST(MallRun, ThePortalTakesThePlayerIntoTheMallWhoseIconOpensTheSaleWindow) {
     ASSERT_TRUE(SelectService("KOREA"));
     fixture::StagePlayServers servers(kEnterX, kEnterY, g_nClientVersion);
 
-    const std::map<std::string, std::string> env = {
-        {"DISPLAY", ""},
-        {"WAYLAND_DISPLAY", ""},
-        {"SDL_VIDEODRIVER", "dummy"},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"VD_HEADLESS_LOG_FROM_START", "1"},
-        {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
-        {"VD_HEADLESS_DUMP_DIR", dumps.string()},
-    };
+    const std::map<std::string, std::string> env = fixture::HeadlessRunEnv(script, dumps);
     fixture::ClientProcess client;
     std::string why;
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.ChannelPort(), "BAT", "--headless"}, env,
                              &why))
         << why;
     const auto last = dumps / "last.png";
-    for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {
-        int code = 0;
-        if (client.Ended(&code)) break;
-        std::this_thread::sleep_for(100ms);
-    }
-    std::this_thread::sleep_for(300ms);
+    fixture::WaitForLastDump(client, dumps);
     ASSERT_TRUE(std::filesystem::exists(last)) << client.Output() << client.Log();
     ASSERT_TRUE(client.Signal(SIGTERM));
     int code = -1, endSignal = 0;
@@ -129,10 +93,10 @@ TEST(MallRun, ThePortalTakesThePlayerIntoTheMallWhoseIconOpensTheSaleWindow) {
     EXPECT_EQ(box, std::string::npos) << log.substr(box == std::string::npos ? 0 : box, 200);
 
     plat::image::Bitmap field, mall, closed, opened;
-    ASSERT_TRUE(ReadPng(dumps / "field.png", field));
-    ASSERT_TRUE(ReadPng(dumps / "mall.png", mall));
-    ASSERT_TRUE(ReadPng(dumps / "closed.png", closed));
-    ASSERT_TRUE(ReadPng(dumps / "last.png", opened));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "field.png", field));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "mall.png", mall));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "closed.png", closed));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "last.png", opened));
     // The shop's frame stands at its origin in the mall and not in the field; its try-on window
     // shows the map behind it.
     constexpr uint32_t kFrame = 0x283040;

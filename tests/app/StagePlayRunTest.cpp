@@ -20,6 +20,7 @@
 #include "platform/ImageFile.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
 #include "support/SampleDataCache.h"
 #include "support/StagePlayServers.h"
 
@@ -38,29 +39,7 @@ constexpr int kEnterBandX = kEnterX - kViewLeft - kBandX;
 constexpr int kJumpDumps = 24;
 
 std::string Script() {
-    // The way to the first character and into the world, at the 1024 x 768 layout's places.
-    // The server list and the character screen are waited for from the log lines of the login
-    // and of the character server's connection, with room for the screens to come up (steps
-    // run by the clock, so a loaded machine's slower frames wait longer, not shorter).
-    std::string s =
-        "log \"[Data Init End]\" move 1 1\n"
-        "+150 move 1 2\n"
-        "+2 text \"alice\"\n"
-        "+2 click 450 697\n"
-        "+2 text \"secret\"\n"
-        "+2 key 13\n"
-        "+1 key 13\n"
-        "log \"ALICE\" move 454 731\n"
-        "+450 click 454 731\n"
-        "+300 move 519 267\n"
-        "+10 click 519 267\n"
-        "+10 move 454 731\n"
-        "+10 click 454 731\n"
-        "log \"Connect to Character\" move 330 500\n"
-        "+600 move 330 500\n"
-        "+10 click 330 500\n"
-        "+60 move 924 680\n"
-        "+10 click 924 680\n";
+    std::string s = fixture::EnterWorldScript();
     const std::string band = " " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " +
                              std::to_string(kBandW) + " " + std::to_string(kBandH) + "\n";
     // In the world: standing, then Right (VK 39, DirectInput 0xCD) held for 1200 ms. The game
@@ -83,11 +62,6 @@ std::string Script() {
     s += "+0 release 38 200\n";
     s += "+1 dump last" + band;
     return s;
-}
-
-bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
-    const std::vector<uint8_t> bytes = fixture::ReadAll(path);
-    return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
 }
 
 // The player's figure on the screen: the sample's first character wears its job's red, which
@@ -125,27 +99,14 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     ASSERT_TRUE(SelectService("KOREA"));
     fixture::StagePlayServers servers(kEnterX, kEnterY, g_nClientVersion);
 
-    const std::map<std::string, std::string> env = {
-        {"DISPLAY", ""},
-        {"WAYLAND_DISPLAY", ""},
-        {"SDL_VIDEODRIVER", "dummy"},
-        {"SDL_AUDIODRIVER", "dummy"},
-        {"VD_HEADLESS_LOG_FROM_START", "1"},
-        {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
-        {"VD_HEADLESS_DUMP_DIR", dumps.string()},
-    };
+    const std::map<std::string, std::string> env = fixture::HeadlessRunEnv(script, dumps);
     fixture::ClientProcess client;
     std::string why;
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.ChannelPort(), "BAT", "--headless"}, env,
                              &why))
         << why;
     const auto last = dumps / "last.png";
-    for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {
-        int code = 0;
-        if (client.Ended(&code)) break;
-        std::this_thread::sleep_for(100ms);
-    }
-    std::this_thread::sleep_for(300ms);
+    fixture::WaitForLastDump(client, dumps);
     EXPECT_TRUE(servers.Entered()) << "the client logged in to the field server";
     ASSERT_TRUE(std::filesystem::exists(last)) << client.Output() << client.Log();
     ASSERT_TRUE(client.Signal(SIGTERM));
@@ -159,9 +120,9 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     EXPECT_EQ(box, std::string::npos) << log.substr(box == std::string::npos ? 0 : box, 200);
 
     plat::image::Bitmap standing, walked, stopped;
-    ASSERT_TRUE(ReadPng(dumps / "standing.png", standing));
-    ASSERT_TRUE(ReadPng(dumps / "walked.png", walked));
-    ASSERT_TRUE(ReadPng(dumps / "stopped.png", stopped));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "standing.png", standing));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "walked.png", walked));
+    ASSERT_TRUE(fixture::ReadPng(dumps / "stopped.png", stopped));
     ASSERT_EQ(standing.w, kBandW);
     ASSERT_EQ(standing.h, kBandH);
 
@@ -182,7 +143,7 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     std::string seen;
     for (int i = 0; i < kJumpDumps; ++i) {
         plat::image::Bitmap jumped;
-        ASSERT_TRUE(ReadPng(dumps / ("jump" + std::to_string(i) + ".png"), jumped));
+        ASSERT_TRUE(fixture::ReadPng(dumps / ("jump" + std::to_string(i) + ".png"), jumped));
         const Figure up = PlayerFigure(jumped);
         seen += " [" + std::to_string(up.count) + " px at " + std::to_string(up.Middle()) + " dy " +
                 std::to_string(up.bottom - still.bottom) + "]";

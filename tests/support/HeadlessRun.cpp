@@ -1,0 +1,64 @@
+#include "support/HeadlessRun.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "support/ClientProcess.h"
+#include "support/FixtureDir.h"
+
+namespace fixture {
+
+using namespace std::chrono_literals;
+
+std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& script,
+                                                  const std::filesystem::path& dumps) {
+    return {
+        {"DISPLAY", ""},
+        {"WAYLAND_DISPLAY", ""},
+        {"SDL_VIDEODRIVER", "dummy"},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"VD_HEADLESS_LOG_FROM_START", "1"},
+        {"VD_HEADLESS_INPUT_SCRIPT", script.string()},
+        {"VD_HEADLESS_DUMP_DIR", dumps.string()},
+    };
+}
+
+std::string EnterWorldScript() {
+    return "log \"[Data Init End]\" move 1 1\n"
+           "+150 move 1 2\n"
+           "+2 text \"alice\"\n"
+           "+2 click 450 697\n"
+           "+2 text \"secret\"\n"
+           "+2 key 13\n"
+           "+1 key 13\n"
+           "log \"ALICE\" move 454 731\n"
+           "+450 click 454 731\n"
+           "+300 move 519 267\n"
+           "+10 click 519 267\n"
+           "+10 move 454 731\n"
+           "+10 click 454 731\n"
+           "log \"Connect to Character\" move 330 500\n"
+           "+600 move 330 500\n"
+           "+10 click 330 500\n"
+           "+60 move 924 680\n"
+           "+10 click 924 680\n";
+}
+
+bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps) {
+    const auto last = dumps / "last.png";
+    for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {
+        int code = 0;
+        if (client.Ended(&code)) break;
+        std::this_thread::sleep_for(100ms);
+    }
+    std::this_thread::sleep_for(300ms);
+    return std::filesystem::exists(last);
+}
+
+bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
+    const std::vector<uint8_t> bytes = ReadAll(path);
+    return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
+}
+
+}  // namespace fixture

@@ -1,0 +1,30 @@
+#pragma once
+// What the run tests of the built client share: the environment of a headless run with an input
+// script and a dump folder, the script's way from the login into the first character's world,
+// the wait for the script's last dump, and the dumps read back.
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/ImageFile.h"
+
+namespace fixture {
+
+class ClientProcess;
+
+std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& script,
+                                                  const std::filesystem::path& dumps);
+
+// The way to the first character and into the world, at the 1024 x 768 layout's places. The
+// server list and the character screen are waited for from the log lines of the login and of
+// the character server's connection, with room for the screens to come up (steps run by the
+// clock, so a loaded machine's slower frames wait longer, not shorter).
+std::string EnterWorldScript();
+
+// Waits until the script's last dump ("last.png") is written or the client ends, then a moment
+// for the file to be whole; true when the dump is there.
+bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps);
+
+bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
+
+}  // namespace fixture
