@@ -126,4 +126,20 @@ TEST_F(EventChoiceWindows, TheGuidesOkHidesItOrOnlyForgetsTheMouseOver) {
     EXPECT_FALSE(g_Dialog29521.IsVisible());
 }
 
+TEST_F(EventChoiceWindows, EachOfTheFourBannerButtonsHidesTheBanner) {
+    // One pair placed for each screen size; whichever the player sees closes the banner.
+    CGUIDialog& banner = Global(g_Dialog29516, 29516, 0, 0, 700, 200);
+    const struct {
+        int id, x, y;
+    } buttons[] = {{29517, 10, 10}, {29518, 60, 10}, {29519, 400, 150}, {29520, 450, 150}};
+    for (const auto& b : buttons) At(banner, b.id, b.x, b.y);
+    for (const auto& b : buttons) {
+        banner.SetVisible(true);
+        banner.UpdateRects();
+        TapOn(banner, b.id);
+        EXPECT_FALSE(banner.IsVisible()) << b.id;
+    }
+    EXPECT_EQ(Sent(0).size(), 0u);
+}
+
 }  // namespace
