@@ -112,7 +112,7 @@ void BM_OpponentSearch(benchmark::State& state) {
             p->m_nServerId = 1000 + i;
             p->m_szName = u"Someone";
         }
-    g_nOmokOpponentId = 1249;  // the last slot
+    g_nSelectedPlayerId = 1249;  // the last slot
     CGUIStatic* s = screen.Static(29228);
     const bool direct = state.range(0) != 0;
     jObject_Player* known = project.GetPlayer(249);
@@ -127,7 +127,7 @@ void BM_OpponentSearch(benchmark::State& state) {
         }
     }
     screen.dev.EndScene();
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
     g_pProject = nullptr;
     state.SetLabel(direct ? "baseline: the name drawn for a known player"
                           : "29228: search of 250 players and the name (target <= 0.2 ms)");

@@ -154,7 +154,7 @@ void Omok(Scene& s, vdfuzz::Bytes& in) {
     g_OmokGame.m_nLastStoneX = static_cast<int8_t>(in.Byte());
     g_OmokGame.m_nLastStoneY = static_cast<int8_t>(in.Byte());
     g_OmokGame.m_nMatchCount = I32(in);
-    g_nOmokOpponentId = static_cast<int8_t>(in.Byte());
+    g_nSelectedPlayerId = static_cast<int8_t>(in.Byte());
     s.me.m_byOmokColour = in.Byte() & 1;
 }
 
@@ -268,7 +268,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nMouseX = x, g_nMouseY = y;
     }
     g_OmokGame.Close();
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
     g_pVLKeeperGame = &s.game;
     g_FieldServer.ResetForTest();
     return 0;

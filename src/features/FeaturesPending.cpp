@@ -17,3 +17,15 @@ void ReleaseCollections() {}
 void ReleaseGlobalDialogs() {}
 void ReleaseYutBoard() {}
 
+void CYutNori::ResetBoard() {
+    m_nBoardState = 0;
+    m_nGauge = 0;
+    m_bGaugeRising = m_bGaugeRunning = 0;
+    m_nGaugeTarget = 0;
+    m_nAnimCountdown = -1;
+    for (Stick& s : m_aSticks) s = Stick{};
+    m_nThrowResult = -1;
+    m_nPieceCell = 0;
+    m_nPieceShownCell = 0;
+    for (int i = 0; i < 5; ++i) m_anItemCell[i] = m_anItemShownCell[i] = 0;
+}

@@ -60,6 +60,13 @@ public:
     // The board's active byte: set while the board game is on the stage (the state above is not
     // 0 while a game runs); monsters then touch nobody.
     uint8_t m_bBoardActive = 0;
+    // Modes 4 and 5 let a throw go without a ticket; set by the board game's messages.
+    int32_t m_nFreeThrowMode = 0;
+    // TODO(features): the board game started again after a result (recorded with its argument).
+    void Start(int argument) {
+        const uint8_t arg = static_cast<uint8_t>(argument);
+        RecordFeatureCall("CYutNori::Start", &arg, 1);
+    }
     // The board game's field messages (recorded).
     VD_FEATURE_CALL(CYutNori, ApplyState)
     VD_FEATURE_CALL(CYutNori, ShowReward)

@@ -1,5 +1,13 @@
 #include "features/VLKeeperGamePending.h"
 
+#include <string>
+
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIScrollBar.h"
+#include "gui/GuiEvents.h"
+#include "protocol/MessengerReplyKit.h"
+
 VLKeeperGame* g_pVLKeeperGame = nullptr;
 
 VLKeeperGame::VLKeeperGame() = default;
@@ -38,4 +46,23 @@ void VLKeeperGame::SendChoice(int kind, int x, int y) {
 
 void VLKeeperGame::RestartTimer(int timer) {
     if (timer == 2) m_nTimer2Count = m_nTimer2Base * 40;
+}
+
+namespace {
+CGUIListBox* ListOf(int dialog, int list) {
+    CGUIDialog* d = FindGameDialog(dialog);
+    return d ? dynamic_cast<CGUIListBox*>(d->GetControl(list, GUI_CONTROL_LISTBOX)) : nullptr;
+}
+}  // namespace
+
+void VLKeeperGame::AddLine(const char16_t* text, uint8_t a, uint8_t r, uint8_t g, uint8_t b) {
+    const uint32_t colour = uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    msgr::WrappedIntoBox(ListOf(29262, 29283), text ? text : u"", 187, colour);
+}
+
+void VLKeeperGame::AddSystemLine(const char16_t* text, uint32_t colour) {
+    if (CGUIListBox* list = ListOf(29249, 29260)) {
+        list->AddItem(text ? text : u"", colour, 0);
+        list->GetScrollBar()->ScrollToEnd();
+    }
 }

@@ -72,6 +72,24 @@ public:
     jSprite* m_pCooldown = nullptr;
 
     Calls m_Calls;
+
+    // The room's state as the buttons read it: 2 and 6 playing alone, 9 waiting in the
+    // two-player room between games. The wait counts down in steps of 40 a second.
+    int32_t m_nWaitTimer = 0;
+    int32_t m_nOpponentId = -1;
+    uint8_t m_bCanReady = 0, m_bCanStart = 0, m_bRankingMode = 0;
+    // A message in the two-player list (29283 of 29262, wrapped at 187 pixels) and a line in the
+    // one-player list (29260 of 29249); both scrolled to their ends.
+    void AddLine(const char16_t* text, uint8_t a, uint8_t r, uint8_t g, uint8_t b);
+    void AddSystemLine(const char16_t* text, uint32_t colour);
+    // TODO(features): the board cleared for a new game and the ranking window shown (today 1,
+    // all time 0), counted with the last flag.
+    void ResetBoard() { ++m_nBoardResets; }
+    void ShowRanking(int today) {
+        ++m_nRankingShows;
+        m_nRankingFlag = today;
+    }
+    int m_nBoardResets = 0, m_nRankingShows = 0, m_nRankingFlag = -1;
 };
 
 // The running game, null while none is open.

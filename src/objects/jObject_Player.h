@@ -514,6 +514,11 @@ public:
         m_byBoardFlag = 0;
         m_szBoardTitle = u"";
     }
+    // The stall cleared and the player standing again: the other side of a board game left.
+    void ResetMiniGameState() {
+        ClearStall();
+        SetAction(0);
+    }
     int32_t m_nSecondSign = -1;
     jString m_szSecondTitle;
     uint8_t m_byOverheadRows = 0;

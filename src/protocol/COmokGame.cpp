@@ -29,7 +29,7 @@
 #include "world/jProject.h"
 
 COmokGame g_OmokGame;
-int32_t g_nOmokOpponentId = -1;
+int32_t g_nSelectedPlayerId = -1;
 
 namespace {
 
@@ -58,9 +58,9 @@ void AnnounceTurn(const char16_t* name) { AddMessage(FormatFilled(OmokText(10300
 
 // The opponent among the map's 250 player slots (active, with the stored id), or null.
 jObject_Player* FindOpponent() {
-    if (!g_pProject || g_nOmokOpponentId < 0) return nullptr;
+    if (!g_pProject || g_nSelectedPlayerId < 0) return nullptr;
     for (int i = 0; i < jProject::kPlayers; ++i)
-        if (jObject_Player* p = g_pProject->GetPlayer(i); p && p->m_bActive && p->m_nServerId == g_nOmokOpponentId)
+        if (jObject_Player* p = g_pProject->GetPlayer(i); p && p->m_bActive && p->m_nServerId == g_nSelectedPlayerId)
             return p;
     return nullptr;
 }
@@ -175,9 +175,9 @@ void COmokGame::EndGame(int code, int receiver) {
 }
 
 void COmokGame::GiveUp() {
-    EndGame(kCodeGivenUp, g_nOmokOpponentId);
+    EndGame(kCodeGivenUp, g_nSelectedPlayerId);
     g_SystemMsg.AddMsg(OmokText(1030019), 250, 0, 0, 3000);
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
 }
 
 void COmokGame::AddFirework() {
@@ -197,9 +197,9 @@ void COmokGame::UpdateStart() {
     }
     PlayEffectSound(495, u"sound/ETC/countbegin.wav");
     if (m_nStartBanner == kBannerFrames && !FindOpponent()) {
-        g_Log.Write("five-in-a-row: opponent %d is not on the map, the game is left", g_nOmokOpponentId);
+        g_Log.Write("five-in-a-row: opponent %d is not on the map, the game is left", g_nSelectedPlayerId);
         EndGame(kCodeLeft, -1);
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         return;
     }
     if (m_nStartBanner > 0) --m_nStartBanner;
@@ -220,7 +220,7 @@ void COmokGame::UpdatePlaying() {
             }
             m_pMatch->NextTurn();
             PlayEffectSound(501, u"sound/ETC/omok_turn.wav");
-            SendOmokRelay(g_nOmokOpponentId, kCodeTurnPassed);
+            SendOmokRelay(g_nSelectedPlayerId, kCodeTurnPassed);
         }
     } else {
         if (m_nTurnTimer == kTurnFrames) {
@@ -244,8 +244,8 @@ void COmokGame::UpdateResult() {
         if (m_nPhaseTimer == 1) {
             m_nPhaseTimer = 0;
             if (m_bLeave) {
-                EndGame(kCodeLeft, g_nOmokOpponentId);
-                g_nOmokOpponentId = -1;
+                EndGame(kCodeLeft, g_nSelectedPlayerId);
+                g_nSelectedPlayerId = -1;
                 return;
             }
             if (MyColour() == 2) ShowMessageBox(OmokText(1030065), 29236, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);

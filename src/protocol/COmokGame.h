@@ -82,8 +82,9 @@ private:
 };
 
 extern COmokGame g_OmokGame;
-// The opponent's player index, kept by the mini-game messages (-1 none).
-extern int32_t g_nOmokOpponentId;
+// The other player of the current invitation or game (-1 none): set by an invitation sent or
+// received, reset by refusing, leaving or giving up.
+extern int32_t g_nSelectedPlayerId;
 
 // Relay request 396 from the local player to the receiver with a code.
 void SendOmokRelay(int receiver, int code);

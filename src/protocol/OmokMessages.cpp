@@ -106,7 +106,7 @@ bool WindowOpen() {
 }
 
 // Who a result is told about: the pending challenger, else the sender.
-int32_t ResultReceiver(int32_t sender) { return g_nOmokOpponentId >= 0 ? g_nOmokOpponentId : sender; }
+int32_t ResultReceiver(int32_t sender) { return g_nSelectedPlayerId >= 0 ? g_nSelectedPlayerId : sender; }
 
 void CancelGame() {
     if (WindowOpen()) Window()->SetVisible(false);
@@ -121,7 +121,7 @@ void Challenge(const jObject_Player& sender) {
     const jObject_MyPlayer& me = *g_pMyPlayer;
     if (me.m_cBoardGameA == -1 || me.m_cBoardGameB == -1 || !me.m_bSignOpen || WindowOpen()) return;
     if (g_MessageBoxDialog.IsVisible() && g_MessageBoxDialog.FindControl(kChallengeYes)) return;
-    g_nOmokOpponentId = sender.m_nServerId;
+    g_nSelectedPlayerId = sender.m_nServerId;
     ShowMessageBox(FormatFilled(Text(1030004), {std::u16string(sender.m_szName.c_str())}), 29220, 1, 0, 0, 0, 0,
                    0.0f, 0.0f, -1);
     g_nMsgBoxAutoCountdown = kChallengeAnswerSteps;
@@ -130,7 +130,7 @@ void Challenge(const jObject_Player& sender) {
 void Accepted(const PKT_OMOK_MOVE& r, int32_t sender) {
     if (r.Get<int32_t>(24) != g_nTheme || r.Get<int32_t>(28) != g_nStage) {
         Notice(1010093);
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         SendOmokRelay(sender, 7);
         return;
     }
@@ -180,7 +180,7 @@ void Move(const PKT_OMOK_MOVE& r, const jObject_Player& sender) {
         g_OmokGame.SetState(3);
         AddChat(FormatFilled(Text(1030008), {std::u16string(sender.m_szName.c_str())}), kGreen);
         PlayEffectSound(45, u"sound/PET_Effect/LM0103.wav");
-        if (winner == 2 || g_nOmokOpponentId >= 0) SendOmokResult(ResultReceiver(index), 0);
+        if (winner == 2 || g_nSelectedPlayerId >= 0) SendOmokResult(ResultReceiver(index), 0);
     } else if (winner == 0 && m && m->IsFull()) {
         g_OmokGame.SetState(3);
         AddChat(Text(1030016), kDefaultColour);
@@ -218,7 +218,7 @@ void OpponentLeft(int32_t sender) {
         Notice(1030048);
     }
     ResetGame();
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
 }
 
 void EndedByServer(int32_t sender) {
@@ -226,12 +226,12 @@ void EndedByServer(int32_t sender) {
     ReopenOrClearMyStall();
     CloseWindow();
     ResetGame();
-    if (jObject_Player* p = FindSender(g_nOmokOpponentId)) {
+    if (jObject_Player* p = FindSender(g_nSelectedPlayerId)) {
         p->m_abBoardSign[0] = p->m_abBoardSign[1] = 255;
         p->m_byBoardFlag = 0;
         p->m_szBoardTitle = u"";
     }
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
     FreeGameNotice();
     Notice(1030019);
 }
@@ -266,11 +266,11 @@ void omokmsg::Relay(const PKT_OMOK_MOVE& r) {
     if (!sender || r.Get<int32_t>(16) != g_nMyPlayerIndex) return;
     s %= 1000;
     // Past the challenge, only the other player of this game speaks for it.
-    const bool fromOpponent = g_nOmokOpponentId >= 0 && index == g_nOmokOpponentId;
+    const bool fromOpponent = g_nSelectedPlayerId >= 0 && index == g_nSelectedPlayerId;
     const bool guarded = (s >= 2 && s <= 11) || s == 444 || s == 445;
     if (guarded && !fromOpponent) {
         g_Log.Write("five-in-a-row: sub-command %d from %d, not the opponent %d, ignored", s, index,
-                    g_nOmokOpponentId);
+                    g_nSelectedPlayerId);
         return;
     }
     switch (s) {
@@ -278,14 +278,14 @@ void omokmsg::Relay(const PKT_OMOK_MOVE& r) {
         case 2: Accepted(r, index); break;
         case 3:
             Notice(1010096);
-            g_nOmokOpponentId = -1;
+            g_nSelectedPlayerId = -1;
             break;
         case 4: OpenWindow(); break;
         case 5: FirstMovePhase(); break;
         case 6: ChatLine(r, *sender); break;
         case 7:
             Notice(1010093);
-            g_nOmokOpponentId = -1;
+            g_nSelectedPlayerId = -1;
             break;
         case 10: Move(r, *sender); break;
         case 11: TurnPassed(); break;

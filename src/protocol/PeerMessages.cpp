@@ -58,7 +58,7 @@ void EndBoardGame() {
         if (auto* chat = static_cast<CGUIListBox*>(d->GetControl(29229, 9))) chat->RemoveAllItems();
     }
     g_OmokGame.Close();
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
     SendBoardLeave();
 }
 
@@ -112,7 +112,7 @@ void OnPlayerLeaveMap(const PKT_SC_31& record) {
     if (index == g_nMyPlayerIndex) return;
     g_MyStage.RemoveRemotePlayer(index);
     ResetPeer(index);
-    if (index >= 0 && index == g_nOmokOpponentId && g_pMyPlayer) EndBoardGame();
+    if (index >= 0 && index == g_nSelectedPlayerId && g_pMyPlayer) EndBoardGame();
 }
 
 void OnPeerReachable(const PKT_SC_32& record) {

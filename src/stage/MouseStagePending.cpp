@@ -34,7 +34,7 @@ PlayerMousePending g_MyPlayerMouse;
 StallSlotPending g_aStallSlots[40];
 uint8_t g_nShopState = 0;
 int g_nStallState = 0;
-int g_nShopVisitOwnerId = -1, g_nShopVisitPlayerId = -1, g_nSignPlayerId = -1;
+int g_nShopVisitOwnerId = -1, g_nShopVisitPlayerId = -1;
 int g_nTagListRequests = 0;
 ItemRef g_HeldSkill, g_HeldEmoticon;
 int g_nChatFilter = 0;

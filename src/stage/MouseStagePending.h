@@ -95,7 +95,7 @@ struct StallSlotPending {
 extern StallSlotPending g_aStallSlots[40];
 extern uint8_t g_nShopState;
 extern int g_nStallState;
-extern int g_nShopVisitOwnerId, g_nShopVisitPlayerId, g_nSignPlayerId;
+extern int g_nShopVisitOwnerId, g_nShopVisitPlayerId;
 
 // TODO(features): the inbox page the letter icon opens and the tag list request, counted.
 extern int g_nTagListRequests;

@@ -40,6 +40,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
+#include "protocol/COmokGame.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MouseStagePending.h"
 #include "stage/Encyclopedia.h"
@@ -377,7 +378,7 @@ void MyStage::ClickPlayerOrStall() {
             jObject_Player* p = project->GetPlayer(i);
             const PlayerMousePending& pm = g_aPlayerMouse[i];
             if (p && p->m_bActive && pm.abSign[0] > 0 && pm.abSign[1] == 1 && p->m_nServerId == m_nHoverPlayerId) {
-                g_nSignPlayerId = p->m_nServerId;
+                g_nSelectedPlayerId = p->m_nServerId;
                 ReleaseBox(stagemsgWithName(1030001, p->m_szName), 29218);
                 break;
             }

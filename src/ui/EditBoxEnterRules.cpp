@@ -31,6 +31,7 @@
 #include "platform/WinCodes.h"
 #include "net/CFieldServer.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/COmokGame.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "ui/EditBoxUiPending.h"
@@ -144,7 +145,7 @@ void CGUIIMEEditBox::EnterRoomChat() {
     PKT_OMOK_MOVE rec;
     rec.Init();
     rec.Set<int32_t>(12, g_nMyPlayerIndex);
-    rec.Set<int32_t>(16, g_nChatRoomNumber);
+    rec.Set<int32_t>(16, g_nSelectedPlayerId);
     rec.Set<int32_t>(20, 6);
     std::memcpy(rec.Data() + 56, narrow, std::strlen(narrow));
     g_FieldServer.Send(rec.Data(), PKT_OMOK_MOVE::kSize);

@@ -2,7 +2,6 @@
 #include "ui/EditBoxUiPending.h"
 
 int g_nChatPartnerSlot = -1;
-int g_nChatRoomNumber = 0;
 
 namespace {
 int g_nSearches = 0;

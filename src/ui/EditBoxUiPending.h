@@ -3,8 +3,6 @@
 
 // Slot index of the private-chat partner of box 25011; below 0 when none is set.
 extern int g_nChatPartnerSlot;
-// Room number selected in the room dialog, carried by the room chat.
-extern int g_nChatRoomNumber;
 // Enter in box 70937 starts its list search; counted here.
 void StartListSearch70937();
 int ListSearch70937Count();

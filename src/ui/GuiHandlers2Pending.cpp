@@ -701,3 +701,30 @@ void OnOXQuizAnswer(int controlId) {
     ++g_FeatureWindowCallsPending.nOXAnswers;
     g_FeatureWindowCallsPending.nLastOXAnswer = controlId;
 }
+
+MiniGameCallsPending g_MiniGameCallsPending;
+void CreateMiniGameRoom() { ++g_MiniGameCallsPending.nRoomCreations; }
+void StartVLKeeperSolo() { ++g_MiniGameCallsPending.nSoloStarts; }
+void SelectEventChoiceRow(int radioId) {
+    ++g_MiniGameCallsPending.nChoiceRows;
+    g_MiniGameCallsPending.nLastChoiceRow = radioId;
+}
+void RequestMemberOp513() { ++g_MiniGameCallsPending.nMemberOps; }
+void SubmitInputBoxName() { ++g_MiniGameCallsPending.nInputNames; }
+void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
+
+void WarpByChoice() {
+    CGUIDialog* d = FindGameDialog(29501);
+    auto checked = [d](int id) {
+        const auto* r = d ? dynamic_cast<const CGUIRadioButton*>(d->GetControl(id, GUI_CONTROL_RADIOBUTTON)) : nullptr;
+        return r && r->GetChecked();
+    };
+    if (checked(29506)) {
+        SendWarpTo(1, 1, 2611, 1144, 0, 1);
+    } else if (checked(29507)) {
+        SendWarpTo(42, 2, 1114, 608, 0, 1);
+    } else {
+        RedNotice(1010105, 1000);
+    }
+    if (d) d->SetVisible(false);
+}

@@ -388,3 +388,22 @@ struct FeatureWindowCallsPending {
 extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId);
 void OnOXQuizAnswer(int controlId);
+
+// TODO(ui): the room creation of the name window (29209) and the one-player VLKeeper start
+// (29245), counted until the operations that read the room name and send the requests exist.
+struct MiniGameCallsPending {
+    int nRoomCreations = 0, nSoloStarts = 0;
+    // The event choice radios (with the last), the member request 513, the input box's name and
+    // the cash shop's lookup of its pending special item.
+    int nChoiceRows = 0, nLastChoiceRow = 0, nMemberOps = 0, nInputNames = 0, nCashLookups = 0;
+};
+extern MiniGameCallsPending g_MiniGameCallsPending;
+void CreateMiniGameRoom();
+void StartVLKeeperSolo();
+void SelectEventChoiceRow(int radioId);
+void RequestMemberOp513();
+void SubmitInputBoxName();
+void LookUpPendingCashItem();
+// The warp choice (29501): radio 29506 to theme 1 stage 1 (2611, 1144), 29507 to theme 42
+// stage 2 (1114, 608); neither: notice 1010105. The window is hidden either way.
+void WarpByChoice();

@@ -56,7 +56,7 @@ void SendMove(int x, int y) {
     PKT_OMOK_MOVE r;
     r.Init();
     r.Set<int32_t>(12, g_nMyPlayerIndex);
-    r.Set<int32_t>(16, g_nOmokOpponentId);
+    r.Set<int32_t>(16, g_nSelectedPlayerId);
     r.Set<int32_t>(20, 10);
     r.Set<int32_t>(24, x);
     r.Set<int32_t>(28, y);
@@ -67,7 +67,7 @@ void SendMove(int x, int y) {
 void SendResult(int16_t result) {
     PKT_OMOK_RESULT r;
     r.Init();
-    r.Set<int32_t>(12, g_nOmokOpponentId);
+    r.Set<int32_t>(12, g_nSelectedPlayerId);
     r.Set<int16_t>(16, result);
     r.Set<int16_t>(18, 0);
     g_FieldServer.Send(r.Data(), PKT_OMOK_RESULT::kSize);
@@ -95,7 +95,7 @@ void OmokClick(const CGUIStatic& s, int x, int y) {
     if (placed != COmokBoard::kPlaced) return;
     game.m_nLastStoneX = cx, game.m_nLastStoneY = cy;
     game.m_nStoneMarker = 0;
-    const bool validGame = g_nOmokOpponentId != -1;
+    const bool validGame = g_nSelectedPlayerId != -1;
     const int winner = match->GetWinner();
     const bool draw = winner == 0 && match->IsFull();
     if (winner != 0 && winner == COmokGame::MyColour()) {
@@ -115,7 +115,7 @@ void OmokClick(const CGUIStatic& s, int x, int y) {
         // A result about no game would name no opponent.
         if (validGame) SendResult(2);
     }
-    if (g_nOmokOpponentId < 0) return;
+    if (g_nSelectedPlayerId < 0) return;
     SendMove(cx, cy);
     if (winner == 0 && !draw) {
         if (g_pMyPlayer->m_byOmokColour == 1) PlayEffectSound(43, u"sound/PET_Effect/LM0101.wav");

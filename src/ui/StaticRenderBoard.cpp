@@ -112,10 +112,10 @@ void GameCount(const CGUIStatic& s) {
 }  // namespace board_statics
 
 jObject_Player* FindBoardOpponent() {
-    if (g_nOmokOpponentId == -1 || !g_pProject) return nullptr;
+    if (g_nSelectedPlayerId == -1 || !g_pProject) return nullptr;
     for (int i = 0; i < board_statics::kRemotePlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
-        if (p && p->m_bActive && p->m_nServerId == g_nOmokOpponentId) return p;
+        if (p && p->m_bActive && p->m_nServerId == g_nSelectedPlayerId) return p;
     }
     return nullptr;
 }

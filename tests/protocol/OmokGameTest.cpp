@@ -67,7 +67,7 @@ protected:
         p->m_bActive = true;
         p->m_nServerId = kOpponent;
         p->m_szName = u"Birch";
-        g_nOmokOpponentId = kOpponent;
+        g_nSelectedPlayerId = kOpponent;
         board->AddListBox(29229, 430, 209, 212, 190, nullptr, 0);
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
@@ -76,7 +76,7 @@ protected:
     void TearDown() override {
         g_OmokGame.Close();
         g_OmokGame.m_nMatchCount = 0;
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         g_MyStage.m_abyLinkBytes[0] = g_MyStage.m_abyLinkBytes[1] = 255;
         g_pMyPlayer = nullptr;
         g_pProject = nullptr;
@@ -112,7 +112,7 @@ protected:
         EXPECT_EQ(g_MyStage.m_abyLinkBytes[0], 255);
         EXPECT_EQ(g_MyStage.m_abyLinkBytes[1], 255);
         EXPECT_FALSE(board->IsVisible());
-        EXPECT_EQ(g_nOmokOpponentId, -1);
+        EXPECT_EQ(g_nSelectedPlayerId, -1);
     }
 
     fixture::ScopedTextTables texts{{{1030003, "%s to move"},
@@ -259,7 +259,7 @@ TEST_F(OmokGame, TheResultEndsWithTheLeaveOrWhitesQuestion) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fixture::ResetMessageBox();
-        g_nOmokOpponentId = kOpponent;
+        g_nSelectedPlayerId = kOpponent;
         me.m_byOmokColour = c.colour;
         ASSERT_TRUE(g_OmokGame.Open(1));
         g_OmokGame.m_bLeave = c.leave;

@@ -95,7 +95,7 @@ protected:
         g_OmokGame.Close();
         g_OmokGame.m_nMatchCount = 0;
         g_OmokGame.m_bChatFlag = 0;
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         g_nMsgBoxAutoCountdown = -1;
         fixture::ResetMessageBox();
         g_MessageBoxDialog.SetVisible(false);
@@ -114,7 +114,7 @@ protected:
     // The game the partner joined (4 to the stall owner): window open and a match on the board.
     void Playing() {
         OpenStall();
-        g_nOmokOpponentId = kPartner;
+        g_nSelectedPlayerId = kPartner;
         Send(Relay(kPartner, kMe, 4));
         ASSERT_TRUE(board->IsVisible());
         ASSERT_NE(g_OmokGame.GetMatch(), nullptr);
@@ -163,17 +163,17 @@ TEST_F(OmokRelayMessages, AChallengeAsksOnceAndOnlyAtAnOpenStall) {
     // Without a stall nothing is asked.
     Send(Relay(kPartner, kMe, 1));
     EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_EQ(g_nOmokOpponentId, -1);
+    EXPECT_EQ(g_nSelectedPlayerId, -1);
 
     OpenStall();
     Send(Relay(kPartner, kMe, 1));
     EXPECT_EQ(fixture::MessageBoxText(), u"Birch challenges you");
     EXPECT_EQ(g_nMessageBoxKind, 29220);
     EXPECT_EQ(g_nMsgBoxAutoCountdown, 2400) << "the prompt answers itself after 2400 steps";
-    EXPECT_EQ(g_nOmokOpponentId, kPartner);
+    EXPECT_EQ(g_nSelectedPlayerId, kPartner);
     // A second challenge while the prompt is up is ignored.
     Send(Relay(kStranger, kMe, 1));
-    EXPECT_EQ(g_nOmokOpponentId, kPartner);
+    EXPECT_EQ(g_nSelectedPlayerId, kPartner);
 
     // The partner joins: the window opens and a match starts; nothing is sent.
     const size_t before = SentSoFar(396).size();
@@ -188,11 +188,11 @@ TEST_F(OmokRelayMessages, AChallengeAsksOnceAndOnlyAtAnOpenStall) {
     g_MessageBoxDialog.SetVisible(false);
     Send(Relay(kStranger, kMe, 1));
     EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_EQ(g_nOmokOpponentId, kPartner);
+    EXPECT_EQ(g_nSelectedPlayerId, kPartner);
 }
 
 TEST_F(OmokRelayMessages, AnAcceptanceOnOurMapOpensTheGameAndAnswersFourElseSeven) {
-    g_nOmokOpponentId = kPartner;
+    g_nSelectedPlayerId = kPartner;
     // From anyone but the player challenged, nothing.
     Send(Relay(kStranger, kMe, 2, groundfix::kTheme, groundfix::kStage));
     EXPECT_FALSE(board->IsVisible());
@@ -208,18 +208,18 @@ TEST_F(OmokRelayMessages, AnAcceptanceOnOurMapOpensTheGameAndAnswersFourElseSeve
 
     Reset();
     board->SetVisible(false);
-    g_nOmokOpponentId = kPartner;
+    g_nSelectedPlayerId = kPartner;
     Send(Relay(kPartner, kMe, 2, groundfix::kTheme, groundfix::kStage + 1));
     EXPECT_FALSE(board->IsVisible());
     EXPECT_EQ(fixture::MessageBoxText(), u"Another map");
-    EXPECT_EQ(g_nOmokOpponentId, -1);
+    EXPECT_EQ(g_nSelectedPlayerId, -1);
     sent = Received(396, 2);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_TRUE(SameBody(sent[1], 396, RelayRequest(kPartner, 7)));
 }
 
 TEST_F(OmokRelayMessages, MessagesOutsideTheRulesAreIgnored) {
-    g_nOmokOpponentId = kPartner;
+    g_nSelectedPlayerId = kPartner;
     struct Case {
         const char* what;
         Bytes body;
@@ -235,13 +235,13 @@ TEST_F(OmokRelayMessages, MessagesOutsideTheRulesAreIgnored) {
         Send(c.body);
         EXPECT_FALSE(board->IsVisible());
         EXPECT_FALSE(fixture::MessageBoxShown());
-        EXPECT_EQ(g_nOmokOpponentId, kPartner);
+        EXPECT_EQ(g_nSelectedPlayerId, kPartner);
     }
     EXPECT_TRUE(SentSoFar(396).empty());
     // The refusal of the player challenged clears the challenge.
     Send(Relay(kPartner, kMe, 3));
     EXPECT_EQ(fixture::MessageBoxText(), u"Refused");
-    EXPECT_EQ(g_nOmokOpponentId, -1);
+    EXPECT_EQ(g_nSelectedPlayerId, -1);
 }
 
 TEST_F(OmokRelayMessages, EveryMoveSetsTheTurnTimerAndPlaysTheTurnSound) {
@@ -329,7 +329,7 @@ TEST_F(OmokRelayMessages, TheServersEndAnswersThreeAndClearsTheChallengersStall)
     EXPECT_FALSE(g_OmokGame.IsActive());
     EXPECT_EQ(partner->m_abBoardSign[0], 255);
     EXPECT_EQ(partner->m_byBoardFlag, 0);
-    EXPECT_EQ(g_nOmokOpponentId, -1);
+    EXPECT_EQ(g_nSelectedPlayerId, -1);
     // The stall owner keeps the stall open.
     EXPECT_EQ(me.m_cBoardGameA, 1);
     EXPECT_EQ(fixture::MessageBoxText(), u"The game ended");

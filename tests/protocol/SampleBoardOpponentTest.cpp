@@ -37,12 +37,12 @@ protected:
         g_OmokGame.Open(1);
         g_OmokGame.SetState(2);
         g_OmokGame.m_nTurnTimer = 1000;
-        g_nOmokOpponentId = kOpponent;
+        g_nSelectedPlayerId = kOpponent;
     }
     void TearDown() override {
         g_OmokGame.Close();
         g_OmokGame.m_nMatchCount = 0;
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         g_pMyPlayer = nullptr;
         GroundSession::TearDown();
     }

@@ -24,6 +24,7 @@
 #include "stage/HelperTips.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "protocol/COmokGame.h"
 #include "support/MessageBoxProbe.h"
 #include "support/NpcTalkStage.h"
 #include "ui/InvenGridState.h"
@@ -73,7 +74,7 @@ protected:
         for (auto& s : g_aStallSlots) s = StallSlotPending();
         g_nShopState = 0;
         g_nStallState = 0;
-        g_nShopVisitOwnerId = g_nShopVisitPlayerId = g_nSignPlayerId = -1;
+        g_nShopVisitOwnerId = g_nShopVisitPlayerId = g_nSelectedPlayerId = -1;
         g_nAccountGrade = 0;
         g_szServiceCode[0] = 0;
         g_HeldItem.Reset();

@@ -142,7 +142,7 @@ protected:
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_OmokGame.Close();
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
         g_MyInfoState.m_nGuildWarState = 0;
@@ -487,7 +487,7 @@ TEST_F(WorldEntry, PeersLeaveBecomeReachableAndChangeTheirPort) {
     ASSERT_TRUE(SetPeer(1999, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
     g_UserData[501].m_bFlag = 0;
     g_anUdpRetryCount[0] = g_anUdpRetryCount[1] = 4;
-    g_nOmokOpponentId = 502;
+    g_nSelectedPlayerId = 502;
     // Indexes outside the table, then the real ones, each plain and in a wrapper.
     Deliver({fixture::PeerIndexPacket(19, 2000), fixture::PeerIndexPacket(31, -5), fixture::PeerIndexPacket(32, 2000),
              fixture::PeerPortPacket(-1, 77)},
@@ -529,7 +529,7 @@ TEST_F(WorldEntry, TheBoardGameOpponentLeavingTellsTheServer) {
     EnterMap(1, 1);
     ASSERT_NE(g_pMyPlayer, nullptr);
     ASSERT_TRUE(SetPeer(600, "192.0.2.1", "10.0.0.9", u"P", u"P", 1, 1, 1));
-    g_nOmokOpponentId = 600;
+    g_nSelectedPlayerId = 600;
     ASSERT_TRUE(g_OmokGame.Open(1));
     Deliver({fixture::PeerIndexPacket(31, 600)}, true);
     Flush();
@@ -544,7 +544,7 @@ TEST_F(WorldEntry, TheBoardGameOpponentLeavingTellsTheServer) {
     EXPECT_FALSE(g_OmokGame.IsActive()) << "the game closes with its opponent gone";
     EXPECT_EQ(g_OmokGame.m_nState, -1);
     EXPECT_EQ(g_OmokGame.GetMatch(), nullptr);
-    EXPECT_EQ(g_nOmokOpponentId, -1);
+    EXPECT_EQ(g_nSelectedPlayerId, -1);
     EXPECT_EQ(g_UserData[600].m_nInUse, 0);
 }
 

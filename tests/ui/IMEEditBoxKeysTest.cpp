@@ -21,6 +21,7 @@
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"
 #include "tables/StringTbl.h"
+#include "protocol/COmokGame.h"
 #include "ui/EditBoxUiPending.h"
 
 using EditBoxHarness = fixture::GameEditBoxHarness;
@@ -63,12 +64,13 @@ protected:
         std::memcpy(g_UserData[7].m_wszName, u"Tester", 12);
         g_PacketSeq = 0x11223344u;
         g_nChatPartnerSlot = -1;
-        g_nChatRoomNumber = 0;
+        g_nSelectedPlayerId = 0;
     }
     void TearDown() override {
         g_PacketSeq = 1;
         std::memset(g_UserData[7].m_wszName, 0, sizeof g_UserData[7].m_wszName);
         g_nChatPartnerSlot = -1;
+        g_nSelectedPlayerId = -1;
         ClearFilterWords();
         EditBoxHarness::TearDown();
     }
@@ -273,7 +275,7 @@ TEST_F(EditBoxKeys, RoomChatWrapsTheLineAt180PixelsIntoItsListAndSendsRecord396)
     ASSERT_TRUE(room->AddListBox(29229, 10, 10, 200, 200, nullptr, 0));
     CGUIIMEEditBox* box = AddBox(room, 29230, nullptr, 200, 1800, 10, 250);
     Focus(box);
-    g_nChatRoomNumber = 3;
+    g_nSelectedPlayerId = 3;
     // "Tester : " is 48 pixels; 22 more letters make 180, the 23rd goes to the next line.
     box->SetText((std::u16string(40, u'b') + u"\uAC00").c_str());
     KeyDown(13);

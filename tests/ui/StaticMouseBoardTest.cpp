@@ -76,7 +76,7 @@ protected:
         link.Close();
         g_OmokGame.Close();
         g_OmokGame.m_nMatchCount = 0;
-        g_nOmokOpponentId = -1;
+        g_nSelectedPlayerId = -1;
         g_pVLKeeperGame = nullptr;
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = savedIndex;
@@ -92,7 +92,7 @@ protected:
         g_OmokGame.Open(1);
         g_OmokGame.SetState(2);
         g_OmokGame.m_nTurnTimer = 1000;
-        g_nOmokOpponentId = kOpponent;
+        g_nSelectedPlayerId = kOpponent;
         if (CGUIListBox* list = Chat()) list->RemoveAllItems();
     }
     COmokBoard& Board() { return const_cast<COmokBoard&>(g_OmokGame.GetMatch()->ActiveBoard()); }
@@ -242,7 +242,7 @@ TEST_F(BoardMouse, AWinSendsTheResultThenTheMoveAndNotesTheFreeGamesLeft) {
 }
 
 TEST_F(BoardMouse, WithoutAGameIdAWinOnlyPlaysAndWrites) {
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
     FourInARow();
     Click(4 * 21, 5 * 21);
     EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"Alder won", u"left 2"}));

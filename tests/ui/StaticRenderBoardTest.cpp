@@ -92,7 +92,7 @@ TEST_F(OmokBoardStatic, TheOpponentsNameNeedsAnInUsePlayerOfItsId) {
     idle->m_nServerId = 42;
     idle->m_szName = u"Idle";
     CGUIStatic* s = Add(29228, 0, 0);
-    g_nOmokOpponentId = 42;
+    g_nSelectedPlayerId = 42;
     Draw(*s);
     EXPECT_EQ(Count(kWhite565).inside, 0) << "a slot not in use is nobody";
     jObject_Player* far = project.GetPlayer(249);
@@ -103,7 +103,7 @@ TEST_F(OmokBoardStatic, TheOpponentsNameNeedsAnInUsePlayerOfItsId) {
     const Lit l = Count(kWhite565);
     EXPECT_GT(l.inside, 0) << "the last of the 250 slots is searched";
     EXPECT_NEAR((l.left + l.right) / 2.0, 153, 2.0);
-    g_nOmokOpponentId = -1;
+    g_nSelectedPlayerId = -1;
     Draw(*s);
     EXPECT_EQ(Count(kWhite565).inside, 0);
     g_pProject = saved;

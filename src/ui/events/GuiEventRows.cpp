@@ -21,6 +21,10 @@
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
+#include "ui/events/minigames/MiniGameLobby.h"
+#include "ui/events/minigames/VLKeeperControls.h"
+#include "ui/events/minigames/YutBoard.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/community/FriendListButtons.h"
 #include "ui/events/community/LetterButtons.h"
@@ -180,7 +184,34 @@ constexpr GuiEventRow kRows[] = {
     {29124, 29124, OnMenuBarEvent},
     {29126, 29126, OnMenuBarEvent},
     {29128, 29128, OnMenuBarEvent},
+    // The mini-game lobby, its room name window, the board's exit and their questions.
+    {29204, 29205, OnMiniGameEvent},
+    {29209, 29211, OnMiniGameEvent},
+    {29213, 29214, OnMiniGameEvent},
+    {29216, 29217, OnMiniGameEvent},
+    {29219, 29219, OnMiniGameEvent},
+    {29221, 29222, OnMiniGameEvent},
+    {29231, 29231, OnMiniGameEvent},
+    {29234, 29234, OnMiniGameEvent},
+    {29237, 29238, OnMiniGameEvent},
+    {29245, 29245, OnMiniGameEvent},
+    {29248, 29248, OnMiniGameEvent},
+    // The VLKeeper windows' buttons and its invitation's OK.
+    {29250, 29250, OnVLKeeperEvent},
+    {29261, 29261, OnVLKeeperEvent},
+    {29263, 29263, OnVLKeeperEvent},
+    {29280, 29281, OnVLKeeperEvent},
+    {29285, 29286, OnVLKeeperEvent},
+    {29288, 29290, OnVLKeeperEvent},
+    {29292, 29292, OnVLKeeperEvent},
+    // The event choice, warp choice, input box and guide windows and their answers.
+    {29299, 29303, OnEventChoiceEvent},
+    {29309, 29309, OnEventChoiceEvent},
+    {29317, 29318, OnEventChoiceEvent},
+    {29503, 29505, OnEventChoiceEvent},
+    {29513, 29515, OnEventChoiceEvent},
     {29517, 29520, OnCloseButtonEvent},
+    {29522, 29522, OnEventChoiceEvent},
     {29527, 29527, OnPlayerMenuEvent},
     {30001, 30005, OnLoginDialogEvent},
     {30011, 30011, OnLoginDialogEvent},
@@ -550,8 +581,15 @@ constexpr GuiEventRow kRows[] = {
     {71590, 71590, OnMemberSearchEvent},
     {71592, 71592, OnMemberSearchEvent},
     {71631, 71631, OnCloseButtonEvent},
+    // The yut board, its rules window and the charge amount choice.
+    {71643, 71643, OnYutBoardEvent},
     {71644, 71644, OnCloseButtonEvent},
+    {71645, 71645, OnYutBoardEvent},
+    {71650, 71651, OnYutBoardEvent},
+    {71653, 71653, OnYutBoardEvent},
+    {71655, 71655, OnYutBoardEvent},
     {71656, 71657, OnCloseButtonEvent},
+    {71658, 71662, OnYutBoardEvent},
     {71669, 71669, OnCloseButtonEvent},
     {71678, 71678, OnCloseButtonEvent},
     {71681, 71681, OnCloseButtonEvent},
