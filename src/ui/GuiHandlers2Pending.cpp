@@ -701,3 +701,16 @@ void OnOXQuizAnswer(int controlId) {
     ++g_FeatureWindowCallsPending.nOXAnswers;
     g_FeatureWindowCallsPending.nLastOXAnswer = controlId;
 }
+EventWindowCallsPending g_EventWindowCallsPending;
+void RunWindowItemProcess(int kind) {
+    ++g_EventWindowCallsPending.nWindowItemProcesses;
+    g_EventWindowCallsPending.nLastWindowItemProcess = kind;
+}
+void OpenBeautyShop() { ++g_EventWindowCallsPending.nBeautyShops; }
+void ListSkinLooks() { ++g_EventWindowCallsPending.nSkinLists; }
+void ResetLookPreview() { ++g_EventWindowCallsPending.nLookResets; }
+void ClearLookPreview() { ++g_EventWindowCallsPending.nLookClears; }
+void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
+void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
+void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }
+void ShowRewardRankList() { ++g_EventWindowCallsPending.nRewardRankLists; }

@@ -388,3 +388,22 @@ struct FeatureWindowCallsPending {
 extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId);
 void OnOXQuizAnswer(int controlId);
+// TODO(ui): the event windows' operations of the second handler part: the item process of the
+// open interaction window (1-5), the appearance window's opening, skin list and preview resets,
+// the stone donation's amount entry and the ranking window's reward tab and lists; each is
+// counted (with its last argument) until its window is built.
+struct EventWindowCallsPending {
+    int nWindowItemProcesses = 0, nLastWindowItemProcess = 0;
+    int nBeautyShops = 0, nSkinLists = 0, nLookResets = 0, nLookClears = 0, nDonateEntries = 0;
+    int nRewardTabs = 0, nRewardPointLists = 0, nRewardRankLists = 0;
+};
+extern EventWindowCallsPending g_EventWindowCallsPending;
+void RunWindowItemProcess(int kind);
+void OpenBeautyShop();
+void ListSkinLooks();
+void ResetLookPreview();
+void ClearLookPreview();
+void OpenDonateAmountEntry();
+void ShowRewardTab();
+void ShowRewardPointList();
+void ShowRewardRankList();

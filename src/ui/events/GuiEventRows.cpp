@@ -21,6 +21,8 @@
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
+#include "ui/events/minigames/Attendance.h"
+#include "ui/events/minigames/EventShop.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/community/FriendListButtons.h"
 #include "ui/events/community/LetterButtons.h"
@@ -93,6 +95,8 @@ constexpr GuiEventRow kRows[] = {
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
     {16036, 16038, OnQuestButtonEvent},
+    // The inventory prompt's confirm (kind 16039).
+    {16040, 16040, OnEventShopEvent},
     {16042, 16042, OnQuestButtonEvent},
     {16050, 16051, OnQuestButtonEvent},
     {16054, 16055, OnQuestButtonEvent},
@@ -475,17 +479,26 @@ constexpr GuiEventRow kRows[] = {
     {71069, 71069, OnItemUseAnswer},
     {71071, 71071, OnRevivalEvent},
     {71075, 71075, OnItemUseAnswer},
+    // The Vuvovudi Doruvod entry and two event exchange shops with their confirm buttons.
+    {71079, 71080, OnEventShopEvent},
+    {71083, 71085, OnEventShopEvent},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
+    {71094, 71095, OnEventShopEvent},
+    {71097, 71097, OnEventShopEvent},
     // The gt join question's two answers.
     {71099, 71099, OnGtJoinAnswer},
     {71101, 71101, OnGtJoinAnswer},
+    {71104, 71104, OnEventShopEvent},
     {71131, 71131, OnCloseButtonEvent},
     {71143, 71143, OnCloseButtonEvent},
+    {71145, 71145, OnEventShopEvent},
+    {71147, 71148, OnEventShopEvent},
     // The guild benefits window, its money entry, purchase log and purchase questions.
     {71150, 71150, OnGuildBenefitsEvent},
     {71152, 71152, OnCloseButtonEvent},
     {71155, 71160, OnGuildBenefitsEvent},
+    {71162, 71163, OnEventShopEvent},
     {71167, 71168, OnGuildBenefitsEvent},
     {71170, 71170, OnGuildBenefitsEvent},
     {71171, 71171, OnCloseButtonEvent},
@@ -496,6 +509,7 @@ constexpr GuiEventRow kRows[] = {
     {71234, 71234, OnGuildBenefitsEvent},
     {71236, 71236, OnGuildBenefitsEvent},
     {71238, 71238, OnGuildBenefitsEvent},
+    {71240, 71240, OnEventShopEvent},
     // The messenger window: tabs, friends, party and block list, letters, the search and mentor
     // pages, the chat rooms and their small dialogs.
     {71302, 71307, OnFriendListEvent},
@@ -549,10 +563,16 @@ constexpr GuiEventRow kRows[] = {
     {71583, 71584, OnMemberSearchEvent},
     {71590, 71590, OnMemberSearchEvent},
     {71592, 71592, OnMemberSearchEvent},
+    // The five event shops' Trade and Close buttons.
+    {71601, 71602, OnEventShopEvent},
+    {71620, 71621, OnEventShopEvent},
     {71631, 71631, OnCloseButtonEvent},
+    {71638, 71639, OnEventShopEvent},
     {71644, 71644, OnCloseButtonEvent},
     {71656, 71657, OnCloseButtonEvent},
+    {71666, 71667, OnEventShopEvent},
     {71669, 71669, OnCloseButtonEvent},
+    {71671, 71672, OnEventShopEvent},
     {71678, 71678, OnCloseButtonEvent},
     {71681, 71681, OnCloseButtonEvent},
     {71694, 71695, OnCombineExpandEvent},
@@ -568,6 +588,8 @@ constexpr GuiEventRow kRows[] = {
     {71731, 71731, OnCloseButtonEvent},
     {71733, 71733, OnCombineExpandEvent},
     {71735, 71735, OnCloseButtonEvent},
+    {71736, 71736, OnAttendanceEvent},
+    {71738, 71738, OnAttendanceEvent},
     {71918, 71918, OnCloseButtonEvent},
     {71924, 71924, OnCloseButtonEvent},
     {71966, 71972, OnADRaidRankingEvent},
@@ -576,6 +598,16 @@ constexpr GuiEventRow kRows[] = {
     {71985, 71985, OnADRaidRankingEvent},
     {72008, 72009, OnCloseButtonEvent},
     {73002, 73002, OnCloseButtonEvent},
+    // The integrated event window: its page buttons, rewards, tag stage and their questions.
+    {73003, 73005, OnAttendanceEvent},
+    {73008, 73008, OnAttendanceEvent},
+    {73012, 73012, OnAttendanceEvent},
+    {73014, 73015, OnAttendanceEvent},
+    {73922, 73922, OnAttendanceEvent},
+    {73925, 73934, OnAttendanceEvent},
+    {73943, 73943, OnAttendanceEvent},
+    {73945, 73946, OnAttendanceEvent},
+    {73948, 73948, OnAttendanceEvent},
     {75036, 75037, OnCombineExpandEvent},
     {75039, 75039, OnCombineExpandEvent},
     {75050, 75053, OnCombineExpandEvent},
