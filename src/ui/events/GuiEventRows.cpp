@@ -23,6 +23,8 @@
 #include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/minigames/Attendance.h"
 #include "ui/events/minigames/EventShop.h"
+#include "ui/events/minigames/LookShop.h"
+#include "ui/events/minigames/Ranking.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/community/FriendListButtons.h"
 #include "ui/events/community/LetterButtons.h"
@@ -565,7 +567,13 @@ constexpr GuiEventRow kRows[] = {
     {71592, 71592, OnMemberSearchEvent},
     // The five event shops' Trade and Close buttons.
     {71601, 71602, OnEventShopEvent},
+    // The appearance window, the NPC button that opens it and its buy answer.
+    {71609, 71611, OnLookShopEvent},
+    {71613, 71616, OnLookShopEvent},
+    {71618, 71618, OnLookShopEvent},
     {71620, 71621, OnEventShopEvent},
+    // The event reward and ranking window's tabs and lists.
+    {71625, 71630, OnRankingEvent},
     {71631, 71631, OnCloseButtonEvent},
     {71638, 71639, OnEventShopEvent},
     {71644, 71644, OnCloseButtonEvent},

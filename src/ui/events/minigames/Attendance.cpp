@@ -19,14 +19,14 @@ bool g_bAttendPageAsked = false, g_bComebackPageAsked = false, g_bSPAttendPageAs
 
 namespace {
 
-constexpr int kWindow = 73001;
+constexpr int kEventWindow = 73001;
 constexpr int kPageButtons[] = {73003, 73004, 73005, 73008, 73012, 73014, 73015};
 constexpr int kTagPoints = 73938, kTagStage = 73942, kAttendConfirm = 71736;
 constexpr int kTagControls[] = {73938, 73942, 73939, 73940, 73941, 73943, 73946, 73949};
 constexpr int kFirstRewardButton = 73925, kLastRewardButton = 73934;
 constexpr int kRewardLevels[] = {19, 39, 59, 79, 99, 119, 129, 139, 149, 159};
 
-CGUIDialog* Window() { return FindGameDialog(kWindow); }
+CGUIDialog* Window() { return FindGameDialog(kEventWindow); }
 
 bool IsShown(CGUIDialog* d, int id) {
     CGUIControl* c = d ? d->FindControl(id) : nullptr;
