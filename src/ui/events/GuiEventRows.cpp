@@ -22,6 +22,7 @@
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/minigames/Attendance.h"
+#include "ui/events/minigames/EventRouting.h"
 #include "ui/events/minigames/EventShop.h"
 #include "ui/events/minigames/LookShop.h"
 #include "ui/events/minigames/Ranking.h"
@@ -583,9 +584,12 @@ constexpr GuiEventRow kRows[] = {
     {71671, 71672, OnEventShopEvent},
     {71678, 71678, OnCloseButtonEvent},
     {71681, 71681, OnCloseButtonEvent},
+    // The one-time-code entry of the login scene.
+    {71684, 71686, OnEventRoutingEvent},
     {71694, 71695, OnCombineExpandEvent},
     {71696, 71696, OnCloseButtonEvent},
     {71698, 71698, OnCombineExpandEvent},
+    {71699, 71699, OnEventRoutingEvent},
     // The dungeon's NPC button, ranking and token windows (their close buttons are the close
     // rows'); the raid ranking window and its NPC button.
     {71700, 71700, OnInfinityDungeonEvent},
@@ -598,13 +602,21 @@ constexpr GuiEventRow kRows[] = {
     {71735, 71735, OnCloseButtonEvent},
     {71736, 71736, OnAttendanceEvent},
     {71738, 71738, OnAttendanceEvent},
+    {71913, 71913, OnEventRoutingEvent},
     {71918, 71918, OnCloseButtonEvent},
     {71924, 71924, OnCloseButtonEvent},
     {71966, 71972, OnADRaidRankingEvent},
     {71973, 71973, OnCloseButtonEvent},
     {71984, 71984, OnNpcDialogEvent},
     {71985, 71985, OnADRaidRankingEvent},
+    // The Vaded Ezo window's pages and answers, its NPC proposal button and the list confirm.
+    {71986, 71986, OnEventRoutingEvent},
+    {71988, 71990, OnEventRoutingEvent},
+    {72002, 72002, OnEventRoutingEvent},
+    {72004, 72005, OnEventRoutingEvent},
+    {72007, 72007, OnEventRoutingEvent},
     {72008, 72009, OnCloseButtonEvent},
+    {72011, 72011, OnEventRoutingEvent},
     {73002, 73002, OnCloseButtonEvent},
     // The integrated event window: its page buttons, rewards, tag stage and their questions.
     {73003, 73005, OnAttendanceEvent},
