@@ -493,6 +493,8 @@ constexpr GuiEventRow kRows[] = {
     {71099, 71099, OnGtJoinAnswer},
     {71101, 71101, OnGtJoinAnswer},
     {71104, 71104, OnEventShopEvent},
+    {71116, 71116, OnEventShopEvent},
+    {71121, 71121, OnEventShopEvent},
     {71131, 71131, OnCloseButtonEvent},
     {71143, 71143, OnCloseButtonEvent},
     {71145, 71145, OnEventShopEvent},
@@ -515,6 +517,7 @@ constexpr GuiEventRow kRows[] = {
     {71240, 71240, OnEventShopEvent},
     // The messenger window: tabs, friends, party and block list, letters, the search and mentor
     // pages, the chat rooms and their small dialogs.
+    {71301, 71301, OnEventShopEvent},
     {71302, 71307, OnFriendListEvent},
     {71308, 71308, OnChatRoomEvent},
     {71310, 71311, OnFriendListEvent},

@@ -66,7 +66,7 @@ CGUIDialog* OpenPage(int image, uint16_t sentFirst = 0) {
     if (!d || IsShown(d, image)) return nullptr;
     g_MyStage.HideEventPages();
     if (sentFirst) SendFieldRequest(sentFirst);
-    g_MyStage.LayoutEventWindow();
+    g_MyStage.LayoutAttendanceWindow();
     return d;
 }
 

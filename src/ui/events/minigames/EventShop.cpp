@@ -12,6 +12,7 @@
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "protocol/PartyTable.h"
+#include "stage/MyStage.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
@@ -199,11 +200,21 @@ void OnEventShopEvent(int, int controlId, CGUIControl*& control) {
         break;
     }
     case 71104: HideControlDialog(control); break;
+    case 71116:
+        if (g_pKBQuiz) g_pKBQuiz->SendQuestion();
+        break;
+    case 71121:
+        if (g_pKBQuiz) g_pKBQuiz->SendAnswer();
+        break;
     case 71147:
         CloseControlDialog(control);
         StopModeRequest();
         break;
     case 71148: CloseControlDialog(control); break;
+    case 71301:
+        // The messenger window's first tab: the friend page.
+        if (control && control->m_pDialog) g_MyStage.ShowCommunityPage(control->m_pDialog, 0, false);
+        break;
     case 71240:
         if (control) control->m_bMouseOver = false;
         PutBoxAway(control);

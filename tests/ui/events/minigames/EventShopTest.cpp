@@ -5,6 +5,9 @@
 
 #include "core/PlayerIndex.h"
 #include "gui/MessageBox.h"
+#include "features/CKBQuiz.h"
+#include "ui/CWindowMode.h"
+#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/minigames/EventShop.h"
 
 namespace {
@@ -221,6 +224,64 @@ TEST_F(EventShop, TheEmptyConfirmLeavesItsBoxOpen) {
     ASSERT_TRUE(MessageBoxShows(71144));
     Yes(71145);
     EXPECT_TRUE(MessageBoxShows(71144));
+}
+
+TEST_F(EventShop, TheItemProcessConfirmRunsTheOpenWindowsProcess) {
+    const bool registered = g_WindowModeList.empty();
+    if (registered) RegisterWindowModes(false);
+    const struct {
+        int mode, kind;
+    } cases[] = {{500009, 1}, {500011, 2}, {500012, 3}, {500043, 4}, {500022, 5}, {500005, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        CWindowMode* mode = FindWindowMode(c.mode);
+        ASSERT_NE(mode, nullptr);
+        mode->m_bOpen = 1;
+        g_EventWindowCallsPending = {};
+        Show(u"question", 71096);
+        Yes(71097);
+        mode->m_bOpen = 0;
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_EventWindowCallsPending.nWindowItemProcesses, c.kind ? 1 : 0);
+        EXPECT_EQ(g_EventWindowCallsPending.nLastWindowItemProcess, c.kind);
+    }
+    if (registered) g_WindowModeList.clear();
+    g_EventWindowCallsPending = {};
+}
+
+TEST_F(EventShop, TheInventoryPromptsConfirmSendsItsKeptValueOnce) {
+    Show(u"question", 16039);
+    g_MessageBoxDialog.m_nUserValue = 7;
+    Yes(16040);
+    const auto sent = SentIds(633);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Blank(633, 16);
+    want[12] = 7;
+    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(g_MessageBoxDialog.m_nUserValue, 0);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+TEST_F(EventShop, LeavingTheQuizStopsItsModeOnlyWhileItsRankingIsUp) {
+    CKBQuiz quiz;
+    CKBQuiz* saved = g_pKBQuiz;
+    g_pKBQuiz = &quiz;
+    quiz.SetState(4);
+    Show(u"leave?", 71146);
+    Yes(71147);
+    EXPECT_TRUE(SentIds(832).empty()) << "no ranking shown: nothing to stop";
+    EXPECT_EQ(quiz.GetState(), 4);
+    quiz.SetRankingShown(1);
+    Show(u"leave?", 71146);
+    Mark();
+    Yes(71147);
+    const auto sent = SentIds(832);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], Blank(832, 16));
+    EXPECT_EQ(quiz.GetState(), 0);
+    EXPECT_EQ(quiz.GetRankingShown(), 0);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    g_pKBQuiz = saved;
 }
 
 }  // namespace
