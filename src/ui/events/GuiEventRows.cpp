@@ -117,6 +117,8 @@ constexpr GuiEventRow kRows[] = {
     {17048, 17050, OnOptionsDialogEvent},
     {17052, 17052, OnSettingsMenuEvent},
     {17053, 17059, OnOptionsDialogEvent},
+    // The soul panel prompt's confirm (kind 18045).
+    {18046, 18046, OnEventShopEvent},
     {18048, 18048, OnSmallQuestionEvent},
     {18054, 18054, OnCloseButtonEvent},
     {18401, 18401, OnPetBarEvent},

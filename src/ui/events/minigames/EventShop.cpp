@@ -17,6 +17,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
+#include "ui/ItemUseState.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/events/AnswerKit.h"
@@ -181,13 +182,19 @@ int ItemProcessOfMode(int mode) {
 void OnEventShopEvent(int, int controlId, CGUIControl*& control) {
     if (ShopOfTrade(controlId)) return TradeEventShopItem(controlId, control);
     switch (controlId) {
-    case 16040: {
-        const int32_t value = g_MessageBoxDialog.m_nUserValue;
-        SendFieldRequest(633, {{12, 1, value}});
-        g_MessageBoxDialog.m_nUserValue = 0;
+    case 16040:
+        // The inventory's prompt keeps the slot it asked about with the item use.
+        SendFieldRequest(633, {{12, 1, g_ItemUseRemembered.nCell}});
+        g_ItemUseRemembered.nCell = 0;
         PutBoxAway(control);
         break;
-    }
+    case 18046:
+        if (control && control->m_pDialog) {
+            SendFieldRequest(612, {{12, 1, 255}, {13, 1, g_ItemUseRemembered.nCell}});
+            PutBoxAway(control);
+        }
+        g_pControlMouseOver = nullptr;
+        break;
     case 71079: ExchangeEventShopItem3(control); break;
     case 71094: ExchangeEventShopItem4(control); break;
     case 71080: case 71095: case 71602: case 71621: case 71639: case 71667: case 71672: LeaveExchangeShop(control); break;

@@ -8,6 +8,7 @@
 #include "features/CKBQuiz.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/ItemUseState.h"
 #include "ui/events/minigames/EventShop.h"
 
 namespace {
@@ -251,15 +252,29 @@ TEST_F(EventShop, TheItemProcessConfirmRunsTheOpenWindowsProcess) {
 
 TEST_F(EventShop, TheInventoryPromptsConfirmSendsItsKeptValueOnce) {
     Show(u"question", 16039);
-    g_MessageBoxDialog.m_nUserValue = 7;
+    g_ItemUseRemembered.nCell = 7;
     Yes(16040);
-    const auto sent = SentIds(633);
+    auto sent = SentIds(633);
     ASSERT_EQ(sent.size(), 1u);
     Bytes want = Blank(633, 16);
     want[12] = 7;
     EXPECT_EQ(sent[0], want);
-    EXPECT_EQ(g_MessageBoxDialog.m_nUserValue, 0);
+    EXPECT_EQ(g_ItemUseRemembered.nCell, 0);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
+    // The soul panel's prompt: 612 with 255 and the kept slot.
+    Show(u"question", 18045);
+    g_ItemUseRemembered.nCell = 12;
+    Mark();
+    Yes(18046);
+    sent = SentIds(612);
+    ASSERT_EQ(sent.size(), 1u);
+    want = Blank(612, 16);
+    want[12] = 255;
+    want[13] = 12;
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    g_ItemUseRemembered = {};
 }
 
 TEST_F(EventShop, LeavingTheQuizStopsItsModeOnlyWhileItsRankingIsUp) {
