@@ -204,18 +204,14 @@ void CADRaidRanking::Build() {
 }
 
 bool CADRaidRanking::RequestRanking(int kind) {
-    const uint32_t now = plat::clock::Ms();
-    if (m_bRequestSent && now - m_dwLastRequest < kRequestLockMs) {
-        g_Log.Write("raid ranking request %d refused: the last one went %u ms ago", kind, now - m_dwLastRequest);
-        return false;
-    }
     uint8_t r[16];
     if (!InitRecord(1843, r, sizeof r)) return false;
     const int32_t k = kind;
     std::memcpy(r + 12, &k, 4);
     g_FieldServer.Send(r, sizeof r);
-    m_bRequestSent = true;
-    m_dwLastRequest = now;
+    m_bDataReady = false;
+    // The pages read the reply's lists at once: the main thread gives the reply this long.
+    plat::clock::Sleep(kRequestWaitMs);
     return true;
 }
 
@@ -243,6 +239,7 @@ void CADRaidRanking::ShowOwnValues(int32_t rank, int64_t valueD, int32_t percent
 }
 
 void CADRaidRanking::OnRanking(const uint8_t* record, int size) {
+    m_bDataReady = true;
     const RaidReply r{record, size};
     const RaidColumns& c = kRankingColumns;
     m_nOwnRank = r.At<int32_t>(c.ranks);

@@ -14,8 +14,8 @@ public:
     static constexpr int kWindow = 71965;
     static constexpr int kRankingBytes = 4864, kCutLineBytes = 544;
     static constexpr int kNameBytes = 20;
-    // A request blocks the next one for this long, where a pause of the main thread did.
-    static constexpr uint32_t kRequestLockMs = 100;
+    // The caller waits this long after a request, so the reply can come before the page shows.
+    static constexpr uint32_t kRequestWaitMs = 100;
 
     CADRaidRanking();
     ~CADRaidRanking();
@@ -24,7 +24,8 @@ public:
 
     void LoadSprites();
     void Build();
-    // Sends 1843 (1 the top 100, 2 the cut line) unless the last one went less than 100 ms ago.
+    // Sends 1843 (1 the top 100, 2 the cut line), marks the data not ready and waits 100 ms;
+    // false when the record could not be built.
     bool RequestRanking(int kind);
     void Open(bool show);
     void ShowResultTab();
@@ -48,8 +49,8 @@ public:
     char16_t m_szOwnName[kNameBytes] = {};
     int32_t m_nOwnValueA = 0, m_nOwnValueB = 0;
     int64_t m_nOwnValueC = 0, m_nOwnValueD = 0;
-    bool m_bRequestSent = false;
-    uint32_t m_dwLastRequest = 0;
+    // Cleared by a request, set by the ranking reply.
+    bool m_bDataReady = false;
 
 private:
     // The shared tail of 1844 and 1845: own rank and value D in the statics, the percentage.

@@ -31,6 +31,7 @@ public:
     int GetState() const { return m_nState; }
     void SetState(int state) { m_nState = state; }
     void SetRankingShown(int shown) { m_nRankingShown = shown; }
+    int GetRankingShown() const { return m_nRankingShown; }
     bool IsQuestionWindowShown() const { return m_QuestionWindow.IsVisible(); }
     bool IsAnswerWindowShown() const { return m_AnswerWindow.IsVisible(); }
     bool IsRankingShown() const { return m_RoundWindow.IsVisible() || m_FinalWindow.IsVisible(); }

@@ -1331,6 +1331,11 @@ public:
     void SetRouteTarget(const struct _WORLDMAP_INFO* record, bool withName, const char16_t* name);
     // The same for a map given by theme and stage (the world map's chosen record).
     void SetRouteTarget(int theme, int stage, bool withName, const char16_t* name);
+    // The world map's confirmed pick: the route to the record's map, its text kept with the
+    // flag; nothing without a record.
+    void RunPendingPrompt(const struct _WORLDMAP_INFO* record, bool keepText, const char16_t* text) {
+        if (record) SetRouteTarget(record, keepText, text);
+    }
     void RouteToSearchResult();
     void RouteToQuestGoal(int mode, int index);
     void RouteToQuestGoalEx(int mode, int index);
@@ -2302,6 +2307,8 @@ public:
     // Dialog 73001 shown and centred 50 pixels up, the open page's panel and the shown rows'
     // buttons one under another.
     void LayoutEventWindow();
+    // The name the window's page buttons know the same layout by.
+    void LayoutAttendanceWindow() { LayoutEventWindow(); }
     // Every page's controls of the window hidden (its buttons stay).
     void HideEventPages();
     // The value page (message 852): its value kept, its confirm button shown unless the flag is.

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/ScreenSize.h"
-#include "features/EventWindowPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -24,6 +23,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "tables/TblClasses.h"
 #include "tables/TblRecords.h"
+#include "ui/events/minigames/Attendance.h"
 
 namespace {
 
@@ -52,16 +52,9 @@ int PagePanel(int button) {
     }
 }
 
-// The open flags of the pages, kept by the window's button handlers in button order.
-constexpr int kPageButtons[] = {73003, 73004, 73005, 73008, 73012, 73014, 73015};
-int PageOpenFlagIndex(int button) {
-    for (int i = 0; i < kEventWindowStateBytes && i < static_cast<int>(std::size(kPageButtons)); ++i)
-        if (kPageButtons[i] == button) return i;
-    return -1;
-}
 bool PageOpenFlag(int button) {
-    const int i = PageOpenFlagIndex(button);
-    return i >= 0 && g_abyEventWindowState[i] != 0;
+    const bool* asked = PageAskedFlag(button);
+    return asked && *asked;
 }
 
 void EventShowAt(CGUIDialog& d, int id, int x, int y) {
@@ -201,7 +194,7 @@ bool MyStage::FillDayRewardPage(int32_t days, int32_t last, int64_t endTime) {
     } else {
         m_nDayRewardEvent = m_nDayRewardDays = m_nDayRewardLast = 0;
         m_bDayRewardActive = 0;
-        if (PageOpenFlagIndex(73004) >= 0) g_abyEventWindowState[PageOpenFlagIndex(73004)] = 0;
+        g_bComebackPageAsked = false;
     }
     EventShowControl(*d, 71106, false);
     if (last < days) {

@@ -728,3 +728,16 @@ void WarpByChoice() {
     }
     if (d) d->SetVisible(false);
 }
+EventWindowCallsPending g_EventWindowCallsPending;
+void RunWindowItemProcess(int kind) {
+    ++g_EventWindowCallsPending.nWindowItemProcesses;
+    g_EventWindowCallsPending.nLastWindowItemProcess = kind;
+}
+void OpenBeautyShop() { ++g_EventWindowCallsPending.nBeautyShops; }
+void ListSkinLooks() { ++g_EventWindowCallsPending.nSkinLists; }
+void ResetLookPreview() { ++g_EventWindowCallsPending.nLookResets; }
+void ClearLookPreview() { ++g_EventWindowCallsPending.nLookClears; }
+void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
+void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
+void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }
+void ShowRewardRankList() { ++g_EventWindowCallsPending.nRewardRankLists; }

@@ -407,3 +407,22 @@ void LookUpPendingCashItem();
 // The warp choice (29501): radio 29506 to theme 1 stage 1 (2611, 1144), 29507 to theme 42
 // stage 2 (1114, 608); neither: notice 1010105. The window is hidden either way.
 void WarpByChoice();
+// TODO(ui): the event windows' operations of the second handler part: the item process of the
+// open interaction window (1-5), the appearance window's opening, skin list and preview resets,
+// the stone donation's amount entry and the ranking window's reward tab and lists; each is
+// counted (with its last argument) until its window is built.
+struct EventWindowCallsPending {
+    int nWindowItemProcesses = 0, nLastWindowItemProcess = 0;
+    int nBeautyShops = 0, nSkinLists = 0, nLookResets = 0, nLookClears = 0, nDonateEntries = 0;
+    int nRewardTabs = 0, nRewardPointLists = 0, nRewardRankLists = 0;
+};
+extern EventWindowCallsPending g_EventWindowCallsPending;
+void RunWindowItemProcess(int kind);
+void OpenBeautyShop();
+void ListSkinLooks();
+void ResetLookPreview();
+void ClearLookPreview();
+void OpenDonateAmountEntry();
+void ShowRewardTab();
+void ShowRewardPointList();
+void ShowRewardRankList();

@@ -7,6 +7,7 @@
 #include "core/ScreenSize.h"
 #include "features/CPvpLeague.h"
 #include "features/EventWindowPending.h"
+#include "ui/events/minigames/Attendance.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIButton.h"
@@ -92,7 +93,7 @@ void ResetDialog73001() {
         id == 73936 ? l->ClearList8() : l->ClearList9();
         l->SetVisible(false);
     }
-    std::fill(std::begin(g_abyEventWindowState), std::end(g_abyEventWindowState), 0);
+    ClearPageAskedFlags();
 }
 
 void SetDialog15302View(int view) {

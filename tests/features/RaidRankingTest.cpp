@@ -145,25 +145,25 @@ TEST_F(RaidRanking, TheNpcButtonAsksForTheTopHundredAndOpensTheResultTab) {
     EXPECT_EQ(raid.m_Window.m_nBackgroundFrame, 0);
 }
 
-TEST_F(RaidRanking, ARequestLocksTheNextOneFor100Ms) {
+TEST_F(RaidRanking, ARequestStallsTheCallerFor100MsAndMarksTheDataNotReady) {
+    raid.m_bDataReady = true;
+    const uint32_t before = plat::clock::Ms();
     ASSERT_TRUE(raid.RequestRanking(2));
-    EXPECT_FALSE(raid.RequestRanking(1)) << "at once";
-    plat::clock::AdvanceVirtual(99);
-    EXPECT_FALSE(raid.RequestRanking(1)) << "after 99 ms";
-    plat::clock::AdvanceVirtual(1);
-    EXPECT_TRUE(raid.RequestRanking(1));
+    EXPECT_EQ(plat::clock::Ms() - before, 100u) << "the wait goes through the clock's sleep";
+    EXPECT_FALSE(raid.m_bDataReady);
+    ASSERT_TRUE(raid.RequestRanking(1)) << "each request is sent, one after the other";
+    EXPECT_EQ(plat::clock::Ms() - before, 200u);
     const auto sent = Received(1843, 2);
     ASSERT_EQ(sent.size(), 2u);
     const std::vector<uint8_t> kind2 = {0x05, 0x01, 0x33, 0x07, 0x10, 0x00, 0x48, 0x08, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
     EXPECT_EQ(sent[0], kind2);
     EXPECT_EQ(sent[1][12], 1);
-    // The tab buttons ask through the same lock: a click right after is not sent again.
+    // The tab buttons ask the same way: two clicks, two requests.
     RequestsSinceLast();
-    plat::clock::AdvanceVirtual(100);
     Event(71969, EVENT_RADIOBUTTON_CHANGED);
     Event(71966, EVENT_RADIOBUTTON_CHANGED);
     const auto after = RequestsSinceLast();
-    ASSERT_EQ(after.size(), 1u);
+    ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0][2] | after[0][3] << 8, 1843);
 }
 

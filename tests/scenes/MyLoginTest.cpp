@@ -347,4 +347,15 @@ TEST_F(MyLoginTest, DialogEventsSubmitOrEnd) {
     g_MyLogin.ReleaseResources();
 }
 
+TEST_F(MyLoginTest, EnterInTheOneTimeCodeBoxActsAsEnterInTheLoginBoxes) {
+    UseChannelPeer();
+    g_MyLogin.Init();
+    Type(g_MyLogin, u"acc", u"pw");
+    OnGUIEvent(EVENT_EDITBOX_STRING, 71686, nullptr);
+    EXPECT_EQ(WaitLogins(1), 1u);
+    g_MyLogin.m_LoginDialog.RemoveAllControls();
+    g_MyLogin.m_bInitialised = 0;
+    g_MyLogin.ReleaseResources();
+}
+
 }  // namespace

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/ScreenSize.h"
-#include "features/EventWindowPending.h"
+#include "ui/events/minigames/Attendance.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         previous = g_pInterGrationEventUIInfoTbl;
-        std::fill(std::begin(g_abyEventWindowState), std::end(g_abyEventWindowState), 0);
+        ClearPageAskedFlags();
         g_MyStage.m_nEventValuePage = 0;
         d = MakeDialog(73001, 0, 0, 600, 400);
         for (int id : {73003, 73004, 73005, 73012, 73014, 73015, 73922, 71736}) {
@@ -66,7 +66,7 @@ protected:
         strings.reset();
         g_pInterGrationEventUIInfoTbl = previous;
         delete table;
-        std::fill(std::begin(g_abyEventWindowState), std::end(g_abyEventWindowState), 0);
+        ClearPageAskedFlags();
         g_MyStage.m_nEventValuePage = 0;
         GuiHarness::TearDown();
     }
@@ -185,7 +185,7 @@ TEST_F(EventWindowLayout, TheValuePageKeepsItsValueAndShowsItsButtonUnlessFlagge
         SCOPED_TRACE(testing::Message() << c.openRow << c.openFlag << c.flag);
         Table({{73003, 0, 1}, {73005, c.openRow ? 1 : 0, 1}});
         g_MyStage.m_nEventValuePage = 0;
-        g_abyEventWindowState[2] = c.openFlag ? 1 : 0;
+        g_bSPAttendPageAsked = c.openFlag;
         for (int id : {71736, 73903}) d->FindControl(id)->SetVisible(false);
         g_MyStage.ApplyEventValuePage(ValuePage(55, c.flag).data());
         EXPECT_EQ(g_MyStage.m_nEventValuePage, c.value);
@@ -276,11 +276,11 @@ TEST_F(EventWindowLayout, AnEventNumberOfZeroEmptiesThePageAndHidesItsButton) {
     EXPECT_TRUE(Shown(73004));
     EXPECT_EQ(g_MyStage.m_bDayRewardActive, 0) << "the page was not open";
     // Opened by its button: the event's end clears the counts and the open flag.
-    g_abyEventWindowState[1] = 1;
+    g_bComebackPageAsked = true;
     g_MyStage.m_nDayRewardDays = 5;
     g_MyStage.ApplyDayRewardState(DayReward(0, 5, 3, 1800000000).data());
     EXPECT_EQ(g_MyStage.m_nDayRewardDays, 0);
-    EXPECT_EQ(g_abyEventWindowState[1], 0);
+    EXPECT_FALSE(g_bComebackPageAsked);
     EXPECT_FALSE(Shown(73004));
 }
 

@@ -11,7 +11,7 @@
 
 #include "core/ScreenSize.h"
 #include "core/MapNumbers.h"
-#include "features/EventWindowPending.h"
+#include "ui/events/minigames/Attendance.h"
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
@@ -169,7 +169,7 @@ TEST_F(InterfaceHelpersTest, TheEventWindowGoesBackToItsEmptyFirstView) {
     for (CGUIControl* c : {static_cast<CGUIControl*>(calendar), static_cast<CGUIControl*>(rewardsA),
                            static_cast<CGUIControl*>(rewardsB)})
         c->SetVisible(true);
-    for (uint8_t& b : g_abyEventWindowState) b = 3;
+    for (int id : {73003, 73004, 73005, 73008, 73012, 73014, 73015}) *PageAskedFlag(id) = true;
 
     ResetDialog73001();
     for (int id : hidden) EXPECT_FALSE(d->FindControl(id)->GetVisible()) << id;
@@ -184,7 +184,7 @@ TEST_F(InterfaceHelpersTest, TheEventWindowGoesBackToItsEmptyFirstView) {
     EXPECT_TRUE(calendar->GetVisible()) << "the calendar is emptied, not hidden";
     EXPECT_FALSE(rewardsA->GetVisible());
     EXPECT_FALSE(rewardsB->GetVisible());
-    for (uint8_t b : g_abyEventWindowState) EXPECT_EQ(b, 0);
+    for (int id : {73003, 73004, 73005, 73008, 73012, 73014, 73015}) EXPECT_FALSE(*PageAskedFlag(id)) << id;
 }
 
 std::vector<uint8_t> Record(const char* name, int32_t number, uint8_t b28, uint8_t b33) {

@@ -25,6 +25,11 @@
 #include "ui/events/minigames/MiniGameLobby.h"
 #include "ui/events/minigames/VLKeeperControls.h"
 #include "ui/events/minigames/YutBoard.h"
+#include "ui/events/minigames/Attendance.h"
+#include "ui/events/minigames/EventRouting.h"
+#include "ui/events/minigames/EventShop.h"
+#include "ui/events/minigames/LookShop.h"
+#include "ui/events/minigames/Ranking.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/community/FriendListButtons.h"
 #include "ui/events/community/LetterButtons.h"
@@ -97,6 +102,8 @@ constexpr GuiEventRow kRows[] = {
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
     {16036, 16038, OnQuestButtonEvent},
+    // The inventory prompt's confirm (kind 16039).
+    {16040, 16040, OnEventShopEvent},
     {16042, 16042, OnQuestButtonEvent},
     {16050, 16051, OnQuestButtonEvent},
     {16054, 16055, OnQuestButtonEvent},
@@ -114,6 +121,8 @@ constexpr GuiEventRow kRows[] = {
     {17048, 17050, OnOptionsDialogEvent},
     {17052, 17052, OnSettingsMenuEvent},
     {17053, 17059, OnOptionsDialogEvent},
+    // The soul panel prompt's confirm (kind 18045).
+    {18046, 18046, OnEventShopEvent},
     {18048, 18048, OnSmallQuestionEvent},
     {18054, 18054, OnCloseButtonEvent},
     {18401, 18401, OnPetBarEvent},
@@ -506,17 +515,28 @@ constexpr GuiEventRow kRows[] = {
     {71069, 71069, OnItemUseAnswer},
     {71071, 71071, OnRevivalEvent},
     {71075, 71075, OnItemUseAnswer},
+    // The Vuvovudi Doruvod entry and two event exchange shops with their confirm buttons.
+    {71079, 71080, OnEventShopEvent},
+    {71083, 71085, OnEventShopEvent},
     {71087, 71087, OnCloseButtonEvent},
     {71090, 71090, OnCloseButtonEvent},
+    {71094, 71095, OnEventShopEvent},
+    {71097, 71097, OnEventShopEvent},
     // The gt join question's two answers.
     {71099, 71099, OnGtJoinAnswer},
     {71101, 71101, OnGtJoinAnswer},
+    {71104, 71104, OnEventShopEvent},
+    {71116, 71116, OnEventShopEvent},
+    {71121, 71121, OnEventShopEvent},
     {71131, 71131, OnCloseButtonEvent},
     {71143, 71143, OnCloseButtonEvent},
+    {71145, 71145, OnEventShopEvent},
+    {71147, 71148, OnEventShopEvent},
     // The guild benefits window, its money entry, purchase log and purchase questions.
     {71150, 71150, OnGuildBenefitsEvent},
     {71152, 71152, OnCloseButtonEvent},
     {71155, 71160, OnGuildBenefitsEvent},
+    {71162, 71163, OnEventShopEvent},
     {71167, 71168, OnGuildBenefitsEvent},
     {71170, 71170, OnGuildBenefitsEvent},
     {71171, 71171, OnCloseButtonEvent},
@@ -527,8 +547,10 @@ constexpr GuiEventRow kRows[] = {
     {71234, 71234, OnGuildBenefitsEvent},
     {71236, 71236, OnGuildBenefitsEvent},
     {71238, 71238, OnGuildBenefitsEvent},
+    {71240, 71240, OnEventShopEvent},
     // The messenger window: tabs, friends, party and block list, letters, the search and mentor
     // pages, the chat rooms and their small dialogs.
+    {71301, 71301, OnEventShopEvent},
     {71302, 71307, OnFriendListEvent},
     {71308, 71308, OnChatRoomEvent},
     {71310, 71311, OnFriendListEvent},
@@ -580,7 +602,17 @@ constexpr GuiEventRow kRows[] = {
     {71583, 71584, OnMemberSearchEvent},
     {71590, 71590, OnMemberSearchEvent},
     {71592, 71592, OnMemberSearchEvent},
+    // The five event shops' Trade and Close buttons.
+    {71601, 71602, OnEventShopEvent},
+    // The appearance window, the NPC button that opens it and its buy answer.
+    {71609, 71611, OnLookShopEvent},
+    {71613, 71616, OnLookShopEvent},
+    {71618, 71618, OnLookShopEvent},
+    {71620, 71621, OnEventShopEvent},
+    // The event reward and ranking window's tabs and lists.
+    {71625, 71630, OnRankingEvent},
     {71631, 71631, OnCloseButtonEvent},
+    {71638, 71639, OnEventShopEvent},
     // The yut board, its rules window and the charge amount choice.
     {71643, 71643, OnYutBoardEvent},
     {71644, 71644, OnCloseButtonEvent},
@@ -590,12 +622,17 @@ constexpr GuiEventRow kRows[] = {
     {71655, 71655, OnYutBoardEvent},
     {71656, 71657, OnCloseButtonEvent},
     {71658, 71662, OnYutBoardEvent},
+    {71666, 71667, OnEventShopEvent},
     {71669, 71669, OnCloseButtonEvent},
+    {71671, 71672, OnEventShopEvent},
     {71678, 71678, OnCloseButtonEvent},
     {71681, 71681, OnCloseButtonEvent},
+    // The one-time-code entry of the login scene.
+    {71684, 71686, OnEventRoutingEvent},
     {71694, 71695, OnCombineExpandEvent},
     {71696, 71696, OnCloseButtonEvent},
     {71698, 71698, OnCombineExpandEvent},
+    {71699, 71699, OnEventRoutingEvent},
     // The dungeon's NPC button, ranking and token windows (their close buttons are the close
     // rows'); the raid ranking window and its NPC button.
     {71700, 71700, OnInfinityDungeonEvent},
@@ -606,14 +643,34 @@ constexpr GuiEventRow kRows[] = {
     {71731, 71731, OnCloseButtonEvent},
     {71733, 71733, OnCombineExpandEvent},
     {71735, 71735, OnCloseButtonEvent},
+    {71736, 71736, OnAttendanceEvent},
+    {71738, 71738, OnAttendanceEvent},
+    {71913, 71913, OnEventRoutingEvent},
     {71918, 71918, OnCloseButtonEvent},
     {71924, 71924, OnCloseButtonEvent},
     {71966, 71972, OnADRaidRankingEvent},
     {71973, 71973, OnCloseButtonEvent},
     {71984, 71984, OnNpcDialogEvent},
     {71985, 71985, OnADRaidRankingEvent},
+    // The Vaded Ezo window's pages and answers, its NPC proposal button and the list confirm.
+    {71986, 71986, OnEventRoutingEvent},
+    {71988, 71990, OnEventRoutingEvent},
+    {72002, 72002, OnEventRoutingEvent},
+    {72004, 72005, OnEventRoutingEvent},
+    {72007, 72007, OnEventRoutingEvent},
     {72008, 72009, OnCloseButtonEvent},
+    {72011, 72011, OnEventRoutingEvent},
     {73002, 73002, OnCloseButtonEvent},
+    // The integrated event window: its page buttons, rewards, tag stage and their questions.
+    {73003, 73005, OnAttendanceEvent},
+    {73008, 73008, OnAttendanceEvent},
+    {73012, 73012, OnAttendanceEvent},
+    {73014, 73015, OnAttendanceEvent},
+    {73922, 73922, OnAttendanceEvent},
+    {73925, 73934, OnAttendanceEvent},
+    {73943, 73943, OnAttendanceEvent},
+    {73945, 73946, OnAttendanceEvent},
+    {73948, 73948, OnAttendanceEvent},
     {75036, 75037, OnCombineExpandEvent},
     {75039, 75039, OnCombineExpandEvent},
     {75050, 75053, OnCombineExpandEvent},

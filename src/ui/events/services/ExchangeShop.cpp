@@ -12,6 +12,7 @@
 #include "media/sound/EffectSound.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CommonUI.h"
+#include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -58,7 +59,7 @@ bool PageHasRoom(int page) { return FindEmptyInvenSlot(page) >= 0; }
 // The inventory brought to a tab when it is shown on another; true when it was switched.
 bool SwitchInventoryTab(int tab) {
     CGUIDialog* inv = FindGameDialog(kExchangeInventory);
-    if (tab < 1 || tab > 3 || !inv || !inv->IsVisible()) return false;
+    if (tab < 1 || tab > 4 || !inv || !inv->IsVisible()) return false;
     CGUIRadioButton* radio = inv->GetRadioButton(kExchangeTabRadio + tab);
     if (!radio || radio->GetChecked()) return false;
     inv->SendEvent(EVENT_BUTTON_CLICKED, true, radio);
@@ -67,41 +68,14 @@ bool SwitchInventoryTab(int tab) {
 
 void PlayButtonSound() { PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav", 0, 0); }
 
-// What a shop decides about the reward: the pages that must have room (0 ends the list), the
-// text when one is full and the tab to show (0 none).
-struct Target {
-    int pages[2] = {};
-    int fullText = 110021;
-    int tab = 0;
-};
+using Shop = ExchangeShopRow;
+using Target = ExchangeTarget;
 
-struct Shop {
-    int listId;
-    int32_t token;
-    int tokenPage;
-    int32_t countedFor;  // the NPC the button must hold for the tokens to count; kExchangeAnyNpc always
-    int shortageText;
-    int32_t sentNpc;  // kExchangeAnyNpc: the button's
-    bool sendOne;
-    Target (*target)(int32_t reward);
-};
-
-Target ExchangePage(int page, int text, int tab) { return {{page, 0}, text, tab}; }
-
-// The common steps: the cell, the count, the room, the tab, the request.
-void Exchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, int32_t token) {
-    int32_t reward = 0, price = 0;
-    if (!PickedCell(dialog, shop.listId, reward, price)) return;
-    const int32_t npc = KeptNpc(button);
-    const bool counted = shop.countedFor == kExchangeAnyNpc || npc == shop.countedFor;
-    const int count = counted && token != 0 ? CountTokens(shop.tokenPage, token) : 0;
-    if (count < price) return NoticeLine(shop.shortageText, 255, 50, 50, 1600);
-    const Target t = shop.target(reward);
+bool HasRoom(const Target& t) {
+    if (t.anyRoom) return HasInventorySpace(0);
     for (int page : t.pages)
-        if (page > 0 && !PageHasRoom(page)) return RefuseBox(t.fullText);
-    if (SwitchInventoryTab(t.tab)) PlayButtonSound();
-    SendFieldRequest(kExchangeRequest,
-                     {{12, 4, shop.sentNpc == kExchangeAnyNpc ? npc : shop.sentNpc}, {16, 4, reward}, {20, 4, shop.sendOne ? 1 : price}});
+        if (page > 0 && !PageHasRoom(page)) return false;
+    return true;
 }
 
 CGUIDialog* DialogOf(const CGUIControl* button) { return button ? button->m_pDialog : nullptr; }
@@ -132,6 +106,23 @@ bool IsFirstTabReward(int32_t id) {
 
 }  // namespace
 
+ExchangeTarget ExchangePage(int page, int text, int tab) { return {{page, 0}, text, tab}; }
+
+void RunExchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, int32_t token) {
+    int32_t reward = 0, price = 0;
+    if (!PickedCell(dialog, shop.listId, reward, price)) return;
+    const int32_t npc = KeptNpc(button);
+    const bool counted = shop.countedBy ? shop.countedBy(npc) : shop.countedFor == kExchangeAnyNpc || npc == shop.countedFor;
+    const int count = counted && token != 0 ? CountTokens(shop.tokenPage, token) : 0;
+    if (count < price) return NoticeLine(shop.shortageText, 255, 50, 50, 1600);
+    auto* list = static_cast<CGUIListBoxMCol*>(dialog->GetControl(shop.listId, GUI_CONTROL_LISTBOX_MCOL));
+    const Target t = shop.targetOf ? shop.targetOf({reward, price, list->m_nSelected, list->m_cSelHalf}) : shop.target(reward);
+    if (!HasRoom(t)) return t.fullNotice ? NoticeLine(t.fullText, 255, 50, 50, 1000) : RefuseBox(t.fullText);
+    if (SwitchInventoryTab(t.tab)) PlayButtonSound();
+    SendFieldRequest(kExchangeRequest,
+                     {{12, 4, shop.sentNpc == kExchangeAnyNpc ? npc : shop.sentNpc}, {16, 4, reward}, {20, 4, shop.sendOne ? 1 : price}});
+}
+
 int CountTokens(int page, int32_t tokenItem) {
     if (page < 1 || page > MyInfoState::kInvenPages) return 0;
     const int usable = GetInvenSlotCount(page);
@@ -146,19 +137,19 @@ int CountTokens(int page, int32_t tokenItem) {
 void Exchange10JungsuItem(CGUIControl* button) {
     static constexpr Shop shop{70374, 8990145, kExchangeTokenPage, kExchangeAnyNpc, 1110074, 4319002, false,
                                [](int32_t) { return ExchangePage(2, 110021, 2); }};
-    Exchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeProtectItem(CGUIControl* button) {
     static constexpr Shop shop{70416, 0, kExchangeTokenPage, kExchangeAnyNpc, 1015562, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(1, 110024, 1); }};
-    Exchange(shop, DialogOf(button), button, ProtectToken(KeptNpc(button)));
+    RunExchange(shop, DialogOf(button), button, ProtectToken(KeptNpc(button)));
 }
 
 void ExchangeEventShopItem(CGUIControl* button) {
     static constexpr Shop shop{70421, 8980205, kExchangeTokenPage, 4300129, 1015563, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(3, 110022, 3); }};
-    Exchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem(CGUIControl* button) {
@@ -170,33 +161,33 @@ void ExchangePvpPointItem(CGUIControl* button) {
                                    else if (r == 7520903) t.tab = 2;
                                    return t;
                                }};
-    Exchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeEventCoinItem(CGUIControl* button) {
     static constexpr Shop shop{70801, 8980169, kExchangeTokenPage, 4300129, 1042011, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(3, 110022, 3); }};
-    Exchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem2(CGUIControl* button) {
     static constexpr Shop shop{70920, 8890252, 3, 4214005, 1064132, kExchangeAnyNpc, false, [](int32_t r) {
                                    return r == 7200997 ? ExchangePage(2, 110025, 2) : ExchangePage(3, 110022, 3);
                                }};
-    Exchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeEventShopItem2(CGUIControl* button) {
     static constexpr Shop shop{71064, 8980203, kExchangeTokenPage, 4300138, 1140397, kExchangeAnyNpc, false, [](int32_t r) {
                                    return r >= 8855001 && r <= 8855005 ? ExchangePage(3, 110022, 3) : Target{};
                                }};
-    Exchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, DialogOf(button), button, shop.token);
 }
 
 void ExchangeBloodSeed() {
     static constexpr Shop shop{70348, 8990067, kExchangeTokenPage, kExchangeAnyNpc, 1074345, 4315023, true,
                                [](int32_t) { return ExchangePage(1, 110021, 1); }};
-    Exchange(shop, FindGameDialog(70344), nullptr, shop.token);
+    RunExchange(shop, FindGameDialog(70344), nullptr, shop.token);
 }
 
 void ExchangeHellItem() {
@@ -204,7 +195,7 @@ void ExchangeHellItem() {
                                    const bool second = IsSecondTabReward(r) || (r >= 7520000 && r <= 7529998);
                                    return Target{{2, 3}, 110021, second ? 2 : 3};
                                }};
-    Exchange(shop, FindGameDialog(70366), nullptr, shop.token);
+    RunExchange(shop, FindGameDialog(70366), nullptr, shop.token);
 }
 
 void ExchangeSuyohwaItem() {
@@ -226,8 +217,6 @@ void ExchangeSuyohwaItem() {
     SendFieldRequest(kExchangeRequest, {{12, 4, g_nSuyohwaShopNpc}, {16, 4, reward}, {20, 4, 1}});
 }
 
-namespace {
-
 // The exits: the pending quantity action and the input box go, then the shop itself.
 void LeaveExchangeShop(CGUIControl* button) {
     g_ItemQuantityActionPending = {};
@@ -244,6 +233,8 @@ void LeaveExchangeShop(CGUIControl* button) {
         d->SetVisible(false);
     }
 }
+
+namespace {
 
 // The answer's box goes before the exchange runs: a refusal the exchange shows replaces the
 // box's buttons, the clicked one among them, and must stay in sight.

@@ -1,0 +1,157 @@
+#include "ui/events/minigames/EventRouting.h"
+
+#include <string>
+
+#include "core/ItemRef.h"
+#include "features/CTraGrEvent.h"
+#include "features/VadedEzoPending.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIControl.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
+#include "net/CPacket.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
+#include "protocol/CChannelServer.h"
+#include "scenes/MyLogin.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/GameLookups.h"
+#include "ui/InvenGridState.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/events/SharedHandlerOps.h"
+
+namespace {
+
+constexpr int kCodeBox = 71686, kCodeChars = 32;
+constexpr int kInventory = 11000, kMenuBar = 29100, kInventoryButton = 29102, kItemTabRadio = 11002;
+constexpr int32_t kApplicationItem = 8860121;
+constexpr int kApplicationPage = 3;
+
+CGUIIMEEditBox* CodeBox(CGUIControl* control) {
+    CGUIDialog* d = control ? control->m_pDialog : nullptr;
+    return d ? static_cast<CGUIIMEEditBox*>(d->GetControl(kCodeBox, GUI_CONTROL_EDITBOX)) : nullptr;
+}
+
+// The typed characters are overwritten before the box is emptied, as the password's are.
+void WipeCodeBox(CGUIIMEEditBox* box) {
+    if (!box) return;
+    for (char16_t& c : box->m_Buffer.m_text) c = 0;
+    box->Clear();
+}
+
+void HideEntry(CGUIControl* control) {
+    if (CGUIDialog* d = control ? control->m_pDialog : nullptr) {
+        d->m_bFocus = false;
+        d->SetVisible(false);
+    }
+}
+
+bool PageHolds(int page, int32_t item) {
+    const int usable = GetInvenSlotCount(page);
+    for (int s = 0; s < usable && s < MyInfoState::kInvenSlots; ++s)
+        if (g_MyInfoState.m_aInven[page - 1][s].nItemID == item) return true;
+    return false;
+}
+
+void ShowDonationPage() {
+    g_pVadedEzo->ShowPage(2);
+    CGUIDialog* inv = FindGameDialog(kInventory);
+    if (!inv || inv->IsVisible()) return;
+    g_pVadedEzo->bInventoryOpenedHere = true;
+    if (CGUIDialog* bar = FindGameDialog(kMenuBar))
+        if (CGUIControl* b = bar->FindControl(kInventoryButton)) bar->SendEvent(EVENT_BUTTON_CLICKED, true, b);
+    g_ChosenItem.Reset();
+    SelectInventoryTab(kItemTabRadio);
+}
+
+}  // namespace
+
+void SendOtpCode(CGUIControl* control) {
+    CGUIIMEEditBox* box = CodeBox(control);
+    char16_t typed[kCodeChars + 1] = {};
+    if (box) box->GetText(typed);
+    std::string code;
+    for (const char16_t* p = typed; *p; ++p)
+        if (*p >= u'0' && *p <= u'9') code.push_back(static_cast<char>(*p));
+    for (char16_t& c : typed) c = 0;
+    if (code.empty()) {
+        WipeCodeBox(box);
+        return RefuseBox(100301);
+    }
+    // The code goes to the login connection alone and is written to no log.
+    CPacketOtpLogin otp;
+    otp.m_strCode = code;
+    g_ChannelServer.SendMessage(otp);
+    for (char& c : otp.m_strCode) c = 0;
+    for (char& c : code) c = 0;
+    WipeCodeBox(box);
+    HideEntry(control);
+}
+
+void CancelOtpEntry(CGUIControl* control) {
+    WipeCodeBox(CodeBox(control));
+    HideEntry(control);
+    CGUIDialog& login = g_MyLogin.m_LoginDialog;
+    for (int id : {30004, 30005})
+        if (auto* e = static_cast<CGUIIMEEditBox*>(login.GetControl(id, GUI_CONTROL_EDITBOX))) WipeCodeBox(e);
+    g_MyLogin.SetButtonsPressed(false);
+    if (CGUIControl* account = login.GetControl(30004, GUI_CONTROL_EDITBOX)) login.RequestFocus(account);
+}
+
+void SendListConfirm() {
+    SendFieldRequest(965, {{12, 4, g_StoreDeal.sItemIndex}, {16, 4, g_StoreDeal.sCurrencyKind}, {20, 4, 1}});
+    g_StoreDeal.bConfirmed = false;
+}
+
+void OnEventRoutingEvent(int event, int controlId, CGUIControl*& control) {
+    switch (controlId) {
+    case 71684: SendOtpCode(control); return;
+    case 71685: CancelOtpEntry(control); return;
+    case 71686:
+        // Enter in the code box acts as Enter in the login boxes.
+        if (event == EVENT_EDITBOX_STRING) g_MyLogin.OnKeyDown(plat::win::MainWindow(), plat::WM_KEYDOWN, 13, 0);
+        return;
+    case 71699: CloseControlDialog(control); return;
+    case 71913:
+        if (g_pTraGrEvent) g_pTraGrEvent->SendJoinRequest();
+        CloseControlDialog(control);
+        return;
+    case 72002: AskBox(1060085, 72003); return;
+    case 72005:
+        if (PageHolds(kApplicationPage, kApplicationItem)) AskBox(1060084, 72006);
+        else RefuseBox(1060083);
+        return;
+    case 72011:
+        SendListConfirm();
+        CloseControlDialog(control);
+        return;
+    default: break;
+    }
+    if (!g_pVadedEzo) return;
+    switch (controlId) {
+    case 71986:
+        HideDialogIfShown(40000);
+        g_pVadedEzo->OnProposalWindow(1);
+        if (CGUIDialog* top = g_GUIManager.Topmost()) top->m_bFocus = true;
+        break;
+    case 71988: g_pVadedEzo->ShowPage(1); break;
+    case 71989: ShowDonationPage(); break;
+    case 71990: g_pVadedEzo->ShowPage(3); break;
+    case 72004: {
+        const bool done = g_pVadedEzo->Donate();
+        CloseControlDialog(control);
+        if (!done) return RefuseBox(1046027);
+        if (CGUIDialog* d = FindGameDialog(71987))
+            if (CGUIControl* b = d->FindControl(72002)) b->SetVisible(false);
+        break;
+    }
+    case 72007:
+        g_pVadedEzo->Apply();
+        CloseControlDialog(control);
+        break;
+    default: break;
+    }
+}
