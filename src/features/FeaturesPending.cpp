@@ -2,6 +2,7 @@
 #include "features/FeaturesPending.h"
 
 #include "features/CTraGrEvent.h"
+#include "features/MonsterDictionary.h"
 
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
@@ -10,6 +11,6 @@ void LoadFateWarSprites() {}
 void LoadDuelSprites() {}
 void DeleteFeaturePanels() { DeleteTraGrEvent(); }
 void ReleaseCollections() {}
-void ReleaseGlobalDialogs() {}
+void ReleaseGlobalDialogs() { g_MonsterDictionary.Clear(); }
 void ReleaseYutBoard() {}
 
