@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "features/MonsterDictionary.h"
 #include "platform/MessageBox.h"
 #include "support/FixtureDir.h"
 #include "support/MonsterDictionaryTable.h"
+#include "support/SampleMonsterDictionary.h"
 #include "support/ScopedTextTables.h"
 
 namespace {
@@ -136,6 +138,26 @@ TEST_F(MonsterDictionaryData, TheFileIsReadFromDiskAndAMissingOneEmptiesTheDicti
     for (int id : {1100710, 1100215, 1104111}) EXPECT_FALSE(g_MonsterDictionary.HasPiece(id)) << id;
     EXPECT_EQ(g_MonsterDictionary.CountPieces(1000700), -1);
     EXPECT_EQ(Name(1000700), u"untouched");
+}
+
+TEST(MonsterDictionarySample, TheSampleFilesLoadAndTheEntryStateRegistersTheirPieces) {
+    fixture::FixtureDir dir("mondic_sample");
+    ASSERT_TRUE(fixture::WriteSampleMonsterDictionary(dir.Path()));
+    const auto table = dir.Path() / "zKorea" / "table";
+    g_MonsterDictionary.LoadData((table / "Mon_Data.etb").u16string());
+    ASSERT_EQ(g_MonsterDictionary.Records().size(), 4u);
+    const std::vector<uint8_t> packet = fixture::SampleMonsterStatePacket();
+    ASSERT_EQ(packet.size(), static_cast<size_t>(MonsterDictionary::kListBytes));
+    EXPECT_TRUE(g_MonsterDictionary.OnRegistrationList((table / "mob.mdd").u16string(), packet.data(),
+                                                       static_cast<int>(packet.size())));
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000100), 9);
+    EXPECT_TRUE(g_MonsterDictionary.HasPiece(1100220));
+    EXPECT_TRUE(g_MonsterDictionary.HasPiece(1100240));
+    EXPECT_FALSE(g_MonsterDictionary.HasPiece(1100210));
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000300), 2);
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1071200), 2);
+    fixture::ResetMonsterDictionary();
+    plat::dialog::ClearRecords();
 }
 
 TEST(MonsterDictionaryGray, PixelsTurnGreyAndTransparentStaysClear) {
