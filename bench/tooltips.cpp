@@ -25,7 +25,6 @@
 #include "data/M000011Tbl.h"
 #include "features/CashShop.h"
 #include "data/StartupDataSets.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -55,6 +54,7 @@
 #include "ui/ToolTipPet.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 std::atomic<uint64_t> g_allocs{0};
@@ -599,8 +599,8 @@ void LoadLookRecords() {
     row.d = 15;
     row.flags[0] = true;
     g_SocketTable.Append(row);
-    MonsterDictionary::SetMonsterNamePending(1100230, u"Wolf of the Long Road");
-    MonsterDictionary::s_nRegisteredPiece = 1100230;
+    fixture::SetMonsterName(1100230, u"Wolf of the Long Road");
+    fixture::SetRegisteredPiece(1100230);
 }
 
 constexpr WornCase kLookCases[] = {
@@ -626,8 +626,8 @@ void BM_LookItemTip(benchmark::State& state) {
     TimeItemBox(state, scene, item, c.name, 20);
     g_WeaponAccList.Clear();
     g_SocketTable.Clear();
-    MonsterDictionary::ResetMonsterNamesPending();
-    MonsterDictionary::s_nRegisteredPiece = 0;
+    fixture::ResetMonsterDictionary();
+    fixture::SetRegisteredPiece(0);
 }
 BENCHMARK(BM_LookItemTip)->DenseRange(0, 12)->Unit(benchmark::kMicrosecond);
 

@@ -9,7 +9,6 @@
 #include "platform/ByteReader.h"
 #include "FrameCopy.h"
 #include "core/FrameCounter.h"
-#include "features/GuiFeaturesPending.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -22,6 +21,7 @@
 #include "support/TestDisplay.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ struct FullStage {
             m.m_nKind = 1000500;
             m.m_nHP = 50, m.m_nMaxHP = 100;
         }
-        MonsterDictionary::SetMonsterNamePending(1000500, u"Monster name");
+        fixture::SetMonsterName(1000500, u"Monster name");
         for (jObject_NPC& o : project->m_NPCs) Put(o, n++);
         for (jObject_EquipNPC& o : project->m_EquipNPCs) Put(o, n++), o.m_nNpcKey = 1;
         for (jObject_SHOPNPC& o : project->m_ShopNPCs) Put(o, n++);
@@ -92,7 +92,7 @@ struct FullStage {
     }
     ~FullStage() {
         g_sprNamePlate = g_sprGauge = nullptr;
-        MonsterDictionary::ResetMonsterNamesPending();
+        fixture::ResetMonsterDictionary();
         project->m_pMap = nullptr;
         g_pProject = nullptr;
     }

@@ -16,7 +16,6 @@
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
 #include "data/StartupDataSets.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -41,6 +40,7 @@
 #include "ui/ToolTipItemPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -223,12 +223,12 @@ void LoadLookState(vdfuzz::Bytes& in, int32_t id) {
     g_SocketTable.Append(socket);
     g_MyInfoState.m_nSlot22Count = static_cast<int32_t>(in.U16()) << 12;
     g_MyInfoState.m_nQuest861Count = -static_cast<int32_t>(in.U16());
-    MonsterDictionary::s_nRegisteredPiece = in.Byte() & 1 ? id : 0;
+    fixture::SetRegisteredPiece(in.Byte() & 1 ? id : 0);
     char16_t name[80];
     for (char16_t& c : name) c = static_cast<char16_t>(in.Byte() % 3 == 0 ? u'{' : u'a' + in.Byte() % 26);
     name[79] = 0;
-    MonsterDictionary::ResetMonsterNamesPending();
-    MonsterDictionary::SetMonsterNamePending(id, name);
+    fixture::ResetMonsterDictionary();
+    fixture::SetMonsterName(id, name);
 }
 
 // The item data again (every input starts from the same tables), with the slot value weights

@@ -47,6 +47,7 @@
 #include "support/SampleItemUse.h"
 #include "support/SampleMessenger.h"
 #include "support/SampleMonsterFight.h"
+#include "support/SampleMonsterDictionary.h"
 #include "support/SampleWorld.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/FieldMessages.h"
@@ -286,6 +287,8 @@ int main(int argc, char** argv) {
             std::printf("local_servers: cash shop catalogue, storage and gift list sent\n");
             // The limited-edition window's two sale groups (one in stock, one sold out).
             field.SendMessage(fixture::SampleSaleGroupsPacket(), true);
+            // The monster dictionary's registered pieces.
+            field.SendMessage(fixture::SampleMonsterStatePacket(), true);
         }
         inventory.AnswerMoves(field);
         if (equipMoves.AnswerMoves(field) > 0) std::printf("local_servers: worn item moved\n");

@@ -7,6 +7,7 @@
 #include "support/ProcessArt.h"
 #include "support/SampleData.h"
 #include "support/SampleItemSprites.h"
+#include "support/SampleMonsterDictionary.h"
 #include "support/SampleStageMusic.h"
 #include "support/SampleUISetting.h"
 
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     if (!fixture::WriteSampleData(argv[1]) || !fixture::WriteItemSprites(argv[1]) || !fixture::WriteProcessArt(argv[1]) ||
         !fixture::WriteSampleStageMusic(argv[1]) || !fixture::WriteMaskSprite(argv[1])) {
         std::fprintf(stderr, "make_sample_data: could not write %s\n", argv[1]);
+        return 1;
+    }
+    // The monster dictionary's sample monsters and pictures.
+    if (!fixture::WriteSampleMonsterDictionary(argv[1])) {
+        std::fprintf(stderr, "make_sample_data: could not write the monster dictionary\n");
         return 1;
     }
     for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {

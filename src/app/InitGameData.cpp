@@ -15,6 +15,7 @@
 #include "data/StartupDataSets.h"
 #include "features/CTaehwaLinkBuff.h"
 #include "features/CWorldMap.h"
+#include "features/MonsterDictionary.h"
 #include "features/StartupFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/CCursorSet.h"
@@ -218,7 +219,7 @@ int InitGameData() {
     if (!g_pSpritePackList) g_pSpritePackList = new jSpritePackList;  // its 83 empty packs
     PumpLoaderMessages();
 
-    LoadMonsterDictionary(DataPath(u"Mon_Data.etb").c_str());
+    g_MonsterDictionary.LoadData(DataPath(u"Mon_Data.etb"));
     g_WorldMap.Load(DataPath(u"WorldMapData.etb"));
     g_MyStage.LoadDungeonText(DataPath(u"indun_text.etb"));
     g_MyStage.LoadNpcText(DataPath(u"npc_text.etb"));

@@ -3,6 +3,7 @@
 
 #include "features/CTraGrEvent.h"
 #include "features/CWedding.h"
+#include "features/MonsterDictionary.h"
 
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
@@ -14,7 +15,7 @@ void DeleteFeaturePanels() {
     DeleteWedding();
 }
 void ReleaseCollections() {}
-void ReleaseGlobalDialogs() {}
+void ReleaseGlobalDialogs() { g_MonsterDictionary.Clear(); }
 void ReleaseYutBoard() {}
 
 void CYutNori::ResetBoard() {

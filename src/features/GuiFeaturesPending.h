@@ -57,39 +57,6 @@ public:
     VD_FEATURE_CALL(CSeanceAlbum, SetCardFlags)
     VD_FEATURE_CALL(CSeanceAlbum, SetTab)
 };
-// TODO(features): the monster dictionary's registered pieces.
-class MonsterDictionary {
-public:
-    static bool HasPiece(int32_t itemId);
-    static int32_t s_nRegisteredPiece;
-    // TODO(features): the display name of a monster kind (64 units, from the names set here
-    // until the dictionary loads its file; empty for an unknown kind) and the plate rule (every
-    // kind gets a plate until the dictionary says otherwise).
-    static void GetMonsterName(int32_t kind, char16_t* out);
-    static int ResolvePlateName(int32_t kind, char16_t* name);
-    static void SetMonsterNamePending(int32_t kind, const char16_t* name);
-    static void ResetMonsterNamesPending();
-    // The collection record with the path of its file (the path kept), and an entry's state
-    // (recorded).
-    static void LoadCollection(const uint8_t* record, int size, const std::u16string& path) {
-        s_LastCollectionPath = path;
-        RecordFeatureCall("MonsterDictionary::LoadCollection", record, size > 0 ? static_cast<size_t>(size) : 0);
-    }
-    static inline std::u16string s_LastCollectionPath;
-    VD_FEATURE_CALL(MonsterDictionary, SetEntryState)
-    // TODO(features): the dictionary's pages: the level band shown ((0, 0) the whole list), the
-    // page turns, the page reset and the clear, each recorded with its arguments.
-    static void ShowRange(int minLevel, int maxLevel) {
-        const int32_t band[2] = {minLevel, maxLevel};
-        RecordFeatureCall("MonsterDictionary::ShowRange", band, sizeof band);
-    }
-    static void PrevPage() { RecordFeatureCall("MonsterDictionary::PrevPage", nullptr, 0); }
-    static void NextPage() { RecordFeatureCall("MonsterDictionary::NextPage", nullptr, 0); }
-    static void ResetPage() { RecordFeatureCall("MonsterDictionary::ResetPage", nullptr, 0); }
-    static void Clear() { RecordFeatureCall("MonsterDictionary::Clear", nullptr, 0); }
-    // TODO(features): the dictionary window's current page (recorded).
-    static void DrawPage() { RecordFeatureCall("MonsterDictionary::DrawPage", nullptr, 0); }
-};
 // Yut-nori's throw gauge.
 void StartYutGauge();
 void StopYutGauge(bool onTarget);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "features/MonsterDictionary.h"
 #include "data/CItemManager.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/LuaDispatcher.h"
@@ -140,7 +141,7 @@ void MyInfoState::UpdateUseItemQuestData() {
         const int need = QuestScriptInt("getkillMonsterCount", quest);
         const int have = m_QuestData[quest].killMonster[monster];
         char16_t name[64] = {};
-        MonsterDictionary::GetMonsterName(monster, name);
+        g_MonsterDictionary.GetMonsterName(monster, name, std::size(name));
         SetStatic(16029, FormatSafe(u"[%s] %d / %d\n", {std::u16string(name), int64_t{std::min(have, need)}, int64_t{need}}));
     }
     std::u16string goals;

@@ -11,6 +11,7 @@
 #include "features/CashShop.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
+#include "features/MonsterDictionary.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -100,7 +101,7 @@ std::u16string RankingTimeText(int32_t t) {
 
 void OnMonsterCollection(const uint8_t* record, int size) {
     const char16_t* folder = g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u".";
-    MonsterDictionary::LoadCollection(record, size, FormatFilled(u"%s\\%s", {std::u16string(folder), u"mob.mdd"}));
+    g_MonsterDictionary.OnRegistrationList(FormatFilled(u"%s\\%s", {std::u16string(folder), u"mob.mdd"}), record, size);
 }
 
 void OnMonsterEntryState(const uint8_t* record, int size) {
@@ -108,7 +109,7 @@ void OnMonsterEntryState(const uint8_t* record, int size) {
         g_SystemMsg.AddMsg(panelmsg::TableText(1031005), 200, 100, 100, 1000);
         return;
     }
-    MonsterDictionary::SetEntryState(record, size);
+    g_MonsterDictionary.OnPieceRegistered(record, size);
 }
 
 void OnTimeRanking(const PKT_SC_450& r) {

@@ -1,4 +1,5 @@
 #include "protocol/MessengerCommunity.h"
+#include "features/MonsterDictionary.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,7 +10,6 @@
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
-#include "features/GuildWarPanelPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -595,7 +595,12 @@ void ServerNotice(ReplyContext& c, const uint8_t* r) {
     FormatArg arg;
     switch (kind) {
     case 2: arg = std::u16string(g_ItemManager.GetName(param) ? g_ItemManager.GetName(param) : u""); break;
-    case 3: arg = GetMonsterNamePending(param); break;
+    case 3: {
+        char16_t name[64] = {};
+        g_MonsterDictionary.GetMonsterName(param, name, std::size(name));
+        arg = std::u16string(name);
+        break;
+    }
     case 4: arg = GetZoneNamePending(param); break;
     case 5: arg = Cp(r, 16, kServerNoticeTextBytes); break;
     default: arg = int64_t{param}; break;

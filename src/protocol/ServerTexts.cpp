@@ -1,6 +1,7 @@
 // The server's generic text and the error-code box: the text of an id with one argument,
 // shown where the text's display mode says.
 #include "protocol/ServerTexts.h"
+#include "features/MonsterDictionary.h"
 
 #include <cstring>
 
@@ -76,7 +77,7 @@ std::u16string FormatServerText(const PKT_SC_2000& r) {
         }
         case 3: {
             char16_t name[64] = {};
-            MonsterDictionary::GetMonsterName(value, name);
+            g_MonsterDictionary.GetMonsterName(value, name, std::size(name));
             arg = servertext::Bounded(name, 63);
             break;
         }

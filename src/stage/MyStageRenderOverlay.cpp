@@ -28,6 +28,7 @@
 #include "features/CGiftDoll.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
+#include "features/MonsterDictionary.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
@@ -85,7 +86,7 @@ void MyStage::RenderOverlay() {
         d->m_y = chat && chat->IsVisible() ? chat->m_y + chat->m_height : 0;
         d->UpdateBoundingBox();
     }
-    DrawStageWidgetPending(StageWidget::MonsterDictionary);  // O8
+    g_MonsterDictionary.UpdateFullAnimation();  // O8
 
     if ((g_nTheme == 99 && g_nStage == 1) || (g_nTheme == 64 && g_nStage == 91)) {  // O9
         SelectFontSlot(1);

@@ -22,7 +22,6 @@ enum class StageWidget : uint8_t {
     GuideBookAndPanels,  // capture status, divination, panel lists, cash-shop overlay, album, key print
     MiniGameBoard,
     QuestRuntimePanel,
-    MonsterDictionary,
     CoupleAndQuizPanels,
     LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list, gift pocket
     FateWarLatePanels,

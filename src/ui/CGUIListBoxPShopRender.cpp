@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/ItemMarkIndex.h"
+#include "features/MonsterDictionary.h"
 #include "media/text/FontSlots.h"
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
@@ -74,7 +75,7 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
         g_pFontManager->DrawText(x + 3, y + 3, NumListBoxPShopRender(quantity).c_str(), 0x10001u, 0.54f, kWhiteListBoxPShopRender, 255, kOutlineListBoxPShopRender);
     }
     // Tints: a registered monster piece pulses red; a full-value item glows.
-    if (white && MonsterDictionary::HasPiece(it.nItemID))
+    if (white && g_MonsterDictionary.HasPiece(it.nItemID))
         white->DrawStretch(0, x + 3, y + 3, 34, 34, 1, (static_cast<uint32_t>(g_sItemGlowPulse & 0xFF) << 24) | 0xFF0000u);
     if (white && IsFullDurabilityItem(it.nItemID, it.sValue))
         white->DrawStretch(0, x + 3, y + 3, 34, 34, 1, (static_cast<uint32_t>(g_sItemGlowPulse & 0xFF) << 24) | 0xFF96FFu);

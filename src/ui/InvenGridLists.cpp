@@ -1,4 +1,5 @@
 #include "ui/InvenGridLists.h"
+#include "features/MonsterDictionary.h"
 
 #include <cstdio>
 #include <string>
@@ -59,7 +60,7 @@ bool InGrid(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 void PieceOrCatalystBox(const _ITEM_INFO& it, int cx, int cy) {
     const int32_t id = it.nItemID;
     if (InGrid(id, 1100000, 1199999) && g_ItemManager.FindItem1100000(id)) {
-        if (MonsterDictionary::HasPiece(id)) g_sprFill.DrawStretchCenter(0, cx, cy, 34, 34, 1, Pulse(0xFF0000u));
+        if (g_MonsterDictionary.HasPiece(id)) g_sprFill.DrawStretchCenter(0, cx, cy, 34, 34, 1, Pulse(0xFF0000u));
     } else if (InGrid(id, 8510000, 8609999) && g_ItemManager.FindItem8510000(id)) {
         // A maximum of 0 or less counts as not full: there is nothing to divide by.
         const int32_t* max = FindCatalystMaxPoints(id);

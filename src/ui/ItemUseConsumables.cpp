@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "core/CLog.h"
+#include "features/MonsterDictionary.h"
 #include "core/ItemRef.h"
 #include "core/ScreenSize.h"
 #include "core/MapNumbers.h"
@@ -153,7 +154,7 @@ void UsePiece(int32_t id, int cell) {
     if (DuderField()) return NoticeBox(1065207);
     if (!g_ItemManager.FindItem1100000(id)) return;
     // The dictionary keeps no piece counts yet: every record counts as holding fewer than nine.
-    if (MonsterDictionary::HasPiece(id)) return Use(cell);
+    if (g_MonsterDictionary.HasPiece(id)) return Use(cell);
     if (ShownConsumable(24000)) return;
     if (CGUIDialog* book = FindGameDialog(50201)) {
         if (CGUIDialog* inv = FindGameDialog(11000)) book->SetLocation(inv->m_x + inv->m_width, inv->m_y);

@@ -1,4 +1,5 @@
 #include "ui/QuestList.h"
+#include "features/MonsterDictionary.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +8,6 @@
 #include "core/CLog.h"
 #include "core/ListTables.h"
 #include "data/CItemManager.h"
-#include "features/GuildWarPanelPending.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
@@ -62,7 +62,9 @@ void AddKillGoal(int q) {
     if (monster <= 0) return;
     const int required = QuestScriptInt("getkillMonsterCount", q);
     const int count = GetQuestEntry(q).killMonster[monster];
-    const std::u16string name = GetMonsterNamePending(monster);
+    char16_t monsterName[64] = {};
+    g_MonsterDictionary.GetMonsterName(monster, monsterName, std::size(monsterName));
+    const std::u16string name = monsterName;
     const bool met = count >= required;
     AddQuestListLine(Format(u"     %s %d / %d\n", {name, met ? required : count, required}).c_str(),
                      met ? kQuestMetColour : kQuestPlainColour);

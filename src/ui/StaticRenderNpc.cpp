@@ -1,4 +1,5 @@
 #include "ui/StaticRenderNpc.h"
+#include "features/MonsterDictionary.h"
 
 #include <algorithm>
 #include <iterator>
@@ -165,7 +166,7 @@ void DrawNpcPortraitStatic(CGUIStatic& s) {
     if (frame) frame->DrawCenter(0, o.x, o.y - 112);
 }
 
-void DrawDictionaryPageStatic(CGUIStatic&) { MonsterDictionary::DrawPage(); }
+void DrawDictionaryPageStatic(CGUIStatic&) { g_MonsterDictionary.DrawSpread(); }
 
 void DrawNumberedListStatic(CGUIStatic& s) {
     StaticOrigin o;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/CItemManager.h"
+#include "features/MonsterDictionary.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
@@ -141,7 +142,7 @@ void DrawGoals(CGUIStatic& s, const Window& w, bool second) {
                 if (k != q->second.killMonster.end()) killed = k->second;
             }
             char16_t name[64] = {};
-            MonsterDictionary::GetMonsterName(monster, name);
+            g_MonsterDictionary.GetMonsterName(monster, name, std::size(name));
             name[63] = 0;
             const int shown = f ? need : std::min(killed, need);
             Line(o.x, o.y + 105, FormatSafe(u"[%s] %d / %d", {std::u16string(name), shown, need}));

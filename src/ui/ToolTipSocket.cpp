@@ -1,5 +1,6 @@
 // Socket items read their socket-table row; monster pieces the monster dictionary.
 #include "ui/ToolTipSocket.h"
+#include "features/MonsterDictionary.h"
 
 #include "data/CItemManager.h"
 #include "data/StartupDataSets.h"
@@ -59,7 +60,7 @@ void AddMonsterPieceLines(ItemTipCall& call) {
     call.nSellPrice = ItemSellPrice(static_cast<uint32_t>(r->classValue));
     TitleLine(call, r->name.s, kTitleColour, false);
     char16_t name[64] = {};
-    MonsterDictionary::GetMonsterName(id, name);
+    g_MonsterDictionary.GetMonsterName(id, name, std::size(name));
     name[63] = 0;
     // The name comes from a data file: it may neither open nor close a colour span.
     for (char16_t* p = name; *p; ++p)
@@ -68,5 +69,5 @@ void AddMonsterPieceLines(ItemTipCall& call) {
     const int digit = (id % 100) / 10;
     if (digit == 0) TextValue(1031001, {static_cast<const char16_t*>(name)}, kTipGreen);
     else TextValue(1031006, {static_cast<const char16_t*>(name), digit}, kTipGreen);
-    if (MonsterDictionary::HasPiece(id)) PlainLine(1073067, kTipRed);
+    if (g_MonsterDictionary.HasPiece(id)) PlainLine(1073067, kTipRed);
 }

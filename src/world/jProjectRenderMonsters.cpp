@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/FrameCounter.h"
+#include "features/MonsterDictionary.h"
 #include "core/MapNumbers.h"
 #include "features/CInfinityDungeon.h"
 #include "features/GuiFeaturesPending.h"
@@ -95,10 +96,10 @@ int PlateWidth(int w) { return w < 43 ? 43 : w < 67 ? 67 : 91; }
 
 void NamePlate(jObject_Monster& m, int x, int y) {
     char16_t name[64] = {};
-    MonsterDictionary::GetMonsterName(m.m_nKind, name);
+    g_MonsterDictionary.GetMonsterName(m.m_nKind, name, std::size(name));
     const int W = PlateWidth(g_pFontManager ? g_pFontManager->GetTextWidth(name) : 0);
     if (m.m_nMaxHP <= 0 || m.m_nHP <= 0 || m.m_nKind == 1008801 || m.m_nKind == 1017802) return;
-    if (!MonsterDictionary::ResolvePlateName(m.m_nKind, name)) return;
+    if (!g_MonsterDictionary.GetDisplayName(m.m_nKind, name, std::size(name))) return;
     if (m.m_nKind == 1014503) x += -30 * m.m_nDirection;
     DrawPlate(m, name, x, y, PlateOffset(m.m_nKind), W, true);
 }
@@ -186,7 +187,7 @@ void jProject::RenderMonsters(int layer, const RECT& view, jObject_MyPlayer* me)
             worlddraw::ScreenPos(m, view, x, y);
             if (PlateHere()) {
                 char16_t name[64] = {};
-                MonsterDictionary::GetMonsterName(m.m_nKind, name);
+                g_MonsterDictionary.GetMonsterName(m.m_nKind, name, std::size(name));
                 const int W = PlateWidth(g_pFontManager ? g_pFontManager->GetTextWidth(name) : 0);
                 DrawPlate(m, name, x, y, PlateOffset(m.m_nKind), W, false);
             }

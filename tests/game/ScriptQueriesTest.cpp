@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "data/CItemManager.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/NpcSpeech.h"
 #include "game/QuestRewards.h"
@@ -22,6 +21,7 @@
 #include "ui/NpcDialogPending.h"
 #include "ui/GameDialogs.h"
 #include "ScriptFixture.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -182,7 +182,7 @@ protected:
         for (int id = 16025; id <= 16031; ++id) ASSERT_TRUE(window.AddStatic(id, 10, 10 * (id - 16020), nullptr, 0, true));
         for (int id = 16032; id <= 16035; ++id) ASSERT_TRUE(window.AddSlot(id, 10, 10, 0, 32, 32, true));
         for (int id = 16036; id <= 16038; ++id) ASSERT_TRUE(window.AddButton(id, 10, 10, nullptr, 0, true));
-        MonsterDictionary::SetMonsterNamePending(2000001, u"Boar");
+        fixture::SetMonsterName(2000001, u"Boar");
         ResetQuestReward();
         ResetQuestItemReward();
         g_NpcDialog.Destroy();
@@ -191,7 +191,7 @@ protected:
     void TearDown() override {
         window.RemoveAllControls();
         window.SetVisible(false);
-        MonsterDictionary::ResetMonsterNamesPending();
+        fixture::ResetMonsterDictionary();
         g_NpcDialog.Destroy();
         ScriptQueries::TearDown();
     }

@@ -10,6 +10,8 @@
 #include "features/CashShop.h"
 #include "features/FeatureCallsPending.h"
 #include "features/GuiFeaturesPending.h"
+#include "features/MonsterDictionary.h"
+#include "platform/MessageBox.h"
 #include "platform/Clock.h"
 #include "protocol/FeaturePanelMessages.h"
 #include "protocol/FieldMessageTable.h"
@@ -17,6 +19,7 @@
 #include "stage/MyStage.h"
 #include "media/device/jD3DDevice.h"
 #include "support/FieldMessages.h"
+#include "support/MonsterDictionaryTable.h"
 #include "support/ScopedGameDialog.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -94,10 +97,12 @@ TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
     }
 }
 
-TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheCall) {
+TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheRegistration) {
+    fixture::LoadMonsterRows({{1000205, u"Wolf", 2}});
     Bytes empty(8, 0);
+    empty[4] = 0xFF;  // piece bits of a failed registration are not taken
     Deliver({Packet(366, empty)});
-    EXPECT_EQ(Calls("MonsterDictionary::SetEntryState"), 0u);
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000205), 0);
     bool shown = false;
     for (int i = 0; i < CSystemMsg::kLines; ++i)
         shown = shown || (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.m_aszText[i]) == u"No entry" &&
@@ -105,13 +110,18 @@ TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheCall)
                           g_SystemMsg.m_anBlue[i] == 100 && g_SystemMsg.m_anLife[i] == 1000);
     EXPECT_TRUE(shown);
     Bytes entry = empty;
-    PutInt(entry, 12, 5);
+    PutInt(entry, 12, 1000205);
+    entry[4] = 0x05;
     Deliver({Packet(366, entry)});
-    EXPECT_EQ(Calls("MonsterDictionary::SetEntryState"), 1u);
-    // The collection goes with its file: folder and name joined by one backslash.
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000205), 2);
+    // The whole state goes with its kind list, which this folder lacks: the state is cleared.
+    plat::dialog::ClearRecords();
     Deliver({Packet(365, Counting(1212, 1))});
-    EXPECT_EQ(Calls("MonsterDictionary::LoadCollection"), 1u);
-    EXPECT_EQ(MonsterDictionary::s_LastCollectionPath, u".\\mob.mdd");
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000205), 0);
+    const auto boxes = plat::dialog::Records();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u"error_MonOpen88888");
+    fixture::ResetMonsterDictionary();
 }
 
 TEST_F(FeaturePanelMessages, TheCashEventListCountsItsEventsIntoTheEventWindow) {

@@ -14,7 +14,6 @@
 #include "core/MapNumbers.h"
 #include "core/NamedRecordsPending.h"
 #include "features/CDailyMission.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -30,6 +29,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ protected:
         g_nTheme = g_nStage = 0;
         helpertip::Disarm();
         ResetEntryNamesPending();
-        MonsterDictionary::ResetMonsterNamesPending();
+        fixture::ResetMonsterDictionary();
         fixture::LoadPetRows({});
         strings.reset();
         PlayerStateTest::TearDown();
@@ -143,7 +143,7 @@ TEST_F(ServerTextMessages, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
 }
 
 TEST_F(ServerTextMessages, TheArgumentComesFromTheKind) {
-    MonsterDictionary::SetMonsterNamePending(3301, u"Slime");
+    fixture::SetMonsterName(3301, u"Slime");
     SetEntryNamePending(44, u"North Gate");
     StageNameEntry e{};
     std::memcpy(e.szName, u"Aria", 10);

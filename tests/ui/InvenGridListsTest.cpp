@@ -9,7 +9,6 @@
 #include "core/MousePosition.h"
 #include "data/CItemManager.h"
 #include "features/CItemProperty.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -27,6 +26,7 @@
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItemPending.h"
 #include "ui/StaticRenderState.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ protected:
         g_n71605Count = 0;
         for (_ITEM_INFO& it : g_a71605List) it = _ITEM_INFO{};
         g_HoverInfo.Reset();
-        MonsterDictionary::s_nRegisteredPiece = 0;
+        fixture::SetRegisteredPiece(0);
         g_sItemGlowPulse = 0;
         g_nMouseX = g_nMouseY = 0;
     }
@@ -275,7 +275,7 @@ TEST_F(InvenGridLists, AnOwnedPieceGlowsInTheStorageAndOnATradeSide) {
             Window(storage ? 24000 : 25000, grid, storage ? 5 : 3, 4);
             if (storage) StorageTabs(0);
             Put(storage ? g_MyInfoState.m_aStorage[0][0] : g_MyInfoState.m_aItemListA[0], kPiece);
-            MonsterDictionary::s_nRegisteredPiece = owned ? kPiece : 0;
+            fixture::SetRegisteredPiece(owned ? kPiece : 0);
             g_sItemGlowPulse = 255;
             RenderFrame();
             EXPECT_EQ(Px(CellX(0, 5) + 18, CellY(0, 5) + 18), fixture::Rgb565(owned ? 0xFF0000 : kIcon)) << grid << owned;

@@ -12,7 +12,6 @@
 #include "core/ItemRef.h"
 #include "features/CWedding.h"
 #include "core/MapNumbers.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -42,6 +41,7 @@
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ItemWindowPending.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -384,13 +384,13 @@ TEST_F(ItemUseClicks, ARegisteredPieceIsUsedAndANewOneOpensTheDictionary) {
     CGUIDialog* book = Window(50201);
     book->SetVisible(false);
     Put(3, 8, 1100213);
-    MonsterDictionary::s_nRegisteredPiece = 1100213;
+    fixture::SetRegisteredPiece(1100213);
     RightClick(8);
     ASSERT_EQ(SentIds(), std::vector<int>({111}));
     EXPECT_FALSE(book->m_bVisible);
 
     g_FieldServer.m_Sent.clear();
-    MonsterDictionary::s_nRegisteredPiece = 0;
+    fixture::SetRegisteredPiece(0);
     RightClick(8);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     EXPECT_TRUE(book->m_bVisible);

@@ -3,8 +3,8 @@
 
 #include "ToolTipLookFixture.h"
 #include "data/StartupDataSets.h"
-#include "features/GuiFeaturesPending.h"
 #include "ui/ToolTipSocket.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ class SocketTips : public LookTipTest {
 protected:
     void TearDown() override {
         g_SocketTable.Clear();
-        MonsterDictionary::ResetMonsterNamesPending();
-        MonsterDictionary::s_nRegisteredPiece = 0;
+        fixture::ResetMonsterDictionary();
+        fixture::SetRegisteredPiece(0);
         LookTipTest::TearDown();
     }
     ItemRec8800000& Socket(int32_t id, const std::u16string& description = u"Stone") {
@@ -88,9 +88,9 @@ TEST_F(SocketTips, SocketMarksTheBoxInBothCalls) {
 TEST_F(SocketTips, MonsterPieceLineByTensDigitAndRegistration) {
     for (int32_t id : {1100230, 1100205, 1100291, 1100300}) Add(m_writer.items.cat13, id, u"Piece").classValue = 1000;
     Load(m_writer);
-    MonsterDictionary::SetMonsterNamePending(1100230, u"Wolf");
-    MonsterDictionary::SetMonsterNamePending(1100205, u"Wolf");
-    MonsterDictionary::SetMonsterNamePending(1100291, u"{0xFFFF0000}Imp}");
+    fixture::SetMonsterName(1100230, u"Wolf");
+    fixture::SetMonsterName(1100205, u"Wolf");
+    fixture::SetMonsterName(1100291, u"{0xFFFF0000}Imp}");
     struct Case {
         int32_t id;
         int32_t registered;
@@ -98,13 +98,15 @@ TEST_F(SocketTips, MonsterPieceLineByTensDigitAndRegistration) {
     } cases[] = {
         {1100230, 0, {{Title("Piece")}, {Body("M Wolf 3", kGreen)}}},
         {1100205, 0, {{Title("Piece")}, {Body("M Wolf", kGreen)}}},
-        {1100205, 1100205, {{Title("Piece")}, {Body("M Wolf", kGreen)}, {Body("T1073067", kRed)}}},
-        {1100230, 1100205, {{Title("Piece")}, {Body("M Wolf 3", kGreen)}}},
+        {1100230, 1100230, {{Title("Piece")}, {Body("M Wolf 3", kGreen)}, {Body("T1073067", kRed)}}},
+        // A tens digit of 0 names no piece, so it is never registered.
+        {1100205, 1100205, {{Title("Piece")}, {Body("M Wolf", kGreen)}}},
+        {1100205, 1100230, {{Title("Piece")}, {Body("M Wolf", kGreen)}}},
         {1100291, 0, {{Title("Piece")}, {Body("M (0xFFFF0000)Imp) 9", kGreen)}}},
         {1100300, 0, {{Title("Piece")}, {Body("M ", kGreen)}}},
     };
     for (const Case& c : cases) {
-        MonsterDictionary::s_nRegisteredPiece = c.registered;
+        fixture::SetRegisteredPiece(c.registered);
         ItemTipCall call;
         call.item = Item(c.id);
         call.bCannotUse = true;
@@ -118,21 +120,21 @@ TEST_F(SocketTips, MonsterPieceLineByTensDigitAndRegistration) {
 
 TEST_F(SocketTips, SocketAndPieceBoxesShowTheirColours) {
     Socket(1200001);
-    Add(m_writer.items.cat13, 1100205, u"Piece");
+    Add(m_writer.items.cat13, 1100235, u"Piece");
     Load(m_writer);
     Row(1200001, 3, 1, 15, 0);
-    MonsterDictionary::SetMonsterNamePending(1100205, u"Wolf");
+    fixture::SetMonsterName(1100235, u"Wolf");
     struct Case {
         int32_t id;
         int32_t registered;
         uint32_t shown, absent;
     } cases[] = {
         {1200001, 0, 0x64FF64, 0xFF0000},
-        {1100205, 1100205, 0xFF0000, 0xFF3C3C},
-        {1100205, 0, 0x64FF64, 0xFF0000},
+        {1100235, 1100235, 0xFF0000, 0xFF3C3C},
+        {1100235, 0, 0x64FF64, 0xFF0000},
     };
     for (const Case& c : cases) {
-        MonsterDictionary::s_nRegisteredPiece = c.registered;
+        fixture::SetRegisteredPiece(c.registered);
         DrawInventoryItem(Item(c.id));
         EXPECT_GT(BoxPixels(c.shown), 0) << c.id;
         EXPECT_EQ(BoxPixels(c.absent), 0) << c.id;

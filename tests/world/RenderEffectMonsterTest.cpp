@@ -7,6 +7,7 @@
 #include "core/FrameCounter.h"
 #include "core/PlayerIndex.h"
 #include "features/FateWarPending.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 using namespace renderfix;
@@ -248,7 +249,7 @@ TEST_F(RenderMonsters, PlateWidthFollowsTheNameWidth) {
         Clear();
         jObject_Monster* m = NewMonster(1000500, 160, 200);
         m->m_nHP = m->m_nMaxHP = 10;
-        MonsterDictionary::SetMonsterNamePending(1000500, c.name);
+        fixture::SetMonsterName(1000500, c.name);
         project->Render(1, 255, 255, 255, 255, nullptr, false);
         // The full gauge spans the plate width from x - W / 2 at y + 30.
         EXPECT_TRUE(AnyIn(160 - c.plate / 2, 230, 160 - c.plate / 2, 234)) << c.plate;
@@ -261,7 +262,7 @@ TEST_F(RenderMonsters, PlateWidthFollowsTheNameWidth) {
 TEST_F(RenderMonsters, HalfHpGaugeOnA67PixelPlateIs33Wide) {
     jObject_Monster* m = NewMonster(1000500, 160, 200);
     m->m_nHP = 50, m->m_nMaxHP = 100;
-    MonsterDictionary::SetMonsterNamePending(1000500, u"abcdefgh");
+    fixture::SetMonsterName(1000500, u"abcdefgh");
     project->Render(1, 255, 255, 255, 255, nullptr, false);
     EXPECT_TRUE(AnyIn(127, 230, 127, 234));
     EXPECT_TRUE(AnyIn(159, 230, 159, 234));

@@ -6,13 +6,13 @@
 
 #include "core/MousePosition.h"
 
-#include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/WorldDrawStatePending.h"
 #include "stage/MyStage.h"
 #include "support/SpriteWriter.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace renderfix {
 using namespace drawfix;
@@ -25,7 +25,7 @@ inline std::unique_ptr<jSprite> White32(int w, int h) {
 
 inline void ResetRender() {
     ResetRenderStage();
-    MonsterDictionary::ResetMonsterNamesPending();
+    fixture::ResetMonsterDictionary();
     auto& cs = static_cast<CharSelectLineup&>(g_MyCharSelect);
     cs = CharSelectLineup{};
     g_MyCharSelect.m_nCharPage = 1;

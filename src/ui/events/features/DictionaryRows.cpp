@@ -1,4 +1,5 @@
 #include "ui/events/features/DictionaryRows.h"
+#include "features/MonsterDictionary.h"
 
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -28,8 +29,8 @@ void ToggleDictionary() {
         d->SetVisible(!d->IsVisible());
         d->m_bFocus = false;
     }
-    MonsterDictionary::ResetPage();
-    MonsterDictionary::Clear();
+    g_MonsterDictionary.ResetPage();
+    g_MonsterDictionary.Clear();
     PlayEffectSound(497, u"sound/ETC/encyclopedia_close.wav", 0, 0);
 }
 
@@ -37,14 +38,14 @@ void ToggleDictionary() {
 
 void OnDictionaryEvent(int, int controlId, CGUIControl*&) {
     if (const Band* b = FindBand(controlId)) {
-        MonsterDictionary::ShowRange(b->minLevel, b->maxLevel);
+        g_MonsterDictionary.ShowRange(b->minLevel, b->maxLevel);
         PlayEffectSound(499, u"sound/ETC/encyclopedia_tab.wav", 0, 0);
         return;
     }
     switch (controlId) {
     case 50211: return ToggleDictionary();
-    case 50212: return MonsterDictionary::PrevPage();
-    case 50213: return MonsterDictionary::NextPage();
+    case 50212: return g_MonsterDictionary.PrevPage();
+    case 50213: return g_MonsterDictionary.NextPage();
     default: return;
     }
 }

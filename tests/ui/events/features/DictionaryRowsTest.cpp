@@ -1,13 +1,13 @@
 // The monster dictionary's radios, arrows and close button by real clicks: the band each radio
-// selects with the tab sound in place of the click sound, the page turns, and the close button
+// lists with the tab sound in place of the click sound, the page turns, and the close button
 // that hides and shows the dictionary (seen in the back buffer) with its own sound each time.
 #include "FeatureSession.h"
 
-#include <cstring>
 #include <utility>
 
-#include "features/GuiFeaturesPending.h"
+#include "features/MonsterDictionary.h"
 #include "gui/CGUIRadioButton.h"
+#include "support/MonsterDictionaryTable.h"
 
 namespace {
 
@@ -16,14 +16,18 @@ protected:
     void SetUp() override {
         FeatureSession::SetUp();
         StartSound({"sound/ETC/encyclopedia_tab.wav", "sound/ETC/encyclopedia_close.wav",
-                    "sound/Ui_Effect/UI_buttonselect.wav"});
+                    "sound/ETC/encyclopedia_turn.wav", "sound/Ui_Effect/UI_buttonselect.wav"});
+        // One monster with a registered piece in each band, and five in the first.
+        std::vector<fixture::MonsterRow> rows;
+        for (int g : {1, 2, 3, 4, 5, 31, 61, 91, 121, 151, 181, 700}) rows.push_back({1000000 + g * 100, u"m", g});
+        fixture::LoadMonsterRows(rows);
+        for (const auto& r : rows) g_MonsterDictionary.FindRecord(r.kind)->m_abPiece[0] = 1;
+        g_Dialog50201.SetVisible(true);
     }
-    static std::pair<int, int> LastBand() {
-        const auto calls = FeatureCallsOf("MonsterDictionary::ShowRange");
-        if (calls.empty() || calls.back()->bytes.size() != 8) return {-1, -1};
-        int32_t band[2];
-        std::memcpy(band, calls.back()->bytes.data(), 8);
-        return {band[0], band[1]};
+    void TearDown() override {
+        g_Dialog50201.SetVisible(false);
+        fixture::ResetMonsterDictionary();
+        FeatureSession::TearDown();
     }
     // A point of the dictionary's background that no control covers, drawn as the test sprite's
     // first frame (red) while the dictionary is shown.
@@ -34,45 +38,45 @@ protected:
     }
 };
 
-TEST_F(DictionaryRows, EachRadioSelectsItsBandWithTheTabSoundAlone) {
+TEST_F(DictionaryRows, EachRadioListsItsBandWithTheTabSoundAlone) {
     const struct {
-        int radio, minLevel, maxLevel;
-    } bands[] = {{50202, 0, 0},     {50203, 1, 30},    {50204, 31, 60},   {50205, 61, 90},  {50206, 91, 120},
-                 {50207, 121, 150}, {50208, 151, 180}, {50209, 181, 200}, {50215, 700, 999}};
+        int radio, first;
+    } bands[] = {{50202, -1},      {50203, 1000100}, {50204, 1003100}, {50205, 1006100}, {50206, 1009100},
+                 {50207, 1012100}, {50208, 1015100}, {50209, 1018100}, {50215, 1070000}};
     // The last first: its band is the one that stands apart from the rest.
     for (auto it = std::rbegin(bands); it != std::rend(bands); ++it) {
         Press(g_Dialog50201, it->radio);
-        EXPECT_EQ(LastBand(), std::make_pair(it->minLevel, it->maxLevel)) << it->radio;
+        EXPECT_EQ(g_MonsterDictionary.PageEntry(0), it->first) << it->radio;
     }
-    EXPECT_EQ(FeatureCallsOf("MonsterDictionary::ShowRange").size(), std::size(bands));
     EXPECT_TRUE(SlotPlayed(499));
     EXPECT_FALSE(SlotPlayed(401)) << "the click sound stays silent on the dictionary";
 }
 
 TEST_F(DictionaryRows, TheArrowsTurnThePageWithoutTheClickSound) {
-    for (int id : {50212, 50213}) {
-        CGUIControl* c = g_Dialog50201.FindControl(id);
-        ASSERT_NE(c, nullptr);
-        c->SetVisible(true);
-    }
+    Press(g_Dialog50201, 50203);
+    ASSERT_EQ(g_MonsterDictionary.Current(), 0);
     Press(g_Dialog50201, 50213);
     Press(g_Dialog50201, 50213);
+    EXPECT_EQ(g_MonsterDictionary.Current(), 4);
+    EXPECT_EQ(g_nMonDicPageState, 2) << "the fifth monster is alone on its spread";
     Press(g_Dialog50201, 50212);
-    EXPECT_EQ(FeatureOps(), (std::vector<std::string>{"MonsterDictionary::NextPage", "MonsterDictionary::NextPage",
-                                                      "MonsterDictionary::PrevPage"}));
+    EXPECT_EQ(g_MonsterDictionary.Current(), 2);
+    EXPECT_EQ(g_nMonDicPageState, 1);
+    EXPECT_TRUE(SlotPlayed(498));
     EXPECT_FALSE(SlotPlayed(401));
 }
 
 TEST_F(DictionaryRows, TheCloseButtonHidesAndShowsWithItsSoundAndAPageResetEachTime) {
-    g_Dialog50201.SetVisible(true);
     ASSERT_TRUE(DictionaryDrawn());
-    FeatureCallsPending().clear();  // the drawn page is not the button's
+    Press(g_Dialog50201, 50203);
+    ASSERT_NE(g_MonsterDictionary.PageEntry(0), -1);
     Press(g_Dialog50201, 50211);
     EXPECT_FALSE(g_Dialog50201.IsVisible());
     EXPECT_FALSE(g_Dialog50201.m_bFocus);
     EXPECT_FALSE(DictionaryDrawn());
     EXPECT_TRUE(SlotPlayed(497));
-    EXPECT_EQ(FeatureOps(), (std::vector<std::string>{"MonsterDictionary::ResetPage", "MonsterDictionary::Clear"}));
+    EXPECT_EQ(g_MonsterDictionary.PageEntry(0), -1);
+    EXPECT_EQ(g_nMonDicPageState, 0);
 
     // Hidden, its button is out of reach of the mouse; the dispatcher still takes its id.
     StopSound();
@@ -81,8 +85,6 @@ TEST_F(DictionaryRows, TheCloseButtonHidesAndShowsWithItsSoundAndAPageResetEachT
     EXPECT_TRUE(g_Dialog50201.IsVisible());
     EXPECT_TRUE(DictionaryDrawn());
     EXPECT_TRUE(SlotPlayed(497));
-    EXPECT_EQ(FeatureCallsOf("MonsterDictionary::ResetPage").size(), 2u);
-    EXPECT_EQ(FeatureCallsOf("MonsterDictionary::Clear").size(), 2u);
     EXPECT_FALSE(SlotPlayed(401));
 }
 
