@@ -457,7 +457,8 @@ TEST_F(KeptValueAnswers, TheKeyQuestionsKeepOrGiveUpTheEditedKeysAndCloseTheWind
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
     g_MyStage.m_bModalUi = 0;
-    g_KeyConfig = CKeyConfig();
+    g_KeyConfig.ResetKeyboardPages();
+    g_KeyConfig.m_anSlotKeyCap[0] = -1;
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ protected:
         ASSERT_TRUE(m_texts.Loaded());
     }
     void ResetState() override {
+        // The window's sprites go with the state they belong to.
+        for (jSprite** s : {&g_KeyConfig.m_pActionSprite, &g_KeyConfig.m_pPrintSprite, &g_KeyConfig.m_pShortcutSprite}) {
+            delete *s;
+            *s = nullptr;
+        }
         g_KeyConfig = CKeyConfig();
         g_MyStage.m_bModalUi = 0;
     }
@@ -34,7 +39,7 @@ TEST_F(KeyConfigButtons, EveryButtonFirstDropsTheDraggedActionIntoItsTabsList) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         fixture::ResetMessageBox();
-        g_KeyConfig = CKeyConfig();
+        ResetState();
         g_KeyConfig.m_nPage = c.tab;
         g_KeyConfig.m_Picked.nAction = c.dragged;
         Press(g_Dialog60000, c.button);
