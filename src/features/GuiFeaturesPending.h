@@ -50,6 +50,9 @@ public:
     static void SelectPrev() { ++s_nSelectPrevs; }
     static void SelectNext() { ++s_nSelectNexts; }
     static inline int s_nSelectPrevs = 0, s_nSelectNexts = 0;
+    // The album's key button looks up the key of action 13 again (counted).
+    static void RefreshKeyCap() { ++s_nKeyCapRefreshes; }
+    static inline int s_nKeyCapRefreshes = 0;
     // The album's field messages (recorded).
     VD_FEATURE_CALL(CSeanceAlbum, ShowMixResult)
     VD_FEATURE_CALL(CSeanceAlbum, SetPage)

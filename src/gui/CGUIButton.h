@@ -38,6 +38,11 @@ public:
     bool m_bCountdown = false;
 };
 
+// The menu buttons 29058-29075 show the key cap of the action each opens, right-aligned at
+// x + 34 (sx, sy the button's place on the screen); nothing for a button without an action
+// or an action without a key.
+void DrawMenuKeyCap(const CGUIButton& button, int sx, int sy);
+
 // Set while the mouse is over button 29001 (the scene draws its hint then).
 extern bool g_bButtonHintHover;
 // Vertical movement not yet applied while button 20012 resizes the chat window.

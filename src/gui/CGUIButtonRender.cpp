@@ -1,5 +1,6 @@
 // Drawing of the push button: the plain look with its caption and underline; the looks that
 // particular windows give particular button ids come from the draw rules (gui/ButtonRules.h).
+#include <iterator>
 #include <string>
 
 #include "core/FrameCounter.h"
@@ -12,6 +13,8 @@
 #include "gui/GuiIdSets.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
+#include "media/device/jSpriteFrame.h"
+#include "media/input/CKeyConfig.h"
 #include "media/text/jFontManager.h"
 
 namespace {
@@ -43,6 +46,21 @@ constexpr CaptionRow kCaptionRows[] = {
 };
 constexpr GuiIdRange kNarrowWrap[] = {{49311, 49312}, {49397, 49398}, {49388, 49389}};
 }  // namespace
+
+void DrawMenuKeyCap(const CGUIButton& button, int sx, int sy) {
+    // Actions of 29058-29075 in id order; -1 none.
+    static constexpr int kFirst = 29058;
+    static constexpr int kActions[] = {0, 1, 4, 3, -1, 5, 46, 6, 7, 61, 8, 65, 42, 41, -1, -1, -1, -1};
+    const int i = button.m_nID - kFirst;
+    if (i < 0 || i >= static_cast<int>(std::size(kActions)) || kActions[i] < 0) return;
+    const int cap = g_KeyConfig.FindKeyCap(kActions[i]);
+    jSprite* caps = g_KeyConfig.m_pShortcutSprite;
+    if (cap < 0 || cap > 69 || !caps) return;
+    jSpriteFrame* f = caps->GetFrame(cap);
+    RECT rc{};
+    if (!f || !f->GetSizeRect(&rc)) return;
+    f->Draw(sx + 34 - (rc.right - rc.left), sy + 22);
+}
 
 void StripCaptionTags(const char16_t* text, char16_t* out, int cap) {
     if (cap <= 0) return;

@@ -9,7 +9,7 @@ uint8_t g_SpecialSlotReportFlags[kSpecialSlotReports] = {};
 int16_t g_HoverDeliveryRow = -1;
 bool g_bInterfaceLock = false;
 bool g_bChatShow = true;
-bool g_bKeyConfigWindowOpen = false;
+const uint8_t* g_pKeyConfigOpenFlag = nullptr;
 bool g_bEventPanelOpen = false;
 bool g_bMapModeNoHover = false;
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "gui/HoverInfo.h"
 // What the toolkit keeps about its own events for the whole interface: the tooltip hover
 // records, the interface flags the controls read, the dialog lookup by id, and the two places
@@ -13,8 +15,10 @@ extern int g_nHoverSkillId;
 
 // The key-configuration window and one of the event panels are open (the message box then sits
 // at the bottom centre of the screen whatever its caller asked; a server notice waits as a
-// question while an event panel is open). Closing an event panel clears its flag.
-extern bool g_bKeyConfigWindowOpen;
+// question while an event panel is open). Closing an event panel clears its flag. The key
+// window's flag is the stage's, which the stage points here (null: never open).
+extern const uint8_t* g_pKeyConfigOpenFlag;
+inline bool KeyConfigWindowOpen() { return g_pKeyConfigOpenFlag && *g_pKeyConfigOpenFlag; }
 extern bool g_bEventPanelOpen;
 
 // Toggled by the event handlers: while set the GUI manager swallows mouse input.

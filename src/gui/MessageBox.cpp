@@ -91,7 +91,7 @@ void ApplyKind(CGUIDialog& box, CGUIStatic* text, int kind, int singleButton) {
 
 void Place(CGUIDialog& box, int centred, int x, int y) {
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
-    if (g_bKeyConfigWindowOpen || g_bEventPanelOpen) {
+    if (KeyConfigWindowOpen() || g_bEventPanelOpen) {
         box.m_x = sw / 2 - box.m_width / 2;
         box.m_y = sh - box.m_height;
         box.UpdateBoundingBox();

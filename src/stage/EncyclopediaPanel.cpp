@@ -3,6 +3,7 @@
 #include "core/ScreenSize.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
+#include "media/input/CKeyConfig.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
@@ -94,7 +95,7 @@ void CEncyclopedia::OnLButtonUp(plat::win::Wnd, uint32_t, uintptr_t, intptr_t, i
         return;
     }
     if (m_nSelectedTab == 0 && g_pSprKeyConfigButton && Holds(KeyConfigButtonBox(), x, y)) {
-        OpenKeyConfigWindowPending();
+        g_KeyConfig.OpenWindow();
         return;
     }
     for (const auto& [key, tab] : m_Tabs)

@@ -11,7 +11,7 @@ uint8_t g_abLeaguePanelFlag[2] = {};
 int g_nMyWeddingValue = 0;
 int g_anEmoticonShortcut[7] = {};
 int g_nMyGroupValue = 0;
-int g_nKeyConfigPending = -1, g_nKeyConfigGroups = 0, g_nKeyConfigCommits = 0, g_nKeyConfigOpens = 0;
+int g_nKeyConfigPending = -1, g_nKeyConfigGroups = 0, g_nKeyConfigCommits = 0;
 EscapePlayerPending g_EscapePlayer;
 int g_nResolutionIndex = 0, g_nResolutionCount = 0;
 uint8_t g_bCursorVisible = 1;

@@ -19,7 +19,7 @@ extern int g_anEmoticonShortcut[7];
 extern int g_nMyGroupValue;
 // TODO(features): the key configuration's pending key (-1 none) and group count; commits
 // counted.
-extern int g_nKeyConfigPending, g_nKeyConfigGroups, g_nKeyConfigCommits, g_nKeyConfigOpens;
+extern int g_nKeyConfigPending, g_nKeyConfigGroups, g_nKeyConfigCommits;
 // TODO(objects): the local player's condition byte, two activity values, vehicle flag and guard
 // flag that the Escape rules ask about.
 struct EscapePlayerPending {

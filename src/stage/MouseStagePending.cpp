@@ -1,7 +1,6 @@
 // The stand-in values of the stage's mouse slots (see the header).
 #include "stage/MouseStagePending.h"
 
-#include "core/CLog.h"
 #include "gui/CGUIListBox.h"
 
 FeatureMousePending g_FeatureMouse;
@@ -23,12 +22,6 @@ int g_nPendingRequestId = -1;
 uint8_t g_OtherPlayerInfo[kOtherPlayerInfoBytes] = {};
 uint8_t g_bWebWindowOpen = 0;
 KeyConfigMousePending g_KeyConfigMouse;
-void OpenKeyConfigWindowPending() {
-    ++g_KeyConfigMouse.nOpens;
-    g_Log.Write("key configuration window opened");
-}
-void ApplyKeyBindingsPending() { ++g_KeyConfigMouse.nApplies; }
-void RestoreKeyBindingsPending() { ++g_KeyConfigMouse.nRestores; }
 PlayerMousePending g_aPlayerMouse[250];
 PlayerMousePending g_MyPlayerMouse;
 StallSlotPending g_aStallSlots[40];

@@ -59,21 +59,13 @@ extern uint8_t g_OtherPlayerInfo[kOtherPlayerInfoBytes];
 // TODO(ui): the web window.
 extern uint8_t g_bWebWindowOpen;
 
-// TODO(media): the key configuration's tab and its pending edit; the window opens and edits
-// are counted.
+// TODO(media): the key configuration's pending edit; the edits are counted (the tab is
+// g_KeyConfig's).
 struct KeyConfigMousePending {
-    int nTab = 0;
     int nPendingIndex = -1, nPendingKey = -1;
-    int nOpens = 0, nGroupEdits = 0, nKeyEdits = 0, nLastEdit = -1;
-    int nApplies = 0, nRestores = 0;
+    int nGroupEdits = 0, nKeyEdits = 0, nLastEdit = -1;
 };
 extern KeyConfigMousePending g_KeyConfigMouse;
-// CKeyConfig::OpenWindow: counted and noted in the log until the window is built.
-void OpenKeyConfigWindowPending();
-// CKeyConfig::ApplyBindings with RefreshKeyNames, and RestoreBindings: the edited bindings
-// kept or given up; counted until the window is built.
-void ApplyKeyBindingsPending();
-void RestoreKeyBindingsPending();
 
 // TODO(objects): what the mouse reads of another player's slot: the sign pair, the booth-sign
 // activity and the shop-title kind, by player slot (0-249).

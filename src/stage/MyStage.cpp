@@ -7,6 +7,7 @@
 #include "features/CGiftDoll.h"
 #include "features/CTutorial.h"
 #include "features/CashShop.h"
+#include "gui/GuiEvents.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -19,7 +20,10 @@ uint8_t g_byLoadingState = 0;
 char16_t g_szPendingNotice[512] = {};
 
 // Construction does nothing that can fail: the global exists before start-up.
-MyStage::MyStage() : m_pCashShop(new CashShop) {}
+MyStage::MyStage() : m_pCashShop(new CashShop) {
+    // The message box reads the key window's open flag of the one stage.
+    if (this == &g_MyStage) g_pKeyConfigOpenFlag = &m_bModalUi;
+}
 
 namespace {
 // The tutorial object goes with the stage's resources (Release, without Reset).

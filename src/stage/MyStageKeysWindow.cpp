@@ -26,6 +26,7 @@
 #include "gui/CIMEInput.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
+#include "media/input/CKeyConfig.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
@@ -321,7 +322,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
             g_SystemMsg.AddGMMsg(u"[GM]Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 0, 0, 1000);
             return true;
         }
-        ++g_nKeyConfigOpens;
+        g_KeyConfig.OpenWindow();
     } else if (WinAction(49)) {
         m_bKeyWindow = 1;
         WinClick(71300, 71308);

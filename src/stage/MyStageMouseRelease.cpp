@@ -168,18 +168,18 @@ void MyStage::ApplyKeyConfigTabs(intptr_t lp) {
         for (int tab = 0; tab < 2; ++tab) {
             const int left = d->m_x + 13 + w * tab;
             if (px < left || px >= left + w || py < d->m_y - h || py >= d->m_y) continue;
-            if (k.nTab == 2 && k.nPendingIndex >= 0) {
+            if (g_KeyConfig.m_nPage == 2 && k.nPendingIndex >= 0) {
                 ++k.nGroupEdits, k.nLastEdit = k.nPendingIndex;  // TODO(media): CKeyConfig::ApplyGroupEdit
                 k.nPendingIndex = k.nPendingKey = -1;
             }
-            k.nTab = tab;
+            g_KeyConfig.m_nPage = tab;
             d->SetBackgroundFrame(tab);
             SetShown(d, 60083, 60151, tab == 0);
             SetShown(d, 60154, 60163, tab == 1);
             SetShown(d, 60174, 60185, false);
         }
     }
-    const bool groups = k.nTab == 2;
+    const bool groups = g_KeyConfig.m_nPage == 2;
     for (int id = 60001; id <= 60004; ++id)
         if (CGUIControl* c = d->FindControl(id)) c->m_y = groups ? 136 : 260;
     SetShown(d, 60075, 60082, groups);
@@ -201,7 +201,7 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         if (g_nUiLockMode == 1)
             g_SystemMsg.AddMsg(GetStringText(1041004), 255, 175, 0, 1600);
         else
-            OpenKeyConfigWindowPending();
+            g_KeyConfig.OpenWindow();
         return;
     }
     if (m_bGuideOpen && m_pGuideBook) m_pGuideBook->OnLButtonUp(wnd, msg, wp, lp, x, y);

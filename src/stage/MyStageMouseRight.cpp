@@ -24,6 +24,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
+#include "media/input/CKeyConfig.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
@@ -186,7 +187,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     KeyConfigMousePending& k = g_KeyConfigMouse;
     if (m_bModalUi && k.nPendingIndex >= 0) {
         // TODO(media): CKeyConfig::ApplyGroupEdit and ApplyKeyEdit.
-        if (k.nTab == 2)
+        if (g_KeyConfig.m_nPage == 2)
             ++k.nGroupEdits;
         else
             ++k.nKeyEdits;

@@ -13,6 +13,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
 #include "gui/UILoaders.h"
+#include "media/input/CKeyConfig.h"
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
@@ -281,6 +282,7 @@ bool MyStage::RenderInterface() {
     if (m_pGuideBook) m_pGuideBook->Draw();  // H40
     if (hidden && m_pCashShop) m_pCashShop->Render();
     DrawStageWidgetPending(StageWidget::GuideBookAndPanels);
+    if (m_bModalUi) g_KeyConfig.RenderWindow();
     if (CDivination::IsOpen()) g_Divination.Render();
     return true;
 }

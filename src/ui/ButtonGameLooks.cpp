@@ -319,7 +319,8 @@ void QuickButtonRow(CGUIButton& b, int sx, int sy) {
     SelectGuiFontSlot(1);
 }
 void ShortcutRow(CGUIButton& b, int sx, int sy) {
-    b.DrawFrame(0, sx, sy);  // the bound key's icon comes with the key configuration panel
+    b.DrawFrame(0, sx, sy);
+    DrawMenuKeyCap(b, sx, sy);
     Layout(b);
 }
 void GuideButtonRow(CGUIButton& b, int, int) {

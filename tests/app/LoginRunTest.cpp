@@ -31,8 +31,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kIntroDumps = 150;
-constexpr int kIntroDumpEvery = 4;
+constexpr int kIntroDumps = 300;
+constexpr int kIntroDumpEvery = 2;
 constexpr int kBandTop = 376, kBandRows = 16;  // row 384, the centre, is row 8 of the band
 
 // A colour as it comes back from the 16-bit back buffer, widened again.

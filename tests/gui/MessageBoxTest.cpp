@@ -99,8 +99,11 @@ TEST_F(MessageBoxTest, PlacementFollowsTheFlagsThePositionAndTheKeyConfigWindow)
         {0, 30, 40, false, false, 30, 40},  {1, 30, 40, true, false, 392, 668},
         {1, 0, 0, false, true, 392, 668},
     };
+    uint8_t keyWindowOpen = 0;
+    const uint8_t* const saved = g_pKeyConfigOpenFlag;
+    g_pKeyConfigOpenFlag = &keyWindowOpen;
     for (const Case& c : cases) {
-        g_bKeyConfigWindowOpen = c.keyConfig;
+        keyWindowOpen = c.keyConfig;
         g_bEventPanelOpen = c.eventPanel;
         Show(u"place", 31102, c.centred, c.x, c.y);
         EXPECT_EQ(g_MessageBoxDialog.m_x, c.wantX) << c.centred << " " << c.x << " " << c.y;
@@ -108,6 +111,7 @@ TEST_F(MessageBoxTest, PlacementFollowsTheFlagsThePositionAndTheKeyConfigWindow)
         EXPECT_EQ(g_MessageBoxDialog.m_rcBoundingBox.left, c.wantX);
         EXPECT_EQ(g_MessageBoxDialog.m_rcBoundingBox.bottom, c.wantY + 100);
     }
+    g_pKeyConfigOpenFlag = saved;
 }
 
 TEST_F(MessageBoxTest, StickyKindsDropLaterCallsUntilTheirKindIsReset) {

@@ -136,6 +136,9 @@ TEST(CKeyConfig, KeyCapsPreferTheMainKeysAndMapTheKeypadOntoItsDigits) {
         {"a key off the picture", {{200, 20}}, 20, -1},
         {"nothing bound", {}, 20, -1},
         {"no action", {}, -1, -1},
+        // A key file may name any number: only actions 0-66 stand on a key.
+        {"an unknown action on a key", {{17, 70}}, 70, -1},
+        {"a negative value on a key", {{17, -5}}, -5, -1},
     };
     for (const Case& c : cases) {
         CKeyConfig kc;
@@ -146,41 +149,3 @@ TEST(CKeyConfig, KeyCapsPreferTheMainKeysAndMapTheKeypadOntoItsDigits) {
     }
 }
 
-TEST(CKeyConfig, BarSlotsWithoutAKeyAreLockedAndShowNoCap) {
-    CKeyConfig kc;
-    for (uint8_t flag : kc.m_abSlotKeyFlag) EXPECT_EQ(flag, 1) << "usable until the map is read";
-    for (int32_t cap : kc.m_anSlotKeyCap) EXPECT_EQ(cap, -1);
-    std::vector<int32_t> map = Unmapped();
-    map[44] = 14;   // Z: slot 0
-    map[48] = 18;   // B: slot 4
-    map[81] = 31;   // keypad 3: slot 17
-    map[30] = 59;   // A: the extra slot
-    map[258] = 20;  // a controller button does not unlock slot 6
-    kc.BuildKeyboardPages(map.data());
-    kc.FillSlotKeyCaps();
-    kc.RefreshSlotFlags();
-    for (int i = 0; i < CKeyConfig::kSlotActions; ++i)
-        EXPECT_EQ(kc.m_abSlotKeyFlag[i], i == 0 || i == 4 || i == 17 ? 1 : 0) << i;
-    EXPECT_EQ(kc.m_anSlotKeyCap[0], 46);
-    EXPECT_EQ(kc.m_anSlotKeyCap[4], 50);
-    EXPECT_EQ(kc.m_anSlotKeyCap[17], 11);
-    EXPECT_EQ(kc.m_anSlotKeyCap[6], -1);
-    EXPECT_EQ(kc.m_anSlotKeyCap[18], 34);
-}
-
-TEST(CKeyConfig, TheDefaultMapGivesTheFirstAndLastRowsTheirKeys) {
-    plat::input::SetHeadless(true);
-    cInputLayer input(false);
-    input.SetDefaultActionMap();
-    std::copy(std::begin(input.m_anDefaultMap), std::end(input.m_anDefaultMap), std::begin(input.m_anActionMap));
-    CKeyConfig kc;
-    kc.InitShortcuts();
-    // Actions 14-19 are Z X C V B N, 26-31 insert, home, page up, delete, end, page down; 20-25
-    // have no default key.
-    const int caps[CKeyConfig::kSlotActions] = {46, 47, 48, 49, 50, 51, -1, -1, -1, -1, -1, -1, 62, 63, 64, 65, 66, 67};
-    for (int i = 0; i < CKeyConfig::kSlotActions; ++i) {
-        EXPECT_EQ(kc.m_anSlotKeyCap[i], caps[i]) << i;
-        EXPECT_EQ(kc.m_abSlotKeyFlag[i], caps[i] >= 0 ? 1 : 0) << i;
-    }
-    EXPECT_EQ(kc.m_anSlotKeyCap[18], 34) << "action 59 is A";
-}

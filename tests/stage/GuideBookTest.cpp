@@ -382,12 +382,13 @@ TEST_F(GuideBook, TheCloseButtonDeletesThePanelEvenWithAPageOpen) {
 TEST_F(GuideBook, TheKeyButtonWorksOnlyOnTheStartPage) {
     g_pSprKeyConfigButton = keySprite.get();
     CEncyclopedia& book = Book();
-    const int before = g_KeyConfigMouse.nOpens;
+    g_MyStage.m_bModalUi = 0;
     Release(book, kCx, kCy + 80);
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, before + 1);
+    EXPECT_EQ(g_MyStage.m_bModalUi, 1) << "the key window opens";
+    g_MyStage.m_bModalUi = 0;
     book.m_nSelectedTab = 3;
     Release(book, kCx, kCy + 80);
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, before + 1);
+    EXPECT_EQ(g_MyStage.m_bModalUi, 0);
     EXPECT_EQ(book.m_nSelectedTab, 3);
 }
 

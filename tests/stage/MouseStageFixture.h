@@ -18,6 +18,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
+#include "media/input/CKeyConfig.h"
 #include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
 #include "stage/MouseStagePending.h"
@@ -69,6 +70,8 @@ protected:
         g_bHelperOn = 0;
         g_nHelperHint = -1;
         g_KeyConfigMouse = KeyConfigMousePending();
+        g_KeyConfig.m_nPage = 0;
+        g_MyStage.m_bModalUi = 0;
         for (auto& p : g_aPlayerMouse) p = PlayerMousePending();
         g_MyPlayerMouse = PlayerMousePending();
         for (auto& s : g_aStallSlots) s = StallSlotPending();

@@ -89,16 +89,17 @@ TEST_F(StageMouseRelease, AQuickSlotWithoutAKeyOpensTheKeyConfigurationOnly) {
     Dialog(33000);
     g_KeyConfig.m_abSlotKeyFlag[2] = 0;
     LUp(5, 5);
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, 1);
+    EXPECT_EQ(g_MyStage.m_bModalUi, 1) << "the key window opens";
     EXPECT_TRUE(trace.empty()) << "no dialog gets the release";
+    g_MyStage.m_bModalUi = 0;
     g_KeyConfig.m_abSlotKeyFlag[2] = true;
     LUp(5, 5);
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, 1) << "a slot with a key goes on to the windows";
+    EXPECT_EQ(g_MyStage.m_bModalUi, 0) << "a slot with a key goes on to the windows";
     EXPECT_EQ(trace, std::vector<int>{33000});
     g_KeyConfig.m_abSlotKeyFlag[2] = false;
     g_nUiLockMode = 1;
     LUp(5, 5);
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, 1) << "under the interface lock only the red line";
+    EXPECT_EQ(g_MyStage.m_bModalUi, 0) << "under the interface lock only the red line";
     g_nUiLockMode = 0;
     g_pControlMouseOver = nullptr;
     g_KeyConfig.m_abSlotKeyFlag[2] = 1;
@@ -111,7 +112,7 @@ TEST_F(StageMouseRelease, TheKeyConfigurationLaysItsTabOutOnEveryRelease) {
     keys.AddStatic(60006, 0, 0, nullptr, 0, true);
     stage->m_bModalUi = 1;
     for (auto [tab, y, groupsShown] : {std::tuple{2, 136, true}, std::tuple{0, 260, false}, std::tuple{1, 260, false}}) {
-        g_KeyConfigMouse.nTab = tab;
+        g_KeyConfig.m_nPage = tab;
         LUp(700, 700);
         for (int id = 60001; id <= 60004; ++id) EXPECT_EQ(keys.FindControl(id)->m_y, y) << "tab " << tab;
         EXPECT_EQ(keys.FindControl(60075)->GetVisible(), groupsShown) << "tab " << tab;

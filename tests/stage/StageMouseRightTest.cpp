@@ -167,13 +167,13 @@ TEST_F(StageMouseRight, AGameMastersReleaseOverAnNpcCopiesItsKind) {
 TEST_F(StageMouseRight, ARightReleaseConfirmsThePendingKeyEdit) {
     stage->m_bModalUi = 1;
     stage->m_nHoverPlayerId = -1;
-    g_KeyConfigMouse.nTab = 2;
+    g_KeyConfig.m_nPage = 2;
     g_KeyConfigMouse.nPendingIndex = 4;
     RUp(5, 5);
     EXPECT_EQ(g_KeyConfigMouse.nGroupEdits, 1);
     EXPECT_EQ(g_KeyConfigMouse.nLastEdit, 4);
     EXPECT_EQ(g_KeyConfigMouse.nPendingIndex, -1);
-    g_KeyConfigMouse.nTab = 0;
+    g_KeyConfig.m_nPage = 0;
     g_KeyConfigMouse.nPendingIndex = 7;
     RUp(5, 5);
     EXPECT_EQ(g_KeyConfigMouse.nKeyEdits, 1);

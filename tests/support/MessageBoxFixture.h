@@ -34,13 +34,13 @@ protected:
             ASSERT_TRUE(g_GUISprites[f.number].Read(file, true));
         }
         fixture::ResetMessageBox();
-        g_bKeyConfigWindowOpen = g_bEventPanelOpen = false;
+        g_bEventPanelOpen = false;
         g_bGameExit = false;
     }
     void TearDown() override {
         for (const fixture::GuiSpriteFile& f : fixture::SampleGuiSpriteFiles()) g_GUISprites[f.number].Clear();
         fixture::ResetMessageBox();
-        g_bKeyConfigWindowOpen = g_bEventPanelOpen = false;
+        g_bEventPanelOpen = false;
         g_bGameExit = false;
         GuiHarness::TearDown();
     }

@@ -46,6 +46,9 @@ const Special kSpecial[] = {
     {"btn_soulshop_ReS3.spr", {44, 43, 4, 0x705040}},
     {"dialog_minimap2.spr", {230, 180, 2, 0x304830}},
     {"Dialog_charinfo.spr", {300, 60, 1, 0x302840}},
+    // The key configuration window's action icons (one per action 0-66) and its two prints.
+    {"spr_KeyConfigAction.spr", {32, 32, 67, 0x3080C0}},
+    {"spr_KeyConfigPrint.spr", {600, 230, 2, 0x808080}},
 };
 }  // namespace
 
@@ -80,6 +83,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         for (const GuiSpriteSlot& s : FeatureSpriteSlots()) add(s.file);
         add(u"Property_Inven.spr");
         add(u"spr_ShortCutPrint.spr");  // the quick slots' key caps
+        add(u"spr_KeyConfigAction.spr");  // the key configuration window's icons and prints
+        add(u"spr_KeyConfigPrint.spr");
         for (const std::string& n : WhisperSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : WarSpriteNames())

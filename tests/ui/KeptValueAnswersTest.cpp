@@ -15,6 +15,7 @@
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "media/input/CKeyConfig.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
@@ -22,6 +23,7 @@
 #include "platform/Window.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
+#include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -428,26 +430,35 @@ namespace {
 
 TEST_F(KeptValueAnswers, TheKeyQuestionsKeepOrGiveUpTheEditedKeysAndCloseTheWindow) {
     CGUIDialog* window = MakeDialog(60000, 200, 100, 300, 300);
+    // No input layer: giving up the edit rebuilds the keys from an empty map; keeping it keeps
+    // the edited key (action 14 on Z) and shows its cap on bar slot 0.
     struct Case {
         int kind, button;
-        int applies, restores;
+        int keptAction;
         bool closes;
     } cases[] = {
-        {37544, 37546, 1, 0, true},
-        {37545, 37548, 1, 0, true},
-        {37545, 37549, 0, 1, true},
-        {37544, 37547, 0, 0, false},
+        {37544, 37546, 14, true},
+        {37545, 37548, 14, true},
+        {37545, 37549, -1, true},
+        {37544, 37547, 14, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         window->SetVisible(true);
-        const KeyConfigMousePending before = g_KeyConfigMouse;
+        g_MyStage.m_bModalUi = 1;
+        g_KeyConfig.m_nPage = 0;
+        g_KeyConfig.m_anSlotKeyCap[0] = -1;
+        g_KeyConfig.m_aKeyboardPage[46].nAction = 14;
         Answer(c.kind, c.button);
-        EXPECT_EQ(g_KeyConfigMouse.nApplies - before.nApplies, c.applies);
-        EXPECT_EQ(g_KeyConfigMouse.nRestores - before.nRestores, c.restores);
+        EXPECT_EQ(g_KeyConfig.m_aKeyboardPage[46].nAction, c.keptAction);
+        if (c.button != 37547) EXPECT_EQ(g_KeyConfig.m_anSlotKeyCap[0], c.keptAction == 14 ? 46 : -1);
         EXPECT_EQ(window->IsVisible(), !c.closes);
+        EXPECT_EQ(g_MyStage.m_bModalUi, c.closes ? 0 : 1);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
+    g_MyStage.m_bModalUi = 0;
+    g_KeyConfig.ResetKeyboardPages();
+    g_KeyConfig.m_anSlotKeyCap[0] = -1;
 }
 
 }  // namespace

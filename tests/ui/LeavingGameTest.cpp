@@ -178,13 +178,14 @@ TEST_F(LeavingGame, TheKeyConfigurationOpensOnlyWithoutAQuestionUp) {
     m_menu->SetVisible(true);
     ASSERT_TRUE(m_menu->AddButton(17013, 28, 117, Sprite({{40, 20, 0xFF0000}, {40, 20, 0x00FF00}}), 0, true, nullptr));
     m_menu->UpdateRects();
-    const int before = g_KeyConfigMouse.nOpens;
+    g_MyStage.m_bModalUi = 0;
     ClickOn(MenuButton(17013));
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, before + 1);
+    EXPECT_EQ(g_MyStage.m_bModalUi, 1) << "the key window opens";
+    g_MyStage.m_bModalUi = 0;
     Show(u"question", 31102);
     ASSERT_TRUE(g_MessageBoxDialog.IsVisible());
     ClickOn(MenuButton(17013));
-    EXPECT_EQ(g_KeyConfigMouse.nOpens, before + 1) << "an open question keeps the window shut";
+    EXPECT_EQ(g_MyStage.m_bModalUi, 0) << "an open question keeps the window shut";
     ExpectStayed();
 }
 

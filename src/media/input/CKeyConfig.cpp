@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "gui/UILoaders.h"
 #include "media/input/cInputLayer.h"
 
 CKeyConfig g_KeyConfig;
@@ -55,29 +54,33 @@ void CKeyConfig::ResetKeyboardPages() {
         for (int i = 0; i < kGroupSize[g]; ++i) Group(g)[i] = KeyBindSlot{};
     for (KeyBindSlot& s : m_aKeyboardPage) s = KeyBindSlot{};
     for (KeyBindSlot& s : m_aPage1) s = KeyBindSlot{};
+    for (int g = 0; g < kGroups; ++g) m_anGroupCount[g] = 0;
 }
 
 void CKeyConfig::BuildKeyboardPages(const int32_t* map) {
     ResetKeyboardPages();
     bool held[cInputLayer::kActions] = {};
     for (int e = 0; e < cInputLayer::kKeys; ++e)
-        if (map[e] >= 0 && map[e] < cInputLayer::kActions) held[map[e]] = true;
+        if (IsKeyAction(map[e])) held[map[e]] = true;
     // Group B lists its actions in the window's own order.
     static constexpr int kGroupB[5] = {9, 10, 12, 13, 11};
     for (int g = 0; g < kGroups; ++g) {
         KeyBindSlot* slots = Group(g);
-        int count = 0;
+        int& count = m_anGroupCount[g];
         for (int i = 0; i < kGroupSize[g]; ++i) {
             const int action = g == 1 ? kGroupB[i] : kGroupFirst[g] + i;
             if (!held[action]) slots[count++].nAction = action;
         }
     }
-    for (int i = 0; i < kKeyboardSlots; ++i) m_aKeyboardPage[i] = {map[kKeyScanCode[i]], kKeyScanCode[i]};
-    for (int i = 0; i < kPadKeys; ++i) m_aPage1[i] = {map[kPadScanCode[i]], kPadScanCode[i]};
+    // A value of the key file that names no action leaves its key empty: it is neither drawn
+    // nor given back to a free list.
+    auto action = [map](int e) { return IsKeyAction(map[e]) ? map[e] : -1; };
+    for (int i = 0; i < kKeyboardSlots; ++i) m_aKeyboardPage[i] = {action(kKeyScanCode[i]), kKeyScanCode[i]};
+    for (int i = 0; i < kPadKeys; ++i) m_aPage1[i] = {action(kPadScanCode[i]), kPadScanCode[i]};
 }
 
 int CKeyConfig::FindKeyCap(int action) const {
-    if (action < 0) return -1;
+    if (!IsKeyAction(action)) return -1;
     for (int i = 0; i < kKeyboardSlots; ++i)
         if (m_aKeyboardPage[i].nAction == action) return i;
     // Keypad 7-9, 4-6, 1-3 and 0 show the digit caps of the same digits.
@@ -97,25 +100,6 @@ int CKeyConfig::FindSlotKeyCap(int n) const { return FindKeyCap(n == 32 ? kExtra
 void CKeyConfig::FillSlotKeyCaps() {
     for (int i = 0; i < kSlotActions; ++i) m_anSlotKeyCap[i] = FindSlotKeyCap(i);
     m_anSlotKeyCap[kSlotActions] = FindSlotKeyCap(32);
-}
-
-void CKeyConfig::RefreshSlotFlags() {
-    for (uint8_t& flag : m_abSlotKeyFlag) flag = 1;
-    for (const KeyBindSlot& s : m_aGroup2)
-        if (s.nAction >= kFirstSlotAction && s.nAction < kFirstSlotAction + kSlotActions)
-            m_abSlotKeyFlag[s.nAction - kFirstSlotAction] = 0;
-    // TODO(features): emptying the quick-slot entries whose action lost its key waits for the
-    // key configuration window.
-}
-
-void CKeyConfig::InitShortcuts() {
-    if (!m_pShortcutSprite) LoadSpriteByName(m_pShortcutSprite, u"spr_ShortCutPrint.spr");
-    for (uint8_t& flag : m_abSlotKeyFlag) flag = 1;
-    int32_t unmapped[cInputLayer::kMapEntries];
-    for (int32_t& e : unmapped) e = -1;
-    BuildKeyboardPages(g_pInputLayer ? g_pInputLayer->m_anActionMap : unmapped);
-    FillSlotKeyCaps();
-    RefreshSlotFlags();
 }
 
 KeyBindSlot* CKeyConfig::Group(int group) {

@@ -48,8 +48,8 @@ public:
     static constexpr int kEntries = 171;
     KeyBindSlot* Entry(int entry);
 
-    // Window state, used by the window code.
-    void* m_pWindowSprite = nullptr;
+    // Window state, used by the window code. The flag is set until the first opening hides
+    // the keypad and gamepad controls.
     int32_t m_bWindowFlag = 1;
     int32_t m_anWindowState[4] = {};
 
@@ -78,25 +78,64 @@ public:
     static constexpr int kSlotKeyCaps = 19;
     static constexpr int kExtraSlotAction = 59;
 
+    // The gamepad inputs of the gamepad page's entries.
+    static const int16_t kPadInput[kPage2Slots];
+    // Actions a key file may name: 0-66 on the keyboard pages, 9-21 on the gamepad page; any
+    // other value is treated as no action.
+    static bool IsKeyAction(int action) { return action >= 0 && action < 67; }
+    static bool IsPadAction(int action) { return action >= 9 && action <= 21; }
+
     // Every key, keypad and free-list entry -1.
     void ResetKeyboardPages();
     // The free lists hold the actions no key of the map (entries 0-255) holds; each key and
     // keypad entry takes the action the map gives its scan code.
     void BuildKeyboardPages(const int32_t* map);
+    // The gamepad page and its two free lists -1.
+    void ResetPadPage();
+    // The gamepad free lists hold the actions no input 256-291 holds; each gamepad entry takes
+    // the action the map gives its input.
+    void BuildPadPage(const int32_t* map);
+
+    // The window (dialog 60000). Opening sets the stage's open flag and loads the icon and print
+    // sprites; closing (only while the dialog is shown) clears the flag and frees them.
+    void OpenWindow();
+    void CloseWindow();
+    // Writes every key, keypad and gamepad entry into the live action map, saves the key file
+    // and empties the quick slots whose action lost its key.
+    void Apply();
+    // The current tab's pages built again from the live map.
+    void Revert();
+    // Every key of the current tab gives its action back to its free list.
+    void ClearTab();
+    // The defaults button: the gamepad tab shows the default map (the live map waits for
+    // apply); the keyboard tabs copy the defaults over the live map first.
+    void LoadDefaults();
+    // A dragged action goes back to its free list and leaves the mouse.
+    void DropPicked();
+    // The dimmed screen, tabs, dialog, icons and print of the open window.
+    void RenderWindow();
     // The key cap (0-68) showing the first key that holds the action; a keypad key shows the
     // digit cap of its digit; -1 when no drawn key holds it.
     int FindKeyCap(int action) const;
     int FindSlotKeyCap(int n) const;
-    // TODO(features): the least caption of the key bound to an action: the name of the first
-    // key cap that holds it, empty when none does.
+    // The caption of the key cap FindKeyCap gives, empty when none.
     const char16_t* GetKeyLabel(int action) const;
     void FillSlotKeyCaps();
     // A bar slot is usable while its action has a key: the actions left in the quick-slot
     // free list lock theirs.
     void RefreshSlotFlags();
+    // Bar rows 0-2: a slot whose action has no key is emptied.
+    void ClearUnboundQuickSlots();
     // At the start of the in-game scene: the key-cap sprite, the pages from the live action
     // map (an unmapped one without an input layer), the slot key caps and flags.
     void InitShortcuts();
+
+    // "spr_KeyConfigAction.spr" (frame n the icon of action n) and "spr_KeyConfigPrint.spr"
+    // (frame 0 the keyboard print, 1 the keypad print), loaded while the window is open.
+    jSprite* m_pActionSprite = nullptr;
+    jSprite* m_pPrintSprite = nullptr;
+    // Entries of free lists A-I and J-K.
+    int32_t m_anGroupCount[kGroups + kPadGroups] = {};
 
     // "spr_ShortCutPrint.spr": frame i is the picture of key cap i (null while not loaded).
     jSprite* m_pShortcutSprite = nullptr;

@@ -18,6 +18,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
+#include "media/input/CKeyConfig.h"
 #include "net/PacketRecords.h"
 #include "platform/OpenAddress.h"
 #include "protocol/CCharSelServer.h"
@@ -41,7 +42,6 @@ namespace {
 
 constexpr int kInputBoxDialog = 33000;
 constexpr int kExchangeTradeWindow = 25000;
-constexpr int kKeyConfigWindow = 60000;
 
 // Request 14 of the character-select connection: the selected character and a choice.
 void SendCharacterRequest14(int32_t choice) {
@@ -191,11 +191,13 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 37549:
         CloseControlDialog(control);
         // The edited keys are kept (OK) or given up (37549); either way the window closes.
-        if (controlId == 37549)
-            RestoreKeyBindingsPending();
-        else
-            ApplyKeyBindingsPending();
-        HideDialogIfShown(kKeyConfigWindow);
+        if (controlId == 37549) {
+            g_KeyConfig.Revert();
+        } else {
+            g_KeyConfig.Apply();
+            g_KeyConfig.FillSlotKeyCaps();
+        }
+        g_KeyConfig.CloseWindow();
         break;
     case 37615:
         g_TeamMatch.LeaveMatch(-1, -1);

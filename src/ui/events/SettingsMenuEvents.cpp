@@ -8,6 +8,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
+#include "media/input/CKeyConfig.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "stage/MouseStagePending.h"
@@ -23,7 +24,7 @@ void OnSettingsMenuEvent(int, int controlId, CGUIControl*& control) {
         break;
     case 17013:
         // Not over an open question.
-        if (!g_MessageBoxDialog.IsVisible()) OpenKeyConfigWindowPending();
+        if (!g_MessageBoxDialog.IsVisible()) g_KeyConfig.OpenWindow();
         break;
     case 17014:
         if (QuitChecks(control)) AbandonTimedQuestAndLeave(control, false);
