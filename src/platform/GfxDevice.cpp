@@ -1998,8 +1998,10 @@ struct FilteredRows {
     uint8_t& Held(int row) { return held[static_cast<size_t>(row - firstRow)]; }
 };
 constexpr size_t kFilteredEntries = 16;
-// A picture whose rows would take more is filtered two rows at a time, as it comes.
-constexpr size_t kFilteredEntryBytes = 256 * 1024;
+// A picture whose rows would take more is filtered two rows at a time, as it comes. A band
+// stretched across a 1024-wide screen from a picture of up to 128 rows still fits, so a banner
+// held on the screen is filtered once, not again every frame.
+constexpr size_t kFilteredEntryBytes = 1024 * 1024;
 thread_local FilteredRows g_filteredRows[kFilteredEntries];
 thread_local uint64_t g_filteredClock = 0;
 

@@ -8,7 +8,6 @@ int g_nChatScrollCount = 0;
 uint8_t g_abChatScroll[2] = {};
 uint8_t g_bWebDialogShown = 0;
 uint8_t g_abLeaguePanelFlag[2] = {};
-int g_nMyWeddingValue = 0;
 int g_anEmoticonShortcut[7] = {};
 int g_nMyGroupValue = 0;
 int g_nKeyConfigPending = -1, g_nKeyConfigGroups = 0, g_nKeyConfigCommits = 0;

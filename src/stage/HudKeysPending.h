@@ -10,11 +10,10 @@ extern int g_nChatScrollCount;
 extern uint8_t g_abChatScroll[2];
 // TODO(ui): the web dialog is shown.
 extern uint8_t g_bWebDialogShown;
-// TODO(features): the PvP-league panels' flags; the TraGr event exists; the wedding window
-// and the player's wedding value; the divination window; the emoticon values of F2-F8; the
-// group items' mode is GroupItemPending's; the local player's group value.
+// TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
+// the emoticon values of F2-F8; the group items' mode is GroupItemPending's; the local player's
+// group value.
 extern uint8_t g_abLeaguePanelFlag[2];
-extern int g_nMyWeddingValue;
 extern int g_anEmoticonShortcut[7];
 extern int g_nMyGroupValue;
 // TODO(features): the key configuration's pending key (-1 none) and group count; commits

@@ -1635,7 +1635,6 @@ public:
         int32_t anActivity[2] = {};      // the fishing and gathering replies
         uint8_t bDoubleJumpLock = 0;
         uint8_t byFreeCast = 0;          // above 0 makes jump skills free
-        int32_t nWedding = 0;            // 1 or 2 in a wedding couple
         uint8_t bySlowForm = 0;          // 8, 12 and 28 halve the walk speed
         uint8_t abSlow[3] = {};
         uint8_t byAttackSpeed = 0;
@@ -1672,8 +1671,10 @@ public:
     // The tutorial object of the tutorial maps is g_pTutorial (features/CTutorial.h).
     uint8_t m_bWarehouseLock = 0;
     int m_nPendingWarehouseIndex = -1;
-    // TODO(features): the wedding window is shown.
-    uint8_t m_bWeddingWindowShown = 0;
+    // The wedding's card window is open: the couple's arrows and the window keys wait for it.
+    bool WeddingWindowShown() const;
+    // The local player's wedding role (1 groom, 2 bride, anything else none).
+    static int MyWeddingValue();
     // TODO(stage): the timed scene (remaining count and kind): walking ends the keys while it
     // runs; the local pet's busy flag.
     int m_nTimedSceneCount = 0;

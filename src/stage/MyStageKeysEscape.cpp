@@ -285,7 +285,7 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         EscQuestion(810000, 29233);
         return true;
     }
-    if (m_bWeddingWindowShown && g_nMyWeddingValue > 0) {
+    if (WeddingWindowShown() && MyWeddingValue() > 0) {
         g_SystemMsg.AddMsg(GetStringText(1041013), 255, 255, 255, 1000);
         return true;
     }

@@ -193,8 +193,8 @@ bool MyStage::ProcessWindowKeys(jObject_MyPlayer* player) { return ProcessLateWi
 bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
     const bool enter = WinKey(kWinEnter);
     if (g_nTheme != 0) {
-        if (m_bWeddingWindowShown && !enter) return true;
-        if (g_nTheme == 101 && g_nStage == 3 && (g_nMyWeddingValue == 1 || g_nMyWeddingValue == 2) && !enter)
+        if (WeddingWindowShown() && !enter) return true;
+        if (g_nTheme == 101 && g_nStage == 3 && (MyWeddingValue() == 1 || MyWeddingValue() == 2) && !enter)
             return true;
         if (WinAction(42) && !WinEditFocused()) {
             if (IsTraGrMap())
@@ -390,7 +390,7 @@ void MyStage::ProcessGroupItemKeys() {
 bool MyStage::ProcessEnterAndTabKeys(jObject_MyPlayer* player) {
     if (WinKey(0xC8) || WinKey(0xD0) || WinKey(0xCB) || WinKey(0xCD)) {
         if (WinShown(24211)) FindGameDialog(24211)->SetVisible(false), g_bEscUsed = 1;
-        if (m_bWeddingWindowShown && (g_nMyWeddingValue == 1 || g_nMyWeddingValue == 2)) return true;
+        if (WeddingWindowShown() && (MyWeddingValue() == 1 || MyWeddingValue() == 2)) return true;
         if (WinShown(29521)) FindGameDialog(29521)->SetVisible(false);
     }
     if (WinKey(kWinEnter) && WinShown(29521)) FindGameDialog(29521)->SetVisible(false);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/MapNumbers.h"
+#include "features/CWedding.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -141,6 +142,10 @@ float MyStage::ComputeWalkSpeed(const jObject_MyPlayer& player, float current) {
     return v;
 }
 
+bool MyStage::WeddingWindowShown() const { return g_pWedding && g_pWedding->m_CardDlg.IsVisible(); }
+
+int MyStage::MyWeddingValue() { return g_pMyPlayer ? g_pMyPlayer->m_nWeddingRole : 0; }
+
 bool MyStage::ProcessWalkKeys(jObject_MyPlayer& p) {
     const bool left = WalkKeyDown(kWalkLeft), right = WalkKeyDown(kWalkRight);
     const bool padLeft = WalkPadDown(2), padRight = WalkPadDown(3);
@@ -149,7 +154,7 @@ bool MyStage::ProcessWalkKeys(jObject_MyPlayer& p) {
         return false;
     }
     CloseWalkingWindows();
-    if (m_bWeddingWindowShown && (m_KeyPlayer.nWedding == 1 || m_KeyPlayer.nWedding == 2) && WalkArrowPressed())
+    if (WeddingWindowShown() && (p.m_nWeddingRole == 1 || p.m_nWeddingRole == 2) && WalkArrowPressed())
         return true;
     if (m_nTimedSceneCount > 0 && m_byTimedSceneKind) return true;
     const int action = p.GetAction();

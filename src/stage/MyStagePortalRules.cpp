@@ -31,8 +31,8 @@ struct PortalRule {
 };
 
 bool RuleAlways(const MyStage&) { return true; }
-bool RuleWedded(const MyStage& stage) {
-    const int w = stage.m_KeyPlayer.nWedding;
+bool RuleWedded(const MyStage&) {
+    const int w = MyStage::MyWeddingValue();
     return w == 1 || w == 2;
 }
 bool RuleNotWedded(const MyStage& stage) { return !RuleWedded(stage); }

@@ -259,6 +259,40 @@ TEST(GfxStretch, ScaledLinesOfATallPageMatchTheGeneralPath) {
     });
 }
 
+// A band stretched across the screen from a picture of many rows, faded, frame after frame:
+// its filtered rows are kept from one frame to the next, and each frame matches the general
+// path; after the picture changes, the band shows its new texels.
+TEST(GfxStretch, AWideBandOfATallPictureDrawnEveryFrameMatchesTheGeneralPath) {
+    constexpr int kBandW = 1000, kBandH = 140;
+    ForEachVectorWidth([&] {
+        for (Filter filter : {Filter::Linear, Filter::Point})
+            for (int rows : {96, 128}) {
+                SCOPED_TRACE(std::to_string(rows) + (filter == Filter::Linear ? " rows, bilinear" : " rows, point"));
+                Texture picture(96, rows, Fmt::A4R4G4B4);
+                FillPicture(picture, 41);
+                auto fast = PixelDevice(kBandW, kBandH, Fmt::R5G6B5), general = PixelDevice(kBandW, kBandH, Fmt::R5G6B5);
+                general->SetGeneralPath(true);
+                uint32_t s = 7;
+                for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(Next(s) >> 24);
+                general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+                for (Device* d : {fast.get(), general.get()}) {
+                    d->SetTexture(&picture);
+                    d->SetFilter(filter);
+                }
+                auto frame = [&](uint32_t colour) {
+                    const RhwVertex q[4] = {{20.5f, 7.5f, 0, 1, 0, 0}, {987.5f, 7.5f, 0, 1, 1, 0}, {987.5f, 133.5f, 0, 1, 1, 1},
+                                            {20.5f, 133.5f, 0, 1, 0, 1}};
+                    for (Device* d : {fast.get(), general.get()}) d->DrawRhwFan(q, 4, colour);
+                    return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes();
+                };
+                EXPECT_TRUE(frame(0xC8FFFFFF)) << "first frame";
+                EXPECT_TRUE(frame(0x96FFFFFF)) << "second frame";
+                FillPicture(picture, 42);
+                EXPECT_TRUE(frame(0x96FFFFFF)) << "changed picture";
+            }
+    });
+}
+
 // A picture drawn again at the same place and scale after its texels changed shows the new
 // texels (the rows filtered for the first drawing are not taken again), and a small sprite of
 // one texel value that stops being flat is drawn as it now is.

@@ -6,6 +6,7 @@
 
 #include "core/AccountGrade.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
 #include "gui/CGUIButton.h"
@@ -272,6 +273,41 @@ TEST_F(EscapeKeys, WindowKeysClickTheirMenuBarButtons) {
     g_aMenuClicks.clear();
     PressStep({kP});
     EXPECT_EQ(g_aMenuClicks, std::vector<int>{18401});
+}
+
+// The wedding card window holds the window keys for anyone; on the hall's stage 3 the couple's
+// role holds them too, a guest's does not.
+TEST_F(EscapeKeys, TheWeddingCardWindowAndTheCoupleInTheHallHoldTheWindowKeys) {
+    OpenMenuBar();
+    const int theme = g_nTheme, stage_ = g_nStage;
+    jObject_MyPlayer* const player = g_pMyPlayer;
+    g_pMyPlayer = &me;
+    CWedding wedding;
+    g_pWedding = &wedding;
+    struct Unset {
+        int theme, stage;
+        jObject_MyPlayer* player;
+        ~Unset() {
+            g_pWedding = nullptr;
+            g_pMyPlayer = player;
+            g_nTheme = theme, g_nStage = stage;
+        }
+    } unset{theme, stage_, player};
+    struct Case {
+        bool card;
+        int theme, stage, role;
+        bool clicks;
+    } cases[] = {{true, 5, 2, 0, false},   {true, 5, 2, 3, false},   {false, 5, 2, 1, true},   {false, 101, 3, 1, false},
+                 {false, 101, 3, 2, false}, {false, 101, 3, 3, true}, {false, 101, 2, 2, true}, {false, 101, 3, 0, true}};
+    for (const Case& c : cases) {
+        wedding.m_CardDlg.SetVisible(c.card);
+        g_nTheme = c.theme, g_nStage = c.stage;
+        me.m_nWeddingRole = c.role;
+        g_aMenuClicks.clear();
+        stage->m_bKeyWindow = 0;
+        PressStep({keyfix::kS});
+        EXPECT_EQ(!g_aMenuClicks.empty(), c.clicks) << c.card << " " << c.theme << "/" << c.stage << " role " << c.role;
+    }
 }
 
 TEST_F(EscapeKeys, TheInventoryAndShopKeysRefuseWithTheirQuestions) {

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "features/CWedding.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
@@ -197,14 +199,29 @@ TEST_F(StageMoveWalk, TheTimedSceneAndTheWeddingArrowEndTheHandler) {
     EXPECT_TRUE(stage->ProcessJumpAndWalkKeys(&me));
     EXPECT_EQ(me.m_fSpeed, 0.0f);
     stage->m_nTimedSceneCount = 0;
-    stage->m_bWeddingWindowShown = 1;
-    stage->m_KeyPlayer.nWedding = 2;
+    // The bride with the wedding card window open.
+    CWedding wedding;
+    wedding.m_CardDlg.SetVisible(true);
+    g_pWedding = &wedding;
+    struct Unset {
+        ~Unset() { g_pWedding = nullptr; }
+    } unset;
+    me.m_nWeddingRole = 2;
     // Only a fresh arrow press ends it; holding walks on.
     Press({kRight});
     EXPECT_TRUE(stage->ProcessJumpAndWalkKeys(&me));
     Hold({kRight});
     EXPECT_FALSE(stage->ProcessJumpAndWalkKeys(&me));
     EXPECT_FLOAT_EQ(me.m_fSpeed, 7.0f);
+    // A guest, or the card window closed: a fresh press walks.
+    for (const auto& [role, shown] : {std::pair{3, true}, std::pair{1, false}}) {
+        me.m_nWeddingRole = role;
+        wedding.m_CardDlg.SetVisible(shown);
+        me.m_fSpeed = 0.0f;
+        Press({kRight});
+        EXPECT_FALSE(stage->ProcessJumpAndWalkKeys(&me)) << role;
+        EXPECT_FLOAT_EQ(me.m_fSpeed, 7.0f) << role;
+    }
 }
 
 // The windows a walk closes, as the game lists them; each shown with what it keeps.

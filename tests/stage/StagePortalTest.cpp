@@ -11,6 +11,7 @@ extern "C" {
 
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
+#include "objects/jObject_MyPlayer.h"
 #include "support/NpcTalkScripts.h"
 #include "support/NpcTalkStage.h"
 #include "support/ScopedTextTables.h"
@@ -172,9 +173,9 @@ TEST_F(Portals, TheMapRulesAnswerInsteadOfTheWarp) {
         int text, kind;
     } cases[] = {
         {50, 1, 51, 4, [](MyStage&) {}, kBoxShown, 1111023, 31102},
-        {9, 9, 101, 3, [](MyStage& s) { s.m_KeyPlayer.nWedding = 2; }, kBoxShown, 1041017, 49260},
+        {9, 9, 101, 3, [](MyStage&) { g_pMyPlayer->m_nWeddingRole = 2; }, kBoxShown, 1041017, 49260},
         {9, 9, 101, 3, [](MyStage&) {}, kWhiteLine, 1041040, 0},
-        {101, 3, 1, 2, [](MyStage& s) { s.m_KeyPlayer.nWedding = 1; }, kWhiteLine, 1041041, 0},
+        {101, 3, 1, 2, [](MyStage&) { g_pMyPlayer->m_nWeddingRole = 1; }, kWhiteLine, 1041041, 0},
         {101, 3, 1, 2, [](MyStage&) {}, kBoxShown, 1100043, 70614},
         {1, 97, 1, 98, [](MyStage&) { g_MyInfoState.m_byLevel = 9, g_MyInfoState.m_QuestData[1111].state = 1; },
          kBoxShown, 1032015, 70629},
@@ -203,6 +204,9 @@ TEST_F(Portals, TheMapRulesAnswerInsteadOfTheWarp) {
         // No row for another group.
         {64, 94, 64, 96, [](MyStage&) { g_MyInfoState.m_cFaction = 3; }, kWarp, 0, 0},
     };
+    struct Unset {
+        ~Unset() { g_pMyPlayer = nullptr; }
+    } unset;
     for (const Case& c : cases) {
         fixture::ResetMyInfoState();
         g_MyInfoState.m_byLevel = 30;
@@ -211,6 +215,8 @@ TEST_F(Portals, TheMapRulesAnswerInsteadOfTheWarp) {
         ASSERT_GE(capacity, 4);
         for (int i = 0; i < 3; ++i) list[i].nSkillID = 1000 + i;  // the fourth is missing
         stage = std::make_unique<MyStage>();
+        me.m_nWeddingRole = 0;
+        g_pMyPlayer = &me;
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         OnMap(c.theme, c.stage);
