@@ -1,14 +1,15 @@
 // The feature windows' statics on a 1024 x 768 back buffer: the five-in-a-row board with all
 // 361 cells taken through CGUIStatic::Render (baseline: the same 361 stones drawn directly),
-// the opponent's name found among 250 remote players (baseline: the name drawn with the player
-// known), and the sell window filled from a 200-entry "getsell" table by OpenNpcSellList
-// (baseline: the same list put into the window without the script).
+// the opponent's layered portrait found among 250 remote players (baseline: the portrait drawn
+// with the player known), and the sell window filled from a 200-entry "getsell" table by
+// OpenNpcSellList (baseline: the same list put into the window without the script).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 extern "C" {
 #include <lauxlib.h>
@@ -23,19 +24,24 @@ extern "C" {
 #include "gui/GuiGameHooks.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "media/jMotionInstance.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "platform/ByteReader.h"
 #include "protocol/COmokGame.h"
 #include "protocol/COmokMatch.h"
 #include "support/FntWriter.h"
+#include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
 #include "support/SolidSprite.h"
 #include "ui/GameDialogs.h"
 #include "ui/NpcSellList.h"
 #include "ui/StaticRender.h"
 #include "ui/StaticRenderBoard.h"
+#include "ui/StaticRenderBoardPortrait.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "world/jProject.h"
 
@@ -102,37 +108,61 @@ void BM_OmokBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_OmokBoard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_OpponentSearch(benchmark::State& state) {
+// The opponent's layered portrait: a body and the ten avatar layers, each its own sprite and
+// one-frame motion.
+struct DressedOpponent {
+    DressedOpponent() {
+        for (int i = 0; i < 11; ++i) {
+            sprites.push_back(fixture::MakeSolidSprite({{40, 60, 0x102030u * static_cast<uint32_t>(i + 1)}}));
+            const auto bytes = fixture::SimpleMotion({fixture::Frame(4, 0, static_cast<int16_t>(i - 5), -10)});
+            vd::ByteReader r(bytes);
+            motions.push_back(std::make_unique<jMotion>());
+            motions.back()->Read(r);
+        }
+    }
+    void Dress(jObject_Player& p) {
+        p.SetSprite(sprites[0].get());
+        p.m_pMotion = motions[0].get();
+        jMotionInstance* layers[] = {&p.m_AvatarMantle, &p.m_AvatarEye,   &p.m_AvatarFace2, &p.m_AvatarFace,
+                                     &p.m_AvatarHair,   &p.m_AvatarHairAccessory, &p.m_AvatarDress,
+                                     &p.m_AvatarDress2, &p.m_AvatarWeapon, &p.m_AvatarWeaponAcc};
+        for (size_t i = 0; i < std::size(layers); ++i) {
+            layers[i]->m_pSprite = sprites[i + 1].get();
+            layers[i]->m_pMotion = motions[i + 1].get();
+        }
+    }
+    std::vector<std::unique_ptr<jSprite>> sprites;
+    std::vector<std::unique_ptr<jMotion>> motions;
+};
+
+void BM_OpponentPortrait(benchmark::State& state) {
     Screen screen;
-    jProject project;
-    g_pProject = &project;
+    DressedOpponent art;
+    auto project = std::make_unique<jProject>();
+    g_pProject = project.get();
     for (int i = 0; i < 250; ++i)
-        if (jObject_Player* p = project.GetPlayer(i)) {
+        if (jObject_Player* p = project->GetPlayer(i)) {
             p->m_bActive = true;
             p->m_nServerId = 1000 + i;
-            p->m_szName = u"Someone";
         }
+    jObject_Player* known = project->GetPlayer(249);
+    art.Dress(*known);
     g_nSelectedPlayerId = 1249;  // the last slot
-    CGUIStatic* s = screen.Static(29228);
+    CGUIStatic* s = screen.Static(29227);
     const bool direct = state.range(0) != 0;
-    jObject_Player* known = project.GetPlayer(249);
     screen.dev.BeginScene();
     for (auto _ : state) {
-        if (direct) {
-            SelectFontSlot(0);
-            g_pFontManager->DrawText(166, 85, known->m_szName.c_str(), 0x1001u, 1.0f, 0xFFFFFFFFu, 255, 0xFF000000u);
-            g_pFontManager->Flush();
-        } else {
-            s->Render();
-        }
+        if (direct) DrawBoardOpponentPortrait(*known, 172, 187);
+        else s->Render();
     }
     screen.dev.EndScene();
     g_nSelectedPlayerId = -1;
     g_pProject = nullptr;
-    state.SetLabel(direct ? "baseline: the name drawn for a known player"
-                          : "29228: search of 250 players and the name (target <= 0.2 ms)");
+    project.reset();
+    state.SetLabel(direct ? "baseline: the portrait drawn for a known player"
+                          : "29227: search of 250 players and the layered portrait (target <= 0.2 ms)");
 }
-BENCHMARK(BM_OpponentSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpponentPortrait)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_SellListFill(benchmark::State& state) {
     Screen screen;

@@ -9,6 +9,7 @@
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderBoard.h"
+#include "ui/StaticRenderBoardPets.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderEvent.h"
 #include "ui/StaticRenderFigure.h"
@@ -183,7 +184,9 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {29232, 29232, DrawOmokStatic},
     {29235, 29235, DrawOmokStatic},
     {29251, 29257, DrawVLKeeperStatic},
+    {29258, 29258, DrawVLKeeperPetStatic},
     {29264, 29277, DrawVLKeeperStatic},
+    {29278, 29279, DrawVLKeeperPetStatic},
     {29295, 29295, DrawVLKeeperStatic},
     {29306, 29307, DrawListCaptionStatic},
     {29522, 29525, DrawOwnWrappedTextStatic},

@@ -19,6 +19,7 @@
 #include "protocol/COmokGame.h"
 #include "protocol/COmokMatch.h"
 #include "stage/MyStage.h"
+#include "ui/StaticRenderBoardPortrait.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderFigure.h"
 #include "world/jProject.h"
@@ -132,12 +133,15 @@ void DrawOmokStatic(CGUIStatic& s) {
     case 29226:
         if (g_pMyPlayer) Name(o.x + 39, o.y + 2, g_pMyPlayer->m_szName.c_str());
         return;
+    case 29227:
+        if (jObject_Player* p = FindBoardOpponent()) DrawBoardOpponentPortrait(*p, o.x + 59, o.y + 104);
+        return;
     case 29228:
         if (jObject_Player* p = FindBoardOpponent()) Name(o.x + 53, o.y + 2, p->m_szName.c_str());
         return;
     case 29232: return TurnTimer(s, o);
     case 29235: return GameCount(s);
-    default: return;  // 29227: the opponent's portrait is put together by the player object's layers
+    default: return;
     }
 }
 

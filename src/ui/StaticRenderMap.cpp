@@ -7,6 +7,8 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "media/FillSprite.h"
+#include "media/device/jSprite.h"
 #include "media/input/CKeyConfig.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
@@ -46,6 +48,8 @@ void Minimap(const StaticOrigin& o, const CGUIStatic& s) {
     const uint8_t c = dark ? 0 : 255;
     g_pProject->DrawMinimapPanel(g_pMyPlayer, o.x, o.y, static_cast<float>(w), static_cast<float>(h), 255, c, c, c,
                                  -1);
+    // The frame option covers the panel in black; on the dark maps the cover stays clear.
+    if (g_bMinimapFramePending) g_sprFill.DrawStretch(0, o.x, o.y, w, h, 1, dark ? 0x00000000u : 0xFF000000u);
 }
 
 void MapName(const StaticOrigin& o) {

@@ -7,12 +7,15 @@
 
 #include "core/MapNumbers.h"
 #include "gui/CGUIButton.h"
+#include "media/device/jDib16.h"
 #include "media/input/CKeyConfig.h"
+#include "objects/jObject_MyPlayer.h"
 #include "media/text/jFontManager.h"
 #include "support/ScopedMapNames.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderMap.h"
+#include "world/jProject.h"
 #include "StaticRenderFixture.h"
 
 namespace maprendertest {
@@ -154,6 +157,70 @@ TEST(ShortKeyNames, EveryLongNameHasItsShortFormAndOthersStay) {
         {u"F5", u"F5"}, {u"", u""}, {u"PAGE", u"PAGE"}};
     for (const auto& [full, brief] : cases) EXPECT_EQ(std::u16string(ShortKeyName(full)), brief);
     EXPECT_EQ(std::u16string(ShortKeyName(nullptr)), u"");
+}
+
+// ---- the minimap's frame cover ----
+
+class MinimapFrame : public fixture::StaticRenderFixture {
+protected:
+    void SetUp() override {
+        StaticRenderFixture::SetUp();
+        savedProject = g_pProject, savedPlayer = g_pMyPlayer;
+        savedKind = g_byMapKindPending, savedFrame = g_bMinimapFramePending;
+        // A project with a minimap image but no map: the panel itself draws nothing, so what the
+        // static leaves on the grey background is the cover alone.
+        project.MinimapImage = &image;
+        g_pProject = &project;
+        g_pMyPlayer = &me;
+        minimap = Add(28003, 30, 40);
+        minimap->SetSize(120, 99);
+    }
+    void TearDown() override {
+        project.MinimapImage = nullptr;
+        g_pProject = savedProject, g_pMyPlayer = savedPlayer;
+        g_byMapKindPending = savedKind, g_bMinimapFramePending = savedFrame;
+        StaticRenderFixture::TearDown();
+    }
+    // The static drawn over a grey screen; the count of black pixels and their box.
+    Lit Covered() {
+        m_display.Device().Clear(0xFF808080u, 1.0f);
+        m_display.Device().BeginScene();
+        minimap->Render();
+        m_display.Device().EndScene();
+        return Count(0);
+    }
+    jProject project;
+    jDib16 image;
+    jObject_MyPlayer me;
+    jProject* savedProject = nullptr;
+    jObject_MyPlayer* savedPlayer = nullptr;
+    uint8_t savedKind = 0, savedFrame = 0;
+    CGUIStatic* minimap = nullptr;
+};
+
+TEST_F(MinimapFrame, TheFrameOptionCoversThePanelInBlackExceptOnDarkMaps) {
+    struct Case {
+        uint8_t frame, kind;
+        bool covered;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 5, true}, Case{1, 3, false}, Case{1, 12, false}}) {
+        g_bMinimapFramePending = c.frame;
+        g_byMapKindPending = c.kind;
+        const Lit l = Covered();
+        if (!c.covered) {
+            EXPECT_EQ(l.inside, 0) << int(c.frame) << "/" << int(c.kind);
+            continue;
+        }
+        // Width less 20 and height less 19, from the static's corner in the dialog at (100, 100).
+        EXPECT_EQ(l.inside, 100 * 80) << int(c.kind);
+        EXPECT_EQ(l.left, 130);
+        EXPECT_EQ(l.top, 140);
+        EXPECT_EQ(l.right, 229);
+        EXPECT_EQ(l.bottom, 219);
+    }
+    g_bMinimapFramePending = 1, g_byMapKindPending = 0;
+    project.MinimapImage = nullptr;
+    EXPECT_EQ(Covered().inside, 0) << "no minimap, no cover";
 }
 
 }  // namespace maprendertest

@@ -237,7 +237,8 @@ void AskFlowerEvent(int id, CGUIControl*& control) {
     AskBox(1042041, id == 49333 ? 70336 : 70337);
 }
 
-void EnterInfinityDungeon() {
+// The dungeon ranking from its first page.
+void ShowInfinityDungeonRanks() {
     if (CGUIStatic* s = g_InfinityDungeonRankLists.m_RankPageWindow.GetStatic(71086)) s->SetText(u"1");
     SendFieldRequest(820, {{12, 4, 1}});
 }
@@ -394,7 +395,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49336: CloseControlDialog(control); return true;
     case 49341: OpenEventExchange(); return true;
     case 49354: case 49366: OpenAnniversaryTradeShop(); return true;
-    case 49342: EnterInfinityDungeon(); return true;
+    case 49342: ShowInfinityDungeonRanks(); return true;
     case 49348: case 49349: AskServerMove(id); return true;
     case 49353: OpenNpcSellList(4300135); return true;
     case 49359: OpenLeagueRanking(control); return true;
