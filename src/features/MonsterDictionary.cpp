@@ -152,8 +152,8 @@ bool MonsterDictionary::GetDisplayName(int k, char16_t* buffer, size_t size) con
 }
 
 bool MonsterDictionary::HasPiece(int pieceId) const {
+    if (pieceId < 1100000) return false;  // no piece id, and no subtraction that could overflow
     const int a = pieceId - 1100000;
-    if (a < 0) return false;
     const MonsterDictionaryRecord* r = Match(a);
     const int piece = (a / 10) % 10;
     return r && piece >= 1 && r->m_abPiece[piece - 1] == 1;
@@ -172,8 +172,8 @@ int MonsterDictionary::CountPieces(int kind) const {
 }
 
 void MonsterDictionary::SetFocusFromPiece(int pieceId) {
+    if (pieceId < 1100000) return;
     const int a = pieceId - 1100000;
-    if (a < 0) return;
     if (const MonsterDictionaryRecord* r = Match(a)) m_nFocusKind = TestPieces(*r, 0) ? -1 : r->m_nKind;
 }
 

@@ -96,7 +96,8 @@ void MonsterDictionary::OnPieceRegistered(const uint8_t* record, int size) {
     r->m_abPiece[8] = record[17] & 1;
     if (!g_Dialog50201.IsVisible()) return;
     m_nFocusKind = kind;
-    SelectTab((kind - 1000000) / 100);
+    // A kind of the table's own may lie anywhere: its tab is worked out without overflow.
+    SelectTab(static_cast<int>((static_cast<int64_t>(kind) - 1000000) / 100));
     if (TestPieces(*r, 2)) PlayFullAnimation(kind);
 }
 

@@ -105,6 +105,8 @@ TEST_F(MonsterDictionaryData, PiecesAreLookedUpByTheirTensDigit) {
     EXPECT_FALSE(g_MonsterDictionary.HasPiece(1100225));
     EXPECT_FALSE(g_MonsterDictionary.HasPiece(1100205)) << "a tens digit of 0 names no piece";
     EXPECT_FALSE(g_MonsterDictionary.HasPiece(1000215)) << "a monster kind is no piece item";
+    EXPECT_FALSE(g_MonsterDictionary.HasPiece(INT32_MIN + 1)) << "far below the piece ids, nothing";
+    g_MonsterDictionary.SetFocusFromPiece(INT32_MIN + 1);  // no overflow for the sanitizers to trap
     EXPECT_TRUE(MonsterDictionary::TestPieces(wolf, 1));
     EXPECT_FALSE(MonsterDictionary::TestPieces(wolf, 0));
     EXPECT_FALSE(MonsterDictionary::TestPieces(wolf, 2));
