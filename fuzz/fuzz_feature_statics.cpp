@@ -14,6 +14,7 @@ extern "C" {
 #include <lua.h>
 }
 
+#include "FuzzFolder.h"
 #include "FuzzBytes.h"
 #include "FuzzLua.h"
 #include "core/FrameCounter.h"
@@ -127,7 +128,12 @@ struct Scene {
 };
 
 Scene& TheScene() {
-    static Scene* s = new Scene;
+    vdfuzz::StartFolder();
+    static Scene* s = [] {
+        Scene* made = new Scene;
+        std::filesystem::current_path(vdfuzz::StartFolder());
+        return made;
+    }();
     return *s;
 }
 
@@ -229,6 +235,7 @@ void SellList(Scene& s, vdfuzz::Bytes& in) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     Scene& s = TheScene();
+    const vdfuzz::InFolder inScratch(s.cwd.Path());
     vdfuzz::Bytes in{data + 1, size - 1};
     const uint8_t pick = data[0];
     g_nFrameCount = in.U16();

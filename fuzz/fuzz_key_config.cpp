@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "FuzzBytes.h"
 #include "media/input/CKeyConfig.h"
 #include "media/input/cInputLayer.h"
@@ -47,13 +48,16 @@ struct World {
     World() {
         plat::input::SetHeadless(true);
         cwd.Dir().Write("Data/.keep", "");
+        std::filesystem::current_path(vdfuzz::StartFolder());
     }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    vdfuzz::StartFolder();
     static World world;
+    const vdfuzz::InFolder inScratch(world.cwd.Path());
     vdfuzz::Bytes in{data, size};
     cInputLayer layer(false);
     for (int32_t& e : layer.m_anActionMap) {
