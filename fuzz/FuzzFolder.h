@@ -13,7 +13,11 @@ inline const std::filesystem::path& StartFolder() {
 
 class InFolder {
 public:
-    explicit InFolder(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    // The start folder is taken before the first change, whoever calls first.
+    explicit InFolder(const std::filesystem::path& folder) {
+        (void)StartFolder();
+        std::filesystem::current_path(folder);
+    }
     ~InFolder() { std::filesystem::current_path(StartFolder()); }
     InFolder(const InFolder&) = delete;
     InFolder& operator=(const InFolder&) = delete;

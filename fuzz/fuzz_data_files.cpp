@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzFolder.h"
 #include "data/CEmoticonWordTable.h"
 #include "data/CFileCipher.h"
 #include "data/CItemManager.h"
@@ -53,19 +54,12 @@ enum Reader : uint8_t {
 struct Folder {
     fixture::FixtureDir dir{"fuzzdata"};
     fixture::MemoryFile scratch;
-    std::filesystem::path home = std::filesystem::current_path();
     Folder() {
         for (const char* name : {"file.dat", "skillcnt.cnt", "M000012.spr", "M000011.spr", "tb_SkillLevel.tbl",
                                  "tb_Enchanteffect.tbl", "data.etb"})
             std::filesystem::create_symlink(scratch.Path(), dir.Path() / name);
     }
     std::u16string Path(const char* name) const { return plat::fs::PathFromUtf8((dir.Path() / name).string()); }
-};
-
-struct InFolder {
-    explicit InFolder(const Folder& f) : folder(f) { std::filesystem::current_path(f.dir.Path()); }
-    ~InFolder() { std::filesystem::current_path(folder.home); }
-    const Folder& folder;
 };
 
 }  // namespace
@@ -116,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static SkillTbl skills;
         skills.m_mapLevel.clear();
         g_pSkillTbl = &skills;
-        InFolder in(folder);
+        vdfuzz::InFolder in(folder.dir.Path());
         SkillLevelTbl t;
         if (t.Load())
             for (const auto& e : skills.m_mapLevel)
@@ -125,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case kPickEnchantEffects: {
-        InFolder in(folder);
+        vdfuzz::InFolder in(folder.dir.Path());
         EnchantEffectTbl t;
         if (t.LoadTbl()) {
             for (int i = 0; i < t.Count(); ++i) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FuzzBytes.h"
+#include "FuzzFolder.h"
 #include "core/ResourceConfig.h"
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
@@ -74,7 +75,8 @@ struct World {
         SetConvenientSlotTable(records.data(), static_cast<int>(records.size()));
         std::filesystem::current_path(home);
     }
-    std::filesystem::path home = std::filesystem::current_path();
+    // Taken before the scratch folder becomes the working one.
+    std::filesystem::path home = vdfuzz::StartFolder();
     fixture::ScopedCwd cwd{"fuzzdialogs"};
     fixture::TestDisplay display{1024, 768};
     std::vector<TB_CONVENIENTFUNCTION> records = std::vector<TB_CONVENIENTFUNCTION>(128);
@@ -87,13 +89,6 @@ World& TheWorld() {
     static World w;
     return w;
 }
-
-// The working folder is the scratch one while an input runs, and only then.
-struct InFolder {
-    explicit InFolder(World& w) : world(w) { std::filesystem::current_path(w.cwd.Path()); }
-    ~InFolder() { std::filesystem::current_path(world.home); }
-    World& world;
-};
 
 std::string Text(vdfuzz::Bytes& in, size_t max) {
     const size_t want = in.Byte() % (max + 1);
@@ -155,7 +150,7 @@ std::vector<int> LastIds(size_t count) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     World& world = TheWorld();
-    InFolder folder(world);
+    vdfuzz::InFolder folder(world.cwd.Path());
     vdfuzz::Bytes in{data, size};
     for (const char16_t* file : kFiles) {
         jSprite* slot = DialogSprite(file);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "FuzzBytes.h"
+#include "FuzzFolder.h"
 #include "FuzzSeeds.h"
 #include "tables/PathTables.h"
 #include "app/RecordTemplates.h"
@@ -60,16 +61,10 @@ struct Scene {
         // Between inputs the fuzzer's own folder is the working one: its corpus paths are relative.
         std::filesystem::current_path(home);
     }
-    std::filesystem::path home = std::filesystem::current_path();
+    // Taken before the scratch folder becomes the working one.
+    std::filesystem::path home = vdfuzz::StartFolder();
     fixture::ScopedCwd cwd{"fuzzui"};
     fixture::TestDisplay display{320, 240};
-};
-
-// The sample folder is the working folder while an input runs, and only then.
-struct InSampleFolder {
-    explicit InSampleFolder(Scene& s) : scene(s) { std::filesystem::current_path(s.cwd.Path()); }
-    ~InSampleFolder() { std::filesystem::current_path(scene.home); }
-    Scene& scene;
 };
 
 Scene& TheScene() {
@@ -214,7 +209,7 @@ void Quests(Reader& in) {
 VD_FUZZ_PLAIN_SCHEDULE()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    InSampleFolder here(TheScene());
+    vdfuzz::InFolder here(TheScene().cwd.Path());
     Reader in{{data, size}};
     plat::dialog::ClearRecords();
     Dungeon(in);
