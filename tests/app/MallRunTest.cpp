@@ -4,24 +4,17 @@
 // window; the limited-item icon opens the golden limited-edition window.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/ServiceSelect.h"
 #include "platform/ImageFile.h"
-#include "support/ClientProcess.h"
-#include "support/FixtureDir.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleCashShopArt.h"
-#include "support/SampleDataCache.h"
 #include "support/SampleWorld.h"
-#include "support/StagePlayServers.h"
+#include "support/SampleClientRun.h"
 
 namespace {
 
@@ -67,36 +60,13 @@ int CountNear(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, ui
 }
 
 TEST(MallRun, ThePortalTakesThePlayerIntoTheMallWhoseIconOpensTheSaleWindow) {
-    fixture::FixtureDir dir("vdmallrun");
-    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
-    const auto dumps = dir.Path() / "dumps";
-    std::filesystem::create_directories(dumps);
-    const auto script = dir.Write("input.txt", Script());
-    ASSERT_TRUE(SelectService("KOREA"));
-    fixture::StagePlayServers servers(kEnterX, kEnterY, g_nClientVersion);
-
-    const std::map<std::string, std::string> env = fixture::HeadlessRunEnv(script, dumps);
-    fixture::ClientProcess client;
-    std::string why;
-    ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.ChannelPort(), "BAT", "--headless"}, env,
-                             &why))
-        << why;
-    const auto last = dumps / "last.png";
-    fixture::WaitForLastDump(client, dumps);
-    ASSERT_TRUE(std::filesystem::exists(last)) << client.Output() << client.Log();
-    ASSERT_TRUE(client.Signal(SIGTERM));
-    int code = -1, endSignal = 0;
-    ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal));
-    EXPECT_EQ(code, 0) << client.Output();
-    const std::string log = client.Log();
-    const size_t box = log.find("[MessageBox]");
-    EXPECT_EQ(box, std::string::npos) << log.substr(box == std::string::npos ? 0 : box, 200);
-
+    fixture::SampleClientRun run("vdmallrun", kEnterX, kEnterY);
+    ASSERT_TRUE(run.Run(Script()));
     plat::image::Bitmap field, mall, closed, opened;
-    ASSERT_TRUE(fixture::ReadPng(dumps / "field.png", field));
-    ASSERT_TRUE(fixture::ReadPng(dumps / "mall.png", mall));
-    ASSERT_TRUE(fixture::ReadPng(dumps / "closed.png", closed));
-    ASSERT_TRUE(fixture::ReadPng(dumps / "last.png", opened));
+    ASSERT_TRUE(run.Dump("field", field));
+    ASSERT_TRUE(run.Dump("mall", mall));
+    ASSERT_TRUE(run.Dump("closed", closed));
+    ASSERT_TRUE(run.Dump("last", opened));
     // The shop's frame stands at its origin in the mall and not in the field; its try-on window
     // shows the map behind it.
     constexpr uint32_t kFrame = 0x283040;

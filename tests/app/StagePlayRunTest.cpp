@@ -4,25 +4,18 @@
 // player's pixels move right on the screen, and stay there once it is let go; Up lifts them.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/ServiceSelect.h"
 #include "platform/ImageFile.h"
-#include "support/ClientProcess.h"
-#include "support/FixtureDir.h"
 #include "support/HeadlessRun.h"
-#include "support/SampleDataCache.h"
-#include "support/StagePlayServers.h"
+#include "support/SampleClientRun.h"
 
 namespace {
 
@@ -91,38 +84,13 @@ Figure PlayerFigure(const plat::image::Bitmap& bmp) {
 }
 
 TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
-    fixture::FixtureDir dir("vdstageplay");
-    ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
-    const auto dumps = dir.Path() / "dumps";
-    std::filesystem::create_directories(dumps);
-    const auto script = dir.Write("input.txt", Script());
-    ASSERT_TRUE(SelectService("KOREA"));
-    fixture::StagePlayServers servers(kEnterX, kEnterY, g_nClientVersion);
-
-    const std::map<std::string, std::string> env = fixture::HeadlessRunEnv(script, dumps);
-    fixture::ClientProcess client;
-    std::string why;
-    ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.ChannelPort(), "BAT", "--headless"}, env,
-                             &why))
-        << why;
-    const auto last = dumps / "last.png";
-    fixture::WaitForLastDump(client, dumps);
-    EXPECT_TRUE(servers.Entered()) << "the client logged in to the field server";
-    ASSERT_TRUE(std::filesystem::exists(last)) << client.Output() << client.Log();
-    ASSERT_TRUE(client.Signal(SIGTERM));
-    int code = -1, endSignal = 0;
-    ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal));
-    EXPECT_EQ(code, 0) << client.Output();
-    // A windowed client would stop on each of these boxes until clicked: the sample data holds
-    // every file the way into the world reads.
-    const std::string log = client.Log();
-    const size_t box = log.find("[MessageBox]");
-    EXPECT_EQ(box, std::string::npos) << log.substr(box == std::string::npos ? 0 : box, 200);
-
+    fixture::SampleClientRun run("vdstageplay", kEnterX, kEnterY);
+    ASSERT_TRUE(run.Run(Script()));
+    EXPECT_TRUE(run.Servers().Entered()) << "the client logged in to the field server";
     plat::image::Bitmap standing, walked, stopped;
-    ASSERT_TRUE(fixture::ReadPng(dumps / "standing.png", standing));
-    ASSERT_TRUE(fixture::ReadPng(dumps / "walked.png", walked));
-    ASSERT_TRUE(fixture::ReadPng(dumps / "stopped.png", stopped));
+    ASSERT_TRUE(run.Dump("standing", standing));
+    ASSERT_TRUE(run.Dump("walked", walked));
+    ASSERT_TRUE(run.Dump("stopped", stopped));
     ASSERT_EQ(standing.w, kBandW);
     ASSERT_EQ(standing.h, kBandH);
 
@@ -143,7 +111,7 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
     std::string seen;
     for (int i = 0; i < kJumpDumps; ++i) {
         plat::image::Bitmap jumped;
-        ASSERT_TRUE(fixture::ReadPng(dumps / ("jump" + std::to_string(i) + ".png"), jumped));
+        ASSERT_TRUE(run.Dump(("jump" + std::to_string(i)).c_str(), jumped));
         const Figure up = PlayerFigure(jumped);
         seen += " [" + std::to_string(up.count) + " px at " + std::to_string(up.Middle()) + " dy " +
                 std::to_string(up.bottom - still.bottom) + "]";
