@@ -25,7 +25,7 @@ protected:
         NpcButtons::TearDown();
     }
     static void Reset() {
-        g_nScriptWarpArg = 0;
+        g_NpcWarpSource = 0;
         g_byAccountFlag = 0;
         g_ReturnTheme = g_ReturnStage = 0;
         g_bWarpBlocked = false;
@@ -104,7 +104,7 @@ TEST_F(WarpOffers, TheMapsAndTheAccountWaiveFees) {
 }
 
 TEST_F(WarpOffers, TheScriptNumberGoesOutOnceAndNoArgRowsKeepIt) {
-    g_nScriptWarpArg = 7;
+    g_NpcWarpSource = 7;
     Answer(37708);  // no arg: 1, the number stays
     Answer(37718);
     Answer(37718);
@@ -164,7 +164,7 @@ TEST_F(WarpOffers, TheThemeFiftyWarpPaysItsFeeAndARefusalKeepsItsBox) {
         g_MyInfoState.m_i64Money = c.money;
         g_bWarpBlocked = c.blocked;
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_nScriptWarpArg = 7;
+        g_NpcWarpSource = 7;
         Answer(37766);
         EXPECT_EQ(Warps(), c.sent) << c.what;
         if (c.shownKind < 0) {
@@ -172,7 +172,8 @@ TEST_F(WarpOffers, TheThemeFiftyWarpPaysItsFeeAndARefusalKeepsItsBox) {
         } else {
             EXPECT_TRUE(fixture::MessageBoxShows(c.shownKind)) << c.what;
         }
-        EXPECT_EQ(g_nScriptWarpArg, c.sent.empty() ? 7 : 0) << c.what << ": the number goes out once";
+        // A trip past the warp check has taken the number, even when the purse then refuses it.
+        EXPECT_EQ(g_NpcWarpSource, c.blocked ? 7 : 0) << c.what;
     }
     g_nTheme = g_nStage = 0;
 }
