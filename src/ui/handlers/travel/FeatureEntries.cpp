@@ -18,6 +18,7 @@
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/GameDialogs.h"
 #include "ui/GuiUtilities.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/AnswerKit.h"
@@ -83,27 +84,25 @@ void OnCharacterOptionOpen(int controlId) {
     if (const int refusal = CharOptionRefusal()) return RefuseBox(refusal);
     g_MyStage.m_LookPreview.nStyleIndex = 0;
     const int kind = g_MyInfoState.m_cSex;
-    int dialog = 0;
+    CGUIDialog* dialog = nullptr;
     if (controlId == 37809) {
         g_nStyleKind = 8;
         if (kind == 1) g_nCharOptionItem = 9110011;
         if (kind == 2) g_nCharOptionItem = 9110012;
-        dialog = 37801;
+        dialog = &g_Dialog37801;
     } else if (controlId == 37800) {
         g_nStyleKind = 7;
         if (kind == 1) g_nCharOptionItem = 9010011;
         if (kind == 2) g_nCharOptionItem = 9010012;
-        dialog = 37792;
+        dialog = &g_Dialog37792;
     } else {
         return;
     }
     // The style dialog's start sends the coupon's slot that the item question kept.
     const int cell = g_ItemUseRemembered.nCell;
     g_nStyleItemSlot = cell >= 0 && cell < 255 ? static_cast<uint8_t>(cell) : 255;
-    if (CGUIDialog* d = FindGameDialog(dialog)) {
-        d->SetVisible(true);
-        d->UpdateRects();
-    }
+    dialog->SetVisible(true);
+    dialog->UpdateRects();
 }
 
 void OnCoupleRequest() {
