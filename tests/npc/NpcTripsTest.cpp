@@ -38,34 +38,14 @@ protected:
         g_nTheme = 2, g_nStage = 1;
         fixture::ResetMessageBox();
     }
-    void Answer(int id) {
-        CGUIButton* b = nullptr;
-        ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(id, 10, 10, u"ok", false, &b));
-        g_MessageBoxDialog.SetVisible(true);
-        Click(b);
-    }
-    struct Warp {
-        int theme, stage, x, y, fee, source;
-        bool operator==(const Warp& o) const {
-            return theme == o.theme && stage == o.stage && x == o.x && y == o.y && fee == o.fee && source == o.source;
-        }
-    };
-    std::vector<Warp> Warps() {
-        std::vector<Warp> out;
-        for (const auto& b : FlushOf(133)) {
-            EXPECT_EQ(b.size(), 28u);
-            out.push_back({Short(b, 12), Short(b, 14), Short(b, 16), Short(b, 18), Int(b, 20), Int(b, 24)});
-        }
-        return out;
-    }
     fixture::ScopedTextTables texts{{{1100031, "No money."}, {1010144, "No warp now."}, {1011012, "Beginners."}}, {}};
 };
 
 TEST_F(NpcTrips, APaidTripTakesItsNpcOnceAndTheNextTripCarriesNone) {
     g_MyInfoState.m_i64Money = 100000;
     g_NpcWarpSource = 4391113;
-    Answer(37766);
-    Answer(37766);
+    AnswerBox(37766);
+    AnswerBox(37766);
     EXPECT_EQ(Warps(), (std::vector<Warp>{{50, 1, 735, 790, 30000, 4391113}, {50, 1, 735, 790, 30000, 0}}));
     EXPECT_EQ(g_NpcWarpSource, 0);
 }
@@ -73,7 +53,7 @@ TEST_F(NpcTrips, APaidTripTakesItsNpcOnceAndTheNextTripCarriesNone) {
 TEST_F(NpcTrips, APurseOneShortRefusesAfterTakingTheNpcAndKeepsTheTarget) {
     g_MyInfoState.m_i64Money = 999;
     g_NpcWarpSource = 4391107;
-    Answer(37042);
+    AnswerBox(37042);
     EXPECT_TRUE(Warps().empty());
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"No money.");
@@ -100,7 +80,7 @@ TEST_F(NpcTrips, PcRoomGradeTwoAndTheTwoFreeMapsTravelWithoutFee) {
         g_byAccountFlag = c.grade;
         g_nTheme = c.theme, g_nStage = c.stage;
         g_MyInfoState.m_i64Money = c.fee;
-        Answer(37074);
+        AnswerBox(37074);
         EXPECT_EQ(Warps(), (std::vector<Warp>{{26, 13, 1819, 990, c.fee, 0}})) << c.what;
     }
 }
@@ -119,7 +99,7 @@ TEST_F(NpcTrips, TheBoxOfAnNpcSendsToItsPlaceWithTheNpcAsSource) {
     for (const Case& c : cases) {
         Lua("npcId = " + std::to_string(c.npc));
         g_NpcDialog.SetVisible(true);
-        Answer(49124);
+        AnswerBox(49124);
         EXPECT_EQ(Warps(), (std::vector<Warp>{c.to})) << c.npc;
         EXPECT_FALSE(g_NpcDialog.IsVisible()) << c.npc;
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << c.npc;
@@ -180,7 +160,7 @@ TEST_F(NpcTrips, TheBeginnersTripUsesAnActiveFirstSkillAndRefusesAboveLevelFive)
         skill.bValue3 = c.active;
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
         const int usesBefore = g_MyStage.m_nUseSkillCalls;
-        Answer(37014);
+        AnswerBox(37014);
         EXPECT_EQ(g_MyStage.m_nUseSkillCalls - usesBefore, c.uses) << c.level << c.active;
         if (c.uses) {
             EXPECT_EQ(g_MyStage.m_anLastUseSkill[0], 0);

@@ -68,6 +68,7 @@ constexpr GuiEventRow kRows[] = {
     {1, 1, OnCloseButtonEvent},
     // The dungeon's token window: its option check boxes answer any event.
     {910, 913, OnInfinityDungeonEvent},
+    {10047, 10047, OnTravelEvent},
     {10101, 10104, OnStatButtonEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},

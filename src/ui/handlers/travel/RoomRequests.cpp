@@ -9,6 +9,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "media/sound/EffectSound.h"
@@ -117,4 +118,16 @@ void ConfirmFactionFieldEntry() {
     // The second side's rules come after and win when both match.
     if (f == 1 || p == 1) pick(22);
     SendFieldRequest(1008, {{12, 4, theme}, {16, 4, stage}});
+}
+
+void ToggleEquipmentSetWindow() {
+    CGUIDialog& sets = g_Dialog800100;
+    if (sets.IsVisible()) {
+        sets.OnFocusOut();
+        sets.SetVisible(false);
+        return;
+    }
+    if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
+    sets.m_bFocus = true;
+    sets.SetVisible(true);
 }

@@ -2,6 +2,7 @@
 // list: each refusal of the chains in its order, then the request read at the loopback field
 // server byte for byte.
 #include "../../community/CommunityPagesSession.h"
+#include "TravelTexts.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@
 namespace {
 
 using fixture::Bytes;
+using travel_test::T;
 
 // How a refusal shows: a box, a line of the system messages, or nothing at all.
 enum class Shown { Box, Line, Nothing };
@@ -95,19 +97,6 @@ protected:
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
     }
-    // The text the table gives an id.
-    static std::u16string T(int id) {
-        const std::string n = "text " + std::to_string(id);
-        return std::u16string(n.begin(), n.end());
-    }
-    static fixture::ScopedTextTables Texts() {
-        std::vector<std::pair<int32_t, std::string>> rows;
-        for (int id : {1020037, 1050933, 1042039, 1050041, 1061049, 1060036, 1063033, 1065197, 1065207, 1074285,
-                       1082015, 1080039, 1130041, 1042040, 1040017, 1065078, 1063019, 1061056, 1060053, 1063037,
-                       1030032, 1065073, 1065122, 1065023, 1065121, 1065006, 1100060, 1065052, 1080043, 1065040})
-            rows.push_back({id, "text " + std::to_string(id)});
-        return fixture::ScopedTextTables(rows, {});
-    }
     // What a click left: the box's text, or the one line with its colour and life.
     void ExpectShown(Shown how, int text, int red, int life, const char* what) {
         if (how == Shown::Box) {
@@ -116,12 +105,7 @@ protected:
             EXPECT_EQ(NoticeLines(), 0) << what;
         } else if (how == Shown::Line) {
             EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << what;
-            const int line = NoticeSlot(T(text));
-            ASSERT_GE(line, 0) << what;
-            EXPECT_EQ(g_SystemMsg.m_anRed[line], red) << what;
-            EXPECT_EQ(g_SystemMsg.m_anGreen[line], 0) << what;
-            EXPECT_EQ(g_SystemMsg.m_anBlue[line], 0) << what;
-            EXPECT_EQ(g_SystemMsg.m_anLife[line], life) << what;
+            travel_test::ExpectLine(text, red, 0, 0, life, what);
         } else {
             EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << what;
             EXPECT_EQ(NoticeLines(), 0) << what;
@@ -140,7 +124,11 @@ protected:
         Put32(b, 12, player);
         return b;
     }
-    fixture::ScopedTextTables m_texts = Texts();
+    fixture::ScopedTextTables m_texts{
+        travel_test::TextRows({1020037, 1050933, 1042039, 1050041, 1061049, 1060036, 1063033, 1065197, 1065207, 1074285,
+                               1082015, 1080039, 1130041, 1042040, 1040017, 1065078, 1063019, 1061056, 1060053, 1063037,
+                               1030032, 1065073, 1065122, 1065023, 1065121, 1065006, 1100060, 1065052, 1080043, 1065040}),
+        {}};
 
 public:
     jMap m_map;

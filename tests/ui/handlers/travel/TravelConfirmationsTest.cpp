@@ -2,6 +2,7 @@
 // handlers through the dispatcher, with their requests read at the loopback field server byte
 // for byte and the equipment-apply effect read in the back buffer.
 #include "../../AnswerSession.h"
+#include "TravelTexts.h"
 
 #include <memory>
 #include <string>
@@ -42,6 +43,9 @@
 namespace {
 
 using fixture::Bytes;
+using travel_test::ExpectLine;
+using travel_test::T;
+using travel_test::TextRows;
 
 class TravelConfirmations : public fixture::AnswerSession {
 protected:
@@ -91,31 +95,6 @@ protected:
         ClearFilterWords();
         fixture::ResetMessageBox();
     }
-    static std::u16string T(int id) {
-        const std::string n = "text " + std::to_string(id);
-        return std::u16string(n.begin(), n.end());
-    }
-    static fixture::ScopedTextTables Texts() {
-        std::vector<std::pair<int32_t, std::string>> rows;
-        for (int id : {1050933, 1063015, 1042016, 1061021, 1063018, 1065197, 1065207, 1060025, 1065054, 1040003,
-                       1042024, 1120015, 1120045, 1040007, 1042022, 1065053, 1061015, 1061032, 1022017, 1060039,
-                       1043030, 1030022, 1020007, 1065032, 1130025, 1010157, 1010033})
-            rows.push_back({id, "text " + std::to_string(id)});
-        rows.push_back({1063014, "The war opens in %d minutes"});
-        rows.push_back({810001, "Type a room name"});
-        rows.push_back({1030074, "Third game"});
-        rows.push_back({1016094, "First game"});
-        return fixture::ScopedTextTables(rows, {});
-    }
-    // The one line of the system messages with its colour and life.
-    void ExpectLine(int text, int r, int g, int b, int life, const std::string& what) {
-        const int line = NoticeSlot(T(text));
-        ASSERT_GE(line, 0) << what;
-        EXPECT_EQ(g_SystemMsg.m_anRed[line], r) << what;
-        EXPECT_EQ(g_SystemMsg.m_anGreen[line], g) << what;
-        EXPECT_EQ(g_SystemMsg.m_anBlue[line], b) << what;
-        EXPECT_EQ(g_SystemMsg.m_anLife[line], life) << what;
-    }
     static Bytes Record(uint16_t id, uint16_t size, uint32_t seq = 0) {
         Bytes b = Header(id, size, seq);
         b.resize(size, 0);
@@ -129,7 +108,15 @@ protected:
         OnGUIEvent(EVENT_BUTTON_CLICKED, id, b);
     }
 
-    fixture::ScopedTextTables m_texts = Texts();
+    fixture::ScopedTextTables m_texts{
+        TextRows({1050933, 1063015, 1042016, 1061021, 1063018, 1065197, 1065207, 1060025, 1065054, 1040003, 1042024,
+                  1120015, 1120045, 1040007, 1042022, 1065053, 1061015, 1061032, 1022017, 1060039, 1043030, 1030022,
+                  1020007, 1065032, 1130025, 1010157, 1010033},
+                 {{1063014, "The war opens in %d minutes"},
+                  {810001, "Type a room name"},
+                  {1030074, "Third game"},
+                  {1016094, "First game"}}),
+        {}};
 
 public:
     jObject_MyPlayer m_me;
@@ -528,6 +515,20 @@ TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLettersAndReportsAboveLevelTen) 
         EXPECT_EQ(fixture::MessageBoxText() == T(1010033), c.searches == 0) << c.level;
     }
     EXPECT_EQ(g_NpcSearchPending.strLastText, u"");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TravelConfirmations, TheEquipmentSetButtonShowsItsWindowFocusedAndHidesItAgain) {
+    g_Dialog800100.SetVisible(false);
+    Event(g_Dialog10000, 10047);
+    EXPECT_TRUE(g_Dialog800100.IsVisible());
+    EXPECT_TRUE(g_Dialog800100.m_bFocus);
+    Event(g_Dialog10000, 10047);
+    EXPECT_FALSE(g_Dialog800100.IsVisible());
+    EXPECT_FALSE(g_Dialog800100.m_bFocus);
 }
 
 }  // namespace
