@@ -9,6 +9,9 @@
 class CFateWar {
 public:
     int GetState() const { return m_nState; }
+    // The int the join refusal's notice is formatted with.
+    int GetNotice() const { return m_nNotice; }
+    int m_nNotice = 0;
     int GetKillCount(int32_t index) const { return index == m_nKillIndex ? m_nKills : 0; }
     // Each draw is counted with its point until the FateWar display draws them itself.
     void DrawMark(int x, int y, uint8_t faction) { ++m_nMarks, m_nLastX = x, m_nLastY = y, m_byLastFaction = faction; }

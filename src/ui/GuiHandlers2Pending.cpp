@@ -58,64 +58,12 @@
 
 void OnComboSelection(int) {}
 
-bool SendFeeWarpTheme1() { return SendFeeWarp({1, 1, 975, 1480, 1000}); }
-bool SendFeeWarpTheme10() { return SendFeeWarp({10, 3, 1645, 870, 1500}); }
-bool SendFeeWarpTheme16() { return SendFeeWarp({16, 1, 1985, 1080, 1500}); }
-bool SendFeeWarpTheme12() { return SendFeeWarp({12, 1, 1040, 745, 3000}); }
-bool SendFeeWarpTheme20() { return SendFeeWarp({20, 70, 55, 600, 3000}); }
-bool SendFeeWarpTheme15() { return SendFeeWarp({15, 2, 3580, 1035, 5000}); }
-bool SendFeeWarpTheme25() { return SendFeeWarp({25, 1, 3510, 1276, 18000}); }
-bool SendFeeWarpTheme26() { return SendFeeWarp({26, 13, 1819, 990, 25000}); }
-bool SendFeeWarpTheme27() { return SendFeeWarp({27, 1, 2399, 1325, 1200}); }
 
 GenderChangeChecksPending g_GenderChangeChecksPending;
 
-void OpenStyleChangeDialog(int answerId) {
-    const bool hair = answerId == 37800;
-    if (!hair && answerId != 37809) return;
-    g_MyStage.m_LookPreview.nStyleIndex = 0;
-    g_nStyleKind = hair ? 7 : 8;
-    const int cell = g_ItemUseRemembered.nCell;
-    g_nStyleItemSlot = cell >= 0 && cell < 255 ? static_cast<uint8_t>(cell) : 255;
-    if (CGUIDialog* d = FindGameDialog(hair ? 37792 : 37801)) {
-        d->SetVisible(true);
-        d->UpdateRects();
-    }
-}
-
-bool SaveCurrentWarpPoint() {
-    SavedWarpPoints& p = g_SavedWarpPoints;
-    if (p.nCount < 0 || p.nCount > 2) return false;
-    jObject_MyPlayer* me = g_pMyPlayer;
-    const int row = p.nCount;
-    // One decimal, then the whole part, as the position getters give it.
-    const auto cut = [](double v) {
-        const double r = std::round(v * 10.0) / 10.0;
-        return static_cast<int16_t>(std::clamp(r, -32768.0, 32767.0));
-    };
-    p.anTheme[row] = static_cast<int16_t>(g_nTheme);
-    p.anStage[row] = static_cast<int16_t>(g_nStage);
-    p.anX[row] = me ? cut(me->GetX()) : 0;
-    p.anY[row] = me ? cut(me->GetY()) : 0;
-    std::memset(p.aszName[row], 0, sizeof p.aszName[row]);
-    if (const char16_t* name = g_pMapTbl ? g_pMapTbl->GetMapName(g_nTheme, g_nStage) : nullptr)
-        for (int i = 0; i < SavedWarpPoints::kNameChars - 1 && name[i]; ++i) p.aszName[row][i] = name[i];
-    ++p.nCount;
-    SendWarpPointRecord(1, row, row, LastWarpPointItemSlot());
-    g_MyStage.RebuildDialog50301Choices(p.nCount);
-    RefuseBox(1010157);
-    return true;
-}
 
 
-bool SendLowLevelWarp() {
-    if (g_MyInfoState.m_byLevel > 5) {
-        RefuseBox(1011012);
-        return false;
-    }
-    SendWarpTo(99, 1, 948, 782, 0, 1);
-    return true;
-}
+
 
 namespace {
 
@@ -281,10 +229,6 @@ void OpenNpcStore(CGUIControl* control) {
     ++g_NpcButtonCallsPending.nNpcShop;
     const auto* button = dynamic_cast<const CGUIButton*>(control);
     g_NpcButtonCallsPending.nNpcShopId = button ? button->m_nKeptValue : 0;
-}
-void SendIndunExitWarp(int32_t npcId) {
-    ++g_NpcButtonCallsPending.nIndunExitWarps;
-    g_NpcButtonCallsPending.nIndunExitNpc = npcId;
 }
 void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
@@ -455,7 +399,6 @@ void ConfirmPartyCommission() { RecordCommunityCall("ConfirmPartyCommission"); }
 void OpenBlockNameEntry() { RecordCommunityCall("OpenBlockNameEntry"); }
 void UnblockSelected() { RecordCommunityCall("UnblockSelected"); }
 void BlockSelectedFriend() { RecordCommunityCall("BlockSelectedFriend"); }
-void ShowStatusPageNotice() { RecordCommunityCall("ShowStatusPageNotice"); }
 void EntrustLeader() { RecordCommunityCall("EntrustLeader"); }
 void OpenChatRoomOptions() { RecordCommunityCall("OpenChatRoomOptions"); }
 void RestoreChatRoomWindow() { RecordCommunityCall("RestoreChatRoomWindow"); }
@@ -564,16 +507,8 @@ void SelectExchangeOptionA(int id) {
 }
 void SelectExchangeOptionB(int id) { SelectExchangeOptionA(id); }
 
-void WarpToHwangchun() {
-    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
-    if (!CanStartNpcWarp()) return RefuseBox(1010144);
-    SendWarpTo(27, 2, 4086, 1300, 0, 1);
-}
 
-void SendStatDistribution() { ++g_NpcServiceCallsPending.nStatDistributions; }
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
-void RequestTradeWithPicked() { ++g_NpcServiceCallsPending.nTradeRequests; }
-void RequestDuelWithPicked() { ++g_NpcServiceCallsPending.nDuelRequests; }
 void AddPickedToFriends() { ++g_NpcServiceCallsPending.nFriendRequests; }
 void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     int held = 0;
@@ -585,20 +520,7 @@ void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     g_NpcServiceCallsPending.nLastRewardCount = count;
 }
 
-void WarpToFixedPoint(int point) {
-    static constexpr struct {
-        int theme, stage, x, y;
-    } kPoints[] = {{1, 98, 2420, 720}, {1, 1, 5650, 1560}, {4, 1, 6180, 850}};
-    if (point < 0 || point > 2) return;
-    const auto& p = kPoints[point];
-    SendWarpTo(p.theme, p.stage, p.x, p.y, 0, 1);
-}
-
 AnswerCallsPending g_AnswerCallsPending;
-void LeaveOXQuiz() { ++g_AnswerCallsPending.nOXQuizLeaves; }
-void SendArenaEntry() { ++g_AnswerCallsPending.nArenaEntries; }
-void StartPetFusion() { ++g_AnswerCallsPending.nPetFusions; }
-void PlaceItemAtPosition() { ++g_AnswerCallsPending.nPlacements; }
 void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
 void StartSlotDialog75041() { ++g_AnswerCallsPending.nSlotDialogStarts; }
 void SendListRowEquip() { ++g_AnswerCallsPending.nListRowEquips; }
@@ -652,9 +574,7 @@ void CloseIndunDialog() {
     HideDialogIfShown(37899);
     SelectHellTab(37901);
 }
-void ReviveWithEffect() { ++g_SmallDialogCallsPending.nEffectRevivals; }
 void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
-void JoinFactionBattle() { ++g_SmallDialogCallsPending.nFactionJoins; }
 void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
 void SelectEventOption(int controlId) {
     ++g_SmallDialogCallsPending.nEventOptions;
@@ -703,8 +623,6 @@ void OnOXQuizAnswer(int controlId) {
 }
 
 MiniGameCallsPending g_MiniGameCallsPending;
-void CreateMiniGameRoom() { ++g_MiniGameCallsPending.nRoomCreations; }
-void StartVLKeeperSolo() { ++g_MiniGameCallsPending.nSoloStarts; }
 void SelectEventChoiceRow(int radioId) {
     ++g_MiniGameCallsPending.nChoiceRows;
     g_MiniGameCallsPending.nLastChoiceRow = radioId;
@@ -713,21 +631,6 @@ void RequestMemberOp513() { ++g_MiniGameCallsPending.nMemberOps; }
 void SubmitInputBoxName() { ++g_MiniGameCallsPending.nInputNames; }
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
-void WarpByChoice() {
-    CGUIDialog* d = FindGameDialog(29501);
-    auto checked = [d](int id) {
-        const auto* r = d ? dynamic_cast<const CGUIRadioButton*>(d->GetControl(id, GUI_CONTROL_RADIOBUTTON)) : nullptr;
-        return r && r->GetChecked();
-    };
-    if (checked(29506)) {
-        SendWarpTo(1, 1, 2611, 1144, 0, 1);
-    } else if (checked(29507)) {
-        SendWarpTo(42, 2, 1114, 608, 0, 1);
-    } else {
-        RedNotice(1010105, 1000);
-    }
-    if (d) d->SetVisible(false);
-}
 EventWindowCallsPending g_EventWindowCallsPending;
 void RunWindowItemProcess(int kind) {
     ++g_EventWindowCallsPending.nWindowItemProcesses;
@@ -741,3 +644,5 @@ void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
 void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
 void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }
 void ShowRewardRankList() { ++g_EventWindowCallsPending.nRewardRankLists; }
+
+bool CanOpenMiniGameRoom() { return true; }

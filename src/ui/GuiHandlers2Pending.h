@@ -8,23 +8,6 @@
 // combos is built yet, so a selection changes nothing.
 void OnComboSelection(int controlId);
 
-// The fee warps of the NPC offers (targets and fees in their table); true when the warp
-// request was sent.
-bool SendFeeWarpTheme1();
-bool SendFeeWarpTheme10();
-bool SendFeeWarpTheme16();
-bool SendFeeWarpTheme12();
-bool SendFeeWarpTheme20();
-bool SendFeeWarpTheme15();
-bool SendFeeWarpTheme25();
-bool SendFeeWarpTheme26();
-bool SendFeeWarpTheme27();
-
-// Appends the current place to the saved warp points while they hold at most two, sends it
-// (request 393, action 1), rebuilds the rows of dialog 50301 and shows box 1010157; false
-// when the list is full.
-bool SaveCurrentWarpPoint();
-
 // The gender change's refusals on states no landed code keeps yet: a worn item whose data flag
 // forbids it (or the fifth worn value set), the party state count, the war windows' event flag
 // and the player's two interaction states.
@@ -35,14 +18,6 @@ struct GenderChangeChecksPending {
     int anInteractionState[2] = {};
 };
 extern GenderChangeChecksPending g_GenderChangeChecksPending;
-// The OK of kinds 37799 (37800) and 37808 (37809): here without the refusals of its own; the
-// style index reset, the kind 7 or 8 set, the coupon's slot taken from the item question, and
-// dialog 37792 or 37801 shown.
-void OpenStyleChangeDialog(int answerId);
-
-// The beginners' warp to theme 99 stage 1 (948, 782), free, argument 1; above level 5 box
-// 1011012 and nothing is sent. True when sent.
-bool SendLowLevelWarp();
 
 // Button 37554 of the guild window's member page: asks kind 37553 about the member of the
 // selected row of list 14099 after its refusals (box 1051023 while a guild value is pending).
@@ -75,22 +50,14 @@ bool WhisperToTypedName();
 // of row 0.
 void CancelWhisperName();
 
-// TODO(ui): the three fixed warps of the travel questions (point 0, 1, 2): theme 1 stage 98
-// (2420, 720), theme 1 stage 1 (5650, 1560), theme 4 stage 1 (6180, 850), fee 0, argument 1.
-void WarpToFixedPoint(int point);
-// TODO(ui): the answers' operations whose own windows and objects come later (the OX quiz's
-// leaving, the arena entry, the pet fusion, the item placement and the name search of edit box
+// TODO(ui): the answers' operations whose own windows come later (the name search of edit box
 // 70937), the slot dialog 75041's start and the title list's two row requests (list 800101):
 // each counts its calls until it is built.
 struct AnswerCallsPending {
-    int nOXQuizLeaves = 0, nArenaEntries = 0, nPetFusions = 0, nPlacements = 0, nNameSearches = 0;
+    int nNameSearches = 0;
     int nSlotDialogStarts = 0, nListRowEquips = 0, nListRowClears = 0;
 };
 extern AnswerCallsPending g_AnswerCallsPending;
-void LeaveOXQuiz();
-void SendArenaEntry();
-void StartPetFusion();
-void PlaceItemAtPosition();
 void SearchByName();
 void StartSlotDialog75041();
 void SendListRowEquip();
@@ -103,8 +70,6 @@ struct NpcButtonCallsPending {
     int nWeddingMoneyEntry = 0;
     int nNpcShop = 0;
     int32_t nNpcShopId = 0;
-    int nIndunExitWarps = 0;
-    int32_t nIndunExitNpc = 0;
     int nEnchantResultHidden = 0;
     int nOxQuizEntered = 0;
     int32_t nLastWindowButton = 0;
@@ -116,8 +81,6 @@ void OpenRankingWindow();
 void OpenWeddingMoneyEntry();
 // The NPC shop window for the shop id the button keeps (box 1010196 while it is open).
 void OpenNpcStore(CGUIControl* control);
-// The exit warp of an instance NPC.
-void SendIndunExitWarp(int32_t npcId);
 // The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
 // is known to have one yet).
 void GetIndunTicketItem(int32_t npcId, int32_t& item);
@@ -256,7 +219,6 @@ void ConfirmPartyCommission();
 void OpenBlockNameEntry();
 void UnblockSelected();
 void BlockSelectedFriend();
-void ShowStatusPageNotice();
 void EntrustLeader();
 void OpenChatRoomOptions();
 void RestoreChatRoomWindow();
@@ -302,9 +264,8 @@ struct NpcServiceCallsPending {
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nOptionSelections = 0, nLastOptionButton = 0;
     int nMenuBarItemButtons = 0;
-    int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
+    int nFriendRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
-    int nStatDistributions = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
 // The seal gamble with a seal button: box 1010063 during a trade.
@@ -313,14 +274,8 @@ void UpdateSealGamble(int controlId);
 void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
 void SelectExchangeOptionA(int controlId);
 void SelectExchangeOptionB(int controlId);
-// The warp to theme 27 stage 2 (4086, 1300) after the NPC warp check (box 1010144).
-void WarpToHwangchun();
 void RunMenuBarItemButton();
-void RequestTradeWithPicked();
-void RequestDuelWithPicked();
 void AddPickedToFriends();
-// The stat distribution the stat-point entry asked about.
-void SendStatDistribution();
 // An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
 void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
 
@@ -355,7 +310,7 @@ void SendListPurchase();
 struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
-    int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0, nLookChanges = 0;
+    int nFactionChannelMoves = 0, nLookChanges = 0;
     int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
@@ -366,9 +321,7 @@ void SelectHellPage(int page);
 void EnterIndun();
 void WarpIndunStage();
 void CloseIndunDialog();
-void ReviveWithEffect();
 void MoveToFactionBattleChannel();
-void JoinFactionBattle();
 void ApplyLookChange();
 void SelectEventOption(int controlId);
 void OpenDonationWindow();
@@ -389,24 +342,17 @@ extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId);
 void OnOXQuizAnswer(int controlId);
 
-// TODO(ui): the room creation of the name window (29209) and the one-player VLKeeper start
-// (29245), counted until the operations that read the room name and send the requests exist.
+// TODO(ui): the mini-game windows' operations: the event choice radios (with the last), the
+// member request 513, the input box's name and the cash shop's lookup of its pending special
+// item, counted until they are built.
 struct MiniGameCallsPending {
-    int nRoomCreations = 0, nSoloStarts = 0;
-    // The event choice radios (with the last), the member request 513, the input box's name and
-    // the cash shop's lookup of its pending special item.
     int nChoiceRows = 0, nLastChoiceRow = 0, nMemberOps = 0, nInputNames = 0, nCashLookups = 0;
 };
 extern MiniGameCallsPending g_MiniGameCallsPending;
-void CreateMiniGameRoom();
-void StartVLKeeperSolo();
 void SelectEventChoiceRow(int radioId);
 void RequestMemberOp513();
 void SubmitInputBoxName();
 void LookUpPendingCashItem();
-// The warp choice (29501): radio 29506 to theme 1 stage 1 (2611, 1144), 29507 to theme 42
-// stage 2 (1114, 608); neither: notice 1010105. The window is hidden either way.
-void WarpByChoice();
 // TODO(ui): the event windows' operations of the second handler part: the item process of the
 // open interaction window (1-5), the appearance window's opening, skin list and preview resets,
 // the stone donation's amount entry and the ranking window's reward tab and lists; each is
@@ -426,3 +372,7 @@ void OpenDonateAmountEntry();
 void ShowRewardTab();
 void ShowRewardPointList();
 void ShowRewardRankList();
+
+// TODO(ui): whether a game room may be opened here (it shows its own refusal line); every place
+// allows it until the message box operations give the rule.
+bool CanOpenMiniGameRoom();

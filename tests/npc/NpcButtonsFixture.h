@@ -15,6 +15,7 @@ extern "C" {
 
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
+#include "gui/MessageBox.h"
 #include "gui/GuiEvents.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -105,6 +106,28 @@ protected:
     static int16_t Short(const Bytes& b, size_t at) { return static_cast<int16_t>(b[at] | b[at + 1] << 8); }
     static int32_t Int(const Bytes& b, size_t at) {
         return static_cast<int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+    }
+    // The OK of a box: a button of the message box dialog with that id, clicked.
+    void AnswerBox(int id) {
+        CGUIButton* b = nullptr;
+        ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(id, 10, 10, u"ok", false, &b));
+        g_MessageBoxDialog.SetVisible(true);
+        Click(b);
+    }
+    // A warp request as it arrived: the place, the fee and the last field.
+    struct Warp {
+        int theme, stage, x, y, fee, arg;
+        bool operator==(const Warp& o) const {
+            return theme == o.theme && stage == o.stage && x == o.x && y == o.y && fee == o.fee && arg == o.arg;
+        }
+    };
+    std::vector<Warp> Warps() {
+        std::vector<Warp> out;
+        for (const auto& b : FlushOf(133)) {
+            EXPECT_EQ(b.size(), 28u);
+            out.push_back({Short(b, 12), Short(b, 14), Short(b, 16), Short(b, 18), Int(b, 20), Int(b, 24)});
+        }
+        return out;
     }
 
 

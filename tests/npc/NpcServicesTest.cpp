@@ -542,7 +542,7 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056, 49313}));
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056, 49313, 49025}));
 
     SetQuest(1, 0);
     ClickButton(40001);
@@ -598,6 +598,24 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, 49313);
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     g_NpcButtonCallsPending = {};
+
+    // The paid trip: its box asks, its yes sends the trip with the fee and the NPC that offered it.
+    g_NpcDialog.SetVisible(true);
+    RunNpcSayScript(L, &maren);
+    Flush();
+    g_MyInfoState.m_i64Money = 12500;
+    ClickButton(49025);
+    EXPECT_TRUE(fixture::MessageBoxShows(37533));
+    CGUIButton* yes = static_cast<CGUIButton*>(g_MessageBoxDialog.GetControl(37042, GUI_CONTROL_BUTTON));
+    ASSERT_NE(yes, nullptr);
+    Click(yes);
+    const auto trips = FlushOf(133);
+    ASSERT_EQ(trips.size(), 1u);
+    EXPECT_EQ((std::vector<int>{Short(trips[0], 12), Short(trips[0], 14), Short(trips[0], 16), Short(trips[0], 18),
+                                Int(trips[0], 20), Int(trips[0], 24)}),
+              (std::vector<int>{1, 1, 975, 1480, 1000, fixture::kSampleNpcKind}));
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    g_MyInfoState.m_i64Money = 0;
 }
 
 }  // namespace

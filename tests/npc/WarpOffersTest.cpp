@@ -25,7 +25,7 @@ protected:
         NpcButtons::TearDown();
     }
     static void Reset() {
-        g_nScriptWarpArg = 0;
+        g_NpcWarpSource = 0;
         g_byAccountFlag = 0;
         g_ReturnTheme = g_ReturnStage = 0;
         g_bWarpBlocked = false;
@@ -35,26 +35,6 @@ protected:
         fixture::ResetMessageBox();
     }
     // The OK of a box: a button of the message box dialog with that id.
-    void Answer(int id) {
-        CGUIButton* b = nullptr;
-        ASSERT_TRUE(g_MessageBoxDialog.AddTextButton(id, 10, 10, u"ok", false, &b));
-        g_MessageBoxDialog.SetVisible(true);
-        Click(b);
-    }
-    struct Warp {
-        int theme, stage, x, y, fee, arg;
-        bool operator==(const Warp& o) const {
-            return theme == o.theme && stage == o.stage && x == o.x && y == o.y && fee == o.fee && arg == o.arg;
-        }
-    };
-    std::vector<Warp> Warps() {
-        std::vector<Warp> out;
-        for (const auto& b : FlushOf(133)) {
-            EXPECT_EQ(b.size(), 28u);
-            out.push_back({Short(b, 12), Short(b, 14), Short(b, 16), Short(b, 18), Int(b, 20), Int(b, 24)});
-        }
-        return out;
-    }
     fixture::ScopedTextTables texts{{{1100031, "No money."}, {1015082, "Go?"}, {1113035, "Pet."}}, {}};
 };
 
@@ -68,11 +48,11 @@ TEST_F(WarpOffers, AnOfferAsksAndSendsNothing) {
 
 TEST_F(WarpOffers, TheFeeIsPaidWhenThePurseHoldsItAndRefusedBelow) {
     g_MyInfoState.m_i64Money = 1000;
-    Answer(37710);
+    AnswerBox(37710);
     EXPECT_EQ(Warps(), (std::vector<Warp>{{42, 2, 1886, 610, 1000, 0}}));
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     g_MyInfoState.m_i64Money = 999;
-    Answer(37710);
+    AnswerBox(37710);
     EXPECT_TRUE(Warps().empty());
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"No money.");
@@ -91,7 +71,7 @@ TEST_F(WarpOffers, TheMapsAndTheAccountWaiveFees) {
         SCOPED_TRACE(c.answer);
         g_nTheme = c.theme, g_nStage = c.stage;
         g_byAccountFlag = c.account;
-        Answer(c.answer);
+        AnswerBox(c.answer);
         const auto sent = Warps();
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].fee == 0, c.waived);
@@ -99,32 +79,32 @@ TEST_F(WarpOffers, TheMapsAndTheAccountWaiveFees) {
     // Waived fees need no money.
     g_MyInfoState.m_i64Money = 0;
     g_nTheme = 10, g_nStage = 38;
-    Answer(37944);
+    AnswerBox(37944);
     EXPECT_EQ(Warps().size(), 1u);
 }
 
 TEST_F(WarpOffers, TheScriptNumberGoesOutOnceAndNoArgRowsKeepIt) {
-    g_nScriptWarpArg = 7;
-    Answer(37708);  // no arg: 1, the number stays
-    Answer(37718);
-    Answer(37718);
+    g_NpcWarpSource = 7;
+    AnswerBox(37708);  // no arg: 1, the number stays
+    AnswerBox(37718);
+    AnswerBox(37718);
     EXPECT_EQ(Warps(), (std::vector<Warp>{{42, 1, 720, 800, 0, 1}, {37, 0, 950, 720, 0, 7}, {37, 0, 950, 720, 0, 0}}));
 }
 
 TEST_F(WarpOffers, TheNumberTheScriptGaveItsWarpButtonGoesOut) {
     Lua("NPC_WARP_THEME_46(4210031)");
-    Answer(37718);
-    Answer(37718);
+    AnswerBox(37718);
+    AnswerBox(37718);
     EXPECT_EQ(Warps(), (std::vector<Warp>{{37, 0, 950, 720, 0, 4210031}, {37, 0, 950, 720, 0, 0}}));
 }
 
 TEST_F(WarpOffers, TheWayBackLeadsToTheThemeLeft) {
     g_nTheme = 15, g_nStage = 3;
-    Answer(37863);
-    Answer(37864);
+    AnswerBox(37863);
+    AnswerBox(37864);
     g_nTheme = 77;
-    Answer(37863);
-    Answer(37864);
+    AnswerBox(37863);
+    AnswerBox(37864);
     EXPECT_EQ(Warps(), (std::vector<Warp>{{199, 1, 280, 446, 0, 0},
                                           {15, 3, 490, 1020, 0, 0},
                                           {199, 1, 280, 446, 0, 0},
@@ -133,14 +113,14 @@ TEST_F(WarpOffers, TheWayBackLeadsToTheThemeLeft) {
 
 TEST_F(WarpOffers, ABlockedWarpAndALowLevelAreRefused) {
     g_bWarpBlocked = true;
-    Answer(37731);
+    AnswerBox(37731);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     g_bWarpBlocked = false;
     g_MyInfoState.m_byLevel = 129;
-    Answer(37764);
+    AnswerBox(37764);
     EXPECT_TRUE(Warps().empty());
     g_MyInfoState.m_byLevel = 130;
-    Answer(37764);
+    AnswerBox(37764);
     EXPECT_EQ(Warps().size(), 1u);
 }
 
@@ -164,30 +144,31 @@ TEST_F(WarpOffers, TheThemeFiftyWarpPaysItsFeeAndARefusalKeepsItsBox) {
         g_MyInfoState.m_i64Money = c.money;
         g_bWarpBlocked = c.blocked;
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_nScriptWarpArg = 7;
-        Answer(37766);
+        g_NpcWarpSource = 7;
+        AnswerBox(37766);
         EXPECT_EQ(Warps(), c.sent) << c.what;
         if (c.shownKind < 0) {
             EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << c.what;
         } else {
             EXPECT_TRUE(fixture::MessageBoxShows(c.shownKind)) << c.what;
         }
-        EXPECT_EQ(g_nScriptWarpArg, c.sent.empty() ? 7 : 0) << c.what << ": the number goes out once";
+        // A trip past the warp check has taken the number, even when the purse then refuses it.
+        EXPECT_EQ(g_NpcWarpSource, c.blocked ? 7 : 0) << c.what;
     }
     g_nTheme = g_nStage = 0;
 }
 
 TEST_F(WarpOffers, EntryItemsAskAgainAndDungeonsAreEntered) {
-    Answer(37735);
+    AnswerBox(37735);
     EXPECT_TRUE(fixture::MessageBoxShows(31102)) << "no ticket";
     g_MyInfoState.m_aInven[3][5] = {};
     g_MyInfoState.m_aInven[3][5].nItemID = 8991011;
     g_MyInfoState.m_aInven[3][5].sCount = 1;
-    Answer(37735);
+    AnswerBox(37735);
     EXPECT_TRUE(fixture::MessageBoxShows(49120));
     EXPECT_EQ(g_PendingEntryAnswer.nAnswer, 37735);
     EXPECT_EQ(g_PendingEntryAnswer.nSlot, 5);
-    Answer(37867);
+    AnswerBox(37867);
     const auto sent = FlushOf(679);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 16u);
@@ -200,14 +181,14 @@ TEST_F(WarpOffers, APetOnItsWayIsCalledBackInsteadOfTheTempleWarp) {
     ASSERT_NE(pet, nullptr);
     pet->m_pOwner = &me;
     pet->m_cMode.Set(2);  // the mode the pet is in, whatever the map allows
-    Answer(37835);
+    AnswerBox(37835);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"Pet.");
     EXPECT_EQ(pet->m_nRequestedMode.Get(), 1) << "the pet is asked back";
     EXPECT_TRUE(Warps().empty());
     pet->m_cMode.Set(1);
     g_MyInfoState.m_byLevel = 120;
-    Answer(37835);
+    AnswerBox(37835);
     EXPECT_EQ(Warps(), (std::vector<Warp>{{1121, 1, 182, 874, 0, 0}}));
     pet->m_pOwner = nullptr;
     g_cPetModeNow = savedMode;

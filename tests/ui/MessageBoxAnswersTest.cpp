@@ -80,7 +80,7 @@ protected:
         AnswerSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
         fixture::ResetMyInfoState();
-        g_nScriptWarpArg = 0;
+        g_NpcWarpSource = 0;
         g_byAccountFlag = 0;
         g_bWarpBlocked = g_bWarpPending = false;
         g_nTheme = 2, g_nStage = 1;
@@ -88,7 +88,7 @@ protected:
         plat::dialog::ClearOpenUrlRecords();
     }
     void TearDown() override {
-        g_nScriptWarpArg = 0;
+        g_NpcWarpSource = 0;
         g_byAccountFlag = 0;
         g_bWarpBlocked = g_bWarpPending = false;
         g_nTheme = g_nStage = 0;
@@ -153,39 +153,40 @@ TEST_F(MessageBoxAnswers, EveryFeeWarpSendsItsTargetAndFeeAndClosesTheBox) {
         {37535, 37044, 16, 1, 1985, 1080, 1500},  {37536, 37045, 12, 1, 1040, 745, 3000},
         {37612, 37063, 20, 70, 55, 600, 3000},    {37613, 37064, 15, 2, 3580, 1035, 5000},
         {37690, 37073, 25, 1, 3510, 1276, 18000}, {37691, 37074, 26, 13, 1819, 990, 25000},
-        {37692, 37075, 27, 1, 2399, 1325, 1200},
+        {37692, 37075, 27, 1, 2399, 1325, 1200},  {37765, 37766, 50, 1, 735, 790, 30000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ok);
         g_MyInfoState.m_i64Money = c.fee;  // exactly enough
-        g_nScriptWarpArg = c.ok;
+        g_NpcWarpSource = c.ok;
         Mark();
         const uint32_t seq = g_PacketSeq;
         Answer(c.kind, c.ok);
         const std::vector<Bytes> sent = Sent(1);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], Warp(seq, c.theme, c.stage, c.x, c.y, c.fee, c.ok));
-        EXPECT_EQ(g_nScriptWarpArg, 0) << "the argument goes out once";
+        EXPECT_EQ(g_NpcWarpSource, 0) << "the argument goes out once";
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
 }
 
-TEST_F(MessageBoxAnswers, AFeeWarpBelowItsFeeAsksForMoneyAndKeepsTheArgument) {
+TEST_F(MessageBoxAnswers, AFeeWarpBelowItsFeeAsksForMoneyAndUsesUpTheNpc) {
     StartField();
     g_MyInfoState.m_i64Money = 999;
-    g_nScriptWarpArg = 7;
+    g_NpcWarpSource = 7;
     Answer(37533, 37042);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), Text(1100031));
-    EXPECT_EQ(g_nScriptWarpArg, 7);
-    // One more coin: the warp of the example goes out.
+    EXPECT_TRUE(SentOf(133).empty());
+    EXPECT_EQ(g_NpcWarpSource, 0);
+    // One more coin: the trip goes out, without the NPC the refused one took.
     g_MyInfoState.m_i64Money = 1000;
     const uint32_t seq = g_PacketSeq;
     Answer(37533, 37042);
     const std::vector<Bytes> sent = Sent(1);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0], Warp(seq, 1, 1, 975, 1480, 1000, 7));
-    EXPECT_EQ(g_nScriptWarpArg, 0);
+    EXPECT_EQ(sent[0], Warp(seq, 1, 1, 975, 1480, 1000, 0));
+    EXPECT_EQ(g_NpcWarpSource, 0);
 }
 
 TEST_F(MessageBoxAnswers, TheFeeIsWaivedForTheAccountFlagAndOnTheFreeMaps) {
@@ -221,12 +222,12 @@ TEST_F(MessageBoxAnswers, ABlockedWarpRefusesHidesTheNpcDialogAndSendsNothing) {
     g_NpcDialog.SetVisible(true);
     g_bWarpBlocked = true;
     g_MyInfoState.m_i64Money = 100000;
-    g_nScriptWarpArg = 3;
+    g_NpcWarpSource = 3;
     Answer(37690, 37073);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), Text(1010144));
     EXPECT_FALSE(g_NpcDialog.IsVisible());
-    EXPECT_EQ(g_nScriptWarpArg, 3);
+    EXPECT_EQ(g_NpcWarpSource, 3);
     EXPECT_TRUE(SentOf(133).empty());
     g_NpcDialog.Destroy();
 }
@@ -374,14 +375,14 @@ TEST_F(MessageBoxAnswers, TheOffersWithoutAFeeWarpAtOnceWithTheirArgument) {
         SCOPED_TRACE(c.what);
         g_NpcDialog.SetVisible(true);
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_nScriptWarpArg = 5;
+        g_NpcWarpSource = 5;
         Mark();
         const uint32_t seq = g_PacketSeq;
         Answer(c.kind, c.ok);
         const std::vector<Bytes> sent = Sent(1);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0], Warp(seq, c.toTheme, c.toStage, c.x, c.y, 0, c.arg));
-        EXPECT_EQ(g_nScriptWarpArg, c.argAfter);
+        EXPECT_EQ(g_NpcWarpSource, c.argAfter);
         EXPECT_FALSE(g_NpcDialog.IsVisible());
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }

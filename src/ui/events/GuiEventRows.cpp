@@ -55,6 +55,7 @@
 #include "ui/events/windows/PetBar.h"
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/events/windows/StatButtons.h"
+#include "ui/handlers/travel/TravelRows.h"
 
 #include <algorithm>
 #include <iterator>
@@ -67,6 +68,7 @@ constexpr GuiEventRow kRows[] = {
     {1, 1, OnCloseButtonEvent},
     // The dungeon's token window: its option check boxes answer any event.
     {910, 913, OnInfinityDungeonEvent},
+    {10047, 10047, OnTravelEvent},
     {10101, 10104, OnStatButtonEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
@@ -166,6 +168,7 @@ constexpr GuiEventRow kRows[] = {
     {24332, 24332, OnTextEntryEvent},
     {24333, 24333, OnSmallQuestionEvent},
     {24335, 24336, OnTextEntryEvent},
+    {24340, 24340, OnTravelEvent},
     {24341, 24341, OnMinimapEvent},
     {24345, 24346, OnMinimapEvent},
     {24347, 24347, OnExchangeWindowEvent},
@@ -180,6 +183,7 @@ constexpr GuiEventRow kRows[] = {
     {28009, 28009, OnSmallQuestionEvent},
     {28023, 28023, OnMinimapEvent},
     {28026, 28026, OnMinimapEvent},
+    {28027, 28027, OnTravelEvent},
     {28030, 28030, OnServiceAnswerEvent},
     {28032, 28032, OnServiceAnswerEvent},
     {28034, 28034, OnServiceAnswerEvent},
@@ -314,6 +318,7 @@ constexpr GuiEventRow kRows[] = {
     {37601, 37601, OnMessageBoxAnswer},
     {37603, 37603, OnMessageBoxAnswer},
     {37605, 37605, OnItemAnswer},
+    {37606, 37606, OnTravelEvent},
     {37609, 37609, OnItemAnswer},
     {37610, 37611, OnMessageBoxAnswer},
     {37615, 37615, OnMessageBoxAnswer},

@@ -23,6 +23,7 @@
 #include "ui/events/WarpPoints.h"
 #include "ui/events/features/WarpPointButtons.h"
 #include "objects/jObject_MyPlayer.h"
+#include "ui/handlers/travel/SmallWindowButtons.h"
 
 int32_t g_nWarpPointWait = 0;
 uint8_t g_bWarpPointWaiting = 0;
@@ -82,7 +83,7 @@ void OnWarpPointAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 37627:
         HideControlDialog(control);
-        SaveCurrentWarpPoint();
+        OnSavePosition();
         break;
     case 37630: {
         HideControlDialog(control);

@@ -35,6 +35,7 @@
 #include "ui/events/community/CommunityKit.h"
 #include "ui/events/community/LetterButtons.h"
 #include "ui/events/community/PartyOptions.h"
+#include "ui/handlers/travel/FeatureEntries.h"
 
 int g_nFriendSortRadioId = 71316;
 int g_nFriendListLayout = 1;
@@ -250,7 +251,7 @@ void OnFriendListEvent(int, int controlId, CGUIControl*& control) {
         if (g_MessageBoxDialog.IsVisible()) g_MessageBoxDialog.SetVisible(false);
         if (control && control->m_pDialog) RequestBlockByName();
         return;
-    case 71430: return ShowStatusPageNotice();
+    case 71430: return OnCoupleRequest();
     case 71442: return RequestStatusPageAction();
     default: break;
     }

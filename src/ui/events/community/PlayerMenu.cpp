@@ -36,6 +36,7 @@
 #include "ui/events/SpecialServer.h"
 #include "ui/events/community/TextEntryFields.h"
 #include "ui/events/windows/Minimap.h"
+#include "ui/handlers/travel/TradeDuelRequests.h"
 
 int32_t g_nNameCheckState = -1;
 char16_t g_szCheckedNewName[21] = {};
@@ -282,9 +283,9 @@ void OnPlayerMenuEvent(int, int id, CGUIControl*& control) {
         return;
     case 35205: CloseControlDialog(control); return;
     case 36004: return WhisperToPickedPlayer();
-    case 36005: return RequestTradeWithPicked();
+    case 36005: return RequestTrade(control, id);
     case 36006: return InvitePickedNameToParty(control);
-    case 36007: return RequestDuelWithPicked();
+    case 36007: return RequestDuel(control);
     case 36008: return RequestPickedGuildInfo();
     case 36009: return AddPickedToFriends();
     case 36010: return RequestPickedRelationInfo();

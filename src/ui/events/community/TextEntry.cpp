@@ -32,6 +32,7 @@
 #include "ui/events/SpecialServer.h"
 #include "ui/events/community/TextEntryFields.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/handlers/travel/SmallWindowButtons.h"
 
 int32_t g_nUsedItemId = 0;
 int32_t g_nItemUsePage = -1, g_nItemUseSlot = -1;
@@ -271,7 +272,7 @@ void OnTextEntryEvent(int, int id, CGUIControl*& control) {
     case 24332: return ConfirmStatPoints();
     case 24335:
         CloseControlDialog(control);
-        return SendStatDistribution();
+        return OnValueDialogSend();
     case 24336:
         g_MyInfoState.ResetStatPoints();
         CloseControlDialog(control);

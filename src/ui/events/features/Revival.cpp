@@ -21,6 +21,8 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/handlers/travel/FeatureEntries.h"
+#include "ui/handlers/travel/SmallWindowButtons.h"
 
 int32_t g_nRevivalState = 0;
 char16_t g_PanicMessageText[kPanicMessageChars] = {};
@@ -148,7 +150,7 @@ void OnRevivalEvent(int, int id, CGUIControl*& control) {
         ShowRevivalMenu();
         g_Dialog70576.SetVisible(false);
         return;
-    case 70581: return ReviveWithEffect();
+    case 70581: return OnPanicEffectBuy();
     case 70592: return AskPanicMessage();
     case 70597: return ConfirmPanicMessage(control);
     case 71071:
@@ -158,7 +160,7 @@ void OnRevivalEvent(int, int id, CGUIControl*& control) {
         CloseControlDialog(control);
         return MoveToFactionBattleChannel();
     case 70640:
-        JoinFactionBattle();
+        OnFateWarJoin();
         CloseControlDialog(control);
         return;
     case 70641:

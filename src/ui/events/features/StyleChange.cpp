@@ -16,6 +16,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/handlers/travel/FeatureEntries.h"
 
 uint8_t g_nStyleKind = 0;
 uint8_t g_nStyleItemSlot = 255;
@@ -102,7 +103,7 @@ void OnStyleChangeEvent(int, int controlId, CGUIControl*& control) {
     case 37800:
     case 37809:
         CloseControlDialog(control);
-        return OpenStyleChangeDialog(controlId);
+        return OnCharacterOptionOpen(controlId);
     case 37803: return st.StepEyeStyle(-1);
     case 37804: return st.StepEyeStyle(1);
     default: return;

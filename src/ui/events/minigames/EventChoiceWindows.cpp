@@ -10,6 +10,7 @@
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/handlers/travel/NpcTrips.h"
 
 int32_t g_nEventChoiceRow = 0;
 
@@ -65,7 +66,7 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
             RequestMemberOp513();
             CloseControlDialog(control);
             break;
-        case 29503: WarpByChoice(); break;
+        case 29503: SendChosenTrip(); break;
         case 29318:
         case 29504:
         case 29505:

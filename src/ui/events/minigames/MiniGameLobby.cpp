@@ -28,6 +28,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/handlers/travel/RoomRequests.h"
 
 namespace minigame {
 
@@ -238,7 +239,7 @@ void OnMiniGameEvent(int, int controlId, CGUIControl*& control) {
             break;
         case 29245:
             CloseControlDialog(control);
-            StartVLKeeperSolo();
+            ConfirmRoomHere();
             break;
         case 29248:
             CloseControlDialog(control);

@@ -27,6 +27,7 @@
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/events/npc/WarpOffers.h"
 #include "world/NpcRegistry.h"
+#include "ui/handlers/travel/NpcTrips.h"
 
 namespace npcflows {
 
@@ -297,7 +298,7 @@ bool OnNpcButtonFlow(int id, CGUIControl*& control) {
         const int npc = ScriptNpcId();
         CloseNpcDialog();
         CloseControlDialog(control);
-        SendIndunExitWarp(npc);
+        SendTripByNpcId(npc);
         return true;
     }
     case 49071: ConfirmFixedExchange({24122, 8980041, 6, 24197, kQuantities49071, 5}, 8980041); return true;

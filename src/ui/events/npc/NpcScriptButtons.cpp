@@ -27,6 +27,7 @@
 #include "ui/events/npc/ExchangeCount.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcExchangeWindows.h"
+#include "ui/handlers/travel/NpcTrips.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -289,10 +290,7 @@ bool Warps(int id, CGUIControl*& control) {
     case 49361:
     case 49390:
         if (id != 49390) HideControlDialog(control);
-        if (id == 49360) SendWarpTo(100, 44, 2020, 1030, 0, 1);
-        else if (id == 49361) SendWarpTo(1, 4, 3800, 1285, 0, 1);
-        else SendWarpTo(2, 1, 7750, 910, 0, 1);
-        return true;
+        return SendNpcButtonTrip(id, control);
     default: return false;
     }
 }

@@ -50,6 +50,7 @@
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "gui/CGUISlider.h"
+#include "ui/handlers/travel/NpcTrips.h"
 
 int32_t g_nRunUserEntry = 0;
 NpcServiceKept g_NpcServiceKept;
@@ -365,7 +366,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49073: OpenSportsExchange(1110044, 10, 8980041, control); return true;
     case 49076: StartRunUser(); return true;
     case 49081: HideControlDialog(control); return true;
-    case 49096: WarpToHwangchun(); CloseControlDialog(control); return true;
+    case 49096: SendNpcButtonTrip(49096, control); CloseControlDialog(control); return true;
     case 49104: CloseNpcDialog(); CloseControlDialog(control); return true;
     case 49140: AskBox(1140167, 49141); return true;
     case 49141: AnswerCouponQuestion(control); return true;

@@ -123,11 +123,6 @@ const Row* Find(const Row (&rows)[N], int id) {
     return nullptr;
 }
 
-bool FeeWaived(bool onlyTheme10) {
-    if (g_byAccountFlag == 2 || (g_nTheme == 10 && g_nStage == 38)) return true;
-    return !onlyTheme10 && g_nTheme == 98 && g_nStage == 1;
-}
-
 // Steps 1-3 of every warp answer: the NPC dialog and the box go, then the warp test.
 bool Begin(CGUIControl*& control, bool keepNpc, bool hideOnly, int prepare) {
     if (!keepNpc) CloseNpcDialog();
@@ -149,11 +144,11 @@ void RunWarp(const Warp& w, CGUIControl*& control) {
     if (w.flags & kEnchantPanel) HideItemEnchantResultPanel();
     int32_t argument = 1;
     if (!(w.flags & kNoArg)) {
-        argument = g_nScriptWarpArg;
-        g_nScriptWarpArg = 0;
+        argument = g_NpcWarpSource;
+        g_NpcWarpSource = 0;
     }
     int32_t fee = 0;
-    if (w.fee > 0 && !FeeWaived(w.flags & kOnlyTheme10)) {
+    if (w.fee > 0 && !NpcTripFeeWaived(w.flags & kOnlyTheme10)) {
         if (g_MyInfoState.m_i64Money < w.fee) {
             RefuseBox(1100031);
             return;
@@ -164,8 +159,8 @@ void RunWarp(const Warp& w, CGUIControl*& control) {
 }
 
 void SendScriptArgWarp(int theme, int stage, int x, int y) {
-    const int32_t argument = g_nScriptWarpArg;
-    g_nScriptWarpArg = 0;
+    const int32_t argument = g_NpcWarpSource;
+    g_NpcWarpSource = 0;
     SendWarpTo(theme, stage, x, y, 0, argument);
 }
 
@@ -236,27 +231,6 @@ void AskEntryItem(const Gate& g, CGUIControl*& control) {
 
 }  // namespace warpoffer
 
-bool AnswerWarpTheme50() {
-    HideItemEnchantResultPanel();
-    if (!CanStartNpcWarp()) {
-        RefuseBox(1010144);
-        return false;
-    }
-    int32_t fee = 0;
-    if (!warpoffer::FeeWaived(false)) {
-        // A short purse sends nothing, so the answer must not close the box as if it had.
-        if (g_MyInfoState.m_i64Money < 30000) {
-            RefuseBox(1100031);
-            return false;
-        }
-        fee = 30000;
-    }
-    const int32_t argument = g_nScriptWarpArg;
-    g_nScriptWarpArg = 0;
-    SendWarpTo(50, 1, 735, 790, fee, argument);
-    return true;
-}
-
 bool OnWarpOfferAnswer(int id, CGUIControl*& control) {
     using namespace warpoffer;
     if (const Offer* o = Find(kOffers, id)) {
@@ -297,7 +271,7 @@ bool OnWarpOfferAnswer(int id, CGUIControl*& control) {
     case 37864: WarpBack(control); return true;
     case 37766:
         // After a refusal the box, now showing it, stays.
-        if (AnswerWarpTheme50()) CloseControlDialog(control);
+        if (SendPaidTrip(37766)) CloseControlDialog(control);
         return true;
     case 37955:
     case 37957:

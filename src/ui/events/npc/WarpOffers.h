@@ -13,6 +13,3 @@ struct PendingEntryAnswer {
 extern PendingEntryAnswer g_PendingEntryAnswer;
 
 
-// The fee warp to theme 50 (30,000, waived as the other NPC fees): true when the request went
-// out; a refusal shows its box in place of the asking one.
-bool AnswerWarpTheme50();

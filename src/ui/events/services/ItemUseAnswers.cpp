@@ -29,6 +29,8 @@
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/ItemServiceSlots.h"
 #include "ui/events/services/ItemUseAnswersPending.h"
+#include "ui/handlers/travel/PortalConfirmations.h"
+#include "ui/handlers/travel/RoomRequests.h"
 
 namespace {
 
@@ -154,7 +156,7 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
     case 70365: LeaveChatRoom(control); break;
     case 70466:
         CloseControlDialog(control);
-        LeaveOXQuiz();
+        ConfirmOXQuizExit();
         break;
     case 70467: CloseControlDialog(control); break;
     case 70506:
@@ -180,11 +182,11 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         HideControlDialog(control);
         break;
     case 70607:
-        SendArenaEntry();
+        ConfirmFactionFieldEntry();
         HideControlDialog(control);
         break;
     case 70610:
-        StartPetFusion();
+        ConfirmPetFusion();
         HideControlDialog(control);
         break;
     case 70608:
@@ -204,13 +206,13 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
     case 70621: SendStatusMode(control, p.nEnchantMode4Replies < 2 ? 4 : 5); break;
     case 70623:
         CloseControlDialog(control);
-        PlaceItemAtPosition();
+        ConfirmEquipApply();
         break;
     case 70630:
     case 70632:
     case 70634:
         CloseControlDialog(control);
-        WarpToFixedPoint((controlId - 70630) / 2);
+        ConfirmPortalWarp(controlId);
         break;
     case 70671: SendWhisperAnswer(control, true); break;
     case 70679: SendWhisperAnswer(control, false); break;

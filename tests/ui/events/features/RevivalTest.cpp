@@ -164,13 +164,15 @@ TEST_F(RevivalMenu, ThePaidRevivalNeedsSixHundredSixtyOfCashAndBonus) {
         EXPECT_EQ(g_Dialog70576.IsVisible(), c.effectShown) << c.cash << "+" << c.bonus;
         EXPECT_EQ(g_Dialog70575.IsVisible(), c.menuShown) << c.cash << "+" << c.bonus;
     }
-    // The effect choice's close brings the menu back; its button goes to the effect revival.
+    // The effect choice's close brings the menu back; its button buys the effect (here without
+    // the effect item's data, so the purchase refuses with its box and the choice stays).
     Reset();
     Balance(700, 0);
     TapOn(g_Dialog70575, 70580);
     ASSERT_TRUE(g_Dialog70576.IsVisible());
     TapOn(g_Dialog70576, 70581);
-    EXPECT_EQ(g_SmallDialogCallsPending.nEffectRevivals, 1);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_TRUE(g_Dialog70576.IsVisible());
     g_nTheme = 1121;
     TapOn(g_Dialog70576, 70598);
     EXPECT_FALSE(g_Dialog70576.IsVisible());
@@ -221,10 +223,13 @@ TEST_F(RevivalMenu, TheCompanionRevivesThroughTheServerAndTheTownRevivalAsksFirs
 }
 
 TEST_F(RevivalMenu, TheFactionAndResultWindowsCloseAndGoToTheirOperations) {
+    // The join (70640) goes to the FateWar entry, which with no war running shows its notice.
     const struct {
-        int dialog, button, moves, joins;
-    } cases[] = {{70635, 70639, 1, 0}, {70635, 70640, 0, 1}, {70635, 70641, 0, 0}, {70642, 70654, 0, 0},
-                 {70909, 70916, 0, 0}, {70952, 70952, 0, 0}, {70980, 70980, 0, 0}};
+        int dialog, button, moves;
+        bool notice;
+    } cases[] = {{70635, 70639, 1, false}, {70635, 70640, 0, true},  {70635, 70641, 0, false},
+                 {70642, 70654, 0, false}, {70909, 70916, 0, false}, {70952, 70952, 0, false},
+                 {70980, 70980, 0, false}};
     for (const auto& c : cases) {
         g_SmallDialogCallsPending = {};
         CGUIDialog* d = Window(c.dialog, 500, 400, 200, 100);
@@ -232,7 +237,8 @@ TEST_F(RevivalMenu, TheFactionAndResultWindowsCloseAndGoToTheirOperations) {
         TapOn(*d, c.button);
         EXPECT_FALSE(d->IsVisible()) << c.button;
         EXPECT_EQ(g_SmallDialogCallsPending.nFactionChannelMoves, c.moves) << c.button;
-        EXPECT_EQ(g_SmallDialogCallsPending.nFactionJoins, c.joins) << c.button;
+        EXPECT_EQ(fixture::MessageBoxShows(31102), c.notice) << c.button;
+        g_MessageBoxDialog.SetVisible(false);
         d->SetVisible(false);
     }
 }

@@ -98,7 +98,8 @@ TEST_F(EventChoiceWindows, TheWarpChoiceGoesWhereItsRadioSaysOrRefuses) {
     m_radios[1]->SetChecked(false);
     TapOn(g_Dialog29501, 29503);
     EXPECT_GE(NoticeSlot(u"Choose a place."), 0);
-    EXPECT_FALSE(g_Dialog29501.IsVisible());
+    // Nothing was sent: the chooser stays up for a choice.
+    EXPECT_TRUE(g_Dialog29501.IsVisible());
     EXPECT_EQ(SentOf(133).size(), 0u);
 }
 

@@ -121,9 +121,8 @@ TEST_F(MiniGameLobby, TheRoomQuestionsOpenTheNameWindowWithTheGamesHiddenTitle) 
     EXPECT_TRUE(g_Dialog29206.IsVisible());
     EXPECT_EQ(Title(), u"Third game");
 
-    // The name window's make button creates the room and closes the window.
+    // The name window's make button closes the window; off the room maps nothing is asked for.
     TapOn(g_Dialog29206, 29209);
-    EXPECT_EQ(g_MiniGameCallsPending.nRoomCreations, 1);
     EXPECT_FALSE(g_Dialog29206.IsVisible());
     EXPECT_EQ(Sent(0).size(), 0u);
 }

@@ -1,0 +1,12 @@
+#include "support/SampleTravelTexts.h"
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleTravelTexts() {
+    return {{300202, "Travel to the first town"},
+            {1100119, "Travel to the first town for 1,000 gold?"},
+            {1100031, "You do not have enough money for the trip."},
+            {1010144, "You cannot travel now."}};
+}
+
+}  // namespace fixture
