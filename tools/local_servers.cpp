@@ -38,6 +38,7 @@
 #include "support/SampleAuctionServer.h"
 #include "support/SampleBoardOpponent.h"
 #include "support/SampleDungeonFloor.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
@@ -224,6 +225,9 @@ int main(int argc, char** argv) {
     fixture::SampleMallServer mall;
     // The five-in-a-row opponent: the second player answers each move and each result.
     fixture::SampleBoardOpponent boardOpponent;
+    // The event NPC west of the guard: its event button and the attendance page are answered
+    // with the attendance list, which opens the event window.
+    fixture::SampleEventNpcServer eventNpc;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -345,6 +349,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : mall.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : eventNpc.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;
