@@ -119,6 +119,15 @@ protected:
         ResetAllPeers();
         GroundSession::TearDown();
     }
+    // A datagram to where a side is shown (its own loopback address and port).
+    bool ToShown(const fixture::UdpSocketPeer& from, int side, const fixture::Datagram& d) const {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(relay->Shown(side).Port());
+        a.sin_addr.s_addr = htonl(relay->Shown(side).Address());
+        return ::sendto(from.Socket(), d.data(), d.size(), 0, reinterpret_cast<sockaddr*>(&a), sizeof a) ==
+               static_cast<ssize_t>(d.size());
+    }
     // Serves until the relay has said something.
     std::vector<std::string> Served() {
         std::vector<std::string> lines;
@@ -139,28 +148,35 @@ protected:
 TEST_F(SampleBoardRelay, AnInvitationAndItsAcceptanceTravelBetweenTheTwoClients) {
     EXPECT_TRUE(relay->Serve(true, false).empty()) << "nobody is shown before both are in";
     EXPECT_EQ(relay->Serve(true, true), (std::vector<std::string>{"board relay: the two players see each other"}));
-    // Each is shown the other at the relay's socket standing for it.
+    // Each is shown the other at the relay's own address and socket standing for it.
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_UserData[kOther].m_nInUse != 0; }, 3000));
-    EXPECT_EQ(g_UserData[kOther].m_PeerAddr.port, fixture::NetPort(relay->ShownPort(1)));
+    EXPECT_EQ(g_UserData[kOther].m_PeerAddr.port, fixture::NetPort(relay->Shown(1).Port()));
+    EXPECT_STREQ(g_UserData[kOther].m_szPublicIP, "127.0.0.4");
     const std::vector<uint8_t> shown = other->Next(68);
     ASSERT_FALSE(shown.empty()) << "the other client is shown this one";
 
-    // The other client's first sync tells its port; this client is then told it.
-    fixture::UdpSocketPeer otherUdp, mineUdp;
-    ASSERT_TRUE(otherUdp.SendTo(relay->ShownPort(0), fixture::Datagram{1, 2, 3}));
-    ASSERT_TRUE(mineUdp.SendTo(relay->ShownPort(1), fixture::Datagram{1, 2, 3}));
-    std::vector<std::string> lines;
-    for (int i = 0; i < 300 && (lines.empty() || lines.back() != "board relay: each player is told the other's UDP port"); ++i) {
-        for (std::string& l : relay->Serve(true, true)) lines.push_back(std::move(l));
-        fixture::PumpMessagesUntil([] { return false; }, 10);
-    }
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), "board relay: each player is told the other's UDP port");
-    ASSERT_TRUE(fixture::PumpMessagesUntil(
-        [&] { return g_UserData[kOther].m_PeerAddr.port == fixture::NetPort(otherUdp.Port()); }, 3000));
-    const std::vector<uint8_t> told = other->Next(37);
-    ASSERT_EQ(told.size(), 20u);
-    EXPECT_EQ(At32(told, 12), kMe);
+    // The two clients' datagrams: each side's first tells its port; from then on what one sends
+    // to the other's socket reaches the other, from the sender's shown socket.
+    fixture::UdpSocketPeer mineUdp, otherUdp;
+    ASSERT_TRUE(ToShown(mineUdp, 1, {1}));
+    ASSERT_TRUE(fixture::WaitReadable(relay->Shown(1).Socket(), 3000));
+    EXPECT_EQ(relay->Serve(true, true),
+              (std::vector<std::string>{"board relay: player 7 sends from UDP port " + std::to_string(mineUdp.Port())}));
+    ASSERT_TRUE(ToShown(otherUdp, 0, {2, 3}));
+    ASSERT_TRUE(fixture::WaitReadable(relay->Shown(0).Socket(), 3000));
+    EXPECT_EQ(relay->Serve(true, true),
+              (std::vector<std::string>{"board relay: player 3 sends from UDP port " + std::to_string(otherUdp.Port()),
+                                        "board relay: the players' datagrams pass between them"}));
+    const auto toMine = mineUdp.Next(3000);
+    ASSERT_TRUE(toMine.has_value());
+    EXPECT_EQ(*toMine, (fixture::Datagram{2, 3}));
+    ASSERT_TRUE(ToShown(mineUdp, 1, {4}));
+    ASSERT_TRUE(fixture::WaitReadable(relay->Shown(1).Socket(), 3000));
+    EXPECT_TRUE(relay->Serve(true, true).empty());
+    const auto toOther = otherUdp.Next(3000);
+    ASSERT_TRUE(toOther.has_value());
+    EXPECT_EQ(*toOther, (fixture::Datagram{4}));
+
     // Its sync then brings its player onto this client's map.
     jObject_Player* p = project().GetPlayer(3);
     p->m_bActive = true;

@@ -28,35 +28,38 @@ int32_t At32Relay(const std::vector<uint8_t>& p, size_t at) {
 
 SampleBoardRelay::SampleBoardRelay(BoardRelaySide a, BoardRelaySide b) : m_side{std::move(a), std::move(b)} {
     for (int i = 0; i < kSides; ++i) {
-        m_udp[i] = std::make_unique<UdpSocketPeer>();
+        m_udp[i] = std::make_unique<UdpSocketPeer>(kShownAddress[i]);
         PeerAddress& at = m_side[i].shown.address;
-        at = PeerAddress{};
+        const uint32_t host = m_udp[i]->Address();
+        for (uint8_t* ip : {at.publicIp, at.localIp})
+            for (int k = 0; k < 4; ++k) ip[k] = static_cast<uint8_t>(host >> (24 - 8 * k));
         at.portNet = NetPort(m_udp[i]->Port());
     }
 }
 
-void SampleBoardRelay::LearnPorts(std::vector<std::string>& log) {
-    uint8_t buffer[2048];
+void SampleBoardRelay::PassDatagrams(std::vector<std::string>& log) {
+    uint8_t buffer[4096];
     for (int i = 0; i < kSides; ++i) {
         // What reaches the socket standing for side i was sent by the other side's client.
+        const int sender = 1 - i;
         sockaddr_in from{};
         socklen_t size = sizeof from;
-        while (::recvfrom(m_udp[i]->Socket(), buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
-                          &size) > 0) {
+        ssize_t n;
+        while ((n = ::recvfrom(m_udp[i]->Socket(), buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from),
+                               &size)) > 0) {
+            size = sizeof from;
             const uint16_t port = ntohs(from.sin_port);
-            if (m_clientPort[1 - i] != port) {
-                m_clientPort[1 - i] = port;
-                m_portsTold = false;
-                log.push_back("board relay: player " + std::to_string(m_side[1 - i].index) + " syncs from UDP port " +
+            if (m_clientPort[sender] != port) {
+                m_clientPort[sender] = port;
+                log.push_back("board relay: player " + std::to_string(m_side[sender].index) + " sends from UDP port " +
                               std::to_string(port));
             }
-            size = sizeof from;
+            // On to side i's client, from the socket the sender's player is shown at.
+            if (m_clientPort[i] && m_udp[sender]->SendTo(m_clientPort[i], buffer, static_cast<size_t>(n)) &&
+                m_nPassed++ == 0)
+                log.push_back("board relay: the players' datagrams pass between them");
         }
     }
-    if (m_portsTold || !m_introduced || !m_clientPort[0] || !m_clientPort[1]) return;
-    m_portsTold = m_side[0].field->SendMessage(PeerPortPacket(m_side[1].index, NetPort(m_clientPort[1]))) &&
-                  m_side[1].field->SendMessage(PeerPortPacket(m_side[0].index, NetPort(m_clientPort[0])));
-    if (m_portsTold) log.push_back("board relay: each player is told the other's UDP port");
 }
 
 std::vector<std::string> SampleBoardRelay::Serve(bool aInWorld, bool bInWorld) {
@@ -68,8 +71,8 @@ std::vector<std::string> SampleBoardRelay::Serve(bool aInWorld, bool bInWorld) {
             m_clients[i] = clients;
             m_seen[i] = m_side[i].field->Requests().size();
             m_introduced = false;
-            m_portsTold = false;
             m_clientPort[0] = m_clientPort[1] = 0;
+            m_nPassed = 0;
         }
     }
     if (!m_introduced && aInWorld && bInWorld) {
@@ -78,7 +81,7 @@ std::vector<std::string> SampleBoardRelay::Serve(bool aInWorld, bool bInWorld) {
         log.push_back(m_introduced ? "board relay: the two players see each other"
                                    : "board relay: the players could not be shown to each other");
     }
-    LearnPorts(log);
+    PassDatagrams(log);
     for (int i = 0; i < kSides; ++i) {
         BoardRelaySide& from = m_side[i];
         BoardRelaySide& to = m_side[1 - i];
