@@ -39,7 +39,7 @@
 #include "support/SampleBoardOpponent.h"
 #include "support/SampleBoardRelay.h"
 #include "support/SampleDungeonFloor.h"
-#include "support/SampleEventNpc.h"
+#include "support/SampleEventNpcServer.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"

@@ -8,6 +8,7 @@
 #include "support/FixtureDir.h"
 #include "support/PumpMessages.h"
 #include "support/SampleEventNpc.h"
+#include "support/SampleEventNpcServer.h"
 #include "support/ScriptWriter.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxMCol.h"

@@ -1,7 +1,5 @@
 #include "support/SampleEventNpc.h"
 
-#include "net/GameHeader.h"
-#include "support/FieldPeer.h"
 #include "support/FixtureDir.h"
 #include "support/GameFraming.h"
 #include "support/PlayerRecordWriter.h"
@@ -12,9 +10,7 @@ namespace fixture {
 
 namespace {
 
-constexpr uint16_t kEventButtonRequest = 506, kAttendancePageRequest = 956, kAttendanceConfirm = 853;
 constexpr uint16_t kAttendanceList = 957;
-constexpr size_t kHeaderOnly = 12;
 constexpr size_t kListSize = 1472, kEntryBytes = 52, kEntries = 28;
 constexpr int32_t kAttendanceButton = 73003;
 
@@ -30,10 +26,6 @@ std::string SampleEventNpcScript() {
     // further event buttons
     say += "end\n";
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"}, {"npcsay", say}});
-}
-
-std::vector<std::pair<int32_t, std::string>> SampleEventNpcTexts() {
-    return {{1032104, "Festival attendance"}, {1146307, "Mark today's attendance?"}};
 }
 
 std::vector<uint8_t> SampleEventWindowTable() {
@@ -65,23 +57,6 @@ bool WriteSampleEventNpc(const std::filesystem::path& root) {
         return false;
     }
     return true;
-}
-
-std::vector<std::string> SampleEventNpcServer::Serve(LoopbackFieldPeer& peer) {
-    std::vector<std::string> log;
-    const std::vector<ClientRequest> all = peer.Requests();
-    for (; m_seen < all.size(); ++m_seen) {
-        const std::vector<uint8_t>& p = all[m_seen].packet;
-        if (p.size() != kHeaderOnly) continue;
-        const uint16_t id = ReadGameHeader(p.data()).wId;
-        if (id == kEventButtonRequest || id == kAttendancePageRequest) {
-            const bool sent = peer.SendMessage(SampleAttendanceListPacket(), true);
-            log.push_back(sent ? "event NPC: the attendance list sent" : "event NPC: the attendance list could not be sent");
-        } else if (id == kAttendanceConfirm) {
-            log.push_back("event NPC: today's attendance marked");
-        }
-    }
-    return log;
 }
 
 }  // namespace fixture

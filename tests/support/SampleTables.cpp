@@ -5,7 +5,7 @@
 
 #include "support/DisplayTexts.h"
 #include "support/SampleAuctionTexts.h"
-#include "support/SampleEventNpc.h"
+#include "support/SampleEventNpcTexts.h"
 #include "support/FixtureDir.h"
 #include "support/SampleDialogTexts.h"
 #include "support/SampleSceneTexts.h"
