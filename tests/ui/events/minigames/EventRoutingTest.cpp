@@ -11,6 +11,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "protocol/CChannelServer.h"
+#include "scenes/MyLogin.h"
 #include "support/MessengerPeer.h"
 #include "support/ProtocolPeers.h"
 #include "ui/CGUIListBoxMCol.h"
@@ -160,6 +161,23 @@ TEST_F(OtpEntry, AnEmptyCodeIsRefusedAndNothingIsSent) {
     PumpMessagesUntil([] { return false; }, 50);
     EXPECT_TRUE(login.RequestsOf('=').empty());
     EXPECT_TRUE(d->IsVisible());
+}
+
+// Enter in the code box is Enter of the login scene: with its boxes empty the scene says so;
+// any other event of the box does nothing.
+TEST_F(OtpEntry, EnterInTheCodeBoxActsAsEnterInTheLoginBoxes) {
+    fixture::ScopedTextTables texts{{{1150045, "Type your account and password."}}, {}};
+    const int initialised = g_MyLogin.m_bInitialised;
+    g_MyLogin.m_bInitialised = 1;
+    CGUIControl* c = box;
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 71686, c);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    OnGUIEvent(EVENT_EDITBOX_STRING, 71686, c);
+    EXPECT_TRUE(MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Type your account and password.");
+    g_MyLogin.m_bInitialised = initialised;
+    PumpMessagesUntil([] { return false; }, 50);
+    EXPECT_TRUE(login.RequestsOf('=').empty()) << "no code went out";
 }
 
 // The rows that hand a click to another window or object: the trade guild board's join, the
