@@ -37,7 +37,9 @@
 #include "support/SampleQuickSlotServer.h"
 #include "support/SampleAuctionServer.h"
 #include "support/SampleBoardOpponent.h"
+#include "support/SampleBoardRelay.h"
 #include "support/SampleDungeonFloor.h"
+#include "support/SampleEventNpcServer.h"
 #include "support/SampleFieldRoad.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
@@ -141,14 +143,33 @@ int main(int argc, char** argv) {
     ch.gamePort = field.Port();
     channel.SetScript(ch);
 
+    // A second client has servers of its own beside these (each serves one client at a time):
+    // a channel server naming its own character-select, messenger and field servers. Its field
+    // server brings it onto the first field as the second character; the board relay shows the
+    // two players to each other and passes their mini-game records on.
+    fixture::LoopbackCharSelPeer charSel2;
+    charSel2.SetScript(cs);
+    fixture::LoopbackFieldPeer field2;
+    fixture::FieldWelcome welcome2 = welcome;
+    welcome2.playerIndex = 3;
+    field2.SetWelcome(welcome2);
+    fixture::LoopbackMessengerPeer messenger2;
+    fixture::LoopbackChannelPeer channel2;
+    fixture::LoopbackChannelPeer::Script ch2 = ch;
+    for (fixture::PeerChannel& c : ch2.worlds[0].channels) c.port = field2.Port();
+    ch2.charSelPort = charSel2.PortText();
+    ch2.messengerPort = messenger2.PortText();
+    ch2.gamePort = field2.Port();
+    channel2.SetScript(ch2);
+
     if (!portFile.empty()) {
         if (FILE* f = std::fopen(portFile.c_str(), "w")) {
-            std::fprintf(f, "%u\n", channel.Port());
+            std::fprintf(f, "%u\n%u\n", channel.Port(), channel2.Port());
             std::fclose(f);
         }
     }
-    std::printf("channel %u\ncharsel %u\nfield %u\nmessenger %u\n", channel.Port(), charSel.Port(), field.Port(),
-                messengerPeer.Port());
+    std::printf("channel %u\ncharsel %u\nfield %u\nmessenger %u\nsecond channel %u\n", channel.Port(), charSel.Port(),
+                field.Port(), messengerPeer.Port(), channel2.Port());
     std::fflush(stdout);
     // In the stage the field server sends the sample character's values, equipment and items once.
     // The login is answered with the warp answer, the player's entry, the sample monster and item.
@@ -224,6 +245,28 @@ int main(int argc, char** argv) {
     fixture::SampleMallServer mall;
     // The five-in-a-row opponent: the second player answers each move and each result.
     fixture::SampleBoardOpponent boardOpponent;
+    // The event NPC west of the guard: its event button and the attendance page are answered
+    // with the attendance list, which opens the event window.
+    fixture::SampleEventNpcServer eventNpc;
+    // The second client's road: the second character a few steps east of the entry point.
+    fixture::WorldEntryPlan road2;
+    road2.myIndex = welcome2.playerIndex;
+    road2.myName = cs.characters[1].name.c_str();
+    road2.x = 660;
+    road2.myWorn.weapon = cs.characters[1].weapon;
+    road2.myWorn.dress = cs.characters[1].items[0];
+    road2.myWorn.hair = cs.characters[1].items[1];
+    road2.myWorn.eye = cs.characters[1].items[2];
+    fixture::SampleFieldRoad fieldRoad2(road2);
+    bool answered2 = false, entered2 = false;
+    fixture::BoardRelaySide relayFirst, relaySecond;
+    relayFirst.field = &field;
+    relayFirst.index = welcome.playerIndex;
+    relayFirst.shown.entry.Id(welcome.playerIndex).Name(first.name).Pos(road.x, road.y).Gender(1).Level(12).ShowAll().Worn(road.myWorn);
+    relaySecond.field = &field2;
+    relaySecond.index = welcome2.playerIndex;
+    relaySecond.shown.entry.Id(welcome2.playerIndex).Name(road2.myName).Pos(road2.x, road2.y).Gender(2).Level(7).ShowAll().Worn(road2.myWorn);
+    fixture::SampleBoardRelay boardRelay(relayFirst, relaySecond);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -345,6 +388,13 @@ int main(int argc, char** argv) {
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : mall.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : eventNpc.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        // The second client: into the world, its warps, and the board relay between the two.
+        if (!answered2) answered2 = fixture::SendWorldEntryOnLogin(field2, road2);
+        if (!entered2 && (entered2 = fixture::SendSampleEntryInStage(field2)))
+            std::printf("local_servers: the second client is in the world\n");
+        for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
+        for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

@@ -74,6 +74,8 @@ public:
     // Selection, tooltip and quest guidance.
     void Select();
     void ApplyDestination();
+    // The answer to the pick's question (kind 29239): the same hand-over of the picked record.
+    void ConfirmPickedMap() { ApplyDestination(); }
     void DrawTooltip(int x, int y);
     void GuideToQuestGoal(int kind, int questId);
 

@@ -99,7 +99,7 @@ void CWorldMap::Select() {
 }
 
 void CWorldMap::ApplyDestination() {
-    g_MyStage.SetRouteTarget(m_pSelected, m_bShowTarget, g_MyStage.m_szRouteNpc);
+    g_MyStage.RunPendingPrompt(m_pSelected, m_bShowTarget, g_MyStage.m_szRouteNpc);
 }
 
 void CWorldMap::DrawTooltip(int x, int y) {

@@ -2304,6 +2304,12 @@ public:
     int32_t m_nRefineResultItem = 0;
     uint8_t m_abyRefineResult[2] = {};
     uint8_t m_bRefineResult = 0;
+    // --- the stage's event list (MyStageEventList.cpp) ---
+    // The events waiting for the player's click on an event panel, oldest first.
+    std::deque<int32_t> m_EventList;
+    // The click on an event panel that closes: the oldest waiting event is taken as seen.
+    // Nothing while the list is empty.
+    void OnEventClick();
     // --- the integrated event window (MyStageEventWindow.cpp) ---
     // Dialog 73001 shown and centred 50 pixels up, the open page's panel and the shown rows'
     // buttons one under another.

@@ -23,6 +23,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/SampleDataCache.h"
 #include "support/SampleTutorialMap.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleWorld.h"
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
@@ -114,32 +115,42 @@ TEST_F(SampleWorld, EachPortalLeadsOntoTheOtherStagesGround) {
     });
 }
 
-TEST_F(SampleWorld, TheSampleNpcStandsNearTheEntryAndSaysItsLine) {
+TEST_F(SampleWorld, TheSampleNpcsStandNearTheEntryAndSayTheirLines) {
     std::u16string(u"Alder").copy(g_MyInfoState.m_szName, 5);
+    const struct {
+        int32_t kind, x;
+        std::string script;
+        const char16_t *name, *line;
+    } npcs[] = {
+        {fixture::kSampleNpcKind, fixture::kSampleNpcX, fixture::SampleNpcScriptName(), u"Maren",
+         u"Welcome to the Sample Fields, Alder. The portal at the east end leads to the second field."},
+        {fixture::kSampleEventNpcKind, fixture::kSampleEventNpcX, fixture::SampleEventNpcScriptName(), u"Tilda",
+         u"The festival is on, Alder. Come and mark your attendance."},
+    };
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
         ASSERT_NE(OpenScriptState(), nullptr);
         auto first = Load(1, 1);
-        const auto found = g_mapNpcByKind.find(fixture::kSampleNpcKind);
-        ASSERT_NE(found, g_mapNpcByKind.end());
-        auto* npc = dynamic_cast<jObject_NPC*>(found->second);
-        ASSERT_NE(npc, nullptr);
-        EXPECT_TRUE(npc->m_bActive);
-        EXPECT_EQ(npc->GetX(), fixture::kSampleNpcX);
-        // A short walk from where the world entry puts the player (600).
-        EXPECT_LT(600 - npc->GetX(), 200);
-        // Its talk script is the file the loader named for it, and says the line with the
-        // player's name in it.
-        EXPECT_TRUE(npc->m_strScript.size() > fixture::SampleNpcScriptName().size() &&
-                    npc->m_strScript.compare(npc->m_strScript.size() - fixture::SampleNpcScriptName().size(),
-                                             std::string::npos, fixture::SampleNpcScriptName()) == 0)
-            << npc->m_strScript;
-        EXPECT_FALSE(RunNpcSayScript(g_pLuaState, npc));
-        EXPECT_EQ(npc->m_strSay,
-                  u"Welcome to the Sample Fields, Alder. The portal at the east end leads to the second field.");
-
         NPCNameTbl names;
-        EXPECT_EQ(std::u16string(names.GetName(fixture::kSampleNpcKind)), u"Maren");
-        EXPECT_TRUE(names.IsShowName(fixture::kSampleNpcKind));
+        for (const auto& c : npcs) {
+            const auto found = g_mapNpcByKind.find(c.kind);
+            ASSERT_NE(found, g_mapNpcByKind.end()) << c.kind;
+            auto* npc = dynamic_cast<jObject_NPC*>(found->second);
+            ASSERT_NE(npc, nullptr);
+            EXPECT_TRUE(npc->m_bActive);
+            EXPECT_EQ(npc->GetX(), c.x);
+            // A short walk from where the world entry puts the player (600).
+            EXPECT_LT(600 - npc->GetX(), 400) << c.kind;
+            // Its talk script is the file the loader named for it, and says the line with the
+            // player's name in it.
+            EXPECT_TRUE(npc->m_strScript.size() > c.script.size() &&
+                        npc->m_strScript.compare(npc->m_strScript.size() - c.script.size(), std::string::npos,
+                                                 c.script) == 0)
+                << npc->m_strScript;
+            EXPECT_FALSE(RunNpcSayScript(g_pLuaState, npc));
+            EXPECT_EQ(npc->m_strSay, c.line);
+            EXPECT_EQ(std::u16string(names.GetName(c.kind)), c.name);
+            EXPECT_TRUE(names.IsShowName(c.kind));
+        }
     });
 }
 

@@ -7,6 +7,7 @@
 #include "support/SampleAreaLinks.h"
 #include "support/SampleCharSelectSprites.h"
 #include "support/SampleDialogTables.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SamplePreloadFiles.h"
@@ -86,6 +87,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         // The NPC names the name plates show: only the sample NPC's kind has a plate.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});
+        npcs.Row({int64_t{kSampleEventNpcKind}, std::string(kSampleEventNpcName), int64_t{1}});
+        WriteAll(dir / "tb_IntergrationEventUiInfo.tbl", SampleEventWindowTable());
         WriteAll(dir / "tb_npc.tbl", npcs.Bytes());
         WriteAll(dir / "tb_Map.tbl", SampleMapTable());
         std::vector<std::pair<std::string, std::string>> resourceRows = {

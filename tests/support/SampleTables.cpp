@@ -5,6 +5,7 @@
 
 #include "support/DisplayTexts.h"
 #include "support/SampleAuctionTexts.h"
+#include "support/SampleEventNpcTexts.h"
 #include "support/FixtureDir.h"
 #include "support/SampleDialogTexts.h"
 #include "support/SampleSceneTexts.h"
@@ -95,6 +96,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleLookTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleAuctionTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleTravelTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleEventNpcTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

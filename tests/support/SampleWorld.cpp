@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "support/FixtureDir.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleProject.h"
 #include "support/SampleTutorialMap.h"
 #include "support/GameFraming.h"
@@ -97,6 +98,9 @@ ProjectSpec SampleRunFirstStage() {
     // The sample NPC stands between the guard and the point the player enters at (600).
     s.npcDefinitions.push_back(WorldDefinition(kSampleNpcName, kSampleNpcKind, "/Data/OBJ/NPC/elder", 0));
     s.npcs.records.push_back(WorldPlacement(kSampleNpcName, kSampleNpcKind, kSampleNpcX, 640));
+    // The event NPC west of the guard.
+    s.npcDefinitions.push_back(WorldDefinition(kSampleEventNpcName, kSampleEventNpcKind, "/Data/OBJ/NPC/elder", 0));
+    s.npcs.records.push_back(WorldPlacement(kSampleEventNpcName, kSampleEventNpcKind, kSampleEventNpcX, 640));
     return s;
 }
 
@@ -207,6 +211,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
+        if (!WriteSampleEventNpc(root)) return false;
     } catch (const std::exception&) {
         return false;
     }

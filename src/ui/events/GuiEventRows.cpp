@@ -207,6 +207,7 @@ constexpr GuiEventRow kRows[] = {
     {29231, 29231, OnMiniGameEvent},
     {29234, 29234, OnMiniGameEvent},
     {29237, 29238, OnMiniGameEvent},
+    {29240, 29240, OnMiniGameEvent},
     {29245, 29245, OnMiniGameEvent},
     {29248, 29248, OnMiniGameEvent},
     // The VLKeeper windows' buttons and its invitation's OK.

@@ -116,8 +116,9 @@ void OnEventRoutingEvent(int event, int controlId, CGUIControl*& control) {
         return;
     case 71699: CloseControlDialog(control); return;
     case 71913:
-        if (g_pTraGrEvent) g_pTraGrEvent->SendJoinRequest();
+        // The question goes first: the refusal shows in the same message box.
         CloseControlDialog(control);
+        if (g_pTraGrEvent) g_pTraGrEvent->SendJoinRequest();
         return;
     case 72002: AskBox(1060085, 72003); return;
     case 72005:

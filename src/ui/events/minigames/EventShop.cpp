@@ -4,6 +4,7 @@
 
 #include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
+#include "features/CVLMSoulPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
@@ -191,6 +192,8 @@ void OnEventShopEvent(int, int controlId, CGUIControl*& control) {
     case 18046:
         if (control && control->m_pDialog) {
             SendFieldRequest(612, {{12, 1, 255}, {13, 1, g_ItemUseRemembered.nCell}});
+            // The soul list the server answers with opens the soul panel on the new soul.
+            g_VLMSoulPanel.m_bJustGained = 1;
             PutBoxAway(control);
         }
         g_pControlMouseOver = nullptr;

@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "features/CWorldMap.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -236,6 +237,13 @@ void OnMiniGameEvent(int, int controlId, CGUIControl*& control) {
             LeaveOmokGame();
             g_pControlMouseOver = nullptr;
             HideControlDialog(control);
+            break;
+        case 29240:
+            // The world map's picked map: the route to it, then the kept destination name goes.
+            g_WorldMap.ConfirmPickedMap();
+            std::memset(g_MyStage.m_szRouteNpc, 0, sizeof g_MyStage.m_szRouteNpc);
+            g_pControlMouseOver = nullptr;
+            CloseControlDialog(control);
             break;
         case 29245:
             CloseControlDialog(control);

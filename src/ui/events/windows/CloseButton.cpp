@@ -79,6 +79,7 @@ void CloseInventory(CGUIDialog& inv) {
 
 void CloseEventPanel() {
     g_bEventPanelOpen = false;
+    if (!g_MyStage.m_EventList.empty()) g_MyStage.OnEventClick();
     for (int id : kEventPanels) HideDialog(id);
 }
 

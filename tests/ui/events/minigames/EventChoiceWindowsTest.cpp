@@ -3,7 +3,10 @@
 // use from page 3 straight to the field server, and the guide's OK with the guide hidden.
 #include "MiniGameSession.h"
 
+#include <deque>
+
 #include "gui/CGUIControl.h"
+#include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
@@ -41,6 +44,7 @@ protected:
         g_MiniGameCallsPending = {};
         g_PendingUseItem.Reset();
         g_pControlMouseOver = nullptr;
+        g_MyStage.m_EventList.clear();
     }
     void Rows(int n) {
         m_list->RemoveAllItems();
@@ -134,11 +138,16 @@ TEST_F(EventChoiceWindows, EachOfTheFourBannerButtonsHidesTheBanner) {
         int id, x, y;
     } buttons[] = {{29517, 10, 10}, {29518, 60, 10}, {29519, 400, 150}, {29520, 450, 150}};
     for (const auto& b : buttons) At(banner, b.id, b.x, b.y);
+    // Three events wait: each click takes the oldest off, the last click finds none.
+    g_MyStage.m_EventList = {71, 72, 73};
+    const std::deque<int32_t> left[] = {{72, 73}, {73}, {}, {}};
+    int step = 0;
     for (const auto& b : buttons) {
         banner.SetVisible(true);
         banner.UpdateRects();
         TapOn(banner, b.id);
         EXPECT_FALSE(banner.IsVisible()) << b.id;
+        EXPECT_EQ(g_MyStage.m_EventList, left[step++]) << b.id;
     }
     EXPECT_EQ(Sent(0).size(), 0u);
 }

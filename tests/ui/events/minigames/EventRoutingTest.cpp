@@ -5,11 +5,17 @@
 
 #include <algorithm>
 
+#include "features/CTraGrEvent.h"
 #include "features/VadedEzoPending.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIManager.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "protocol/CChannelServer.h"
+#include "scenes/MyLogin.h"
+#include "support/MessengerPeer.h"
 #include "support/ProtocolPeers.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/events/GuiEventDispatch.h"
 #include "ui/events/minigames/EventRouting.h"
 
 namespace {
@@ -155,6 +161,114 @@ TEST_F(OtpEntry, AnEmptyCodeIsRefusedAndNothingIsSent) {
     PumpMessagesUntil([] { return false; }, 50);
     EXPECT_TRUE(login.RequestsOf('=').empty());
     EXPECT_TRUE(d->IsVisible());
+}
+
+// Enter in the code box is Enter of the login scene: with its boxes empty the scene says so;
+// any other event of the box does nothing.
+TEST_F(OtpEntry, EnterInTheCodeBoxActsAsEnterInTheLoginBoxes) {
+    fixture::ScopedTextTables texts{{{1150045, "Type your account and password."}}, {}};
+    const int initialised = g_MyLogin.m_bInitialised;
+    g_MyLogin.m_bInitialised = 1;
+    CGUIControl* c = box;
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 71686, c);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    OnGUIEvent(EVENT_EDITBOX_STRING, 71686, c);
+    EXPECT_TRUE(MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Type your account and password.");
+    g_MyLogin.m_bInitialised = initialised;
+    PumpMessagesUntil([] { return false; }, 50);
+    EXPECT_TRUE(login.RequestsOf('=').empty()) << "no code went out";
+}
+
+// The rows that hand a click to another window or object: the trade guild board's join, the
+// Vaded Ezo proposal from the NPC dialog, the plain close of a box and the messenger's first tab.
+class RoutedRows : public fixture::EventsSession {
+protected:
+    void TearDown() override {
+        g_pTraGrEvent = nullptr;
+        g_pVadedEzo = nullptr;
+        EventsSession::TearDown();
+    }
+    fixture::ScopedTextTables m_texts{{{1010146, "Your entry is on its way."}}, {}};
+};
+
+TEST_F(RoutedRows, TheBoardsJoinIsSentOnceAndASecondWhileWaitingIsRefusedInItsOwnBox) {
+    CTraGrEvent board;
+    board.OnState(1);
+    g_pTraGrEvent = &board;
+    Show(u"Join?", 71912);
+    Yes(71913);
+    // The header alone, with the connection's sequence.
+    const auto joins = SentIds(1832);
+    ASSERT_EQ(joins.size(), 1u);
+    ASSERT_EQ(joins[0].size(), 12u);
+    EXPECT_TRUE(std::equal(joins[0].begin(), joins[0].begin() + 8, Blank(1832, 12).begin()));
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+
+    // Asked again before the answer: the refusal stays up, nothing more goes out.
+    Mark();
+    Show(u"Join?", 71912);
+    Yes(71913);
+    EXPECT_TRUE(SentIds(1832).empty());
+    EXPECT_TRUE(MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Your entry is on its way.");
+
+    // Without the board the box only closes.
+    ResetMessageBox();
+    g_pTraGrEvent = nullptr;
+    Show(u"Join?", 71912);
+    Yes(71913);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(SentIds(1832).empty());
+}
+
+TEST_F(RoutedRows, TheProposalClosesTheNpcDialogAndTellsTheWarObject) {
+    VadedEzoPending ezo;
+    CGUIDialog* npc = Window(40000, 0, 0, 300, 200);
+    CGUIButton* propose = Btn(npc, 71986);
+    CGUIDialog* under = Window(71987, 320, 0, 200, 100);
+    // Without the object the click changes nothing.
+    Tap(npc, 71986);
+    EXPECT_TRUE(npc->IsVisible());
+    g_pVadedEzo = &ezo;
+    under->m_bFocus = false;
+    ClickOn(propose);
+    EXPECT_FALSE(npc->IsVisible());
+    EXPECT_EQ(ezo.nProposalWindows, 1);
+    CGUIDialog* top = g_GUIManager.Topmost();
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->m_bFocus) << "the topmost window takes the keys";
+    EXPECT_TRUE(SentSoFar().empty());
+}
+
+TEST_F(RoutedRows, TheBoxesSecondButtonOnlyClosesIt) {
+    Show(u"Expand it?", 71697);
+    ASSERT_TRUE(MessageBoxShows(71697));
+    Yes(71699);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(SentSoFar().empty());
+}
+
+TEST_F(RoutedRows, TheMessengersFirstTabAsksForTheFriendsOnlyWhenTheirListWasHidden) {
+    ASSERT_TRUE(StartMessenger());
+    CGUIDialog* w = Window(71300, 0, 0, 420, 380);
+    CGUIRadioButton* tab = nullptr;
+    ASSERT_TRUE(w->AddRadioButton(71301, 1, 10, 10, Sprite({{40, 20, 0x808080}, {40, 20, 0xFFFFFF}}), 0, true, false, &tab));
+    CGUIListBox* friends = nullptr;
+    ASSERT_TRUE(w->AddListBox(71312, 10, 60, 300, 200, nullptr, 0));
+    friends = static_cast<CGUIListBox*>(w->GetControl(71312, GUI_CONTROL_LISTBOX));
+    ASSERT_NE(friends, nullptr);
+    friends->SetVisible(false);
+    w->UpdateRects();
+    ClickOn(tab);
+    ASSERT_EQ(MessengerSent(3600, 1).size(), 1u);
+    EXPECT_EQ(MessengerSent(3600, 1)[0], (Bytes{0x10, 0x0E}));
+    EXPECT_TRUE(friends->GetVisible());
+    // The list is up now: the tab's event again asks nothing.
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 71301, tab);
+    fixture::PumpMessagesUntil([] { return false; }, 100);
+    EXPECT_EQ(messenger.RequestsOf(3600).size(), 1u);
+    EXPECT_TRUE(w->IsVisible());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "gui/MessageBox.h"
 #include "features/CKBQuiz.h"
+#include "features/CVLMSoulPanel.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
@@ -263,6 +264,7 @@ TEST_F(EventShop, TheInventoryPromptsConfirmSendsItsKeptValueOnce) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 
     // The soul panel's prompt: 612 with 255 and the kept slot.
+    ASSERT_EQ(g_VLMSoulPanel.m_bJustGained, 0);
     Show(u"question", 18045);
     g_ItemUseRemembered.nCell = 12;
     Mark();
@@ -274,6 +276,9 @@ TEST_F(EventShop, TheInventoryPromptsConfirmSendsItsKeptValueOnce) {
     want[13] = 12;
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    // The soul list that answers opens the soul panel on the new soul.
+    EXPECT_EQ(g_VLMSoulPanel.m_bJustGained, 1);
+    g_VLMSoulPanel.m_bJustGained = 0;
     g_ItemUseRemembered = {};
 }
 

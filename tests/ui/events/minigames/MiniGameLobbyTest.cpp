@@ -5,8 +5,10 @@
 
 #include <cstring>
 
+#include "features/CWorldMap.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
+#include "media/misc/CSystemMsg.h"
 #include "protocol/COmokMatch.h"
 #include "support/GameFraming.h"
 #include "support/PumpMessages.h"
@@ -77,7 +79,9 @@ protected:
                                        {1030004, "%s invites you."},
                                        {810000, "Leave the board?"},
                                        {810002, "Play the second game?"},
-                                       {810003, "Play the third game?"}},
+                                       {810003, "Play the third game?"},
+                                       {1100005, "Go to %s?"},
+                                       {1100049, "You are there."}},
                                       {}};
 };
 
@@ -258,6 +262,85 @@ TEST_F(MiniGameLobby, TheNextRoundAndLeavingTheRoomTellTheServer) {
     EXPECT_EQ(g_nSelectedPlayerId, -1);
     EXPECT_EQ(m_me.m_cBoardGameA, -1);
     EXPECT_EQ(m_me.m_bSignOpen, 0);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+}
+
+// The world map's question about a picked map: its OK routes to the picked record's map,
+// keeping the destination name only while the map's flag asks for it, then the name goes.
+class WorldMapPick : public MiniGameLobby {
+protected:
+    void SetUp() override {
+        MiniGameLobby::SetUp();
+        m_savedLines2 = g_SystemMsg2;
+        for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg2.m_abUsed[i] = 0;
+        g_SystemMsg2.m_nCount = 0;
+    }
+    void TearDown() override {
+        g_SystemMsg2 = m_savedLines2;
+        g_WorldMap.m_pHover = g_WorldMap.m_pSelected = nullptr;
+        g_WorldMap.m_bShowTarget = false;
+        g_MyStage.ResetRoute();
+        MiniGameLobby::TearDown();
+    }
+    static _WORLDMAP_INFO Record(int theme, int stage, const char16_t* name) {
+        _WORLDMAP_INFO r{};
+        std::u16string_view n(name);
+        std::copy(n.begin(), n.end(), r.m_szName);
+        r.m_nTheme = theme;
+        r.m_nStage = stage;
+        return r;
+    }
+    // The click on a marker asks the question; its OK answers it.
+    void PickAndConfirm(const _WORLDMAP_INFO& record) {
+        g_WorldMap.m_pHover = &record;
+        g_WorldMap.Select();
+        ASSERT_TRUE(fixture::MessageBoxShows(29239));
+        EXPECT_EQ(fixture::MessageBoxText(), std::u16string(u"Go to ") + record.m_szName + u"?");
+        ClickOn(BoxButton(29240));
+    }
+    // Whether the second system message list (where the route speaks) shows a text.
+    static bool RouteSays(const std::u16string& text) {
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg2.m_abUsed[i] && text == g_SystemMsg2.GetText(i)) return true;
+        return false;
+    }
+    CSystemMsg m_savedLines2;
+};
+
+TEST_F(WorldMapPick, TheOkRoutesToThePickedMapAndClearsTheKeptName) {
+    const _WORLDMAP_INFO far = Record(9, 3, u"Far Hills");
+    // A destination name set before the pick (a quest goal's NPC) that the map shows.
+    g_MyStage.SetRouteNpc(u"Smith");
+    g_WorldMap.m_bShowTarget = true;
+    PickAndConfirm(far);
+    EXPECT_TRUE(g_MyStage.m_bRouteGuide);
+    EXPECT_EQ(g_MyStage.m_nRouteTheme, 9);
+    EXPECT_EQ(g_MyStage.m_nRouteStage, 3);
+    EXPECT_EQ(g_MyStage.m_szRouteNpc[0], 0) << "the pending text is cleared after the hand-over";
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_pControlMouseOver, nullptr);
+    EXPECT_FALSE(RouteSays(u"You are there."));
+    EXPECT_EQ(Sent(0).size(), 0u) << "the route is the client's own";
+}
+
+TEST_F(WorldMapPick, ThePlayersOwnMapSaysSoAndWithoutAPickNothingIsRouted) {
+    // The session stands on theme 4, stage 2.
+    const _WORLDMAP_INFO here = Record(4, 2, u"Home");
+    PickAndConfirm(here);
+    EXPECT_TRUE(RouteSays(u"You are there."));
+    EXPECT_FALSE(g_MyStage.m_bRouteGuide) << "no name kept: the guidance ends at once";
+
+    // The pick was lost (a click beside the markers) before the question was answered.
+    g_MyStage.ResetRoute();
+    const _WORLDMAP_INFO far = Record(9, 3, u"Far Hills");
+    g_WorldMap.m_pHover = &far;
+    g_WorldMap.Select();
+    ASSERT_TRUE(fixture::MessageBoxShows(29239));
+    g_WorldMap.m_pHover = nullptr;
+    g_WorldMap.Select();
+    ClickOn(BoxButton(29240));
+    EXPECT_FALSE(g_MyStage.m_bRouteGuide);
+    EXPECT_EQ(g_MyStage.m_nRouteTheme, -1);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 

@@ -1,0 +1,9 @@
+#include "support/SampleEventNpcTexts.h"
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleEventNpcTexts() {
+    return {{1032104, "Festival attendance"}, {1146307, "Mark today's attendance?"}};
+}
+
+}  // namespace fixture
