@@ -227,69 +227,14 @@ void ToggleMiniGameList();         // 29201
 // The album opened or closed.
 void ToggleSeanceAlbum();
 
-// TODO(ui): the messenger window's actions whose operations come with the second handler part
-// (letters, friends, party, block list, chat rooms, search and mentor pages): each records its
-// name and argument in order until it is built. Those a room needs to be made and joined do
-// the least of their work.
+// TODO(ui): the messenger window's status page notice (button 71430), recorded by name until
+// it is built.
 struct CommunityCallPending {
     const char* szName;
     int32_t nArg;
 };
 extern std::vector<CommunityCallPending> g_CommunityCallsPending;
-void DeleteAllLetters();
-void DeleteCheckedLetters();
-void AnswerLetter();
-void DeleteCheckedLettersConfirmed();
-void DeleteAllLettersConfirmed();
-void ShowReceivedLetterItem(int row);
-void ShowSentLetterItem(int row);
-void WhisperToFriend();
-void DeleteFriend();
-void RequestFriendEquipInfo();
-void OpenLetterToFriend();
-void RequestPartyFromMenu();
-void RequestFriendGuildInfo();
-void InviteFriendToNewChatRoom();
-void KickPartyMember();
-void OpenPartyInviteEntry();
-void ConfirmPartyCommission();
-void OpenBlockNameEntry();
-void UnblockSelected();
-void BlockSelectedFriend();
 void ShowStatusPageNotice();
-void EntrustLeader();
-void OpenChatRoomOptions();
-void RestoreChatRoomWindow();
-void SendChatRoomRowAction();
-void ConfirmChatRoomMemberAction();
-void SendChatRoomMemberAction();
-void OpenChatRoomInviteEntry();
-void SubmitChatRoomInvite();
-void ShowSearchSubPage1();
-void ShowSearchSubPage2();
-void RegisterForSearch();
-void WithdrawFromSearch();
-void ApplyToSearchEntry();
-void FillDependentCombo(int comboId);
-void ShowFollowerList();
-void FollowerRowAction(int row);
-void OpenFollowerInviteEntry();
-void SubmitFollowerInvite();
-void ConfirmExpelFollower();
-void ExpelFollower();
-void OpenFollowerView();
-void ShowFollowerViewGraduates();
-// Button 71487: the room options (71490) for a new room: create mode, limit "10", password and
-// title emptied, the dialog shown.
-void OpenChatRoomCreate();
-// Button 71488: box 1044020 without a selected room of list 71483, else question 1043018 of
-// kind 71537 (a locked room's password entry is not built yet: box 1044023).
-void JoinChatRoom();
-// Its OK (71538): request 3204 for the selected room: its number (the first column less 1),
-// limit 4, no password, its title.
-void JoinSelectedChatRoom();
-// Button 71579: the fee ratio dialog (71580) shown with its six items "0%" to "5%".
-void OpenFeeRatioDialog();
 
 // TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
 // and the item windows call: quest acceptance is whole; the others are counted with what they
@@ -302,7 +247,7 @@ struct NpcServiceCallsPending {
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nOptionSelections = 0, nLastOptionButton = 0;
     int nMenuBarItemButtons = 0;
-    int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
+    int nTradeRequests = 0, nDuelRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
     int nStatDistributions = 0;
 };
@@ -318,7 +263,6 @@ void WarpToHwangchun();
 void RunMenuBarItemButton();
 void RequestTradeWithPicked();
 void RequestDuelWithPicked();
-void AddPickedToFriends();
 // The stat distribution the stat-point entry asked about.
 void SendStatDistribution();
 // An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
@@ -393,16 +337,14 @@ void OnOXQuizAnswer(int controlId);
 // (29245), counted until the operations that read the room name and send the requests exist.
 struct MiniGameCallsPending {
     int nRoomCreations = 0, nSoloStarts = 0;
-    // The event choice radios (with the last), the member request 513, the input box's name and
-    // the cash shop's lookup of its pending special item.
-    int nChoiceRows = 0, nLastChoiceRow = 0, nMemberOps = 0, nInputNames = 0, nCashLookups = 0;
+    // The event choice radios (with the last) and the cash shop's lookup of its pending special
+    // item.
+    int nChoiceRows = 0, nLastChoiceRow = 0, nCashLookups = 0;
 };
 extern MiniGameCallsPending g_MiniGameCallsPending;
 void CreateMiniGameRoom();
 void StartVLKeeperSolo();
 void SelectEventChoiceRow(int radioId);
-void RequestMemberOp513();
-void SubmitInputBoxName();
 void LookUpPendingCashItem();
 // The warp choice (29501): radio 29506 to theme 1 stage 1 (2611, 1144), 29507 to theme 42
 // stage 2 (1114, 608); neither: notice 1010105. The window is hidden either way.

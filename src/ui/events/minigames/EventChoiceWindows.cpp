@@ -10,6 +10,8 @@
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/handlers/messenger/MessengerShortcuts.h"
+#include "ui/handlers/messenger/PartyLeader.h"
 
 int32_t g_nEventChoiceRow = 0;
 
@@ -62,7 +64,7 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
             HideControlDialog(control);
             break;
         case 29513:
-            RequestMemberOp513();
+            EntrustPartyLeaderFromList();
             CloseControlDialog(control);
             break;
         case 29503: WarpByChoice(); break;
@@ -70,7 +72,7 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
         case 29504:
         case 29505:
         case 29514: CloseControlDialog(control); break;
-        case 29515: SubmitInputBoxName(); break;
+        case 29515: OnPartyInviteByName(); break;
         case 29522: HideGuide(); break;
         default: break;
     }
