@@ -3,18 +3,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "support/SampleMessenger.h"
+
 namespace fixture {
 
 namespace {
 
-PeerBytes ActionRecord(uint16_t opcode, size_t size) {
-    PeerBytes b(size, 0);
-    b[0] = static_cast<uint8_t>(opcode), b[1] = static_cast<uint8_t>(opcode >> 8);
-    return b;
-}
-void ActionText(PeerBytes& b, size_t at, size_t room, const std::string& text) {
-    std::memcpy(b.data() + at, text.data(), text.size() < room ? text.size() : room - 1);
-}
 std::string NameAt(const PeerBytes& r, size_t at) {
     if (r.size() < at + 20) return {};
     return std::string(reinterpret_cast<const char*>(r.data() + at), strnlen(reinterpret_cast<const char*>(r.data() + at), 20));
@@ -46,24 +40,24 @@ constexpr LoggedAction kLogged[] = {
 }  // namespace
 
 PeerBytes SampleReceivedLetters() {
-    PeerBytes b = ActionRecord(3901, 21524);
+    PeerBytes b = MessengerRecord(3901, 21524);
     struct Letter {
         const char *from, *text;
     } letters[] = {{"Brisk", "See you at the tavern"}, {"Corvin", "The room is open"}};
     for (size_t i = 0; i < 2; ++i) {
         const size_t at = 3 + 538 * i;
-        ActionText(b, at, 20, letters[i].from);
-        ActionText(b, at + 20, 512, letters[i].text);
+        PutTextAt(b, at, 20, letters[i].from);
+        PutTextAt(b, at + 20, 512, letters[i].text);
         b[at + 532] = 27, b[at + 533] = 1, b[at + 534] = 1, b[at + 535] = 12;
     }
     return b;
 }
 
 PeerBytes SampleMasterList(const std::string& master) {
-    PeerBytes b = ActionRecord(3924, 240);
-    ActionText(b, 2, 20, master);
+    PeerBytes b = MessengerRecord(3924, 240);
+    PutTextAt(b, 2, 20, master);
     const size_t at = 35;
-    ActionText(b, at, 20, "Brisk");
+    PutTextAt(b, at, 20, "Brisk");
     b[at + 28] = 7;       // level
     b[at + 32] = 0;       // channel 1
     b[at + 37] = 1;       // a fee is due
@@ -86,13 +80,13 @@ std::vector<std::string> SampleMessengerActions::Serve() {
     // A region room made: registered (3801, result 0); finished: ended for everyone (3807, 1).
     const std::vector<LoopbackMessengerPeer::Request> made = m_peer.RequestsOf(3800);
     for (size_t& seen = m_seen[3800]; seen < made.size(); ++seen) {
-        PeerBytes registered = ActionRecord(3801, 76);
+        PeerBytes registered = MessengerRecord(3801, 76);
         m_peer.SendRecord(registered);
         lines.push_back("region room made in region " + std::to_string(IntAt(made[seen].record, 4)));
     }
     const std::vector<LoopbackMessengerPeer::Request> finished = m_peer.RequestsOf(3806);
     for (size_t& seen = m_seen[3806]; seen < finished.size(); ++seen) {
-        PeerBytes ended = ActionRecord(3807, 32);
+        PeerBytes ended = MessengerRecord(3807, 32);
         ended[2] = 1;
         m_peer.SendRecord(ended);
         lines.push_back("region room finished");

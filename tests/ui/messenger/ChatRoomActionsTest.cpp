@@ -3,6 +3,7 @@
 // password, restoring the minimised room window and inviting a player by name.
 #include "MessengerActionsSession.h"
 #include "platform/Crt.h"
+#include "core/CharacterName.h"
 #include "core/MapNumbers.h"
 #include "features/TimedActivityPending.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -46,7 +47,7 @@ protected:
     CGUIDialog* room = nullptr;
     fixture::ScopedTextTables m_texts{Join(fixture::NumberedTexts({1050906, 1074359, 1050907, 1050908, 1100166, 1050909, 1050910, 1065197, 1065207,
                                 1074285, 1050911, 1050912, 1044030, 1043022, 1044020, 1044023, 1044041, 1043018,
-                                1050039, 1044029}), {{1043005, "%s is in a room"}}), {}};
+                                1050039, 1044029}), {{1043005, "%s is in a room"}, {1043003, "Remove %s?"}}), {}};
 };
 
 TEST_F(ChatRoomActions, TheAreaCheckGivesTheFirstReasonInOrderAsAWhiteLine) {
@@ -230,6 +231,38 @@ TEST_F(ChatRoomActions, InvitingAPlayerInARoomTellsSoAndStillSendsTheInvitation)
     EXPECT_EQ(sent[0], NameRecord(3206, "Dalia"));
     EXPECT_FALSE(prompt->IsVisible());
     EXPECT_EQ(Typed(prompt, 71335), u"");
+}
+
+TEST_F(ChatRoomActions, AMemberIsKickedAfterTheQuestionButNeverTheOwnName) {
+    const std::u16string saved = GetCharacterName();
+    SetCharacterName(u"Alder");
+    room->SetVisible(true);
+    CGUIListControl* members = ListOf(room, 71503, 4, true, 10, 10, 280, 100);
+    AddRow(members, {u"", u"ALDER"});
+    AddRow(members, {u"", u"Brisk"});
+    members->m_nSelected = 0;
+    AskKickChatRoomMember();
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << "names compare without case";
+    KickChatRoomMember();
+    members->m_nSelected = 1;
+    AskKickChatRoomMember();
+    EXPECT_TRUE(fixture::MessageBoxShows(71522));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Remove Brisk?");
+    ClickOn(BoxButton(71523));
+    const std::vector<Bytes> kicked = Records(3218, 1);
+    ASSERT_EQ(kicked.size(), 1u);
+    EXPECT_EQ(kicked[0], NameRecord(3218, "Brisk"));
+
+    // A row button's question answered: the action on that row's member.
+    g_nChatRoomRowAction = 0;
+    Answer(71516, 71517);
+    const std::vector<Bytes> acted = Records(3220, 1);
+    ASSERT_EQ(acted.size(), 1u);
+    EXPECT_EQ(acted[0], NameRecord(3220, "ALDER"));
+    room->SetVisible(false);
+    KickChatRoomMember();
+    EXPECT_EQ(RecordsSettled(3218).size(), 1u) << "only while the room window is shown";
+    SetCharacterName(saved);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/Crt.h"
 #include "core/CharacterName.h"
 #include "core/MapNumbers.h"
+#include "core/ScreenSize.h"
 #include "game/MessengerWorldPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -226,9 +227,12 @@ TEST_F(MasterPanel, ARowButtonOfAScrolledListShowsItsEntryAndNothingPastTheKeptO
     const CGUIStatic* name = popup->GetStatic(71359);
     ASSERT_NE(name, nullptr);
 
-    // The popup's background and its name line are drawn where it was placed.
+    // The popup is drawn where it was placed: half the screen's width across, 300 down.
     RenderFrame();
-    EXPECT_NE(Px(popup->m_x + 5, popup->m_y + 5), 0);
+    const uint16_t background = static_cast<uint16_t>(((0x20 >> 3) << 11) | ((0x20 >> 2) << 5) | (0x20 >> 3));
+    EXPECT_EQ(popup->m_x, GetScreenWidth() / 2);
+    EXPECT_EQ(Px(GetScreenWidth() / 2 + 2, 302), background);
+    EXPECT_NE(Px(GetScreenWidth() / 2 - 2, 302), background);
 
     popup->SetVisible(false);
     received->m_ScrollBar.SetTrackPos(38);

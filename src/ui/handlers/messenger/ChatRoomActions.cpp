@@ -41,9 +41,8 @@ namespace roomacts {
 
 using namespace msgrkit;
 
-constexpr int kOptions = 71490, kRoomWindow = 71542, kNamePrompt = 71543, kInputBox = 33000;
+constexpr int kOptions = 71490, kRoomWindow = 71542, kInputBox = 33000;
 constexpr int kRoomList = 71483, kFriendList = 71312;
-constexpr int kNameBox = 71335, kNameChars = 40;
 
 bool ThemeStage(int theme, int lo, int hi) { return g_nTheme == theme && g_nStage >= lo && g_nStage <= hi; }
 
@@ -84,12 +83,6 @@ void OpenForCreation(bool inviteTicked) {
     g_CommunityValues.bFriendInvitesPending = inviteTicked;
 }
 
-void FocusBox(CGUIDialog* d, int boxId) {
-    if (CGUIControl* box = d ? d->FindControl(boxId) : nullptr) {
-        d->RequestFocus(box);
-        box->OnFocusIn();
-    }
-}
 
 }  // namespace roomacts
 
@@ -173,16 +166,12 @@ void OnChatRoomInviteAsk() {
     for (const auto& slot : g_InviteNames) allFilled = allFilled && slot[0] != 0;
     if (allFilled) return NoticeBox(1050039);
     CGUIDialog* d = FindGameDialog(kNamePrompt);
-    if (!ToggleDialog(d)) return;
-    if (CGUIStatic* s = d->GetStatic(71334)) s->SetText(GetStringText(1044029));
-    FocusBox(d, kNameBox);
-    if (CGUIControl* ok = d->FindControl(71332)) ok->SetVisible(true);
-    if (CGUIControl* party = d->FindControl(29515)) party->SetVisible(false);
+    if (ToggleDialog(d)) PrepareNamePrompt(d, 1044029, true);
 }
 
 void OnChatRoomInvite() {
     CGUIDialog* d = FindGameDialog(kNamePrompt);
-    const std::u16string name = TypedText(d, kNameBox, kNameChars);
+    const std::u16string name = TypedText(d, kNamePromptBox, kNamePromptChars);
     for (int i = 0; g_pProject && i < jObject_Player::kPlayers; ++i) {
         const jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || plat::WcsIcmp(p->m_szName.c_str(), name.c_str()) != 0) continue;
@@ -194,7 +183,7 @@ void OnChatRoomInvite() {
     r.SetName(2, name.c_str(), g_nCodePage);
     g_MessengerServer.SendReq3206(r);
     if (!d) return;
-    if (CGUIIMEEditBox* box = d->GetIMEEditBox(kNameBox)) box->Clear();
+    if (CGUIIMEEditBox* box = d->GetIMEEditBox(kNamePromptBox)) box->Clear();
     CGUIDialog::ClearFocus();
     if (ToggleDialog(d)) BringToFront(d);
 }

@@ -5,6 +5,7 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
@@ -72,6 +73,21 @@ bool ToggleDialog(CGUIDialog* dialog) {
     }
     OpenOnTop(dialog);
     return true;
+}
+
+void FocusBox(CGUIDialog* dialog, int boxId) {
+    if (CGUIControl* box = dialog ? dialog->FindControl(boxId) : nullptr) {
+        dialog->RequestFocus(box);
+        box->OnFocusIn();
+    }
+}
+
+void PrepareNamePrompt(CGUIDialog* prompt, int captionTextId, bool roomInvitation) {
+    if (!prompt) return;
+    if (CGUIStatic* s = prompt->GetStatic(71334)) s->SetText(GetStringText(captionTextId));
+    FocusBox(prompt, kNamePromptBox);
+    if (CGUIControl* room = prompt->FindControl(71332)) room->SetVisible(roomInvitation);
+    if (CGUIControl* party = prompt->FindControl(29515)) party->SetVisible(!roomInvitation);
 }
 
 size_t CodePageBytes(const std::u16string& name) {

@@ -35,6 +35,12 @@ void OpenOnTop(CGUIDialog* dialog);
 // Shown when hidden and hidden when shown (its focused control cleared); true when it is
 // now shown.
 bool ToggleDialog(CGUIDialog* dialog);
+// The edit box of that id gets the keyboard focus (and its focus-in runs).
+void FocusBox(CGUIDialog* dialog, int boxId);
+// The shared name prompt (71543) as it is shown: its caption text, the name box focused and
+// only one of its two OK buttons shown (71332 for a room invitation, 29515 for the party).
+constexpr int kNamePrompt = 71543, kNamePromptBox = 71335, kNamePromptChars = 40;
+void PrepareNamePrompt(CGUIDialog* prompt, int captionTextId, bool roomInvitation);
 // The name in the client code page as the 20-byte field carries it (cut on a character
 // boundary, terminated); the byte length the whole name takes in the code page.
 size_t CodePageBytes(const std::u16string& name);

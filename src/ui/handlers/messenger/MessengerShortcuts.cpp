@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/CLog.h"
 #include "core/CharacterName.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
@@ -29,15 +30,8 @@ namespace msgrshort {
 
 using namespace msgrkit;
 
-constexpr int kNamePrompt = 71543, kNameBox = 71335, kNameChars = 40;
 constexpr int kBlockPrompt = 71418, kBlockFull = 10;
 
-void FocusBox(CGUIDialog* d, int id) {
-    if (CGUIControl* box = d->FindControl(id)) {
-        d->RequestFocus(box);
-        box->OnFocusIn();
-    }
-}
 
 // The messenger window opened on its letter-writing tab for a recipient.
 void OpenLetterTo(const std::u16string& recipient) {
@@ -65,19 +59,16 @@ void OnPartyInviteAsk() {
     d->UpdateRects();
     if (!shown) return;
     BringToFront(d);
-    if (CGUIStatic* s = d->GetStatic(71334)) s->SetText(GetStringText(1050048));
-    FocusBox(d, kNameBox);
-    if (CGUIControl* ok = d->FindControl(71332)) ok->SetVisible(false);
-    if (CGUIControl* party = d->FindControl(29515)) party->SetVisible(true);
+    PrepareNamePrompt(d, 1050048, false);
 }
 
 void OnPartyInviteByName() {
     CGUIDialog* d = FindGameDialog(kNamePrompt);
-    const std::u16string name = TypedText(d, kNameBox, kNameChars);
+    const std::u16string name = TypedText(d, kNamePromptBox, kNamePromptChars);
     if (name == GetCharacterName()) return NoticeBox(1050044);
     SendPartyInvite(name);
     if (!d) return;
-    if (CGUIIMEEditBox* box = d->GetIMEEditBox(kNameBox)) box->Clear();
+    if (CGUIIMEEditBox* box = d->GetIMEEditBox(kNamePromptBox)) box->Clear();
     CGUIDialog::ClearFocus();
     ToggleDialog(d);
 }
@@ -111,6 +102,11 @@ void OnLetterFromFriendMenu() {
 
 void OnLetterDelete() {
     const int index = g_nLetterSel;
+    // The row was picked before the question; a row that is gone by now names no letter.
+    if (index < 0) {
+        g_Log.Write("Letter deletion of row %d: no such row, not sent", index);
+        return;
+    }
     MSG_REQ_3906 r;
     r.Init();
     r.Set<int32_t>(4, index);
