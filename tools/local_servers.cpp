@@ -48,6 +48,7 @@
 #include "support/SampleWornItems.h"
 #include "support/SampleItemUse.h"
 #include "support/SampleMessenger.h"
+#include "support/SampleMessengerActions.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleMonsterDictionary.h"
 #include "support/SampleWorld.h"
@@ -138,6 +139,8 @@ int main(int argc, char** argv) {
     // The messenger server: the sample friends, a chat room to make or join, letters received.
     fixture::LoopbackMessengerPeer messengerPeer;
     fixture::SampleMessengerServer messenger(messengerPeer, cs.characters[0].name);
+    // The messenger window's actions: letters to delete or answer, a master list, region rooms.
+    fixture::SampleMessengerActions messengerActions(messengerPeer, cs.characters[0].name);
     ch.messengerPort = messengerPeer.PortText();
     // The chosen channel's game server is the local field server.
     ch.gamePort = field.Port();
@@ -412,6 +415,7 @@ int main(int argc, char** argv) {
         // The messenger's rooms and letters; a letter's recipient is a known name (631 answered
         // with 632, result 1), so the letter goes on to the messenger.
         for (const std::string& line : messenger.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : messengerActions.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {
             const std::vector<uint8_t>& p = requests[nameChecksSeen].packet;
             if (p.size() != 32 || (p[2] | p[3] << 8) != 631) continue;

@@ -39,7 +39,6 @@ const SetItemRecord* FindSetItem(int32_t setId) {
     return nullptr;
 }
 
-std::u16string_view TextView(const char16_t* s) { return s ? std::u16string_view(s) : std::u16string_view(); }
 }  // namespace
 
 SetMemberDisplay g_SetMemberDisplay;
@@ -92,17 +91,3 @@ bool IsEquipableByJob(int32_t itemId, int jobId) {
     return false;
 }
 
-int FindNamePairCode(const char16_t* first, const char16_t* second) {
-    const std::u16string_view a = TextView(first), b = TextView(second);
-    if (a.empty() || b.empty()) return 0;
-    constexpr int kFirstNames[] = {1050948, 1050949, 1050950, 1050951};
-    if (b == TextView(GetStringText(1050901)))
-        for (int i = 0; i < 4; ++i)
-            if (a == TextView(GetStringText(kFirstNames[i]))) return i + 1;
-    const int count = GetRegionNameCount();
-    for (int i = 0; i < count && i < static_cast<int>(g_RegionNameList.m_Records.size()); ++i) {
-        const RegionNameRecord& r = g_RegionNameList.m_Records[static_cast<size_t>(i)];
-        if (a == r.szName1 && b == r.szName2) return r.nCode;
-    }
-    return 0;
-}

@@ -4,6 +4,9 @@
 // on exactly those answers.
 #include <cstdint>
 
+// The name-pair lookup lives with its records.
+#include "data/RegionNameList.h"
+
 int GetItemExtValue1(int32_t itemId);
 int GetItemExtValue2(int32_t itemId);
 const char16_t* GetSetItemKindText(int32_t setId);
@@ -13,8 +16,6 @@ int AddSetItemOption(int32_t setId, int amount);
 void AddSetItemResist(int32_t setId, int amount, int& outA, int& outB);
 void FillSetMemberList(int32_t setId);
 bool IsEquipableByJob(int32_t itemId, int jobId);
-// 1-4 for the four fixed name pairs, else the code of the matching region-name record, else 0.
-int FindNamePairCode(const char16_t* first, const char16_t* second);
 
 // The set-member display list that FillSetMemberList clears (21 entries, 3,864 bytes).
 struct SetMemberDisplay {

@@ -17,3 +17,8 @@ struct RegionNameList {
     std::vector<RegionNameRecord> m_Records;
 };
 extern RegionNameList g_RegionNameList;
+
+// 1-4 for the four fixed name pairs (a first name of text 1050948-1050951 with text 1050901),
+// else the code of the first region-name record of the two names, else 0 (also when either
+// name is empty).
+int FindNamePairCode(const char16_t* first, const char16_t* second);

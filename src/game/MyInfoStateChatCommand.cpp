@@ -2,6 +2,7 @@
 // to a name, the chat mode switches and a few windows. The command words are string-table
 // texts compared without letter case, so that each language edition has its own words.
 #include "game/MyInfoState.h"
+#include "game/PartyInviteRequest.h"
 
 #include <cstring>
 #include <string>
@@ -91,6 +92,8 @@ void SendTextToName(const std::u16string& name, const std::u16string& text) {
     g_MessengerServer.SendPacket(&rec, sizeof rec);
 }
 
+}  // namespace
+
 void SendPartyInvite(const std::u16string& name) {
     uint8_t rec[36];
     InitRecord(155, rec, sizeof rec);
@@ -99,8 +102,6 @@ void SendPartyInvite(const std::u16string& name) {
     WriteMsgText(rec + 16, kNameBytes, name.c_str(), g_nCodePage);
     g_FieldServer.Send(rec, sizeof rec);
 }
-
-}  // namespace
 
 void LeavePartyNow() {
     uint8_t rec[12];

@@ -69,6 +69,9 @@ public:
     static constexpr int kTrailEntries = 6;
     static constexpr int kPlayers = 250;
 
+    // The messenger room the player is in (0: none); a room invitation tells the inviter.
+    int32_t m_nChatRoomValue = 0;
+
     jObject_Player();
     ~jObject_Player() override;
 

@@ -114,6 +114,12 @@ public:
     const struct MessengerCommunityData& Community() const { return *m_Community.p; }
     // The directory lookups (FindGuildName, FindGuildMaster, FindGuildIdByName) are the
     // community data's.
+    // The master tab's list 71560 with its row buttons, and the relation, from the kept master
+    // list answer (3924); the master information dialog from the kept answer 3934; its name
+    // list 71593 from the kept name list (3927).
+    void FillMasterList();
+    void FillMasterInfo();
+    void FillMasterNameList();
     // A 24-byte guild status record: program-wide, on the character, broadcast, then 3630.
     void ApplyGuildStatus(const struct GuildStatusRecord& status);
     // The castle-war state of a 20-byte record.

@@ -18,6 +18,7 @@
 #include "gui/GuiEvents.h"
 #include "ui/CGUIListControl.h"
 #include "gui/UILoaders.h"
+#include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
@@ -711,9 +712,10 @@ void PageValue(ReplyContext& c, const uint8_t* r) {
     if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(c.d.m_PageValue).c_str());
 }
 
-void InfoRecord(ReplyContext& c, const uint8_t* r) {
-    if (!IsControlShown(kCommunity, 71559)) return;
-    std::memcpy(c.d.m_InfoRecord, r, sizeof c.d.m_InfoRecord);
+// The master tab from the kept master list (3924): its statics, list 71560 with the row
+// buttons of the disciples who owe a fee, and the local player's relation.
+void FillMasterListFrom(MessengerCommunityData& d) {
+    const uint8_t* r = d.m_InfoRecord;
     for (int id : {71551, 71552, 71553, 71554, 71558})
         if (CGUIStatic* s = Static(kCommunity, id)) s->SetText(u"");
     const std::u16string name = Cp(r, 2, 20);
@@ -724,8 +726,8 @@ void InfoRecord(ReplyContext& c, const uint8_t* r) {
         if (CGUIStatic* s = Static(kCommunity, 71553)) s->SetText(name.c_str());
         if (CGUIStatic* s = Static(kCommunity, 71554)) s->SetText(channel.c_str());
         if (CGUIStatic* s = Static(kCommunity, 71551)) s->SetText(Num(I32(r, 31)).c_str());
-        c.d.m_PageValue = I32(r, 22);
-        if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(c.d.m_PageValue).c_str());
+        d.m_PageValue = I32(r, 22);
+        if (CGUIStatic* s = Static(kCommunity, 71558)) s->SetText(Num(d.m_PageValue).c_str());
     }
     for (int i = 0; i < 5; ++i) ShowControl(kCommunity, 71561 + i, false);
     if (CGUIListControl* l = List(kCommunity, 71567)) l->RemoveAllItems();
@@ -750,6 +752,22 @@ void InfoRecord(ReplyContext& c, const uint8_t* r) {
     g_CommunityValues.nPageState = me ? 1 : (among ? 2 : 0);
 }
 
+void InfoRecord(ReplyContext& c, const uint8_t* r) {
+    if (!IsControlShown(kCommunity, 71559)) return;
+    std::memcpy(c.d.m_InfoRecord, r, sizeof c.d.m_InfoRecord);
+    FillMasterListFrom(c.d);
+}
+
+// List 71593 of the master information dialog from the kept name list (3927, kind 1).
+void FillMasterNameListFrom(MessengerCommunityData& d) {
+    const uint8_t* r = d.m_NameList1;
+    if (CGUIListControl* l = List(71585, 71593)) {
+        l->RemoveAllItems();
+        for (int i = 0; i < 50; ++i)
+            if (std::u16string n = Cp(r, 2 + 20 * i, 20); !n.empty()) AddRow(l, {n}, kWhite);
+    }
+}
+
 void NameListPage(ReplyContext& c, const uint8_t* r) {
     const int32_t kind = I32(r, 1002);
     if (kind == 0) {
@@ -769,16 +787,14 @@ void NameListPage(ReplyContext& c, const uint8_t* r) {
     } else if (kind == 1) {
         std::memcpy(c.d.m_NameList1, r, sizeof c.d.m_NameList1);
         if (!Control(71585, 71592)) return;
-        if (CGUIListControl* l = List(71585, 71593)) {
-            l->RemoveAllItems();
-            for (int i = 0; i < 50; ++i)
-                if (std::u16string n = Cp(r, 2 + 20 * i, 20); !n.empty()) AddRow(l, {n}, kWhite);
-        }
+        FillMasterNameListFrom(c.d);
     }
 }
 
-void PageRecord(ReplyContext& c, const uint8_t* r) {
-    std::memcpy(c.d.m_PageRecord, r, sizeof c.d.m_PageRecord);
+// The master information dialog (71585) from the kept answer 3934; hidden when it names no
+// master.
+void FillMasterInfoFrom(MessengerCommunityData& data) {
+    const uint8_t* r = data.m_PageRecord;
     CGUIDialog* d = Dialog(71585);
     if (!d) return;
     const std::u16string name = Cp(r, 2, 20);
@@ -802,6 +818,11 @@ void PageRecord(ReplyContext& c, const uint8_t* r) {
             AddRow(l, {n}, kWhite);
         }
     }
+}
+
+void PageRecord(ReplyContext& c, const uint8_t* r) {
+    std::memcpy(c.d.m_PageRecord, r, sizeof c.d.m_PageRecord);
+    FillMasterInfoFrom(c.d);
 }
 
 void Page17Registered(ReplyContext&, const uint8_t* r) {
@@ -875,3 +896,7 @@ const HandlerRow kCommunityHandlers[] = {
 const int kCommunityHandlerCount = static_cast<int>(sizeof kCommunityHandlers / sizeof kCommunityHandlers[0]);
 
 }  // namespace msgr
+
+void CMessengerServer::FillMasterList() { msgr::FillMasterListFrom(Community()); }
+void CMessengerServer::FillMasterInfo() { msgr::FillMasterInfoFrom(Community()); }
+void CMessengerServer::FillMasterNameList() { msgr::FillMasterNameListFrom(Community()); }

@@ -367,109 +367,6 @@ void RequestPersonalShop() { SendFieldRequest(205); }
 void ToggleMiniGameList() { ToggleWindowPending(29201); }
 void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
 
-// --- the messenger window's actions (TODO(ui)) ---
-std::vector<CommunityCallPending> g_CommunityCallsPending;
-
-namespace {
-void RecordCommunityCall(const char* name, int32_t arg = 0) { g_CommunityCallsPending.push_back({name, arg}); }
-
-CGUIListControl* CommunityRoomList() {
-    CGUIDialog* d = FindGameDialog(71300);
-    return d ? static_cast<CGUIListControl*>(d->GetControl(71483, GUI_CONTROL_LISTCONTROL)) : nullptr;
-}
-}  // namespace
-
-void DeleteAllLetters() { RecordCommunityCall("DeleteAllLetters"); }
-void DeleteCheckedLetters() { RecordCommunityCall("DeleteCheckedLetters"); }
-void AnswerLetter() { RecordCommunityCall("AnswerLetter"); }
-void DeleteCheckedLettersConfirmed() { RecordCommunityCall("DeleteCheckedLettersConfirmed"); }
-void DeleteAllLettersConfirmed() { RecordCommunityCall("DeleteAllLettersConfirmed"); }
-void ShowReceivedLetterItem(int row) { RecordCommunityCall("ShowReceivedLetterItem", row); }
-void ShowSentLetterItem(int row) { RecordCommunityCall("ShowSentLetterItem", row); }
-void WhisperToFriend() { RecordCommunityCall("WhisperToFriend"); }
-void DeleteFriend() { RecordCommunityCall("DeleteFriend"); }
-void RequestFriendEquipInfo() { RecordCommunityCall("RequestFriendEquipInfo"); }
-void OpenLetterToFriend() { RecordCommunityCall("OpenLetterToFriend"); }
-void RequestPartyFromMenu() { RecordCommunityCall("RequestPartyFromMenu"); }
-void RequestFriendGuildInfo() { RecordCommunityCall("RequestFriendGuildInfo"); }
-void InviteFriendToNewChatRoom() { RecordCommunityCall("InviteFriendToNewChatRoom"); }
-void KickPartyMember() { RecordCommunityCall("KickPartyMember"); }
-void OpenPartyInviteEntry() { RecordCommunityCall("OpenPartyInviteEntry"); }
-void ConfirmPartyCommission() { RecordCommunityCall("ConfirmPartyCommission"); }
-void OpenBlockNameEntry() { RecordCommunityCall("OpenBlockNameEntry"); }
-void UnblockSelected() { RecordCommunityCall("UnblockSelected"); }
-void BlockSelectedFriend() { RecordCommunityCall("BlockSelectedFriend"); }
-void EntrustLeader() { RecordCommunityCall("EntrustLeader"); }
-void OpenChatRoomOptions() { RecordCommunityCall("OpenChatRoomOptions"); }
-void RestoreChatRoomWindow() { RecordCommunityCall("RestoreChatRoomWindow"); }
-void SendChatRoomRowAction() { RecordCommunityCall("SendChatRoomRowAction"); }
-void ConfirmChatRoomMemberAction() { RecordCommunityCall("ConfirmChatRoomMemberAction"); }
-void SendChatRoomMemberAction() { RecordCommunityCall("SendChatRoomMemberAction"); }
-void OpenChatRoomInviteEntry() { RecordCommunityCall("OpenChatRoomInviteEntry"); }
-void SubmitChatRoomInvite() { RecordCommunityCall("SubmitChatRoomInvite"); }
-void ShowSearchSubPage1() { RecordCommunityCall("ShowSearchSubPage1"); }
-void ShowSearchSubPage2() { RecordCommunityCall("ShowSearchSubPage2"); }
-void RegisterForSearch() { RecordCommunityCall("RegisterForSearch"); }
-void WithdrawFromSearch() { RecordCommunityCall("WithdrawFromSearch"); }
-void ApplyToSearchEntry() { RecordCommunityCall("ApplyToSearchEntry"); }
-void FillDependentCombo(int comboId) { RecordCommunityCall("FillDependentCombo", comboId); }
-void ShowFollowerList() { RecordCommunityCall("ShowFollowerList"); }
-void FollowerRowAction(int row) { RecordCommunityCall("FollowerRowAction", row); }
-void OpenFollowerInviteEntry() { RecordCommunityCall("OpenFollowerInviteEntry"); }
-void SubmitFollowerInvite() { RecordCommunityCall("SubmitFollowerInvite"); }
-void ConfirmExpelFollower() { RecordCommunityCall("ConfirmExpelFollower"); }
-void ExpelFollower() { RecordCommunityCall("ExpelFollower"); }
-void OpenFollowerView() { RecordCommunityCall("OpenFollowerView"); }
-void ShowFollowerViewGraduates() { RecordCommunityCall("ShowFollowerViewGraduates"); }
-
-void OpenChatRoomCreate() {
-    RecordCommunityCall("OpenChatRoomCreate");
-    CGUIDialog* d = FindGameDialog(71490);
-    if (!d) return;
-    g_bChatRoomCreateMode = true;
-    g_bChatRoomOptionsPending = true;
-    if (CGUIStatic* limit = d->GetStatic(71492)) limit->SetText(u"10");
-    for (int id : {71493, 71536})
-        if (CGUIIMEEditBox* e = d->GetIMEEditBox(id)) e->Clear();
-    d->SetVisible(true);
-    d->UpdateRects();
-}
-
-void JoinChatRoom() {
-    RecordCommunityCall("JoinChatRoom");
-    CGUIListControl* list = CommunityRoomList();
-    const int row = list ? list->m_nSelected : -1;
-    if (!list || !list->GetItem(row)) return RefuseBox(1044020);
-    if (row < kRoomEntries && g_ChatRoom.abLocked[row]) return RefuseBox(1044023);
-    AskBox(1043018, 71537);
-}
-
-void JoinSelectedChatRoom() {
-    RecordCommunityCall("JoinSelectedChatRoom");
-    CGUIListControl* list = CommunityRoomList();
-    const ListCtrlItem* item = list ? list->GetItem(list->m_nSelected) : nullptr;
-    if (!item || item->vecText.size() < 2) return;
-    MSG_REQ_3204 r;
-    r.Init();
-    r.Set<int32_t>(4, plat::Wtoi(item->vecText[0].c_str()) - 1);
-    r.Set<int32_t>(8, 4);
-    r.SetText(16, 64, item->vecText[1].c_str(), g_nCodePage);
-    g_MessengerServer.SendReq3204(r);
-}
-
-void OpenFeeRatioDialog() {
-    RecordCommunityCall("OpenFeeRatioDialog");
-    CGUIDialog* d = FindGameDialog(71580);
-    CGUIComboBox* combo = d ? d->GetComboBox(71582) : nullptr;
-    if (!combo) return;
-    combo->RemoveAllItems();
-    static constexpr const char16_t* kRatios[kFeeRatios] = {u"0%", u"1%", u"2%", u"3%", u"4%", u"5%"};
-    for (int i = 0; i < kFeeRatios; ++i) combo->AddItem(i, kRatios[i]);
-    combo->SetSelectedByIndex(0);
-    d->SetVisible(true);
-    d->UpdateRects();
-}
-
 // --- the NPC service buttons' and the player menu's operations ---
 NpcServiceCallsPending g_NpcServiceCallsPending;
 
@@ -509,7 +406,6 @@ void SelectExchangeOptionB(int id) { SelectExchangeOptionA(id); }
 
 
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
-void AddPickedToFriends() { ++g_NpcServiceCallsPending.nFriendRequests; }
 void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     int held = 0;
     if (page >= 1 && page <= MyInfoState::kInvenPages)
@@ -627,8 +523,6 @@ void SelectEventChoiceRow(int radioId) {
     ++g_MiniGameCallsPending.nChoiceRows;
     g_MiniGameCallsPending.nLastChoiceRow = radioId;
 }
-void RequestMemberOp513() { ++g_MiniGameCallsPending.nMemberOps; }
-void SubmitInputBoxName() { ++g_MiniGameCallsPending.nInputNames; }
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
 EventWindowCallsPending g_EventWindowCallsPending;

@@ -190,68 +190,6 @@ void ToggleMiniGameList();         // 29201
 // The album opened or closed.
 void ToggleSeanceAlbum();
 
-// TODO(ui): the messenger window's actions whose operations come with the second handler part
-// (letters, friends, party, block list, chat rooms, search and mentor pages): each records its
-// name and argument in order until it is built. Those a room needs to be made and joined do
-// the least of their work.
-struct CommunityCallPending {
-    const char* szName;
-    int32_t nArg;
-};
-extern std::vector<CommunityCallPending> g_CommunityCallsPending;
-void DeleteAllLetters();
-void DeleteCheckedLetters();
-void AnswerLetter();
-void DeleteCheckedLettersConfirmed();
-void DeleteAllLettersConfirmed();
-void ShowReceivedLetterItem(int row);
-void ShowSentLetterItem(int row);
-void WhisperToFriend();
-void DeleteFriend();
-void RequestFriendEquipInfo();
-void OpenLetterToFriend();
-void RequestPartyFromMenu();
-void RequestFriendGuildInfo();
-void InviteFriendToNewChatRoom();
-void KickPartyMember();
-void OpenPartyInviteEntry();
-void ConfirmPartyCommission();
-void OpenBlockNameEntry();
-void UnblockSelected();
-void BlockSelectedFriend();
-void EntrustLeader();
-void OpenChatRoomOptions();
-void RestoreChatRoomWindow();
-void SendChatRoomRowAction();
-void ConfirmChatRoomMemberAction();
-void SendChatRoomMemberAction();
-void OpenChatRoomInviteEntry();
-void SubmitChatRoomInvite();
-void ShowSearchSubPage1();
-void ShowSearchSubPage2();
-void RegisterForSearch();
-void WithdrawFromSearch();
-void ApplyToSearchEntry();
-void FillDependentCombo(int comboId);
-void ShowFollowerList();
-void FollowerRowAction(int row);
-void OpenFollowerInviteEntry();
-void SubmitFollowerInvite();
-void ConfirmExpelFollower();
-void ExpelFollower();
-void OpenFollowerView();
-void ShowFollowerViewGraduates();
-// Button 71487: the room options (71490) for a new room: create mode, limit "10", password and
-// title emptied, the dialog shown.
-void OpenChatRoomCreate();
-// Button 71488: box 1044020 without a selected room of list 71483, else question 1043018 of
-// kind 71537 (a locked room's password entry is not built yet: box 1044023).
-void JoinChatRoom();
-// Its OK (71538): request 3204 for the selected room: its number (the first column less 1),
-// limit 4, no password, its title.
-void JoinSelectedChatRoom();
-// Button 71579: the fee ratio dialog (71580) shown with its six items "0%" to "5%".
-void OpenFeeRatioDialog();
 
 // TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
 // and the item windows call: quest acceptance is whole; the others are counted with what they
@@ -264,7 +202,6 @@ struct NpcServiceCallsPending {
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nOptionSelections = 0, nLastOptionButton = 0;
     int nMenuBarItemButtons = 0;
-    int nFriendRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
@@ -275,7 +212,6 @@ void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl*
 void SelectExchangeOptionA(int controlId);
 void SelectExchangeOptionB(int controlId);
 void RunMenuBarItemButton();
-void AddPickedToFriends();
 // An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
 void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
 
@@ -342,16 +278,13 @@ extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId);
 void OnOXQuizAnswer(int controlId);
 
-// TODO(ui): the mini-game windows' operations: the event choice radios (with the last), the
-// member request 513, the input box's name and the cash shop's lookup of its pending special
-// item, counted until they are built.
+// TODO(ui): the mini-game windows' operations: the event choice radios (with the last) and the
+// cash shop's lookup of its pending special item, counted until they are built.
 struct MiniGameCallsPending {
-    int nChoiceRows = 0, nLastChoiceRow = 0, nMemberOps = 0, nInputNames = 0, nCashLookups = 0;
+    int nChoiceRows = 0, nLastChoiceRow = 0, nCashLookups = 0;
 };
 extern MiniGameCallsPending g_MiniGameCallsPending;
 void SelectEventChoiceRow(int radioId);
-void RequestMemberOp513();
-void SubmitInputBoxName();
 void LookUpPendingCashItem();
 // TODO(ui): the event windows' operations of the second handler part: the item process of the
 // open interaction window (1-5), the appearance window's opening, skin list and preview resets,

@@ -5,17 +5,18 @@
 
 namespace fixture {
 
-namespace {
-
 PeerBytes MessengerRecord(uint16_t opcode, size_t size) {
     PeerBytes b(size, 0);
     b[0] = static_cast<uint8_t>(opcode), b[1] = static_cast<uint8_t>(opcode >> 8);
     return b;
 }
-void Put32At(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
 void PutTextAt(PeerBytes& b, size_t at, size_t room, const std::string& text) {
     std::memcpy(b.data() + at, text.data(), text.size() < room ? text.size() : room - 1);
 }
+
+namespace {
+
+void Put32At(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
 int32_t Get32At(const PeerBytes& b, size_t at) {
     int32_t v = 0;
     if (b.size() >= at + 4) std::memcpy(&v, b.data() + at, 4);

@@ -10,6 +10,11 @@
 
 namespace fixture {
 
+// A zeroed messenger record of an opcode; a text put into a field of room bytes (cut so that
+// its terminator fits).
+PeerBytes MessengerRecord(uint16_t opcode, size_t size);
+void PutTextAt(PeerBytes& b, size_t at, size_t room, const std::string& text);
+
 // Reply 3601: the friends, each a 36-byte entry (name, level, guild -1, channel, relation).
 PeerBytes SampleFriendList();
 // Reply 3215: the room list with the sample room (number 0, "Tavern", open).

@@ -181,7 +181,7 @@ constexpr GuiEventRow kRows[] = {
     {27011, 27015, OnNpcShopEvent},
     {28001, 28002, OnMinimapEvent},
     {28009, 28009, OnSmallQuestionEvent},
-    {28023, 28023, OnMinimapEvent},
+    {28022, 28023, OnMinimapEvent},
     {28026, 28026, OnMinimapEvent},
     {28027, 28027, OnTravelEvent},
     {28030, 28030, OnServiceAnswerEvent},

@@ -46,7 +46,6 @@ protected:
     // Every value the messenger window's handlers keep, back to the start.
     static void ResetCommunity() {
         g_SystemMsg = CSystemMsg{};
-        g_CommunityCallsPending.clear();
         ClearLetterBuffers();
         g_dwLetterTextColour = kLetterTextColour;
         g_nOpenLetterIndex = 0;

@@ -194,7 +194,6 @@ TEST_F(FriendListButtons, TheBlockListsNameIsCheckedForTheBlockList) {
 TEST_F(FriendListButtons, ATabWithoutItsDialogDoesNothing) {
     CGUIControl* none = nullptr;
     for (int id = 71302; id <= 71307; ++id) OnFriendListEvent(257, id, none);
-    EXPECT_TRUE(g_CommunityCallsPending.empty());
     EXPECT_EQ(window->m_nUserValue, 0);
 }
 

@@ -2,6 +2,7 @@
 // refills the dependent combo and withdraws only an applied player, the fee ratios and their
 // request, leaving the mentor with the player's own name and the graduate list.
 #include "CommunitySession.h"
+#include "data/AreaTablePending.h"
 #include "core/CharacterName.h"
 #include "gui/CGUIComboBox.h"
 
@@ -48,15 +49,18 @@ TEST_F(MemberSearch, ASearchWithoutAConditionSendsMinusOneAndEmptiesTheResults) 
 }
 
 TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlayer) {
+    g_AreaRowsPending = {{{u"any", u"a1", u""}}, {{u"south", u"s1", u""}}};
     CGUIComboBox* first = ComboOf(window, 71460, {u"any", u"north", u"south"}, 200);
+    CGUIComboBox* second = ComboOf(window, 71461, {u"s1"}, 230);
     first->SetSelectedByIndex(2);
     CGUIButton* reset = ButtonOf(window, 71452, 10, 346);
     ClickOn(reset);
     EXPECT_EQ(first->m_nSelected, 0);
-    ASSERT_FALSE(g_CommunityCallsPending.empty());
-    EXPECT_STREQ(g_CommunityCallsPending.back().szName, "FillDependentCombo");
-    EXPECT_EQ(g_CommunityCallsPending.back().nArg, 71460);
+    // The second combo follows the first one's new choice.
+    ASSERT_EQ(second->GetNumItems(), 1);
+    EXPECT_EQ(std::u16string(second->GetItem(0)->szText), u"a1");
     EXPECT_TRUE(RecordsSettled(3806).empty());
+    g_AreaRowsPending.clear();
 
     g_bSearchApplied = true;
     ClickOn(reset);
@@ -68,17 +72,23 @@ TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlay
 }
 
 TEST_F(MemberSearch, TheFeeRatiosAreZeroToFivePercentAndTheChosenOneIsSent) {
-    CGUIDialog* fee = Window(71580, 520, 0, 200, 80);
-    ComboOf(fee, 71582, {}, 10);
+    CGUIDialog* fee = Window(71580, 520, 0, 200, 160);
+    fee->SetVisible(false);
     ClickOn(ButtonOf(window, 71579, 357, 153));
+    ASSERT_TRUE(fee->IsVisible());
     CGUIComboBox* ratios = fee->GetComboBox(71582);
+    ASSERT_NE(ratios, nullptr);
     ASSERT_EQ(ratios->GetNumItems(), kFeeRatios);
     for (int i = 0; i < kFeeRatios; ++i) {
         const std::string want = std::to_string(i) + "%";
         EXPECT_EQ(std::u16string(ratios->GetItem(i)->szText), std::u16string(want.begin(), want.end()));
     }
     ratios->SetSelectedByIndex(3);
-    ClickOn(ButtonOf(fee, 71583, 120, 40));
+    CGUIButton* ok = fee->GetButton(71583);
+    ASSERT_NE(ok, nullptr);
+    ok->SetSize(40, 20);
+    fee->UpdateRects();
+    ClickOn(ok);
     const std::vector<Bytes> sent = Records(3925, 1);
     ASSERT_EQ(sent.size(), 1u);
     Bytes want = Record(3925, 6);

@@ -27,6 +27,8 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"
+#include "ui/handlers/messenger/ChatRoomActions.h"
+#include "ui/handlers/messenger/RegionRooms.h"
 
 bool g_bChatRoomCreateMode = false;
 bool g_bChatRoomOptionsPending = false;
@@ -217,22 +219,22 @@ void OnChatRoomEvent(int, int controlId, CGUIControl*& control) {
     case 71489: return OpenChatRoomList();
     case 71485: return SearchChatRooms();
     case 71486: return RefreshChatRooms();
-    case 71487: return OpenChatRoomCreate();
-    case 71488: return JoinChatRoom();
+    case 71487: return OnChatRoomCreate();
+    case 71488: return OnChatRoomJoin();
     case 71494: return RaiseChatRoomLimit();
     case 71495: return LowerChatRoomLimit();
     case 71496: return SubmitChatRoomOptions();
     case 71497: return CancelChatRoomOptions(control);
     case 71499: return ToggleChatRoomPanel();
-    case 71501: return OpenChatRoomOptions();
-    case 71504: return RestoreChatRoomWindow();
+    case 71501: return OnChatRoomOptions();
+    case 71504: return OnChatRoomRestore();
     case 71517:
         CloseControlDialog(control);
-        return SendChatRoomRowAction();
+        return SendChatRoomMemberAction();
     case 71518: return MinimiseChatRoomWindow();
     case 71520: return RefuseBox(100011);
-    case 71521: return ConfirmChatRoomMemberAction();
-    case 71523: return SendChatRoomMemberAction();
+    case 71521: return AskKickChatRoomMember();
+    case 71523: return KickChatRoomMember();
     case 71535: return AskBox(1043020, 70364);
     case 71538:
         CloseTempDialog(control);
@@ -243,8 +245,8 @@ void OnChatRoomEvent(int, int controlId, CGUIControl*& control) {
     case 71541:
         CloseControlDialog(control);
         return ResetChatRoomState();
-    case 71543: return OpenChatRoomInviteEntry();
-    case 71332: return SubmitChatRoomInvite();
+    case 71543: return OnChatRoomInviteAsk();
+    case 71332: return OnChatRoomInvite();
     default: break;
     }
     if (controlId >= 71506 && controlId <= 71515) AskChatRoomRowAction(controlId);

@@ -36,6 +36,11 @@
 #include "ui/events/community/LetterButtons.h"
 #include "ui/events/community/PartyOptions.h"
 #include "ui/handlers/travel/FeatureEntries.h"
+#include "ui/handlers/messenger/ChatRoomActions.h"
+#include "ui/handlers/messenger/FriendActions.h"
+#include "ui/handlers/messenger/MessengerShortcuts.h"
+#include "ui/handlers/messenger/PartyLeader.h"
+#include "ui/handlers/messenger/RegionPage.h"
 
 int g_nFriendSortRadioId = 71316;
 int g_nFriendListLayout = 1;
@@ -225,28 +230,28 @@ void OnFriendListEvent(int, int controlId, CGUIControl*& control) {
     case 71305:
         if (!control || !control->m_pDialog) return;
         ShowMessengerTab(control, 16);
-        return ShowSearchSubPage1();
+        return ShowMessengerPlaceSelection();
     case 71306: return ShowMessengerTab(control, 19);
     case 71307: return ShowMessengerTab(control, 12);
-    case 71310: return WhisperToFriend();
-    case 71311: return DeleteFriend();
+    case 71310: return WhisperCheckedFriend();
+    case 71311: return DeleteCheckedFriend();
     case 71313: return ToggleFriendListLayout();
     case 71323: return RequestFriendEquipInfo();
-    case 71324: return OpenLetterToFriend();
-    case 71325: return RequestPartyFromMenu();
+    case 71324: return OnLetterFromFriendMenu();
+    case 71325: return InviteFriendToParty();
     case 71326: return RequestFriendGuildInfo();
-    case 71328: return InviteFriendToNewChatRoom();
-    case 71336: return KickPartyMember();
+    case 71328: return OnChatRoomWithFriends();
+    case 71336: return ExpelPartyMember();
     case 71337: return LeaveParty();
-    case 71339: return OpenPartyInviteEntry();
-    case 71340: return ConfirmPartyCommission();
+    case 71339: return OnPartyInviteAsk();
+    case 71340: return AskEntrustPartyLeader();
     case 71417: return AskBox(160201, 71424);
-    case 71418: return OpenBlockNameEntry();
-    case 71419: return UnblockSelected();
+    case 71418: return OnBlockNameAsk();
+    case 71419: return UnblockCheckedNames();
     case 71421: return AskBox(160201, 71426);
     case 71425:
         CloseControlDialog(control);
-        return BlockSelectedFriend();
+        return BlockCheckedFriends();
     case 71427:
         if (g_MessageBoxDialog.IsVisible()) g_MessageBoxDialog.SetVisible(false);
         if (control && control->m_pDialog) RequestBlockByName();

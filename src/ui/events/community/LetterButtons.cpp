@@ -26,6 +26,9 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"
+#include "ui/handlers/messenger/LetterActions.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
+#include "ui/handlers/messenger/MessengerShortcuts.h"
 
 LetterBuffers g_LetterBuffers = {};
 uint32_t g_dwLetterTextColour = kLetterTextColour;
@@ -193,23 +196,23 @@ void OnLetterEvent(int, int controlId, CGUIControl*& control) {
     case 71343: SendLetter(); return;
     case 71344: ClearLetterInput(); return;
     case 71347: DeleteAllLetters(); return;
-    case 71348: DeleteCheckedLetters(); return;
-    case 71354: AnswerLetter(); return;
+    case 71348: DeleteSelectedLetter(); return;
+    case 71354: AnswerSelectedLetter(); return;
     case 71358:
         TakeLetterItem();
         CloseTempDialog(control);
         return;
     case 71362:
         CloseControlDialog(control);
-        DeleteCheckedLettersConfirmed();
+        OnLetterDelete();
         return;
     case 71364:
         CloseControlDialog(control);
-        DeleteAllLettersConfirmed();
+        DeleteAllReceivedLetters();
         return;
     default: break;
     }
-    if (controlId >= 71378 && controlId <= 71388) return ShowReceivedLetterItem(controlId - 71378);
-    if (controlId >= 71389 && controlId <= 71399) return ShowSentLetterItem(controlId - 71389);
+    if (controlId >= 71378 && controlId <= 71388) return ShowItemReceivePopup(control, controlId);
+    if (controlId >= 71389 && controlId <= 71399) return ShowItemInfoPopup(control, controlId);
     if (controlId >= kFirstNameMark && controlId <= 71413) MarkNameListRow(controlId, control);
 }

@@ -17,6 +17,11 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"
+#include "ui/handlers/messenger/DiscipleActions.h"
+#include "ui/handlers/messenger/MasterPanel.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
+#include "ui/handlers/messenger/RegionPage.h"
+#include "ui/handlers/messenger/RegionRooms.h"
 
 SearchResults g_SearchResults;
 bool g_bSearchRegistered = false;
@@ -176,29 +181,29 @@ void ShowFollowerViewFollowers() {
 
 void OnMemberSearchEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
-    case 71446: return ShowSearchSubPage1();
-    case 71447: return ShowSearchSubPage2();
+    case 71446: return ShowMessengerPlaceSelection();
+    case 71447: return ShowMessengerPlaceSearch();
     case 71448: return ShowSearchSubPage3();
-    case 71449: return RegisterForSearch();
-    case 71450: return WithdrawFromSearch();
+    case 71449: return CreateRegionRoom();
+    case 71450: return FinishRegionRoom();
     case 71451: return SearchMembers();
     case 71452: return ResetSearchConditions();
-    case 71453: return ApplyToSearchEntry();
-    case 71456:
-    case 71457:
-    case 71460: return FillDependentCombo(controlId);
+    case 71453: return JoinRegionRoom();
+    case 71456: return OnPlaceFirstLevelChanged();
+    case 71457: return OnPlaceSecondLevelChanged();
+    case 71460: return OnSearchFirstLevelChanged();
     case 71461:
         if (CGUIDialog* d = FindGameDialog(kSearchWindow)) d->UpdateRects();
         return;
     case 71475: return RenewSearchRegistration();
     case 71477: SendFieldRequest(798); return;
-    case 71559: return ShowFollowerList();
+    case 71559: return OnMasterListTab();
     case 71566: return ShowGraduateList();
-    case 71568: return OpenFollowerInviteEntry();
-    case 71572: return SubmitFollowerInvite();
-    case 71573: return ConfirmExpelFollower();
+    case 71568: return OpenMessengerNamePopup();
+    case 71572: return ConfirmMessengerNamePopup(control);
+    case 71573: return AskExpelDisciple();
     case 71575:
-        ExpelFollower();
+        ExpelDisciple();
         CloseControlDialog(control);
         return;
     case 71576: return AskBox(1050963, 71577);
@@ -206,12 +211,12 @@ void OnMemberSearchEvent(int, int controlId, CGUIControl*& control) {
         LeaveMentor();
         CloseControlDialog(control);
         return;
-    case 71579: return OpenFeeRatioDialog();
+    case 71579: return OnChangeFee();
     case 71583: return SubmitFeeRatio();
-    case 71584: return OpenFollowerView();
+    case 71584: return OnMasterInfo();
     case 71590: return ShowFollowerViewFollowers();
-    case 71592: return ShowFollowerViewGraduates();
+    case 71592: return OnMasterInfoListTab();
     default: break;
     }
-    if (controlId >= 71561 && controlId <= 71565) FollowerRowAction(controlId - 71561);
+    if (controlId >= 71561 && controlId <= 71565) CollectDiscipleFee(controlId);
 }

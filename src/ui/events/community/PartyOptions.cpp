@@ -19,6 +19,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/FriendListButtons.h"
+#include "ui/handlers/messenger/PartyLeader.h"
 
 int32_t g_nSelectedPartyMember = -1;
 bool g_bPartyMenuShown = false;
@@ -125,7 +126,7 @@ void OnPartyOptionsEvent(int, int controlId, CGUIControl*& control) {
         LeaveParty();
         return HidePartyMemberMenu();
     case 50414:
-        EntrustLeader();
+        EntrustPartyLeader();
         CloseControlDialog(control);
         return;
     default: return;

@@ -37,6 +37,7 @@
 #include "ui/events/community/TextEntryFields.h"
 #include "ui/events/windows/Minimap.h"
 #include "ui/handlers/travel/TradeDuelRequests.h"
+#include "ui/handlers/messenger/FriendActions.h"
 
 int32_t g_nNameCheckState = -1;
 char16_t g_szCheckedNewName[21] = {};
@@ -287,7 +288,7 @@ void OnPlayerMenuEvent(int, int id, CGUIControl*& control) {
     case 36006: return InvitePickedNameToParty(control);
     case 36007: return RequestDuel(control);
     case 36008: return RequestPickedGuildInfo();
-    case 36009: return AddPickedToFriends();
+    case 36009: return AddViewedPlayerAsFriend(control);
     case 36010: return RequestPickedRelationInfo();
     case 36016:
         if (g_abMessengerStayFlags[0] || g_abMessengerStayFlags[1]) return RefuseBox(1050933);

@@ -11,6 +11,8 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/handlers/travel/NpcTrips.h"
+#include "ui/handlers/messenger/MessengerShortcuts.h"
+#include "ui/handlers/messenger/PartyLeader.h"
 
 int32_t g_nEventChoiceRow = 0;
 
@@ -63,7 +65,7 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
             HideControlDialog(control);
             break;
         case 29513:
-            RequestMemberOp513();
+            EntrustPartyLeaderFromList();
             CloseControlDialog(control);
             break;
         case 29503: SendChosenTrip(); break;
@@ -71,7 +73,7 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
         case 29504:
         case 29505:
         case 29514: CloseControlDialog(control); break;
-        case 29515: SubmitInputBoxName(); break;
+        case 29515: OnPartyInviteByName(); break;
         case 29522: HideGuide(); break;
         default: break;
     }

@@ -33,6 +33,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/windows/WindowsKit.h"
 #include "world/jProject.h"
+#include "ui/handlers/messenger/MessengerShortcuts.h"
 
 int g_nMinimapSize = 1;
 int16_t g_nMinimapLeftEdge = 0;
@@ -265,6 +266,7 @@ void OnMinimapEvent(int, int controlId, CGUIControl*& control) {
             ZoomInMinimap();
         return;
     case 28002: ZoomOutMinimap(); return;
+    case 28022: OnLetterFromMinimap(); return;
     case 28023:
         GameWindow(28019).SetVisible(false);
         RefuseBox(100011);

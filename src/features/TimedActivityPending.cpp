@@ -1,0 +1,3 @@
+#include "features/TimedActivityPending.h"
+
+int32_t g_nTimedActivityState = 0;

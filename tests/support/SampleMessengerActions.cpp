@@ -1,0 +1,97 @@
+#include "support/SampleMessengerActions.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "support/SampleMessenger.h"
+
+namespace fixture {
+
+namespace {
+
+std::string NameAt(const PeerBytes& r, size_t at) {
+    if (r.size() < at + 20) return {};
+    return std::string(reinterpret_cast<const char*>(r.data() + at), strnlen(reinterpret_cast<const char*>(r.data() + at), 20));
+}
+int32_t IntAt(const PeerBytes& r, size_t at) {
+    int32_t v = 0;
+    if (r.size() >= at + 4) std::memcpy(&v, r.data() + at, 4);
+    return v;
+}
+
+// What each action request is logged as: its opcode, its words and where its name lies (0:
+// none).
+struct LoggedAction {
+    uint16_t opcode;
+    const char* words;
+    size_t nameAt;
+};
+constexpr LoggedAction kLogged[] = {
+    {3010, "equipment information asked of", 2}, {3052, "name blocked:", 2},
+    {3054, "name unblocked:", 2},                 {3114, "guild information asked of", 2},
+    {3602, "friend request to", 2},               {3606, "friend removed:", 2},
+    {3206, "chat room invitation for", 2},        {3218, "chat room member removed:", 2},
+    {3220, "chat room member action on", 2},      {3804, "region room joined:", 2},
+    {3906, "letter deleted", 0},                  {3908, "letter box emptied", 0},
+    {3919, "master proposal to", 2},              {3928, "fee collected from", 2},
+    {3930, "disciple expelled:", 2},              {3933, "master information asked of", 2},
+};
+
+}  // namespace
+
+PeerBytes SampleReceivedLetters() {
+    PeerBytes b = MessengerRecord(3901, 21524);
+    struct Letter {
+        const char *from, *text;
+    } letters[] = {{"Brisk", "See you at the tavern"}, {"Corvin", "The room is open"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const size_t at = 3 + 538 * i;
+        PutTextAt(b, at, 20, letters[i].from);
+        PutTextAt(b, at + 20, 512, letters[i].text);
+        b[at + 532] = 27, b[at + 533] = 1, b[at + 534] = 1, b[at + 535] = 12;
+    }
+    return b;
+}
+
+PeerBytes SampleMasterList(const std::string& master) {
+    PeerBytes b = MessengerRecord(3924, 240);
+    PutTextAt(b, 2, 20, master);
+    const size_t at = 35;
+    PutTextAt(b, at, 20, "Brisk");
+    b[at + 28] = 7;       // level
+    b[at + 32] = 0;       // channel 1
+    b[at + 37] = 1;       // a fee is due
+    return b;
+}
+
+SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName)
+    : m_peer(peer), m_ownName(std::move(ownName)) {
+    m_peer.SetReplies(3900, {SampleReceivedLetters()});
+    m_peer.SetReplies(3923, {SampleMasterList(m_ownName)});
+}
+
+std::vector<std::string> SampleMessengerActions::Serve() {
+    std::vector<std::string> lines;
+    for (const LoggedAction& a : kLogged) {
+        const std::vector<LoopbackMessengerPeer::Request> got = m_peer.RequestsOf(a.opcode);
+        for (size_t& seen = m_seen[a.opcode]; seen < got.size(); ++seen)
+            lines.push_back(a.nameAt ? std::string(a.words) + " " + NameAt(got[seen].record, a.nameAt) : a.words);
+    }
+    // A region room made: registered (3801, result 0); finished: ended for everyone (3807, 1).
+    const std::vector<LoopbackMessengerPeer::Request> made = m_peer.RequestsOf(3800);
+    for (size_t& seen = m_seen[3800]; seen < made.size(); ++seen) {
+        PeerBytes registered = MessengerRecord(3801, 76);
+        m_peer.SendRecord(registered);
+        lines.push_back("region room made in region " + std::to_string(IntAt(made[seen].record, 4)));
+    }
+    const std::vector<LoopbackMessengerPeer::Request> finished = m_peer.RequestsOf(3806);
+    for (size_t& seen = m_seen[3806]; seen < finished.size(); ++seen) {
+        PeerBytes ended = MessengerRecord(3807, 32);
+        ended[2] = 1;
+        m_peer.SendRecord(ended);
+        lines.push_back("region room finished");
+    }
+    return lines;
+}
+
+}  // namespace fixture

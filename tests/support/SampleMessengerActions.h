@@ -1,0 +1,32 @@
+#pragma once
+// The local messenger server's answers to the messenger window's actions: two received
+// letters in the letter box, a master list with the player as master of one disciple, a
+// region room made and finished, and one log line per friend, letter, room and master
+// request that arrived.
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/MessengerPeer.h"
+
+namespace fixture {
+
+// Reply 3901 of the received box: letters from Brisk and Corvin.
+PeerBytes SampleReceivedLetters();
+// Reply 3924: the master list of the named master with the disciple Brisk, whose fee is due.
+PeerBytes SampleMasterList(const std::string& master);
+
+class SampleMessengerActions {
+public:
+    SampleMessengerActions(LoopbackMessengerPeer& peer, std::string ownName);
+    // Answers and logs what arrived since the last call.
+    std::vector<std::string> Serve();
+
+private:
+    LoopbackMessengerPeer& m_peer;
+    std::string m_ownName;
+    std::map<uint16_t, size_t> m_seen;
+};
+
+}  // namespace fixture

@@ -1,0 +1,67 @@
+// The local messenger server's answers to the messenger window's actions with the client: the
+// received box lists the two sample letters and a deletion is logged, the master tab lists the
+// sample disciple, and a region room made on the region page is registered by the server.
+#include "MessengerActionsSession.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "gui/CGUIRadioButton.h"
+#include "support/SampleMessengerActions.h"
+#include "ui/events/community/LetterButtons.h"
+#include "ui/handlers/messenger/MasterPanel.h"
+#include "ui/handlers/messenger/RegionPage.h"
+
+namespace {
+
+class SampleMessengerActions : public fixture::MessengerActionsSession {
+protected:
+    bool ServeUntil(fixture::SampleMessengerActions& server, const std::function<bool()>& done) {
+        return fixture::PumpMessagesUntil(
+            [&] {
+                for (const std::string& line : server.Serve()) m_lines.push_back(line);
+                return done();
+            },
+            3000);
+    }
+    bool Logged(const std::string& line) const {
+        return std::find(m_lines.begin(), m_lines.end(), line) != m_lines.end();
+    }
+    std::vector<std::string> m_lines;
+};
+
+TEST_F(SampleMessengerActions, TheReceivedBoxListsTheSampleLettersAndADeletionIsLogged) {
+    fixture::SampleMessengerActions server(messenger, "Alder");
+    CGUIListControl* received = ListOf(window, 71349, 3, false);
+    ShowLetterBox(kReceivedLetters);
+    ASSERT_TRUE(ServeUntil(server, [&] { return received->GetSize() == 2; }));
+    received->m_nSelected = 0;
+    DeleteSelectedLetter();
+    ASSERT_TRUE(ServeUntil(server, [&] { return Logged("letter deleted"); }));
+    EXPECT_EQ(received->GetSize(), 1);
+}
+
+TEST_F(SampleMessengerActions, TheMasterTabListsTheSampleDisciple) {
+    fixture::SampleMessengerActions server(messenger, "Alder");
+    CGUIListControl* masters = ListOf(window, 71560, 4, false);
+    CGUIRadioButton* tab = nullptr;
+    ASSERT_TRUE(window->AddRadioButton(71559, 5, 10, 10, nullptr, 0, true, true, &tab));
+    tab->SetVisible(true);
+    OnMasterListTab();
+    ASSERT_TRUE(ServeUntil(server, [&] { return masters->GetSize() == 1; }));
+    EXPECT_EQ(masters->GetItem(0)->vecText.at(1), u"Brisk");
+}
+
+TEST_F(SampleMessengerActions, ARegionRoomMadeOnTheRegionPageIsRegistered) {
+    fixture::SampleMessengerActions server(messenger, "Alder");
+    Box(window, 71463, u"Evening walk", 200, 100);
+    ButtonOf(window, 71449, 10, 346);
+    ButtonOf(window, 71475, 60, 346);
+    CreateRegionRoom();
+    ASSERT_TRUE(ServeUntil(server, [] { return g_CommunityValues.bPageFlagA; }));
+    EXPECT_TRUE(Logged("region room made in region 0"));
+    EXPECT_FALSE(window->FindControl(71449)->GetVisible());
+    EXPECT_TRUE(window->FindControl(71475)->GetVisible());
+}
+
+}  // namespace
