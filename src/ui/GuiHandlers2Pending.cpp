@@ -412,15 +412,7 @@ void ToggleWindowPending(int id) {
 }
 }  // namespace
 
-void ToggleCharacterWindow() { ToggleWindowPending(10000); }
-void ToggleInventoryWindow() { ToggleWindowPending(11000); }
-void ToggleSkillWindow() { ToggleWindowPending(12000); }
-void ToggleMessengerWindow() { ToggleWindowPending(71300); }
-void ShowGuildCafeNotice() { RefuseBox(1010002); }
-void ToggleMonsterDictionary() { ToggleWindowPending(50201); }
 void ToggleEmoticonSettings() { ToggleWindowPending(14500); }
-void RequestPersonalShop() { SendFieldRequest(205); }
-void ToggleMiniGameList() { ToggleWindowPending(29201); }
 void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
 
 // --- the messenger window's actions (TODO(ui)) ---
@@ -653,7 +645,6 @@ void CloseIndunDialog() {
     SelectHellTab(37901);
 }
 void ReviveWithEffect() { ++g_SmallDialogCallsPending.nEffectRevivals; }
-void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
 void JoinFactionBattle() { ++g_SmallDialogCallsPending.nFactionJoins; }
 void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
 void SelectEventOption(int controlId) {

@@ -212,18 +212,8 @@ void BuildPvpLeagueForm();
 void ClosePvpLeagueForm();
 void ApplyPvpLeague(int32_t option);
 
-// TODO(ui): the info menu's windows, until their own handlers come: each shows its window when
-// hidden (with the focus) and hides it when shown; the guild cafe shows box 1010002 and the
-// personal shop sends request 205.
-void ToggleCharacterWindow();      // 10000
-void ToggleInventoryWindow();      // 11000
-void ToggleSkillWindow();          // 12000
-void ToggleMessengerWindow();      // 71300
-void ShowGuildCafeNotice();
-void ToggleMonsterDictionary();    // 50201
-void ToggleEmoticonSettings();     // 14500
-void RequestPersonalShop();
-void ToggleMiniGameList();         // 29201
+// TODO(ui): the emoticon shortcut window shown or hidden (dialog 14500).
+void ToggleEmoticonSettings();
 // The album opened or closed.
 void ToggleSeanceAlbum();
 
@@ -355,7 +345,7 @@ void SendListPurchase();
 struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
-    int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0, nLookChanges = 0;
+    int nEffectRevivals = 0, nFactionJoins = 0, nLookChanges = 0;
     int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
@@ -367,7 +357,6 @@ void EnterIndun();
 void WarpIndunStage();
 void CloseIndunDialog();
 void ReviveWithEffect();
-void MoveToFactionBattleChannel();
 void JoinFactionBattle();
 void ApplyLookChange();
 void SelectEventOption(int controlId);

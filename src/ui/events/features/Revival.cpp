@@ -1,4 +1,5 @@
 #include "ui/events/features/Revival.h"
+#include "ui/handlers/session/ChannelMove.h"
 
 #include <cstring>
 #include <string>
@@ -156,7 +157,7 @@ void OnRevivalEvent(int, int id, CGUIControl*& control) {
         return;
     case 70639:
         CloseControlDialog(control);
-        return MoveToFactionBattleChannel();
+        return MoveToFateWarChannel();
     case 70640:
         JoinFactionBattle();
         CloseControlDialog(control);

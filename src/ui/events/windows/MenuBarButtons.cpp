@@ -17,6 +17,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/handlers/session/MainMenuWindows.h"
 #include "ui/PreviewMap.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventRows.h"

@@ -222,19 +222,27 @@ TEST_F(RevivalMenu, TheCompanionRevivesThroughTheServerAndTheTownRevivalAsksFirs
 
 TEST_F(RevivalMenu, TheFactionAndResultWindowsCloseAndGoToTheirOperations) {
     const struct {
-        int dialog, button, moves, joins;
-    } cases[] = {{70635, 70639, 1, 0}, {70635, 70640, 0, 1}, {70635, 70641, 0, 0}, {70642, 70654, 0, 0},
-                 {70909, 70916, 0, 0}, {70952, 70952, 0, 0}, {70980, 70980, 0, 0}};
+        int dialog, button;
+        bool moves;
+        int joins;
+    } cases[] = {{70635, 70639, true, 0}, {70635, 70640, false, 1}, {70635, 70641, false, 0}, {70642, 70654, false, 0},
+                 {70909, 70916, false, 0}, {70952, 70952, false, 0}, {70980, 70980, false, 0}};
+    // Inside an instance dungeon the channel move refuses with its box, which shows that it ran.
+    const int theme = g_nTheme;
+    g_nTheme = 1500;
     for (const auto& c : cases) {
         g_SmallDialogCallsPending = {};
+        fixture::ResetMessageBox();
         CGUIDialog* d = Window(c.dialog, 500, 400, 200, 100);
         At(*d, c.button, 10, 10);
         TapOn(*d, c.button);
         EXPECT_FALSE(d->IsVisible()) << c.button;
-        EXPECT_EQ(g_SmallDialogCallsPending.nFactionChannelMoves, c.moves) << c.button;
+        EXPECT_EQ(fixture::MessageBoxShows(31102), c.moves) << c.button;
         EXPECT_EQ(g_SmallDialogCallsPending.nFactionJoins, c.joins) << c.button;
         d->SetVisible(false);
     }
+    g_nTheme = theme;
+    fixture::ResetMessageBox();
 }
 
 }  // namespace
