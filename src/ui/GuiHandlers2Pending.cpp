@@ -402,17 +402,6 @@ void ApplyPvpLeague(int32_t option) {
     g_PvpLeagueForm.nAppliedOption = option;
 }
 
-namespace {
-void ToggleWindowPending(int id) {
-    CGUIDialog* d = FindGameDialog(id);
-    if (!d) return;
-    d->SetVisible(!d->IsVisible());
-    if (d->IsVisible()) d->m_bFocus = true;
-    d->UpdateRects();
-}
-}  // namespace
-
-void ToggleEmoticonSettings() { ToggleWindowPending(14500); }
 void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
 
 // --- the messenger window's actions (TODO(ui)) ---

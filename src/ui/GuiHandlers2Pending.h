@@ -212,8 +212,6 @@ void BuildPvpLeagueForm();
 void ClosePvpLeagueForm();
 void ApplyPvpLeague(int32_t option);
 
-// TODO(ui): the emoticon shortcut window shown or hidden (dialog 14500).
-void ToggleEmoticonSettings();
 // The album opened or closed.
 void ToggleSeanceAlbum();
 

@@ -18,6 +18,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/session/MainMenuWindows.h"
+#include "ui/handlers/session/EmoticonSettings.h"
 #include "ui/PreviewMap.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventRows.h"
