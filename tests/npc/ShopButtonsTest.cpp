@@ -13,7 +13,7 @@
 #include "ui/ItemUseState.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/npc/ExchangeCount.h"
-#include "ui/events/SpecialServer.h"
+#include "protocol/MessengerCommunity.h"
 
 namespace {
 
@@ -202,11 +202,11 @@ TEST_F(ShopButtons, TheCastleResultForgetsTheStoredNoticesAndTheLeaveGoesToChara
 
     // The join question's OK is the event transfer, here refused while the messenger keeps the
     // player: its box takes the question's place.
-    g_abMessengerStayFlags[0] = 1;
+    g_CommunityValues.bPageFlagA = true;
     Ask(28008);
     Answer(28009);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
-    g_abMessengerStayFlags[0] = 0;
+    g_CommunityValues.bPageFlagA = false;
 }
 
 TEST_F(ShopButtons, ButtonsThatReadTheirControlDoNothingWithoutOne) {

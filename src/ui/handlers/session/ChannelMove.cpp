@@ -5,12 +5,12 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "platform/Clock.h"
+#include "protocol/MessengerCommunity.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
-#include "ui/events/SpecialServer.h"
 #include "ui/handlers/session/SessionKit.h"
 
 int8_t g_nChannelNo = 1;
@@ -21,7 +21,7 @@ constexpr int8_t kFateWarChannel = 6;
 constexpr uint16_t kEventChannelRequest = 1027;
 
 bool MessengerKeepsPlayer() {
-    if (!g_abMessengerStayFlags[0] && !g_abMessengerStayFlags[1]) return false;
+    if (!g_CommunityValues.bPageFlagA && !g_CommunityValues.bPageFlagB) return false;
     RefuseBox(1050933);
     return true;
 }
