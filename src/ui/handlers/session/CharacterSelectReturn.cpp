@@ -7,7 +7,11 @@
 #include "core/SceneState.h"
 #include "features/CCoupleUI.h"
 #include "features/CGtEvent.h"
+#include "core/ItemRef.h"
+#include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CWhisperOfMonster.h"
+#include "media/CParticleManager.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
@@ -93,15 +97,27 @@ void LogInAgain() {
     g_nScenePhase = kPhaseRun;
 }
 
+// What the next field entry must find in its first state.
+void ResetFieldFeatures() {
+    g_HeldItem.Reset();
+    g_PvpLeague.Reset();
+    for (int id : {28014, 28016, 28018}) EmptyDialogLists(id - 1, {id});
+    HideDialogIfShown(28019);
+    HideDialogIfShown(28020);
+    if (g_pParticleManager) g_pParticleManager->Clear();
+}
+
 }  // namespace
 
 void ReturnToCharacterSelect() {
     g_GtEvent.Reset();
+    g_WhisperOfMonster.ClearTarget();
     // The checks of the menu's own leave (FateWar state, capture, dialog 49082, the timed quest,
     // the timed mini-game, the instance dungeon, then the kite and a team match).
     if (!CharacterSelectChecks()) return;
     if (AskAgainDuringWar(true)) return;
     TearDownGameInterface();
+    ResetFieldFeatures();
     g_nScene = kSceneServerSelect;
     g_nScenePhase = kPhaseChange;
     if (g_bAutoRelogin.load()) LogInAgain();
