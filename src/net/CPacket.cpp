@@ -141,7 +141,7 @@ CPacketBuffer& CPacketLogin::Serialize() {
     b.WriteU16(m_wValueD);
     b.WriteU8(m_bySecondPassword);
     b.WriteU32(m_dwClientVersion);
-    b.WriteU8(0);
+    b.WriteU8(m_byRelogin);
     b.WriteU8(0);
     b.Write8(0, 0);
     b.WriteString("");
@@ -165,7 +165,7 @@ uint8_t CPacketLogin::Deserialize() {
     m_dwClientVersion = b.ReadU32();
     uint32_t lo, hi;
     std::string rest;
-    b.ReadU8();
+    m_byRelogin = b.ReadU8();
     b.ReadU8();
     b.Read8(lo, hi);
     b.ReadString(rest);

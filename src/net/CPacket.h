@@ -86,6 +86,7 @@ public:
     uint16_t m_wValueD = 0;
     uint8_t m_bySecondPassword = 0;
     uint32_t m_dwClientVersion = 0;
+    uint8_t m_byRelogin = 0;  // 1 when the client logs in again after a lost field connection
 };
 
 class CPacketLoginAck : public CPacket {

@@ -5,6 +5,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/IniLines.h"
 
 namespace plat::ini {
 namespace {
@@ -13,23 +14,6 @@ struct Found {
     bool wide = false;     // the file was UTF-16; otherwise each unit is one byte
     std::u16string value;
 };
-
-bool IsIniBlank(char16_t c) { return c == u' ' || c == u'\t'; }
-
-std::u16string_view Trim(std::u16string_view s) {
-    while (!s.empty() && IsIniBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && (IsIniBlank(s.back()) || s.back() == u'\r')) s.remove_suffix(1);
-    return s;
-}
-
-char16_t FoldIniAscii(char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - 32) : c; }
-
-bool EqualNoCase(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (FoldIniAscii(a[i]) != FoldIniAscii(b[i])) return false;
-    return true;
-}
 
 std::optional<std::vector<uint8_t>> ReadFileBytes(std::u16string_view path) {
     std::vector<uint8_t> bytes;
@@ -51,21 +35,20 @@ std::optional<Found> Find(const std::vector<uint8_t>& bytes, std::u16string_view
     std::u16string_view rest(text);
     while (!rest.empty()) {
         size_t end = rest.find(u'\n');
-        std::u16string_view line = Trim(rest.substr(0, end));
+        std::u16string_view line = IniTrim(rest.substr(0, end));
         rest = end == std::u16string_view::npos ? std::u16string_view() : rest.substr(end + 1);
         if (line.empty()) continue;
-        if (line.front() == u'[') {
-            size_t close = line.find(u']');
-            if (close == std::u16string_view::npos) continue;
+        std::u16string_view name;
+        if (IniSectionName(line, name)) {
             if (seenSection) return std::nullopt;  // only the first section of that name is searched
-            inSection = EqualNoCase(Trim(line.substr(1, close - 1)), section);
+            inSection = IniEqualNoCase(name, section);
             seenSection = inSection;
             continue;
         }
-        if (!inSection || line.front() == u';') continue;
-        size_t eq = line.find(u'=');
-        if (eq == std::u16string_view::npos || !EqualNoCase(Trim(line.substr(0, eq)), key)) continue;
-        std::u16string_view value = Trim(line.substr(eq + 1));
+        if (line.front() == u'[') continue;
+        size_t eq = 0;
+        if (!inSection || !IniKeyName(line, name, eq) || !IniEqualNoCase(name, key)) continue;
+        std::u16string_view value = IniTrim(line.substr(eq + 1));
         if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
             value = value.substr(1, value.size() - 2);
         found.value.assign(value);

@@ -1,5 +1,6 @@
 #include "protocol/CConnectThread.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -21,11 +22,14 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
+#include "platform/MessageBox.h"
+#include "platform/Window.h"
 #include "objects/WorldObjects.h"
 #include "protocol/GameClock.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/handlers/session/CharacterSelectReturn.h"
 
 CConnectThread* g_pConnectThread = nullptr;
 
@@ -42,7 +46,41 @@ std::u16string TextConnectThread(int id) {
 
 uint32_t LaunchFileNumber() { return static_cast<uint32_t>(plat::Atoi(ReadLaunchFileLine().c_str())); }
 
+constexpr size_t kLoginTextMostBytes = 255;
+constexpr int kReturnsBeforeExit = 2;
+std::atomic<int> g_nFieldReturnCount{0};
+
+void WipeLoginText(std::string& s) {
+    volatile char* p = s.data();
+    for (size_t i = 0; i < s.size(); ++i) p[i] = 0;
+    s.clear();
+}
+
 }  // namespace
+
+int GetFieldReturnCount() { return g_nFieldReturnCount.load(); }
+void SetFieldReturnCount(int count) { g_nFieldReturnCount = count; }
+
+bool FillChannelLoginRequest(CPacketLogin& login) {
+    char account[64] = {};
+    WideToAnsi(account, g_szAccountId, plat::text::kCpAnsi, static_cast<int>(sizeof account));
+    login.m_strAccount = account;
+    if (g_strLastLoginDigest.size() > kLoginTextMostBytes) {
+        CMonitorWnd::Print("The login digest of %d bytes is longer than a request holds", int(g_strLastLoginDigest.size()));
+        return false;
+    }
+    login.m_strTicket = g_strLastLoginDigest;
+    login.m_wValueA = g_nLastLoginKey;
+    login.m_wServiceCode = static_cast<uint16_t>(plat::Atoi(g_szServiceCode));
+    login.m_dwValueC = g_nLastLoginMask;
+    login.m_dwClientVersion = LaunchFileNumber();
+    return true;
+}
+
+void WipeChannelLoginRequest(CPacketLogin& login) {
+    WipeLoginText(login.m_strAccount);
+    WipeLoginText(login.m_strTicket);
+}
 
 bool CheckLauncherFile() {
     ReadLaunchFileLine();
@@ -125,6 +163,8 @@ void CConnectThread::Step() {
             ConnectField();
         else if (phase == 4)
             RunStage();
+        else if (phase == 8)
+            ReturnAfterLostField();
         break;
     default:
         break;
@@ -164,15 +204,8 @@ void CConnectThread::LoginOnChannel() {
     g_nLoginNumber = static_cast<uint16_t>(plat::Rand() % 9000 + 1000);
     // Repeats the login scene's last request: its key, mask and digest text.
     CPacketLogin login;
-    char account[64] = {};
-    WideToAnsi(account, g_szAccountId, plat::text::kCpAnsi, static_cast<int>(sizeof account));
-    login.m_strAccount = account;
-    login.m_strTicket = g_strLastLoginDigest;
-    login.m_wValueA = g_nLastLoginKey;
-    login.m_wServiceCode = static_cast<uint16_t>(plat::Atoi(g_szServiceCode));
-    login.m_dwValueC = g_nLastLoginMask;
-    login.m_dwClientVersion = LaunchFileNumber();
-    g_ChannelServer.SendMessage(login);
+    if (FillChannelLoginRequest(login)) g_ChannelServer.SendMessage(login);
+    WipeChannelLoginRequest(login);
     g_fFrameAccum = 0.0f;
     g_fFramePeriod = PacingFramePeriod(FrameOption());
     g_bInCharacterStage = false;
@@ -226,6 +259,33 @@ void CConnectThread::ConnectField() {
     PostGameMessageBox(TextConnectThread(1150070), kKindOkConnectThread);
     g_nScene = 3;
     g_nScenePhase = 1;
+}
+
+void CConnectThread::ReturnAfterLostField() {
+    const uint32_t now = plat::clock::TickMs();
+    if (!m_bLostFieldMarked) {
+        m_bLostFieldMarked = true;
+        m_dwLostFieldMark = now;
+    }
+    if (now - m_dwLostFieldMark <= kLostFieldMarkMs) return;
+    m_dwLostFieldMark = now;
+    const bool last = g_nFieldReturnCount.load() >= kReturnsBeforeExit;
+    const std::u16string text = TextConnectThread(1150063) + u"[code " + (last ? u"4" : u"3") + u"]";
+    RunOnMainThread([&text] { plat::dialog::MessageBox(text, u"Error", plat::dialog::kMbOk); });
+    if (last) {
+        RunOnMainThread([] { plat::win::PostQuit(0); });
+        return;
+    }
+    // The connections are closed before the return, so that the re-login it may open on the
+    // channel connection is not closed under it.
+    plat::clock::Sleep(m_nLostFieldCloseWaitMs);
+    g_FieldServer.Close();
+    g_CharSelServer.Close();
+    g_ChannelServer.Close();
+    RunOnMainThread([] { ReturnToCharacterSelect(); });
+    g_bAutoRelogin = false;
+    m_bLostFieldMarked = false;
+    ++g_nFieldReturnCount;
 }
 
 void CConnectThread::RunStage() {

@@ -28,11 +28,19 @@ public:
     // One pass over the current scene and phase (what the loop does every 10 ms).
     void Step();
 
+    // The in-game scene's lost field (phase 8): at most once per 10 s the main thread shows
+    // "%s[code %d]" (1150063, code 3), the connections are closed after this wait, and the
+    // main thread runs the return to character select between frames; from the third time on
+    // the code is 4 and the program ends.
+    static constexpr uint32_t kLostFieldMarkMs = 10000;
+    uint32_t m_nLostFieldCloseWaitMs = 2000;
+
 private:
     void LoginOnChannel();
     void ConnectCharacterSelect();
     void ConnectField();
     void RunStage();
+    void ReturnAfterLostField();
     void MarkLoopEnded();
 
     std::atomic<int> m_bActive{0};
@@ -40,7 +48,20 @@ private:
     std::condition_variable m_EndSignal;
     bool m_bLoopEnded = true;
     uint32_t m_dwMessengerTimer = 0;
+    uint32_t m_dwLostFieldMark = 0;
+    bool m_bLostFieldMarked = false;
 };
+
+// The count of returns to character select after a lost field (the reconnection counter).
+int GetFieldReturnCount();
+void SetFieldReturnCount(int count);
+
+class CPacketLogin;
+// The channel login request as the login scene last sent it (account, digest, key, service
+// code, mask, launcher number); false when a login text is longer than a request holds.
+bool FillChannelLoginRequest(CPacketLogin& login);
+// Overwrites the request's login texts once it is sent.
+void WipeChannelLoginRequest(CPacketLogin& login);
 
 // Opens .\DATA\common.dat and reads its first line; true (its callers rely on that alone).
 bool CheckLauncherFile();

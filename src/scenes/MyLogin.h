@@ -46,11 +46,12 @@ public:
     void FocusPasswordBox();
 
     bool IsInitialised() const { return m_bInitialised != 0; }
-    // No one-time password is asked in this scene.
-    int IsOTPPending() const { return 0; }
+    // 1 while a one-time code sent waits for the server's answer.
+    int IsOTPPending() const { return m_nOTPState; }
 
     CGUIDialog m_LoginDialog;
-    CGUIDialog m_OtpDialog;  // built with the scene, never filled nor shown
+    CGUIDialog m_OtpDialog;  // the one-time code entry: box 71686, OK 71684, cancel 71685
+    int m_nOTPState = 0;     // 1: a code was sent, the answer is awaited
     int m_bInitialised = 0;
     jSprite* m_pBackground = nullptr;
 

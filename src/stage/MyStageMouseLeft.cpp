@@ -40,7 +40,7 @@
 #include "stage/MyStageNpcState.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/handlers/session/GameUISettingSave.h"
 #include "ui/InvenGridState.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"

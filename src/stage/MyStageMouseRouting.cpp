@@ -25,7 +25,7 @@
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/handlers/session/GameUISettingSave.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
 

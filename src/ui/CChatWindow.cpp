@@ -19,7 +19,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/ChatLine.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/handlers/session/GameUISettingSave.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/windows/UISetting.h"
 

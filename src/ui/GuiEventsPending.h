@@ -1,6 +1,6 @@
 #pragma once
 // TODO(ui): the GUI event handlers, tooltips, slot and static controls and the dialog
-// construction replace this: the settings save and the windows no dialog builds yet.
+// construction replace this: the windows no dialog builds yet.
 #include <cstdint>
 
 #include "gui/GuiEvents.h"
@@ -9,9 +9,6 @@ class CGUIControl;
 class CGUIDialog;
 
 
-// Writes the interface layout; counted until the settings file exists.
-void SaveGameUISetting();
-int SaveGameUISettingCount();
 // The companion window hidden with window 36000; none yet.
 CGUIDialog* GetCompanionOf36000();
 

@@ -4,7 +4,7 @@
 #include "ui/ButtonGameRules.h"
 #include "ui/EditBoxEnterRules.h"
 #include "ui/LearnSkillRowValue.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/handlers/session/GameUISettingSave.h"
 #include "ui/events/GuiEventDispatch.h"
 
 void RegisterGuiGameRules() {

@@ -346,25 +346,6 @@ void ApplyPvpLeague(int32_t option) {
     g_PvpLeagueForm.nAppliedOption = option;
 }
 
-namespace {
-void ToggleWindowPending(int id) {
-    CGUIDialog* d = FindGameDialog(id);
-    if (!d) return;
-    d->SetVisible(!d->IsVisible());
-    if (d->IsVisible()) d->m_bFocus = true;
-    d->UpdateRects();
-}
-}  // namespace
-
-void ToggleCharacterWindow() { ToggleWindowPending(10000); }
-void ToggleInventoryWindow() { ToggleWindowPending(11000); }
-void ToggleSkillWindow() { ToggleWindowPending(12000); }
-void ToggleMessengerWindow() { ToggleWindowPending(71300); }
-void ShowGuildCafeNotice() { RefuseBox(1010002); }
-void ToggleMonsterDictionary() { ToggleWindowPending(50201); }
-void ToggleEmoticonSettings() { ToggleWindowPending(14500); }
-void RequestPersonalShop() { SendFieldRequest(205); }
-void ToggleMiniGameList() { ToggleWindowPending(29201); }
 void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
 
 // --- the NPC service buttons' and the player menu's operations ---
@@ -470,7 +451,6 @@ void CloseIndunDialog() {
     HideDialogIfShown(37899);
     SelectHellTab(37901);
 }
-void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
 void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
 void SelectEventOption(int controlId) {
     ++g_SmallDialogCallsPending.nEventOptions;

@@ -175,18 +175,6 @@ void BuildPvpLeagueForm();
 void ClosePvpLeagueForm();
 void ApplyPvpLeague(int32_t option);
 
-// TODO(ui): the info menu's windows, until their own handlers come: each shows its window when
-// hidden (with the focus) and hides it when shown; the guild cafe shows box 1010002 and the
-// personal shop sends request 205.
-void ToggleCharacterWindow();      // 10000
-void ToggleInventoryWindow();      // 11000
-void ToggleSkillWindow();          // 12000
-void ToggleMessengerWindow();      // 71300
-void ShowGuildCafeNotice();
-void ToggleMonsterDictionary();    // 50201
-void ToggleEmoticonSettings();     // 14500
-void RequestPersonalShop();
-void ToggleMiniGameList();         // 29201
 // The album opened or closed.
 void ToggleSeanceAlbum();
 
@@ -246,7 +234,7 @@ void SendListPurchase();
 struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
-    int nFactionChannelMoves = 0, nLookChanges = 0;
+    int nLookChanges = 0;
     int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
@@ -257,7 +245,6 @@ void SelectHellPage(int page);
 void EnterIndun();
 void WarpIndunStage();
 void CloseIndunDialog();
-void MoveToFactionBattleChannel();
 void ApplyLookChange();
 void SelectEventOption(int controlId);
 void OpenDonationWindow();

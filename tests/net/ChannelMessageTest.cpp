@@ -53,6 +53,8 @@ TEST(ChannelMessages, RequestsSerialiseToTheirBytes) {
     select.m_wServerCode = 0x0102;
     select.m_wChannelCode = 0x0304;
     EXPECT_EQ(Serialized(select), Bytes({0x34, 0x02, 0x01, 0x04, 0x03}));
+    CPacketOtpLogin fresh;
+    EXPECT_EQ(Serialized(fresh), Bytes({0x3D, 0x00, 0x00})) << "a fresh code message has an empty code";
     CPacketOtpLogin otp;
     otp.m_strCode = "123";
     EXPECT_EQ(Serialized(otp), Bytes({0x3D, 0x03, 0x00, '1', '2', '3'}));

@@ -6,13 +6,14 @@
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
-#include "stage/CharSelectReturnPending.h"
+#include "support/MessageBoxProbe.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/npc/ExchangeCount.h"
+#include "protocol/MessengerCommunity.h"
 
 namespace {
 
@@ -199,11 +200,13 @@ TEST_F(ShopButtons, TheCastleResultForgetsTheStoredNoticesAndTheLeaveGoesToChara
     EXPECT_EQ(g_MyStage.m_szStoredNoticeShort[0], 0);
     EXPECT_EQ(g_MyStage.m_szStoredNoticeTag[0], 0);
 
-    const int before = g_nCharSelectReturnsPending;
+    // The join question's OK is the event transfer, here refused while the messenger keeps the
+    // player: its box takes the question's place.
+    g_CommunityValues.bPageFlagA = true;
     Ask(28008);
     Answer(28009);
-    EXPECT_EQ(g_nCharSelectReturnsPending, before + 1);
-    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    g_CommunityValues.bPageFlagA = false;
 }
 
 TEST_F(ShopButtons, ButtonsThatReadTheirControlDoNothingWithoutOne) {

@@ -6,7 +6,8 @@
 
 #include "core/ScreenSize.h"
 #include "protocol/CGembleSystem.h"
-#include "ui/GuiEventsPending.h"
+#include "platform/FileSystem.h"
+#include "support/ScopedCwd.h"
 
 namespace {
 
@@ -137,12 +138,13 @@ TEST_F(StageMouseRouting, ARightPressTakenByAWindowKeepsTheDrag) {
 }
 
 TEST_F(StageMouseRouting, TheReleaseRoutineSavesTheLayoutWhenASettingChanged) {
-    const int before = SaveGameUISettingCount();
+    const fixture::ScopedCwd cwd("stage_layout");
+    ASSERT_TRUE(plat::fs::MakeDir(u"UserData"));
     stage->RouteButtonUp(0, 514, 0, 0, 0, 0);
-    EXPECT_EQ(SaveGameUISettingCount(), before);
+    EXPECT_FALSE(plat::fs::Exists(u"./UserData/GameUISetting.ini"));
     g_bUiSettingChanged = g_bUiSettingChanged2 = true;
     stage->RouteButtonUp(0, 514, 0, 0, 0, 0);
-    EXPECT_EQ(SaveGameUISettingCount(), before + 1);
+    EXPECT_TRUE(plat::fs::Exists(u"./UserData/GameUISetting.ini"));
     EXPECT_FALSE(g_bUiSettingChanged);
     EXPECT_FALSE(g_bUiSettingChanged2);
 }

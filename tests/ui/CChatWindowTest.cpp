@@ -22,7 +22,8 @@
 #include "support/ChatWindowHolder.h"
 #include "support/SampleInterfaceSprites.h"
 #include "ui/DialogSprites.h"
-#include "ui/GuiEventsPending.h"
+#include "platform/FileSystem.h"
+#include "platform/IniProfile.h"
 
 namespace {
 
@@ -135,7 +136,10 @@ TEST_F(CChatWindowTest, TheHistoryKeepsTheNewestLines) {
 
 TEST_F(CChatWindowTest, ATabAlwaysShowsItsOwnKind) {
     fixture::ChatWindowHolder chat;
-    const int saves = SaveGameUISettingCount();
+    ASSERT_TRUE(plat::fs::MakeDir(u"UserData"));
+    const auto saved = [] {
+        return plat::ini::GetStringA("./UserData/GameUISetting.ini", "Party", "Guild", "none", 16, 949);
+    };
     g_nChatTab = 2;
     Filter(22103)->SetChecked(false);
     chat.window.ToggleFilter(22103, 2);
@@ -143,9 +147,10 @@ TEST_F(CChatWindowTest, ATabAlwaysShowsItsOwnKind) {
     EXPECT_EQ(g_ChatTabTable[2][2], 1);
     chat.window.ToggleFilter(22102, 1);
     EXPECT_EQ(g_ChatTabTable[2][1], 0) << "another kind flips";
+    EXPECT_EQ(saved(), "0") << "each toggle saves the layout";
     chat.window.ToggleFilter(22102, 1);
     EXPECT_EQ(g_ChatTabTable[2][1], 1);
-    EXPECT_EQ(SaveGameUISettingCount(), saves + 3);
+    EXPECT_EQ(saved(), "1");
     g_nChatTab = 7;
     chat.window.ToggleFilter(22102, 1);
     EXPECT_EQ(g_ChatTabTable[2][1], 1) << "no tab, nothing flips";

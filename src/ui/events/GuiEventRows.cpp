@@ -28,6 +28,7 @@
 #include "ui/events/minigames/Attendance.h"
 #include "ui/events/minigames/EventRouting.h"
 #include "ui/events/minigames/EventShop.h"
+#include "ui/handlers/session/EmoticonSettings.h"
 #include "ui/events/minigames/LookShop.h"
 #include "ui/events/minigames/Ranking.h"
 #include "ui/events/community/ChatRoomButtons.h"
@@ -88,7 +89,9 @@ constexpr GuiEventRow kRows[] = {
     {14400, 14488, OnGuildWindowEvent},
     {14500, 14500, OnGuildWindowEvent},
     {14501, 14501, OnStatButtonEvent},
+    {14502, 14503, OnEmoticonSettingsEvent},
     {14504, 14504, OnStatButtonEvent},
+    {14601, 14604, OnEmoticonSettingsEvent},
     {14901, 14984, OnGuildWindowEvent},
     {15001, 15006, OnPersonalShopEvent},
     {15101, 15102, OnPersonalShopEvent},

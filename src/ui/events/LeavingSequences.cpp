@@ -72,15 +72,6 @@ void StopCapture() {
 }
 
 
-// The leave result the server would send, applied at once.
-void ApplyLeaveResult() {
-    uint8_t record[kLeaveGameResultBytes] = {};
-    WriteGameHeader(record, kGameMagic, kLeaveGameResult, kLeaveGameResultBytes, 0);
-    const int32_t value = 1;
-    std::memcpy(record + 12, &value, sizeof value);
-    OnLeaveGameResult(record, sizeof record);
-}
-
 // The clicked confirmation's box closed and the control forgotten.
 void CloseConfirmBox(CGUIControl*& control, int confirmId) {
     if (!control || control->m_nID != confirmId) return;
@@ -95,35 +86,6 @@ void CloseConfirmBox(CGUIControl*& control, int confirmId) {
 void HideMessageBox() {
     CGUIDialog::ClearFocus();
     g_MessageBoxDialog.SetVisible(false);
-}
-
-// The last shown slots of the two slot rows are given up.
-void ClearSlotRows() {
-    struct Row {
-        int dialog, first, last;
-    };
-    for (const Row& r : {Row{18609, 18611, 18620}, Row{18621, 18622, 18648}}) {
-        CGUIDialog* d = FindGameDialog(r.dialog);
-        if (!d) continue;
-        for (int id = r.first; id <= r.last; ++id) {
-            CGUISlot* slot = d->GetSlot(id);
-            if (!slot || slot->m_nShownId < 0) continue;
-            slot->m_nShownId = 0;
-            d->RemoveControl(id);
-        }
-    }
-}
-
-void EmptyLists(int dialogId, std::initializer_list<int> lists) {
-    CGUIDialog* d = FindGameDialog(dialogId);
-    if (!d) return;
-    for (int id : lists)
-        if (auto* l = static_cast<CGUIListControl*>(d->GetControl(id, GUI_CONTROL_LISTCONTROL))) l->RemoveAllItems();
-}
-
-void EmptyChatList() {
-    if (CGUIDialog* d = FindGameDialog(20000))
-        if (auto* box = static_cast<CGUIListBox*>(d->GetControl(20002, GUI_CONTROL_LISTBOX))) box->RemoveAllItems();
 }
 
 // Steps 1-9 of the character-selection sequence; the special-server leave changes a few.
@@ -141,11 +103,11 @@ void LeaveTheStageState(CGUIControl* control, bool specialServer) {
         control->m_bMouseOver = false;
         if (control->m_pDialog) control->m_pDialog->SetVisible(false);
     }
-    ClearSlotRows();
-    EmptyLists(kMessengerDialog, {71312, 71338, 71349, 71355});
+    ClearBuffSlotRows();
+    EmptyDialogLists(kMessengerDialog, {71312, 71338, 71349, 71355});
     HideDialogIfShown(kMessengerDialog);
     if (specialServer) {
-        EmptyChatList();
+        EmptyChatNoticeList();
         SaveOptionData();
     }
     if (CGUIDialog* inv = FindGameDialog(11000))
@@ -159,7 +121,7 @@ void LeaveTheStageState(CGUIControl* control, bool specialServer) {
 
 // Steps 11-18 of the character-selection sequence (the log line aside).
 void FinishCharacterSelect(CGUIControl*& control) {
-    ApplyLeaveResult();
+    ApplyLeaveFieldAck();
     CloseConfirmBox(control, 37603);
     g_RaidDisplayB.Reset();
     g_nTheme = 0;
@@ -175,6 +137,44 @@ void FinishCharacterSelect(CGUIControl*& control) {
 }
 
 }  // namespace
+
+// The leave result the server would send, applied at once.
+void ApplyLeaveFieldAck() {
+    uint8_t record[kLeaveGameResultBytes] = {};
+    WriteGameHeader(record, kGameMagic, kLeaveGameResult, kLeaveGameResultBytes, 0);
+    const int32_t value = 1;
+    std::memcpy(record + 12, &value, sizeof value);
+    OnLeaveGameResult(record, sizeof record);
+}
+
+// The last shown slots of the two slot rows are given up.
+void ClearBuffSlotRows() {
+    struct Row {
+        int dialog, first, last;
+    };
+    for (const Row& r : {Row{18609, 18611, 18620}, Row{18621, 18622, 18648}}) {
+        CGUIDialog* d = FindGameDialog(r.dialog);
+        if (!d) continue;
+        for (int id = r.first; id <= r.last; ++id) {
+            CGUISlot* slot = d->GetSlot(id);
+            if (!slot || slot->m_nShownId < 0) continue;
+            slot->m_nShownId = 0;
+            d->RemoveControl(id);
+        }
+    }
+}
+
+void EmptyDialogLists(int dialogId, std::initializer_list<int> lists) {
+    CGUIDialog* d = FindGameDialog(dialogId);
+    if (!d) return;
+    for (int id : lists)
+        if (auto* l = static_cast<CGUIListControl*>(d->GetControl(id, GUI_CONTROL_LISTCONTROL))) l->RemoveAllItems();
+}
+
+void EmptyChatNoticeList() {
+    if (CGUIDialog* d = FindGameDialog(20000))
+        if (auto* box = static_cast<CGUIListBox*>(d->GetControl(20002, GUI_CONTROL_LISTBOX))) box->RemoveAllItems();
+}
 
 bool CharacterSelectChecks() {
     if (g_FateWar.m_nState != 0) g_FateWar.m_nState = 0;
@@ -279,7 +279,7 @@ void GoToCharacterSelectSequence(CGUIControl*& control) {
 
 void QuitGameSequence(CGUIControl*& control) {
     CancelTrade();
-    ApplyLeaveResult();
+    ApplyLeaveFieldAck();
     SaveOptionData();
     g_CoupleUI.Reset();
     g_RaidDisplayB.Reset();
@@ -301,14 +301,14 @@ void ServerMoveSequence() {
     g_bToCharSelect = 1;
     for (int id : {32100, 32000})
         if (CGUIDialog* d = FindGameDialog(id)) d->RemoveAllControls();
-    ClearSlotRows();
-    EmptyLists(kMessengerDialog, {71312, 71338, 71349, 71355});
+    ClearBuffSlotRows();
+    EmptyDialogLists(kMessengerDialog, {71312, 71338, 71349, 71355});
     HideDialogIfShown(kMessengerDialog);
-    EmptyChatList();
+    EmptyChatNoticeList();
     HideDialogIfShown(15000);
     g_MessengerServer.ResetData();
     g_bKeepCharSelectMusic = 1;
-    ApplyLeaveResult();
+    ApplyLeaveFieldAck();
     SaveOptionData();
     g_nReconnectWait = 400;
     g_bReconnect = 1;

@@ -3,6 +3,7 @@
 // the checks that refuse a leave, the timed quest given up, the trade cancelled, and the two
 // sequences that hand over to the leave result ("Go to Character Select" and "End at MENU").
 #include <cstdint>
+#include <initializer_list>
 
 class CGUIControl;
 
@@ -37,6 +38,14 @@ bool AskAgainDuringWar(bool toCharSelect);
 void AbandonTimedQuestAndLeave(CGUIControl*& control, bool toCharSelect);
 // Request 150 when a trade is open, and the trade window closed.
 void CancelTrade();
+// The leave acknowledgement (201, result 1) applied at once, as the server would send it.
+void ApplyLeaveFieldAck();
+// The shown slots of the two buff rows (18611-18620 of 18609, 18622-18648 of 18621) given up.
+void ClearBuffSlotRows();
+// Empties list controls of a dialog.
+void EmptyDialogLists(int dialogId, std::initializer_list<int> lists);
+// Empties the chat list 20002 of dialog 20000.
+void EmptyChatNoticeList();
 // The two sequences; the clicked control is forgotten when its box is closed.
 void GoToCharacterSelectSequence(CGUIControl*& control);
 void QuitGameSequence(CGUIControl*& control);

@@ -10,9 +10,11 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "stage/PetHoldStagePending.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CChatWindow.h"
-#include "ui/GuiEventsPending.h"
+#include "platform/FileSystem.h"
+#include "platform/IniProfile.h"
 #include "world/jProject.h"
 
 namespace {
@@ -99,10 +101,12 @@ TEST_F(Bars, AFilterOfTheCurrentTabFlipsAndItsOwnStaysChecked) {
     CGUIDialog* filter = Window(22100, 0, 500, 400, 40);
     CGUICheckBox* normal = CheckOf(filter, 22101, 10, 10, true);
     CGUICheckBox* whisper = CheckOf(filter, 22104, 60, 10, true);
-    const int saves = SaveGameUISettingCount();
+    const fixture::ScopedCwd cwd("bars_layout");
+    ASSERT_TRUE(plat::fs::MakeDir(u"UserData"));
     ClickOn(whisper);
     EXPECT_EQ(g_ChatTabTable[0][3], 0);
-    EXPECT_EQ(SaveGameUISettingCount(), saves + 1);
+    EXPECT_EQ(plat::ini::GetStringA("./UserData/GameUISetting.ini", "All", "Whisper", "none", 16, 949), "0")
+        << "the toggle saves the layout";
     ClickOn(whisper);
     EXPECT_EQ(g_ChatTabTable[0][3], 1);
     ClickOn(normal);

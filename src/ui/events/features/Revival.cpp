@@ -1,4 +1,5 @@
 #include "ui/events/features/Revival.h"
+#include "ui/handlers/session/ChannelMove.h"
 
 #include <cstring>
 #include <string>
@@ -158,7 +159,7 @@ void OnRevivalEvent(int, int id, CGUIControl*& control) {
         return;
     case 70639:
         CloseControlDialog(control);
-        return MoveToFactionBattleChannel();
+        return MoveToFateWarChannel();
     case 70640:
         OnFateWarJoin();
         CloseControlDialog(control);

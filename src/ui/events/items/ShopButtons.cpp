@@ -1,4 +1,5 @@
 #include "ui/events/items/ShopButtons.h"
+#include "ui/handlers/session/ChannelMove.h"
 
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -259,7 +260,7 @@ void OnSmallQuestionEvent(int, int controlId, CGUIControl*& control) {
         return;
     case 28009:
         CloseControlDialog(control);
-        g_MyStage.ReturnToCharacterSelect();
+        JoinEventChannel();
         return;
     case 19029:
     case 24333: CloseControlDialog(control); return;

@@ -22,6 +22,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SharedHandlerOps.h"
+#include "ui/handlers/session/OtpEntry.h"
 
 namespace {
 
@@ -69,28 +70,6 @@ void ShowDonationPage() {
 
 }  // namespace
 
-void SendOtpCode(CGUIControl* control) {
-    CGUIIMEEditBox* box = CodeBox(control);
-    char16_t typed[kCodeChars + 1] = {};
-    if (box) box->GetText(typed);
-    std::string code;
-    for (const char16_t* p = typed; *p; ++p)
-        if (*p >= u'0' && *p <= u'9') code.push_back(static_cast<char>(*p));
-    for (char16_t& c : typed) c = 0;
-    if (code.empty()) {
-        WipeCodeBox(box);
-        return RefuseBox(100301);
-    }
-    // The code goes to the login connection alone and is written to no log.
-    CPacketOtpLogin otp;
-    otp.m_strCode = code;
-    g_ChannelServer.SendMessage(otp);
-    for (char& c : otp.m_strCode) c = 0;
-    for (char& c : code) c = 0;
-    WipeCodeBox(box);
-    HideEntry(control);
-}
-
 void CancelOtpEntry(CGUIControl* control) {
     WipeCodeBox(CodeBox(control));
     HideEntry(control);
@@ -108,7 +87,7 @@ void SendListConfirm() {
 
 void OnEventRoutingEvent(int event, int controlId, CGUIControl*& control) {
     switch (controlId) {
-    case 71684: SendOtpCode(control); return;
+    case 71684: SendOtpCode(); return;
     case 71685: CancelOtpEntry(control); return;
     case 71686:
         // Enter in the code box acts as Enter in the login boxes.

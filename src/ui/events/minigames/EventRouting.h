@@ -4,9 +4,6 @@
 // the login scene and the NPC dialog's proposal button. Buttons of an absent object do nothing.
 class CGUIControl;
 
-// Sends the code typed into edit box 71686 over the login connection (box 100301 when there
-// is none), then empties the box and hides its entry.
-void SendOtpCode(CGUIControl* control);
 // Puts the code entry away and gives the login dialog back, emptied, with 30004 focused.
 void CancelOtpEntry(CGUIControl* control);
 // The answer of kind 72010: request 965 with the two values the list kept, then the list's

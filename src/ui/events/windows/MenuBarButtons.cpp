@@ -17,6 +17,8 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/handlers/session/MainMenuWindows.h"
+#include "ui/handlers/session/EmoticonSettings.h"
 #include "ui/PreviewMap.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventRows.h"

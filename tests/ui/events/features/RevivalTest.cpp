@@ -225,22 +225,26 @@ TEST_F(RevivalMenu, TheCompanionRevivesThroughTheServerAndTheTownRevivalAsksFirs
 TEST_F(RevivalMenu, TheFactionAndResultWindowsCloseAndGoToTheirOperations) {
     // The join (70640) goes to the FateWar entry, which with no war running shows its notice.
     const struct {
-        int dialog, button, moves;
-        bool notice;
-    } cases[] = {{70635, 70639, 1, false}, {70635, 70640, 0, true},  {70635, 70641, 0, false},
-                 {70642, 70654, 0, false}, {70909, 70916, 0, false}, {70952, 70952, 0, false},
-                 {70980, 70980, 0, false}};
+        int dialog, button;
+        bool box;  // the operation ran: its refusal or notice box shows
+    } cases[] = {{70635, 70639, true},  {70635, 70640, true},  {70635, 70641, false}, {70642, 70654, false},
+                 {70909, 70916, false}, {70952, 70952, false}, {70980, 70980, false}};
+    // Inside an instance dungeon the channel move refuses with its box, which shows that it ran.
+    const int theme = g_nTheme;
+    g_nTheme = 1500;
     for (const auto& c : cases) {
         g_SmallDialogCallsPending = {};
+        fixture::ResetMessageBox();
         CGUIDialog* d = Window(c.dialog, 500, 400, 200, 100);
         At(*d, c.button, 10, 10);
         TapOn(*d, c.button);
         EXPECT_FALSE(d->IsVisible()) << c.button;
-        EXPECT_EQ(g_SmallDialogCallsPending.nFactionChannelMoves, c.moves) << c.button;
-        EXPECT_EQ(fixture::MessageBoxShows(31102), c.notice) << c.button;
+        EXPECT_EQ(fixture::MessageBoxShows(31102), c.box) << c.button;
         g_MessageBoxDialog.SetVisible(false);
         d->SetVisible(false);
     }
+    g_nTheme = theme;
+    fixture::ResetMessageBox();
 }
 
 }  // namespace

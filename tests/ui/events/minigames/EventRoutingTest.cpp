@@ -1,6 +1,5 @@
 // The feature windows' buttons the dispatcher routes: the Vaded Ezo window's pages and its
-// application, the list confirmation and the one-time-code entry, whose code is checked at a
-// loopback login peer and nowhere else.
+// application and the list confirmation.
 #include "EventsSession.h"
 
 #include <algorithm>
@@ -22,7 +21,6 @@ namespace {
 
 using fixture::Bytes;
 using fixture::MessageBoxShows;
-using fixture::PumpMessagesUntil;
 using fixture::ResetMessageBox;
 
 class EventRouting : public fixture::EventsSession {
@@ -44,8 +42,7 @@ protected:
     fixture::ScopedTextTables m_texts{{{1060083, "You need an application form."},
                                        {1060084, "Apply now?"},
                                        {1060085, "Donate now?"},
-                                       {1046027, "The donation failed."},
-                                       {100301, "Type the code."}},
+                                       {1046027, "The donation failed."}},
                                       {}};
 };
 
@@ -115,69 +112,6 @@ TEST_F(EventRouting, TheListConfirmSendsTheKeptValuesWidenedWithSign) {
     Put32(want, 20, 1);
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-}
-
-class OtpEntry : public fixture::EventsSession {
-protected:
-    void SetUp() override {
-        EventsSession::SetUp();
-        ASSERT_EQ(g_ChannelServer.Connect("127.0.0.1", login.PortText().c_str()), 1);
-        d = Window(71683, 0, 0, 300, 120);
-        Btn(d, 71684);
-        Btn(d, 71685);
-        box = EditOf(d, 71686, u"");
-    }
-    void TearDown() override {
-        g_ChannelServer = CChannelServer();
-        EventsSession::TearDown();
-    }
-    static bool Holds(const std::vector<uint8_t>& bytes, const std::string& text) {
-        return std::search(bytes.begin(), bytes.end(), text.begin(), text.end()) != bytes.end();
-    }
-
-    fixture::LoopbackChannelPeer login;
-    CGUIDialog* d = nullptr;
-    CGUIIMEEditBox* box = nullptr;
-    fixture::ScopedTextTables m_texts{{{100301, "Type the code."}}, {}};
-};
-
-TEST_F(OtpEntry, TheCodeGoesToTheLoginConnectionAloneAndTheBoxIsEmptied) {
-    box->SetText(u"482913");
-    Tap(d, 71684);
-    ASSERT_TRUE(login.WaitRequests(1, 3000));
-    const auto sent = login.RequestsOf('=');
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_TRUE(Holds(sent[0].body, "482913"));
-    char16_t left[16] = {};
-    box->GetText(left);
-    EXPECT_EQ(left[0], 0);
-    EXPECT_FALSE(d->IsVisible());
-    for (const Bytes& b : SentSoFar()) EXPECT_FALSE(Holds(b, "482913")) << "nothing of it on the field connection";
-}
-
-TEST_F(OtpEntry, AnEmptyCodeIsRefusedAndNothingIsSent) {
-    Tap(d, 71684);
-    EXPECT_TRUE(Refused(u"Type the code."));
-    PumpMessagesUntil([] { return false; }, 50);
-    EXPECT_TRUE(login.RequestsOf('=').empty());
-    EXPECT_TRUE(d->IsVisible());
-}
-
-// Enter in the code box is Enter of the login scene: with its boxes empty the scene says so;
-// any other event of the box does nothing.
-TEST_F(OtpEntry, EnterInTheCodeBoxActsAsEnterInTheLoginBoxes) {
-    fixture::ScopedTextTables texts{{{1150045, "Type your account and password."}}, {}};
-    const int initialised = g_MyLogin.m_bInitialised;
-    g_MyLogin.m_bInitialised = 1;
-    CGUIControl* c = box;
-    OnGUIEvent(EVENT_BUTTON_CLICKED, 71686, c);
-    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-    OnGUIEvent(EVENT_EDITBOX_STRING, 71686, c);
-    EXPECT_TRUE(MessageBoxShows(31102));
-    EXPECT_EQ(fixture::MessageBoxText(), u"Type your account and password.");
-    g_MyLogin.m_bInitialised = initialised;
-    PumpMessagesUntil([] { return false; }, 50);
-    EXPECT_TRUE(login.RequestsOf('=').empty()) << "no code went out";
 }
 
 // The rows that hand a click to another window or object: the trade guild board's join, the

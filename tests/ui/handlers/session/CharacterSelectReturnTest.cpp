@@ -1,0 +1,180 @@
+// The return to character select after a lost field: the refusals in their order (with what
+// runs before them), the interface taken down and the scene switched, the launcher's login
+// sent again to the loopback channel peer marked as a re-login, a failed connect reported, and
+// the connect thread's watch of the lost field.
+#include "ui/handlers/session/CharacterSelectReturn.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "../../events/services/ServicesSession.h"
+#include "core/LaunchArgs.h"
+#include "core/MapNumbers.h"
+#include "core/SceneIndex.h"
+#include "core/SceneState.h"
+#include "features/FateWarPending.h"
+#include "features/StageChangeFeaturesPending.h"
+#include "game/MyInfoState.h"
+#include "net/CPacket.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBox.h"
+#include "protocol/CChannelServer.h"
+#include "protocol/CConnectThread.h"
+#include "protocol/LoginState.h"
+#include "support/ProtocolPeers.h"
+#include "support/ScopedCwd.h"
+#include "ui/events/LeavingSequences.h"
+
+namespace {
+
+using fixture::Bytes;
+using fixture::PumpMessagesUntil;
+
+class CharacterSelectReturn : public fixture::ServicesSession {
+protected:
+    void SetUp() override {
+        ServicesSession::SetUp();
+        m_cwd.emplace("charselect_return");
+        m_theme = g_nTheme;
+        g_nTheme = 5;
+        SwitchScene(kSceneStage, 8);
+        g_szChannelServerIp = "127.0.0.1";
+        g_szChannelServerPort = login.PortText();
+        g_strLastLoginDigest = "digest";
+        g_nLastLoginKey = 0x1234;
+        g_nLastLoginMask = 0x01020304;
+    }
+    void TearDown() override {
+        g_nTheme = m_theme;
+        g_nTimedQuestActive = 0;
+        g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
+        g_nMemberGrade = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
+        g_nTradeState = 0;
+        g_FateWar.m_nState = 0;
+        g_bAutoRelogin = false;
+        g_bLoginPending = 0;
+        g_strLastLoginDigest.clear();
+        g_ChannelServer = CChannelServer();
+        SetFieldReturnCount(0);
+        SwitchScene(kSceneStage, kPhaseRun);
+        ServicesSession::TearDown();
+        m_cwd.reset();
+    }
+    bool Stayed() const { return g_nScene.load() == kSceneStage && g_nScenePhase.load() == 8; }
+
+    std::optional<fixture::ScopedCwd> m_cwd;
+    fixture::LoopbackChannelPeer login;
+    int m_theme = 0;
+    fixture::ScopedTextTables m_texts{{{1032016, "A timed quest runs."},
+                                       {1030034, "A mini-game runs."},
+                                       {1064024, "Not in a dungeon."},
+                                       {1061010, "Your guild is at war."},
+                                       {1150063, "The connection was lost."},
+                                       {1150066, "No channel server."}},
+                                      {}};
+};
+
+TEST_F(CharacterSelectReturn, EachRefusalKeepsThePlayerInTheGame) {
+    struct Case {
+        const char* name;
+        void (*set)();
+        int kind;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {"timed quest", [] { g_nTimedQuestActive = 1; }, 16020, u"A timed quest runs."},
+        {"timed mini-game", [] { g_anMiniGamePlayers[0] = 3, g_anMiniGamePlayers[1] = 4; }, 31102, u"A mini-game runs."},
+        {"dungeon", [] { g_nTheme = 1200; }, 31102, u"Not in a dungeon."},
+        {"guild war", [] { g_nMemberGrade = 9, g_MyInfoState.m_nGuildWarState = 2; }, 37602, u"Your guild is at war."},
+    };
+    for (const Case& c : cases) {
+        fixture::ResetMessageBox();
+        g_FateWar.m_nState = 2;
+        c.set();
+        ReturnToCharacterSelect();
+        EXPECT_TRUE(fixture::MessageBoxShows(c.kind)) << c.name;
+        EXPECT_EQ(fixture::MessageBoxText(), c.text) << c.name;
+        EXPECT_TRUE(Stayed()) << c.name;
+        EXPECT_EQ(g_FateWar.m_nState, 0) << c.name << ": the FateWar state is reset before any check";
+        g_nTimedQuestActive = 0;
+        g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
+        g_nTheme = 5;
+        g_nMemberGrade = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
+    }
+}
+
+TEST_F(CharacterSelectReturn, TheGameIsLeftForCharacterSelectWithATradeCancelled) {
+    g_nTradeState = 1;
+    ReturnToCharacterSelect();
+    EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseChange);
+    EXPECT_EQ(g_nTheme, 0);
+    const auto sent = SentIds(150);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].size(), 12u);
+    EXPECT_EQ(login.ClientCount(), 0) << "without the launcher's login no channel connection is opened";
+}
+
+TEST_F(CharacterSelectReturn, TheLaunchersLoginIsSentAgainAsAReLogin) {
+    for (const bool launcherFile : {false, true}) {
+        if (launcherFile) m_cwd->Dir().Write("DATA/common.dat", std::string("4321\r\nrest"));
+        g_ChannelServer = CChannelServer();
+        const size_t before = login.Requests().size();
+        SwitchScene(kSceneStage, 8);
+        g_bAutoRelogin = true;
+        ReturnToCharacterSelect();
+        EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
+        EXPECT_EQ(g_nScenePhase.load(), kPhaseRun);
+        EXPECT_EQ(g_bLoginPending.load(), 1);
+        ASSERT_TRUE(login.WaitRequests(before + 1, 3000));
+        const auto requests = login.RequestsOf('0');
+        ASSERT_EQ(requests.size(), before + 1);
+        CPacketLogin got;
+        ASSERT_TRUE(got.ReadFrom(requests.back().body.data(), static_cast<int>(requests.back().body.size())));
+        EXPECT_EQ(got.m_strTicket, "digest");
+        EXPECT_EQ(got.m_wValueA, 0x1234);
+        EXPECT_EQ(got.m_dwValueC, 0x01020304u);
+        EXPECT_EQ(got.m_dwClientVersion, launcherFile ? 4321u : 0u);
+        EXPECT_EQ(got.m_byRelogin, 1);
+        g_bLoginPending = 0;
+    }
+}
+
+TEST_F(CharacterSelectReturn, AFailedChannelConnectIsReported) {
+    g_szChannelServerPort = "1";
+    g_bAutoRelogin = true;
+    ReturnToCharacterSelect();
+    EXPECT_TRUE(fixture::MessageBoxShows(31103));
+    EXPECT_EQ(fixture::MessageBoxText(), u"No channel server.");
+    EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseWaitReply);
+}
+
+TEST_F(CharacterSelectReturn, TheConnectThreadReturnsOnlyAfterTenSecondsOfALostField) {
+    // The harness runs on the virtual clock: the thread's passes see only the time advanced here.
+    plat::dialog::ClearRecords();
+    CConnectThread thread;
+    thread.m_nLostFieldCloseWaitMs = 0;
+    thread.Step();
+    EXPECT_TRUE(Stayed()) << "the first pass marks the time";
+    plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs);
+    thread.Step();
+    EXPECT_TRUE(Stayed()) << "ten seconds are not more than ten";
+    plat::clock::AdvanceVirtual(1);
+    thread.Step();
+    EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
+    EXPECT_EQ(GetFieldReturnCount(), 1);
+    const auto boxes = plat::dialog::Records();
+    std::vector<std::u16string> errors;
+    for (const auto& b : boxes)
+        if (b.caption == u"Error") errors.push_back(b.text);
+    EXPECT_EQ(errors, std::vector<std::u16string>{u"The connection was lost.[code 3]"});
+}
+
+}  // namespace
