@@ -272,16 +272,6 @@ void OpenRankingWindow() {
     ++g_NpcButtonCallsPending.nRankingWindow;
     SendFieldRequest(837);
 }
-void OpenWeddingMoneyEntry() { ++g_NpcButtonCallsPending.nWeddingMoneyEntry; }
-void OpenNpcStore(CGUIControl* control) {
-    if (AnyDialogVisible({27000})) {
-        RefuseBox(1010196);
-        return;
-    }
-    ++g_NpcButtonCallsPending.nNpcShop;
-    const auto* button = dynamic_cast<const CGUIButton*>(control);
-    g_NpcButtonCallsPending.nNpcShopId = button ? button->m_nKeptValue : 0;
-}
 void SendIndunExitWarp(int32_t npcId) {
     ++g_NpcButtonCallsPending.nIndunExitWarps;
     g_NpcButtonCallsPending.nIndunExitNpc = npcId;
@@ -318,10 +308,6 @@ namespace {
 void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
 }  // namespace
 
-void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
-void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
-void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
-void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
 // The dungeon entry dialog on its first category, the NPC dialog put away.
 void OpenHellEntrance(CGUIControl* control) {
     KeepWindowButton(control);
@@ -379,19 +365,6 @@ void FillWarehouseAmountAll(CGUIControl* button) {
     const std::string text = std::to_string(all);
     edit->SetText(std::u16string(text.begin(), text.end()).c_str());
 }
-
-NpcStoreCallsPending g_NpcStoreCallsPending;
-
-void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode) {
-    ++g_NpcStoreCallsPending.nBuys;
-    g_NpcStoreCallsPending.nBuyShop = shopCode;
-    g_NpcStoreCallsPending.nLastBuyButton = control ? control->m_nID : 0;
-}
-void SelectNpcStoreTab(int radioId) {
-    ++g_NpcStoreCallsPending.nTabSelections;
-    g_NpcStoreCallsPending.nLastTab = radioId;
-}
-void SwitchToShopView() { ++g_NpcStoreCallsPending.nShopViews; }
 
 PvpLeagueFormPending g_PvpLeagueForm;
 
@@ -545,24 +518,10 @@ void AcceptOfferedQuest(CGUIControl* control) {
     }
 }
 
-void OpenSealGamble(int id) {
-    if (g_nTradeState != 0) return RefuseBox(1010063);
-    ++g_NpcServiceCallsPending.nSealGambles;
-    g_NpcServiceCallsPending.nLastSealButton = id;
-}
-void UpdateSealGamble(int id) {
-    ++g_NpcServiceCallsPending.nSealUpdates;
-    g_NpcServiceCallsPending.nLastSealButton = id;
-}
 void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
     ++g_NpcServiceCallsPending.nSportsExchanges;
     g_NpcServiceCallsPending.nLastExchangeText = firstRowText;
 }
-void SelectExchangeOptionA(int id) {
-    ++g_NpcServiceCallsPending.nOptionSelections;
-    g_NpcServiceCallsPending.nLastOptionButton = id;
-}
-void SelectExchangeOptionB(int id) { SelectExchangeOptionA(id); }
 
 void WarpToHwangchun() {
     if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
@@ -656,10 +615,6 @@ void ReviveWithEffect() { ++g_SmallDialogCallsPending.nEffectRevivals; }
 void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
 void JoinFactionBattle() { ++g_SmallDialogCallsPending.nFactionJoins; }
 void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
-void SelectEventOption(int controlId) {
-    ++g_SmallDialogCallsPending.nEventOptions;
-    g_SmallDialogCallsPending.nLastEventOption = controlId;
-}
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
 void BuyGuildBenefit(int buttonId) {
     ++g_SmallDialogCallsPending.nBenefitPurchases;
@@ -705,10 +660,6 @@ void OnOXQuizAnswer(int controlId) {
 MiniGameCallsPending g_MiniGameCallsPending;
 void CreateMiniGameRoom() { ++g_MiniGameCallsPending.nRoomCreations; }
 void StartVLKeeperSolo() { ++g_MiniGameCallsPending.nSoloStarts; }
-void SelectEventChoiceRow(int radioId) {
-    ++g_MiniGameCallsPending.nChoiceRows;
-    g_MiniGameCallsPending.nLastChoiceRow = radioId;
-}
 void RequestMemberOp513() { ++g_MiniGameCallsPending.nMemberOps; }
 void SubmitInputBoxName() { ++g_MiniGameCallsPending.nInputNames; }
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }

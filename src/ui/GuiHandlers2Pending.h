@@ -100,9 +100,6 @@ void SendListRowClear();
 // counts its calls (and keeps its argument) until its window is built.
 struct NpcButtonCallsPending {
     int nRankingWindow = 0;
-    int nWeddingMoneyEntry = 0;
-    int nNpcShop = 0;
-    int32_t nNpcShopId = 0;
     int nIndunExitWarps = 0;
     int32_t nIndunExitNpc = 0;
     int nEnchantResultHidden = 0;
@@ -112,10 +109,6 @@ struct NpcButtonCallsPending {
 extern NpcButtonCallsPending g_NpcButtonCallsPending;
 // The ranking window on its first tab, with the ranking request sent a second time.
 void OpenRankingWindow();
-// The gift-money entry (dialog 33000).
-void OpenWeddingMoneyEntry();
-// The NPC shop window for the shop id the button keeps (box 1010196 while it is open).
-void OpenNpcStore(CGUIControl* control);
 // The exit warp of an instance NPC.
 void SendIndunExitWarp(int32_t npcId);
 // The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
@@ -139,10 +132,6 @@ void ShowJobChangeTalk(CGUIControl* control);
 void ShowLearnableSkillTalk(CGUIControl* control);
 // TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
 // that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
-void OpenMixtureWindow(CGUIControl* control);
-void OpenRepairEnchantWindow(CGUIControl* control);
-void OpenOldUserGift(CGUIControl* control);
-void AskYangTempleWarp(CGUIControl* control);
 void OpenHellEntrance(CGUIControl* control);
 void OpenAuctionWindow(CGUIControl* control);
 void OpenRecycleWindow(CGUIControl* control);
@@ -177,27 +166,14 @@ struct GiftBoxPanelPending {
     int32_t nPendingGifts = 0;
 };
 extern GiftBoxPanelPending g_GiftBoxPanelPending;
-// TODO(ui): the warehouse money entry and the NPC shop windows' own operations: the least that
-// the buttons of these windows need until the windows are built.
+// TODO(ui): the warehouse money entry's own operations: the least that its buttons need until
+// the window is built.
 // The money entry (24010) for a deposit (mode 8, caption 1016012) or a withdrawal (mode 9):
 // the mode kept by buttons 24013 and 24014, the edit box emptied and focused, the entry shown.
 void OpenWarehouseDepositPopup();
 void OpenWarehouseWithdrawPopup();
 // Button 24013: the whole carried (mode 8) or stored (mode 9) money into the edit box.
 void FillWarehouseAmountAll(CGUIControl* button);
-// The shop windows' buy, category and back-to-shop buttons, counted with what they were given.
-struct NpcStoreCallsPending {
-    int nBuys = 0;
-    int32_t nBuyShop = 0;
-    int nLastBuyButton = 0;
-    int nTabSelections = 0;
-    int nLastTab = 0;
-    int nShopViews = 0;
-};
-extern NpcStoreCallsPending g_NpcStoreCallsPending;
-void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode);
-void SelectNpcStoreTab(int radioId);
-void SwitchToShopView();
 // TODO(features): the league entry form inside dialog 24100: the chosen option (1-4), the
 // form-open flag, the slot record, and its builds, closes and applications counted.
 struct PvpLeagueFormPending {
@@ -298,21 +274,14 @@ void OpenFeeRatioDialog();
 // runs; otherwise request 122 and, for a timed quest, its countdown and the timer window.
 void AcceptOfferedQuest(CGUIControl* control);
 struct NpcServiceCallsPending {
-    int nSealGambles = 0, nSealUpdates = 0, nLastSealButton = 0;
     int nSportsExchanges = 0, nLastExchangeText = 0;
-    int nOptionSelections = 0, nLastOptionButton = 0;
     int nMenuBarItemButtons = 0;
     int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
     int nStatDistributions = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
-// The seal gamble with a seal button: box 1010063 during a trade.
-void OpenSealGamble(int controlId);
-void UpdateSealGamble(int controlId);
 void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
-void SelectExchangeOptionA(int controlId);
-void SelectExchangeOptionB(int controlId);
 // The warp to theme 27 stage 2 (4086, 1300) after the NPC warp check (box 1010144).
 void WarpToHwangchun();
 void RunMenuBarItemButton();
@@ -356,7 +325,7 @@ struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
     int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0, nLookChanges = 0;
-    int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
+    int nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
 };
@@ -370,7 +339,6 @@ void ReviveWithEffect();
 void MoveToFactionBattleChannel();
 void JoinFactionBattle();
 void ApplyLookChange();
-void SelectEventOption(int controlId);
 void OpenDonationWindow();
 void BuyGuildBenefit(int buttonId);
 void PageGuildBenefitLog(int next);
@@ -393,14 +361,13 @@ void OnOXQuizAnswer(int controlId);
 // (29245), counted until the operations that read the room name and send the requests exist.
 struct MiniGameCallsPending {
     int nRoomCreations = 0, nSoloStarts = 0;
-    // The event choice radios (with the last), the member request 513, the input box's name and
-    // the cash shop's lookup of its pending special item.
-    int nChoiceRows = 0, nLastChoiceRow = 0, nMemberOps = 0, nInputNames = 0, nCashLookups = 0;
+    // The member request 513, the input box's name and the cash shop's lookup of its pending
+    // special item.
+    int nMemberOps = 0, nInputNames = 0, nCashLookups = 0;
 };
 extern MiniGameCallsPending g_MiniGameCallsPending;
 void CreateMiniGameRoom();
 void StartVLKeeperSolo();
-void SelectEventChoiceRow(int radioId);
 void RequestMemberOp513();
 void SubmitInputBoxName();
 void LookUpPendingCashItem();

@@ -11,6 +11,7 @@
 #include "support/ProtocolPeers.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/events/minigames/EventRouting.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ protected:
     }
     void TearDown() override {
         g_pVadedEzo = nullptr;
-        g_StoreDeal = {};
+        ResetNpcStoreState();
+        g_bStoreBuyConfirmed = false;
         EventsSession::TearDown();
     }
 
@@ -96,8 +98,8 @@ TEST_F(EventRouting, WithoutTheObjectItsPagesDoNothing) {
 }
 
 TEST_F(EventRouting, TheListConfirmSendsTheKeptValuesWidenedWithSign) {
-    g_StoreDeal.sItemIndex = -3;
-    g_StoreDeal.sCurrencyKind = 2;
+    g_sSelItemKey = -3;
+    g_sSelItemKind = 2;
     Show(u"Buy it?", 72010);
     ASSERT_TRUE(MessageBoxShows(72010));
     Yes(72011);
