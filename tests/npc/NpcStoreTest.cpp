@@ -13,7 +13,11 @@
 #include "gui/ControlState.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
+#include "media/device/jD3DDevice.h"
+#include "media/device/jSprite.h"
 #include "support/NpcStoreTables.h"
+#include "support/SolidSprite.h"
+#include "support/TestDisplay.h"
 #include "tables/TblClasses.h"
 #include "protocol/GameListsProtocolPending.h"
 #include "tables/StringTbl.h"
@@ -454,6 +458,62 @@ TEST_F(NpcStore, TheSwitchBackFromTheBuyBackViewReopensTheStoreWhereTheViewWas) 
     EXPECT_TRUE(g_Dialog27000.IsVisible());
     EXPECT_EQ(g_Dialog27000.m_x, 120);
     EXPECT_EQ(g_Dialog27000.m_y, 90);
+}
+
+}  // namespace
+
+namespace {
+
+class NpcStorePixels : public NpcStore {};
+
+TEST_F(NpcStorePixels, TheOpenedStoreDrawsItsTabsPictureFramesInTheBackBuffer) {
+    Tables(SmithArticles(), TwoMapStore());
+    fixture::TestDisplay display(640, 480);
+    ASSERT_TRUE(display.Ready());
+    // The window in blue; frame k of the tab sprite in a colour of its own.
+    auto background = fixture::MakeSolidSprite({{320, 200, 0x0000FF}});
+    std::vector<fixture::SolidFrame> frames;
+    for (int k = 0; k < 8; ++k) frames.push_back({16, 10, static_cast<uint32_t>(0x200000 * (k + 1) + 0x00A000)});
+    auto tabs = fixture::MakeSolidSprite(frames);
+    ASSERT_TRUE(background && tabs);
+    CGUIDialog& store = g_Dialog27000;
+    jSprite* savedBackground = store.m_pBackgroundSprite;
+    std::vector<jSprite*> savedTabs;
+    store.m_pBackgroundSprite = background.get();
+    for (int i = 0; i < 5; ++i) {
+        savedTabs.push_back(store.GetRadioButton(27011 + i)->m_pSprite);
+        store.GetRadioButton(27011 + i)->m_pSprite = tabs.get();
+    }
+    OpenStore(kSmith);
+    ASSERT_TRUE(store.IsVisible());
+    display.Device().Clear(0, 1.0f);
+    store.OnRender();
+    const auto px = [&](int x, int y) {
+        uint16_t v = 0xDEAD;
+        EXPECT_TRUE(display.Pixel(x, y, &v)) << x << "," << y;
+        return v;
+    };
+    const auto tabPixel = [&](int i) {
+        CGUIRadioButton* b = store.GetRadioButton(27011 + i);
+        return px(300 + b->m_x + 3, 150 + b->m_y + 3);
+    };
+    const auto frameColour = [&](int k) { return fixture::Rgb565(0x200000 * (k + 1) + 0x00A000); };
+    // Tab 1 (picture 3) checked draws frame 2, tab 3 (picture 5) frame 5; the hidden tabs leave
+    // the window's blue.
+    EXPECT_EQ(tabPixel(0), frameColour(2));
+    EXPECT_EQ(tabPixel(2), frameColour(5));
+    EXPECT_EQ(tabPixel(1), fixture::Rgb565(0x0000FF));
+    EXPECT_EQ(tabPixel(3), fixture::Rgb565(0x0000FF));
+    EXPECT_EQ(px(301, 151), fixture::Rgb565(0x0000FF)) << "the window at (300, 150)";
+    EXPECT_EQ(px(299, 151), 0);
+    // Tab 3 chosen: its frame becomes 4 and tab 1's its picture 3.
+    ClickOn(store, 27013);
+    display.Device().Clear(0, 1.0f);
+    store.OnRender();
+    EXPECT_EQ(tabPixel(0), frameColour(3));
+    EXPECT_EQ(tabPixel(2), frameColour(4));
+    store.m_pBackgroundSprite = savedBackground;
+    for (int i = 0; i < 5; ++i) store.GetRadioButton(27011 + i)->m_pSprite = savedTabs[i];
 }
 
 }  // namespace
