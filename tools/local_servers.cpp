@@ -52,6 +52,7 @@
 #include "support/SampleSecondPlayer.h"
 #include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
+#include "support/SampleStoreNpc.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -224,6 +225,8 @@ int main(int argc, char** argv) {
     fixture::SampleMallServer mall;
     // The five-in-a-row opponent: the second player answers each move and each result.
     fixture::SampleBoardOpponent boardOpponent;
+    // The pedlar's store: each purchase and buy-back request is logged.
+    fixture::SampleStoreServer store;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -345,6 +348,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : auctions.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : mall.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

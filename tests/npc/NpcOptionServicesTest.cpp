@@ -14,6 +14,8 @@
 #include "objects/jObject_PET.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
+#include "support/SampleEventNpcExchange.h"
+#include "support/SampleStoreNpc.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
@@ -362,6 +364,25 @@ TEST_F(NpcOptions, TheMarkedExchangeWindowsTakeModeTwoAndTheEightYearsFlagComesF
     Lua("served = 4300129");
     ClickNew(49056);
     EXPECT_FALSE(g_Dialog70425.IsVisible()) << "the eight-years window is asked for first";
+}
+
+}  // namespace
+
+namespace {
+
+class SampleEventExchange : public NpcOptions {};
+
+TEST_F(SampleEventExchange, TheEventNpcsButtonOpensThePedlarsExchangeWindow) {
+    fixture::ScopedTextTables texts{{{1015543, "Protection"}}, {}};
+    AddNpc(fixture::kSampleStoreNpcKind, u"Pedlar", {});
+    Lua(fixture::SampleEventNpcExchangeChunk());
+    Lua("function addButtons(npc)\n" + fixture::SampleEventNpcExchangeButtons() + "end\naddButtons(4200003)");
+    std::vector<CGUIButton*> exchange = Buttons(49056);
+    ASSERT_EQ(exchange.size(), 1u);
+    Click(exchange[0]);
+    ASSERT_TRUE(g_Dialog70415.IsVisible());
+    EXPECT_EQ(std::u16string(g_Dialog70415.GetStatic(70417)->m_szText), u"Protection");
+    EXPECT_EQ(g_Dialog70415.GetButton(70418)->m_nKeptValue, fixture::kSampleStoreNpcKind);
 }
 
 }  // namespace

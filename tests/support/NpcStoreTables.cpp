@@ -26,17 +26,16 @@ std::vector<uint8_t> StoreListFile(const std::vector<StoreListRow>& rows) {
 }
 
 std::vector<StoreArticleRow> SampleStoreArticles() {
-    // Two weapons and a potion stack on tab 1, armour on tab 3; money, PvP points and an
-    // exchange item pay for them.
-    return {{5101, kSampleStoreNumber, 1, 1, 8010011, 1000, 0, -1, 0, 0},
-            {5102, kSampleStoreNumber, 1, 1, 8010021, 2500, 0, -1, 1, 0},
-            {5103, kSampleStoreNumber, 1, 1, 8800011, 50, 0, -1, 0, 0},
-            {5104, kSampleStoreNumber, 1, 3, 8210011, 300, 1, -1, 0, 0},
-            {5105, kSampleStoreNumber, 1, 3, 8210021, 2, 2, 8980148, 0, 0}};
+    // Two blades on tab 1 for money; on tab 3 a potion stack for money (the quantity dialog
+    // asks how many) and a tonic for PvP points.
+    return {{5101, kSampleStoreNumber, 1, 1, 8100001, 1000, 0, -1, 0, 0},
+            {5102, kSampleStoreNumber, 1, 1, 8100002, 2500, 0, -1, 1, 0},
+            {5103, kSampleStoreNumber, 1, 3, 8810001, 50, 0, -1, 0, 0},
+            {5104, kSampleStoreNumber, 1, 3, 8820001, 300, 1, -1, 0, 0}};
 }
 
 std::vector<StoreListRow> SampleStoreLists() {
-    return {{51, kSampleStoreNumber, kSampleStoreNpc, 1, 1, 1, {3, 0, 5, 0, 0}, "Smithy"}};
+    return {{51, kSampleStoreNumber, kSampleStoreNpc, 1, 1, 1, {3, 0, 5, 0, 0}, "Pedlar's wares"}};
 }
 
 ScopedNpcStoreTables::ScopedNpcStoreTables(const std::vector<StoreArticleRow>& articles,

@@ -30,8 +30,8 @@ struct StoreListRow {
 std::vector<uint8_t> StoreArticleFile(const std::vector<StoreArticleRow>& rows);
 std::vector<uint8_t> StoreListFile(const std::vector<StoreListRow>& rows);
 
-// The sample world's store: NPC 4213004 (the smith) sells on store 51 of theme 1 stage 1.
-constexpr int32_t kSampleStoreNpc = 4213004, kSampleStoreNumber = 51;
+// The sample world's store: the pedlar (4316009) sells on store 51 of theme 1 stage 1.
+constexpr int32_t kSampleStoreNpc = 4316009, kSampleStoreNumber = 51;
 std::vector<StoreArticleRow> SampleStoreArticles();
 std::vector<StoreListRow> SampleStoreLists();
 

@@ -9,6 +9,7 @@
 #include "support/QuestMessages.h"
 #include "support/SampleMonsterFight.h"
 #include "support/ScriptWriter.h"
+#include "support/SampleStoreNpc.h"
 
 namespace fixture {
 namespace {
@@ -97,6 +98,8 @@ ProjectSpec SampleRunFirstStage() {
     // The sample NPC stands between the guard and the point the player enters at (600).
     s.npcDefinitions.push_back(WorldDefinition(kSampleNpcName, kSampleNpcKind, "/Data/OBJ/NPC/elder", 0));
     s.npcs.records.push_back(WorldPlacement(kSampleNpcName, kSampleNpcKind, kSampleNpcX, 640));
+    // The pedlar's store stands east of the entry point.
+    AddSampleStoreNpc(s);
     return s;
 }
 
@@ -204,6 +207,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
+        if (!WriteSampleStoreNpc(root)) return false;
     } catch (const std::exception&) {
         return false;
     }
