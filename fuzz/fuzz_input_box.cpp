@@ -29,6 +29,8 @@
 namespace {
 
 struct Scene {
+    // The store's one article, for the life of the process.
+    fixture::ScopedNpcStoreTables tables{{{3, 77, 1, 1, 8880011, 0, 0, 0, 0, 0}}, {}};
     Scene() {
         CGUIDialog& d = g_InputBoxDialog2;
         d.m_nID = 33000;
@@ -49,8 +51,6 @@ struct Scene {
         g_MyInfoState.m_aInven[4][0].sCount = 1;
         g_MyInfoState.m_aStorage[0][0].nItemID = 8810001;
         g_MyInfoState.m_aStorage[0][0].sCount = 5;
-        // The store's one article, for the life of the process.
-        new fixture::ScopedNpcStoreTables({{3, 77, 1, 1, 8880011, 0, 0, 0, 0, 0}}, {});
     }
 };
 
