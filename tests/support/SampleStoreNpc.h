@@ -15,7 +15,7 @@ class LoopbackFieldPeer;
 
 // Its kind (also the NPC that the exchange window 70415 serves), name and place.
 constexpr int32_t kSampleStoreNpcKind = 4316009;
-constexpr int32_t kSampleStoreNpcX = 700;
+constexpr int32_t kSampleStoreNpcX = 530;
 inline constexpr char kSampleStoreNpcName[] = "Pedlar";
 
 // The pedlar's definition and placement on a stage.

@@ -98,7 +98,7 @@ ProjectSpec SampleRunFirstStage() {
     // The sample NPC stands between the guard and the point the player enters at (600).
     s.npcDefinitions.push_back(WorldDefinition(kSampleNpcName, kSampleNpcKind, "/Data/OBJ/NPC/elder", 0));
     s.npcs.records.push_back(WorldPlacement(kSampleNpcName, kSampleNpcKind, kSampleNpcX, 640));
-    // The pedlar's store stands east of the entry point.
+    // The pedlar stands between the sample NPC and the entry point.
     AddSampleStoreNpc(s);
     return s;
 }
