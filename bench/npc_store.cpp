@@ -8,6 +8,7 @@
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "net/CFieldServer.h"
 #include "support/NpcStoreTables.h"

@@ -12,6 +12,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxMCol.h"

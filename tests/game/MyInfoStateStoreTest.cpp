@@ -14,6 +14,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/ControlState.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "support/MyInfoStateReset.h"

@@ -27,6 +27,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/ItemQueriesPending.h"
 #include "ui/NpcDialogPending.h"
+#include "ui/events/items/ShopButtons.h"
 #include "ui/handlers/npc/NpcStoreOpening.h"
 #include "ui/handlers/npc/NpcStorePurchase.h"
 #include "ui/handlers/npc/NpcStoreState.h"

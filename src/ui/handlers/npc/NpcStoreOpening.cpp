@@ -36,8 +36,8 @@
 
 namespace {
 
-constexpr int kOpenStoreDialog = 27000, kOpenBuyBackDialog = 27006, kOpenQuantityDialog = 33000;
-constexpr int kOpenBuy = 27001, kOpenTitle = 27003, kOpenArticles = 27004, kOpenBuyBackToggle = 27005, kOpenBuyBackList = 27008;
+constexpr int kOpenQuantityDialog = 33000;
+constexpr int kOpenBuy = 27001, kOpenTitle = 27003, kOpenBuyBackToggle = 27005, kOpenBuyBackList = 27008;
 constexpr int kOpenFirstTab = 27011, kOpenTabs = 5;
 constexpr int kOpenStoreButton = 49008;
 constexpr int32_t kOpenSideNpc = 4214008;

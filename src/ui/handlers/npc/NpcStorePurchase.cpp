@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kBuyStoreDialog = 27000, kBuyBuyBackDialog = 27006, kBuyPlainStoreDialog = 27010, kBuyInventory = 11000;
+constexpr int kBuyInventory = 11000;
 constexpr int kBuyArticles = 27004, kBuyBuyBackList = 27008, kBuyFirstTab = 27011, kBuyTabs = 5;
 constexpr int32_t kBuySingleCharge = 8860121;
 constexpr int kBuyBuySound = 401;
