@@ -67,7 +67,10 @@ void NpcStoreTabFill(benchmark::State& st) {
     int tab = 0;
     for (auto _ : st) {
         SelectNpcStoreTab(1 + tab++ % 5);
-        benchmark::DoNotOptimize(store.list->GetItem(0));
+        if (!store.list->GetItem(49)) {
+            st.SkipWithError("the tab lists fewer than 100 articles");
+            break;
+        }
     }
 }
 BENCHMARK(NpcStoreTabFill)->Unit(benchmark::kMicrosecond);
@@ -81,6 +84,10 @@ void NpcStorePurchase(benchmark::State& st) {
     CGUIButton* buy = g_Dialog27000.GetButton(27001);
     for (auto _ : st) {
         BuyNpcStoreItem(buy);
+        if (g_FieldServer.m_Sent.size() != 1) {
+            st.SkipWithError("the purchase sent no request");
+            break;
+        }
         g_FieldServer.m_Sent.clear();
     }
 }

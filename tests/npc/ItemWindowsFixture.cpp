@@ -36,6 +36,14 @@ void ItemWindows::TearDown() {
     NpcButtons::TearDown();
 }
 
+void ItemWindows::BuildNpcServiceWindows() {
+    BuildCharacterDialogs();
+    BuildExchangeWarDialogs();
+    BuildResetExchangeDialogs();
+    BuildWindowModeDialogs();
+    g_MyInfoState.m_bLoaded = true;
+}
+
 void ItemWindows::ResetValues() {
     ClearWarehouseItemRefs();
     for (int32_t& v : g_anStoragePageValue) v = 0;

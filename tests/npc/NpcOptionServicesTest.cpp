@@ -29,11 +29,7 @@ class NpcOptions : public fixture::ItemWindows {
 protected:
     void SetUp() override {
         ItemWindows::SetUp();
-        BuildCharacterDialogs();
-        BuildExchangeWarDialogs();
-        BuildResetExchangeDialogs();
-        BuildWindowModeDialogs();
-        g_MyInfoState.m_bLoaded = true;
+        BuildNpcServiceWindows();
         g_nOptionDialogKind = 0;
         g_nNpcExchangeItem = 0;
         for (uint8_t& b : g_abNpcGiftState) b = 0;

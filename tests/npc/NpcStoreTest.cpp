@@ -45,13 +45,10 @@ class NpcStore : public fixture::ItemWindows {
 protected:
     void SetUp() override {
         ItemWindows::SetUp();
-        BuildCharacterDialogs();
-        BuildExchangeWarDialogs();
-        BuildResetExchangeDialogs();
+        BuildNpcServiceWindows();
         AddNpc(kSmith, u"Smith", {});
         AddNpc(kDiscountDoctor, u"Doctor", {});
         g_nTheme = 10, g_nStage = 2;
-        g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_SystemMsg.m_nCount = 0;
         g_nTerritoryOwner = -1;
         ClearItemQueriesPending();
