@@ -16,6 +16,7 @@
 #include "stage/HudKeysPending.h"
 #include "support/SampleEventNpcExchange.h"
 #include "support/SampleStoreNpc.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
@@ -355,6 +356,23 @@ TEST_F(NpcOptions, TheMarkedExchangeWindowsTakeModeTwoAndTheEightYearsFlagComesF
     ASSERT_TRUE(g_Dialog71600.IsVisible());
     EXPECT_EQ(g_Dialog71600.m_nUserValue, 2);
     EXPECT_EQ(g_Dialog71600.GetButton(71601)->m_nKeptValue, 4221014);
+    // Entries of no item or of a negative count are dropped; with nothing left nothing opens.
+    g_Dialog71600.SetVisible(false);
+    g_NpcDialog.SetVisible(true);
+    Lua("function getExchange() return {[0] = 3, [8300001] = -1, [8300002] = 4}, served end");
+    ClickNew(49056);
+    ASSERT_TRUE(g_Dialog71600.IsVisible());
+    auto* goods = dynamic_cast<CGUIListBoxMCol*>(g_Dialog71600.GetControl(71604, GUI_CONTROL_LISTBOX_MCOL));
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(goods->GetItem(0), nullptr);
+    EXPECT_EQ(goods->GetItem(0)->nItemID[0], 8300002);
+    EXPECT_EQ(goods->GetItem(0)->nItemID[1], 0);
+    g_Dialog71600.SetVisible(false);
+    g_NpcDialog.SetVisible(true);
+    Lua("function getExchange() return {[-5] = 3}, served end");
+    ClickNew(49056);
+    EXPECT_FALSE(g_Dialog71600.IsVisible());
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
     g_b8YearsShopOpen = g_bGaboShopOpen = 1;
     g_NpcDialog.SetVisible(true);
     Lua("served = 4300129");
