@@ -14,7 +14,7 @@
 #include "support/ScopedCwd.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
-#include "ui/StoreWindowPending.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ struct StoreTables {
         cfg->CheckResourcePaths();
         g_pResourceCfg = cfg.get();
         g_pNpcStoreItemTbl = new NpcStoreItemTbl;
-        g_nNpcShopNumber = 10000;
+        g_nStoreNpcId = 10000;
         g_MyInfoState.m_nFame = 2600;
     }
     ~StoreTables() {

@@ -10,6 +10,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxSCol.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 using vdfuzz::Bytes;
@@ -29,7 +30,7 @@ void Poke(L* l, Bytes& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes in{data, size};
-    g_bStoreMode = false;
+    g_bShopView = false;
     CGUIDialog d(40500);
     d.SetVisible(true);
     static constexpr int kIds[] = {27004, 27008, 70703, 70720, 70786, 71632, 71633, 71634,

@@ -21,13 +21,16 @@
 #include "ui/CommonUI.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
-#include "ui/NpcStoreItemPending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/InputBoxAnswers.h"
+#include "support/NpcStoreTables.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
 struct Scene {
+    // The store's one article, for the life of the process.
+    fixture::ScopedNpcStoreTables tables{{{3, 77, 1, 1, 8880011, 0, 0, 0, 0, 0}}, {}};
     Scene() {
         CGUIDialog& d = g_InputBoxDialog2;
         d.m_nID = 33000;
@@ -48,11 +51,6 @@ struct Scene {
         g_MyInfoState.m_aInven[4][0].sCount = 1;
         g_MyInfoState.m_aStorage[0][0].nItemID = 8810001;
         g_MyInfoState.m_aStorage[0][0].sCount = 5;
-        NpcStoreItemFields goods;
-        goods.sIndex = 3;
-        goods.nStoreId = 77;
-        goods.nItemId = 8880011;
-        g_NpcStoreItemsPending = {goods};
     }
 };
 
@@ -89,10 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_ChosenItem.Reset();
         if (flags & 4) g_ChosenItem.Set(8810001, static_cast<uint8_t>(slot % 10), slot % 50);
         g_nCountTarget = flags & 8 ? slot % 50 - 5 : -1;
-        g_bStoreMode = (flags & 16) != 0;
-        g_StoreDeal.nStoreId = 77;
-        g_StoreDeal.nPendingItem = flags & 32 ? 8880011 : static_cast<int32_t>(8000000 + slot * 40000);
-        g_StoreDeal.nPendingNpc = 4200001 + slot % 4;
+        g_bShopView = (flags & 16) != 0;
+        g_nStoreNpcId = 77;
+        g_PendingPurchase.nItemId = flags & 32 ? 8880011 : static_cast<int32_t>(8000000 + slot * 40000);
+        g_PendingPurchase.nNpcId = 4200001 + slot % 4;
         g_nStoreListedPrice = static_cast<int64_t>(slot) * 123456789;
         g_MyInfoState.m_i64Money = static_cast<int64_t>(slot) * 1000000000;
         g_MyInfoState.m_i64StoreMoney = 100000000000LL - slot;

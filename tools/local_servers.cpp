@@ -55,6 +55,7 @@
 #include "support/SampleSecondPlayer.h"
 #include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
+#include "support/SampleStoreNpc.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -270,6 +271,8 @@ int main(int argc, char** argv) {
     relaySecond.index = welcome2.playerIndex;
     relaySecond.shown.entry.Id(welcome2.playerIndex).Name(road2.myName).Pos(road2.x, road2.y).Gender(2).Level(7).ShowAll().Worn(road2.myWorn);
     fixture::SampleBoardRelay boardRelay(relayFirst, relaySecond);
+    // The pedlar's store: each purchase and buy-back request is logged.
+    fixture::SampleStoreServer store;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -398,6 +401,7 @@ int main(int argc, char** argv) {
             std::printf("local_servers: the second client is in the world\n");
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

@@ -171,6 +171,8 @@ public:
     int16_t m_sGauge = 0;
     int8_t m_cGaugeDrain = 0;
     int32_t m_nPvpPoint = 0;
+    // The castle war count kept with the castle war state; staff grades answer past 40.
+    int16_t m_sWarCount = 0;
     int32_t m_nPvpLeaguePoint = 1000;
     int32_t m_nField16 = 0;
     int32_t m_nField17 = 0;

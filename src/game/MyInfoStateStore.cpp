@@ -12,10 +12,11 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxMCol.h"
-#include "ui/StoreWindowPending.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -23,36 +24,6 @@ constexpr int32_t kPortableStore = 10045;
 constexpr int32_t kPortableStoreNpc = 4210002;
 constexpr int kStoreWindow = 27000, kFirstTabStore = 27011, kTabs = 5, kTitle = 27003, kGoods = 27004, kBuy = 27001;
 constexpr int kInventory = 11000;
-
-// The columns of the two store tables, read by their byte offsets.
-template <typename T>
-T AtStore(const void* rec, size_t offset) {
-    T v;
-    std::memcpy(&v, static_cast<const uint8_t*>(rec) + offset, sizeof v);
-    return v;
-}
-struct StoreItem {
-    int32_t nShopNumber, nItemID, nCount, nValue13;
-    uint8_t byUse, byPortable, byValue17, byFameSale;
-};
-StoreItem ReadStoreItem(const TB_NPCSTOREITEM& r) {
-    return {AtStore<int32_t>(&r, 4),  AtStore<int32_t>(&r, 10), AtStore<int32_t>(&r, 14), AtStore<int32_t>(&r, 19),
-            AtStore<uint8_t>(&r, 8), AtStore<uint8_t>(&r, 9),   AtStore<uint8_t>(&r, 23), AtStore<uint8_t>(&r, 24)};
-}
-static_assert(sizeof(TB_NPCSTOREITEM) == 25);
-struct StoreList {
-    int32_t nKey, nShopNumber, nNpcID;
-    uint16_t wTheme;
-    uint8_t byStage, byUse;
-    uint8_t abyTab[kTabs];
-    TblText pszName;
-};
-StoreList ReadStoreList(const TB_NPCSTOREL& r) {
-    StoreList s{AtStore<int32_t>(&r, 0), AtStore<int32_t>(&r, 4), AtStore<int32_t>(&r, 8), AtStore<uint16_t>(&r, 12),
-                AtStore<uint8_t>(&r, 14), AtStore<uint8_t>(&r, 15), {}, r.szText};
-    std::memcpy(s.abyTab, reinterpret_cast<const uint8_t*>(&r) + 16, kTabs);
-    return s;
-}
 
 int FameDiscountPercent(int32_t fame) {
     static constexpr struct {
@@ -79,8 +50,7 @@ private:
     void Build(NpcStoreItemTbl& table, const void* data) {
         m_Pairs.clear();
         table.Walk([this](const TB_NPCSTOREITEM& r) {
-            const StoreItem s = ReadStoreItem(r);
-            if (s.byUse != 0 && s.byFameSale != 0) m_Pairs.insert({s.nShopNumber, s.nItemID});
+            if (r.byOnSale != 0 && r.byFameSale != 0) m_Pairs.insert({int32_t{r.nStoreNumber}, int32_t{r.nItemID}});
             return false;
         });
         m_bBuilt = true, m_pTable = &table, m_pData = data, m_nCount = table.Count();
@@ -99,27 +69,26 @@ bool SetUpPortableTabs(CGUIDialog* store) {
     if (!g_pNpcStorelTbl) return false;
     bool open = true;
     g_pNpcStorelTbl->Walk([&](const TB_NPCSTOREL& r) {
-        const StoreList s = ReadStoreList(r);
-        if (s.nNpcID != kPortableStoreNpc || s.nShopNumber != kPortableStore) return false;
-        if (s.byUse == 0) return !(open = false);
-        if (s.wTheme != 0 || s.byStage != 0) {
-            if (s.wTheme != g_nTheme || s.byStage != g_nStage) return !(open = false);
+                if (r.nNpcID != kPortableStoreNpc || r.nStoreNumber != kPortableStore) return false;
+        if (r.byEnabled == 0) return !(open = false);
+        if (r.wTheme != 0 || r.byStage != 0) {
+            if (r.wTheme != g_nTheme || r.byStage != g_nStage) return !(open = false);
             return false;
         }
-        for (int i = 0; i < kTabs; ++i) g_awStoreTab[i] = s.abyTab[i];
-        g_wStoreKey = static_cast<uint16_t>(s.nKey);
+        for (int i = 0; i < kTabs; ++i) g_asStoreTabPicture[i] = r.abyTabPicture[i];
+        g_sStoreKey = static_cast<int16_t>(r.nID);
         if (!store || !store->GetRadioButton(kFirstTabStore)) return false;
         for (int i = 0; i < kTabs; ++i)
             if (CGUIRadioButton* b = store->GetRadioButton(kFirstTabStore + i)) b->SetVisible(false);
         for (int i = 0; i < kTabs; ++i) {
-            CGUIRadioButton* b = s.abyTab[i] > 0 ? store->GetRadioButton(kFirstTabStore + i) : nullptr;
+            CGUIRadioButton* b = r.abyTabPicture[i] > 0 ? store->GetRadioButton(kFirstTabStore + i) : nullptr;
             if (!b) continue;
             b->SetVisible(true);
-            b->m_nExtraValue = s.abyTab[i];
+            b->m_nExtraValue = r.abyTabPicture[i];
             b->SetCheckedInternal(i == 0, false, false);
         }
         if (CGUIStatic* title = store->GetStatic(kTitle)) {
-            const char16_t* name = g_pNpcStorelTbl->Text(s.pszName);
+            const char16_t* name = g_pNpcStorelTbl->Text(r.szText);
             title->SetText(name ? name : u"");
         }
         return true;
@@ -131,24 +100,23 @@ bool SetUpPortableTabs(CGUIDialog* store) {
 
 int32_t MyInfoState::ApplyFameDiscount(int32_t amount, int32_t itemId) const {
     if (m_nFame < 150 || !g_pNpcStoreItemTbl) return amount;
-    if (!g_FameSaleIndex.Has(*g_pNpcStoreItemTbl, g_nNpcShopNumber, itemId)) return amount;
+    if (!g_FameSaleIndex.Has(*g_pNpcStoreItemTbl, g_nStoreNpcId, itemId)) return amount;
     const int64_t off = static_cast<int64_t>(amount) * FameDiscountPercent(m_nFame) / 100;
     return static_cast<int32_t>(amount - off);
 }
 
 void MyInfoState::OpenPortableStore() {
     g_bNpcStoreDialog = false;
-    g_bItemStore = true;
-    g_nNpcShopNumber = kPortableStore;
+    g_bPortableStore = true;
+    g_nStoreNpcId = kPortableStore;
     CGUIDialog* store = FindGameDialog(kStoreWindow);
     if (!SetUpPortableTabs(store) || !store) return;
     if (auto* goods = static_cast<CGUIListBoxMCol*>(store->GetControl(kGoods, GUI_CONTROL_LISTBOX_MCOL))) {
         goods->RemoveAllItems();
         if (g_pNpcStoreItemTbl)
             g_pNpcStoreItemTbl->Walk([&](const TB_NPCSTOREITEM& r) {
-                const StoreItem s = ReadStoreItem(r);
-                if (s.byUse != 0 && s.nShopNumber == kPortableStore && s.byPortable == 1)
-                    goods->AddItemPairEx(s.nItemID, s.nCount, s.byValue17, s.nValue13);
+                if (r.byOnSale != 0 && r.nStoreNumber == kPortableStore && r.byTab == 1)
+                    goods->AddItemPairEx(r.nItemID, r.nPrice, r.byMarkFrame, r.nExchangeItem);
                 return false;
             });
         goods->UpdateRects();

@@ -26,7 +26,7 @@ extern "C" {
 #include "scenes/MyCharSelect.h"
 #include "tables/StringTbl.h"
 #include "ui/NpcDialogPending.h"
-#include "ui/StoreWindowPending.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 uint8_t g_bGaboShopOpen = 0;
 uint8_t g_b8YearsShopOpen = 0;
@@ -150,7 +150,7 @@ int NewShop(lua_State* L) {
     const int shop = ScriptIntFromEnd(L, -1);
     const int npc = ScriptIntFromEnd(L, -2);
     lua_settop(L, -2);
-    g_nNpcShopNumber = shop;
+    g_nStoreNpcId = shop;
     AddPlainAt(49008, 1012188, npc);
     g_NpcDialog.UpdateRects();
     return 0;

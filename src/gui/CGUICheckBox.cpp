@@ -33,7 +33,7 @@ bool IsRiding() { return g_GuiGameHooks.localPlayerRiding && g_GuiGameHooks.loca
 int Frame(const CGUICheckBox& c) {
     const bool lit = c.m_bChecked || c.m_bMouseOver;
     if ((c.m_pDialog && c.m_pDialog->m_nID == kHudWindow) || (c.m_nID >= 70526 && c.m_nID <= 70531)) return lit ? 1 : 0;
-    if (c.m_nID >= 27011 && c.m_nID <= 27015) return g_anQuestRadioFrame[c.m_nID - 27011] - (c.m_bChecked ? 1 : 0);
+    if (c.m_nID >= 27011 && c.m_nID <= 27015) return g_asStoreTabPicture[c.m_nID - 27011] - (c.m_bChecked ? 1 : 0);
     return c.m_bChecked ? 1 : 0;
 }
 }  // namespace

@@ -148,8 +148,30 @@ struct TB_RANKINGEVENT { int32_t nID; uint8_t aby4[10]; TblText szText; uint8_t 
 struct TB_UPGRADEEQUIP { int32_t nID; uint8_t aby4[20]; };
 struct TB_EQUIPREFINE { int32_t nID; uint8_t aby4[16]; };
 struct TB_CONVENIENTFUNCTION { int32_t nID; uint8_t aby4[12]; TblText szText16; TblText szText20; };
-struct TB_NPCSTOREL { int32_t nID; uint8_t aby4[17]; TblText szText; };
-struct TB_NPCSTOREITEM { int32_t nID; uint8_t aby4[21]; };
+// One store of an NPC, bound to one map; tab pictures 0 hide the tab.
+struct TB_NPCSTOREL {
+    int32_t nID;
+    int32_t nStoreNumber;
+    int32_t nNpcID;
+    uint16_t wTheme;
+    uint8_t byStage;
+    uint8_t byEnabled;
+    uint8_t abyTabPicture[5];
+    TblText szText;
+};
+// One article of a store: paid with money (kind 0), PvP points (1) or an exchange item (2).
+struct TB_NPCSTOREITEM {
+    int32_t nID;
+    int32_t nStoreNumber;
+    uint8_t byOnSale;
+    uint8_t byTab;
+    int32_t nItemID;
+    int32_t nPrice;
+    uint8_t byPayKind;
+    int32_t nExchangeItem;
+    uint8_t byMarkFrame;
+    uint8_t byFameSale;
+};
 struct TB_NESTOFANCIENTDRAGONREWARD { int32_t nID; uint8_t aby4[11]; TblText szText; uint8_t aby19[12]; };
 struct TB_TGAAVATARLIST { uint16_t nID; uint8_t by2; int32_t nItemID; int8_t byFlag; };
 struct TB_TAEHWALINKBUFF { int32_t nID; uint8_t aby4[20]; };
@@ -254,6 +276,10 @@ static_assert(sizeof(TB_ENCHANTACC) == 124);
 static_assert(sizeof(TB_UPGRADEITEM) == 56);
 
 // Offsets other parts of the client read by byte position.
+static_assert(offsetof(TB_NPCSTOREL, wTheme) == 12 && offsetof(TB_NPCSTOREL, abyTabPicture) == 16 &&
+              offsetof(TB_NPCSTOREL, szText) == 21);
+static_assert(offsetof(TB_NPCSTOREITEM, nItemID) == 10 && offsetof(TB_NPCSTOREITEM, nPrice) == 14 &&
+              offsetof(TB_NPCSTOREITEM, nExchangeItem) == 19 && offsetof(TB_NPCSTOREITEM, byMarkFrame) == 23);
 static_assert(offsetof(TB_STRING, szText) == 5 && offsetof(TB_STRING, szKey) == 9);
 static_assert(offsetof(TB_SKILLATTRIBUTE, wJobMask) == 6 && offsetof(TB_SKILLATTRIBUTE, byShow) == 8);
 static_assert(offsetof(TB_JOBGROWTH, byClass) == 12);

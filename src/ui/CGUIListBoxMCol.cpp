@@ -13,7 +13,6 @@ int g_nAuctionPage = 0;
 int g_nAuctionFirst = 0;
 int g_nEmoticonListLastPos = 0;
 int g_nCheckedDays = 0;
-bool g_bStoreMode = false;
 int64_t g_nStoreListedPrice = 0;
 
 namespace {

@@ -150,19 +150,8 @@ extern int g_nAuctionPage;
 extern int g_nAuctionFirst;
 extern int g_nEmoticonListLastPos;
 extern int g_nCheckedDays;
-extern bool g_bStoreMode;
-// The store dialogue's shared values (the store window's handlers read and set them too).
-struct StoreDealRecord {
-    int32_t nStoreId = 0;
-    int16_t sItemIndex = 0;
-    int16_t sCurrencyKind = 0;  // 0 gold, 1 and 2 other currencies
-    int32_t nCurrencyValue = 0;
-    int32_t nPendingNpc = 0, nPendingItem = 0;
-    int64_t nPendingPrice = 0;
-    bool bQuantity = false;
-    bool bConfirmed = false;
-};
-extern StoreDealRecord g_StoreDeal;
+// The store list's double click asked whether to buy and the answer came back yes.
+extern bool g_bStoreBuyConfirmed;
 struct ItemRef;
 extern ItemRef g_SellCandidate;
 extern int32_t g_nEmoticonOnCursor;
@@ -170,6 +159,10 @@ extern int32_t g_nEmoticonOnCursor;
 char StoreGroupOf(int32_t itemId);
 // What a collector NPC (4213007 or 4214006) offers for a listed price.
 int32_t CollectorOfferFor(int npc, int32_t price);
+
+// The quantity dialog (33000) opened: OK value action, text textId, the edit box's two length
+// limits and first text, the focus taken into the edit box and cleared again.
+void OpenQuantityBox(int textId, int byteLimit, int widthLimit, const std::u16string& first, int action);
 
 // Whether inventory tab 1-5 has an empty slot; the page-5 cell of the summoned pet is not free.
 bool HasFreeTabSlot(int tab);

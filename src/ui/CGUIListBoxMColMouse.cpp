@@ -26,12 +26,13 @@
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "protocol/GameListsProtocolPending.h"
-#include "ui/NpcStoreItemPending.h"
+#include "tables/TblClasses.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 
-StoreDealRecord g_StoreDeal;
+bool g_bStoreBuyConfirmed = false;
 ItemRef g_SellCandidate;
 int32_t g_nEmoticonOnCursor = 0;
 
@@ -57,29 +58,6 @@ std::u16string NumListBoxMColMouse(long long v) {
     return std::u16string(s.begin(), s.end());
 }
 
-// The text-input box (33000) opened for a quantity: its text, limits and first text, the focus
-// moved into the edit box and cleared again so the next release gives it back.
-void OpenQuantityBox(int textId, int byteLimit, int widthLimit, const std::u16string& first, int action) {
-    CGUIDialog* d = FindGameDialog(33000);
-    if (!d) return;
-    if (CGUIButton* b = d->GetButton(33003)) b->m_nKeptValue = action;
-    if (CGUIStatic* s = d->GetStatic(33001)) s->SetText(GetStringText(textId));
-    CGUIIMEEditBox* edit = d->GetIMEEditBox(33002);
-    if (edit) {
-        edit->m_Buffer.Clear();
-        edit->m_nByteLimit = byteLimit;
-        edit->m_nWidthLimit = widthLimit;
-    }
-    d->SetVisible(true);
-    if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
-    if (edit) {
-        edit->SetText(first.c_str());
-        d->RequestFocus(edit);
-    }
-    CGUIDialog::ClearFocus();
-    d->m_bFocus = true;
-    d->UpdateRects();
-}
 
 // The store's own id groups; the order of the table is the order of the tests.
 struct Group {
@@ -108,6 +86,30 @@ const Group* GroupOf(int32_t id) {
 }
 
 }  // namespace
+
+// The text-input box (33000) opened for a quantity: its text, limits and first text, the focus
+// moved into the edit box and cleared again so the next release gives it back.
+void OpenQuantityBox(int textId, int byteLimit, int widthLimit, const std::u16string& first, int action) {
+    CGUIDialog* d = FindGameDialog(33000);
+    if (!d) return;
+    if (CGUIButton* b = d->GetButton(33003)) b->m_nKeptValue = action;
+    if (CGUIStatic* s = d->GetStatic(33001)) s->SetText(GetStringText(textId));
+    CGUIIMEEditBox* edit = d->GetIMEEditBox(33002);
+    if (edit) {
+        edit->m_Buffer.Clear();
+        edit->m_nByteLimit = byteLimit;
+        edit->m_nWidthLimit = widthLimit;
+    }
+    d->SetVisible(true);
+    if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
+    if (edit) {
+        edit->SetText(first.c_str());
+        d->RequestFocus(edit);
+    }
+    CGUIDialog::ClearFocus();
+    d->m_bFocus = true;
+    d->UpdateRects();
+}
 
 bool HasFreeTabSlot(int tab) {
     // Only tabs 1-5 hold items; an id outside them (-1) has no free slot and reads none.
@@ -283,7 +285,7 @@ bool CGUIListBoxMCol::PressAuction(int x, int y) {
 bool CGUIListBoxMCol::PressItemPairs(uint32_t msg, int x, int y) {
     const bool inside = PtInRect(m_rcSelection, x, y);
     if (m_Items.GetSize() == 0) {
-        if (inside && g_bStoreMode) Box(1074313, 31102);
+        if (inside && g_bShopView) Box(1074313, 31102);
         else if (inside && g_HeldItem.nItemID > 0) Box(60000000, 31102);
         return false;
     }
@@ -315,17 +317,18 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
     const int32_t key = row->nCurrencyKey[half];
     int npc = 0;
     bool found = false;
-    if (g_bStoreMode) {
-        for (const NpcStoreItemFields& r : g_NpcStoreItemsPending) {
-            if (!r.byEnabled || r.nStoreId != g_StoreDeal.nStoreId || r.nItemId != item) continue;
-            if ((r.byCurrencyKind == 0 && key == -1) || r.byCurrencyKind == 1 ||
-                (r.byCurrencyKind == 2 && r.nCurrencyValue == key)) {
-                g_StoreDeal.sItemIndex = r.sIndex;
-                g_StoreDeal.sCurrencyKind = r.byCurrencyKind;
-                g_StoreDeal.nCurrencyValue = r.nCurrencyValue;
-                break;
-            }
-        }
+    if (g_bShopView) {
+        if (g_pNpcStoreItemTbl)
+            g_pNpcStoreItemTbl->Walk([&](const TB_NPCSTOREITEM& r) {
+                if (!r.byOnSale || r.nStoreNumber != g_nStoreNpcId || r.nItemID != item) return false;
+                if ((r.byPayKind == 0 && key == -1) || r.byPayKind == 1 || (r.byPayKind == 2 && r.nExchangeItem == key)) {
+                    g_sSelItemKey = static_cast<int16_t>(r.nID);
+                    g_sSelItemKind = r.byPayKind;
+                    g_nSelExchangeItem = r.nExchangeItem;
+                    return true;
+                }
+                return false;
+            });
         int dialog = 0;
         if (VisibleListBoxMColMouse(27000)) dialog = 27000;
         else if (VisibleListBoxMColMouse(27010)) dialog = 27010;
@@ -364,15 +367,15 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
             PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.wav", 0, 0);
         }
     }
-    g_StoreDeal.nPendingNpc = npc;
-    g_StoreDeal.nPendingItem = item;
-    g_StoreDeal.nPendingPrice = price;
+    g_PendingPurchase.nNpcId = npc;
+    g_PendingPurchase.nItemId = item;
+    g_PendingPurchase.nPrice = price;
     const int n = g_ItemManager.GetStackLimit(item);
-    const int kind = g_StoreDeal.sCurrencyKind;
+    const int kind = g_sSelItemKind;
     const bool ab = g->name == 'A' || g->name == 'B';
     const bool f = g->name == 'F';
-    g_StoreDeal.bQuantity = f ? false : (ab ? kind != 0 : n < 2);
-    if (g_bStoreMode) {
+    g_bSinglePurchase = f ? false : (ab ? kind != 0 : n < 2);
+    if (g_bShopView) {
         if (ab && kind == 0 && n > 1) {
             OpenQuantityBox(1110005, 1, 8, u"1", 1);
             return true;
@@ -386,7 +389,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
             return true;
         }
     }
-    if (!g_StoreDeal.bConfirmed) {
+    if (!g_bStoreBuyConfirmed) {
         const bool ask = f ? false : (ab ? (kind == 1 || kind == 2 || n == 1) : (kind == 2 || kind == 3 || n == 1));
         if (ask) {
             std::u16string text = GetStringText(1046028);
@@ -396,7 +399,7 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
             ShowMessageBox(text, 72010, 1, 0, 0, 0, 0, 0.0f, 0.0f, 0);
             return true;
         }
-        g_StoreDeal.bConfirmed = true;
+        g_bStoreBuyConfirmed = true;
         return false;
     }
     if (price > g_MyInfoState.m_i64Money) {
@@ -409,10 +412,10 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
     PKT_CS_755 packet;
     packet.Init();
     packet.Set<int32_t>(12, list->m_nSelected * 2 + list->m_cSelHalf);
-    packet.Set<int32_t>(16, g_StoreDeal.nPendingItem);
+    packet.Set<int32_t>(16, g_PendingPurchase.nItemId);
     // TODO(net): the field connection sends it.
     g_FieldServer.Send(packet.Data(), PKT_CS_755::kSize);
-    g_StoreDeal.bConfirmed = false;
+    g_bStoreBuyConfirmed = false;
     return true;
 }
 
@@ -463,7 +466,7 @@ bool CGUIListBoxMCol::Sale() {
     g_SellCandidate = g_HeldItem;
     g_HeldItem.Reset();
     bool found = false;
-    const int npc = KeptValue(g_bStoreMode ? 27000 : 27006, found);
+    const int npc = KeptValue(g_bShopView ? 27000 : 27006, found);
     const int32_t item = g_SellCandidate.nItemID;
     const int page = g_SellCandidate.nPage;
     const CItemManager& im = g_ItemManager;
@@ -521,12 +524,12 @@ bool CGUIListBoxMCol::Sale() {
                 RefuseListBoxMColMouse(true);
                 return true;
             }
-            if (!g_bStoreMode) {
+            if (!g_bShopView) {
                 Box(60000000, 31102);
                 return false;
             }
             OpenQuantityBox(1074308, 1, 8, u"1", 2);
-            g_StoreDeal.bQuantity = true;
+            g_bSinglePurchase = true;
             return true;
         }
         if (!im.IsTradable(item) || im.GetItemKind(item) > 0 || im.IsTradeBlockedB(item)) {
@@ -535,8 +538,8 @@ bool CGUIListBoxMCol::Sale() {
         }
         const std::u16string first = page == 3 || page == 4 ? NumListBoxMColMouse(rec.sCount) : u"0";
         OpenQuantityBox(1074308, 4, 36, first, 2);
-        g_StoreDeal.bQuantity = false;
-        if (!g_bStoreMode) {
+        g_bSinglePurchase = false;
+        if (!g_bShopView) {
             Box(60000000, 31102);
             return false;
         }
@@ -550,13 +553,13 @@ bool CGUIListBoxMCol::Sale() {
         ShowMessageBox(u"경험치 상자는 판매할 수 없는 아이템 입니다.", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, 0);
         return false;
     }
-    if (!g_bStoreMode) {
+    if (!g_bShopView) {
         Box(60000000, 31102);
         return false;
     }
     if (rec.sCount > 1) {
         OpenQuantityBox(1074308, 4, 32, NumListBoxMColMouse(rec.sCount), 2);
-        g_StoreDeal.bQuantity = false;
+        g_bSinglePurchase = false;
     } else {
         Box(1074239, 37524);
     }

@@ -26,6 +26,7 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 constexpr uint32_t kLeftListBoxMColRender = 0x10001u, kCentredListBoxMColRender = 0x11001u, kRight = 0x110001u, kOutlineListBoxMColRender = 0xFF000000u;
@@ -447,7 +448,7 @@ void CGUIListBoxMCol::DrawItemPairs() {
     const int P = m_cRowInset;
     RECT r = m_rcText;
     r.bottom = r.top + m_nItemHeight;
-    const bool discount = g_bStoreMode && TerritoryDiscountApplies(true);
+    const bool discount = g_bShopView && TerritoryDiscountApplies(true);
     for (int i = m_ScrollBar.GetTrackPos(); i < m_Items.GetSize() && RowsFit(r, 0); ++i) {
         const MColPairRow* row = m_Items.GetAt(i);
         if (!row) continue;
@@ -463,11 +464,11 @@ void CGUIListBoxMCol::DrawItemPairs() {
                 g_GameListSprites.pShopSelectBox->Draw(0, X - 3, T - 3);
             const char16_t* base = g_ItemManager.GetName(id);
             std::u16string name = base ? base : u"";
-            if (g_bStoreMode && id >= 8880001 && id <= 8880551) name += u" X100";
+            if (g_bShopView && id >= 8880001 && id <= 8880551) name += u" X100";
             if (h == 0 && id == 8843101 && name.size() > 16) name = name.substr(0, 16) + u"..";
             TextListBoxMColRender(X + 135, T + P - 1, FitItemName(name), kRight, 0xFFFFFF9Bu, 0.66f);
             int64_t price;
-            if (!g_bStoreMode) {
+            if (!g_bShopView) {
                 if (row->sCount[h] > 1) TextListBoxMColRender(X + 1, T + P, NumListBoxMColRender(row->sCount[h]), kLeftListBoxMColRender, kWhiteListBoxMColRender, h == 0 ? 0.54f : 0.66f);
                 Glow(id, row->nDurability[h], X + 17, T + P + 15);
                 price = row->bDivided[h] ? row->nPrice[h] * row->sCount[h] : row->nPrice[h];

@@ -220,15 +220,6 @@ void OpenRankingWindow() {
     ++g_NpcButtonCallsPending.nRankingWindow;
     SendFieldRequest(837);
 }
-void OpenWeddingMoneyEntry() { ++g_NpcButtonCallsPending.nWeddingMoneyEntry; }
-void OpenNpcStore(CGUIControl* control) {
-    if (AnyDialogVisible({27000})) {
-        RefuseBox(1010196);
-        return;
-    }
-    ++g_NpcButtonCallsPending.nNpcShop;
-    const auto* button = dynamic_cast<const CGUIButton*>(control);
-    g_NpcButtonCallsPending.nNpcShopId = button ? button->m_nKeptValue : 0;
 }
 void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
@@ -262,10 +253,6 @@ namespace {
 void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
 }  // namespace
 
-void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
-void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
-void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
-void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
 // The dungeon entry dialog on its first category, the NPC dialog put away.
 void OpenHellEntrance(CGUIControl* control) {
     KeepWindowButton(control);
@@ -324,19 +311,6 @@ void FillWarehouseAmountAll(CGUIControl* button) {
     edit->SetText(std::u16string(text.begin(), text.end()).c_str());
 }
 
-NpcStoreCallsPending g_NpcStoreCallsPending;
-
-void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode) {
-    ++g_NpcStoreCallsPending.nBuys;
-    g_NpcStoreCallsPending.nBuyShop = shopCode;
-    g_NpcStoreCallsPending.nLastBuyButton = control ? control->m_nID : 0;
-}
-void SelectNpcStoreTab(int radioId) {
-    ++g_NpcStoreCallsPending.nTabSelections;
-    g_NpcStoreCallsPending.nLastTab = radioId;
-}
-void SwitchToShopView() { ++g_NpcStoreCallsPending.nShopViews; }
-
 PvpLeagueFormPending g_PvpLeagueForm;
 
 void BuildPvpLeagueForm() { ++g_PvpLeagueForm.nBuilds; }
@@ -366,24 +340,10 @@ void AcceptOfferedQuest(CGUIControl* control) {
     }
 }
 
-void OpenSealGamble(int id) {
-    if (g_nTradeState != 0) return RefuseBox(1010063);
-    ++g_NpcServiceCallsPending.nSealGambles;
-    g_NpcServiceCallsPending.nLastSealButton = id;
-}
-void UpdateSealGamble(int id) {
-    ++g_NpcServiceCallsPending.nSealUpdates;
-    g_NpcServiceCallsPending.nLastSealButton = id;
-}
 void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
     ++g_NpcServiceCallsPending.nSportsExchanges;
     g_NpcServiceCallsPending.nLastExchangeText = firstRowText;
 }
-void SelectExchangeOptionA(int id) {
-    ++g_NpcServiceCallsPending.nOptionSelections;
-    g_NpcServiceCallsPending.nLastOptionButton = id;
-}
-void SelectExchangeOptionB(int id) { SelectExchangeOptionA(id); }
 
 
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
@@ -452,10 +412,6 @@ void CloseIndunDialog() {
     SelectHellTab(37901);
 }
 void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
-void SelectEventOption(int controlId) {
-    ++g_SmallDialogCallsPending.nEventOptions;
-    g_SmallDialogCallsPending.nLastEventOption = controlId;
-}
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
 void BuyGuildBenefit(int buttonId) {
     ++g_SmallDialogCallsPending.nBenefitPurchases;
@@ -499,10 +455,6 @@ void OnOXQuizAnswer(int controlId) {
 }
 
 MiniGameCallsPending g_MiniGameCallsPending;
-void SelectEventChoiceRow(int radioId) {
-    ++g_MiniGameCallsPending.nChoiceRows;
-    g_MiniGameCallsPending.nLastChoiceRow = radioId;
-}
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
 EventWindowCallsPending g_EventWindowCallsPending;

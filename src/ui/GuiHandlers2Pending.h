@@ -67,9 +67,6 @@ void SendListRowClear();
 // counts its calls (and keeps its argument) until its window is built.
 struct NpcButtonCallsPending {
     int nRankingWindow = 0;
-    int nWeddingMoneyEntry = 0;
-    int nNpcShop = 0;
-    int32_t nNpcShopId = 0;
     int nEnchantResultHidden = 0;
     int nOxQuizEntered = 0;
     int32_t nLastWindowButton = 0;
@@ -77,10 +74,6 @@ struct NpcButtonCallsPending {
 extern NpcButtonCallsPending g_NpcButtonCallsPending;
 // The ranking window on its first tab, with the ranking request sent a second time.
 void OpenRankingWindow();
-// The gift-money entry (dialog 33000).
-void OpenWeddingMoneyEntry();
-// The NPC shop window for the shop id the button keeps (box 1010196 while it is open).
-void OpenNpcStore(CGUIControl* control);
 // The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
 // is known to have one yet).
 void GetIndunTicketItem(int32_t npcId, int32_t& item);
@@ -102,10 +95,6 @@ void ShowJobChangeTalk(CGUIControl* control);
 void ShowLearnableSkillTalk(CGUIControl* control);
 // TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
 // that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
-void OpenMixtureWindow(CGUIControl* control);
-void OpenRepairEnchantWindow(CGUIControl* control);
-void OpenOldUserGift(CGUIControl* control);
-void AskYangTempleWarp(CGUIControl* control);
 void OpenHellEntrance(CGUIControl* control);
 void OpenAuctionWindow(CGUIControl* control);
 void OpenRecycleWindow(CGUIControl* control);
@@ -140,27 +129,14 @@ struct GiftBoxPanelPending {
     int32_t nPendingGifts = 0;
 };
 extern GiftBoxPanelPending g_GiftBoxPanelPending;
-// TODO(ui): the warehouse money entry and the NPC shop windows' own operations: the least that
-// the buttons of these windows need until the windows are built.
+// TODO(ui): the warehouse money entry's own operations: the least that its buttons need until
+// the window is built.
 // The money entry (24010) for a deposit (mode 8, caption 1016012) or a withdrawal (mode 9):
 // the mode kept by buttons 24013 and 24014, the edit box emptied and focused, the entry shown.
 void OpenWarehouseDepositPopup();
 void OpenWarehouseWithdrawPopup();
 // Button 24013: the whole carried (mode 8) or stored (mode 9) money into the edit box.
 void FillWarehouseAmountAll(CGUIControl* button);
-// The shop windows' buy, category and back-to-shop buttons, counted with what they were given.
-struct NpcStoreCallsPending {
-    int nBuys = 0;
-    int32_t nBuyShop = 0;
-    int nLastBuyButton = 0;
-    int nTabSelections = 0;
-    int nLastTab = 0;
-    int nShopViews = 0;
-};
-extern NpcStoreCallsPending g_NpcStoreCallsPending;
-void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode);
-void SelectNpcStoreTab(int radioId);
-void SwitchToShopView();
 // TODO(features): the league entry form inside dialog 24100: the chosen option (1-4), the
 // form-open flag, the slot record, and its builds, closes and applications counted.
 struct PvpLeagueFormPending {
@@ -186,19 +162,12 @@ void ToggleSeanceAlbum();
 // runs; otherwise request 122 and, for a timed quest, its countdown and the timer window.
 void AcceptOfferedQuest(CGUIControl* control);
 struct NpcServiceCallsPending {
-    int nSealGambles = 0, nSealUpdates = 0, nLastSealButton = 0;
     int nSportsExchanges = 0, nLastExchangeText = 0;
-    int nOptionSelections = 0, nLastOptionButton = 0;
     int nMenuBarItemButtons = 0;
     int nRewardExchanges = 0, nLastRewardCount = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
-// The seal gamble with a seal button: box 1010063 during a trade.
-void OpenSealGamble(int controlId);
-void UpdateSealGamble(int controlId);
 void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
-void SelectExchangeOptionA(int controlId);
-void SelectExchangeOptionB(int controlId);
 void RunMenuBarItemButton();
 // An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
 void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
@@ -235,7 +204,7 @@ struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
     int nLookChanges = 0;
-    int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
+    int nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
 };
@@ -246,7 +215,6 @@ void EnterIndun();
 void WarpIndunStage();
 void CloseIndunDialog();
 void ApplyLookChange();
-void SelectEventOption(int controlId);
 void OpenDonationWindow();
 void BuyGuildBenefit(int buttonId);
 void PageGuildBenefitLog(int next);
@@ -265,13 +233,12 @@ extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId);
 void OnOXQuizAnswer(int controlId);
 
-// TODO(ui): the mini-game windows' operations: the event choice radios (with the last) and the
-// cash shop's lookup of its pending special item, counted until they are built.
+// TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
+// item, counted until it is built.
 struct MiniGameCallsPending {
-    int nChoiceRows = 0, nLastChoiceRow = 0, nCashLookups = 0;
+    int nCashLookups = 0;
 };
 extern MiniGameCallsPending g_MiniGameCallsPending;
-void SelectEventChoiceRow(int radioId);
 void LookUpPendingCashItem();
 // TODO(ui): the event windows' operations of the second handler part: the item process of the
 // open interaction window (1-5), the appearance window's opening, skin list and preview resets,

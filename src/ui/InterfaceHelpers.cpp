@@ -145,7 +145,7 @@ void HideDialog15302() {
     if (CGUIDialog* d = FindGameDialog(15302)) d->SetVisible(false);
 }
 
-void ResetInventoryView() {
+void ResetInventoryExpandView() {
     CGUIDialog* d = FindGameDialog(11000);
     if (!d) return;
     CGUIRadioButton* second = d->GetRadioButton(11084);

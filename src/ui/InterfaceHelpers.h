@@ -30,7 +30,7 @@ void SetDialog15302View(int view);
 void HideDialog15302();
 // Back to the inventory's first view when radio 11084 shows the second.
 extern bool g_bInventorySecondView;
-void ResetInventoryView();
+void ResetInventoryExpandView();
 
 // Raised by PrepareWarp; the stage clears it.
 extern bool g_bWarpPending;

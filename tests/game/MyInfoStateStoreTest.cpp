@@ -14,56 +14,25 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/ControlState.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "support/MyInfoStateReset.h"
+#include "support/NpcStoreTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "support/ScopedCwd.h"
-#include "support/TblWriter.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxMCol.h"
-#include "ui/StoreWindowPending.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
-using fixture::TblCell;
 
-// A store item: key, store, in use, tab (1: the portable store lists it), item, price,
-// payment kind, exchange item, mark frame, fame sale.
-struct ItemRow {
-    int32_t key, shop;
-    uint8_t use, portable;
-    int32_t item, price;
-    uint8_t kind;
-    int32_t exchange;
-    uint8_t mark, fame;
-};
-std::vector<uint8_t> StoreItemFile(const std::vector<ItemRow>& rows) {
-    fixture::TblWriter w({{5, "nID"}, {5, "nShopNumber"}, {1, "byUse"}, {1, "byPortable"}, {5, "nItemID"},
-                          {5, "nCount"}, {1, "byKind"}, {5, "nValue13"}, {1, "byValue17"}, {1, "byFameSale"}});
-    for (const ItemRow& r : rows)
-        w.Row({int64_t{r.key}, int64_t{r.shop}, int64_t{r.use}, int64_t{r.portable}, int64_t{r.item}, int64_t{r.price},
-               int64_t{r.kind}, int64_t{r.exchange}, int64_t{r.mark}, int64_t{r.fame}});
-    return w.Bytes();
-}
-// A store of an NPC: key, store, NPC, theme, stage, in use, the five tab pictures, title.
-struct StoreRow {
-    int32_t key, shop, npc;
-    uint16_t theme;
-    uint8_t stage, use;
-    uint8_t tabs[5];
-    std::string title;
-};
-std::vector<uint8_t> StoreListFile(const std::vector<StoreRow>& rows) {
-    fixture::TblWriter w({{5, "nID"}, {5, "nShopNumber"}, {5, "nNpcID"}, {3, "wTheme"}, {1, "byStage"}, {1, "byUse"},
-                          {1, "t0"}, {1, "t1"}, {1, "t2"}, {1, "t3"}, {1, "t4"}, {7, "pszName"}});
-    for (const StoreRow& r : rows)
-        w.Row({int64_t{r.key}, int64_t{r.shop}, int64_t{r.npc}, int64_t{r.theme}, int64_t{r.stage}, int64_t{r.use},
-               int64_t{r.tabs[0]}, int64_t{r.tabs[1]}, int64_t{r.tabs[2]}, int64_t{r.tabs[3]}, int64_t{r.tabs[4]},
-               r.title});
-    return w.Bytes();
-}
+using ItemRow = fixture::StoreArticleRow;
+using StoreRow = fixture::StoreListRow;
+using fixture::StoreArticleFile;
+using fixture::StoreListFile;
 
 class Store : public ::testing::Test {
 protected:
@@ -82,13 +51,13 @@ protected:
         g_pNpcStorelTbl = nullptr;
         g_pResourceCfg = saved;
         g_GUIManager.m_Dialogs.RemoveAll();
-        g_nNpcShopNumber = 0;
-        g_bItemStore = g_bNpcStoreDialog = false;
+        g_nStoreNpcId = 0;
+        g_bPortableStore = g_bNpcStoreDialog = false;
         g_nTheme = g_nStage = 0;
         fixture::ResetMyInfoState();
     }
     void Items(const std::vector<ItemRow>& rows) {
-        cwd.Dir().Write("zKorea/Chart/tb_NpcStoreItem.tbl", StoreItemFile(rows));
+        cwd.Dir().Write("zKorea/Chart/tb_NpcStoreItem.tbl", StoreArticleFile(rows));
         g_pNpcStoreItemTbl = new NpcStoreItemTbl;
     }
     void Stores(const std::vector<StoreRow>& rows) {
@@ -103,7 +72,7 @@ protected:
 TEST_F(Store, TheFameDiscountFollowsItsStepsAndTruncatesTowardZero) {
     Items({{1, 500, 1, 1, 7001, 100, 0, -1, 0, 1}, {2, 500, 1, 1, 7002, 100, 0, -1, 0, 0},
            {3, 500, 0, 1, 7003, 100, 0, -1, 0, 1}, {4, 501, 1, 1, 7004, 100, 0, -1, 0, 1}});
-    g_nNpcShopNumber = 500;
+    g_nStoreNpcId = 500;
     struct Case {
         int32_t fame, amount, item, want;
     } cases[] = {
@@ -122,7 +91,7 @@ TEST_F(Store, TheFameDiscountFollowsItsStepsAndTruncatesTowardZero) {
         g_MyInfoState.m_nFame = c.fame;
         EXPECT_EQ(g_MyInfoState.ApplyFameDiscount(c.amount, c.item), c.want) << c.fame << " " << c.amount << " " << c.item;
     }
-    g_nNpcShopNumber = 501;
+    g_nStoreNpcId = 501;
     g_MyInfoState.m_nFame = 6000;
     EXPECT_EQ(g_MyInfoState.ApplyFameDiscount(1000, 7004), 900);
     EXPECT_EQ(g_MyInfoState.ApplyFameDiscount(1000, 7001), 1000);
@@ -154,11 +123,11 @@ TEST_F(Store, ThePortableStoreOpensWithItsTabsAndGoodsBesideTheInventory) {
     g_bNpcStoreDialog = true;
     g_MyInfoState.OpenPortableStore();
     EXPECT_FALSE(g_bNpcStoreDialog);
-    EXPECT_TRUE(g_bItemStore);
-    EXPECT_EQ(g_nNpcShopNumber, 10045);
-    EXPECT_EQ(g_wStoreKey, 7);
-    EXPECT_EQ(g_awStoreTab[0], 12);
-    EXPECT_EQ(g_awStoreTab[2], 14);
+    EXPECT_TRUE(g_bPortableStore);
+    EXPECT_EQ(g_nStoreNpcId, 10045);
+    EXPECT_EQ(g_sStoreKey, 7);
+    EXPECT_EQ(g_asStoreTabPicture[0], 12);
+    EXPECT_EQ(g_asStoreTabPicture[2], 14);
     const bool shown[5] = {true, false, true, false, false};
     for (int i = 0; i < 5; ++i) {
         CGUIRadioButton* b = w.store.GetRadioButton(27011 + i);
@@ -205,8 +174,8 @@ TEST_F(Store, AStoreBoundToAnotherMapOrClosedOpensNowhere) {
         StoreWindows w;
         g_MyInfoState.OpenPortableStore();
         EXPECT_EQ(w.store.IsVisible(), c.opens) << c.what;
-        EXPECT_TRUE(g_bItemStore) << c.what;  // the flags of the start stay set
-        EXPECT_EQ(g_nNpcShopNumber, 10045) << c.what;
+        EXPECT_TRUE(g_bPortableStore) << c.what;  // the flags of the start stay set
+        EXPECT_EQ(g_nStoreNpcId, 10045) << c.what;
         g_GUIManager.m_Dialogs.RemoveAll();
     }
 }

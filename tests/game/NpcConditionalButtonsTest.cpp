@@ -16,7 +16,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/MessengerGuild.h"
 #include "scenes/MyCharSelect.h"
-#include "ui/StoreWindowPending.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ protected:
         g_bBigSnowman = 0;
         g_nMyAllianceValuePending = -1;
         g_bGaboShopOpen = g_b8YearsShopOpen = g_bLegendWeaponShopOpen = 0;
-        g_nNpcShopNumber = 0;
+        g_nStoreNpcId = 0;
     }
     void OpenWindow(int id) {
         m_windows.push_back(std::make_unique<CGUIDialog>(id));
@@ -100,7 +100,7 @@ TEST_F(NpcConditional, OpenWindowsKeepShopButtonsAndFlagsBack) {
     OpenWindow(70373);
     EXPECT_TRUE(Added("ADD_10JUNGSU_BTN(1)").empty());
     EXPECT_TRUE(Added("ADD_NEW_SHOP_BTN(1, 9)").empty());
-    EXPECT_EQ(g_nNpcShopNumber, 0);
+    EXPECT_EQ(g_nStoreNpcId, 0);
     EXPECT_EQ(Added("ADD_PROTECT_BTN(1)"), std::vector<int>{49056});  // 70373 is not in its list
     OpenWindow(27000);
     EXPECT_TRUE(Added("ADD_GABO_SHOP_BTN(1)").empty());
@@ -114,7 +114,7 @@ TEST_F(NpcConditional, OpenWindowsKeepShopButtonsAndFlagsBack) {
     EXPECT_EQ(g_bGaboShopOpen, 1);
     EXPECT_EQ(g_b8YearsShopOpen, 1);
     EXPECT_EQ(Added("ADD_NEW_SHOP_BTN(4210002, 9)"), std::vector<int>{49008});
-    EXPECT_EQ(g_nNpcShopNumber, 9);
+    EXPECT_EQ(g_nStoreNpcId, 9);
     EXPECT_EQ(Buttons()[0]->m_nKeptValue, 4210002);
 }
 

@@ -29,7 +29,7 @@ protected:
         g_pControlMouseOver = nullptr;
         g_bMixtureRunning = false;
         g_bChatShow = true;
-        for (int16_t& f : g_anQuestRadioFrame) f = 0;
+        for (int16_t& f : g_asStoreTabPicture) f = 0;
         fixture::GuiHarness::TearDown();
     }
     // A 20 x 20 box at (10, 10) of the dialog, frames: unchecked, checked, a third and a fourth.
@@ -166,11 +166,11 @@ TEST_F(CheckBoxTest, TheFrameFollowsTheFlagAndTheWindowsOwnRules) {
         CGUIDialog* d = MakeDialog(c.dialog, 100, 100, 100, 100, 0x000000);
         CGUICheckBox* box = Box(d, c.id, c.checked);
         box->m_bMouseOver = c.hovered;
-        g_anQuestRadioFrame[c.id >= 27011 && c.id <= 27015 ? c.id - 27011 : 0] = static_cast<int16_t>(c.stored);
+        g_asStoreTabPicture[c.id >= 27011 && c.id <= 27015 ? c.id - 27011 : 0] = static_cast<int16_t>(c.stored);
         RenderFrame();
         EXPECT_EQ(Px(115, 115), c.expected ? fixture::Rgb565(c.expected) : 0) << c.dialog << " " << c.id;
         g_GUIManager.m_Dialogs.RemoveAll();
-        for (int16_t& f : g_anQuestRadioFrame) f = 0;
+        for (int16_t& f : g_asStoreTabPicture) f = 0;
     }
 }
 

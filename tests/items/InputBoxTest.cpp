@@ -1,5 +1,8 @@
 // The input box's answers: money to an account, the bank deposit's cap, the shop purchase with
 // its discount, payment and room, the drop that clears the quick slots first, and Cancel.
+#include <memory>
+#include <vector>
+
 #include "ItemButtonsFixture.h"
 
 #include "data/CItemManager.h"
@@ -10,9 +13,10 @@
 #include "ui/InvenGridState.h"
 #include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseState.h"
-#include "ui/NpcStoreItemPending.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/events/items/InputBoxAnswers.h"
+#include "support/NpcStoreTables.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -24,14 +28,15 @@ protected:
     }
     void TearDown() override {
         Reset();
+        tables.reset();
         ItemButtons::TearDown();
     }
     static void Reset() {
         g_InputBoxState = {};
-        g_bStoreMode = false;
-        g_StoreDeal = {};
+        g_bShopView = false;
+        ResetNpcStoreState();
+        g_bStoreBuyConfirmed = false;
         g_nStoreListedPrice = 0;
-        g_NpcStoreItemsPending.clear();
         g_nTerritoryOwner = -1;
         g_SellCandidate.Reset();
         g_ChosenItem.Reset();
@@ -46,21 +51,20 @@ protected:
         g_MyInfoState.m_aInven[page - 1][slot].sCount = count;
     }
     // A shop of the faction-discount list open on one item of the shop's money goods.
-    static void OpenShop(int32_t item, int64_t listed) {
-        g_bStoreMode = true;
+    void OpenShop(int32_t item, int64_t listed) {
+        g_bShopView = true;
         CGUIDialog* shop = FindGameDialog(27000);
         shop->SetVisible(true);
         shop->GetButton(27001)->m_nKeptValue = 4214001;
-        g_StoreDeal.nStoreId = 77;
-        g_StoreDeal.nPendingItem = item;
-        g_StoreDeal.nPendingNpc = 4214001;
+        g_nStoreNpcId = 77;
+        g_PendingPurchase.nItemId = item;
+        g_PendingPurchase.nNpcId = 4214001;
         g_nStoreListedPrice = listed;
-        NpcStoreItemFields goods;
-        goods.sIndex = 9;
-        goods.nStoreId = 77;
-        goods.nItemId = item;
-        g_NpcStoreItemsPending = {goods};
+        tables = std::make_unique<fixture::ScopedNpcStoreTables>(
+            std::vector<fixture::StoreArticleRow>{{9, 77, 1, 1, item, static_cast<int32_t>(listed), 0, 0, 0, 0}},
+            std::vector<fixture::StoreListRow>{});
     }
+    std::unique_ptr<fixture::ScopedNpcStoreTables> tables;
 
     fixture::ScopedTextTables texts{{{1042045, "Digits only."},
                                      {1071023, "Too much."},
@@ -164,7 +168,7 @@ TEST_F(InputBox, APurchaseNeedsRoomInTheItemsTab) {
     Hold(tab, 5, pack, 900);
     Answer(1, u"1");
     EXPECT_EQ(Of(965).size(), 1u);
-    g_bStoreMode = false;
+    g_bShopView = false;
     Answer(1, u"1");
     EXPECT_EQ(fixture::MessageBoxText(), u"[GM]Error: OnGUIEvent [Code:3000]");
 }

@@ -13,6 +13,7 @@
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
 #include "ui/events/npc/ExchangeCount.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace fixture {
 
@@ -35,16 +36,24 @@ void ItemWindows::TearDown() {
     NpcButtons::TearDown();
 }
 
+void ItemWindows::BuildNpcServiceWindows() {
+    BuildCharacterDialogs();
+    BuildExchangeWarDialogs();
+    BuildResetExchangeDialogs();
+    BuildWindowModeDialogs();
+    g_MyInfoState.m_bLoaded = true;
+}
+
 void ItemWindows::ResetValues() {
     ClearWarehouseItemRefs();
     for (int32_t& v : g_anStoragePageValue) v = 0;
     g_nTradePartner = -1;
-    g_bRepurchaseListReady = g_bNpcShopScriptOpen = 0;
-    g_bShopBuyPage = 1;
+    ResetNpcStoreState();
+    g_bShopReqReady = g_bNpcShopScriptOpen = 0;
+    g_bShopView = 1;
     g_bPremiumNoticeClosed = 0;
     g_nExchangeWindowMode = 0;
     g_PvpLeagueForm = {};
-    g_NpcStoreCallsPending = {};
     g_nPShopLock = 0;
     g_Dialog15000.m_nUserValue = 0;
     g_nPShopNpcId = -1;

@@ -27,6 +27,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static void ResetValues();
+    // The inventory, the exchange and service windows and the window-mode panel built as well,
+    // with the item lookups answering (a loaded state).
+    static void BuildNpcServiceWindows();
 
     // The control of a dialog by id, added as a plain button when the dialog has none.
     static CGUIControl* ControlOf(CGUIDialog& d, int id);

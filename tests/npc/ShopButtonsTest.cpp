@@ -14,6 +14,7 @@
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/npc/ExchangeCount.h"
 #include "protocol/MessengerCommunity.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -39,17 +40,17 @@ TEST_F(ShopButtons, LeavingTheShopPutsAwayBothWindowsAndTheInputBox) {
     g_Dialog27000.SetVisible(true);
     g_Dialog27006.SetVisible(true);
     g_InputBoxDialog2.SetVisible(true);
-    g_bRepurchaseListReady = g_bNpcShopScriptOpen = 1;
-    g_bShopBuyPage = 0;
+    g_bShopReqReady = g_bNpcShopScriptOpen = 1;
+    g_bShopView = 0;
     g_nShopGoodsPick = 4;
     g_sShopGoodsPick = 2;
     ClickOn(g_Dialog27000, 27002);
     EXPECT_FALSE(g_Dialog27000.IsVisible());
     EXPECT_FALSE(g_Dialog27006.IsVisible());
     EXPECT_FALSE(g_InputBoxDialog2.IsVisible());
-    EXPECT_EQ(g_bRepurchaseListReady, 0);
+    EXPECT_EQ(g_bShopReqReady, 0);
     EXPECT_EQ(g_bNpcShopScriptOpen, 0);
-    EXPECT_EQ(g_bShopBuyPage, 1);
+    EXPECT_EQ(g_bShopView, 1);
     EXPECT_EQ(g_nShopGoodsPick, 0);
     EXPECT_EQ(g_sShopGoodsPick, 0);
 
@@ -81,18 +82,7 @@ TEST_F(ShopButtons, TheRepurchaseListIsAskedForExceptOnTheBarredMap) {
     EXPECT_TRUE(g_Dialog27006.IsVisible());
     EXPECT_EQ(g_Dialog27006.m_x, 210);
     EXPECT_EQ(g_Dialog27006.m_y, 120);
-    EXPECT_EQ(g_bShopBuyPage, 0);
-}
-
-TEST_F(ShopButtons, TheOtherShopButtonsReachTheShopWindow) {
-    g_NpcButtonCallsPending.nNpcShopId = 31;
-    ClickOn(g_Dialog27000, 27001);
-    ClickOn(g_Dialog27000, 27013);
-    ClickOn(g_Dialog27006, 27009);
-    EXPECT_EQ(g_NpcStoreCallsPending.nBuys, 1);
-    EXPECT_EQ(g_NpcStoreCallsPending.nBuyShop, 31);
-    EXPECT_EQ(g_NpcStoreCallsPending.nLastTab, 27013);
-    EXPECT_EQ(g_NpcStoreCallsPending.nShopViews, 1);
+    EXPECT_EQ(g_bShopView, 0);
 }
 
 TEST_F(ShopButtons, TheNpcOfferNeedsRoomOnPagesThreeAndOne) {

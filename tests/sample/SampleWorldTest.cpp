@@ -24,10 +24,21 @@
 #include "support/SampleDataCache.h"
 #include "support/SampleTutorialMap.h"
 #include "support/SampleEventNpc.h"
+#include "support/SampleStoreNpc.h"
 #include "support/SampleWorld.h"
+#include "support/NpcStoreTables.h"
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
 #include "tables/TblClasses.h"
+#include "core/MapNumbers.h"
+#include "gui/CGUIButton.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/GameDialogs.h"
+#include "ui/NpcDialogPending.h"
+#include "ui/handlers/npc/NpcStoreOpening.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 #include "world/NpcRegistry.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -151,6 +162,48 @@ TEST_F(SampleWorld, TheSampleNpcsStandNearTheEntryAndSayTheirLines) {
             EXPECT_EQ(std::u16string(names.GetName(c.kind)), c.name);
             EXPECT_TRUE(names.IsShowName(c.kind));
         }
+    });
+}
+
+
+TEST_F(SampleWorld, ThePedlarsStoreButtonOpensItsStoreOnTheSampleTables) {
+    fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
+        ASSERT_NE(OpenScriptState(), nullptr);
+        g_NpcDialog.Destroy();
+        g_NpcDialog.Build();
+        BuildCharacterDialogs();
+        BuildPartyTradeDialogs();
+        g_pNpcStorelTbl = new NpcStorelTbl;
+        g_pNpcStoreItemTbl = new NpcStoreItemTbl;
+        g_nTheme = 1, g_nStage = 1;
+        auto first = Load(1, 1);
+        const auto found = g_mapNpcByKind.find(fixture::kSampleStoreNpcKind);
+        ASSERT_NE(found, g_mapNpcByKind.end());
+        auto* npc = dynamic_cast<jObject_NPC*>(found->second);
+        ASSERT_NE(npc, nullptr);
+        EXPECT_EQ(npc->GetX(), fixture::kSampleStoreNpcX);
+        EXPECT_FALSE(RunNpcSayScript(g_pLuaState, npc));
+        CGUIButton* button = g_NpcDialog.GetButton(49008);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->m_nKeptValue, fixture::kSampleStoreNpcKind);
+        EXPECT_EQ(g_nStoreNpcId, fixture::kSampleStoreNumber);
+        EXPECT_TRUE(OpenNpcStore(button));
+        EXPECT_TRUE(g_Dialog27000.IsVisible());
+        auto* list = dynamic_cast<CGUIListBoxMCol*>(g_Dialog27000.GetControl(27004, GUI_CONTROL_LISTBOX_MCOL));
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(list->GetItem(0), nullptr);
+        EXPECT_EQ(list->GetItem(0)->nItemID[0], 8100001);
+        EXPECT_EQ(list->GetItem(0)->nItemID[1], 8100002);
+        EXPECT_EQ(list->GetItem(1), nullptr);
+        EXPECT_EQ(std::u16string(g_Dialog27000.GetStatic(27003)->GetText()), u"Pedlar's wares");
+        DestroyGameDialogs();
+        g_NpcDialog.Destroy();
+        delete g_pNpcStorelTbl;
+        delete g_pNpcStoreItemTbl;
+        g_pNpcStorelTbl = nullptr;
+        g_pNpcStoreItemTbl = nullptr;
+        g_nTheme = g_nStage = 0;
+        ResetNpcStoreState();
     });
 }
 

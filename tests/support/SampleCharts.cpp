@@ -26,6 +26,8 @@
 #include "support/TitleNicknameTable.h"
 #include "support/TooltipTables.h"
 #include "scenes/CharSelectScreenRules.h"
+#include "support/NpcStoreTables.h"
+#include "support/SampleStoreNpc.h"
 
 namespace fixture {
 
@@ -84,12 +86,16 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));
         WriteAll(dir / "tb_Daymission.tbl", DailyMissionTableFile(SampleDailyMissionRows()));
-        // The NPC names the name plates show: only the sample NPC's kind has a plate.
+        // The NPC names the name plates show: the sample NPC's and the pedlar's kinds have plates.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});
         npcs.Row({int64_t{kSampleEventNpcKind}, std::string(kSampleEventNpcName), int64_t{1}});
         WriteAll(dir / "tb_IntergrationEventUiInfo.tbl", SampleEventWindowTable());
+        npcs.Row({int64_t{kSampleStoreNpcKind}, std::string(kSampleStoreNpcName), int64_t{1}});
         WriteAll(dir / "tb_npc.tbl", npcs.Bytes());
+        // The pedlar's store and its articles.
+        WriteAll(dir / "tb_NpcStoreL.tbl", StoreListFile(SampleStoreLists()));
+        WriteAll(dir / "tb_NpcStoreItem.tbl", StoreArticleFile(SampleStoreArticles()));
         WriteAll(dir / "tb_Map.tbl", SampleMapTable());
         std::vector<std::pair<std::string, std::string>> resourceRows = {
             {"white.spr", "Main"},  {"Dialog_Tooltip_Piece.spr", "Main"}, {"OpeningImg.spr", "Main"},

@@ -5,6 +5,7 @@
 #include "support/PlayerRecordWriter.h"
 #include "support/ScriptWriter.h"
 #include "support/TblWriter.h"
+#include "support/SampleEventNpcExchange.h"
 
 namespace fixture {
 
@@ -23,9 +24,12 @@ std::string SampleEventNpcButtons() { return "  EVENT_JIRUMSIN(npc)\n"; }
 std::string SampleEventNpcScript() {
     std::string say = std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
                       kSampleEventNpcLine + "\")\n" + SampleEventNpcButtons();
-    // further event buttons
+    // Her exchange shop beside the attendance.
+    say += SampleEventNpcExchangeButtons();
     say += "end\n";
-    return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"}, {"npcsay", say}});
+    return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
+                        {"getExchange", SampleEventNpcExchangeChunk()},
+                        {"npcsay", say}});
 }
 
 std::vector<uint8_t> SampleEventWindowTable() {

@@ -10,6 +10,7 @@
 #include "support/QuestMessages.h"
 #include "support/SampleMonsterFight.h"
 #include "support/ScriptWriter.h"
+#include "support/SampleStoreNpc.h"
 
 namespace fixture {
 namespace {
@@ -101,6 +102,8 @@ ProjectSpec SampleRunFirstStage() {
     // The event NPC west of the guard.
     s.npcDefinitions.push_back(WorldDefinition(kSampleEventNpcName, kSampleEventNpcKind, "/Data/OBJ/NPC/elder", 0));
     s.npcs.records.push_back(WorldPlacement(kSampleEventNpcName, kSampleEventNpcKind, kSampleEventNpcX, 640));
+    // The pedlar stands between the sample NPC and the entry point.
+    AddSampleStoreNpc(s);
     return s;
 }
 
@@ -212,6 +215,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
         if (!WriteSampleEventNpc(root)) return false;
+        if (!WriteSampleStoreNpc(root)) return false;
     } catch (const std::exception&) {
         return false;
     }

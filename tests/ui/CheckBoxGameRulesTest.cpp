@@ -35,7 +35,7 @@ protected:
         g_pControlMouseOver = nullptr;
         g_bMixtureRunning = false;
         g_bChatShow = true;
-        for (int16_t& f : g_anQuestRadioFrame) f = 0;
+        for (int16_t& f : g_asStoreTabPicture) f = 0;
         fixture::GuiHarness::TearDown();
     }
     // A 20 x 20 box at (10, 10) of the dialog, frames: unchecked, checked, a third and a fourth.

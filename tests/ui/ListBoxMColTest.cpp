@@ -21,8 +21,8 @@
 #include "protocol/GameListsProtocolPending.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
-#include "ui/NpcStoreItemPending.h"
 #include "gui/ControlState.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -32,20 +32,20 @@ protected:
         GuiHarness::SetUp();
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_HeldItem.Reset();
-        g_bStoreMode = false;
-        g_StoreDeal = {};
+        g_bShopView = false;
+        ResetNpcStoreState();
+        g_bStoreBuyConfirmed = false;
         ClearItemQueriesPending();
-        g_NpcStoreItemsPending.clear();
         g_FieldServer.m_Sent.clear();
         fixture::ResetMessageBox();
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
         g_HeldItem.Reset();
-        g_bStoreMode = false;
-        g_StoreDeal = {};
+        g_bShopView = false;
+        ResetNpcStoreState();
+        g_bStoreBuyConfirmed = false;
         ClearItemQueriesPending();
-        g_NpcStoreItemsPending.clear();
         g_FieldServer.m_Sent.clear();
         g_mapItemIcon.clear();
         g_GameListSprites = {};
@@ -294,15 +294,15 @@ TEST_F(MColDrawTest, TheTerritoryDiscountTakesSinglePrecisionTenthInDouble) {
 TEST_F(MColTest, APressSelectsAHalfAndTheDoubleClickBuysThatHalf) {
     QuantityBox();
     CGUIListBoxMCol* l = Store();
-    g_bStoreMode = true;
+    g_bShopView = true;
     l->AddItemPairEx(7410001, 50, 0, -1);
     l->AddItemPairEx(7410002, 60, 0, -1);
     SetItemQueryPending(7410002, ItemQueryAnswer{true, 0, false, false, false, 5});
     BuyAt(l, 0, 1, 0);
     EXPECT_EQ(l->m_nSelected, 0);
     EXPECT_EQ(l->m_cSelHalf, 1);
-    EXPECT_EQ(g_StoreDeal.nPendingItem, 7410002) << "the right half is bought";
-    EXPECT_EQ(g_StoreDeal.nPendingNpc, 4210001);
+    EXPECT_EQ(g_PendingPurchase.nItemId, 7410002) << "the right half is bought";
+    EXPECT_EQ(g_PendingPurchase.nNpcId, 4210001);
     EXPECT_TRUE(m_qDialog->m_bVisible);
     EXPECT_EQ(QuantityText(), u"1");
     EXPECT_EQ(m_qEdit->m_nByteLimit, 1);
@@ -314,7 +314,7 @@ TEST_F(MColTest, APressSelectsAHalfAndTheDoubleClickBuysThatHalf) {
 TEST_F(MColTest, TheStoreGroupsDecideTheQuantityBoxOrTheQuestion) {
     QuantityBox();
     CGUIListBoxMCol* l = Store();
-    g_bStoreMode = true;
+    g_bShopView = true;
     l->AddItemPairEx(7410003, 50, 0, -1);   // group A, not stackable
     l->AddItemPairEx(8800005, 60, 0, -1);   // group C, stackable
     l->AddItemPairEx(17991500, 70, 0, -1);  // in no group
@@ -328,15 +328,15 @@ TEST_F(MColTest, TheStoreGroupsDecideTheQuantityBoxOrTheQuestion) {
     EXPECT_EQ(m_qEdit->m_nByteLimit, 4);
     EXPECT_EQ(m_qEdit->m_nWidthLimit, 32);
     m_qDialog->SetVisible(false);
-    g_StoreDeal.nPendingItem = 0;
+    g_PendingPurchase.nItemId = 0;
     BuyAt(l, 1, 0, 0);
-    EXPECT_EQ(g_StoreDeal.nPendingItem, 0) << "17991500 ends the flow";
+    EXPECT_EQ(g_PendingPurchase.nItemId, 0) << "17991500 ends the flow";
     EXPECT_FALSE(m_qDialog->m_bVisible);
     EXPECT_FALSE(fixture::MessageBoxShown());
     // 7419999 is the store's group A but in no inventory tab: no slot is read, nothing is said.
     l->AddItemPairEx(7419999, 80, 0, -1);
     BuyAt(l, 1, 1, 1);
-    EXPECT_EQ(g_StoreDeal.nPendingItem, 0);
+    EXPECT_EQ(g_PendingPurchase.nItemId, 0);
     EXPECT_FALSE(fixture::MessageBoxShown());
     EXPECT_FALSE(m_qDialog->m_bVisible);
     EXPECT_EQ(StoreGroupOf(8004999), 'A');
@@ -354,18 +354,18 @@ TEST_F(MColTest, BuyBackConfirmsFirstThenSendsTheRequestWhenTheMoneySuffices) {
     SetItemQueryPending(7410004, ItemQueryAnswer{true, 0, false, false, false, 10});
     g_MyInfoState.m_i64Money = 499;
     BuyAt(l, 1, 1, 1);
-    EXPECT_TRUE(g_StoreDeal.bConfirmed);
+    EXPECT_TRUE(g_bStoreBuyConfirmed);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     BuyAt(l, 1, 1, 1);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "499 of 500";
-    EXPECT_TRUE(g_StoreDeal.bConfirmed);
+    EXPECT_TRUE(g_bStoreBuyConfirmed);
     g_MyInfoState.m_i64Money = 500;
     BuyAt(l, 1, 1, 1);
     ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
     const std::vector<uint8_t> want = {0x05, 0x01, 0xF3, 0x02, 0x14, 0x00, 0x0C, 0x04, 0, 0, 0, 0,
                                        3,    0,    0,    0,    0x54, 0x11, 0x71, 0x00};
     EXPECT_EQ(g_FieldServer.m_Sent[0], want);
-    EXPECT_FALSE(g_StoreDeal.bConfirmed);
+    EXPECT_FALSE(g_bStoreBuyConfirmed);
 }
 
 TEST_F(MColTest, CollectorOffersAndTheRefusalOfExperienceBoxes) {
@@ -374,7 +374,7 @@ TEST_F(MColTest, CollectorOffersAndTheRefusalOfExperienceBoxes) {
 
     QuantityBox();
     CGUIListBoxMCol* l = Store();
-    g_bStoreMode = true;
+    g_bShopView = true;
     l->AddItemPair(7410001, 5);
     g_MyInfoState.m_aInven[4][2].nItemID = 7830031;
     g_HeldItem.nItemID = 7830031;

@@ -35,6 +35,7 @@
 #include "ui/events/community/TextEntryFields.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/handlers/npc/NpcGambleButtons.h"
 
 int32_t g_nGuildPage = -1;
 int32_t g_nAllianceWarCount = 0;
@@ -439,6 +440,7 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
         return ClosePopup(control, 14469);
     }
     case 14923: AskBox(1060012, 37684); CloseControlDialog(control); return;
+    case 14924: return OnNpcNoticeAnswer();
     case 14930: return OpenAllianceWarPage();
     case 14933: return UncheckBox(14933);
     case 14936: case 14939: return ToggleWarBox(id);

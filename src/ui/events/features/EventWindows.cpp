@@ -26,6 +26,7 @@
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/GameLookups.h"
+#include "ui/handlers/npc/ListRowRadios.h"
 
 LookChangeSaved g_LookChangeSaved;
 
@@ -225,7 +226,7 @@ void OnEventWindowEvent(int, int id, CGUIControl*& control) {
     case 70454: return OnOXQuizAnswer(id);
     default:
         if ((id >= 70311 && id <= 70314) || (id >= 70355 && id <= 70358) || (id >= 70404 && id <= 70407))
-            SelectEventOption(id);
+            SelectListRowByRadio(id);
         return;
     }
 }

@@ -15,10 +15,11 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
-#include "ui/NpcStoreItemPending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/items/InputBoxAnswers.h"
+#include "tables/TblClasses.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ int64_t UnitPrice(int32_t item, int32_t shop) {
     int64_t unit = g_nStoreListedPrice;
     const CGUIDialog* second = FindGameDialog(27010);
     const bool secondWindow = second && second->IsVisible();
-    if (!g_bStoreMode || shop == kExchangeShop || secondWindow) return unit;
+    if (!g_bShopView || shop == kExchangeShop || secondWindow) return unit;
     if (TerritoryDiscountApplies(true) && unit > 0) unit -= (unit + 5) / 10;
     if (unit >= INT32_MIN && unit <= INT32_MAX) unit = g_MyInfoState.ApplyFameDiscount(static_cast<int32_t>(unit), item);
     return unit;
@@ -95,7 +96,7 @@ bool HasRoom(int32_t item, int tab, int32_t quantity) {
 void SendPurchase(int16_t entry, int32_t quantity) {
     PKT_965 r;
     r.Init();
-    r.Set<int32_t>(12, g_StoreDeal.nStoreId);
+    r.Set<int32_t>(12, g_nStoreNpcId);
     r.Set<int32_t>(16, entry);
     r.Set<int32_t>(20, quantity);
     g_FieldServer.SendReq965(r.Data());
@@ -104,7 +105,7 @@ void SendPurchase(int16_t entry, int32_t quantity) {
 }  // namespace
 
 bool BuyFromNpcShop(const std::u16string& text) {
-    const int32_t item = g_StoreDeal.nPendingItem;
+    const int32_t item = g_PendingPurchase.nItemId;
     if (item < 1) return false;
     int32_t quantity = 1;
     if (!InRanges(kSingles, item)) {
@@ -112,7 +113,7 @@ bool BuyFromNpcShop(const std::u16string& text) {
         if (typed < 1) return true;
         quantity = typed > INT32_MAX ? INT32_MAX : static_cast<int32_t>(typed);
     }
-    const int32_t shop = g_StoreDeal.nPendingNpc;
+    const int32_t shop = g_PendingPurchase.nNpcId;
     const int64_t unit = UnitPrice(item, shop);
     // The total in 64 bits; one past what any purse holds when even that would overflow.
     const int64_t total = unit > 0 && quantity > INT64_MAX / unit ? INT64_MAX : unit * quantity;
@@ -120,23 +121,24 @@ bool BuyFromNpcShop(const std::u16string& text) {
     const int tab = g_ItemManager.GetInvenTab(item, -1);
     if (tab < 1 || tab > 5) return false;
     if (!HasRoom(item, tab, quantity)) return false;
-    if (!g_bStoreMode) {
+    if (!g_bShopView) {
         ShowMessageBox(u"[GM]Error: OnGUIEvent [Code:3000]", 31102, true, 0, 0, 0, -1);
         return false;
     }
-    for (const NpcStoreItemFields& r : g_NpcStoreItemsPending) {
-        if (!r.byEnabled || r.nStoreId != g_StoreDeal.nStoreId || r.nItemId != item ||
-            r.byCurrencyKind != g_StoreDeal.sCurrencyKind)
-            continue;
-        if (r.byCurrencyKind == 0) {
-            SendPurchase(r.sIndex, quantity);
-        } else if (r.byCurrencyKind == 1) {
-            if (g_MyInfoState.m_nPvpPoint < 0) PurchaseRefusal(1074364);
-            else SendPurchase(r.sIndex, quantity);
-        } else if (r.byCurrencyKind == 2 && r.nCurrencyValue == g_StoreDeal.nCurrencyValue) {
-            SendPurchase(r.sIndex, quantity);
-        }
-        break;
-    }
+    if (g_pNpcStoreItemTbl)
+        g_pNpcStoreItemTbl->Walk([&](const TB_NPCSTOREITEM& r) {
+            if (!r.byOnSale || r.nStoreNumber != g_nStoreNpcId || r.nItemID != item || r.byPayKind != g_sSelItemKind)
+                return false;
+            const int16_t key = static_cast<int16_t>(r.nID);
+            if (r.byPayKind == 0) {
+                SendPurchase(key, quantity);
+            } else if (r.byPayKind == 1) {
+                if (g_MyInfoState.m_nPvpPoint < 0) PurchaseRefusal(1074364);
+                else SendPurchase(key, quantity);
+            } else if (r.byPayKind == 2 && r.nExchangeItem == g_nSelExchangeItem) {
+                SendPurchase(key, quantity);
+            }
+            return true;
+        });
     return false;
 }

@@ -24,10 +24,11 @@
 #include "ui/events/HandlerUtilities.h"
 #include "ui/events/npc/ExchangeCount.h"
 #include "world/jProject.h"
+#include "ui/handlers/npc/NpcStoreOpening.h"
+#include "ui/handlers/npc/NpcStorePurchase.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
-uint8_t g_bRepurchaseListReady = 0;
 uint8_t g_bNpcShopScriptOpen = 0;
-uint8_t g_bShopBuyPage = 1;
 int32_t g_nShopGoodsPick = 0;
 int16_t g_sShopGoodsPick = 0;
 ShopItemRef g_ShopItemRef;
@@ -108,10 +109,10 @@ void LeaveNpcShop(CGUIControl* control) {
     g_sShopGoodsPick = 0;
     HideInputBox();
     CloseClickedDialog(control);
-    g_bRepurchaseListReady = 0;
+    g_bShopReqReady = 0;
     g_bNpcShopScriptOpen = 0;
     g_bSellListOpen = 0;
-    g_bShopBuyPage = 1;
+    g_bShopView = 1;
 }
 
 void ShowRepurchaseWindow(CGUIControl* control) {
@@ -126,8 +127,8 @@ void ShowRepurchaseWindow(CGUIControl* control) {
         buy->m_bFocus = false;
         buy->SetVisible(false);
     }
-    g_bShopBuyPage = 0;
-    g_bRepurchaseListReady = 0;
+    g_bShopView = 0;
+    g_bShopReqReady = 0;
     SendFieldRequest(kRepurchaseRequest, {{12, 4, -1}, {16, 4, 0}});
     if (repurchase) {
         if (buy) repurchase->SetLocation(buy->m_x, buy->m_y);
@@ -183,15 +184,15 @@ void ToggleBeginnerGuide() {
 
 void OnNpcShopEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
-    case 27001: BuyNpcStoreItem(control, g_NpcButtonCallsPending.nNpcShopId); return;
+    case 27001: BuyNpcStoreItem(control); return;
     case 27002:
         LeaveNpcShop(control);
         control = nullptr;
         return;
     case 27005: ShowRepurchaseWindow(control); return;
-    case 27009: SwitchToShopView(); return;
+    case 27009: SwitchToShopView(control); return;
     default:
-        if (controlId >= 27011 && controlId <= 27015) SelectNpcStoreTab(controlId);
+        if (controlId >= 27011 && controlId <= 27015) SelectNpcStoreTab(controlId - 27010);
         return;
     }
 }

@@ -3,14 +3,12 @@
 // form inside dialog 24100, the premium notice and the OK buttons of several small questions.
 #include <cstdint>
 
+#include "ui/handlers/npc/NpcStoreState.h"
+
 class CGUIControl;
 
-// Set when the repurchase list has come from the field server.
-extern uint8_t g_bRepurchaseListReady;
 // Set while an NPC script has the shop open.
 extern uint8_t g_bNpcShopScriptOpen;
-// 1 while the buy page, not the repurchase page, is in use; set again when the shop is left.
-extern uint8_t g_bShopBuyPage;
 // The last goods pick of the shop list, forgotten when a shop window closes.
 extern int32_t g_nShopGoodsPick;
 extern int16_t g_sShopGoodsPick;

@@ -13,6 +13,7 @@
 #include "ui/handlers/travel/NpcTrips.h"
 #include "ui/handlers/messenger/MessengerShortcuts.h"
 #include "ui/handlers/messenger/PartyLeader.h"
+#include "ui/handlers/npc/ListRowRadios.h"
 
 int32_t g_nEventChoiceRow = 0;
 
@@ -55,7 +56,7 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
         case 29300:
         case 29301: OnMessageBoxAnswer(event, 31002, control); break;
         case 29302:
-        case 29303: SelectEventChoiceRow(controlId); break;
+        case 29303: SelectListRowByRadio(controlId); break;
         case 29309:
             UseSelectedItemOnPage3();
             CloseControlDialog(control);

@@ -23,6 +23,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/handlers/session/OtpEntry.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ void CancelOtpEntry(CGUIControl* control) {
 }
 
 void SendListConfirm() {
-    SendFieldRequest(965, {{12, 4, g_StoreDeal.sItemIndex}, {16, 4, g_StoreDeal.sCurrencyKind}, {20, 4, 1}});
-    g_StoreDeal.bConfirmed = false;
+    SendFieldRequest(965, {{12, 4, g_sSelItemKey}, {16, 4, g_sSelItemKind}, {20, 4, 1}});
+    g_bStoreBuyConfirmed = false;
 }
 
 void OnEventRoutingEvent(int event, int controlId, CGUIControl*& control) {

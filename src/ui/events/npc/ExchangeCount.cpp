@@ -11,6 +11,7 @@
 #include "ui/GameLookups.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/npc/NpcEventKit.h"
+#include "ui/handlers/npc/ListRowRadios.h"
 
 int32_t g_nExchangeItemId = 0;
 int32_t g_nExchangeWindowMode = 0;
@@ -205,35 +206,8 @@ void ConfirmPageThreeRequest(int buttonId) {
     SendFieldRequest(473, {{12, 4, buttonId == 24350 ? 1 : 2}});
 }
 
-namespace exchangecount {
-
-// The radios beside a list's rows, four to a group: a radio picks the row it stands beside.
-struct RadioGroup {
-    int first, list;
-};
-constexpr RadioGroup kRadioGroups[] = {{24116, 24122}, {24146, 24145}, {24165, 24164}, {24172, 24171}, {24179, 24178}};
-
-bool SelectRowByRadio(int id, CGUIControl* control) {
-    for (const RadioGroup& g : kRadioGroups) {
-        if (id < g.first || id > g.first + 3) continue;
-        CGUIDialog& d = control && control->GetDialog() ? *control->GetDialog() : ExchangeCountDialog();
-        for (int k = g.first; k <= g.first + 3; ++k)
-            if (CGUIRadioButton* r = d.GetRadioButton(k)) r->SetCheckedInternal(k == id, false, true);
-        auto* list = dynamic_cast<CGUIListControl*>(d.GetControl(g.list, GUI_CONTROL_LISTCONTROL));
-        if (!list) return true;
-        // The radios stand beside the rows shown, which start at the list's scroll position.
-        const int row = list->GetScrollBar()->GetTrackPos() + (id - g.first);
-        for (int i = 0; i < list->GetSize(); ++i)
-            if (ListCtrlItem* item = list->GetItem(i)) item->bSelected = i == row;
-        return true;
-    }
-    return false;
-}
-
-}  // namespace exchangecount
-
 bool OnExchangeCountEvent(int id, CGUIControl*& control) {
-    if (exchangecount::SelectRowByRadio(id, control)) return true;
+    if (SelectListRowByRadio(id)) return true;
     switch (id) {
     case 24102: case 24120: case 24123: case 24124: case 24125: case 24155: case 24169: case 24176:
     case 24183: case 24347: case 24354: ConfirmExchangeCount(id); return true;

@@ -238,10 +238,6 @@ bool Wedding(int id, CGUIControl*& control) {
         CloseNpcDialog();
         SendFieldRequest(661);
         return true;
-    case 49250:
-        OpenWeddingMoneyEntry();
-        CloseControlDialog(control);
-        return true;
     case 49251: AskBox(1100044, 70614); return true;
     case 49255: return true;
     case 49259:

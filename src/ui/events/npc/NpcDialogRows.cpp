@@ -16,6 +16,7 @@
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/npc/QuestConversation.h"
 #include "ui/events/npc/ServicePanel.h"
+#include "ui/handlers/npc/NpcHandlerButtons.h"
 
 
 
@@ -45,7 +46,7 @@ void OnNpcDialogEvent(int, int id, CGUIControl*& control) {
         CheckServiceAnswer(id, control);
         return;
     }
-    if (OnNpcScriptButton(id, control) || OnNpcButtonFlow(id, control) || OnNpcMessageAnswer(id, control) ||
+    if (OnNpcHandlerButton(id, control) || OnNpcScriptButton(id, control) || OnNpcButtonFlow(id, control) || OnNpcMessageAnswer(id, control) ||
         OnNpcServiceButton(id, control))
         return;
     OnNpcQuestButton(id, control);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/CLog.h"
 #include "game/NpcConditionalButtons.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -82,6 +83,17 @@ void OpenNpcExchange(CGUIControl* control) {
     std::map<int, int> goods;
     int npc = 0;
     if (!npcflows::ShopGoods("getExchange", goods, npc)) return;
+    // What the script offers is outside input: an item id of 0 or less, or a negative count,
+    // would list a row no exchange can serve.
+    for (auto it = goods.begin(); it != goods.end();) {
+        if (it->first > 0 && it->second >= 0) {
+            ++it;
+            continue;
+        }
+        g_Log.Write("Exchange of NPC %d: item %d with count %d dropped", npc, it->first, it->second);
+        it = goods.erase(it);
+    }
+    if (goods.empty()) return;
     const ExchangeWindow* w = WindowOfNpc(npc);
     CGUIDialog* d = w ? FindGameDialog(w->dialog) : nullptr;
     if (!d) return;

@@ -40,6 +40,7 @@
 #include "ui/events/PreparedRequest.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/npc/NpcEventKit.h"
+#include "ui/handlers/npc/NpcStoreOpening.h"
 
 std::string g_strHomePageAddress = "http://127.0.0.1/";
 

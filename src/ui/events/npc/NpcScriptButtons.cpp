@@ -28,6 +28,7 @@
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcExchangeWindows.h"
 #include "ui/handlers/travel/NpcTrips.h"
+#include "ui/handlers/npc/NpcServiceWindows.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -371,8 +372,8 @@ bool OnNpcScriptButton(int id, CGUIControl*& control) {
         Opener open;
     };
     static constexpr Window kWindows[] = {{49056, OpenNpcExchange},   {49088, OpenMixtureWindow},
-                                          {49105, OpenRepairEnchantWindow}, {49233, OpenOldUserGift},
-                                          {49265, AskYangTempleWarp}, {49313, OpenHellEntrance},
+                                          {49105, OpenRepairEnchantWindow}, 
+                                          {49265, AskPetService}, {49313, OpenHellEntrance},
                                           {49323, OpenAuctionWindow}, {49325, OpenRecycleWindow}};
     for (const Window& w : kWindows)
         if (w.id == id) {

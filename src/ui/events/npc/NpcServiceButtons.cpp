@@ -95,7 +95,7 @@ int VoiceVolume() {
 // The inventory beside a window at (x less its width, 150) in its basic equipment view.
 void ShowInventoryAt(int right) {
     CGUIDialog& inv = g_Dialog11000;
-    if (auto* expanded = inv.GetRadioButton(11084); expanded && expanded->GetChecked()) ResetInventoryView();
+    if (auto* expanded = inv.GetRadioButton(11084); expanded && expanded->GetChecked()) ResetInventoryExpandView();
     if (auto* basic = inv.GetRadioButton(11083)) basic->SetCheckedInternal(true, true, true);
     inv.SetVisible(true);
     inv.SetLocation(right - inv.m_width, 150);
@@ -379,13 +379,9 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
         if (CGUIButton* b = g_NpcDialog.GetButton(16014)) b->SetVisible(false);
         CloseControlDialog(control);
         return true;
-    case 49190: case 49335: OpenSealGamble(id); return true;
-    case 49191: case 49192: case 49193: UpdateSealGamble(id); CloseControlDialog(control); return true;
     case 49208: OpenSportsExchange(1110066, 5, 0, control); return true;
     case 49291: case 49315: CloseControlDialog(control); OpenGuideItemExchange(id == 49315); return true;
     case 49219: case 49220: HideControlDialog(control); return true;
-    case 49226: case 49227: case 49228: case 49229: SelectExchangeOptionA(id); return true;
-    case 49239: case 49240: case 49241: case 49242: SelectExchangeOptionB(id); return true;
     case 49232: case 49314: case 49355: OpenSkillLearnList(); return true;
     case 49272: AskExchangeCancel(); return true;
     case 49281: SendExchangeResult(control); return true;
@@ -403,10 +399,6 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49377: OpenEquipRefine(control); return true;
     case 49421: OpenItemUpgrade(control); return true;
     default: break;
-    }
-    if (id >= 49194 && id <= 49203) {
-        OpenSealGamble(id);
-        return true;
     }
     return false;
 }

@@ -232,7 +232,7 @@ void Text(CGUIStatic* s, int textId, bool show) {
 void ShowInventoryBeside() {
     CGUIDialog& inv = g_Dialog11000;
     inv.SetVisible(true);
-    if (auto* second = inv.GetRadioButton(11084); second && second->GetChecked()) ResetInventoryView();
+    if (auto* second = inv.GetRadioButton(11084); second && second->GetChecked()) ResetInventoryExpandView();
     if (auto* first = inv.GetRadioButton(11083)) first->SetCheckedInternal(true, true, true);
     int offset = -15;
     if (CGUIStatic* row = inv.GetStatic(11062); row && row->GetVisible()) {

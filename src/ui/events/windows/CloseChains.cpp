@@ -23,6 +23,7 @@
 #include "ui/events/items/TradeButtons.h"
 #include "ui/events/windows/CloseSteps.h"
 #include "ui/events/windows/OptionsDialog.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace closing {
 
@@ -50,8 +51,8 @@ void EmptyList(CGUIDialog& d, int id) {
 // The three shop flags the NPC shop's close puts back: the buy page in use, no repurchase list,
 // no script holding the shop.
 void ResetShopFlags() {
-    g_bShopBuyPage = 1;
-    g_bRepurchaseListReady = 0;
+    g_bShopView = 1;
+    g_bShopReqReady = 0;
     g_bNpcShopScriptOpen = 0;
     g_bSellListOpen = 0;
 }

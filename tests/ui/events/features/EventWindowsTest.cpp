@@ -257,12 +257,9 @@ TEST_F(EventWindows, TheListWindowsOptionsHintsAndClosesAndTheGameWindowsButtons
     } lists[] = {{&g_Dialog24100, 100, 70313, 70326, 70310, 70324}, {&g_Dialog24100b, 300, 70356, 70362, 70354, 70360}};
     for (const auto& l : lists) {
         CGUIDialog& d = Global(*l.window, 24100, 0, l.y, 500, 120);
-        At(d, l.option, 10, 10);
         At(d, l.hint, 60, 10);
         At(d, l.close, 110, 10);
         StaticAt(d, l.hintStatic, 200, 40)->SetVisible(false);
-        TapOn(d, l.option);
-        EXPECT_EQ(g_SmallDialogCallsPending.nLastEventOption, l.option);
         TapOn(d, l.hint);
         EXPECT_TRUE(Shown(d, l.hintStatic)) << l.hint;
         TapOn(d, l.close);

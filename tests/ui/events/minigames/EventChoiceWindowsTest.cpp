@@ -71,9 +71,7 @@ TEST_F(EventChoiceWindows, TheOkKeepsTheFirstMarkedRowAndNothingWithoutOne) {
     EXPECT_TRUE(g_Dialog29297.IsVisible()) << "nothing else happens";
     EXPECT_EQ(Sent(0).size(), 0u);
 
-    // A radio picks its row through the list's own operation; Cancel closes the window.
-    TapOn(g_Dialog29297, 29302);
-    EXPECT_EQ(g_MiniGameCallsPending.nLastChoiceRow, 29302);
+    // Cancel closes the window.
     TapOn(g_Dialog29297, 29300);
     EXPECT_FALSE(g_Dialog29297.IsVisible());
 }

@@ -16,6 +16,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/minigames/EventRouting.h"
+#include "ui/handlers/npc/NpcStoreState.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ protected:
     }
     void TearDown() override {
         g_pVadedEzo = nullptr;
-        g_StoreDeal = {};
+        ResetNpcStoreState();
+        g_bStoreBuyConfirmed = false;
         EventsSession::TearDown();
     }
 
@@ -99,8 +101,8 @@ TEST_F(EventRouting, WithoutTheObjectItsPagesDoNothing) {
 }
 
 TEST_F(EventRouting, TheListConfirmSendsTheKeptValuesWidenedWithSign) {
-    g_StoreDeal.sItemIndex = -3;
-    g_StoreDeal.sCurrencyKind = 2;
+    g_sSelItemKey = -3;
+    g_sSelItemKind = 2;
     Show(u"Buy it?", 72010);
     ASSERT_TRUE(MessageBoxShows(72010));
     Yes(72011);

@@ -1,4 +1,0 @@
-// TODO(ui): replaced by NpcStoreItemTbl's record fields.
-#include "ui/NpcStoreItemPending.h"
-
-std::vector<NpcStoreItemFields> g_NpcStoreItemsPending;

@@ -1,0 +1,72 @@
+#include "support/SampleStoreNpc.h"
+
+#include <cstring>
+
+#include "support/FieldPeer.h"
+#include "support/FixtureDir.h"
+#include "support/NpcStoreTables.h"
+#include "support/ScriptWriter.h"
+
+namespace fixture {
+
+namespace {
+int32_t StoreServerInt(const std::vector<uint8_t>& p, size_t at) {
+    int32_t v;
+    std::memcpy(&v, p.data() + at, sizeof v);
+    return v;
+}
+}  // namespace
+
+void AddSampleStoreNpc(ProjectSpec& s) {
+    DefinitionSpec d;
+    d.name = kSampleStoreNpcName;
+    d.id = kSampleStoreNpcKind;
+    d.sprite = "/Data/OBJ/NPC/elder.spr";
+    d.motion = "/Data/OBJ/NPC/elder.mot";
+    s.npcDefinitions.push_back(d);
+    PlacementSpec p;
+    p.name = kSampleStoreNpcName;
+    p.kind = kSampleStoreNpcKind;
+    p.x = kSampleStoreNpcX;
+    p.y = 640;
+    s.npcs.records.push_back(p);
+}
+
+std::string SampleStoreNpcScriptName() { return NpcChunkFileName(kSampleStoreNpcKind); }
+
+std::string SampleStoreNpcScript() {
+    return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
+                        {"npcsay", "function npcsay(npc)\n  CURRENT_NPC = npc\n"
+                                   "  NPC_SAY(npc, 0, \"Blades and potions, PLAYERNAME. Have a look.\")\n"
+                                   "  ADD_NEW_SHOP_BTN(npc, " +
+                                       std::to_string(kSampleStoreNumber) + ")\nend\n"}});
+}
+
+bool WriteSampleStoreNpc(const std::filesystem::path& root) {
+    try {
+        const std::string script = SampleStoreNpcScript();
+        WriteAll(root / "zKorea" / "Script" / SampleStoreNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> SampleStoreServer::Serve(LoopbackFieldPeer& field) {
+    std::vector<std::string> lines;
+    const std::vector<ClientRequest> all = field.Requests();
+    for (; m_nSeen < all.size(); ++m_nSeen) {
+        const std::vector<uint8_t>& r = all[m_nSeen].packet;
+        if (r.size() < 12) continue;
+        const int id = r[2] | r[3] << 8;
+        if (id == 965 && r.size() == 24)
+            lines.push_back("store purchase: store key " + std::to_string(StoreServerInt(r, 12)) + ", article " +
+                            std::to_string(StoreServerInt(r, 16)) + ", quantity " + std::to_string(StoreServerInt(r, 20)));
+        else if (id == 755 && r.size() == 20)
+            lines.push_back("store buy-back: entry " + std::to_string(StoreServerInt(r, 12)) + ", item " +
+                            std::to_string(StoreServerInt(r, 16)));
+    }
+    return lines;
+}
+
+}  // namespace fixture
