@@ -55,6 +55,8 @@
 #include "ui/events/windows/PetBar.h"
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/events/windows/StatButtons.h"
+#include "ui/handlers/growth/PetModes.h"
+#include "ui/handlers/growth/StatusPoints.h"
 
 #include <algorithm>
 #include <iterator>
@@ -67,7 +69,11 @@ constexpr GuiEventRow kRows[] = {
     {1, 1, OnCloseButtonEvent},
     // The dungeon's token window: its option check boxes answer any event.
     {910, 913, OnInfinityDungeonEvent},
+    {10001, 10004, OnStatusPointEvent},
+    {10052, 10055, OnStatusPointEvent},
     {10101, 10104, OnStatButtonEvent},
+    {10106, 10106, OnStatusPointEvent},
+    {10116, 10116, OnStatusPointEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
     {11028, 11034, OnStatButtonEvent},
@@ -126,8 +132,12 @@ constexpr GuiEventRow kRows[] = {
     {18048, 18048, OnSmallQuestionEvent},
     {18054, 18054, OnCloseButtonEvent},
     {18401, 18401, OnPetBarEvent},
+    {18410, 18410, OnPetModeEvent},
     {18411, 18411, OnPetBarEvent},
+    {18412, 18413, OnPetModeEvent},
+    {18512, 18513, OnPetModeEvent},
     {18514, 18514, OnPetBarEvent},
+    {18515, 18516, OnPetModeEvent},
     // The naming, name confirmation, shout, item letter and stat-point dialogs.
     {18518, 18518, OnTextEntryEvent},
     {18520, 18520, OnTextEntryEvent},
