@@ -184,32 +184,12 @@ void SendGuildMemberNameReq() {
 
 namespace {
 
-constexpr int kSkillRowWindow = 12000;
-constexpr int kFirstSkillRowButton = 12120, kLastSkillRowButton = 12126;
-constexpr int32_t kSkillRowItem = 8841016;
 constexpr int32_t kRiddenPetItem = 7830011;
 constexpr int kWhisperNameBox = 37065;
 constexpr int kWhisperNameChars = 40;
 
-// The first page-3 slot holding the item; 255 when none does.
-uint8_t Page3SlotOf(int32_t itemId) {
-    for (int slot = 0; slot < MyInfoState::kInvenSlots; ++slot)
-        if (g_MyInfoState.m_aInven[2][slot].nItemID == itemId) return static_cast<uint8_t>(slot);
-    return 255;
-}
 
 }  // namespace
-
-void SendSkillRowItemReq(int rowButtonId) {
-    if (rowButtonId < kFirstSkillRowButton || rowButtonId > kLastSkillRowButton) return;
-    CGUIDialog* skills = FindGameDialog(kSkillRowWindow);
-    const CGUICheckBox* box = skills ? skills->GetCheckBox(12002) : nullptr;
-    if (!box || !box->GetChecked()) return;
-    // TODO(ui): the row's skill value and state are the skill window's; until its handlers
-    // keep them request 746 is not sent (row index and the item's slot logged).
-    g_Log.Write("Skill row %d item request (slot %u): the row's values are not kept yet",
-                rowButtonId - kFirstSkillRowButton, static_cast<unsigned>(Page3SlotOf(kSkillRowItem)));
-}
 
 void SendPreparedItemReq() {
     const PreparedRequest& r = g_PreparedRequest;
@@ -575,15 +555,6 @@ void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 void RequestTradeWithPicked() { ++g_NpcServiceCallsPending.nTradeRequests; }
 void RequestDuelWithPicked() { ++g_NpcServiceCallsPending.nDuelRequests; }
 void AddPickedToFriends() { ++g_NpcServiceCallsPending.nFriendRequests; }
-void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
-    int held = 0;
-    if (page >= 1 && page <= MyInfoState::kInvenPages)
-        for (const _ITEM_INFO& s : g_MyInfoState.m_aInven[page - 1])
-            if (s.nItemID == itemId) held += s.sCount;
-    if (held < count) return RefuseBox(1080101);
-    ++g_NpcServiceCallsPending.nRewardExchanges;
-    g_NpcServiceCallsPending.nLastRewardCount = count;
-}
 
 void WarpToFixedPoint(int point) {
     static constexpr struct {
@@ -628,7 +599,6 @@ void OpenAuctionOptionPurchase(int controlId) {
     ++g_AuctionCallsPending.nOptionPurchases;
     g_AuctionCallsPending.nLastOptionButton = controlId;
 }
-void SendListPurchase() { ++g_AuctionCallsPending.nListPurchases; }
 
 SmallDialogCallsPending g_SmallDialogCallsPending;
 void SelectHellTab(int radioId) {
@@ -655,7 +625,6 @@ void CloseIndunDialog() {
 void ReviveWithEffect() { ++g_SmallDialogCallsPending.nEffectRevivals; }
 void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
 void JoinFactionBattle() { ++g_SmallDialogCallsPending.nFactionJoins; }
-void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
 void SelectEventOption(int controlId) {
     ++g_SmallDialogCallsPending.nEventOptions;
     g_SmallDialogCallsPending.nLastEventOption = controlId;
@@ -733,10 +702,6 @@ void RunWindowItemProcess(int kind) {
     ++g_EventWindowCallsPending.nWindowItemProcesses;
     g_EventWindowCallsPending.nLastWindowItemProcess = kind;
 }
-void OpenBeautyShop() { ++g_EventWindowCallsPending.nBeautyShops; }
-void ListSkinLooks() { ++g_EventWindowCallsPending.nSkinLists; }
-void ResetLookPreview() { ++g_EventWindowCallsPending.nLookResets; }
-void ClearLookPreview() { ++g_EventWindowCallsPending.nLookClears; }
 void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
 void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
 void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }

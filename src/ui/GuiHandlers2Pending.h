@@ -55,10 +55,6 @@ void SendGuildMemberNameReq();
 
 class CGUIControl;
 
-// The OK of kind 37076: for a row button 12120-12126 of the skill window, while check box
-// 12002 is checked and the row's value is neither -1 nor 3, request 746 (the row's value, the
-// row index, the page-3 slot of item 8841016).
-void SendSkillRowItemReq(int rowButtonId);
 // The OK of kind 37572: the ridden pet item (7830011 in page 5) lets the ride go first, then
 // the prepared record is sent.
 void SendPreparedItemReq();
@@ -303,7 +299,6 @@ struct NpcServiceCallsPending {
     int nOptionSelections = 0, nLastOptionButton = 0;
     int nMenuBarItemButtons = 0;
     int nTradeRequests = 0, nDuelRequests = 0, nFriendRequests = 0;
-    int nRewardExchanges = 0, nLastRewardCount = 0;
     int nStatDistributions = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
@@ -321,17 +316,13 @@ void RequestDuelWithPicked();
 void AddPickedToFriends();
 // The stat distribution the stat-point entry asked about.
 void SendStatDistribution();
-// An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
-void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
 
-// TODO(ui): the auction's own operations of the second handler part, and the builder dialogs'
-// list purchase: the tabs show their window and hide the other (the sell tab asks for the
+// TODO(ui): the auction's own operations of the second handler part: the tabs show their window and hide the other (the sell tab asks for the
 // registered list, 229); the rest are counted, with the last option button, until built.
 struct AuctionCallsPending {
     int nSearches = 0, nRegisters = 0, nFinderSearches = 0;
     int nBuyPages[2] = {}, nSellPages[2] = {}, nFinderPages[2] = {};  // next, previous
     int nOptionPurchases = 0, nLastOptionButton = 0;
-    int nListPurchases = 0;
 };
 extern AuctionCallsPending g_AuctionCallsPending;
 void ShowAuctionBuyTab();
@@ -346,7 +337,6 @@ void PrevAuctionSellPage();
 void NextAuctionFinderPage();
 void PrevAuctionFinderPage();
 void OpenAuctionOptionPurchase(int controlId);
-void SendListPurchase();
 
 // TODO(ui): the operations of the dungeon entry dialog, the guild benefits window, the revival
 // menu and the small event windows that their own handlers give later: each is counted (with
@@ -355,7 +345,7 @@ void SendListPurchase();
 struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
-    int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0, nLookChanges = 0;
+    int nEffectRevivals = 0, nFactionChannelMoves = 0, nFactionJoins = 0;
     int nEventOptions = 0, nLastEventOption = 0, nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
@@ -369,7 +359,6 @@ void CloseIndunDialog();
 void ReviveWithEffect();
 void MoveToFactionBattleChannel();
 void JoinFactionBattle();
-void ApplyLookChange();
 void SelectEventOption(int controlId);
 void OpenDonationWindow();
 void BuyGuildBenefit(int buttonId);
@@ -408,20 +397,15 @@ void LookUpPendingCashItem();
 // stage 2 (1114, 608); neither: notice 1010105. The window is hidden either way.
 void WarpByChoice();
 // TODO(ui): the event windows' operations of the second handler part: the item process of the
-// open interaction window (1-5), the appearance window's opening, skin list and preview resets,
-// the stone donation's amount entry and the ranking window's reward tab and lists; each is
+// open interaction window (1-5), the stone donation's amount entry and the ranking window's reward tab and lists; each is
 // counted (with its last argument) until its window is built.
 struct EventWindowCallsPending {
     int nWindowItemProcesses = 0, nLastWindowItemProcess = 0;
-    int nBeautyShops = 0, nSkinLists = 0, nLookResets = 0, nLookClears = 0, nDonateEntries = 0;
+    int nDonateEntries = 0;
     int nRewardTabs = 0, nRewardPointLists = 0, nRewardRankLists = 0;
 };
 extern EventWindowCallsPending g_EventWindowCallsPending;
 void RunWindowItemProcess(int kind);
-void OpenBeautyShop();
-void ListSkinLooks();
-void ResetLookPreview();
-void ClearLookPreview();
 void OpenDonateAmountEntry();
 void ShowRewardTab();
 void ShowRewardPointList();

@@ -57,6 +57,7 @@
 #include "ui/events/windows/StatButtons.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "ui/handlers/growth/StatusPoints.h"
+#include "ui/handlers/growth/TaeHwaGrowth.h"
 
 #include <algorithm>
 #include <iterator>
@@ -85,6 +86,9 @@ constexpr GuiEventRow kRows[] = {
     {11066, 11070, OnInvenWindowEvent},
     {11071, 11071, OnStatButtonEvent},
     {11083, 11085, OnInvenWindowEvent},
+    {12001, 12011, OnTaeHwaEvent},
+    {12014, 12018, OnTaeHwaEvent},
+    {12105, 12111, OnTaeHwaEvent},
     {12112, 12118, OnStatButtonEvent},
     {12120, 12126, OnStatButtonEvent},
     {14001, 14002, OnStatButtonEvent},
