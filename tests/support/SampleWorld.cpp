@@ -156,7 +156,8 @@ std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 std::string SampleNpcScript() {
     // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
     // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
-    // the auction house, its hell exchange with what it offers, and the dungeon entry.
+    // the auction house, its hell exchange with what it offers, the dungeon entry and the appearance
+    // window.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
@@ -171,7 +172,8 @@ std::string SampleNpcServiceButtons() {
            "  INFINITY_DUNGEON_1P(npc)\n"
            "  ADD_AUCTION_OPEN(npc)\n"
            "  ADD_HELL_EXCHANGE(npc)\n"
-           "  HELL_ENTER(npc)\n";
+           "  HELL_ENTER(npc)\n"
+           "  ADD_BEAUTYSHOP_BTN(npc)\n";
 }
 
 std::string SampleNpcExchangeGoods() {
