@@ -9,6 +9,8 @@
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketSeq.h"
+#include "data/M000011Tbl.h"
+#include "support/ScrambledFileWriter.h"
 #include "support/StageKeyItems.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/handlers/growth/TaeHwaGrowth.h"
@@ -79,7 +81,7 @@ protected:
                                        {1090116, "raise the base"}, {1090003, "second first"}, {1090004, "for tab 3"},
                                        {1090124, "for tab 4"}, {1090126, "all first"}, {1090127, "for tab 11"},
                                        {1090146, "for tab 12"}, {1010056, "not lowered"}, {1074114, "lower it?"},
-                                       {1074065, "lower this?"}, {1073118, "use %s?"}},
+                                       {1074065, "lower this?"}, {1073118, "use %s?"}, {1015061, "from level %d"}},
                                       {}};
 };
 
@@ -286,6 +288,63 @@ TEST_F(TaeHwaGrowth, TheResetAnswerSendsTheSecondListsSkillWithTheItemsSlot) {
     Mark();
     OnTaeHwaResetConfirm(12123);
     EXPECT_TRUE(SentIds(746).empty());
+}
+
+// A skill's next TaeHwa level asks a player level of its data record: entry 165 + level on the
+// third tab, entry 1 + level on the last (unless the record is excluded).
+TEST_F(TaeHwaGrowth, SomeSkillsNeedAPlayerLevelFromTheirDataRecord) {
+    if (!g_M000011Tbl.Find(21105)) {
+        auto record = [](int32_t id, uint8_t excluded) {
+            SkillDataRec r;
+            r.id = id;
+            r.b4 = excluded;
+            r.effects.resize(5);
+            for (int level = 0; level < kSkillLevels; ++level) {
+                r.effects[0].values[level] = 50.0f + level + 0.75f;  // entry 1 + level
+                r.effects[4].values[level] = 70.0f + level + 0.75f;  // entry 165 + level
+            }
+            return r;
+        };
+        const auto bytes = fixture::SkillDataFile({record(21105, 0), record(61101, 0), record(61201, 1)});
+        ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    }
+    SetTaeHwaMaxLevelPending(21105, 20);
+    SetTaeHwaMaxLevelPending(61101, 20);
+    SetTaeHwaMaxLevelPending(61201, 20);
+    const struct {
+        int radio, list;
+        int32_t id;
+        int growth, level;
+        const char16_t* line;  // empty: the level is enough
+    } cases[] = {
+        {12003, 2, 21105, 2, 71, u"from level 72"},  // 70 + 2 + 0.75, truncated
+        {12003, 2, 21105, 2, 72, u""},
+        {12018, 6, 61101, 3, 52, u"from level 53"},
+        {12018, 6, 61101, 3, 53, u""},
+        {12018, 6, 61201, 3, 1, u""},  // excluded: no level asked
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        g_MyInfoState.ClearSkillLists();
+        BaseSum(18);
+        Learn(c.list, 0, c.id, 1, c.growth);
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        Tab(c.radio);
+        g_SystemMsg = CSystemMsg();
+        uint32_t seq = 0;
+        const auto sent = Raise(0, &seq);
+        if (*c.line) {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(Line(0), std::u16string(c.line));
+            EXPECT_EQ(g_SystemMsg.GetColor(CSystemMsg::kLines - 1) & 0xFFFFFFu, 0xFF6464u);
+        } else {
+            // The level is met: the tab's own sums decide next (tab 3 passes with the base; the
+            // last tab's 150 is not reached here).
+            EXPECT_NE(Line(0), u"from level 72");
+            EXPECT_NE(Line(0), u"from level 53");
+            EXPECT_EQ(sent.size(), c.radio == 12003 ? 1u : 0u);
+        }
+    }
 }
 
 }  // namespace
