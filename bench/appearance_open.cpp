@@ -85,3 +85,5 @@ BENCHMARK(Open)->Unit(benchmark::kMillisecond);
 BENCHMARK(Skins)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
