@@ -267,6 +267,7 @@ int InitGameData() {
     PumpLoaderMessages();
 
     CreateCharacterFigures();
+    CreateAppearancePreview();
     LoadCursor();
     PumpLoaderMessages();
 

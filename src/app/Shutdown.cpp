@@ -95,6 +95,7 @@ void ShutdownGame() {
     DeleteKBQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
+    ReleaseAppearancePreview();
     ReleaseCollections();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);

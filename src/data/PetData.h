@@ -26,6 +26,16 @@ struct PetItemRec {
     uint8_t closingFlag = 0;  // column Z
 };
 
+// The least pet level of modes 0, 2 and 3 (columns E, F, G); mode 1 needs level 1.
+inline uint8_t PetModeLevelByte(const PetItemRec& rec, int mode) {
+    switch (mode) {
+    case 0: return rec.e;
+    case 2: return rec.f;
+    case 3: return rec.g;
+    default: return 1;
+    }
+}
+
 constexpr int kPetSaySituations = 11;
 constexpr int kPetSayLists = 2 * kPetSaySituations;
 

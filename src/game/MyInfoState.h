@@ -216,6 +216,8 @@ public:
     uint8_t m_byField49 = 0;
     uint16_t m_wStatPoint = 0;
     uint16_t m_wSkillPoint = 0;
+    // The skill the TaeHwa window's base tab never raises or lowers.
+    int32_t m_nTaeHwaLockedSkill = 0;
     int16_t m_sField50 = 0;
     int16_t m_sField51 = 0;
     int16_t m_sField52 = 0;

@@ -12,6 +12,18 @@ void CreateCharacterFigures() {
     }
 }
 
+jObject_Player* g_pAppearancePreview = nullptr;
+
+void CreateAppearancePreview() {
+    if (!g_pAppearancePreview) g_pAppearancePreview = new jObject_Player;
+    g_pAppearancePreview->Reset();
+}
+
+void ReleaseAppearancePreview() {
+    delete g_pAppearancePreview;
+    g_pAppearancePreview = nullptr;
+}
+
 int CharacterFigureCount() {
     int n = 0;
     for (const jObject_Player* figure : g_apCharacterFigures) n += figure != nullptr;

@@ -28,7 +28,7 @@
 #include "stage/MyStage.h"
 #include "stage/PetHoldStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 #include "world/jProject.h"
 
 int g_nPetTick = 0;
@@ -186,15 +186,7 @@ void jObject_PET::SetPackedTime(int32_t packed) { CItemManager::SplitPetTime(pac
 
 namespace {
 
-// The least level of modes 0, 2 and 3 (columns E, F, G); mode 1 needs level 1.
-int LeastLevel(const PetItemRec& rec, int mode) {
-    switch (mode) {
-    case 0: return rec.e;
-    case 2: return rec.f;
-    case 3: return rec.g;
-    default: return 1;
-    }
-}
+int LeastLevel(const PetItemRec& rec, int mode) { return PetModeLevelByte(rec, mode); }
 
 bool IsEventTheme(int theme) { return IsRevivalCompanionTheme(theme); }
 
@@ -244,7 +236,7 @@ void jObject_PET::SetMode(int16_t mode) {
 }
 
 void jObject_PET::CycleMode(int step) {
-    if (g_cPetBlockState == 1) {
+    if (g_bPetModeLocked == 1) {
         g_SystemMsg.AddMsg(Text(1020054), 255, 0, 0, 1000);
         return;
     }

@@ -31,7 +31,7 @@ bool FacesRightAlways(int32_t kind) { return kind == 9212031 || kind == 9212051;
 // The HT kind effects are not made on these maps or while the pets are held.
 bool HtEffectsAllowed() {
     if (g_nTheme == 101 || (g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32)) return false;
-    return g_cPetBlockState != 1;
+    return g_bPetModeLocked != 1;
 }
 
 bool IsLastStepOfFrame(jObject& o) { return o.GetFrameDelay() == 1; }
@@ -116,7 +116,7 @@ bool jObject_PET::StartPetMove(bool constantSpeed, bool near) {
 }
 
 void jObject_PET::RunFlyingPetAction() {
-    if (g_cPetBlockState == 1 && g_nTheme != 77) return;
+    if (g_bPetModeLocked == 1 && g_nTheme != 77) return;
     switch (GetAction()) {
     case 0: FlyingPetIdle(); break;
     case 1: FlyingPetGrowl(); break;

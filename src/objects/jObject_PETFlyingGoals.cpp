@@ -172,7 +172,7 @@ jObject* jObject_PET::FindItemForPet() {
 }
 
 bool jObject_PET::CollectItem(bool busy) {
-    if (m_nPickupDelay > 0 || g_cPetBlockState == 1) return false;
+    if (m_nPickupDelay > 0 || g_bPetModeLocked == 1) return false;
     jObject* found = FindItemForPet();
     auto* item = static_cast<jObject_Item*>(found);
     if (!item) return false;

@@ -36,7 +36,7 @@ int PetDustEffect(int theme, int groundClass) {
 }
 
 void jObject_PET::RunGroundPetAction() {
-    if (g_cPetBlockState == 1 && g_nTheme != 77) return;
+    if (g_bPetModeLocked == 1 && g_nTheme != 77) return;
     const int action = GetAction();
     switch (action) {
     case 0: GroundPetIdle(); break;
@@ -107,7 +107,7 @@ void jObject_PET::GroundPetIdle() {
 void jObject_PET::GroundPetRun() {
     SetLoop(true);
     RunGroundPetSounds(*this);
-    if (GetFrameDelay() != 1 || g_nTheme == 101 || (g_nTheme == 12 && g_nStage == 2) || g_cPetBlockState == 1 ||
+    if (GetFrameDelay() != 1 || g_nTheme == 101 || (g_nTheme == 12 && g_nStage == 2) || g_bPetModeLocked == 1 ||
         !g_pParticleManager)
         return;
     const int effect = PetDustEffect(g_nTheme, g_nGroundClass);

@@ -11,7 +11,7 @@
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 
 namespace {
 
@@ -223,7 +223,7 @@ void jObject_PET::StoreSentMove() {
 void jObject_PET::SendModeChange() {
     PKT_PET_MODE_REQ req;
     req.Init();
-    req.Set<uint8_t>(12, g_bPetOptionChecked ? 1 : 0);
+    req.Set<uint8_t>(12, IsPetOptionChecked() ? 1 : 0);
     req.Set<int32_t>(16, g_nMyPlayerIndex);
     req.Set<int32_t>(20, m_cMode.Get());
     req.Set<int32_t>(24, m_cState2.Get());

@@ -16,7 +16,7 @@
 #include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 #include "world/jProject.h"
 
 using namespace player_records;
@@ -176,13 +176,13 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     auto makePet = [&] {
         jObject* pet = rc::CreatePet(*this, c.petItem, c.petName, c.petLevel, c.pv, c.option, me, true);
         g_nMyPetValue5 = c.pv[4];
-        g_bPetOptionChecked = c.option != 0;
+        SetPetOptionChecked(c.option != 0);
         if (pet) {
             const int mode = (m_chPetMode == -1 || g_bMyPetFused) ? 0 : m_chPetMode;
             rc::SetPetMode(pet, mode);
             rc::ArmStatusCheck(pet);
-            if (rc::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
-                g_bPetOptionChecked = false;
+            if (rc::PetKindByte(pet) == 2 && IsPetOptionChecked()) {
+                SetPetOptionChecked(false);
                 rc::SetPetValue16(pet, 40);
             }
         } else if (petActive) {

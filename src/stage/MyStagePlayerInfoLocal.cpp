@@ -26,7 +26,7 @@
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -229,11 +229,11 @@ void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValu
     const uint8_t option = r.Get<uint8_t>(pi::kPetOption);
     if (petItem > 0) {
         g_nMyPetValue5 = pv[4];
-        g_bPetOptionChecked = option != 0;
+        SetPetOptionChecked(option != 0);
     }
     if (petItem > 0 && pv[0] > 0 && pv[1] > 0) {
         // The mode the pet window's mode button shows; theme 102 always starts in mode 0.
-        int mode = g_nPetModeButtonPicture >= 0 && g_nPetModeButtonPicture <= 3 ? g_nPetModeButtonPicture : 0;
+        int mode = ShownPetMode() >= 0 ? ShownPetMode() : 0;
         if (mode == 1) WritePetStateDebug(9);
         if (g_nTheme == 102) mode = 0;
         char16_t name[257];
@@ -241,8 +241,8 @@ void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValu
         if (jObject* pet = rc::CreatePet(*this, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, option, me, true)) {
             rc::SetPetMode(pet, mode);
             m_chPetMode = static_cast<int8_t>(mode);
-            if (rc::PetKindByte(pet) == 2 && g_bPetOptionChecked) {
-                g_bPetOptionChecked = false;
+            if (rc::PetKindByte(pet) == 2 && IsPetOptionChecked()) {
+                SetPetOptionChecked(false);
                 rc::SetPetValue16(pet, 40);
             }
         }

@@ -132,32 +132,12 @@ void SendGuildMemberNameReq() {
 
 namespace {
 
-constexpr int kSkillRowWindow = 12000;
-constexpr int kFirstSkillRowButton = 12120, kLastSkillRowButton = 12126;
-constexpr int32_t kSkillRowItem = 8841016;
 constexpr int32_t kRiddenPetItem = 7830011;
 constexpr int kWhisperNameBox = 37065;
 constexpr int kWhisperNameChars = 40;
 
-// The first page-3 slot holding the item; 255 when none does.
-uint8_t Page3SlotOf(int32_t itemId) {
-    for (int slot = 0; slot < MyInfoState::kInvenSlots; ++slot)
-        if (g_MyInfoState.m_aInven[2][slot].nItemID == itemId) return static_cast<uint8_t>(slot);
-    return 255;
-}
 
 }  // namespace
-
-void SendSkillRowItemReq(int rowButtonId) {
-    if (rowButtonId < kFirstSkillRowButton || rowButtonId > kLastSkillRowButton) return;
-    CGUIDialog* skills = FindGameDialog(kSkillRowWindow);
-    const CGUICheckBox* box = skills ? skills->GetCheckBox(12002) : nullptr;
-    if (!box || !box->GetChecked()) return;
-    // TODO(ui): the row's skill value and state are the skill window's; until its handlers
-    // keep them request 746 is not sent (row index and the item's slot logged).
-    g_Log.Write("Skill row %d item request (slot %u): the row's values are not kept yet",
-                rowButtonId - kFirstSkillRowButton, static_cast<unsigned>(Page3SlotOf(kSkillRowItem)));
-}
 
 void SendPreparedItemReq() {
     const PreparedRequest& r = g_PreparedRequest;
@@ -347,15 +327,6 @@ void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
 
 
 void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
-void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
-    int held = 0;
-    if (page >= 1 && page <= MyInfoState::kInvenPages)
-        for (const _ITEM_INFO& s : g_MyInfoState.m_aInven[page - 1])
-            if (s.nItemID == itemId) held += s.sCount;
-    if (held < count) return RefuseBox(1080101);
-    ++g_NpcServiceCallsPending.nRewardExchanges;
-    g_NpcServiceCallsPending.nLastRewardCount = count;
-}
 
 AnswerCallsPending g_AnswerCallsPending;
 void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
@@ -387,7 +358,6 @@ void OpenAuctionOptionPurchase(int controlId) {
     ++g_AuctionCallsPending.nOptionPurchases;
     g_AuctionCallsPending.nLastOptionButton = controlId;
 }
-void SendListPurchase() { ++g_AuctionCallsPending.nListPurchases; }
 
 SmallDialogCallsPending g_SmallDialogCallsPending;
 void SelectHellTab(int radioId) {
@@ -411,7 +381,6 @@ void CloseIndunDialog() {
     HideDialogIfShown(37899);
     SelectHellTab(37901);
 }
-void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
 void BuyGuildBenefit(int buttonId) {
     ++g_SmallDialogCallsPending.nBenefitPurchases;
@@ -462,10 +431,6 @@ void RunWindowItemProcess(int kind) {
     ++g_EventWindowCallsPending.nWindowItemProcesses;
     g_EventWindowCallsPending.nLastWindowItemProcess = kind;
 }
-void OpenBeautyShop() { ++g_EventWindowCallsPending.nBeautyShops; }
-void ListSkinLooks() { ++g_EventWindowCallsPending.nSkinLists; }
-void ResetLookPreview() { ++g_EventWindowCallsPending.nLookResets; }
-void ClearLookPreview() { ++g_EventWindowCallsPending.nLookClears; }
 void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
 void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
 void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }

@@ -30,10 +30,6 @@ void SendGuildMemberNameReq();
 
 class CGUIControl;
 
-// The OK of kind 37076: for a row button 12120-12126 of the skill window, while check box
-// 12002 is checked and the row's value is neither -1 nor 3, request 746 (the row's value, the
-// row index, the page-3 slot of item 8841016).
-void SendSkillRowItemReq(int rowButtonId);
 // The OK of kind 37572: the ridden pet item (7830011 in page 5) lets the ride go first, then
 // the prepared record is sent.
 void SendPreparedItemReq();
@@ -164,22 +160,17 @@ void AcceptOfferedQuest(CGUIControl* control);
 struct NpcServiceCallsPending {
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nMenuBarItemButtons = 0;
-    int nRewardExchanges = 0, nLastRewardCount = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
 void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
 void RunMenuBarItemButton();
-// An item exchanged for a reward: box 1080101 when fewer than count are held on the page.
-void ExchangeItemForReward(int page, int32_t itemId, int count, int argument);
 
-// TODO(ui): the auction's own operations of the second handler part, and the builder dialogs'
-// list purchase: the tabs show their window and hide the other (the sell tab asks for the
+// TODO(ui): the auction's own operations of the second handler part: the tabs show their window and hide the other (the sell tab asks for the
 // registered list, 229); the rest are counted, with the last option button, until built.
 struct AuctionCallsPending {
     int nSearches = 0, nRegisters = 0, nFinderSearches = 0;
     int nBuyPages[2] = {}, nSellPages[2] = {}, nFinderPages[2] = {};  // next, previous
     int nOptionPurchases = 0, nLastOptionButton = 0;
-    int nListPurchases = 0;
 };
 extern AuctionCallsPending g_AuctionCallsPending;
 void ShowAuctionBuyTab();
@@ -194,7 +185,6 @@ void PrevAuctionSellPage();
 void NextAuctionFinderPage();
 void PrevAuctionFinderPage();
 void OpenAuctionOptionPurchase(int controlId);
-void SendListPurchase();
 
 // TODO(ui): the operations of the dungeon entry dialog, the guild benefits window, the revival
 // menu and the small event windows that their own handlers give later: each is counted (with
@@ -203,7 +193,6 @@ void SendListPurchase();
 struct SmallDialogCallsPending {
     int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
     int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
-    int nLookChanges = 0;
     int nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
@@ -214,7 +203,6 @@ void SelectHellPage(int page);
 void EnterIndun();
 void WarpIndunStage();
 void CloseIndunDialog();
-void ApplyLookChange();
 void OpenDonationWindow();
 void BuyGuildBenefit(int buttonId);
 void PageGuildBenefitLog(int next);
@@ -241,20 +229,15 @@ struct MiniGameCallsPending {
 extern MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem();
 // TODO(ui): the event windows' operations of the second handler part: the item process of the
-// open interaction window (1-5), the appearance window's opening, skin list and preview resets,
-// the stone donation's amount entry and the ranking window's reward tab and lists; each is
+// open interaction window (1-5), the stone donation's amount entry and the ranking window's reward tab and lists; each is
 // counted (with its last argument) until its window is built.
 struct EventWindowCallsPending {
     int nWindowItemProcesses = 0, nLastWindowItemProcess = 0;
-    int nBeautyShops = 0, nSkinLists = 0, nLookResets = 0, nLookClears = 0, nDonateEntries = 0;
+    int nDonateEntries = 0;
     int nRewardTabs = 0, nRewardPointLists = 0, nRewardRankLists = 0;
 };
 extern EventWindowCallsPending g_EventWindowCallsPending;
 void RunWindowItemProcess(int kind);
-void OpenBeautyShop();
-void ListSkinLooks();
-void ResetLookPreview();
-void ClearLookPreview();
 void OpenDonateAmountEntry();
 void ShowRewardTab();
 void ShowRewardPointList();

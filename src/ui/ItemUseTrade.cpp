@@ -27,7 +27,7 @@ using namespace itemuse;
 int g_an70564Entries[80] = {};
 int g_anPreviewGridIds[64] = {};
 int g_nPreviewGridCount = 0;
-_ITEM_INFO g_a71605List[64];
+_ITEM_INFO g_a71605List[72];
 int g_n71605Count = 0;
 
 namespace {

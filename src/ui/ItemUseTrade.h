@@ -15,7 +15,7 @@ extern int g_an70564Entries[80];
 // The item ids of the preview grid 70931. TODO(features): kept by dialog 70928.
 extern int g_anPreviewGridIds[64];
 extern int g_nPreviewGridCount;
-// The item records dialog 71605 lists. TODO(game): kept by the local player state.
+// The item records dialog 71605 lists: a page of 72. TODO(game): kept by the local player state.
 struct _ITEM_INFO;
-extern _ITEM_INFO g_a71605List[64];
+extern _ITEM_INFO g_a71605List[72];
 extern int g_n71605Count;

@@ -205,7 +205,7 @@ void DrawPetHudStatic(CGUIStatic& s) {
         const int32_t item = first ? g_MyInfoState.m_aEquip[10].nItemID : pet->m_nKind;
         jSprite* icon = GetItemIconSprite(item);
         if (!icon || icon->GetFrameCount() < 1) return;
-        if (first && g_cPetBlockState == 1) icon->DrawEx(0, dx, dy, 1, 1.0f, 0.0f, kLocked, 0.0f, 0.0f);
+        if (first && g_bPetModeLocked == 1) icon->DrawEx(0, dx, dy, 1, 1.0f, 0.0f, kLocked, 0.0f, 0.0f);
         else icon->Draw(0, dx, dy);
         return;
     }

@@ -15,7 +15,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 #include "world/jProject.h"
 
 namespace petfix {
@@ -57,7 +57,7 @@ protected:
         fixture::ResetMessageBox();
         for (int& c : g_anPetSayCooldown) c = 0;
         g_nPetTick = 0;
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
         g_MyStage.m_nPetPackedTime = 0;
         g_nPvpMode = 0;
         g_MyStage.m_nPetStateWrites = 0;
@@ -67,7 +67,7 @@ protected:
         pet->Reset();
         fixture::LoadPetRows({});
         g_nPvpMode = 0;
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
     }
     // A pet of that kind, level and move class in use and shown at (x, y), not yet attached.
     jObject_PET* Place(int32_t kind = kKind, int level = 1, double x = 500, double y = mpfix::kStandY) {

@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         g_nTheme = g_nStage = 0;
         g_nGroundClass = 0;
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
         PetWorld::TearDown();
     }
     // A pet beside its owner that shows frame `frame` of action 0 on its last tick, carrying
@@ -255,14 +255,14 @@ TEST_F(PetFrameEffect, NoEffectOnTheme101OffTheLastTickOrWhileThePetsAreHeld) {
         Frame(p);
         EXPECT_TRUE(LiveEffects().empty()) << ground;
         // Held pets make none, except on theme 77.
-        g_cPetBlockState = 1;
+        g_bPetModeLocked = 1;
         Fire(ground, 4010, 1, 1);
         EXPECT_TRUE(LiveEffects().empty()) << ground;
         g_nTheme = 77;
         Fire(ground, 4010, 1, 1);
         EXPECT_EQ(LiveEffects().size(), 1u) << ground;
         g_nTheme = 0;
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
         // Ids outside both ranges make nothing.
         Fire(ground, 4500, 1, 1);
         EXPECT_TRUE(LiveEffects().empty()) << ground;

@@ -83,7 +83,7 @@ protected:
         plat::Srand(1);
         g_PetFrame = PetFrameContext{};  // no pet of an earlier world
         g_nMyPlayerIndex = kMyIndex;
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         me.m_bActive = me.m_bShow = true;
         me.m_nServerId = kMyIndex;

@@ -141,10 +141,10 @@ TEST_F(PetPickup, AnItemThatSomeoneIsPickingUpIsLeftAlone) {
 }
 
 TEST_F(PetPickup, HeldPetsCollectNothing) {
-    g_cPetBlockState = 1;
+    g_bPetModeLocked = 1;
     jObject_Item* item = Drop(9900005, 82, 1010, 560);
     Frames(pet, 5);
     EXPECT_FALSE(item->m_bFlag);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
-    g_cPetBlockState = 0;
+    g_bPetModeLocked = 0;
 }

@@ -246,7 +246,7 @@ TEST_F(Pet, SetModeRefusesWhatThePetCannotDo) {
         EXPECT_EQ(pet->m_nRequestedMode.Get(), c.result) << c.what;
         EXPECT_EQ(pet->m_nModeDelay.Get(), 40) << c.what;
         EXPECT_EQ(g_cPetModeNow, c.result) << c.what;
-        EXPECT_EQ(g_nPetModeButtonPicture, c.result) << c.what;
+        EXPECT_EQ(ShownPetMode(), c.result) << c.what;
         EXPECT_EQ(pet->m_cMode.Get(), 1) << c.what;  // in force only 40 steps later
     }
     g_nTheme = 3;
@@ -322,7 +322,7 @@ TEST_F(Pet, CycleModeIsRefusedWhileThePetsAreHeldAndOnTheArenaStages) {
     const auto lastLine = [] { return std::u16string(g_SystemMsg.m_aszText[g_SystemMsg.m_nCount - 1]); };
     Attached();
     pet->m_nRequestedMode.Set(1);
-    g_cPetBlockState = 1;
+    g_bPetModeLocked = 1;
     pet->CycleMode(1);
     EXPECT_EQ(pet->m_nRequestedMode.Get(), 1);
     EXPECT_EQ(pet->m_nModeDelay.Get(), 0);
@@ -330,7 +330,7 @@ TEST_F(Pet, CycleModeIsRefusedWhileThePetsAreHeldAndOnTheArenaStages) {
     EXPECT_EQ(g_SystemMsg.m_anRed[g_SystemMsg.m_nCount - 1], 255);
     EXPECT_EQ(g_SystemMsg.m_anGreen[g_SystemMsg.m_nCount - 1], 0);
     EXPECT_EQ(g_SystemMsg.m_anLife[g_SystemMsg.m_nCount - 1], 1000);
-    g_cPetBlockState = 0;
+    g_bPetModeLocked = 0;
     g_nTheme = 100;
     g_nStage = 42;
     pet->CycleMode(1);

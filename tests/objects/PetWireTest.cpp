@@ -3,6 +3,7 @@
 // the server copy, one change a frame in order, the damage report and the mode request.
 #include <cstring>
 
+#include "ui/GameDialogs.h"
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerPeers.h"
 #include "objects/PetFixture.h"
@@ -296,7 +297,8 @@ TEST_F(PetWire, AFlyingPetSendsItsGoalAndOffsets) {
 }
 
 TEST_F(PetWire, AModeChangeToTwoSendsTheModeRequestAndAPetDamageOfZero) {
-    g_bPetOptionChecked = true;
+    // The pet window's option box, ticked.
+    ASSERT_TRUE(g_Dialog18500.AddCheckBox(18512, 0, 0, nullptr, 0, true, true));
     pet->SetMode(2);
     for (int i = 0; i < 40; ++i) pet->Process(RECT{0, 0, 800, 600});
     EXPECT_EQ(pet->m_cMode.Get(), 2);
@@ -312,7 +314,7 @@ TEST_F(PetWire, AModeChangeToTwoSendsTheModeRequestAndAPetDamageOfZero) {
     ASSERT_EQ(d.size(), 24u);
     EXPECT_EQ(At<int32_t>(d, 16), 0);
     EXPECT_EQ(d[23], 1);
-    g_bPetOptionChecked = false;
+    g_Dialog18500.RemoveAllControls();
 }
 
 // The field requests over a real field connection: framed, packed, enciphered and unwrapped to

@@ -21,7 +21,7 @@
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/AvatarPacks.h"
 #include "support/PlayerRecordWriter.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 
 namespace recordsfix {
 
@@ -58,8 +58,8 @@ protected:
         g_byMyPcBangType = 0;
         g_nAccountGrade = 0;
         g_MyStage.ResetListControlFields();
-        g_nPetModeButtonPicture = -1;
-        g_bPetOptionChecked = false;
+        ClearShownPetMode();
+        SetPetOptionChecked(false);
     }
     // Packet 30 as the dispatcher hands it over: the record's defaults under the body.
     static PKT_PLAYER_INFO Info(const fixture::PlayerInfoWriter& w) {

@@ -6,6 +6,7 @@
 
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
+#include "support/SampleGrowth.h"
 
 namespace fixture {
 
@@ -116,7 +117,8 @@ bool SendSampleEntry(LoopbackFieldPeer& peer) {
                                                     static_cast<uint16_t>(c.gaugeMax))),
                             true) &&
            peer.SendMessage(GamePacket(96, StatisticsBody(c)), true) &&
-           peer.SendMessage(GamePacket(101, EquipmentListBody(SampleEquipment())), true);
+           peer.SendMessage(GamePacket(101, EquipmentListBody(SampleEquipment())), true) &&
+           peer.SendMessage(GamePacket(115, SampleSkillListBody()), true);
 }
 
 bool SendSampleEntryInStage(LoopbackFieldPeer& peer) {

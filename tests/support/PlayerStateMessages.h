@@ -49,7 +49,7 @@ int EquipmentDateOffset(int slot);
 // The sample character and its equipment.
 CharacterValues SampleCharacter();
 EquipmentValues SampleEquipment();
-// Sends 80, 81, 96 and 101 of the sample character, each in a server wrapper.
+// Sends 80, 81, 96, 101 and the skill list 115 of the sample character, each in a server wrapper.
 bool SendSampleEntry(LoopbackFieldPeer& peer);
 // The same once the client is in the stage (its first status report, request 21, has come);
 // true once sent.

@@ -32,6 +32,7 @@
 #include "support/SampleWhisperArt.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
+#include "support/SampleGrowth.h"
 
 namespace fixture {
 
@@ -161,6 +162,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         AppendSampleFamilyRecords(items);
         // The look, accessory, socket, counter and range families' samples.
         AppendSampleLookRecords(items);
+        AppendSampleGrowthLooks(items);
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

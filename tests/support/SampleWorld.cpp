@@ -163,8 +163,8 @@ std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 std::string SampleNpcScript() {
     // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
     // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
-    // the auction house, its hell exchange with what it offers, the dungeon entry and the paid
-    // trip to the first town.
+    // the auction house, its hell exchange with what it offers, the dungeon entry, the paid trip
+    // to the first town and the appearance window.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
@@ -181,7 +181,8 @@ std::string SampleNpcServiceButtons() {
            "  ADD_HELL_EXCHANGE(npc)\n"
            "  HELL_ENTER(npc)\n"
            // The paid trip to the first town (1,000 gold), asked with its box first.
-           "  NPC_WARP_THEME_1(npc)\n";
+           "  NPC_WARP_THEME_1(npc)\n"
+           "  ADD_BEAUTYSHOP_BTN(npc)\n";
 }
 
 std::string SampleNpcExchangeGoods() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/handlers/growth/TaeHwaGrowth.h"
 #include "features/CDivination.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
@@ -57,7 +58,7 @@ protected:
         g_SellCandidate.Reset();
         g_EscapePlayer.bVehicle = 0;
         g_nUsePage = -1;
-        g_nPendingSkillRowButton = -1;
+        g_nTaeHwaResetButton = -1;
         g_szWhisperTarget.clear();
         g_nChatMode = 0;
         g_Divination.m_nSubState = g_Divination.m_nTicks = 0;
@@ -222,9 +223,9 @@ TEST_F(KeptValueAnswers, TheWarpOfKind31110GoesToItsFixedPlace) {
 TEST_F(KeptValueAnswers, TheSkillRowQuestionForgetsItsRow) {
     CGUIDialog* skills = MakeDialog(12000, 300, 300, 100, 100);
     skills->SetVisible(true);
-    g_nPendingSkillRowButton = 12122;
+    g_nTaeHwaResetButton = 12122;
     Answer(37076, 37077);
-    EXPECT_EQ(g_nPendingSkillRowButton, -1);
+    EXPECT_EQ(g_nTaeHwaResetButton, -1);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 

@@ -16,7 +16,11 @@
 
 void AskBox(int textId, int kind) {
     const char16_t* text = GetStringText(textId);
-    ShowMessageBox(std::u16string(text ? text : u""), kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    AskBoxWithText(text ? text : u"", kind);
+}
+
+void AskBoxWithText(const std::u16string& text, int kind) {
+    ShowMessageBox(text, kind, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }
 
 void NoticeLine(int textId, int red, int green, int blue, int life) {

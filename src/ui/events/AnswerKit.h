@@ -9,6 +9,8 @@
 
 // Shows the box of a kind with the string table's text of an id (empty when the id is unknown).
 void AskBox(int textId, int kind);
+// The same box with a text of its own.
+void AskBoxWithText(const std::u16string& text, int kind);
 // The refusal box with one close button.
 inline void RefuseBox(int textId) { AskBox(textId, 31102); }
 // One line of the main system message list.

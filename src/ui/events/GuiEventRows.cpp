@@ -57,6 +57,9 @@
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/events/windows/StatButtons.h"
 #include "ui/handlers/travel/TravelRows.h"
+#include "ui/handlers/growth/PetModes.h"
+#include "ui/handlers/growth/StatusPoints.h"
+#include "ui/handlers/growth/TaeHwaGrowth.h"
 
 #include <algorithm>
 #include <iterator>
@@ -69,8 +72,12 @@ constexpr GuiEventRow kRows[] = {
     {1, 1, OnCloseButtonEvent},
     // The dungeon's token window: its option check boxes answer any event.
     {910, 913, OnInfinityDungeonEvent},
+    {10001, 10004, OnStatusPointEvent},
     {10047, 10047, OnTravelEvent},
+    {10052, 10055, OnStatusPointEvent},
     {10101, 10104, OnStatButtonEvent},
+    {10106, 10106, OnStatusPointEvent},
+    {10116, 10116, OnStatusPointEvent},
     // The inventory window's tabs and buttons, and the storage's sort.
     {11001, 11005, OnInvenWindowEvent},
     {11028, 11034, OnStatButtonEvent},
@@ -82,6 +89,9 @@ constexpr GuiEventRow kRows[] = {
     {11066, 11070, OnInvenWindowEvent},
     {11071, 11071, OnStatButtonEvent},
     {11083, 11085, OnInvenWindowEvent},
+    {12001, 12011, OnTaeHwaEvent},
+    {12014, 12018, OnTaeHwaEvent},
+    {12105, 12111, OnTaeHwaEvent},
     {12112, 12118, OnStatButtonEvent},
     {12120, 12126, OnStatButtonEvent},
     {14001, 14002, OnStatButtonEvent},
@@ -131,8 +141,12 @@ constexpr GuiEventRow kRows[] = {
     {18048, 18048, OnSmallQuestionEvent},
     {18054, 18054, OnCloseButtonEvent},
     {18401, 18401, OnPetBarEvent},
+    {18410, 18410, OnPetModeEvent},
     {18411, 18411, OnPetBarEvent},
+    {18412, 18413, OnPetModeEvent},
+    {18512, 18513, OnPetModeEvent},
     {18514, 18514, OnPetBarEvent},
+    {18515, 18516, OnPetModeEvent},
     // The naming, name confirmation, shout, item letter and stat-point dialogs.
     {18518, 18518, OnTextEntryEvent},
     {18520, 18520, OnTextEntryEvent},

@@ -44,7 +44,5 @@ void OnRestMapAnswer(int event, int controlId, CGUIControl*& control);
 void OnLimitedSaleAnswer(int event, int controlId, CGUIControl*& control);
 // How long each activity offer waits after its answer went out (0: not waiting).
 extern int32_t g_anOfferWait[2];
-// The skill window's row button (12120-12126) whose item the question of kind 37076 is about.
-extern int32_t g_nPendingSkillRowButton;
 // Set when the teleport question used one of its items.
 extern uint8_t g_bTeleportItemUsed;

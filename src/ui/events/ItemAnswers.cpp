@@ -8,6 +8,7 @@
 
 #include "features/CTutorial.h"
 #include "ui/events/ReturnWarp.h"
+#include "ui/handlers/growth/TaeHwaGrowth.h"
 #include "core/ItemRef.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
@@ -34,7 +35,6 @@
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
 
-int32_t g_nPendingSkillRowButton = -1;
 uint8_t g_bTeleportItemUsed = 0;
 
 namespace {
@@ -197,8 +197,8 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         UseItemAt(g_nUsePage, ItemUseSlot());
         break;
     case 37077:
-        SendSkillRowItemReq(g_nPendingSkillRowButton);
-        g_nPendingSkillRowButton = -1;
+        OnTaeHwaResetConfirm(g_nTaeHwaResetButton);
+        g_nTaeHwaResetButton = -1;
         CloseControlDialog(control);
         break;
     case 37573:

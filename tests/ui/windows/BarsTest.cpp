@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         ButtonsSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
         g_nChatTab = 0;
         for (auto& row : g_ChatTabTable)
             for (uint8_t& v : row) v = 0;
@@ -32,7 +32,7 @@ protected:
         for (uint8_t& v : g_ChatTabTable[0]) v = 1;
     }
     void TearDown() override {
-        g_cPetBlockState = 0;
+        g_bPetModeLocked = 0;
         g_nChatTab = 0;
         g_pMyPlayer = nullptr;
         g_pProject = nullptr;
@@ -78,14 +78,14 @@ TEST_F(Bars, TheWindowsCallWaitsForTheLockAndNeedsTheOwnPet) {
     CGUIDialog* window = Window(18500, 300, 300, 150, 100);
     CGUIButton* call = ButtonOf(window, 18514);
     g_MyInfoState.m_bLoaded = true;
-    g_cPetBlockState = 1;
+    g_bPetModeLocked = 1;
     ClickOn(call);
     EXPECT_GE(NoticeSlot(u"The pet is busy."), 0);
     const int slot = NoticeSlot(u"The pet is busy.");
     EXPECT_EQ(g_SystemMsg.m_anLife[slot], 1000);
     EXPECT_NE(pet.m_nRequestedMode.Get(), 1);
 
-    g_cPetBlockState = 0;
+    g_bPetModeLocked = 0;
     ClickOn(call);
     EXPECT_EQ(pet.m_nRequestedMode.Get(), 1);
 

@@ -32,6 +32,7 @@
 #include "ui/LearnSkillRowValue.h"
 #include "tables/TblRecords.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/handlers/growth/ItemLookHandIns.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SpecialServer.h"
 #include "ui/events/community/TextEntryFields.h"
@@ -274,8 +275,8 @@ void OnPlayerMenuEvent(int, int id, CGUIControl*& control) {
     case 30033: return LearnSelectedSkill();
     case 30034: return CloseSkillList();
     case 30120: SendFieldRequest(1028, {{12, 4, 4307002}, {16, 4, 8999020}, {20, 4, 0}}); return;
-    case 30121: return ExchangeItemForReward(4, 8990136, 10, 32);
-    case 30122: return ExchangeItemForReward(4, 8990136, 15, 32);
+    case 30121: return ExchangeEventItems(4, 8990136, 10, 32);
+    case 30122: return ExchangeEventItems(4, 8990136, 15, 32);
     case 33006: return CloseChoiceBox(true);
     case 33007: return CloseChoiceBox(false);
     case 35204:

@@ -1,4 +1,5 @@
 #include "ui/events/features/EventWindows.h"
+#include "ui/handlers/growth/ItemLookHandIns.h"
 
 #include <initializer_list>
 

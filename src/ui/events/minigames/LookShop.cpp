@@ -17,6 +17,8 @@
 #include "ui/ItemUseTrade.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/handlers/growth/AppearanceWindow.h"
+#include "ui/handlers/growth/ItemLookHandIns.h"
 
 namespace {
 
@@ -123,15 +125,15 @@ void OnLookShopEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 71609: ListEyeLooks(); break;
     case 71610: ListHairLooks(); break;
-    case 71611: ListSkinLooks(); break;
-    case 71613: ResetLookPreview(); break;
-    case 71614: ClearLookPreview(); break;
+    case 71611: ShowSkinChoices(); break;
+    case 71613: ResetAppearancePreview(); break;
+    case 71614: ClearAppearanceEquipment(); break;
     case 71615: AskBox(1074618, 71617); break;
     case 71616:
         // The NPC's button: the window opens unless it is busy.
         if (CGUIDialog* d = FindGameDialog(kLookWindow); d && d->m_nUserValue) return RefuseBox(1020037);
         HideDialogIfShown(40000);
-        OpenBeautyShop();
+        OpenAppearanceWindow();
         break;
     case 71618:
         CloseControlDialog(control);

@@ -1,4 +1,5 @@
 #include "ui/events/services/CashPurchase.h"
+#include "ui/handlers/growth/ItemLookHandIns.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -324,7 +325,7 @@ void ConfirmCashPurchase(CGUIControl* button) {
         BuyBuilderList(g_Dialog70000, button);
     } else if (CashDialogShown(&g_Dialog70000b)) {
         CheckListPrice(g_Dialog70000b);
-        SendListPurchase();
+        BuyItemForPanel();
         ClosePurchase(g_Dialog70000b, button);
         if (CGUIListBoxSCol* rows = PurchaseRows(g_Dialog70000b, kRowList)) rows->RemoveAllItems();
     } else if (CashDialogShown(&g_Dialog70000c)) {

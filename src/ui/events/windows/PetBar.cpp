@@ -9,7 +9,7 @@
 #include "stage/MyStage.h"
 #include "stage/PetHoldStagePending.h"
 #include "ui/GameDialogs.h"
-#include "ui/PetWindowPending.h"
+#include "ui/handlers/growth/PetModes.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/windows/WindowsKit.h"
@@ -53,7 +53,7 @@ void CallPetFromBar() {
 }
 
 void CallPetFromWindow() {
-    if (g_cPetBlockState == 1) return NoticeLine(1020054, 255, 0, 0, 1000);
+    if (g_bPetModeLocked == 1) return NoticeLine(1020054, 255, 0, 0, 1000);
     jObject_PET* pet = g_MyInfoState.m_bLoaded ? OwnPet() : nullptr;
     if (!pet) return;
     pet->SetMode(kFollow);

@@ -30,10 +30,10 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/windows/WindowsKit.h"
+#include "ui/handlers/growth/TaeHwaGrowth.h"
 
 int32_t g_nTaehwaChosenSlot = -1;
 uint8_t g_bTaehwaChoiceActive = 0;
-int32_t g_nTaehwaBackId = 0;
 
 namespace {
 
@@ -167,7 +167,8 @@ void OnStatButtonEvent(int, int controlId, CGUIControl*& control) {
     if ((controlId >= 11028 && controlId <= 11034) || controlId == 11071) return SendOptionCheck(controlId);
     if (controlId >= 12112 && controlId <= 12118) return ChooseTaehwaSlot(controlId, control);
     if (controlId >= 12120 && controlId <= 12126) {
-        g_nTaehwaBackId = controlId;
+        // The reset question remembers which row's button asked.
+        g_nTaeHwaResetButton = controlId;
         return AskBox(1074377, 37076);
     }
     switch (controlId) {

@@ -10,10 +10,9 @@
 class CGUIControl;
 
 // The Taehwa slot last chosen (-1 none) and whether that choice is active; the skill window's
-// messages set them. The box of a back button remembers which one asked.
+// messages set them.
 extern int32_t g_nTaehwaChosenSlot;
 extern uint8_t g_bTaehwaChoiceActive;
-extern int32_t g_nTaehwaBackId;
 
 // The parcel recipients the field server sent: records of 120 bytes that begin with the name
 // in the client code page. Only the first `count` records are read, each name within its

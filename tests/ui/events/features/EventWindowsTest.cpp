@@ -240,8 +240,9 @@ TEST_F(EventWindows, TheLookChangeCloseEmptiesTheWindow) {
     StaticAt(d, 70934, 60, 60, u"a look");
     g_anPreviewGridIds[0] = 8800101;
     g_nPreviewGridCount = 1;
+    // No look picked in the window: the apply is refused.
     TapOn(d, 70929);
-    EXPECT_EQ(g_SmallDialogCallsPending.nLookChanges, 1);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
     TapOn(d, 70930);
     EXPECT_FALSE(d.IsVisible());
     EXPECT_LE(d.GetSlot(70933)->m_nShownId, 0);

@@ -1,0 +1,17 @@
+#pragma once
+// What the sample character grows with: the five base skills of its first skill list (the
+// skill-list message the local field server sends on entry) and the eyes and skins of its
+// gender that the appearance window offers.
+#include <cstdint>
+#include <vector>
+
+namespace fixture {
+
+class ItemFileWriter;
+
+// The skill-list message's body: skills 1, 2, 3, 4 and 7 at level 1, TaeHwa level 1.
+std::vector<uint8_t> SampleSkillListBody();
+// Eyes and a skin of the sample character's gender, offered for change.
+void AppendSampleGrowthLooks(ItemFileWriter& items);
+
+}  // namespace fixture
