@@ -200,7 +200,6 @@ void OpenRankingWindow() {
     ++g_NpcButtonCallsPending.nRankingWindow;
     SendFieldRequest(837);
 }
-}
 void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
 void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }

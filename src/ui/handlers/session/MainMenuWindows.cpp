@@ -87,7 +87,7 @@ void ToggleInventoryWindow() {
     CGUIDialog* window = FindGameDialog(11000);
     if (!window) return;
     if (CGUIRadioButton* expanded = window->GetRadioButton(11084); expanded && expanded->GetChecked())
-        ResetInventoryView();
+        ResetInventoryExpandView();
     if (ToggleMenuWindow(*window)) {
         CGUIRadioButton* basic = window->GetRadioButton(11083);
         CGUIRadioButton* expanded = window->GetRadioButton(11084);
