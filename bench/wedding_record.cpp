@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "core/FrameRate.h"
@@ -21,6 +22,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
+#include "media/jSpritePack.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/ByteReader.h"
@@ -92,11 +94,15 @@ namespace {
 // --- wedding hall frame ---
 // The hall's stage 4 at its height: the petals the hall's emission keeps falling in the world's
 // particles, the banner up with both names and its own petals; one update step and one frame
-// of the wedding and of the world's particles.
+// of the wedding and of the world's particles. The petals come from the wedding's own
+// emissions, whose pictures are effects 114 (the hall's) and 2906 (the banner's): one petal
+// sprite and its motion stand in the effect packs for both.
 struct HallScene {
+    static constexpr int kHallPetal = 114, kBannerPetal = 2906;
     jD3DDevice device;
-    jSprite petal, banner;
-    jMotion motion;
+    jSprite banner;
+    jSpritePackList packs;
+    jSpritePackList* savedPacks = g_pSpritePackList;
     jMap map;
     jProject project;
     CParticleManager world;
@@ -109,15 +115,28 @@ struct HallScene {
         device.SetScreenTransform(GetScreenWidth(), GetScreenHeight());
         g_pD3DDevice = &device;
         g_nRenFps = 60;
-        MediaFile petalFile(fixture::GlowSprite(10, 16), u"p.spr");
-        petal.Read(petalFile, true);
-        MediaFile bannerFile(fixture::GlowSprite(6, 96), u"b.spr");
-        banner.Read(bannerFile, true);
         fixture::MotionRecord m{"petal", "", {}};
         for (int i = 0; i < 10; ++i) m.actions.push_back({i, "a", {fixture::Frame(3, static_cast<int16_t>(i))}});
-        const auto bytes = fixture::WriteMotion(m);
-        vd::ByteReader r(bytes);
-        motion.Read(r);
+        const auto motionBytes = fixture::WriteMotion(m);
+        // Slot 47 holds the effects 101-1000; 2906 is looked up in slot 40 first.
+        for (const auto& [slot, id] : {std::pair{47, kHallPetal}, std::pair{40, kBannerPetal}}) {
+            jSpritePack pack;
+            auto* sprite = new jSpritePackEntry;
+            sprite->m_vIds = {id};
+            MediaFile petalFile(fixture::GlowSprite(10, 16), u"p.spr");
+            sprite->m_Sprite.Read(petalFile, true);
+            auto* motion = new jMotionPackEntry;
+            motion->m_vIds = {id};
+            vd::ByteReader r(motionBytes);
+            motion->m_Motion.Read(r);
+            pack.m_vSprites.push_back(sprite);
+            pack.m_vMotions.push_back(motion);
+            pack.m_vOffsets.push_back(0);
+            packs.SetPack(pack, slot);
+        }
+        g_pSpritePackList = &packs;
+        MediaFile bannerFile(fixture::GlowSprite(6, 96), u"b.spr");
+        banner.Read(bannerFile, true);
         map.SetBounds(RECT{0, 0, 2000, 1000});
         project.m_pMap = &map;
         g_pProject = &project;
@@ -150,40 +169,11 @@ struct HallScene {
         g_pParticleManager = nullptr;
         project.m_pMap = nullptr;
         g_pProject = nullptr;
+        g_pSpritePackList = savedPacks;
         g_pD3DDevice = nullptr;
     }
-    // The hall's and the banner's emissions with their own values, on this scene's sprite.
-    void EmitHall() {
-        const int W = GetScreenWidth();
-        for (int i = 0; i < 20; ++i) {
-            if (plat::Rand() % 40 != 0) continue;
-            const int frame = plat::Rand() % 10;
-            const float x = static_cast<float>(-300 + plat::Rand() % (W + 600));
-            const float gravity = 0.05f + static_cast<float>(plat::Rand() % 5) / 100.0f;
-            const uint32_t layer = static_cast<uint32_t>(plat::Rand() % 3);
-            float vx = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f;
-            if (plat::Rand() % 2 == 0) vx = -vx;
-            const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
-            const float param = static_cast<float>(plat::Rand() % 10 + 1) / 3.0f + 2.0f;
-            const float scale = 0.9f - static_cast<float>(plat::Rand() % 5) / 10.0f;
-            world.AddEffect(1057, &petal, &motion, frame, x, 0.0f, 1, gravity, layer, true, 0, vx, vy, param, scale, 1,
-                            true);
-        }
-    }
-    void EmitBanner() {
-        const int W = GetScreenWidth();
-        for (int i = 0; i < 7; ++i) {
-            if (plat::Rand() % 50 != 0) continue;
-            const int frame = plat::Rand() % 5;
-            const float x = static_cast<float>(plat::Rand() % W);
-            const float gravity = 0.1f + static_cast<float>(plat::Rand() % 10 + 1) / 55.0f;
-            float vx = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f;
-            if (plat::Rand() % 2 == 0) vx = -vx;
-            const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
-            wedding.m_pParticles->AddEffect(1040, &petal, &motion, frame, x, 0.0f, 1, gravity, 0, false, 0, vx, vy,
-                                            0.0f, 1.0f, 1, true);
-        }
-    }
+    void EmitHall() { wedding.AddHallPetals(); }
+    void EmitBanner() { AddLoverEndPetals(*wedding.m_pParticles); }
     static int Alive(CParticleManager& m) {
         int n = 0;
         for (int l = 0; l < 3; ++l) {

@@ -186,8 +186,9 @@ int main(int argc, char** argv) {
     road.myWorn.dress = first.items[0];
     road.myWorn.hair = first.items[1];
     road.myWorn.eye = first.items[2];
-    // A VLM character of line level 12: the two souls the field server sends can be worn.
-    road.myVlm = 1, road.myVlmLevel = 12;
+    // A plain character, drawn from the body and the worn pieces of the sample avatar packs: a
+    // VLM character's figure comes from pictures of its own, which the sample data has none of,
+    // so it stood in the world all but invisible. Its soul list below is kept, unworn.
     // A second player on the map, a UDP peer that walks and speaks, dressed as the second
     // character of the list.
     fixture::SampleSecondPlayer second;
@@ -312,8 +313,9 @@ int main(int argc, char** argv) {
             // doll walks in).
             field.SendMessage(fixture::SampleDailyMissionsPacket());
             field.SendMessage(fixture::SampleGiftListPacket());
-            // Two souls, the ice one equipped (slot 0), with their levels and experience; the
-            // taehwa link values of the character window; the players' property flags.
+            // Two souls, the ice one equipped (slot 0), with their levels and experience (worn by
+            // VLM characters only); the taehwa link values of the character window; the players'
+            // property flags.
             fixture::RecordBodyWriter souls(128);
             souls.Put<int8_t>(12, 0).Put<int8_t>(13, 3).Put<uint8_t>(14, 12).Put<uint8_t>(15, 4);
             souls.Put<int32_t>(28, 8843802).Put<int32_t>(32, 8843901).Put<int32_t>(76, 9000).Put<int32_t>(80, 1500);

@@ -671,6 +671,15 @@ SpanTapsFn PickSpanTaps() {
 #endif
     return &SpanTaps4;
 }
+// The lanes of the groups the taps read their places in.
+int SpanTapsLanes(SpanTapsFn f) {
+#if defined(__x86_64__) || defined(__i386__)
+    if (f == &SpanTaps16) return 16;
+    if (f == &SpanTaps8) return 8;
+#endif
+    (void)f;
+    return 4;
+}
 
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
@@ -2529,6 +2538,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             Tap tus[raster::kChunk], tvs[raster::kChunk];
             const SpanTri tri{ebc, eca, eab, area, a.u, b->u, c->u, a.v, b->v, c->v, tw, th, filt, tpitch};
             const SpanTapsFn spanTaps = PickSpanTaps();
+            const int spanLanes = SpanTapsLanes(spanTaps);
             // The runs of short rows (a particle's are a few pixels each) fill one chunk together,
             // so that the taps and the sampling work on whole blocks; each run is blended into its
             // row. Every pixel's taps and sample are its own, whatever else shares the chunk.
@@ -2541,9 +2551,11 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             alignas(64) float xs[raster::kChunk + 16], ys[raster::kChunk + 16];
             int filled = 0, count = 0;
             auto flush = [&] {
-                // The spare lanes of the last group of taps hold the places after the last run's,
-                // to the sixteenth where the widest taps read them.
-                for (int k = (filled + 7) & ~7; k & 15; ++k) xs[k] = xs[k - 8] + 8.0f, ys[k] = ys[k - 8];
+                // The spare lanes of the taps' last group repeat the last pixel: inside the
+                // triangle, so that their taps stay on the texture as the pixels' own do (places
+                // past a small triangle's end lay many texels beyond it, which sent the whole
+                // group to the slower taps). Their texels are dropped.
+                for (int k = filled; k & (spanLanes - 1); ++k) xs[k] = xs[filled - 1], ys[k] = ys[filled - 1];
                 spanTaps(tri, xs, ys, filled, planes, taps, tus, tvs);
                 if (planes) {
                     raster::Sample16(p.tex->Format(), p.tex->RowAsIs(0), texelBytes, taps, filled, chunk);

@@ -79,12 +79,12 @@ enum class Shape { Unscaled, Mirrored, Scaled, Rotated, Fan, Tiled };
 struct Rig {
     std::unique_ptr<Device> fast, general, threaded, kept;
     Texture tex;
-    Rig(const State& st, int tw, int th, Lcg& rng) : tex(tw, th, st.tex) {
+    Rig(const State& st, int tw, int th, Lcg& rng, int width = 61, int height = 43) : tex(tw, th, st.tex) {
         FillTexture(tex, rng);
-        fast = PixelDevice(61, 43, st.target);
-        general = PixelDevice(61, 43, st.target);
-        threaded = PixelDevice(61, 43, st.target);
-        kept = PixelDevice(61, 43, st.target);
+        fast = PixelDevice(width, height, st.target);
+        general = PixelDevice(width, height, st.target);
+        threaded = PixelDevice(width, height, st.target);
+        kept = PixelDevice(width, height, st.target);
         general->SetGeneralPath(true);
         // Bands of 5 rows cut most draws, rectangles and triangles alike, across bands.
         threaded->SetWorkerThreads(3, 5);
@@ -356,6 +356,46 @@ TEST(GfxFastPath, SliversAndFarVerticesMatchTheGeneralPath) {
             EXPECT_TRUE(rig.Same()) << "case " << i << " filter " << static_cast<int>(f);
         }
     }
+}
+
+// Triangles of every width from one pixel to many times a particle's, on a target wide enough
+// for them all: vertices on pixel centres and half-way between (where the top-left rule decides),
+// horizontal and vertical edges, slivers. Each row's run, found from where the edges cross it,
+// is the per-pixel edge test's, and the last block's spare lanes change no pixel.
+TEST(GfxFastPath, TrianglesOfEveryWidthMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (int w = 1; w <= 90; ++w) {
+            Lcg rng{5000u + static_cast<uint32_t>(w)};
+            const State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, w % 3 ? B::InvSrcAlpha : B::One, 0x90FFFFFF, false, true, 0,
+                           w % 2 ? Filter::Linear : Filter::Point};
+            Rig rig(st, 16, 16, rng, 128, 40);
+            auto place = [&rng](int lo, int hi) {
+                return static_cast<float>(rng.Int(lo, hi)) + ((rng.Next() >> 30) == 0 ? 0.5f : 0.0f);
+            };
+            for (int i = 0; i < 8; ++i) {
+                const float x = place(-2, 128 - w), y = place(-2, 30), h = place(1, 14);
+                const float left = x, right = x + static_cast<float>(w) - 1.0f + ((rng.Next() >> 31) ? 0.5f : 0.0f);
+                RhwVertex v[3];
+                switch (i % 4) {
+                case 0:  // a right angle: one horizontal and one vertical edge
+                    v[0] = {left, y, 1, 1, 0, 0}, v[1] = {right, y, 1, 1, 1, 0}, v[2] = {left, y + h, 1, 1, 0, 1};
+                    break;
+                case 1:  // the same turned the other way round
+                    v[0] = {right, y + h, 1, 1, 1, 1}, v[1] = {right, y, 1, 1, 1, 0}, v[2] = {left, y + h, 1, 1, 0, 1};
+                    break;
+                case 2:  // a sliver along the width
+                    v[0] = {left, y, 1, 1, 0, 0}, v[1] = {right, y + 0.5f, 1, 1, 1, 0}, v[2] = {place(-2, 128), y + h, 1, 1, 0, 1};
+                    break;
+                default:  // any third vertex between the two
+                    v[0] = {left, place(-2, 38), 1, 1, 0, 0}, v[1] = {right, place(-2, 38), 1, 1, 1, 0},
+                    v[2] = {rng.Float(left, right), place(-2, 38), 1, 1, rng.Float(0, 1), 1};
+                    break;
+                }
+                for (Device* d : rig.All()) d->DrawRhwFan(v, 3);
+            }
+            ASSERT_TRUE(rig.Same()) << Describe(st) << ", width " << w;
+        }
+    });
 }
 
 // Textures of one texel value (the fill sprite, flat tints) under every shape, blend state and
