@@ -1,5 +1,7 @@
 #include "ui/handlers/quests/QuestTreeFill.h"
 
+#include <vector>
+
 #include "core/ListTables.h"
 #include "core/CLog.h"
 #include "game/LuaDispatcher.h"
@@ -15,10 +17,33 @@ namespace {
 constexpr int kTfAllGroup = 0, kTfBandsGroup = 2;
 // The top node that holds each kind 1-5 (groups B, C, D, A, E in the adding order).
 constexpr int kTfKindTopNode[6] = {-1, 3, 4, 5, 1, 6};
+constexpr int kTfIndexedQuests = 32769;
 
 bool TfNeverInQuestWindow(int q) { return (q >= 1600 && q <= 1799) || q == 1474 || q == 1538; }
 
+// While a tab adds its quests, the script list's entries by quest id (the first of each), so
+// that each quest is not searched for through the whole list.
+const std::vector<int16_t>* g_pTfScriptIndex = nullptr;
+
+struct TfScriptIndex {
+    TfScriptIndex() {
+        for (int i = questkit::ScriptQuestCount() - 1; i >= 0; --i) {
+            const int q = questkit::ScriptField(*questkit::ScriptQuest(i), 0) + 1;
+            if (q >= 0 && q < kTfIndexedQuests) entries[static_cast<size_t>(q)] = static_cast<int16_t>(i);
+        }
+        g_pTfScriptIndex = &entries;
+    }
+    ~TfScriptIndex() { g_pTfScriptIndex = nullptr; }
+    TfScriptIndex(const TfScriptIndex&) = delete;
+    TfScriptIndex& operator=(const TfScriptIndex&) = delete;
+    std::vector<int16_t> entries = std::vector<int16_t>(kTfIndexedQuests, -1);
+};
+
 const QuestListEntry* TfFindScriptQuest(int q) {
+    if (g_pTfScriptIndex && q >= 0 && q < kTfIndexedQuests) {
+        const int16_t i = (*g_pTfScriptIndex)[static_cast<size_t>(q)];
+        return i < 0 ? nullptr : questkit::ScriptQuest(i);
+    }
     for (int i = 0; i < questkit::ScriptQuestCount(); ++i)
         if (questkit::ScriptField(*questkit::ScriptQuest(i), 0) + 1 == q) return questkit::ScriptQuest(i);
     return nullptr;
@@ -38,11 +63,13 @@ void TfRefillQuestWindowTab(int state, int category, bool giveUpButton) {
     for (int id = 16045; id <= 16049; ++id) questkit::EmptyStatic(w, id);
     CGUIListBoxTree* tree = questkit::QuestWindowTree();
     if (!tree) return;
+    std::vector<int32_t> quests;
     for (const auto& [q, data] : g_MyInfoState.m_QuestData) {
         if (data.state != state) continue;
         if (state == 1 && q >= 194 && q <= 196) continue;
-        tree->EnsureQuestNode(category, q);
+        quests.push_back(q);
     }
+    AddQuestsToQuestWindow(*tree, category, quests);
     questkit::RelayoutTree(*tree, false);
 }
 
@@ -102,6 +129,11 @@ void InsertTableQuestNode(CGUIListBoxTree* tree, int category, int questId) {
         return;
     }
     if (tree->AddItem(category, parent, questId, u"") == -1) questkit::ShowInsertFailure(questId);
+}
+
+void AddQuestsToQuestWindow(CGUIListBoxTree& tree, int category, const std::vector<int32_t>& questIds) {
+    const TfScriptIndex index;
+    tree.EnsureQuestNodes(category, questIds);
 }
 
 void ShowQuestWindowProgressTab() { TfRefillQuestWindowTab(1, 1, true); }

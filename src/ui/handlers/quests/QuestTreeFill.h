@@ -2,6 +2,7 @@
 // One quest into a category of either quest tree, and the quest window's in-progress and done
 // tabs (16002, 16003), which add the quests of their state that the category lacks.
 #include <cstdint>
+#include <vector>
 
 class CGUIListBoxTree;
 
@@ -20,6 +21,9 @@ int32_t JournalTableGroup(int category, int group);
 void InsertQuestWindowNode(CGUIListBoxTree* tree, int category, int questId);
 // A quest-table quest into the journal's tree under its table group.
 void InsertTableQuestNode(CGUIListBoxTree* tree, int category, int questId);
+
+// InsertQuest of the quest window's tree for each quest in turn (those it holds are skipped).
+void AddQuestsToQuestWindow(CGUIListBoxTree& tree, int category, const std::vector<int32_t>& questIds);
 
 // Radio 16002 (state 1, category 1, with the give-up button) and 16003 (state 2, category 2).
 void ShowQuestWindowProgressTab();

@@ -1,5 +1,7 @@
 #include "ui/handlers/quests/QuestWindowEvents.h"
 
+#include <vector>
+
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
@@ -40,8 +42,10 @@ void RefillQuestWindowsAfterList() {
         questkit::RelayoutTree(*journal, true);
     }
     if (CGUIListBoxTree* tree = questkit::QuestWindowTree()) {
+        std::vector<int32_t> quests[3];
         for (const auto& [q, data] : g_MyInfoState.m_QuestData)
-            if (data.state == 2 || (data.state == 1 && (q < 194 || q > 196))) tree->EnsureQuestNode(data.state, q);
+            if (data.state == 2 || (data.state == 1 && (q < 194 || q > 196))) quests[data.state].push_back(q);
+        for (int state : {1, 2}) AddQuestsToQuestWindow(*tree, state, quests[state]);
         questkit::RemoveCategory(*tree, 0);
         BuildQuestTreeNodes(0);
         FillAvailableQuests();
