@@ -125,10 +125,7 @@ void CheckNodes(const CGUIListBoxTree& tree, bool questWindow) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FillScene& s = TheFillScene();
     FillReader in{{data, size}};
-    lua_State* const state = g_pLuaState;
-    g_pLuaState = nullptr;
-    fixture::ResetQuestState();
-    g_pLuaState = state;
+    fixture::ResetQuestStateKeepingScripts();
     s.scripts.Clear();
     s.windowTree->RemoveAllItems();
     s.journalTree->RemoveAllItems();

@@ -107,6 +107,14 @@ void ResetQuestState() {
     CloseScriptState();
 }
 
+void ResetQuestStateKeepingScripts() {
+    // The reset closes the state: it is held aside meanwhile.
+    lua_State* const scripts = g_pLuaState;
+    g_pLuaState = nullptr;
+    ResetQuestState();
+    g_pLuaState = scripts;
+}
+
 void CopyRecordText(char16_t* out, size_t cap, const std::u16string& text) {
     const size_t n = std::min(text.size(), cap - 1);
     std::copy(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n), out);

@@ -64,8 +64,9 @@ void AcceptQuest(CGUIControl* button) {
     const int q = NaKeptValue(button);
     if (q <= 0) return;
     const int32_t limit = questkit::QuestTimeLimit(q);
-    // One timed quest at a time.
-    if (g_MyInfoState.m_nPendingQuestTicks > 0 && limit > 0) return RefuseBox(1032006);
+    // One timed quest at a time: its countdown runs, or the item quests marked it running.
+    const bool timedQuestRuns = g_MyInfoState.m_nPendingQuestTicks > 0 || g_nTimedQuestActive > 0;
+    if (timedQuestRuns && limit > 0) return RefuseBox(1032006);
     if ((q == 60 || q == 64) && !NaMessengerLoggedIn() && g_MyInfoState.m_cFaction == -1) {
         g_NpcDialog.RemoveTempControls();
         g_NpcDialog.m_bFocus = false;
