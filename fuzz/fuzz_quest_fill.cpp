@@ -26,6 +26,7 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GuiGameRules.h"
 #include "ui/CGUIListBoxTreePending.h"
+#include "ui/QuestList.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/JournalTabs.h"
 #include "ui/handlers/quests/JournalTreeState.h"
