@@ -119,13 +119,8 @@ void CheckLinks(int x, int y) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
     Reader in{{data, size}};
-    // One script state serves every input: an input sets only the answers of the fake scripts
-    // (cleared here), never a global, and opening a fresh state per input was half of each.
-    // The quest reset would close it, so it is held aside meanwhile.
-    lua_State* const scripts = g_pLuaState;
-    g_pLuaState = nullptr;
-    fixture::ResetQuestState();
-    g_pLuaState = scripts;
+    // One script state serves every input; the fake scripts' answers are cleared.
+    fixture::ResetQuestStateKeepingScripts();
     s.scripts.Clear();
     for (int i = 0; i < kRecords; ++i) std::memset(&g_TextEntryTable.entries[i], 0, sizeof(TextEntry));
 

@@ -516,7 +516,9 @@ public:
     // TODO(protocol): the slot-22 counter the field-server handlers write; the tooltip of the
     // 7200000 items shows it.
     int32_t m_nSlot22Count = 0;
-    // TODO(ui): the quest-861 count the quest window keeps; the tooltip of item 8980097 shows it.
+    // Quest 861 under way and its count, kept by the quest windows; the tooltip of item 8980097
+    // shows the count.
+    uint8_t m_bQuest861Active = 0;
     int32_t m_nQuest861Count = 0;
     int32_t m_anEventBuff[20] = {};
     int32_t m_aEventBuffValue[20][2] = {};

@@ -8,6 +8,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
@@ -17,12 +18,15 @@
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
+#include "ui/handlers/quests/QuestWindowEvents.h"
 
 using namespace pstate;
 
 int32_t g_anTransformValue[2] = {};
 
 namespace {
+
+bool LevelQuestTabChecked() { return IsRadioChecked(FindGameDialog(16000), 16044); }
 
 // --- 93 ---
 
@@ -191,8 +195,8 @@ void OnLevelUpMessage(const PKT_SC_93& r) {
         stage.m_bLevelUp = 1;
     }
     if (MapLoaded()) LevelUpEffects(index, level);
-    // TODO(ui): with check box 16044 of dialog 16000 checked, the quest tracker refreshes here
-    // once it is built.
+    // The level quest offered follows the player's level while its tab is shown.
+    if (index == g_nMyPlayerIndex && LevelQuestTabChecked()) RefillLevelQuestAfterLevelUp();
 }
 
 void OnStanceMessage(const PKT_SC_97& r) {

@@ -4,10 +4,12 @@
 #include "net/PacketRecords.h"
 #include "gui/CGUIDialog.h"
 #include "ui/GameDialogs.h"
+#include "ui/handlers/quests/QuestWindowEvents.h"
 
 void OnQuestList(const PKT_QUEST_LIST& r) {
     g_MyInfoState.SetQuest(r);
     g_MyInfoState.RefreshQuestItemButtons();
+    RefillQuestWindowsAfterList();
 }
 
 void OnQuestUpdate(const PKT_QUEST_UPDATE& r) {

@@ -2,6 +2,7 @@
 #include "gui/CGUIRadioButton.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <new>
 
 #include "core/ListTables.h"
@@ -27,6 +28,12 @@ int CheckedCategory(const CGUIDialog* d, const int (&tabs)[CGUIListBoxTree::kCat
 }
 
 bool ValidCategory(int category) { return category >= 0 && category < CGUIListBoxTree::kCategories; }
+
+// One source for every tree: a tree made where another was never takes its stamps.
+uint32_t NextFillStamp() {
+    static uint32_t s_nStamp = 0;
+    return ++s_nStamp;
+}
 
 // Calls f on the nodes of a category down to the grandchildren, in order, until it answers true.
 template <typename F>
@@ -120,6 +127,7 @@ int32_t CGUIListBoxTree::AddNode(int category, int parentKey, int questId, int l
     const int32_t key = node->nKey;
     (parent ? parent->vChildren : m_aCategory[category]).push_back(std::move(node));
     ++m_nNextKey;
+    m_nFillStamp = NextFillStamp();
     return key;
 }
 
@@ -171,6 +179,30 @@ void CGUIListBoxTree::EnsureQuestNode(int category, int questId) {
     if (g_GuiGameHooks.insertQuestWindowNode) g_GuiGameHooks.insertQuestWindowNode(this, category, questId);
     if (QuestTreeNode* node = FindNodeByQuest(category, questId))
         if (QuestTreeNode* parent = FindParent(m_aCategory[category], node)) node->bShownOpen = parent->bOpen;
+}
+
+void CGUIListBoxTree::EnsureQuestNodes(int category, const std::vector<int32_t>& questIds) {
+    if (!ValidCategory(category)) return;
+    std::unordered_set<int32_t> present;
+    FindNode(m_aCategory[category], [&present](const QuestTreeNode& n) {
+        present.insert(n.nQuestId);
+        return false;
+    });
+    std::unordered_set<int32_t> added;
+    for (const int32_t q : questIds) {
+        if ((q >= 1600 && q <= 1799) || !present.insert(q).second) continue;
+        if (g_GuiGameHooks.insertQuestWindowNode) g_GuiGameHooks.insertQuestWindowNode(this, category, q);
+        added.insert(q);
+    }
+    // The first node of each quest added shows as its parent's open flag says.
+    for (auto& a : m_aCategory[category]) {
+        added.erase(a->nQuestId);  // a top node has no parent to follow
+        for (auto& b : a->vChildren) {
+            if (added.erase(b->nQuestId)) b->bShownOpen = a->bOpen;
+            for (auto& c : b->vChildren)
+                if (added.erase(c->nQuestId)) c->bShownOpen = b->bOpen;
+        }
+    }
 }
 
 void CGUIListBoxTree::ResetAndEnsureQuestNode(int category, int questId) {
@@ -234,6 +266,7 @@ void CGUIListBoxTree::SortChildrenListWindow(int key, bool ascending) {
 }
 
 void CGUIListBoxTree::ClearRows() {
+    m_nFillStamp = NextFillStamp();
     m_Rows.clear();
     m_nSelected = -1;
     m_ScrollBar.SetTrackRange(0, 1);
@@ -242,6 +275,7 @@ void CGUIListBoxTree::ClearRows() {
 void CGUIListBoxTree::RemoveAllItems() {
     for (auto& category : m_aCategory) category.clear();
     m_nNextKey = 0;
+    m_nFillStamp = NextFillStamp();
 }
 
 QuestTreeRow* CGUIListBoxTree::GetItem(int row) {

@@ -78,6 +78,9 @@ public:
     QuestTreeNode* FindNodeByQuest(int category, int questId);
     static int CountQuestChildren(const QuestTreeNode* node);
     void EnsureQuestNode(int category, int questId);
+    // EnsureQuestNode for each quest in turn, with the category walked once before and once
+    // after instead of for every quest.
+    void EnsureQuestNodes(int category, const std::vector<int32_t>& questIds);
     void ResetAndEnsureQuestNode(int category, int questId);
     // Rebuild the rows of the category of GetQuestListTab / GetQuestListWindowTab.
     void RefreshRows();
@@ -109,6 +112,9 @@ public:
     std::vector<std::unique_ptr<QuestTreeNode>> m_aCategory[kCategories];
     std::vector<std::unique_ptr<QuestTreeRow>> m_Rows;
     int32_t m_nNextKey = 1;
+    // Changes whenever a node is added or the rows are rebuilt: what the rows asked the
+    // scripts is kept until then.
+    uint32_t m_nFillStamp = 0;
 
 private:
     int32_t AddNode(int category, int parentKey, int questId, int level, const char16_t* text);

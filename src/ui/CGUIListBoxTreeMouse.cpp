@@ -11,7 +11,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/handlers/quests/JournalTreeState.h"
 #include "stage/MyStage.h"
 #include "gui/UILoaders.h"
 #include "platform/Crt.h"

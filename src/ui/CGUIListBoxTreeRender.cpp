@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <string>
 
 #include "core/ListTables.h"
@@ -321,6 +323,37 @@ void CGUIListBoxTree::DrawHeaderRow(const QuestTreeRow& row, int index, const RE
 }
 
 namespace {
+// What the quest rows ask the scripts (name, need level, kill and goal counts), kept for the
+// tree being drawn until its nodes or rows change: a frame asks again only after a fill.
+struct RowScriptCacheRender {
+    const CGUIListBoxTree* tree = nullptr;
+    uint32_t stamp = 0;
+    std::map<std::pair<std::string, int>, int> ints;
+    std::map<int, std::u16string> names;
+} g_RowScriptCacheRender;
+
+void UseRowScriptCache(const CGUIListBoxTree& tree) {
+    RowScriptCacheRender& c = g_RowScriptCacheRender;
+    if (c.tree == &tree && c.stamp == tree.m_nFillStamp) return;
+    c.tree = &tree;
+    c.stamp = tree.m_nFillStamp;
+    c.ints.clear();
+    c.names.clear();
+}
+
+int RowScriptInt(const char* function, int questId) {
+    auto& ints = g_RowScriptCacheRender.ints;
+    const auto key = std::make_pair(std::string(function), questId);
+    if (const auto it = ints.find(key); it != ints.end()) return it->second;
+    return ints.emplace(key, QuestScriptInt(function, questId)).first->second;
+}
+
+std::u16string RowQuestName(int questId) {
+    auto& names = g_RowScriptCacheRender.names;
+    if (const auto it = names.find(questId); it != names.end()) return it->second;
+    return names.emplace(questId, QuestScriptText("getName", questId)).first->second;
+}
+
 // The shown name of a quest: the first '[' and the first ']' taken out, the level put before
 // it; false when the name has no ']' or the quest has no source record.
 bool QuestRowText(int treeId, RowKind kind, int questId, std::u16string& out) {
@@ -329,8 +362,8 @@ bool QuestRowText(int treeId, RowKind kind, int questId, std::u16string& out) {
     switch (kind) {
     case kKindScript1:
     case kKindScript2:
-        name = QuestScriptText("getName", questId);
-        level = NumListBoxTreeRender(QuestScriptInt("getNeedLevel", questId));
+        name = RowQuestName(questId);
+        level = NumListBoxTreeRender(RowScriptInt("getNeedLevel", questId));
         break;
     case kKindData: {
         const TextEntry* r = DataRecord(questId);
@@ -372,9 +405,9 @@ void CutText(std::u16string& text, int cutAt, int keepMax, bool strict) {
 }
 
 bool GoalMet(int questId) {
-    const int monster = QuestScriptInt("getkillMonsterID", questId);
-    if (monster > 0) return GetQuestEntry(questId).killMonster[monster] >= QuestScriptInt("getkillMonsterCount", questId);
-    const int kinds = QuestScriptInt("getGoalItemKind", questId);
+    const int monster = RowScriptInt("getkillMonsterID", questId);
+    if (monster > 0) return GetQuestEntry(questId).killMonster[monster] >= RowScriptInt("getkillMonsterCount", questId);
+    const int kinds = RowScriptInt("getGoalItemKind", questId);
     return kinds > 0 && GoalItemsHeld(questId, kinds);
 }
 
@@ -489,9 +522,10 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
     const RowKind kind = KindOf(m_nID);
     const int questId = row.nQuestId;
     std::u16string text;
+    UseRowScriptCache(*this);
     if (!QuestRowText(m_nID, kind, questId, text)) return false;
     // Drawing a quest with a kill goal keeps its counter in the state map.
-    if (const int monster = QuestScriptInt("getkillMonsterID", questId); monster > 0)
+    if (const int monster = RowScriptInt("getkillMonsterID", questId); monster > 0)
         GetQuestEntry(questId).killMonster.try_emplace(monster, 0);
     const int y = rc.top + m_cRowInset;
     if (m_nID == kQuestWindowTree) {

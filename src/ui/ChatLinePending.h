@@ -25,9 +25,6 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(app): the launch-mode value the command line sets at start-up.
     int nLaunchMode = 0;
 
-    // TODO(ui): the quest window's filled mark.
-    bool bQuestWindowFilled = false;
-
     // TODO(core): the emoticon word list (word in the client code page, id) and the system
     // report (labels kept; the report never carries the launcher token).
     struct Word {

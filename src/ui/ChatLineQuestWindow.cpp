@@ -12,7 +12,7 @@
 #include "ui/events/windows/MenuBar.h"
 #include "ui/PreviewMap.h"
 #include "gui/GuiEvents.h"
-#include "ui/events/windows/QuestTree.h"
+#include "ui/handlers/quests/JournalGroups.h"
 
 namespace {
 constexpr int kQuestNotice = 29100;
@@ -42,7 +42,6 @@ void FillQuestTree(CGUIDialog* window, CGUIListBoxTree* tree) {
 }  // namespace
 
 bool ToggleQuestWindowCommand() {
-    ChatLineWorldPending& w = g_ChatLineWorld;
     if (IsInPreview()) {
         g_SystemMsg.AddGMMsg(u"Preview도중 Dialog를 열 수 없습니다.(개발자 전용 메시지)", 255, 255, 255, 1000);
         return false;
@@ -61,16 +60,15 @@ bool ToggleQuestWindowCommand() {
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     CGUIListBoxTree* tree = window->GetListBoxTree(kQuestTree);
     if (tree) FillQuestTree(window, tree);
-    // The category nodes of the checked tab, unless the tree still holds them.
+    // The group nodes of the checked tab, unless the tree still holds them.
     if (const int tab = GetQuestListWindowTab(); tree && tab >= 0 && tab < CGUIListBoxTree::kCategories) {
         const auto& top = tree->m_aCategory[tab];
-        if (std::none_of(top.begin(), top.end(), [](const auto& n) { return n->nQuestId == 0; })) BuildQuestTreeNodes2(tab);
+        if (std::none_of(top.begin(), top.end(), [](const auto& n) { return n->nQuestId == 0; })) BuildJournalGroups(tab);
     }
     if (tree) {
         tree->RefreshRowsOpen();
         tree->UpdateRects();
     }
-    w.bQuestWindowFilled = true;
     window->UpdateRects();
     return true;
 }

@@ -28,7 +28,7 @@
 #include "ui/StaticMouse.h"
 #include "ui/InterfaceHooksPending.h"
 #include "ui/InventoryHooks.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/handlers/quests/QuestTreeFill.h"
 #include "ui/SlotMouse.h"
 #include "ui/SlotRender.h"
 

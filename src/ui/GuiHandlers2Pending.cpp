@@ -212,21 +212,6 @@ void RequestGuildOp3504() {
     g_MessengerServer.SendBareRequest(r);
 }
 
-namespace {
-void RunNpcTalkScript(const char* function, CGUIControl* control) {
-    const auto* button = dynamic_cast<const CGUIButton*>(control);
-    if (!button) return;
-    const int npc = button->m_nKeptValue;
-    g_NpcDialog.SetSpeechText(u"");
-    g_NpcDialog.RemoveTempControls();
-    CGUIDialog::ClearFocus();
-    if (g_pLuaState) LuaDispatcher call(g_pLuaState, function, 0, npc);
-    g_NpcDialog.UpdateRects();
-}
-}  // namespace
-
-void ShowJobChangeTalk(CGUIControl* control) { RunNpcTalkScript("saychjob", control); }
-void ShowLearnableSkillTalk(CGUIControl* control) { RunNpcTalkScript("saycanleanskill", control); }
 
 namespace {
 void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
@@ -303,21 +288,6 @@ void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
 
 // --- the NPC service buttons' and the player menu's operations ---
 NpcServiceCallsPending g_NpcServiceCallsPending;
-
-void AcceptOfferedQuest(CGUIControl* control) {
-    const auto* button = dynamic_cast<const CGUIButton*>(control);
-    if (!button) return;
-    const int q = button->m_nKeptValue;
-    const auto it = g_MyInfoState.m_QuestData.find(q);
-    const int32_t limit = it == g_MyInfoState.m_QuestData.end() ? 0 : it->second.limitTime;
-    if (limit >= 1 && g_nTimedQuestActive > 0) return RefuseBox(1032006);
-    SendQuestAccept(q);
-    if (limit >= 1) {
-        g_nTimedQuestId = q;
-        g_MyInfoState.StartTimedQuest(limit);
-        if (CGUIDialog* timer = FindGameDialog(16011)) timer->SetVisible(true);
-    }
-}
 
 void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
     ++g_NpcServiceCallsPending.nSportsExchanges;
@@ -436,3 +406,10 @@ void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }
 void ShowRewardRankList() { ++g_EventWindowCallsPending.nRewardRankLists; }
 
 bool CanOpenMiniGameRoom() { return true; }
+QuestHeadPicturePending g_QuestHeadPicturePending;
+void SetQuestHeadPicture(int kind) {
+    g_QuestHeadPicturePending.bActive = true;
+    g_QuestHeadPicturePending.nKind = kind;
+}
+int g_nNpcTargetClearsPending = 0;
+void ClearNpcTarget() { ++g_nNpcTargetClearsPending; }

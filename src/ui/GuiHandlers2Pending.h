@@ -83,12 +83,8 @@ extern int32_t g_anActivityCounter[6];
 // entered flag.
 void HideItemEnchantResultPanel();
 void MarkOxQuizEntered();
-// TODO(ui): the guild war entry (messenger 3504 above level 79), and the NPC talks of the job
-// change (script "saychjob") and of the skills to learn ("saycanleanskill"): the speech
-// emptied, the temporary buttons gone, the script run with the button's NPC id.
+// TODO(ui): the guild war entry (messenger 3504 above level 79).
 void RequestGuildOp3504();
-void ShowJobChangeTalk(CGUIControl* control);
-void ShowLearnableSkillTalk(CGUIControl* control);
 // TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
 // that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
 void OpenHellEntrance(CGUIControl* control);
@@ -152,11 +148,7 @@ void ToggleSeanceAlbum();
 
 
 // TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
-// and the item windows call: quest acceptance is whole; the others are counted with what they
-// were given until their windows are built.
-// The quest offer's accept button (quest id kept on it): box 1032006 for a timed quest while one
-// runs; otherwise request 122 and, for a timed quest, its countdown and the timer window.
-void AcceptOfferedQuest(CGUIControl* control);
+// and the item windows call, counted with what they were given until their windows are built.
 struct NpcServiceCallsPending {
     int nSportsExchanges = 0, nLastExchangeText = 0;
     int nMenuBarItemButtons = 0;
@@ -246,3 +238,14 @@ void ShowRewardRankList();
 // TODO(ui): whether a game room may be opened here (it shows its own refusal line); every place
 // allows it until the message box operations give the rule.
 bool CanOpenMiniGameRoom();
+// TODO(game): the picture over the local player's head that an accepted quest shows (the
+// stage draws it once the player state keeps it); kept here with its kind.
+struct QuestHeadPicturePending {
+    bool bActive = false;
+    int nKind = 0;
+};
+extern QuestHeadPicturePending g_QuestHeadPicturePending;
+void SetQuestHeadPicture(int kind);
+// TODO(stage): the stage's NPC target cleared before some quests are given up; counted.
+extern int g_nNpcTargetClearsPending;
+void ClearNpcTarget();

@@ -180,7 +180,7 @@ TEST_F(Start, TheQuestChunkRunsWithTheShellFunctionsInPlace) {
     InitScriptEngine();
     L = g_pLuaState;
     ASSERT_NE(L, nullptr);
-    EXPECT_EQ(shellCalls, 1) << "the sample quest chunk adds its quest list entry while it runs";
+    EXPECT_EQ(shellCalls, 4) << "the sample quest chunk adds its four quest list entries while it runs";
     std::u16string name;
     {
         LuaDispatcher call(L, "getName", 1, 1);

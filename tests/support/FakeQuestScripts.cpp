@@ -14,7 +14,8 @@ namespace {
 const char* const kIntFunctions[] = {
     "getNeedLevel",      "getkillMonsterID",  "getkillMonsterCount", "getGoalItemKind", "getGoalItem",
     "getGoalItemCount",  "getRewardMoney",    "getRewardExp",        "getRewardFame",   "getRewardPvpPoint",
-    "getRewardSkill",    "getRewardItemKind", "getRewardItem",       "getRewardItemCount", "getRewardMileage"};
+    "getRewardSkill",    "getRewardItemKind", "getRewardItem",       "getRewardItemCount", "getRewardMileage",
+    "getNPCid",          "saychjob",          "saycanleanskill"};
 const char* const kTextFunctions[] = {"getName"};
 const char* const kListFunctions[] = {"getInfo", "getContents"};
 

@@ -15,6 +15,11 @@
 #include "media/device/jSprite.h"
 #include "stage/MyStage.h"
 #include "ui/QuestWindowsPending.h"
+#include "ui/GuiHandlers2Pending.h"
+#include "ui/handlers/quests/JournalGroups.h"
+#include "ui/handlers/quests/JournalTabs.h"
+#include "ui/handlers/quests/JournalTreeState.h"
+#include "ui/handlers/quests/QuestWindowLevel.h"
 #include "ui/GuiEventsPending.h"
 
 namespace fixture {
@@ -85,7 +90,29 @@ void ResetQuestState() {
     g_HeldItem = ItemRef{};
     for (int slot : {0, 3, 6}) g_QuestUISprites[slot].Clear();  // the trees' icons and marks
     g_MyInfoState.m_byLevel = 1;
+    // The quest handlers' own values.
+    g_nJournalHeaderGroup = -1;
+    for (auto& row : g_anJournalGroups) std::fill(std::begin(row), std::end(row), -1);
+    g_nLevelQuestId = 0;
+    g_nLevelQuestLevel = 0;
+    g_bLevelQuestGoalDone = 0;
+    g_nQuestWindowRewardSel = -1;
+    g_nQuest1100State = 0;
+    g_bJournalLevelFilter = 0;
+    g_nLetterQuestMode = 0;
+    g_QuestHeadPicturePending = QuestHeadPicturePending{};
+    g_nNpcTargetClearsPending = 0;
+    g_MyInfoState.m_bQuest861Active = 0;
+    g_MyInfoState.m_nQuest861Count = 0;
     CloseScriptState();
+}
+
+void ResetQuestStateKeepingScripts() {
+    // The reset closes the state: it is held aside meanwhile.
+    lua_State* const scripts = g_pLuaState;
+    g_pLuaState = nullptr;
+    ResetQuestState();
+    g_pLuaState = scripts;
 }
 
 void CopyRecordText(char16_t* out, size_t cap, const std::u16string& text) {

@@ -20,6 +20,9 @@ CGUIListBoxTree* AddQuestWindowControls(CGUIDialog* d);
 bool CheckQuestTab(CGUIDialog* d, int radio);
 // Every quest global the trees read or write back to its start, and no script provider.
 void ResetQuestState();
+// The same, but the script state is kept: a fuzz target's one state serves every input (an
+// input sets only the answers of its fake scripts), where opening one per input was half of it.
+void ResetQuestStateKeepingScripts();
 // Copies a text into a fixed record field, cut to fit with its terminator.
 void CopyRecordText(char16_t* out, size_t cap, const std::u16string& text);
 

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cctype>
 #include <system_error>
+#include <tuple>
+#include <vector>
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
 #include "support/ItemServiceTables.h"
@@ -81,7 +83,21 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         lostRing.desc = {"Find the ring.", "Ask the smith.", "", ""};
         lostRing.goal = "[Smith]";
         lostRing.goalKind = 2;
-        WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable({lostRing}));
+        // The quest journal's records of the three sample quests, under the first region group
+        // (the first quest under the second), without conditions.
+        std::vector<ListQuestRow> questRows = {lostRing};
+        for (const auto& [id, group, title] : std::vector<std::tuple<int, int, std::string>>{
+                 {2, 1, "Thin the pack"}, {3, 1, "Tokens of the road"}, {4, 2, "First steps"}}) {
+            ListQuestRow row;
+            row.id = id;
+            row.settings = {1, 99, 255, 255, 0, 255, 0, 0, 0};
+            const int quest = id == 4 ? 1 : id;
+            row.values = {static_cast<uint16_t>(quest - 1), 65535, 65535, 0};
+            row.value = static_cast<uint16_t>(group);
+            row.name = title;
+            questRows.push_back(row);
+        }
+        WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable(questRows));
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));

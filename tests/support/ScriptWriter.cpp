@@ -61,7 +61,12 @@ std::string QuestChunkPrologue() {
            "}\n\n"
            "-- The quest list window's entry of each sample quest: index, shown, level range and\n"
            "-- the other settings, four values, title and text.\n"
-           "ADD_QUEST_LIST_DIALOG(0, 1, 1, 99, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, \"First steps\", \"Talk to the guard.\")\n\n";
+           "ADD_QUEST_LIST_DIALOG(0, 1, 1, 99, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, \"First steps\", \"Talk to the guard.\")\n"
+           // The quest windows' trees: the three sample quests without conditions, the kill
+           // quest in group B, the goal quest by its level band, the first quest in group A.
+           "ADD_QUEST_LIST_DIALOG(1, 1, 1, 99, 255, 255, 0, 255, 0, 0, 1, 65535, 65535, 1, \"Thin the pack\", \"\")\n"
+           "ADD_QUEST_LIST_DIALOG(2, 1, 1, 99, 255, 255, 0, 255, 0, 0, 2, 65535, 65535, 0, \"Tokens of the road\", \"\")\n"
+           "ADD_QUEST_LIST_DIALOG(3, 1, 1, 99, 255, 255, 0, 255, 0, 0, 0, 65535, 65535, 4, \"First steps\", \"\")\n\n";
 }
 
 std::vector<ScriptFunction> QuestChunkFunctions() {

@@ -16,6 +16,8 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIListBox.h"
 #include "core/MapNumbers.h"
+#include "features/CWorldMap.h"
+#include "ui/handlers/quests/JournalGroups.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
 #include "stage/MyStage.h"
@@ -406,7 +408,15 @@ protected:
         ChatCommands::SetUp();
         CheckTab(15337);
         g_ChatLineWorld.Quests = {{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}};
+        // Three region names: the journal's groups are the header and one group per name.
+        m_savedRegions = g_WorldMapRegionNames;
+        g_WorldMapRegionNames = {u"North", u"South", u"East"};
     }
+    void TearDown() override {
+        g_WorldMapRegionNames = m_savedRegions;
+        ChatCommands::TearDown();
+    }
+    std::vector<std::u16string> m_savedRegions;
     std::u16string StaticText(int id) { return m_window->GetStatic(id)->GetText(); }
     // The quests of a category's top level; its fixed category nodes (quest 0) are counted apart.
     std::vector<int> TreeQuests(int category) {
@@ -433,7 +443,10 @@ TEST_F(QuestWindowCommand, OpensTheWindowWithTheQuestsOfTheCheckedTab) {
     EXPECT_TRUE(TreeQuests(2).empty());
     EXPECT_EQ(m_tree->GetRowCount(), 2);
     for (int id : {15341, 15342, 15344, 15348}) EXPECT_EQ(StaticText(id), u"") << id;
-    EXPECT_TRUE(g_ChatLineWorld.bQuestWindowFilled);
+    // The checked tab's journal groups were built: the header first.
+    const QuestTreeNode* header = m_tree->FindNodeByKey(1, g_nJournalHeaderGroup);
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->nQuestId, 0);
     EXPECT_EQ(Command16(), "//nq");  // a game master's line is forwarded first
     EXPECT_EQ(g_nChatInputActive, 0);
 
@@ -443,7 +456,7 @@ TEST_F(QuestWindowCommand, OpensTheWindowWithTheQuestsOfTheCheckedTab) {
     EXPECT_TRUE(m_notice->IsVisible());
     Say(u"//nq");
     EXPECT_EQ(TreeQuests(1), (std::vector<int>{100, 197}));
-    EXPECT_EQ(CategoryNodes(1), 7) << "the category nodes of the tab are added once";
+    EXPECT_EQ(CategoryNodes(1), 4) << "the group nodes of the tab are added once";
 }
 
 TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
@@ -457,7 +470,7 @@ TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
     Say(u"//nq");
     EXPECT_TRUE(m_window->IsVisible());
     EXPECT_TRUE(TreeQuests(3).empty());
-    EXPECT_EQ(CategoryNodes(3), 7);
+    EXPECT_EQ(CategoryNodes(3), 4);
     EXPECT_EQ(StaticText(15344), u"old");  // no quest row added, the details stay
 }
 

@@ -11,7 +11,7 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/handlers/quests/JournalTreeState.h"
 #include "stage/MyStage.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"

@@ -55,6 +55,7 @@
 #include "ui/events/windows/OptionsDialog.h"
 #include "ui/events/windows/PetBar.h"
 #include "ui/events/windows/QuestButtons.h"
+#include "ui/handlers/quests/QuestWindowEvents.h"
 #include "ui/events/windows/StatButtons.h"
 #include "ui/handlers/travel/TravelRows.h"
 #include "ui/handlers/growth/PetModes.h"
@@ -112,15 +113,24 @@ constexpr GuiEventRow kRows[] = {
     {15327, 15328, OnStatButtonEvent},
     {15330, 15330, OnStatButtonEvent},
     {15336, 15336, OnQuestButtonEvent},
+    // The quest journal's tabs and give-up button.
+    {15337, 15340, OnQuestWindowEvent},
     {15349, 15351, OnQuestButtonEvent},
+    {15353, 15353, OnQuestWindowEvent},
     {15359, 15359, OnQuestButtonEvent},
+    // The quest window's give-up button and tabs, and the quest-complete button.
+    {16001, 16003, OnQuestWindowEvent},
+    {16006, 16006, OnQuestWindowEvent},
+    {16014, 16014, OnQuestWindowEvent},
     {16021, 16021, OnSettingsMenuEvent},
     {16023, 16023, OnSettingsMenuEvent},
     {16036, 16038, OnQuestButtonEvent},
     // The inventory prompt's confirm (kind 16039).
     {16040, 16040, OnEventShopEvent},
     {16042, 16042, OnQuestButtonEvent},
+    {16044, 16044, OnQuestWindowEvent},
     {16050, 16051, OnQuestButtonEvent},
+    {16052, 16052, OnQuestWindowEvent},
     {16054, 16055, OnQuestButtonEvent},
     {16063, 16063, OnQuestButtonEvent},
     {17001, 17005, OnOptionsDialogEvent},

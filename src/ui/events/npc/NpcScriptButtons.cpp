@@ -18,6 +18,7 @@
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialogPending.h"
 #include "ui/events/AnswerKit.h"
@@ -361,8 +362,8 @@ bool OnNpcScriptButton(int id, CGUIControl*& control) {
     }
     if (id == 49013 || id == 49014) {
         // The talk script rewrites the dialog: the clicked button goes with the old one.
-        if (id == 49013) ShowJobChangeTalk(control);
-        else ShowLearnableSkillTalk(control);
+        if (id == 49013) AskJobChange(control);
+        else AskLearnableSkills(control);
         control = nullptr;
         return true;
     }

@@ -40,6 +40,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialogPending.h"
 #include "ui/ParcelService.h"
@@ -342,7 +343,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     switch (id) {
     case 49011: OpenStoreWithClerk(control); return true;
     case 49012:
-        AcceptOfferedQuest(control);
+        AcceptQuest(control);
         control = nullptr;
         g_pControlMouseOver = nullptr;
         g_NpcDialog.RemoveTempControls();

@@ -47,7 +47,7 @@ void Show(CGUIDialog& d, int id, bool show) {
 }
 
 // A quest request of 16 or 24 bytes with the quest id at 12 and the sequence word.
-void SendQuestRecord(uint16_t id, int questId, int32_t reward = 0) {
+void SendQuestRecord(uint16_t id, int questId, int32_t reward = 0, int pvp = 0) {
     uint8_t r[24] = {};
     const uint32_t size = RecordSize(id);
     if (size < 16 || size > sizeof r || !InitRecord(id, r, size)) return;
@@ -55,6 +55,8 @@ void SendQuestRecord(uint16_t id, int questId, int32_t reward = 0) {
     const uint16_t q = static_cast<uint16_t>(questId);
     std::memcpy(r + 12, &q, sizeof q);
     if (size >= 20) std::memcpy(r + 16, &reward, sizeof reward);
+    const uint16_t points = static_cast<uint16_t>(pvp);
+    if (size >= 24) std::memcpy(r + 20, &points, sizeof points);
     if (id == 122) g_FieldServer.SendReq122(r);
     else if (id == 123) g_FieldServer.SendReq123(r);
     else g_FieldServer.SendReq124(r);
@@ -174,6 +176,7 @@ void OpenQuestBook(CGUIControl* control) {
 
 void SendQuestAccept(int questId) { SendQuestRecord(122, questId); }
 void SendQuestGiveUp(int questId) { SendQuestRecord(123, questId); }
+void SendQuestComplete(int questId, int32_t value, int pvp) { SendQuestRecord(124, questId, value, pvp); }
 
 void AcceptItemQuest() {
     const int q = g_MyInfoState.LoadQuestItemRewards();

@@ -19,6 +19,8 @@ extern int32_t g_anQuestBookValue[2];
 // Requests 122 (accept) and 123 (give up) of a quest, with the connection's sequence word.
 void SendQuestAccept(int questId);
 void SendQuestGiveUp(int questId);
+// Request 124 (completion): the quest id, the reward value and the PvP points (low 16 bits).
+void SendQuestComplete(int questId, int32_t value, int pvp);
 
 // Button 15336: the second quest window shown or hidden, refused on the server-war ground and
 // the TraGr map.
