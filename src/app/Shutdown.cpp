@@ -1,3 +1,4 @@
+#include "features/CSeanceAlbum.h"
 #include "app/Shutdown.h"
 
 #include "app/BaseSprites.h"
@@ -95,6 +96,7 @@ void ShutdownGame() {
     DeleteKBQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
+    g_SeanceAlbum.Release();
     ReleaseCollections();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
@@ -421,7 +422,7 @@ void ToggleMonsterDictionary() { ToggleWindowPending(50201); }
 void ToggleEmoticonSettings() { ToggleWindowPending(14500); }
 void RequestPersonalShop() { SendFieldRequest(205); }
 void ToggleMiniGameList() { ToggleWindowPending(29201); }
-void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
+void ToggleSeanceAlbum() { g_SeanceAlbum.Show(!g_SeanceAlbum.IsOpen()); }
 
 // --- the messenger window's actions (TODO(ui)) ---
 std::vector<CommunityCallPending> g_CommunityCallsPending;
