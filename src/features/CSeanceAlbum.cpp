@@ -86,7 +86,8 @@ CSeanceAlbum::CSeanceAlbum() {
         for (SeanceTradeEntry& e : g) e = SeanceTradeEntry{};
 }
 
-CSeanceAlbum::~CSeanceAlbum() { Release(); }
+// At exit the builder's list may already be gone: only the manager's list is left.
+CSeanceAlbum::~CSeanceAlbum() { ReleaseObjects(); WithdrawDialogs(false); }
 
 
 bool CSeanceAlbum::ValidCell(int kind, int page, int cell) const {

@@ -163,7 +163,7 @@ public:
     int32_t m_nHoverCell = 0, m_nHeldCell = 0, m_nHeldPage = -1;
     int32_t m_nMarkerFrame = 0;
     uint8_t m_bEffectArmed = 0;
-    int32_t m_nEffectPage = -1, m_nEffectKind = -1;
+    int32_t m_nEffectPage = -1, m_nEffectKind = -1, m_nEffectCell = 0;
     jSprite* m_pEffectSprite = nullptr;
     jMotion* m_pEffectMotion = nullptr;
     jObject* m_pEffectObject = nullptr;
@@ -197,6 +197,7 @@ private:
     const SeanceCard* Cell(int kind, int page, int cell) const;
     void SetDefaults();
     void ReleaseObjects();
+    void WithdrawDialogs(bool builtList);
     void ClearAll();
     void SendMove(int fromPage, int fromKind, int fromCell, int toPage, int toKind, int toCell);
     bool CellLogic(int control);

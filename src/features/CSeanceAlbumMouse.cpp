@@ -94,6 +94,7 @@ int CSeanceAlbum::CanMix(const SeanceCard* first, const SeanceCard* second, bool
 void CSeanceAlbum::StartNewCardEffect(int kind, int page, int cell) {
     m_nEffectPage = page;
     m_nEffectKind = kind;
+    m_nEffectCell = cell;
     delete m_pEffectObject;
     m_pEffectObject = nullptr;
     if (!m_pEffectSprite && !LoadUIAnimation(m_pEffectSprite, u"Seance_Card_NewCard.spr", m_pEffectMotion, u"Seance_Card_NewCard.mot"))
@@ -109,6 +110,7 @@ void CSeanceAlbum::StopNewCardEffect() {
     m_pEffectObject = nullptr;
     m_bEffectArmed = 0;
     m_nEffectPage = m_nEffectKind = -1;
+    m_nEffectCell = 0;
 }
 
 void CSeanceAlbum::OpenMix(const SeanceCard& first, const SeanceCard& second, int firstCell, int secondCell) {

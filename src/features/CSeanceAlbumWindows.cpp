@@ -97,9 +97,11 @@ void AppendSeanceDialog(CGUIDialog& d) {
     g_GUIManager.m_Dialogs.Add(&d);
 }
 
-void WithdrawSeanceDialog(CGUIDialog& d) {
-    auto& built = BuiltGameDialogs();
-    built.erase(std::remove(built.begin(), built.end(), &d), built.end());
+void WithdrawSeanceDialog(CGUIDialog& d, bool builtList) {
+    if (builtList) {
+        auto& built = BuiltGameDialogs();
+        built.erase(std::remove(built.begin(), built.end(), &d), built.end());
+    }
     if (!CGUIManager::s_bGone)
         for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
             if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
@@ -239,8 +241,12 @@ void CSeanceAlbum::SetModeControls(bool album) {
     SetVisibleOf(m_Album, kGroupArrow, !album);
 }
 
+void CSeanceAlbum::WithdrawDialogs(bool builtList) {
+    for (CGUIDialog* d : {&m_ChangeDialog, &m_HelpDialog, &m_MixDialog, &m_Album}) WithdrawSeanceDialog(*d, builtList);
+}
+
 void CSeanceAlbum::Release() {
-    for (CGUIDialog* d : {&m_ChangeDialog, &m_HelpDialog, &m_MixDialog, &m_Album}) WithdrawSeanceDialog(*d);
+    WithdrawDialogs(true);
     ReleaseObjects();
 }
 
