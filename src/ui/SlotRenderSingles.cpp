@@ -24,6 +24,8 @@ void DrawSeanceCardSlot(CGUISlot& s) {
     // The album reports no card for its slot 1: the slot shows itself closed.
     if (g_SeanceAlbum.GetSlotCardId(1) < 0)
         if (jSprite* close = slotdraw::SlotCloseSprite()) close->Draw(0, p.x, p.y);
+    // The key of the summon action over the panel's corner.
+    if (CGUIDialog* panel = s.GetDialog()) g_SeanceAlbum.DrawHotkeyLabel(*panel);
 }
 
 void DrawPetItemSlot(CGUISlot& s) {

@@ -14,6 +14,8 @@
 #include "gui/CGUIStatic.h"
 #include "media/device/jSprite.h"
 #include "support/ItemFileWriter.h"
+#include "ui/ItemUseState.h"
+#include "ui/events/features/AlbumAnswers.h"
 #include "features/CSeanceAlbum.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
@@ -271,6 +273,28 @@ TEST_F(SeanceAlbumRules, TheSummonCooldownOfAShortTotalScalesInsteadOfDividingBy
     g_SeanceAlbum.m_bSummonPending = 1;
     g_SeanceAlbum.DrawSummonCooldown(&overlay, 0, 600, 0, 0);
     EXPECT_FALSE(g_SeanceAlbum.m_bSummonPending) << "run out";
+}
+
+TEST_F(SeanceAlbumRules, TheQuestionsOKsOpenTheAlbumAndDeleteTheHoveredCard) {
+    g_ItemUseRemembered.nCell = 6;
+    CGUIControl* none = nullptr;
+    OnAlbumAnswer(0, 37759, none);
+    ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
+    int32_t page = 0, slot = 0;
+    std::memcpy(&page, g_FieldServer.m_Sent[0].data() + 12, 4);
+    std::memcpy(&slot, g_FieldServer.m_Sent[0].data() + 16, 4);
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(slot, 6);
+    EXPECT_TRUE(g_SeanceAlbum.m_bOpenPending);
+    g_SeanceAlbum.m_nKindTab = 0;
+    g_SeanceAlbum.m_nPage = 1;
+    g_SeanceAlbum.SetCard(0, 1, 70546, 0, 6800002, 10, 0, 0);
+    g_SeanceAlbum.HandleMouse(70546, 512, 0, 0);
+    OnAlbumAnswer(0, 37761, none);
+    ASSERT_EQ(Moves().size(), 1u);
+    EXPECT_EQ(Moves()[0], (std::vector<int32_t>{2, 0, 7, 99, 0, 0}));
+    EXPECT_FALSE(g_SeanceAlbum.m_bEffectArmed) << "the delete stops the new-card effect";
+    g_ItemUseRemembered.nCell = -1;
 }
 
 }  // namespace
