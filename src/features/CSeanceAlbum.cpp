@@ -130,21 +130,15 @@ int CSeanceAlbum::GetCardId(int kind, int page, int cell) const {
     const SeanceCard* c = Cell(kind, page, cell);
     return c && c->nId >= 0 ? c->nId : -1;
 }
-int CSeanceAlbum::GetCardKind(int kind, int page, int cell) const {
+int CSeanceAlbum::CardField(int kind, int page, int cell, int32_t SeanceCard::*field) const {
     const SeanceCard* c = Cell(kind, page, cell);
-    return c ? c->nKind : -1;
+    return c ? c->*field : -1;
 }
-int CSeanceAlbum::GetCardTime(int kind, int page, int cell) const {
-    const SeanceCard* c = Cell(kind, page, cell);
-    return c ? c->nTime : -1;
-}
-int CSeanceAlbum::GetCardStep(int kind, int page, int cell) const {
-    const SeanceCard* c = Cell(kind, page, cell);
-    return c ? c->nStep : -1;
-}
+int CSeanceAlbum::GetCardKind(int kind, int page, int cell) const { return CardField(kind, page, cell, &SeanceCard::nKind); }
+int CSeanceAlbum::GetCardTime(int kind, int page, int cell) const { return CardField(kind, page, cell, &SeanceCard::nTime); }
+int CSeanceAlbum::GetCardStep(int kind, int page, int cell) const { return CardField(kind, page, cell, &SeanceCard::nStep); }
 int CSeanceAlbum::GetCardMaxStep(int kind, int page, int cell) const {
-    const SeanceCard* c = Cell(kind, page, cell);
-    return c ? c->nMaxStep : -1;
+    return CardField(kind, page, cell, &SeanceCard::nMaxStep);
 }
 bool CSeanceAlbum::IsCellEmpty(int control) const {
     if (control == kSlot1 || control == kSlot0) return m_aSlots[kSlot0 - control].nId < 1;
@@ -206,17 +200,7 @@ void CSeanceAlbum::Reset() {
 void CSeanceAlbum::Init() {
     SetDefaults();
     ClearAll();
-    StopNewCardEffect();
-    delete m_pResultObject;
-    m_pResultObject = nullptr;
-    delete m_pResultSprite;
-    m_pResultSprite = nullptr;
-    delete m_pResultMotion;
-    m_pResultMotion = nullptr;
-    delete m_pEffectSprite;
-    m_pEffectSprite = nullptr;
-    delete m_pEffectMotion;
-    m_pEffectMotion = nullptr;
+    ReleaseObjects();
     m_nMixFirstCell = m_nMixSecondCell = 0;
     std::memset(static_cast<void*>(m_aTrade), 0, sizeof m_aTrade);
     static constexpr int kGroupTexts[kGroups] = {1034043, 1034045, 1034046};

@@ -195,6 +195,7 @@ public:
 private:
     bool ValidCell(int kind, int page, int cell) const;
     const SeanceCard* Cell(int kind, int page, int cell) const;
+    int CardField(int kind, int page, int cell, int32_t SeanceCard::*field) const;
     void SetDefaults();
     void ReleaseObjects();
     void WithdrawDialogs(bool builtList);
