@@ -181,7 +181,7 @@ void CGiftPocket::Render() {
     if (m_nReveal == 2)
         icon->DrawEx(0, w / 2 - iw, h / 2 - ih + 20, 0, 2.0f, 0.0f, 0xFFFFFFFFu, 0.0f, 0.0f);
     else
-        icon->DrawEx(0, w / 2 - iw, h / 2 - ih + 20, angle < 90.0f ? 0 : 1, 2.0f, angle, 0xFFFFFFFFu, 0.0f, 10000.0f);
+        icon->DrawEx(0, w / 2 - iw, h / 2 - ih + 20, angle < 90.0f ? 1 : -1, 2.0f, angle, 0xFFFFFFFFu, 0.0f, 10000.0f);
     if (!g_pFontManager) return;
     g_pFontManager->SelectFont("Image/Font/vlfont1.fnt");
     char16_t name[64] = {};

@@ -20,6 +20,7 @@
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
+#include "support/SampleSeanceAlbum.h"
 #include "support/ScopedTextTables.h"
 
 namespace {
@@ -332,6 +333,20 @@ TEST_F(SeanceAlbumSession, TheFirstPageAfterTheOpenRequestOpensTheAlbum) {
     g_SeanceAlbum.HandleMouse(70532, 514, 0, 0);
     EXPECT_FALSE(g_SeanceAlbum.IsOpen());
     EXPECT_FALSE(g_SeanceAlbum.m_bOpenPending);
+}
+
+TEST_F(SeanceAlbumSession, TheSampleAlbumOfTheLocalServerFillsPageOneAndTheSlot) {
+    fixture::FixtureDir dir("seance_sample");
+    ASSERT_TRUE(g_SeanceAlbum.LoadTradeTable(dir.Write("Trade_Table.etb", fixture::SampleTradeTable()).u16string()));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g_SeanceAlbum.Trade(0, i).nId, fixture::kSampleCards[i]) << i;
+    Start();
+    ASSERT_TRUE(peer.SendMerged(fixture::SampleSeanceAlbumPackets()));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_SeanceAlbum.GetSlotCardId(1) > 0; }, 3000));
+    EXPECT_EQ(g_SeanceAlbum.PageCount(), 2);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(g_SeanceAlbum.GetCardId(1, 0, 70539 + k), fixture::kSampleCards[k]) << k;
+    EXPECT_EQ(g_SeanceAlbum.CountUsableCards(1, 0), 3);
+    EXPECT_EQ(g_SeanceAlbum.GetSlotCardId(1), fixture::kSampleCards[0]);
+    EXPECT_EQ(g_SeanceAlbum.GetSlotMaxStep(1), 3);
 }
 
 }  // namespace

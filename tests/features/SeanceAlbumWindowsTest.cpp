@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ScreenSize.h"
+#include "features/CGiftPocket.h"
 #include "features/CSeanceAlbum.h"
 #include "gui/CGUIControl.h"
 #include "media/device/jSprite.h"
@@ -120,6 +121,24 @@ TEST_F(SeanceAlbumWindows, TheCatalogueWithoutAGroupShowsTheFirstCardInEveryCell
     Draw();
     const auto [x, y] = At(70539);
     EXPECT_EQ(Px(x + 5, y + 5), fixture::Rgb565(kOtherCardRgb));
+}
+
+TEST_F(SeanceAlbumWindows, TheRouletteWithoutIconsDrawsOnlyItsGreyBar) {
+    CGiftPocket g;
+    g.m_vecEntries.push_back(GiftPocketEntry{});
+    g.m_nIndex = 0;
+    g.m_nPocketId = 8899999;  // no icon anywhere
+    m_device->Clear(0xFF000000u, 1.0f);
+    m_device->BeginScene();
+    g.Render();
+    m_device->EndScene();
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    const uint16_t grey = fixture::Rgb565(0xB4B4B4);
+    EXPECT_EQ(Px(W / 2, H / 2 + 140), grey);
+    EXPECT_EQ(Px(W / 2 - 149, H / 2 + 121), grey);
+    EXPECT_EQ(Px(W / 2 + 149, H / 2 + 159), grey);
+    EXPECT_NE(Px(W / 2, H / 2 + 161), grey) << "40 pixels tall";
+    EXPECT_NE(Px(W / 2, H / 2), grey) << "no pocket icon";
 }
 
 }  // namespace
