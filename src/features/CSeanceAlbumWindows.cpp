@@ -26,6 +26,7 @@
 #include "objects/jObject.h"
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
+#include "ui/StaticRenderShopWindows.h"
 #include "ui/events/GuiEventDispatch.h"
 
 namespace {
@@ -133,6 +134,7 @@ bool CSeanceAlbum::LoadSprites() {
     bool all = true;
     for (int i = 0; i < static_cast<int>(std::size(kAlbumSprites)); ++i)
         all = LoadRegistrySprite(kFirstSprite + i, kAlbumSprites[i]) && all;
+    g_pAlbumSortSprite = Spr(kSprSort);
     return all;
 }
 
