@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "features/CSeanceAlbum.h"
 #include "core/MapNumbers.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/jObject_Monster.h"
@@ -25,8 +26,8 @@ struct StageRulesWorld {
         stage->m_byCastleWar1 = 3;
         stage->m_byCastleWar2 = 3;
         stage->m_bAutoSeance = true;
-        CSeanceAlbum::s_bSummonReady = true;
-        CSeanceAlbum::s_bSummoned = true;
+        g_SeanceAlbum.m_bUseReady = true;
+        g_SeanceAlbum.m_bSummonPending = true;
         me.SetPos(200.0, 500.0);
         for (int i = 0; i < jProject::kMonsters; ++i) {
             jObject_Monster* m = project->GetMonster(i);
@@ -43,7 +44,7 @@ struct StageRulesWorld {
         project->m_pMap = nullptr;
         g_pProject = nullptr;
         g_nTheme = g_nStage = 0;
-        CSeanceAlbum::s_bSummonReady = CSeanceAlbum::s_bSummoned = false;
+        g_SeanceAlbum.m_bUseReady = g_SeanceAlbum.m_bSummonPending = false;
     }
     jMap map;
     std::unique_ptr<jProject> project = std::make_unique<jProject>();

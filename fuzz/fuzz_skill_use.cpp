@@ -8,6 +8,7 @@
 #include <new>
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "FuzzBytes.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
@@ -264,7 +265,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seance->m_nOrder.Set(in.Byte() % 4 == 0 ? in.Byte() : 0);
     seance->m_cEffectAttr = in.Byte();
     me.m_byLevel = in.Byte();
-    CSeanceAlbum::s_anStep[1] = static_cast<int8_t>(in.Byte()) % 12;
+    g_SeanceAlbum.m_aSlots[1].nStep = static_cast<int8_t>(in.Byte()) % 12;
     g_nSeanceBonusSkill = kBonusSkills[in.Byte() % (sizeof kBonusSkills / sizeof kBonusSkills[0])];
     int32_t attackMax = 0;
     if (in.Byte() % 4 == 0) in.Take(attackMax);

@@ -51,6 +51,7 @@
 #include "support/SampleMessengerActions.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleMonsterDictionary.h"
+#include "support/SampleSeanceAlbum.h"
 #include "support/SampleWorld.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/FieldMessages.h"
@@ -340,6 +341,8 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::SampleSaleGroupsPacket(), true);
             // The monster dictionary's registered pieces.
             field.SendMessage(fixture::SampleMonsterStatePacket(), true);
+            // The Seance album: its page count, the first page of kind 1 and the equipped card.
+            for (const auto& p : fixture::SampleSeanceAlbumPackets()) field.SendMessage(p, true);
         }
         inventory.AnswerMoves(field);
         if (equipMoves.AnswerMoves(field) > 0) std::printf("local_servers: worn item moved\n");

@@ -16,7 +16,7 @@
 #include "features/CTaehwaLinkBuff.h"
 #include "features/CWorldMap.h"
 #include "features/MonsterDictionary.h"
-#include "features/StartupFeaturesPending.h"
+#include "features/GPorketItemTable.h"
 #include "gui/UILoaders.h"
 #include "media/CCursorSet.h"
 #include "media/device/MediaFile.h"
@@ -260,9 +260,7 @@ int InitGameData() {
     if (plat::fs::Exists(std::u16string_view(u"./table/EquipSetItem.etb"))) plat::fs::Remove(u"./table/EquipSetItem.etb");
 
     Create(g_pPocketInfoTbl);
-    InitPocketItemTable();
-    delete g_pPocketInfoTbl;
-    g_pPocketInfoTbl = nullptr;
+    g_PocketItemTable.LoadFromTable();
     FillThemeValues();
     PumpLoaderMessages();
 

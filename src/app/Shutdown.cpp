@@ -1,3 +1,4 @@
+#include "features/CSeanceAlbum.h"
 #include "app/Shutdown.h"
 
 #include "app/BaseSprites.h"
@@ -96,6 +97,7 @@ void ShutdownGame() {
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
     ReleaseAppearancePreview();
+    g_SeanceAlbum.Release();
     ReleaseCollections();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);

@@ -7,6 +7,7 @@
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
 #include "features/CChaosServerWar.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
@@ -26,7 +27,7 @@ constexpr int kWarChannelIndex = 5, kWarChannelShown = 6;
 
 bool WarJoinRefused(int boxText, int partyText) {
     for (int slot : {1, 0})
-        if (g_ItemManager.FindItem6800000(CSeanceAlbum::GetSlotCardId(slot))) return WarNotice(boxText), true;
+        if (g_ItemManager.FindItem6800000(g_SeanceAlbum.GetSlotCardId(slot))) return WarNotice(boxText), true;
     if (g_anWarSpecialItemCells[0] > 0 || g_anWarSpecialItemCells[1] > 0) return WarNotice(boxText), true;
     if (PartyTable::InParty()) {
         const char16_t* text = GetStringText(partyText);

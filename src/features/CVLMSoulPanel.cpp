@@ -12,6 +12,7 @@
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
 #include "features/WhisperOfMonsterMaps.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/CheckedTextFormat.h"
 #include "game/MyInfoState.h"
@@ -244,12 +245,12 @@ bool CVLMSoulPanel::CanRegisterSoul(int32_t soulItemId) const {
 
 int CVLMSoulPanel::UpdateResonance(int32_t soulItemId) {
     if (!LocalVlmSoul()) return 0;
-    const ItemRec6800000* card = g_ItemManager.FindItem6800000(CSeanceAlbum::GetSlotCardId(1));
+    const ItemRec6800000* card = g_ItemManager.FindItem6800000(g_SeanceAlbum.GetSlotCardId(1));
     const SoulKind* kind = FindSoulKind(soulItemId);
     m_bResonance = 0;
     m_nResonanceEffect = 0;
     if (!card || !kind) return -1;
-    const int v = CSeanceAlbum::GetSlotCardValue(1);
+    const int v = g_SeanceAlbum.GetSlotTime(1);
     if (v < 3) return v;
     // The card's element: the first byte after its name.
     const int element = card->b1;

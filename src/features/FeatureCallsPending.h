@@ -1,9 +1,8 @@
 #pragma once
 // TODO(features): the feature objects the field messages hand their records to (the OX quiz,
-// the event and war windows, the seasonal events, the duel, the gift pocket and the
-// collections) replace these. Until each is built, its operations
-// record the call: the operation's name and the bytes it was given, in arrival order; the few
-// values other code reads are kept as well.
+// the event and war windows, the seasonal events, the duel and the collections) replace
+// these. Until each is built, its operations record the call: the operation's name and the
+// bytes it was given, in arrival order; the few values other code reads are kept as well.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,8 +54,4 @@ public:
     static inline std::u16string s_aszNames[2];
 };
 
-class CGiftPocket {
-public:
-    VD_FEATURE_CALL(CGiftPocket, ShowItem)
-};
 

@@ -2,6 +2,7 @@
 // bar slots emptied when their action lost it.
 #include "media/input/CKeyConfig.h"
 
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/input/cInputLayer.h"
@@ -34,5 +35,5 @@ void CKeyConfig::InitShortcuts() {
     BuildPadPage(map);
     FillSlotKeyCaps();
     RefreshSlotFlags();
-    CSeanceAlbum::RefreshKeyCap();
+    g_SeanceAlbum.FindHotkeyFrame();
 }

@@ -7,6 +7,7 @@
 
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -128,7 +129,7 @@ void CKeyConfig::Apply() {
         g_pInputLayer->SaveKeyConfig();
     }
     RefreshSlotFlags();
-    CSeanceAlbum::RefreshKeyCap();
+    g_SeanceAlbum.FindHotkeyFrame();
 }
 
 void CKeyConfig::Revert() {
@@ -137,7 +138,7 @@ void CKeyConfig::Revert() {
         return;
     }
     BuildKeyboardPages(LiveMap());
-    CSeanceAlbum::RefreshKeyCap();
+    g_SeanceAlbum.FindHotkeyFrame();
 }
 
 void CKeyConfig::LoadDefaults() {
@@ -177,7 +178,7 @@ void CKeyConfig::ClearTab() {
             k.nAction = -1;
         }
     }
-    CSeanceAlbum::RefreshKeyCap();
+    g_SeanceAlbum.FindHotkeyFrame();
 }
 
 void CKeyConfig::DropPicked() {

@@ -4,8 +4,4 @@
 PreloadFeatureCalls g_PreloadFeatureCalls;
 
 void RecreatePreloadFeatures() { ++g_PreloadFeatureCalls.recreate; }
-bool SetUpSeanceAlbum() {
-    ++g_PreloadFeatureCalls.seanceAlbum;
-    return true;
-}
 void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }

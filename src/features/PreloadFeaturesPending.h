@@ -6,12 +6,10 @@
 // property-inventory panel, the OX quiz, the TraGr event
 // (data, then sprites) and the notice panel's set-up.
 void RecreatePreloadFeatures();
-// A set-up run inside the chain; its result is not used.
-bool SetUpSeanceAlbum();
 // The two-player mini-game object, created anew and set up.
 void RecreateVLKeeperGame();
 
 struct PreloadFeatureCalls {
-    int recreate = 0, seanceAlbum = 0, vlKeeper = 0;
+    int recreate = 0, vlKeeper = 0;
 };
 extern PreloadFeatureCalls g_PreloadFeatureCalls;

@@ -4,6 +4,7 @@
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "features/WhisperOfMonsterMaps.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
@@ -75,7 +76,7 @@ bool MyInfoState::OnSkillUsed(_SKILL_INFO* s, const SkillDataRec* d, int list, i
     if (card) {
         GameRecord<581, 24> r;
         r.Init();
-        r.Set<int32_t>(12, CSeanceAlbum::GetSlotCardId(1));
+        r.Set<int32_t>(12, g_SeanceAlbum.GetSlotCardId(1));
         r.Set<int32_t>(16, s->nSkillID);
         r.Set<uint8_t>(20, d->byHitCount);
         g_FieldServer.SendPacket(r.m_abData, 24);

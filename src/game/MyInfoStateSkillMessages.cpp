@@ -5,6 +5,7 @@
 
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillMark.h"
@@ -144,7 +145,7 @@ void MyInfoState::OnCardSkillOrState(const PKT_SEANCE_ALBUM_578& r) {
     if (index < 0 || index >= cap || index > 9) return;
     _SKILL_INFO& s = l0[index];
     s.nSkillID = id;
-    s.cLevel = static_cast<int8_t>(CSeanceAlbum::GetSlotStep(1) + 1);
+    s.cLevel = static_cast<int8_t>(g_SeanceAlbum.GetSlotStep(1) + 1);
     if (!s.bValue3) s.nValue4 = s.nCoolTime = s.nBuffTime = s.nValue7 = 0;
     m_cField199 = static_cast<int8_t>(index);
     if (AltLayoutFlag()) return;

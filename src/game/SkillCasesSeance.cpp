@@ -10,6 +10,7 @@
 
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
@@ -179,7 +180,7 @@ R Run(SkillCall& c, jObject_Seance& seance, const SeanceRow& r) {
     if (r.damage == kLevelScaled) st.m_nSkillDamage = LevelScaledDamage(c, seance);
     if (r.damage == kMagicScaled) st.m_nSkillDamage = SkillCall::Scaled(g_MyInfoState.RollSkillDamage(false), c.Row(0));
     if (!SeanceFree(c, seance)) return R::Refused;
-    const Form& f = CSeanceAlbum::GetSlotStep(1) + 1 >= 6 ? r.high : r.low;
+    const Form& f = g_SeanceAlbum.GetSlotStep(1) + 1 >= 6 ? r.high : r.low;
     seance.m_cReach = r.reachRow < 0 ? 0 : static_cast<uint8_t>(WholeOf(c.Row(r.reachRow)));
     seance.m_sSkillEffect = f.effect;
     seance.m_sSkillEffect2 = f.effect2;

@@ -14,6 +14,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
@@ -163,7 +164,7 @@ void MyStage::UseSkill(int list, int index, int card) {
         if (me->m_bySpecialState == 3 && id != 1 && !IsP03(id)) return;
     }
     if (card && !(g_pProject && g_pProject->FindPlayer(g_nMyPlayerIndex))) {
-        const int text = CSeanceAlbum::GetSlotCardId(1) == -1 || CSeanceAlbum::GetValue4(1) != 0 ? 1034009 : 1034006;
+        const int text = g_SeanceAlbum.GetSlotCardId(1) == -1 || g_SeanceAlbum.GetSlotTime(1) != 0 ? 1034009 : 1034006;
         return Refuse(text, 233, 0, 0, 1600);
     }
     const SkillDataRec* d = g_M000011Tbl.Find(id);

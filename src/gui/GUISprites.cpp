@@ -878,6 +878,25 @@ constexpr GuiSpriteSlot kQuestUISlots[] = {
 std::span<const GuiSpriteSlot> CommonUISpriteSlots() { return kCommonUISlots; }
 namespace {
 constexpr GuiSpriteSlot kFeatureSlots[] = {
+    {456, u"Dialog_Seance_Album.spr"}, {457, u"btn_Seance_Album_Close.spr"},
+    {458, u"tab_Seance_Album_Main.spr"}, {459, u"btn_SeanceCardHelp.spr"},
+    {460, u"btn_Seance_Album_LeftArrow.spr"}, {461, u"btn_Seance_Album_RightArrow.spr"},
+    {462, u"radio_Seance_Album_Num1.spr"}, {463, u"radio_Seance_Album_Num2.spr"},
+    {464, u"radio_Seance_Album_Num3.spr"}, {465, u"radio_Seance_Album_Num4.spr"},
+    {466, u"radio_Seance_Album_Num5.spr"}, {467, u"radio_Seance_Album_Num6.spr"},
+    {468, u"spr_Seance_Album_Peg.spr"}, {469, u"spr_Seance_Album_Shadow.spr"},
+    {470, u"spr_Seance_Card_Grade.spr"}, {471, u"tab_Seance_Album_Sub1.spr"},
+    {472, u"tab_Seance_Album_Sub2.spr"}, {473, u"btn_Seance_Album_Delete.spr"},
+    {474, u"spr_Seance_Album_Equip.spr"}, {475, u"Seance_Book_Mix_EF.spr"},
+    {476, u"spr_Seance_Album_Sort.spr"}, {477, u"btn_Seance_Album_Sort.spr"},
+    {478, u"Dialog_SeanceCardMix.spr"}, {479, u"btn_SeanceCardMixOK.spr"},
+    {480, u"btn_SeanceCardMixCancel.spr"}, {481, u"spr_SeanceCardMix_Gauge.spr"},
+    {482, u"Dialog_SeanceCardHelp.spr"}, {483, u"btn_SeanceCardHelp1.spr"},
+    {484, u"btn_SeanceCardHelp2.spr"}, {485, u"btn_SeanceCardHelp3.spr"},
+    {486, u"Dialog_SeanceCardChange.spr"}, {487, u"btn_WoodCardChange.spr"},
+    {488, u"btn_BlueCardChange.spr"}, {489, u"btn_SilverCardChange.spr"},
+    {490, u"btn_GoldCardChange.spr"}, {491, u"btn_CancelCardChange.spr"},
+    {492, u"btn_BackGroundArrow.spr"},
     {493, u"btn_SeanceArrowUp.spr"},          {494, u"btn_SeanceArrowDown.spr"},
     {592, u"Dialog_VLM_Vrd.spr"},             {593, u"toy_spexp.spr"},
     {594, u"Dialog_Char_VLM.spr"},            {595, u"spr_VLM_Char_ExpSp_Bar.spr"},
@@ -888,6 +907,7 @@ constexpr GuiSpriteSlot kFeatureSlots[] = {
     {604, u"spr_VLM_Skill_Slot.spr"},         {605, u"spr_VLM_Soul_Equip_Check.spr"},
     {606, u"spr_VLM_Skill_Arrow.spr"},        {607, u"btn_VLM_CHAR_INFO.spr"},
     {608, u"spr_VLM_Soul_Exp.spr"},           {611, u"spr_VLM_Soul_Help_.spr"},
+    {764, u"Dialog_PocketInfoTable.spr"},     {765, u"btn_close_PocketInfoTable.spr"},
     {1085, u"Dialog_taehwaLink_buff_info.spr"}, {1086, u"radio_vlm_Char_Info.spr"},
     {1087, u"radio_taehwaLink_char_info.spr"},  {1088, u"btn_taehwaLink_buff_info.spr"},
 };

@@ -47,8 +47,8 @@ constexpr int kCashCloseSlot = 240;
 // "chatBalloon_Renewal.spr": the speech balloons' pieces (frames 5-34) and the small bubbles.
 constexpr int kChatBalloonSlot = 280;
 constexpr const char16_t* kOrxCashCloseFile = u"cash_close1_orx.spr";
-// The slots the feature objects' own loaders fill: the card album's arrows, the soul windows'
-// 592-611 and the taehwa link information's 1085-1088.
+// The slots the feature objects' own loaders fill: the card album's 456-494, the soul windows'
+// 592-611, the pocket window's 764-765 and the taehwa link information's 1085-1088.
 std::span<const GuiSpriteSlot> FeatureSpriteSlots();
 // The minimap, chat and messenger windows' twenty slots, in load order.
 std::span<const GuiSpriteSlot> MessengerSpriteSlots();

@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
 #include "data/M000011Tbl.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
@@ -324,7 +325,7 @@ void jObject_Seance::SendOrder() {
     r.Set<float>(52, m_fSkillValue);
     r.Set<uint8_t>(56, m_cSkillLevel);
     r.Set<uint8_t>(59, 1);
-    r.Set<int32_t>(60, CSeanceAlbum::GetSlotStep(1));
+    r.Set<int32_t>(60, g_SeanceAlbum.GetSlotStep(1));
     r.Set<int32_t>(64, static_cast<int8_t>(m_cAttackType));
     r.Set<int32_t>(68, m_nSkillParam);
     if (m_cOrderKind == 2)

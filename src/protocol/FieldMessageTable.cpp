@@ -2,7 +2,9 @@
 #include "features/CKBQuiz.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CGiftPocket.h"
 #include "features/CLottery.h"
+#include "features/CSeanceAlbum.h"
 #include "protocol/FieldMessageTable.h"
 
 #include <algorithm>
@@ -219,6 +221,10 @@ void CoupleOp(const uint8_t* record, int size) {
     (g_CoupleUI.*F)(record, size);
 }
 bool CoupleUIExists() { return true; }
+template <void (CSeanceAlbum::*F)(const uint8_t*, int)>
+void AlbumOp(const uint8_t* record, int size) {
+    (g_SeanceAlbum.*F)(record, size);
+}
 template <void (MyStage::*F)(const uint8_t*, int)>
 void StageOp(const uint8_t* record, int size) {
     (g_MyStage.*F)(record, size);
@@ -679,11 +685,11 @@ constexpr FieldMessageRow kRows[] = {
     HandOffIf<558, 652, CVLKeeper::SetPanels, VLKeeperExists>(),
     HandOffIf<564, 16, CVLKeeper::ApplyReady, VLKeeperExists>(),
     HandOffIf<565, 16, CVLKeeper::ApplyGuard, VLKeeperExists>(),
-    HandOff<577, 16, CSeanceAlbum::ShowMixResult>(),
-    HandOff<579, 148, CSeanceAlbum::SetPage>(),
-    HandOff<580, 44, CSeanceAlbum::SetMixSlots>(),
-    HandOff<582, 36, CSeanceAlbum::SetCardFlags>(),
-    HandOff<583, 16, CSeanceAlbum::SetTab>(),
+    HandOff<577, 16, AlbumOp<&CSeanceAlbum::OnMixResult>>(),
+    HandOff<579, 148, AlbumOp<&CSeanceAlbum::OnPage>>(),
+    HandOff<580, 44, AlbumOp<&CSeanceAlbum::OnSlots>>(),
+    HandOff<582, 36, AlbumOp<&CSeanceAlbum::OnTradeList>>(),
+    HandOff<583, 16, AlbumOp<&CSeanceAlbum::OnPageCount>>(),
     HandOff<597, 16, StageOp<&MyStage::ShowResultBox>>(),
     HandOff<598, 20, StageOp<&MyStage::SetEventPair>>(),
     HandOff<606, 20, StageOp<&MyStage::SetEventFlag>>(),
@@ -756,7 +762,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_676, OnDuelResult>(64),
     HandOff<699, 48, CYutNori::ApplyState>(),
     HandOff<953, 20, CYutNori::ShowReward>(),
-    HandOff<710, 16, CGiftPocket::ShowItem>(),
+    HandOff<710, 16, OnGiftPocketResult>(),
     HandOff<1014, 136, CFateWar::SetScoreBoard>(),
     HandOff<1015, 20, CFateWar::SetKillNotice>(),
     HandOff<1016, 20, WhisperOp<&CWhisperOfMonster::OnStateMsg>>(),

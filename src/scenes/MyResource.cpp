@@ -19,6 +19,7 @@
 #include "features/CTraGrEvent.h"
 #include "features/CWedding.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/PreloadFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/CItemProperty.h"
@@ -434,7 +435,7 @@ bool MyResource::RunStep(size_t index) {
     case Load::IconPack:
         return RegisterItemIconPackPump(s.slot, s.file, s.second);
     case Load::SeanceAlbum:
-        SetUpSeanceAlbum();  // its result is not used
+        g_SeanceAlbum.LoadSprites();  // its result is not used
         return true;
     case Load::GuildWarPanel:
         return g_GuildWarBoard.LoadSprite();

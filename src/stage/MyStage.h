@@ -1727,8 +1727,6 @@ public:
     static int NpcFirstAnswerIndex();
     void SetNpcHighlight(int index);
     void ClearNpcHighlight();
-    // TODO(features): the card album's pick of a card answer; counted, with the last pick, until
-    // the album exists.
     // The portals: one portal the player stands in (a duel or the gamble window lets the scan
     // go on), the scan of the map's portals (true when one was taken), the map rules (true when
     // a rule answered instead of the warp) and the warp itself.

@@ -11,6 +11,7 @@
 #include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
@@ -193,8 +194,8 @@ void MyStage::ProcessSeanceKeys(jObject_MyPlayer&) {
         RestRoseLine(1065208);
         return;
     }
-    if (RestPressed(63)) CSeanceAlbum::SelectPrev();
-    if (RestPressed(64)) CSeanceAlbum::SelectNext();
+    if (RestPressed(63)) g_SeanceAlbum.UsePrevCard();
+    if (RestPressed(64)) g_SeanceAlbum.UseNextCard();
     // The call key shares the automatic summon's steps and the album's state.
     if (RestPressed(13)) SummonSeanceByKey();
 }

@@ -2,6 +2,7 @@
 // war is fought, the automatic Seance summon, and the escape countdown.
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
@@ -81,7 +82,7 @@ namespace {
 // line; a summoned Seance is not called again (the key says so); otherwise the summon skill is
 // used once.
 void SummonSeanceSteps(MyStage& stage, bool byKey) {
-    if (CSeanceAlbum::GetSlotCardId(1) < 0) {
+    if (g_SeanceAlbum.GetSlotCardId(1) < 0) {
         g_SystemMsg.AddMsg(GetStringText(1034026), 255, 255, 255, 1600);
         return;
     }
@@ -89,7 +90,7 @@ void SummonSeanceSteps(MyStage& stage, bool byKey) {
         MyStage::AddTradeNotice(1042022);
         return;
     }
-    if (CSeanceAlbum::s_bSummoned) {
+    if (g_SeanceAlbum.m_bSummonPending) {
         if (byKey) g_SystemMsg.AddMsg(GetStringText(1034031), 255, 255, 255, 1600);
         return;
     }
@@ -102,20 +103,20 @@ void SummonSeanceSteps(MyStage& stage, bool byKey) {
         return;
     }
     stage.UseSkill(0, index, 1);
-    CSeanceAlbum::s_bSummoned = true;
+    g_SeanceAlbum.m_bSummonPending = 1;
     PlayEffectSound(534, u"sound/Ui_Effect/GI_UI_ETC.wav");
-    CSeanceAlbum::ShowSummon();
+    g_SeanceAlbum.CloseQuickList();
 }
 
 }  // namespace
 
 void MyStage::AutoSummonSeance() {
-    if (!m_bAutoSeance || CSeanceAlbum::s_bSummoned || g_nTheme == 101 || !CSeanceAlbum::s_bSummonReady) return;
+    if (!m_bAutoSeance || g_SeanceAlbum.m_bSummonPending || g_nTheme == 101 || !g_SeanceAlbum.m_bUseReady) return;
     SummonSeanceSteps(*this, false);
 }
 
 void MyStage::SummonSeanceByKey() {
-    if (g_nTheme == 101 || !CSeanceAlbum::s_bSummonReady) return;
+    if (g_nTheme == 101 || !g_SeanceAlbum.m_bUseReady) return;
     SummonSeanceSteps(*this, true);
 }
 

@@ -11,6 +11,7 @@
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
 #include "features/GroupItemPending.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
@@ -438,7 +439,7 @@ bool MyStage::CleanUpClosedDialog(int id) {
         case 70496: return false;
         case 70521:
         case 70553:
-        case 70556: CSeanceAlbum::HandleMouse(id, 514, 0, 0); return false;
+        case 70556: g_SeanceAlbum.HandleMouse(id, 514, 0, 0); return false;
         case 17026: m_bEmblemRelayout = 1; return true;
         default: return true;
     }

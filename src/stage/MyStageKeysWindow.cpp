@@ -13,6 +13,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
@@ -256,7 +257,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         if (WinKey(0x4A)) WinClick(28000, 28002);
         if (WinKey(0x4E)) WinClick(28000, 28001);
     }
-    if (CSeanceAlbum::IsOpen()) return true;
+    if (g_SeanceAlbum.IsOpen()) return true;
     if (!IsGambleShown()) {
         if ((WinAction(57) || WinAction(58)) && g_nTheme != 102) {
             // The local pet steps its behaviour mode down or up.

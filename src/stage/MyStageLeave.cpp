@@ -10,6 +10,7 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/CSeanceAlbum.h"
 #include "features/CInfinityDungeon.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -89,6 +90,7 @@ void MyStage::LeaveToCharacterSelect() {
     }
     if (CGUIListBox* log = CChatWindow::Log()) log->RemoveAllItems();
     g_MyInfoState.ResetForStage();
+    g_SeanceAlbum.Reset();
     g_InfinityDungeon.ResetAll();
     g_MyCharSelect.Init();
     g_nScreenAlpha = 0;

@@ -12,6 +12,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "gui/CGUIDialog.h"
@@ -76,7 +77,7 @@ bool MyStage::GiveMouse(int dialog, plat::win::Wnd wnd, uint32_t msg, uintptr_t 
 }
 
 bool MyStage::GiveMouseToAlbum(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
-    if (!CSeanceAlbum::IsOpen()) return false;
+    if (!g_SeanceAlbum.IsOpen()) return false;
     if (!GiveMouse(70556, wnd, msg, wp, lp) && !GiveMouse(70553, wnd, msg, wp, lp)) {
         // The last window gets it whether shown or not.
         NoteMouse(70521);
@@ -250,7 +251,7 @@ void MyStage::OnLButtonDblClk(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, in
     if (GiveMouse(35400, wnd, msg, wp, lp)) return;
     if (!passed) return;
     if (!m_bCashShopOpen) {
-        if (!CSeanceAlbum::IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
+        if (!g_SeanceAlbum.IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
     } else {
         NoteMouse(kToCashShop);
         if (m_pCashShop) m_pCashShop->OnDoubleClick(wnd, msg, wp, lp, x, y);
@@ -284,7 +285,7 @@ void MyStage::OnRButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         m_bHelperHover = 0;
     }
     if (!passed) return;
-    if (!m_bCashShopOpen && !CSeanceAlbum::IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
+    if (!m_bCashShopOpen && !g_SeanceAlbum.IsOpen()) GiveMouseToGuiManager(wnd, msg, wp, lp);
     if (m_bCashShopOpen) {
         NoteMouse(kToCashShop);
         if (m_pCashShop) m_pCashShop->OnRButtonDown(wnd, msg, wp, lp, x, y);

@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "features/CWedding.h"
 #include "features/WhisperOfMonsterMaps.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -69,7 +70,7 @@ void MyStage::CloseWalkingWindows() {
     WalkHide(27006);
     WalkHide(40000);
     if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
-    CSeanceAlbum::Close();
+    g_SeanceAlbum.Show(false);
     if (CGUIButton* reward = g_NpcDialog.GetButton(kWalkRewardButton)) reward->m_bPressed = false;
     for (int dialog : {16010, 14961}) WalkHide(dialog);
     for (auto [dialog, list] : {std::pair{70344, 70348}, std::pair{70366, 70370}, std::pair{70378, 70382}}) {

@@ -2,6 +2,7 @@
 // guards, the talk key with the quest NPCs' step requests, and the arrows over the answers.
 #include <cstdint>
 
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -120,7 +121,7 @@ bool MyStage::ConfirmNpcDialogKey() {
     } else if (top && top->m_nID != kNavSpeechStatic && m_nHighlight >= NpcFirstAnswerIndex()) {
         if (CGUIControl* chosen = NavControl(m_nHighlight)) {
             if (chosen->m_nID == kNavAlbumCardA || chosen->m_nID == kNavAlbumCardB)
-                CSeanceAlbum::PickCard(chosen->m_nID, 1);
+                g_SeanceAlbum.OpenChangeDialog(chosen->m_nID, true);
             else
                 NavClick(g_NpcDialog, chosen);
         }

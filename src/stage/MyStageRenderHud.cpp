@@ -3,6 +3,7 @@
 // banners, in their fixed order. Widgets of other subsystems are called at their places.
 #include <cstdio>
 
+#include "features/CSeanceAlbum.h"
 #include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "core/MapNumbers.h"
@@ -262,7 +263,7 @@ bool MyStage::RenderInterface() {
             s->DrawCenterEx(1, W / 2, 220, 1, 1.0f, 0.0f, kWhiteRenderHud, 0, 0);
         }
     }
-    DrawStageWidgetPending(StageWidget::SeanceAlbumButton);  // H36
+    g_SeanceAlbum.Render();  // H36
     DrawStageWidgetPending(StageWidget::MerchantPanel);  // H37
     if (IsDialogShown(50400)) {  // H38
         static const int kHints[6][2] = {{1010190, 1050046}, {1050006, 1050027}, {1050056, 1050057},

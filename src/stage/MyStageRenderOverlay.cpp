@@ -3,6 +3,7 @@
 // the chat hints, the stage's own particles and the duel trace.
 #include <cstdio>
 
+#include "features/CGiftPocket.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
@@ -140,6 +141,7 @@ void MyStage::RenderOverlay() {
         DrawFadingPanel();
     }
     DrawStageWidgetPending(StageWidget::LateOverlayPanels);  // O15, O16, O19, O21
+    if (g_pGiftPocket) g_pGiftPocket->Render();
     DrawScreenPicture();  // O17
 
     if (IsDialogShown(28000) && !hidden && m_nLeaveKind <= 0 && m_byMyHiddenState == 0 &&

@@ -18,7 +18,6 @@ void MyStage::UpdateGuideTimers() { NoteStep("UpdateGuideTimers"); }
 void MyStage::UpdateMonsterEventTimer() { NoteStep("UpdateMonsterEventTimer"); }
 void MyStage::UpdateYangYakBoardA() { NoteStep("UpdateYangYakBoardA"); }
 void MyStage::UpdateYangYakBoardB() { NoteStep("UpdateYangYakBoardB"); }
-void MyStage::ReleaseGiftPocket() { NoteStep("ReleaseGiftPocket"); }
 void MyStage::RestartStoppedMusic() { NoteStep("RestartStoppedMusic"); }
 void MyStage::UpdateLevelCounter() { NoteStep("UpdateLevelCounter"); }
 void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
@@ -26,7 +25,6 @@ void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 // TODO(features)
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
-void MyStage::UpdateSeanceAlbum() { NoteStep("UpdateSeanceAlbum"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
 void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
 void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
@@ -34,7 +32,6 @@ void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
 void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }
 void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
-void MyStage::UpdateGiftPocket() { NoteStep("UpdateGiftPocket"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }

@@ -17,13 +17,12 @@ enum class StageWidget : uint8_t {
     EventGirlPanel,
     QuestPanelOverlay,
     LateHudWidgets,  // dialog 33000, five-in-a-row, Vaded Ezo, lottery, FateWar panels
-    SeanceAlbumButton,
     MerchantPanel,
     GuideBookAndPanels,  // capture status, divination, panel lists, cash-shop overlay, album, key print
     MiniGameBoard,
     QuestRuntimePanel,
     CoupleAndQuizPanels,
-    LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list, gift pocket
+    LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list
     FateWarLatePanels,
     YangYakEventLayer,  // the dungeon HUD's last layer
     // TODO(game): the local player state's panels.

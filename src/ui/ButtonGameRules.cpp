@@ -7,6 +7,7 @@
 #include "features/CChaosServerWar.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
@@ -147,7 +148,7 @@ After InventoryKindWindow(CGUIButton&, uintptr_t, intptr_t) {
 }
 
 After AlbumRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {
-    CSeanceAlbum::HandleMouse(b.m_nID, WM_LBUTTONUP, wp, lp);
+    g_SeanceAlbum.HandleMouse(b.m_nID, WM_LBUTTONUP, wp, lp);
     return After::TrueNoEvent;
 }
 After SoulPanelRelease(CGUIButton& b, uintptr_t wp, intptr_t lp) {

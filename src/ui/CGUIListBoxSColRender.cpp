@@ -9,6 +9,7 @@
 #include "ui/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "game/MyInfoState.h"
@@ -138,8 +139,8 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
     if (kLevelTabs[tab][0] == 12001 && rec->nSkillId >= 90000 && rec->nSkillId <= 99999) {
         const char16_t* label = GetStringText(1015022);
         TextListBoxSColRender(x + 42, y + P + 16,
-             std::u16string(label ? label : u"") + u" " + NumListBoxSColRender(CSeanceAlbum::GetStep(2)) + u" / " +
-                 NumListBoxSColRender(CSeanceAlbum::GetValue4(2)),
+             std::u16string(label ? label : u"") + u" " + NumListBoxSColRender(g_SeanceAlbum.GetSlotStep(2)) + u" / " +
+                 NumListBoxSColRender(g_SeanceAlbum.GetSlotMaxStep(2)),
              kLeftListBoxSColRender, 0.66f, kWhiteListBoxSColRender);
         return;
     }

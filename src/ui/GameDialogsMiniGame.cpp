@@ -3,6 +3,7 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -189,5 +190,5 @@ void BuildMiniGameDialogs() {
     const int belowSoul = SprH(u"Dialog_charinfo.spr") + (soul ? SpriteFrameH(soul->m_pBackgroundSprite) : 0);
     BuildPetWindows(belowSoul);
     BuildToyWindows(belowSoul);
-    CSeanceAlbum::Reset();
+    g_SeanceAlbum.Init();
 }

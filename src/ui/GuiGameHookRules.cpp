@@ -6,6 +6,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"
 #include "game/EmoticonKeyTable.h"
@@ -57,8 +58,8 @@ void RegisterGuiGameHooks() {
     h.drawSoulPanelOverlay = [] {
         if (const CGUIDialog* d = FindGameDialog(18029)) g_VLMSoulPanel.RenderPanel(d->m_x, d->m_y);
     };
-    h.albumOpen = [] { return CSeanceAlbum::IsOpen(); };
-    h.albumMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) { CSeanceAlbum::HandleMouse(id, msg, wp, lp); };
+    h.albumOpen = [] { return g_SeanceAlbum.IsOpen(); };
+    h.albumMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) { g_SeanceAlbum.HandleMouse(id, msg, wp, lp); };
     h.soulPanelMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
         g_VLMSoulPanel.HandleMouse(id, msg, wp, lp);
     };
@@ -115,7 +116,7 @@ void RegisterGuiGameHooks() {
     h.localPlayerRiding = [] { return g_pMyPlayer && g_pMyPlayer->m_bRiding; };
     h.stageAmbience = [] { return g_nStageAmbience; };
     h.albumButtonMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
-        return CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+        return g_SeanceAlbum.HandleMouse(id, msg, wp, lp);
     };
     h.drawStatic = DrawGameStatic;
     // Statics: hover targets, equipment places, button-like statics, benefit rows, the wheel.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
@@ -284,7 +285,7 @@ void ApplyPvpLeague(int32_t option) {
     g_PvpLeagueForm.nAppliedOption = option;
 }
 
-void ToggleSeanceAlbum() { CSeanceAlbum::s_bOpen = !CSeanceAlbum::s_bOpen; }
+void ToggleSeanceAlbum() { g_SeanceAlbum.Show(!g_SeanceAlbum.IsOpen()); }
 
 // --- the NPC service buttons' and the player menu's operations ---
 NpcServiceCallsPending g_NpcServiceCallsPending;

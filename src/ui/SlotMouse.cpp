@@ -4,6 +4,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
@@ -63,7 +64,7 @@ bool OnWhisperOfMonsterMap() {
 // The card album takes its slot's messages except on the event's maps or under its dialog.
 void ToAlbum(int id, uint32_t msg, uintptr_t wp, intptr_t lp) {
     if (OnWhisperOfMonsterMap() || Shown(71687)) return;
-    CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+    g_SeanceAlbum.HandleMouse(id, msg, wp, lp);
 }
 
 // A choice among four reward entries: an entry with content becomes the choice, an empty one

@@ -3,6 +3,7 @@
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
@@ -21,8 +22,10 @@ enum : int { kStackMarkFrame = 14, kLookChangeNumber = 886 };
 void DrawSeanceCardSlot(CGUISlot& s) {
     const slotdraw::Place p = slotdraw::PlaceOf(s);
     // The album reports no card for its slot 1: the slot shows itself closed.
-    if (CSeanceAlbum::GetSlotCardId(1) < 0)
+    if (g_SeanceAlbum.GetSlotCardId(1) < 0)
         if (jSprite* close = slotdraw::SlotCloseSprite()) close->Draw(0, p.x, p.y);
+    // The key of the summon action over the panel's corner.
+    if (CGUIDialog* panel = s.GetDialog()) g_SeanceAlbum.DrawHotkeyLabel(*panel);
 }
 
 void DrawPetItemSlot(CGUISlot& s) {

@@ -2,6 +2,7 @@
 
 #include "core/ItemRef.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
@@ -102,7 +103,7 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr
             if (static_mouse::EntryKindActive(id)) s.m_nButtonState = 3;
             return false;
         }
-        if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+        if (static_mouse::AlbumPressId(id)) g_SeanceAlbum.HandleMouse(id, msg, wp, lp);
         else if (id == 18501) static_mouse::PetItemQuestion();
         else if (id == 19301) PetRenamePress();
         else if (id == 25003) TradeMoneyPress();
@@ -123,7 +124,7 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr
     case static_mouse::kRightDown:
         if (BoardStaticId(id)) return BoardStaticMouse(s, msg, x, y);
         if (id == 19403) g_bSystemMsgToggle = 1;  // the toggle's next drawing shows or hides the area
-        else if (static_mouse::AlbumPressId(id)) CSeanceAlbum::HandleMouse(id, msg, wp, lp);
+        else if (static_mouse::AlbumPressId(id)) g_SeanceAlbum.HandleMouse(id, msg, wp, lp);
         else if (id == 15341 || id == 16008) QuestPlaceCancel();
         else if (PartyRowId(id)) PartyMemberMenuPress(s, x, y);
         else if (PartyItemSlotId(id)) PartyItemSlotClear(s);

@@ -7,6 +7,7 @@
 
 #include "core/IdRanges.h"
 #include "features/CADRaidRanking.h"
+#include "features/CSeanceAlbum.h"
 #include "gui/CGUIStatic.h"
 #include "ui/StaticRenderBoard.h"
 #include "ui/StaticRenderBoardPets.h"
@@ -47,6 +48,11 @@ void CentredFont0(CGUIStatic& s) { DrawCentredCaption(s, 0); }
 void CentredFont6(CGUIStatic& s) { DrawCentredCaption(s, 6); }
 void CentredCurrentFont(CGUIStatic& s) { DrawCentredCaption(s, -1); }
 void SelectedRowValue(CGUIStatic& s) { s.DrawSelectedRowValue(); }
+
+// The album's quick list below the character panel's Seance slot.
+void DrawSeanceQuickListStatic(CGUIStatic& s) {
+    if (CGUIDialog* panel = s.GetDialog()) g_SeanceAlbum.DrawQuickList(*panel);
+}
 
 struct StaticIdRow {
     int first, last;
@@ -124,6 +130,7 @@ constexpr StaticIdRow kStaticIdRows[] = {
     {17037, 17039, DrawOptionSliderStatic},
     {18001, 18005, DrawHudStatic},
     {18007, 18007, DrawHudStatic},
+    {18014, 18014, DrawSeanceQuickListStatic},
     {18022, 18023, DrawHudStatic},
     // Pet bars and windows.
     {18401, 18401, DrawPetHudStatic},

@@ -13,6 +13,6 @@ void DrawAlbumMarkerStatic(CGUIStatic& s);
 
 // The couple's item shown in the couple banner (0 none); set with the lover information.
 extern int32_t g_nCoupleBannerItem;
-// TODO(features): the card album's sort marker (spr_Seance_Album_Sort.spr), which the album
-// loads with its window; null until then.
+// The card album's sort marker (spr_Seance_Album_Sort.spr), set when the album loads its
+// sprites; null until then.
 extern jSprite* g_pAlbumSortSprite;

@@ -10,6 +10,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "features/GPorketItemTable.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"

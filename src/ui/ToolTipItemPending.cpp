@@ -10,7 +10,6 @@ int16_t g_anSecondShoutIndex[2] = {0, 0};
 int32_t g_anDungeonSlotItem[2] = {0, 0};
 DeliveryEntryPending g_aDeliveryEntries[kDeliveryEntries];
 int g_nDeliveryEntryCount = 0;
-GPorketItemTable g_PocketItemTable;
 _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
 int8_t g_CashShopItemBonus[20] = {};
 

@@ -44,20 +44,6 @@ static_assert(sizeof(DeliveryEntryPending) == 216);
 constexpr int kDeliveryEntries = 50;
 extern DeliveryEntryPending g_aDeliveryEntries[kDeliveryEntries];
 extern int g_nDeliveryEntryCount;
-// TODO(features): the pocket-item window and its table: hidden, and no pocket record found.
-struct PocketItemEntry {
-    int32_t nItemID = 0;
-    uint8_t byTimeKind = 0;
-    int16_t sValue = 0;
-    int32_t nExpiry = 0;
-    int32_t nAmount = 0;
-};
-struct GPorketItemTable {
-    bool IsVisible() const { return false; }
-    // The nine entries of a pocket item's record; null when none.
-    const PocketItemEntry* Find(int32_t) const { return nullptr; }
-};
-extern GPorketItemTable g_PocketItemTable;
 // TODO(features): the item entries (184-byte records) of the item select box (dialog 50526).
 constexpr int kItemSelectEntries = 20;
 extern _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];

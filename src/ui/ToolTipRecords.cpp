@@ -5,7 +5,9 @@
 #include <initializer_list>
 
 #include "core/CLog.h"
+#include "core/MousePosition.h"
 #include "data/CItemManager.h"
+#include "features/GPorketItemTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -326,7 +328,19 @@ bool WindowSources(ItemTipCall& call) {
     }
     // 6. The pocket-item window's nine entries.
     if (g_PocketItemTable.IsVisible()) {
-        // TODO(features): the window's slots 19030-19038 once the pocket table is kept.
+        const PocketInfo* info = g_PocketItemTable.Find(g_PocketItemTable.m_nShownId);
+        const CGUIDialog& d = g_PocketItemTable.m_Dialog;
+        for (int i = 0; info && i < GPorketItemTable::kSlots; ++i) {
+            const CGUIControl* c = const_cast<CGUIDialog&>(d).FindControl(GPorketItemTable::kFirstSlot + i);
+            if (!c) continue;
+            const int x = d.m_x + c->m_x, y = d.m_y + c->m_y;
+            if (g_nMouseX < x || g_nMouseX >= x + 32 || g_nMouseY < y || g_nMouseY >= y + 32) continue;
+            const PocketItemSlot& s = info->aSlots[i];
+            call.item.nItemID = s.nItemId;
+            call.item.byFlag = s.bMark ? 1 : 0;
+            call.item.sCount = static_cast<int16_t>(s.nCount);
+            break;
+        }
     }
     // 7. The item-delivery list; its gift entry 9800006 is not shown.
     if (g_HoverDeliveryRow >= 0) {

@@ -144,15 +144,16 @@ TEST_F(InitGameDataTest, StepsRunInTheirOrder) {
         return 0;
     });
     ASSERT_EQ(InitGameData(), 1);
-    // Steps 4, 6, 14, 19, 22, 27, 33 and the three pumps among the avatar packs.
-    ASSERT_EQ(seen.size(), 10u);
+    // Steps 4, 6, 14, 19, 22, the pocket window's two sprites, 27, 33 and the three pumps among
+    // the avatar packs.
+    ASSERT_EQ(seen.size(), 12u);
     EXPECT_TRUE(seen[0].scenes);
     EXPECT_FALSE(seen[1].dictionaryEtc);     // the tables of step 7 come after the second pump
     EXPECT_TRUE(seen[2].enchant);            // step 13 before the third
-    EXPECT_FALSE(seen[5].skin);              // step 27 comes before the skin pack
-    EXPECT_TRUE(seen[6].skin && seen[6].boy && !seen[6].girl);  // step 33 sits between the bodies
-    EXPECT_TRUE(seen[7].girl && seen[7].dress && !seen[7].hairAcc);  // before the eye pack
-    EXPECT_FALSE(seen[9].hairAcc);           // before the last pack
+    EXPECT_FALSE(seen[7].skin);              // step 27 comes before the skin pack
+    EXPECT_TRUE(seen[8].skin && seen[8].boy && !seen[8].girl);  // step 33 sits between the bodies
+    EXPECT_TRUE(seen[9].girl && seen[9].dress && !seen[9].hairAcc);  // before the eye pack
+    EXPECT_FALSE(seen[11].hairAcc);          // before the last pack
 }
 
 TEST_F(InitGameDataTest, MissingAvatarPackStopsWithZero) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "SkillRecords.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -82,7 +83,7 @@ protected:
         g_nTheme = g_nStage = 0;
         g_nMyPlayerIndex = -1;
         g_M000011Tbl = M000011Tbl();
-        CSeanceAlbum::s_anSlotCard[1] = -1;
+        g_SeanceAlbum.m_aSlots[1].nId = -1;
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
     }
@@ -175,7 +176,7 @@ TEST_F(SkillRoad, AStateCodeThatNoUseLeftStartsNoAction) {
 
 TEST_F(SkillRoad, ACardSkillsBookingSends581InsteadOf118) {
     SendSkillList();
-    CSeanceAlbum::s_anSlotCard[1] = 4400;
+    g_SeanceAlbum.m_aSlots[1].nId = 4400;
     _SKILL_INFO& s = g_MyInfoState.SkillList(1, nullptr)[0];
     ASSERT_TRUE(g_MyInfoState.OnSkillUsed(&s, g_M000011Tbl.Find(1002), 1, 0, true));
     const auto sent = Received(581);

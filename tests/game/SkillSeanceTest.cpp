@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "SkillRecords.h"
 #include "SkillUseHelpers.h"
 #include "core/MapNumbers.h"
@@ -58,7 +59,7 @@ protected:
         seance->SetPos(300, 400);
         seance->SetDirection(1);
         seance->m_cEffectAttr = 40;
-        CSeanceAlbum::s_anStep[1] = 0;
+        g_SeanceAlbum.m_aSlots[1].nStep = 0;
         g_nSeanceBonusSkill = 0;
         g_nCastleWarPhase = 0;
         fixture::TargetWorld::QuietStates();
@@ -68,9 +69,9 @@ protected:
         fixture::TargetWorld::QuietStates();
         for (int i = 0; i < jProject::kMonsters; ++i) project->GetMonster(i)->Reset();
         seance->Reset();
-        CSeanceAlbum::s_anStep[1] = 0;
-        CSeanceAlbum::s_anSlotCard[1] = -1;
-        CSeanceAlbum::s_bSummoned = CSeanceAlbum::s_bSummonReady = false;
+        g_SeanceAlbum.m_aSlots[1].nStep = 0;
+        g_SeanceAlbum.m_aSlots[1].nId = -1;
+        g_SeanceAlbum.m_bSummonPending = g_SeanceAlbum.m_bUseReady = false;
         g_StageRulesGamePending.nSeanceSummonIndex = -1;
         g_nSeanceBonusSkill = 0;
         g_M000011Tbl = M000011Tbl();
@@ -144,7 +145,7 @@ TEST_F(SkillSeance, ACardOfStep5TakesTheSecondForms) {
         {91016, 8029, 0, 1, 1, 1}, {91017, 8031, 0, 2, 1, 1}, {91018, 8033, 0, 2, 1, 1},
     };
     for (int step : {5, 9}) {
-        CSeanceAlbum::s_anStep[1] = step;
+        g_SeanceAlbum.m_aSlots[1].nStep = step;
         for (const Case& c : cases) {
             ASSERT_TRUE(Execute(Rows(c.id))) << c.id;
             EXPECT_EQ(seance->m_sSkillEffect, c.e1) << c.id;
@@ -156,7 +157,7 @@ TEST_F(SkillSeance, ACardOfStep5TakesTheSecondForms) {
     }
     // Below 5, and -1, the first forms.
     for (int step : {4, -1}) {
-        CSeanceAlbum::s_anStep[1] = step;
+        g_SeanceAlbum.m_aSlots[1].nStep = step;
         for (const Case& c : cases) {
             ASSERT_TRUE(Execute(Rows(c.id))) << c.id;
             EXPECT_NE(seance->m_sSkillEffect, c.e1) << c.id << " at step " << step;
@@ -219,7 +220,7 @@ TEST_F(SkillSeance, TheSearchesFillTheSeancesTargets) {
     ASSERT_TRUE(Execute(Rows(91004)));
     EXPECT_EQ(seance->m_asTarget[0], 64);
     // At step 5, 91004 searches nothing.
-    CSeanceAlbum::s_anStep[1] = 5;
+    g_SeanceAlbum.m_aSlots[1].nStep = 5;
     ASSERT_TRUE(Execute(Rows(91004)));
     EXPECT_EQ(seance->m_asTarget[0], -1);
     EXPECT_EQ(seance->m_cAttackType, 2);
@@ -348,8 +349,8 @@ TEST_F(SkillSeance, TheSeanceKeysUseReachesTheFieldServerAsTheCardRecord) {
     list0[4] = _SKILL_INFO();
     list0[4].nSkillID = 91010;
     list0[4].cLevel = 1;
-    CSeanceAlbum::s_anSlotCard[1] = 6800001;
-    CSeanceAlbum::s_bSummonReady = true;
+    g_SeanceAlbum.m_aSlots[1].nId = 6800001;
+    g_SeanceAlbum.m_bUseReady = true;
     g_StageRulesGamePending.nSeanceSummonIndex = 4;
     Connect();
     Press({kLeftAlt});

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerPeers.h"
@@ -19,10 +20,10 @@ class SeanceWire : public mpfix::MyPlayerOnPeers, public seancefix::SeanceKit {
 protected:
     SeanceWire() : SeanceKit(seancefix::kPlainAttack, seancefix::kPlainAttack2) {
         Start(*p);
-        CSeanceAlbum::s_anStep[1] = 7;
+        g_SeanceAlbum.m_aSlots[1].nStep = 7;
     }
     ~SeanceWire() override {
-        CSeanceAlbum::s_anStep[1] = 0;
+        g_SeanceAlbum.m_aSlots[1].nStep = 0;
         seancefix::LoadCards({});
     }
     // The local Seance with an order of that kind and number.

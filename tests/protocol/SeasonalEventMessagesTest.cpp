@@ -243,7 +243,7 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
     } const cases[] = {
         {673, 6156, "CPvpDuel::ShowScoreList"},
         {699, 48, "CYutNori::ApplyState"},      {953, 20, "CYutNori::ShowReward"},
-        {710, 16, "CGiftPocket::ShowItem"},     {1014, 136, "CFateWar::SetScoreBoard"},
+        {1014, 136, "CFateWar::SetScoreBoard"},
         {1015, 20, "CFateWar::SetKillNotice"},
     };
     for (const Case& c : cases) {

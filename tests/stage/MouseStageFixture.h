@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "core/AccountGrade.h"
 #include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
@@ -61,7 +62,7 @@ protected:
     }
     static void ResetMouseValues() {
         g_FeatureMouse = FeatureMousePending();
-        CSeanceAlbum::s_bOpen = false;
+        g_SeanceAlbum.m_Album.SetVisible(false);
         g_bUiSettingChanged = g_bUiSettingChanged2 = false;
         g_HudIconSprites = HudIconSpritesPending();
         g_bPvpEntryOpen = 0;

@@ -2,6 +2,9 @@
 // their refusals in order with the lines they show.
 #include <gtest/gtest.h>
 
+#include "data/CItemManager.h"
+#include "features/CSeanceAlbum.h"
+#include "support/ItemFileWriter.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
@@ -26,15 +29,15 @@ protected:
     StageActionRest()
         : StageActionTest({1034026, 1034031, 1065198, 1065208, 1022089, 1065264, 1081008, 1120021, 1090071, 1021023, 1020091, 1010179, 1041015,
                            1020054, 1020033, 1020028, 1020061}) {
-        // Other suites press the card keys too and leave their counts behind.
-        CSeanceAlbum::s_nSelectPrevs = CSeanceAlbum::s_nSelectNexts = 0;
+        g_SeanceAlbum.Reset();
+        g_SeanceAlbum.m_bUseReady = 0;
     }
     void TearDown() override {
         g_bMyPetFused = 0;
-        CSeanceAlbum::s_bSummoned = CSeanceAlbum::s_bSummonReady = false;
-        CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
+        g_SeanceAlbum.m_bSummonPending = g_SeanceAlbum.m_bUseReady = false;
+        g_SeanceAlbum.m_aSlots[0].nId = g_SeanceAlbum.m_aSlots[1].nId = -1;
         g_StageRulesGamePending.nSeanceSummonIndex = 0;
-        CSeanceAlbum::s_nSelectPrevs = CSeanceAlbum::s_nSelectNexts = 0;
+        g_SeanceAlbum.Reset();
         g_VLMSoulPanel.m_bRefresh = false;
         g_pVLKeeper = nullptr;
         g_bWarpPending = false;
@@ -287,12 +290,12 @@ TEST_F(StageActionRest, AQuestionOfKind37523IsClosedByTheMountKey) {
 
 TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
     constexpr int kLeftAlt = 0x38;
-    CSeanceAlbum::s_bSummonReady = true;
+    g_SeanceAlbum.m_bUseReady = true;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     EXPECT_TRUE(HasLine(1034026, 255, 255, 255, 1600));  // no card in slot 1
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
-    CSeanceAlbum::s_anSlotCard[1] = 7;
+    g_SeanceAlbum.m_aSlots[1].nId = 7;
     g_StageRulesGamePending.nSeanceSummonIndex = 4;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
@@ -300,7 +303,7 @@ TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
     EXPECT_EQ(stage->m_anLastUseSkill[0], 0);
     EXPECT_EQ(stage->m_anLastUseSkill[1], 4);
     EXPECT_EQ(stage->m_anLastUseSkill[2], 1);
-    EXPECT_TRUE(CSeanceAlbum::s_bSummoned);
+    EXPECT_TRUE(g_SeanceAlbum.m_bSummonPending);
     ClearLines();
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
@@ -310,20 +313,45 @@ TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
 
 TEST_F(StageActionRest, TheSeanceCardKeysSwitchToThePreviousAndNextCard) {
     constexpr int kComma = 0x33, kPeriod = 0x34;
-    Press({kComma});
-    stage->ProcessSeanceKeys(me);
-    Press({kPeriod});
-    stage->ProcessSeanceKeys(me);
-    Press({kPeriod});
-    stage->ProcessSeanceKeys(me);
-    EXPECT_EQ(CSeanceAlbum::s_nSelectPrevs, 1);
-    EXPECT_EQ(CSeanceAlbum::s_nSelectNexts, 2);
+    // Usable cards in cells 0, 2 and 5 of kind 1, page 1, with their item records.
+    fixture::ItemFileWriter w;
+    for (int k : {0, 2, 5}) {
+        g_SeanceAlbum.SetCard(1, 0, CSeanceAlbum::kFirstCell + k, 1, 6800010 + k, 100, 0, 0);
+        w.items.cat2.Append(fixture::MakeItem<ItemRec6800000>(6800010 + k, u"Card"));
+    }
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    g_MyInfoState.m_bLoaded = true;
+    struct Restore {
+        ~Restore() {
+            const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+            g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+            g_MyInfoState.m_bLoaded = false;
+        }
+    } restore;
+    g_SeanceAlbum.UpdateQuickCount();
+    g_FieldServer.m_Sent.clear();
+    auto equipped = [] {
+        std::vector<int> cells;
+        for (const auto& r : g_FieldServer.m_Sent)
+            if (r.size() == 36 && r[2] == (575 & 0xFF) && r[3] == (575 >> 8) && r[24] == 0) cells.push_back(r[20]);
+        return cells;
+    };
+    for (int key : {kComma, kPeriod, kPeriod}) {
+        g_SeanceAlbum.m_bUseReady = 1;
+        Press({key});
+        stage->ProcessSeanceKeys(me);
+    }
+    // The previous key equips the card at the cursor and steps back to cell 5; the next key steps
+    // on to cell 0, then to cell 2, and equips each.
+    EXPECT_EQ(equipped(), (std::vector<int>{0, 0, 2}));
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
     // The TraGr event map refuses them with its line.
     g_nTheme = 106, g_nStage = 3;
+    g_SeanceAlbum.m_bUseReady = 1;
     Press({kComma});
     stage->ProcessSeanceKeys(me);
-    EXPECT_EQ(CSeanceAlbum::s_nSelectPrevs, 1);
+    EXPECT_EQ(equipped().size(), 3u);
     EXPECT_TRUE(HasLine(1065264, 255, 0, 0, 1600));
 }
 
@@ -333,14 +361,14 @@ TEST_F(StageActionRest, TheSeanceKeyRefusesInItsOrder) {
     auto* list = new CGUIListBox(&*trade);
     list->m_nID = 25010, list->m_nType = GUI_CONTROL_LISTBOX;
     trade->AddControl(list);
-    CSeanceAlbum::s_anSlotCard[1] = 7;
+    g_SeanceAlbum.m_aSlots[1].nId = 7;
     // Without a card in the album nothing at all happens.
-    CSeanceAlbum::s_bSummoned = true;
+    g_SeanceAlbum.m_bSummonPending = true;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     EXPECT_TRUE(Lines().empty());
     // A trade is told before a Seance already called.
-    CSeanceAlbum::s_bSummonReady = true;
+    g_SeanceAlbum.m_bUseReady = true;
     g_InvenGridStatePending.byTradeState = 1;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
@@ -352,7 +380,7 @@ TEST_F(StageActionRest, TheSeanceKeyRefusesInItsOrder) {
     stage->ProcessSeanceKeys(me);
     EXPECT_TRUE(HasLine(1034031, 255, 255, 255, 1600));
     // On the practice stage the key calls the Seance too (only the automatic summon waits there).
-    CSeanceAlbum::s_bSummoned = false;
+    g_SeanceAlbum.m_bSummonPending = false;
     g_nTheme = 0, g_nStage = 1;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
@@ -361,14 +389,14 @@ TEST_F(StageActionRest, TheSeanceKeyRefusesInItsOrder) {
 
 TEST_F(StageActionRest, ASeanceSkillIndexOutsideTheListIsRefused) {
     constexpr int kLeftAlt = 0x38;
-    CSeanceAlbum::s_bSummonReady = true;
-    CSeanceAlbum::s_anSlotCard[1] = 7;
+    g_SeanceAlbum.m_bUseReady = true;
+    g_SeanceAlbum.m_aSlots[1].nId = 7;
     for (int index : {-1, 10, 200}) {
         g_StageRulesGamePending.nSeanceSummonIndex = index;
         Press({kLeftAlt});
         stage->ProcessSeanceKeys(me);
         EXPECT_EQ(stage->m_nUseSkillCalls, 0) << index;
-        EXPECT_FALSE(CSeanceAlbum::s_bSummoned) << index;
+        EXPECT_FALSE(g_SeanceAlbum.m_bSummonPending) << index;
     }
 }
 

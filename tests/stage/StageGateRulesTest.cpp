@@ -2,6 +2,7 @@
 // fought, the automatic Seance summon with its refusals, and the escape countdown.
 #include <string>
 
+#include "features/CSeanceAlbum.h"
 #include "IconBarsFixture.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
@@ -106,8 +107,8 @@ protected:
         g_StageRulesGamePending.Clear();
         g_nTheme = 2, g_nStage = 1;
         stage->m_bAutoSeance = true;
-        CSeanceAlbum::s_bSummonReady = true;
-        CSeanceAlbum::s_anSlotCard[1] = 7001;
+        g_SeanceAlbum.m_bUseReady = true;
+        g_SeanceAlbum.m_aSlots[1].nId = 7001;
         g_StageRulesGamePending.nSeanceSummonIndex = 4;
         trade.SetVisible(true);
         ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, &tradeList));
@@ -123,9 +124,8 @@ protected:
         IconBarsTest::TearDown();
     }
     static void ResetAlbum() {
-        CSeanceAlbum::s_bSummoned = CSeanceAlbum::s_bSummonReady = false;
-        CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
-        CSeanceAlbum::s_nSummonShows = 0;
+        g_SeanceAlbum.m_bSummonPending = g_SeanceAlbum.m_bUseReady = false;
+        g_SeanceAlbum.m_aSlots[0].nId = g_SeanceAlbum.m_aSlots[1].nId = -1;
     }
     static int LinesOf(int textId) {
         int n = 0;
@@ -147,8 +147,7 @@ TEST_F(SeanceSummon, ASummonUsesTheSkillOnceWithItsSoundAndDisplay) {
     EXPECT_EQ(stage->m_anLastUseSkill[0], 0);
     EXPECT_EQ(stage->m_anLastUseSkill[1], 4);
     EXPECT_EQ(stage->m_anLastUseSkill[2], 1);
-    EXPECT_TRUE(CSeanceAlbum::s_bSummoned);
-    EXPECT_EQ(CSeanceAlbum::s_nSummonShows, 1);
+    EXPECT_TRUE(g_SeanceAlbum.m_bSummonPending);
     EXPECT_TRUE(sound.Played(534));
     // Summoned, the next steps leave it.
     stage->AutoSummonSeance();
@@ -163,22 +162,21 @@ TEST_F(SeanceSummon, NothingHappensOutsideItsConditions) {
     };
     const Case cases[] = {
         {"switch off", [](MyStage& s) { s.m_bAutoSeance = false; }},
-        {"already summoned", [](MyStage&) { CSeanceAlbum::s_bSummoned = true; }},
+        {"already summoned", [](MyStage&) { g_SeanceAlbum.m_bSummonPending = true; }},
         {"theme 101", [](MyStage&) { g_nTheme = 101; }},
-        {"album not ready", [](MyStage&) { CSeanceAlbum::s_bSummonReady = false; }},
+        {"album not ready", [](MyStage&) { g_SeanceAlbum.m_bUseReady = false; }},
         {"theme 0", [](MyStage&) { g_nTheme = 0; }},
         {"riding the pet", [](MyStage&) { fixture::RideOwnPet(true); }},
     };
     for (const Case& c : cases) {
         stage->m_bAutoSeance = true;
-        CSeanceAlbum::s_bSummoned = false;
-        CSeanceAlbum::s_bSummonReady = true;
+        g_SeanceAlbum.m_bSummonPending = false;
+        g_SeanceAlbum.m_bUseReady = true;
         g_nTheme = 2;
         fixture::RideOwnPet(false);
         c.set(*stage);
         stage->AutoSummonSeance();
         EXPECT_FALSE(Summoned()) << c.what;
-        EXPECT_EQ(CSeanceAlbum::s_nSummonShows, 0) << c.what;
         EXPECT_EQ(LinesOf(1034026), 0) << c.what;
         EXPECT_FALSE(sound.Played(534)) << c.what;
     }
@@ -186,8 +184,8 @@ TEST_F(SeanceSummon, NothingHappensOutsideItsConditions) {
 }
 
 TEST_F(SeanceSummon, AnEmptyCardSlotAddsItsLineOnEveryStep) {
-    CSeanceAlbum::s_anSlotCard[1] = -1;
-    CSeanceAlbum::s_anSlotCard[0] = 7001;  // slot 0 does not count
+    g_SeanceAlbum.m_aSlots[1].nId = -1;
+    g_SeanceAlbum.m_aSlots[0].nId = 7001;  // slot 0 does not count
     for (int i = 0; i < 3; ++i) stage->AutoSummonSeance();
     EXPECT_EQ(LinesOf(1034026), 3);
     EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFFu, 0xFFFFFFu);

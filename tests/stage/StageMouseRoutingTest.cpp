@@ -2,6 +2,7 @@
 // windows that keep the GUI manager out while the HUD still answers, the double click while
 // the album is open, the name-tag drag, the right press dropping every drag, and the release
 // routine saving the layout.
+#include "features/CSeanceAlbum.h"
 #include "MouseStageFixture.h"
 
 #include "core/ScreenSize.h"
@@ -39,7 +40,7 @@ TEST_F(StageMouseRouting, WithTheMessageBoxOpenEveryMessageGoesToItFirstAndNothi
 }
 
 TEST_F(StageMouseRouting, TheAlbumTakesTheMessageInItsWindowsOrder) {
-    CSeanceAlbum::s_bOpen = true;
+    g_SeanceAlbum.m_Album.SetVisible(true);
     Dialog(70521, false);
     CGUIDialog& second = Dialog(70553, true);
     CGUIDialog& first = Dialog(70556, false);
@@ -58,7 +59,7 @@ TEST_F(StageMouseRouting, TheAlbumTakesTheMessageInItsWindowsOrder) {
 TEST_F(StageMouseRouting, TheDoubleClickNeverReachesTheGuiManagerWhileTheAlbumIsOpen) {
     DblClk(10, 10);
     EXPECT_EQ(trace, std::vector<int>{kToGuiManager});
-    CSeanceAlbum::s_bOpen = true;
+    g_SeanceAlbum.m_Album.SetVisible(true);
     trace.clear();
     DblClk(10, 10);
     EXPECT_TRUE(trace.empty());

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "features/CWedding.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
@@ -257,7 +258,7 @@ protected:
         g_NpcDialog.Build();
         g_NpcDialog.SetVisible(true);
         g_NpcDialog.GetButton(16014)->m_bPressed = true;
-        CSeanceAlbum::s_bOpen = true;
+        g_SeanceAlbum.m_Album.SetVisible(true);
         stage->m_nPendingWarehouseIndex = 3;
         g_MyInfoState.m_bItemProcessBusy = 1;
     }
@@ -270,7 +271,7 @@ protected:
         g_abPendingState[0] = 0;
         g_NpcDialog.SetVisible(false);
         g_NpcDialog.Destroy();
-        CSeanceAlbum::s_bOpen = false;
+        g_SeanceAlbum.m_Album.SetVisible(false);
         StageMoveWalk::TearDown();
     }
     void Shown(int id) {
@@ -301,7 +302,7 @@ TEST_F(StageWalkCloses, AWalkClosesItsWindowsWithTheirSelectionsAndTheItemServic
     for (CGUIListBox* l : lists) EXPECT_EQ(l->m_nSelected, -1) << l->m_nID;
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     EXPECT_FALSE(g_NpcDialog.GetButton(16014)->m_bPressed);
-    EXPECT_FALSE(CSeanceAlbum::IsOpen());
+    EXPECT_FALSE(g_SeanceAlbum.IsOpen());
     EXPECT_EQ(stage->m_nPendingWarehouseIndex, -1);
     for (CGUISlot* s : slots) EXPECT_LT(s->m_nShownId, 1) << s->m_nID;
     EXPECT_EQ(combo->GetNumItems(), 0);

@@ -3,6 +3,7 @@
 // step requests at the loopback field server, the arrows over the answers and the choice grid.
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
@@ -148,17 +149,18 @@ TEST_F(NpcKeys, TheAlbumCardAnswersGoToTheAlbumInsteadOfAClick) {
     Talk(kMarta);
     AddAnswers({{49215, 200}, {49216, 200}});
     for (int card : {49215, 49216}) {
-        CSeanceAlbum::s_nCardPicks = 0;
+        g_SeanceAlbum.m_nChangeKind = 0;
+        g_SeanceAlbum.m_ChangeDialog.SetVisible(false);
         stage->m_nHighlight = card == 49215 ? g_NpcDialog.GetControlCount() - 2 : g_NpcDialog.GetControlCount() - 1;
         Advance(800);
         EXPECT_TRUE(Tap({kSpace}));
-        EXPECT_EQ(CSeanceAlbum::s_nCardPicks, 1) << card;
-        EXPECT_EQ(CSeanceAlbum::s_anLastPick[0], card);
-        EXPECT_EQ(CSeanceAlbum::s_anLastPick[1], 1);
+        // The answer opens the card change window with its change kind.
+        EXPECT_EQ(g_SeanceAlbum.m_nChangeKind, card - 49214) << card;
+        EXPECT_TRUE(g_SeanceAlbum.m_ChangeDialog.IsVisible()) << card;
         EXPECT_EQ(g_nNpcClicks, 0);
     }
-    CSeanceAlbum::s_nCardPicks = 0;
-    CSeanceAlbum::s_anLastPick[0] = CSeanceAlbum::s_anLastPick[1] = -1;
+    g_SeanceAlbum.m_nChangeKind = 0;
+    g_SeanceAlbum.m_ChangeDialog.SetVisible(false);
 }
 
 TEST_F(NpcKeys, TheQuestNpcsAskForTheirStepOnChannelZero) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "features/CSeanceAlbum.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/GuiEvents.h"
@@ -38,7 +39,7 @@ inline void RegisterRecordingGuiGameRules() {
 
 inline void ResetGuiGameWindows() {
     g_Divination.m_bOpen = false;
-    CSeanceAlbum::s_bOpen = false;
+    g_SeanceAlbum.m_Album.SetVisible(false);
     ForgetDispatchedGuiEvents();
 }
 

@@ -27,6 +27,7 @@
 #include "support/SampleFigures.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
+#include "support/SampleSeanceAlbum.h"
 #include "support/SampleStageSprites.h"
 #include "support/SampleTutorialMap.h"
 #include "support/SampleWhisperArt.h"
@@ -105,7 +106,12 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
             WriteAll(table / (std::filesystem::path(std::u16string(name) + u".etb")), t.Plain());
         }
 
+        // The Seance album's exchange table and pocket contents.
+        WriteAll(table / "Trade_Table.etb", SampleTradeTable());
+        WriteAll(table.parent_path() / "Chart" / "tb_PocketInfo.tbl", PocketInfoTableBytes(SamplePocketRows()));
+
         ItemFileWriter items;
+        AppendSampleSeanceCards(items.items);
         for (int r = 0; r < 10; ++r)
             for (int c = 0; c < 5; ++c) items.slotTable[r][c] = (10 - r) * (c + 1);
         auto sword = MakeItem<ItemRec8010000>(8010001, u"Training sword");
@@ -218,6 +224,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         lists[0].push_back(smile);
         WriteAll(table / "M000012.spr", EmoticonFile(lists));
 
+        if (!WriteSampleSeanceCards(root)) return false;
         const auto cursors = root / "Image" / "Cursor";
         WriteAll(cursors / "normal.ani", AniCursorFile({0xFFFFFFFFu, 0xFFC0C0C0u}));
         WriteAll(cursors / "lighting.ani", AniCursorFile({0xFFFFD000u}));
@@ -285,6 +292,7 @@ bool WriteStartupMediaFiles(const std::filesystem::path& root) {
             WriteAll(avatar / (std::string(p.base) + ".csp"), WriteSpritePack(sprites));
             WriteAll(avatar / (std::string(p.base) + ".cmo"), WriteMotionPack(motions));
         }
+        if (!WriteSampleSeanceCards(root)) return false;
         const auto cursors = root / "Image" / "Cursor";
         WriteAll(cursors / "cursor.spr", NamedSprite("cursor.spr", 2, 0xFFFF));
         WriteAll(cursors / "cursor.mot", SimpleMotion({Frame(6, 0), Frame(6, 1)}, "cursor.mot"));

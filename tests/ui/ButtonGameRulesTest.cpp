@@ -2,6 +2,7 @@
 // war switch and the card album's buttons.
 #include <cstring>
 
+#include "features/CSeanceAlbum.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
@@ -93,13 +94,26 @@ TEST_F(ButtonHookTest, ServerWarSwitchRefusesWhileTheWarIsNotOn) {
 }
 
 TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
+    // What each release does in the album: the previous-card arrow moves the quick cursor to
+    // the usable card, a change button asks for the change, the group arrow opens the list and
+    // the next-page arrow turns the page.
     for (int id : {18015, 49213, 70551, 70562}) {
-        const int before = CSeanceAlbum::s_nCalls;
+        g_SeanceAlbum.Reset();
+        g_SeanceAlbum.SetCard(1, 0, 70542, 1, 6800001, 30, 0, 0);
+        g_SeanceAlbum.m_nChangeKind = 1;
+        fixture::ResetMessageBox();
         CGUIButton* b = Add(5000, id);
         b->HandleMouse(513, 115, 115, 0, 0);
         EXPECT_TRUE(b->HandleMouse(514, 115, 115, 0, 0));
-        EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 1) << id;
+        switch (id) {
+        case 18015: EXPECT_EQ(g_SeanceAlbum.m_nQuickCursor, 3); break;
+        case 49213: EXPECT_TRUE(g_SeanceAlbum.m_bChangePending || fixture::MessageBoxShown()); break;
+        case 70551: EXPECT_TRUE(g_SeanceAlbum.m_bGroupListOpen); break;
+        default: EXPECT_EQ(g_SeanceAlbum.Page(), 1); break;
+        }
     }
+    g_SeanceAlbum.Reset();
+    fixture::ResetMessageBox();
     EXPECT_TRUE(fixture::DispatchedGuiEvents().empty());
     // The soul panel's delete button with no soul registered: the last soul is never deleted.
     g_VLMSoulPanel.Init();

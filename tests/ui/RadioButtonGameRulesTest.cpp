@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "features/CSeanceAlbum.h"
 #include "media/sound/EffectSound.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -23,15 +24,30 @@ class RadioButtonTest : public fixture::RadioButtonFixture {};
 TEST_F(RadioButtonTest, TheCardAlbumButtonsAskTheAlbumFirst) {
     CGUIDialog d(70521);
     std::vector<CGUIRadioButton*> v = Group(&d, 70523, 1, 1);
-    const int before = CSeanceAlbum::s_nCalls;
+    // A held card is let go by the album's kind tab and by a right press on it.
+    auto hold = [] {
+        g_SeanceAlbum.Reset();
+        g_SeanceAlbum.SetHeldCard(1, 6800001, 10, 0, 0);
+        g_SeanceAlbum.m_nHeldCell = 70540, g_SeanceAlbum.m_nHeldPage = 0;
+    };
+    // With nothing held the kind tab switches the album to kind 1.
+    g_SeanceAlbum.Reset();
+    g_SeanceAlbum.m_nKindTab = 0;
     EXPECT_TRUE(v[0]->HandleMouse(513, 15, 15, 0, 0));
+    EXPECT_EQ(g_SeanceAlbum.KindTab(), 1);
+    hold();
+    EXPECT_FALSE(v[0]->HandleMouse(513, 15, 15, 0, 0)) << "a hold let go leaves the press to the radio";
+    EXPECT_EQ(g_SeanceAlbum.HeldId(), 0);
+    hold();
     EXPECT_FALSE(v[0]->HandleMouse(516, 15, 15, 0, 0));
-    EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 2);
+    EXPECT_EQ(g_SeanceAlbum.HeldId(), 0);
     std::vector<CGUIRadioButton*> other = Group(&d, 70525, 1, 2);
     other[0]->SetLocation(10, 50);
     d.UpdateRects();
+    hold();
     other[0]->HandleMouse(513, 15, 55, 0, 0);
-    EXPECT_EQ(CSeanceAlbum::s_nCalls, before + 2);
+    EXPECT_EQ(g_SeanceAlbum.HeldId(), 6800001) << "a radio outside the album's own keeps the hold";
+    g_SeanceAlbum.Reset();
 }
 
 

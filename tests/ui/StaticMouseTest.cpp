@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "features/CSeanceAlbum.h"
 #include "core/ItemRef.h"
 #include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
@@ -239,20 +240,23 @@ TEST_F(StaticMouseTest, TheLeaderIdsDecideWhereTheRecordHoldsThem) {
 
 TEST_F(StaticMouseTest, TheAlbumTakesThePressesOfItsCards) {
     fixture::ScopedGameDialog album(70520, 0, 0);
-    const int before = CSeanceAlbum::s_nCalls;
+    // Each case starts with a card held: the album cancels the hold for what it is handed (the
+    // mode tab and the other kind's slot while holding, a right press anywhere).
     struct Case {
         int id;
         uint32_t msg;
         bool handed;
     } const cases[] = {{70522, 513, true}, {70539, 516, true}, {70548, 513, true},
                        {70549, 513, false}, {70538, 516, false}, {70522, 517, false}};
-    int expected = before;
     for (const Case& c : cases) {
+        g_SeanceAlbum.Reset();
+        g_SeanceAlbum.SetHeldCard(1, 6800001, 10, 0, 0);
+        g_SeanceAlbum.m_nHeldCell = 70540, g_SeanceAlbum.m_nHeldPage = 0;
         EXPECT_FALSE(Add(album, c.id)->HandleMouse(c.msg, 0, 0, 0, 0)) << c.id;
-        expected += c.handed;
-        EXPECT_EQ(CSeanceAlbum::s_nCalls, expected) << c.id << " " << c.msg;
+        EXPECT_EQ(g_SeanceAlbum.HeldId() == 0, c.handed) << c.id << " " << c.msg;
         album->RemoveAllControls();
     }
+    g_SeanceAlbum.Reset();
 }
 
 }  // namespace

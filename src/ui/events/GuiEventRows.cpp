@@ -7,6 +7,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/EventExchange.h"
 #include "ui/events/community/GuildPages.h"
+#include "ui/events/features/AlbumAnswers.h"
 #include "ui/events/features/CardLighting.h"
 #include "ui/events/features/DictionaryRows.h"
 #include "ui/events/features/KeyConfigButtons.h"
@@ -363,7 +364,11 @@ constexpr GuiEventRow kRows[] = {
     {37642, 37643, OnMessageBoxAnswer},
     {37651, 37651, OnMessengerAnswer},
     // The NPC dialog: its answers, its buttons and the quest buttons without a row of their own.
-    {37652, 37772, OnNpcAnswerEvent},
+    {37652, 37758, OnNpcAnswerEvent},
+    {37759, 37759, OnAlbumAnswer},
+    {37760, 37760, OnNpcAnswerEvent},
+    {37761, 37761, OnAlbumAnswer},
+    {37762, 37772, OnNpcAnswerEvent},
     // The follow, gender, hair and eye dialogs and the questions that open them; their cancels
     // are the NPC answers'.
     {37773, 37773, OnStyleChangeEvent},

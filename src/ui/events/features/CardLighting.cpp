@@ -5,6 +5,7 @@
 
 #include "core/CLog.h"
 #include "data/DataLookups.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "game/CheckedTextFormat.h"
 #include "gui/CGUIDialog.h"
@@ -58,7 +59,7 @@ void SendCardLighting() {
     if (!g_pCardLightingChoice) return;
     const int option = g_pCardLightingChoice->m_nValue;
     SendFieldRequest(kCardLightingRequest,
-                     {{12, 4, CSeanceAlbum::GetSlotCardId(1)}, {16, 4, kLightingCode}, {20, 4, option + 1}});
+                     {{12, 4, g_SeanceAlbum.GetSlotCardId(1)}, {16, 4, kLightingCode}, {20, 4, option + 1}});
 }
 
 void AskSelectBoxItem() {

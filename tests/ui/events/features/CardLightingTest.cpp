@@ -1,6 +1,7 @@
 // The card lighting dialog and the item selection box by real clicks: request 581 with the
 // album's card, the server's fixed code and the option, the cancel that retires the choice
 // window once, and the box's question and request 751 at the loopback field server.
+#include "features/CSeanceAlbum.h"
 #include "FeatureSession.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ protected:
         g_MyStage.m_pChoiceWindow = nullptr;
         delete g_MyStage.m_pRetiredChoiceWindow;
         g_MyStage.m_pRetiredChoiceWindow = nullptr;
-        CSeanceAlbum::s_anSlotCard[0] = CSeanceAlbum::s_anSlotCard[1] = -1;
+        g_SeanceAlbum.m_aSlots[0].nId = g_SeanceAlbum.m_aSlots[1].nId = -1;
         for (_ITEM_INFO& e : g_aItemSelectEntries) e = _ITEM_INFO{};
         g_nSelectBoxItemRef = -1;
     }
@@ -54,8 +55,8 @@ protected:
 };
 
 TEST_F(CardLighting, TheConfirmSendsTheAlbumCardTheFixedCodeAndTheOptionPlusOne) {
-    CSeanceAlbum::s_anSlotCard[0] = 111;
-    CSeanceAlbum::s_anSlotCard[1] = 5550123;
+    g_SeanceAlbum.m_aSlots[0].nId = 111;
+    g_SeanceAlbum.m_aSlots[1].nId = 5550123;
     CChoiceWindow& w = OpenChoice();
     OnGUIEvent(EVENT_RADIOBUTTON_CHANGED, 50506, w.m_Dialog.FindControl(50506));
     EXPECT_EQ(g_pCardLightingChoice->m_nValue, 2);

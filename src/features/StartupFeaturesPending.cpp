@@ -1,4 +1,0 @@
-// TODO(features): replaced by the panels and event windows.
-#include "features/StartupFeaturesPending.h"
-
-void InitPocketItemTable() {}
