@@ -55,7 +55,8 @@ TEST_F(SampleEventNpc, ItsButtonOpensTheAttendancePageWithTheServersDays) {
     RunNpcSayScript(L, &tilda);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{49128}));
+    // The attendance button, then her exchange shop's.
+    EXPECT_EQ(ids, (std::vector<int>{49128, 49056}));
     ASSERT_FALSE(g_Dialog73001.IsVisible());
 
     Flush();

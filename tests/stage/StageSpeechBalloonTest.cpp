@@ -1,6 +1,7 @@
 // What the local player says shows in its speech balloon in the stage's frame once the loading
 // scene's preload has run: the pieces are the interface's chat balloon sheet, which the preload
 // hands to the world, and nothing of it is left after the preload's holders are released.
+#include "features/CWedding.h"
 #include "StageRenderFixture.h"
 
 #include <memory>
@@ -36,11 +37,12 @@ protected:
     void TearDown() override {
         m_loader.DeleteHolders();
         DestroyGameDialogs();
-        // The preload made the gamble wheel and the item-property window; other tests point
-        // those globals at objects of their own.
+        // The preload made the gamble wheel, the item-property window and the wedding; other
+        // tests point those globals at objects of their own.
         delete g_pGembleSystem;
         g_pGembleSystem = nullptr;
         DeleteItemProperty();
+        DeleteWedding();
         g_GUISprites[kChatBalloonSlot].Clear();
         delete g_pSpritePackList;
         g_pSpritePackList = m_packs;
