@@ -56,7 +56,6 @@
 #include "ui/events/community/MemberSearch.h"
 #include "ui/events/features/GuildBenefits.h"
 
-void OnComboSelection(int) {}
 
 
 GenderChangeChecksPending g_GenderChangeChecksPending;
@@ -266,22 +265,6 @@ void OpenMixtureWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenRepairEnchantWindow(CGUIControl* control) { KeepWindowButton(control); }
 void OpenOldUserGift(CGUIControl* control) { KeepWindowButton(control); }
 void AskYangTempleWarp(CGUIControl* control) { KeepWindowButton(control); }
-// The dungeon entry dialog on its first category, the NPC dialog put away.
-void OpenHellEntrance(CGUIControl* control) {
-    KeepWindowButton(control);
-    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
-    if (CGUIDialog* d = FindGameDialog(37899)) d->SetVisible(true);
-    SelectHellTab(37901);
-}
-// The least of the opening: the inventory put away, the first search asked for (802, all its
-// conditions empty) and the buy window shown; its category combo stays as it was built.
-void OpenAuctionWindow(CGUIControl* control) {
-    KeepWindowButton(control);
-    HideDialogIfShown(11000);
-    SendFieldRequest(802);
-    if (CGUIDialog* buy = FindGameDialog(70692)) buy->SetVisible(true);
-}
-void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
 
 UpgradeServicePending g_UpgradeServicePending;
 void StartUpgradeServiceFirst() { ++g_UpgradeServicePending.nFirstStarts; }
@@ -418,30 +401,7 @@ void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
 
 AnswerCallsPending g_AnswerCallsPending;
 void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
-void StartSlotDialog75041() { ++g_AnswerCallsPending.nSlotDialogStarts; }
-void SendListRowEquip() { ++g_AnswerCallsPending.nListRowEquips; }
-void SendListRowClear() { ++g_AnswerCallsPending.nListRowClears; }
 AuctionCallsPending g_AuctionCallsPending;
-namespace {
-void SwapAuctionTab(int show, int hide) {
-    if (CGUIDialog* h = FindGameDialog(hide)) h->SetVisible(false);
-    if (CGUIDialog* s = FindGameDialog(show)) s->SetVisible(true);
-}
-}  // namespace
-void ShowAuctionBuyTab() { SwapAuctionTab(70692, 70712); }
-void ShowAuctionSellTab() {
-    SwapAuctionTab(70712, 70692);
-    SendFieldRequest(229);
-}
-void SendAuctionSearchReq() { ++g_AuctionCallsPending.nSearches; }
-void SendAuctionRegisterReq() { ++g_AuctionCallsPending.nRegisters; }
-void SendAuctionFinderSearchReq() { ++g_AuctionCallsPending.nFinderSearches; }
-void NextAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[0]; }
-void PrevAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[1]; }
-void NextAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[0]; }
-void PrevAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[1]; }
-void NextAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[0]; }
-void PrevAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[1]; }
 void OpenAuctionOptionPurchase(int controlId) {
     ++g_AuctionCallsPending.nOptionPurchases;
     g_AuctionCallsPending.nLastOptionButton = controlId;
@@ -449,27 +409,6 @@ void OpenAuctionOptionPurchase(int controlId) {
 void SendListPurchase() { ++g_AuctionCallsPending.nListPurchases; }
 
 SmallDialogCallsPending g_SmallDialogCallsPending;
-void SelectHellTab(int radioId) {
-    ++g_SmallDialogCallsPending.nHellTabs;
-    g_SmallDialogCallsPending.nLastHellTab = radioId;
-    CGUIDialog* d = FindGameDialog(37899);
-    if (!d || radioId < 37901 || radioId > 37904) return;
-    for (int id = 37901; id <= 37904; ++id)
-        if (CGUIRadioButton* r = d->GetRadioButton(id)) r->SetCheckedInternal(id == radioId, false, false);
-    if (CGUIControl* warp = d->FindControl(37917)) warp->SetVisible(radioId == 37904);
-    if (CGUIControl* enter = d->FindControl(37918)) enter->SetVisible(radioId != 37904);
-}
-void SelectHellPage(int page) {
-    ++g_SmallDialogCallsPending.nHellPages;
-    g_SmallDialogCallsPending.nLastHellPage = page;
-}
-void EnterIndun() { ++g_SmallDialogCallsPending.nIndunEntries; }
-void WarpIndunStage() { ++g_SmallDialogCallsPending.nIndunStageWarps; }
-void CloseIndunDialog() {
-    ++g_SmallDialogCallsPending.nIndunCloses;
-    HideDialogIfShown(37899);
-    SelectHellTab(37901);
-}
 void MoveToFactionBattleChannel() { ++g_SmallDialogCallsPending.nFactionChannelMoves; }
 void ApplyLookChange() { ++g_SmallDialogCallsPending.nLookChanges; }
 void SelectEventOption(int controlId) {

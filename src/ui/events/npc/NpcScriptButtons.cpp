@@ -28,6 +28,9 @@
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcExchangeWindows.h"
 #include "ui/handlers/travel/NpcTrips.h"
+#include "ui/handlers/auction/AuctionTabs.h"
+#include "ui/handlers/auction/HellWindow.h"
+#include "ui/handlers/auction/RecycleSearch.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -372,8 +375,9 @@ bool OnNpcScriptButton(int id, CGUIControl*& control) {
     };
     static constexpr Window kWindows[] = {{49056, OpenNpcExchange},   {49088, OpenMixtureWindow},
                                           {49105, OpenRepairEnchantWindow}, {49233, OpenOldUserGift},
-                                          {49265, AskYangTempleWarp}, {49313, OpenHellEntrance},
-                                          {49323, OpenAuctionWindow}, {49325, OpenRecycleWindow}};
+                                          {49265, AskYangTempleWarp}, {49313, [](CGUIControl*) { OpenHellWindow(); }},
+                                          {49323, [](CGUIControl*) { OpenAuction(); }},
+                                          {49325, [](CGUIControl*) { OpenRecycleWindow(); }}};
     for (const Window& w : kWindows)
         if (w.id == id) {
             w.open(control);
