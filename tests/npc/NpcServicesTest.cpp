@@ -595,7 +595,6 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     g_NpcDialog.SetVisible(true);
     RunNpcSayScript(L, &maren);
     ClickButton(49313);
-    EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, 49313);
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     g_NpcButtonCallsPending = {};
 
@@ -667,7 +666,8 @@ namespace {
 class NpcWindowButtons : public NpcServices {};
 
 TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
-    for (int id : {49088, 49105, 49233, 49265, 49313, 49323, 49325}) {
+    // The auction, recycle and Hell windows have their own handlers (tested with them).
+    for (int id : {49088, 49105, 49233, 49265}) {
         SCOPED_TRACE(id);
         g_NpcButtonCallsPending.nLastWindowButton = 0;
         Lua("asked = {}");

@@ -171,9 +171,18 @@ void CloseHellWindow() {
     SelectHellTab(kHellFirstTab);
 }
 
+namespace {
+void ShowHellWindowTab(CGUIDialog* d);
+}  // namespace
+
 void OpenHellWindow() {
-    CGUIDialog* d = HellDialog();
-    if (!d) return;
+    if (CGUIDialog* d = HellDialog()) ShowHellWindowTab(d);
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+}
+
+namespace {
+// Steps of the opening on the window itself: shown on the tab of the level, then centred.
+void ShowHellWindowTab(CGUIDialog* d) {
     d->SetVisible(true);
     if (g_MyInfoState.m_byLevel >= 160) {
         SelectHellTab(kHellWarpTab);
@@ -187,5 +196,5 @@ void OpenHellWindow() {
         SelectHellTab(kHellFirstTab);
     }
     d->CenterOnScreen(0, 0);
-    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
 }
+}  // namespace
