@@ -2,6 +2,7 @@
 #include "features/TravelFeaturesPending.h"
 
 int32_t g_nTimedActivityState = 0;
+
 bool PetLink::s_bLinked = false;
 bool g_bDuelAllowedMapPending = true;
 int32_t g_nPetFusionState = 0;

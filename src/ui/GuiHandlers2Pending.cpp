@@ -57,7 +57,6 @@
 #include "ui/events/community/MemberSearch.h"
 #include "ui/events/features/GuildBenefits.h"
 
-void OnComboSelection(int) {}
 
 
 GenderChangeChecksPending g_GenderChangeChecksPending;
@@ -214,26 +213,6 @@ void RequestGuildOp3504() {
 }
 
 
-namespace {
-void KeepWindowButton(CGUIControl* control) { g_NpcButtonCallsPending.nLastWindowButton = control ? control->m_nID : 0; }
-}  // namespace
-
-// The dungeon entry dialog on its first category, the NPC dialog put away.
-void OpenHellEntrance(CGUIControl* control) {
-    KeepWindowButton(control);
-    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
-    if (CGUIDialog* d = FindGameDialog(37899)) d->SetVisible(true);
-    SelectHellTab(37901);
-}
-// The least of the opening: the inventory put away, the first search asked for (802, all its
-// conditions empty) and the buy window shown; its category combo stays as it was built.
-void OpenAuctionWindow(CGUIControl* control) {
-    KeepWindowButton(control);
-    HideDialogIfShown(11000);
-    SendFieldRequest(802);
-    if (CGUIDialog* buy = FindGameDialog(70692)) buy->SetVisible(true);
-}
-void OpenRecycleWindow(CGUIControl* control) { KeepWindowButton(control); }
 
 UpgradeServicePending g_UpgradeServicePending;
 void StartUpgradeServiceFirst() { ++g_UpgradeServicePending.nFirstStarts; }
@@ -300,56 +279,13 @@ void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 
 AnswerCallsPending g_AnswerCallsPending;
 void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
-void StartSlotDialog75041() { ++g_AnswerCallsPending.nSlotDialogStarts; }
-void SendListRowEquip() { ++g_AnswerCallsPending.nListRowEquips; }
-void SendListRowClear() { ++g_AnswerCallsPending.nListRowClears; }
 AuctionCallsPending g_AuctionCallsPending;
-namespace {
-void SwapAuctionTab(int show, int hide) {
-    if (CGUIDialog* h = FindGameDialog(hide)) h->SetVisible(false);
-    if (CGUIDialog* s = FindGameDialog(show)) s->SetVisible(true);
-}
-}  // namespace
-void ShowAuctionBuyTab() { SwapAuctionTab(70692, 70712); }
-void ShowAuctionSellTab() {
-    SwapAuctionTab(70712, 70692);
-    SendFieldRequest(229);
-}
-void SendAuctionSearchReq() { ++g_AuctionCallsPending.nSearches; }
-void SendAuctionRegisterReq() { ++g_AuctionCallsPending.nRegisters; }
-void SendAuctionFinderSearchReq() { ++g_AuctionCallsPending.nFinderSearches; }
-void NextAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[0]; }
-void PrevAuctionBuyPage() { ++g_AuctionCallsPending.nBuyPages[1]; }
-void NextAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[0]; }
-void PrevAuctionSellPage() { ++g_AuctionCallsPending.nSellPages[1]; }
-void NextAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[0]; }
-void PrevAuctionFinderPage() { ++g_AuctionCallsPending.nFinderPages[1]; }
 void OpenAuctionOptionPurchase(int controlId) {
     ++g_AuctionCallsPending.nOptionPurchases;
     g_AuctionCallsPending.nLastOptionButton = controlId;
 }
 
 SmallDialogCallsPending g_SmallDialogCallsPending;
-void SelectHellTab(int radioId) {
-    ++g_SmallDialogCallsPending.nHellTabs;
-    g_SmallDialogCallsPending.nLastHellTab = radioId;
-    CGUIDialog* d = FindGameDialog(37899);
-    if (!d || radioId < 37901 || radioId > 37904) return;
-    for (int id = 37901; id <= 37904; ++id)
-        if (CGUIRadioButton* r = d->GetRadioButton(id)) r->SetCheckedInternal(id == radioId, false, false);
-    if (CGUIControl* warp = d->FindControl(37917)) warp->SetVisible(radioId == 37904);
-    if (CGUIControl* enter = d->FindControl(37918)) enter->SetVisible(radioId != 37904);
-}
-void SelectHellPage(int page) {
-    ++g_SmallDialogCallsPending.nHellPages;
-    g_SmallDialogCallsPending.nLastHellPage = page;
-}
-void EnterIndun() { ++g_SmallDialogCallsPending.nIndunEntries; }
-void WarpIndunStage() { ++g_SmallDialogCallsPending.nIndunStageWarps; }
-void CloseIndunDialog() {
-    ++g_SmallDialogCallsPending.nIndunCloses;
-    HideDialogIfShown(37899);
-    SelectHellTab(37901);
 }
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
 void BuyGuildBenefit(int buttonId) {

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-// The selection handler of the combo boxes 70142, 70699, 70724-70732 and 70760; none of those
-// combos is built yet, so a selection changes nothing.
-void OnComboSelection(int controlId);
 
 // The gender change's refusals on states no landed code keeps yet: a worn item whose data flag
 // forbids it (or the fifth worn value set), the party state count, the war windows' event flag
@@ -47,17 +44,12 @@ bool WhisperToTypedName();
 void CancelWhisperName();
 
 // TODO(ui): the answers' operations whose own windows come later (the name search of edit box
-// 70937), the slot dialog 75041's start and the title list's two row requests (list 800101):
-// each counts its calls until it is built.
+// 70937): counted until it is built.
 struct AnswerCallsPending {
     int nNameSearches = 0;
-    int nSlotDialogStarts = 0, nListRowEquips = 0, nListRowClears = 0;
 };
 extern AnswerCallsPending g_AnswerCallsPending;
 void SearchByName();
-void StartSlotDialog75041();
-void SendListRowEquip();
-void SendListRowClear();
 
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.
@@ -65,7 +57,6 @@ struct NpcButtonCallsPending {
     int nRankingWindow = 0;
     int nEnchantResultHidden = 0;
     int nOxQuizEntered = 0;
-    int32_t nLastWindowButton = 0;
 };
 extern NpcButtonCallsPending g_NpcButtonCallsPending;
 // The ranking window on its first tab, with the ranking request sent a second time.
@@ -85,11 +76,6 @@ void HideItemEnchantResultPanel();
 void MarkOxQuizEntered();
 // TODO(ui): the guild war entry (messenger 3504 above level 79).
 void RequestGuildOp3504();
-// TODO(ui): the NPC buttons' windows of the dialog handlers: each keeps the id of the button
-// that asked for it (g_NpcButtonCallsPending.nLastWindowButton) until its window is built.
-void OpenHellEntrance(CGUIControl* control);
-void OpenAuctionWindow(CGUIControl* control);
-void OpenRecycleWindow(CGUIControl* control);
 // TODO(features): the upgrade service object's two start operations (service panel modes
 // 500012 and 500013), which check the panel's slots and their costs themselves; counted until
 // the object exists.
@@ -157,44 +143,22 @@ extern NpcServiceCallsPending g_NpcServiceCallsPending;
 void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
 void RunMenuBarItemButton();
 
-// TODO(ui): the auction's own operations of the second handler part: the tabs show their window and hide the other (the sell tab asks for the
-// registered list, 229); the rest are counted, with the last option button, until built.
+// TODO(ui): the auction's option purchase buttons, counted with the last option button until
+// built.
 struct AuctionCallsPending {
-    int nSearches = 0, nRegisters = 0, nFinderSearches = 0;
-    int nBuyPages[2] = {}, nSellPages[2] = {}, nFinderPages[2] = {};  // next, previous
     int nOptionPurchases = 0, nLastOptionButton = 0;
 };
 extern AuctionCallsPending g_AuctionCallsPending;
-void ShowAuctionBuyTab();
-void ShowAuctionSellTab();
-void SendAuctionSearchReq();
-void SendAuctionRegisterReq();
-void SendAuctionFinderSearchReq();
-void NextAuctionBuyPage();
-void PrevAuctionBuyPage();
-void NextAuctionSellPage();
-void PrevAuctionSellPage();
-void NextAuctionFinderPage();
-void PrevAuctionFinderPage();
 void OpenAuctionOptionPurchase(int controlId);
 
-// TODO(ui): the operations of the dungeon entry dialog, the guild benefits window, the revival
-// menu and the small event windows that their own handlers give later: each is counted (with
-// its last argument). The category keeps its least: its radio checked and the warp button on
-// the stage-warp category, the enter button on the others.
+// TODO(ui): the operations of the guild benefits window, the revival menu and the small event
+// windows that their own handlers give later: each is counted (with its last argument).
 struct SmallDialogCallsPending {
-    int nHellTabs = 0, nLastHellTab = 0, nHellPages = 0, nLastHellPage = 0;
-    int nIndunEntries = 0, nIndunStageWarps = 0, nIndunCloses = 0;
     int nDonationWindows = 0;
     int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
     int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
 };
 extern SmallDialogCallsPending g_SmallDialogCallsPending;
-void SelectHellTab(int radioId);
-void SelectHellPage(int page);
-void EnterIndun();
-void WarpIndunStage();
-void CloseIndunDialog();
 void OpenDonationWindow();
 void BuyGuildBenefit(int buttonId);
 void PageGuildBenefitLog(int next);

@@ -34,6 +34,7 @@
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
 #include "ui/events/services/Auction.h"
+#include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/GameLookups.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
@@ -465,7 +466,7 @@ bool ActAtOnce(int32_t id, int cell) {
         if (StageIs(1, 50, 54)) {
             // The finder's search looks for this item among the pages.
             g_AuctionFinderItemId = id;
-            if (CGUIDialog* d = FindGameDialog(70773)) d->SetVisible(true);
+            OpenAuctionSearchWindow();
         } else {
             NoticeBox(1074582);
         }

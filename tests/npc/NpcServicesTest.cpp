@@ -597,7 +597,6 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     g_NpcDialog.SetVisible(true);
     RunNpcSayScript(L, &maren);
     ClickButton(49313);
-    EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, 49313);
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     g_NpcButtonCallsPending = {};
 
@@ -660,24 +659,6 @@ TEST_F(NpcShops, ACategoryFillsTheCategoryShopAndCaptionsItByNpc) {
     ClickNew(49159);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"Shop open.");
-}
-
-}  // namespace
-
-namespace {
-
-class NpcWindowButtons : public NpcServices {};
-
-TEST_F(NpcWindowButtons, TheWindowButtonsReachTheirOpenersAndNoQuest) {
-    for (int id : {49313, 49323, 49325}) {
-        SCOPED_TRACE(id);
-        g_NpcButtonCallsPending.nLastWindowButton = 0;
-        Lua("asked = {}");
-        ClickNew(id);
-        EXPECT_EQ(g_NpcButtonCallsPending.nLastWindowButton, id);
-        EXPECT_EQ(LuaInt("asked[1] or 0"), 0);
-    }
-    g_NpcButtonCallsPending = {};
 }
 
 }  // namespace

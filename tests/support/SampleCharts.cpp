@@ -1,6 +1,7 @@
 // The sample client's start-up tables in its chart folders: the string table with the texts the
 // scenes show, and the tables the start-up loads. Kept apart from the table writers because the
 // sprite slot lists they name belong to the interface.
+#include "support/AuctionTables.h"
 #include "support/CashShopTables.h"
 #include "support/DailyMissionTable.h"
 #include "support/SampleOverlaySprites.h"
@@ -101,6 +102,15 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));
+        // The auction's categories (two with sub-categories) and its registration options.
+        WriteAll(dir / "tb_AucTionSearch.tbl",
+                 AuctionBuyTable({{11000, "All items"}, {11001, "Everything"}, {12000, "Weapons"}, {12001, "Swords"},
+                                  {12002, "Bows"}, {13000, "Armour"}, {13001, "Helmets"}}));
+        WriteAll(dir / "tb_AucTionSellList.tbl",
+                 AuctionSellTable({{101, 0, 100, "1 day"}, {103, 0, 300, "3 days"}, {107, 1, 500, "7 days"},
+                                   {201, 0, 0, "Plain name"}, {202, 0, 200, "Red name"}, {301, 0, 0, "No limit"},
+                                   {401, 0, 0, "Ordinary"}, {402, 0, 1000, "First place"}, {501, 0, 0, "No glow"},
+                                   {502, 0, 400, "Glow"}}));
         WriteAll(dir / "tb_Daymission.tbl", DailyMissionTableFile(SampleDailyMissionRows()));
         // The NPC names the name plates show: the sample NPC's and the pedlar's kinds have plates.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});

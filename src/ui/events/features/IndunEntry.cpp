@@ -11,6 +11,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/handlers/auction/HellWindow.h"
 
 int g_nIndunSelectedEntry = 0;
 int32_t g_nIndunItem1 = -1, g_nIndunItem2 = -1;
@@ -64,7 +65,7 @@ void ShowIndunEntry(int entryId) {
 }
 
 void OnIndunEntryEvent(int, int id, CGUIControl*& control) {
-    if (id == kIndunClose) return CloseIndunDialog();
+    if (id == kIndunClose) return CloseHellWindow();
     if (id >= kIndunFirstCategory && id <= kIndunLastCategory) return SelectHellTab(id);
     if (id >= kIndunFirstPage && id <= kIndunLastPage) return SelectHellPage(id - (kIndunFirstPage - 1));
     if (id >= kIndunFirstEntry && id <= kIndunLastEntry) {
@@ -74,14 +75,14 @@ void OnIndunEntryEvent(int, int id, CGUIControl*& control) {
         return;
     }
     if (id == kIndunWarpStage) {
-        WarpIndunStage();
+        WarpHellStage();
         ResetIndunAfterLeaving();
         HideControlDialog(control);
         return;
     }
     if (id != kIndunEnter) return;
     if (g_nTradeState != 0) return RefuseBox(kIndunTradeRefusal);
-    EnterIndun();
+    EnterHellDungeon();
     ResetIndunAfterLeaving();
     HideDialogIfShown(40000);
     HideControlDialog(control);

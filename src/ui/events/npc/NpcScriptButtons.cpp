@@ -30,6 +30,9 @@
 #include "ui/events/npc/NpcExchangeWindows.h"
 #include "ui/handlers/travel/NpcTrips.h"
 #include "ui/handlers/npc/NpcServiceWindows.h"
+#include "ui/handlers/auction/AuctionTabs.h"
+#include "ui/handlers/auction/HellWindow.h"
+#include "ui/handlers/auction/RecycleSearch.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -373,9 +376,11 @@ bool OnNpcScriptButton(int id, CGUIControl*& control) {
         Opener open;
     };
     static constexpr Window kWindows[] = {{49056, OpenNpcExchange},   {49088, OpenMixtureWindow},
-                                          {49105, OpenRepairEnchantWindow}, 
-                                          {49265, AskPetService}, {49313, OpenHellEntrance},
-                                          {49323, OpenAuctionWindow}, {49325, OpenRecycleWindow}};
+                                          {49105, OpenRepairEnchantWindow},
+                                          {49265, AskPetService},
+                                          {49313, [](CGUIControl*) { OpenHellWindow(); }},
+                                          {49323, [](CGUIControl*) { OpenAuction(); }},
+                                          {49325, [](CGUIControl*) { OpenRecycleWindow(); }}};
     for (const Window& w : kWindows)
         if (w.id == id) {
             w.open(control);

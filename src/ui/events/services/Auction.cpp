@@ -23,6 +23,9 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/handlers/auction/AuctionRequests.h"
+#include "ui/handlers/auction/AuctionTabs.h"
+#include "ui/handlers/auction/RecycleSearch.h"
 
 int64_t g_AuctionFee = 100;
 int32_t g_AuctionFinderItemId = 0;
@@ -190,7 +193,7 @@ void CheckAuctionFinderSearch() {
     if (!found) return RefuseBox(1074585);
     const int tab = g_ItemManager.GetInvenTab(found, -1);
     if (tab == 3) AskBox(1074581, 70793);
-    else if (tab == 4) SendAuctionFinderSearchReq();
+    else if (tab == 4) SearchRemoteAuction();
 }
 
 void CheckAuctionFinderMove() {
@@ -208,27 +211,27 @@ void OnAuctionEvent(int, int controlId, CGUIControl*& control) {
     default: break;
     }
     switch (controlId) {
-    case 70690: ShowAuctionBuyTab(); break;
-    case 70691: ShowAuctionSellTab(); break;
-    case 70701: SendAuctionSearchReq(); break;
+    case 70690: OpenAuctionBuyTab(); break;
+    case 70691: OpenAuctionSellTab(); break;
+    case 70701: OnAuctionSearch(); break;
     case 70702: OnAuctionBuy(); break;
-    case 70708: NextAuctionBuyPage(); break;
-    case 70709: PrevAuctionBuyPage(); break;
+    case 70708: OnAuctionBuyPageNext(); break;
+    case 70709: OnAuctionBuyPagePrev(); break;
     case 70719: OnAuctionRegister(); break;
     case 70725: case 70727: case 70729: case 70731: case 70733: OpenAuctionOptionPurchase(controlId); break;
     case 70739: SendAuctionTakeBackReq(); break;
-    case 70740: NextAuctionSellPage(); break;
-    case 70741: PrevAuctionSellPage(); break;
+    case 70740: OnAuctionSellPageNext(); break;
+    case 70741: OnAuctionSellPagePrev(); break;
     case 70752: SendAuctionBuyReq(); break;
-    case 70754: SendAuctionRegisterReq(); break;
-    case 70780: NextAuctionFinderPage(); break;
-    case 70781: PrevAuctionFinderPage(); break;
+    case 70754: OnAuctionRegisterAnswer(); break;
+    case 70780: NextRemoteAuctionPage(); break;
+    case 70781: PrevRemoteAuctionPage(); break;
     case 70783: CheckAuctionFinderMove(); break;
     case 70784: CheckAuctionFinderSearch(); break;
     case 70792:
         if (CGUIDialog* d = FindGameDialog(kFinderDialog)) d->SetVisible(true);
         break;
-    case 70794: SendAuctionFinderSearchReq(); break;
+    case 70794: SearchRemoteAuction(); break;
     case 70796: SendAuctionFinderMoveReq(); break;
     default:
         if (controlId >= 70787 && controlId <= 70790) SortAuctionFinderList(controlId);

@@ -22,6 +22,8 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/events/services/ItemServiceSlots.h"
+#include "ui/handlers/auction/ItemUpgrade.h"
+#include "ui/handlers/auction/SmallWindows.h"
 
 int32_t g_nInvenExpandOffer = -1;
 CombineState g_CombineState;
@@ -186,15 +188,15 @@ void OnCombineExpandEvent(int, int controlId, CGUIControl*& control) {
         SendInvenExpand();
         CloseControlDialog(control);
         break;
-    case 75050: StartSlotDialog75041(); break;
+    case 75050: StartItemUpgrade(); break;
     case 75051: ClearSlotDialog75041(); break;
     case 75052:
     case 75053:
         ClearSlotDialog75041();
         g_Dialog75041.SetVisible(false);
         break;
-    case 800108: SendListRowEquip(); break;
-    case 800109: SendListRowClear(); break;
+    case 800108: OnSelectionListButton(true); break;
+    case 800109: OnSelectionListButton(false); break;
     default:
         if (controlId >= 800028 && controlId <= 800030) OpenRecommendedPurchase(controlId, GetActiveWindowMode());
         break;

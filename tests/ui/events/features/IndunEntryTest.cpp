@@ -107,18 +107,13 @@ TEST_F(IndunEntryDialog, AnEntryMissingFromTheTableIsChosenButShowsNothingAndBut
 
 TEST_F(IndunEntryDialog, TheRadiosAndTheCloseButtonGoToTheirOperations) {
     Choose(37903);
-    EXPECT_EQ(g_SmallDialogCallsPending.nLastHellTab, 37903);
     EXPECT_TRUE(g_Dialog37899.GetRadioButton(37903)->GetChecked());
     EXPECT_TRUE(Shown(g_Dialog37899, 37918));
     Choose(37904);
     EXPECT_TRUE(Shown(g_Dialog37899, 37917));
     EXPECT_FALSE(Shown(g_Dialog37899, 37918));
-    Choose(37907);
-    EXPECT_EQ(g_SmallDialogCallsPending.nHellPages, 1);
-    EXPECT_EQ(g_SmallDialogCallsPending.nLastHellPage, 3);
     Choose(38101);
     Choose(37900);
-    EXPECT_EQ(g_SmallDialogCallsPending.nIndunCloses, 1);
     EXPECT_FALSE(g_Dialog37899.IsVisible());
     EXPECT_TRUE(g_Dialog37899.GetRadioButton(37901)->GetChecked());
     EXPECT_EQ(g_nIndunSelectedEntry, 38101);
@@ -129,8 +124,6 @@ TEST_F(IndunEntryDialog, TheWarpPutsTheDialogBackToItsFirstCategoryAndKeepsTheCh
     Choose(38101);
     g_IndunPick = {1, 7};
     Choose(37917);
-    EXPECT_EQ(g_SmallDialogCallsPending.nIndunStageWarps, 1);
-    EXPECT_EQ(g_SmallDialogCallsPending.nLastHellTab, 37901);
     EXPECT_TRUE(g_Dialog37899.GetRadioButton(37901)->GetChecked());
     EXPECT_FALSE(g_Dialog37899.GetRadioButton(37904)->GetChecked());
     EXPECT_EQ(g_nIndunItem1, -1);
@@ -147,14 +140,12 @@ TEST_F(IndunEntryDialog, EnteringDuringATradeIsRefusedAndSendsNothing) {
     g_nTradeState = 1;
     Choose(37918);
     EXPECT_TRUE(Refused(u"Not while trading."));
-    EXPECT_EQ(g_SmallDialogCallsPending.nIndunEntries, 0);
     EXPECT_TRUE(g_Dialog37899.IsVisible());
     EXPECT_EQ(g_nIndunItem1, 8991013);
     EXPECT_TRUE(SentSoFar().empty());
 
     g_nTradeState = 0;
     Choose(37918);
-    EXPECT_EQ(g_SmallDialogCallsPending.nIndunEntries, 1);
     EXPECT_FALSE(g_Dialog37899.IsVisible());
     EXPECT_EQ(g_nIndunItem1, -1);
     EXPECT_EQ(g_nIndunSelectedEntry, 38101);

@@ -16,12 +16,10 @@ protected:
         ServicesSession::SetUp();
         g_AuctionFee = 100;
         g_AuctionFinderItemId = 0;
-        g_AuctionCallsPending = {};
     }
     void TearDown() override {
         g_AuctionFee = 100;
         g_AuctionFinderItemId = 0;
-        g_AuctionCallsPending = {};
         ServicesSession::TearDown();
     }
     // The buy window: list, page static, buy and sort buttons.
@@ -107,9 +105,18 @@ TEST_F(Auction, TheRegistrationRefusesByMoneyPriceAndSlotThenAsks) {
     EXPECT_TRUE(fixture::MessageBoxShows(70753));
     EXPECT_EQ(fixture::MessageBoxText().substr(0, 5), u"Sell ");
     Yes(70754);
-    EXPECT_EQ(g_AuctionCallsPending.nRegisters, 1);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-    EXPECT_TRUE(SentSoFar().empty());
+    // The yes registers the slot's item: mode 2, its page, slot and count, no options, the price.
+    Bytes want = Blank(800, 52);
+    Put32(want, 12, 2);
+    Put32(want, 24, 3);
+    Put32(want, 28, 0);
+    Put32(want, 32, 1);
+    Put64(want, 44, 10);
+    const auto sent = SentIds(800);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_EQ(m_slot->m_nShownId, -1) << "the slot is emptied";
 }
 
 TEST_F(Auction, BuyingComparesSixtyFourBitMoneyAndSendsTheRowsFields) {
@@ -235,14 +242,14 @@ TEST_F(Auction, TheFinderLooksForItsItemOnPagesThreeAndFour) {
     Tap(d, 70784);
     ASSERT_TRUE(fixture::MessageBoxShows(70793));
     Yes(70794);
-    EXPECT_EQ(g_AuctionCallsPending.nFinderSearches, 1);
+    EXPECT_EQ(SentIds(901).size(), 1u);
 
     // An item of page 4 searches at once.
     Hold(3, 70, 0);
     g_AuctionFinderItemId = 8950001;
     Hold(4, 2, 8950001);
     Tap(d, 70784);
-    EXPECT_EQ(g_AuctionCallsPending.nFinderSearches, 2);
+    EXPECT_EQ(SentIds(901).size(), 2u);
 }
 
 TEST_F(Auction, TheFinderMoveSendsTheEntryIdOfTheSelectedRowOfItsPage) {

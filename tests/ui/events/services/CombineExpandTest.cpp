@@ -9,6 +9,7 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "support/ScopedTextTables.h"
+#include "ui/handlers/auction/ItemUpgrade.h"
 
 namespace {
 
@@ -201,8 +202,10 @@ TEST_F(CombineExpand, TheSlotDialogsCancelAndCloseEmptyItAndCloseHidesIt) {
         EXPECT_EQ(std::u16string(g_Dialog75041.GetStatic(75044)->GetText()), u"") << close;
         EXPECT_EQ(g_Dialog75041.IsVisible(), close == 75051) << close;
     }
+    // The start with the slot emptied is refused and the upgrade does not run.
+    g_bUpgradeRunning = 1;
     Press(g_Dialog75041, 75050);
-    EXPECT_EQ(g_AnswerCallsPending.nSlotDialogStarts, 1);
+    EXPECT_EQ(g_bUpgradeRunning, 0);
     g_AnswerCallsPending = {};
 }
 

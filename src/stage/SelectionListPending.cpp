@@ -1,0 +1,3 @@
+#include "stage/SelectionListPending.h"
+
+SelectionListPending g_SelectionListPending;
