@@ -286,7 +286,6 @@ void OpenAuctionOptionPurchase(int controlId) {
 }
 
 SmallDialogCallsPending g_SmallDialogCallsPending;
-}
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
 void BuyGuildBenefit(int buttonId) {
     ++g_SmallDialogCallsPending.nBenefitPurchases;

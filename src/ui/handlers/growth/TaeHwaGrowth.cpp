@@ -13,6 +13,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIScrollBar.h"
+#include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"
