@@ -1,7 +1,6 @@
 // TODO(features): replaced by the features that keep these values.
 #include "features/TravelFeaturesPending.h"
 
-int32_t g_nTimedActivityState = 0;
 bool PetLink::s_bLinked = false;
 bool g_bDuelAllowedMapPending = true;
 int32_t g_nPetFusionState = 0;

@@ -41,7 +41,6 @@
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/AnswerKit.h"
-#include "ui/events/PreparedRequest.h"
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/SharedHandlerOps.h"
@@ -135,7 +134,6 @@ namespace {
 constexpr int kSkillRowWindow = 12000;
 constexpr int kFirstSkillRowButton = 12120, kLastSkillRowButton = 12126;
 constexpr int32_t kSkillRowItem = 8841016;
-constexpr int32_t kRiddenPetItem = 7830011;
 constexpr int kWhisperNameBox = 37065;
 constexpr int kWhisperNameChars = 40;
 
@@ -157,39 +155,6 @@ void SendSkillRowItemReq(int rowButtonId) {
     // keep them request 746 is not sent (row index and the item's slot logged).
     g_Log.Write("Skill row %d item request (slot %u): the row's values are not kept yet",
                 rowButtonId - kFirstSkillRowButton, static_cast<unsigned>(Page3SlotOf(kSkillRowItem)));
-}
-
-void SendPreparedItemReq() {
-    const PreparedRequest& r = g_PreparedRequest;
-    if (!r.IsValid()) {
-        r.Send();  // logs the refusal
-        return;
-    }
-    // TODO(ui): the quick-slot entries holding the item are cleared (request 168 each) by the
-    // quick-slot handlers' operation.
-    if (r.Page() == 5 && r.Slot() < MyInfoState::kInvenSlots &&
-        g_MyInfoState.m_aInven[4][r.Slot()].nItemID == kRiddenPetItem)
-        g_MyInfoState.ToggleRidePet(true);
-    r.Send();
-}
-
-void UseCastItem(CGUIControl* control) {
-    // TODO(ui): the player-state refusals and the item's casting time on the stage come with
-    // the quick-slot item operations.
-    const CGUIDialog* box = control ? control->m_pDialog : nullptr;
-    if (!box) return;
-    SendItemUse(g_nUsePage, box->m_nUserValue);
-}
-
-void UseAskedItem() {
-    // TODO(ui): the costume items' look preview is prepared by the preview window's operation.
-    const ItemRef& pending = g_PendingUseItem;
-    if (!HasInventorySpace(0) || pending.nSlot == 0xFF) return;
-    if (pending.nPage == 0xFF) {
-        RefuseBox(1110073);
-        return;
-    }
-    SendItemUse(pending.nPage, pending.nSlot);
 }
 
 bool WhisperToTypedName() {
@@ -216,10 +181,6 @@ NpcButtonCallsPending g_NpcButtonCallsPending;
 uint8_t g_abMessengerWarpFlag[2] = {};
 int32_t g_anActivityCounter[6] = {};
 
-void OpenRankingWindow() {
-    ++g_NpcButtonCallsPending.nRankingWindow;
-    SendFieldRequest(837);
-}
 void OpenWeddingMoneyEntry() { ++g_NpcButtonCallsPending.nWeddingMoneyEntry; }
 void OpenNpcStore(CGUIControl* control) {
     if (AnyDialogVisible({27000})) {
@@ -405,7 +366,6 @@ void SelectExchangeOptionA(int id) {
 void SelectExchangeOptionB(int id) { SelectExchangeOptionA(id); }
 
 
-void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 void ExchangeItemForReward(int page, int32_t itemId, int count, int) {
     int held = 0;
     if (page >= 1 && page <= MyInfoState::kInvenPages)
@@ -526,17 +486,11 @@ void SelectEventChoiceRow(int radioId) {
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
 EventWindowCallsPending g_EventWindowCallsPending;
-void RunWindowItemProcess(int kind) {
-    ++g_EventWindowCallsPending.nWindowItemProcesses;
-    g_EventWindowCallsPending.nLastWindowItemProcess = kind;
-}
 void OpenBeautyShop() { ++g_EventWindowCallsPending.nBeautyShops; }
 void ListSkinLooks() { ++g_EventWindowCallsPending.nSkinLists; }
 void ResetLookPreview() { ++g_EventWindowCallsPending.nLookResets; }
 void ClearLookPreview() { ++g_EventWindowCallsPending.nLookClears; }
-void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
-void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
-void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }
-void ShowRewardRankList() { ++g_EventWindowCallsPending.nRewardRankLists; }
 
 bool CanOpenMiniGameRoom() { return true; }
+
+ItemHandlersStatePending g_ItemHandlersStatePending;

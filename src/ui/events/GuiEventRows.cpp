@@ -55,6 +55,7 @@
 #include "ui/events/windows/PetBar.h"
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/events/windows/StatButtons.h"
+#include "ui/handlers/items/ItemRows.h"
 #include "ui/handlers/travel/TravelRows.h"
 
 #include <algorithm>
@@ -95,6 +96,7 @@ constexpr GuiEventRow kRows[] = {
     {15203, 15204, OnPersonalShopEvent},
     {15222, 15223, OnPersonalShopEvent},
     {15303, 15304, OnStatButtonEvent},
+    {15310, 15310, OnItemsEvent},
     {15311, 15312, OnStatButtonEvent},
     {15327, 15328, OnStatButtonEvent},
     {15330, 15330, OnStatButtonEvent},

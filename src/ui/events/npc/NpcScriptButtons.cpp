@@ -28,6 +28,7 @@
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcExchangeWindows.h"
 #include "ui/handlers/travel/NpcTrips.h"
+#include "ui/handlers/items/EventRewards.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -247,7 +248,7 @@ bool OnceOffRequest(int id, CGUIControl*& control) {
     case 49351:
         HideControlDialog(control);
         SendFieldRequest(837);
-        OpenRankingWindow();
+        OpenEventRankingWindow();
         return true;
     case 49419: SendFieldRequest(216, {{12, 2, 102}}); return true;
     default: return false;
