@@ -25,6 +25,7 @@
 #include "support/ItemServiceTables.h"
 #include "support/TitleNicknameTable.h"
 #include "support/TooltipTables.h"
+#include "support/RankingEventTable.h"
 #include "scenes/CharSelectScreenRules.h"
 
 namespace fixture {
@@ -84,6 +85,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));
         WriteAll(dir / "tb_Daymission.tbl", DailyMissionTableFile(SampleDailyMissionRows()));
+        // The ranking event's rewards the sample NPC's ranking button shows.
+        WriteAll(dir / "tb_RankingEvent.tbl", RankingEventTable(SampleRankingRewards()));
         // The NPC names the name plates show: only the sample NPC's kind has a plate.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});

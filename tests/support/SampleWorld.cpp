@@ -178,7 +178,10 @@ std::string SampleNpcServiceButtons() {
            "  ADD_HELL_EXCHANGE(npc)\n"
            "  HELL_ENTER(npc)\n"
            // The paid trip to the first town (1,000 gold), asked with its box first.
-           "  NPC_WARP_THEME_1(npc)\n";
+           "  NPC_WARP_THEME_1(npc)\n"
+           // The parcel window and the ranking event's rewards.
+           "  ADD_PARCEL_SERVICE_BTN(npc)\n"
+           "  BTN_CURRENT_RANKING(npc)\n";
 }
 
 std::string SampleNpcExchangeGoods() {

@@ -10,7 +10,7 @@
 #include "gui/CGUIButton.h"
 #include "support/FixtureCharts.h"
 #include "support/FixtureDir.h"
-#include "support/TblWriter.h"
+#include "support/RankingEventTable.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/handlers/items/EventDonation.h"
@@ -22,23 +22,8 @@ namespace {
 using items_test::Bytes;
 using items_test::T;
 
-struct RewardRow {
-    int32_t key;
-    uint16_t kind;
-    int32_t item;
-    int8_t count;
-};
-
-// The ranking-event table: key, kind, two values, a text, the item, three bytes (the count in
-// the middle), a pad byte and two values.
-std::vector<uint8_t> RankingEventTable(const std::vector<RewardRow>& rows) {
-    fixture::TblWriter t({{5, "nID"}, {3, "kind"}, {5, "a"}, {5, "b"}, {7, "text"}, {5, "item"}, {1, "c"},
-                          {1, "count"}, {1, "d"}, {1, "pad"}, {5, "e"}, {5, "f"}});
-    for (const RewardRow& r : rows)
-        t.Row({int64_t{r.key}, int64_t{r.kind}, int64_t{0}, int64_t{0}, std::string("reward"), int64_t{r.item},
-               int64_t{0}, int64_t{r.count}, int64_t{0}, int64_t{0}, int64_t{0}, int64_t{0}});
-    return t.Bytes();
-}
+using RewardRow = fixture::RankingRewardRow;
+using fixture::RankingEventTable;
 
 class EventRewards : public items_test::ItemHandlersSession {
 protected:
