@@ -13,6 +13,7 @@
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenItemFields.h"
+#include "ui/ItemPanelCosts.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseDataPending.h"
 #include "ui/events/AnswerKit.h"
@@ -27,25 +28,7 @@ constexpr int kSlot1 = 800001, kSlot2 = 800002, kSlot3 = 800003, kSlot4 = 800004
 constexpr int kInfoStatic = 800013, kStartButton = 800014, kCancelButton = 800015, kCloseButton = 800016;
 constexpr int32_t kCharmAux = 8844103;
 
-struct Cost {
-    int32_t id;
-    int64_t cost;
-};
-constexpr Cost kMode1Costs[] = {{8510011, 800},    {8510021, 1000},  {8510031, 2000},  {8510041, 3000},
-                                {8510051, 5000},   {8510061, 8000},  {8510071, 13000}, {8510081, 21000},
-                                {8510091, 34000},  {8510101, 54000}, {8590003, 13000}, {8590004, 21000},
-                                {8590005, 34000},  {8590006, 54000}, {8510012, 0}};
-constexpr Cost kMode2Costs[] = {{8921921, 3000},   {8921821, 9000},   {8921721, 22500},  {8921621, 48000},
-                                {8921521, 90000},  {8921421, 126000}, {8921321, 252000}, {8921221, 480000},
-                                {8921121, 952000}, {8921021, 1600000}};
 constexpr int64_t kMode5Prices[] = {5000, 20000, 40000, 70000, 150000, 300000};
-
-template <size_t N>
-const Cost* FindCost(const Cost (&table)[N], int32_t id) {
-    for (const Cost& c : table)
-        if (c.id == id) return &c;
-    return nullptr;
-}
 
 // The price of a mode-5 material by the last digit of its id; 0 outside the table.
 int64_t Mode5Price(int32_t id) {
@@ -123,9 +106,9 @@ void StartMode1() {
         g_ProtectCharm.SetAnimating(1);
     }
     if (p.nAuxItem <= 0) {
-        const Cost* c = FindCost(kMode1Costs, material.nItemID);
+        const panelcost::Fee* c = panelcost::FindFee(panelcost::kCatalystFees, material.nItemID);
         if (!c) return RefuseBox(1083013);
-        if (Exceeds(c->cost)) return RefuseBox(1071016);
+        if (Exceeds(c->fee)) return RefuseBox(1071016);
     }
     if (TargetAtGradeLimit(target)) return RefuseBox(1080114);
     Start(1, true);
@@ -139,9 +122,9 @@ void StartMode2() {
     _ITEM_INFO material, target;
     if (!MaterialAndTarget(4, 2, material, target)) return;
     if (p.nAuxItem <= 0) {
-        const Cost* c = FindCost(kMode2Costs, material.nItemID);
+        const panelcost::Fee* c = panelcost::FindFee(panelcost::kAccessoryFees, material.nItemID);
         if (!c) return RefuseBox(1080119);
-        if (Exceeds(c->cost)) return RefuseBox(1071016);
+        if (Exceeds(c->fee)) return RefuseBox(1071016);
     }
     Start(2, true);
 }

@@ -123,6 +123,22 @@ TEST_F(EventRewards, SwitchingBetweenTheTabsNeverRepeatsAnEntry) {
     }
 }
 
+TEST_F(EventRewards, TheRewardEntriesAreDrawnInTheirList) {
+    auto area = [&](const CGUIListBoxMCol* l) {
+        RenderFrame();
+        std::vector<uint16_t> px;
+        for (int y = l->m_rcBoundingBox.top; y < l->m_rcBoundingBox.bottom; ++y)
+            for (int x = l->m_rcBoundingBox.left; x < l->m_rcBoundingBox.right; ++x) px.push_back(Px(x, y));
+        return px;
+    };
+    LoadRewards({{1, 200, 8800401, 5}});
+    OpenEventRankingWindow();
+    const std::vector<uint16_t> empty = area(lists[0]);
+    LoadRewards({{1, 100, 8800401, 5}});
+    OpenEventRankingWindow();
+    EXPECT_NE(area(lists[0]), empty) << "the point reward is drawn";
+}
+
 TEST_F(EventRewards, ATableWithoutRankingRewardsLeavesThatListEmpty) {
     LoadRewards({{1, 100, 8800401, 5}});
     OpenEventRankingWindow();

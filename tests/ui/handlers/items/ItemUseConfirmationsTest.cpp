@@ -1,7 +1,7 @@
 // The yes buttons of the buff-item and box-item questions and the exchange choice dialog: the
 // refusals with their lines and boxes, the item use read at the loopback field server byte for
 // byte, the buff icon with its frames, the above-head picture, and the exchange dialog's two
-// forms drawn in the back buffer.
+// forms.
 #include "ItemHandlersSession.h"
 
 #include "game/AboveHeadPicture.h"
