@@ -42,7 +42,6 @@
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/AnswerKit.h"
-#include "ui/events/PreparedRequest.h"
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/SharedHandlerOps.h"
@@ -132,44 +131,12 @@ void SendGuildMemberNameReq() {
 
 namespace {
 
-constexpr int32_t kRiddenPetItem = 7830011;
 constexpr int kWhisperNameBox = 37065;
 constexpr int kWhisperNameChars = 40;
 
 
 }  // namespace
 
-void SendPreparedItemReq() {
-    const PreparedRequest& r = g_PreparedRequest;
-    if (!r.IsValid()) {
-        r.Send();  // logs the refusal
-        return;
-    }
-    // TODO(ui): the quick-slot entries holding the item are cleared (request 168 each) by the
-    // quick-slot handlers' operation.
-    if (r.Page() == 5 && r.Slot() < MyInfoState::kInvenSlots &&
-        g_MyInfoState.m_aInven[4][r.Slot()].nItemID == kRiddenPetItem)
-        g_MyInfoState.ToggleRidePet(true);
-    r.Send();
-}
-
-void UseCastItem(CGUIControl* control) {
-    // TODO(ui): the player-state refusals and the item's casting time on the stage come with
-    // the quick-slot item operations.
-    const CGUIDialog* box = control ? control->m_pDialog : nullptr;
-    if (!box) return;
-    SendItemUse(g_nUsePage, box->m_nUserValue);
-}
-
-void UseAskedItem() {
-    // TODO(ui): the costume items' look preview is prepared by the preview window's operation.
-    const ItemRef& pending = g_PendingUseItem;
-    if (!HasInventorySpace(0) || pending.nSlot == 0xFF) return;
-    if (pending.nPage == 0xFF) {
-        RefuseBox(1110073);
-        return;
-    }
-    SendItemUse(pending.nPage, pending.nSlot);
 }
 
 bool WhisperToTypedName() {
@@ -196,9 +163,6 @@ NpcButtonCallsPending g_NpcButtonCallsPending;
 uint8_t g_abMessengerWarpFlag[2] = {};
 int32_t g_anActivityCounter[6] = {};
 
-void OpenRankingWindow() {
-    ++g_NpcButtonCallsPending.nRankingWindow;
-    SendFieldRequest(837);
 }
 void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
@@ -275,7 +239,6 @@ void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
 }
 
 
-void RunMenuBarItemButton() { ++g_NpcServiceCallsPending.nMenuBarItemButtons; }
 
 AnswerCallsPending g_AnswerCallsPending;
 void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
@@ -331,16 +294,6 @@ void OnOXQuizAnswer(int controlId) {
 MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
-EventWindowCallsPending g_EventWindowCallsPending;
-void RunWindowItemProcess(int kind) {
-    ++g_EventWindowCallsPending.nWindowItemProcesses;
-    g_EventWindowCallsPending.nLastWindowItemProcess = kind;
-}
-void OpenDonateAmountEntry() { ++g_EventWindowCallsPending.nDonateEntries; }
-void ShowRewardTab() { ++g_EventWindowCallsPending.nRewardTabs; }
-void ShowRewardPointList() { ++g_EventWindowCallsPending.nRewardPointLists; }
-void ShowRewardRankList() { ++g_EventWindowCallsPending.nRewardRankLists; }
-
 bool CanOpenMiniGameRoom() { return true; }
 QuestHeadPicturePending g_QuestHeadPicturePending;
 void SetQuestHeadPicture(int kind) {
@@ -349,3 +302,5 @@ void SetQuestHeadPicture(int kind) {
 }
 int g_nNpcTargetClearsPending = 0;
 void ClearNpcTarget() { ++g_nNpcTargetClearsPending; }
+
+ItemHandlersStatePending g_ItemHandlersStatePending;

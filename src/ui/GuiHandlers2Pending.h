@@ -27,15 +27,6 @@ void SendGuildMemberNameReq();
 
 class CGUIControl;
 
-// The OK of kind 37572: the ridden pet item (7830011 in page 5) lets the ride go first, then
-// the prepared record is sent.
-void SendPreparedItemReq();
-// The OK of kind 37607: the item use of the kept page and the slot the box holds; refused with
-// notice 1020007 while the player's skill block holds.
-void UseCastItem(CGUIControl* control);
-// The OK of kind 37616: the item use of the pending item when the inventory has room; a
-// pending item without a page gives box 1110073.
-void UseAskedItem();
 // The OK of kind 37620: the name typed into edit box 37065 of the box becomes the whisper
 // target; fewer than two characters give notice 1022005 and false.
 bool WhisperToTypedName();
@@ -54,13 +45,10 @@ void SearchByName();
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.
 struct NpcButtonCallsPending {
-    int nRankingWindow = 0;
     int nEnchantResultHidden = 0;
     int nOxQuizEntered = 0;
 };
 extern NpcButtonCallsPending g_NpcButtonCallsPending;
-// The ranking window on its first tab, with the ranking request sent a second time.
-void OpenRankingWindow();
 // The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
 // is known to have one yet).
 void GetIndunTicketItem(int32_t npcId, int32_t& item);
@@ -137,11 +125,9 @@ void ToggleSeanceAlbum();
 // and the item windows call, counted with what they were given until their windows are built.
 struct NpcServiceCallsPending {
     int nSportsExchanges = 0, nLastExchangeText = 0;
-    int nMenuBarItemButtons = 0;
 };
 extern NpcServiceCallsPending g_NpcServiceCallsPending;
 void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
-void RunMenuBarItemButton();
 
 // TODO(ui): the auction's option purchase buttons, counted with the last option button until
 // built.
@@ -184,20 +170,6 @@ struct MiniGameCallsPending {
 };
 extern MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem();
-// TODO(ui): the event windows' operations of the second handler part: the item process of the
-// open interaction window (1-5), the stone donation's amount entry and the ranking window's reward tab and lists; each is
-// counted (with its last argument) until its window is built.
-struct EventWindowCallsPending {
-    int nWindowItemProcesses = 0, nLastWindowItemProcess = 0;
-    int nDonateEntries = 0;
-    int nRewardTabs = 0, nRewardPointLists = 0, nRewardRankLists = 0;
-};
-extern EventWindowCallsPending g_EventWindowCallsPending;
-void RunWindowItemProcess(int kind);
-void OpenDonateAmountEntry();
-void ShowRewardTab();
-void ShowRewardPointList();
-void ShowRewardRankList();
 
 // TODO(ui): whether a game room may be opened here (it shows its own refusal line); every place
 // allows it until the message box operations give the rule.
@@ -213,3 +185,28 @@ void SetQuestHeadPicture(int kind);
 // TODO(stage): the stage's NPC target cleared before some quests are given up; counted.
 extern int g_nNpcTargetClearsPending;
 void ClearNpcTarget();
+
+// TODO(ui): what the shop button and the item-use confirmations read of the local player, its
+// state record and the feature windows before those keep it: the player's blocking flag, its
+// state values W, X, Y1-Y3 and Z1-Z3, its busy byte and the two flags and the byte that bar a
+// buff item; the state record's byte cell and its page-5 side values; the gamble window's
+// state value, the map's attached object's flag, the couple record's second state, the chat
+// room options' ticked invitation and the global input lock.
+struct ItemHandlersStatePending {
+    uint8_t bBlocking = 0;
+    int32_t nW = 0;
+    uint8_t bX = 0;
+    int8_t nY1 = 0, nY2 = 0;
+    int32_t nY3 = 0;
+    uint8_t bZ1 = 0, bZ2 = 0, bZ3 = 0;
+    uint8_t bBusy = 0;
+    uint8_t abBuffBar[3] = {};
+    uint8_t bInfoByteCell = 0;
+    int32_t anPage5Side[72] = {};
+    int32_t nGambleStateValue = 0;
+    uint8_t bAttachedObjectFlag = 0;
+    int32_t nCoupleSecondState = 0;
+    uint8_t bChatRoomInviteTicked = 0;
+    uint8_t bInputLock = 0;
+};
+extern ItemHandlersStatePending g_ItemHandlersStatePending;

@@ -12,36 +12,24 @@
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseDataPending.h"
+#include "ui/ItemPanelCosts.h"
 #include "ui/ItemUseState.h"
 
 using namespace itemuse;
 
 namespace {
 
-struct Fee {
-    int32_t id;
-    int64_t fee;
-};
-constexpr Fee kCatalystFees[] = {{8510011, 800},   {8510021, 1000},  {8510031, 2000},  {8510041, 3000},
-                                 {8510051, 5000},  {8510061, 8000},  {8510071, 13000}, {8510081, 21000},
-                                 {8510091, 34000}, {8510101, 54000}, {8590003, 13000}, {8590004, 21000},
-                                 {8590005, 34000}, {8590006, 54000}, {8510012, 0}};
+using panelcost::Fee;
+using panelcost::FindFee;
+using panelcost::kAccessoryFees;
+using panelcost::kCatalystFees;
+
 constexpr Fee kRefiningFees[] = {{8921921, 200},    {8921821, 1500},    {8921721, 8800},    {8921621, 44000},
                                  {8921521, 175000}, {8921421, 450000},  {8921321, 825000},  {8921221, 1530000},
                                  {8921121, 2140000}, {8921021, 3000000}};
-constexpr Fee kAccessoryFees[] = {{8921921, 3000},   {8921821, 9000},   {8921721, 22500},  {8921621, 48000},
-                                  {8921521, 90000},  {8921421, 126000}, {8921321, 252000}, {8921221, 480000},
-                                  {8921121, 952000}, {8921021, 1600000}};
 constexpr Fee kAttributeFees[] = {{8530011, 2200},   {8530021, 4500},   {8530031, 10000},  {8530041, 20000},
                                   {8530051, 38000},  {8530061, 70000},  {8530071, 150000}, {8530081, 300000},
                                   {8530091, 550000}, {8530101, 1000000}, {8530013, 0}};
-
-template <size_t N>
-const Fee* FindFee(const Fee (&table)[N], int32_t id) {
-    for (const Fee& f : table)
-        if (f.id == id) return &f;
-    return nullptr;
-}
 
 bool ListE(int32_t id) {
     return In(id, 8010001, 8099998) || In(id, 8110001, 8209998) || In(id, 18110000, 18209999) ||

@@ -529,7 +529,8 @@ TEST_F(NpcServices, AnswersSendTheirRequestsAndTheHomePageQuits) {
 namespace {
 
 // The sample NPC of the sample world, with the sample quest chunk: its buttons talk, warp
-// through the field server and open the panel, and the last asks for the dungeon ranking.
+// through the field server and open the panel, one asks for the dungeon ranking, and the parcel
+// window and the ranking event's rewards come last.
 class SampleNpcTalk : public NpcServices {};
 
 TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
@@ -544,7 +545,7 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056, 49313, 49025, 71616}));
+    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056, 49313, 49025, 71616, 49294, 49351}));
 
     SetQuest(1, 0);
     ClickButton(40001);

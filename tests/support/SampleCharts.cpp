@@ -28,6 +28,7 @@
 #include "support/ItemServiceTables.h"
 #include "support/TitleNicknameTable.h"
 #include "support/TooltipTables.h"
+#include "support/RankingEventTable.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/NpcStoreTables.h"
 #include "support/SampleStoreNpc.h"
@@ -112,6 +113,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
                                    {401, 0, 0, "Ordinary"}, {402, 0, 1000, "First place"}, {501, 0, 0, "No glow"},
                                    {502, 0, 400, "Glow"}}));
         WriteAll(dir / "tb_Daymission.tbl", DailyMissionTableFile(SampleDailyMissionRows()));
+        // The ranking event's rewards the sample NPC's ranking button shows.
+        WriteAll(dir / "tb_RankingEvent.tbl", RankingEventTable(SampleRankingRewards()));
         // The NPC names the name plates show: the sample NPC's and the pedlar's kinds have plates.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});

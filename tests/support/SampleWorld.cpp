@@ -182,7 +182,10 @@ std::string SampleNpcServiceButtons() {
            "  HELL_ENTER(npc)\n"
            // The paid trip to the first town (1,000 gold), asked with its box first.
            "  NPC_WARP_THEME_1(npc)\n"
-           "  ADD_BEAUTYSHOP_BTN(npc)\n";
+           "  ADD_BEAUTYSHOP_BTN(npc)\n"
+           // The parcel window and the ranking event's rewards.
+           "  ADD_PARCEL_SERVICE_BTN(npc)\n"
+           "  BTN_CURRENT_RANKING(npc)\n";
 }
 
 std::string SampleNpcExchangeGoods() {

@@ -58,6 +58,7 @@
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/handlers/quests/QuestWindowEvents.h"
 #include "ui/events/windows/StatButtons.h"
+#include "ui/handlers/items/ItemRows.h"
 #include "ui/handlers/travel/TravelRows.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "ui/handlers/growth/StatusPoints.h"
@@ -110,6 +111,7 @@ constexpr GuiEventRow kRows[] = {
     {15203, 15204, OnPersonalShopEvent},
     {15222, 15223, OnPersonalShopEvent},
     {15303, 15304, OnStatButtonEvent},
+    {15310, 15310, OnItemsEvent},
     {15311, 15312, OnStatButtonEvent},
     {15327, 15328, OnStatButtonEvent},
     {15330, 15330, OnStatButtonEvent},

@@ -34,6 +34,8 @@
 #include "ui/events/PreparedRequest.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
+#include "ui/handlers/items/ItemUseConfirmations.h"
+#include "ui/handlers/items/ShopMenuButton.h"
 
 uint8_t g_bTeleportItemUsed = 0;
 
@@ -186,7 +188,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37068:
         CloseControlDialog(control);
-        UseAskedItem();
+        UseBoxItem();
         break;
     case 37069:
         CloseControlDialog(control);
@@ -203,7 +205,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37573:
         CloseControlDialog(control);
-        SendPreparedItemReq();
+        ConfirmShopItem();
         break;
     case 37577:
         CloseControlDialog(control);
@@ -235,7 +237,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         UseItemAt(g_nUsePage, ItemUseSlot());
         break;
     case 37609:
-        UseCastItem(control);
+        UseBuffItem(control);
         CloseControlDialog(control);
         break;
     default: break;

@@ -39,6 +39,7 @@
 #include "ui/events/windows/Minimap.h"
 #include "ui/handlers/travel/TradeDuelRequests.h"
 #include "ui/handlers/messenger/FriendActions.h"
+#include "ui/handlers/items/ShopMenuButton.h"
 
 int32_t g_nNameCheckState = -1;
 char16_t g_szCheckedNewName[21] = {};
@@ -262,7 +263,7 @@ void OnPlayerMenuEvent(int, int id, CGUIControl*& control) {
     switch (id) {
     case 29001:
         for (CGUIDialog* d : {&g_Dialog29050, &g_Dialog29051, &g_Dialog29052, &g_Dialog29053}) d->SetVisible(false);
-        return RunMenuBarItemButton();
+        return OnShopMenuButton();
     case 29527: return HideGuide();
     case 30013:
         if (SendItemMessage()) CloseControlDialog(control);

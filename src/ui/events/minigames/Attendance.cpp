@@ -13,6 +13,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/handlers/items/EventDonation.h"
 
 bool g_bAttendPageAsked = false, g_bComebackPageAsked = false, g_bSPAttendPageAsked = false,
      g_bDonatePageAsked = false, g_bBingoPageAsked = false, g_bLevelUpPageAsked = false, g_bTagPageAsked = false;
@@ -205,7 +206,7 @@ void OnAttendanceEvent(int, int controlId, CGUIControl*& control) {
     case 73012: ShowBingoPage(); break;
     case 73014: ShowDonatePage(); break;
     case 73015: ShowTagPage(); break;
-    case 73922: OpenDonateAmountEntry(); break;
+    case 73922: OpenEventDonationCount(); break;
     case 73943: AskTagStageUp(); break;
     case 73945:
         SendTagStageUp();

@@ -25,6 +25,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/services/CombineExpand.h"
 #include "ui/events/services/ExchangeShop.h"
+#include "ui/handlers/items/ItemPanelStart.h"
 
 namespace {
 
@@ -167,17 +168,6 @@ void PutBoxAway(CGUIControl*& control) {
     control = nullptr;
 }
 
-int ItemProcessOfMode(int mode) {
-    switch (mode) {
-    case 500009: return 1;
-    case 500011: return 2;
-    case 500012: return 3;
-    case 500043: return 4;
-    case 500022: return 5;
-    default: return 0;
-    }
-}
-
 }  // namespace
 
 void OnEventShopEvent(int, int controlId, CGUIControl*& control) {
@@ -206,7 +196,7 @@ void OnEventShopEvent(int, int controlId, CGUIControl*& control) {
     case 71085: StepInfinityRankPage(+1); break;
     case 71097: {
         HideControlDialog(control);
-        if (const int kind = ItemProcessOfMode(GetActiveWindowMode())) RunWindowItemProcess(kind);
+        if (const int mode = ItemPanelModeOf(GetActiveWindowMode())) ConfirmItemPanelStart(mode);
         break;
     }
     case 71104: HideControlDialog(control); break;

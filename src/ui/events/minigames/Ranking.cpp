@@ -7,6 +7,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/handlers/items/EventRewards.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ void RequestRanking(int kind) {
 
 void OnRankingEvent(int, int controlId, CGUIControl*&) {
     switch (controlId) {
-    case 71625: ShowRewardTab(); break;
+    case 71625: ShowEventRewardTab(); break;
     case 71626: ShowRankingTab(); break;
-    case 71627: ShowRewardPointList(); break;
-    case 71628: ShowRewardRankList(); break;
+    case 71627: ShowPointRewards(); break;
+    case 71628: ShowRankingRewards(); break;
     case 71629: RequestRanking(kFirstPlaces); break;
     case 71630: RequestRanking(kCutLine); break;
     default: break;

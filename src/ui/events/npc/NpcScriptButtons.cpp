@@ -33,6 +33,7 @@
 #include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/handlers/auction/HellWindow.h"
 #include "ui/handlers/auction/RecycleSearch.h"
+#include "ui/handlers/items/EventRewards.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -252,7 +253,7 @@ bool OnceOffRequest(int id, CGUIControl*& control) {
     case 49351:
         HideControlDialog(control);
         SendFieldRequest(837);
-        OpenRankingWindow();
+        OpenEventRankingWindow();
         return true;
     case 49419: SendFieldRequest(216, {{12, 2, 102}}); return true;
     default: return false;

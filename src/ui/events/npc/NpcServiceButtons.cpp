@@ -52,6 +52,7 @@
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "gui/CGUISlider.h"
 #include "ui/handlers/travel/NpcTrips.h"
+#include "ui/handlers/items/ItemUseConfirmations.h"
 
 int32_t g_nRunUserEntry = 0;
 NpcServiceKept g_NpcServiceKept;
@@ -364,7 +365,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49067:
         if (const int s = SlotWithCount(2, 8510011, 100); s >= 0) SendFieldRequest(412, {{12, 4, 2}, {16, 4, s}});
         return true;
-    case 49073: OpenSportsExchange(1110044, 10, 8980041, control); return true;
+    case 49073: OpenExchangeChoice(1110044, 10, control); return true;
     case 49076: StartRunUser(); return true;
     case 49081: HideControlDialog(control); return true;
     case 49096: SendNpcButtonTrip(49096, control); CloseControlDialog(control); return true;

@@ -228,27 +228,28 @@ TEST_F(EventShop, TheEmptyConfirmLeavesItsBoxOpen) {
     EXPECT_TRUE(MessageBoxShows(71144));
 }
 
-TEST_F(EventShop, TheItemProcessConfirmRunsTheOpenWindowsProcess) {
+TEST_F(EventShop, TheItemProcessConfirmStartsThePanelOfTheOpenWindowMode) {
     const bool registered = g_WindowModeList.empty();
     if (registered) RegisterWindowModes(false);
+    // Only the mode-3 window hands its start to the upgrade service; the other panel modes
+    // check their own slots, and window modes outside the five start nothing.
     const struct {
-        int mode, kind;
-    } cases[] = {{500009, 1}, {500011, 2}, {500012, 3}, {500043, 4}, {500022, 5}, {500005, 0}};
+        int mode, upgradeStarts;
+    } cases[] = {{500012, 1}, {500022, 0}, {500005, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         CWindowMode* mode = FindWindowMode(c.mode);
         ASSERT_NE(mode, nullptr);
         mode->m_bOpen = 1;
-        g_EventWindowCallsPending = {};
+        g_UpgradeServicePending = {};
         Show(u"question", 71096);
         Yes(71097);
         mode->m_bOpen = 0;
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-        EXPECT_EQ(g_EventWindowCallsPending.nWindowItemProcesses, c.kind ? 1 : 0);
-        EXPECT_EQ(g_EventWindowCallsPending.nLastWindowItemProcess, c.kind);
+        EXPECT_EQ(g_UpgradeServicePending.nFirstStarts, c.upgradeStarts);
     }
     if (registered) g_WindowModeList.clear();
-    g_EventWindowCallsPending = {};
+    g_UpgradeServicePending = {};
 }
 
 TEST_F(EventShop, TheInventoryPromptsConfirmSendsItsKeptValueOnce) {
