@@ -134,10 +134,7 @@ namespace {
 constexpr int kWhisperNameBox = 37065;
 constexpr int kWhisperNameChars = 40;
 
-
 }  // namespace
-
-}
 
 bool WhisperToTypedName() {
     CGUIIMEEditBox* edit = g_MessageBoxDialog.GetIMEEditBox(kWhisperNameBox);
@@ -163,7 +160,6 @@ NpcButtonCallsPending g_NpcButtonCallsPending;
 uint8_t g_abMessengerWarpFlag[2] = {};
 int32_t g_anActivityCounter[6] = {};
 
-}
 void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
 void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }

@@ -32,7 +32,7 @@ int32_t g_anTaeHwaAltIds[13][kTaeHwaAltIds] = {};
 
 namespace {
 
-constexpr int kWindow = 12000, kSkillList = 12012;
+constexpr int kTaeHwaWindow = 12000, kSkillList = 12012;
 constexpr int kFirstPlus = 12005, kFirstMinus = 12105, kFirstReset = 12120, kRows = 7;
 constexpr int32_t kResetItem = 8841016, kLowerItem = 8841019;
 constexpr int kItemPage = 3;
@@ -98,7 +98,7 @@ int BaseSum() {
     return sum;
 }
 
-CGUIDialog* Window() { return FindGameDialog(kWindow); }
+CGUIDialog* Window() { return FindGameDialog(kTaeHwaWindow); }
 
 const TaeHwaTab* SelectedTab() {
     CGUIDialog* w = Window();

@@ -15,6 +15,7 @@
 #include "features/CTeamMatch.h"
 #include "features/CTraGrEvent.h"
 #include "features/FateWarPending.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/TravelFeaturesPending.h"
@@ -100,7 +101,7 @@ bool CommonRefusal() {
     if ((t == 110 && StageIn(60, 68)) || (t == 100 && (g_nStage == 41 || g_nStage == 42)) || t == 104)
         return RefuseBox(1130066), true;
     if (g_pMyPlayer && P().nW > 0) return true;
-    if (CSeanceAlbum::IsOpen()) CSeanceAlbum::HandleMouse(70532, 514, 0, 0);
+    if (g_SeanceAlbum.IsOpen()) g_SeanceAlbum.HandleMouse(70532, 514, 0, 0);
     HideDialogIfShown(30016);
     if (g_pMyPlayer && P().bX) return RefuseBox(1020007), true;
     if (CGUIDialog* d = FindGameDialog(37000)) {
