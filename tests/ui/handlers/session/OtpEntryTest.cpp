@@ -102,7 +102,7 @@ TEST_F(OtpEntry, EnterInTheCodeBoxActsAsEnterInTheLoginBoxes) {
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"Type your account and password.");
     g_MyLogin.m_bInitialised = initialised;
-    PumpMessagesUntil([] { return false; }, 50);
+    fixture::PumpMessagesUntil([] { return false; }, 50);
     EXPECT_TRUE(login.RequestsOf('=').empty()) << "no code went out";
 }
 
