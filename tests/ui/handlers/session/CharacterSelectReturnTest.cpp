@@ -267,4 +267,24 @@ TEST_F(CharacterSelectReturn, TheFieldFeaturesAndTheScreenSizeAreResetForCharact
     }
 }
 
+TEST_F(CharacterSelectReturn, TheThirdLostFieldEndsTheProgramInsteadOfReturning) {
+    plat::dialog::ClearRecords();
+    SetFieldReturnCount(2);
+    CConnectThread thread;
+    thread.m_nLostFieldCloseWaitMs = 0;
+    thread.Step();
+    plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs + 1);
+    thread.Step();
+    EXPECT_TRUE(Stayed()) << "no return";
+    EXPECT_EQ(GetFieldReturnCount(), 2);
+    std::vector<std::u16string> errors;
+    for (const auto& b : plat::dialog::Records())
+        if (b.caption == u"Error") errors.push_back(b.text);
+    EXPECT_EQ(errors, std::vector<std::u16string>{u"The connection was lost.[code 4]"});
+    plat::win::Msg m;
+    bool quit = false;
+    while (plat::win::PeekMessage(m, true)) quit = quit || m.msg == plat::WM_QUIT;
+    EXPECT_TRUE(quit) << "the program is told to end";
+}
+
 }  // namespace
