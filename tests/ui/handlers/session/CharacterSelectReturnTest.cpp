@@ -74,6 +74,13 @@ protected:
         ServicesSession::TearDown();
         m_cwd.reset();
     }
+    // Whether the program was told to end; the queue is emptied.
+    static bool QuitPosted() {
+        plat::win::Msg m;
+        bool quit = false;
+        while (plat::win::PeekMessage(m, true)) quit = quit || m.msg == plat::WM_QUIT;
+        return quit;
+    }
     bool Stayed() const { return g_nScene.load() == kSceneStage && g_nScenePhase.load() == 8; }
 
     std::optional<fixture::ScopedCwd> m_cwd;
@@ -203,10 +210,7 @@ TEST_F(CharacterSelectReturn, AFieldServerThatClosesSendsThePlayerBackAndLogsInA
     EXPECT_TRUE(g_FieldServer.IsConnectionLost());
     EXPECT_FALSE(g_FieldServer.IsConnected());
     EXPECT_TRUE(fixture::MessageBoxShows(31103)) << "the box that lets the program stay";
-    plat::win::Msg m;
-    bool quit = false;
-    while (plat::win::PeekMessage(m, true)) quit = quit || m.msg == plat::WM_QUIT;
-    EXPECT_FALSE(quit);
+    EXPECT_FALSE(QuitPosted());
 
     const size_t before = login.RequestsOf('0').size();
     CConnectThread thread;
@@ -281,10 +285,7 @@ TEST_F(CharacterSelectReturn, TheThirdLostFieldEndsTheProgramInsteadOfReturning)
     for (const auto& b : plat::dialog::Records())
         if (b.caption == u"Error") errors.push_back(b.text);
     EXPECT_EQ(errors, std::vector<std::u16string>{u"The connection was lost.[code 4]"});
-    plat::win::Msg m;
-    bool quit = false;
-    while (plat::win::PeekMessage(m, true)) quit = quit || m.msg == plat::WM_QUIT;
-    EXPECT_TRUE(quit) << "the program is told to end";
+    EXPECT_TRUE(QuitPosted()) << "the program is told to end";
 }
 
 }  // namespace
