@@ -23,6 +23,10 @@ enum ScenePhase : int {
     kPhaseReturn = 5,
     kPhaseFadeOut = 6,
     kPhaseQuit = 7,
+    // The in-game scene once the field server closed the connection and the program stays:
+    // the driver leaves it alone and the connect thread takes the player back to character
+    // select.
+    kPhaseFieldLost = 8,
 };
 
 // Written by the connect thread and the connections as well as by the main thread.

@@ -39,6 +39,9 @@ public:
 
 class CPvpDuel {
 public:
+    // The duel match's reset when the game is left; counted.
+    static void Reset() { ++s_nResets; }
+    static inline int s_nResets = 0;
     VD_FEATURE_CALL(CPvpDuel, Start)
     VD_FEATURE_CALL(CPvpDuel, ShowScoreList)
     VD_FEATURE_CALL(CPvpDuel, SetOpponent)

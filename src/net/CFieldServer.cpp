@@ -191,6 +191,7 @@ void CFieldServer::OnSocketEvent(int event, int error) {
         return;
     }
     const bool quiet = g_FieldServerHooks.quietClose && g_FieldServerHooks.quietClose();
+    bool quits = false;
     if (!quiet) {
         const int allowance = g_FieldServerHooks.reconnectAllowance ? g_FieldServerHooks.reconnectAllowance() : 0;
         if (allowance > 0) {
@@ -200,12 +201,16 @@ void CFieldServer::OnSocketEvent(int event, int error) {
             g_Log.Write("[END]");
             ConnectionBox(135);
             plat::win::PostQuit(0);
+            quits = true;
         }
     }
     g_nFieldErrorCode = 134;
     Close();
     m_bConnectionLost = 1;
     CloseMessenger();
+    // A program that stays has lost its game: the connect thread's watch of this phase takes
+    // the player back to character select. A stage already leaving or quitting goes on.
+    if (!quits && (phase == kPhaseFadeIn || phase == kPhaseRun)) g_nScenePhase = kPhaseFieldLost;
 }
 
 void CFieldServer::Report(int code) {

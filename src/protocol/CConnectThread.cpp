@@ -163,7 +163,7 @@ void CConnectThread::Step() {
             ConnectField();
         else if (phase == 4)
             RunStage();
-        else if (phase == 8)
+        else if (phase == kPhaseFieldLost)
             ReturnAfterLostField();
         break;
     default:

@@ -203,6 +203,7 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     Socket(WM_SOCKET_FIELD, FD_CLOSE);
     EXPECT_EQ(g_nDisconnectCode, 134);
     EXPECT_TRUE(g_FieldServer.IsConnectionLost());
+    EXPECT_EQ(g_nScenePhase.load(), 4) << "a program that ends keeps its phase";
     ASSERT_TRUE(fixture::MessageBoxShown());
     EXPECT_EQ(fixture::MessageBoxText(), u"NonData[135]");
     auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
@@ -223,6 +224,17 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     EXPECT_FALSE(win::PeekMessage(m, true));
     EXPECT_EQ(g_nDisconnectCode, 134);
     EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
+    EXPECT_EQ(g_nScenePhase.load(), 8) << "the program stays: the game is lost";
+
+    // A stage already on its way out goes on leaving.
+    for (const int phase : {5, 6, 7}) {
+        g_FieldServer = CFieldServer{};
+        g_nScenePhase = phase;
+        Socket(WM_SOCKET_FIELD, FD_CLOSE);
+        EXPECT_FALSE(win::PeekMessage(m, true)) << phase;
+        EXPECT_EQ(g_nScenePhase.load(), phase);
+    }
+    g_MessageBoxDialog.SetVisible(false);
 }
 
 TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {

@@ -5,8 +5,13 @@
 #include "core/MapNumbers.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "core/ScreenSize.h"
 #include "features/CCoupleUI.h"
 #include "features/CGtEvent.h"
+#include "features/CInfinityDungeon.h"
+#include "features/CVLMSoulPanel.h"
+#include "features/FeatureCallsPending.h"
+#include "features/GuiFeaturesPending.h"
 #include "core/ItemRef.h"
 #include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
@@ -27,6 +32,7 @@
 #include "protocol/NetNotice.h"
 #include "protocol/PartyTable.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/MyStageLeave.h"
 #include "tables/StringTbl.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
@@ -69,6 +75,11 @@ void TearDownGameInterface() {
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
     }
+    // Character select is laid out for the base width.
+    if (GetScreenWidth() != GetBaseScreenWidth()) {
+        g_nResolution = 0;
+        if (g_pfnStageApplyResolution) g_pfnStageApplyResolution();
+    }
     EmptyChatNoticeList();
     g_MyInfoState.ResetForStage();
 }
@@ -100,6 +111,10 @@ void LogInAgain() {
 // What the next field entry must find in its first state.
 void ResetFieldFeatures() {
     g_HeldItem.Reset();
+    CSeanceAlbum::Reset();
+    g_VLMSoulPanel.Reset();
+    CPvpDuel::Reset();
+    g_InfinityDungeon.ResetAll();
     g_PvpLeague.Reset();
     for (int id : {28014, 28016, 28018}) EmptyDialogLists(id - 1, {id});
     HideDialogIfShown(28019);

@@ -15,16 +15,25 @@
 #include "core/MapNumbers.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "core/ScreenSize.h"
+#include "features/CInfinityDungeon.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/FateWarPending.h"
+#include "features/FeatureCallsPending.h"
+#include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "net/CPacket.h"
+#include "net/CFieldServer.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBox.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/CConnectThread.h"
 #include "protocol/LoginState.h"
+#include "stage/MyStageLeave.h"
 #include "support/ProtocolPeers.h"
 #include "support/ScopedCwd.h"
 #include "ui/events/LeavingSequences.h"
@@ -64,6 +73,13 @@ protected:
         SwitchScene(kSceneStage, kPhaseRun);
         ServicesSession::TearDown();
         m_cwd.reset();
+    }
+    // Whether the program was told to end; the queue is emptied.
+    static bool QuitPosted() {
+        plat::win::Msg m;
+        bool quit = false;
+        while (plat::win::PeekMessage(m, true)) quit = quit || m.msg == plat::WM_QUIT;
+        return quit;
     }
     bool Stayed() const { return g_nScene.load() == kSceneStage && g_nScenePhase.load() == 8; }
 
@@ -175,6 +191,101 @@ TEST_F(CharacterSelectReturn, TheConnectThreadReturnsOnlyAfterTenSecondsOfALostF
     for (const auto& b : boxes)
         if (b.caption == u"Error") errors.push_back(b.text);
     EXPECT_EQ(errors, std::vector<std::u16string>{u"The connection was lost.[code 3]"});
+}
+
+TEST_F(CharacterSelectReturn, AFieldServerThatClosesSendsThePlayerBackAndLogsInAgain) {
+    // The shell keeps the program when the server ends the game (its reconnect allowance).
+    struct HooksBack {
+        FieldServerHooks saved = g_FieldServerHooks;
+        ~HooksBack() { g_FieldServerHooks = saved; }
+    } hooksBack;
+    g_FieldServerHooks.reconnectAllowance = [] { return 1; };
+    g_FieldServerHooks.quietClose = nullptr;
+    SwitchScene(kSceneStage, kPhaseRun);
+    g_bAutoRelogin = true;
+    fixture::ResetMessageBox();
+    peer.CloseClient();
+    ASSERT_TRUE(PumpMessagesUntil([] { return g_nScenePhase.load() == kPhaseFieldLost; }, 3000));
+    EXPECT_EQ(g_nScene.load(), kSceneStage);
+    EXPECT_TRUE(g_FieldServer.IsConnectionLost());
+    EXPECT_FALSE(g_FieldServer.IsConnected());
+    EXPECT_TRUE(fixture::MessageBoxShows(31103)) << "the box that lets the program stay";
+    EXPECT_FALSE(QuitPosted());
+
+    const size_t before = login.RequestsOf('0').size();
+    CConnectThread thread;
+    thread.m_nLostFieldCloseWaitMs = 0;
+    thread.Step();
+    plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs + 1);
+    thread.Step();
+    EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
+    EXPECT_EQ(g_nScenePhase.load(), kPhaseRun) << "waiting for the channel's login reply";
+    ASSERT_TRUE(login.WaitRequests(before + 1, 3000));
+    const auto requests = login.RequestsOf('0');
+    ASSERT_EQ(requests.size(), before + 1);
+    CPacketLogin got;
+    ASSERT_TRUE(got.ReadFrom(requests.back().body.data(), static_cast<int>(requests.back().body.size())));
+    EXPECT_EQ(got.m_byRelogin, 1);
+    EXPECT_EQ(got.m_strTicket, "digest");
+    EXPECT_FALSE(g_bAutoRelogin.load());
+    EXPECT_EQ(GetFieldReturnCount(), 1);
+}
+
+TEST_F(CharacterSelectReturn, TheFieldFeaturesAndTheScreenSizeAreResetForCharacterSelect) {
+    struct Restore {
+        int resolution = g_nResolution;
+        void (*apply)() = g_pfnStageApplyResolution;
+        ~Restore() {
+            g_nResolution = resolution;
+            g_pfnStageApplyResolution = apply;
+            g_InfinityDungeon.ResetAll();
+            g_VLMSoulPanel.Reset();
+        }
+    } restore;
+    static int s_applied, s_widthApplied;
+    for (const int resolution : {0, 3}) {
+        SCOPED_TRACE(resolution);
+        s_applied = 0;
+        s_widthApplied = -1;
+        g_pfnStageApplyResolution = [] {
+            ++s_applied;
+            s_widthApplied = GetScreenWidth();
+        };
+        g_nResolution = resolution;
+        g_InfinityDungeon.SetFloor(7);
+        g_InfinityDungeon.SetTotalTime(90);
+        g_VLMSoulPanel.m_nSelected = 2;
+        const int album = CSeanceAlbum::s_nResets, duel = CPvpDuel::s_nResets;
+        SwitchScene(kSceneStage, 8);
+        ReturnToCharacterSelect();
+        ASSERT_EQ(g_nScene.load(), kSceneServerSelect);
+        EXPECT_EQ(CSeanceAlbum::s_nResets, album + 1);
+        EXPECT_EQ(CPvpDuel::s_nResets, duel + 1);
+        EXPECT_EQ(g_InfinityDungeon.GetFloor(), 0);
+        EXPECT_EQ(g_InfinityDungeon.GetTotalTime(), 0);
+        EXPECT_EQ(g_VLMSoulPanel.m_nSelected, -1);
+        EXPECT_EQ(g_nResolution, 0);
+        // Only a screen wider or narrower than 1024 is set back, and then it is applied at 1024.
+        EXPECT_EQ(s_applied, resolution == 0 ? 0 : 1);
+        if (resolution != 0) EXPECT_EQ(s_widthApplied, 1024);
+    }
+}
+
+TEST_F(CharacterSelectReturn, TheThirdLostFieldEndsTheProgramInsteadOfReturning) {
+    plat::dialog::ClearRecords();
+    SetFieldReturnCount(2);
+    CConnectThread thread;
+    thread.m_nLostFieldCloseWaitMs = 0;
+    thread.Step();
+    plat::clock::AdvanceVirtual(CConnectThread::kLostFieldMarkMs + 1);
+    thread.Step();
+    EXPECT_TRUE(Stayed()) << "no return";
+    EXPECT_EQ(GetFieldReturnCount(), 2);
+    std::vector<std::u16string> errors;
+    for (const auto& b : plat::dialog::Records())
+        if (b.caption == u"Error") errors.push_back(b.text);
+    EXPECT_EQ(errors, std::vector<std::u16string>{u"The connection was lost.[code 4]"});
+    EXPECT_TRUE(QuitPosted()) << "the program is told to end";
 }
 
 }  // namespace

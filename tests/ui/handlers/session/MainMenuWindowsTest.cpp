@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "../../events/services/ServicesSession.h"
@@ -12,6 +13,9 @@
 #include "core/MapNumbers.h"
 #include "gui/GuiEvents.h"
 #include "media/misc/CSystemMsg.h"
+#include "platform/FileSystem.h"
+#include "support/GameListFixture.h"
+#include "support/SoundFixtures.h"
 #include "tables/StringTbl.h"
 #include "ui/PreviewPending.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -176,6 +180,23 @@ TEST_F(MainMenuWindows, TheShopIsAskedForOnlyWhereOneMayStand) {
         else
             EXPECT_TRUE(Refused(u"No shop here.")) << p.theme << "/" << p.stage;
     }
+}
+
+TEST_F(MainMenuWindows, TheMonsterDictionaryPlaysItsOpenAndCloseSounds) {
+    fixture::ListSounds sounds;
+    const auto wav = fixture::WavPcm16(44100, 1, fixture::ConstantTone(1, 64, 8000));
+    std::filesystem::create_directories(std::filesystem::current_path() / "sound/ETC");
+    for (const char* name : {"sound/ETC/encyclopedia_open.wav", "sound/ETC/encyclopedia_close.wav"})
+        ASSERT_TRUE(plat::fs::WriteAll((std::filesystem::current_path() / name).u16string(), wav));
+    CGUIDialog* d = Window(50201, 300, 100, 200, 150);
+    d->SetVisible(false);
+    Press(29106);
+    ASSERT_TRUE(d->IsVisible());
+    EXPECT_TRUE(sounds.Played(496));
+    EXPECT_FALSE(sounds.Played(497));
+    Press(29106);
+    ASSERT_FALSE(d->IsVisible());
+    EXPECT_TRUE(sounds.Played(497));
 }
 
 }  // namespace
