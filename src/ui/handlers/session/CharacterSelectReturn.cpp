@@ -11,6 +11,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/FeatureCallsPending.h"
+#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/ItemRef.h"
 #include "features/CPvpLeague.h"
@@ -111,7 +112,7 @@ void LogInAgain() {
 // What the next field entry must find in its first state.
 void ResetFieldFeatures() {
     g_HeldItem.Reset();
-    CSeanceAlbum::Reset();
+    g_SeanceAlbum.Reset();
     g_VLMSoulPanel.Reset();
     CPvpDuel::Reset();
     g_InfinityDungeon.ResetAll();

@@ -16,6 +16,7 @@
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
+#include "features/CSeanceAlbum.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/FateWarPending.h"
@@ -255,11 +256,14 @@ TEST_F(CharacterSelectReturn, TheFieldFeaturesAndTheScreenSizeAreResetForCharact
         g_InfinityDungeon.SetFloor(7);
         g_InfinityDungeon.SetTotalTime(90);
         g_VLMSoulPanel.m_nSelected = 2;
-        const int album = CSeanceAlbum::s_nResets, duel = CPvpDuel::s_nResets;
+        // A card on the mouse: the album's reset lets it go.
+        g_SeanceAlbum.SetHeldCard(1, 6800001, 0, 1, 3);
+        ASSERT_EQ(g_SeanceAlbum.HeldMaxStep(), 3);
+        const int duel = CPvpDuel::s_nResets;
         SwitchScene(kSceneStage, 8);
         ReturnToCharacterSelect();
         ASSERT_EQ(g_nScene.load(), kSceneServerSelect);
-        EXPECT_EQ(CSeanceAlbum::s_nResets, album + 1);
+        EXPECT_EQ(g_SeanceAlbum.HeldMaxStep(), 0) << "the album reset";
         EXPECT_EQ(CPvpDuel::s_nResets, duel + 1);
         EXPECT_EQ(g_InfinityDungeon.GetFloor(), 0);
         EXPECT_EQ(g_InfinityDungeon.GetTotalTime(), 0);
