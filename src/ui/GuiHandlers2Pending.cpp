@@ -291,11 +291,6 @@ MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
 bool CanOpenMiniGameRoom() { return true; }
-QuestHeadPicturePending g_QuestHeadPicturePending;
-void SetQuestHeadPicture(int kind) {
-    g_QuestHeadPicturePending.bActive = true;
-    g_QuestHeadPicturePending.nKind = kind;
-}
 int g_nNpcTargetClearsPending = 0;
 void ClearNpcTarget() { ++g_nNpcTargetClearsPending; }
 

@@ -174,14 +174,6 @@ void LookUpPendingCashItem();
 // TODO(ui): whether a game room may be opened here (it shows its own refusal line); every place
 // allows it until the message box operations give the rule.
 bool CanOpenMiniGameRoom();
-// TODO(game): the picture over the local player's head that an accepted quest shows (the
-// stage draws it once the player state keeps it); kept here with its kind.
-struct QuestHeadPicturePending {
-    bool bActive = false;
-    int nKind = 0;
-};
-extern QuestHeadPicturePending g_QuestHeadPicturePending;
-void SetQuestHeadPicture(int kind);
 // TODO(stage): the stage's NPC target cleared before some quests are given up; counted.
 extern int g_nNpcTargetClearsPending;
 void ClearNpcTarget();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ItemRef.h"
+#include "game/AboveHeadPicture.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
@@ -100,7 +101,7 @@ void ResetQuestState() {
     g_nQuest1100State = 0;
     g_bJournalLevelFilter = 0;
     g_nLetterQuestMode = 0;
-    g_QuestHeadPicturePending = QuestHeadPicturePending{};
+    g_AboveHeadPicture.Clear();
     g_nNpcTargetClearsPending = 0;
     g_MyInfoState.m_bQuest861Active = 0;
     g_MyInfoState.m_nQuest861Count = 0;

@@ -9,6 +9,7 @@
 
 #include "core/ListTables.h"
 #include "features/CWorldMap.h"
+#include "game/AboveHeadPicture.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
 #include "gui/CGUIButton.h"
@@ -277,22 +278,22 @@ TEST_F(QuestHandlers, AcceptQuestRefusalsPicturesAndCountdown) {
     fixture::ResetMessageBox();
     AcceptQuest(NpcButton(49012, 1106));
     EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_TRUE(g_QuestHeadPicturePending.bActive);
-    EXPECT_EQ(g_QuestHeadPicturePending.nKind, 13);
+    EXPECT_TRUE(g_AboveHeadPicture.bShown);
+    EXPECT_EQ(g_AboveHeadPicture.nKind, 13);
     g_MyInfoState.ClearTimedQuest();
 
     const struct {
         int quest, kind;
     } pictures[] = {{1101, 2}, {1102, 0}, {1103, 1}, {1104, 3}, {1106, 13}, {1107, 14}, {1112, 4}};
     for (const auto& p : pictures) {
-        g_QuestHeadPicturePending = {};
+        g_AboveHeadPicture.Clear();
         AcceptQuest(NpcButton(49012, p.quest));
-        EXPECT_TRUE(g_QuestHeadPicturePending.bActive) << p.quest;
-        EXPECT_EQ(g_QuestHeadPicturePending.nKind, p.kind) << p.quest;
+        EXPECT_TRUE(g_AboveHeadPicture.bShown) << p.quest;
+        EXPECT_EQ(g_AboveHeadPicture.nKind, p.kind) << p.quest;
     }
-    g_QuestHeadPicturePending = {};
+    g_AboveHeadPicture.Clear();
     AcceptQuest(NpcButton(49012, 1105));
-    EXPECT_FALSE(g_QuestHeadPicturePending.bActive);
+    EXPECT_FALSE(g_AboveHeadPicture.bShown);
 
     // Quests 60 and 64 without messenger and faction close the dialog.
     for (int q : {60, 64}) {

@@ -1,5 +1,6 @@
 #include "ui/handlers/quests/NpcQuestAnswers.h"
 
+#include "game/AboveHeadPicture.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/NpcSpeaker.h"
@@ -75,7 +76,7 @@ void AcceptQuest(CGUIControl* button) {
         return RefuseBox(1052003);
     }
     SendQuestAccept(q);
-    if (const int picture = NaHeadPictureOf(q); picture >= 0) SetQuestHeadPicture(picture);
+    if (const int picture = NaHeadPictureOf(q); picture >= 0) g_AboveHeadPicture.Replace(picture);
     if (q == 861) {
         g_MyInfoState.m_bQuest861Active = 1;
         g_MyInfoState.m_nQuest861Count = 0;
