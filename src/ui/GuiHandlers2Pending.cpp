@@ -60,6 +60,8 @@ void OnComboSelection(int) {}
 
 
 GenderChangeChecksPending g_GenderChangeChecksPending;
+GuildWarChecksPending g_GuildWarChecksPending;
+GuildJoinChecksPending g_GuildJoinChecksPending;
 
 
 
@@ -136,8 +138,6 @@ constexpr int kSkillRowWindow = 12000;
 constexpr int kFirstSkillRowButton = 12120, kLastSkillRowButton = 12126;
 constexpr int32_t kSkillRowItem = 8841016;
 constexpr int32_t kRiddenPetItem = 7830011;
-constexpr int kWhisperNameBox = 37065;
-constexpr int kWhisperNameChars = 40;
 
 // The first page-3 slot holding the item; 255 when none does.
 uint8_t Page3SlotOf(int32_t itemId) {
@@ -192,25 +192,6 @@ void UseAskedItem() {
     SendItemUse(pending.nPage, pending.nSlot);
 }
 
-bool WhisperToTypedName() {
-    CGUIIMEEditBox* edit = g_MessageBoxDialog.GetIMEEditBox(kWhisperNameBox);
-    char16_t name[kWhisperNameChars + 1] = {};
-    if (edit) edit->GetText(name);
-    if (std::char_traits<char16_t>::length(name) < 2) {
-        RedNotice(1022005, 1000);
-        return false;
-    }
-    CChatWindow::BeginWhisper(name);
-    return true;
-}
-
-void CancelWhisperName() {
-    g_MessageBoxDialog.RemoveControl(kWhisperNameBox);
-    CChatWindow::BeginWhisper(u"");
-    g_nChatMode = 0;
-    SetChatTabChecks(7, 7, 0);
-}
-
 // TODO(ui): the NPC dialog buttons' later windows.
 NpcButtonCallsPending g_NpcButtonCallsPending;
 uint8_t g_abMessengerWarpFlag[2] = {};
@@ -234,13 +215,6 @@ void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
 void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }
 void MarkOxQuizEntered() { ++g_NpcButtonCallsPending.nOxQuizEntered; }
-
-void RequestGuildOp3504() {
-    if (g_MyInfoState.m_byLevel <= 79) return;
-    MSG_REQ_BARE r;
-    r.wId = 3504;
-    g_MessengerServer.SendBareRequest(r);
-}
 
 namespace {
 void RunNpcTalkScript(const char* function, CGUIControl* control) {
@@ -288,42 +262,6 @@ void StartUpgradeServiceFirst() { ++g_UpgradeServicePending.nFirstStarts; }
 void StartUpgradeServiceSecond() { ++g_UpgradeServicePending.nSecondStarts; }
 InvenButtonStatePending g_InvenButtonStatePending;
 GiftBoxPanelPending g_GiftBoxPanelPending;
-namespace {
-constexpr int kMoneyAllButton = 24013, kMoneyOkButton = 24014, kMoneyEdit = 24011;
-constexpr int kMoneyCaption = 24012;
-
-void OpenMoneyEntry(int32_t mode, int captionText) {
-    CGUIDialog* entry = &g_MoneyInputDialog;
-    for (int id : {kMoneyAllButton, kMoneyOkButton})
-        if (CGUIButton* b = entry->GetButton(id)) b->m_nKeptValue = mode;
-    if (captionText)
-        if (CGUIStatic* caption = entry->GetStatic(kMoneyCaption)) caption->SetText(GetStringText(captionText));
-    entry->SetVisible(true);
-    if (CGUIIMEEditBox* edit = entry->GetIMEEditBox(kMoneyEdit)) {
-        edit->SetText(u"");
-        entry->RequestFocus(edit);
-    }
-}
-}  // namespace
-
-void OpenWarehouseDepositPopup() { OpenMoneyEntry(8, 1016012); }
-void OpenWarehouseWithdrawPopup() { OpenMoneyEntry(9, 0); }
-
-void FillWarehouseAmountAll(CGUIControl* button) {
-    const auto* b = dynamic_cast<const CGUIButton*>(button);
-    CGUIIMEEditBox* edit = g_MoneyInputDialog.GetIMEEditBox(kMoneyEdit);
-    if (!b || !edit) return;
-    int64_t all = 0;
-    if (b->m_nKeptValue == 8)
-        all = g_MyInfoState.m_i64Money;
-    else if (b->m_nKeptValue == 9)
-        all = g_MyInfoState.m_i64StoreMoney;
-    else
-        return;
-    const std::string text = std::to_string(all);
-    edit->SetText(std::u16string(text.begin(), text.end()).c_str());
-}
-
 NpcStoreCallsPending g_NpcStoreCallsPending;
 
 void BuyNpcStoreItem(CGUIControl* control, int32_t shopCode) {
@@ -581,37 +519,6 @@ void SelectEventOption(int controlId) {
     g_SmallDialogCallsPending.nLastEventOption = controlId;
 }
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
-void BuyGuildBenefit(int buttonId) {
-    ++g_SmallDialogCallsPending.nBenefitPurchases;
-    g_SmallDialogCallsPending.nLastBenefitButton = buttonId;
-}
-void PageGuildBenefitLog(int next) { ++g_SmallDialogCallsPending.nBenefitLogPages[next ? 1 : 0]; }
-void ToggleGuildBenefitsPanel() {
-    ++g_SmallDialogCallsPending.nBenefitPanelToggles;
-    CGUIDialog* d = FindGameDialog(71151);
-    if (!d) return;
-    if (d->IsVisible()) return d->SetVisible(false);
-    d->SetVisible(true);
-    ShowGuildBenefitsTab(71155);
-}
-void ToggleGuildDonationPopup() {
-    ++g_SmallDialogCallsPending.nDonationPopups;
-    CGUIDialog* d = FindGameDialog(71164);
-    if (!d) return;
-    if (d->IsVisible()) return d->SetVisible(false);
-    if (auto* e = d->GetIMEEditBox(71166)) e->SetText(u"");
-    if (auto* c = static_cast<CGUIStatic*>(d->GetControl(71165, GUI_CONTROL_STATIC))) c->SetText(GetStringText(1051145));
-    d->SetVisible(true);
-}
-void FillGuildDonationAll() {
-    ++g_SmallDialogCallsPending.nDonationAll;
-    CGUIDialog* d = FindGameDialog(71164);
-    auto* e = d ? d->GetIMEEditBox(71166) : nullptr;
-    if (!e) return;
-    const std::string digits = std::to_string(g_MyInfoState.m_i64Money);
-    std::u16string text(digits.begin(), digits.end());
-    e->SetText(text.c_str());
-}
 FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId) {
     ++g_FeatureWindowCallsPending.nGambleButtons;

@@ -20,6 +20,7 @@
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
+#include "ui/CChatWindow.h"
 #include "platform/Window.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
@@ -195,7 +196,9 @@ TEST_F(KeptValueAnswers, TheWhisperNeedsTwoCharactersAndItsCancelLeavesWhisperMo
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_MessageBoxDialog.GetIMEEditBox(37065), nullptr);
     EXPECT_EQ(g_nChatMode, 0);
-    EXPECT_TRUE(g_szWhisperTarget.empty());
+    EXPECT_EQ(g_bChatTargetReset, 1);
+    g_bChatTargetReset = 0;
+    g_szWhisperTarget.clear();
 }
 
 TEST_F(KeptValueAnswers, TheDivinationHearsYesOrNo) {

@@ -55,6 +55,7 @@
 #include "ui/events/windows/PetBar.h"
 #include "ui/events/windows/QuestButtons.h"
 #include "ui/events/windows/StatButtons.h"
+#include "ui/handlers/guild/ChatTargets.h"
 #include "ui/handlers/travel/TravelRows.h"
 
 #include <algorithm>
@@ -140,7 +141,9 @@ constexpr GuiEventRow kRows[] = {
     {19041, 19041, OnSmallQuestionEvent},
     {19201, 19201, OnPetBarEvent},
     {22001, 22001, OnChatBarEvent},
+    {22002, 22003, OnChatTargetEvent},
     {22004, 22004, OnChatBarEvent},
+    {22005, 22008, OnChatTargetEvent},
     {22101, 22107, OnChatBarEvent},
     {24001, 24004, OnWarehouseEvent},
     {24007, 24007, OnInvenWindowEvent},
@@ -181,7 +184,9 @@ constexpr GuiEventRow kRows[] = {
     {27011, 27015, OnNpcShopEvent},
     {28001, 28002, OnMinimapEvent},
     {28009, 28009, OnSmallQuestionEvent},
+    {28021, 28021, OnChatTargetEvent},
     {28023, 28023, OnMinimapEvent},
+    {28025, 28025, OnChatTargetEvent},
     {28026, 28026, OnMinimapEvent},
     {28027, 28027, OnTravelEvent},
     {28030, 28030, OnServiceAnswerEvent},

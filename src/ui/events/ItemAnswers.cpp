@@ -33,6 +33,7 @@
 #include "ui/events/PreparedRequest.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/WarpPoints.h"
+#include "ui/handlers/guild/ChatWhisper.h"
 
 int32_t g_nPendingSkillRowButton = -1;
 uint8_t g_bTeleportItemUsed = 0;
@@ -182,7 +183,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37067:
         CloseControlDialog(control);
-        CancelWhisperName();
+        ResetChatTarget();
         break;
     case 37068:
         CloseControlDialog(control);

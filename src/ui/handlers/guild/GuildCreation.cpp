@@ -1,0 +1,120 @@
+#include "ui/handlers/guild/GuildCreation.h"
+
+#include <cstring>
+#include <string>
+
+#include "core/TextUtil.h"
+#include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIManager.h"
+#include "media/device/SafeFormat.h"
+#include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
+#include "protocol/MessengerRecords.h"
+#include "tables/NameCheck.h"
+#include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
+#include "ui/GameDialogs.h"
+#include "ui/events/AnswerKit.h"
+#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/npc/NpcScriptButtons.h"
+
+uint8_t g_bGuildFeature = 1;
+
+namespace {
+
+constexpr int64_t kGuildFoundingMoney = 5000000;
+constexpr int32_t kGuildFoundingFame = 40;
+constexpr int kGuildNameChars = 20, kGuildNameBytes = 20;
+
+// The clicked control's dialog put away the way the NPC dialog is when a window replaces it.
+void HideClickedDialog(CGUIControl* control) {
+    if (control) control->m_bMouseOver = false;
+    CGUIDialog* d = control ? control->m_pDialog : nullptr;
+    if (!d) return;
+    d->m_bFocus = false;
+    d->SetVisible(false);
+}
+
+void ShowInFront(CGUIDialog& d) {
+    d.m_bFocus = false;
+    d.SetVisible(true);
+    if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != &d) top->OnFocusOut();
+    d.m_bFocus = true;
+    d.RemoveTempControls();
+}
+
+int GuildNameRefusal(int check) {
+    switch (check) {
+    case 0: return 1022052;
+    case -1: return 1022042;
+    case -2: return 1022021;
+    case -3: return 1022022;
+    case -4: return 100020;
+    default: return 1022058;
+    }
+}
+
+// Whether a used entry of the guild directory holds exactly this code-page name.
+bool GuildNameTaken(const char* narrow) {
+    const MessengerCommunityData& d = g_MessengerServer.Community();
+    for (const GuildDirEntry& e : d.m_GuildDirectory) {
+        if (!e.szName[0]) break;
+        if (std::strncmp(e.szName, narrow, sizeof e.szName) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void OpenGuildCreateDialog(CGUIControl* control) {
+    if (!g_bGuildFeature) {
+        RefuseBox(1010002);
+        if (control) control->m_bMouseOver = false;
+        return;
+    }
+    if (g_GuildValues.nGuildId >= 0) return RefuseBox(1051001);
+    HideClickedDialog(control);
+    CGUIDialog& d = g_Dialog14454;
+    ShowInFront(d);
+    d.AddIMEEditBox(14460, nullptr, 12, 108, 20, 100, 150, 14, false);
+    d.AddButton(14458, 148, 320, nullptr, 0, false);
+    if (d.IsVisible()) d.UpdateRects();
+}
+
+void AskCreateGuild(CGUIControl* control) {
+    if (!g_bGuildFeature || !control || !control->m_pDialog) return;
+    if (g_MyInfoState.m_i64Money < kGuildFoundingMoney) return RefuseBox(1051047);
+    if (g_MyInfoState.m_nFame < kGuildFoundingFame) return RefuseBox(1051048);
+    MessengerCommunityData& data = g_MessengerServer.Community();
+    if (data.m_bGuildCreating) return RefuseBox(1051049);
+    if (g_GuildValues.nGuildId >= 0 || g_GuildValues.nGrade >= 0) return;
+    char16_t name[kGuildNameChars + 1] = {};
+    if (CGUIIMEEditBox* box = control->m_pDialog->GetIMEEditBox(14460)) box->GetText(name, kGuildNameChars);
+    const int check = CheckNameText(name, 1);
+    if (check != 1) return RefuseBox(GuildNameRefusal(check));
+    char narrow[kGuildNameBytes + 1] = {};
+    WideToAnsi(narrow, name, g_nCodePage, kGuildNameBytes);
+    if (GuildNameTaken(narrow)) return RefuseBox(1044050);
+    std::memset(data.m_szCreateGuildName, 0, sizeof data.m_szCreateGuildName);
+    std::memcpy(data.m_szCreateGuildName, name, sizeof data.m_szCreateGuildName - sizeof(char16_t));
+    // The question's confirm sends the name it keeps.
+    std::memset(g_AskedNames.szGuildInvitee, 0, sizeof g_AskedNames.szGuildInvitee);
+    std::memcpy(g_AskedNames.szGuildInvitee, name, sizeof g_AskedNames.szGuildInvitee - sizeof(char16_t));
+    const char16_t* pattern = GetStringText(1051006);
+    ShowMessageBoxText(FormatFilled(pattern ? pattern : u"", {std::u16string(name)}), 37543);
+}
+
+void OpenGuildListDialog(CGUIControl* control) {
+    g_MessengerServer.SendBareRequest(MSG_REQ_BARE{3106});
+    if (!control || !control->m_pDialog) return;
+    HideClickedDialog(control);
+    CGUIDialog& d = g_Dialog14461;
+    if (auto* list = dynamic_cast<CGUIListControl*>(d.GetControl(14463, GUI_CONTROL_LISTCONTROL))) list->RemoveAllItems();
+    ShowInFront(d);
+    if (CGUIControl* list = d.GetControl(14463, GUI_CONTROL_LISTCONTROL)) list->SetVisible(true);
+    d.AddButton(14462, 79, 346, nullptr, 0, false);
+    if (d.IsVisible()) d.UpdateRects();
+}
