@@ -46,17 +46,6 @@ void ShowInFront(CGUIDialog& d) {
     d.RemoveTempControls();
 }
 
-int GuildNameRefusal(int check) {
-    switch (check) {
-    case 0: return 1022052;
-    case -1: return 1022042;
-    case -2: return 1022021;
-    case -3: return 1022022;
-    case -4: return 100020;
-    default: return 1022058;
-    }
-}
-
 // Whether a used entry of the guild directory holds exactly this code-page name.
 bool GuildNameTaken(const char* narrow) {
     const MessengerCommunityData& d = g_MessengerServer.Community();
@@ -94,7 +83,7 @@ void AskCreateGuild(CGUIControl* control) {
     char16_t name[kGuildNameChars + 1] = {};
     if (CGUIIMEEditBox* box = control->m_pDialog->GetIMEEditBox(14460)) box->GetText(name, kGuildNameChars);
     const int check = CheckNameText(name, 1);
-    if (check != 1) return RefuseBox(GuildNameRefusal(check));
+    if (check != kNameValid) return RefuseBox(NameRefusalText(check));
     char narrow[kGuildNameBytes + 1] = {};
     WideToAnsi(narrow, name, g_nCodePage, kGuildNameBytes);
     if (GuildNameTaken(narrow)) return RefuseBox(1044050);
