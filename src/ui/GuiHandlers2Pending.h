@@ -44,14 +44,6 @@ struct GuildJoinChecksPending {
 };
 extern GuildJoinChecksPending g_GuildJoinChecksPending;
 
-// Button 37554 of the guild window's member page: asks kind 37553 about the member of the
-// selected row of list 14099 after its refusals (box 1051023 while a guild value is pending).
-void AskGuildMemberQuestion();
-// The guild value a member question waits on (-1 none); the guild window sets it.
-extern int32_t g_nPendingGuildValue;
-// The OK of kind 37553: messenger record 3156 with that member's name (box 1051041 without a
-// row), then the member list request 3102.
-void SendGuildMemberNameReq();
 
 class CGUIControl;
 

@@ -70,17 +70,6 @@ protected:
         const char16_t* t = GetStringText(id);
         return t ? t : u"";
     }
-    // The OK button lies partly under the name box: the click goes to its free right edge.
-    void ClickRightEdge(const CGUIControl* b) {
-        ASSERT_NE(b, nullptr);
-        const int x = b->m_rcBoundingBox.right - 3, y = b->m_rcBoundingBox.bottom - 3;
-        MouseMove(x, y);
-        Click(x, y);
-    }
-    void TypeInto(const char* ascii) {
-        for (const char* p = ascii; *p; ++p) plat::win::Post(m_wnd, plat::WM_CHAR, static_cast<unsigned char>(*p), 0);
-        Pump();
-    }
     // An item with its count, so that the item-use sender has something to use.
     static void PutItem(int page, int slot, int32_t id) {
         g_MyInfoState.m_aInven[page - 1][slot].nItemID = id;

@@ -8,7 +8,10 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
+#include "features/TravelFeaturesPending.h"
 #include "media/device/SafeFormat.h"
+#include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
@@ -54,6 +57,16 @@ bool GuildNameTaken(const char* narrow) {
         if (std::strncmp(e.szName, narrow, sizeof e.szName) == 0) return true;
     }
     return false;
+}
+
+// Column 2 of the selected member row, cut to 19 characters; false without a row.
+bool HandOverMemberName(std::u16string& name) {
+    CGUIDialog* guild = FindGameDialog(14714);
+    auto* list = guild ? dynamic_cast<CGUIListControl*>(guild->GetControl(14099, GUI_CONTROL_LISTCONTROL)) : nullptr;
+    const ListCtrlItem* row = list ? list->GetSelectedItem(-1) : nullptr;
+    if (!row) return false;
+    name = row->vecText.size() > 2 ? row->vecText[2].substr(0, kGuildNameChars - 1) : std::u16string();
+    return true;
 }
 
 }  // namespace
@@ -106,4 +119,30 @@ void OpenGuildListDialog(CGUIControl* control) {
     if (CGUIControl* list = d.GetControl(14463, GUI_CONTROL_LISTCONTROL)) list->SetVisible(true);
     d.AddButton(14462, 79, 346, nullptr, 0, false);
     if (d.IsVisible()) d.UpdateRects();
+}
+
+void AskHandOverGuild() {
+    if (g_nTimedActivityState != 0) return WhiteNotice(1051034);
+    std::u16string name;
+    const bool row = HandOverMemberName(name);
+    if (g_GuildValues.nGrade != 10) return RefuseBox(1051045);
+    if (!row) return RedNotice(1010201);
+    if (name.empty()) return RefuseBox(1051041);
+    if (plat::WcsIcmp(name.c_str(), g_MyInfoState.m_szName) == 0) return RefuseBox(1051088);
+    if (g_GuildValues.nAllianceId != -1) return RefuseBox(1051023);
+    const char16_t* text = GetStringText(1051002);
+    ShowMessageBoxText(name + (text ? text : u""), 37553);
+}
+
+void HandOverGuild() {
+    std::u16string name;
+    if (!HandOverMemberName(name)) {
+        RefuseBox(1051041);
+    } else if (!name.empty()) {
+        MSG_REQ_3156 r;
+        r.Init();
+        r.SetName(2, name.c_str(), g_nCodePage);
+        g_MessengerServer.SendReq3156(r);
+    }
+    g_MessengerServer.SendReq3102();
 }

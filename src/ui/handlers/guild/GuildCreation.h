@@ -15,3 +15,8 @@ void OpenGuildCreateDialog(CGUIControl* control);
 void AskCreateGuild(CGUIControl* control);
 // 49031: request 3106, and the guild list dialog shown when the click came from a dialog.
 void OpenGuildListDialog(CGUIControl* control);
+// 37554: the master asks kind 37553 about handing the guild to the selected member of 14099.
+void AskHandOverGuild();
+// 37555 (the OK of kind 37553): request 3156 with that member's name (box 1051041 without a
+// row), then the guild data asked for again (3102) in every case.
+void HandOverGuild();

@@ -12,6 +12,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "media/device/SafeFormat.h"
+#include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
@@ -69,17 +70,6 @@ std::u16string GuildText(int id) {
     return t ? t : u"";
 }
 
-bool SameTextNoCase(const std::u16string& a, const std::u16string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char16_t x = a[i], y = b[i];
-        if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x - u'A' + u'a');
-        if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y - u'A' + u'a');
-        if (x != y) return false;
-    }
-    return true;
-}
-
 // The name the yes answer of kinds 37585 and 37587 reads, then the question.
 void AskAboutGuild(const std::u16string& name, int textId, int kind) {
     char16_t* kept = g_AskedNames.szNamed3160;
@@ -98,9 +88,9 @@ void FocusFrontDialog(CGUIDialog& d) {
 
 int GuildRankOfTitle(const std::u16string& title) {
     if (title.empty()) return 0;
-    if (SameTextNoCase(title, GuildText(1051032))) return 10;
-    if (SameTextNoCase(title, GuildText(1051077))) return 9;
-    if (SameTextNoCase(title, GuildText(1112026))) return 8;
+    if (plat::WcsIcmp(title.c_str(), GuildText(1051032).c_str()) == 0) return 10;
+    if (plat::WcsIcmp(title.c_str(), GuildText(1051077).c_str()) == 0) return 9;
+    if (plat::WcsIcmp(title.c_str(), GuildText(1112026).c_str()) == 0) return 8;
     return 0;
 }
 

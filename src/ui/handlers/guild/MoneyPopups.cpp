@@ -78,7 +78,8 @@ void OpenWarehouseWithdrawPopup() { OpenWarehouseMoneyPopup(9, 1016064); }
 
 void FillWarehouseAmountAll(CGUIControl* button) {
     const auto* b = dynamic_cast<const CGUIButton*>(button);
-    const int32_t mode = b ? b->m_nKeptValue : 0;
+    if (!b) return;  // the mode is the clicked button's
+    const int32_t mode = b->m_nKeptValue;
     const int64_t amount = mode == 8 ? g_MyInfoState.m_i64Money : mode == 9 ? g_MyInfoState.m_i64StoreMoney : 0;
     FillMoneyBox(g_MoneyInputDialog, kWarehouseAmountBox, amount);
 }

@@ -1,7 +1,7 @@
 // The whisper buttons of the guild window and the minimap, the whisper-name box, the chat
 // target menu and the chat-tab filter, clicked on the built chat window and read back from
 // its label, its tab boxes and its log.
-#include "../../community/CommunityPagesSession.h"
+#include "GuildHandlersSession.h"
 
 #include <memory>
 #include <string>
@@ -30,10 +30,10 @@
 
 namespace {
 
-class ChatTargets : public fixture::CommunityPagesSession {
+class ChatTargets : public fixture::GuildHandlersSession {
 protected:
     void SetUp() override {
-        CommunityPagesSession::SetUp();
+        GuildHandlersSession::SetUp();
         // The chat window takes its size from its background in slot 2.
         MediaFile file(fixture::InterfaceSpriteBytes("Dialog_Chat_ReS3.spr"), u"chat.spr");
         ASSERT_TRUE(g_GUISprites[2].Read(file, true));
@@ -46,7 +46,7 @@ protected:
         m_chat.reset();
         g_GUISprites[2].Clear();
         g_pControlMouseOver = nullptr;
-        CommunityPagesSession::TearDown();
+        GuildHandlersSession::TearDown();
     }
     static void ResetChat() {
         for (auto& row : g_ChatTabTable)
@@ -76,27 +76,6 @@ protected:
         for (int c = 0; c < 7; ++c) g_ChatTabTable[row][c] = 0;
         for (int c : columns) g_ChatTabTable[row][c] = 1;
     }
-    static void GuildRows(int listId, const std::vector<std::vector<std::u16string>>& rows, int selected) {
-        auto* list = dynamic_cast<CGUIListControl*>(g_Dialog14714.GetControl(listId, GUI_CONTROL_LISTCONTROL));
-        ASSERT_NE(list, nullptr) << listId;
-        list->RemoveAllItems();
-        for (const auto& cells : rows) {
-            list->AddItem(cells[0].c_str(), 0xFFFFFFFFu, 0, 0);
-            const int row = list->GetSize() - 1;
-            for (size_t c = 1; c < cells.size(); ++c) list->SetItemText(row, static_cast<int>(c), cells[c].c_str());
-        }
-        list->m_nSelected = selected;
-    }
-    void ClickRightEdge(const CGUIControl* b) {
-        ASSERT_NE(b, nullptr);
-        const int x = b->m_rcBoundingBox.right - 3, y = b->m_rcBoundingBox.bottom - 3;
-        MouseMove(x, y);
-        Click(x, y);
-    }
-    void TypeInto(const char* ascii) {
-        for (const char* p = ascii; *p; ++p) plat::win::Post(m_wnd, plat::WM_CHAR, static_cast<unsigned char>(*p), 0);
-        Pump();
-    }
     // A target radio of the menu as the dispatcher hears its click, the menu shown.
     static void Target(int id) {
         g_ChatTargetDialog.SetVisible(true);
@@ -112,7 +91,7 @@ TEST_F(ChatTargets, TheGuildWhisperButtonsTakeTheRowsNameAndTheirTabRow) {
     SetRow(3, {0, 3});
     SetRow(1, {1, 4});
     const std::u16string longName = u"ABCDEFGHIJKLMNOPQRS";
-    GuildRows(14099, {{u"Member", u"40", longName, u"on"}}, 0);
+    Rows(14099, {{u"Member", u"40", longName, u"on"}}, 0);
     CGUIButton* members = Place(g_Dialog14714, 14431, 90, 346);
     ClickOn(members);
     EXPECT_EQ(g_szWhisperTarget, longName) << "the target keeps the whole name";
@@ -128,20 +107,20 @@ TEST_F(ChatTargets, TheGuildWhisperButtonsTakeTheRowsNameAndTheirTabRow) {
     EXPECT_EQ(g_pControlFocus, g_ChatDialog.FindControl(20001));
     EXPECT_FALSE(members->m_bMouseOver);
 
-    GuildRows(14101, {{u"30", u"Mage", u"Lark"}}, 0);
+    Rows(14101, {{u"30", u"Mage", u"Lark"}}, 0);
     ClickOn(Place(g_Dialog14714, 14451, 150, 346));
     EXPECT_EQ(g_szWhisperTarget, u"Lark");
     EXPECT_EQ(Label(), u"Lark");
     EXPECT_EQ(Checks(), (std::vector<bool>{false, true, false, false, true, false, false})) << "row 1";
 
     // 14952 without a selection says so; the member buttons say nothing.
-    GuildRows(14951, {{u"Ravens", u"3", u"Wren"}}, -1);
+    Rows(14951, {{u"Ravens", u"3", u"Wren"}}, -1);
     ClickOn(Place(g_Dialog14714, 14952, 210, 346));
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_EQ(fixture::MessageBoxText(), u"Choose someone to whisper to.");
     EXPECT_EQ(g_szWhisperTarget, u"Lark");
     fixture::ResetMessageBox();
-    GuildRows(14099, {{u"Member", u"40", u"Birch", u"on"}}, -1);
+    Rows(14099, {{u"Member", u"40", u"Birch", u"on"}}, -1);
     ClickOn(members);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_szWhisperTarget, u"Lark");

@@ -1,7 +1,7 @@
 // The guild window's row buttons clicked on the built window: the rank popup and its OK, the
 // expel rule by rank titles, the removal and war questions and the join answers, each refusal
 // in its order and each request read at the loopback messenger server byte for byte.
-#include "../../community/CommunityPagesSession.h"
+#include "GuildHandlersSession.h"
 
 #include <cstring>
 #include <string>
@@ -27,16 +27,16 @@ namespace {
 
 using fixture::Bytes;
 
-class GuildMemberActions : public fixture::CommunityPagesSession {
+class GuildMemberActions : public fixture::GuildHandlersSession {
 protected:
     void SetUp() override {
-        CommunityPagesSession::SetUp();
+        GuildHandlersSession::SetUp();
         Reset();
         g_Dialog14714.SetLocation(50, 40);
     }
     void TearDown() override {
         Reset();
-        CommunityPagesSession::TearDown();
+        GuildHandlersSession::TearDown();
     }
     static void Reset() {
         g_nMemberGrade = 0;
@@ -48,35 +48,6 @@ protected:
         g_AskedNames = AskedNames();
         g_MyCharSelect.SetChannelIndex(0);
         g_Dialog14476.SetVisible(false);
-    }
-    // The list of the guild window with rows of texts; the row `selected` chosen (-1 none).
-    static CGUIListControl* Rows(int listId, const std::vector<std::vector<std::u16string>>& rows, int selected) {
-        auto* list = dynamic_cast<CGUIListControl*>(g_Dialog14714.GetControl(listId, GUI_CONTROL_LISTCONTROL));
-        EXPECT_NE(list, nullptr) << listId;
-        if (!list) return nullptr;
-        list->RemoveAllItems();
-        for (const auto& cells : rows) {
-            list->AddItem(cells[0].c_str(), 0xFFFFFFFFu, 0, 0);
-            const int row = list->GetSize() - 1;
-            for (size_t c = 1; c < cells.size(); ++c) list->SetItemText(row, static_cast<int>(c), cells[c].c_str());
-        }
-        list->m_nSelected = selected;
-        return list;
-    }
-    // A button the handler added without a sprite, as the dispatcher hears its click.
-    static void PressAdded(CGUIDialog& d, int id) {
-        CGUIControl* b = d.FindControl(id);
-        ASSERT_NE(b, nullptr) << id;
-        OnGUIEvent(EVENT_BUTTON_CLICKED, id, b);
-    }
-    static std::u16string Txt(int id) {
-        const char16_t* t = GetStringText(id);
-        return t ? t : u"";
-    }
-    void ExpectBox(int textId) {
-        EXPECT_TRUE(fixture::MessageBoxShows(31102)) << textId;
-        EXPECT_EQ(fixture::MessageBoxText(), Txt(textId));
-        fixture::ResetMessageBox();
     }
     static Bytes NameRecord(uint16_t opcode, size_t size, const char* name) {
         Bytes b(size, 0);

@@ -1,7 +1,7 @@
 // The guild window's information tab and editors, founding a guild and its list, and the
 // guild and castle-war buttons, clicked on the built dialogs with each refusal in its order
 // and each messenger request read at the loopback messenger server byte for byte.
-#include "../../community/CommunityPagesSession.h"
+#include "GuildHandlersSession.h"
 
 #include <cstring>
 #include <string>
@@ -30,16 +30,16 @@ namespace {
 
 using fixture::Bytes;
 
-class GuildWindowButtons : public fixture::CommunityPagesSession {
+class GuildWindowButtons : public fixture::GuildHandlersSession {
 protected:
     void SetUp() override {
-        CommunityPagesSession::SetUp();
+        GuildHandlersSession::SetUp();
         Reset();
         g_Dialog14714.SetLocation(50, 40);
     }
     void TearDown() override {
         Reset();
-        CommunityPagesSession::TearDown();
+        GuildHandlersSession::TearDown();
     }
     static void Reset() {
         g_nMemberGrade = 0;
@@ -60,26 +60,12 @@ protected:
                               &g_Dialog14961, &g_Dialog37579})
             w->SetVisible(false);
     }
-    static std::u16string Txt(int id) {
-        const char16_t* t = GetStringText(id);
-        return t ? t : u"";
-    }
-    void ExpectBox(int textId) {
-        EXPECT_TRUE(fixture::MessageBoxShows(31102)) << textId;
-        EXPECT_EQ(fixture::MessageBoxText(), Txt(textId)) << textId;
-        fixture::ResetMessageBox();
-    }
     // The requests of an opcode once a later marker (3106) has come: what was sent before it.
     size_t MessengerCount(uint16_t opcode) {
         const size_t marks = messenger.RequestsOf(3106).size();
         g_MessengerServer.SendBareRequest(MSG_REQ_BARE{3106});
         MessengerSent(3106, marks + 1);
         return messenger.RequestsOf(opcode).size();
-    }
-    static void PressAdded(CGUIDialog& d, int id) {
-        CGUIControl* b = d.FindControl(id);
-        ASSERT_NE(b, nullptr) << id;
-        OnGUIEvent(EVENT_BUTTON_CLICKED, id, b);
     }
     fixture::ScopedTextTables texts{{{1010046, "No notice yet."},
                                      {1051033, "Officers write notices."},
