@@ -165,6 +165,12 @@ TEST_F(GuildMemberActions, AnOfficerExpelsOnlyLowerRanksAndNobodyDuringAWar) {
         ASSERT_EQ(sent.size(), expectedSent) << r.name;
         EXPECT_EQ(sent.back(), NameRecord(3124, 22, r.name)) << r.name;
     }
+    // A name longer than the 20-byte field keeps 19 bytes and its terminator.
+    Rows(14099, {{u"Member", u"40", u"ABCDEFGHIJKLMNOPQRSTUVWXY", u"on"}}, 0);
+    ClickOn(expel);
+    const auto cut = MessengerSent(3124, expectedSent + 1);
+    ASSERT_EQ(cut.size(), expectedSent + 1);
+    EXPECT_EQ(cut.back(), NameRecord(3124, 22, "ABCDEFGHIJKLMNOPQRS"));
     // An ordinary member's click does nothing at all.
     g_nMemberGrade = 0;
     ClickOn(expel);
