@@ -29,7 +29,7 @@
 #include "scenes/Scenes.h"
 #include "protocol/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
-#include "ui/MessengerQuestRecordPending.h"
+#include "ui/handlers/guild/GuildBenefitPurchase.h"
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"
 
@@ -671,11 +671,7 @@ void Rewards(ReplyContext&, const uint8_t* r) {
     }
 }
 
-void QuestRecord(ReplyContext&, const uint8_t* r) {
-    g_MessengerQuestRecord.questRecord.assign(r, r + 1562);
-    g_MessengerQuestRecord.questReady = true;
-    ++g_MessengerQuestRecord.questRefreshes;
-}
+void GuildBenefitLogRecord(ReplyContext&, const uint8_t* r) { OnGuildBenefitLog(r); }
 
 void Page17Table(ReplyContext&, const uint8_t* r) { g_MyInfoState.ApplyMessengerList3803(r, MyInfoState::kMessengerList3803Bytes); }
 
@@ -888,7 +884,7 @@ const HandlerRow kCommunityHandlers[] = {
     {3634, 228, Chat3634},        {3636, 228, Chat3636},         {3801, 76, Page17Registered},
     {3803, 11204, Page17Table},   {3805, 8, Page17Answer},       {3807, 32, Page17Event},
     {3901, 21524, Letters},       {3904, 22, NewLetter},         {3913, 16 + kServerNoticeTextBytes, ServerNotice},
-    {3915, 490, Ranking},         {3916, 82, Rewards},           {3918, 1562, QuestRecord},
+    {3915, 490, Ranking},         {3916, 82, Rewards},           {3918, 1562, GuildBenefitLogRecord},
     {3919, 22, RelayedProposal},  {3920, 6, ProposalResult},     {3922, 10, Counters},
     {3924, 240, InfoRecord},      {3926, 3, PageValue},          {3927, 1006, NameListPage},
     {3932, 226, Chat3932},        {3934, 156, PageRecord},

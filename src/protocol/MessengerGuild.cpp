@@ -22,6 +22,7 @@
 #include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
+#include "ui/events/LeavingSequences.h"
 
 GuildValues g_GuildValues;
 GuildWarValues g_GuildWarValues;
@@ -633,6 +634,8 @@ using namespace msgr;
 void ApplyGuildStatus(ReplyContext& c, const GuildStatusRecord& s) {
     g_GuildValues.nGuildId = s.nGuildId;
     g_GuildValues.nGrade = s.nGrade;
+    // The guild window's buttons read the grade here.
+    g_nMemberGrade = s.nGrade;
     g_GuildValues.nValue = s.nValue;
     g_GuildValues.nAllianceId = s.nAllianceId;
     g_GuildValues.nRole = s.nRole;

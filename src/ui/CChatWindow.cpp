@@ -327,7 +327,9 @@ void CChatWindow::BringToFront() { g_ChatDialog.m_bFocus = true; }
 
 const char16_t* CChatWindow::LocalCharacterName() { return g_pMyPlayer ? g_pMyPlayer->m_szName.c_str() : u""; }
 
-void CChatWindow::BeginWhisper(const char16_t* name) {
+uint8_t g_bChatTargetReset = 0;
+
+void CChatWindow::BeginWhisper(const char16_t* name, int tabRow) {
     g_szWhisperTarget = name ? name : u"";
     if (CGUIStatic* label = g_ChatDialog.GetStatic(kTargetLabelId)) {
         std::u16string shown;
@@ -335,7 +337,8 @@ void CChatWindow::BeginWhisper(const char16_t* name) {
         label->SetText(shown.c_str());
     }
     g_nChatMode = 3;
-    SetChatTabChecks(7, 7, 3);
+    SetChatTabChecks(7, 7, tabRow);
+    BringToFront();
     if (CGUIControl* input = g_ChatDialog.FindControl(kInputId)) {
         g_ChatDialog.RequestFocus(input);
         input->OnFocusIn();

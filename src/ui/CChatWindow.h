@@ -77,8 +77,8 @@ public:
     // Marks the window to come to the front in the interface's next drawing pass.
     static void BringToFront();
     // A whisper to the name: the whisper target, label 22009 (the part of the name that fits in
-    // 76 pixels), whisper mode, the whisper tab checks and the input line's focus.
-    static void BeginWhisper(const char16_t* name);
+    // 76 pixels), whisper mode, the tab checks of a row (-1 none) and the input line's focus.
+    static void BeginWhisper(const char16_t* name, int tabRow = 3);
     // The local character's name (empty outside the world).
     static const char16_t* LocalCharacterName();
 
@@ -94,6 +94,9 @@ void ToggleChatShowFlag(int filter, int checkBoxId = -1);
 // Unchecks the filter bar's boxes, then checks those row mode of g_ChatTabTable marks (the
 // first count of them); mode -1 only unchecks.
 void SetChatTabChecks(int count, int columns, int mode);
+
+// Set once the chat target has been reset to all.
+extern uint8_t g_bChatTargetReset;
 
 // The stage's chat window; null outside the stage scene.
 extern CChatWindow* g_pChatWindow;

@@ -109,7 +109,7 @@ void RegisterGuiGameHooks() {
         return held;
     };
     h.localCharacterName = CChatWindow::LocalCharacterName;
-    h.beginWhisper = CChatWindow::BeginWhisper;
+    h.beginWhisper = [](const char16_t* name) { CChatWindow::BeginWhisper(name); };
     h.pickChatName = [](const char16_t* line) { g_MyStage.PickChatName(line); };
     h.insertQuestWindowNode = InsertQuestWindowNode;
     h.insertTableQuestNode = InsertTableQuestNode;

@@ -16,23 +16,34 @@ struct GenderChangeChecksPending {
 };
 extern GenderChangeChecksPending g_GenderChangeChecksPending;
 
-// Button 37554 of the guild window's member page: asks kind 37553 about the member of the
-// selected row of list 14099 after its refusals (box 1051023 while a guild value is pending).
-void AskGuildMemberQuestion();
-// The guild value a member question waits on (-1 none); the guild window sets it.
-extern int32_t g_nPendingGuildValue;
-// The OK of kind 37553: messenger record 3156 with that member's name (box 1051041 without a
-// row), then the member list request 3102.
-void SendGuildMemberNameReq();
+// TODO(protocol): what the guild messages will keep of the guild war for the guild window's
+// buttons: the companion count of war state 3, the second war state value, the war-busy flag;
+// and the guild fund the benefit purchases compare with.
+struct GuildWarChecksPending {
+    int32_t nCompanionCount = 0;
+    int32_t nSecondWarState = 0;
+    uint8_t bWarBusy = 0;
+    int64_t i64GuildFund = 0;
+};
+extern GuildWarChecksPending g_GuildWarChecksPending;
+// TODO(ui): what the other-guild dialog's filling keeps for its join request (the other guild's
+// faction, -1 none; the stored name; the one-shot request flag), and what the castle-war entry
+// reads of the war record, the in-game scene and the local player (the record's kind byte,
+// three scene state flags, the player's flag byte and state value).
+struct GuildJoinChecksPending {
+    int32_t nOtherFaction = -1;
+    char16_t szStoredName[20] = {};
+    uint8_t bRequest = 0;
+    uint8_t byCastleRecordKind = 0;
+    uint8_t abSceneFlag[3] = {};
+    uint8_t byPlayerFlag = 0;
+    int32_t nPlayerState = 0;
+};
+extern GuildJoinChecksPending g_GuildJoinChecksPending;
+
 
 class CGUIControl;
 
-// The OK of kind 37620: the name typed into edit box 37065 of the box becomes the whisper
-// target; fewer than two characters give notice 1022005 and false.
-bool WhisperToTypedName();
-// Its Cancel: the edit box removed, the target label emptied, chat mode 0 and the tab checks
-// of row 0.
-void CancelWhisperName();
 
 // TODO(ui): the answers' operations whose own windows come later (the name search of edit box
 // 70937): counted until it is built.
@@ -62,8 +73,6 @@ extern int32_t g_anActivityCounter[6];
 // entered flag.
 void HideItemEnchantResultPanel();
 void MarkOxQuizEntered();
-// TODO(ui): the guild war entry (messenger 3504 above level 79).
-void RequestGuildOp3504();
 // TODO(features): the upgrade service object's two start operations (service panel modes
 // 500012 and 500013), which check the panel's slots and their costs themselves; counted until
 // the object exists.
@@ -95,14 +104,6 @@ struct GiftBoxPanelPending {
     int32_t nPendingGifts = 0;
 };
 extern GiftBoxPanelPending g_GiftBoxPanelPending;
-// TODO(ui): the warehouse money entry's own operations: the least that its buttons need until
-// the window is built.
-// The money entry (24010) for a deposit (mode 8, caption 1016012) or a withdrawal (mode 9):
-// the mode kept by buttons 24013 and 24014, the edit box emptied and focused, the entry shown.
-void OpenWarehouseDepositPopup();
-void OpenWarehouseWithdrawPopup();
-// Button 24013: the whole carried (mode 8) or stored (mode 9) money into the edit box.
-void FillWarehouseAmountAll(CGUIControl* button);
 // TODO(features): the league entry form inside dialog 24100: the chosen option (1-4), the
 // form-open flag, the slot record, and its builds, closes and applications counted.
 struct PvpLeagueFormPending {
@@ -137,23 +138,13 @@ struct AuctionCallsPending {
 extern AuctionCallsPending g_AuctionCallsPending;
 void OpenAuctionOptionPurchase(int controlId);
 
-// TODO(ui): the operations of the guild benefits window, the revival menu and the small event
-// windows that their own handlers give later: each is counted (with its last argument).
+// TODO(ui): the operations of the small event windows that their own handlers give later: each
+// is counted (with its last argument).
 struct SmallDialogCallsPending {
     int nDonationWindows = 0;
-    int nBenefitPurchases = 0, nLastBenefitButton = 0, nBenefitLogPages[2] = {};  // previous, next
-    int nBenefitPanelToggles = 0, nDonationPopups = 0, nDonationAll = 0;
 };
 extern SmallDialogCallsPending g_SmallDialogCallsPending;
 void OpenDonationWindow();
-void BuyGuildBenefit(int buttonId);
-void PageGuildBenefitLog(int next);
-// The benefits window shown on its donation tab, or hidden when shown.
-void ToggleGuildBenefitsPanel();
-// The money entry shown with its caption (text 1051145) and an empty box, or hidden when shown.
-void ToggleGuildDonationPopup();
-// The player's whole money into the money entry's box.
-void FillGuildDonationAll();
 // TODO(features): the gamble window's start and close buttons (70486, 70487) and the OX quiz
 // window's answers (70453, 70454), counted with the last button until those windows exist.
 struct FeatureWindowCallsPending {

@@ -1,9 +1,11 @@
 #include "MessengerReplyFixture.h"
 
+#include <cstring>
+
 #include "ui/CChatWindow.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CGuildWarBoard.h"
-#include "ui/MessengerQuestRecordPending.h"
+#include "ui/handlers/guild/GuildBenefitPurchase.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListControl.h"
 #include "gui/MessageBox.h"
@@ -77,7 +79,8 @@ ReplyScene::ReplyScene()
     g_ChatRoom = ChatRoomValues();
     g_CommunityValues = CommunityValues();
     g_MessengerStage.Reset();
-    g_MessengerQuestRecord.Reset();
+    std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
+    g_nGuildBenefitLogPage = 0;
     fixture::ResetMyInfoState();
     g_GuildWarBoard.Reset();
     g_SystemMsg = CSystemMsg();

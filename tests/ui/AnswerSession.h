@@ -14,6 +14,8 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
+#include "platform/WinCodes.h"
+#include "platform/Window.h"
 #include "core/jWinApp.h"
 #include "protocol/CMessengerServer.h"
 #include "support/FieldPeer.h"
@@ -126,6 +128,18 @@ protected:
         const int x = b->m_rcBoundingBox.left + 5, y = b->m_rcBoundingBox.top + 5;
         MouseMove(x, y);
         Click(x, y);
+    }
+    // A button partly under a box's edit box: the click goes to its free right edge.
+    void ClickRightEdge(const CGUIControl* b) {
+        ASSERT_NE(b, nullptr);
+        const int x = b->m_rcBoundingBox.right - 3, y = b->m_rcBoundingBox.bottom - 3;
+        MouseMove(x, y);
+        Click(x, y);
+    }
+    // Characters typed into the control that has the keys.
+    void TypeInto(const char* ascii) {
+        for (const char* p = ascii; *p; ++p) plat::win::Post(m_wnd, plat::WM_CHAR, static_cast<unsigned char>(*p), 0);
+        Pump();
     }
     // Asks with a kind and clicks one of its buttons.
     void Answer(int kind, int button) {

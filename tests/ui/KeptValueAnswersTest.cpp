@@ -21,6 +21,7 @@
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
+#include "ui/CChatWindow.h"
 #include "platform/Window.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
@@ -69,17 +70,6 @@ protected:
     static std::u16string Text(int id) {
         const char16_t* t = GetStringText(id);
         return t ? t : u"";
-    }
-    // The OK button lies partly under the name box: the click goes to its free right edge.
-    void ClickRightEdge(const CGUIControl* b) {
-        ASSERT_NE(b, nullptr);
-        const int x = b->m_rcBoundingBox.right - 3, y = b->m_rcBoundingBox.bottom - 3;
-        MouseMove(x, y);
-        Click(x, y);
-    }
-    void TypeInto(const char* ascii) {
-        for (const char* p = ascii; *p; ++p) plat::win::Post(m_wnd, plat::WM_CHAR, static_cast<unsigned char>(*p), 0);
-        Pump();
     }
     // An item with its count, so that the item-use sender has something to use.
     static void PutItem(int page, int slot, int32_t id) {
@@ -196,7 +186,9 @@ TEST_F(KeptValueAnswers, TheWhisperNeedsTwoCharactersAndItsCancelLeavesWhisperMo
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_MessageBoxDialog.GetIMEEditBox(37065), nullptr);
     EXPECT_EQ(g_nChatMode, 0);
-    EXPECT_TRUE(g_szWhisperTarget.empty());
+    EXPECT_EQ(g_bChatTargetReset, 1);
+    g_bChatTargetReset = 0;
+    g_szWhisperTarget.clear();
 }
 
 TEST_F(KeptValueAnswers, TheDivinationHearsYesOrNo) {

@@ -26,6 +26,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
+#include "protocol/MessengerGuild.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/PendingPeerAnswers.h"
 #include "ui/events/GuiEventRows.h"
@@ -51,7 +52,7 @@ protected:
         fixture::ResetMyInfoState();
         g_nDuelOpponent = -1;
         g_AskedNames = AskedNames{};
-        g_nPendingGuildValue = -1;
+        g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;
         g_nMemberGrade = 0;
         g_EmoticonKeyTable = EmoticonKeyTable{};
         g_EscapePlayer = EscapePlayerPending{};
@@ -196,7 +197,7 @@ TEST_F(PendingPeerAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
 }
 
-TEST_F(PendingPeerAnswers, TheGuildMemberQuestionWaitsWhileAGuildValueIsPending) {
+TEST_F(PendingPeerAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {
     CGUIDialog* guild = MakeDialog(14714, 50, 50, 450, 350);
     guild->SetVisible(true);
     CGUIListControl* list = nullptr;
@@ -204,19 +205,18 @@ TEST_F(PendingPeerAnswers, TheGuildMemberQuestionWaitsWhileAGuildValueIsPending)
     list->AddItem(u"grade", 0xFFFFFFFFu, 0, 0);
     list->SetItemText(0, 2, u"Ilse");
     list->m_nSelected = 0;
-    g_MyInfoState.m_nGuildWarState = 0;
-    g_nMemberGrade = 10;
+    g_GuildValues.nGrade = 10;
     CGUIButton* ask = AddShownButton(14720, 37554, 600, 500);
-    for (int32_t pending : {0, 5, -2}) {
-        SCOPED_TRACE(pending);
+    for (int32_t alliance : {0, 5, -2}) {
+        SCOPED_TRACE(alliance);
         fixture::ResetMessageBox();
-        g_nPendingGuildValue = pending;
+        g_GuildValues.nAllianceId = alliance;
         ClickOn(ask);
         EXPECT_TRUE(fixture::MessageBoxShows(31102));
         EXPECT_EQ(fixture::MessageBoxText(), Text(1051023));
     }
     fixture::ResetMessageBox();
-    g_nPendingGuildValue = -1;
+    g_GuildValues.nAllianceId = -1;
     ClickOn(ask);
     EXPECT_TRUE(fixture::MessageBoxShows(37553));
     EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));

@@ -59,6 +59,7 @@
 #include "ui/handlers/quests/QuestWindowEvents.h"
 #include "ui/events/windows/StatButtons.h"
 #include "ui/handlers/items/ItemRows.h"
+#include "ui/handlers/guild/ChatTargets.h"
 #include "ui/handlers/travel/TravelRows.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "ui/handlers/growth/StatusPoints.h"
@@ -170,7 +171,9 @@ constexpr GuiEventRow kRows[] = {
     {19041, 19041, OnSmallQuestionEvent},
     {19201, 19201, OnPetBarEvent},
     {22001, 22001, OnChatBarEvent},
+    {22002, 22003, OnChatTargetEvent},
     {22004, 22004, OnChatBarEvent},
+    {22005, 22008, OnChatTargetEvent},
     {22101, 22107, OnChatBarEvent},
     {24001, 24004, OnWarehouseEvent},
     {24007, 24007, OnInvenWindowEvent},
@@ -211,7 +214,9 @@ constexpr GuiEventRow kRows[] = {
     {27011, 27015, OnNpcShopEvent},
     {28001, 28002, OnMinimapEvent},
     {28009, 28009, OnSmallQuestionEvent},
+    {28021, 28021, OnChatTargetEvent},
     {28022, 28023, OnMinimapEvent},
+    {28025, 28025, OnChatTargetEvent},
     {28026, 28026, OnMinimapEvent},
     {28027, 28027, OnTravelEvent},
     {28030, 28030, OnServiceAnswerEvent},

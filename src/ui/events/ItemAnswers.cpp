@@ -36,6 +36,7 @@
 #include "ui/events/WarpPoints.h"
 #include "ui/handlers/items/ItemUseConfirmations.h"
 #include "ui/handlers/items/ShopMenuButton.h"
+#include "ui/handlers/guild/ChatWhisper.h"
 
 uint8_t g_bTeleportItemUsed = 0;
 
@@ -184,7 +185,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37067:
         CloseControlDialog(control);
-        CancelWhisperName();
+        ResetChatTarget();
         break;
     case 37068:
         CloseControlDialog(control);

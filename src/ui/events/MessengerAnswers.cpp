@@ -21,6 +21,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/PendingPeerAnswers.h"
+#include "ui/handlers/guild/GuildCreation.h"
 
 namespace {
 
@@ -127,9 +128,9 @@ void OnMessengerAnswer(int, int controlId, CGUIControl*& control) {
         CloseControlDialog(control);
         break;
     }
-    case 37554: AskGuildMemberQuestion(); break;
+    case 37554: AskHandOverGuild(); break;
     case 37555:
-        SendGuildMemberNameReq();
+        HandOverGuild();
         CloseControlDialog(control);
         break;
     case 37598:

@@ -36,6 +36,11 @@
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/handlers/npc/NpcGambleButtons.h"
+#include "ui/handlers/guild/ChatWhisper.h"
+#include "ui/handlers/guild/GuildCreation.h"
+#include "ui/handlers/guild/GuildInfoTab.h"
+#include "ui/handlers/guild/GuildMemberActions.h"
+#include "ui/handlers/guild/GuildWarButtons.h"
 
 int32_t g_nGuildPage = -1;
 int32_t g_nAllianceWarCount = 0;
@@ -383,11 +388,26 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
         if (CGUIRadioButton* r = Window().GetRadioButton(g_nGuildPage >= 5 && g_nGuildPage <= 7 ? 14500 : 14400))
             r->SetCheckedInternal(true, true, false);
         return RefuseBox(1051017);
+    case 14410: return OnGuildInfoTab();
+    case 14411: return OnGuildNoticeEditor();
+    case 14434: return OnGuildMailEditor();
+    case 14446: return OpenGuildInputPopup();
+    case 14466: return RequestGuildJoin();
+    case 14901: return OpenCastleWarProclamation(control);
+    case 14903: return RequestCastleWarEnter();
+    case 14904: return OpenAllianceCreateWindow();
+    case 14911: return ToggleGuildNotifyWindow(control);
     case 14412: return DeleteGuildNotice();
     case 14420: return OpenNoticePage();
     case 14424: return AskBox(1051075, 14425);
     case 14426: return AskLeaveGuild(control);
     case 14430: return OpenMemberPage();
+    case 14431: case 14451: case 14952: return WhisperFromGuildList(id, control);
+    case 14432: return ToggleGuildRankPopup();
+    case 14433: return ExpelGuildMember();
+    case 14444: return AskDeclareGuildWar();
+    case 14447: return AskRemoveListedGuild();
+    case 14452: case 14453: return AnswerGuildJoinRequest(id == 14452);
     case 14437: {
         const std::u16string typed = Typed(control, 14436, 255);
         if (typed.empty()) return RefuseBox(1010045);
@@ -401,6 +421,7 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
     case 14445: return AskWarDeclaration();
     case 14450: return OpenApplicantPage();
     case 14456: return AskGuildItem();
+    case 14458: return AskCreateGuild(control);
     case 14457:
         if (g_nMemberGrade != 10) RefuseBox(1051037);
         return;
@@ -415,7 +436,7 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
     case 14479: Data().m_nGradeSel = 0; return;
     case 14480: Data().m_nGradeSel = 8; return;
     case 14481: Data().m_nGradeSel = 9; return;
-    case 14482: HideControlDialog(control); return;
+    case 14482: SendGuildRankChange(); HideControlDialog(control); return;
     case 14483: Data().m_nGradeSel = -1; HideControlDialog(control); return;
     case 14487: return SendGuildName(control);
     case 14488: HideControlDialog(control); return;

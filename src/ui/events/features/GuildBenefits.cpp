@@ -21,6 +21,8 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/handlers/guild/GuildBenefitPurchase.h"
+#include "ui/handlers/guild/MoneyPopups.h"
 
 int32_t g_nGuildPoints = 0;
 int32_t g_nGuildLevel = 0;

@@ -26,6 +26,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/handlers/guild/MoneyPopups.h"
 
 ItemRef g_aWarehouseItemRefs[4];
 

@@ -41,6 +41,7 @@
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/handlers/npc/NpcStoreOpening.h"
+#include "ui/handlers/guild/GuildWarButtons.h"
 
 std::string g_strHomePageAddress = "http://127.0.0.1/";
 
@@ -203,7 +204,7 @@ bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
         else SendBare(3316);
         return true;
     case 37661:
-        RequestGuildOp3504();
+        ConfirmLevelGatedRequest();
         HideBox(control);
         return true;
     case 37701:

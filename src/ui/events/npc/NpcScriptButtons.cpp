@@ -34,6 +34,7 @@
 #include "ui/handlers/auction/HellWindow.h"
 #include "ui/handlers/auction/RecycleSearch.h"
 #include "ui/handlers/items/EventRewards.h"
+#include "ui/handlers/guild/GuildCreation.h"
 
 int32_t g_nNecoEventCount = 0;
 
@@ -315,6 +316,8 @@ bool Boxes(int id, CGUIControl*& control) {
         return true;
     }
     case 49154: case 49155: case 49156: case 49157: RefuseBox(1010002); return true;
+    case 49022: OpenGuildCreateDialog(control); return true;
+    case 49031: OpenGuildListDialog(control); return true;
     case 49021:
         if (g_MyInfoState.m_i64Money >= 10000) AskBox(1033002, 37522);
         else RefuseBox(1033013);

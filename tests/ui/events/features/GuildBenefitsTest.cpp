@@ -6,6 +6,7 @@
 
 #include "support/GuildBenefitsTable.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/StaticMouseBenefits.h"
 #include "ui/events/features/GuildBenefits.h"
 
 namespace {
@@ -68,6 +69,8 @@ protected:
         g_nGuildBenefitsTab = 0;
         g_nGuildDonationAsked = 0;
         g_SmallDialogCallsPending = {};
+        g_GuildWarChecksPending = {};
+        g_GuildBenefitRights.Reset();
     }
     static CGUIStatic* St(int id) { return static_cast<CGUIStatic*>(g_Dialog71151.GetControl(id, GUI_CONTROL_STATIC)); }
     static int Frame(int id) { return St(id)->m_nButtonState; }
@@ -252,12 +255,31 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
     ASSERT_TRUE(StartMessenger());
     TapOn(g_Dialog71151, 71172);
     EXPECT_EQ(MessengerSent(3917, 1).size(), 1u);
-    for (int kind : {71231, 71233, 71235, 71237}) {
-        Answer(kind, kind + 1);
-        EXPECT_EQ(g_SmallDialogCallsPending.nLastBenefitButton, kind + 1);
-        EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << kind;
+    // Ids run by type and level: grade 1-10, members 11-14, greater 15-18, buff 19-24.
+    fixture::ScopedGuildBenefits table(fixture::FullGuildBenefitRows());
+    ASSERT_TRUE(table.Loaded());
+    g_nGuildLevel = 2;
+    g_nGuildPoints = 100000;
+    g_GuildWarChecksPending.i64GuildFund = 100000;
+    g_GuildBenefitRights.nPendingType3 = 2;
+    g_GuildBenefitRights.nPendingType4 = 1;
+    g_GuildBenefitRights.nPendingType5 = 4;
+    const struct {
+        int kind;
+        int32_t key;
+    } kBuys[] = {{71231, 3}, {71233, 12}, {71235, 15}, {71237, 22}};
+    for (const auto& b : kBuys) {
+        Mark();
+        Answer(b.kind, b.kind + 1);
+        EXPECT_FALSE(g_MessageBoxDialog.IsVisible()) << b.kind;
+        Bytes expected = Blank(943, 16);
+        for (int i = 0; i < 4; ++i) expected[12 + i] = uint8_t(uint32_t(b.key) >> (8 * i));
+        const auto sent = SentIds(943);
+        ASSERT_EQ(sent.size(), 1u) << b.kind;
+        EXPECT_EQ(sent[0], expected) << b.kind;
     }
-    EXPECT_EQ(g_SmallDialogCallsPending.nBenefitPurchases, 4);
+    g_GuildWarChecksPending = {};
+    g_GuildBenefitRights.Reset();
 }
 
 }  // namespace
