@@ -62,18 +62,6 @@ GenderChangeChecksPending g_GenderChangeChecksPending;
 GuildWarChecksPending g_GuildWarChecksPending;
 GuildJoinChecksPending g_GuildJoinChecksPending;
 
-
-
-
-
-
-namespace {
-
-
-}  // namespace
-
-}
-
 // TODO(ui): the NPC dialog buttons' later windows.
 NpcButtonCallsPending g_NpcButtonCallsPending;
 uint8_t g_abMessengerWarpFlag[2] = {};
