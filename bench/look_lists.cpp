@@ -13,60 +13,21 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "support/ItemFileWriter.h"
+#include "LookTables.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/events/minigames/LookShop.h"
 
 namespace {
 
-constexpr int kJob = 2;
-
-// Every id of the range, one in 2,500 a changeable look of the player's job.
-void FillRange(CGrowArray<ItemRec9010000>& out, int32_t first, int32_t last) {
-    for (int32_t id = first; id <= last; ++id) {
-        ItemRec9010000 r{};
-        r.id = id;
-        const bool mine = (id - first) % 2500 == 2499;
-        r.classFlag = mine ? 1 : (id % 3 == 0 ? 1 : 0);
-        r.sexLimit = static_cast<uint8_t>(mine ? kJob : 1);
-        r.indexValue = 3;
-        out.Append(r);
-    }
-}
-
-bool LoadFullTables() {
-    static bool loaded = [] {
-        fixture::ItemFileWriter w;
-        FillRange(w.items.cat16, 9110000, 9209999);
-        FillRange(w.items.cat17, 9010000, 9109999);
-        const std::vector<uint8_t> bytes = w.Plain();
-        return g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
-    }();
-    return loaded;
-}
-
-struct LookWindow {
-    CGUIDialog d{71605};
-    LookWindow() {
-        for (int id : {71609, 71610, 71611}) d.AddRadioButton(id, 3, 10 + 30 * (id - 71609), 10, nullptr, 0, true, id == 71609);
-        d.AddInvenListBox(71612, 10, 60, 38, 38, 4, 6);
-        d.AddStatic(71607, 0, 0, nullptr, 0, true);
-        d.AddStatic(71608, 0, 0, nullptr, 0, true);
-        g_GUIManager.m_Dialogs.Add(&d);
-    }
-    ~LookWindow() {
-        for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
-            if (g_GUIManager.m_Dialogs.GetAt(i) == &d) g_GUIManager.m_Dialogs.Remove(i);
-    }
-};
+using benchlook::LookWindow;
 
 void RunList(benchmark::State& st, void (*list)()) {
-    if (!LoadFullTables()) {
+    if (!benchlook::LoadFullTables()) {
         st.SkipWithError("look tables not loaded");
         return;
     }
     LookWindow w;
-    g_MyInfoState.m_cJob1 = kJob;
+    g_MyInfoState.m_cJob1 = benchlook::kPlayerByte;
     for (auto _ : st) {
         list();
         benchmark::DoNotOptimize(g_n71605Count);
