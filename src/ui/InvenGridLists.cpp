@@ -265,7 +265,8 @@ void RenderPreviewList(CGUIInvenListBox& g, int ox, int oy) {
 // Dialog 71605's records; the two shop families draw only the items their tables know.
 void RenderShopList(CGUIInvenListBox& g, int ox, int oy) {
     SelectGuiFontSlot(1);
-    const int count = g_n71605Count < 64 ? g_n71605Count : 64;
+    constexpr int kRecords = static_cast<int>(sizeof g_a71605List / sizeof g_a71605List[0]);
+    const int count = g_n71605Count < kRecords ? g_n71605Count : kRecords;
     const CellArt art;
     jSprite* select = GetGUISprite(kLookSelectSprite);
     const int pos = g.m_ScrollBar.GetTrackPos();

@@ -27,6 +27,8 @@
 #include "ui/ToolTipItemPending.h"
 #include "ui/StaticRenderState.h"
 #include "support/MonsterDictionaryTable.h"
+#include "ui/handlers/growth/AppearanceWindow.h"
+#include "objects/StartupObjects.h"
 
 namespace {
 
@@ -433,6 +435,36 @@ TEST_F(InvenGridLists, TheShopListDrawsOnlyKnownFamilyItemsAndMarksTheSelectedRe
     RenderFrame();
     EXPECT_EQ(Px(CellX(2, 4) + 3 + 18, CellY(2, 4) + 18), fixture::Rgb565(0xC0C000));
     EXPECT_EQ(Px(CellX(0, 4) + 3 + 18, CellY(0, 4) + 18), fixture::Rgb565(kIcon));
+}
+
+// The appearance window's opening fills the grid with the eyes of the player's gender, each in
+// its cell; the worn eyes and another gender's are left out.
+TEST_F(InvenGridLists, TheAppearanceWindowsEyeChoicesFillTheGridCellByCell) {
+    CGUIInvenListBox* g = Window(71605, 71612, 4, 6);
+    ASSERT_NE(g, nullptr);
+    fixture::ItemFileWriter w;
+    for (int32_t id : {9110001, 9110002, 9110003, 9110004}) {
+        auto r = fixture::MakeItem<ItemRec9010000>(id);
+        r.sexLimit = id == 9110003 ? 2 : 1;
+        r.classFlag = 1;
+        w.items.cat16.Append(r);
+        g_mapItemIcon[id].pSprite = Sprite({{20, 20, id == 9110004 ? kOther : kIcon}});
+    }
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    g_MyInfoState.m_cSex = 1;
+    g_MyInfoState.m_aEquip[8].nItemID = 9110002;  // worn
+    CreateAppearancePreview();
+    OpenAppearanceWindow();
+    RenderFrame();
+    // 9110001 and 9110004 in cells 0 and 1; cell 2 stays empty.
+    EXPECT_EQ(Px(CellX(0, 4) + 3 + 18, CellY(0, 4) + 18), fixture::Rgb565(kIcon));
+    EXPECT_EQ(Px(CellX(1, 4) + 3 + 18, CellY(1, 4) + 18), fixture::Rgb565(kOther));
+    EXPECT_EQ(Px(CellX(2, 4) + 3 + 18, CellY(2, 4) + 18), 0);
+    ReleaseAppearancePreview();
+    g_MyInfoState.m_aEquip[8].Clear();
+    const auto empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }
 
 }  // namespace
