@@ -1,5 +1,6 @@
 #include "support/FieldPeer.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace fixture {
@@ -39,6 +40,17 @@ bool LoopbackFieldPeer::SendMerged(const std::vector<PeerBytes>& packets, bool w
 std::vector<ClientRequest> LoopbackFieldPeer::Requests() const {
     std::lock_guard<std::mutex> g(m_lock);
     return m_requests;
+}
+
+std::vector<PeerBytes> LoopbackFieldPeer::PacketsFrom(size_t first, bool withoutSequence) const {
+    std::lock_guard<std::mutex> g(m_lock);
+    std::vector<PeerBytes> out;
+    for (size_t i = first; i < m_requests.size(); ++i) {
+        PeerBytes b = m_requests[i].packet;
+        if (withoutSequence && b.size() >= 12) std::fill(b.begin() + 8, b.begin() + 12, uint8_t{0});
+        out.push_back(std::move(b));
+    }
+    return out;
 }
 
 bool LoopbackFieldPeer::WaitRequests(size_t n, int ms) const {

@@ -28,6 +28,9 @@ public:
 
     std::vector<ClientRequest> Requests() const;
     bool WaitRequests(size_t n, int ms) const;
+    // The packets of the requests from the first-th on; with the sequence word (header bytes
+    // 8-11) zeroed when asked, for comparing with records built before the send.
+    std::vector<PeerBytes> PacketsFrom(size_t first, bool withoutSequence = false) const;
     bool StreamBroken() const { return m_bBroken.load(); }
     // True once a wrapped request carried another counter than the start and its steps.
     bool SequenceBroken() const { return m_bSeqBroken.load(); }

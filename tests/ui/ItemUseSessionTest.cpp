@@ -94,14 +94,7 @@ protected:
     // The requests since the mark, without their sequence words.
     std::vector<Bytes> Sent(size_t n) {
         EXPECT_TRUE(peer.WaitRequests(m_before + n, 3000));
-        std::vector<Bytes> out;
-        const auto all = peer.Requests();
-        for (size_t i = m_before; i < all.size(); ++i) {
-            Bytes b = all[i].packet;
-            if (b.size() >= 12) std::memset(b.data() + 8, 0, 4);
-            out.push_back(b);
-        }
-        return out;
+        return peer.PacketsFrom(m_before, true);
     }
     static Bytes Body(const Bytes& b) { return Bytes(b.begin() + 12, b.end()); }
     static int Id(const Bytes& b) { return b[2] | (b[3] << 8); }

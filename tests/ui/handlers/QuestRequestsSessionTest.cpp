@@ -92,14 +92,7 @@ protected:
     // The requests since the mark, each with its sequence word cleared.
     std::vector<Bytes> Sent(size_t n) {
         EXPECT_TRUE(peer.WaitRequests(m_before + n, 3000));
-        std::vector<Bytes> out;
-        const auto all = peer.Requests();
-        for (size_t i = m_before; i < all.size(); ++i) {
-            Bytes b = all[i].packet;
-            if (b.size() >= 12) std::memset(b.data() + 8, 0, 4);
-            out.push_back(b);
-        }
-        return out;
+        return peer.PacketsFrom(m_before, true);
     }
     static int Id(const Bytes& b) { return b.size() >= 4 ? b[2] | (b[3] << 8) : -1; }
     static Bytes Body(const Bytes& b) { return b.size() >= 12 ? Bytes(b.begin() + 12, b.end()) : Bytes{}; }

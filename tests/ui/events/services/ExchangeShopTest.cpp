@@ -1,6 +1,6 @@
 // The exchange shops' exchange and exit buttons clicked on shop windows of the test's own,
 // the exchange requests checked at the loopback field server.
-#include "ServicesSession.h"
+#include "ExchangeShopSession.h"
 
 #include "gui/CGUIRadioButton.h"
 #include "ui/CommonUI.h"
@@ -11,10 +11,10 @@ namespace {
 
 using fixture::Bytes;
 
-class ExchangeShop : public fixture::ServicesSession {
+class ExchangeShop : public fixture::ExchangeShopSession {
 protected:
     void SetUp() override {
-        ServicesSession::SetUp();
+        ExchangeShopSession::SetUp();
         g_nSuyohwaShopNpc = -1;
         g_ItemQuantityActionPending = {};
     }
@@ -22,30 +22,8 @@ protected:
         g_nSuyohwaShopNpc = -1;
         g_ItemQuantityActionPending = {};
         g_InputBoxDialog2.SetVisible(false);
-        ServicesSession::TearDown();
+        ExchangeShopSession::TearDown();
     }
-    // A shop window with its exchange and exit buttons and its list of one row: the reward and
-    // price of the left cell (selected) and a second cell on the right.
-    CGUIDialog* Shop(int dialogId, int exchangeId, int exitId, int listId, int32_t npc, int32_t reward, int32_t price) {
-        CGUIDialog* d = Window(dialogId, 0, 300, 400, 300);
-        Btn(d, exchangeId)->m_nKeptValue = npc;
-        Btn(d, exitId);
-        m_list = ListOf(d, listId);
-        m_list->AddItemPair(reward, price);
-        m_list->AddItemPair(reward + 1, price + 1);
-        m_list->m_nSelected = 0;
-        m_list->m_cSelHalf = 0;
-        return d;
-    }
-    static Bytes ExchangeRequest(int32_t npc, int32_t reward, int32_t third) {
-        Bytes b = Blank(376, 24);
-        Put32(b, 12, npc);
-        Put32(b, 16, reward);
-        Put32(b, 20, third);
-        return b;
-    }
-
-    CGUIListBoxMCol* m_list = nullptr;
     fixture::ScopedTextTables m_texts{{{1015563, "Not enough coins."},
                                        {1015562, "Not enough marks."},
                                        {1140375, "Not enough points."},
