@@ -58,6 +58,15 @@ CGUIDialog& LimitedEditionDialog() {
 
 int32_t CLimitedEdition::RecordStock(const GroupedListEntry& r) { return r.anHeader[0]; }
 
+std::string CLimitedEdition::RecordName(const GroupedListEntry& r) {
+    const char* name = r.aszNames[0];
+    return std::string(name, strnlen(name, sizeof r.aszNames[0]));
+}
+
+int32_t CLimitedEdition::RecordPrice(const GroupedListEntry& r) { return r.anHeader[2]; }
+
+bool CLimitedEdition::RecordSoldOut(const GroupedListEntry& r) { return r.nValue == 1; }
+
 int32_t CLimitedEdition::RecordItem(const GroupedListEntry& r) { return r.vecSub.empty() ? 0 : BlockItem(r.vecSub[0]); }
 
 int CLimitedEdition::RecordContentCount(const GroupedListEntry& r) {

@@ -4,6 +4,7 @@
 // The offered items are the stage's ten grouped records of the item-group list; an item of
 // 9650071..9650161 is a limited item.
 #include <cstdint>
+#include <string>
 
 #include "features/CLimitedEditionPager.h"
 #include "platform/Window.h"
@@ -29,6 +30,12 @@ public:
         int32_t nItemId = 0, nTipA = 0, nTipB = 0;
     };
     static int32_t RecordStock(const GroupedListEntry& record);
+    // What the category combo's refresh shows of a record: its first text (at most its 20 bytes,
+    // in the client code page), its price (the third header value) and its sold-out flag (the
+    // lone value after the header; 1 = sold out).
+    static std::string RecordName(const GroupedListEntry& record);
+    static int32_t RecordPrice(const GroupedListEntry& record);
+    static bool RecordSoldOut(const GroupedListEntry& record);
     static int32_t RecordItem(const GroupedListEntry& record);
     static int RecordContentCount(const GroupedListEntry& record);
     static Content RecordContent(const GroupedListEntry& record, int index);

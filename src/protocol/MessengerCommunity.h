@@ -87,6 +87,9 @@ struct MessengerCommunityData {
     bool m_bGuildCreating;
     bool m_bCardRequestOnce;
     bool m_bGuildStatus;
+    // Set by every guild card (reply 3115); the guild list's information button clears it when it
+    // asks for another guild, so the card on hand counts as that guild's only once it arrived.
+    bool m_bGuildCardReady;
     // The notice shown at most once a period (1051143, 1051144) and when its period began.
     int32_t m_nThrottledNotice;
     uint32_t m_dwThrottleStart;

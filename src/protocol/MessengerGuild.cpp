@@ -204,6 +204,7 @@ void GuildRecord(ReplyContext& c, const uint8_t* r) {
 
 void GuildCard(ReplyContext& c, const uint8_t* r) {
     std::memcpy(c.d.m_GuildCard, r, sizeof c.d.m_GuildCard);
+    c.d.m_bGuildCardReady = true;
     CGUIDialog* dlg = Dialog(14464);
     if (!dlg) return;
     const bool shown = dlg->IsVisible();

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/MapNumbers.h"
-#include "features/CSeanceAlbum.h"
 #include "features/GuiFeaturesPending.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
@@ -88,8 +87,6 @@ void ApplyPvpLeague(int32_t option) {
     ++g_PvpLeagueForm.nApplies;
     g_PvpLeagueForm.nAppliedOption = option;
 }
-
-void ToggleSeanceAlbum() { g_SeanceAlbum.Show(!g_SeanceAlbum.IsOpen()); }
 
 // --- the NPC service buttons' and the player menu's operations ---
 NpcServiceCallsPending g_NpcServiceCallsPending;

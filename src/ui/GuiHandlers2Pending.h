@@ -118,9 +118,6 @@ void BuildPvpLeagueForm();
 void ClosePvpLeagueForm();
 void ApplyPvpLeague(int32_t option);
 
-// The album opened or closed.
-void ToggleSeanceAlbum();
-
 
 // TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
 // and the item windows call, counted with what they were given until their windows are built.

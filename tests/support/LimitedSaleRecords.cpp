@@ -1,5 +1,6 @@
 #include "support/LimitedSaleRecords.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "stage/MyStage.h"
@@ -25,6 +26,14 @@ void SetSaleRecord(int index, int32_t stock, int32_t item, std::initializer_list
         e.vecA.push_back(c.tipA);
         e.vecB.push_back(c.tipB);
     }
+}
+
+void SetSaleRecordLooks(int index, const char* name, int32_t price, int32_t soldOutFlag) {
+    GroupedListEntry& e = g_MyStage.m_aGroupedEntries[index];
+    std::memset(e.aszNames[0], 0, sizeof e.aszNames[0]);
+    std::memcpy(e.aszNames[0], name, std::min(std::strlen(name), sizeof e.aszNames[0] - 1));
+    e.anHeader[2] = price;
+    e.nValue = soldOutFlag;
 }
 
 void ClearSaleRecords() {

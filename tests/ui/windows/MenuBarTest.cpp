@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "features/CPvpLeague.h"
+#include "features/CSeanceAlbum.h"
+#include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/FeatureCallsPending.h"
@@ -18,6 +20,7 @@
 #include "protocol/MessengerGuild.h"
 #include "support/ScopedTextTables.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/PreviewPending.h"
 #include "ui/windows/WindowsSession.h"
 
 namespace {
@@ -331,6 +334,76 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
     EXPECT_TRUE(quests->IsVisible());
     g_PvpLeagueForm = {};
     FeatureCallsPending().clear();
+}
+
+TEST_F(MenuBar, TheAlbumButtonIsRefusedInItsOrderAndElseOpensOrClosesTheAlbumOnTop) {
+    fixture::ScopedTextTables texts{
+        {{1065264, "Not during TraGr."}, {1065197, "Not in Vaded Ezo."}, {1065207, "Not in Duder Avoruv Eva."}}, {}};
+    ASSERT_TRUE(texts.Loaded());
+    AddButton(g_Dialog29100, 29124, 10, 160);
+    g_Dialog29100.SetVisible(true);
+    g_SeanceAlbum.Show(false);
+    CTraGrEvent traGr;
+    const struct {
+        int theme, stage, war;
+        bool traGrEvent;
+        const char16_t* refusal;  // the red line, or null: the album opens
+    } cases[] = {
+        // On the TraGr map while its event runs, even where a running war would refuse too.
+        {106, 1, 1, true, u"Not during TraGr."},
+        {106, 1, 0, false, nullptr},
+        {10, 41, 1, true, u"Not in Vaded Ezo."},
+        {15, 46, 1, false, u"Not in Vaded Ezo."},
+        {10, 41, 0, false, nullptr},
+        {301, 1, 0, false, u"Not in Duder Avoruv Eva."},
+        {301, 0, 0, false, u"Not in Duder Avoruv Eva."},
+        {2, 1, 1, false, nullptr},  // a running war elsewhere
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << " war " << c.war << " event " << c.traGrEvent);
+        g_nTheme = c.theme;
+        g_nStage = c.stage;
+        g_ChaosWar.SetState(c.war);
+        g_pTraGrEvent = c.traGrEvent ? &traGr : nullptr;
+        g_SeanceAlbum.Show(false);
+        g_SeanceAlbum.m_Album.m_bFocus = false;
+        for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
+        Press(29124);
+        EXPECT_EQ(g_SeanceAlbum.IsOpen(), c.refusal == nullptr);
+        EXPECT_EQ(g_SeanceAlbum.m_Album.m_bFocus, c.refusal == nullptr);
+        if (c.refusal) {
+            EXPECT_TRUE(HasLine(c.refusal, 255, 0, 0, 1600));
+        } else {
+            EXPECT_EQ(UsedLines(), 0);
+        }
+    }
+    g_pTraGrEvent = nullptr;
+    g_ChaosWar.SetState(0);
+
+    // Open, the topmost dialog loses its focus; a second press closes the album again.
+    g_nTheme = 2;
+    g_nStage = 1;
+    g_SeanceAlbum.Show(false);
+    CGUIDialog* top = MakeDialog(29990, 500, 500, 40, 40);
+    top->m_bFocus = true;
+    Press(29124);
+    EXPECT_TRUE(g_SeanceAlbum.IsOpen());
+    EXPECT_FALSE(top->m_bFocus);
+    Press(29124);
+    EXPECT_FALSE(g_SeanceAlbum.IsOpen());
+
+    // A running preview on its map keeps it shut without a red line.
+    PreviewPending preview;
+    g_pPreview = &preview;
+    MakeDialog(100101, 0, 0, 20, 20);
+    g_nTheme = 1;
+    g_nStage = 93;
+    for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
+    Press(29124);
+    EXPECT_FALSE(g_SeanceAlbum.IsOpen());
+    EXPECT_FALSE(HasLine(u"Not during TraGr.", 255, 0, 0, 1600));
+    g_pPreview = nullptr;
+    g_SeanceAlbum.Show(false);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 #include "ui/handlers/npc/NpcGambleButtons.h"
+#include "ui/handlers/auction/SmallWindows.h"
 #include "ui/handlers/guild/ChatWhisper.h"
 #include "ui/handlers/guild/GuildCreation.h"
 #include "ui/handlers/guild/GuildInfoTab.h"
@@ -392,6 +393,7 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
     case 14411: return OnGuildNoticeEditor();
     case 14434: return OnGuildMailEditor();
     case 14446: return OpenGuildInputPopup();
+    case 14462: return ShowSelectedGuildInfo();
     case 14466: return RequestGuildJoin();
     case 14901: return OpenCastleWarProclamation(control);
     case 14903: return RequestCastleWarEnter();

@@ -17,6 +17,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/handlers/auction/SmallWindows.h"
 #include "ui/handlers/session/MainMenuWindows.h"
 #include "ui/handlers/session/EmoticonSettings.h"
 #include "ui/PreviewMap.h"

@@ -17,6 +17,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/services/Auction.h"
 #include "ui/handlers/auction/RecycleSearch.h"
+#include "ui/handlers/auction/SmallWindows.h"
 
 int32_t g_anAuctionPremium[5] = {};
 int32_t g_anAuctionOptionFee[5] = {};
@@ -224,6 +225,7 @@ void OnComboSelection(int controlId) {
     case 70699: FillAuctionSubCategories(); break;
     case 70724: case 70726: case 70728: case 70730: case 70732: UpdateAuctionFees(controlId); break;
     case 70760: FilterRecycleList(); break;
+    case 70142: RefreshLimitedEditionCategory(); break;
     default: break;
     }
 }

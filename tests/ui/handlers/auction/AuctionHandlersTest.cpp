@@ -521,6 +521,48 @@ TEST_F(HellWindowTest, TheStageWarpChargesItsFeeOrIsRefusedAndOpeningPicksTheTab
     EXPECT_TRUE(d->FindControl(37917)->GetVisible());
 }
 
+TEST_F(HellWindowTest, APageIsDrawnWithOnlyItsOwnDungeonButtonsInTheirFourPlaces) {
+    // The dungeon buttons where the window's build puts them: x 22, four places 70 apart from
+    // y 63, each dungeon in a colour of its own.
+    constexpr int kX = 120, kY = 60;
+    constexpr uint32_t kBackdrop = 0x202020;
+    CGUIDialog* d = MakeDialog(37899, kX, kY, 560, 380, kBackdrop);
+    d->SetVisible(true);
+    for (int i = 0; i < 4; ++i) {
+        CGUIRadioButton* r = nullptr;
+        ASSERT_TRUE(d->AddRadioButton(37901 + i, 10, 300 + 20 * i, 350, nullptr, 0, true, i == 0, &r));
+    }
+    for (int i = 0; i < 5; ++i) {
+        CGUIRadioButton* r = nullptr;
+        ASSERT_TRUE(d->AddRadioButton(37905 + i, 11, 300 + 20 * i, 330, nullptr, 0, true, false, &r));
+    }
+    auto colour = [](int i) { return static_cast<uint32_t>(0x400000 + 0x200000 * (i % 5) + 0x4000 * (i / 5) + 0x18); };
+    for (int i = 0; i < 10; ++i) {
+        const uint32_t c = colour(i);
+        ASSERT_TRUE(d->AddButton(38100 + i, 22, 63 + 70 * (i % 4), Sprite({{60, 40, c}, {60, 40, c}, {60, 40, c}}), 0, true));
+    }
+    d->UpdateRects();
+    auto place = [&](int k) { return Px(kX + 22 + 30, kY + 63 + 70 * k + 20); };
+    const uint16_t backdrop = fixture::Rgb565(kBackdrop);
+
+    SelectHellTab(37902);
+    RenderFrame();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(place(k), fixture::Rgb565(colour(k))) << "page 1, place " << k;
+    SelectHellPage(2);
+    RenderFrame();
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(place(k), fixture::Rgb565(colour(4 + k))) << "page 2, place " << k;
+    // The last page holds the ninth dungeon alone; the other places show the window.
+    SelectHellPage(3);
+    RenderFrame();
+    EXPECT_EQ(place(0), fixture::Rgb565(colour(8)));
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(place(k), backdrop) << "page 3, place " << k;
+    // The stage warp tab shows only its own dungeon.
+    SelectHellTab(37904);
+    RenderFrame();
+    EXPECT_EQ(place(1), fixture::Rgb565(colour(9)));
+    for (int k : {0, 2, 3}) EXPECT_EQ(place(k), backdrop) << "warp tab, place " << k;
+}
+
 TEST_F(AuctionHandlers, TheUpgradeStartChecksTheSlotRecordPriceMaterialsAndRoom) {
     CGUIDialog* d = Window(75041, 0, 0, 300, 300);
     CGUISlot* slot = nullptr;
