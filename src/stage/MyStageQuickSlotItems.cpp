@@ -39,6 +39,7 @@
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
+#include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/ItemWindowPending.h"
 #include "ui/QuickSlotEntry.h"
 
@@ -315,7 +316,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         withFreePanel([&] { question(1074419, 70658); });
     } else if (id == 8849040) {
         if (themeStages(1, 50, 54)) {
-            if (CGUIDialog* d = FindGameDialog(70773)) d->SetVisible(true);
+            OpenAuctionSearchWindow();
         } else {
             ItemQuestion(1074582, kItemNoticeKind);
         }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTutorial.h"
@@ -16,6 +17,7 @@
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/OwnPetRide.h"
+#include "support/AuctionTables.h"
 #include "support/BuffBarHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
@@ -582,4 +584,37 @@ TEST_F(QuickSlots, TheMessageItemsToggleTheirWindowInTheMiddleOfTheScreen) {
     g_bEditFocus = false;
     PressAndRun(keyfix::kZ);
     EXPECT_FALSE(window->IsVisible());
+}
+
+TEST_F(QuickSlots, TheAuctionSearchItemOpensTheSearchWindowWithItsCategoriesOnTheAuctionStagesOnly) {
+    fixture::ScopedAuctionTables tables{{{11000, "All"}, {12000, "Arms"}, {13000, "Rings"}, {15000, "Later"}}, {}};
+    ASSERT_TRUE(tables.Loaded());
+    texts.emplace(std::vector<std::pair<int32_t, std::string>>{{1074582, "only in the market"}},
+                  std::vector<fixture::ChatBuffRow>{});
+    ASSERT_TRUE(texts->Loaded());
+    keyfix::LoadItemRows({{8849040}});
+    keyfix::PutItem(1, 3, 8849040, 1);
+    Slot(0, 0, 8849040, 1, 3);
+    fixture::ScopedGameDialog search(70773, 10, 10);
+    search->SetVisible(false);
+    CGUIComboBox* combo = nullptr;
+    ASSERT_TRUE(search->AddComboBox(70779, 10, 10, 120, 16, nullptr, 0, 0, &combo));
+    fixture::ScopedGameDialog inventory(11000, 500, 10);
+
+    g_nTheme = 2, g_nStage = 52;
+    PressAndRun(keyfix::kZ);
+    EXPECT_FALSE(search->IsVisible());
+    EXPECT_EQ(BoxText(), u"only in the market");
+    fixture::ResetMessageBox();
+
+    g_nTheme = 1, g_nStage = 52;
+    PressAndRun(keyfix::kZ);
+    EXPECT_TRUE(search->IsVisible());
+    EXPECT_FALSE(inventory->IsVisible());
+    // The categories up to the first missing thousand, the first one chosen.
+    ASSERT_EQ(combo->GetNumItems(), 3);
+    EXPECT_EQ(combo->GetItem(0)->nData, 11000);
+    EXPECT_EQ(combo->GetItem(2)->nData, 13000);
+    EXPECT_EQ(combo->m_nSelected, 0);
+    g_nTheme = 0, g_nStage = 0;
 }
