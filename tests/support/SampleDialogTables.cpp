@@ -47,8 +47,9 @@ const std::vector<IndunUiRow>& SampleDungeonRows() {
     static const std::vector<IndunUiRow> rows = {
         {38100, 38100, 1, 1, "btn_Indun_Sample1.spr", {"Mossy Cave", "Level 10 and up", "A party of four", "Cave loot", ""},
          8991013, 8991014},
+        // Entered at once: Enter asks the field server for its dungeon.
         {38101, 38101, 1, 1, "btn_Indun_Sample2.spr", {"Old Tower", "Level 20 and up", "Alone", "Tower loot", ""},
-         8991013, -1},
+         8991013, -1, kSampleTowerDungeon, 0, 0, 0, 0, 0, 0, 2},
         {38102, 38102, 1, 2, "btn_Indun_Sample1.spr", {"Sunken Hall", "Level 30 and up", "Any party", "", ""}},
         {38103, 38103, 0, 0, "btn_Indun_Sample2.spr", {"Quiet Field", "Any level", "", "", ""}},
     };

@@ -15,6 +15,7 @@
 #include "stage/SelectionListPending.h"
 #include "support/AuctionTables.h"
 #include "support/MyInfoStateReset.h"
+#include "support/SampleDialogTables.h"
 #include "support/ScopedDungeonTable.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
@@ -561,6 +562,27 @@ TEST_F(HellWindowTest, APageIsDrawnWithOnlyItsOwnDungeonButtonsInTheirFourPlaces
     RenderFrame();
     EXPECT_EQ(place(1), fixture::Rgb565(colour(9)));
     for (int k : {0, 2, 3}) EXPECT_EQ(place(k), backdrop) << "warp tab, place " << k;
+}
+
+TEST_F(HellWindowTest, TheSampleTowerIsEnteredAtOnceAndTheOtherSampleDungeonsSendNothing) {
+    m_dungeons.Rows(fixture::SampleDungeonRows());
+    ASSERT_TRUE(m_dungeons.Loaded());
+    CGUIDialog* d = Hell();
+    SelectHellTab(37902);
+    EXPECT_EQ(Shown(d, 38100, 38102), (std::vector<int>{38100, 38101}));
+    g_nIndunSelectedEntry = 38100;
+    Tap(d, 37918);
+    EXPECT_TRUE(SentIds(679).empty()) << "the cave has no entry kind";
+    d->SetVisible(true);
+    SelectHellTab(37902);
+    g_nIndunSelectedEntry = 38101;
+    Tap(d, 37918);
+    Bytes want = Blank(679, 16);
+    Put32(want, 12, fixture::kSampleTowerDungeon);
+    const auto sent = SentIds(679);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_TRUE(d->GetRadioButton(37901)->GetChecked()) << "back on the scenario tab";
 }
 
 TEST_F(AuctionHandlers, TheUpgradeStartChecksTheSlotRecordPriceMaterialsAndRoom) {
