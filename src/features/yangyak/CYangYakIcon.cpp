@@ -82,26 +82,36 @@ void CYangYakIcon::Draw(uint8_t level, int, int) {
     m_pSprite->Draw(shown == 3 ? 1 : 0, PosX(), PosY());
 }
 
-void CYangYakIcon::DrawTooltip(uint8_t level, int theme, int stage) {
+int CYangYakIcon::TooltipTexts(uint8_t level, int theme, int stage, const char16_t* out[2]) const {
     const int shown = Shown(level);
-    if (shown == 0) return;
+    if (shown == 0 || !g_pWinApp) return 0;
     const jSpriteFrame* f = m_pSprite->GetFrame(0);
-    if (!f || f->m_BodyBoxes.empty() || !g_pWinApp || !g_pFontManager) return;
+    if (!f || f->m_BodyBoxes.empty()) return 0;
     const jBox b = f->GetBox(0, 1.0f, 1);
     const int x = PosX(), y = PosY();
     const int mx = g_pWinApp->m_nMouseX, my = g_pWinApp->m_nMouseY;
-    if (mx < b.left + x || mx > b.right + x || my < b.top + y || my > b.bottom + y) return;
+    if (mx < b.left + x || mx > b.right + x || my < b.top + y || my > b.bottom + y) return 0;
     int first = -1, second = -1;
     GetTextIds(static_cast<uint8_t>(shown), theme, stage, &first, &second);
-    if (first < 0) return;
+    if (first < 0) return 0;
+    out[0] = YangYakIconText(first, 0);
+    if (second < 0) return 1;
+    out[1] = YangYakIconText(second, 1);
+    return 2;
+}
+
+void CYangYakIcon::DrawTooltip(uint8_t level, int theme, int stage) {
+    const char16_t* lines[2] = {};
+    const int n = g_pFontManager ? TooltipTexts(level, theme, stage, lines) : 0;
+    if (n == 0) return;
     jFontManager& fm = *g_pFontManager;
     fm.MoveBoxPenY(-4);
-    fm.AddBoxText(YangYakIconText(first, 0), 0x10000, 1.0f, 0xFFFFFFFFu, true);
-    if (second >= 0) {
+    fm.AddBoxText(lines[0], 0x10000, 1.0f, 0xFFFFFFFFu, true);
+    if (n == 2) {
         fm.MoveBoxPenY(8);
-        fm.AddBoxText(YangYakIconText(second, 1), 0x10000, 1.0f, 0xFFFAFA32u, true);
+        fm.AddBoxText(lines[1], 0x10000, 1.0f, 0xFFFAFA32u, true);
     }
-    fm.DrawTextBox(mx, my + 30, false, false, false);
+    fm.DrawTextBox(g_pWinApp->m_nMouseX, g_pWinApp->m_nMouseY + 30, false, false, false);
     SelectFontSlot(0);
 }
 

@@ -17,6 +17,9 @@ public:
     // The first (kind 0) and second (kind 1) text indices of the level on the map; each is
     // left as given where the level and map have none.
     static void GetTextIds(uint8_t level, int theme, int stage, int* first, int* second);
+    // The tooltip's lines while the mouse points at the icon: the first text, then the
+    // second when the map has one; their number (0: no tooltip).
+    int TooltipTexts(uint8_t level, int theme, int stage, const char16_t* out[2]) const;
     // The level the icon shows: the given one when 1-3, else the stage's second level when
     // that is 1-3, else 0 (no icon).
     static int ResolveLevel(uint8_t level);

@@ -12,6 +12,7 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/yangyak/CYangYakDirection.h"
+#include "media/device/BaseSpriteSet.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
@@ -319,11 +320,24 @@ protected:
         EXPECT_TRUE(display.Pixel(x, y, &p)) << x << "," << y;
         return p;
     }
+    void SetUp() override {
+        YangYakDirection::SetUp();
+        // The bands are the white sprite stretched and tinted.
+        ASSERT_TRUE(fixture::FillSolidSprite(white, {{4, 4, 0xFFFFFF}}));
+        savedWhite = g_pWhiteSprite;
+        g_pWhiteSprite = &white;
+    }
+    void TearDown() override {
+        g_pWhiteSprite = savedWhite;
+        YangYakDirection::TearDown();
+    }
     void Draw() {
         display.Device().Clear(0xFFFFFFFFu, 1.0f);
         y.Render();
     }
     fixture::TestDisplay display{GetScreenWidth(), GetScreenHeight()};
+    jSprite white;
+    jSprite* savedWhite = nullptr;
 };
 
 TEST_F(YangYakDirectionPixels, TheIllustrationSlidesInBesideThePlateAndName) {
@@ -344,9 +358,19 @@ TEST_F(YangYakDirectionPixels, TheIllustrationSlidesInBesideThePlateAndName) {
     EXPECT_EQ(Pixel(2, 388), fixture::Rgb565(kIllustRgb));
     EXPECT_EQ(Pixel(78, 484), fixture::Rgb565(kIllustRgb));
     EXPECT_NE(Pixel(82, 420), fixture::Rgb565(kIllustRgb)) << "80 pixels wide";
-    // The lower band, black at alpha 127 over white, darkens the screen from y 600 - 284.
-    EXPECT_NE(Pixel(700, 320), fixture::Rgb565(0xFFFFFF));
-    EXPECT_EQ(Pixel(700, 310), fixture::Rgb565(0xFFFFFF)) << "above both bands";
+    // The bands, black at alpha 127 over white: one from y 120 + 30 + 176 for 160 rows, one
+    // from H - 284 for 230.
+    const int H = GetScreenHeight();
+    EXPECT_EQ(Pixel(700, 322), fixture::Rgb565(0xFFFFFF)) << "above both bands";
+    const uint16_t dim = Pixel(700, 326);
+    EXPECT_NE(dim, fixture::Rgb565(0xFFFFFF));
+    EXPECT_EQ(Pixel(700, H - 285), dim);
+    // Where the two meet (rows H - 284 and 485) the screen is darker still.
+    EXPECT_NE(Pixel(700, H - 284), dim);
+    EXPECT_NE(Pixel(700, 485), dim);
+    EXPECT_EQ(Pixel(700, 486), dim) << "the second band goes on";
+    EXPECT_EQ(Pixel(700, H - 284 + 229), dim);
+    EXPECT_EQ(Pixel(700, H - 284 + 230), fixture::Rgb565(0xFFFFFF)) << "230 rows";
     // On the right layout the illustration comes in from the right edge, mirrored.
     y.StartMessage(2, 4, 100, 1, 255, u"", 1);
     Steps(11);

@@ -101,16 +101,6 @@ protected:
     }
     // The colour at the icon's middle: which frame stands there, or white.
     uint16_t AtIcon(int y) { return Pixel(GetScreenWidth() - 70 + 10, y + 10); }
-    // The boxed lines queued since the last flush: their texts and colours.
-    std::vector<std::pair<std::string, uint32_t>> BoxLines() {
-        std::vector<std::pair<std::string, uint32_t>> out;
-        for (int i = 0; i < g_pFontManager->GetQueuedCount(); ++i) {
-            const TextQueueEntry& e = g_pFontManager->GetQueued(i);
-            if (e.pItem && !e.pItem->m_strText.empty()) out.push_back({e.pItem->m_strText, e.colour});
-        }
-        g_pFontManager->Flush();
-        return out;
-    }
     void PointAt(int x, int y) { app.m_nMouseX = x, app.m_nMouseY = y; }
 
     fixture::TestDisplay display{GetScreenWidth(), GetScreenHeight()};
@@ -204,9 +194,12 @@ protected:
         g_nNation = savedNation;
         YangYakIcon::TearDown();
     }
-    std::vector<std::pair<std::string, uint32_t>> Tip(uint8_t level, int theme, int stage) {
-        icon.DrawTooltip(level, theme, stage);
-        return BoxLines();
+    std::vector<std::u16string> Tip(uint8_t level, int theme, int stage) {
+        const char16_t* lines[2] = {};
+        const int n = icon.TooltipTexts(level, theme, stage, lines);
+        std::vector<std::u16string> out;
+        for (int i = 0; i < n; ++i) out.emplace_back(lines[i]);
+        return out;
     }
 
     fixture::ScopedCwd cwd{"yangyakicon"};
@@ -220,24 +213,24 @@ protected:
 TEST_F(YangYakIconTooltip, PointingAtTheIconShowsTheLevelsTextsForTheMap) {
     const int x = GetScreenWidth() - 70;
     PointAt(x + 5, 256 + 5);
-    using Lines = std::vector<std::pair<std::string, uint32_t>>;
-    EXPECT_EQ(Tip(1, 42, 4), (Lines{{"Level one here", 0xFFFFFFFFu}}));
-    EXPECT_EQ(Tip(2, 1, 1), (Lines{{"Level one", 0xFFFFFFFFu}}));
+    using Lines = std::vector<std::u16string>;
+    EXPECT_EQ(Tip(1, 42, 4), (Lines{u"Level one here"}));
+    EXPECT_EQ(Tip(2, 1, 1), (Lines{u"Level one"}));
     // Level 3 on an ordinary map: index 2, no second line.
-    EXPECT_EQ(Tip(3, 42, 1), (Lines{{"Level three", 0xFFFFFFFFu}}));
+    EXPECT_EQ(Tip(3, 42, 1), (Lines{u"Level three"}));
     // In a dungeon the second line comes from kind 1; an index the table lacks says so.
-    EXPECT_EQ(Tip(3, 1101, 1), (Lines{{"NonData", 0xFFFFFFFFu}, {"Dungeon A", 0xFFFAFA32u}}));
+    EXPECT_EQ(Tip(3, 1101, 1), (Lines{u"NonData", u"Dungeon A"}));
     EXPECT_EQ(Tip(3, 1102, 3), Lines{}) << "both indices stay -1";
     // The level byte 0 with the second byte 3 is level 3.
     g_MyStage.m_aCastleState[2] = 3;
-    EXPECT_EQ(Tip(0, 42, 1), (Lines{{"Level three", 0xFFFFFFFFu}}));
+    EXPECT_EQ(Tip(0, 42, 1), (Lines{u"Level three"}));
     g_MyStage.m_aCastleState[2] = 0;
     EXPECT_EQ(Tip(0, 42, 1), Lines{});
 }
 
 TEST_F(YangYakIconTooltip, OnlyTheHotAreaAnswersAndAHiddenInterfaceStillDoes) {
     const int x = GetScreenWidth() - 70;
-    using Lines = std::vector<std::pair<std::string, uint32_t>>;
+    using Lines = std::vector<std::u16string>;
     const struct Case {
         int mx, my;
         bool shown;
@@ -251,17 +244,44 @@ TEST_F(YangYakIconTooltip, OnlyTheHotAreaAnswersAndAHiddenInterfaceStillDoes) {
     g_bGmHideInterface = 1;
     Draw(1);
     EXPECT_EQ(AtIcon(256), fixture::Rgb565(0xFFFFFF)) << "no icon";
-    EXPECT_EQ(Tip(1, 1, 1), (Lines{{"Level one", 0xFFFFFFFFu}})) << "but its tooltip";
+    EXPECT_EQ(Tip(1, 1, 1), (Lines{u"Level one"})) << "but its tooltip";
     g_bGmHideInterface = 0;
     // With the FateWar running the hot area moves with the icon.
     g_FateWar.m_nState = 2;
     EXPECT_EQ(Tip(1, 1, 1), Lines{});
     PointAt(x + 5, 355);
-    EXPECT_EQ(Tip(1, 1, 1), (Lines{{"Level one", 0xFFFFFFFFu}}));
+    EXPECT_EQ(Tip(1, 1, 1), (Lines{u"Level one"}));
     // A frame without a hit box shows no tooltip.
     icon.m_pSprite->GetFrame(0)->m_BodyBoxes.clear();
     icon.m_pSprite->GetFrame(0)->m_nBodyBoxCount = 0;
     EXPECT_EQ(Tip(1, 1, 1), Lines{});
+}
+
+TEST_F(YangYakIconTooltip, TheBoxShowsTheFirstLineInWhiteAndTheSecondBelowInYellow) {
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    // The topmost row holding a pixel of the text colour (its full 6-bit green), -1 none.
+    const auto topRow = [&](uint32_t rgb) {
+        const uint16_t want = static_cast<uint16_t>((rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F));
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x)
+                if (Pixel(x, y) == want) return y;
+        return -1;
+    };
+    const int x = W - 70;
+    PointAt(x + 5, 260);
+    display.Device().Clear(0xFF000000u, 1.0f);
+    icon.DrawTooltip(3, 1101, 1);
+    const int white = topRow(0xFFFFFF), yellow = topRow(0xFAFA32);
+
+    ASSERT_GE(white, 0);
+    ASSERT_GE(yellow, 0);
+    EXPECT_GE(white, 260 + 30 - 8) << "below the mouse";
+    EXPECT_GT(yellow, white + 8) << "the second line under the first";
+    // Elsewhere nothing is drawn.
+    PointAt(10, 10);
+    display.Device().Clear(0xFF000000u, 1.0f);
+    icon.DrawTooltip(3, 1101, 1);
+    EXPECT_EQ(topRow(0xFFFFFF), -1);
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 
 #include "core/MapNumbers.h"
 #include "features/yangyak/CYangYakDirection.h"
+#include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
 #include "stage/MyStage.h"
 #include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
+#include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 
@@ -32,6 +34,9 @@ protected:
     void SetUp() override {
         FieldSessionTest::SetUp();
         ASSERT_TRUE(texts.Loaded());
+        // The delivery's money message is applied only to a loaded local player state.
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
         savedTheme = g_nTheme, savedStage = g_nStage;
         g_nTheme = 42, g_nStage = 4;
         CYangYakDirection& y = Y();
@@ -51,6 +56,7 @@ protected:
         Y().Reset();
         for (uint8_t& b : g_MyStage.m_aCastleState) b = 0;
         g_nTheme = savedTheme, g_nStage = savedStage;
+        fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
     }
     static CYangYakDirection& Y() { return g_MyStage.m_YangYakDirector; }
@@ -112,8 +118,8 @@ TEST_F(YangYakMessages, LevelThreeShowsTheNoticeAndOtherLevelsNothing) {
     EXPECT_EQ(Y().m_bMsgAutoClose, 1);
     EXPECT_EQ(Y().m_nTextX, 295);
     EXPECT_FALSE(Y().m_pTitle->m_bActive);
+    Y().Release();
     Y().Reset();
-    Y().m_pTitle = nullptr;
     // The second level starts nothing; neither do other first levels.
     for (const std::vector<uint8_t>& body :
          {std::vector<uint8_t>{0, 0, 1, 0}, std::vector<uint8_t>{2, 0, 3, 0}, std::vector<uint8_t>{4, 1, 0, 0}}) {
