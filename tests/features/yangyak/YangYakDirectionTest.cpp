@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
 #include "platform/Crt.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 
@@ -410,6 +413,68 @@ TEST_F(YangYakDirectionPixels, TheStoryDrawsItsLineThenItsPanelWithAJitteringPag
         EXPECT_EQ(Pixel(last, 240), fixture::Rgb565(kPageRgb)) << "frame " << c.frame;
         EXPECT_EQ(Pixel(last + 1, 240), fixture::Rgb565(kPanelRgb[1])) << "frame " << c.frame;
     }
+}
+
+// The sprites and the title read from the files the names give, and the title played once.
+TEST_F(YangYakDirectionPixels, ReloadReadsTheFilesAndTheTitlePlaysOnceInTheMiddle) {
+    ASSERT_TRUE(display.Ready());
+    fixture::ScopedCwd cwd{"yangyaktitle"};
+    for (const char* name : {"Yangyak_Direction.spr", "Yangyak_Message.spr", "InDun_ILLUST.spr", "InDun_NAME.spr",
+                             "InDun_NAMEBG.spr"})
+        cwd.Dir().Write(name, fixture::SolidSpriteFile({{10, 10, 0x102030}}));
+    constexpr uint32_t kTitleRgb = 0x00C0C0;
+    cwd.Dir().Write("yangyak_title.spr", fixture::SolidSpriteFile({{60, 40, kTitleRgb}}));
+    fixture::MotionRecord m;
+    m.name = "yangyak_title";
+    for (int a = 0; a < 2; ++a) {
+        fixture::MotionActionRecord act;
+        act.key = a;
+        act.name = "a" + std::to_string(a);
+        act.frames = {fixture::Frame(3, 0), fixture::Frame(3, 0), fixture::Frame(3, 0)};
+        m.actions.push_back(act);
+    }
+    cwd.Dir().Write("yangyak_title.mot", fixture::WriteMotion(m));
+    y.Reload();
+    ASSERT_NE(y.m_pDirectionSprite, nullptr);
+    ASSERT_NE(y.m_pMessageSprite, nullptr);
+    ASSERT_NE(y.m_pIllustSprite, nullptr);
+    ASSERT_NE(y.m_pNameSprite, nullptr);
+    ASSERT_NE(y.m_pPlateSprite, nullptr);
+    ASSERT_NE(y.m_pTitle, nullptr);
+    EXPECT_FALSE(y.m_pTitle->m_bActive) << "built idle";
+    EXPECT_TRUE(y.m_pTitle->IsLoop());
+    EXPECT_EQ(y.m_pTitle->GetAction(), 0);
+    const int W = GetScreenWidth(), H = GetScreenHeight();
+    Draw();
+    EXPECT_EQ(Pixel(W / 2 + 5, H / 2 - 15), fixture::Rgb565(0xFFFFFF)) << "not drawn while idle";
+    y.StartTitle();
+    bool sawSecond = false;
+    int steps = 0, lastFrameSeen = -1;
+    while (y.m_pTitle->m_bActive && steps < 200) {
+        y.Update();
+        ++steps;
+        if (!y.m_pTitle->m_bActive) break;
+        double x = 0, yy = 0;
+        y.m_pTitle->GetPosition(&x, &yy);
+        EXPECT_EQ(static_cast<int>(x), W / 2);
+        EXPECT_EQ(static_cast<int>(yy), H / 2 - 20) << "half the title's height above the middle";
+        if (y.m_pTitle->GetAction() == 1) sawSecond = true, lastFrameSeen = y.m_pTitle->GetFrame();
+        Draw();
+        EXPECT_EQ(Pixel(W / 2 + 5, H / 2 - 15), fixture::Rgb565(kTitleRgb)) << "step " << steps;
+    }
+    EXPECT_TRUE(sawSecond) << "the first action hands over to the second";
+    ASSERT_FALSE(y.m_pTitle->m_bActive) << "played once, within " << steps << " steps";
+    EXPECT_EQ(lastFrameSeen, 2) << "the second action ends on its last frame";
+    EXPECT_EQ(y.m_pTitle->GetAction(), 0);
+    EXPECT_EQ(y.m_pTitle->GetFrame(), 0);
+    Draw();
+    EXPECT_EQ(Pixel(W / 2 + 5, H / 2 - 15), fixture::Rgb565(0xFFFFFF));
+    // Without the motion no title object is made.
+    y.Release();
+    std::filesystem::remove(cwd.Path() / "yangyak_title.mot");
+    y.LoadSprites();
+    EXPECT_EQ(y.m_pTitle, nullptr);
+    EXPECT_NE(y.m_pDirectionSprite, nullptr);
 }
 
 }  // namespace
