@@ -18,7 +18,7 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
 #include "platform/Crt.h"
-#include "support/MotionWriter.h"
+#include "support/SampleYangYak.h"
 #include "support/ScopedCwd.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -424,16 +424,7 @@ TEST_F(YangYakDirectionPixels, ReloadReadsTheFilesAndTheTitlePlaysOnceInTheMiddl
         cwd.Dir().Write(name, fixture::SolidSpriteFile({{10, 10, 0x102030}}));
     constexpr uint32_t kTitleRgb = 0x00C0C0;
     cwd.Dir().Write("yangyak_title.spr", fixture::SolidSpriteFile({{60, 40, kTitleRgb}}));
-    fixture::MotionRecord m;
-    m.name = "yangyak_title";
-    for (int a = 0; a < 2; ++a) {
-        fixture::MotionActionRecord act;
-        act.key = a;
-        act.name = "a" + std::to_string(a);
-        act.frames = {fixture::Frame(3, 0), fixture::Frame(3, 0), fixture::Frame(3, 0)};
-        m.actions.push_back(act);
-    }
-    cwd.Dir().Write("yangyak_title.mot", fixture::WriteMotion(m));
+    cwd.Dir().Write("yangyak_title.mot", fixture::YangYakTitleMotion(3, 3));
     y.Reload();
     ASSERT_NE(y.m_pDirectionSprite, nullptr);
     ASSERT_NE(y.m_pMessageSprite, nullptr);
