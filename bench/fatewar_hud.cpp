@@ -44,7 +44,7 @@ void YangYakFrame(benchmark::State& st) {
     cwd.Dir().Write("InDun_ILLUST.spr", fixture::SolidSpriteFile(YangYakBenchFrames(6, 240, 300, 0xB0C0D0)));
     cwd.Dir().Write("InDun_NAME.spr", fixture::SolidSpriteFile(YangYakBenchFrames(8, 120, 30, 0xC0D0E0)));
     cwd.Dir().Write("InDun_NAMEBG.spr", fixture::SolidSpriteFile(YangYakBenchFrames(6, 300, 40, 0xD0E0F0)));
-    cwd.Dir().Write("yangyak_title.spr", fixture::SolidSpriteFile({{300, 120, 0xE0F000}}));
+    cwd.Dir().Write("yangyak_title.spr", fixture::SolidSpriteFile(YangYakBenchFrames(4, 300, 120, 0xE0F000)));
     // Long frames: the title stays up while the frame is measured.
     cwd.Dir().Write("yangyak_title.mot", fixture::YangYakTitleMotion(2, 30000));
     auto y = std::make_unique<CYangYakDirection>();

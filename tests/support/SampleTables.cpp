@@ -6,7 +6,7 @@
 #include "support/DisplayTexts.h"
 #include "support/SampleAuctionTexts.h"
 #include "support/SampleEventNpcTexts.h"
-#include "support/SampleYangYak.h"
+#include "support/SampleYangYakTexts.h"
 #include "support/FixtureDir.h"
 #include "support/SampleDialogTexts.h"
 #include "support/SampleSceneTexts.h"

@@ -20,8 +20,6 @@ bool YangYakSpriteLook(const std::string& name, InterfaceLook* out);
 std::vector<uint8_t> YangYakTitleMotion(int frames, int16_t duration);
 // The title's motion (two actions of four frames), written into the interface folder.
 bool WriteYangYakMotions(const std::filesystem::path& interfaceFolder);
-// The story's messages and the notice.
-std::vector<std::pair<int32_t, std::string>> SampleYangYakTexts();
 
 class YangYakStory {
 public:

@@ -423,7 +423,8 @@ TEST_F(YangYakDirectionPixels, ReloadReadsTheFilesAndTheTitlePlaysOnceInTheMiddl
                              "InDun_NAMEBG.spr"})
         cwd.Dir().Write(name, fixture::SolidSpriteFile({{10, 10, 0x102030}}));
     constexpr uint32_t kTitleRgb = 0x00C0C0;
-    cwd.Dir().Write("yangyak_title.spr", fixture::SolidSpriteFile({{60, 40, kTitleRgb}}));
+    // Four frames, as many as the motion's frames pick from.
+    cwd.Dir().Write("yangyak_title.spr", fixture::SolidSpriteFile(std::vector<fixture::SolidFrame>(4, {60, 40, kTitleRgb})));
     cwd.Dir().Write("yangyak_title.mot", fixture::YangYakTitleMotion(3, 3));
     y.Reload();
     ASSERT_NE(y.m_pDirectionSprite, nullptr);
