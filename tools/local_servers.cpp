@@ -26,6 +26,7 @@
 #include "support/HoldSequence.h"
 #include "support/SampleWarDay.h"
 #include "support/WhisperCycle.h"
+#include "support/SampleYangYak.h"
 #include "support/GtCycle.h"
 #include "support/TraGrTimer.h"
 #include "support/GameFraming.h"
@@ -236,6 +237,8 @@ int main(int argc, char** argv) {
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
     fixture::WhisperCycle whisper;
+    // The YangYak story: its title and timed story ten seconds after entry, its notice later.
+    fixture::YangYakStory yangYak;
     // The gt event: open for sign-ups soon after entry, running, a match, closed, again.
     fixture::GtCycle gt;
     // The TraGr event's timer: running, its time left each second through the damage phases,
@@ -376,6 +379,13 @@ int main(int argc, char** argv) {
             if (!packet.empty()) {
                 field.SendMessage(packet, true);
                 std::printf("local_servers: WhisperOfMonster state %d/%d sent\n", phase, sub);
+            }
+        }
+        if (entered) {
+            int level = 0;
+            if (const std::vector<uint8_t> packet = yangYak.Step(&level); !packet.empty()) {
+                field.SendMessage(packet, true);
+                std::printf("local_servers: YangYak level %d sent\n", level);
             }
         }
         if (entered) {

@@ -15,7 +15,9 @@
 #include "net/PacketRecords.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/WidgetMessages.h"
+#include "platform/Crt.h"
 #include "stage/ItemEventStagePending.h"
+#include "stage/MyStage.h"
 #include "ui/ItemWorkPending.h"
 #include "ui/NpcDialogPending.h"
 
@@ -54,10 +56,8 @@ bool WorkVisibleItemResults() {
     return d && d->IsVisible();
 }
 
-void BannerItemResults(int textId, int state) {
-    g_ItemEventStagePending.szBannerText = Text(textId);
-    g_ItemEventStagePending.nBannerState = state;
-}
+// The event texts go to the YangYak presentation's second sequence, shown once its turn comes.
+void BannerItemResults(int textId) { g_MyStage.m_YangYakDirector.SetSeq2Text(Text(textId).c_str()); }
 
 void EventResultItemResults(const PKT_SC_217& r, int kind) {
     ItemEventStagePending& s = g_ItemEventStagePending;
@@ -65,7 +65,7 @@ void EventResultItemResults(const PKT_SC_217& r, int kind) {
     switch (kind) {
         case 1: case 2:
             s.bEventFlagA = s.bEventFlagB = 0;
-            BannerItemResults(kind == 1 ? 1140324 : 1140325, 2);
+            BannerItemResults(kind == 1 ? 1140324 : 1140325);
             return;
         case 3: case 4: case 5:
             s.bEventFlagA = 0;
@@ -82,7 +82,7 @@ void EventResultItemResults(const PKT_SC_217& r, int kind) {
             return;
         case 9: case 10: case 11:
             s.bEventFlagB = 0;
-            BannerItemResults(1140326 + (kind - 9), 2);
+            BannerItemResults(1140326 + (kind - 9));
             ++s.nEventBannerOpens;
             return;
         default: return;
@@ -154,10 +154,10 @@ void OnPickupResult(const PKT_SC_217& r) {
         case 101: EventResultItemResults(r, kind); return;
         case 102:
             if (kind == 1) {
-                BannerItemResults(1064138, 2);
+                BannerItemResults(1064138);
                 NpcSwitchItemResults(true);
             } else if (kind == 2) {
-                g_ItemEventStagePending.szBannerText = Text(1064139);
+                plat::WcsCopy(g_MyStage.m_YangYakDirector.m_szSeq2Text, Text(1064139).c_str());
                 NpcSwitchItemResults(false);
             }
             return;

@@ -22,6 +22,7 @@
 #include "features/CSeanceAlbum.h"
 #include "features/PreloadFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/yangyak/CYangYakIcon.h"
 #include "features/CItemProperty.h"
 #include "core/ResourceConfig.h"
 #include "gui/GUISprites.h"
@@ -70,6 +71,7 @@ enum class Load : uint8_t {
     Dialogs,
     VLKeeperGame,
     WhisperOfMonster,
+    YangYakIcon,
 };
 
 // Which failures end the chain.
@@ -186,6 +188,7 @@ const Step kSteps[] = {
     {Load::VLKeeperGame, u"VLKeeperGame"},
     VD_SPR(u"quest_new_paper.spr"), VD_SPR(u"quest_new_paper2.spr"), VD_SPR(u"static_quest_call_title.spr"),
     {Load::WhisperOfMonster, u"WhisperOfMonster"},
+    {Load::YangYakIcon, u"YangYakIcon"},
     VD_SPR(u"NPC_Illust_BG.spr"), VD_SPR(u"NPC_ILLUST.spr"), VD_SPR(u"NPC_NAME.spr"), VD_SPR(u"NPC_NAMEBG.spr"),
     VD_SPR(u"icon_TradeMoney.spr"), VD_SPR(u"img_CNumber1.spr"), VD_SPR(u"img_CNumber2.spr"),
     VD_SPR(u"img_ComboBack1.spr"), VD_SPR(u"img_ComboBack2.spr"),
@@ -450,6 +453,10 @@ bool MyResource::RunStep(size_t index) {
         return true;
     case Load::WhisperOfMonster:
         g_WhisperOfMonster.LoadResources();
+        return true;
+    case Load::YangYakIcon:
+        // Without the icon the HUD shows none; the loading goes on.
+        g_YangYakIcon.Load();
         return true;
     }
     return false;

@@ -44,4 +44,3 @@ bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
 FateWarNoticePending g_FateWarNotice;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
 CashShopEscapePending g_CashShopEscape;
-YangYakDirectorPending g_YangYakDirector;

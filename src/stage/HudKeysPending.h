@@ -123,11 +123,3 @@ struct CashShopEscapePending {
     bool bSaleDismissed = false, bItemDialogShown = false;
 };
 extern CashShopEscapePending g_CashShopEscape;
-// TODO(features): the YangYak instance-dungeon director (its falling effects and updates
-// counted until it is built).
-struct YangYakDirectorPending {
-    int nFallingEffects = 0, nUpdates = 0;
-    void SpawnFallingEffect() { ++nFallingEffects; }
-    void Update() { ++nUpdates; }
-};
-extern YangYakDirectorPending g_YangYakDirector;

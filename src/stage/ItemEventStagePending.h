@@ -1,10 +1,9 @@
 #pragma once
 // TODO(stage): the stage's values that the pick-up results and the code dialog write and the
 // event HUD reads: two presentation flags with their timers, the two event flags, the event
-// counter, value and timer flag, the banner text and state, the switch flag, the event
+// counter, value and timer flag, the switch flag, the event
 // banner's opening (counted), and the pending code-dialog state with its stored code.
 #include <cstdint>
-#include <string>
 
 struct ItemEventStagePending {
     uint8_t bPresentA = 0, bPresentB = 0;
@@ -13,8 +12,6 @@ struct ItemEventStagePending {
     int32_t nEventCounter = 0;
     int32_t nEventValue = 0;
     uint8_t bEventTimerFlag = 0;
-    std::u16string szBannerText;
-    int32_t nBannerState = 0;
     uint8_t bSwitchFlag = 0;
     int nEventBannerOpens = 0;
     int32_t nCodeDialogState = -1;

@@ -9,7 +9,6 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "stage/MyStage.h"
-#include "stage/StageWidgetsPending.h"
 
 namespace {
 
@@ -121,5 +120,5 @@ void MyStage::DrawDungeonHud() {
         for (int i = 0; shown && i < 6; ++i)
             DrawSetFrame(m_apSprInDun[kDigitSprite], digits[i], left + kDigitOffsets[i], 209, kPlain, colour);
     }
-    if (!m_bYangYakLayerHidden && g_nTheme != 105) DrawStageWidgetPending(StageWidget::YangYakEventLayer);
+    if (!m_bYangYakLayerHidden && g_nTheme != 105) m_YangYakDirector.Render();
 }

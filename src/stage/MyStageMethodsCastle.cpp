@@ -55,8 +55,17 @@ void MyStage::ApplyCastleState(const uint8_t* r) {
     } else {
         ReloadBackground();
     }
-    // TODO(features): the timed notice 1015514 of side A's states 3 and 1 (the seasonal
-    // notices) once the notice exists.
+    // The first level starts the YangYak presentation: 1 its title and timed story, 3 its notice.
+    CYangYakDirection& y = m_YangYakDirector;
+    if (m_aCastleState[0] == 1) {
+        y.StartTitle();
+        y.m_bSeqActive = 1;
+        y.m_nSeqTimer = 280;
+        y.m_nSeqStep = 2;
+    } else if (m_aCastleState[0] == 3) {
+        const char16_t* text = GetStringText(1015514);
+        y.StartMessage(2, 4, 280, 1, 0, text ? text : u"", 1);
+    }
 }
 
 void MyStage::ShowCastleInfo(const uint8_t* r) {

@@ -25,6 +25,7 @@
 #include "features/CGtEvent.h"
 #include "features/CDailyMission.h"
 #include "features/CLottery.h"
+#include "features/yangyak/CYangYakIcon.h"
 #include "protocol/CBossClock.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
@@ -220,6 +221,9 @@ bool MyStage::RenderInterface() {
     DrawStageWidgetPending(StageWidget::LateHudWidgets);  // H25
     g_Lottery.Render();
     if (!hidden) g_DailyMission.DrawNotice();
+    // The YangYak level icon and its texts, by the first event level of message 687.
+    g_YangYakIcon.Draw(m_aCastleState[0], g_nTheme, g_nStage);
+    g_YangYakIcon.DrawTooltip(m_aCastleState[0], g_nTheme, g_nStage);
 
     if (m_nMyGaugeValue > 0) DrawBigNumber(0, W / 2, 100, m_nMyGaugeValue, 255, 1.0f);  // H27
     DrawStageWidgetPending(StageWidget::DragIcon);  // H28

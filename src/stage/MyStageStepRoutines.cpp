@@ -118,8 +118,8 @@ void MyStage::UpdateNoticeFade() {
         }
     }
     if ((m_aCastleState[1] == 1 || m_aCastleState[3] == 1) && g_nTheme == 42 && (g_nStage == 4 || g_nStage == 5))
-        g_YangYakDirector.SpawnFallingEffect();
-    g_YangYakDirector.Update();
+        m_YangYakDirector.SpawnPetals();
+    m_YangYakDirector.Update();
 }
 
 void MyStage::UpdateQuitCountdowns() {

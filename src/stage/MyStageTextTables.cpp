@@ -38,6 +38,7 @@ void MyStage::ResetDungeonText(bool keep) {
     if (keep) return;
     ReleaseResultPanelPending();
     ReleaseInDunSprites();
+    m_YangYakDirector.Release();
     m_vecDungeonText.clear();
 }
 
@@ -52,6 +53,7 @@ void MyStage::LoadDungeonText(const std::u16string& path) {
     SetUpResultPanelPending();
     for (int i = 0; i < 4; ++i)
         if (!LoadSpriteByName(m_apSprInDun[i], kDungeonHudSprites[i])) ReleaseInDunSprites();
+    m_YangYakDirector.Reload();
     CEtbTable t;
     if (!t.Load(path)) {
         LoadFailed(u"InDunText Load Failed");

@@ -24,7 +24,6 @@ enum class StageWidget : uint8_t {
     CoupleAndQuizPanels,
     LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list
     FateWarLatePanels,
-    YangYakEventLayer,  // the dungeon HUD's last layer
     // TODO(game): the local player state's panels.
     MyInfoPanel,
     MyInfoInterface,

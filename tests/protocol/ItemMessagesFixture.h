@@ -25,6 +25,7 @@
 #include "protocol/ItemResults.h"
 #include "protocol/RequestResults.h"
 #include "stage/ItemEventStagePending.h"
+#include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedCwd.h"
@@ -85,11 +86,15 @@ protected:
         m_strings.reset();
         PlayerStateTest::TearDown();
     }
+    // The YangYak presentation's second sequence, where the event texts go.
+    static CYangYakDirection& Seq2() { return g_MyStage.m_YangYakDirector; }
     void Reset() {
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
         g_ItemWorkPending = ItemWorkPending{};
         g_ItemEventStagePending = ItemEventStagePending{};
+        Seq2().m_szSeq2Text[0] = 0;
+        Seq2().m_nSeq2Step = Seq2().m_nSeq2Timer = 0;
         g_EventCeremonyPanel.m_nKind = 0;
         g_EventCeremonyPanel.Hide();
         g_byFishingStage = g_byCollectState = 0;

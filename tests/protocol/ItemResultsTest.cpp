@@ -184,8 +184,8 @@ TEST_F(ItemResults, EventResultsWriteTheEventFlagsBannerAndClock) {
         EXPECT_EQ(s.bEventFlagA, c.flagA) << int(c.kind);
         EXPECT_EQ(s.bEventFlagB, c.flagB) << int(c.kind);
         EXPECT_EQ(s.nEventCounter, c.counter) << int(c.kind);
-        EXPECT_EQ(s.szBannerText, c.banner) << int(c.kind);
-        EXPECT_EQ(s.nBannerState, c.banner.empty() ? 0 : 2) << int(c.kind);
+        EXPECT_EQ(std::u16string(Seq2().m_szSeq2Text), c.banner) << int(c.kind);
+        EXPECT_EQ(Seq2().m_nSeq2Step, c.banner.empty() ? 0 : 2) << int(c.kind);
         EXPECT_EQ(s.nEventBannerOpens, c.opens) << int(c.kind);
         EXPECT_EQ(s.bEventTimerFlag, c.timerFlag) << int(c.kind);
         const bool timed = c.kind >= 6 && c.kind <= 8;
@@ -202,12 +202,12 @@ TEST_F(ItemResults, TheSwitchResultShowsAndHidesTheNpcDialogsButton) {
     Deliver(217, Result217(102, 1, 0, 0));
     EXPECT_TRUE(button->GetVisible());
     EXPECT_EQ(g_ItemEventStagePending.bSwitchFlag, 1);
-    EXPECT_EQ(g_ItemEventStagePending.szBannerText, T(1064138));
-    EXPECT_EQ(g_ItemEventStagePending.nBannerState, 2);
+    EXPECT_EQ(std::u16string(Seq2().m_szSeq2Text), T(1064138));
+    EXPECT_EQ(Seq2().m_nSeq2Step, 2);
     Deliver(217, Result217(102, 2, 0, 0));
     EXPECT_FALSE(button->GetVisible());
     EXPECT_EQ(g_ItemEventStagePending.bSwitchFlag, 0);
-    EXPECT_EQ(g_ItemEventStagePending.szBannerText, T(1064139));
+    EXPECT_EQ(std::u16string(Seq2().m_szSeq2Text), T(1064139));
 }
 
 TEST_F(ItemResults, TheItemWorkResultsShowTheirLinesAndMoveTheResult) {

@@ -25,7 +25,9 @@
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_Monster.h"
+#include "objects/jObject.h"
 #include "platform/Clock.h"
+#include "platform/Crt.h"
 #include "scenes/MyCharSelect.h"
 #include "platform/MessageBox.h"
 #include "stage/HudKeysPending.h"
@@ -344,23 +346,36 @@ TEST_F(HudUpkeep, AKindSixStageNoticeNeverPassesAlpha192) {
 }
 
 TEST_F(HudUpkeep, TheCameraFocusWithoutAMapSkipsTheDirectorAndEndsWithTheNotice) {
-    g_YangYakDirector = YangYakDirectorPending();
+    // The presentation's second sequence is due: its first update shows the event text.
+    CYangYakDirection& y = stage->m_YangYakDirector;
+    y.m_pTitle = new jObject;
+    y.SetSeq2Text(u"event");
+    y.m_nSeq2Timer = 0;
     stage->m_bInputLock1 = 1;
     stage->m_nStageNoticeTime = stage->m_nStageNoticeLength = 50;
     project->m_pMap = nullptr;
     stage->UpdateNoticeFade();
-    EXPECT_EQ(g_YangYakDirector.nUpdates, 0) << "no map: the step ends at the camera";
+    EXPECT_EQ(y.m_nSeq2Step, 2) << "no map: the step ends at the camera";
+    EXPECT_EQ(y.m_bMsgVisible, 0);
     project->m_pMap = &map;
     g_nTheme = 42, g_nStage = 4;
+    // The petals of the YangYak maps draw from the random sequence only with the castle flag.
+    plat::Srand(7);
+    stage->UpdateNoticeFade();
+    const int withoutFlag = plat::Rand();
+    EXPECT_EQ(y.m_nSeq2Step, 3);
+    EXPECT_EQ(y.m_bMsgVisible, 1);
+    EXPECT_EQ(std::u16string(y.m_szMsg), u"event");
+    plat::Srand(7);
     stage->m_aCastleState[3] = 1;
     stage->UpdateNoticeFade();
-    EXPECT_EQ(g_YangYakDirector.nUpdates, 1);
-    EXPECT_EQ(g_YangYakDirector.nFallingEffects, 1);
+    EXPECT_NE(plat::Rand(), withoutFlag) << "the petals drew their effect and chance";
     EXPECT_EQ(stage->m_bInputLock1, 1);
     stage->m_nStageNoticeTime = 0;
     stage->UpdateNoticeFade();
     EXPECT_EQ(stage->m_bInputLock1, 0) << "the focus ends with the notice";
-    g_YangYakDirector = YangYakDirectorPending();
+    y.Release();
+    y.Reset();
 }
 
 TEST_F(HudUpkeep, TheFollowerMonsterStandsWhereTheLeaderStood) {

@@ -67,6 +67,10 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
     buff.Row({int64_t{1}, int64_t{1}, std::string("cheer up")});
     TblWriter yangyak(YangYakTextColumns());
     yangyak.Row({int64_t{1}, int64_t{0}, std::string("Herb"), int64_t{1}, int64_t{0}, std::string("A mild herb.")});
+    // The event icon's first texts (kind 0): levels 1-2 anywhere, on the event maps, level 3.
+    yangyak.Row({int64_t{2}, int64_t{0}, std::string("Icon"), int64_t{0}, int64_t{0}, std::string("The castle event has begun.")});
+    yangyak.Row({int64_t{3}, int64_t{0}, std::string("Icon"), int64_t{0}, int64_t{0}, std::string("The castle grounds are open.")});
+    yangyak.Row({int64_t{4}, int64_t{0}, std::string("Icon"), int64_t{0}, int64_t{0}, std::string("The castle gates are open.")});
 
     try {
         WriteAll(dir / "tb_string.tbl", StringTblFile(texts));

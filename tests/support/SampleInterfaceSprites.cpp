@@ -16,6 +16,7 @@
 #include "support/SampleWarArt.h"
 #include "support/SampleWhisperArt.h"
 #include "support/SampleWorldSprites.h"
+#include "support/SampleYangYak.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -58,6 +59,7 @@ InterfaceLook InterfaceSpriteLook(const std::string& name) {
     if (InterfaceLook overlay{}; OverlaySpriteLook(name, &overlay)) return overlay;
     if (InterfaceLook dungeon{}; DungeonHudSpriteLook(name, &dungeon)) return dungeon;
     if (InterfaceLook shop{}; CashShopSpriteLook(name, &shop)) return shop;
+    if (InterfaceLook yangyak{}; YangYakSpriteLook(name, &yangyak)) return yangyak;
     if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
     return {kSmallButton, kSmallButton, 4, 0xC0A040};
 }
@@ -96,6 +98,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
         for (const std::string& n : DungeonHudSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : CashShopSpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : YangYakSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
         return out;
     }();
@@ -144,6 +148,7 @@ bool WriteInterfaceSprites(const std::filesystem::path& localeRoot) {
         if (!WriteWarMotions(main)) return false;
         if (!WriteDungeonHudMotions(main)) return false;
         if (!WriteCashShopMotions(main)) return false;
+        if (!WriteYangYakMotions(main)) return false;
     } catch (...) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include "support/DisplayTexts.h"
 #include "support/SampleAuctionTexts.h"
 #include "support/SampleEventNpcTexts.h"
+#include "support/SampleYangYakTexts.h"
 #include "support/FixtureDir.h"
 #include "support/SampleDialogTexts.h"
 #include "support/SampleSceneTexts.h"
@@ -97,6 +98,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleAuctionTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleTravelTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleEventNpcTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleYangYakTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

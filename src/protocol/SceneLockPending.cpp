@@ -1,0 +1,3 @@
+#include "protocol/SceneLockPending.h"
+
+uint8_t g_bSceneLock = 0;

@@ -1,0 +1,35 @@
+#pragma once
+// The YangYak event's art and texts of our own for a sample data folder, and the story the
+// local field server plays on the sample map: the title and the timed story a little after
+// entry, the castle notice a minute later (both through message 687).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/SampleInterfaceSprites.h"
+
+namespace fixture {
+
+// The sprite files the presentation and the icon load by name.
+const std::vector<std::string>& YangYakSpriteNames();
+// The look of one of them; false for another name.
+bool YangYakSpriteLook(const std::string& name, InterfaceLook* out);
+// The title's motion file: two actions of so many frames of one duration each.
+std::vector<uint8_t> YangYakTitleMotion(int frames, int16_t duration);
+// The title's motion (two actions of four frames), written into the interface folder.
+bool WriteYangYakMotions(const std::filesystem::path& interfaceFolder);
+
+class YangYakStory {
+public:
+    // In server steps of 50 ms after entry: the title and story, then the level-3 notice.
+    static constexpr int kTitleAt = 200, kNoticeAt = 1400;
+    // The packet of this step (empty: none) and the level it carries.
+    std::vector<uint8_t> Step(int* level = nullptr);
+
+private:
+    int m_nSteps = 0;
+};
+
+}  // namespace fixture
