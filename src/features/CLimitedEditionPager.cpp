@@ -1,5 +1,6 @@
 #include "features/CLimitedEditionPager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/MousePosition.h"
@@ -91,6 +92,12 @@ int CLimitedEditionPager::GoTo(int page) {
     while (m_nCurrent > page) Prev();
     while (m_nCurrent < page) Next();
     return 1;
+}
+
+void CLimitedEditionPager::SetPageCount(int count) {
+    m_nPageCount = std::max(count, 1);
+    m_nCurrent = std::clamp(m_nCurrent, 1, m_nPageCount);
+    m_nFirstShown = std::clamp(m_nFirstShown, 1, std::max(m_nPageCount - 4, 1));
 }
 
 void CLimitedEditionPager::SetPosition(int x, int y) {

@@ -26,6 +26,8 @@ public:
     void Next();
     // 0 for a page outside 1..page count; otherwise the arrows' steps up to it and 1.
     int GoTo(int page);
+    // At least one page; the current and first shown pages are kept within the new count.
+    void SetPageCount(int count);
     void SetPosition(int x, int y);
     void UpdateHover();
     void Draw();

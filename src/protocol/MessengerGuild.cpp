@@ -23,6 +23,8 @@
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/LeavingSequences.h"
+#include "ui/events/community/PlayerMenu.h"
+#include "ui/handlers/messenger/MessengerKit.h"
 
 GuildValues g_GuildValues;
 GuildWarValues g_GuildWarValues;
@@ -207,7 +209,10 @@ void GuildCard(ReplyContext& c, const uint8_t* r) {
     c.d.m_bGuildCardReady = true;
     CGUIDialog* dlg = Dialog(14464);
     if (!dlg) return;
-    const bool shown = dlg->IsVisible();
+    // A card asked for to be seen opens; a card on screen shows the new guild. Either comes
+    // to the front; other answers only refresh the hidden card.
+    const bool shown = dlg->IsVisible() || g_bGuildInfoRequested;
+    g_bGuildInfoRequested = 0;
     dlg->RemoveAllControls();
     dlg->AddStatic(14465, 0, 0, nullptr, 0, false);
     const std::u16string name = Cp(r, 28, 20);
@@ -222,7 +227,9 @@ void GuildCard(ReplyContext& c, const uint8_t* r) {
         }
         break;
     }
-    if (shown) dlg->SetVisible(true);
+    if (!shown) return;
+    dlg->SetVisible(true);
+    msgrkit::BringToFront(dlg);
 }
 
 // Five 256-byte texts: stored and the first shown, only while the page is.

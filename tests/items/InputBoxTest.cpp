@@ -57,6 +57,8 @@ protected:
         shop->SetVisible(true);
         shop->GetButton(27001)->m_nKeptValue = 4214001;
         g_nStoreNpcId = 77;
+        // The key of the store's list record, which the purchase names it by.
+        g_sStoreKey = 41;
         g_PendingPurchase.nItemId = item;
         g_PendingPurchase.nNpcId = 4214001;
         g_nStoreListedPrice = listed;
@@ -138,7 +140,7 @@ TEST_F(InputBox, APurchasePaysTheDiscountedPriceTimesTheCount) {
     auto sent = Of(965);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 24u);
-    EXPECT_EQ(Int(sent[0], 12), 77);
+    EXPECT_EQ(Int(sent[0], 12), 41) << "the store's key, not its number";
     EXPECT_EQ(Int(sent[0], 16), 9);
     EXPECT_EQ(Int(sent[0], 20), 3);
 

@@ -96,12 +96,12 @@ protected:
             if (g_SystemMsg.GetText(i) && text == g_SystemMsg.GetText(i)) return i;
         return -1;
     }
-    // Request 965 for a store key and an article key, quantity 1.
-    static Bytes Purchase(int32_t storeKey, int32_t article) {
+    // Request 965 for a store key, an article key and a quantity (1 unless asked).
+    static Bytes Purchase(int32_t storeKey, int32_t article, int32_t quantity = 1) {
         Bytes body(12, 0);
         Put(body, 0, storeKey, 4);
         Put(body, 4, article, 4);
-        Put(body, 8, 1, 4);
+        Put(body, 8, quantity, 4);
         return Packet(965, body, 0);
     }
     static Bytes BuyBack(int32_t entry, int32_t item) {
@@ -346,7 +346,7 @@ TEST_F(NpcStore, TheItemsPageIsShownAndAFullPageRefusesTheBuy) {
     EXPECT_EQ(Flush(), std::vector<Bytes>{Purchase(41, 41)});
 }
 
-TEST_F(NpcStore, StackableClassesOpenTheQuantityDialogAndTheSingleChargeNever) {
+TEST_F(NpcStore, StackableClassesBuyTheTypedCountThroughTheQuantityDialogAndTheSingleChargeNever) {
     Tables({{51, kStore, 1, 1, 8800011, 10, 0, -1, 0, 0}, {52, kStore, 1, 1, 8860121, 10, 0, -1, 0, 0},
             {53, kStore, 1, 1, 8800012, 10, 0, -1, 0, 0}},
            {{41, kStore, kSmith, 10, 2, 1, {1}, "Smith"}});
@@ -375,6 +375,10 @@ TEST_F(NpcStore, StackableClassesOpenTheQuantityDialogAndTheSingleChargeNever) {
     EXPECT_EQ(g_PendingPurchase.nItemId, 8800011);
     EXPECT_EQ(g_PendingPurchase.nPrice, 10);
     EXPECT_TRUE(Flush().empty());
+    // Its OK buys the typed count; the store is named by its record's key (41), not its number.
+    box.GetIMEEditBox(33002)->SetText(u"5");
+    ClickOn(box, 33003);
+    EXPECT_EQ(Flush(), std::vector<Bytes>{Purchase(41, 51, 5)});
 
     box.SetVisible(false);
     Pick(Articles(), 0, 1);

@@ -1,6 +1,6 @@
 // The guild list's information button (14462) clicked through the harness with the messenger at
 // the loopback messenger server: refusals, the request 3114 for another guild, the card that
-// its answer leaves on hand, and that card opened again without a request.
+// its answer opens and leaves on hand, and that card opened again without a request.
 #include "CommunityPagesSession.h"
 
 #include <cstring>
@@ -12,6 +12,7 @@
 #include "protocol/MessengerCommunity.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListControl.h"
+#include "ui/events/community/PlayerMenu.h"
 
 namespace {
 
@@ -38,8 +39,11 @@ protected:
             m_list->SetItemText(m_list->GetSize() - 1, 1, master);
         }
         g_Dialog14464.SetVisible(false);
+        g_bGuildInfoRequested = 0;
     }
     void TearDown() override {
+        g_bGuildInfoRequested = 0;
+        g_Dialog14464.SetVisible(false);
         g_MyInfoState.m_cJob1 = m_savedJob;
         g_SystemMsg = m_savedLines;
         CommunityPagesSession::TearDown();
@@ -95,11 +99,19 @@ TEST_F(GuildInfoButton, AnotherGuildIsAskedForAndTheCardOnHandOpensWithoutAReque
     EXPECT_EQ(sent[0], NameRequest("Ember")) << "the guild's name, not its master's";
     EXPECT_FALSE(g_Dialog14464.IsVisible()) << "the answer brings the card";
 
-    // The card arrives; the same guild again opens it at once, centred, with its two statics.
+    // The card arrives and opens in front of the window that had the focus.
     MessengerCommunityData& data = g_MessengerServer.Community();
+    CGUIDialog* top = MakeDialog(29990, 600, 600, 40, 40);
+    top->m_bFocus = true;
     ASSERT_TRUE(messenger.SendRecord(Card("Ember")));
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return data.m_bGuildCardReady; }, 3000));
-    CGUIDialog* top = MakeDialog(29990, 600, 600, 40, 40);
+    EXPECT_TRUE(g_Dialog14464.IsVisible()) << "the answer opens the card it was asked for";
+    EXPECT_TRUE(g_Dialog14464.m_bFocus);
+    EXPECT_FALSE(top->m_bFocus);
+
+    // Closed, the same guild again opens it at once, centred, with its two statics.
+    g_Dialog14464.SetVisible(false);
+    g_Dialog14464.m_bFocus = false;
     top->m_bFocus = true;
     PressInfo();
     EXPECT_TRUE(g_Dialog14464.IsVisible());
@@ -131,6 +143,41 @@ TEST_F(GuildInfoButton, AnotherGuildIsAskedForAndTheCardOnHandOpensWithoutAReque
     sent = MessengerSent(3114, 3);
     ASSERT_EQ(sent.size(), 3u);
     EXPECT_EQ(sent[2], NameRequest("Ember"));
+}
+
+TEST_F(GuildInfoButton, ACardNobodyAskedToSeeStaysHiddenAndOneOnScreenShowsTheNewGuild) {
+    // A card answer with no request of this window pending refreshes the hidden card only.
+    MessengerCommunityData& data = g_MessengerServer.Community();
+    ASSERT_TRUE(messenger.SendRecord(Card("Onyx")));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return data.m_bGuildCardReady; }, 3000));
+    EXPECT_FALSE(g_Dialog14464.IsVisible());
+    EXPECT_NE(g_Dialog14464.FindControl(14465), nullptr) << "rebuilt all the same";
+
+    // Asked once, answered once: the next unasked answer leaves the closed card closed.
+    m_list->SelectItem(0);
+    PressInfo();
+    ASSERT_EQ(MessengerSent(3114, 1).size(), 1u);
+    data.m_bGuildCardReady = false;
+    ASSERT_TRUE(messenger.SendRecord(Card("Ember")));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return data.m_bGuildCardReady; }, 3000));
+    ASSERT_TRUE(g_Dialog14464.IsVisible());
+    g_Dialog14464.SetVisible(false);
+    data.m_bGuildCardReady = false;
+    ASSERT_TRUE(messenger.SendRecord(Card("Onyx")));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return data.m_bGuildCardReady; }, 3000));
+    EXPECT_FALSE(g_Dialog14464.IsVisible());
+
+    // A card on screen takes the next answer and comes to the front with it.
+    g_Dialog14464.SetVisible(true);
+    g_Dialog14464.m_bFocus = false;
+    CGUIDialog* top = MakeDialog(29991, 600, 600, 40, 40);
+    top->m_bFocus = true;
+    data.m_bGuildCardReady = false;
+    ASSERT_TRUE(messenger.SendRecord(Card("Ember")));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return data.m_bGuildCardReady; }, 3000));
+    EXPECT_TRUE(g_Dialog14464.IsVisible());
+    EXPECT_TRUE(g_Dialog14464.m_bFocus);
+    EXPECT_FALSE(top->m_bFocus);
 }
 
 }  // namespace

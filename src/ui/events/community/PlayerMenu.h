@@ -18,7 +18,8 @@ extern int16_t g_nPendingChoice;
 extern int32_t g_nItemMessageSlot;
 // Set while an entry lock holds (the item-service menu's entry refuses meanwhile).
 extern uint8_t g_bEntryLock;
-// Set once the picked player's guild was asked about.
+// Set when a guild card is asked for to be seen (the player menu's and the guild list's
+// information buttons); the card's answer opens the card and clears it.
 extern uint8_t g_bGuildInfoRequested;
 
 // The dispatcher's row of these windows.

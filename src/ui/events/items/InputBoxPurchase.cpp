@@ -93,10 +93,11 @@ bool HasRoom(int32_t item, int tab, int32_t quantity) {
     return false;
 }
 
+// The same store purchase the Buy button sends: the open store's record key, not its number.
 void SendPurchase(int16_t entry, int32_t quantity) {
     PKT_965 r;
     r.Init();
-    r.Set<int32_t>(12, g_nStoreNpcId);
+    r.Set<int32_t>(12, g_sStoreKey);
     r.Set<int32_t>(16, entry);
     r.Set<int32_t>(20, quantity);
     g_FieldServer.SendReq965(r.Data());

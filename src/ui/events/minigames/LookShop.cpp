@@ -33,7 +33,7 @@ struct LookKind {
     int radio;
     int32_t first, last;
     int wornField;
-    bool anyJobFits;  // a record of job 0 fits every player
+    bool eitherSexFits;  // a record of sex 0 fits every player
     int32_t skipped[2];
 };
 constexpr LookKind kEyes{kEyeRadio, 9110000, 9209999, PlayerRecordFields::kWornEye, false, {9150971, 9150972}};
@@ -62,14 +62,14 @@ void ListLooks(const LookKind& kind, const CGrowArray<ItemRec9010000>& records) 
     ClearText(d, kNameStatic);
     ClearText(d, kPriceStatic);
     const int32_t worn = WornLook(kind.wornField);
-    const int job = g_MyInfoState.m_cJob1;
+    const int sex = g_MyInfoState.m_cSex;
     // The records of the kind's table, not every id of its range: the walk is as long as the
     // table, and the grid holds no more than its candidate table.
     for (const ItemRec9010000& r : records) {
         if (g_n71605Count >= kCandidates) break;
         if (r.id < kind.first || r.id > kind.last || !IsChangeableLook(r)) continue;
-        const int recordJob = LookJob(r);
-        if (recordJob != job && !(kind.anyJobFits && recordJob == 0)) continue;
+        const int recordSex = LookSex(r);
+        if (recordSex != sex && !(kind.eitherSexFits && recordSex == 0)) continue;
         if (r.id == worn || r.id == kind.skipped[0] || r.id == kind.skipped[1]) continue;
         _ITEM_INFO& c = g_a71605List[g_n71605Count++];
         c = {};
@@ -97,7 +97,7 @@ int CouponsHeld() {
 }  // namespace
 
 bool IsChangeableLook(const ItemRec9010000& r) { return r.classFlag == 1; }
-int LookJob(const ItemRec9010000& r) { return r.sexLimit; }
+int LookSex(const ItemRec9010000& r) { return r.sexLimit; }
 int16_t LookPrice(const ItemRec9010000& r) { return static_cast<int16_t>(r.indexValue); }
 
 void ListEyeLooks() { ListLooks(kEyes, g_ItemManager.Items().cat16); }

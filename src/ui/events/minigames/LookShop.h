@@ -5,9 +5,9 @@
 
 struct ItemRec9010000;
 
-// The looks a record offers: whether it may be changed to and whether it fits the job.
+// The looks a record offers: whether it may be changed to, and the sex it is made for (0: either).
 bool IsChangeableLook(const ItemRec9010000& r);
-int LookJob(const ItemRec9010000& r);
+int LookSex(const ItemRec9010000& r);
 // What the candidate table keeps as a look's coupon price.
 int16_t LookPrice(const ItemRec9010000& r);
 

@@ -30,6 +30,7 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/events/community/PlayerMenu.h"
 #include "ui/handlers/messenger/MessengerKit.h"
 #include "ui/handlers/session/MainMenuWindows.h"
 
@@ -109,6 +110,8 @@ void ShowSelectedGuildInfo() {
         r.Init();
         r.SetName(2, name.c_str(), g_nCodePage);
         g_MessengerServer.SendReq3114(r);
+        // The card is opened by its answer.
+        g_bGuildInfoRequested = 1;
         return;
     }
     CGUIDialog* card = FindGameDialog(kGuildCardDialog);
@@ -138,6 +141,10 @@ void RefreshLimitedEditionCategory() {
     CashShop* shop = GetCashShop();
     if (!shop) return;
     CLimitedEdition& sale = shop->m_LimitedEdition;
+    CGUIComboBox* combo = d->GetComboBox(CLimitedEdition::kCombo);
+    // One page per category: the pager's page n is the combo's entry n - 1, so it counts them
+    // on every refill and choice (the refill reports a choice too).
+    if (combo) sale.m_Pager.SetPageCount(combo->GetNumItems());
     const GroupedListEntry* entry = sale.GetSelectedEntry();
     if (!entry) return;
     for (int i = 0; i < CLimitedEdition::RecordContentCount(*entry); ++i) {
@@ -157,5 +164,5 @@ void RefreshLimitedEditionCategory() {
     const std::u16string shown = FormatFilled(u"%d", {int64_t{CLimitedEdition::RecordPrice(*entry)}});
     price->SetText(shown.c_str());
     price->SetLocation(SalePriceX(shown.size()), price->m_y);
-    if (CGUIComboBox* combo = d->GetComboBox(CLimitedEdition::kCombo)) sale.m_Pager.GoTo(combo->m_nSelected + 1);
+    if (combo) sale.m_Pager.GoTo(combo->m_nSelected + 1);
 }

@@ -97,7 +97,7 @@ void SpreadAppearanceChoices(CGUIDialog& window) {
 }
 
 bool FitsAppearanceChoice(const ItemRec9010000& record) {
-    return LookJob(record) == g_MyInfoState.m_cSex && IsChangeableLook(record);
+    return LookSex(record) == g_MyInfoState.m_cSex && IsChangeableLook(record);
 }
 
 void SelectAppearanceRadio(CGUIDialog& window, int radio) {

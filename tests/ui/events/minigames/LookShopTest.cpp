@@ -18,11 +18,11 @@ namespace {
 using fixture::Bytes;
 using fixture::MessageBoxShows;
 
-// A look record: changeable or not, of a job, with a coupon price.
-ItemRec9010000 Look(int32_t id, bool changeable, int job, int price) {
+// A look record: changeable or not, made for a sex (0: either), with a coupon price.
+ItemRec9010000 Look(int32_t id, bool changeable, int sex, int price) {
     auto r = fixture::MakeItem<ItemRec9010000>(id, u"Look");
     r.classFlag = changeable ? 1 : 0;
-    r.sexLimit = static_cast<uint8_t>(job);
+    r.sexLimit = static_cast<uint8_t>(sex);
     r.indexValue = price;
     return r;
 }
@@ -36,13 +36,17 @@ protected:
                               Look(9110004, true, 1, 1), Look(9150971, true, 2, 1), Look(9150972, true, 2, 1),
                               Look(9110005, true, 0, 1), Look(9110006, true, 2, 7)})
             w.items.cat16.Append(r);
-        for (const auto& r : {Look(9010001, true, 2, 5), Look(9010002, true, 0, 6), Look(9010003, true, 3, 1),
+        for (const auto& r : {Look(9010001, true, 2, 5), Look(9010002, true, 0, 6), Look(9010003, true, 1, 1),
                               Look(9010004, false, 2, 1)})
             w.items.cat17.Append(r);
         w.items.cat26.Append(Look(9000001, true, 0, 2));
         const auto bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
-        g_MyInfoState.m_cJob1 = 2;
+        m_savedSex = g_MyInfoState.m_cSex;
+        m_savedJob = g_MyInfoState.m_cJob1;
+        // The looks follow the player's sex; the job differs from it so that it cannot stand in.
+        g_MyInfoState.m_cSex = 2;
+        g_MyInfoState.m_cJob1 = 1;
         m_player.m_anWorn[PlayerRecordFields::kWornEye] = 9110002;
         m_player.m_anWorn[PlayerRecordFields::kWornHair] = 9010001;
         g_pMyPlayer = &m_player;
@@ -60,6 +64,8 @@ protected:
         d->UpdateRects();
     }
     void TearDown() override {
+        g_MyInfoState.m_cSex = m_savedSex;
+        g_MyInfoState.m_cJob1 = m_savedJob;
         g_pMyPlayer = nullptr;
         g_n71605Count = 0;
         fixture::ItemFileWriter empty;
@@ -85,6 +91,7 @@ protected:
     }
 
     jObject_MyPlayer m_player;
+    int8_t m_savedSex = 0, m_savedJob = 0;
     CGUIDialog* d = nullptr;
     CGUIInvenListBox* grid = nullptr;
     fixture::ScopedTextTables m_texts{{{1074608, "Choose a look first."},
@@ -106,7 +113,7 @@ TEST_F(LookShop, EyesSkipTheWornLookAndTheTwoKeptOnes) {
     EXPECT_EQ(grid->m_nSelected, -1);
 }
 
-TEST_F(LookShop, HairTakesTheLooksOfEveryJobToo) {
+TEST_F(LookShop, HairTakesTheLooksOfEitherSexToo) {
     Tap(d, 71610);
     EXPECT_EQ(Listed(), (std::vector<int32_t>{9010002}));
     EXPECT_TRUE(d->GetRadioButton(71610)->GetChecked());

@@ -34,8 +34,8 @@ protected:
         ASSERT_TRUE(m_window->AddComboBox(70142, 85, 17, 192, 21, nullptr, 0, 0, &m_combo));
         for (int i = 0; i < 3; ++i) ASSERT_EQ(m_combo->AddItem(9650071 + i, u"box"), 0);
         m_window->UpdateRects();
-        Sale().m_Pager.m_nPageCount = 3;
-        Sale().m_Pager.m_nCurrent = Sale().m_Pager.m_nFirstShown = 1;
+        // The pager as construction and release leave it: one page until the window counts them.
+        Sale().m_Pager.m_nPageCount = Sale().m_Pager.m_nCurrent = Sale().m_Pager.m_nFirstShown = 1;
     }
     void TearDown() override {
         fixture::ClearSaleRecords();
@@ -86,6 +86,7 @@ TEST_F(LimitedEditionCombo, TheChosenCategoryFillsItsContentsNameCountAndPriceAn
     EXPECT_EQ(std::u16string(m_price->GetText()), u"990");
     EXPECT_EQ(m_price->m_x, 242);
     EXPECT_EQ(m_price->m_y, 420);
+    EXPECT_EQ(Sale().m_Pager.m_nPageCount, 3) << "a page per category";
     EXPECT_EQ(Sale().m_Pager.m_nCurrent, 1);
 
     // Sold out: no count; the contents of this category only.
@@ -104,6 +105,29 @@ TEST_F(LimitedEditionCombo, TheChosenCategoryFillsItsContentsNameCountAndPriceAn
     EXPECT_EQ(std::u16string(m_price->GetText()), u"123456");
     EXPECT_EQ(m_price->m_x, 215);
     EXPECT_EQ(Sale().m_Pager.m_nCurrent, 3);
+}
+
+TEST_F(LimitedEditionCombo, ThePagerCountsTheCategoriesOfEachRefill) {
+    for (int i = 0; i < 7; ++i) fixture::SetSaleRecord(i, 1, 9650071 + i);
+    for (int i = 3; i < 7; ++i) ASSERT_EQ(m_combo->AddItem(9650071 + i, u"box"), 0);
+    // The seventh of seven categories: the pager goes there; five numbers show from the third.
+    Choose(6);
+    CLimitedEditionPager& pager = Sale().m_Pager;
+    EXPECT_EQ(pager.m_nPageCount, 7);
+    EXPECT_EQ(pager.m_nCurrent, 7);
+    EXPECT_EQ(pager.m_nFirstShown, 3);
+    // An empty refill, nothing chosen: one page, and the pager stays inside it.
+    m_combo->RemoveAllItems();
+    m_window->SendEvent(EVENT_COMBOBOX_SELECTION_CHANGED, true, m_combo);
+    EXPECT_EQ(pager.m_nPageCount, 1);
+    EXPECT_EQ(pager.m_nCurrent, 1);
+    EXPECT_EQ(pager.m_nFirstShown, 1);
+    // Two categories again: the second is page 2.
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(m_combo->AddItem(9650071 + i, u"box"), 0);
+    Choose(1);
+    EXPECT_EQ(pager.m_nPageCount, 2);
+    EXPECT_EQ(pager.m_nCurrent, 2);
+    EXPECT_EQ(pager.m_nFirstShown, 1);
 }
 
 TEST_F(LimitedEditionCombo, ThePriceStaysRightAlignedByItsNumberOfDigits) {
