@@ -2358,6 +2358,11 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     const bool uniform = !depthKeep && writer.Uniform();
     const bool refused = p.alphaTest && chunk.a[0] == p.ref;
     if (!traceless && !uniform) fill();
+    // Without depth rows to write, the one colour goes over all rows in one call.
+    if (uniform && !(always && p.zWrite)) {
+        if (!refused) writer.WriteUniformRows(rt->RowAsIs(y0) + static_cast<size_t>(x0) * bpp, y1 - y0, n, rt->Pitch(), shaded);
+        return true;
+    }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;

@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/GfxRasterTables.h"
+
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
 #elif defined(__SSE2__)
@@ -73,11 +75,14 @@ bool HasAvx2() {
 #endif
 }
 std::atomic<bool> g_wide{HasAvx2()};
+std::atomic<bool> g_tables{HasTableVectors()};
 
 }  // namespace
 
 bool WideVectors() { return g_wide.load(std::memory_order_relaxed); }
 void SetWideVectors(bool on) { g_wide.store(on && HasAvx2(), std::memory_order_relaxed); }
+bool TableVectors() { return g_tables.load(std::memory_order_relaxed); }
+void SetTableVectors(bool on) { g_tables.store(on && HasTableVectors(), std::memory_order_relaxed); }
 
 void Chunk::FromArgb(const uint32_t* argb, int n) {
     for (int i = 0; i < n; ++i) {
@@ -148,6 +153,11 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
     m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
+    // One-bit alpha under source alpha and one colour under source alpha take the tables.
+    if (WideVectors() && TableVectors() && target == Fmt::R5G6B5 && mode == kAlpha) {
+        if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = &A1RowsTables;
+        m_uniformRows = &UniformRows565Tables;
+    }
 }
 
 #undef VD_KERNEL
@@ -156,22 +166,27 @@ RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
     struct Made {
         Shade s;
         Fmt target = Fmt::Unknown, texels = Fmt::Unknown;
-        bool wide = false, used = false;
+        bool wide = false, tables = false, used = false;
         RowWriter writer{Shade{}, Fmt::Unknown};
     };
     constexpr unsigned kMade = 8;
     thread_local Made made[kMade];
     thread_local unsigned next = 0;
-    const bool wide = WideVectors();  // the kernels chosen depend on it
+    const bool wide = WideVectors(), tables = wide && TableVectors();  // the kernels chosen depend on them
     for (const Made& m : made)
-        if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.s.factor == s.factor &&
+        if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.tables == tables && m.s.factor == s.factor &&
             m.s.colorAdd == s.colorAdd && m.s.alphaTest == s.alphaTest && m.s.blend == s.blend && m.s.ref == s.ref &&
             m.s.src == s.src && m.s.dst == s.dst)
             return m.writer;
     Made& m = made[next++ % kMade];
-    m.s = s, m.target = target, m.texels = texels, m.wide = wide, m.used = true;
+    m.s = s, m.target = target, m.texels = texels, m.wide = wide, m.tables = tables, m.used = true;
     m.writer = RowWriter(s, target, texels);
     return m.writer;
+}
+
+void RowWriter::WriteUniformRows(uint8_t* dst, int rows, int n, int pitch, uint32_t argb) const {
+    if (m_uniformRows) return m_uniformRows(dst, rows, n, pitch, argb);
+    for (int k = 0; k < rows; ++k) m_uniform(dst + static_cast<ptrdiff_t>(k) * pitch, n, argb);
 }
 
 void RowWriter::WriteDirect(const uint8_t* texels, int n, uint8_t* dst) const { m_direct(texels, n, dst, m_s); }

@@ -13,6 +13,11 @@ namespace plat::gfx::raster {
 // the processor has AVX2. Off gives the SSE2 forms, which compute the same (tests compare).
 bool WideVectors();
 void SetWideVectors(bool on);  // on only takes where the processor has AVX2
+// Whether the table kernels of GfxRasterTables.h are on; on by default where the processor
+// has AVX-512 BW. They take their draws only with wide vectors; off gives the 256-bit forms
+// (tests compare).
+bool TableVectors();
+void SetTableVectors(bool on);  // on only takes where the processor has AVX-512 BW
 
 // Pixels handled per call; rows are cut into chunks of this size.
 constexpr int kChunk = 64;
@@ -126,9 +131,12 @@ public:
     // as Blend of a chunk holding it in every pixel.
     bool Uniform() const { return m_uniform != nullptr; }
     void WriteUniform(uint8_t* dst, int n, uint32_t argb) const { m_uniform(dst, n, argb); }
+    // WriteUniform for `rows` rows of n pixels from dst on, pitch bytes apart.
+    void WriteUniformRows(uint8_t* dst, int rows, int n, int pitch, uint32_t argb) const;
 
     using ShadeFn = void (*)(Chunk&, int, uint32_t);
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
+    using UniformRowsFn = void (*)(uint8_t*, int, int, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&);
@@ -142,6 +150,7 @@ private:
     DirectRowsFn m_directRows = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
     UniformFn m_uniform = nullptr;
+    UniformRowsFn m_uniformRows = nullptr;  // null: row by row through m_uniform
 };
 
 }  // namespace plat::gfx::raster

@@ -75,6 +75,59 @@ TEST(PixelRoutines, KeyBlitUsesRowLengthAndConvertedKey) {
     EXPECT_EQ(dst, (std::vector<uint16_t>{1, 0xAAAA, 3, 4, 5, 0xAAAA}));
 }
 
+// Rows of every width around the eight-pixel steps, at places cut by each edge, give what the
+// pixel-by-pixel rule gives: a source pixel other than the key replaces the target's.
+TEST(PixelRoutines, KeyBlitRowsOfEveryWidthMatchThePixelRule) {
+    constexpr int kDstW = 70, kDstH = 9, kSrcH = 4;
+    constexpr uint16_t kKey = 0xF81F;  // of the colour 0x00FF00FF
+    uint32_t seed = 3;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (int srcW : {1, 3, 7, 8, 9, 15, 16, 17, 33, 64})
+        for (int x : {-5, 0, 1, 3, kDstW - srcW + 2})
+            for (int y : {-1, 0, 6}) {
+                std::vector<uint16_t> src(static_cast<size_t>(srcW) * kSrcH), dst(kDstW * kDstH);
+                for (uint16_t& p : src) p = next() % 5 < 2 ? kKey : static_cast<uint16_t>(next());
+                for (uint16_t& p : dst) p = static_cast<uint16_t>(next());
+                std::vector<uint16_t> want = dst;
+                for (int sy = 0; sy < kSrcH; ++sy)
+                    for (int sx = 0; sx < srcW; ++sx) {
+                        const int dx = x + sx, dy = y + sy;
+                        const uint16_t p = src[static_cast<size_t>(sy) * srcW + sx];
+                        if (dx >= 0 && dy >= 0 && dx < kDstW && dy < kDstH && p != kKey) want[static_cast<size_t>(dy) * kDstW + dx] = p;
+                    }
+                // A source wholly left or right of the target is refused.
+                const int drawn = x + srcW < 0 || x >= kDstW ? 0 : 1;
+                ASSERT_EQ(BltKey16(dst.data(), srcW, kDstW, kDstH, src.data(), srcW, kSrcH, x, y, 0x00FF00FF), drawn);
+                ASSERT_EQ(dst, want) << "width " << srcW << " at " << x << "," << y;
+            }
+}
+
+// A source that is the target itself, a few pixels on, is read as the pixel rule reads it:
+// each pixel after the ones before it are written.
+TEST(PixelRoutines, KeyBlitWithinOneBufferFollowsThePixelOrder) {
+    constexpr int kW = 40, kH = 3;
+    for (int shift : {1, 3, 8})
+        for (bool ahead : {true, false}) {
+            std::vector<uint16_t> buf(kW * kH);
+            for (int i = 0; i < kW * kH; ++i) buf[i] = static_cast<uint16_t>(i % 7 == 0 ? 0 : 100 + i);
+            std::vector<uint16_t> want = buf;
+            // ahead: source pixels from column `shift` on, onto the same rows from column 0;
+            // else the other way, so that later pixels read ones already written.
+            const size_t from = ahead ? static_cast<size_t>(shift) : 0, to = ahead ? 0 : static_cast<size_t>(shift);
+            const int w = kW - shift;
+            for (int r = 0; r < kH; ++r)
+                for (int i = 0; i < w; ++i) {
+                    const uint16_t p = want[static_cast<size_t>(r) * kW + i + from];
+                    if (p != 0) want[static_cast<size_t>(r) * kW + i + to] = p;
+                }
+            ASSERT_EQ(BltKey16(buf.data() + to, kW, kW, kH, buf.data() + from, w, kH, 0, 0, 0), 1);
+            ASSERT_EQ(buf, want) << "shift " << shift << ", ahead " << ahead;
+        }
+}
+
 TEST(PixelRoutines, MirrorKeyBlit) {
     std::vector<uint16_t> src = {1, 2, 3, 4, 5, 6};
     std::vector<uint16_t> dst(4 * 2, 0);

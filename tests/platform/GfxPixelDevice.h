@@ -21,14 +21,21 @@ inline std::unique_ptr<plat::gfx::Device> PixelDevice(int w, int h, plat::gfx::F
     return d;
 }
 
-// Runs check on the 256-bit kernels where the processor has them and on the SSE2 ones.
+// Runs check on the 512-bit table kernels and the 256-bit kernels where the processor has them,
+// and on the SSE2 ones.
 template <class F>
 void ForEachVectorWidth(F&& check) {
-    const bool wide = plat::gfx::raster::WideVectors();
-    for (bool on : {true, false}) {
-        plat::gfx::raster::SetWideVectors(on);
-        SCOPED_TRACE(plat::gfx::raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
+    namespace raster = plat::gfx::raster;
+    const bool wide = raster::WideVectors(), tables = raster::TableVectors();
+    const struct {
+        bool wide, tables;
+    } widths[] = {{true, true}, {true, false}, {false, false}};
+    for (const auto& w : widths) {
+        raster::SetWideVectors(w.wide);
+        raster::SetTableVectors(w.tables);
+        SCOPED_TRACE(raster::WideVectors() && raster::TableVectors() ? "512-bit tables" : raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
         check();
     }
-    plat::gfx::raster::SetWideVectors(wide);
+    raster::SetWideVectors(wide);
+    raster::SetTableVectors(tables);
 }

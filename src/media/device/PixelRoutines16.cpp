@@ -1,6 +1,8 @@
 #include "media/device/PixelRoutines16.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 uint16_t MakeRGB555(uint8_t r, uint8_t g, uint8_t b) {
@@ -58,7 +60,24 @@ void CopyKeyed(uint16_t* dst, int dstW, const uint16_t* src, int srcRowLength, c
     for (int r = 0; r < c.rows; ++r) {
         const uint16_t* s = src + static_cast<size_t>(c.srcY + r) * srcRowLength + c.srcX;
         uint16_t* d = dst + static_cast<size_t>(c.dstY + r) * dstW + c.dstX;
-        for (int i = 0; i < c.cols; ++i)
+        int i = 0;
+        // Eight pixels a step where the two rows do not overlap: the key's lanes keep what the
+        // target held, the others take the source's.
+        const uintptr_t sa = reinterpret_cast<uintptr_t>(s), da = reinterpret_cast<uintptr_t>(d);
+        const uintptr_t bytes = static_cast<uintptr_t>(c.cols > 0 ? c.cols : 0) * sizeof(uint16_t);
+        if (sa + bytes <= da || da + bytes <= sa) {
+            typedef uint16_t Keyed8 __attribute__((vector_size(16)));
+            const Keyed8 k = Keyed8{} + key;
+            for (; i + 8 <= c.cols; i += 8) {
+                Keyed8 sv, dv;
+                std::memcpy(&sv, s + i, sizeof sv);
+                std::memcpy(&dv, d + i, sizeof dv);
+                const Keyed8 take = reinterpret_cast<Keyed8>(sv != k);
+                dv = (sv & take) | (dv & ~take);
+                std::memcpy(d + i, &dv, sizeof dv);
+            }
+        }
+        for (; i < c.cols; ++i)
             if (s[i] != key) d[i] = s[i];
     }
 }

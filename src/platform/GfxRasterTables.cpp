@@ -1,0 +1,166 @@
+#include "platform/GfxRasterTables.h"
+
+#include <cstdlib>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define VD_HAS_TABLES 1
+#endif
+
+namespace plat::gfx::raster {
+
+#if defined(VD_HAS_TABLES)
+
+bool HasTableVectors() {
+    __builtin_cpu_init();  // may run before the constructors that would have done it
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+}
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw")
+#endif
+
+namespace {
+
+#define VD_TABLES inline __attribute__((always_inline))
+
+// Lane k holds k, for the tables' entries 0-31 (and 32-63 with kTableHigh added).
+alignas(64) constexpr uint16_t kTableIota[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                                 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+
+VD_TABLES __m512i TableIota() { return _mm512_load_si512(kTableIota); }
+VD_TABLES __m512i Words(uint32_t v) { return _mm512_set1_epi16(static_cast<short>(v)); }
+// floor(x / 255) for every 16-bit x, as the row kernels' Div255.
+VD_TABLES __m512i TableDiv255(__m512i x) { return _mm512_srli_epi16(_mm512_mulhi_epu16(x, Words(0x8081)), 7); }
+VD_TABLES __m512i TableMul255(__m512i a, __m512i b) { return TableDiv255(_mm512_add_epi16(_mm512_mullo_epi16(a, b), Words(127))); }
+// A 5- or 6-bit channel widened to 8 bits.
+VD_TABLES __m512i TableW5(__m512i v) { return _mm512_or_si512(_mm512_slli_epi16(v, 3), _mm512_srli_epi16(v, 2)); }
+VD_TABLES __m512i TableW6(__m512i v) { return _mm512_or_si512(_mm512_slli_epi16(v, 2), _mm512_srli_epi16(v, 4)); }
+// Bits of m from x, the others from y.
+VD_TABLES __m512i TableSelect(__m512i m, __m512i x, __m512i y) { return _mm512_ternarylogic_epi32(m, x, y, 0xCA); }
+// Entry (low 5 bits of each lane of index) of a 32-entry table, and of a 64-entry one in two halves.
+VD_TABLES __m512i Look32(__m512i table, __m512i index) { return _mm512_permutexvar_epi16(index, table); }
+VD_TABLES __m512i Look64(__m512i low, __m512i high, __m512i index) { return _mm512_permutex2var_epi16(low, index, high); }
+// The lanes of the first n of 32 pixels.
+VD_TABLES __mmask32 TableTail(int n) { return n >= 32 ? ~__mmask32{0} : static_cast<__mmask32>((1u << n) - 1u); }
+
+// The lanes of drawn of v into px: a store of every lane costs less than one of some.
+VD_TABLES void Put(uint16_t* px, __mmask32 drawn, __m512i v) {
+    if (drawn == ~__mmask32{0})
+        _mm512_storeu_si512(px, v);
+    else
+        _mm512_mask_storeu_epi16(px, drawn, v);
+}
+
+// The target's share of each channel of an RGB565 pixel, Div255(channel * inverse), from its
+// 5- and 6-bit values.
+struct TargetShares {
+    __m512i r, gLow, gHigh, b;
+    VD_TABLES explicit TargetShares(uint32_t inverse) {
+        const __m512i iota = TableIota(), ia = Words(inverse);
+        r = b = TableDiv255(_mm512_mullo_epi16(TableW5(iota), ia));
+        gLow = TableDiv255(_mm512_mullo_epi16(TableW6(iota), ia));
+        gHigh = TableDiv255(_mm512_mullo_epi16(TableW6(_mm512_add_epi16(iota, Words(32))), ia));
+    }
+};
+
+// 8-bit channel sums into RGB565: red from sums shifted left by 8, green by 3, blue as they are.
+VD_TABLES __m512i Pack565(__m512i r8, __m512i g3, __m512i b) {
+    return TableSelect(Words(0x001F), _mm512_srli_epi16(b, 3), TableSelect(Words(0xF800), r8, g3));
+}
+
+}  // namespace
+
+void UniformRows565Tables(uint8_t* dst, int rows, int n, int pitch, uint32_t argb) {
+    const uint32_t a = argb >> 24, r = (argb >> 16) & 255, g = (argb >> 8) & 255, b = argb & 255;
+    if (a == 0 || n <= 0) return;  // the target's share is the whole of each channel
+    // Each output channel is a function of the target channel alone: whole RGB565 fields.
+    const TargetShares d(255 - a);
+    const __m512i sr = Words(r * a / 255), sg = Words(g * a / 255), sb = Words(b * a / 255);
+    const __m512i outR = _mm512_slli_epi16(_mm512_srli_epi16(_mm512_add_epi16(d.r, sr), 3), 11);
+    const __m512i outGLow = _mm512_slli_epi16(_mm512_srli_epi16(_mm512_add_epi16(d.gLow, sg), 2), 5);
+    const __m512i outGHigh = _mm512_slli_epi16(_mm512_srli_epi16(_mm512_add_epi16(d.gHigh, sg), 2), 5);
+    const __m512i outB = _mm512_srli_epi16(_mm512_add_epi16(d.b, sb), 3);
+    auto blend = [&](__m512i v) {
+        return _mm512_ternarylogic_epi32(Look32(outR, _mm512_srli_epi16(v, 11)), Look64(outGLow, outGHigh, _mm512_srli_epi16(v, 5)),
+                                         Look32(outB, v), 0xFE);
+    };
+    const int whole = n & ~31;
+    const __mmask32 tail = TableTail(n - whole);
+    for (int k = 0; k < rows; ++k) {
+        uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(k) * pitch);
+        for (int i = 0; i < whole; i += 32) _mm512_storeu_si512(px + i, blend(_mm512_loadu_si512(px + i)));
+        if (whole < n) _mm512_mask_storeu_epi16(px + whole, tail, blend(_mm512_maskz_loadu_epi16(tail, px + whole)));
+    }
+}
+
+void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int, const Shade& st) {
+    if (n <= 0) return;
+    const bool white = st.factor == 0xFFFFFFFFu && !st.colorAdd;
+    const uint32_t fa = st.factor >> 24, fr = (st.factor >> 16) & 255, fg = (st.factor >> 8) & 255, fb = st.factor & 255;
+    // A texel's alpha is 0 or 255, so a shaded one is 0 or sa. Alpha 0 blends to the target as
+    // it is, and so does a pixel the alpha test refuses: only texels of the alpha bit change it.
+    const uint32_t sa = white ? 255 : (255 * fa + 127) / 255;
+    if (sa == 0 || (st.alphaTest && st.ref == sa)) return;
+    // The texel's shaded colour and its share of each channel, from its 5-bit channels.
+    const __m512i iota = TableIota(), t8 = TableW5(iota), saw = Words(sa);
+    auto colour = [&](uint32_t f) {
+        if (white || (!st.colorAdd && f == 255)) return t8;
+        return st.colorAdd ? _mm512_min_epu16(_mm512_add_epi16(t8, Words(f)), Words(255)) : TableMul255(t8, Words(f));
+    };
+    auto share = [&](uint32_t f) { return TableDiv255(_mm512_mullo_epi16(colour(f), saw)); };
+    // Red sums are kept shifted left by 8 and green ones by 3, where Pack565 takes them.
+    const __m512i srcR = _mm512_slli_epi16(share(fr), 8), srcG = _mm512_slli_epi16(share(fg), 3), srcB = share(fb);
+    const TargetShares d(255 - sa);
+    const __m512i dstR = _mm512_slli_epi16(d.r, 8), dstGLow = _mm512_slli_epi16(d.gLow, 3), dstGHigh = _mm512_slli_epi16(d.gHigh, 3);
+    const bool opaque = sa == 255;  // the target's shares are all 0
+    // Opaque texels of their own colour are only a format conversion: red and green's top bits
+    // one place up, blue as it is and green's low bit from its top one.
+    const bool converted = opaque && (white || (!st.colorAdd && (st.factor & 0xFFFFFFu) == 0xFFFFFFu));
+    const int whole = n & ~31;
+    const __mmask32 tail = TableTail(n - whole);
+    for (int k = 0; k < rows; ++k) {
+        const uint16_t* in = reinterpret_cast<const uint16_t*>(rowTexels[k]);
+        uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(k) * pitch);
+        for (int i = 0; i < n; i += 32) {
+            const __mmask32 lanes = i < whole ? ~__mmask32{0} : tail;
+            const __m512i t = i < whole ? _mm512_loadu_si512(in + i) : _mm512_maskz_loadu_epi16(lanes, in + i);
+            const __mmask32 drawn = _mm512_movepi16_mask(t) & lanes;
+            if (drawn == 0) continue;
+            if (converted) {
+                const __m512i o = TableSelect(Words(0xFFC0), _mm512_slli_epi16(t, 1), TableSelect(Words(0x001F), t, _mm512_srli_epi16(t, 4)));
+                Put(px + i, drawn, o);
+                continue;
+            }
+            __m512i r = Look32(srcR, _mm512_srli_epi16(t, 10)), g = Look32(srcG, _mm512_srli_epi16(t, 5)), b = Look32(srcB, t);
+            if (!opaque) {
+                const __m512i v = i < whole ? _mm512_loadu_si512(px + i) : _mm512_maskz_loadu_epi16(drawn, px + i);
+                r = _mm512_add_epi16(r, Look32(dstR, _mm512_srli_epi16(v, 11)));
+                g = _mm512_add_epi16(g, Look64(dstGLow, dstGHigh, _mm512_srli_epi16(v, 5)));
+                b = _mm512_add_epi16(b, Look32(d.b, v));
+            }
+            Put(px + i, drawn, Pack565(r, g, b));
+        }
+    }
+}
+
+#undef VD_TABLES
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#else  // no x86: the row kernels of GfxRaster.h do all
+
+bool HasTableVectors() { return false; }
+void UniformRows565Tables(uint8_t*, int, int, int, uint32_t) { std::abort(); }
+void A1RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
+
+#endif
+
+}  // namespace plat::gfx::raster

@@ -1,0 +1,26 @@
+#pragma once
+// Row kernels of 32 pixels a step in 512-bit registers (AVX-512 BW) for RGB565 targets under
+// source-alpha blending, where every pixel's alpha is one value: a one-colour fill (a screen's
+// dim) and sprites of one-bit alpha under any texture factor (a card's shadow). With alpha
+// fixed, each blended channel is the sum of a share that depends on the source channel alone
+// and one that depends on the target channel alone, so both come from tables of 32 or 64
+// entries made once a draw with the blend's own arithmetic, and a permute of words reads them.
+// They compute exactly what the row kernels of GfxRaster.h compute.
+#include <cstdint>
+
+#include "platform/GfxRaster.h"
+
+namespace plat::gfx::raster {
+
+// Whether the processor has the instructions (AVX-512 F and BW).
+bool HasTableVectors();
+
+// rows RGB565 rows of n pixels from dst on, pitch bytes apart, blended with one shaded colour
+// argb that passes the alpha test (UniformFn's arithmetic under source alpha).
+void UniformRows565Tables(uint8_t* dst, int rows, int n, int pitch, uint32_t argb);
+
+// DirectRowsFn of A1R5G5B5 texels into RGB565 under source-alpha blending, for any texture
+// factor of st (white, modulating, fading or adding).
+void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
+
+}  // namespace plat::gfx::raster
