@@ -20,6 +20,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHooksPending.h"
@@ -94,6 +95,7 @@ void ShutdownGame() {
     g_CoupleUI.Release();
     DeleteQuestRuntimePanel();
     DeleteKBQuiz();
+    DeleteOXQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
     ReleaseAppearancePreview();

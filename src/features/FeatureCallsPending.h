@@ -23,14 +23,6 @@ std::vector<const FeatureCallPending*> FeatureCallsOf(const char* op);
         RecordFeatureCall(#Class "::" #Op, record, size > 0 ? static_cast<size_t>(size) : 0);       \
     }
 
-class COXQuiz {
-public:
-    VD_FEATURE_CALL(COXQuiz, SetState)
-    VD_FEATURE_CALL(COXQuiz, SetQuestion)
-    VD_FEATURE_CALL(COXQuiz, SetAnswer)
-    VD_FEATURE_CALL(COXQuiz, SetWinners)
-};
-
 class CItemEnchantPanel {
 public:
     static void Reset() { ++s_nResets; }
