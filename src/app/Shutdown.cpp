@@ -20,6 +20,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/duel/CDuelMatch.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
@@ -112,6 +113,7 @@ void ShutdownGame() {
     DeleteAndClear(g_pChaosWarAttackDialog);
     // After the dialog list let go of their windows.
     g_InfinityDungeon.Release();
+    g_DuelMatch.Release();
     DeleteADRaidRanking();
 }
 

@@ -1,5 +1,6 @@
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/duel/CDuelMatch.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
@@ -758,7 +759,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_666, OnEnchantPanelClosed>(12),
     HandOff<667, 160, CWedding::OnCoupleMsg>(),
     Handled<PKT_PVP_669, OnDuelState>(28),
-    HandOff<673, 6156, CPvpDuel::ShowScoreList>(),
+    HandOff<673, 6156, OnDuelRankingList>(),
     Handled<PKT_SC_674, OnDuelOpponent>(68),
     Handled<PKT_SC_676, OnDuelResult>(64),
     HandOff<699, 48, CYutNori::ApplyState>(),

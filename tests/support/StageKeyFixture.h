@@ -84,8 +84,7 @@ protected:
         g_WhisperOfMonster.m_dwGuardianStart = 0;
         if (g_pGembleSystem) g_pGembleSystem->SetStarted(false);
         // A quiz object without windows, as the loading scene leaves one.
-        static COXQuiz s_oxQuiz;
-        g_pOXQuiz = &s_oxQuiz;
+        if (!g_pOXQuiz) g_pOXQuiz = new COXQuiz;
         g_pOXQuiz->m_nState = 0;
         // A quiz object without windows, as the loading scene leaves one.
         if (!g_pKBQuiz) g_pKBQuiz = new CKBQuiz;

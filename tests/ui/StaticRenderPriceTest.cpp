@@ -158,10 +158,11 @@ protected:
         m_digits = fixture::MakeSolidSprite(frames);
         m_quiz.m_pNumberSprite = m_digits.get();
         m_quiz.m_Board.SetVisible(true);
+        m_pSaved = g_pOXQuiz;
         g_pOXQuiz = &m_quiz;
     }
     void TearDown() override {
-        g_pOXQuiz = nullptr;
+        g_pOXQuiz = m_pSaved;
         m_quiz.m_pNumberSprite = nullptr;  // the fixture's
         StaticRenderFixture::TearDown();
     }
@@ -182,6 +183,7 @@ protected:
     }
     std::unique_ptr<jSprite> m_digits;
     COXQuiz m_quiz;
+    COXQuiz* m_pSaved = nullptr;
 };
 
 TEST_F(OxQuizTimers, TheCountShowsOneOrTwoDigits) {

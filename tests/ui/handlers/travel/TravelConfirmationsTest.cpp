@@ -85,8 +85,8 @@ protected:
         g_MyStage.m_nFusionGuard = 0;
         g_RoomPanelPending = RoomPanelPending();
         g_CoupleUI.m_nCoupleStatus = 0;
-        static COXQuiz s_oxQuiz;
-        g_pOXQuiz = &s_oxQuiz;
+        // A quiz object without windows, as the loading scene leaves one.
+        if (!g_pOXQuiz) g_pOXQuiz = new COXQuiz;
         g_pOXQuiz->m_nState = 0, g_pOXQuiz->m_nAnswer = -1, g_pOXQuiz->m_bJoined = 0;
         g_pOXQuiz->m_Lock.Set(0);
         g_SavedWarpPoints = SavedWarpPoints();
