@@ -10,6 +10,7 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
+#include "features/HallConfetti.h"
 #include "features/OverlayDialogs.h"
 #include "features/RecordFieldText.h"
 #include "features/QuestTrackerVisibility.h"
@@ -337,21 +338,7 @@ void CKBQuiz::Update() {
 }
 
 void CKBQuiz::SpawnFireworks() {
-    if (!m_pParticles) return;
-    if (plat::Rand() % 4 == 0) {
-        const int effect = 118 + plat::Rand() % 5;
-        const int W = std::max(GetScreenWidth(), 1);
-        const float x = static_cast<float>(plat::Rand() % W);
-        const float gravity = static_cast<float>(plat::Rand() % 10 + 1) / 50.0f + 0.1f;
-        const bool left = plat::Rand() % 2 == 0;
-        const float vx = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f * (left ? -1.0f : 1.0f);
-        const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
-        const float param = static_cast<float>(plat::Rand() % 10 + 1) / 3.0f + 2.0f;
-        const float scale = static_cast<float>(plat::Rand() % 10 + 1) / 10.0f + 1.0f;
-        m_pParticles->AddEffect(1003, GetEffectSprite(effect), GetEffectMotion(effect), 0, x, 0.0f, 1, gravity, 0, true,
-                                0, vx, vy, param, scale, 1, true);
-    }
-    m_pParticles->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
+    if (m_pParticles) AddHallConfetti(*m_pParticles);
 }
 
 void CKBQuiz::UpdateRankingTimeout() {

@@ -11,6 +11,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
+#include "core/PlayerIndex.h"
 #include "core/ScreenSize.h"
 #include "core/WordFilter.h"
 #include "features/oxquiz/COXQuiz.h"
@@ -20,15 +21,20 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
+#include "net/CUdpClient.h"
+#include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "support/FieldSessionTest.h"
+#include "support/LocalPlayerWorld.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
+#include "support/UdpPeers.h"
 #include "world/WorldDrawSprites.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -187,6 +193,59 @@ TEST_F(OXQuiz, TheLockFallsAtOneSixtyAndTheJudgementFollowsTheLastStep) {
     g_nStage = 39;
     quiz().Update();
     EXPECT_EQ(quiz().m_nResultFrames, 5);
+}
+
+TEST_F(OXQuiz, WhenTheLockFallsThePositionGoesToThePeersAndToTheServer) {
+    constexpr int kMe = 9;
+    fixture::UdpPeerMap peers(1, 20, 100, 40);
+    const UdpGameHooks savedHooks = g_UdpGame;
+    g_UdpGame.myPlayer = [](int* state) {
+        if (state) *state = 0;
+        return g_pMyPlayer != nullptr;
+    };
+    ASSERT_TRUE(fixture::OpenUdpSession(kMe, 100, 40, peers));
+    fixture::LocalPlayerWorld world(16, 12, fixture::FloorRow(16, 8, 10), {3, 2});
+    g_pProject = world.project.get();
+    const int savedIndex = g_nMyPlayerIndex;
+    g_nMyPlayerIndex = kMe;
+    jObject_MyPlayer me;
+    me.m_nServerId = kMe;
+    me.SetPos(250.0, 300.0);
+    g_pMyPlayer = &me;
+    quiz().m_nState = 4;
+    quiz().m_nCountdown = 161;
+    quiz().Update();
+    const auto early = peers.Peer(0).All(50);
+    quiz().Update();  // the step at 160
+    const auto atPeer = peers.Peer(0).All(300);
+    const auto atServer = peers.Server().All(300);
+    g_pMyPlayer = nullptr;
+    g_pProject = nullptr;
+    g_nMyPlayerIndex = savedIndex;
+    fixture::CloseUdpSession();
+    g_UdpGame = savedHooks;
+    EXPECT_TRUE(early.empty());
+    EXPECT_EQ(quiz().m_Lock.Get(), 1);
+    auto moves = [](const std::vector<fixture::Datagram>& got) {
+        std::vector<fixture::Datagram> out;
+        for (const auto& d : got)
+            if (d.size() == 48 && (d[2] | d[3] << 8) == 39) out.push_back(d);
+        return out;
+    };
+    const auto peerMoves = moves(atPeer), serverMoves = moves(atServer);
+    ASSERT_EQ(peerMoves.size(), 1u);
+    ASSERT_EQ(serverMoves.size(), 1u);
+    float x = 0, y = 0;
+    int32_t who = 0, word = 0;
+    std::memcpy(&who, peerMoves[0].data() + 12, 4);
+    std::memcpy(&x, peerMoves[0].data() + 16, 4);
+    std::memcpy(&y, peerMoves[0].data() + 20, 4);
+    std::memcpy(&word, serverMoves[0].data() + 8, 4);
+    EXPECT_EQ(who, kMe);
+    EXPECT_EQ(x, 250.0f);
+    EXPECT_EQ(y, 300.0f);
+    EXPECT_EQ(word, kMe) << "the server's copy carries the own index in its third word";
+    EXPECT_TRUE(std::equal(peerMoves[0].begin() + 12, peerMoves[0].end(), serverMoves[0].begin() + 12));
 }
 
 TEST_F(OXQuiz, TheBannerStartsAtAThousandAndFadesInAndOut) {

@@ -5,6 +5,7 @@
 
 #include "media/device/SafeFormat.h"
 #include "core/ScreenSize.h"
+#include "features/HallConfetti.h"
 #include "features/OverlayDialogs.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/RecordFieldText.h"
@@ -275,21 +276,7 @@ void COXQuiz::DrawBalloon() {
 }
 
 void COXQuiz::AddConfetti() {
-    if (!m_pConfetti) return;
-    if (plat::Rand() % 4 == 0) {
-        const int effect = 118 + plat::Rand() % 5;
-        const int W = std::max(GetScreenWidth(), 1);
-        const float x = static_cast<float>(plat::Rand() % W);
-        const float gravity = 0.1f + static_cast<float>(plat::Rand() % 10 + 1) / 50.0f;
-        const float speed = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f;
-        const float vx = plat::Rand() % 2 == 0 ? -speed : speed;
-        const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
-        const float param = static_cast<float>(plat::Rand() % 10 + 1) / 3.0f + 2.0f;
-        const float scale = static_cast<float>(plat::Rand() % 10 + 1) / 10.0f + 1.0f;
-        m_pConfetti->AddEffect(1003, GetEffectSprite(effect), GetEffectMotion(effect), 0, x, 0.0f, 1, gravity, 0, true,
-                               0, vx, vy, param, scale, 1, true);
-    }
-    m_pConfetti->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
+    if (m_pConfetti) AddHallConfetti(*m_pConfetti);
 }
 
 jObject* COXQuiz::CreateFigure(const ObjectDefinitionRecord* record, double x, double y, int slot) {
