@@ -29,6 +29,7 @@
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
+#include "support/SampleOxQuiz.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
@@ -156,6 +157,18 @@ TEST_F(OXQuiz, AQuestionStartsTheBoardWithItsCountdown) {
     // A text that fills its 400 bytes stops there: the number behind it is not read as text.
     ASSERT_TRUE(Deliver(495, OxQuestion(9, std::string(400, 'q')), [] { return quiz().m_nQuestionNo == 9; }));
     EXPECT_EQ(Text(quiz().m_Board, 70456), std::u16string(400, u'q'));
+}
+
+TEST_F(OXQuiz, TheSampleHallsServerOpensTheQuizAndAsksOnceThePlayerIsIn) {
+    fixture::SampleOxQuiz sample("Ann");
+    EXPECT_TRUE(sample.Serve(peer, {"warp to 1/2 at (200, 640)"}).empty());
+    const auto sent = sample.Serve(peer, {"warp to 100/40 at (300, 640)"});
+    ASSERT_EQ(sent.size(), 2u) << "the opening and the question at once; the rest after the answer time";
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return quiz().GetState() == 4; }, 3000));
+    EXPECT_EQ(Lines(1140003), 1u);
+    EXPECT_EQ(Text(quiz().m_Board, 70456), u"Is the sea salty?");
+    EXPECT_EQ(quiz().m_nQuestionNo, 1);
+    EXPECT_TRUE(sample.Serve(peer, {}).empty());
 }
 
 TEST_F(OXQuiz, TheLockFallsAtOneSixtyAndTheJudgementFollowsTheLastStep) {

@@ -20,6 +20,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
+#include "world/jProject.h"
 #include "protocol/SeasonalEventMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "objects/jObject.h"
@@ -275,7 +276,8 @@ TEST_F(SeasonalEventMessages, TheDuelsStateOpponentAndResult) {
     PutInt(state, 16, 5);
     Deliver({Packet(669, state)});
     EXPECT_EQ(g_DuelMatch.m_nRemaining, 1200) << "the fight start leaves the count";
-    EXPECT_EQ(g_bPvpFight, 0) << "no world: the fight does not start";
+    EXPECT_EQ(g_bPvpFight, g_pProject && g_pProject->GetMap() && g_pMyPlayer ? 1 : 0)
+        << "the fight starts only in a world with the local player";
     state[0] = 2;
     PutInt(state, 20, 99);
     Deliver({Packet(669, state)});
@@ -285,9 +287,9 @@ TEST_F(SeasonalEventMessages, TheDuelsStateOpponentAndResult) {
     Bytes opponent = Sized(68);
     std::memset(opponent.data() + 1, 'a', 23);  // runs over the first name's field
     std::memcpy(opponent.data() + 28, "Birch", 5);
-    PutInt(opponent, 24, 7);
-    PutInt(opponent, 48, 8);
-    PutInt(opponent, 52, 9);
+    PutInt(opponent, 36, 7);
+    PutInt(opponent, 60, 8);
+    PutInt(opponent, 64, 9);
     Deliver({Packet(674, opponent)});
     EXPECT_EQ(std::string(g_DuelMatch.m_szNameA), std::string(19, 'a'));
     EXPECT_EQ(std::string(g_DuelMatch.m_szNameB), "Birch");
@@ -298,22 +300,22 @@ TEST_F(SeasonalEventMessages, TheDuelsStateOpponentAndResult) {
     EXPECT_EQ(g_nDuelMatchUpTimer, 360);
     EXPECT_EQ(g_bDuelAnnounced, 1);
     opponent[0] = 1;
-    PutInt(opponent, 24, 70);
+    PutInt(opponent, 36, 70);
     Deliver({Packet(674, opponent)});
     EXPECT_EQ(g_nDuelPassTimer, 160);
     EXPECT_EQ(g_DuelMatch.m_nAnnounceA, 7) << "a pass announces nothing";
 
     Bytes result = Sized(64);
     result[0] = 4;
-    PutInt(result, 44, 31);
-    PutInt(result, 48, 32);
+    PutInt(result, 56, 31);
+    PutInt(result, 60, 32);
     Deliver({Packet(676, result)});
     EXPECT_EQ(g_nDuelResultBTimer, 160);
     EXPECT_EQ(g_DuelMatch.m_nResultKind, 4);
     EXPECT_EQ(g_DuelMatch.m_nResultA, 31);
     EXPECT_EQ(g_DuelMatch.m_nResultB, 32);
     result[0] = 2;
-    PutInt(result, 44, 55);
+    PutInt(result, 56, 55);
     Deliver({Packet(676, result)});
     EXPECT_EQ(g_nDuelResultATimer, 160);
     EXPECT_EQ(g_DuelMatch.m_nResultKind, 2);

@@ -30,6 +30,10 @@ const OverlayLook kOverlayLooks[] = {
     {"OX_WINNER_UI.spr", {400, 140, 1, 0x302838}},
     // Frame 0 the X mark, frame 1 the O mark.
     {"OX_RESULT.spr", {120, 120, 2, 0xC0C040}},
+    // The arena duel's match-up, result and pass screens.
+    {"battle_match.spr", {660, 180, 1, 0x283040}},
+    {"battle_result.spr", {660, 160, 1, 0x302838}},
+    {"battle_pass.spr", {660, 120, 1, 0x283828}},
     {"fatewar_timeAndScoreUI.spr", {200, 40, 1, 0x202020}},
     {"fatewar_timenumber.spr", {10, 14, 10, 0x808080}},
     {"btn_lotteryresult_dropdown.spr", {16, 16, 4, 0x405060}},
