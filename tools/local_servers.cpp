@@ -42,6 +42,7 @@
 #include "support/SampleDungeonFloor.h"
 #include "support/SampleEventNpcServer.h"
 #include "support/SampleFieldRoad.h"
+#include "support/SampleOxQuiz.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleEquipMoves.h"
@@ -218,6 +219,7 @@ int main(int argc, char** argv) {
     });
     // Each field request is logged by its number; a portal's warp request is answered.
     fixture::SampleFieldRoad fieldRoad(road);
+    fixture::SampleOxQuiz oxQuiz(first.name);
     // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps
     // the player onto the sample floor, where the dungeon HUD runs.
     fixture::SampleDungeonFloor dungeon(road);
@@ -400,7 +402,12 @@ int main(int argc, char** argv) {
             if (left == 300000 || left == 120000 || left == 60000)
                 std::printf("local_servers: TraGr time %lld ms sent (a damage phase starts)\n", static_cast<long long>(left));
         }
-        for (const std::string& line : fieldRoad.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        {
+            // The sample quiz hall's OX question, once the player warps in.
+            const std::vector<std::string> roadLog = fieldRoad.Serve(field);
+            for (const std::string& line : roadLog) std::printf("local_servers: %s\n", line.c_str());
+            for (const std::string& line : oxQuiz.Serve(field, roadLog)) std::printf("local_servers: %s\n", line.c_str());
+        }
         for (const std::string& line : warDay.Serve(field, entered)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : dungeon.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

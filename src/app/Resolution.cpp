@@ -6,6 +6,7 @@
 #include "features/CGiftDoll.h"
 #include "features/CNoticeBox.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "media/device/jD3DDevice.h"
@@ -114,6 +115,7 @@ void RelayoutDialogs() {
     }
 
     g_WhisperOfMonster.CenterWindows();
+    if (g_pOXQuiz) g_pOXQuiz->Relayout();
     if (g_pStageHudObject) g_pStageHudObject->SetPos(706, H - 22);
 
     LoadGameUISetting();

@@ -20,6 +20,8 @@
 #include "features/CPvpLeague.h"
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/duel/CDuelMatch.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHooksPending.h"
@@ -94,6 +96,7 @@ void ShutdownGame() {
     g_CoupleUI.Release();
     DeleteQuestRuntimePanel();
     DeleteKBQuiz();
+    DeleteOXQuiz();
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
     ReleaseAppearancePreview();
@@ -110,6 +113,7 @@ void ShutdownGame() {
     DeleteAndClear(g_pChaosWarAttackDialog);
     // After the dialog list let go of their windows.
     g_InfinityDungeon.Release();
+    g_DuelMatch.Release();
     DeleteADRaidRanking();
 }
 

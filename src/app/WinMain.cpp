@@ -12,6 +12,7 @@
 
 #include "app/BaseSprites.h"
 #include "core/CIniFile.h"
+#include "features/duel/CDuelMatch.h"
 #include "scenes/CommandLine.h"
 #include "core/ResourceConfig.h"
 #include "app/QuestListScript.h"
@@ -276,7 +277,7 @@ int InitEngine() {
     LoadFateWarSprites();
     g_ChaosWar.LoadSprites();
     g_InfinityDungeon.LoadSprites();
-    LoadDuelSprites();
+    g_DuelMatch.LoadSprites();
     return 1;
 }
 

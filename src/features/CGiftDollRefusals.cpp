@@ -12,6 +12,7 @@
 #include "features/CTeamMatch.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -86,7 +87,7 @@ constexpr Refusal kRefusals[] = {
     {[] { return Shown(71490) && S().bDialog71490Flag != 0; }, 1043015},
     {[] { return Work(500057); }, 1016097},
     {[] { return g_pGembleSystem && g_pGembleSystem->IsShow(); }, kGambleText},
-    {[] { return IsQuizMapPending(); }, 1140002},
+    {[] { return COXQuiz::IsQuizMap(); }, 1140002},
     {[] { return IsKBQuizMap(); }, 1032249},
     {[] { return IsWhisperOfMonsterField(g_nTheme, g_nStage) || IsWhisperOfMonsterLobby(g_nTheme, g_nStage); },
      1065010},

@@ -10,7 +10,9 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
+#include "features/HallConfetti.h"
 #include "features/OverlayDialogs.h"
+#include "features/RecordFieldText.h"
 #include "features/QuestTrackerVisibility.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -46,17 +48,6 @@ const char16_t* const kSpriteFiles[CKBQuiz::kSprites] = {
     u"Dialog_Round_Ranking.spr", u"Btn_Close5616.spr",   u"Dialog_Final_Ranking.spr", u"Btn_Close5616.spr",
     u"OX_NUMBER.spr",            u"fatewar_timeAndScoreUI.spr", u"fatewar_timenumber.spr", nullptr};
 
-// A NUL-terminated text of the client code page in a fixed field, as wide text of at most
-// maxChars characters; the field is never read past its end.
-std::u16string FieldText(const uint8_t* r, int size, int at, int bytes, int maxChars) {
-    if (!r || at < 0 || at + bytes > size) return {};
-    std::string narrow(reinterpret_cast<const char*>(r + at), static_cast<size_t>(bytes));
-    narrow.resize(std::strlen(narrow.c_str()));
-    std::u16string wide(static_cast<size_t>(maxChars) + 1, u'\0');
-    AnsiToWide(wide.data(), narrow.c_str(), g_nCodePage, maxChars + 1);
-    wide.resize(std::char_traits<char16_t>::length(wide.c_str()));
-    return wide;
-}
 bool GradeIn(int low, int high) { return g_nAccountGrade >= low && g_nAccountGrade <= high; }
 void QuizMessage(int text) { g_SystemMsg.AddMsg(GetStringText(text), 0, 200, 0, 1600); }
 
@@ -262,7 +253,7 @@ void CKBQuiz::OnQuestion(const uint8_t* record, int size) {
     CGUIDialog& d = m_AnswerWindow;
     d.OnFocusOut();
     d.SetVisible(true);
-    SetLine(d, kQuestionText, FieldText(record, size, 16, kTextBytesKBQuiz, 400), d.m_width - 50);
+    SetLine(d, kQuestionText, RecordFieldText(record, size, 16, kTextBytesKBQuiz, 400), d.m_width - 50);
     m_nQuestionNumber = vd::ValueAt<int32_t>(record, size, 12);
     for (int id : {kQuestionNumber, kAnswerSeconds})
         if (CGUIControl* c = d.FindControl(id)) c->SetVisible(true);
@@ -303,7 +294,7 @@ void CKBQuiz::OnRoundRanking(const uint8_t* record, int size) {
     const int width = m_AnswerWindow.m_width - 10;
     for (int i = 0; i < 5; ++i)
         SetLine(m_RoundWindow, 71126 + i,
-                PlaceLine(i, FieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), vd::ValueAt<int32_t>(record, size, 112 + 4 * i)),
+                PlaceLine(i, RecordFieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), vd::ValueAt<int32_t>(record, size, 112 + 4 * i)),
                 width);
     ShowRanking(m_RoundWindow, kRoundClose, 190, RoundClose);
 }
@@ -315,10 +306,10 @@ void CKBQuiz::OnFinalRanking(const uint8_t* record, int size) {
     const int width = m_AnswerWindow.m_width - 10;
     for (int i = 0; i < 5; ++i) {
         SetLine(m_FinalWindow, 71133 + i,
-                PlaceLine(i, FieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), vd::ValueAt<int32_t>(record, size, 112 + 4 * i)),
+                PlaceLine(i, RecordFieldText(record, size, 12 + 20 * i, kNameBytesKBQuiz, 20), vd::ValueAt<int32_t>(record, size, 112 + 4 * i)),
                 width);
         SetLine(m_FinalWindow, 71138 + i,
-                FormatSafe(u"[%s]", {FieldText(record, size, 132 + 20 * i, kNameBytesKBQuiz, 20)}), width);
+                FormatSafe(u"[%s]", {RecordFieldText(record, size, 132 + 20 * i, kNameBytesKBQuiz, 20)}), width);
     }
     ShowRanking(m_FinalWindow, kFinalClose, 330, FinalClose);
     QuizMessage(1032251);
@@ -347,21 +338,7 @@ void CKBQuiz::Update() {
 }
 
 void CKBQuiz::SpawnFireworks() {
-    if (!m_pParticles) return;
-    if (plat::Rand() % 4 == 0) {
-        const int effect = 118 + plat::Rand() % 5;
-        const int W = std::max(GetScreenWidth(), 1);
-        const float x = static_cast<float>(plat::Rand() % W);
-        const float gravity = static_cast<float>(plat::Rand() % 10 + 1) / 50.0f + 0.1f;
-        const bool left = plat::Rand() % 2 == 0;
-        const float vx = static_cast<float>(plat::Rand() % 10 + 6) / 10.0f * (left ? -1.0f : 1.0f);
-        const float vy = static_cast<float>(plat::Rand() % 10 + 15) / 10.0f;
-        const float param = static_cast<float>(plat::Rand() % 10 + 1) / 3.0f + 2.0f;
-        const float scale = static_cast<float>(plat::Rand() % 10 + 1) / 10.0f + 1.0f;
-        m_pParticles->AddEffect(1003, GetEffectSprite(effect), GetEffectMotion(effect), 0, x, 0.0f, 1, gravity, 0, true,
-                                0, vx, vy, param, scale, 1, true);
-    }
-    m_pParticles->Update(GetScreenWidth(), GetScreenHeight(), 0, 0);
+    if (m_pParticles) AddHallConfetti(*m_pParticles);
 }
 
 void CKBQuiz::UpdateRankingTimeout() {

@@ -23,38 +23,11 @@ std::vector<const FeatureCallPending*> FeatureCallsOf(const char* op);
         RecordFeatureCall(#Class "::" #Op, record, size > 0 ? static_cast<size_t>(size) : 0);       \
     }
 
-class COXQuiz {
-public:
-    VD_FEATURE_CALL(COXQuiz, SetState)
-    VD_FEATURE_CALL(COXQuiz, SetQuestion)
-    VD_FEATURE_CALL(COXQuiz, SetAnswer)
-    VD_FEATURE_CALL(COXQuiz, SetWinners)
-};
-
 class CItemEnchantPanel {
 public:
     static void Reset() { ++s_nResets; }
     static inline int s_nResets = 0;
 };
 
-class CPvpDuel {
-public:
-    // The duel match's reset when the game is left; counted.
-    static void Reset() { ++s_nResets; }
-    static inline int s_nResets = 0;
-    VD_FEATURE_CALL(CPvpDuel, Start)
-    VD_FEATURE_CALL(CPvpDuel, ShowScoreList)
-    VD_FEATURE_CALL(CPvpDuel, SetOpponent)
-    VD_FEATURE_CALL(CPvpDuel, SetResult)
-    // The two duellists, the four timers, the shown flag, the state and the value the
-    // messages set.
-    static inline int32_t s_anDuellists[2] = {-1, -1};
-    static inline int32_t s_anCountdowns[2] = {};
-    static inline int32_t s_anTimers[4] = {};
-    static inline uint8_t s_bShown = 0;
-    static inline int32_t s_nState = 0, s_nValue = 0;
-    // The two names of message 674 ("%s").
-    static inline std::u16string s_aszNames[2];
-};
 
 

@@ -76,7 +76,6 @@ public:
 extern CYutNori g_YutNori;
 
 void LoadFateWarSprites();
-void LoadDuelSprites();
 // Panels, dialogs and collections the game created (shutdown).
 void DeleteFeaturePanels();
 void ReleaseCollections();

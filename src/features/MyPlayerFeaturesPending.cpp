@@ -1,8 +1,4 @@
 // TODO(features): replaced by the feature windows.
 #include "features/MyPlayerFeaturesPending.h"
 
-#include "core/MapNumbers.h"
-
 int g_nFateWarState = 0;
-
-bool IsQuizMapPending() { return g_nTheme == 100 && g_nStage == 40; }

@@ -1,9 +1,7 @@
 #pragma once
-// TODO(features): the event and war windows and the quiz map test that the local player
-// reads; the feature windows replace these.
+// TODO(features): the event and war windows that the local player reads; the feature windows
+// replace these.
 #include <cstdint>
 
 // War and event states (1 running).
 extern int g_nFateWarState;
-
-bool IsQuizMapPending();   // theme 100, stage 40 (COXQuiz::IsQuizMap)

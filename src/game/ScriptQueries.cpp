@@ -2,6 +2,7 @@
 // jobs, points, items, skills, a few event and server flags), the two that set a quest's reward
 // display, the pet mini-game's exit box and the exchange buttons.
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/ScriptQueries.h"
 
 #include <algorithm>

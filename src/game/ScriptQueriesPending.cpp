@@ -4,8 +4,3 @@
 int g_nBloodRoomState = 0;
 int g_nFactionOnOff = 0;
 unsigned char g_bPcRoomUser = 0;
-
-namespace {
-QuizStatePending g_oxQuiz;
-}
-QuizStatePending* g_pOXQuiz = &g_oxQuiz;

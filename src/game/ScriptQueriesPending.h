@@ -8,13 +8,3 @@ extern int g_nBloodRoomState;
 extern int g_nFactionOnOff;
 extern unsigned char g_bPcRoomUser;
 
-// TODO(features): the OX quiz event; its GetState answer, the value after the state, its active
-// flag and a value cell (the leave confirmation resets them).
-struct QuizStatePending {
-    int nState = 0;
-    int32_t nAfterState = 0;
-    int32_t nActive = 0;
-    int32_t nValue = 0;
-    int GetState() const { return nState; }
-};
-extern QuizStatePending* g_pOXQuiz;

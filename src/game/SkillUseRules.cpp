@@ -19,6 +19,7 @@
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "game/ReturnAllowedMap.h"
 #include "game/ScriptQueriesPending.h"
@@ -123,7 +124,7 @@ void MyStage::UseSkill(int list, int index, int card) {
     // The stage holds every skill back while its own action runs.
     if (m_nActionLock == 1) return;
     // In the halls of a running quiz only skill 1 may be used.
-    const bool quizHall = (g_pOXQuiz && IsQuizMapPending()) || (g_pKBQuiz && IsKBQuizMap());
+    const bool quizHall = (g_pOXQuiz && COXQuiz::IsQuizMap()) || (g_pKBQuiz && IsKBQuizMap());
     if (quizHall && id != 1) return;
     if (st.m_byCharState == 18 || st.m_byCharState == 26) return;
     if (IsStageLock(id) && ((m_abyEventFlags[0] == 3 && g_nTheme >= 1101 && g_nTheme <= 1110) ||

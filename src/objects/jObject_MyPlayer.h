@@ -23,6 +23,7 @@
 #include "protocol/CVardelune_Musa.h"
 
 class jObject_Effect;
+struct PKT_UDP_PLAYER_MOVE;
 class jObject_PET;
 class jObject_Monster;
 class jDib16;
@@ -384,6 +385,8 @@ public:
 
     // --- the peers' messages of the motion ---
     bool SendMoveSync();
+    // The move datagram (id 39) as the movement report fills it, sequence word included.
+    PKT_UDP_PLAYER_MOVE MakePlayerMove();
     void SendSkillSync();
 
     // --- dust at the feet ---

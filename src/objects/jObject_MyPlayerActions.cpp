@@ -1,6 +1,7 @@
 // The local player's movement actions: running, the jump and the second jump, the kite and the
 // channelled pose, with the movement message the skill routines send when a motion ends and
 // the skill sync the channelled pose sends.
+#include "features/oxquiz/COXQuiz.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/Truncate.h"
@@ -28,7 +29,7 @@ bool InViewMyPlayerActions(jObject& o) {
     return map && o.IsInView(map->GetViewRect());
 }
 
-bool QuietMap() { return IsQuizMapPending() || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
+bool QuietMap() { return COXQuiz::IsQuizMap() || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
 
 bool SkySkill(int id) {
     if (id / 10000 == 2 && id % 10 == 4) return true;
@@ -104,7 +105,7 @@ void jObject_MyPlayer::JumpTakeOffStep() {
 void jObject_MyPlayer::JumpRiseStep() {
     if (!IsLoop()) SetLoop(true);
     if (m_fMaxSpeed >= 0.0f) ChangeAction(7);
-    if (m_cHideState == 0 && !IsQuizMapPending() && m_fMaxSpeed < -15.0f) RiseTrail();
+    if (m_cHideState == 0 && !COXQuiz::IsQuizMap() && m_fMaxSpeed < -15.0f) RiseTrail();
 }
 
 void jObject_MyPlayer::KiteStep() {

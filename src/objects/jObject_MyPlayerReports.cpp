@@ -106,17 +106,7 @@ void jObject_MyPlayer::ReportMovement() {
             g_UdpClient.SendPlayerSpeed(&r);
             if (g_nTheme != 0) ToServer(r);
         } else {
-            auto r = Datagram<PKT_UDP_PLAYER_MOVE>();
-            r.Set<int32_t>(12, m_nServerId);
-            r.Set<float>(16, static_cast<float>(m_dX.Get()));
-            r.Set<float>(20, static_cast<float>(m_dY.Get()));
-            r.Set<float>(24, m_fSpeed);
-            r.Set<int8_t>(28, GetDirection());
-            r.Set<uint8_t>(29, static_cast<uint8_t>(g_MyPlayerState.nEffectItemKind));
-            r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
-            r.Set<int16_t>(36, DisplayWord());
-            r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
-            r.Set<int32_t>(44, g_pProject && g_pProject->FindPlayer(m_nServerId) ? 1 : 0);
+            auto r = MakePlayerMove();
             g_UdpClient.SendPlayerMove(&r);
             ToServer(r);
             if (m_nRideState != m_nSentRideState) {
@@ -127,6 +117,21 @@ void jObject_MyPlayer::ReportMovement() {
     }
     m_chSentDirection = GetDirection();
     m_fSentSpeed = m_fSpeed;
+}
+
+PKT_UDP_PLAYER_MOVE jObject_MyPlayer::MakePlayerMove() {
+    auto r = Datagram<PKT_UDP_PLAYER_MOVE>();
+    r.Set<int32_t>(12, m_nServerId);
+    r.Set<float>(16, static_cast<float>(m_dX.Get()));
+    r.Set<float>(20, static_cast<float>(m_dY.Get()));
+    r.Set<float>(24, m_fSpeed);
+    r.Set<int8_t>(28, GetDirection());
+    r.Set<uint8_t>(29, static_cast<uint8_t>(g_MyPlayerState.nEffectItemKind));
+    r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
+    r.Set<int16_t>(36, DisplayWord());
+    r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
+    r.Set<int32_t>(44, g_pProject && g_pProject->FindPlayer(m_nServerId) ? 1 : 0);
+    return r;
 }
 
 void jObject_MyPlayer::SendKiteMove() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "features/oxquiz/COXQuiz.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -361,7 +362,7 @@ void jObject_MyPlayer::UpdateAuras() {
     const bool arena = IsLeagueArenaMap() || IsLeagueArenaMap2();
     const bool view = g_nGmViewMode < 2;
     if (m_bAuraOn && (m_chAuraStyle == 2 || m_bAuraOverride) && m_chFadeMode == 0 && view && !m_bNoAura &&
-        !IsQuizMapPending() && m_chAuraLevel <= 0 && !whisper && !arena && RMyPlayerUpdate() % 12 == 0) {
+        !COXQuiz::IsQuizMap() && m_chAuraLevel <= 0 && !whisper && !arena && RMyPlayerUpdate() % 12 == 0) {
         const float x = X + (RMyPlayerUpdate() % 80 - 40), y = Y - 50 - RMyPlayerUpdate() % 50;
         const float f1 = (RMyPlayerUpdate() % 100 + 1) / 50.0f - 1, f2 = (RMyPlayerUpdate() % 200 + 1) / 50.0f;
         Spawn(1029, 2905, 0, x, y, 0.5f, m_byLayer, f1, f2, 0, 4.0f, 1);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/CLog.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/WhisperOfMonsterMaps.h"
@@ -55,7 +56,7 @@ constexpr float kMaxHop = 4096.0f;
 
 bool MotionEndPlayerActionRun(jObject& o) { return o.IsLastFrame() && o.GetFrameDelay() < 1; }
 
-bool QuietMapPlayerActionRun() { return IsQuizMapPending() || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
+bool QuietMapPlayerActionRun() { return COXQuiz::IsQuizMap() || IsWhisperOfMonsterField(g_nTheme, g_nStage); }
 
 void EmitPlayerActionRun(const stepdust::Blocks& blocks, int layer) {
     if (!g_pParticleManager) return;
@@ -214,7 +215,7 @@ void jObject_Player::HandleAction5() {
 
 void jObject_Player::HandleAction6() {
     if (m_fMaxSpeed >= 0.0f) ChangeAction(7);
-    if (m_fMaxSpeed >= -15.0f || m_chFadeMode || IsQuizMapPending()) return;
+    if (m_fMaxSpeed >= -15.0f || m_chFadeMode || COXQuiz::IsQuizMap()) return;
     stepdust::Blocks blocks;
     stepdust::Trail(m_chDustKind, stepdust::RemoteTrailEffect(m_chDustKind), static_cast<float>(GetX()),
                     static_cast<float>(GetY()), blocks);

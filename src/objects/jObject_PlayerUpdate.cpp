@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "features/oxquiz/COXQuiz.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
@@ -185,7 +186,7 @@ bool jObject_Player::UpdateAmbient() {
     const bool arena = IsWhisperOfMonsterField(g_nTheme, g_nStage) || IsLeagueArenaMap(g_nTheme, g_nStage) ||
                        IsLeagueArenaMap2(g_nTheme, g_nStage);
     const uint8_t layer = m_byLayer;
-    if (m_bAmbient && (m_byAmbientMode == 2 || m_bAmbient2) && !hidden && !IsQuizMapPending() &&
+    if (m_bAmbient && (m_byAmbientMode == 2 || m_bAmbient2) && !hidden && !COXQuiz::IsQuizMap() &&
         m_byParticleSet == 0 && !arena && RPlayerUpdate() % 12 == 0) {
         const float x = Rx(*this) + RPlayerUpdate() % 80 - 40;
         const float y = Ry(*this) - 50 - RPlayerUpdate() % 50;

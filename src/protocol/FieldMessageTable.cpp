@@ -1,5 +1,7 @@
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/duel/CDuelMatch.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CGiftPocket.h"
@@ -661,10 +663,10 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_450, OnTimeRanking>(12),
     ExactRow(HandOff<460, 372, OnCashEventList>()),
     HandOff<483, 16, StageOp<&MyStage::SetStageModeValue>>(),
-    HandOff<493, 16, COXQuiz::SetState>(),
-    HandOff<495, 416, COXQuiz::SetQuestion>(),
-    HandOff<496, 16, COXQuiz::SetAnswer>(),
-    HandOff<497, 96, COXQuiz::SetWinners>(),
+    HandOff<493, 16, OnOXQuizState>(),
+    HandOff<495, 416, OnOXQuizQuestion>(),
+    HandOff<496, 16, OnOXQuizResult>(),
+    HandOff<497, 96, OnOXQuizWinners>(),
     // The couple feature; the mark list is taken as it arrived and held to its count there.
     HandOff<523, 36, CoupleOp<&CCoupleUI::OnBindRequestAck>>(),
     HandOff<525, 16, CoupleOp<&CCoupleUI::OnBindResult>>(),
@@ -757,7 +759,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_666, OnEnchantPanelClosed>(12),
     HandOff<667, 160, CWedding::OnCoupleMsg>(),
     Handled<PKT_PVP_669, OnDuelState>(28),
-    HandOff<673, 6156, CPvpDuel::ShowScoreList>(),
+    HandOff<673, 6156, OnDuelRankingList>(),
     Handled<PKT_SC_674, OnDuelOpponent>(68),
     Handled<PKT_SC_676, OnDuelResult>(64),
     HandOff<699, 48, CYutNori::ApplyState>(),

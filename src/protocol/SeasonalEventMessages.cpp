@@ -15,6 +15,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/duel/CDuelMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -167,38 +168,8 @@ void OnEnchantPanelClosed(const PKT_SC_666&) {
     g_EventCeremonyPanel.ResetState();
 }
 
-void OnDuelState(const PKT_PVP_669& r) {
-    const uint8_t state = r.Get<uint8_t>(12);
-    if (state != 1 && state != 3) return;
-    CPvpDuel::s_anDuellists[0] = r.Get<int32_t>(20);
-    CPvpDuel::s_anDuellists[1] = r.Get<int32_t>(24);
-    if (state == 1) {
-        CloseTopDialog();
-        const int64_t ticks = static_cast<int64_t>(r.Get<int32_t>(16)) * 40;
-        const int32_t held = ticks > INT32_MAX ? INT32_MAX : ticks < INT32_MIN ? INT32_MIN : static_cast<int32_t>(ticks);
-        CPvpDuel::s_anCountdowns[0] = CPvpDuel::s_anCountdowns[1] = held;
-        return;
-    }
-    CPvpDuel::Start(r.Data(), PKT_PVP_669::kSize);
-}
+void OnDuelState(const PKT_PVP_669& r) { g_DuelMatch.OnCountdownMsg(r.Data(), PKT_PVP_669::kSize); }
 
-void OnDuelOpponent(const PKT_SC_674& r) {
-    CPvpDuel::s_aszNames[0] = FieldWideText(r.Data(), 13, 23);
-    CPvpDuel::s_aszNames[1] = FieldWideText(r.Data(), 40, 20);
-    CPvpDuel::s_bShown = 1;
-    CPvpDuel::s_nValue = r.Get<int32_t>(64);
-    if (r.Get<uint8_t>(12)) {
-        CPvpDuel::s_anTimers[0] = 160;
-        return;
-    }
-    CPvpDuel::s_anTimers[1] = 360;
-    CPvpDuel::SetOpponent(r.Data(), PKT_SC_674::kSize);
-}
+void OnDuelOpponent(const PKT_SC_674& r) { g_DuelMatch.OnAnnounceMsg(r.Data(), PKT_SC_674::kSize); }
 
-void OnDuelResult(const PKT_SC_676& r) {
-    const int8_t state = r.Get<int8_t>(12);
-    if (state == 3 || state == 4) CPvpDuel::s_anTimers[2] = 160;
-    if (state == 1 || state == 2) CPvpDuel::s_anTimers[3] = 160;
-    CPvpDuel::s_nState = state;
-    CPvpDuel::SetResult(r.Data(), PKT_SC_676::kSize);
-}
+void OnDuelResult(const PKT_SC_676& r) { g_DuelMatch.OnResultMsg(r.Data(), PKT_SC_676::kSize); }

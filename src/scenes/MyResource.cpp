@@ -16,6 +16,7 @@
 #include "features/CGuildWarBoard.h"
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CTraGrEvent.h"
 #include "features/CWedding.h"
 #include "features/CQuestRuntimePanel.h"
@@ -271,6 +272,7 @@ MyResource::~MyResource() {
     ReleaseBackground();
     StopThread();
     DeleteKBQuiz();
+    DeleteOXQuiz();
 }
 
 void MyResource::ReleaseBackground() {
@@ -513,6 +515,7 @@ bool MyResource::PreloadSteps() {
     RecreateWedding();
     RecreateTraGrEvent();
     RecreateKBQuiz();
+    RecreateOXQuiz();
     g_CoupleUI.Init();
     RecreateQuestRuntimePanel();
     RecreateItemProperty((std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"\\minsick.pms").c_str());

@@ -9,6 +9,7 @@
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUIControl.h"
@@ -109,7 +110,7 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         g_SystemMsg.AddMsg(GetStringText(1041028), 255, 255, 255, 1000);
         return false;
     }
-    const bool oxQuiz = IsQuizMapPending() && g_pOXQuiz && g_pOXQuiz->GetState() != 0;
+    const bool oxQuiz = COXQuiz::IsQuizMap() && g_pOXQuiz && g_pOXQuiz->GetState() != 0;
     const bool kbQuiz = IsKBQuizMap() && g_pKBQuiz && g_pKBQuiz->GetState() != 0;
     if ((oxQuiz || kbQuiz) && !enter) {
         stopWalking();

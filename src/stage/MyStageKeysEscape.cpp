@@ -17,6 +17,7 @@
 #include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUICheckBox.h"
@@ -196,7 +197,7 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
             if (!onMap || w.bRunning != 0) return false;
             return ((w.bWindow && w.byFlag == 0) || dead) && state != 7;
         };
-        if (quiz(IsQuizMapPending(), g_pOXQuiz ? g_pOXQuiz->GetState() : 0, g_OXQuizWindow)) {
+        if (quiz(COXQuiz::IsQuizMap(), g_pOXQuiz ? g_pOXQuiz->GetState() : 0, g_OXQuizWindow)) {
             EscQuestion(1140006, 70465);
             return true;
         }

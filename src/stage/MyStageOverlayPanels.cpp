@@ -3,6 +3,7 @@
 #include "features/CDivination.h"
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CDailyMission.h"
 #include "features/CGiftDoll.h"
 #include "features/CQuestRuntimePanel.h"
@@ -32,6 +33,13 @@ void MyStage::UpdateQuestRuntimePanel() {
 void MyStage::UpdateCoupleUI() {
     NoteStep("UpdateCoupleUI");
     g_CoupleUI.Update();
+}
+
+void MyStage::UpdateOXQuiz() {
+    NoteStep("UpdateOXQuiz");
+    if (!g_pOXQuiz) return;
+    g_pOXQuiz->Update();
+    g_pOXQuiz->CheckWinnerListTimeout();
 }
 
 void MyStage::UpdateKBQuiz() {

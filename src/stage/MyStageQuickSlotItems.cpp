@@ -14,6 +14,7 @@
 #include "features/CKBQuiz.h"
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -152,7 +153,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         g_Log.Write("quick slot %d/%d refused: item %d at page %d slot %d", row, column, id, page, slot);
         return false;
     }
-    if (IsQuizMapPending() || IsKBQuizMap()) return true;
+    if (COXQuiz::IsQuizMap() || IsKBQuizMap()) return true;
     QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
     const bool riding = g_MyStage.IsRidingPet();
 

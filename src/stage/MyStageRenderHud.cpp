@@ -9,6 +9,7 @@
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
+#include "features/duel/CDuelMatch.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -256,6 +257,7 @@ bool MyStage::RenderInterface() {
     }
     g_GtEvent.Render();  // H33
     if (m_bDuel) m_PVP.Render(m_nDuelTimeLeft, m_nDuelTimeTotal);
+    g_DuelMatch.Render();
     if (!hidden) {  // H34
         DrawEventDisplay(0, 0, 0);
         DrawEventDisplay(1, 0, 0);

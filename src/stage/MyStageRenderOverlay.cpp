@@ -24,6 +24,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CCoupleUI.h"
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CEventCeremonyPanel.h"
 #include "features/CWedding.h"
 #include "features/CGiftDoll.h"
@@ -116,6 +117,7 @@ void MyStage::RenderOverlay() {
     g_CoupleUI.Render();  // O11
     if (g_pWedding) g_pWedding->Render();
     DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);
+    if (g_pOXQuiz) g_pOXQuiz->Render();
     if (g_pKBQuiz) g_pKBQuiz->Render();
     g_EventCeremonyPanel.Render();
     if (m_pGiftDoll) {

@@ -16,6 +16,7 @@
 #include "core/TrafficRecord.h"
 #include "features/CDivination.h"
 #include "features/GuiFeaturesPending.h"
+#include "features/duel/CDuelMatch.h"
 #include "game/MyInfoState.h"
 #include "features/CTeamMatch.h"
 #include "media/CParticleManager.h"
@@ -147,6 +148,7 @@ void MyStage::UpdateTimers() {
     g_TeamMatch.UpdateStep();
     UpdateBeginnerWindows();
     UpdateDuel();
+    g_DuelMatch.UpdateStep();
     NoteStep("EventBoards");
     m_EventBoardA.Update();
     m_EventBoardB.Update();

@@ -6,6 +6,7 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CTraGrEvent.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
@@ -247,7 +248,8 @@ bool PetPlaceRefused(const EquipPlace& p, int32_t id, bool* used) {
                              : OfferRowsBlock(std::begin(kPetItemOffers), std::end(kPetItemOffers));
     if (blocked) return *used = true, true;
     int text = 0;
-    if (g_nTheme == 100 && g_nStage == 40 && g_OXQuizWindow.bRunning) text = pet ? 1140207 : 1074405;
+    if (COXQuiz::IsQuizMap() && g_pOXQuiz && g_pOXQuiz->GetState() != 0 && g_pOXQuiz->GetState() != 10)
+        text = pet ? 1140207 : 1074405;
     else if (IsKBQuizMap() && (pet || g_KBQuizWindow.bRunning)) text = pet ? 1032255 : 1032254;
     if (text) {
         Line(text, 255, 50, 50, 1600);

@@ -69,7 +69,6 @@ int32_t g_anActivityCounter[6] = {};
 void GetIndunTicketItem(int32_t, int32_t&) {}
 int32_t InstanceListValue(int32_t) { return -1; }
 void HideItemEnchantResultPanel() { ++g_NpcButtonCallsPending.nEnchantResultHidden; }
-void MarkOxQuizEntered() { ++g_NpcButtonCallsPending.nOxQuizEntered; }
 
 
 
@@ -112,10 +111,6 @@ FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId) {
     ++g_FeatureWindowCallsPending.nGambleButtons;
     g_FeatureWindowCallsPending.nLastGambleButton = controlId;
-}
-void OnOXQuizAnswer(int controlId) {
-    ++g_FeatureWindowCallsPending.nOXAnswers;
-    g_FeatureWindowCallsPending.nLastOXAnswer = controlId;
 }
 
 MiniGameCallsPending g_MiniGameCallsPending;

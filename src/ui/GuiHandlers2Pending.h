@@ -57,7 +57,6 @@ void SearchByName();
 // counts its calls (and keeps its argument) until its window is built.
 struct NpcButtonCallsPending {
     int nEnchantResultHidden = 0;
-    int nOxQuizEntered = 0;
 };
 extern NpcButtonCallsPending g_NpcButtonCallsPending;
 // The entry ticket item of an instance NPC; the output is left alone for other NPCs (no NPC
@@ -69,10 +68,8 @@ int32_t InstanceListValue(int32_t key);
 extern uint8_t g_abMessengerWarpFlag[2];
 // The local player's six activity counters, numbered 1-6.
 extern int32_t g_anActivityCounter[6];
-// TODO(features): the item-enchant result panel hidden when shown, and the OX quiz object's
-// entered flag.
+// TODO(features): the item-enchant result panel hidden when shown.
 void HideItemEnchantResultPanel();
-void MarkOxQuizEntered();
 // TODO(features): the upgrade service object's two start operations (service panel modes
 // 500012 and 500013), which check the panel's slots and their costs themselves; counted until
 // the object exists.
@@ -142,14 +139,13 @@ struct SmallDialogCallsPending {
 };
 extern SmallDialogCallsPending g_SmallDialogCallsPending;
 void OpenDonationWindow();
-// TODO(features): the gamble window's start and close buttons (70486, 70487) and the OX quiz
-// window's answers (70453, 70454), counted with the last button until those windows exist.
+// TODO(features): the gamble window's start and close buttons (70486, 70487), counted with the
+// last button until that window exists.
 struct FeatureWindowCallsPending {
-    int nGambleButtons = 0, nLastGambleButton = 0, nOXAnswers = 0, nLastOXAnswer = 0;
+    int nGambleButtons = 0, nLastGambleButton = 0;
 };
 extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
 void OnGambleWindowButton(int controlId);
-void OnOXQuizAnswer(int controlId);
 
 // TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
 // item, counted until it is built.

@@ -7,6 +7,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "game/QuickSlotStatePending.h"
 #include "gui/CGUIStatic.h"
@@ -57,7 +58,7 @@ bool QsEnabled(int32_t id) {
     return id < kFirstBarSlot || id > kLastBarSlot || g_KeyConfig.m_abSlotKeyFlag[id - kFirstBarSlot] != 0;
 }
 
-bool InQuizHallOrLocked() { return IsQuizMapPending() || g_MyStage.m_nActionLock == 1; }
+bool InQuizHallOrLocked() { return COXQuiz::IsQuizMap() || g_MyStage.m_nActionLock == 1; }
 
 // Skills whose cover follows only the quiz hall and the action lock.
 constexpr int32_t kPlainCoverSkills[] = {
@@ -79,7 +80,7 @@ bool QsHasEquip(int slot) { return g_MyInfoState.m_aEquip[slot].nItemID > 0; }
 // The dark cover of a skill entry: the first rule that applies decides.
 bool SkillEntryCovered(int32_t skillId) {
     if (g_pMyPlayer && g_pMyPlayer->m_bySpecialState > 0) return true;
-    const bool quiz = IsQuizMapPending(), locked = g_MyStage.m_nActionLock == 1;
+    const bool quiz = COXQuiz::IsQuizMap(), locked = g_MyStage.m_nActionLock == 1;
     if (IsPlainCoverSkill(skillId)) return (quiz && skillId != 1) || locked;
     const bool alternate = g_MyInfoState.m_bAltSkillSet != 0;
     if (InQuickRange(skillId, 2010, 3037) && alternate) {

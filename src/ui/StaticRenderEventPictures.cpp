@@ -3,7 +3,7 @@
 
 #include "core/ScreenSize.h"
 #include "core/Truncate.h"
-#include "features/OxQuizPending.h"
+#include "features/CKBQuiz.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
@@ -72,25 +72,26 @@ void DrawPortrait(const StaticOrigin& o) {
 }
 
 void DrawQuiz(CGUIStatic& s, const StaticOrigin& o) {
-    const COxQuiz* q = g_pOxQuiz;
-    if (!q || !q->IsRunning() || !q->m_pNumberSprite) return;
+    const CKBQuiz* q = g_pKBQuiz;
+    jSprite* digits = q ? q->m_apSprite[CKBQuiz::Digits] : nullptr;
+    if (!q || !q->IsAnswerWindowShown() || !digits) return;
     if (s.m_nID == 71122) {
-        const int t = q->m_nTime;
+        const int t = q->m_nAnswerTimer;
         if (t < 0) return;
         const int minutes = t / 400, seconds = (t / 40) % 10;
         if (minutes <= 0 && seconds <= 0) return;
         if (minutes > 9) return;
-        DrawFrame(q->m_pNumberSprite, 10 + minutes, o.x + 10, o.y - 14);
-        DrawFrame(q->m_pNumberSprite, 10 + seconds, o.x + 23, o.y - 14);
+        DrawFrame(digits, 10 + minutes, o.x + 10, o.y - 14);
+        DrawFrame(digits, 10 + seconds, o.x + 23, o.y - 14);
         return;
     }
-    const int c = q->m_nCount;
+    const int c = q->m_nQuestionNumber;
     if (c < 0 || c > 99) return;
     if (c / 10 > 0) {
-        DrawFrame(q->m_pNumberSprite, c / 10, o.x - 4, o.y - 10);
-        DrawFrame(q->m_pNumberSprite, c % 10, o.x + 3, o.y - 10);
+        DrawFrame(digits, c / 10, o.x - 4, o.y - 10);
+        DrawFrame(digits, c % 10, o.x + 3, o.y - 10);
     } else {
-        DrawFrame(q->m_pNumberSprite, c % 10, o.x - 4, o.y - 10);
+        DrawFrame(digits, c % 10, o.x - 4, o.y - 10);
     }
 }
 

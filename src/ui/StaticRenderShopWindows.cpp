@@ -5,7 +5,7 @@
 #include "core/ScreenSize.h"
 #include "features/CCoupleUI.h"
 #include "features/CashShop.h"
-#include "features/OxQuizPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
@@ -123,8 +123,8 @@ void DrawShopWindowStatic(CGUIStatic& s) {
 
 void DrawOxQuizTimerStatic(CGUIStatic& s) {
     StaticOrigin o;
-    const COxQuiz* quiz = g_pOxQuiz;
-    if (!quiz || !quiz->IsRunning() || !quiz->m_pNumberSprite || !GetStaticOrigin(s, o)) return;
+    const COXQuiz* quiz = g_pOXQuiz;
+    if (!quiz || !quiz->IsQuestionBoardVisible() || !quiz->m_pNumberSprite || !GetStaticOrigin(s, o)) return;
     jSprite& digits = *quiz->m_pNumberSprite;
     auto digit = [&](int frame, int x, int y) {
         if (frame >= 0 && frame < digits.GetFrameCount())
@@ -132,7 +132,7 @@ void DrawOxQuizTimerStatic(CGUIStatic& s) {
     };
     if (s.m_nID == 70457) {
         // Two decimal digits at most; a count out of that range shows its last two.
-        const int c = quiz->m_nCount < 0 ? 0 : quiz->m_nCount % 100;
+        const int c = quiz->m_nQuestionNo < 0 ? 0 : quiz->m_nQuestionNo % 100;
         if (c / 10 > 0) {
             digit(c / 10, o.x - 4, o.y - 10);
             digit(c % 10, o.x + 3, o.y - 10);
@@ -141,7 +141,7 @@ void DrawOxQuizTimerStatic(CGUIStatic& s) {
         }
         return;
     }
-    const int t = quiz->m_nTime;
+    const int t = quiz->m_nCountdown;
     const int tens = t / 400, units = t / 40 % 10;
     if (tens <= 0 && units <= 0) return;
     digit(10 + tens, o.x - 7, o.y - 14);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "data/M000011Tbl.h"
 #include "SkillRecords.h"
 #include "game/SkillExecution.h"
@@ -281,9 +282,12 @@ TEST_F(SkillUse, TheReturnSkillsRulesInTheirOrder) {
 }
 
 TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4) {
-    // The key battle quiz exists, as the loading scene leaves it.
+    // Both hall quizzes exist, as the loading scene leaves them.
     CKBQuiz quiz;
     g_pKBQuiz = &quiz;
+    COXQuiz oxQuiz;
+    COXQuiz* const savedOX = g_pOXQuiz;
+    g_pOXQuiz = &oxQuiz;
     fixture::BuffBarHolder bar(18609);
     bar.Show({0, 1});  // the active-skill bar shows skill 1 in slot 18611
     Records({Record(1002, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}}), Record(3, {{5, 0.0f}, {5, 0.0f}, {5, 5.0f}}),
@@ -314,6 +318,7 @@ TEST_F(SkillUse, TheQuizHallsLetOnlySkill1ThroughAndTheEventFieldsOnlySkills1To4
     }
     for (int& a : g_anToggleIconAlpha) a = 0;
     g_pKBQuiz = nullptr;
+    g_pOXQuiz = savedOX;
 }
 
 TEST_F(SkillUse, TheGambleDialogPlacesItsBoxBesideTheMiddle) {

@@ -13,12 +13,14 @@
 #include "features/CWhisperOfMonster.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
+#include "features/duel/CDuelMatch.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
+#include "world/jProject.h"
 #include "protocol/SeasonalEventMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "objects/jObject.h"
@@ -58,11 +60,9 @@ protected:
         g_nFateWarState = 0;
         fixture::ResetNoticeBox(true);
         g_MyCharSelect.SetChannelIndex(-1);
-        CPvpDuel::s_anDuellists[0] = CPvpDuel::s_anDuellists[1] = -1;
-        for (int32_t& t : CPvpDuel::s_anTimers) t = 0;
-        CPvpDuel::s_anCountdowns[0] = CPvpDuel::s_anCountdowns[1] = 0;
-        CPvpDuel::s_bShown = 0;
-        CPvpDuel::s_nState = CPvpDuel::s_nValue = 0;
+        g_DuelMatch.Reset();
+        g_nDuelMyIndex = g_nDuelOpponentIndex = -1;
+        g_nDuelMatchUpTimer = g_nDuelPassTimer = g_nDuelResultATimer = g_nDuelResultBTimer = 0;
         g_MyInfoState.m_nTimer777Time = 0;
         fixture::ResetMessageBox();
     }
@@ -241,7 +241,6 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
         size_t size;
         const char* op;
     } const cases[] = {
-        {673, 6156, "CPvpDuel::ShowScoreList"},
         {699, 48, "CYutNori::ApplyState"},      {953, 20, "CYutNori::ShowReward"},
         {1014, 136, "CFateWar::SetScoreBoard"},
         {1015, 20, "CFateWar::SetKillNotice"},
@@ -268,43 +267,59 @@ TEST_F(SeasonalEventMessages, TheDuelsStateOpponentAndResult) {
     PutInt(state, 20, 11);
     PutInt(state, 24, 12);
     Deliver({Packet(669, state)});
-    EXPECT_EQ(CPvpDuel::s_anDuellists[0], 11);
-    EXPECT_EQ(CPvpDuel::s_anDuellists[1], 12);
-    EXPECT_EQ(CPvpDuel::s_anCountdowns[0], 1200);
-    EXPECT_EQ(Calls("CPvpDuel::Start"), 0u);
+    EXPECT_EQ(g_nDuelMyIndex, 11);
+    EXPECT_EQ(g_nDuelOpponentIndex, 12);
+    EXPECT_EQ(g_DuelMatch.m_nRemaining, 1200);
+    EXPECT_EQ(g_DuelMatch.m_nTotal, 1200);
+    EXPECT_EQ(g_bPvpFight, 0);
     state[0] = 3;
+    PutInt(state, 16, 5);
     Deliver({Packet(669, state)});
-    EXPECT_EQ(Calls("CPvpDuel::Start"), 1u);
+    EXPECT_EQ(g_DuelMatch.m_nRemaining, 1200) << "the fight start leaves the count";
+    EXPECT_EQ(g_bPvpFight, g_pProject && g_pProject->GetMap() && g_pMyPlayer ? 1 : 0)
+        << "the fight starts only in a world with the local player";
     state[0] = 2;
     PutInt(state, 20, 99);
     Deliver({Packet(669, state)});
-    EXPECT_EQ(CPvpDuel::s_anDuellists[0], 11);
+    EXPECT_EQ(g_nDuelMyIndex, 11);
 
-    // The opponent: the names within their fields, the flag choosing the timer.
+    // The announcement: the names within their 20-byte fields, the flag choosing the timer.
     Bytes opponent = Sized(68);
-    std::memset(opponent.data() + 1, 'a', 23);  // a first name filling its 23 bytes
+    std::memset(opponent.data() + 1, 'a', 23);  // runs over the first name's field
     std::memcpy(opponent.data() + 28, "Birch", 5);
+    PutInt(opponent, 36, 7);
+    PutInt(opponent, 60, 8);
     PutInt(opponent, 64, 9);
     Deliver({Packet(674, opponent)});
-    EXPECT_EQ(CPvpDuel::s_aszNames[0], std::u16string(23, u'a'));
-    EXPECT_EQ(CPvpDuel::s_aszNames[1], u"Birch");
-    EXPECT_EQ(CPvpDuel::s_nValue, 9);
-    EXPECT_EQ(CPvpDuel::s_anTimers[1], 360);
-    EXPECT_EQ(Calls("CPvpDuel::SetOpponent"), 1u);
+    EXPECT_EQ(std::string(g_DuelMatch.m_szNameA), std::string(19, 'a'));
+    EXPECT_EQ(std::string(g_DuelMatch.m_szNameB), "Birch");
+    EXPECT_EQ(std::string(g_szDuelNameB), "Birch");
+    EXPECT_EQ(g_DuelMatch.m_nAnnounceA, 7);
+    EXPECT_EQ(g_DuelMatch.m_nAnnounceB, 8);
+    EXPECT_EQ(g_DuelMatch.m_nMatchValue, 9);
+    EXPECT_EQ(g_nDuelMatchUpTimer, 360);
+    EXPECT_EQ(g_bDuelAnnounced, 1);
     opponent[0] = 1;
+    PutInt(opponent, 36, 70);
     Deliver({Packet(674, opponent)});
-    EXPECT_EQ(CPvpDuel::s_anTimers[0], 160);
-    EXPECT_EQ(Calls("CPvpDuel::SetOpponent"), 1u);
+    EXPECT_EQ(g_nDuelPassTimer, 160);
+    EXPECT_EQ(g_DuelMatch.m_nAnnounceA, 7) << "a pass announces nothing";
 
     Bytes result = Sized(64);
     result[0] = 4;
+    PutInt(result, 56, 31);
+    PutInt(result, 60, 32);
     Deliver({Packet(676, result)});
-    EXPECT_EQ(CPvpDuel::s_anTimers[2], 160);
-    EXPECT_EQ(CPvpDuel::s_nState, 4);
+    EXPECT_EQ(g_nDuelResultBTimer, 160);
+    EXPECT_EQ(g_DuelMatch.m_nResultKind, 4);
+    EXPECT_EQ(g_DuelMatch.m_nResultA, 31);
+    EXPECT_EQ(g_DuelMatch.m_nResultB, 32);
     result[0] = 2;
+    PutInt(result, 56, 55);
     Deliver({Packet(676, result)});
-    EXPECT_EQ(CPvpDuel::s_anTimers[3], 160);
-    EXPECT_EQ(Calls("CPvpDuel::SetResult"), 2u);
+    EXPECT_EQ(g_nDuelResultATimer, 160);
+    EXPECT_EQ(g_DuelMatch.m_nResultKind, 2);
+    EXPECT_EQ(g_DuelMatch.m_nResultA, 31) << "kinds 1 and 2 keep the values";
 }
 
 }  // namespace seasonaltest

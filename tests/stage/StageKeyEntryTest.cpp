@@ -2,6 +2,7 @@
 // from acting (and stop the walk where they say so), and the sections in their fixed order.
 #include <functional>
 
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CPvpLeague.h"
 #include "features/CWedding.h"
 #include "features/CKBQuiz.h"
@@ -70,7 +71,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"box argument 1",
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_MessageBoxDialog.m_nUserValue = 1; }, {}, true},
         {"interface lock", [](MyStage&, jProject&) { g_nUiLockMode = 1; }, {}, true},
-        {"OX quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 40, g_pOXQuiz->nState = 1; }, {}, true},
+        {"OX quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 40, g_pOXQuiz->m_nState = 1; }, {}, true},
         {"KB quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 43, g_pKBQuiz->m_nState = 2; }, {}, true},
         {"WhisperOfMonster guardian hold",
          [](MyStage& s, jProject&) {
@@ -150,7 +151,7 @@ TEST_F(KeyEntry, ANormalAccountInTheChatLineGetsPastTheEntryChecks) {
 }
 
 TEST_F(KeyEntry, QuizAndEventHoldsLetEnterThrough) {
-    g_nTheme = 100, g_nStage = 40, g_pOXQuiz->nState = 1;
+    g_nTheme = 100, g_nStage = 40, g_pOXQuiz->m_nState = 1;
     Press({keyfix::kEnter});
     EXPECT_EQ(Step(), kAllSections);
 }

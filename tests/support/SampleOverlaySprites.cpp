@@ -21,7 +21,19 @@ const OverlayLook kOverlayLooks[] = {
     {"Dialog_Round_Ranking.spr", {260, 220, 1, 0x302838}},
     {"Btn_Close5616.spr", {56, 16, 4, 0x604040}},
     {"Dialog_Final_Ranking.spr", {260, 360, 1, 0x302838}},
-    {"OX_NUMBER.spr", {12, 16, 10, 0x808080}},
+    // Digits 0-9, then the time's digits 10-19.
+    {"OX_NUMBER.spr", {12, 16, 20, 0x808080}},
+    {"OX_GM_UI.spr", {400, 200, 1, 0x283040}},
+    {"BTN_OX_O.spr", {60, 24, 4, 0x4060A0}},
+    {"BTN_OX_X.spr", {60, 24, 4, 0xA04040}},
+    {"OX_USER_UI.spr", {400, 200, 1, 0x283828}},
+    {"OX_WINNER_UI.spr", {400, 140, 1, 0x302838}},
+    // Frame 0 the X mark, frame 1 the O mark.
+    {"OX_RESULT.spr", {120, 120, 2, 0xC0C040}},
+    // The arena duel's match-up, result and pass screens.
+    {"battle_match.spr", {660, 180, 1, 0x283040}},
+    {"battle_result.spr", {660, 160, 1, 0x302838}},
+    {"battle_pass.spr", {660, 120, 1, 0x283828}},
     {"fatewar_timeAndScoreUI.spr", {200, 40, 1, 0x202020}},
     {"fatewar_timenumber.spr", {10, 14, 10, 0x808080}},
     {"btn_lotteryresult_dropdown.spr", {16, 16, 4, 0x405060}},

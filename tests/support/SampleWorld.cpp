@@ -74,6 +74,10 @@ const std::vector<SamplePortal>& SampleRunPortals() {
         {1, 2, 1940, 560, 2047, 660, kSampleTutorialTheme, kSampleTutorialStage, 300, kSampleTutorialGroundY},
         {kSampleTutorialTheme, kSampleTutorialStage, 0, kSampleTutorialGroundY - 80, 110, kSampleTutorialGroundY + 20,
          1, 2, 1860, 640},
+        // The quiz hall: from the first field, and back from the hall's east end.
+        {1, 1, kSampleQuizHallPortalLeft, 560, kSampleQuizHallPortalLeft + 80, 660, kSampleQuizHallTheme,
+         kSampleQuizHallStage, 300, 640},
+        {kSampleQuizHallTheme, kSampleQuizHallStage, 1940, 560, 2047, 660, 1, 1, 1300, 640},
     };
     return portals;
 }
@@ -87,7 +91,8 @@ int SampleGroundY(int theme, int stage) {
 bool IsSampleRunMap(int theme, int stage) {
     return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
            (theme == kSampleMallTheme && stage == kSampleMallStage) ||
-           (theme == kSampleTutorialTheme && stage == kSampleTutorialStage);
+           (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) ||
+           (theme == kSampleQuizHallTheme && stage == kSampleQuizHallStage);
 }
 
 ProjectSpec SampleRunFirstStage() {
@@ -133,6 +138,19 @@ ProjectSpec SampleRunMall() {
     s.equipNpcs.records.clear();
     s.others.records.clear();
     s.objects[3].records.clear();
+    AddWorldPortals(s);
+    return s;
+}
+
+ProjectSpec SampleRunQuizHall() {
+    ProjectSpec s = SampleSceneryStageProject();
+    s.name = "quiz hall";
+    s.theme = kSampleQuizHallTheme;
+    s.stage = kSampleQuizHallStage;
+    // An empty hall: the players run between its O and X sides.
+    s.monsters.records.clear();
+    s.npcs.records.clear();
+    s.others.records.clear();
     AddWorldPortals(s);
     return s;
 }
@@ -215,6 +233,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t77_s1.prj", WriteProjectFile(SampleRunMall()));
         WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
         WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
+        WriteAll(root / "Data/Project/t100_s40.prj", WriteProjectFile(SampleRunQuizHall()));
         if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));

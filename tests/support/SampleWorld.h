@@ -27,6 +27,10 @@ constexpr int32_t kSampleMallPortalLeft = 700;
 constexpr int kSampleMallGroundRow = 13;
 constexpr int16_t kSampleMallGroundY = 32 * kSampleMallGroundRow, kSampleMallEntryX = 1824;
 inline constexpr char kSampleMallMap[] = "/Data/Map/t77_s1.map";
+// The quiz hall, where the local field server runs one OX question: its portal stands on the
+// first field between the chest and the east end.
+constexpr int16_t kSampleQuizHallTheme = 100, kSampleQuizHallStage = 40;
+constexpr int32_t kSampleQuizHallPortalLeft = 1400;
 // The ground a player of a sample stage stands on.
 int SampleGroundY(int theme, int stage);
 
@@ -47,6 +51,7 @@ ProjectSpec SampleRunDungeonFloor();
 // The sample mall (theme 77, stage 1): the second stage's sky over a ground of its own, nobody on
 // it, a portal back.
 ProjectSpec SampleRunMall();
+ProjectSpec SampleRunQuizHall();
 // The tutorial map (theme 1, stage 91) with its way back to the second field.
 ProjectSpec SampleRunTutorialMap();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the

@@ -12,6 +12,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CWedding.h"
 #include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "game/ScriptQueriesPending.h"
@@ -82,7 +83,9 @@ protected:
         g_WhisperOfMonster.m_bGuardianActive = 0;
         g_WhisperOfMonster.m_dwGuardianStart = 0;
         if (g_pGembleSystem) g_pGembleSystem->SetStarted(false);
-        if (g_pOXQuiz) g_pOXQuiz->nState = 0;
+        // A quiz object without windows, as the loading scene leaves one.
+        if (!g_pOXQuiz) g_pOXQuiz = new COXQuiz;
+        g_pOXQuiz->m_nState = 0;
         // A quiz object without windows, as the loading scene leaves one.
         if (!g_pKBQuiz) g_pKBQuiz = new CKBQuiz;
         g_pKBQuiz->m_nState = 0;

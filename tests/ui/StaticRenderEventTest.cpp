@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/LaunchArgs.h"
-#include "features/OxQuizPending.h"
 #include "gui/CGUIRadioButton.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "gui/GUISprites.h"
+#include "support/QuizPair.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
@@ -52,7 +52,6 @@ protected:
         g_EventWindowValues = EventWindowValues{};
         g_GuildEventValues = GuildEventValues{};
         g_ProfileCard = ProfileCard{};
-        g_pOxQuiz = nullptr;
     }
     static void SetServiceCode(const char* code) { std::snprintf(g_szServiceCode, kServiceCodeBytes, "%s", code); }
     // The coloured lines the static queues (outline passes are black), then the queue is emptied.
@@ -351,33 +350,33 @@ TEST_F(EventStatics, QuizDigitsShowTheCountAndTheTime) {
     for (int k = 0; k < 20; ++k) frames.push_back({3 + k, 2, 0x200000u + 0x000A00u * k});
     std::unique_ptr<jSprite> digits = fixture::MakeSolidSprite(frames);
     ASSERT_NE(digits, nullptr);
-    COxQuiz quiz;
-    quiz.m_pNumberSprite = digits.get();
-    g_pOxQuiz = &quiz;
+    // The key battle quiz's answer window holds these two statics.
+    fixture::QuizPair both(digits.get());
+    CKBQuiz& quiz = both.kb;
     CGUIStatic* count = Add(71123, 20, 40);
     CGUIStatic* time = Add(71122, 60, 40);
     auto lit = [&](int frame) { return Count(fixture::Rgb565(frames[frame].rgb)).inside; };
-    quiz.m_nCount = 7;
+    quiz.m_nQuestionNumber = 7;
     Draw(*count);
     EXPECT_EQ(lit(7), 0) << "a quiz that does not run";
-    quiz.m_bRunning = true;
+    quiz.m_AnswerWindow.SetVisible(true);
     Draw(*count);
     EXPECT_EQ(lit(7), (3 + 7) * 2);
-    quiz.m_nCount = 12;
+    quiz.m_nQuestionNumber = 12;
     Draw(*count);
     EXPECT_EQ(lit(1), 4 * 2);
     EXPECT_EQ(lit(2), 5 * 2);
-    quiz.m_nCount = 250;  // more than two digits: refused
+    quiz.m_nQuestionNumber = 250;  // more than two digits: refused
     Draw(*count);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(lit(k), 0) << k;
-    quiz.m_nTime = 39;  // under a second: no digits
+    quiz.m_nAnswerTimer = 39;  // under a second: no digits
     Draw(*time);
     EXPECT_EQ(lit(10), 0);
-    quiz.m_nTime = 40;
+    quiz.m_nAnswerTimer = 40;
     Draw(*time);
     EXPECT_EQ(lit(10), 13 * 2);
     EXPECT_EQ(lit(11), 14 * 2);
-    quiz.m_nTime = -400;
+    quiz.m_nAnswerTimer = -400;
     Draw(*time);
     EXPECT_EQ(lit(10) + lit(11), 0);
 }
@@ -411,12 +410,9 @@ TEST_F(EventStatics, EveryIdSurvivesOddState) {
     g.pStars = one.get();
     std::memset(g_ProfileCard.szName, 0xFF, sizeof g_ProfileCard.szName);
     std::memset(g_ProfileCard.szSecond, 'x', sizeof g_ProfileCard.szSecond);
-    COxQuiz quiz;
-    quiz.m_bRunning = true;
-    quiz.m_nCount = -5;
-    quiz.m_nTime = 2147483647;
-    quiz.m_pNumberSprite = one.get();
-    g_pOxQuiz = &quiz;
+    fixture::QuizPair quiz(one.get());
+    quiz.Show(true);
+    quiz.Set(-5, 2147483647);
     CGUIListControl* list = nullptr;
     ASSERT_TRUE(m_dialog.AddListControl(71455, 0, 0, 100, 100, 1, nullptr, 0, 0, &list));
     m_dialog.SetSize(800, 300);

@@ -11,13 +11,13 @@
 #include "core/LaunchArgs.h"
 #include "core/PlayerIndex.h"
 #include "features/CCoupleUI.h"
-#include "features/OxQuizPending.h"
 #include "game/MyInfoState.h"
 #include "gui/HoverInfo.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Player.h"
 #include "protocol/PartyTable.h"
+#include "support/QuizPair.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderMessageBox.h"
@@ -69,7 +69,6 @@ protected:
         g_pTextList = nullptr;
         g_nShownItemId = 0;
         g_pEquipViewer = nullptr;
-        g_pOxQuiz = nullptr;
         g_nCoupleBannerItem = 0;
         g_CoupleUI.m_nCoupleStatus = 0;
     }
@@ -95,11 +94,9 @@ TEST_F(OddStates, NothingToShowDrawsNothingOfItsOwn) {
     Clear();
     // The digit sprites are there, but the countdown is off and no quiz round runs.
     g_pCountdownDigits = m_digits.get();
-    COxQuiz quiz;
-    quiz.m_nCount = 42;
-    quiz.m_nTime = 4000;
-    quiz.m_pNumberSprite = m_digits.get();
-    g_pOxQuiz = &quiz;
+    fixture::QuizPair quiz(m_digits.get());
+    quiz.Set(42, 4000);
+    quiz.Show(false);
     DrawEveryId(u"");
     EXPECT_EQ(Count(fixture::Rgb565(0x808080)).inside, 0);
 }
@@ -160,12 +157,9 @@ TEST_F(OddStates, ExtremeValuesStayInsideWhatTheDrawingsRead) {
     for (_ITEM_INFO& it : viewer.aWorn) it.nItemID = INT_MAX;
     g_pEquipViewer = &viewer;
 
-    COxQuiz quiz;
-    quiz.m_bRunning = true;
-    quiz.m_nCount = INT_MIN;
-    quiz.m_nTime = INT_MIN;
-    quiz.m_pNumberSprite = m_digits.get();
-    g_pOxQuiz = &quiz;
+    fixture::QuizPair quiz(m_digits.get());
+    quiz.Show(true);
+    quiz.Set(INT_MIN, INT_MIN);
     g_nCoupleBannerItem = INT_MAX;
     g_CashPurchasePending.nPurchaseMode = INT_MIN;
     g_CashPurchasePending.nSecondPurchaseMode = INT_MAX;
@@ -174,8 +168,7 @@ TEST_F(OddStates, ExtremeValuesStayInsideWhatTheDrawingsRead) {
 
     DrawEveryId(u"99999999999999999999999999");
     DrawEveryId(u"-9223372036854775808");
-    quiz.m_nCount = INT_MAX;
-    quiz.m_nTime = INT_MAX;
+    quiz.Set(INT_MAX, INT_MAX);
     g_DateLine.nHour = INT_MAX;
     g_nCountdownTicks = 0;
     DrawEveryId(u"%s%s%n%d");

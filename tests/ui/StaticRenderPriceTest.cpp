@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/LaunchArgs.h"
-#include "features/OxQuizPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -157,11 +157,13 @@ protected:
         for (int f = 0; f < 20; ++f) frames.push_back({2 + f, 3, 0xF0A020});
         m_digits = fixture::MakeSolidSprite(frames);
         m_quiz.m_pNumberSprite = m_digits.get();
-        m_quiz.m_bRunning = true;
-        g_pOxQuiz = &m_quiz;
+        m_quiz.m_Board.SetVisible(true);
+        m_pSaved = g_pOXQuiz;
+        g_pOXQuiz = &m_quiz;
     }
     void TearDown() override {
-        g_pOxQuiz = nullptr;
+        g_pOXQuiz = m_pSaved;
+        m_quiz.m_pNumberSprite = nullptr;  // the fixture's
         StaticRenderFixture::TearDown();
     }
     // The widths of the lit runs of a row, left to right.
@@ -180,7 +182,8 @@ protected:
         return runs;
     }
     std::unique_ptr<jSprite> m_digits;
-    COxQuiz m_quiz;
+    COXQuiz m_quiz;
+    COXQuiz* m_pSaved = nullptr;
 };
 
 TEST_F(OxQuizTimers, TheCountShowsOneOrTwoDigits) {
@@ -191,7 +194,7 @@ TEST_F(OxQuizTimers, TheCountShowsOneOrTwoDigits) {
                        // Wide digits 7 pixels apart run into one.
                        {99, {18}}};
     for (const Case& c : cases) {
-        m_quiz.m_nCount = c.count;
+        m_quiz.m_nQuestionNo = c.count;
         EXPECT_EQ(Runs(70457, 150 - 10), c.runs) << c.count;
     }
 }
@@ -202,11 +205,11 @@ TEST_F(OxQuizTimers, TheTimeShowsItsDigitsFromOneSecond) {
         std::vector<int> runs;
     } const cases[] = {{39, {}}, {40, {12, 13}}, {400, {13, 12}}, {3999, {37}}, {-40, {}}};
     for (const Case& c : cases) {
-        m_quiz.m_nTime = c.ticks;
+        m_quiz.m_nCountdown = c.ticks;
         EXPECT_EQ(Runs(70458, 150 - 14), c.runs) << c.ticks;
     }
-    m_quiz.m_nTime = 40;
-    m_quiz.m_bRunning = false;
+    m_quiz.m_nCountdown = 40;
+    m_quiz.m_Board.SetVisible(false);
     EXPECT_TRUE(Runs(70458, 150 - 14).empty());
 }
 

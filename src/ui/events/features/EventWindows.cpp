@@ -1,3 +1,4 @@
+#include "features/oxquiz/COXQuiz.h"
 #include "ui/events/features/EventWindows.h"
 #include "ui/handlers/growth/ItemLookHandIns.h"
 
@@ -224,7 +225,11 @@ void OnEventWindowEvent(int, int id, CGUIControl*& control) {
     case 70486:
     case 70487: return OnGambleWindowButton(id);
     case 70453:
-    case 70454: return OnOXQuizAnswer(id);
+        if (g_pOXQuiz) g_pOXQuiz->SendQuestionO();
+        return;
+    case 70454:
+        if (g_pOXQuiz) g_pOXQuiz->SendQuestionX();
+        return;
     default:
         if ((id >= 70311 && id <= 70314) || (id >= 70355 && id <= 70358) || (id >= 70404 && id <= 70407))
             SelectListRowByRadio(id);

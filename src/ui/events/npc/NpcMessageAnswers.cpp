@@ -9,6 +9,7 @@
 
 #include "core/CLog.h"
 #include "core/QuitFlag.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
@@ -219,8 +220,8 @@ bool OnNpcMessageAnswer(int id, CGUIControl*& control) {
     case 37720:
         CloseControlDialog(control);
         CloseNpcDialog();
-        SendFieldRequest(498, {{12, 1, 1}});
-        MarkOxQuizEntered();
+        if (g_pOXQuiz) g_pOXQuiz->Join();
+        else SendFieldRequest(498, {{12, 1, 1}});
         return true;
     case 37811:
         SaveOptionData();

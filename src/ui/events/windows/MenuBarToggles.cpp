@@ -11,6 +11,7 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "protocol/CGembleSystem.h"
@@ -64,7 +65,7 @@ bool MenusMayOpen(CGUIDialog& target) {
     }
     if (g_pGembleSystem && g_pGembleSystem->IsShow()) return false;
     if (CLottery::IsEventMap()) return false;
-    if (IsQuizMapPending()) {
+    if (COXQuiz::IsQuizMap()) {
         HideIfShown(target);
         OrangeNotice(1140002);
         return false;

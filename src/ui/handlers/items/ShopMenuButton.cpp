@@ -1,3 +1,4 @@
+#include "features/oxquiz/COXQuiz.h"
 #include "ui/handlers/items/ShopMenuButton.h"
 
 #include <cstring>
@@ -213,7 +214,7 @@ void EmptyHandChain() {
     if (g_pGembleSystem && g_pGembleSystem->IsShow())
         return RefuseBox(P().nGambleStateValue != 0 ? 1130163 : 1130098);
     if (CLottery::IsEventMap()) return RefuseBox(1120156);
-    if (IsQuizMapPending()) return Orange(1140002);
+    if (COXQuiz::IsQuizMap()) return Orange(1140002);
     if (IsKBQuizMap()) return Orange(1032249);
     if (Shown(71490) && P().bChatRoomInviteTicked) return ShowMessageBoxById(1043015, 0, true, 0, 0, 0, 0, -1);
     if (g_bItemUseRunning == 1) return ShowMessageBoxById(1130017, 0, true, 0, 0, 0, 0, -1);

@@ -17,6 +17,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/duel/CDuelMatch.h"
 #include "media/CParticleManager.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -114,7 +115,7 @@ void ResetFieldFeatures() {
     g_HeldItem.Reset();
     g_SeanceAlbum.Reset();
     g_VLMSoulPanel.Reset();
-    CPvpDuel::Reset();
+    g_DuelMatch.Reset();
     g_InfinityDungeon.ResetAll();
     g_PvpLeague.Reset();
     for (int id : {28014, 28016, 28018}) EmptyDialogLists(id - 1, {id});

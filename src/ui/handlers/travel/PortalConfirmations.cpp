@@ -1,3 +1,4 @@
+#include "features/oxquiz/COXQuiz.h"
 #include "ui/handlers/travel/PortalConfirmations.h"
 
 #include <cmath>
@@ -64,11 +65,5 @@ void ConfirmEquipApply() {
 }
 
 void ConfirmOXQuizExit() {
-    QuizStatePending* quiz = g_pOXQuiz;
-    if (!quiz || quiz->nActive == 0) return;
-    quiz->nState = 0;
-    quiz->nAfterState = -1;
-    quiz->nActive = 0;
-    quiz->nValue = 0;
-    SendFieldRequest(498, {{12, 1, 0}});
+    if (g_pOXQuiz) g_pOXQuiz->Leave();
 }

@@ -268,11 +268,9 @@ TEST_F(EventWindows, TheListWindowsOptionsHintsAndClosesAndTheGameWindowsButtons
     }
 
     CGUIDialog* games = Window(70484, 0, 500, 400, 60);
-    for (int id : {70486, 70453}) At(*games, id, 10 + (id % 7) * 45, 10);
+    At(*games, 70486, 10 + (70486 % 7) * 45, 10);
     TapOn(*games, 70486);
-    TapOn(*games, 70453);
     EXPECT_EQ(g_FeatureWindowCallsPending.nLastGambleButton, 70486);
-    EXPECT_EQ(g_FeatureWindowCallsPending.nLastOXAnswer, 70453);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
+#include "features/duel/CDuelMatch.h"
 #include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -259,12 +260,14 @@ TEST_F(CharacterSelectReturn, TheFieldFeaturesAndTheScreenSizeAreResetForCharact
         // A card on the mouse: the album's reset lets it go.
         g_SeanceAlbum.SetHeldCard(1, 6800001, 0, 1, 3);
         ASSERT_EQ(g_SeanceAlbum.HeldMaxStep(), 3);
-        const int duel = CPvpDuel::s_nResets;
+        g_DuelMatch.m_nRemaining = 50;
+        g_bPvpAllowed = 1;
         SwitchScene(kSceneStage, 8);
         ReturnToCharacterSelect();
         ASSERT_EQ(g_nScene.load(), kSceneServerSelect);
         EXPECT_EQ(g_SeanceAlbum.HeldMaxStep(), 0) << "the album reset";
-        EXPECT_EQ(CPvpDuel::s_nResets, duel + 1);
+        EXPECT_EQ(g_DuelMatch.m_nRemaining, 0) << "the duel reset";
+        EXPECT_EQ(g_bPvpAllowed, 0);
         EXPECT_EQ(g_InfinityDungeon.GetFloor(), 0);
         EXPECT_EQ(g_InfinityDungeon.GetTotalTime(), 0);
         EXPECT_EQ(g_VLMSoulPanel.m_nSelected, -1);

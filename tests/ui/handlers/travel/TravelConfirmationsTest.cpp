@@ -13,6 +13,7 @@
 #include "features/CashShop.h"
 #include "features/CCoupleUI.h"
 #include "features/FateWarPending.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/TravelFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
@@ -84,7 +85,10 @@ protected:
         g_MyStage.m_nFusionGuard = 0;
         g_RoomPanelPending = RoomPanelPending();
         g_CoupleUI.m_nCoupleStatus = 0;
-        *g_pOXQuiz = QuizStatePending();
+        // A quiz object without windows, as the loading scene leaves one.
+        if (!g_pOXQuiz) g_pOXQuiz = new COXQuiz;
+        g_pOXQuiz->m_nState = 0, g_pOXQuiz->m_nAnswer = -1, g_pOXQuiz->m_bJoined = 0;
+        g_pOXQuiz->m_Lock.Set(0);
         g_SavedWarpPoints = SavedWarpPoints();
         g_NpcSearchPending = NpcSearchPending();
         CTimedTaskSlots::s_nReports = CTimedTaskSlots::s_nLastKind = 0;
@@ -183,16 +187,17 @@ TEST_F(TravelConfirmations, TheEquipmentApplyDrawsOneEffectOverTheSlotAndAsksFor
 }
 
 TEST_F(TravelConfirmations, TheOXQuizIsLeftOnceWhileItIsActive) {
-    g_pOXQuiz->nState = 2, g_pOXQuiz->nAfterState = 4, g_pOXQuiz->nActive = 1, g_pOXQuiz->nValue = 9;
+    g_pOXQuiz->m_nState = 2, g_pOXQuiz->m_nAnswer = 1, g_pOXQuiz->m_bJoined = 1;
+    g_pOXQuiz->m_Lock.Set(1);
     Answer(70465, 70466);
     Answer(70465, 70466);
     const auto sent = SentOf(498, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], Record(498, 16));
-    EXPECT_EQ(g_pOXQuiz->nState, 0);
-    EXPECT_EQ(g_pOXQuiz->nAfterState, -1);
-    EXPECT_EQ(g_pOXQuiz->nActive, 0);
-    EXPECT_EQ(g_pOXQuiz->nValue, 0);
+    EXPECT_EQ(g_pOXQuiz->m_nState, 0);
+    EXPECT_EQ(g_pOXQuiz->m_nAnswer, -1);
+    EXPECT_EQ(g_pOXQuiz->m_bJoined, 0);
+    EXPECT_EQ(g_pOXQuiz->m_Lock.Get(), 0);
 }
 
 TEST_F(TravelConfirmations, TheFactionFieldEntryChoosesByLevelAndSide) {

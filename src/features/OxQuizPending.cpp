@@ -1,4 +1,0 @@
-// TODO(features): replaced by the OX quiz event object.
-#include "features/OxQuizPending.h"
-
-COxQuiz* g_pOxQuiz = nullptr;
