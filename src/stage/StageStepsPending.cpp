@@ -30,8 +30,6 @@ void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
 void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
-void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }
-void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
 void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }

@@ -15,8 +15,8 @@
 #include "features/FeatureCallsPending.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/SeasonalEventMessages.h"
@@ -242,7 +242,6 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
         const char* op;
     } const cases[] = {
         {673, 6156, "CPvpDuel::ShowScoreList"},
-        {699, 48, "CYutNori::ApplyState"},      {953, 20, "CYutNori::ShowReward"},
         {1014, 136, "CFateWar::SetScoreBoard"},
         {1015, 20, "CFateWar::SetKillNotice"},
     };

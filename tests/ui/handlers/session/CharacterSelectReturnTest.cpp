@@ -21,7 +21,6 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "net/CPacket.h"
