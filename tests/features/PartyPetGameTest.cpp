@@ -24,10 +24,12 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "protocol/PartyTable.h"
+#include "support/AvatarPacks.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MapWorld.h"
 #include "support/PumpMessages.h"
+#include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "ui/CGUIListControl.h"
@@ -301,6 +303,37 @@ TEST_F(PartyPetGame, TheRunningStepsScoreThePetsMaster) {
     g_MiniGame.Update();
     EXPECT_EQ(g_MiniGame.m_nMode, -1);
     pet->m_bActive = refereePet->m_bActive = false;
+}
+
+TEST_F(PartyPetGame, TheFirstRunningStepBringsTheRefereeAndAsksForThePet) {
+    fixture::ScopedTextTables names{{{1160140, "Referee"}, {1012100, "Pet keeper"}}, {}};
+    ASSERT_TRUE(names.Loaded());
+    // The referee's body (item 9000006) as an avatar pack of ours.
+    fixture::ScopedAvatarPacks packs{{{9000006, 65, 0xFC00}}};
+    ASSERT_TRUE(packs.Ready());
+    fixture::MapWorld world(20, 10, {});
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
+    g_MiniGame.m_nTimeLimit = 7200, g_MiniGame.m_nElapsed = 0;
+    g_MiniGame.m_nRefereePetItem = CMiniGame::kRefereePetItem;
+    Members({0, 0, 0});
+    g_MiniGame.Update();
+    EXPECT_EQ(g_MiniGame.m_nCountdown, 400);
+    EXPECT_EQ(g_MiniGame.m_nElapsed, 1);
+    const auto asked = Received(321);
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_EQ(asked[0].size(), 16u);
+    EXPECT_EQ(PetIntAt(asked[0], 12), CMiniGame::kRefereeId);
+    const jObject_Player* referee = nullptr;
+    for (int i = 0; i < jProject::kPlayers; ++i)
+        if (const jObject_Player* p = world.project->GetPlayer(i); p->m_bActive && p->m_nServerId == CMiniGame::kRefereeId)
+            referee = p;
+    ASSERT_NE(referee, nullptr);
+    EXPECT_EQ(std::u16string(referee->m_szName.c_str()), u"Referee");
+    // The next step asks nothing more.
+    RequestsSinceLast();
+    g_MiniGame.Update();
+    EXPECT_FALSE(Has(RequestsSinceLast(), 321));
+    g_MiniGame = CMiniGame();
 }
 
 TEST_F(PartyPetGame, TheClockAndTheCountdownDigits) {
