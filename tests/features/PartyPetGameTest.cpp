@@ -3,6 +3,8 @@
 // the countdown off the game's maps, and the clock and countdown digits in the back buffer.
 #include <gtest/gtest.h>
 
+#include "HallGameBytes.h"
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -39,16 +41,6 @@
 namespace {
 
 constexpr int32_t kPetMe = 7, kPetSecond = 30, kPetThird = 31;
-
-std::vector<uint8_t> PetInts(std::initializer_list<int32_t> values) {
-    std::vector<uint8_t> b;
-    for (int32_t v : values) {
-        const size_t at = b.size();
-        b.resize(at + 4);
-        std::memcpy(b.data() + at, &v, 4);
-    }
-    return b;
-}
 
 int32_t PetIntAt(const std::vector<uint8_t>& b, size_t at) {
     int32_t v = 0;
@@ -153,11 +145,11 @@ TEST_F(PartyPetGame, TheFirstMemberSendsTheRanksAndTicksOnce) {
     const auto sent = Received(327);
     ASSERT_EQ(sent.size(), 1u);
     std::vector<uint8_t> expected = {0x05, 0x01, 0x47, 0x01, 0x40, 0x00, 0x8C, 0x02, 0, 0, 0, 0};
-    for (uint8_t b : PetInts({3, 1, 2, 3, -1, -1, -1, 500, 500, 100, -1, -1, -1})) expected.push_back(b);
+    for (uint8_t b : hallgames::Ints({3, 1, 2, 3, -1, -1, -1, 500, 500, 100, -1, -1, -1})) expected.push_back(b);
     EXPECT_EQ(sent[0], expected);
     EXPECT_EQ(g_MiniGame.m_nCountdown, 279);
     // The results arriving on the first member count no ranks again.
-    ASSERT_TRUE(Deliver(328, PetInts({10, 20, 30, 0, 0, 0}), [] { return g_Dialog50005.IsVisible(); }));
+    ASSERT_TRUE(Deliver(328, hallgames::Ints({10, 20, 30, 0, 0, 0}), [] { return g_Dialog50005.IsVisible(); }));
     EXPECT_EQ(g_MiniGame.m_aEntries[0].nRank, 1);
     EXPECT_EQ(g_MiniGame.m_aEntries[1].nRank, 2);
     EXPECT_EQ(g_MiniGame.m_aEntries[2].nRank, 3);
@@ -180,7 +172,7 @@ TEST_F(PartyPetGame, TheResultsListTheMembersByRankOnceAndTiesGoToTheEarlier) {
     std::memcpy(g_MiniGame.m_aEntries[0].szName, u"Ann", 8);
     std::memcpy(g_MiniGame.m_aEntries[1].szName, u"Bo", 6);
     std::memcpy(g_MiniGame.m_aEntries[2].szName, u"Cy", 6);
-    ASSERT_TRUE(Deliver(328, PetInts({11, 22, 33, 44, 55, 66}), [] { return g_Dialog50005.IsVisible(); }));
+    ASSERT_TRUE(Deliver(328, hallgames::Ints({11, 22, 33, 44, 55, 66}), [] { return g_Dialog50005.IsVisible(); }));
     EXPECT_TRUE(results->m_bVisible);
     EXPECT_TRUE(g_Dialog50005.m_bFocus);
     const std::vector<std::vector<std::u16string>> rows = {
@@ -190,7 +182,7 @@ TEST_F(PartyPetGame, TheResultsListTheMembersByRankOnceAndTiesGoToTheEarlier) {
     // A second result message changes nothing: no new rows, the ranks counted once (the end
     // message after it shows it was handled).
     g_MiniGame.m_nPhase = 7;
-    ASSERT_TRUE(Deliver(328, PetInts({9, 9, 9, 9, 9, 9}), [] { return true; }));
+    ASSERT_TRUE(Deliver(328, hallgames::Ints({9, 9, 9, 9, 9, 9}), [] { return true; }));
     ASSERT_TRUE(Deliver(324, {}, [] { return g_MiniGame.m_nPhase == 3; }));
     EXPECT_EQ(results->GetSize(), 3);
     EXPECT_EQ(g_MiniGame.m_aEntries[1].nRank, 1);
@@ -201,7 +193,7 @@ TEST_F(PartyPetGame, TheControlsAndTheLeavingMembers) {
     // A start takes the members from the party record and sends the own pet to its cell.
     g_MyInfoState.m_aEquip[10].nItemID = 9210005;
     g_InvenGridStatePending.nWornPetCell = 17;
-    ASSERT_TRUE(Deliver(320, PetInts({1, 0}), [] { return g_MiniGame.m_nMode == 1; }));
+    ASSERT_TRUE(Deliver(320, hallgames::Ints({1, 0}), [] { return g_MiniGame.m_nMode == 1; }));
     EXPECT_EQ(g_MiniGame.m_nPhase, 1);
     EXPECT_EQ(g_MiniGame.m_nTimeLimit, 7200);
     EXPECT_EQ(g_MiniGame.m_nRefereePetItem, 9210031);
@@ -221,7 +213,7 @@ TEST_F(PartyPetGame, TheControlsAndTheLeavingMembers) {
         int phase, countdown;
     } const cases[] = {{-1, 100, 1, 300}, {2, 0, 2, 300}, {5, 0, 5, 300}};
     for (const Case& c : cases) {
-        ASSERT_TRUE(Deliver(320, PetInts({c.kind, c.value}), [&] {
+        ASSERT_TRUE(Deliver(320, hallgames::Ints({c.kind, c.value}), [&] {
             return g_MiniGame.m_nPhase == c.phase && g_MiniGame.m_nCountdown == c.countdown;
         })) << c.kind;
     }
@@ -231,12 +223,12 @@ TEST_F(PartyPetGame, TheControlsAndTheLeavingMembers) {
     EXPECT_EQ(g_MiniGame.m_nCountdown, 300);
 
     // A member leaving empties its entry; an index above 5 is dropped; member 0 leaving resets.
-    ASSERT_TRUE(Deliver(326, PetInts({2}), [] { return g_MiniGame.m_aEntries[2].nId == -1; }));
+    ASSERT_TRUE(Deliver(326, hallgames::Ints({2}), [] { return g_MiniGame.m_aEntries[2].nId == -1; }));
     EXPECT_EQ(g_MiniGame.m_aEntries[2].nRank, -1);
-    ASSERT_TRUE(Deliver(326, PetInts({9}), [] { return true; }));
+    ASSERT_TRUE(Deliver(326, hallgames::Ints({9}), [] { return true; }));
     ASSERT_TRUE(Deliver(324, {}, [] { return g_MiniGame.m_nPhase == 3; }));
     EXPECT_EQ(g_MiniGame.m_aEntries[1].nId, kPetSecond);
-    ASSERT_TRUE(Deliver(326, PetInts({0}), [] { return g_MiniGame.m_nMode == -1; }));
+    ASSERT_TRUE(Deliver(326, hallgames::Ints({0}), [] { return g_MiniGame.m_nMode == -1; }));
     EXPECT_EQ(g_MiniGame.m_aEntries[1].nId, -1);
     EXPECT_EQ(g_MiniGame.m_nPhase, -1);
 }

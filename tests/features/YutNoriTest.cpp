@@ -3,6 +3,8 @@
 // the bonus throw, and the sticks, the horse and the board items in the back buffer.
 #include <gtest/gtest.h>
 
+#include "HallGameBytes.h"
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -32,21 +34,11 @@ namespace {
 constexpr uint32_t kFlat = 0x2040C0, kCurved = 0xC04020, kMarked = 0x20C040;
 constexpr uint32_t kItemA = 0xE0E020, kItemB = 0x20E0E0, kHorseRgb = 0xE020E0;
 
-std::vector<uint8_t> YutInts(std::initializer_list<int32_t> values) {
-    std::vector<uint8_t> b;
-    for (int32_t v : values) {
-        const size_t at = b.size();
-        b.resize(at + 4);
-        std::memcpy(b.data() + at, &v, 4);
-    }
-    return b;
-}
-
 // The throw answer: kind, result, server counter, target position and five cells.
 std::vector<uint8_t> Answer(int32_t kind, int32_t result, int32_t counter, int32_t target,
                             std::initializer_list<int32_t> cells = {0, 0, 0, 0, 0}) {
-    std::vector<uint8_t> b = YutInts({kind, result, counter, target});
-    for (uint8_t x : YutInts(cells)) b.push_back(x);
+    std::vector<uint8_t> b = hallgames::Ints({kind, result, counter, target});
+    for (uint8_t x : hallgames::Ints(cells)) b.push_back(x);
     b.resize(36, 0);
     return b;
 }
@@ -322,7 +314,7 @@ TEST_F(YutNori, PassingTheLastPlaceReportsTheEndAndThePrizeEndsTheRun) {
     EXPECT_EQ(sent[0], (std::vector<uint8_t>{0x05, 0x01, 0xB8, 0x03, 0x0C, 0x00, 0xC9, 0x04, 0, 0, 0, 0}));
     // The prize screen: the count shown, the play controls hidden, the game idle.
     std::vector<uint8_t> prize = {3, 0, 0, 0};
-    for (uint8_t b : YutInts({8990111})) prize.push_back(b);
+    for (uint8_t b : hallgames::Ints({8990111})) prize.push_back(b);
     ASSERT_TRUE(Deliver(953, prize, [] { return g_Dialog71642.m_nBackgroundFrame == 2; }));
     EXPECT_EQ(Text(71648), u"3");
     for (int id : {71648, 71649, 71650}) EXPECT_TRUE(Shown(id)) << id;
