@@ -11,6 +11,7 @@
 #include "core/ScreenSize.h"
 #include "features/boss/CBossHpBar.h"
 #include "features/minigame/CMiniGame.h"
+#include "media/device/jSprite.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "support/MapWorld.h"

@@ -20,6 +20,7 @@
 #include "gui/CGUIStatic.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "stage/MyStage.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
@@ -339,6 +340,19 @@ TEST_F(YutNori, RefusalsEndTheRunWithABox) {
         // The refused answer's board is not taken.
         EXPECT_EQ(g_YutNori.m_nPieceCell, 0);
         EXPECT_EQ(g_YutNori.m_anItemCell[0], 0);
+    }
+}
+
+TEST_F(YutNori, EscapeOnEitherWindowReleasesTheBoard) {
+    for (int id : {71642, 71652}) {
+        Sprites();
+        g_YutNori.m_nBoardState = 8;
+        g_YutNori.m_bBoardActive = 1;
+        EXPECT_TRUE(g_MyStage.CleanUpClosedDialog(id)) << id;
+        EXPECT_EQ(g_YutNori.m_apSprites[CYutNori::Sticks], nullptr) << id;
+        EXPECT_EQ(g_YutNori.m_nBoardState, 0) << id;
+        EXPECT_EQ(g_YutNori.m_bBoardActive, 0) << id;
+        EXPECT_EQ(g_YutNori.m_aSticks[0].nX, -90) << id;
     }
 }
 
