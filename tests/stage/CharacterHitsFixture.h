@@ -74,7 +74,12 @@ protected:
         g_bConditionRollOff = 0;
         g_nPvPDamageCut = 0;
         g_M000011Tbl = M000011Tbl();
-        pet = project->GetPet(0);
+        UsePet(0);
+    }
+    // The local player's pet in that pool slot: the own slot 0, or during a pet game match one
+    // beyond it, where the game's pet is looked up like another player's.
+    void UsePet(int slot) {
+        pet = project->GetPet(slot);
         pet->SetSprite(art.sprite.get());
         pet->m_pMotion = art.motion.get();
         pet->SetAction(0);

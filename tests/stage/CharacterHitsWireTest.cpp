@@ -47,6 +47,8 @@ TEST_F(CharacterHitsWire, Requests337And322ReachTheFieldServer) {
     e->m_bActive = false;
     // In the mini-game the pet goes to the placeholder player and its place is reported.
     g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
+    pet->Reset();
+    UsePet(3);
     ShowPet(1234.9);
     jObject_Player rider;
     pet->m_pRider = &rider;

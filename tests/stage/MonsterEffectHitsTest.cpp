@@ -560,6 +560,8 @@ TEST_F(MonsterHits, DeveloperImmunityComesFromTheAccountGrade) {
 
 TEST_F(MonsterHits, TheMiniGameHandsThePetToThePlaceholder) {
     g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
+    pet->Reset();
+    UsePet(3);
     ShowPet(1300.75);
     jObject_Player placeholderRider;
     pet->m_pRider = &placeholderRider;  // the ridden pet of the local player

@@ -1,5 +1,7 @@
 #include "features/boss/CBossHpBar.h"
 
+#include <climits>
+
 #include "gui/UILoaders.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -10,6 +12,15 @@ namespace {
 constexpr uint32_t kBossBarWhite = 0xFFFFFFFFu;
 constexpr uint32_t kBossBarGrey = 0xFF808080u;
 constexpr float kBossBarDrainPer50Levels = 150.0f;
+
+// A value of the bar as a whole number; one past what an int holds (a sum of two large HP
+// values, say) is held at the limit rather than left undefined.
+int BossBarInt(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return INT_MAX;
+    if (v <= -2147483648.0f) return INT_MIN;
+    return static_cast<int>(v);
+}
 }  // namespace
 
 CBossHpBar::~CBossHpBar() { Release(); }
@@ -52,13 +63,13 @@ void CBossHpBar::Draw(int x, int y) {
     m_pSprite->DrawEx(0, x, y, 1, 1.0f, 0.0f, kBossBarWhite, 0.0f, 0.0f);
     const int bars = m_nBars > 0 ? m_nBars : 1;
     float perLayer = m_fMaxHp / static_cast<float>(bars);
-    if (perLayer < 1.0f) perLayer = 1.0f;
+    if (!(perLayer >= 1.0f)) perLayer = 1.0f;  // a NaN maximum too
     const float pixelsPerHp = static_cast<float>(m_nFrameWidth) / perLayer;
-    const int hpLayer = static_cast<int>(m_fHp / perLayer);
-    const int shownLayer = static_cast<int>(m_fShownHp / perLayer);
-    const int whole = static_cast<int>(perLayer);
-    const float hpRest = static_cast<float>(static_cast<int>(m_fHp) % whole) * pixelsPerHp;
-    const float shownRest = static_cast<float>(static_cast<int>(m_fShownHp) % whole) * pixelsPerHp;
+    const int hpLayer = BossBarInt(m_fHp / perLayer);
+    const int shownLayer = BossBarInt(m_fShownHp / perLayer);
+    const int whole = BossBarInt(perLayer);
+    const float hpRest = static_cast<float>(BossBarInt(m_fHp) % whole) * pixelsPerHp;
+    const float shownRest = static_cast<float>(BossBarInt(m_fShownHp) % whole) * pixelsPerHp;
     const bool draining = shownLayer > hpLayer;
     const int lx = x + 10, ly = y + 8;
     int b = hpLayer > kLayerFrames ? hpLayer - kLayerFrames : hpLayer;
@@ -68,8 +79,8 @@ void CBossHpBar::Draw(int x, int y) {
     }
     if (b < 1) b = 0;
     const int s = shownLayer >= kLayerFrames ? shownLayer - kLayerFrames : shownLayer;
-    DrawLayerPart(s + 1, lx, ly, static_cast<int>(shownRest), kBossBarGrey);
-    DrawLayerPart(b + 1, lx, ly, static_cast<int>(hpRest), kBossBarWhite);
+    DrawLayerPart(s + 1, lx, ly, BossBarInt(shownRest), kBossBarGrey);
+    DrawLayerPart(b + 1, lx, ly, BossBarInt(hpRest), kBossBarWhite);
     // The grey of the higher layer lies over the HP it drains toward.
-    if (draining) DrawLayerPart(s + 1, lx, ly, static_cast<int>(shownRest), kBossBarGrey);
+    if (draining) DrawLayerPart(s + 1, lx, ly, BossBarInt(shownRest), kBossBarGrey);
 }
