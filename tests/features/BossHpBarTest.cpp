@@ -2,6 +2,7 @@
 // layers in the back buffer.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -126,6 +127,16 @@ TEST_F(BossHpBar, TheStageStepsTheBarOnlyWhileItsFlagIsSetAndItsTimeLasts) {
         EXPECT_EQ(g_BossHpBar.m_nShowTime, time);
         EXPECT_EQ(g_BossHpBar.m_fShownHp, shown);
     }
+}
+
+TEST_F(BossHpBar, HpPastWhatAnIntHoldsIsHeldAtTheLimit) {
+    // One layer of 3e9 at 2e9 after a hit of 1e9: the 3e9 before it is held at the int's
+    // limit, a full layer with no grey rest; the HP's two thirds show (66 of 100 pixels).
+    g_BossHpBar.Show(3.0e9f, 2.0e9f, 1.0e9f, 10, false, 120, false);
+    EXPECT_EQ(Row({0, 65, 66}), (std::vector<uint16_t>{C(kLayer1), C(kLayer1), C(kBarBack)}));
+    // A NaN maximum counts 1 HP a layer.
+    g_BossHpBar.Show(std::nanf(""), 2.0f, 0.0f, 1, false, 120, true);
+    EXPECT_EQ(Row({0, 99}), (std::vector<uint16_t>{C(kLayer2), C(kLayer2)}));
 }
 
 TEST_F(BossHpBar, WithoutALayerFrameOnlyTheBackgroundDraws) {
