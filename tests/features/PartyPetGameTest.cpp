@@ -133,7 +133,7 @@ protected:
         return out;
     }
 
-    fixture::TestDisplay display{400, 120};
+    fixture::TestDisplay display{GetScreenWidth(), GetScreenHeight()};
     CGUIListControl* results = nullptr;
 };
 
@@ -352,6 +352,47 @@ TEST_F(PartyPetGame, TheClockAndTheCountdownDigits) {
         g_MiniGame.DrawClock(200, 40, value, 255, 1);
         EXPECT_EQ(DigitAt(200, 40, BigDigitRgb), digit) << value;
     }
+}
+
+TEST_F(PartyPetGame, TheStartAndEndImagesGrowAndShrinkAtTheScreensMiddle) {
+    LoadDigits();
+    constexpr uint32_t kStart = 0xF08000, kEnd = 0x8000F0;
+    g_MiniGame.m_apSprites[CMiniGame::StartImage] = fixture::MakeSolidSprite({{10, 10, kStart}}).release();
+    g_MiniGame.m_apSprites[CMiniGame::EndImage] = fixture::MakeSolidSprite({{10, 10, kEnd}}).release();
+    const int W = GetScreenWidth(), H = GetScreenHeight(), y = H / 2 - 100;
+    const auto at = [&](int x, int yy) {
+        uint16_t p = 0;
+        EXPECT_TRUE(display.Pixel(x, yy, &p));
+        return p;
+    };
+    struct Case {
+        int phase, countdown;
+        int dx;          // from the middle
+        uint32_t rgb;    // expected there; 0 for nothing
+    } const cases[] = {
+        {1, 0, 15, kStart},   // 4.1 times: 41 pixels wide
+        {1, 40, 15, 0},       // 0.1 times
+        {1, 36, 0, kStart},   // still the image, not a digit
+        {3, 400, 50, kEnd},   // 12.1 times: 121 pixels wide
+        {3, 290, 50, 0},      // 1.1 times
+        {3, 279, 0, 0},       // the fireworks' turn
+    };
+    for (const Case& c : cases) {
+        g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = c.phase, g_MiniGame.m_nCountdown = c.countdown;
+        display.Device().Clear(0xFF000000u, 1.0f);
+        g_MiniGame.Render();
+        EXPECT_EQ(at(W / 2 + c.dx, y), fixture::Rgb565(c.rgb)) << c.phase << " " << c.countdown;
+    }
+    // A second's digit starts low for its first ten steps (at step 30 of the second, half a
+    // screen below the middle) and stands at the middle after.
+    g_MiniGame.m_nPhase = 1, g_MiniGame.m_nCountdown = 390;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_MiniGame.Render();
+    EXPECT_EQ(DigitAt(W / 2, y + H / 2, BigDigitRgb), 9);
+    g_MiniGame.m_nCountdown = 380;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_MiniGame.Render();
+    EXPECT_EQ(DigitAt(W / 2, y, BigDigitRgb), 9);
 }
 
 }  // namespace
