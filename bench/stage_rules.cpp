@@ -7,7 +7,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "core/MapNumbers.h"
-#include "features/GuiFeaturesPending.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"

@@ -15,7 +15,6 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/PlayerStateLaterPending.h"
 #include "game/SkillExecution.h"

@@ -4,6 +4,9 @@
 #include "app/BaseSprites.h"
 #include "core/CIniFile.h"
 #include "core/ResourceConfig.h"
+#include "features/boss/CBossHpBar.h"
+#include "features/minigame/CMiniGame.h"
+#include "features/yut/CYutNori.h"
 #include "tables/StringTbl.h"
 #include "app/FrameMove.h"
 #include "app/WinMain.h"
@@ -79,13 +82,14 @@ void ShutdownGame() {
     g_MyCharSelect.ClearCharacterList();
     DeleteAndClear(g_pInputLayer);
     ReleaseInterfaceHolders();
-    ReleaseYutBoard();
+    g_YutNori.Release();
     DeleteAndClear(g_pScratchImage);
     ReleaseBaseSprites();
     DeleteItemProperty();
     DeleteTaehwaLinkBuff();
     ReleaseStartupHolders();
     g_MiniGame.Reset();
+    g_BossHpBar.Release();
     DeleteAndClear(g_pFontManager);
     DeleteAndClear(g_pD3DDevice);
     DeleteAndClear(g_pMSound);

@@ -8,7 +8,6 @@
 #include "data/CItemManager.h"
 #include "features/CChaosServerWar.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
 #include "game/WarItemCellsPending.h"

@@ -13,7 +13,6 @@
 #include "data/M000011Tbl.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/CheckedTextFormat.h"
 #include "game/MyInfoState.h"
 #include "gui/GuiEvents.h"

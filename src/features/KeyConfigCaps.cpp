@@ -3,7 +3,6 @@
 #include "media/input/CKeyConfig.h"
 
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/input/cInputLayer.h"
 #include "ui/QuickSlotEntry.h"

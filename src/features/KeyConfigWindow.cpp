@@ -8,7 +8,6 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"

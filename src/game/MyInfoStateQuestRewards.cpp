@@ -7,7 +7,6 @@
 #include "core/AccountGrade.h"
 #include "features/MonsterDictionary.h"
 #include "data/CItemManager.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"

@@ -8,7 +8,6 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/FateWarPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"

@@ -5,7 +5,6 @@
 #include "data/M000011Tbl.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "net/CFieldServer.h"

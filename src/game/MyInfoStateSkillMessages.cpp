@@ -6,7 +6,6 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillMark.h"
 #include "game/SkillMessages.h"

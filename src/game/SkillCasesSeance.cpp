@@ -11,7 +11,6 @@
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"

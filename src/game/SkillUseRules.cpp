@@ -15,7 +15,6 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"

@@ -10,6 +10,8 @@
 #include "features/CDivination.h"
 #include "features/FeaturesPending.h"
 #include "features/MonsterFeaturesPending.h"
+#include "features/minigame/CMiniGame.h"
+#include "features/yut/CYutNori.h"
 #include "game/SkillExecution.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
@@ -318,7 +320,7 @@ int jObject_Monster::PlayerStep() {
     if (p->m_bInPvpMatch && !CPvpLeague::IsLeagueMonsterKind(m_nKind)) return 0;
     if (g_YutNori.m_nBoardState != 0 || g_YutNori.m_bBoardActive) return 0;
 
-    if (g_MiniGame.IsRunning()) {
+    if (g_MiniGame.IsPlaying()) {
         p->SetKnockBack(-1);
         p->SetCountdown(1);
         jObject_PET* pet = g_pProject->FindPet(g_nMyPlayerIndex, true);

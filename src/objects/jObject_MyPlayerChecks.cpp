@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "features/CTeamMatch.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
@@ -33,7 +33,7 @@ bool OneOfMyPlayerChecks(int v, std::initializer_list<int> ids) {
 bool jObject_MyPlayer::IsHittable(bool strict) {
     const int skill = m_nSkillID;
     const int action = GetAction();
-    const bool yut = g_nYutGameState != 0 || g_bYutGame != 0;
+    const bool yut = g_YutNori.m_nBoardState != 0 || g_YutNori.m_bBoardActive != 0;
     const bool stealthed = (skill == 31304 || skill == 32304) && IsStealth();
     if (g_MyInfoState.m_nHP <= 0 || m_nProtectSteps > 0 || m_bDead == 1) return false;
     if (!strict) {

@@ -13,6 +13,7 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
 #include "game/MyPlayerValuesPending.h"

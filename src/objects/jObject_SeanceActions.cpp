@@ -7,7 +7,6 @@
 #include "core/Truncate.h"
 #include "data/M000011Tbl.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
 #include "net/CUdpClient.h"

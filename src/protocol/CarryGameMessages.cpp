@@ -6,6 +6,7 @@
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
 #include "features/CTeamMatch.h"
+#include "features/minigame/CMiniGame.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
@@ -15,6 +16,7 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
+#include "core/CLog.h"
 #include "protocol/GameClock.h"
 #include "protocol/PartyTable.h"
 #include "protocol/PlayerStateNotices.h"
@@ -87,7 +89,8 @@ void OnMiniGameControl(const PKT_SC_320& r) {
         carrygame::Notice(1030026);
         return;
     }
-    g_MiniGame.m_nTheme = 100, g_MiniGame.m_nStage = 10;
+    // The map is taken to be the mini-game's first map before the server's entry arrives.
+    g_nTheme = 100, g_nStage = 10;
     if (mode == 1) {
         g_MiniGame.Start(1, 1, -1);
     } else if (mode == -1) {
@@ -139,16 +142,23 @@ void OnCarryTaken(const PKT_MONSTER_CATCH_323& r) {
 void OnMiniGameRoundEnd(const PKT_SC_324&) { g_MiniGame.m_nPhase = 3; }
 
 void OnMiniGameState(const void* record) {
-    int32_t value = 0;
-    std::memcpy(&value, static_cast<const uint8_t*>(record) + 12, 4);
-    if (value == 0) {
-        g_MiniGame.Reset();
-    } else if (value > 0) {
-        g_MiniGame.SetStateFromValue(value);
+    int32_t index = 0;
+    std::memcpy(&index, static_cast<const uint8_t*>(record) + 12, 4);
+    if (index < 0) return;
+    if (index == 0) return g_MiniGame.Reset();
+    if (index >= CMiniGame::kEntries) {
+        g_Log.Write("mini-game member %d of 326 refused", index);
+        return;
     }
+    g_MiniGame.RemoveEntry(index);
+    g_MiniGame.CheckLastEntry();
 }
 
-void OnMiniGameResult(const PKT_SC_328& r) { g_MiniGame.ShowResult(r.Data(), PKT_SC_328::kSize, 1); }
+void OnMiniGameResult(const PKT_SC_328& r) {
+    int32_t rewards[CMiniGame::kEntries];
+    for (int k = 0; k < CMiniGame::kEntries; ++k) rewards[k] = r.Get<int32_t>(12 + 4 * k);
+    g_MiniGame.ShowResults(rewards);
+}
 
 void OnEventJoinResult(const PKT_SC_333& r) {
     switch (r.Get<int32_t>(12)) {

@@ -11,7 +11,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIDialog.h"

@@ -7,6 +7,7 @@
 #include "features/CGiftPocket.h"
 #include "features/CLottery.h"
 #include "features/CSeanceAlbum.h"
+#include "features/yut/CYutNori.h"
 #include "protocol/FieldMessageTable.h"
 
 #include <algorithm>
@@ -76,7 +77,6 @@
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/FeaturesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
@@ -217,6 +217,10 @@ bool RaidRankDialogExists() { return g_pADRaidRanking != nullptr; }
 template <void (CWhisperOfMonster::*F)(const uint8_t*, int)>
 void WhisperOp(const uint8_t* record, int size) {
     (g_WhisperOfMonster.*F)(record, size);
+}
+template <void (CYutNori::*F)(const uint8_t*, int)>
+void YutOp(const uint8_t* record, int size) {
+    (g_YutNori.*F)(record, size);
 }
 template <void (CCoupleUI::*F)(const uint8_t*, int)>
 void CoupleOp(const uint8_t* record, int size) {
@@ -762,8 +766,8 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<673, 6156, OnDuelRankingList>(),
     Handled<PKT_SC_674, OnDuelOpponent>(68),
     Handled<PKT_SC_676, OnDuelResult>(64),
-    HandOff<699, 48, CYutNori::ApplyState>(),
-    HandOff<953, 20, CYutNori::ShowReward>(),
+    HandOff<699, 48, YutOp<&CYutNori::OnThrowAnswer>>(),
+    HandOff<953, 20, YutOp<&CYutNori::OnPrizeMsg>>(),
     HandOff<710, 16, OnGiftPocketResult>(),
     HandOff<1014, 136, CFateWar::SetScoreBoard>(),
     HandOff<1015, 20, CFateWar::SetKillNotice>(),

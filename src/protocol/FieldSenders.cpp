@@ -14,7 +14,6 @@
 #include "data/ItemInfo.h"
 #include "features/CChaosServerWar.h"
 #include "features/WorldDrawFeaturesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"

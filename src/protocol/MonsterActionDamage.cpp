@@ -3,7 +3,7 @@
 // the damage numbers with their marker and spark.
 #include <algorithm>
 
-#include "features/BossHpBarPending.h"
+#include "features/boss/CBossHpBar.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/PlayerIndex.h"
-#include "features/BossHpBarPending.h"
+#include "features/boss/CBossHpBar.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
 #include "media/sound/EffectSound.h"

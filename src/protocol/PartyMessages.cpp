@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"

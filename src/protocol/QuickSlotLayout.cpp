@@ -4,7 +4,6 @@
 
 #include "core/CLog.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"

@@ -9,7 +9,6 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CDailyMission.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

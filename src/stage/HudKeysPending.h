@@ -88,11 +88,9 @@ struct ReturnPointPending {
 };
 extern ReturnPointPending g_ReturnPoint;
 class jObject;
-// TODO(features): the timed mini-game's state, target id and animation, its updates counted; the pet
+// TODO(features): the timed mini-game's animation object, which no mini-game makes yet; the pet
 // touch test of the mini-game (none touches until it is built).
 struct MiniGameCatchPending {
-    int nState = -1, nTargetId = -1;
-    int nUpdates = 0;
     jObject* pAnim = nullptr;  // the game's animation object (not owned)
 };
 extern MiniGameCatchPending g_MiniGameCatch;

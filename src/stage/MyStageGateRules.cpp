@@ -3,7 +3,6 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "game/StageRulesGamePending.h"

@@ -7,6 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/minigame/CMiniGame.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/WorldObjects.h"
@@ -203,7 +204,7 @@ void HitLocalPlayerByContact(MyStage& stage, jObject_Effect& e, jObject_MyPlayer
         }
         RunEndingRules(e, *me);
         RecordHit(e, me->m_nServerId);
-        if (g_MiniGame.IsRunning())
+        if (g_MiniGame.IsPlaying())
             MiniGameHit(stage, *me);
         else if (!harmless)
             HitLocalPlayerBySkill(stage, e);

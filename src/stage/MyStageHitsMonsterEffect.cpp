@@ -10,6 +10,7 @@
 #include "core/SafeState.h"
 #include "features/FeaturesPending.h"
 #include "core/AccountGrade.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
@@ -283,7 +284,7 @@ bool HitLocalPlayer(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me, dou
     e.m_bShow = false;
     if (OneOfMonsterEffect(e.m_nKind, {3980, 6494, 6498, 3672, 3836})) me.SetHitAttack(10307, 1);
     React(e, me);
-    if (g_MiniGame.IsRunning()) {
+    if (g_MiniGame.IsPlaying()) {
         MiniGameHit(stage, me);
         return true;
     }

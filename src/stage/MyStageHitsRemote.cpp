@@ -10,7 +10,6 @@
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FateWarPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"

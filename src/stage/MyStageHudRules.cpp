@@ -7,6 +7,7 @@
 
 #include "core/CLog.h"
 #include "core/ScreenSize.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -291,13 +292,13 @@ void MyStage::UpdateBalloonText() {
     if (--m_nBalloonTextTimer <= 0) m_nBalloonTextTimer = 120, m_nBalloonTextIndex = std::rand() % 2;
 }
 
-// The mini-game's pet: a pet of the game's stand-in player that touches the local player, who
-// has no pet out, becomes the local player's and the catch is reported.
+// The mini-game's pet: a pet of the referee that touches the local player, who has no pet out,
+// becomes the local player's and the catch is reported; then the game's step.
 void MyStage::UpdateMiniGame() {
     NoteStep("UpdateMiniGame");
     jProject* project = g_pProject;
-    MiniGameCatchPending& game = g_MiniGameCatch;
-    if (project && m_pMyPlayer && game.nState == 1 && game.nTargetId != -1 && m_pMyPlayer->GetCountdown() == 0 &&
+    CMiniGame& game = g_MiniGame;
+    if (project && m_pMyPlayer && game.IsPlaying() && m_pMyPlayer->GetCountdown() == 0 &&
         !project->FindPet(g_nMyPlayerIndex, true)) {
         for (int i = 0; i < jProject::kPlayers; ++i) {
             jObject_Player* other = project->GetPlayer(i);
@@ -314,7 +315,7 @@ void MyStage::UpdateMiniGame() {
             break;
         }
     }
-    if (game.nState != -1 && game.nTargetId != -1) ++game.nUpdates;
+    if (game.IsActive()) game.Update();
 }
 
 void MyStage::UpdateDimLight() {

@@ -8,6 +8,7 @@
 #include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
@@ -80,7 +81,7 @@ bool MyStage::ProcessBlockedStateKeys(jObject_MyPlayer* player) {
     if (m_KeyGame.nShopState == 2) return MovesHeldState(1040012);
     if (m_KeyGame.anGatherState[0] > 0) return MovesHeldState(1120018);
     if (m_KeyGame.anGatherState[1] > 0) return MovesHeldState(1120051);
-    if (g_MiniGame.m_nKind == 1 && g_MiniGame.m_nPhase == 1 &&
+    if (g_MiniGame.m_nMode == 1 && g_MiniGame.m_nPhase == 1 &&
         (MovesActionPressed({14, 15, 16, 17, 18, 19, 10, 12, 63, 64, 13, 65, 11, 9}) ||
          (g_pInputLayer && (g_pInputLayer->IsKeyPressed(kMovesUp) || g_pInputLayer->IsJoyDirectionPressed(0))))) {
         MovesRoseLine(1030030);

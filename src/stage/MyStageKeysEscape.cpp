@@ -12,12 +12,12 @@
 #include "features/CWorldMap.h"
 #include "features/GroupItemPending.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUICheckBox.h"
@@ -428,6 +428,8 @@ bool MyStage::CleanUpClosedDialog(int id) {
         case 70826:
             if (g_pGembleSystem) g_pGembleSystem->Reset();
             return true;
+        case 71642:
+        case 71652: g_YutNori.Release(); return true;
         case 71542: EscQuestion(1043020, 70364); return false;
         case 10000: m_bShopFlag = 0, EscResetMouseOver(); return true;
         case 16010: EscHide(40000); return true;

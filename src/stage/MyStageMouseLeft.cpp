@@ -12,7 +12,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/WorldDrawFeaturesPending.h"

@@ -11,7 +11,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CDivination.h"
 #include "features/CWorldMap.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "data/CItemManager.h"
 #include "game/LuaDispatcher.h"

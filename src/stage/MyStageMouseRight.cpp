@@ -15,7 +15,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/CWorldMap.h"
 #include "features/FateWarPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"

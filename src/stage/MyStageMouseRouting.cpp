@@ -13,7 +13,6 @@
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

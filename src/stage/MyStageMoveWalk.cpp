@@ -7,7 +7,6 @@
 #include "features/CWedding.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"

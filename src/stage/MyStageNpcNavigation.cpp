@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"

@@ -5,6 +5,7 @@
 
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/yut/CYutNori.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
@@ -223,7 +224,7 @@ void MyStage::RenderTail() {
     g_ChaosWar.Render();
     DrawStageWidgetPending(StageWidget::MyInfoPanel);
     DrawStageWidgetPending(StageWidget::PercentText);
-    DrawStageWidgetPending(StageWidget::YutNoriBoard);
+    g_YutNori.Draw();
     DrawDungeonHud();
     if (m_bNotice) {  // E4. The notice line, for 320 frames.
         SelectFontSlot(0);

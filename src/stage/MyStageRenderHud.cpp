@@ -25,6 +25,8 @@
 #include "features/CDivination.h"
 #include "features/CGtEvent.h"
 #include "features/CDailyMission.h"
+#include "features/boss/CBossHpBar.h"
+#include "features/minigame/CMiniGame.h"
 #include "features/CLottery.h"
 #include "features/yangyak/CYangYakIcon.h"
 #include "protocol/CBossClock.h"
@@ -160,14 +162,14 @@ bool MyStage::RenderInterface() {
         g_BossClock.Render(W - 197, 38);
     }
     if (m_bBossGaugeShown) g_BossGauge.Render(g_nTheme == 1961 ? W / 2 - 150 : 305, 3);
-    DrawStageWidgetPending(StageWidget::MiniGameBossGauge);
+    if (m_bBossHpBar && g_BossHpBar.m_nShowTime > 0) g_BossHpBar.Draw(305, 3);
 
     if (m_bFlash) {  // H10. The white flash: 40 frames in, opaque to 120, 40 frames out.
         const int t = m_nFlashTime;
         const int a = t < 40 ? FadeAlpha(t) : t < 120 ? 255 : FadeAlpha(160 - t);
         if (a > 0) g_sprFill.DrawStretch(0, 0, 0, W, H, 1, static_cast<uint32_t>(a > 255 ? 255 : a) << 24 | 0xFFFFFF);
     }
-    DrawStageWidgetPending(StageWidget::MiniGame);  // H11
+    if (g_MiniGame.IsActive()) g_MiniGame.Render();  // H11
     if (m_bNameTags && m_pMyPlayer) {  // H12
         SelectFontSlot(1);
         DrawStageWidgetPending(StageWidget::NameTags);

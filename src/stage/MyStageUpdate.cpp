@@ -15,7 +15,6 @@
 #include "core/SceneState.h"
 #include "core/TrafficRecord.h"
 #include "features/CDivination.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/duel/CDuelMatch.h"
 #include "game/MyInfoState.h"
 #include "features/CTeamMatch.h"

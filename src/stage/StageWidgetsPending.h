@@ -10,10 +10,7 @@ enum class StageWidget : uint8_t {
     Dialog29223,
     BoardGameOverlay,
     WhisperOfMonsterHud,
-    YutNoriBoard,
     WhisperOfMonsterWorld,
-    MiniGameBossGauge,
-    MiniGame,
     EventGirlPanel,
     QuestPanelOverlay,
     LateHudWidgets,  // dialog 33000, five-in-a-row, Vaded Ezo, lottery, FateWar panels

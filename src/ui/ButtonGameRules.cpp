@@ -7,8 +7,8 @@
 #include "features/CChaosServerWar.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CVLMSoulPanel.h"
+#include "features/yut/CYutNori.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -104,7 +104,7 @@ const ButtonPressRule kPressRows[] = {
          b.m_nCountdown = CGUIButton::kRequestCooldownFrames;
          b.m_bCountdown = true;
      }},
-    {71645, 71645, [](CGUIButton&) { StartYutGauge(); }},
+    {71645, 71645, [](CGUIButton&) { g_YutNori.StartGauge(); }},
 };
 
 // Release rules: what a release inside does before the event, and whether the event follows.
@@ -161,7 +161,7 @@ After GambleRelease(CGUIButton&, uintptr_t, intptr_t) {
     return After::Event;
 }
 After YutRelease(CGUIButton&, uintptr_t, intptr_t) {
-    StopYutGauge(false);
+    g_YutNori.StopGauge();
     return After::Event;
 }
 

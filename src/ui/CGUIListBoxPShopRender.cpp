@@ -7,7 +7,6 @@
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
 #include "ui/ItemQueriesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/GameListRecords.h"

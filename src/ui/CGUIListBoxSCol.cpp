@@ -6,7 +6,6 @@
 
 #include "core/ItemRef.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/GameListRecords.h"

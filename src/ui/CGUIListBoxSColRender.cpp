@@ -10,7 +10,6 @@
 #include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "objects/WorldObjects.h"
 #include "game/MyInfoState.h"
 #include "ui/CGUIListBoxSCol.h"

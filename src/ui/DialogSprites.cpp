@@ -6,7 +6,6 @@
 #include "core/TextUtil.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 

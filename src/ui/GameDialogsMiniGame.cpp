@@ -4,7 +4,6 @@
 #include "core/TextUtil.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"

@@ -4,7 +4,6 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"

@@ -7,7 +7,6 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "core/MapNumbers.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"

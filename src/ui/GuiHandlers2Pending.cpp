@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/MapNumbers.h"
-#include "features/GuiFeaturesPending.h"
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "gui/CGUIButton.h"

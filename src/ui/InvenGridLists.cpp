@@ -8,7 +8,6 @@
 #include "core/MousePosition.h"
 #include "data/CItemManager.h"
 #include "features/CItemProperty.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"

@@ -14,7 +14,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWedding.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"

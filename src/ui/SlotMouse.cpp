@@ -5,7 +5,6 @@
 #include "data/CItemManager.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"

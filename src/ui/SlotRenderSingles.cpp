@@ -4,7 +4,6 @@
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"

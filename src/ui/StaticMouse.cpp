@@ -3,7 +3,6 @@
 #include "core/ItemRef.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "tables/StringTbl.h"

@@ -8,7 +8,6 @@
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"

@@ -5,7 +5,6 @@
 
 #include "data/CItemManager.h"
 #include "features/MonsterDictionary.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QuickSlotStatePending.h"

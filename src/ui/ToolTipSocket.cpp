@@ -4,7 +4,6 @@
 
 #include "data/CItemManager.h"
 #include "data/StartupDataSets.h"
-#include "features/GuiFeaturesPending.h"
 #include "ui/ToolTipLookLines.h"
 #include "ui/ToolTipOptions.h"
 

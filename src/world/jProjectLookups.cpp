@@ -2,6 +2,7 @@
 // order; nothing here allocates.
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "objects/WorldObjects.h"
 #include "world/jProject.h"
 

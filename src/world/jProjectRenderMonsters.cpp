@@ -7,7 +7,6 @@
 #include "features/MonsterDictionary.h"
 #include "core/MapNumbers.h"
 #include "features/CInfinityDungeon.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/WorldDrawFeaturesPending.h"
 #include "media/CParticleManager.h"

@@ -3,6 +3,8 @@
 #include "app/CCriticalSection.h"
 #include "app/ShellRoutines.h"
 #include "features/FeaturesPending.h"
+#include "features/minigame/CMiniGame.h"
+#include "features/yut/CYutNori.h"
 #include "media/jMotion.h"
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
@@ -46,13 +48,13 @@ TEST(ShellRoutines, MiniGamePlaying) {
     g.Reset();
     EXPECT_FALSE(g.IsPlaying());
     for (int phase : {0, 1, 2, 3}) {
-        g.m_nKind = 1;
+        g.m_nMode = 1;
         g.m_nPhase = phase;
         EXPECT_TRUE(g.IsPlaying()) << phase;
-        g.m_nKind = 2;
+        g.m_nMode = 2;
         EXPECT_FALSE(g.IsPlaying()) << phase;
     }
-    g.m_nKind = 1;
+    g.m_nMode = 1;
     g.m_nPhase = -1;
     EXPECT_FALSE(g.IsPlaying());
 }
@@ -68,7 +70,7 @@ TEST(ShellRoutines, YutBoardReset) {
     board.m_nThrowResult = 4;
     board.m_nPieceCell = board.m_nPieceShownCell = 9;
     for (int i = 0; i < 5; ++i) board.m_anItemCell[i] = board.m_anItemShownCell[i] = i + 1;
-    board.ResetBoard();
+    board.Reset();
     EXPECT_EQ(board.m_nBoardState, 0);
     EXPECT_EQ(board.m_nGauge, 0);
     EXPECT_EQ(board.m_bGaugeRising, 0);

@@ -12,7 +12,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/FateWarPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"

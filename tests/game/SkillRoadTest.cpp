@@ -12,7 +12,6 @@
 #include "SkillRecords.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/MyPlayerSkillUse.h"

@@ -14,7 +14,6 @@
 #include "SkillRecords.h"
 #include "SkillUseHelpers.h"
 #include "core/MapNumbers.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"

@@ -14,7 +14,6 @@
 #include "objects/WorldObjects.h"
 #include "core/AccountGrade.h"
 #include "core/ScreenSize.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CItemProperty.h"
 #include "features/CTeamMatch.h"
 #include "game/PlayerStateLaterPending.h"

@@ -4,6 +4,7 @@
 
 #include "features/CInfinityDungeon.h"
 #include "features/NpcWindowsPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "core/PlayerIndex.h"
@@ -39,7 +40,7 @@ protected:
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
         g_NpcWindowsPending = {};
-        g_PetMiniGamePending = {};
+        g_MiniGame.Reset();
         g_nPetGameEscapeValue = 0;
         g_NpcServiceKept = {};
         g_MyInfoState.m_i64Money = 0;
@@ -147,13 +148,13 @@ TEST_F(NpcServiceButtons, TheSecondEscapeWaitsForANegativeEscapeValue) {
 
 TEST_F(NpcServiceButtons, TheExitLeavesThePartyUnlessARoundIsPlayed) {
     LeadParty();
-    g_PetMiniGamePending = {true, 1};
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 1;
     Answer(50004);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_TRUE(Flush().empty());
     EXPECT_TRUE(PartyTable::InParty());
 
-    g_PetMiniGamePending.nPhase = 0;
+    g_MiniGame.m_nPhase = 0;
     Answer(50004);
     const auto sent = Flush();
     ASSERT_EQ(sent.size(), 2u);
@@ -164,7 +165,7 @@ TEST_F(NpcServiceButtons, TheExitLeavesThePartyUnlessARoundIsPlayed) {
     EXPECT_FALSE(PartyTable::InParty());
     EXPECT_EQ(g_PartyTable.m_aEntries[0].nIndex, -1);
     EXPECT_EQ(g_Dialog50400.m_height, 36);
-    EXPECT_FALSE(g_PetMiniGamePending.bRunning);
+    EXPECT_FALSE(g_MiniGame.IsActive());
 }
 
 TEST_F(NpcServiceButtons, TheEndlessDungeonButtonSetsItsPageAndAsksForFloorOne) {
@@ -262,11 +263,14 @@ TEST_F(NpcServiceButtons, TheGuideItemButtonsBuildTheirExchangePageUnderTheGuide
 }
 
 TEST_F(NpcServiceButtons, FeatureWindowButtonsReachTheirWindows) {
+    g_Dialog71652.SetVisible(false);
     ClickNew(49282);
+    // The yut board's entry window opens.
+    EXPECT_TRUE(g_Dialog71652.IsVisible());
+    g_Dialog71652.SetVisible(false);
     ClickNew(49354);
     g_NpcDialog.SetVisible(true);
     ClickNew(49359);
-    EXPECT_EQ(g_NpcWindowsPending.nYutRules, 1);
     EXPECT_EQ(g_NpcWindowsPending.nAnniversaryShop, 1);
     EXPECT_EQ(g_NpcWindowsPending.nLeagueRanking, 1);
     EXPECT_EQ(FlushOf(954).size(), 1u);

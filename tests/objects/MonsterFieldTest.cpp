@@ -1,6 +1,7 @@
 // What monsters send reaches a field server through the real send path: the record framed,
 // packed with LZF and its check word, enciphered, over TCP to a loopback peer.
 #include "media/device/MediaFile.h"
+#include "features/minigame/CMiniGame.h"
 #include "net/InitNetwork.h"
 #include "objects/MonsterFixture.h"
 #include "support/FieldPeer.h"
@@ -26,7 +27,6 @@ protected:
         g_FieldServer.Close();
         g_FieldServer.SetConnected(0);
         g_MiniGame.Reset();
-        g_MiniGame.m_bRunning = false;
         MonsterWorld::TearDown();
     }
     fixture::LoopbackFieldPeer peer;
@@ -107,8 +107,7 @@ TEST_F(MonsterField, ATouchReportAndAPetDropReachTheServer) {
 
     // The mini-game: the ridden pet goes to the substitute rider.
     // During a round of the timed game the own pet is looked up beyond slot 0.
-    g_MiniGame.m_bRunning = true;
-    g_MiniGame.m_nKind = 1;
+    g_MiniGame.m_nMode = 1;
     g_MiniGame.m_nPhase = 0;
     me.m_nServerId = g_nMyPlayerIndex;
     jObject_PET* pet = world->GetPet(3);

@@ -9,6 +9,8 @@
 
 #include "features/CDivination.h"
 #include "core/FrameCounter.h"
+#include "features/minigame/CMiniGame.h"
+#include "features/yut/CYutNori.h"
 #include "support/MyInfoStateReset.h"
 #include "core/PlayerIndex.h"
 #include "core/WorldLeaving.h"
@@ -73,7 +75,7 @@ protected:
         g_YutNori.m_bBoardActive = 0;
         g_Divination.m_bOpen = 0;
         g_FateWar.m_nState = 0;
-        g_MiniGame.m_bRunning = false;
+        g_MiniGame.Reset();
         fixture::ResetMyInfoState();
         // Each damage or death record that reaches a monster writes one entry of the ring.
         g_nRecentHitIndex = 0;

@@ -9,7 +9,7 @@
 #include "core/LocalePath.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CTeamMatch.h"
-#include "features/MyPlayerMotionFeaturesPending.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
 #include "net/PacketSeq.h"
@@ -45,8 +45,8 @@ protected:
     ~MyPlayerMotion() override {
         g_bCombatPose = 0;
         g_nPvpMode = g_nPvpPhase = 0;
-        g_nYutGameState = 0;
-        g_bYutGame = 0;
+        g_YutNori.m_nBoardState = 0;
+        g_YutNori.m_bBoardActive = 0;
         g_MyInfoState.m_bHidden = false;
         g_bSkipNextUseCount = 0;
         g_bSkillSyncPending = 0;

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerPeers.h"
 #include "objects/SeanceFixture.h"

@@ -9,6 +9,7 @@
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
 #include "features/CTeamMatch.h"
+#include "features/minigame/CMiniGame.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
@@ -101,27 +102,30 @@ TEST_F(CarryGameMessages, TheControlStartsCountsOrSetsTheRound) {
         int32_t mode, value;
         int kind, phase, time, countdown;
     } const cases[] = {
-        {1, 0, 1, 1, 7200, 0},       // a start: round 1, the default time
-        {-1, 500, -1, -1, 0, -100},  // the countdown from 400
-        {-1, 0, -1, -1, 0, 400},
-        {7, 3, -1, 7, 0, 0},         // any other mode is the round
+        {1, 0, 1, 1, 7200, -1},        // a start: round 1, the standard time, no countdown yet
+        {-1, 500, -1, -1, -1, -100},   // the countdown from 400
+        {-1, 0, -1, -1, -1, 400},
+        {7, 3, -1, 7, -1, -1},         // any other mode is the round
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.value);
         g_MiniGame = CMiniGame();
+        g_nTheme = 1, g_nStage = 1;
         Send(320, {c.mode, c.value}, 20);
-        EXPECT_EQ(g_MiniGame.m_nKind, c.kind);
+        EXPECT_EQ(g_MiniGame.m_nMode, c.kind);
         EXPECT_EQ(g_MiniGame.m_nPhase, c.phase);
-        EXPECT_EQ(g_MiniGame.m_nTime, c.time);
+        EXPECT_EQ(g_MiniGame.m_nTimeLimit, c.time);
         EXPECT_EQ(g_MiniGame.m_nCountdown, c.countdown);
-        EXPECT_EQ(g_MiniGame.m_nTheme, 100);
-        EXPECT_EQ(g_MiniGame.m_nStage, 10);
+        // The current map is taken to be the mini-game's first.
+        EXPECT_EQ(g_nTheme, 100);
+        EXPECT_EQ(g_nStage, 10);
     }
     // Both negative: the red line and nothing else.
     g_MiniGame = CMiniGame();
+    g_nTheme = 1, g_nStage = 1;
     Send(320, {-1, -1}, 20);
     EXPECT_TRUE(HasLine(1030031, 255, 50, 50, 1600));
-    EXPECT_EQ(g_MiniGame.m_nTheme, 0);
+    EXPECT_EQ(g_nTheme, 1);
 }
 
 TEST_F(CarryGameMessages, ThePartyLeaderIsRefusedModesFiveAndSix) {
@@ -177,24 +181,29 @@ TEST_F(CarryGameMessages, TheCarriedObjectChangesHolders) {
 }
 
 TEST_F(CarryGameMessages, TheRoundStateAndResultMessages) {
-    g_MiniGame.m_nPhase = 1;
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 1;
+    for (int k : {0, 2, 5}) g_MiniGame.m_aEntries[k].nId = 40 + k;
     Deliver({Packet(324, {})});
     EXPECT_EQ(g_MiniGame.m_nPhase, 3);
+    // A member who left is removed; an index past the six entries or below 0 is dropped.
     Send(326, {5}, 16);
-    EXPECT_EQ(g_MiniGame.m_nStateValue, 5);
-    EXPECT_EQ(g_MiniGame.m_nRefreshes, 1);
+    EXPECT_EQ(g_MiniGame.m_aEntries[5].nId, -1);
+    EXPECT_EQ(g_MiniGame.m_aEntries[5].nRank, -1);
+    Send(326, {6}, 16);
     Send(326, {-2}, 16);
-    EXPECT_EQ(g_MiniGame.m_nRefreshes, 1);
-    g_MiniGame.m_nKind = 1;
-    Send(326, {0}, 16);
-    EXPECT_EQ(g_MiniGame.m_nKind, -1);
+    EXPECT_EQ(g_MiniGame.m_nPhase, 3);
+    EXPECT_EQ(g_MiniGame.m_aEntries[2].nId, 42);
+    // The last member but one leaving ends the game.
+    Send(326, {2}, 16);
+    EXPECT_EQ(g_MiniGame.m_nMode, -1);
     EXPECT_EQ(g_MiniGame.m_nPhase, -1);
-    Send(328, {1, 2, 3, 4, 5, 6}, 36);
-    ASSERT_EQ(g_MiniGame.m_LastResult.size(), 36u);
-    EXPECT_EQ(g_MiniGame.m_nResultKind, 1);
-    int32_t last = 0;
-    std::memcpy(&last, g_MiniGame.m_LastResult.data() + 32, 4);
-    EXPECT_EQ(last, 6);
+    EXPECT_EQ(g_MiniGame.m_aEntries[0].nId, -1);
+    // Member 0 leaving resets everyone.
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
+    for (int k : {0, 1, 2}) g_MiniGame.m_aEntries[k].nId = 40 + k;
+    Send(326, {0}, 16);
+    EXPECT_EQ(g_MiniGame.m_nMode, -1);
+    EXPECT_EQ(g_MiniGame.m_aEntries[1].nId, -1);
 }
 
 // While a round runs the local player's pet is looked for past the pool's first entry, as

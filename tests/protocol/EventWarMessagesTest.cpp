@@ -14,7 +14,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"

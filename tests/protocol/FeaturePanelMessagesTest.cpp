@@ -9,7 +9,6 @@
 
 #include "features/CashShop.h"
 #include "features/FeatureCallsPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MonsterDictionary.h"
 #include "platform/MessageBox.h"
 #include "platform/Clock.h"

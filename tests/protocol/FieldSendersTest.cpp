@@ -12,7 +12,6 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"

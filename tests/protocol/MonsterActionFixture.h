@@ -13,7 +13,7 @@
 #include "GroundFixture.h"
 #include "core/AccountGrade.h"
 #include "core/PlayerIndex.h"
-#include "features/BossHpBarPending.h"
+#include "features/boss/CBossHpBar.h"
 #include "ui/ChatLine.h"
 #include "media/CParticleManager.h"
 #include "media/sound/CMSound.h"
@@ -78,7 +78,11 @@ protected:
         std::memset(g_anRecentHitX, 0, sizeof g_anRecentHitX);
         g_nRecentHitIndex = 0;
         ResetGauges();
-        g_BossHpBar = CBossHpBar();
+        g_BossHpBar.Release();
+        g_BossHpBar.m_nShowTime = 0;
+        g_BossHpBar.m_fShownHp = g_BossHpBar.m_fHp = g_BossHpBar.m_fMaxHp = 0.0f;
+        g_BossHpBar.m_nBars = 1;
+        g_BossHpBar.m_nLevel = 0;
         g_MonsterEventCounter = MonsterEventCounter();
         g_MyStage.m_bBossGaugeShown = 0;
         g_MyStage.m_nBossGaugeId = -1;

@@ -219,14 +219,13 @@ TEST_F(MonsterDamage, TheBossHpBarAndTheMonstersNeverKnockedBack) {
     r.Set<uint8_t>(92, 3);
     Send(r);
     EXPECT_EQ(g_MyStage.m_bBossHpBar, 1);
-    EXPECT_EQ(g_BossHpBar.m_nShows, 1);
-    EXPECT_EQ(g_BossHpBar.m_fMax, 50000.0f);
+    // The bar falls from the HP before the hit; the forced eight layers win over level 120 doubled.
+    EXPECT_EQ(g_BossHpBar.m_fMaxHp, 50000.0f);
     EXPECT_EQ(g_BossHpBar.m_fHp, 900.0f);
-    EXPECT_EQ(g_BossHpBar.m_fDamage, 300.0f);
-    EXPECT_EQ(g_BossHpBar.m_byGaugeByte, 120);
-    EXPECT_TRUE(g_BossHpBar.m_bDoubled);
-    EXPECT_TRUE(g_BossHpBar.m_bForced);
-    EXPECT_EQ(g_BossHpBar.m_nTime, 400);
+    EXPECT_EQ(g_BossHpBar.m_fShownHp, 1200.0f);
+    EXPECT_EQ(g_BossHpBar.m_nLevel, 120);
+    EXPECT_EQ(g_BossHpBar.m_nBars, 8);
+    EXPECT_EQ(g_BossHpBar.m_nShowTime, 400);
     // Another monster takes the bar's flag away; a heavy hit stops one never knocked back.
     Slot(6).m_nKind = 1000501;
     Slot(6).m_fSpeed = 4.0f;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ChatPartyFixture.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

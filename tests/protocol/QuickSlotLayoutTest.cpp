@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"

@@ -16,8 +16,8 @@
 #include "features/duel/CDuelMatch.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "world/jProject.h"
@@ -241,7 +241,6 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
         size_t size;
         const char* op;
     } const cases[] = {
-        {699, 48, "CYutNori::ApplyState"},      {953, 20, "CYutNori::ShowReward"},
         {1014, 136, "CFateWar::SetScoreBoard"},
         {1015, 20, "CFateWar::SetKillNotice"},
     };

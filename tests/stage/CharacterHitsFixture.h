@@ -11,6 +11,7 @@
 #include "data/M000011Tbl.h"
 #include "features/FeaturesPending.h"
 #include "core/AccountGrade.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
@@ -67,13 +68,18 @@ protected:
         g_MyInfoState.m_AilmentResist.clear();
         fixture::SetLearnedSkills({});
         for (auto& slot : g_MyInfoState.m_aInven[3]) slot = _ITEM_INFO();
-        g_MiniGame.m_bRunning = false;
+        g_MiniGame.Reset();
         g_bDevNoHit = 0;
         g_nAccountGrade = 0;
         g_bConditionRollOff = 0;
         g_nPvPDamageCut = 0;
         g_M000011Tbl = M000011Tbl();
-        pet = project->GetPet(0);
+        UsePet(0);
+    }
+    // The local player's pet in that pool slot: the own slot 0, or during a pet game match one
+    // beyond it, where the game's pet is looked up like another player's.
+    void UsePet(int slot) {
+        pet = project->GetPet(slot);
         pet->SetSprite(art.sprite.get());
         pet->m_pMotion = art.motion.get();
         pet->SetAction(0);
@@ -90,7 +96,7 @@ protected:
         g_M000011Tbl = M000011Tbl();
         g_nAccountGrade = 0;
         g_bDevNoHit = 0;
-        g_MiniGame.m_bRunning = false;
+        g_MiniGame.Reset();
         EffectStage::TearDown();
     }
     // A monster's attack effect of the kind at the player (or at x), cast by monster kCaster.

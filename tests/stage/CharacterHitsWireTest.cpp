@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CharacterHitsFixture.h"
+#include "features/minigame/CMiniGame.h"
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
 #include "objects/jObject_Player.h"
@@ -45,7 +46,9 @@ TEST_F(CharacterHitsWire, Requests337And322ReachTheFieldServer) {
     Hit(e);
     e->m_bActive = false;
     // In the mini-game the pet goes to the placeholder player and its place is reported.
-    g_MiniGame.m_bRunning = true;
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
+    pet->Reset();
+    UsePet(3);
     ShowPet(1234.9);
     jObject_Player rider;
     pet->m_pRider = &rider;

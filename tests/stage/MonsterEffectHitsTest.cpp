@@ -5,6 +5,7 @@
 
 #include "CharacterHitsFixture.h"
 #include "StayingEffectFixture.h"
+#include "features/minigame/CMiniGame.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_Player.h"
 #include "game/MyInfoState.h"
@@ -558,7 +559,9 @@ TEST_F(MonsterHits, DeveloperImmunityComesFromTheAccountGrade) {
 }
 
 TEST_F(MonsterHits, TheMiniGameHandsThePetToThePlaceholder) {
-    g_MiniGame.m_bRunning = true;
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
+    pet->Reset();
+    UsePet(3);
     ShowPet(1300.75);
     jObject_Player placeholderRider;
     pet->m_pRider = &placeholderRider;  // the ridden pet of the local player

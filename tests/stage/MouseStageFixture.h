@@ -13,7 +13,6 @@
 #include "core/ItemRef.h"
 #include "core/LaunchArgs.h"
 #include "core/jWinApp.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

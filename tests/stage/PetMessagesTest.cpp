@@ -9,6 +9,7 @@
 
 #include "core/PlayerIndex.h"
 #include "features/FeaturesPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/WorldObjects.h"
@@ -92,7 +93,7 @@ TEST_F(PetMessages, TheLocalPetIsEntryZeroOutsideAMiniGameRound) {
     jObject_PET* mine = Pet(0, &me);
     jObject_PET* copy = Pet(5, &me);
     EXPECT_EQ(project->FindPet(kMe, false), mine);
-    g_MiniGame.m_nKind = 1;
+    g_MiniGame.m_nMode = 1;
     g_MiniGame.m_nPhase = 2;
     EXPECT_EQ(project->FindPet(kMe, false), copy);
     g_MiniGame.m_nPhase = -1;

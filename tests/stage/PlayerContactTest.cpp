@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayerHitsFixture.h"
+#include "features/minigame/CMiniGame.h"
 
 using phfix::PlayerHits;
 using efffix::kMe;
@@ -246,13 +247,13 @@ TEST_F(Contact, SkillReactionsOfFollowUpsAndActions) {
 }
 
 TEST_F(Contact, WhileTheMiniGameRunsAHitIsAMiss) {
-    g_MiniGame.m_bRunning = true;
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 2;
     jObject_Effect* e = Touching(999, 3);
     e->m_nAttack = 500;
     Hits(e);
     EXPECT_TRUE(ListsPlayer(*e, kMe));
     EXPECT_EQ(me.m_nPendingDamage, -1);
-    g_MiniGame.m_bRunning = false;
+    g_MiniGame.Reset();
     me.SetCountdown(0);  // the mini-game's hit leaves the player briefly unhittable
     jObject_Effect* f = Touching(999, 3);
     f->m_nAttack = 500;

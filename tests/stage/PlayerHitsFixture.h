@@ -9,9 +9,9 @@
 #include "features/CChaosWar.h"
 #include "features/FateWarPending.h"
 #include "features/FeaturesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PET.h"
@@ -56,7 +56,7 @@ protected:
         g_ChaosServerWar.m_nState = 0;
         g_WhisperOfMonster.m_nPhase = 0;
         g_FateWar.m_nState = 0;
-        g_MiniGame.m_bRunning = false;
+        g_MiniGame.Reset();
         g_bMyPlayerProtected = 0;
         g_MyInfoState.m_nEvasion = 0;
         g_MyInfoState.m_byLevel = 1;

@@ -6,7 +6,6 @@
 #include "features/CSeanceAlbum.h"
 #include "support/ItemFileWriter.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/StageRulesGamePending.h"
 #include "gui/CGUIListBox.h"

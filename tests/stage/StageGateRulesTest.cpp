@@ -4,7 +4,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "IconBarsFixture.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/StageRulesGamePending.h"
 #include "gui/CGUIListBox.h"

@@ -9,6 +9,7 @@
 #include "core/PlayerIndex.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
@@ -58,7 +59,7 @@ protected:
         g_nForcedReturnMode = 0;
         g_bHudHidden = 0;
         g_fShopX = g_fShopY = 0.0f;
-        g_MiniGameCatch = MiniGameCatchPending();
+        g_MiniGame.Reset();
         g_pfnPetTouchingPlayer = nullptr;
         g_WhisperOfMonster.m_nPhase = 0;
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
@@ -137,8 +138,9 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
     ASSERT_NE(pet, nullptr);
     pet->m_bActive = true;
     pet->m_pOwner = keeper;
-    g_MiniGameCatch.nState = 1;
-    g_MiniGameCatch.nTargetId = 3;
+    // A match in its countdown: each step also counts the countdown down.
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 1;
+    g_MiniGame.m_nCountdown = 100;
     // Without a touch nothing is caught; the second mode's touch is enough.
     stage->UpdateMiniGame();
     EXPECT_EQ(pet->m_pOwner, keeper);
@@ -149,7 +151,7 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
     const auto caught = Requests(321, 1);
     ASSERT_EQ(caught.size(), 1u);
     EXPECT_EQ(caught[0], Record(321, 16, seq, Le({{kMe, 4}})));
-    EXPECT_EQ(g_MiniGameCatch.nUpdates, 2);
+    EXPECT_EQ(g_MiniGame.m_nCountdown, 98);
     pet->m_bActive = false, pet->m_pOwner = nullptr;
     keeper->m_bActive = false;
 }

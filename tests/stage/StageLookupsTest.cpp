@@ -5,6 +5,7 @@
 #include "features/FeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
+#include "features/minigame/CMiniGame.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
@@ -138,7 +139,7 @@ TEST_F(StageTest, PvPOnTheEventFieldsFollowsTheirStates) {
     g_GtEvent.m_nMatchValue = -1;
     EXPECT_FALSE(stage->IsPvPAllowed(nullptr));
     g_GtEvent.m_bLoaded = 0, g_GtEvent.m_nState = 0, g_GtEvent.m_bStartBannerDone = 0;
-    g_MiniGame.m_nKind = 1, g_MiniGame.m_nPhase = 0;
+    g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 0;
     EXPECT_TRUE(stage->IsPvPAllowed(nullptr));
     g_MiniGame.Reset();
 }

@@ -10,7 +10,6 @@
 #include "features/CSeanceAlbum.h"
 #include "features/CWedding.h"
 #include "features/FeaturesPending.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIListBox.h"

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
 #include "game/NpcDialogButtons.h"

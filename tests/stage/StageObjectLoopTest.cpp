@@ -9,7 +9,6 @@
 #include "StageFixture.h"
 #include "features/CDivination.h"
 #include "core/MousePosition.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "objects/StartupCursor.h"

@@ -6,7 +6,6 @@
 
 #include "StageFixture.h"
 #include "features/CDivination.h"
-#include "features/GuiFeaturesPending.h"
 
 using stagefix::StageTest;
 

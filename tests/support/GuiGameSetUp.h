@@ -8,7 +8,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "features/CDivination.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/GuiEvents.h"
 #include "support/GuiHarness.h"
 #include "ui/GuiGameRules.h"

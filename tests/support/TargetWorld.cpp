@@ -4,7 +4,6 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"

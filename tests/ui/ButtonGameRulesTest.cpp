@@ -4,7 +4,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

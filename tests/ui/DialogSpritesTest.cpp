@@ -11,7 +11,6 @@
 #include "scenes/CommandLine.h"
 #include "core/AccountGrade.h"
 #include "media/SkillList.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"

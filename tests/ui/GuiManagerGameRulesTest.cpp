@@ -1,6 +1,5 @@
 // The GUI manager with the game's rules: the buff icon hit test and the input lock.
 #include "features/CDivination.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

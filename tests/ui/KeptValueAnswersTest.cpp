@@ -12,7 +12,6 @@
 #include "features/CDivination.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"

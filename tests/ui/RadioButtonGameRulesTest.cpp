@@ -5,7 +5,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "media/sound/EffectSound.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"

@@ -6,7 +6,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "core/ItemRef.h"
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIManager.h"

@@ -6,7 +6,6 @@
 #include "core/CLog.h"
 #include "data/DataLookups.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/CheckedTextFormat.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"

@@ -1,7 +1,6 @@
 #include "ui/events/features/DictionaryRows.h"
 #include "features/MonsterDictionary.h"
 
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "media/sound/EffectSound.h"
 #include "gui/GuiEvents.h"

@@ -7,7 +7,6 @@
 #include "core/Truncate.h"
 #include "core/WordFilter.h"
 #include "features/CChaosServerWar.h"
-#include "features/GuiFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -1,6 +1,7 @@
 #include "ui/events/minigames/YutBoard.h"
 
 #include "features/FeaturesPending.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
@@ -63,7 +64,7 @@ void StartYutGame() {
 }
 
 void AskYutThrow() {
-    if (CountYutTickets() == 0 && g_YutNori.m_nFreeThrowMode != 4 && g_YutNori.m_nFreeThrowMode != 5)
+    if (CountYutTickets() == 0 && g_YutNori.m_nThrowResult != 4 && g_YutNori.m_nThrowResult != 5)
         return RefuseBox(1140095);
     g_YutNori.m_nBoardState = kStateThrowAsked;
 }
@@ -75,7 +76,7 @@ void AcknowledgeYutResult() {
     for (int id : {kThrow, kFigureA, kFigureB}) Show(g_Dialog71642, id, true);
     for (int id : {kResultA, kResultB, kAcknowledge}) Show(g_Dialog71642, id, false);
     g_Dialog71642.UpdateRects();
-    g_YutNori.ResetBoard();
+    g_YutNori.Reset();
     g_YutNori.Start(1);
 }
 

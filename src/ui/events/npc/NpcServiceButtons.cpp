@@ -12,6 +12,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/EventExchange.h"
 #include "features/NpcWindowsPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/WarehousePending.h"
 #include "gui/CGUIButton.h"
@@ -40,6 +41,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
+#include "ui/events/minigames/YutBoard.h"
 #include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialogPending.h"
@@ -310,7 +312,7 @@ void EscapePetGame(int id, CGUIControl*& control) {
 
 void ExitPetGame(CGUIControl*& control) {
     CloseControlDialog(control);
-    if (g_PetMiniGamePending.bRunning && g_PetMiniGamePending.nPhase == 1) return RefuseBox(1010038);
+    if (g_MiniGame.IsPlaying() && g_MiniGame.m_nPhase == 1) return RefuseBox(1010038);
     uint8_t bare[12];
     if (InitHeaderOnlyRecord(325, bare, sizeof bare)) g_FieldServer.Send(bare, sizeof bare);
     g_PartyTable.Reset();
@@ -322,7 +324,7 @@ void ExitPetGame(CGUIControl*& control) {
     g_Dialog50400.m_height = 36;
     if (auto* list = dynamic_cast<CGUIListControl*>(g_Dialog71300.GetControl(71338, GUI_CONTROL_LISTCONTROL)))
         list->RemoveAllItems();
-    g_PetMiniGamePending = {};
+    g_MiniGame.Reset();
     SendFieldRequest(159);
 }
 
@@ -387,7 +389,7 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49232: case 49314: case 49355: OpenSkillLearnList(); return true;
     case 49272: AskExchangeCancel(); return true;
     case 49281: SendExchangeResult(control); return true;
-    case 49282: OpenYutRulesWindow(); HideWithTempControls(control); return true;
+    case 49282: ShowYutRules(); HideWithTempControls(control); return true;
     case 49294: OpenParcelFromNpc(); return true;
     case 49328: case 49329: case 49330: case 49331: case 49332: AskGift(id, control); return true;
     case 49333: case 49334: AskFlowerEvent(id, control); return true;

@@ -1,6 +1,7 @@
 // The close of a dialog: the league form's flag, the dialog's own steps, the shared clean-up,
 // then the dialog hidden. The first chain of per-dialog steps lives here too.
 #include "gui/CGUIButton.h"
+#include "features/yut/CYutNori.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

@@ -6,7 +6,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CLottery.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"

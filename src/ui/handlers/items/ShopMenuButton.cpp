@@ -17,7 +17,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/FateWarPending.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/TravelFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"

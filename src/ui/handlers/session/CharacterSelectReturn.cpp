@@ -12,7 +12,6 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CSeanceAlbum.h"
-#include "features/GuiFeaturesPending.h"
 #include "core/ItemRef.h"
 #include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"

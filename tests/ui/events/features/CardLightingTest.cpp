@@ -6,7 +6,6 @@
 
 #include <algorithm>
 
-#include "features/GuiFeaturesPending.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIManager.h"
 #include "stage/MyStage.h"

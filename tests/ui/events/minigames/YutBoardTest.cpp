@@ -4,6 +4,7 @@
 #include "MiniGameSession.h"
 
 #include "features/FeaturesPending.h"
+#include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "ui/events/minigames/YutBoard.h"
@@ -41,7 +42,8 @@ protected:
         MiniGameSession::TearDown();
     }
     static void Reset() {
-        g_YutNori = CYutNori{};
+        g_YutNori.Release();
+        g_YutNori.m_nServerCounter = 0;
         for (auto& slot : g_MyInfoState.m_aInven[3]) slot = {};
         g_MyInfoState.m_byLevel = 0;
         FeatureCallsPending().clear();
@@ -98,11 +100,12 @@ TEST_F(YutBoard, AThrowWithoutTicketsGoesOnlyInTheFreeModes) {
         int tickets, mode, state;
         bool refused;
     } cases[] = {{0, 5, 9, false}, {0, 4, 9, false}, {0, 3, 3, true}, {1, 3, 9, false}};
+    // The mode is the last throw's result: a 4 or a 5 earns a throw without a ticket.
     for (const auto& c : cases) {
         Reset();
         if (c.tickets) Hold(4, 0, 8980254, 1);
         g_YutNori.m_nBoardState = 3;
-        g_YutNori.m_nFreeThrowMode = c.mode;
+        g_YutNori.m_nThrowResult = c.mode;
         Board();
         g_Dialog71642.FindControl(71645)->SetVisible(true);
         TapOn(g_Dialog71642, 71645);
@@ -118,13 +121,16 @@ TEST_F(YutBoard, AcknowledgingAResultEndsItAtTheServerAndStartsTheBoardAgain) {
     for (int id : {71648, 71649, 71650}) g_Dialog71642.FindControl(id)->SetVisible(true);
     TapOn(g_Dialog71642, 71650);
     EXPECT_EQ(SentOf(698, 1), (std::vector<Bytes>{YutEnd()}));
-    for (int id : {71645, 71646, 71647}) EXPECT_TRUE(Shown(g_Dialog71642, id)) << id;
-    for (int id : {71643, 71648, 71649, 71650}) EXPECT_FALSE(Shown(g_Dialog71642, id)) << id;
+    // The board starts again in its entry layout: the start button back, the play controls and
+    // the prize lines hidden, the window on the entry background.
+    EXPECT_TRUE(Shown(g_Dialog71642, 71643));
+    for (int id : {71645, 71646, 71647, 71648, 71649, 71650, 71651}) EXPECT_FALSE(Shown(g_Dialog71642, id)) << id;
+    EXPECT_EQ(g_Dialog71642.m_nBackgroundFrame, 0);
+    EXPECT_TRUE(g_Dialog71642.IsVisible());
     EXPECT_EQ(g_YutNori.m_nThrowResult, -1);
+    EXPECT_EQ(g_YutNori.m_nBoardState, 0);
+    EXPECT_EQ(g_YutNori.m_nAnimCountdown, 80);
     EXPECT_EQ(g_YutNori.m_bBoardActive, 1);
-    ASSERT_EQ(FeatureCallsPending().size(), 1u);
-    EXPECT_EQ(FeatureCallsPending()[0].op, "CYutNori::Start");
-    EXPECT_EQ(FeatureCallsPending()[0].bytes, (std::vector<uint8_t>{1}));
 }
 
 TEST_F(YutBoard, TheRulesReturnToARunningGameAndEndAnIdleOne) {

@@ -22,7 +22,6 @@
 #include "features/FateWarPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/duel/CDuelMatch.h"
-#include "features/GuiFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "net/CPacket.h"
