@@ -306,7 +306,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ChaosWar.m_nState = (combat >> 2) & 1;
     g_ChaosServerWar.m_nState = (combat >> 4) & 1;
     g_FateWar.m_nState = (combat >> 5) & 1;
-    g_MiniGame.m_bRunning = combat >> 7;
+    g_MiniGame.m_nMode = (combat >> 7) ? 1 : -1;
+    g_MiniGame.m_nPhase = (combat >> 7) ? 2 : -1;
     g_nMyTeamId = b.Take<int8_t>();
     g_MyInfoState.m_nEnemyGuildId = b.Take<int8_t>();
     g_GuildValues.nGuildId = b.Take<int8_t>();
@@ -399,7 +400,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         static const int kMaps[][2] = {{2, 1}, {1, 1}, {1961, 2}, {103, 11}};
         g_nTheme = kMaps[maps % 4][0];
         g_nStage = kMaps[maps % 4][1];
-        g_MiniGame.m_bRunning = maps & 4;
+        g_MiniGame.m_nMode = (maps & 4) ? 1 : -1;
+        g_MiniGame.m_nPhase = (maps & 4) ? 2 : -1;
         g_nAccountGrade = maps & 8 ? 1 : 0;
         g_bDevNoHit = maps & 16;
         g_bConditionRollOff = maps & 32;
@@ -447,7 +449,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     g_pProject = nullptr;
     g_nTheme = g_nStage = 0;
-    g_MiniGame.m_bRunning = false;
+    g_MiniGame.m_nMode = -1;
+    g_MiniGame.m_nPhase = -1;
     return 0;
 }
 
