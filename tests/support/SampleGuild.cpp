@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "support/SampleMessenger.h"
+#include "support/SampleMessengerActions.h"
 
 namespace fixture {
 
@@ -11,18 +12,9 @@ namespace {
 void GuildPut32(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
 void GuildPut64(PeerBytes& b, size_t at, int64_t v) { std::memcpy(b.data() + at, &v, 8); }
 
-std::string GuildNameAt(const PeerBytes& r, size_t at) {
-    if (r.size() < at + 20) return {};
-    return std::string(reinterpret_cast<const char*>(r.data() + at), strnlen(reinterpret_cast<const char*>(r.data() + at), 20));
-}
-
-struct GuildLogged {
-    uint16_t opcode;
-    const char* words;
-};
-constexpr GuildLogged kGuildLogged[] = {
-    {3122, "guild rank change for"}, {3124, "guild member expelled:"}, {3130, "guild join asked of"},
-    {3156, "guild handed over to"},
+constexpr LoggedRequest kGuildLogged[] = {
+    {3122, "guild rank change for", 2}, {3124, "guild member expelled:", 2}, {3130, "guild join asked of", 2},
+    {3156, "guild handed over to", 2},
 };
 
 }  // namespace
@@ -124,16 +116,12 @@ SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ow
 
 std::vector<std::string> SampleGuildServer::Serve() {
     std::vector<std::string> lines;
-    for (const GuildLogged& a : kGuildLogged) {
-        const std::vector<LoopbackMessengerPeer::Request> got = m_peer.RequestsOf(a.opcode);
-        for (size_t& seen = m_seen[a.opcode]; seen < got.size(); ++seen)
-            lines.push_back(std::string(a.words) + " " + GuildNameAt(got[seen].record, 2));
-    }
+    LogRequests(m_peer, kGuildLogged, sizeof kGuildLogged / sizeof kGuildLogged[0], m_seen, lines);
     const std::vector<LoopbackMessengerPeer::Request> answers = m_peer.RequestsOf(3134);
     for (size_t& seen = m_seen[3134]; seen < answers.size(); ++seen) {
         const PeerBytes& r = answers[seen].record;
         const bool accepted = r.size() > 22 && r[22] == 1;
-        lines.push_back(std::string(accepted ? "guild join accepted: " : "guild join refused: ") + GuildNameAt(r, 2));
+        lines.push_back(std::string(accepted ? "guild join accepted: " : "guild join refused: ") + RequestNameAt(r, 2));
     }
     return lines;
 }

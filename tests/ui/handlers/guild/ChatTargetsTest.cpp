@@ -67,6 +67,19 @@ protected:
         CGUIStatic* label = g_ChatDialog.GetStatic(22009);
         return label ? label->GetText() : u"?";
     }
+    // A whisper begun to a name wider than the label: the target keeps it whole, the label shows
+    // its start within 76 pixels, the chat line is in whisper mode and active.
+    static void ExpectWhisperToLongName(const std::u16string& longName) {
+        EXPECT_EQ(g_szWhisperTarget, longName) << "the target keeps the whole name";
+        const std::u16string shown = Label();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_LT(shown.size(), longName.size());
+        EXPECT_EQ(longName.rfind(shown, 0), 0u);
+        ASSERT_NE(g_pFontManager, nullptr);
+        EXPECT_LE(g_pFontManager->GetTextWidth(shown.c_str()), 76);
+        EXPECT_EQ(g_nChatMode, 3);
+        EXPECT_EQ(g_nChatInputActive, 1);
+    }
     static std::vector<bool> Checks() {
         std::vector<bool> out;
         for (int id = 22101; id <= 22107; ++id) out.push_back(g_ChatFilterDialog.GetCheckBox(id)->GetChecked());
@@ -94,15 +107,7 @@ TEST_F(ChatTargets, TheGuildWhisperButtonsTakeTheRowsNameAndTheirTabRow) {
     Rows(14099, {{u"Member", u"40", longName, u"on"}}, 0);
     CGUIButton* members = Place(g_Dialog14714, 14431, 90, 346);
     ClickOn(members);
-    EXPECT_EQ(g_szWhisperTarget, longName) << "the target keeps the whole name";
-    const std::u16string shown = Label();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_LT(shown.size(), longName.size());
-    EXPECT_EQ(longName.rfind(shown, 0), 0u);
-    ASSERT_NE(g_pFontManager, nullptr);
-    EXPECT_LE(g_pFontManager->GetTextWidth(shown.c_str()), 76);
-    EXPECT_EQ(g_nChatMode, 3);
-    EXPECT_EQ(g_nChatInputActive, 1);
+    ExpectWhisperToLongName(longName);
     EXPECT_EQ(Checks(), (std::vector<bool>{true, false, false, true, false, false, false}));
     EXPECT_EQ(g_pControlFocus, g_ChatDialog.FindControl(20001));
     EXPECT_FALSE(members->m_bMouseOver);
@@ -153,15 +158,8 @@ TEST_F(ChatTargets, TheMinimapWhisperButtonsTakeTheOpenListsSelectedName) {
     g_MyStage.m_sPopupRow = 1;
     popups();
     PressAdded(g_Dialog28019, 28021);
-    EXPECT_EQ(g_szWhisperTarget, longName) << "the target keeps the whole name";
+    ExpectWhisperToLongName(longName);
     const std::u16string shown = Label();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_LT(shown.size(), longName.size());
-    EXPECT_EQ(longName.rfind(shown, 0), 0u);
-    ASSERT_NE(g_pFontManager, nullptr);
-    EXPECT_LE(g_pFontManager->GetTextWidth(shown.c_str()), 76);
-    EXPECT_EQ(g_nChatMode, 3);
-    EXPECT_EQ(g_nChatInputActive, 1);
     EXPECT_EQ(Checks(), std::vector<bool>(7, false)) << "tab row -1 leaves every box unchecked";
     EXPECT_EQ(g_pControlFocus, g_ChatDialog.FindControl(20001));
     EXPECT_FALSE(g_Dialog28019.IsVisible());
