@@ -51,6 +51,7 @@
 #include "support/SampleItemUse.h"
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
+#include "support/SampleGuild.h"
 #include "support/SampleMonsterFight.h"
 #include "support/SampleMonsterDictionary.h"
 #include "support/SampleSeanceAlbum.h"
@@ -145,6 +146,9 @@ int main(int argc, char** argv) {
     fixture::SampleMessengerServer messenger(messengerPeer, cs.characters[0].name);
     // The messenger window's actions: letters to delete or answer, a master list, region rooms.
     fixture::SampleMessengerActions messengerActions(messengerPeer, cs.characters[0].name);
+    // The player's guild: its status and directory at the messenger login, its members, join
+    // requests and benefit purchase log when the guild window asks.
+    fixture::SampleGuildServer guild(messengerPeer, cs.characters[0].name);
     ch.messengerPort = messengerPeer.PortText();
     // The chosen channel's game server is the local field server.
     ch.gamePort = field.Port();
@@ -442,6 +446,7 @@ int main(int argc, char** argv) {
         // with 632, result 1), so the letter goes on to the messenger.
         for (const std::string& line : messenger.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : messengerActions.Serve()) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : guild.Serve()) std::printf("local_servers: %s\n", line.c_str());
         for (; nameChecksSeen < requests.size(); ++nameChecksSeen) {
             const std::vector<uint8_t>& p = requests[nameChecksSeen].packet;
             if (p.size() != 32 || (p[2] | p[3] << 8) != 631) continue;

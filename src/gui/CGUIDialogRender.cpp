@@ -67,6 +67,11 @@ void Highlight71504(CGUIDialog& d) {
     b->m_pSprite->DrawEx(frame, d.m_x + b->m_x, d.m_y + b->m_y, 1, 1.0f, 0.0f, alert ? 0xFFFAFA00u : kDialogWhite, 0, 0);
 }
 
+// The appearance window's preview figure stands 110 pixels right of and 300 below its corner.
+void PreviewFigure71605(CGUIDialog& d) {
+    if (g_GuiGameHooks.drawAppearancePreview) g_GuiGameHooks.drawAppearancePreview(d.m_x + 110, d.m_y + 300);
+}
+
 const DrawRow kDrawRows[] = {
     {10000, false, Bg::Opaque, 0, {10030}, {}, {10030}, nullptr},
     {11000, false, Bg::Opaque, 0, {11058}, {}, {11006, 11058, 11072}, nullptr},
@@ -91,7 +96,7 @@ const DrawRow kDrawRows[] = {
     {71018, false, Bg::White, 0, {}, {}, {}, nullptr},
     {71490, false, Bg::Opaque, 0, {}, {71491}, {}, nullptr},
     {71542, false, Bg::Opaque, 0, {71500}, {}, {71500}, nullptr},
-    {71605, false, Bg::Opaque, 0, {}, {}, {}, nullptr},
+    {71605, false, Bg::Opaque, 0, {}, {}, {}, PreviewFigure71605},
     {71642, false, Bg::White, 0, {}, {}, {}, nullptr},
     {71668, false, Bg::White, 0, {}, {}, {}, nullptr},
     {800000, false, Bg::Opaque, 0, {}, {}, {}, nullptr},

@@ -19,6 +19,9 @@ struct GuiGameHooks {
     bool (*minimapAlert)() = nullptr;
     // Dialog drawing: the soul skill panel's overlay over window 18029's background.
     void (*drawSoulPanelOverlay)() = nullptr;
+    // Dialog drawing: the appearance window's preview figure, placed at (x, y) and drawn after
+    // the window's controls (nothing without the game).
+    void (*drawAppearancePreview)(int x, int y) = nullptr;
     // Dialog mouse: a game window that reads the messages of particular dialogs before them
     // (the card album, the soul panel); true when it has taken the press of an open album.
     bool (*albumOpen)() = nullptr;

@@ -1597,8 +1597,9 @@ public:
     void PickUpNearbyItem();
     // The name of the selected row of the open name list (28018 of window 28017, 28014 of
     // 28013, 28016 of 28015, the first visible) into the taken name, and also the second when
-    // both; the selected row is then none.
-    void TakeSelectedName(bool both);
+    // both; the selected row is then none. False when no name list was open or it had no
+    // such row (nothing taken).
+    bool TakeSelectedName(bool both);
     // The second text of the search window's marked row of list 71312 into the search name.
     void TakeSearchRowName();
     std::u16string m_strTakenName, m_strTakenName2, m_strSearchName;

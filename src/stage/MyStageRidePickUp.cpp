@@ -80,22 +80,25 @@ void MyStage::PickUpNearbyItem() {
     }
 }
 
-void MyStage::TakeSelectedName(bool both) {
+bool MyStage::TakeSelectedName(bool both) {
     struct Window {
         int dialog, list;
         size_t column;
     };
     static constexpr Window kWindows[] = {{28017, 28018, 1}, {28013, 28014, 0}, {28015, 28016, 0}};
+    bool taken = false;
     for (const Window& w : kWindows) {
         CGUIDialog* d = FindGameDialog(w.dialog);
         if (!d || !d->IsVisible()) continue;
         if (ListCtrlItem* row = SelectedRowRidePickUp(w.dialog, w.list, m_sPopupRow)) {
             m_strTakenName = TextAtRidePickUp(*row, w.column);
             if (both) m_strTakenName2 = m_strTakenName;
+            taken = true;
         }
         break;
     }
     m_sPopupRow = -1;
+    return taken;
 }
 
 void MyStage::TakeSearchRowName() {

@@ -15,7 +15,10 @@
 #include "gui/GuiGameHooks.h"
 #include "platform/WinCodes.h"
 #include "scenes/Scenes.h"
+#include "objects/StartupObjects.h"
 #include "objects/WorldObjects.h"
+#include "objects/jObject_Player.h"
+#include "core/ScreenSize.h"
 #include "stage/StageHudPending.h"
 #include "stage/MyStage.h"
 #include "platform/Crt.h"
@@ -56,6 +59,13 @@ void RegisterGuiGameHooks() {
     h.minimapAlert = [] { return g_MyStage.m_bMinimapAlert && g_MyStage.m_bMinimapAlert2; };
     h.drawSoulPanelOverlay = [] {
         if (const CGUIDialog* d = FindGameDialog(18029)) g_VLMSoulPanel.RenderPanel(d->m_x, d->m_y);
+    };
+    h.drawAppearancePreview = [](int x, int y) {
+        jObject_Player* preview = g_pAppearancePreview;
+        if (!preview) return;
+        const RECT view{0, 0, GetScreenWidth(), GetScreenHeight()};
+        preview->SetPos(x, y);
+        preview->DrawCharacter(view, 0xFFFFFFFFu, 1.0f, 0);
     };
     h.albumOpen = [] { return g_SeanceAlbum.IsOpen(); };
     h.albumMouse = [](int id, uint32_t msg, uintptr_t wp, intptr_t lp) { g_SeanceAlbum.HandleMouse(id, msg, wp, lp); };

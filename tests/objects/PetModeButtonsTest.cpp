@@ -6,7 +6,6 @@
 #include "PetFixture.h"
 #include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "gui/CGUICheckBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "scenes/MyCharSelect.h"
@@ -23,14 +22,14 @@ using petfix::kKind;
 class PetModeButtons : public petfix::PetWorld {
 protected:
     PetModeButtons() {
-        g_MyPlayerState.nPetItemId = kKind;
+        g_MyInfoState.m_aEquip[10].nItemID = kKind;  // the worn pet item
         g_MyInfoState.m_bLoaded = true;
         g_nTheme = 3, g_nStage = 1;
         ClearShownPetMode();
         g_SystemMsg = CSystemMsg();
     }
     ~PetModeButtons() override {
-        g_MyPlayerState.nPetItemId = 0;
+        g_MyInfoState.m_aEquip[10].nItemID = 0;
         g_MyInfoState.m_bLoaded = false;
         g_nCastleWarState = 0;
         g_FateWar.m_nState = 0;
@@ -75,6 +74,23 @@ TEST_F(PetModeButtons, TheRecordsLeastLevelDecidesSilently) {
         EXPECT_TRUE(fixture::LastSystemLine().empty()) << "no line for the rule";
         EXPECT_FALSE(fixture::MessageBoxShows(31102));
     }
+}
+
+// The least levels are those of the pet item worn in the equipment's pet slot: without one
+// (or with an item the pet table does not hold) no button sets a mode.
+TEST_F(PetModeButtons, TheRuleReadsThePetItemWornInThePetSlot) {
+    PetWith(1, 1, 1, 1);
+    for (int32_t worn : {0, kKind + 1}) {
+        SCOPED_TRACE(worn);
+        g_MyInfoState.m_aEquip[10].nItemID = worn;
+        pet->m_nRequestedMode.Set(1);
+        Click(18410);
+        Click(18515);
+        EXPECT_EQ(Requested(), 1);
+    }
+    g_MyInfoState.m_aEquip[10].nItemID = kKind;
+    Click(18410);
+    EXPECT_EQ(Requested(), 0);
 }
 
 TEST_F(PetModeButtons, RefusingMapsGiveARedLineAndTheHudAloneIsRefusedInTheFateWar) {

@@ -12,15 +12,16 @@ namespace fixture {
 
 namespace {
 
-// 32 actions of two frames: every action a player may be put in draws the solid frame.
-std::vector<uint8_t> BodyMotion() {
+// 32 actions of two frames: every action a player may be put in draws the solid frame, its
+// layer in the given draw pass.
+std::vector<uint8_t> BodyMotion(int16_t pass) {
     MotionRecord rec;
     rec.name = "body";
     for (int a = 0; a < 32; ++a) {
         MotionActionRecord act;
         act.name = "a";
-        act.frames.push_back(Frame(4, 0));
-        act.frames.push_back(Frame(4, 0));
+        act.frames.push_back(Frame(4, 0, 0, 0, pass));
+        act.frames.push_back(Frame(4, 0, 0, 0, pass));
         rec.actions.push_back(act);
     }
     return WriteMotion(rec);
@@ -32,10 +33,9 @@ std::string Narrow(const std::u16string& s) { return std::string(s.begin(), s.en
 
 ScopedAvatarPacks::ScopedAvatarPacks(const std::vector<AvatarPackItem>& items) {
     std::map<int, std::vector<PackEntryRecord>> sprites, motions;
-    const std::vector<uint8_t> motion = BodyMotion();
     for (const AvatarPackItem& it : items) {
         sprites[it.slot].push_back({0, 0, {it.id}, SimpleSprite(1, it.pixel, it.w, it.h)});
-        motions[it.slot].push_back({0, 0, {it.id}, motion});
+        motions[it.slot].push_back({0, 0, {it.id}, BodyMotion(it.pass)});
     }
     m_pList = std::make_unique<jSpritePackList>();
     m_bReady = true;

@@ -20,6 +20,7 @@ struct AvatarPackItem {
     int slot;        // the pack slot of the id's range
     uint16_t pixel;  // A1R5G5B5 of its solid frame (the top bit opaque)
     int w = 8, h = 8;
+    int16_t pass = 0;  // the draw pass of its motion's layer (a dress draws in pass 6)
 };
 
 class ScopedAvatarPacks {

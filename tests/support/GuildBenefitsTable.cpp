@@ -16,7 +16,7 @@ std::vector<uint8_t> GuildBenefitsTable(const std::vector<GuildBenefitRow>& rows
     cols.push_back({7, "text38"});
     TblWriter w(cols);
     for (const GuildBenefitRow& r : rows)
-        w.Row({int64_t{r.id}, int64_t{r.type}, int64_t{r.level}, int64_t{0}, std::string("benefit"),
+        w.Row({int64_t{r.id}, int64_t{r.type}, int64_t{r.level}, int64_t{0}, r.name,
                int64_t{r.firstValue}, int64_t{r.requiredLevel}, int64_t{0}, int64_t{0}, r.cost});
     return w.Bytes();
 }

@@ -2,6 +2,7 @@
 // The guild benefits table (tb_GuildBenefits.tbl) from readable rows, loaded as the game's own
 // table for as long as the holder lives.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "support/FixtureDir.h"
@@ -15,6 +16,7 @@ struct GuildBenefitRow {
     int type = 0, level = 0;
     int32_t firstValue = 0, requiredLevel = 0;
     int64_t cost = 0;
+    std::string name = "benefit";
 };
 std::vector<uint8_t> GuildBenefitsTable(const std::vector<GuildBenefitRow>& rows);
 // Every level of the four benefit types (10, 4, 4, 6), costs by level.

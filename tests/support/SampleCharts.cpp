@@ -29,6 +29,7 @@
 #include "support/TitleNicknameTable.h"
 #include "support/TooltipTables.h"
 #include "support/RankingEventTable.h"
+#include "support/SampleGuild.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/NpcStoreTables.h"
 #include "support/SampleStoreNpc.h"
@@ -119,6 +120,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_Daymission.tbl", DailyMissionTableFile(SampleDailyMissionRows()));
         // The ranking event's rewards the sample NPC's ranking button shows.
         WriteAll(dir / "tb_RankingEvent.tbl", RankingEventTable(SampleRankingRewards()));
+        // The guild benefits the sample guild's purchase log names.
+        WriteAll(dir / "tb_GuildBenefits.tbl", GuildBenefitsTable(SampleGuildBenefitRows()));
         // The NPC names the name plates show: the sample NPC's and the pedlar's kinds have plates.
         TblWriter npcs({{5, "nID"}, {7, "szName"}, {1, "byShowName"}});
         npcs.Row({int64_t{kSampleNpcKind}, std::string(kSampleNpcName), int64_t{1}});

@@ -103,6 +103,12 @@ std::vector<std::string> SampleMessengerServer::Serve() {
     return lines;
 }
 
+PeerBytes SampleMessengerServer::GuildNoticeStore() const {
+    PeerBytes store = MessengerRecord(3117, 1282);
+    for (size_t i = 0; i < m_guildNotices.size(); ++i) PutTextAt(store, 2 + 256 * i, 256, m_guildNotices[i]);
+    return store;
+}
+
 void SampleMessengerServer::ServeGuildNotices(std::vector<std::string>& lines) {
     const std::vector<LoopbackMessengerPeer::Request> notices = m_peer.RequestsOf(3118);
     for (; m_nNoticesSeen < notices.size(); ++m_nNoticesSeen) {
@@ -111,11 +117,12 @@ void SampleMessengerServer::ServeGuildNotices(std::vector<std::string>& lines) {
         const size_t slot = m_nNoticesSeen % m_guildNotices.size();
         m_guildNotices[slot].assign(reinterpret_cast<const char*>(r.data() + 2),
                                     strnlen(reinterpret_cast<const char*>(r.data() + 2), 256));
-        PeerBytes store = MessengerRecord(3117, 1282);
-        for (size_t i = 0; i < m_guildNotices.size(); ++i) PutTextAt(store, 2 + 256 * i, 256, m_guildNotices[i]);
-        m_peer.SendRecord(store);
+        m_peer.SendRecord(GuildNoticeStore());
         lines.push_back("guild notice " + std::to_string(slot + 1) + " written");
     }
+    // The guild window's information tab asks for the store as it stands.
+    const size_t asked = m_peer.RequestsOf(3116).size();
+    for (; m_nNoticeAsksSeen < asked; ++m_nNoticeAsksSeen) m_peer.SendRecord(GuildNoticeStore());
 }
 
 }  // namespace fixture

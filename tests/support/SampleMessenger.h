@@ -36,10 +36,11 @@ private:
     std::string m_ownName;
     size_t m_nRoomsSeen = 0, m_nLettersSeen = 0;
     // The guild's five notices: each written one (3118) takes the next slot, and the whole
-    // store (3117) goes back.
+    // store (3117) goes back, as it does to each ask (3116).
     void ServeGuildNotices(std::vector<std::string>& lines);
-    std::vector<std::string> m_guildNotices = std::vector<std::string>(5);
-    size_t m_nNoticesSeen = 0;
+    PeerBytes GuildNoticeStore() const;
+    std::vector<std::string> m_guildNotices = {"Lanterns meet at the tavern at dusk.", "", "", "", ""};
+    size_t m_nNoticesSeen = 0, m_nNoticeAsksSeen = 0;
 };
 
 }  // namespace fixture

@@ -9,10 +9,6 @@ namespace fixture {
 
 namespace {
 
-std::string NameAt(const PeerBytes& r, size_t at) {
-    if (r.size() < at + 20) return {};
-    return std::string(reinterpret_cast<const char*>(r.data() + at), strnlen(reinterpret_cast<const char*>(r.data() + at), 20));
-}
 int32_t IntAt(const PeerBytes& r, size_t at) {
     int32_t v = 0;
     if (r.size() >= at + 4) std::memcpy(&v, r.data() + at, 4);
@@ -21,12 +17,7 @@ int32_t IntAt(const PeerBytes& r, size_t at) {
 
 // What each action request is logged as: its opcode, its words and where its name lies (0:
 // none).
-struct LoggedAction {
-    uint16_t opcode;
-    const char* words;
-    size_t nameAt;
-};
-constexpr LoggedAction kLogged[] = {
+constexpr LoggedRequest kLogged[] = {
     {3010, "equipment information asked of", 2}, {3052, "name blocked:", 2},
     {3054, "name unblocked:", 2},                 {3114, "guild information asked of", 2},
     {3602, "friend request to", 2},               {3606, "friend removed:", 2},
@@ -38,6 +29,21 @@ constexpr LoggedAction kLogged[] = {
 };
 
 }  // namespace
+
+std::string RequestNameAt(const PeerBytes& r, size_t at) {
+    if (r.size() < at + 20) return {};
+    return std::string(reinterpret_cast<const char*>(r.data() + at), strnlen(reinterpret_cast<const char*>(r.data() + at), 20));
+}
+
+void LogRequests(const LoopbackMessengerPeer& peer, const LoggedRequest* table, size_t n,
+                 std::map<uint16_t, size_t>& seen, std::vector<std::string>& lines) {
+    for (size_t i = 0; i < n; ++i) {
+        const LoggedRequest& a = table[i];
+        const std::vector<LoopbackMessengerPeer::Request> got = peer.RequestsOf(a.opcode);
+        for (size_t& count = seen[a.opcode]; count < got.size(); ++count)
+            lines.push_back(a.nameAt ? std::string(a.words) + " " + RequestNameAt(got[count].record, a.nameAt) : a.words);
+    }
+}
 
 PeerBytes SampleReceivedLetters() {
     PeerBytes b = MessengerRecord(3901, 21524);
@@ -72,11 +78,7 @@ SampleMessengerActions::SampleMessengerActions(LoopbackMessengerPeer& peer, std:
 
 std::vector<std::string> SampleMessengerActions::Serve() {
     std::vector<std::string> lines;
-    for (const LoggedAction& a : kLogged) {
-        const std::vector<LoopbackMessengerPeer::Request> got = m_peer.RequestsOf(a.opcode);
-        for (size_t& seen = m_seen[a.opcode]; seen < got.size(); ++seen)
-            lines.push_back(a.nameAt ? std::string(a.words) + " " + NameAt(got[seen].record, a.nameAt) : a.words);
-    }
+    LogRequests(m_peer, kLogged, sizeof kLogged / sizeof kLogged[0], m_seen, lines);
     // A region room made: registered (3801, result 0); finished: ended for everyone (3807, 1).
     const std::vector<LoopbackMessengerPeer::Request> made = m_peer.RequestsOf(3800);
     for (size_t& seen = m_seen[3800]; seen < made.size(); ++seen) {

@@ -12,6 +12,18 @@
 
 namespace fixture {
 
+// A request logged by its opcode: its words, then the name at `nameAt` (0: none).
+struct LoggedRequest {
+    uint16_t opcode;
+    const char* words;
+    size_t nameAt;
+};
+// One line per request of the table that arrived since the counts of `seen`, which move on.
+void LogRequests(const LoopbackMessengerPeer& peer, const LoggedRequest* table, size_t n,
+                 std::map<uint16_t, size_t>& seen, std::vector<std::string>& lines);
+// The 20-byte name at `at` of a request (empty when the record is shorter).
+std::string RequestNameAt(const PeerBytes& r, size_t at);
+
 // Reply 3901 of the received box: letters from Brisk and Corvin.
 PeerBytes SampleReceivedLetters();
 // Reply 3924: the master list of the named master with the disciple Brisk, whose fee is due.

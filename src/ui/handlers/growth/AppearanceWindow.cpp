@@ -118,6 +118,8 @@ void OpenAppearanceWindow() {
         preview->m_nKind = 1001;
         preview->m_bActive = true;
         preview->m_bFlag2 = true;
+        // The worn layers show only on a visible figure: without it the preview stood bare.
+        preview->m_bShow = true;
         preview->SetLoop(true);
         preview->ChangeAction(0);
         preview->m_nState = 0;

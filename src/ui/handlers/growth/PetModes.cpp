@@ -4,7 +4,6 @@
 #include "data/PetData.h"
 #include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -21,6 +20,7 @@ namespace {
 
 constexpr int kModeButton = 18402, kFirstModeButton = 18410, kOptionBox = 18512;
 constexpr int kRefusalText = 1100091, kLockedText = 1020054;
+constexpr int kPetEquipSlot = 10;  // the worn pet item of the player's equipment
 int g_nShownPetMode = -1;
 
 void RedLine(int textId, int life) { NoticeLine(textId, 255, 0, 0, life); }
@@ -33,7 +33,7 @@ int LeastLevelFor(const PetItemRec& rec, int mode) { return static_cast<int8_t>(
 // Sets the mode when the pet's item allows it at the pet's level; silent otherwise.
 bool ApplyModeRule(int mode) {
     jObject_PET* pet = OwnPet();
-    const PetItemRec* rec = pet ? g_ItemManager.FindItem9210000(g_MyPlayerState.nPetItemId) : nullptr;
+    const PetItemRec* rec = pet ? g_ItemManager.FindItem9210000(g_MyInfoState.m_aEquip[kPetEquipSlot].nItemID) : nullptr;
     if (!rec) return false;
     const int least = LeastLevelFor(*rec, mode);
     if (least != 1 && (least < 1 || pet->GetLevel() < least)) return false;

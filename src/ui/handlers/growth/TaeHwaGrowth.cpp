@@ -8,13 +8,13 @@
 #include "data/ItemRecords.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/TaeHwaMaxLevelPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
+#include "media/SkillList.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
@@ -184,7 +184,8 @@ bool MayRaise(int tabIndex, const _SKILL_INFO& skill) {
         if (skill.cLevel >= BaseCap(skill.nSkillID)) return Line(1010070), false;
         return true;
     }
-    if (skill.cValue2 >= GetTaeHwaMaxLevel(skill.nSkillID)) return Line(1010070), false;
+    // The skill's highest level is the skill list's (0 for a skill it does not hold).
+    if (skill.cValue2 >= GetSkillMaxLevel(skill.nSkillID)) return Line(1010070), false;
     switch (tabIndex) {
     case 1: return BaseSum() >= 18 || Refuse(1090020, 1090116);
     case 2:

@@ -75,8 +75,9 @@ void ResetChatTarget() {
 }
 
 void OnMinimapWhisper() {
-    g_MyStage.TakeSelectedName(false);
-    CChatWindow::BeginWhisper(g_MyStage.m_strTakenName.c_str(), -1);
+    // Without a selected row of an open list the whisper goes on to the target it had.
+    const std::u16string target = g_MyStage.TakeSelectedName(true) ? g_MyStage.m_strTakenName : g_szWhisperTarget;
+    CChatWindow::BeginWhisper(target.c_str(), -1);
     for (int popup : {28019, 28020})
         if (CGUIDialog* d = FindGameDialog(popup)) d->SetVisible(false);
 }

@@ -3,6 +3,8 @@
 // loopback field server.
 #include "../../events/features/FeatureWindowSession.h"
 
+#include <algorithm>
+
 #include "data/ItemInfo.h"
 #include "data/ItemRecords.h"
 #include "gui/CGUIButton.h"
@@ -10,6 +12,7 @@
 #include "objects/StartupObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "support/AvatarPacks.h"
 #include "support/ItemFileWriter.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/ItemUseTrade.h"
@@ -107,6 +110,55 @@ TEST_F(AppearanceAndHandIns, OpeningCapturesTheWornLookAndListsTheEyesOfThePlaye
     EXPECT_EQ(g_a71605List[1].sCount, 7);
     EXPECT_EQ(g_a71605List[1].nState4, -1);
     EXPECT_EQ(Rows(), 1);
+}
+
+// The dressed preview drawn by the window 110 pixels right of and 300 below its corner, each
+// solid piece centred there: the player's 16 x 24 body with the worn 8 x 8 dress over it;
+// cleared, the body stands alone; reset, the dress is back.
+TEST_F(AppearanceAndHandIns, TheDressedPreviewIsDrawnInTheWindowAndClearedToItsBody) {
+    fixture::ScopedAvatarPacks packs{{{9000002, 65, 0xFC00, 16, 24}, {8192002, 49, 0x83E0, 8, 8, 6}}};
+    ASSERT_TRUE(packs.Ready());
+    LoadLooks({Look(9110001, 1, true)}, {});
+    g_MyInfoState.m_aEquip[1].nItemID = 8192002;
+    window->SetLocation(200, 100);
+    struct Lit {
+        int n = 0, left = kW, right = -1, top = kH, bottom = -1;
+        bool operator==(const Lit&) const = default;
+    };
+    const auto lit = [&](uint16_t colour) {
+        Lit l;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (Px(x, y) == colour) {
+                    ++l.n;
+                    l.left = std::min(l.left, x), l.right = std::max(l.right, x);
+                    l.top = std::min(l.top, y), l.bottom = std::max(l.bottom, y);
+                }
+        return l;
+    };
+    constexpr uint16_t kBodyRed = 0xF800, kDressGreen = 0x07E0;
+    // The figure's place: (200 + 110, 100 + 300).
+    const Lit body{16 * 24, 310 - 8, 310 + 7, 400 - 12, 400 + 11};
+    const Lit dress{8 * 8, 310 - 4, 310 + 3, 400 - 4, 400 + 3};
+    const Lit none{};
+    const Lit bodyUnderDress{16 * 24 - 8 * 8, body.left, body.right, body.top, body.bottom};
+
+    window->SetVisible(false);
+    RenderFrame();
+    EXPECT_EQ(lit(kBodyRed), none) << "no figure while the window is closed";
+    OpenAppearanceWindow();
+    RenderFrame();
+    EXPECT_EQ(lit(kBodyRed), bodyUnderDress);
+    EXPECT_EQ(lit(kDressGreen), dress);
+    ClearAppearanceEquipment();
+    RenderFrame();
+    EXPECT_EQ(lit(kBodyRed), body);
+    EXPECT_EQ(lit(kDressGreen), none) << "cleared: hair and eyes only";
+    ResetAppearancePreview();
+    RenderFrame();
+    EXPECT_EQ(lit(kBodyRed), bodyUnderDress);
+    EXPECT_EQ(lit(kDressGreen), dress);
+    g_MyInfoState.m_aEquip[1].Clear();
 }
 
 TEST_F(AppearanceAndHandIns, TheGridsRowsFollowTheChoicesAndNoneLeavesTheGridAlone) {

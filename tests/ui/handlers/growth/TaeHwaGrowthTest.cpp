@@ -3,10 +3,10 @@
 #include "../../events/services/ServicesSession.h"
 
 #include "game/MyInfoState.h"
-#include "game/TaeHwaMaxLevelPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/MessageBox.h"
+#include "media/SkillList.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketSeq.h"
 #include "data/M000011Tbl.h"
@@ -40,15 +40,23 @@ protected:
         g_MyInfoState.m_byLevel = 100;
         g_nTaeHwaResetButton = -1;
         g_bTaeHwaAltList = 0;
+        // The skill list with its built-in ids, as the interface's start-up fills it.
+        InitSkillList();
     }
     void TearDown() override {
-        ClearTaeHwaMaxLevelsPending();
+        InitSkillList();
         keyfix::UnloadItemRows();
         g_MyInfoState.m_nTaeHwaLockedSkill = 0;
         g_bTaeHwaAltList = 0;
         g_nTaeHwaResetButton = -1;
         ResetMessageBox();
         ServicesSession::TearDown();
+    }
+    // The highest level the skill list gives a skill it holds.
+    static void Cap(int32_t id, uint8_t level) {
+        for (SkillListEntry& e : g_SkillList)
+            if (e.nSkillId == id) e.nMaxLevel = level;
+        ASSERT_EQ(GetSkillMaxLevel(id), level) << id;
     }
     // A skill at a row of a list (storage order) with its level and TaeHwa level.
     static void Learn(int list, int row, int32_t id, int level, int growth) {
@@ -163,7 +171,7 @@ TEST_F(TaeHwaGrowth, TheBaseTabRefusesItsSkillsAndCapsTheirLevels) {
 }
 
 TEST_F(TaeHwaGrowth, TheHigherTabsNeedTheirSumsWithBothLinesInOrder) {
-    SetTaeHwaMaxLevelPending(500, 10);
+    Cap(10101, 10);
     const struct {
         int radio, tabIndex, list;
         int base, second, others;  // the base sum, list 1's sum, each of lists 2-6
@@ -189,7 +197,7 @@ TEST_F(TaeHwaGrowth, TheHigherTabsNeedTheirSumsWithBothLinesInOrder) {
         Learn(1, 0, 21001, 1, c.second + 1);
         for (int list = 2; list <= 6; ++list) Learn(list, 0, 30000 + list, 1, c.others + 1);
         if (c.five >= 0) Learn(5, 0, 30005, 1, c.five + 1);
-        Learn(c.list, 1, 500, 1, 1);
+        Learn(c.list, 1, 10101, 1, 1);
         Tab(c.radio);
         g_SystemMsg = CSystemMsg();
         uint32_t seq = 0;
@@ -207,12 +215,42 @@ TEST_F(TaeHwaGrowth, TheHigherTabsNeedTheirSumsWithBothLinesInOrder) {
     // At the skill's highest level: refused before any sum.
     g_MyInfoState.ClearSkillLists();
     BaseSum(18);
-    Learn(1, 1, 500, 1, 10);
+    Learn(1, 1, 10101, 1, 10);
     Tab(12002);
     g_SystemMsg = CSystemMsg();
     uint32_t seq = 0;
     EXPECT_TRUE(Raise(1, &seq).empty());
     EXPECT_EQ(Line(0), u"at its top");
+}
+
+// Above the base tab the TaeHwa level stops at the skill's highest level in the skill list, which
+// the skill data sets (byte 362 of its record); a skill the list does not hold is never raised.
+TEST_F(TaeHwaGrowth, TheHigherTabsStopAtTheSkillListsHighestLevel) {
+    SkillDataRec r;
+    r.id = 21103;
+    r.name[0] = u'S';
+    r.t6 = 7;
+    const auto bytes = fixture::SkillDataFile({r});
+    ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    InitSkillList();
+    ASSERT_EQ(GetSkillMaxLevel(21103), 7);
+    const struct {
+        int32_t id;
+        int growth;
+        bool sent;
+    } cases[] = {{21103, 6, true}, {21103, 7, false}, {21103, 9, false}, {500, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " at " << c.growth);
+        g_MyInfoState.ClearSkillLists();
+        BaseSum(18);
+        Learn(2, 0, c.id, 1, c.growth);
+        Tab(12003);
+        g_SystemMsg = CSystemMsg();
+        uint32_t seq = 0;
+        const auto sent = Raise(0, &seq);
+        EXPECT_EQ(sent.size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(Line(0), c.sent ? u"" : u"at its top");
+    }
 }
 
 TEST_F(TaeHwaGrowth, LoweringAsksByTheItemFoundOnPageThree) {
@@ -308,9 +346,10 @@ TEST_F(TaeHwaGrowth, SomeSkillsNeedAPlayerLevelFromTheirDataRecord) {
         const auto bytes = fixture::SkillDataFile({record(21105, 0), record(61101, 0), record(61201, 1)});
         ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
     }
-    SetTaeHwaMaxLevelPending(21105, 20);
-    SetTaeHwaMaxLevelPending(61101, 20);
-    SetTaeHwaMaxLevelPending(61201, 20);
+    // Loaded after the set-up's skill list: the list keeps its own highest levels.
+    Cap(21105, 20);
+    Cap(61101, 20);
+    Cap(61201, 20);
     const struct {
         int radio, list;
         int32_t id;

@@ -67,6 +67,19 @@ protected:
         CGUIStatic* label = g_ChatDialog.GetStatic(22009);
         return label ? label->GetText() : u"?";
     }
+    // A whisper begun to a name wider than the label: the target keeps it whole, the label shows
+    // its start within 76 pixels, the chat line is in whisper mode and active.
+    static void ExpectWhisperToLongName(const std::u16string& longName) {
+        EXPECT_EQ(g_szWhisperTarget, longName) << "the target keeps the whole name";
+        const std::u16string shown = Label();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_LT(shown.size(), longName.size());
+        EXPECT_EQ(longName.rfind(shown, 0), 0u);
+        ASSERT_NE(g_pFontManager, nullptr);
+        EXPECT_LE(g_pFontManager->GetTextWidth(shown.c_str()), 76);
+        EXPECT_EQ(g_nChatMode, 3);
+        EXPECT_EQ(g_nChatInputActive, 1);
+    }
     static std::vector<bool> Checks() {
         std::vector<bool> out;
         for (int id = 22101; id <= 22107; ++id) out.push_back(g_ChatFilterDialog.GetCheckBox(id)->GetChecked());
@@ -94,15 +107,7 @@ TEST_F(ChatTargets, TheGuildWhisperButtonsTakeTheRowsNameAndTheirTabRow) {
     Rows(14099, {{u"Member", u"40", longName, u"on"}}, 0);
     CGUIButton* members = Place(g_Dialog14714, 14431, 90, 346);
     ClickOn(members);
-    EXPECT_EQ(g_szWhisperTarget, longName) << "the target keeps the whole name";
-    const std::u16string shown = Label();
-    EXPECT_FALSE(shown.empty());
-    EXPECT_LT(shown.size(), longName.size());
-    EXPECT_EQ(longName.rfind(shown, 0), 0u);
-    ASSERT_NE(g_pFontManager, nullptr);
-    EXPECT_LE(g_pFontManager->GetTextWidth(shown.c_str()), 76);
-    EXPECT_EQ(g_nChatMode, 3);
-    EXPECT_EQ(g_nChatInputActive, 1);
+    ExpectWhisperToLongName(longName);
     EXPECT_EQ(Checks(), (std::vector<bool>{true, false, false, true, false, false, false}));
     EXPECT_EQ(g_pControlFocus, g_ChatDialog.FindControl(20001));
     EXPECT_FALSE(members->m_bMouseOver);
@@ -124,6 +129,63 @@ TEST_F(ChatTargets, TheGuildWhisperButtonsTakeTheRowsNameAndTheirTabRow) {
     ClickOn(members);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_szWhisperTarget, u"Lark");
+}
+
+// The minimap's whisper buttons whisper to the selected row of the open name list (the area
+// list's name column, the friend list's only column), clear every tab box and close both
+// popups; with no list open the whisper goes on to the target it had.
+TEST_F(ChatTargets, TheMinimapWhisperButtonsTakeTheOpenListsSelectedName) {
+    BuildMinimapDialogs();
+    SetRow(0, {0, 1, 2, 3, 4, 5, 6});
+    SetChatTabChecks(7, 7, 0);
+    ASSERT_EQ(Checks(), std::vector<bool>(7, true));
+    auto* area = dynamic_cast<CGUIListControl*>(g_Dialog28017.GetControl(28018, GUI_CONTROL_LISTCONTROL));
+    auto* friends = dynamic_cast<CGUIListControl*>(g_Dialog28013.GetControl(28014, GUI_CONTROL_LISTCONTROL));
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(friends, nullptr);
+    const std::u16string longName = u"ABCDEFGHIJKLMNOPQRS";
+    for (const char16_t* name : {u"Wren", longName.c_str()}) {
+        area->AddItem(u"Port", 0xFFFFFFFFu, 0, 0);
+        area->SetItemText(area->GetSize() - 1, 1, name);
+    }
+    friends->AddItem(u"Lark", 0xFFFFFFFFu, 0, 0);
+    const auto popups = [] {
+        g_Dialog28019.SetVisible(true);
+        g_Dialog28020.SetVisible(true);
+    };
+
+    g_Dialog28017.SetVisible(true);
+    g_MyStage.m_sPopupRow = 1;
+    popups();
+    PressAdded(g_Dialog28019, 28021);
+    ExpectWhisperToLongName(longName);
+    const std::u16string shown = Label();
+    EXPECT_EQ(Checks(), std::vector<bool>(7, false)) << "tab row -1 leaves every box unchecked";
+    EXPECT_EQ(g_pControlFocus, g_ChatDialog.FindControl(20001));
+    EXPECT_FALSE(g_Dialog28019.IsVisible());
+    EXPECT_FALSE(g_Dialog28020.IsVisible());
+    EXPECT_EQ(g_MyStage.m_sPopupRow, -1) << "the stage forgets the row";
+
+    // No list open: nothing is taken and the target stays.
+    g_Dialog28017.SetVisible(false);
+    g_MyStage.m_sPopupRow = 0;
+    g_nChatMode = 0;
+    popups();
+    PressAdded(g_Dialog28020, 28025);
+    EXPECT_EQ(g_szWhisperTarget, longName);
+    EXPECT_EQ(Label(), shown);
+    EXPECT_EQ(g_nChatMode, 3);
+    EXPECT_FALSE(g_Dialog28019.IsVisible());
+    EXPECT_FALSE(g_Dialog28020.IsVisible());
+
+    // The friend list's row.
+    g_Dialog28013.SetVisible(true);
+    g_MyStage.m_sPopupRow = 0;
+    popups();
+    PressAdded(g_Dialog28020, 28025);
+    EXPECT_EQ(g_szWhisperTarget, u"Lark");
+    EXPECT_EQ(Label(), u"Lark");
+    g_Dialog28013.SetVisible(false);
 }
 
 TEST_F(ChatTargets, TheNameBoxNeedsTwoLettersAndItsCancelResetsTheTarget) {

@@ -23,6 +23,9 @@
 #include "ui/events/PendingPeerAnswers.h"
 #include "ui/handlers/guild/GuildMemberActions.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 using fixture::Bytes;
@@ -129,6 +132,38 @@ TEST_F(GuildMemberActions, TheRankPopupIsTheMastersAndItsOkSendsTheChosenRank) {
     Bytes expected = NameRecord(3122, 28, "Birch");
     Put32(expected, 24, 9);
     EXPECT_EQ(sent[0], expected);
+}
+
+// The popup drawn at the guild window's corner + (100, 100): its title at (34, 14) and the
+// member's name at (20, 82) in white, each glyph of the test font 5 pixels wide in a 6-pixel
+// step (a space 3) and 12 tall; nothing of it before it opens.
+TEST_F(GuildMemberActions, TheRankPopupIsDrawnAHundredPixelsIntoTheGuildWindow) {
+    Rows(14099, {{u"Member", u"40", u"Birch", u"on"}}, 0);
+    g_nMemberGrade = 10;
+    CGUIButton* change = Place(g_Dialog14714, 14432, 163, 346);
+    // White pixels of a band of rows: their count and the leftmost and rightmost column.
+    const auto white = [&](int y0, int y1) {
+        int n = 0, left = kW, right = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < kW; ++x)
+                if (Px(x, y) == fixture::Rgb565(0xFFFFFF)) ++n, left = std::min(left, x), right = std::max(right, x);
+        return std::array<int, 3>{n, left, right};
+    };
+    // The guild window itself is left undrawn, so that only the popup's pixels are counted.
+    g_Dialog14714.SetVisible(false);
+    RenderFrame();
+    EXPECT_EQ(white(140, 260)[0], 0) << "no popup yet";
+    g_Dialog14714.SetVisible(true);
+    ClickOn(change);
+    ASSERT_TRUE(g_Dialog14476.IsVisible());
+    g_Dialog14714.SetVisible(false);
+    RenderFrame();
+    // "New rank for Birch": 15 letters and 3 spaces from x 50 + 100 + 34.
+    EXPECT_EQ(white(140 + 14 - 4, 140 + 14 + 14), (std::array<int, 3>{15 * 5 * 12, 184, 184 + 15 * 6 + 3 * 3 - 2}));
+    // "Birch" from x 50 + 100 + 20.
+    EXPECT_EQ(white(140 + 82 - 4, 140 + 82 + 14), (std::array<int, 3>{5 * 5 * 12, 170, 170 + 5 * 6 - 2}));
+    EXPECT_EQ(white(140, 260)[0], 20 * 5 * 12) << "nothing else of the popup in white";
+    g_Dialog14714.SetVisible(true);
 }
 
 TEST_F(GuildMemberActions, AnOfficerExpelsOnlyLowerRanksAndNobodyDuringAWar) {

@@ -60,11 +60,14 @@ protected:
                               &g_Dialog14961, &g_Dialog37579})
             w->SetVisible(false);
     }
-    // The requests of an opcode once a later marker (3106) has come: what was sent before it.
+    // The requests of an opcode once a later marker has come: what was sent before it (the
+    // connection keeps the order). The marker's opcode is one no handler here sends, so the
+    // markers counted are only those of earlier calls, each of which has arrived.
     size_t MessengerCount(uint16_t opcode) {
-        const size_t marks = messenger.RequestsOf(3106).size();
-        g_MessengerServer.SendBareRequest(MSG_REQ_BARE{3106});
-        MessengerSent(3106, marks + 1);
+        constexpr uint16_t kMarker = 3150;
+        const size_t marks = messenger.RequestsOf(kMarker).size();
+        g_MessengerServer.SendBareRequest(MSG_REQ_BARE{kMarker});
+        MessengerSent(kMarker, marks + 1);
         return messenger.RequestsOf(opcode).size();
     }
     fixture::ScopedTextTables texts{{{1010046, "No notice yet."},
@@ -201,7 +204,7 @@ TEST_F(GuildWindowButtons, FoundingNeedsFiveMillionFortyFameAndANameNoGuildHasEx
 
 TEST_F(GuildWindowButtons, TheGuildListIsAskedForEvenWithoutADialog) {
     OpenGuildListDialog(nullptr);
-    EXPECT_EQ(MessengerCount(3106), 2u) << "the list request and the marker";
+    EXPECT_EQ(MessengerCount(3106), 1u) << "the list request";
     EXPECT_FALSE(g_Dialog14461.IsVisible());
     OpenGuildListDialog(Place(g_Dialog40000, 49031));
     EXPECT_TRUE(g_Dialog14461.IsVisible());

@@ -1,0 +1,129 @@
+#include "support/SampleGuild.h"
+
+#include <cstring>
+
+#include "support/SampleMessenger.h"
+#include "support/SampleMessengerActions.h"
+
+namespace fixture {
+
+namespace {
+
+void GuildPut32(PeerBytes& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
+void GuildPut64(PeerBytes& b, size_t at, int64_t v) { std::memcpy(b.data() + at, &v, 8); }
+
+constexpr LoggedRequest kGuildLogged[] = {
+    {3122, "guild rank change for", 2}, {3124, "guild member expelled:", 2}, {3130, "guild join asked of", 2},
+    {3156, "guild handed over to", 2},
+};
+
+}  // namespace
+
+std::vector<GuildBenefitRow> SampleGuildBenefitRows() {
+    std::vector<GuildBenefitRow> rows = FullGuildBenefitRows();
+    for (GuildBenefitRow& r : rows) {
+        const char* kind = r.type == 2 ? "Guild grade" : r.type == 3 ? "Members" : r.type == 4 ? "Greater benefit" : "Guild buff";
+        r.name = std::string(kind) + " " + std::to_string(r.level);
+    }
+    return rows;
+}
+
+PeerBytes SampleGuildStatus() {
+    PeerBytes b = MessengerRecord(3322, 24);
+    GuildPut32(b, 4, kSampleGuildId);
+    GuildPut32(b, 8, 10);
+    GuildPut32(b, 12, 0);
+    GuildPut32(b, 16, -1);
+    return b;
+}
+
+PeerBytes SampleGuildDirectory(const std::string& master) {
+    struct Guild {
+        int32_t id;
+        const char* name;
+        std::string master;
+    } guilds[] = {{kSampleGuildId, kSampleGuildName, master}, {12, "Ravens", "Corvin"}};
+    PeerBytes b = MessengerRecord(3107, 8 + 52 * 2);
+    GuildPut32(b, 4, 2);
+    for (size_t i = 0; i < 2; ++i) {
+        const size_t at = 8 + 52 * i;
+        GuildPut32(b, at, guilds[i].id);
+        PutTextAt(b, at + 4, 20, guilds[i].name);
+        PutTextAt(b, at + 24, 20, guilds[i].master);
+    }
+    return b;
+}
+
+PeerBytes SampleGuildMembers(const std::string& master) {
+    struct Member {
+        int32_t grade, level;
+        std::string name;
+        uint8_t online;
+        int8_t channel;
+    } members[] = {{10, 30, master, 1, 0}, {9, 7, "Brisk", 1, 0}, {8, 23, "Corvin", 1, 1}, {0, 15, "Dalia", 0, -1}};
+    PeerBytes b = MessengerRecord(3103, 1928);
+    GuildPut32(b, 4, 4);
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t at = 8 + 32 * i;
+        GuildPut32(b, at, members[i].grade);
+        GuildPut32(b, at + 4, members[i].level);
+        PutTextAt(b, at + 8, 20, members[i].name);
+        b[at + 28] = members[i].online;
+        b[at + 29] = static_cast<uint8_t>(members[i].channel);
+    }
+    return b;
+}
+
+PeerBytes SampleGuildApplicants() {
+    PeerBytes b = MessengerRecord(3105, 1128);
+    GuildPut32(b, 4, 2);
+    const struct {
+        int32_t level, job;
+        const char* name;
+    } asking[] = {{11, 1, "Elwin"}, {9, 2, "Fenna"}};
+    for (size_t i = 0; i < 2; ++i) {
+        const size_t at = 8 + 28 * i;
+        GuildPut32(b, at, asking[i].level);
+        GuildPut32(b, at + 4, asking[i].job);
+        PutTextAt(b, at + 8, 20, asking[i].name);
+    }
+    return b;
+}
+
+PeerBytes SampleGuildBenefitLog() {
+    PeerBytes b = MessengerRecord(3918, 1562);
+    static const char* const kBuyers[] = {"Brisk", "Corvin", "Dalia"};
+    const std::vector<GuildBenefitRow> rows = SampleGuildBenefitRows();
+    for (size_t i = 0; i < 12; ++i) {
+        const GuildBenefitRow& r = rows[i % rows.size()];
+        GuildPut64(b, 2 + 8 * i, r.cost);
+        PutTextAt(b, 242 + 20 * i, 20, kSampleGuildName);
+        PutTextAt(b, 842 + 20 * i, 20, kBuyers[i % 3]);
+        GuildPut32(b, 1442 + 4 * i, r.id);
+    }
+    return b;
+}
+
+SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName)
+    : m_peer(peer), m_ownName(std::move(ownName)) {
+    // The login is answered with the directory first, so that the status finds its guild's name.
+    m_peer.SetReplies(3002, {SampleGuildDirectory(m_ownName), SampleGuildStatus()});
+    m_peer.SetReplies(3102, {SampleGuildMembers(m_ownName)});
+    m_peer.SetReplies(3104, {SampleGuildApplicants()});
+    m_peer.SetReplies(3106, {SampleGuildDirectory(m_ownName)});
+    m_peer.SetReplies(3917, {SampleGuildBenefitLog()});
+}
+
+std::vector<std::string> SampleGuildServer::Serve() {
+    std::vector<std::string> lines;
+    LogRequests(m_peer, kGuildLogged, sizeof kGuildLogged / sizeof kGuildLogged[0], m_seen, lines);
+    const std::vector<LoopbackMessengerPeer::Request> answers = m_peer.RequestsOf(3134);
+    for (size_t& seen = m_seen[3134]; seen < answers.size(); ++seen) {
+        const PeerBytes& r = answers[seen].record;
+        const bool accepted = r.size() > 22 && r[22] == 1;
+        lines.push_back(std::string(accepted ? "guild join accepted: " : "guild join refused: ") + RequestNameAt(r, 2));
+    }
+    return lines;
+}
+
+}  // namespace fixture

@@ -1,0 +1,47 @@
+#pragma once
+// The local messenger server's sample guild: the player leads the Lanterns (answered to the
+// messenger login with the guild status and the guild directory), with three members, two
+// join requests and a purchase log of its benefits; the guild window's actions on them are
+// logged, one line each.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/GuildBenefitsTable.h"
+#include "support/MessengerPeer.h"
+
+namespace fixture {
+
+constexpr int32_t kSampleGuildId = 7;
+constexpr const char* kSampleGuildName = "Lanterns";
+
+// The benefits the sample data's table lists (tb_GuildBenefits.tbl): every level of the four
+// kinds, each named after its kind and level.
+std::vector<GuildBenefitRow> SampleGuildBenefitRows();
+
+// Reply 3322: the player masters the sample guild (grade 10), without an alliance.
+PeerBytes SampleGuildStatus();
+// Reply 3107: the sample guild under the player, and the Ravens under Corvin.
+PeerBytes SampleGuildDirectory(const std::string& master);
+// Reply 3103: the master and Brisk (officer 9), Corvin (officer 8), Dalia (member, away).
+PeerBytes SampleGuildMembers(const std::string& master);
+// Reply 3105: join requests from Elwin and Fenna.
+PeerBytes SampleGuildApplicants();
+// Reply 3918: twelve purchases (two log pages), the newest first.
+PeerBytes SampleGuildBenefitLog();
+
+class SampleGuildServer {
+public:
+    SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName);
+    // One line per guild action that arrived since the last call.
+    std::vector<std::string> Serve();
+
+private:
+    LoopbackMessengerPeer& m_peer;
+    std::string m_ownName;
+    std::map<uint16_t, size_t> m_seen;
+};
+
+}  // namespace fixture
