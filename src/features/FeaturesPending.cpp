@@ -8,7 +8,6 @@
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
 
-void LoadFateWarSprites() {}
 void LoadDuelSprites() {}
 void DeleteFeaturePanels() {
     DeleteTraGrEvent();

@@ -75,7 +75,6 @@ public:
 };
 extern CYutNori g_YutNori;
 
-void LoadFateWarSprites();
 void LoadDuelSprites();
 // Panels, dialogs and collections the game created (shutdown).
 void DeleteFeaturePanels();

@@ -3,6 +3,4 @@
 
 #include "core/MapNumbers.h"
 
-int g_nFateWarState = 0;
-
 bool IsQuizMapPending() { return g_nTheme == 100 && g_nStage == 40; }

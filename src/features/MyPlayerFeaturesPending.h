@@ -3,7 +3,4 @@
 // reads; the feature windows replace these.
 #include <cstdint>
 
-// War and event states (1 running).
-extern int g_nFateWarState;
-
 bool IsQuizMapPending();   // theme 100, stage 40 (COXQuiz::IsQuizMap)

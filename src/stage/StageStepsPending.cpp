@@ -32,7 +32,6 @@ void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
 void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }
 void MyStage::UpdateYutNori() { NoteStep("UpdateYutNori"); }
-void MyStage::UpdateFateWarTraffic() { NoteStep("UpdateFateWarTraffic"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
 void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 
