@@ -74,6 +74,9 @@ const std::vector<SamplePortal>& SampleRunPortals() {
         {1, 2, 1940, 560, 2047, 660, kSampleTutorialTheme, kSampleTutorialStage, 300, kSampleTutorialGroundY},
         {kSampleTutorialTheme, kSampleTutorialStage, 0, kSampleTutorialGroundY - 80, 110, kSampleTutorialGroundY + 20,
          1, 2, 1860, 640},
+        // The faction war's map: from the middle of the second field, and back from its east end.
+        {1, 2, kSampleWarPortalLeft, 560, kSampleWarPortalLeft + 80, 660, kSampleWarTheme, kSampleWarStage, 300, 640},
+        {kSampleWarTheme, kSampleWarStage, 1940, 560, 2047, 660, 1, 2, 1200, 640},
     };
     return portals;
 }
@@ -87,7 +90,8 @@ int SampleGroundY(int theme, int stage) {
 bool IsSampleRunMap(int theme, int stage) {
     return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
            (theme == kSampleMallTheme && stage == kSampleMallStage) ||
-           (theme == kSampleTutorialTheme && stage == kSampleTutorialStage);
+           (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) ||
+           (theme == kSampleWarTheme && stage == kSampleWarStage);
 }
 
 ProjectSpec SampleRunFirstStage() {
@@ -133,6 +137,15 @@ ProjectSpec SampleRunMall() {
     s.equipNpcs.records.clear();
     s.others.records.clear();
     s.objects[3].records.clear();
+    AddWorldPortals(s);
+    return s;
+}
+
+ProjectSpec SampleRunWarMap() {
+    ProjectSpec s = SampleSceneryStageProject();
+    s.name = "war";
+    s.theme = kSampleWarTheme;
+    s.stage = kSampleWarStage;
     AddWorldPortals(s);
     return s;
 }
@@ -215,6 +228,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / "Data/Project/t77_s1.prj", WriteProjectFile(SampleRunMall()));
         WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
         WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
+        WriteAll(root / "Data/Project/t10_s22.prj", WriteProjectFile(SampleRunWarMap()));
         if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));

@@ -27,6 +27,10 @@ constexpr int32_t kSampleMallPortalLeft = 700;
 constexpr int kSampleMallGroundRow = 13;
 constexpr int16_t kSampleMallGroundY = 32 * kSampleMallGroundRow, kSampleMallEntryX = 1824;
 inline constexpr char kSampleMallMap[] = "/Data/Map/t77_s1.map";
+// The sample war map of the faction war (theme 10, stage 22): its portal stands in the middle
+// of the second field.
+constexpr int16_t kSampleWarTheme = 10, kSampleWarStage = 22;
+constexpr int32_t kSampleWarPortalLeft = 1000;
 // The ground a player of a sample stage stands on.
 int SampleGroundY(int theme, int stage);
 
@@ -47,6 +51,8 @@ ProjectSpec SampleRunDungeonFloor();
 // The sample mall (theme 77, stage 1): the second stage's sky over a ground of its own, nobody on
 // it, a portal back.
 ProjectSpec SampleRunMall();
+// The sample war map: the second stage's ground with a portal back to the second field.
+ProjectSpec SampleRunWarMap();
 // The tutorial map (theme 1, stage 91) with its way back to the second field.
 ProjectSpec SampleRunTutorialMap();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the
