@@ -8,8 +8,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
-#include "platform/ByteReader.h"
-#include "support/MotionWriter.h"
+#include "support/OneFrameMotion.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 
@@ -50,14 +49,7 @@ protected:
     // The local player with one frame of body, at (x, y) on the screen.
     void PlaceMe(int x, int y) {
         body = fixture::MakeSolidSprite({{2, 2, 0x010101}});
-        fixture::MotionRecord rec;
-        fixture::MotionActionRecord act;
-        act.name = "a";
-        act.frames = {fixture::Frame(4, 0)};
-        rec.actions.push_back(act);
-        const std::vector<uint8_t> bytes = fixture::WriteMotion(rec);
-        vd::ByteReader r(bytes.data(), bytes.size());
-        ASSERT_TRUE(motion.Read(r));
+        ASSERT_TRUE(fixture::ReadOneFrameMotion(motion));
         me.SetSprite(body.get());
         me.m_pMotion = &motion;
         me.SetAction(0);
