@@ -27,6 +27,7 @@
 #include "support/SampleWarDay.h"
 #include "support/WhisperCycle.h"
 #include "support/SampleYangYak.h"
+#include "support/SampleFateWar.h"
 #include "support/GtCycle.h"
 #include "support/TraGrTimer.h"
 #include "support/GameFraming.h"
@@ -130,8 +131,8 @@ int main(int argc, char** argv) {
     ch.loginNumber = 4321;
     fixture::PeerWorld world;
     world.code = 0;
-    // Five channels: the gt event runs on the fifth.
-    for (uint16_t c = 1; c <= 5; ++c) {
+    // Five channels: the gt event runs on the fifth; a sixth (index 5) is the faction war's.
+    for (uint16_t c = 1; c <= 6; ++c) {
         fixture::PeerChannel channelEntry;
         channelEntry.code = c;
         channelEntry.users = 40u * c;
@@ -252,6 +253,8 @@ int main(int argc, char** argv) {
     fixture::TraGrTimer traGr;
     // A Vaded Ezo war day: the war opens on entry, a join is answered with the war's board.
     fixture::SampleWarDay warDay;
+    // A short faction war, round and round: announced, counted down, fought, over, quiet.
+    fixture::SampleFateWar fateWar;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
     fixture::SampleAuctionServer auctions;
@@ -405,6 +408,11 @@ int main(int argc, char** argv) {
             for (const std::vector<uint8_t>& packet : traGr.Step(&left)) field.SendMessage(packet, true);
             if (left == 300000 || left == 120000 || left == 60000)
                 std::printf("local_servers: TraGr time %lld ms sent (a damage phase starts)\n", static_cast<long long>(left));
+        }
+        if (entered) {
+            std::string line;
+            for (const std::vector<uint8_t>& packet : fateWar.Step(&line)) field.SendMessage(packet, true);
+            if (!line.empty()) std::printf("local_servers: %s\n", line.c_str());
         }
         {
             // The sample quiz hall's OX question, once the player warps in.

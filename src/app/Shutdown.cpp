@@ -1,3 +1,4 @@
+#include "features/fatewar/CFateWar.h"
 #include "features/CSeanceAlbum.h"
 #include "app/Shutdown.h"
 
@@ -96,6 +97,7 @@ void ShutdownGame() {
     DeleteFeaturePanels();
     g_ProtectCharm.Release();
     g_GtEvent.Release();
+    g_FateWar.Release();
     g_PvpLeague.Release();
     g_CoupleUI.Release();
     DeleteQuestRuntimePanel();

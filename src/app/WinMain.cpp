@@ -37,6 +37,7 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "app/InitGameData.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CChaosWar.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CADRaidRanking.h"
@@ -274,7 +275,7 @@ int InitEngine() {
     if (InitGameData() == -1) return -1;
     PumpMessages();
     g_pCaptureLib = new CCaptureLib;
-    LoadFateWarSprites();
+    g_FateWar.LoadResources();
     g_ChaosWar.LoadSprites();
     g_InfinityDungeon.LoadSprites();
     g_DuelMatch.LoadSprites();

@@ -5,7 +5,6 @@
 #include "features/CWedding.h"
 #include "features/MonsterDictionary.h"
 
-void LoadFateWarSprites() {}
 void DeleteFeaturePanels() {
     DeleteTraGrEvent();
     DeleteWedding();

@@ -6,7 +6,6 @@
 
 #include "features/FeatureCallsPending.h"
 
-void LoadFateWarSprites();
 // Panels, dialogs and collections the game created (shutdown).
 void DeleteFeaturePanels();
 void ReleaseCollections();

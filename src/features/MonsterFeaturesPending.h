@@ -1,4 +1,4 @@
 #pragma once
 // TODO(features): the FateWar, as far as monsters' touches read it.
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeaturesPending.h"

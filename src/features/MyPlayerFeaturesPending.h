@@ -3,5 +3,3 @@
 // replace these.
 #include <cstdint>
 
-// War and event states (1 running).
-extern int g_nFateWarState;

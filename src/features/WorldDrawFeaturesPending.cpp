@@ -2,5 +2,5 @@
 #include "features/WorldDrawFeaturesPending.h"
 
 void ResetWorldDrawFeatures() {
-    g_FateWar = CFateWar{};
+    g_FateWar.Reset();
 }

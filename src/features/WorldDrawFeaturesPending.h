@@ -3,6 +3,6 @@
 // drawing only reads them.
 #include <cstdint>
 
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 
 void ResetWorldDrawFeatures();

@@ -7,7 +7,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/WorldDrawFeaturesPending.h"

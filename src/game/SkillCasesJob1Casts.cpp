@@ -11,6 +11,7 @@
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/SkillRulesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
@@ -134,7 +135,7 @@ bool WarBarred() {
         Notice(1074394, kYellow, 1600);
         return true;
     }
-    if (IsFateWarRunningHere()) {
+    if (g_FateWar.IsWarBattle()) {
         Notice(1015440, kRed, 1600);
         return true;
     }
@@ -145,7 +146,7 @@ bool WarBarred() {
 R Shared(SkillCall& c, const CastRow& r) {
     if (!c.CooldownFree()) return R::Refused;
     if (r.rule == kShared102) {
-        if (g_nTheme == 102 || IsFateWarRunningHere()) {
+        if (g_nTheme == 102 || g_FateWar.IsWarBattle()) {
             Notice(1015440, kRed, 1600);
             return R::Refused;
         }

@@ -15,6 +15,7 @@
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/SkillRulesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
@@ -126,7 +127,7 @@ R Stealth(SkillCall& c) {
 
 R MapBarredStrike(SkillCall& c) {
     if (!c.CooldownFree()) return R::Refused;
-    if (g_nTheme == 102 || IsFateWarRunningHere()) {
+    if (g_nTheme == 102 || g_FateWar.IsWarBattle()) {
         Notice(1015440, kRed, 1600);
         return R::Refused;
     }

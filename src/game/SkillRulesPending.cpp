@@ -3,7 +3,6 @@
 
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
-#include "features/FateWarPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "objects/jObject_MyPlayer.h"
@@ -11,13 +10,10 @@
 int g_nPetState = -1;
 int g_nCastleWarPhase = 0;
 int g_nStateValueA = 0;
-int g_nFateWarStateB = 0;
 bool g_bSkill33403OnPending = false;
 
 bool IsTeamMatchMapHere() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
 
-
-bool IsFateWarRunningHere() { return g_FateWar.GetState() == 1 && g_nFateWarStateB == 5 && IsTeamMatchMapHere(); }
 
 int GetSkill33403Bonus() {
     if (!g_pMyPlayer || !g_bSkill33403OnPending) return 0;

@@ -1,6 +1,6 @@
 #pragma once
 // TODO(features): the pet-state, castle-war and state messages, the team match, the server
-// war's lobby and the FateWar's second state replace these for the skill rules; until then
+// war's lobby replace these for the skill rules; until then
 // they hold the values of a world where none of them is in force.
 // TODO(stage): the local player's skill-33403 stance flag, set by its field-server message.
 #include <cstdint>
@@ -10,13 +10,9 @@
 extern int g_nPetState;
 extern int g_nCastleWarPhase;
 extern int g_nStateValueA;
-// The second state value the FateWar's running test reads (5 while its war runs here).
-extern int g_nFateWarStateB;
 extern bool g_bSkill33403OnPending;
 
 // The current map is a team-match map: theme 10 or 15, stage 21-28.
 bool IsTeamMatchMapHere();
-// The FateWar runs on this map: its state 1, its second state 5, theme 10 or 15, stage 21-28.
-bool IsFateWarRunningHere();
 // Value row 2 of skill 33403 at its learned level, truncated, while its stance is on; else 0.
 int GetSkill33403Bonus();

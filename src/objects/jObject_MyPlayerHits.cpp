@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "media/sound/EffectSound.h"
+#include "features/fatewar/CFateWar.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
@@ -217,7 +218,7 @@ void jObject_MyPlayer::DeathMapReports() {
     if (g_pTraGrEvent && IsTraGrGameMap() && (g_pTraGrEvent->GetState() == 2 || g_pTraGrEvent->GetState() == 3))
         ++count;
     if (s >= 21 && s <= 28) {
-        if ((g_nFateWarState == 1 && channel == 5 && t == 10) || t == 15) ++count;
+        if ((g_FateWar.GetState() == 1 && channel == 5 && t == 10) || t == 15) ++count;
     } else if (g_PvpLeague.m_bActive && IsLeagueArenaMap() && g_PvpLeague.m_bCreated && IsLeagueArenaMap2()) {
         ++count;
     }

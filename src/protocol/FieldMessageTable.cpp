@@ -74,7 +74,7 @@
 #include "features/CDivination.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeatureCallsPending.h"
 #include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
@@ -221,6 +221,10 @@ void WhisperOp(const uint8_t* record, int size) {
 template <void (CYutNori::*F)(const uint8_t*, int)>
 void YutOp(const uint8_t* record, int size) {
     (g_YutNori.*F)(record, size);
+}
+template <void (CFateWar::*F)(const uint8_t*, int)>
+void FateWarOp(const uint8_t* record, int size) {
+    (g_FateWar.*F)(record, size);
 }
 template <void (CCoupleUI::*F)(const uint8_t*, int)>
 void CoupleOp(const uint8_t* record, int size) {
@@ -748,8 +752,8 @@ constexpr FieldMessageRow kRows[] = {
     AsReceived<1840, 28, OnTraGrResultMessage, TraGrEventExists>(),
     AsReceived<1844, 4864, OnRaidRanking, RaidRankDialogExists>(),
     AsReceived<1845, 544, OnRaidRankingResult, RaidRankDialogExists>(),
-    // The seasonal events and mini-games: the FateWar's state, kills, scores and round and the
-    // punishment are applied here; the others go to their feature's operation.
+    // The seasonal events and mini-games: the FateWar's state, result and scores and the
+    // punishment are routed here; the others go to their feature's operation.
     Handled<PKT_FATEWAR_STATE, OnFateWarState>(17),
     Handled<PKT_SC_1007, OnFateWarKill>(28),
     Handled<PKT_SC_1006, OnFateWarScores>(172),
@@ -769,8 +773,8 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<699, 48, YutOp<&CYutNori::OnThrowAnswer>>(),
     HandOff<953, 20, YutOp<&CYutNori::OnPrizeMsg>>(),
     HandOff<710, 16, OnGiftPocketResult>(),
-    HandOff<1014, 136, CFateWar::SetScoreBoard>(),
-    HandOff<1015, 20, CFateWar::SetKillNotice>(),
+    HandOff<1014, 136, FateWarOp<&CFateWar::OnRankingMsg>>(),
+    HandOff<1015, 20, FateWarOp<&CFateWar::OnMyScoreMsg>>(),
     HandOff<1016, 20, WhisperOp<&CWhisperOfMonster::OnStateMsg>>(),
     HandOff<1017, 20, WhisperOp<&CWhisperOfMonster::OnFinalScoreMsg>>(),
     HandOff<1018, 20, WhisperOp<&CWhisperOfMonster::OnBonusScoreMsg>>(),

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "media/sound/EffectSound.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"

@@ -11,7 +11,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CashShop.h"
 #include "features/CashShopClicks.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUICheckBox.h"

@@ -7,7 +7,7 @@
 #include "features/CEventCeremonyPanel.h"
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
@@ -28,29 +28,6 @@
 #include "tables/StringTbl.h"
 #include "ui/GuiUtilities.h"
 
-namespace seasonal {
-
-constexpr int kResultTimer = 200;
-
-void HideIfOpen(int id) {
-    if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) d->SetVisible(false);
-}
-
-// The war notice box: the text goes in when the box is up or can be opened across the screen.
-void WarNotice(int textId) {
-    if (!g_NoticeBox.IsActive() && !g_NoticeBox.Start(GetScreenWidth(), 1)) return;
-    const char16_t* t = GetStringText(textId);
-    g_NoticeBox.AddNotice(t ? t : u"");
-    g_NoticeBox.m_dwTextColor = 0xFFFFFF14u;
-}
-
-void SetFateWarState(int state) {
-    g_FateWar.SetState(state);
-    g_nFateWarState = state;
-}
-
-}  // namespace seasonal
-
 int FateWarFieldIndex(int theme, int stage) {
     return (theme == 10 || theme == 15) && stage >= 21 && stage <= 28 ? stage - 21 : -1;
 }
@@ -63,89 +40,9 @@ void SetFateWarBonusPending(int32_t seconds) {
     g_MyInfoState.ApplyTimedItem(1007, record, sizeof record);
 }
 
-void OnFateWarState(const PKT_FATEWAR_STATE& r) {
-    const int32_t state = r.Get<int32_t>(12);
-    const int channel = g_MyCharSelect.GetChannelIndex();
-    const bool factionChannel = channel == 5 || channel == 15;
-    seasonal::SetFateWarState(state);
-    switch (state) {
-        case 0:
-            g_FateWar.SetDisplay(0);
-            g_FateWar.SetWarFlag(0);
-            break;
-        case 1: {
-            if (factionChannel)
-                if (CGUIDialog* d = FindGameDialog(18044)) d->SetVisible(false);
-            seasonal::HideIfOpen(18053);
-            const bool raidMap = g_nTheme == 23 && (g_nStage == 16 || g_nStage == 17);
-            if (channel == 5 && !raidMap && g_pMyPlayer && g_pMyPlayer->m_byFaction != 0xFF) {
-                if (g_FateWar.m_bWarRunning) {
-                    g_FateWar.RestartDisplay();
-                } else {
-                    g_FateWar.StartBanner(r.Get<int8_t>(16));
-                }
-            }
-            g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
-            break;
-        }
-        case 2: seasonal::HideIfOpen(70635); break;
-        case 3:
-            seasonal::HideIfOpen(70635);
-            if (factionChannel) {
-                g_FateWar.m_bWarRunning = 1;
-                g_FateWar.SetResultState(0, seasonal::kResultTimer);
-                g_FateWar.SetDisplay(1);
-            } else {
-                seasonal::HideIfOpen(18053);
-            }
-            break;
-        case 9:
-            seasonal::HideIfOpen(70635);
-            g_FateWar.m_bWarRunning = 0;
-            if (FateWarFieldIndex(g_nTheme, g_nStage) < 0) g_FateWar.SetResultState(1, seasonal::kResultTimer);
-            g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
-            g_FateWar.SetDisplay(0);
-            break;
-        case 11:
-            g_FateWar.SetNoticeStep(1);
-            seasonal::WarNotice(1063054);
-            break;
-        case 12:
-        case 13:
-        case 14: g_FateWar.SetNoticeStep(state - 10); break;
-        case 15:
-            g_FateWar.SetNoticeStep(5);
-            seasonal::WarNotice(1063056);
-            break;
-        default: break;
-    }
-}
-
-void OnFateWarKill(const PKT_SC_1007& r) {
-    const int32_t side = r.Get<int32_t>(16);
-    g_FateWar.SetWarFlag(1);
-    g_FateWar.SetSide(side);
-    if (g_FateWar.GetState() != 2) {
-        if (FateWarFieldIndex(g_nTheme, g_nStage) >= 0) {
-            if (g_pMyPlayer) g_FateWar.ShowKill(r.Data(), PKT_SC_1007::kSize);
-        } else if (side == 0 || side == 1) {
-            g_FateWar.SetResultState(side == 0 ? 2 : 3, seasonal::kResultTimer);
-        }
-    }
-    if (g_pMyPlayer && g_pMyPlayer->m_chWarSide == side) SetFateWarBonusPending(r.Get<int32_t>(24));
-}
-
-void OnFateWarScores(const PKT_SC_1006& r) {
-    int32_t scores[16];
-    for (int i = 0; i < 16; ++i) scores[i] = r.Get<int32_t>(12 + 4 * i);
-    g_FateWar.SetScores(scores);
-    g_FateWar.SetRoundInfo(r.Data(), PKT_SC_1006::kSize);
-    const int k = FateWarFieldIndex(g_nTheme, g_nStage);
-    if (k < 0) return;
-    g_FateWar.m_nRoundValue = r.Get<int32_t>(76 + 4 * k);
-    g_FateWar.m_anRoundPair[0] = r.Get<int32_t>(108 + 8 * k);
-    g_FateWar.m_anRoundPair[1] = r.Get<int32_t>(112 + 8 * k);
-}
+void OnFateWarState(const PKT_FATEWAR_STATE& r) { g_FateWar.OnStateMsg(r.Data(), PKT_FATEWAR_STATE::kSize); }
+void OnFateWarKill(const PKT_SC_1007& r) { g_FateWar.OnResultMsg(r.Data(), PKT_SC_1007::kSize); }
+void OnFateWarScores(const PKT_SC_1006& r) { g_FateWar.OnScoreMsg(r.Data(), PKT_SC_1006::kSize); }
 
 void OnPunishment(const PKT_SC_1026& r) {
     const int32_t player = r.Get<int32_t>(12);
@@ -157,7 +54,7 @@ void OnPunishment(const PKT_SC_1026& r) {
     } else if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage)) {
         g_ChaosServerWar.SetPunished(kind, player);
     } else {
-        g_FateWar.ShowPunish(r.Data(), PKT_SC_1026::kSize);
+        g_FateWar.OnPunishTargetMsg(static_cast<uint8_t>(kind), player);
     }
 }
 

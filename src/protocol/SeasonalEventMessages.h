@@ -1,6 +1,6 @@
 #pragma once
 // The seasonal events' and mini-games' field messages that do more than hand their record
-// over: the FateWar's state, kills, scores and round (1005, 1007, 1006), the punishment of the
+// over: the FateWar's state, result and scores (1005, 1007, 1006), the punishment of the
 // current map's event (1026), the wedding's answers (649, 666) and the duel (669, 674, 676).
 #include <cstdint>
 

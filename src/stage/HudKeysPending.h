@@ -99,14 +99,6 @@ extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mod
 inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
     return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
 }
-// TODO(features): the FateWar notice's delay and flag (set by the field-server dispatcher), the
-// second FateWar flag and the FateWar's count of each faction (0-2) in each level group (0-3).
-struct FateWarNoticePending {
-    int nDelay = 0;
-    uint8_t bPending = 0, bSecondFlag = 0;
-    int anGroupCount[3][4] = {};
-};
-extern FateWarNoticePending g_FateWarNotice;
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];

@@ -10,7 +10,7 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CQuestRuntimePanel.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CTeamMatch.h"
 #include "features/CCoupleUI.h"
 #include "features/StageChangeFeaturesPending.h"
@@ -52,7 +52,9 @@ void SendHeaderRecord(uint16_t id, const void* body, size_t bodyBytes) {
 }  // namespace
 
 void MyStage::GoToCharacterSelect() {
-    if (g_FateWar.m_nState != 0) g_FateWar.m_nState = 0;
+    if (g_FateWar.GetState() != 0) g_FateWar.SetState(0);
+    g_FateWar.m_bArmed = 0;
+    g_FateWar.m_nBanner = -1;
     if (CGUIDialog* list = FindGameDialog(49082); list && list->IsVisible()) {
         CGUIDialog::ClearFocus();
         list->SetVisible(false);

@@ -9,7 +9,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"

@@ -5,6 +5,7 @@
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CGiftDoll.h"
 #include "features/CTraGrEvent.h"
 #include "features/CTutorial.h"
@@ -137,6 +138,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         g_ChaosWar.OnClick();
     if (g_ChaosServerWar.GetState() > 0 && g_ChaosServerWar.m_bHover && g_nStage != 41 && g_nTheme != 100 && !blocked)
         g_ChaosServerWar.OnClick();
+    if (g_FateWar.GetState() > 0 && g_FateWar.m_bIconHover) g_FateWar.OnIconClick();
     if (m_pGiftDoll) m_pGiftDoll->OnClick(x, y);
     m_bLButtonHeld = 1;
     // 4. The windows, while both map panels are closed.

@@ -14,7 +14,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CTraGrEvent.h"
 #include "features/CWorldMap.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/WorldDrawFeaturesPending.h"

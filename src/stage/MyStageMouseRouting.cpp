@@ -3,6 +3,7 @@
 // release routine both release slots end in.
 #include <algorithm>
 
+#include "features/fatewar/CFateWar.h"
 #include "features/CTraGrEvent.h"
 #include "features/CashShop.h"
 #include "features/CWhisperOfMonster.h"
@@ -100,6 +101,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (CDivination::IsOpen()) g_Divination.OnMouseMove(x, y);
     if (g_ChaosWar.GetState() > 0) g_ChaosWar.OnMouseMove(x, y);
     if (g_ChaosServerWar.GetState() > 0) g_ChaosServerWar.OnMouseMove(x, y);
+    g_FateWar.OnMouseMove(x, y);
     if (traGr) g_pTraGrEvent->HandleMouse(static_cast<int>(msg), x, y);
     // 2. The windows, while the world map is closed.
     if (m_nWorldMapState == 0) {

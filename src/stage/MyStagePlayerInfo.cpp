@@ -13,6 +13,8 @@
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordSteps.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "scenes/MyCharSelect.h"
+#include "features/fatewar/CFateWar.h"
 #include "world/jProject.h"
 
 using namespace player_records;
@@ -107,6 +109,8 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     p->m_dwTagColour = v.dwNameLabel;
     StoreVlm(*p, *p);
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), id);
+    if (g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5)
+        g_FateWar.SetKillCount(id, id, r.Get<int32_t>(pi::kFateWarKills));
     if (InLeagueArenaAtState4()) p->m_bDuelParticipant = 1;
     ApplySoulAura(p, p->m_nSoulItem);
 

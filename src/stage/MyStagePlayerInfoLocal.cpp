@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "core/AccountGrade.h"
+#include "scenes/MyCharSelect.h"
+#include "features/fatewar/CFateWar.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/CChaosServerWar.h"
@@ -46,7 +48,7 @@ void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
         if (me.m_cHideState >= 1) me.m_cHideState = 0;
         me.m_bDuelParticipant = 1;
         stage.m_bDuelLong = 1;
-    } else if (g_nFateWarState == 1 && t == 10 && InPlayerInfoLocal(s, 21, 28)) {
+    } else if (g_FateWar.GetState() == 1 && t == 10 && InPlayerInfoLocal(s, 21, 28)) {
         me.SetCountdown(120);
     } else if (t == 15 && InPlayerInfoLocal(s, 21, 28)) {
         me.SetCountdown(120);
@@ -145,6 +147,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     StoreVlm(*me, *me);
     g_MyPlayerRecordCopies.byVlmFlag = me->m_bVlm;
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);
+    if (g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5)
+        g_FateWar.SetMyKillCount(r.Get<int32_t>(pi::kFateWarKills));
     if (InLeagueArenaAtState4()) me->m_bDuelParticipant = 1;
     ApplySoulAura(me, me->m_nSoulItem);
 

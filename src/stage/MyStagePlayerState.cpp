@@ -5,6 +5,8 @@
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
+#include "scenes/MyCharSelect.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "net/PacketRecords.h"
@@ -128,6 +130,8 @@ int MyStage::ApplyPlayerStateList(const PKT_SC_545& record, int received) {
         PlayerStateEntry e;
         std::memcpy(&e, record.Data() + kPlayerStateEntryOffset + i * kPlayerStateEntrySize, sizeof e);
         if (e.nPlayerId < 0) continue;
+        if (g_FateWar.GetState() == 1 && (g_MyCharSelect.GetChannelIndex() == 5 || g_MyCharSelect.GetChannelIndex() == 15))
+            g_FateWar.SetKillCount(i, e.nPlayerId, e.nFateWarValue);
         ApplyPlayerState(e);
         ++applied;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/CLog.h"
+#include "features/fatewar/CFateWar.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
@@ -360,7 +361,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (f.anGatherState[0] > 0) ItemRedLine(1120016);
         else if (f.anGatherState[1] > 0) ItemRedLine(1120046);
         else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
-        else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_nFateWarState == 1 && g_MyCharSelect.GetChannelIndex() == 5))
+        else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5))
             ItemRedLine(1065118);
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) ItemRedLine(1065197);
         else if (f.bVuvovudiDoruvod) ItemRedLine(1074285);

@@ -3,6 +3,7 @@
 // the chat hints, the stage's own particles and the duel trace.
 #include <cstdio>
 
+#include "features/fatewar/CFateWar.h"
 #include "features/CGiftPocket.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
@@ -176,7 +177,13 @@ void MyStage::RenderOverlay() {
     }
     SelectFontSlot(0);  // O24
     if (g_pFontManager) g_pFontManager->Flush();
-    DrawStageWidgetPending(StageWidget::FateWarLatePanels);
+    // The faction war: its HUD, then the area digits in battle and its banner, then the
+    // announcement band and the briefing over them.
+    g_FateWar.Draw();
+    if (g_FateWar.IsWarBattle()) g_FateWar.DrawScoreDigits();
+    if (g_FateWar.m_nBanner != -1) g_FateWar.DrawBanner();
+    g_FateWar.ProcessState();
+    g_FateWar.DrawBriefing();
     g_InfinityDungeon.Render();
     // The guild war's board while shown, then its front banner.
     g_GuildWarBoard.DrawBoard(false);

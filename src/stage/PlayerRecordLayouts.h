@@ -33,6 +33,7 @@ constexpr size_t kToggleE = 252, kToggleF = 253, kStance = 254, kToggleC = 255, 
                  kToggleI = 258, kToggleH = 259;
 constexpr size_t kSeanceB = 260, kSeanceC = 262, kLock = 263, kStateBytes = 264, kBalloon = 269, kBalloonBytes = 30;
 constexpr size_t kBalloonItem = 300, kExtraDecoration = 304, kLayerFlag = 305, kSeanceItem = 308, kSeanceByte = 312;
+constexpr size_t kFateWarKills = 316;
 constexpr size_t kVlmFlag = 320, kVlmLevel = 324, kVlmAvatar = 328, kSoulItem = 332, kVlmEffectLevel = 336;
 constexpr size_t kPetFused = 338, kWeddingRole = 339, kNamePlateItem = 340, kDecorationItem = 344;
 constexpr size_t kGuard = 348, kCharge = 349, kChargeValue = 352, kLevelByte = 356, kAura = 358, kGuardAura = 359;

@@ -20,7 +20,6 @@ enum class StageWidget : uint8_t {
     QuestRuntimePanel,
     CoupleAndQuizPanels,
     LateOverlayPanels,  // second-base animation, item enchant, attendance, duel list
-    FateWarLatePanels,
     // TODO(game): the local player state's panels.
     MyInfoPanel,
     MyInfoInterface,

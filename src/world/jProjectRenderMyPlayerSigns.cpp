@@ -161,8 +161,8 @@ void jProject::RenderMyPlayerLines(const RECT& view, jObject_MyPlayer& me, int r
     if (g_FateWar.GetState() == 1 && war && (g_nTheme == 10 || g_nTheme == 15) && InRangeRenderMyPlayerSigns(g_nStage, 21, 28) &&
         g_MyInfoState.m_nMatchSide != -1) {
         const int fy = y + (me.m_szSecondName[0] ? 57 : 40);
-        g_FateWar.DrawSideMark(x, fy + 10);
-        g_FateWar.DrawSideBadge(x, fy, g_FateWar.GetSide());
+        g_FateWar.DrawKillPlate(x, fy + 10);
+        g_FateWar.DrawKillIcons(x, fy, g_FateWar.GetMyKillCount());
     }
     jSprite* back = me.m_pBadgeBack;
     jSprite* anim = me.m_pBadgeAnim;

@@ -17,6 +17,7 @@
 #include "stage/HudKeysPending.h"
 #include "support/ScopedGameDialog.h"
 #include "support/MotionWriter.h"
+#include "support/OneFrameMotion.h"
 #include "support/SolidSprite.h"
 #include "media/jMotion.h"
 #include "platform/ByteReader.h"
@@ -307,14 +308,7 @@ protected:
         me.m_bActive = true;
         // A body of one frame, so the player has a place on the screen.
         body = fixture::MakeSolidSprite({{4, 4, 0x010101}});
-        fixture::MotionRecord rec;
-        fixture::MotionActionRecord act;
-        act.name = "a";
-        act.frames = {fixture::Frame(4, 0)};
-        rec.actions.push_back(act);
-        const std::vector<uint8_t> bytes = fixture::WriteMotion(rec);
-        vd::ByteReader r(bytes.data(), bytes.size());
-        ASSERT_TRUE(motion.Read(r));
+        ASSERT_TRUE(fixture::ReadOneFrameMotion(motion));
         me.SetSprite(body.get());
         me.m_pMotion = &motion;
         me.SetAction(0);

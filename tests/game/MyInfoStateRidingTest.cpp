@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/MapNumbers.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"

@@ -10,7 +10,8 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "features/CItemProperty.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
+#include "scenes/MyCharSelect.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRulesPending.h"
@@ -44,7 +45,7 @@ protected:
         stage->m_bPlayerCombat = false;
         stage->m_bDuel = 0;
         g_nPetState = -1;
-        g_nFateWarStateB = 0;
+        g_MyCharSelect.SetChannelIndex(-1);
         g_FateWar.m_nState = 0;
         g_pItemProperty = nullptr;
         g_MyInfoState.m_cJob1 = 1;
@@ -140,7 +141,7 @@ TEST_F(SkillJob1Casts, Theme102AndTheFateWarRefuseWithTheirNotices) {
         ClearLines();
         g_nTheme = c.theme, g_nStage = c.stage;
         g_FateWar.m_nState = c.fateWar ? 1 : 0;
-        g_nFateWarStateB = c.fateWar ? 5 : 0;
+        g_MyCharSelect.SetChannelIndex(c.fateWar ? 5 : -1);
         EXPECT_EQ(Execute(Rec(c.id)), c.text == 0) << c.id << " on " << c.theme;
         if (c.text) {
             EXPECT_TRUE(HasLine(c.text, c.r, c.g, c.b, 1600)) << c.id << " on " << c.theme;

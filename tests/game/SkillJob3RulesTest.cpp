@@ -11,7 +11,8 @@
 #include "core/AccountGrade.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
+#include "scenes/MyCharSelect.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
@@ -61,7 +62,7 @@ protected:
         g_nPetState = -1;
         g_nStateValueA = 0;
         g_nCastleWarPhase = 0;
-        g_nFateWarStateB = 0;
+        g_MyCharSelect.SetChannelIndex(-1);
         g_FateWar.m_nState = 0;
         g_ChaosWar.m_nState = 0;
         g_ChaosServerWar.m_nState = 0;
@@ -217,10 +218,10 @@ TEST_F(SkillJob3Rules, TheMapBarredStrikesRefuseOnTheme102AndWhereTheFateWarRuns
         EXPECT_TRUE(HasLine(1015440, kRed[0], kRed[1], kRed[2], 1600));
 
         ResetPlaces();
-        g_FateWar.m_nState = 1, g_nFateWarStateB = 5, g_nTheme = 10, g_nStage = 24;
+        g_FateWar.m_nState = 1, g_MyCharSelect.SetChannelIndex(5), g_nTheme = 10, g_nStage = 24;
         EXPECT_FALSE(Execute(rec)) << id;
         EXPECT_TRUE(HasLine(1015440, kRed[0], kRed[1], kRed[2], 1600));
-        g_nFateWarStateB = 4;  // its second state not yet 5
+        g_MyCharSelect.SetChannelIndex(4);  // not the war channel
         EXPECT_TRUE(Execute(rec)) << id;
 
         // The cooldown is tested first: a running cooldown refuses without the notice.

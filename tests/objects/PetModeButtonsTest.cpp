@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PetFixture.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "media/misc/CSystemMsg.h"

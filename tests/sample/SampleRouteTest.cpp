@@ -69,10 +69,12 @@ TEST_F(SampleRoute, TheTwoStagesLeadToEachOther) {
     const _AREA_LINK* first = Entry(1, 1);
     const _AREA_LINK* second = Entry(1, 2);
     const _AREA_LINK* tutorial = Entry(1, 91);
-    ASSERT_TRUE(first && second && tutorial);
+    const _AREA_LINK* war = Entry(10, 22);
+    ASSERT_TRUE(first && second && tutorial && war);
     EXPECT_EQ(first->vecLink, std::vector<_AREA_LINK*>{const_cast<_AREA_LINK*>(second)});
-    EXPECT_EQ(second->vecLink,
-              (std::vector<_AREA_LINK*>{const_cast<_AREA_LINK*>(first), const_cast<_AREA_LINK*>(tutorial)}));
+    EXPECT_EQ(second->vecLink, (std::vector<_AREA_LINK*>{const_cast<_AREA_LINK*>(first), const_cast<_AREA_LINK*>(tutorial),
+                                                         const_cast<_AREA_LINK*>(war)}));
+    EXPECT_EQ(war->vecLink, std::vector<_AREA_LINK*>{const_cast<_AREA_LINK*>(second)});
     EXPECT_EQ(tutorial->vecLink, std::vector<_AREA_LINK*>{const_cast<_AREA_LINK*>(second)});
     for (int stage : {1, 2}) {
         std::unique_ptr<jProject> p = Load(stage);

@@ -6,7 +6,7 @@
 
 #include "features/CDailyMission.h"
 #include "features/CQuestRuntimePanel.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"

@@ -7,7 +7,7 @@
 #include "core/SafeState.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"

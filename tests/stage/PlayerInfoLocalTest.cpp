@@ -2,6 +2,7 @@
 // internet-cafe notice, the map's protection and duel rules, the camera, the name copy, the
 // toggle-skill cancel and the dialogs it closes.
 #include "PlayerRecordsFixture.h"
+#include "features/fatewar/CFateWar.h"
 
 #include "core/ScreenSize.h"
 #include "media/misc/CSystemMsg.h"
@@ -136,7 +137,7 @@ TEST_F(LocalPlayerInfo, MapRulesForProtectionAndDuels) {
     for (const Case& c : cases) {
         ResetRecordGlobals();
         Entered(c.theme, c.stage, 0, 0);
-        g_nFateWarState = c.fateWar;
+        g_FateWar.m_nState = c.fateWar;
         g_PvpLeague.m_bActive = c.league;
         stage->m_bDuel = stage->m_bDuelLong = 1;
         Apply(Mine());

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "features/CChaosServerWar.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CChaosWar.h"
 #include "objects/jObject.h"
 #include "StageFixture.h"
@@ -54,7 +55,7 @@ protected:
         g_ChaosWar.ClearPunished();
         g_PvpLeague.m_bActive = g_GtEvent.m_bLoaded = 0;
         g_PvpLeague.m_nState = g_GtEvent.m_nState = 0;
-        g_nFateWarState = g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
+        g_FateWar.m_nState = g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
         g_byMyPcBangType = 0;
         g_nAccountGrade = 0;
         g_MyStage.ResetListControlFields();

@@ -21,7 +21,7 @@
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CWorldMap.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "objects/jObject_Monster.h"
@@ -527,6 +527,7 @@ TEST_F(HudUpkeep, TheHelperIsCreatedOnceItsFilesArriveWithoutABoxForEachFailedSt
 TEST_F(HudUpkeep, TheFateWarNoticeIsLaidOutForTheFactionAndLevelOnceItsDelayRunsOut) {
     jObject_MyPlayer me;
     stage->m_pMyPlayer = &me;
+    g_pMyPlayer = &me;
     CGUIDialog& notice = Open(70635, false);
     notice.SetSize(300, 120);
     for (int id = 70636; id <= 70641; ++id) ASSERT_TRUE(notice.AddStatic(id, 0, 0, nullptr, 0, false));
@@ -547,24 +548,27 @@ TEST_F(HudUpkeep, TheFateWarNoticeIsLaidOutForTheFactionAndLevelOnceItsDelayRuns
         {1, 71, 0, 5, 10, 0, true, 2, 0, true, false, true},
         {0, 50, 25, 0, 0, 0, false},
         {255, 50, 0, 0, 0, 0, false},
-        {0, 39, 0, 0, 0, 0, false},
-        {0, 195, 0, 0, 0, 0, false},
+        // A level outside every band skips the band test.
+        {0, 39, 0, 0, 0, 0, true, 0, 0, true, true, false},
+        {0, 195, 0, 0, 0, 0, true, 0, 0, true, true, false},
     };
     for (const Case& c : cases) {
         notice.SetVisible(false);
         me.m_byFaction = static_cast<uint8_t>(c.faction), me.m_byLevel = static_cast<uint8_t>(c.level);
-        g_FateWarNotice = FateWarNoticePending();
-        if (c.faction <= 2) g_FateWarNotice.anGroupCount[c.faction][c.level <= 70 ? 0 : c.level <= 100 ? 1 : c.level <= 130 ? 2 : 3] = c.count;
-        g_FateWarNotice.bSecondFlag = c.second;
+        g_FateWar.Reset();
+        // The participant counts of side A, then side B, by level band.
+        const int side = c.faction == 2 ? (c.second ? 1 : 0) : c.faction;
+        if (c.faction <= 2) g_FateWar.m_Score[8 + 4 * side + (c.level <= 70 ? 0 : c.level <= 100 ? 1 : c.level <= 130 ? 2 : 3)] = c.count;
+        g_FateWar.m_nAnnouncedTeam = static_cast<int8_t>(c.second);
         g_MyCharSelect.SetChannelIndex(c.channel);
         g_FateWar.m_nState = c.war;
-        g_FateWarNotice.bPending = 1, g_FateWarNotice.nDelay = 3;
+        g_FateWar.m_bDelayedOpen = 1, g_FateWar.m_nDelayedOpenTimer = 3;
         // Nothing while the delay runs.
         stage->UpdateFateWarNotice();
         stage->UpdateFateWarNotice();
         EXPECT_FALSE(notice.IsVisible());
         stage->UpdateFateWarNotice();
-        EXPECT_EQ(g_FateWarNotice.bPending, 0);
+        EXPECT_EQ(g_FateWar.m_bDelayedOpen, 0);
         ASSERT_EQ(notice.IsVisible(), c.shown) << c.faction << " " << c.level << " " << c.count;
         if (!c.shown) continue;
         EXPECT_EQ(notice.FindControl(70636)->m_nState, c.state36) << c.faction << " " << int(c.second);
@@ -579,17 +583,17 @@ TEST_F(HudUpkeep, TheFateWarNoticeIsLaidOutForTheFactionAndLevelOnceItsDelayRuns
     }
     // On theme 64, or with the notice already up, the flag goes and nothing changes.
     me.m_byFaction = 0, me.m_byLevel = 50;
-    g_FateWarNotice = FateWarNoticePending();
-    g_FateWarNotice.bPending = 1;
+    g_FateWar.Reset();
+    g_FateWar.m_bDelayedOpen = 1;
     notice.SetVisible(false);
     g_nTheme = 64;
     stage->UpdateFateWarNotice();
     EXPECT_FALSE(notice.IsVisible());
-    EXPECT_EQ(g_FateWarNotice.bPending, 0);
-    g_FateWarNotice = FateWarNoticePending();
-    g_FateWar.m_nState = 0;
+    EXPECT_EQ(g_FateWar.m_bDelayedOpen, 0);
+    g_FateWar.Reset();
     g_MyCharSelect.SetChannelIndex(channel);
     stage->m_pMyPlayer = nullptr;
+    g_pMyPlayer = nullptr;
 }
 
 TEST_F(HudUpkeep, TheBottomStackRisesStepByStepAndStops) {

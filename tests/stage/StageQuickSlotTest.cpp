@@ -6,6 +6,7 @@
 
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTutorial.h"
@@ -66,7 +67,7 @@ protected:
         g_InvenGridStatePending.Clear();
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_bGroupItemMode = 0;
-        g_nFateWarState = 0;
+        g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_pVLKeeper = nullptr;
         g_pTutorial = nullptr;
@@ -499,7 +500,7 @@ TEST_F(QuickSlots, TheHuntingItemsRefuseOnTheFateWarFieldsOfChannelFiveAndInTheM
     for (const Case& c : cases) {
         g_SystemMsg = CSystemMsg();
         g_nTheme = c.theme, g_nStage = c.stage;
-        g_nFateWarState = c.fateWar;
+        g_FateWar.m_nState = c.fateWar;
         g_MyCharSelect.SetChannelIndex(c.channel);
         // The entry checks stop the keys while the player is in the game, so the rule is read
         // with the game shown only for the slot's use.

@@ -22,7 +22,7 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"

@@ -2,14 +2,16 @@
 
 namespace fixture {
 
-// The tutorial map (1, 91) hangs off the second field; the mall (77, 1) and the quiz hall
-// (100, 40) are on no route.
+// The tutorial map (1, 91) and the war map (10, 22) hang off the second field; the mall (77, 1)
+// and the quiz hall (100, 40) are on no route.
 std::vector<AreaLinkMap> SampleAreaLinks() {
-    return {{1, 1, {{1, 2}}}, {1, 2, {{1, 1}, {1, 91}}}, {1, 91, {{1, 2}}}, {77, 1, {}}, {100, 40, {}}};
+    return {{1, 1, {{1, 2}}}, {1, 2, {{1, 1}, {1, 91}, {10, 22}}}, {1, 91, {{1, 2}}}, {77, 1, {}}, {100, 40, {}},
+            {10, 22, {{1, 2}}}};
 }
 
 std::vector<MapNameRow> SampleMapNames() {
-    return {{1, 1, "Green Field"}, {1, 2, "Windy Hill"}, {1, 91, "Training Grounds"}, {77, 1, "Mall"}, {100, 40, "Quiz Hall"}};
+    return {{1, 1, "Green Field"}, {1, 2, "Windy Hill"}, {1, 91, "Training Grounds"}, {77, 1, "Mall"},
+            {100, 40, "Quiz Hall"}, {10, 22, "War Field"}};
 }
 
 std::vector<uint8_t> SampleMapTable() { return MapTableFile(SampleMapNames()); }

@@ -13,6 +13,7 @@
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
 #include "support/SampleSlotArt.h"
+#include "support/SampleFateWarArt.h"
 #include "support/SampleWarArt.h"
 #include "support/SampleWhisperArt.h"
 #include "support/SampleWorldSprites.h"
@@ -91,6 +92,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : WarSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : FateWarSpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : SampleDungeonPictures())
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : OverlaySpriteNames())
@@ -126,6 +129,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = SampleFateWarSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = CashShopSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;

@@ -78,6 +78,9 @@ const std::vector<SamplePortal>& SampleRunPortals() {
         {1, 1, kSampleQuizHallPortalLeft, 560, kSampleQuizHallPortalLeft + 80, 660, kSampleQuizHallTheme,
          kSampleQuizHallStage, 300, 640},
         {kSampleQuizHallTheme, kSampleQuizHallStage, 1940, 560, 2047, 660, 1, 1, 1300, 640},
+        // The faction war's map: from the middle of the second field, and back from its east end.
+        {1, 2, kSampleWarPortalLeft, 560, kSampleWarPortalLeft + 80, 660, kSampleWarTheme, kSampleWarStage, 300, 640},
+        {kSampleWarTheme, kSampleWarStage, 1940, 560, 2047, 660, 1, 2, 1200, 640},
     };
     return portals;
 }
@@ -92,7 +95,8 @@ bool IsSampleRunMap(int theme, int stage) {
     return (theme == 1 && (stage == 1 || stage == 2)) || (theme == 2001 && stage == 1) ||
            (theme == kSampleMallTheme && stage == kSampleMallStage) ||
            (theme == kSampleTutorialTheme && stage == kSampleTutorialStage) ||
-           (theme == kSampleQuizHallTheme && stage == kSampleQuizHallStage);
+           (theme == kSampleQuizHallTheme && stage == kSampleQuizHallStage) ||
+           (theme == kSampleWarTheme && stage == kSampleWarStage);
 }
 
 ProjectSpec SampleRunFirstStage() {
@@ -151,6 +155,15 @@ ProjectSpec SampleRunQuizHall() {
     s.monsters.records.clear();
     s.npcs.records.clear();
     s.others.records.clear();
+    AddWorldPortals(s);
+    return s;
+}
+
+ProjectSpec SampleRunWarMap() {
+    ProjectSpec s = SampleSceneryStageProject();
+    s.name = "war";
+    s.theme = kSampleWarTheme;
+    s.stage = kSampleWarStage;
     AddWorldPortals(s);
     return s;
 }
@@ -234,6 +247,7 @@ bool WriteSampleWorld(const std::filesystem::path& root) {
         WriteAll(root / std::string(kSampleMallMap).substr(1), SampleGrid(64, 24, kSampleMallGroundRow));
         WriteAll(root / "Data/Project/t1_s91.prj", WriteProjectFile(SampleRunTutorialMap()));
         WriteAll(root / "Data/Project/t100_s40.prj", WriteProjectFile(SampleRunQuizHall()));
+        WriteAll(root / "Data/Project/t10_s22.prj", WriteProjectFile(SampleRunWarMap()));
         if (!WriteSampleTutorialGrid(root)) return false;
         const std::string script = SampleNpcScript();
         WriteAll(root / "zKorea" / "Script" / SampleNpcScriptName(), std::vector<uint8_t>(script.begin(), script.end()));

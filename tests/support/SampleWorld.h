@@ -31,6 +31,10 @@ inline constexpr char kSampleMallMap[] = "/Data/Map/t77_s1.map";
 // first field between the chest and the east end.
 constexpr int16_t kSampleQuizHallTheme = 100, kSampleQuizHallStage = 40;
 constexpr int32_t kSampleQuizHallPortalLeft = 1400;
+// The sample war map of the faction war (theme 10, stage 22): its portal stands in the middle
+// of the second field.
+constexpr int16_t kSampleWarTheme = 10, kSampleWarStage = 22;
+constexpr int32_t kSampleWarPortalLeft = 1000;
 // The ground a player of a sample stage stands on.
 int SampleGroundY(int theme, int stage);
 
@@ -52,6 +56,8 @@ ProjectSpec SampleRunDungeonFloor();
 // it, a portal back.
 ProjectSpec SampleRunMall();
 ProjectSpec SampleRunQuizHall();
+// The sample war map: the second stage's ground with a portal back to the second field.
+ProjectSpec SampleRunWarMap();
 // The tutorial map (theme 1, stage 91) with its way back to the second field.
 ProjectSpec SampleRunTutorialMap();
 // npc_<kind - 4000000>.luc of the sample NPC: its "npcsay" says kSampleNpcLine and adds the

@@ -6,7 +6,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/PlayerIndex.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "support/MonsterDictionaryTable.h"
 
 namespace {

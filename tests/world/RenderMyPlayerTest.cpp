@@ -3,7 +3,7 @@
 // marker record.
 #include "RenderFixture.h"
 
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "world/CaptionTable.h"
 #include "world/ObjectOverlayCall.h"
@@ -23,7 +23,8 @@ protected:
         g_sprNamePlate = fill.get();
     }
     void TearDown() override {
-        g_FateWar = CFateWar{};
+        g_FateWar.Reset();
+        g_FateWar.m_pKillSprite = nullptr;
         g_MyInfoState.m_nMatchSide = -1;
         g_MyInfoState.m_anGaugeA[0] = g_MyInfoState.m_anGaugeA[1] = 0;
         g_CaptionTable.clear();
@@ -271,25 +272,30 @@ TEST_F(RenderMyPlayer, TheIdleSignAndTheWorkIconOfTheBoard) {
     g_pWorkIconObject = nullptr;
 }
 
-TEST_F(RenderMyPlayer, FateWarMarksMoveDownUnderASecondName) {
+TEST_F(RenderMyPlayer, FateWarPlateAndIconsMoveDownUnderASecondName) {
+    auto plates = Pieces(12);
+    g_FateWar.m_pKillSprite = plates.get();
     g_FateWar.m_nState = 1;
-    g_FateWar.m_nSide = 2;
+    g_FateWar.SetMyKillCount(10);  // one icon
     g_MyCharSelect.m_nChannelIndex = 5;
     g_nTheme = 10, g_nStage = 22;
     g_MyInfoState.m_nMatchSide = 0;
     Draw();
-    EXPECT_EQ(g_FateWar.m_nSideBadges, 1);
-    EXPECT_EQ(g_FateWar.m_nBadgeY, 200 + 40);
-    EXPECT_EQ(g_FateWar.m_nLastY, 200 + 50) << "the side mark 10 below";
-    EXPECT_EQ(g_FateWar.m_nLastSide, 2);
+    // The icons at the base 40 below the player, the first 18 to the left; the plate 10 lower.
+    EXPECT_TRUE(PieceIn(1, 140, 238, 143, 241)) << "one icon";
+    EXPECT_FALSE(PieceIn(2, 120, 220, 200, 280)) << "a second icon needs 40 kills";
+    EXPECT_TRUE(PieceIn(0, 158, 248, 161, 251)) << "the plate 10 below";
     std::u16string second = u"second";
     std::copy(second.begin(), second.end(), me->m_szSecondName);
+    Clear();
     Draw();
-    EXPECT_EQ(g_FateWar.m_nBadgeY, 200 + 57);
+    EXPECT_TRUE(PieceIn(1, 140, 255, 143, 258)) << "under a second name the base is 57 below";
+    EXPECT_TRUE(PieceIn(0, 158, 265, 161, 268));
     EXPECT_TRUE(AnyIn(140, 242, 180, 262)) << "the second name line";
     g_MyCharSelect.m_nChannelIndex = 2;
+    Clear();
     Draw();
-    EXPECT_EQ(g_FateWar.m_nSideBadges, 2) << "no war flag: no marks";
+    EXPECT_FALSE(PieceIn(0, 120, 220, 200, 280)) << "off the war channel: no plate";
 }
 
 TEST_F(RenderMyPlayer, AnimatedBadgeAndKiteWithoutFramesDrawNoAnimatedFrame) {

@@ -3,7 +3,7 @@
 #include "core/ScreenSize.h"
 #include "core/SceneIndex.h"
 #include "core/jWinApp.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

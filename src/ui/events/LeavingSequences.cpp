@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "core/WorldLeaving.h"
 #include "features/CGtEvent.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CTeamMatch.h"
 #include "features/CCoupleUI.h"
 #include "features/StageChangeFeaturesPending.h"
@@ -177,7 +177,9 @@ void EmptyChatNoticeList() {
 }
 
 bool CharacterSelectChecks() {
-    if (g_FateWar.m_nState != 0) g_FateWar.m_nState = 0;
+    if (g_FateWar.GetState() != 0) g_FateWar.SetState(0);
+    g_FateWar.m_bArmed = 0;
+    g_FateWar.m_nBanner = -1;
     StopCapture();
     // The running selection of dialog 49082 is given up, shown or not.
     CGUIDialog* list = FindGameDialog(49082);
@@ -211,7 +213,9 @@ bool CharacterSelectChecks() {
 }
 
 bool QuitChecks(CGUIControl*& control) {
-    if (g_FateWar.m_nState != 0) g_FateWar.m_nState = 0;
+    if (g_FateWar.GetState() != 0) g_FateWar.SetState(0);
+    g_FateWar.m_bArmed = 0;
+    g_FateWar.m_nBanner = -1;
     StopCapture();
     CloseControlDialog(control);
     if (g_nTimedQuestActive >= 1) {

@@ -13,7 +13,7 @@
 #include "core/SceneIndex.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/yangyak/CYangYakIcon.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"

@@ -2,7 +2,7 @@
 
 #include "data/CItemManager.h"
 #include "data/PetData.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

@@ -4,7 +4,7 @@
 
 #include "core/LaunchArgs.h"
 #include "core/TextUtil.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

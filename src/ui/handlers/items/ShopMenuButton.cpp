@@ -15,7 +15,7 @@
 #include "features/CLottery.h"
 #include "features/CTeamMatch.h"
 #include "features/CTraGrEvent.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/CSeanceAlbum.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/TravelFeaturesPending.h"

@@ -5,7 +5,7 @@
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
 #include "features/CCoupleUI.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/TravelFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -75,7 +75,7 @@ void OnFateWarJoin() {
         return;
     }
     const char16_t* pattern = GetStringText(1063014);
-    ShowMessageBox(FormatFilled(pattern ? pattern : u"", {int64_t{g_FateWar.GetNotice()}}), 31102, 1, 0, 0, 0, 0, 8.0f,
+    ShowMessageBox(FormatFilled(pattern ? pattern : u"", {int64_t{g_FateWar.GetJoinCount()}}), 31102, 1, 0, 0, 0, 0, 8.0f,
                    53.0f, -1);
 }
 

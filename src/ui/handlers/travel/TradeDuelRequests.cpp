@@ -7,7 +7,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CItemProperty.h"
 #include "features/CTeamMatch.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/TravelFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"

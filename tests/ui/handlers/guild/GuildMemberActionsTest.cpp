@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"

@@ -4,7 +4,7 @@
 #include "ItemHandlersSession.h"
 
 #include "features/CChaosWar.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/TravelFeaturesPending.h"
 #include "protocol/TravelProtocolPending.h"
 #include "scenes/MyCharSelect.h"

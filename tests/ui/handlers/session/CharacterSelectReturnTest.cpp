@@ -19,7 +19,7 @@
 #include "features/CSeanceAlbum.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/FeatureCallsPending.h"
 #include "features/duel/CDuelMatch.h"
 #include "features/StageChangeFeaturesPending.h"

@@ -12,7 +12,7 @@
 #include "features/CChaosWar.h"
 #include "features/CGtEvent.h"
 #include "features/CItemProperty.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/TravelFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/GuiEvents.h"

@@ -12,7 +12,7 @@
 #include "core/WordFilter.h"
 #include "features/CashShop.h"
 #include "features/CCoupleUI.h"
-#include "features/FateWarPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/TravelFeaturesPending.h"
 #include "game/MyInfoState.h"
@@ -71,7 +71,7 @@ protected:
         g_nTheme = 2, g_nStage = 1;
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_FateWar.m_nState = 0;
-        g_FateWar.m_nNotice = 0;
+        g_FateWar.m_nJoinCount = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_nTradeState = 0;
         g_nTimedActivityState = 0;
@@ -252,7 +252,7 @@ TEST_F(TravelConfirmations, TheFateWarJoinChecksThenAsksForTheFieldOfTheLevel) {
     for (int state : {0, 3, 11, 15}) {
         Reset();
         g_FateWar.m_nState = state;
-        g_FateWar.m_nNotice = 7;
+        g_FateWar.m_nJoinCount = 7;
         Event(g_Dialog70635, 70640);
         ExpectLine(1063015, 255, 255, 255, 1000, std::to_string(state));
         EXPECT_EQ(fixture::MessageBoxText(), u"The war opens in 7 minutes") << state;
