@@ -79,7 +79,7 @@ protected:
 
 TEST_F(SampleWorld, EachPortalLeadsOntoTheOtherStagesGround) {
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
-        ASSERT_EQ(fixture::SampleRunPortals().size(), 9u);
+        ASSERT_EQ(fixture::SampleRunPortals().size(), 11u);
         for (const fixture::SamplePortal& portal : fixture::SampleRunPortals()) {
             SCOPED_TRACE(std::to_string(portal.theme) + "/" + std::to_string(portal.stage));
             auto from = Load(portal.theme, portal.stage);

@@ -18,6 +18,7 @@
 #include "support/SampleMessenger.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
+#include "ui/events/LeavingSequences.h"
 #include "ui/events/community/GuildPages.h"
 #include "ui/handlers/guild/GuildBenefitPurchase.h"
 
