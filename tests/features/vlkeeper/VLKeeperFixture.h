@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
@@ -87,6 +88,7 @@ protected:
         };
         ASSERT_TRUE(fixture::OpenUdpSession(kMe, kTheme, kStage, peers));
         g_nAccountGrade = 0;
+        g_nTheme = kTheme, g_nStage = kStage;
         g_MyInfoState.m_i64Money = 1000000;
         g_MyInfoState.m_bLoaded = true;
         game = std::make_unique<CVLKeeper>();
@@ -100,6 +102,7 @@ protected:
         g_UdpGame = savedHooks;
         g_nMyPlayerIndex = savedIndex;
         g_nAccountGrade = 0;
+        g_nTheme = g_nStage = 0;
         g_MyInfoState.m_i64Money = 0;
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_nMsg904Value = 0;
