@@ -4,6 +4,7 @@
 #include "features/CTraGrEvent.h"
 #include "features/CWedding.h"
 #include "features/MonsterDictionary.h"
+#include "features/vlkeeper/CVLKeeper.h"
 
 CMiniGame g_MiniGame;
 CYutNori g_YutNori;
@@ -13,6 +14,7 @@ void LoadDuelSprites() {}
 void DeleteFeaturePanels() {
     DeleteTraGrEvent();
     DeleteWedding();
+    DeleteVLKeeper();
 }
 void ReleaseCollections() {}
 void ReleaseGlobalDialogs() { g_MonsterDictionary.Clear(); }

@@ -27,7 +27,6 @@ void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
 void MyStage::UpdateOXQuiz() { NoteStep("UpdateOXQuiz"); }
-void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
 void MyStage::UpdateMiniGameGauge() { NoteStep("UpdateMiniGameGauge"); }

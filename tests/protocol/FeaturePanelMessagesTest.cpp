@@ -75,7 +75,6 @@ TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
         {483, 16, "MyStage::SetStageModeValue"}, {493, 16, "COXQuiz::SetState"},
         {495, 416, "COXQuiz::SetQuestion"},      {496, 16, "COXQuiz::SetAnswer"},
         {497, 96, "COXQuiz::SetWinners"},        {550, 16, "MyStage::ShowResultNotice"},
-        {553, 24, "MyStage::ApplyVLKeeperTurn"},
         {597, 16, "MyStage::ShowResultBox"},     {598, 20, "MyStage::SetEventPair"},
         {606, 20, "MyStage::SetEventFlag"},
     };

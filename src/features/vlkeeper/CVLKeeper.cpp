@@ -9,6 +9,18 @@
 
 CVLKeeper* g_pVLKeeper = nullptr;
 
+void CreateVLKeeper() {
+    DeleteVLKeeper();
+    g_pVLKeeper = new CVLKeeper();
+    g_pVLKeeper->CreateWindows();
+}
+
+void DeleteVLKeeper() {
+    CVLKeeper* game = g_pVLKeeper;
+    g_pVLKeeper = nullptr;
+    delete game;
+}
+
 void VLKeeperBoard::Reset() {
     std::memset(abEntry, kEmpty, sizeof abEntry);
     std::memset(abCells, kEmpty, sizeof abCells);

@@ -232,8 +232,6 @@ public:
     // The seat code of the last table joined (200-203), the shown ranking tab (0 today, 1 total).
     int32_t m_nSeat = 0;
     int32_t m_nRankingTab = 0;
-    // Set by the duel-opening delay for the stage's duel flag.
-    uint8_t m_bDuelFlag = 0;
 
 private:
     void ResetSides();
@@ -255,3 +253,8 @@ private:
 };
 
 extern CVLKeeper* g_pVLKeeper;
+
+// The loading scene's creation (any previous object destroyed first, the windows built at once)
+// and the end of the run.
+void CreateVLKeeper();
+void DeleteVLKeeper();
