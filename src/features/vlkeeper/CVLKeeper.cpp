@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "features/vlkeeper/VLKeeperKit.h"
+#include "gui/CGUIManager.h"
 #include "media/CParticleManager.h"
 
 CVLKeeper* g_pVLKeeper = nullptr;
@@ -95,10 +96,13 @@ CVLKeeper::CVLKeeper() {
 CVLKeeper::~CVLKeeper() {
     if (g_pVLKeeper == this) g_pVLKeeper = nullptr;
     Clear();
-    // The dialogs leave the manager's list with their members.
-    m_DuelDialog.SetVisible(false);
-    m_SoloDialog.SetVisible(false);
-    m_RankingDialog.SetVisible(false);
+    // The dialogs leave the manager's list with the object.
+    for (CGUIDialog* d : {&m_DuelDialog, &m_SoloDialog, &m_RankingDialog}) {
+        if (!CGUIManager::s_bGone)
+            for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+                if (g_GUIManager.m_Dialogs[i] == d) g_GUIManager.m_Dialogs.Remove(i);
+        if (g_pDialogActive == d) g_pDialogActive = nullptr;
+    }
 }
 
 void CVLKeeper::ResetSides() {
