@@ -170,8 +170,8 @@ void CVLKeeper::ShowRanking(uint8_t today) {
         } else {
             AnsiToWide(name, t.aszName[i], g_nCodePage, VLKeeperRanking::kNameBytes + 1);
         }
-        const int row = list->AddItem(name, i < 3 ? kColours[i] : 0xff00adbc, 0, 0);
-        if (row < 0) continue;
+        if (list->AddItem(name, i < 3 ? kColours[i] : 0xff00adbc, 0, 0) < 0) continue;
+        const int row = list->GetSize() - 1;
         const int64_t shown[3] = {v[0], v[1], static_cast<int64_t>(v[2]) - 6};
         for (int c = 0; c < 3; ++c) list->SetItemText(row, c + 1, FormatFilled(u"%d", {shown[c]}).c_str());
     }
