@@ -9,7 +9,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIStatic.h"
 #include "media/CParticleManager.h"
-#include "media/device/BaseSpriteSet.h"
+#include "media/FillSprite.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "world/WorldDraw.h"
@@ -86,7 +86,7 @@ void CVLKeeper::DrawFalling(VLKeeperSide& s, VLKeeperBoard& b, bool left) {
     SetSpriteQuadZ(0.0f);
     worlddraw::DepthEnable(dev, true);
     worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Always);
-    if (g_pWhiteSprite) g_pWhiteSprite->DrawStretch(0, bx, by, S * 8, S * 8, 0, 0x01ffffff);
+    g_sprFill.DrawStretch(0, bx, by, S * 8, S * 8, 0, 0x01ffffff);
     worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Equal);
     jSprite* unit = Sprite(kVlkUnit);
     for (int r16 = VLKeeperBoard::kRows16 - 1; r16 >= 0; --r16) {
@@ -221,7 +221,7 @@ void CVLKeeper::Render() {
                 if (m_pFireworks) m_pFireworks->Render(RECT{0, 0, W, H}, 0, 255, 255, 255, 0, 0);
             } else if (T >= 0) {
                 const uint32_t fade = static_cast<uint32_t>(std::clamp(250 - T, 0, 255)) << 24;
-                if (g_pWhiteSprite) g_pWhiteSprite->DrawStretch(0, 0, 0, W, H, 0, fade | 0x010101);
+                g_sprFill.DrawStretch(0, 0, 0, W, H, 0, fade | 0x010101);
                 if (haveO) VlkDrawCentre(Sprite(kVlkWinner), m, ox + half, oy + half, 1.0f, fade | 0xffffff);
                 if (haveL) VlkDrawCentre(Sprite(kVlkLoser), m, lx + half, ly + half, 1.0f, fade | 0xffffff);
             }
