@@ -204,6 +204,12 @@ void CVLKeeper::ClickBoard(int x, int y, bool inside) {
         return;
     }
     VLKeeperBoard& b = BoardOf(s);
+    // The cell becomes the first one: at once alone, through the peers in a duel.
+    auto choose = [&] {
+        if (!solo) return SendRelayChoice(code, x, y);
+        s.x1 = x, s.y1 = y;
+        vlk::Sound(514, kVlkChoiceSound);
+    };
     if (!s.HasFirstCell()) {
         if (s.bRemoveArmed) {
             s.bRemoveArmed = 0;
@@ -216,24 +222,10 @@ void CVLKeeper::ClickBoard(int x, int y, bool inside) {
             }
             return;
         }
-        if (solo) {
-            s.x1 = x, s.y1 = y;
-            vlk::Sound(514, kVlkChoiceSound);
-        } else {
-            SendRelayChoice(code, x, y);
-        }
-        return;
+        return choose();
     }
     const bool free = s.bFreeSwapArmed != 0;
-    if (!free && !VlkAdjacent(s.x1, s.y1, x, y)) {
-        if (solo) {
-            s.x1 = x, s.y1 = y;
-            vlk::Sound(514, kVlkChoiceSound);
-        } else {
-            SendRelayChoice(code, x, y);
-        }
-        return;
-    }
+    if (!free && !VlkAdjacent(s.x1, s.y1, x, y)) return choose();
     if (free) s.bFreeSwapArmed = 0;
     const int k1 = b.abCells[s.x1 + 8 * s.y1], k2 = b.abCells[x + 8 * y];
     if (!solo) {

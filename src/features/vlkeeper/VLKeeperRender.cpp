@@ -81,22 +81,34 @@ void CVLKeeper::DrawFalling(VLKeeperSide& s, VLKeeperBoard& b, bool left) {
     int bx = 0, by = 0;
     if (!BoardOrigin(s, bx, by) || !g_pD3DDevice) return;
     const int S = CellSize();
-    plat::gfx::Device* dev = g_pD3DDevice->GetDevice();
-    // The board's square writes its depth; the units draw only where it lies.
-    SetSpriteQuadZ(0.0f);
-    worlddraw::DepthEnable(dev, true);
-    worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Always);
-    g_sprFill.DrawStretch(0, bx, by, S * 8, S * 8, 0, 0x01ffffff);
-    worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Equal);
     jSprite* unit = Sprite(kVlkUnit);
-    for (int r16 = VLKeeperBoard::kRows16 - 1; r16 >= 0; --r16) {
-        for (int x = 0; x < 8; ++x) {
-            const VLKeeperBoard::Fall& f = b.aFall[x + 8 * r16];
-            const int k = b.At16(x, r16);
-            if (f.nLeft <= 0 || !VlkUnitKind(k)) continue;
-            VlkDraw(unit, k - 1, bx + x * S, by + (r16 - 8) * S + f.nDistance - f.nLeft);
+    // Units wholly above the board are not drawn, those wholly inside need no clip; only the
+    // ones across the board's top edge are clipped through the board's depth.
+    int crossing = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            if (!crossing) return;
+            plat::gfx::Device* dev = g_pD3DDevice->GetDevice();
+            SetSpriteQuadZ(0.0f);
+            worlddraw::DepthEnable(dev, true);
+            worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Always);
+            g_sprFill.DrawStretch(0, bx, by, S * 8, S * 8, 0, 0x01ffffff);
+            worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Equal);
+        }
+        for (int r16 = VLKeeperBoard::kRows16 - 1; r16 >= 0; --r16) {
+            for (int x = 0; x < 8; ++x) {
+                const VLKeeperBoard::Fall& f = b.aFall[x + 8 * r16];
+                const int k = b.At16(x, r16);
+                if (f.nLeft <= 0 || !VlkUnitKind(k)) continue;
+                const int y = by + (r16 - 8) * S + f.nDistance - f.nLeft;
+                if (y + S <= by) continue;
+                const bool across = y < by;
+                if (pass == 0 && across) ++crossing;
+                if ((pass == 1) == across) VlkDraw(unit, k - 1, bx + x * S, y);
+            }
         }
     }
+    plat::gfx::Device* dev = g_pD3DDevice->GetDevice();
     worlddraw::DepthFunc(dev, plat::gfx::ZFunc::Always);
     SetSpriteQuadZ(1.0f);
     worlddraw::DepthFunc(dev, plat::gfx::ZFunc::LessEqual);
