@@ -157,6 +157,7 @@ TEST_F(VLKeeperControls, TheRankingRequestWaitsTenSecondsAndShowsWhatIsLeft) {
     m_game.m_nState = 9;
     m_game.m_nRankingDelay = 0;
     TapOn(m_two, 29290);
+    ASSERT_EQ(SentOf(557, 1), (std::vector<Bytes>{Ranking(2)}));
     ASSERT_EQ(m_game.m_nRankingDelay, 400);
     for (int frame = 0; frame < 200; ++frame) m_game.TickRankingDelay();
     TapOn(m_two, 29290);
