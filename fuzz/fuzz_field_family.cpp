@@ -14,6 +14,7 @@
 #include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "features/CADRaidRanking.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"

@@ -13,7 +13,7 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
@@ -74,8 +74,9 @@ struct Scene {
     static constexpr int kRadios[3] = {29203, 29243, 29246};
     jProject project;
     jObject_MyPlayer me;
-    VLKeeperGame keeper;
-    CGUIDialog keeperOne, keeperTwo;
+    CVLKeeper keeper;
+    CGUIDialog& keeperOne = keeper.m_SoloDialog;
+    CGUIDialog& keeperTwo = keeper.m_DuelDialog;
 };
 
 Scene& TheScene() {
@@ -137,16 +138,17 @@ void Button(vdfuzz::Bytes& in) {
 
 void Keeper(vdfuzz::Bytes& in) {
     Scene& s = TheScene();
-    g_pVLKeeperGame = in.Byte() % 8 == 0 ? nullptr : &s.keeper;
+    g_pVLKeeper = in.Byte() % 8 == 0 ? nullptr : &s.keeper;
     s.keeper.m_nState = in.Byte() % 14;
-    s.keeper.m_nWaitTimer = in.Byte() % 3 == 0 ? 0 : static_cast<int32_t>(in.U16()) - 1000;
+    s.keeper.m_nRankingDelay = in.Byte() % 3 == 0 ? 0 : static_cast<int32_t>(in.U16()) - 1000;
     s.keeper.m_nOpponentId = in.Byte() & 1 ? -1 : Id(in);
     const uint8_t flags = in.Byte();
-    s.keeper.m_bCanReady = flags & 1, s.keeper.m_bCanStart = (flags >> 1) & 1, s.keeper.m_bRankingMode = flags >> 2;
+    s.keeper.m_bOpponentPresent = flags & 1, s.keeper.m_bOpponentReady = (flags >> 1) & 1;
+    s.keeper.m_bSinglePlay = (flags >> 2) & 1;
     g_nAccountGrade = in.Byte() % 6 - 1;
     OnGUIEvent(EVENT_BUTTON_CLICKED, kKeeperButtons[in.Byte() % std::size(kKeeperButtons)], nullptr);
     CheckSent();
-    g_pVLKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
 }
 
 void ChangeState(vdfuzz::Bytes& in) {

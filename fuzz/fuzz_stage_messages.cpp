@@ -10,6 +10,7 @@
 #include "FuzzBytes.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "net/CFieldServer.h"
@@ -48,7 +49,7 @@ struct Scene {
     jMap map;
     jProject project;
     jObject_MyPlayer me;
-    MyStage::KeeperGame game;
+    CVLKeeper game;
     CGUIDialog guild{71300}, number{71151}, quests{15335}, castle{24317};
 };
 
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t how = in.Byte();
     MyStage& stage = g_MyStage;
     stage.m_pMyPlayer = (how & 2) ? &scene.me : nullptr;
-    stage.m_pKeeperGame = (how & 4) ? &scene.game : nullptr;
+    g_pVLKeeper = (how & 4) ? &scene.game : nullptr;
     // The body may be cut anywhere or run past its record.
     std::vector<uint8_t> packet(12 + (in.n < 600 ? in.n : 600));
     WriteGameHeader(packet.data(), kGameMagic, row.id, static_cast<uint16_t>(packet.size()), 0);
@@ -101,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stage.m_EventBoardB.Update();
     }
     stage.m_pMyPlayer = nullptr;
-    stage.m_pKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
     return 0;
 }
 

@@ -4,4 +4,3 @@
 PreloadFeatureCalls g_PreloadFeatureCalls;
 
 void RecreatePreloadFeatures() { ++g_PreloadFeatureCalls.recreate; }
-void RecreateVLKeeperGame() { ++g_PreloadFeatureCalls.vlKeeper; }

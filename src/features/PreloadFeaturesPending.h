@@ -6,10 +6,8 @@
 // property-inventory panel, the OX quiz, the TraGr event
 // (data, then sprites) and the notice panel's set-up.
 void RecreatePreloadFeatures();
-// The two-player mini-game object, created anew and set up.
-void RecreateVLKeeperGame();
 
 struct PreloadFeatureCalls {
-    int recreate = 0, vlKeeper = 0;
+    int recreate = 0;
 };
 extern PreloadFeatureCalls g_PreloadFeatureCalls;

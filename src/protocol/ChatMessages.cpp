@@ -1,3 +1,4 @@
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/ChatMessages.h"
 
 #include <cstring>
@@ -312,7 +313,7 @@ void OnChat(const PKT_CS_23& record) {
     if (g_bChatSave) g_ChatSaveLog.Append(LocalPlayerName(), line);
     if (line.size() > static_cast<size_t>(kChatMaxChars) || text.size() > static_cast<size_t>(kChatMaxChars)) return;
     if (kind == 5) {
-        if (g_pVLKeeper) msgr::WrappedIntoBox(g_pVLKeeper->m_pChatList, line, kKeeperWidth, kTradeTalkColour);
+        if (g_pVLKeeper) msgr::WrappedIntoBox(g_pVLKeeper->DuelList(), line, kKeeperWidth, kTradeTalkColour);
         return;
     }
     if (kind == 0 || kind == 3) SetSpeechBalloon(index, text);

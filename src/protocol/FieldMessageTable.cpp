@@ -8,6 +8,7 @@
 #include "features/CLottery.h"
 #include "features/CSeanceAlbum.h"
 #include "features/yut/CYutNori.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/FieldMessageTable.h"
 
 #include <algorithm>
@@ -213,6 +214,10 @@ constexpr FieldMessageRow AsReceived(uint16_t minLength = 12) {
     return {Id, FieldRowKind::Handled, minLength, Size, nullptr, 0, -1, 0, 0, 0, AsReceivedMessage<Size, F, Exists>};
 }
 bool VLKeeperExists() { return g_pVLKeeper != nullptr; }
+template <void (CVLKeeper::*M)(const uint8_t*)>
+void VLKeeperOp(const uint8_t* record, int) {
+    if (g_pVLKeeper) (g_pVLKeeper->*M)(record);
+}
 bool RaidRankDialogExists() { return g_pADRaidRanking != nullptr; }
 template <void (CWhisperOfMonster::*F)(const uint8_t*, int)>
 void WhisperOp(const uint8_t* record, int size) {
@@ -691,10 +696,10 @@ constexpr FieldMessageRow kRows[] = {
     HandOff<550, 16, StageOp<&MyStage::ShowResultNotice>>(),
     Handled<PKT_SC_552, OnVLKeeperBoard>(158),
     HandOff<553, 24, StageOp<&MyStage::ApplyVLKeeperTurn>>(),
-    HandOffIf<555, 20, CVLKeeper::ApplyPanelState, VLKeeperExists>(),
-    HandOffIf<558, 652, CVLKeeper::SetPanels, VLKeeperExists>(),
-    HandOffIf<564, 16, CVLKeeper::ApplyReady, VLKeeperExists>(),
-    HandOffIf<565, 16, CVLKeeper::ApplyGuard, VLKeeperExists>(),
+    HandOffIf<555, 20, VLKeeperOp<&CVLKeeper::OnTrickEffect>, VLKeeperExists>(),
+    HandOffIf<558, 652, VLKeeperOp<&CVLKeeper::OnRanking>, VLKeeperExists>(),
+    HandOffIf<564, 16, VLKeeperOp<&CVLKeeper::OnRoomSignal>, VLKeeperExists>(),
+    HandOffIf<565, 16, VLKeeperOp<&CVLKeeper::OnSideSignal>, VLKeeperExists>(),
     HandOff<577, 16, AlbumOp<&CSeanceAlbum::OnMixResult>>(),
     HandOff<579, 148, AlbumOp<&CSeanceAlbum::OnPage>>(),
     HandOff<580, 44, AlbumOp<&CSeanceAlbum::OnSlots>>(),

@@ -7,6 +7,7 @@
 
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "net/UdpPeerMessages.h"
@@ -147,6 +148,12 @@ bool ApplyPeerDatagram(const UdpMessageRow& row, const uint8_t* record) {
                 g_MyStage.ApplyKiteMove2(record);
             return true;
         case PKT_UDP_EMOTICON_CHAT::kId: g_MyStage.ApplyEmoticon(record); return true;
+        // The board game's duel messages; the game checks their sender.
+        case PKT_UDP_SSW_RELAY::kId: if (g_pVLKeeper) g_pVLKeeper->RecvRelay(record); return true;
+        case PKT_UDP_SSW_STATE::kId: if (g_pVLKeeper) g_pVLKeeper->Recv_2State(record); return true;
+        case PKT_UDP_SSW_CHOICE::kId: if (g_pVLKeeper) g_pVLKeeper->Recv_2Choice(record); return true;
+        case PKT_UDP_SSW_CHANGE::kId: if (g_pVLKeeper) g_pVLKeeper->Recv_2Change(record); return true;
+        case PKT_UDP_SSW_CANCEL::kId: if (g_pVLKeeper) g_pVLKeeper->Recv_2CCancel(record); return true;
         case PKT_UDP_TARGET_EFFECT::kId: g_MyStage.ApplyTargetEffect(record); return true;
         case PKT_UDP_PET_SPEED::kId: g_MyStage.ApplyPetSpeed(record); return true;
         case PKT_UDP_PET_SKILL::kId:

@@ -1,4 +1,5 @@
 // The player value messages whose handlers show or send something beside the stored values.
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/PlayerValueMessages.h"
 
 #include <cstdio>
@@ -178,8 +179,8 @@ void OnEquipment(const PKT_SC_101& r) {
     }
     g_MessengerServer.SendLogin();
     if (CVLKeeper* game = g_pVLKeeper) {
-        if (game->m_bGameWindow) game->MarkControl(200);
-        else if (game->m_bSecondFlag) game->SendStateDatagram(game->m_bThirdFlag ? 10 : 22);
+        if (game->m_SoloDialog.IsVisible()) game->m_SideA.StartSuction(200);
+        else if (game->m_DuelDialog.IsVisible()) game->SendRelayState(game->m_bSideA ? 10 : 22);
     }
     CheckItemWearPending();
 }
@@ -194,13 +195,13 @@ void OnMoney(const PKT_SC_107& r) {
         // The amount lost: its size, taken without overflow.
         const uint64_t lost = 0 - static_cast<uint64_t>(change);
         line = TextWith(1071003, {static_cast<int64_t>(lost)});
-        if (CVLKeeper* game = g_pVLKeeper; game && game->m_bGameWindow) {
-            game->AddLine(line.c_str(), 0xFF7FFF7Fu);
+        if (CVLKeeper* game = g_pVLKeeper; game && game->m_SoloDialog.IsVisible()) {
+            game->AddSoloMessage(line.c_str(), 0xFF7FFF7Fu);
             char16_t total[40];
             FormatThousands(money, total);
             char16_t text[256];
             FormatWithText(text, 256, GetStringText(1071006), total);
-            game->AddLine(text, 0xFFFF7F7Fu);
+            game->AddSoloMessage(text, 0xFFFF7F7Fu);
         }
     } else if (change > 0) {
         line = TextWith(1071004, {change});

@@ -9,7 +9,6 @@ int64_t g_i64LastExpGainPending = 0;
 uint8_t g_bPremiumPending = 0;
 int g_nQuestMarkRefreshesPending = 0, g_nItemWearChecksPending = 0;
 int32_t g_nLastCollectedItemPending = 0;
-CVLKeeper* g_pVLKeeper = nullptr;
 
 namespace {
 std::map<const jObject_Player*, int>& FireworkTimers() {

@@ -5,6 +5,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "core/PlayerIndex.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/PeerAppliers.h"
 #include "stage/MyStage.h"
 
@@ -15,7 +16,8 @@ bool MyPlayer(int* state) {
     if (state) *state = g_pMyPlayer->m_nState;
     return true;
 }
-int NoSswPartner() { return -1; }  // TODO(features): the SSW game object's partner
+// The board game's opponent, the only peer while the local player sits at its table.
+int SswPartner() { return g_pVLKeeper ? g_pVLKeeper->m_nOpponentId : -1; }
 
 using Applier = void (MyStage::*)(const uint8_t*);
 
@@ -72,6 +74,6 @@ void ApplyUdpMessage(const UdpMessageRow& row, const uint8_t* record) {
 
 void InstallUdpGame() {
     g_UdpGame.myPlayer = MyPlayer;
-    g_UdpGame.sswPartner = NoSswPartner;
+    g_UdpGame.sswPartner = SswPartner;
     g_UdpGame.apply = ApplyUdpMessage;
 }

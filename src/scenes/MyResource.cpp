@@ -22,6 +22,7 @@
 #include "features/CQuestRuntimePanel.h"
 #include "features/CSeanceAlbum.h"
 #include "features/PreloadFeaturesPending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/yangyak/CYangYakIcon.h"
 #include "features/CItemProperty.h"
@@ -451,7 +452,7 @@ bool MyResource::RunStep(size_t index) {
         BuildGameDialogs();
         return true;
     case Load::VLKeeperGame:
-        RecreateVLKeeperGame();
+        CreateVLKeeper();
         return true;
     case Load::WhisperOfMonster:
         g_WhisperOfMonster.LoadResources();

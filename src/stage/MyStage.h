@@ -478,11 +478,6 @@ public:
     // by slot).
     uint8_t m_bMyDisplayFlag = 0;
     uint8_t m_abPlayerDisplayFlag[250] = {};
-    // TODO(features): the VLKeeper board game's timer and state, until the mini-game keeps them.
-    struct KeeperGame {
-        int nTimer = 0, nState = 0;
-    };
-    KeeperGame* m_pKeeperGame = nullptr;
     // TODO(features): the feature windows' and events' per-step updates.
     void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
     void UpdateSeanceAlbum(); void UpdateVLMSoulPanel(); void UpdateQuestRuntimePanel(); void UpdateCashShop();

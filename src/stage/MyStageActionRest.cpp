@@ -13,6 +13,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
 #include "features/WorldDrawFeaturesPending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -140,7 +141,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     if (g_nTheme == 100 && g_nStage != 0 && g_nStage != 6 && !mounted) return RestRedLine(1020091);
     if (RestMessageBoxKind(37523)) g_MessageBoxDialog.SetVisible(false);
     if (m_KeyGame.nMountBlock > 0 || RestMessageBoxKind(37607)) return true;
-    const bool partner = g_pVLKeeper && g_pVLKeeper->m_nPartnerId >= 0;
+    const bool partner = g_pVLKeeper && g_pVLKeeper->m_nOpponentId >= 0;
     if (partner || g_bWarpPending || IsDialogShown(29206) || (IsDialogShown(15000) && m_KeyGame.nShopValue == 0) ||
         IsDialogShown(71605))
         return RestRedLine(1010179);

@@ -7,6 +7,7 @@
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
 #include "features/CWedding.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
 #include "gui/MessageBox.h"
@@ -225,7 +226,8 @@ void MyStage::ShowWeddingPreview(const uint8_t* r) {
 
 void MyStage::ApplyVLKeeperState(const uint8_t* r) {
     const int32_t action = I32(r, 12), id = I32(r, 16), value = I32(r, 20), kind = I32(r, 24);
-    if (!m_pKeeperGame) {
+    CVLKeeper* keeper = g_pVLKeeper;
+    if (!keeper) {
         AlertLine(1010034);
         return;
     }
@@ -233,7 +235,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
     // Any action but 1-3 is a refusal: -1, -2 and -3 have their own texts, every other one the last.
     if (action < 1 || action > 3) {
         AlertLine(action == -1 ? 1030022 : action == -2 ? 1015515 : action == -3 ? 1030038 : 1030039);
-        m_pKeeperGame->nState = -1;
+        keeper->m_nState = -1;
         return;
     }
     const bool shop = kind == 200 || kind == 201 || kind == 202;
@@ -250,23 +252,24 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
                     g_pMSound->PlayMusic(0, "sound/bgm/BGM_cashmall.mp3", OptionSliderValue(kOptionMusicSlider), 1);
             }
         } else {
-            ++game.nCloses;
+            // Clear hides the three windows.
+            keeper->Clear();
             game.SetSign(g_nMyPlayerIndex, u"", kind);
-            game.bWindowsShown = false;
             game.bRunning = false;
             if (value == 10000) Notice(1015516);
             return;
         }
+        keeper->m_nSeat = kind;
         if (action == 2 && value != -1 && kind == 202) {
-            m_pKeeperGame->nState = 7;
-            game.nOpponentId = value;
-            m_pKeeperGame->nTimer = 120;
+            keeper->m_nState = 7;
+            keeper->m_nOpponentId = value;
+            keeper->m_nStateTimer = 120;
         } else if (action == 1 || value == -1) {
             game.bRunning = false;
-            game.Start(1, shop, value);
+            keeper->Start(1, shop, value);
         } else {
             game.bRunning = true;
-            game.Start(0, shop, value);
+            keeper->Start(0, shop, value);
         }
         game.SetSign(g_nMyPlayerIndex, text, kind);
         return;
@@ -275,7 +278,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bShow || p->m_nServerId != id) continue;
-        if (id == game.nOpponentId) game.nOpponentLookFrom = id;
+        if (id == keeper->m_nOpponentId) game.nOpponentLookFrom = id;
         game.SetSign(id, action == 3 ? u"" : text, kind);
         return;
     }

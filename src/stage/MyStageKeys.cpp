@@ -10,6 +10,7 @@
 #include "features/CWhisperOfMonster.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUIControl.h"
@@ -117,7 +118,7 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         return false;
     }
     if (m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255 && KeysShown(29223)) return false;
-    if (g_pVLKeeper && g_pVLKeeper->m_bGameWindow) {
+    if (g_pVLKeeper && g_pVLKeeper->m_SoloDialog.IsVisible()) {
         stopWalking();
         return false;
     }

@@ -5,6 +5,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -138,18 +139,19 @@ void MyStage::ApplyGuildState797(const uint8_t* r) {
 }
 
 void MyStage::ApplyKeeperResult(const uint8_t* r) {
-    if (!m_pKeeperGame) return;
+    CVLKeeper* game = g_pVLKeeper;
+    if (!game) return;
     const int32_t result = I32(r, 32);
     if (result == 1) {
-        m_pKeeperGame->nTimer = 120;
-        m_pKeeperGame->nState = 6;
+        game->m_nStateTimer = 120;
+        game->m_nState = 6;
     } else if (result == 2 && m_pMyPlayer) {
         char narrow[21] = {};
         std::memcpy(narrow, r + 12, 20);
         char16_t winner[21] = {};
         AnsiToWide(winner, narrow, g_nCodePage, 21);
         const bool won = plat::WcsIcmp(winner, m_pMyPlayer->m_szName.c_str()) == 0;
-        m_pKeeperGame->nTimer = 160;
-        m_pKeeperGame->nState = won ? 13 : 14;
+        game->m_nStateTimer = 160;
+        game->m_nState = won ? 13 : 14;
     }
 }

@@ -16,6 +16,7 @@
 #include "features/GroupItemPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -368,7 +369,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (OnServerWarLobbyOrField()) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
         else if (f.bOnVehicle) ItemRedLine(1074243);
-        else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255) || (g_pVLKeeper && g_pVLKeeper->m_bGameWindow))
+        else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255) || (g_pVLKeeper && g_pVLKeeper->m_SoloDialog.IsVisible()))
             ItemRedLine(1030058);
         else if (f.bPropertyPanelBusy) ItemRedLine(1082015);
         else CancelToggleSkills(1), use();

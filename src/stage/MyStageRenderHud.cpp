@@ -10,6 +10,7 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "features/duel/CDuelMatch.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -204,6 +205,7 @@ bool MyStage::RenderInterface() {
     }
     DrawScreenOverlay();  // H20
     if (g_pTutorial && IsPreviewMap()) g_pTutorial->Render();
+    if (g_pVLKeeper) g_pVLKeeper->Render();
     if (IsDialogShown(18020) && m_nMarkCount > 0) DrawDialogMark();
 
     if (IsDialogShown(29000)) {  // H23. The quick-menu button captions.

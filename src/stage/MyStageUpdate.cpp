@@ -16,6 +16,7 @@
 #include "core/TrafficRecord.h"
 #include "features/CDivination.h"
 #include "features/duel/CDuelMatch.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
 #include "features/CTeamMatch.h"
 #include "media/CParticleManager.h"
@@ -267,6 +268,14 @@ void MyStage::UpdateWhisperOfMonster() {
 void MyStage::UpdatePreviewMapEvent() {
     NoteStep("UpdatePreviewMapEvent");
     if (g_pTutorial) g_pTutorial->Update();
+}
+
+void MyStage::UpdateVLKeeperGame() {
+    NoteStep("UpdateVLKeeperGame");
+    if (CVLKeeper* game = g_pVLKeeper) {
+        game->Update();
+        game->TickRankingDelay();
+    }
 }
 
 void MyStage::UpdateWedding() {

@@ -13,18 +13,9 @@ extern WeddingPreviewPending g_WeddingPreview;
 // The text of a VLKeeper state message: the rest of its 80 bytes from offset 28.
 constexpr int kVLKeeperTextBytes = 52;
 
+// TODO(stage): the stage's duel flag and the table titles over the players' characters.
 struct VLKeeperStatePending {
-    // CVLKeeper::Start's arguments as last given, and the starts and closes counted.
-    int nStarts = 0, nCloses = 0;
-    int nMode = -1, nValue = 0;
-    bool bShop = false;
-    void Start(int mode, bool shop, int value) {
-        ++nStarts;
-        nMode = mode, bShop = shop, nValue = value;
-    }
     bool bRunning = false;
-    bool bWindowsShown = true;
-    int nOpponentId = -1;
     // The player whose look the opponent figure last copied (-1 none).
     int nOpponentLookFrom = -1;
     // The last sign shown: the player, its text and kind.

@@ -26,7 +26,6 @@ void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
 void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
-void MyStage::UpdateVLKeeperGame() { NoteStep("UpdateVLKeeperGame"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }

@@ -14,6 +14,7 @@
 #include "core/WordFilter.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
@@ -355,17 +356,15 @@ TEST_F(ChatLines, SavedChatIsLoggedWhileSavingIsOnWithTheSameBytesEachTime) {
 }
 
 TEST_F(ChatLines, KeeperTalkGoesOnlyToTheGameWindow) {
-    CGUIDialog keeper{29200};
-    ASSERT_TRUE(keeper.AddListBox(29283, 0, 0, 200, 100, nullptr, 0));
     CVLKeeper game;
-    game.m_pChatList = static_cast<CGUIListBox*>(keeper.GetControl(29283, GUI_CONTROL_LISTBOX));
+    ASSERT_TRUE(game.m_DuelDialog.AddListBox(29283, 0, 0, 200, 100, nullptr, 0));
     ASSERT_TRUE(Send(23, Chat(kOther, 5, "Talker", "no game yet")));
     EXPECT_FALSE(Has(Log(), u"Talker : no game yet"));
     g_pVLKeeper = &game;
     ASSERT_TRUE(Send(23, Chat(kOther, 5, "Talker", "your move")));
     g_pVLKeeper = nullptr;
-    ASSERT_EQ(game.m_pChatList->GetSize(), 1);
-    EXPECT_EQ(std::u16string(game.m_pChatList->GetItem(0)->strText), u"Talker : your move");
+    ASSERT_EQ(game.DuelList()->GetSize(), 1);
+    EXPECT_EQ(std::u16string(game.DuelList()->GetItem(0)->strText), u"Talker : your move");
     EXPECT_FALSE(Has(Log(), u"Talker : your move"));
     EXPECT_EQ(std::u16string(other->m_szBalloon.c_str()), u"");
 }

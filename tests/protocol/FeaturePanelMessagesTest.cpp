@@ -9,6 +9,7 @@
 
 #include "features/CashShop.h"
 #include "features/FeatureCallsPending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "features/MonsterDictionary.h"
 #include "platform/MessageBox.h"
 #include "platform/Clock.h"
@@ -71,7 +72,6 @@ TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
         const char* op;
     } const cases[] = {
         {483, 16, "MyStage::SetStageModeValue"}, {550, 16, "MyStage::ShowResultNotice"},
-        {553, 24, "MyStage::ApplyVLKeeperTurn"},
         {597, 16, "MyStage::ShowResultBox"},     {598, 20, "MyStage::SetEventPair"},
         {606, 20, "MyStage::SetEventFlag"},
     };
@@ -143,13 +143,16 @@ TEST_F(FeaturePanelMessages, TheVLKeeperPanelsWaitForTheGameObject) {
     CVLKeeper game;
     g_pVLKeeper = &game;
     for (int i = 0; i < 4; ++i) Deliver({Packet(ids[i], Counting(sizes[i], 3))});
-    EXPECT_EQ(Calls("CVLKeeper::ApplyPanelState"), 1u);
-    EXPECT_EQ(Calls("CVLKeeper::SetPanels"), 1u);
-    EXPECT_EQ(Calls("CVLKeeper::ApplyReady"), 1u);
-    EXPECT_EQ(Calls("CVLKeeper::ApplyGuard"), 1u);
+    // The game's own handlers took them: the side code 3 is side A's deletion acknowledgment,
+    // the rankings start with the bytes 3, 4, ...; room code 3 is none.
+    EXPECT_EQ(game.m_SideA._bDieOK, 1);
+    EXPECT_EQ(game.m_TotalRanking.aszName[0][0], 3);
+    EXPECT_EQ(game.m_TodayRanking.aszName[0][0], static_cast<char>(3 + 320));
+    EXPECT_EQ(game.m_bOpponentPresent, 0);
+    EXPECT_EQ(game.m_nState, -1);
     // 548's operation is empty.
     Deliver({Packet(548, Bytes(4, 1))});
-    EXPECT_EQ(FeatureCallsPending().size(), 4u);
+    EXPECT_TRUE(FeatureCallsPending().empty());
 }
 
 TEST_F(FeaturePanelMessages, TheTimeRankingListsTenNamesWithTheirTimes) {

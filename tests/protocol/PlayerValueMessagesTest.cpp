@@ -12,6 +12,8 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "features/vlkeeper/CVLKeeper.h"
+#include "gui/CGUIListBox.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
@@ -292,13 +294,16 @@ TEST_F(PlayerValueMessages, LowSpellPointsUseTheFirstUnlockedAutomaticItemOfPage
 }
 
 TEST_F(PlayerValueMessages, MoneyShowsItsChangeAndTheVLKeeperGamesLines) {
-    CVLKeeper game;
+    struct GameLine {
+        std::u16string text;
+        uint32_t colour;
+    };
     struct Case {
         const char* what;
         int64_t before, after, bonus;
         bool premium, gameOpen;
         std::vector<Line> lines;
-        std::vector<CVLKeeper::Line> gameLines;
+        std::vector<GameLine> gameLines;
     } cases[] = {
         {"a gain", 100, 350, 0, false, false, {{u"got 250", 255, 255, 50, 1600}}, {}},
         {"a gain with a bonus, no premium", 100, 350, 20, false, false, {{u"got 250", 255, 255, 50, 1600}}, {}},
@@ -317,15 +322,19 @@ TEST_F(PlayerValueMessages, MoneyShowsItsChangeAndTheVLKeeperGamesLines) {
         g_SystemMsg = CSystemMsg();
         g_MyInfoState.m_i64Money = c.before;
         g_bPremiumPending = c.premium ? 1 : 0;
-        game = CVLKeeper{};
-        game.m_bGameWindow = c.gameOpen ? 1 : 0;
+        // The single-player window with its message list, shown when the case has it open.
+        CVLKeeper game;
+        ASSERT_TRUE(game.m_SoloDialog.AddListBox(CVLKeeper::kSoloList, 0, 0, 208, 85, nullptr, 0));
+        game.m_SoloDialog.SetVisible(c.gameOpen);
+        CGUIListBox* list = static_cast<CGUIListBox*>(game.m_SoloDialog.GetControl(CVLKeeper::kSoloList, GUI_CONTROL_LISTBOX));
         g_pVLKeeper = &game;
         Deliver(107, Money(c.after, c.bonus));
+        g_pVLKeeper = nullptr;
         EXPECT_EQ(Lines(), c.lines);
-        ASSERT_EQ(game.m_Lines.size(), c.gameLines.size());
+        ASSERT_EQ(static_cast<size_t>(list->GetSize()), c.gameLines.size());
         for (size_t i = 0; i < c.gameLines.size(); ++i) {
-            EXPECT_EQ(game.m_Lines[i].text, c.gameLines[i].text);
-            EXPECT_EQ(game.m_Lines[i].colour, c.gameLines[i].colour);
+            EXPECT_EQ(std::u16string(list->GetItem(static_cast<int>(i))->strText), c.gameLines[i].text);
+            EXPECT_EQ(list->GetItem(static_cast<int>(i))->dwColor, c.gameLines[i].colour);
         }
         EXPECT_EQ(g_MyInfoState.m_i64Money, c.after);
     }
@@ -350,24 +359,36 @@ TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeep
     jObject_MyPlayer me;
     me.m_nServerId = kMe;
     me.SetPos(200.0, 150.0);
+    // The single-player window starts the soul suction on side A; else the two-player window
+    // tells the state code of the local side (10 side A, 22 side B) to the opponent and server.
     struct Case {
         bool player;
-        uint8_t window, second, third;
-        int marked, sentState;
+        bool solo, duel;
+        uint8_t sideA;
+        int suction, sentState;
     } cases[] = {
-        {true, 1, 1, 1, 200, -1}, {false, 0, 1, 1, -1, 10}, {false, 0, 1, 0, -1, 22}, {true, 0, 0, 1, -1, -1},
+        {true, true, true, 1, 200, -1}, {false, false, true, 1, 0, 10}, {false, false, true, 0, 0, 22},
+        {true, false, false, 1, 0, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "player " << c.player << " flags " << int(c.window) << int(c.second)
-                                        << int(c.third));
+        SCOPED_TRACE(testing::Message() << "player " << c.player << " windows " << c.solo << c.duel << " side A "
+                                        << int(c.sideA));
         g_nItemWearChecksPending = 0;
         g_pMyPlayer = c.player ? &me : nullptr;
         CVLKeeper game;
-        game.m_bGameWindow = c.window;
-        game.m_bSecondFlag = c.second;
-        game.m_bThirdFlag = c.third;
+        game.m_SoloDialog.SetVisible(c.solo);
+        game.m_DuelDialog.SetVisible(c.duel);
+        game.m_bSideA = c.sideA;
         g_pVLKeeper = &game;
         Deliver(101, Bytes(2344 - 12, 0));
+        g_pVLKeeper = nullptr;
+        int sent = -1;
+        for (const auto& d : peers.Server().All(c.sentState >= 0 ? 300 : 50)) {
+            uint16_t id = 0;
+            std::memcpy(&id, d.data() + 2, 2);
+            if (id == 560 && d.size() == 20) sent = d[16];
+        }
+        EXPECT_EQ(sent, c.sentState);
         const auto got = peers.Peer(0).All(c.player ? 300 : 50);
         ASSERT_EQ(got.size(), c.player ? 1u : 0u);
         if (c.player) {
@@ -379,8 +400,8 @@ TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeep
             EXPECT_EQ(index, kMe);
             EXPECT_EQ(got[0].size(), 124u);
         }
-        EXPECT_EQ(game.m_nMarkedCode, c.marked);
-        EXPECT_EQ(game.m_nSentState, c.sentState);
+        EXPECT_EQ(game.m_SideA.nSuctionTimer, c.suction ? 80 : 0);
+        EXPECT_EQ(game.m_SideA.nSuctionKind, c.suction);
         EXPECT_EQ(g_nItemWearChecksPending, 1);
     }
     g_pVLKeeper = nullptr;

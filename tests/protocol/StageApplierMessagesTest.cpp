@@ -13,6 +13,7 @@
 #include "StageMessageFixture.h"
 #include "SystemLines.h"
 #include "features/CWedding.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -72,7 +73,7 @@ protected:
     void Reset() override {
         g_bStageHoldPending = 0;
         g_nQuitCountdownA = g_nQuitCountdownB = -1;
-        g_MyStage.m_pKeeperGame = nullptr;
+        g_pVLKeeper = nullptr;
         g_VLKeeperState = VLKeeperStatePending{};
         g_WeddingPreview = WeddingPreviewPending{};
         for (jObject_Player** doll : {&g_pWeddingDollA, &g_pWeddingDollB}) {
@@ -248,17 +249,17 @@ TEST_F(StageApplierMessages, TheVLKeeperStateNeedsTheGameAndTellsTheRefusals) {
     Bytes state = Body(68, {{12, 4, -2}, {16, 4, kMe}});
     ASSERT_TRUE(Send(547, state));
     EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{u"no keeper game", 250, 50, 50, 1000}}));
-    MyStage::KeeperGame game;
-    g_MyStage.m_pKeeperGame = &game;
+    CVLKeeper game;
+    g_pVLKeeper = &game;
     g_SystemMsg = CSystemMsg();
     ASSERT_TRUE(Send(547, state, true));
     EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{u"keeper refused", 250, 50, 50, 1000}}));
-    EXPECT_EQ(game.nState, -1);
+    EXPECT_EQ(game.m_nState, -1);
 }
 
 TEST_F(StageApplierMessages, EveryVLKeeperActionOutsideOneToThreeIsARefusalByItsText) {
-    MyStage::KeeperGame game;
-    g_MyStage.m_pKeeperGame = &game;
+    CVLKeeper game;
+    g_pVLKeeper = &game;
     const struct {
         int32_t action;
         const char16_t* text;
@@ -267,42 +268,45 @@ TEST_F(StageApplierMessages, EveryVLKeeperActionOutsideOneToThreeIsARefusalByIts
     for (const auto& c : cases) {
         SCOPED_TRACE(c.action);
         g_SystemMsg = CSystemMsg();
-        game.nState = 5;
+        game.m_nState = 5;
         ASSERT_TRUE(Send(547, Body(68, {{12, 4, c.action}, {16, 4, kMe}})));
         EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{c.text, 250, 50, 50, 1000}}));
-        EXPECT_EQ(game.nState, -1);
-        EXPECT_EQ(g_VLKeeperState.nStarts, 0);
+        EXPECT_EQ(game.m_nState, -1);
+        EXPECT_EQ(game.m_bSinglePlay, 0) << "nothing started";
     }
 }
 
 TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponentOrEndsTheGame) {
-    MyStage::KeeperGame game;
-    g_MyStage.m_pKeeperGame = &game;
+    CVLKeeper game;
+    g_pVLKeeper = &game;
     const auto send = [&](int32_t action, int32_t value, int32_t kind, const std::string& text) {
         Bytes b = Body(68, {{12, 4, action}, {16, 4, kMe}, {20, 4, value}, {24, 4, kind}});
         std::memcpy(b.data() + 16, text.data(), text.size());
         return Send(547, b);
     };
     ASSERT_TRUE(send(2, 55, 202, "waiting"));
-    EXPECT_EQ(game.nState, 7);
-    EXPECT_EQ(game.nTimer, 120);
-    EXPECT_EQ(g_VLKeeperState.nOpponentId, 55);
-    EXPECT_EQ(g_VLKeeperState.nStarts, 0);
+    EXPECT_EQ(game.m_nState, 7);
+    EXPECT_EQ(game.m_nStateTimer, 120);
+    EXPECT_EQ(game.m_nOpponentId, 55);
     EXPECT_EQ(g_VLKeeperState.strSign, u"waiting");
     EXPECT_EQ(g_VLKeeperState.nSignKind, 202);
 
     ASSERT_TRUE(send(1, 9, 200, "go"));
-    EXPECT_EQ(g_VLKeeperState.nStarts, 1);
-    EXPECT_EQ(g_VLKeeperState.nMode, 1);
-    EXPECT_TRUE(g_VLKeeperState.bShop);
+    EXPECT_EQ(game.m_nState, 1) << "single-player";
+    EXPECT_EQ(game.m_bSinglePlay, 1);
+    EXPECT_EQ(game.m_bSideA, 1);
+    EXPECT_EQ(game.m_nOpponentId, 9);
     EXPECT_FALSE(g_VLKeeperState.bRunning);
     ASSERT_TRUE(send(2, 9, 7, "run"));
-    EXPECT_EQ(g_VLKeeperState.nMode, 0);
-    EXPECT_FALSE(g_VLKeeperState.bShop);
+    EXPECT_EQ(game.m_nState, 8) << "a duel";
+    EXPECT_EQ(game.m_bSinglePlay, 0);
+    EXPECT_EQ(game.m_bSideA, 0);
     EXPECT_TRUE(g_VLKeeperState.bRunning);
 
+    game.m_SoloDialog.SetVisible(true);
     ASSERT_TRUE(send(3, 10000, 7, "bye"));
-    EXPECT_EQ(g_VLKeeperState.nCloses, 1);
+    EXPECT_EQ(game.m_nState, -1);
+    EXPECT_FALSE(game.m_SoloDialog.IsVisible());
     EXPECT_FALSE(g_VLKeeperState.bRunning);
     EXPECT_EQ(g_VLKeeperState.strSign, u"") << "the sign is cleared";
     EXPECT_EQ(fixture::MessageBoxText(), u"keeper ended");

@@ -1,3 +1,4 @@
+#include "features/vlkeeper/CVLKeeper.h"
 #include "scenes/MyResource.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,8 @@ protected:
         SwitchScene(kSceneResource, kPhaseChange);
     }
     void TearDown() override {
+        // The preload made the board game.
+        DeleteVLKeeper();
         DestroyGameDialogs();
         g_bCountingLoads = 0;
         g_bResourcesLoaded = 0;

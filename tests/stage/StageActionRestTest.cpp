@@ -11,6 +11,7 @@
 #include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
 #include "protocol/FieldSenders.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -160,7 +161,7 @@ TEST_F(StageActionRest, TheMountSwitchTurnsTheToggledSkillsOff) {
 
 TEST_F(StageActionRest, TheMountRefusalsInOrder) {
     static CVLKeeper keeper;
-    keeper.m_nPartnerId = -1;
+    keeper.m_nOpponentId = -1;
     struct Case {
         const char* name;
         void (*set)(MyStage&, jObject_MyPlayer&);
@@ -182,7 +183,7 @@ TEST_F(StageActionRest, TheMountRefusalsInOrder) {
                                                                    st.m_KeyPlayer.bMounted = 1; },
          -1, 0, 0, 0, 0},
         {"private shop", [](MyStage& st, jObject_MyPlayer& me) { st.m_KeyGame.nShopState = 2; }, 1010179, 255, 50, 50, 1600},
-        {"mini-game partner", [](MyStage&, jObject_MyPlayer&) { g_pVLKeeper = &keeper, keeper.m_nPartnerId = 12; }, 1010179,
+        {"mini-game partner", [](MyStage&, jObject_MyPlayer&) { g_pVLKeeper = &keeper, keeper.m_nOpponentId = 12; }, 1010179,
          255, 0, 0, 1600},
         {"map move pending", [](MyStage&, jObject_MyPlayer&) { g_bWarpPending = true; }, 1010179, 255, 0, 0, 1600},
         {"trade", [](MyStage&, jObject_MyPlayer&) { g_InvenGridStatePending.byTradeState = 1; }, 1010179, 255, 50, 50,

@@ -22,6 +22,7 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
@@ -175,7 +176,7 @@ protected:
         s.m_DoBuff.nValue = 0;
         s.m_bMyDisplayFlag = 0;
         std::memset(s.m_abPlayerDisplayFlag, 0, sizeof s.m_abPlayerDisplayFlag);
-        s.m_pKeeperGame = nullptr;
+        g_pVLKeeper = nullptr;
         s.m_pMyPlayer = nullptr;
         s.m_bDuel = s.m_bDuelLong = 0;
         s.m_EventBoardA.Release();

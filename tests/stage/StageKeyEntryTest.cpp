@@ -8,6 +8,7 @@
 #include "features/CKBQuiz.h"
 #include "gui/CGUIButton.h"
 #include "protocol/CGembleSystem.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -95,7 +96,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         TearDown();
         SetUp();
         const bool miniGame = std::string(c.what) == "mini-game";
-        if (miniGame) keeper.m_bGameWindow = 1, g_pVLKeeper = &keeper;
+        if (miniGame) keeper.m_SoloDialog.SetVisible(true), g_pVLKeeper = &keeper;
         c.setUp(*stage, *project);
         me.m_fSpeed = 5.0f;
         Press(c.keys);

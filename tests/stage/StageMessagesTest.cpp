@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -165,31 +166,31 @@ TEST_F(Messages, TheBigHitBannerRuns200Frames) {
 }
 
 TEST_F(Messages, TheBoardGameResultNeedsTheLocalPlayerForAWinner) {
-    MyStage::KeeperGame game;
-    game.nTimer = 5, game.nState = 12;
-    s.m_pKeeperGame = &game;
+    CVLKeeper game;
+    game.m_nStateTimer = 5, game.m_nState = 12;
+    g_pVLKeeper = &game;
     // The winner's name in 20 bytes, then the result.
     Bytes body(24, 0);
     std::memcpy(body.data(), "tester", 6);
     std::memcpy(body.data() + 20, Ints({2}).data(), 4);
     Send(556, body);
-    EXPECT_EQ(game.nTimer, 5);
-    EXPECT_EQ(game.nState, 12);
+    EXPECT_EQ(game.m_nStateTimer, 5);
+    EXPECT_EQ(game.m_nState, 12);
     jObject_MyPlayer me;
     me.m_szName = u"TESTER";
     s.m_pMyPlayer = &me;
     Send(556, body);
-    EXPECT_EQ(game.nTimer, 160);
-    EXPECT_EQ(game.nState, 13);
+    EXPECT_EQ(game.m_nStateTimer, 160);
+    EXPECT_EQ(game.m_nState, 13);
     std::memcpy(body.data(), "other\0", 6);
     Send(556, body);
-    EXPECT_EQ(game.nState, 14);
+    EXPECT_EQ(game.m_nState, 14);
     std::memcpy(body.data() + 20, Ints({1}).data(), 4);
     Send(556, body);
-    EXPECT_EQ(game.nTimer, 120);
-    EXPECT_EQ(game.nState, 6);
+    EXPECT_EQ(game.m_nStateTimer, 120);
+    EXPECT_EQ(game.m_nState, 6);
     s.m_pMyPlayer = nullptr;
-    s.m_pKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
 }
 
 TEST_F(Messages, TheGuildLetterGoesToTheMessengerAsRecord3902) {

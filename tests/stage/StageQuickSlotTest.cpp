@@ -13,6 +13,7 @@
 #include "game/InvenGridStatePending.h"
 #include "gui/CGUIListBox.h"
 #include "protocol/FieldSenders.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStagePortalState.h"
@@ -496,7 +497,7 @@ TEST_F(QuickSlots, TheHuntingItemsRefuseOnTheFateWarFieldsOfChannelFiveAndInTheM
         {"in the mini-game", 2, 1, 0, 0, true, u"linked"},
     };
     CVLKeeper keeper;
-    keeper.m_bGameWindow = 0;
+    keeper.m_SoloDialog.SetVisible(false);
     for (const Case& c : cases) {
         g_SystemMsg = CSystemMsg();
         g_nTheme = c.theme, g_nStage = c.stage;
@@ -505,11 +506,11 @@ TEST_F(QuickSlots, TheHuntingItemsRefuseOnTheFateWarFieldsOfChannelFiveAndInTheM
         // The entry checks stop the keys while the player is in the game, so the rule is read
         // with the game shown only for the slot's use.
         g_pVLKeeper = c.miniGame ? &keeper : nullptr;
-        keeper.m_bGameWindow = 0;
+        keeper.m_SoloDialog.SetVisible(false);
         int row = 0, column = 0;
         Press({keyfix::kZ});
         ASSERT_TRUE(MyStage::FindQuickSlotKey(&row, &column));
-        keeper.m_bGameWindow = c.miniGame ? 1 : 0;
+        keeper.m_SoloDialog.SetVisible(c.miniGame);
         g_FieldServer.m_Sent.clear();
         stage->UseQuickSlotItem(&me, row, column, false);
         if (c.line) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "features/CItemProperty.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 #include "media/jSpritePack.h"
@@ -37,12 +38,13 @@ protected:
     void TearDown() override {
         m_loader.DeleteHolders();
         DestroyGameDialogs();
-        // The preload made the gamble wheel, the item-property window and the wedding; other
-        // tests point those globals at objects of their own.
+        // The preload made the gamble wheel, the item-property window, the wedding and the board
+        // game; other tests point those globals at objects of their own.
         delete g_pGembleSystem;
         g_pGembleSystem = nullptr;
         DeleteItemProperty();
         DeleteWedding();
+        DeleteVLKeeper();
         g_GUISprites[kChatBalloonSlot].Clear();
         delete g_pSpritePackList;
         g_pSpritePackList = m_packs;

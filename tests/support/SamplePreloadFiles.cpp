@@ -48,6 +48,22 @@ const char* const kWeddingSpritesByName[] = {
 // The wedding's costumes, loaded by path.
 const char* const kWeddingCostumes[] = {"data/Avatar/Wedding_Man", "data/Avatar/Wedding_Girl",
                                         "data/Avatar/Wedding_GirlAcc"};
+// The board game's windows and its game sprites, loaded by name.
+const char* const kVLKeeperSpritesByName[] = {
+    "VLKeeper_1P_UI.spr",          "VLKeeper_2P_UI.spr",          "VLKeeper_1P_UI_startbtn.spr",
+    "VLKeeper_2P_UI_startbtn.spr", "VLKeeper_1P_UI_exitbtn.spr",  "VLKeeper_2P_UI_exitbtn.spr",
+    "VLKeeper_2P_UI_readybtn.spr", "VLKeeper_2P_UI_getoutbtn.spr", "VLKeeper_Ranking.spr",
+    "VLKeeper_UI_Ranking.spr",     "VLKeeper_Rank_Todaybtn.spr",  "VLKeeper_Rank_Totalbtn.spr",
+    "VLKeeper_1P_Cursor.spr",      "VLKeeper_2P_Cursor.spr",      "VLKeeper_1P_UI_etc.spr",
+    "VLKeeper_2P_UI_etc.spr",      "VLKeeper_1P_UI_Number.spr",   "VLKeeper_2P_UI_Number.spr",
+    "VLKeeper_1P_Unit.spr",        "VLKeeper_2P_Unit.spr",        "VLKeeper_1P_Unit_Die.spr",
+    "VLKeeper_2P_Unit_Die.spr",    "VLKeeper_2P_ui_readyOK.spr",  "VLKeeper_AddSoul.spr",
+    "VLKeeper_ComboNumber.spr",    "VLKeeper_Loser.spr",          "VLKeeper_NotUnit.spr",
+    "VLKeeper_Pencil.spr",         "VLKeeper_ReadyStart.spr",     "VLKeeper_StartNumber.spr",
+    "VLKeeper_TimeOver.spr",       "VLKeeper_Title.spr",          "VLKeeper_UnitDelete.spr",
+    "VLKeeper_UnitScore.spr",      "VLKeeper_Wall.spr",           "VLKeeper_Winner.spr",
+    "VLKeeper_TrickImage.spr",     "VLKeeper_Challenge.spr",      "Back800_600.spr",
+    "Back1024_768.spr"};
 }  // namespace
 
 bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem::path& byNameFolder) {
@@ -84,6 +100,8 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
         for (const char* name : kEventSpritesByName) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x606060));
         for (const char* name : kWeddingSpritesByName)
             if (!std::filesystem::exists(byNameFolder / name)) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x808080));
+        for (const char* name : kVLKeeperSpritesByName)
+            if (!std::filesystem::exists(byNameFolder / name)) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x305070));
         for (const char* base : kWeddingCostumes) {
             const std::string b = base;
             WriteAll(root / (b + ".spr"), Sprite(FileName(b) + ".spr", 4, 4, 0xF0F0F0));
@@ -99,6 +117,7 @@ std::vector<std::pair<std::string, std::string>> PreloadResourceRows(const std::
     std::set<std::string> names{"ResourceLoading.spr"};
     names.insert(std::begin(kEventSpritesByName), std::end(kEventSpritesByName));
     names.insert(std::begin(kWeddingSpritesByName), std::end(kWeddingSpritesByName));
+    names.insert(std::begin(kVLKeeperSpritesByName), std::end(kVLKeeperSpritesByName));
     for (const MyResource::File& f : MyResource::Files()) {
         const std::string path = AsciiText(f.name);
         if (FileName(path) == path) names.insert(path);

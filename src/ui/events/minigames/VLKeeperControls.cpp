@@ -4,7 +4,7 @@
 
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIControl.h"
 #include "media/device/SafeFormat.h"
 #include "media/sound/CMSound.h"
@@ -32,7 +32,7 @@ std::u16string Text(int id) {
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
-void Line(VLKeeperGame& g, const std::u16string& text, Colour c) { g.AddLine(text.c_str(), c.a, c.r, c.g, c.b); }
+void Line(CVLKeeper& g, const std::u16string& text, Colour c) { g.AddDuelMessage(text.c_str(), Packed(c)); }
 
 void SendCommand(int command) {
     PKT_VLKEEPER_COMMAND r;
@@ -56,15 +56,16 @@ void Leave() {
     SendCommand(kCommandLeave);
 }
 
-void TwoPlayerExit(const VLKeeperGame& g) {
+void TwoPlayerExit(const CVLKeeper& g) {
     // Grades 1-3 may always leave; anyone else only between games.
     if (g.m_nState != kWaitingRoom && (g_nAccountGrade < 1 || g_nAccountGrade > 3)) return RefuseBox(1010039);
     Leave();
 }
 
-void Ready(VLKeeperGame& g, bool start) {
+void Ready(CVLKeeper& g, bool start) {
     if (g.m_nState != kWaitingRoom) return;
-    if (start ? g.m_bCanStart : g.m_bCanReady) {
+    // The host starts once the guest is ready; the guest gets ready once the host is there.
+    if (start ? g.m_bOpponentReady : g.m_bOpponentPresent) {
         SendCommand(start ? kCommandStart : kCommandReady);
         SendSignal(start ? kSignalStart : kSignalReady);
         return;
@@ -77,7 +78,7 @@ void Ready(VLKeeperGame& g, bool start) {
 
 void Invite(CGUIControl*& control) {
     if (g_pMyPlayer && g_pMyPlayer->m_byBusyA) return RedNotice(1020031, 1600);
-    VLKeeperGame* g = g_pVLKeeperGame;
+    CVLKeeper* g = g_pVLKeeper;
     if (g && g->m_nOpponentId == -1) return RefuseBox(1010120);
     if (g) {
         PKT_VLKEEPER_INVITE r;
@@ -93,28 +94,25 @@ void Invite(CGUIControl*& control) {
 using namespace vlkeeper;
 
 void RequestVLKeeperRanking() {
-    VLKeeperGame* g = g_pVLKeeperGame;
+    CVLKeeper* g = g_pVLKeeper;
     if (!g) return;
     const int state = g->m_nState;
     const bool ranked = state == 2 || state == 6 || state == kWaitingRoom;
-    if (g->m_nWaitTimer == 0 && ranked) {
-        g->m_nWaitTimer = kRankingWait;
-        PKT_VLKEEPER_RANKING_REQ r;
-        r.Init();
-        r.Set<uint8_t>(12, g->m_bRankingMode == 0 ? 2 : 1);
-        g_FieldServer.Send(r.Data(), PKT_VLKEEPER_RANKING_REQ::kSize);
+    if (g->CanRequestRanking()) {
+        g->m_nRankingDelay = kRankingWait;
+        g->SendRankingRequest(g->m_bSinglePlay ? 1 : 2);
         return;
     }
     if (ranked) {
-        const std::u16string wait = FormatFilled(Text(1010008), {int64_t{g->m_nWaitTimer / kStepsPerSecond}});
+        const std::u16string wait = FormatFilled(Text(1010008), {int64_t{g->m_nRankingDelay / kStepsPerSecond}});
         if (state == kWaitingRoom)
             Line(*g, wait, kColourB);
         else
-            g->AddSystemLine(wait.c_str(), Packed(kColourB));
+            g->AddSoloMessage(wait.c_str(), Packed(kColourB));
         return;
     }
     const std::u16string other = Text(1074285);
-    g->AddSystemLine(other.c_str(), Packed(kColourB));
+    g->AddSoloMessage(other.c_str(), Packed(kColourB));
     Line(*g, other, kColourB);
 }
 
@@ -127,13 +125,13 @@ void OnVLKeeperEvent(int, int controlId, CGUIControl*& control) {
             return;
         default: break;
     }
-    VLKeeperGame* g = g_pVLKeeperGame;
+    CVLKeeper* g = g_pVLKeeper;
     if (!g) return;
     switch (controlId) {
         case 29261:
             if (g->m_nState == 2) {
                 g->m_nState = 3;
-                g->ResetBoard();
+                g->ResetMatch();
             }
             break;
         case 29263: TwoPlayerExit(*g); break;

@@ -4,7 +4,7 @@
 #include "MiniGameSession.h"
 
 #include "core/AccountGrade.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIListBox.h"
 #include "net/PacketSeq.h"
 
@@ -20,7 +20,7 @@ protected:
         MiniGameSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
         g_nAccountGrade = 0;
-        g_pVLKeeperGame = &m_game;
+        g_pVLKeeper = &m_game;
         CGUIDialog& one = Global(m_one, 29249, 0, 0, 400, 150);
         int x = 10;
         for (int id : {29250, 29290, 29261}) {
@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(two.AddListBox(29283, 10, 40, 300, 150, nullptr, 0));
     }
     void TearDown() override {
-        g_pVLKeeperGame = nullptr;
+        g_pVLKeeper = nullptr;
         g_nAccountGrade = 0;
         MiniGameSession::TearDown();
     }
@@ -81,8 +81,10 @@ protected:
                                        {1010120, "Nobody to invite."},
                                        {1020031, "Not now."}},
                                       {}};
-    VLKeeperGame m_game;
-    CGUIDialog m_one, m_two;
+    // The game's own windows, tapped as the game's dialogs.
+    CVLKeeper m_game;
+    CGUIDialog& m_one = m_game.m_SoloDialog;
+    CGUIDialog& m_two = m_game.m_DuelDialog;
 };
 
 TEST_F(VLKeeperControls, ReadyAndStartGoOnlyInTheRoomWithThePermission) {
@@ -100,7 +102,7 @@ TEST_F(VLKeeperControls, ReadyAndStartGoOnlyInTheRoomWithThePermission) {
     for (const auto& c : cases) {
         Clear();
         m_game.m_nState = c.state;
-        m_game.m_bCanStart = m_game.m_bCanReady = c.allowed ? 1 : 0;
+        m_game.m_bOpponentReady = m_game.m_bOpponentPresent = c.allowed ? 1 : 0;
         TapOn(m_two, c.button);
         const auto lines = Lines(m_two, 29283);
         if (c.command) {
@@ -124,7 +126,7 @@ TEST_F(VLKeeperControls, ReadyAndStartGoOnlyInTheRoomWithThePermission) {
 
 TEST_F(VLKeeperControls, TheRankingRequestWaitsTenSecondsAndShowsWhatIsLeft) {
     m_game.m_nState = 9;
-    m_game.m_nWaitTimer = 85;
+    m_game.m_nRankingDelay = 85;
     TapOn(m_two, 29290);
     EXPECT_EQ(Lines(m_two, 29283), (std::vector<std::pair<std::u16string, uint32_t>>{{u"Wait 2 seconds.", kColourB}}));
     EXPECT_TRUE(Lines(m_one, 29260).empty());
@@ -143,23 +145,34 @@ TEST_F(VLKeeperControls, TheRankingRequestWaitsTenSecondsAndShowsWhatIsLeft) {
     for (const auto& c : cases) {
         Clear();
         m_game.m_nState = c.state;
-        m_game.m_nWaitTimer = 0;
-        m_game.m_bRankingMode = c.mode;
+        m_game.m_nRankingDelay = 0;
+        m_game.m_bSinglePlay = c.mode;
         TapOn(m_two, 29290);
         EXPECT_EQ(SentOf(557, 1), (std::vector<Bytes>{Ranking(c.sent)})) << c.state;
-        EXPECT_EQ(m_game.m_nWaitTimer, 400);
+        EXPECT_EQ(m_game.m_nRankingDelay, 400);
     }
+
+    // Five seconds (200 frames) after a request the button tells the five seconds left.
+    Clear();
+    m_game.m_nState = 9;
+    m_game.m_nRankingDelay = 0;
+    TapOn(m_two, 29290);
+    ASSERT_EQ(SentOf(557, 1), (std::vector<Bytes>{Ranking(2)}));
+    ASSERT_EQ(m_game.m_nRankingDelay, 400);
+    for (int frame = 0; frame < 200; ++frame) m_game.TickRankingDelay();
+    TapOn(m_two, 29290);
+    EXPECT_EQ(Lines(m_two, 29283).back(), (std::pair<std::u16string, uint32_t>{u"Wait 5 seconds.", kColourB}));
 
     // Out of a game state: the text in both lists, nothing sent.
     Clear();
     m_game.m_nState = 3;
-    m_game.m_nWaitTimer = 0;
+    m_game.m_nRankingDelay = 0;
     TapOn(m_two, 29290);
     const std::vector<std::pair<std::u16string, uint32_t>> none{{u"No ranking now.", kColourB}};
     EXPECT_EQ(Lines(m_one, 29260), none);
     EXPECT_EQ(Lines(m_two, 29283), none);
     EXPECT_EQ(Sent(0).size(), 0u);
-    EXPECT_EQ(m_game.m_nWaitTimer, 0);
+    EXPECT_EQ(m_game.m_nRankingDelay, 0);
 }
 
 TEST_F(VLKeeperControls, GradesOneToThreeLeaveInAnyStateOthersOnlyBetweenGames) {
@@ -181,7 +194,7 @@ TEST_F(VLKeeperControls, GradesOneToThreeLeaveInAnyStateOthersOnlyBetweenGames) 
     }
     // The one-player exit asks nothing, with or without a game.
     Clear();
-    g_pVLKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
     TapOn(m_one, 29250);
     EXPECT_EQ(SentOf(548, 1), (std::vector<Bytes>{Command(3)}));
 }
@@ -197,14 +210,17 @@ TEST_F(VLKeeperControls, GettingOutAndTheOnePlayerStartFollowTheState) {
     EXPECT_EQ(Sent(0).size(), 0u);
 
     m_game.m_nState = 2;
+    m_game.m_SideA.anScore[0] = 9;
     TapOn(m_one, 29261);
     EXPECT_EQ(m_game.m_nState, 3);
-    EXPECT_EQ(m_game.m_nBoardResets, 1);
+    EXPECT_EQ(m_game.m_nStateTimer, 400) << "the match reset: the countdown's 400 ticks";
+    EXPECT_EQ(m_game.m_SideA.anScore[0], 0);
+    m_game.m_SideA.anScore[0] = 9;
     TapOn(m_one, 29261);
-    EXPECT_EQ(m_game.m_nBoardResets, 1) << "only a game waiting to start starts";
+    EXPECT_EQ(m_game.m_SideA.anScore[0], 9) << "only a game waiting to start starts";
 
     // Without a game the buttons do nothing.
-    g_pVLKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
     for (int id : {29280, 29281, 29286, 29290, 29263}) TapOn(m_two, id);
     EXPECT_EQ(Sent(0).size(), 0u);
 }
@@ -228,7 +244,7 @@ TEST_F(VLKeeperControls, TheInvitationsOkNeedsAnOpponentAndAFreePlayer) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 
     Mark();
-    g_pVLKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
     Answer(29284, 29285);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(Sent(0).size(), 0u);
