@@ -40,7 +40,7 @@ TEST(PacketRecords, EveryRowHasOneIdAValidSizeAndALayoutInsideIt) {
         EXPECT_EQ(RecordSize(r.wId), r.dwSize);
         named += r.szName ? 1 : 0;
     }
-    EXPECT_EQ(named, 717u);
+    EXPECT_EQ(named, 719u);
     EXPECT_EQ(RecordSize(1), 0u);
     EXPECT_EQ(FindRecordRow(9999), nullptr);
 }
