@@ -5,7 +5,6 @@
 // so sums are added as bytes and packed into RGB565 at the end.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/GfxRasterTables.h"
 
@@ -112,6 +111,39 @@ struct T256TargetLook {
 VD_TABLES256 __m256i T256Load(const uint16_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
 VD_TABLES256 void T256Store(uint16_t* p, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
 
+// The first r (1-31) pixels of a block of 32, read and written in place: pairs of them as
+// masked 32-bit lanes and an odd last one on its own. Lanes past r read as 0. (A copy through
+// memory would cost a stalled load a row.)
+struct T256Tail {
+    int r;
+    __m256i pairs0, pairs1, odd0, odd1;
+    VD_TABLES256 explicit T256Tail(int r_) : r(r_) {
+        const __m256i k = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), pairs = _mm256_set1_epi32(r / 2);
+        pairs0 = _mm256_cmpgt_epi32(pairs, k);
+        pairs1 = _mm256_cmpgt_epi32(pairs, _mm256_add_epi32(k, _mm256_set1_epi32(8)));
+        const __m256i w = _mm256_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15), last = T256Words(r - 1);
+        odd0 = _mm256_cmpeq_epi16(w, last);
+        odd1 = _mm256_cmpeq_epi16(_mm256_add_epi16(w, T256Words(16)), last);
+    }
+    VD_TABLES256 void Load(const uint16_t* p, __m256i& a, __m256i& b) const {
+        a = _mm256_maskload_epi32(reinterpret_cast<const int*>(p), pairs0);
+        b = _mm256_maskload_epi32(reinterpret_cast<const int*>(p + 16), pairs1);
+        if (r & 1) {
+            const __m256i v = T256Words(p[r - 1]);
+            a = _mm256_blendv_epi8(a, v, odd0), b = _mm256_blendv_epi8(b, v, odd1);
+        }
+    }
+    VD_TABLES256 void Store(uint16_t* p, __m256i a, __m256i b) const {
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(p), pairs0, a);
+        _mm256_maskstore_epi32(reinterpret_cast<int*>(p + 16), pairs1, b);
+        if (r & 1) {
+            alignas(32) uint16_t out[32];
+            T256Store(out, a), T256Store(out + 16, b);
+            p[r - 1] = out[r - 1];
+        }
+    }
+};
+
 #undef VD_TABLES256
 
 }  // namespace
@@ -123,23 +155,24 @@ void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t 
     // the tables.
     const T256TargetTables tables(255 - a, r * a / 255, g * a / 255, b * a / 255);
     const T256TargetLook look(tables);
-    auto blend = [&](uint16_t* px) {
-        __m256i sr, sg, sb, o0, o1;
-        look.Look(T256Load(px), T256Load(px + 16), sr, sg, sb);
+    auto blend = [&](__m256i v0, __m256i v1, __m256i& o0, __m256i& o1) {
+        __m256i sr, sg, sb;
+        look.Look(v0, v1, sr, sg, sb);
         T256Words565(sr, sg, sb, o0, o1);
-        T256Store(px, o0);
-        T256Store(px + 16, o1);
     };
     const int whole = n & ~31;
+    const T256Tail tail(n - whole);
     for (int k = 0; k < rows; ++k) {
         uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(k) * pitch);
-        for (int i = 0; i < whole; i += 32) blend(px + i);
-        if (whole < n) {  // the last pixels through a block of their own, so nothing past them is touched
-            alignas(32) uint16_t rest[32] = {};
-            const size_t bytes = static_cast<size_t>(n - whole) * 2;
-            std::memcpy(rest, px + whole, bytes);
-            blend(rest);
-            std::memcpy(px + whole, rest, bytes);
+        __m256i v0, v1, o0, o1;
+        for (int i = 0; i < whole; i += 32) {
+            blend(T256Load(px + i), T256Load(px + i + 16), o0, o1);
+            T256Store(px + i, o0), T256Store(px + i + 16, o1);
+        }
+        if (whole < n) {
+            tail.Load(px + whole, v0, v1);
+            blend(v0, v1, o0, o1);
+            tail.Store(px + whole, o0, o1);
         }
     }
 }
@@ -173,13 +206,13 @@ void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* 
     // Opaque texels of their own colour are only a format conversion: red and green's top bits
     // one place up, blue as it is and green's low bit from its top one.
     const bool converted = opaque && (white || (!st.colorAdd && (st.factor & 0xFFFFFFu) == 0xFFFFFFu));
-    // 32 texels from in onto the target at px.
-    auto step = [&](const uint16_t* in, uint16_t* px) {
-        const __m256i t0 = T256Load(in), t1 = T256Load(in + 16);
+    // 32 texels t0, t1 onto the target pixels of load: whether any is drawn, and o0, o1 to store.
+    auto step = [&](__m256i t0, __m256i t1, auto&& load, __m256i& o0, __m256i& o1) {
         const T256Packed t(t0, t1);
         const uint32_t drawn = static_cast<uint32_t>(_mm256_movemask_epi8(t.high));  // the alpha bits
-        if (drawn == 0) return;
-        __m256i o0, o1;
+        if (drawn == 0) return false;
+        __m256i v0 = _mm256_setzero_si256(), v1 = v0;
+        if (!opaque || drawn != ~0u) load(v0, v1);
         if (converted) {
             auto convert = [](__m256i v) {
                 return _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(v, 1), T256Words(0xFFC0)),
@@ -193,30 +226,33 @@ void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* 
             __m256i b = lookB.Look(_mm256_and_si256(t.low, T256Bytes(0x1F)));
             if (!opaque) {
                 __m256i dr, dg, db;
-                target.Look(T256Load(px), T256Load(px + 16), dr, dg, db);
+                target.Look(v0, v1, dr, dg, db);
                 r = _mm256_add_epi8(r, dr), g = _mm256_add_epi8(g, dg), b = _mm256_add_epi8(b, db);
             }
             T256Words565(r, g, b, o0, o1);
         }
         if (drawn != ~0u) {  // the pixels of clear texels keep the target's
-            o0 = _mm256_blendv_epi8(T256Load(px), o0, _mm256_srai_epi16(t0, 15));
-            o1 = _mm256_blendv_epi8(T256Load(px + 16), o1, _mm256_srai_epi16(t1, 15));
+            o0 = _mm256_blendv_epi8(v0, o0, _mm256_srai_epi16(t0, 15));
+            o1 = _mm256_blendv_epi8(v1, o1, _mm256_srai_epi16(t1, 15));
         }
-        T256Store(px, o0);
-        T256Store(px + 16, o1);
+        return true;
     };
     const int whole = n & ~31;
+    const T256Tail tail(n - whole);
     for (int k = 0; k < rows; ++k) {
         const uint16_t* in = reinterpret_cast<const uint16_t*>(rowTexels[k]);
         uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(k) * pitch);
-        for (int i = 0; i < whole; i += 32) step(in + i, px + i);
-        if (whole < n) {  // the last texels as clear-padded blocks of their own
-            alignas(32) uint16_t texels[32] = {}, rest[32] = {};
-            const size_t bytes = static_cast<size_t>(n - whole) * 2;
-            std::memcpy(texels, in + whole, bytes);
-            std::memcpy(rest, px + whole, bytes);
-            step(texels, rest);
-            std::memcpy(px + whole, rest, bytes);
+        __m256i t0, t1, o0, o1;
+        for (int i = 0; i < whole; i += 32) {
+            uint16_t* at = px + i;
+            auto load = [at](__m256i& v0, __m256i& v1) { v0 = T256Load(at), v1 = T256Load(at + 16); };
+            if (step(T256Load(in + i), T256Load(in + i + 16), load, o0, o1)) T256Store(at, o0), T256Store(at + 16, o1);
+        }
+        if (whole < n) {  // texels past n read as clear, so nothing is drawn there
+            uint16_t* at = px + whole;
+            auto load = [&tail, at](__m256i& v0, __m256i& v1) { tail.Load(at, v0, v1); };
+            tail.Load(in + whole, t0, t1);
+            if (step(t0, t1, load, o0, o1)) tail.Store(at, o0, o1);
         }
     }
 }
