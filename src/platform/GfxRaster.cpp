@@ -75,7 +75,7 @@ bool HasAvx2() {
 #endif
 }
 std::atomic<bool> g_wide{HasAvx2()};
-int WidestTables() { return HasTableVectors() ? 512 : HasTableVectors256() ? 256 : 0; }
+int WidestTables() { return HasTableVectors() ? 512 : HasAvx2() ? 256 : 0; }
 std::atomic<int> g_tableBits{WidestTables()};
 
 }  // namespace
@@ -84,7 +84,7 @@ bool WideVectors() { return g_wide.load(std::memory_order_relaxed); }
 void SetWideVectors(bool on) { g_wide.store(on && HasAvx2(), std::memory_order_relaxed); }
 int TableBits() { return g_tableBits.load(std::memory_order_relaxed); }
 void SetTableBits(int bits) {
-    const bool has = (bits == 512 && HasTableVectors()) || (bits == 256 && HasTableVectors256());
+    const bool has = (bits == 512 && HasTableVectors()) || (bits == 256 && HasAvx2());
     g_tableBits.store(has ? bits : 0, std::memory_order_relaxed);
 }
 bool TableVectors() { return TableBits() != 0; }

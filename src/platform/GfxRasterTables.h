@@ -24,8 +24,7 @@ void UniformRows565Tables(uint8_t* dst, int rows, int n, int pitch, uint32_t arg
 // factor of st (white, modulating, fading or adding).
 void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
 
-// The same in 256-bit registers, where the processor has AVX2.
-bool HasTableVectors256();
+// The same in 256-bit registers, for processors with AVX2.
 void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t argb);
 void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
 

@@ -17,11 +17,6 @@ namespace plat::gfx::raster {
 
 #if defined(VD_HAS_TABLES256)
 
-bool HasTableVectors256() {
-    __builtin_cpu_init();  // may run before the constructors that would have done it
-    return __builtin_cpu_supports("avx2");
-}
-
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
 #else
@@ -153,12 +148,17 @@ void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t 
     if (a == 0 || n <= 0) return;  // the target's share is the whole of each channel
     // Each output channel is a function of the target channel alone: the colour's share is in
     // the tables.
-    const T256TargetTables tables(255 - a, r * a / 255, g * a / 255, b * a / 255);
+    T256TargetTables tables(255 - a, r * a / 255, g * a / 255, b * a / 255);
+    // Red and blue sums already narrowed to their bits of the high and the low byte.
+    for (int k = 0; k < 32; ++k) tables.r[k] &= 0xF8, tables.b[k] >>= 3;
     const T256TargetLook look(tables);
     auto blend = [&](__m256i v0, __m256i v1, __m256i& o0, __m256i& o1) {
         __m256i sr, sg, sb;
         look.Look(v0, v1, sr, sg, sb);
-        T256Words565(sr, sg, sb, o0, o1);
+        const __m256i high = _mm256_or_si256(sr, _mm256_and_si256(_mm256_srli_epi16(sg, 5), T256Bytes(0x07)));
+        const __m256i low = _mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(sg, 3), T256Bytes(0xE0)), sb);
+        o0 = _mm256_unpacklo_epi8(low, high);
+        o1 = _mm256_unpackhi_epi8(low, high);
     };
     const int whole = n & ~31;
     const T256Tail tail(n - whole);
@@ -208,8 +208,8 @@ void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* 
     const bool converted = opaque && (white || (!st.colorAdd && (st.factor & 0xFFFFFFu) == 0xFFFFFFu));
     // 32 texels t0, t1 onto the target pixels of load: whether any is drawn, and o0, o1 to store.
     auto step = [&](__m256i t0, __m256i t1, auto&& load, __m256i& o0, __m256i& o1) {
-        const T256Packed t(t0, t1);
-        const uint32_t drawn = static_cast<uint32_t>(_mm256_movemask_epi8(t.high));  // the alpha bits
+        // The alpha bits: a signed pack keeps each word's sign in its byte.
+        const uint32_t drawn = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_packs_epi16(t0, t1)));
         if (drawn == 0) return false;
         __m256i v0 = _mm256_setzero_si256(), v1 = v0;
         if (!opaque || drawn != ~0u) load(v0, v1);
@@ -220,6 +220,7 @@ void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* 
             };
             o0 = convert(t0), o1 = convert(t1);
         } else {
+            const T256Packed t(t0, t1);
             __m256i r = lookR.Look(_mm256_and_si256(_mm256_srli_epi16(t.high, 2), T256Bytes(0x1F)));
             __m256i g = lookG.Look(_mm256_or_si256(_mm256_and_si256(_mm256_slli_epi16(t.high, 3), T256Bytes(0x18)),
                                                    _mm256_and_si256(_mm256_srli_epi16(t.low, 5), T256Bytes(0x07))));
@@ -265,7 +266,6 @@ void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* 
 
 #else  // no x86: the row kernels of GfxRaster.h do all
 
-bool HasTableVectors256() { return false; }
 void UniformRows565Tables256(uint8_t*, int, int, int, uint32_t) { std::abort(); }
 void A1RowsTables256(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 
