@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FrameCopy.h"
+#include "TableBits.h"
 #include "features/MonsterDictionary.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -151,6 +152,7 @@ struct KeyWindowScreen {
 };
 
 void BM_KeyWindowTab0(benchmark::State& state) {
+    const benchtables::ForcedTableBits tables;
     KeyWindowScreen s;
     for (auto _ : state) {
         s.display.Device().BeginScene();

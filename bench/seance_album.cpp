@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "TableBits.h"
 #include "data/CItemManager.h"
 #include "features/CSeanceAlbum.h"
 #include "features/GPorketItemTable.h"
@@ -78,6 +79,7 @@ struct SeanceAlbumScreen {
 };
 
 void BM_AlbumFrame(benchmark::State& state) {
+    const benchtables::ForcedTableBits tables;
     SeanceAlbumScreen s;
     for (auto _ : state) {
         s.display.Device().BeginScene();

@@ -75,14 +75,20 @@ bool HasAvx2() {
 #endif
 }
 std::atomic<bool> g_wide{HasAvx2()};
-std::atomic<bool> g_tables{HasTableVectors()};
+int WidestTables() { return HasTableVectors() ? 512 : HasAvx2() ? 256 : 0; }
+std::atomic<int> g_tableBits{WidestTables()};
 
 }  // namespace
 
 bool WideVectors() { return g_wide.load(std::memory_order_relaxed); }
 void SetWideVectors(bool on) { g_wide.store(on && HasAvx2(), std::memory_order_relaxed); }
-bool TableVectors() { return g_tables.load(std::memory_order_relaxed); }
-void SetTableVectors(bool on) { g_tables.store(on && HasTableVectors(), std::memory_order_relaxed); }
+int TableBits() { return g_tableBits.load(std::memory_order_relaxed); }
+void SetTableBits(int bits) {
+    const bool has = (bits == 512 && HasTableVectors()) || (bits == 256 && HasAvx2());
+    g_tableBits.store(has ? bits : 0, std::memory_order_relaxed);
+}
+bool TableVectors() { return TableBits() != 0; }
+void SetTableVectors(bool on) { SetTableBits(on ? WidestTables() : 0); }
 
 void Chunk::FromArgb(const uint32_t* argb, int n) {
     for (int i = 0; i < n; ++i) {
@@ -155,8 +161,9 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
     // One-bit alpha under source alpha and one colour under source alpha take the tables.
     if (WideVectors() && TableVectors() && target == Fmt::R5G6B5 && mode == kAlpha) {
-        if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = &A1RowsTables;
-        m_uniformRows = &UniformRows565Tables;
+        const bool bits512 = TableBits() == 512;
+        if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = bits512 ? &A1RowsTables : &A1RowsTables256;
+        m_uniformRows = bits512 ? &UniformRows565Tables : &UniformRows565Tables256;
     }
 }
 
@@ -166,13 +173,15 @@ RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
     struct Made {
         Shade s;
         Fmt target = Fmt::Unknown, texels = Fmt::Unknown;
-        bool wide = false, tables = false, used = false;
+        bool wide = false, used = false;
+        int tables = 0;
         RowWriter writer{Shade{}, Fmt::Unknown};
     };
     constexpr unsigned kMade = 8;
     thread_local Made made[kMade];
     thread_local unsigned next = 0;
-    const bool wide = WideVectors(), tables = wide && TableVectors();  // the kernels chosen depend on them
+    const bool wide = WideVectors();
+    const int tables = wide ? TableBits() : 0;  // the kernels chosen depend on them
     for (const Made& m : made)
         if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.tables == tables && m.s.factor == s.factor &&
             m.s.colorAdd == s.colorAdd && m.s.alphaTest == s.alphaTest && m.s.blend == s.blend && m.s.ref == s.ref &&

@@ -13,11 +13,14 @@ namespace plat::gfx::raster {
 // the processor has AVX2. Off gives the SSE2 forms, which compute the same (tests compare).
 bool WideVectors();
 void SetWideVectors(bool on);  // on only takes where the processor has AVX2
-// Whether the table kernels of GfxRasterTables.h are on; on by default where the processor
-// has AVX-512 BW. They take their draws only with wide vectors; off gives the 256-bit forms
-// (tests compare).
+// The width in bits of the table kernels of GfxRasterTables.h: 512 by default where the
+// processor has AVX-512 BW, else 256 where it has AVX2, else 0 (none). They take their draws
+// only with wide vectors; 0 gives the 256-bit row kernels (tests compare).
+int TableBits();
+void SetTableBits(int bits);  // takes only a width the processor has; any other gives 0
+// Whether table kernels are on; on sets the widest the processor has.
 bool TableVectors();
-void SetTableVectors(bool on);  // on only takes where the processor has AVX-512 BW
+void SetTableVectors(bool on);
 
 // Pixels handled per call; rows are cut into chunks of this size.
 constexpr int kChunk = 64;

@@ -5,7 +5,8 @@
 // fixed, each blended channel is the sum of a share that depends on the source channel alone
 // and one that depends on the target channel alone, so both come from tables of 32 or 64
 // entries made once a draw with the blend's own arithmetic, and a permute of words reads them.
-// They compute exactly what the row kernels of GfxRaster.h compute.
+// They compute exactly what the row kernels of GfxRaster.h compute. The same kernels in
+// 256-bit registers (AVX2, byte shuffles) serve processors without AVX-512 BW.
 #include <cstdint>
 
 #include "platform/GfxRaster.h"
@@ -22,5 +23,9 @@ void UniformRows565Tables(uint8_t* dst, int rows, int n, int pitch, uint32_t arg
 // DirectRowsFn of A1R5G5B5 texels into RGB565 under source-alpha blending, for any texture
 // factor of st (white, modulating, fading or adding).
 void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
+
+// The same in 256-bit registers, for processors with AVX2.
+void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t argb);
+void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
 
 }  // namespace plat::gfx::raster

@@ -21,21 +21,24 @@ inline std::unique_ptr<plat::gfx::Device> PixelDevice(int w, int h, plat::gfx::F
     return d;
 }
 
-// Runs check on the 512-bit table kernels and the 256-bit kernels where the processor has them,
-// and on the SSE2 ones.
+// Runs check on the 512-bit and the 256-bit table kernels and the 256-bit row kernels where the
+// processor has them, and on the SSE2 ones.
 template <class F>
 void ForEachVectorWidth(F&& check) {
     namespace raster = plat::gfx::raster;
-    const bool wide = raster::WideVectors(), tables = raster::TableVectors();
+    const bool wide = raster::WideVectors();
+    const int tables = raster::TableBits();
     const struct {
-        bool wide, tables;
-    } widths[] = {{true, true}, {true, false}, {false, false}};
+        bool wide;
+        int tableBits;
+    } widths[] = {{true, 512}, {true, 256}, {true, 0}, {false, 0}};
     for (const auto& w : widths) {
         raster::SetWideVectors(w.wide);
-        raster::SetTableVectors(w.tables);
-        SCOPED_TRACE(raster::WideVectors() && raster::TableVectors() ? "512-bit tables" : raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
+        raster::SetTableBits(w.tableBits);
+        const int bits = raster::WideVectors() ? raster::TableBits() : 0;
+        SCOPED_TRACE(bits == 512 ? "512-bit tables" : bits == 256 ? "256-bit tables" : raster::WideVectors() ? "256-bit lanes" : "128-bit lanes");
         check();
     }
     raster::SetWideVectors(wide);
-    raster::SetTableVectors(tables);
+    raster::SetTableBits(tables);
 }

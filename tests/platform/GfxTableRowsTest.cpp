@@ -91,6 +91,32 @@ std::string TableRowsWhere(int n, int offset, int rows, size_t i, int pitchPixel
            std::to_string(i % static_cast<size_t>(pitchPixels)) + " of row " + std::to_string(i / static_cast<size_t>(pitchPixels));
 }
 
+// The width switch takes the widths the processor has and no other, and "on" is the widest.
+TEST(GfxTableRows, TableWidthSwitchTakesOnlyWidthsTheProcessorHas) {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_cpu_init();
+    const bool has512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    const bool has256 = __builtin_cpu_supports("avx2");
+#else
+    const bool has512 = false, has256 = false;
+#endif
+    const int before = raster::TableBits();
+    const struct {
+        int asked, taken;
+    } cases[] = {{512, has512 ? 512 : 0}, {256, has256 ? 256 : 0}, {0, 0}, {128, 0}, {1, 0}, {-256, 0}, {1024, 0}};
+    for (const auto& c : cases) {
+        raster::SetTableBits(512);
+        raster::SetTableBits(c.asked);
+        EXPECT_EQ(raster::TableBits(), c.taken) << c.asked;
+        EXPECT_EQ(raster::TableVectors(), c.taken != 0) << c.asked;
+    }
+    raster::SetTableVectors(true);
+    EXPECT_EQ(raster::TableBits(), has512 ? 512 : has256 ? 256 : 0);
+    raster::SetTableVectors(false);
+    EXPECT_EQ(raster::TableBits(), 0);
+    raster::SetTableBits(before);
+}
+
 TEST(GfxTableRows, OneColourRowsGiveTheBlendFormula) {
     const uint32_t colours[] = {0x00000000u, 0x7F000000u, 0x01FFFFFFu, 0x80FF0000u, 0xFE00FF00u, 0xFF0000FFu, 0xC8323232u, 0x40A0B0C0u};
     ForEachVectorWidth([&] {
