@@ -20,7 +20,7 @@ extern "C" {
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -72,10 +72,13 @@ struct Scene {
         digits = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(11, {6, 8, 0xFFFFFF}));
         tiles = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(14, {8, 8, 0x00FF00}));
         frames = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(60, {8, 8, 0x0000FF}));
-        game.m_pTiles = tiles.get();
-        game.m_pScoreDigits = game.m_pSmallDigits = digits.get();
-        game.m_pGauge = game.m_pGaugeLight = game.m_pMarker = game.m_pSkillFrames = game.m_pCooldown = frames.get();
-        g_pVLKeeperGame = &game;
+        // The game owns its sprites; every slot gets one of the statics' shapes.
+        for (int slot = CVLKeeper::kSpriteFirst; slot < CVLKeeper::kSpriteFirst + CVLKeeper::kSprites; ++slot)
+            game.m_apSprites[slot - CVLKeeper::kSpriteFirst] =
+                fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(slot == 38 ? 14 : 11, {8, 8, 0x00FF00})).release();
+        game.m_pClockSprite = frames.get();
+        game.FillTricks();
+        g_pVLKeeper = &game;
         BuildPartyTradeDialogs();
         BuildCharacterDialogs();
         any = Dialog(99001);
@@ -118,7 +121,7 @@ struct Scene {
     std::unique_ptr<jProject> project;
     jObject_MyPlayer me;
     std::unique_ptr<jSprite> digits, tiles, frames;
-    VLKeeperGame game;
+    CVLKeeper game;
     std::vector<std::unique_ptr<CGUIDialog>> dialogs;
     std::vector<CGUIStatic*> statics;
     CGUIDialog* any = nullptr;
@@ -165,32 +168,31 @@ void Omok(Scene& s, vdfuzz::Bytes& in) {
 }
 
 void VLKeeper(Scene& s, vdfuzz::Bytes& in) {
-    VLKeeperGame& g = s.game;
+    CVLKeeper& g = s.game;
     g.m_nState = in.Byte() % 15;
-    g.m_bSideFlag = in.Byte() & 1;
-    for (auto& board : g.m_aBoards)
-        for (VLKeeperGame::Cell& c : board) {
-            c.nTile = static_cast<int8_t>(in.Byte() % 18 - 2);
-            c.bFlag = in.Byte() & 1;
-            c.bySecret = in.Byte();
-        }
-    for (VLKeeperPlayer& p : g.m_aPlayers) {
-        p.m_nScore1 = I32(in), p.m_nScore2 = I32(in), p.m_nScore3 = I32(in);
-        p.m_nCombo = I32(in);
-        p.m_nHP = I32(in);
-        p.m_nState = static_cast<int8_t>(in.Byte() % 12) - 1;
-        p.m_bRemoveArmed = in.Byte() & 1;
-        p.m_bSwapArmed = in.Byte() & 1;
-        p.m_nCounter = static_cast<int8_t>(in.Byte());
-        VLKeeperSelection& sel = p.m_Selection;
-        for (int32_t* v : {&sel.nPieceA, &sel.nPieceB, &sel.nChosenX, &sel.nChosenY, &sel.nTargetX, &sel.nTargetY})
-            *v = static_cast<int8_t>(in.Byte()) % 12;
+    g.m_bSideA = in.Byte() & 1;
+    g.m_bSinglePlay = in.Byte() & 1;
+    for (VLKeeperBoard* b : {&g.m_BoardA, &g.m_BoardB}) {
+        for (uint8_t& c : b->abCells) c = static_cast<uint8_t>(in.Byte() % 18 + 253);
+        for (VLKeeperBoard::Fall& f : b->aFall) f.nLeft = static_cast<int8_t>(in.Byte());
     }
-    for (VLKeeperGame::Skill& k : g.m_aSkills) k.nPeriod = static_cast<int8_t>(in.Byte()), k.nElapsed = I32(in);
-    g.m_nTimer2Base = I32(in) % 100000;
-    g.m_bResultShown = in.Byte() & 1;
-    g.m_nResultPending = in.Byte() % 2;
-    g_pVLKeeperGame = (in.Byte() & 7) ? &g : nullptr;
+    for (uint8_t* saved : {g.m_abSavedA, g.m_abSavedB})
+        for (int i = 0; i < 64; ++i) saved[i] = in.Byte();
+    for (VLKeeperSide* p : {&g.m_SideA, &g.m_SideB}) {
+        for (int32_t& v : p->anScore) v = I32(in);
+        p->nGain = I32(in);
+        p->nTime = I32(in);
+        p->nPhase = static_cast<int8_t>(in.Byte() % 12) - 1;
+        p->bRemoveArmed = in.Byte() & 1;
+        p->bFreeSwapArmed = in.Byte() & 1;
+        p->sGuardTimer = static_cast<int8_t>(in.Byte());
+        p->nGainTimer = in.Byte() % 100, p->nFirstValueTimer = in.Byte() % 100;
+        for (int32_t* v : {&p->x1, &p->y1, &p->x2, &p->y2, &p->k1, &p->k2}) *v = static_cast<int8_t>(in.Byte()) % 12;
+    }
+    for (VLKeeperTrick& t : g.m_aTricks) t.nCooldown = static_cast<int8_t>(in.Byte()), t.nLeft = I32(in);
+    g.m_RankingDialog.SetVisible(in.Byte() & 1);
+    g.m_nRankingTab = in.Byte() % 2;
+    g_pVLKeeper = (in.Byte() & 7) ? &g : nullptr;
 }
 
 void Keys(vdfuzz::Bytes& in) {
@@ -276,7 +278,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     g_OmokGame.Close();
     g_nSelectedPlayerId = -1;
-    g_pVLKeeperGame = &s.game;
+    g_pVLKeeper = &s.game;
     g_FieldServer.ResetForTest();
     return 0;
 }

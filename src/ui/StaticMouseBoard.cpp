@@ -5,7 +5,7 @@
 
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIScrollBar.h"
@@ -127,9 +127,6 @@ void OmokClick(const CGUIStatic& s, int x, int y) {
 
 // ---- VLKeeper ----
 
-void ChoiceSound() { PlayEffectSound(514, u"sound/VLKeeper/B_Choice.wav"); }
-void RemoveSound() { PlayEffectSound(518, u"sound/VLKeeper/B_Remove.wav"); }
-
 struct Board {
     int pixels, cell;
 };
@@ -149,127 +146,43 @@ bool CursorIn(const CGUIStatic& s, int bx, int by) {
     return g_nMouseX >= left && g_nMouseX < left + 32 && g_nMouseY >= top && g_nMouseY < top + 32;
 }
 
-bool Neighbours(int ax, int ay, int bx, int by) { return std::abs(ax - bx) + std::abs(ay - by) == 1; }
-
-// The record an id of the two-board game acts for, null when the local player does not play it.
-VLKeeperPlayer* TwoBoardRecord(VLKeeperGame& g, int id) {
-    if (g.m_nState != 12) return nullptr;
-    const bool first = id == 29264 || id == 29270;
-    if (first != (g.m_bSideFlag != 0)) return nullptr;
-    return &g.m_aPlayers[first ? 0 : 1];
+// The side an id acts for while the local player may move on it, null otherwise: the
+// single-player statics in state 5, the duel statics in state 12 for the side the player plays.
+VLKeeperSide* IdleSide(CVLKeeper& g, int id) {
+    VLKeeperSide* side = nullptr;
+    if (id == 29251 || id == 29254) {
+        if (g.m_nState == 5) side = &g.m_SideA;
+    } else if (g.m_nState == 12) {
+        const bool first = id == 29264 || id == 29270;
+        if (first == (g.m_bSideA != 0)) side = first ? &g.m_SideA : &g.m_SideB;
+    }
+    return side && side->nPhase == -1 ? side : nullptr;
 }
 
-void Remove(VLKeeperGame& g, VLKeeperPlayer& p, int x, int y) {
-    p.m_bRemoveArmed = 0;
-    SendVLKeeperRemove(x, y);
-    g.RestartTimer(2);
-    RemoveSound();
-}
-
-void Buttons(VLKeeperGame& g, CGUIStatic& s) {
+void Buttons(CVLKeeper& g, CGUIStatic& s) {
+    VLKeeperSide* side = IdleSide(g, s.m_nID);
+    if (!side) return;
+    if (side->HasFirstCell()) side->ClearCells();
     if (s.m_nID == 29251) {
-        VLKeeperPlayer& p = g.m_aPlayers[0];
-        if (g.m_nState != 5 || p.m_nState != -1) return;
-        if (p.m_Selection.HasChosen()) p.m_Selection.Reset();
         for (int k = 0; k < 3; ++k)
-            if (CursorIn(s, 38 * k, 0)) g.PressButton(p, k, 0);
+            if (CursorIn(s, 38 * k, 0)) g.UseTrick(*side, k, 0);
         return;
     }
-    VLKeeperPlayer* p = TwoBoardRecord(g, s.m_nID);
-    if (!p || p->m_nState != -1) return;
-    if (p->m_Selection.HasChosen()) p->m_Selection.Reset();
     for (int k = 0; k < 6; ++k)
-        if (CursorIn(s, 38 * (k / 3), 38 * (k % 3))) g.PressButton(*p, k, 1);
+        if (CursorIn(s, 38 * (k / 3), 38 * (k % 3))) g.UseTrick(*side, k, 1);
 }
 
-void SingleBoardClick(VLKeeperGame& g, const CGUIStatic& s, int x, int y) {
-    if (g.m_nState != 5) return;
-    VLKeeperPlayer& p = g.m_aPlayers[0];
-    VLKeeperSelection& sel = p.m_Selection;
+void BoardClick(CVLKeeper& g, const CGUIStatic& s, int x, int y) {
+    VLKeeperSide* side = IdleSide(g, s.m_nID);
+    if (!side) return;
     int cx = 0, cy = 0;
     const bool inside = CellAt(s, x, y, &cx, &cy);
-    if (p.m_nState != -1) return;
-    if (sel.HasChosen()) {
-        if (!inside) {
-            ChoiceSound();
-            sel.nChosenX = sel.nChosenY = -1;
-            return;
-        }
-        VLKeeperGame::Cell* held = g.At(0, sel.nChosenX, sel.nChosenY);
-        VLKeeperGame::Cell* clicked = g.At(0, cx, cy);
-        if (held && clicked && (p.m_bSwapArmed || Neighbours(sel.nChosenX, sel.nChosenY, cx, cy))) {
-            sel.nPieceA = held->nTile, sel.nPieceB = clicked->nTile;
-            sel.nTargetX = cx, sel.nTargetY = cy;
-            held->nTile = clicked->nTile = VLKeeperGame::kEmpty;
-            p.m_nState = p.m_bSwapArmed ? 4 : 0;
-            p.m_bSwapArmed = 0;
-            return;
-        }
-        ChoiceSound();
-        sel.nChosenX = cx, sel.nChosenY = cy;
-        return;
-    }
-    if (!inside) return;
-    if (p.m_bRemoveArmed) {
-        Remove(g, p, cx, cy);
-        g.m_bRemoval = 1;
-        ++g.m_nRemovalCount;
-        return;
-    }
-    ChoiceSound();
-    sel.nChosenX = cx, sel.nChosenY = cy;
-    const VLKeeperSelection& own = g.m_aPlayers[g.m_bSideFlag ? 0 : 1].m_Selection;
-    g.m_nCursorX = own.nChosenX, g.m_nCursorY = own.nChosenY;
-}
-
-void TwoBoardClick(VLKeeperGame& g, const CGUIStatic& s, int x, int y) {
-    VLKeeperPlayer* p = TwoBoardRecord(g, s.m_nID);
-    if (!p || p->m_nState != -1) return;
-    const int side = g.Side(*p);
-    // The second side's messages have kinds of their own.
-    const bool second = side == 1;
-    VLKeeperSelection& sel = p->m_Selection;
-    int cx = 0, cy = 0;
-    const bool inside = CellAt(s, x, y, &cx, &cy);
-    if (sel.HasChosen()) {
-        if (!inside) return g.SendDeselect(second ? 12 : 0);
-        const VLKeeperGame::Cell* held = g.At(side, sel.nChosenX, sel.nChosenY);
-        const VLKeeperGame::Cell* clicked = g.At(side, cx, cy);
-        if (!held || !clicked) return;
-        if (p->m_bSwapArmed) {
-            p->m_bSwapArmed = 0;
-            return g.SendSwap(second ? 6 : 2, sel.nChosenX, sel.nChosenY, cx, cy, held->nTile, clicked->nTile);
-        }
-        if (Neighbours(sel.nChosenX, sel.nChosenY, cx, cy))
-            return g.SendSwap(second ? 5 : 1, sel.nChosenX, sel.nChosenY, cx, cy, held->nTile, clicked->nTile);
-        return g.SendChoice(second ? 1 : 0, cx, cy);
-    }
-    if (!inside) return;
-    if (p->m_bRemoveArmed) return Remove(g, *p, cx, cy);
-    g.SendChoice(second ? 1 : 0, cx, cy);
-}
-
-void RightDown(VLKeeperGame& g, const CGUIStatic& s) {
-    if (s.m_nID == 29254) {
-        if (g.m_nState == 5 && g.m_aPlayers[0].m_nState == -1) g.m_aPlayers[0].m_Selection.Reset();
-        return;
-    }
-    VLKeeperPlayer* p = TwoBoardRecord(g, s.m_nID);
-    if (p && p->m_nState == -1) g.SendDeselect(g.Side(*p) == 1 ? 12 : 0);
+    // Off the board only a chosen cell is dropped.
+    if (!inside && !side->HasFirstCell()) return;
+    g.ClickBoard(cx, cy, inside);
 }
 
 }  // namespace boardmouse
-
-void SendVLKeeperRemove(int x, int y) {
-    PKT_VLKEEPER_REMOVE r;
-    r.Init();
-    r.Set<int32_t>(12, 3);
-    r.Set<uint8_t>(16, static_cast<uint8_t>(x));
-    r.Set<uint8_t>(17, 0);
-    r.Set<uint8_t>(18, static_cast<uint8_t>(y));
-    r.Set<uint8_t>(19, 0);
-    g_FieldServer.Send(r.Data(), PKT_VLKEEPER_REMOVE::kSize);
-}
 
 bool BoardStaticId(int id) { return id == 29224 || (id >= 29251 && id <= 29279); }
 
@@ -281,14 +194,13 @@ bool BoardStaticMouse(CGUIStatic& s, uint32_t msg, int x, int y) {
         OmokClick(s, x, y);
         return false;
     }
-    VLKeeperGame* g = g_pVLKeeperGame;
+    CVLKeeper* g = g_pVLKeeper;
     if (!g) return false;
     if (msg == kBoardLeftUp) {
         if (id == 29251 || id == 29264 || id == 29265) Buttons(*g, s);
-        else if (id == 29254) SingleBoardClick(*g, s, x, y);
-        else if (id == 29270 || id == 29271) TwoBoardClick(*g, s, x, y);
+        else if (id == 29254 || id == 29270 || id == 29271) BoardClick(*g, s, x, y);
     } else if (msg == kBoardRightDown && (id == 29254 || id == 29270 || id == 29271)) {
-        RightDown(*g, s);
+        if (IdleSide(*g, id)) g->RightClickBoard();
     }
     return false;
 }

@@ -11,5 +11,3 @@ bool BoardStaticId(int id);
 // with the message.
 bool BoardStaticMouse(CGUIStatic& s, uint32_t msg, int x, int y);
 
-// Request 554: the piece at (x, y) removed.
-void SendVLKeeperRemove(int x, int y);

@@ -7,7 +7,7 @@
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "core/Truncate.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/device/jSprite.h"
@@ -149,93 +149,99 @@ namespace board_statics {
 
 // ---- VLKeeper ----
 
+// The game's sprite slots the statics draw with.
+constexpr int kVlkCursor = 32, kVlkTrickIcons = 34, kVlkDigits = 37, kVlkUnits = 38, kVlkCombo = 43,
+              kVlkGauge = 45, kVlkSmallDigits = 52, kVlkGaugeLight = 55;
+
 int MarkerFrame() { return g_nFrameCount % 12 / 4; }
 
-void Cooldown(const VLKeeperGame& g, int skill, int x, int y) {
-    const VLKeeperGame::Skill& k = g.m_aSkills[skill];
-    if (k.nPeriod <= 0) return;
-    // An elapsed time far past its period is no frame of the sweep.
-    const int32_t step = TruncToInt32(k.nElapsed / (40.0 * k.nPeriod / 60.0));
-    const int frame = step < 0 || step > 60 ? -1 : 60 - step;
-    if (frame >= 0 && frame < 60) DrawTinted(g.m_pCooldown, frame, x, y, kGhost);
+void Cooldown(CVLKeeper& g, int trick, int x, int y) {
+    const VLKeeperTrick& t = g.m_aTricks[trick];
+    g.DrawCooldownClock(x, y, static_cast<float>(t.nCooldown * 40), static_cast<float>(t.nLeft));
 }
 
-void SkillRow(const VLKeeperGame& g, const StaticOrigin& o) {
+void SkillRow(CVLKeeper& g, const StaticOrigin& o) {
     for (int k = 0; k < 3; ++k) {
-        Draw(g.m_pSkillFrames, k, o.x + 38 * k, o.y);
+        Draw(g.Sprite(kVlkTrickIcons), k, o.x + 38 * k, o.y);
         if (g.m_nState == 5) Cooldown(g, k, o.x + 38 * k, o.y);
     }
-    const VLKeeperPlayer& p = g.m_aPlayers[0];
-    if (p.m_bRemoveArmed) DrawCentred(g.m_pMarker, MarkerFrame(), o.x + 17, o.y + 17);
-    else if (p.m_bSwapArmed) DrawCentred(g.m_pMarker, MarkerFrame(), o.x + 93, o.y + 17);
+    const VLKeeperSide& p = g.m_SideA;
+    if (p.bFreeSwapArmed) DrawCentred(g.Sprite(kVlkCursor), MarkerFrame(), o.x + 17, o.y + 17);
+    else if (p.bRemoveArmed) DrawCentred(g.Sprite(kVlkCursor), MarkerFrame(), o.x + 93, o.y + 17);
 }
 
-void SkillGrid(const VLKeeperGame& g, int id, const StaticOrigin& o) {
+void SkillGrid(CVLKeeper& g, int id, const StaticOrigin& o) {
     static constexpr int kAt[6][2] = {{0, 0}, {0, 38}, {0, 76}, {38, 0}, {37, 40}, {38, 76}};
     static constexpr int kCool[6][2] = {{0, 0}, {0, 38}, {0, 76}, {38, 0}, {38, 38}, {38, 76}};
-    for (int k = 0; k < 6; ++k) Draw(g.m_pSkillFrames, k, o.x + kAt[k][0], o.y + kAt[k][1]);
-    const bool mine = id == 29264 ? g.m_bSideFlag != 0 : g.m_bSideFlag == 0;
+    for (int k = 0; k < 6; ++k) Draw(g.Sprite(kVlkTrickIcons), k, o.x + kAt[k][0], o.y + kAt[k][1]);
+    const bool mine = id == 29264 ? g.m_bSideA != 0 : g.m_bSideA == 0;
     if (!mine) return;
-    const VLKeeperPlayer& p = g.m_aPlayers[id == 29264 ? 0 : 1];
+    const VLKeeperSide& p = id == 29264 ? g.m_SideA : g.m_SideB;
     if (g.m_nState == 12)
         for (int k = 0; k < 6; ++k) Cooldown(g, k, o.x + kCool[k][0], o.y + kCool[k][1]);
-    if (p.m_bRemoveArmed) DrawCentred(g.m_pMarker, MarkerFrame(), o.x + 17, o.y + 17);
-    else if (p.m_bSwapArmed) DrawCentred(g.m_pMarker, MarkerFrame(), o.x + 17, o.y + 93);
-    else if (p.m_nCounter > 0) DrawCentred(g.m_pMarker, MarkerFrame(), o.x + 55, o.y + 17, 0xFFC8FFC8u);
+    jSprite* marker = g.Sprite(kVlkCursor);
+    if (p.bFreeSwapArmed) DrawCentred(marker, MarkerFrame(), o.x + 17, o.y + 17);
+    else if (p.bRemoveArmed) DrawCentred(marker, MarkerFrame(), o.x + 17, o.y + 93);
+    else if (p.sGuardTimer > 0) DrawCentred(marker, MarkerFrame(), o.x + 55, o.y + 17, 0xFFC8FFC8u);
 }
 
-void Gauge(const VLKeeperGame& g, int id, const StaticOrigin& o) {
-    if (!FrameOk(g.m_pGauge, 0)) return;
-    const VLKeeperPlayer& p = g.m_aPlayers[id == 29269 ? 1 : 0];
-    const int v = p.m_nHP < 0 ? 0 : p.m_nHP > 118 ? 118 : p.m_nHP;
+void Gauge(CVLKeeper& g, int id, const StaticOrigin& o) {
+    jSprite* gauge = g.Sprite(kVlkGauge);
+    if (!FrameOk(gauge, 0)) return;
+    const VLKeeperSide& p = id == 29269 ? g.m_SideB : g.m_SideA;
+    const int v = p.nTime < 0 ? 0 : p.nTime > 118 ? 118 : p.nTime;
     RECT size{};
-    const jSpriteFrame* f = g.m_pGauge->GetFrame(0);
+    const jSpriteFrame* f = gauge->GetFrame(0);
     const int h = f && f->GetSizeRect(&size) ? size.bottom - size.top : 0;
     const int percent = v * 100 / 118;
     const int y = o.y + (118 - v) * h / 118;
     const bool single = id == 29253;
-    g.m_pGauge->DrawPercent(0, single ? o.x : o.x + 5, single ? y : y + 4, 0.0f, 0.0f, 100.0f,
-                            static_cast<float>(percent), kWhite);
+    gauge->DrawPercent(0, single ? o.x : o.x + 5, single ? y : y + 4, 0.0f, 0.0f, 100.0f, static_cast<float>(percent),
+                       kWhite);
+    jSprite* light = g.Sprite(kVlkGaugeLight);
     if (v > 0) {
         if (single)
-            for (int k = h - 7; k <= h - 2; ++k) Draw(g.m_pGaugeLight, 0, o.x + 1, o.y + k);
+            for (int k = h - 7; k <= h - 2; ++k) Draw(light, 0, o.x + 1, o.y + k);
         else
-            for (int k = h; k <= h + 6; ++k) Draw(g.m_pGaugeLight, 0, o.x + 5, o.y + k);
+            for (int k = h; k <= h + 6; ++k) Draw(light, 0, o.x + 5, o.y + k);
     }
-    if (single) Draw(g.m_pGauge, 1, o.x - 4, o.y - 5);
-    else Draw(g.m_pGauge, 1, o.x, o.y);
+    if (single) Draw(gauge, 1, o.x - 4, o.y - 5);
+    else Draw(gauge, 1, o.x, o.y);
 }
 
-void BoardCells(const VLKeeperGame& g, int id, const StaticOrigin& o) {
+void BoardCells(CVLKeeper& g, int id, const StaticOrigin& o) {
     const bool single = id == 29254;
     if (single ? (g.m_nState != 5 && g.m_nState != 6) : (g.m_nState != 12 && g.m_nState != 13)) return;
-    const int side = id == 29271 ? 1 : 0;
+    const bool second = id == 29271;
     const int cell = single ? 41 : 31;
-    const VLKeeperPlayer& p = g.m_aPlayers[side];
+    const VLKeeperSide& p = second ? g.m_SideB : g.m_SideA;
+    const VLKeeperBoard& b = second ? g.m_BoardB : g.m_BoardA;
+    const uint8_t* saved = second ? g.m_abSavedB : g.m_abSavedA;
     const bool master = g_nAccountGrade == 1 || g_nAccountGrade == 2;
-    for (int r = 0; r < VLKeeperGame::kSide; ++r) {
-        for (int c = 0; c < VLKeeperGame::kSide; ++c) {
-            const VLKeeperGame::Cell& k = *g.At(side, c, r);
-            if (k.nTile == VLKeeperGame::kEmpty || (k.bFlag && p.m_nState == 9)) continue;
-            if (k.nTile < 1 || k.nTile > 14) continue;
+    for (int r = 0; r < VLKeeperBoard::kSide; ++r) {
+        for (int c = 0; c < VLKeeperBoard::kSide; ++c) {
+            const int kind = b.abCells[c + 8 * r];
+            if (kind < 1 || kind > 14) continue;
+            // A unit still falling is drawn by the game's own render.
+            if (p.nPhase == 9 && b.aFall[c + 8 * (r + 8)].nLeft > 0) continue;
             const int x = o.x + cell * c, y = o.y + cell * r;
-            Draw(g.m_pTiles, k.nTile - 1, x, y);
+            Draw(g.Sprite(kVlkUnits), kind - 1, x, y);
             if (master && g_pFontManager) {
                 char text[8];
-                std::snprintf(text, sizeof text, "%d", k.bySecret);
+                std::snprintf(text, sizeof text, "%d", saved[c + 8 * r]);
                 g_pFontManager->DrawTextA(x + (single ? -4 : -10), y + (single ? -2 : -6), text, kStylePlain, 1.0f,
                                           0xFFFA0A0Au, 255, 0xFF000000u);
             }
         }
         if (master && g_pFontManager) g_pFontManager->Flush();
     }
-    const VLKeeperSelection& sel = p.m_Selection;
-    if (!sel.HasChosen() || p.m_nState != -1) return;
-    if (sel.nChosenX < 0 || sel.nChosenX >= 8 || sel.nChosenY < 0 || sel.nChosenY >= 8) return;
-    const int x = o.x + cell * sel.nChosenX, y = o.y + cell * sel.nChosenY;
-    if (!single) return DrawCentred(g.m_pMarker, MarkerFrame(), x + 15, y + 16);
-    const uint32_t colour = p.m_bRemoveArmed ? 0xFF9696FAu : p.m_bSwapArmed ? 0xFF96FA96u : kWhite;
-    DrawCentred(g.m_pMarker, MarkerFrame(), x + 18, y + 19, colour);
+    if (!p.HasFirstCell() || p.nPhase != -1) return;
+    if (p.x1 < 0 || p.x1 >= 8 || p.y1 < 0 || p.y1 >= 8) return;
+    const int x = o.x + cell * p.x1, y = o.y + cell * p.y1;
+    jSprite* marker = g.Sprite(kVlkCursor);
+    if (!single) return DrawCentred(marker, MarkerFrame(), x + 15, y + 16);
+    const uint32_t colour = p.bFreeSwapArmed ? 0xFF9696FAu : p.bRemoveArmed ? 0xFF96FA96u : kWhite;
+    DrawCentred(marker, MarkerFrame(), x + 18, y + 19, colour);
 }
 
 // Up to ten digits 8 pixels apart from origin + (-44, 0); leading zeros are left out.
@@ -257,30 +263,33 @@ void DrawBoardScore(jSprite* digits, int64_t value, int x, int y, bool tinted, u
 int SecondScore(int32_t v) { return v < 6 ? 1 : v - 6; }
 uint32_t ScoreTint(uint16_t tint) { return 0xFFFA0000u + (tint & 0xFFu) * 0x101u; }
 
-void Score(const VLKeeperGame& g, int id, const StaticOrigin& o) {
+void Score(CVLKeeper& g, int id, const StaticOrigin& o) {
+    jSprite* digits = g.Sprite(kVlkDigits);
     if (id >= 29255 && id <= 29257) {
-        const VLKeeperPlayer& p = g.m_aPlayers[0];
-        const int64_t values[3] = {p.m_nScore1, SecondScore(p.m_nScore2), p.m_nScore3};
-        const uint16_t tints[3] = {p.m_wScore1Tint, p.m_wScore2Tint, p.m_wScore3Tint};
-        DrawBoardScore(g.m_pScoreDigits, values[id - 29255], o.x, o.y, true, ScoreTint(tints[id - 29255]));
+        const VLKeeperSide& p = g.m_SideA;
+        const int64_t values[3] = {p.anScore[0], SecondScore(p.anScore[1]), p.anScore[2]};
+        // The flash levels are kept for the second, the third and the first value.
+        const uint16_t tints[3] = {p.awFlash[2], p.awFlash[0], p.awFlash[1]};
+        DrawBoardScore(digits, values[id - 29255], o.x, o.y, true, ScoreTint(tints[id - 29255]));
         return;
     }
-    const VLKeeperPlayer& p = g.m_aPlayers[(id - 29272) % 2];
+    const VLKeeperSide& p = (id - 29272) % 2 ? g.m_SideB : g.m_SideA;
     const int which = (id - 29272) / 2;
-    const int64_t value = which == 0 ? p.m_nScore1 : which == 1 ? SecondScore(p.m_nScore2) : p.m_nScore3;
-    DrawBoardScore(g.m_pScoreDigits, value, o.x, o.y, false, kWhite);
+    const int64_t value = which == 0 ? p.anScore[0] : which == 1 ? SecondScore(p.anScore[1]) : p.anScore[2];
+    DrawBoardScore(digits, value, o.x, o.y, false, kWhite);
 }
 
-void ScoreLine(VLKeeperGame& g, const StaticOrigin& o) {
-    if (!g_pMyPlayer || !g.m_bResultShown || g.m_nResultPending != 0) return;
-    VLKeeperPlayer& p = g.m_aPlayers[g.m_bSideFlag ? 0 : 1];
+// The local player's values in the ranking window while its today tab is shown.
+void ScoreLine(CVLKeeper& g, const StaticOrigin& o) {
+    if (!g_pMyPlayer || !g.m_RankingDialog.IsVisible() || g.m_nRankingTab != 0) return;
+    VLKeeperSide& p = g.LocalSide();
     // A second score below 1 shows as 0.
-    if (p.m_nScore2 < 1) p.m_nScore2 = 6;
+    if (p.anScore[1] < 1) p.anScore[1] = 6;
     constexpr uint32_t kLine = 0xFFECFF4Cu;
     const int y = o.y + 3;
     g_pFontManager->DrawText(o.x + 60, y, g_pMyPlayer->m_szName.c_str(), kStyleCentred, 1.0f, kLine, 255, 0xFF000000u);
     char text[16];
-    const int32_t values[3] = {p.m_nScore3, p.m_nScore1, p.m_nScore2 - 6};
+    const int32_t values[3] = {p.anScore[2], p.anScore[0], p.anScore[1] - 6};
     const int xs[3] = {146, 193, 230};
     for (int i = 0; i < 3; ++i) {
         std::snprintf(text, sizeof text, "%d", values[i]);
@@ -288,9 +297,9 @@ void ScoreLine(VLKeeperGame& g, const StaticOrigin& o) {
     }
 }
 
-void Portrait(const VLKeeperGame& g, const CGUIStatic& s, const StaticOrigin& o) {
+void Portrait(const CVLKeeper& g, const CGUIStatic& s, const StaticOrigin& o) {
     const bool first = s.m_nID == 29266;
-    jObject_Player* figure = (first == (g.m_bSideFlag != 0)) ? g_pPreviewPlayer : g_pPreviewOther;
+    jObject_Player* figure = (first == (g.m_bSideA != 0)) ? g_pPreviewPlayer : g_pPreviewOther;
     if (!figure) return;
     Name(s.m_pDialog->m_x + (first ? 160 : 498), s.m_pDialog->m_y + 170, figure->m_szName.c_str());
     g_pFontManager->Flush();
@@ -303,38 +312,39 @@ uint32_t Faded(uint32_t rgb, int counter) {
     return static_cast<uint32_t>(alpha) << 24 | rgb;
 }
 
-// The combo number and the first score rise and fade over their counters, one step a frame.
-void FadingNumbers(const VLKeeperGame& g, VLKeeperPlayer& p, const StaticOrigin& o) {
-    if (p.m_nComboFade > 0) {
-        const int c = p.m_nComboFade;
-        const int v = p.m_nCombo < 0 ? 0 : p.m_nCombo % 10000;
+// The gain and the first score rise and fade over their counters, one step a frame.
+void FadingNumbers(CVLKeeper& g, VLKeeperSide& p, const StaticOrigin& o) {
+    if (p.nGainTimer > 0) {
+        const int c = p.nGainTimer;
+        const int v = p.nGain < 0 ? 0 : p.nGain % 10000;
         const int digits = v >= 1000 ? 4 : v >= 100 ? 3 : v >= 10 ? 2 : 1;
         static constexpr int kShift[5] = {0, -8, 0, 8, 16};
         static constexpr int kX[4] = {-54, -36, -18, 0};
         const int values[4] = {v / 1000, v / 100 % 10, v / 10 % 10, v % 10};
         for (int i = 4 - digits; i < 4; ++i)
-            DrawTinted(g.m_pScoreDigits, values[i], o.x + kX[i] + kShift[digits], o.y - 100 + c / 2,
+            DrawTinted(g.Sprite(kVlkCombo), values[i], o.x + kX[i] + kShift[digits], o.y - 100 + c / 2,
                        Faded(0xFF3232u, c), 2.0f);
-        --p.m_nComboFade;
+        --p.nGainTimer;
     }
-    if (p.m_nScoreFade > 0) {
-        const int d = p.m_nScoreFade;
-        const int v = p.m_nScore1 < 0 ? 0 : p.m_nScore1 % 100;
+    if (p.nFirstValueTimer > 0) {
+        const int d = p.nFirstValueTimer;
+        const int v = p.anScore[0] < 0 ? 0 : p.anScore[0] % 100;
         const uint32_t colour = Faded(0xFFFFFFu, d);
         const bool tens = v / 10 > 0;
-        if (tens) DrawTinted(g.m_pSmallDigits, v / 10, o.x - 18, o.y - 48 + d / 2, colour);
-        DrawTinted(g.m_pSmallDigits, v % 10, o.x - 10 + (tens ? 10 : 0), o.y - 48 + d / 2, colour);
-        DrawTinted(g.m_pSmallDigits, 10, o.x - 28, o.y - 22 + d / 2, colour);
-        --p.m_nScoreFade;
+        jSprite* small = g.Sprite(kVlkSmallDigits);
+        if (tens) DrawTinted(small, v / 10, o.x - 18, o.y - 48 + d / 2, colour);
+        DrawTinted(small, v % 10, o.x - 10 + (tens ? 10 : 0), o.y - 48 + d / 2, colour);
+        DrawTinted(small, 10, o.x - 28, o.y - 22 + d / 2, colour);
+        --p.nFirstValueTimer;
     }
 }
 
-void OwnPortrait(VLKeeperGame& g, const CGUIStatic& s, const StaticOrigin& o) {
+void OwnPortrait(CVLKeeper& g, const CGUIStatic& s, const StaticOrigin& o) {
     if (!g_pMyPlayer) return;
     Name(s.m_pDialog->m_x + 582, s.m_pDialog->m_y + 178, g_pMyPlayer->m_szName.c_str());
     g_pFontManager->Flush();
     if (g_pPreviewPlayer) DrawPortrait(*g_pPreviewPlayer, o.x, o.y + 6);
-    FadingNumbers(g, g.m_aPlayers[0], o);
+    FadingNumbers(g, g.m_SideA, o);
 }
 
 }  // namespace board_statics
@@ -342,7 +352,7 @@ void OwnPortrait(VLKeeperGame& g, const CGUIStatic& s, const StaticOrigin& o) {
 void DrawVLKeeperStatic(CGUIStatic& s) {
     using namespace board_statics;
     StaticOrigin o;
-    VLKeeperGame* g = g_pVLKeeperGame;
+    CVLKeeper* g = g_pVLKeeper;
     if (!g || !StaticTextReady(s, o)) return;
     const int id = s.m_nID;
     if (id == 29251) SkillRow(*g, o);

@@ -2,7 +2,7 @@
 
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "media/FillSprite.h"
@@ -25,15 +25,15 @@ struct ShownPet {
 
 // 29278 shows the first record's player, 29279 the second's; the side flag tells which of them
 // is the local player. The opponent's pet is the one the game keeps for the opponent's record.
-ShownPet PetOf(const VLKeeperGame& g, int id) {
+ShownPet PetOf(const CVLKeeper& g, int id) {
     ShownPet p;
     const int record = id == 29279 ? 1 : 0;
-    p.local = id == 29258 || (record == 0) == (g.m_bSideFlag != 0);
+    p.local = id == 29258 || (record == 0) == (g.m_bSideA != 0);
     if (p.local) {
         const _ITEM_INFO& worn = g_MyInfoState.m_aEquip[kPetSlot];
         p.itemId = worn.nItemID, p.value = worn.sPercent;
     } else {
-        const VLKeeperGame::Pet& other = g.m_aPets[record];
+        const CVLKeeper::Soul& other = g.m_aSouls[record];
         p.itemId = other.nItemId, p.value = other.wValue;
     }
     return p;
@@ -52,7 +52,7 @@ int64_t PetChargePercent(int32_t itemId, int32_t value) {
 void DrawVLKeeperPetStatic(CGUIStatic& s) {
     using namespace board_pets;
     StaticOrigin o;
-    const VLKeeperGame* g = g_pVLKeeperGame;
+    const CVLKeeper* g = g_pVLKeeper;
     if (!g || !GetStaticOrigin(s, o)) return;
     const ShownPet pet = PetOf(*g, s.m_nID);
     if (jSprite* icon = pet.itemId > 0 ? GetItemIconSprite(pet.itemId) : nullptr) icon->Draw(0, o.x, o.y);

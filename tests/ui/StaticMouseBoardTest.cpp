@@ -10,7 +10,8 @@
 
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -77,7 +78,7 @@ protected:
         g_OmokGame.Close();
         g_OmokGame.m_nMatchCount = 0;
         g_nSelectedPlayerId = -1;
-        g_pVLKeeperGame = nullptr;
+        g_pVLKeeper = nullptr;
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = savedIndex;
         g_pMSound = nullptr;
@@ -259,11 +260,21 @@ class VLKeeperMouse : public BoardMouse {
 protected:
     void SetUp() override {
         BoardMouse::SetUp();
-        game.m_nState = 5;
-        game.m_bSideFlag = 1;
-        for (int side = 0; side < 2; ++side)
-            for (int i = 0; i < VLKeeperGame::kCells; ++i) game.m_aBoards[side][i].nTile = static_cast<int8_t>(1 + i % 14);
-        g_pVLKeeperGame = &game;
+        savedMoney = g_MyInfoState.m_i64Money;
+        g_MyInfoState.m_i64Money = 1000000;
+        game = std::make_unique<CVLKeeper>();
+        game->FillTricks();
+        game->m_bSinglePlay = 1;
+        game->m_nState = 5;
+        game->m_bSideA = 1;
+        for (VLKeeperBoard* b : {&game->m_BoardA, &game->m_BoardB})
+            for (int i = 0; i < VLKeeperBoard::kCells; ++i) b->abCells[i] = static_cast<uint8_t>(1 + i % 14);
+        g_pVLKeeper = game.get();
+    }
+    void TearDown() override {
+        game.reset();
+        g_MyInfoState.m_i64Money = savedMoney;
+        BoardMouse::TearDown();
     }
     CGUIStatic* Static(int id) {
         CGUIStatic* s = nullptr;
@@ -273,20 +284,27 @@ protected:
     void ClickCell(CGUIStatic* s, int cell, int x, int y, uint32_t msg = kLeftUp) {
         StaticMouse(*s, msg, kOx + cell * x + cell / 2, kOy + cell * y + cell / 2, 0, 0);
     }
-    VLKeeperSelection& Sel(int side = 0) { return game.m_aPlayers[side].m_Selection; }
-    VLKeeperGame game;
+    void Duel(bool sideA) {
+        game->m_bSinglePlay = 0;
+        game->m_nState = 12;
+        game->m_bSideA = sideA ? 1 : 0;
+    }
+    VLKeeperSide& A() { return game->m_SideA; }
+    VLKeeperSide& B() { return game->m_SideB; }
+    std::unique_ptr<CVLKeeper> game;
+    int64_t savedMoney = 0;
 };
 
-TEST_F(VLKeeperMouse, ARemovalSendsItsCellAndRestartsTheTimer) {
+TEST_F(VLKeeperMouse, ARemovalSendsItsCellAndStartsTheTrickCooldown) {
     CGUIStatic* s = Static(29254);
-    game.m_aPlayers[0].m_bRemoveArmed = 1;
-    game.m_nTimer2Base = 3;
+    A().bRemoveArmed = 1;
     ClickCell(s, 41, 6, 2);
-    EXPECT_EQ(game.m_aPlayers[0].m_bRemoveArmed, 0);
-    EXPECT_EQ(game.m_nTimer2Count, 120);
-    EXPECT_EQ(game.m_nRemovalCount, 1);
+    EXPECT_EQ(A().bRemoveArmed, 0);
+    EXPECT_EQ(game->m_aTricks[2].nLeft, game->m_aTricks[2].nCooldown * 40);
+    EXPECT_EQ(game->m_bRemovedUnit, 1);
+    EXPECT_EQ(game->m_nRemovedUnits, 1);
     EXPECT_TRUE(Loaded(518));
-    EXPECT_FALSE(Sel().HasChosen());
+    EXPECT_FALSE(A().HasFirstCell());
     Expect(1);
     const std::vector<Bytes> got = SentSoFar(554);
     ASSERT_EQ(got.size(), 1u);
@@ -301,100 +319,120 @@ TEST_F(VLKeeperMouse, ARemovalSendsItsCellAndRestartsTheTimer) {
 
 TEST_F(VLKeeperMouse, OnTheSingleBoardANeighbourMovesAndAFarCellIsOnlyChosen) {
     CGUIStatic* s = Static(29254);
+    // Off the board with nothing chosen: nothing happens, not even a sound.
+    StaticMouse(*s, kLeftUp, kOx + 328, kOy + 10, 0, 0);
+    EXPECT_FALSE(Loaded(514));
     ClickCell(s, 41, 3, 3);
     EXPECT_TRUE(Loaded(514));
-    EXPECT_EQ(Sel().nChosenX, 3);
-    EXPECT_EQ(game.m_nCursorX, 3) << "the cursor follows the local player's choice";
+    EXPECT_EQ(A().x1, 3);
+    EXPECT_EQ(A().y1, 3);
     // Two cells away with no swap armed: that cell becomes the chosen one.
     ClickCell(s, 41, 5, 3);
-    EXPECT_EQ(Sel().nChosenX, 5);
-    EXPECT_EQ(Sel().nPieceA, -1);
-    EXPECT_EQ(game.m_aPlayers[0].m_nState, -1);
-    // Next to it: both pieces go into the selection and their cells empty.
-    const int8_t a = game.m_aBoards[0][5 + 8 * 3].nTile, b = game.m_aBoards[0][5 + 8 * 4].nTile;
+    EXPECT_EQ(A().x1, 5);
+    EXPECT_EQ(A().k1, -1);
+    EXPECT_EQ(A().nPhase, -1);
+    // Next to it: both units go into the record and their cells empty.
+    const int a = game->m_BoardA.abCells[5 + 8 * 3], b = game->m_BoardA.abCells[5 + 8 * 4];
     ClickCell(s, 41, 5, 4);
-    EXPECT_EQ(Sel().nPieceA, a);
-    EXPECT_EQ(Sel().nPieceB, b);
-    EXPECT_EQ(Sel().nTargetX, 5);
-    EXPECT_EQ(Sel().nTargetY, 4);
-    EXPECT_EQ(game.m_aBoards[0][5 + 8 * 3].nTile, VLKeeperGame::kEmpty);
-    EXPECT_EQ(game.m_aBoards[0][5 + 8 * 4].nTile, VLKeeperGame::kEmpty);
-    EXPECT_EQ(game.m_aPlayers[0].m_nState, 0);
-    // An armed swap takes any cell and ends in state 4; the right button clears a choice.
-    VLKeeperPlayer& p = game.m_aPlayers[0];
-    p.m_nState = -1;
-    Sel().Reset();
+    EXPECT_EQ(A().k1, a);
+    EXPECT_EQ(A().k2, b);
+    EXPECT_EQ(A().x2, 5);
+    EXPECT_EQ(A().y2, 4);
+    EXPECT_EQ(game->m_BoardA.abCells[5 + 8 * 3], VLKeeperBoard::kEmpty);
+    EXPECT_EQ(game->m_BoardA.abCells[5 + 8 * 4], VLKeeperBoard::kEmpty);
+    EXPECT_EQ(A().nPhase, 0);
+    // While a move runs the board takes no click.
+    ClickCell(s, 41, 1, 1);
+    EXPECT_EQ(A().x1, 5);
+    // An armed free swap takes any cell and ends in phase 4; the right button clears a choice.
+    A().nPhase = -1;
+    A().ClearCells();
     ClickCell(s, 41, 0, 0);
-    p.m_bSwapArmed = 1;
+    A().bFreeSwapArmed = 1;
     ClickCell(s, 41, 7, 7);
-    EXPECT_EQ(p.m_nState, 4);
-    EXPECT_EQ(p.m_bSwapArmed, 0);
-    p.m_nState = -1;
+    EXPECT_EQ(A().nPhase, 4);
+    EXPECT_EQ(A().bFreeSwapArmed, 0);
+    A().nPhase = -1;
     ClickCell(s, 41, 1, 1);
     ClickCell(s, 41, 1, 1, kRightDown);
-    EXPECT_FALSE(Sel().HasChosen());
+    EXPECT_FALSE(A().HasFirstCell());
     // Outside the board a choice is dropped.
     ClickCell(s, 41, 2, 2);
     StaticMouse(*s, kLeftUp, kOx + 328, kOy + 10, 0, 0);
-    EXPECT_FALSE(Sel().HasChosen());
+    EXPECT_FALSE(A().HasFirstCell());
     EXPECT_TRUE(SentSoFar(554).empty());
 }
 
-TEST_F(VLKeeperMouse, TheTwoBoardsAnswerOnlyForTheLocalSideWithThatSidesKinds) {
-    game.m_nState = 12;
+TEST_F(VLKeeperMouse, TheTwoBoardsAnswerOnlyForTheLocalSide) {
     CGUIStatic* first = Static(29270);
     CGUIStatic* second = Static(29271);
-    game.m_bSideFlag = 0;  // the local player plays the second side
+    Duel(false);  // the local player plays side B
+    A().bRemoveArmed = B().bRemoveArmed = 1;
     ClickCell(first, 31, 1, 1);
-    EXPECT_EQ(game.m_Calls.nChoices, 0) << "the other side's board";
-    ClickCell(second, 31, 1, 1);
-    EXPECT_EQ(game.m_Calls.nChoices, 1);
-    EXPECT_EQ(game.m_Calls.anChoice[0], 1);
-    // A chosen cell: a neighbour swaps with kind 5, an armed swap with kind 6, the right
-    // button and a click off the board deselect with 12.
-    Sel(1).nChosenX = 1, Sel(1).nChosenY = 1;
-    ClickCell(second, 31, 2, 1);
-    EXPECT_EQ(game.m_Calls.anSwap[0], 5);
-    EXPECT_EQ(game.m_Calls.anSwap[5], game.m_aBoards[1][1 + 8].nTile);
-    EXPECT_EQ(game.m_Calls.anSwap[6], game.m_aBoards[1][2 + 8].nTile);
-    game.m_aPlayers[1].m_bSwapArmed = 1;
+    EXPECT_EQ(A().bRemoveArmed, 1) << "the other side's board";
+    EXPECT_TRUE(SentSoFar(554).empty());
+    ClickCell(second, 31, 1, 2);
+    EXPECT_EQ(B().bRemoveArmed, 0);
+    Expect(1);
+    std::vector<Bytes> got = SentSoFar(554);
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0][16], 1);
+    EXPECT_EQ(got[0][18], 2);
+    // A chosen cell and an armed free swap: the swap goes to the peers and the flag clears,
+    // the own board stays as it is until they answer.
+    B().x1 = B().y1 = 1;
+    B().bFreeSwapArmed = 1;
+    const uint8_t before = game->m_BoardB.abCells[1 + 8];
     ClickCell(second, 31, 6, 6);
-    EXPECT_EQ(game.m_Calls.anSwap[0], 6);
-    EXPECT_EQ(game.m_aPlayers[1].m_bSwapArmed, 0);
-    ClickCell(second, 31, 6, 6);
-    EXPECT_EQ(game.m_Calls.anChoice[0], 1);
-    EXPECT_EQ(game.m_Calls.anChoice[1], 6);
-    ClickCell(second, 31, 0, 0, kRightDown);
-    EXPECT_EQ(game.m_Calls.nDeselectKind, 12);
-    // The first side plays with kinds 0-2.
-    game.m_bSideFlag = 1;
-    Sel(0).nChosenX = 4, Sel(0).nChosenY = 4;
+    EXPECT_EQ(B().bFreeSwapArmed, 0);
+    EXPECT_EQ(game->m_BoardB.abCells[1 + 8], before);
+    EXPECT_EQ(B().nPhase, -1);
+    // In a move the board takes no click.
+    B().nPhase = 0;
+    B().bRemoveArmed = 1;
+    B().ClearCells();
+    ClickCell(second, 31, 3, 3);
+    EXPECT_EQ(B().bRemoveArmed, 1);
+    // The first side's board answers once the local player plays it, and only in state 12.
+    Duel(true);
+    game->m_nState = 13;
     ClickCell(first, 31, 4, 5);
-    EXPECT_EQ(game.m_Calls.anSwap[0], 1);
-    StaticMouse(*first, kLeftUp, kOx + 248, kOy, 0, 0);
-    EXPECT_EQ(game.m_Calls.nDeselectKind, 0);
+    EXPECT_EQ(A().bRemoveArmed, 1);
+    game->m_nState = 12;
+    ClickCell(first, 31, 4, 5);
+    EXPECT_EQ(A().bRemoveArmed, 0);
+    Expect(1);
+    got = SentSoFar(554);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[1][16], 4);
+    EXPECT_EQ(got[1][18], 5);
 }
 
-TEST_F(VLKeeperMouse, SkillButtonsPressWhereTheCursorIs) {
+TEST_F(VLKeeperMouse, TrickButtonsUseTheTrickWhereTheCursorIs) {
     CGUIStatic* row = Static(29251);
-    Sel().nChosenX = 2, Sel().nChosenY = 2;
-    g_nMouseX = kOx + 38 + 5, g_nMouseY = kOy + 5;
+    A().x1 = A().y1 = 2;
+    // The third button of the row arms the removal.
+    g_nMouseX = kOx + 76 + 5, g_nMouseY = kOy + 5;
     StaticMouse(*row, kLeftUp, 0, 0, 0, 0);
-    EXPECT_EQ(game.m_Calls.nPressButton, 1);
-    EXPECT_EQ(game.m_Calls.nPressKind, 0);
-    EXPECT_FALSE(Sel().HasChosen()) << "a choice is dropped by a button";
-    game.m_nState = 12;
-    game.m_bSideFlag = 0;
+    EXPECT_EQ(A().bRemoveArmed, 1);
+    EXPECT_FALSE(A().HasFirstCell()) << "a choice is dropped by a button";
+    // The grid of side B: column 0, row 0 arms the free swap of the local side only.
+    Duel(false);
     CGUIStatic* grid = Static(29265);
-    g_nMouseX = kOx + 38 + 5, g_nMouseY = kOy + 76 + 5;
+    CGUIStatic* other = Static(29264);
+    g_nMouseX = kOx + 5, g_nMouseY = kOy + 5;
+    StaticMouse(*other, kLeftUp, 0, 0, 0, 0);
+    EXPECT_EQ(A().bFreeSwapArmed, 0);
     StaticMouse(*grid, kLeftUp, 0, 0, 0, 0);
-    EXPECT_EQ(game.m_Calls.nPressButton, 5);
-    EXPECT_EQ(game.m_Calls.nPressPlayer, 1);
-    EXPECT_EQ(game.m_Calls.nPressKind, 1);
-    // Between buttons nothing is pressed.
+    EXPECT_EQ(B().bFreeSwapArmed, 1);
+    // Column 1, row 0 is the fourth trick: its cooldown starts; between buttons nothing is used.
+    B().bFreeSwapArmed = 0;
     g_nMouseX = kOx + 34;
     StaticMouse(*grid, kLeftUp, 0, 0, 0, 0);
-    EXPECT_EQ(game.m_Calls.nPresses, 2);
+    for (const VLKeeperTrick& t : game->m_aTricks) EXPECT_EQ(t.nLeft, 0);
+    g_nMouseX = kOx + 38 + 5;
+    StaticMouse(*grid, kLeftUp, 0, 0, 0, 0);
+    EXPECT_EQ(game->m_aTricks[3].nLeft, game->m_aTricks[3].nCooldown * 40);
     g_nMouseX = g_nMouseY = 0;
 }
 

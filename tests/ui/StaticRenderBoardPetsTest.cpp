@@ -6,7 +6,7 @@
 
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
-#include "features/VLKeeperGamePending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
@@ -41,19 +41,19 @@ protected:
             ASSERT_TRUE(icons[i]);
             g_mapItemIcon[ids[i]].pSprite = icons[i].get();
         }
-        savedGame = g_pVLKeeperGame;
-        g_pVLKeeperGame = &game;
+        game = std::make_unique<CVLKeeper>();
+        g_pVLKeeper = game.get();
         savedWorn = g_MyInfoState.m_aEquip[5];
         savedPulse[0] = g_MyInfoState.m_nEquipBlinkAlpha, savedPulse[1] = g_MyInfoState.m_nOtherBlinkAlpha;
         Wear(kMine, 80);
         g_MyInfoState.m_nEquipBlinkAlpha = g_MyInfoState.m_nOtherBlinkAlpha = 255;
-        game.m_aPets[0] = {kTheirs, 80};
-        game.m_aPets[1] = {kOthers, 10};
+        game->m_aSouls[0] = {kTheirs, 80};
+        game->m_aSouls[1] = {kOthers, 10};
     }
     void TearDown() override {
         g_MyInfoState.m_aEquip[5] = savedWorn;
         g_MyInfoState.m_nEquipBlinkAlpha = savedPulse[0], g_MyInfoState.m_nOtherBlinkAlpha = savedPulse[1];
-        g_pVLKeeperGame = savedGame;
+        game.reset();
         for (int32_t id : {kMine, kTheirs, kOthers, kNoMaximum, kOutOfRange}) g_mapItemIcon.erase(id);
         const auto bytes = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
@@ -79,8 +79,7 @@ protected:
     }
     static uint16_t C(int i) { return fixture::Rgb565(kIconColour[i]); }
 
-    VLKeeperGame game;
-    VLKeeperGame* savedGame = nullptr;
+    std::unique_ptr<CVLKeeper> game;
     _ITEM_INFO savedWorn;
     int32_t savedPulse[2] = {};
     std::unique_ptr<jSprite> icons[5];
@@ -97,7 +96,7 @@ TEST_F(VLKeeperPets, EachStaticShowsTheLocalOrTheOpponentsPetByTheSideFlag) {
     const Case cases[] = {{29258, 1, 0, true}, {29258, 0, 0, true},  {29278, 1, 0, true},
                           {29279, 1, 2, false}, {29278, 0, 1, true}, {29279, 0, 0, true}};
     for (const Case& c : cases) {
-        game.m_bSideFlag = c.side;
+        game->m_bSideA = c.side;
         const Shown r = Show(c.id);
         EXPECT_EQ(r.icon, C(c.icon)) << c.id << " side " << int(c.side);
         EXPECT_EQ(r.glow, c.glow) << c.id << " side " << int(c.side);
@@ -122,7 +121,7 @@ TEST_F(VLKeeperPets, TheGlowNeedsAFullChargeOfTheRecordsMaximum) {
 }
 
 TEST_F(VLKeeperPets, TheOpponentsGlowTakesTheSecondPulse) {
-    game.m_bSideFlag = 0;  // 29278 is the opponent's, its pet full
+    game->m_bSideA = 0;  // 29278 is the opponent's, its pet full
     g_MyInfoState.m_nOtherBlinkAlpha = 0;
     EXPECT_FALSE(Show(29278).glow);
     EXPECT_TRUE(Show(29279).glow) << "the local pet keeps the first pulse";
@@ -136,7 +135,7 @@ TEST_F(VLKeeperPets, NothingWithoutTheGameOrWithoutAnItem) {
     Wear(0, 0);
     EXPECT_EQ(Show(29258).icon, 0);
     Wear(kMine, 80);
-    g_pVLKeeperGame = nullptr;
+    g_pVLKeeper = nullptr;
     const Shown r = Show(29258);
     EXPECT_EQ(r.icon, 0);
     EXPECT_FALSE(r.glow);

@@ -232,6 +232,13 @@ public:
     // The seat code of the last table joined (200-203), the shown ranking tab (0 today, 1 total).
     int32_t m_nSeat = 0;
     int32_t m_nRankingTab = 0;
+    // The soul item each side's icon shows for a player other than the local one (the local
+    // player's own is read from the equipment).
+    struct Soul {
+        int32_t nItemId = 0;
+        uint16_t wValue = 0;
+    };
+    Soul m_aSouls[2];
 
 private:
     void ResetSides();
