@@ -3,6 +3,7 @@
 #include "features/fatewar/CFateWar.h"
 
 #include <cstring>
+#include <limits>
 
 #include "core/FrameCounter.h"
 #include "core/CLog.h"
@@ -131,7 +132,9 @@ void CFateWar::ClearPunishTargets() {
 void CFateWar::Update() {
     UpdateBriefing();
     if (m_nGainPopup > 0) --m_nGainPopup;
-    if (g_nFrameCount % 40 == 39) --m_nRemainSec;
+    // The clock runs on below zero until the server's next time, but never past the lowest value
+    // a server's time can start it at.
+    if (g_nFrameCount % 40 == 39 && m_nRemainSec > std::numeric_limits<int32_t>::min()) --m_nRemainSec;
     if (m_pPunishObj && m_pPunishObj->m_bShow) m_pPunishObj->Process(fatewar::View());
     if (IsWarZoneActive()) StartTrafficRecord(u"FateWar");
 }

@@ -37,8 +37,11 @@ struct VLKeeperBoard {
 struct VLKeeperSide {
     VLKeeperSide() { Reset(); }
     void Reset();
-    bool HasFirstCell() const { return x1 != -1 && y1 != -1; }
-    bool HasSecondCell() const { return x2 != -1 && y2 != -1; }
+    // A cell counts only on the board: "none" is -1, and a half-set pair from a refused
+    // message must never index the board.
+    static bool OnBoard(int x, int y) { return x >= 0 && x < 8 && y >= 0 && y < 8; }
+    bool HasFirstCell() const { return OnBoard(x1, y1); }
+    bool HasSecondCell() const { return OnBoard(x2, y2); }
     void ClearCells() { x1 = y1 = x2 = y2 = k1 = k2 = -1; }
     // The suction of a soul into the side's icon (kind 200 single-player, 202 side A, 203 side B).
     void StartSuction(int kind);

@@ -3,6 +3,7 @@
 #include "features/yangyak/CYangYakDirection.h"
 
 #include <cstring>
+#include <limits>
 
 #include "core/ScreenSize.h"
 #include "features/CGtEvent.h"
@@ -258,11 +259,16 @@ void CYangYakDirection::UpdateDirectionState(int n, int W) {
     }
 }
 
+// A page past the last frame draws nothing; the count only must not wrap.
+void CYangYakDirection::NextPage() {
+    if (m_nPage < std::numeric_limits<int32_t>::max()) ++m_nPage;
+}
+
 void CYangYakDirection::UpdateDirectionSub(int n) {
     switch (m_nDirSub) {
     case 1:
         if (n == 25) m_nDirSub = 2;
-        if (n == 490) ++m_nPage, m_nDirSub = 2;
+        if (n == 490) NextPage(), m_nDirSub = 2;
         break;
     case 2: if (n == 30 || n == 495) m_nDirSub = 3; break;
     case 3: if (n == 35 || n == 500) m_nDirSub = 4; break;
@@ -270,7 +276,7 @@ void CYangYakDirection::UpdateDirectionSub(int n) {
         if (n == 240) m_nDirSub = 5, m_nDirState = 4, m_nBarWidth = kYangYakNarrowBar;
         if (n == 705) m_nDirState = 7;
         break;
-    case 5: if (n == 265 || n == 730) ++m_nPage, m_nDirSub = 6; break;
+    case 5: if (n == 265 || n == 730) NextPage(), m_nDirSub = 6; break;
     case 6: if (n == 270 || n == 735) m_nDirSub = 7; break;
     case 7: if (n == 275 || n == 740) m_nDirSub = 8; break;
     case 8:

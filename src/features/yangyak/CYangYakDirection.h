@@ -82,6 +82,7 @@ private:
     void UpdateDirection();
     void UpdateDirectionState(int n, int W);
     void UpdateDirectionSub(int n);
+    void NextPage();
     void UpdateSequences();
     void UpdateTitle();
     void DrawDirection();
