@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/CGUIIMEEditBox.h"
+#include "support/LooseDialogs.h"
 #include "ui/GameDialogs.h"
 
 namespace fixture {
@@ -26,10 +27,12 @@ protected:
     }
     void TearDown() override {
         DestroyGameDialogs();
+        m_loose.Restore();
         AnswerSession::TearDown();
     }
     // A button with a drawn sprite on a dialog, the dialog shown.
     CGUIButton* Place(CGUIDialog& d, int id, int x = 10, int y = 70) {
+        m_loose.Touch(d);
         d.SetVisible(true);
         // Without the sample sprite of its background the dialog has no size to be hit in.
         if (d.m_width < 400 || d.m_height < 400) d.SetSize(400, 400);
@@ -47,6 +50,7 @@ protected:
     }
     void Press(CGUIDialog& d, int id, int x = 10, int y = 70) { ClickOn(Place(d, id, x, y)); }
     CGUIIMEEditBox* Edit(CGUIDialog& d, int id, int y = 40) {
+        m_loose.Touch(d);
         CGUIIMEEditBox* e = d.GetIMEEditBox(id);
         if (!e) EXPECT_TRUE(d.AddIMEEditBox(id, nullptr, 1000, 1000, 10, y, 150, 14, true, &e));
         return e;
@@ -66,6 +70,7 @@ protected:
     }
 
 private:
+    LooseDialogs m_loose;
     size_t SentOfNow(uint16_t id) {
         size_t k = 0;
         const auto all = peer.Requests();

@@ -79,6 +79,9 @@ protected:
         g_NpcDialog.Destroy();
         g_WorldMapRegionNames = m_savedRegions;
         fixture::ResetMyInfoState();
+        // An accepted timed quest marks the leave checks outside the player record.
+        g_nTimedQuestActive = 0;
+        g_nTimedQuestId = -1;
         g_anRewardSelection[0] = g_anRewardSelection[1] = -1;
         g_nRewardQuestId = -1;
         QuestTreeHarness::TearDown();

@@ -29,6 +29,7 @@
 #include "stage/MyStage.h"
 #include "stage/NpcSearchPending.h"
 #include "support/EffectArt.h"
+#include "support/LooseDialogs.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "ui/EquipPlaces.h"
@@ -57,6 +58,7 @@ protected:
     }
     void TearDown() override {
         Reset();
+        m_loose.Restore();
         ReleaseEquipApplyEffect();
         g_pMyPlayer = nullptr;
         AnswerSession::TearDown();
@@ -105,13 +107,15 @@ protected:
         return b;
     }
     // A button of a shown dialog pressed through the dispatcher.
-    static void Event(CGUIDialog& d, int id) {
+    void Event(CGUIDialog& d, int id) {
+        m_loose.Touch(d);
         d.SetVisible(true);
         CGUIButton* b = d.GetButton(id);
         if (!b) ASSERT_TRUE(d.AddTextButton(id, 10, 10, u"button", false, &b));
         OnGUIEvent(EVENT_BUTTON_CLICKED, id, b);
     }
 
+    fixture::LooseDialogs m_loose;
     fixture::ScopedTextTables m_texts{
         TextRows({1050933, 1063015, 1042016, 1061021, 1063018, 1065197, 1065207, 1060025, 1065054, 1040003, 1042024,
                   1120015, 1120045, 1040007, 1042022, 1065053, 1061015, 1061032, 1022017, 1060039, 1043030, 1030022,
