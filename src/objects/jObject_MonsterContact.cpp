@@ -9,7 +9,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CDivination.h"
 #include "features/FeaturesPending.h"
-#include "features/MonsterFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/minigame/CMiniGame.h"
 #include "features/yut/CYutNori.h"
 #include "game/SkillExecution.h"

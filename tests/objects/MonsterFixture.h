@@ -15,7 +15,7 @@
 #include "core/PlayerIndex.h"
 #include "core/WorldLeaving.h"
 #include "features/FeaturesPending.h"
-#include "features/MonsterFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/SkillExecution.h"
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"

@@ -1,3 +1,0 @@
-// TODO(features): replaced by the FateWar.
-#include "features/MonsterFeaturesPending.h"
-
