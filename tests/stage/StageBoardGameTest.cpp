@@ -117,7 +117,6 @@ TEST_F(StageBoardGame, AReleaseOnTheSinglePlayerBoardChoosesTheCellInTheGame) {
 }
 
 TEST_F(StageBoardGame, AClickOnAPlayerWaitingAtATableAsksToPlayThatPlayer) {
-    Start();
     jObject_Player* p = project->GetPlayer(4);
     p->m_bActive = true;
     p->m_nServerId = 321;
