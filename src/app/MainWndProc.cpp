@@ -12,8 +12,11 @@
 #include "media/sound/EffectSound.h"
 #include "features/CashShop.h"
 #include "features/FeaturesPending.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CIMEInput.h"
-#include "ui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
@@ -70,6 +73,9 @@ void ShowIfVisible(CGUIDialog* d, Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t 
     if (d && d->IsVisible()) d->MsgProc(wnd, msg, wp, lp);
 }
 
+// The two-player board game's window, while that game object exists.
+CGUIDialog* BoardGameDialog() { return g_pVLKeeper ? &g_pVLKeeper->m_DuelDialog : nullptr; }
+
 intptr_t KeyboardRouting(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     if (!IsInputGated()) return 0;
     CMyChapter* scene = CurrentScene();
@@ -90,7 +96,7 @@ intptr_t KeyboardRouting(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     case 5: {
         if (scene) scene->OnKeyDown(wnd, msg, wp, lp);
         CGUIDialog* top = g_GUIManager.Topmost();
-        CGUIDialog* board = GetBoardGameDialog();
+        CGUIDialog* board = BoardGameDialog();
         if (top && top->IsVisible() && top->m_bFocus && top != board) top->MsgProc(wnd, msg, wp, lp);
         if (CGUIDialog* chat = FindGameDialog(20000)) chat->MsgProc(wnd, msg, wp, lp);
         ShowIfVisible(&g_MessageBoxDialog, wnd, msg, wp, lp);

@@ -12,9 +12,6 @@ class jObject_Player;
 // TODO(features): the feature panels' mouse operations and the states that switch them on.
 // Each call a slot makes is counted by name until the features take their messages.
 struct FeatureMousePending {
-    bool bKeeperGame = false;       // the VLKeeper board game object exists
-    int nKeeperOpponent = -1;       // the board game's opponent id
-    int nKeeperPeerMessages = 0;    // datagrams handed to the board game
     bool bDuelBoardRunning = false;
     int nCalls = 0;                 // feature and cash-shop mouse operations called
 };

@@ -2179,7 +2179,6 @@ public:
     void AddChatLine100310();
     void MarkButton(int id);
     void ReleaseInputLock2();
-    void ForwardKeeperMessage(const uint8_t* record, int length);
     void ReleaseOpenEffect();
     void ReleaseInDunSprites();
     void ClearItemListA();

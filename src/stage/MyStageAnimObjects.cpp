@@ -11,6 +11,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/HudKeysPending.h"
+#include "stage/KeeperShowFlags.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "stage/StageAnimObjects.h"
@@ -26,7 +27,6 @@ jObject *g_pRefineBasicAnim = nullptr, *g_pRefineCatalystAnim = nullptr, *g_pRef
         *g_pCoinEventAnim = nullptr;
 int g_nGameMasterEventState = -1;
 PreviewAttachPending g_PreviewPlayerAttach, g_PreviewPlayerAltAttach;
-VLKeeperGameShowPending g_VLKeeperGameShow;
 
 namespace {
 
@@ -45,7 +45,8 @@ const RECT* AnimView() {
 
 void MyStage::UpdatePreviewDolls() {
     NoteStep("UpdatePreviewDolls");
-    bool windows = g_VLKeeperGameShow.bExists && (g_VLKeeperGameShow.bShowA || g_VLKeeperGameShow.bShowB);
+    const bool duel = stagekeeper::DuelShown();
+    bool windows = stagekeeper::SoloShown() || duel;
     for (int id : {11000, 71542, 71300, 14714, 40000, 37780, 37792, 37801, 70928, 71605})
         windows = windows || AnimDialogShown(id);
     if (!windows) return;
@@ -55,7 +56,7 @@ void MyStage::UpdatePreviewDolls() {
             g_pPreviewPlayer->Update();
             AdvanceAttached(g_PreviewPlayerAttach);
         }
-        if (g_VLKeeperGameShow.bShowB && g_pPreviewPlayerAlt && active) g_pPreviewPlayerAlt->Update();
+        if (duel && g_pPreviewPlayerAlt && active) g_pPreviewPlayerAlt->Update();
         if (g_pPreviewPlayer->m_bVlm && g_pPreviewPlayerPlain) g_pPreviewPlayerPlain->Update();
     }
     if (AnimDialogShown(71605) && g_pPreviewPlayerDress && active) {

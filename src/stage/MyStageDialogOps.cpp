@@ -255,11 +255,6 @@ void MyStage::ReleaseInputLock2() {
     }
 }
 
-void MyStage::ForwardKeeperMessage(const uint8_t* record, int) {
-    // TODO(features): CVLKeeperGame::OnPeerMessage; without a game the message is dropped.
-    if (g_FeatureMouse.bKeeperGame && record) ++g_FeatureMouse.nKeeperPeerMessages;
-}
-
 void MyStage::ReleaseOpenEffect() {
     delete m_pOpenEffectObj;
     delete m_pMotOpenEffect;

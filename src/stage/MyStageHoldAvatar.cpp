@@ -239,6 +239,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
         return;
     }
     const bool shop = kind == 200 || kind == 201 || kind == 202;
+    // The table title, shown over the player's character.
     char narrow[kVLKeeperTextBytes + 1] = {};
     std::memcpy(narrow, r + 28, kVLKeeperTextBytes);
     char16_t text[kVLKeeperTextBytes + 1] = {};
@@ -254,7 +255,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
         } else {
             // Clear hides the three windows.
             keeper->Clear();
-            game.SetSign(g_nMyPlayerIndex, u"", kind);
+            m_pMyPlayer->SetShopSign(u"", kind);
             game.bRunning = false;
             if (value == 10000) Notice(1015516);
             return;
@@ -271,7 +272,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
             game.bRunning = true;
             keeper->Start(0, shop, value);
         }
-        game.SetSign(g_nMyPlayerIndex, text, kind);
+        m_pMyPlayer->SetShopSign(text, kind);
         return;
     }
     if (!g_pProject) return;
@@ -279,7 +280,8 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bShow || p->m_nServerId != id) continue;
         if (id == keeper->m_nOpponentId) game.nOpponentLookFrom = id;
-        game.SetSign(id, action == 3 ? u"" : text, kind);
+        p->m_nSecondSign = kind;
+        p->m_szSecondTitle = action == 3 ? u"" : text;
         return;
     }
 }

@@ -7,6 +7,7 @@
 #include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CDivination.h"
@@ -245,7 +246,7 @@ void MyStage::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     if (m_nWorldMapState == 2 && GiveMouse(31000, wnd, msg, wp, lp)) passed = false;
     for (int id : {33000, 70000, 70692, 70712, 70773, 15100, 60000, 29223, 71490})
         if (GiveMouse(id, wnd, msg, wp, lp)) passed = false;
-    if (g_FeatureMouse.bKeeperGame)
+    if (g_pVLKeeper)
         for (int id : {29249, 29262, 29287})
             if (GiveMouse(id, wnd, msg, wp, lp)) passed = false;
     if (GiveMouse(35400, wnd, msg, wp, lp)) passed = false;
@@ -382,11 +383,11 @@ void MyStage::ClickPlayerOrStall() {
                 break;
             }
         }
-        if (g_FeatureMouse.bKeeperGame)
+        if (g_pVLKeeper)
             for (int i = 0; i < 250; ++i) {
                 jObject_Player* p = project->GetPlayer(i);
                 if (p && g_aPlayerMouse[i].nBoothActivity == 201 && p->m_nServerId == m_nHoverPlayerId) {
-                    g_FeatureMouse.nKeeperOpponent = p->m_nServerId;
+                    g_pVLKeeper->m_nOpponentId = p->m_nServerId;
                     ReleaseBox(stagemsgWithName(1030002, p->m_szName), 29284);
                     break;
                 }

@@ -7,6 +7,7 @@
 #include "features/CTraGrEvent.h"
 #include "features/CashShop.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"
 #include "core/jWinApp.h"
@@ -111,7 +112,7 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         bool toAlbum = GiveMouse(60000, wnd, msg, wp, lp);
         if (!toAlbum) {
             if (GiveMouse(29223, wnd, msg, wp, lp) || GiveMouse(71490, wnd, msg, wp, lp)) return;
-            if (g_FeatureMouse.bKeeperGame) {
+            if (g_pVLKeeper) {
                 if (GiveMouse(29249, wnd, msg, wp, lp) || GiveMouse(29262, wnd, msg, wp, lp) ||
                     GiveMouse(29287, wnd, msg, wp, lp))
                     return;

@@ -3,18 +3,21 @@
 // the beginner windows, the 400-step display flag and the flash, big-hit and fading panels.
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
+#include "media/sound/CMSound.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
+#include "stage/KeeperShowFlags.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 
@@ -137,9 +140,15 @@ void MyStage::UpdateBlackout() {
 void MyStage::UpdateMusicRestartCountdown() {
     NoteStep("UpdateMusicRestartCountdown");
     if (m_wBgmRestartCountdown > 0) --m_wBgmRestartCountdown;
-    if (m_wBgmRestartCountdown != 0) return;
-    PlayStageBGM(g_nTheme, g_nStage);
-    m_wBgmRestartCountdown = -1;
+    if (m_wBgmRestartCountdown == 0) {
+        PlayStageBGM(g_nTheme, g_nStage);
+        m_wBgmRestartCountdown = -1;
+    }
+    // The board game keeps its own music going while one of its windows is open; once both are
+    // closed, music that has run out goes back to the stage's.
+    if (g_pVLKeeper && !stagekeeper::SoloShown() && !stagekeeper::DuelShown() && g_pMSound &&
+        IsOptionChecked(kOptionMusicCheck) && g_pMSound->GetMusicStatus() == 2)
+        PlayStageBGM(g_nTheme, g_nStage);
 }
 
 void MyStage::UpdateParticleReset() {

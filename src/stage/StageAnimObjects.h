@@ -24,9 +24,3 @@ struct PreviewAttachPending {
     jMotionInstance* pMotion = nullptr;
 };
 extern PreviewAttachPending g_PreviewPlayerAttach, g_PreviewPlayerAltAttach;
-// TODO(features): the board game exists, with its two show flags.
-struct VLKeeperGameShowPending {
-    bool bExists = false;
-    uint8_t bShowA = 0, bShowB = 0;
-};
-extern VLKeeperGameShowPending g_VLKeeperGameShow;

@@ -5,10 +5,8 @@
 #include <cstdint>
 
 enum class StageWidget : uint8_t {
-    // TODO(features): the board game, the mini-games, the raids, the events and the panels.
-    BoardGame,
+    // TODO(features): the mini-games, the raids, the events and the panels.
     Dialog29223,
-    BoardGameOverlay,
     WhisperOfMonsterHud,
     WhisperOfMonsterWorld,
     EventGirlPanel,

@@ -10,8 +10,5 @@
 #include "platform/Window.h"
 #include "gui/GuiEvents.h"
 
-// The two-player board mini-game's dialog when that game object exists.
-CGUIDialog* GetBoardGameDialog();
-
 // The sound option of the option dialog and the saved option data; on by default.
 extern bool g_bSoundOption;

@@ -288,8 +288,8 @@ TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponen
     EXPECT_EQ(game.m_nState, 7);
     EXPECT_EQ(game.m_nStateTimer, 120);
     EXPECT_EQ(game.m_nOpponentId, 55);
-    EXPECT_EQ(g_VLKeeperState.strSign, u"waiting");
-    EXPECT_EQ(g_VLKeeperState.nSignKind, 202);
+    EXPECT_EQ(std::u16string(me.m_szShopSign), u"waiting") << "the table title over the character";
+    EXPECT_EQ(me.m_nShopKind, 202);
 
     ASSERT_TRUE(send(1, 9, 200, "go"));
     EXPECT_EQ(game.m_nState, 1) << "single-player";
@@ -308,8 +308,37 @@ TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponen
     EXPECT_EQ(game.m_nState, -1);
     EXPECT_FALSE(game.m_SoloDialog.IsVisible());
     EXPECT_FALSE(g_VLKeeperState.bRunning);
-    EXPECT_EQ(g_VLKeeperState.strSign, u"") << "the sign is cleared";
+    EXPECT_EQ(std::u16string(me.m_szShopSign), u"") << "the title is cleared";
     EXPECT_EQ(fixture::MessageBoxText(), u"keeper ended");
+}
+
+TEST_F(StageApplierMessages, AnotherPlayersVLKeeperStateShowsItsTableTitleAndTheOpponentsLookIsTaken) {
+    CVLKeeper game;
+    g_pVLKeeper = &game;
+    game.m_nOpponentId = kOther;
+    const auto send = [&](int32_t action, int32_t id, int32_t kind, const std::string& text) {
+        Bytes b = Body(68, {{12, 4, action}, {16, 4, id}, {20, 4, -1}, {24, 4, kind}});
+        std::memcpy(b.data() + 16, text.data(), text.size());
+        return Send(547, b);
+    };
+    Slot(2).m_bShow = true;
+    Slot(8).m_bShow = true;
+    ASSERT_TRUE(send(2, kOther, 203, "guest"));
+    EXPECT_EQ(Slot(2).m_nSecondSign, 203);
+    EXPECT_EQ(std::u16string(Slot(2).m_szSecondTitle.c_str()), u"guest");
+    EXPECT_EQ(Slot(5).m_nSecondSign, -1) << "a slot out of sight keeps its sign";
+    EXPECT_EQ(g_VLKeeperState.nOpponentLookFrom, kOther) << "the opponent's look goes to the figure";
+    EXPECT_EQ(game.m_nState, -1) << "another player's table starts nothing here";
+
+    ASSERT_TRUE(send(1, kThird, 201, "alone"));
+    EXPECT_EQ(Slot(8).m_nSecondSign, 201);
+    EXPECT_EQ(std::u16string(Slot(8).m_szSecondTitle.c_str()), u"alone");
+    EXPECT_EQ(g_VLKeeperState.nOpponentLookFrom, kOther) << "not the opponent";
+
+    ASSERT_TRUE(send(3, kOther, 203, "gone"));
+    EXPECT_EQ(Slot(2).m_nSecondSign, 203);
+    EXPECT_EQ(std::u16string(Slot(2).m_szSecondTitle.c_str()), u"") << "leaving the table empties the title";
+    EXPECT_EQ(std::u16string(me.m_szShopSign), u"") << "the local title is untouched";
 }
 
 TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAndValues) {

@@ -1,7 +1,12 @@
 #include <chrono>
 #include <thread>
 
+#include <memory>
+
 #include "core/CLog.h"
+#include "features/vlkeeper/CVLKeeper.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiGameHooks.h"
 #include "media/misc/CSystemMsg.h"
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
@@ -97,6 +102,54 @@ TEST_F(MainWndProcTest, KeyboardRoutingFollowsTheScene) {
         MainWndProc(m_wnd, WM_IME_COMPOSITION, 0, 0);
         EXPECT_EQ(m_scene.Ops(), c.reaches ? Ops({"OnKeyDown", "OnKeyDown"}) : Ops{}) << c.scene;
     }
+}
+
+// Every dialog's message procedure asks the game's key rule first: counting those calls counts
+// the dialogs a key reached.
+int g_nDialogKeysSeen = 0;
+bool CountDialogKey(uint32_t msg, uintptr_t) {
+    if (msg == WM_KEYDOWN) ++g_nDialogKeysSeen;
+    return false;
+}
+
+TEST_F(MainWndProcTest, TheBoardGamesTwoPlayerWindowTakesKeysOnceEvenWhenItIsTopmost) {
+    const GuiGameHooks kept = g_GuiGameHooks;
+    g_GuiGameHooks.dialogKey = CountDialogKey;
+    CGUIDialog other(7000);
+    other.SetVisible(true);
+    other.m_bFocus = true;
+    struct Case {
+        const char* name;
+        bool game, duelShown, duelTopmost;
+        int reached;
+    };
+    const Case cases[] = {
+        {"no game, another window on top", false, false, false, 1},
+        {"game, its window hidden", true, false, false, 1},
+        {"game, its window shown under another", true, true, false, 2},
+        {"game, its window topmost", true, true, true, 1},
+    };
+    g_nScene = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CVLKeeper> game;
+        g_GUIManager.m_Dialogs.Add(&other);
+        if (c.game) {
+            game = std::make_unique<CVLKeeper>();
+            g_pVLKeeper = game.get();
+            game->m_DuelDialog.SetVisible(c.duelShown);
+            game->m_DuelDialog.m_bFocus = true;
+            if (c.duelTopmost) g_GUIManager.m_Dialogs.Add(&game->m_DuelDialog);
+        }
+        g_nDialogKeysSeen = 0;
+        MainWndProc(m_wnd, WM_KEYDOWN, 'Q', 0x00100001);
+        EXPECT_EQ(g_nDialogKeysSeen, c.reached);
+        game.reset();
+        g_pVLKeeper = nullptr;
+        for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+            if (g_GUIManager.m_Dialogs[i] == &other) g_GUIManager.m_Dialogs.Remove(i);
+    }
+    g_GuiGameHooks = kept;
 }
 
 TEST_F(MainWndProcTest, EscapeInTheLoginEndsTheClientUnlessReloginRuns) {
