@@ -11,6 +11,7 @@
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "data/CEmoticonWordTable.h"
 #include "tables/StringTextFormats.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -175,7 +176,8 @@ void SendByMode(const ChatLineText& t) {
 }
 
 void BroadcastEmoticon(const ChatLineText& t) {
-    int id = FindEmoticonWordPending(t.narrow);
+    const EmoticonWord* word = g_EmoticonWordTable.FindInText(t.wide.c_str());
+    int id = word ? word->id : 0;
     if (id <= 0) id = g_EmoticonKeyTable.FindByText(t.wide.c_str()).m_nEmoticonId;
     if (id <= 0 || EmoticonCooldown() > 0) return;
     PKT_UDP_EMOTICON_CHAT rec;

@@ -25,18 +25,10 @@ struct ChatLineWorldPending : ChatLineGamePending {
     // TODO(app): the launch-mode value the command line sets at start-up.
     int nLaunchMode = 0;
 
-    // TODO(core): the emoticon word list (word in the client code page, id) and the system
-    // report (labels kept; the report never carries the launcher token).
-    struct Word {
-        std::string word;
-        int id = 0;
-    };
-    std::vector<Word> EmoticonWords;
+    // TODO(core): the system report (labels kept; the report never carries the launcher token).
     std::vector<std::string> Reports;
 };
 extern ChatLineWorldPending g_ChatLineWorld;
 
-// TODO(core): CWordFilter::FindWord over the emoticon words: the id of the entry found, 0 none.
-int FindEmoticonWordPending(const char* line);
 // TODO(core): the full system report with a label.
 void WriteSystemReportPending(const char* label);

@@ -15,6 +15,7 @@
 #include "core/MapNumbers.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
+#include "data/CEmoticonWordTable.h"
 #include "tables/StringTextFormats.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
@@ -30,6 +31,7 @@
 #include "support/RecordImage.h"
 #include "support/ScopedCodePage.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
 
 using EditBoxHarness = fixture::GameEditBoxHarness;
@@ -461,7 +463,25 @@ struct EmoticonAudience {
 TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
     EmoticonAudience audience;
     ASSERT_TRUE(audience.open);
-    g_ChatLineWorld.EmoticonWords = {{"smile", 6120001}};
+    // The emoticon word list of the client data: "smile" is emoticon 6120001.
+    struct Words {
+        Words() {
+            std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
+            EmoticonWord smile;
+            smile.id = 6120001;
+            std::memcpy(smile.keyword, u"smile", 10);
+            lists[1].push_back(smile);
+            const std::vector<uint8_t> file = fixture::EmoticonFile(lists);
+            loaded = g_EmoticonWordTable.LoadBytes(file.data(), file.size());
+        }
+        ~Words() {
+            const std::vector<EmoticonWord> none[CEmoticonWordTable::kLists];
+            const std::vector<uint8_t> empty = fixture::EmoticonFile(none);
+            g_EmoticonWordTable.LoadBytes(empty.data(), empty.size());
+        }
+        bool loaded = false;
+    } words;
+    ASSERT_TRUE(words.loaded);
     // The player's own shortcut "^^" for emoticon 3, in list 0 of the emoticon keys.
     struct Shortcut {
         Shortcut() { g_EmoticonKeyTable.AddEntry(0, EmoticonCheat(3, u"^^")); }
@@ -469,7 +489,8 @@ TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
     } shortcut;
     const auto emoticon = [](int32_t id) { return RecordImage(20).GameHeader(204, 20, 0).U32(12, 7).U32(16, id).bytes; };
 
-    Say(u"I smile");
+    // The word is found in the wide line whatever its case.
+    Say(u"I SMILE");
     EXPECT_EQ(audience.Heard(), std::vector<Bytes>{emoticon(6120001)});
     EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);
     EXPECT_EQ(g_nEmoticonCooldown, 120);
