@@ -10,6 +10,7 @@
 #include "core/TextUtil.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
+#include "protocol/LoginState.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
 #include "gui/MessageBox.h"
@@ -111,7 +112,7 @@ void MotionTime(const ChatLineText& t, const std::u16string&) { ScanInto(t, g_Ch
 void MotionFrame(const ChatLineText& t, const std::u16string&) { ScanInto(t, g_ChatLineWorld.nMotionFrameTest); }
 
 void SkillUse(const ChatLineText&, const std::u16string&) {
-    if (g_ChatLineWorld.nLaunchMode != 1) return;
+    if (g_nLaunchMode != 1) return;
     g_bSkillUseSend = !g_bSkillUseSend;
     if (g_bSkillUseSend)
         g_SystemMsg.AddMsg(u"[GM]서버에 스킬유즈 보내고 클라에선 귀력체크 함.", 0, 255, 0, 1000);

@@ -22,9 +22,6 @@ struct ChatLineWorldPending : ChatLineGamePending {
     int nMotionTimeTest = 0;
     int nMotionFrameTest = 0;
 
-    // TODO(app): the launch-mode value the command line sets at start-up.
-    int nLaunchMode = 0;
-
     // TODO(core): the system report (labels kept; the report never carries the launcher token).
     std::vector<std::string> Reports;
 };

@@ -31,6 +31,7 @@
 #include "net/CUserData.h"
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"
+#include "protocol/LoginState.h"
 #include "support/MessageBoxProbe.h"
 #include "support/RecordImage.h"
 #include "support/ScopedCodePage.h"
@@ -78,6 +79,7 @@ protected:
     virtual void MakeOtherDialogs() {}
     static void ResetState() {
         g_ChatLineWorld = ChatLineWorldPending{};
+        g_nLaunchMode = 0;
         g_bKeepInfoMenu = 0;
         g_MyStage.ResetRoute();
         g_MyStage.m_vecAreaLink.clear();
@@ -340,7 +342,7 @@ TEST_F(ChatCommands, TheSkillUseSwitchFlipsOnlyInLaunchModeOne) {
     Say(u"//스킬유즈");
     EXPECT_FALSE(g_bSkillUseSend);
     EXPECT_EQ(Newest(g_SystemMsg), u"");
-    g_ChatLineWorld.nLaunchMode = 1;
+    g_nLaunchMode = 1;
     Say(u"//스킬유즈");
     EXPECT_TRUE(g_bSkillUseSend);
     EXPECT_EQ(Newest(g_SystemMsg, &r, &g, &b), u"[GM]서버에 스킬유즈 보내고 클라에선 귀력체크 함.");
