@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ChatLineGamePending.h"
-
-struct ChatLineWorldPending : ChatLineGamePending {
+struct ChatLineWorldPending {
     // TODO(protocol): the field server's chat-ban status byte and the ban's end time (a
     // 32-bit time value), and its sync switch.
     uint8_t byChatBanStatus = 0;

@@ -21,6 +21,7 @@
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
 #include "stage/MyStage.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "net/CUdpClient.h"
 #include "gui/ChatFlood.h"
@@ -409,13 +410,19 @@ protected:
     void SetUp() override {
         ChatCommands::SetUp();
         CheckTab(15337);
-        g_ChatLineWorld.Quests = {{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}};
+        g_MyInfoState.m_QuestData.clear();
+        for (const auto [id, state] : {std::pair{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}}) {
+            QUESTDATA& q = g_MyInfoState.m_QuestData[id];
+            q.idx = static_cast<uint32_t>(id);
+            q.state = static_cast<uint8_t>(state);
+        }
         // Three region names: the journal's groups are the header and one group per name.
         m_savedRegions = g_WorldMapRegionNames;
         g_WorldMapRegionNames = {u"North", u"South", u"East"};
     }
     void TearDown() override {
         g_WorldMapRegionNames = m_savedRegions;
+        g_MyInfoState.m_QuestData.clear();
         ChatCommands::TearDown();
     }
     std::vector<std::u16string> m_savedRegions;
