@@ -7,7 +7,9 @@
 
 #include "features/CWorldMap.h"
 #include "media/misc/CSystemMsg.h"
+#include "core/CSystemReport.h"
 #include "core/TextUtil.h"
+#include "core/jWinApp.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
 #include "protocol/LoginState.h"
@@ -98,7 +100,10 @@ void RouteGuide(const ChatLineText& t, const std::u16string&) {
 }
 
 void DumpReport(const ChatLineText&, const std::u16string&) {
-    WriteSystemReportPending("[GM]DMP_COMMOND");
+    // The label goes in first; gathering the sections starts the report afresh.
+    g_SystemReport.AddSection(u"[GM]DMP_COMMOND");
+    g_SystemReport.WriteAll(g_pWinApp ? g_pWinApp->m_hWnd : 0);
+    g_SystemReport.WriteReport();
     g_SystemMsg.AddMsg(u"[GM] Send Dmp", 255, 0, 0, 1000);
     ShowMessageBox(u"[GM] Send Dmp", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
 }

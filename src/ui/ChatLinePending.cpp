@@ -1,7 +1,4 @@
 // TODO(ui): the chat line's stand-ins of other folders, replaced as those folders are built.
 #include "ui/ChatLinePending.h"
 
-
 ChatLineWorldPending g_ChatLineWorld;
-
-void WriteSystemReportPending(const char* label) { g_ChatLineWorld.Reports.emplace_back(label ? label : ""); }

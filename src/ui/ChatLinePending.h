@@ -2,8 +2,6 @@
 // Stand-ins for what the chat line reads and calls in folders not built yet; each group names
 // the folder that replaces it. The least behaviour: values tests set, calls that are recorded.
 #include <cstdint>
-#include <string>
-#include <vector>
 
 struct ChatLineWorldPending {
     // TODO(protocol): the field server's chat-ban status byte and the ban's end time (a
@@ -19,11 +17,6 @@ struct ChatLineWorldPending {
     uint8_t byEventSide = 0;
     int nMotionTimeTest = 0;
     int nMotionFrameTest = 0;
-
-    // TODO(core): the system report (labels kept; the report never carries the launcher token).
-    std::vector<std::string> Reports;
 };
 extern ChatLineWorldPending g_ChatLineWorld;
 
-// TODO(core): the full system report with a label.
-void WriteSystemReportPending(const char* label);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/MapNumbers.h"
@@ -13,7 +14,9 @@
 #include "features/CWorldMap.h"
 #include "media/misc/CSystemMsg.h"
 #include "EditBoxFixture.h"
+#include "core/CSystemReport.h"
 #include "core/TextUtil.h"
+#include "platform/FileSystem.h"
 #include "gui/CGUIListBox.h"
 #include "core/MapNumbers.h"
 #include "features/CWorldMap.h"
@@ -35,6 +38,7 @@
 #include "protocol/LoginState.h"
 #include "support/MessageBoxProbe.h"
 #include "support/RecordImage.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedCodePage.h"
 #include "ui/events/windows/MenuBar.h"
 
@@ -326,9 +330,18 @@ TEST_F(ChatCommands, TheRouteGuideCommandSetsTheTargetWithinItsNameAndSearches) 
 }
 
 TEST_F(ChatCommands, TheDumpCommandWritesTheReportAndSaysSo) {
+    fixture::ScopedCwd cwd("vddmp");
     fixture::ResetMessageBox();
     Say(u"//dmpsend");
-    EXPECT_EQ(g_ChatLineWorld.Reports, std::vector<std::string>{"[GM]DMP_COMMOND"});
+    // Every section is gathered afresh and the dated report lands in the working folder.
+    const std::vector<std::u16string>& sections = g_SystemReport.Sections();
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.front(), u"CPU");
+    EXPECT_EQ(sections.back(), u"PROCESSOR");
+    const std::u16string file = g_SystemReport.FileName();
+    ASSERT_EQ(file.rfind(u"CHINA_Performance_", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(cwd.Path() / plat::fs::PathToUtf8(file)));
+    g_SystemReport.Clear();
     int r = 0, g = 0, b = 0;
     EXPECT_EQ(Newest(g_SystemMsg, &r, &g, &b), u"[GM] Send Dmp");
     EXPECT_EQ(r, 255);
