@@ -21,6 +21,7 @@
 #include "ui/ChatLinePending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
+#include "objects/jObject_MyPlayer.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
 #include "gui/UILoaders.h"
@@ -300,7 +301,7 @@ void OnEnterChatLine() {
     }
 
     ChatLineText t{};
-    if (w.bHasMyPlayer) {
+    if (g_pMyPlayer) {
         if (IsGameMaster()) g_IMEInput.AddHistory(typed.c_str());
         t.wide = typed;
         if (w.nEventState == 3 && w.byEventSide == 1) t.wide = FormatEventLine(GetStringText(1111005), typed);

@@ -10,9 +10,8 @@ struct ChatLineWorldPending {
     int32_t nChatBanEndTime = 0;
     bool bSyncOn = false;
 
-    // TODO(objects): the local player object, its event state and side, and the two motion
-    // test values the game-master commands set.
-    bool bHasMyPlayer = true;
+    // TODO(objects): the local player object's event state and side, and the two motion test
+    // values the game-master commands set.
     int nEventState = 0;
     uint8_t byEventSide = 0;
     int nMotionTimeTest = 0;

@@ -27,6 +27,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "net/CUdpClient.h"
+#include "objects/jObject_MyPlayer.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
@@ -71,6 +72,7 @@ protected:
         g_nMyPlayerIndex = 7;
         g_PacketSeq = 0x11223344u;
         SetGrade(1);
+        g_pMyPlayer = &m_me;
         MakeOtherDialogs();  // the chat window stays the topmost one, which the keys reach
         m_chat = MakeDialog(20000, 0, 500, 400, 200);
         ASSERT_TRUE(m_chat->AddListBox(20002, 10, 10, 380, 100, nullptr, 0));
@@ -79,6 +81,7 @@ protected:
     void TearDown() override {
         ResetState();
         g_PacketSeq = 1;
+        g_pMyPlayer = nullptr;
         EditBoxHarness::TearDown();
     }
     virtual void MakeOtherDialogs() {}
@@ -149,6 +152,7 @@ protected:
 
     CGUIDialog* m_chat = nullptr;
     CGUIIMEEditBox* m_line = nullptr;
+    jObject_MyPlayer m_me;  // the chat line reads a line only while the local player exists
 };
 
 TEST_F(ChatCommands, SwitchesFlipWithTheirNoticeAndSendNothing) {

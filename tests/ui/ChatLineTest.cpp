@@ -24,6 +24,7 @@
 #include "stage/ChatCommandStagePending.h"
 #include "game/EmoticonKeyTable.h"
 #include "net/CUdpClient.h"
+#include "objects/jObject_MyPlayer.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "net/PacketSeq.h"
@@ -67,6 +68,7 @@ protected:
         std::memset(g_UserData[7].m_wszName, 0, sizeof g_UserData[7].m_wszName);
         std::memcpy(g_UserData[7].m_wszName, u"Tester", 12);
         g_PacketSeq = kSeq;
+        g_pMyPlayer = &m_me;
         m_chat = MakeDialog(20000, 0, 500, 400, 200);
         ASSERT_TRUE(m_chat->AddListBox(20002, 10, 10, 380, 100, nullptr, 0, &m_log));
         m_line = AddBox(m_chat, 20001, nullptr, 100, 360, 10, 120, 380);
@@ -74,6 +76,7 @@ protected:
     void TearDown() override {
         ResetChatState();
         g_PacketSeq = 1;
+        g_pMyPlayer = nullptr;
         std::memset(g_UserData[7].m_wszName, 0, sizeof g_UserData[7].m_wszName);
         EditBoxHarness::TearDown();
     }
@@ -148,6 +151,7 @@ protected:
     CGUIDialog* m_chat = nullptr;
     CGUIListBox* m_log = nullptr;
     CGUIIMEEditBox* m_line = nullptr;
+    jObject_MyPlayer m_me;  // the chat line reads a line only while the local player exists
 };
 
 TEST_F(ChatLine, EnterOnAnEmptyLineClosesTheInputAndSendsNothing) {
@@ -284,7 +288,7 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
     const int theme = g_nTheme;
     for (const Case& c : cases) {
         g_nTheme = c.tragr ? 106 : 0;  // the TraGr event's maps
-        g_ChatLineWorld.bHasMyPlayer = c.player;
+        g_pMyPlayer = c.player ? &m_me : nullptr;
         const int before = g_ChatCommandStage.nInfoTexts;
         Say(c.line);
         EXPECT_FALSE(Open()) << Utf8(c.line);
@@ -293,6 +297,7 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
         EXPECT_TRUE(Log().empty()) << Utf8(c.line);
     }
     g_nTheme = theme;
+    g_pMyPlayer = &m_me;
 }
 
 TEST_F(ChatLine, ALineWhoseFirstByteIs0x80ClosesUnsent) {
