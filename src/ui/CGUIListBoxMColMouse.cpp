@@ -413,7 +413,6 @@ bool CGUIListBoxMCol::Purchase(int rowIndex, int half) {
     packet.Init();
     packet.Set<int32_t>(12, list->m_nSelected * 2 + list->m_cSelHalf);
     packet.Set<int32_t>(16, g_PendingPurchase.nItemId);
-    // TODO(net): the field connection sends it.
     g_FieldServer.Send(packet.Data(), PKT_CS_755::kSize);
     g_bStoreBuyConfirmed = false;
     return true;

@@ -11,6 +11,7 @@
 #include "core/LocalePath.h"
 #include "core/PlayerIndex.h"
 #include "core/TextUtil.h"
+#include "data/CEmoticonWordTable.h"
 #include "tables/StringTextFormats.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -20,6 +21,7 @@
 #include "ui/ChatLinePending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
+#include "objects/jObject_MyPlayer.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
 #include "gui/UILoaders.h"
@@ -175,7 +177,8 @@ void SendByMode(const ChatLineText& t) {
 }
 
 void BroadcastEmoticon(const ChatLineText& t) {
-    int id = FindEmoticonWordPending(t.narrow);
+    const EmoticonWord* word = g_EmoticonWordTable.FindInText(t.wide.c_str());
+    int id = word ? word->id : 0;
     if (id <= 0) id = g_EmoticonKeyTable.FindByText(t.wide.c_str()).m_nEmoticonId;
     if (id <= 0 || EmoticonCooldown() > 0) return;
     PKT_UDP_EMOTICON_CHAT rec;
@@ -298,7 +301,7 @@ void OnEnterChatLine() {
     }
 
     ChatLineText t{};
-    if (w.bHasMyPlayer) {
+    if (g_pMyPlayer) {
         if (IsGameMaster()) g_IMEInput.AddHistory(typed.c_str());
         t.wide = typed;
         if (w.nEventState == 3 && w.byEventSide == 1) t.wide = FormatEventLine(GetStringText(1111005), typed);

@@ -7,9 +7,12 @@
 
 #include "features/CWorldMap.h"
 #include "media/misc/CSystemMsg.h"
+#include "core/CSystemReport.h"
 #include "core/TextUtil.h"
+#include "core/jWinApp.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
+#include "protocol/LoginState.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
 #include "gui/MessageBox.h"
@@ -97,7 +100,10 @@ void RouteGuide(const ChatLineText& t, const std::u16string&) {
 }
 
 void DumpReport(const ChatLineText&, const std::u16string&) {
-    WriteSystemReportPending("[GM]DMP_COMMOND");
+    // The label goes in first; gathering the sections starts the report afresh.
+    g_SystemReport.AddSection(u"[GM]DMP_COMMOND");
+    g_SystemReport.WriteAll(g_pWinApp ? g_pWinApp->m_hWnd : 0);
+    g_SystemReport.WriteReport();
     g_SystemMsg.AddMsg(u"[GM] Send Dmp", 255, 0, 0, 1000);
     ShowMessageBox(u"[GM] Send Dmp", 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
 }
@@ -111,7 +117,7 @@ void MotionTime(const ChatLineText& t, const std::u16string&) { ScanInto(t, g_Ch
 void MotionFrame(const ChatLineText& t, const std::u16string&) { ScanInto(t, g_ChatLineWorld.nMotionFrameTest); }
 
 void SkillUse(const ChatLineText&, const std::u16string&) {
-    if (g_ChatLineWorld.nLaunchMode != 1) return;
+    if (g_nLaunchMode != 1) return;
     g_bSkillUseSend = !g_bSkillUseSend;
     if (g_bSkillUseSend)
         g_SystemMsg.AddMsg(u"[GM]서버에 스킬유즈 보내고 클라에선 귀력체크 함.", 0, 255, 0, 1000);

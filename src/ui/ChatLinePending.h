@@ -2,41 +2,20 @@
 // Stand-ins for what the chat line reads and calls in folders not built yet; each group names
 // the folder that replaces it. The least behaviour: values tests set, calls that are recorded.
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "game/ChatLineGamePending.h"
-
-struct ChatLineWorldPending : ChatLineGamePending {
+struct ChatLineWorldPending {
     // TODO(protocol): the field server's chat-ban status byte and the ban's end time (a
     // 32-bit time value), and its sync switch.
     uint8_t byChatBanStatus = 0;
     int32_t nChatBanEndTime = 0;
     bool bSyncOn = false;
 
-    // TODO(objects): the local player object, its event state and side, and the two motion
-    // test values the game-master commands set.
-    bool bHasMyPlayer = true;
+    // TODO(objects): the local player object's event state and side, and the two motion test
+    // values the game-master commands set.
     int nEventState = 0;
     uint8_t byEventSide = 0;
     int nMotionTimeTest = 0;
     int nMotionFrameTest = 0;
-
-    // TODO(app): the launch-mode value the command line sets at start-up.
-    int nLaunchMode = 0;
-
-    // TODO(core): the emoticon word list (word in the client code page, id) and the system
-    // report (labels kept; the report never carries the launcher token).
-    struct Word {
-        std::string word;
-        int id = 0;
-    };
-    std::vector<Word> EmoticonWords;
-    std::vector<std::string> Reports;
 };
 extern ChatLineWorldPending g_ChatLineWorld;
 
-// TODO(core): CWordFilter::FindWord over the emoticon words: the id of the entry found, 0 none.
-int FindEmoticonWordPending(const char* line);
-// TODO(core): the full system report with a label.
-void WriteSystemReportPending(const char* label);

@@ -7,7 +7,7 @@
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
-#include "ui/ChatLinePending.h"
+#include "game/MyInfoState.h"
 #include "ui/ChatLineSteps.h"
 #include "ui/events/windows/MenuBar.h"
 #include "ui/PreviewMap.h"
@@ -32,10 +32,10 @@ void EmptyDetailStatics(CGUIDialog* d) {
 void FillQuestTree(CGUIDialog* window, CGUIListBoxTree* tree) {
     const int tab = GetQuestListWindowTab();
     if (tab != 1 && tab != 2) return;
-    for (const auto& q : g_ChatLineWorld.Quests) {
-        const bool match = tab == 1 ? q.state == 1 && (q.id < 194 || q.id > 196) : q.state == 2;
-        if (!match || tree->FindNodeByQuest(tab, q.id)) continue;
-        tree->AddItem(tab, -1, q.id, u"");
+    for (const auto& [id, quest] : g_MyInfoState.m_QuestData) {
+        const bool match = tab == 1 ? quest.state == 1 && (id < 194 || id > 196) : quest.state == 2;
+        if (!match || tree->FindNodeByQuest(tab, id)) continue;
+        tree->AddItem(tab, -1, id, u"");
         EmptyDetailStatics(window);
     }
 }

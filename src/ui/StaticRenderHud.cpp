@@ -13,6 +13,7 @@
 #include "gui/CGUISlider.h"
 #include "gui/GuiEvents.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "media/FillSprite.h"
 #include "media/device/SafeFormat.h"
@@ -206,7 +207,6 @@ void DrawExperienceBarStatic(CGUIStatic& s) {
 
 // The chat strip's statics at the bottom of the screen: the input mark (20009) and the notice
 // background (20010), which fades in while the pointer is over the notice area.
-uint8_t g_bChatInputOn = 0;
 NoticeAreaState g_NoticeArea;
 
 namespace hud_notice {
@@ -236,7 +236,7 @@ void DrawChatStripStatic(CGUIStatic& s) {
     const int frames = sprite.GetFrameCount();
     if (s.m_nID == 20009) {
         if (s.m_nButtonState >= 0 && s.m_nButtonState < frames) sprite.Draw(s.m_nButtonState, o.x, o.y);
-        if ((!g_pControlFocus || !g_bChatInputOn) && g_pFontManager && frames > 1) {
+        if ((!g_pControlFocus || !g_nChatInputActive) && g_pFontManager && frames > 1) {
             SelectFontSlot(0);
             sprite.Draw(1, o.x + 84, o.y + g_pFontManager->GetFontHeight() - 11);
         }

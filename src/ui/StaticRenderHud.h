@@ -32,8 +32,6 @@ struct HudEffectsPending {
     int nLastX = 0, nLastY = 0;
 };
 extern HudEffectsPending g_HudEffectsPending;
-// TODO(ui): set while the chat edit box 20001 holds the focus; nothing sets it yet.
-extern uint8_t g_bChatInputOn;
 // The notice background's alpha (0-180) and the flags that keep it shown. TODO(ui): the hold
 // and lock flags have no owner yet.
 struct NoticeAreaState {

@@ -8,7 +8,9 @@
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "core/PlayerIndex.h"
+#include "protocol/LoginState.h"
 #include "protocol/PartyTable.h"
+#include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
@@ -217,6 +219,34 @@ TEST_F(NpcServiceButtons, TheKeyButtonAsksOnlyWithTheKeyAndKeepsItsLastSlot) {
     EXPECT_TRUE(fixture::MessageBoxShows(49046));
     EXPECT_EQ(g_NpcServiceKept.nKeyPage, 4);
     EXPECT_EQ(g_NpcServiceKept.nKeySlot, 5);
+}
+
+TEST_F(NpcServiceButtons, TheSoulBoxStatusAsksOnlyOnChannelFiveOrInALaunchMode) {
+    struct Case {
+        int channel, launchMode;
+        bool asks;
+    };
+    const Case cases[] = {{0, 0, false}, {4, 0, false}, {5, 0, true}, {0, 1, true}, {0, 2, true}, {6, -1, true}};
+    const int savedChannel = g_MyCharSelect.GetChannelIndex();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "channel " << c.channel << ", launch mode " << c.launchMode);
+        g_MyCharSelect.SetChannelIndex(c.channel);
+        g_nLaunchMode = c.launchMode;
+        fixture::ResetMessageBox();
+        Flush();
+        ClickNew(49065);
+        const auto sent = Flush();
+        if (c.asks) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(Short(sent[0], 2), 415);
+            EXPECT_FALSE(fixture::MessageBoxShows(31102));
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(fixture::MessageBoxShows(31102));
+        }
+    }
+    g_MyCharSelect.SetChannelIndex(savedChannel);
+    g_nLaunchMode = 0;
 }
 
 TEST_F(NpcServiceButtons, TheCouponAnswerChecksItsItemAndRoomThenAsksTheServer) {

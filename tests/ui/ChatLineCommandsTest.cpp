@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "core/MapNumbers.h"
@@ -13,7 +14,9 @@
 #include "features/CWorldMap.h"
 #include "media/misc/CSystemMsg.h"
 #include "EditBoxFixture.h"
+#include "core/CSystemReport.h"
 #include "core/TextUtil.h"
+#include "platform/FileSystem.h"
 #include "gui/CGUIListBox.h"
 #include "core/MapNumbers.h"
 #include "features/CWorldMap.h"
@@ -21,8 +24,10 @@
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
 #include "stage/MyStage.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "net/CUdpClient.h"
+#include "objects/jObject_MyPlayer.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
@@ -31,8 +36,10 @@
 #include "net/CUserData.h"
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"
+#include "protocol/LoginState.h"
 #include "support/MessageBoxProbe.h"
 #include "support/RecordImage.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedCodePage.h"
 #include "ui/events/windows/MenuBar.h"
 
@@ -65,6 +72,7 @@ protected:
         g_nMyPlayerIndex = 7;
         g_PacketSeq = 0x11223344u;
         SetGrade(1);
+        g_pMyPlayer = &m_me;
         MakeOtherDialogs();  // the chat window stays the topmost one, which the keys reach
         m_chat = MakeDialog(20000, 0, 500, 400, 200);
         ASSERT_TRUE(m_chat->AddListBox(20002, 10, 10, 380, 100, nullptr, 0));
@@ -73,11 +81,13 @@ protected:
     void TearDown() override {
         ResetState();
         g_PacketSeq = 1;
+        g_pMyPlayer = nullptr;
         EditBoxHarness::TearDown();
     }
     virtual void MakeOtherDialogs() {}
     static void ResetState() {
         g_ChatLineWorld = ChatLineWorldPending{};
+        g_nLaunchMode = 0;
         g_bKeepInfoMenu = 0;
         g_MyStage.ResetRoute();
         g_MyStage.m_vecAreaLink.clear();
@@ -142,6 +152,7 @@ protected:
 
     CGUIDialog* m_chat = nullptr;
     CGUIIMEEditBox* m_line = nullptr;
+    jObject_MyPlayer m_me;  // the chat line reads a line only while the local player exists
 };
 
 TEST_F(ChatCommands, SwitchesFlipWithTheirNoticeAndSendNothing) {
@@ -323,9 +334,18 @@ TEST_F(ChatCommands, TheRouteGuideCommandSetsTheTargetWithinItsNameAndSearches) 
 }
 
 TEST_F(ChatCommands, TheDumpCommandWritesTheReportAndSaysSo) {
+    fixture::ScopedCwd cwd("vddmp");
     fixture::ResetMessageBox();
     Say(u"//dmpsend");
-    EXPECT_EQ(g_ChatLineWorld.Reports, std::vector<std::string>{"[GM]DMP_COMMOND"});
+    // Every section is gathered afresh and the dated report lands in the working folder.
+    const std::vector<std::u16string>& sections = g_SystemReport.Sections();
+    ASSERT_FALSE(sections.empty());
+    EXPECT_EQ(sections.front(), u"CPU");
+    EXPECT_EQ(sections.back(), u"PROCESSOR");
+    const std::u16string file = g_SystemReport.FileName();
+    ASSERT_EQ(file.rfind(u"CHINA_Performance_", 0), 0u);
+    EXPECT_TRUE(std::filesystem::exists(cwd.Path() / plat::fs::PathToUtf8(file)));
+    g_SystemReport.Clear();
     int r = 0, g = 0, b = 0;
     EXPECT_EQ(Newest(g_SystemMsg, &r, &g, &b), u"[GM] Send Dmp");
     EXPECT_EQ(r, 255);
@@ -340,7 +360,7 @@ TEST_F(ChatCommands, TheSkillUseSwitchFlipsOnlyInLaunchModeOne) {
     Say(u"//스킬유즈");
     EXPECT_FALSE(g_bSkillUseSend);
     EXPECT_EQ(Newest(g_SystemMsg), u"");
-    g_ChatLineWorld.nLaunchMode = 1;
+    g_nLaunchMode = 1;
     Say(u"//스킬유즈");
     EXPECT_TRUE(g_bSkillUseSend);
     EXPECT_EQ(Newest(g_SystemMsg, &r, &g, &b), u"[GM]서버에 스킬유즈 보내고 클라에선 귀력체크 함.");
@@ -407,13 +427,19 @@ protected:
     void SetUp() override {
         ChatCommands::SetUp();
         CheckTab(15337);
-        g_ChatLineWorld.Quests = {{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}};
+        g_MyInfoState.m_QuestData.clear();
+        for (const auto [id, state] : {std::pair{100, 1}, {194, 1}, {195, 1}, {196, 1}, {197, 1}, {200, 2}, {300, 0}}) {
+            QUESTDATA& q = g_MyInfoState.m_QuestData[id];
+            q.idx = static_cast<uint32_t>(id);
+            q.state = static_cast<uint8_t>(state);
+        }
         // Three region names: the journal's groups are the header and one group per name.
         m_savedRegions = g_WorldMapRegionNames;
         g_WorldMapRegionNames = {u"North", u"South", u"East"};
     }
     void TearDown() override {
         g_WorldMapRegionNames = m_savedRegions;
+        g_MyInfoState.m_QuestData.clear();
         ChatCommands::TearDown();
     }
     std::vector<std::u16string> m_savedRegions;

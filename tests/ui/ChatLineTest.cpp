@@ -15,6 +15,7 @@
 #include "core/MapNumbers.h"
 #include "core/LocalePath.h"
 #include "core/TextUtil.h"
+#include "data/CEmoticonWordTable.h"
 #include "tables/StringTextFormats.h"
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
@@ -23,6 +24,7 @@
 #include "stage/ChatCommandStagePending.h"
 #include "game/EmoticonKeyTable.h"
 #include "net/CUdpClient.h"
+#include "objects/jObject_MyPlayer.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
 #include "net/PacketSeq.h"
@@ -30,6 +32,7 @@
 #include "support/RecordImage.h"
 #include "support/ScopedCodePage.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
 
 using EditBoxHarness = fixture::GameEditBoxHarness;
@@ -65,6 +68,7 @@ protected:
         std::memset(g_UserData[7].m_wszName, 0, sizeof g_UserData[7].m_wszName);
         std::memcpy(g_UserData[7].m_wszName, u"Tester", 12);
         g_PacketSeq = kSeq;
+        g_pMyPlayer = &m_me;
         m_chat = MakeDialog(20000, 0, 500, 400, 200);
         ASSERT_TRUE(m_chat->AddListBox(20002, 10, 10, 380, 100, nullptr, 0, &m_log));
         m_line = AddBox(m_chat, 20001, nullptr, 100, 360, 10, 120, 380);
@@ -72,6 +76,7 @@ protected:
     void TearDown() override {
         ResetChatState();
         g_PacketSeq = 1;
+        g_pMyPlayer = nullptr;
         std::memset(g_UserData[7].m_wszName, 0, sizeof g_UserData[7].m_wszName);
         EditBoxHarness::TearDown();
     }
@@ -146,6 +151,7 @@ protected:
     CGUIDialog* m_chat = nullptr;
     CGUIListBox* m_log = nullptr;
     CGUIIMEEditBox* m_line = nullptr;
+    jObject_MyPlayer m_me;  // the chat line reads a line only while the local player exists
 };
 
 TEST_F(ChatLine, EnterOnAnEmptyLineClosesTheInputAndSendsNothing) {
@@ -282,7 +288,7 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
     const int theme = g_nTheme;
     for (const Case& c : cases) {
         g_nTheme = c.tragr ? 106 : 0;  // the TraGr event's maps
-        g_ChatLineWorld.bHasMyPlayer = c.player;
+        g_pMyPlayer = c.player ? &m_me : nullptr;
         const int before = g_ChatCommandStage.nInfoTexts;
         Say(c.line);
         EXPECT_FALSE(Open()) << Utf8(c.line);
@@ -291,6 +297,7 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
         EXPECT_TRUE(Log().empty()) << Utf8(c.line);
     }
     g_nTheme = theme;
+    g_pMyPlayer = &m_me;
 }
 
 TEST_F(ChatLine, ALineWhoseFirstByteIs0x80ClosesUnsent) {
@@ -461,7 +468,25 @@ struct EmoticonAudience {
 TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
     EmoticonAudience audience;
     ASSERT_TRUE(audience.open);
-    g_ChatLineWorld.EmoticonWords = {{"smile", 6120001}};
+    // The emoticon word list of the client data: "smile" is emoticon 6120001.
+    struct Words {
+        Words() {
+            std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
+            EmoticonWord smile;
+            smile.id = 6120001;
+            std::memcpy(smile.keyword, u"smile", 10);
+            lists[1].push_back(smile);
+            const std::vector<uint8_t> file = fixture::EmoticonFile(lists);
+            loaded = g_EmoticonWordTable.LoadBytes(file.data(), file.size());
+        }
+        ~Words() {
+            const std::vector<EmoticonWord> none[CEmoticonWordTable::kLists];
+            const std::vector<uint8_t> empty = fixture::EmoticonFile(none);
+            g_EmoticonWordTable.LoadBytes(empty.data(), empty.size());
+        }
+        bool loaded = false;
+    } words;
+    ASSERT_TRUE(words.loaded);
     // The player's own shortcut "^^" for emoticon 3, in list 0 of the emoticon keys.
     struct Shortcut {
         Shortcut() { g_EmoticonKeyTable.AddEntry(0, EmoticonCheat(3, u"^^")); }
@@ -469,7 +494,8 @@ TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
     } shortcut;
     const auto emoticon = [](int32_t id) { return RecordImage(20).GameHeader(204, 20, 0).U32(12, 7).U32(16, id).bytes; };
 
-    Say(u"I smile");
+    // The word is found in the wide line whatever its case.
+    Say(u"I SMILE");
     EXPECT_EQ(audience.Heard(), std::vector<Bytes>{emoticon(6120001)});
     EXPECT_EQ(g_FieldServer.m_Sent.size(), 1u);
     EXPECT_EQ(g_nEmoticonCooldown, 120);

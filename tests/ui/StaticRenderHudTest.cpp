@@ -6,6 +6,7 @@
 
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUISlider.h"
 #include "stage/MyStage.h"
 #include "media/device/jSprite.h"
@@ -46,7 +47,7 @@ protected:
         g_HudSheetPending = HudSheetPending{};
         g_HudEffectsPending = HudEffectsPending{};
         g_NoticeArea = NoticeAreaState{};
-        g_bChatInputOn = 0;
+        g_nChatInputActive = 0;
         g_pControlMouseOver = nullptr;
         g_pControlFocus = nullptr;
     }
@@ -290,7 +291,7 @@ TEST_F(HudStatics, TheChatInputMarkHidesWhileTheChatHoldsTheFocus) {
     } const cases[] = {{false, false, true}, {false, true, true}, {true, false, true}, {true, true, false}};
     for (const Case& c : cases) {
         g_pControlFocus = c.focus ? other : nullptr;
-        g_bChatInputOn = c.chat;
+        g_nChatInputActive = c.chat ? 1 : 0;  // the chat line is open
         Draw(*s);
         EXPECT_EQ(At(120 + 2, 140 + 2), fixture::Rgb565(0xFF0000));
         EXPECT_EQ(At(120 + 84 + 2, markY + 2) == fixture::Rgb565(0x0000FF), c.mark) << c.focus << c.chat;

@@ -10,7 +10,9 @@
 #include "core/ScreenSize.h"
 #include "features/CTeamMatch.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "core/PlayerIndex.h"
 #include "objects/jObject_Player.h"
+#include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "support/ScopedTextTables.h"
 #include "ui/GuiHandlers2Pending.h"
@@ -51,7 +53,9 @@ protected:
         g_bQuestHelperHidden = false;
         g_nQuestHelperHiddenForm = 0;
         g_nLastPartyInvitee = -1;
-        g_PartyStatePending = {};
+        g_PartyTable.Reset();
+        PartyTable::SetInParty(false);
+        g_nMyPlayerIndex = -1;
         g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
         g_MyStage.m_szMessengerTarget.clear();
         g_MyStage.m_szDialog24337Text.clear();
@@ -83,7 +87,7 @@ protected:
     CGUIButton* m_minus = nullptr;
     CGUIButton* m_plus = nullptr;
     std::unique_ptr<jProject> m_project;
-    fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}, {1010141, "Not here."},
+    fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}, {1050008, "No room."}, {1010141, "Not here."},
                                        {1063035, "Not in the team match."}, {1065197, "Not in Vaded Ezo."},
                                        {1065207, "Not in Duder Avoruv Eva."}, {1074285, "Not in the dungeon."}},
                                       {}};
@@ -197,10 +201,27 @@ TEST_F(Minimap, TheInvitationsRefusals) {
     EXPECT_EQ(fixture::MessageBoxText(), u"Busy.");
     g_MessageBoxDialog.SetVisible(false);
     g_abMessengerWarpFlag[1] = 0;
-    g_PartyStatePending.bInParty = true;
+    // In a party whose first entry is someone else.
+    g_nMyPlayerIndex = 12;
+    PartyTable::SetInParty(true);
+    g_PartyTable.m_aEntries[0].nIndex = 30;
+    g_PartyTable.m_aEntries[1].nIndex = 12;
     ClickOn(invite);
     EXPECT_EQ(fixture::MessageBoxText(), u"Only the leader.");
     EXPECT_TRUE(SentIds(155).empty());
+    // The leader of a full party of six.
+    g_MessageBoxDialog.SetVisible(false);
+    for (int i = 0; i < kPartyEntries; ++i) g_PartyTable.m_aEntries[i].nIndex = 12 + i;
+    ClickOn(invite);
+    EXPECT_EQ(fixture::MessageBoxText(), u"No room.");
+    EXPECT_TRUE(SentIds(155).empty());
+    // One entry free again: the invitation goes out.
+    g_MessageBoxDialog.SetVisible(false);
+    fixture::ResetMessageBox();
+    g_PartyTable.m_aEntries[5].nIndex = -1;
+    ClickOn(invite);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_EQ(SentIds(155).size(), 1u);
 }
 
 }  // namespace

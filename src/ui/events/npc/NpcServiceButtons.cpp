@@ -24,13 +24,13 @@
 #include "media/device/SafeFormat.h"
 #include "media/sound/CMSound.h"
 #include "platform/Crt.h"
+#include "protocol/LoginState.h"
 #include "protocol/PartyTable.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/SkillLearnOpen.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
-#include "ui/ChatLinePending.h"
 #include "ui/CommonUI.h"
 #include "ui/NpcSellList.h"
 #include "data/DataLookups.h"
@@ -138,7 +138,7 @@ void AskKeyItem(int32_t item, int noneText, int askText, int kind) {
 }
 
 // The soul box buttons are open on channel index 5 or in a start-up mode other than 0.
-bool SoulBoxChannel() { return g_MyCharSelect.GetChannelIndex() == 5 || g_ChatLineWorld.nLaunchMode != 0; }
+bool SoulBoxChannel() { return g_MyCharSelect.GetChannelIndex() == 5 || g_nLaunchMode != 0; }
 
 void StartRunUser() {
     g_nRunUserEntry = 1;

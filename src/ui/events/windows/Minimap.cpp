@@ -25,6 +25,7 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
+#include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
@@ -41,11 +42,17 @@ int g_nMapCode = 0;
 bool g_bQuestHelperHidden = false;
 int g_nQuestHelperHiddenForm = 0;
 int32_t g_nLastPartyInvitee = -1;
-PartyStatePending g_PartyStatePending;
 
 namespace {
 
 constexpr int kPlayers = 250;
+
+// The party has room while one of its entries is free.
+bool MinimapPartyHasRoom() {
+    for (const PartyEntry& e : g_PartyTable.m_aEntries)
+        if (e.nIndex < 0) return true;
+    return false;
+}
 constexpr uint16_t kPartyInvite = 155;
 
 struct Point {
@@ -250,9 +257,8 @@ void InvitePickedNameToParty(CGUIControl* control) {
     const int32_t found = FindPlayerId(g_MyStage.m_szMessengerTarget);
     if (found >= 0) g_nLastPartyInvitee = found;
     if (found < 0 && g_nLastPartyInvitee < 0) return;
-    const PartyStatePending& party = g_PartyStatePending;
-    if (party.bInParty && !party.bLeader) return RefuseBox(1050030);
-    if (party.bInParty && !party.bRoom) return RefuseBox(1050008);
+    if (PartyTable::InParty() && !g_PartyTable.LeaderIsMe()) return RefuseBox(1050030);
+    if (PartyTable::InParty() && !MinimapPartyHasRoom()) return RefuseBox(1050008);
     SendInvite(g_nLastPartyInvitee);
     if (control && control->m_pDialog) control->m_pDialog->SetVisible(false);
 }

@@ -18,15 +18,6 @@ extern int g_nQuestHelperHiddenForm;
 // The object id of the character last invited to the party (-1 none).
 extern int32_t g_nLastPartyInvitee;
 
-// TODO(game): the local player's party as the party messages will keep it: whether there is
-// one, whether the player leads it, and whether it has room for one more.
-struct PartyStatePending {
-    bool bInParty = false;
-    bool bLeader = false;
-    bool bRoom = true;
-};
-extern PartyStatePending g_PartyStatePending;
-
 // The box kind 31102 text that refuses a party invitation on this map or now; 0 when none.
 int PartyInviteRefusal();
 // The panel laid out in its normal (1) or large (2) form, the size kept with it.
