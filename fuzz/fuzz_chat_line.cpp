@@ -27,6 +27,10 @@
 #include "net/CFieldServer.h"
 #include "platform/Clock.h"
 #include "support/MessengerPeer.h"
+#include "support/ScrambledFileWriter.h"
+#include "data/CEmoticonWordTable.h"
+#include "game/MyInfoState.h"
+#include "objects/jObject_MyPlayer.h"
 
 namespace {
 
@@ -44,7 +48,16 @@ struct Scene {
         quests->AddListBoxTree(15352, 17, 69, 319, 22, 15);
         g_GUIManager.m_Dialogs.Add(quests);
         g_GUIManager.m_Dialogs.Add(chat);
+        // The client data's emoticon words: "^^" is emoticon 5.
+        std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
+        EmoticonWord smile;
+        smile.id = 5;
+        std::memcpy(smile.keyword, u"^^", 4);
+        lists[1].push_back(smile);
+        const std::vector<uint8_t> file = fixture::EmoticonFile(lists);
+        g_EmoticonWordTable.LoadBytes(file.data(), file.size());
     }
+    jObject_MyPlayer me;
     CGUIDialog* chat = nullptr;
     CGUIDialog* quests = nullptr;
     CGUIIMEEditBox* line = nullptr;
@@ -113,8 +126,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ChatLineWorld = ChatLineWorldPending{};
     g_ChatFlood = ChatFloodState{};
     g_nEmoticonCooldown = 0;
-    g_ChatLineWorld.EmoticonWords = {{"^^", 5}};
-    g_ChatLineWorld.Quests = {{100, 1}, {194, 1}, {200, 2}};
+    g_MyInfoState.m_QuestData.clear();
+    for (const auto& [id, state] : {std::pair{100, 1}, {194, 1}, {200, 2}}) {
+        QUESTDATA& q = g_MyInfoState.m_QuestData[id];
+        q.idx = static_cast<uint32_t>(id), q.state = static_cast<uint8_t>(state);
+    }
     while (in.More()) {
         g_nAccountGrade = in.Byte() % 5;
         g_nChatMode = static_cast<int8_t>(in.Byte());
@@ -123,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_ChatLineWorld.byChatBanStatus = (flags >> 3) % 3;
         // A preview map, the TraGr event's maps or none.
         g_nTheme = (flags & 0x40) ? 64 : (flags & 0x20) ? 106 : 0, g_nStage = 91;
-        g_ChatLineWorld.bHasMyPlayer = !(flags & 0x80);
+        g_pMyPlayer = (flags & 0x80) ? nullptr : &s.me;
         const uint8_t more = in.Byte();
         g_ChatLineWorld.nEventState = more & 3;
         g_ChatLineWorld.byEventSide = (more >> 2) & 1;

@@ -61,6 +61,7 @@ extern "C" {
 #include "ui/ItemUseWorldPending.h"
 #include "ui/StaticRender.h"
 #include "ui/StaticRenderHud.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "ui/StaticRenderMessageBox.h"
 #include "ui/StaticRenderPetPending.h"
 #include "ui/StaticRenderQuest.h"
@@ -439,7 +440,7 @@ void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
     g_HudSheetPending.sTimedBonusPulse = static_cast<int16_t>(in.U16());
     g_NoticeArea.bHold = in.Byte() & 1;
     g_NoticeArea.bLock = in.Byte() & 1;
-    g_bChatInputOn = in.Byte() & 1;
+    g_nChatInputActive = in.Byte() & 1;
     g_PetSkillInfo = {NearId(in), I32(in)};
     g_PetSecondValuesPending.nBaseBonus = I32(in);
     for (int32_t& v : g_PetSecondValuesPending.anRecord) v = I32(in);
