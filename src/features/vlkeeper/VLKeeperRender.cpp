@@ -12,6 +12,8 @@
 #include "media/FillSprite.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "media/text/jFontRenderer.h"
 #include "ui/SlotRender.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"
@@ -94,6 +96,9 @@ void CVLKeeper::DrawFalling(VLKeeperSide& s, VLKeeperBoard& b, bool left) {
     if (!BoardOrigin(s, bx, by) || !g_pD3DDevice) return;
     const int S = CellSize();
     jSprite* unit = Sprite(kVlkUnit);
+    // Texts queued later are drawn at depth 0, whichever path the fall takes below.
+    if (g_pFontManager)
+        if (jFontRenderer* text = g_pFontManager->GetRenderer()) text->SetZ(0.0f);
     // Units wholly above the board are not drawn, those wholly inside need no clip; only the
     // ones across the board's top edge are clipped through the board's depth.
     int crossing = 0;
