@@ -26,6 +26,7 @@
 #include "support/SolidSprite.h"
 #include "support/SoundFixtures.h"
 #include "support/TestDisplay.h"
+#include "VLKeeperGame.h"
 
 namespace vlkeeperdrawtest {
 
@@ -35,14 +36,9 @@ class VLKeeperDraw : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display.Ready());
-        game = std::make_unique<CVLKeeper>();
-        game->CreateWindows();
-        g_pVLKeeper = game.get();
+        game = vlkfix::InstallGame();
     }
-    void TearDown() override {
-        g_pVLKeeper = nullptr;
-        game.reset();
-    }
+    void TearDown() override { vlkfix::RemoveGame(game); }
     // A sprite of n solid frames into a game slot (the game owns and frees it).
     void Slot(int slot, int n, int w, int h, const std::vector<uint32_t>& colours) {
         std::vector<fixture::SolidFrame> frames;

@@ -24,6 +24,7 @@
 #include "support/TestDisplay.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
+#include "VLKeeperGame.h"
 
 namespace vlkeepersuctiontest {
 
@@ -55,13 +56,10 @@ protected:
         g_pProject = project.get();
         savedWorn = g_MyInfoState.m_aEquip[5];
         Wear(kSoul, 60);
-        game = std::make_unique<CVLKeeper>();
-        game->CreateWindows();
-        g_pVLKeeper = game.get();
+        game = vlkfix::InstallGame();
     }
     void TearDown() override {
-        g_pVLKeeper = nullptr;
-        game.reset();
+        vlkfix::RemoveGame(game);
         g_MyInfoState.m_aEquip[5] = savedWorn;
         project->m_pMap = nullptr;
         g_pProject = nullptr;
@@ -93,13 +91,7 @@ protected:
         game->m_DuelDialog.SetVisible(true);
         game->m_nState = 12;
     }
-    std::vector<std::pair<std::u16string, uint32_t>> Lines(bool duel) {
-        CGUIDialog& d = duel ? game->m_DuelDialog : game->m_SoloDialog;
-        auto* l = static_cast<CGUIListBox*>(d.GetControl(duel ? CVLKeeper::kDuelList : CVLKeeper::kSoloList, GUI_CONTROL_LISTBOX));
-        std::vector<std::pair<std::u16string, uint32_t>> out;
-        for (int i = 0; l && i < l->GetSize(); ++i) out.emplace_back(l->GetItem(i)->strText, l->GetItem(i)->dwColor);
-        return out;
-    }
+    std::vector<std::pair<std::u16string, uint32_t>> Lines(bool duel) { return vlkfix::ListLines(*game, duel); }
 
     fixture::TestDisplay display{800, 600};
     fixture::ScopedTextTables texts{{{1015011, "Soul gauge %d"}}, {}};
