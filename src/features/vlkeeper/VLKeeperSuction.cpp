@@ -1,13 +1,14 @@
 // The soul suction, the reward shown when the server fills a player's soul gauge at the table:
 // four small souls fly from the board's corners into its centre, forty ticks later one soul
 // flies from the centre into the side's soul icon, and at the end the local player is told how
-// full the gauge is now.
+// full the gauge is now, while the charms the player carries light up over the icon.
 #include "data/ItemInfo.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "features/vlkeeper/VLKeeperKit.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "gui/UILoaders.h"
+#include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Item.h"
 #include "stage/MyStage.h"
@@ -79,6 +80,22 @@ void VlkFlySoul(int item, double x, double y, double tx, double ty, float scale,
     o->m_fAccel = m.accel;
 }
 
+// The charms a player may carry, each lighting its own interface piece over the soul icon.
+struct VlkCharm {
+    int32_t nItemId;
+    int nPiece;
+};
+constexpr VlkCharm kVlkCharms[] = {{8950601, 32}, {8950608, 110}};
+constexpr int kVlkCharmParticle = 1035;
+
+// A charm counts on any inventory page while its flag byte is clear.
+bool VlkCarries(int32_t itemId) {
+    for (const auto& page : g_MyInfoState.m_aInven)
+        for (const _ITEM_INFO& item : page)
+            if (item.nItemID == itemId && item.byFlag == 0) return true;
+    return false;
+}
+
 }  // namespace
 
 void VLKeeperSide::StartSuction(int kind) {
@@ -111,8 +128,17 @@ void CVLKeeper::UpdateSuction(VLKeeperSide& s) {
     // Without the soul item's record there is no capacity to measure the gauge against.
     const _ITEM_INFO& soul = g_MyInfoState.m_aEquip[kVlkSoulSlot];
     const int64_t percent = PetChargePercent(soul.nItemID, soul.sPercent);
-    if (percent < 0) return;
-    const std::u16string text = vlk::TextWithNumber(1015011, percent);
-    if (m_bSinglePlay) AddSoloMessage(text.c_str(), kVlkGaugeColour);
-    else AddDuelMessage(text.c_str(), kVlkGaugeColour);
+    if (percent >= 0) {
+        const std::u16string text = vlk::TextWithNumber(1015011, percent);
+        if (m_bSinglePlay) AddSoloMessage(text.c_str(), kVlkGaugeColour);
+        else AddDuelMessage(text.c_str(), kVlkGaugeColour);
+    }
+    VlkSuctionPlace p;
+    if (!g_pParticleManager || !VlkSuctionPlaceOf(*this, s.nSuctionKind, p)) return;
+    for (const VlkCharm& c : kVlkCharms) {
+        if (!VlkCarries(c.nItemId)) continue;
+        g_pParticleManager->AddEffect(kVlkCharmParticle, GetUIPackSprite(c.nPiece), GetUIPackMotion(0), 0,
+                                      static_cast<float>(p.iconX), static_cast<float>(p.iconY), 1, 0.0f, 1, false, 0,
+                                      0.0f, -2.0f, 0.0f, 1.2f, 1, false);
+    }
 }

@@ -3,6 +3,7 @@
 // of the local side at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,8 @@
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
+#include "gui/UILoaders.h"
+#include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "objects/jObject_Item.h"
@@ -217,6 +220,57 @@ TEST_F(VLKeeperSuction, WithoutTheSoulsRecordNoGaugeIsTold) {
         EXPECT_EQ(game->m_SideA.nSuctionTimer, 0);
         EXPECT_EQ(Lines(false).size(), before);
     }
+}
+
+// The charms carried on any inventory page with a clear flag byte light their interface piece
+// (32 for 8950601, 110 for 8950608) over the local side's soul icon when the suction ends.
+TEST_F(VLKeeperSuction, TheCarriedCharmsLightUpOverTheSoulIcon) {
+    packs.AddNumberPieces();
+    CParticleManager* saved = g_pParticleManager;
+    CParticleManager particles;
+    particles.Start();
+    g_pParticleManager = &particles;
+    _ITEM_INFO* const inven = &g_MyInfoState.m_aInven[0][0];
+    constexpr int kSlots = MyInfoState::kInvenPages * MyInfoState::kInvenSlots;
+    const std::vector<_ITEM_INFO> savedInven(inven, inven + kSlots);
+    struct Case {
+        int32_t first, second;  // items on pages 2 and 5
+        uint8_t secondFlag;
+        std::vector<int> pieces;
+    } cases[] = {
+        {8950601, 8950608, 0, {32, 110}},
+        {8950601, 8950608, 1, {32}},
+        {0, 8950608, 0, {110}},
+        {8950602, 8950607, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.second << " " << int(c.secondFlag));
+        particles.Clear();
+        std::fill(inven, inven + kSlots, _ITEM_INFO());
+        g_MyInfoState.m_aInven[1][5].nItemID = c.first;
+        g_MyInfoState.m_aInven[4][70].nItemID = c.second;
+        g_MyInfoState.m_aInven[4][70].byFlag = c.secondFlag;
+        Solo();
+        game->m_SideA.StartSuction(200);
+        for (int tick = 0; tick < 80; ++tick) game->Update();
+        std::vector<int> pieces;
+        auto& list = particles.Layer(1);
+        list.First();
+        for (int i = 0; i < list.Count(); ++i) {
+            tagPARTICLELIST* b = list.Next();
+            if (!b || b->particles[0].kind != 1035) continue;
+            const tagPARTICLE& p = b->particles[0];
+            for (int k : {32, 110})
+                if (p.sprite == GetUIPackSprite(k)) pieces.push_back(k);
+            EXPECT_EQ(p.motion, GetUIPackMotion(0));
+            // At the soul icon 29258 (433, 216), 17 pixels inside its corner, in the map.
+            EXPECT_FLOAT_EQ(p.x, static_cast<float>(10 + 433 + 17 + kCameraX));
+            EXPECT_FLOAT_EQ(p.y, static_cast<float>(20 + 216 + 17 + kCameraY));
+        }
+        EXPECT_EQ(pieces, c.pieces);
+    }
+    std::copy(savedInven.begin(), savedInven.end(), inven);
+    g_pParticleManager = saved;
 }
 
 }  // namespace vlkeepersuctiontest
