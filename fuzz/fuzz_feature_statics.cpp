@@ -38,6 +38,7 @@ extern "C" {
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/ScopedCwd.h"
+#include "support/ScopedCooltime.h"
 #include "support/ScriptWriter.h"
 #include "support/SolidSprite.h"
 #include "ui/GameDialogs.h"
@@ -76,7 +77,7 @@ struct Scene {
         for (int slot = CVLKeeper::kSpriteFirst; slot < CVLKeeper::kSpriteFirst + CVLKeeper::kSprites; ++slot)
             game.m_apSprites[slot - CVLKeeper::kSpriteFirst] =
                 fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(slot == 38 ? 14 : 11, {8, 8, 0x00FF00})).release();
-        game.m_pClockSprite = frames.get();
+        cooltime = std::make_unique<fixture::ScopedCooltime>(frames.get());
         game.FillTricks();
         g_pVLKeeper = &game;
         BuildPartyTradeDialogs();
@@ -121,6 +122,7 @@ struct Scene {
     std::unique_ptr<jProject> project;
     jObject_MyPlayer me;
     std::unique_ptr<jSprite> digits, tiles, frames;
+    std::unique_ptr<fixture::ScopedCooltime> cooltime;
     CVLKeeper game;
     std::vector<std::unique_ptr<CGUIDialog>> dialogs;
     std::vector<CGUIStatic*> statics;

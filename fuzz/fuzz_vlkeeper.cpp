@@ -1,9 +1,10 @@
 // The board game's messages on arbitrary bytes: the field messages 547-565 through the field
 // dispatcher and the duel's datagrams 559-563 through the UDP dispatcher (as the server's and
 // as the client's own), over random boards, masks, phases and cells of both sides, each input
-// followed by a few frames of the game.
+// followed by a few frames of the game; the soul suctions fly their souls in a map of their own.
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "core/AccountGrade.h"
@@ -12,13 +13,20 @@
 #include "features/vlkeeper/CVLKeeper.h"
 #include "FuzzBytes.h"
 #include "game/MyInfoState.h"
+#include "media/device/jSprite.h"
+#include "media/jSpritePack.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
 #include "protocol/FieldMessageTable.h"
+#include "objects/jObject_Item.h"
 #include "protocol/UdpAppliers.h"
+#include "stage/EffectPacks.h"
 #include "support/GameFraming.h"
+#include "support/SolidSprite.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -53,8 +61,30 @@ void VlkScramble(CVLKeeper& g, vdfuzz::Bytes& in) {
         s->bAfterDeletion = in.Byte() & 1;
         s->bBoardReceived = in.Byte() & 1;
         s->_bWait = in.Byte() & 1;
+        s->nSuctionTimer = in.Byte() % 82;
+        s->nSuctionKind = 199 + in.Byte() % 6;
     }
+    // The soul worn: a charge item, another item or nothing, at any gauge.
+    _ITEM_INFO& soul = g_MyInfoState.m_aEquip[5];
+    const uint8_t worn = in.Byte();
+    soul.nItemID = worn % 3 == 0 ? 0 : worn % 3 == 1 ? 8510005 : 9210001;
+    soul.sPercent = static_cast<int16_t>(in.U16());
 }
+
+// The world the souls fly in: a map, the souls' icons and their motion pack.
+struct VlkFuzzWorld {
+    jMap map;
+    jProject project;
+    packfix::ScopedPacks packs;
+    std::unique_ptr<jSprite> icon = fixture::MakeSolidSprite({{8, 8, 0xFFFFFF}});
+    VlkFuzzWorld() {
+        map.SetBounds(RECT{0, 0, 3000, 2000});
+        project.m_pMap = &map;
+        g_pProject = &project;
+        packs.AddRange(23, 9900001, 9909998);
+        for (int32_t id : {9900004, 9900007}) g_mapItemIcon[id].pSprite = icon.get();
+    }
+};
 
 }  // namespace
 
@@ -66,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nTheme = 2, g_nStage = 3;
         std::strcpy(g_UdpClient.m_szServerAddr, "127.0.0.1");
         g_UdpClient.m_ServerAddr.address = 0x0100007F;  // 127.0.0.1, network order
+        static VlkFuzzWorld* world = new VlkFuzzWorld();
+        (void)world;
         auto* g = new CVLKeeper();
         g->CreateWindows();
         g_pVLKeeper = g;
@@ -77,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nAccountGrade = pick & 3;
     g_MyInfoState.m_i64Money = (pick & 4) ? 100000 : 0;
     game->Clear();
+    for (jObject_Item& o : g_pProject->m_Items) o.m_bActive = false;
     VlkScramble(*game, in);
     const bool udp = (pick >> 3) & 1;
     const uint16_t id = udp ? kVlkUdpIds[(pick >> 4) % 5] : kVlkFieldIds[(pick >> 4) % 8];
@@ -114,7 +147,10 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             s.push_back(0);  // phase -1
             for (int k = 0; k < 6; ++k) s.push_back(static_cast<uint8_t>(k % 4));
             for (int k = 0; k < 6; ++k) s.push_back(0);
+            s.push_back(side == 0 ? 41 : 0);  // side A's suction a tick before its soul flies
+            s.push_back(3);                   // kind 202
         }
+        s.insert(s.end(), {1, 60, 0});        // a charge item worn at 60
         const std::vector<uint8_t> p = fixture::GamePacket(id, body);
         s.insert(s.end(), p.begin(), p.end());
         out->push_back(s);
@@ -135,4 +171,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     std::vector<uint8_t> state(8, 0);
     state[0] = 7, state[4] = 9;
     seed(0x98, 2, 12, state, 560);
+    std::vector<uint8_t> suction(8, 0);
+    suction[0] = 7, suction[4] = 10;
+    seed(0x98, 2, 12, suction, 560);       // the local side A's soul suction
 }

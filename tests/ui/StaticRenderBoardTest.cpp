@@ -13,6 +13,7 @@
 #include "world/jProject.h"
 #include "protocol/COmokGame.h"
 #include "protocol/COmokMatch.h"
+#include "support/ScopedCooltime.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderBoard.h"
 #include "StaticRenderFixture.h"
@@ -127,11 +128,13 @@ protected:
         Give(kUnits, fixture::MakeSolidSprite(tiles));
         clock = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(60, {30, 30, 0xFF0000}));
         ASSERT_NE(clock, nullptr);
-        game->m_pClockSprite = clock.get();
+        cooltime = std::make_unique<fixture::ScopedCooltime>(clock.get());
+        ASSERT_TRUE(cooltime->Ready());
         g_pVLKeeper = game.get();
     }
     void TearDown() override {
         game.reset();
+        cooltime.reset();
         StaticRenderFixture::TearDown();
     }
     // The game owns the sprites of its slots.
@@ -144,6 +147,7 @@ protected:
     int Lit(int digit) { return Count(fixture::Rgb565(0x101010u * static_cast<uint32_t>(digit + 3))).inside; }
     std::unique_ptr<CVLKeeper> game;
     std::unique_ptr<jSprite> clock;
+    std::unique_ptr<fixture::ScopedCooltime> cooltime;
 };
 
 TEST_F(VLKeeperStatic, AScoreShowsItsDigitsWithoutLeadingZerosUpToTen) {

@@ -52,11 +52,6 @@ void VLKeeperSide::Reset() {
     bAfterDeletion = 0;
 }
 
-void VLKeeperSide::StartSuction(int kind) {
-    nSuctionTimer = 80;
-    nSuctionKind = kind;
-}
-
 void VLKeeperRanking::Clear() {
     std::memset(aszName, 0, sizeof aszName);
     std::memset(anValue, 0, sizeof anValue);

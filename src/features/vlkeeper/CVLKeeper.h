@@ -43,7 +43,8 @@ struct VLKeeperSide {
     bool HasFirstCell() const { return OnBoard(x1, y1); }
     bool HasSecondCell() const { return OnBoard(x2, y2); }
     void ClearCells() { x1 = y1 = x2 = y2 = k1 = k2 = -1; }
-    // The suction of a soul into the side's icon (kind 200 single-player, 202 side A, 203 side B).
+    // The suction of a soul into the side's icon (kind 200 or 201 single-player, 202 side A,
+    // 203 side B): the souls fly in the world of the current map.
     void StartSuction(int kind);
 
     int32_t anScore[3];
@@ -198,8 +199,6 @@ public:
     void DrawTrickImages();
     void DrawCooldownClock(int x, int y, float max, float left);
     jSprite* Sprite(int slot) const { return slot >= kSpriteFirst && slot < kSpriteFirst + kSprites ? m_apSprites[slot - kSpriteFirst] : nullptr; }
-    // The GUI set's 60-frame cooldown clock (not owned).
-    jSprite* m_pClockSprite = nullptr;
 
     // --- traces ---
     void WriteBoardLog(const uint8_t* board, const uint8_t* mask, const VLKeeperBoard& b);
@@ -236,7 +235,8 @@ public:
     int32_t m_nSeat = 0;
     int32_t m_nRankingTab = 0;
     // The soul item each side's icon shows for a player other than the local one (the local
-    // player's own is read from the equipment).
+    // player's own is read from the equipment). Nothing the server or the opponent sends
+    // names the opponent's soul, so these stay empty.
     struct Soul {
         int32_t nItemId = 0;
         uint16_t wValue = 0;

@@ -12,7 +12,12 @@
 #include "media/FillSprite.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
+#include "media/text/jFontRenderer.h"
+#include "ui/SlotRender.h"
 #include "world/WorldDraw.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 namespace {
 
@@ -27,6 +32,15 @@ void VlkDrawCentre(jSprite* s, int frame, int x, int y, float scale = 1.0f, uint
     if (s && frame >= 0 && frame < s->GetFrameCount()) s->DrawCenterEx(frame, x, y, 0, scale, 0.0f, colour, 0.0f, 0.0f);
 }
 bool VlkUnitKind(int k) { return k >= 1 && k <= 14; }
+
+// The world's particles the game's souls leave (the two trails and the charms) are drawn once
+// more over the game's windows, which would hide them otherwise.
+void VlkDrawParticles() {
+    jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
+    if (!g_pParticleManager || !map) return;
+    const RECT view = map->GetViewRect();
+    for (int kind : {1001, 1035, 1060}) g_pParticleManager->RenderFiltered(view, 1, 255, 255, 255, kind);
+}
 
 }  // namespace
 
@@ -82,6 +96,9 @@ void CVLKeeper::DrawFalling(VLKeeperSide& s, VLKeeperBoard& b, bool left) {
     if (!BoardOrigin(s, bx, by) || !g_pD3DDevice) return;
     const int S = CellSize();
     jSprite* unit = Sprite(kVlkUnit);
+    // Texts queued later are drawn at depth 0, whichever path the fall takes below.
+    if (g_pFontManager)
+        if (jFontRenderer* text = g_pFontManager->GetRenderer()) text->SetZ(0.0f);
     // Units wholly above the board are not drawn, those wholly inside need no clip; only the
     // ones across the board's top edge are clipped through the board's depth.
     int crossing = 0;
@@ -147,10 +164,13 @@ void CVLKeeper::DrawTrickImages() {
         if (s.sTrickImageTimer >= 0) {
             if (CGUIStatic* spot = m_DuelDialog.GetStatic(k == 0 ? 29266 : 29267)) {
                 const int alpha = std::min(255, (80 - s.sTrickImageTimer) * 20);
-                if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(1);
+                // The doubled image keeps its hard pixel edges; the filter before it comes back.
+                plat::gfx::Device* dev = g_pD3DDevice ? g_pD3DDevice->GetDevice() : nullptr;
+                const plat::gfx::Filter before = dev ? dev->CurrentFilter() : plat::gfx::Filter::Linear;
+                if (dev) g_pD3DDevice->SetTextureFilter(1);
                 VlkDrawCentre(pencil, s.byTrickImage - 1, m_DuelDialog.m_x + spot->m_x, m_DuelDialog.m_y + spot->m_y - 32,
                               2.0f, static_cast<uint32_t>(alpha) << 24 | 0xffffff);
-                if (g_pD3DDevice) g_pD3DDevice->SetTextureFilter(2);
+                if (dev) dev->SetFilter(before);
             }
         }
         if (s.bGuardHit && s.cGuardHitAnim > 0) {
@@ -172,8 +192,9 @@ void CVLKeeper::DrawCooldownClock(int x, int y, float max, float left) {
     const float step = left / (max / 60.0f);
     if (!(step > -1.0f && step <= 61.0f)) return;
     const int frame = 60 - static_cast<int>(step);
-    if (frame < 0 || frame > 59 || !m_pClockSprite) return;
-    m_pClockSprite->DrawEx(frame, x, y, 0, 1.0f, 0.0f, 0x7fffffff, 0.0f, 0.0f);
+    jSprite* clock = slotdraw::CooltimeSprite();
+    if (frame < 0 || frame > 59 || !clock) return;
+    clock->DrawEx(frame, x, y, 0, 1.0f, 0.0f, 0x7fffffff, 0.0f, 0.0f);
 }
 
 void CVLKeeper::Render() {
@@ -204,7 +225,10 @@ void CVLKeeper::Render() {
                         VlkDrawCentre(Sprite(kVlkReadyStart), 1, m_nDigitX, m_nDigitY, z, 0x7fffffff);
             }
             break;
-        case 5: DrawMoving(m_SideA, true); break;
+        case 5:
+            DrawMoving(m_SideA, true);
+            VlkDrawParticles();
+            break;
         case 6:
             if (T >= 1 && T <= 80)
                 VlkDrawCentre(Sprite(kVlkTimeOver), T < 76 ? 1 : 0, m_SoloDialog.m_x + m_SoloDialog.m_width / 2,
@@ -217,6 +241,7 @@ void CVLKeeper::Render() {
             if (m_SideA.sWallTimer >= 0) DrawWall(true);
             if (m_SideB.sWallTimer >= 0) DrawWall(false);
             DrawTrickImages();
+            VlkDrawParticles();
             break;
         case 13:
         case 14: {

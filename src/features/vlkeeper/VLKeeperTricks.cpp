@@ -5,12 +5,16 @@
 #include "features/vlkeeper/VLKeeperKit.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
+#include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "core/MousePosition.h"
 #include "core/CLog.h"
 
 namespace {
+
+// The interface font slots the game's tooltips use.
+constexpr int kVlkDefaultFont = 0, kVlkTipTitleFont = 5, kVlkTipTextFont = 6;
 
 struct VlkTrickRow {
     int nName, nCooldown, nPrice, nDescription;
@@ -121,10 +125,14 @@ void CVLKeeper::ShowTrickTooltip(int k) {
     if (k < 0 || k > 5 || !g_pFontManager) return;
     const VLKeeperTrick& t = m_aTricks[k];
     jFontManager& f = *g_pFontManager;
+    // The tooltip title and text fonts of every item tooltip, then the default font again.
+    SelectFontSlot(kVlkTipTitleFont);
     f.ClearQueueAndAddBoxText(u"", 0, 1.0f, 0);
     f.AddBoxTitle(t.szName, 0, 0.8f, 0xff54b1ff);
+    SelectFontSlot(kVlkTipTextFont);
     f.AddBoxText(t.szDescription, 0, 1.0f, 0xff64ff64, false);
     f.AddBoxText(vlk::TextWithNumber(1090086, t.nCooldown).c_str(), 0, 1.0f, 0xfffa6464, false);
     f.AddBoxText(vlk::TextWithNumber(1015565, t.nPrice).c_str(), 0, 1.0f, 0xfffafa00, false);
+    SelectFontSlot(kVlkDefaultFont);
     f.DrawTextBox(g_nMouseX, g_nMouseY + 30, false, false, false);
 }

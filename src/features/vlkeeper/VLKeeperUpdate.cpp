@@ -98,16 +98,6 @@ void CVLKeeper::Countdown(bool duel) {
     --m_nStateTimer;
 }
 
-void CVLKeeper::UpdateSuction(VLKeeperSide& s) {
-    if (s.nSuctionTimer <= 0) return;
-    --s.nSuctionTimer;
-    if (s.nSuctionTimer == 40) {
-        for (int k = 0; k < 3; ++k) vlk::Sound(16, u"sound/Cha_Effect/Cha_dssuction.wav");
-    } else if (s.nSuctionTimer == 0 && m_bSinglePlay) {
-        AddSoloMessage(vlk::Text(1015011).c_str(), 0xff9632ff);
-    }
-}
-
 void CVLKeeper::UpdateSolo() {
     VLKeeperSide& s = m_SideA;
     if (s.nPhase == 2) ++m_nSoloPhase2Ticks;

@@ -51,8 +51,9 @@ void VlkStatic(CGUIDialog& d, int id, int x, int y, int w = 0, int h = 0) {
 void VlkList(CGUIDialog& d, int id, int x, int y, int w, int h) {
     CGUIListBox* l = nullptr;
     if (d.AddListBox(id, x, y, w, h, nullptr, 0, &l) && l) {
-        l->m_nBorder = 16;
-        l->m_nMargin = 16;
+        // The layout of the game's message lists: a 16-pixel scroll bar and 16-pixel rows.
+        l->m_nSBWidth = 16;
+        l->m_nItemHeight = 16;
     }
 }
 
@@ -119,6 +120,9 @@ void CVLKeeper::CreateWindows() {
         CGUIListControl* l = nullptr;
         rank.AddListControl(id, 126, 84, 244, 262, 4, nullptr, 0, 0, &l);
         if (l) {
+            // A 16-pixel scroll bar and 23-pixel rows.
+            l->m_nSBWidth = 16;
+            l->m_nItemHeight = 23;
             l->SetColumnWidth(0, 88);
             l->SetColumnWidth(1, 47);
             l->SetColumnWidth(2, 37);

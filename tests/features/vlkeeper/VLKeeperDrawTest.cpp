@@ -7,18 +7,26 @@
 #include <string>
 #include <vector>
 
+#include "core/FrameRate.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUISlider.h"
+#include "media/CParticleManager.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
+#include "platform/GfxDevice.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
+#include "support/EffectArt.h"
+#include "support/ScopedCooltime.h"
 #include "support/ScopedCwd.h"
 #include "support/SolidSprite.h"
 #include "support/SoundFixtures.h"
 #include "support/TestDisplay.h"
+#include "VLKeeperGame.h"
 
 namespace vlkeeperdrawtest {
 
@@ -28,14 +36,9 @@ class VLKeeperDraw : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display.Ready());
-        game = std::make_unique<CVLKeeper>();
-        game->CreateWindows();
-        g_pVLKeeper = game.get();
+        game = vlkfix::InstallGame();
     }
-    void TearDown() override {
-        g_pVLKeeper = nullptr;
-        game.reset();
-    }
+    void TearDown() override { vlkfix::RemoveGame(game); }
     // A sprite of n solid frames into a game slot (the game owns and frees it).
     void Slot(int slot, int n, int w, int h, const std::vector<uint32_t>& colours) {
         std::vector<fixture::SolidFrame> frames;
@@ -120,7 +123,8 @@ TEST_F(VLKeeperDraw, TheTrickClockShowsTheFrameOfTheTimeLeft) {
     for (int i = 0; i < 60; ++i) frames.push_back({8, 8, i == 0 ? kRed : i == 30 ? kGreen : kBlue});
     auto clock = fixture::MakeSolidSprite(frames);
     ASSERT_NE(clock, nullptr);
-    game->m_pClockSprite = clock.get();
+    fixture::ScopedCooltime cooltime(clock.get());
+    ASSERT_TRUE(cooltime.Ready());
     struct Case {
         float left;
         int red, green, blue;  // which channel shows (half bright), 0 none
@@ -134,7 +138,73 @@ TEST_F(VLKeeperDraw, TheTrickClockShowsTheFrameOfTheTimeLeft) {
         EXPECT_EQ(((px >> 5) & 63) != 0, c.green != 0);
         EXPECT_EQ((px & 31) != 0, c.blue != 0);
     }
-    game->m_pClockSprite = nullptr;
+}
+
+TEST_F(VLKeeperDraw, TheTrickImageDrawsWithHardEdgesAndGivesTheFilterBack) {
+    game->Start(0, 1, 20);
+    Slot(46, 4, 10, 10, {kRed, kGreen, kBlue, 0xFFFF00});
+    game->m_DuelDialog.SetVisible(true);
+    game->m_DuelDialog.SetLocation(0, 0);  // static 29266 at (161, 147)
+    game->m_nState = 12;
+    game->m_SideA.byTrickImage = 2;
+    game->m_SideA.sTrickImageTimer = 40;
+    plat::gfx::Device* dev = display.Device().GetDevice();
+    for (plat::gfx::Filter before : {plat::gfx::Filter::None, plat::gfx::Filter::Linear}) {
+        dev->SetFilter(before);
+        Frame();
+        EXPECT_EQ(dev->CurrentFilter(), before);
+        // Frame 1 doubled and centred 32 pixels above the static: 20 x 20 around (161, 115).
+        EXPECT_EQ(Pixel(161, 115), fixture::Rgb565(kGreen));
+        EXPECT_EQ(Pixel(152, 106), fixture::Rgb565(kGreen));
+        EXPECT_EQ(Pixel(161, 128), 0);
+    }
+}
+
+// The world's particles of the souls' trails and the charms show over the game's windows; other
+// kinds and other layers stay the world draw's.
+TEST_F(VLKeeperDraw, TheSoulParticlesShowOverTheWindow) {
+    jProject project;
+    jMap map;
+    map.SetBounds(RECT{0, 0, 3000, 2000});
+    map.SetCameraPos(1000.0f, 500.0f);
+    project.m_pMap = &map;
+    g_pProject = &project;
+    CParticleManager* saved = g_pParticleManager;
+    CParticleManager particles;
+    particles.Start();
+    g_pParticleManager = &particles;
+    const int savedFps = g_nRenFps;
+    g_nRenFps = 60;  // the trails are made only at a full frame rate
+    fixture::EffectArt art = fixture::UniformEffectArt({1}, 100, 8, 0xFC00, true);
+    struct Case {
+        int kind, layer;
+        float x, y;  // map position
+        bool shown;
+    } cases[] = {{1001, 1, 1100, 600, true},  {1035, 1, 1300, 600, true}, {1060, 1, 1500, 600, true},
+                 {1002, 1, 1100, 800, false}, {1035, 0, 1300, 800, false}};
+    for (const Case& c : cases)
+        particles.AddEffect(c.kind, art.sprite.get(), art.motion.get(), 0, c.x, c.y, 1, 0.0f,
+                            static_cast<uint32_t>(c.layer), false, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1, true);
+    game->Start(1, 1, -1);
+    game->m_nState = 5;
+    // Lit pixels of the 40-pixel square around a particle's screen place.
+    auto lit = [&](const Case& c) {
+        int n = 0;
+        const int sx = static_cast<int>(c.x) - 1000, sy = static_cast<int>(c.y) - 500;
+        for (int y = sy - 20; y < sy + 20; ++y)
+            for (int x = sx - 20; x < sx + 20; ++x) n += Pixel(x, y) != 0;
+        return n;
+    };
+    for (int state : {5, 12, 6}) {
+        SCOPED_TRACE(state);
+        game->m_nState = state;
+        Frame();
+        for (const Case& c : cases) EXPECT_EQ(lit(c) > 0, c.shown && state != 6) << c.kind << " layer " << c.layer;
+    }
+    g_nRenFps = savedFps;
+    g_pParticleManager = saved;
+    g_pProject = nullptr;
+    project.m_pMap = nullptr;
 }
 
 class VLKeeperMusic : public VLKeeperDraw {

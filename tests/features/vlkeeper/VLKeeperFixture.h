@@ -26,6 +26,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
 #include "support/UdpPeers.h"
+#include "VLKeeperGame.h"
 
 namespace vlkfix {
 
@@ -144,13 +145,7 @@ protected:
         game->m_DuelDialog.SetVisible(true);
         game->m_nState = 12;
     }
-    std::vector<std::pair<std::u16string, uint32_t>> Lines(bool duel) {
-        CGUIDialog& d = duel ? game->m_DuelDialog : game->m_SoloDialog;
-        auto* l = static_cast<CGUIListBox*>(d.GetControl(duel ? CVLKeeper::kDuelList : CVLKeeper::kSoloList, GUI_CONTROL_LISTBOX));
-        std::vector<std::pair<std::u16string, uint32_t>> out;
-        for (int i = 0; l && i < l->GetSize(); ++i) out.emplace_back(l->GetItem(i)->strText, l->GetItem(i)->dwColor);
-        return out;
-    }
+    std::vector<std::pair<std::u16string, uint32_t>> Lines(bool duel) { return ListLines(*game, duel); }
     bool HasLine(bool duel, const std::u16string& text) {
         for (const auto& l : Lines(duel))
             if (l.first == text) return true;

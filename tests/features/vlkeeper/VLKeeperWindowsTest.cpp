@@ -83,6 +83,23 @@ TEST_F(VLKeeperWindows, TheWindowsHoldTheirControlsAndTheTrickTable) {
     EXPECT_EQ(std::u16string(game->m_aTricks[0].szName), u"Free swap");
 }
 
+// The message lists lay out 16-pixel rows beside a 16-pixel scroll bar, the ranking lists
+// 23-pixel rows.
+TEST_F(VLKeeperWindows, TheListsTakeTheirScrollBarAndRowLayout) {
+    for (bool duel : {false, true}) {
+        CGUIListBox* l = List(duel);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->m_nSBWidth, 16) << duel;
+        EXPECT_EQ(l->m_nItemHeight, 16) << duel;
+    }
+    for (int id : {29293, 29294}) {
+        CGUIListControl* l = Rank(id);
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->m_nSBWidth, 16) << id;
+        EXPECT_EQ(l->m_nItemHeight, 23) << id;
+    }
+}
+
 TEST_F(VLKeeperWindows, TextsGoOnlyToAShownListAndALongDuelTextWrapsInOneColour) {
     game->AddSoloMessage(u"hidden", 0xff00ff00);
     EXPECT_EQ(List(false)->GetSize(), 0) << "dropped, not queued";
