@@ -1203,6 +1203,9 @@ public:
     // The duel flags, the local pet's mode (0-3, -1 none) and when the local player's last
     // information came (ms).
     uint8_t m_bDuel = 0, m_bDuelLong = 0;
+    // Set while the board mini-game plays a duel: by its table message and when a delayed duel
+    // opens.
+    uint8_t m_bKeeperDuel = 0;
     int8_t m_chPetMode = -1;
     uint32_t m_dwLastPlayerInfoTime = 0;
     // A balloon record (text at 12, player id at 44, balloon item at 48) puts the item's balloon

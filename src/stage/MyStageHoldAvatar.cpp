@@ -256,7 +256,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
             // Clear hides the three windows.
             keeper->Clear();
             m_pMyPlayer->SetShopSign(u"", kind);
-            game.bRunning = false;
+            m_bKeeperDuel = 0;
             if (value == 10000) Notice(1015516);
             return;
         }
@@ -266,10 +266,10 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
             keeper->m_nOpponentId = value;
             keeper->m_nStateTimer = 120;
         } else if (action == 1 || value == -1) {
-            game.bRunning = false;
+            m_bKeeperDuel = 0;
             keeper->Start(1, shop, value);
         } else {
-            game.bRunning = true;
+            m_bKeeperDuel = 1;
             keeper->Start(0, shop, value);
         }
         m_pMyPlayer->SetShopSign(text, kind);

@@ -12,11 +12,9 @@ extern WeddingPreviewPending g_WeddingPreview;
 // The text of a VLKeeper state message: the rest of its 80 bytes from offset 28.
 constexpr int kVLKeeperTextBytes = 52;
 
-// TODO(stage): the stage's duel flag, which the board game's delayed duel also sets from its
-// own update (a byte the stage is to keep as its member), and the two-player window's opponent
-// figure, which nothing builds yet: the player whose look it last copied (-1 none).
+// TODO(features): the two-player window's opponent figure, which nothing builds yet: the player
+// whose look it last copied (-1 none).
 struct VLKeeperStatePending {
-    bool bRunning = false;
     int nOpponentLookFrom = -1;
 };
 extern VLKeeperStatePending g_VLKeeperState;

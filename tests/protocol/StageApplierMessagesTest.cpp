@@ -75,6 +75,7 @@ protected:
         g_nQuitCountdownA = g_nQuitCountdownB = -1;
         g_pVLKeeper = nullptr;
         g_VLKeeperState = VLKeeperStatePending{};
+        g_MyStage.m_bKeeperDuel = 0;
         g_WeddingPreview = WeddingPreviewPending{};
         for (jObject_Player** doll : {&g_pWeddingDollA, &g_pWeddingDollB}) {
             delete *doll;
@@ -296,18 +297,18 @@ TEST_F(StageApplierMessages, TheLocalPlayersVLKeeperStateStartsWaitsForAnOpponen
     EXPECT_EQ(game.m_bSinglePlay, 1);
     EXPECT_EQ(game.m_bSideA, 1);
     EXPECT_EQ(game.m_nOpponentId, 9);
-    EXPECT_FALSE(g_VLKeeperState.bRunning);
+    EXPECT_EQ(g_MyStage.m_bKeeperDuel, 0);
     ASSERT_TRUE(send(2, 9, 7, "run"));
     EXPECT_EQ(game.m_nState, 8) << "a duel";
     EXPECT_EQ(game.m_bSinglePlay, 0);
     EXPECT_EQ(game.m_bSideA, 0);
-    EXPECT_TRUE(g_VLKeeperState.bRunning);
+    EXPECT_EQ(g_MyStage.m_bKeeperDuel, 1);
 
     game.m_SoloDialog.SetVisible(true);
     ASSERT_TRUE(send(3, 10000, 7, "bye"));
     EXPECT_EQ(game.m_nState, -1);
     EXPECT_FALSE(game.m_SoloDialog.IsVisible());
-    EXPECT_FALSE(g_VLKeeperState.bRunning);
+    EXPECT_EQ(g_MyStage.m_bKeeperDuel, 0);
     EXPECT_EQ(std::u16string(me.m_szShopSign), u"") << "the title is cleared";
     EXPECT_EQ(fixture::MessageBoxText(), u"keeper ended");
 }

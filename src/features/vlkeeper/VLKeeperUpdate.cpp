@@ -15,7 +15,7 @@
 #include "media/PackLookup.h"
 #include "media/sound/CMSound.h"
 #include "platform/Crt.h"
-#include "stage/StageAppliersPending.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -246,7 +246,7 @@ void CVLKeeper::Update() {
         case 7:
             if (m_nStateTimer == 120) vlk::Sound(624, u"sound/Skill_Effect/Skill_2J_7.wav");
             if (m_nStateTimer < 1) {
-                g_VLKeeperState.bRunning = true;
+                g_MyStage.m_bKeeperDuel = 1;
                 const int opponent = m_nOpponentId;
                 Start(0, 1, opponent);
                 return;

@@ -3,6 +3,7 @@
 // may send them, the acknowledgments and their watchdog, the room and side signals and the
 // tricks that meet a guard.
 #include "VLKeeperFixture.h"
+#include "stage/MyStage.h"
 
 namespace vlkeeperdueltest {
 
@@ -273,6 +274,24 @@ TEST_F(VLKeeperDuel, TheRoomSignalsMarkTheOpponentAndStartTheMatch) {
     EXPECT_EQ(I32(command[0], 12), 5);
     EXPECT_EQ(U16(ranking[0], 6), 0x0342);
     EXPECT_EQ(ranking[0][12], 2);
+}
+
+TEST_F(VLKeeperDuel, ADelayedDuelOpensAfterItsTimerWithTheStagesDuelFlag) {
+    struct Flag {
+        ~Flag() { g_MyStage.m_bKeeperDuel = 0; }
+    } flag;
+    g_MyStage.m_bKeeperDuel = 0;
+    game->m_nState = 7;
+    game->m_nStateTimer = 120;
+    game->m_nOpponentId = kOpponent;
+    for (int i = 0; i < 120; ++i) game->Update();
+    EXPECT_EQ(game->m_nState, 7) << "still waiting at a timer of 0";
+    EXPECT_EQ(g_MyStage.m_bKeeperDuel, 0);
+    game->Update();
+    EXPECT_EQ(g_MyStage.m_bKeeperDuel, 1);
+    EXPECT_EQ(game->m_bSinglePlay, 0) << "a duel";
+    EXPECT_EQ(game->m_bSideA, 1);
+    EXPECT_EQ(game->m_nOpponentId, kOpponent);
 }
 
 TEST_F(VLKeeperDuel, ATrickIntoTheOpponentsGuardIsRefusedAfterItsCooldownStarted) {
