@@ -49,12 +49,7 @@ struct Scene {
         g_GUIManager.m_Dialogs.Add(quests);
         g_GUIManager.m_Dialogs.Add(chat);
         // The client data's emoticon words: "^^" is emoticon 5.
-        std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
-        EmoticonWord smile;
-        smile.id = 5;
-        std::memcpy(smile.keyword, u"^^", 4);
-        lists[1].push_back(smile);
-        const std::vector<uint8_t> file = fixture::EmoticonFile(lists);
+        const std::vector<uint8_t> file = fixture::EmoticonWordFile(5, u"^^");
         g_EmoticonWordTable.LoadBytes(file.data(), file.size());
     }
     jObject_MyPlayer me;

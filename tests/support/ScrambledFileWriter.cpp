@@ -1,6 +1,7 @@
 #include "support/ScrambledFileWriter.h"
 
 #include <cstdio>
+#include <iterator>
 #include <stdexcept>
 
 #include "data/CFileCipher.h"
@@ -105,6 +106,15 @@ std::vector<uint8_t> EmoticonFile(const std::vector<EmoticonWord> (&lists)[CEmot
         }
     }
     return w.Take();
+}
+
+std::vector<uint8_t> EmoticonWordFile(int32_t id, const std::u16string& keyword) {
+    std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
+    EmoticonWord word;
+    word.id = id;
+    keyword.copy(word.keyword, std::size(word.keyword) - 1);
+    lists[1].push_back(word);
+    return EmoticonFile(lists);
 }
 
 std::vector<uint8_t> Encipher(const std::vector<uint8_t>& plain, int kind, uint32_t keyWord) {

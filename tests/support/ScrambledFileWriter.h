@@ -22,6 +22,8 @@ void PutEmoticonCell(vd::ByteWriter& w, const std::u16string& text);
 std::vector<uint8_t> SkillDataFile(const std::vector<SkillDataRec>& records);
 std::vector<uint8_t> SkillCountFile(const std::vector<SkillCountPair>& pairs);
 std::vector<uint8_t> EmoticonFile(const std::vector<EmoticonWord> (&lists)[CEmoticonWordTable::kLists]);
+// A word file with one keyword (at most 30 units) for one emoticon, in list 1.
+std::vector<uint8_t> EmoticonWordFile(int32_t id, const std::u16string& keyword);
 std::vector<uint8_t> Encipher(const std::vector<uint8_t>& plain, int kind, uint32_t keyWord = 2718);
 
 }  // namespace fixture

@@ -471,12 +471,7 @@ TEST_F(ChatLine, AnEmoticonIsBroadcastOnceAWhileAndTheLineIsStillSent) {
     // The emoticon word list of the client data: "smile" is emoticon 6120001.
     struct Words {
         Words() {
-            std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
-            EmoticonWord smile;
-            smile.id = 6120001;
-            std::memcpy(smile.keyword, u"smile", 10);
-            lists[1].push_back(smile);
-            const std::vector<uint8_t> file = fixture::EmoticonFile(lists);
+            const std::vector<uint8_t> file = fixture::EmoticonWordFile(6120001, u"smile");
             loaded = g_EmoticonWordTable.LoadBytes(file.data(), file.size());
         }
         ~Words() {
