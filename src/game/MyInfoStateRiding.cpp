@@ -10,7 +10,6 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"

@@ -9,7 +9,6 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "features/CItemProperty.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"

@@ -13,7 +13,6 @@
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "core/LaunchArgs.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

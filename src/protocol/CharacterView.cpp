@@ -11,7 +11,6 @@
 #include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
 #include "features/StageChangeFeaturesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

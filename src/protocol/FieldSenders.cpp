@@ -13,7 +13,6 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "features/CChaosServerWar.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"

@@ -6,7 +6,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CPvpLeague.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"

@@ -7,7 +7,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"

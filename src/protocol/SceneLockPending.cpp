@@ -1,3 +1,0 @@
-#include "protocol/SceneLockPending.h"
-
-uint8_t g_bSceneLock = 0;

@@ -32,14 +32,6 @@ int FateWarFieldIndex(int theme, int stage) {
     return (theme == 10 || theme == 15) && stage >= 21 && stage <= 28 ? stage - 21 : -1;
 }
 
-void SetFateWarBonusPending(int32_t seconds) {
-    uint8_t record[16] = {};
-    WriteGameHeader(record, kGameMagic, 1007, sizeof record, 0);
-    const int32_t s = seconds < 0 ? 0 : seconds;
-    std::memcpy(record + 12, &s, 4);
-    g_MyInfoState.ApplyTimedItem(1007, record, sizeof record);
-}
-
 void OnFateWarState(const PKT_FATEWAR_STATE& r) { g_FateWar.OnStateMsg(r.Data(), PKT_FATEWAR_STATE::kSize); }
 void OnFateWarKill(const PKT_SC_1007& r) { g_FateWar.OnResultMsg(r.Data(), PKT_SC_1007::kSize); }
 void OnFateWarScores(const PKT_SC_1006& r) { g_FateWar.OnScoreMsg(r.Data(), PKT_SC_1006::kSize); }

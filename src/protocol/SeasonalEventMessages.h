@@ -17,6 +17,3 @@ void OnDuelResult(const PKT_SC_676& r);
 
 // The FateWar's field among the eight of theme 10 or 15, stages 21-28: 0-7, or -1.
 int FateWarFieldIndex(int theme, int stage);
-// TODO(game): the player state's timed effect of an item (MyInfoState::SetTimedEffect) takes
-// this over: the FateWar bonus of item 8871501 for a number of seconds (negative taken as 0).
-void SetFateWarBonusPending(int32_t seconds);

@@ -13,7 +13,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
 #include "features/FeatureCallsPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

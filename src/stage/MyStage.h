@@ -1991,9 +1991,6 @@ public:
     uint8_t m_bYangYakLayerHidden = 0;
     // The YangYak event's story presentation, run each step and drawn each frame.
     CYangYakDirection m_YangYakDirector;
-    // The mode chosen in list control 29298 (0-3), -1 none; the event HUD icons need none.
-    // TODO(ui): the choice window's confirmation sets it.
-    int8_t m_nModeIndex = -1;
     // The stage's data tables, in file row order (MyStageTextTables.cpp).
     std::vector<InDunEntry> m_vecDungeonText;
     std::vector<NpcTextEntry> m_vecNpcText;

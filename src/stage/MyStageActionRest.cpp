@@ -12,7 +12,6 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"

@@ -20,7 +20,6 @@
 #include "core/MapNumbers.h"
 #include "objects/jObject.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"

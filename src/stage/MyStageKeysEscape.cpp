@@ -15,7 +15,6 @@
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"

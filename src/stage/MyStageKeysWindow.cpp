@@ -16,7 +16,6 @@
 #include "features/CSeanceAlbum.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

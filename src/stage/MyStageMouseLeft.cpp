@@ -15,7 +15,6 @@
 #include "features/CDivination.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"

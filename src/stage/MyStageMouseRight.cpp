@@ -17,7 +17,6 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/StageChangeFeaturesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"

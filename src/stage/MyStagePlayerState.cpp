@@ -79,7 +79,7 @@ void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
     p->m_nValueS = e.nValueS;
     p->m_byValueT = e.byValueT;
 
-    g_FateWarMarks.MarkPlayer(e.byFateWarMark, e.nPlayerId);
+    g_FateWar.OnPunishTargetMsg(e.byFateWarMark, e.nPlayerId);
     g_ChaosWar.SetPunished(e.byVadedEzoMark, e.nPlayerId);
     g_ChaosServerWar.SetPunished(e.byVadedEzoMark, e.nPlayerId);
     p->m_byJob = e.byJob;

@@ -5,7 +5,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/MyPlayerFeaturesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"

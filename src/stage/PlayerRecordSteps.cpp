@@ -5,6 +5,7 @@
 
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/fatewar/CFateWar.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
@@ -171,7 +172,7 @@ void StoreVlm(CVardelune_Musa& player, const PlayerRecordFields& f) {
 }
 
 void MarkInWars(int fateWarMark, int chaosMark, int id) {
-    g_FateWarMarks.MarkPlayer(fateWarMark, id);
+    g_FateWar.OnPunishTargetMsg(static_cast<uint8_t>(fateWarMark), id);
     g_ChaosWar.SetPunished(chaosMark, id);
     g_ChaosServerWar.SetPunished(chaosMark, id);
 }

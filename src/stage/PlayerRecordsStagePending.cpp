@@ -1,4 +1,4 @@
-// TODO(objects), TODO(game), TODO(protocol), TODO(features): see the header.
+// TODO(objects), TODO(game), TODO(protocol): see the header.
 #include "stage/PlayerRecordsStagePending.h"
 
 uint8_t g_bNewPlayerSeen = 0;
@@ -18,20 +18,3 @@ int DecorationKindOfItem(int) { return 0; }
 
 ShoutSpeakerPending g_ShoutSpeaker;
 int32_t g_anShoutDisplay[2] = {-1, -1};
-
-MarkedPlayersPending g_FateWarMarks;
-
-void MarkedPlayersPending::MarkPlayer(int mark, int id) {
-    for (int i = 0; i < nCount; ++i)
-        if (anIds[i] == id) {
-            if (mark != 1) anIds[i] = anIds[--nCount];
-            return;
-        }
-    if (mark == 1 && nCount < kMax) anIds[nCount++] = id;
-}
-
-bool MarkedPlayersPending::Has(int id) const {
-    for (int i = 0; i < nCount; ++i)
-        if (anIds[i] == id) return true;
-    return false;
-}

@@ -43,14 +43,3 @@ struct ShoutSpeakerPending {
 };
 extern ShoutSpeakerPending g_ShoutSpeaker;
 extern int32_t g_anShoutDisplay[2];
-
-// TODO(features): the FateWar's list of marked players (a mark of 1 adds the id, any
-// other value removes it; at most 100).
-struct MarkedPlayersPending {
-    static constexpr int kMax = 100;
-    int32_t anIds[kMax] = {};
-    int nCount = 0;
-    void MarkPlayer(int mark, int id);
-    bool Has(int id) const;
-};
-extern MarkedPlayersPending g_FateWarMarks;

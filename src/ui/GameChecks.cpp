@@ -6,7 +6,6 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "ui/InventoryHooks.h"
 #include "ui/ListControlUiPending.h"
 #include "ui/GameLookups.h"

@@ -7,6 +7,7 @@
 #include "core/NumberText.h"
 #include "features/CashShop.h"
 #include "features/CashShopMouse.h"
+#include "features/fatewar/CFateWar.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
@@ -167,8 +168,8 @@ void DrawEventAmountStatic(CGUIStatic& s) {
         return;
     case 70655:
         SelectFontSlot(0);
-        Centred(o, 0, 0, Number(v.anCounts70642[0]).c_str());
-        Centred(o, 135, 0, Number(v.anCounts70642[1]).c_str());
+        Centred(o, 0, 0, Number(g_FateWar.m_nRewardA).c_str());
+        Centred(o, 135, 0, Number(g_FateWar.m_nRewardB).c_str());
         return;
     case 70668:
     case 70675:

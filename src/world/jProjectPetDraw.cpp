@@ -3,7 +3,6 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/CPvpLeague.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "media/FillSprite.h"
 #include "media/PackLookup.h"
 #include "world/WorldDrawSprites.h"

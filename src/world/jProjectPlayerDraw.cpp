@@ -10,7 +10,7 @@
 #include "features/CPvpLeague.h"
 #include "features/CChaosServerWar.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "protocol/PartyTable.h"
 #include "media/FillSprite.h"

@@ -8,7 +8,7 @@
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "features/CTraGrEvent.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "media/PackLookup.h"
 #include "world/WorldDrawSprites.h"
 #include "media/device/jDib16.h"

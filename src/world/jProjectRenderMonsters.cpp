@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "features/CInfinityDungeon.h"
 #include "features/FeatureCallsPending.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"

@@ -10,7 +10,7 @@
 #include "core/MapNumbers.h"
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "media/CParticleManager.h"
 #include "media/device/jD3DDevice.h"

@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CWhisperOfMonster.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

@@ -8,7 +8,6 @@
 #include "core/MapNumbers.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "media/FillSprite.h"
 #include "world/WorldDrawSprites.h"
 #include "media/device/jSprite.h"

@@ -1,6 +1,7 @@
 // The timed-item messages from the loopback field server: the values each stores and the
 // buff icon bar after it (the standard, group, refresh and slot rules, the notices of 712, the
 // five timers of 1842 and the torches).
+#include <cstring>
 #include <memory>
 
 #include "PlayerStateSession.h"
@@ -230,21 +231,26 @@ TEST_F(TimedItems, Message712ShowsTheNoticeOfItsState) {
     EXPECT_EQ(Lines().size(), 2u);
 }
 
-// The FateWar kill (1007) gives its bonus of item 8871501 through this step; the message
-// itself is tested with the FateWar.
+// The FateWar result (1007) gives its bonus of item 8871501 through this step, with the
+// seconds at byte 12 of the step's record; the message itself is tested with the FateWar.
 TEST_F(TimedItems, TheFateWarBonusTakesSecondsAndRemovesItsIconOnlyWhenShown) {
     Items({Item(8871501), Item(8890001)});
     bar.Show({8890001});
-    SetFateWarBonusPending(-5);
+    const auto bonus = [](int32_t seconds) {
+        uint8_t record[16] = {};
+        std::memcpy(record + 12, &seconds, sizeof seconds);
+        g_MyInfoState.ApplyTimedItem(1007, record, sizeof record);
+    };
+    bonus(-5);
     EXPECT_EQ(g_MyInfoState.m_nTimer777Time, 0);
     EXPECT_EQ(Icons(), (std::vector<int>{8890001}));
-    SetFateWarBonusPending(30);
+    bonus(30);
     EXPECT_EQ(g_MyInfoState.m_nTimer777Time, 1200);
     EXPECT_EQ(Icons(), (std::vector<int>{8890001, 8871501}));
-    SetFateWarBonusPending(-5);
+    bonus(-5);
     EXPECT_EQ(Icons(), (std::vector<int>{8890001}));
     // A time no frame count holds is held at the largest.
-    SetFateWarBonusPending(0x7FFFFFFF);
+    bonus(0x7FFFFFFF);
     EXPECT_EQ(g_MyInfoState.m_nTimer777Time, 0x7FFFFFFF);
 }
 

@@ -13,7 +13,6 @@
 #include "PlayerStateFixture.h"
 #include "core/MapNumbers.h"
 #include "features/CPvpLeague.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "media/device/jSprite.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/PetSoundFixture.h"

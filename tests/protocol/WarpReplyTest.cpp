@@ -15,7 +15,6 @@
 #include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/CTraGrEvent.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"

@@ -2,7 +2,9 @@
 // the name label, the kept pet record, and a repeated record for a player already in sight.
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/fatewar/CFateWar.h"
 #include "objects/jObject.h"
+#include "objects/jObject_MyPlayer.h"
 #include "PlayerRecordsFixture.h"
 
 using recordsfix::PlayerRecords;
@@ -158,17 +160,39 @@ TEST_F(PlayerRecords, WarMarksFollowTheRecord) {
     fixture::PlayerInfoWriter w = Other(70);
     w.Put<uint8_t>(376, 1).Put<uint8_t>(377, 1);
     PKT_PLAYER_INFO r = Info(w);
-    static jObject mark;
+    static jObject mark, fateMark;
+    static jObject_MyPlayer local;
     g_ChaosWar.m_pPunishObj = &mark;
+    g_FateWar.m_pPunishObj = &fateMark;
+    g_pMyPlayer = &local;
     stage->ApplyPlayerInfo(r);
-    EXPECT_TRUE(g_FateWarMarks.Has(70));
+    // The war's punished list takes the id once, however often its record comes again.
+    EXPECT_EQ(g_FateWar.m_PunishTargets[0], 70);
+    EXPECT_TRUE(fateMark.m_bShow);
+    // Out of sight and back: its record comes again.
+    const auto leaveSight = [&](int32_t id) {
+        for (jObject_Player& p : project->m_Players)
+            if (p.m_nServerId == id) p.m_bActive = false;
+    };
+    leaveSight(70);
+    PKT_PLAYER_INFO again = Info(w);
+    stage->ApplyPlayerInfo(again);
+    ASSERT_EQ(PlayersInUse(), 1) << "the record was applied again";
+    EXPECT_EQ(g_FateWar.m_PunishTargets[1], -1);
     // The Vaded Ezo keeps the mark; the server war, without its mark object, keeps none.
     EXPECT_EQ(g_ChaosWar.m_anPunished[0], 70);
     EXPECT_EQ(g_ChaosServerWar.m_anPunished[0], -1);
     fixture::PlayerInfoWriter w2 = Other(71);
     w2.Put<uint8_t>(376, 2);
-    g_FateWarMarks.MarkPlayer(1, 71);
+    g_FateWar.OnPunishTargetMsg(1, 71);
+    ASSERT_EQ(g_FateWar.m_PunishTargets[1], 71);
     PKT_PLAYER_INFO r2 = Info(w2);
     stage->ApplyPlayerInfo(r2);
-    EXPECT_FALSE(g_FateWarMarks.Has(71));
+    EXPECT_EQ(g_FateWar.m_PunishTargets[1], -1) << "any other mark takes the id off";
+    // A mark of 0 on the first player's next record ends its punishment for good.
+    leaveSight(70);
+    fixture::PlayerInfoWriter w3 = Other(70);
+    PKT_PLAYER_INFO r3 = Info(w3);
+    stage->ApplyPlayerInfo(r3);
+    for (int32_t t : g_FateWar.m_PunishTargets) EXPECT_NE(t, 70);
 }

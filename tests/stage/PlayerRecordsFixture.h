@@ -16,6 +16,7 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
@@ -50,7 +51,9 @@ protected:
         g_nMyPetValue5 = 0;
         g_bMyPetFused = 0;
         g_nMyFusionItem = 0;
-        g_FateWarMarks = MarkedPlayersPending{};
+        g_FateWar.m_pPunishObj = nullptr;
+        g_FateWar.ClearPunishTargets();
+        g_pMyPlayer = nullptr;
         g_ChaosWar.m_pPunishObj = nullptr;
         g_ChaosWar.ClearPunished();
         g_PvpLeague.m_bActive = g_GtEvent.m_bLoaded = 0;

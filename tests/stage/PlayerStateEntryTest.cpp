@@ -8,6 +8,7 @@
 
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/fatewar/CFateWar.h"
 #include "objects/jObject.h"
 #include "EffectStageFixture.h"
 #include "core/TextUtil.h"
@@ -31,7 +32,8 @@ protected:
         g_nCodePage = 1252;
         // The replayed handlers act on the client's stage once it has its local player.
         g_MyStage.m_pMyPlayer = &me;
-        g_FateWarMarks = MarkedPlayersPending{};
+        g_FateWar.m_pPunishObj = nullptr;
+        g_FateWar.ClearPunishTargets();
         g_ChaosWar.m_pPunishObj = nullptr;
         g_ChaosWar.ClearPunished();
     }
@@ -39,7 +41,9 @@ protected:
         g_MyStage.m_pMyPlayer = nullptr;
         me.ClearAttachedEffects();
         for (jObject_Player& q : project->m_Players) q.ClearAttachedEffects();
-        g_FateWarMarks = MarkedPlayersPending{};
+        g_FateWar.m_pPunishObj = nullptr;
+        g_FateWar.ClearPunishTargets();
+        g_pMyPlayer = nullptr;
         g_ChaosWar.m_pPunishObj = nullptr;
         g_ChaosWar.ClearPunished();
         EffectStage::TearDown();
@@ -279,8 +283,10 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     e.sStateEffectKind = 2;
     e.sStateEffectValue = 55;
     e.byWeddingRole = 2;
-    static jObject mark;
+    static jObject mark, fateMark;
     g_ChaosWar.m_pPunishObj = &mark;
+    g_FateWar.m_pPunishObj = &fateMark;
+    g_pMyPlayer = &me;
     stage->ApplyPlayerState(e);
     EXPECT_EQ(std::u16string(p->m_szName.c_str()), u"Keeps");
     EXPECT_EQ(p->m_byLevel, 33);
@@ -311,13 +317,14 @@ TEST_F(StateEntry, TheEntryRefreshesStateButNotNameOrLevel) {
     EXPECT_EQ(p->m_byValueT, 8);
     EXPECT_EQ(p->m_nTitleIndex, 17);
     EXPECT_EQ(p->m_nWeddingRole, 2);
-    EXPECT_TRUE(g_FateWarMarks.Has(9));
+    EXPECT_EQ(g_FateWar.m_PunishTargets[0], 9) << "the war's punished list";
+    EXPECT_TRUE(fateMark.m_bShow);
     // The Vaded Ezo keeps the mark; the server war, without its mark object, keeps none.
     EXPECT_EQ(g_ChaosWar.m_anPunished[0], 9);
     EXPECT_EQ(g_ChaosServerWar.m_anPunished[0], -1);
     e.byFateWarMark = 0;
     stage->ApplyPlayerState(e);
-    EXPECT_FALSE(g_FateWarMarks.Has(9));
+    for (int32_t t : g_FateWar.m_PunishTargets) EXPECT_NE(t, 9);
 }
 
 TEST_F(StateEntry, AFusedPetPutsItsHatIntoTheStoredWornItems) {

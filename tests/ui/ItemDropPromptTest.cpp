@@ -6,7 +6,6 @@
 #include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
 #include "ui/ItemQueriesPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"

@@ -8,7 +8,6 @@
 #include "support/GameListFixture.h"
 #include "ListControlFixture.h"
 #include "core/MapNumbers.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"

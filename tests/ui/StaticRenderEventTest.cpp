@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/LaunchArgs.h"
+#include "features/fatewar/CFateWar.h"
 #include "gui/CGUIRadioButton.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -253,6 +254,20 @@ TEST_F(EventStatics, FramedMessagesDrawOnlyTheirFrames) {
     Draw(*s);
     for (const auto& f : frames) EXPECT_EQ(Count(fixture::Rgb565(f.rgb)).inside, 0);
     messages.Clear();
+}
+
+TEST_F(EventStatics, TheWarRewardLineShowsTheLastResultsTwoRewards135Apart) {
+    // The same digits in both, so that the centred texts are as wide.
+    g_FateWar.m_nRewardA = 1234, g_FateWar.m_nRewardB = 4321;
+    CGUIStatic* s = Add(70655, 20, 40);
+    const std::vector<Queued> lines = Lines(*s);
+    g_FateWar.m_nRewardA = g_FateWar.m_nRewardB = 0;
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "1234");
+    EXPECT_EQ(lines[1].text, "4321");
+    EXPECT_EQ(lines[1].x - lines[0].x, 135);
+    EXPECT_EQ(lines[1].y, lines[0].y);
+    EXPECT_EQ(lines[0].colour & 0xFFFFFFu, 0xFFFFFFu) << "white";
 }
 
 TEST_F(EventStatics, ShopPointFiguresFollowTheServiceCode) {

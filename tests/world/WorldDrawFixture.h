@@ -12,7 +12,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
-#include "features/WorldDrawFeaturesPending.h"
+#include "features/fatewar/CFateWar.h"
 #include "game/OperatorEventPending.h"
 #include "protocol/PartyTable.h"
 #include "ui/MarkerModeUiPending.h"
@@ -50,7 +50,7 @@ inline void SetPartyMembers(std::initializer_list<int32_t> ids) {
 
 inline void ResetAll() {
     ResetWorldDrawStage();
-    ResetWorldDrawFeatures();
+    g_FateWar.Reset();
     g_PartyTable.Reset();
     PartyTable::SetInParty(false);
     g_nOperatorEventCount = g_nMarkerMode = 0;

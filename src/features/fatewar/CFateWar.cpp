@@ -110,6 +110,10 @@ void CFateWar::OnPunishTargetMsg(uint8_t add, int32_t playerId) {
     if (!g_pProject || !fatewar::Me() || !m_pPunishObj) return;
     if (add == 1) {
         m_pPunishObj->m_bShow = true;
+        // Every record of a marked player in sight adds it again: a second entry would fill the
+        // list with copies and outlive the one removal that ends the punishment.
+        for (const int32_t t : m_PunishTargets)
+            if (t == playerId) return;
         for (int32_t& t : m_PunishTargets)
             if (t < 0) {
                 t = playerId;

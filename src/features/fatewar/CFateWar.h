@@ -54,6 +54,8 @@ public:
     void OnResultMsg(const uint8_t* record, int size);
     void OnRankingMsg(const uint8_t* record, int size);
     void OnMyScoreMsg(const uint8_t* record, int size);
+    // Message 1026 and the mark byte of each player record: 1 lists the id once, any other
+    // value takes it off the list.
     void OnPunishTargetMsg(uint8_t add, int32_t playerId);
     void ClearPunishTargets();
 

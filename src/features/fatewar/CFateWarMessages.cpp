@@ -11,10 +11,11 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/fatewar/FateWarPlayer.h"
 #include "gui/CGUIDialog.h"
+#include "game/MyInfoState.h"
 #include "gui/GuiEvents.h"
 #include "media/device/SafeFormat.h"
+#include "net/GameHeader.h"
 #include "platform/ByteReader.h"
-#include "protocol/SeasonalEventMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
@@ -42,6 +43,15 @@ void FateWarNotice(int textId, int number) {
     const char16_t* pattern = GetStringText(textId);
     g_NoticeBox.AddNotice(FormatFilled(pattern ? pattern : u"", {int64_t{number}}));
     g_NoticeBox.m_dwTextColor = 0xFFFFFF14u;
+}
+
+// The winners' reward is the player state's timed item of message 1007, whose own record holds
+// the seconds at byte 12 (the result message carries them at byte 24).
+void FateWarGrantReward(int32_t seconds) {
+    uint8_t record[16] = {};
+    WriteGameHeader(record, kGameMagic, 1007, sizeof record, 0);
+    std::memcpy(record + 12, &seconds, sizeof seconds);
+    g_MyInfoState.ApplyTimedItem(1007, record, sizeof record);
 }
 
 bool FateWarShort(const char* what, int size, int need) {
@@ -145,7 +155,7 @@ void CFateWar::OnResultMsg(const uint8_t* record, int size) {
             m_nBannerTimer = kBannerSteps;
         }
     }
-    if (fatewar::Me() && fatewar::MyTeam() == winner) SetFateWarBonusPending(seconds);
+    if (fatewar::Me() && fatewar::MyTeam() == winner) FateWarGrantReward(seconds);
 }
 
 void CFateWar::OnRankingMsg(const uint8_t* record, int size) {

@@ -15,7 +15,6 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
 #include "tables/StringTbl.h"
-#include "ui/StaticRenderEventState.h"
 
 namespace {
 
@@ -120,8 +119,6 @@ void CFateWar::ShowResultWindow(const uint8_t* record, int size) {
     CGUIDialog* d = FindGameDialog(kResultDialog);
     m_nRewardA = vd::ValueAt<int32_t>(record, size, 28);
     m_nRewardB = vd::ValueAt<int32_t>(record, size, 32);
-    g_EventWindowValues.anCounts70642[0] = m_nRewardA;
-    g_EventWindowValues.anCounts70642[1] = m_nRewardB;
     if (!d) return;
     const int32_t winner = vd::ValueAt<int32_t>(record, size, 16);
     const int faction = fatewar::MyFaction(), team = fatewar::MyTeam();

@@ -9,10 +9,11 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
-#include "protocol/SceneLockPending.h"
+#include "stage/Encyclopedia.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 
 CYangYakIcon g_YangYakIcon;
 
@@ -71,8 +72,10 @@ int CYangYakIcon::PosX() { return GetScreenWidth() - 70; }
 int CYangYakIcon::PosY() { return g_FateWar.GetState() > 0 ? 350 : 256; }
 
 int CYangYakIcon::Shown(uint8_t level) const {
-    if (g_bSceneLock || g_nScene != kSceneStage || g_nScenePhase != kPhaseRun) return 0;
-    if (g_MyStage.m_nModeIndex >= 0 || !m_pSprite) return 0;
+    // The cash-shop map (theme 77) locks the scene; a row chosen in the event choice window is a
+    // mode the icon gives way to.
+    if (g_bOnTheme77 || g_nScene != kSceneStage || g_nScenePhase != kPhaseRun) return 0;
+    if (g_nEventChoiceRow >= 0 || !m_pSprite) return 0;
     return ResolveLevel(level);
 }
 

@@ -62,6 +62,11 @@ TEST_F(FateWarTables, PunishedPlayersNeedTheMarkerAndStopAtAHundred) {
     f.OnPunishTargetMsg(1, 9);
     EXPECT_EQ(f.m_PunishTargets[0], 9);
     EXPECT_TRUE(marker.m_bShow) << "adding shows the marker";
+    f.OnPunishTargetMsg(1, 9);
+    EXPECT_EQ(f.m_PunishTargets[1], -1) << "a listed player is kept once";
+    f.OnPunishTargetMsg(0, 9);
+    for (int32_t t : f.m_PunishTargets) EXPECT_EQ(t, -1) << "so that one removal ends it";
+    f.OnPunishTargetMsg(1, 9);
     for (int id = 100; id < 199; ++id) f.OnPunishTargetMsg(1, id);
     ASSERT_EQ(f.m_PunishTargets[99], 198);
     f.OnPunishTargetMsg(1, 555);  // the 101st

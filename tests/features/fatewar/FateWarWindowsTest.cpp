@@ -12,7 +12,6 @@
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
-#include "ui/StaticRenderEventState.h"
 #include "world/jProject.h"
 
 namespace fatewarwindows {
@@ -29,7 +28,6 @@ protected:
     }
     void TearDown() override {
         ResetFateWar();
-        g_EventWindowValues.anCounts70642[0] = g_EventWindowValues.anCounts70642[1] = 0;
     }
     fixture::ScopedTextTables texts{{{1063079, "Victory"}, {1063080, "Defeat"}}, {}};
     jObject_MyPlayer me;
@@ -172,9 +170,8 @@ TEST_F(FateWarWindows, TheResultWindowShowsTheOutcomeScoresAndRewardsAndClearsTh
                                                       {70647, u"150"}, {70648, u"100"}, {70649, u"260"}};
     for (const auto& [id, text] : scores) EXPECT_EQ(std::u16string(window.Static(id)->GetText()), text) << id;
     EXPECT_TRUE(window.At(70655)->GetVisible());
-    EXPECT_EQ(g_FateWar.m_nRewardA, 700);
-    EXPECT_EQ(g_EventWindowValues.anCounts70642[0], 700) << "the reward line's two numbers";
-    EXPECT_EQ(g_EventWindowValues.anCounts70642[1], 12);
+    EXPECT_EQ(g_FateWar.m_nRewardA, 700) << "the reward line's two numbers";
+    EXPECT_EQ(g_FateWar.m_nRewardB, 12);
     EXPECT_EQ(g_FateWar.m_PunishTargets[3], -1);
     EXPECT_FALSE(marker.m_bShow);
     EXPECT_EQ(window->m_x, GetScreenWidth() / 2 - 170);

@@ -19,7 +19,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
-#include "protocol/SceneLockPending.h"
+#include "stage/Encyclopedia.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/SampleTables.h"
@@ -28,6 +28,7 @@
 #include "support/TblWriter.h"
 #include "support/TestDisplay.h"
 #include "tables/TblClasses.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ protected:
         g_nScene = kSceneStage, g_nScenePhase = kPhaseRun;
         for (uint8_t& b : g_MyStage.m_aCastleState) b = 0;
         g_FateWar.m_nState = 0;
+        g_bOnTheme77 = false;
+        g_nEventChoiceRow = -1;
         icon.m_pSprite = fixture::MakeSolidSprite({{20, 20, kLowRgb}, {20, 20, kHighRgb}}).release();
         ASSERT_NE(icon.m_pSprite, nullptr);
         jSpriteFrame* f = icon.m_pSprite->GetFrame(0);
@@ -84,9 +87,9 @@ protected:
         g_nScene = savedScene, g_nScenePhase = savedPhase;
         for (uint8_t& b : g_MyStage.m_aCastleState) b = 0;
         g_FateWar.m_nState = 0;
-        g_bSceneLock = 0;
+        g_bOnTheme77 = false;
         g_bGmHideInterface = 0;
-        g_MyStage.m_nModeIndex = -1;
+        g_nEventChoiceRow = -1;
         g_pWinApp = savedApp;
         if (g_pFontManager) g_pFontManager->Flush();
     }
@@ -139,17 +142,17 @@ TEST_F(YangYakIcon, TheSceneTheLockTheModeAndAHiddenInterfaceHoldItBack) {
         const char* what;
         void (*set)();
     } cases[] = {
-        {"scene lock", [] { g_bSceneLock = 1; }},
+        {"the cash-shop map", [] { g_bOnTheme77 = true; }},
         {"character select", [] { g_nScene = kSceneCharSelect; }},
         {"fading in", [] { g_nScenePhase = kPhaseFadeIn; }},
-        {"a mode chosen", [] { g_MyStage.m_nModeIndex = 0; }},
+        {"a row chosen in the event choice", [] { g_nEventChoiceRow = 0; }},
         {"interface hidden", [] { g_bGmHideInterface = 1; }},
     };
     for (const Case& c : cases) {
         c.set();
         Draw(3);
         EXPECT_EQ(AtIcon(256), fixture::Rgb565(0xFFFFFF)) << c.what;
-        g_bSceneLock = 0, g_bGmHideInterface = 0, g_MyStage.m_nModeIndex = -1;
+        g_bOnTheme77 = false, g_bGmHideInterface = 0, g_nEventChoiceRow = -1;
         g_nScene = kSceneStage, g_nScenePhase = kPhaseRun;
     }
     Draw(3);

@@ -12,7 +12,6 @@
 #include "features/CGiftDoll.h"
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

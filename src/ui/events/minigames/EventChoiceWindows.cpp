@@ -15,7 +15,7 @@
 #include "ui/handlers/messenger/PartyLeader.h"
 #include "ui/handlers/npc/ListRowRadios.h"
 
-int32_t g_nEventChoiceRow = 0;
+int32_t g_nEventChoiceRow = -1;
 
 namespace eventchoice {
 

@@ -6,7 +6,8 @@
 
 class CGUIControl;
 
-// The row of list 29298 that the choice window's OK found selected.
+// The row (0-3) of list 29298 that the choice window's OK found selected, -1 before any: the
+// stage's chosen mode, which the event HUD icons give way to.
 extern int32_t g_nEventChoiceRow;
 
 // The item the inventory's question waits on, used from page 3 straight away.

@@ -2,7 +2,6 @@
 
 #include "core/MapNumbers.h"
 #include "features/CGtEvent.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/MessageBox.h"

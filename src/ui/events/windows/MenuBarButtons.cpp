@@ -2,7 +2,6 @@
 #include "core/MapNumbers.h"
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

@@ -9,7 +9,6 @@
 #include "features/FeatureCallsPending.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"

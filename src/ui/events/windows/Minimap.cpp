@@ -11,7 +11,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -10,7 +10,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/FeatureCallsPending.h"
-#include "features/WorldDrawFeaturesPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"

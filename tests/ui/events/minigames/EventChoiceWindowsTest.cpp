@@ -40,7 +40,7 @@ protected:
         MiniGameSession::TearDown();
     }
     static void Reset() {
-        g_nEventChoiceRow = 0;
+        g_nEventChoiceRow = -1;
         g_MiniGameCallsPending = {};
         g_PendingUseItem.Reset();
         g_pControlMouseOver = nullptr;
@@ -60,8 +60,10 @@ protected:
 };
 
 TEST_F(EventChoiceWindows, TheOkKeepsTheFirstMarkedRowAndNothingWithoutOne) {
-    g_nEventChoiceRow = 5;
     Rows(2);
+    TapOn(g_Dialog29297, 29299);
+    EXPECT_EQ(g_nEventChoiceRow, -1) << "no marked row: still no choice";
+    g_nEventChoiceRow = 5;
     TapOn(g_Dialog29297, 29299);
     EXPECT_EQ(g_nEventChoiceRow, 5) << "no marked row leaves the choice";
 
