@@ -127,6 +127,11 @@ TEST(MyPlayerObject, RemovingAttachedEffectsOfAKindDeletesOnlyThose) {
 }
 
 TEST(MyPlayerObject, AGuildMarkKeyNeverLeavesTheMarkFolder) {
+    struct Server {
+        int saved = g_MyCharSelect.m_nServerIndex;
+        Server() { g_MyCharSelect.m_nServerIndex = 0; }
+        ~Server() { g_MyCharSelect.m_nServerIndex = saved; }
+    } server;
     const std::u16string path = GuildMarkPath(u"../..\\x:y.");
     EXPECT_EQ(path.rfind(u"./UserData/GuildMark/", 0), 0u);
     EXPECT_EQ(path.find(u".."), std::u16string::npos);

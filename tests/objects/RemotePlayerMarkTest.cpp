@@ -46,6 +46,8 @@ protected:
         g_MessengerServer.ResetCommunityState();
         g_bGuildMarkOption = 0;
         g_pMonitorWnd = nullptr;
+        g_MyCharSelect.~MyCharSelect();
+        new (&g_MyCharSelect) MyCharSelect();
         plat::win::ResetForTest();
         RemotePlayer::TearDown();
     }
