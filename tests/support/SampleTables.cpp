@@ -12,7 +12,7 @@
 #include "support/SampleSceneTexts.h"
 #include "support/SampleTooltipTexts.h"
 #include "support/SampleTravelTexts.h"
-#include "support/SampleVLKeeperArt.h"
+#include "support/SampleVLKeeperTexts.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"

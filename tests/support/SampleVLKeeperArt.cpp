@@ -133,16 +133,6 @@ bool WriteSampleVLKeeperMusic(const std::filesystem::path& root) {
     return std::filesystem::exists(root / kSampleVlkMusic);
 }
 
-std::vector<std::pair<int32_t, std::string>> SampleVLKeeperTexts() {
-    return {
-        {1074487, "Board game: practice table"},
-        {1074488, "Board game: two-player room"},
-        {810002, "Sit at a practice table of the board game here?"},
-        {1030091, "Press Start to play."},
-        {1030081, "Go!"},
-    };
-}
-
 bool SampleMiniGameListLook(const std::string& name, InterfaceLook* look) {
     if (name == "dialog_appendixgame.spr" || name == "dialog_appendixgame_make.spr") {
         *look = {kSampleMiniGameListW, kSampleMiniGameListH, 1, 0x304050};

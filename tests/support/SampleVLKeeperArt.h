@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/SampleInterfaceSprites.h"
@@ -28,10 +27,6 @@ constexpr int kSampleSubMenuW = 44, kSampleSubMenuH = 42;
 
 // The lit pixels of a score as the board's digits draw it (no leading zeros).
 int SampleVlkScorePixels(int64_t value);
-
-// The texts a newcomer reads on the way to the table and at it: the mini-game list's two board
-// game rows, the question of the practice table, the window's greeting and the start.
-std::vector<std::pair<int32_t, std::string>> SampleVLKeeperTexts();
 
 // The table's music (played while its window is open), a short looping tune of our own: without
 // the file the window's music upkeep would restart it every frame and the game would stand still.
