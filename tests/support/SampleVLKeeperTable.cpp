@@ -123,7 +123,7 @@ std::vector<uint8_t> SampleVLKeeperTable::BoardPacket(int32_t start, bool deleti
     return GamePacket(552, r.Bytes());
 }
 
-bool SampleVLKeeperTable::Delete(LoopbackFieldPeer& field, std::array<uint8_t, 64> mask, int count, bool scored) {
+bool SampleVLKeeperTable::Delete(LoopbackFieldPeer& field, const std::array<uint8_t, 64>& mask, int count, bool scored) {
     if (count <= 0) return false;
     if (scored) {
         ++m_nChain;
@@ -205,7 +205,8 @@ std::vector<std::string> SampleVLKeeperTable::Serve(LoopbackFieldPeer& field) {
             std::array<uint8_t, 64> mask{};
             if (x1 == 0 && x2 == 0 && y1 == 0 && y2 == 0) {
                 // The client's fall ended: the next link of the chain, or the board settles.
-                if (!Delete(field, mask, FindRuns(m_Board, mask), true)) SendSettled(field);
+                const int n = FindRuns(m_Board, mask);
+                if (!Delete(field, mask, n, true)) SendSettled(field);
                 continue;
             }
             const bool neighbours = VlkOnBoard(x1, y1) && VlkOnBoard(x2, y2) &&
@@ -234,7 +235,8 @@ std::vector<std::string> SampleVLKeeperTable::Serve(LoopbackFieldPeer& field) {
                 // The free swap takes any two cells and stays even without a run.
                 ++m_nMoves;
                 std::swap(m_Board[x1 + 8 * y1], m_Board[x2 + 8 * y2]);
-                if (!Delete(field, mask, FindRuns(m_Board, mask), true)) SendSettled(field);
+                const int n = FindRuns(m_Board, mask);
+                if (!Delete(field, mask, n, true)) SendSettled(field);
                 log.emplace_back("board trick: free swap");
             } else if (kind == 3 && VlkOnBoard(x1, y1)) {
                 ++m_nMoves;

@@ -61,7 +61,7 @@ private:
     void Send(LoopbackFieldPeer& field, const std::vector<uint8_t>& packet);
     std::vector<uint8_t> BoardPacket(int32_t start, bool deletion, const std::array<uint8_t, 64>& mask) const;
     // Deletes the runs (or the marked cells), refills and sends the deletion; false without any.
-    bool Delete(LoopbackFieldPeer& field, std::array<uint8_t, 64> mask, int count, bool scored);
+    bool Delete(LoopbackFieldPeer& field, const std::array<uint8_t, 64>& mask, int count, bool scored);
     void SendSettled(LoopbackFieldPeer& field);
     void EndGame(LoopbackFieldPeer& field, std::vector<std::string>& log, const char* why);
     int32_t TimeLeft() const;
