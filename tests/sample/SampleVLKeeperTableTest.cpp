@@ -124,21 +124,6 @@ std::string CellAt(int x, int y) { return At(kBoardX + kCell * x + kCell / 2, kB
 
 std::string Click(const std::string& where) { return "+5 move " + where + "\n+5 click " + where + "\n"; }
 
-// Within the 16-bit device's rounding of an RGB colour.
-bool Near(uint32_t c, uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (a - b > 12 || b - a > 12) return false;
-    }
-    return true;
-}
-
-int CountNear(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Near(bmp.At(x, y), rgb) ? 1 : 0;
-    return n;
-}
 
 // The kind each cell's centre shows (0 when it is no unit's colour).
 Board ShownBoard(const plat::image::Bitmap& bmp) {
@@ -147,12 +132,14 @@ Board ShownBoard(const plat::image::Bitmap& bmp) {
         for (int x = 0; x < 8; ++x) {
             const uint32_t c = bmp.At(kBoardX + kCell * x + kCell / 2, kBoardY + kCell * y + kCell / 2);
             for (int k = 1; k <= 14; ++k)
-                if (Near(c, fixture::SampleVlkUnitRgb(k))) b[x + 8 * y] = static_cast<uint8_t>(k);
+                if (fixture::NearRgb(c, fixture::SampleVlkUnitRgb(k))) b[x + 8 * y] = static_cast<uint8_t>(k);
         }
     return b;
 }
 
-int ScorePixels(const plat::image::Bitmap& bmp, int x, int y) { return CountNear(bmp, x, y, x + 80, y + 12, fixture::kSampleVlkDigitRgb); }
+int ScorePixels(const plat::image::Bitmap& bmp, int x, int y) {
+    return fixture::CountNearRgb(bmp, x, y, x + 80, y + 12, fixture::kSampleVlkDigitRgb);
+}
 
 TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAndScore) {
     const Board dealt = SampleVLKeeperTable::Deal(SampleVLKeeperTable::kSeed, 0);
@@ -190,10 +177,12 @@ TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAnd
     ASSERT_TRUE(run.Dump("last", after));
 
     // Seated: the practice window stands centred, its board still empty.
-    EXPECT_GT(CountNear(seated, kWindowX, kWindowY, kWindowX + 20, kWindowY + 50, fixture::kSampleVlkWindowRgb), 600)
+    using fixture::CountNearRgb;
+    EXPECT_GT(CountNearRgb(seated, kWindowX, kWindowY, kWindowX + 20, kWindowY + 50, fixture::kSampleVlkWindowRgb), 600)
         << "the practice window";
-    EXPECT_GT(CountNear(seated, kBoardX, kBoardY, kBoardX + 8 * kCell, kBoardY + 8 * kCell, fixture::kSampleVlkBoardRgb),
-              8 * kCell * 8 * kCell * 9 / 10)
+    const int board = 8 * kCell;
+    EXPECT_GT(CountNearRgb(seated, kBoardX, kBoardY, kBoardX + board, kBoardY + board, fixture::kSampleVlkBoardRgb),
+              board * board * 9 / 10)
         << "no units before the start";
 
     // The dealt board as the server dealt it, no points yet.

@@ -123,7 +123,8 @@ std::vector<uint8_t> SampleVLKeeperTable::BoardPacket(int32_t start, bool deleti
     return GamePacket(552, r.Bytes());
 }
 
-bool SampleVLKeeperTable::Delete(LoopbackFieldPeer& field, const std::array<uint8_t, 64>& mask, int count, bool scored) {
+bool SampleVLKeeperTable::Delete(LoopbackFieldPeer& field, const std::array<uint8_t, 64>& mask, int count,
+                                 bool scored) {
     if (count <= 0) return false;
     if (scored) {
         ++m_nChain;
