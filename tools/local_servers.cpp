@@ -4,8 +4,9 @@
 // field server that accepts the connection (message 20, for the client version given) and
 // takes the login, logs every request it receives by number and answers a portal's warp request
 // with the warp to the portal's target, and answers hits on the sample monster with its damage
-// numbers and its death (counted toward the sample kill quest), and plays five-in-a-row moves
-// back. All listen on 127.0.0.1. It
+// numbers and its death (counted toward the sample kill quest), plays five-in-a-row moves
+// back, and seats the player at the board game's practice table (the mini-game list's "room
+// here"), judging its swaps and keeping its score. All listen on 127.0.0.1. It
 // prints "channel <port>" (and writes the port to --port-file) once listening, then runs until
 // SIGINT or SIGTERM.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
@@ -61,6 +62,7 @@
 #include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
 #include "support/SampleStoreNpc.h"
+#include "support/SampleVLKeeperTable.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -287,6 +289,8 @@ int main(int argc, char** argv) {
     fixture::SampleBoardRelay boardRelay(relayFirst, relaySecond);
     // The pedlar's store: each purchase and buy-back request is logged.
     fixture::SampleStoreServer store;
+    // The board game's practice table: the mini-game list's "room here" seats the player.
+    fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
@@ -436,6 +440,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

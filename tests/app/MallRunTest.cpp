@@ -43,23 +43,8 @@ std::string Script() {
     return s;
 }
 
-// Within the 16-bit device's rounding of an RGB colour.
-bool Near(uint32_t c, uint32_t rgb) {
-    for (int shift : {0, 8, 16}) {
-        const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
-        if (a - b > 10 || b - a > 10) return false;
-    }
-    return true;
-}
-
-int CountNear(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Near(bmp.At(x, y), rgb) ? 1 : 0;
-    return n;
-}
-
 TEST(MallRun, ThePortalTakesThePlayerIntoTheMallWhoseIconOpensTheSaleWindow) {
+    using fixture::CountNearRgb;
     fixture::SampleClientRun run("vdmallrun", kEnterX, kEnterY);
     ASSERT_TRUE(run.Run(Script()));
     plat::image::Bitmap field, mall, closed, opened;
@@ -70,16 +55,16 @@ TEST(MallRun, ThePortalTakesThePlayerIntoTheMallWhoseIconOpensTheSaleWindow) {
     // The shop's frame stands at its origin in the mall and not in the field; its try-on window
     // shows the map behind it.
     constexpr uint32_t kFrame = 0x283040;
-    EXPECT_LT(CountNear(field, 120, 600, 220, 690, kFrame), 100) << "no shop in the field";
-    EXPECT_GT(CountNear(mall, 120, 600, 220, 690, kFrame), 8000) << "the shop's frame in the mall";
-    EXPECT_LT(CountNear(mall, fixture::kSampleTryOnLeft, fixture::kSampleTryOnTop, fixture::kSampleTryOnRight,
-                        fixture::kSampleTryOnBottom, kFrame),
+    EXPECT_LT(CountNearRgb(field, 120, 600, 220, 690, kFrame), 100) << "no shop in the field";
+    EXPECT_GT(CountNearRgb(mall, 120, 600, 220, 690, kFrame), 8000) << "the shop's frame in the mall";
+    EXPECT_LT(CountNearRgb(mall, fixture::kSampleTryOnLeft, fixture::kSampleTryOnTop, fixture::kSampleTryOnRight,
+                           fixture::kSampleTryOnBottom, kFrame),
               100)
         << "the try-on window is open";
     // The icon opens the golden window; closed before, it had none of its gold.
     const int x0 = 112 + 160 + 20, y0 = 84 + 70 + 250;
-    EXPECT_LT(CountNear(closed, x0, y0, x0 + 100, y0 + 100, fixture::kSampleLimitedWindowRgb), 100);
-    EXPECT_GT(CountNear(opened, x0, y0, x0 + 100, y0 + 100, fixture::kSampleLimitedWindowRgb), 8000)
+    EXPECT_LT(CountNearRgb(closed, x0, y0, x0 + 100, y0 + 100, fixture::kSampleLimitedWindowRgb), 100);
+    EXPECT_GT(CountNearRgb(opened, x0, y0, x0 + 100, y0 + 100, fixture::kSampleLimitedWindowRgb), 8000)
         << "the limited-edition window";
 }
 

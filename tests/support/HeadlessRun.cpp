@@ -61,4 +61,19 @@ bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {
     return !bytes.empty() && plat::image::DecodePng(bytes.data(), bytes.size(), bmp);
 }
 
+bool NearRgb(uint32_t c, uint32_t rgb) {
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (a - b > 10 || b - a > 10) return false;
+    }
+    return true;
+}
+
+int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += NearRgb(bmp.At(x, y), rgb) ? 1 : 0;
+    return n;
+}
+
 }  // namespace fixture

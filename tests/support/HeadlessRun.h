@@ -2,6 +2,7 @@
 // What the run tests of the built client share: the environment of a headless run with an input
 // script and a dump folder, the script's way from the login into the first character's world,
 // the wait for the script's last dump, and the dumps read back.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -26,5 +27,10 @@ std::string EnterWorldScript();
 bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps);
 
 bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
+
+// A dump's pixel within the 16-bit device's rounding of an RGB colour (each channel within 10).
+bool NearRgb(uint32_t c, uint32_t rgb);
+// The pixels of [x0, x1) x [y0, y1) near the colour.
+int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb);
 
 }  // namespace fixture

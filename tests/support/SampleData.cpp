@@ -17,6 +17,7 @@
 #include "support/SampleCaptions.h"
 #include "support/SamplePanels.h"
 #include "support/SampleWorld.h"
+#include "support/SampleVLKeeperArt.h"
 #include "support/FixtureDir.h"
 #include "support/ThaiDictWriter.h"
 
@@ -42,6 +43,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleLastTab(root)) return false;
     if (!WriteSampleScripts(root)) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
+    // The board game's practice table plays its own music while its window is open.
+    if (!WriteSampleVLKeeperMusic(root)) return false;
     // The Thai word list sits in the working folder.
     WriteAll(root / "dict.lex", ThaiDictFile(SampleThaiWords()));
     return true;

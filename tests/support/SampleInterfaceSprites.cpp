@@ -13,6 +13,7 @@
 #include "support/SampleGuiSprites.h"
 #include "support/SamplePainter.h"
 #include "support/SampleSlotArt.h"
+#include "support/SampleVLKeeperArt.h"
 #include "support/SampleFateWarArt.h"
 #include "support/SampleWarArt.h"
 #include "support/SampleWhisperArt.h"
@@ -61,6 +62,7 @@ InterfaceLook InterfaceSpriteLook(const std::string& name) {
     if (InterfaceLook dungeon{}; DungeonHudSpriteLook(name, &dungeon)) return dungeon;
     if (InterfaceLook shop{}; CashShopSpriteLook(name, &shop)) return shop;
     if (InterfaceLook yangyak{}; YangYakSpriteLook(name, &yangyak)) return yangyak;
+    if (InterfaceLook lobby{}; SampleMiniGameListLook(name, &lobby)) return lobby;
     if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
     return {kSmallButton, kSmallButton, 4, 0xC0A040};
 }

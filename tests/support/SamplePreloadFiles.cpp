@@ -5,6 +5,7 @@
 #include "scenes/MyResource.h"
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
+#include "support/SampleVLKeeperArt.h"
 #include "support/SampleWorldSprites.h"
 #include "support/MotionWriter.h"
 #include "support/SpriteWriter.h"
@@ -100,8 +101,12 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
         for (const char* name : kEventSpritesByName) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x606060));
         for (const char* name : kWeddingSpritesByName)
             if (!std::filesystem::exists(byNameFolder / name)) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x808080));
-        for (const char* name : kVLKeeperSpritesByName)
-            if (!std::filesystem::exists(byNameFolder / name)) WriteAll(byNameFolder / name, Sprite(name, 4, 4, 0x305070));
+        // The practice table's own pictures where it has them, a small square for the rest.
+        for (const char* name : kVLKeeperSpritesByName) {
+            if (std::filesystem::exists(byNameFolder / name)) continue;
+            const std::vector<uint8_t> own = SampleVLKeeperSpriteBytes(name);
+            WriteAll(byNameFolder / name, own.empty() ? Sprite(name, 4, 4, 0x305070) : own);
+        }
         for (const char* base : kWeddingCostumes) {
             const std::string b = base;
             WriteAll(root / (b + ".spr"), Sprite(FileName(b) + ".spr", 4, 4, 0xF0F0F0));

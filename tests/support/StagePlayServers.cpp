@@ -76,7 +76,21 @@ void StagePlayServers::Run() {
         if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
         if (entered) ServeWarps();
         if (entered) m_mall.Serve(m_field);
+        if (entered) {
+            const std::lock_guard<std::mutex> hold(m_tableLock);
+            m_table.Serve(m_field);
+        }
     }
+}
+
+SampleVLKeeperTable::Board StagePlayServers::VLKeeperBoard() {
+    const std::lock_guard<std::mutex> hold(m_tableLock);
+    return m_table.Current();
+}
+
+std::array<int32_t, 3> StagePlayServers::VLKeeperScores() {
+    const std::lock_guard<std::mutex> hold(m_tableLock);
+    return m_table.Scores();
 }
 
 void StagePlayServers::ServeWarps() {

@@ -6,9 +6,11 @@
 // sample character's values and items. Once the player is in, the field server answers a
 // portal's warp request with the warp into the sample world's other stage: the warp answer and
 // the player's entry there, without the sample monster, whose place the walks of the test cross;
-// the sample mall's sale-list requests are answered with its sale groups.
+// the sample mall's sale-list requests are answered with its sale groups, and the mini-game
+// list's "room here" seats the player at the board game's practice table, which plays.
 // A worker answers while the object lives.
 #include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "support/FieldPeer.h"
 #include "support/ProtocolPeers.h"
 #include "support/SampleMallServer.h"
+#include "support/SampleVLKeeperTable.h"
 #include "support/WorldEntryScript.h"
 
 namespace fixture {
@@ -33,6 +36,9 @@ public:
     LoopbackFieldPeer& Field() { return m_field; }
     // The road into the world went out (the client's field login came).
     bool Entered() const { return m_bAnswered.load(); }
+    // The practice table's board and scores as its server keeps them now.
+    SampleVLKeeperTable::Board VLKeeperBoard();
+    std::array<int32_t, 3> VLKeeperScores();
 
 private:
     void Run();
@@ -44,6 +50,8 @@ private:
     WorldEntryPlan m_road;
     size_t m_nSeen = 0;  // the field requests looked at for warps
     SampleMallServer m_mall;  // the mall's sale-list requests are answered as the local servers do
+    std::mutex m_tableLock;
+    SampleVLKeeperTable m_table{1, "Alder"};  // the board game's practice table, as the local servers keep it
     std::atomic<bool> m_bStop{false}, m_bAnswered{false};
     std::thread m_worker;
 };
