@@ -38,8 +38,9 @@ std::u16string VlkNumber(int n) {
 bool CVLKeeper::MusicUpkeep() {
     if (!g_pMSound || !IsOptionChecked(kOptionMusicCheck) || g_pMSound->GetMusicStatus() != 2) return false;
     if (!m_SoloDialog.IsVisible() && !m_DuelDialog.IsVisible()) return false;
-    g_pMSound->PlayMusic(0, "sound/bgm/BGM_cashmall.mp3", OptionSliderValue(kOptionMusicSlider), 1);
-    return true;
+    // Only a restart that took costs the frame: with the music missing or unplayable, every
+    // frame would try again and the game would never move.
+    return g_pMSound->PlayMusic(0, "sound/bgm/BGM_cashmall.mp3", OptionSliderValue(kOptionMusicSlider), 1) != 0;
 }
 
 void CVLKeeper::ListLine(const char16_t* text, uint32_t colour) {

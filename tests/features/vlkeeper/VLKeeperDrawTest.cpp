@@ -3,6 +3,7 @@
 // game window is open.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "media/device/jSprite.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
+#include "platform/FileSystem.h"
 #include "platform/GfxDevice.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -249,6 +251,18 @@ TEST_F(VLKeeperMusic, StoppedMusicWithAWindowOpenRestartsAndThatFrameDoesNothing
     EXPECT_EQ(game->m_nStateTimer, 299) << "that frame did nothing else";
     game->Update();
     EXPECT_EQ(game->m_nStateTimer, 298);
+}
+
+TEST_F(VLKeeperMusic, AMusicThatCannotPlayDoesNotHoldTheGame) {
+    std::filesystem::remove(cwd.Path() / "sound/bgm/BGM_cashmall.mp3");
+    plat::fs::InvalidateCache();
+    game->Start(1, 1, -1);
+    game->m_nState = 3;
+    game->m_nStateTimer = 300;
+    game->m_SoloDialog.SetVisible(true);
+    for (int i = 0; i < 3; ++i) game->Update();
+    EXPECT_FALSE(Playing());
+    EXPECT_EQ(game->m_nStateTimer, 297) << "every frame still runs";
 }
 
 }  // namespace vlkeeperdrawtest
