@@ -7,6 +7,7 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/CChaosWar.h"
+#include "features/PunishedList.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"

@@ -126,7 +126,6 @@ void WarQuestionWithNumber(int textId, int number, int kind);
 int32_t WarIntAt(const uint8_t* record, int size, int offset);
 // A punished list's change: mode 1 puts the id in the first free slot (nothing when all are
 // taken), any other mode frees the first slot holding it.
-void ChangePunishedList(int32_t (&slots)[CChaosWar::kPunishSlots], int mode, int32_t playerId);
 // A bare request header of an id (12 bytes, sequence 0) through the field connection.
 void SendWarHeader(uint16_t id);
 // The checks before a war join that both wars share: the album's summoned cards and the special

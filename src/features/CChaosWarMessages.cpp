@@ -2,6 +2,7 @@
 // keeps (counts, board, result, points gained, punishment marks) and the helpers the two wars
 // share.
 #include "features/CChaosWar.h"
+#include "features/PunishedList.h"
 
 #include <cstring>
 #include <string>
@@ -67,14 +68,6 @@ int32_t WarIntAt(const uint8_t* record, int size, int offset) {
     int32_t v = 0;
     if (record && offset >= 0 && offset + 4 <= size) std::memcpy(&v, record + offset, 4);
     return v;
-}
-
-void ChangePunishedList(int32_t (&slots)[CChaosWar::kPunishSlots], int mode, int32_t playerId) {
-    for (int32_t& slot : slots)
-        if (mode == 1 ? slot < 0 : slot == playerId) {
-            slot = mode == 1 ? playerId : -1;
-            return;
-        }
 }
 
 int WarMinimapHeight() {

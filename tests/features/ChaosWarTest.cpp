@@ -4,6 +4,9 @@
 // scores and the win banner in the back buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -267,6 +270,22 @@ TEST_F(ChaosWar, APunishedListKeepsAHundredAndRemovesOnlyWhatItHolds) {
     g_ChaosWar.SetPunished(1, 101);
     EXPECT_EQ(g_ChaosWar.m_anPunished[39], 101);  // the first free slot
     g_ChaosWar.m_pPunishObj = nullptr;
+}
+
+// A marked player's record comes each time the player comes into sight: both wars keep the id
+// once, so the one removal that ends the punishment clears it.
+TEST_F(ChaosWar, ARepeatedMarkIsKeptOnceAndOneRemovalClearsIt) {
+    jObject mark;
+    g_ChaosWar.m_pPunishObj = g_ChaosServerWar.m_pPunishObj = &mark;
+    fixture::MapWorld world(20, 10, fixture::FloorRow(20, 9, 31));
+    for (int i = 0; i < 3; ++i) g_ChaosWar.SetPunished(1, 77), g_ChaosServerWar.SetPunished(1, 77);
+    const auto count = [](const int32_t (&slots)[100]) { return std::count(std::begin(slots), std::end(slots), 77); };
+    EXPECT_EQ(count(g_ChaosWar.m_anPunished), 1);
+    EXPECT_EQ(count(g_ChaosServerWar.m_anPunished), 1);
+    g_ChaosWar.SetPunished(0, 77), g_ChaosServerWar.SetPunished(0, 77);
+    EXPECT_EQ(count(g_ChaosWar.m_anPunished), 0);
+    EXPECT_EQ(count(g_ChaosServerWar.m_anPunished), 0);
+    g_ChaosWar.m_pPunishObj = g_ChaosServerWar.m_pPunishObj = nullptr;
 }
 
 // The war HUD's team scores in the back buffer: team 0 right-aligned from W/2 - 58, team 1 from

@@ -10,6 +10,7 @@
 #include "core/MapNumbers.h"
 #include "core/TrafficRecord.h"
 #include "features/fatewar/FateWarPlayer.h"
+#include "features/PunishedList.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -108,24 +109,8 @@ int CFateWar::GetKillCount(int playerId) const {
 
 void CFateWar::OnPunishTargetMsg(uint8_t add, int32_t playerId) {
     if (!g_pProject || !fatewar::Me() || !m_pPunishObj) return;
-    if (add == 1) {
-        m_pPunishObj->m_bShow = true;
-        // Every record of a marked player in sight adds it again: a second entry would fill the
-        // list with copies and outlive the one removal that ends the punishment.
-        for (const int32_t t : m_PunishTargets)
-            if (t == playerId) return;
-        for (int32_t& t : m_PunishTargets)
-            if (t < 0) {
-                t = playerId;
-                return;
-            }
-        return;
-    }
-    for (int32_t& t : m_PunishTargets)
-        if (t == playerId) {
-            t = -1;
-            return;
-        }
+    if (add == 1) m_pPunishObj->m_bShow = true;
+    ChangePunishedList(m_PunishTargets, add, playerId);
 }
 
 void CFateWar::ClearPunishTargets() {
