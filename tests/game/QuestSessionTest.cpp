@@ -33,8 +33,9 @@ extern "C" {
 #include "support/QuestMessages.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "support/NpcDialogSetUp.h"
 #include "protocol/FieldMessageTable.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/GameDialogs.h"
 #include "world/NpcRegistry.h"
 
@@ -83,8 +84,8 @@ protected:
         giver.m_nKind = kGiver;
         giver.m_strScript = "./zKorea/Script/npc_1.luc";
         g_mapNpcByKind[kGiver] = &giver;
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         g_NpcDialog.SetSpeechText(u"Thank you.");
         // The quest item window and the chat window with its log.
         itemWindow.m_nID = 16024;
@@ -104,7 +105,7 @@ protected:
         itemWindow.RemoveAllControls();
         itemWindow.SetVisible(false);
         itemWindow.m_nID = 0;
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         g_mapNpcByKind.clear();
         for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = nullptr;
         ResetQuestMarkCache();
