@@ -17,6 +17,7 @@ extern "C" {
 #include "core/ResourceConfig.h"
 #include "game/MyInfoState.h"
 #include "game/QuestMarks.h"
+#include "game/QuestRewards.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIListBox.h"
@@ -109,6 +110,9 @@ protected:
         g_mapNpcByKind.clear();
         for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = nullptr;
         ResetQuestMarkCache();
+        // The delivered quest's rewards would stay on the NPC dialog's reward line.
+        ResetQuestReward();
+        ResetQuestItemReward();
         CloseScriptState();
         g_pResourceCfg = nullptr;
         fixture::ResetMyInfoState();

@@ -193,6 +193,8 @@ protected:
         window.RemoveAllControls();
         window.SetVisible(false);
         fixture::ResetMonsterDictionary();
+        ResetQuestReward();
+        ResetQuestItemReward();
         fixture::DestroyNpcDialog();
         ScriptQueries::TearDown();
     }
