@@ -14,7 +14,8 @@ extern "C" {
 #include "game/ScriptEngine.h"
 #include "objects/jObject_NPC.h"
 #include "support/TestDisplay.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 
 namespace {
@@ -41,14 +42,15 @@ public:
         if (!display.Ready()) return;
         L = OpenScriptState();
         if (!L || luaL_dostring(L, kSpeechChunk) != 0) return;
-        g_NpcDialog.Build();
+        fixture::BuildNpcDialog();
+        fixedControls = g_NpcDialog.GetControlCount();
         npc.m_nKind = kSpeakingNpc;
         g_mapNpcByKind[kSpeakingNpc] = &npc;
         ready = true;
     }
     ~NpcSpeechScene() {
         g_mapNpcByKind.clear();
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         CloseScriptState();
     }
     bool Call(const char* function) {
@@ -59,6 +61,7 @@ public:
     fixture::TestDisplay display;
     jObject_NPC npc;
     lua_State* L = nullptr;
+    int fixedControls = 0;
     bool ready = false;
 };
 
@@ -70,7 +73,7 @@ void BM_QSayPageOf20Lines(benchmark::State& state) {
         if (!scene.Call("page")) return state.SkipWithError("NPC_QSAY failed");
     }
     // The page's previous-page button and its four answers.
-    if (g_NpcDialog.GetControlCount() != 3 + 5) state.SkipWithError("the page did not lay out its five buttons");
+    if (g_NpcDialog.GetControlCount() != scene.fixedControls + 5) state.SkipWithError("the page did not lay out its five buttons");
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()));
 }
 BENCHMARK(BM_QSayPageOf20Lines)->Unit(benchmark::kMicrosecond);

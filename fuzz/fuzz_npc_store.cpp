@@ -21,7 +21,8 @@
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "ui/handlers/npc/NpcStoreOpening.h"
 #include "ui/handlers/npc/NpcStorePurchase.h"
 #include "ui/handlers/npc/NpcStoreState.h"
@@ -37,7 +38,7 @@ struct StoreScene {
     StoreScene() {
         BuildCharacterDialogs();
         BuildPartyTradeDialogs();
-        g_NpcDialog.Build();
+        fixture::BuildNpcDialog();
         g_NpcDialog.AddTextButton(49008, 140, 200, u"store", true, &storeButton);
         for (int32_t npc : kFuzzNpcs) g_mapNpcByKind[npc] = nullptr;
         g_MyInfoState.m_bLoaded = true;

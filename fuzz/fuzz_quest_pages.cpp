@@ -23,7 +23,8 @@ extern "C" {
 #include "objects/jObject_NPC.h"
 #include "platform/Clock.h"
 #include "support/FakeQuestScripts.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/npc/QuestConversation.h"
 #include "world/NpcRegistry.h"
@@ -50,7 +51,7 @@ struct Scene {
         if (!g_pLuaState || luaL_dostring(g_pLuaState, "function getNPCid() return 4210031 end") != 0) std::abort();
         npc.m_nKind = kNpc;
         g_mapNpcByKind[kNpc] = &npc;
-        g_NpcDialog.Build();
+        fixture::BuildNpcDialog();
     }
     fixture::FakeQuestScripts scripts;
     jObject_NPC npc;

@@ -17,7 +17,8 @@ extern "C" {
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 constexpr int kMaxSteps = 48;
@@ -136,6 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int id : {0, 1, 2}) g_MyInfoState.m_QuestData[id].meetNpc = {id};
     lua_State* L = OpenScriptState();
     if (!L) return 0;
+    fixture::BuildNpcDialog();
     // Every fresh state registers the same functions: listed and sorted once, which took a third
     // of each input.
     static const std::vector<std::string> names = RegisteredFunctions(L);
@@ -164,7 +166,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_MyInfoState.m_QuestData.clear();
     // The dialog-button functions add to the one NPC dialog: kept, its buttons grew with every
     // input, each addition laid out all of them again, and an input's rows followed the last one's.
-    g_NpcDialog.Destroy();
+    fixture::DestroyNpcDialog();
     return 0;
 }
 

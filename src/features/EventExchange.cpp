@@ -30,7 +30,7 @@ extern "C" {
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 
 CGUIDialog g_EventExchangeDialog, g_Dialog70420;

@@ -25,7 +25,7 @@ extern "C" {
 #include "protocol/MessengerGuild.h"
 #include "scenes/MyCharSelect.h"
 #include "tables/StringTbl.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/handlers/npc/NpcStoreState.h"
 
 uint8_t g_bGaboShopOpen = 0;
@@ -132,12 +132,12 @@ void AddPlainAt(int id, int caption, int answer) {
 }
 
 int IndunExit(lua_State* L) {
-    CGUIControl* reward = g_NpcDialog.GetControl(CNpcDialogPending::kRewardButton, 0);
+    CGUIControl* reward = g_NpcDialog.GetControl(CNpcDialog::kRewardButton, 0);
     if (reward && reward->GetVisible()) return 0;
     const int n = TakeNpc(L);
     const CGUIControl* last = g_NpcDialog.GetLastControl();
-    const CNpcSpeechStatic* speech = g_NpcDialog.GetSpeechStatic();
-    const bool afterSpeech = !last || last->m_nID == CNpcDialogPending::kSpeechStatic;
+    const CGUIStatic* speech = g_NpcDialog.GetSpeechStatic();
+    const bool afterSpeech = !last || last->m_nID == CNpcDialog::kSpeechStatic;
     const int y =
         afterSpeech ? g_NpcDialog.GetSpeechBottom() + (speech ? speech->m_height : 0) + 60 : last->GetY() + 15;
     AddNpcAnswerButton(49122, 140, y, GetStringText(n == 4200004 ? 1064131 : 1032032), n);

@@ -13,7 +13,7 @@ extern "C" {
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
 #include "tables/StringTbl.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 using Form = NpcButtonForm;
@@ -386,7 +386,7 @@ int RunButtonRow(lua_State* L, const NpcButtonRow& r) {
     case Form::Step30: AddNpcAnswerButton(r.id, 140, NextNpcButtonRowY(30), GetStringText(r.caption), n); break;
     case Form::SeaToHanya: {
         const CGUIControl* last = g_NpcDialog.GetLastControl();
-        x = !last || last->m_nID == CNpcDialogPending::kSpeechStatic ? 130 : 140;
+        x = !last || last->m_nID == CNpcDialog::kSpeechStatic ? 130 : 140;
         AddNpcAnswerButton(r.id, x, NextNpcButtonRowY(15), GetStringText(r.caption), n);
         break;
     }

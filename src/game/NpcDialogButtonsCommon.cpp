@@ -8,7 +8,7 @@ extern "C" {
 
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 int32_t g_nNpcWarpValue = 0;
 
@@ -23,13 +23,13 @@ int ScriptIntFromEnd(lua_State* L, int fromEnd) {
 
 int NextNpcButtonRowY(int step) {
     CGUIControl* last = g_NpcDialog.GetLastControl();
-    if (!last || last->m_nID == CNpcDialogPending::kSpeechStatic) return g_NpcDialog.GetSpeechBottom() + step;
+    if (!last || last->m_nID == CNpcDialog::kSpeechStatic) return g_NpcDialog.GetSpeechBottom() + step;
     return last->GetY() + step;
 }
 
 void NextNpcButtonColumn(int left, int right, int& x, int& y, int afterSpeechStep) {
     CGUIControl* last = g_NpcDialog.GetLastControl();
-    if (!last || last->m_nID == CNpcDialogPending::kSpeechStatic) {
+    if (!last || last->m_nID == CNpcDialog::kSpeechStatic) {
         x = left;
         y = g_NpcDialog.GetSpeechBottom() + afterSpeechStep;
     } else if (last->GetX() == right) {

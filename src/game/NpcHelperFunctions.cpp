@@ -15,7 +15,7 @@ extern "C" {
 #include "game/ScriptEngine.h"
 #include "media/device/SafeFormat.h"
 #include "tables/StringTbl.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 // Captions of the job grades 1-18 (0: an empty caption), by second job and by the field-04 job.

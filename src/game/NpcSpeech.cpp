@@ -20,7 +20,7 @@ extern "C" {
 #include "media/text/jFontManager.h"
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 constexpr int kAnswerYes = 49004, kAnswerPrevious = 49005, kAnswerEnd = 49006, kAnswerNo = 49007;

@@ -25,7 +25,7 @@ extern "C" {
 #include "net/PacketRecords.h"
 #include "objects/jObject_NPC.h"
 #include "tables/StringTbl.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 
 // Chooses between quests 60 and 64 (-1 both, 0 quest 60, 1 quest 64); nothing changes it.
@@ -63,7 +63,7 @@ void ReadCaption(lua_State* L, int index, Caption& out) {
 int NextRowY(bool belowControl) {
     CGUIControl* last = g_NpcDialog.GetLastControl();
     if (!last) return 0;
-    if (last->m_nID == CNpcDialogPending::kSpeechStatic) return g_NpcDialog.GetSpeechBottom() + 15;
+    if (last->m_nID == CNpcDialog::kSpeechStatic) return g_NpcDialog.GetSpeechBottom() + 15;
     return last->GetY() + (belowControl ? last->m_height : 15);
 }
 
@@ -185,8 +185,8 @@ int SET_DELIVERY(lua_State* L) {
     const auto it = g_mapNpcByKind.find(npcId);
     auto* talk = it == g_mapNpcByKind.end() ? nullptr : dynamic_cast<NpcTalk*>(it->second);
     if (!talk) return 0;
-    if (text.size() > static_cast<size_t>(CNpcSpeechStatic::kSpeechUnits - 1))
-        text.resize(CNpcSpeechStatic::kSpeechUnits - 1);
+    if (text.size() > static_cast<size_t>(CGUIStatic::kTextChars - 1))
+        text.resize(CGUIStatic::kTextChars - 1);
     talk->m_strSay = text;
     g_NpcDialog.SetSpeechText(text.c_str());
     ShowMessageBox(std::u16string(Text(1032011)), 31102, 1, g_NpcDialog.m_x, g_NpcDialog.m_y + 200, 0, 0, 8.0f, 53.0f,

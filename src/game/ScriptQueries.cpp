@@ -30,7 +30,7 @@ extern "C" {
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GameLookups.h"
 #include "ui/ItemQueriesPending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/GameDialogs.h"
 #include "world/jProject.h"
 
@@ -237,7 +237,7 @@ int SET_QUEST_STATE(lua_State* L) {
     ResetQuestReward();
     FillQuestRewards(g_QuestReward, questId, true);
     g_nRewardQuestId = questId;
-    if (CGUIButton* reward = g_NpcDialog.GetButton(CNpcDialogPending::kRewardButton)) reward->m_bVisible = true;
+    if (CGUIButton* reward = g_NpcDialog.GetButton(CNpcDialog::kRewardButton)) reward->m_bVisible = true;
     g_bQuestScriptHandled = 1;
     return 0;
 }
@@ -270,7 +270,7 @@ int ADD_EX_BTN(lua_State* L) {
     CGUIControl* last = g_NpcDialog.GetLastControl();
     for (const auto& p : kPairs) {
         if (p.item != id || !last) continue;
-        const int y = last->m_nID == CNpcDialogPending::kSpeechStatic ? g_NpcDialog.GetSpeechBottom() + 45
+        const int y = last->m_nID == CNpcDialog::kSpeechStatic ? g_NpcDialog.GetSpeechBottom() + 45
                                                                        : last->GetY() + 15;
         CGUIButton* first = nullptr;
         CGUIButton* second = nullptr;

@@ -21,7 +21,7 @@
 #include "protocol/PartyTable.h"
 #include "protocol/PlayerStateNotices.h"
 #include "tables/StringTbl.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/jProject.h"
 
 int g_nEventJoinState = 0;

@@ -19,7 +19,7 @@
 #include "stage/ItemEventStagePending.h"
 #include "stage/MyStage.h"
 #include "ui/ItemWorkPending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 int32_t g_anStoragePageValue[5] = {};
 

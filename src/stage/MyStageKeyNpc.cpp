@@ -4,7 +4,7 @@
 #include "gui/MessageBox.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 bool MyStage::ProcessNpcDialogKeys(jObject_MyPlayer* player) {
     if (!player) return false;

@@ -50,7 +50,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/QuestList.h"
 #include "world/NpcRegistry.h"
 #include "world/ObjectCollision.h"
@@ -107,8 +107,7 @@ void ReleaseFrameSize(jSprite* sprite, int frame, int* w, int* h) {
 // The Seance's talk in the NPC dialog: its item's name, the script's answers or speech; the
 // dialog shows when the script said something or added answers, else it goes.
 void TalkToSeance(jObject_Seance* seance) {
-    CNpcDialogPending& d = g_NpcDialog;
-    if (!d.IsBuilt()) d.Build();
+    CNpcDialog& d = g_NpcDialog;
     if (g_ItemManager.FindItem6800000(seance->m_nKind))
         if (const char16_t* name = g_ItemManager.GetName(seance->m_nKind))
             if (CGUIStatic* s = d.GetStatic(49185)) s->SetText(name);

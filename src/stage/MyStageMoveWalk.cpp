@@ -22,7 +22,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/CWindowMode.h"
 #include "ui/ItemWindowPanelsPending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/PreviewMap.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/GuiUtilities.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -85,7 +85,6 @@ bool MyStage::OpenNpcDialog(int mode) {
         NpcDialogSameName(m_szRouteNpc, tableName))
         ResetRoute();
 
-    if (!g_NpcDialog.IsBuilt()) g_NpcDialog.Build();
     if (CGUIStatic* name = g_NpcDialog.GetStatic(kNpcNameStatic)) name->SetText(npc->m_strName.c_str());
     g_NpcDialog.RemoveTempControls();
     g_NpcDialog.SetSpeechText(u"");

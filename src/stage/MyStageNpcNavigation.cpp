@@ -16,7 +16,7 @@
 #include "stage/MyStageNpcState.h"
 #include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 

@@ -39,7 +39,6 @@
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
-#include "ui/NpcDialogPending.h"
 #include "ui/PreviewMap.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -195,9 +194,6 @@ bool MyStage::RenderInterface() {
     if (!hidden && !sysMsg) {  // H19. Modes 0 and 1 show no dialog, 2 and above the base ones.
         if (m_chScreenMode < 0) {
             g_GUIManager.OnRender();
-            // TODO(ui): the NPC dialog is not listed in the manager until dialog construction
-            // builds it, so it is drawn over the listed dialogs here.
-            g_NpcDialog.Render();
         } else if (m_chScreenMode >= 2) {
             for (int id : {20000, 22000, 22100, 29000, 29050, 29051, 29052, 29053})
                 if (CGUIDialog* d = FindGameDialog(id)) d->OnRender();

@@ -15,6 +15,8 @@ void BuildGameDialogTables();
 // built again; the shutdown path and the tests call it.
 void DestroyGameDialogs();
 bool GameDialogsBuilt();
+// The same for one built dialog (nothing for a dialog the builder did not make).
+void DestroyGameDialog(CGUIDialog& dialog);
 
 // The tables, in building order; each appends its dialogs.
 void BuildMailDialogs();       // parcel, confirmation, results, NPC search, stat reset, look changes
@@ -26,6 +28,8 @@ void BuildCommunityDialogs();  // event windows, chat rooms, guild messenger, be
 void BuildMessengerDialogs();  // purchase log, titles, messenger, mentor and guild windows
 void BuildMinimapDialogs();    // emoticons, personal shop, minimap and its panels, beauty shop
 void BuildQuestDialogs();      // NPC dialogue, quest book and window, quest helper, run and quest time
+// The NPC dialogue alone, as the quest table builds it first (appended, then the messages pumped).
+void BuildNpcDialogue();
 void BuildPartyTradeDialogs(); // party, storage, shops, player information, trade, party panel
 void BuildResetExchangeDialogs(); // resets, faction list, chestnut, event list, name edit, guides, first shops
 void BuildExchangeWarDialogs();   // exchange shops, alliances, war lists, mixture, remote services, notices
@@ -71,7 +75,8 @@ extern CGUIDialog g_Dialog10000, g_Dialog11000, g_Dialog75021, g_Dialog12000;
 extern CGUIDialog g_Dialog14000, g_Dialog14500, g_Dialog15000, g_Dialog15100, g_Dialog15200, g_Dialog28000,
     g_Dialog28013, g_Dialog28015, g_Dialog28017, g_Dialog28019, g_Dialog28020, g_Dialog71605;
 // NPC dialogue and quest windows.
-extern CGUIDialog g_Dialog40000, g_Dialog15335, g_Dialog16000, g_Dialog16053, g_Dialog16060, g_Dialog49082,
+// The NPC dialogue g_Dialog40000 is in ui/NpcDialog.h.
+extern CGUIDialog g_Dialog15335, g_Dialog16000, g_Dialog16053, g_Dialog16060, g_Dialog49082,
     g_Dialog49079, g_Dialog16011, g_Dialog16010;
 // Party, storage, shops, player information, trade, one-line message, party panel, cash shout.
 extern CGUIDialog g_Dialog50400, g_Dialog50407, g_Dialog24000, g_Dialog27000, g_Dialog27006, g_Dialog27010,

@@ -10,14 +10,14 @@
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/windows/QuestTree.h"
 
-CGUIDialog g_Dialog40000, g_Dialog15335, g_Dialog16000, g_Dialog16053, g_Dialog16060, g_Dialog49082, g_Dialog49079,
+CGUIDialog g_Dialog15335, g_Dialog16000, g_Dialog16053, g_Dialog16060, g_Dialog49082, g_Dialog49079,
     g_Dialog16011, g_Dialog16010;
 
-namespace {
-
-void BuildNpcDialogue(int sw, int sh) {
+void BuildNpcDialogue() {
+    const int sw = GetScreenWidth(), sh = GetScreenHeight();
     CDialogBuild b(g_Dialog40000, 40000, u"Dialog_NPCSay.spr");
     b.Caption(20);
     b.At(sw / 2 - b.W / 2, sh / 2 - b.H / 2 - 50);
@@ -41,6 +41,8 @@ void BuildNpcDialogue(int sw, int sh) {
     b.Finish(false);
     PumpMessages();
 }
+
+namespace {
 
 // A tree emptied of rows and nodes.
 void EmptyTree(CDialogBuild& b, int id) {
@@ -193,7 +195,7 @@ void BuildRunAndTimeDialogs() {
 
 void BuildQuestDialogs() {
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
-    BuildNpcDialogue(sw, sh);
+    BuildNpcDialogue();
     BuildQuestBook();
     BuildQuestHelper(sw);
     BuildRunAndTimeDialogs();

@@ -35,7 +35,7 @@
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"

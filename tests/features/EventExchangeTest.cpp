@@ -24,10 +24,11 @@ extern "C" {
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
+#include "support/NpcDialogSetUp.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 
 namespace {
@@ -47,8 +48,8 @@ protected:
         ClearInventory();
         g_mapNpcByKind[kNpcA] = &npc;
         g_mapNpcByKind[kNpcB] = &npc;
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         Start();
     }
     void TearDown() override {
@@ -58,7 +59,7 @@ protected:
         g_EventExchangeDialog.SetVisible(false);
         g_Dialog11000.SetVisible(false);
         g_NpcDialog.SetVisible(false);
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         fixture::ResetMessageBox();
         FieldSessionTest::TearDown();
     }
@@ -194,11 +195,11 @@ protected:
         ASSERT_TRUE(display.Ready());
         L = OpenScriptState();
         ASSERT_NE(L, nullptr);
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
     }
     void TearDown() override {
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         CloseScriptState();
     }
     // The script's error text, empty when it ran.
@@ -213,7 +214,7 @@ protected:
 };
 
 TEST_F(EventShopScript, TheButtonLandsBelowTheSpeechOrTheLastControl) {
-    CGUIStatic* speech = g_NpcDialog.GetStatic(CNpcDialogPending::kSpeechStatic);
+    CGUIStatic* speech = g_NpcDialog.GetStatic(CNpcDialog::kSpeechStatic);
     ASSERT_NE(speech, nullptr);
     g_NpcDialog.SetSpeechText(u"A long speech that wraps over more than one line of the NPC dialog's text area");
     const int wrapped = g_pFontManager->GetWrappedHeight(std::u16string(g_NpcDialog.GetSpeechText()),

@@ -31,9 +31,10 @@ extern "C" {
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
+#include "support/NpcDialogSetUp.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/GuiEventDispatch.h"
 
 namespace dungeonwindowstest {
@@ -119,8 +120,8 @@ protected:
 TEST_F(DungeonWindows, TheScriptsButtonAsksTheServerForTheRanking) {
     lua_State* L = OpenScriptState();
     ASSERT_NE(L, nullptr);
-    g_NpcDialog.Destroy();
-    g_NpcDialog.Build();
+    fixture::DestroyNpcDialog();
+    fixture::BuildNpcDialog();
     const std::string chunk = "INFINITY_DUNGEON_1P(4210002)";
     ASSERT_EQ(luaL_loadbuffer(L, chunk.data(), chunk.size(), "npc") || lua_pcall(L, 0, 0, 0), 0)
         << (lua_tostring(L, -1) ? lua_tostring(L, -1) : "");
@@ -134,15 +135,15 @@ TEST_F(DungeonWindows, TheScriptsButtonAsksTheServerForTheRanking) {
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_EQ(sent[0].size(), 12u) << "the bare header; the button's value is not sent";
     EXPECT_EQ(sent[0][6] | sent[0][7] << 8, 0x045D);
-    g_NpcDialog.Destroy();
+    fixture::DestroyNpcDialog();
     CloseScriptState();
     // Without its number the script gets an error and no button.
     L = OpenScriptState();
-    g_NpcDialog.Build();
+    fixture::BuildNpcDialog();
     const std::string bad = "INFINITY_DUNGEON_1P()";
     EXPECT_NE(luaL_loadbuffer(L, bad.data(), bad.size(), "npc") || lua_pcall(L, 0, 0, 0), 0);
     EXPECT_EQ(g_NpcDialog.GetControl(71700, GUI_CONTROL_BUTTON), nullptr);
-    g_NpcDialog.Destroy();
+    fixture::DestroyNpcDialog();
     CloseScriptState();
 }
 

@@ -26,7 +26,8 @@ extern "C" {
 #include "support/ScopedTextTables.h"
 #include "support/ScriptWriter.h"
 #include "support/TestDisplay.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 #include "world/jProject.h"
 
@@ -79,8 +80,8 @@ protected:
                         "  if HANDLED then HANDLED() end\nend\n");
         L = OpenScriptState();
         ASSERT_NE(L, nullptr);
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         g_mapNpcByKind.clear();
         for (jObject_NPC* n : {&sample, &quest}) g_mapNpcByKind[n == &sample ? kSampleNpc : kQuestNpc] = n;
         sample.m_nKind = kSampleNpc;
@@ -91,7 +92,7 @@ protected:
     }
     void TearDown() override {
         g_mapNpcByKind.clear();
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         CloseScriptState();
         g_PktQuestMeetNpc.Init();
         g_bQuestScriptHandled = 0;
@@ -125,8 +126,8 @@ TEST_F(NpcDialogueRun, TheSampleNpcSpeaksAndOffersItsStore) {
     const std::u16string said = u"Well met, Hero. The road east is safe today.";
     EXPECT_EQ(sample.m_strSay, said);
     EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), said);
-    ASSERT_EQ(g_NpcDialog.GetControlCount(), 4);
-    auto* store = static_cast<CGUIButton*>(g_NpcDialog.GetControlAt(3));
+    ASSERT_EQ(g_NpcDialog.GetControlCount(), fixture::kNpcDialogFixedControls + 1);
+    auto* store = static_cast<CGUIButton*>(g_NpcDialog.GetControlAt(fixture::kNpcDialogFixedControls));
     EXPECT_EQ(store->m_nID, 49011);
     EXPECT_EQ(store->m_nKeptValue, kSampleNpc);
     EXPECT_EQ(std::u16string(store->m_szText), u"Store");
@@ -139,7 +140,7 @@ TEST_F(NpcDialogueRun, TheSampleNpcSpeaksAndOffersItsStore) {
     g_NpcDialog.SetLocation(100, 60);
     display.Device().Clear(0xFF000000u, 1.0f);
     display.Device().BeginScene();
-    g_NpcDialog.Render();
+    fixture::RenderNpcDialog();
     display.Device().EndScene();
     auto lit = [&](int x0, int y0, int x1, int y1) {
         int n = 0;
@@ -203,7 +204,7 @@ TEST_F(NpcDialogueRun, WithoutAScriptOrWithABrokenOneTheRunnerSaysSo) {
     g_mapNpcByKind[4210009] = &mute;
     EXPECT_FALSE(RunNpcSayScript(L, &mute));
     EXPECT_EQ(mute.m_strSay, u"Half");
-    EXPECT_EQ(g_NpcDialog.GetControlCount(), 3);
+    EXPECT_EQ(g_NpcDialog.GetControlCount(), fixture::kNpcDialogFixedControls);
 }
 
 TEST_F(NpcDialogueRun, TheSeanceCompanionSpeaksThroughItsOwnScript) {

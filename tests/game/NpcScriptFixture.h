@@ -23,7 +23,8 @@ extern "C" {
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 
 namespace npcfix {
@@ -52,8 +53,8 @@ protected:
         name.copy(g_MyInfoState.m_szName, name.size());
         L = OpenScriptState();
         ASSERT_NE(L, nullptr);
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         g_NpcDialog.SetLocation(0, 0);
         g_mapNpcByKind.clear();
         npc.m_nKind = kNpc;
@@ -62,7 +63,7 @@ protected:
     }
     void TearDown() override {
         g_mapNpcByKind.clear();
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         CloseScriptState();
         fixture::ResetMyInfoState();
         g_nNpcWarpValue = 0;
@@ -77,10 +78,10 @@ protected:
         }
         return {};
     }
-    // The script buttons: every control after the three fixed ones.
+    // The script buttons: every control after the fixed ones.
     std::vector<CGUIButton*> Buttons() {
         std::vector<CGUIButton*> out;
-        for (int i = 3; i < g_NpcDialog.GetControlCount(); ++i)
+        for (int i = fixture::kNpcDialogFixedControls; i < g_NpcDialog.GetControlCount(); ++i)
             out.push_back(static_cast<CGUIButton*>(g_NpcDialog.GetControlAt(i)));
         return out;
     }
@@ -91,7 +92,7 @@ protected:
         display.Device().Clear(0xFF000000u, 1.0f);
         display.Device().BeginScene();
         g_NpcDialog.SetVisible(true);
-        g_NpcDialog.Render();
+        fixture::RenderNpcDialog();
         display.Device().EndScene();
     }
     int Lit(int x0, int y0, int x1, int y1) {

@@ -74,6 +74,20 @@ TEST_F(NpcSpeech, SpeechIsCutAt1023AtEveryCopy) {
     EXPECT_EQ(Speech(), npc.m_strSay);
 }
 
+TEST_F(NpcSpeech, TheDialogTextNeverKeepsHalfASurrogatePair) {
+    const std::u16string pair = u"\U0001F600";
+    struct Case {
+        std::u16string text, kept;
+    } cases[] = {
+        {std::u16string(1022, u'a') + pair, std::u16string(1022, u'a')},  // the cut would split it
+        {std::u16string(1021, u'a') + pair, std::u16string(1021, u'a') + pair},  // it fits whole
+    };
+    for (const Case& c : cases) {
+        g_NpcDialog.SetSpeechText(c.text.c_str());
+        EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), c.kept);
+    }
+}
+
 TEST_F(NpcSpeech, WrongOrMissingArgumentsAreScriptErrors) {
     ASSERT_EQ(Run("NPC_SAY(4210002, 0, 'Kept')"), "");
     EXPECT_NE(Run("NPC_SAY('x', 0, 'Lost')"), "");

@@ -13,7 +13,8 @@
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
-#include "ui/NpcDialogPending.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "ScriptFixture.h"
 
 extern int32_t g_nQuestSelector;
@@ -40,13 +41,13 @@ protected:
         ScriptFixture::SetUp();
         fixture::ResetMyInfoState();
         g_MyInfoState.m_byLevel = 10;
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         ASSERT_EQ(Run(kQuestChunk), "");
         ASSERT_TRUE(texts.Loaded());
     }
     void TearDown() override {
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         for (int i = 0; i < g_TextEntryTable.nCount && i < kListTableEntries; ++i) g_TextEntryTable.entries[i] = {};
         g_TextEntryTable.nCount = 0;
         g_nQuestSelector = 0;
@@ -59,14 +60,14 @@ protected:
         for (int i = 0; i < g_NpcDialog.GetControlCount(); ++i) {
             CGUIControl* c = g_NpcDialog.GetControlAt(i);
             auto* b = dynamic_cast<CGUIButton*>(c);
-            if (!b || c->m_nID < 40000 || c->m_nID > 49499) continue;
+            if (!b || c->m_bKeep || c->m_nID < 40000 || c->m_nID > 49499) continue;
             out.push_back({c->m_nID, b->m_szText, c->GetY(), b->m_nKeptValue});
         }
         return out;
     }
     int Asked() { return std::stoi(Global("asked")); }
     fixture::ScopedTextTables texts{{{1022002, "%s [Lv.%d]"}, {1074017, "got %s x%d"}, {100063, "+%s x%d"}}, {}};
-    const int firstRow = CNpcDialogPending::kSpeechY + 15;  // below an empty speech text
+    const int firstRow = CNpcDialog::kSpeechY + 15;  // below an empty speech text
 };
 
 TEST_F(QuestButtons, AQuestIsOfferedByItsLevelOrAlwaysWithTheNeedInItsCaption) {

@@ -17,6 +17,7 @@ extern "C" {
 #include "core/ResourceConfig.h"
 #include "game/MyInfoState.h"
 #include "game/QuestMarks.h"
+#include "game/QuestRewards.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIListBox.h"
@@ -33,8 +34,9 @@ extern "C" {
 #include "support/QuestMessages.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "support/NpcDialogSetUp.h"
 #include "protocol/FieldMessageTable.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/GameDialogs.h"
 #include "world/NpcRegistry.h"
 
@@ -83,8 +85,8 @@ protected:
         giver.m_nKind = kGiver;
         giver.m_strScript = "./zKorea/Script/npc_1.luc";
         g_mapNpcByKind[kGiver] = &giver;
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         g_NpcDialog.SetSpeechText(u"Thank you.");
         // The quest item window and the chat window with its log.
         itemWindow.m_nID = 16024;
@@ -104,10 +106,13 @@ protected:
         itemWindow.RemoveAllControls();
         itemWindow.SetVisible(false);
         itemWindow.m_nID = 0;
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         g_mapNpcByKind.clear();
         for (int i = 0; i < 3; ++i) g_MyStage.m_apQuestMarkSprite[i] = nullptr;
         ResetQuestMarkCache();
+        // The delivered quest's rewards would stay on the NPC dialog's reward line.
+        ResetQuestReward();
+        ResetQuestItemReward();
         CloseScriptState();
         g_pResourceCfg = nullptr;
         fixture::ResetMyInfoState();

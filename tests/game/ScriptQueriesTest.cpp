@@ -18,10 +18,11 @@
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/ItemQueriesPending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/GameDialogs.h"
 #include "ScriptFixture.h"
 #include "support/MonsterDictionaryTable.h"
+#include "support/NpcDialogSetUp.h"
 
 namespace {
 
@@ -185,14 +186,16 @@ protected:
         fixture::SetMonsterName(2000001, u"Boar");
         ResetQuestReward();
         ResetQuestItemReward();
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
     }
     void TearDown() override {
         window.RemoveAllControls();
         window.SetVisible(false);
         fixture::ResetMonsterDictionary();
-        g_NpcDialog.Destroy();
+        ResetQuestReward();
+        ResetQuestItemReward();
+        fixture::DestroyNpcDialog();
         ScriptQueries::TearDown();
     }
     std::u16string StaticText(int id) { return window.GetStatic(id)->GetText(); }
@@ -279,7 +282,7 @@ TEST_F(QuestItemWindow, SetQuestStateShowsTheNpcDialogsRewardButton) {
     ASSERT_EQ(Run("SET_QUEST_STATE(1801, 0)"), "");
     for (int n = 0; n < 4; ++n) EXPECT_EQ(g_QuestReward[n].nId, 8010001 + n) << n;
     EXPECT_EQ(g_nRewardQuestId, 1801);
-    EXPECT_TRUE(g_NpcDialog.GetButton(CNpcDialogPending::kRewardButton)->m_bVisible);
+    EXPECT_TRUE(g_NpcDialog.GetButton(CNpcDialog::kRewardButton)->m_bVisible);
     EXPECT_EQ(g_bQuestScriptHandled, 1);
     ASSERT_EQ(Run("SET_QUEST_STATE(1802, 0)"), "");
     EXPECT_EQ(g_QuestReward[0].nId, 301);

@@ -21,7 +21,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/handlers/npc/NpcOptionDialogs.h"
 
 namespace {

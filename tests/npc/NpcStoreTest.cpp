@@ -26,7 +26,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/ItemQueriesPending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/handlers/npc/NpcStoreOpening.h"
 #include "ui/handlers/npc/NpcStorePurchase.h"

@@ -12,7 +12,7 @@
 #include "net/CFieldServer.h"
 #include "protocol/CBossClock.h"
 #include "support/ItemFileWriter.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 

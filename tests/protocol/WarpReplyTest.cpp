@@ -17,6 +17,7 @@
 #include "features/CTraGrEvent.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/TradeMessages.h"
@@ -24,6 +25,8 @@
 #include "protocol/WarpReplyPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
+#include "support/NpcDialogSetUp.h"
+#include "ui/NpcDialog.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -243,6 +246,24 @@ TEST_F(WarpReply, LeavingTheStartMapTakesBackTheSavedQuickSlotsOfTheEmptiedEntri
     EXPECT_TRUE(Left());
     EXPECT_EQ(g_QuickSlots[0][0].nID, 1002);
     EXPECT_EQ(g_QuickSlots[0][1].nID, 1001);  // an entry in use keeps its own
+}
+
+
+// The conversation the player sees is the dialog the builder listed as 40000, so leaving the map
+// closes it and hides its reward button.
+TEST_F(WarpReply, LeavingClosesTheNpcConversationOnScreen) {
+    fixture::BuildNpcDialog();
+    ASSERT_EQ(FindGameDialog(40000), &g_NpcDialog);
+    g_NpcDialog.SetSpeechText(u"Welcome, traveller.");
+    CGUIControl* reward = g_NpcDialog.FindControl(CNpcDialog::kRewardButton);
+    ASSERT_NE(reward, nullptr);
+    reward->SetVisible(true);
+    g_NpcDialog.SetVisible(true);
+    ASSERT_TRUE(Send(134, Reply(1, 4, 2)));
+    EXPECT_TRUE(Left());
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_FALSE(reward->GetVisible());
+    fixture::DestroyNpcDialog();
 }
 
 }  // namespace

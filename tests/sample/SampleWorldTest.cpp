@@ -29,6 +29,7 @@
 #include "support/NpcStoreTables.h"
 #include "support/ScopedCwd.h"
 #include "support/TestDisplay.h"
+#include "support/NpcDialogSetUp.h"
 #include "tables/TblClasses.h"
 #include "core/MapNumbers.h"
 #include "gui/CGUIButton.h"
@@ -36,7 +37,7 @@
 #include "gui/GuiEvents.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/handlers/npc/NpcStoreOpening.h"
 #include "ui/handlers/npc/NpcStoreState.h"
 #include "world/NpcRegistry.h"
@@ -169,8 +170,8 @@ TEST_F(SampleWorld, TheSampleNpcsStandNearTheEntryAndSayTheirLines) {
 TEST_F(SampleWorld, ThePedlarsStoreButtonOpensItsStoreOnTheSampleTables) {
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
         ASSERT_NE(OpenScriptState(), nullptr);
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         BuildCharacterDialogs();
         BuildPartyTradeDialogs();
         g_pNpcStorelTbl = new NpcStorelTbl;
@@ -197,7 +198,7 @@ TEST_F(SampleWorld, ThePedlarsStoreButtonOpensItsStoreOnTheSampleTables) {
         EXPECT_EQ(list->GetItem(1), nullptr);
         EXPECT_EQ(std::u16string(g_Dialog27000.GetStatic(27003)->GetText()), u"Pedlar's wares");
         DestroyGameDialogs();
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         delete g_pNpcStorelTbl;
         delete g_pNpcStoreItemTbl;
         g_pNpcStorelTbl = nullptr;

@@ -24,7 +24,7 @@
 #include "support/MotionWriter.h"
 #include "support/NpcTalkScripts.h"
 #include "support/SolidSprite.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "stage/MyStageKeysPending.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScopedWorldMap.h"
@@ -270,12 +270,21 @@ TEST_F(StageMouseRelease, ASeanceTalksThroughItsScriptOrRefuses) {
     seance->m_bActive = true;
     seance->m_nKind = kSeance;
     stage->m_nHoverSeanceId = kSeance;
-    // A script that says nothing and adds no answer takes a shown dialog away.
     cwd.Dir().Write("Script/seance_silent.luc", fixture::ScriptChunk(fixture::NpcTalkSilentFunctions()));
     seance->m_strScript = "./Script/seance_silent.luc";
+    // While the NPC dialog the player sees is shown, the release starts no talk (the dialog is
+    // moved away from the click, which would otherwise land on it).
+    g_NpcDialog.SetLocation(500, 400);
+    g_NpcDialog.SetSpeechText(u"Earlier.");
     g_NpcDialog.SetVisible(true);
     LUp(5, 5);
+    EXPECT_TRUE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"Earlier.");
+    // A script that says nothing and adds no answer leaves the dialog hidden.
+    g_NpcDialog.SetVisible(false);
+    LUp(5, 5);
     EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"");
     cwd.Dir().Write("Script/seance.luc", fixture::ScriptChunk(fixture::NpcTalkSpeakingFunctions("Ready.")));
     seance->m_strScript = "./Script/seance.luc";
     g_nSpecialMode = 2;

@@ -19,8 +19,9 @@
 #include "stage/MyStageKeysPending.h"
 #include "support/LearnedSkills.h"
 #include "support/StageActionFixture.h"
+#include "support/NpcDialogSetUp.h"
 #include "ui/CWindowMode.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 namespace {
 
@@ -253,8 +254,8 @@ protected:
         RegisterWindowModes(false);
         FindWindowMode(500012)->m_bOpen = 1;
         g_abPendingState[0] = 0;
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         g_NpcDialog.SetVisible(true);
         g_NpcDialog.GetButton(16014)->m_bPressed = true;
         g_SeanceAlbum.m_Album.SetVisible(true);
@@ -269,7 +270,7 @@ protected:
         g_WindowModeList.clear();
         g_abPendingState[0] = 0;
         g_NpcDialog.SetVisible(false);
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         g_SeanceAlbum.m_Album.SetVisible(false);
         StageMoveWalk::TearDown();
     }

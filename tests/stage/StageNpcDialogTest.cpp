@@ -85,7 +85,7 @@ TEST_F(NpcDialogOpen, AScriptThatNeitherSpeaksNorAddsButtonsClosesTheDialog) {
     stage->m_nNearNpcKind = kMute;
     EXPECT_FALSE(stage->OpenNpcDialog(1));
     EXPECT_FALSE(g_NpcDialog.IsVisible());
-    EXPECT_EQ(g_NpcDialog.GetControlCount(), 3) << "the last NPC's buttons are gone";
+    EXPECT_EQ(g_NpcDialog.GetControlCount(), fixture::kNpcDialogFixedControls) << "the last NPC's buttons are gone";
     EXPECT_EQ(stage->m_bNpcTalkShown, 0);
     EXPECT_EQ(stage->m_bNearNpcTalk, 0);
     EXPECT_EQ(stage->m_nNpcDialogTime, 0u);

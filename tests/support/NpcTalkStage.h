@@ -28,8 +28,9 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScriptWriter.h"
+#include "support/NpcDialogSetUp.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -59,8 +60,8 @@ protected:
         layer->Update();
         L = OpenScriptState();
         ASSERT_NE(L, nullptr);
-        g_NpcDialog.Destroy();
-        g_NpcDialog.Build();
+        fixture::DestroyNpcDialog();
+        fixture::BuildNpcDialog();
         g_mapNpcByKind.clear();
         project = std::make_unique<jProject>();
         map.SetBounds(RECT{0, 0, 2000, 1000});
@@ -77,7 +78,7 @@ protected:
         g_NpcDialog.SetVisible(false);
         g_NpcDialog.SetCallback(nullptr);
         g_NpcDialog.m_bFocus = false;
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         g_MessageBoxDialog.SetVisible(false);
         CloseScriptState();
         project->m_pMap = nullptr;

@@ -33,11 +33,12 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
+#include "support/NpcDialogSetUp.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "ui/CGUIListControl.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
 #include "tables/StringTbl.h"
@@ -219,7 +220,7 @@ TEST_F(MessageBoxAnswers, TheFeeIsWaivedForTheAccountFlagAndOnTheFreeMaps) {
 
 TEST_F(MessageBoxAnswers, ABlockedWarpRefusesHidesTheNpcDialogAndSendsNothing) {
     StartField();
-    g_NpcDialog.Build();
+    fixture::BuildNpcDialog();
     g_NpcDialog.SetVisible(true);
     g_bWarpBlocked = true;
     g_MyInfoState.m_i64Money = 100000;
@@ -230,7 +231,7 @@ TEST_F(MessageBoxAnswers, ABlockedWarpRefusesHidesTheNpcDialogAndSendsNothing) {
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     EXPECT_EQ(g_NpcWarpSource, 3);
     EXPECT_TRUE(SentOf(133).empty());
-    g_NpcDialog.Destroy();
+    fixture::DestroyNpcDialog();
 }
 
 TEST_F(MessageBoxAnswers, TheFriendAndRoomAnswersSendTheKeptNameAndForgetIt) {
@@ -358,7 +359,7 @@ TEST_F(MessageBoxAnswers, TheSupportAnswerQuitsAndLogsTheAddressOnlyFromAnOpenBo
 
 TEST_F(MessageBoxAnswers, TheOffersWithoutAFeeWarpAtOnceWithTheirArgument) {
     StartField();
-    g_NpcDialog.Build();
+    fixture::BuildNpcDialog();
     struct Case {
         const char* what;
         int kind, ok;
@@ -387,7 +388,7 @@ TEST_F(MessageBoxAnswers, TheOffersWithoutAFeeWarpAtOnceWithTheirArgument) {
         EXPECT_FALSE(g_NpcDialog.IsVisible());
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
-    g_NpcDialog.Destroy();
+    fixture::DestroyNpcDialog();
 }
 
 TEST_F(MessageBoxAnswers, TheTradeAndMatchAnswersSendTheirChoice) {

@@ -10,7 +10,7 @@
 #include "protocol/FieldSenders.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"

@@ -22,10 +22,11 @@
 #include "support/QuestTables.h"
 #include "support/QuestTreeFixture.h"
 #include "support/ScopedTextTables.h"
+#include "support/NpcDialogSetUp.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxTreePending.h"
 #include "ui/GuiHandlers2Pending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/windows/QuestTree.h"
@@ -71,12 +72,12 @@ protected:
         for (int id : {15349, 15350, 15351, 15353, 24231}) ASSERT_TRUE(j->AddButton(id, 0, 0, nullptr, 0, true));
         ASSERT_TRUE(j->AddCheckBox(15359, 0, 0, nullptr, 0, true, false));
         MakeDialog(16011, 0, 0, 10, 10)->SetVisible(false);
-        g_NpcDialog.Build();
+        fixture::BuildNpcDialog();
         for (int c = 0; c < 4; ++c) BuildQuestTreeNodes(c);
         CheckTab(16000, 16006);
     }
     void TearDown() override {
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         g_WorldMapRegionNames = m_savedRegions;
         fixture::ResetMyInfoState();
         // An accepted timed quest marks the leave checks outside the player record.
@@ -608,7 +609,7 @@ TEST_F(Completion, TheTimerOfTheQuestClosesWithIt) {
     g_MyInfoState.m_nPendingQuestID = 700 + 65536;  // compared as 16 bits
     FindGameDialog(16011)->SetVisible(true);
     g_NpcDialog.SetVisible(true);
-    CGUIButton* reward = g_NpcDialog.GetButton(CNpcDialogPending::kRewardButton);
+    CGUIButton* reward = g_NpcDialog.GetButton(CNpcDialog::kRewardButton);
     if (reward) reward->SetVisible(true);
     OnQuestComplete();
     EXPECT_EQ(g_MyInfoState.m_nPendingQuestTicks, 0);

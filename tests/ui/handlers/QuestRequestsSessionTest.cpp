@@ -28,8 +28,9 @@
 #include "support/QuestTables.h"
 #include "support/QuestWindows.h"
 #include "support/RecordImage.h"
+#include "support/NpcDialogSetUp.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/windows/QuestTree.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/NpcQuestAnswers.h"
@@ -60,12 +61,12 @@ protected:
         ASSERT_NE(m_journalTree, nullptr);
         ASSERT_TRUE(fixture::CheckQuestTab(m_window, 16044));
         ASSERT_TRUE(fixture::CheckQuestTab(m_journal, 15337));
-        g_NpcDialog.Build();
+        fixture::BuildNpcDialog();
         g_PktQuestMeetNpc = PKT_QUEST_MEET_NPC{};
         Start();
     }
     void TearDown() override {
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         g_WorldMapRegionNames = m_savedRegions;
         for (auto& d : m_windows) {
             const int at = g_GUIManager.m_Dialogs.IndexOf(d.get());

@@ -22,7 +22,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SharedHandlerOps.h"

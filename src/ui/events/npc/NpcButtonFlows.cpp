@@ -19,7 +19,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/npc/ExchangeCount.h"

@@ -5,7 +5,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 
 int FirstSlotHolding(int page, int32_t itemId) {
     if (page < 1 || page > MyInfoState::kInvenPages) return -1;

@@ -20,7 +20,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/WarpAnswers.h"

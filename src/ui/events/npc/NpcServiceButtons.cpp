@@ -44,7 +44,7 @@
 #include "ui/events/minigames/YutBoard.h"
 #include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/ParcelService.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"

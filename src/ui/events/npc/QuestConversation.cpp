@@ -21,7 +21,7 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "world/NpcRegistry.h"
 
 int32_t g_nQuestContentsPage = 0;

@@ -20,7 +20,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/WarpPoints.h"
 #include "ui/events/npc/NpcEventKit.h"

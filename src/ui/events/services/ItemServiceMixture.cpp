@@ -9,7 +9,7 @@
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiUtilities.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcessPending.h"

@@ -15,7 +15,7 @@
 #include "tables/TblClasses.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/features/IndunEntry.h"

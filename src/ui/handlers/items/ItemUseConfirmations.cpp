@@ -23,7 +23,7 @@
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 
 int32_t g_ExchangeItem = 0;

@@ -18,7 +18,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
 

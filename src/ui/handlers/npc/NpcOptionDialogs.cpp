@@ -17,7 +17,7 @@
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 
 int32_t g_nOptionDialogKind = 0;

@@ -12,7 +12,7 @@
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "world/jProject.h"
 

@@ -28,7 +28,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/handlers/npc/NpcStorePurchase.h"
 #include "ui/handlers/npc/NpcStoreState.h"

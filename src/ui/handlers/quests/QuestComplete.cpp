@@ -13,7 +13,7 @@
 #include "net/PacketRecords.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GameLookups.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/windows/QuestButtons.h"
@@ -121,5 +121,5 @@ void OnQuestComplete() {
         QcCloseWindow(GameWindow(questkit::kTimerWindow));
     }
     QcCloseWindow(g_NpcDialog);
-    if (CGUIControl* b = g_NpcDialog.FindControl(CNpcDialogPending::kRewardButton)) b->SetVisible(false);
+    if (CGUIControl* b = g_NpcDialog.FindControl(CNpcDialog::kRewardButton)) b->SetVisible(false);
 }

@@ -4,7 +4,7 @@
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GuiHandlers2Pending.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/windows/QuestButtons.h"

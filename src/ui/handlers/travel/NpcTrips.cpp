@@ -12,7 +12,7 @@
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/WarpAnswers.h"
 #include "protocol/FieldSenders.h"

@@ -12,7 +12,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/features/EventWindows.h"
 
 namespace {

@@ -16,10 +16,11 @@
 #include "stage/MyStageCountdowns.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PetRecords.h"
+#include "support/NpcDialogSetUp.h"
 #include "ui/CWindowMode.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/items/ItemProcessPending.h"
@@ -44,13 +45,13 @@ protected:
         BuildRankingDialogs();
         BuildCharacterDialogs();
         BuildNoticeDialogs();
-        g_NpcDialog.Build();
+        fixture::BuildNpcDialog();
         ResetServices();
         StartField();
     }
     void TearDown() override {
         ResetServices();
-        g_NpcDialog.Destroy();
+        fixture::DestroyNpcDialog();
         DestroyGameDialogs();
         LoadPetRows({});
         AnswerSession::TearDown();

@@ -18,6 +18,7 @@
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
+#include "ui/NpcDialog.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"

@@ -9,7 +9,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "ui/CGUIListControl.h"
 #include "ui/InvenGridState.h"
-#include "ui/NpcDialogPending.h"
+#include "ui/NpcDialog.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/handlers/items/ItemUseConfirmations.h"
 
