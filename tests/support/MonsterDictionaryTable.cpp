@@ -1,5 +1,7 @@
 #include "support/MonsterDictionaryTable.h"
 
+#include <new>
+
 #include "data/CEtbTable.h"
 #include "features/MonsterDictionary.h"
 #include "support/EtbWriter.h"
@@ -95,6 +97,9 @@ void SetRegisteredPiece(int32_t pieceId) {
 void ResetMonsterDictionary() {
     Rows().clear();
     Pieces().clear();
+    // The book also keeps the band and the spread it last showed: a fresh one forgets them.
+    g_MonsterDictionary.~MonsterDictionary();
+    new (&g_MonsterDictionary) MonsterDictionary();
     LoadMonsterRows({});
 }
 
