@@ -240,6 +240,7 @@ int main(int argc, char** argv) {
     size_t tradeAnswersSeen = 0;
     size_t chatLinesSeen = 0;
     size_t deathWordsSeen = 0;
+    size_t fortuneWordsSeen = 0;
     size_t nameChecksSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
@@ -320,12 +321,8 @@ int main(int argc, char** argv) {
             // The greeting: a yellow notice and an announcement across the notice box.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
             field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
-            // A sample divination: an item reward and the slime's monster card.
-            {
-                fixture::RecordBodyWriter fortune(24);
-                fortune.Put<int32_t>(12, 0).Put<int32_t>(16, 100).Put<int32_t>(20, 203);
-                field.SendMessage(fixture::GamePacket(2060, fortune.Bytes()));
-            }
+            // The sample divination waits for the word "fortune" (below): its table takes every
+            // click while it is open, which kept the menu bar shut on entry.
             // Three new daily missions (the banner announces them) and two waiting gifts (the gift
             // doll walks in).
             field.SendMessage(fixture::SampleDailyMissionsPacket());
@@ -489,6 +486,16 @@ int main(int argc, char** argv) {
             death.Put<int16_t>(20, 600).Put<int16_t>(22, 640);
             field.SendMessage(fixture::GamePacket(72, death.Bytes()));
             std::printf("local_servers: the local player dies, the revival menu shows\n");
+        }
+        // Saying "fortune" deals the sample divination: an item reward and the slime's monster
+        // card.
+        for (; fortuneWordsSeen < requests.size(); ++fortuneWordsSeen) {
+            const std::vector<uint8_t>& p = requests[fortuneWordsSeen].packet;
+            if (p.size() != 240 || (p[2] | p[3] << 8) != 23 || std::memcmp(p.data() + 40, "fortune", 8) != 0) continue;
+            fixture::RecordBodyWriter fortune(24);
+            fortune.Put<int32_t>(12, 0).Put<int32_t>(16, 100).Put<int32_t>(20, 203);
+            field.SendMessage(fixture::GamePacket(2060, fortune.Bytes()));
+            std::printf("local_servers: a divination dealt\n");
         }
         std::fflush(stdout);
     }

@@ -1,0 +1,13 @@
+#pragma once
+// The trade question the second player of the local world asks, for the sample string table:
+// without it the question box shows no words a newcomer can answer.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleTradeTexts();
+
+}  // namespace fixture
