@@ -29,7 +29,7 @@ bool Save(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
     return static_cast<bool>(f);
 }
 
-FrameRecord Picture(int w, int h, uint16_t (*pixel)(int x, int y, int i), int i) {
+FrameRecord MonsterPicture(int w, int h, uint16_t (*pixel)(int x, int y, int i), int i) {
     std::vector<uint16_t> px(static_cast<size_t>(w * h));
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) px[static_cast<size_t>(y * w + x)] = pixel(x, y, i);
@@ -62,14 +62,14 @@ bool WriteSampleMonsterDictionary(const std::filesystem::path& root) {
             return false;
     }
     std::vector<FrameRecord> pictures, masks, stars;
-    for (int i = 0; i < static_cast<int>(Rows().size()); ++i) pictures.push_back(Picture(kW, kH, Monster, i));
-    for (int k = 0; k < 9; ++k) masks.push_back(Picture(kW, kH, Mask, k));
-    for (int f = 0; f < 6; ++f) stars.push_back(Picture(60, 60, Star, f));
+    for (int i = 0; i < static_cast<int>(Rows().size()); ++i) pictures.push_back(MonsterPicture(kW, kH, Monster, i));
+    for (int k = 0; k < 9; ++k) masks.push_back(MonsterPicture(kW, kH, Mask, k));
+    for (int f = 0; f < 6; ++f) stars.push_back(MonsterPicture(60, 60, Star, f));
     std::vector<jMotionFrame> frames;
     for (int16_t f = 0; f < 6; ++f) frames.push_back(Frame(3, f));
     return Save(root / "Mon_Dic_Image.spr", WriteSprite("mondic", "mondic", pictures)) &&
            Save(root / "Mon_Dic_Mask.spr", WriteSprite("mondic", "mondic", masks)) &&
-           Save(root / "MonDic_Gray.spr", WriteSprite("mondic", "mondic", {Picture(kW, kH, Grey, 0)})) &&
+           Save(root / "MonDic_Gray.spr", WriteSprite("mondic", "mondic", {MonsterPicture(kW, kH, Grey, 0)})) &&
            Save(root / "MonPieceFull.spr", WriteSprite("mondic", "mondic", stars)) &&
            Save(root / "MonPieceFull.mot", SimpleMotion(frames));
 }
