@@ -227,6 +227,16 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     strikes[166] = 23;
     strikes[167] = 4;
     out->push_back(strikes);
+    // A skill run whose record gives a speed far past any map.
+    std::vector<uint8_t> run(260, 0);
+    for (int l = 0; l < kSkillLevels; ++l) {
+        const float v = 1.5e16f;
+        std::memcpy(run.data() + 4 * l, &v, sizeof v);
+    }
+    run[160] = 5;
+    run[165] = 1;
+    run[166] = 15;
+    out->push_back(run);
     out->push_back(std::vector<uint8_t>(260, 0xFF));
 
     // The skill actions: a volley at four targets, the wind-up of a held shot, a knock-back

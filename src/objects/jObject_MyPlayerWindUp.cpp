@@ -1,6 +1,9 @@
 // The wind-up of the local player's skills (action 10): when its motion has run out, the
 // skill step picks the action that plays the skill, seeds that action's frame holds and makes
 // the skill's first effects.
+#include <algorithm>
+#include <cmath>
+
 #include "core/CLog.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
@@ -14,6 +17,15 @@
 using namespace skillstep;
 
 namespace {
+
+// The largest run speed a skill record may give, either way: the bound of the speeds a peer sends.
+constexpr float kMaxRunSpeedMyPlayerWindUp = 100.0f;
+
+// A speed that is no number stops the run; any other is held within the bound.
+float HeldRunSpeed(float v) {
+    if (!std::isfinite(v)) return 0.0f;
+    return std::clamp(v, -kMaxRunSpeedMyPlayerWindUp, kMaxRunSpeedMyPlayerWindUp);
+}
 
 // A dash's vertical part: exactly 1.0 is the surface the dash started on.
 float DashDyMyPlayerWindUp(const MapStep& s) { return s.dy == 1.0f ? 0.0f : s.dy; }
@@ -249,7 +261,9 @@ void jObject_MyPlayer::ProcessSkillWindUp() {
         float v3 = 0.0f, v2 = 0.0f;
         SkillValue(*this, 3, &v3);
         SkillValue(*this, 2, &v2);
-        m_fSpeed = v3 + 2.0f;
+        // The run speed comes from the skill file: held to the bound of every other speed taken
+        // from outside, so that the move code's whole-pixel steps stay in range and finite.
+        m_fSpeed = HeldRunSpeed(v3 + 2.0f);
         m_fSkillRunLeft = v2 * 50.0f;
         if (jObject_Effect* e = g_MyStage.CreateMySkillEffect(this, m_sSkillEffectKind, 1, 1, 0, 0)) e->ChangeAction(1);
         break;

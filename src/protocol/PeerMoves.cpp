@@ -224,10 +224,10 @@ void MyStage::ApplyPlayerPose(const uint8_t* d) {
 void MyStage::ApplyPlayerJump(const uint8_t* d) {
     const int32_t index = PeerField<int32_t>(d, 12);
     const int8_t kind = static_cast<int8_t>(d[16]);
-    float x = 0.0f, y = 0.0f, speed = 0.0f;
-    const float rise = PeerField<float>(d, 32);
+    float x = 0.0f, y = 0.0f, speed = 0.0f, rise = 0.0f;
+    // The rise is a speed too: held to the same bound, since the air step turns it into pixels.
     if (!PeerPlace(PeerField<float>(d, 20), PeerField<float>(d, 24), &x, &y) ||
-        !PeerSpeed(PeerField<float>(d, 28), &speed) || !std::isfinite(rise)) {
+        !PeerSpeed(PeerField<float>(d, 28), &speed) || !PeerSpeed(PeerField<float>(d, 32), &rise)) {
         g_Log.Write("UDP jump of player %d with a value that is no number, dropped", index);
         return;
     }

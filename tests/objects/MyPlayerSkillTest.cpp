@@ -3,6 +3,8 @@
 // step on a floor of our grid writer with the effects read back from the world's effect pool.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "data/M000011Tbl.h"
@@ -206,6 +208,32 @@ TEST_F(MyPlayerSkill, TheSkillRunNeedsARecordAndALevelBelowForty) {
             EXPECT_EQ(p->m_nSkillID, 0);
             EXPECT_TRUE(Pool().empty());
         }
+    }
+}
+
+// A run speed of the skill file far outside any map (or no number) must not reach the move code's
+// whole-pixel steps as it is: there it would overflow an int or loop for ever.
+TEST_F(MyPlayerSkill, TheSkillRunSpeedOfTheFileIsHeldToTheBound) {
+    struct Case {
+        float row3, speed;
+    };
+    const Case cases[] = {{1.5e16f, 100.0f}, {-1.0e9f, -100.0f}, {98.0f, 100.0f}, {97.0f, 99.0f},
+                          // a value that is no number is read as 0: the run's base speed alone
+                          {std::numeric_limits<float>::infinity(), 2.0f}};
+    for (const Case& c : cases) {
+        static float row3;
+        row3 = c.row3;
+        g_M000011Tbl = M000011Tbl();
+        Record(20001, 4, [](int row, int) { return row == 3 ? row3 : 1.0f; });
+        Use(10, 20001, 15, 1300);
+        AtMotionEnd();
+        p->ProcessSkillWindUp();
+        EXPECT_EQ(p->GetAction(), 2) << c.row3;
+        EXPECT_FLOAT_EQ(p->m_fSpeed, c.speed) << c.row3;
+        // A step of the run with the held speed ends, at a finite place.
+        p->RunActionRoutine(p->GetAction());
+        p->GroundMove();
+        EXPECT_TRUE(std::isfinite(p->m_dX.Get())) << c.row3;
     }
 }
 

@@ -169,6 +169,33 @@ TEST_F(PeerSync, AFarPlaceIsHeldWithinReachAndAPlaceThatIsNoNumberIsDropped) {
     }
 }
 
+// A jump's rise is a speed of the peer: one far past any map is held to the peer speeds' bound,
+// so that the air step's whole-pixel rows stay in range; one that is no number drops the jump.
+TEST_F(PeerSync, AJumpsRiseIsHeldToThePeerSpeedBound) {
+    jObject_Player* p = Remote(3, kPeer);
+    struct Case {
+        float rise, held;
+    };
+    const Case cases[] = {{-1.0e20f, -100.0f}, {-12.0f, -12.0f}};
+    for (const Case& c : cases) {
+        Datagram d = fixture::UdpMessage(42, 40, kPeer);
+        PutAt(d, 12, int32_t{kPeer});
+        PutAt(d, 20, 300.0f);
+        PutAt(d, 24, 200.0f);
+        PutAt(d, 28, 0.0f);
+        PutAt(d, 32, c.rise);
+        FromPeer(d);
+        EXPECT_FLOAT_EQ(p->m_fMaxSpeed, c.held) << c.rise;
+    }
+    Datagram bad = fixture::UdpMessage(42, 40, kPeer);
+    PutAt(bad, 12, int32_t{kPeer});
+    PutAt(bad, 20, 500.0f);
+    PutAt(bad, 24, 200.0f);
+    PutAt(bad, 32, NAN);
+    FromPeer(bad);
+    EXPECT_NEAR(p->GetX(), 300.0, 1e-6);
+}
+
 TEST_F(PeerSync, AnAffiliationIndexBelowOneNamesNoGuild) {
     jObject_Player* p = Remote(3, kPeer);
     for (int32_t v1 : {0, -7, INT32_MIN}) {
