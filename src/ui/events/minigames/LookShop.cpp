@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kLookWindow = 71605, kGrid = 71612, kNameStatic = 71607, kPriceStatic = 71608;
+constexpr int kLookWindow = 71605, kLookShopGrid = 71612, kNameStatic = 71607, kPriceStatic = 71608;
 constexpr int kEyeRadio = 71609, kHairRadio = 71610, kSkinRadio = 71611;
 constexpr int kGridColumns = 4;
 constexpr int32_t kCoupon = 8990168;
@@ -57,7 +57,7 @@ void ListLooks(const LookKind& kind, const CGrowArray<ItemRec9010000>& records) 
     if (!d) return;
     g_n71605Count = 0;
     SelectOnly(d, kind.radio);
-    CGUIInvenListBox* grid = d->GetInvenListBox(kGrid);
+    CGUIInvenListBox* grid = d->GetInvenListBox(kLookShopGrid);
     if (grid) grid->m_nSelected = -1;
     ClearText(d, kNameStatic);
     ClearText(d, kPriceStatic);
@@ -105,7 +105,7 @@ void ListHairLooks() { ListLooks(kHair, g_ItemManager.Items().cat17); }
 
 void BuyLook() {
     CGUIDialog* d = FindGameDialog(kLookWindow);
-    CGUIInvenListBox* grid = d ? d->GetInvenListBox(kGrid) : nullptr;
+    CGUIInvenListBox* grid = d ? d->GetInvenListBox(kLookShopGrid) : nullptr;
     const int cell = grid ? grid->m_nSelected : -1;
     if (cell < 0 || cell >= g_n71605Count || cell >= kCandidates) return RefuseBox(1074608);
     const _ITEM_INFO& look = g_a71605List[cell];

@@ -52,7 +52,7 @@ int ItemGrade(int32_t item) {
 }
 
 // The count held at an inventory page (1-5) and slot; 0 for a place outside the pages.
-int HeldCount(int page, int slot) {
+int ItemUseAnswersChecksHeldCount(int page, int slot) {
     if (page < 1 || page > MyInfoState::kInvenPages || slot < 0 || slot >= MyInfoState::kInvenSlots) return 0;
     const _ITEM_INFO& r = g_MyInfoState.m_aInven[page - 1][slot];
     return r.nItemID > 0 ? r.sCount : 0;
@@ -89,7 +89,7 @@ void UseItemWithQuantity() {
     int16_t quantity = static_cast<int16_t>(plat::Wtoi(text));
     if (quantity == 0) quantity = 1;
     ItemQuantityActionPending& action = g_ItemQuantityActionPending;
-    if (HeldCount(action.byPage, action.bySlot) < quantity) return RefuseBox(1042044);
+    if (ItemUseAnswersChecksHeldCount(action.byPage, action.bySlot) < quantity) return RefuseBox(1042044);
     const int32_t value = action.nValue;
     const uint8_t page = action.byPage, slot = action.bySlot;
     action.nValue = -1;
