@@ -366,7 +366,7 @@ void FinishAnswer(CGUIDialog& box) {
 }
 
 // The typed text, at most 32 units (100 for the money purposes).
-std::u16string TypedText(CGUIDialog& box, int purpose) {
+std::u16string InputBoxTypedText(CGUIDialog& box, int purpose) {
     CGUIIMEEditBox* edit = box.GetIMEEditBox(kEdit);
     if (!edit) return {};
     const size_t limit = purpose == 8 || purpose == 9 ? 100 : 32;
@@ -379,7 +379,7 @@ void OnOk() {
     CGUIDialog& box = g_InputBoxDialog2;
     CGUIButton* ok = box.GetButton(kOk);
     const int purpose = ok ? ok->m_nKeptValue : 0;
-    std::u16string typed = TypedText(box, purpose);
+    std::u16string typed = InputBoxTypedText(box, purpose);
     const bool keepOpen = RunInputBoxPurpose(purpose, typed);
     // What was typed (a room password among it) is not kept past its answer.
     std::fill(typed.begin(), typed.end(), u'\0');

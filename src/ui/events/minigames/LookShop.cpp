@@ -23,7 +23,7 @@
 namespace {
 
 constexpr int kLookWindow = 71605, kLookShopGrid = 71612, kNameStatic = 71607, kPriceStatic = 71608;
-constexpr int kEyeRadio = 71609, kHairRadio = 71610, kSkinRadio = 71611;
+constexpr int kLookShopEyeRadio = 71609, kLookShopHairRadio = 71610, kLookShopSkinRadio = 71611;
 constexpr int kGridColumns = 4;
 constexpr int32_t kCoupon = 8990168;
 constexpr int kCouponPage = 4;
@@ -36,15 +36,15 @@ struct LookKind {
     bool eitherSexFits;  // a record of sex 0 fits every player
     int32_t skipped[2];
 };
-constexpr LookKind kEyes{kEyeRadio, 9110000, 9209999, PlayerRecordFields::kWornEye, false, {9150971, 9150972}};
-constexpr LookKind kHair{kHairRadio, 9010000, 9109999, PlayerRecordFields::kWornHair, true, {0, 0}};
+constexpr LookKind kEyes{kLookShopEyeRadio, 9110000, 9209999, PlayerRecordFields::kWornEye, false, {9150971, 9150972}};
+constexpr LookKind kHair{kLookShopHairRadio, 9010000, 9109999, PlayerRecordFields::kWornHair, true, {0, 0}};
 
 int32_t WornLook(int field) {
     return g_pMyPlayer ? g_pMyPlayer->m_anWorn[field] : 0;
 }
 
 void SelectOnly(CGUIDialog* d, int radio) {
-    for (int id : {kEyeRadio, kHairRadio, kSkinRadio})
+    for (int id : {kLookShopEyeRadio, kLookShopHairRadio, kLookShopSkinRadio})
         if (CGUIRadioButton* r = d->GetRadioButton(id)) r->CGUICheckBox::SetCheckedInternal(id == radio, false);
 }
 

@@ -45,7 +45,7 @@ int32_t TargetItemOfTab() {
     return g_MyInfoState.m_aInven[tab - 1][slot].nItemID;
 }
 
-int ItemGrade(int32_t item) {
+int ItemUseGrade(int32_t item) {
     if (item == 8990158 || item == 8990160) return 5;
     if (item == 8990159) return 6;
     return item % 10;
@@ -67,7 +67,7 @@ void CheckEquipGrade() {
     if (stored == 0) return SendItemUse(g_nUsePage, g_ItemUseRemembered.nCell);
     int storedGrade = stored % 10;
     if (storedGrade == 7) storedGrade = 5;
-    const int itemGrade = ItemGrade(item);
+    const int itemGrade = ItemUseGrade(item);
     if (storedGrade < itemGrade) AskBox(1073075, 38057);
     else if (storedGrade == itemGrade) AskBox(1072034, 38057);
     else RefuseBox(1072022);
