@@ -606,6 +606,62 @@ def namespace_names(root):
     return found
 
 
+HEADER_NAMES = {}
+INCLUDES = {}
+QUOTED = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def header_names(path):
+    """The names a header declares at namespace scope, whatever their linkage (a::Name)."""
+    if path not in HEADER_NAMES:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        out = Names(everything=True)
+        walk(tokens(strip(text)), 0, [], False, out, set())
+        HEADER_NAMES[path] = {k for k, kind in out.names.items() if not kind.startswith("using ")}
+    return HEADER_NAMES[path]
+
+
+def reached_headers(path, root):
+    """The project headers a file includes, itself or through them."""
+    if path in INCLUDES:
+        return INCLUDES[path]
+    INCLUDES[path] = set()
+    found = set()
+    with open(path, encoding="utf-8", errors="replace") as f:
+        names = QUOTED.findall(f.read())
+    for name in names:
+        for base in (os.path.dirname(path), os.path.join(root, "src"), os.path.join(root, "tests")):
+            candidate = os.path.normpath(os.path.join(base, name))
+            if os.path.isfile(candidate):
+                found.add(candidate)
+                found |= reached_headers(candidate, root)
+                break
+    INCLUDES[path] = found
+    return found
+
+
+def header_clashes(group, root):
+    """[(name, [(kind, file)...])] for a file-local name of one file that a header another file of
+    `group` includes declares in the same namespace: the other file's uses of it meet both."""
+    reach = {path: reached_headers(path, root) for path in group}
+    found = []
+    for path in group:
+        mine = file_locals(path)
+        others = set()
+        for other in group:
+            if other != path:
+                others |= reach[other]
+        for header in sorted(others):
+            if not header.endswith((".h", ".hpp")):
+                continue
+            for name in sorted(set(mine) & header_names(header)):
+                if mine[name] == "constant":
+                    continue  # the definition of the header's own extern constant
+                found.append((name, [(mine[name], path), ("declared", header)]))
+    return found
+
+
 def opened_namespaces(path):
     """The namespaces a file opens (using namespace N;), at its file scope or in a function: there
     too N's names stand beside the global ones for lookup."""
@@ -700,6 +756,10 @@ def load_isolate(root):
 def report(label, group, root):
     faults = 0
     for name, where in clashes(group):
+        files = ", ".join(f"{os.path.relpath(p, root)} ({kind})" for kind, p in where)
+        print(f"{label}: {name}: {files}")
+        faults += 1
+    for name, where in header_clashes(group, root):
         files = ", ".join(f"{os.path.relpath(p, root)} ({kind})" for kind, p in where)
         print(f"{label}: {name}: {files}")
         faults += 1

@@ -12,6 +12,7 @@ import check_unity  # noqa: E402
 
 FIRST = r'''
 #include "a.h"
+#include "Shared.h"
 #define VD_LEFT 1
 #define VD_UNDONE 2
 namespace {
@@ -47,6 +48,7 @@ namespace outer { namespace { int Row = 1; } }  // another namespace's name
 #undef VD_UNDONE
 int VD_LEFT_SEEN = 0;
 int Uses() { return VD_LEFT; }
+namespace { int Lookup(int id) { return id; } }  // the header of the other file's: a clash
 '''
 
 
@@ -74,6 +76,14 @@ class CheckUnity(unittest.TestCase):
         found = {name for name, _ in check_unity.clashes([self.first, self.second])}
         for name in ("count", "Shared", "Spare", "Draw", "Row", "kPlain", "x", "text", "VD_UNDONE"):
             self.assertNotIn(name, found)
+
+    def test_a_name_a_header_of_the_other_file_declares_is_a_clash(self):
+        with open(os.path.join(self.dir.name, "Shared.h"), "w") as f:
+            f.write("#pragma once\nint Lookup(int id);\nstruct Front { int Draw(int count); };\n")
+        found = {name: [p for _, p in where] for name, where in
+                 check_unity.header_clashes([self.first, self.second], self.dir.name)}
+        self.assertEqual(found.get("Lookup"), [self.second, os.path.join(self.dir.name, "Shared.h")])
+        self.assertNotIn("Draw", found)
 
     def test_a_macro_left_defined_is_a_file_local_name(self):
         names = check_unity.file_locals(self.first)
