@@ -12,7 +12,7 @@ void PutWord(uint8_t* p, uint32_t v) {
     p[2] = static_cast<uint8_t>(v >> 16);
     p[3] = static_cast<uint8_t>(v >> 24);
 }
-uint32_t GetWord(const uint8_t* p) {
+uint32_t StreamCipherGetWord(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
@@ -117,7 +117,7 @@ int CStreamCipher::DecryptWithCrc(int n, const uint8_t* in, uint8_t* out) const 
     if (n < 4 || !in || !out) return -1;
     const size_t body = static_cast<size_t>(n) - 4;
     Transform(in, out, static_cast<size_t>(n));
-    return GetWord(out + body) == Crc32(out, body, kCrcStart) ? n - 4 : -1;
+    return StreamCipherGetWord(out + body) == Crc32(out, body, kCrcStart) ? n - 4 : -1;
 }
 
 bool CStreamCipher::EncryptAppendCrc(int n, const uint8_t* plain, int* outLength, uint8_t* out) const {
@@ -132,7 +132,7 @@ bool CStreamCipher::CheckCrcDecrypt(int n, const uint8_t* in, int* outLength, ui
     if (n < 4 || !in || !out || !outLength) return false;
     const size_t body = static_cast<size_t>(n) - 4;
     *outLength = n - 4;
-    if (GetWord(in + body) != Crc32(in, body, kCrcStart)) return false;
+    if (StreamCipherGetWord(in + body) != Crc32(in, body, kCrcStart)) return false;
     Transform(in, out, body);
     return true;
 }

@@ -282,7 +282,7 @@ uint32_t CheckHeader(const uint8_t (&header)[kHeaderBytes], int64_t fileSize) {
     return size;
 }
 
-void Install(std::vector<uint8_t>&& block) {
+void ThaiWordBreakInstall(std::vector<uint8_t>&& block) {
     g_dict = std::move(block);
     g_loaded = true;
 }
@@ -314,7 +314,7 @@ bool LoadThaiDictionary() {
         g_Log.Write("dict.lex: short read (%zu of %u bytes)", got, size);
         return false;
     }
-    Install(std::move(block));
+    ThaiWordBreakInstall(std::move(block));
     return true;
 }
 
@@ -327,7 +327,7 @@ bool LoadThaiDictionaryImage(const uint8_t* data, size_t size) {
     std::memcpy(header, data, kHeaderBytes);
     const uint32_t block = CheckHeader(header, static_cast<int64_t>(size));
     if (!block) return false;
-    Install(std::vector<uint8_t>(data + kHeaderBytes, data + kHeaderBytes + block));
+    ThaiWordBreakInstall(std::vector<uint8_t>(data + kHeaderBytes, data + kHeaderBytes + block));
     return true;
 }
 

@@ -118,7 +118,7 @@ void Index(FilterList& l) {
     }
 }
 
-void Build(FilterList& l, const char (&words)[kFilterWordCount][kFilterWordBytes]) {
+void WordFilterBuild(FilterList& l, const char (&words)[kFilterWordCount][kFilterWordBytes]) {
     size_t used = 0;
     // Appends one slot's line; false once the list is full.
     auto add = [&](const char* entry) {
@@ -305,8 +305,8 @@ int MaskDigits(Ch* text, size_t limit) {
 
 }  // namespace
 
-void BuildChatFilterList() { Build(g_ChatList, g_aszChatFilterWord); }
-void BuildNameFilterList() { Build(g_NameList, g_aszNameFilterWord); }
+void BuildChatFilterList() { WordFilterBuild(g_ChatList, g_aszChatFilterWord); }
+void BuildNameFilterList() { WordFilterBuild(g_NameList, g_aszNameFilterWord); }
 const char* GetChatFilterList() { return g_ChatList.text; }
 const char* GetNameFilterList() { return g_NameList.text; }
 

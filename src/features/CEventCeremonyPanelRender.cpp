@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr uint32_t kWhite = 0xFFFFFFFFu;
+constexpr uint32_t kCeremonyPanelWhite = 0xFFFFFFFFu;
 
 std::u16string CeremonyText(int id) {
     const char16_t* t = GetStringText(id);
@@ -114,14 +114,14 @@ void CEventCeremonyPanel::Render() {
     SelectFontSlot(1);
     for (const SceneRow& r : kScenes) {
         if (r.kind != m_nKind) continue;
-        CeremonyDrawSprite(496, r.backFrame, 0 - ox, 416 - oy, kWhite);
-        CeremonyDrawSprite(497, r.plateFrame, 250 - ox, 422 - oy, kWhite);
-        CeremonyDrawSprite(495, r.charFrame, 0 - ox, d.m_y - h0 + r.charLift - oy, kWhite);
-        CeremonyDrawPanelText(300 - ox, 470 - oy, static_cast<float>(r.boxWidth), CeremonyText(r.text), 0.8f, kWhite);
+        CeremonyDrawSprite(496, r.backFrame, 0 - ox, 416 - oy, kCeremonyPanelWhite);
+        CeremonyDrawSprite(497, r.plateFrame, 250 - ox, 422 - oy, kCeremonyPanelWhite);
+        CeremonyDrawSprite(495, r.charFrame, 0 - ox, d.m_y - h0 + r.charLift - oy, kCeremonyPanelWhite);
+        CeremonyDrawPanelText(300 - ox, 470 - oy, static_cast<float>(r.boxWidth), CeremonyText(r.text), 0.8f, kCeremonyPanelWhite);
     }
     SelectFontSlot(0);
     if (m_nKind != kKindCeremony) return;
-    CeremonyDrawSprite(496, 0, 0 - ox, 416 - oy, kWhite);
+    CeremonyDrawSprite(496, 0, 0 - ox, 416 - oy, kCeremonyPanelWhite);
     DrawCeremony();
     const uint32_t frame = CeremonyGrey(g_nCeremonyFrameAlpha);
     CeremonyDrawSprite(497, 0, 280 - ox, 422 - oy, frame);
@@ -138,7 +138,7 @@ void CEventCeremonyPanel::ActPartner(jObject_Player* preview, int& step, int& an
     if (preview) {
         preview->SetDirection(-1);
         preview->SetPos(GetScreenWidth() - 100, 600);
-        if (t <= drawnUpTo) preview->DrawCharacter(RECT{0, 0, 0, 0}, kWhite, 2.5f, 0);
+        if (t <= drawnUpTo) preview->DrawCharacter(RECT{0, 0, 0, 0}, kCeremonyPanelWhite, 2.5f, 0);
     }
     int& text = g_nCeremonyTextAlpha;
     int& frame = g_nCeremonyFrameAlpha;

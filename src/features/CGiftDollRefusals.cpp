@@ -27,7 +27,7 @@
 
 namespace {
 
-bool Shown(int id) {
+bool GiftDollShown(int id) {
     const CGUIDialog* d = FindGameDialog(id);
     return d && d->IsVisible();
 }
@@ -66,11 +66,11 @@ constexpr Refusal kRefusals[] = {
     {[] { return S().nInvenState >= 1; }, 1090037},
     {[] { return S().anGuiPair[0] != -1 && S().anGuiPair[1] != -1; }, 1030032},
     {[] { return S().nLocalFlagCell == 1; }, 1020048},
-    {[] { return Shown(27000); }, 1110009},
-    {[] { return Shown(71542); }, 1043014},
-    {[] { return Shown(70385); }, 1080110},
+    {[] { return GiftDollShown(27000); }, 1110009},
+    {[] { return GiftDollShown(71542); }, 1043014},
+    {[] { return GiftDollShown(70385); }, 1080110},
     {[] { return CDivination::IsOpen(); }, 1033005},
-    {[] { return Shown(35400); }, 1051052},
+    {[] { return GiftDollShown(35400); }, 1051052},
     {[] { return S().abyPlayerStates[0] || S().abyPlayerStates[1] || S().abyPlayerStates[2]; }, 1030058},
     {[] { return S().abyPlayerStates2[0] || S().abyPlayerStates2[1] || S().abyPlayerStates2[2]; }, 1090112},
     {[] { return IsDungeonTheme(0); }, 1100096},
@@ -84,7 +84,7 @@ constexpr Refusal kRefusals[] = {
     {[] { return Work(500012); }, 1080052},
     {[] { return Work(500013); }, 1082015},
     {[] { return Work(500019); }, 210011},
-    {[] { return Shown(71490) && S().bDialog71490Flag != 0; }, 1043015},
+    {[] { return GiftDollShown(71490) && S().bDialog71490Flag != 0; }, 1043015},
     {[] { return Work(500057); }, 1016097},
     {[] { return g_pGembleSystem && g_pGembleSystem->IsShow(); }, kGambleText},
     {[] { return COXQuiz::IsQuizMap(); }, 1140002},
@@ -102,7 +102,7 @@ std::u16string RefusalText(int id) {
 }  // namespace
 
 bool CGiftDoll::CanOpenGiftWindow() {
-    s_bWorkShown = Shown(800000);
+    s_bWorkShown = GiftDollShown(800000);
     for (const Refusal& r : kRefusals) {
         if (!r.holds()) continue;
         if (r.text == kSystemLine) {

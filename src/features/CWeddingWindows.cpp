@@ -35,9 +35,9 @@ constexpr int kCardEdits = 29531, kCardOk = 29536, kCardCancel = 29537;
 constexpr int kGetCardOk = 29543, kGetCardCancel = 29544;
 constexpr int kMoneyClose = 1, kMoneyTotal = 29546, kCollect = 29547, kFirstTab = 29578;
 
-int FrameW(jSprite* s) { return SpriteFrameW(s); }
+int WeddingWindowsFrameW(jSprite* s) { return SpriteFrameW(s); }
 
-void Background(CGUIDialog& d, jSprite* sprite, int x, int y) {
+void WeddingWindowsBackground(CGUIDialog& d, jSprite* sprite, int x, int y) {
     d.RemoveAllControls();
     d.m_pBackgroundSprite = sprite;
     d.SetSize(SpriteFrameW(sprite), SpriteFrameH(sprite));
@@ -109,7 +109,7 @@ void CWedding::LoadSprites() {
 void CWedding::BuildDialogs() {
     LoadSprites();
 
-    Background(m_CardDlg, m_pCardSprite, 300, 300);
+    WeddingWindowsBackground(m_CardDlg, m_pCardSprite, 300, 300);
     for (int k = 0; k < kCardLines; ++k) {
         CGUIIMEEditBox* e = nullptr;
         if (m_CardDlg.AddIMEEditBox(kCardEdits + k, u"", 30, 270, 104, 119 + 30 * k, 200, 15, true, &e) && e) {
@@ -121,7 +121,7 @@ void CWedding::BuildDialogs() {
     m_CardDlg.AddButton(kCardOk, 114, 299, m_pCardOkSprite, 0, true);
     m_CardDlg.AddButton(kCardCancel, 220, 299, m_pCardCancelSprite, 0, true);
 
-    Background(m_GetCardDlg, m_pGetCardSprite, 300, 300);
+    WeddingWindowsBackground(m_GetCardDlg, m_pGetCardSprite, 300, 300);
     Sized(m_GetCardDlg, 29539, 60, 73, 98, 117);
     Sized(m_GetCardDlg, 29540, 180, 73, 98, 117);
     Sized(m_GetCardDlg, 29541, 60, 120, 98, 117);
@@ -129,8 +129,8 @@ void CWedding::BuildDialogs() {
     m_GetCardDlg.AddButton(kGetCardOk, 74, 244, m_pGetCardOkSprite, 0, true);
     m_GetCardDlg.AddButton(kGetCardCancel, 180, 244, m_pGetCardCancelSprite, 0, true);
 
-    Background(m_MoneyListDlg, m_pMoneyListSprite, 100, 50);
-    m_MoneyListDlg.AddButton(kMoneyClose, FrameW(m_pMoneyListSprite) - 25, 8, DialogSprite(u"btn_CloseDialog.spr"), 0,
+    WeddingWindowsBackground(m_MoneyListDlg, m_pMoneyListSprite, 100, 50);
+    m_MoneyListDlg.AddButton(kMoneyClose, WeddingWindowsFrameW(m_pMoneyListSprite) - 25, 8, DialogSprite(u"btn_CloseDialog.spr"), 0,
                              true);
     Sized(m_MoneyListDlg, kMoneyTotal, 255, 355, 98, 117);
     for (int r = 0; r < kPageRows; ++r) {

@@ -32,7 +32,7 @@
 
 namespace {
 
-constexpr uint32_t kGrey = 0xFF7F7F7F, kCoolColour = 0xC8323232;
+constexpr uint32_t kWhisperOfMonsterHudGrey = 0xFF7F7F7F, kCoolColour = 0xC8323232;
 constexpr uint32_t kOutline = 0xFF000000;
 // The HUD's top offset and the height of the icon row the skill icons stand under.
 constexpr int kHudTop = 0, kIconRow = 0;
@@ -187,7 +187,7 @@ void CWhisperOfMonster::DrawLobbyTimer() {
     const int x = GetScreenWidth() - SpriteFrameW(m_pPanelSprite, 0);
     m_pPanelSprite->Draw(2, x, kHudTop);
     DrawDigits(m_pTimeSprite2, m_nLobbySeconds, x, kHudTop + 8,
-               m_nLobbySeconds == 0 ? kGrey : TimerColour(m_nLobbySeconds));
+               m_nLobbySeconds == 0 ? kWhisperOfMonsterHudGrey : TimerColour(m_nLobbySeconds));
 }
 
 void CWhisperOfMonster::DrawCountdown() {
@@ -210,7 +210,7 @@ void CWhisperOfMonster::DrawScoreBoard() {
     const int tx = W - SpriteFrameW(m_pPanelSprite, 0);
     m_pPanelSprite->Draw(0, tx, kHudTop);
     const bool stopped = m_nPhase == 4 || m_nBattleSeconds == 0;
-    DrawDigits(m_pTimeSprite, m_nBattleSeconds, tx, kHudTop + 8, stopped ? kGrey : TimerColour(m_nBattleSeconds));
+    DrawDigits(m_pTimeSprite, m_nBattleSeconds, tx, kHudTop + 8, stopped ? kWhisperOfMonsterHudGrey : TimerColour(m_nBattleSeconds));
     const int X1 = W - SpriteFrameW(m_pPanelSprite, 1), Y1 = kHudTop + SpriteFrameH(m_pPanelSprite, 0);
     m_pPanelSprite->DrawEx(1, X1, Y1, 1, 1.0f, 0.0f, 0xC0FFFFFF, 0.0f, 0.0f);
     constexpr uint32_t kOwnRow = 0xC054F9E6;

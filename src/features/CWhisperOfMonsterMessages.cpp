@@ -52,7 +52,7 @@ std::u16string NameAt(const uint8_t* r, int size, int offset) {
     return wide;
 }
 
-void CopyName(char16_t* out, const std::u16string& name) {
+void WhisperOfMonsterMessagesCopyName(char16_t* out, const std::u16string& name) {
     std::memset(out, 0, (CWhisperOfMonster::kNameBytes + 1) * sizeof(char16_t));
     for (size_t i = 0; i < name.size() && i < CWhisperOfMonster::kNameBytes; ++i) out[i] = name[i];
 }
@@ -186,7 +186,7 @@ void CWhisperOfMonster::OnResultMsg(const uint8_t* r, int size) {
     constexpr int kEntries = 28;
     if (kind == 1) {
         m_nOwnRank = 1;
-        CopyName(m_szOwnName, NameAt(r, size, kEntries));
+        WhisperOfMonsterMessagesCopyName(m_szOwnName, NameAt(r, size, kEntries));
         m_nOwnScore = vd::ValueAt<int32_t>(r, size, kEntries + kNameBytes);
     } else {
         if (auto* list = static_cast<CGUIListControl*>(m_ResultDialog.GetControl(70676, GUI_CONTROL_LISTCONTROL)))
@@ -198,7 +198,7 @@ void CWhisperOfMonster::OnResultMsg(const uint8_t* r, int size) {
             const std::u16string name = NameAt(r, size, at);
             if (plat::WcsIcmp(name.c_str(), mine) != 0) continue;
             m_nOwnRank = i + 1;
-            CopyName(m_szOwnName, name);
+            WhisperOfMonsterMessagesCopyName(m_szOwnName, name);
             m_nOwnScore = vd::ValueAt<int32_t>(r, size, at + kNameBytes);
         }
     }

@@ -38,7 +38,7 @@ const char16_t* const kWindowSpriteFiles[9] = {
     u"BTN_Whisper_Channel_OK.spr",    u"BTN_Whisper_Channel_CANCEL.spr", u"BTN_Whisper_Explane_Close.spr"};
 enum { kJoinBack, kChannelBack, kHostBack, kResultBack, kExplaneBack, kJoinBtn, kOkBtn, kCancelBtn, kCloseBtn };
 
-void Background(CGUIDialog& d, jSprite* sprite, int caption) {
+void WhisperOfMonsterWindowsBackground(CGUIDialog& d, jSprite* sprite, int caption) {
     d.m_pBackgroundSprite = sprite;
     d.SetSize(SpriteFrameW(sprite), SpriteFrameH(sprite));
     d.m_nCaptionHeight = caption;
@@ -70,24 +70,24 @@ void CWhisperOfMonster::BuildWindows() {
     for (CGUIDialog* d : {&m_JoinDialog, &m_ChannelDialog, &m_HostResultDialog, &m_ResultDialog, &m_ExplanationDialog})
         d->RemoveAllControls();
 
-    Background(m_JoinDialog, g_apWindowSprites[kJoinBack], 20);
+    WhisperOfMonsterWindowsBackground(m_JoinDialog, g_apWindowSprites[kJoinBack], 20);
     m_JoinDialog.AddSlot(70661, 117, 130, 0, 34, 34, true);
     m_JoinDialog.AddButton(70662, 75, 237, g_apWindowSprites[kJoinBtn], 0, true);
     m_JoinDialog.AddButton(70663, 140, 237, cancel, 0, true);
     m_JoinDialog.CenterOnScreen(0, 0);
 
-    Background(m_ChannelDialog, g_apWindowSprites[kChannelBack], 20);
+    WhisperOfMonsterWindowsBackground(m_ChannelDialog, g_apWindowSprites[kChannelBack], 20);
     m_ChannelDialog.AddButton(70665, 75, 137, g_apWindowSprites[kOkBtn], 0, true);
     m_ChannelDialog.AddButton(70666, 140, 137, g_apWindowSprites[kCancelBtn], 0, true);
     m_ChannelDialog.CenterOnScreen(0, -70);
 
-    Background(m_HostResultDialog, g_apWindowSprites[kHostBack], 20);
+    WhisperOfMonsterWindowsBackground(m_HostResultDialog, g_apWindowSprites[kHostBack], 20);
     m_HostResultDialog.AddStatic(70668, 34, 93, nullptr, 0, true);
     m_HostResultDialog.AddCheckBox(70672, 225, 88, check, 0, true, true);
     m_HostResultDialog.AddButton(70669, 107, 289, g_apWindowSprites[kOkBtn], 0, true);
     m_HostResultDialog.CenterOnScreen(0, 0);
 
-    Background(m_ResultDialog, g_apWindowSprites[kResultBack], 20);
+    WhisperOfMonsterWindowsBackground(m_ResultDialog, g_apWindowSprites[kResultBack], 20);
     m_ResultDialog.AddStatic(70675, 34, 93, nullptr, 0, true);
     m_ResultDialog.AddCheckBox(70674, 225, 88, check, 0, true, true);
     CGUIListControl* list = nullptr;
@@ -99,7 +99,7 @@ void CWhisperOfMonster::BuildWindows() {
     m_ResultDialog.AddButton(70677, 107, 230, g_apWindowSprites[kOkBtn], 0, true);
     m_ResultDialog.CenterOnScreen(0, 0);
 
-    Background(m_ExplanationDialog, g_apWindowSprites[kExplaneBack], 0);
+    WhisperOfMonsterWindowsBackground(m_ExplanationDialog, g_apWindowSprites[kExplaneBack], 0);
     const int w = m_ExplanationDialog.m_width;
     m_ExplanationDialog.AddButton(70681, w - SpriteFrameW(close) - 10, 7, close, 0, true);
     jSprite* bottom = g_apWindowSprites[kCloseBtn];

@@ -50,7 +50,7 @@ namespace {
 constexpr int kLimitedIconKind = 1184, kSaleCombo = 70142;
 constexpr int kPageGroup = 5;
 
-void AskBox(int text, int kind) { ShowMessageBox(GetStringText(text), kind, true, 0, 0, 0, -1); }
+void CashShopAskBox(int text, int kind) { ShowMessageBox(GetStringText(text), kind, true, 0, 0, 0, -1); }
 
 void SendCashListRequest() {
     uint8_t r[12];
@@ -171,14 +171,14 @@ void CashShop::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intpt
         case 1002: OpenChargePage(); break;
         case 1004: UndoPreview(); break;
         case 1005: ClearPreview(); break;
-        case 1006: AskBox(100011, 31102); break;
+        case 1006: CashShopAskBox(100011, 31102); break;
         case 1008:
             if (m_nInvenMode == 0 && m_nStorageSel >= 0 && m_nStorageSel < CashShopStorage::kSlots) {
                 g_nCashStorageTakeSlot = m_nStorageSel;
-                AskBox(1016082, 37570);
+                CashShopAskBox(1016082, 37570);
             } else if (m_nInvenMode == 1 && m_nGiftSel >= 0 && m_nGiftSel < CashShopGiftList::kEntries) {
                 g_nCashGiftTakeSlot = m_nGiftSel;
-                AskBox(1016082, 37703);
+                CashShopAskBox(1016082, 37703);
             }
             break;
         case 1009:

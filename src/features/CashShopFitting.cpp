@@ -24,7 +24,7 @@
 
 namespace {
 
-using L = CashShopLook;
+using FittingLook = CashShopLook;
 using cashfit::In;
 
 template <typename Rec>
@@ -63,19 +63,19 @@ bool NeedsGender(int subTab) {
 // The look part an item class occupies (0 for none).
 size_t PartOfClass(int kind) {
     switch (kind) {
-    case 0: return L::kWeapon;
-    case 2: return L::kMantle;
-    case 3: return L::kHat;
-    case 4: return L::kFace;
-    case 5: return L::kHair;
-    case 6: return L::kEye;
-    case 7: return L::kPet;
-    case 8: return L::kFace2;
-    case 9: return L::kDress2;
-    case 16: return L::kPetEquip;
-    case 17: return L::kCompanion;
-    case 19: return L::kHairAcc;
-    case 20: return L::kWeaponAcc;
+    case 0: return FittingLook::kWeapon;
+    case 2: return FittingLook::kMantle;
+    case 3: return FittingLook::kHat;
+    case 4: return FittingLook::kFace;
+    case 5: return FittingLook::kHair;
+    case 6: return FittingLook::kEye;
+    case 7: return FittingLook::kPet;
+    case 8: return FittingLook::kFace2;
+    case 9: return FittingLook::kDress2;
+    case 16: return FittingLook::kPetEquip;
+    case 17: return FittingLook::kCompanion;
+    case 19: return FittingLook::kHairAcc;
+    case 20: return FittingLook::kWeaponAcc;
     default: return 0;
     }
 }
@@ -210,7 +210,7 @@ void CashShop::UndoTransformation() {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me || !me->m_byTransformed) return;
     me->m_byTransformed = 0;
-    const int32_t body = L::Get(m_CharInfo, L::kBody);
+    const int32_t body = FittingLook::Get(m_CharInfo, FittingLook::kBody);
     jSprite* sprite = GetAvatarSprite(body);
     jMotion* motion = GetAvatarMotion(body);
     // Without the body's art the player keeps what it shows rather than going blank.
@@ -307,7 +307,7 @@ void CashShop::SelectedAlso(int subTab, int32_t item) {
     case 1113:
     case 1114:
         TakeOff(1117);
-        L::Set(base, L::kHat, 0);
+        FittingLook::Set(base, FittingLook::kHat, 0);
         break;
     case 1117: TakeOff(1113), TakeOff(1114); break;
     case 1121:
@@ -330,29 +330,29 @@ void CashShop::SelectedAlso(int subTab, int32_t item) {
 void CashShop::Deselected(int subTab, int32_t item) {
     uint8_t* base = m_PreviewCharInfo;
     switch (subTab) {
-    case 1111: case 1112: L::Set(base, L::kEye, 0); break;
-    case 1113: case 1114: L::Set(base, L::kHair, 0); break;
-    case 1115: L::Set(base, L::kFace, 0); break;
-    case 1116: L::Set(base, L::kFace2, 0); break;
-    case 1117: L::Set(base, L::kHat, 0); break;
-    case 1118: L::Set(base, L::kHairAcc, 0); break;
-    case 1121: case 1122: L::Set(base, L::kDress2, 0); break;
-    case 1123: L::Set(base, L::kMantle, 0); break;
-    case 1124: case 1125: L::Set(base, L::kWeapon, -1); break;
+    case 1111: case 1112: FittingLook::Set(base, FittingLook::kEye, 0); break;
+    case 1113: case 1114: FittingLook::Set(base, FittingLook::kHair, 0); break;
+    case 1115: FittingLook::Set(base, FittingLook::kFace, 0); break;
+    case 1116: FittingLook::Set(base, FittingLook::kFace2, 0); break;
+    case 1117: FittingLook::Set(base, FittingLook::kHat, 0); break;
+    case 1118: FittingLook::Set(base, FittingLook::kHairAcc, 0); break;
+    case 1121: case 1122: FittingLook::Set(base, FittingLook::kDress2, 0); break;
+    case 1123: FittingLook::Set(base, FittingLook::kMantle, 0); break;
+    case 1124: case 1125: FittingLook::Set(base, FittingLook::kWeapon, -1); break;
     case 1126:
-        L::Set(base, L::kWeapon, L::Get(m_CharInfo, L::kWeapon));
-        m_nPreviewCostume = L::Get(m_CharInfo, L::kWeaponAcc);
+        FittingLook::Set(base, FittingLook::kWeapon, FittingLook::Get(m_CharInfo, FittingLook::kWeapon));
+        m_nPreviewCostume = FittingLook::Get(m_CharInfo, FittingLook::kWeaponAcc);
         break;
-    case 1141: case 1145: L::Set(base, L::kPet, 0); break;
-    case 1142: L::Set(base, L::kPetEquip, 0); break;
+    case 1141: case 1145: FittingLook::Set(base, FittingLook::kPet, 0); break;
+    case 1142: FittingLook::Set(base, FittingLook::kPetEquip, 0); break;
     case 1152: case 1153: case 1154: case 1155: case 1156: m_abPackageDropped[subTab - 1152] = 1; break;
     case 1171: {
         const int kind = GetItemKind(item);
-        if (kind == 2 || kind == 3 || kind == 9) L::Set(base, PartOfClass(kind), 0);
+        if (kind == 2 || kind == 3 || kind == 9) FittingLook::Set(base, PartOfClass(kind), 0);
         break;
     }
     case 1181: case 1182: case 1183:
-        if (const size_t part = PartOfClass(GetItemKind(item))) L::Set(base, part, 0);
+        if (const size_t part = PartOfClass(GetItemKind(item))) FittingLook::Set(base, part, 0);
         break;
     default: break;
     }
@@ -363,8 +363,8 @@ void CashShop::SwapExtras(int subTab, int32_t before, int32_t item) {
     // 1. What the list held before comes off the base look.
     const int old = GetItemKind(before);
     if (before > 0) {
-        if (const size_t part = PartOfClass(old)) L::Set(base, part, 0);
-        if (old == 20) m_nPreviewCostume = L::Get(m_CharInfo, L::kWeaponAcc);
+        if (const size_t part = PartOfClass(old)) FittingLook::Set(base, part, 0);
+        if (old == 20) m_nPreviewCostume = FittingLook::Get(m_CharInfo, FittingLook::kWeaponAcc);
         if (old == 15) ApplySpecial(0, false);
         if (old == 14 && SelectionOf(1181) < 0) HidePreviewObjects();
         if (old == 18) UndoTransformation();

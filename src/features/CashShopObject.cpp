@@ -27,7 +27,7 @@ void ClearGiftCells(CashShopGiftList& gifts) {
 }
 
 template <typename T>
-void Free(T*& p) {
+void CashShopObjectFree(T*& p) {
     delete p;
     p = nullptr;
 }
@@ -66,7 +66,7 @@ CashShop::CashShop() {
 
 CashShop::~CashShop() {
     Close();
-    Free(g_pCashShopRollingMsgTbl);
+    CashShopObjectFree(g_pCashShopRollingMsgTbl);
     m_pRollText = nullptr;
     m_PreviewHistory.clear();
 }
@@ -89,13 +89,13 @@ void CashShop::Close() {
     m_nButtonCount = 0;
     for (jSprite** s : {&m_pSprBack, &m_pSprFrame, &m_pSprStand, &m_pSprDigits, &m_pSprThumb, &m_pSprBuyDialog,
                         &m_pSprGiftDialog, &m_pSprLoading, &m_pSprSeanceBonus, &m_pSprSeanceEvent, &m_pSprCoupleView})
-        Free(*s);
-    for (jSprite*& s : m_apSprButton) Free(s);
-    for (jSprite*& s : m_apSprRadio) Free(s);
-    for (jSprite*& s : m_apSprTab) Free(s);
-    for (jSprite*& s : m_apSprSubTab) Free(s);
-    Free(m_pMotTab);
-    Free(m_pMotButton);
+        CashShopObjectFree(*s);
+    for (jSprite*& s : m_apSprButton) CashShopObjectFree(s);
+    for (jSprite*& s : m_apSprRadio) CashShopObjectFree(s);
+    for (jSprite*& s : m_apSprTab) CashShopObjectFree(s);
+    for (jSprite*& s : m_apSprSubTab) CashShopObjectFree(s);
+    CashShopObjectFree(m_pMotTab);
+    CashShopObjectFree(m_pMotButton);
     std::memset(&m_Page, 0, sizeof m_Page);
     g_nCashBuyItemId = 0;
     m_nCategory = 1101;
@@ -116,12 +116,12 @@ void CashShop::Close() {
     ClearGiftCells(m_GiftList);
     std::fill(std::begin(m_abPackageDropped), std::end(m_abPackageDropped), uint8_t{0});
     m_PreviewAvatar.Reset();
-    for (jObject*& o : m_apPreviewObj) Free(o);
-    Free(m_pSprLimitedIcon);
-    Free(m_pMotLimitedIcon);
+    for (jObject*& o : m_apPreviewObj) CashShopObjectFree(o);
+    CashShopObjectFree(m_pSprLimitedIcon);
+    CashShopObjectFree(m_pMotLimitedIcon);
     m_LimitedEdition.Release(dialogs);
     m_PreviewHistory.clear();
-    Free(m_pMenuTbl);
+    CashShopObjectFree(m_pMenuTbl);
     m_bActive = 0;
 }
 

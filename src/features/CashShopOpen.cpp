@@ -67,7 +67,7 @@ constexpr int kSubTabX[8][8] = {
 constexpr int kTabX[6] = {109, 158, 207, 256, 321, 60};
 constexpr int kTabIds[6] = {1101, 1102, 1103, 1104, 1105, 1108};
 
-CGUIDialog& OwnDialog(int id) {
+CGUIDialog& CashShopOpenOwnDialog(int id) {
     static CGUIDialog gift(70100), loading(70135), buy(70000);
     return id == 70000 ? buy : id == 70100 ? gift : loading;
 }
@@ -75,8 +75,8 @@ CGUIDialog& OwnDialog(int id) {
 // Dialogs 70000, 70100 and 70135: the one the dialog list holds, else the shop's own, joined to it.
 CGUIDialog& GlobalDialog(int id) {
     if (CGUIDialog* d = FindGameDialog(id)) return *d;
-    g_GUIManager.m_Dialogs.Add(&OwnDialog(id));
-    return OwnDialog(id);
+    g_GUIManager.m_Dialogs.Add(&CashShopOpenOwnDialog(id));
+    return CashShopOpenOwnDialog(id);
 }
 
 }  // namespace
@@ -232,9 +232,9 @@ void CashShop::Open(const char* lastTabText, size_t lastTabSize) {
 void CashShop::DropOwnDialogs() {
     CGrowableArray<CGUIDialog*>& list = g_GUIManager.m_Dialogs;
     for (int id : {70000, 70100, 70135}) {
-        OwnDialog(id).RemoveAllControls();
+        CashShopOpenOwnDialog(id).RemoveAllControls();
         for (int i = 0; i < list.GetSize(); ++i)
-            if (list[i] == &OwnDialog(id)) {
+            if (list[i] == &CashShopOpenOwnDialog(id)) {
                 list.Remove(i);
                 break;
             }

@@ -37,7 +37,7 @@ struct Requirement {
     int sex = 0, job = 0, level = 0;
 };
 
-enum Test : unsigned { kSex = 1, kJob = 2, kLevel = 4, kAll = kSex | kJob | kLevel };
+enum Test : unsigned { kSex = 1, kItemRuleJob = 2, kLevel = 4, kAll = kSex | kItemRuleJob | kLevel };
 
 // The item tables that the move check reads. The tables whose records name no requirement
 // fields keep them in their first unnamed bytes after the name.
@@ -148,7 +148,7 @@ public:
         if (!Lookup(t, id, r)) return 0;
         int f = 0;
         if ((tests & kSex) && r.sex != 0 && r.sex != m_s.m_cSex) ++f;
-        if ((tests & kJob) && r.job != 0 && r.job != m_s.m_cJob1) ++f;
+        if ((tests & kItemRuleJob) && r.job != 0 && r.job != m_s.m_cJob1) ++f;
         if ((tests & kLevel) && r.level > m_s.m_byLevel) ++f;
         return f;
     }

@@ -48,7 +48,7 @@ struct RollForm {
     int row, kind;  // the mastery row and the kind it must have
 };
 
-int Roll(const MyInfoState& s, const RollForm& f, bool playerCombat) {
+int MyInfoStateRollsRoll(const MyInfoState& s, const RollForm& f, bool playerCombat) {
     if (!s.m_bLoaded) return 0;
     float percent = 0.0f;
     bool mastery = false;
@@ -75,20 +75,20 @@ int Roll(const MyInfoState& s, const RollForm& f, bool playerCombat) {
 }  // namespace
 
 int MyInfoState::RollAttackDamage(bool playerCombat) const {
-    return Roll(*this, {m_lAttackMin, m_lAttackMax, m_wTimer507Value, m_wTimer87Value, m_cJob1 != 3 && m_cJob1 != 8, 0, 12},
+    return MyInfoStateRollsRoll(*this, {m_lAttackMin, m_lAttackMax, m_wTimer507Value, m_wTimer87Value, m_cJob1 != 3 && m_cJob1 != 8, 0, 12},
                 playerCombat);
 }
 
 int MyInfoState::RollSkillDamage(bool playerCombat) const {
-    return Roll(*this, {m_lField23, m_lField22, m_nTimer507Extra, m_nTimer87Extra, m_cJob1 != 3, 0, 12}, playerCombat);
+    return MyInfoStateRollsRoll(*this, {m_lField23, m_lField22, m_nTimer507Extra, m_nTimer87Extra, m_cJob1 != 3, 0, 12}, playerCombat);
 }
 
 int MyInfoState::RollJob3SkillDamage(bool playerCombat) const {
-    return Roll(*this, {m_lField25, m_lField24, m_nTimer508Extra, m_nTimer88Extra, m_cJob1 == 3, 1, 13}, playerCombat);
+    return MyInfoStateRollsRoll(*this, {m_lField25, m_lField24, m_nTimer508Extra, m_nTimer88Extra, m_cJob1 == 3, 1, 13}, playerCombat);
 }
 
 int MyInfoState::RollJob3AttackDamage(bool playerCombat) const {
-    return Roll(*this, {m_lField21, m_lField20, m_wTimer508Value, m_wTimer88Value, m_cJob1 == 3 || m_cJob1 == 8, 1, 13},
+    return MyInfoStateRollsRoll(*this, {m_lField21, m_lField20, m_wTimer508Value, m_wTimer88Value, m_cJob1 == 3 || m_cJob1 == 8, 1, 13},
                 playerCombat);
 }
 

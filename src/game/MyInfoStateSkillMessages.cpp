@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kSkillWindowId = 12000, kAltSkillWindowId = 18029, kSkillListBox = 12012;
 constexpr int kRadioEvent = 769;
-constexpr int kMarkDialog = 70820, kFirstMark = 70823, kMarks = 3;
+constexpr int kMyInfoStateSkillMessagesMarkDialog = 70820, kFirstMark = 70823, kMarks = 3;
 
 // Where message 115 carries a list: ids (16 or 32 bits), levels, second values (-1 none).
 struct SkillListBlock {
@@ -256,7 +256,7 @@ void MyInfoState::OnSkillEffectEnd(int32_t skillId) {
 namespace {
 
 void ShowMarks(int lit) {
-    CGUIDialog* d = FindGameDialog(kMarkDialog);
+    CGUIDialog* d = FindGameDialog(kMyInfoStateSkillMessagesMarkDialog);
     if (!d) return;
     for (int i = 0; i < kMarks; ++i)
         if (CGUIStatic* s = d->GetStatic(kFirstMark + i)) s->m_bVisible = i < lit;
@@ -278,7 +278,7 @@ void MyInfoState::OnSkillMarks(const PKT_SC_910& r) {
 void MyInfoState::ClearSkillMarks() {
     m_nPipCount = m_nPipValue = m_nCurrentSkillID = 0;
     ShowMarks(0);
-    if (CGUIDialog* d = FindGameDialog(kMarkDialog)) d->SetVisible(false);
+    if (CGUIDialog* d = FindGameDialog(kMyInfoStateSkillMessagesMarkDialog)) d->SetVisible(false);
 }
 
 void OnSkillListMessage(const PKT_SKILL_LIST& r) { g_MyInfoState.ApplySkillList(r); }

@@ -121,7 +121,7 @@ struct TimedRow {
 namespace {
 
 #define VD_AT(m) offsetof(MyInfoState, m)
-constexpr TimedRow V(uint16_t id, uint8_t vw, size_t value, size_t time, uint8_t itemAt, int32_t fixed, Check c,
+constexpr TimedRow TimedItemRow(uint16_t id, uint8_t vw, size_t value, size_t time, uint8_t itemAt, int32_t fixed, Check c,
                      Rule rule = Rule::Standard) {
     return {id, 12, vw, value, 16, time, 0, 0, 0, 0, itemAt, fixed, c, rule, false, nullptr, 0};
 }
@@ -143,25 +143,25 @@ constexpr TimedRow InGroup(TimedRow r, const int32_t* group, uint8_t count) {
 }
 
 constexpr TimedRow kRowsTimedItems[] = {
-    V(82, 2, VD_AT(m_wTimer82Value), VD_AT(m_nTimer82Time), 20, 0, Check::After),
-    WithExtra(V(83, 2, VD_AT(m_wTimer83Value), VD_AT(m_nTimer83Time), 20, 0, Check::After), 4,
+    TimedItemRow(82, 2, VD_AT(m_wTimer82Value), VD_AT(m_nTimer82Time), 20, 0, Check::After),
+    WithExtra(TimedItemRow(83, 2, VD_AT(m_wTimer83Value), VD_AT(m_nTimer83Time), 20, 0, Check::After), 4,
               VD_AT(m_nTimer83Extra)),
-    V(84, 2, VD_AT(m_wTimer84Value), VD_AT(m_nTimer84Time), 0, 8840031, Check::None),
-    V(85, 1, VD_AT(m_byTimer85Value), VD_AT(m_nTimer85Time), 0, 8840051, Check::None),
-    V(86, 1, VD_AT(m_byTimer86Value), VD_AT(m_nTimer86Time), 0, 8840061, Check::None),
-    InGroup(WithExtra(V(87, 2, VD_AT(m_wTimer87Value), VD_AT(m_nTimer87Time), 20, 0, Check::After), 4,
+    TimedItemRow(84, 2, VD_AT(m_wTimer84Value), VD_AT(m_nTimer84Time), 0, 8840031, Check::None),
+    TimedItemRow(85, 1, VD_AT(m_byTimer85Value), VD_AT(m_nTimer85Time), 0, 8840051, Check::None),
+    TimedItemRow(86, 1, VD_AT(m_byTimer86Value), VD_AT(m_nTimer86Time), 0, 8840061, Check::None),
+    InGroup(WithExtra(TimedItemRow(87, 2, VD_AT(m_wTimer87Value), VD_AT(m_nTimer87Time), 20, 0, Check::After), 4,
                       VD_AT(m_nTimer87Extra)),
             kGroupA, sizeof kGroupA / sizeof kGroupA[0]),
-    InGroup(WithExtra(V(88, 2, VD_AT(m_wTimer88Value), VD_AT(m_nTimer88Time), 20, 0, Check::After), 4,
+    InGroup(WithExtra(TimedItemRow(88, 2, VD_AT(m_wTimer88Value), VD_AT(m_nTimer88Time), 20, 0, Check::After), 4,
                       VD_AT(m_nTimer88Extra)),
             kGroupB, sizeof kGroupB / sizeof kGroupB[0]),
-    V(89, 2, VD_AT(m_wTimer89Value), VD_AT(m_nTimer89Time), 20, 0, Check::After),
-    WithExtra(V(507, 2, VD_AT(m_wTimer507Value), VD_AT(m_nTimer507Time), 20, 0, Check::After, Rule::Refresh), 2,
+    TimedItemRow(89, 2, VD_AT(m_wTimer89Value), VD_AT(m_nTimer89Time), 20, 0, Check::After),
+    WithExtra(TimedItemRow(507, 2, VD_AT(m_wTimer507Value), VD_AT(m_nTimer507Time), 20, 0, Check::After, Rule::Refresh), 2,
               VD_AT(m_nTimer507Extra)),
-    WithExtra(V(508, 2, VD_AT(m_wTimer508Value), VD_AT(m_nTimer508Time), 20, 0, Check::After, Rule::Refresh), 2,
+    WithExtra(TimedItemRow(508, 2, VD_AT(m_wTimer508Value), VD_AT(m_nTimer508Time), 20, 0, Check::After, Rule::Refresh), 2,
               VD_AT(m_nTimer508Extra)),
-    V(619, 2, VD_AT(m_wTimer619Value), VD_AT(m_nTimer619Time), 20, 0, Check::After),
-    V(620, 2, VD_AT(m_wTimer620Value), VD_AT(m_nTimer620Time), 20, 0, Check::After),
+    TimedItemRow(619, 2, VD_AT(m_wTimer619Value), VD_AT(m_nTimer619Time), 20, 0, Check::After),
+    TimedItemRow(620, 2, VD_AT(m_wTimer620Value), VD_AT(m_nTimer620Time), 20, 0, Check::After),
     T(645, 20, VD_AT(m_nTimer645Time), 16, Check::Range7810000),
     T(647, 16, VD_AT(m_nTimer647Time), 12),
     T(713, 16, VD_AT(m_nTimer713Time), 20),

@@ -51,7 +51,7 @@ void NoticeUpdate(int textId, int value, int r, int g, int b, int life) {
     FormatWithInts(text, std::size(text), GetStringText(textId), &value, 1);
     g_SystemMsg.AddMsg(text, r, g, b, life);
 }
-void WarNotice(int textId, int value, int life) { NoticeUpdate(textId, value, 102, 112, 255, life); }
+void MyInfoStateWarNotice(int textId, int value, int life) { NoticeUpdate(textId, value, 102, 112, 255, life); }
 
 // The icon slots of the buff bar that show the item, deleted.
 void DropIcons(int32_t itemId) {
@@ -231,12 +231,12 @@ void MyInfoState::UpdateGuildWarCountdown() {
     const int32_t seconds = t / kSecond;
     switch (m_nGuildWarState) {
         case 1:
-            if (whole && seconds == 60) WarNotice(1061060, seconds, 5000);
-            if (whole && seconds >= 1 && seconds <= 10) WarNotice(1061017, seconds, 1000);
+            if (whole && seconds == 60) MyInfoStateWarNotice(1061060, seconds, 5000);
+            if (whole && seconds >= 1 && seconds <= 10) MyInfoStateWarNotice(1061017, seconds, 1000);
             break;
         case 2:
             if (whole && (seconds == 600 || seconds == 300 || seconds == 60))
-                WarNotice(1061042, seconds == 600 ? 10 : seconds == 300 ? 5 : 1, 5000);
+                MyInfoStateWarNotice(1061042, seconds == 600 ? 10 : seconds == 300 ? 5 : 1, 5000);
             break;
         case 3:
             // The end of the war waits for the messenger: its time never runs out.

@@ -14,7 +14,7 @@ struct SkillCaseRow {
     SkillCase run;
 };
 
-constexpr SkillCaseRow kRows[] = {
+constexpr SkillCaseRow kSkillCaseTableRows[] = {
     {1, 1, ActiveBarSwitch},
     {3, 3, ToggleSkill},
     {4, 4, BasicAttack47},
@@ -38,7 +38,7 @@ constexpr SkillCaseRow kRows[] = {
     {14209, 14209, BasicMeleeOrRanged},
 };
 
-static_assert(IdRangesSortedApart(kRows), "the rows are sorted and do not overlap");
+static_assert(IdRangesSortedApart(kSkillCaseTableRows), "the rows are sorted and do not overlap");
 
 }  // namespace
 
@@ -55,6 +55,6 @@ SkillCase FindSkillCase(int32_t id) {
     if (IsJob3PlainStrike(id)) return Job3PlainStrike;
     if (IsJob3SelfCast(id)) return Job3SelfCast;
     if (IsJob3TargetStrike(id)) return Job3TargetStrike;
-    const SkillCaseRow* row = FindIdRange(kRows, id);
+    const SkillCaseRow* row = FindIdRange(kSkillCaseTableRows, id);
     return row ? row->run : nullptr;
 }

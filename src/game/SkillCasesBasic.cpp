@@ -23,7 +23,7 @@ namespace {
 
 using R = SkillCaseResult;
 
-void Notice(int text, int red, int green, int blue, int life) {
+void SkillCasesBasicNotice(int text, int red, int green, int blue, int life) {
     g_SystemMsg.AddMsg(GetStringText(text), red, green, blue, life);
 }
 
@@ -116,7 +116,7 @@ R ChargeRelease(SkillCall& c) {
     if (!st.StartAttackDelay()) return R::Refused;
     const int charges = st.m_nPipCount;
     if (charges < 1) {
-        Notice(160007, 255, 0, 0, 1500);
+        SkillCasesBasicNotice(160007, 255, 0, 0, 1500);
         return R::Refused;
     }
     if (CGUIDialog* marks = FindGameDialog(70820))
@@ -160,7 +160,7 @@ R RunToggle(SkillCall& c, int conditionText, int durationRow) {
     if (s.bValue3) return R::Refused;
     const int cond = c.me.m_chCondition;
     if (cond == 2 || cond == 9 || cond == 25 || cond == 28) {
-        Notice(conditionText, 0, 255, 0, 1000);
+        SkillCasesBasicNotice(conditionText, 0, 255, 0, 1000);
         return R::Refused;
     }
     if (!c.Free(false)) return R::Refused;
@@ -210,15 +210,15 @@ R StateMotion(SkillCall& c) {
 
 R GaugeRequest113(SkillCall& c) {
     if (c.me.m_bRiding) {
-        Notice(1090066, 255, 0, 0, 1600);
+        SkillCasesBasicNotice(1090066, 255, 0, 0, 1600);
         return R::RefusedAtOnce;
     }
     if (c.me.m_nLockState >= 1) {
-        Notice(1090069, 255, 0, 0, 1600);
+        SkillCasesBasicNotice(1090069, 255, 0, 0, 1600);
         return R::RefusedAtOnce;
     }
     if (!g_MyInfoState.IsGaugeFull()) {
-        Notice(1081008, 255, 50, 50, 1800);
+        SkillCasesBasicNotice(1081008, 255, 50, 50, 1800);
         return R::Refused;
     }
     if (g_MyInfoState.m_cJob1 < 1 || g_MyInfoState.m_cFaction < 0) return R::RefusedAtOnce;
@@ -241,13 +241,13 @@ R Protection1001(SkillCall& c) {
     const _SKILL_INFO* guard = st.FindSkill(10207);
     if (!guard) guard = st.FindSkill(13211);
     if (guard && guard->bValue3) {
-        Notice(1090070, 0, 255, 0, 1000);
+        SkillCasesBasicNotice(1090070, 0, 255, 0, 1000);
         return R::Refused;
     }
     if (c.stage.m_bPlayerCombat || c.stage.IsPvPAllowed(nullptr)) {
         const bool arena = (g_nTheme == 10 || g_nTheme == 110) && g_nStage >= 63 && g_nStage <= 68;
         if (!arena) {
-            Notice(1065057, 0, 255, 0, 1000);
+            SkillCasesBasicNotice(1065057, 0, 255, 0, 1000);
             return R::Refused;
         }
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using R = SkillCaseResult;
+using Job2Result = SkillCaseResult;
 
 // The block of an id 2BXYZ: 1 for 21x, 2 for 22x, 3 for 23x; the family is its last digit; x
 // runs 1-6 in the first two blocks and 1-5 in the third.
@@ -28,13 +28,13 @@ bool Job2IdOf(int32_t id, Job2Id& out) {
     return true;
 }
 
-R AreaStrike(SkillCall& c, const Job2Id& j) {
-    if (!c.CooldownFree()) return R::Refused;
+Job2Result AreaStrike(SkillCall& c, const Job2Id& j) {
+    if (!c.CooldownFree()) return Job2Result::Refused;
     const float bonus = c.Id() == 23402 ? static_cast<float>(GetSkill33403Bonus()) : 0.0f;
     c.stage.m_nSkillDamage = c.phys > c.magic ? SkillCall::Scaled(c.phys, c.Row(1) + bonus)
                                               : SkillCall::Scaled(c.magic, c.Row(2) + bonus);
     const int a = c.me.GetAction();
-    if (!c.Free(true) || a == 12 || a == 25 || a == 26) return R::Refused;
+    if (!c.Free(true) || a == 12 || a == 25 || a == 26) return Job2Result::Refused;
     jObject_MyPlayer& me = c.me;
     me.m_byRangeStep = static_cast<uint8_t>(WholeOf(c.Row(3)));
     c.SetCurrent();
@@ -50,17 +50,17 @@ R AreaStrike(SkillCall& c, const Job2Id& j) {
     me.m_nSpellState = 1;
     me.m_chSkillSpawnMode = 0;
     me.SetAttackDamage(c.stage.m_nSkillDamage);
-    return R::Done;
+    return Job2Result::Done;
 }
 
-R StanceStrike(SkillCall& c, const Job2Id& j) {
-    if (!c.CooldownFree()) return R::Refused;
+Job2Result StanceStrike(SkillCall& c, const Job2Id& j) {
+    if (!c.CooldownFree()) return Job2Result::Refused;
     const int job = g_MyInfoState.m_cJob1;
     const bool magic = j.block == 3 ? job == 8 : job == 3;
     const float bonus = c.Id() == 23405 ? static_cast<float>(GetSkill33403Bonus()) : 0.0f;
     c.stage.m_nSkillDamage = SkillCall::Scaled(magic ? c.magic : c.phys, c.Row(2) + bonus);
     const int a = c.me.GetAction();
-    if (!c.Free(true) || (j.block != 3 && (a == 25 || a == 26))) return R::Refused;
+    if (!c.Free(true) || (j.block != 3 && (a == 25 || a == 26))) return Job2Result::Refused;
     jObject_MyPlayer& me = c.me;
     me.m_byRangeStep = static_cast<uint8_t>(WholeOf(c.Row(1)));
     // The plain item id of the main weapon, not its look.
@@ -77,12 +77,12 @@ R StanceStrike(SkillCall& c, const Job2Id& j) {
     me.m_chSkillSpawnMode = 1;
     c.SetCurrent();
     me.SetAttackDamage(c.stage.m_nSkillDamage);
-    return R::Done;
+    return Job2Result::Done;
 }
 
-R Job2Case(SkillCall& c) {
+Job2Result Job2Case(SkillCall& c) {
     Job2Id j{};
-    if (!Job2IdOf(c.Id(), j)) return R::Refused;
+    if (!Job2IdOf(c.Id(), j)) return Job2Result::Refused;
     switch (j.family) {
     case 2: return AreaStrike(c, j);
     case 3: return ActiveBarSwitch(c);

@@ -15,9 +15,9 @@
 
 namespace {
 
-using R = SkillCaseResult;
+using Job3Result = SkillCaseResult;
 
-enum Check : uint8_t { kJob, kJobB, kJobBFaction, kNoCheck };
+enum Job3Check : uint8_t { kJob, kJobB, kJobBFaction, kNoCheck };
 // The jump test of the free check, and the actions that refuse beside it.
 enum Jump : uint8_t { kLenient, kStill, kNoJumpTest };
 enum Not : uint8_t { kAny, kNot2526, kNot8, kNot12 };
@@ -37,7 +37,7 @@ constexpr int kWeaponReach = -200;
 
 struct Job3Row {
     int32_t id;
-    Check check;
+    Job3Check check;
     uint8_t damageRow;  // the physical roll with this row; 0 for no damage
     Jump jump;
     Not not_;
@@ -326,7 +326,7 @@ const Row* Find(const Row (&rows)[N], int32_t id) {
     return it != std::end(rows) && IdOf(*it) == id ? it : nullptr;
 }
 
-bool Permitted(const SkillCall& c, Check check) {
+bool Permitted(const SkillCall& c, Job3Check check) {
     if (check == kNoCheck) return true;
     if (check == kJob) return c.JobFits();
     return c.JobBFits(check == kJobBFaction);
@@ -412,23 +412,23 @@ int TakeProjectile(const SkillCall& c, int mode) {
     return 0;
 }
 
-R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr) {
-    if (!c.CooldownFree() || !Permitted(c, r.check)) return R::Refused;
+Job3Result Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr) {
+    if (!c.CooldownFree() || !Permitted(c, r.check)) return Job3Result::Refused;
     const bool weaponReach = r.reach == kWeaponReach;
     const bool freeFirst = weaponReach || (x && x->freeFirst);
-    if (freeFirst && !FreeFor(c, r)) return R::Refused;
+    if (freeFirst && !FreeFor(c, r)) return Job3Result::Refused;
     if (r.damageRow) {
         float percent = c.Row(r.damageRow);
         if (x && x->stanceBonus) percent += static_cast<float>(GetSkill33403Bonus());
         c.stage.m_nSkillDamage = SkillCall::Scaled(x && x->magic ? c.magic : c.phys, percent);
     }
     // The projectile is taken only once the player is free, so a refused shot spends none.
-    if (!freeFirst && !FreeFor(c, r)) return R::Refused;
+    if (!freeFirst && !FreeFor(c, r)) return Job3Result::Refused;
     const Ammo ammo = x ? x->ammo : kNoAmmo;
     int kind = 0;
     if (ammo != kNoAmmo) {
         kind = TakeProjectile(c, ammo == kAmmo1 ? 1 : 0);
-        if (kind <= 0) return R::Refused;
+        if (kind <= 0) return Job3Result::Refused;
     }
     jObject_MyPlayer& me = c.me;
     if (r.step == kCast2) me.m_nSpellState = 2;
@@ -463,7 +463,7 @@ R Run(SkillCall& c, const Job3Row& r, bool damages, const Job3Extra* x = nullptr
     if (r.step > 0) me.m_nMotionState = r.step;
     // The fixed speed is set only once nothing can refuse the skill any more.
     if (x && x->fixedSpeed) c.stage.m_bFixedSpeed = true;
-    return R::Done;
+    return Job3Result::Done;
 }
 
 }  // namespace
@@ -477,21 +477,21 @@ bool SkillCall::JobBFits(bool faction) const {
 bool IsJob3PlainStrike(int32_t id) { return Find(kStrikes, id) != nullptr; }
 bool IsJob3SelfCast(int32_t id) { return Find(kSelfCasts, id) != nullptr; }
 
-R Job3PlainStrike(SkillCall& c) {
+Job3Result Job3PlainStrike(SkillCall& c) {
     const Job3Row* r = Find(kStrikes, c.Id());
-    return r ? Run(c, *r, true) : R::Refused;
+    return r ? Run(c, *r, true) : Job3Result::Refused;
 }
 
-R Job3SelfCast(SkillCall& c) {
+Job3Result Job3SelfCast(SkillCall& c) {
     const Job3Row* r = Find(kSelfCasts, c.Id());
-    return r ? Run(c, *r, false) : R::Refused;
+    return r ? Run(c, *r, false) : Job3Result::Refused;
 }
 
 bool IsJob3TargetStrike(int32_t id) { return Find(kSearchRows, id) != nullptr; }
 
-R Job3TargetStrike(SkillCall& c) {
+Job3Result Job3TargetStrike(SkillCall& c) {
     const Job3SearchRow* r = Find(kSearchRows, c.Id());
-    return r ? Run(c, r->row, true, &r->x) : R::Refused;
+    return r ? Run(c, r->row, true, &r->x) : Job3Result::Refused;
 }
 
 int MyStage::GetProjectileBonus(int kind) {

@@ -27,14 +27,14 @@
 
 namespace {
 
-using R = SkillCaseResult;
+using Job3RuleResult = SkillCaseResult;
 
 struct Colour {
     uint8_t r, g, b;
 };
 constexpr Colour kGreen{0, 255, 0}, kRed{255, 0, 0};
 
-void Notice(int text, Colour c, int life) { g_SystemMsg.AddMsg(GetStringText(text), c.r, c.g, c.b, life); }
+void SkillCasesJob3RulesNotice(int text, Colour c, int life) { g_SystemMsg.AddMsg(GetStringText(text), c.r, c.g, c.b, life); }
 
 void Finish(SkillCall& c, int range, int effect1, uint8_t type) {
     jObject_MyPlayer& me = c.me;
@@ -54,8 +54,8 @@ bool SelfCastMayGoOn(const SkillCall& c) {
     return c.Free(false);
 }
 
-R SharedSelfCast(SkillCall& c) {
-    if (!SelfCastMayGoOn(c)) return R::Refused;
+Job3RuleResult SharedSelfCast(SkillCall& c) {
+    if (!SelfCastMayGoOn(c)) return Job3RuleResult::Refused;
     int effect1 = 0;
     switch (c.Id()) {
     case 31102: effect1 = 2215; break;
@@ -64,11 +64,11 @@ R SharedSelfCast(SkillCall& c) {
     case 32202: effect1 = 2218; break;
     case 31206: effect1 = 2513; break;
     case 32206: effect1 = 2512; break;
-    default: return R::Refused;
+    default: return Job3RuleResult::Refused;
     }
     c.me.m_nSpellState = 2;
     Finish(c, 0, effect1, 2);
-    return R::Done;
+    return Job3RuleResult::Done;
 }
 
 // The first place where stealth is refused, with its notice; text 0 when none holds.
@@ -108,34 +108,34 @@ StealthRefusal StealthRefusedHere(const SkillCall& c) {
     return {};
 }
 
-R Stealth(SkillCall& c) {
-    if (!SelfCastMayGoOn(c)) return R::Refused;
+Job3RuleResult Stealth(SkillCall& c) {
+    if (!SelfCastMayGoOn(c)) return Job3RuleResult::Refused;
     jObject_MyPlayer& me = c.me;
     me.m_nSpellState = 2;
     if (const StealthRefusal no = StealthRefusedHere(c); no.text) {
-        Notice(no.text, no.colour, no.life);
+        SkillCasesJob3RulesNotice(no.text, no.colour, no.life);
         me.m_nSpellState = 0;
-        return R::Refused;
+        return Job3RuleResult::Refused;
     }
     me.SetStealthChance(c.Row(1));
     // A failed roll still plays the cast and starts the cooldown; only the stealth stays off.
     const int roll = plat::Rand() % 100 + 1;
     me.SetStealth(me.GetStealthChance() >= static_cast<float>(roll) ? 1 : 0);
     Finish(c, 0, c.Id() == 31304 ? 2505 : 2506, 2);
-    return R::Done;
+    return Job3RuleResult::Done;
 }
 
-R MapBarredStrike(SkillCall& c) {
-    if (!c.CooldownFree()) return R::Refused;
+Job3RuleResult MapBarredStrike(SkillCall& c) {
+    if (!c.CooldownFree()) return Job3RuleResult::Refused;
     if (g_nTheme == 102 || g_FateWar.IsWarBattle()) {
-        Notice(1015440, kRed, 1600);
-        return R::Refused;
+        SkillCasesJob3RulesNotice(1015440, kRed, 1600);
+        return Job3RuleResult::Refused;
     }
-    if (!c.JobBFits(false)) return R::Refused;
+    if (!c.JobBFits(false)) return Job3RuleResult::Refused;
     // The damage reaches only the developer line: these strikes set no reach and hand the
     // action none.
     c.stage.m_nSkillDamage = SkillCall::Scaled(c.magic, c.Row(1));
-    if (!c.Free(true)) return R::Refused;
+    if (!c.Free(true)) return Job3RuleResult::Refused;
     jObject_MyPlayer& me = c.me;
     me.m_sSkillEffectKind = static_cast<int16_t>(c.Id() == 31306 ? 2509 : 2511);
     me.m_sSkillTargetEffectKind = 0;
@@ -144,18 +144,18 @@ R MapBarredStrike(SkillCall& c) {
     me.m_chSkillLevel = static_cast<int8_t>(c.Level());
     me.m_nMotionState = 6;
     me.m_chSkillTargetCount = c.data.byHitCount;
-    return R::Done;
+    return Job3RuleResult::Done;
 }
 
-R ConditionTestedStrike(SkillCall& c) {
+Job3RuleResult ConditionTestedStrike(SkillCall& c) {
     const int cond = c.me.m_chCondition;
-    if (cond == 1 || cond == 5 || cond == 39) return R::Refused;
+    if (cond == 1 || cond == 5 || cond == 39) return Job3RuleResult::Refused;
     return Job3TargetStrike(c);
 }
 
-R StandingStrike(SkillCall& c) {
+Job3RuleResult StandingStrike(SkillCall& c) {
     const int a = c.me.GetAction();
-    if (c.me.m_fVerticalSpeed != 0.0f || (a != 0 && a != 9)) return R::Refused;
+    if (c.me.m_fVerticalSpeed != 0.0f || (a != 0 && a != 9)) return Job3RuleResult::Refused;
     return Job3PlainStrike(c);
 }
 

@@ -41,20 +41,20 @@ constexpr SoundRange kRanges[] = {
     {1962, 1964, 1, 1685, u"sound/Skill_Effect/Skill_BK3_2.wav"}, {1966, 1966, 1, 1687, u"sound/Skill_Effect/Skill_BK4_1.wav"},
 };
 
-bool In(int k, int a, int b) { return k >= a && k <= b; }
+bool SkillEffectSoundsIn(int k, int a, int b) { return k >= a && k <= b; }
 
 // The kinds another player's effect plays no sound for.
 bool SilentForOthers(int k) {
-    return In(k, 1071, 1073) || In(k, 1160, 1162) || k == 1166 || (In(k, 1170, 1196) && k % 2 == 0) || k == 1200 ||
-           k == 1737 || In(k, 1739, 1740) || k == 1742 || In(k, 1744, 1745) || k == 1748 || In(k, 1750, 1751) ||
+    return SkillEffectSoundsIn(k, 1071, 1073) || SkillEffectSoundsIn(k, 1160, 1162) || k == 1166 || (SkillEffectSoundsIn(k, 1170, 1196) && k % 2 == 0) || k == 1200 ||
+           k == 1737 || SkillEffectSoundsIn(k, 1739, 1740) || k == 1742 || SkillEffectSoundsIn(k, 1744, 1745) || k == 1748 || SkillEffectSoundsIn(k, 1750, 1751) ||
            k == 1837;
 }
 
 // The kinds another player's effect plays plainly instead of in the world.
 bool PlainForOthers(int k) {
-    return k == 1112 || In(k, 1121, 1134) || In(k, 1400, 1402) || In(k, 1404, 1408) || k == 1420 || k == 1422 ||
-           In(k, 1424, 1425) || In(k, 1427, 1432) || In(k, 1454, 1456) || In(k, 1526, 1530) || In(k, 1940, 1946) ||
-           In(k, 1950, 1966);
+    return k == 1112 || SkillEffectSoundsIn(k, 1121, 1134) || SkillEffectSoundsIn(k, 1400, 1402) || SkillEffectSoundsIn(k, 1404, 1408) || k == 1420 || k == 1422 ||
+           SkillEffectSoundsIn(k, 1424, 1425) || SkillEffectSoundsIn(k, 1427, 1432) || SkillEffectSoundsIn(k, 1454, 1456) || SkillEffectSoundsIn(k, 1526, 1530) || SkillEffectSoundsIn(k, 1940, 1946) ||
+           SkillEffectSoundsIn(k, 1950, 1966);
 }
 
 struct SoundTables {

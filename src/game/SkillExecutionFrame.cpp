@@ -43,7 +43,7 @@ constexpr WeaponRanges kWeaponRanges[34] = {
 };
 
 // The developer line of a format text with one integer.
-void DeveloperLine(int text, int value) {
+void SkillExecutionFrameDeveloperLine(int text, int value) {
     char16_t line[64];
     FormatWithInts(line, 64, GetStringText(text), &value, 1);
     g_SystemMsg.AddGMMsg(line, 255, 255, 255, 1000);
@@ -139,7 +139,7 @@ bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int l
             SkillCall c{*this, *me, *entry, *record, listCode, index};
             if (SeanceSkillCase(c, *seance) == SkillCaseResult::Done) m_bSkillDone = true;
         }
-        DeveloperLine(1015441, m_nSkillDamage);
+        SkillExecutionFrameDeveloperLine(1015441, m_nSkillDamage);
         return m_bSkillDone;
     }
     me->m_chSkillTargetKind = 0;
@@ -164,7 +164,7 @@ bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int l
         c.phys = g_MyInfoState.RollAttackDamage(false);
         c.magic = g_MyInfoState.RollSkillDamage(false);
     }
-    DeveloperLine(1015435, c.phys);
+    SkillExecutionFrameDeveloperLine(1015435, c.phys);
     const SkillCase run = FindSkillCase(id);
     const SkillCaseResult result = run ? run(c) : SkillCaseResult::Refused;
     if (result == SkillCaseResult::RefusedAtOnce) return false;
@@ -172,6 +172,6 @@ bool MyStage::ExecuteSkill(_SKILL_INFO* entry, const SkillDataRec* record, int l
         m_bSkillDone = true;
         g_MySkillUse.bStartPending = 1;
     }
-    DeveloperLine(1015441, m_nSkillDamage);
+    SkillExecutionFrameDeveloperLine(1015441, m_nSkillDamage);
     return m_bSkillDone;
 }

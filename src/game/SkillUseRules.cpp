@@ -71,8 +71,8 @@ void Refuse(int text, int red = 255, int green = 50, int blue = 50, int life = 1
     g_SystemMsg.AddMsg(GetStringText(text), red, green, blue, life);
 }
 void RefuseRed(int text) { Refuse(text, 255, 0, 0, 1600); }
-void Box(const char16_t* text) { ShowMessageBox(text, 31102, true, 0, 0, 0, -1); }
-void Box(int text) { Box(GetStringText(text)); }
+void SkillUseRulesBox(const char16_t* text) { ShowMessageBox(text, 31102, true, 0, 0, 0, -1); }
+void SkillUseRulesBox(int text) { SkillUseRulesBox(GetStringText(text)); }
 
 bool IsTimedQuestMap() { return g_nTheme == 100 && (g_nStage == 41 || g_nStage == 42); }
 
@@ -128,7 +128,7 @@ void MyStage::UseSkill(int list, int index, int card) {
     if (st.m_byCharState == 18 || st.m_byCharState == 26) return;
     if (IsStageLock(id) && ((m_abyEventFlags[0] == 3 && g_nTheme >= 1101 && g_nTheme <= 1110) ||
                             (m_abyEventFlags[2] == 3 && g_nTheme >= 1121 && g_nTheme <= 1131)))
-        return Box(1090072);
+        return SkillUseRulesBox(1090072);
     // A held skill: only the skill itself asks the server to go on; every other skill waits.
     constexpr int32_t kHeld[3] = {10408, 11208, 11408};
     for (int i = 0; i < 3; ++i)
@@ -169,18 +169,18 @@ void MyStage::UseSkill(int list, int index, int card) {
     }
     const SkillDataRec* d = g_M000011Tbl.Find(id);
     if (!d) {
-        if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3) Box(u"Not Exist in Table");
+        if (g_nAccountGrade >= 1 && g_nAccountGrade <= 3) SkillUseRulesBox(u"Not Exist in Table");
         return;
     }
     if (id == 91014) {
-        if (!IsReturnAllowedMap()) return Box(1100091);
-        if (!PrepareWarp() || st.m_bItemProcessBusy == 1) return Box(1010062);
+        if (!IsReturnAllowedMap()) return SkillUseRulesBox(1100091);
+        if (!PrepareWarp() || st.m_bItemProcessBusy == 1) return SkillUseRulesBox(1010062);
         if (IsDungeonTheme(g_nTheme)) return RefuseRed(1010141);
         // The player's two busy counters (signed bytes) and its busy value hold the return back.
         if (static_cast<int8_t>(me->m_byBusyA) > 0 || static_cast<int8_t>(me->m_byBusyB) > 0 || me->m_nBusyC != 0)
             return RefuseRed(1030058);
-        if (g_pItemProperty && g_pItemProperty->m_bCombining) return Box(1082015);
-        if (g_pItemProperty && g_pItemProperty->m_bExtracting) return Box(1080041);
+        if (g_pItemProperty && g_pItemProperty->m_bCombining) return SkillUseRulesBox(1082015);
+        if (g_pItemProperty && g_pItemProperty->m_bExtracting) return SkillUseRulesBox(1080041);
         if (IsGambleShown() || CLottery::IsEventMap()) {
             ShowMessageBox(GetStringText(1010062), 31102, false, GetScreenWidth() / 2 - 85, 300, 0, -1);
             return;

@@ -164,7 +164,7 @@ void jObject_MyPlayer::FinishDashSkill() {
 }
 
 // The skill effect with its set-up; null when the kind makes none.
-static jObject_Effect* SkillEffect(jObject_MyPlayer& p, int kind) {
+static jObject_Effect* MyPlayerSkillEffect(jObject_MyPlayer& p, int kind) {
     jObject_Effect* e = skillstep::NewSkillEffect(p, kind);
     skillstep::Setup(e, p);
     return e;
@@ -294,7 +294,7 @@ void jObject_MyPlayer::ProcessJumpLaunch() {
     const int id = m_nSkillID;
     const int8_t dir = GetDirection();
     const auto pair = [&](int kind) {
-        jObject_Effect* e = SkillEffect(*this, kind);
+        jObject_Effect* e = MyPlayerSkillEffect(*this, kind);
         if (e) {
             e->m_nCasterTeamId = m_nTeamId;
             e->m_byCasterWarSide = m_chWarSide;
@@ -309,7 +309,7 @@ void jObject_MyPlayer::ProcessJumpLaunch() {
         SetSpeed(-13.0f);
         m_fAccel = 15.0f;
         m_bSliding = 1;
-        if (jObject_Effect* e = SkillEffect(*this, 1246)) {
+        if (jObject_Effect* e = MyPlayerSkillEffect(*this, 1246)) {
             e->m_nParam1 = e->m_nParam2 = m_chSkillTargetCount * 50 - 50;
             e->SetDirection(1);
             e->SetPos(GetX() + dir * 58, GetY() - 82);

@@ -99,15 +99,15 @@ constexpr LoginFailure kLoginFailures[] = {
     {38, 0, u"VPN not Allowed.", kKindFatal},
 };
 
-std::u16string Text(int id) {
+std::u16string ChannelServerText(int id) {
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
 
-std::u16string Formatted(int textId, int64_t value) { return FormatSafe(Text(textId), {value}); }
+std::u16string Formatted(int textId, int64_t value) { return FormatSafe(ChannelServerText(textId), {value}); }
 
 void Box(const std::u16string& text, int kind) { ShowMessageBox(text, kind, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1); }
-void Box(int textId, int kind) { Box(Text(textId), kind); }
+void Box(int textId, int kind) { Box(ChannelServerText(textId), kind); }
 
 void RestartFramePacing() {
     g_fFrameAccum = 0.0f;
@@ -406,7 +406,7 @@ void CChannelServer::OnLoginAck(const uint8_t* body, int length) {
     }
     for (const LoginFailure& f : kLoginFailures) {
         if (f.result != result) continue;
-        Box(f.textId ? Text(f.textId) : std::u16string(f.literal), f.kind);
+        Box(f.textId ? ChannelServerText(f.textId) : std::u16string(f.literal), f.kind);
         return;
     }
     Box(Formatted(1151001, result), kKindFatal);
@@ -452,7 +452,7 @@ void CChannelServer::OnServerAck(const uint8_t* body, int length) {
         return;
     default: {
         Disconnect();
-        std::u16string text = Text(100032) + u"[";
+        std::u16string text = ChannelServerText(100032) + u"[";
         for (char c : std::to_string(ack.m_byResult + 200)) text.push_back(static_cast<char16_t>(c));
         text += u"]";
         Box(text, kKindNotice);
@@ -500,7 +500,7 @@ void CChannelServer::OnSubPasswordAck(const uint8_t* body, int length) {
             if (!d->IsVisible()) d->SetVisible(true);
             if (auto* s = static_cast<CGUIStatic*>(d->GetControl(kSubDialogStatic, 2))) {
                 s->SetLocation(40, 110);
-                s->SetText(Text(100312).c_str());
+                s->SetText(ChannelServerText(100312).c_str());
             }
             d->UpdateRects();
         }

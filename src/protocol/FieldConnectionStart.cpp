@@ -37,7 +37,7 @@ constexpr int kTextPortalRefused = 1150063;
 constexpr int kLoginWaitMs = 150;
 constexpr size_t kAccountBytes = 256, kServerNameBytes = 20, kTicketBytes = 128;
 
-void Notice(const std::u16string& text) { ShowMessageBox(text, 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
+void FieldConnectionNotice(const std::u16string& text) { ShowMessageBox(text, 31103, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
 
 std::u16string FormattedFieldConnectionStart(int text, int value) {
     char16_t out[512];
@@ -85,7 +85,7 @@ void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
     g_Log.Write("field connection start (20): player %d, server version %d, counter step %u", g_nMyPlayerIndex,
                 g_nServerVersion, g_PacketSeqStep);
     if (g_nServerVersion != g_nClientVersion) {
-        Notice(FormattedFieldConnectionStart(kTextVersionMismatch, g_nServerVersion));
+        FieldConnectionNotice(FormattedFieldConnectionStart(kTextVersionMismatch, g_nServerVersion));
         SkipFieldRelay();
         return;
     }
@@ -102,7 +102,7 @@ void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
         return;
     }
     if (g_bPortalMode && ParsePortalArgs(g_szCommandLine) < 0) {
-        Notice(GetStringText(kTextPortalRefused));
+        FieldConnectionNotice(GetStringText(kTextPortalRefused));
         SkipFieldRelay();
         return;
     }

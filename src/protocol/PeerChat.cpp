@@ -20,7 +20,7 @@
 #include "world/jProject.h"
 
 namespace {
-constexpr size_t kChatTextAt = 40, kChatTextBytes = 200;
+constexpr size_t kPeerChatTextAt = 40, kPeerChatTextBytes = 200;
 constexpr int kChatPieceWidth = 560, kBalloonFrames = 240, kMaskedChars = 80;
 }  // namespace
 
@@ -34,11 +34,11 @@ void MyStage::ApplyChatLine(const PKT_CS_23& record) {
     if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && !mine) return;
     const int32_t kind = record.Get<int32_t>(16);
     // The text stays within its field, terminated there when the sender did not.
-    char text[kChatTextBytes + 1] = {};
-    std::memcpy(text, record.Data() + kChatTextAt, kChatTextBytes);
+    char text[kPeerChatTextBytes + 1] = {};
+    std::memcpy(text, record.Data() + kPeerChatTextAt, kPeerChatTextBytes);
     if (ContainsChatFilterWord(text)) MaskChatFilterWords(text, kMaskedChars);
-    char16_t wide[kChatTextBytes + 1] = {};
-    AnsiToWide(wide, text, g_nCodePage, kChatTextBytes + 1);
+    char16_t wide[kPeerChatTextBytes + 1] = {};
+    AnsiToWide(wide, text, g_nCodePage, kPeerChatTextBytes + 1);
     if (!wide[0]) return;
 
     if (mine && (kind == 0 || kind == 3)) {

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kPetNameBytes = 23;
 
-void RedLine(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 50, 50, 1600); }
+void PetMessagesRedLine(int textId) { g_SystemMsg.AddMsg(GetStringText(textId), 255, 50, 50, 1600); }
 
 // The pet of a down message goes down unless it already is.
 template <typename SetCondition>
@@ -136,7 +136,7 @@ void OnPetGrowth(const PKT_PET_259& r) {
 void OnPetDown(const PKT_PET_261& r) {
     const int32_t index = r.Get<int32_t>(12);
     if (index == g_nMyPlayerIndex) {
-        RedLine(1113079);
+        PetMessagesRedLine(1113079);
         g_MyInfoState.m_PetInfo.m_nPetValue3 = 0;
     }
     PutPetDown(index, [](jObject_PET& pet) { pet.m_nHP.Set(0); });
@@ -154,7 +154,7 @@ void OnPetCondition(const PKT_PET_262& r) {
 void OnPetDown2(const PKT_PET_264& r) {
     const int32_t index = r.Get<int32_t>(12);
     if (index == g_nMyPlayerIndex) {
-        RedLine(1113076);
+        PetMessagesRedLine(1113076);
         if (HasOwnPet()) g_MyInfoState.m_PetInfo.m_nPetValue4 = 0;
     }
     PutPetDown(index, [](jObject_PET& pet) { pet.m_nGauge = 0; });

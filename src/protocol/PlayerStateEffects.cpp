@@ -16,7 +16,7 @@ using namespace pstate;
 
 namespace {
 
-double RoundTenth(double v) { return std::round(v * 10.0) / 10.0; }
+double PlayerStateRoundTenth(double v) { return std::round(v * 10.0) / 10.0; }
 
 // The state effect at the player: shown at once, twice the size, 30 above its feet.
 void MakeStateEffect(jObject& player, int32_t index, int kind) {
@@ -27,7 +27,7 @@ void MakeStateEffect(jObject& player, int32_t index, int kind) {
     e->m_bFade = 0;
     e->m_fFadeStep = 0.0f;
     e->SetScale(2.0f);
-    e->SetPos(RoundTenth(player.GetX()), RoundTenth(player.GetY() - 30.0));
+    e->SetPos(PlayerStateRoundTenth(player.GetX()), PlayerStateRoundTenth(player.GetY() - 30.0));
     e->m_nValue = 100;
 }
 

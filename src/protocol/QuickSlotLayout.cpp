@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int kEntries = kQuickSlotRows * kQuickSlotsPerRow;
-constexpr int kEntryOffset = 12, kEntryBytes = 8, kTargetOffset = 204;
+constexpr int kQuickSlotEntryOffset = 12, kQuickSlotEntryBytes = 8, kTargetOffset = 204;
 constexpr int32_t kSkillLast = 90000;
 
 using Table = QuickSlotEntry[kQuickSlotRows][kQuickSlotsPerRow];
@@ -40,8 +40,8 @@ void Normalise(QuickSlotEntry& e, int row, int column) {
 
 void Copy(const uint8_t* p, Table& table) {
     for (int i = 0; i < kEntries; ++i)
-        std::memcpy(&table[i / kQuickSlotsPerRow][i % kQuickSlotsPerRow], p + kEntryOffset + kEntryBytes * i,
-                    kEntryBytes);
+        std::memcpy(&table[i / kQuickSlotsPerRow][i % kQuickSlotsPerRow], p + kQuickSlotEntryOffset + kQuickSlotEntryBytes * i,
+                    kQuickSlotEntryBytes);
 }
 
 }  // namespace

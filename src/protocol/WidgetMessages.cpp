@@ -14,7 +14,7 @@ constexpr int kRaidLength = 1800000;
 // A server count of update steps in milliseconds.
 constexpr int64_t kStepMs = 25;
 
-void Notice(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
+void WidgetMessagesNotice(int textId) { ShowMessageBox(GetStringText(textId), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1); }
 
 void StartClock(int64_t ms) {
     g_BossClock.m_nDuration = CBossClock::Duration(ms);
@@ -34,9 +34,9 @@ void OnEventClock(const PKT_SC_217& r) {
 void OnRaidEntry(const PKT_SC_372& r) {
     const int32_t v = r.Get<int32_t>(12);
     switch (v) {
-        case 0: Notice(1012140); return;
-        case 1: Notice(1064029); return;
-        case 2: Notice(1050024); return;
+        case 0: WidgetMessagesNotice(1012140); return;
+        case 1: WidgetMessagesNotice(1064029); return;
+        case 2: WidgetMessagesNotice(1050024); return;
         default: break;
     }
     if (v < 0) return;
@@ -76,7 +76,7 @@ void OnRaidStart(const PKT_RAID_453& r) {
     }
     static constexpr int kRefusals[9] = {1050013, 1064035, 1064032, 1050007, 1010030, 1100075, 1100074, 1032005, 1032002};
     g_RaidDisplayB.m_bActive = 0;
-    Notice(result >= 1 && result <= 9 ? kRefusals[result - 1] : 1100105);
+    WidgetMessagesNotice(result >= 1 && result <= 9 ? kRefusals[result - 1] : 1100105);
 }
 
 void OnRaidTime(const PKT_RAID_455& r) {

@@ -20,7 +20,7 @@ constexpr uint32_t kClockWhite = 0xFFFFFFFFu, kClockYellow = 0xFFFFFF00u, kClock
 constexpr int kMirrored = -1, kPlain = 1;
 constexpr int kTranslucentPortrait = 20;
 
-uint32_t WithAlpha(uint32_t rgb, int alpha) {
+uint32_t MyStageDungeonHudWithAlpha(uint32_t rgb, int alpha) {
     const int a = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
     return static_cast<uint32_t>(a) << 24 | (rgb & 0xFFFFFFu);
 }
@@ -54,10 +54,10 @@ void MyStage::DrawDungeonHud() {
         SelectFontSlot(kNoticeFontSlot);
         const int alpha = m_nStageNoticeAlpha;
         if (!row) {
-            Fill(0, 250, W, 35, WithAlpha(0, alpha));
+            Fill(0, 250, W, 35, MyStageDungeonHudWithAlpha(0, alpha));
             static constexpr uint32_t kStyles[3] = {0xFF6464u, 0x64FF64u, 0xFFFFFFu};
             const uint32_t rgb = kStyles[m_nStageNoticeStyle >= 0 && m_nStageNoticeStyle < 3 ? m_nStageNoticeStyle : 2];
-            if (g_pFontManager) g_pFontManager->DrawText(W / 2, 260, text, kTextDraw | kTextCentre, 1.0f, WithAlpha(rgb, alpha), alpha, 0);
+            if (g_pFontManager) g_pFontManager->DrawText(W / 2, 260, text, kTextDraw | kTextCentre, 1.0f, MyStageDungeonHudWithAlpha(rgb, alpha), alpha, 0);
         } else {
             Fill(0, H - 284, W, 184, kBandColour);
             Fill(0, H - 248, W, 112, kBandColour);
@@ -77,14 +77,14 @@ void MyStage::DrawDungeonHud() {
                 DrawSetFrame(m_apSprNotice[kNoticePlates], row->wNamePlate, pw + 12, H - 278, kPlain, kClockWhite);
                 if (row->wPortrait == kTranslucentPortrait)
                     DrawSetFrame(m_apSprNotice[kNoticePortraits], row->wPortrait, 0, H - 100 - ph, kMirrored,
-                                 WithAlpha(0xFFFFFF, 180));
+                                 MyStageDungeonHudWithAlpha(0xFFFFFF, 180));
                 else
                     DrawSetFrame(m_apSprNotice[kNoticePortraits], row->wPortrait, 0, H - 100 - ph, kPlain, kClockWhite);
                 textX = pw + 24;
             }
             if (g_pFontManager)
                 g_pFontManager->DrawTextEx(textX, H - 236, static_cast<float>(W - pw - 48), 24.0f * 1.2f, text,
-                                           kTextDraw, 1.0f, WithAlpha(0xFFFFFF, alpha), false, false, false);
+                                           kTextDraw, 1.0f, MyStageDungeonHudWithAlpha(0xFFFFFF, alpha), false, false, false);
         }
         SelectFontSlot(0);
     }
@@ -95,9 +95,9 @@ void MyStage::DrawDungeonHud() {
             jSprite* banner = m_apSprInDun[kResultSprite];
             const int frame = d.nResultKind - 1;
             DrawSetFrame(banner, frame, (W - SpriteFrameWidth(banner, frame)) / 2, 200, kPlain,
-                         WithAlpha(0xFFFFFF, d.nResultAlpha));
+                         MyStageDungeonHudWithAlpha(0xFFFFFF, d.nResultAlpha));
         } else if (d.nResultKind == 3 || d.nResultKind == 4) {
-            Fill(0, 0, W, H, WithAlpha(d.nResultKind == 3 ? 0xFFFFFF : 0, d.nResultAlpha));
+            Fill(0, 0, W, H, MyStageDungeonHudWithAlpha(d.nResultKind == 3 ? 0xFFFFFF : 0, d.nResultAlpha));
         }
     }
     if (d.nTimeLimit > 0 && !result) {

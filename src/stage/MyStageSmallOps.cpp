@@ -32,7 +32,7 @@ int16_t I16(const uint8_t* p) {
 
 // A text field of the record into a row's text, cut to what both hold and terminated.
 template <size_t N>
-void Text(char (&out)[N], const uint8_t* field, size_t bytes) {
+void MyStageSmallOpsText(char (&out)[N], const uint8_t* field, size_t bytes) {
     const size_t n = bytes < N - 1 ? bytes : N - 1;
     std::memcpy(out, field, n);
     out[n] = 0;
@@ -42,8 +42,8 @@ void Text(char (&out)[N], const uint8_t* field, size_t bytes) {
 AuctionSearchEntry SearchRow(const uint8_t* r) {
     AuctionSearchEntry e;
     e.nKey = I32(r);
-    Text(e.szSeller, r + 4, 20);
-    Text(e.szItemName, r + 24, 40);
+    MyStageSmallOpsText(e.szSeller, r + 4, 20);
+    MyStageSmallOpsText(e.szItemName, r + 24, 40);
     e.n1 = I32(r + 64), e.nLevel = I32(r + 68), e.nItemID = I32(r + 72);
     e.by3 = r[76];
     std::memcpy(e.ab11, r + 77, sizeof e.ab11);
@@ -52,13 +52,13 @@ AuctionSearchEntry SearchRow(const uint8_t* r) {
     e.bySpecial = r[112];
     e.sCount = I16(r + 114);
     e.an2[0] = I32(r + 116), e.an2[1] = I32(r + 120);
-    Text(e.szText1, r + 124, 20);
-    Text(e.szText2, r + 144, 20);
+    MyStageSmallOpsText(e.szText1, r + 124, 20);
+    MyStageSmallOpsText(e.szText2, r + 144, 20);
     e.by4 = r[164];
     for (int i = 0; i < 5; ++i) e.an5[i] = I32(r + 168 + 4 * i);
     std::memcpy(&e.nPrice, r + 188, sizeof e.nPrice);
     for (int i = 0; i < 3; ++i) e.an3[i] = I32(r + 196 + 4 * i);
-    Text(e.szText3, r + 208, 20);
+    MyStageSmallOpsText(e.szText3, r + 208, 20);
     e.nLast = I32(r + 228);
     return e;
 }

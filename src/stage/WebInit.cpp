@@ -13,7 +13,7 @@
 #include "stage/MyStage.h"
 
 namespace {
-constexpr int kPopupW = 640, kPopupH = 480;
+constexpr int kWebInitPopupW = 640, kWebInitPopupH = 480;
 constexpr int kWindowNameBytes = 128;
 constexpr uint16_t kPageClosedRequest = 229;
 }  // namespace
@@ -39,7 +39,7 @@ void WebInit::Create(const char* address, int x, int y) {
     if (address) std::snprintf(name, sizeof name, "%s", address);
     if (!g_MyStage.m_bGuideOpen || !slot) return;
     const plat::win::Point o = GameClientOrigin();
-    *slot = plat::web::CreatePopup(name, plat::WS_POPUP | plat::WS_DISABLED, o.x + x, o.y + y, kPopupW, kPopupH, GameWindow());
+    *slot = plat::web::CreatePopup(name, plat::WS_POPUP | plat::WS_DISABLED, o.x + x, o.y + y, kWebInitPopupW, kWebInitPopupH, GameWindow());
     if (!*slot) {
         // No browser host: nothing is shown over the device, so its dialog-box mode goes off.
         SetStageDialogBoxMode(false);

@@ -59,7 +59,7 @@ void Wrapped(int x, int y, const std::u16string& t, uint32_t colour) {
 void FlushListBoxMColRender() {
     if (g_pFontManager) g_pFontManager->Flush();
 }
-void Icon(int32_t id, int x, int y) {
+void MColIcon(int32_t id, int x, int y) {
     if (jSprite* s = GetItemIconSprite(id)) s->DrawCenter(0, x, y);
 }
 void Glow(int32_t id, int64_t durability, int x, int y) {
@@ -249,7 +249,7 @@ void CGUIListBoxMCol::DrawAuction() {
                 grade->DrawEx(GradeFrame(sale->sGrade), L + 35, T + dd - (sell ? 6 : 10), 1, 1.0f, 0.0f,
                               sell || page > 1 ? 0x50FFFFFFu : 0x32FFFFFFu, 0.0f, 0.0f);
             const int iy = sell ? T + dd + 15 : T + P + dd - 1;
-            Icon(id, L + 17, iy);
+            MColIcon(id, L + 17, iy);
             const uint8_t special = sale ? sale->bySpecial : found->bySpecial;
             if (special && g_GameListSprites.pMiniIcon) {
                 if (sell) g_GameListSprites.pMiniIcon->Draw(16, L + 1, T + dd - 1);
@@ -296,14 +296,14 @@ void CGUIListBoxMCol::DrawRankRewards(bool brackets) {
         const int L = r.left, T = r.top;
         const bool icon = e->nItemID > 0 && GetItemIconSprite(e->nItemID);
         if (!brackets) {
-            if (icon) Icon(e->nItemID, L + 88, T + P + 7 + i / 10);
+            if (icon) MColIcon(e->nItemID, L + 88, T + P + 7 + i / 10);
             if (i < g_nRankRewardReached && g_GameListSprites.pAchieveMark)
                 g_GameListSprites.pAchieveMark->Draw(0, L + 240, T - 6);
             const int arg = e->nReward;
             TextListBoxMColRender(L + 30, T + 3, FormattedListBoxMColRender(1140460, &arg, 1), kCentredListBoxMColRender, kWhiteListBoxMColRender);
             TextListBoxMColRender(L + 120, T + 3, e->pText ? e->pText : u"", kLeftListBoxMColRender, kWhiteListBoxMColRender);
         } else if (icon) {
-            if (i < 8) Icon(e->nItemID, L + 93, T + P + (i < 6 ? i : 0) + kIconDy[i]);
+            if (i < 8) MColIcon(e->nItemID, L + 93, T + P + (i < 6 ? i : 0) + kIconDy[i]);
             Wrapped(L + 30, T + (i < 5 ? kBracketDy[i] : 30), i < 5 ? kBracket[i] : u"", kWhiteListBoxMColRender);
             if (i < 8) TextListBoxMColRender(L + 130, T + kTextDy[i], e->pText ? e->pText : u"", kLeftListBoxMColRender, kWhiteListBoxMColRender);
         }
@@ -357,11 +357,11 @@ void CGUIListBoxMCol::DrawCalendar() {
         const int w = WeekOf(i);
         const int x = r.left + 25 + 97 * (i - 7 * w), T = r.top;
         if (e->nItemA > 0 && GetItemIconSprite(e->nItemA)) {
-            Icon(e->nItemA, x, T + kA[w]);
+            MColIcon(e->nItemA, x, T + kA[w]);
             TextListBoxMColRender(x, T + kB[w], label(e->nCountA, e->nDurationA), kCentredListBoxMColRender, kWhiteListBoxMColRender);
         }
         if (e->nItemB > 0 && GetItemIconSprite(e->nItemB)) {
-            Icon(e->nItemB, x + 43, w == 3 ? T + 103 : T + kA[w]);
+            MColIcon(e->nItemB, x + 43, w == 3 ? T + 103 : T + kA[w]);
             TextListBoxMColRender(x + 43, T + kB[w], label(e->nCountB, e->nDurationB), kCentredListBoxMColRender, kWhiteListBoxMColRender);
         }
         FlushListBoxMColRender();
@@ -386,7 +386,7 @@ void CGUIListBoxMCol::DrawLevelRewards() {
         const LevelRewardEntry* e = list.GetAt(i);
         const int k = second ? i - 5 : i;
         if (!e || k < 0 || k > 4 || e->nItemID <= 0) continue;
-        Icon(e->nItemID, m_rcText.left + 30 + 110 * k, m_rcText.top + 45);
+        MColIcon(e->nItemID, m_rcText.left + 30 + 110 * k, m_rcText.top + 45);
     }
 }
 
@@ -415,7 +415,7 @@ void CGUIListBoxMCol::DrawRewardItems() {
         const RewardItemEntry* e = m_List11.GetAt(i);
         if (!e) continue;
         const int y = upper ? T + 78 + 58 * i : T + 61 + 60 * i;
-        Icon(e->nItemID, upper ? L + 106 : L + 135, y + 5);
+        MColIcon(e->nItemID, upper ? L + 106 : L + 135, y + 5);
         const char16_t* name = g_ItemManager.GetName(e->nItemID);
         TextListBoxMColRender(upper ? L + 200 : L + 215, y, std::u16string(name ? name : u"") + u" X" + NumListBoxMColRender(e->nCount), kCentredListBoxMColRender, kWhiteListBoxMColRender);
     }
@@ -456,7 +456,7 @@ void CGUIListBoxMCol::DrawItemPairs() {
             const int32_t id = row->nItemID[h];
             if (id <= 0 || !GetItemIconSprite(id)) continue;
             const int X = r.left + h * m_nColWidth, T = r.top;
-            Icon(id, X + 17, T + 17);
+            MColIcon(id, X + 17, T + 17);
             if (g_GameListSprites.pTradeMoney) g_GameListSprites.pTradeMoney->Draw(row->nCurrencyIcon[h], X + 36, T + 19);
             if (row->nMark[h] > 0 && g_GameListSprites.pLookChangeMark)
                 g_GameListSprites.pLookChangeMark->Draw(0, X + 23, T + 23);

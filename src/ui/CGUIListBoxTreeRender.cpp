@@ -67,7 +67,7 @@ std::u16string NumListBoxTreeRender(int v) {
     return std::u16string(s.begin(), s.end());
 }
 
-std::u16string Str(int id) {
+std::u16string TreeRenderStr(int id) {
     const char16_t* t = GetStringText(id);
     return t ? t : u"";
 }
@@ -294,7 +294,7 @@ void CGUIListBoxTree::DrawEmptyMessage() {
     if (Checked(kQuestListWindowListBoxTreeRender, 15337)) id = 1032225;
     else if (Checked(kQuestListWindowListBoxTreeRender, 15338)) id = 1032226;
     if (id == 0) return;
-    const std::u16string text = Str(id);
+    const std::u16string text = TreeRenderStr(id);
     g_pFontManager->DrawText(m_rcText.left + 159, m_rcText.top + 164, text.c_str(), 0x11001u, 1.0f, kWhiteListBoxTreeRender, 255,
                              kOutlineListBoxTreeRender);
 }
@@ -429,7 +429,7 @@ bool FarBelowPlayer(RowKind kind, int questId) {
 void DrawKindLabel(int kindColumn, int x, int y, uint32_t colour) {
     static constexpr int kLabels[6] = {1015120, 1015123, 1015124, 1015125, 1015121, 1015126};
     if (kindColumn < 0 || kindColumn > 5) return;
-    const std::u16string label = u"[" + Str(kLabels[kindColumn]) + u"]";
+    const std::u16string label = u"[" + TreeRenderStr(kLabels[kindColumn]) + u"]";
     g_pFontManager->DrawText(x, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
 }
 
@@ -546,7 +546,7 @@ bool CGUIListBoxTree::DrawQuestRow(const QuestTreeRow& row, bool lit, const RECT
             if (g_LetterQuestProgress.nState == 2) {
                 DrawCentred(&g_QuestUISprites[3], g_LetterBlink.Get(), rc.left + 22, rc.top + 8);
             } else if (g_LetterQuestProgress.nState == 1) {
-                const std::u16string label = u"[" + Str(1065271) + u"]";
+                const std::u16string label = u"[" + TreeRenderStr(1065271) + u"]";
                 g_pFontManager->DrawText(rc.left + 286, y, label.c_str(), kLabelStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
             }
         }

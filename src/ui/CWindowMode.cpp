@@ -11,18 +11,18 @@ namespace {
 CWindowMode s_aWindowModes[kWindowModeCount];
 
 // A place within the window; `fromTop` places are counted from the window's y position.
-struct Place {
+struct WindowModePlace {
     int16_t x, y;
     bool fromTop = false;
 };
-struct Layout {
+struct WindowModePlacement {
     int kind;
     uint8_t slots, statics;
-    Place slot[7];
-    Place statik[4];
+    WindowModePlace slot[7];
+    WindowModePlace statik[4];
 };
 // The slots and statics each layout kind places (800001 and 800009 first).
-constexpr Layout kLayouts[] = {
+constexpr WindowModePlacement kLayouts[] = {
     {1, 1, 1, {{110, 210}}, {{125, 263}}},
     {2, 2, 2, {{47, 209}, {172, 209}}, {{60, 255}, {190, 255}}},
     {3, 3, 2, {{45, 193}, {175, 193}, {110, 263}}, {{60, 167}, {188, 167}}},
@@ -72,7 +72,7 @@ void CWindowMode::Init(CGUIDialog& dialog, int32_t modeId, int32_t layout) {
         dialog.UpdateRects();
         return;
     }
-    const Layout& l = kLayouts[layout - 1];
+    const WindowModePlacement& l = kLayouts[layout - 1];
     const bool twoButtons = layout == 1 || layout == 8 || layout == 12;
     if (twoButtons) {
         SetPoint(m_aptButton[0], 69, 344);

@@ -156,7 +156,7 @@ void BuildFrResult() {
 }
 
 // The eye and hair change windows: a preview, previous and next, a text, start and cancel.
-void BuildLookChange(CGUIDialog& d, int id, const char16_t* background, int first) {
+void GameDialogsMailBuildLookChange(CGUIDialog& d, int id, const char16_t* background, int first) {
     CDialogBuild b(d, id, background);
     b.Center();
     b.Static(first, 132, 151);
@@ -227,8 +227,8 @@ void BuildMailDialogs() {
     BuildNpcSearch();
     BuildStatReset();
     BuildFrResult();
-    BuildLookChange(g_Dialog37801, 37801, u"dialog_eyetrans.spr", 37802);
-    BuildLookChange(g_Dialog37792, 37792, u"dialog_hairtrans.spr", 37793);
+    GameDialogsMailBuildLookChange(g_Dialog37801, 37801, u"dialog_eyetrans.spr", 37802);
+    GameDialogsMailBuildLookChange(g_Dialog37792, 37792, u"dialog_hairtrans.spr", 37793);
     BuildTwoChoiceEvent();
     BuildGenderChange();
     BuildFollow();

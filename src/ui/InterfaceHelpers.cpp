@@ -38,7 +38,7 @@ void Show(CGUIDialog* d, std::initializer_list<IdRangeInterfaceHelpers> ranges, 
         for (int id = r.first; id <= r.last; ++id)
             if (CGUIControl* c = d->FindControl(id)) c->SetVisible(show);
 }
-void Check(CGUIDialog* d, int id, bool on) {
+void InterfaceCheck(CGUIDialog* d, int id, bool on) {
     if (CGUIRadioButton* r = d->GetRadioButton(id)) r->SetChecked(on);
 }
 void EmptySlot(CGUIDialog* d, int id) {
@@ -106,8 +106,8 @@ void SetDialog15302View(int view) {
     g_nDialog15302View = view;
     switch (view) {
     case 0:
-        Check(d, 15304, true);
-        Check(d, 15312, false);
+        InterfaceCheck(d, 15304, true);
+        InterfaceCheck(d, 15312, false);
         EmptySlot(d, 15305);
         if (CGUICheckBox* c = d->GetCheckBox(15306)) c->SetChecked(true);
         EmptyEdit(d, 15307);
@@ -119,8 +119,8 @@ void SetDialog15302View(int view) {
         if (CGUIIMEEditBox* e = d->GetIMEEditBox(15309)) d->RequestFocus(e);
         break;
     case 1:
-        Check(d, 15312, true);
-        Check(d, 15304, false);
+        InterfaceCheck(d, 15312, true);
+        InterfaceCheck(d, 15304, false);
         g_nDialog15302Selected = -1;
         for (int id : {15325, 15326, 15329}) EmptyText(d, id);
         Show(d, {{15313, 15327}, {15329, 15329}, {15334, 15334}}, true);
@@ -129,9 +129,9 @@ void SetDialog15302View(int view) {
         EmptySlot(d, 15331);
         break;
     case 2:
-        Check(d, 15330, true);
-        Check(d, 15304, false);
-        Check(d, 15312, false);
+        InterfaceCheck(d, 15330, true);
+        InterfaceCheck(d, 15304, false);
+        InterfaceCheck(d, 15312, false);
         EmptyText(d, 15332);
         EmptySlot(d, 15331);
         Show(d, {{15310, 15310}, {15328, 15328}, {15331, 15333}}, true);
@@ -153,7 +153,7 @@ void ResetInventoryExpandView() {
     Show(d, {{11074, 11081}, {11085, 11085}, {11089, 11089}, {11093, 11093}}, false);
     g_bInventorySecondView = false;
     second->SetChecked(false);
-    Check(d, 11083, true);
+    InterfaceCheck(d, 11083, true);
     Show(d, {{11008, 11016}, {11018, 11019}, {11022, 11026}, {11054, 11056}}, true);
 }
 

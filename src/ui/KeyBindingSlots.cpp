@@ -19,7 +19,7 @@ constexpr KeySlotRange kRanges[] = {
     {60154, 60163, 149, KeyGroup::Keypad},    {60174, 60185, 159, KeyGroup::Joystick},
 };
 
-const KeySlotRange* RangeOf(int id) {
+const KeySlotRange* KeyBindingSlotsRangeOf(int id) {
     for (const KeySlotRange& r : kRanges)
         if (id >= r.first && id <= r.last) return &r;
     return nullptr;
@@ -58,7 +58,7 @@ void DropHeld() {
 }  // namespace
 
 int KeyBindingEntry(int controlId) {
-    const KeySlotRange* r = RangeOf(controlId);
+    const KeySlotRange* r = KeyBindingSlotsRangeOf(controlId);
     return r ? r->firstEntry + controlId - r->first : -1;
 }
 
@@ -68,7 +68,7 @@ bool IsKeyBindingSlot(int controlId) {
 }
 
 void KeyBindingLeftClick(int controlId) {
-    const KeySlotRange* r = RangeOf(controlId);
+    const KeySlotRange* r = KeyBindingSlotsRangeOf(controlId);
     KeyBindSlot* entry = r ? g_KeyConfig.Entry(r->firstEntry + controlId - r->first) : nullptr;
     if (!entry) return;
     const int32_t held = g_KeyConfig.m_Picked.nAction;
@@ -92,7 +92,7 @@ void KeyBindingLeftClick(int controlId) {
 }
 
 void KeyBindingRightClick(int controlId) {
-    const KeySlotRange* r = RangeOf(controlId);
+    const KeySlotRange* r = KeyBindingSlotsRangeOf(controlId);
     if (!r || g_KeyConfig.m_Picked.nAction != -1) return;
     if (r->group != KeyGroup::Keyboard && r->group != KeyGroup::Keypad && r->group != KeyGroup::Joystick) return;
     KeyBindSlot* entry = g_KeyConfig.Entry(KeyBindingEntry(controlId));

@@ -34,7 +34,7 @@ struct LockRow {
 int HeldId() { return g_HeldItem.nItemID; }
 int HeldPage() { return g_HeldItem.nPage; }
 int HeldSlot() { return g_HeldItem.nSlot; }
-void DropHeld() { g_HeldItem.Reset(); }
+void RegistrationLocksDropHeld() { g_HeldItem.Reset(); }
 
 bool ShownRegistrationLocks(int id) {
     const CGUIDialog* d = FindGameDialog(id);
@@ -42,7 +42,7 @@ bool ShownRegistrationLocks(int id) {
 }
 
 LockResult RefuseRegistrationLocks(int text) {
-    DropHeld();
+    RegistrationLocksDropHeld();
     g_SystemMsg.AddMsg(GetStringText(text), 255, 50, 50, 1600);
     return LockResult::Refused;
 }

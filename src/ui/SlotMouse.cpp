@@ -51,7 +51,7 @@ bool ButtonShown(CGUIDialog* d, int buttonId) {
     return b && b->GetVisible();
 }
 
-bool RadioChecked(CGUIDialog* d, int radioId) {
+bool SlotMouseRadioChecked(CGUIDialog* d, int radioId) {
     const CGUIRadioButton* r = d ? d->GetRadioButton(radioId) : nullptr;
     return r && r->GetChecked();
 }
@@ -210,7 +210,7 @@ void RewardHover(int kind, int index, const QuestRewardEntry& first, bool overFi
 
 void QuestBookHover(int id) {
     CGUIDialog* book = FindGameDialog(15335);
-    if (!RadioChecked(book, 15337) && !RadioChecked(book, 15338)) return;
+    if (!SlotMouseRadioChecked(book, 15337) && !SlotMouseRadioChecked(book, 15338)) return;
     if (!g_bThreeSlotPanelOpen) return RewardHover(29, id - 15354, g_QuestReward[0], id == 15354);
     for (QuestRewardEntry& e : g_QuestReward) e = QuestRewardEntry{};
     g_QuestReward[0].nId = 8891006;

@@ -36,7 +36,7 @@ bool PageFiveHolds(int32_t id) {
     return false;
 }
 
-bool Checked(CGUIDialog* d, int id) { return IsRadioChecked(d, id); }
+bool StaticMouseWidgetsChecked(CGUIDialog* d, int id) { return IsRadioChecked(d, id); }
 
 }  // namespace
 
@@ -71,7 +71,7 @@ void QuestPlacePress(CGUIStatic& s, int x, int y) {
     if (!d || !s.GetText()[0]) return;
     if (s.m_nID == 15341) {
         if (!d->GetRadioButton(15337) || !d->GetRadioButton(15338) || !d->GetRadioButton(15339)) return;
-        if (!Checked(d, 15337) && !Checked(d, 15339)) return;
+        if (!StaticMouseWidgetsChecked(d, 15337) && !StaticMouseWidgetsChecked(d, 15339)) return;
         for (StagePlaceMark& m : g_StagePlacesPending.marks) {
             if (!PtInRect(m.rc, x, y)) continue;
             m.bChosen = true;
@@ -80,7 +80,7 @@ void QuestPlacePress(CGUIStatic& s, int x, int y) {
         return;
     }
     if (!d->GetRadioButton(16002) || !d->GetRadioButton(16003) || !d->GetRadioButton(16006)) return;
-    if (Checked(d, 16006)) StageShowQuestTargetPending(3, g_StagePlacesPending.nChosenTarget);
+    if (StaticMouseWidgetsChecked(d, 16006)) StageShowQuestTargetPending(3, g_StagePlacesPending.nChosenTarget);
 }
 
 void QuestPlaceCancel() {

@@ -18,7 +18,7 @@
 
 namespace {
 
-enum : int { kParcelImageNumber = 724 };
+enum : int { kStaticParcelImageNumber = 724 };
 constexpr uint32_t kSentColour = 0xFF32FF32u;
 
 // The picked entry of the received list, or -1.
@@ -46,7 +46,7 @@ void DrawParcelSenderStatic(CGUIStatic& s) {
     OwnLineCentred(s, o, name, kWhiteText);
     // The picked slot is framed, a pixel further left per column and higher per row as its icon.
     const CGUIControl* slot = s.m_pDialog->GetSlot(15313 + n);
-    jSprite* frame = slot ? GetGUISprite(kParcelImageNumber) : nullptr;
+    jSprite* frame = slot ? GetGUISprite(kStaticParcelImageNumber) : nullptr;
     if (frame)
         frame->Draw(0, s.m_pDialog->m_x - 6 + slot->m_x - n % 6, s.m_pDialog->m_y - 7 + slot->m_y - n / 6);
 }

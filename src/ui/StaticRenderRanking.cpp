@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr uint32_t kTitleStyle = 0x1011u, kRowStyle = 0x1001u;
+constexpr uint32_t kTitleStyle = 0x1011u, kStaticRenderRankingRowStyle = 0x1001u;
 constexpr uint32_t kTitleColour = 0xFFFF6464u, kTopColour = 0xFF5196FFu;
 
 int32_t RankingValue(int offset) {
@@ -42,12 +42,12 @@ void DrawRankingStatic(CGUIStatic& s) {
     const auto* names = reinterpret_cast<const char*>(g_abDialog15300Record.data() + kRankingNames);
     for (int k = 0; k < 10; ++k) {
         const int dy = k == 0 ? 0 : (k <= 2 ? 23 * k : 69 + 23 * (k - 3));
-        const uint32_t style = k == 0 ? kTitleStyle : kRowStyle;
+        const uint32_t style = k == 0 ? kTitleStyle : kStaticRenderRankingRowStyle;
         const uint32_t colour = k == 0 ? kTitleColour : (k <= 2 ? kTopColour : kWhiteText);
         RankingRow(o, dy, names + k * kRankingNameBytes, kRankingNameBytes, RankingValue(kRankingValues + 4 * k),
                    style, colour);
     }
     if (g_GuildInfo.szName[0])
-        RankingRow(o, 262, g_GuildInfo.szName, sizeof g_GuildInfo.szName, RankingValue(kRankingOwnValue), kRowStyle,
+        RankingRow(o, 262, g_GuildInfo.szName, sizeof g_GuildInfo.szName, RankingValue(kRankingOwnValue), kStaticRenderRankingRowStyle,
                    kWhiteText);
 }

@@ -27,7 +27,7 @@ struct Range {
 };
 
 // Sorted by first id; no two ranges overlap (checked by the tests through the edges).
-constexpr Range kRanges[] = {
+constexpr Range kToolTipBuffTimeRanges[] = {
     {7810511, 7810525, kT645},
     {8840111, 8840112, kTorch},
     {8843211, 8843214, kT87},   {8843221, 8843224, kT88},   {8843231, 8843232, kT89},
@@ -132,8 +132,8 @@ constexpr Range kRanges[] = {
 };
 
 constexpr bool SortedApart() {
-    for (size_t i = 1; i < std::size(kRanges); ++i)
-        if (kRanges[i].first <= kRanges[i - 1].last || kRanges[i].first > kRanges[i].last) return false;
+    for (size_t i = 1; i < std::size(kToolTipBuffTimeRanges); ++i)
+        if (kToolTipBuffTimeRanges[i].first <= kToolTipBuffTimeRanges[i - 1].last || kToolTipBuffTimeRanges[i].first > kToolTipBuffTimeRanges[i].last) return false;
     return true;
 }
 static_assert(SortedApart(), "the buff id ranges must be sorted and apart");
@@ -192,10 +192,10 @@ int32_t Read(Timer t, int32_t id, const MyInfoState& s) {
 }  // namespace
 
 int32_t CToolTip::GetBuffTime(int32_t itemId) const {
-    const Range* end = std::end(kRanges);
-    const Range* r = std::upper_bound(std::begin(kRanges), end, itemId,
+    const Range* end = std::end(kToolTipBuffTimeRanges);
+    const Range* r = std::upper_bound(std::begin(kToolTipBuffTimeRanges), end, itemId,
                                       [](int32_t id, const Range& x) { return id < x.first; });
-    if (r == std::begin(kRanges)) return 0;
+    if (r == std::begin(kToolTipBuffTimeRanges)) return 0;
     --r;
     if (itemId > r->last) return 0;
     return Read(r->timer, itemId, g_MyInfoState);

@@ -61,14 +61,14 @@ void FormattedLine(int textId, std::initializer_list<FixedArg> args, uint32_t co
     if (!line.empty()) TipValueLine(line.c_str(), colour, style);
 }
 
-void DateLine(int textId, int32_t when, uint32_t colour, bool withMinute) {
+void ClosingDateLine(int textId, int32_t when, uint32_t colour, bool withMinute) {
     const plat::clock::LocalTime t = plat::clock::ToLocal(when);
     if (withMinute) FormattedLine(textId, {t.month, t.day, t.hour, t.minute}, colour, kTipCentred);
     else FormattedLine(textId, {t.month, t.day, t.hour}, colour, kTipCentred);
 }
 
 void LockDateLine(const _ITEM_INFO& item) {
-    if (LockDate(item) >= 1) DateLine(1075013, LockDate(item), kTipRed, false);
+    if (LockDate(item) >= 1) ClosingDateLine(1075013, LockDate(item), kTipRed, false);
 }
 
 void SellPriceLines(ItemTipCall& call) {
@@ -174,7 +174,7 @@ void AddItemClosingLines(ItemTipCall& call) {
                 FormattedLine(1074362, {g_MyStage.GetItemDaysElapsed(g_HoverInfo.nIndex)}, 0xFFFF5050u, kTipCentred);
                 TipValueLine(TipText(1015338), kTipYellow, kTipCentred);
             } else if (id != 8980097 && id != 8980173) {
-                DateLine(1074016, item.nDate, kTipYellow, true);
+                ClosingDateLine(1074016, item.nDate, kTipYellow, true);
             }
             goto tail;
         }

@@ -38,8 +38,8 @@ bool InTipRanges(int32_t id, const TipIdRange* begin, const TipIdRange* end) {
     return false;
 }
 
-int MouseX() { return g_pWinApp ? g_pWinApp->m_nMouseX : 0; }
-int MouseY() { return g_pWinApp ? g_pWinApp->m_nMouseY : 0; }
+int ToolTipItemMouseX() { return g_pWinApp ? g_pWinApp->m_nMouseX : 0; }
+int ToolTipItemMouseY() { return g_pWinApp ? g_pWinApp->m_nMouseY : 0; }
 
 }  // namespace
 
@@ -106,8 +106,8 @@ void CToolTip::SetItem(int32_t itemId, int32_t value, uint8_t compare) {
     if (call.item.nItemID <= 0 || !g_pFontManager) return;
 
     jFontManager& f = *g_pFontManager;
-    m_nBoxX = MouseX();
-    m_nBoxY = MouseY() + 40;
+    m_nBoxX = ToolTipItemMouseX();
+    m_nBoxY = ToolTipItemMouseY() + 40;
     f.SetBoxWidth(150);
     const int32_t id = call.item.nItemID;
     const int grade = static_cast<int8_t>(call.item.abyState3[8]);

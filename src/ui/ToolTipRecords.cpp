@@ -64,7 +64,7 @@ bool PShopRecord(ItemTipCall& call, int listId, int row) {
 }
 
 // A pair row of a shop list: the item of the hovered column.
-const MColPairRow* PairRow(int dialogId, int listId, int& column) {
+const MColPairRow* ToolTipRecordsPairRow(int dialogId, int listId, int& column) {
     auto* list = TipListIn<CGUIListBoxMCol>(dialogId, listId, GUI_CONTROL_LISTBOX_MCOL);
     if (!list || list->m_nMouseOver < 0) return nullptr;
     column = list->m_cMouseOverHalf == 1 ? 1 : 0;
@@ -165,7 +165,7 @@ TipFlow ListSources(ItemTipCall& call) {
     // 2, 5. The NPC shop's and the PvP point shop's pair rows.
     auto shopRow = [&](int dialogId) {
         int column = 0;
-        const MColPairRow* row = PairRow(dialogId, 27004, column);
+        const MColPairRow* row = ToolTipRecordsPairRow(dialogId, 27004, column);
         if (!row) return false;
         TakeIdOnly(call, row->nItemID[column]);
         // TODO(data): the count of an 8510000-8609999 record once its column is named.
@@ -223,7 +223,7 @@ TipFlow ListSources(ItemTipCall& call) {
     // 6. The NPC shop's buy-back list.
     {
         int column = 0;
-        if (const MColPairRow* row = PairRow(27006, 27008, column)) {
+        if (const MColPairRow* row = ToolTipRecordsPairRow(27006, 27008, column)) {
             TakeIdOnly(call, row->nItemID[column]);
             std::memcpy(call.item.abyState2, row->abOption[column], sizeof call.item.abyState2);
             call.item.sCount = row->sCount[column];

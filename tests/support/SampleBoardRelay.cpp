@@ -15,7 +15,7 @@ namespace fixture {
 namespace {
 
 constexpr uint16_t kBoardRecord = 396, kBoardResult = 398;
-constexpr size_t kBoardRecordSize = 256, kBoardResultSize = 20, kHeader = 12;
+constexpr size_t kBoardRecordSize = 256, kBoardResultSize = 20, kSampleBoardRelayHeader = 12;
 constexpr int32_t kNoOne = -1, kLeave = 444;
 
 int32_t At32Relay(const std::vector<uint8_t>& p, size_t at) {
@@ -88,7 +88,7 @@ std::vector<std::string> SampleBoardRelay::Serve(bool aInWorld, bool bInWorld) {
         const std::vector<ClientRequest> all = from.field->Requests();
         for (; m_seen[i] < all.size(); ++m_seen[i]) {
             const std::vector<uint8_t>& p = all[m_seen[i]].packet;
-            if (p.size() < kHeader) continue;
+            if (p.size() < kSampleBoardRelayHeader) continue;
             const uint16_t id = ReadGameHeader(p.data()).wId;
             if (id == kBoardResult && p.size() == kBoardResultSize) {
                 log.push_back("board relay: player " + std::to_string(from.index) + " reports result " +
@@ -102,7 +102,7 @@ std::vector<std::string> SampleBoardRelay::Serve(bool aInWorld, bool bInWorld) {
                               std::to_string(sender) + ", dropped");
                 continue;
             }
-            std::vector<uint8_t> body(p.begin() + kHeader, p.end());
+            std::vector<uint8_t> body(p.begin() + kSampleBoardRelayHeader, p.end());
             if (receiver == kNoOne && command == kLeave) {
                 const int32_t other = to.index;
                 std::memcpy(body.data() + 4, &other, 4);

@@ -12,7 +12,7 @@ namespace fixture {
 namespace {
 
 constexpr uint16_t kAttendanceList = 957;
-constexpr size_t kListSize = 1472, kEntryBytes = 52, kEntries = 28;
+constexpr size_t kListSize = 1472, kSampleEventNpcEntryBytes = 52, kSampleEventNpcEntries = 28;
 constexpr int32_t kAttendanceButton = 73003;
 
 }  // namespace
@@ -42,13 +42,13 @@ std::vector<uint8_t> SampleAttendanceListPacket() {
     RecordBodyWriter list(kListSize);
     // Days 1-7, each with one reward of the sample exchange goods; the first three are marked.
     for (size_t i = 0; i < 7; ++i) {
-        const size_t at = 12 + kEntryBytes * i;
+        const size_t at = 12 + kSampleEventNpcEntryBytes * i;
         list.Put<int16_t>(at, static_cast<int16_t>(i + 1));
         list.Put<int32_t>(at + 4, i % 2 ? 8100002 : 8100001);
         list.Put<uint8_t>(at + 12, i < 3 ? 1 : 0);
         list.Put<int32_t>(at + 16, 1);
     }
-    static_assert(12 + kEntryBytes * kEntries <= 1468);
+    static_assert(12 + kSampleEventNpcEntryBytes * kSampleEventNpcEntries <= 1468);
     list.Put<int32_t>(1468, 3);
     return GamePacket(kAttendanceList, list.Bytes());
 }

@@ -8,7 +8,7 @@
 
 namespace fixture {
 namespace {
-FrameRecord Solid(int w, int h, uint32_t rgb) {
+FrameRecord SampleGuiSpritesSolid(int w, int h, uint32_t rgb) {
     FrameRecord r;
     r.body = {{0, 0, w, h}};
     r.hasImage = true;
@@ -62,17 +62,17 @@ std::vector<uint8_t> GuiSpriteFileBytes(int number) {
     if (number == 260) {
         for (int i = 0; i < kMessageBoxFrames; ++i) {
             const BoxFrame b = MessageBoxFrame(i);
-            frames.push_back(Solid(b.w, b.h, b.rgb));
+            frames.push_back(SampleGuiSpritesSolid(b.w, b.h, b.rgb));
         }
     } else if (number == 0) {
         // The candidate window's pieces: background, selection bar, page arrows.
-        frames.push_back(Solid(120, 20, 0x303030));
-        frames.push_back(Solid(120, 16, 0x4060C0));
-        frames.push_back(Solid(8, 8, 0xC0C0C0));
-        frames.push_back(Solid(8, 8, 0xC0C0C0));
+        frames.push_back(SampleGuiSpritesSolid(120, 20, 0x303030));
+        frames.push_back(SampleGuiSpritesSolid(120, 16, 0x4060C0));
+        frames.push_back(SampleGuiSpritesSolid(8, 8, 0xC0C0C0));
+        frames.push_back(SampleGuiSpritesSolid(8, 8, 0xC0C0C0));
     } else {
         const uint32_t c = ButtonColour(number);
-        for (int i = 0; i < 4; ++i) frames.push_back(Solid(kButtonW, kButtonH, c + 0x101010u * static_cast<uint32_t>(i)));
+        for (int i = 0; i < 4; ++i) frames.push_back(SampleGuiSpritesSolid(kButtonW, kButtonH, c + 0x101010u * static_cast<uint32_t>(i)));
     }
     return WriteSprite(name, "sample", frames);
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kW = 110, kH = 140;
 
-const std::vector<MonsterRow>& Rows() {
+const std::vector<MonsterRow>& SampleMonsterDictionaryRows() {
     static const std::vector<MonsterRow> rows = {
         {1000100, u"Moss Slime", 1, u"Forest", u"Slow", u"Near", u"A slime that naps in damp moss.", 0},
         {1000200, u"Red Fox", 2, u"Field", u"Fast", u"Near", u"Quick to steal a traveller's lunch.", 1},
@@ -22,7 +22,7 @@ const std::vector<MonsterRow>& Rows() {
     return rows;
 }
 
-bool Save(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
+bool SampleMonsterDictionarySave(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
     std::filesystem::create_directories(p.parent_path());
     std::ofstream f(p, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -55,23 +55,23 @@ uint16_t Star(int x, int y, int) { return ((x + y) % 7 == 0) ? 0xFFE0 : 0; }
 
 bool WriteSampleMonsterDictionary(const std::filesystem::path& root) {
     std::vector<int32_t> kinds;
-    for (const MonsterRow& r : Rows()) kinds.push_back(r.kind);
+    for (const MonsterRow& r : SampleMonsterDictionaryRows()) kinds.push_back(r.kind);
     for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {
         const std::filesystem::path table = root / locale / "table";
-        if (!Save(table / "Mon_Data.etb", MonDataFile(Rows())) || !Save(table / "mob.mdd", MobListFile(kinds)))
+        if (!SampleMonsterDictionarySave(table / "Mon_Data.etb", MonDataFile(SampleMonsterDictionaryRows())) || !SampleMonsterDictionarySave(table / "mob.mdd", MobListFile(kinds)))
             return false;
     }
     std::vector<FrameRecord> pictures, masks, stars;
-    for (int i = 0; i < static_cast<int>(Rows().size()); ++i) pictures.push_back(MonsterPicture(kW, kH, Monster, i));
+    for (int i = 0; i < static_cast<int>(SampleMonsterDictionaryRows().size()); ++i) pictures.push_back(MonsterPicture(kW, kH, Monster, i));
     for (int k = 0; k < 9; ++k) masks.push_back(MonsterPicture(kW, kH, Mask, k));
     for (int f = 0; f < 6; ++f) stars.push_back(MonsterPicture(60, 60, Star, f));
     std::vector<jMotionFrame> frames;
     for (int16_t f = 0; f < 6; ++f) frames.push_back(Frame(3, f));
-    return Save(root / "Mon_Dic_Image.spr", WriteSprite("mondic", "mondic", pictures)) &&
-           Save(root / "Mon_Dic_Mask.spr", WriteSprite("mondic", "mondic", masks)) &&
-           Save(root / "MonDic_Gray.spr", WriteSprite("mondic", "mondic", {MonsterPicture(kW, kH, Grey, 0)})) &&
-           Save(root / "MonPieceFull.spr", WriteSprite("mondic", "mondic", stars)) &&
-           Save(root / "MonPieceFull.mot", SimpleMotion(frames));
+    return SampleMonsterDictionarySave(root / "Mon_Dic_Image.spr", WriteSprite("mondic", "mondic", pictures)) &&
+           SampleMonsterDictionarySave(root / "Mon_Dic_Mask.spr", WriteSprite("mondic", "mondic", masks)) &&
+           SampleMonsterDictionarySave(root / "MonDic_Gray.spr", WriteSprite("mondic", "mondic", {MonsterPicture(kW, kH, Grey, 0)})) &&
+           SampleMonsterDictionarySave(root / "MonPieceFull.spr", WriteSprite("mondic", "mondic", stars)) &&
+           SampleMonsterDictionarySave(root / "MonPieceFull.mot", SimpleMotion(frames));
 }
 
 std::vector<uint8_t> SampleMonsterStatePacket() {

@@ -26,7 +26,7 @@ std::vector<uint8_t> Sprite(const std::string& name, int w, int h, uint32_t rgb)
     return WriteSprite(name, "sample", {f});
 }
 
-std::vector<uint8_t> Motion(const std::string& name) {
+std::vector<uint8_t> SamplePreloadFilesMotion(const std::string& name) {
     MotionRecord m;
     m.name = name;
     m.actions.push_back({0, "stand", {Frame(4, 0)}, -1});
@@ -85,13 +85,13 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
                 break;
             }
             case MyResource::File::Motion:
-                WriteAll(target, Motion(name));
+                WriteAll(target, SamplePreloadFilesMotion(name));
                 break;
             case MyResource::File::SpritePack:
                 WriteAll(target, WriteSpritePack({{0, 0, {id++}, Sprite(name, 4, 4, 0x00F800)}}));
                 break;
             case MyResource::File::MotionPack:
-                WriteAll(target, WriteMotionPack({{0, 0, {id++}, Motion(name)}}));
+                WriteAll(target, WriteMotionPack({{0, 0, {id++}, SamplePreloadFilesMotion(name)}}));
                 break;
             }
         }
@@ -110,7 +110,7 @@ bool WritePreloadFiles(const std::filesystem::path& root, const std::filesystem:
         for (const char* base : kWeddingCostumes) {
             const std::string b = base;
             WriteAll(root / (b + ".spr"), Sprite(FileName(b) + ".spr", 4, 4, 0xF0F0F0));
-            WriteAll(root / (b + ".mot"), Motion(FileName(b) + ".mot"));
+            WriteAll(root / (b + ".mot"), SamplePreloadFilesMotion(FileName(b) + ".mot"));
         }
     } catch (...) {
         return false;

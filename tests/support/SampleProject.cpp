@@ -99,7 +99,7 @@ DefinitionSpec Definition(const std::string& name, int32_t id, const std::string
     return d;
 }
 
-PlacementSpec At(const std::string& name, int32_t kind, int32_t x, int32_t y, int8_t direction = 1) {
+PlacementSpec SampleProjectAt(const std::string& name, int32_t kind, int32_t x, int32_t y, int8_t direction = 1) {
     PlacementSpec p;
     p.name = name;
     p.kind = kind;
@@ -131,11 +131,11 @@ ProjectSpec SampleLoginProject() {
     s.objectDefinitions = {Definition("tree", 3100001, "/Data/OBJ/Object/tree", 1),
                            Definition("cloud", 3109007, "/Data/OBJ/Object/cloud"),
                            Definition("lamp", 3100002, "/Data/OBJ/Object/lamp", 1)};
-    s.objects[0] = {1280, 768, {At("cloud", 3109007, 120, 80), At("cloud", 3109007, 700, 120)}, {}};
+    s.objects[0] = {1280, 768, {SampleProjectAt("cloud", 3109007, 120, 80), SampleProjectAt("cloud", 3109007, 700, 120)}, {}};
     s.objects[1] = {1280, 768, {}, {}};
     s.objects[2] = {1280, 768, {}, {}};
-    s.objects[3] = {0, 0, {At("tree", 3100001, 200, 608), At("tree", 3100001, 980, 608, -1)}, {}};
-    s.objects[6] = {0, 0, {At("lamp", 3100002, 520, 608)}, {}};
+    s.objects[3] = {0, 0, {SampleProjectAt("tree", 3100001, 200, 608), SampleProjectAt("tree", 3100001, 980, 608, -1)}, {}};
+    s.objects[6] = {0, 0, {SampleProjectAt("lamp", 3100002, 520, 608)}, {}};
     s.objects[7] = {1280, 768, {}, {}};
     return s;
 }
@@ -150,8 +150,8 @@ ProjectSpec SampleRunLoginProject() {
     // and 890); the lamp, drawn over everything the scene draws, stands on the ground between the
     // left page arrow and the first character slot (330), clear of the channel list's panel
     // (390-648).
-    s.objects[3].records = {At("tree", 3100001, 80, kRunLoginGroundY - 5), At("tree", 3100001, 960, kRunLoginGroundY - 5, -1)};
-    s.objects[6].records = {At("lamp", 3100002, 250, kRunLoginGroundY)};
+    s.objects[3].records = {SampleProjectAt("tree", 3100001, 80, kRunLoginGroundY - 5), SampleProjectAt("tree", 3100001, 960, kRunLoginGroundY - 5, -1)};
+    s.objects[6].records = {SampleProjectAt("lamp", 3100002, 250, kRunLoginGroundY)};
     // The floor's top is a picture of the back layer, which the scene draws before its panels
     // and marks, instead of tiles, which it draws after them.
     const std::string patch = kRunLoginPatchBase;
@@ -159,7 +159,7 @@ ProjectSpec SampleRunLoginProject() {
     s.motions.push_back(patch + ".mot");
     s.objectDefinitions.push_back(Definition("floor", kRunLoginPatchId, patch));
     const int patchW = (kRunLoginColumns - kRunLoginPatchColumn) * 32, patchH = kRunLoginPatchRows * 32;
-    s.objects[2].records = {At("floor", kRunLoginPatchId, kRunLoginPatchColumn * 32 + patchW / 2,
+    s.objects[2].records = {SampleProjectAt("floor", kRunLoginPatchId, kRunLoginPatchColumn * 32 + patchW / 2,
                                kRunLoginGroundY / 32 * 32 + patchH / 2)};
     return s;
 }
@@ -242,12 +242,12 @@ ProjectSpec SampleStageProject() {
     s.monsterDefinitions = {Definition("M000101", 1000101, "/Data/OBJ/Monster/M000101", 1)};
     s.npcDefinitions = {Definition("guard", 2000001, "/Data/OBJ/NPC/guard")};
     s.otherDefinitions = {Definition("chest", 4000001, "/Data/OBJ/Other/chest", 1)};
-    s.objects[3] = {0, 0, {At("tree", 3100001, 300, 640), At("tree", 3100001, 1500, 640)}, {}};
-    PlacementSpec monster = At("M000101", 1000101, 800, 640);
+    s.objects[3] = {0, 0, {SampleProjectAt("tree", 3100001, 300, 640), SampleProjectAt("tree", 3100001, 1500, 640)}, {}};
+    PlacementSpec monster = SampleProjectAt("M000101", 1000101, 800, 640);
     monster.points = {{700, 640}, {900, 640}};
     s.monsters.records = {monster};
-    s.npcs.records = {At("guard", 2000001, 120, 640)};
-    s.others.records = {At("chest", 4000001, 1100, 640)};
+    s.npcs.records = {SampleProjectAt("guard", 2000001, 120, 640)};
+    s.others.records = {SampleProjectAt("chest", 4000001, 1100, 640)};
     return s;
 }
 
@@ -263,10 +263,10 @@ ProjectSpec SampleSceneryStageProject() {
     s.objects[0] = {2048, 768, {}, {}};
     // A tree that swings in the wind among the two of the first stage.
     s.objectDefinitions.push_back(Definition("swaying tree", 3146001, "/Data/OBJ/Object/tree", 1));
-    s.objects[3].records.push_back(At("swaying tree", 3146001, 900, 640));
+    s.objects[3].records.push_back(SampleProjectAt("swaying tree", 3146001, 900, 640));
     s.equipNpcDefinitions = {Definition("dressed guard", 2100001, "/Data/OBJ/NPC/guard")};
-    s.equipNpcs.records = {At("dressed guard", 2100001, 1700, 640, -1)};
-    s.npcs.records.push_back(At("guard", 2000001, 400, 640, -1));
+    s.equipNpcs.records = {SampleProjectAt("dressed guard", 2100001, 1700, 640, -1)};
+    s.npcs.records.push_back(SampleProjectAt("guard", 2000001, 400, 640, -1));
     return s;
 }
 

@@ -6,7 +6,7 @@
 namespace fixture {
 namespace {
 
-FrameRecord Picture(int w, int h, uint32_t topRgb, uint32_t bottomRgb) {
+FrameRecord SampleSceneSpritesPicture(int w, int h, uint32_t topRgb, uint32_t bottomRgb) {
     FrameRecord r;
     r.body = {{0, 0, w, h}};
     r.hasImage = true;
@@ -20,12 +20,12 @@ FrameRecord Picture(int w, int h, uint32_t topRgb, uint32_t bottomRgb) {
 }  // namespace
 
 std::vector<uint8_t> LoginPictureBytes() {
-    return WriteSprite("Login.spr", "sample", {Picture(kLoginPictureW, kLoginPictureH, kLoginTopRgb, kLoginBottomRgb)});
+    return WriteSprite("Login.spr", "sample", {SampleSceneSpritesPicture(kLoginPictureW, kLoginPictureH, kLoginTopRgb, kLoginBottomRgb)});
 }
 
 std::vector<uint8_t> LogoBytes() {
     return WriteSprite("intro.spr", "sample",
-                       {Picture(kLogoW, kLogoH, kLogoRgb, kLogoRgb), Picture(kLogoW, kLogoH, kLogoOrxRgb, kLogoOrxRgb)});
+                       {SampleSceneSpritesPicture(kLogoW, kLogoH, kLogoRgb, kLogoRgb), SampleSceneSpritesPicture(kLogoW, kLogoH, kLogoOrxRgb, kLogoOrxRgb)});
 }
 
 bool WriteSceneSprites(const std::filesystem::path& localeRoot) {

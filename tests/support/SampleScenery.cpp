@@ -11,14 +11,14 @@
 namespace fixture {
 namespace {
 
-using Pixels = std::vector<uint32_t>;
+using SampleSceneryPixels = std::vector<uint32_t>;
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
 // A small picture to paint into; points outside are dropped.
 struct Canvas {
     int w, h;
-    Pixels px;
+    SampleSceneryPixels px;
     Canvas(int w_, int h_) : w(w_), h(h_), px(static_cast<size_t>(w_) * h_, 0) {}
     void Put(int x, int y, uint32_t rgb) {
         if (x >= 0 && y >= 0 && x < w && y < h) px[static_cast<size_t>(y) * w + x] = kOpaque | rgb;
@@ -46,7 +46,7 @@ unsigned Speckle(int x, int y, int seed) {
     return v ^ (v >> 15);
 }
 
-Pixels Tree(int w, int h, int frame) {
+SampleSceneryPixels Tree(int w, int h, int frame) {
     Canvas c(w, h);
     const int cx = w / 2, trunk = std::max(4, w / 5);
     // The trunk from under the crown down to the foot, its right side in shadow.
@@ -61,7 +61,7 @@ Pixels Tree(int w, int h, int frame) {
     return c.px;
 }
 
-Pixels Cloud(int w, int h) {
+SampleSceneryPixels Cloud(int w, int h) {
     Canvas c(w, h);
     const uint32_t white = 0xF4F6FC, under = 0xD0D6E4;
     c.Blob(w * 3 / 10, h * 5 / 8, w / 6, h * 3 / 8 - 1, white, false);
@@ -74,7 +74,7 @@ Pixels Cloud(int w, int h) {
     return c.px;
 }
 
-Pixels Lamp(int w, int h, int frame) {
+SampleSceneryPixels Lamp(int w, int h, int frame) {
     Canvas c(w, h);
     const int cx = w / 2;
     c.Box(cx - 2, h / 3, cx + 2, h, 0x303838);          // post
@@ -87,7 +87,7 @@ Pixels Lamp(int w, int h, int frame) {
 }
 
 // A round red slime with two eyes, squashing between its frames.
-Pixels Slime(int w, int h, int frame) {
+SampleSceneryPixels Slime(int w, int h, int frame) {
     Canvas c(w, h);
     const int cx = w / 2, ry = frame == 0 ? h * 2 / 5 : h * 7 / 20, rx = frame == 0 ? w * 9 / 20 : w / 2 - 1;
     const int cy = h - 1 - ry;
@@ -103,7 +103,7 @@ Pixels Slime(int w, int h, int frame) {
 }
 
 // A guard in a purple coat with a helmet and a spear.
-Pixels Guard(int w, int h) {
+SampleSceneryPixels Guard(int w, int h) {
     Canvas c(w, h);
     const int cx = w / 2 - 2, head = h / 10;
     // Spear at his right, its blade at the top.
@@ -129,7 +129,7 @@ Pixels Guard(int w, int h) {
     return c.px;
 }
 
-Pixels Chest(int w, int h) {
+SampleSceneryPixels Chest(int w, int h) {
     Canvas c(w, h);
     c.Box(1, h / 3, w - 1, h, 0x8B5A2B);                       // box
     c.Box(2, 2, w - 2, h / 3, 0x6E4520);                       // lid
@@ -143,7 +143,7 @@ Pixels Chest(int w, int h) {
 }
 
 // An elder in a green robe with a white beard, leaning on a staff at her left.
-Pixels Elder(int w, int h) {
+SampleSceneryPixels Elder(int w, int h) {
     Canvas c(w, h);
     const int cx = w / 2 + 2, head = h / 10;
     // The staff with its knot at the top.
@@ -169,7 +169,7 @@ Pixels Elder(int w, int h) {
 }
 
 // A standing arch of stone around a swirling blue light, the light turning between frames.
-Pixels Portal(int w, int h, int frame) {
+SampleSceneryPixels Portal(int w, int h, int frame) {
     Canvas c(w, h);
     const int cx = w / 2, cy = h / 2 + 2, rx = w / 2 - 6, ry = h / 2 - 8;
     for (int y = 0; y < h; ++y)
@@ -191,7 +191,7 @@ Pixels Portal(int w, int h, int frame) {
 }
 
 // 16-bit A1R5G5B5 pixels (opaque) of ARGB ones, as the tile and background files hold them.
-std::vector<uint16_t> To1555(const Pixels& argb) {
+std::vector<uint16_t> To1555(const SampleSceneryPixels& argb) {
     std::vector<uint16_t> out;
     out.reserve(argb.size());
     for (uint32_t p : argb)
@@ -233,7 +233,7 @@ std::vector<uint32_t> SceneryLook(const std::string& thing, int frame, int w, in
     if (thing == "chest") return Chest(w, h);
     if (thing == "elder") return Elder(w, h);
     if (thing == "portal") return Portal(w, h, frame);
-    return Pixels(static_cast<size_t>(w) * h, 0);
+    return SampleSceneryPixels(static_cast<size_t>(w) * h, 0);
 }
 
 std::vector<uint32_t> FloorTile(const std::string& floor, int tile) {
@@ -266,7 +266,7 @@ std::vector<uint32_t> FloorTile(const std::string& floor, int tile) {
 }
 
 std::vector<uint32_t> SkyLook(int w, int h) {
-    Pixels px(static_cast<size_t>(w) * h);
+    SampleSceneryPixels px(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y) {
         const int t = h > 1 ? y * 255 / (h - 1) : 0;
         const uint32_t r = (0x40 * (255 - t) + 0xD0 * t) / 255, g = (0x80 * (255 - t) + 0xE8 * t) / 255,

@@ -20,12 +20,12 @@ void PutSecond(Datagram& d, size_t at, T v) {
 }
 constexpr float kWestEnd = 640.0f, kEastEnd = 900.0f, kStride = 24.0f;
 constexpr int16_t kGroundY = 640;
-constexpr int32_t kBody = 8110011;  // the sample characters' body
+constexpr int32_t kSecondPlayerBody = 8110011;  // the sample characters' body
 }  // namespace
 
 MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     MapPlayer p;
-    p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kBody);
+    p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kSecondPlayerBody);
     p.address.portNet = NetPort(m_socket.Port());
     const uint32_t a = m_socket.Address();
     for (uint8_t* ip : {p.address.publicIp, p.address.localIp})

@@ -16,7 +16,7 @@ FrameRecord SolidFrame32(int w, int h, uint32_t rgb) {
     return r;
 }
 
-std::vector<uint8_t> Picture(const std::string& name, int frames) {
+std::vector<uint8_t> SampleStageSpritesPicture(const std::string& name, int frames) {
     return WriteSprite(name, "sample",
                        std::vector<FrameRecord>(frames, SolidFrame32(kStageSpriteW, kStageSpriteH, kStageSpriteRgb)));
 }
@@ -98,7 +98,7 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
         for (const std::string& n : StageSpriteNames())
             WriteAll(main / n, n == "title.spr"                                          ? RegionTitle()
                                : n == "maplink_marker.spr" || n == "route_arrow.spr" ? RouteSprite(n)
-                                                                                       : Picture(n, FramesOf(n)));
+                                                                                       : SampleStageSpritesPicture(n, FramesOf(n)));
         // One frame of picture 0 for each animation.
         for (const std::string& n : StageMotionNames()) WriteAll(main / n, SimpleMotion({Frame(10, 0)}, n));
     } catch (...) {

@@ -19,7 +19,7 @@ struct WarLook {
     const char* caption;
 };
 
-constexpr WarLook kLooks[] = {
+constexpr WarLook kSampleWarArtLooks[] = {
     {"ChaosWar_Icon_Join.spr", 4, 64, 40, 0x2E7D32, false, "JOIN"},
     {"ChaosWar_Icon_Full.spr", 4, 64, 40, 0x8E2424, false, "FULL"},
     {"ChaosWar_Logo.spr", 4, 220, 56, 0x4A2C6E, true, "VADED EZO"},
@@ -44,14 +44,14 @@ const char* const kMotions[] = {"ChaosWar_Icon.mot", "ChaosWar_Logo.mot"};
 const std::vector<std::string>& WarSpriteNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (const WarLook& l : kLooks) out.emplace_back(l.name);
+        for (const WarLook& l : kSampleWarArtLooks) out.emplace_back(l.name);
         return out;
     }();
     return names;
 }
 
 std::vector<uint8_t> SampleWarSpriteBytes(const std::string& name) {
-    for (const WarLook& l : kLooks) {
+    for (const WarLook& l : kSampleWarArtLooks) {
         if (name != l.name) continue;
         return Looks(name, l.frames, l.w, l.h, l.centred, [&](int n) {
             std::vector<uint32_t> px(static_cast<size_t>(l.w) * l.h, 0);

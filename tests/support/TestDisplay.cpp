@@ -20,7 +20,14 @@ namespace fixture {
 
 std::string InstallTestFont(const FixtureDir& dir) {
     const std::string font = dir.Write("f.fnt", WriteFnt(MakeTestGlyphs(12, 16), 16)).string();
-    if (font.size() >= kFontNameBytes) return {};
+    if (font.size() >= kFontNameBytes) {
+        // Every display test fails on this: say why, where the assertion can only say "false".
+        std::fprintf(stderr,
+                     "The test font's path %s is %zu bytes; a font slot holds %zu with its terminator: "
+                     "set TMPDIR to a shorter folder.\n",
+                     font.c_str(), font.size(), kFontNameBytes);
+        return {};
+    }
     for (int i = 0; i < kFontSlots; ++i) std::snprintf(g_aBitmapFontPath[i], kFontNameBytes, "%s", font.c_str());
     return font;
 }

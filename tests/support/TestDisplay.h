@@ -13,7 +13,7 @@ class jFontManager;
 namespace fixture {
 
 // Writes the test font (every printable character 6 pixels wide, space 3, 12 tall) into `dir` and names it in every bitmap font slot; its path, or empty
-// when the path does not fit a slot.
+// when the path does not fit a slot (then told on stderr, with the path and the slot's size).
 std::string InstallTestFont(const FixtureDir& dir);
 // Loads the white fill sprite that dims and underlines draw with; false when it is refused.
 bool LoadWhiteFill();

@@ -30,7 +30,7 @@ std::vector<uint8_t> ReadFile(const std::string& file) {
     return out;
 }
 
-void Put32(std::vector<uint8_t>& v, size_t at, uint32_t x) { std::memcpy(v.data() + at, &x, 4); }
+void DirectSoundPut32(std::vector<uint8_t>& v, size_t at, uint32_t x) { std::memcpy(v.data() + at, &x, 4); }
 
 }  // namespace
 
@@ -164,18 +164,18 @@ bool CWaveFile::Close() {
     std::memcpy(out.data(), "RIFF", 4);
     std::memcpy(out.data() + 8, "WAVE", 4);
     std::memcpy(out.data() + 12, "fmt ", 4);
-    Put32(out, 16, sizeof m_Format);
+    DirectSoundPut32(out, 16, sizeof m_Format);
     std::memcpy(out.data() + 20, &m_Format, sizeof m_Format);
     size_t at = 20 + sizeof m_Format;
     std::memcpy(out.data() + at, "fact", 4);
-    Put32(out, at + 4, 4);
+    DirectSoundPut32(out, at + 4, 4);
     uint32_t samples = m_Format.nBlockAlign ? static_cast<uint32_t>(m_Data.size() / m_Format.nBlockAlign) : 0;
-    Put32(out, at + 8, samples);
+    DirectSoundPut32(out, at + 8, samples);
     std::memcpy(out.data() + at + 12, "data", 4);
-    Put32(out, at + 16, static_cast<uint32_t>(m_Data.size()));
+    DirectSoundPut32(out, at + 16, static_cast<uint32_t>(m_Data.size()));
     out.insert(out.end(), m_Data.begin(), m_Data.end());
     if (m_Data.size() & 1) out.push_back(0);
-    Put32(out, 4, static_cast<uint32_t>(out.size() - 8));
+    DirectSoundPut32(out, 4, static_cast<uint32_t>(out.size() - 8));
     plat::fs::File f;
     if (!f.Open(std::string_view(m_strWritePath), plat::fs::Mode::TruncateBin)) return false;
     return f.Write(out.data(), out.size()) == static_cast<int>(out.size());
@@ -196,12 +196,12 @@ CSound::CSound(plat::audio::Driver* driver, std::unique_ptr<CWaveFile> wave, int
         m_Image.resize(44);
         std::memcpy(m_Image.data(), "RIFF", 4);
         std::memcpy(m_Image.data() + 8, "WAVEfmt ", 8);
-        Put32(m_Image, 16, 16);
+        DirectSoundPut32(m_Image, 16, 16);
         std::memcpy(m_Image.data() + 20, &f, 16);
         std::memcpy(m_Image.data() + 36, "data", 4);
-        Put32(m_Image, 40, static_cast<uint32_t>(data.size()));
+        DirectSoundPut32(m_Image, 40, static_cast<uint32_t>(data.size()));
         m_Image.insert(m_Image.end(), data.begin(), data.end());
-        Put32(m_Image, 4, static_cast<uint32_t>(m_Image.size() - 8));
+        DirectSoundPut32(m_Image, 4, static_cast<uint32_t>(m_Image.size() - 8));
     }
     for (int i = 0; i < std::max(1, copies) && m_pDriver; ++i) m_apBuffer.push_back(m_pDriver->Allocate());
 }

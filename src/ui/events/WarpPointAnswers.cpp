@@ -36,13 +36,13 @@ constexpr int kPage3 = 3;
 
 bool IsWarpPointItem(int id) { return id == 8849003 || id == 8849036 || id == 8890201; }
 
-int Page3Item(int slot) { return g_MyInfoState.m_aInven[kPage3 - 1][slot].nItemID; }
+int WarpPointPage3Item(int slot) { return g_MyInfoState.m_aInven[kPage3 - 1][slot].nItemID; }
 
 }  // namespace
 
 uint8_t LastWarpPointItemSlot() {
     for (int slot = MyInfoState::kInvenSlots - 1; slot >= 0; --slot)
-        if (IsWarpPointItem(Page3Item(slot))) return static_cast<uint8_t>(slot);
+        if (IsWarpPointItem(WarpPointPage3Item(slot))) return static_cast<uint8_t>(slot);
     return 255;
 }
 
@@ -118,7 +118,7 @@ void OnWarpPointAnswer(int, int controlId, CGUIControl*& control) {
         HideDialogIfShown(kWarpPointDialog);
         // The slot comes from the inventory: one outside the page is no warp point item.
         const int slot = ItemUseSlot();
-        if (slot < 0 || slot >= MyInfoState::kInvenSlots || !IsWarpPointItem(Page3Item(slot))) {
+        if (slot < 0 || slot >= MyInfoState::kInvenSlots || !IsWarpPointItem(WarpPointPage3Item(slot))) {
             WhiteNotice(1074129);
             break;
         }

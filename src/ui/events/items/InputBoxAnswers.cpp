@@ -46,11 +46,11 @@ InputBoxState g_InputBoxState;
 namespace {
 
 constexpr int kOk = 33003, kCancel = 33004, kEdit = 33002;
-constexpr int kTradeDialog = 25000, kTradeList = 25010, kStorageDialog = 24000, kInvenDialog = 11000;
+constexpr int kInputBoxAnswersTradeDialog = 25000, kTradeList = 25010, kStorageDialog = 24000, kInvenDialog = 11000;
 constexpr int64_t kMoneyCap = 100000000000LL;
 constexpr int kStorageSlots = 40;
 
-void Notice(int textId) { NoticeLine(textId, 255, 50, 50, 1600); }
+void InputBoxAnswersNotice(int textId) { NoticeLine(textId, 255, 50, 50, 1600); }
 void ErrorSound() { PlayEffectSound(400, u"sound/Ui_Effect/UI_error.wav", 0, 0); }
 
 int32_t ToInt32(int64_t v) {
@@ -61,7 +61,7 @@ int32_t ToInt32(int64_t v) {
 
 // A red line at the end of the trade window's message list.
 void TradeLine(int textId) {
-    CGUIDialog* trade = FindGameDialog(kTradeDialog);
+    CGUIDialog* trade = FindGameDialog(kInputBoxAnswersTradeDialog);
     auto* list = trade ? static_cast<CGUIListBox*>(trade->GetControl(kTradeList, GUI_CONTROL_LISTBOX)) : nullptr;
     if (!list) return;
     const char16_t* text = GetStringText(textId);
@@ -126,7 +126,7 @@ void DropItem(int64_t value) {
     const int32_t count = ToInt32(value);
     if (count < 1 || !HoldsCount(picked, count)) {
         picked.Reset();
-        Notice(1074231);
+        InputBoxAnswersNotice(1074231);
         ErrorSound();
         return;
     }
@@ -138,7 +138,7 @@ void DropItem(int64_t value) {
     if (g_ItemManager.GetItemKind(id) == 0 && g_ItemManager.IsTradable(id)) {
         SendFieldRequest(108, {{12, 1, picked.nPage}, {13, 1, picked.nSlot}, {14, 1, 99}, {15, 1, 99}, {16, 4, count}});
     } else {
-        Notice(1010082);
+        InputBoxAnswersNotice(1010082);
         ErrorSound();
     }
     picked.Reset();
@@ -162,12 +162,12 @@ void StoreItem(int64_t value) {
         g_nCountTarget = -1;
     };
     if (page < 0) {
-        Notice(1016013);
+        InputBoxAnswersNotice(1016013);
         return;
     }
     const int32_t count = ToInt32(value);
     if (count < 1 || !HoldsCount(ref, count)) {
-        Notice(1074231);
+        InputBoxAnswersNotice(1074231);
         resetAll();
         return;
     }
@@ -212,13 +212,13 @@ void TakeFromStorage(int64_t value) {
     if (count < 1) return resetAll();
     const int page = CheckedStoragePage();
     if (page < 0) {
-        Notice(1016060);
+        InputBoxAnswersNotice(1016060);
         return;
     }
     const int storageSlot = ref.nSlot;
     const _ITEM_INFO* stored = storageSlot < kStorageSlots ? &g_MyInfoState.m_aStorage[page][storageSlot] : nullptr;
     if (!stored || stored->nItemID != ref.nItemID || stored->sCount < count) {
-        Notice(1074231);
+        InputBoxAnswersNotice(1074231);
         resetAll();
         if (CGUIDialog* amount = FindGameDialog(24010)) {
             for (int id : {24013, 24014})
@@ -251,11 +251,11 @@ void TakeFromStorage(int64_t value) {
 
 void SendMoney(uint16_t request, int64_t amount, int64_t from, int64_t to, int capText) {
     if (amount < 0 || amount > from) {
-        Notice(1071016);
+        InputBoxAnswersNotice(1071016);
         return;
     }
     if (to + amount >= kMoneyCap) {
-        Notice(capText);
+        InputBoxAnswersNotice(capText);
         ErrorSound();
         return;
     }
@@ -271,8 +271,8 @@ void UsePageItem(int64_t value) {
     _ITEM_INFO rec;
     g_MyInfoState.GetItem(&rec, page, slot);
     const int32_t count = ToInt32(value);
-    if (count < 1) return Notice(1110004);
-    if (rec.nItemID <= 0 || count > rec.sCount) return Notice(1074231);
+    if (count < 1) return InputBoxAnswersNotice(1110004);
+    if (rec.nItemID <= 0 || count > rec.sCount) return InputBoxAnswersNotice(1074231);
     SendFieldRequest(572, {{12, 1, page}, {13, 1, slot}, {16, 4, count}});
     if (rec.nItemID == 8890155 && page == 3) {
         const int16_t quest = g_MyInfoState.LoadQuestItemRewards();
@@ -299,8 +299,8 @@ void MoneyToAccount(const std::u16string& text, int64_t amount) {
         NoticeLine(1042045, 255, 50, 50, 1800);
         return;
     }
-    if (amount > 1000000000) return Notice(1071023);
-    if (amount == 0) return Notice(1071014);
+    if (amount > 1000000000) return InputBoxAnswersNotice(1071023);
+    if (amount == 0) return InputBoxAnswersNotice(1071014);
     SendFieldRequest(655, {{12, 4, g_InputBoxState.nEventTargetId}, {16, 4, static_cast<int32_t>(amount)}});
 }
 
@@ -323,7 +323,7 @@ void JoinRoomWithPassword(const std::u16string& password) {
     for (int i = 0; i < MSG_REQ_3204::kSize; ++i) bytes[i] = 0;
 }
 
-bool InRange(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
+bool InputBoxAnswersInRange(int32_t id, int32_t lo, int32_t hi) { return id >= lo && id <= hi; }
 
 // The picked item's count put into the auction's sell slot 70721 after its refusals.
 void RegisterForAuction(int64_t value) {
@@ -341,11 +341,11 @@ void RegisterForAuction(int64_t value) {
     if (count < 1 || rec.nItemID != id || count > rec.sCount) {
         RefuseBox(1074231);
     } else if (rec.TradeState() == 1 || !g_ItemManager.IsTradable(id)) {
-        Notice(1074262);
+        InputBoxAnswersNotice(1074262);
     } else if (rec.TradeState() == 2) {
-        Notice(1073058);
-    } else if (InRange(id, 8843801, 8843804) || InRange(id, 8843901, 8843904)) {
-        Notice(1074315);
+        InputBoxAnswersNotice(1073058);
+    } else if (InputBoxAnswersInRange(id, 8843801, 8843804) || InputBoxAnswersInRange(id, 8843901, 8843904)) {
+        InputBoxAnswersNotice(1074315);
     } else if (CGUIDialog* sell = FindGameDialog(70712)) {
         if (CGUISlot* slot = sell->GetSlot(70721)) slot->SetSlotWithCount(id, picked.nPage, picked.nSlot, count);
     }
@@ -366,7 +366,7 @@ void FinishAnswer(CGUIDialog& box) {
 }
 
 // The typed text, at most 32 units (100 for the money purposes).
-std::u16string TypedText(CGUIDialog& box, int purpose) {
+std::u16string InputBoxTypedText(CGUIDialog& box, int purpose) {
     CGUIIMEEditBox* edit = box.GetIMEEditBox(kEdit);
     if (!edit) return {};
     const size_t limit = purpose == 8 || purpose == 9 ? 100 : 32;
@@ -379,7 +379,7 @@ void OnOk() {
     CGUIDialog& box = g_InputBoxDialog2;
     CGUIButton* ok = box.GetButton(kOk);
     const int purpose = ok ? ok->m_nKeptValue : 0;
-    std::u16string typed = TypedText(box, purpose);
+    std::u16string typed = InputBoxTypedText(box, purpose);
     const bool keepOpen = RunInputBoxPurpose(purpose, typed);
     // What was typed (a room password among it) is not kept past its answer.
     std::fill(typed.begin(), typed.end(), u'\0');

@@ -25,11 +25,11 @@ namespace {
 
 constexpr int32_t kPointShop = 4200001, kExchangeShop = 4200004, kExchangeItem = 8990150;
 
-struct IdRange {
+struct InputBoxPurchaseIdRange {
     int32_t lo, hi;
 };
 // Items sold one at a time: the typed count is not read for them.
-constexpr IdRange kSingles[] = {
+constexpr InputBoxPurchaseIdRange kSingles[] = {
     {8010000, 8099998},   {8110000, 8209998},   {18110000, 18209999}, {9510000, 9609998}, {7510000, 7519998},
     {8210000, 8309998},   {8310000, 8409998},   {8410000, 8509998},   {8510000, 8609998}, {8610000, 8689998},
     {8710000, 8799998},   {9300000, 9399998},   {7930000, 7939998},   {7940000, 7949998}, {7991011, 7992255},
@@ -37,13 +37,13 @@ constexpr IdRange kSingles[] = {
     {17930000, 17949999}, {17991011, 17992255}, {7910000, 7929999},   {17950000, 17959999}, {8860121, 8860121},
 };
 // Packs of a hundred: each bought unit adds 100 to the stack.
-constexpr IdRange kHundredPacks[] = {
+constexpr InputBoxPurchaseIdRange kHundredPacks[] = {
     {8880011, 8880201}, {8880311, 8880441}, {8880511, 8880551}, {8890102, 8890102}, {8980060, 8980060},
 };
 
 template <size_t N>
-bool InRanges(const IdRange (&ranges)[N], int32_t id) {
-    for (const IdRange& r : ranges)
+bool InputBoxPurchaseInRanges(const InputBoxPurchaseIdRange (&ranges)[N], int32_t id) {
+    for (const InputBoxPurchaseIdRange& r : ranges)
         if (id >= r.lo && id <= r.hi) return true;
     return false;
 }
@@ -76,7 +76,7 @@ bool CanPay(int32_t shop, int64_t total) {
 // Room in the item's tab: an empty slot, or a stack of the same item that takes the quantity.
 bool HasRoom(int32_t item, int tab, int32_t quantity) {
     if (HasFreeTabSlot(tab)) return true;
-    const bool hundred = InRanges(kHundredPacks, item);
+    const bool hundred = InputBoxPurchaseInRanges(kHundredPacks, item);
     const int64_t adds = static_cast<int64_t>(quantity) * (hundred ? 100 : 1);
     const int64_t limit = hundred ? 1000 : 100;
     bool stack = false;
@@ -109,7 +109,7 @@ bool BuyFromNpcShop(const std::u16string& text) {
     const int32_t item = g_PendingPurchase.nItemId;
     if (item < 1) return false;
     int32_t quantity = 1;
-    if (!InRanges(kSingles, item)) {
+    if (!InputBoxPurchaseInRanges(kSingles, item)) {
         const int64_t typed = ParseInputNumber(text);
         if (typed < 1) return true;
         quantity = typed > INT32_MAX ? INT32_MAX : static_cast<int32_t>(typed);

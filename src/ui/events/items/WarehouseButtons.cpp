@@ -67,7 +67,7 @@ void RefuseAmount() {
     PlayEffectSound(400, u"sound/Ui_Effect/UI_error.wav", 0, 0);
 }
 
-void SendMoney(uint16_t id, int64_t amount) {
+void WarehouseButtonsSendMoney(uint16_t id, int64_t amount) {
     uint8_t r[20];
     if (!InitRecord(id, r, sizeof r)) return;
     std::memcpy(r + 12, &amount, sizeof amount);
@@ -108,14 +108,14 @@ void ConfirmMoneyEntry(CGUIControl* button) {
         else if (ReachesMoneyLimit(me.m_i64StoreMoney, amount))
             NoticeLine(1016059, 255, 50, 50, 1600);
         else
-            SendMoney(174, amount);
+            WarehouseButtonsSendMoney(174, amount);
     } else if (mode == kMoneyWithdrawal) {
         if (amount < 0 || amount > me.m_i64StoreMoney)
             RefuseAmount();
         else if (ReachesMoneyLimit(me.m_i64Money, amount))
             NoticeLine(1016068, 255, 50, 50, 1600);
         else
-            SendMoney(175, amount);
+            WarehouseButtonsSendMoney(175, amount);
     }
     ClearWarehouseItemRefs();
 }

@@ -28,7 +28,7 @@
 namespace {
 
 constexpr int kCodeBox = 71686, kCodeChars = 32;
-constexpr int kInventory = 11000, kMenuBar = 29100, kInventoryButton = 29102, kItemTabRadio = 11002;
+constexpr int kEventRoutingInventory = 11000, kMenuBar = 29100, kInventoryButton = 29102, kItemTabRadio = 11002;
 constexpr int32_t kApplicationItem = 8860121;
 constexpr int kApplicationPage = 3;
 
@@ -60,7 +60,7 @@ bool PageHolds(int page, int32_t item) {
 
 void ShowDonationPage() {
     g_pVadedEzo->ShowPage(2);
-    CGUIDialog* inv = FindGameDialog(kInventory);
+    CGUIDialog* inv = FindGameDialog(kEventRoutingInventory);
     if (!inv || inv->IsVisible()) return;
     g_pVadedEzo->bInventoryOpenedHere = true;
     if (CGUIDialog* bar = FindGameDialog(kMenuBar))

@@ -22,8 +22,8 @@
 
 namespace {
 
-constexpr int kLookWindow = 71605, kGrid = 71612, kNameStatic = 71607, kPriceStatic = 71608;
-constexpr int kEyeRadio = 71609, kHairRadio = 71610, kSkinRadio = 71611;
+constexpr int kLookWindow = 71605, kLookShopGrid = 71612, kNameStatic = 71607, kPriceStatic = 71608;
+constexpr int kLookShopEyeRadio = 71609, kLookShopHairRadio = 71610, kLookShopSkinRadio = 71611;
 constexpr int kGridColumns = 4;
 constexpr int32_t kCoupon = 8990168;
 constexpr int kCouponPage = 4;
@@ -36,15 +36,15 @@ struct LookKind {
     bool eitherSexFits;  // a record of sex 0 fits every player
     int32_t skipped[2];
 };
-constexpr LookKind kEyes{kEyeRadio, 9110000, 9209999, PlayerRecordFields::kWornEye, false, {9150971, 9150972}};
-constexpr LookKind kHair{kHairRadio, 9010000, 9109999, PlayerRecordFields::kWornHair, true, {0, 0}};
+constexpr LookKind kEyes{kLookShopEyeRadio, 9110000, 9209999, PlayerRecordFields::kWornEye, false, {9150971, 9150972}};
+constexpr LookKind kHair{kLookShopHairRadio, 9010000, 9109999, PlayerRecordFields::kWornHair, true, {0, 0}};
 
 int32_t WornLook(int field) {
     return g_pMyPlayer ? g_pMyPlayer->m_anWorn[field] : 0;
 }
 
 void SelectOnly(CGUIDialog* d, int radio) {
-    for (int id : {kEyeRadio, kHairRadio, kSkinRadio})
+    for (int id : {kLookShopEyeRadio, kLookShopHairRadio, kLookShopSkinRadio})
         if (CGUIRadioButton* r = d->GetRadioButton(id)) r->CGUICheckBox::SetCheckedInternal(id == radio, false);
 }
 
@@ -57,7 +57,7 @@ void ListLooks(const LookKind& kind, const CGrowArray<ItemRec9010000>& records) 
     if (!d) return;
     g_n71605Count = 0;
     SelectOnly(d, kind.radio);
-    CGUIInvenListBox* grid = d->GetInvenListBox(kGrid);
+    CGUIInvenListBox* grid = d->GetInvenListBox(kLookShopGrid);
     if (grid) grid->m_nSelected = -1;
     ClearText(d, kNameStatic);
     ClearText(d, kPriceStatic);
@@ -105,7 +105,7 @@ void ListHairLooks() { ListLooks(kHair, g_ItemManager.Items().cat17); }
 
 void BuyLook() {
     CGUIDialog* d = FindGameDialog(kLookWindow);
-    CGUIInvenListBox* grid = d ? d->GetInvenListBox(kGrid) : nullptr;
+    CGUIInvenListBox* grid = d ? d->GetInvenListBox(kLookShopGrid) : nullptr;
     const int cell = grid ? grid->m_nSelected : -1;
     if (cell < 0 || cell >= g_n71605Count || cell >= kCandidates) return RefuseBox(1074608);
     const _ITEM_INFO& look = g_a71605List[cell];

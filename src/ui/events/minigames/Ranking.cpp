@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int kRankingWindow = 71624, kRankingPage = 2;
-constexpr int kRewardPointList = 71632, kRewardRankList = 71633, kRankingList = 71634;
-constexpr int kRewardPointRadio = 71627, kRewardRankRadio = 71628, kFirstPlacesRadio = 71629, kCutLineRadio = 71630;
+constexpr int kRewardPointList = 71632, kRewardRankList = 71633, kRankingPlacesList = 71634;
+constexpr int kRewardPointRadio = 71627, kRewardRankRadio = 71628, kRankingFirstPlacesRadio = 71629, kRankingCutLineRadio = 71630;
 constexpr int kFirstPlaces = 1, kCutLine = 2;
 
 void ShowRankingControl(CGUIDialog* d, int id, bool shown) {
@@ -38,12 +38,12 @@ void ShowRankingTab() {
         list->ClearList4();
         list->SetVisible(false);
     }
-    ShowRankingControl(d, kRankingList, true);
+    ShowRankingControl(d, kRankingPlacesList, true);
     d->m_nUserValue = kRankingPage;
     ShowRankingControl(d, kRewardPointRadio, false);
     ShowRankingControl(d, kRewardRankRadio, false);
-    CheckRankingRadio(d, kFirstPlacesRadio, true);
-    CheckRankingRadio(d, kCutLineRadio, false);
+    CheckRankingRadio(d, kRankingFirstPlacesRadio, true);
+    CheckRankingRadio(d, kRankingCutLineRadio, false);
     RequestRanking(kFirstPlaces);
 }
 

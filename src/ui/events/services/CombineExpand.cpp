@@ -33,7 +33,7 @@ namespace {
 using services::Empty;
 using services::Filled;
 
-constexpr int kCombine = 71687, kInventory = 11000;
+constexpr int kCombine = 71687, kCombineExpandInventory = 11000;
 constexpr int kBaseSlot = 71689, kMaterialSlot = 71691, kAdditiveSlot = 71692;
 
 // An expansion offer: its money price (0 for an item offer) or its item and count, and the text
@@ -74,7 +74,7 @@ void HideButtons(std::initializer_list<int> ids) {
 }  // namespace
 
 void OpenCombineDialog(CGUIControl* control) {
-    if (control && control->m_pDialog && control->m_pDialog->m_nID == kInventory && g_MyStage.m_bDrawerOpen) {
+    if (control && control->m_pDialog && control->m_pDialog->m_nID == kCombineExpandInventory && g_MyStage.m_bDrawerOpen) {
         CGUIDialog& inv = *control->m_pDialog;
         for (int id = 11062; id <= 11065; ++id)
             if (CGUIControl* c = inv.FindControl(id)) c->SetVisible(false);

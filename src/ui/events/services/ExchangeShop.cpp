@@ -38,7 +38,7 @@ bool InExchangeRanges(int32_t id, std::initializer_list<ExchangeIdRange> ranges)
 }
 
 // The cell the player picked: its reward and price, false when there is none.
-bool PickedCell(CGUIDialog* dialog, int listId, int32_t& reward, int32_t& price) {
+bool ExchangeShopPickedCell(CGUIDialog* dialog, int listId, int32_t& reward, int32_t& price) {
     auto* list = dialog ? static_cast<CGUIListBoxMCol*>(dialog->GetControl(listId, GUI_CONTROL_LISTBOX_MCOL)) : nullptr;
     if (!list || list->m_cSelHalf < 0 || list->m_cSelHalf > 1) return false;
     const MColPairRow* row = list->GetItem(list->m_nSelected);
@@ -71,14 +71,14 @@ void PlayButtonSound() { PlayEffectSound(401, u"sound/Ui_Effect/UI_buttonselect.
 using Shop = ExchangeShopRow;
 using Target = ExchangeTarget;
 
-bool HasRoom(const Target& t) {
+bool ExchangeShopHasRoom(const Target& t) {
     if (t.anyRoom) return HasInventorySpace(0);
     for (int page : t.pages)
         if (page > 0 && !PageHasRoom(page)) return false;
     return true;
 }
 
-CGUIDialog* DialogOf(const CGUIControl* button) { return button ? button->m_pDialog : nullptr; }
+CGUIDialog* ExchangeShopDialogOf(const CGUIControl* button) { return button ? button->m_pDialog : nullptr; }
 
 constexpr struct {
     int32_t npc, token;
@@ -110,14 +110,14 @@ ExchangeTarget ExchangePage(int page, int text, int tab) { return {{page, 0}, te
 
 void RunExchange(const Shop& shop, CGUIDialog* dialog, const CGUIControl* button, int32_t token) {
     int32_t reward = 0, price = 0;
-    if (!PickedCell(dialog, shop.listId, reward, price)) return;
+    if (!ExchangeShopPickedCell(dialog, shop.listId, reward, price)) return;
     const int32_t npc = KeptNpc(button);
     const bool counted = shop.countedBy ? shop.countedBy(npc) : shop.countedFor == kExchangeAnyNpc || npc == shop.countedFor;
     const int count = counted && token != 0 ? CountTokens(shop.tokenPage, token) : 0;
     if (count < price) return NoticeLine(shop.shortageText, 255, 50, 50, 1600);
     auto* list = static_cast<CGUIListBoxMCol*>(dialog->GetControl(shop.listId, GUI_CONTROL_LISTBOX_MCOL));
     const Target t = shop.targetOf ? shop.targetOf({reward, price, list->m_nSelected, list->m_cSelHalf}) : shop.target(reward);
-    if (!HasRoom(t)) return t.fullNotice ? NoticeLine(t.fullText, 255, 50, 50, 1000) : RefuseBox(t.fullText);
+    if (!ExchangeShopHasRoom(t)) return t.fullNotice ? NoticeLine(t.fullText, 255, 50, 50, 1000) : RefuseBox(t.fullText);
     if (SwitchInventoryTab(t.tab)) PlayButtonSound();
     SendFieldRequest(kExchangeRequest,
                      {{12, 4, shop.sentNpc == kExchangeAnyNpc ? npc : shop.sentNpc}, {16, 4, reward}, {20, 4, shop.sendOne ? 1 : price}});
@@ -137,19 +137,19 @@ int CountTokens(int page, int32_t tokenItem) {
 void Exchange10JungsuItem(CGUIControl* button) {
     static constexpr Shop shop{70374, 8990145, kExchangeTokenPage, kExchangeAnyNpc, 1110074, 4319002, false,
                                [](int32_t) { return ExchangePage(2, 110021, 2); }};
-    RunExchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, ExchangeShopDialogOf(button), button, shop.token);
 }
 
 void ExchangeProtectItem(CGUIControl* button) {
     static constexpr Shop shop{70416, 0, kExchangeTokenPage, kExchangeAnyNpc, 1015562, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(1, 110024, 1); }};
-    RunExchange(shop, DialogOf(button), button, ProtectToken(KeptNpc(button)));
+    RunExchange(shop, ExchangeShopDialogOf(button), button, ProtectToken(KeptNpc(button)));
 }
 
 void ExchangeEventShopItem(CGUIControl* button) {
     static constexpr Shop shop{70421, 8980205, kExchangeTokenPage, 4300129, 1015563, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(3, 110022, 3); }};
-    RunExchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, ExchangeShopDialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem(CGUIControl* button) {
@@ -161,27 +161,27 @@ void ExchangePvpPointItem(CGUIControl* button) {
                                    else if (r == 7520903) t.tab = 2;
                                    return t;
                                }};
-    RunExchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, ExchangeShopDialogOf(button), button, shop.token);
 }
 
 void ExchangeEventCoinItem(CGUIControl* button) {
     static constexpr Shop shop{70801, 8980169, kExchangeTokenPage, 4300129, 1042011, kExchangeAnyNpc, false,
                                [](int32_t) { return ExchangePage(3, 110022, 3); }};
-    RunExchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, ExchangeShopDialogOf(button), button, shop.token);
 }
 
 void ExchangePvpPointItem2(CGUIControl* button) {
     static constexpr Shop shop{70920, 8890252, 3, 4214005, 1064132, kExchangeAnyNpc, false, [](int32_t r) {
                                    return r == 7200997 ? ExchangePage(2, 110025, 2) : ExchangePage(3, 110022, 3);
                                }};
-    RunExchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, ExchangeShopDialogOf(button), button, shop.token);
 }
 
 void ExchangeEventShopItem2(CGUIControl* button) {
     static constexpr Shop shop{71064, 8980203, kExchangeTokenPage, 4300138, 1140397, kExchangeAnyNpc, false, [](int32_t r) {
                                    return r >= 8855001 && r <= 8855005 ? ExchangePage(3, 110022, 3) : Target{};
                                }};
-    RunExchange(shop, DialogOf(button), button, shop.token);
+    RunExchange(shop, ExchangeShopDialogOf(button), button, shop.token);
 }
 
 void ExchangeBloodSeed() {
@@ -207,7 +207,7 @@ void ExchangeSuyohwaItem() {
         g_nSuyohwaShopNpc = KeptNpc(shop ? shop->GetButton(70380) : nullptr);
     }
     int32_t reward = 0, price = 0;
-    if (!PickedCell(dialog, listId, reward, price)) return;
+    if (!ExchangeShopPickedCell(dialog, listId, reward, price)) return;
     const int count = CountTokens(kExchangeTokenPage, npcShop ? 8990150 : 8990086);
     if (count < price) return NoticeLine(npcShop ? 1074241 : 1064034, 255, 50, 50, 1600);
     for (int page : npcShop ? std::initializer_list<int>{1, 2, 3} : std::initializer_list<int>{2})

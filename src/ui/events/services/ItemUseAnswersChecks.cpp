@@ -45,14 +45,14 @@ int32_t TargetItemOfTab() {
     return g_MyInfoState.m_aInven[tab - 1][slot].nItemID;
 }
 
-int ItemGrade(int32_t item) {
+int ItemUseGrade(int32_t item) {
     if (item == 8990158 || item == 8990160) return 5;
     if (item == 8990159) return 6;
     return item % 10;
 }
 
 // The count held at an inventory page (1-5) and slot; 0 for a place outside the pages.
-int HeldCount(int page, int slot) {
+int ItemUseAnswersChecksHeldCount(int page, int slot) {
     if (page < 1 || page > MyInfoState::kInvenPages || slot < 0 || slot >= MyInfoState::kInvenSlots) return 0;
     const _ITEM_INFO& r = g_MyInfoState.m_aInven[page - 1][slot];
     return r.nItemID > 0 ? r.sCount : 0;
@@ -67,7 +67,7 @@ void CheckEquipGrade() {
     if (stored == 0) return SendItemUse(g_nUsePage, g_ItemUseRemembered.nCell);
     int storedGrade = stored % 10;
     if (storedGrade == 7) storedGrade = 5;
-    const int itemGrade = ItemGrade(item);
+    const int itemGrade = ItemUseGrade(item);
     if (storedGrade < itemGrade) AskBox(1073075, 38057);
     else if (storedGrade == itemGrade) AskBox(1072034, 38057);
     else RefuseBox(1072022);
@@ -89,7 +89,7 @@ void UseItemWithQuantity() {
     int16_t quantity = static_cast<int16_t>(plat::Wtoi(text));
     if (quantity == 0) quantity = 1;
     ItemQuantityActionPending& action = g_ItemQuantityActionPending;
-    if (HeldCount(action.byPage, action.bySlot) < quantity) return RefuseBox(1042044);
+    if (ItemUseAnswersChecksHeldCount(action.byPage, action.bySlot) < quantity) return RefuseBox(1042044);
     const int32_t value = action.nValue;
     const uint8_t page = action.byPage, slot = action.bySlot;
     action.nValue = -1;

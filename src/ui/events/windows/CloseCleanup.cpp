@@ -36,7 +36,7 @@ void ResetListPick(CGUIDialog& d, int id) {
     if (CGUIScrollBar* bar = c->GetScrollBar()) bar->SetTrackPos(0);
 }
 
-void RemoveTemp(CGUIDialog& d) {
+void CloseCleanupRemoveTemp(CGUIDialog& d) {
     g_pControlMouseOver = nullptr;
     d.RemoveTempControls();
 }
@@ -55,7 +55,7 @@ void ResetAuctionBuy(CGUIDialog& d) {
     EmptyCombo(d, 70699);
     EmptyCombo(d, 70700);
     ClearList2(d, 70703);
-    RemoveTemp(d);
+    CloseCleanupRemoveTemp(d);
 }
 
 // The auction sell window.
@@ -65,7 +65,7 @@ void ResetAuctionSell(CGUIDialog& d) {
     for (int id : {70724, 70726, 70728, 70730, 70732}) EmptyCombo(d, id);
     ClearList2(d, 70720);
     EmptySlots(d, 70721, 70721);
-    RemoveTemp(d);
+    CloseCleanupRemoveTemp(d);
 }
 
 // The recycling window.
@@ -76,7 +76,7 @@ void ResetRecycle(CGUIDialog& d) {
     for (int id = 70762; id <= 70770; ++id)
         if (CGUISlot* s = d.GetSlot(id)) s->SetSlotWithCount(-1, -1, -1, 0);
     SetStaticText(d, 70761, u"");
-    RemoveTemp(d);
+    CloseCleanupRemoveTemp(d);
 }
 
 // The auction item window.
@@ -85,7 +85,7 @@ void ResetAuctionItems(CGUIDialog& d) {
     SetStaticText(d, 70782, u"1");
     EmptyCombo(d, 70779);
     ClearList3(d, 70786);
-    RemoveTemp(d);
+    CloseCleanupRemoveTemp(d);
 }
 
 void ResetLookChange(CGUIDialog& d) {

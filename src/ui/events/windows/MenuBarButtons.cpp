@@ -36,10 +36,10 @@ constexpr char16_t kPreviewText[] = u"[GM]Preview도중 Dialog를 열 수 없습
 CGUIDialog* const kSubMenus[4] = {&g_Dialog29050, &g_Dialog29051, &g_Dialog29052, &g_Dialog29053};
 
 // Where a submenu entry's press goes: the dialog and the button.
-struct Forward {
+struct MenuBarForward {
     int dialog, button;
 };
-constexpr Forward kForwards[kLastEntry - kFirstEntry + 1] = {
+constexpr MenuBarForward kForwards[kLastEntry - kFirstEntry + 1] = {
     {29100, 29101}, {29100, 29102}, {29100, 29103}, {29100, 15336}, {10000, 10047}, {29100, 29104},
     {29100, 29128}, {29100, 29108}, {29100, 29107}, {29100, 29111}, {29100, 29106}, {29100, 29124},
     {17000, 17012}, {29100, 29126}, {17000, 17025}, {17000, 17013}, {17000, 17015}, {17000, 17023},
@@ -68,7 +68,7 @@ void PressCategory(int controlId) {
 
 void PressEntry(int controlId) {
     for (CGUIDialog* sub : kSubMenus) sub->SetVisible(false);
-    const Forward& f = kForwards[controlId - kFirstEntry];
+    const MenuBarForward& f = kForwards[controlId - kFirstEntry];
     CGUIDialog* target = ForwardDialog(f.dialog);
     CGUIButton* button = target ? target->GetButton(f.button) : nullptr;
     if (button) target->SendEvent(EVENT_BUTTON_CLICKED, true, button);

@@ -72,7 +72,7 @@ constexpr SizeRow kSizes[3] = {
 
 CGUIDialog& Minimap() { return GameWindow(28000); }
 
-void Move(int id, Point p) {
+void MinimapMove(int id, Point p) {
     if (CGUIControl* c = Minimap().FindControl(id)) c->SetLocation(p.x, p.y);
 }
 void MoveX(int id, int x) {
@@ -93,11 +93,11 @@ void ApplySize(int size, bool texts) {
     const SizeRow& r = kSizes[size];
     SizeToFrame(size);
     if (CGUIControl* area = Minimap().FindControl(28003)) area->SetSize(r.areaW, r.areaH);
-    Move(28002, r.minus);
-    Move(28001, r.plus);
-    Move(28012, r.area);
-    Move(28099, r.npc);
-    Move(28098, r.quest);
+    MinimapMove(28002, r.minus);
+    MinimapMove(28001, r.plus);
+    MinimapMove(28012, r.area);
+    MinimapMove(28099, r.npc);
+    MinimapMove(28098, r.quest);
     if (texts) {
         MoveX(28004, r.textX);
         MoveX(28006, r.channelX);
@@ -105,7 +105,7 @@ void ApplySize(int size, bool texts) {
     }
 }
 
-void Finish() {
+void MinimapFinish() {
     Minimap().UpdateBoundingBox();
     Minimap().UpdateRects();
     DockUnderMinimap();
@@ -116,7 +116,7 @@ bool ZoomBarred() {
     return g_nTheme == 100 && g_nStage >= 1 && g_nStage <= 4;
 }
 
-void Place(CGUIDialog& d, int x, int y) {
+void MinimapPlace(CGUIDialog& d, int x, int y) {
     d.SetLocation(x, y);
     d.UpdateRects();
 }
@@ -191,7 +191,7 @@ void ZoomInMinimap() {
     } else {
         ApplySize(1, false);
     }
-    Finish();
+    MinimapFinish();
 }
 
 void ZoomOutMinimap() {
@@ -206,7 +206,7 @@ void ZoomOutMinimap() {
     }
     if (g_nMinimapSize > 0) --g_nMinimapSize;
     if (g_nMinimapSize == 0) ApplySize(0, false);
-    Finish();
+    MinimapFinish();
 }
 
 void DockUnderMinimap() {
@@ -214,9 +214,9 @@ void DockUnderMinimap() {
     const int W = GetScreenWidth();
     g_nMinimapLeftEdge = static_cast<int16_t>(W - 20 - m.m_width);
     CGUIDialog& helper = GameWindow(16053).IsVisible() ? GameWindow(16053) : GameWindow(16060);
-    Place(helper, W - helper.m_width, m.m_height);
+    MinimapPlace(helper, W - helper.m_width, m.m_height);
     if (GameWindow(16011).IsVisible())
-        Place(GameWindow(16011), m.m_x + m.m_width - GameWindow(16011).m_width, m.IsVisible() ? m.m_y + m.m_height : 0);
+        MinimapPlace(GameWindow(16011), m.m_x + m.m_width - GameWindow(16011).m_width, m.IsVisible() ? m.m_y + m.m_height : 0);
 }
 
 void ToggleQuestHelper() {

@@ -41,7 +41,7 @@ namespace {
 constexpr int kGoalItemsKept = 4;
 constexpr int kRewardBoxPage = 3;
 
-void Show(CGUIDialog& d, int id, bool show) {
+void QuestButtonsShow(CGUIDialog& d, int id, bool show) {
     if (CGUIControl* c = d.FindControl(id)) c->SetVisible(show);
 }
 
@@ -142,15 +142,15 @@ void OnQuestBookButton(int controlId) {
     case 15350:
         if (g_anQuestBookValue[1] <= 0) return;
         SendQuestBookValue(3, g_anQuestBookValue[1]);
-        Show(GameWindow(15335), 15349, true);
-        Show(GameWindow(15335), 15350, false);
+        QuestButtonsShow(GameWindow(15335), 15349, true);
+        QuestButtonsShow(GameWindow(15335), 15350, false);
         return;
     case 15351:
         if (g_anQuestBookValue[1] <= 0) return;
         SendQuestBookValue(2, g_anQuestBookValue[1]);
-        Show(GameWindow(15335), 15349, true);
-        Show(GameWindow(15335), 15350, false);
-        Show(GameWindow(15335), 15351, false);
+        QuestButtonsShow(GameWindow(15335), 15349, true);
+        QuestButtonsShow(GameWindow(15335), 15350, false);
+        QuestButtonsShow(GameWindow(15335), 15351, false);
         return;
     case 15359: {
         const CGUICheckBox* box = GameWindow(15335).GetCheckBox(15359);
@@ -249,13 +249,13 @@ void OnQuestButtonEvent(int, int controlId, CGUIControl*& control) {
     case 16042: GiveUpItemQuest(control); return;
     case 16050:
         SendQuestAccept(g_nQuestWindowQuestId);
-        Show(GameWindow(16000), 16050, false);
-        Show(GameWindow(16000), 16051, true);
+        QuestButtonsShow(GameWindow(16000), 16050, false);
+        QuestButtonsShow(GameWindow(16000), 16051, true);
         return;
     case 16051:
         SendQuestGiveUp(g_nQuestWindowQuestId);
-        Show(GameWindow(16000), 16051, false);
-        Show(GameWindow(16000), 16050, true);
+        QuestButtonsShow(GameWindow(16000), 16051, false);
+        QuestButtonsShow(GameWindow(16000), 16050, true);
         return;
     case 16054: ExpandTracker(); return;
     case 16055: CollapseTracker(); return;

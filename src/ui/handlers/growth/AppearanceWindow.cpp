@@ -29,7 +29,7 @@ uint8_t g_bAppearanceBare = 0;
 namespace {
 
 constexpr int kTitleStatic = 71606, kTitleText = 1074616;
-constexpr int kGridColumns = 4;
+constexpr int kAppearanceWindowGridColumns = 4;
 constexpr int kChoiceCapacity = static_cast<int>(sizeof g_a71605List / sizeof g_a71605List[0]);
 constexpr int32_t kFirstEye = 9110000, kLastEye = 9209999;
 constexpr int32_t kSkippedEyes[2] = {9150971, 9150972};
@@ -90,7 +90,7 @@ bool AddAppearanceChoice(int32_t id, const ItemRec9010000& record) {
 void SpreadAppearanceChoices(CGUIDialog& window) {
     CGUIInvenListBox* grid = window.GetInvenListBox(kChoiceGrid);
     if (g_n71605Count == 0 || !grid) return;
-    const int rows = (g_n71605Count + kGridColumns - 1) / kGridColumns;
+    const int rows = (g_n71605Count + kAppearanceWindowGridColumns - 1) / kAppearanceWindowGridColumns;
     grid->m_ScrollBar.SetTrackRange(0, rows);
     grid->m_ScrollBar.SetTrackPos(0);
     grid->UpdateRects();

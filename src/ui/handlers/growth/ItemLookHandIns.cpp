@@ -29,10 +29,10 @@ namespace {
 constexpr int kOfferList = 70001, kPanelSlot = 800001;
 constexpr int32_t kPanelOfferA = 8849041, kPanelOfferB = 8849042;
 constexpr int kPanelWait = 9999;
-constexpr int kLookWindow = 70928, kLookSlot = 70933, kLookGrid = 70931;
+constexpr int kItemLookHandInsLookWindow = 70928, kLookSlot = 70933, kLookGrid = 70931;
 constexpr int32_t kLookTicket = 8844118;
 constexpr int kTicketPage = 3;
-constexpr int kNameBytes = 20;
+constexpr int kItemLookHandInsNameBytes = 20;
 
 const _ITEM_INFO& SlotOf(int page, int slot) { return g_MyInfoState.m_aInven[page - 1][slot]; }
 
@@ -56,9 +56,9 @@ bool SendPanelPurchase(const SColItem& entry, const CGUISlot& slot) {
     PKT_907 r;
     r.Init();
     r.Set<int32_t>(12, entry.nID == kPanelOfferA ? 1 : entry.nID == kPanelOfferB ? 2 : 0);
-    char name[kNameBytes] = {};
-    WideToAnsi(name, entry.szText, g_nCodePage, kNameBytes);
-    std::memcpy(r.Data() + 16, name, kNameBytes);
+    char name[kItemLookHandInsNameBytes] = {};
+    WideToAnsi(name, entry.szText, g_nCodePage, kItemLookHandInsNameBytes);
+    std::memcpy(r.Data() + 16, name, kItemLookHandInsNameBytes);
     std::memset(r.Data() + 36, 0, 12);
     r.Set<uint8_t>(48, static_cast<uint8_t>(page));
     r.Set<uint8_t>(49, static_cast<uint8_t>(index));
@@ -84,7 +84,7 @@ void BuyItemForPanel() {
 }
 
 void ApplyLookChange() {
-    CGUIDialog* d = FindGameDialog(kLookWindow);
+    CGUIDialog* d = FindGameDialog(kItemLookHandInsLookWindow);
     if (!d || !d->IsVisible()) return;
     const CGUISlot* slot = d->GetSlot(kLookSlot);
     if (!slot || slot->m_nShownId <= 0) return RefuseBox(210001);

@@ -19,11 +19,11 @@
 namespace {
 
 constexpr int kModeButton = 18402, kFirstModeButton = 18410, kOptionBox = 18512;
-constexpr int kRefusalText = 1100091, kLockedText = 1020054;
+constexpr int kPetModesRefusalText = 1100091, kLockedText = 1020054;
 constexpr int kPetEquipSlot = 10;  // the worn pet item of the player's equipment
 int g_nShownPetMode = -1;
 
-void RedLine(int textId, int life) { NoticeLine(textId, 255, 0, 0, life); }
+void PetModesRedLine(int textId, int life) { NoticeLine(textId, 255, 0, 0, life); }
 
 bool OnHallMap() { return g_nTheme == 100 && (g_nStage == 41 || g_nStage == 42); }
 
@@ -42,17 +42,17 @@ bool ApplyModeRule(int mode) {
 }
 
 void HudMode(int mode) {
-    if (g_nCastleWarState >= 2 && g_nTheme == 10 && g_nStage >= 31 && g_nStage <= 38) return RedLine(kRefusalText, 1600);
+    if (g_nCastleWarState >= 2 && g_nTheme == 10 && g_nStage >= 31 && g_nStage <= 38) return PetModesRedLine(kPetModesRefusalText, 1600);
     if (g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5 && (g_nTheme == 10 || g_nTheme == 15) &&
         g_nStage >= 21 && g_nStage <= 28)
-        return RedLine(kRefusalText, 1600);
-    if (OnHallMap()) return RedLine(kRefusalText, 1000);
+        return PetModesRedLine(kPetModesRefusalText, 1600);
+    if (OnHallMap()) return PetModesRedLine(kPetModesRefusalText, 1000);
     ApplyModeRule(mode);
 }
 
 void WindowMode(int mode) {
-    if (g_bPetModeLocked == 1) return RedLine(kLockedText, 1000);
-    if (OnHallMap()) return RedLine(kRefusalText, 1000);
+    if (g_bPetModeLocked == 1) return PetModesRedLine(kLockedText, 1000);
+    if (OnHallMap()) return PetModesRedLine(kPetModesRefusalText, 1000);
     if (!g_MyInfoState.m_bLoaded || !ApplyModeRule(mode)) return;
     if (const jObject_PET* pet = OwnPet(); pet && pet->m_nRequestedMode.Get() == mode) ShowPetModeButton(kModeButton, mode);
 }

@@ -33,9 +33,9 @@ int32_t g_anTaeHwaAltIds[13][kTaeHwaAltIds] = {};
 namespace {
 
 constexpr int kTaeHwaWindow = 12000, kSkillList = 12012;
-constexpr int kFirstPlus = 12005, kFirstMinus = 12105, kFirstReset = 12120, kRows = 7;
+constexpr int kFirstPlus = 12005, kFirstMinus = 12105, kFirstReset = 12120, kTaeHwaGrowthRows = 7;
 constexpr int32_t kResetItem = 8841016, kLowerItem = 8841019;
-constexpr int kItemPage = 3;
+constexpr int kTaeHwaGrowthItemPage = 3;
 constexpr int kNoTab = 255;
 
 struct TaeHwaTab {
@@ -43,14 +43,14 @@ struct TaeHwaTab {
     int tabIndex;  // what request 116 names; -1 for the soul panel's tabs
     int list;      // the learned-skill list in storage order
 };
-constexpr TaeHwaTab kTabs[] = {
+constexpr TaeHwaTab kTaeHwaGrowthTabs[] = {
     {12001, 0, 0}, {12002, 1, 1}, {12003, 2, 2}, {12004, 3, 3}, {12014, 4, 4},
     {12017, 11, 5}, {12018, 12, 6}, {12016, -1, 7}, {12015, -1, 8},
 };
-constexpr TaeHwaTab kSecondTab = kTabs[1];
+constexpr TaeHwaTab kSecondTab = kTaeHwaGrowthTabs[1];
 
 const TaeHwaTab* TabOfRadio(int radio) {
-    for (const TaeHwaTab& t : kTabs)
+    for (const TaeHwaTab& t : kTaeHwaGrowthTabs)
         if (t.radio == radio) return &t;
     return nullptr;
 }
@@ -98,12 +98,12 @@ int BaseSum() {
     return sum;
 }
 
-CGUIDialog* Window() { return FindGameDialog(kTaeHwaWindow); }
+CGUIDialog* TaeHwaGrowthWindow() { return FindGameDialog(kTaeHwaWindow); }
 
 const TaeHwaTab* SelectedTab() {
-    CGUIDialog* w = Window();
+    CGUIDialog* w = TaeHwaGrowthWindow();
     if (!w) return nullptr;
-    for (const TaeHwaTab& t : kTabs) {
+    for (const TaeHwaTab& t : kTaeHwaGrowthTabs) {
         const CGUIRadioButton* r = t.tabIndex >= 0 ? w->GetRadioButton(t.radio) : nullptr;
         if (r && r->GetChecked()) return &t;
     }
@@ -111,28 +111,28 @@ const TaeHwaTab* SelectedTab() {
 }
 
 int TopRow() {
-    CGUIDialog* w = Window();
+    CGUIDialog* w = TaeHwaGrowthWindow();
     CGUIControl* list = w ? w->FindControl(kSkillList) : nullptr;
     CGUIScrollBar* bar = list ? list->GetScrollBar() : nullptr;
     return bar ? bar->GetTrackPos() : 0;
 }
 
-void Line(int textId) { NoticeLine(textId, 255, 50, 50, 1600); }
+void TaeHwaGrowthLine(int textId) { NoticeLine(textId, 255, 50, 50, 1600); }
 bool Refuse(int first, int second) {
-    Line(first);
-    Line(second);
+    TaeHwaGrowthLine(first);
+    TaeHwaGrowthLine(second);
     return false;
 }
 
 void ShowButtons(CGUIDialog& w, int first, bool shown) {
-    for (int i = 0; i < kRows; ++i)
+    for (int i = 0; i < kTaeHwaGrowthRows; ++i)
         if (CGUIControl* b = w.FindControl(first + i)) b->SetVisible(shown);
 }
 
 // Tab 12002: the reset buttons follow the last item of page 3 the item table knows.
 void ApplyResetRule(CGUIDialog& w) {
     for (int s = 0; s < MyInfoState::kInvenSlots; ++s) {
-        const int32_t id = g_MyInfoState.m_aInven[kItemPage - 1][s].nItemID;
+        const int32_t id = g_MyInfoState.m_aInven[kTaeHwaGrowthItemPage - 1][s].nItemID;
         if (g_ItemManager.FindItem8800000(id)) ShowButtons(w, kFirstReset, id == kResetItem);
     }
 }
@@ -180,12 +180,12 @@ int BaseCap(int32_t id) {
 
 bool MayRaise(int tabIndex, const _SKILL_INFO& skill) {
     if (tabIndex == 0) {
-        if (IsBaseRefused(skill.nSkillID)) return Line(1074250), false;
-        if (skill.cLevel >= BaseCap(skill.nSkillID)) return Line(1010070), false;
+        if (IsBaseRefused(skill.nSkillID)) return TaeHwaGrowthLine(1074250), false;
+        if (skill.cLevel >= BaseCap(skill.nSkillID)) return TaeHwaGrowthLine(1010070), false;
         return true;
     }
     // The skill's highest level is the skill list's (0 for a skill it does not hold).
-    if (skill.cValue2 >= GetSkillMaxLevel(skill.nSkillID)) return Line(1010070), false;
+    if (skill.cValue2 >= GetSkillMaxLevel(skill.nSkillID)) return TaeHwaGrowthLine(1010070), false;
     switch (tabIndex) {
     case 1: return BaseSum() >= 18 || Refuse(1090020, 1090116);
     case 2:
@@ -207,10 +207,10 @@ bool MayRaise(int tabIndex, const _SKILL_INFO& skill) {
 // The lowering case of a tab and item: 1 the base tab's item, 2/3 the second and third tabs'
 // own, 22-77 item 8841019 on tabs 12002-12018 (its mode kept); 0 none.
 int LowerCase(const TaeHwaTab& tab) {
-    const int usable = std::min(GetInvenSlotCount(kItemPage), MyInfoState::kInvenSlots);
+    const int usable = std::min(GetInvenSlotCount(kTaeHwaGrowthItemPage), MyInfoState::kInvenSlots);
     int found = 0;
     for (int s = 0; s < usable; ++s) {
-        const int32_t id = g_MyInfoState.m_aInven[kItemPage - 1][s].nItemID;
+        const int32_t id = g_MyInfoState.m_aInven[kTaeHwaGrowthItemPage - 1][s].nItemID;
         const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
         if (!rec) continue;
         // The record's type and sub-type: type 19 are the lowering items.
@@ -313,11 +313,11 @@ void OnTaeHwaLower(int controlId) {
 }
 
 void OnTaeHwaResetConfirm(int resetButtonId) {
-    CGUIDialog* w = Window();
+    CGUIDialog* w = TaeHwaGrowthWindow();
     const CGUIRadioButton* second = w ? w->GetRadioButton(kSecondTab.radio) : nullptr;
     if (!second || !second->GetChecked()) return;
     const CGUIButton* button = w->GetButton(resetButtonId);
-    if (!button || resetButtonId < kFirstReset || resetButtonId >= kFirstReset + kRows || button->m_nState == -1 ||
+    if (!button || resetButtonId < kFirstReset || resetButtonId >= kFirstReset + kTaeHwaGrowthRows || button->m_nState == -1 ||
         button->m_nState == 3)
         return;
     const int row = TopRow() + resetButtonId - kFirstReset;
@@ -325,7 +325,7 @@ void OnTaeHwaResetConfirm(int resetButtonId) {
     PKT_746 r;
     r.Init();
     for (int s = 0; s < MyInfoState::kInvenSlots; ++s)
-        if (g_MyInfoState.m_aInven[kItemPage - 1][s].nItemID == kResetItem) {
+        if (g_MyInfoState.m_aInven[kTaeHwaGrowthItemPage - 1][s].nItemID == kResetItem) {
             r.Set<int32_t>(12, skill ? skill->nSkillID : 0);
             r.Set<int32_t>(16, row);
             r.Set<uint8_t>(20, static_cast<uint8_t>(s));
@@ -336,7 +336,7 @@ void OnTaeHwaResetConfirm(int resetButtonId) {
 }
 
 void OnTaeHwaEvent(int, int controlId, CGUIControl*& control) {
-    if (controlId >= kFirstPlus && controlId < kFirstPlus + kRows) return OnTaeHwaRaise(controlId);
-    if (controlId >= kFirstMinus && controlId < kFirstMinus + kRows) return OnTaeHwaLower(controlId);
+    if (controlId >= kFirstPlus && controlId < kFirstPlus + kTaeHwaGrowthRows) return OnTaeHwaRaise(controlId);
+    if (controlId >= kFirstMinus && controlId < kFirstMinus + kTaeHwaGrowthRows) return OnTaeHwaLower(controlId);
     if (TabOfRadio(controlId)) OnTaeHwaTab(control);
 }

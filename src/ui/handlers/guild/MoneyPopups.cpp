@@ -22,7 +22,7 @@ namespace {
 constexpr int kMoneyAmountChars = 15;
 constexpr int kWarehouseAllButton = 24013, kWarehouseOkButton = 24014, kWarehouseAmountBox = 24011,
               kWarehouseCaption = 24012;
-constexpr int kDonationAmountBox = 71166, kDonationCaption = 71165;
+constexpr int kMoneyPopupsDonationAmountBox = 71166, kDonationCaption = 71165;
 
 void MoneyTopLosesFocus(const CGUIDialog* except) {
     if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != except) top->OnFocusOut();
@@ -84,7 +84,7 @@ void FillWarehouseAmountAll(CGUIControl* button) {
     FillMoneyBox(g_MoneyInputDialog, kWarehouseAmountBox, amount);
 }
 
-void FillGuildDonationAll() { FillMoneyBox(g_Dialog71164, kDonationAmountBox, g_MyInfoState.m_i64Money); }
+void FillGuildDonationAll() { FillMoneyBox(g_Dialog71164, kMoneyPopupsDonationAmountBox, g_MyInfoState.m_i64Money); }
 
 void ToggleGuildDonationPopup() {
     CGUIDialog& popup = g_Dialog71164;
@@ -94,7 +94,7 @@ void ToggleGuildDonationPopup() {
         return;
     }
     MoneyTopLosesFocus(nullptr);
-    CGUIIMEEditBox* box = popup.GetIMEEditBox(kDonationAmountBox);
+    CGUIIMEEditBox* box = popup.GetIMEEditBox(kMoneyPopupsDonationAmountBox);
     if (box) box->SetText(u"");
     CGUIDialog::ClearFocus();
     if (box) popup.RequestFocus(box);

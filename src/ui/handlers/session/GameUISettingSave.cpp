@@ -28,7 +28,7 @@ struct SettingValue {
     explicit SettingValue(int32_t v) { std::snprintf(text, sizeof text, "%d", static_cast<int>(v)); }
 };
 
-void Put(const char* section, const char* key, int32_t value) {
+void GameUISettingSavePut(const char* section, const char* key, int32_t value) {
     const SettingValue v(value);
     // A failed write leaves that key as it was; the next ones are still tried.
     plat::ini::WriteString(kGameUISettingPath, section, key, v.text);
@@ -42,23 +42,23 @@ int32_t ControlY(CGUIDialog& d, int id) {
 }  // namespace
 
 void SaveGameUISetting() {
-    Put("GameInfo", "PosX", g_GameInfoDialog.m_x);
-    Put("GameInfo", "PosY", g_GameInfoDialog.m_y);
+    GameUISettingSavePut("GameInfo", "PosX", g_GameInfoDialog.m_x);
+    GameUISettingSavePut("GameInfo", "PosY", g_GameInfoDialog.m_y);
     const CGUIControl* toggle = g_ChatFilterDialog.FindControl(kChatShowToggle);
-    Put("ChatShow", "IsChecked", toggle && toggle->GetVisible() ? 1 : 0);
-    Put("ChatSize", "DialogHeight", g_ChatDialog.m_height);
+    GameUISettingSavePut("ChatShow", "IsChecked", toggle && toggle->GetVisible() ? 1 : 0);
+    GameUISettingSavePut("ChatSize", "DialogHeight", g_ChatDialog.m_height);
     const CGUIControl* list = g_ChatDialog.FindControl(kChatList);
     const int32_t listHeight = list ? list->m_height : 0;
-    Put("ChatSize", "ChatListboxHeight", listHeight);
-    Put("ChatSize", "StaticChatYPosition", ControlY(g_ChatDialog, kChatStrip));
-    Put("ChatSize", "ChatTargetBtnYPosition", ControlY(g_ChatDialog, kTargetButton));
-    Put("ChatSize", "ChatTargetStaticYPosition", ControlY(g_ChatDialog, kTargetStatic));
-    Put("ChatSize", "ChatYPosition", g_ChatDialog.m_y);
-    Put("ChatSize", "ChatShowYPosition", g_ChatFilterDialog.m_y);
+    GameUISettingSavePut("ChatSize", "ChatListboxHeight", listHeight);
+    GameUISettingSavePut("ChatSize", "StaticChatYPosition", ControlY(g_ChatDialog, kChatStrip));
+    GameUISettingSavePut("ChatSize", "ChatTargetBtnYPosition", ControlY(g_ChatDialog, kTargetButton));
+    GameUISettingSavePut("ChatSize", "ChatTargetStaticYPosition", ControlY(g_ChatDialog, kTargetStatic));
+    GameUISettingSavePut("ChatSize", "ChatYPosition", g_ChatDialog.m_y);
+    GameUISettingSavePut("ChatSize", "ChatShowYPosition", g_ChatFilterDialog.m_y);
     const CGUIListBox* log = CChatWindow::Log();
-    Put("ChatSize", "ChatListBoxSize", log ? log->GetSize() : 0);
-    Put("ChatSize", "WindowMode", GetScreenWidth());
-    for (const char* key : kListHeightKeys) Put("ChatSize", key, listHeight);
+    GameUISettingSavePut("ChatSize", "ChatListBoxSize", log ? log->GetSize() : 0);
+    GameUISettingSavePut("ChatSize", "WindowMode", GetScreenWidth());
+    for (const char* key : kListHeightKeys) GameUISettingSavePut("ChatSize", key, listHeight);
     for (int tab = 0; tab < 6; ++tab) {
         const SettingValue row[6] = {SettingValue(g_ChatTabTable[tab][0]), SettingValue(g_ChatTabTable[tab][1]),
                                      SettingValue(g_ChatTabTable[tab][2]), SettingValue(g_ChatTabTable[tab][3]),

@@ -21,7 +21,7 @@ MessengerStatusEntry g_aMessengerStatus[50];
 
 namespace {
 
-constexpr int kMessenger = 71300, kFriendList = 71312, kFriendMenu = 71322, kFirstTab = 71301, kServerTab = 71307;
+constexpr int kMessenger = 71300, kMessengerWindowToggleFriendList = 71312, kFriendMenu = 71322, kFirstTab = 71301, kServerTab = 71307;
 constexpr int kFirstSortRadio = 71316;
 constexpr int kOtherLists[] = {71338, 71349, 71355, 71402, 71416, 71423, 71483};
 
@@ -52,7 +52,7 @@ void ToggleMessengerWindow() {
     CGUIDialog* window = FindGameDialog(kMessenger);
     if (!window) return;
     if (!window->IsVisible()) {
-        EmptyDialogLists(kMessenger, {kFriendList});
+        EmptyDialogLists(kMessenger, {kMessengerWindowToggleFriendList});
         g_MessengerServer.SendReq3600();
         for (int id = 71561; id <= 71565; ++id) ShowMessengerControl(*window, id, false);
         MSG_REQ_3923 mentors;
@@ -66,7 +66,7 @@ void ToggleMessengerWindow() {
         menu->SetVisible(false);
     }
     if (!open) return;
-    ShowMessengerControl(*window, kFriendList, true);
+    ShowMessengerControl(*window, kMessengerWindowToggleFriendList, true);
     for (int id : kOtherLists) ShowMessengerControl(*window, id, false);
     for (int id = 71431; id <= 71439; ++id) ShowMessengerControl(*window, id, false);
     ShowMessengerControl(*window, 71443, false);

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kNameTitle = 29207, kNameEdit = 29208, kNameChars = 100, kRoomNameBytes = 50;
+constexpr int kNameTitle = 29207, kRoomRequestsNameEdit = 29208, kNameChars = 100, kRoomNameBytes = 50;
 
 bool TitleIs(const char16_t* title, int textId) {
     const char16_t* text = GetStringText(textId);
@@ -61,7 +61,7 @@ void SendGameRoom(const jObject& at, const char16_t* name) {
 
 void CreateMiniGameRoom() {
     char16_t name[kNameChars + 1] = {};
-    if (CGUIIMEEditBox* e = g_Dialog29206.GetIMEEditBox(kNameEdit)) e->GetText(name, kNameChars);
+    if (CGUIIMEEditBox* e = g_Dialog29206.GetIMEEditBox(kRoomRequestsNameEdit)) e->GetText(name, kNameChars);
     const char16_t* prompt = GetStringText(810001);
     if (prompt && plat::WcsIcmp(name, prompt) == 0) return RefuseBox(810001);
     if (ContainsChatFilterWordW(name)) return RedNotice(1043030);
