@@ -745,7 +745,6 @@ TEST_F(WorldEntry, TheServersUdpSideIsRegisteredAndRelaysAnotherPlayersMoves) {
     fixture::WorldEntryPlan plan;
     plan.myIndex = kMe;
     plan.myBody = kBody;
-    plan.myAddress.portNet = fixture::NetPort(g_nUdpPort);
     // Two players behind another router: their datagrams come from there, not from this host.
     for (int32_t index : {100, 101}) {
         fixture::MapPlayer other;
@@ -761,6 +760,7 @@ TEST_F(WorldEntry, TheServersUdpSideIsRegisteredAndRelaysAnotherPlayersMoves) {
     welcome.udpPort = peer.Udp().Port();
     Start();
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return !RequestsOf(24).empty(); }, 5000));
+    plan.myAddress.portNet = fixture::NetPort(g_nUdpPort);  // the port the welcome's socket bound
     ASSERT_TRUE(ServeRoad(plan));
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return g_UserData[101].m_nInUse != 0; }, 8000));
     // The change of map let go of the test's avatar pictures (nobody wore them then), which the
