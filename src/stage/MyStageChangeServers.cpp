@@ -30,7 +30,9 @@ void PutChangeServers(Record& record, size_t offset, T value) {
 
 void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
     // The map is set up: the server's UDP address is filled and the registration goes there
-    // first, before the worker starts (it sends the notices to that address).
+    // first, before the worker starts (it sends the notices to that address); a worker of the
+    // last change that still sends is finished first, so the address never changes under it.
+    m_ArrivalReport.Wait();
     g_UdpClient.Register();
     for (CUserData& peer : g_UserData) peer.m_bFlag = 1;
 
