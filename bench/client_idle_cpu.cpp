@@ -290,8 +290,9 @@ struct Run {
 enum class Mode { Headless, Windowed, HeadlessWorkers };
 
 // The field server of the stage road, as the local servers tool runs it: it answers the login
-// with the way into the world, then sends the sample character's values and items once it is in
-// the stage, and answers the inventory's moves; it follows the requests as they come.
+// with the way into the world (the player's entry once the stage-entry request has come), then
+// sends the sample character's values and items once it is in the stage, and answers the
+// inventory's moves; it follows the requests as they come.
 class StageServer {
 public:
     explicit StageServer(fixture::LoopbackFieldPeer& field, const fixture::WorldEntryPlan& road)
@@ -305,10 +306,11 @@ private:
     void Run() {
         bool answered = false, entered = false;
         size_t seen = 0;
+        fixture::WorldEntryOnLogin entry(m_road);
         while (!m_stop) {
             m_field.WaitRequests(seen + 1, 200);
             seen = m_field.Requests().size();
-            if (!answered) answered = fixture::SendWorldEntryOnLogin(m_field, m_road);
+            if (!answered) answered = entry.Serve(m_field);
             if (!entered && (entered = fixture::SendSampleEntryInStage(m_field))) fixture::SendSampleItemPages(m_field);
             m_inventory.AnswerMoves(m_field);
         }

@@ -122,6 +122,8 @@ int main(int argc, char** argv) {
     welcome.address[1] = 0;
     welcome.address[2] = 0;
     welcome.address[3] = 1;
+    // The server's UDP side listens beside the field server; the welcome names its port.
+    welcome.udpPort = field.Udp().Port();
     field.SetWelcome(welcome);
 
     fixture::LoopbackChannelPeer channel;
@@ -166,6 +168,7 @@ int main(int argc, char** argv) {
     fixture::LoopbackFieldPeer field2;
     fixture::FieldWelcome welcome2 = welcome;
     welcome2.playerIndex = 3;
+    welcome2.udpPort = field2.Udp().Port();
     field2.SetWelcome(welcome2);
     fixture::LoopbackMessengerPeer messenger2;
     fixture::LoopbackChannelPeer channel2;
@@ -234,6 +237,7 @@ int main(int argc, char** argv) {
     // that the second player is placed on has loaded.
     bool introduced = false;
     size_t skillUsesSeen = 0;
+    size_t udpSeen = 0;
     // The second player asks to trade a few seconds after it is on the map; the client's yes
     // (request 147, answer 1) is answered with the trade's opening.
     int tradeAskSteps = 120;
@@ -279,7 +283,6 @@ int main(int argc, char** argv) {
     road2.myWorn.hair = cs.characters[1].items[1];
     road2.myWorn.eye = cs.characters[1].items[2];
     fixture::SampleFieldRoad fieldRoad2(road2);
-    bool answered2 = false, entered2 = false;
     fixture::BoardRelaySide relayFirst, relaySecond;
     relayFirst.field = &field;
     relayFirst.index = welcome.playerIndex;
@@ -294,8 +297,12 @@ int main(int argc, char** argv) {
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
+    // The login is answered with the warp answer; the player's entry and the rest of the road
+    // wait for the client's stage-entry request, as a real field server waits for it.
+    fixture::WorldEntryOnLogin entry(road), entry2(road2);
+    bool answered2 = false, entered2 = false;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
-        if (!answered) answered = fixture::SendWorldEntryOnLogin(field, road);
+        if (!answered && (answered = entry.Serve(field))) std::printf("local_servers: stage entry request answered\n");
         if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
             fixture::SendSampleItemPages(field);
             itemUse.SendPages(field);
@@ -431,13 +438,24 @@ int main(int argc, char** argv) {
         for (const std::string& line : boardOpponent.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : eventNpc.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The second client: into the world, its warps, and the board relay between the two.
-        if (!answered2) answered2 = fixture::SendWorldEntryOnLogin(field2, road2);
+        if (!answered2) answered2 = entry2.Serve(field2);
         if (!entered2 && (entered2 = fixture::SendSampleEntryInStage(field2)))
             std::printf("local_servers: the second client is in the world\n");
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        // The server's UDP side: the client's registration and its movement reports.
+        const std::vector<std::vector<uint8_t>> datagrams = field.Udp().Datagrams();
+        for (; udpSeen < datagrams.size(); ++udpSeen) {
+            const std::vector<uint8_t>& d = datagrams[udpSeen];
+            if (d.size() < 16) continue;
+            const int id = d[2] | d[3] << 8;
+            int32_t index = 0;
+            std::memcpy(&index, d.data() + 12, 4);
+            if (id == 36) std::printf("local_servers: UDP registration or arrival notice (36) of player %d\n", index);
+            if (id == 39) std::printf("local_servers: UDP movement (39) of player %d\n", index);
+        }
         const std::vector<fixture::ClientRequest> requests = field.Requests();
         for (; skillUsesSeen < requests.size(); ++skillUsesSeen) {
             const std::vector<uint8_t>& p = requests[skillUsesSeen].packet;

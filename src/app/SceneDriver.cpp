@@ -7,6 +7,8 @@
 #include "media/sound/CMSound.h"
 #include "media/CCursorSet.h"
 #include "media/CParticleManager.h"
+#include "platform/Clock.h"
+#include "protocol/CCharSelServer.h"
 #include "scenes/MyResource.h"
 #include "scenes/Scenes.h"
 #include "stage/MyStage.h"
@@ -65,7 +67,14 @@ void ChangeScene() {
     }
 }
 
+void SendDueSceneRequests() {
+    g_CharSelServer.SendDueEnterReq(plat::clock::Ms());
+    g_MyStage.SendDueArrivalRequests();
+}
+
 void RunScenePhase() {
+    // Before any phase: the scene may be waiting for the reply to one of these.
+    SendDueSceneRequests();
     CMyChapter* s = CurrentScene();
     int scene = g_nScene.load();
     switch (g_nScenePhase.load()) {

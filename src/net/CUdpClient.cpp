@@ -39,9 +39,16 @@ constexpr int kPartySize = 32;
 uint16_t HostToNet16UdpClient(uint16_t v) { return static_cast<uint16_t>((v >> 8) | (v << 8)); }
 
 // The counters are 32-bit and must not overflow into undefined behaviour on a long run.
-void AddTo(int32_t& total, int32_t& largest, int length) {
-    total = static_cast<int32_t>(static_cast<uint32_t>(total) + static_cast<uint32_t>(length));
-    largest = std::max(largest, static_cast<int32_t>(length));
+void AddTo(std::atomic<int32_t>& total, std::atomic<int32_t>& largest, int length) {
+    int32_t was = total.load(std::memory_order_relaxed);
+    while (!total.compare_exchange_weak(
+        was, static_cast<int32_t>(static_cast<uint32_t>(was) + static_cast<uint32_t>(length)),
+        std::memory_order_relaxed)) {
+    }
+    const int32_t n = static_cast<int32_t>(length);
+    int32_t top = largest.load(std::memory_order_relaxed);
+    while (top < n && !largest.compare_exchange_weak(top, n, std::memory_order_relaxed)) {
+    }
 }
 
 void AddTraffic(TrafficCounter c, int bytes) { g_aTrafficBytes[c].fetch_add(bytes, std::memory_order_relaxed); }
@@ -390,7 +397,7 @@ void CUdpClient::WriteStats() {
     if (!f.Open(std::string_view("UserData/UdpPacketTransInfo.txt"), plat::fs::Mode::TruncateText)) return;
     const struct {
         const char* label;
-        int32_t value;
+        const std::atomic<int32_t>& value;
     } lines[] = {
         {"UdpSendToUser_TotalSize", m_nSendToUser},     {"UdpRecvFromUser_TotalSize", m_nRecvFromUser},
         {"UdpSendToUser_MaxSize", m_nSendToUserMax},    {"UdpRecvFromUser_MaxSize", m_nRecvFromUserMax},
@@ -399,7 +406,7 @@ void CUdpClient::WriteStats() {
     };
     char text[64];
     for (const auto& l : lines) {
-        const int n = std::snprintf(text, sizeof text, "%s : %d\n", l.label, l.value);
+        const int n = std::snprintf(text, sizeof text, "%s : %d\n", l.label, l.value.load());
         if (n > 0) f.Write(text, static_cast<size_t>(n));
     }
 }

@@ -2,6 +2,7 @@
 // The client's one datagram socket: the peer messages of the players on the own map go out
 // to each of them directly, some datagrams go to the game server's UDP address, and every
 // received datagram is checked and handed to the applier of its message.
+#include <atomic>
 #include <cstdint>
 #include <map>
 
@@ -180,8 +181,10 @@ public:
     char m_szServerAddr[20] = {};
 
     // Traffic: sent to users, received from users, largest of each; the same for the server.
-    int32_t m_nSendToUser = 0, m_nRecvFromUser = 0, m_nSendToUserMax = 0, m_nRecvFromUserMax = 0;
-    int32_t m_nSendToServer = 0, m_nRecvFromServer = 0, m_nSendToServerMax = 0, m_nRecvFromServerMax = 0;
+    // Atomic: the stage's arrival notices are sent from a worker while the main thread sends
+    // and receives.
+    std::atomic<int32_t> m_nSendToUser{0}, m_nRecvFromUser{0}, m_nSendToUserMax{0}, m_nRecvFromUserMax{0};
+    std::atomic<int32_t> m_nSendToServer{0}, m_nRecvFromServer{0}, m_nSendToServerMax{0}, m_nRecvFromServerMax{0};
 
 private:
     void DispatchFrom(const uint8_t* datagram, int length, const plat::net::SockAddr4& source, UdpOrigin origin);

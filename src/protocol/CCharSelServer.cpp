@@ -41,11 +41,12 @@ int CCharSelServer::SendEnterReq(const void* record) {
     return SendFixed(record, kEnterBytes);
 }
 
-int CCharSelServer::QueueEnterReq(const void* record, uint32_t nowMs) {
+int CCharSelServer::QueueEnterReq(const void* record, uint32_t nowMs, std::function<void()> afterSend) {
     if (!record) return 0;
     std::memcpy(m_abEnterRecord, record, kEnterBytes);
     m_dwEnterQueuedAt = nowMs;
     m_dwEnterWait = EnterWaitMs();
+    m_afterEnter = std::move(afterSend);
     m_bEnterQueued = true;
     return 1;
 }
@@ -54,7 +55,11 @@ int CCharSelServer::SendDueEnterReq(uint32_t nowMs) {
     // Unsigned difference: the millisecond clock wraps.
     if (!m_bEnterQueued || nowMs - m_dwEnterQueuedAt < m_dwEnterWait) return 0;
     m_bEnterQueued = false;
-    return SendFixed(m_abEnterRecord, kEnterBytes);
+    const int sent = SendFixed(m_abEnterRecord, kEnterBytes);
+    std::function<void()> after;
+    after.swap(m_afterEnter);
+    if (after) after();
+    return sent;
 }
 int CCharSelServer::SendReq10(const void* record) { return SendFixed(record, 56); }
 int CCharSelServer::SendReq11(const void* record) { return SendFixed(record, 20); }

@@ -3,6 +3,7 @@
 // Each request sender copies its fixed-size record into a cleared buffer and sends that many
 // bytes (a null record sends nothing); the replies go to the character-select scene.
 #include <cstdint>
+#include <functional>
 
 #include "protocol/ConnectionPending.h"
 
@@ -13,11 +14,13 @@ public:
     // connect thread's form.
     int SendEnterReq(const void* record);
     // The main thread's form of request 8: the record is kept with the same random wait and
-    // leaves from SendDueEnterReq once the wait has passed, so that no frame stalls on it. A
-    // second queued record replaces the first. 1 when queued, 0 for a null record.
-    int QueueEnterReq(const void* record, uint32_t nowMs);
+    // leaves from SendDueEnterReq once the wait has passed, so that no frame stalls on it;
+    // afterSend (when given) runs right after it went out. A second queued record replaces the
+    // first. 1 when queued, 0 for a null record.
+    int QueueEnterReq(const void* record, uint32_t nowMs, std::function<void()> afterSend = {});
     // Sends the queued request 8 when its time has come (nowMs in timeGetTime's clock); the
-    // send's value, or 0 when nothing was due.
+    // send's value, or 0 when nothing was due. The scene driver calls it every step, whatever
+    // the scene's phase: the reply the scene waits for comes only after this request.
     int SendDueEnterReq(uint32_t nowMs);
     bool HasQueuedEnterReq() const { return m_bEnterQueued; }
     int SendReq10(const void* record);    // 56 bytes
@@ -46,6 +49,7 @@ private:
     uint8_t m_abEnterRecord[kEnterBytes] = {};
     bool m_bEnterQueued = false;
     uint32_t m_dwEnterQueuedAt = 0, m_dwEnterWait = 0;
+    std::function<void()> m_afterEnter;
 };
 
 // The names of the last character list, UTF-16.

@@ -77,6 +77,9 @@ void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
     g_nServerVersion = m.Get<int32_t>(16);
     g_wServerUdpPort = m.Get<uint16_t>(20);
     g_UdpClient.m_wServerUdpPort = static_cast<uint16_t>((g_wServerUdpPort >> 8) | (g_wServerUdpPort << 8));
+    // The server's UDP side is on the host of the field connection (the stage registers there).
+    std::snprintf(g_UdpClient.m_szFieldServerIP, sizeof g_UdpClient.m_szFieldServerIP, "%s",
+                  g_FieldServer.ServerAddress());
     g_PacketSeq = m.Get<uint32_t>(24);
     g_PacketSeqStep = g_PacketSeq % 10;
     g_FieldCipher.SetKeyA(m.Get<uint32_t>(32), m.Get<uint32_t>(36));

@@ -11,7 +11,6 @@
 #include "platform/Clock.h"
 #include "protocol/OptionData.h"
 #include "scenes/MyCharSelect.h"
-#include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelectShared.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -75,8 +74,6 @@ void MyCharSelect::UpdateEffectVolume() {
 
 void MyCharSelect::Update() {
     if (!m_bInitialised) Init();
-    // The re-login of a creation waits here, frame by frame, not on the main thread.
-    g_CharSelServer.SendDueEnterReq(plat::clock::Ms());
     if (!charsel::HasProject()) return;
     jProject& prj = *g_pProject;
     jMap& map = *prj.GetMap();

@@ -168,6 +168,9 @@ public:
     // pump them (UpdateStageChange, which also looks for a failure box's answer). A caller that
     // must see everything sent waits for it.
     void UpdateStageChange();
+    // The field requests of the report once its notices are out; the scene driver calls it
+    // every step, whatever the phase: the stage waits for the entry (30) that answers them.
+    void SendDueArrivalRequests() { m_ArrivalReport.Pump(); }
     void WaitStageArrivalReport() { m_ArrivalReport.Wait(); }
     StageArrivalReport m_ArrivalReport;
     // The map's environment record: a 32-character wide name and eight ints.

@@ -1,7 +1,8 @@
-// Telling the servers of the arrival on a new map: the UDP server's notice, repeated with its
-// pauses, then the stage-entry request (and request 757 on one castle map). The records are
-// built here; a worker sends the notices, so the pauses never hold the frame, and the main
-// thread's next step sends the requests once the notices are out.
+// Telling the servers of the arrival on a new map: the UDP registration, the UDP server's
+// notice, repeated with its pauses, then the stage-entry request (and request 757 on one castle
+// map). The records are built here; a worker sends the notices, so the pauses never hold the
+// frame, and the main thread's next step (whatever the scene's phase) sends the requests once
+// the notices are out.
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -28,6 +29,11 @@ void PutChangeServers(Record& record, size_t offset, T value) {
 }  // namespace
 
 void MyStage::ReportStageArrival(int theme, int stage, int x, int y) {
+    // The map is set up: the server's UDP address is filled and the registration goes there
+    // first, before the worker starts (it sends the notices to that address); a worker of the
+    // last change that still sends is finished first, so the address never changes under it.
+    m_ArrivalReport.Wait();
+    g_UdpClient.Register();
     for (CUserData& peer : g_UserData) peer.m_bFlag = 1;
 
     const int32_t me = g_nMyPlayerIndex;

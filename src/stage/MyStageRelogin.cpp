@@ -9,6 +9,7 @@
 #include "core/TextUtil.h"
 #include "net/CPacket.h"
 #include "net/PacketRecords.h"
+#include "platform/Clock.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/LoginState.h"
@@ -48,10 +49,17 @@ void MyStage::ReloginCharSelect() {
     WideToAnsi(account, g_szAccountId, g_nCodePage, static_cast<int>(sizeof account));
     account[kAccountBytes - 1] = 0;
     std::memcpy(record + kAccountOffset, account, std::strlen(account));
-    g_CharSelServer.SendEnterReq(record);
-    if (g_bAutoRelogin.load()) {
+    // The login's random wait runs frame by frame (the scene driver sends it when due), so the
+    // message loop never stops for it. A channel move goes back into the stage only once the
+    // login is out; meanwhile the scene waits in phase 2, where the connect thread leaves it.
+    if (!g_bAutoRelogin.load()) {
+        g_CharSelServer.QueueEnterReq(record, plat::clock::Ms());
+        return;
+    }
+    g_nScenePhase = 2;
+    g_CharSelServer.QueueEnterReq(record, plat::clock::Ms(), [] {
         g_CharSelServer.Disconnect();
         g_nScene = 5;
         g_nScenePhase = 0;
-    }
+    });
 }

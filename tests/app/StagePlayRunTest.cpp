@@ -1,12 +1,17 @@
 // The built client, headless on the sample data, goes the whole road into the world against
 // loopback servers of the test's own: it logs in, picks the server, the channel and the first
-// character, enters the sample stage, and then plays: its input script holds Right and the
-// player's pixels move right on the screen, and stay there once it is let go; Up lifts them.
+// character, enters the sample stage (the field server sends the player's entry only once the
+// stage-entry request has come), and then plays: its input script holds Right and the player's
+// pixels move right on the screen, and stay there once it is let go; Up lifts them; a typed chat
+// line reaches the field server. The server's UDP side gets the registration and the walk's
+// movement reports.
 #include <gtest/gtest.h>
 
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <algorithm>
@@ -53,7 +58,12 @@ std::string Script() {
     s += "+1 hold 38 200\n";
     for (int i = 0; i < kJumpDumps; ++i) s += "+1 dump jump" + std::to_string(i) + band;
     s += "+0 release 38 200\n";
-    s += "+1 dump last" + band;
+    // A chat line, once the jump is over: the first Enter (VK 13, DirectInput 0x1C) arms the
+    // chat line, the second gives it the focus, the third sends what was typed.
+    for (const char* step : {"+40", "+5"}) s += std::string(step) + " hold 13 28\n+2 release 13 28\n";
+    s += "+5 text \"hello\"\n";
+    s += "+5 hold 13 28\n+2 release 13 28\n";
+    s += "+20 dump last" + band;
     return s;
 }
 
@@ -119,6 +129,38 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
             highest = std::min(highest, up.bottom - still.bottom);
     }
     EXPECT_LT(highest, -3) << "the player jumped; frames after the press:" << seen;
+
+    // The server's UDP side, at the field server's address and the port its welcome named: the
+    // registration (16 bytes, the own index as sequence word and body) before any movement, and
+    // the movement reports of the walk (48 bytes, the own index at 12).
+    const std::vector<std::vector<uint8_t>> datagrams = run.Servers().Field().Udp().Datagrams();
+    auto idOf = [](const std::vector<uint8_t>& d) { return d.size() >= 4 ? d[2] | d[3] << 8 : -1; };
+    auto intAt = [](const std::vector<uint8_t>& d, size_t at) {
+        int32_t v = 0;
+        if (d.size() >= at + 4) std::memcpy(&v, d.data() + at, 4);
+        return v;
+    };
+    const auto firstMove = std::find_if(datagrams.begin(), datagrams.end(), [&](const auto& d) { return idOf(d) == 39; });
+    ASSERT_NE(firstMove, datagrams.end()) << datagrams.size() << " datagrams reached the server's UDP side";
+    EXPECT_EQ(firstMove->size(), 48u);
+    EXPECT_EQ(intAt(*firstMove, 12), 1) << "the own index";
+    const auto registration = std::find_if(datagrams.begin(), firstMove, [&](const auto& d) { return idOf(d) == 36; });
+    ASSERT_NE(registration, firstMove) << "registered before the first move";
+    ASSERT_EQ(registration->size(), 16u);
+    EXPECT_EQ(intAt(*registration, 8), 1);
+    EXPECT_EQ(intAt(*registration, 12), 1);
+
+    // The chat line as the field server received it: request 23 of 240 bytes, the own index,
+    // mode 0 (no chat-effect line), no name, the text zero-terminated and zero-padded.
+    std::vector<uint8_t> chat;
+    for (const fixture::ClientRequest& r : run.Servers().Field().Requests())
+        if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == 23) chat = r.packet;
+    ASSERT_EQ(chat.size(), 240u) << "the typed line reached the field server";
+    std::vector<uint8_t> expected(chat.begin(), chat.begin() + 12);
+    expected.resize(240, 0);
+    expected[12] = 1;
+    std::memcpy(expected.data() + 40, "hello", 5);
+    EXPECT_EQ(chat, expected);
 }
 
 }  // namespace

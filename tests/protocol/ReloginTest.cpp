@@ -13,6 +13,7 @@
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
 #include "net/PacketRecords.h"
+#include "platform/Clock.h"
 #include "protocol/CChannelServer.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/CConnectThread.h"
@@ -51,6 +52,13 @@ protected:
         std::snprintf(g_szCharSelIP, sizeof g_szCharSelIP, "%s", "127.0.0.1");
         std::snprintf(g_szCharSelPort, sizeof g_szCharSelPort, "%s", peer.PortText().c_str());
     }
+    // Steps the queued character-select login out as the scene driver does.
+    bool SendQueuedLogin() {
+        return PumpUntil([] {
+            g_CharSelServer.SendDueEnterReq(plat::clock::Ms());
+            return !g_CharSelServer.HasQueuedEnterReq();
+        });
+    }
     CConnectThread m_thread;
 };
 
@@ -88,6 +96,8 @@ TEST_F(Relogin, TheCharacterSelectLoginBringsThePlayerBackIntoTheStage) {
     g_nScene = 3;
     g_nScenePhase = 1;
     StepOnWorker();
+    // The login leaves when its wait is over, from the main thread's steps.
+    ASSERT_TRUE(SendQueuedLogin());
     ASSERT_TRUE(peer.WaitRequests(1, 5000));
     Bytes expected(268, 0);
     ASSERT_TRUE(InitRecord(8, expected.data(), expected.size()));
@@ -110,6 +120,7 @@ TEST_F(Relogin, AFullLengthAccountGoesOutTerminated) {
     g_szAccountId[kAccountIdChars] = 0;
     g_bAutoRelogin = true;
     g_MyStage.ReloginCharSelect();
+    ASSERT_TRUE(SendQueuedLogin());
     ASSERT_TRUE(peer.WaitRequests(1, 5000));
     const Bytes packet = peer.Requests()[0].packet;
     ASSERT_EQ(packet.size(), 268u);

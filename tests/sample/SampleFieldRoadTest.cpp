@@ -1,8 +1,9 @@
 // The local field server in the sample world, end to end: the client's warp request (133) goes
 // through the real connection (LZF, check word, cipher) to the loopback field server, whose
-// sample road logs it by number and answers with the warp answer to the portal's target, the
-// player's entry on that map, the sample monster and the map's players, which arrive through the
-// client's receive path. A warp to a map the sample world lacks gets no answer.
+// sample road logs it by number and answers with the warp answer to the portal's target and,
+// once the stage-entry request has come, the player's entry on that map, the sample monster and
+// the map's players, which arrive through the client's receive path. A warp to a map the sample
+// world lacks gets no answer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldMessageTable.h"
 #include "support/FieldSessionTest.h"
@@ -68,6 +70,17 @@ protected:
         r.Set<int32_t>(24, 1);
         g_FieldServer.SendWarpReq(r.Data());
     }
+    // The stage-entry request (29) the stage sends once the warp answer's map is loaded.
+    void SendStageEntry(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+        PKT_STAGE_ENTER_REQ r;
+        r.Init();
+        r.Set<int32_t>(12, welcome.playerIndex);
+        r.Set<int16_t>(16, theme);
+        r.Set<int16_t>(18, stage);
+        r.Set<int16_t>(20, x);
+        r.Set<int16_t>(22, y);
+        g_FieldServer.SendReq29(r.Data());
+    }
     // Serves the peer's requests while pumping the client until a message of the id has come
     // `count` times; the log lines served meanwhile are kept.
     bool ServeUntil(int id, size_t count) {
@@ -95,7 +108,12 @@ protected:
 TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget) {
     const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
     SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
+    // The warp answer comes alone: the player's entry waits for the stage-entry request.
+    ASSERT_TRUE(ServeUntil(28, 1));
+    EXPECT_TRUE(Of(30).empty());
+    SendStageEntry(east.toTheme, east.toStage, east.toX, east.toY);
     ASSERT_TRUE(ServeUntil(68, 1));
+    EXPECT_TRUE(Logged("stage entry request answered with the player's entry"));
     EXPECT_FALSE(peer.StreamBroken());
     EXPECT_FALSE(peer.SequenceBroken());
 

@@ -1,7 +1,7 @@
 // What a warp tells the servers, as the UDP server's loopback socket and the loopback field
-// server receive it: the arrival notice three times with pauses of 10, 10 and 100 ms (five times
-// at 10 ms with the repeat switch on a PvP map), then the stage-entry request, and request 757
-// on theme 64 stage 96. The pauses run on the change's worker and the virtual clock, so they are
+// server receive it: the UDP registration, the arrival notice three times with pauses of 10, 10
+// and 100 ms (five times at 10 ms with the repeat switch on a PvP map), then the stage-entry
+// request, and request 757 on theme 64 stage 96. The pauses run on the change's worker and the virtual clock, so they are
 // checked without waiting on the clock.
 #include "StageChangeFixture.h"
 
@@ -62,8 +62,9 @@ TEST_F(StageChangeWire, AWarpSendsThreeNoticesThenTheStageEntryRequest) {
     fixture::UdpPeerMap peers(1, 10, 5, 2);
     const uint32_t seq = g_PacketSeq;  // the request carries the counter it was built with
     Warp(5, 2, 300, 400, peers);
+    // The registration first (the same 16 bytes as a notice), then the three notices.
     const auto notices = peers.Server().All(300);
-    ASSERT_EQ(notices.size(), 3u);
+    ASSERT_EQ(notices.size(), 4u);
     for (const auto& n : notices) EXPECT_EQ(n, Notice());
     // Each send is stamped before its pause: 10, 10 and 100 ms apart, the request last.
     EXPECT_EQ(Gaps(stage->m_ArrivalReport.SentMs()), (std::vector<uint32_t>{10, 10, 100}));
@@ -81,7 +82,7 @@ TEST_F(StageChangeWire, WithTheRepeatSwitchOnAPvPMapFiveNoticesGoTenMsApart) {
     fixture::UdpPeerMap peers(1, 10, 10, 21);  // theme 10 stage 21 allows PvP
     Warp(10, 21, 120, 80, peers);
     const auto notices = peers.Server().All(300);
-    ASSERT_EQ(notices.size(), 5u);
+    ASSERT_EQ(notices.size(), 1u + 5u) << "the registration, then five notices";
     for (const auto& n : notices) EXPECT_EQ(n, Notice());
     EXPECT_EQ(Gaps(stage->m_ArrivalReport.SentMs()), (std::vector<uint32_t>{10, 10, 10, 10, 10}));
     ASSERT_EQ(RequestsOf(29, 1).size(), 1u);
@@ -97,7 +98,7 @@ TEST_F(StageChangeWire, TheSwitchAloneOrPvPAloneKeepsThreeNotices) {
         fixture::UdpPeerMap peers(1, 10, c.theme, c.stage);
         stage->m_bChangingStage = 0;
         Warp(c.theme, c.stage, 120, 80, peers);
-        EXPECT_EQ(peers.Server().All(300).size(), 3u) << c.theme;
+        EXPECT_EQ(peers.Server().All(300).size(), 1u + 3u) << c.theme << ": the registration, then three notices";
         fixture::CloseUdpSession();
         plat::clock::UseVirtualClock(false);
     }

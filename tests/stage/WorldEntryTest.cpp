@@ -61,6 +61,7 @@
 #include "support/GameFraming.h"
 #include "support/MessageBoxProbe.h"
 #include "support/OptionFileWriter.h"
+#include "support/PeerDatagrams.h"
 #include "support/PlayerStateMessages.h"
 #include "support/PumpMessages.h"
 #include "support/SampleProject.h"
@@ -208,6 +209,20 @@ protected:
         me.Id(kMe).Name("Alder").Map(static_cast<int16_t>(theme), static_cast<int16_t>(stage)).Pos(600, 640).Gender(1).Body(kBody);
         Deliver({fixture::PlayerEntryPacket(me, m_myAddress)}, wrapped);
     }
+    // The field server's road after the login, as a real one drives it: the warp answer, and the
+    // player's entry with the rest once the stage-entry request has come. The main thread sends
+    // that request as each step of the game does.
+    bool ServeRoad(const fixture::WorldEntryPlan& plan) {
+        fixture::WorldEntryOnLogin entry(plan);
+        return fixture::PumpMessagesUntil(
+            [&] {
+                g_MyStage.SendDueArrivalRequests();
+                return entry.Serve(peer);
+            },
+            8000);
+    }
+    // The remote player of that index among the world's players, or null.
+    static jObject_Player* RemoteOf(int32_t index) { return g_MyStage.FindPlayerInSight(index); }
     static size_t CountId(const std::vector<fixture::Datagram>& ds, uint16_t id) {
         return static_cast<size_t>(std::count_if(ds.begin(), ds.end(), [id](const fixture::Datagram& d) {
             return d.size() >= 4 && (d[2] | (d[3] << 8)) == id;
@@ -635,7 +650,7 @@ TEST_F(WorldEntry, TheRoadIntoTheWorldEndsWithThePlayerOnTheMapAmongHisPeers) {
     g_strTicketDigest = "ticket";
     Start();
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return !RequestsOf(24).empty(); }, 5000));
-    ASSERT_TRUE(fixture::SendWorldEntryOnLogin(peer, plan, true));
+    ASSERT_TRUE(ServeRoad(plan));
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_i64Money == 12345; }, 8000));
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_UserData[100].m_nInUse != 0; }, 5000));
     g_MyStage.WaitStageArrivalReport();
@@ -718,3 +733,108 @@ TEST_F(WorldEntry, OnTheTutorialFieldMapEveryPlayerWearsTheCostume) {
     delete g_pTutorial;
     g_pTutorial = nullptr;
 }
+
+namespace {
+
+// The server's UDP side, named by the welcome, gets the registration and the arrival notices;
+// once its address is known the client takes another player's move relayed from there, while a
+// datagram from a socket that is neither the server nor that player's is refused; a repeated
+// entry of that player registers it again.
+TEST_F(WorldEntry, TheServersUdpSideIsRegisteredAndRelaysAnotherPlayersMoves) {
+    WriteMap(1, 1);
+    fixture::WorldEntryPlan plan;
+    plan.myIndex = kMe;
+    plan.myBody = kBody;
+    // Two players behind another router: their datagrams come from there, not from this host.
+    for (int32_t index : {100, 101}) {
+        fixture::MapPlayer other;
+        other.entry.Id(index).Name("Peer").Pos(700, 640).Gender(2).ShowAll().Body(kBody);
+        other.address = fixture::PeerAddress{{192, 0, 2, 7}, {192, 0, 2, 7}, fixture::NetPort(9700)};
+        plan.others.push_back(other);
+    }
+    g_FieldServer.Disconnect();
+    g_PacketSeq = 1;
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::memcpy(g_szAccountId, u"tester", sizeof u"tester");
+    g_strTicketDigest = "ticket";
+    welcome.udpPort = peer.Udp().Port();
+    Start();
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return !RequestsOf(24).empty(); }, 5000));
+    plan.myAddress.portNet = fixture::NetPort(g_nUdpPort);  // the port the welcome's socket bound
+    ASSERT_TRUE(ServeRoad(plan));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return g_UserData[101].m_nInUse != 0; }, 8000));
+    // The change of map let go of the test's avatar pictures (nobody wore them then), which the
+    // game would read again from its data folder: the test installs them again, and the
+    // players' list comes again.
+    fixture::ScopedAvatarPacks picturesAgain{{{kBody, 65, 0xFC00, 8, 8}}};
+    ASSERT_TRUE(picturesAgain.Ready());
+    Deliver({fixture::PlayersOnMapPacket(plan.others)}, true);
+    ASSERT_TRUE(RemoteOf(100) && RemoteOf(101));
+    g_MyStage.WaitStageArrivalReport();
+
+    // The registration, then the three arrival notices, all at the welcome's port: 16 bytes, the
+    // own index as the sequence word and as the body.
+    ASSERT_TRUE(peer.Udp().WaitDatagrams(4, 5000));
+    size_t registrations = 0;
+    for (const std::vector<uint8_t>& d : peer.Udp().Datagrams()) {
+        if (d.size() < 4 || (d[2] | d[3] << 8) != 36) continue;
+        ++registrations;
+        ASSERT_EQ(d.size(), 16u);
+        int32_t seq = 0, body = 0;
+        std::memcpy(&seq, d.data() + 8, 4);
+        std::memcpy(&body, d.data() + 12, 4);
+        EXPECT_EQ(seq, kMe);
+        EXPECT_EQ(body, kMe);
+        EXPECT_EQ(ReadGameHeader(d.data()).wCheck, GameCheckWord(kGameMagic, 36, 16));
+    }
+    EXPECT_EQ(registrations, 4u);
+
+    // A stranger on this host claims player 100's move; the server then relays 101's: by the
+    // time 101 stands at its new place the stranger's datagram, sent first, has been refused.
+    const uint16_t myPort = g_nUdpPort;
+    fixture::LoopbackUdpPeer stranger;
+    fixture::MoveFields far;
+    far.x = 1200, far.y = 640;
+    const fixture::PeerBytes claimed = fixture::PlayerMove(39, 100, far);
+    ASSERT_TRUE(stranger.SendTo(myPort, claimed.data(), claimed.size()));
+    fixture::MoveFields there;
+    there.x = 900, there.y = 640;
+    const fixture::PeerBytes relayed = fixture::PlayerMove(39, 101, there);
+    ASSERT_TRUE(peer.Udp().SendTo(myPort, relayed.data(), relayed.size()));
+    // The datagrams are read as the socket's message would have them read.
+    auto movedTo = [&](int32_t index, double x) {
+        return fixture::PumpMessagesUntil(
+            [&] {
+                g_UdpClient.Receive();
+                return RemoteOf(index) && RemoteOf(index)->GetX() == x;
+            },
+            5000);
+    };
+    ASSERT_TRUE(movedTo(101, 900.0));
+    ASSERT_NE(RemoteOf(100), nullptr);
+    EXPECT_EQ(RemoteOf(100)->GetX(), 700.0) << "the stranger's datagram moved nobody";
+    // The server relays 100's move too.
+    const fixture::PeerBytes relayed100 = fixture::PlayerMove(39, 100, there);
+    ASSERT_TRUE(peer.Udp().SendTo(myPort, relayed100.data(), relayed100.size()));
+    ASSERT_TRUE(movedTo(100, 900.0));
+
+    // Player 100's entry again, elsewhere on this map and at a new port: the peer is registered
+    // again there, while the figure in sight keeps the place its moves gave it (a second record
+    // for a player in sight only clears its action counters); its next relayed move moves it.
+    fixture::PlayerInfoWriter again;
+    again.Id(100).Name("Peer").Map(1, 1).Pos(1500, 640).Gender(2).Body(kBody);
+    fixture::PeerAddress moved = plan.others[0].address;
+    moved.portNet = fixture::NetPort(9701);
+    Deliver({fixture::PlayerEntryPacket(again, moved)}, true);
+    EXPECT_EQ(g_UserData[100].m_PeerAddr.port, fixture::NetPort(9701));
+    ASSERT_NE(RemoteOf(100), nullptr);
+    EXPECT_EQ(RemoteOf(100)->GetX(), 900.0);
+    fixture::MoveFields onward;
+    onward.x = 1500, onward.y = 640;
+    const fixture::PeerBytes relayedOnward = fixture::PlayerMove(39, 100, onward);
+    ASSERT_TRUE(peer.Udp().SendTo(myPort, relayedOnward.data(), relayedOnward.size()));
+    ASSERT_TRUE(movedTo(100, 1500.0));
+    EXPECT_FALSE(peer.StreamBroken());
+}
+
+}  // namespace

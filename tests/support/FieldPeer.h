@@ -2,7 +2,9 @@
 // A loopback field server: it speaks first with the connection start (message 20) when given
 // one, takes the client's requests (game frames; wrappers deciphered with its own cipher, check
 // word tested, LZF unpacked, the sequence counter followed) and records each byte for byte, and
-// sends any message to the client, plain or wrapped, whole, split or merged.
+// sends any message to the client, plain or wrapped, whole, split or merged. Its UDP side, on
+// the same host, takes the datagrams the client sends to the server's UDP address (the welcome
+// announces its port when asked to).
 #include <atomic>
 #include <optional>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "net/CPacketCipher.h"
 #include "support/FieldMessages.h"
 #include "support/GameFraming.h"
+#include "support/LoopbackPeers.h"
 #include "support/ProtocolPeers.h"
 
 namespace fixture {
@@ -34,6 +37,8 @@ public:
     bool StreamBroken() const { return m_bBroken.load(); }
     // True once a wrapped request carried another counter than the start and its steps.
     bool SequenceBroken() const { return m_bSeqBroken.load(); }
+    // The server's UDP side: a welcome with udpPort set to Udp().Port() sends the client there.
+    LoopbackUdpPeer& Udp() { return m_udp; }
 
 protected:
     PeerBytes Handle(PeerBytes& pending) override;
@@ -46,6 +51,7 @@ private:
     std::optional<FieldWelcome> m_welcome;
     CPacketCipher m_cipher;
     uint32_t m_nextSeq = 0;
+    LoopbackUdpPeer m_udp;
 };
 
 }  // namespace fixture

@@ -5,6 +5,7 @@
 
 #include "net/GameHeader.h"
 #include "support/FieldPeer.h"
+#include "support/GameFraming.h"
 #include "support/GroundMessages.h"
 #include "support/SampleWorld.h"
 
@@ -24,6 +25,7 @@ int16_t FieldRoadShort(const std::vector<uint8_t>& p, size_t at) {
 
 std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
     std::vector<std::string> log;
+    if (m_hold.Holding() && m_hold.Serve(peer)) log.push_back("stage entry request answered with the player's entry");
     const std::vector<ClientRequest> all = peer.Requests();
     for (; m_seen < all.size(); ++m_seen) {
         const std::vector<uint8_t>& p = all[m_seen].packet;
@@ -49,11 +51,11 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
             continue;
         }
         // The warp answer and the player's entry are the first two messages of the road into
-        // the world, on the target map.
+        // the world, on the target map; the entry, the monsters and the map's players wait for
+        // the client's stage-entry request.
         const std::vector<Packet> road = WorldEntryMessages(there);
-        bool sent = peer.SendMessage(road[0], true) && peer.SendMessage(road[1], true);
-        sent = SendSampleMonsters(peer) && sent;
-        sent = peer.SendMessage(PlayersOnMapPacket({}), true) && sent;
+        const bool sent = m_hold.Answer(
+            peer, {road[0], road[1], GamePacket(66, MonsterAllCreateBody({SampleMonster()})), PlayersOnMapPacket({})});
         log.push_back("warp to " + target + " at (" + std::to_string(there.x) + ", " + std::to_string(there.y) + ")" +
                       (sent ? "" : ": the answer could not be sent"));
     }

@@ -1,8 +1,8 @@
 #pragma once
 // The local field server's part once the player is in the sample world: every request it
 // receives is logged by its number, and a portal's warp request (133) is answered with the warp
-// answer (28) to its target, the player's entry there (30), the sample monster (66) and the
-// players of the map (68, none).
+// answer (28) to its target and, once the client's stage-entry request (29) has come, the
+// player's entry there (30), the sample monster (66) and the players of the map (68, none).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ public:
 private:
     WorldEntryPlan m_plan;
     size_t m_seen = 0;
+    StageEntryHold m_hold;
 };
 
 }  // namespace fixture

@@ -37,6 +37,8 @@ StagePlayServers::StagePlayServers(int16_t x, int16_t y, int32_t clientVersion) 
     welcome.version = clientVersion;
     welcome.playerIndex = 1;
     welcome.address[0] = 127, welcome.address[1] = 0, welcome.address[2] = 0, welcome.address[3] = 1;
+    // The server's UDP side beside the field server: the client registers there.
+    welcome.udpPort = m_field.Udp().Port();
     m_field.SetWelcome(welcome);
 
     LoopbackChannelPeer::Script ch;
@@ -71,8 +73,9 @@ StagePlayServers::~StagePlayServers() {
 }
 
 void StagePlayServers::Run() {
+    WorldEntryOnLogin entry(m_road);
     for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
-        if (!m_bAnswered && SendWorldEntryOnLogin(m_field, m_road)) m_bAnswered = true;
+        if (!m_bAnswered && entry.Serve(m_field)) m_bAnswered = true;
         if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
         if (entered) ServeWarps();
         if (entered) m_mall.Serve(m_field);
@@ -94,6 +97,7 @@ std::array<int32_t, 3> StagePlayServers::VLKeeperScores() {
 }
 
 void StagePlayServers::ServeWarps() {
+    m_warpHold.Serve(m_field);
     const std::vector<ClientRequest> all = m_field.Requests();
     for (; m_nSeen < all.size(); ++m_nSeen) {
         const std::vector<uint8_t>& p = all[m_nSeen].packet;
@@ -106,9 +110,9 @@ void StagePlayServers::ServeWarps() {
         std::memcpy(&there.y, p.data() + 18, 2);
         // Only the sample world's maps are answered; a request to any other is left unanswered.
         if (!IsSampleRunMap(there.theme, there.stage)) continue;
+        // The player's entry there and the map's players follow the client's stage-entry request.
         const std::vector<Packet> road = WorldEntryMessages(there);
-        if (m_field.SendMessage(road[0], true) && m_field.SendMessage(road[1], true))
-            m_field.SendMessage(PlayersOnMapPacket({}), true);
+        m_warpHold.Answer(m_field, {road[0], road[1], PlayersOnMapPacket({})});
     }
 }
 

@@ -2,10 +2,11 @@
 // The servers of a whole run into the world, on 127.0.0.1 with ports the system chooses: a
 // channel server that logs any account in and lists one world of two channels on the field
 // server, a character-select server with two sample characters, and a field server that
-// answers the login with the road into the sample stage at the given point, then sends the
+// answers the login with the road into the sample stage at the given point (the player's entry
+// once the client's stage-entry request has come), then sends the
 // sample character's values and items. Once the player is in, the field server answers a
-// portal's warp request with the warp into the sample world's other stage: the warp answer and
-// the player's entry there, without the sample monster, whose place the walks of the test cross;
+// portal's warp request with the warp into the sample world's other stage: the warp answer and,
+// after the stage-entry request, the player's entry there, without the sample monster, whose place the walks of the test cross;
 // the sample mall's sale-list requests are answered with its sale groups, and the mini-game
 // list's "room here" seats the player at the board game's practice table, which plays.
 // A worker answers while the object lives.
@@ -49,6 +50,7 @@ private:
     LoopbackChannelPeer m_channel;
     WorldEntryPlan m_road;
     size_t m_nSeen = 0;  // the field requests looked at for warps
+    StageEntryHold m_warpHold;  // a warp's entry waits for the client's stage-entry request
     SampleMallServer m_mall;  // the mall's sale-list requests are answered as the local servers do
     std::mutex m_tableLock;
     SampleVLKeeperTable m_table{1, "Alder"};  // the board game's practice table, as the local servers keep it

@@ -89,14 +89,42 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     return road;
 }
 
-bool SendWorldEntryOnLogin(LoopbackFieldPeer& peer, const WorldEntryPlan& plan, bool wrapped) {
-    for (const ClientRequest& r : peer.Requests())
-        if (r.packet.size() >= kGameHeaderSize && ReadGameHeader(r.packet.data()).wId == 24) {
-            bool sent = true;
-            for (const Packet& p : WorldEntryMessages(plan)) sent = peer.SendMessage(p, wrapped) && sent;
-            return sent;
-        }
+namespace {
+bool HasRequestWorldEntryScript(const std::vector<ClientRequest>& all, size_t from, uint16_t id) {
+    for (size_t i = from; i < all.size(); ++i)
+        if (all[i].packet.size() >= kGameHeaderSize && ReadGameHeader(all[i].packet.data()).wId == id) return true;
     return false;
+}
+}  // namespace
+
+bool StageEntryHold::Answer(LoopbackFieldPeer& peer, std::vector<Packet> road, bool wrapped) {
+    m_held.clear();
+    m_wrapped = wrapped;
+    if (road.empty()) return true;
+    // Counted before the answer leaves: the 29 that answers it comes after.
+    m_from = peer.Requests().size();
+    const bool sent = peer.SendMessage(road[0], wrapped);
+    m_held.assign(road.begin() + 1, road.end());
+    return sent;
+}
+
+bool StageEntryHold::Serve(LoopbackFieldPeer& peer) {
+    if (m_held.empty()) return true;
+    if (!HasRequestWorldEntryScript(peer.Requests(), m_from, 29)) return false;
+    for (const Packet& p : m_held) peer.SendMessage(p, m_wrapped);
+    m_held.clear();
+    return true;
+}
+
+bool WorldEntryOnLogin::Serve(LoopbackFieldPeer& peer) {
+    if (m_bDone) return true;
+    if (!m_bAnswered) {
+        if (!HasRequestWorldEntryScript(peer.Requests(), 0, 24)) return false;
+        m_bAnswered = true;
+        m_hold.Answer(peer, WorldEntryMessages(m_plan), m_wrapped);
+    }
+    m_bDone = m_hold.Serve(peer);
+    return m_bDone;
 }
 
 }  // namespace fixture

@@ -2,7 +2,9 @@
 // Writers of the messages that bring the client into the world (the warp answer 28, the
 // player information 30 with its peer address, the players on the map 68, the peer messages
 // 19, 31, 32, 37 and the death 72) and the script of the field server's road into the world:
-// after the login request it sends 28, 30, 80, 81, 100-107, 66, 79 and 68.
+// after the login request it sends 28, and after the stage-entry request 29 it sends 30, 80, 81,
+// 100-107, 66, 79 and 68.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,8 +56,39 @@ struct WorldEntryPlan {
 // The messages of the road after the login request, in their order: 28, 30, 80, 81, 100, 101,
 // 102-106, 107, 66 (the sample monster), 79 (the sample item), 68.
 std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan);
-// Once the client's login request (24) has come: sends the road, each message in a server
-// wrapper when wrapped; true once sent.
-bool SendWorldEntryOnLogin(LoopbackFieldPeer& peer, const WorldEntryPlan& plan, bool wrapped = true);
+// A stage entry as a real field server makes it: the warp answer (28) goes at once; the player's
+// entry (30) and what follows it are held until the client's stage-entry request (29) has come
+// after the answer.
+class StageEntryHold {
+public:
+    // Sends the first message now and holds the rest; false when the answer could not be sent.
+    bool Answer(LoopbackFieldPeer& peer, std::vector<Packet> road, bool wrapped = true);
+    // Sends what is held once a request 29 came after the answer; true once nothing is held.
+    bool Serve(LoopbackFieldPeer& peer);
+    bool Holding() const { return !m_held.empty(); }
+
+private:
+    std::vector<Packet> m_held;
+    size_t m_from = 0;  // the requests before the answer
+    bool m_wrapped = true;
+};
+
+// The road after the client's login request (24): the warp answer, then, once the client's
+// stage-entry request (29) has come, the rest of WorldEntryMessages; each message in a server
+// wrapper when wrapped.
+class WorldEntryOnLogin {
+public:
+    explicit WorldEntryOnLogin(const WorldEntryPlan& plan, bool wrapped = true) : m_plan(plan), m_wrapped(wrapped) {}
+    // Called again and again; true once the whole road is out.
+    bool Serve(LoopbackFieldPeer& peer);
+    // The warp answer went out and the rest waits for request 29.
+    bool Answered() const { return m_bAnswered; }
+
+private:
+    WorldEntryPlan m_plan;
+    bool m_wrapped;
+    bool m_bAnswered = false, m_bDone = false;
+    StageEntryHold m_hold;
+};
 
 }  // namespace fixture
