@@ -15,7 +15,7 @@
 #include "platform/Crt.h"
 #include "protocol/CRaidDisplay.h"
 #include "protocol/MapObjectSteps.h"
-#include "stage/HudKeysPending.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

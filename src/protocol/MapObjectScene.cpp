@@ -14,6 +14,7 @@
 #include "objects/jObject_Object.h"
 #include "platform/Crt.h"
 #include "protocol/MapObjectSteps.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"

@@ -29,6 +29,7 @@
 GuildValues g_GuildValues;
 GuildWarValues g_GuildWarValues;
 CastleValues g_CastleValues;
+int g_nCastleWarState = 0;
 
 GuildValues::GuildValues() {
     for (int32_t& id : anDirId) id = -1;
@@ -570,9 +571,9 @@ void ApplyCastle(ReplyContext& c, int32_t owner, int32_t state, int16_t a, int16
     const uint32_t ids = static_cast<uint16_t>(a) | (static_cast<uint32_t>(static_cast<uint16_t>(b)) << 16);
     std::memcpy(&c.d.m_CastleRecord[2], &ids, 4);
     g_CastleValues.anAlliance[0] = g_CastleValues.anAlliance[1] = -1;
-    g_CastleValues.nState = 0;
+    g_nCastleWarState = 0;
     g_CastleValues.nOwner = owner;
-    g_CastleValues.nState = state;
+    g_nCastleWarState = state;
     g_CastleValues.anAlliance[0] = a;
     g_CastleValues.anAlliance[1] = b;
 }

@@ -2123,7 +2123,7 @@ public:
     int m_nBuffCancelSlot = 0;
     std::u16string m_szWhisperName;
     int m_nPickedShopOwnerId = -1;
-    const struct StallSlotPending* m_pPickedShop = nullptr;
+    const class jObject_SHOPNPC* m_pPickedShop = nullptr;
     // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
     // arrived and reads nothing past it ---
     void FillEntryList(const uint8_t* packet, int received);
@@ -2289,8 +2289,6 @@ public:
     void ApplyInstantItemPickup(const PKT_SC_725& record);
     // The item's skill played on a player: skill id and level, and the message's two shorts.
     void PlayItemSkill(jObject* player, int32_t skill, int32_t level, int16_t a, int16_t b);
-    // Leaves the game for the character-select scene (message 790).
-    void ReturnToCharacterSelect();
     // --- the item window's and the refining window's results (src/protocol/StageItemWindowMessages.cpp) ---
     // 961: the processed item back in slot 800003 (tab-2 items), the two material slots
     // emptied, the session's values reset and the window's two pending values cleared.

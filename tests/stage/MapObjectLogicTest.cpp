@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "protocol/MessengerGuild.h"
 #include "EffectPacks.h"
 #include "StageFixture.h"
 #include "core/FrameRate.h"

@@ -1,6 +1,7 @@
 // The confirmations, entry buttons, room requests and small window buttons of the travel
 // handlers through the dispatcher, with their requests read at the loopback field server byte
 // for byte and the equipment-apply effect read in the back buffer.
+#include "protocol/MessengerGuild.h"
 #include "../../AnswerSession.h"
 #include "TravelTexts.h"
 
