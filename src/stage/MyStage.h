@@ -15,7 +15,7 @@
 #include "scenes/Scenes.h"
 #include "features/yangyak/CYangYakDirection.h"
 #include "stage/AreaLink.h"
-#include "stage/HitBonusStagePending.h"
+#include "stage/StageHitBonus.h"
 #include "stage/EventBoard.h"
 #include "stage/MyStageWorkers.h"
 #include "stage/Pvp.h"
@@ -351,7 +351,7 @@ public:
     void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect();
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
-    void UpdateBeginnerWindows(); void UpdateDuel(); void UpdateStageNoticeTimer();
+    void UpdateBeginnerWindows(); void UpdateStageNoticeTimer();
     void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
     void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
     void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateGlobalTimers16(); void UpdateSidePanels();
@@ -480,12 +480,12 @@ public:
     uint8_t m_abPlayerDisplayFlag[250] = {};
     // TODO(features): the feature windows' and events' per-step updates.
     void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
-    void UpdateSeanceAlbum(); void UpdateVLMSoulPanel(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
+    void UpdateSeanceAlbum(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
     void UpdatePreviewMapEvent(); void UpdateCoupleUI(); void UpdateWedding(); void UpdateOXQuiz();
     void UpdateKBQuiz(); void UpdateGembleSystem(); void UpdateOmokBoard(); void UpdateVLKeeperGame();
     void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
     void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateDailyMission();
-    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster(); void UpdateTraGrEvent();
+    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster();
     // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
     void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
@@ -2399,7 +2399,8 @@ bool IsYangYakMap();
 extern int g_nCursorMode;
 extern int g_nShakeStep;
 
-// TODO(game): the account's internet-cafe type (2 runs the cafe clock).
+// The account's internet-cafe type (2 runs the cafe clock). No message of the servers carries
+// it, so it stays 0: no cafe.
 extern uint8_t g_byMyPcBangType;
 
 // The loading picture's state: 3 once the stage has faded in.
