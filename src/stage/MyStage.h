@@ -2005,12 +2005,14 @@ public:
     void ApplyVLKeeperBoard(const PKT_SC_552& record);
     // The map event's darkness over the world, as message 505 last set it (MyStageMapEvent.cpp).
     void DrawMapEventDarkness();
-    // TODO(stage): the stage's operations that messages 483, 550, 553, 597, 598 and 606 hand
-    // their records to; recorded until they are built (MyStageHandOffsPending.cpp).
+    // Message 483: its int (at 12) becomes the stage's mode value (MyStageResultMessages.cpp).
     void SetStageModeValue(const uint8_t* record, int size);
+    // Message 597: the message box of its result code (int at 12).
+    void ShowResultBox(const uint8_t* record, int size);
+    // TODO(stage): the stage's operations that messages 550, 553, 598 and 606 hand their
+    // records to; recorded until they are built (MyStageHandOffsPending.cpp).
     void ShowResultNotice(const uint8_t* record, int size);
     void ApplyVLKeeperTurn(const uint8_t* record, int size);
-    void ShowResultBox(const uint8_t* record, int size);
     void SetEventPair(const uint8_t* record, int size);
     void SetEventFlag(const uint8_t* record, int size);
     void StartNpcText(int key, int step, int kind);
