@@ -5,6 +5,9 @@
 #include "StageMessageFixture.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
+#include "core/MapNumbers.h"
+#include "features/StageChangeFeaturesPending.h"
+#include "game/MyInfoState.h"
 #include "ui/events/LeavingSequences.h"
 
 namespace {
@@ -14,8 +17,14 @@ using namespace statefix;
 class CharSelectReturnMessage : public StageMessageTest {
 protected:
     CharSelectReturnMessage() : StageMessageTest({{1032016, "A timed quest runs."}}) {}
+    // The other refusals of the leave kept out: no mini-game pair, no map (so no dungeon), no
+    // guild war for a guild officer.
     void Reset() override {
         g_nTimedQuestActive = 0;
+        g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
+        g_nMemberGrade = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
+        g_nTheme = g_nStage = 0;
         SwitchScene(kSceneStage, kPhaseRun);
     }
 };
