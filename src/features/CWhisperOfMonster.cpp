@@ -12,8 +12,8 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/ByteReader.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/Encyclopedia.h"
-#include "stage/HudKeysPending.h"
 
 int g_nGroupState = 0;
 CWhisperOfMonster g_WhisperOfMonster;

@@ -29,7 +29,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
-#include "stage/ObjectLoopStagePending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/InterfaceHelpers.h"

@@ -89,6 +89,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "stage/PlayerAppearanceRules.h"
+#include "ui/handlers/session/CharacterSelectReturn.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ void StageRecord(const uint8_t* record, int) {
     (g_MyStage.*F)(record);
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
-void StageCharSelectReturn(const void*) { g_MyStage.ReturnToCharacterSelect(); }
+void StageCharSelectReturn(const void*) { ReturnToCharacterSelect(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
 void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
 void NamedNoticeMessage(const void* record) { OnNamedNotice(static_cast<const uint8_t*>(record)); }

@@ -32,6 +32,7 @@
 #include "ui/handlers/guild/GuildBenefitPurchase.h"
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"
+#include "protocol/MessengerGuild.h"
 
 ChatRoomValues g_ChatRoom;
 CommunityValues g_CommunityValues;
@@ -373,7 +374,7 @@ void RoomJoined(ReplyContext& c, const uint8_t* r) {
 
 void RoomInvitation(ReplyContext& c, const uint8_t* r) {
     const std::u16string name = Cp(r, 2, 20);
-    if (g_CastleValues.nState >= 2) {
+    if (g_nCastleWarState >= 2) {
         c.sink.SendReq3207(1, name);
         return;
     }

@@ -29,6 +29,7 @@
 GuildValues g_GuildValues;
 GuildWarValues g_GuildWarValues;
 CastleValues g_CastleValues;
+int g_nCastleWarState = 0;
 
 GuildValues::GuildValues() {
     for (int32_t& id : anDirId) id = -1;
@@ -570,9 +571,9 @@ void ApplyCastle(ReplyContext& c, int32_t owner, int32_t state, int16_t a, int16
     const uint32_t ids = static_cast<uint16_t>(a) | (static_cast<uint32_t>(static_cast<uint16_t>(b)) << 16);
     std::memcpy(&c.d.m_CastleRecord[2], &ids, 4);
     g_CastleValues.anAlliance[0] = g_CastleValues.anAlliance[1] = -1;
-    g_CastleValues.nState = 0;
+    g_nCastleWarState = 0;
     g_CastleValues.nOwner = owner;
-    g_CastleValues.nState = state;
+    g_nCastleWarState = state;
     g_CastleValues.anAlliance[0] = a;
     g_CastleValues.anAlliance[1] = b;
 }
@@ -683,33 +684,33 @@ void CWState(ReplyContext& c, const uint8_t* r) {
         c.d.FindGuildName(g1).copy(cv.aszWarGuild[0], 19);
         c.d.FindGuildName(g2).copy(cv.aszWarGuild[1], 19);
     }
-    MessengerStagePending& st = g_MessengerStage;
+    // The castle-war banner is the stage's first event board.
+    CEventBoard& banner = g_MyStage.m_EventBoardA;
     switch (U8(r, 2)) {
     case 1: SysLine(Text(1060017), 255, 255, 255, 1600); break;
     case 2: SysLine(Text(1060019), 255, 255, 255, 1600); break;
     case 3: SysLine(Text(1060018), 255, 255, 255, 1600); break;
     case 4:
-        ++st.castleBannerPrepared;
+        banner.Load();
         if (U8(r, 8) == 60 && U8(r, 9) == 0) {
-            st.castleBannerPhase = 1;
+            banner.SetState(0, 1);
             SysLine(Text(1060049), 255, 255, 255, 1600);
             StartTrafficRecord(u"CWState");
         } else {
-            st.castleBannerPhase = 10;
+            banner.SetState(0, 10);
         }
-        st.castleBannerMinutes = U8(r, 8);
-        st.castleBannerSeconds = U8(r, 9);
+        banner.SetClock(U8(r, 8), U8(r, 9));
         break;
     case 5: {
         SysLine(Text(1060050));
         bool won = false;
         if (I32(r, 4) == 0) {
             SysLine(Text(1060009), 255, 100, 100);
-            st.castleBannerPhase = 12;
+            banner.SetState(0, 12);
             won = g_GuildValues.nAllianceId == cv.anAlliance[0];
         } else if (I32(r, 4) == 1) {
             SysLine(Text(1065070), 100, 100, 255);
-            st.castleBannerPhase = 11;
+            banner.SetState(0, 11);
             won = g_GuildValues.nAllianceId == cv.anAlliance[1];
         }
         if (won) PlayEffectSound(505, u"sound/ETC/do_win.wav");
@@ -717,7 +718,7 @@ void CWState(ReplyContext& c, const uint8_t* r) {
         g_MyStage.PlayStageBGM(g_nTheme, g_nStage);
         break;
     }
-    case 6: st.castleBannerPhase = 13; break;
+    case 6: banner.SetState(0, 13); break;
     default: break;
     }
 }

@@ -89,12 +89,13 @@ extern GuildWarValues g_GuildWarValues;
 
 struct CastleValues {
     int32_t nOwner = 0;
-    int32_t nState = 0;
     int16_t anAlliance[2] = {-1, -1};
     uint8_t abWarRecord[20] = {};  // the castle-war state of reply 3503
     char16_t aszWarGuild[2][20] = {};
 };
 extern CastleValues g_CastleValues;
+// The castle's state of reply 3502 (channel 5 only): 2 and above, the castle war runs.
+extern int g_nCastleWarState;
 
 // Whether a guild-mark name built from server text may become a file name under the mark
 // store's folder: letters, digits, '_', '-' and non-ASCII characters only.

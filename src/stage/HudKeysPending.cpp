@@ -20,7 +20,6 @@ uint8_t g_bPickupCountOn = 0, g_bKillCountOn = 0;
 int g_nPickupCount = 0, g_nKillCount = 0;
 uint8_t g_bAutoUseRunning = 0;
 int16_t g_nQuitCountdownA = -1, g_nQuitCountdownB = -1;
-int g_nCastleWarState = 0;
 int16_t g_nCastleWarGuild = 0;
 int16_t g_nCastleWarGuild2 = 0;
 int g_anCooldownLength[10] = {}, g_anCooldownStep[10] = {};

@@ -39,10 +39,9 @@ extern uint8_t g_bPickupCountOn, g_bKillCountOn;
 extern int g_nPickupCount, g_nKillCount;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
-// TODO(protocol): the quit countdowns (-1 idle) of message 736 and the castle-war state with its
-// record's 16-bit guild value.
+// TODO(protocol): the quit countdowns (-1 idle) of message 736 and the castle-war record's 16-bit
+// guild value.
 extern int16_t g_nQuitCountdownA, g_nQuitCountdownB;
-extern int g_nCastleWarState;
 extern int16_t g_nCastleWarGuild;
 // The state's second side id (the map objects' castle-war smoke hides from that side).
 extern int16_t g_nCastleWarGuild2;

@@ -14,10 +14,6 @@ struct MessengerStagePending {
     bool letterIconActive = false;
     float letterIconX = 0, letterIconY = 0, letterIconToX = 0, letterIconToY = 0, letterIconSpeed = 0;
 
-    // The castle-war banner's phase and countdown (minutes, seconds).
-    int castleBannerPhase = 0;
-    int castleBannerMinutes = 0, castleBannerSeconds = 0;
-    int castleBannerPrepared = 0;
     // Kind-2 announcements and the centre notice list (text, life).
     std::vector<std::u16string> announcements;
     struct CentreLine {

@@ -74,18 +74,6 @@ struct PlayerMousePending {
 extern PlayerMousePending g_aPlayerMouse[250];
 extern PlayerMousePending g_MyPlayerMouse;
 
-// TODO(features): the 40 shop stall slots and the local player's shop and stall states.
-struct StallSlotPending {
-    bool bActive = false;
-    int nOwnerId = -1;
-    int nOpen = 0;
-    int nState = 0;
-};
-extern StallSlotPending g_aStallSlots[40];
-extern uint8_t g_nShopState;
-extern int g_nStallState;
-extern int g_nShopVisitOwnerId, g_nShopVisitPlayerId;
-
 // TODO(features): the inbox page the letter icon opens and the tag list request, counted.
 extern int g_nTagListRequests;
 

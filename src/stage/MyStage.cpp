@@ -17,6 +17,7 @@
 MyStage g_MyStage;
 
 uint8_t g_byLoadingState = 0;
+uint8_t g_byMyPcBangType = 0;
 char16_t g_szPendingNotice[512] = {};
 
 // Construction does nothing that can fail: the global exists before start-up.

@@ -15,7 +15,7 @@
 #include "scenes/Scenes.h"
 #include "features/yangyak/CYangYakDirection.h"
 #include "stage/AreaLink.h"
-#include "stage/HitBonusStagePending.h"
+#include "stage/StageHitBonus.h"
 #include "stage/EventBoard.h"
 #include "stage/MyStageWorkers.h"
 #include "stage/Pvp.h"
@@ -354,7 +354,7 @@ public:
     void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect();
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
-    void UpdateBeginnerWindows(); void UpdateDuel(); void UpdateStageNoticeTimer();
+    void UpdateBeginnerWindows(); void UpdateStageNoticeTimer();
     void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
     void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
     void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateGlobalTimers16(); void UpdateSidePanels();
@@ -483,12 +483,12 @@ public:
     uint8_t m_abPlayerDisplayFlag[250] = {};
     // TODO(features): the feature windows' and events' per-step updates.
     void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
-    void UpdateSeanceAlbum(); void UpdateVLMSoulPanel(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
+    void UpdateSeanceAlbum(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
     void UpdatePreviewMapEvent(); void UpdateCoupleUI(); void UpdateWedding(); void UpdateOXQuiz();
     void UpdateKBQuiz(); void UpdateGembleSystem(); void UpdateOmokBoard(); void UpdateVLKeeperGame();
     void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
     void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateDailyMission();
-    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster(); void UpdateTraGrEvent();
+    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster();
     // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
     void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
@@ -2008,12 +2008,14 @@ public:
     void ApplyVLKeeperBoard(const PKT_SC_552& record);
     // The map event's darkness over the world, as message 505 last set it (MyStageMapEvent.cpp).
     void DrawMapEventDarkness();
-    // TODO(stage): the stage's operations that messages 483, 550, 553, 597, 598 and 606 hand
-    // their records to; recorded until they are built (MyStageHandOffsPending.cpp).
+    // Message 483: its int (at 12) becomes the stage's mode value (MyStageResultMessages.cpp).
     void SetStageModeValue(const uint8_t* record, int size);
+    // Message 597: the message box of its result code (int at 12).
+    void ShowResultBox(const uint8_t* record, int size);
+    // TODO(stage): the stage's operations that messages 550, 553, 598 and 606 hand their
+    // records to; recorded until they are built (MyStageHandOffsPending.cpp).
     void ShowResultNotice(const uint8_t* record, int size);
     void ApplyVLKeeperTurn(const uint8_t* record, int size);
-    void ShowResultBox(const uint8_t* record, int size);
     void SetEventPair(const uint8_t* record, int size);
     void SetEventFlag(const uint8_t* record, int size);
     void StartNpcText(int key, int step, int kind);
@@ -2126,7 +2128,7 @@ public:
     int m_nBuffCancelSlot = 0;
     std::u16string m_szWhisperName;
     int m_nPickedShopOwnerId = -1;
-    const struct StallSlotPending* m_pPickedShop = nullptr;
+    const class jObject_SHOPNPC* m_pPickedShop = nullptr;
     // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
     // arrived and reads nothing past it ---
     void FillEntryList(const uint8_t* packet, int received);
@@ -2292,8 +2294,6 @@ public:
     void ApplyInstantItemPickup(const PKT_SC_725& record);
     // The item's skill played on a player: skill id and level, and the message's two shorts.
     void PlayItemSkill(jObject* player, int32_t skill, int32_t level, int16_t a, int16_t b);
-    // Leaves the game for the character-select scene (message 790).
-    void ReturnToCharacterSelect();
     // --- the item window's and the refining window's results (src/protocol/StageItemWindowMessages.cpp) ---
     // 961: the processed item back in slot 800003 (tab-2 items), the two material slots
     // emptied, the session's values reset and the window's two pending values cleared.
@@ -2404,7 +2404,8 @@ bool IsYangYakMap();
 extern int g_nCursorMode;
 extern int g_nShakeStep;
 
-// TODO(game): the account's internet-cafe type (2 runs the cafe clock).
+// The account's internet-cafe type (2 runs the cafe clock). No message of the servers carries
+// it, so it stays 0: no cafe.
 extern uint8_t g_byMyPcBangType;
 
 // The loading picture's state: 3 once the stage has faded in.

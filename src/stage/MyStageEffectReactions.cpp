@@ -5,7 +5,7 @@
 
 #include "core/PlayerIndex.h"
 #include "objects/WorldObjects.h"
-#include "stage/HitBonusStagePending.h"
+#include "stage/StageHitBonus.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"

@@ -8,8 +8,6 @@ void RecordStageHandOff(const char* op, const uint8_t* record, int size) {
 }
 }  // namespace
 
-void MyStage::SetStageModeValue(const uint8_t* r, int n) { RecordStageHandOff("MyStage::SetStageModeValue", r, n); }
 void MyStage::ShowResultNotice(const uint8_t* r, int n) { RecordStageHandOff("MyStage::ShowResultNotice", r, n); }
-void MyStage::ShowResultBox(const uint8_t* r, int n) { RecordStageHandOff("MyStage::ShowResultBox", r, n); }
 void MyStage::SetEventPair(const uint8_t* r, int n) { RecordStageHandOff("MyStage::SetEventPair", r, n); }
 void MyStage::SetEventFlag(const uint8_t* r, int n) { RecordStageHandOff("MyStage::SetEventFlag", r, n); }

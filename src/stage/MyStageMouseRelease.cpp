@@ -40,7 +40,10 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "objects/jObject_Seance.h"
+#include "objects/jObject_SHOPNPC.h"
 #include "protocol/COmokGame.h"
+#include "protocol/ConsignmentShopMessages.h"
+#include "protocol/PersonalShopMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MouseStagePending.h"
 #include "stage/Encyclopedia.h"
@@ -404,15 +407,17 @@ void MyStage::ClickPlayerOrStall() {
         if (!m_pPickedPlayer) m_nPickedPlayerId = -1;
         if (slot >= 0 && g_aPlayerMouse[slot].nShopTitleKind > 0) {
             if (CGUIDialog* d = FindGameDialog(36000); d && d->IsVisible()) d->SetVisible(false);
-            if (g_nShopState == 1) {
+            const int shopState = m_KeyGame.nShopState;
+            if (shopState == 1) {
                 ReleaseBox(1040023);
-            } else if (g_nShopState == 2) {
+            } else if (shopState == 2) {
                 ReleaseBox(1040049);
-            } else if (g_nStallState == 1 || g_nStallState == 3) {
+            } else if (g_nOwnShopState == 1 || g_nOwnShopState == 3) {
                 ReleaseBox(1040023);
             } else {
-                g_nShopVisitOwnerId = -1;
-                g_nShopVisitPlayerId = m_nPickedPlayerId;
+                // The shop the server's contents answer (432) is shown only for the owner asked for.
+                g_nPShopViewedOwner = -1;
+                g_nPShopAskedOwner = m_nPickedPlayerId;
                 SendIntRequest(211, 16, true, {m_nPickedPlayerId});
             }
         }
@@ -421,22 +426,25 @@ void MyStage::ClickPlayerOrStall() {
     if (m_nHoverShopOwnerId >= 0) {
         m_nPickedShopOwnerId = m_nHoverShopOwnerId;
         m_pPickedShop = nullptr;
-        for (const StallSlotPending& s : g_aStallSlots)
-            if (s.bActive && s.nOwnerId == m_nPickedShopOwnerId) {
-                m_pPickedShop = &s;
+        // The stall slots are the world's 40 shop objects that the placing message (428) stands
+        // up: the owner's index, shown while it stands, its shop mode 2 once its sale runs.
+        for (int i = 0; i < jProject::kShopNPCs; ++i)
+            if (const jObject_SHOPNPC* s = project->m_ShopNPCs.Get(i);
+                s && s->m_bActive && s->m_nServerId == m_nPickedShopOwnerId) {
+                m_pPickedShop = s;
                 break;
             }
-        if (m_pPickedShop && m_pPickedShop->nOpen > 0) {
-            if (m_pPickedShop->nOwnerId == g_nMyPlayerIndex) {
+        if (m_pPickedShop && m_pPickedShop->m_bShow) {
+            if (m_pPickedShop->m_nServerId == g_nMyPlayerIndex) {
                 g_SystemMsg.AddMsg(GetStringText(1040018), 200, 0, 0, 1600);
-            } else if (g_nStallState == 1 || g_nStallState == 3 || g_nShopState > 0) {
-                g_nShopVisitOwnerId = -1;
+            } else if (g_nOwnShopState == 1 || g_nOwnShopState == 3 || m_KeyGame.nShopState > 0) {
+                g_nPShopViewedOwner = -1;
                 g_SystemMsg.AddMsg(GetStringText(1040023), 200, 0, 0, 1600);
-            } else if (m_pPickedShop->nState == 2) {
-                g_nShopVisitOwnerId = m_nPickedShopOwnerId;
+            } else if (m_pPickedShop->m_nTitleMode == 2) {
+                g_nPShopViewedOwner = m_nPickedShopOwnerId;
                 SendIntRequest(431, 16, false, {m_nPickedShopOwnerId});
             } else {
-                g_nShopVisitOwnerId = -1;
+                g_nPShopViewedOwner = -1;
                 ReleaseBox(1040044);
             }
         }

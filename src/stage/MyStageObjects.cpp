@@ -28,7 +28,7 @@
 #include "objects/jObject_Seance.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
-#include "stage/ObjectLoopStagePending.h"
+#include "media/CCursorSet.h"
 #include "stage/WorldDrawStatePending.h"
 #include "world/NpcRegistry.h"
 #include "world/WorldDraw.h"
@@ -91,7 +91,7 @@ void PointCursor() {
     if (!c || c->GetAction() == 2 || c->GetAction() == 3) return;
     c->SetLoop(true);
     c->ChangeAction(2);
-    SetCursorShape(2);
+    if (g_pCursorSet) g_pCursorSet->Apply(2);
 }
 void NormalCursor(bool pointingStays) {
     jObject* c = g_pCursorObject;
@@ -100,7 +100,7 @@ void NormalCursor(bool pointingStays) {
     if (a == 1 || a == 3 || (pointingStays && a == 2)) return;
     c->SetLoop(true);
     c->ChangeAction(0);
-    SetCursorShape(0);
+    if (g_pCursorSet) g_pCursorSet->Apply(0);
 }
 
 // The pools walked slot by slot; a free slot costs one flag test.

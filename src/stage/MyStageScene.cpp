@@ -18,6 +18,7 @@
 #include "protocol/CMessengerServer.h"
 #include "net/CFieldServer.h"
 #include "stage/MyStage.h"
+#include "stage/StageWorldSprites.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "world/jProject.h"
@@ -126,6 +127,7 @@ void MyStage::Init() {
     }
     LoadSpriteByName(m_pSprWorldMapEtc, u"worldmap_etc.spr");
     LoadSpriteByName(m_pSprBuffBoard, u"buff_board.spr");
+    LoadStageWorldSprites();
     m_bLoaded = true;
     delete m_pGiftDoll;
     m_pGiftDoll = new CGiftDoll;

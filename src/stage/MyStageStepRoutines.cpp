@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
 #include "core/MapNumbers.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "tables/StringTbl.h"

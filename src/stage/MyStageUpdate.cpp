@@ -6,6 +6,7 @@
 #include "features/CWedding.h"
 #include "features/CGuildWarBoard.h"
 #include "features/CTraGrEvent.h"
+#include "features/CVLMSoulPanel.h"
 #include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "features/CChaosServerWar.h"
@@ -108,7 +109,8 @@ void MyStage::UpdateWorld() {
     FollowCamera();
     UpdateBuffTimers();
     UpdateSeanceAlbum();
-    UpdateVLMSoulPanel();
+    NoteStep("UpdateVLMSoulPanel");
+    g_VLMSoulPanel.Update();
     UpdateQuestRuntimePanel();
     NoteStep("UpdateAttachments");
     g_pProject->UpdateAttachments();
@@ -147,7 +149,7 @@ void MyStage::UpdateTimers() {
     // The match's fades and exit count run on its maps; its banner fade-in everywhere.
     g_TeamMatch.UpdateStep();
     UpdateBeginnerWindows();
-    UpdateDuel();
+    NoteStep("UpdateDuel");
     g_DuelMatch.UpdateStep();
     NoteStep("EventBoards");
     m_EventBoardA.Update();
@@ -249,7 +251,6 @@ void MyStage::UpdateClosingWork() {
     NoteStep("SampleTraffic");
     SampleTraffic();
     SendChannelKeepAlive();
-    UpdateTraGrEvent();
     UpdateChannelListStale();
 }
 

@@ -7,7 +7,6 @@
 // TODO(stage)
 void MyStage::UpdateDuelBoardTimers() { NoteStep("UpdateDuelBoardTimers"); }
 void MyStage::UpdateBloodRoomCountdown() { NoteStep("UpdateBloodRoomCountdown"); }
-void MyStage::UpdateDuel() { NoteStep("UpdateDuel"); }
 void MyStage::UpdateStageNoticeTimer() { NoteStep("UpdateStageNoticeTimer"); }
 void MyStage::UpdateGlobalTimers16() { NoteStep("UpdateGlobalTimers16"); }
 void MyStage::UpdateRankingBoard() { NoteStep("UpdateRankingBoard"); }
@@ -25,11 +24,9 @@ void MyStage::UpdateDelayedAction() { NoteStep("UpdateDelayedAction"); }
 // TODO(features)
 void MyStage::UpdateItemEnchantPanel() { NoteStep("UpdateItemEnchantPanel"); }
 void MyStage::UpdateListPanel() { NoteStep("UpdateListPanel"); }
-void MyStage::UpdateVLMSoulPanel() { NoteStep("UpdateVLMSoulPanel"); }
 void MyStage::CheckQuizTimeouts() { NoteStep("CheckQuizTimeouts"); }
 void MyStage::UpdateEventGirlPanel() { NoteStep("UpdateEventGirlPanel"); }
 void MyStage::TickWhisperOfMonster() { NoteStep("TickWhisperOfMonster"); }
-void MyStage::UpdateTraGrEvent() { NoteStep("UpdateTraGrEvent"); }
 
 // TODO(ui)
 void MyStage::UpdateSlotSelectAnim() { NoteStep("UpdateSlotSelectAnim"); }

@@ -5,17 +5,6 @@
 #include "stage/MyStage.h"
 
 FloatingNumber g_FloatingNumber;
-jSprite* g_sprNamePlate = nullptr;
-jSprite* g_sprGauge = nullptr;
-jSprite* g_sprFloatDigits = nullptr;
-jSprite* g_pStatusIconSprite = nullptr;
-jSprite* g_pTitleSprite = nullptr;
-jSprite* g_pTitleSprite2 = nullptr;
-jSprite* g_pMarkSprite = nullptr;
-jSprite* g_pSignSprite = nullptr;
-jSprite* g_pSignIdleSprite = nullptr;
-jSprite* g_pMyMarkerSprite = nullptr;
-jObject* g_pWorkIconObject = nullptr;
 RECT g_rcScreenView = {0, 0, 1024, 768};
 char g_szEventCaption[256] = {};
 int g_nTeamMatchState = 0;
@@ -29,11 +18,8 @@ int32_t g_nPairPartnerIndex = -1;
 int32_t g_nDuelTargetIndex = -1;
 int g_nEventCountdownPending = 0;
 bool g_bGMDisplayPending = false;
-jSprite* g_apTeamMarkPending[8] = {};
 
 bool IsGMDisplayOn() { return g_bGMDisplayPending; }
-
-jSprite* GetTeamMarkSprite(int team) { return team >= 0 && team < 8 ? g_apTeamMarkPending[team] : nullptr; }
 
 bool RenderStageStatePending::IsMonsterPlateMap() {
     const int t = g_nTheme, s = g_nStage;
@@ -45,10 +31,7 @@ bool RenderStageStatePending::IsMonsterPlateMap() {
 
 void ResetRenderStage() {
     g_FloatingNumber = FloatingNumber{};
-    g_sprNamePlate = g_sprGauge = g_sprFloatDigits = g_pStatusIconSprite = nullptr;
-    g_pTitleSprite = g_pTitleSprite2 = g_pMarkSprite = g_pSignSprite = g_pSignIdleSprite = nullptr;
-    g_pMyMarkerSprite = nullptr;
-    g_pWorkIconObject = nullptr;
+    ResetStageWorldSprites();
     g_szEventCaption[0] = 0;
     g_nTeamMatchState = 0;
     g_nWarSideMode = 0, g_nWarSideA = g_nWarSideB = -1;
@@ -57,7 +40,6 @@ void ResetRenderStage() {
     g_nPairPartnerIndex = g_nDuelTargetIndex = -1;
     g_nEventCountdownPending = 0;
     g_bGMDisplayPending = false;
-    for (jSprite*& s : g_apTeamMarkPending) s = nullptr;
     static_cast<RenderStageStatePending&>(g_MyStage) = RenderStageStatePending{};
 }
 

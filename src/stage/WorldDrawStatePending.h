@@ -1,12 +1,11 @@
 #pragma once
 // The values the world's drawing reads of the stage, whose writers later work brings; each
 // stays a stand-in until then.
-// TODO(stage): the stage's sprites, switches and values that the world's drawing by layer
-// reads, until the in-game stage owns them. Sprites are null until the stage loads them (every
-// draw of a missing sprite is skipped); the values start at what the game shows before the
-// stage sets them.
+// TODO(stage): the stage's switches and values that the world's drawing by layer reads, until
+// the in-game stage owns them; they start at what the game shows before the stage sets them.
 
 #include "platform/WinRect.h"
+#include "stage/StageWorldSprites.h"
 
 class jObject;
 class jSprite;
@@ -19,17 +18,6 @@ struct FloatingNumber {
 };
 extern FloatingNumber g_FloatingNumber;
 
-extern jSprite* g_sprNamePlate;      // plate boxes (frame 0 stretched)
-extern jSprite* g_sprGauge;          // gauge bars (frames 0 and 1 stretched)
-extern jSprite* g_sprFloatDigits;    // digits 0-9, plus 10, minus 11
-extern jSprite* g_pStatusIconSprite;
-extern jSprite* g_pTitleSprite;
-extern jSprite* g_pTitleSprite2;
-extern jSprite* g_pMarkSprite;       // the shadow under a carried object
-extern jSprite* g_pSignSprite;
-extern jSprite* g_pSignIdleSprite;
-extern jSprite* g_pMyMarkerSprite;
-extern jObject* g_pWorkIconObject;
 // The whole screen as a view.
 extern RECT g_rcScreenView;
 // The caption of the running countdown (client code page).
@@ -49,10 +37,6 @@ extern int g_nEventCountdownPending;
 // The GM display switch of a GM viewer.
 extern bool g_bGMDisplayPending;
 bool IsGMDisplayOn();
-// The team mark sprite of a team (null for none).
-jSprite* GetTeamMarkSprite(int team);
-// Team mark sprites by team 0-7 until the stage loads them.
-extern jSprite* g_apTeamMarkPending[8];
 
 // Two configured words and the rectangle of the local player's marker.
 struct MyPlayerMarker {

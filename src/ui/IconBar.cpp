@@ -20,7 +20,7 @@
 #include "media/text/jFontManager.h"
 #include "platform/WinCodes.h"
 #include "protocol/TimedEffectMessages.h"
-#include "stage/ItemEffectBarPending.h"
+#include "stage/ItemEffectBar.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CooldownOverlay.h"

@@ -9,6 +9,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/FeatureCallsPending.h"
 #include "features/fatewar/CFateWar.h"
+#include "gui/UILoaders.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
@@ -172,7 +173,8 @@ void jProject::RenderMonsters(int layer, const RECT& view, jObject_MyPlayer* me)
             if (jSprite* s = GetEffectSprite(3523)) s->DrawCenter((g_nFrameCount % 30) / 5, x, y - 191);
         const int action = m.GetAction();
         if (m.m_nTeam >= 0 && action != 4 && action != 10)
-            if (jSprite* s = GetTeamMarkSprite(m.m_nTeam)) s->DrawCenter(bob, x + kBobX[bob], y - 191 + kBobY[bob]);
+            // The team marks are the entries of the monster sign pack.
+            if (jSprite* s = GetMonsterSignSprite(m.m_nTeam)) s->DrawCenter(bob, x + kBobX[bob], y - 191 + kBobY[bob]);
         if (m.m_nStatusIcon > 0 && g_pStatusIconSprite)
             g_pStatusIconSprite->DrawEx(m.m_nStatusIcon - 1, x + 30 + kBobX[bob], y - 100 + kBobY[bob], 1, 1.0f, 0.0f,
                                         kWhiteRenderMonsters, 0, 0);

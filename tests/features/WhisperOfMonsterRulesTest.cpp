@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "protocol/MessengerGuild.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/CWhisperOfMonster.h"

@@ -1,5 +1,6 @@
 // The NPC option dialogs and their radio columns, the service windows, the gamble starts, the
 // typed-answer prompt and the extra answer, clicked through the dispatcher on the built dialogs.
+#include "protocol/MessengerGuild.h"
 #include "ItemWindowsFixture.h"
 
 #include <string>

@@ -3,6 +3,7 @@
 // with a red line, the window's lock, the HUD's mode picture.
 #include <gtest/gtest.h>
 
+#include "protocol/MessengerGuild.h"
 #include "PetFixture.h"
 #include "features/fatewar/CFateWar.h"
 #include "game/MyInfoState.h"

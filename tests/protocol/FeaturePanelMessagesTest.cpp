@@ -23,6 +23,7 @@
 #include "support/ScopedGameDialog.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
+#include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
@@ -71,8 +72,8 @@ TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
         size_t size;
         const char* op;
     } const cases[] = {
-        {483, 16, "MyStage::SetStageModeValue"}, {550, 16, "MyStage::ShowResultNotice"},
-        {597, 16, "MyStage::ShowResultBox"},     {598, 20, "MyStage::SetEventPair"},
+        {550, 16, "MyStage::ShowResultNotice"},
+        {598, 20, "MyStage::SetEventPair"},
         {606, 20, "MyStage::SetEventFlag"},
     };
     for (const Case& c : cases) {
@@ -90,6 +91,32 @@ TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
         ASSERT_EQ(shorter[1]->bytes.size(), c.size);
         EXPECT_EQ(shorter[1]->bytes[14], 0);
     }
+}
+
+TEST_F(FeaturePanelMessages, TheModeValueIsKeptAndEachResultCodeShowsItsBox) {
+    Bytes mode(4, 0);
+    PutInt(mode, 12, 7);
+    Deliver({Packet(483, mode)});
+    EXPECT_EQ(g_MyStage.m_nStageModeValue, 7);
+    struct Case {
+        int32_t code;
+        const char16_t* text;
+    } const cases[] = {{0, u"r0"},   {-1, u"r1"}, {-2, u"r2"}, {-3, u"r3"}, {-4, u"r4"},
+                       {-5, u"r5"},  {-6, u"r6"}, {-7, u"r7"}, {5, u"rx"},  {-8, u"rx"}};
+    fixture::ScopedTextTables results{{{1073056, "r0"}, {210002, "r1"}, {210010, "r2"}, {1074211, "r3"},
+                                       {1073057, "r4"}, {1073051, "r5"}, {1073019, "r6"}, {1120012, "r7"},
+                                       {1073052, "rx"}},
+                                      {}};
+    for (const Case& c : cases) {
+        fixture::ResetMessageBox();
+        Bytes result(4, 0);
+        PutInt(result, 12, c.code);
+        Deliver({Packet(597, result)});
+        EXPECT_TRUE(fixture::MessageBoxShows(31102)) << c.code;
+        EXPECT_EQ(fixture::MessageBoxText(), c.text) << c.code;
+    }
+    fixture::ResetMessageBox();
+    g_MyStage.m_nStageModeValue = 0;
 }
 
 TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheRegistration) {

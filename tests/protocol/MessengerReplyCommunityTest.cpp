@@ -278,14 +278,14 @@ TEST_F(MessengerReplyCommunity, JoiningARoomShowsItsWindowAndAsksForItsMembers) 
 }
 
 TEST_F(MessengerReplyCommunity, RoomInvitationsAreDeclinedDuringTheCastleWar) {
-    g_CastleValues.nState = 2;
+    g_nCastleWarState = 2;
     Reply(Record(3206, 22).Text(2, "Bo"));
     ASSERT_EQ(m_sink.sent.size(), 1u);
     EXPECT_EQ(m_sink.sent[0].opcode, 3207);
     EXPECT_EQ(m_sink.sent[0].value, 1);
     EXPECT_EQ(m_sink.sent[0].name, u"Bo");
     EXPECT_EQ(TakeNotice(), u"");
-    g_CastleValues.nState = 0;
+    g_nCastleWarState = 0;
     Reply(Record(3206, 22).Text(2, "Cy"));
     EXPECT_EQ(TakeNotice(), u"room invite from Cy");
     EXPECT_EQ(NoticeKind(), 37505);

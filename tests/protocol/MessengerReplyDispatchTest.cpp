@@ -94,7 +94,7 @@ TEST_F(MessengerReplyDispatch, TheCastleChangesOnlyOnChannelIndex5) {
     g_MyCharSelect.SetChannelIndex(5);
     Reply(r);
     EXPECT_EQ(g_CastleValues.nOwner, 77);
-    EXPECT_EQ(g_CastleValues.nState, 2);
+    EXPECT_EQ(g_nCastleWarState, 2);
     EXPECT_EQ(g_CastleValues.anAlliance[0], 11);
     EXPECT_EQ(g_CastleValues.anAlliance[1], 12);
     EXPECT_EQ(m_data->m_CastleRecord[0], 77);

@@ -383,8 +383,13 @@ TEST_F(MessengerReplyGuild, AWarDeclarationNeedsChannel5OrTheOverride) {
 TEST_F(MessengerReplyGuild, TheCastleWarBeginsAndEnds) {
     ResetTrafficRecord();
     Reply(Directory(kGuilds, 4));
+    // The banner is the stage's first event board, activated by the war's beginning.
+    CEventBoard& banner = g_MyStage.m_EventBoardA;
+    banner.Release();
     Reply(Record(3503, 20).U8(2, 4).U8(8, 60).U8(9, 0).U16(10, 7).U16(12, 9));
-    EXPECT_EQ(g_MessengerStage.castleBannerPhase, 1);
+    EXPECT_TRUE(banner.m_bActive.load());
+    EXPECT_EQ(banner.m_nState, 1);
+    EXPECT_EQ(banner.m_nClockRemaining.load(), 60 * 60000);
     EXPECT_EQ(LastSystemLine(), T(1060049));
     EXPECT_TRUE(IsTrafficRecording());
     EXPECT_EQ(TrafficLabel(), u"CWState");
@@ -393,24 +398,24 @@ TEST_F(MessengerReplyGuild, TheCastleWarBeginsAndEnds) {
     ResetTrafficRecord();
 
     Reply(Record(3503, 20).U8(2, 4).U8(8, 12).U8(9, 30).U16(10, 0xFFFF).U16(12, 0xFFFF));
-    EXPECT_EQ(g_MessengerStage.castleBannerPhase, 10);
-    EXPECT_EQ(g_MessengerStage.castleBannerMinutes, 12);
-    EXPECT_EQ(g_MessengerStage.castleBannerSeconds, 30);
+    EXPECT_EQ(banner.m_nState, 10);
+    EXPECT_EQ(banner.m_nClockRemaining.load(), 12 * 60000 + 30 * 1000);
     EXPECT_FALSE(IsTrafficRecording());
 
     g_CastleValues.nOwner = 5;
     const int bgm = g_MyStage.m_nBgmCalls;
     Reply(Record(3503, 20).U8(2, 5).U32(4, 1));
-    EXPECT_EQ(g_MessengerStage.castleBannerPhase, 11);
+    EXPECT_EQ(banner.m_nState, 11);
     EXPECT_EQ(LastSystemLine(), T(1065070));
     EXPECT_EQ(g_CastleValues.nOwner, 0);
     EXPECT_EQ(g_CastleValues.anAlliance[0], -1);
     EXPECT_EQ(g_MyStage.m_nBgmCalls, bgm + 1);
 
     Reply(Record(3503, 20).U8(2, 6));
-    EXPECT_EQ(g_MessengerStage.castleBannerPhase, 13);
+    EXPECT_EQ(banner.m_nState, 13);
     Reply(Record(3503, 20).U8(2, 9));
-    EXPECT_EQ(g_MessengerStage.castleBannerPhase, 13);
+    EXPECT_EQ(banner.m_nState, 13);
+    banner.Release();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/LocalCharacterProtocolPending.h"
+#include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
 
 namespace nettest {
@@ -80,15 +81,20 @@ TEST_F(MessengerReplyLoopback, EveryReplyFamilyArrivesInEveryFrameKind) {
     ASSERT_TRUE(PumpUntil([&] { return !peer.RequestsOf(3600).empty(); }));
     EXPECT_EQ(NewestSystemLine(), u"Ann is off");
 
-    // A room invitation during the castle war is declined at once, with the inviter's name.
-    g_CastleValues.nState = 2;
+    // A room invitation during the castle war is declined at once, with the inviter's name: the
+    // castle's state 2 of reply 3502 on channel index 5 is the war running.
+    g_MyCharSelect.SetChannelIndex(5);
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3502, 16).U32(4, 77).U32(8, 2).U16(12, 11).U16(14, 12).bytes, 0));
+    ASSERT_TRUE(PumpUntil([] { return g_nCastleWarState == 2; }));
     ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3206, 22).Text(2, "Bo").bytes, 1));
     ASSERT_TRUE(PumpUntil([&] { return !peer.RequestsOf(3207).empty(); }));
     const auto decline = peer.RequestsOf(3207).back().record;
     ASSERT_EQ(decline.size(), 28u);
     EXPECT_EQ(decline[4], 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(decline.data() + 8)), "Bo");
-    g_CastleValues.nState = 0;
+    g_nCastleWarState = 0;
+    g_CastleValues = CastleValues{};
+    g_MyCharSelect.SetChannelIndex(0);
     g_pChatWindow = nullptr;
 }
 

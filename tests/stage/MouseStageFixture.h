@@ -14,6 +14,8 @@
 #include "core/LaunchArgs.h"
 #include "core/jWinApp.h"
 #include "game/MyInfoState.h"
+#include "protocol/ConsignmentShopMessages.h"
+#include "protocol/PersonalShopMessages.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
@@ -74,10 +76,9 @@ protected:
         g_MyStage.m_bModalUi = 0;
         for (auto& p : g_aPlayerMouse) p = PlayerMousePending();
         g_MyPlayerMouse = PlayerMousePending();
-        for (auto& s : g_aStallSlots) s = StallSlotPending();
-        g_nShopState = 0;
-        g_nStallState = 0;
-        g_nShopVisitOwnerId = g_nShopVisitPlayerId = g_nSelectedPlayerId = -1;
+        g_MyStage.m_KeyGame.nShopState = 0;
+        g_nOwnShopState = 0;
+        g_nPShopViewedOwner = g_nPShopAskedOwner = g_nSelectedPlayerId = -1;
         g_nAccountGrade = 0;
         g_szServiceCode[0] = 0;
         g_HeldItem.Reset();

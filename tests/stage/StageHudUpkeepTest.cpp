@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "protocol/MessengerGuild.h"
 #include "core/AccountGrade.h"
 #include "core/CLog.h"
 #include "core/ClientFolder.h"

@@ -15,6 +15,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
+#include "support/FieldDelivery.h"
 #include "support/GameFraming.h"
 #include "platform/ByteReader.h"
 #include "media/jMotion.h"
@@ -176,6 +177,19 @@ TEST_F(StageMouseRelease, TheQuestTrackerAsksTheScriptForTheKillCount) {
     g_MyInfoState.m_QuestData.erase(748);
 }
 
+// The field server's placing of a consignment shop (428) on a market stage: owner, model kind,
+// shop kind 3, placement 1, at (400, 300).
+std::vector<uint8_t> ShopPlacedStageMouseRelease(int32_t owner) {
+    std::vector<uint8_t> body(92 - 12, 0);
+    const int32_t values[] = {owner, 77, 3, 1};
+    std::memcpy(body.data(), values, sizeof values);
+    const int16_t at[] = {400, 300};
+    std::memcpy(body.data() + 28 - 12, at, sizeof at);
+    std::memcpy(body.data() + 32 - 12, "Fine wares", 10);
+    std::memcpy(body.data() + 72 - 12, "Owner", 5);
+    return body;
+}
+
 TEST_F(StageMouseRelease, APersonalShopAndAStallAreAskedFor) {
     Start();
     AddPlayer(4, 321);
@@ -183,9 +197,12 @@ TEST_F(StageMouseRelease, APersonalShopAndAStallAreAskedFor) {
     stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = 321;
     const uint32_t seq = g_PacketSeq;
     LUp(5, 5);
-    EXPECT_EQ(g_nShopVisitPlayerId, 321);
+    EXPECT_EQ(g_nPShopAskedOwner, 321) << "the shop contents of 321 will be shown";
     stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = -1;
-    g_aStallSlots[2] = StallSlotPending{true, 555, 1, 2};
+    const int savedStage = g_nStage;
+    g_nStage = 55;
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(428, ShopPlacedStageMouseRelease(555))}, true));
+    g_nStage = savedStage;
     stage->m_nHoverShopOwnerId = 555;
     LUp(5, 5);
     const auto shop = Requests(211, 2);
@@ -194,20 +211,30 @@ TEST_F(StageMouseRelease, APersonalShopAndAStallAreAskedFor) {
     const auto stall = Requests(431, 2);
     ASSERT_EQ(stall.size(), 1u);
     EXPECT_EQ(stall[0], fixture::GamePacket(431, ReleaseLe({{555, 4}})));
-    EXPECT_EQ(g_nShopVisitOwnerId, 555);
+    EXPECT_EQ(g_nPShopViewedOwner, 555) << "the stall's contents of 555 will be shown";
 }
 
 TEST_F(StageMouseRelease, TheOwnStallShowsItsLineAndSendsNothing) {
     Start();
     g_nMyPlayerIndex = 77;
-    g_aStallSlots[0] = StallSlotPending{true, 77, 1, 2};
+    const int savedStage = g_nStage;
+    g_nStage = 55;
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(428, ShopPlacedStageMouseRelease(77))}, true));
     stage->m_nHoverShopOwnerId = 77;
     LUp(5, 5);
     EXPECT_EQ(std::u16string(g_SystemMsg.GetText(CSystemMsg::kLines - 1)), u"Your own stall");
     for (const fixture::ClientRequest& r : peer.Requests())
         EXPECT_NE(r.packet.size() >= 4 ? (r.packet[2] | (r.packet[3] << 8)) : 0, 431);
-    g_aStallSlots[0].nState = 1;
+    // Seen by another player, the stall reopened (426, state 3) is not selling yet.
     g_nMyPlayerIndex = 78;
+    g_nOwnShopState = 0;
+    std::vector<uint8_t> reopened(20 - 12, 0);
+    const int16_t state = 3;
+    const int32_t owner = 77;
+    std::memcpy(reopened.data(), &state, 2);
+    std::memcpy(reopened.data() + 16 - 12, &owner, 4);
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(426, reopened)}, true));
+    g_nStage = savedStage;
     LUp(5, 5);
     EXPECT_EQ(fixture::MessageBoxText(), u"Closed") << "a stall not open";
 }

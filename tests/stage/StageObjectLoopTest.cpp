@@ -20,7 +20,10 @@
 #include "objects/jObject_Seance.h"
 #include "platform/FileSystem.h"
 #include "stage/WorldDrawStatePending.h"
-#include "stage/ObjectLoopStagePending.h"
+#include "media/CCursorSet.h"
+#include "platform/CursorService.h"
+#include "support/AniCursorWriter.h"
+#include "support/FixtureDir.h"
 #include "world/NpcRegistry.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"
@@ -37,14 +40,12 @@ protected:
         stage->m_bLoaded = true;
         stage->m_pStepTrace = &trace;
         g_nMouseX = g_nMouseY = -1000;
-        g_nCursorShape = -1;
         g_Divination.m_bOpen = false;
     }
     void TearDown() override {
         g_GUIManager.m_Dialogs.RemoveAll();
         DeleteCursorObject();
         g_nMouseX = g_nMouseY = 0;
-        g_nCursorShape = 0;
         g_Divination.m_bOpen = false;
         StageTest::TearDown();
     }
@@ -214,6 +215,21 @@ TEST_F(ObjectLoop, AnNpcUnderTheMouseTakesOverFromAPlayer) {
 }
 
 TEST_F(ObjectLoop, TheCursorPointsAtWhatIsUnderTheMouse) {
+    // The normal and the pointing system cursors, read as the start-up reads them.
+    plat::cursor::ResetForTests();
+    fixture::FixtureDir dir{"objectloopcursor"};
+    CCursorSet cursors;
+    ASSERT_TRUE(cursors.Load(0, dir.Write("normal.ani", fixture::AniCursorFile({0xFFFFFFFFu})).u16string().c_str()));
+    ASSERT_TRUE(cursors.Load(2, dir.Write("point.ani", fixture::AniCursorFile({0xFF000000u})).u16string().c_str()));
+    struct CursorsObjectLoop {
+        CCursorSet* saved = g_pCursorSet;
+        explicit CursorsObjectLoop(CCursorSet& set) { g_pCursorSet = &set; }
+        ~CursorsObjectLoop() {
+            g_pCursorSet->DestroyAll();
+            g_pCursorSet = saved;
+            plat::cursor::ResetForTests();
+        }
+    } installed(cursors);
     fixture::EffectArt cursorArt = fixture::UniformEffectArt({2, 2, 2, 2}, 50);
     CreateCursorObject(cursorArt.sprite.get(), cursorArt.motion.get());
     jObject_Player& player = Place(*project->GetPlayer(0), 1, 400, 300);
@@ -221,20 +237,20 @@ TEST_F(ObjectLoop, TheCursorPointsAtWhatIsUnderTheMouse) {
     MouseOver(player);
     stage->UpdateObjects();
     EXPECT_EQ(g_pCursorObject->GetAction(), 2);
-    EXPECT_EQ(g_nCursorShape, 2);
+    EXPECT_EQ(plat::cursor::CurrentCursor(), cursors.Slot(2));
     // Pointing stays while the player is hovered, and over a Seance too; then back to normal.
     stage->UpdateObjects();
     EXPECT_EQ(g_pCursorObject->GetAction(), 2);
     player.m_bActive = false;
     stage->UpdateObjects();
     EXPECT_EQ(g_pCursorObject->GetAction(), 0);
-    EXPECT_EQ(g_nCursorShape, 0);
+    EXPECT_EQ(plat::cursor::CurrentCursor(), cursors.Slot(0));
     // The cursor's idle variants are kept.
     g_pCursorObject->ChangeAction(1);
-    g_nCursorShape = -1;
+    plat::cursor::SetCursor(cursors.Slot(2));
     stage->UpdateObjects();
     EXPECT_EQ(g_pCursorObject->GetAction(), 1);
-    EXPECT_EQ(g_nCursorShape, -1);
+    EXPECT_EQ(plat::cursor::CurrentCursor(), cursors.Slot(2));
 }
 
 TEST_F(ObjectLoop, StartMapMarkersComeAndGoWithWhatIsNear) {

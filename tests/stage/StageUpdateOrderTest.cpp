@@ -6,6 +6,7 @@
 
 #include "StageFixture.h"
 #include "features/CDivination.h"
+#include "features/CVLMSoulPanel.h"
 
 using stagefix::StageTest;
 
@@ -44,7 +45,7 @@ const Steps kNormalWork = {
 const Steps kClosingWork = {"RestartStoppedMusic",  "UpdateBlackout",       "UpdateGtEvent",
                             "UpdateInfinityDungeon", "TickWhisperOfMonster", "UpdateLevelCounter",
                             "UpdateQuitCountdowns", "UpdateDelayedAction",  "SampleTraffic",
-                            "SendChannelKeepAlive", "UpdateTraGrEvent",     "UpdateChannelListStale"};
+                            "SendChannelKeepAlive", "UpdateChannelListStale"};
 
 class UpdateOrder : public StageTest {
 protected:
@@ -135,6 +136,19 @@ TEST_F(UpdateOrder, ConditionalWorkRunsOnlyWhenItsConditionHolds) {
         }
         for (const std::string& r : c.removed) EXPECT_EQ(Where(got, r), got.size()) << c.name << ": " << r;
     }
+}
+
+// The soul panel's upkeep runs with the step: its resonance glow pulses up by 4 a step.
+TEST_F(UpdateOrder, AStepPulsesTheSoulPanelsResonance) {
+    g_VLMSoulPanel.Reset();
+    g_VLMSoulPanel.m_bResonance = 1;
+    g_VLMSoulPanel.m_bResonanceUp = 1;
+    g_VLMSoulPanel.m_nResonanceGlow = 10;
+    Step();
+    EXPECT_EQ(g_VLMSoulPanel.m_nResonanceGlow, 14);
+    Step();
+    EXPECT_EQ(g_VLMSoulPanel.m_nResonanceGlow, 18);
+    g_VLMSoulPanel.Reset();
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
 #include "support/SampleStageSprites.h"
+#include "support/SampleStageWorldSprites.h"
 #include "support/SampleTutorialMap.h"
 #include "support/SampleTables.h"
 #include "support/SampleTooltipTexts.h"
@@ -140,6 +141,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         for (auto& row : GuiSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : SceneSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : StageSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : StageWorldSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : TutorialSpriteResourceRows()) resourceRows.push_back(row);
         auto rows = PreloadResourceRows("Load");
         for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);

@@ -29,6 +29,7 @@
 #include "support/SampleSceneSprites.h"
 #include "support/SampleSeanceAlbum.h"
 #include "support/SampleStageSprites.h"
+#include "support/SampleStageWorldSprites.h"
 #include "support/SampleTutorialMap.h"
 #include "support/SampleWhisperArt.h"
 #include "support/SpriteWriter.h"
@@ -341,6 +342,7 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         if (std::strcmp(locale, "zKorea") == 0 && !WriteInterfaceSprites(root / locale)) return false;
         if (!WriteSceneSprites(root / locale)) return false;
         if (!WriteStageSprites(root / locale)) return false;
+        if (!WriteStageWorldSprites(root / locale)) return false;
         if (!WriteTutorialSprites(root / locale)) return false;
         if (!WritePreloadFiles(root, root / locale / "Ui" / "Load")) return false;
         if (!WriteCharSelectScreenFiles(root, root / locale / "Ui" / "Select")) return false;

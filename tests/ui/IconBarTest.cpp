@@ -14,7 +14,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "platform/WinCodes.h"
-#include "stage/ItemEffectBarPending.h"
+#include "stage/ItemEffectBar.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/ItemFileWriter.h"

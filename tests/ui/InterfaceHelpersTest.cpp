@@ -92,6 +92,7 @@ TEST_F(InterfaceHelpersTest, AnotherViewOnlyClearsThePendingInput) {
 TEST_F(InterfaceHelpersTest, AWarpIsPreparedOnlyWhenNotBlocked) {
     CGUIDialog* shop = MakeDialog(27000, 0, 0, 10, 10);
     shop->SetVisible(true);
+    g_bWarpPending = false;  // whatever a warp before left
     g_bWarpBlocked = true;
     EXPECT_FALSE(PrepareWarp());
     EXPECT_TRUE(shop->IsVisible());
@@ -100,6 +101,7 @@ TEST_F(InterfaceHelpersTest, AWarpIsPreparedOnlyWhenNotBlocked) {
     EXPECT_TRUE(PrepareWarp());
     EXPECT_FALSE(shop->IsVisible());
     EXPECT_TRUE(g_bWarpPending);
+    g_bWarpPending = false;
 }
 
 TEST_F(InterfaceHelpersTest, EventWindowsHideTheQuestPanelsAndBringTheQuestWindowBackAtTheRightEdge) {

@@ -380,6 +380,7 @@ TEST(PlateColours, ByTheFirstMatchingSituation) {
     EXPECT_EQ(colour, 0xC8FF0000u);
     g_PvpLeague.m_bActive = true;
     EXPECT_FALSE(jProject::PlateColour(&p, 0, false, &me, colour)) << "league flag off its arena";
+    g_PvpLeague.m_bActive = false;
     ResetAll();
 }
 

@@ -7,7 +7,13 @@
 #include "core/FrameCounter.h"
 #include "core/PlayerIndex.h"
 #include "features/fatewar/CFateWar.h"
+#include "gui/UILoaders.h"
+#include "media/jSpritePack.h"
+#include "platform/FileSystem.h"
 #include "support/MonsterDictionaryTable.h"
+#include "support/MotionWriter.h"
+#include "support/ScopedCwd.h"
+#include "support/SolidSprite.h"
 
 namespace {
 using namespace renderfix;
@@ -292,10 +298,23 @@ TEST_F(RenderMonsters, ThePlainVariantOnTheWarMapsHasNoPlates) {
 }
 
 TEST_F(RenderMonsters, TeamMarkBobsAndRestsInActions4And10) {
+    // The marks are read from the monster sign pack as the loading scene reads it: entry 2 is
+    // team 2's six bobbing frames.
     std::vector<fixture::SolidFrame> marks;
     for (int k = 0; k < 6; ++k) marks.push_back({2, 2, PieceRgb(20 + k)});
-    auto mark = fixture::MakeSolidSprite(marks);
-    g_apTeamMarkPending[2] = mark.get();
+    fixture::ScopedCwd cwd("teammark");
+    const std::vector<uint8_t> other = fixture::SolidSpriteFile({{2, 2, 0x000000}});
+    cwd.Dir().Write("Mob_SignImage.csp", fixture::WriteSpritePack({{0, 0, {0}, other},
+                                                                   {0, 0, {1}, other},
+                                                                   {0, 0, {2}, fixture::SolidSpriteFile(marks)}}));
+    plat::fs::InvalidateCache();
+    struct PacksRenderEffectMonster {
+        jSpritePackList list;
+        jSpritePackList* saved = g_pSpritePackList;
+        PacksRenderEffectMonster() { g_pSpritePackList = &list; }
+        ~PacksRenderEffectMonster() { g_pSpritePackList = saved; }
+    } packs;
+    ASSERT_TRUE(LoadSpritePack(82, u"./Mob_SignImage.csp", true));
     std::vector<objfix::ActionSpec> actions;
     for (int a = 0; a < 11; ++a) actions.push_back({"a" + std::to_string(a), {objfix::LayerFrame(1, 0)}});
     auto eleven = objfix::MakeMotion(actions);

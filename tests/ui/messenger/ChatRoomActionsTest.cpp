@@ -1,6 +1,7 @@
 // The chat rooms' area check with its reasons in order, the options dialog opened to make a
 // room or, for the host only, to change it, joining a listed room with or without its
 // password, restoring the minimised room window and inviting a player by name.
+#include "protocol/MessengerGuild.h"
 #include "MessengerActionsSession.h"
 #include "platform/Crt.h"
 #include "core/CharacterName.h"

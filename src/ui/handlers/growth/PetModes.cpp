@@ -9,12 +9,12 @@
 #include "gui/CGUIDialog.h"
 #include "objects/jObject_PET.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
 #include "stage/PetHoldStagePending.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/windows/PetBar.h"
 #include "core/MapNumbers.h"
+#include "protocol/MessengerGuild.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/StaticRenderPlayerState.h"

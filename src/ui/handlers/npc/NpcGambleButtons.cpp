@@ -14,7 +14,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/HudKeysPending.h"
+#include "protocol/MessengerGuild.h"
 #include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"

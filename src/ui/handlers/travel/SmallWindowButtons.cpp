@@ -20,7 +20,6 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
-#include "stage/NpcSearchPending.h"
 #include "tables/TblClasses.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
@@ -97,7 +96,7 @@ void OnNpcSearch() {
     if (g_MyInfoState.m_byLevel > 10) CTimedTaskSlots::Report(11);
     char16_t text[kSearchChars + 1] = {};
     if (CGUIIMEEditBox* e = g_Dialog24337.GetIMEEditBox(kSearchEdit)) e->GetText(text, kSearchChars);
-    if (text[0] && text[1]) return SearchNpcByName(text);
+    if (text[0] && text[1]) return g_MyStage.SearchWorldMapNames(text);
     RefuseBox(1010033);
 }
 

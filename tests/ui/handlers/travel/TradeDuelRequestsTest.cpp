@@ -1,6 +1,7 @@
 // The trade and duel requests through real clicks on the player menu and the minimap's player
 // list: each refusal of the chains in its order, then the request read at the loopback field
 // server byte for byte.
+#include "protocol/MessengerGuild.h"
 #include "../../community/CommunityPagesSession.h"
 #include "TravelTexts.h"
 

@@ -1,6 +1,7 @@
 // The confirmations, entry buttons, room requests and small window buttons of the travel
 // handlers through the dispatcher, with their requests read at the loopback field server byte
 // for byte and the equipment-apply effect read in the back buffer.
+#include "protocol/MessengerGuild.h"
 #include "../../AnswerSession.h"
 #include "TravelTexts.h"
 
@@ -27,7 +28,10 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
-#include "stage/NpcSearchPending.h"
+#include "gui/CGUIManager.h"
+#include "support/ScopedWorldMap.h"
+#include "support/WorldMapWriter.h"
+#include "ui/CGUIListControl.h"
 #include "support/EffectArt.h"
 #include "support/LooseDialogs.h"
 #include "support/MyInfoStateReset.h"
@@ -92,7 +96,6 @@ protected:
         g_pOXQuiz->m_nState = 0, g_pOXQuiz->m_nAnswer = -1, g_pOXQuiz->m_bJoined = 0;
         g_pOXQuiz->m_Lock.Set(0);
         g_SavedWarpPoints = SavedWarpPoints();
-        g_NpcSearchPending = NpcSearchPending();
         CTimedTaskSlots::s_nReports = CTimedTaskSlots::s_nLastKind = 0;
         g_AppliedItem = AppliedItem();
         g_nCharOptionItem = 0;
@@ -508,6 +511,32 @@ TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLettersAndReportsAboveLevelTen) 
     CGUIDialog& d = g_Dialog24337;
     CGUIIMEEditBox* edit = d.GetIMEEditBox(24339);
     if (!edit) ASSERT_TRUE(d.AddIMEEditBox(24339, nullptr, 100, 100, 10, 40, 150, 14, true, &edit));
+    // The search fills list 24342 with the world map's NPCs whose names hold the text.
+    auto* found = static_cast<CGUIListControl*>(d.GetControl(24342, GUI_CONTROL_LISTCONTROL));
+    if (!found) ASSERT_TRUE(d.AddListControl(24342, 10, 60, 200, 120, 2, nullptr, 0, 0, &found));
+    fixture::WorldMapRow fields;
+    fields.id = 1;
+    fields.name = u"Fields";
+    fields.counts[1] = 1;
+    fields.lists[1] = {u"abbot"};
+    fixture::ScopedWorldMap worldMap({fields});
+    ASSERT_TRUE(worldMap.Loaded());
+    // The stage finds the search dialog among the interface's dialogs by its id, as built.
+    struct RegisteredTravelConfirmations {
+        CGUIDialog* dialog;
+        int id;
+        bool added;
+        explicit RegisteredTravelConfirmations(CGUIDialog* d)
+            : dialog(d), id(d->m_nID), added(g_GUIManager.m_Dialogs.IndexOf(d) < 0) {
+            d->m_nID = 24337;
+            if (added) g_GUIManager.m_Dialogs.Add(d);
+        }
+        ~RegisteredTravelConfirmations() {
+            const int at = g_GUIManager.m_Dialogs.IndexOf(dialog);
+            if (added && at >= 0) g_GUIManager.m_Dialogs.Remove(at);
+            dialog->m_nID = id;
+        }
+    } registered(&d);
     struct Case {
         int level;
         const char16_t* typed;
@@ -515,15 +544,20 @@ TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLettersAndReportsAboveLevelTen) 
     } const cases[] = {{10, u"a", 0, 0}, {11, u"a", 0, 1}, {10, u"ab", 1, 0}, {11, u"", 0, 1}};
     for (const Case& c : cases) {
         Reset();
+        found->RemoveAllItems();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
         edit->SetText(c.typed);
         Event(d, 24340);
-        EXPECT_EQ(g_NpcSearchPending.nSearches, c.searches) << c.level;
+        ASSERT_EQ(found->GetSize(), c.searches) << c.level;
+        if (c.searches) {
+            EXPECT_EQ(found->GetItem(0)->vecText[0], u"abbot");
+            EXPECT_EQ(found->GetItem(0)->vecText[1], u"Fields");
+        }
         EXPECT_EQ(CTimedTaskSlots::s_nReports, c.reports) << c.level;
         if (c.reports) EXPECT_EQ(CTimedTaskSlots::s_nLastKind, 11);
         EXPECT_EQ(fixture::MessageBoxText() == T(1010033), c.searches == 0) << c.level;
     }
-    EXPECT_EQ(g_NpcSearchPending.strLastText, u"");
+    found->RemoveAllItems();
 }
 
 }  // namespace

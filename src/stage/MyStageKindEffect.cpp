@@ -1,5 +1,4 @@
-// TODO(game): the skill-effect creators (src/game/EffectGamePending.cpp) place their effects
-// through this until they are built.
+// The stage's placing of an effect of a kind for the skill-effect creators of the game.
 #include "objects/WorldObjects.h"
 #include "media/PackLookup.h"
 #include "stage/MyStage.h"

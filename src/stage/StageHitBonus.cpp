@@ -1,5 +1,4 @@
-// TODO(stage): the stage's value cells replace this.
-#include "stage/HitBonusStagePending.h"
+#include "stage/StageHitBonus.h"
 
 int g_nHitBonusA = 0;
 int g_nHitBonusB = 0;
