@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/CGrowArray.h"
 #include "data/ItemRecords.h"
@@ -159,6 +160,10 @@ public:
     // The item file from its (deciphered) bytes; false, nothing changed, when refused.
     bool LoadItemBytes(const uint8_t* data, size_t size);
 
+    // The appearance choice's item lists the item file fills: the first kind (9110000-9209999)
+    // or the second kind (9010000-9109999) by gender byte 1 or 2; empty for another byte.
+    const std::vector<int32_t>& AppearanceList(bool first, int genderByte) const;
+
     // Pet sayings: the text a pet says, or null (say number, situation 0-10, variant 0-1).
     const std::u16string* GetPetSay(int sayNumber, int situation, int variant, int textIndex) const;
 
@@ -171,7 +176,10 @@ public:
     bool Visit(int cat, F&& f) const;
 
 private:
+    void BuildAppearanceLists();
+
     int32_t m_anSlotValue[10][5] = {};
+    std::vector<int32_t> m_aAppearanceFirst[2], m_aAppearanceSecond[2];
     ItemArrays m_Items;
     CGrowArray<PetItemRec> m_PetItems;
     CGrowArray<PetSayEntry> m_PetSay;

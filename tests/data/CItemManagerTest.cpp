@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <type_traits>
 
 #include "platform/ByteReader.h"
@@ -600,6 +603,33 @@ TEST(ItemManager, TradeAndStackAnswersReadTheRecords) {
     EXPECT_EQ(m.GetMaxDurability(8510005), 300u);
     EXPECT_EQ(m.GetMaxDurability(8510006), 0u) << "no record, no wear";
     EXPECT_EQ(m.GetCollectorLock(9210011), -1) << "no pet record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemManager, TheItemFileFillsTheAppearanceListsByGenderByte) {
+    CItemManager m;
+    ItemFileWriter w;
+    auto item = [](int32_t id, uint8_t gender) {
+        auto r = MakeItem<ItemRec9010000>(id);
+        r.sexLimit = gender;
+        return r;
+    };
+    for (auto [id, gender] : {std::pair{9110011, 1}, {9192001, 1}, {9110012, 2}, {9110013, 0}})
+        w.items.cat16.Append(item(id, static_cast<uint8_t>(gender)));
+    for (auto [id, gender] : {std::pair{9010011, 1}, {9010012, 0}, {9092002, 0}, {9010013, 2}})
+        w.items.cat17.Append(item(id, static_cast<uint8_t>(gender)));
+    ASSERT_TRUE(Load(m, w));
+    using V = std::vector<int32_t>;
+    EXPECT_EQ(m.AppearanceList(true, 1), V({9110011})) << "9192001 is left out";
+    EXPECT_EQ(m.AppearanceList(true, 2), V({9110012})) << "the first kind's gender 0 is in neither";
+    EXPECT_EQ(m.AppearanceList(false, 1), V({9010011, 9010012}));
+    EXPECT_EQ(m.AppearanceList(false, 2), V({9010012, 9010013})) << "gender 0 in both, 9092002 left out";
+    EXPECT_TRUE(m.AppearanceList(false, 3).empty());
+    ASSERT_TRUE(Load(m, *std::make_unique<ItemFileWriter>()));
+    EXPECT_TRUE(m.AppearanceList(true, 1).empty()) << "a new file replaces the lists";
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // refills the dependent combo and withdraws only an applied player, the fee ratios and their
 // request, leaving the mentor with the player's own name and the graduate list.
 #include "CommunitySession.h"
-#include "data/AreaTablePending.h"
+#include "support/TripleTextRows.h"
 #include "core/CharacterName.h"
 #include "gui/CGUIComboBox.h"
 
@@ -49,7 +49,7 @@ TEST_F(MemberSearch, ASearchWithoutAConditionSendsMinusOneAndEmptiesTheResults) 
 }
 
 TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlayer) {
-    g_AreaRowsPending = {{{u"any", u"a1", u""}}, {{u"south", u"s1", u""}}};
+    fixture::SetTripleTextRows({{1, u"any", u"a1", u""}, {2, u"south", u"s1", u""}});
     CGUIComboBox* first = ComboOf(window, 71460, {u"any", u"north", u"south"}, 200);
     CGUIComboBox* second = ComboOf(window, 71461, {u"s1"}, 230);
     first->SetSelectedByIndex(2);
@@ -60,7 +60,7 @@ TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlay
     ASSERT_EQ(second->GetNumItems(), 1);
     EXPECT_EQ(std::u16string(second->GetItem(0)->szText), u"a1");
     EXPECT_TRUE(RecordsSettled(3806).empty());
-    g_AreaRowsPending.clear();
+    fixture::SetTripleTextRows({});
 
     g_bSearchApplied = true;
     ClickOn(reset);
