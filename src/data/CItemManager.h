@@ -98,6 +98,8 @@ public:
     bool IsTradable(int32_t id) const;
     // The class kind the shop rows mark (1: frame 14, 2: frame 28); non-zero refuses sales.
     int GetItemKind(int32_t id) const { return GetClassValueKind(id); }
+    // The mark value the inventory slots show (2: frame 28, 1: frame 14): the same class kind.
+    int GetItemMark(int32_t id) const { return GetClassValueKind(id); }
     // The three restriction tests of the restriction code: A no transfer (3-5), B not storable
     // (7), C not renamable (6).
     bool IsTradeBlockedA(int32_t id) const { return IsClassCode3To5(id); }
