@@ -386,6 +386,34 @@ int32_t CItemManager::GetGroupId(int32_t id) const {
     return 0;
 }
 
+bool CItemManager::IsTradable(int32_t id) const {
+    return WithRecord(*this, id, false, [](const auto& r, int) {
+        // The value after the restriction code: named classFlag where the layout names it, the
+        // unnamed 16-bit field that takes its place in layouts L14 and L18.
+        if constexpr (requires { r.classFlag; }) return r.classFlag == 1;
+        else if constexpr (requires { r.w8; r.classCode; }) return r.w8 == 1;
+        else if constexpr (requires { r.w7; r.classCode; }) return r.w7 == 1;
+        else return false;
+    });
+}
+
+int CItemManager::GetStackLimit(int32_t id) const {
+    if (!GetName(id)) return 0;
+    const int tab = GetInvenTab(id, 1);
+    if (tab == 3 && id >= 8880011 && id <= 8880599) return 1000;
+    return tab >= 3 && tab <= 5 ? 100 : 1;
+}
+
+uint32_t CItemManager::GetMaxDurability(int32_t id) const {
+    const ItemRec8510000* r = FindItem8510000(id);
+    return r ? r->d1[0] : 0;
+}
+
+int CItemManager::GetCollectorLock(int32_t id) const {
+    const PetItemRec* r = FindItem9210000(id);
+    return r ? r->collectorLock : -1;
+}
+
 namespace {
 
 // The option bytes weigh as signed values: a byte of 128 or more adds nothing.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/CGrowArray.h"
 #include "data/ItemRecords.h"
@@ -92,14 +93,25 @@ public:
     const char16_t* GetName(int32_t id) const;
     int GetInvenTab(int32_t id, int viewKind) const;
 
-    // The item-data queries of the shop, store and drop rules; the interface answers them
-    // (ui/ItemQueriesPending.cpp) until the item records say.
+    // The item-data queries of the shop, store and drop rules, read from the records.
+    // Tradable: the 16-bit value that follows the restriction code is 1 (false without a record).
     bool IsTradable(int32_t id) const;
-    int GetItemKind(int32_t id) const;
-    bool IsTradeBlockedA(int32_t id) const;
-    bool IsTradeBlockedB(int32_t id) const;
-    bool IsTradeBlockedC(int32_t id) const;
+    // The class kind the shop rows mark (1: frame 14, 2: frame 28); non-zero refuses sales.
+    int GetItemKind(int32_t id) const { return GetClassValueKind(id); }
+    // The mark value the inventory slots show (2: frame 28, 1: frame 14): the same class kind.
+    int GetItemMark(int32_t id) const { return GetClassValueKind(id); }
+    // The three restriction tests of the restriction code: A no transfer (3-5), B not storable
+    // (7), C not renamable (6).
+    bool IsTradeBlockedA(int32_t id) const { return IsClassCode3To5(id); }
+    bool IsTradeBlockedB(int32_t id) const { return IsClassCode7(id); }
+    bool IsTradeBlockedC(int32_t id) const { return IsClassCode6(id); }
+    // The count one inventory slot holds: 0 without a record, 1 on the pages that do not stack,
+    // 100 on the pages that do, 1000 for the page-3 ammunition.
     int GetStackLimit(int32_t id) const;
+    // The maximum durability of a record of 8510000-8609999; 0 without one (it does not wear).
+    uint32_t GetMaxDurability(int32_t id) const;
+    // The collector lock byte of a pet record (2 refuses the sale); -1 without a record.
+    int GetCollectorLock(int32_t id) const;
 
     bool IsClosingFlagSet(int32_t id) const;
     bool IsClassCode7(int32_t id) const;
@@ -150,6 +162,10 @@ public:
     // The item file from its (deciphered) bytes; false, nothing changed, when refused.
     bool LoadItemBytes(const uint8_t* data, size_t size);
 
+    // The appearance choice's item lists the item file fills: the first kind (9110000-9209999)
+    // or the second kind (9010000-9109999) by gender byte 1 or 2; empty for another byte.
+    const std::vector<int32_t>& AppearanceList(bool first, int genderByte) const;
+
     // Pet sayings: the text a pet says, or null (say number, situation 0-10, variant 0-1).
     const std::u16string* GetPetSay(int sayNumber, int situation, int variant, int textIndex) const;
 
@@ -162,7 +178,10 @@ public:
     bool Visit(int cat, F&& f) const;
 
 private:
+    void BuildAppearanceLists();
+
     int32_t m_anSlotValue[10][5] = {};
+    std::vector<int32_t> m_aAppearanceFirst[2], m_aAppearanceSecond[2];
     ItemArrays m_Items;
     CGrowArray<PetItemRec> m_PetItems;
     CGrowArray<PetSayEntry> m_PetSay;

@@ -64,7 +64,29 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
     }
     std::memcpy(m_anSlotValue, slots, sizeof slots);
     m_Items = std::move(items);
+    BuildAppearanceLists();
     return true;
+}
+
+void CItemManager::BuildAppearanceLists() {
+    for (auto& l : m_aAppearanceFirst) l.clear();
+    for (auto& l : m_aAppearanceSecond) l.clear();
+    // The first kind by its gender byte alone; the second kind's gender byte 0 serves both.
+    for (const ItemRec9010000& r : m_Items.cat16) {
+        if (r.id == 9192001 || r.id == 9192002) continue;
+        if (r.sexLimit == 1 || r.sexLimit == 2) m_aAppearanceFirst[r.sexLimit - 1].push_back(r.id);
+    }
+    for (const ItemRec9010000& r : m_Items.cat17) {
+        if (r.id == 9092001 || r.id == 9092002) continue;
+        if (r.sexLimit == 0 || r.sexLimit == 1) m_aAppearanceSecond[0].push_back(r.id);
+        if (r.sexLimit == 0 || r.sexLimit == 2) m_aAppearanceSecond[1].push_back(r.id);
+    }
+}
+
+const std::vector<int32_t>& CItemManager::AppearanceList(bool first, int genderByte) const {
+    static const std::vector<int32_t> kNone;
+    if (genderByte != 1 && genderByte != 2) return kNone;
+    return first ? m_aAppearanceFirst[genderByte - 1] : m_aAppearanceSecond[genderByte - 1];
 }
 
 bool CItemManager::LoadPets(const char16_t* path) {

@@ -35,6 +35,9 @@ struct SkillDataRec {
     int32_t t3 = 0;
     bool t4 = false;
     uint8_t t5 = 0, t6 = 0, t7 = 0;
+    // The growth flag the skill window's gauge asks: no cell of the skill file is named for it,
+    // so no skill reads as growing.
+    bool bGrowthFlag = false;
 };
 
 class M000011Tbl {

@@ -24,6 +24,8 @@ struct PetItemRec {
     int32_t petTime[5] = {};
     int32_t w = 0, x = 0, y = 0;
     uint8_t closingFlag = 0;  // column Z
+    // The collector lock byte: no column of Pet.etb is named for it, so no pet is locked.
+    uint8_t collectorLock = 0;
 };
 
 // The least pet level of modes 0, 2 and 3 (columns E, F, G); mode 1 needs level 1.

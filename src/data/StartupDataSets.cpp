@@ -98,6 +98,8 @@ const TripleTextRec* TripleById(int32_t id) {
 }
 }  // namespace
 
+int GetTripleTextCount() { return g_nTripleTextCount > 0 ? g_nTripleTextCount : 0; }
+
 std::u16string GetTripleTextA(int index) {
     const TripleTextRec* r = TripleAt(index);
     return r ? std::u16string(r->textA) : std::u16string();

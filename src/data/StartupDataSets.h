@@ -55,6 +55,8 @@ bool LoadSpendCoolTable(const char16_t* path);
 // First cooldown row of an item id, or null.
 const SpendCoolRow* FindSpendCool(int32_t itemId);
 
+// The records the index loops over: 0 while the table is empty.
+int GetTripleTextCount();
 std::u16string GetTripleTextA(int index);
 std::u16string GetTripleTextBIfA(int index, const char16_t* text);
 std::u16string GetTripleTextCIfB(int index, const char16_t* text);

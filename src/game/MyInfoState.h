@@ -716,6 +716,9 @@ public:
     // The worn weapon's reach in pixels: its reach byte times 50.
     int GetWeaponReach() const { return m_byWeaponReach * 50; }
     uint8_t m_byWeaponReach = 0;
+    // The marker byte the status report sends: no message or window is named as its writer, so
+    // it keeps its start value.
+    uint8_t m_byStatusMarker = 0;
     // Attack values and damage rolls. The rolls take the value pairs of message 80 in order:
     // attack max/min, then 20/21 (job-3 attack), 22/23 (skill), 24/25 (job-3 skill).
     int RollAttackDamage(bool playerCombat) const;

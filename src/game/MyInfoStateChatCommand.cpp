@@ -28,7 +28,6 @@
 #include "media/text/jFontManager.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
-#include "objects/ChatCommandObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
@@ -198,7 +197,6 @@ void Escape() {
     if (g_pMyPlayer && g_pMyPlayer->m_bRiding) return;
     g_MyStage.StartEscape();
     g_MyInfoState.ToggleRidePet(true);
-    g_bMyPlayerEscapeMarkPending = false;
 }
 
 bool IsEscapeWord(const std::u16string& word) {

@@ -6,7 +6,6 @@
 
 #include "core/CLog.h"
 #include "data/CItemManager.h"
-#include "data/ItemMarkPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -261,7 +260,7 @@ int MyInfoState::GetSlotOverlay(int page, int slot) const {
     _ITEM_INFO it;
     if (page < 0 || slot < 0) return 0;
     GetItem(&it, static_cast<unsigned>(page), static_cast<unsigned>(slot));
-    const int mark = GetItemMark(it.nItemID);
+    const int mark = g_ItemManager.GetItemMark(it.nItemID);
     if (it.sState5 == 1) return 26;
     if (mark == 2) return 28;
     if (it.sState5 == 2) return 29;

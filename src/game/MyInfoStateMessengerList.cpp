@@ -6,7 +6,7 @@
 
 #include "core/CLog.h"
 #include "core/TextUtil.h"
-#include "data/NamedIdListPending.h"
+#include "data/StartupDataSets.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -45,8 +45,8 @@ void MyInfoState::ApplyMessengerList3803(const uint8_t* message, size_t length) 
     int rows = 0;
     for (int i = 0; i < kSetEntries; ++i) {
         const int32_t id = IntAt(message, kIdsAt + 4 * static_cast<size_t>(i));
-        const char16_t* first = GetIdName1(id);
-        if (!first || !*first) continue;
+        const std::u16string first = FindTripleTextA(id);
+        if (first.empty()) continue;
         std::memcpy(m_SetInfo.aEntry[i], message + kEntriesAt + kEntryBytes * static_cast<size_t>(i), kEntryBytes);
         m_SetInfo.anValueA[i] = id;
         m_SetInfo.anValueB[i] = IntAt(message, kSecondAt + 4 * static_cast<size_t>(i));
@@ -56,8 +56,8 @@ void MyInfoState::ApplyMessengerList3803(const uint8_t* message, size_t length) 
         std::memcpy(text, message + kTextsAt + kTextBytes * static_cast<size_t>(i), kTextBytes);
         char16_t wide[kTextBytes + 1] = {};
         AnsiToWide(wide, text, g_nCodePage, kTextBytes + 1);
-        list->AddItem(first, kDefaultColour, 0, 0);
-        list->SetItemText(rows, 1, GetIdName2(id));
+        list->AddItem(first.c_str(), kDefaultColour, 0, 0);
+        list->SetItemText(rows, 1, FindTripleTextB(id).c_str());
         list->SetItemText(rows, 2, wide);
         ++rows;
     }

@@ -3,12 +3,3 @@
 
 MyPlayerStatePending g_MyPlayerState;
 SpecialBuffPending g_SpecialBuff;
-
-const LearnedSkillPending* MyPlayerStatePending::FindSkill(int skillId) const {
-    if (skillId <= 0) return nullptr;
-    for (const LearnedSkillPending& s : aList6)
-        if (s.nSkillId == skillId) return &s;
-    for (const LearnedSkillPending& s : aOther)
-        if (s.nSkillId == skillId) return &s;
-    return nullptr;
-}

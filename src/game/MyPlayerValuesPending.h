@@ -1,14 +1,8 @@
 #pragma once
 // TODO(game): values of the local player state that the local player object reads and writes
-// beyond the record's own (HP and its maximum are the record's), its learned-skill lookups and
-// the special buff of skill execution.
+// beyond the record's own (HP and its maximum are the record's) and the special buff of skill
+// execution.
 #include <cstdint>
-
-struct LearnedSkillPending {
-    int32_t nSkillId = 0;
-    int8_t chLevel = 0;
-    bool bOn = false;
-};
 
 struct MyPlayerStatePending {
     int32_t nSP = 0;
@@ -28,12 +22,6 @@ struct MyPlayerStatePending {
     int32_t nShadowKept = 0;
     int32_t nEffectItemKind = 0, nDisplayItemKind = 0, nNamePlateKind = 0;
     int32_t nMountJumpSpeed = 7;
-    int32_t nRolledDamage = 0;
-    // Learned-skill list 6 (ten records) and the other lists, searched in order by FindSkill.
-    LearnedSkillPending aList6[10];
-    LearnedSkillPending aOther[20];
-    const LearnedSkillPending* FindSkill(int skillId) const;
-    int RollAttackDamage(int mode) const { return mode == 0 ? nRolledDamage : 0; }
     // TODO(data): the pet item record's absorb factors by pet level; 0 outside the table.
     float afPetAbsorb[11] = {};
     float PetAbsorbFactor(int level) const { return level >= 0 && level < 11 ? afPetAbsorb[level] : 0.0f; }

@@ -29,7 +29,6 @@ extern "C" {
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GameLookups.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/NpcDialog.h"
 #include "ui/GameDialogs.h"
 #include "world/jProject.h"
@@ -155,7 +154,7 @@ int SET_ITEM_PERCENT(lua_State* L) {
 // function that declares a result always gives one).
 int PushSoulPercent(lua_State* L, int32_t id, int v) {
     if (!g_ItemManager.FindItem8510000(id)) return PushInt(L, 0);
-    const uint32_t capacity = ItemMaxDurabilityPending(id);
+    const uint32_t capacity = g_ItemManager.GetMaxDurability(id);
     if (capacity == 0) return PushInt(L, 0);
     return PushInt(L, static_cast<int>(static_cast<double>(v) / static_cast<double>(capacity) * 100.0));
 }

@@ -477,6 +477,9 @@ public:
     uint8_t m_bAirMark = 0;
     int32_t m_anFrameHold[kFrameHolds] = {};
     int32_t m_nPartyId = -1;
+    // The match group (-1 none): the player-information message names no place for it, so
+    // the local player stays in none.
+    int32_t m_nMatchGroup = -1;
     int32_t m_nMountWait = 0;
     uint8_t m_bMountApproach = 0;
     uint8_t m_bMountRequest = 0;

@@ -48,9 +48,9 @@ bool AnyIcon(std::initializer_list<int> icons) {
     return false;
 }
 
-const LearnedSkillPending* FirstLearned(std::initializer_list<int> ids) {
+const _SKILL_INFO* FirstLearned(std::initializer_list<int> ids) {
     for (int id : ids)
-        if (const LearnedSkillPending* s = g_MyPlayerState.FindSkill(id)) return s;
+        if (const _SKILL_INFO* s = g_MyInfoState.FindSkill(id)) return s;
     return nullptr;
 }
 
@@ -113,8 +113,8 @@ void jObject_MyPlayer::SendDamage(int damage, bool condition, int taken) {
     } else {
         r.Set<uint8_t>(22, m_chHitKind);
         r.Set<int32_t>(24, m_nHitAttackId);
-        const LearnedSkillPending* s = g_MyPlayerState.FindSkill(31102);
-        uint8_t bits = s && s->bOn ? 1 : 0;
+        const _SKILL_INFO* s = g_MyInfoState.FindSkill(31102);
+        uint8_t bits = s && s->bValue3 ? 1 : 0;
         if (m_nHitMonsterId >= 0 && (m_nHitMonsterAttack == 3405 || m_nHitMonsterAttack == 3424)) bits |= 2;
         r.Set<uint8_t>(32, bits);
         r.Set<int32_t>(36, m_nHitPlayerId);
@@ -123,7 +123,7 @@ void jObject_MyPlayer::SendDamage(int damage, bool condition, int taken) {
             // Peers replay the roll, so the generator is seeded with the frame time first.
             plat::Srand(m_dwTime);
             r.Set<int32_t>(44, plat::Rand() % 100);
-            r.Set<int32_t>(48, g_MyPlayerState.RollAttackDamage(0));
+            r.Set<int32_t>(48, g_MyInfoState.RollAttackDamage(false));
         }
         r.Set<int16_t>(52, m_sHitAttrCode);
         if (m_nBonusDamage >= 1) {
@@ -194,7 +194,7 @@ void jObject_MyPlayer::StrikeBack(bool pendingEntry) {
     };
     if (!FindMonsterById(m_nHitMonsterId)) return;
     if (m_chReflectLevel >= 1 && m_chReflectLevel <= 20) {
-        const int skill = g_MyPlayerState.FindSkill(13310) ? 13310 : g_MyPlayerState.FindSkill(14310) ? 14310 : 0;
+        const int skill = g_MyInfoState.FindSkill(13310) ? 13310 : g_MyInfoState.FindSkill(14310) ? 14310 : 0;
         if (skill && g_M000011Tbl.Find(skill)) {
             const int r = plat::Rand() % 100;
             if (static_cast<int>(SkillRowValue(skill, 3, m_chReflectLevel)) >= r) {
@@ -259,11 +259,14 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
             D = -2;
         for (int icon : kBlockIcons)
             if (g_MyStage.HasBuffIcon(icon)) D = -2;
-        for (const LearnedSkillPending& s : g_MyPlayerState.aList6) {
-            if (std::find(std::begin(kReductionSkills), std::end(kReductionSkills), s.nSkillId) ==
+        int cap = 0;
+        const _SKILL_INFO* list6 = g_MyInfoState.SkillList(6, &cap);
+        for (int i = 0; list6 && i < cap; ++i) {
+            const _SKILL_INFO& s = list6[i];
+            if (std::find(std::begin(kReductionSkills), std::end(kReductionSkills), s.nSkillID) ==
                 std::end(kReductionSkills))
                 continue;
-            const float f = SkillRowValue(s.nSkillId, 1, s.chLevel) / 100.0f;
+            const float f = SkillRowValue(s.nSkillID, 1, s.cLevel) / 100.0f;
             D = D - static_cast<int>(std::trunc(static_cast<float>(D) * f));
             if (D < 0) D = p.m_bBlockFlagA || p.m_bBlockFlagB || p.m_bBlockFlagC ? -2 : -1;
             break;
@@ -276,12 +279,12 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
     if (D >= 1) {
         if (!o.shielded) {
             if (p.m_bShieldOn) {
-                const LearnedSkillPending* s = FirstLearned({10311, 13310, 11311, 14310});
-                if (s && g_M000011Tbl.Find(s->nSkillId)) {
+                const _SKILL_INFO* s = FirstLearned({10311, 13310, 11311, 14310});
+                if (s && g_M000011Tbl.Find(s->nSkillID)) {
                     if (p.m_bShieldBypass) {
                         SubtractHp(D);
                     } else {
-                        int64_t a = static_cast<int64_t>(std::trunc(SkillRowValue(s->nSkillId, 1, s->chLevel))) * D / 100;
+                        int64_t a = static_cast<int64_t>(std::trunc(SkillRowValue(s->nSkillID, 1, s->cLevel))) * D / 100;
                         a = std::max<int64_t>(0, std::min<int64_t>(a, g_MyPlayerState.nSP));
                         SubtractHp(D - a);
                     }

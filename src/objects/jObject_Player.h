@@ -43,6 +43,9 @@ bool IsStaffName(const jString& name);
 struct RemotePlayerEffectHitFields {
     uint8_t m_bHostile = 0;
     int32_t m_nPartyId = -1;
+    // The match group (-1 none): the player-information message names no place for it, so
+    // every player stays in none.
+    int32_t m_nMatchGroup = -1;
     uint8_t m_bHitGuard = 0;
     uint8_t m_bNoWarHits = 0;
     int8_t m_byMatchTeam = -1;

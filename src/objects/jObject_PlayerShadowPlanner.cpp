@@ -167,15 +167,15 @@ bool jObject_PlayerShadow::SetWalkSpeed(bool limit) {
         }
     }
     const float walk = g_MyInfoState.GetMoveSpeed();
-    const LearnedSkillPending* move = g_MyPlayerState.FindSkill(1);
-    const bool learned = move && move->nSkillId > 0;
+    const _SKILL_INFO* move = g_MyInfoState.FindSkill(1);
+    const bool learned = move && move->nSkillID > 0;
     // Without the movement skill the run is the walk: its level would be undefined.
-    const float run = learned ? 7.0f + static_cast<float>(move->chLevel - 1) * 0.5f : walk;
+    const float run = learned ? 7.0f + static_cast<float>(move->cLevel - 1) * 0.5f : walk;
     if (!limit) {
         m_fSpeed = run;
         return true;
     }
-    const float v = (learned && move->bOn) || m_bAirborne ? run : walk;
+    const float v = (learned && move->bValue3) || m_bAirborne ? run : walk;
     m_fSpeed = d < v ? d : v;
     return true;
 }

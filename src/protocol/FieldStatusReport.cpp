@@ -5,7 +5,6 @@
 #include "core/Edition.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "game/FieldGamePending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
@@ -64,8 +63,8 @@ void SendStatusReport() {
     r.Set<int32_t>(224, (g_nMyPlayerIndex == 0 && g_pMyPlayer && g_pMyPlayer->m_nServerId == 0) ? 1 : 0);
     r.Set<int32_t>(228, g_byStageModeBPending == 1 ? 1 : 0);
     r.Set<int32_t>(248, g_byStageCostModePending);
-    r.Set<uint8_t>(252, g_byMyMarkerPending != 0 ? 1 : 0);
-    if (g_pMyPlayer && g_nMyHpPending <= 0 && ++g_nDeathRepeat >= 2) {
+    r.Set<uint8_t>(252, g_MyInfoState.m_byStatusMarker != 0 ? 1 : 0);
+    if (g_pMyPlayer && g_MyInfoState.m_nHP <= 0 && ++g_nDeathRepeat >= 2) {
         uint8_t death[12];
         WriteGameHeader(death, kGameMagic, 71, 12, g_PacketSeq);
         g_FieldServer.Send(death, sizeof death);

@@ -12,6 +12,7 @@
 #include "features/CGtEvent.h"
 #include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/WorldObjects.h"
@@ -355,7 +356,7 @@ void TestLine(jObject_Player&, int roll, int threshold, int level) {
 }
 
 void ArmStrike(jObject_MyPlayer& me, const Strike& s, int level, const Hit&) {
-    const double damage = SkillRowValue(s.skill, 1, level) / 100.0 * g_MyPlayerState.RollAttackDamage(0);
+    const double damage = SkillRowValue(s.skill, 1, level) / 100.0 * g_MyInfoState.RollAttackDamage(false);
     me.SetAttackDamage(static_cast<int>(std::trunc(damage)));
     if (s.skill == 33506) me.m_fSkillValue = SkillRowValue(s.skill, 2, level);
     me.m_cParticleSpeed = static_cast<int8_t>(s.slot);

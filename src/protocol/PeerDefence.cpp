@@ -245,8 +245,8 @@ void CounterPushes(jObject_Player& q) {
 void Counter(jObject_Player& q) {
     const int level = q.m_nCounterLevel;
     if (level < 1 || level > 20) return;
-    const int32_t skill = g_MyPlayerState.FindSkill(13310) ? 13310 : 14310;
-    if (!g_MyPlayerState.FindSkill(skill) || !SkillHasData(skill)) return;
+    const int32_t skill = g_MyInfoState.FindSkill(13310) ? 13310 : 14310;
+    if (!g_MyInfoState.FindSkill(skill) || !SkillHasData(skill)) return;
     const int r = plat::Rand() % 100;
     if (r > static_cast<int>(std::trunc(SkillRowValue(skill, 3, level)))) return;
     PushBack(skill, level);

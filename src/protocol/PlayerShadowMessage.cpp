@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -56,24 +57,24 @@ void CopyShadowLook(jObject_PlayerShadow& s, Source& from) {
     layer(s.m_AvatarWeaponAcc, from.m_AvatarWeaponAcc);
 }
 
-const LearnedSkillPending* ShadowSkill() {
+const _SKILL_INFO* ShadowSkill() {
     for (int32_t id : kShadowSkills) {
-        const LearnedSkillPending* s = g_MyPlayerState.FindSkill(id);
-        if (s && s->nSkillId > 0) return s;
+        const _SKILL_INFO* s = g_MyInfoState.FindSkill(id);
+        if (s && s->nSkillID > 0) return s;
     }
     return nullptr;
 }
 
 void SummonOwnShadow(MyStage& stage) {
-    const LearnedSkillPending* skill = ShadowSkill();
+    const _SKILL_INFO* skill = ShadowSkill();
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!skill || !me) return;
-    const SkillDataRec* rec = g_M000011Tbl.Find(skill->nSkillId);
+    const SkillDataRec* rec = g_M000011Tbl.Find(skill->nSkillID);
     if (!rec) return;
     const SkillEffect* row = M000011Tbl::GetValueRow(rec, kStrengthRow);
-    const int level = skill->chLevel;
+    const int level = skill->cLevel;
     if (!row || level < 1 || level > kSkillLevels) {
-        g_Log.Write("shadow skill %d at level %d has no strength value (%d value rows), no shadow", skill->nSkillId,
+        g_Log.Write("shadow skill %d at level %d has no strength value (%d value rows), no shadow", skill->nSkillID,
                     level, static_cast<int>(rec->effects.size()));
         return;
     }
@@ -121,10 +122,10 @@ void MyStage::OnPlayerShadow(const uint8_t* packet, int length) {
     const int32_t state = r.I32();
     if (!r.Ok()) return;
     const bool mine = id == g_nMyPlayerIndex;
-    const LearnedSkillPending* skill = mine && state == 0 ? ShadowSkill() : nullptr;
+    const _SKILL_INFO* skill = mine && state == 0 ? ShadowSkill() : nullptr;
     if (skill) {
-        RemoveSkillStateIcon(skill->nSkillId);
-        RemoveBuffIcon(skill->nSkillId);
+        RemoveSkillStateIcon(skill->nSkillID);
+        RemoveBuffIcon(skill->nSkillID);
     }
     if (state <= 0) {
         if (!g_pProject) return;

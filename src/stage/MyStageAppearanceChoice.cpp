@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "data/AppearanceItemListsPending.h"
+#include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/StageRulesGamePending.h"
 #include "gui/MessageBox.h"
@@ -39,9 +39,7 @@ void StepAppearanceList(const std::vector<int32_t>& list, int16_t& index, int de
 
 // The list of a kind (first or second) by gender byte 1 or 2.
 const std::vector<int32_t>& AppearanceList(bool first, int genderByte) {
-    const AppearanceItemListsPending& l = g_AppearanceItemLists;
-    if (first) return genderByte == 1 ? l.first1 : l.first2;
-    return genderByte == 1 ? l.second1 : l.second2;
+    return g_ItemManager.AppearanceList(first, genderByte == 1 ? 1 : 2);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
-#include "objects/MatchGroupObjectsPending.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
@@ -179,7 +178,7 @@ bool PlayerRules::TakesOnMaps(jObject_Player& p) const {
     }
     if (maps.leagueArena || maps.gtArena) {
         const bool leagueSkip =
-            (p.m_nPartyId == party && party != -1) || (MatchGroupOfPending(p) != group && group <= -1);
+            (p.m_nPartyId == party && party != -1) || (p.m_nMatchGroup != group && group <= -1);
         if (leagueSkip) return false;
     }
     if (maps.partyMap && p.m_nPartyId == party && party != -1) return false;
@@ -218,7 +217,7 @@ PlayerRules CombatPlayerRules(const MyStage& stage, const jObject_MyPlayer* me, 
         r.compare = me->m_chNameColour;
         r.warSide = me->m_chWarSide;
         r.party = me->m_nPartyId;
-        r.group = MatchGroupOfPending(*me);
+        r.group = me->m_nMatchGroup;
     }
     return r;
 }

@@ -8,7 +8,6 @@
 #include "ui/GameLookups.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
-#include "ui/ItemQueriesPending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -480,8 +479,8 @@ bool CGUIListBoxMCol::Sale() {
             Offer(0, item, npc, rec);
             return true;
         }
-        int lock = 0;
-        if (!CollectorLockPending(item, lock)) return true;
+        const int lock = im.GetCollectorLock(item);
+        if (lock < 0) return true;
         if (lock == 2) {
             PlayErrorSound();
             Box(1110020, 31102);

@@ -6,7 +6,6 @@
 #include "core/NumberText.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
-#include "ui/ItemQueriesPending.h"
 #include "game/MyInfoState.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/GameListRecords.h"

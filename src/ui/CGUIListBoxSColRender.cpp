@@ -6,7 +6,6 @@
 #include "core/NumberText.h"
 #include "media/SkillList.h"
 #include "data/CItemManager.h"
-#include "ui/ItemQueriesPending.h"
 #include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
@@ -154,7 +153,7 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
 
     // The growth gauge of the second tab.
     CGUIStatic* gauge = skills ? skills->GetStatic(12119) : nullptr;
-    if (!gauge || !gauge->m_bVisible || kind != 1 || !SkillHasGrowthFlagPending(data) ||
+    if (!gauge || !gauge->m_bVisible || kind != 1 || !(data && data->bGrowthFlag) ||
         g_MyInfoState.IsGrowthResult(rec->nSkillId) || !g_MyInfoState.CanGrow(1, rec->nSkillId))
         return;
     const int max = g_MyInfoState.GetGrowthMax(rec->nSkillId);

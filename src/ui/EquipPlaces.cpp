@@ -23,7 +23,7 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "data/JewelFitPending.h"
-#include "ui/ItemQueriesPending.h"
+#include "data/CItemManager.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/RegistrationLocks.h"
@@ -139,7 +139,7 @@ bool ChargeKeeperRefuses() {
     }
     if (!keeper) return false;
     // A record without a maximum counts as not full rather than dividing by zero.
-    const uint32_t maximum = ItemMaxDurabilityPending(id);
+    const uint32_t maximum = g_ItemManager.GetMaxDurability(id);
     if (maximum == 0 || static_cast<int64_t>(HeldRecord().sPercent) * 100 / maximum < 100) return false;
     Line(1074188, 50, 250, 50, 1000);
     Cancel();

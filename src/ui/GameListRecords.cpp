@@ -2,7 +2,7 @@
 
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
-#include "ui/ItemQueriesPending.h"
+#include "data/CItemManager.h"
 #include "tables/StringTbl.h"
 
 PickedSkillRecord g_PickedSkill;
@@ -13,7 +13,7 @@ GameListSprites g_GameListSprites;
 
 bool IsFullDurabilityItem(int32_t itemId, int64_t durability) {
     if (itemId < 8510000 || itemId > 8609999 || durability <= 0) return false;
-    const uint32_t max = ItemMaxDurabilityPending(itemId);
+    const uint32_t max = g_ItemManager.GetMaxDurability(itemId);
     // No record or a maximum of 0: nothing to compare, no glow.
     if (max == 0) return false;
     return static_cast<uint64_t>(durability) * 100u / max >= 100u;

@@ -81,7 +81,7 @@ void Mode500014(int32_t id, int slot, int page) {
     if (d >= 1 && d <= 5)
         TitleText(In(id, 7991011, 7991255) || In(id, 17991011, 17991255) ? 1074029 : 1074034, kKindText[d - 1]);
     int64_t fee = 0;
-    GetLevelSquareFee(d - 1, g_ItemManager.GetItemKind(id), fee);
+    GetLevelSquareFee(d - 1, g_ItemManager.GetLevel(id), fee);
     FeeText(1071008, fee);
     Place(kSlot1, id, page, slot);
 }

@@ -157,7 +157,7 @@ void FirstItem(int32_t id, int slot, int page) {
         if (secondTier != ItemTier(clicked)) return Line(1074442, 255, 0, 255, 1000), Clear(kSlot4);
         int level = 0;
         if (!LevelByClass(second.id, cls, level)) return PureRedNotice(1074208), Clear(kSlot4);
-        if (g_ItemManager.GetItemKind(id) != level) return PureRedNotice(1074441), Clear(kSlot4);
+        if (g_ItemManager.GetLevel(id) != level) return PureRedNotice(1074441), Clear(kSlot4);
     }
     Place(kSlot1, id, page, slot);
     if (second.Filled()) TierWord(cls, secondTier, TierWordX(secondTier));
@@ -195,7 +195,7 @@ void SecondItem(const Shown& first, int32_t id, int slot, int page) {
         };
         if (!stone && ItemTier(clicked) == firstTier) {
             if (!LevelByClass(first.id, cls, level)) return PureRedNotice(1074208), Clear(kSlot4);
-            if (g_ItemManager.GetItemKind(id) != level) return PureRedNotice(1080125), Clear(kSlot4);
+            if (g_ItemManager.GetLevel(id) != level) return PureRedNotice(1080125), Clear(kSlot4);
         } else if (firstTier == 1 && LevelStone(id)) {
             if (!LevelByClass(first.id, firstCls, level)) return noRecord();
             if (level > LevelStoneLimit(id)) return PureRedNotice(1080125), Clear(kSlot4), DropHeld();

@@ -335,7 +335,7 @@ bool ItemUseUpgradeModes(int mode, int32_t id, int slot, int page) {
     case 500065: Mode500065(id, slot, page); return true;
     case 500066:
         if (id < 0 || page == 0) return true;
-        if (g_ItemManager.IsTradable(id) && !NotStorable(id) && g_ItemManager.GetItemKind(id) >= 60 &&
+        if (g_ItemManager.IsTradable(id) && !NotStorable(id) && g_ItemManager.GetLevel(id) >= 60 &&
             (IsRecycleKindAPending(id) || IsRecycleKindBPending(id)))
             Place(kSlot1, id, page, slot);
         else

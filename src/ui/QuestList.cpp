@@ -21,7 +21,6 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/GuiEventsPending.h"
-#include "ui/ItemQueriesPending.h"
 
 QuestSortEntry g_ActiveQuestOrder[kActiveQuestSlots];
 
@@ -88,7 +87,7 @@ bool IsChargeItem(int32_t item) {
 // Whether a held charge item of the id reached a full charge: its slot's soul value against its
 // record's capacity.
 bool FullyCharged(int32_t item) {
-    const uint32_t maximum = ItemMaxDurabilityPending(item);
+    const uint32_t maximum = g_ItemManager.GetMaxDurability(item);
     if (maximum == 0) return false;
     for (int s = 0; s < kInvenSlots; ++s) {
         const _ITEM_INFO& slot = g_MyInfoState.m_aInven[kChargeTab - 1][s];

@@ -46,7 +46,7 @@ void GradeBox(int mode, const HeldItem& held) {
         if (d >= 1 && d <= 5)
             TitleText(In(id, 7991011, 7991255) || In(id, 17991011, 17991255) ? 1074029 : 1074034, kWord[d - 1]);
         int64_t fee = 0;
-        GetLevelSquareFee(d - 1, g_ItemManager.GetItemKind(id), fee);
+        GetLevelSquareFee(d - 1, g_ItemManager.GetLevel(id), fee);
         FeeText(1071008, fee);
     } else {
         if (!In(id, 8863001, 8863004)) return;

@@ -68,7 +68,7 @@ void FirstItem(const HeldItem& held) {
         if (secondTier != tier) return Line(1074442, 255, 0, 255, 1000), Clear(kSlot4);
         int level = 0;
         if (!LevelByClass(second.id, cls, level)) return RefuseClear(1074208);
-        if (g_ItemManager.GetItemKind(id) != level) return RefuseClear(1074441);
+        if (g_ItemManager.GetLevel(id) != level) return RefuseClear(1074441);
     }
     Accept(kSlot1);
     if (second.Filled()) TierWord(cls, secondTier, secondTier == 1 ? 103 : secondTier <= 3 ? 115 : 96);
@@ -100,7 +100,7 @@ void SecondItem(const HeldItem& held) {
         int level = 0;
         if (tier == firstTier && !stone) {
             if (!LevelByClass(first.id, cls, level)) return RefuseClear(1074208);
-            if (g_ItemManager.GetItemKind(id) != level) return RefuseClear(1080125);
+            if (g_ItemManager.GetLevel(id) != level) return RefuseClear(1080125);
         } else if (firstTier == 1 && LevelStone(id)) {
             if (!LevelByClass(first.id, cls, level)) return noRecord();
             if (level > LevelStoneLimit(id)) return RefuseClear(1080125), Drop();

@@ -16,7 +16,6 @@
 #include "media/device/SafeFormat.h"
 #include "media/text/jFontManager.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderQuestAsk.h"
@@ -77,7 +76,7 @@ GoalItem AskGoalItem(int quest, int n) {
     }
     if (IsDurabilityItem(g.item) && g.have >= 1 && found >= 0) {
         // A record without a maximum counts as not repaired rather than dividing by zero.
-        const uint32_t maximum = ItemMaxDurabilityPending(g.item);
+        const uint32_t maximum = g_ItemManager.GetMaxDurability(g.item);
         const _ITEM_INFO& slot = g_MyInfoState.m_aInven[kDurabilityPage - 1][found];
         g.percent = maximum ? static_cast<int64_t>(slot.sPercent) * 100 / maximum : 0;
         g.have = g.percent >= 100 && g.have >= g.need ? g.need : 0;

@@ -444,7 +444,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
                IsInventoryPage(page);
     case 500066:
         return id >= 0 && page != 0 && g_ItemManager.IsTradable(id) && !NotStorable(id) &&
-               g_ItemManager.GetItemKind(id) >= 60 && (IsRecycleKindAPending(id) || IsRecycleKindBPending(id));
+               g_ItemManager.GetLevel(id) >= 60 && (IsRecycleKindAPending(id) || IsRecycleKindBPending(id));
     case 500070:
         return id == 8719007 && Tab(id, page) == 2 && ItemGradeNext(rec) != 15;
     case 500077:

@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
 #include <type_traits>
 
 #include "platform/ByteReader.h"
@@ -536,3 +539,97 @@ TEST(GrowArray, GrowsToTwiceCountPlusOneAndKeepsOrder) {
     EXPECT_EQ(copy.GetCount(), 4);
     EXPECT_EQ(copy[0], 1);
 }
+
+namespace {
+
+// The trade, stack and durability answers of records written by the item file writer.
+TEST(ItemManager, TradeAndStackAnswersReadTheRecords) {
+    CItemManager m;
+    ItemFileWriter w;
+    auto sword = MakeItem<ItemRec8010000>(8010001);
+    sword.classFlag = 1;
+    w.items.cat1.Append(sword);
+    auto bound = MakeItem<ItemRec8010000>(8010002);
+    bound.classFlag = 0;
+    bound.classCode = 3;  // no transfer
+    w.items.cat1.Append(bound);
+    auto potion = MakeItem<ItemRec8800000>(8800001);
+    potion.classFlag = 1;
+    potion.classCode = 7;  // not storable
+    w.items.cat11.Append(potion);
+    auto arrows = MakeItem<ItemRec8800000>(8880011);
+    arrows.classCode = 6;  // not renamable
+    w.items.cat11.Append(arrows);
+    auto marked = MakeItem<ItemRec8910000>(8950001);
+    marked.classCode = 2;
+    marked.classValue = 40;
+    w.items.cat14.Append(marked);
+    auto horn = MakeItem<ItemRec7410000>(7410001);
+    horn.w7 = 1;  // the value after the restriction code in this layout
+    w.items.cat24.Append(horn);
+    auto gem = MakeItem<ItemRec7300001>(7300001);
+    gem.w8 = 1;
+    w.items.cat22.Append(gem);
+    auto stone = MakeItem<ItemRec8510000>(8510005);
+    stone.d1[0] = 300;
+    w.items.cat15.Append(stone);
+    ASSERT_TRUE(Load(m, w));
+
+    const struct {
+        int32_t id;
+        bool tradable;
+        int kind;
+        bool a, b, c;
+        int stack;
+    } cases[] = {
+        {8010001, true, 0, false, false, false, 1},   // page 1 does not stack
+        {8010002, false, 0, true, false, false, 1},
+        {8800001, true, 0, false, true, false, 100},  // page 3 stacks to 100
+        {8880011, false, 0, false, false, true, 1000},  // page-3 ammunition to 1000
+        {8950001, false, 2, false, false, false, 100},
+        {7410001, true, 0, false, false, false, 1},
+        {7300001, true, 0, false, false, false, 1},
+        {8010003, false, 0, false, false, false, 0},  // no record: outside the item data
+        {-5, false, 0, false, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m.IsTradable(c.id), c.tradable) << c.id;
+        EXPECT_EQ(m.GetItemKind(c.id), c.kind) << c.id;
+        EXPECT_EQ(m.IsTradeBlockedA(c.id), c.a) << c.id;
+        EXPECT_EQ(m.IsTradeBlockedB(c.id), c.b) << c.id;
+        EXPECT_EQ(m.IsTradeBlockedC(c.id), c.c) << c.id;
+        EXPECT_EQ(m.GetStackLimit(c.id), c.stack) << c.id;
+    }
+    EXPECT_EQ(m.GetMaxDurability(8510005), 300u);
+    EXPECT_EQ(m.GetMaxDurability(8510006), 0u) << "no record, no wear";
+    EXPECT_EQ(m.GetCollectorLock(9210011), -1) << "no pet record";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ItemManager, TheItemFileFillsTheAppearanceListsByGenderByte) {
+    CItemManager m;
+    ItemFileWriter w;
+    auto item = [](int32_t id, uint8_t gender) {
+        auto r = MakeItem<ItemRec9010000>(id);
+        r.sexLimit = gender;
+        return r;
+    };
+    for (auto [id, gender] : {std::pair{9110011, 1}, {9192001, 1}, {9110012, 2}, {9110013, 0}})
+        w.items.cat16.Append(item(id, static_cast<uint8_t>(gender)));
+    for (auto [id, gender] : {std::pair{9010011, 1}, {9010012, 0}, {9092002, 0}, {9010013, 2}})
+        w.items.cat17.Append(item(id, static_cast<uint8_t>(gender)));
+    ASSERT_TRUE(Load(m, w));
+    using V = std::vector<int32_t>;
+    EXPECT_EQ(m.AppearanceList(true, 1), V({9110011})) << "9192001 is left out";
+    EXPECT_EQ(m.AppearanceList(true, 2), V({9110012})) << "the first kind's gender 0 is in neither";
+    EXPECT_EQ(m.AppearanceList(false, 1), V({9010011, 9010012}));
+    EXPECT_EQ(m.AppearanceList(false, 2), V({9010012, 9010013})) << "gender 0 in both, 9092002 left out";
+    EXPECT_TRUE(m.AppearanceList(false, 3).empty());
+    ASSERT_TRUE(Load(m, *std::make_unique<ItemFileWriter>()));
+    EXPECT_TRUE(m.AppearanceList(true, 1).empty()) << "a new file replaces the lists";
+}
+
+}  // namespace

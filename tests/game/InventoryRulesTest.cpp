@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "data/CItemManager.h"
-#include "data/ItemMarkPending.h"
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
+#include "support/ItemTraitRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 
@@ -91,7 +91,6 @@ protected:
     void TearDown() override {
         const auto empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
-        g_ItemMarkPending.clear();
         fixture::ResetMessageBox();
     }
     bool Move(int fromPage, int fromSlot, int toPage, int toSlot) {
@@ -150,8 +149,8 @@ TEST_F(InventoryRules, TheEffectItemKindFollowsTheFirstHeldItemOfItsOrder) {
 }
 
 TEST_F(InventoryRules, TheSlotOverlayPrefersTheRecordStateOverTheMark) {
-    g_ItemMarkPending[8010001] = 2;
-    g_ItemMarkPending[8010002] = 1;
+    // The class kinds of the item data: 2 for 8010001, 1 for 8010002.
+    fixture::LoadItemTraits({{.id = 8010001, .kind = 2}, {.id = 8010002, .kind = 1}});
     struct Case {
         int32_t id;
         int16_t state;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SmallFeatureSession.h"
-#include "data/NamedIdListPending.h"
+#include "support/TripleTextRows.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -50,7 +50,8 @@ protected:
         SmallFeatureSession::SetUp();
         if (HasFatalFailure()) return;
         fixture::ResetMyInfoState();
-        g_NamedIdsPending = {{501, {u"Alpha", u"first"}}, {502, {u"Beta", u"second"}}, {503, {u"Gamma", u"third"}}};
+        fixture::SetTripleTextRows(
+            {{501, u"Alpha", u"first", u""}, {502, u"Beta", u"second", u""}, {503, u"Gamma", u"third", u""}});
         ASSERT_TRUE(dialog.AddListControl(71455, 0, 0, 300, 200, 3, nullptr, 0, 0, &list));
         list->SetVisible(true);
         for (int k = 0; k < 7; ++k) {
@@ -61,7 +62,7 @@ protected:
     }
     void TearDown() override {
         g_GUIManager.m_Dialogs.RemoveAll();
-        g_NamedIdsPending.clear();
+        fixture::SetTripleTextRows({});
         fixture::ResetMyInfoState();
         SmallFeatureSession::TearDown();
     }

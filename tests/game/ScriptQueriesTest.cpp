@@ -17,7 +17,6 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/NpcDialog.h"
 #include "ui/GameDialogs.h"
 #include "ScriptFixture.h"
@@ -35,7 +34,6 @@ protected:
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
-        ClearItemQueriesPending();
         g_MyCharSelect.m_nServerIndex = 0;
         ScriptFixture::TearDown();
     }
@@ -122,12 +120,11 @@ TEST_F(ScriptQueries, ItemCountsFollowThePagesInTheirOrder) {
 
 TEST_F(ScriptQueries, SoulAndToyValuesOfTheirPages) {
     fixture::ItemFileWriter w;
-    w.items.cat15.Append(fixture::MakeItem<ItemRec8510000>(8510011, u"seal box"));
+    auto box = fixture::MakeItem<ItemRec8510000>(8510011, u"seal box");
+    box.d1[0] = 200;  // its capacity
+    w.items.cat15.Append(box);
     const auto bytes = w.Plain();
     ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
-    ItemQueryAnswer capacity;
-    capacity.nMaxDurability = 200;
-    SetItemQueryPending(8510011, capacity);
     Put(2, 0, 8510011, 1, 30);
     Put(2, 1, 8510011, 1, 50);
     Put(0, 5, 8510011, 1, 20);

@@ -9,6 +9,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
+#include "support/ItemTraitRecords.h"
 #include "support/MessengerPeer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
@@ -25,10 +26,13 @@ protected:
         BuildMessengerDialogs();
         BuildAuctionDialogs();
         Reset();
+        // The held item of the item data, which may be traded.
+        fixture::LoadItemTraits({{.id = 8810001}});
         Hold(3, 2, 8810001, 10);
     }
     void TearDown() override {
         Reset();
+        fixture::ClearItemData();
         fixture::MessengerRecords().clear();
         ItemButtons::TearDown();
     }

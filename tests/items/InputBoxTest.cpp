@@ -9,9 +9,9 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "protocol/GameListsProtocolPending.h"
+#include "support/ItemTraitRecords.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/InvenGridState.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/events/items/InputBoxAnswers.h"
@@ -28,6 +28,7 @@ protected:
     }
     void TearDown() override {
         Reset();
+        fixture::ClearItemData();
         tables.reset();
         ItemButtons::TearDown();
     }
@@ -43,7 +44,8 @@ protected:
         g_nCountTarget = -1;
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
-        ClearItemQueriesPending();
+        // The held item of the item data, which may be traded.
+        fixture::LoadItemTraits({{.id = 8810001}});
     }
     static int Purpose() { return g_InputBoxDialog2.GetButton(33003)->m_nKeptValue; }
     static void Hold(int page, int slot, int32_t item, int16_t count) {
@@ -204,9 +206,7 @@ TEST_F(InputBox, ADropFromPageThreeClearsItsQuickSlotsBeforeTheMove) {
     EXPECT_EQ(g_QuickSlots[0][1].nID, -1);
     EXPECT_EQ(g_QuickSlots[1][0].nID, 8810001) << "another slot's entry stays";
 
-    ItemQueryAnswer untradable;
-    untradable.bTradable = false;
-    SetItemQueryPending(8810001, untradable);
+    fixture::LoadItemTraits({{.id = 8810001, .tradable = false}});
     g_HeldItem.Set(8810001, 3, 2);
     Answer(5, u"1");
     EXPECT_EQ(NewestLine(), u"Stays with you.");

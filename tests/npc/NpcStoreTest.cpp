@@ -23,9 +23,9 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameLookups.h"
+#include "support/ItemTraitRecords.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/handlers/npc/NpcStoreOpening.h"
@@ -51,11 +51,11 @@ protected:
         g_nTheme = 10, g_nStage = 2;
         g_SystemMsg.m_nCount = 0;
         g_nTerritoryOwner = -1;
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
     }
     void TearDown() override {
         tables.reset();
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
         g_nTheme = g_nStage = 0;
         g_nTerritoryOwner = -1;
         g_MyInfoState.m_cFaction = -1;
@@ -348,12 +348,11 @@ TEST_F(NpcStore, TheItemsPageIsShownAndAFullPageRefusesTheBuy) {
 
 TEST_F(NpcStore, StackableClassesBuyTheTypedCountThroughTheQuantityDialogAndTheSingleChargeNever) {
     Tables({{51, kStore, 1, 1, 8800011, 10, 0, -1, 0, 0}, {52, kStore, 1, 1, 8860121, 10, 0, -1, 0, 0},
-            {53, kStore, 1, 1, 8800012, 10, 0, -1, 0, 0}},
+            {53, kStore, 1, 1, 8010012, 10, 0, -1, 0, 0}},
            {{41, kStore, kSmith, 10, 2, 1, {1}, "Smith"}});
-    ItemQueryAnswer stack;
-    stack.nStackLimit = 20;
-    SetItemQueryPending(8800011, stack);
-    SetItemQueryPending(8860121, stack);
+    // Page-3 items of the item data stack to 100; the page-1 8010012 does not stack.
+    fixture::LoadItemTraits({{.id = 8800011}, {.id = 8860121}, {.id = 8010012}});
+    ASSERT_EQ(g_ItemManager.GetStackLimit(8800011), 100);
     OpenStore(kSmith);
     Flush();
     g_MyInfoState.m_i64Money = 1000;
@@ -386,11 +385,11 @@ TEST_F(NpcStore, StackableClassesBuyTheTypedCountThroughTheQuantityDialogAndTheS
     EXPECT_FALSE(box.IsVisible()) << "8860121 is bought one at a time";
     EXPECT_EQ(Flush(), std::vector<Bytes>{Purchase(41, 52)});
 
-    // A stack limit of 1 buys at once.
+    // An item the data does not stack buys at once; group A's quantity flag is the kind's (0).
     Pick(Articles(), 1, 0);
     ClickOn(g_Dialog27000, 27001);
     EXPECT_FALSE(box.IsVisible());
-    EXPECT_EQ(g_bSinglePurchase, 1);
+    EXPECT_EQ(g_bSinglePurchase, 0);
     EXPECT_EQ(Flush(), std::vector<Bytes>{Purchase(41, 53)});
 }
 

@@ -63,6 +63,7 @@ protected:
         g_pMyPlayer = p.get();
         g_FieldServer.m_Sent.clear();
         g_MyPlayerState.Clear();
+        g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_nMyPlayerIndex = 77;
         g_nTheme = 3;
@@ -82,6 +83,8 @@ protected:
         g_sFacingLock = 0;
         g_SpecialBuff = SpecialBuffPending{};
         g_MyPlayerState.Clear();
+        g_MyInfoState.ClearSkillLists();
+        g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     }
     // The field requests of that id sent so far.

@@ -9,6 +9,7 @@
 #include "core/AccountGrade.h"
 #include "game/MyInfoState.h"
 #include "net/CUdpClient.h"
+#include "net/PacketRecords.h"
 #include "net/PeerTable.h"
 #include "stage/PlayerHitsFixture.h"
 #include "support/FieldPeer.h"
@@ -74,6 +75,7 @@ protected:
         fixture::CloseUdpSession();
         g_UdpGame = m_savedHooks;
         g_MyPlayerState = MyPlayerStatePending();
+        fixture::SetLearnedSkills({});
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         PlayerHits::TearDown();
     }
@@ -194,3 +196,34 @@ TEST_F(MyPlayerHitWire, OnlyAnOpenShopKeepsTheHitsOff) {
         EXPECT_EQ(me.IsHittable(true), hittable) << kind;
     }
 }
+
+namespace {
+
+// The counter roll's report carries the attack roll of the player state, whose attack values the
+// field server's message 90 set (its handler), and the switched-on skill 31102 of its learned lists.
+TEST_F(MyPlayerHitWire, TheCounterRollReportCarriesTheAttackRollOfTheServersAttackValues) {
+    fixture::LearnSkillAt(1, 0, 31102, 1, true);
+    PKT_SC_90 values;
+    values.Init();
+    values.Set<int32_t>(16, 50);  // maximum and minimum attack
+    values.Set<int32_t>(20, 50);
+    g_MyInfoState.OnAttackValues(values);
+    g_MyInfoState.m_nHP = 1000;
+    me.m_nHitState = me.m_nSentHitState = 0;
+    me.m_nPendingDamage = me.m_nSeenPendingDamage = -7;
+    me.m_bCounterRollA = 1;
+    jObject_Effect* e = MonsterAttack(0);
+    stage->UpdateObjects();
+    me.Update();
+    e->m_bActive = false;
+    const auto atPeer = peers.Peer(0).All(200);
+    ASSERT_EQ(atPeer.size(), 1u);
+    ASSERT_EQ(IdOf(atPeer[0]), 45);
+    EXPECT_EQ(At<int32_t>(atPeer[0], 16), 4);
+    EXPECT_EQ(At<int32_t>(atPeer[0], 48), 50) << "the attack roll of 50 to 50";
+    EXPECT_EQ(At<uint8_t>(atPeer[0], 32) & 1, 1) << "skill 31102 is learned and switched on";
+    me.m_bCounterRollA = 0;
+    g_MyInfoState.m_lAttackMax = g_MyInfoState.m_lAttackMin = 0;
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 #include "objects/MyPlayerFixture.h"
 #include "objects/MyPlayerPeers.h"
 #include "platform/Clock.h"
+#include "support/LearnedSkills.h"
 #include "support/BuffBarHolder.h"
 #include "support/MotionWriter.h"
 #include "protocol/FieldSenders.h"
@@ -622,7 +623,7 @@ TEST_F(MyPlayerSkillRows, APassiveSkillOfListSixLowersTheDamage) {
     const Case cases[] = {{61104, 1, 100, 0, 70}, {61104, 1, 10, 0, 7},   {61104, 40, 10, 0, 4},
                           {61104, 1, 0, 0, 0},    {62104, 1, 100, 0, -1}, {62104, 1, 100, 1, -2}};
     for (const Case& c : cases) {
-        g_MyPlayerState.aList6[3] = {c.skill, static_cast<int8_t>(c.level), false};
+        fixture::LearnSkillAt(6, 3, c.skill, c.level);
         g_MyInfoState.m_nHP = 500;
         p->m_bBlockFlagA = c.block;
         p->m_nSentHitState = 0;
@@ -634,7 +635,7 @@ TEST_F(MyPlayerSkillRows, APassiveSkillOfListSixLowersTheDamage) {
 }
 
 TEST_F(MyPlayerSkillRows, ABlockedHitBecomesAMissUnlessABlockFlagIsSet) {
-    g_MyPlayerState.aList6[0] = {61104, 1, false};
+    fixture::LearnSkillAt(6, 0, 61104, 1);
     buffs.Show({31105});
     Hit(40);
     EXPECT_EQ(p->m_nHitDamage, -1);
@@ -647,7 +648,7 @@ TEST_F(MyPlayerSkillRows, ABlockedHitBecomesAMissUnlessABlockFlagIsSet) {
 }
 
 TEST_F(MyPlayerSkillRows, TheShieldAbsorbsUpToTheSpWithoutSpendingIt) {
-    g_MyPlayerState.aOther[0] = {10311, 1, false};  // row 1 at level 1: 50 %
+    fixture::LearnSkillAt(1, 0, 10311, 1);  // row 1 at level 1: 50 %
     p->m_bShieldOn = 1;
     g_MyPlayerState.nSP = 100;
     Pending(40);

@@ -88,6 +88,7 @@ protected:
         g_pMyPlayer = me.get();
         g_nMyPlayerIndex = kMe;
         g_MyPlayerState.Clear();
+        g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
@@ -104,6 +105,7 @@ protected:
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
         g_MyPlayerState.Clear();
+        g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PlayerShadowFixture.h"
+#include "support/LearnedSkills.h"
 
 namespace {
 
@@ -62,11 +63,11 @@ TEST_F(ShadowWalk, TheLimitedWalkNeverRunsPastTheOwnerAndSnapsWithinAPixel) {
         EXPECT_DOUBLE_EQ(s->GetX(), c.x) << c.dx;
     }
     // The movement skill at level 3, switched on: 7 + 2 x 0.5; unlimited it always runs.
-    g_MyPlayerState.aOther[0] = {1, 3, true};
+    fixture::LearnSkillAt(1, 0, 1, 3, true);
     Place(400, kStandY, 500, kStandY);
     s->SetWalkSpeed(true);
     EXPECT_FLOAT_EQ(s->m_fSpeed, 8.0f);
-    g_MyPlayerState.aOther[0].bOn = false;
+    fixture::LearnSkillAt(1, 0, 1, 3, false);
     s->SetWalkSpeed(true);
     EXPECT_FLOAT_EQ(s->m_fSpeed, 4.2f) << "switched off: the walking speed";
     s->SetWalkSpeed(false);

@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "net/GameHeader.h"
 #include "stage/MyStage.h"
+#include "support/LearnedSkills.h"
 #include "support/BuffBarHolder.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
@@ -38,8 +39,7 @@ protected:
         g_MyStage.OnPlayerShadow(p.data(), static_cast<int>(p.size()));
     }
     void LearnShadow(int32_t id, int8_t level) {
-        g_MyPlayerState.aOther[0].nSkillId = id;
-        g_MyPlayerState.aOther[0].chLevel = level;
+        fixture::LearnSkillAt(1, 0, id, level);
     }
     std::unique_ptr<jSprite> sprite;
 };

@@ -16,7 +16,6 @@
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "game/FieldGamePending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -25,6 +24,7 @@
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "net/MyTcp.h"
+#include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "objects/FieldObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
@@ -321,7 +321,8 @@ protected:
         g_nMyStatusAPending = 0;
         g_byMyStatusBPending = 0;
         g_byStageCostModePending = 0;
-        g_nMyHpPending = 1;
+        g_MyInfoState.m_bLoaded = true;
+        g_MyInfoState.m_nHP = 1;
         g_nClientVersion = 812;
     }
     void TearDown() override {
@@ -331,7 +332,6 @@ protected:
         g_abTheme77FlagsPending[0] = g_abTheme77FlagsPending[1] = 0;
         g_nMyStatusAPending = 0;
         g_byMyStatusBPending = 0;
-        g_nMyHpPending = 1;
         g_nClientVersion = -1;
         g_pMyPlayer = nullptr;
     }
@@ -408,7 +408,12 @@ TEST_F(StatusReport, TheInventoryCheckOfPage4ClearsFlagAWhileAnUnflaggedItemIsTh
 TEST_F(StatusReport, AtZeroHitPointsEverySecondReportRepeatsTheDeathReport) {
     auto me = std::make_unique<jObject_MyPlayer>();
     g_pMyPlayer = me.get();
-    g_nMyHpPending = 0;
+    // The server's HP message leaves the local player without hit points.
+    PKT_MY_HP_SP hp;
+    hp.Init();
+    hp.Set<int32_t>(12, 0);
+    g_MyInfoState.OnHpMp(hp);
+    ASSERT_EQ(g_MyInfoState.m_nHP, 0);
     g_nAccountGrade = 1;
     std::vector<int> ids;
     for (int i = 0; i < 4; ++i) {

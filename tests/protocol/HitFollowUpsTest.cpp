@@ -27,6 +27,7 @@
 #include "protocol/PeerAppliers.h"
 #include "protocol/UdpAppliers.h"
 #include "stage/MyStage.h"
+#include "support/LearnedSkills.h"
 #include "support/EffectArt.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"
@@ -100,6 +101,8 @@ protected:
     void TearDown() override {
         g_M000011Tbl = savedSkills;
         g_MyPlayerState.Clear();
+        g_MyInfoState.ClearSkillLists();
+        g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_nHP = 0;
         const auto empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
@@ -192,7 +195,7 @@ TEST_F(HitFollowUps, ThornsReportTheirShareAndLowLifeSendsRequest71) {
 
 TEST_F(HitFollowUps, CounterPushesAndTheCounterPushTheLocalPlayerBack) {
     SkillData({Rows(10110, 3, 1.0f), Rows(13310, 3, 100.0f)});
-    g_MyPlayerState.aOther[0].nSkillId = 13310;
+    fixture::LearnSkillAt(1, 0, 13310, 1);
     other->m_anPushCounterLevel[0] = 3;
     other->m_nCounterLevel = 4;
     const uint32_t seq = g_PacketSeq;

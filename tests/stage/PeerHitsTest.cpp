@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "PeerWorldFixture.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
+#include "net/PacketRecords.h"
 #include "media/jSpritePack.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Item.h"
@@ -84,7 +86,8 @@ protected:
         g_MyPlayerState.chConditionCode = 0;
         g_MyPlayerState.nConditionDuration = 0;
         g_MyPlayerState.nConditionPower = 0;
-        g_MyPlayerState.nRolledDamage = 0;
+        g_MyInfoState.m_lAttackMax = g_MyInfoState.m_lAttackMin = 0;
+        g_MyInfoState.m_bLoaded = false;
         PeerWorld::TearDown();
     }
     // The pack-80 entries of the floating numbers made since the last call, in order.
@@ -327,7 +330,13 @@ TEST_F(PeerHits, ACounterStrikeFiresWhenTheRollReachesItsChance) {
     SkillData({Rows(33506, {{1, 200.0f}, {2, 37.0f}})});
     me.m_nFaction = 2;
     me.m_bCounterReady[2] = 5;
-    g_MyPlayerState.nRolledDamage = 50;
+    // The attack values of message 90 (maximum and minimum 50): the local roll is 50.
+    g_MyInfoState.m_bLoaded = true;
+    PKT_SC_90 values;
+    values.Init();
+    values.Set<int32_t>(16, 50);
+    values.Set<int32_t>(20, 50);
+    g_MyInfoState.OnAttackValues(values);
     FromServer(Damage(kMe, {.k = 30, .roll = 38}));
     EXPECT_EQ(me.m_bCounterPending, 0);
     FromServer(Damage(kMe, {.k = 30, .roll = 37}));

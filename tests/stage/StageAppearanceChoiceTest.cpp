@@ -6,11 +6,13 @@
 
 #include "EffectStageFixture.h"
 #include "StageFixture.h"
-#include "data/AppearanceItemListsPending.h"
+#include "data/CItemManager.h"
 #include "game/StageRulesGamePending.h"
 #include "gui/MessageBox.h"
 #include "net/PacketSeq.h"
 #include "support/GameListFixture.h"
+#include "support/ItemFileWriter.h"
+#include "support/ItemTraitRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/StageRulesPeer.h"
@@ -27,14 +29,23 @@ protected:
         fixture::ResetMessageBox();
         g_nMessageBoxKind = -1;
         g_StageRulesGamePending.Clear();
-        AppearanceItemListsPending& l = g_AppearanceItemLists;
-        l.first1 = {9110102, 9110202, 9110302};
-        l.first2 = {9110101, 9110201};
-        l.second1 = {9010102, 9010202};
-        l.second2 = {9010101, 9010201, 9010301, 9010401};
+        // The item file's appearance items, by their gender byte: the loader lists them.
+        fixture::ItemFileWriter w;
+        auto item = [](int32_t id, uint8_t gender) {
+            auto r = fixture::MakeItem<ItemRec9010000>(id);
+            r.sexLimit = gender;
+            return r;
+        };
+        for (auto [id, gender] : {std::pair{9110102, 1}, {9110202, 1}, {9110302, 1}, {9110101, 2}, {9110201, 2}})
+            w.items.cat16.Append(item(id, static_cast<uint8_t>(gender)));
+        for (auto [id, gender] : {std::pair{9010102, 1}, {9010202, 1}, {9010101, 2}, {9010201, 2}, {9010301, 2},
+                                  {9010401, 2}})
+            w.items.cat17.Append(item(id, static_cast<uint8_t>(gender)));
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     }
     void TearDown() override {
-        g_AppearanceItemLists.Clear();
+        fixture::ClearItemData();
         g_StageRulesGamePending.Clear();
         fixture::ResetMessageBox();
         g_nMessageBoxKind = -1;
@@ -149,7 +160,7 @@ TEST_F(AppearanceChoice, AnUnknownGenderRefusesTheStepsAndChangesNothing) {
 }
 
 TEST_F(AppearanceChoice, AnEmptyListLeavesTheChoice) {
-    g_AppearanceItemLists.Clear();
+    fixture::ClearItemData();
     g_MyInfoState.m_cSex = 1;
     stage->m_nAppearanceFirst = 9110012;
     stage->StepFirstAppearance(1);

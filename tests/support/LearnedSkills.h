@@ -28,6 +28,18 @@ inline void SetLearnedSkills(std::initializer_list<std::pair<int32_t, int>> skil
     g_MyInfoState.m_bLoaded = skills.size() != 0;
 }
 
+// One learned skill at (list, index) of the local player state, switched on or not, with the
+// state loaded so that the lookups answer.
+inline void LearnSkillAt(int listNumber, int index, int32_t id, int level, bool on = false) {
+    int cap = 0;
+    _SKILL_INFO* list = g_MyInfoState.SkillList(listNumber, &cap);
+    if (!list || index < 0 || index >= cap) return;
+    list[index].nSkillID = id;
+    list[index].cLevel = static_cast<int8_t>(level);
+    list[index].bValue3 = on;
+    g_MyInfoState.m_bLoaded = true;
+}
+
 // The server's learned skills (message 115) with the basic strike 1002 at list 1, entry 0,
 // level 1, pumped until the client has it in; false when it was not sent or did not arrive.
 inline bool SendBasicStrikeList(LoopbackFieldPeer& peer) {

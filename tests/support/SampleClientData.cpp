@@ -18,6 +18,7 @@
 #include "support/ItemFileWriter.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
+#include "support/SampleItemTrade.h"
 #include "support/SampleWornItems.h"
 #include "support/ItemServiceTables.h"
 #include "support/MotionWriter.h"
@@ -170,6 +171,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The look, accessory, socket, counter and range families' samples.
         AppendSampleLookRecords(items);
         AppendSampleGrowthLooks(items);
+        MarkSampleItemsTradable(items);
         WriteAll(table / "item.itm", items.Enciphered());
 
         SkillDataRec skill;

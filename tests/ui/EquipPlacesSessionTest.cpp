@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/JewelFitPending.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 
 #include <cstdint>
 #include <memory>
@@ -147,9 +147,7 @@ TEST_F(EquipPlacesSession, AFullStoneStaysOffThePlacesWhileAChargeKeeperLiesOnPa
         (c.page == 2 ? g_MyInfoState.m_aInven[1][3] : g_MyInfoState.m_aInven[0][3]).sPercent = c.charge;
         Put(4, 10, c.keeper);
         reinterpret_cast<uint8_t*>(&g_MyInfoState.m_aInven[3][10])[38] = c.keeperSealed ? 1 : 0;
-        ItemQueryAnswer answer;
-        answer.nMaxDurability = c.maximum;
-        SetItemQueryPending(8510005, answer);
+        fixture::LoadItemTraits({{.id = 8510005, .maxDurability = c.maximum}});
         Drop(11015, 8510005, c.page, 3);
         const bool refused = LastLine() == fixture::NumberedText(1074188);
         EXPECT_EQ(refused, c.refused) << c.what;
@@ -162,7 +160,7 @@ TEST_F(EquipPlacesSession, AFullStoneStaysOffThePlacesWhileAChargeKeeperLiesOnPa
         g_HeldItem.Reset();
         g_MyInfoState.m_aInven[0][3] = g_MyInfoState.m_aInven[1][3] = _ITEM_INFO{};
     }
-    ClearItemQueriesPending();
+    fixture::ClearItemData();
 }
 
 TEST_F(EquipPlacesSession, ASealedItemIsKeptBackWithItsNoticeAndNothingSent) {

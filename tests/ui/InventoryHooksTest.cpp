@@ -8,7 +8,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -29,7 +29,8 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
-        ClearItemQueriesPending();
+        // The picked items, tradable records of the item data.
+        fixture::LoadItemTraits({{.id = 7410001}, {.id = 7830031}, {.id = 8010001}, {.id = 8800000}, {.id = 8800001}});
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         g_nTheme = g_nStage = 0;
@@ -45,7 +46,7 @@ protected:
         fixture::ResetMyInfoState();
         g_HeldItem.Reset();
         g_PShopPicked.Reset();
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
         g_nTheme = g_nStage = 0;
         GuiHarness::TearDown();
     }
@@ -136,8 +137,8 @@ TEST_F(InventoryHooksTest, RefusalsSayWhyAndMostDropThePick) {
     };
     for (const Case& c : cases) {
         const std::string w = c.what;
-        ClearItemQueriesPending();
-        if (w == "untradable") SetItemQueryPending(c.id, ItemQueryAnswer{false});
+        if (w == "untradable") fixture::LoadItemTraits({{.id = c.id, .tradable = false}});
+        else fixture::LoadItemTraits({{.id = 7410001}, {.id = 8800001}, {.id = 7830031}});
         if (w == "map 100/42") g_nTheme = 100, g_nStage = 42;
         if (w == "counted on 102/55") g_nTheme = 110, g_nStage = 60;
         if (w == "TraGr" || w == "TraGr counted") g_nTheme = 106, g_nStage = 1;

@@ -5,7 +5,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
 #include "core/MapNumbers.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -26,7 +26,7 @@ protected:
         GuiHarness::SetUp();
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         fixture::ResetMessageBox();
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
         CGUIDialog* d = MakeDialog(33000, 300, 300, 200, 100);
         d->SetVisible(false);
         ASSERT_TRUE(d->AddStatic(33001, 10, 10, nullptr, 0, true, &m_text));
@@ -36,7 +36,7 @@ protected:
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
         g_nTheme = g_nStage = 0;
         for (bool& b : g_abDropBlockPending) b = false;
         GuiHarness::TearDown();
@@ -93,10 +93,10 @@ TEST_F(ItemDropPrompt, NothingSelectedNoTabAndTheRefusingMaps) {
 }
 
 TEST_F(ItemDropPrompt, AnItemOfAKeptKindMayNotBeDropped) {
-    SetItemQueryPending(2000001, {true, 3});
-    SelectedInvenItem s = Put(2000001, 2, 5);
+    // Kind 1 of the item data: the restriction code 1 with a class value.
+    fixture::LoadItemTraits({{.id = 7200001, .kind = 1}, {.id = 8849052, .kind = 1}});
+    SelectedInvenItem s = Put(7200001, 2, 5);
     EXPECT_EQ(PrepareItemDrop(s), -1);
-    SetItemQueryPending(8849052, {true, 3});
     SelectedInvenItem skipped = Put(8849052, 3, 5);
     EXPECT_EQ(PrepareItemDrop(skipped), 1) << "tab 3 skips 8849051-8849053";
     EXPECT_TRUE(fixture::MessageBoxShows(11037));

@@ -28,6 +28,7 @@
 #include "stage/MyStageQuickSlotState.h"
 #include "support/GameListFixture.h"
 #include "support/GuiHarness.h"
+#include "support/ItemTraitRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SampleInventory.h"
@@ -661,6 +662,7 @@ TEST_F(ItemUseClicks, TheTradeOfferTakesWholeItemsAndAsksTheCountOfStacks) {
     CGUIInvenListBox* offer = TradeGrid(&list);
     CGUIDialog* count = CountDialog();
     g_InvenGridStatePending.byTradeState = 1;
+    fixture::LoadItemTraits({{.id = 8010011}, {.id = 8010012}, {.id = 8800001}});
     Put(1, 2, 8010011);
     g_HeldItem.Set(8010011, 1, 2);
     LeftClick(0, offer);

@@ -7,7 +7,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -35,7 +35,10 @@ protected:
         g_bShopView = false;
         ResetNpcStoreState();
         g_bStoreBuyConfirmed = false;
-        ClearItemQueriesPending();
+        // The items of the store rows, tradable records of the item data.
+        fixture::LoadItemTraits({{.id = 7410001}, {.id = 7410003}, {.id = 7410005}, {.id = 7410006}, {.id = 7830031},
+                                 {.id = 8100001}, {.id = 8100002}, {.id = 8800001}, {.id = 8800002}, {.id = 8800003},
+                                 {.id = 8800005}, {.id = 8800006}});
         g_FieldServer.m_Sent.clear();
         fixture::ResetMessageBox();
     }
@@ -45,7 +48,7 @@ protected:
         g_bShopView = false;
         ResetNpcStoreState();
         g_bStoreBuyConfirmed = false;
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
         g_FieldServer.m_Sent.clear();
         g_mapItemIcon.clear();
         g_GameListSprites = {};
@@ -296,17 +299,18 @@ TEST_F(MColTest, APressSelectsAHalfAndTheDoubleClickBuysThatHalf) {
     CGUIListBoxMCol* l = Store();
     g_bShopView = true;
     l->AddItemPairEx(7410001, 50, 0, -1);
-    l->AddItemPairEx(7410002, 60, 0, -1);
-    SetItemQueryPending(7410002, ItemQueryAnswer{true, 0, false, false, false, 5});
+    l->AddItemPairEx(8800006, 60, 0, -1);
+    // A page-3 item of the item data stacks (to 100): its purchase asks for the count.
+    fixture::LoadItemTraits({{.id = 7410001}, {.id = 8800006}});
     BuyAt(l, 0, 1, 0);
     EXPECT_EQ(l->m_nSelected, 0);
     EXPECT_EQ(l->m_cSelHalf, 1);
-    EXPECT_EQ(g_PendingPurchase.nItemId, 7410002) << "the right half is bought";
+    EXPECT_EQ(g_PendingPurchase.nItemId, 8800006) << "the right half is bought";
     EXPECT_EQ(g_PendingPurchase.nNpcId, 4210001);
     EXPECT_TRUE(m_qDialog->m_bVisible);
     EXPECT_EQ(QuantityText(), u"1");
-    EXPECT_EQ(m_qEdit->m_nByteLimit, 1);
-    EXPECT_EQ(m_qEdit->m_nWidthLimit, 8);
+    EXPECT_EQ(m_qEdit->m_nByteLimit, 4);
+    EXPECT_EQ(m_qEdit->m_nWidthLimit, 32);
     EXPECT_EQ(m_qButton->m_nKeptValue, 1);
     EXPECT_EQ(std::u16string(m_qText->GetText()), fixture::NumberedText(1110005));
 }
@@ -318,7 +322,7 @@ TEST_F(MColTest, TheStoreGroupsDecideTheQuantityBoxOrTheQuestion) {
     l->AddItemPairEx(7410003, 50, 0, -1);   // group A, not stackable
     l->AddItemPairEx(8800005, 60, 0, -1);   // group C, stackable
     l->AddItemPairEx(17991500, 70, 0, -1);  // in no group
-    SetItemQueryPending(8800005, ItemQueryAnswer{true, 0, false, false, false, 20});
+    fixture::LoadItemTraits({{.id = 7410003}, {.id = 8800005}});
     BuyAt(l, 0, 0, 0);
     EXPECT_TRUE(fixture::MessageBoxShows(72010));
     EXPECT_FALSE(m_qDialog->m_bVisible);
@@ -350,8 +354,8 @@ TEST_F(MColTest, BuyBackConfirmsFirstThenSendsTheRequestWhenTheMoneySuffices) {
     l->AddItemPairEx(7410001, 20, 0, 0);
     l->AddItemPairEx(7410005, 300, 0, 0);
     l->AddItemPairEx(7410006, 40, 0, 0);
-    l->AddItemPairEx(7410004, 500, 0, 0);  // row 1, right half
-    SetItemQueryPending(7410004, ItemQueryAnswer{true, 0, false, false, false, 10});
+    l->AddItemPairEx(8800004, 500, 0, 0);  // row 1, right half: a stackable page-3 item
+    fixture::LoadItemTraits({{.id = 7410001}, {.id = 8800004}, {.id = 7410005}, {.id = 7410006}});
     g_MyInfoState.m_i64Money = 499;
     BuyAt(l, 1, 1, 1);
     EXPECT_TRUE(g_bStoreBuyConfirmed);
@@ -363,7 +367,7 @@ TEST_F(MColTest, BuyBackConfirmsFirstThenSendsTheRequestWhenTheMoneySuffices) {
     BuyAt(l, 1, 1, 1);
     ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
     const std::vector<uint8_t> want = {0x05, 0x01, 0xF3, 0x02, 0x14, 0x00, 0x0C, 0x04, 0, 0, 0, 0,
-                                       3,    0,    0,    0,    0x54, 0x11, 0x71, 0x00};
+                                       3,    0,    0,    0,    0x04, 0x47, 0x86, 0x00};
     EXPECT_EQ(g_FieldServer.m_Sent[0], want);
     EXPECT_FALSE(g_bStoreBuyConfirmed);
 }
@@ -412,9 +416,7 @@ TEST_F(MColTest, TheFullDurabilityTestNeedsAMaximum) {
     } cases[] = {{8510001, 0, 50, false}, {8510001, 50, 50, true},  {8510001, 100, 99, false},
                  {8510001, 100, 0, false}, {8610000, 10, 10, false}, {8609999, 10, 11, true}};
     for (const auto& c : cases) {
-        ItemQueryAnswer a;
-        a.nMaxDurability = c.max;
-        SetItemQueryPending(c.id, a);
+        fixture::LoadItemTraits({{.id = c.id, .maxDurability = c.max}});
         EXPECT_EQ(IsFullDurabilityItem(c.id, c.durability), c.full) << c.id << " " << c.max << " " << c.durability;
     }
 }

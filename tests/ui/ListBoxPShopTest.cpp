@@ -6,7 +6,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "support/MyInfoStateReset.h"
 #include "support/GameListFixture.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -27,7 +27,9 @@ protected:
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_HeldItem.Reset();
         g_PShopPicked.Reset();
-        ClearItemQueriesPending();
+        // The picked items, tradable records of the item data.
+        fixture::LoadItemTraits({{.id = 8100001}, {.id = 8100007}, {.id = 8843805}, {.id = 8950201}, {.id = 8950232},
+                                 {.id = 8996001}});
         m_shop = MakeDialog(kPShopWindow, 100, 100, 300, 400);
         m_shop->SetVisible(true);
         ASSERT_TRUE(m_shop->AddListBoxPShop(15003, 10, 10, 170, 40, 8, true, &m_list));
@@ -44,7 +46,7 @@ protected:
         fixture::ResetMyInfoState();
         g_HeldItem.Reset();
         g_PShopPicked.Reset();
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
         g_mapItemIcon.clear();
         GuiHarness::TearDown();
     }
@@ -137,12 +139,9 @@ TEST_F(PShopTest, RefusedItemsShowTheirTextWithTheErrorSoundAndDropThePick) {
     };
     Rows(1, false);
     for (const Case& c : cases) {
-        ClearItemQueriesPending();
-        ItemQueryAnswer a;
-        a.bTradable = c.tradable;
-        a.bBlockedA = c.blockedA;
-        a.bBlockedB = c.blockedB;
-        SetItemQueryPending(c.id, a);
+        // Blocked A: a restriction code of no transfer (3); B: not storable (7).
+        const uint16_t restriction = c.blockedA ? 3 : c.blockedB ? 7 : 0;
+        fixture::LoadItemTraits({{.id = c.id, .tradable = c.tradable, .restriction = restriction}});
         Pick(c.id);
         g_MyInfoState.m_aInven[1][3].SetLockCount(c.lock);
         g_MyInfoState.m_aInven[1][3].SetTradeState(static_cast<int16_t>(c.state));
@@ -223,10 +222,11 @@ TEST_F(PShopTest, APickFromAPageOutsideTheStateIsReadAsAnEmptyRecord) {
     g_HeldItem.nPage = 12;
     g_HeldItem.nSlot = 3;
     PressRow(0);
-    // The record of page 12 cannot be read: the pick is dropped and the entry opens with "1".
+    // The record of page 12 cannot be read: the check goes on with id -1, which the item data
+    // does not know as tradable, so the pick is refused.
     EXPECT_EQ(g_HeldItem.nItemID, -1);
-    EXPECT_TRUE(m_price->m_bVisible);
-    EXPECT_EQ(CountText(), u"1");
+    EXPECT_FALSE(m_price->m_bVisible);
+    EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(1074315));
 }
 
 TEST_F(PShopTest, TheInsertionsCheckTheirRowAndAShopRecordNameIsTerminated) {

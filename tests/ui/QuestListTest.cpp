@@ -16,7 +16,7 @@
 #include "support/FakeQuestScripts.h"
 #include "support/GuiHarness.h"
 #include "tables/StringTbl.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ protected:
         for (int i = 0; i < g_TextEntryTable.nCount && i < kListTableEntries; ++i) g_TextEntryTable.entries[i] = {};
         g_TextEntryTable.nCount = 0;
         g_MyInfoState.m_QuestData.clear();
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
     }
     void Running(int id, int level, uint8_t kind, const std::u16string& name) {
         TextEntry& e = g_TextEntryTable.entries[g_TextEntryTable.nCount++];
@@ -112,9 +112,7 @@ TEST_F(QuestListTest, AChargeItemCountsOnlyOnceFullyCharged) {
     m_scripts.SetInt("getGoalItemCount", 100, 1, 1);
     g_MyInfoState.m_aInven[1][4].nItemID = charm;
     g_MyInfoState.m_aInven[1][4].sCount = 1;
-    ItemQueryAnswer record;
-    record.nMaxDurability = 300;
-    SetItemQueryPending(charm, record);
+    fixture::LoadItemTraits({{.id = charm, .maxDurability = 300}});
     const struct {
         int durability;
         std::u16string tail;

@@ -21,7 +21,6 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/SideWindow.h"
 #include "ui/SideWindowItems.h"
@@ -44,6 +43,7 @@ ItemRec8010000 Armour(int32_t id, int level, int32_t group) {
     ItemRec8010000 r = fixture::MakeItem<ItemRec8010000>(id);
     r.level = static_cast<uint8_t>(level);
     r.baseValue = group;
+    r.classFlag = id == 8020041 ? 0 : 1;  // 8020041 may not leave the inventory
     return r;
 }
 
@@ -75,8 +75,13 @@ protected:
         // One group of armour: its third record is of level 190, and the clicked item comes last.
         for (auto r : {Armour(8010011, 40, 700), Armour(8010021, 50, 700), Armour(8010031, 190, 700),
                        Armour(8010041, 60, 700), Armour(8010051, 40, 700), Armour(8020011, 40, 9),
-                       Armour(8020021, 41, 9), Armour(8020031, 40, 9), Armour(8030011, 40, 0)})
+                       Armour(8020021, 41, 9), Armour(8020031, 40, 9), Armour(8020041, 40, 9),
+                       Armour(8030011, 40, 0)})
             w.items.cat1.Append(r);
+        // The refining material of the table, which may leave the inventory.
+        auto material = fixture::MakeItem<ItemRec8800000>(8800501);
+        material.classFlag = 1;
+        w.items.cat11.Append(material);
         const std::vector<uint8_t> bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     }
@@ -457,9 +462,8 @@ TEST_F(SideWindows, RefiningAvailabilityAsksTheRuleWithoutChangingTheWindow) {
     EXPECT_FALSE(IsItemUsableInWindowMode(8800509, 1, 3)) << "an item the table does not name";
     EXPECT_TRUE(IsItemRefusedInWindowMode(8800509, 1, 7)) << "every page is judged";
     // An item that may not leave the inventory is greyed before the rule asks.
-    SetItemQueryPending(8020031, ItemQueryAnswer{.bTradable = false});
-    EXPECT_FALSE(IsItemUsableInWindowMode(8020031, 2, 1));
-    ClearItemQueriesPending();
+    Put(1, 3, 8020041);
+    EXPECT_FALSE(IsItemUsableInWindowMode(8020041, 3, 1));
 
     // A second equipment of another level is refused with a box: greyed, no box.
     d->GetSlot(71689)->SetSlot(8020011, 1, 0);

@@ -39,6 +39,7 @@ ItemRec8010000 Armour(int32_t id, int level, int32_t group) {
     ItemRec8010000 r = fixture::MakeItem<ItemRec8010000>(id);
     r.level = static_cast<uint8_t>(level);
     r.baseValue = group;
+    r.classFlag = 1;  // tradable
     return r;
 }
 

@@ -23,7 +23,7 @@ extern "C" {
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/ItemQueriesPending.h"
+#include "support/ItemTraitRecords.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/events/LeavingSequences.h"
 #include "StaticRenderFixture.h"
@@ -83,7 +83,7 @@ protected:
         g_nShownQuest = 0;
         g_nShownQuestKind = 0;
         g_bQuestGoalsDone = 0;
-        ClearItemQueriesPending();
+        fixture::ClearItemData();
     }
     // Window `id` with its tree selecting `quest` and the radios F and P.
     CGUIStatic* Journal(int id, int quest, bool f = false, bool p = false) {
@@ -211,9 +211,7 @@ TEST_F(QuestGoals, FourGoalItemsStackUpwardsAndTheSecondWindowRunsThemInTwoColum
 
 TEST_F(QuestGoals, ADurabilityItemCountsOnlyWhenFullyRepaired) {
     CGUIStatic* s = Journal(16000, 506);
-    ItemQueryAnswer a;
-    a.nMaxDurability = 200;
-    SetItemQueryPending(8590001, a);
+    fixture::LoadItemTraits({{.id = 8590001, .maxDurability = 200}});
     Hold(2, 5, 8590001, 1, 150);
     std::vector<QueuedLine> lines = Goals(*s);
     ASSERT_EQ(lines.size(), 1u);
@@ -223,7 +221,7 @@ TEST_F(QuestGoals, ADurabilityItemCountsOnlyWhenFullyRepaired) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].text.find("1 / 1"), std::string::npos) << lines[0].text;
     // A record without a maximum counts as not repaired instead of dividing by zero.
-    ClearItemQueriesPending();
+    fixture::LoadItemTraits({{.id = 8590001}});
     lines = Goals(*s);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].text.find("0 / 1"), std::string::npos) << lines[0].text;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -23,7 +24,6 @@
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
@@ -59,7 +59,6 @@ protected:
         ResetItemUseState();
         ResetItemUseOpenedState();
         g_ItemUseDataPending.Clear();
-        ClearItemQueriesPending();
         g_HeldItem.Reset();
         g_HeldSelection.Reset();
         g_PendingUseItem.Reset();
@@ -87,17 +86,20 @@ protected:
     };
     void LoadEquipment(const std::vector<Equip>& general, const std::vector<Equip>& weapon,
                        const std::vector<int32_t>& inscriptions = {}) {
-        ItemFileWriter w;
+        m_items = std::make_unique<ItemFileWriter>();
+        ItemFileWriter& w = *m_items;
         for (const Equip& e : general) {
             auto r = MakeItem<ItemRec8010000>(e.id, u"gear" + std::u16string(1, char16_t(u'0' + e.id % 10)));
             r.b1 = static_cast<uint8_t>(e.rank);
             r.level = static_cast<uint8_t>(e.level);
+            r.classFlag = 1;
             w.items.cat1.Append(r);
         }
         for (const Equip& e : weapon) {
             auto r = MakeItem<ItemRec8110000>(e.id, u"arm" + std::u16string(1, char16_t(u'0' + e.id % 10)));
             r.b1 = static_cast<uint8_t>(e.rank);
             r.level = static_cast<uint8_t>(e.level);
+            r.classFlag = 1;
             w.items.cat3.Append(r);
         }
         for (int32_t id : inscriptions) {
@@ -105,13 +107,28 @@ protected:
             if (id >= 8610000 && id <= 8689999) w.items.cat8.Append(MakeItem<ItemRec8610000>(id, u"Seal"));
             if (id >= 8410000 && id <= 8509999) w.items.cat7.Append(MakeItem<ItemRec8410000>(id, u"Rune"));
         }
-        const auto bytes = w.Plain();
-        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        LoadItems();
     }
-    static void Kind(int32_t id, int kind) {
-        ItemQueryAnswer a;
-        a.nKind = kind;
-        SetItemQueryPending(id, a);
+    // The level byte of an equipment record (the value the windows compare and price by): set
+    // in the loaded records, or a record of the id's class added with it.
+    void Kind(int32_t id, int level) {
+        if (!m_items) m_items = std::make_unique<ItemFileWriter>();
+        const bool weapon = (id >= 8110000 && id <= 8209999) || (id >= 18110000 && id <= 18209999);
+        auto put = [&](auto& arr) {
+            for (auto& r : arr)
+                if (r.id == id) return void(r.level = static_cast<uint8_t>(level));
+            auto r = MakeItem<std::remove_cvref_t<decltype(arr[0])>>(id);
+            r.level = static_cast<uint8_t>(level);
+            r.classFlag = 1;
+            arr.Append(r);
+        };
+        if (weapon) put(m_items->items.cat3);
+        else put(m_items->items.cat1);
+        LoadItems();
+    }
+    void LoadItems() {
+        const auto bytes = m_items->Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     }
 
     CGUISlot* S(int id) const { return m_window->GetSlot(id); }
@@ -141,6 +158,7 @@ protected:
 
     CGUIDialog* m_window = nullptr;
     std::vector<uint8_t> m_noItems = ItemFileWriter().Plain();
+    std::unique_ptr<ItemFileWriter> m_items;
 };
 
 }  // namespace fixture

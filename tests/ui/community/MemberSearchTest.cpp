@@ -2,7 +2,7 @@
 // refills the dependent combo and withdraws only an applied player, the fee ratios and their
 // request, leaving the mentor with the player's own name and the graduate list.
 #include "CommunitySession.h"
-#include "data/AreaTablePending.h"
+#include "support/TripleTextRows.h"
 #include "core/CharacterName.h"
 #include "gui/CGUIComboBox.h"
 
@@ -48,8 +48,21 @@ TEST_F(MemberSearch, ASearchWithoutAConditionSendsMinusOneAndEmptiesTheResults) 
     EXPECT_EQ(RecordsSettled(3802).size(), 1u);
 }
 
+TEST_F(MemberSearch, AChosenGroupAndEntrySendTheAreaNumberOfTheAreaTable) {
+    fixture::SetTripleTextRows({{7, u"north", u"n1", u""}, {9, u"south", u"s1", u""}});
+    ComboOf(window, 71460, {u"north", u"south"}, 200)->SetSelectedByIndex(1);
+    ComboOf(window, 71461, {u"s1"}, 230)->SetSelectedByIndex(0);
+    ClickOn(ButtonOf(window, 71451, 10, 346));
+    const std::vector<Bytes> sent = Records(3802, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes want = Record(3802, 8);
+    Put32(want, 4, 9);
+    EXPECT_EQ(sent[0], want);
+    fixture::SetTripleTextRows({});
+}
+
 TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlayer) {
-    g_AreaRowsPending = {{{u"any", u"a1", u""}}, {{u"south", u"s1", u""}}};
+    fixture::SetTripleTextRows({{1, u"any", u"a1", u""}, {2, u"south", u"s1", u""}});
     CGUIComboBox* first = ComboOf(window, 71460, {u"any", u"north", u"south"}, 200);
     CGUIComboBox* second = ComboOf(window, 71461, {u"s1"}, 230);
     first->SetSelectedByIndex(2);
@@ -60,7 +73,7 @@ TEST_F(MemberSearch, AResetRefillsTheDependentComboAndWithdrawsOnlyAnAppliedPlay
     ASSERT_EQ(second->GetNumItems(), 1);
     EXPECT_EQ(std::u16string(second->GetItem(0)->szText), u"a1");
     EXPECT_TRUE(RecordsSettled(3806).empty());
-    g_AreaRowsPending.clear();
+    fixture::SetTripleTextRows({});
 
     g_bSearchApplied = true;
     ClickOn(reset);

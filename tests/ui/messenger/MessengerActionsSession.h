@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../community/CommunitySession.h"
-#include "data/AreaTablePending.h"
+#include "support/TripleTextRows.h"
 #include "gui/CGUIComboBox.h"
 #include "stage/MyStage.h"
 #include "ui/handlers/messenger/ChatRoomActions.h"
@@ -40,7 +40,7 @@ protected:
         std::memset(g_szRegionRoomName, 0, sizeof g_szRegionRoomName);
         g_anItemPopupEntry[0] = g_anItemPopupEntry[1] = 0;
         g_abItemPopupFlag[0] = g_abItemPopupFlag[1] = 0;
-        g_AreaRowsPending.clear();
+        fixture::SetTripleTextRows({});
         CommunityValues& v = g_CommunityValues;
         v.bPageFlagA = v.bPageFlagB = false;
         v.nPageValue = 0;

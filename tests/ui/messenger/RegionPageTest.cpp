@@ -21,7 +21,8 @@ protected:
     void SetUp() override {
         MessengerActionsSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        g_AreaRowsPending = {{{u"North", u"Hill", u""}}, {{u"North", u"Lake", u""}}, {{u"South", u"Port", u""}}};
+        fixture::SetTripleTextRows(
+            {{1, u"North", u"Hill", u""}, {2, u"North", u"Lake", u""}, {3, u"South", u"Port", u""}});
         first = ComboIn(window, 71456, 100);
         second = ComboIn(window, 71457, 130);
         members = ComboIn(window, 71459, 160);

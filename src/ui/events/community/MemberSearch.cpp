@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/CharacterName.h"
-#include "core/SearchConditionPending.h"
+#include "data/AreaNumber.h"
 #include "core/TextUtil.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
@@ -110,7 +110,7 @@ void SearchMembers() {
         CGUIComboBox* second = firstIndex >= 0 ? d->GetComboBox(71461) : nullptr;
         const int secondIndex = second ? second->m_nSelected : -1;
         if ((firstIndex > 0 ? 1 : 0) + secondIndex >= 0)
-            code = GetSearchConditionCode(SelectedComboText(first), SelectedComboText(second), 0);
+            code = GetAreaNumber(SelectedComboText(first), SelectedComboText(second));
     }
     MSG_REQ_3802 r;
     r.Init();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "data/AreaTablePending.h"
+#include "data/StartupDataSets.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
@@ -52,9 +52,10 @@ void FillLevel(CGUIComboBox* combo, int level, const std::u16string& above, int 
     if (!combo) return;
     std::u16string last;
     int value = first;
-    for (int i = 0; i < GetAreaCount(); ++i) {
-        const std::u16string name =
-            level == 1 ? GetAreaName1(i) : level == 2 ? GetAreaName2(i, above) : GetAreaName3(i, above);
+    for (int i = 0; i < GetTripleTextCount(); ++i) {
+        const std::u16string name = level == 1   ? GetTripleTextA(i)
+                                    : level == 2 ? GetTripleTextBIfA(i, above.c_str())
+                                                 : GetTripleTextCIfB(i, above.c_str());
         if (name.empty() || name == last) continue;
         combo->AddItem(value++, name.c_str());
         last = name;
@@ -139,8 +140,8 @@ void ShowMessengerPlaceSearch() {
         first->AddItem(0, AllPlacesText().c_str());
         std::u16string last;
         int value = 1;
-        for (int i = 0; i < GetAreaCount(); ++i) {
-            const std::u16string name = GetAreaName1(i);
+        for (int i = 0; i < GetTripleTextCount(); ++i) {
+            const std::u16string name = GetTripleTextA(i);
             if (name.empty() || name == last) continue;
             first->AddItem(value++, name.c_str());
             last = name;

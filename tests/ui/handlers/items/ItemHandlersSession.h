@@ -23,7 +23,6 @@
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
 #include "ui/GuiHandlers2Pending.h"
-#include "ui/ItemQueriesPending.h"
 #include "ui/handlers/items/ItemPanelStart.h"
 #include "ui/handlers/items/ParcelSend.h"
 #include "ui/handlers/items/ShopMenuButton.h"
@@ -54,19 +53,21 @@ protected:
         g_bShopItemFromPage3 = 0;
         g_ItemHandlersStatePending = ItemHandlersStatePending();
         g_HeldItem.Reset();
-        ClearItemQueriesPending();
         g_nTheme = 2, g_nStage = 1;
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
     }
     // Item records of the 8800000 family with a class code (3-5 not transferable, 6 not
-    // renamable, 7 not storable) and a class value (with class code 1 or 2 the kind value).
-    static void LoadItems(std::initializer_list<std::tuple<int32_t, int, int>> rows) {
+    // renamable, 7 not storable) and a class value (with class code 1 or 2 the kind value);
+    // tradable but for the untradable ids.
+    static void LoadItems(std::initializer_list<std::tuple<int32_t, int, int>> rows,
+                          std::initializer_list<int32_t> untradable = {}) {
         fixture::ItemFileWriter w;
         for (const auto& [id, classCode, classValue] : rows) {
             auto r = fixture::MakeItem<ItemRec8800000>(id, u"Item" + std::u16string(1, char16_t(u'A' + id % 26)));
             r.classCode = static_cast<uint16_t>(classCode);
             r.classValue = classValue;
+            r.classFlag = std::find(untradable.begin(), untradable.end(), id) == untradable.end() ? 1 : 0;
             w.items.cat11.Append(r);
         }
         const auto bytes = w.Plain();

@@ -17,10 +17,8 @@ protected:
         ItemHandlersSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
         LoadItems({{kNotTransferable, 3, 0}, {kKindTwo, 2, 5}, {kNotRenamable, 6, 0}, {kNotStorable, 7, 0},
-                   {kPlain, 0, 0}, {kUntradable, 0, 0}});
-        ItemQueryAnswer untradable;
-        untradable.bTradable = false;
-        SetItemQueryPending(kUntradable, untradable);
+                   {kPlain, 0, 0}, {kUntradable, 0, 0}},
+                  {kUntradable});
         window = Window(15302, 0, 0, 400, 320);
         letterTab = RadioOf(window, 15304, 1, 10, 10, true);
         petTab = RadioOf(window, 15330, 1, 40, 10, false);

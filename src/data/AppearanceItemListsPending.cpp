@@ -1,4 +1,0 @@
-// TODO(data): replaced by the item data loader's appearance lists.
-#include "data/AppearanceItemListsPending.h"
-
-AppearanceItemListsPending g_AppearanceItemLists;

@@ -1,0 +1,21 @@
+#include "data/AreaNumber.h"
+
+#include "data/StartupDataSets.h"
+#include "platform/Crt.h"
+#include "tables/StringTbl.h"
+
+namespace {
+bool SameAreaText(const char16_t* a, const char16_t* b) { return a && b && plat::WcsCmp(a, b) == 0; }
+}  // namespace
+
+int32_t GetAreaNumber(const char16_t* group, const char16_t* entry) {
+    if (!group || !group[0] || !entry || !entry[0]) return 0;
+    if (SameAreaText(entry, GetStringText(1050901)))
+        for (int i = 0; i < 4; ++i)
+            if (SameAreaText(group, GetStringText(1050948 + i))) return i + 1;
+    for (int i = 0; i < g_nTripleTextCount && g_TripleTextTable.InRange(i); ++i) {
+        const TripleTextRec& r = g_TripleTextTable[i];
+        if (SameAreaText(r.textA, group) && SameAreaText(r.textB, entry)) return r.id;
+    }
+    return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The trade value of the sample's item records: the shop, store and drop rules read it from the
+// item data, so the sample's goods carry it.
+
+namespace fixture {
+
+class ItemFileWriter;
+
+// Marks every record of the item file tradable (the value after the restriction code is 1).
+void MarkSampleItemsTradable(ItemFileWriter& items);
+
+}  // namespace fixture
