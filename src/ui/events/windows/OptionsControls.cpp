@@ -11,7 +11,6 @@
 #include "protocol/CMessengerServer.h"
 #include "stage/MyStage.h"
 #include "ui/CommonUI.h"
-#include "ui/GuiPending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/windows/OptionsDialog.h"
