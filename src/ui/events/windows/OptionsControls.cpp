@@ -17,6 +17,7 @@
 #include "ui/events/windows/OptionsKit.h"
 
 int32_t g_nCapturePreset = 0;
+OptionsWindowValues g_OptionsWindowValues;
 uint8_t g_bOption17001 = 0;
 uint8_t g_abMessengerOption17054[2] = {};
 
