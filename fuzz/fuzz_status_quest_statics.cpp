@@ -43,9 +43,9 @@ extern "C" {
 #include "gui/HoverInfo.h"
 #include "ui/ItemSelectEntries.h"
 #include "ui/EquipPlaces.h"
-#include "ui/GuildStatePending.h"
 #include "core/PlayerIndex.h"
 #include "gui/CGUIManager.h"
+#include "protocol/MessengerGuild.h"
 #include "protocol/NoticeResults.h"
 #include "protocol/PartyTable.h"
 #include "ui/CGUIListBoxMCol.h"
@@ -530,8 +530,8 @@ void SetSheet(vdfuzz::Bytes& in) {
     Narrow(in, g_GuildInfo.szMaster, sizeof g_GuildInfo.szMaster);
     g_GuildInfo.nLevel = static_cast<int8_t>(in.Byte());
     g_GuildInfo.nTextId = I32(in);
-    for (GuildItemRecord& r : g_GuildInfo.aItems) r.nItemID = NearId(in);
-    for (int32_t& v : g_GuildExtraValues) v = I32(in);
+    for (int32_t& id : g_GuildInfo.anItemId) id = NearId(in);
+    for (int32_t& v : g_GuildInfo.anExtra) v = I32(in);
     Narrow(in, g_AllianceInfo.szName, sizeof g_AllianceInfo.szName);
     g_AllianceInfo.nRelation = static_cast<int8_t>(in.Byte());
     for (auto& text : g_AllianceInfo.aszText) Narrow(in, text, sizeof text);

@@ -39,6 +39,7 @@
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
 #include "ui/ChatCommandUiPending.h"
+#include "ui/events/community/PartyOptions.h"
 #include "ui/ChatLine.h"
 
 namespace {
@@ -110,12 +111,12 @@ void LeavePartyNow() {
     g_MyInfoState.m_abyOpenFlag[0] = 0;
     if (CGUIDialog* party = FindGameDialog(kPartyWindow)) {
         party->SetVisible(false);
-        HideDialog50407();
+        HidePartyMemberMenu();
         for (int id : {50402, 50403})
             if (CGUIControl* c = party->FindControl(id)) c->SetVisible(false);
         party->m_height = 36;
     } else {
-        HideDialog50407();
+        HidePartyMemberMenu();
     }
     if (CGUIDialog* set = FindGameDialog(kSetDialog))
         if (auto* list = static_cast<CGUIListControl*>(set->GetControl(kSetMembers, GUI_CONTROL_LISTCONTROL)))

@@ -7,7 +7,7 @@
 #include "net/PacketRecords.h"
 #include "platform/Format.h"
 #include "features/CTeamMatch.h"
-#include "ui/OptionsWindowPending.h"
+#include "ui/events/windows/OptionsDialog.h"
 
 int32_t MyInfoState::FindItemSlot(int32_t itemId, int32_t page) const {
     if (page < 0 || page > kInvenPages) return -1;
@@ -58,7 +58,7 @@ bool MyInfoState::IsInIdList(int32_t id) const {
 }
 
 void MyInfoState::ApplyOptionData(const PKT_OPTION_DATA& r) {
-    OptionsWindowPending& w = g_OptionsWindowPending;
+    OptionsWindowValues& w = g_OptionsWindowValues;
     for (int i = 0; i < 14; ++i) w.anValue[i] = r.Get<int32_t>(16 + 4 * i);
     static constexpr int kTextOffsets[15] = {72, 74, 78, 80, 82, 84, 86, 88, 90, 94, 96, 98, 102, 104, 106};
     for (int i = 0; i < 15; ++i) plat::FormatW(w.aszText[i], u"%d", static_cast<int>(r.Get<int16_t>(kTextOffsets[i])));

@@ -27,6 +27,8 @@
 #include "ui/handlers/messenger/MessengerKit.h"
 
 GuildValues g_GuildValues;
+GuildInfo g_GuildInfo;
+AllianceInfo g_AllianceInfo;
 GuildWarValues g_GuildWarValues;
 CastleValues g_CastleValues;
 int g_nCastleWarState = 0;
@@ -121,11 +123,20 @@ GuildMemberEntry EmptyMember() {
     return e;
 }
 
+// The guild page's name: the directory entry of the local guild (none: empty).
+void GuildInfoName(const MessengerCommunityData& d) {
+    const GuildDirEntry* e = g_GuildValues.nGuildId == -1 ? nullptr : d.FindGuildEntry(g_GuildValues.nGuildId);
+    std::memset(g_GuildInfo.szName, 0, sizeof g_GuildInfo.szName);
+    if (e) std::memcpy(g_GuildInfo.szName, e->szName, sizeof g_GuildInfo.szName);
+}
+
 void GuildMembers(ReplyContext& c, const uint8_t* r) {
     CGUIListControl* list = List(kGuildWindow, 14099);
     CGUIListControl* place = List(kPlaceDialog, 28016);
     if (!list || !place) return;
     CopyEntries(c.d.m_GuildMembers, kGuildMembers, r, I32(r, 4), EmptyMember(), c.received);
+    g_GuildInfo.nMembers = static_cast<int32_t>(std::count_if(std::begin(c.d.m_GuildMembers), std::end(c.d.m_GuildMembers),
+                                                              [](const GuildMemberEntry& m) { return m.szName[0] != 0; }));
     list->RemoveAllItems();
     place->RemoveAllItems();
     for (const GuildMemberEntry& m : c.d.m_GuildMembers) {
@@ -185,6 +196,7 @@ void GuildDirectory(ReplyContext& c, const uint8_t* r) {
         if (row && list)
             AddRow(list, {CpText(e.szName, sizeof e.szName), CpText(e.szMaster, sizeof e.szMaster)}, kWhite);
     }
+    GuildInfoName(c.d);
 }
 
 void GuildMark(ReplyContext& c, const uint8_t* r) {
@@ -201,6 +213,9 @@ void GuildMark(ReplyContext& c, const uint8_t* r) {
 void GuildRecord(ReplyContext& c, const uint8_t* r) {
     std::memcpy(c.d.m_GuildRecord, r, sizeof c.d.m_GuildRecord);
     g_GuildValues.nBenefitCount = CountGuildBenefits(r);
+    GuildInfoName(c.d);
+    std::memcpy(g_GuildInfo.szMaster, r + 48, sizeof g_GuildInfo.szMaster);
+    for (int k = 0; k < 5; ++k) g_GuildInfo.anItemId[k] = I32(r, 92 + 48 * k + 20);
     SysLine(Fmt(1131001, {int64_t{I32(r, 12)}, int64_t{g_GuildValues.nBenefitCount}}));
     if (I32(r, 4) != -1 && g_pLocalCharacterPending) g_pLocalCharacterPending->nGuildRecord = I32(r, 4);
 }
@@ -208,6 +223,10 @@ void GuildRecord(ReplyContext& c, const uint8_t* r) {
 void GuildCard(ReplyContext& c, const uint8_t* r) {
     std::memcpy(c.d.m_GuildCard, r, sizeof c.d.m_GuildCard);
     c.d.m_bGuildCardReady = true;
+    g_AllianceInfo.nRelation = I32(r, 4);
+    for (int k = 0; k < 5; ++k) g_AllianceInfo.anNumber[k] = I32(r, 8 + 4 * k);
+    std::memcpy(g_AllianceInfo.szName, r + 28, sizeof g_AllianceInfo.szName);
+    for (int k = 0; k < 3; ++k) std::memcpy(g_AllianceInfo.aszText[k], r + 48 + 20 * k, sizeof g_AllianceInfo.aszText[k]);
     CGUIDialog* dlg = Dialog(14464);
     if (!dlg) return;
     // A card asked for to be seen opens; a card on screen shows the new guild. Either comes
@@ -282,6 +301,7 @@ void LeftGuild(ReplyContext& c, const uint8_t* r) {
     Notice(1051101);
     std::memset(c.d.m_GuildRecord, 0, sizeof c.d.m_GuildRecord);
     for (GuildMemberEntry& m : c.d.m_GuildMembers) m = EmptyMember();
+    g_GuildInfo.Clear();
     GuildStatusRecord s{};
     s.nGuildId = s.nGrade = s.nValue = s.nAllianceId = -1;
     ApplyGuildStatus(c, s);
@@ -319,6 +339,7 @@ void GuildDisbanded(ReplyContext& c, const uint8_t* r) {
     std::memset(c.d.m_GuildDirectory, 0, sizeof c.d.m_GuildDirectory);
     std::memset(c.d.m_GuildRecord, 0, sizeof c.d.m_GuildRecord);
     for (GuildMemberEntry& m : c.d.m_GuildMembers) m = EmptyMember();
+    g_GuildInfo.Clear();
     c.d.m_bGuildCreating = false;
     c.d.m_bCardRequestOnce = false;
     ClearGuildWindowLists();
@@ -648,6 +669,7 @@ void ApplyGuildStatus(ReplyContext& c, const GuildStatusRecord& s) {
     g_GuildValues.nValue = s.nValue;
     g_GuildValues.nAllianceId = s.nAllianceId;
     g_GuildValues.nRole = s.nRole;
+    GuildInfoName(c.d);
     c.d.m_GuildStatus = s;
     if (LocalCharacterPending* me = g_pLocalCharacterPending) {
         me->nGuildId = s.nGuildId;

@@ -74,6 +74,36 @@ struct GuildValues {
 };
 extern GuildValues g_GuildValues;
 
+// The local guild as the guild window's page shows it: the name from the directory entry
+// of the local guild, the master and the five benefit items from the guild record (3113),
+// the member count from the member list (3103). Narrow texts in the client code page; a
+// full field need not be terminated.
+struct GuildInfo {
+    char szName[20] = {};
+    char szMaster[20] = {};
+    int32_t nMembers = 0;
+    // No reply the client knows carries these; they keep the start value and draw as such.
+    int32_t nLevel = 0, nCapacityUsed = 0, nCapacityMax = 0, nFurther = 0;
+    char szThird[20] = {};
+    int32_t nTextId = -1;  // no text drawn
+    // Five values no message the client knows carries: they stay 0.
+    int32_t anExtra[5] = {};
+    int32_t anItemId[5] = {};  // benefit slot k's item id (0: none)
+    void Clear() { *this = GuildInfo(); }
+};
+extern GuildInfo g_GuildInfo;
+
+// The guild on the guild card (reply 3115, 108 bytes): relation kind at 4, five numbers at 8,
+// the guild's name at 28 and three texts at 48, 68 and 88, all narrow texts of 20 bytes.
+struct AllianceInfo {
+    char szName[20] = {};
+    int32_t nRelation = 0;
+    int32_t anNumber[5] = {};
+    char aszText[3][20] = {};
+    void Clear() { *this = AllianceInfo(); }
+};
+extern AllianceInfo g_AllianceInfo;
+
 struct GuildWarValues {
     uint8_t bDeclarePending = 0;  // a declaration (3400) is out
     uint8_t bAnswerPending = 0;   // a 3402 is out

@@ -17,6 +17,7 @@
 #include "protocol/CMessengerServer.h"
 #include "net/CUdpClient.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/CodePage.h"
@@ -312,7 +313,12 @@ void CMessengerServer::HandlePacket(uint16_t opcode, const uint8_t* message, int
 
 void CMessengerServer::ResetCommunityState() { Community().ResetState(); }
 
-void CMessengerServer::ResetData() { Community().ResetData(); }
+void CMessengerServer::ResetData() {
+    Community().ResetData();
+    // The guild page and the card show what the cleared record and directory held.
+    g_GuildInfo.Clear();
+    g_AllianceInfo.Clear();
+}
 
 void CMessengerServer::OnConnectFailed() {
     if (g_pLocalCharacterPending) g_pLocalCharacterPending->nGuildId = -1;

@@ -13,6 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "ui/CommonUI.h"
+#include "ui/events/SaveOptionData.h"
 
 char16_t g_awszOptionText[kOptionLines + 1][kOptionTextChars] = {};
 int g_nOptionMusicVolume = 100, g_nOptionEffectVolume = 100, g_nOptionThirdVolume = 100;
@@ -120,4 +121,7 @@ void LoadOptionData() {
     Check(17049, Number(27) != 0);
     Check(17050, Number(28) != 0);
     Check(17053, Number(29) != 0);
+    // The switch follows the file as the box does, and the next save writes it back unchanged.
+    g_bBackgroundMute = Number(29) != 0 ? 1 : 0;
+    g_bSoundOption = g_bBackgroundMute != 0;
 }

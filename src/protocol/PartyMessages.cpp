@@ -19,7 +19,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 #include "ui/CGUIListControl.h"
-#include "ui/PartyDialogsPending.h"
+#include "ui/events/community/PartyOptions.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "stage/MyStageMethods.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
-#include "ui/PartyDialogsPending.h"
+#include "ui/events/community/PartyOptions.h"
 
 namespace {
 

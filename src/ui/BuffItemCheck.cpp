@@ -3,7 +3,9 @@
 #include "core/CLog.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
-#include "ui/GuiPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
 #include "tables/StringTbl.h"
 

@@ -3,4 +3,3 @@
 
 ChatCommandUiPending g_ChatCommandUi;
 
-void HideDialog50407() { ++g_ChatCommandUi.nDialog50407Hides; }

@@ -1,15 +1,12 @@
 #pragma once
 // TODO(ui): what the chat commands read and change of the dialog handlers: the two dialog
-// flags that hold the group command back, dialog 50407's hiding (counted), the search text and
-// the chat window's show-all flag.
+// flags that hold the group command back, the search text and the chat window's show-all flag.
 #include <string>
 
 struct ChatCommandUiPending {
     bool bDialogFlagA = false, bDialogFlagB = false;
-    int nDialog50407Hides = 0;
     std::u16string szSearchText;
     bool bChatShowAll = false;
 };
 extern ChatCommandUiPending g_ChatCommandUi;
 
-void HideDialog50407();

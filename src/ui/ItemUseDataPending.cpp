@@ -13,11 +13,6 @@ const int32_t* FindCatalystMaxPoints(int32_t itemId) {
     return it == g_ItemUseDataPending.catalystMaxPoints.end() ? nullptr : &it->second;
 }
 
-int32_t GetItemClassPending(int32_t itemId) {
-    const auto it = g_ItemUseDataPending.itemClass.find(itemId);
-    return it == g_ItemUseDataPending.itemClass.end() ? -1 : it->second;
-}
-
 const std::vector<int32_t>& GetProductListPending(int32_t itemId) {
     static const std::vector<int32_t> kNone;
     const auto it = g_ItemUseDataPending.productList.find(itemId);

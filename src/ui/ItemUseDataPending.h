@@ -24,9 +24,7 @@ struct ItemUseDataPending {
     std::map<int32_t, int32_t> gradeLimit;         // nMaxGrade of the grade-limit records
     std::map<int32_t, int32_t> value7300001;       // the 32-bit value of a 7300001 record
     std::map<int32_t, int32_t> storageMark;        // 6800000 class: 1 or 2 not storable
-    // CItemManager::GetItemClass (3, 4 or 5; -1 without an entry) and the option ids that
-    // CItemManager::GetProductList gives for an inscription item, in list order.
-    std::map<int32_t, int32_t> itemClass;
+    // The option ids that CItemManager::GetProductList gives for an inscription item, in order.
     std::map<int32_t, std::vector<int32_t>> productList;
     // CItemManager::GetClassRequirement of an option item (0 without an entry).
     std::map<int32_t, int32_t> classRequirement;
@@ -41,7 +39,6 @@ extern ItemUseDataPending g_ItemUseDataPending;
 const int32_t* FindCatalystMaxPoints(int32_t itemId);
 // The rate of an id; all three 0 without one.
 ChargeInfo GetChargeInfo(int32_t itemId);
-int32_t GetItemClassPending(int32_t itemId);
 const std::vector<int32_t>& GetProductListPending(int32_t itemId);
 bool CanEnhanceItemPending(int32_t itemId);
 int32_t GetClassRequirementPending(int32_t itemId);

@@ -149,7 +149,7 @@ void FirstItem(int32_t id, int slot, int page) {
     const _ITEM_INFO clicked = Rec(page, slot);
     if (ItemTier(clicked) == 0) return PureRedNotice(1074363);
     if (RanksRefused(second.id, id, true)) return PureRedNotice(1074439), DropHeld();
-    if (GetItemClassPending(id) == 5) return PureRedNotice(1074440), DropHeld();
+    if (g_ItemManager.GetClassGroup(id) == 5) return PureRedNotice(1074440), DropHeld();
     const EquipClass cls = ClassOf(id);
     int secondTier = 0;
     if (second.Filled()) {
@@ -176,7 +176,7 @@ void SecondItem(const Shown& first, int32_t id, int slot, int page) {
     const bool taken = ((tab == 1 || tab == 3) && !TopGrade(id) && (InListT(id) || stone)) || AlwaysTaken(id);
     if (!taken) return;
     if (!CanEnhanceItemPending(id)) return PureRedNotice(1074344);
-    if (GetItemClassPending(id) == 5) return PureRedNotice(1074440), DropHeld();
+    if (g_ItemManager.GetClassGroup(id) == 5) return PureRedNotice(1074440), DropHeld();
     if (LockedNotice(id)) return;
     const _ITEM_INFO clicked = Rec(page, slot);
     if (!stone && slot == first.index) return PureRedNotice(1074258);

@@ -60,7 +60,7 @@ void FirstItem(const HeldItem& held) {
     const int tier = ItemTier(Rec(held.page, held.slot));
     if (tier == 0) return Refuse(1074363);
     if (RanksRefused(second.id, id)) return Refuse(1074439), Drop();
-    if (GetItemClassPending(id) == 5) return Refuse(1074440), Drop();
+    if (g_ItemManager.GetClassGroup(id) == 5) return Refuse(1074440), Drop();
     const EquipClass cls = ClassOf(id);
     int secondTier = 0;
     if (second.Filled()) {
@@ -84,7 +84,7 @@ void SecondItem(const HeldItem& held) {
     const int tab = Tab(id, held.page);
     if (!(((tab == 1 || tab == 3) && !TopGradeGear(id) && (InListT(id) || stone)) || AlwaysTaken(id))) return;
     if (!CanEnhanceItemPending(id)) return Refuse(1074344);
-    if (GetItemClassPending(id) == 5) return Refuse(1074440), Drop();
+    if (g_ItemManager.GetClassGroup(id) == 5) return Refuse(1074440), Drop();
     if (LockedNotice(id)) return;
     const int tier = ItemTier(Rec(held.page, held.slot));
     if (!stone && held.slot == first.index) return Refuse(1074258);

@@ -8,7 +8,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "protocol/NoticeResults.h"
-#include "ui/GuildStatePending.h"
+#include "protocol/MessengerGuild.h"
 #include "ui/StaticRenderCaptions.h"
 
 namespace {

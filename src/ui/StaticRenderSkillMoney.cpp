@@ -12,16 +12,11 @@
 #include "media/PackLookup.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
+#include "protocol/MessengerGuild.h"
 #include "scenes/MyResource.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
-#include "ui/GuildStatePending.h"
 #include "ui/StaticRenderCaptions.h"
-
-GuildInfo g_GuildInfo;
-AllianceInfo g_AllianceInfo;
-int32_t g_GuildExtraValues[5] = {};
-jDib16* g_pGuildMarkImage = nullptr;
-jDib16* g_pNewGuildMarkImage = nullptr;
 
 namespace guild_statics {
 
@@ -68,13 +63,13 @@ void GuildPage(const StaticOrigin& o) {
     Number(o.x + 208, o.y + 148, g.nCapacityMax);
     if (g.nTextId >= 0) Text(o.x + 188, o.y + 303, g.nTextId);
     for (int k = 0; k < 5; ++k)
-        if (jSprite* icon = g.aItems[k].nItemID >= 1 ? GetItemIconSprite(g.aItems[k].nItemID) : nullptr)
+        if (jSprite* icon = g.anItemId[k] >= 1 ? GetItemIconSprite(g.anItemId[k]) : nullptr)
             icon->Draw(0, o.x + 251 + 36 * k, o.y + 283);
     const MyResource::Holder* stone = g_MyResource.FindHolder(u"munpa_stone.spr");
     if (stone && stone->pSprite) stone->pSprite->DrawCenterEx(g.nLevel, o.x + 75, o.y + 162, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
     constexpr uint32_t kExtraColours[5] = {0xFF64FF64u, 0xFF6464FFu, 0xFFFF6464u, kWhiteText, 0xFFFFFF64u};
     for (int k = 0; k < 5; ++k)
-        Number(o.x + 379, o.y + 183 + 20 * k, static_cast<int8_t>(g_GuildExtraValues[k] & 0xFF), kExtraColours[k]);
+        Number(o.x + 379, o.y + 183 + 20 * k, static_cast<int8_t>(g.anExtra[k] & 0xFF), kExtraColours[k]);
 }
 
 void AlliancePage(const StaticOrigin& o) {
@@ -113,7 +108,8 @@ void DrawGuildStatic(CGUIStatic& s) {
         if (text) SelectFontSlot(0), guild_statics::AlliancePage(o);
         return;
     case 14484: case 14485:
-        if (jDib16* mark = s.m_nID == 14484 ? g_pGuildMarkImage : g_pNewGuildMarkImage)
+        // The card shows the mark the stage loaded by name, the guild window the converted preview.
+        if (jDib16* mark = s.m_nID == 14484 ? g_MyStage.m_pGuildMark2 : g_MyStage.m_pGuildMarkImage)
             mark->DrawEx(o.x, o.y, 1, 1.0f, 0.0f, kWhiteText, 0.0f, 0.0f);
         return;
     case 14920:

@@ -27,7 +27,9 @@
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
 #include "ui/CChatWindow.h"
+#include "support/ScopedGameDialog.h"
 #include "ui/ChatCommandUiPending.h"
+#include "ui/events/community/PartyOptions.h"
 #include "ui/ChatLine.h"
 
 namespace {
@@ -71,6 +73,7 @@ protected:
         g_nMyPlayerIndex = 7;
         g_ChatCommandStage = ChatCommandStagePending{};
         g_ChatCommandUi = ChatCommandUiPending{};
+        g_bPartyMenuShown = false;
         g_MyStage.m_pMyPlayer = &escaper;
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
@@ -167,12 +170,18 @@ TEST_F(ChatCommands, ThePartyCommandsSendFieldRequests155And159) {
     g_MyInfoState.m_abyOpenFlag[0] = 1;
     g_PartyTable.m_aEntries[0].nIndex = 7;
     g_PartyTable.m_aEntries[1].nIndex = 21;
+    fixture::ScopedGameDialog menu(50407, 0, 0);
+    ASSERT_TRUE(menu->AddStatic(50408, 0, 0, nullptr, 0, true));
+    menu->FindControl(50408)->SetVisible(true);
+    g_bPartyMenuShown = true;
     s = Run(u"/leave");
     ASSERT_EQ(s.field.size(), 1u);
     EXPECT_EQ(s.field[0], FieldRequest(159, {}, s.field[0]));
     EXPECT_EQ(g_MyInfoState.m_abyOpenFlag[0], 0);
     for (const PartyEntry& e : g_PartyTable.m_aEntries) EXPECT_EQ(e.nIndex, -1) << "the party table is empty";
-    EXPECT_EQ(g_ChatCommandUi.nDialog50407Hides, 1);
+    EXPECT_FALSE(menu->IsVisible()) << "the party member menu is hidden";
+    EXPECT_FALSE(menu->FindControl(50408)->GetVisible());
+    EXPECT_FALSE(g_bPartyMenuShown);
 }
 
 TEST_F(ChatCommands, TheGroupCommandBoundsItsCountAndSends80Bytes) {

@@ -10,7 +10,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
-#include "ui/OptionsWindowPending.h"
+#include "ui/events/windows/OptionsDialog.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
     }
     void TearDown() override {
         g_nTeamMatchMode = 0;
-        g_OptionsWindowPending = OptionsWindowPending{};
+        g_OptionsWindowValues = OptionsWindowValues{};
         g_FieldServer.ResetForTest();
         g_PacketSeq = 1;
     }

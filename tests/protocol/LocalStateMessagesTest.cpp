@@ -35,7 +35,7 @@
 #include "support/PumpMessages.h"
 #include "gui/CGUIInvenListBox.h"
 #include "support/SampleInventory.h"
-#include "ui/OptionsWindowPending.h"
+#include "ui/events/windows/OptionsDialog.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ protected:
         FieldSessionTest::TearDown();
         m_window.reset();
         g_HeldItem.Reset();
-        g_OptionsWindowPending = OptionsWindowPending{};
+        g_OptionsWindowValues = OptionsWindowValues{};
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
         g_MyInfoState.m_cAmmoPage = 3;
@@ -206,13 +206,13 @@ TEST_F(LocalStateMessages, OptionDataFillsTheOptionsWindow) {
     Put(body, 106 - 12, int16_t{321});
     Put(body, 92 - 12, int16_t{1});
     EXPECT_TRUE(DeliverAndDiff(814, body, {}).empty());
-    EXPECT_EQ(g_OptionsWindowPending.anValue[0], 100);
-    EXPECT_EQ(g_OptionsWindowPending.anValue[13], 113);
-    EXPECT_EQ(std::u16string(g_OptionsWindowPending.aszText[0]), u"-7");
-    EXPECT_EQ(std::u16string(g_OptionsWindowPending.aszText[14]), u"321");
-    EXPECT_EQ(std::u16string(g_OptionsWindowPending.aszText[1]), u"0");
-    EXPECT_FALSE(g_OptionsWindowPending.abFlag[0]);
-    EXPECT_TRUE(g_OptionsWindowPending.abFlag[1]);
+    EXPECT_EQ(g_OptionsWindowValues.anValue[0], 100);
+    EXPECT_EQ(g_OptionsWindowValues.anValue[13], 113);
+    EXPECT_EQ(std::u16string(g_OptionsWindowValues.aszText[0]), u"-7");
+    EXPECT_EQ(std::u16string(g_OptionsWindowValues.aszText[14]), u"321");
+    EXPECT_EQ(std::u16string(g_OptionsWindowValues.aszText[1]), u"0");
+    EXPECT_FALSE(g_OptionsWindowValues.abFlag[0]);
+    EXPECT_TRUE(g_OptionsWindowValues.abFlag[1]);
 }
 
 TEST_F(LocalStateMessages, ShortMessagesAreDroppedBeforeTheirHandlers) {

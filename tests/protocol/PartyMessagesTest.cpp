@@ -24,7 +24,7 @@
 #include "support/MessageBoxProbe.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
-#include "ui/PartyDialogsPending.h"
+#include "ui/events/community/PartyOptions.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ protected:
         if (g_pGembleSystem) g_pGembleSystem->Dialog().SetVisible(false);
         g_pGembleSystem = nullptr;
         g_nMsgBoxAutoCountdown = -1;
-        g_nPartyPanelResetsPending = 0;
+        g_bPartyMenuShown = false;
         for (int i : {21, 22}) g_UserData[i].Reset();
     }
     CGUIListControl* Members() { return static_cast<CGUIListControl*>(community.GetControl(71338, GUI_CONTROL_LISTCONTROL)); }
@@ -337,12 +337,12 @@ TEST_F(PartyMessages, ThePartyEndsOnlyWhileThereIsOneAndRemovalClosesTheMenu) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         g_SystemMsg = CSystemMsg();
-        g_nPartyPanelResetsPending = 0;
+        g_bPartyMenuShown = true;
         // Not in a party: nothing at all.
         window.SetVisible(true);
         ASSERT_TRUE(Send(c.id, Body(0)));
         EXPECT_EQ(Lines(g_SystemMsg, c.line, 255, 50, 50, 1800), 0);
-        EXPECT_EQ(g_nPartyPanelResetsPending, 0);
+        EXPECT_TRUE(g_bPartyMenuShown);
         EXPECT_TRUE(window.IsVisible());
 
         ASSERT_TRUE(Send(157, PartyList(488, {kLeader, kFriend})));
@@ -360,7 +360,7 @@ TEST_F(PartyMessages, ThePartyEndsOnlyWhileThereIsOneAndRemovalClosesTheMenu) {
         EXPECT_EQ(g_PartyTable.m_List.Get<int32_t>(12 + 80), -1) << "the kept list is empty again";
         EXPECT_EQ(g_PartyTable.m_List.Data()[12 + 74], 255);
         EXPECT_EQ(Lines(g_SystemMsg, c.line, 255, 50, 50, 1800), 1);
-        EXPECT_EQ(g_nPartyPanelResetsPending, c.menuResets);
+        EXPECT_EQ(g_bPartyMenuShown, c.menuResets == 0) << "the menu's open flag goes with it";
         EXPECT_EQ(menu.IsVisible(), c.menuResets == 0);
         UdpPartyMember m;
         EXPECT_FALSE(g_UdpField.partyMember(0, &m)) << "no party for the UDP client";

@@ -15,7 +15,7 @@
 #include "support/MessageBoxProbe.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
-#include "ui/PartyDialogsPending.h"
+#include "ui/events/community/PartyOptions.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(PartyResults, LeavingThePartyEmptiesTheTableAndFoldsItsWindows) {
     InAParty();
-    const int resets = g_nPartyPanelResetsPending;
+    g_bPartyMenuShown = true;
     ASSERT_TRUE(Send(749, Result(1, 1)));
     EXPECT_FALSE(PartyTable::InParty());
     for (const PartyEntry& e : g_PartyTable.m_aEntries) {
@@ -88,7 +88,8 @@ TEST_F(PartyResults, LeavingThePartyEmptiesTheTableAndFoldsItsWindows) {
     }
     EXPECT_FALSE(window.IsVisible());
     EXPECT_FALSE(menu.IsVisible());
-    EXPECT_EQ(g_nPartyPanelResetsPending, resets + 1);
+    EXPECT_FALSE(g_bPartyMenuShown) << "the menu's open flag is cleared";
+    g_bPartyMenuShown = false;
     for (int id : {50402, 50403}) EXPECT_FALSE(window.FindControl(id)->m_bVisible) << id;
     EXPECT_EQ(window.m_height, 36);
     EXPECT_EQ(List()->GetSize(), 0);

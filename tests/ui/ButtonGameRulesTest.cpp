@@ -15,6 +15,7 @@
 #include "media/text/jFontManager.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
+#include "stage/MyStageCountdowns.h"
 #include "support/GuiHarness.h"
 #include "support/GuiGameSetUp.h"
 #include "support/MessageBoxProbe.h"
@@ -98,6 +99,7 @@ TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
     // the next-page arrow turns the page.
     for (int id : {18015, 49213, 70551, 70562}) {
         g_SeanceAlbum.Reset();
+        g_nRepairEnchantCooldown = 0;  // a sent change holds the next one back
         g_SeanceAlbum.SetCard(1, 0, 70542, 1, 6800001, 30, 0, 0);
         g_SeanceAlbum.m_nChangeKind = 1;
         fixture::ResetMessageBox();
@@ -112,6 +114,7 @@ TEST_F(ButtonHookTest, AlbumButtonsGiveTheReleaseToTheAlbumAndSendNoEvent) {
         }
     }
     g_SeanceAlbum.Reset();
+    g_nRepairEnchantCooldown = 0;
     fixture::ResetMessageBox();
     EXPECT_TRUE(fixture::DispatchedGuiEvents().empty());
     // The soul panel's delete button with no soul registered: the last soul is never deleted.

@@ -26,7 +26,7 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "features/TravelFeaturesPending.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"
 #include "support/GameListFixture.h"

@@ -1,5 +1,5 @@
-// The guild window's pages: the guild and alliance values and the guild name by faction, read
-// back from the device's back buffer.
+// The guild window's pages: the guild and alliance values the messenger's guild replies bring
+// and the guild name by faction, read back from the device's back buffer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,8 +8,8 @@
 #include "media/text/jFontManager.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
-#include "ui/GuildStatePending.h"
 #include "ui/StaticRenderSkillMoney.h"
+#include "GuildReplies.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -26,10 +26,7 @@ protected:
     }
     static void Reset() {
         fixture::ResetMyInfoState();
-        g_GuildInfo.Clear();
-        g_AllianceInfo.Clear();
-        for (int32_t& v : g_GuildExtraValues) v = 0;
-        g_pGuildMarkImage = g_pNewGuildMarkImage = nullptr;
+        guildreplies::Reset();
     }
     static uint16_t Text565(uint32_t rgb) {
         return static_cast<uint16_t>(((rgb >> 19) & 0x1F) << 11 | ((rgb >> 10) & 0x3F) << 5 | ((rgb >> 3) & 0x1F));
@@ -50,12 +47,16 @@ TEST(GuildNameColour, GreenOrangeOrWhiteByFaction) {
 }
 
 TEST_F(GuildStatics, TheGuildPageDrawsNothingAtAllWithoutAName) {
-    g_GuildInfo.nLevel = 3, g_GuildInfo.nMembers = 12, g_GuildInfo.nCapacityUsed = 40;
-    g_GuildExtraValues[0] = 7;
+    // A member list and a record without a guild: nothing on the page.
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    guildreplies::MemberLists lists;
+    ASSERT_TRUE(server.Send(guildreplies::Members({"Ada", "Bo", "Cy"}), [] { return g_GuildInfo.nMembers == 3; }));
+    ASSERT_TRUE(server.Send(guildreplies::GuildRecord("Ada", {}), [] { return g_GuildInfo.szMaster[0] == 'A'; }));
     CGUIStatic* s = Add(14423, 0, 0);
     Draw(*s);
     EXPECT_EQ(Any(), 0);
-    std::strcpy(g_GuildInfo.szName, "Wolves");
+    ASSERT_TRUE(server.JoinGuild("Wolves"));
     g_MyInfoState.m_cFaction = 0;
     Draw(*s);
     const fixture::StaticRenderFixture::Lit name = Count(Text565(0x32FF32));
@@ -66,23 +67,42 @@ TEST_F(GuildStatics, TheGuildPageDrawsNothingAtAllWithoutAName) {
     EXPECT_GT(Count(Text565(0x64FF64)).inside, 0) << "the first extra value";
 }
 
-TEST_F(GuildStatics, TheExtraValuesShowTheirLowByteSigned) {
-    std::strcpy(g_GuildInfo.szName, "Wolves");
+TEST_F(GuildStatics, TheReplyValuesShowOnThePage) {
+    // The member count of the member list, the master of the record and the extra values at 0.
     CGUIStatic* s = Add(14423, 0, 0);
-    struct Case {
-        int32_t value;
-        const char16_t* shown;
-    } const cases[] = {{5, u"5"}, {0x1FF, u"-1"}, {300, u"44"}, {-128, u"-128"}};
-    for (const Case& c : cases) {
-        g_GuildExtraValues[1] = c.value;
-        Draw(*s);
-        const fixture::StaticRenderFixture::Lit lit = Count(Text565(0x6464FF));
-        EXPECT_EQ(lit.right - lit.left + 1, g_pFontManager->GetTextWidth(c.shown) - 1) << c.value;
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    guildreplies::MemberLists lists;
+    ASSERT_TRUE(server.JoinGuild("Wolves", "Ada"));
+    // Six entries, one without a name: five members.
+    ASSERT_TRUE(server.Send(guildreplies::Members({"Ada", "Bo", "Cy", "Di", "", "Ed"}), [] { return g_GuildInfo.nMembers == 5; }));
+    g_MyInfoState.m_cFaction = 2;
+    Draw(*s);
+    // Origin (100, 100): the master "Ada" centred on (ox + 77, oy + 303), the member count on (ox + 188, oy + 226).
+    const int h = g_pFontManager->GetFontHeight();
+    auto litWidth = [&](int cx, int cy, int half) {
+        int left = 1 << 20, right = -1;
+        for (int y = cy - 2; y < cy + h + 2; ++y)
+            for (int x = cx - half; x <= cx + half; ++x)
+                if (At(x, y) == kWhite565) left = std::min(left, x), right = std::max(right, x);
+        return right < 0 ? 0 : right - left + 1;
+    };
+    EXPECT_EQ(litWidth(100 + 77, 100 + 303, 40), g_pFontManager->GetTextWidth(u"Ada") - 1);
+    ASSERT_TRUE(server.Send(guildreplies::Members({"Ada", "Bo", "Cy", "Di", "Ed", "Fy", "Gu", "Hal", "Io", "Jo", "Ky", "Lu"}),
+                            [] { return g_GuildInfo.nMembers == 12; }));
+    Draw(*s);
+    EXPECT_EQ(litWidth(100 + 188, 100 + 226, 30), g_pFontManager->GetTextWidth(u"12") - 1);
+    for (uint32_t rgb : {0x64FF64u, 0x6464FFu, 0xFF6464u, 0xFFFF64u}) {
+        const fixture::StaticRenderFixture::Lit lit = Count(Text565(rgb));
+        EXPECT_EQ(lit.right - lit.left + 1, g_pFontManager->GetTextWidth(u"0") - 1) << std::hex << rgb;
     }
 }
 
 TEST_F(GuildStatics, AFullNameFieldIsReadUpToItsEnd) {
-    std::memset(g_GuildInfo.szName, 'W', sizeof g_GuildInfo.szName);
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    ASSERT_TRUE(server.JoinGuild(std::string(20, 'W')));
+    ASSERT_EQ(GuildNameText(), std::u16string(20, u'W'));
     CGUIStatic* s = Add(14920, 200, 100);
     g_MyInfoState.m_cFaction = 1;
     Draw(*s);
@@ -92,19 +112,31 @@ TEST_F(GuildStatics, AFullNameFieldIsReadUpToItsEnd) {
 TEST_F(GuildStatics, TheAlliancePageNeedsTheOtherGuildsName) {
     fixture::ScopedTextTables texts({{1021102, "Allied"}, {10178, "Other"}}, {});
     ASSERT_TRUE(texts.Loaded());
-    g_AllianceInfo.nRelation = 1;
-    g_AllianceInfo.anNumber[0] = 9;
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
     CGUIStatic* s = Add(14465, 100, 0);
+    ASSERT_TRUE(server.Send(guildreplies::Card(1, {9}, "", {}), [] { return g_AllianceInfo.anNumber[0] == 9; }));
     Draw(*s);
     EXPECT_EQ(Any(), 0);
-    std::strcpy(g_AllianceInfo.szName, "Hawks");
+    ASSERT_TRUE(server.Send(guildreplies::Card(1, {9, 8, 7, 6, 5}, "Hawks", {"Ada", "north", "east"}),
+                            [] { return g_AllianceInfo.szName[0] != 0; }));
+    EXPECT_EQ(g_AllianceInfo.anNumber[4], 5);
+    EXPECT_EQ(std::string(g_AllianceInfo.aszText[2], 4), "east");
     Draw(*s);
     EXPECT_GT(Count(kWhite565).inside, 0);
+    // The name "Hawks" centred on (ox + 13, oy + 2): origin (200, 100).
+    int left = 1 << 20, right = -1;
+    for (int y = 100; y < 100 + g_pFontManager->GetFontHeight() + 2; ++y)
+        for (int x = 150; x < 260; ++x)
+            if (At(x, y) == kWhite565) left = std::min(left, x), right = std::max(right, x);
+    EXPECT_EQ(right - left + 1, g_pFontManager->GetTextWidth(u"Hawks") - 1);
 }
 
 TEST_F(GuildStatics, TheMarkPlacesDrawNothingWithoutAnImage) {
     g_MyInfoState.m_cFaction = 0;
-    std::strcpy(g_GuildInfo.szName, "Wolves");
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    ASSERT_TRUE(server.JoinGuild("Wolves"));
     for (int id : {14484, 14485}) {
         m_dialog.RemoveAllControls();
         Draw(*Add(id, 0, 0));

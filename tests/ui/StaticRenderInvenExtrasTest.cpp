@@ -9,9 +9,9 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
-#include "ui/GuildStatePending.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderInvenExtras.h"
+#include "GuildReplies.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -21,11 +21,11 @@ protected:
     void SetUp() override {
         StaticRenderFixture::SetUp();
         fixture::ResetMyInfoState();
-        g_GuildInfo.Clear();
+        guildreplies::Reset();
         std::memset(g_szMyPlayerRateTextPending, 0, sizeof g_szMyPlayerRateTextPending);
     }
     void TearDown() override {
-        g_GuildInfo.Clear();
+        guildreplies::Reset();
         std::memset(g_szMyPlayerRateTextPending, 0, sizeof g_szMyPlayerRateTextPending);
         fixture::ResetMyInfoState();
         StaticRenderFixture::TearDown();
@@ -61,7 +61,9 @@ TEST_F(GuildRate, TheLineShowsAHundredLessTheFieldsFirstTwoDigitsWhileTheGuildWi
 TEST_F(GuildRate, TheGuildNameIsCentredInItsFactionsColour) {
     fixture::ScopedGameDialog guild(14714, 0, 0);
     CGUIStatic* s = Add(11200, 100, 100);
-    std::strcpy(g_GuildInfo.szName, "Wolves");
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    ASSERT_TRUE(server.JoinGuild("Wolves"));
     struct Case {
         int8_t faction;
         uint32_t rgb;

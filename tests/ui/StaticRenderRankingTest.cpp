@@ -6,8 +6,8 @@
 
 #include "media/text/jFontManager.h"
 #include "protocol/NoticeResults.h"
-#include "ui/GuildStatePending.h"
 #include "ui/StaticRenderRanking.h"
+#include "GuildReplies.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -17,11 +17,11 @@ protected:
     void SetUp() override {
         StaticRenderFixture::SetUp();
         g_abDialog15300Record.fill(0);
-        g_GuildInfo.Clear();
+        guildreplies::Reset();
     }
     void TearDown() override {
         g_abDialog15300Record.fill(0);
-        g_GuildInfo.Clear();
+        guildreplies::Reset();
         StaticRenderFixture::TearDown();
     }
     static uint16_t Rgb565(uint32_t rgb) {
@@ -74,14 +74,18 @@ TEST_F(RankingStatic, TheOwnGuildRowNeedsAGuildNameAndAFullNameStaysInItsField) 
     Row(1, "next", 7);
     int32_t own = 4321;
     std::memcpy(g_abDialog15300Record.data() + kRankingOwnValue, &own, 4);
-    std::strcpy(g_GuildInfo.szName, "Mine");
+    guildreplies::GuildServer server;
+    ASSERT_TRUE(server.Ready());
+    ASSERT_TRUE(server.JoinGuild("Mine"));
     CGUIStatic* s = Add(15301, 0, 0);
     Draw(*s);
     const std::vector<int> white = LitRows(0xFFFF);
     ASSERT_FALSE(white.empty());
     EXPECT_GE(white.back(), 362) << "the own guild's row";
     EXPECT_LT(white.back(), 362 + g_pFontManager->GetFontHeight() + 2);
-    g_GuildInfo.szName[0] = 0;
+    // A status without a guild takes the name away.
+    ASSERT_TRUE(server.Send(guildreplies::Status(-1, -1), [] { return g_GuildValues.nGuildId == -1; }));
+    ASSERT_EQ(g_GuildInfo.szName[0], 0);
     Draw(*s);
     EXPECT_LT(LitRows(0xFFFF).back(), 362) << "no guild name, no own row";
     // The title's name is exactly its twenty letters, centred on the origin.

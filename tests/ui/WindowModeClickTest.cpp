@@ -288,6 +288,34 @@ TEST_F(TransferClick, FirstItemPathLeavesOutTheRank11ClauseOnGeneralRecordsOnly)
     EXPECT_EQ(Of(800001), Empty());
 }
 
+TEST_F(TransferClick, TheItemDataRefusesAFirstItemOfClassFive) {
+    // The restriction code of the record read from the item file: 5 refuses, 4 does not.
+    struct Case {
+        uint16_t classCode;
+        bool refused;
+    } const cases[] = {{5, true}, {4, false}, {0, false}};
+    for (const Case& c : cases) {
+        fixture::ItemFileWriter w;
+        auto r = fixture::MakeItem<ItemRec8010000>(8010001, u"gear1");
+        r.b1 = 7;
+        r.level = 50;
+        r.classCode = c.classCode;
+        w.items.cat1.Append(r);
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        S(800001)->SetSlot(-1, -1, -1);
+        Tier(Put(1, 0, 8010001), 1);
+        Click(1, 0);
+        if (c.refused) {
+            EXPECT_EQ(Last(), Notice(1074440, 255, 0, 0, 1000)) << c.classCode;
+            EXPECT_EQ(Hand(), EmptyHand());
+            EXPECT_EQ(Of(800001), Empty());
+        } else {
+            EXPECT_EQ(Of(800001), At(8010001, 1, 0)) << c.classCode;
+        }
+    }
+}
+
 struct StoneCase {
     const char* name;
     int32_t stone;

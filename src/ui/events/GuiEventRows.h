@@ -32,7 +32,7 @@ void OnWarpPointAnswer(int event, int controlId, CGUIControl*& control);
 // The answers that use an item or send a request their question kept.
 void OnItemAnswer(int event, int controlId, CGUIControl*& control);
 // The answers that name the player their question kept (the duel's challenger, kept names).
-void OnPendingPeerAnswer(int event, int controlId, CGUIControl*& control);
+void OnKeptNameAnswer(int event, int controlId, CGUIControl*& control);
 // The answers that put a window back to its empty state.
 void OnWindowResetAnswer(int event, int controlId, CGUIControl*& control);
 // The OK buttons of the two activity offers (kinds 37508 and 37552).

@@ -20,7 +20,7 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "ui/handlers/guild/GuildCreation.h"
 
 namespace {

@@ -12,6 +12,7 @@
 int32_t g_OptionData[kOptionLines + 1] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
                                           -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 uint8_t g_bOptionFlag27 = 0, g_bOptionFlag28 = 0, g_bBackgroundMute = 0;
+bool g_bSoundOption = true;
 
 namespace {
 

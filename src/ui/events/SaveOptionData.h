@@ -10,6 +10,10 @@ extern int32_t g_OptionData[kOptionLines + 1];
 // The byte flags of lines 27 and 28 and the background-mute flag of line 29.
 extern uint8_t g_bOptionFlag27, g_bOptionFlag28, g_bBackgroundMute;
 
+// The background-mute switch the focus handling reads: set from check box 17053 of the options
+// dialog and from line 29 of the option file; on until the file is read, as the box is built.
+extern bool g_bSoundOption;
+
 // Puts every cache back to -1 and the flags to 0.
 void ResetOptionData();
 // Writes the file (created or truncated, text mode); nothing when it cannot be opened.

@@ -108,6 +108,16 @@ void HidePartyMemberMenu() {
     d->SetVisible(false);
 }
 
+void ResetPartyPanel() {
+    g_bPartyMenuShown = false;
+    CGUIDialog* menu = FindGameDialog(kPartyMenuDialog);
+    if (!menu) return;
+    if (CGUIControl* c = menu->FindControl(50408)) c->m_nState = 2;
+    for (int id = 50409; id <= 50411; ++id)
+        if (CGUIControl* c = menu->FindControl(id)) c->m_nState = 0;
+    menu->SetVisible(false);
+}
+
 void OnPartyOptionsEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 50401: return TogglePartyExpChoices();

@@ -27,6 +27,9 @@ void AskLeaderEntrust();
 void KickSelectedMember();
 // The member menu hidden with its buttons.
 void HidePartyMemberMenu();
+// The member menu back to its first state when the party messages take the local player out:
+// static 50408 at state 2, buttons 50409-50411 at state 0, its open flag cleared, hidden.
+void ResetPartyPanel();
 
 // The dispatcher's handler of both party dialogs.
 void OnPartyOptionsEvent(int event, int controlId, CGUIControl*& control);

@@ -11,13 +11,13 @@
 #include "protocol/CMessengerServer.h"
 #include "stage/MyStage.h"
 #include "ui/CommonUI.h"
-#include "ui/GuiPending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/windows/OptionsDialog.h"
 #include "ui/events/windows/OptionsKit.h"
 
 int32_t g_nCapturePreset = 0;
+OptionsWindowValues g_OptionsWindowValues;
 uint8_t g_bOption17001 = 0;
 uint8_t g_abMessengerOption17054[2] = {};
 

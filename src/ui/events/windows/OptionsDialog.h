@@ -19,6 +19,16 @@ extern uint8_t g_bOption17001;
 // The two messenger option bytes of check box 17054 (not in the option file).
 extern uint8_t g_abMessengerOption17054[2];
 
+// What the server's option message (814) writes into the options window: the option value
+// array, the fifteen option texts and the three option flags.
+struct OptionsWindowValues {
+    static constexpr int kValues = 14, kTexts = 15, kFlags = 3, kTextChars = 12;
+    int32_t anValue[kValues] = {};
+    char16_t aszText[kTexts][kTextChars] = {};
+    bool abFlag[kFlags] = {};
+};
+extern OptionsWindowValues g_OptionsWindowValues;
+
 // Request 218 with the option number and flag 0 (checked) or 1 (unchecked); the option line of
 // the box takes 1 or 0.
 void SendGameOption(int optionNumber, bool checked, int optionLine);

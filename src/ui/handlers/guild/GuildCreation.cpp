@@ -21,7 +21,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 
 uint8_t g_bGuildFeature = 1;

@@ -13,10 +13,10 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuildStatePending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/community/GuildPages.h"
@@ -76,8 +76,8 @@ void OnGuildInfoTab() {
     w.AddButton(14434, 127, 346, nullptr, 0, false);
     w.AddButton(14411, 200, 346, nullptr, 0, false);
     w.AddButton(14412, 273, 346, nullptr, 0, false);
-    delete g_pGuildMarkImage;
-    g_pGuildMarkImage = nullptr;
+    delete g_MyStage.m_pGuildMarkImage;
+    g_MyStage.m_pGuildMarkImage = nullptr;
 }
 
 void OnGuildNoticeEditor() {

@@ -24,7 +24,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "ui/events/npc/NpcScriptButtons.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "gui/MessageBox.h"
 #include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"

@@ -20,7 +20,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "ui/handlers/guild/GuildMemberActions.h"
 
 #include <algorithm>

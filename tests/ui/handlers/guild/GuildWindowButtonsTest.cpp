@@ -22,7 +22,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "ui/events/community/GuildPages.h"
 #include "ui/handlers/guild/GuildCreation.h"
 #include "ui/handlers/guild/GuildWarButtons.h"

@@ -1,6 +1,6 @@
 // The answers that name the player their question kept: the duel's question (kind 37503)
 // answered with the challenger's id, and the messenger questions answered with a kept name.
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 
 #include <cstdint>
 #include <cstring>
@@ -45,7 +45,7 @@ void SendDuelReply(int32_t answer) { SendFieldRequest(165, {{12, 4, g_nDuelOppon
 
 using namespace peeranswer;
 
-void OnPendingPeerAnswer(int, int controlId, CGUIControl*& control) {
+void OnKeptNameAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 37006:
         // A refused accept leaves the question up with its challenger kept.

@@ -28,7 +28,7 @@
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
 #include "ui/GuiHandlers2Pending.h"
-#include "ui/events/PendingPeerAnswers.h"
+#include "ui/events/KeptNameAnswers.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
 #include "AnswerSession.h"
@@ -37,7 +37,7 @@ namespace {
 
 using fixture::Bytes;
 
-class PendingPeerAnswers : public fixture::AnswerSession {
+class KeptNameAnswers : public fixture::AnswerSession {
 protected:
     void SetUp() override {
         AnswerSession::SetUp();
@@ -99,7 +99,7 @@ protected:
     jObject_MyPlayer m_me;
 };
 
-TEST_F(PendingPeerAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRefuses) {
+TEST_F(KeptNameAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRefuses) {
     StartField();
     g_pMyPlayer = &m_me;
     struct Case {
@@ -143,7 +143,7 @@ TEST_F(PendingPeerAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTest
     }
 }
 
-TEST_F(PendingPeerAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
+TEST_F(KeptNameAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
     StartField();
     g_nTheme = g_nStage = 1;
     g_MyInfoState.m_nGuildWarState = 0;
@@ -161,7 +161,7 @@ TEST_F(PendingPeerAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(PendingPeerAnswers, TheMessengerQuestionsSendTheirKeptNames) {
+TEST_F(KeptNameAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     StartField();
     ASSERT_TRUE(StartMessenger());
     // The guild invitation: the invitee's name, then it is forgotten and the sending kept.
@@ -197,7 +197,7 @@ TEST_F(PendingPeerAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
 }
 
-TEST_F(PendingPeerAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {
+TEST_F(KeptNameAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {
     CGUIDialog* guild = MakeDialog(14714, 50, 50, 450, 350);
     guild->SetVisible(true);
     CGUIListControl* list = nullptr;
@@ -222,7 +222,7 @@ TEST_F(PendingPeerAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance
     EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));
 }
 
-TEST_F(PendingPeerAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutWindow) {
+TEST_F(KeptNameAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutWindow) {
     for (int list = 0; list < EmoticonKeyTable::kLists; ++list) {
         EmoticonCheat cheat;
         cheat.m_nEmoticonId = 100 + list;
@@ -262,7 +262,7 @@ TEST_F(PendingPeerAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheSh
     EXPECT_EQ(std::u16string(list->GetNameItem(1)->szName[0]), u"nod");
 }
 
-TEST_F(PendingPeerAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
+TEST_F(KeptNameAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
     StartField();
     struct Case {
         int kind, ok, offer;
@@ -295,7 +295,7 @@ TEST_F(PendingPeerAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheAc
     }
 }
 
-TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
+TEST_F(KeptNameAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
     StartField();
     CTutorial tutorial;
     struct Case {
@@ -349,7 +349,7 @@ TEST_F(PendingPeerAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForget
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(PendingPeerAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
+TEST_F(KeptNameAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
     StartField();
     struct Case {
         int kind;

@@ -1,4 +1,0 @@
-// Stand-ins of the interface's remaining windows; see the header.
-#include "ui/GuiPending.h"
-
-bool g_bSoundOption = true;

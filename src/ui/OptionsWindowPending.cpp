@@ -1,3 +1,0 @@
-#include "ui/OptionsWindowPending.h"
-
-OptionsWindowPending g_OptionsWindowPending;
