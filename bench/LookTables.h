@@ -1,6 +1,6 @@
 #pragma once
 // The appearance window's benchmarks share this: full look tables (a record for every id of
-// each range, one in 2,500 offered to the player's job and gender byte, so a walk runs to the
+// each range, one in 2,500 offered to the player's sex byte, so a walk runs to the
 // end) and the window with its radios, choice grid and texts, registered while it lives.
 #include <cstdint>
 #include <vector>
@@ -13,7 +13,7 @@
 
 namespace benchlook {
 
-// The player's job and gender byte alike, which the records' byte is compared with.
+// The player's sex byte, which the records' byte is compared with.
 constexpr uint8_t kPlayerByte = 2;
 
 inline void FillRange(CGrowArray<ItemRec9010000>& out, int32_t first, int32_t last) {

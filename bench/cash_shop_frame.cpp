@@ -64,7 +64,14 @@ struct Frame {
         }
         g_nMouseX = shop.m_aptCell[2].x, g_nMouseY = shop.m_aptCell[2].y;
     }
-    ~Frame() { g_mapItemIcon.clear(); }
+    ~Frame() {
+        g_mapItemIcon.clear();
+        // The sprites are the benchmark's: the shop's closing frees those it loaded, not these.
+        CashShop& shop = window.Shop();
+        shop.m_pSprStand = shop.m_pSprMiniIcon = shop.m_pSprDigits = nullptr;
+        shop.m_pSprSelect = shop.m_pSprOverlay = shop.m_pSprThumb = nullptr;
+        shop.m_pSprSeanceBonus = shop.m_pSprSeanceEvent = nullptr;
+    }
 };
 
 void BM_CashShopFrame(benchmark::State& state) {

@@ -15,7 +15,8 @@
 // A screen over the target fails its check (the benchmark reports an error and the program
 // ends with a non-zero code). The busy-loop baseline beside it is what a spinning loop costs
 // on the same machine (100%). VD_IDLE_SECOND_CPU names the core added for the worker run
-// (by default the one after the benchmark's first).
+// (by default the one after the benchmark's first). VD_BENCH_NO_TARGETS=1 (a sanitized build's
+// check that every benchmark runs, where the figures mean nothing) holds no screen to the target.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
@@ -514,7 +515,8 @@ void BM_ClientIdle(benchmark::State& state, Mode mode, const Road& road, const c
     state.counters["raster_threads_percent"] = it->second.raster;
     state.counters["raster_threads"] = it->second.rasterThreads;
     state.counters["target_percent"] = kTargetPercent;
-    if (it->second.percent > kTargetPercent) {
+    const char* noTargets = std::getenv("VD_BENCH_NO_TARGETS");
+    if (it->second.percent > kTargetPercent && !(noTargets && std::string(noTargets) == "1")) {
         g_missed = true;
         state.SkipWithError(("over the target: " + std::to_string(it->second.percent) + "% of a core").c_str());
     }

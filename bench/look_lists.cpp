@@ -27,11 +27,14 @@ void RunList(benchmark::State& st, void (*list)()) {
         return;
     }
     LookWindow w;
-    g_MyInfoState.m_cJob1 = benchlook::kPlayerByte;
+    // The records are matched with the player's sex.
+    const int8_t sex = g_MyInfoState.m_cSex;
+    g_MyInfoState.m_cSex = benchlook::kPlayerByte;
     for (auto _ : st) {
         list();
         benchmark::DoNotOptimize(g_n71605Count);
     }
+    g_MyInfoState.m_cSex = sex;
     if (g_n71605Count != 40) st.SkipWithError("the list did not take the player's 40 looks");
 }
 

@@ -26,7 +26,6 @@ struct MouseBenchWorld {
     jMap map;
     std::unique_ptr<MyStage> stage = std::make_unique<MyStage>();
     jWinApp app;
-    jObject helper;
     std::vector<std::unique_ptr<CGUIDialog>> dialogs;
 
     CGUIDialog& Add(int id) {
@@ -53,7 +52,8 @@ struct MouseBenchWorld {
             b->rc = RECT{600 + 46 * i, 60, 640 + 46 * i, 100};
             ++i;
         }
-        s.m_pHelperObj = &helper;
+        // The stage owns its helper and deletes it with itself.
+        s.m_pHelperObj = new jObject;
         s.m_rcHelper[2] = 300, s.m_rcHelper[3] = 500, s.m_rcHelper[4] = 360, s.m_rcHelper[5] = 580;
         g_chChatSideIndex = 0;
         // The windows the move places and tests, then the GUI manager's 40 plain dialogs.

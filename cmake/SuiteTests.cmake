@@ -5,8 +5,10 @@
 #
 # Inputs: EXE (the executable), OUT (the CTest file to write), PREFIX (folder name),
 # WORKDIR, ENVIRONMENT (one entry), SERIAL (TRUE/FALSE), PER_TEST (TRUE: one test per test),
-# SERIAL_SUITES (suites, comma-separated, that run alone even where the folder's others do not).
+# SERIAL_SUITES (suites, comma-separated, that run alone even where the folder's others do not),
+# SEED (the shuffle's seed: every test process runs its tests in an order of its own).
 cmake_policy(SET CMP0057 NEW)
+set(env "${ENVIRONMENT};GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=${SEED}")
 execute_process(COMMAND "${EXE}" --gtest_list_tests
                 OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 0)
@@ -33,14 +35,14 @@ foreach(line IN LISTS lines)
       set(name "${PREFIX}/${suite}")
       string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n")
       string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-             "ENVIRONMENT [=[${ENVIRONMENT}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
+             "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
     endif()
   elseif(PER_TEST AND line MATCHES "^  " AND NOT suite STREQUAL "")
     string(STRIP "${line}" test)
     set(name "${suite}.${test}")
     string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${name}]=])\n")
     string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-           "ENVIRONMENT [=[${ENVIRONMENT}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
+           "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
   endif()
 endforeach()
 file(WRITE "${OUT}" "${script}")

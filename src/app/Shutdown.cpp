@@ -17,6 +17,7 @@
 #include "core/SystemHelpers.h"
 #include "app/InitGameData.h"
 #include "features/CProtectCharm.h"
+#include "features/CChaosWar.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CADRaidRanking.h"
 #include "features/CGtEvent.h"
@@ -98,6 +99,7 @@ void ShutdownGame() {
     g_ProtectCharm.Release();
     g_GtEvent.Release();
     g_FateWar.Release();
+    g_ChaosWar.Release();
     g_PvpLeague.Release();
     g_CoupleUI.Release();
     DeleteQuestRuntimePanel();

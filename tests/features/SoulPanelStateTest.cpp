@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/WinCodes.h"
 #include "protocol/FieldMessageTable.h"
+#include "ui/GameDialogs.h"
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -100,6 +101,8 @@ protected:
         g_pMyPlayer = nullptr;
         project->m_pMap = nullptr;
         g_pProject = nullptr;
+        // The dialogs a test built (18020, 18029, 18044, 18053) go, or a later test finds them.
+        DestroyGameDialogs();
         soul.Init();
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();

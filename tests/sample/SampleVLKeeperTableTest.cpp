@@ -148,6 +148,9 @@ TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAnd
     ASSERT_TRUE(SampleVLKeeperTable::FindSwap(dealt, true, dx1, dy1, dx2, dy2));
 
     std::string s = fixture::EnterWorldScript();
+    // The field server's equipment list is the last of what the entry opens: the menu bar is
+    // clicked once it is in and the stage has had its frames to come up.
+    s += "log \"equipment list (101)\" move 1 1\n";
     s += "+300 dump field\n";
     s += Click(At(kCommunityX, kCommunityY));
     s += "+20 dump menu\n";

@@ -12,6 +12,7 @@
 
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
+#include "features/CPvpLeague.h"
 #include "features/fatewar/CFateWar.h"
 #include "game/OperatorEventPending.h"
 #include "protocol/PartyTable.h"
@@ -51,6 +52,7 @@ inline void SetPartyMembers(std::initializer_list<int32_t> ids) {
 inline void ResetAll() {
     ResetWorldDrawStage();
     g_FateWar.Reset();
+    g_PvpLeague.SetActive(false);
     g_PartyTable.Reset();
     PartyTable::SetInParty(false);
     g_nOperatorEventCount = g_nMarkerMode = 0;
