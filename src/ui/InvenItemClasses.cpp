@@ -99,7 +99,7 @@ int GetItemClassTab(int32_t itemId, InvenDropSource source) {
     return 0;
 }
 
-EquipPlace GetItemClassEquipPlace(int32_t itemId) {
+ItemClassEquipPlace GetItemClassEquipPlace(int32_t itemId) {
     for (const SlotRow& r : kSlotRows)
         if (r.range.Has(itemId)) return {r.page, r.slot};
     return {0, 0};

@@ -12,11 +12,11 @@ int GetItemClassTab(int32_t itemId, InvenDropSource source);
 
 // The equipment place of the class: slot 0-24 of page 0, or slot 0 of the special page 15 or
 // of the riding page 88.
-struct EquipPlace {
+struct ItemClassEquipPlace {
     int nPage = 0;
     int nSlot = 0;
 };
-EquipPlace GetItemClassEquipPlace(int32_t itemId);
+ItemClassEquipPlace GetItemClassEquipPlace(int32_t itemId);
 // Whether the id lies in any class that has an equipment place.
 bool HasItemClassEquipPlace(int32_t itemId);
 

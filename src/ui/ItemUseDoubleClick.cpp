@@ -133,7 +133,7 @@ bool Equip(int t, int cell) {
         return Dropped(1065028, 255, 50, 50, 2000), false;
     if (st.nStateCounter2 > 0) return Dropped(1090040, 255, 50, 50, 2000), false;
     if (st.byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000), false;
-    const EquipPlace place = GetItemClassEquipPlace(id);
+    const ItemClassEquipPlace place = GetItemClassEquipPlace(id);
     // Slot-20 items must suit the weapon in slot 0, and a weapon the item in slot 20.
     const int32_t weapon = Rec(0, 0).nItemID, slot20 = Rec(0, 20).nItemID;
     const bool toWeapon = place.nPage == 0 && place.nSlot == 0, toSlot20 = place.nPage == 0 && place.nSlot == 20;

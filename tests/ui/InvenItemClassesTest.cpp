@@ -35,7 +35,7 @@ TEST(InvenItemClasses, TheEquipmentSlotIsTheFirstMatchingRow) {
         {8000001, 0, 17}, {9510000, 0, 11},  {0, 0, 0},
     };
     for (const Case& c : cases) {
-        const EquipPlace p = GetItemClassEquipPlace(c.id);
+        const ItemClassEquipPlace p = GetItemClassEquipPlace(c.id);
         EXPECT_EQ(p.nPage, c.page) << c.id;
         EXPECT_EQ(p.nSlot, c.slot) << c.id;
     }
