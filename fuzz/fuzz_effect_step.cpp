@@ -22,7 +22,6 @@
 #include "features/CWhisperOfMonster.h"
 #include "core/AccountGrade.h"
 #include "features/CItemProperty.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"

@@ -17,7 +17,6 @@
 #include "features/CSeanceAlbum.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "game/ReturnAllowedMap.h"

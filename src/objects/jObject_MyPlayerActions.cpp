@@ -7,7 +7,6 @@
 #include "core/Truncate.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerSkillUse.h"
 #include "media/CParticleManager.h"

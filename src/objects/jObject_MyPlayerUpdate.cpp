@@ -12,7 +12,6 @@
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"

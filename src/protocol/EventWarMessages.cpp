@@ -12,7 +12,6 @@
 #include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"

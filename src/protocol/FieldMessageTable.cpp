@@ -79,7 +79,6 @@
 #include "features/FeatureCallsPending.h"
 #include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/CWedding.h"

@@ -9,7 +9,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CPvpLeague.h"
 #include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/sound/EffectSound.h"

@@ -11,7 +11,6 @@
 #include "features/FeatureCallsPending.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/duel/CDuelMatch.h"

@@ -2,7 +2,6 @@
 // the event panels are shown or hidden by the map entered and the one left (the project keeps
 // both pairs). Rules are tried in order; the first that matches lays the interface out.
 #include "core/ScreenSize.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/StageChangeFeaturesPending.h"

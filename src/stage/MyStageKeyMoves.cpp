@@ -7,7 +7,6 @@
 
 #include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/input/cInputLayer.h"

@@ -8,7 +8,6 @@
 #include "features/CKBQuiz.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"

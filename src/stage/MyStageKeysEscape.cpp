@@ -12,7 +12,6 @@
 #include "features/CWorldMap.h"
 #include "features/GroupItemPending.h"
 #include "features/CSeanceAlbum.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"

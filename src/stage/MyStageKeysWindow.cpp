@@ -14,7 +14,6 @@
 #include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
 #include "features/CSeanceAlbum.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"

@@ -10,7 +10,6 @@
 #include "features/FeaturesPending.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/minigame/CMiniGame.h"

@@ -12,7 +12,6 @@
 #include "features/CDivination.h"
 #include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

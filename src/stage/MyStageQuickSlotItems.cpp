@@ -14,7 +14,6 @@
 #include "features/CChaosWar.h"
 #include "features/CKBQuiz.h"
 #include "features/GroupItemPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"

@@ -8,7 +8,6 @@
 #include "features/CPvpLeague.h"
 #include "features/EventWindowPending.h"
 #include "ui/events/minigames/Attendance.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"

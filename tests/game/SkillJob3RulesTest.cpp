@@ -15,7 +15,6 @@
 #include "scenes/MyCharSelect.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRulesPending.h"

@@ -15,7 +15,6 @@
 #include "features/duel/CDuelMatch.h"
 #include "features/CNoticeBox.h"
 #include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"

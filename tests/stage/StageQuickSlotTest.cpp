@@ -8,7 +8,6 @@
 #include "gui/CGUIComboBox.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/GroupItemPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
 #include "gui/CGUIListBox.h"

@@ -17,7 +17,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/CSeanceAlbum.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/TravelFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
