@@ -11,7 +11,6 @@
 #include "features/CKBQuiz.h"
 #include "features/CLottery.h"
 #include "features/CQuestRuntimePanel.h"
-#include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"

@@ -5,7 +5,6 @@
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "core/Truncate.h"
-#include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerSkillUse.h"

@@ -6,7 +6,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CKBQuiz.h"
-#include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/vlkeeper/CVLKeeper.h"

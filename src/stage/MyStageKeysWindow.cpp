@@ -10,7 +10,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/CDivination.h"
 #include "features/CTutorial.h"
-#include "features/EditBoxFeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/GroupItemPending.h"
 #include "features/CSeanceAlbum.h"

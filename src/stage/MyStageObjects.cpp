@@ -10,7 +10,6 @@
 #include "features/CPvpLeague.h"
 #include "features/CLottery.h"
 #include "features/CDivination.h"
-#include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
