@@ -18,7 +18,6 @@
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/FeaturesPending.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/AccountGrade.h"
 #include "features/CItemProperty.h"

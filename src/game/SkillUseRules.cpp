@@ -14,7 +14,6 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"

@@ -9,7 +9,6 @@
 #include "core/ScreenSize.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/FeatureCallsPending.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"

@@ -10,7 +10,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"

@@ -9,7 +9,6 @@
 #include "core/TextUtil.h"
 #include "features/CGiftDoll.h"
 #include "features/CashShop.h"
-#include "features/FeatureCallsPending.h"
 #include "features/MonsterDictionary.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIButton.h"

@@ -76,8 +76,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeatureCallsPending.h"
-#include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/CADRaidRanking.h"
 #include "features/StageChangeFeaturesPending.h"

@@ -10,7 +10,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/ScreenshotRecord.h"
 #include "features/TradePreviewPanelPending.h"

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/minigame/CMiniGame.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -7,8 +7,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/FeaturesPending.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"

@@ -13,7 +13,6 @@
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
 #include "scenes/MyCharSelect.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"

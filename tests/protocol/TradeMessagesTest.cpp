@@ -10,7 +10,6 @@
 
 #include "ChatPartyFixture.h"
 #include "RequestsSeen.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/TradePreviewPanelPending.h"
 #include "gui/CGUICheckBox.h"

@@ -18,7 +18,6 @@
 #include "platform/Window.h"
 #include "protocol/CCharSelServer.h"
 #include "scenes/MyCharSelect.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "protocol/TradeMessages.h"
 #include "core/jWinApp.h"

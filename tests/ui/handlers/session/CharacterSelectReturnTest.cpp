@@ -20,7 +20,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeatureCallsPending.h"
 #include "features/duel/CDuelMatch.h"
 #include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
