@@ -12,7 +12,7 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
 #include "features/ScreenshotRecord.h"
-#include "features/TradePreviewPanelPending.h"
+#include "features/TradePreviewPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"

@@ -10,7 +10,7 @@
 #include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 #include "features/CSeanceAlbum.h"
 #include "features/CTeamMatch.h"
 #include "features/StageChangeFeaturesPending.h"

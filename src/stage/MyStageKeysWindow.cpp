@@ -11,7 +11,7 @@
 #include "features/CDivination.h"
 #include "features/CTutorial.h"
 #include "features/CWhisperOfMonster.h"
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 #include "features/CSeanceAlbum.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"

@@ -13,7 +13,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CKBQuiz.h"
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"

@@ -11,7 +11,7 @@
 #include "ChatPartyFixture.h"
 #include "RequestsSeen.h"
 #include "features/CTeamMatch.h"
-#include "features/TradePreviewPanelPending.h"
+#include "features/TradePreviewPanel.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

@@ -7,7 +7,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 #include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
 #include "gui/CGUIListBox.h"

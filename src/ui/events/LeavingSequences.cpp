@@ -12,7 +12,7 @@
 #include "features/CTeamMatch.h"
 #include "features/CCoupleUI.h"
 #include "features/StageChangeFeaturesPending.h"
-#include "features/TradePreviewPanelPending.h"
+#include "features/TradePreviewPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
