@@ -10,7 +10,6 @@
 #include "features/CGiftDoll.h"
 #include "features/CashShop.h"
 #include "features/MonsterDictionary.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

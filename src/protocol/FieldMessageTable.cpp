@@ -78,7 +78,6 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/CTraGrEvent.h"
 #include "features/CADRaidRanking.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "protocol/PlayerValueMessagesPending.h"

@@ -13,7 +13,6 @@
 #include "features/GroupItems.h"
 #include "features/CSeanceAlbum.h"
 #include "features/CTeamMatch.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"

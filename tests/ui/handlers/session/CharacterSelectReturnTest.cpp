@@ -21,7 +21,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/duel/CDuelMatch.h"
-#include "features/StageChangeFeaturesPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "game/MyInfoState.h"
 #include "net/CPacket.h"
 #include "net/CFieldServer.h"
