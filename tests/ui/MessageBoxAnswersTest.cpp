@@ -24,7 +24,7 @@
 #include "support/ProtocolPeers.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "ui/events/PendingPeerAnswers.h"
 #include "gui/GuiEvents.h"
 #include "support/FixtureDir.h"

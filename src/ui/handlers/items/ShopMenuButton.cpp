@@ -17,7 +17,7 @@
 #include "features/CTraGrEvent.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/CSeanceAlbum.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
