@@ -13,7 +13,6 @@
 #include "core/ResourceConfig.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "gui/GUISprites.h"
 #include "media/jSpritePack.h"

@@ -11,7 +11,6 @@
 #include "core/MapNumbers.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"

@@ -19,7 +19,6 @@
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"

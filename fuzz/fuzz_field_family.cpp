@@ -13,7 +13,6 @@
 #include "features/CChaosWarAttackDialog.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "features/CADRaidRanking.h"
 #include "game/MyInfoState.h"

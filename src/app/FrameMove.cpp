@@ -12,7 +12,6 @@
 #include "core/jWinApp.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CNoticeBox.h"
-#include "features/FeaturesPending.h"
 #include "gui/MessageBox.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"

@@ -14,8 +14,8 @@
 #include "platform/Clock.h"
 #include "platform/Thread.h"
 #include "features/CNoticeBox.h"
-#include "features/NoticeBoxPending.h"
 #include "features/ScreenshotRecord.h"
+#include "world/jProject.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -97,7 +97,7 @@ void RenderFrame() {
                                    static_cast<uint32_t>(g_nScreenAlpha) << 24, 0, 0);
         g_MessageBoxDialog.OnRender();
         if (g_bAutoRelogin) {
-            DrawLoadingCoverPending();
+            if (g_pProject) g_pProject->DrawScreenFill(0, 0, 0, 0);
             const int w = DrawText(440, 720, GetStringText(1150082), 0x1, 0xFFFF0000);
             DrawText(440 + w, 720, LoadingDots(g_nFrameCount), 0x1, 0xFFFF0000);
         }
@@ -105,7 +105,7 @@ void RenderFrame() {
             SelectFontSlot(2);
             if (g_nScene == 5) {
                 if (g_bAutoRelogin) {
-                    DrawLoadingCoverPending();
+                    if (g_pProject) g_pProject->DrawScreenFill(0, 0, 0, 0);
                 } else {
                     const int w = GetScreenWidth(), h = GetScreenHeight();
                     const uint32_t colour = (static_cast<uint32_t>(g_nLoadFade) << 24) | 0x00FF0000u;

@@ -11,7 +11,6 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "features/CashShop.h"
-#include "features/FeaturesPending.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CIMEInput.h"
 #include "gui/CGUIDialog.h"

@@ -35,7 +35,10 @@
 #include "features/CItemProperty.h"
 #include "features/CTaehwaLinkBuff.h"
 #include "features/CNoticeBox.h"
-#include "features/FeaturesPending.h"
+#include "features/CTraGrEvent.h"
+#include "features/CWedding.h"
+#include "features/MonsterDictionary.h"
+#include "features/vlkeeper/CVLKeeper.h"
 #include "game/ScriptEngine.h"
 #include "app/FrameRender.h"
 #include "app/ScreenGeometry.h"
@@ -95,7 +98,9 @@ void ShutdownGame() {
     DeleteAndClear(g_pFontManager);
     DeleteAndClear(g_pD3DDevice);
     DeleteAndClear(g_pMSound);
-    DeleteFeaturePanels();
+    DeleteTraGrEvent();
+    DeleteWedding();
+    DeleteVLKeeper();
     g_ProtectCharm.Release();
     g_GtEvent.Release();
     g_FateWar.Release();
@@ -109,14 +114,13 @@ void ShutdownGame() {
     ReleaseAttackEffects();
     ReleaseAppearancePreview();
     g_SeanceAlbum.Release();
-    ReleaseCollections();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);
     CTimer::ClearNames();
     FreeConfigObjects();
     g_MyStage.ReleaseResources();
     g_MyStage.ResetDungeonText(false);
-    ReleaseGlobalDialogs();
+    g_MonsterDictionary.Clear();
     DestroyGameDialogs();
     DeleteAndClear(g_pChaosWarAttackDialog);
     // After the dialog list let go of their windows.

@@ -43,7 +43,6 @@
 #include "features/CADRaidRanking.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/FeaturesPending.h"
 #include "features/WebCtrl.h"
 #include "game/ScriptEngine.h"
 #include "gui/UILoaders.h"

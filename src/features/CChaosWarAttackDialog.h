@@ -35,6 +35,8 @@ public:
     void ConfirmDonation();
 
     uint8_t m_bCanRequestRanking = 1;
+    // Set when the donation tab opened the inventory window itself.
+    uint8_t m_bInventoryOpenedHere = 0;
 
 private:
     void ShowTab(int frame, bool list, bool donate, bool apply, bool slots);

@@ -10,7 +10,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CTeamMatch.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"

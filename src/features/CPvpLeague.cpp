@@ -32,6 +32,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "world/ObjectCollision.h"
@@ -443,4 +444,17 @@ void CPvpLeague::OnMatchDialogEvent(int, int controlId, CGUIControl* control) {
     if (!control || controlId != kLeaveButton) return;
     g_pControlMouseOver = nullptr;
     SendRequest(0);
+}
+
+void OpenLeagueRankingWindow() {
+    constexpr int kLeagueRankingList = 71679;
+    CGUIListBoxMCol* list = nullptr;
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize() && !list; ++i)
+        if (CGUIDialog* d = g_GUIManager.m_Dialogs[i])
+            list = static_cast<CGUIListBoxMCol*>(d->GetControl(kLeagueRankingList, GUI_CONTROL_LISTBOX_MCOL));
+    CGUIDialog* window = list ? list->m_pDialog : nullptr;
+    if (!window || window->IsVisible()) return;
+    list->ClearList6();
+    window->SetVisible(true);
+    list->SetVisible(true);
 }

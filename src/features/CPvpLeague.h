@@ -121,6 +121,10 @@ bool IsLeagueWaitMap();
 bool IsLeagueWaitMap(int theme, int stage);
 // Whether a player id is in the local party (six entries; an empty party has none).
 bool IsPartyMember(int32_t playerId);
+// The league ranking window is the dialog that holds the short ranking list 71679 (message 955
+// fills it): when it is hidden, its list is emptied and both are shown. Without such a dialog
+// nothing opens.
+void OpenLeagueRankingWindow();
 // Kind 4 marks the local player and every shown player and shadow as league fighters; any
 // other kind clears the marks.
 void SetLeagueMatchFlags(int kind);

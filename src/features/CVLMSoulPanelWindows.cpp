@@ -14,7 +14,6 @@
 #include "data/M000011Tbl.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

@@ -244,6 +244,12 @@ public:
     int32_t m_nSavedBalloonItem = -1;
     uint8_t m_bThumbDrag = 0;
     int32_t m_nPayMode = 0;
+    // The confirmation flag that result 253 sets and the value that result 255 carries.
+    uint8_t m_bConfirmed = 0;
+    int32_t m_nPendingValue = 0;
+    // The shop window's state: 2 while it takes the keyboard from the search box. None of the
+    // shop's own operations sets it, so the box keeps its focus.
+    int32_t m_nWindowState = 0;
     struct Page {
         int32_t nItemID[kPageRows], nPrice[kPageRows], nListPrice[kPageRows], nCount[kPageRows];
         int32_t nAmount[kPageRows], nPeriod[kPageRows];

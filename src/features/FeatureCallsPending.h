@@ -22,12 +22,3 @@ std::vector<const FeatureCallPending*> FeatureCallsOf(const char* op);
     static void Op(const uint8_t* record, int size) {                                               \
         RecordFeatureCall(#Class "::" #Op, record, size > 0 ? static_cast<size_t>(size) : 0);       \
     }
-
-class CItemEnchantPanel {
-public:
-    static void Reset() { ++s_nResets; }
-    static inline int s_nResets = 0;
-};
-
-
-

@@ -15,7 +15,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"

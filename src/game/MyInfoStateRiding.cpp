@@ -8,7 +8,6 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"

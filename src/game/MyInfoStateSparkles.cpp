@@ -6,7 +6,6 @@
 #include "core/ScreenSize.h"
 #include "data/CItemManager.h"
 #include "features/CGtEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateUpdate.h"
 #include "gui/CGUIDialog.h"

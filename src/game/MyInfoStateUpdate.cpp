@@ -10,7 +10,6 @@
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
 #include "features/CItemProperty.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoStateProcessAnim.h"

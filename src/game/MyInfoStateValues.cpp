@@ -15,7 +15,6 @@
 #include "scenes/MyCharSelect.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
-#include "features/VlmPanelPending.h"
 #include "gui/GuiEvents.h"
 #include "world/jProject.h"
 
@@ -236,8 +235,8 @@ void MyInfoState::OnStateReset136(const PKT_SC_136&) {
 
 void MyInfoState::OnVlmValues(const PKT_SC_611& r) {
     if (r.Get<uint8_t>(36) != 0) g_SystemMsg.AddMsg(GetStringText(1020017), 0, 255, 0, 1600);
+    // The status window draws the VLM level from this record every frame: storing it is the refresh.
     StoreAll(*this, r, kVlmFields);
-    RefreshVlmPanel();
 }
 
 void MyInfoState::OnPvpPoint(const PKT_SC_723& r) {

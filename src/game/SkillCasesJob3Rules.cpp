@@ -11,7 +11,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"

@@ -8,7 +8,6 @@
 #include "data/M000011Tbl.h"
 #include "features/CPvpLeague.h"
 #include "features/CDivination.h"
-#include "features/FeaturesPending.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/minigame/CMiniGame.h"
 #include "features/yut/CYutNori.h"

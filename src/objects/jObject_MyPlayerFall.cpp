@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "features/CTutorial.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

@@ -18,7 +18,6 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CItemProperty.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"

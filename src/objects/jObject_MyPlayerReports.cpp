@@ -4,7 +4,6 @@
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
 #include "features/CGtEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"

@@ -11,8 +11,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"

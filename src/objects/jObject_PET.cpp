@@ -11,7 +11,6 @@
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
 #include "data/PetData.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"

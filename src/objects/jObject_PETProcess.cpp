@@ -7,7 +7,6 @@
 #include "data/PetData.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/FeatureCallsPending.h"
 #include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"

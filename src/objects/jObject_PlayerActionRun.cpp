@@ -8,7 +8,6 @@
 #include "media/sound/EffectSound.h"
 #include "core/MapNumbers.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/StepDust.h"

@@ -12,7 +12,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "core/LaunchArgs.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"

@@ -4,7 +4,6 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/FeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "features/minigame/CMiniGame.h"
 #include "gui/CGUIDialog.h"

@@ -7,7 +7,6 @@
 #include "core/TextUtil.h"
 #include "features/CGiftDoll.h"
 #include "features/CashShop.h"
-#include "features/CashShopPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -133,7 +132,6 @@ void OnCashGiftResult(const PKT_SC_234& record) {
     if (result == 1 || result == 2) {
         if (CGiftDoll* doll = g_MyStage.m_pGiftDoll) doll->Restart();
         SendCashBalanceRequest();
-        ++g_CashShopCatalogue.nGiftPanelRefreshes;
         WhisperGift(result);
         return;
     }
@@ -156,14 +154,16 @@ void OnCashResult253(const PKT_SC_253& record) {
     const int32_t result = record.Get<int32_t>(12);
     static constexpr ResultText kRows[] = {{1, 1022057}, {-2, 1042036}, {-3, 1130026}, {-1, 1130044}};
     ShowCashShopNotice(TextOf(kRows, result, 1022056));
-    if (result == 1) g_CashShopCatalogue.bConfirmed = 1;
-    else if (TextOf(kRows, result, 0) == 0) g_CashShopCatalogue.bConfirmed = 0;
+    CashShop* shop = GetCashShop();
+    if (!shop) return;
+    if (result == 1) shop->m_bConfirmed = 1;
+    else if (TextOf(kRows, result, 0) == 0) shop->m_bConfirmed = 0;
 }
 
 void OnCashResult255(const PKT_SC_255& record) {
     if (record.Get<int32_t>(12) != 1) return ShowCashShopNotice(1130029);
     ShowCashShopNotice(1130030);
-    g_CashShopCatalogue.nPendingValue = record.Get<int32_t>(16);
+    if (CashShop* shop = GetCashShop()) shop->m_nPendingValue = record.Get<int32_t>(16);
 }
 
 uint32_t CashCatalogueBytes(int id) { return CashShopListPacketBytes(id); }

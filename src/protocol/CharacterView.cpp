@@ -9,8 +9,6 @@
 #include "core/ScreenSize.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/FeatureCallsPending.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -204,7 +202,8 @@ void OnCharacterView(const uint8_t* r) {
     g_abViewedCharacter.fill(0);
     std::memcpy(g_abViewedCharacter.data(), r, kViewedCharacterBytes);
     g_bCharacterView = 0;
-    if (g_nEventMode == 7 || g_nEventMode == 8 || !IsGameMaster()) return;
+    // The event widget takes no mode that holds the view back here: only the account grade does.
+    if (!IsGameMaster()) return;
     const int equipWidth = charview::FrameWidth(10001);
     if (CGUIDialog* character = charview::ShowUnfocused(12005)) {
         character->SetLocation(equipWidth + charview::FrameWidth(11001), 100);

@@ -11,7 +11,6 @@
 #include "core/ScreenSize.h"
 #include "core/WordFilter.h"
 #include "features/CNoticeBox.h"
-#include "features/FeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

@@ -4,7 +4,6 @@
 
 #include "core/MapNumbers.h"
 #include "features/CTutorial.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/UILoaders.h"
 #include "media/PackLookup.h"
 #include "net/PacketRecords.h"

@@ -5,7 +5,6 @@
 
 #include "core/PlayerIndex.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"

@@ -10,7 +10,6 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "features/CGtEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"

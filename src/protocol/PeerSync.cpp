@@ -8,8 +8,6 @@
 #include "core/CMonitorWnd.h"
 #include "core/PlayerIndex.h"
 #include "features/CPvpLeague.h"
-#include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerValuesPending.h"
 #include "media/sound/EffectSound.h"

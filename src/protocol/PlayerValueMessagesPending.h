@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "features/FeatureCallsPending.h"
 
 class jObject_Player;
 class CGUIListBox;

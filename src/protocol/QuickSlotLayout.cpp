@@ -4,7 +4,6 @@
 
 #include "core/CLog.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 
@@ -62,5 +61,5 @@ void OnQuickSlotLayout(const void* record) {
         if (g_pMyPlayer && g_MyInfoState.m_bAltSkillSet && g_VLMSoulPanel.m_bPickOpen) Copy(p, g_QuickSlots);
         NormaliseQuickSlots(g_QuickSlotsSecond);
     }
-    QuickSlotBars::Refresh();
+    // The bars draw from the active table each frame: nothing more to refresh.
 }

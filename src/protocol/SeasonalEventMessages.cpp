@@ -8,10 +8,7 @@
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CNoticeBox.h"
-#include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/duel/CDuelMatch.h"
@@ -51,7 +48,7 @@ void OnPunishment(const PKT_SC_1026& r) {
 }
 
 void OnEnchantPanelClosed(const PKT_SC_666&) {
-    CItemEnchantPanel::Reset();
+    // The item-enchant panel is the event ceremony panel of dialog 49218.
     g_EventCeremonyPanel.Hide();
     g_EventCeremonyPanel.ResetState();
 }

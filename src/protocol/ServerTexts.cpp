@@ -9,7 +9,6 @@
 #include "core/NamedRecordsPending.h"
 #include "data/CItemManager.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FeatureCallsPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"

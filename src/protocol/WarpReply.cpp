@@ -12,7 +12,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
-#include "features/FeatureCallsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

@@ -21,7 +21,7 @@
 #include "features/CWedding.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CSeanceAlbum.h"
-#include "features/PreloadFeaturesPending.h"
+#include "features/CWorldMap.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/yangyak/CYangYakIcon.h"
@@ -512,7 +512,8 @@ bool MyResource::Preload() {
 bool MyResource::PreloadSteps() {
     m_bCounting = 1;
     m_pszFailedFile = nullptr;
-    RecreatePreloadFeatures();
+    // The world-map table first: the feature windows made below read its records and region names.
+    g_WorldMap.Load(u"./" + std::u16string(g_pResourceCfg ? g_pResourceCfg->GetTableFolder() : u"") + u"/WorldMapData.etb");
     RecreateWedding();
     RecreateTraGrEvent();
     RecreateKBQuiz();

@@ -9,7 +9,6 @@
 #include "features/CChaosWar.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
 #include "features/vlkeeper/CVLKeeper.h"

@@ -8,7 +8,6 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/CWorldMap.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"

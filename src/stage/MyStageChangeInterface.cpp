@@ -2,10 +2,8 @@
 // the event panels are shown or hidden by the map entered and the one left (the project keeps
 // both pairs). Rules are tried in order; the first that matches lays the interface out.
 #include "core/ScreenSize.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
@@ -14,6 +12,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "protocol/CRaidDisplay.h"
+#include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "ui/QuestList.h"
 #include "world/jProject.h"
@@ -81,13 +80,14 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
             Show(16053, true);
             Show(16060, false);
         }
-        if (g_bDialog50400InUse) ShowArenaEventPanels();
+        // Dialog 50400 is the party window: in use while the party handlers keep the player in one.
+        if (PartyTable::InParty()) ShowArenaEventPanels();
         Show(70820, true);
         Show(18669, true);
     } else if (cur.IsIn(105, 11, 20)) {  // f
         ClickRadio22003();
         for (int id : {22000, 28000, 18020, 16053, 16060}) Show(id, false);
-        if (g_bDialog50400InUse) {
+        if (PartyTable::InParty()) {
             Show(50400, false);
             if (!g_GtEvent.m_bLoaded) Show(38000, false);
         }
@@ -140,7 +140,7 @@ void MyStage::LayOutStageInterface(int theme, int stage) {
             Show(16053, true);
             Show(16060, false);
         }
-        if (g_bDialog50400InUse) {
+        if (PartyTable::InParty()) {
             Show(50400, true);
             Show(38000, !g_GtEvent.m_bLoaded);
             if (!g_PvpLeague.m_bActive) {

@@ -10,7 +10,6 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "features/CQuestRuntimePanel.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/CUserData.h"

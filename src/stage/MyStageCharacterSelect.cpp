@@ -13,7 +13,7 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/CTeamMatch.h"
 #include "features/CCoupleUI.h"
-#include "features/StageChangeFeaturesPending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -25,8 +25,11 @@
 #include "protocol/CCharSelServer.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/CRaidDisplay.h"
+#include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/events/LeavingSequences.h"
+#include "ui/events/SharedHandlerOps.h"
 
 namespace {
 
@@ -60,23 +63,24 @@ void MyStage::GoToCharacterSelect() {
         list->SetVisible(false);
     }
 
-    if (g_nExchangeCount > 0) return Refuse(1032016, 16020);
-    if (g_anMiniGamePlayers[0] != -1 && g_anMiniGamePlayers[1] != -1) return Refuse(1030034, 31102);
+    // A running timed quest would be abandoned; a paired mini-game holds both players.
+    if (g_nTimedQuestActive > 0) return Refuse(1032016, 16020);
+    if (IsPairSet()) return Refuse(1030034, 31102);
     if (IsDungeonTheme(g_nTheme)) return Refuse(1064024, 31102);
 
     if (CTeamMatch::IsMatchMap(1)) g_nTheme = g_nStage = 0;
     if (m_hWebWindow) return CloseChildWeb();
-    if ((g_nEventMode == 9 || g_nEventMode == 10) && (g_nEventSubState == 1 || g_nEventSubState == 2))
-        return Refuse(1061010, 37602);
+    if (WarNeedsLeaveConfirmation()) return Refuse(1061010, 37602);
 
     if (CGUIDialog* board = FindGameDialog(50400)) {
         board->SetVisible(false);
         for (int id : {50402, 50403})
             if (CGUIControl* c = board->FindControl(id)) c->SetVisible(false);
     }
-    if (g_chPendingExchange > 0) {
+    if (g_MyInfoState.m_abyModeFlag[0] > 0) {
         SendHeaderRecord(150, nullptr, 0);
-        g_chPendingExchange = 0;
+        g_MyInfoState.ClearItemLists();
+        g_nTradePartner = -1;
         if (CGUIDialog* trade = FindGameDialog(25000)) {
             CGUIDialog::ClearFocus();
             trade->SetVisible(false);

@@ -8,7 +8,6 @@
 #include "data/PetData.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_PET.h"

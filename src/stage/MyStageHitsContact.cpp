@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "core/PlayerIndex.h"
-#include "features/FeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/minigame/CMiniGame.h"
 #include "media/CParticleManager.h"

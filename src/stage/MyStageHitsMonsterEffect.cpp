@@ -8,7 +8,6 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SafeState.h"
-#include "features/FeaturesPending.h"
 #include "core/AccountGrade.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"

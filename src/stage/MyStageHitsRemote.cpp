@@ -10,7 +10,6 @@
 #include "features/CChaosWar.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"

@@ -5,7 +5,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CTutorial.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"

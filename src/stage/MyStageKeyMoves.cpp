@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <iterator>
 
-#include "features/FeaturesPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "media/input/cInputLayer.h"

@@ -13,7 +13,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"

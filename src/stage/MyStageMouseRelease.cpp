@@ -12,7 +12,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CDivination.h"
 #include "features/CWorldMap.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "data/CItemManager.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"

@@ -15,8 +15,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/CWorldMap.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/MyPlayerFeaturesPending.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"

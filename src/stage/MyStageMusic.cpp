@@ -12,7 +12,6 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMusicTable.h"
 #include "core/SceneState.h"
-#include "features/StageChangeFeaturesPending.h"
 
 namespace {
 

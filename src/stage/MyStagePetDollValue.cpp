@@ -3,7 +3,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"

@@ -14,7 +14,6 @@
 #include "gui/GuiEvents.h"
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "objects/jObject_MyPlayer.h"

@@ -4,7 +4,6 @@
 #include "core/MapNumbers.h"
 #include "features/CTraGrEvent.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"

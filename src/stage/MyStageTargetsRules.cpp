@@ -5,8 +5,6 @@
 #include "core/MapNumbers.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/FeatureCallsPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"

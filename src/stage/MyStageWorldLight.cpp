@@ -6,7 +6,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CWhisperOfMonster.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"

@@ -6,7 +6,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "objects/PlayerRecordFields.h"

@@ -11,7 +11,6 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/FeatureCallsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"

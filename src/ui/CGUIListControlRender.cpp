@@ -8,7 +8,6 @@
 #include "core/TextUtil.h"
 #include "features/CPvpLeague.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FeatureCallsPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListControl.h"

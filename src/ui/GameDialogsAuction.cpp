@@ -7,7 +7,6 @@
 #include "core/TextUtil.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/FeatureCallsPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

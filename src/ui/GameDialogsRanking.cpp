@@ -9,7 +9,6 @@
 #include "features/CADRaidRanking.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"
 #include "media/text/jFontManager.h"

@@ -3,7 +3,6 @@
 
 #include "features/CDivination.h"
 #include "features/CashShop.h"
-#include "features/EditBoxFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
@@ -83,7 +82,10 @@ void RegisterGuiGameHooks() {
     h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
     h.chatListPageSize = GetChatListPageSize;
     h.resetChatInput = ResetChatInputValues;
-    h.cashShopTakesKeyboard = [] { return g_nCashShopWindowState == 2; };
+    h.cashShopTakesKeyboard = [] {
+        CashShop* shop = GetCashShop();
+        return shop && shop->m_nWindowState == 2;
+    };
     h.chatInputRefused = [] {
         return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
     };

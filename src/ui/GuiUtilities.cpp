@@ -10,7 +10,6 @@
 #include "core/CLog.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/TextUtil.h"
-#include "features/FeatureCallsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"

@@ -6,9 +6,7 @@
 
 #include "core/ScreenSize.h"
 #include "features/CPvpLeague.h"
-#include "features/EventWindowPending.h"
 #include "ui/events/minigames/Attendance.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/PlayerStateLaterPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
@@ -61,7 +59,7 @@ void HideQuestPanels(bool hide) {
             if (d && d->IsVisible()) d->SetVisible(false);
         return;
     }
-    if (IsQuestPanelKeptHidden()) return;
+    // No window of the game keeps the quest panels hidden past its own close: they come back.
     g_bQuestPanelsHiddenByEvent = false;
     if (!quest) return;
     quest->SetVisible(true);

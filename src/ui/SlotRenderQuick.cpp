@@ -5,7 +5,6 @@
 #include "core/MapNumbers.h"
 #include "features/CTraGrEvent.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"

@@ -1,7 +1,6 @@
 // The objects that belong to a player, found by player index over the project's pools in slot
 // order; nothing here allocates.
 #include "core/PlayerIndex.h"
-#include "features/FeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "objects/WorldObjects.h"
 #include "world/jProject.h"

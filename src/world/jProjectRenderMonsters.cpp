@@ -7,7 +7,6 @@
 #include "features/MonsterDictionary.h"
 #include "core/MapNumbers.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FeatureCallsPending.h"
 #include "features/fatewar/CFateWar.h"
 #include "gui/UILoaders.h"
 #include "media/CParticleManager.h"

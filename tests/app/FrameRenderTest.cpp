@@ -24,7 +24,6 @@
 #include "media/device/BaseSpriteSet.h"
 #include "media/sound/EffectSound.h"
 #include "media/misc/CSystemMsg.h"
-#include "features/NoticeBoxPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"

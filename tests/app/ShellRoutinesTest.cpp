@@ -2,7 +2,6 @@
 
 #include "app/CCriticalSection.h"
 #include "app/ShellRoutines.h"
-#include "features/FeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "features/yut/CYutNori.h"
 #include "media/jMotion.h"

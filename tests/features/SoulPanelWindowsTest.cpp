@@ -13,7 +13,6 @@
 #include "core/MapNumbers.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "gui/CGUIDialog.h"

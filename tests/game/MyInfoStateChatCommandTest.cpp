@@ -13,7 +13,6 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"

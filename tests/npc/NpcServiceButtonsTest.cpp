@@ -3,7 +3,9 @@
 #include "NpcButtonsFixture.h"
 
 #include "features/CInfinityDungeon.h"
-#include "features/NpcWindowsPending.h"
+#include "gui/CGUIManager.h"
+#include "ui/CGUIListBoxMCol.h"
+#include "ui/CGUIListBoxMColRecords.h"
 #include "features/minigame/CMiniGame.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -41,7 +43,6 @@ protected:
         g_nMyPlayerIndex = -1;
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
-        g_NpcWindowsPending = {};
         g_MiniGame.Reset();
         g_nPetGameEscapeValue = 0;
         g_NpcServiceKept = {};
@@ -298,12 +299,34 @@ TEST_F(NpcServiceButtons, FeatureWindowButtonsReachTheirWindows) {
     // The yut board's entry window opens.
     EXPECT_TRUE(g_Dialog71652.IsVisible());
     g_Dialog71652.SetVisible(false);
-    ClickNew(49354);
+    // Every year's anniversary shop asks the script for its exchange.
+    Lua("asked = 0\nfunction getExchange() asked = asked + 1\nreturn {}, 0 end");
+    for (int id : {49354, 49366}) {
+        g_NpcDialog.SetVisible(true);
+        ClickNew(id);
+    }
+    EXPECT_EQ(LuaInt("asked"), 2);
+    // The league ranking window is the dialog of the short ranking list: shown emptied.
+    CGUIDialog ranking(71670);
+    CGUIListBoxMCol* list = nullptr;
+    ASSERT_TRUE(ranking.AddListBoxMCol(71679, 0, 0, 100, 20, 5, &list));
+    list->AddList6Item(0, RankEntryShort{});
+    list->SetVisible(false);
+    ranking.m_bVisible = false;
+    g_GUIManager.m_Dialogs.Add(&ranking);
     g_NpcDialog.SetVisible(true);
     ClickNew(49359);
-    EXPECT_EQ(g_NpcWindowsPending.nAnniversaryShop, 1);
-    EXPECT_EQ(g_NpcWindowsPending.nLeagueRanking, 1);
+    EXPECT_TRUE(ranking.IsVisible());
+    EXPECT_TRUE(list->GetVisible());
+    EXPECT_EQ(list->m_List6.GetSize(), 0);
     EXPECT_EQ(FlushOf(954).size(), 1u);
+    // Shown already, it keeps its rows.
+    list->AddList6Item(0, RankEntryShort{});
+    g_NpcDialog.SetVisible(true);
+    ClickNew(49359);
+    EXPECT_EQ(list->m_List6.GetSize(), 1);
+    for (int i = 0; i < g_GUIManager.m_Dialogs.GetSize(); ++i)
+        if (g_GUIManager.m_Dialogs[i] == &ranking) g_GUIManager.m_Dialogs.Remove(i--);
 }
 
 }  // namespace

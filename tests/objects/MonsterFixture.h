@@ -14,7 +14,6 @@
 #include "support/MyInfoStateReset.h"
 #include "core/PlayerIndex.h"
 #include "core/WorldLeaving.h"
-#include "features/FeaturesPending.h"
 #include "features/fatewar/CFateWar.h"
 #include "game/SkillExecution.h"
 #include "game/MyInfoState.h"

@@ -11,7 +11,6 @@
 #include <climits>
 
 #include "data/M000011Tbl.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"

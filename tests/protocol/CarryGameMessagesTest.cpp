@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/PlayerIndex.h"
-#include "features/FeaturesPending.h"
 #include "features/CTeamMatch.h"
 #include "features/minigame/CMiniGame.h"
 #include "objects/jObject_MyPlayer.h"

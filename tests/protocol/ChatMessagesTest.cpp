@@ -13,7 +13,6 @@
 #include "core/MapNumbers.h"
 #include "core/WordFilter.h"
 #include "features/CNoticeBox.h"
-#include "features/FeaturesPending.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

@@ -15,7 +15,6 @@
 #include "features/CPvpLeague.h"
 #include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"

@@ -12,7 +12,6 @@
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/AccountGrade.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "protocol/CharacterView.h"
@@ -81,7 +80,6 @@ protected:
         g_pShoutPreviewPlayer = nullptr;
         g_pPreviewPlayer = nullptr;
         g_nAccountGrade = 0;
-        g_nEventMode = 0;
         g_bToCharSelect = 0;
         g_MyStage.m_nLeaveKind = 0;
         g_MyStage.m_nLeaveCountdown = 200;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "features/CVLMSoulPanel.h"
-#include "features/QuickSlotBarsPending.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/FieldSessionTest.h"
@@ -32,14 +31,12 @@ protected:
             for (auto& row : *table)
                 for (QuickSlotEntry& e : row) e.Reset();
         g_VLMSoulPanel.m_bPickOpen = 0;
-        QuickSlotBars::s_nRefreshes = 0;
         Start();
     }
     void TearDown() override {
         std::memcpy(g_QuickSlots, saved, sizeof saved);
         std::memcpy(g_QuickSlotsSecond, savedSecond, sizeof savedSecond);
         g_VLMSoulPanel.m_bPickOpen = 0;
-        QuickSlotBars::s_nRefreshes = 0;
         g_pMyPlayer = nullptr;
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
@@ -118,7 +115,6 @@ TEST_F(QuickSlotLayout, TheOtherFormsLayoutIsTheBarsOnlyInTheChangedFormWithTheS
         g_QuickSlots[2][5] = QuickSlotEntry{1002, 1, 0};
         g_MyInfoState.m_bAltSkillSet = c.changed ? 1 : 0;
         g_VLMSoulPanel.m_bPickOpen = c.panel ? 1 : 0;
-        const int refreshes = QuickSlotBars::s_nRefreshes;
         Deliver(fixture::QuickSlotLayoutPacket({{0, 0, 8800005, 2, 3}, {0, 1, 8800005, 2, 4}, {1, 0, 1005, 0, 2}}, 1));
         ExpectIn(g_QuickSlotsSecond, 0, 0, 8800007, 2, 3);
         ExpectIn(g_QuickSlotsSecond, 0, 1, -1, -1, -1);
@@ -132,7 +128,6 @@ TEST_F(QuickSlotLayout, TheOtherFormsLayoutIsTheBarsOnlyInTheChangedFormWithTheS
             ExpectEntry(0, 0, -1, -1, -1);
             ExpectEntry(2, 5, 1002, 1, 0);
         }
-        EXPECT_EQ(QuickSlotBars::s_nRefreshes, refreshes + 1) << c.changed << c.panel;
     }
     // Without the local player object the active table stays, whatever the form.
     g_pMyPlayer = nullptr;

@@ -11,11 +11,10 @@
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/fatewar/CFateWar.h"
+#include "features/CEventCeremonyPanel.h"
 #include "features/FeatureCallsPending.h"
 #include "features/duel/CDuelMatch.h"
 #include "features/CNoticeBox.h"
-#include "features/FeaturesPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
@@ -123,9 +122,12 @@ TEST_F(SeasonalEventMessages, TheWeddingsAnswersAndTheOneCallMessages) {
     Deliver({Packet(649, code)});
     EXPECT_FALSE(fixture::MessageBoxShown());
 
-    const int resets = CItemEnchantPanel::s_nResets;
+    // The item-enchant panel's dialog goes and the panel starts again.
+    g_EventCeremonyPanel.m_Dialog.SetVisible(true);
+    g_EventCeremonyPanel.m_nStep = 5;
     Deliver({Packet(666, {})});
-    EXPECT_EQ(CItemEnchantPanel::s_nResets, resets + 1);
+    EXPECT_FALSE(g_EventCeremonyPanel.m_Dialog.IsVisible());
+    EXPECT_EQ(g_EventCeremonyPanel.m_nStep, 0);
 }
 
 TEST_F(SeasonalEventMessages, TheDuelsStateOpponentAndResult) {

@@ -10,8 +10,8 @@
 
 #include "ChatPartyFixture.h"
 #include "core/AccountGrade.h"
+#include "features/CashShop.h"
 #include "RequestsSeen.h"
-#include "features/CashShopPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -270,20 +270,25 @@ TEST_F(CashShopMessages, APurchaseAsksForTheBalanceAndTheConfirmationFlagFollows
     EXPECT_EQ(seen::At<int32_t>(sent.back(), 8), 0);  // sequence word 0
 
     ASSERT_TRUE(Send(253, Body(4).Put<int32_t>(12, 1)));
-    EXPECT_EQ(g_CashShopCatalogue.bConfirmed, 1);
+    EXPECT_EQ(GetCashShop()->m_bConfirmed, 1);
     ASSERT_TRUE(Send(253, Body(4).Put<int32_t>(12, -3)));
-    EXPECT_EQ(g_CashShopCatalogue.bConfirmed, 1);
+    EXPECT_EQ(GetCashShop()->m_bConfirmed, 1);
     ASSERT_TRUE(Send(253, Body(4).Put<int32_t>(12, 8)));
-    EXPECT_EQ(g_CashShopCatalogue.bConfirmed, 0);
+    EXPECT_EQ(GetCashShop()->m_bConfirmed, 0);
+
+    // A confirmed 255 hands its value to the shop; a refused one keeps the last.
+    ASSERT_TRUE(Send(255, Body(8).Put<int32_t>(12, 1).Put<int32_t>(16, 4321)));
+    EXPECT_EQ(GetCashShop()->m_nPendingValue, 4321);
+    ASSERT_TRUE(Send(255, Body(8).Put<int32_t>(12, 0).Put<int32_t>(16, 99)));
+    EXPECT_EQ(GetCashShop()->m_nPendingValue, 4321);
+    GetCashShop()->m_nPendingValue = 0;
 }
 
 TEST_F(CashShopMessages, AGiftWithoutTheDialogsControlsOnlyAsksForTheBalance) {
     const size_t before = ReceivedNow(587);
-    const int refreshes = g_CashShopCatalogue.nGiftPanelRefreshes;
     fixture::ResetMessageBox();
     ASSERT_TRUE(Send(234, Body(4).Put<int32_t>(12, 1)));
     EXPECT_EQ(Received(587, before + 1).size(), before + 1);
-    EXPECT_EQ(g_CashShopCatalogue.nGiftPanelRefreshes, refreshes + 1);
     EXPECT_FALSE(fixture::MessageBoxShown());
 }
 

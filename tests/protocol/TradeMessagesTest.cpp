@@ -10,9 +10,8 @@
 
 #include "ChatPartyFixture.h"
 #include "RequestsSeen.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
-#include "features/TradePreviewPanelPending.h"
+#include "features/TradePreviewPanel.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"

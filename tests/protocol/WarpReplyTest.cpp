@@ -12,7 +12,6 @@
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
 #include "features/CInfinityDungeon.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "features/CTraGrEvent.h"
 #include "gui/CGUIDialog.h"

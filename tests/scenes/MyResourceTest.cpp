@@ -13,7 +13,7 @@
 #include "core/MainWindow.h"
 #include "core/SceneState.h"
 #include "scenes/CMyChapter.h"
-#include "features/PreloadFeaturesPending.h"
+#include "features/CWorldMap.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
 #include "media/LoadCount.h"
@@ -27,12 +27,14 @@
 #include "platform/HeadlessWindow.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
+#include "support/FixtureDir.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
 #include "support/SamplePainter.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleWorldSprites.h"
 #include "support/SpriteWriter.h"
+#include "support/WorldMapWriter.h"
 #include "gui/GuiEvents.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MouseStagePending.h"
@@ -98,11 +100,17 @@ TEST_F(MyResourceTest, BarGrowsWithTheCountAndStopsAtItsFrame) {
 TEST_F(MyResourceTest, PreloadOfEveryFileFillsTheHoldersAndCounts) {
     MyResource scene;
     DestroyGameDialogs();
-    const int recreated = g_PreloadFeatureCalls.recreate;
+    // The world-map table is read anew first: a name the folder's table gives is found after it.
+    const std::vector<uint8_t> table = fixture::WorldMapEtb({fixture::WorldMapPlace(7, 1, 2, 3, 10, 10, u"Ashgrove")});
+    fixture::WriteAll(m_cwd->Path() / "WorldMapData.etb", table);
+    g_WorldMap.Clear();
     ASSERT_TRUE(scene.Preload());
+    ASSERT_NE(g_WorldMap.FindName(2, 3), nullptr);
+    EXPECT_EQ(std::u16string(g_WorldMap.FindName(2, 3)), u"Ashgrove");
+    g_WorldMap.Clear();
+    g_WorldMapRegionNames.clear();
     EXPECT_TRUE(GameDialogsBuilt());
     EXPECT_NE(FindGameDialog(19000), nullptr) << "the quick-slot bar is among the built dialogs";
-    EXPECT_EQ(g_PreloadFeatureCalls.recreate, recreated + 1);
     EXPECT_EQ(scene.m_bCounting.load(), 1) << "counting goes on until the fade-out";
     EXPECT_EQ(scene.m_pszFailedFile, nullptr);
 

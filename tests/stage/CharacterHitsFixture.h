@@ -9,7 +9,6 @@
 
 #include "EffectStageFixture.h"
 #include "data/M000011Tbl.h"
-#include "features/FeaturesPending.h"
 #include "core/AccountGrade.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"

@@ -51,10 +51,10 @@ TEST_F(CharacterSelectLeave, EachRefusalShowsItsBoxAndSendsNothing) {
         fixture::ResetMessageBox();
         g_FateWar.m_nState = 3;
         const std::string what = c.what;
-        if (what == "exchange") g_nExchangeCount = 1;
+        if (what == "exchange") g_nTimedQuestActive = 1;
         if (what == "mini-game") g_anMiniGamePlayers[0] = 3, g_anMiniGamePlayers[1] = 9;
         if (what == "dungeon") g_nTheme = 1500;
-        if (what == "event") g_nEventMode = 10, g_nEventSubState = 2;
+        if (what == "event") g_nMemberGrade = 10, g_MyInfoState.m_nGuildWarState = 2;
         stage->GoToCharacterSelect();
         EXPECT_TRUE(fixture::MessageBoxShows(c.kind)) << c.what;
         EXPECT_EQ(fixture::MessageBoxText(), T(c.text)) << c.what;
@@ -62,10 +62,10 @@ TEST_F(CharacterSelectLeave, EachRefusalShowsItsBoxAndSendsNothing) {
         // The FateWar state is reset all the same.
         EXPECT_EQ(g_FateWar.m_nState, 0) << c.what;
     }
-    // One event state alone does not refuse.
+    // The member grade alone, outside a war of state 1 or 2, does not refuse.
     Reset();
     g_nTheme = 5;
-    g_nEventMode = 9, g_nEventSubState = 3;
+    g_nMemberGrade = 9, g_MyInfoState.m_nGuildWarState = 3;
     stage->GoToCharacterSelect();
     EXPECT_TRUE(g_bLeaving);
     const auto sent = Sent(1);
@@ -102,7 +102,9 @@ TEST_F(CharacterSelectLeave, TheMainPathSendsTheLeaveRequestAndHidesTheBoard) {
 
 TEST_F(CharacterSelectLeave, AWaitingExchangeIsCancelledFirst) {
     CGUIDialog* trade = AddDialog(25000);
-    g_chPendingExchange = 1;
+    // An open trade, as the trade answer leaves it.
+    g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1;
+    g_nTradePartner = 4;
     stage->GoToCharacterSelect();
     const auto sent = Sent(2);
     ASSERT_EQ(sent.size(), 2u);
@@ -110,5 +112,6 @@ TEST_F(CharacterSelectLeave, AWaitingExchangeIsCancelledFirst) {
     EXPECT_EQ(sent[0], Le({{0x0105, 2}, {150, 2}, {12, 2}, {423, 2}, {welcome.seqStart, 4}}));
     EXPECT_EQ(sent[1][2], 201);
     EXPECT_FALSE(trade->IsVisible());
-    EXPECT_EQ(g_chPendingExchange, 0);
+    EXPECT_EQ(g_MyInfoState.m_abyModeFlag[0], 0);
+    EXPECT_EQ(g_nTradePartner, -1);
 }

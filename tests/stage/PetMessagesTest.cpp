@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/PlayerIndex.h"
-#include "features/FeaturesPending.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"

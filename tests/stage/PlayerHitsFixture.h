@@ -8,8 +8,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeaturesPending.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"

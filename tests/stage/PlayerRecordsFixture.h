@@ -12,7 +12,6 @@
 #include "StageFixture.h"
 #include "core/AccountGrade.h"
 #include "core/TextUtil.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "net/PacketRecords.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "KindStepFixture.h"
-#include "features/AttackSwingPending.h"
+#include "features/CItemProperty.h"
 #include "media/PackLookup.h"
 
 using kindfix::Durations;
@@ -215,13 +215,14 @@ TEST_F(Seeking, FragmentsDriftByTheirKindsOffset) {
     }
 }
 
+// The graded swing kind of an attack effect grade (1-5), a swing number and a weapon family.
 TEST(AttackSwingKind, GradeSwingAndFamilyGiveTheKind) {
     struct Case {
         int grade, swing, family, kind;
     } cases[] = {{3, 2, 1, 1508}, {5, 1, 2, 1524}, {2, 1, 3, 1527}, {1, 1, 1, 1501}, {5, 3, 1, 1515},
                  {1, 2, 2, 1517}, {5, 9, 3, 1530}, {0, 2, 1, 2},    {6, 2, 1, 2},    {3, 2, 4, 2}};
     for (const Case& c : cases)
-        EXPECT_EQ(ChooseAttackSwingKind(c.grade, c.swing, c.family), c.kind) << c.grade << c.swing << c.family;
+        EXPECT_EQ(CItemProperty::GetSkillEffectKind(c.grade, c.swing, c.family), c.kind) << c.grade << c.swing << c.family;
 }
 
 TEST_F(Seeking, SwingsStandAheadAndFadeOnTheirLastFrame) {

@@ -17,7 +17,10 @@
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
 #include "core/WorldLeaving.h"
-#include "features/StageChangeFeaturesPending.h"
+#include "protocol/PartyTable.h"
+#include "protocol/TradeMessages.h"
+#include "ui/events/LeavingSequences.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -101,11 +104,12 @@ protected:
         g_bLeaving = false;
         g_byUdpRepeatSwitch = 0;
         g_PrevChangeTheme = g_PrevChangeStage = -1;
-        g_nExchangeCount = 0;
-        g_chPendingExchange = 0;
+        g_nTimedQuestActive = 0;
+        g_nMemberGrade = 0;
+        g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 0;
+        g_nTradePartner = -1;
         g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
-        g_nEventMode = g_nEventSubState = 0;
-        g_bDialog50400InUse = false;
+        PartyTable::SetInParty(false);
         g_MyInfoState.m_wTorchKind = 0;
         g_MyInfoState.m_nGuildWarState = 0;
         g_RaidDisplayA.Reset();

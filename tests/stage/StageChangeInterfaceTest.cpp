@@ -33,7 +33,7 @@ protected:
 }  // namespace
 
 TEST_F(StageChangeInterface, TheArenaHidesTheHudAndItsOuterMapBringsItBack) {
-    g_bDialog50400InUse = true;  // the event board is filled: rule f hides it too
+    PartyTable::SetInParty(true);  // in a party the party window is in use: rule f hides it too
     Go(1, 1);
     for (int id : kHud) FindGameDialog(id)->SetVisible(true);
     Go(105, 15);

@@ -11,7 +11,6 @@
 #include "media/text/FontSlots.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "protocol/FieldSendersPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudPassPending.h"

@@ -8,7 +8,7 @@
 #include "EffectStageFixture.h"
 #include "core/PlayerIndex.h"
 #include "features/CWhisperOfMonster.h"
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"

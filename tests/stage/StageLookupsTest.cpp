@@ -2,7 +2,6 @@
 #include <ctime>
 
 #include "StageFixture.h"
-#include "features/FeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/minigame/CMiniGame.h"

@@ -9,7 +9,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "features/CWedding.h"
-#include "features/FeaturesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIListBox.h"

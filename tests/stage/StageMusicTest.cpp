@@ -14,7 +14,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUISlider.h"
-#include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "protocol/FieldSendersPending.h"

@@ -4,8 +4,6 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "features/FeatureCallsPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"

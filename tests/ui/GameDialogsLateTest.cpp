@@ -15,7 +15,6 @@
 #include "core/ScreenSize.h"
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CTraGrEvent.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/CADRaidRanking.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"

@@ -8,7 +8,6 @@
 #include "support/GameListFixture.h"
 #include "app/ScreenGeometry.h"
 #include "media/misc/CSystemMsg.h"
-#include "features/FeatureCallsPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"

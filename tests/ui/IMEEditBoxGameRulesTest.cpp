@@ -9,7 +9,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "data/CEmoticonWordTable.h"
 #include "support/ScrambledFileWriter.h"
-#include "features/EditBoxFeaturesPending.h"
+#include "features/CashShop.h"
 #include "gui/CGUIButton.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "stage/MyStage.h"
@@ -57,11 +57,11 @@ TEST_F(EditBox, PlaceholderBoxesEmptyTheirHintOnFocusAndPutItBackWhenLeftEmpty) 
 
     // The cash shop holding the keyboard hands a click in the box back to its dialog.
     search->m_Buffer.Clear();
-    g_nCashShopWindowState = 2;
+    GetCashShop()->m_nWindowState = 2;
     search->HandleMouse(plat::WM_LBUTTONDOWN, 0, 0, 0, 0);
     EXPECT_FALSE(search->m_bHasFocus);
     EXPECT_FALSE(d->m_bFocus);
-    g_nCashShopWindowState = 0;
+    GetCashShop()->m_nWindowState = 0;
 }
 
 TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCellOnly) {

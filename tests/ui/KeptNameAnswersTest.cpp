@@ -10,7 +10,6 @@
 #include "core/MapNumbers.h"
 #include "core/ItemRef.h"
 #include "features/CTutorial.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"

@@ -14,7 +14,7 @@
 #include "core/SceneIndex.h"
 #include "core/WorldLeaving.h"
 #include "features/CTeamMatch.h"
-#include "features/StageChangeFeaturesPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/Clock.h"

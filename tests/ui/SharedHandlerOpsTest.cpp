@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "features/StageChangeFeaturesPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"

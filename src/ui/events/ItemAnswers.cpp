@@ -11,7 +11,6 @@
 #include "ui/handlers/growth/TaeHwaGrowth.h"
 #include "core/ItemRef.h"
 #include "features/CDivination.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

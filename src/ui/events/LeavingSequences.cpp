@@ -11,8 +11,7 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/CTeamMatch.h"
 #include "features/CCoupleUI.h"
-#include "features/StageChangeFeaturesPending.h"
-#include "features/TradePreviewPanelPending.h"
+#include "features/TradePreviewPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
@@ -244,9 +243,13 @@ void AbandonTimedQuest() {
     HideMessageBox();
 }
 
-bool AskAgainDuringWar(bool toCharSelect) {
+bool WarNeedsLeaveConfirmation() {
     const int war = g_MyInfoState.m_nGuildWarState;
-    if ((g_nMemberGrade == 9 || g_nMemberGrade == 10) && (war == 1 || war == 2)) {
+    return (g_nMemberGrade == 9 || g_nMemberGrade == 10) && (war == 1 || war == 2);
+}
+
+bool AskAgainDuringWar(bool toCharSelect) {
+    if (WarNeedsLeaveConfirmation()) {
         AskBox(1061010, toCharSelect ? 37602 : 37600);
         return true;
     }

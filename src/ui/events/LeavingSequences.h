@@ -31,6 +31,8 @@ bool CharacterSelectChecks();
 bool QuitChecks(CGUIControl*& control);
 // Step 1 of the timed-quest abandonment: request 123 for a quest with an id, the box hidden.
 void AbandonTimedQuest();
+// A member of grade 9 or 10 during a guild war of state 1 or 2 must confirm a leave once more.
+bool WarNeedsLeaveConfirmation();
 // Step 2: a member of grade 9 or 10 during a war is asked once more (kind 37602 or 37600);
 // true when it asked.
 bool AskAgainDuringWar(bool toCharSelect);

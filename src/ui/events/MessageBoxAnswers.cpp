@@ -10,7 +10,6 @@
 #include "core/QuitFlag.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "features/StageChangeFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -77,6 +76,10 @@ void RemoveSavedWarpPoint(int index) {
     std::fill(std::begin(p.aszName[last]), std::end(p.aszName[last]), u'\0');
     --p.nCount;
 }
+
+// The two player ids of the pairing record; no message of the servers fills them, so they stay
+// -1 and the leaving checks never refuse on them.
+int32_t g_anMiniGamePlayers[2] = {-1, -1};
 
 bool IsPairSet() { return g_anMiniGamePlayers[0] != -1 && g_anMiniGamePlayers[1] != -1; }
 

@@ -32,6 +32,8 @@ void RemoveSavedWarpPoint(int index);
 
 // True while both players of the pairing record (the mini-game's two player ids, -1 while
 // unset) are set; leaving the game is refused then.
+// The pairing record's two player ids (-1: none).
+extern int32_t g_anMiniGamePlayers[2];
 bool IsPairSet();
 
 // Copies entry index (0-17) of server group (0-11) of the character-select server table; false

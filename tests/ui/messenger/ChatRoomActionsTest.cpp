@@ -6,7 +6,7 @@
 #include "platform/Crt.h"
 #include "core/CharacterName.h"
 #include "core/MapNumbers.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"

@@ -9,7 +9,6 @@
 #include "features/CWorldMap.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"

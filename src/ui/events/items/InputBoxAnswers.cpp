@@ -9,7 +9,6 @@
 #include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "features/CTutorial.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "game/MyInfoState.h"
 #include "game/PlayerStateLaterPending.h"
 #include "game/InvenGridStatePending.h"

@@ -4,7 +4,7 @@
 
 #include "core/ItemRef.h"
 #include "features/CTraGrEvent.h"
-#include "features/VadedEzoPending.h"
+#include "features/CChaosWarAttackDialog.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -58,11 +58,11 @@ bool PageHolds(int page, int32_t item) {
     return false;
 }
 
-void ShowDonationPage() {
-    g_pVadedEzo->ShowPage(2);
+void ShowDonationPage(CChaosWarAttackDialog& window) {
+    window.ShowDonationTab();
     CGUIDialog* inv = FindGameDialog(kEventRoutingInventory);
     if (!inv || inv->IsVisible()) return;
-    g_pVadedEzo->bInventoryOpenedHere = true;
+    window.m_bInventoryOpenedHere = 1;
     if (CGUIDialog* bar = FindGameDialog(kMenuBar))
         if (CGUIControl* b = bar->FindControl(kInventoryButton)) bar->SendEvent(EVENT_BUTTON_CLICKED, true, b);
     g_ChosenItem.Reset();
@@ -111,27 +111,24 @@ void OnEventRoutingEvent(int event, int controlId, CGUIControl*& control) {
         return;
     default: break;
     }
-    if (!g_pVadedEzo) return;
+    CChaosWarAttackDialog* window = g_pChaosWarAttackDialog;
+    if (!window) return;
     switch (controlId) {
     case 71986:
         HideDialogIfShown(40000);
-        g_pVadedEzo->OnProposalWindow(1);
+        window->Open(true);
         if (CGUIDialog* top = g_GUIManager.Topmost()) top->m_bFocus = true;
         break;
-    case 71988: g_pVadedEzo->ShowPage(1); break;
-    case 71989: ShowDonationPage(); break;
-    case 71990: g_pVadedEzo->ShowPage(3); break;
-    case 72004: {
-        const bool done = g_pVadedEzo->Donate();
+    case 71988: window->ShowRankingTab(); break;
+    case 71989: ShowDonationPage(*window); break;
+    case 71990: window->ShowApplicationTab(); break;
+    case 72004:
         CloseControlDialog(control);
-        if (!done) return RefuseBox(1046027);
-        if (CGUIDialog* d = FindGameDialog(71987))
-            if (CGUIControl* b = d->FindControl(72002)) b->SetVisible(false);
+        window->ConfirmDonation();
         break;
-    }
     case 72007:
-        g_pVadedEzo->Apply();
         CloseControlDialog(control);
+        window->SendApplication();
         break;
     default: break;
     }

@@ -1,6 +1,5 @@
 #include "ui/events/minigames/YutBoard.h"
 
-#include "features/FeaturesPending.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"

@@ -11,7 +11,7 @@
 #include "core/ScreenSize.h"
 #include "features/CInfinityDungeon.h"
 #include "features/EventExchange.h"
-#include "features/NpcWindowsPending.h"
+#include "features/CPvpLeague.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/WarehousePending.h"
@@ -394,8 +394,8 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
     case 49328: case 49329: case 49330: case 49331: case 49332: AskGift(id, control); return true;
     case 49333: case 49334: AskFlowerEvent(id, control); return true;
     case 49336: CloseControlDialog(control); return true;
-    case 49341: OpenEventExchange(); return true;
-    case 49354: case 49366: OpenAnniversaryTradeShop(); return true;
+    // The anniversary trade shops of every year are the one script exchange shop.
+    case 49341: case 49354: case 49366: OpenEventExchange(); return true;
     case 49342: ShowInfinityDungeonRanks(); return true;
     case 49348: case 49349: AskServerMove(id); return true;
     case 49353: OpenNpcSellList(4300135); return true;

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "core/MapNumbers.h"
-#include "features/FeatureCallsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "objects/jObject_PET.h"

@@ -10,7 +10,6 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "core/ItemRef.h"
-#include "features/FeaturesPending.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"

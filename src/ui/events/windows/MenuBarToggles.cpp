@@ -6,8 +6,6 @@
 #include "features/CInfinityDungeon.h"
 #include "features/CKBQuiz.h"
 #include "features/CLottery.h"
-#include "features/FeatureCallsPending.h"
-#include "features/MyPlayerFeaturesPending.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "gui/CGUIDialog.h"

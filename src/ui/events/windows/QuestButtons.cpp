@@ -9,7 +9,6 @@
 #include "features/CPvpLeague.h"
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
-#include "features/FeatureCallsPending.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"

@@ -9,7 +9,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiEvents.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "media/device/SafeFormat.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/TextUtil.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -10,7 +10,7 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CTeamMatch.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"

@@ -10,7 +10,6 @@
 #include "features/CGtEvent.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CVLMSoulPanel.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CSeanceAlbum.h"
 #include "core/ItemRef.h"
 #include "features/CPvpLeague.h"

@@ -6,7 +6,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CCoupleUI.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
@@ -43,7 +43,7 @@ constexpr FateField kFateFields[] = {
     {40, 80, 10, 21, 22}, {81, 109, 10, 25, 26}, {110, 150, 15, 21, 22}, {151, 194, 15, 25, 26}};
 
 int CharOptionRefusal() {
-    if (!IsDuelAllowedMapPending()) return 1042016;
+    if (!MyInfoState::IsListedMap()) return 1042016;
     if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return 1061021;
     if (TenOrFifteenBetween(21, 28)) return 1063018;
     if (TenOrFifteenBetween(41, 46)) return 1065197;

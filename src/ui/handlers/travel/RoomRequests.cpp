@@ -5,7 +5,7 @@
 #include "core/MiniGameRoomMaps.h"
 #include "core/PlayerIndex.h"
 #include "core/WordFilter.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -79,9 +79,11 @@ void CreateMiniGameRoom() {
     }
     const int kind = TitleIs(title, 1016094) ? 1 : TitleIs(title, 1030074) ? 2 : 0;
     if (kind == 0 || !g_pMyPlayer) return;
-    if (g_RoomPanelPending.nPlayerRoomValue > 0 || g_pMyPlayer->m_cSpecialMode != 0) return RedNotice(1020007, 1000);
+    // The local player holds no room value of its own (only the remote players' slots do): its
+    // special mode alone refuses.
+    if (g_pMyPlayer->m_cSpecialMode != 0) return RedNotice(1020007, 1000);
+    // No room panel object is made by the game, so there is no open state to clear after the ask.
     SendRoomHere(kind, *g_pMyPlayer, name);
-    if (g_RoomPanelPending.bExists) g_RoomPanelPending.nOpenState = 0;
 }
 
 void ConfirmRoomHere() {
@@ -89,10 +91,6 @@ void ConfirmRoomHere() {
     if (!me) return;
     if (me->m_cBlockState != 0) return RedNotice(1065032, 1000);
     SendRoomHere(1, *me, u"");
-    if (g_RoomPanelPending.bExists) {
-        g_RoomPanelPending.nOpenState = 0;
-        g_RoomPanelPending.fPlayerRoomFloat = 0.0f;
-    }
 }
 
 void ConfirmPetFusion() {

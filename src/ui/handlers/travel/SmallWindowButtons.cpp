@@ -8,7 +8,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -93,7 +93,8 @@ void OnSavePosition() {
 }
 
 void OnNpcSearch() {
-    if (g_MyInfoState.m_byLevel > 10) CTimedTaskSlots::Report(11);
+    // The search would report progress to a timed task slot of its kind; no message fills those
+    // slots, so there is none to report to.
     char16_t text[kSearchChars + 1] = {};
     if (CGUIIMEEditBox* e = g_Dialog24337.GetIMEEditBox(kSearchEdit)) e->GetText(text, kSearchChars);
     if (text[0] && text[1]) return g_MyStage.SearchWorldMapNames(text);

@@ -8,7 +8,7 @@
 #include "features/CItemProperty.h"
 #include "features/CTeamMatch.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -120,7 +120,7 @@ DuelRefusalText DuelRefusal() {
     if (PetLink::IsLinked()) return red(1030032);
     if (g_pMyPlayer && g_pMyPlayer->m_Kite.m_bActive) return red(1065073);
     if (g_MyInfoState.m_cJob1 == 0) return red(1065122);
-    if (!IsDuelAllowedMapPending()) return red(1065023);
+    if (!MyInfoState::IsListedMap()) return red(1065023);
     if (g_pViewedPlayer->m_abJob[0] == 0) return red(1065121);
     const int gap = int{g_pViewedPlayer->m_byLevel} - int{g_MyInfoState.m_byLevel};
     if (gap > 10 || gap < -10) return red(1065006);

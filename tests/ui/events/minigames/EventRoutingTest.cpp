@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "features/CTraGrEvent.h"
-#include "features/VadedEzoPending.h"
+#include "features/CChaosWarAttackDialog.h"
+#include "gui/CGUIStatic.h"
+#include "ui/DialogBuild.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -24,22 +26,47 @@ using fixture::Bytes;
 using fixture::MessageBoxShows;
 using fixture::ResetMessageBox;
 
+// The Vaded Ezo attendance window as the engine start makes it, built and listed.
+// The sprites of its controls are not loaded here: each clickable control gets a place and a
+// size of its own, so that a click finds it.
+void TakeAttackWindow(CChaosWarAttackDialog& window) {
+    g_pChaosWarAttackDialog = &window;
+    window.Create();
+    window.SetLocation(0, 0);
+    window.SetSize(400, 300);
+    const int ids[] = {71988, 71989, 71990, 72002, 72005};
+    for (int k = 0; k < 5; ++k)
+        if (CGUIControl* c = window.FindControl(ids[k])) {
+            c->SetLocation(10 + 40 * k, 10);
+            c->SetSize(30, 20);
+        }
+    window.UpdateRects();
+}
+void DropAttackWindow(CChaosWarAttackDialog& window) {
+    g_pChaosWarAttackDialog = nullptr;
+    CGUIDialog::ClearFocus();
+    if (const int i = g_GUIManager.m_Dialogs.IndexOf(&window); i >= 0) g_GUIManager.m_Dialogs.Remove(i);
+    auto& built = BuiltGameDialogs();
+    built.erase(std::remove(built.begin(), built.end(), &window), built.end());
+}
+
 class EventRouting : public fixture::EventsSession {
 protected:
     void SetUp() override {
         EventsSession::SetUp();
-        g_pVadedEzo = &m_ezo;
-        w = Window(71987, 0, 0, 400, 300);
-        for (int id : {71988, 71989, 71990, 72002, 72005}) Btn(w, id);
+        TakeAttackWindow(m_window);
+        m_window.SetVisible(true);
+        w = &m_window;
     }
     void TearDown() override {
-        g_pVadedEzo = nullptr;
+        DropAttackWindow(m_window);
         ResetNpcStoreState();
         g_bStoreBuyConfirmed = false;
         EventsSession::TearDown();
     }
+    bool Shows(int id) { return w->FindControl(id) && w->FindControl(id)->GetVisible(); }
 
-    VadedEzoPending m_ezo;
+    CChaosWarAttackDialog m_window;
     CGUIDialog* w = nullptr;
     fixture::ScopedTextTables m_texts{{{1060083, "You need an application form."},
                                        {1060084, "Apply now?"},
@@ -51,21 +78,25 @@ protected:
 TEST_F(EventRouting, TheDonationPageOpensTheInventoryOnlyWhenItIsHidden) {
     CGUIDialog* inv = Inventory();
     Tap(w, 71989);
-    EXPECT_EQ(m_ezo.nPage, 2);
-    EXPECT_FALSE(m_ezo.bInventoryOpenedHere) << "the inventory was open: only the page switches";
+    EXPECT_TRUE(Shows(72002)) << "the donation page";
+    EXPECT_FALSE(m_window.m_bInventoryOpenedHere) << "the inventory was open: only the page switches";
     EXPECT_TRUE(TabChecked(inv, 1));
 
     inv->SetVisible(false);
+    Mark();
     Tap(w, 71988);
-    EXPECT_EQ(m_ezo.nPage, 1);
+    EXPECT_FALSE(Shows(72002)) << "the ranking page";
+    EXPECT_EQ(SentIds(860).size(), 1u) << "the ranking is asked for";
     Tap(w, 71989);
-    EXPECT_EQ(m_ezo.nPage, 2);
-    EXPECT_TRUE(m_ezo.bInventoryOpenedHere);
+    EXPECT_TRUE(Shows(72002));
+    EXPECT_TRUE(m_window.m_bInventoryOpenedHere);
     Tap(w, 71990);
-    EXPECT_EQ(m_ezo.nPage, 3);
+    EXPECT_TRUE(Shows(72005)) << "the application page";
+    EXPECT_FALSE(Shows(72002));
 }
 
 TEST_F(EventRouting, TheApplicationNeedsItsFormOnPageThree) {
+    Tap(w, 71990);
     Tap(w, 72005);
     EXPECT_TRUE(Refused(u"You need an application form."));
     Hold(2, 0, 8860121);  // on another page it counts for nothing
@@ -74,30 +105,38 @@ TEST_F(EventRouting, TheApplicationNeedsItsFormOnPageThree) {
     Hold(3, 4, 8860121);
     Tap(w, 72005);
     ASSERT_TRUE(MessageBoxShows(72006));
+    Mark();
     Yes(72007);
-    EXPECT_EQ(m_ezo.nApplications, 1);
+    EXPECT_EQ(SentIds(856).size(), 1u);
+    EXPECT_FALSE(Shows(72005)) << "one application a window";
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
 TEST_F(EventRouting, ARefusedDonationSaysSoAndKeepsTheButton) {
+    Tap(w, 71989);
     Tap(w, 72002);
     ASSERT_TRUE(MessageBoxShows(72003));
-    m_ezo.bDonateRefused = true;
+    // No slot holds an item: nothing to give.
     Yes(72004);
     EXPECT_TRUE(Refused(u"The donation failed."));
-    EXPECT_TRUE(w->FindControl(72002)->GetVisible());
+    EXPECT_TRUE(Shows(72002));
     ResetMessageBox();
+    auto* slot = static_cast<CGUISlot*>(w->GetControl(CChaosWarAttackDialog::kFirstSlot, GUI_CONTROL_SLOT));
+    ASSERT_NE(slot, nullptr);
+    slot->SetSlot(8800001, 2, 5);
     Tap(w, 72002);
-    m_ezo.bDonateRefused = false;
+    Mark();
     Yes(72004);
-    EXPECT_EQ(m_ezo.nDonations, 1);
-    EXPECT_FALSE(w->FindControl(72002)->GetVisible());
+    EXPECT_EQ(SentIds(858).size(), 1u);
+    EXPECT_FALSE(Shows(72002));
 }
 
 TEST_F(EventRouting, WithoutTheObjectItsPagesDoNothing) {
-    g_pVadedEzo = nullptr;
+    g_pChaosWarAttackDialog = nullptr;
+    Mark();
     Tap(w, 71988);
-    EXPECT_EQ(m_ezo.nPage, 0);
+    EXPECT_TRUE(SentIds(860).empty());
+    g_pChaosWarAttackDialog = &m_window;
 }
 
 TEST_F(EventRouting, TheListConfirmSendsTheKeptValuesWidenedWithSign) {
@@ -122,7 +161,6 @@ class RoutedRows : public fixture::EventsSession {
 protected:
     void TearDown() override {
         g_pTraGrEvent = nullptr;
-        g_pVadedEzo = nullptr;
         EventsSession::TearDown();
     }
     fixture::ScopedTextTables m_texts{{{1010146, "Your entry is on its way."}}, {}};
@@ -158,23 +196,23 @@ TEST_F(RoutedRows, TheBoardsJoinIsSentOnceAndASecondWhileWaitingIsRefusedInItsOw
     EXPECT_TRUE(SentIds(1832).empty());
 }
 
-TEST_F(RoutedRows, TheProposalClosesTheNpcDialogAndTellsTheWarObject) {
-    VadedEzoPending ezo;
+TEST_F(RoutedRows, TheProposalClosesTheNpcDialogAndOpensTheWarWindow) {
     CGUIDialog* npc = Window(40000, 0, 0, 300, 200);
     CGUIButton* propose = Btn(npc, 71986);
-    CGUIDialog* under = Window(71987, 320, 0, 200, 100);
-    // Without the object the click changes nothing.
+    // Without the window the click changes nothing.
     Tap(npc, 71986);
     EXPECT_TRUE(npc->IsVisible());
-    g_pVadedEzo = &ezo;
-    under->m_bFocus = false;
+    CChaosWarAttackDialog window;
+    TakeAttackWindow(window);
+    Mark();
     ClickOn(propose);
     EXPECT_FALSE(npc->IsVisible());
-    EXPECT_EQ(ezo.nProposalWindows, 1);
+    EXPECT_TRUE(window.IsVisible()) << "the proposal window opens on its ranking page";
+    EXPECT_EQ(SentIds(860).size(), 1u);
     CGUIDialog* top = g_GUIManager.Topmost();
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->m_bFocus) << "the topmost window takes the keys";
-    EXPECT_TRUE(SentSoFar().empty());
+    DropAttackWindow(window);
 }
 
 TEST_F(RoutedRows, TheBoxesSecondButtonOnlyClosesIt) {

@@ -3,7 +3,7 @@
 // and the two large amounts kept for level 110.
 #include "MiniGameSession.h"
 
-#include "features/FeaturesPending.h"
+#include "features/FeatureCallsPending.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"

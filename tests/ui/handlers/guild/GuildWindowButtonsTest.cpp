@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"

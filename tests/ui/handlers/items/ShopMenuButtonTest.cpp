@@ -5,7 +5,7 @@
 
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "protocol/TravelProtocolPending.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/QuickSlotEntry.h"
@@ -43,7 +43,7 @@ protected:
         g_nSecondTradeState = 0;
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
-        PetLink::s_bLinked = false;
+        g_PetLink = PetLinkRecord();
         g_ItemHandlersStatePending = ItemHandlersStatePending();
         g_HeldItem.Reset();
         if (CGUIDialog* d = FindGameDialog(17026)) d->SetVisible(false);
@@ -191,7 +191,7 @@ TEST_F(ShopMenuButton, AnEmptyHandAsksForTheMallTripUnlessItsChainRefuses) {
         void (*set)(jObject_MyPlayer&);
         int text;
     } cases[] = {
-        {"pet link", [](jObject_MyPlayer&) { PetLink::s_bLinked = true; }, 1030032},
+        {"pet link", [](jObject_MyPlayer&) { g_PetLink = {4, 9}; }, 1030032},
         {"byte cell", [](jObject_MyPlayer&) { g_ItemHandlersStatePending.bInfoByteCell = 1; }, 1020048},
         {"transformed", [](jObject_MyPlayer& p) { p.m_cSpecialMode = 3; }, 1100158},
     };

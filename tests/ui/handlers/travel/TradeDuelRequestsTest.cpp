@@ -14,7 +14,7 @@
 #include "features/CGtEvent.h"
 #include "features/CItemProperty.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "gui/GuiEvents.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -77,7 +77,7 @@ protected:
         g_pViewedPlayer = &m_viewed;
         g_nSelectedPlayerId = 77;
         g_nTradePartnerId = g_nDuelPartnerId = -1;
-        g_nTheme = 2, g_nStage = 1;
+        g_nTheme = 12, g_nStage = 1;  // a map that allows duels
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_nTradeState = 0;
         g_nTimedActivityState = 0;
@@ -88,8 +88,7 @@ protected:
         g_ChaosWar.SetState(0);
         g_ChaosServerWar.SetState(0);
         g_MyCharSelect.SetChannelIndex(-1);
-        PetLink::s_bLinked = false;
-        g_bDuelAllowedMapPending = true;
+        g_PetLink = PetLinkRecord();
         m_property.m_bCombining = m_property.m_bExtracting = 0;
         g_pItemProperty = &m_property;
         for (CGUIDialog* d : {&g_Dialog27000, &g_Dialog24301, &g_Dialog15302, &g_Dialog30016})
@@ -264,16 +263,17 @@ TEST_F(TradeDuelRequests, EachDuelRefusalStopsTheRequestInItsOrder) {
         {"team match", [](TradeDuelRequests&) { g_nTheme = 10, g_nStage = 28; }, Shown::Line, 1063037, 1600},
         {"chaos war field", [](TradeDuelRequests&) { g_nTheme = 15, g_nStage = 44; }, Shown::Line, 1065197, 1600},
         {"server war lobby", [](TradeDuelRequests&) { g_nTheme = 305, g_nStage = 0; }, Shown::Line, 1065207, 1600},
-        {"pet link", [](TradeDuelRequests&) { PetLink::s_bLinked = true; }, Shown::Line, 1030032, 1600},
+        {"pet link", [](TradeDuelRequests&) { g_PetLink = {4, 9}; }, Shown::Line, 1030032, 1600},
         {"kite", [](TradeDuelRequests& t) { t.m_me.m_Kite.m_bActive = true; }, Shown::Line, 1065073, 1600},
         {"no job", [](TradeDuelRequests&) { g_MyInfoState.m_cJob1 = 0; }, Shown::Line, 1065122, 1600},
-        {"no duel map", [](TradeDuelRequests&) { g_bDuelAllowedMapPending = false; }, Shown::Line, 1065023, 1600},
+        {"no duel map", [](TradeDuelRequests&) { g_nTheme = 2, g_nStage = 1; }, Shown::Line, 1065023, 1600},
         {"other without job", [](TradeDuelRequests& t) { t.m_viewed.m_abJob[0] = 0; }, Shown::Line, 1065121, 1600},
         {"11 levels above", [](TradeDuelRequests& t) { t.m_viewed.m_byLevel = 61; }, Shown::Line, 1065006, 1600},
         {"11 levels below", [](TradeDuelRequests& t) { t.m_viewed.m_byLevel = 39; }, Shown::Line, 1065006, 1600},
         {"theme 10 stage 63", [](TradeDuelRequests&) { g_nTheme = 10, g_nStage = 63; }, Shown::Line, 1100060, 1000},
         {"theme 10 stage 60", [](TradeDuelRequests&) { g_nTheme = 10, g_nStage = 60; }, Shown::Line, 1065052, 1000},
-        {"theme 110 stage 68", [](TradeDuelRequests&) { g_nTheme = 110, g_nStage = 68; }, Shown::Line, 1100060, 1000},
+        // Theme 110 allows no duels: its own refusal further on is never reached.
+        {"theme 110 stage 68", [](TradeDuelRequests&) { g_nTheme = 110, g_nStage = 68; }, Shown::Line, 1065023, 1600},
         {"combine pending", [](TradeDuelRequests& t) { t.m_property.m_bCombining = 1; }, Shown::Line, 1082015, 1000},
         {"combine running", [](TradeDuelRequests& t) { t.m_property.m_bExtracting = 1; }, Shown::Line, 1080043, 1000},
         {"theme 1 stage 50", [](TradeDuelRequests&) { g_nTheme = 1, g_nStage = 50; }, Shown::Box, 1065040, 0},

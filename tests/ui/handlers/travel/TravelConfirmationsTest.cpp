@@ -15,7 +15,7 @@
 #include "features/CCoupleUI.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/oxquiz/COXQuiz.h"
-#include "features/TravelFeaturesPending.h"
+#include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptQueriesPending.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -74,7 +74,7 @@ protected:
         m_me.m_nFaction = 0;
         m_me.m_cBlockState = 0;
         m_me.m_cSpecialMode = 0;
-        g_nTheme = 2, g_nStage = 1;
+        g_nTheme = 12, g_nStage = 1;  // a map that allows duels
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_FateWar.m_nState = 0;
         g_FateWar.m_nJoinCount = 0;
@@ -86,17 +86,14 @@ protected:
         g_abEventBusy[0] = g_abEventBusy[1] = 0;
         g_bFeatureBusy = 0;
         g_nSecondTradeState = 0;
-        g_bDuelAllowedMapPending = true;
         g_nPetFusionState = 0;
         g_MyStage.m_nFusionGuard = 0;
-        g_RoomPanelPending = RoomPanelPending();
         g_CoupleUI.m_nCoupleStatus = 0;
         // A quiz object without windows, as the loading scene leaves one.
         if (!g_pOXQuiz) g_pOXQuiz = new COXQuiz;
         g_pOXQuiz->m_nState = 0, g_pOXQuiz->m_nAnswer = -1, g_pOXQuiz->m_bJoined = 0;
         g_pOXQuiz->m_Lock.Set(0);
         g_SavedWarpPoints = SavedWarpPoints();
-        CTimedTaskSlots::s_nReports = CTimedTaskSlots::s_nLastKind = 0;
         g_AppliedItem = AppliedItem();
         g_nCharOptionItem = 0;
         g_nStyleKind = 0;
@@ -304,11 +301,12 @@ TEST_F(TravelConfirmations, TheCharacterOptionsRefuseInOrderThenOpenTheirDialog)
         void (*set)();
         int text;
     } const cases[] = {
-        {"duel map", [] { g_bDuelAllowedMapPending = false; }, 1042016},
+        {"duel map", [] { g_nTheme = 2, g_nStage = 1; }, 1042016},
         {"timed activity", [] { g_nTimedActivityState = 1; }, 1061021},
         {"fate war field", [] { g_nTheme = 15, g_nStage = 21; }, 1063018},
         {"chaos war field", [] { g_nTheme = 10, g_nStage = 46; }, 1065197},
-        {"server war", [] { g_nTheme = 301, g_nStage = 3; }, 1065207},
+        // A server-war map allows no duels, so the first refusal is the duel map's.
+        {"server war", [] { g_nTheme = 301, g_nStage = 3; }, 1042016},
         {"castle war", [] { g_nCastleWarState = 2; }, 1060025},
         {"feature busy", [] { g_bFeatureBusy = 1; }, 1065054},
         {"trade", [] { g_nTradeState = 2; }, 1040003},
@@ -410,7 +408,6 @@ TEST_F(TravelConfirmations, TheRoomNameWindowRefusesThenAsksForTheRoomHere) {
     name->SetText(longName.c_str());
     g_nTheme = 25, g_nStage = 2;
     m_me.SetPos(1234.56, 777.94);
-    g_RoomPanelPending.bExists = true, g_RoomPanelPending.nOpenState = 3;
     Mark();
     Event(d, 29209);
     auto sent = SentOf(546, 1);
@@ -420,7 +417,6 @@ TEST_F(TravelConfirmations, TheRoomNameWindowRefusesThenAsksForTheRoomHere) {
     Put32(expected, 16, 1234), Put32(expected, 20, 777);
     for (int i = 0; i < 49; ++i) expected[24 + i] = 'n';
     EXPECT_EQ(sent[0], expected);
-    EXPECT_EQ(g_RoomPanelPending.nOpenState, 0);
     // A player already in a room is refused.
     Reset();
     title->SetText(u"First game");
@@ -435,7 +431,6 @@ TEST_F(TravelConfirmations, TheRoomNameWindowRefusesThenAsksForTheRoomHere) {
 
 TEST_F(TravelConfirmations, TheRoomHereIsAskedWithAnEmptyNameUnlessBlocked) {
     m_me.SetPos(99.96, 50.04);
-    g_RoomPanelPending.bExists = true, g_RoomPanelPending.nOpenState = 2, g_RoomPanelPending.fPlayerRoomFloat = 1.5f;
     Answer(29244, 29245);
     const auto sent = SentOf(546, 1);
     ASSERT_EQ(sent.size(), 1u);
@@ -443,8 +438,6 @@ TEST_F(TravelConfirmations, TheRoomHereIsAskedWithAnEmptyNameUnlessBlocked) {
     Put16(expected, 12, 1);
     Put32(expected, 16, 100), Put32(expected, 20, 50);
     EXPECT_EQ(sent[0], expected);
-    EXPECT_EQ(g_RoomPanelPending.nOpenState, 0);
-    EXPECT_EQ(g_RoomPanelPending.fPlayerRoomFloat, 0.0f);
     Reset();
     m_me.m_cBlockState = 1;
     Mark();
@@ -507,7 +500,7 @@ TEST_F(TravelConfirmations, SavingAPositionSendsItsEntryAndAFullListSendsNothing
     EXPECT_EQ(g_SavedWarpPoints.nCount, 3);
 }
 
-TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLettersAndReportsAboveLevelTen) {
+TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLetters) {
     CGUIDialog& d = g_Dialog24337;
     CGUIIMEEditBox* edit = d.GetIMEEditBox(24339);
     if (!edit) ASSERT_TRUE(d.AddIMEEditBox(24339, nullptr, 100, 100, 10, 40, 150, 14, true, &edit));
@@ -540,8 +533,8 @@ TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLettersAndReportsAboveLevelTen) 
     struct Case {
         int level;
         const char16_t* typed;
-        int searches, reports;
-    } const cases[] = {{10, u"a", 0, 0}, {11, u"a", 0, 1}, {10, u"ab", 1, 0}, {11, u"", 0, 1}};
+        int searches;
+    } const cases[] = {{10, u"a", 0}, {11, u"a", 0}, {10, u"ab", 1}, {11, u"", 0}};
     for (const Case& c : cases) {
         Reset();
         found->RemoveAllItems();
@@ -553,8 +546,6 @@ TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLettersAndReportsAboveLevelTen) 
             EXPECT_EQ(found->GetItem(0)->vecText[0], u"abbot");
             EXPECT_EQ(found->GetItem(0)->vecText[1], u"Fields");
         }
-        EXPECT_EQ(CTimedTaskSlots::s_nReports, c.reports) << c.level;
-        if (c.reports) EXPECT_EQ(CTimedTaskSlots::s_nLastKind, 11);
         EXPECT_EQ(fixture::MessageBoxText() == T(1010033), c.searches == 0) << c.level;
     }
     found->RemoveAllItems();

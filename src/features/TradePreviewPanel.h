@@ -1,6 +1,7 @@
 #pragma once
-// TODO(features): the trade partner's preview panel. The least behaviour keeps the player it
-// was handed and the preview object the panel draws (null until the panel builds one).
+// The trade partner's preview panel: it keeps the player it was handed when a trade opens. The
+// preview object it would draw is made by no window of the game, so it stays null and the
+// trade's preview rebuild finds none to fill.
 class jObject_Player;
 
 class TradePreviewPanel {

@@ -1,6 +1,7 @@
 #pragma once
-// TODO(features): the group item table, least until the group items are built: six entries,
-// each with its owner character, the item's page and index, and a count.
+// The group item table: six entries, each with its owner character, the item's page and index,
+// and a count. The quick-slot keys and the item use read it while g_bGroupItemMode is on; no
+// message of the servers fills it, so in play it stays empty and the mode off.
 #include <cstdint>
 
 struct GroupItemEntry {

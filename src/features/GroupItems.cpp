@@ -1,3 +1,3 @@
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 
 GroupItemEntry g_aGroupItem[kGroupItems];

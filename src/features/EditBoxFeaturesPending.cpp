@@ -1,4 +1,0 @@
-// TODO(features): replaced by the cash shop.
-#include "features/EditBoxFeaturesPending.h"
-
-int g_nCashShopWindowState = 0;

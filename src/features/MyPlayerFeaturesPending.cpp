@@ -1,3 +1,0 @@
-// TODO(features): replaced by the feature windows.
-#include "features/MyPlayerFeaturesPending.h"
-

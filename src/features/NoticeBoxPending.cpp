@@ -1,4 +1,0 @@
-// TODO(features): replaced by jProject's loading cover.
-#include "features/NoticeBoxPending.h"
-
-void DrawLoadingCoverPending() {}
