@@ -4,9 +4,9 @@
 // bytes (a null record sends nothing); the replies go to the character-select scene.
 #include <cstdint>
 
-#include "protocol/ConnectionPending.h"
+#include "protocol/TcpConnection.h"
 
-class CCharSelServer : public PendingConnection {
+class CCharSelServer : public TcpConnection {
 public:
     using MyTcp::Send;
     // Request 8 (268 bytes), after a random wait of 1 to 500 ms on the calling thread: the
