@@ -24,6 +24,7 @@
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
 #include "protocol/FieldSendersPending.h"
+#include "protocol/ItemCooldownList.h"
 #include "stage/FieldStagePending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"

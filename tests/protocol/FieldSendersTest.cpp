@@ -24,6 +24,7 @@
 #include "stage/FieldStagePending.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"
+#include "support/ScopedItemCooldowns.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedDisuseTable.h"
 #include "support/ScopedTextTables.h"
@@ -96,7 +97,6 @@ protected:
         g_nItemRestrictionPending = 0;
         g_nInvenCurrentPagePending = 0;
         for (int g = 0; g <= 10; ++g) g_anItemCoolStartPending[g] = g_anItemCoolTimePending[g] = g_anItemCoolGroupPending[g] = 0;
-        ClearItemCooldownsPending();
         g_nTeamBattleState = 0;
         g_nTheme = g_nStage = 0;
         g_byEntryClassPending = 0;
@@ -268,9 +268,8 @@ TEST_F(FieldSenders, TheModeItemIsRefusedInModesOneAndTwo) {
 }
 
 TEST_F(FieldSenders, ASecondItemOfABusyCooldownGroupSendsNothing) {
-    SetItemCooldownPending(8800301, 400, 2);
-    SetItemCooldownPending(8800302, 400, 2);
-    SetItemCooldownPending(8800303, 400, 3);
+    LoadItems({{8800301, 0}, {8800302, 0}, {8800303, 0}});
+    const fixture::ScopedItemCooldowns cooldowns({{8800301, 400, 2}, {8800302, 400, 2}, {8800303, 400, 3}});
     Put(3, 0, 8800301);
     Put(3, 1, 8800302);
     Put(3, 2, 8800303);
