@@ -3,7 +3,6 @@
 
 uint8_t g_bInventoryBusy = 0;
 uint8_t g_bDirectServerMode = 0;
-int g_anItemCoolStartPending[11] = {}, g_anItemCoolTimePending[11] = {}, g_anItemCoolGroupPending[11] = {};
 int g_nItemRestrictionPending = 0;
 int g_nInvenCurrentPagePending = 0;
 int g_nTeamBattleState = 0;

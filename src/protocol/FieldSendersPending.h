@@ -9,9 +9,7 @@ extern uint8_t g_bInventoryBusy;
 bool CheckKind47ItemUse(int slot);
 // TODO(app): set when the client was started against the built-in direct server address.
 extern uint8_t g_bDirectServerMode;
-// TODO(game): the player state's item cooldown groups 1-10 (start time, duration, group), and
-// its item restriction value.
-extern int g_anItemCoolStartPending[11], g_anItemCoolTimePending[11], g_anItemCoolGroupPending[11];
+// TODO(game): the player state's item restriction value.
 extern int g_nItemRestrictionPending;
 // TODO(ui): the page the inventory window shows.
 extern int g_nInvenCurrentPagePending;
