@@ -30,7 +30,7 @@
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/EffectTileMap.h"

@@ -8,7 +8,6 @@
 #include "objects/PlayerMoves.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/MyPlayerProtocolPending.h"
 #include "ui/PreviewPending.h"
 #include "world/MapCell.h"
 #include "world/MapMath.h"

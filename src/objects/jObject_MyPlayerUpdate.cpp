@@ -32,7 +32,7 @@
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
-#include "protocol/MyPlayerProtocolPending.h"
+#include "protocol/WarpReply.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -132,14 +132,14 @@ std::vector<uint8_t> FrameChannelMessage(const uint8_t* body, int length) {
 
 CChannelServer::CChannelServer() = default;
 
-CChannelServer::CChannelServer(const CChannelServer& o) : PendingConnection(o) {
+CChannelServer::CChannelServer(const CChannelServer& o) : TcpConnection(o) {
     m_strIp = o.m_strIp;
     m_strPort = o.m_strPort;
 }
 
 CChannelServer& CChannelServer::operator=(const CChannelServer& o) {
     if (this == &o) return *this;
-    PendingConnection::operator=(o);
+    TcpConnection::operator=(o);
     m_ServerMap.Clear();
     m_Ring.Clear();
     m_strIp = o.m_strIp;

@@ -9,9 +9,9 @@
 
 #include "net/CCircularBuffer.h"
 #include "net/CPacket.h"
-#include "protocol/ConnectionPending.h"
+#include "protocol/TcpConnection.h"
 
-class CChannelServer : public PendingConnection {
+class CChannelServer : public TcpConnection {
 public:
     static constexpr int kRingSize = 8192;
     static constexpr int kMaxBody = 8191;

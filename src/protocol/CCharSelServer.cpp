@@ -232,7 +232,7 @@ int CCharSelServer::Connect(const char* ip, const char* port) {
 int CCharSelServer::Close() {
     SetConnecting(0);
     m_bEnterQueued = false;  // a queued login belongs to the connection that closed
-    return PendingConnection::Close();
+    return TcpConnection::Close();
 }
 
 int CCharSelServer::Disconnect() {

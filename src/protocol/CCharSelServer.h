@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <functional>
 
-#include "protocol/ConnectionPending.h"
+#include "protocol/TcpConnection.h"
 
-class CCharSelServer : public PendingConnection {
+class CCharSelServer : public TcpConnection {
 public:
     using MyTcp::Send;
     // Request 8 (268 bytes), after a random wait of 1 to 500 ms on the calling thread: the

@@ -30,6 +30,8 @@
 
 uint16_t g_wServerUdpPort = 0;
 uint8_t g_bOsVersionNew = 0;
+int g_nMyTeamId = -1;
+int g_nPvPDamageCut = 0;
 
 namespace {
 constexpr int kTextVersionMismatch = 1150002;

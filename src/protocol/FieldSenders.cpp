@@ -24,7 +24,9 @@
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
 #include "protocol/FieldSendersPending.h"
+#include "protocol/ItemCooldownList.h"
 #include "stage/FieldStagePending.h"
+#include "stage/HudKeysPending.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/ChatLine.h"
@@ -154,12 +156,11 @@ void CFieldServer::SendItemUseReq(const void* record) {
     }
     const int duration = GetItemCooldownTime(itemId), group = GetItemCooldownGroup(itemId);
     if (duration > 0 && group > 0 && group <= 10) {
-        if (g_anItemCoolStartPending[group] > 0) return;
-        // A start time of 0 reads as idle: a tick of 0 counts as 1.
-        const int now = static_cast<int>(plat::clock::TickMs() & 0x7FFFFFFF);
-        g_anItemCoolStartPending[group] = now > 0 ? now : 1;
-        g_anItemCoolTimePending[group] = duration;
-        g_anItemCoolGroupPending[group] = group;
+        if (g_adwCooldownStart[group - 1] != 0) return;
+        // A start time of 0 reads as idle: a clock of 0 counts as 1.
+        const uint32_t now = plat::clock::Ms();
+        g_adwCooldownStart[group - 1] = now != 0 ? now : 1;
+        g_anCooldownLength[group - 1] = duration;
     }
     SendFixed(record, PKT_ITEM_USE::kSize);
 }

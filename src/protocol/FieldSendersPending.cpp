@@ -1,12 +1,8 @@
 // Least forms of the neighbours of the checked field requests (see the header's markers).
 #include "protocol/FieldSendersPending.h"
 
-#include <map>
-#include <utility>
-
 uint8_t g_bInventoryBusy = 0;
 uint8_t g_bDirectServerMode = 0;
-int g_anItemCoolStartPending[11] = {}, g_anItemCoolTimePending[11] = {}, g_anItemCoolGroupPending[11] = {};
 int g_nItemRestrictionPending = 0;
 int g_nInvenCurrentPagePending = 0;
 int g_nTeamBattleState = 0;
@@ -14,29 +10,7 @@ int g_nStageArenaPending = 0;
 uint8_t g_bStageTheme77Pending = 0;
 uint8_t g_byEntryClassPending = 0;
 
-namespace {
-std::map<int32_t, std::pair<int, int>>& Cooldowns() {
-    static std::map<int32_t, std::pair<int, int>> list;
-    return list;
-}
-}  // namespace
-
 bool CheckKind47ItemUse(int) { return true; }
-
-int GetItemCooldownTime(int32_t id) {
-    if (id < 8800000 || id > 8909999) return 0;
-    auto it = Cooldowns().find(id);
-    return it == Cooldowns().end() ? 0 : it->second.first;
-}
-
-int GetItemCooldownGroup(int32_t id) {
-    if (id < 8800000 || id > 8909999) return 0;
-    auto it = Cooldowns().find(id);
-    return it == Cooldowns().end() ? 0 : it->second.second;
-}
-
-void SetItemCooldownPending(int32_t id, int time, int group) { Cooldowns()[id] = {time, group}; }
-void ClearItemCooldownsPending() { Cooldowns().clear(); }
 
 bool IsMapOfKindPending(int kind, int theme, int stage) {
     if (kind != 1) return false;

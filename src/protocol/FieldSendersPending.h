@@ -7,17 +7,9 @@
 extern uint8_t g_bInventoryBusy;
 // TODO(media): the kind-47 item check of the quick slots; true lets the item be used.
 bool CheckKind47ItemUse(int slot);
-// TODO(app): the item cooldown list (reuse time and group of an item id, 0 without an entry).
-int GetItemCooldownTime(int32_t itemId);
-int GetItemCooldownGroup(int32_t itemId);
-// The least list's entries (tests and the sample data give items a cooldown through it).
-void SetItemCooldownPending(int32_t itemId, int time, int group);
-void ClearItemCooldownsPending();
 // TODO(app): set when the client was started against the built-in direct server address.
 extern uint8_t g_bDirectServerMode;
-// TODO(game): the player state's item cooldown groups 1-10 (start time, duration, group), and
-// its item restriction value.
-extern int g_anItemCoolStartPending[11], g_anItemCoolTimePending[11], g_anItemCoolGroupPending[11];
+// TODO(game): the player state's item restriction value.
 extern int g_nItemRestrictionPending;
 // TODO(ui): the page the inventory window shows.
 extern int g_nInvenCurrentPagePending;

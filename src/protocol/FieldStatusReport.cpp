@@ -14,7 +14,7 @@
 #include "objects/FieldObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
-#include "protocol/FieldProtocolPending.h"
+#include "protocol/WarpReplyPending.h"
 #include "stage/FieldStagePending.h"
 #include "tables/StringTbl.h"
 
@@ -49,8 +49,8 @@ void SendStatusReport() {
     }
     bool flagA, flagB;
     if (g_nTheme == 77) {
-        flagA = g_abTheme77FlagsPending[0] != 0;
-        flagB = g_abTheme77FlagsPending[1] != 0;
+        flagA = g_WarpReplyPending.abTheme77Entry[0] != 0;
+        flagB = g_WarpReplyPending.abTheme77Entry[1] != 0;
     } else {
         flagA = g_nMyStatusAPending > 0 && checkA == 1;
         flagB = (g_byMyStatusBPending > 0 && checkB == 1) || g_MyInfoState.m_aEquip[12].nItemID == kRideItem ||

@@ -33,6 +33,8 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "world/jProject.h"
 
+int16_t g_sFacingLock = 0;
+
 namespace warpreply {
 
 void Line(int textId, int r, int g, int b, int life) { g_SystemMsg.AddMsg(GetStringText(textId), r, g, b, life); }

@@ -17,7 +17,7 @@
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/WorldObjects.h"
 #include "platform/Crt.h"
-#include "protocol/PvpDamageCutPending.h"
+#include "protocol/FieldHandlers.h"
 #include "stage/MyStageCharacterHits.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"

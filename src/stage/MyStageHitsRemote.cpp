@@ -14,7 +14,7 @@
 #include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStageHitsGate.h"
 #include "stage/MyStage.h"

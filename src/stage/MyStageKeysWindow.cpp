@@ -34,7 +34,7 @@
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
 #include "protocol/CGembleSystem.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/ItemCooldownList.h"
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"

@@ -15,7 +15,7 @@
 #include "objects/jObject_Seance.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"

@@ -17,7 +17,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/ItemCooldownList.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "ui/CooldownOverlay.h"

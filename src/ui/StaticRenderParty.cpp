@@ -13,7 +13,7 @@
 #include "media/device/SafeFormat.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/ItemCooldownList.h"
 #include "protocol/PartyTable.h"
 #include "scenes/MyResource.h"
 #include "stage/HudKeysPending.h"

@@ -17,7 +17,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "protocol/MyPlayerProtocolPending.h"
+#include "protocol/WarpReply.h"
 #include "stage/EffectPacks.h"
 #include "world/WorldFixture.h"
 

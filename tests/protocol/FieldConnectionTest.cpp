@@ -33,11 +33,12 @@
 #include "platform/Window.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/FieldMessageTable.h"
-#include "protocol/FieldProtocolPending.h"
 #include "protocol/LoginState.h"
 #include "protocol/ProtocolNetHooks.h"
+#include "protocol/WarpReplyPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "support/ConnectionTexts.h"
 #include "support/FieldPeer.h"
 #include "support/FieldSessionTest.h"
@@ -329,7 +330,7 @@ protected:
         g_FieldServer.ResetForTest();
         fixture::ResetMyInfoState();
         g_nTheme = 0;
-        g_abTheme77FlagsPending[0] = g_abTheme77FlagsPending[1] = 0;
+        g_WarpReplyPending.Reset();
         g_nMyStatusAPending = 0;
         g_byMyStatusBPending = 0;
         g_nClientVersion = -1;
@@ -380,12 +381,23 @@ TEST_F(StatusReport, TheStateFollowsFlagsAAndB) {
     g_byStageCostModePending = 0;
 }
 
-TEST_F(StatusReport, OnTheme77OnlyTheStoredBytesCount) {
-    g_nTheme = 77;
+TEST_F(StatusReport, OnTheme77OnlyTheBytesTheWarpReplyStoredCount) {
     g_nMyStatusAPending = 5;
-    g_abTheme77FlagsPending[0] = 0;
-    g_abTheme77FlagsPending[1] = 1;
+    // The warp reply into theme 77 with the countdown banner in mode 2 stores flag B alone.
+    g_MyStage.m_byCountdownBannerMode = 2;
+    Bytes body(12, 0);
+    const int32_t accepted = 1;
+    const int16_t theme = 77, stage = 1;
+    std::memcpy(body.data(), &accepted, sizeof accepted);
+    std::memcpy(body.data() + 4, &theme, sizeof theme);
+    std::memcpy(body.data() + 6, &stage, sizeof stage);
+    const Bytes reply = fixture::GamePacket(134, body);
+    HandleFieldPacket(134, reply.data(), static_cast<int>(reply.size()));
+    g_MyStage.m_byCountdownBannerMode = 0;
+    g_nTheme = 77;
     EXPECT_EQ(At<int32_t>(Report(), 12), 2);
+    g_nTheme = 1;
+    EXPECT_EQ(At<int32_t>(Report(), 12), 1) << "elsewhere the player's own status counts";
 }
 
 TEST_F(StatusReport, TheInventoryCheckOfPage4ClearsFlagAWhileAnUnflaggedItemIsThere) {

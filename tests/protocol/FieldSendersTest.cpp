@@ -3,7 +3,9 @@
 // for byte with the record the caller built; each refusal sends nothing and shows its notice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,8 +24,10 @@
 #include "protocol/FieldSenders.h"
 #include "protocol/FieldSendersPending.h"
 #include "stage/FieldStagePending.h"
+#include "stage/HudKeysPending.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"
+#include "support/ScopedItemCooldowns.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedDisuseTable.h"
 #include "support/ScopedTextTables.h"
@@ -95,8 +99,8 @@ protected:
         g_bInventoryBusy = 0;
         g_nItemRestrictionPending = 0;
         g_nInvenCurrentPagePending = 0;
-        for (int g = 0; g <= 10; ++g) g_anItemCoolStartPending[g] = g_anItemCoolTimePending[g] = g_anItemCoolGroupPending[g] = 0;
-        ClearItemCooldownsPending();
+        std::fill(std::begin(g_adwCooldownStart), std::end(g_adwCooldownStart), 0u);
+        std::fill(std::begin(g_anCooldownLength), std::end(g_anCooldownLength), 0);
         g_nTeamBattleState = 0;
         g_nTheme = g_nStage = 0;
         g_byEntryClassPending = 0;
@@ -268,9 +272,8 @@ TEST_F(FieldSenders, TheModeItemIsRefusedInModesOneAndTwo) {
 }
 
 TEST_F(FieldSenders, ASecondItemOfABusyCooldownGroupSendsNothing) {
-    SetItemCooldownPending(8800301, 400, 2);
-    SetItemCooldownPending(8800302, 400, 2);
-    SetItemCooldownPending(8800303, 400, 3);
+    LoadItems({{8800301, 0}, {8800302, 0}, {8800303, 0}});
+    const fixture::ScopedItemCooldowns cooldowns({{8800301, 400, 2}, {8800302, 400, 2}, {8800303, 400, 3}});
     Put(3, 0, 8800301);
     Put(3, 1, 8800302);
     Put(3, 2, 8800303);
@@ -281,13 +284,14 @@ TEST_F(FieldSenders, ASecondItemOfABusyCooldownGroupSendsNothing) {
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0].packet[13], 0);
     EXPECT_EQ(sent[1].packet[13], 2);
-    EXPECT_GT(g_anItemCoolStartPending[2], 0);
-    EXPECT_EQ(g_anItemCoolTimePending[2], 400);
-    EXPECT_EQ(g_anItemCoolGroupPending[2], 2);
+    EXPECT_NE(g_adwCooldownStart[1], 0u) << "group 2's slot runs";
+    EXPECT_EQ(g_anCooldownLength[1], 400);
+    EXPECT_NE(g_adwCooldownStart[2], 0u) << "and group 3's";
+    EXPECT_EQ(g_anCooldownLength[2], 400);
     EXPECT_EQ(LineCount(), 0);
     EXPECT_FALSE(fixture::MessageBoxShown());
     // Once the group is idle again the same item goes out.
-    g_anItemCoolStartPending[2] = 0;
+    g_adwCooldownStart[1] = 0;
     SendItemUse(3, 1);
     EXPECT_EQ(Sent().size(), 1u);
 }

@@ -202,7 +202,7 @@ TEST_F(MainWndProcTest, ChannelAndCharacterSelectNotificationsCloseWithNumberedN
         g_ChannelServer = CChannelServer{};
         g_CharSelServer = CCharSelServer{};
         Socket(c.msg, c.event, c.error);
-        PendingConnection& conn = c.msg == WM_SOCKET_CHANNEL ? static_cast<PendingConnection&>(g_ChannelServer) : g_CharSelServer;
+        TcpConnection& conn = c.msg == WM_SOCKET_CHANNEL ? static_cast<TcpConnection&>(g_ChannelServer) : g_CharSelServer;
         EXPECT_EQ(conn.m_nCloseCount, c.closes) << c.msg << " " << c.event;
         if (c.notice) {
             ASSERT_TRUE(fixture::MessageBoxShown());

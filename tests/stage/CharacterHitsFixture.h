@@ -16,7 +16,7 @@
 #include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_PET.h"
-#include "protocol/PvpDamageCutPending.h"
+#include "protocol/FieldHandlers.h"
 #include "stage/MyStageCharacterHits.h"
 #include "support/LearnedSkills.h"
 

@@ -14,7 +14,7 @@
 #include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "stage/MyStageHitsGate.h"
 #include "protocol/MessengerGuild.h"
 #include "support/GuildWarNames.h"

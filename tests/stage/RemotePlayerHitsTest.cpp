@@ -5,7 +5,7 @@
 #include "features/CChaosWar.h"
 #include "game/MyInfoState.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "support/GuildWarNames.h"
 
 using phfix::PlayerHits;

@@ -10,7 +10,7 @@
 #include "features/CPvpLeague.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "core/MapNumbers.h"
 #include "support/TargetWorld.h"
 

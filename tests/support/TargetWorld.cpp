@@ -9,7 +9,7 @@
 #include "game/MyInfoState.h"
 #include "protocol/FieldSendersPending.h"
 #include "protocol/TeamBattleProtocolPending.h"
-#include "protocol/TeamStatePending.h"
+#include "protocol/FieldHandlers.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "support/GuildWarNames.h"

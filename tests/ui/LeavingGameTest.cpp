@@ -65,6 +65,8 @@ protected:
         g_nMemberGrade = 0;
         g_bToCharSelect = g_bReturnToCharSelect = 0;
         g_bLeaving = false;
+        g_MyStage.m_nLeaveKind = 0;
+        g_MyStage.m_nLeaveCountdown = 200;
         g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
         g_nServerMoveState = 0;
         g_byTargetServer = 0;
@@ -107,6 +109,7 @@ protected:
     void ExpectStayed() {
         EXPECT_FALSE(g_bLeaving);
         EXPECT_EQ(g_nScenePhase.load(), kPhaseRun);
+        EXPECT_EQ(g_MyStage.m_nLeaveKind, 0);
         EXPECT_TRUE(g_FieldServer.IsConnected());
     }
     static Bytes QuestAbandon(uint32_t seq, int quest) {
@@ -169,7 +172,7 @@ TEST_F(LeavingGame, TheCharacterSelectionChecksForgetTheRunningSelectionTheMatch
     EXPECT_EQ(g_MyStage.m_SelectionBlock.byKind, 255);
     EXPECT_EQ(g_MyStage.m_SelectionBlock.abName[0], 0);
     EXPECT_TRUE(g_bLeaving);
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
 }
 
 TEST_F(LeavingGame, TheKeyConfigurationOpensOnlyWithoutAQuestionUp) {
@@ -204,7 +207,8 @@ TEST_F(LeavingGame, ConfirmingGivesTheQuestUpThenGoesToCharacterSelectAfterASeco
     EXPECT_TRUE(g_bLeaving);
     EXPECT_EQ(g_bReturnToCharSelect, 1);
     EXPECT_EQ(g_bToCharSelect, 0) << "the leave result took the flag";
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
+    EXPECT_EQ(g_MyStage.m_nLeaveCountdown, 400);
     EXPECT_FALSE(g_FieldServer.IsConnected());
     EXPECT_EQ(g_nTheme, 0);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
@@ -219,7 +223,7 @@ TEST_F(LeavingGame, ATimedQuestWithoutAnIdSendsNothingButTheLeaveGoesOn) {
     EXPECT_TRUE(SentOf(123).empty());
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     EXPECT_TRUE(g_bLeaving);
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseQuit);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 2);
     const std::string log = Log();
     const size_t end = log.find("End at MENU");
     ASSERT_NE(end, std::string::npos) << log;
@@ -261,7 +265,7 @@ TEST_F(LeavingGame, AGuildOfficerAtWarIsAskedOnceMoreOnBothWays) {
     g_nScenePhase = kPhaseRun;
     Answer(37602, 37603);
     EXPECT_TRUE(g_bLeaving);
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
@@ -313,7 +317,8 @@ TEST_F(LeavingGame, QuittingDuringATradeCancelsItBeforeTheLeaveResult) {
     EXPECT_EQ(g_MyInfoState.m_byField152, 0xFF);
     // The leave result came after it: the connection is closed and the program quits.
     EXPECT_FALSE(g_FieldServer.IsConnected());
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseQuit);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 2);
+    EXPECT_EQ(g_MyStage.m_nLeaveCountdown, 120);
     EXPECT_EQ(g_bReturnToCharSelect, 0);
 }
 
@@ -344,7 +349,7 @@ TEST_F(LeavingGame, TheSpecialServerLeaveSendsItsRequestAndLeavesOnlyFromTheSpec
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
         EXPECT_EQ(g_bLeaving, c.leaves);
         if (c.leaves) {
-            EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+            EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
             EXPECT_EQ(plat::clock::Ms(), before) << "no wait on this way";
             EXPECT_TRUE(OptionFileWritten());
             EXPECT_EQ(Log().find("Go to Character Select"), std::string::npos);
@@ -439,7 +444,7 @@ TEST_F(LeavingGame, TheServerMoveNeedsServerNineOpenAndRoomBelowNineTenths) {
     EXPECT_EQ(g_bKeepCharSelectMusic, 1);
     EXPECT_EQ(g_nReconnectWait, 400);
     EXPECT_TRUE(g_bLeaving);
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
     EXPECT_TRUE(OptionFileWritten());
     EXPECT_TRUE(g_MessageBoxDialog.IsVisible()) << "the server move leaves the box as it is";
 }

@@ -24,9 +24,10 @@
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
+#include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
+#include "support/ScopedItemCooldowns.h"
 #include "support/SolidSprite.h"
-#include "protocol/FieldSendersPending.h"
 #include "ui/PreviewPending.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/SlotRender.h"
@@ -52,7 +53,6 @@ protected:
         std::fill(std::begin(g_KeyConfig.m_abSlotKeyFlag), std::end(g_KeyConfig.m_abSlotKeyFlag), true);
         std::fill(std::begin(g_adwCooldownStart), std::end(g_adwCooldownStart), 0u);
         std::fill(std::begin(g_anCooldownStep), std::end(g_anCooldownStep), 0);
-        ClearItemCooldownsPending();
         g_MyStage.m_nActionLock = 0;
         g_nTheme = 2, g_nStage = 1;
         // A weapon and a second item worn: a skill of the normal set is not covered.
@@ -91,7 +91,8 @@ protected:
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         g_pTraGrEvent = nullptr;
-        ClearItemCooldownsPending();
+        const auto noItems = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(noItems.data(), noItems.size());
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
     }
@@ -321,7 +322,11 @@ TEST(QuickSlotCover, TheFirstRuleThatAppliesDecides) {
 
 TEST_F(QuickSlotDraw, AConsumableShowsTheCooldownOfItsGroupAndTheQuizHallCover) {
     PutPotion(0, 0, 0, 2);
-    SetItemCooldownPending(kPotion, 30, 3);
+    fixture::ItemFileWriter items;
+    items.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(kPotion));
+    const auto bytes = items.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    const fixture::ScopedItemCooldowns cooldowns({{kPotion, 30, 3}});
     g_adwCooldownStart[2] = 5000;  // group 3's place runs
     g_anCooldownStep[2] = 20;
     RenderFrame();

@@ -29,8 +29,8 @@
 #include "platform/Clock.h"
 #include "protocol/CCharSelServer.h"
 #include "protocol/CMessengerServer.h"
-#include "protocol/LeaveGameResultPending.h"
 #include "protocol/CRaidDisplay.h"
+#include "protocol/CharacterView.h"
 #include "protocol/NoticeResults.h"
 #include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
@@ -137,13 +137,12 @@ void FinishCharacterSelect(CGUIControl*& control) {
 
 }  // namespace
 
-// The leave result the server would send, applied at once.
+// The leave result the server would send, applied at once by the handler of message 201.
 void ApplyLeaveFieldAck() {
-    uint8_t record[kLeaveGameResultBytes] = {};
-    WriteGameHeader(record, kGameMagic, kLeaveGameResult, kLeaveGameResultBytes, 0);
-    const int32_t value = 1;
-    std::memcpy(record + 12, &value, sizeof value);
-    OnLeaveGameResult(record, sizeof record);
+    PKT_201 record;
+    record.Init();
+    record.Set<int32_t>(12, 1);
+    OnReturnToCharacterSelect(record);
 }
 
 // The last shown slots of the two slot rows are given up.

@@ -14,6 +14,7 @@
 #include "core/WorldLeaving.h"
 #include "platform/FileSystem.h"
 #include "protocol/MessengerCommunity.h"
+#include "stage/MyStage.h"
 #include "support/ScopedCwd.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -44,6 +45,8 @@ protected:
         g_nTradeState = 0;
         g_bToCharSelect = 0;
         g_bLeaving = false;
+        g_MyStage.m_nLeaveKind = 0;
+        g_MyStage.m_nLeaveCountdown = 200;
         g_bReconnect = 0;
         g_nReconnectWait = 0;
         g_CommunityValues.bPageFlagA = g_CommunityValues.bPageFlagB = false;
@@ -95,7 +98,7 @@ TEST_F(ChannelMove, TheChannelMoveCancelsATradeAndLeavesForChannelSix) {
     EXPECT_EQ(sent[0].size(), 12u);
     EXPECT_EQ(g_nChannelNo, 6);
     EXPECT_EQ(m_list->m_nSelected, 5);
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn) << "the leave acknowledgement was taken";
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 1) << "the leave acknowledgement was taken";
     EXPECT_EQ(g_bToCharSelect, 0) << "and its channel-change path cleared the flag";
     EXPECT_TRUE(plat::fs::Exists(u"./data/OptinData.tbl"));
     EXPECT_EQ(g_nReconnectWait, 400);
@@ -112,7 +115,7 @@ TEST_F(ChannelMove, TheEventTransferSendsItsRequestAndKeepsTheChannel) {
     EXPECT_EQ(Int(sent[0], 12), 1);
     EXPECT_EQ(g_nChannelNo, 3);
     EXPECT_EQ(m_list->m_nSelected, 2);
-    EXPECT_EQ(g_nScenePhase.load(), kPhaseReturn);
+    EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
 }
 
 TEST_F(ChannelMove, TheEventTransferIsRefusedWhileTheMessengerWaits) {

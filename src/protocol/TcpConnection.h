@@ -1,14 +1,14 @@
 #pragma once
-// TODO(protocol): the connections' own behaviour (connect, replies, login steps) comes with their
-// issues; until then they are this base over the real transport, counting what the shell
-// asks of them, and copyable so tests can put a connection back to its start.
+// The base of the channel and character-select connections over the transport: it counts the
+// closes and reads the window procedure asks of them, and copies as a fresh connection (the
+// shell's globals are put back to their start this way).
 #include "net/MyTcp.h"
 
-class PendingConnection : public MyTcp {
+class TcpConnection : public MyTcp {
 public:
-    PendingConnection() = default;
-    PendingConnection(const PendingConnection& o) : MyTcp() { Take(o); }
-    PendingConnection& operator=(const PendingConnection& o) {
+    TcpConnection() = default;
+    TcpConnection(const TcpConnection& o) : MyTcp() { Take(o); }
+    TcpConnection& operator=(const TcpConnection& o) {
         if (this != &o) {
             MyTcp::Close();
             Take(o);
@@ -27,7 +27,7 @@ public:
     int m_nReceiveCount = 0;
 
 private:
-    void Take(const PendingConnection& o) {
+    void Take(const TcpConnection& o) {
         m_nCloseCount = o.m_nCloseCount;
         m_nReceiveCount = o.m_nReceiveCount;
         m_nRetryCount = o.m_nRetryCount;
