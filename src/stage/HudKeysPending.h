@@ -11,7 +11,7 @@ extern uint8_t g_abChatScroll[2];
 // TODO(ui): the web dialog is shown.
 extern uint8_t g_bWebDialogShown;
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
-// the emoticon values of F2-F8; the group items' mode is GroupItemPending's; the local player's
+// the emoticon values of F2-F8; the group items' mode is GroupItems's; the local player's
 // group value.
 extern uint8_t g_abLeaguePanelFlag[2];
 extern int g_anEmoticonShortcut[7];

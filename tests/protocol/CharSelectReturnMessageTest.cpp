@@ -6,7 +6,7 @@
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
 #include "core/MapNumbers.h"
-#include "features/StageChangeFeaturesPending.h"
+#include "ui/events/SharedHandlerOps.h"
 #include "game/MyInfoState.h"
 #include "ui/events/LeavingSequences.h"
 
