@@ -90,7 +90,7 @@ std::string WindowTitle(::Display* dpy, ::Window w) {
 
 }  // namespace
 
-bool Xvfb::Start(std::string* why) {
+bool Xvfb::Start(std::string* why, int width, int height) {
     Stop();
     std::string exe = FindInPath("Xvfb");
     if (exe.empty()) {
@@ -107,10 +107,11 @@ bool Xvfb::Start(std::string* why) {
     int errFd = mkstemp(errTemplate);
     std::string errFile = errTemplate;
     const std::string fdArg = std::to_string(fds[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -noreset: by default the server resets whenever its last client goes, and the tests' own
     // short connections (the start check, each look for a window) are often the only ones, so
     // under load a client connecting in one of those resets was refused and ran headless.
-    const char* argv[] = {"Xvfb", "-displayfd", fdArg.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    const char* argv[] = {"Xvfb", "-displayfd", fdArg.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                           "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -262,9 +263,46 @@ uint64_t X11WindowOfSdl(void* sdlWindow) {
     return static_cast<uint64_t>(info.info.x11.window);
 }
 
+Cover::Cover(const std::string& display, int x, int y, int w, int h) {
+    ::Display* dpy = XOpenDisplay(display.c_str());
+    if (!dpy) return;
+    m_dpy = dpy;
+    XSetWindowAttributes a{};
+    a.override_redirect = True;  // placed where asked, a window manager or not
+    a.background_pixel = 0x00FF00FF;
+    const ::Window root = DefaultRootWindow(dpy);
+    const ::Window win = XCreateWindow(dpy, root, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), 0,
+                                       CopyFromParent, InputOutput, CopyFromParent,
+                                       CWOverrideRedirect | CWBackPixel, &a);
+    XSelectInput(dpy, win, ExposureMask);
+    XMapRaised(dpy, win);
+    // Mapped and painted before the caller looks at what it covers.
+    for (XEvent e;;) {
+        XNextEvent(dpy, &e);
+        if (e.type == Expose && e.xexpose.window == win) break;
+    }
+    XSync(dpy, False);
+    m_window = win;
+}
+
+Cover::~Cover() {
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return;
+    if (m_window) XDestroyWindow(dpy, static_cast<::Window>(m_window));
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+}
+
+bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y) {
+    Connection c(display);
+    if (!c.dpy) return false;
+    ::Window child = 0;
+    return XTranslateCoordinates(c.dpy, static_cast<::Window>(window), DefaultRootWindow(c.dpy), 0, 0, x, y, &child);
+}
+
 void XvfbTest::SetUp() {
     std::string why;
-    ASSERT_TRUE(m_xvfb.Start(&why)) << why;
+    ASSERT_TRUE(m_xvfb.Start(&why, m_screenW, m_screenH)) << why;
     setenv("DISPLAY", m_xvfb.Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");
