@@ -2,9 +2,7 @@
 // is made, once it has moved, and after another window covered part of it and went away. (On a
 // desktop of the window's own size its frame puts the inside partly off the screen, where the
 // X server keeps no pixels to read back.)
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "ClientWindow.h"
 #include "media/device/jD3DDevice.h"
@@ -24,21 +22,6 @@ protected:
     void SetUp() override {
         UseScreen(GetParam().w, GetParam().h);
         OpenWindow(plat::gfx::Fmt::R5G6B5);
-    }
-
-    // Runs the message loop, no new frame presented, until the window shows want or a few
-    // seconds pass; the last grab either way.
-    Screenshot GrabUntil(const Screenshot& want) {
-        Screenshot got;
-        std::string why;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < deadline) {
-            plat::win::Msg m;
-            while (plat::win::PeekMessage(m, true)) plat::win::Dispatch(m);
-            if (GrabWindow(m_xvfb.Display(), m_xWindow, &got, &why) && FirstDifference(got, want).empty()) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return got;
     }
 };
 
