@@ -300,6 +300,65 @@ bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y) {
     return XTranslateCoordinates(c.dpy, static_cast<::Window>(window), DefaultRootWindow(c.dpy), 0, 0, x, y, &child);
 }
 
+uint64_t TransientFor(const std::string& display, uint64_t window) {
+    Connection c(display);
+    if (!c.dpy) return 0;
+    ::Window owner = 0;
+    if (!XGetTransientForHint(c.dpy, static_cast<::Window>(window), &owner)) return 0;
+    return owner;
+}
+
+std::vector<std::string> WindowHints(const std::string& display, uint64_t window) {
+    std::vector<std::string> out;
+    Connection c(display);
+    if (!c.dpy) return out;
+    for (const char* property : {"_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"}) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(c.dpy, static_cast<::Window>(window), XInternAtom(c.dpy, property, False), 0, 64, False,
+                               XA_ATOM, &type, &format, &count, &after, &data) != Success || !data)
+            continue;
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && format == 32; ++i)
+            if (char* name = XGetAtomName(c.dpy, atoms[i])) {
+                out.emplace_back(name);
+                XFree(name);
+            }
+        XFree(data);
+    }
+    return out;
+}
+
+void RaiseWindow(const std::string& display, uint64_t window) {
+    Connection c(display);
+    if (!c.dpy) return;
+    XRaiseWindow(c.dpy, static_cast<::Window>(window));
+    XSync(c.dpy, False);
+}
+
+std::vector<uint64_t> Stacking(const std::string& display) {
+    std::vector<uint64_t> out;
+    Connection c(display);
+    if (!c.dpy) return out;
+    auto previous = XSetErrorHandler(RecordError);
+    ::Window root = DefaultRootWindow(c.dpy), parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(c.dpy, root, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n; ++i) {
+            g_xError = 0;
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(c.dpy, children[i], &a) && !g_xError && a.map_state == IsViewable)
+                out.push_back(children[i]);
+        }
+        if (children) XFree(children);
+    }
+    XSync(c.dpy, False);
+    XSetErrorHandler(previous);
+    return out;
+}
+
 void XvfbTest::SetUp() {
     std::string why;
     ASSERT_TRUE(m_xvfb.Start(&why, m_screenW, m_screenH)) << why;

@@ -65,6 +65,15 @@ private:
 // Where a top-level window stands on the screen (its inside's top-left corner).
 bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y);
 
+// The window a top-level window is transient for (WM_TRANSIENT_FOR), 0 when none.
+uint64_t TransientFor(const std::string& display, uint64_t window);
+// The atoms of a window's _NET_WM_STATE and _NET_WM_WINDOW_TYPE, by name.
+std::vector<std::string> WindowHints(const std::string& display, uint64_t window);
+// Raises a top-level window as a click on it would, and waits until the server has done it.
+void RaiseWindow(const std::string& display, uint64_t window);
+// The viewable top-level windows from the bottom of the stack to the top.
+std::vector<uint64_t> Stacking(const std::string& display);
+
 // Runs each test on its own X server: DISPLAY points at it and SDL uses its X11 driver.
 class XvfbTest : public ::testing::Test {
 protected:
