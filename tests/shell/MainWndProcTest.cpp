@@ -282,7 +282,11 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     g_Log.Open();
     g_nScene = 5;
     g_nScenePhase = 4;
+    ::testing::internal::CaptureStderr();
     Socket(WM_SOCKET_FIELD, FD_CLOSE);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the field server closed the connection in the world: the client ends\n"), std::string::npos)
+        << err;
     EXPECT_EQ(g_nDisconnectCode, 134);
     EXPECT_TRUE(g_FieldServer.IsConnectionLost());
     EXPECT_EQ(g_nScenePhase.load(), 4) << "a program that ends keeps its phase";
