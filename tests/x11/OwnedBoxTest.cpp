@@ -31,6 +31,8 @@ bool Has(const std::vector<std::string>& hints, const char* name) {
 
 TEST_F(OwnedBox, TheBoxIsAModalDialogTransientForTheGameWindow) {
     plat::dialog::SetHeadless(false);
+    XConnection x(m_xvfb.Display());
+    ASSERT_TRUE(x.IsOpen());
     std::atomic<int> answer{-2};
     // Shown from another thread, as the connect thread's boxes are; the main thread looks on.
     std::thread shower([&] { answer = plat::dialog::MessageBox(u"The owned box's text", u"Owned box"); });
@@ -39,7 +41,7 @@ TEST_F(OwnedBox, TheBoxIsAModalDialogTransientForTheGameWindow) {
     while (!box && answer == -2 && std::chrono::steady_clock::now() < deadline) {
         plat::win::Msg m;
         while (plat::win::PeekMessage(m, true)) plat::win::Dispatch(m);
-        box = FindTopLevelByTitle(m_xvfb.Display(), "Owned box");
+        box = x.FindTopLevelByTitle("Owned box");
         if (!box) std::this_thread::sleep_for(10ms);
     }
     const bool shown = box != 0;
@@ -47,10 +49,10 @@ TEST_F(OwnedBox, TheBoxIsAModalDialogTransientForTheGameWindow) {
     std::vector<std::string> hints;
     std::vector<uint64_t> stack;
     if (shown) {
-        owner = TransientFor(m_xvfb.Display(), box);
-        hints = WindowHints(m_xvfb.Display(), box);
-        RaiseWindow(m_xvfb.Display(), m_xWindow);
-        stack = Stacking(m_xvfb.Display());
+        owner = x.TransientFor(box);
+        hints = x.WindowHints(box);
+        x.Raise(m_xWindow);
+        stack = x.Stacking();
     }
     plat::dialog::CloseAllForStop();
     shower.join();

@@ -229,25 +229,30 @@ bool GrabWindow(const std::string& display, uint64_t window, Screenshot* out, st
     return ok;
 }
 
-uint64_t FindTopLevelByTitle(const std::string& display, const std::string& title) {
-    Connection c(display);
-    if (!c.dpy) return 0;
+namespace {
+uint64_t FindTitled(::Display* dpy, const std::string& title) {
     auto previous = XSetErrorHandler(RecordError);
-    ::Window root = DefaultRootWindow(c.dpy), parent = 0, *children = nullptr;
+    ::Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
     unsigned int n = 0;
     uint64_t found = 0;
-    if (XQueryTree(c.dpy, root, &root, &parent, &children, &n)) {
+    if (XQueryTree(dpy, root, &root, &parent, &children, &n)) {
         for (unsigned int i = 0; i < n && !found; ++i) {
             g_xError = 0;
             XWindowAttributes a{};
-            if (!XGetWindowAttributes(c.dpy, children[i], &a) || g_xError || a.map_state != IsViewable) continue;
-            if (WindowTitle(c.dpy, children[i]) == title) found = children[i];
+            if (!XGetWindowAttributes(dpy, children[i], &a) || g_xError || a.map_state != IsViewable) continue;
+            if (WindowTitle(dpy, children[i]) == title) found = children[i];
         }
         if (children) XFree(children);
     }
-    XSync(c.dpy, False);
+    XSync(dpy, False);
     XSetErrorHandler(previous);
     return found;
+}
+}  // namespace
+
+uint64_t FindTopLevelByTitle(const std::string& display, const std::string& title) {
+    Connection c(display);
+    return c.dpy ? FindTitled(c.dpy, title) : 0;
 }
 
 bool CanConnect(const std::string& display) {
@@ -300,29 +305,37 @@ bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y) {
     return XTranslateCoordinates(c.dpy, static_cast<::Window>(window), DefaultRootWindow(c.dpy), 0, 0, x, y, &child);
 }
 
-uint64_t TransientFor(const std::string& display, uint64_t window) {
-    Connection c(display);
-    if (!c.dpy) return 0;
+XConnection::XConnection(const std::string& display) : m_dpy(XOpenDisplay(display.c_str())) {}
+
+XConnection::~XConnection() {
+    if (m_dpy) XCloseDisplay(static_cast<::Display*>(m_dpy));
+}
+
+uint64_t XConnection::FindTopLevelByTitle(const std::string& title) {
+    return m_dpy ? FindTitled(static_cast<::Display*>(m_dpy), title) : 0;
+}
+
+uint64_t XConnection::TransientFor(uint64_t window) {
     ::Window owner = 0;
-    if (!XGetTransientForHint(c.dpy, static_cast<::Window>(window), &owner)) return 0;
+    if (!m_dpy || !XGetTransientForHint(static_cast<::Display*>(m_dpy), static_cast<::Window>(window), &owner)) return 0;
     return owner;
 }
 
-std::vector<std::string> WindowHints(const std::string& display, uint64_t window) {
+std::vector<std::string> XConnection::WindowHints(uint64_t window) {
     std::vector<std::string> out;
-    Connection c(display);
-    if (!c.dpy) return out;
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return out;
     for (const char* property : {"_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"}) {
         Atom type = 0;
         int format = 0;
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(c.dpy, static_cast<::Window>(window), XInternAtom(c.dpy, property, False), 0, 64, False,
+        if (XGetWindowProperty(dpy, static_cast<::Window>(window), XInternAtom(dpy, property, False), 0, 64, False,
                                XA_ATOM, &type, &format, &count, &after, &data) != Success || !data)
             continue;
         const auto* atoms = reinterpret_cast<const Atom*>(data);
         for (unsigned long i = 0; i < count && format == 32; ++i)
-            if (char* name = XGetAtomName(c.dpy, atoms[i])) {
+            if (char* name = XGetAtomName(dpy, atoms[i])) {
                 out.emplace_back(name);
                 XFree(name);
             }
@@ -331,30 +344,30 @@ std::vector<std::string> WindowHints(const std::string& display, uint64_t window
     return out;
 }
 
-void RaiseWindow(const std::string& display, uint64_t window) {
-    Connection c(display);
-    if (!c.dpy) return;
-    XRaiseWindow(c.dpy, static_cast<::Window>(window));
-    XSync(c.dpy, False);
+void XConnection::Raise(uint64_t window) {
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return;
+    XRaiseWindow(dpy, static_cast<::Window>(window));
+    XSync(dpy, False);
 }
 
-std::vector<uint64_t> Stacking(const std::string& display) {
+std::vector<uint64_t> XConnection::Stacking() {
     std::vector<uint64_t> out;
-    Connection c(display);
-    if (!c.dpy) return out;
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return out;
     auto previous = XSetErrorHandler(RecordError);
-    ::Window root = DefaultRootWindow(c.dpy), parent = 0, *children = nullptr;
+    ::Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
     unsigned int n = 0;
-    if (XQueryTree(c.dpy, root, &root, &parent, &children, &n)) {
+    if (XQueryTree(dpy, root, &root, &parent, &children, &n)) {
         for (unsigned int i = 0; i < n; ++i) {
             g_xError = 0;
             XWindowAttributes a{};
-            if (XGetWindowAttributes(c.dpy, children[i], &a) && !g_xError && a.map_state == IsViewable)
+            if (XGetWindowAttributes(dpy, children[i], &a) && !g_xError && a.map_state == IsViewable)
                 out.push_back(children[i]);
         }
         if (children) XFree(children);
     }
-    XSync(c.dpy, False);
+    XSync(dpy, False);
     XSetErrorHandler(previous);
     return out;
 }

@@ -65,14 +65,31 @@ private:
 // Where a top-level window stands on the screen (its inside's top-left corner).
 bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y);
 
-// The window a top-level window is transient for (WM_TRANSIENT_FOR), 0 when none.
-uint64_t TransientFor(const std::string& display, uint64_t window);
-// The atoms of a window's _NET_WM_STATE and _NET_WM_WINDOW_TYPE, by name.
-std::vector<std::string> WindowHints(const std::string& display, uint64_t window);
-// Raises a top-level window as a click on it would, and waits until the server has done it.
-void RaiseWindow(const std::string& display, uint64_t window);
-// The viewable top-level windows from the bottom of the stack to the top.
-std::vector<uint64_t> Stacking(const std::string& display);
+// One connection to the display, opened once and kept, for looks taken while another thread
+// of the process shows a system box: SDL shows it in a child it forks, and opening a connection
+// takes a lock of Xlib's that a child forked meanwhile keeps locked for good.
+class XConnection {
+public:
+    explicit XConnection(const std::string& display);
+    ~XConnection();
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    bool IsOpen() const { return m_dpy != nullptr; }
+
+    // As FindTopLevelByTitle.
+    uint64_t FindTopLevelByTitle(const std::string& title);
+    // The window a top-level window is transient for (WM_TRANSIENT_FOR), 0 when none.
+    uint64_t TransientFor(uint64_t window);
+    // The atoms of a window's _NET_WM_STATE and _NET_WM_WINDOW_TYPE, by name.
+    std::vector<std::string> WindowHints(uint64_t window);
+    // Raises a top-level window as a click on it would, and waits until the server has done it.
+    void Raise(uint64_t window);
+    // The viewable top-level windows from the bottom of the stack to the top.
+    std::vector<uint64_t> Stacking();
+
+private:
+    void* m_dpy;
+};
 
 // Runs each test on its own X server: DISPLAY points at it and SDL uses its X11 driver.
 class XvfbTest : public ::testing::Test {
