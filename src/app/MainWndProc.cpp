@@ -72,6 +72,16 @@ void ShowIfVisible(CGUIDialog* d, Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t 
     if (d && d->IsVisible()) d->MsgProc(wnd, msg, wp, lp);
 }
 
+// A press or release inside the shown message box is the box's alone: the scene beneath took it
+// too, and the trade question's button emptied the quick slot under it.
+bool MessageBoxHolds(intptr_t lp) {
+    const CGUIDialog& box = g_MessageBoxDialog;
+    if (!box.IsVisible()) return false;
+    const int x = static_cast<int16_t>(win::LoWord(static_cast<uintptr_t>(lp)));
+    const int y = static_cast<int16_t>(win::HiWord(static_cast<uintptr_t>(lp)));
+    return x >= box.m_x && x < box.m_x + box.m_width && y >= box.m_y && y < box.m_y + box.m_height;
+}
+
 // The two-player board game's window, while that game object exists.
 CGUIDialog* BoardGameDialog() { return g_pVLKeeper ? &g_pVLKeeper->m_DuelDialog : nullptr; }
 
@@ -382,7 +392,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
         win::SetFocus(wnd);
         win::SetCapture(wnd);
         if (IsInputGated()) {
-            if (CMyChapter* s = CurrentScene()) {
+            if (CMyChapter* s = CurrentScene(); s && !MessageBoxHolds(lp)) {
                 if (msg == WM_LBUTTONDBLCLK) s->OnLButtonDblClk(wnd, msg, wp, lp, mx, my);
                 else if (msg == WM_LBUTTONDOWN) s->OnLButtonDown(wnd, msg, wp, lp, mx, my);
                 else s->OnRButtonDown(wnd, msg, wp, lp, mx, my);
@@ -397,7 +407,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
         win::ReleaseCapture();
         if (app) app->m_bDragging = 0;
         if (IsInputGated()) {
-            if (CMyChapter* s = CurrentScene()) {
+            if (CMyChapter* s = CurrentScene(); s && (msg == WM_MOUSEWHEEL || !MessageBoxHolds(lp))) {
                 if (msg == WM_MOUSEWHEEL) s->OnLButtonDblClk(wnd, msg, wp, lp, mx, my);
                 else if (msg == WM_LBUTTONUP) s->OnLButtonUp(wnd, msg, wp, lp, mx, my);
                 else s->OnRButtonUp(wnd, msg, wp, lp, mx, my);

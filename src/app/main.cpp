@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/DataFolderCheck.h"
 #include "app/StopSignals.h"
 #include "app/WinMain.h"
 #include "core/CLog.h"
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     // Test runs may want the log from the first line on (normally the login opens it).
     if (EnvIs("VD_LOG_FROM_START", "1") || (headless && EnvIs("VD_HEADLESS_LOG_FROM_START", "1"))) g_Log.OpenFromStart();
     g_Log.Write("Window backend: %s (%s)", headless ? "headless" : "SDL", reason.c_str());
+    TellUnwritableFolders({".", "Data"});
     // Frames are drawn no faster than the display shows them (a virtual 60 Hz headless).
     plat::win::SetRefreshPacing(true);
     plat::win::SetMainThread();

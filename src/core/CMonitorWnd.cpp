@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/CLog.h"
+#include "core/LogLimiter.h"
 #include "core/TextUtil.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -77,6 +78,19 @@ bool CMonitorWnd::Print(const char* format, ...) {
     bool r = VPrint(format, ap);
     va_end(ap);
     return r;
+}
+
+bool CMonitorWnd::PrintLimited(LogLimiter& limiter, const char* format, ...) {
+    if (!g_pMonitorWnd && !g_Log.TakesLines()) return false;
+    char text[kLineChars];
+    va_list ap;
+    va_start(ap, format);
+    plat::VFormatA(text, sizeof text, format ? format : "", ap);
+    va_end(ap);
+    limiter.Write("%s", text);
+    if (!g_pMonitorWnd) return false;
+    g_pMonitorWnd->AddLine(plat::text::ToWideString(g_nCodePage, text));
+    return true;
 }
 
 void CMonitorWnd::PrintMark(const char* format, ...) {

@@ -29,6 +29,9 @@ public:
                 const std::u16string& face);
 
     static bool Print(const char* format, ...);
+    // A line that can come every frame: the window lists each one, the log only as often as the
+    // limiter lets it (see LogLimiter).
+    static bool PrintLimited(class LogLimiter& limiter, const char* format, ...);
     static void PrintMark(const char* format, ...);
     static bool PrintW(const char16_t* format, ...);
     static void PrintMarkW(const char16_t* format, ...);

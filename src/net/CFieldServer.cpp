@@ -199,6 +199,8 @@ void CFieldServer::OnSocketEvent(int event, int error) {
         } else {
             g_Log.Write("End at Server 134");
             g_Log.Write("[END]");
+            // The notice goes with the window at once: whoever started the client reads why.
+            std::fputs("vardelune: the field server closed the connection in the world: the client ends\n", stderr);
             ConnectionBox(135);
             plat::win::PostQuit(0);
             quits = true;

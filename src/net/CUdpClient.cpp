@@ -7,6 +7,7 @@
 #include <new>
 
 #include "core/CLog.h"
+#include "core/LogLimiter.h"
 #include "core/CMonitorWnd.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -332,8 +333,9 @@ bool CUdpClient::SenderAllowed(const UdpMessageRow& row, int index, const plat::
     uint32_t pub = 0, local = 0;
     const bool known = u.m_nInUse && ((ParseDottedIPv4(u.m_szPublicIP, pub) && pub == source.address) ||
                                       (ParseDottedIPv4(u.m_szLocalIP, local) && local == source.address));
+    static LogLimiter s_refused(g_Log);  // a stranger's datagrams come several a second
     if (!known)
-        g_Log.Write("UDP message %d for player %d from %s, who is not that player, dropped", row.wId, index,
+        s_refused.Write("UDP message %d for player %d from %s, who is not that player, dropped", row.wId, index,
                     plat::net::AddrText(source.address).c_str());
     return known;
 }

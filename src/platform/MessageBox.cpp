@@ -14,6 +14,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/SdlWindow.h"
 #include "platform/Thread.h"
 
 namespace plat::dialog {
@@ -84,6 +85,9 @@ int ShowReal(std::u16string_view text, std::u16string_view caption, uint32_t fla
     data.flags = icon == kMbIconError ? SDL_MESSAGEBOX_ERROR
                  : icon == kMbIconWarning ? SDL_MESSAGEBOX_WARNING
                                            : SDL_MESSAGEBOX_INFORMATION;
+    // The box belongs to the game window, as an owner window's box does: transient for it, so
+    // that it stays above it and is not lost behind it while the game waits for the answer.
+    data.window = static_cast<SDL_Window*>(plat::win::SdlMainWindow());
     data.title = c.c_str();
     data.message = t.c_str();
     data.numbuttons = count;

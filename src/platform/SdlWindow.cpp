@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -61,7 +62,8 @@ void WidenRow555(const uint8_t* in, int n, uint32_t* out) {
         out[x] = Widen5((p >> 10) & 0x1F) << 16 | Widen5((p >> 5) & 0x1F) << 8 | Widen5(p & 0x1F);
     }
 }
-SDL_Window* g_mainWindow = nullptr;  // main thread only
+// Set and cleared by the main thread; read by boxes shown from any thread, as their owner.
+std::atomic<SDL_Window*> g_mainWindow{nullptr};
 
 class SdlBackend final : public Backend {
 public:
@@ -347,7 +349,7 @@ std::unique_ptr<Backend> MakeSdlBackend() {
     return std::make_unique<SdlBackend>();
 }
 
-void* SdlMainWindow() { return g_mainWindow; }
+void* SdlMainWindow() { return g_mainWindow.load(); }
 
 int SdlRefreshRate() {
     SDL_DisplayMode m;
@@ -361,7 +363,8 @@ std::string SdlLastError() {
 }
 
 std::string SdlRendererName() {
-    SDL_Renderer* r = g_mainWindow ? SDL_GetRenderer(g_mainWindow) : nullptr;
+    SDL_Window* main = g_mainWindow.load();
+    SDL_Renderer* r = main ? SDL_GetRenderer(main) : nullptr;
     SDL_RendererInfo info;
     if (!r || SDL_GetRendererInfo(r, &info) != 0 || !info.name) return {};
     return info.name;

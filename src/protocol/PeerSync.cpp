@@ -6,6 +6,7 @@
 
 #include "core/CLog.h"
 #include "core/CMonitorWnd.h"
+#include "core/LogLimiter.h"
 #include "core/PlayerIndex.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
@@ -24,6 +25,12 @@
 #include "world/jProject.h"
 
 namespace {
+
+// A peer's sync record for a player not in sight comes with every datagram of that peer.
+LogLimiter& PeerSyncTraceLimiter() {
+    static LogLimiter limiter(g_Log);
+    return limiter;
+}
 
 // A peer's wind as the kite takes it, and its place: far beyond any map, yet small enough that
 // the kite's offsets and anchor cannot overflow whatever a peer sends.
@@ -124,7 +131,7 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
     jObject_Player* p = mine ? nullptr : FindPeerPlayer(index);
     if (mine && (!me || !me->m_bActive)) return;
     if (!mine && !p) {
-        CMonitorWnd::Print("PLAYER_SYNC_C\n");
+        CMonitorWnd::PrintLimited(PeerSyncTraceLimiter(), "PLAYER_SYNC_C\n");
         return;
     }
     jObject& o = mine ? static_cast<jObject&>(*me) : static_cast<jObject&>(*p);
@@ -167,7 +174,7 @@ void MyStage::ApplyPlayerSync(const PKT_UDP_PLAYER_SYNC& record) {
 
     if (r[36]) ApplySyncedPet(r, 40, g_pProject->FindPet(index, true));
     if (r[76]) ApplySyncedPet(r, 80, g_pProject->FindKind3Pet(index, true));
-    if (!mine) CMonitorWnd::Print("PLAYER_SYNC_C\n");
+    if (!mine) CMonitorWnd::PrintLimited(PeerSyncTraceLimiter(), "PLAYER_SYNC_C\n");
 }
 
 void MyStage::SendSyncReply(int playerIndex) {

@@ -247,6 +247,10 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         }
     }
     if (m_nWorldMapState != 0 && g_nAccountGrade < 1) return true;
+    // A letter typed into a focused edit box (the open chat line among them) is text, not a
+    // window key: "die" opened the D window, which took the focus, and the rest of the line
+    // went to more hot keys.
+    if (WinEditFocused() || m_bChatActive) return false;
     ProcessGroupItemKeys();
     if (WinShown(33000) || WinShown(15100) || WinShown(15200)) return false;
     if (WinShown(28000)) {

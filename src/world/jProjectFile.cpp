@@ -51,6 +51,9 @@ jMapData* jProject::LoadMapData(const char16_t* name) {
         return m_pMapData;
     }
     DeleteMapData();
+    // The world still opens, without its ground: the player is told once what is missing.
+    if (name && *name)
+        LogMissingFile(path.empty() ? std::u16string(name) : path, "the map is shown without its ground and walls");
     return nullptr;
 }
 

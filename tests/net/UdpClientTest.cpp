@@ -19,6 +19,8 @@
 #include "net/InitNetwork.h"
 #include "net/PacketSeq.h"
 #include "net/PeerTable.h"
+#include "core/CLog.h"
+#include "platform/Clock.h"
 #include "support/FixtureDir.h"
 #include "support/RecordImage.h"
 #include "support/ScopedCwd.h"
@@ -404,6 +406,37 @@ TEST_F(UdpClient, OnlyThePlayersOwnAddressOrTheServerSpeaksForHim) {
         g_UdpClient.Dispatch(d.data(), static_cast<int>(d.size()), Addr(c.from, port), c.from);
         EXPECT_EQ(AppliedOf(c.id), c.applied ? 1u : 0u) << c.what;
     }
+}
+
+// A stranger's datagrams, several a second, are refused with one log line a second at most; the
+// next line says how many were left out.
+TEST_F(UdpClient, AFloodOfStrangersDatagramsLogsOneRefusalLineASecond) {
+    fixture::ScopedCwd cwd("vdudpflood");
+    g_Log.Open();
+    plat::clock::UseVirtualClock(true);
+    ASSERT_TRUE(SetPeer(30, "127.0.0.2", "10.0.0.7", u"p", u"", htons(9000), kTheme, kStage));
+    const auto refusals = [&] {
+        const auto bytes = fixture::ReadAll(cwd.Path() / "Vesk.log");
+        const std::string text(bytes.begin(), bytes.end());
+        std::vector<std::string> lines;
+        for (size_t at = text.find("who is not that player"); at != std::string::npos;
+             at = text.find("who is not that player", at + 1))
+            lines.push_back(text.substr(at, text.find("\r\n", at) - at));
+        return lines;
+    };
+    constexpr int kFlood = 50;
+    const Datagram d = UdpMessage(38, 124, 30);
+    for (int i = 0; i < kFlood; ++i)
+        g_UdpClient.Dispatch(d.data(), static_cast<int>(d.size()), Addr("127.0.0.3", 9001), "127.0.0.3");
+    const size_t duringFlood = refusals().size();
+    EXPECT_LE(duringFlood, 1u) << "refusals in the same second";
+    plat::clock::AdvanceVirtual(1000);
+    g_UdpClient.Dispatch(d.data(), static_cast<int>(d.size()), Addr("127.0.0.3", 9001), "127.0.0.3");
+    const std::vector<std::string> lines = refusals();
+    plat::clock::UseVirtualClock(false);
+    ASSERT_EQ(lines.size(), duringFlood + 1);
+    EXPECT_EQ(lines.back(), "who is not that player, dropped (and " + std::to_string(kFlood - duringFlood) +
+                                " more like it before this one)");
 }
 
 TEST_F(UdpClient, EachMessageMovesTheSendersAddressByItsRule) {

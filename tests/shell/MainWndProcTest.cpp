@@ -59,6 +59,35 @@ TEST_F(MainWndProcTest, MouseMessagesReachTheirSlotsWithTheLastMousePosition) {
     EXPECT_EQ(g_nMouseY, 200);
 }
 
+// A click on the shown message box goes to the box through the queue and to nothing beneath
+// it; a click beside the box still reaches the scene.
+TEST_F(MainWndProcTest, AClickOnTheMessageBoxReachesNotTheSceneBeneath) {
+    g_nScene = 5;
+    g_MessageBoxDialog.SetLocation(300, 300);
+    g_MessageBoxDialog.SetSize(200, 100);
+    g_MessageBoxDialog.SetVisible(true);
+    const auto click = [&](int x, int y) {
+        m_scene.calls.clear();
+        win::Post(m_wnd, WM_MOUSEMOVE, 0, win::MakeLParam(x, y));
+        win::Post(m_wnd, WM_LBUTTONDOWN, 0, win::MakeLParam(x, y));
+        win::Post(m_wnd, WM_LBUTTONUP, 0, win::MakeLParam(x, y));
+        win::Post(m_wnd, WM_RBUTTONDOWN, 0, win::MakeLParam(x, y));
+        win::Post(m_wnd, WM_RBUTTONUP, 0, win::MakeLParam(x, y));
+        win::Msg m;
+        while (win::PeekMessage(m, true)) win::Dispatch(m);
+        return m_scene.Ops();
+    };
+    EXPECT_EQ(click(350, 350), Ops{"OnMouseMove"}) << "on the box";
+    EXPECT_EQ(click(499, 399), Ops{"OnMouseMove"}) << "on the box's last pixel";
+    EXPECT_EQ(click(500, 350), (Ops{"OnMouseMove", "OnLButtonDown", "OnLButtonUp", "OnRButtonDown", "OnRButtonUp"}))
+        << "beside the box";
+    g_MessageBoxDialog.SetVisible(false);
+    EXPECT_EQ(click(350, 350), (Ops{"OnMouseMove", "OnLButtonDown", "OnLButtonUp", "OnRButtonDown", "OnRButtonUp"}))
+        << "where the box was, once it is gone";
+    g_MessageBoxDialog.SetLocation(0, 0);
+    g_MessageBoxDialog.SetSize(0, 0);
+}
+
 TEST_F(MainWndProcTest, ButtonStateFollowsPressesAndReleases) {
     MainWndProc(m_wnd, WM_RBUTTONDOWN, 0, 0);
     EXPECT_EQ(g_bMouseButtonDown, 1);
@@ -253,7 +282,11 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     g_Log.Open();
     g_nScene = 5;
     g_nScenePhase = 4;
+    ::testing::internal::CaptureStderr();
     Socket(WM_SOCKET_FIELD, FD_CLOSE);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("the field server closed the connection in the world: the client ends\n"), std::string::npos)
+        << err;
     EXPECT_EQ(g_nDisconnectCode, 134);
     EXPECT_TRUE(g_FieldServer.IsConnectionLost());
     EXPECT_EQ(g_nScenePhase.load(), 4) << "a program that ends keeps its phase";

@@ -18,6 +18,7 @@
 #include "gui/CIMEInput.h"
 #include "gui/MessageBox.h"
 #include "platform/Ime.h"
+#include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CGembleSystem.h"
@@ -375,6 +376,40 @@ TEST_F(EscapeKeys, EnterArmsTheChatFirstAndFocusesItOnTheSecond) {
     PressStep({keyfix::kEnter});
     EXPECT_EQ(stage->m_bChatArmed, 0);
     EXPECT_NE(g_SystemMsg.GetText(CSystemMsg::kLines - 1), nullptr);
+}
+
+// A line typed into the open chat line stays text: its letters that are window keys (D, I, E,
+// F, S) click no menu-bar button, and the line keeps the focus and every letter.
+TEST_F(EscapeKeys, LettersTypedIntoTheChatLineAreNoWindowKeys) {
+    OpenMenuBar();
+    CGUIDialog& chat = Open(20000);
+    ASSERT_TRUE(chat.AddIMEEditBox(20001, u"", 100, 100, 0, 0, 100, 20, false));
+    auto* line = dynamic_cast<CGUIIMEEditBox*>(chat.FindControl(20001));
+    ASSERT_NE(line, nullptr);
+    PressStep({keyfix::kEnter});
+    PressStep({keyfix::kEnter});
+    ASSERT_EQ(stage->m_bChatActive, 1);
+    ASSERT_EQ(g_pControlFocus, line);
+    g_aMenuClicks.clear();
+    const struct {
+        int scan;
+        char16_t ch;
+    } typed[] = {{kD, u'd'}, {kI, u'i'}, {kE, u'e'}, {keyfix::kS, u's'}, {kF, u'f'}};
+    for (const auto& t : typed) {
+        PressStep({t.scan});
+        chat.MsgProc(0, plat::WM_KEYDOWN, 0x41 + (t.ch - u'a'), 0);
+        chat.MsgProc(0, plat::WM_CHAR, t.ch, 0);
+    }
+    EXPECT_TRUE(g_aMenuClicks.empty()) << g_aMenuClicks.size() << " menu-bar clicks";
+    EXPECT_EQ(g_pControlFocus, line);
+    char16_t text[16] = {};
+    line->GetText(text);
+    EXPECT_EQ(std::u16string(text), u"diesf");
+    // The line closed, the same key is a window key again.
+    stage->m_bChatActive = 0;
+    g_pControlFocus = nullptr, g_bEditFocus = false;
+    PressStep({kD});
+    EXPECT_EQ(g_aMenuClicks, std::vector<int>{29103});
 }
 
 TEST_F(EscapeKeys, DeveloperKeysGoByTheGmLevel) {

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 
 #include "app/ServiceSelect.h"
@@ -24,10 +25,21 @@ SampleClientRun::SampleClientRun(const char* name, int16_t x, int16_t y)
     if (!SelectService("KOREA")) return ::testing::AssertionFailure() << "no KOREA service";
     m_servers = std::make_unique<StagePlayServers>(m_x, m_y, g_nClientVersion);
 
-    const std::map<std::string, std::string> env = HeadlessRunEnv(input, m_dumps);
+    std::map<std::string, std::string> env = HeadlessRunEnv(input, m_dumps);
+    std::vector<std::string> args = {"KOREA", "127.0.0.1", m_servers->ChannelPort(), "BAT"};
+    if (m_display.empty()) {
+        args.push_back("--headless");
+    } else {
+        env["DISPLAY"] = m_display;
+        env["SDL_VIDEODRIVER"] = "x11";
+        env["VD_LOG_FROM_START"] = "1";
+        // The display libraries keep allocations to the end of the process, which would turn
+        // the exit code; the headless runs check the client's own.
+        const char* asan = std::getenv("ASAN_OPTIONS");
+        env["ASAN_OPTIONS"] = (asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0";
+    }
     std::string why;
-    if (!m_client.Start(m_dir.Path(), {"KOREA", "127.0.0.1", m_servers->ChannelPort(), "BAT", "--headless"}, env,
-                        &why))
+    if (!m_client.Start(m_dir.Path(), args, env, &why))
         return ::testing::AssertionFailure() << "the client did not start: " << why;
     WaitForLastDump(m_client, m_dumps);
     if (!std::filesystem::exists(m_dumps / "last.png"))

@@ -26,6 +26,9 @@ public:
     // say what went wrong, with the client's output and log.
     ::testing::AssertionResult Run(const std::string& script);
 
+    // Runs the client in a window on this X display instead of headless (before Run).
+    void UseDisplay(const std::string& display) { m_display = display; }
+
     StagePlayServers& Servers() { return *m_servers; }
     const ClientProcess& Client() const { return m_client; }
     // A dump of the script by its name ("last" for the final one), read back.
@@ -35,6 +38,7 @@ private:
     FixtureDir m_dir;
     std::filesystem::path m_dumps;
     int16_t m_x, m_y;
+    std::string m_display;
     std::unique_ptr<StagePlayServers> m_servers;
     ClientProcess m_client;
 };

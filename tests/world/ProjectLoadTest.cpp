@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ProjectFixture.h"
+#include "core/CLog.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
@@ -191,6 +192,28 @@ TEST_F(ProjectLoadTest, TheSameGridIsReadOnceOnlyForANameWithoutFolders) {
     bad.pop_back();
     Write("bad.map", bad);
     EXPECT_EQ(project->LoadMapData(u"bad.map"), nullptr);
+}
+
+// A missing grid leaves a world without ground: one line in the log and one on standard error
+// say which file and what the client does without it, once for the run.
+TEST_F(ProjectLoadTest, AMissingGridIsToldOnceInTheLogAndOnStandardError) {
+    g_Log.Open();
+    ResetMissingFilesForTest();
+    project->m_DataFolder = u"./";
+    for (int i = 0; i < 2; ++i) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(project->LoadMapData(u"t1_s1.map"), nullptr);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("t1_s1.map") != std::string::npos, i == 0) << err;
+        EXPECT_EQ(err.find("without its ground") != std::string::npos, i == 0) << err;
+    }
+    const auto log = fixture::ReadAll(cwd.Path() / "Vesk.log");
+    const std::string text(log.begin(), log.end());
+    const size_t at = text.find("Cannot load ");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_NE(text.find("t1_s1.map: the map is shown without its ground and walls", at), std::string::npos) << text;
+    EXPECT_EQ(text.find("Cannot load ", at + 1), std::string::npos) << "told once";
+    ResetMissingFilesForTest();
 }
 
 }  // namespace

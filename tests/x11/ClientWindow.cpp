@@ -91,6 +91,10 @@ Screenshot ClientWindowTest::BackBufferShown() const {
 
 Screenshot ClientWindowTest::PresentAndGrab(const Screenshot& want) {
     g_pD3DDevice->Present();
+    return GrabUntil(want);
+}
+
+Screenshot ClientWindowTest::GrabUntil(const Screenshot& want) {
     Screenshot got;
     std::string why;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

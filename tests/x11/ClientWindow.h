@@ -20,6 +20,8 @@ protected:
     // Presents, then runs the message loop (which shows the frame) until the window shows
     // want or a few seconds pass; the last grab is returned either way.
     Screenshot PresentAndGrab(const Screenshot& want);
+    // The same with no new frame presented.
+    Screenshot GrabUntil(const Screenshot& want);
 
     jWinApp m_app;
     uint64_t m_xWindow = 0;

@@ -90,7 +90,7 @@ std::string WindowTitle(::Display* dpy, ::Window w) {
 
 }  // namespace
 
-bool Xvfb::Start(std::string* why) {
+bool Xvfb::Start(std::string* why, int width, int height) {
     Stop();
     std::string exe = FindInPath("Xvfb");
     if (exe.empty()) {
@@ -107,10 +107,11 @@ bool Xvfb::Start(std::string* why) {
     int errFd = mkstemp(errTemplate);
     std::string errFile = errTemplate;
     const std::string fdArg = std::to_string(fds[1]);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     // -noreset: by default the server resets whenever its last client goes, and the tests' own
     // short connections (the start check, each look for a window) are often the only ones, so
     // under load a client connecting in one of those resets was refused and ran headless.
-    const char* argv[] = {"Xvfb", "-displayfd", fdArg.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+    const char* argv[] = {"Xvfb", "-displayfd", fdArg.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
                           "-noreset", nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -228,25 +229,30 @@ bool GrabWindow(const std::string& display, uint64_t window, Screenshot* out, st
     return ok;
 }
 
-uint64_t FindTopLevelByTitle(const std::string& display, const std::string& title) {
-    Connection c(display);
-    if (!c.dpy) return 0;
+namespace {
+uint64_t FindTitled(::Display* dpy, const std::string& title) {
     auto previous = XSetErrorHandler(RecordError);
-    ::Window root = DefaultRootWindow(c.dpy), parent = 0, *children = nullptr;
+    ::Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
     unsigned int n = 0;
     uint64_t found = 0;
-    if (XQueryTree(c.dpy, root, &root, &parent, &children, &n)) {
+    if (XQueryTree(dpy, root, &root, &parent, &children, &n)) {
         for (unsigned int i = 0; i < n && !found; ++i) {
             g_xError = 0;
             XWindowAttributes a{};
-            if (!XGetWindowAttributes(c.dpy, children[i], &a) || g_xError || a.map_state != IsViewable) continue;
-            if (WindowTitle(c.dpy, children[i]) == title) found = children[i];
+            if (!XGetWindowAttributes(dpy, children[i], &a) || g_xError || a.map_state != IsViewable) continue;
+            if (WindowTitle(dpy, children[i]) == title) found = children[i];
         }
         if (children) XFree(children);
     }
-    XSync(c.dpy, False);
+    XSync(dpy, False);
     XSetErrorHandler(previous);
     return found;
+}
+}  // namespace
+
+uint64_t FindTopLevelByTitle(const std::string& display, const std::string& title) {
+    Connection c(display);
+    return c.dpy ? FindTitled(c.dpy, title) : 0;
 }
 
 bool CanConnect(const std::string& display) {
@@ -262,9 +268,113 @@ uint64_t X11WindowOfSdl(void* sdlWindow) {
     return static_cast<uint64_t>(info.info.x11.window);
 }
 
+Cover::Cover(const std::string& display, int x, int y, int w, int h) {
+    ::Display* dpy = XOpenDisplay(display.c_str());
+    if (!dpy) return;
+    m_dpy = dpy;
+    XSetWindowAttributes a{};
+    a.override_redirect = True;  // placed where asked, a window manager or not
+    a.background_pixel = 0x00FF00FF;
+    const ::Window root = DefaultRootWindow(dpy);
+    const ::Window win = XCreateWindow(dpy, root, x, y, static_cast<unsigned>(w), static_cast<unsigned>(h), 0,
+                                       CopyFromParent, InputOutput, CopyFromParent,
+                                       CWOverrideRedirect | CWBackPixel, &a);
+    XSelectInput(dpy, win, ExposureMask);
+    XMapRaised(dpy, win);
+    // Mapped and painted before the caller looks at what it covers.
+    for (XEvent e;;) {
+        XNextEvent(dpy, &e);
+        if (e.type == Expose && e.xexpose.window == win) break;
+    }
+    XSync(dpy, False);
+    m_window = win;
+}
+
+Cover::~Cover() {
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return;
+    if (m_window) XDestroyWindow(dpy, static_cast<::Window>(m_window));
+    XSync(dpy, False);
+    XCloseDisplay(dpy);
+}
+
+bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y) {
+    Connection c(display);
+    if (!c.dpy) return false;
+    ::Window child = 0;
+    return XTranslateCoordinates(c.dpy, static_cast<::Window>(window), DefaultRootWindow(c.dpy), 0, 0, x, y, &child);
+}
+
+XConnection::XConnection(const std::string& display) : m_dpy(XOpenDisplay(display.c_str())) {}
+
+XConnection::~XConnection() {
+    if (m_dpy) XCloseDisplay(static_cast<::Display*>(m_dpy));
+}
+
+uint64_t XConnection::FindTopLevelByTitle(const std::string& title) {
+    return m_dpy ? FindTitled(static_cast<::Display*>(m_dpy), title) : 0;
+}
+
+uint64_t XConnection::TransientFor(uint64_t window) {
+    ::Window owner = 0;
+    if (!m_dpy || !XGetTransientForHint(static_cast<::Display*>(m_dpy), static_cast<::Window>(window), &owner)) return 0;
+    return owner;
+}
+
+std::vector<std::string> XConnection::WindowHints(uint64_t window) {
+    std::vector<std::string> out;
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return out;
+    for (const char* property : {"_NET_WM_STATE", "_NET_WM_WINDOW_TYPE"}) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, static_cast<::Window>(window), XInternAtom(dpy, property, False), 0, 64, False,
+                               XA_ATOM, &type, &format, &count, &after, &data) != Success || !data)
+            continue;
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && format == 32; ++i)
+            if (char* name = XGetAtomName(dpy, atoms[i])) {
+                out.emplace_back(name);
+                XFree(name);
+            }
+        XFree(data);
+    }
+    return out;
+}
+
+void XConnection::Raise(uint64_t window) {
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return;
+    XRaiseWindow(dpy, static_cast<::Window>(window));
+    XSync(dpy, False);
+}
+
+std::vector<uint64_t> XConnection::Stacking() {
+    std::vector<uint64_t> out;
+    auto* dpy = static_cast<::Display*>(m_dpy);
+    if (!dpy) return out;
+    auto previous = XSetErrorHandler(RecordError);
+    ::Window root = DefaultRootWindow(dpy), parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (XQueryTree(dpy, root, &root, &parent, &children, &n)) {
+        for (unsigned int i = 0; i < n; ++i) {
+            g_xError = 0;
+            XWindowAttributes a{};
+            if (XGetWindowAttributes(dpy, children[i], &a) && !g_xError && a.map_state == IsViewable)
+                out.push_back(children[i]);
+        }
+        if (children) XFree(children);
+    }
+    XSync(dpy, False);
+    XSetErrorHandler(previous);
+    return out;
+}
+
 void XvfbTest::SetUp() {
     std::string why;
-    ASSERT_TRUE(m_xvfb.Start(&why)) << why;
+    ASSERT_TRUE(m_xvfb.Start(&why, m_screenW, m_screenH)) << why;
     setenv("DISPLAY", m_xvfb.Display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     unsetenv("WAYLAND_DISPLAY");

@@ -26,8 +26,9 @@ public:
     Xvfb& operator=(const Xvfb&) = delete;
 
     // Starts Xvfb on a display it picks itself and waits until it takes connections.
-    // False with a reason when the server is missing or does not come up.
-    bool Start(std::string* why);
+    // False with a reason when the server is missing or does not come up. The screen is
+    // width x height at 24 bits.
+    bool Start(std::string* why, int width = 1280, int height = 1024);
     void Stop();
     const std::string& Display() const { return m_display; }
 
@@ -46,12 +47,59 @@ bool CanConnect(const std::string& display);
 // The X window of an SDL window (SDL_Window*), 0 when it is not an X11 window.
 uint64_t X11WindowOfSdl(void* sdlWindow);
 
+// A plain window of another client, mapped over part of the screen while it lives, so that
+// what lies beneath is covered and, when it goes, exposed again.
+class Cover {
+public:
+    Cover(const std::string& display, int x, int y, int w, int h);
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+    bool Shown() const { return m_window != 0; }
+
+private:
+    void* m_dpy = nullptr;
+    uint64_t m_window = 0;
+};
+
+// Where a top-level window stands on the screen (its inside's top-left corner).
+bool WindowPlace(const std::string& display, uint64_t window, int* x, int* y);
+
+// One connection to the display, opened once and kept, for looks taken while another thread
+// of the process shows a system box: SDL shows it in a child it forks, and opening a connection
+// takes a lock of Xlib's that a child forked meanwhile keeps locked for good.
+class XConnection {
+public:
+    explicit XConnection(const std::string& display);
+    ~XConnection();
+    XConnection(const XConnection&) = delete;
+    XConnection& operator=(const XConnection&) = delete;
+    bool IsOpen() const { return m_dpy != nullptr; }
+
+    // As FindTopLevelByTitle.
+    uint64_t FindTopLevelByTitle(const std::string& title);
+    // The window a top-level window is transient for (WM_TRANSIENT_FOR), 0 when none.
+    uint64_t TransientFor(uint64_t window);
+    // The atoms of a window's _NET_WM_STATE and _NET_WM_WINDOW_TYPE, by name.
+    std::vector<std::string> WindowHints(uint64_t window);
+    // Raises a top-level window as a click on it would, and waits until the server has done it.
+    void Raise(uint64_t window);
+    // The viewable top-level windows from the bottom of the stack to the top.
+    std::vector<uint64_t> Stacking();
+
+private:
+    void* m_dpy;
+};
+
 // Runs each test on its own X server: DISPLAY points at it and SDL uses its X11 driver.
 class XvfbTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Starts the server with a screen of this size instead (before SetUp).
+    void UseScreen(int width, int height) { m_screenW = width, m_screenH = height; }
 
+    int m_screenW = 1280, m_screenH = 1024;
     Xvfb m_xvfb;
 };
 
