@@ -3,7 +3,7 @@
 // her (Space, then Escape), back east into the arch to the mall (Down) and the shop there. On
 // the way no message box may stop it and no file of the sample may be missing from the log's
 // "Cannot load" lines; only the first start's own key map, which the client writes then, is
-// expected to be absent.
+// expected to be absent. The HP bar keeps inside its panel.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -77,6 +77,13 @@ TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
     const std::string log = client.Log();
     for (const std::string& line : LinesWith(log, "[MessageBox]")) ADD_FAILURE() << line;
     for (const std::string& line : LinesWith(log, "Cannot load")) ADD_FAILURE() << line;
+    // The HP bar of the character panel (300 pixels from the left edge, the bar from x 82) fills
+    // its 173 pixels by the share of HP the sample character has (1,100 of 1,200), not past it.
+    plat::image::Bitmap world;
+    ASSERT_TRUE(fixture::ReadPng(dumps / "closed.png", world));
+    constexpr uint32_t kHpRed = 0xC02828;
+    EXPECT_GT(fixture::CountNearRgb(world, 82, 6, 82 + 173, 14, kHpRed), 100) << "the HP bar";
+    EXPECT_EQ(fixture::CountNearRgb(world, 82 + 173, 6, 760, 14, kHpRed), 0) << "the HP bar beyond its panel";
     // The road reached the mall: its shop asked the local servers for the sale groups.
     EXPECT_NE(servers.Output().find("mall: sale groups sent"), std::string::npos) << servers.Output();
 }

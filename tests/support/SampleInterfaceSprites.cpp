@@ -41,7 +41,6 @@ const Special kSpecial[] = {
     // the character-info panel.
     {"Dialog_QuickSlot_ReS3.spr", {340, 80, 1, 0x283850}},
     {"Dialog_Exp_ReS3.spr", {700, 20, 1, 0x203028}},
-    {"HpSpExp_ReS3.spr", {700, 10, 5, 0x902020}},
     {"btn_Menu_Main_Char_ReS3.spr", {44, 43, 4, 0x405070}},
     {"btn_Menu_Main_Community_ReS3.spr", {44, 43, 4, 0x405070}},
     {"btn_Menu_Main_Dictionary_ReS3.spr", {44, 43, 4, 0x405070}},
@@ -124,10 +123,30 @@ std::vector<uint8_t> GameInfoTab(const std::string& name) {
         return px;
     });
 }
+// The HUD's gauges, each frame as wide as the bar that fills with it: HP and MP (173 x 10) and
+// the gauge (173 x 6) of the 300-pixel character panel, a spare frame, and the experience bar
+// across the 700-pixel bar under the quick slots. A bar's fill is its frame's width times its
+// share, so a frame wider than its place runs out of the panel.
+std::vector<uint8_t> HudGauges(const std::string& name) {
+    const struct {
+        int w, h;
+        uint32_t rgb;
+    } bars[] = {{173, 10, 0xC02828}, {173, 10, 0x2850C0}, {173, 6, 0xD0B020}, {173, 6, 0x808080}, {700, 6, 0x30A040}};
+    std::vector<FrameRecord> frames;
+    for (const auto& b : bars) {
+        FrameRecord r;
+        r.body = {{0, 0, b.w, b.h}};
+        r.hasImage = true;
+        r.image = Image16(1, b.w, b.h, std::vector<uint16_t>(static_cast<size_t>(b.w * b.h), Opaque1555(b.rgb)));
+        frames.push_back(std::move(r));
+    }
+    return WriteSprite(name, "sample", frames);
+}
 }  // namespace
 
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
+    if (name == "HpSpExp_ReS3.spr") return HudGauges(name);
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
