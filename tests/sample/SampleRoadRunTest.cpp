@@ -33,9 +33,9 @@ constexpr const char* kDown = "40 208";
 std::string SampleRoadScript() {
     std::string s = fixture::EnterWorldScript();
     // Steps by the clock: the game walks by it, so a key held as long goes as far.
-    s += "+900 hold " + std::string(kLeft) + "\n+1500ms release " + kLeft + "\n";
+    s += "+900 hold " + std::string(kLeft) + "\n+700ms release " + kLeft + "\n";
     s += "+500ms key 32 57\n+1500ms dump talk\n+10 key 27 1\n+500ms dump closed\n";
-    s += "+10 hold " + std::string(kRight) + "\n+5000ms release " + kRight + "\n";
+    s += "+10 hold " + std::string(kRight) + "\n+1400ms release " + kRight + "\n";
     s += "+200ms hold " + std::string(kDown) + "\n+300ms release " + kDown + "\n";
     s += "+3000ms dump last\n";
     return s;

@@ -127,19 +127,21 @@ std::vector<uint8_t> GameInfoTab(const std::string& name) {
 // the gauge (173 x 6) of the 300-pixel character panel, a spare frame, and the experience bar
 // across the 700-pixel bar under the quick slots. A bar's fill is its frame's width times its
 // share, so a frame wider than its place runs out of the panel.
+FrameRecord SolidInterfaceFrame(int w, int h, uint32_t rgb) {
+    FrameRecord r;
+    r.body = {{0, 0, w, h}};
+    r.hasImage = true;
+    r.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), Opaque1555(rgb)));
+    return r;
+}
+
 std::vector<uint8_t> HudGauges(const std::string& name) {
     const struct {
         int w, h;
         uint32_t rgb;
     } bars[] = {{173, 10, 0xC02828}, {173, 10, 0x2850C0}, {173, 6, 0xD0B020}, {173, 6, 0x808080}, {700, 6, 0x30A040}};
     std::vector<FrameRecord> frames;
-    for (const auto& b : bars) {
-        FrameRecord r;
-        r.body = {{0, 0, b.w, b.h}};
-        r.hasImage = true;
-        r.image = Image16(1, b.w, b.h, std::vector<uint16_t>(static_cast<size_t>(b.w * b.h), Opaque1555(b.rgb)));
-        frames.push_back(std::move(r));
-    }
+    for (const auto& b : bars) frames.push_back(SolidInterfaceFrame(b.w, b.h, b.rgb));
     return WriteSprite(name, "sample", frames);
 }
 }  // namespace
@@ -154,14 +156,8 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = CashShopSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
-    for (int f = 0; f < look.frames; ++f) {
-        FrameRecord r;
-        r.body = {{0, 0, look.w, look.h}};
-        r.hasImage = true;
-        const uint32_t rgb = look.rgb + 0x101010u * static_cast<uint32_t>(f);
-        r.image = Image16(1, look.w, look.h, std::vector<uint16_t>(static_cast<size_t>(look.w * look.h), Opaque1555(rgb)));
-        frames.push_back(std::move(r));
-    }
+    for (int f = 0; f < look.frames; ++f)
+        frames.push_back(SolidInterfaceFrame(look.w, look.h, look.rgb + 0x101010u * static_cast<uint32_t>(f)));
     return WriteSprite(name, "sample", frames);
 }
 
