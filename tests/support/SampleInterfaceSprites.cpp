@@ -48,6 +48,9 @@ const Special kSpecial[] = {
     {"btn_soulshop_ReS3.spr", {44, 43, 4, 0x705040}},
     {"dialog_minimap2.spr", {230, 180, 2, 0x304830}},
     {"Dialog_charinfo.spr", {300, 60, 1, 0x302840}},
+    // The NPC talk: as large as its speech, its answer column (x 140, from y 45 down) and its
+    // bottom row of buttons (y 301-332) need, so that a click on an answer lands in the window.
+    {"Dialog_NPCSay.spr", {480, 340, 1, 0x2A3448}},
     // The key configuration window's action icons (one per action 0-66) and its two prints.
     {"spr_KeyConfigAction.spr", {32, 32, 67, 0x3080C0}},
     {"spr_KeyConfigPrint.spr", {600, 230, 2, 0x808080}},
