@@ -35,10 +35,15 @@ constexpr const char* kEscape = "27 1";
 // The elder's "Auction house" answer in her talk, as the 1024 x 768 layout places it.
 constexpr int kAuctionAnswerX = 455, kAuctionAnswerY = 323;
 
+// The quests are set from the entry in the stage (the stage is up): from here the road goes on,
+// however long a loaded machine took to get there.
+constexpr const char* kInWorld = "log \"SetQuest End\" move 1 1\n";
+
 // Beside the elder, her talk opened, a click on her auction answer.
 std::string SampleTalkScript() {
     std::string s = fixture::EnterWorldScript();
-    s += "+900 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
+    s += kInWorld;
+    s += "+600 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
     s += "+500ms hold " + std::string(kSpace) + "\n+100ms release " + kSpace + "\n+1500ms dump talk\n";
     const std::string at = std::to_string(kAuctionAnswerX) + " " + std::to_string(kAuctionAnswerY);
     s += "+10 move " + at + "\n+20 click " + at + "\n+1500ms dump last\n";
@@ -48,7 +53,8 @@ std::string SampleTalkScript() {
 std::string SampleRoadScript() {
     std::string s = fixture::EnterWorldScript();
     // Steps by the clock: the game walks by it, so a key held as long goes as far.
-    s += "+900 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
+    s += kInWorld;
+    s += "+600 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
     s += "+500ms hold " + std::string(kSpace) + "\n+100ms release " + kSpace + "\n+1500ms dump talk\n";
     // Escape closes the talk; while it is open the arrows would move its highlight, not the player.
     s += "+10 hold " + std::string(kEscape) + "\n+100ms release " + kEscape + "\n+500ms dump closed\n";
