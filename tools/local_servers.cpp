@@ -192,6 +192,8 @@ int main(int argc, char** argv) {
     // The login is answered with the warp answer, the player's entry, the sample monster and item.
     fixture::WorldEntryPlan road;
     road.myIndex = welcome.playerIndex;
+    // A normal character's walking level: 4.2 pixels a step, some 170 pixels a second.
+    road.myMoveLevel = 1;
     // The first character enters the world in what the list shows it wearing: without worn
     // pieces the player has no layer to draw.
     const fixture::PeerCharacter& first = cs.characters[0];
@@ -251,9 +253,9 @@ int main(int argc, char** argv) {
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
     fixture::WhisperCycle whisper;
-    // The YangYak story: its title and timed story ten seconds after entry, its notice later.
+    // The YangYak story: its title and timed story a minute after entry, its notice later.
     fixture::YangYakStory yangYak;
-    // The gt event: open for sign-ups soon after entry, running, a match, closed, again.
+    // The gt event: open for sign-ups half a minute after entry, running, a match, closed, again.
     fixture::GtCycle gt;
     // The TraGr event's timer: running, its time left each second through the damage phases,
     // the result, the end and the reset, again.
@@ -276,6 +278,7 @@ int main(int argc, char** argv) {
     // The second client's road: the second character a few steps east of the entry point.
     fixture::WorldEntryPlan road2;
     road2.myIndex = welcome2.playerIndex;
+    road2.myMoveLevel = 1;
     road2.myName = cs.characters[1].name.c_str();
     road2.x = 660;
     road2.myWorn.weapon = cs.characters[1].weapon;
@@ -303,7 +306,7 @@ int main(int argc, char** argv) {
     bool answered2 = false, entered2 = false;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered && (answered = entry.Serve(field))) std::printf("local_servers: stage entry request answered\n");
-        if (!entered && (entered = fixture::SendSampleEntryInStage(field))) {
+        if (!entered && (entered = fixture::SendSampleEntryInStage(field, road.myMoveLevel))) {
             fixture::SendSampleItemPages(field);
             itemUse.SendPages(field);
             // The sample kill quest, in progress: killing the sample monster shows its count;
@@ -439,7 +442,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : eventNpc.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The second client: into the world, its warps, and the board relay between the two.
         if (!answered2) answered2 = entry2.Serve(field2);
-        if (!entered2 && (entered2 = fixture::SendSampleEntryInStage(field2)))
+        if (!entered2 && (entered2 = fixture::SendSampleEntryInStage(field2, road2.myMoveLevel)))
             std::printf("local_servers: the second client is in the world\n");
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());

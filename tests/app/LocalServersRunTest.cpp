@@ -3,23 +3,13 @@
 // that character stands drawn where it entered.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "app/ServiceSelect.h"
 #include "platform/ImageFile.h"
@@ -27,76 +17,13 @@
 #include "support/FixtureDir.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleDataCache.h"
-
-extern char** environ;
+#include "support/SampleLocalServers.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// The local servers' binary beside the client's.
-std::filesystem::path LocalServersBinary() { return fixture::ClientBinary().parent_path() / "local_servers"; }
-
-// The local servers run as a child process: output to a file of the folder, the channel port read
-// from the port file they write once listening, stopped by their own id.
-class LocalServersProcess {
-public:
-    ~LocalServersProcess() {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-    }
-    bool Start(const std::filesystem::path& dir, long clientVersion, std::string* why) {
-        m_dir = dir;
-        const std::string exe = LocalServersBinary().string();
-        const std::string portFile = (dir / "servers.port").string(), out = (dir / "servers.out").string();
-        std::vector<std::string> args{"local_servers", "--port-file", portFile, "--client-version",
-                                      std::to_string(clientVersion)};
-        std::vector<char*> argv;
-        for (std::string& s : args) argv.push_back(s.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        const int rc = posix_spawn(&m_pid, exe.c_str(), &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        if (rc != 0) {
-            m_pid = -1;
-            *why = exe + ": " + std::strerror(rc);
-            return false;
-        }
-        // Listening once the port file holds a line; the servers ending first is a failure.
-        for (int i = 0; i < 1200; ++i) {
-            std::ifstream in(portFile);
-            std::string line;
-            if (in && std::getline(in, line) && !line.empty()) {
-                m_port = line;
-                return true;
-            }
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
-                *why = "the local servers ended: " + Output();
-                return false;
-            }
-            std::this_thread::sleep_for(50ms);
-        }
-        *why = "the local servers wrote no port: " + Output();
-        return false;
-    }
-    const std::string& Port() const { return m_port; }
-    std::string Output() const {
-        std::ifstream in(m_dir / "servers.out");
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-
-private:
-    std::filesystem::path m_dir;
-    pid_t m_pid = -1;
-    std::string m_port;
-};
+using fixture::LocalServersBinary;
+using fixture::LocalServersProcess;
 
 // The sample character enters at (600, 640) on the 2,048-pixel map, some 500 pixels right of
 // the view's left edge, its feet on the ground line at the screen's row 640. The band holds it

@@ -16,8 +16,8 @@ TEST(SampleTradeQuestion, TheSecondPlayersQuestionNamesTheAskerInTheSampleTexts)
     fixture::SampleStringTable table;
     ASSERT_TRUE(table.Loaded());
     // The box's text, built as the trade question builds it.
-    const std::u16string shown = FormatFilled(msgr::Text(1042001), {std::u16string(u"Brisa")});
-    EXPECT_NE(shown.find(u"Brisa"), std::u16string::npos) << std::string(shown.begin(), shown.end());
+    const std::u16string shown = FormatFilled(msgr::Text(1042001), {std::u16string(u"Brisk")});
+    EXPECT_NE(shown.find(u"Brisk"), std::u16string::npos) << std::string(shown.begin(), shown.end());
     EXPECT_EQ(shown.find(g_szTblNonData), std::u16string::npos);
     EXPECT_EQ(shown.find(u"%s"), std::u16string::npos);
     EXPECT_EQ(shown.back(), u'?');

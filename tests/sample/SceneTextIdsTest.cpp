@@ -39,6 +39,11 @@ std::vector<fs::path> RoadFiles() {
         const std::string n = e.path().filename().string();
         if (n == "MyStageScene.cpp" || n.rfind("MyStageChange", 0) == 0) files.push_back(e.path());
     }
+    // What the first map shows over it: the map panel's region word, the gift doll, the daily
+    // missions and, in the quiz hall, the OX quiz's banners.
+    for (const char* f : {"ui/StaticRenderMap.cpp", "features/CGiftDollDraw.cpp", "features/CDailyMission.cpp",
+                          "features/oxquiz/COXQuizScreens.cpp"})
+        files.push_back(kSource / f);
     return files;
 }
 
@@ -105,6 +110,13 @@ TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
     ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
     // Ids computed from a base: the four server names and the five limited-login notices.
     for (int id : {101202, 101203, 101204, 10000104, 10000105, 10000106, 10000107}) where.emplace(id, "computed");
+    // The region words, the gift doll's texts, the daily missions' lines (a base and the
+    // mission's kind) and the quiz's banners (a base and the banner's kind).
+    for (int id : {1015142, 1015143, 1015144, 1015145, 1015146, 1015147, 1015148, 100070, 1016091, 1016092})
+        where.emplace(id, "computed");
+    for (int id = 1120102; id <= 1120127; ++id) where.emplace(id, "computed");
+    for (int id = 1140237; id <= 1140242; ++id) where.emplace(id, "computed");
+    for (int id = 1140247; id <= 1140261; ++id) where.emplace(id, "computed");  // the board figures' lines
 
     fixture::SampleStringTable table;
     ASSERT_TRUE(table.Loaded());

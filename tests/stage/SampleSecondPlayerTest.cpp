@@ -59,7 +59,7 @@ protected:
         const uint8_t* b = p.address.localIp;
         std::snprintf(pub, sizeof pub, "%d.%d.%d.%d", a[0], a[1], a[2], a[3]);
         std::snprintf(local, sizeof local, "%d.%d.%d.%d", b[0], b[1], b[2], b[3]);
-        ASSERT_TRUE(SetPeer(SampleSecondPlayer::kIndex, pub, local, u"Brisa", u"Brisa", p.address.portNet, kTheme,
+        ASSERT_TRUE(SetPeer(SampleSecondPlayer::kIndex, pub, local, u"Brisk", u"Brisk", p.address.portNet, kTheme,
                             kStage));
     }
 

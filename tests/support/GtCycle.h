@@ -15,8 +15,10 @@ class LoopbackFieldPeer;
 
 class GtCycle {
 public:
-    static constexpr int kOpenAt = 120, kRunAt = 2520, kMatchAt = 2600, kStartAt = 2680, kCloseAt = 14680,
-                         kLength = 14800;
+    // In server steps of 50 ms: sign-ups open half a minute after entry, once the newcomer has
+    // seen the world.
+    static constexpr int kOpenAt = 600, kRunAt = 3000, kMatchAt = 3080, kStartAt = 3160, kCloseAt = 15160,
+                         kLength = 15280;
     // The packets of this step (none most steps) and the state they set (-1 none).
     std::vector<std::vector<uint8_t>> Step(int* state = nullptr);
     // Answers the sign-ups and ranking requests since the last call; one line each.

@@ -47,6 +47,7 @@ Bytes CharacterInfoBody(const CharacterValues& c) {
     At(b, 100, c.fame);
     At(b, 104, c.gaugeMax);
     At(b, 106, c.gauge);
+    At(b, 108, c.moveLevel);
     for (int i = 0; i < 4; ++i) At(b, 110 + 2 * i, c.stats[i]);
     At(b, 120, c.attackMax);
     At(b, 124, c.attackMin);
@@ -110,8 +111,9 @@ EquipmentValues SampleEquipment() {
     return e;
 }
 
-bool SendSampleEntry(LoopbackFieldPeer& peer) {
-    const CharacterValues c = SampleCharacter();
+bool SendSampleEntry(LoopbackFieldPeer& peer, uint8_t moveLevel) {
+    CharacterValues c = SampleCharacter();
+    c.moveLevel = moveLevel;
     return peer.SendMessage(GamePacket(80, CharacterInfoBody(c)), true) &&
            peer.SendMessage(GamePacket(81, HpMpBody(c.hp, c.mp, static_cast<uint16_t>(c.gauge),
                                                     static_cast<uint16_t>(c.gaugeMax))),
@@ -121,9 +123,9 @@ bool SendSampleEntry(LoopbackFieldPeer& peer) {
            peer.SendMessage(GamePacket(115, SampleSkillListBody()), true);
 }
 
-bool SendSampleEntryInStage(LoopbackFieldPeer& peer) {
+bool SendSampleEntryInStage(LoopbackFieldPeer& peer, uint8_t moveLevel) {
     for (const ClientRequest& r : peer.Requests())
-        if (r.packet.size() >= 12 && ReadGameHeader(r.packet.data()).wId == 21) return SendSampleEntry(peer);
+        if (r.packet.size() >= 12 && ReadGameHeader(r.packet.data()).wId == 21) return SendSampleEntry(peer, moveLevel);
     return false;
 }
 

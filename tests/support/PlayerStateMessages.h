@@ -19,6 +19,7 @@ struct CharacterValues {
     int64_t expMax = 5000, exp = 1234;
     int32_t fame = 40;
     int16_t gaugeMax = 100, gauge = 20;
+    uint8_t moveLevel = 0;  // the walking level cell at 108 (1 walks at 4.2 pixels a step; 0 at 1.0)
     int16_t stats[4] = {14, 12, 9, 7};
     int32_t attackMax = 60, attackMin = 45;
     uint16_t statPoints = 3, skillPoints = 2;
@@ -50,9 +51,9 @@ int EquipmentDateOffset(int slot);
 CharacterValues SampleCharacter();
 EquipmentValues SampleEquipment();
 // Sends 80, 81, 96, 101 and the skill list 115 of the sample character, each in a server wrapper.
-bool SendSampleEntry(LoopbackFieldPeer& peer);
+bool SendSampleEntry(LoopbackFieldPeer& peer, uint8_t moveLevel = 0);
 // The same once the client is in the stage (its first status report, request 21, has come);
 // true once sent.
-bool SendSampleEntryInStage(LoopbackFieldPeer& peer);
+bool SendSampleEntryInStage(LoopbackFieldPeer& peer, uint8_t moveLevel = 0);
 
 }  // namespace fixture

@@ -10,6 +10,7 @@
 #include "support/SampleDialogTables.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleGuiSprites.h"
+#include "support/SampleMonsterDictionary.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
@@ -143,6 +144,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         for (auto& row : StageSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : StageWorldSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : TutorialSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : MonsterDictionaryResourceRows()) resourceRows.push_back(row);
         auto rows = PreloadResourceRows("Load");
         for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);
         for (auto& row : InterfaceSpriteResourceRows()) rows.push_back(row);

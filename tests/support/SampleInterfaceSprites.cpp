@@ -41,7 +41,6 @@ const Special kSpecial[] = {
     // the character-info panel.
     {"Dialog_QuickSlot_ReS3.spr", {340, 80, 1, 0x283850}},
     {"Dialog_Exp_ReS3.spr", {700, 20, 1, 0x203028}},
-    {"HpSpExp_ReS3.spr", {700, 10, 5, 0x902020}},
     {"btn_Menu_Main_Char_ReS3.spr", {44, 43, 4, 0x405070}},
     {"btn_Menu_Main_Community_ReS3.spr", {44, 43, 4, 0x405070}},
     {"btn_Menu_Main_Dictionary_ReS3.spr", {44, 43, 4, 0x405070}},
@@ -49,6 +48,9 @@ const Special kSpecial[] = {
     {"btn_soulshop_ReS3.spr", {44, 43, 4, 0x705040}},
     {"dialog_minimap2.spr", {230, 180, 2, 0x304830}},
     {"Dialog_charinfo.spr", {300, 60, 1, 0x302840}},
+    // The NPC talk: as large as its speech, its answer column (x 140, from y 45 down) and its
+    // bottom row of buttons (y 301-332) need, so that a click on an answer lands in the window.
+    {"Dialog_NPCSay.spr", {480, 340, 1, 0x2A3448}},
     // The key configuration window's action icons (one per action 0-66) and its two prints.
     {"spr_KeyConfigAction.spr", {32, 32, 67, 0x3080C0}},
     {"spr_KeyConfigPrint.spr", {600, 230, 2, 0x808080}},
@@ -124,10 +126,32 @@ std::vector<uint8_t> GameInfoTab(const std::string& name) {
         return px;
     });
 }
+// The HUD's gauges, each frame as wide as the bar that fills with it: HP and MP (173 x 10) and
+// the gauge (173 x 6) of the 300-pixel character panel, a spare frame, and the experience bar
+// across the 700-pixel bar under the quick slots. A bar's fill is its frame's width times its
+// share, so a frame wider than its place runs out of the panel.
+FrameRecord SolidInterfaceFrame(int w, int h, uint32_t rgb) {
+    FrameRecord r;
+    r.body = {{0, 0, w, h}};
+    r.hasImage = true;
+    r.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), Opaque1555(rgb)));
+    return r;
+}
+
+std::vector<uint8_t> HudGauges(const std::string& name) {
+    const struct {
+        int w, h;
+        uint32_t rgb;
+    } bars[] = {{173, 10, 0xC02828}, {173, 10, 0x2850C0}, {173, 6, 0xD0B020}, {173, 6, 0x808080}, {700, 6, 0x30A040}};
+    std::vector<FrameRecord> frames;
+    for (const auto& b : bars) frames.push_back(SolidInterfaceFrame(b.w, b.h, b.rgb));
+    return WriteSprite(name, "sample", frames);
+}
 }  // namespace
 
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
+    if (name == "HpSpExp_ReS3.spr") return HudGauges(name);
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
@@ -135,14 +159,8 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = CashShopSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
-    for (int f = 0; f < look.frames; ++f) {
-        FrameRecord r;
-        r.body = {{0, 0, look.w, look.h}};
-        r.hasImage = true;
-        const uint32_t rgb = look.rgb + 0x101010u * static_cast<uint32_t>(f);
-        r.image = Image16(1, look.w, look.h, std::vector<uint16_t>(static_cast<size_t>(look.w * look.h), Opaque1555(rgb)));
-        frames.push_back(std::move(r));
-    }
+    for (int f = 0; f < look.frames; ++f)
+        frames.push_back(SolidInterfaceFrame(look.w, look.h, look.rgb + 0x101010u * static_cast<uint32_t>(f)));
     return WriteSprite(name, "sample", frames);
 }
 

@@ -67,11 +67,25 @@ bool WriteSampleMonsterDictionary(const std::filesystem::path& root) {
     for (int f = 0; f < 6; ++f) stars.push_back(MonsterPicture(60, 60, Star, f));
     std::vector<jMotionFrame> frames;
     for (int16_t f = 0; f < 6; ++f) frames.push_back(Frame(3, f));
-    return SampleMonsterDictionarySave(root / "Mon_Dic_Image.spr", WriteSprite("mondic", "mondic", pictures)) &&
-           SampleMonsterDictionarySave(root / "Mon_Dic_Mask.spr", WriteSprite("mondic", "mondic", masks)) &&
-           SampleMonsterDictionarySave(root / "MonDic_Gray.spr", WriteSprite("mondic", "mondic", {MonsterPicture(kW, kH, Grey, 0)})) &&
-           SampleMonsterDictionarySave(root / "MonPieceFull.spr", WriteSprite("mondic", "mondic", stars)) &&
-           SampleMonsterDictionarySave(root / "MonPieceFull.mot", SimpleMotion(frames));
+    // The window reads its pictures by name through the path table, from the interface folder
+    // of the edition's locale.
+    for (const char* locale : {"zKorea", "zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"}) {
+        const std::filesystem::path main = root / locale / "Ui" / "Main";
+        if (!SampleMonsterDictionarySave(main / "Mon_Dic_Image.spr", WriteSprite("mondic", "mondic", pictures)) ||
+            !SampleMonsterDictionarySave(main / "Mon_Dic_Mask.spr", WriteSprite("mondic", "mondic", masks)) ||
+            !SampleMonsterDictionarySave(main / "MonDic_Gray.spr", WriteSprite("mondic", "mondic", {MonsterPicture(kW, kH, Grey, 0)})) ||
+            !SampleMonsterDictionarySave(main / "MonPieceFull.spr", WriteSprite("mondic", "mondic", stars)) ||
+            !SampleMonsterDictionarySave(main / "MonPieceFull.mot", SimpleMotion(frames)))
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> MonsterDictionaryResourceRows() {
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const char* n : {"Mon_Dic_Image.spr", "Mon_Dic_Mask.spr", "MonDic_Gray.spr", "MonPieceFull.spr", "MonPieceFull.mot"})
+        rows.emplace_back(n, "Main");
+    return rows;
 }
 
 std::vector<uint8_t> SampleMonsterStatePacket() {

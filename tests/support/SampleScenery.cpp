@@ -296,6 +296,8 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
             {"/Data/OBJ/NPC/guard", "guard", 32, 64, true},       {"/Data/OBJ/Other/chest", "chest", 32, 24, true},
             {"/Data/OBJ/Object/drift", "cloud", 64, 24, false},
             {"/Data/OBJ/NPC/elder", "elder", 32, 64, true},       {"/Data/OBJ/Object/portal", "portal", 48, 80, true},
+            // The gift doll every stage sets up (a small figure of the elder's drawing).
+            {"/Data/OBJ/PET/Ydoll_061_1", "elder", 20, 40, true},
         };
         for (const auto& t : things) {
             const std::string spr = std::string(t.base) + ".spr", mot = std::string(t.base) + ".mot";

@@ -25,7 +25,7 @@ constexpr int32_t kSecondPlayerBody = 8110011;  // the sample characters' body
 
 MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
     MapPlayer p;
-    p.entry.Id(kIndex).Name("Brisa").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kSecondPlayerBody);
+    p.entry.Id(kIndex).Name("Brisk").Pos(static_cast<int16_t>(m_x), kGroundY).Gender(2).Level(12).ShowAll().Worn(worn).Body(kSecondPlayerBody);
     p.address.portNet = NetPort(m_socket.Port());
     const uint32_t a = m_socket.Address();
     for (uint8_t* ip : {p.address.publicIp, p.address.localIp})

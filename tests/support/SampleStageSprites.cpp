@@ -88,7 +88,7 @@ const std::vector<std::string>& StageSpriteNames() {
 
 const std::vector<std::string>& StageMotionNames() {
     static const std::vector<std::string> names = {"ChaineffectBKAni.mot", "ChaineffectNumberAni.mot", "number0.mot",
-                                                   "number1.mot"};
+                                                   "number1.mot", "worldmap_currentpos.mot"};
     return names;
 }
 
@@ -101,6 +101,9 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
                                                                                        : SampleStageSpritesPicture(n, FramesOf(n)));
         // One frame of picture 0 for each animation.
         for (const std::string& n : StageMotionNames()) WriteAll(main / n, SimpleMotion({Frame(10, 0)}, n));
+        // The helper's motion is read from the client's own motion folder, not by the path table.
+        WriteAll(localeRoot.parent_path() / "Image/Ui/Motion/helper.mot",
+                 SimpleMotion({Frame(10, 0), Frame(10, 1)}, "helper.mot"));
     } catch (...) {
         return false;
     }

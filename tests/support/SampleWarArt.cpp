@@ -15,8 +15,9 @@ struct WarLook {
     int frames, w, h;
     uint32_t rgb;
     bool centred;
-    // The caption of frame n ("" none; "#" the digit n % 10).
+    // The caption of frame n ("" none; "#" the digit (n - digitsFrom) % 10 from frame digitsFrom on).
     const char* caption;
+    int digitsFrom = 0;
 };
 
 constexpr WarLook kSampleWarArtLooks[] = {
@@ -35,9 +36,21 @@ constexpr WarLook kSampleWarArtLooks[] = {
     {"btn_CW_ATT_Donate.spr", 4, 90, 26, 0x4C6C4C, false, "Donate"},
     {"btn_CW_ATT_Apply.spr", 4, 90, 26, 0x6C4C4C, false, "Apply"},
     {"Screen_Donation_Item.spr", 1, 36, 36, 0x30343C, false, ""},
+    // The gt event of the fifth channel: its icon in three states (sign-up, running, full), its
+    // logo, the countdown's digits, the banners' backs and titles, the league score board (board,
+    // clock, versus, two teams' digits 3-22, the clock's digits 23-32) and the start banner.
+    {"gt_icon_join.spr", 4, 64, 40, 0x2E7D32, false, "JOIN"},
+    {"gt_icon_progress.spr", 4, 64, 40, 0x2E5A8E, false, "GT"},
+    {"gt_icon_full.spr", 4, 64, 40, 0x8E2424, false, "FULL"},
+    {"gt_logo.spr", 4, 220, 56, 0x2C4A6E, true, "GT"},
+    {"img_gt_number.spr", 10, 40, 48, 0x1C1C1C, true, "#"},
+    {"img_gt_back.spr", 4, 300, 60, 0x2A2F3A, true, ""},
+    {"img_gt_title.spr", 4, 200, 24, 0x3E5A7A, true, ""},
+    {"pvpleague_score.spr", 33, 24, 28, 0x1C1C1C, true, "#", 3},
+    {"pvpleague_start.spr", 16, 200, 60, 0x2E7D32, true, "START"},
 };
 
-const char* const kMotions[] = {"ChaosWar_Icon.mot", "ChaosWar_Logo.mot"};
+const char* const kMotions[] = {"ChaosWar_Icon.mot", "ChaosWar_Logo.mot", "gt_icon.mot", "gt_logo.mot"};
 
 }  // namespace
 
@@ -58,7 +71,8 @@ std::vector<uint8_t> SampleWarSpriteBytes(const std::string& name) {
             Fill(px, l.w, 0, 0, l.w, l.h, 0xFF000000u | Shade(l.rgb, 100 + 8 * (n % 4)));
             Frame(px, l.w, 0, 0, l.w, l.h, 0xFF000000u | Shade(l.rgb, 180));
             std::string text = l.caption;
-            if (text == "#") text = std::string(1, static_cast<char>('0' + n % 10));
+            if (text == "#")
+                text = n < l.digitsFrom ? "" : std::string(1, static_cast<char>('0' + (n - l.digitsFrom) % 10));
             // The second team's digits (frames 10-19) are warm, the first's cool.
             const uint32_t ink = l.frames == 20 && n >= 10 ? 0xFFB070 : 0xE8F0FF;
             if (!text.empty())

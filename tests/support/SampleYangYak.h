@@ -23,8 +23,9 @@ bool WriteYangYakMotions(const std::filesystem::path& interfaceFolder);
 
 class YangYakStory {
 public:
-    // In server steps of 50 ms after entry: the title and story, then the level-3 notice.
-    static constexpr int kTitleAt = 200, kNoticeAt = 1400;
+    // In server steps of 50 ms after entry: the title and story a minute after entry (the
+    // newcomer sees the world first), then the level-3 notice a minute later.
+    static constexpr int kTitleAt = 1200, kNoticeAt = 2400;
     // The packet of this step (empty: none) and the level it carries.
     std::vector<uint8_t> Step(int* level = nullptr);
 

@@ -74,7 +74,8 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     me.Gender(1).Level(12).Body(plan.myBody).Worn(plan.myWorn);
     if (plan.myVlm) me.Vlm(plan.myVlm, plan.myVlmLevel, 0);
     road.push_back(PlayerEntryPacket(me, plan.myAddress));
-    const CharacterValues c = SampleCharacter();
+    CharacterValues c = SampleCharacter();
+    c.moveLevel = plan.myMoveLevel;
     road.push_back(GamePacket(80, CharacterInfoBody(c)));
     road.push_back(GamePacket(81, HpMpBody(c.hp, c.mp, static_cast<uint16_t>(c.gauge), static_cast<uint16_t>(c.gaugeMax))));
     road.push_back(GamePacket(100, SampleItemPagesBody()));

@@ -52,6 +52,8 @@ struct WorldEntryPlan {
     // The character line: 1 enters as a VLM character of that line level (souls can be worn).
     uint8_t myVlm = 0;
     int32_t myVlmLevel = 0;
+    // The character record's walking level (0 leaves the slowest pace).
+    uint8_t myMoveLevel = 0;
 };
 // The messages of the road after the login request, in their order: 28, 30, 80, 81, 100, 101,
 // 102-106, 107, 66 (the sample monster), 79 (the sample item), 68.

@@ -1,0 +1,135 @@
+// The built client, headless on the sample data folder `scripts/run` writes, against the local servers a newcomer's first
+// run starts, walks the readme's first road: into the world, west to the elder and a word with
+// her (Space, then Escape), back east into the arch to the mall (Down) and the shop there. On
+// the way no message box may stop it and no file of the sample may be missing from the log's
+// "Cannot load" lines; only the first start's own key map, which the client writes then, is
+// expected to be absent. The HP bar keeps inside its panel.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ServiceSelect.h"
+#include "support/ClientProcess.h"
+#include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalServers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Windows key codes and DirectInput codes of the keys the road uses.
+constexpr const char* kLeft = "37 203";
+constexpr const char* kRight = "39 205";
+constexpr const char* kDown = "40 208";
+constexpr const char* kSpace = "32 57";
+constexpr const char* kEscape = "27 1";
+// The elder's "Auction house" answer in her talk, as the 1024 x 768 layout places it.
+constexpr int kAuctionAnswerX = 455, kAuctionAnswerY = 323;
+
+// The quests are set from the entry in the stage (the stage is up): from here the road goes on,
+// however long a loaded machine took to get there.
+constexpr const char* kInWorld = "log \"SetQuest End\" move 1 1\n";
+
+// Beside the elder, her talk opened, a click on her auction answer.
+std::string SampleTalkScript() {
+    std::string s = fixture::EnterWorldScript();
+    s += kInWorld;
+    s += "+600 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
+    s += "+500ms hold " + std::string(kSpace) + "\n+100ms release " + kSpace + "\n+1500ms dump talk\n";
+    const std::string at = std::to_string(kAuctionAnswerX) + " " + std::to_string(kAuctionAnswerY);
+    s += "+10 move " + at + "\n+20 click " + at + "\n+1500ms dump last\n";
+    return s;
+}
+
+std::string SampleRoadScript() {
+    std::string s = fixture::EnterWorldScript();
+    // Steps by the clock: the game walks by it, so a key held as long goes as far.
+    s += kInWorld;
+    s += "+600 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
+    s += "+500ms hold " + std::string(kSpace) + "\n+100ms release " + kSpace + "\n+1500ms dump talk\n";
+    // Escape closes the talk; while it is open the arrows would move its highlight, not the player.
+    s += "+10 hold " + std::string(kEscape) + "\n+100ms release " + kEscape + "\n+500ms dump closed\n";
+    s += "+10 hold " + std::string(kRight) + "\n+1550ms release " + kRight + "\n";
+    s += "+200ms hold " + std::string(kDown) + "\n+300ms release " + kDown + "\n";
+    s += "+3000ms dump last\n";
+    return s;
+}
+
+// The log's lines holding text, but for the first start's key map.
+std::vector<std::string> LinesWith(const std::string& log, const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(text) != std::string::npos && line.find("./Data/key.cfg: the default key map") == std::string::npos)
+            out.push_back(line);
+    return out;
+}
+
+// One headless run of the script on the sample folder against the local servers; the client's
+// log and the servers' output once it has closed.
+void RunSampleScript(const char* name, const std::string& scriptText, std::string* log, std::string* served,
+                     std::filesystem::path* dumpsOut) {
+    ASSERT_TRUE(std::filesystem::exists(fixture::LocalServersBinary())) << fixture::LocalServersBinary();
+    static std::vector<std::unique_ptr<fixture::FixtureDir>> dirs;  // kept until the process ends for the dumps
+    dirs.push_back(std::make_unique<fixture::FixtureDir>(name));
+    fixture::FixtureDir& dir = *dirs.back();
+    std::string why;
+    ASSERT_TRUE(fixture::MakeSampleDataFolder(dir.Path(), &why)) << why;
+    const auto dumps = dir.Path() / "dumps";
+    *dumpsOut = dumps;
+    std::filesystem::create_directories(dumps);
+    const auto script = dir.Write("input.txt", scriptText);
+    ASSERT_TRUE(SelectService("KOREA"));
+    fixture::LocalServersProcess servers;
+    ASSERT_TRUE(servers.Start(dir.Path(), static_cast<long>(g_nClientVersion), &why)) << why;
+
+    fixture::ClientProcess client;
+    ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.Port(), "BAT", "--headless"},
+                             fixture::HeadlessRunEnv(script, dumps), &why))
+        << why;
+    fixture::WaitForLastDump(client, dumps);
+    ASSERT_TRUE(std::filesystem::exists(dumps / "last.png")) << client.Output() << client.Log() << servers.Output();
+    ASSERT_TRUE(client.Signal(SIGTERM));
+    int code = -1;
+    ASSERT_TRUE(client.WaitEnd(60s, &code));
+    EXPECT_EQ(code, 0) << client.Output();
+    *log = client.Log();
+    *served = servers.Output();
+}
+
+TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
+    std::string log, served;
+    std::filesystem::path dumps;
+    ASSERT_NO_FATAL_FAILURE(RunSampleScript("vdsampleroad", SampleRoadScript(), &log, &served, &dumps));
+    for (const std::string& line : LinesWith(log, "[MessageBox]")) ADD_FAILURE() << line;
+    for (const std::string& line : LinesWith(log, "Cannot load")) ADD_FAILURE() << line;
+    // The HP bar of the character panel (300 pixels from the left edge, the bar from x 82) fills
+    // its 173 pixels by the share of HP the sample character has (1,100 of 1,200), not past it.
+    plat::image::Bitmap world;
+    ASSERT_TRUE(fixture::ReadPng(dumps / "closed.png", world));
+    constexpr uint32_t kHpRed = 0xC02828;
+    EXPECT_GT(fixture::CountNearRgb(world, 82, 6, 82 + 173, 14, kHpRed), 100) << "the HP bar";
+    EXPECT_EQ(fixture::CountNearRgb(world, 82 + 173, 6, 760, 14, kHpRed), 0) << "the HP bar beyond its panel";
+    // The road reached the mall: its shop asked the local servers for the sale groups.
+    EXPECT_NE(served.find("mall: sale groups sent"), std::string::npos) << served;
+}
+
+// A click on an answer of the elder's talk does what the answer says (its button reports the
+// click to the game's handler): the auction house opens and asks the field server for its rows.
+TEST(SampleTalkRun, AClickOnTheEldersAuctionAnswerOpensTheAuctionHouse) {
+    std::string log, served;
+    std::filesystem::path dumps;
+    ASSERT_NO_FATAL_FAILURE(RunSampleScript("vdsampletalk", SampleTalkScript(), &log, &served, &dumps));
+    EXPECT_NE(served.find("auction search answered"), std::string::npos) << served;
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "support/SampleHudTexts.h"
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleHudTexts() {
+    return {
+        // The gift doll: its countdown (seconds), its words and the label under it; the same
+        // countdown text serves a button's waiting time.
+        {100070, "%d seconds left"},
+        {1016091, "A gift for you! Click me."},
+        {1016092, "Gift"},
+        // The daily missions: a visit to an NPC (by the NPC), hunting, a collection, the other
+        // kinds, the line with its count and the reward window.
+        {1120102, "Visit the elder"},
+        {1120103, "Visit the pedlar"},
+        {1120104, "Visit the guard"},
+        {1120105, "Hunt monsters"},
+        {1120106, "Hunt strong monsters"},
+        {1120107, "Collect %s"},
+        {1120108, "Win a duel"},
+        {1120109, "Clear a dungeon"},
+        {1120110, "Finish a quest"},
+        {1120111, "Refine an item"},
+        {1120112, "Play a mini-game"},
+        {1120113, "Join the OX quiz"},
+        {1120114, "Open a gift box"},
+        {1120115, "Today's missions"},
+        {1120116, "Choose your reward"},
+        {1120117, "Bronze reward"},
+        {1120118, "Silver reward"},
+        {1120119, "Gold reward"},
+        {1120120, "Rainbow reward"},
+        {1120121, "All of today's missions are done!"},
+        {1120122, "You have too few mission tokens for this reward."},
+        {1120123, "Choose a reward first."},
+        {1120124, "No way there was found."},
+        {1120125, "%s (%d times)"},
+        {1120126, "Collect %s (%d)"},
+        {1120127, "Make %s (%d)"},
+        // The OX quiz's banners: the two reminders of the answer time, its end, the count of the
+        // right answers, the word beside the answer mark and the closing count.
+        {1140237, "Choose O or X!"},
+        {1140238, "Hurry, time is running out!"},
+        {1140239, "Time is up!"},
+        {1140240, "%d players answered right."},
+        {1140241, "The answer is"},
+        {1140242, "%d players remain, %d questions to go."},
+        {1140236, "Nobody won this time."},
+        {1015057, "and %d more"},
+        // The board figures' speech, five lines each.
+        {1140247, "Good luck!"},
+        {1140248, "It must be O!"},
+        {1140249, "Surely X."},
+        {1140250, "Hmm, let me think."},
+        {1140251, "I know this one!"},
+        {1140252, "O, I am sure."},
+        {1140253, "X, no doubt."},
+        {1140254, "That is a hard one."},
+        {1140255, "Follow me!"},
+        {1140256, "Not that side!"},
+        {1140257, "O or X?"},
+        {1140258, "I will take X."},
+        {1140259, "O looks right."},
+        {1140260, "Quick, choose!"},
+        {1140261, "Easy!"},
+    };
+}
+
+}  // namespace fixture

@@ -1,0 +1,35 @@
+#pragma once
+// The sample data writer and the local servers of tools/ (local_servers, beside the client's binary) run as a child process,
+// as `scripts/run` starts them for a newcomer: output to servers.out of the folder, the channel
+// port read from the port file they write once listening, stopped by their own id.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fixture {
+
+std::filesystem::path LocalServersBinary();
+
+// The sample data folder as `scripts/run` writes it: make_sample_data (beside the client's
+// binary) run into dir; false with the reason when it did not end well.
+bool MakeSampleDataFolder(const std::filesystem::path& dir, std::string* why);
+
+class LocalServersProcess {
+public:
+    LocalServersProcess() = default;
+    ~LocalServersProcess();
+    LocalServersProcess(const LocalServersProcess&) = delete;
+    LocalServersProcess& operator=(const LocalServersProcess&) = delete;
+
+    bool Start(const std::filesystem::path& dir, long clientVersion, std::string* why);
+    const std::string& Port() const { return m_port; }
+    std::string Output() const;
+
+private:
+    std::filesystem::path m_dir;
+    pid_t m_pid = -1;
+    std::string m_port;
+};
+
+}  // namespace fixture
