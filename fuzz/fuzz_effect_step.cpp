@@ -17,7 +17,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
-#include "features/FeaturesPending.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/AccountGrade.h"
 #include "features/CItemProperty.h"

@@ -11,6 +11,7 @@
 #include "objects/jObject_Object.h"
 #include "protocol/CRaidDisplay.h"
 #include "protocol/MapObjectLogic.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"

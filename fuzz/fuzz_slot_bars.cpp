@@ -29,7 +29,7 @@
 #include "protocol/QuickSlotLayout.h"
 #include "scenes/MyResource.h"
 #include "stage/HudKeysPending.h"
-#include "stage/ItemEffectBarPending.h"
+#include "stage/ItemEffectBar.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/FixtureDir.h"

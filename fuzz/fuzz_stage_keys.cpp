@@ -11,7 +11,7 @@
 #include "FuzzBytes.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
-#include "features/GroupItemPending.h"
+#include "features/GroupItems.h"
 #include "features/CTutorial.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"

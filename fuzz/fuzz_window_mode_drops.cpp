@@ -135,7 +135,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ItemUseDataPending.Clear();
     g_ItemUseDataPending.charge[AnyId(in)] = {in.Byte(), static_cast<int32_t>(in.U16()) - 100, 0};
     g_ItemUseDataPending.catalystMaxPoints[AnyId(in)] = static_cast<int32_t>(in.Byte()) - 10;
-    g_ItemUseDataPending.itemClass[AnyId(in)] = in.Byte() % 7;
     std::vector<int32_t>& options = g_ItemUseDataPending.productList[AnyId(in)];
     for (int k = in.Byte() % 10; k > 0; --k) options.push_back(AnyId(in));
     g_ItemUseDataPending.classRequirement[AnyId(in)] = in.Byte() % 4;
