@@ -11,7 +11,6 @@
 #include "core/AccountId.h"
 #include "core/PlayerIndex.h"
 #include "features/CChaosWarAttackDialog.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "features/CADRaidRanking.h"
@@ -229,7 +228,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_PacketSeq = 1;
     g_PacketSeqStep = 0;
     // The stand-ins' record of calls would only grow.
-    FeatureCallsPending().clear();
     return 0;
 }
 

@@ -39,7 +39,7 @@ extern "C" {
 #include "support/SolidSprite.h"
 #include "support/SpriteWriter.h"
 #include "core/ItemRef.h"
-#include "data/JewelFitPending.h"
+#include "data/StartupDataSets.h"
 #include "gui/HoverInfo.h"
 #include "ui/ItemSelectEntries.h"
 #include "ui/EquipPlaces.h"
@@ -512,12 +512,12 @@ void SetSheet(vdfuzz::Bytes& in) {
     g_HeldItem.Set((hand & 1) ? 1200001 + static_cast<int8_t>(in.Byte()) * 500 : NearId(in), hand % 17 - 1,
                    in.Byte() % 80);
     g_HoverInfo.Set(static_cast<int8_t>(in.Byte()), static_cast<int8_t>(in.Byte()), (in.Byte() & 1) ? 11000 : 36000);
-    g_JewelFitTable.clear();
+    g_SocketTable.Clear();
     if (in.Byte() & 1) {
-        JewelFitRow row;
-        row.nJewelID = g_HeldItem.nItemID;
-        for (uint8_t& f : row.abyFit) f = in.Byte() & 1;
-        g_JewelFitTable.push_back(row);
+        SocketRow row;
+        row.a = g_HeldItem.nItemID;
+        for (bool& f : row.flags) f = in.Byte() & 1;
+        g_SocketTable.Append(row);
     }
     g_TaehwaState.nStage = static_cast<int8_t>(in.Byte());
     g_TaehwaState.nProgress = I32(in);

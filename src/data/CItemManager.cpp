@@ -397,6 +397,16 @@ bool CItemManager::IsTradable(int32_t id) const {
     });
 }
 
+int CItemManager::GetJob(int32_t id) const {
+    if (id < 0) return 0;
+    if (const ItemRec8110000* r = FindItem8110000(id)) return r->b1;
+    if (const ItemRec9510000* r = FindItem9510000(id)) return r->b1;
+    if (const ItemRec8010000* r = FindItem(id)) return r->b1;
+    return 0;
+}
+
+int GetItemJob(int32_t itemId) { return g_ItemManager.GetJob(itemId); }
+
 int CItemManager::GetStackLimit(int32_t id) const {
     if (!GetName(id)) return 0;
     const int tab = GetInvenTab(id, 1);

@@ -108,6 +108,9 @@ public:
     // The count one inventory slot holds: 0 without a record, 1 on the pages that do not stack,
     // 100 on the pages that do, 1000 for the page-3 ammunition.
     int GetStackLimit(int32_t id) const;
+    // The job an item is restricted to, 0 for any: the job byte between the sex and the level of
+    // the main equipment, dress and second-dress records; the other records carry none.
+    int GetJob(int32_t id) const;
     // The maximum durability of a record of 8510000-8609999; 0 without one (it does not wear).
     uint32_t GetMaxDurability(int32_t id) const;
     // The collector lock byte of a pet record (2 refuses the sale); -1 without a record.
@@ -188,6 +191,9 @@ private:
 };
 
 extern CItemManager g_ItemManager;
+
+// The job restriction of an item of g_ItemManager (0: any job, and for a negative id).
+int GetItemJob(int32_t itemId);
 
 #define VD_ITEM_VISIT(CONSTNESS)                      \
     switch (cat) {                                    \

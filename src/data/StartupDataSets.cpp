@@ -1,5 +1,7 @@
 #include "data/StartupDataSets.h"
 
+#include <iterator>
+
 #include "data/CEtbTable.h"
 #include "platform/Crt.h"
 #include "tables/TblClasses.h"
@@ -78,6 +80,19 @@ bool LoadSpendCoolTable(const char16_t* path) {
     }
     return true;
 }
+
+namespace {
+bool SocketFlagStartupDataSets(int32_t jewelId, int index, int count) {
+    if (index < 0 || index >= count) return false;
+    for (const SocketRow& r : g_SocketTable)
+        if (r.a == jewelId) return index < static_cast<int>(std::size(r.flags)) && r.flags[index];
+    return false;
+}
+}  // namespace
+
+bool IsJewelFit(int32_t jewelId, int fitCode) { return SocketFlagStartupDataSets(jewelId, fitCode, 12); }
+
+bool IsItemFamilySlot(int32_t jewelId, int slot) { return SocketFlagStartupDataSets(jewelId, slot, 23); }
 
 const SpendCoolRow* FindSpendCool(int32_t itemId) {
     for (const SpendCoolRow& r : g_SpendCoolTable)

@@ -52,6 +52,13 @@ bool LoadSocketTable(const char16_t* path);
 bool LoadSelectBoxTable(const char16_t* path);
 bool LoadSpendCoolTable(const char16_t* path);
 
+// A jewel's socket row read as its 44-byte record: the flag of place n is byte 16 + n, of which
+// the loader fills the eleven columns E-O, so the bytes behind them read 0. IsJewelFit takes the
+// jewel fit codes 0-11, IsItemFamilySlot the places 0-22 of the jewels' own numbering; both
+// are false for an id without a row and for a number outside their range.
+bool IsJewelFit(int32_t jewelId, int fitCode);
+bool IsItemFamilySlot(int32_t jewelId, int slot);
+
 // First cooldown row of an item id, or null.
 const SpendCoolRow* FindSpendCool(int32_t itemId);
 

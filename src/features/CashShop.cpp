@@ -5,7 +5,7 @@
 
 #include "core/CLog.h"
 #include "core/LocalePath.h"
-#include "data/ItemJobPending.h"
+#include "data/CItemManager.h"
 #include "features/CashShopLastTab.h"
 #include "game/MyInfoState.h"
 #include "media/device/jSprite.h"

@@ -12,7 +12,6 @@
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
-#include "objects/RidePetObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "scenes/MyCharSelect.h"
@@ -54,10 +53,12 @@ bool MyInfoState::CanRidePet() {
     if (pet->GetLevel() < 6) return BoxRiding(1113028);
     if ((g_nTheme == 10 || g_nTheme == 110) && StageIn(63, 68)) return BoxRiding(1100061);
     if (m_nGuildWarState == 2) return BoxRiding(1061058);
-    if (m_Rec3502.nValue >= 2 && g_RidePetObjects.byCastleWarFlag == 0) return BoxRiding(1060054);
-    if (g_RidePetObjects.bRideBlocked) return BoxRiding(1065056);
+    if (m_Rec3502.nValue >= 2 && me->m_byCastleWarFlag == 0) return BoxRiding(1060054);
+    if (me->m_bRideBlocked) return BoxRiding(1065056);
     if (m_nRideCooldown > 0) return Line1000(1113136);
-    if (g_RidePetObjects.nPetCondition != 0 && g_RidePetObjects.nPetCondition != 1) return Line1000(1113104);
+    // The condition value that the server's pet messages keep in the pet's cell.
+    const int32_t condition = pet->m_nHP.Get();
+    if (condition != 0 && condition != 1) return Line1000(1113104);
     if (me->m_bySpecialState == 1) return BoxRiding(1020048);
     if (me->m_bySpecialState == 3) return BoxRiding(1020037);
     if (g_nTheme == 23 && StageIn(16, 17)) return LineRiding(1090120);
@@ -92,7 +93,7 @@ bool MyInfoState::ToggleRidePet(bool offOnly) {
         me->m_fSpeed = 0.0f;
         if (!riding) {
             me->SetSpeed(kGetOffSpeed);
-            g_RidePetObjects.nLandingState = kGetOffLanding;
+            me->m_nLandingState = kGetOffLanding;
             m_nRideCooldown = kRideCooldown;
         }
     }

@@ -640,6 +640,11 @@ public:
     // Set while the player rides its pet (the check boxes of riding-locked windows read it).
     bool m_bRiding = false;
     uint8_t m_bRideToggle = 0;  // set with m_bRiding by the pet ride toggle; the pet's send step reads it
+    int32_t m_nLandingState = 0;  // 3 once the ride toggle lets the player off the pet
+    // The ride check's castle-war flag and ride block: no message or window of the client sets
+    // them, so the castle war refuses the ride and nothing else blocks it.
+    uint8_t m_byCastleWarFlag = 0;
+    uint8_t m_bRideBlocked = 0;
 
     // The personal-shop sign above the player; Reset leaves both alone.
     char16_t m_szShopSign[kTitleUnits] = {};
@@ -779,6 +784,10 @@ public:
     jObject* m_pCarriedC = nullptr;
     jObject* m_pCarriedD = nullptr;
     int8_t m_nStatusIcon = -1;
+    // The status report's values A (an int) and B (a byte); no message or step of the client
+    // sets them, so they keep 0 and the report's flags come from its other sources.
+    int32_t m_nStatusValueA = 0;
+    uint8_t m_byStatusValueB = 0;
     uint8_t m_bMarker = 0;
     uint8_t m_nFaction = 0;
     uint8_t m_bPlatePulse = 0;

@@ -11,7 +11,6 @@
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
-#include "objects/FieldObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/WarpReplyPending.h"
@@ -52,8 +51,10 @@ void SendStatusReport() {
         flagA = g_WarpReplyPending.abTheme77Entry[0] != 0;
         flagB = g_WarpReplyPending.abTheme77Entry[1] != 0;
     } else {
-        flagA = g_nMyStatusAPending > 0 && checkA == 1;
-        flagB = (g_byMyStatusBPending > 0 && checkB == 1) || g_MyInfoState.m_aEquip[12].nItemID == kRideItem ||
+        const int32_t statusA = g_pMyPlayer ? g_pMyPlayer->m_nStatusValueA : 0;
+        const uint8_t statusB = g_pMyPlayer ? g_pMyPlayer->m_byStatusValueB : 0;
+        flagA = statusA > 0 && checkA == 1;
+        flagB = (statusB > 0 && checkB == 1) || g_MyInfoState.m_aEquip[12].nItemID == kRideItem ||
                 g_byStageCostModePending == 2;
     }
     const int32_t state = flagA && flagB ? 3 : flagA ? 1 : flagB ? 2 : 0;

@@ -2012,11 +2012,13 @@ public:
     void SetStageModeValue(const uint8_t* record, int size);
     // Message 597: the message box of its result code (int at 12).
     void ShowResultBox(const uint8_t* record, int size);
-    // TODO(stage): the stage's operations that messages 550, 553, 598 and 606 hand their
-    // records to; recorded until they are built (MyStageHandOffsPending.cpp).
+    // Message 550: the red system line of its code (MyStageResultMessages.cpp).
     void ShowResultNotice(const uint8_t* record, int size);
+    // Message 553: the VLKeeper board's turn (MyStageVLKeeperBoard.cpp).
     void ApplyVLKeeperTurn(const uint8_t* record, int size);
+    // Message 598: the chat notice's kind (byte at 12) and value (int at 16).
     void SetEventPair(const uint8_t* record, int size);
+    // Message 606: nothing on the stage.
     void SetEventFlag(const uint8_t* record, int size);
     void StartNpcText(int key, int step, int kind);
     void UpdateNpcText();

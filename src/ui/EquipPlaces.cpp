@@ -22,7 +22,7 @@
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
-#include "data/JewelFitPending.h"
+#include "data/StartupDataSets.h"
 #include "data/CItemManager.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/ItemUseCommon.h"

@@ -10,7 +10,7 @@
 #include "objects/jObject.h"
 #include "protocol/PartyTable.h"
 #include "data/CItemManager.h"
-#include "data/JewelFitPending.h"
+#include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

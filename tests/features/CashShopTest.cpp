@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "data/ItemJobPending.h"
+#include "data/CItemManager.h"
 #include "features/CashShop.h"
 #include "features/CashShopLastTab.h"
 #include "game/MyInfoState.h"
@@ -22,12 +24,31 @@
 #include "support/AvatarPacks.h"
 #include "support/CashShopTables.h"
 #include "support/HeadlessMixer.h"
+#include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 
 namespace {
+
+// Loads item data in which each given item is restricted to its job; the weapons, dresses and
+// second dresses carry the job byte, the other records none.
+void LoadJobs(std::initializer_list<std::pair<int32_t, int>> jobs) {
+    fixture::ItemFileWriter w;
+    for (const auto& [id, jobValue] : jobs) {
+        const uint8_t job = static_cast<uint8_t>(jobValue);
+        const auto put = [job](auto& cat, auto r) {
+            r.b1 = job;
+            cat.Append(r);
+        };
+        if (id >= 8010000 && id <= 8099999) put(w.items.cat1, fixture::MakeItem<ItemRec8010000>(id));
+        if (id >= 8110000 && id <= 8209999) put(w.items.cat3, fixture::MakeItem<ItemRec8110000>(id));
+        if (id >= 9510000 && id <= 9609999) put(w.items.cat4, fixture::MakeItem<ItemRec9510000>(id));
+    }
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+}
 
 _CASHSHOP_ITEM Row(int32_t id, int32_t price = 100, int32_t listPrice = 0, uint8_t sale = 0) {
     _CASHSHOP_ITEM r{};
@@ -41,7 +62,7 @@ class CashShopModel : public ::testing::Test {
 protected:
     void SetUp() override {
         fixture::ResetMyInfoState();
-        ClearItemJobsPending();
+        LoadJobs({});
         fixture::MotionRecord rec;
         rec.name = "tab";
         rec.actions.push_back({0, "off", {fixture::Frame(1, 0)}, -1});
@@ -55,7 +76,7 @@ protected:
         for (int i = 0; i < shop->m_nButtonCount; ++i) shop->m_pButtons[i].m_pMotion = &motion;
     }
     void TearDown() override {
-        ClearItemJobsPending();
+        LoadJobs({});
         fixture::ResetMyInfoState();
     }
     void FillList(CashShopItemLists& lists, int subTab, int rows, int32_t firstId = 8110001) {
@@ -247,7 +268,7 @@ TEST_F(CashShopModel, BuyAndGiftButtonsByCategoryAndSubTab) {
         {"another job, hair", 1108, 1181, 9010001, kOtherJob, 0, true, true},
         {"another job, eyes", 1108, 1181, 9110001, kOtherJob, 0, true, true},
         {"another job, a second dress", 1108, 1181, 9510001, kOtherJob, 0, true, true},
-        {"another job, a mantle", 1108, 1181, 8410001, kOtherJob, 0, false, true},
+        {"another job, a weapon", 1108, 1181, 8010001, kOtherJob, 0, false, true},
         {"first packages", 1105, 1152, 8110001, kOtherJob, kOtherJob, true, true},
         {"an empty package", 1105, 1153, 8110001, 0, -1, true, true},
         {"a package for the player", 1105, 1154, 8110001, 0, kMyJob, true, true},
@@ -258,13 +279,11 @@ TEST_F(CashShopModel, BuyAndGiftButtonsByCategoryAndSubTab) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         shop->m_Lists.Build();
-        ClearItemJobsPending();
         shop->m_Lists.List(c.subTab)[0] = Row(c.item);
-        SetItemJobPending(c.item, c.job);
+        LoadJobs({{c.item, c.job}, {8010002, c.packageJob < 0 ? kOtherJob : c.packageJob}});
         if (_CASHSHOP_PACKAGE* packages = shop->m_Lists.Packages(c.subTab)) {
             packages[0].wCount = c.packageJob < 0 ? 0 : 1;
-            packages[0].aItem[0].nItemID = 8210001;
-            SetItemJobPending(8210001, c.packageJob < 0 ? kOtherJob : c.packageJob);
+            packages[0].aItem[0].nItemID = 8010002;
         }
         shop->m_nCategory = c.category;
         shop->SelectSubTab(c.subTab);
@@ -279,7 +298,7 @@ TEST_F(CashShopModel, APackageIsUsableWhenEachCountedItemFitsThePlayer) {
     g_MyInfoState.m_cJob1 = 3;
     _CASHSHOP_PACKAGE p{};
     for (int i = 0; i < 5; ++i) p.aItem[i] = Row(8110001 + i);
-    SetItemJobPending(8110005, 1);  // the fifth item, for another job
+    LoadJobs({{8110005, 1}});  // the fifth item, for another job
     struct Case {
         uint16_t count;
         int result;
@@ -288,7 +307,7 @@ TEST_F(CashShopModel, APackageIsUsableWhenEachCountedItemFitsThePlayer) {
         p.wCount = c.count;
         EXPECT_EQ(shop->CanUsePackage(p), c.result) << c.count;
     }
-    SetItemJobPending(8110005, 3);
+    LoadJobs({{8110005, 3}});
     EXPECT_EQ(shop->CanUsePackage(p), 1);
 }
 

@@ -10,9 +10,10 @@
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
-#include "objects/RidePetObjectsPending.h"
+#include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "protocol/PetMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "support/BuffBarHolder.h"
@@ -42,7 +43,6 @@ struct RideWorld {
         pet->m_cMoveClass = 1;
         g_MyStage.m_bLoaded = true;
         g_nTheme = 1, g_nStage = 1;
-        g_RidePetObjects = RidePetObjectsPending{};
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
     }
@@ -53,7 +53,6 @@ struct RideWorld {
         g_nTheme = g_nStage = 0;
         g_FateWar.m_nState = 0;
         g_MyCharSelect.m_nChannelIndex = -1;
-        g_RidePetObjects = RidePetObjectsPending{};
         fixture::ResetMyInfoState();
     }
     std::unique_ptr<jProject> project;
@@ -61,6 +60,14 @@ struct RideWorld {
     jObject_PET* pet = nullptr;
     fixture::BuffBarHolder buffBar;
 };
+
+// The server's local pet condition message.
+void PetCondition(int32_t value) {
+    PKT_PET_262 r;
+    r.Init();
+    r.Set<int32_t>(12, value);
+    OnPetCondition(r);
+}
 
 // What the check shows: the box's text, or the newest system line, or nothing.
 std::u16string Shown() {
@@ -96,10 +103,11 @@ TEST_F(RideCheck, EachRuleRefusesWithItsMessageInOrder) {
         {"the guild war", [](RideWorld&) { g_MyInfoState.m_nGuildWarState = 2; }, false, u"box at war"},
         {"the castle war without its flag", [](RideWorld&) { g_MyInfoState.m_Rec3502.nValue = 2; }, false, u"box castle"},
         {"the castle war with its flag",
-         [](RideWorld&) { g_MyInfoState.m_Rec3502.nValue = 2, g_RidePetObjects.byCastleWarFlag = 1; }, true, u""},
-        {"a blocking flag", [](RideWorld&) { g_RidePetObjects.bRideBlocked = true; }, false, u"box blocked"},
+         [](RideWorld& w) { g_MyInfoState.m_Rec3502.nValue = 2, w.me->m_byCastleWarFlag = 1; }, true, u""},
+        {"a blocking flag", [](RideWorld& w) { w.me->m_bRideBlocked = 1; }, false, u"box blocked"},
         {"the cooldown", [](RideWorld&) { g_MyInfoState.m_nRideCooldown = 1; }, false, u"line cooling"},
-        {"the pet's condition", [](RideWorld&) { g_RidePetObjects.nPetCondition = 2; }, false, u"line unwell"},
+        {"the pet's condition 2 from the server", [](RideWorld&) { PetCondition(2); }, false, u"line unwell"},
+        {"the pet's condition 1 from the server", [](RideWorld&) { PetCondition(1); }, true, u""},
         {"special state 1", [](RideWorld& w) { w.me->m_bySpecialState = 1; }, false, u"box special 1"},
         {"special state 3", [](RideWorld& w) { w.me->m_bySpecialState = 3; }, false, u"box special 3"},
         {"theme 23 stage 17", [](RideWorld&) { g_nTheme = 23, g_nStage = 17; }, false, u"line theme 23"},
@@ -148,7 +156,7 @@ TEST_F(RideCheck, TheSwitchMountsAndDismountsAndAlwaysReportsWithZero) {
     EXPECT_EQ(w.me->m_bRideToggle, 1);
     // Getting on changes none of the get-off values.
     EXPECT_EQ(g_MyInfoState.m_nRideCooldown, 0);
-    EXPECT_EQ(g_RidePetObjects.nLandingState, 0);
+    EXPECT_EQ(w.me->m_nLandingState, 0);
     EXPECT_EQ(g_MyStage.m_nLastPetState, 8);
 
     // While the ride-change flag is set nothing happens, not even the report.
@@ -163,7 +171,7 @@ TEST_F(RideCheck, TheSwitchMountsAndDismountsAndAlwaysReportsWithZero) {
     EXPECT_FALSE(w.pet->m_bCarry.Get());
     EXPECT_FALSE(w.me->m_bRiding);
     EXPECT_FLOAT_EQ(w.me->m_fMaxSpeed, -10.0f);
-    EXPECT_EQ(g_RidePetObjects.nLandingState, 3);
+    EXPECT_EQ(w.me->m_nLandingState, 3);
     EXPECT_EQ(g_MyInfoState.m_nRideCooldown, 200);
     ASSERT_EQ(Sent().size(), 2u);
     EXPECT_TRUE(IsRideReport(Sent()[1]));

@@ -13,7 +13,6 @@
 #include "features/CChaosWarAttackDialog.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "features/FeatureCallsPending.h"
 #include "features/CTraGrEvent.h"
 #include "features/CADRaidRanking.h"
 #include "support/MessageBoxProbe.h"
@@ -40,7 +39,6 @@ protected:
         GroundSession::TearDown();
     }
     static void Reset() {
-        FeatureCallsPending().clear();
         g_ChaosWar.m_nState = g_ChaosServerWar.m_nState = 0;
         g_GtEvent.Release();
         g_GtEvent.Init();
@@ -57,8 +55,6 @@ protected:
         g_pADRaidRanking = nullptr;
         fixture::ResetMessageBox();
     }
-    size_t Calls(const char* op) { return FeatureCallsOf(op).size(); }
-
     fixture::ScopedTextTables texts{{{1065225, "No ranking yet"}}, {}};
 };
 
@@ -179,7 +175,6 @@ TEST_F(EventWarMessages, MessagesWaitForTheirObjectsAndTheTraGrEventGetsThePacke
     for (int i = 0; i < 3; ++i) Deliver({Packet(rank[i], Sized(rankSizes[i]))});
     for (uint16_t id : tragr) Deliver({Packet(id, Bytes(4, 1))});
     Deliver({Packet(1844, Sized(4864)), Packet(1845, Sized(544))});
-    EXPECT_TRUE(FeatureCallsPending().empty());
     EXPECT_FALSE(fixture::MessageBoxShown());
 
     // With the attack window: the application's result 0 is its notice, and a ranking reply

@@ -1,5 +1,5 @@
-// The feature panels' messages through the loopback field server: each record reaches its
-// panel's operation whole, the dispatcher's own steps (the dictionary's empty entry, the cash
+// The feature panels' messages through the loopback field server: the result line and the chat
+// notice, the dispatcher's own steps (the dictionary's empty entry, the cash
 // event count, the couple entries, the VLKeeper object's gate), the time-ranking list and the
 // map event's banner, gates and darkness.
 #include "GroundFixture.h"
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "features/CashShop.h"
-#include "features/FeatureCallsPending.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "features/MonsterDictionary.h"
 #include "platform/MessageBox.h"
@@ -46,16 +45,29 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(texts.Loaded());
         GroundSession::SetUp();
-        FeatureCallsPending().clear();
+        ResetChatNotice();
     }
     void TearDown() override {
-        FeatureCallsPending().clear();
+        ResetChatNotice();
+        g_SystemMsg = CSystemMsg();
         g_pVLKeeper = nullptr;
         CashShop::s_pEventWindow = nullptr;
         g_MapEvent = MapEventState();
         GroundSession::TearDown();
     }
-    size_t Calls(const char* op) { return FeatureCallsOf(op).size(); }
+    static void ResetChatNotice() {
+        g_MyStage.m_bPendingChatNotice = 0;
+        g_MyStage.m_cChatNoticeKind = 0;
+        g_MyStage.m_nChatNoticeValue = -1;
+    }
+    static bool ShowsSystemLine(const char16_t* text, int red, int green, int blue, int life) {
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.m_aszText[i]) == text &&
+                g_SystemMsg.m_anRed[i] == red && g_SystemMsg.m_anGreen[i] == green &&
+                g_SystemMsg.m_anBlue[i] == blue && g_SystemMsg.m_anLife[i] == life)
+                return true;
+        return false;
+    }
 
     fixture::ScopedTextTables texts{{{1031005, "No entry"},
                                      {1140323, "%d:%02d:%.1f"},
@@ -66,31 +78,39 @@ protected:
                                     {}};
 };
 
-TEST_F(FeaturePanelMessages, EachRecordReachesItsOperationWhole) {
+// 550's code picks the red line's text, a short message reading as code 0; 598 keeps the chat
+// notice for the per-frame update; 606 leaves the stage as it was.
+TEST_F(FeaturePanelMessages, TheResultLineAndTheChatNoticeComeFromTheirRecords) {
+    fixture::ScopedTextTables lines{{{1150062, "n1"}, {1030044, "n2"}, {1065062, "n3"}, {1065016, "nx"}}, {}};
     struct Case {
-        uint16_t id;
-        size_t size;
-        const char* op;
-    } const cases[] = {
-        {550, 16, "MyStage::ShowResultNotice"},
-        {598, 20, "MyStage::SetEventPair"},
-        {606, 20, "MyStage::SetEventFlag"},
-    };
+        int32_t code;
+        const char16_t* text;
+    } const cases[] = {{1, u"n1"}, {2, u"n2"}, {3, u"n3"}, {0, u"nx"}, {-4, u"nx"}, {9, u"nx"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const Bytes body = Counting(c.size, static_cast<uint8_t>(c.id));
-        Deliver({Packet(c.id, body)});
-        const auto calls = FeatureCallsOf(c.op);
-        ASSERT_EQ(calls.size(), 1u);
-        ASSERT_EQ(calls[0]->bytes.size(), c.size);
-        EXPECT_TRUE(std::equal(body.begin(), body.end(), calls[0]->bytes.begin() + 12));
-        // A shorter message: the operation still gets the whole record, zeros behind.
-        Deliver({Packet(c.id, Bytes(body.begin(), body.begin() + 2))});
-        const auto shorter = FeatureCallsOf(c.op);
-        ASSERT_EQ(shorter.size(), 2u);
-        ASSERT_EQ(shorter[1]->bytes.size(), c.size);
-        EXPECT_EQ(shorter[1]->bytes[14], 0);
+        SCOPED_TRACE(c.code);
+        g_SystemMsg = CSystemMsg();
+        Bytes notice(4, 0);
+        PutInt(notice, 12, c.code);
+        Deliver({Packet(550, notice)});
+        EXPECT_TRUE(ShowsSystemLine(c.text, 250, 50, 50, 1000));
     }
+    g_SystemMsg = CSystemMsg();
+    Deliver({Packet(550, Bytes(1, 3))});  // the rest of the code reads 0
+    EXPECT_TRUE(ShowsSystemLine(u"n3", 250, 50, 50, 1000));
+
+    Bytes pair(8, 0);
+    pair[0] = 2;
+    PutInt(pair, 16, 37);
+    Deliver({Packet(598, pair)});
+    EXPECT_EQ(g_MyStage.m_cChatNoticeKind, 2);
+    EXPECT_EQ(g_MyStage.m_nChatNoticeValue, 37);
+    EXPECT_EQ(g_MyStage.m_bPendingChatNotice, 1);
+
+    g_SystemMsg = CSystemMsg();
+    Deliver({Packet(606, Counting(20, 5))});
+    EXPECT_EQ(g_MyStage.m_cChatNoticeKind, 2);
+    EXPECT_EQ(g_MyStage.m_nChatNoticeValue, 37);
+    for (const char16_t* text : {u"n1", u"n2", u"n3", u"nx"}) EXPECT_FALSE(ShowsSystemLine(text, 250, 50, 50, 1000));
 }
 
 TEST_F(FeaturePanelMessages, TheModeValueIsKeptAndEachResultCodeShowsItsBox) {
@@ -125,12 +145,7 @@ TEST_F(FeaturePanelMessages, TheDictionarysEmptyEntryShowsALineInsteadOfTheRegis
     empty[4] = 0xFF;  // piece bits of a failed registration are not taken
     Deliver({Packet(366, empty)});
     EXPECT_EQ(g_MonsterDictionary.CountPieces(1000205), 0);
-    bool shown = false;
-    for (int i = 0; i < CSystemMsg::kLines; ++i)
-        shown = shown || (g_SystemMsg.m_abUsed[i] && std::u16string(g_SystemMsg.m_aszText[i]) == u"No entry" &&
-                          g_SystemMsg.m_anRed[i] == 200 && g_SystemMsg.m_anGreen[i] == 100 &&
-                          g_SystemMsg.m_anBlue[i] == 100 && g_SystemMsg.m_anLife[i] == 1000);
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(ShowsSystemLine(u"No entry", 200, 100, 100, 1000));
     Bytes entry = empty;
     PutInt(entry, 12, 1000205);
     entry[4] = 0x05;
@@ -166,7 +181,6 @@ TEST_F(FeaturePanelMessages, TheVLKeeperPanelsWaitForTheGameObject) {
     const uint16_t ids[] = {555, 558, 564, 565};
     const size_t sizes[] = {20, 652, 16, 16};
     for (int i = 0; i < 4; ++i) Deliver({Packet(ids[i], Counting(sizes[i], 3))});
-    EXPECT_TRUE(FeatureCallsPending().empty());
     CVLKeeper game;
     g_pVLKeeper = &game;
     for (int i = 0; i < 4; ++i) Deliver({Packet(ids[i], Counting(sizes[i], 3))});
@@ -179,7 +193,6 @@ TEST_F(FeaturePanelMessages, TheVLKeeperPanelsWaitForTheGameObject) {
     EXPECT_EQ(game.m_nState, -1);
     // 548's operation is empty.
     Deliver({Packet(548, Bytes(4, 1))});
-    EXPECT_TRUE(FeatureCallsPending().empty());
 }
 
 TEST_F(FeaturePanelMessages, TheTimeRankingListsTenNamesWithTheirTimes) {

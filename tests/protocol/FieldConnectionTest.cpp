@@ -26,7 +26,6 @@
 #include "net/MyTcp.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
-#include "objects/FieldObjectsPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/MessageBox.h"
 #include "platform/WinCodes.h"
@@ -319,20 +318,17 @@ protected:
         fixture::ResetMyInfoState();
         g_nTheme = 1;
         g_nAccountGrade = 0;
-        g_nMyStatusAPending = 0;
-        g_byMyStatusBPending = 0;
         g_byStageCostModePending = 0;
         g_MyInfoState.m_bLoaded = true;
         g_MyInfoState.m_nHP = 1;
         g_nClientVersion = 812;
+        g_pMyPlayer = me.get();
     }
     void TearDown() override {
         g_FieldServer.ResetForTest();
         fixture::ResetMyInfoState();
         g_nTheme = 0;
         g_WarpReplyPending.Reset();
-        g_nMyStatusAPending = 0;
-        g_byMyStatusBPending = 0;
         g_nClientVersion = -1;
         g_pMyPlayer = nullptr;
     }
@@ -342,11 +338,13 @@ protected:
         return g_FieldServer.m_Sent.empty() ? Bytes{} : g_FieldServer.m_Sent.back();
     }
     fixture::ConnectionStringTable m_texts;
+    // The local player whose status values A and B the report reads.
+    std::unique_ptr<jObject_MyPlayer> me = std::make_unique<jObject_MyPlayer>();
 };
 
 TEST_F(StatusReport, TheRecordCarriesTheStateVersionAndGrade) {
     g_nAccountGrade = 2;
-    g_nMyStatusAPending = 5;
+    me->m_nStatusValueA = 5;
     const Bytes r = Report();
     ASSERT_EQ(r.size(), 256u);
     EXPECT_EQ(At<uint16_t>(r, 2), 21);
@@ -369,8 +367,8 @@ TEST_F(StatusReport, TheStateFollowsFlagsAAndB) {
         {0, 0, 0, 0, 0}, {5, 0, 0, 0, 1}, {0, 1, 0, 0, 2}, {5, 1, 0, 0, 3}, {0, 0, 9411001, 0, 2}, {5, 0, 0, 2, 3},
     };
     for (const Case& c : cases) {
-        g_nMyStatusAPending = c.statusA;
-        g_byMyStatusBPending = c.statusB;
+        me->m_nStatusValueA = c.statusA;
+        me->m_byStatusValueB = c.statusB;
         g_MyInfoState.m_aEquip[12].nItemID = c.equip12;
         g_byStageCostModePending = c.costMode;
         const Bytes r = Report();
@@ -382,7 +380,7 @@ TEST_F(StatusReport, TheStateFollowsFlagsAAndB) {
 }
 
 TEST_F(StatusReport, OnTheme77OnlyTheBytesTheWarpReplyStoredCount) {
-    g_nMyStatusAPending = 5;
+    me->m_nStatusValueA = 5;
     // The warp reply into theme 77 with the countdown banner in mode 2 stores flag B alone.
     g_MyStage.m_byCountdownBannerMode = 2;
     Bytes body(12, 0);
@@ -401,7 +399,7 @@ TEST_F(StatusReport, OnTheme77OnlyTheBytesTheWarpReplyStoredCount) {
 }
 
 TEST_F(StatusReport, TheInventoryCheckOfPage4ClearsFlagAWhileAnUnflaggedItemIsThere) {
-    g_nMyStatusAPending = 5;
+    me->m_nStatusValueA = 5;
     // No item of the range on page 4: the state stays 1 also with the check armed.
     for (int i = 0; i < 12000; ++i) g_FieldServer.Upkeep();
     ASSERT_TRUE(g_FieldServer.IsInventoryCheckArmed());
@@ -418,8 +416,6 @@ TEST_F(StatusReport, TheInventoryCheckOfPage4ClearsFlagAWhileAnUnflaggedItemIsTh
 }
 
 TEST_F(StatusReport, AtZeroHitPointsEverySecondReportRepeatsTheDeathReport) {
-    auto me = std::make_unique<jObject_MyPlayer>();
-    g_pMyPlayer = me.get();
     // The server's HP message leaves the local player without hit points.
     PKT_MY_HP_SP hp;
     hp.Init();

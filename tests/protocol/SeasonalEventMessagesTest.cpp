@@ -12,7 +12,6 @@
 #include "features/CWhisperOfMonster.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/CEventCeremonyPanel.h"
-#include "features/FeatureCallsPending.h"
 #include "features/duel/CDuelMatch.h"
 #include "features/CNoticeBox.h"
 #include "features/yut/CYutNori.h"
@@ -51,7 +50,6 @@ protected:
         GroundSession::TearDown();
     }
     static void Reset() {
-        FeatureCallsPending().clear();
         g_FateWar.Reset();
         g_WhisperOfMonster.m_nPunishedId = -1;
         g_WhisperOfMonster.m_bGuideRunning = 0;
@@ -69,7 +67,6 @@ protected:
         b[16 - 12] = static_cast<uint8_t>(side);
         Deliver({Packet(1005, b)});
     }
-    size_t Calls(const char* op) { return FeatureCallsOf(op).size(); }
 
     fixture::ScopedTextTables texts{{{1063054, "The war nears"}, {1063056, "The war ends"}, {1041076, "Not now"}}, {}};
     jObject_MyPlayer me;

@@ -3,7 +3,7 @@
 // framing and cipher; a refusal sends nothing.
 #include <gtest/gtest.h>
 
-#include "data/JewelFitPending.h"
+#include "data/StartupDataSets.h"
 #include "support/ItemTraitRecords.h"
 
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "game/InvenGridStatePending.h"
 #include "gui/MessageBox.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SocketTableFile.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -281,10 +282,7 @@ TEST(JewelFamilySlot, WornSlotsTakeTheJewelsOwnNumbering) {
 }
 
 TEST_F(EquipPlacesSession, AJewelFromPageThreeAsksOnlyWhereItsRowLetsItIn) {
-    JewelFitRow row;
-    row.nJewelID = 1250000;
-    row.abyFit[7] = 1;  // worn slot 4, place 11014
-    g_JewelFitTable.assign(1, row);
+    ASSERT_TRUE(fixture::LoadSocketRows({{1250000, 1, {7}}}));  // worn slot 4, place 11014
     fixture::ResetMessageBox();
     Put(3, 2, 1250000);
     // The place of slot 1 (fit 1) is not allowed: nothing asked, the hand keeps the jewel.
@@ -316,7 +314,7 @@ TEST_F(EquipPlacesSession, AJewelFromPageThreeAsksOnlyWhereItsRowLetsItIn) {
     EXPECT_LT(g_HeldItem.nItemID, 1);
     EXPECT_FALSE(fixture::MessageBoxShows(70622));
     EXPECT_TRUE(RequestsSinceLast().empty());
-    g_JewelFitTable.clear();
+    fixture::ClearSocketRows();
     g_AppliedItem = AppliedItem();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/ItemRef.h"
-#include "data/JewelFitPending.h"
+#include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
 #include "gui/GUISprites.h"
 #include "gui/HoverInfo.h"
@@ -19,6 +19,7 @@
 #include "scenes/MyResource.h"
 #include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
+#include "support/SocketTableFile.h"
 #include "objects/jObject.h"
 #include "ui/StaticRenderHud.h"
 #include "support/SolidSprite.h"
@@ -46,11 +47,8 @@ protected:
         marks[4] = {4, 4, kMarkRgb};
         ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[kSocketMarks], marks));
         for (int slot = 0; slot < 25; ++slot) g_MyInfoState.m_aEquip[slot].nItemID = kWorn;
-        JewelFitRow row;
-        row.nJewelID = kJewel;
-        row.abyFit[1] = 1;  // place 11013 (slot 1)
-        row.abyFit[7] = 3;  // place 11014 (slot 4)
-        g_JewelFitTable.push_back(row);
+        // Places 11013 (slot 1, fit 1) and 11014 (slot 4, fit 7).
+        ASSERT_TRUE(fixture::LoadSocketRows({{kJewel, 1, {1, 7}}}));
     }
     void TearDown() override {
         g_mapItemIcon.erase(kWorn);
@@ -61,7 +59,7 @@ protected:
     }
     static void Reset() {
         fixture::ResetMyInfoState();
-        g_JewelFitTable.clear();
+        fixture::ClearSocketRows();
         g_HeldItem.Reset();
         g_HoverInfo.Reset();
         g_bViewOtherEquip = 0;
@@ -111,10 +109,7 @@ TEST_F(JewelPlaces, OnlyAJewelHeldFromAnItemPageLightsAPlace) {
     } const cases[] = {{kJewel, 1, true},     {kJewel, 5, true},     {kJewel, 0, false},
                        {kJewel, 6, false},    {1250001, 2, false},   {1200000, 2, false},
                        {1299999, 2, false}};
-    JewelFitRow edge;
-    edge.nJewelID = 1299999;
-    edge.abyFit[1] = 1;
-    g_JewelFitTable.push_back(edge);
+    ASSERT_TRUE(fixture::LoadSocketRows({{kJewel, 1, {1, 7}}, {1299999, 1, {1}}}));
     for (const Case& c : cases) {
         g_HeldItem.Set(c.id, c.page, 0);
         EXPECT_EQ(DrawPlace(11013).blank, c.lit ? 100 : 0) << c.id << " from page " << c.page;
@@ -180,17 +175,22 @@ TEST_F(JewelPlaces, TheUpgradeEffectIsDrawnByTheJewelPlacesOnly) {
     DrawPlace(11013);  // and none without an effect
 }
 
+// The socket table's flag columns E-O are the places 0-10; the codes behind them read 0.
 TEST(JewelFit, ACodeOutsideTheRowOrAnUnknownJewelNeverFits) {
-    JewelFitRow row;
-    row.nJewelID = 1230000;
-    row.abyFit[11] = 1;
-    g_JewelFitTable.assign(1, row);
-    EXPECT_TRUE(IsJewelFit(1230000, 11));
-    EXPECT_FALSE(IsJewelFit(1230000, 10));
-    EXPECT_FALSE(IsJewelFit(1230000, 12));
-    EXPECT_FALSE(IsJewelFit(1230000, -1));
-    EXPECT_FALSE(IsJewelFit(1230001, 11));
-    g_JewelFitTable.clear();
+    ASSERT_TRUE(fixture::LoadSocketRows({{1230000, 1, {0, 10}}, {1230000, 2, {3}}}));
+    struct Case {
+        int32_t id;
+        int code;
+        bool fit, familySlot;
+    } const cases[] = {{1230000, 0, true, true},    {1230000, 10, true, true},   {1230000, 3, false, false},
+                       {1230000, 11, false, false}, {1230000, 12, false, false}, {1230000, 22, false, false},
+                       {1230000, 23, false, false}, {1230000, -1, false, false}, {1230001, 0, false, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsJewelFit(c.id, c.code), c.fit) << c.id << " code " << c.code;
+        EXPECT_EQ(IsItemFamilySlot(c.id, c.code), c.familySlot) << c.id << " place " << c.code;
+    }
+    fixture::ClearSocketRows();
+    EXPECT_FALSE(IsJewelFit(1230000, 0));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "features/FeatureCallsPending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -315,7 +314,6 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
     g_nStage = 4;
     g_PvpLeagueForm.bFormOpen = true;
     g_PvpLeague.m_MatchDialog.SetVisible(true);
-    FeatureCallsPending().clear();
     fixture::ForgetDispatchedGuiEvents();
     Press(15336);
     EXPECT_TRUE(quests->IsVisible());
@@ -333,7 +331,6 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
     Press(29061);
     EXPECT_TRUE(quests->IsVisible());
     g_PvpLeagueForm = {};
-    FeatureCallsPending().clear();
 }
 
 TEST_F(MenuBar, TheAlbumButtonIsRefusedInItsOrderAndElseOpensOrClosesTheAlbumOnTop) {

@@ -4,7 +4,6 @@
 
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
-#include "data/ItemJobPending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIInvenListBox.h"

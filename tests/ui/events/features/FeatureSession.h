@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "features/FeatureCallsPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"
@@ -38,14 +37,12 @@ protected:
         BuildHudDialogs();
         BuildMailDialogs();
         BuildLearningBattleDialogs();
-        FeatureCallsPending().clear();
         ResetMyInfoState();
         ResetState();
         StartField();
     }
     void TearDown() override {
         ResetState();
-        FeatureCallsPending().clear();
         ResetMyInfoState();
         DestroyGameDialogs();
         StopSound();
@@ -89,11 +86,6 @@ protected:
         Bytes b = Header(id, length, 0);
         b.resize(length, 0);
         return b;
-    }
-    static std::vector<std::string> FeatureOps() {
-        std::vector<std::string> out;
-        for (const FeatureCallPending& c : FeatureCallsPending()) out.push_back(c.op);
-        return out;
     }
 
 private:

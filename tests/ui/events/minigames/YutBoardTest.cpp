@@ -3,7 +3,6 @@
 // and the two large amounts kept for level 110.
 #include "MiniGameSession.h"
 
-#include "features/FeatureCallsPending.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -46,7 +45,6 @@ protected:
         g_YutNori.m_nServerCounter = 0;
         for (auto& slot : g_MyInfoState.m_aInven[3]) slot = {};
         g_MyInfoState.m_byLevel = 0;
-        FeatureCallsPending().clear();
     }
     void Board() {
         g_Dialog71642.SetVisible(true);

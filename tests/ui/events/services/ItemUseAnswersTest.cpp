@@ -3,11 +3,13 @@
 // shop purchase's quantity limit, the fixed warps and the event map's warp, with the requests
 // checked at the loopback field server.
 #include "ServiceSession.h"
+
+#include <utility>
+
 #include "features/CTutorial.h"
 #include "ui/InvenGridState.h"
 
 #include "data/CItemManager.h"
-#include "data/ItemJobPending.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIRadioButton.h"
@@ -320,10 +322,17 @@ TEST_F(ItemUseAnswers, TheEquipmentGradeAnswerComparesTheStoredUpgradeWithTheIte
 }
 
 TEST_F(ItemUseAnswers, ThePairAnswerAsksByWhichWornItemSuitsTheJob) {
-    fixture::ItemFileWriter w;
-    for (int32_t id : {8010011, 8010021}) w.items.cat1.Append(fixture::MakeItem<ItemRec8010000>(id));
-    const std::vector<uint8_t> bytes = w.Plain();
-    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    // The item data with the two worn weapons restricted to the given jobs.
+    const auto load = [](int job16, int job17) {
+        fixture::ItemFileWriter w;
+        for (auto [id, job] : {std::pair{8010011, job16}, std::pair{8010021, job17}}) {
+            ItemRec8010000 r = fixture::MakeItem<ItemRec8010000>(id);
+            r.b1 = static_cast<uint8_t>(job);
+            w.items.cat1.Append(r);
+        }
+        const std::vector<uint8_t> bytes = w.Plain();
+        return g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+    };
     g_MyInfoState.m_cJob1 = 2;
     g_MyInfoState.m_aEquip[16].nItemID = 8010011;
     g_MyInfoState.m_aEquip[17].nItemID = 8010021;
@@ -336,20 +345,17 @@ TEST_F(ItemUseAnswers, ThePairAnswerAsksByWhichWornItemSuitsTheJob) {
     for (const Case& c : {Case{2, 2, 31102, u"Already paired."}, Case{2, 1, 70902, u"Pair with the worn item?"},
                           Case{0, 1, 70902, u"Use the item?"}}) {
         SCOPED_TRACE(testing::Message() << c.job16 << " " << c.job17);
-        SetItemJobPending(8010011, c.job16);
-        SetItemJobPending(8010021, c.job17);
+        ASSERT_TRUE(load(c.job16, c.job17));
         Answer(70901, 70903);
         EXPECT_EQ(BoxKind(), c.kind);
         EXPECT_EQ(fixture::MessageBoxText(), c.text);
     }
     // An item the item data does not know never matches, whatever its job.
     g_MyInfoState.m_aEquip[17].nItemID = 8010099;
-    SetItemJobPending(8010099, 2);
-    SetItemJobPending(8010011, 2);
+    ASSERT_TRUE(load(2, 2));
     Answer(70901, 70903);
     EXPECT_EQ(fixture::MessageBoxText(), u"Pair with the worn item?");
 
-    ClearItemJobsPending();
     const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
     g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }
