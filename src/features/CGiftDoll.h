@@ -92,6 +92,6 @@ struct GiftWindowStates {
     // Set by the GUI handlers: the gift window is hidden and loses its focus.
     uint8_t bHideGiftWindow = 0;
 };
-// TODO(features): the owners of these states (the stage, the skill execution, the inventory,
-// the GUI handlers and the local player state) set them here until each keeps its own.
+// Each of these is named only by the subsystem that holds it, never by a field or message, so
+// no step of the client sets one and each keeps the default that lets the window open.
 extern GiftWindowStates g_GiftWindowStates;

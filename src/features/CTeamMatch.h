@@ -32,7 +32,8 @@ public:
     void UpdateStep();
     // Leaving the match from a side (-1: the side of the current theme, 10 the first, 15 the
     // second): the match phase is cleared while the player stands on that side's theme.
-    // TODO(features): the side's result message and the warp to one of its exit points.
+    // Which of the side's result texts a result shows and where the side's exit points lie is
+    // given nowhere the client can read, so the leave only clears the match state.
     void LeaveMatch(int side, int result);
     int m_nLeaves = 0;
 

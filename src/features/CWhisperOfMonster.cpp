@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/UILoaders.h"
 #include "media/jMotion.h"
@@ -15,7 +16,6 @@
 #include "protocol/MessengerGuild.h"
 #include "stage/Encyclopedia.h"
 
-int g_nGroupState = 0;
 CWhisperOfMonster g_WhisperOfMonster;
 
 bool IsWhisperOfMonsterLobby(int theme, int stage) { return theme == 103 && stage >= 1 && stage <= 3; }
@@ -25,7 +25,7 @@ bool IsWhisperIconHiddenMap() {
     const int t = g_nTheme, s = g_nStage;
     auto in = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
     return g_bOnTheme77 || ((t == 10 || t == 15) && in(s, 21, 28)) || (t == 103 && s == 2) ||
-           (t == 101 && in(s, 1, 4)) || (t == 1 && s == 96) || t == 64 || g_nGroupState == 2 ||
+           (t == 101 && in(s, 1, 4)) || (t == 1 && s == 96) || t == 64 || g_MyInfoState.m_nGuildWarState == 2 ||
            g_nCastleWarState >= 2 || (t == 10 && in(s, 31, 38)) || (t == 23 && in(s, 16, 18)) ||
            (t == 35 && in(s, 2, 3)) || (t == 66 && s == 6) || in(t, 100, 198) || in(t, 200, 1999);
 }

@@ -13,8 +13,6 @@ class jMotion;
 class jObject;
 class jSprite;
 
-// TODO(protocol): the messenger group state (0 none, 1 pending, 2 formed) the messenger keeps.
-extern int g_nGroupState;
 
 class CWhisperOfMonster {
 public:

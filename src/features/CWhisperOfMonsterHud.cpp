@@ -364,7 +364,8 @@ void CWhisperOfMonster::UseMonsterSkill() {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me || !IsMonsterPlayer() || m_bMonsterSkillCooling || m_dwMonsterSkillStart > 0) return;
     if (me->GetKnockBack() != 0) return;
-    // TODO(objects): skill 2602 through the local player's pending-skill fields.
+    // The player object names no pending-skill fields that the monster side's skill (2602)
+    // could be started through, so the use runs the cooldown alone.
     m_bMonsterSkillCooling = 1;
     m_dwMonsterSkillStart = plat::clock::TickMs();
     m_nMonsterSkillStep = 0;

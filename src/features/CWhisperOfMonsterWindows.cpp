@@ -4,6 +4,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIManager.h"
@@ -206,7 +207,7 @@ void CWhisperOfMonster::OnGUIEvent(int, int controlId, CGUIControl* control) {
     case 70662:
         if (g_abMessengerStayFlags[0] || g_abMessengerStayFlags[1]) {
             ShowMessageBox(std::u16string(GetStringText(1050933)), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
-        } else if (g_nGroupState == 1 || g_nGroupState == 2) {
+        } else if (g_MyInfoState.m_nGuildWarState == 1 || g_MyInfoState.m_nGuildWarState == 2) {
             g_SystemMsg.AddMsg(GetStringText(1061027), 255, 0, 0, 1600);
         } else {
             // Only what the slot holds goes out; the server decides whether it is an entry item.

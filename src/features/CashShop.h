@@ -314,15 +314,16 @@ public:
     jSprite* m_pSprSeanceEvent = nullptr;
     jSprite* m_pSprWhite = nullptr;
 
-    // TODO(features): the fitting preview's values until it is built: its mode flag (0 outside
-    // the preview), the costume it shows in place of the worn one and the previewed ids of the
-    // rows (one item, two for 1181, the five parts of a package).
+    // The fitting preview's values: its mode flag (0 outside the preview) and the costume it
+    // shows in place of the worn one, both set by the fitting; and the previewed ids of the rows
+    // (one item, two for 1181, the five parts of a package), which nothing of the shop fills, so
+    // a previewed row shows no decoration.
     uint8_t m_byPreviewMode = 0;
     int32_t m_nPreviewCostume = 0;
     int32_t m_aanPreviewRowItem[CashShopItemLists::kRows][5] = {};
 
-    // TODO(features): the shop's event window object, made by the shop's window: its copy of the
-    // gift list and the number of entries in it.
+    // The shop's event window object: its copy of the gift list and the number of entries in it.
+    // No window of the client makes it, so it stays null and message 460 copies nothing.
     struct EventWindow {
         uint8_t abRecord[372] = {};
         int32_t nCount = 0;

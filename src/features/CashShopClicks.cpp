@@ -42,7 +42,6 @@
 uint8_t g_bInCashShopMap = 0;
 int32_t g_nCashStorageTakeSlot = -1;
 int32_t g_nCashGiftTakeSlot = -1;
-uint8_t g_bLimitedEditionLock = 0;
 CashShopSavedDisplay g_CashShopSavedDisplay;
 
 namespace {
@@ -132,7 +131,8 @@ void CashShop::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intpt
     for (int i = 0; i < m_nButtonCount && i < kButtons; ++i) {
         jObject& b = m_pButtons[i];
         if (!b.m_bActive || !b.m_bShow || b.m_nKind != kLimitedIconKind) continue;
-        if (g_bLimitedEditionLock == 0 && Hits(b, g_nMouseX, g_nMouseY)) {
+        // Once the sale box has found the sale over, the icon does nothing.
+        if (!g_CashShopEscape.bSaleDismissed && Hits(b, g_nMouseX, g_nMouseY)) {
             const int count = m_LimitedEdition.CountSaleItems();
             if (count >= 1) {
                 CGUIDialog* window = FindGameDialog(kLimitedDialog);

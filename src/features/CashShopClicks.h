@@ -8,11 +8,9 @@ extern uint8_t g_bInCashShopMap;
 // The storage slot (0-79) and the gift entry (0-9) that the to-inventory answers take.
 extern int32_t g_nCashStorageTakeSlot;
 extern int32_t g_nCashGiftTakeSlot;
-// TODO(ui): set and cleared by the limited-edition window's handlers; while 1 the shop's icon
-// does nothing.
-extern uint8_t g_bLimitedEditionLock;
-// TODO(stage): the display mode kept when the shop map was entered: the resolution setting (0:
-// none kept) and whether the game ran full screen.
+// The display mode kept when the shop map was entered: the resolution setting (0: none kept)
+// and whether the game ran full screen. Entering the shop map changes no display mode, so
+// nothing is kept and leaving changes none either.
 struct CashShopSavedDisplay {
     int32_t nResolution = 0;
     uint8_t bFullScreen = 1;

@@ -16,9 +16,9 @@
 #include "platform/IniProfile.h"
 #include "platform/WebHostBrowser.h"
 #include "platform/WinCodes.h"
+#include "protocol/LoginState.h"
 #include "scenes/MyCharSelect.h"
 
-WebPortalLogin g_WebPortalLogin;
 uint8_t g_bMallPageOpen = 0;
 
 namespace webctrl {
@@ -264,24 +264,26 @@ intptr_t CWebCtrl::WndProc(uint32_t msg, uintptr_t wp, intptr_t lp) {
         std::string eventText;
         if (g_bMallPageOpen) {
             const std::string name = webctrl::Narrow(g_MyInfoState.m_szName, 40);
-            const int grade = g_WebPortalLogin.nPcRoomGrade;
             const char* channel = g_MyCharSelect.GetChannelAddress();
-            eventText = BuildWebEventText(service, g_MyCharSelect.GetServerIndex(), name,
-                                          grade == 1 ? 2 : (grade == 2 ? 1 : 0), channel ? channel : "",
+            // The channel server's login reply carries no PC-room grade, so the value is that of
+            // no grade (0).
+            eventText = BuildWebEventText(service, g_MyCharSelect.GetServerIndex(), name, 0, channel ? channel : "",
                                           g_MyCharSelect.GetChannelIndex());
         }
         const std::string account = webctrl::Narrow(g_szAccountId, 256);
         // The form carries the account and the portal key: only portal pages over https get it.
+        // The login reply's first text is the portal key, its third (kept from the first reply
+        // alone, with the cookie file) the portal cookie.
         const bool portal = IsPortalAddress(address);
         if (service == 1009 && !g_bMallPageOpen) {
-            std::string body = "URL=https://" + webctrl::g_config.payHost + "/recharge/&BAUCD=" + g_WebPortalLogin.cookie;
+            std::string body = "URL=https://" + webctrl::g_config.payHost + "/recharge/&BAUCD=" + std::string(g_szLoginReplyText3);
             if (body.size() > 511) body.resize(511);
             if (portal) Navigate(address, body, webctrl::kFormHeaders, false);
             else Navigate(address, {}, {}, false);
         } else if (service == 1012 && !g_bMallPageOpen) {
             Navigate(address, {}, {}, true);
         } else if (portal) {
-            Navigate(address, BuildWebFormBody(g_bMallPageOpen != 0, account, g_WebPortalLogin.key, eventText),
+            Navigate(address, BuildWebFormBody(g_bMallPageOpen != 0, account, g_szLoginReplyText1, eventText),
                      webctrl::kFormHeaders, false);
         } else {
             Navigate(address, {}, {}, false);

@@ -37,13 +37,6 @@ WebPortalConfig& GetWebPortalConfig();
 // PAY_HOST, CODE_1009 ... CODE_OTHER, PORTAL_HOSTS separated by commas).
 void LoadWebPortalConfig();
 
-// TODO(protocol): what the channel server's login answer gives the portal pages: the portal key
-// and cookie texts and the PC-room grade.
-struct WebPortalLogin {
-    std::string key, cookie;
-    int32_t nPcRoomGrade = 0;
-};
-extern WebPortalLogin g_WebPortalLogin;
 // Set by the stage while its web window shows the portal's item-mall page.
 extern uint8_t g_bMallPageOpen;
 

@@ -173,9 +173,6 @@ public:
     // Requests handed to the send path, newest last (at most kSentKept).
     std::vector<std::vector<uint8_t>> m_Sent;
     int m_nCloseCount = 0;
-    // Set by the stage while its map is shown; read by the escape key and the pointer rules.
-    // TODO(stage): the stage's own loaded flag replaces it.
-    bool m_bMapFlag = false;
 
 private:
     void Report(int code);

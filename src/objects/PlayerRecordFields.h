@@ -74,10 +74,11 @@ struct PlayerRecordFields {
     // The title shown with the name (-1 none).
     int32_t m_nTitleIndex = -1;
 
-    // TODO(objects): the title's own look comes with the player objects' title setter; until
-    // then the index is only kept.
-    void SetTitleIndex(int32_t index) { m_nTitleIndex = index; }
-    // TODO(objects): the mode change's own effect comes with the player objects' mode setter;
-    // until then the mode is only kept.
+    // The title id becomes the row of that title in the title window's list (the listed, named
+    // titles of the title table in record order, within the 200 the list message holds); the
+    // id itself stays when no row has it.
+    void SetTitleIndex(int32_t titleId);
+    // The effect a mode change plays is described nowhere the client can draw from, so the
+    // setter keeps the mode and the appearance rules build the form from it.
     void SetTransformMode(uint8_t mode) { m_byTransformMode = mode; }
 };

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "core/MapNumbers.h"
-#include "core/NamedRecordsPending.h"
 #include "data/CItemManager.h"
 #include "features/CInfinityDungeon.h"
 #include "gui/MessageBox.h"
@@ -79,12 +78,11 @@ std::u16string FormatServerText(const PKT_SC_2000& r) {
             arg = servertext::Bounded(name, 63);
             break;
         }
-        case 4: {
-            char16_t name[kEntryNameChars] = {};
-            GetEntryNameById(value, name, kEntryNameChars);
-            arg = servertext::Bounded(name, kEntryNameChars - 1);
+        case 4:
+            // The list of named records that this kind looks the value up in is filled by no
+            // step of the client: the name is empty.
+            arg = std::u16string();
             break;
-        }
         case 5: {
             const char* text = reinterpret_cast<const char*>(r.Data() + servertext::kTextAt);
             arg = plat::text::ToWideString(plat::text::kCpAnsi,

@@ -26,6 +26,7 @@
 #include "support/CashShopWindow.h"
 #include "support/FieldSessionTest.h"
 #include "support/ScopedGameDialog.h"
+#include "ui/events/GuiEventRows.h"
 
 namespace cashclickstest {
 
@@ -208,11 +209,11 @@ protected:
         s_nEvents = 0;  // filling the combo box selects too
         window.Place(1184, 500, 400);
         g_nMouseX = 500, g_nMouseY = 400;
-        g_bLimitedEditionLock = 0;
+        g_CashShopEscape.bSaleDismissed = false;
     }
     void TearDown() override {
         fixture::ClearSaleRecords();
-        g_bLimitedEditionLock = 0;
+        g_CashShopEscape.bSaleDismissed = false;
         g_nMouseX = g_nMouseY = 0;
         FieldSessionTest::TearDown();
     }
@@ -242,11 +243,18 @@ TEST_F(CashShopLimitedIcon, TheIconOpensTheWindowOnARandomItemAndAsksForTheLists
     EXPECT_EQ(Received(587).size(), 1u);
 }
 
-TEST_F(CashShopLimitedIcon, TheLockAndAnEmptySaleLeaveTheIconWithoutEffect) {
-    g_bLimitedEditionLock = 1;
+TEST_F(CashShopLimitedIcon, AnEndedSaleAndAnEmptySaleLeaveTheIconWithoutEffect) {
+    // The sale box's answer finds the sale's end passed (an end it cannot read).
+    std::memcpy(shop.m_LimitedEdition.m_szEndTime, u"soon", sizeof u"soon");
+    CashShop* kept = g_MyStage.m_pCashShop;
+    g_MyStage.m_pCashShop = &shop;
+    CGUIControl* none = nullptr;
+    OnLimitedSaleAnswer(EVENT_BUTTON_CLICKED, 37618, none);
+    g_MyStage.m_pCashShop = kept;
+    ASSERT_TRUE(g_CashShopEscape.bSaleDismissed);
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());
-    g_bLimitedEditionLock = 0;
+    g_CashShopEscape.bSaleDismissed = false;
     fixture::ClearSaleRecords();
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());

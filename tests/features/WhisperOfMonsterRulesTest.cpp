@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/MyInfoState.h"
 #include "protocol/MessengerGuild.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
@@ -46,7 +47,7 @@ protected:
         w.m_nGuideMessage = -1;
         g_nTheme = g_nStage = 0;
         g_bOnTheme77 = false;
-        g_nGroupState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         g_nCastleWarState = 0;
         g_nOption24 = 0;
     }
@@ -89,9 +90,9 @@ TEST_F(WhisperRules, TheEntryIconIsHiddenOnTheListedMaps) {
         EXPECT_EQ(IsWhisperIconHiddenMap(), c.hidden) << c.theme << "/" << c.stage;
     }
     g_nTheme = 2, g_nStage = 5;
-    g_nGroupState = 2;
+    g_MyInfoState.m_nGuildWarState = 2;
     EXPECT_TRUE(IsWhisperIconHiddenMap());
-    g_nGroupState = 1;
+    g_MyInfoState.m_nGuildWarState = 1;
     g_nCastleWarState = 2;
     EXPECT_TRUE(IsWhisperIconHiddenMap());
     g_nCastleWarState = 1;

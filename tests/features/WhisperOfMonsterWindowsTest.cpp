@@ -7,6 +7,7 @@
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/CWhisperOfMonster.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIManager.h"
@@ -54,7 +55,7 @@ protected:
         g_MyCharSelect.SetChannelIndex(-1);
         g_FieldServer.m_Sent.clear();
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
-        g_nGroupState = 0;
+        g_MyInfoState.m_nGuildWarState = 0;
         GuiHarness::TearDown();
     }
     // A click of a control of a window, as the window reports it.
@@ -213,7 +214,7 @@ TEST_F(WhisperWindows, TheJoinButtonSendsOnlyWhatTheSlotHolds) {
     slot->SetSlot(8800001, 2, 17);
     Click(w.m_JoinDialog, 70662);
     g_abMessengerStayFlags[1] = 0;
-    g_nGroupState = 1;
+    g_MyInfoState.m_nGuildWarState = 1;
     Click(w.m_JoinDialog, 70662);
     EXPECT_EQ(Sent(1022).size(), 2u);
     EXPECT_EQ(slot->m_nShownId, -1);

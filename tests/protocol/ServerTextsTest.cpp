@@ -12,7 +12,6 @@
 #include "PlayerStateFixture.h"
 #include "SystemLines.h"
 #include "core/MapNumbers.h"
-#include "core/NamedRecordsPending.h"
 #include "features/CDailyMission.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -69,7 +68,6 @@ protected:
         Clear();
         g_nTheme = g_nStage = 0;
         helpertip::Disarm();
-        ResetEntryNamesPending();
         fixture::ResetMonsterDictionary();
         fixture::LoadPetRows({});
         strings.reset();
@@ -144,7 +142,6 @@ TEST_F(ServerTextMessages, TheDisplayModeOfTheTextChoosesWhereItIsShown) {
 
 TEST_F(ServerTextMessages, TheArgumentComesFromTheKind) {
     fixture::SetMonsterName(3301, u"Slime");
-    SetEntryNamePending(44, u"North Gate");
     StageNameEntry e{};
     std::memcpy(e.szName, u"Aria", 10);
     g_StageNameList = {StageNameEntry{}, e};
@@ -159,7 +156,7 @@ TEST_F(ServerTextMessages, TheArgumentComesFromTheKind) {
         {"kind 1 the value", 500001, 1, 42, "", u"plain 42"},
         {"kind 6 the value", 500001, 6, -3, "", u"plain -3"},
         {"kind 3 a monster name", 500006, 3, 3301, "", u"said Slime"},
-        {"kind 4 a named record", 500006, 4, 44, "", u"said North Gate"},
+        {"kind 4 a named record, of a list nothing fills", 500006, 4, 44, "", u"said "},
         {"kind 5 the text at 24", 500006, 5, 0, "a line", u"said a line"},
         {"kind 5 an empty text", 500006, 5, 0, "", u"said "},
         {"kind 7 an entry of the list", 500006, 7, 1, "", u"said Aria"},

@@ -61,7 +61,7 @@ protected:
     static void Reset() {
         g_nTimedQuestActive = 0;
         g_nTimedQuestId = -1;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_nMemberGrade = 0;
         g_bToCharSelect = g_bReturnToCharSelect = 0;
         g_bLeaving = false;
@@ -302,7 +302,7 @@ TEST_F(LeavingGame, QuittingDuringATradeCancelsItBeforeTheLeaveResult) {
     StartField();
     CGUIDialog* trade = MakeDialog(25000, 500, 300, 200, 200);
     trade->SetVisible(true);
-    g_nTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = 1;
     g_MyInfoState.m_aItemListA[0].nItemID = 8010001;
     g_MyInfoState.m_aItemListB[3].nItemID = 8010002;
     g_MyInfoState.m_byField152 = 2;

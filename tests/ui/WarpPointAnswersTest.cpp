@@ -51,7 +51,7 @@ protected:
         g_nWarpPointRow = -1;
         g_nWarpPointWait = 0;
         g_bWarpPointWaiting = 0;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
     }
     static void Place(int i, int theme, int stage, int x, int y, const char16_t* name) {
         SavedWarpPoints& p = g_SavedWarpPoints;
@@ -214,7 +214,7 @@ TEST_F(WarpPointAnswers, GoingIsRefusedByTheFirstFailingTest) {
         g_SystemMsg = CSystemMsg{};
         g_nWarpPointRow = c.row;
         m_inventory->m_nUserValue = c.slot;
-        g_nTradeState = c.trade;
+        g_MyInfoState.m_abyModeFlag[0] = c.trade;
         g_nWarpPointWait = c.wait;
         Answer(37632, 37633);
         if (c.box) {
@@ -230,7 +230,7 @@ TEST_F(WarpPointAnswers, GoingIsRefusedByTheFirstFailingTest) {
     EXPECT_TRUE(SentOf(393).empty());
     // Without a local player the answer only closes the box.
     g_pMyPlayer = nullptr;
-    g_nTradeState = 0;
+    g_MyInfoState.m_abyModeFlag[0] = 0;
     g_nWarpPointWait = 0;
     m_inventory->m_nUserValue = 9;
     Answer(37632, 37633);

@@ -45,7 +45,6 @@
 
 int32_t g_nTimedQuestActive = 0;
 int32_t g_nTimedQuestId = -1;
-uint8_t g_nTradeState = 0;
 int32_t g_nMemberGrade = 0;
 uint8_t g_bToCharSelect = 0;
 uint8_t g_bReturnToCharSelect = 0;
@@ -265,7 +264,7 @@ void AbandonTimedQuestAndLeave(CGUIControl*& control, bool toCharSelect) {
 }
 
 void CancelTrade() {
-    if (g_nTradeState == 0) return;
+    if (g_MyInfoState.m_abyModeFlag[0] == 0) return;
     SendWithSequence(kTradeCancelRequest, 0, false);
     // Both item lists and the chosen entry go with the trade, and its preview of the partner.
     g_MyInfoState.ClearItemLists();

@@ -10,8 +10,6 @@ class CGUIControl;
 // A quest whose timer runs (its id, -1 for none); set by the quest windows.
 extern int32_t g_nTimedQuestActive;
 extern int32_t g_nTimedQuestId;
-// Above 0 while a trade with another player is open; set by the trade messages.
-extern uint8_t g_nTradeState;
 // The guild grade of the membership messages: 9 and 10 during a war ask once more.
 extern int32_t g_nMemberGrade;
 // Set by the character-selection sequence before the leave result, so that it leaves towards

@@ -103,7 +103,7 @@ void OnWarpPointAnswer(int, int controlId, CGUIControl*& control) {
         HideControlDialog(control);
         if (!g_pMyPlayer) break;
         const int row = static_cast<uint16_t>(g_nWarpPointRow);
-        if (g_nTradeState > 0) {
+        if (g_MyInfoState.m_abyModeFlag[0] > 0) {
             RefuseBox(1082015);
             break;
         }

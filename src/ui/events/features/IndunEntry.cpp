@@ -1,5 +1,6 @@
 #include "ui/events/features/IndunEntry.h"
 
+#include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -81,7 +82,7 @@ void OnIndunEntryEvent(int, int id, CGUIControl*& control) {
         return;
     }
     if (id != kIndunEnter) return;
-    if (g_nTradeState != 0) return RefuseBox(kIndunTradeRefusal);
+    if (g_MyInfoState.m_abyModeFlag[0] != 0) return RefuseBox(kIndunTradeRefusal);
     EnterHellDungeon();
     ResetIndunAfterLeaving();
     HideDialogIfShown(40000);

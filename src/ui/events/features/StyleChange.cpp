@@ -46,7 +46,7 @@ int GenderChangeRefusal() {
     if (c.nPartyStateCount >= 2) return 1060030;
     if (c.bEventFlag) return 1065055;
     if (c.anInteractionState[0] == 2 || c.anInteractionState[1] == 2) return 1040007;
-    if (g_nTradeState > 0) return 210013;
+    if (g_MyInfoState.m_abyModeFlag[0] > 0) return 210013;
     const int* gather = g_QuickSlotFeaturesPending.anGatherState;
     if (gather[0] > 0) return 1120017;
     if (gather[1] > 0) return 1120048;

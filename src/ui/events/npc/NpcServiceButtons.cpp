@@ -220,7 +220,7 @@ void SendExchangeResult(CGUIControl*& control) {
 }
 
 void OpenParcelFromNpc() {
-    if (g_nTradeState != 0 || g_Dialog25000.IsVisible()) return RefuseBox(1010194);
+    if (g_MyInfoState.m_abyModeFlag[0] != 0 || g_Dialog25000.IsVisible()) return RefuseBox(1010194);
     if (g_Dialog15000.IsVisible()) return RefuseBox(1042025);
     CloseNpcDialog();
     OpenParcelService();

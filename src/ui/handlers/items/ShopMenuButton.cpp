@@ -119,7 +119,7 @@ bool CommonRefusal() {
     if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return RefuseBox(1061050), true;
     if (g_nCastleWarState >= 2) return RefuseBox(1060033), true;
     if (g_bFeatureBusy) return RefuseBox(1065033), true;
-    if (g_nTradeState == 2 || g_nSecondTradeState == 2) return RefuseBox(1040007), true;
+    if (g_MyInfoState.m_abyModeFlag[0] == 2 || g_nSecondTradeState == 2) return RefuseBox(1040007), true;
     if (g_abPlayerBusy[0] > 0) return RefuseBox(1130011), true;
     if (g_HeldQuickSlot.nID > 0) return RefuseBox(1090037), true;
     if (t == 102) return RefuseBox(1065043), true;

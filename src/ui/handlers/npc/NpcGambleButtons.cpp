@@ -55,7 +55,7 @@ void BringToTop(CGUIDialog& d) {
 
 void OnNpcGambleChargeStart(int controlId) {
     if (!CGembleSystem::HasFreeSlots()) return RefuseBox(110021);
-    if (g_nTradeState != 0) return RefuseBox(1010063);
+    if (g_MyInfoState.m_abyModeFlag[0] != 0) return RefuseBox(1010063);
     HideAllBut(kChargeKeep);
     CGembleSystem* g = g_pGembleSystem;
     if (!g) return;

@@ -29,7 +29,7 @@ bool DialogShown(int id) {
 void RequestPersonalShop() {
     if (MenuPreviewLocked()) return;
     const MyStage& st = g_MyStage;
-    if (g_nTradeState == 2) return NoticeLine(1040038, 200, 0, 0, 1600);
+    if (g_MyInfoState.m_abyModeFlag[0] == 2) return NoticeLine(1040038, 200, 0, 0, 1600);
     if (st.m_KeyGame.nExchangeState > 0) return NoticeLine(1040026, 200, 0, 0, 1600);
     if (st.m_KeyGame.nShopState > 0) return;
     if (st.m_nBusyStateM == 1) return NoticeLine(1061011, 255, 0, 0, 1000);

@@ -50,7 +50,7 @@ int CharOptionRefusal() {
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) return 1065207;
     if (g_nCastleWarState >= 2) return 1060025;
     if (g_bFeatureBusy) return 1065054;
-    if (g_nTradeState == 2 || g_nSecondTradeState == 2) return 1040003;
+    if (g_MyInfoState.m_abyModeFlag[0] == 2 || g_nSecondTradeState == 2) return 1040003;
     if (g_abPlayerBusy[0]) return 1042024;
     if (g_abEventBusy[0]) return 1120015;
     if (g_abEventBusy[1]) return 1120045;
@@ -109,7 +109,7 @@ void OnCoupleRequest() {
     constexpr int kGreen[3] = {50, 255, 50};
     auto green = [&](int text) { NoticeLine(text, kGreen[0], kGreen[1], kGreen[2], 1600); };
     const jObject_MyPlayer* me = g_pMyPlayer;
-    if (g_nTradeState == 2) return green(1040007);
+    if (g_MyInfoState.m_abyModeFlag[0] == 2) return green(1040007);
     if (g_abPlayerBusy[0] || g_abPlayerBusy[1]) return green(1042022);
     if (me && me->m_cBlockState != 0) return green(1065053);
     if (g_nTimedActivityState == 1) return RedNotice(1061015, 1000);

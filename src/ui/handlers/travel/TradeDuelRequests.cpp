@@ -57,7 +57,7 @@ int TradeRefusal(bool& redLine) {
     if (travel::InChatRoom()) return 1050933;
     if (g_nTheme == 101) return -1;
     if (g_nStage >= 71 && g_nStage <= 79) return redLine = true, 1042039;
-    if (g_nTradeState == 2) return 1050041;
+    if (g_MyInfoState.m_abyModeFlag[0] == 2) return 1050041;
     if (g_nTimedActivityState == 1 || g_nTimedActivityState == 2) return 1061049;
     if (g_nCastleWarState >= 2) return 1060036;
     if (g_nTheme == 110 && g_nStage >= 60 && g_nStage <= 68) return 1050041;

@@ -3,6 +3,7 @@
 // with nothing at the loopback field server, and the chosen entry drawn as selected.
 #include "FeatureWindowSession.h"
 
+#include "game/MyInfoState.h"
 #include "gui/GUISprites.h"
 #include "stage/MyStage.h"
 #include "support/ScopedDungeonTable.h"
@@ -40,7 +41,7 @@ protected:
         g_nIndunItem1 = g_nIndunItem2 = -1;
         g_IndunPick = {};
         g_SmallDialogCallsPending = {};
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_MyStage.m_nIndunEntry = 0;
     }
     static std::u16string Text(int id) {
@@ -137,14 +138,14 @@ TEST_F(IndunEntryDialog, TheWarpPutsTheDialogBackToItsFirstCategoryAndKeepsTheCh
 
 TEST_F(IndunEntryDialog, EnteringDuringATradeIsRefusedAndSendsNothing) {
     Choose(38101);
-    g_nTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = 1;
     Choose(37918);
     EXPECT_TRUE(Refused(u"Not while trading."));
     EXPECT_TRUE(g_Dialog37899.IsVisible());
     EXPECT_EQ(g_nIndunItem1, 8991013);
     EXPECT_TRUE(SentSoFar().empty());
 
-    g_nTradeState = 0;
+    g_MyInfoState.m_abyModeFlag[0] = 0;
     Choose(37918);
     EXPECT_FALSE(g_Dialog37899.IsVisible());
     EXPECT_EQ(g_nIndunItem1, -1);

@@ -31,7 +31,7 @@ protected:
     void ResetState() override {
         g_GenderChangeChecksPending = GenderChangeChecksPending{};
         g_QuickSlotFeaturesPending.anGatherState[0] = g_QuickSlotFeaturesPending.anGatherState[1] = 0;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_MyInfoState.m_nGuildWarState = 0;
         g_nTheme = g_nStage = 0;
         g_nStyleKind = 0;
@@ -63,13 +63,13 @@ TEST_F(StyleChange, TheGenderChangeRefusesWithTheFirstTestThatHolds) {
     } cases[] = {
         {"a flagged worn item before all", [] { g_GenderChangeChecksPending.bWornItemFlagged = true, g_MyInfoState.m_nGuildWarState = 1; }, u"worn"},
         {"an unlisted map", [] { g_nTheme = 5, g_nStage = 2, g_MyInfoState.m_nGuildWarState = 1; }, u"map"},
-        {"guild war 1, a trade open too", [] { g_MyInfoState.m_nGuildWarState = 1, g_nTradeState = 1; }, u"war"},
+        {"guild war 1, a trade open too", [] { g_MyInfoState.m_nGuildWarState = 1, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"war"},
         {"guild war 2", [] { g_MyInfoState.m_nGuildWarState = 2; }, u"war"},
         {"guild war 3 is no war here", [] { g_MyInfoState.m_nGuildWarState = 3; }, nullptr},
-        {"theme 15 stage 28", [] { g_nTheme = 15, g_nStage = 28, g_nTradeState = 1; }, u"match"},
+        {"theme 15 stage 28", [] { g_nTheme = 15, g_nStage = 28, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"match"},
         {"theme 10 stage 21", [] { g_nTheme = 10, g_nStage = 21; }, u"match"},
-        {"theme 15 stage 29 goes on", [] { g_nTheme = 15, g_nStage = 29, g_nTradeState = 1; }, u"trade"},
-        {"the party state", [] { g_GenderChangeChecksPending.nPartyStateCount = 2, g_nTradeState = 1; }, u"party"},
+        {"theme 15 stage 29 goes on", [] { g_nTheme = 15, g_nStage = 29, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"trade"},
+        {"the party state", [] { g_GenderChangeChecksPending.nPartyStateCount = 2, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"party"},
         {"a party state of one", [] { g_GenderChangeChecksPending.nPartyStateCount = 1; }, nullptr},
         {"the event flag", [] { g_GenderChangeChecksPending.bEventFlag = true; }, u"event"},
         {"the second interaction state", [] { g_GenderChangeChecksPending.anInteractionState[1] = 2; }, u"busy"},

@@ -6,6 +6,7 @@
 #include "features/CChaosWar.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/FeatureStates.h"
+#include "game/MyInfoState.h"
 #include "protocol/TravelProtocolPending.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/QuickSlotEntry.h"
@@ -39,7 +40,7 @@ protected:
     }
     void Reset() {
         g_nTheme = 2, g_nStage = 1;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_nSecondTradeState = 0;
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
@@ -91,7 +92,7 @@ TEST_F(ShopMenuButton, EachRefusalOfTheButtonStopsItInItsOrder) {
         {"theme 110 stage 60", [] { g_nTheme = 110, g_nStage = 60; }, Form::Box, 1130066},
         {"theme 104", [] { g_nTheme = 104; }, Form::Box, 1130066},
         {"state W", [] { g_ItemHandlersStatePending.nW = 1; }, Form::Nothing, 0},
-        {"a trade", [] { g_nTradeState = 2; }, Form::Box, 1040007},
+        {"a trade", [] { g_MyInfoState.m_abyModeFlag[0] = 2; }, Form::Box, 1040007},
         {"a second trade", [] { g_nSecondTradeState = 2; }, Form::Box, 1040007},
         {"theme 102", [] { g_nTheme = 102; }, Form::Box, 1065043},
     };

@@ -1,6 +1,7 @@
 // Leaving the field for another channel: the FateWar channel move and the event transfer, each
 // refused where the player must stay, an open trade cancelled (request 150) before the field is
 // left, the event transfer's request 1027, the channel list's row and the option file written.
+#include "game/MyInfoState.h"
 #include "ui/handlers/session/ChannelMove.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         g_nTheme = m_theme;
         g_nChannelNo = 1;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_bToCharSelect = 0;
         g_bLeaving = false;
         g_MyStage.m_nLeaveKind = 0;
@@ -90,7 +91,7 @@ TEST_F(ChannelMove, TheChannelMoveIsRefusedInADungeonAndWhileTheMessengerWaits) 
 }
 
 TEST_F(ChannelMove, TheChannelMoveCancelsATradeAndLeavesForChannelSix) {
-    g_nTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = 1;
     MoveToFateWarChannel();
     const auto sent = Arrived(1);
     ASSERT_EQ(sent.size(), 1u);

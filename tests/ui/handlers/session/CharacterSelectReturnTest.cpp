@@ -63,7 +63,7 @@ protected:
         g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
         g_nMemberGrade = 0;
         g_MyInfoState.m_nGuildWarState = 0;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_FateWar.m_nState = 0;
         g_bAutoRelogin = false;
         g_bLoginPending = 0;
@@ -126,7 +126,7 @@ TEST_F(CharacterSelectReturn, EachRefusalKeepsThePlayerInTheGame) {
 }
 
 TEST_F(CharacterSelectReturn, TheGameIsLeftForCharacterSelectWithATradeCancelled) {
-    g_nTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = 1;
     ReturnToCharacterSelect();
     EXPECT_EQ(g_nScene.load(), kSceneServerSelect);
     EXPECT_EQ(g_nScenePhase.load(), kPhaseChange);

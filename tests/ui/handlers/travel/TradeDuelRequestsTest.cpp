@@ -79,7 +79,7 @@ protected:
         g_nTradePartnerId = g_nDuelPartnerId = -1;
         g_nTheme = 12, g_nStage = 1;  // a map that allows duels
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_nTimedActivityState = 0;
         g_nCastleWarState = 0;
         g_GtEvent.m_bEnabled = 0;
@@ -151,7 +151,7 @@ TEST_F(TradeDuelRequests, EachTradeRefusalStopsTheRequestInItsOrder) {
         {"theme 101", [](TradeDuelRequests&) { g_nTheme = 101, g_nStage = 75; }, Shown::Nothing, 0},
         {"stage 71", [](TradeDuelRequests&) { g_nStage = 71; }, Shown::Line, 1042039},
         {"stage 79 of another theme", [](TradeDuelRequests&) { g_nTheme = 110, g_nStage = 79; }, Shown::Line, 1042039},
-        {"trade running", [](TradeDuelRequests&) { g_nTradeState = 2; }, Shown::Box, 1050041},
+        {"trade running", [](TradeDuelRequests&) { g_MyInfoState.m_abyModeFlag[0] = 2; }, Shown::Box, 1050041},
         {"timed activity 1", [](TradeDuelRequests&) { g_nTimedActivityState = 1; }, Shown::Box, 1061049},
         {"timed activity 2", [](TradeDuelRequests&) { g_nTimedActivityState = 2; }, Shown::Box, 1061049},
         {"castle war", [](TradeDuelRequests&) { g_nCastleWarState = 2; }, Shown::Box, 1060036},

@@ -79,7 +79,7 @@ protected:
         g_FateWar.m_nState = 0;
         g_FateWar.m_nJoinCount = 0;
         g_MyCharSelect.SetChannelIndex(-1);
-        g_nTradeState = 0;
+        g_MyInfoState.m_abyModeFlag[0] = 0;
         g_nTimedActivityState = 0;
         g_nCastleWarState = 0;
         g_abPlayerBusy[0] = g_abPlayerBusy[1] = 0;
@@ -309,7 +309,7 @@ TEST_F(TravelConfirmations, TheCharacterOptionsRefuseInOrderThenOpenTheirDialog)
         {"server war", [] { g_nTheme = 301, g_nStage = 3; }, 1042016},
         {"castle war", [] { g_nCastleWarState = 2; }, 1060025},
         {"feature busy", [] { g_bFeatureBusy = 1; }, 1065054},
-        {"trade", [] { g_nTradeState = 2; }, 1040003},
+        {"trade", [] { g_MyInfoState.m_abyModeFlag[0] = 2; }, 1040003},
         {"second trade", [] { g_nSecondTradeState = 2; }, 1040003},
         {"player busy", [] { g_abPlayerBusy[0] = 1; }, 1042024},
         {"first event", [] { g_abEventBusy[0] = 1; }, 1120015},
@@ -348,7 +348,7 @@ TEST_F(TravelConfirmations, TheCoupleButtonRefusesInOrderThenOpensTheCoupleWindo
         void (*set)(TravelConfirmations&);
         int text, r, g, b, life;
     } const cases[] = {
-        {"trade", [](TravelConfirmations&) { g_nTradeState = 2; }, 1040007, 50, 255, 50, 1600},
+        {"trade", [](TravelConfirmations&) { g_MyInfoState.m_abyModeFlag[0] = 2; }, 1040007, 50, 255, 50, 1600},
         {"second busy byte", [](TravelConfirmations&) { g_abPlayerBusy[1] = 1; }, 1042022, 50, 255, 50, 1600},
         {"blocked", [](TravelConfirmations& t) { t.m_me.m_cBlockState = 1; }, 1065053, 50, 255, 50, 1600},
         {"activity 1", [](TravelConfirmations&) { g_nTimedActivityState = 1; }, 1061015, 255, 0, 0, 1000},
