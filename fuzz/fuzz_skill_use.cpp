@@ -16,7 +16,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CTeamMatch.h"
-#include "game/PlayerStateLaterPending.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRules.h"
 #include "protocol/MessengerGuild.h"

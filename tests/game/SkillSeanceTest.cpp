@@ -19,7 +19,6 @@
 #include "game/SkillExecution.h"
 #include "game/SkillRules.h"
 #include "protocol/MessengerGuild.h"
-#include "game/StageRulesGamePending.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Seance.h"
@@ -72,7 +71,7 @@ protected:
         g_SeanceAlbum.m_aSlots[1].nStep = 0;
         g_SeanceAlbum.m_aSlots[1].nId = -1;
         g_SeanceAlbum.m_bSummonPending = g_SeanceAlbum.m_bUseReady = false;
-        g_StageRulesGamePending.nSeanceSummonIndex = -1;
+        g_MyInfoState.m_nSeanceSummonIndex = -1;
         g_nSeanceBonusSkill = 0;
         g_M000011Tbl = M000011Tbl();
         StageActionTest::TearDown();
@@ -351,7 +350,7 @@ TEST_F(SkillSeance, TheSeanceKeysUseReachesTheFieldServerAsTheCardRecord) {
     list0[4].cLevel = 1;
     g_SeanceAlbum.m_aSlots[1].nId = 6800001;
     g_SeanceAlbum.m_bUseReady = true;
-    g_StageRulesGamePending.nSeanceSummonIndex = 4;
+    g_MyInfoState.m_nSeanceSummonIndex = 4;
     Connect();
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
