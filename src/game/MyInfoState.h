@@ -37,6 +37,34 @@ struct GameListSkill {
 };
 
 
+// What the local player object reads and writes of the local player state beyond the record's
+// own values (HP and its maximum are the record's). The record's layout names none of these, so
+// they are kept beside it; SP, the rating, the attribute pair and W1-W4 have no writer in this
+// client and keep their start values.
+struct MyCombatValues {
+    int32_t nSP = 0;
+    int16_t sRating = 0;
+    uint8_t chConditionCode = 0;
+    int32_t nConditionDuration = 0;
+    int32_t nConditionPower = 0;
+    uint8_t byAttrKind = 0, byAttrLevel = 0;
+    int32_t nPetTime = 0;  // the local pet's mode time
+    int32_t anW[4] = {};   // W1-W4
+    // The four 16-bit combat values, the shadow's copies of both sets (scaled by its strength
+    // when it is summoned) and the further value kept around the shadow's skill use.
+    int16_t asCombat[4] = {};
+    int32_t anShadowW[4] = {};
+    int16_t asShadowCombat[4] = {};
+    int32_t nShadowKept = 0;
+    int32_t nEffectItemKind = 0, nDisplayItemKind = 0, nNamePlateKind = 0;
+    int32_t nMountJumpSpeed = 7;
+    // The absorb factors of the own pet by its level, which its shield pays with. The pet
+    // table's layout names no column for them, so each is 0 and a shielding pet takes 1.
+    float afPetAbsorb[11] = {};
+    float PetAbsorbFactor(int level) const { return level >= 0 && level < 11 ? afPetAbsorb[level] : 0.0f; }
+    void Clear() { *this = MyCombatValues(); }
+};
+
 // One learned skill.
 struct _SKILL_INFO {
     int32_t nSkillID = 0;  // 0: an empty entry
@@ -961,7 +989,8 @@ public:
     // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
     int8_t m_nEvasion = 0;
     int m_nMatchSide = -1;
-    // TODO(game): the two gauge value pairs (current, maximum) drawn under the name plate.
+    // The two gauge value pairs (current, maximum) drawn under the name plate. Which player
+    // values they hold is left to the player state, which names none, so both stay 0.
     int m_anGaugeA[2] = {0, 0};
     int m_anGaugeB[2] = {0, 0};
     bool m_bAilmentGuard = false;
@@ -977,7 +1006,8 @@ public:
             if (r.first == attr) return r.second;
         return 0;
     }
-    // TODO(game): the skill records of the game lists hold that id.
+    // The skill records of the game lists hold that id. Nothing names what fills those lists,
+    // so they stay empty and no skill is listed.
     bool HasListedSkill(int32_t skillId) const {
         for (const auto& list : m_aSkillLists)
             for (const GameListSkill& s : list)
@@ -993,13 +1023,11 @@ public:
     bool IsGrowthResult(int32_t skillId) const;
     bool CanGrow(int kind, int32_t skillId) const;
     int GetGrowthMax(int32_t skillId) const;
-    // TODO(game): the character's stored upgrade value (its last digit a grade, 7 counting as 5),
-    // which the equipment grade answer compares with the item used.
+    // The character's stored upgrade value (its last digit a grade, 7 counting as 5), which the
+    // equipment grade answer compares with the item used. No message names it; it stays 0.
     int32_t m_nStoredUpgrade = 0;
     // The sale-shop and purchase-shop state values (2 blocks offering items).
     int32_t m_anShopState[2] = {};
-    // Whether the local player leads the group shown in the chat-room window.
-    bool m_bGroupLeader = false;
     // The tab and slot of the item being dropped, read by the drop request.
     int32_t m_nDropTab = 0, m_nDropSlot = 0;
     // Growth records: a skill that grows, its maximum points and the skill it grows into.
@@ -1007,9 +1035,10 @@ public:
         int32_t nSkillId = 0, nMax = 0, nResult = 0;
     };
     std::vector<GrowthRecord> m_Growth;
-    // TODO(game): the countdowns (updates left) of the placed event objects, the zone objects
-    // and the walkers, set by field-server messages; UpdateTimedObjects counts them down and
-    // raises the opacity of each object while its countdown runs.
+    // The countdowns (updates left) of the placed event objects, the zone objects and the
+    // walkers; UpdateTimedObjects counts them down and raises the opacity of each object while
+    // its countdown runs. A field-server message is said to start them, but none is named for
+    // it, so they stay 0 and the objects stay unseen.
     static constexpr int kPlacedObjects = 5, kZoneObjectTimes = 4;
     jValue<int> m_anPlacedObjectTime[kPlacedObjects];
     jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
@@ -1049,18 +1078,20 @@ public:
     // Skill 8's use counter: its quick-slot icon is greyed while it is 0 or less. Nothing names
     // the counter's writer; it starts at 1, so the basic strike is not shown refused for ever.
     int32_t m_nSkill8UseCount = 1;
+    // The combat values the local player object keeps in the state.
+    MyCombatValues m_Combat;
 
 private:
     // The .oqd file that was read for this entry into the game; saves go only there.
     std::u16string m_strViewedQuestPath;
 };
 
-// TODO(game): the local player state's warp-blocked flag; the warp buttons ask PrepareWarp,
-// which refuses while it is set.
+// The local player state's warp-blocked flag; the warp buttons ask PrepareWarp, which refuses
+// while it is set. Nothing names what sets it, so warps are never blocked by it.
 extern bool g_bWarpBlocked;
 
-// TODO(game): the opacity of each timed object: entries 0-4 the placed objects, 5 and 6 the two
-// zone objects (zone countdowns 0 and 2, 1 and 3); and the walkers' opacity.
+// The opacity of each timed object, kept by UpdateTimedObjects: entries 0-4 the placed objects,
+// 5 and 6 the two zone objects (zone countdowns 0 and 2, 1 and 3); and the walkers' opacity.
 constexpr int kEventObjectAlphas = 7;
 extern float g_afEventObjectAlpha[kEventObjectAlphas];
 extern float g_fWalkerObjectAlpha;
