@@ -39,8 +39,8 @@ struct GameListSkill {
 
 // What the local player object reads and writes of the local player state beyond the record's
 // own values (HP and its maximum are the record's). The record's layout names none of these, so
-// they are kept beside it; SP, the rating, the attribute pair and W1-W4 have no writer in this
-// client and keep their start values.
+// they are kept beside it. The rating, the attribute pair and W1-W4 have no writer that any
+// message or window names, so they keep their start values.
 struct MyCombatValues {
     int32_t nSP = 0;
     int16_t sRating = 0;
