@@ -22,7 +22,6 @@
 #include "features/CItemProperty.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/EffectKindAdjust.h"
 #include "objects/WorldObjects.h"

@@ -11,7 +11,6 @@
 #include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
-#include "game/MyPlayerValuesPending.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
 #include "net/CFieldServer.h"
@@ -201,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_bSkillSyncPending = 0;
     g_pProject = nullptr;
     g_nTheme = g_nStage = 0;
-    g_MyPlayerState.Clear();
+    g_MyInfoState.m_Combat.Clear();
     g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     return 0;
 }

@@ -9,7 +9,6 @@
 #include "platform/ByteReader.h"
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/FieldSenders.h"
 #include "protocol/MessengerCommunity.h"
@@ -78,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_DelayedWarpY = Take<int32_t>(r);
     g_MyInfoState.m_nHP = Take<int32_t>(r) % 100000;
     g_MyInfoState.m_nMaxHP = Take<int32_t>(r) % 100000;
-    g_MyPlayerState.nConditionPower = Take<int32_t>(r) % 100000;
+    g_MyInfoState.m_Combat.nConditionPower = Take<int32_t>(r) % 100000;
     g_nTheme = Take<uint8_t>(r);
     g_nStage = Take<uint8_t>(r);
     for (int i = 0; i < 6; ++i) p.Update();
@@ -89,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     e.nId = -1;
     g_pProject = nullptr;
     g_nTheme = g_nStage = 0;
-    g_MyPlayerState.Clear();
+    g_MyInfoState.m_Combat.Clear();
     g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     return 0;
 }

@@ -16,9 +16,9 @@
 #include "core/PlayerIndex.h"
 #include "features/CVLMSoulPanel.h"
 #include "features/CTeamMatch.h"
-#include "game/PlayerStateLaterPending.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
+#include "protocol/MessengerGuild.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -239,9 +239,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The places and states job line 3's own rules read.
     g_MyStage.m_bPlayerCombat = in.Byte() % 4 == 0;
     g_nPetState = in.Byte() % 8 == 0 ? 1 : -1;
-    g_nCastleWarPhase = in.Byte() % 4;
+    g_nCastleWarState = in.Byte() % 4;
     g_nStateValueA = in.Byte() % 4;
-    g_bSkill33403OnPending = in.Byte() & 1;
+    if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(in.Byte() & 1);
     me.m_fVerticalSpeed = in.Byte() % 4 == 0 ? 1.5f : 0.0f;
     plat::Srand(in.Byte());
     g_MyStage.UseSkill(list, index, in.Byte() & 1);

@@ -16,7 +16,6 @@ extern "C" {
 
 #include "FuzzBytes.h"
 #include "game/MyInfoState.h"
-#include "game/QuickSlotStatePending.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -406,7 +405,7 @@ void SetLists(vdfuzz::Bytes& in) {
     g_nShownItemId = NearId(in);
     g_nShownQuest = static_cast<int16_t>(NearId(in));
     g_nShownQuestKind = static_cast<int16_t>(in.U16());
-    g_bItemDisplaySwitch = in.Byte() & 1;
+    g_bQuestGoalHide = in.Byte() & 1;
     g_bSecondStorage = in.Byte() & 1;
     for (int32_t& e : g_anStorageTabExpiry) e = static_cast<int8_t>(in.Byte());
     g_mapItemIcon.clear();

@@ -8,9 +8,9 @@
 #include "data/CItemManager.h"
 #include "features/CChaosServerWar.h"
 #include "features/CSeanceAlbum.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
-#include "game/WarItemCellsPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/PartyTable.h"
 #include "scenes/MyCharSelect.h"
@@ -27,7 +27,7 @@ constexpr int kWarChannelIndex = 5, kWarChannelShown = 6;
 bool WarJoinRefused(int boxText, int partyText) {
     for (int slot : {1, 0})
         if (g_ItemManager.FindItem6800000(g_SeanceAlbum.GetSlotCardId(slot))) return WarNotice(boxText), true;
-    if (g_anWarSpecialItemCells[0] > 0 || g_anWarSpecialItemCells[1] > 0) return WarNotice(boxText), true;
+    if (g_MyInfoState.m_anSpecialItemId[0] > 0 || g_MyInfoState.m_anSpecialItemId[1] > 0) return WarNotice(boxText), true;
     if (PartyTable::InParty()) {
         const char16_t* text = GetStringText(partyText);
         g_SystemMsg.AddMsg(text ? text : u"", 255, 0, 0, 1600);

@@ -13,7 +13,6 @@
 #include "features/OverlayDialogs.h"
 #include "features/QuestTrackerVisibility.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/device/jSprite.h"
 #include "media/input/cInputLayer.h"
@@ -270,7 +269,7 @@ void CTraGrEvent::DamageTick() {
     d.Set<int32_t>(8, g_nMyPlayerIndex);
     d.Set<int32_t>(12, g_nMyPlayerIndex);
     d.Set<int32_t>(16, m_nDamage);
-    d.Set<int16_t>(20, g_MyPlayerState.sRating);
+    d.Set<int16_t>(20, g_MyInfoState.m_Combat.sRating);
     d.Set<int32_t>(28, m_nDamage);
     g_UdpClient.SendPlayerDamage(&d);
     myplayer::ToServer(d);

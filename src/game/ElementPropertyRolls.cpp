@@ -8,7 +8,7 @@
 #include "core/AccountGrade.h"
 #include "core/TextUtil.h"
 #include "features/CItemProperty.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "game/SkillElementRules.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
@@ -98,8 +98,8 @@ bool CItemProperty::ArmorPropertyRoll(int element, int level, int attackerElemen
 
 void CItemProperty::ApplyElementHitCondition(const jObject_Effect* hit) {
     if (!hit || hit->m_byAttribute == 0 || hit->m_byAttributeLevel == 0) return;
-    const bool took = WeaponPropertyRoll(hit->m_byAttribute, hit->m_byAttributeLevel, g_MyPlayerState.byAttrKind,
-                                         g_MyPlayerState.byAttrLevel);
+    const bool took = WeaponPropertyRoll(hit->m_byAttribute, hit->m_byAttributeLevel, g_MyInfoState.m_Combat.byAttrKind,
+                                         g_MyInfoState.m_Combat.byAttrLevel);
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me) return;
     if (!took) {

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/jValue.h"
 #include "data/ItemInfo.h"
 #include "game/QUESTDATA.h"
-#include "game/PlayerStateLaterPending.h"
 #include "game/StateRecords.h"
 #include "game/TaeHwaTable.h"
 #include "net/PacketRecords.h"
@@ -19,6 +20,50 @@
 class CParticleManager;
 class jSprite;
 struct SkillDataRec;
+
+// The skill window's preview switch, its per-tab preview levels (one byte per row of each of the
+// seven tabs) and the highlighted growth row.
+extern uint8_t g_bySkillPreview;
+extern int8_t g_acSkillPreviewLevel[7][64];
+extern int8_t g_cGrowthRow;
+
+// A skill of one of the game lists' skill lists.
+struct GameListSkill {
+    int32_t nSkillId = 0;
+    int32_t nLevel = 0;  // current level with bonuses
+    int32_t nLearnedLevel = 0;
+    int32_t nGrowthPoints = 0;
+    int32_t nCoolTime = 0;  // steps before the skill may be used again
+};
+
+
+// What the local player object reads and writes of the local player state beyond the record's
+// own values (HP and its maximum are the record's). The record's layout names none of these, so
+// they are kept beside it. The rating, the attribute pair and W1-W4 have no writer that any
+// message or window names, so they keep their start values.
+struct MyCombatValues {
+    int32_t nSP = 0;
+    int16_t sRating = 0;
+    uint8_t chConditionCode = 0;
+    int32_t nConditionDuration = 0;
+    int32_t nConditionPower = 0;
+    uint8_t byAttrKind = 0, byAttrLevel = 0;
+    int32_t nPetTime = 0;  // the local pet's mode time
+    int32_t anW[4] = {};   // W1-W4
+    // The four 16-bit combat values, the shadow's copies of both sets (scaled by its strength
+    // when it is summoned) and the further value kept around the shadow's skill use.
+    int16_t asCombat[4] = {};
+    int32_t anShadowW[4] = {};
+    int16_t asShadowCombat[4] = {};
+    int32_t nShadowKept = 0;
+    int32_t nEffectItemKind = 0, nDisplayItemKind = 0, nNamePlateKind = 0;
+    int32_t nMountJumpSpeed = 7;
+    // The absorb factors of the own pet by its level, which its shield pays with. The pet
+    // table's layout names no column for them, so each is 0 and a shielding pet takes 1.
+    float afPetAbsorb[11] = {};
+    float PetAbsorbFactor(int level) const { return level >= 0 && level < 11 ? afPetAbsorb[level] : 0.0f; }
+    void Clear() { *this = MyCombatValues(); }
+};
 
 // One learned skill.
 struct _SKILL_INFO {
@@ -73,7 +118,7 @@ struct MySetInfo {
     int32_t anValueC[100] = {};
 };
 
-class MyInfoState : public PlayerStateLaterPending {
+class MyInfoState {
 public:
     MyInfoState();
     ~MyInfoState();
@@ -938,10 +983,118 @@ public:
     // Message 976: the states of the ten level-up rewards and the window's two lists.
     void ApplyLevelUpEvent(const PKT_SC_976& r);
 
+    // The item pages (0 the equipment) and the slots of an inventory page.
+    static constexpr int kPages = 6;
+    static constexpr int kSlots = 72;
+    // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
+    int8_t m_nEvasion = 0;
+    int m_nMatchSide = -1;
+    // The two gauge value pairs (current, maximum) drawn under the name plate. Which player
+    // values they hold is left to the player state, which names none, so both stay 0.
+    int m_anGaugeA[2] = {0, 0};
+    int m_anGaugeB[2] = {0, 0};
+    bool m_bAilmentGuard = false;
+    bool m_bHidden = false;
+    int m_nDefence = 0;
+    float m_fDamageFactor = 1.0f;
+    float m_fGuardFactor = 0.5f;
+    std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
+    int GetDefence() const { return m_nDefence; }
+    float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
+    int GetAilmentResist(int attr) const {
+        for (const auto& r : m_AilmentResist)
+            if (r.first == attr) return r.second;
+        return 0;
+    }
+    // The skill records of the game lists hold that id. Nothing names what fills those lists,
+    // so they stay empty and no skill is listed.
+    bool HasListedSkill(int32_t skillId) const {
+        for (const auto& list : m_aSkillLists)
+            for (const GameListSkill& s : list)
+                if (s.nSkillId == skillId) return true;
+        return false;
+    }
+
+    // The game lists' skill records and the growth records (MyInfoStateGrowth.cpp).
+    static constexpr int kGameSkillLists = 12;
+    std::vector<GameListSkill> m_aSkillLists[kGameSkillLists];
+    // The record at (list kind 0-11, row); null outside.
+    const GameListSkill* GetSkillRecord(int kind, int row) const;
+    bool IsGrowthResult(int32_t skillId) const;
+    bool CanGrow(int kind, int32_t skillId) const;
+    int GetGrowthMax(int32_t skillId) const;
+    // The character's stored upgrade value (its last digit a grade, 7 counting as 5), which the
+    // equipment grade answer compares with the item used. No message names it; it stays 0.
+    int32_t m_nStoredUpgrade = 0;
+    // The sale-shop and purchase-shop state values (2 blocks offering items).
+    int32_t m_anShopState[2] = {};
+    // The tab and slot of the item being dropped, read by the drop request.
+    int32_t m_nDropTab = 0, m_nDropSlot = 0;
+    // Growth records: a skill that grows, its maximum points and the skill it grows into.
+    struct GrowthRecord {
+        int32_t nSkillId = 0, nMax = 0, nResult = 0;
+    };
+    std::vector<GrowthRecord> m_Growth;
+    // The countdowns (updates left) of the placed event objects, the zone objects and the
+    // walkers; UpdateTimedObjects counts them down and raises the opacity of each object while
+    // its countdown runs. A field-server message is said to start them, but none is named for
+    // it, so they stay 0 and the objects stay unseen.
+    static constexpr int kPlacedObjects = 5, kZoneObjectTimes = 4;
+    jValue<int> m_anPlacedObjectTime[kPlacedObjects];
+    jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
+    jValue<int> m_nWalkerObjectTime;
+    void UpdateTimedObjects();
+    // TODO(game): the logged-in character's number and the four status bytes of the messenger's
+    // chat-room login.
+    uint32_t dwMyCharNumber = 0;
+    uint8_t abRoomStatus[4] = {};
+    // TODO(game): copies the saved long and 16-bit player values into the current ones.
+    void RestoreSavedPlayerValues() { m_nCurrentLong = m_nSavedLong, m_nCurrentShort = m_nSavedShort; }
+    long long m_nSavedLong = 0, m_nCurrentLong = 0;
+    unsigned short m_nSavedShort = 0, m_nCurrentShort = 0;
+    // Values of the field messages the player state keeps: a 64-bit value, the timed text
+    // panel of message 738 (its text, two values and its timer) and the twenty value pairs of
+    // message 909.
+    void SetValue64(int64_t v) { m_i64Value64 = v; }
+    int64_t m_i64Value64 = 0;
+    void SetTextPanel(const std::u16string& text, int32_t a, int32_t b) {
+        m_szTextPanel = text, m_anTextPanel[0] = a, m_anTextPanel[1] = b, m_nTextPanelTimer = 220;
+    }
+    std::u16string m_szTextPanel;
+    int32_t m_anTextPanel[2] = {};
+    int32_t m_nTextPanelTimer = 0;
+    static constexpr int kPairs = 20;
+    void SetPair(int i, int32_t first, int32_t second) {
+        if (i >= 0 && i < kPairs) m_aPair[i][0] = first, m_aPair[i][1] = second;
+    }
+    int32_t m_aPair[kPairs][2] = {};
+    // The two special-item id cells: a click on a war icon is refused while either is above 0.
+    // No message or item of this client fills them, so they keep their start value 0.
+    int32_t m_anSpecialItemId[2] = {};
+    // The body value the appearance request carries, and the index in skill list 0 of the
+    // Seance summon skill. No message names either, so both keep their start value 0.
+    int32_t m_nBodyValue = 0;
+    int m_nSeanceSummonIndex = 0;
+    // Skill 8's use counter: its quick-slot icon is greyed while it is 0 or less. Nothing names
+    // the counter's writer; it starts at 1, so the basic strike is not shown refused for ever.
+    int32_t m_nSkill8UseCount = 1;
+    // The combat values the local player object keeps in the state.
+    MyCombatValues m_Combat;
+
 private:
     // The .oqd file that was read for this entry into the game; saves go only there.
     std::u16string m_strViewedQuestPath;
 };
+
+// The local player state's warp-blocked flag; the warp buttons ask PrepareWarp, which refuses
+// while it is set. Nothing names what sets it, so warps are never blocked by it.
+extern bool g_bWarpBlocked;
+
+// The opacity of each timed object, kept by UpdateTimedObjects: entries 0-4 the placed objects,
+// 5 and 6 the two zone objects (zone countdowns 0 and 2, 1 and 3); and the walkers' opacity.
+constexpr int kEventObjectAlphas = 7;
+extern float g_afEventObjectAlpha[kEventObjectAlphas];
+extern float g_fWalkerObjectAlpha;
 
 extern MyInfoState g_MyInfoState;
 // While set no condition is rolled for a hit on the local player.

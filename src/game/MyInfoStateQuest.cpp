@@ -16,7 +16,9 @@
 #include "game/QuestStagePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
 #include "ui/QuestList.h"
 
 namespace {
@@ -51,11 +53,16 @@ bool SplitStateChar(uint8_t c, int& low, int& high) {
 
 bool MapLoaded() { return g_nTheme != -1 && g_nStage != -1; }
 
-// The stage's record search for a text of the string table, with its first row shown.
+// The stage's record search for a text of the string table (the world map's names), then its
+// first row selected and shown.
 void SearchRecords(int textId) {
     const char16_t* pattern = g_pStringTbl ? g_pStringTbl->String(textId) : nullptr;
-    SearchRecordListPending(pattern ? pattern : u"NonData");
-    ShowSelectedRecordPending();
+    g_MyStage.SearchWorldMapNames(pattern ? pattern : u"NonData");
+    g_MyStage.m_nRouteSearchRow = 0;
+    CGUIDialog* d = FindGameDialog(24337);
+    if (auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(24342, GUI_CONTROL_LISTCONTROL)) : nullptr)
+        list->m_nSelected = 0;
+    g_MyStage.RouteToSearchResult();
 }
 
 void ReactToSpecialQuest(int questId) {

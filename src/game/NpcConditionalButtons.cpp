@@ -15,7 +15,6 @@ extern "C" {
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
-#include "game/NpcConditionsPending.h"
 #include "game/NpcDialogButtons.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIButton.h"
@@ -27,7 +26,9 @@ extern "C" {
 #include "tables/StringTbl.h"
 #include "ui/NpcDialog.h"
 #include "ui/handlers/npc/NpcStoreState.h"
+#include "world/MapDrawInputs.h"
 
+uint8_t g_bBigSnowman = 0;
 uint8_t g_bGaboShopOpen = 0;
 uint8_t g_b8YearsShopOpen = 0;
 uint8_t g_bLegendWeaponShopOpen = 0;
@@ -38,9 +39,10 @@ constexpr int kCwShowCaptionUnits = 63;
 bool StartAtLogin() { return g_bDirectLogin == 1; }
 int Channel() { return g_MyCharSelect.GetChannelIndex(); }
 int Server() { return g_MyCharSelect.GetServerIndex(); }
-// The event state of the player's own level bracket; the other one is not looked at.
+// The event state of the player's own level bracket (the stage's event phase of that band);
+// the other one is not looked at.
 int BracketState() {
-    return g_MyInfoState.m_byLevel < 120 ? g_byEventStateBelow120Pending : g_byEventStateFrom120Pending;
+    return g_MyInfoState.m_byLevel < 120 ? g_EventPhases.byLowerPhase : g_EventPhases.byUpperPhase;
 }
 // The CW war record: its state byte is the third byte of the first int, its second 16-bit
 // number the upper half of the fifth.
@@ -72,7 +74,7 @@ bool ThreeClosed() { return NoneShown(kThreeWindows); }
 bool Always() { return true; }
 bool SoulBoxStatus() { return StartAtLogin() || Server() == 1; }
 bool NotFirstServer() { return Server() != 0; }
-bool InAlliance() { return g_pMyPlayer && g_nMyAllianceValuePending >= 0; }
+bool InAlliance() { return g_pMyPlayer && g_pMyPlayer->m_nGuildState >= 0; }
 bool AllianceCreate() {
     const GuildValues& g = g_GuildValues;
     return (Channel() != 5 || StartAtLogin()) && g.nGuildId >= 0 && g.nGrade == 10 &&

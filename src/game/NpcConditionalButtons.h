@@ -4,6 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 
+// The Big Snowman event's switch, which ADD_EVENT_BTN_CHRISTMAS_BIGSNOWMAN needs set. A
+// field-server event message is said to raise it, but none of the field connection's messages
+// is named for it, so it keeps its start value 0.
+extern uint8_t g_bBigSnowman;
+
 // Set by their shop buttons; the click handler clears each when it closes its shop window.
 extern uint8_t g_bGaboShopOpen;
 extern uint8_t g_b8YearsShopOpen;

@@ -12,5 +12,3 @@ void ShowHintPending(int hint) {
 void StartQuestTriggerPending(int questId, int state, int kind) {
     if (kind == 0) g_QuestStagePending.triggers.emplace_back(questId, state);
 }
-void SearchRecordListPending(const std::u16string& pattern) { g_QuestStagePending.searches.push_back(pattern); }
-void ShowSelectedRecordPending() { ++g_QuestStagePending.nSelectedShown; }

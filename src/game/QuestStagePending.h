@@ -7,19 +7,15 @@
 #include <utility>
 #include <vector>
 
-// TODO(stage): MyStage::ShowHint, StartQuestTrigger, SearchRecordList and ShowSelectedRecord.
+// TODO(stage): MyStage::ShowHint and StartQuestTrigger.
 struct QuestStageCallsPending {
     int nHint = 0;                                  // the last hint shown, 0 for none
     std::vector<int> hints;                         // every hint shown, in order
     std::vector<std::pair<int, int>> triggers;      // (quest id, state) started with kind 0
-    std::vector<std::u16string> searches;           // record search patterns
-    int nSelectedShown = 0;                         // ShowSelectedRecord calls
 };
 extern QuestStageCallsPending g_QuestStagePending;
 void ShowHintPending(int hint);
 void StartQuestTriggerPending(int questId, int state, int kind);
-void SearchRecordListPending(const std::u16string& pattern);
-void ShowSelectedRecordPending();
 
 // TODO(features): the window of quest 1518 with its feature flag.
 struct QuestFeatureCallsPending {

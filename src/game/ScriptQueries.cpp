@@ -2,6 +2,7 @@
 // jobs, points, items, skills, a few event and server flags), the two that set a quest's reward
 // display, the pet mini-game's exit box and the exchange buttons.
 #include "features/CKBQuiz.h"
+#include "features/WebCtrl.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "game/ScriptQueries.h"
 
@@ -19,13 +20,13 @@ extern "C" {
 #include "game/LuaDispatcher.h"
 #include "game/ScriptEngine.h"
 #include "game/NpcSpeech.h"
-#include "game/ScriptQueriesPending.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Seance.h"
 #include "scenes/IdClasses.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GameLookups.h"
@@ -34,6 +35,7 @@ extern "C" {
 #include "world/jProject.h"
 
 int32_t g_nEquipSeanceLevel = 0;
+int g_nFactionOnOff = 0;
 
 namespace {
 
@@ -216,8 +218,10 @@ int GET_PLAYER_EQUIPSEANCEID(lua_State* L) {
 }
 
 int GET_PLAYER_EQUIPSEANCELEVEL(lua_State* L) { return PushInt(L, g_nEquipSeanceLevel + 1); }
-int CHECK_BLOOD_ROOM(lua_State* L) { return PushInt(L, g_nBloodRoomState); }
-int CHECK_PCROOM_USER(lua_State* L) { return PushInt(L, g_bPcRoomUser ? 1 : 0); }
+// The blood room's state is the stage's raid countdown, which messages 374 and 455 set.
+int CHECK_BLOOD_ROOM(lua_State* L) { return PushInt(L, g_MyStage.m_nBloodRoomCountdown); }
+// A PC-room user is a login with a PC-room grade (1 or 2) in the channel server's answer.
+int CHECK_PCROOM_USER(lua_State* L) { return PushInt(L, g_WebPortalLogin.nPcRoomGrade != 0 ? 1 : 0); }
 int FACTION_ON_OFF(lua_State* L) { return PushInt(L, g_nFactionOnOff); }
 int CHECK_GUILD_MYUSER(lua_State* L) { return PushInt(L, g_pMyPlayer ? g_pMyPlayer->m_nGuildId : 0); }
 int CHECK_ALLI_USER(lua_State* L) { return PushInt(L, g_pMyPlayer ? g_pMyPlayer->m_nGuildState : 0); }

@@ -8,7 +8,7 @@
 
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 

@@ -12,7 +12,7 @@
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "features/fatewar/CFateWar.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"

@@ -9,7 +9,7 @@
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 

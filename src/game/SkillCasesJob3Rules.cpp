@@ -12,10 +12,12 @@
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
 #include "features/CItemProperty.h"
+#include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "features/fatewar/CFateWar.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
+#include "protocol/MessengerGuild.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -93,14 +95,14 @@ StealthRefusal StealthRefusedHere(const SkillCall& c) {
     if (!first && t == 102) return {1065060};
     if (g_nPetState != -1) return pick(1030027, 1030027);
     if (g_nStateValueA == 2) return pick(1061029, 1061026);
-    if (IsTeamMatchMapHere()) return pick(1063027, 1063024);
+    if (CTeamMatch::IsMatchMap(0)) return pick(1063027, 1063024);
     if (first ? CChaosWar::IsWarMap(t, s) : g_ChaosWar.GetState() == 1 && CChaosWar::IsWarMap(t, s))
         return pick(1065197, 1065197);
     if (first ? CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)
               : g_ChaosServerWar.GetState() == 1 || CChaosServerWar::IsWarMap(t, s))
         return pick(1065207, 1065207);
     if (CInfinityDungeon::IsDungeonMap(t, s)) return {1074285, first ? kGreen : kRed, 1600};
-    if (g_nCastleWarPhase >= 2) return pick(1060034, 1060032);
+    if (g_nCastleWarState >= 2) return pick(1060034, 1060032);
     if (g_pItemProperty && g_pItemProperty->m_bCombining) return pick(1082015, 1082015);
     if (g_pItemProperty && g_pItemProperty->m_bExtracting) return pick(1080046, 1080045);
     if (first && t >= 1000) return {1010139};

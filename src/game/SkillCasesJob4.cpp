@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "game/SkillStrikeRows.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"

@@ -18,7 +18,6 @@
 #include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
 #include "game/ReturnAllowedMap.h"
-#include "game/ScriptQueriesPending.h"
 #include "game/SkillExecution.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"

@@ -6,7 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/Truncate.h"
 #include "features/WhisperOfMonsterMaps.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
@@ -187,7 +187,7 @@ bool jObject_MyPlayer::SendMoveSync() {
     r.Set<uint8_t>(29, 0xFF);
     r.Set<int32_t>(32, -1);
     r.Set<int16_t>(36, -1);
-    r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
+    r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     r.Set<uint8_t>(44, 0);
     g_UdpClient.SendToServer(r.Data(), PKT_UDP_PLAYER_MOVE::kSize);
     // The UDP client answers nothing: what could be sent is handed over.

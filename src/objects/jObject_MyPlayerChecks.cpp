@@ -7,7 +7,6 @@
 #include "features/CTeamMatch.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "objects/BalloonTextStyle.h"

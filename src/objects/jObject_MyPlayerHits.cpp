@@ -19,7 +19,6 @@
 #include "features/CItemProperty.h"
 #include "features/CTraGrEvent.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -101,7 +100,7 @@ void jObject_MyPlayer::SendDamage(int damage, bool condition, int taken) {
     auto r = Datagram<PKT_UDP_PLAYER_DAMAGE>();
     r.Set<int32_t>(12, m_nServerId);
     r.Set<int32_t>(16, damage);
-    r.Set<int16_t>(20, g_MyPlayerState.sRating);
+    r.Set<int16_t>(20, g_MyInfoState.m_Combat.sRating);
     if (condition) {
         r.Set<int32_t>(28, taken);
         // The second and third marks go by their flags: a reader asks only whether each of these
@@ -230,7 +229,7 @@ void jObject_MyPlayer::DeathMapReports() {
 void jObject_MyPlayer::Die(bool pendingEntry) {
     if (pendingEntry) DeathMapReports();
     g_MyInfoState.m_nHP = 0;
-    g_MyPlayerState.nSP = 1;
+    g_MyInfoState.m_Combat.nSP = 1;
     m_bDead = 1;
     if (m_chVoiceType == 1)
         PlayEffectSound(14, u"sound/Cha_Effect/Cha_death_1.wav", 0, 0);
@@ -272,7 +271,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
         }
     }
     jObject_PET* pet = g_pProject ? g_pProject->GetPet(0) : nullptr;
-    const PetItemRec* petRec = g_ItemManager.FindItem9210000(g_MyPlayerState.nPetItemId);
+    const PetItemRec* petRec = g_ItemManager.FindItem9210000(g_MyInfoState.m_aEquip[10].nItemID);
     o.shielded = D >= 1 && pet && pet->m_bActive && pet->m_pOwner == &p && petRec && pet->GetMode() == 2;
     int R = 0;
     if (D >= 1) {
@@ -284,7 +283,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
                         SubtractHp(D);
                     } else {
                         int64_t a = static_cast<int64_t>(std::trunc(SkillRowValue(s->nSkillID, 1, s->cLevel))) * D / 100;
-                        a = std::max<int64_t>(0, std::min<int64_t>(a, g_MyPlayerState.nSP));
+                        a = std::max<int64_t>(0, std::min<int64_t>(a, g_MyInfoState.m_Combat.nSP));
                         SubtractHp(D - a);
                     }
                 }
@@ -298,7 +297,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
     o.survived = g_MyInfoState.m_nHP >= 1 || p.m_bDead || p.m_bNoDeath;
     if (!o.survived) return o;
     if (o.shielded) {
-        const float k = g_MyPlayerState.PetAbsorbFactor(pet->GetLevel());
+        const float k = g_MyInfoState.m_Combat.PetAbsorbFactor(pet->GetLevel());
         pet->SetShieldDamage(std::max(1, static_cast<int>(std::trunc(static_cast<float>(D) * k))));
         pet->m_bHitFlag = 1;
         pet->m_nHitSource = p.m_nHitMonsterId;
@@ -306,7 +305,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
         p.m_chHitKind = 0;
     }
     const bool react = pending ? p.GetKnockBack() >= 1 : D >= 1;
-    if (react && g_MyPlayerState.byAttrKind >= 1 && g_MyPlayerState.byAttrLevel != 0) {
+    if (react && g_MyInfoState.m_Combat.byAttrKind >= 1 && g_MyInfoState.m_Combat.byAttrLevel != 0) {
         const bool bit7 = (p.m_sHitAttrCode & 0x80) != 0;
         int kind = 0, level = 0;
         if (p.m_nHitPlayerId != -1 && g_pProject)
@@ -314,7 +313,7 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
                 if (jObject_Player* other = g_pProject->GetPlayer(i); other && other->m_nServerId == p.m_nHitPlayerId)
                     kind = other->m_chElementKind, level = other->m_chElementLevel;
         CItemProperty* inv = g_pItemProperty;
-        if (inv && inv->ArmorPropertyRoll(g_MyPlayerState.byAttrKind, g_MyPlayerState.byAttrLevel, kind, level) &&
+        if (inv && inv->ArmorPropertyRoll(g_MyInfoState.m_Combat.byAttrKind, g_MyInfoState.m_Combat.byAttrLevel, kind, level) &&
             inv->m_byLastKind != inv->m_nActiveKind) {
             p.m_sHitAttrCode = static_cast<int16_t>(inv->EncodePropertyWord());
             if (inv->m_nActiveKind != 9) {
@@ -408,9 +407,9 @@ void jObject_MyPlayer::ApplyConditionDamage() {
     } else if (kind == 9 || kind == 12 || kind == 28) {
         d = static_cast<int>(std::min<int64_t>(INT32_MAX, int64_t{roll()} * 3));
     } else if (kind == 11) {
-        if (g_MyPlayerState.nConditionPower < 25) g_MyPlayerState.nConditionPower = 25;
+        if (g_MyInfoState.m_Combat.nConditionPower < 25) g_MyInfoState.m_Combat.nConditionPower = 25;
         // The product is taken in double precision of the single-precision constant: 25 gives 0.
-        d = static_cast<int>(std::trunc(static_cast<double>(g_MyPlayerState.nConditionPower) * 0.04f));
+        d = static_cast<int>(std::trunc(static_cast<double>(g_MyInfoState.m_Combat.nConditionPower) * 0.04f));
     } else if (kind == 25) {
         d = static_cast<int>(static_cast<int64_t>(g_MyInfoState.m_nMaxHP) * 20 / 100);
     } else {

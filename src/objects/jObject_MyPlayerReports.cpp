@@ -4,7 +4,8 @@
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
 #include "features/CGtEvent.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
+#include "game/SkillExecution.h"
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -22,7 +23,7 @@ namespace {
 
 // Writes the header (and the sequence word every datagram carries) of a record built in place.
 int16_t DisplayWord() {
-    return static_cast<int16_t>(g_MyPlayerState.nDisplayItemKind * 1000 + g_nDisplaySelection2 + 1);
+    return static_cast<int16_t>(g_MyInfoState.m_Combat.nDisplayItemKind * 1000 + g_nDisplaySelection2 + 1);
 }
 
 bool ListsTargets(int skill) {
@@ -99,7 +100,7 @@ void jObject_MyPlayer::ReportMovement() {
             r.Set<float>(20, m_fSpeed);
             r.Set<float>(24, static_cast<float>(m_dX.Get()));
             r.Set<float>(28, static_cast<float>(m_dY.Get()));
-            r.Set<uint8_t>(32, static_cast<uint8_t>(g_MyPlayerState.nEffectItemKind));
+            r.Set<uint8_t>(32, static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind));
             r.Set<int32_t>(36, g_nDisplaySelection1 + 1);
             r.Set<int16_t>(40, DisplayWord());
             g_UdpClient.SendPlayerSpeed(&r);
@@ -125,10 +126,10 @@ PKT_UDP_PLAYER_MOVE jObject_MyPlayer::MakePlayerMove() {
     r.Set<float>(20, static_cast<float>(m_dY.Get()));
     r.Set<float>(24, m_fSpeed);
     r.Set<int8_t>(28, GetDirection());
-    r.Set<uint8_t>(29, static_cast<uint8_t>(g_MyPlayerState.nEffectItemKind));
+    r.Set<uint8_t>(29, static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind));
     r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
     r.Set<int16_t>(36, DisplayWord());
-    r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
+    r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     r.Set<int32_t>(44, g_pProject && g_pProject->FindPlayer(m_nServerId) ? 1 : 0);
     return r;
 }
@@ -143,7 +144,7 @@ void jObject_MyPlayer::SendKiteMove() {
     r.Set<uint8_t>(29, 255);
     r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
     r.Set<int16_t>(36, DisplayWord());
-    r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
+    r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     r.Set<int32_t>(44, 0);
     g_UdpClient.SendPlayerMove(&r);
 }
@@ -156,7 +157,7 @@ void jObject_MyPlayer::SendPlayerJump() {
     r.Set<float>(24, static_cast<float>(m_dY.Get()));
     r.Set<float>(28, m_fSpeed);
     r.Set<float>(32, m_fMaxSpeed);
-    r.Set<uint8_t>(36, static_cast<uint8_t>(g_MyPlayerState.nEffectItemKind));
+    r.Set<uint8_t>(36, static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind));
     g_UdpClient.SendPlayerJump(&r);
     ToServer(r);
 }
@@ -212,7 +213,7 @@ void jObject_MyPlayer::SendAttackReport() {
         m_fSkillValue = 0.0f;
         return;
     }
-    if (g_SpecialBuff.bActive && g_SpecialBuff.nId == 92005) SetAttackDamage(GetAttackDamage() * 2);
+    if (g_nSeanceBonusSkill == 92005) SetAttackDamage(GetAttackDamage() * 2);
     auto r = Datagram<PKT_UDP_PLAYER_ATTACK>();
     r.Set<int32_t>(12, m_nServerId);
     r.Set<uint8_t>(16, m_bLaunchTargetEffect);
@@ -226,10 +227,10 @@ void jObject_MyPlayer::SendAttackReport() {
     r.Set<int32_t>(28, GetAttackDamage());
     r.Set<uint8_t>(32, m_byRangeStep);
     r.Set<int8_t>(33, m_chSkillTargetCount);
-    r.Set<int32_t>(36, g_MyPlayerState.anW[1]);
-    r.Set<int32_t>(40, g_MyPlayerState.anW[0]);
-    r.Set<int32_t>(44, g_MyPlayerState.anW[3]);
-    r.Set<int32_t>(48, g_MyPlayerState.anW[2]);
+    r.Set<int32_t>(36, g_MyInfoState.m_Combat.anW[1]);
+    r.Set<int32_t>(40, g_MyInfoState.m_Combat.anW[0]);
+    r.Set<int32_t>(44, g_MyInfoState.m_Combat.anW[3]);
+    r.Set<int32_t>(48, g_MyInfoState.m_Combat.anW[2]);
     r.Set<uint8_t>(52, m_chElementKind);
     r.Set<uint8_t>(53, m_chElementLevel);
     r.Set<int32_t>(56, m_nSkillUseCount);

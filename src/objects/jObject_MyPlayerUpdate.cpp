@@ -14,7 +14,6 @@
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
-#include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/jMotion.h"
@@ -580,7 +579,7 @@ void jObject_MyPlayer::UpdateMount() {
     }
     if (!jump) return;
     m_bMountApproach = 0;
-    SetSpeed(static_cast<float>(-g_MyPlayerState.nMountJumpSpeed));
+    SetSpeed(static_cast<float>(-g_MyInfoState.m_Combat.nMountJumpSpeed));
     m_nRideState = 4;
     m_bAirborne = 1;
     pet->m_fRideVSpeed = pet->m_fSentRideVSpeed = 0.0f;
@@ -634,8 +633,8 @@ void jObject_MyPlayer::SummonRule() {
             e->m_fFadeStep = 0.0f, e->m_bFade = 0;
         m_chCondition = static_cast<uint8_t>(r.code);
         m_sConditionTicks = static_cast<int16_t>(r.frames);
-        g_MyPlayerState.chConditionCode = static_cast<uint8_t>(r.code);
-        g_MyPlayerState.nConditionDuration = r.frames;
+        g_MyInfoState.m_Combat.chConditionCode = static_cast<uint8_t>(r.code);
+        g_MyInfoState.m_Combat.nConditionDuration = r.frames;
         return;
     }
 }

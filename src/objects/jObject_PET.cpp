@@ -12,7 +12,7 @@
 #include "data/ItemRecords.h"
 #include "data/PetData.h"
 #include "features/CTeamMatch.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/device/jDib16.h"
@@ -147,8 +147,8 @@ bool jObject_PET::SetOwner(jObject* owner, bool local) {
     if (level < 1 || level > 10) return false;
     const PetLineGroup& line = rec->lines[level - 1];
     int statN = line.mu[1];
-    if (local && g_MyPlayerState.nPetItemId > 0) {
-        const PetItemRec* own = g_ItemManager.FindItem9210000(g_MyPlayerState.nPetItemId);
+    if (local && g_MyInfoState.m_aEquip[10].nItemID > 0) {
+        const PetItemRec* own = g_ItemManager.FindItem9210000(g_MyInfoState.m_aEquip[10].nItemID);
         statN = own ? own->lines[level - 1].mu[1] : 0;
     }
     m_nImageHeight = sf->m_pImage->m_nHeight;

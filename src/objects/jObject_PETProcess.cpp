@@ -7,7 +7,7 @@
 #include "data/PetData.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/device/SafeFormat.h"
 #include "media/jMotion.h"
@@ -135,7 +135,7 @@ bool jObject_PET::Process(const RECT&) {
             CountDown(m_nModeTime);
             g_nPetTick = 0;
         }
-        if (g_MyPlayerState.nPetItemId > 0) g_MyPlayerState.nPetTime = m_nModeTime;
+        if (g_MyInfoState.m_aEquip[10].nItemID > 0) g_MyInfoState.m_Combat.nPetTime = m_nModeTime;
     }
     CountDown(m_nPickupDelay);
     CountDown(m_nAttackDelay);

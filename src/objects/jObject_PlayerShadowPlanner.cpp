@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "world/CellWalk.h"
 #include "world/MapCell.h"

@@ -5,7 +5,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/Truncate.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "net/CUdpClient.h"
 #include "net/GameHeader.h"
 #include "net/PacketSeq.h"
@@ -30,10 +30,10 @@ void ToServerPlayerShadowReports(T& r) {
 }
 
 int16_t TierWord() {
-    return static_cast<int16_t>(g_MyPlayerState.nDisplayItemKind * 1000 + g_nDisplaySelection2 + 1);
+    return static_cast<int16_t>(g_MyInfoState.m_Combat.nDisplayItemKind * 1000 + g_nDisplaySelection2 + 1);
 }
 
-uint8_t Decoration() { return static_cast<uint8_t>(g_MyPlayerState.nEffectItemKind); }
+uint8_t Decoration() { return static_cast<uint8_t>(g_MyInfoState.m_Combat.nEffectItemKind); }
 
 bool AirborneJump(int js) { return js == 1 || js == 2 || js == 3 || js == 5 || js == 7; }
 
@@ -61,7 +61,7 @@ void SendMove(jObject_PlayerShadow& s) {
     r.Set<uint8_t>(29, Decoration());
     r.Set<int32_t>(32, g_nDisplaySelection1 + 1);
     r.Set<int16_t>(36, TierWord());
-    r.Set<int32_t>(40, g_MyPlayerState.nNamePlateKind);
+    r.Set<int32_t>(40, g_MyInfoState.m_Combat.nNamePlateKind);
     g_UdpClient.SendShadowMove(&r);
     ToServerPlayerShadowReports(r);
 }
@@ -93,10 +93,10 @@ void SendAttack(jObject_PlayerShadow& s) {
     r.Set<int32_t>(28, s.m_nSkillAttackValue);
     r.Set<uint8_t>(32, s.m_byRangeStep);
     r.Set<uint8_t>(33, s.m_chSkillTargetCount);
-    r.Set<int32_t>(36, g_MyPlayerState.anW[1]);
-    r.Set<int32_t>(40, g_MyPlayerState.anW[0]);
-    r.Set<int32_t>(44, g_MyPlayerState.anW[3]);
-    r.Set<int32_t>(48, g_MyPlayerState.anW[2]);
+    r.Set<int32_t>(36, g_MyInfoState.m_Combat.anW[1]);
+    r.Set<int32_t>(40, g_MyInfoState.m_Combat.anW[0]);
+    r.Set<int32_t>(44, g_MyInfoState.m_Combat.anW[3]);
+    r.Set<int32_t>(48, g_MyInfoState.m_Combat.anW[2]);
     r.Set<int16_t>(52, 0);
     r.Set<int32_t>(56, -1);
     g_UdpClient.SendShadowAttack(&r);

@@ -6,7 +6,6 @@
 
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "game/MyPlayerSkillUse.h"
 #include "game/SkillExecution.h"
 #include "objects/jObject_MyPlayer.h"
@@ -87,9 +86,9 @@ public:
         m_chDirection = p.GetDirection();
         m_nCooldown = entry ? entry->nCoolTime : 0;
         m_State = ActionState::Of(p);
-        std::memcpy(m_anAttack, g_MyPlayerState.anW, sizeof m_anAttack);
-        std::memcpy(m_asCombat, g_MyPlayerState.asCombat, sizeof m_asCombat);
-        m_nKept = g_MyPlayerState.nShadowKept;
+        std::memcpy(m_anAttack, g_MyInfoState.m_Combat.anW, sizeof m_anAttack);
+        std::memcpy(m_asCombat, g_MyInfoState.m_Combat.asCombat, sizeof m_asCombat);
+        m_nKept = g_MyInfoState.m_Combat.nShadowKept;
         m_bStartPending = g_MySkillUse.bStartPending;
     }
     ~LentPlayer() {
@@ -103,9 +102,9 @@ public:
         m_p.SetAttackDamage(m_State.damage);
         // The setter may add a bonus; the saved damage is what the player had.
         m_p.m_nAttackDamage = m_State.damage;
-        std::memcpy(g_MyPlayerState.anW, m_anAttack, sizeof m_anAttack);
-        std::memcpy(g_MyPlayerState.asCombat, m_asCombat, sizeof m_asCombat);
-        g_MyPlayerState.nShadowKept = m_nKept;
+        std::memcpy(g_MyInfoState.m_Combat.anW, m_anAttack, sizeof m_anAttack);
+        std::memcpy(g_MyInfoState.m_Combat.asCombat, m_asCombat, sizeof m_asCombat);
+        g_MyInfoState.m_Combat.nShadowKept = m_nKept;
     }
     LentPlayer(const LentPlayer&) = delete;
     LentPlayer& operator=(const LentPlayer&) = delete;
@@ -165,8 +164,8 @@ bool jObject_PlayerShadow::CastOwnerSkill() {
     if (entry) entry->nCoolTime = 0;
     ActionState{}.PutInto(*me);
     me->m_nAttackDamage = 0;
-    std::memcpy(g_MyPlayerState.anW, g_MyPlayerState.anShadowW, sizeof g_MyPlayerState.anW);
-    std::memcpy(g_MyPlayerState.asCombat, g_MyPlayerState.asShadowCombat, sizeof g_MyPlayerState.asCombat);
+    std::memcpy(g_MyInfoState.m_Combat.anW, g_MyInfoState.m_Combat.anShadowW, sizeof g_MyInfoState.m_Combat.anW);
+    std::memcpy(g_MyInfoState.m_Combat.asCombat, g_MyInfoState.m_Combat.asShadowCombat, sizeof g_MyInfoState.m_Combat.asCombat);
 
     if (!entry) return false;
     g_bSkipNextUseCount = 1;

@@ -6,15 +6,19 @@
 #include "core/CMonitorWnd.h"
 #include "features/CGuildWarBoard.h"
 #include "media/misc/CSystemMsg.h"
-#include "game/MessengerWorldPending.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "net/CCircularBufferSC.h"
 #include "net/CPacketCipher.h"
 #include "core/Lzf.h"
 #include "platform/Clock.h"
+#include "protocol/OptionData.h"
 #include "platform/Net.h"
 #include "platform/Window.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
+#include "ui/CommonUI.h"
 
 uint16_t g_MsgSendCounter = 0;
 bool g_bMessengerEnabled = true;
@@ -58,7 +62,8 @@ bool CMessengerServer::Connect(const char* ip, const char* port) {
     if (!MyTcp::Connect(ip, port)) {
         OnConnectFailed();
         // Dialogs 14714, 71151, 71164 and 71173 show messenger data: hidden.
-        ++g_MessengerWorld.nDialogsHidden;
+        for (int id : {14714, 71151, 71164, 71173})
+            if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
         return false;
     }
     const plat::win::Wnd wnd = g_pWinApp ? g_pWinApp->m_hWnd : plat::win::MainWindow();
@@ -107,8 +112,9 @@ void CMessengerServer::OnStartReply(const uint8_t* message, int length) {
     g_MessengerCipher.SetKeyB(g_StartupKeyB[0], g_StartupKeyB[1]);
     g_MessengerCipher.SetKeyA(m_KeyPair[0], m_KeyPair[1]);
     SendReq3002();
-    const bool on = plat::Wtoi(g_MessengerWorld.messengerOption.c_str()) == 1;
-    g_MessengerWorld.bMessengerOptionBox = on;
+    // The messenger option is line 7 of the options file, shown by check box 17005.
+    const bool on = plat::Wtoi(g_awszOptionText[7]) == 1;
+    if (CGUICheckBox* box = g_OptionDialog.GetCheckBox(17005)) box->SetChecked(on);
     SendReq3608Option(2, !on);
 }
 

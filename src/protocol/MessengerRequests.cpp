@@ -7,6 +7,8 @@
 #include "core/TextUtil.h"
 #include "game/MessengerWorldPending.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "protocol/CMessengerServer.h"
 #include "platform/Clock.h"
 #include "scenes/Scenes.h"
@@ -148,7 +150,8 @@ void CMessengerServer::SendChat(const MSG_REQ_3902& record) {
 }
 
 void CMessengerServer::SendLogin() {
-    if (!g_MessengerWorld.bRoomDialogOpen) return;
+    const CGUIDialog* room = FindGameDialog(71542);
+    if (!room || !room->IsVisible()) return;
     MSG_REQ_3200 rec;
     rec.Init();
     rec.Set<uint8_t>(2, static_cast<uint8_t>(g_MyCharSelect.GetChannelIndex() + 1));

@@ -12,7 +12,6 @@
 #include "features/CGtEvent.h"
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Effect.h"

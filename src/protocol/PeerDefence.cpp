@@ -9,7 +9,6 @@
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "game/SkillElementRules.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -27,9 +26,9 @@ using namespace peer;
 namespace peer {
 
 void MirrorCondition(jObject_MyPlayer& me) {
-    g_MyPlayerState.chConditionCode = me.m_chCondition;
-    g_MyPlayerState.nConditionDuration = me.m_sConditionTicks;
-    g_MyPlayerState.nConditionPower = me.m_nConditionValue;
+    g_MyInfoState.m_Combat.chConditionCode = me.m_chCondition;
+    g_MyInfoState.m_Combat.nConditionDuration = me.m_sConditionTicks;
+    g_MyInfoState.m_Combat.nConditionPower = me.m_nConditionValue;
 }
 
 bool OnMatchField() { return g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32; }
@@ -100,8 +99,8 @@ void AttributeDamage(jObject_MyPlayer&, const Defence& f, int32_t& v) {
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* q = g_pProject->GetPlayer(i);
         if (!q || !q->m_bActive || q->m_nServerId != f.attacker) continue;
-        v = CalcAttributeDamage(v, q->m_chElementKind, q->m_chElementLevel, g_MyPlayerState.byAttrKind,
-                                g_MyPlayerState.byAttrLevel);
+        v = CalcAttributeDamage(v, q->m_chElementKind, q->m_chElementLevel, g_MyInfoState.m_Combat.byAttrKind,
+                                g_MyInfoState.m_Combat.byAttrLevel);
     }
 }
 void AttributeDamage(jObject_Player&, const Defence&, int32_t&) {}
@@ -170,7 +169,7 @@ void ReportOwnDamage(int32_t damage, int32_t amount, int8_t code, int32_t skill,
     auto r = myplayer::Datagram<PKT_UDP_PLAYER_DAMAGE>();
     r.Set<int32_t>(12, g_nMyPlayerIndex);
     r.Set<int32_t>(16, damage);
-    r.Set<int16_t>(20, g_MyPlayerState.sRating);
+    r.Set<int16_t>(20, g_MyInfoState.m_Combat.sRating);
     r.Set<int32_t>(28, amount);
     if (code) {
         r.Set<uint8_t>(22, static_cast<uint8_t>(code));

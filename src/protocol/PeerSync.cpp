@@ -10,7 +10,6 @@
 #include "core/PlayerIndex.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "media/sound/EffectSound.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
@@ -222,7 +221,7 @@ void MyStage::ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record) {
         me->m_bDead = value;
         if (value <= 0) return;
         g_MyInfoState.m_nHP = 0;
-        g_MyPlayerState.nSP = 1;
+        g_MyInfoState.m_Combat.nSP = 1;
         if (!IsLeagueArenaMap()) {
             PKT_REQ71 req;
             req.Init();

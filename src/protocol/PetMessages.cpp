@@ -9,7 +9,6 @@
 #include "data/CItemManager.h"
 #include "data/PetData.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "gui/MessageBox.h"
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
@@ -103,8 +102,8 @@ void OnPetGrowth(const PKT_PET_259& r) {
     // The stage's line of the growth arrays; the first stage is line 0 of the record.
     const PetLineGroup& line = rec->lines[s - 1];
     const PetLineGroup* skin = &line;
-    if (g_MyPlayerState.nPetItemId > 0)
-        if (const PetItemRec* own = g_ItemManager.FindItem9210000(g_MyPlayerState.nPetItemId)) skin = &own->lines[s - 1];
+    if (g_MyInfoState.m_aEquip[10].nItemID > 0)
+        if (const PetItemRec* own = g_ItemManager.FindItem9210000(g_MyInfoState.m_aEquip[10].nItemID)) skin = &own->lines[s - 1];
     pet->SetLevel(s);
     pet->m_wStatM.Set(skin->mu[0]);
     pet->m_nStatN.Set(skin->mu[1]);

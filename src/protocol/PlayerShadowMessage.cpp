@@ -8,7 +8,6 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
 #include "platform/ByteReader.h"
@@ -86,7 +85,7 @@ void SummonOwnShadow(MyStage& stage) {
     if (!s) return;
     CopyShadowLook(*s, *me);
     s->m_nServerId = g_nMyPlayerIndex;
-    MyPlayerStatePending& st = g_MyPlayerState;
+    MyCombatValues& st = g_MyInfoState.m_Combat;
     for (int i = 0; i < 4; ++i) {
         st.anShadowW[i] = static_cast<int32_t>(ShadowScaled<uint32_t>(static_cast<uint32_t>(st.anW[i]), ratio));
         st.asShadowCombat[i] = ShadowScaled<int16_t>(st.asCombat[i], ratio);

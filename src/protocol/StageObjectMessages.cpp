@@ -252,6 +252,8 @@ void MyStage::SetShieldValue(const PKT_SC_1851& r) {
     if (!StageReady() || r.Get<int32_t>(12) != g_nMyPlayerIndex) return;
     const int32_t value = r.Get<int32_t>(16);
     m_pMyPlayer->m_Server.nShield = value;
+    // The same message carries the stance of skill 33403 in its first byte.
+    m_pMyPlayer->m_bySkill33403State = r.Get<uint8_t>(16);
     if (value == 0) RemoveIcons(33403);
 }
 

@@ -6,7 +6,6 @@
 
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
-#include "game/StageRulesGamePending.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
@@ -97,7 +96,7 @@ void MyStage::StepPreviewSecond(int delta) {
 void MyStage::SendAppearanceChoice() {
     uint8_t r[kAppearanceRequestSize] = {};
     WriteGameHeader(r, kGameMagic, kAppearanceRequest, kAppearanceRequestSize, 0);
-    const int32_t body = g_StageRulesGamePending.nBodyValue + (AppearanceGender() == 1 ? 1 : -1);
+    const int32_t body = g_MyInfoState.m_nBodyValue + (AppearanceGender() == 1 ? 1 : -1);
     const int32_t values[] = {m_sAppearanceSlot, m_nAppearanceFirst, m_nAppearanceSecond, m_nAppearanceThird, body};
     std::memcpy(r + 12, values, sizeof values);
     g_FieldServer.Send(r, kAppearanceRequestSize);

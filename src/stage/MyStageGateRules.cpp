@@ -5,7 +5,6 @@
 #include "features/CSeanceAlbum.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
-#include "game/StageRulesGamePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -96,7 +95,7 @@ void SummonSeanceSteps(MyStage& stage, bool byKey) {
     if (!byKey && g_nTheme == 0) return;
     if (g_MyStage.IsRidingPet()) return;
     // The summon skill's index comes from the skill list's loading: outside list 0 it is refused.
-    const int index = g_StageRulesGamePending.nSeanceSummonIndex;
+    const int index = g_MyInfoState.m_nSeanceSummonIndex;
     if (index < 0 || index >= 10) {
         g_Log.Write("seance summon refused: skill index %d outside list 0", index);
         return;

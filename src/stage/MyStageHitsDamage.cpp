@@ -12,7 +12,6 @@
 #include "game/SkillElementRules.h"
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/WorldObjects.h"
@@ -261,8 +260,8 @@ void OrdinarySkillHit(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     if (d >= 0) d = effstep::SpreadDamage(d, false);
     d = ApplyKindFactor(me, e, d);
     if (e.m_nKind < 8000 || e.m_nKind > 8999)
-        d = CalcAttributeDamage(d, e.m_byAttribute, e.m_byAttributeLevel, g_MyPlayerState.byAttrKind,
-                                g_MyPlayerState.byAttrLevel);
+        d = CalcAttributeDamage(d, e.m_byAttribute, e.m_byAttributeLevel, g_MyInfoState.m_Combat.byAttrKind,
+                                g_MyInfoState.m_Combat.byAttrLevel);
     if (d <= 0) d = 1;
     DeveloperLine(1062013, d);
     const double b = CasterClassValue(e, 1) / 100.0;

@@ -11,7 +11,6 @@
 #include "core/AccountGrade.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "net/CFieldServer.h"
@@ -341,9 +340,9 @@ bool StartCondition(MyStage& stage, jObject_Effect& e, jObject_MyPlayer& me) {
     me.m_fSpeed = 0.0f;
     stage.AttachMyPlayerEffect(&me, GetEffectSprite(row->attached), GetEffectMotion(row->attached), row->attached, 0,
                                false);
-    g_MyPlayerState.chConditionCode = row->condition;
-    g_MyPlayerState.nConditionDuration = row->duration;
-    g_MyPlayerState.nConditionPower = 1;
+    g_MyInfoState.m_Combat.chConditionCode = row->condition;
+    g_MyInfoState.m_Combat.nConditionDuration = row->duration;
+    g_MyInfoState.m_Combat.nConditionPower = 1;
     return true;
 }
 

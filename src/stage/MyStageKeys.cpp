@@ -10,7 +10,6 @@
 #include "features/oxquiz/COXQuiz.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "game/MyInfoState.h"
-#include "game/ScriptQueriesPending.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"

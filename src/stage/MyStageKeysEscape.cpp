@@ -16,7 +16,6 @@
 #include "features/oxquiz/COXQuiz.h"
 #include "features/yut/CYutNori.h"
 #include "game/MyInfoState.h"
-#include "game/ScriptQueriesPending.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

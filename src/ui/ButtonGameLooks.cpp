@@ -8,11 +8,12 @@
 #include "media/text/FontSlots.h"
 #include "core/jWinApp.h"
 #include "core/LoadingOverlay.h"
-#include "game/ButtonLooksGamePending.h"
+#include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "gui/ButtonRules.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "gui/CGUIScrollBar.h"
 #include "ui/ChatLine.h"
 #include "gui/GUISprites.h"
 #include "ui/InterfaceHooksPending.h"
@@ -155,8 +156,12 @@ void Counts71468Row(CGUIButton& b, int sx, int sy) {
     CGUIDialog* w = FindGameDialog(71300);
     CGUIControl* list = w ? w->FindControl(71455) : nullptr;
     if (!list || !list->m_bVisible) return;
-    const int row = b.m_nID - 71468;
-    if (GetPlayerCountEntryPending(row) < 1) {
+    // The row under the button is the list's scroll position plus the button's place; its count
+    // is the second value of that entry of messenger message 3803.
+    const CGUIScrollBar* bar = list->GetScrollBar();
+    const int row = (bar ? bar->GetTrackPos() : 0) + b.m_nID - 71468;
+    const int32_t* counts = g_MyInfoState.m_SetInfo.anValueB;
+    if (row < 0 || row >= MyInfoState::kSetEntries || counts[row] < 1) {
         b.m_bVisible = false;
         return;
     }
@@ -242,9 +247,17 @@ void BuffInfoRow(CGUIButton& b, int sx, int sy) {
     if (b.m_pDialog) b.DrawFrame(3, b.m_pDialog->m_x + 15, sy - 6);
     b.DrawFrame(b.m_bMouseOver ? 1 : 0, sx, sy);
 }
+// Whether inventory page 3 holds an item whose record has that kind and sub-kind.
+bool ButtonGameLooksPage3Holds(int kind, int subKind) {
+    for (const _ITEM_INFO& it : g_MyInfoState.m_aInven[2]) {
+        const ItemRec8800000* rec = it.nItemID > 0 ? g_ItemManager.FindItem8800000(it.nItemID) : nullptr;
+        if (rec && rec->sexLimit == kind && static_cast<int>(rec->d1) == subKind) return true;
+    }
+    return false;
+}
 void UnlockItemRow(CGUIButton& b, int sx, int sy) {
     const int sub = b.m_nID - 10100;
-    const bool have = HasPage3ItemKindPending(18, sub) || HasPage3ItemKindPending(18, 5);
+    const bool have = ButtonGameLooksPage3Holds(18, sub) || ButtonGameLooksPage3Holds(18, 5);
     b.DrawFrame(have ? b.Look() : 2, sx, sy);
 }
 void SealRow(CGUIButton& b, int sx, int sy) {

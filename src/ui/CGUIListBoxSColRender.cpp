@@ -132,7 +132,7 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
         if (IsRadioChecked(skills, kLevelTabs[t][0])) tab = t;
     if (tab < 0) return;
     const int kind = kLevelTabs[tab][1];
-    const GameListSkillPending* rec = g_MyInfoState.GetSkillRecord(kind, index);
+    const GameListSkill* rec = g_MyInfoState.GetSkillRecord(kind, index);
     if (!rec) return;
     if (kLevelTabs[tab][0] == 12001 && rec->nSkillId >= 90000 && rec->nSkillId <= 99999) {
         const char16_t* label = GetStringText(1015022);

@@ -258,7 +258,7 @@ bool CGUIListControl::LeftUp() {
     case 71503: {
         if (g_nTheme == 102) return false;
         const std::u16string name = sel->vecText.size() > 1 ? sel->vecText[1] : std::u16string();
-        if (g_MyInfoState.m_bGroupLeader && plat::WcsIcmp(name.c_str(), GetCharacterName().c_str()) != 0) {
+        if (g_ChatRoom.bOwner && plat::WcsIcmp(name.c_str(), GetCharacterName().c_str()) != 0) {
             if (CGUIDialog* d = FindGameDialog(71519)) OpenAt(d, MouseX() - d->m_width / 2, MouseY() - d->m_height / 2);
             g_MyStage.m_cFriendMenuRow = static_cast<int8_t>(m_nSelected);
             g_MyStage.m_sFriendMenuTimer = 400;

@@ -7,7 +7,7 @@
 #include "core/ScreenSize.h"
 #include "features/CPvpLeague.h"
 #include "ui/events/minigames/Attendance.h"
-#include "game/PlayerStateLaterPending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

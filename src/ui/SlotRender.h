@@ -8,6 +8,10 @@ class CGUISlot;
 class jSprite;
 struct _ITEM_INFO;
 
+// The item display switch: at 1 a quick slot shows nothing of an entry of inventory page 5. No
+// Part names what sets it, so it keeps its start value 0.
+extern uint8_t g_bItemDisplaySwitch;
+
 // The slot seam's answer: the drawing of the slot's id ran (whatever it drew). Every id is the
 // game's, so the answer is always true.
 bool DrawGameSlot(CGUISlot& slot);

@@ -8,7 +8,6 @@
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "game/MyInfoState.h"
-#include "game/QuickSlotStatePending.h"
 #include "gui/CGUIStatic.h"
 #include "media/SkillList.h"
 #include "media/device/jSprite.h"
@@ -27,6 +26,8 @@
 #include "ui/SlotRender.h"
 
 using slotdraw::Place;
+
+uint8_t g_bItemDisplaySwitch = 0;
 
 namespace {
 
@@ -127,7 +128,7 @@ bool DrawSkillEntry(QuickSlotEntry& e, const Place& p) {
     e.nID = rec ? rec->nSkillID : 0;
     jSpriteFrame* icon = GetSkillIcon(e.nID);
     if (!icon) return false;
-    if (e.nID == 8 && g_nSkill8UseCount <= 0)
+    if (e.nID == 8 && g_MyInfoState.m_nSkill8UseCount <= 0)
         icon->DrawEx(p.x, p.y, 1, 1.0f, 0.0f, kQsGreyed, 0.0f, 0.0f);
     else
         icon->Draw(p.x, p.y);

@@ -10,7 +10,6 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
-#include "game/QuickSlotStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -27,6 +26,7 @@
 
 int16_t g_nShownQuest = 0, g_nShownQuestKind = 0;
 uint8_t g_bQuestGoalsDone = 0;
+uint8_t g_bQuestGoalHide = 0;
 
 namespace quest_statics {
 
@@ -179,7 +179,7 @@ void DrawQuestJournalStatic(CGUIStatic& s) {
         if (!IsRadioChecked(&d, 16006)) DrawQuestGoals(s);
         return;
     }
-    if (g_bItemDisplaySwitch) return;
+    if (g_bQuestGoalHide) return;
     if (s.m_nID == 15342) {
         SelectFontSlot(1);
         std::u16string title = s.m_szText;

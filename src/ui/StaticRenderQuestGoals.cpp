@@ -7,7 +7,6 @@
 #include "features/MonsterDictionary.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
-#include "game/QuickSlotStatePending.h"
 #include "game/ScriptEngine.h"
 #include "game/ScriptFiles.h"
 #include "gui/CGUIDialog.h"
@@ -198,6 +197,6 @@ void DrawQuestGoals(CGUIStatic& s) {
 void DrawQuestGoals2(CGUIStatic& s) {
     using namespace quest_goals;
 
-    if (g_bItemDisplaySwitch) return;
+    if (g_bQuestGoalHide) return;
     DrawGoals(s, kWindow2, true);
 }

@@ -10,7 +10,7 @@
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "platform/GfxDevice.h"
-#include "game/OperatorEventPending.h"
+#include "game/OperatorEvent.h"
 #include "ui/MarkerModeUiPending.h"
 #include "protocol/WorldEventPending.h"
 #include "stage/WorldDrawStatePending.h"
@@ -105,7 +105,7 @@ void jProject::DrawNPC(jObject_NPC* npc, int layer, uint8_t alpha, uint8_t red, 
         attached->m_dwColor = kWhiteNpcDraw;
         attached->Draw(view, kWhiteNpcDraw);
     }
-    if (npc->m_nKind == 4300129 && g_nOperatorEventCount >= 1 && Visible(g_pEventMarker)) {
+    if (npc->m_nKind == 4300129 && g_nOperatorEvent >= 1 && Visible(g_pEventMarker)) {
         g_pEventMarker->SetPos(x - 6, y - 110);
         g_pEventMarker->Draw(view, kWhiteNpcDraw);
     }

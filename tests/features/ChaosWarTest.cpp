@@ -19,7 +19,6 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "game/MyInfoState.h"
-#include "game/WarItemCellsPending.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
@@ -117,7 +116,7 @@ protected:
         g_pMyPlayer = nullptr;
         g_nTheme = g_nStage = 0;
         g_nChannelNumber = 0;
-        g_anWarSpecialItemCells[0] = g_anWarSpecialItemCells[1] = 0;
+        g_MyInfoState.m_anSpecialItemId[0] = g_MyInfoState.m_anSpecialItemId[1] = 0;
         g_MyCharSelect.SetChannelIndex(0);
         g_MyInfoState.m_byLevel = 0;
     }
@@ -183,10 +182,10 @@ TEST_F(ChaosWar, CountsAreCappedAndTheClickAnswersInItsOrder) {
     EXPECT_EQ(g_nChannelNumber, 6);
     // The refusals before: a special item, then the application closed.
     fixture::ResetMessageBox();
-    g_anWarSpecialItemCells[1] = 8;
+    g_MyInfoState.m_anSpecialItemId[1] = 8;
     g_ChaosWar.OnClick();
     EXPECT_EQ(fixture::MessageBoxText(), u"Not with that card");
-    g_anWarSpecialItemCells[1] = 0;
+    g_MyInfoState.m_anSpecialItemId[1] = 0;
     ASSERT_TRUE(Counts(48, 0));
     fixture::ResetMessageBox();
     g_ChaosWar.OnClick();

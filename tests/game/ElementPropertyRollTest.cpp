@@ -9,7 +9,7 @@
 #include "core/LocalePath.h"
 #include "core/ResourceConfig.h"
 #include "features/CItemProperty.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -115,7 +115,7 @@ protected:
         g_nAccountGrade = 0;
         g_bWeaponPropertySuccess = g_bArmorPropertySuccess = false;
         g_SystemMsg = CSystemMsg();
-        g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_Combat = MyCombatValues();
         g_pMyPlayer = &me;
         g_pItemProperty = &inv;
     }
@@ -125,7 +125,7 @@ protected:
         g_nAccountGrade = 0;
         g_bWeaponPropertySuccess = g_bArmorPropertySuccess = false;
         g_SystemMsg = CSystemMsg();
-        g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_Combat = MyCombatValues();
         g_pMyPlayer = nullptr;
         g_pItemProperty = nullptr;
     }

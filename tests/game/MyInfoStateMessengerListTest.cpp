@@ -12,9 +12,11 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
+#include "gui/ButtonRules.h"
 #include "gui/CGUIManager.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
+#include "ui/ButtonGameRules.h"
 #include "ui/CGUIListControl.h"
 
 namespace {
@@ -140,3 +142,21 @@ TEST_F(MessengerList, AHiddenListOrAShortMessageChangesNothing) {
 }
 
 }  // namespace
+
+TEST_F(MessengerList, TheRowButtonsShowOnlyForRowsWhoseCountIsOneOrMore) {
+    RegisterButtonGameLooks();
+    std::vector<int32_t> ids(100, 0);
+    ids[0] = 501, ids[1] = 502, ids[2] = 503;
+    Bytes m = List3803(ids);
+    const int32_t none = 0;
+    std::memcpy(m.data() + 4004 + 4, &none, 4);  // entry 1 counts nothing
+    ASSERT_TRUE(messenger.SendRecord(m));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return list->GetSize() == 3; }, 3000));
+    ASSERT_EQ(ShownButtons(), 0b111);
+    for (int k = 0; k < 3; ++k) {
+        dialog.GetButton(71468 + k)->SetText(u"row");  // a caption, so that the button draws
+        dialog.GetButton(71468 + k)->Render();
+    }
+    EXPECT_EQ(ShownButtons(), 0b101);
+    SetButtonDrawRules(nullptr, 0);
+}

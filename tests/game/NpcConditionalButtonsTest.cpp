@@ -11,12 +11,12 @@
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "game/NpcConditionalButtons.h"
-#include "game/NpcConditionsPending.h"
 #include "gui/CGUIManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/MessengerGuild.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/handlers/npc/NpcStoreState.h"
+#include "world/MapDrawInputs.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     }
     // Every state the conditions read, at values that hold none of them.
     static void Neutral() {
-        g_byEventStateBelow120Pending = g_byEventStateFrom120Pending = 0;
+        g_EventPhases = EventPhases{};
         g_bDirectLogin = 0;
         g_MyCharSelect.SetChannelIndex(0);
         g_MyCharSelect.SetServerIndex(0);
@@ -48,7 +48,6 @@ protected:
         std::memset(g_CastleValues.abWarRecord, 0, sizeof g_CastleValues.abWarRecord);
         g_nTheme = g_nStage = 0;
         g_bBigSnowman = 0;
-        g_nMyAllianceValuePending = -1;
         g_bGaboShopOpen = g_b8YearsShopOpen = g_bLegendWeaponShopOpen = 0;
         g_nStoreNpcId = 0;
     }
@@ -70,12 +69,12 @@ protected:
 
 TEST_F(NpcConditional, LevelBracketEventStates) {
     g_MyCharSelect.SetChannelIndex(5);
-    g_byEventStateBelow120Pending = 3;
+    g_EventPhases.byLowerPhase = 3;
     g_MyInfoState.m_byLevel = 119;
     EXPECT_EQ(Added("ADD_WARP_YANGTEMPLE(1)"), std::vector<int>{49265});
     g_MyInfoState.m_byLevel = 120;  // the other bracket's state (0) is read now
     EXPECT_TRUE(Added("ADD_WARP_YANGTEMPLE(1)").empty());
-    g_byEventStateFrom120Pending = 3;
+    g_EventPhases.byUpperPhase = 3;
     g_MyCharSelect.SetChannelIndex(4);
     EXPECT_TRUE(Added("ADD_WARP_YANGTEMPLE(1)").empty());
     g_bDirectLogin = 1;
@@ -87,12 +86,12 @@ TEST_F(NpcConditional, LevelBracketEventStates) {
     } cases[] = {{0, false}, {1, true}, {2, true}, {3, false}};
     g_bDirectLogin = 0;
     for (const Case& c : cases) {
-        g_byEventStateFrom120Pending = c.state;
+        g_EventPhases.byUpperPhase = c.state;
         EXPECT_EQ(Added("ADD_EQUIP_DELIVERY(1)").size(), c.delivery ? 1u : 0u) << int(c.state);
         EXPECT_TRUE(Added("ADD_EQUIP_DELIVERY_CURRENT(1)").empty()) << int(c.state);  // channel 4, no login start
     }
     g_MyCharSelect.SetChannelIndex(5);
-    g_byEventStateFrom120Pending = 2;
+    g_EventPhases.byUpperPhase = 2;
     EXPECT_EQ(Added("ADD_EQUIP_DELIVERY_CURRENT(1)"), std::vector<int>{49266});
 }
 
@@ -173,7 +172,7 @@ TEST_F(NpcConditional, ServerChannelGuildAndAlliance) {
     EXPECT_TRUE(Added("ADD_GIVE_SOULBOX(1)").empty());  // no player object
     jObject_MyPlayer me;
     g_pMyPlayer = &me;
-    g_nMyAllianceValuePending = 0;
+    me.m_nGuildState = 0;
     EXPECT_EQ(Added("ADD_GIVE_SOULBOX(1)"), std::vector<int>{49066});
     g_pMyPlayer = nullptr;
 }

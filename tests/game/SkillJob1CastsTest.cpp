@@ -14,7 +14,7 @@
 #include "scenes/MyCharSelect.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "support/StageActionFixture.h"

@@ -9,7 +9,7 @@
 #include "SkillUseHelpers.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
@@ -37,7 +37,7 @@ protected:
         g_MyInfoState.m_nGuildWarState = 0;  // no player combat
         g_MyInfoState.m_byWeaponReach = 3;
         g_MyInfoState.m_aEquip[0].nItemID = 8010001;
-        g_bSkill33403OnPending = false;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 0;
         Rolls(1000, 2000);
         me.m_bActive = me.m_bShow = true;
         me.SetDirection(1);
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         fixture::TargetWorld::QuietStates();
-        g_bSkill33403OnPending = false;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 0;
         g_MyInfoState.m_aInven[2][0] = _ITEM_INFO();
         g_MyInfoState.m_cAmmoSlot = -1;
         g_M000011Tbl = M000011Tbl();
@@ -199,7 +199,7 @@ TEST_F(SkillJob1, TheStanceBonusJoinsOnlyTheRowsThatTakeIt) {
                  {11412, true, 1700}, {14409, true, 1700}, {14402, true, 1700}, {13402, true, 1500},
                  {11406, true, 1700}, {14407, true, 1700}};
     for (const Case& c : cases) {
-        g_bSkill33403OnPending = c.on;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(c.on);
         ASSERT_TRUE(Execute(Rows(c.id), {stance})) << c.id;
         EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.id << (c.on ? " on" : " off");
     }

@@ -7,7 +7,7 @@
 #include "SkillRecords.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "support/StageActionFixture.h"
@@ -28,7 +28,7 @@ protected:
         me.m_bActive = me.m_bShow = true;
     }
     void TearDown() override {
-        g_bSkill33403OnPending = false;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 0;
         g_M000011Tbl = M000011Tbl();
         StageActionTest::TearDown();
     }
@@ -108,7 +108,7 @@ TEST_F(SkillJob2, TheStanceBonusJoinsOnly23402And23405) {
     } cases[] = {{23402, true, 1700}, {23402, false, 1500}, {23102, true, 1500},
                  {23405, true, 1700}, {23405, false, 1500}, {23105, true, 1500}};
     for (const Case& c : cases) {
-        g_bSkill33403OnPending = c.on;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(c.on);
         // Both rolls 1000: the area strike takes the magic roll and row 2.
         const SkillDataRec rec = c.id % 10 == 2 ? Record(c.id, {{5, 0.0f}, {5, 100.0f}, {5, 150.0f}, {5, 2.0f}})
                                                 : Record(c.id, {{5, 0.0f}, {5, 2.0f}, {5, 150.0f}});

@@ -93,7 +93,7 @@ TEST_F(SkillJob3Last, TheStanceBonusJoinsThePercentageOfThe334Strikes) {
     } cases[] = {{33404, true, 1700}, {33404, false, 1500}, {33408, true, 1700}, {33411, true, 1700},
                  {33502, true, 1500}};
     for (const auto& c : cases) {
-        g_bSkill33403OnPending = c.on;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(c.on);
         ASSERT_TRUE(Execute(Rows(c.id), {stance})) << c.id;
         EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.id << (c.on ? " on" : " off");
     }

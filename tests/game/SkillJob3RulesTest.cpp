@@ -16,7 +16,8 @@
 #include "features/CItemProperty.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
+#include "protocol/MessengerGuild.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
@@ -48,7 +49,7 @@ protected:
     void TearDown() override {
         ResetPlaces();
         g_nAccountGrade = 0;
-        g_bSkill33403OnPending = false;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 0;
         for (jObject_Effect& e : project->m_Effects) e.m_bActive = false;
         g_M000011Tbl = M000011Tbl();
         StageActionTest::TearDown();
@@ -59,7 +60,7 @@ protected:
         stage->m_bPlayerCombat = false;
         g_nPetState = -1;
         g_nStateValueA = 0;
-        g_nCastleWarPhase = 0;
+        g_nCastleWarState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_FateWar.m_nState = 0;
         g_ChaosWar.m_nState = 0;
@@ -123,8 +124,8 @@ TEST_F(SkillJob3Rules, TheStealthRefusalsInTheirOrderEachWithItsNotice) {
         {"the server war running elsewhere", [] { g_ChaosServerWar.m_nState = 1; }, 0, 1065207},
         {"the server war's field", [] { g_nTheme = 301, g_nStage = 1; }, 1065207, 1065207},
         {"the server war's lobby", [] { g_nTheme = 305, g_nStage = 0; }, 1065207, 0},
-        {"the castle war's phase 2", [] { g_nCastleWarPhase = 2; }, 1060034, 1060032},
-        {"the castle war's phase 1", [] { g_nCastleWarPhase = 1; }, 0, 0},
+        {"the castle war's phase 2", [] { g_nCastleWarState = 2; }, 1060034, 1060032},
+        {"the castle war's phase 1", [] { g_nCastleWarState = 1; }, 0, 0},
         {"the property inventory open",
          [&inventory] { inventory.m_bCombining = 1, g_pItemProperty = &inventory; }, 1082015, 1082015},
         {"the property inventory pending",
@@ -373,7 +374,7 @@ TEST_F(SkillJob3Rules, Skill33401AddsTheStanceBonusToItsPercentage) {
         int damage;
     } cases[] = {{"stance on", true, true, 1700}, {"stance off", false, true, 1500}, {"not learned", true, false, 1500}};
     for (const Case& c : cases) {
-        g_bSkill33403OnPending = c.on;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(c.on);
         list[3].nSkillID = c.learned ? 33403 : 0;
         ASSERT_TRUE(Execute(Record(33401, {{5, 0.0f}, {5, 150.0f}, {5, 2.0f}}), {stance})) << c.what;
         EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.what;

@@ -54,7 +54,7 @@ TEST_F(SkillJob4, Only43403AddsTheStanceBonus) {
         int damage;
     } cases[] = {{43403, true, 2200}, {43403, false, 2000}, {43103, true, 2000}};
     for (const auto& c : cases) {
-        g_bSkill33403OnPending = c.on;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(c.on);
         ASSERT_TRUE(Execute(Area(c.id), {stance})) << c.id;
         EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.id << (c.on ? " on" : " off");
     }

@@ -144,7 +144,7 @@ TEST_F(SkillJob5, TheStanceBonusJoinsThe534Strikes) {
     } cases[] = {{53402, true, 1700}, {53402, false, 1500}, {53403, true, 1700}, {53405, true, 1700},
                  {53503, true, 1500}, {51102, true, 1500}};
     for (const auto& c : cases) {
-        g_bSkill33403OnPending = c.on;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = static_cast<uint8_t>(c.on);
         ASSERT_TRUE(Execute(Rows(c.id), {stance})) << c.id;
         EXPECT_EQ(me.GetAttackDamage(), c.damage) << c.id << (c.on ? " on" : " off");
     }

@@ -74,7 +74,7 @@ TEST_F(SkillJob6, TheStrikesAreLenientAndOnly63103RefusesIn25And26) {
 
 TEST_F(SkillJob6, Only63403AddsTheStanceBonusAndSearches) {
     const SkillDataRec stance = LearnStance(20.0f);
-    g_bSkill33403OnPending = true;
+    if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 1;
     Monster(0, 61, 90);
     Monster(1, 62, 120);
     ASSERT_TRUE(Execute(Rows(63403), {stance}));

@@ -17,8 +17,8 @@
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
-#include "game/StageRulesGamePending.h"
+#include "game/SkillRules.h"
+#include "protocol/MessengerGuild.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Seance.h"
@@ -60,7 +60,7 @@ protected:
         seance->m_cEffectAttr = 40;
         g_SeanceAlbum.m_aSlots[1].nStep = 0;
         g_nSeanceBonusSkill = 0;
-        g_nCastleWarPhase = 0;
+        g_nCastleWarState = 0;
         fixture::TargetWorld::QuietStates();
         g_nMyPlayerIndex = 7;  // the Seance's owner
     }
@@ -71,7 +71,7 @@ protected:
         g_SeanceAlbum.m_aSlots[1].nStep = 0;
         g_SeanceAlbum.m_aSlots[1].nId = -1;
         g_SeanceAlbum.m_bSummonPending = g_SeanceAlbum.m_bUseReady = false;
-        g_StageRulesGamePending.nSeanceSummonIndex = -1;
+        g_MyInfoState.m_nSeanceSummonIndex = -1;
         g_nSeanceBonusSkill = 0;
         g_M000011Tbl = M000011Tbl();
         StageActionTest::TearDown();
@@ -250,7 +250,7 @@ TEST_F(SkillSeance, Skill91005MarksTheFirstTenQualifyingMonsters) {
     for (int k = 0; k < 10; ++k) EXPECT_EQ(seance->m_abHitList[k], 100 + k) << k;
     // While a team match runs here or the castle war is in phase 2, none.
     std::fill(std::begin(seance->m_abHitList), std::end(seance->m_abHitList), uint8_t(0xFF));
-    g_nCastleWarPhase = 2;
+    g_nCastleWarState = 2;
     ASSERT_TRUE(Execute(Rows(91005))) << "carried out whether or not any monster was marked";
     EXPECT_EQ(seance->m_abHitList[0], 0xFF);
 }
@@ -350,7 +350,7 @@ TEST_F(SkillSeance, TheSeanceKeysUseReachesTheFieldServerAsTheCardRecord) {
     list0[4].cLevel = 1;
     g_SeanceAlbum.m_aSlots[1].nId = 6800001;
     g_SeanceAlbum.m_bUseReady = true;
-    g_StageRulesGamePending.nSeanceSummonIndex = 4;
+    g_MyInfoState.m_nSeanceSummonIndex = 4;
     Connect();
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);

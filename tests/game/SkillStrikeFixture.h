@@ -12,7 +12,7 @@
 #include "SkillUseHelpers.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
@@ -40,14 +40,14 @@ protected:
         g_MyInfoState.m_cJob2 = g_MyInfoState.m_cField04 = g_MyInfoState.m_cField05 = 0;
         g_MyInfoState.m_byWeaponReach = 3;
         g_MyInfoState.m_aEquip[0].nItemID = 8010001;
-        g_bSkill33403OnPending = false;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 0;
         Rolls(1000, 2000);
         me.m_bActive = me.m_bShow = true;
         me.SetDirection(1);
     }
     void TearDown() override {
         fixture::TargetWorld::QuietStates();
-        g_bSkill33403OnPending = false;
+        if (g_pMyPlayer) g_pMyPlayer->m_bySkill33403State = 0;
         stage->m_bPlayerCombat = false;
         for (_ITEM_INFO& item : g_MyInfoState.m_aInven[2]) item = _ITEM_INFO();
         g_MyInfoState.m_cAmmoSlot = -1;

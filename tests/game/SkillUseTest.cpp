@@ -16,7 +16,7 @@
 #include "core/ScreenSize.h"
 #include "features/CItemProperty.h"
 #include "features/CTeamMatch.h"
-#include "game/PlayerStateLaterPending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/MessageBox.h"
 #include "protocol/CGembleSystem.h"

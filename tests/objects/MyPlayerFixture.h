@@ -11,7 +11,7 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/SkillExecution.h"
 #include "net/CFieldServer.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_Effect.h"
@@ -62,7 +62,7 @@ protected:
         p->SetPos(500, kStandY);
         g_pMyPlayer = p.get();
         g_FieldServer.m_Sent.clear();
-        g_MyPlayerState.Clear();
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_nMyPlayerIndex = 77;
@@ -81,8 +81,8 @@ protected:
         g_nTheme = g_nStage = 0;
         g_bMyPlayerProtected = g_bPlayerDied = g_bLowHpShown = 0;
         g_sFacingLock = 0;
-        g_SpecialBuff = SpecialBuffPending{};
-        g_MyPlayerState.Clear();
+        g_nSeanceBonusSkill = 0;
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;

@@ -42,7 +42,7 @@ protected:
         g_nTheme = 10, g_nStage = 63;  // the arena: another character's skill may hit
         me.m_chSkillLevel = 1;
         me.SetDirection(-1);  // facing an attack from its own place: no hit turns it
-        g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_Combat = MyCombatValues();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 1000;
         g_MyInfoState.m_byLevel = 1;
@@ -74,7 +74,7 @@ protected:
         g_FieldServer.SetConnected(1);
         fixture::CloseUdpSession();
         g_UdpGame = m_savedHooks;
-        g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_Combat = MyCombatValues();
         fixture::SetLearnedSkills({});
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         PlayerHits::TearDown();

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "game/MyPlayerSkillUse.h"
 #include "media/CParticleManager.h"
 #include "net/PacketSeq.h"
@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(MyPlayerMotionWire, TheMoveMessageGoesToTheServerAloneWhileTheFieldConnectionIsUp) {
-    g_MyPlayerState.nNamePlateKind = 6;
+    g_MyInfoState.m_Combat.nNamePlateKind = 6;
     p->SetPos(500.04, mpfix::kStandY);
     p->SetDirection(-1);
     p->m_fSpeed = 4.5f;

@@ -93,8 +93,8 @@ TEST_F(MyPlayerTail, TheSpellReportCutsItsPositionToSixteenBits) {
 }
 
 TEST_F(MyPlayerTail, TheMoveCarriesTheDisplaySelectionsAndItemKinds) {
-    g_MyPlayerState.nDisplayItemKind = 3;
-    g_MyPlayerState.nEffectItemKind = 9;
+    g_MyInfoState.m_Combat.nDisplayItemKind = 3;
+    g_MyInfoState.m_Combat.nEffectItemKind = 9;
     g_nDisplaySelection1 = 4;
     g_nDisplaySelection2 = 1;
     p->m_fSpeed = 1.0f;
@@ -150,7 +150,7 @@ TEST_F(MyPlayerTail, TheKiteFormReplacesTheReportsWhileAWindValueIsSet) {
 }
 
 TEST_F(MyPlayerTail, TheSpecialBuffDoublesTheAttackDamageSentAndKept) {
-    g_SpecialBuff = {92005, 1};
+    g_nSeanceBonusSkill = 92005;
     p->SetAttackDamage(120);
     p->m_nMotionState = 5;
     p->ProcessAction();
@@ -375,7 +375,7 @@ protected:
     MyPlayerHits() {
         g_MyInfoState.m_nHP = 100;
         g_MyInfoState.m_nMaxHP = 100;
-        g_MyPlayerState.nSP = 20;
+        g_MyInfoState.m_Combat.nSP = 20;
     }
     void Hit(int damage) {
         p->m_nHitDamage = damage;
@@ -424,7 +424,7 @@ TEST_F(MyPlayerHits, HpOfOneSurvivesAndZeroDies) {
     EXPECT_EQ(p->m_bDead, 0);
     Pending(100);
     EXPECT_EQ(g_MyInfoState.m_nHP, 0);
-    EXPECT_EQ(g_MyPlayerState.nSP, 1);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nSP, 1);
     EXPECT_EQ(p->m_bDead, 1);
     EXPECT_EQ(g_bPlayerDied, 1);
     PeerGot();
@@ -525,7 +525,7 @@ TEST_F(MyPlayerCondition, ConditionDamageNeverLeavesHpBelowOne) {
     for (const Case& c : cases) {
         g_MyInfoState.m_nHP = c.hp;
         g_MyInfoState.m_nMaxHP = 100;
-        g_MyPlayerState.nConditionPower = c.power;
+        g_MyInfoState.m_Combat.nConditionPower = c.power;
         p->m_nConditionBase = c.base;
         p->m_chCondition = static_cast<uint8_t>(c.kind);
         p->m_sConditionTicks = 80;
@@ -538,7 +538,7 @@ TEST_F(MyPlayerCondition, ConditionDamageNeverLeavesHpBelowOne) {
         ASSERT_EQ(Sent(70).size(), 1u);
         EXPECT_EQ(At<int32_t>(Sent(70)[0], 12), c.shown);
     }
-    EXPECT_EQ(g_MyPlayerState.nConditionPower, 25);  // a power below 25 is raised first
+    EXPECT_EQ(g_MyInfoState.m_Combat.nConditionPower, 25);  // a power below 25 is raised first
 }
 
 TEST_F(MyPlayerCondition, KindTwoWithBaseFiveRollsFourOrFive) {
@@ -649,11 +649,11 @@ TEST_F(MyPlayerSkillRows, ABlockedHitBecomesAMissUnlessABlockFlagIsSet) {
 TEST_F(MyPlayerSkillRows, TheShieldAbsorbsUpToTheSpWithoutSpendingIt) {
     fixture::LearnSkillAt(1, 0, 10311, 1);  // row 1 at level 1: 50 %
     p->m_bShieldOn = 1;
-    g_MyPlayerState.nSP = 100;
+    g_MyInfoState.m_Combat.nSP = 100;
     Pending(40);
     EXPECT_EQ(g_MyInfoState.m_nHP, 80);  // 20 absorbed
-    EXPECT_EQ(g_MyPlayerState.nSP, 100);
-    g_MyPlayerState.nSP = 5;
+    EXPECT_EQ(g_MyInfoState.m_Combat.nSP, 100);
+    g_MyInfoState.m_Combat.nSP = 5;
     Pending(80);
     EXPECT_EQ(g_MyInfoState.m_nHP, 5);  // only 5 absorbed
     p->m_bShieldBypass = 1;

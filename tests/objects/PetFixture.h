@@ -61,9 +61,11 @@ protected:
         g_MyStage.m_nPetPackedTime = 0;
         g_nPvpMode = 0;
         g_MyStage.m_nPetStateWrites = 0;
+        g_MyInfoState.m_aEquip[10] = _ITEM_INFO();  // no pet worn from an earlier test
         EXPECT_TRUE(fixture::LoadPetRows({Row()}));
     }
     ~PetWorldOn() override {
+        g_MyInfoState.m_aEquip[10] = _ITEM_INFO();
         pet->Reset();
         fixture::LoadPetRows({});
         g_nPvpMode = 0;

@@ -96,6 +96,8 @@ protected:
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
         for (_ITEM_INFO& slot : g_MyInfoState.m_aInven[0]) slot = _ITEM_INFO();
+        g_MyInfoState.m_aEquip[10] = _ITEM_INFO();  // the worn pet
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         g_MyInfoState.m_bLoaded = false;
     }

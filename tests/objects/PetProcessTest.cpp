@@ -1,6 +1,6 @@
 // The pet's frame: the reset without owner, the fade-in and fade-out, a requested mode taking
 // effect 40 steps later, the timers and counters, the owner reactions and the map bounds.
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "objects/PetFixture.h"
 #include "stage/PlayerStageLaterPending.h"
 
@@ -149,14 +149,14 @@ TEST_F(PetFrame, TimersAndCountersRunDownNotBelowZero) {
 }
 
 TEST_F(PetFrame, TheModeTimeFallsEveryFortyStepsInTheAttackModes) {
-    g_MyPlayerState.nPetItemId = kKind;
+    g_MyInfoState.m_aEquip[10].nItemID = kKind;
     Attached();
     pet->m_cMode.Set(3);
     Steps(39);
     EXPECT_EQ(pet->m_nModeTime, 60);
     Steps(1);
     EXPECT_EQ(pet->m_nModeTime, 59);
-    EXPECT_EQ(g_MyPlayerState.nPetTime, 59);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nPetTime, 59);
     pet->m_cMode.Set(1);
     Steps(80);
     EXPECT_EQ(pet->m_nModeTime, 59);

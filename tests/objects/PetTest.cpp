@@ -122,7 +122,7 @@ TEST_F(Pet, TheLocalPetTakesItsDefenceFromThePlayersOwnPetRecord) {
     mine.AllLevels('N', 70);
     other.AllLevels('N', 5);
     ASSERT_TRUE(fixture::LoadPetRows({other, mine}));
-    g_MyPlayerState.nPetItemId = 9210041;
+    g_MyInfoState.m_aEquip[10].nItemID = 9210041;
     Place();
     ASSERT_TRUE(pet->SetOwner(p.get(), true));
     EXPECT_EQ(pet->m_nStatN.Get(), 70);

@@ -188,9 +188,9 @@ struct LocalSnapshot {
         s.cast = p.m_sSkillEffectKind, s.released = p.m_sSkillTargetEffectKind;
         s.strikes = p.m_chSkillTargetCount, s.motionKind = p.m_byRangeStep, s.useKind = p.m_chSkillSpawnMode;
         s.ranged = p.m_bLaunchTargetEffect, s.value = p.m_fSkillValue;
-        std::memcpy(s.w, g_MyPlayerState.anW, sizeof s.w);
-        std::memcpy(s.c, g_MyPlayerState.asCombat, sizeof s.c);
-        s.kept = g_MyPlayerState.nShadowKept, s.cooldown = cooldown;
+        std::memcpy(s.w, g_MyInfoState.m_Combat.anW, sizeof s.w);
+        std::memcpy(s.c, g_MyInfoState.m_Combat.asCombat, sizeof s.c);
+        s.kept = g_MyInfoState.m_Combat.nShadowKept, s.cooldown = cooldown;
         return s;
     }
     bool operator==(const LocalSnapshot& o) const {
@@ -218,13 +218,13 @@ protected:
         me->m_fSkillValue = 1.5f;
         const int32_t w[4] = {1000, 2000, 3000, 4000};
         const int16_t c[4] = {10, 20, 30, 40};
-        std::memcpy(g_MyPlayerState.anW, w, sizeof w);
-        std::memcpy(g_MyPlayerState.asCombat, c, sizeof c);
+        std::memcpy(g_MyInfoState.m_Combat.anW, w, sizeof w);
+        std::memcpy(g_MyInfoState.m_Combat.asCombat, c, sizeof c);
         const int32_t sw[4] = {500, 1000, 1500, 2000};
         const int16_t sc[4] = {5, 10, 15, 20};
-        std::memcpy(g_MyPlayerState.anShadowW, sw, sizeof sw);
-        std::memcpy(g_MyPlayerState.asShadowCombat, sc, sizeof sc);
-        g_MyPlayerState.nShadowKept = 77;
+        std::memcpy(g_MyInfoState.m_Combat.anShadowW, sw, sizeof sw);
+        std::memcpy(g_MyInfoState.m_Combat.asShadowCombat, sc, sizeof sc);
+        g_MyInfoState.m_Combat.nShadowKept = 77;
         s->SetPos(380.04, kStandY);
         s->SetDirection(1);
     }

@@ -11,7 +11,6 @@
 #include "core/PlayerIndex.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "objects/ObjectFixture.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -87,7 +86,7 @@ protected:
         me->SetPos(500, kStandY);
         g_pMyPlayer = me.get();
         g_nMyPlayerIndex = kMe;
-        g_MyPlayerState.Clear();
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
@@ -104,7 +103,7 @@ protected:
     ~ShadowWorld() override {
         g_pMyPlayer = nullptr;
         g_nMyPlayerIndex = -1;
-        g_MyPlayerState.Clear();
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();

@@ -62,8 +62,8 @@ TEST_F(ShadowLife, AnOwnSummonMakesSlotZeroWithStrengthScaledValues) {
     for (const Case& c : cases) {
         LearnShadow(c.skill, 5);
         Skills({{c.skill, 0}}, c.strength);
-        std::memcpy(g_MyPlayerState.anW, c.w, sizeof c.w);
-        std::memcpy(g_MyPlayerState.asCombat, c.c, sizeof c.c);
+        std::memcpy(g_MyInfoState.m_Combat.anW, c.w, sizeof c.w);
+        std::memcpy(g_MyInfoState.m_Combat.asCombat, c.c, sizeof c.c);
         me->m_szName = u"mine";
         Packet(kMe, 1);
         jObject_PlayerShadow* made = world->m_Shadows.Get(0);
@@ -75,10 +75,10 @@ TEST_F(ShadowLife, AnOwnSummonMakesSlotZeroWithStrengthScaledValues) {
         EXPECT_EQ(made->m_fAlpha, 0.0f);
         EXPECT_EQ(std::u16string(made->m_szName.c_str()), u"mine");
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(g_MyPlayerState.anShadowW[i], c.sw[i]) << c.skill << " value " << i;
-            EXPECT_EQ(g_MyPlayerState.asShadowCombat[i], c.sc[i]) << c.skill << " combat " << i;
+            EXPECT_EQ(g_MyInfoState.m_Combat.anShadowW[i], c.sw[i]) << c.skill << " value " << i;
+            EXPECT_EQ(g_MyInfoState.m_Combat.asShadowCombat[i], c.sc[i]) << c.skill << " combat " << i;
         }
-        g_MyPlayerState.Clear();
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
     }
 }

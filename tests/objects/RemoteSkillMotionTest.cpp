@@ -207,7 +207,7 @@ TEST_F(RemoteSkillMotion, SkillThreeOneFourOhEightRepeatsUntilItsCountIsThree) {
 TEST_F(RemoteSkillMotion, TheStateFourSlideFollowsTheLocalPlayersSkillList) {
     for (bool listed : {false, true}) {
         g_MyInfoState.m_aSkillLists[2].clear();
-        if (listed) g_MyInfoState.m_aSkillLists[2].push_back(GameListSkillPending{600, 1, 1, 0});
+        if (listed) g_MyInfoState.m_aSkillLists[2].push_back(GameListSkill{600, 1, 1, 0});
         Skill(12, 600, 4, 1400);
         At(3, 1);
         p->m_asSkillTargetId[5] = 3;

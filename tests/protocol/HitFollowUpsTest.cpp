@@ -17,7 +17,6 @@
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
@@ -100,7 +99,7 @@ protected:
     }
     void TearDown() override {
         g_M000011Tbl = savedSkills;
-        g_MyPlayerState.Clear();
+        g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_nHP = 0;
@@ -249,8 +248,8 @@ TEST_F(HitFollowUps, TheRelayedStrikeOf31405SendsTheConditionRequest) {
     ASSERT_TRUE(fixture::WaitReadable(g_UdpClient.Socket(), 3000));
     g_UdpClient.Receive();
     EXPECT_EQ(me.GetAction(), 10);
-    EXPECT_EQ(g_MyPlayerState.chConditionCode, 5);
-    EXPECT_EQ(g_MyPlayerState.nConditionDuration, 120);
+    EXPECT_EQ(g_MyInfoState.m_Combat.chConditionCode, 5);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nConditionDuration, 120);
     const auto reqs = Received(70);
     ASSERT_EQ(reqs.size(), 1u);
     EXPECT_EQ(reqs[0].size(), 32u);

@@ -1,18 +1,27 @@
 #include <chrono>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "MessengerFixture.h"
 #include "features/CGuildWarBoard.h"
-#include "game/MessengerWorldPending.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/GuiEvents.h"
 #include "game/MyInfoState.h"
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "platform/Net.h"
 #include "scenes/Scenes.h"
+#include "protocol/OptionData.h"
 #include "support/LoopbackPeers.h"
+#include "support/OptionFileWriter.h"
+#include "support/ScopedCwd.h"
+#include "ui/CommonUI.h"
 
 namespace nettest {
 namespace {
@@ -34,11 +43,30 @@ Bytes Record(uint16_t opcode, size_t n, uint8_t fill = 0) {
 
 std::u16string Wide(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-using MessengerConnection = MessengerTest;
+// The messenger option comes from line 7 of the options file the start-up reads, and shows in
+// check box 17005 of the options dialog.
+class MessengerConnection : public MessengerTest {
+protected:
+    void TearDown() override {
+        g_OptionDialog.RemoveAllControls();
+        for (auto& t : g_awszOptionText) t[0] = 0;
+        MessengerTest::TearDown();
+    }
+    void ReadOptions(const char* messengerOption, bool boxTicked) {
+        std::vector<std::string> lines = fixture::DefaultOptionLines();
+        lines[6] = messengerOption;
+        ASSERT_TRUE(fixture::WriteOptionFile("data/OptinData.tbl", lines));
+        LoadOptionData();
+        ASSERT_TRUE(g_OptionDialog.AddCheckBox(17005, 0, 0, nullptr, 0, false, boxTicked));
+    }
+    static bool BoxTicked() { return g_OptionDialog.GetCheckBox(17005)->GetChecked(); }
+    fixture::ScopedCwd cwd{"vdmessengeroption"};
+};
 
 TEST_F(MessengerConnection, ReplyStartKeysTheCipherThenLogsInAndSendsTheOption) {
     g_MyInfoState.dwMyCharNumber = 0x01020304u;
-    g_MessengerWorld.messengerOption = u"1";
+    std::filesystem::create_directories("data");
+    ReadOptions("1", false);
     g_MyCharSelect.SetChannelIndex(0);
     LoopbackMessengerPeer peer;
     const auto script = peer.GetScript();
@@ -66,7 +94,7 @@ TEST_F(MessengerConnection, ReplyStartKeysTheCipherThenLogsInAndSendsTheOption) 
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(login.data() + 10)), "tester");
     // Option 1: the box is ticked and 3608 says "on" (byte 2 = 0).
     EXPECT_EQ(reqs[1].record, (Bytes{0x18, 0x0E, 0, 0}));
-    EXPECT_TRUE(g_MessengerWorld.bMessengerOptionBox);
+    EXPECT_TRUE(BoxTicked());
     EXPECT_EQ(reqs[1].counter, static_cast<uint16_t>(reqs[0].counter + 1));
     // The key words are never written out, in any form.
     for (uint32_t k : {script.key1, script.key2}) {
@@ -79,13 +107,13 @@ TEST_F(MessengerConnection, ReplyStartKeysTheCipherThenLogsInAndSendsTheOption) 
 }
 
 TEST_F(MessengerConnection, TheOptionOffUnticksTheBoxAndSaysOff) {
-    g_MessengerWorld.messengerOption = u"0";
-    g_MessengerWorld.bMessengerOptionBox = true;
+    std::filesystem::create_directories("data");
+    ReadOptions("0", true);
     LoopbackMessengerPeer peer;
     ASSERT_TRUE(ConnectTo(peer));
     ASSERT_TRUE(peer.WaitRequests(2, 5000));
     EXPECT_EQ(peer.Requests()[1].record, (Bytes{0x18, 0x0E, 1, 0}));
-    EXPECT_FALSE(g_MessengerWorld.bMessengerOptionBox);
+    EXPECT_FALSE(BoxTicked());
 }
 
 TEST_F(MessengerConnection, RequestsBeforeTheStartOrWithoutALinkAreRefusedWithTheirLine) {
@@ -230,10 +258,20 @@ TEST_F(MessengerConnection, AConnectToNothingFails) {
     ASSERT_TRUE(plat::net::BindLoopback(s, 0));
     const uint16_t port = plat::net::LocalPort(s);
     plat::net::Close(s);  // nobody listens there now
+    // The four dialogs that show messenger data are hidden.
+    std::vector<std::unique_ptr<CGUIDialog>> shown;
+    for (int id : {14714, 71151, 71164, 71173}) {
+        shown.push_back(std::make_unique<CGUIDialog>(id));
+        shown.back()->SetVisible(true);
+        g_GUIManager.m_Dialogs.Add(shown.back().get());
+    }
     EXPECT_FALSE(g_MessengerServer.Connect("127.0.0.1", std::to_string(port).c_str()));
     EXPECT_FALSE(g_MessengerServer.IsConnected());
     EXPECT_EQ(g_MessengerServer.GetServerCode(), 6);
-    EXPECT_EQ(g_MessengerWorld.nDialogsHidden, 1);
+    for (const auto& d : shown) EXPECT_FALSE(d->IsVisible()) << d->m_nID;
+    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+        for (const auto& d : shown)
+            if (g_GUIManager.m_Dialogs[i] == d.get()) g_GUIManager.m_Dialogs.Remove(i);
 }
 
 // Sends to a server that reads nothing until the socket would block: the rest waits for

@@ -10,6 +10,8 @@
 #include "core/MapNumbers.h"
 #include "game/MessengerWorldPending.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIDialog.h"
 #include "protocol/CMessengerServer.h"
 #include "platform/Clock.h"
 #include "scenes/Scenes.h"
@@ -151,8 +153,15 @@ TEST_F(MessengerRequests, TheRoomLoginCarriesTheChannelPlusOneAndOnlyWhileTheRoo
     std::memcpy(g_MyInfoState.abRoomStatus, status, 4);
     g_MessengerServer.SendLogin();
     EXPECT_TRUE(Sent().empty());
-    g_MessengerWorld.bRoomDialogOpen = true;
+    CGUIDialog roomWindow{71542};
+    g_GUIManager.m_Dialogs.Add(&roomWindow);
+    roomWindow.SetVisible(false);
     g_MessengerServer.SendLogin();
+    EXPECT_TRUE(Sent().empty()) << "the chat-room window is hidden";
+    roomWindow.SetVisible(true);
+    g_MessengerServer.SendLogin();
+    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+        if (g_GUIManager.m_Dialogs[i] == &roomWindow) g_GUIManager.m_Dialogs.Remove(i);
     g_MessengerServer.SendReq3002();
     ASSERT_EQ(Sent().size(), 2u);
     const Bytes& room = Sent()[0];

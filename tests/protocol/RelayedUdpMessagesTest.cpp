@@ -11,7 +11,6 @@
 
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
@@ -49,7 +48,7 @@ protected:
     }
     void TearDown() override {
         g_MyInfoState.m_nHP = 0;
-        g_MyPlayerState.nSP = 0;
+        g_MyInfoState.m_Combat.nSP = 0;
         g_MyInfoState.m_bLoaded = false;
         g_MyInfoState.m_i64Money = 0;
         UdpFieldWorld::TearDown();

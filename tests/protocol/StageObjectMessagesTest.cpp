@@ -10,10 +10,13 @@
 
 #include "StageMessageFixture.h"
 #include "SystemLines.h"
+#include "data/M000011Tbl.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "media/misc/CSystemMsg.h"
+#include "game/SkillRules.h"
 #include "support/BuffBarHolder.h"
+#include "support/LearnedSkills.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 
@@ -181,6 +184,25 @@ TEST_F(StageObjectMessages, TheGuardAndShieldValuesNeedTheLocalSkillAndZeroEndsT
     EXPECT_FALSE(buffs.Shows(33403));
     ASSERT_TRUE(Send(1851, IdInt(kOther, 9)));
     EXPECT_EQ(Slot(2).m_Server.nShield, 0) << "the local player's only";
+}
+
+TEST_F(StageObjectMessages, TheShieldMessageSwitchesTheStanceBonusOfSkill33403) {
+    // Row 2 of the learned stance skill gives the bonus, truncated, while 1851 keeps it on.
+    SkillDataRec stance;
+    stance.id = 33403;
+    stance.effects.resize(3);
+    for (float& v : stance.effects[2].values) v = 20.9f;
+    const auto bytes = fixture::SkillDataFile({stance});
+    ASSERT_TRUE(g_M000011Tbl.LoadBytes(bytes.data(), bytes.size()));
+    fixture::LearnSkillAt(1, 0, 33403, 1);
+    EXPECT_EQ(GetSkill33403Bonus(), 0);
+    ASSERT_TRUE(Send(1851, IdInt(kOther, 1)));
+    EXPECT_EQ(GetSkill33403Bonus(), 0) << "another player's stance";
+    ASSERT_TRUE(Send(1851, IdInt(kMe, 1)));
+    EXPECT_EQ(GetSkill33403Bonus(), 20);
+    ASSERT_TRUE(Send(1851, IdInt(kMe, 0)));
+    EXPECT_EQ(GetSkill33403Bonus(), 0);
+    g_M000011Tbl = M000011Tbl();
 }
 
 TEST_F(StageObjectMessages, TheStanceMarkOfAnotherPlayerIsSkill33506s) {

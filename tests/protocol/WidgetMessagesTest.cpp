@@ -6,6 +6,12 @@
 
 #include <cstring>
 
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+}
+
+#include "game/ScriptEngine.h"
 #include "protocol/CBossClock.h"
 #include "protocol/CChainCounter.h"
 #include "protocol/CRaidDisplay.h"
@@ -116,6 +122,22 @@ TEST_F(WidgetMessages, RaidEntryNoticesAndTheRaidMaximum) {
         EXPECT_EQ(Box(), c.text ? Text(c.text) : u"");
         EXPECT_EQ(g_MyStage.m_nRaidMaximum, c.maximum);
     }
+}
+
+TEST_F(WidgetMessages, TheScriptsReadTheRaidCountdownAsTheBloodRoomsState) {
+    lua_State* L = OpenScriptState();
+    ASSERT_NE(L, nullptr);
+    const auto ask = [L] {
+        lua_settop(L, 0);
+        if (luaL_loadstring(L, "return CHECK_BLOOD_ROOM()") != 0 || lua_pcall(L, 0, 1, 0) != 0) return -1;
+        return static_cast<int>(lua_tointeger(L, -1));
+    };
+    EXPECT_EQ(ask(), 0);
+    Deliver({Packet(374, Ints({5000}))});
+    EXPECT_EQ(ask(), 5000);
+    Deliver({Packet(455, Ints({0, 700}))});
+    EXPECT_EQ(ask(), 700);
+    CloseScriptState();
 }
 
 TEST_F(WidgetMessages, TheFirstRaidsEndAndPhasesReachDisplayA) {

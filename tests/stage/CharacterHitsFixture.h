@@ -13,7 +13,6 @@
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "protocol/LoginState.h"
 #include "objects/jObject_PET.h"
 #include "protocol/FieldHandlers.h"
@@ -56,7 +55,7 @@ protected:
         me.ChangeAction(0);
         me.m_nShopKind = 0;
         me.SetDirection(1);
-        g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_Combat = MyCombatValues();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_MyInfoState.m_nMaxHP = 1000;
         g_MyInfoState.m_nEvasion = 0;
@@ -90,7 +89,7 @@ protected:
     }
     void TearDown() override {
         pet->Reset();
-        g_MyPlayerState = MyPlayerStatePending();
+        g_MyInfoState.m_Combat = MyCombatValues();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_M000011Tbl = M000011Tbl();
         g_nAccountGrade = 0;

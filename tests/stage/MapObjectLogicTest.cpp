@@ -6,7 +6,8 @@
 #include <cmath>
 #include <memory>
 
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
+#include "protocol/MessengerGuild.h"
 #include "EffectPacks.h"
 #include "StageFixture.h"
 #include "core/FrameRate.h"
@@ -37,13 +38,13 @@ protected:
         StageTest::SetUp();
         stage->m_bLoaded = true;
         g_MapObjectShared = MapObjectShared{};
-        g_nCastleWarPhase = 0;
+        g_nCastleWarState = 0;
         g_nCastleWarGuild = g_nCastleWarGuild2 = 0;
         plat::Srand(11);
     }
     void TearDown() override {
         g_MapObjectShared = MapObjectShared{};
-        g_nCastleWarPhase = 0;
+        g_nCastleWarState = 0;
         g_nCastleWarGuild = g_nCastleWarGuild2 = 0;
         g_RaidDisplayA.m_nPhase = 1;
         plat::Srand(1);
@@ -199,14 +200,14 @@ TEST_F(MapObjectLogic, CastleWarSmoke3900019ShowsBySideAndPhase) {
     for (const auto& c : cases) {
         jObject_Object& o = Object(6, 3900019, 300, 300);
         o.m_fAlpha = 128.0f;
-        g_nCastleWarPhase = c.phase;
+        g_nCastleWarState = c.phase;
         stage->m_nCastleKey = c.side;
         Run(o, 6);
         EXPECT_FLOAT_EQ(o.m_fAlpha, c.alpha) << c.phase << " " << c.side;
         o.m_bActive = false;
     }
     // 3900020 waits for phase 20; 3900010 never shows to the first side.
-    g_nCastleWarPhase = 15;
+    g_nCastleWarState = 15;
     stage->m_nCastleKey = kFirst;
     jObject_Object& later = Object(6, 3900020, 300, 300);
     Run(later, 6);
@@ -222,14 +223,14 @@ TEST_F(MapObjectLogic, CastleWarSmoke3900019ShowsBySideAndPhase) {
 TEST_F(MapObjectLogic, TheCastleGateFollowsTheWarPhase) {
     art = fixture::UniformEffectArt({3, 3, 3, 3}, 1);
     jObject_Object& gate = Object(6, 3105030, 300, 300);
-    g_nCastleWarPhase = 20;
+    g_nCastleWarState = 20;
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 3);
-    g_nCastleWarPhase = 5;
+    g_nCastleWarState = 5;
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 1);
     EXPECT_TRUE(gate.IsLoop());
-    g_nCastleWarPhase = 21;
+    g_nCastleWarState = 21;
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 2);
     Run(gate, 6);
@@ -239,7 +240,7 @@ TEST_F(MapObjectLogic, TheCastleGateFollowsTheWarPhase) {
     gate.SetFrameDelay(0);
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 3);
-    g_nCastleWarPhase = 0;
+    g_nCastleWarState = 0;
     jObject_Object& idle = Object(6, 3105030, 400, 300);
     Run(idle, 6);
     EXPECT_EQ(idle.GetAction(), 1);

@@ -351,9 +351,9 @@ TEST_F(MonsterHits, TheFixedConditionsStartAtOnce) {
             EXPECT_EQ(me.m_chCondition, c.want) << c.kind;
             EXPECT_EQ(me.m_sConditionTicks, c.duration) << c.kind;
             EXPECT_EQ(me.m_fSpeed, 0.0f) << c.kind;
-            EXPECT_EQ(g_MyPlayerState.chConditionCode, c.want) << c.kind;
-            EXPECT_EQ(g_MyPlayerState.nConditionDuration, c.duration) << c.kind;
-            EXPECT_EQ(g_MyPlayerState.nConditionPower, 1) << c.kind;
+            EXPECT_EQ(g_MyInfoState.m_Combat.chConditionCode, c.want) << c.kind;
+            EXPECT_EQ(g_MyInfoState.m_Combat.nConditionDuration, c.duration) << c.kind;
+            EXPECT_EQ(g_MyInfoState.m_Combat.nConditionPower, 1) << c.kind;
             ASSERT_NE(me.m_pBackEffect, nullptr) << c.kind;
             EXPECT_EQ(me.m_pBackEffect->m_nKind, c.attached) << c.kind;
             e->m_bActive = false;

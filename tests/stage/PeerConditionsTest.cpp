@@ -2,7 +2,7 @@
 // local player (mirrored into the local state), the skill-timed codes, the pushes, the larger
 // effect of the condition word, and the lock state that takes every condition away.
 #include "PeerWorldFixture.h"
-#include "game/MyPlayerValuesPending.h"
+#include "game/MyInfoState.h"
 #include "objects/jObject_Effect.h"
 
 namespace {
@@ -13,9 +13,9 @@ using peerworld::kPeer;
 class PeerConditions : public peerworld::PeerWorld {
 protected:
     void TearDown() override {
-        g_MyPlayerState.chConditionCode = 0;
-        g_MyPlayerState.nConditionDuration = 0;
-        g_MyPlayerState.nConditionPower = 0;
+        g_MyInfoState.m_Combat.chConditionCode = 0;
+        g_MyInfoState.m_Combat.nConditionDuration = 0;
+        g_MyInfoState.m_Combat.nConditionPower = 0;
         PeerWorld::TearDown();
     }
     static fixture::PeerBytes Condition(int32_t index, int16_t code, int16_t duration = 0, int32_t value = 0,
@@ -127,16 +127,16 @@ TEST_F(PeerConditions, ALockedPlayerTakesNoConditionAndTheLocalOneIsMirrored) {
     // The local player, from the server: its state takes code, time and value.
     FromServer(Condition(kMe, 11, 0, 60));
     EXPECT_EQ(me.m_chCondition, 11);
-    EXPECT_EQ(g_MyPlayerState.chConditionCode, 11);
-    EXPECT_EQ(g_MyPlayerState.nConditionDuration, 200);
-    EXPECT_EQ(g_MyPlayerState.nConditionPower, 60);
+    EXPECT_EQ(g_MyInfoState.m_Combat.chConditionCode, 11);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nConditionDuration, 200);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nConditionPower, 60);
     // From a peer's address the own index is dropped.
     FromPeer(Condition(kMe, 2));
     EXPECT_EQ(me.m_chCondition, 11);
     me.m_nLockState = 1;
     FromServer(Condition(kMe, 2));
     EXPECT_EQ(me.m_chCondition, 0);
-    EXPECT_EQ(g_MyPlayerState.chConditionCode, 0);
+    EXPECT_EQ(g_MyInfoState.m_Combat.chConditionCode, 0);
 }
 
 }  // namespace

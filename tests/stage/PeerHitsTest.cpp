@@ -6,7 +6,6 @@
 
 #include "PeerWorldFixture.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "net/PacketRecords.h"
 #include "media/jSpritePack.h"
 #include "objects/jObject_Effect.h"
@@ -83,9 +82,9 @@ protected:
         g_nFieldTheme = 1;
         g_nFieldStage = 90;
         g_nFocusPlayerIndex = -1;
-        g_MyPlayerState.chConditionCode = 0;
-        g_MyPlayerState.nConditionDuration = 0;
-        g_MyPlayerState.nConditionPower = 0;
+        g_MyInfoState.m_Combat.chConditionCode = 0;
+        g_MyInfoState.m_Combat.nConditionDuration = 0;
+        g_MyInfoState.m_Combat.nConditionPower = 0;
         g_MyInfoState.m_lAttackMax = g_MyInfoState.m_lAttackMin = 0;
         g_MyInfoState.m_bLoaded = false;
         PeerWorld::TearDown();
@@ -193,8 +192,8 @@ TEST_F(PeerHits, TheLocalPlayersDefenceComesFromTheServerAndUsesStyleOne) {
     EXPECT_EQ(me.GetAction(), 14);
     EXPECT_EQ(Pieces(), (std::vector<int>{15, 10})) << "style 1, 50";
     EXPECT_EQ(me.m_chCondition, 1);
-    EXPECT_EQ(g_MyPlayerState.chConditionCode, 1);
-    EXPECT_EQ(g_MyPlayerState.nConditionDuration, 200);
+    EXPECT_EQ(g_MyInfoState.m_Combat.chConditionCode, 1);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nConditionDuration, 200);
     // A no-push byte switches the push off at the end.
     me.m_abNoPush[2] = 1;
     FromServer(Defence(kMe, {.damage = 50}));

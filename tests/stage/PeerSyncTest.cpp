@@ -15,7 +15,6 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
 #include "net/PeerTable.h"
@@ -113,7 +112,7 @@ protected:
         g_nMyPlayerIndex = -1;
         g_nTheme = g_nStage = 0;
         g_MyInfoState.m_nHP = 0;
-        g_MyPlayerState.nSP = 0;
+        g_MyInfoState.m_Combat.nSP = 0;
         ForgetPeerSlots();
         project->m_pMap = nullptr;
         g_pProject = nullptr;
@@ -375,7 +374,7 @@ TEST_F(PeerSync, TheLocalPlayersDeathComesOnlyFromItselfOrTheServer) {
     FromServer(Dead(kMe, 1));
     EXPECT_EQ(me.m_bDead, 1);
     EXPECT_EQ(g_MyInfoState.m_nHP, 0);
-    EXPECT_EQ(g_MyPlayerState.nSP, 1);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nSP, 1);
     EXPECT_EQ(me.GetAction(), 20);
     // And from the client's own broadcast.
     me.m_bDead = 0;

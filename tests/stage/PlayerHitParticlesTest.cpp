@@ -4,7 +4,6 @@
 
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStageEffects.h"
 #include "stage/MyStage.h"

@@ -11,7 +11,6 @@
 #include "features/CWhisperOfMonster.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
-#include "game/MyPlayerValuesPending.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "protocol/FieldHandlers.h"

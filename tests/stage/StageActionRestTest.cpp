@@ -7,7 +7,7 @@
 #include "support/ItemFileWriter.h"
 #include "features/CVLMSoulPanel.h"
 #include "game/InvenGridStatePending.h"
-#include "game/StageRulesGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
 #include "protocol/FieldSenders.h"
@@ -36,7 +36,7 @@ protected:
         g_bMyPetFused = 0;
         g_SeanceAlbum.m_bSummonPending = g_SeanceAlbum.m_bUseReady = false;
         g_SeanceAlbum.m_aSlots[0].nId = g_SeanceAlbum.m_aSlots[1].nId = -1;
-        g_StageRulesGamePending.nSeanceSummonIndex = 0;
+        g_MyInfoState.m_nSeanceSummonIndex = 0;
         g_SeanceAlbum.Reset();
         g_VLMSoulPanel.m_bRefresh = false;
         g_pVLKeeper = nullptr;
@@ -296,7 +296,7 @@ TEST_F(StageActionRest, TheSeanceKeyCallsTheSeanceSkillOnce) {
     EXPECT_TRUE(HasLine(1034026, 255, 255, 255, 1600));  // no card in slot 1
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
     g_SeanceAlbum.m_aSlots[1].nId = 7;
-    g_StageRulesGamePending.nSeanceSummonIndex = 4;
+    g_MyInfoState.m_nSeanceSummonIndex = 4;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     ASSERT_EQ(stage->m_nUseSkillCalls, 1);
@@ -392,7 +392,7 @@ TEST_F(StageActionRest, ASeanceSkillIndexOutsideTheListIsRefused) {
     g_SeanceAlbum.m_bUseReady = true;
     g_SeanceAlbum.m_aSlots[1].nId = 7;
     for (int index : {-1, 10, 200}) {
-        g_StageRulesGamePending.nSeanceSummonIndex = index;
+        g_MyInfoState.m_nSeanceSummonIndex = index;
         Press({kLeftAlt});
         stage->ProcessSeanceKeys(me);
         EXPECT_EQ(stage->m_nUseSkillCalls, 0) << index;

@@ -7,7 +7,7 @@
 #include "EffectStageFixture.h"
 #include "StageFixture.h"
 #include "data/CItemManager.h"
-#include "game/StageRulesGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "net/PacketSeq.h"
 #include "support/GameListFixture.h"
@@ -28,7 +28,7 @@ protected:
         fixture::ResetMyInfoState();
         fixture::ResetMessageBox();
         g_nMessageBoxKind = -1;
-        g_StageRulesGamePending.Clear();
+        g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         // The item file's appearance items, by their gender byte: the loader lists them.
         fixture::ItemFileWriter w;
         auto item = [](int32_t id, uint8_t gender) {
@@ -46,7 +46,7 @@ protected:
     }
     void TearDown() override {
         fixture::ClearItemData();
-        g_StageRulesGamePending.Clear();
+        g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         fixture::ResetMessageBox();
         g_nMessageBoxKind = -1;
         fixture::ResetMyInfoState();
@@ -184,7 +184,7 @@ TEST_F(AppearanceChoice, Request594CarriesTheSlotTheIdsAndTheSwitchedBody) {
     const Case cases[] = {{1, -2, 1000, 1001}, {2, 7, 1000, 999}};
     for (const Case& c : cases) {
         g_MyInfoState.m_cSex = c.gender;
-        g_StageRulesGamePending.nBodyValue = c.body;
+        g_MyInfoState.m_nBodyValue = c.body;
         stage->ResetAppearanceChoice();
         stage->StepThirdAppearance(1);
         stage->m_sAppearanceSlot = c.slot;

@@ -5,7 +5,7 @@
 #include "features/CSeanceAlbum.h"
 #include "IconBarsFixture.h"
 #include "game/InvenGridStatePending.h"
-#include "game/StageRulesGamePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
@@ -103,12 +103,12 @@ protected:
         ResetAlbum();
         g_SystemMsg = CSystemMsg();
         g_InvenGridStatePending.Clear();
-        g_StageRulesGamePending.Clear();
+        g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         g_nTheme = 2, g_nStage = 1;
         stage->m_bAutoSeance = true;
         g_SeanceAlbum.m_bUseReady = true;
         g_SeanceAlbum.m_aSlots[1].nId = 7001;
-        g_StageRulesGamePending.nSeanceSummonIndex = 4;
+        g_MyInfoState.m_nSeanceSummonIndex = 4;
         trade.SetVisible(true);
         ASSERT_TRUE(trade.AddListBox(25010, 0, 0, 200, 100, nullptr, 0, &tradeList));
         g_GUIManager.m_Dialogs.Add(&trade);
@@ -119,7 +119,7 @@ protected:
         ResetAlbum();
         g_SystemMsg = CSystemMsg();
         g_InvenGridStatePending.Clear();
-        g_StageRulesGamePending.Clear();
+        g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         IconBarsTest::TearDown();
     }
     static void ResetAlbum() {

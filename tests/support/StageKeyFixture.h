@@ -14,7 +14,6 @@
 #include "features/CKBQuiz.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CWhisperOfMonster.h"
-#include "game/ScriptQueriesPending.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/MessageBox.h"
 #include "media/input/cInputLayer.h"

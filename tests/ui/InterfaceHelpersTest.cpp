@@ -12,7 +12,7 @@
 #include "core/ScreenSize.h"
 #include "core/MapNumbers.h"
 #include "ui/events/minigames/Attendance.h"
-#include "game/PlayerStateLaterPending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"

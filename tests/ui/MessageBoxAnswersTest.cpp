@@ -11,7 +11,6 @@
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
-#include "game/PlayerStateLaterPending.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/OpenAddress.h"
 #include "platform/Net.h"

@@ -10,7 +10,6 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/CTraGrEvent.h"
 #include "game/MyInfoState.h"
-#include "game/QuickSlotStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/SkillList.h"
@@ -49,7 +48,7 @@ protected:
             for (QuickSlotEntry& e : row) e.Reset();
         for (int32_t& cap : g_KeyConfig.m_anSlotKeyCap) cap = -1;
         g_KeyConfig.m_pShortcutSprite = nullptr;
-        ResetQuickSlotStatePending();
+        g_MyInfoState.m_nSkill8UseCount = 1, g_bItemDisplaySwitch = 0;
         std::fill(std::begin(g_KeyConfig.m_abSlotKeyFlag), std::end(g_KeyConfig.m_abSlotKeyFlag), true);
         std::fill(std::begin(g_adwCooldownStart), std::end(g_adwCooldownStart), 0u);
         std::fill(std::begin(g_anCooldownStep), std::end(g_anCooldownStep), 0);
@@ -86,7 +85,7 @@ protected:
         g_mapItemIcon.clear();
         for (int32_t& cap : g_KeyConfig.m_anSlotKeyCap) cap = -1;
         g_KeyConfig.m_pShortcutSprite = nullptr;
-        ResetQuickSlotStatePending();
+        g_MyInfoState.m_nSkill8UseCount = 1, g_bItemDisplaySwitch = 0;
         std::fill(std::begin(g_KeyConfig.m_abSlotKeyFlag), std::end(g_KeyConfig.m_abSlotKeyFlag), 1);
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
@@ -247,7 +246,7 @@ TEST_F(QuickSlotDraw, SkillEightIsGreyedWhileItsCounterIsSpent) {
     PutSkill(0, 0, 8, 0);
     RenderFrame();
     EXPECT_EQ(At(19001, 2, 2), fixture::Rgb565(kSkillRgb));
-    g_nSkill8UseCount = 0;
+    g_MyInfoState.m_nSkill8UseCount = 0;
     RenderFrame();
     const int g = Green(At(19001, 2, 2));
     // 0x96 of the green at 0x96 alpha: about 35 percent.

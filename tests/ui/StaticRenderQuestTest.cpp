@@ -14,7 +14,6 @@ extern "C" {
 #include "core/TextUtil.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
-#include "game/QuickSlotStatePending.h"
 #include "game/ScriptEngine.h"
 #include "game/ScriptFiles.h"
 #include "gui/CGUIRadioButton.h"
@@ -79,7 +78,7 @@ protected:
         g_MyInfoState.m_nPendingQuestTicks = 0;
         g_nTimedQuestActive = 0;
         g_nTimedQuestId = -1;
-        g_bItemDisplaySwitch = 0;
+        g_bQuestGoalHide = 0;
         g_nShownQuest = 0;
         g_nShownQuestKind = 0;
         g_bQuestGoalsDone = 0;
@@ -266,7 +265,7 @@ TEST_F(QuestGoals, NothingIsDrawnWithoutASelectionOrWhileTheDisplayFlagHidesTheS
     EXPECT_TRUE(Goals(*s).empty());
     m_dialog.RemoveAllControls();
     s = Journal(15335, 501);
-    g_bItemDisplaySwitch = 1;
+    g_bQuestGoalHide = 1;
     EXPECT_TRUE(Goals(*s).empty());
 }
 

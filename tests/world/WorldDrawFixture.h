@@ -14,7 +14,7 @@
 #include "core/MapNumbers.h"
 #include "features/CPvpLeague.h"
 #include "features/fatewar/CFateWar.h"
-#include "game/OperatorEventPending.h"
+#include "game/OperatorEvent.h"
 #include "protocol/PartyTable.h"
 #include "ui/MarkerModeUiPending.h"
 #include "world/WorldDrawSprites.h"
@@ -55,7 +55,7 @@ inline void ResetAll() {
     g_PvpLeague.SetActive(false);
     g_PartyTable.Reset();
     PartyTable::SetInParty(false);
-    g_nOperatorEventCount = g_nMarkerMode = 0;
+    g_nOperatorEvent = g_nMarkerMode = 0;
     ResetWorldDrawSprites();
     g_nTheme = g_nStage = 0;
     g_EventPhases = EventPhases{};

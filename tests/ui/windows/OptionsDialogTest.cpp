@@ -142,13 +142,19 @@ TEST_F(OptionsDialog, TheSwitchesSendRequest417AndTheirFlag) {
 TEST_F(OptionsDialog, TheMessengerOptionGoesToTheMessengerServer) {
     StartField();
     ASSERT_TRUE(StartMessenger());
-    // The connection's start sends the option once of itself.
+    // The connection's start sends the option once of itself and shows it in the box: no
+    // option was read, so the box is unticked.
     const size_t before = MessengerSent(3608, 1).size();
+    ASSERT_NE(g_OptionDialog.GetCheckBox(17005), nullptr);
+    EXPECT_FALSE(g_OptionDialog.GetCheckBox(17005)->GetChecked());
     Open();
-    Click(17005);  // unchecked: the first flag 1
+    Click(17005);  // ticked: the first flag 0
     const auto sent = MessengerSent(3608, before + 1);
     ASSERT_EQ(sent.size(), before + 1);
-    EXPECT_EQ(sent.back(), (Bytes{0x18, 0x0E, 1, 0}));
+    EXPECT_EQ(sent.back(), (Bytes{0x18, 0x0E, 0, 0}));
+    EXPECT_EQ(g_OptionData[7], 1);
+    Click(17005);  // unticked again: the first flag 1
+    EXPECT_EQ(MessengerSent(3608, before + 2).back(), (Bytes{0x18, 0x0E, 1, 0}));
     EXPECT_EQ(g_OptionData[7], 0);
 }
 

@@ -10,7 +10,6 @@
 #include "data/ItemInfo.h"
 #include "features/CTutorial.h"
 #include "game/MyInfoState.h"
-#include "game/PlayerStateLaterPending.h"
 #include "game/InvenGridStatePending.h"
 #include "game/StateRecords.h"
 #include "gui/CGUIButton.h"
@@ -265,7 +264,7 @@ void SendMoney(uint16_t request, int64_t amount, int64_t from, int64_t to, int c
 }
 
 void UsePageItem(int64_t value) {
-    PlayerStateLaterPending& st = g_MyInfoState;
+    MyInfoState& st = g_MyInfoState;
     const int page = st.m_nDropTab, slot = st.m_nDropSlot;
     _ITEM_INFO rec;
     g_MyInfoState.GetItem(&rec, page, slot);

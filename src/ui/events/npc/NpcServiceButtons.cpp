@@ -14,7 +14,7 @@
 #include "features/CPvpLeague.h"
 #include "features/minigame/CMiniGame.h"
 #include "game/MyInfoState.h"
-#include "game/WarehousePending.h"
+#include "game/Warehouse.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"

@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "game/ScriptQueriesPending.h"
 #include "gui/MessageBox.h"
 #include "gui/CGUIDialog.h"
 #include "media/PackLookup.h"

@@ -17,7 +17,6 @@
 #include "features/oxquiz/COXQuiz.h"
 #include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
-#include "game/ScriptQueriesPending.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"

@@ -1,5 +1,4 @@
-// TODO(game): replaced by the warehouse state's own toggle.
-#include "game/WarehousePending.h"
+#include "game/Warehouse.h"
 
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"

@@ -1,22 +1,15 @@
-// TODO(features): replaced by the features that set these values.
-#include "game/SkillRulesPending.h"
+#include "game/SkillRules.h"
 
-#include "core/MapNumbers.h"
 #include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "objects/jObject_MyPlayer.h"
 
 int g_nPetState = -1;
-int g_nCastleWarPhase = 0;
 int g_nStateValueA = 0;
-bool g_bSkill33403OnPending = false;
-
-bool IsTeamMatchMapHere() { return (g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28; }
-
 
 int GetSkill33403Bonus() {
-    if (!g_pMyPlayer || !g_bSkill33403OnPending) return 0;
+    if (!g_pMyPlayer || !g_pMyPlayer->m_bySkill33403State) return 0;
     const SkillDataRec* d = g_M000011Tbl.Find(33403);
     const _SKILL_INFO* learned = g_MyInfoState.FindSkill(33403);
     if (!d || !learned) return 0;

@@ -1,4 +1,4 @@
-// TODO(game): the local player state's game lists and growth records.
+// The local player state's game lists and growth records, and the skill window's preview.
 #include <cstdint>
 
 #include "game/MyInfoState.h"
@@ -8,7 +8,7 @@ int8_t g_acSkillPreviewLevel[7][64] = {};
 int8_t g_cGrowthRow = -1;
 
 namespace {
-bool InRanges(int32_t id) {
+bool GrowthResultInRanges(int32_t id) {
     static constexpr int32_t kRanges[][2] = {{13101, 13111}, {13201, 13211}, {13301, 13311}, {13401, 13411},
                                              {13501, 13511}, {13601, 13609}, {14101, 14111}, {14201, 14211},
                                              {14301, 14311}, {14401, 14411}, {14501, 14511}};
@@ -18,23 +18,23 @@ bool InRanges(int32_t id) {
 }
 }  // namespace
 
-const GameListSkillPending* PlayerStateLaterPending::GetSkillRecord(int kind, int row) const {
+const GameListSkill* MyInfoState::GetSkillRecord(int kind, int row) const {
     if (kind < 0 || kind >= kGameSkillLists || row < 0) return nullptr;
     const auto& list = m_aSkillLists[kind];
     return row < static_cast<int>(list.size()) ? &list[static_cast<size_t>(row)] : nullptr;
 }
-bool PlayerStateLaterPending::IsGrowthResult(int32_t skillId) const {
+bool MyInfoState::IsGrowthResult(int32_t skillId) const {
     for (const GrowthRecord& g : m_Growth)
         if (g.nResult == skillId) return true;
     return false;
 }
-bool PlayerStateLaterPending::CanGrow(int kind, int32_t skillId) const {
+bool MyInfoState::CanGrow(int kind, int32_t skillId) const {
     if (kind != 1) return false;
     for (const GrowthRecord& g : m_Growth)
-        if (g.nSkillId == skillId) return InRanges(g.nResult);
+        if (g.nSkillId == skillId) return GrowthResultInRanges(g.nResult);
     return false;
 }
-int PlayerStateLaterPending::GetGrowthMax(int32_t skillId) const {
+int MyInfoState::GetGrowthMax(int32_t skillId) const {
     for (const GrowthRecord& g : m_Growth)
         if (g.nSkillId == skillId) return g.nMax;
     return 0;

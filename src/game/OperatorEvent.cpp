@@ -1,0 +1,3 @@
+#include "game/OperatorEvent.h"
+
+int g_nOperatorEvent = 0;
