@@ -44,6 +44,7 @@ enum Reader : uint8_t {
     kPickSockets,
     kPickSelectBoxes,
     kPickSpendCool,
+    kPickWeaponAccessories,
     kPicks
 };
 
@@ -56,7 +57,8 @@ struct Folder {
     fixture::MemoryFile scratch;
     Folder() {
         for (const char* name : {"file.dat", "skillcnt.cnt", "M000012.spr", "M000011.spr", "tb_SkillLevel.tbl",
-                                 "tb_Enchanteffect.tbl", "data.etb"})
+                                 "tb_Enchanteffect.tbl", "data.etb",
+                                 "tb_WeaponAcc.tbl"})
             std::filesystem::create_symlink(scratch.Path(), dir.Path() / name);
     }
     std::u16string Path(const char* name) const { return plat::fs::PathFromUtf8((dir.Path() / name).string()); }
@@ -154,6 +156,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         break;
     }
+    case kPickWeaponAccessories: {
+        // The start-up list of weapon accessories, read from the table it then lets go.
+        vdfuzz::InFolder in(folder.dir.Path());
+        g_pWeaponAccTbl = new WeaponAccTbl;
+        (void)LoadWeaponAccList();
+        if (g_pWeaponAccTbl) std::abort();  // the list step always frees its table
+        g_WeaponAccList.Clear();
+        break;
+    }
     default:
         break;
     }
@@ -185,6 +196,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     add(kPickEnvelope, counts);
     for (const auto& c : fixture::TblClassCases())
         if (c.spec.file == "tb_SkillLevel.tbl") add(kPickSkillLevels, fixture::TblSpecFile(c.spec, 3, "s"));
+        else if (c.spec.file == "tb_WeaponAcc.tbl") add(kPickWeaponAccessories, fixture::TblSpecFile(c.spec, 3, "s"));
     // One .etb of columns A to U, numbers and texts in turn, for each start-up consumer.
     std::vector<fixture::EtbColumnSpec> columns;
     for (char16_t c = u'A'; c <= u'U'; ++c) columns.push_back({std::u16string(1, c), (c - u'A') % 3 == 1 ? 2 : 0, 0, u""});

@@ -1,5 +1,6 @@
-// One message family at a time into its handlers: the first input byte picks the family and,
-// within it, the id; the rest is the packet as received (its header rewritten to that id and
+// One message family at a time into its handlers: the first input byte picks the family (and
+// the account grade and the loaded and single-play switches), the second the id within it, so
+// that every id of every family can be picked; the rest is the packet as received (its header rewritten to that id and
 // the input's length, so that every input reaches the decoder and, when it passes, the
 // handler).
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "support/FieldMessages.h"
 #include "support/GameFraming.h"
 #include "support/PlayerStateMessages.h"
+#include "ui/DialogBuild.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -171,7 +173,9 @@ void SetUpWorld() {
         project.GetPet(i)->m_bActive = true;
         project.GetPet(i)->m_nServerId = i == 0 ? kFuzzMe : kFuzzOther;
     }
-    // The feature objects some messages wait for.
+    // The feature objects some messages wait for. Their windows leave the builder's list when
+    // they end, so that list must outlive them: made first, it is destroyed after them.
+    (void)BuiltGameDialogs();
     static CVLKeeper keeper;
     g_pVLKeeper = &keeper;
     static CADRaidRanking ranking;
@@ -189,17 +193,21 @@ constexpr size_t FamilyOf(const uint16_t* ids) {
     return 0;
 }
 
-// The first byte that picks the id at k of family f with the state loaded; 0x80 when none does.
-uint8_t PickFor(size_t f, size_t k, size_t families, size_t count) {
+// The two bytes that pick the id at k of family f with the state loaded.
+constexpr size_t kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
+std::vector<uint8_t> PickFor(size_t f, size_t k) {
+    uint8_t first = 0x80;
     for (int v = 0x80; v < 0x100; ++v)
-        if (static_cast<size_t>(v) % families == f && (static_cast<size_t>(v) / 2) % count == k)
-            return static_cast<uint8_t>(v);
-    return 0x80;
+        if (static_cast<size_t>(v) % kFamilyCount == f) {
+            first = static_cast<uint8_t>(v);
+            break;
+        }
+    return {first, static_cast<uint8_t>(k)};
 }
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
+    if (size < 2) return 0;
     static bool once = [] {
         RegisterFieldServerHooks();
         LoadSampleState();
@@ -210,9 +218,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return true;
     }();
     (void)once;
-    const Family& family = kFamilies[data[0] % (sizeof kFamilies / sizeof kFamilies[0])];
-    const uint16_t id = family.ids[(data[0] / 2) % family.count];
-    std::vector<uint8_t> packet(data + 1, data + size);
+    const Family& family = kFamilies[data[0] % kFamilyCount];
+    const uint16_t id = family.ids[data[1] % family.count];
+    std::vector<uint8_t> packet(data + 2, data + size);
     if (packet.size() > 0xFFFF) packet.resize(0xFFFF);
     if (packet.size() >= 12)
         WriteGameHeader(packet.data(), kGameMagic, id, static_cast<uint16_t>(packet.size()), 0);
@@ -233,17 +241,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     fixture::FieldWelcome w;
-    std::vector<uint8_t> seed = {0};
+    std::vector<uint8_t> seed = {0, 0};
     const auto p = fixture::FieldWelcomePacket(w);
     seed.insert(seed.end(), p.begin(), p.end());
     out->push_back(seed);
     w.version = -1;
-    std::vector<uint8_t> other = {4};
+    std::vector<uint8_t> other = {static_cast<uint8_t>(kFamilyCount), 0};
     const auto q = fixture::FieldWelcomePacket(w);
     other.insert(other.end(), q.begin(), q.begin() + 30);
     out->push_back(other);
     // One well-formed message of each id of the local player state's families.
-    constexpr size_t kFamilyCount = sizeof kFamilies / sizeof kFamilies[0];
     for (size_t f = 1; f < kFamilyCount; ++f) {
         const Family& state = kFamilies[f];
         for (size_t k = 0; k < state.count; ++k) {
@@ -251,14 +258,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             // A message without a table record (840) takes the size of its row.
             const FieldMessageRow* row = FindFieldRow(id);
             const size_t size = RecordSize(id) ? RecordSize(id) : (row && row->recordSize >= 12 ? row->recordSize : 12);
-            // The first byte picks the family (byte % families) and the id ((byte / 2) % count).
-            uint8_t pick = 0x80;
-            for (int v = 0x80; v < 0x100; ++v)
-                if (static_cast<size_t>(v) % kFamilyCount == f && (static_cast<size_t>(v) / 2) % state.count == k) {
-                    pick = static_cast<uint8_t>(v);
-                    break;
-                }
-            std::vector<uint8_t> msg = {pick};
+            std::vector<uint8_t> msg = PickFor(f, k);
             std::vector<uint8_t> body(size, 0);
             WriteGameHeader(body.data(), kGameMagic, id, static_cast<uint16_t>(size), 0);
             if (size > 13) body[13] = 5;
@@ -278,7 +278,7 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         // A field past a short record is left out.
         for (const auto& [offset, value] : fields)
             if (offset + (widths == 2 ? 2 : 4) <= size) std::memcpy(body.data() + offset, &value, widths == 2 ? 2 : 4);
-        std::vector<uint8_t> msg = {PickFor(f, k, kFamilyCount, kFamilies[f].count)};
+        std::vector<uint8_t> msg = PickFor(f, k);
         msg.insert(msg.end(), body.begin(), body.end());
         out->push_back(msg);
     };

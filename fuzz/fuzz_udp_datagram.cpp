@@ -150,6 +150,11 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     for (const fixture::PeerLayout& l : fixture::kPeerLayouts) {
         seed(2, 0, fixture::PeerDatagram(l.id, 1999));
         seed(4, 1, fixture::PeerDatagram(l.id, 3));
+        // With the local player on the map (bit 3; 8 is peer 1999's address, 28 the server's):
+        // a peer's message beside it, and its own message relayed back by the server, which
+        // the appliers' local branches take.
+        seed(8, 0, fixture::PeerDatagram(l.id, 1999));
+        seed(28, 1, fixture::PeerDatagram(l.id, 3));
     }
     // Hits: a defence of peer 1999 struck by the local player (3), with damage, a condition and
     // an element; and hit results of each knock-back class, with selectors, amounts and bursts,

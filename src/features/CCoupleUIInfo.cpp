@@ -134,18 +134,24 @@ void CCoupleUI::ShowLoverInfo() {
 
 void CCoupleUI::WriteDateLetter(const std::u16string& text, bool send) {
     CGUIDialog& d = g_Dialog71300;
-    CGUIIMEEditBox* e = nullptr;
-    if (d.AddIMEEditBox(71345, m_szPartnerName, 13, 117, 198, 86, 191, 81, false, &e) && e) {
+    // Each answer writes into the letter's boxes; adding them again on every answer would pile
+    // up controls in the hidden window.
+    CGUIIMEEditBox* e = d.GetIMEEditBox(71345);
+    if (e) e->SetText(m_szPartnerName);
+    else d.AddIMEEditBox(71345, m_szPartnerName, 13, 117, 198, 86, 191, 81, false, &e);
+    if (e) {
         e->m_bHasFocus = true;
         d.RequestFocus(e);
     }
-    e = nullptr;
-    if (d.AddIMEEditBox(71346, text.c_str(), 180, 1620, 140, 110, 165, 360, false, &e) && e) {
+    e = d.GetIMEEditBox(71346);
+    if (e) e->SetText(text.c_str());
+    else d.AddIMEEditBox(71346, text.c_str(), 180, 1620, 140, 110, 165, 360, false, &e);
+    if (e) {
         e->m_bMultiLine = true;
         e->m_cLineStep = 16;
     }
-    CGUIButton* button = nullptr;
-    d.AddButton(71343, 163, 346, nullptr, 0, false, &button);
+    CGUIButton* button = d.GetButton(71343);
+    if (!button) d.AddButton(71343, 163, 346, nullptr, 0, false, &button);
     if (send && button) d.SendEvent(EVENT_BUTTON_CLICKED, true, button);
     if (CGUIControl* radio = d.FindControl(71307)) radio->SetVisible(false);
     if (d.IsVisible()) d.SetVisible(false);

@@ -68,10 +68,13 @@ bool StepDirection(jObject* o, int& alpha) {
 
 uint32_t AlphaColour(int alpha) { return (static_cast<uint32_t>(alpha < 0 ? 0 : alpha) << 24) | 0xFFFFFF; }
 
-void DrawNumber(int x, int y, int value, uint32_t colour) {
+// The text styles: drawn (style 0 would only measure), and drawn with the outline.
+constexpr uint32_t kPlainText = 0x1, kOutlinedText = 0x10001;
+
+void DrawNumber(int x, int y, int value, uint32_t colour, uint32_t style) {
     if (!g_pFontManager) return;
     const std::u16string t = NumberText(value);
-    g_pFontManager->DrawText(x, y, t.c_str(), 0, 1.0f, colour, 255, kOutline);
+    g_pFontManager->DrawText(x, y, t.c_str(), style, 1.0f, colour, 255, kOutline);
 }
 
 }  // namespace
@@ -217,9 +220,10 @@ void CWhisperOfMonster::DrawScoreBoard() {
     if (g_pMyPlayer) {
         const std::u16string rank = IsMonsterPlayer() ? std::u16string(u"-")
                                                       : NumberText(OwnRank()) + GetStringText(1065135);
-        g_pFontManager->DrawText(X1 + 21, Y1 + 6, rank.c_str(), 0, 1.0f, kOwnRow, 255, kOutline);
-        g_pFontManager->DrawText(X1 + 96, Y1 + 6, g_pMyPlayer->m_szName.c_str(), 0, 1.0f, kOwnRow, 255, kOutline);
-        DrawNumber(X1 + 180, Y1 + 6, OwnScore(), kOwnRow);
+        g_pFontManager->DrawText(X1 + 21, Y1 + 6, rank.c_str(), kOutlinedText, 1.0f, kOwnRow, 255, kOutline);
+        g_pFontManager->DrawText(X1 + 96, Y1 + 6, g_pMyPlayer->m_szName.c_str(), kOutlinedText, 1.0f, kOwnRow, 255,
+                                 kOutline);
+        DrawNumber(X1 + 180, Y1 + 6, OwnScore(), kOwnRow, kOutlinedText);
     }
     static constexpr uint32_t kRows[kRankEntries] = {0xC0FFC600, 0xC0FF8400, 0xC0FF5A00, 0xC0D9D9D9, 0xC0D9D9D9};
     for (int i = 0; i < kRankEntries; ++i) {
@@ -228,9 +232,9 @@ void CWhisperOfMonster::DrawScoreBoard() {
         std::memcpy(narrow, m_abRanking + 12 + kEntryBytes * i, kNameBytes);
         char16_t name[kNameBytes + 1] = {};
         AnsiToWide(name, narrow, g_nCodePage, kNameBytes + 1);
-        g_pFontManager->DrawText(X1 + 21, y, GetStringText(1063046 + i), 0, 1.0f, kRows[i], 255, 0);
-        g_pFontManager->DrawText(X1 + 96, y, name, 0, 1.0f, kRows[i], 255, 0);
-        DrawNumber(X1 + 180, y, RankScore(i), kRows[i]);
+        g_pFontManager->DrawText(X1 + 21, y, GetStringText(1063046 + i), kPlainText, 1.0f, kRows[i], 255, 0);
+        g_pFontManager->DrawText(X1 + 96, y, name, kPlainText, 1.0f, kRows[i], 255, 0);
+        DrawNumber(X1 + 180, y, RankScore(i), kRows[i], kPlainText);
     }
     g_pFontManager->Flush();
 }
@@ -357,7 +361,7 @@ void CWhisperOfMonster::DrawMyScore() {
     int sx = 0, sy = 0;
     if (!me->GetScreenPos(View(), &sx, &sy)) return;
     m_pScoreSprite->Draw(2, sx - 45, sy + 35);
-    DrawNumber(sx + 10, sy + 40, OwnScore(), IsMonsterTeam() ? 0xFFFF0000 : 0xFFFFFFFF);
+    DrawNumber(sx + 10, sy + 40, OwnScore(), IsMonsterTeam() ? 0xFFFF0000 : 0xFFFFFFFF, kOutlinedText);
 }
 
 void CWhisperOfMonster::UseMonsterSkill() {

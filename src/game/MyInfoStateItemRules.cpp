@@ -313,7 +313,9 @@ bool MyInfoState::CanUsePetItem(int32_t itemId) const {
 int64_t MyInfoState::ChargeUseRatio(const _ITEM_INFO& it) {
     const ItemRec8510000* r = g_ItemManager.FindItem8510000(it.nItemID);
     if (!r || r->d1[0] == 0) return -1;
-    return static_cast<int64_t>(static_cast<uint32_t>(static_cast<int32_t>(it.sPercent) * 100) / r->d1[0]);
+    // A negative charge counts as none used: taken as unsigned it would read as far past full.
+    const int64_t used = it.sPercent < 0 ? 0 : static_cast<int64_t>(it.sPercent) * 100;
+    return used / static_cast<int64_t>(r->d1[0]);
 }
 
 void MyInfoState::RefillEquipSlot5() {

@@ -818,7 +818,6 @@ public:
 
 // Typed names of the local player's requests that the record table keeps by size only.
 #include "net/PacketRecords.h"
-struct PKT_WARP_REQ_133 : GameRecord<133, 28> {};
 struct PKT_STEALTH_369 : GameRecord<369, 16> {};
 
 // "./UserData/GuildMark/<key>_<server index>.bmp" with every character of the key that could

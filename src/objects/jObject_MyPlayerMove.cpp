@@ -86,7 +86,7 @@ bool jObject_MyPlayer::RequestFallOutWarp() {
 }
 
 void jObject_MyPlayer::SendWarpRequest() {
-    PKT_WARP_REQ_133 r;
+    PKT_WARP_REQ r;
     r.Init();
     r.Set<int16_t>(12, static_cast<int16_t>(g_WarpTheme));
     r.Set<int16_t>(14, static_cast<int16_t>(g_WarpStage));

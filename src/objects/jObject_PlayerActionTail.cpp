@@ -59,7 +59,7 @@ void jObject_Player::VerticalStep() {
 }
 
 void jObject_Player::LandOnPet() {
-    jObject_PET* pet = g_pProject ? g_pProject->FindPet(m_nServerId) : nullptr;
+    jObject_PET* pet = g_pProject ? g_pProject->FindPet(m_nServerId, true) : nullptr;
     int facing = 0;
     playermove::SeatOnPet(*this, pet, m_nMountWait, m_bMusaForm != 0, true, &facing);
 }

@@ -159,6 +159,7 @@ int MessageBox(std::u16string_view text, std::u16string_view caption, uint32_t f
         EchoToStderr(text, caption);
     }
     std::lock_guard<std::mutex> lock(s.lock);
+    if (s.records.size() >= kKeptRecords) s.records.erase(s.records.begin());
     s.records.push_back(std::move(r));
     return answer;
 }

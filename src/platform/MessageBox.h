@@ -39,6 +39,9 @@ struct Record {
 void SetHeadless(bool headless);
 bool IsHeadless();
 
+// The last boxes shown, oldest first: no more than kKeptRecords, so that a long run that shows
+// many boxes does not keep every one.
+constexpr size_t kKeptRecords = 64;
 std::vector<Record> Records();
 void ClearRecords();
 // The next headless box answers this instead of its default (IdOk, or IdNo for yes/no).

@@ -54,6 +54,7 @@ std::vector<std::string> OpenUrlRecords() { return g_OpenUrlRecords; }
 void ClearOpenUrlRecords() { g_OpenUrlRecords.clear(); }
 
 bool OpenUrl(std::string_view url) {
+    if (g_OpenUrlRecords.size() >= kKeptRecords) g_OpenUrlRecords.erase(g_OpenUrlRecords.begin());
     g_OpenUrlRecords.emplace_back(url);
     // Headless the address is only recorded, and the call reports success as the shell's would.
     if (IsHeadless()) return true;

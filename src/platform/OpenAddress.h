@@ -15,7 +15,7 @@ bool OpenUrl(std::string_view url);
 // Whether addresses are handed to the desktop (off while headless; on by default otherwise).
 void SetOpenUrlAllowed(bool allowed);
 bool IsOpenUrlAllowed();
-// The addresses asked for, in order (headless and refused ones too), for tests.
+// The last addresses asked for, in order (headless and refused ones too; at most kKeptRecords).
 std::vector<std::string> OpenUrlRecords();
 void ClearOpenUrlRecords();
 

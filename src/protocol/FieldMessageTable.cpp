@@ -22,6 +22,7 @@
 #include "features/PropertySoulMessages.h"
 #include "game/SkillMessages.h"
 #include "gui/MessageBox.h"
+#include "tables/StringTbl.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
@@ -137,6 +138,11 @@ void StageRecord(const uint8_t* record, int) {
     (g_MyStage.*F)(record);
 }
 void StageRecipeSelection(const void*) { g_MyStage.RefreshRecipeSelection(); }
+void OnLookBought(const PKT_SC_951& r) {
+    if (r.Get<int32_t>(12) != 1) return;
+    ShowMessageBox(GetStringText(1074619), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
+    g_MyStage.RefreshAppearanceList();
+}
 void StageCharSelectReturn(const void*) { ReturnToCharacterSelect(); }
 void OnStageNotice(const PKT_STAGE_NOTICE& r) { g_MyStage.ApplyStageNotice(r); }
 void OnCountdownNotice(const PKT_BOSS_GAUGE& r) { g_MyStage.ApplyCountdownNotice(r); }
@@ -774,6 +780,7 @@ constexpr FieldMessageRow kRows[] = {
     Handled<PKT_SC_676, OnDuelResult>(64),
     HandOff<699, 48, YutOp<&CYutNori::OnThrowAnswer>>(),
     HandOff<953, 20, YutOp<&CYutNori::OnPrizeMsg>>(),
+    Handled<PKT_SC_951, OnLookBought>(16),
     HandOff<710, 16, OnGiftPocketResult>(),
     HandOff<1014, 136, FateWarOp<&CFateWar::OnRankingMsg>>(),
     HandOff<1015, 20, FateWarOp<&CFateWar::OnMyScoreMsg>>(),

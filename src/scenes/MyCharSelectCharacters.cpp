@@ -219,6 +219,8 @@ bool MyCharSelect::UpdateCharListScreen(jObject*) {
         if (k != kDelete && k != kStart && k != kCreate && k != kPrev && k != kNext && (k < kMark || k > kMoveRight))
             continue;
         o.Process(view);
+        // Without a selected character the arrows have no place yet: unseen, not at the corner.
+        if ((k == kMoveLeft || k == kMoveRight) && !selected) o.m_dwColor = 0x00FFFFFFu;
         if ((k == kMoveLeft || k == kMoveRight) && selected) {
             const bool fixed = selected[charentry::kLevel] != 0 && selected[charentry::kNormal] == 0;
             ShowWaitMarks(!fixed);

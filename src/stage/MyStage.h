@@ -2137,6 +2137,9 @@ public:
     // The mail list (900): the first count of its 200 entries that hold a letter.
     void FillMailList(const uint8_t* record, int count);
     void RefreshRecipeSelection();
+    // After a bought look (message 951): the appearance window's list of the pressed kind again,
+    // and its preview in the look now worn.
+    void RefreshAppearanceList();
     void SelectRecipeItem();
     void SelectRecipeItem2();
     void SetItemPanelSlots(int mode);

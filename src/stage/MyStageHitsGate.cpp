@@ -215,7 +215,7 @@ PlayerHitsEnd RunCatchingKind(jObject_Effect& e, jObject_MyPlayer* me) {
             if (!p || p->m_byStateA > 0 || p->m_byStateB > 0 || p->m_byStateC > 0 || !p->m_bActive ||
                 p->m_nServerId == e.m_nServerId || !contact.Touches(i, *p))
                 continue;
-            if (!ShieldedByPet(g_pProject->FindPet(p->m_nServerId)) && p->m_byWomForm <= 1) Catch(e);
+            if (!ShieldedByPet(g_pProject->FindPet(p->m_nServerId, true)) && p->m_byWomForm <= 1) Catch(e);
             break;
         }
     }

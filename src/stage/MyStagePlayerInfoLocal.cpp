@@ -65,6 +65,18 @@ void ApplyMapRules(MyStage& stage, jObject_MyPlayer& me) {
     }
 }
 
+// The local companion's record, which messages 263 and 445 bring the companion back from: kept
+// whenever the record names an item, as every other player's is.
+void KeepCompanionInfoLocal(MyStage::CompanionRecord& c, int32_t item, const char16_t* name, int level,
+                            const int32_t* values, int count, int option) {
+    c = MyStage::CompanionRecord{};
+    c.nItem = item;
+    for (int i = 0; name && name[i] && i < 19; ++i) c.szName[i] = name[i];
+    c.nLevel = level;
+    for (int i = 0; i < count && i < 5; ++i) c.anValue[i] = values[i];
+    c.nOption = option;
+}
+
 // A preview doll of the interface dressed as the local player (steps 18 and 19).
 void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INFO& r, const jObject_MyPlayer& me,
                       const char16_t* name) {
@@ -233,6 +245,9 @@ void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValu
     if (petItem > 0) {
         g_nMyPetValue5 = pv[4];
         SetPetOptionChecked(option != 0);
+        char16_t name[257];
+        RecordText(r.Data() + pi::kPetName, pi::kPetNameBytes, name, 257);
+        KeepCompanionInfoLocal(m_MyPetRecord, petItem, name, r.Get<uint8_t>(pi::kPetLevel), pv, 5, option);
     }
     if (petItem > 0 && pv[0] > 0 && pv[1] > 0) {
         // The mode the pet window's mode button shows; theme 102 always starts in mode 0.
@@ -254,6 +269,11 @@ void MyStage::ApplyMyPlayerCompanions(const PKT_PLAYER_INFO& r, PlayerRecordValu
     const int32_t dollItem = r.Get<int32_t>(pi::kDoll);
     int32_t dv[3];
     for (int i = 0; i < 3; ++i) dv[i] = r.Get<int32_t>(pi::kDollValues + 4 * i);
+    if (dollItem > 0) {
+        char16_t name[257];
+        DollDisplayName(dollItem, r.Data() + pi::kDollName, pi::kDollNameBytes, name, 257);
+        KeepCompanionInfoLocal(m_MyDollRecord, dollItem, name, r.Get<uint8_t>(pi::kDollLevel), dv, 3, 0);
+    }
     if (dollItem > 0 && dv[1] > 0) {
         char16_t name[257];
         DollDisplayName(dollItem, r.Data() + pi::kDollName, pi::kDollNameBytes, name, 257);

@@ -51,10 +51,12 @@ const ItemRec8800000* EffectItemRecord(int32_t id) {
     return InIconBarRange(id, 7810511, 7810525) ? g_ItemManager.FindItem7810000(id) : g_ItemManager.FindItem8800000(id);
 }
 
-// The effect's whole length in update steps: the record's duration (seconds, a float) x 40.
+// The effect's whole length in update steps: the record's duration (seconds, a float, after the
+// value) x 40, the same field the item's tooltip shows.
 float EffectTotalSteps(const ItemRec8800000& rec) {
     float seconds;
-    std::memcpy(&seconds, &rec.baseValue, sizeof seconds);
+    static_assert(sizeof rec.d2 == sizeof seconds);
+    std::memcpy(&seconds, &rec.d2, sizeof seconds);
     return seconds * 40.0f;
 }
 

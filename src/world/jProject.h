@@ -583,7 +583,6 @@ public:
                          jObject_MyPlayer* me);
     static bool PlateColour(jObject_Player* p, int relation, bool channelFlag, jObject_MyPlayer* me,
                             uint32_t& colour);
-    jObject_PET* FindPet(int32_t index);
     // The signs and marks around a remote player at its screen point (sx, sy).
     void DrawBloodGateMark(jObject_Player* p, int sx, int sy);
     void DrawShopSign(jObject_Player* p, int sx, int sy, bool afterBody);

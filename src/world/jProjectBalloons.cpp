@@ -21,7 +21,7 @@ using namespace worlddraw;
 namespace {
 
 constexpr int kPlayerWrap = 92, kNpcWrap = 110, kPetWrap = 92;
-constexpr int kPlayerPieces = 5, kPetPieces = 15, kNpcPieces = 25;
+constexpr int kPlayerPieces = 5, kPetPieces = 15;
 
 bool OnSpecialMap() {
     if (!g_bSpecialMap) return false;

@@ -153,12 +153,6 @@ bool jProject::PlateColour(jObject_Player* p, int relation, bool channelFlag, jO
     return true;
 }
 
-jObject_PET* jProject::FindPet(int32_t index) {
-    for (jObject_PET& pet : m_Pets)
-        if (pet.m_bActive && pet.m_nServerId == index && pet.m_nState == 0) return &pet;
-    return nullptr;
-}
-
 void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_t red, uint8_t green, uint8_t blue) {
     const uint32_t c = Argb(static_cast<uint32_t>(a), red, green, blue);
     const uint32_t w = static_cast<uint32_t>(a) << 24 | 0xFFFFFF;
@@ -335,7 +329,7 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
 
     float X = static_cast<float>(sx), Y = static_cast<float>(sy);
     if (p->m_bRiding) {
-        jObject_PET* mount = FindPet(p->m_nServerId);
+        jObject_PET* mount = FindPet(p->m_nServerId, true);
         if (mount && mount->m_bShow && !mount->m_bRide.Get()) {
             const int32_t k = mount->m_nKind;
             int lift = -1;

@@ -154,7 +154,8 @@ protected:
                                      {1080138, "Not enough money"}, {1150094, "Other channel"},
                                      {1041067, "Divorced"}, {1041005, "%s is a couple"}, {1041003, "%s parted"},
                                      {1041066, "No lover"}, {1150031, "No channel"}, {1041070, "Channel"},
-                                     {1071012, "Fee 5M"}, {1071010, "Fee 1M"}, {1071011, "Fee 20M"}},
+                                     {1071012, "Fee 5M"}, {1071010, "Fee 1M"}, {1071011, "Fee 20M"},
+                                     {1041097, "Date %s"}, {1041081, "Date set"}},
                                     {}};
 };
 
@@ -421,6 +422,23 @@ TEST_F(CoupleUI, TheCouplePageShowsItsDatesAndChannel) {
     ASSERT_TRUE(Deliver(531, b, [&] { return ui().m_abCoupleRecord[112] == 4; }));
     EXPECT_EQ(StaticText(g_Dialog71300, 71437), GetStringText(1041070));
     EXPECT_EQ(StaticText(g_Dialog71300, 71439), u"4");
+}
+
+// Every date answer writes into the one letter: the window does not gather a box set per answer.
+TEST_F(CoupleUI, EachDateAnswerWritesIntoTheSameLetter) {
+    Bytes r = Body(20);
+    Put32(r, 12, 1);
+    Put32(r, 16, 1700000000);
+    ASSERT_TRUE(Deliver(529, r, [&] { return Lines(1041081) == 1; }));
+    const int controls = g_Dialog71300.GetControlCount();
+    Put32(r, 16, 1700003600);
+    ASSERT_TRUE(Deliver(529, r, [&] { return Lines(1041081) == 2; }));
+    EXPECT_EQ(g_Dialog71300.GetControlCount(), controls);
+    CGUIIMEEditBox* letter = g_Dialog71300.GetIMEEditBox(71346);
+    ASSERT_NE(letter, nullptr);
+    char16_t text[128] = {};
+    letter->GetText(text);
+    EXPECT_EQ(std::u16string(text), u"Date " + CoupleDateTime(1700003600));
 }
 
 TEST_F(CoupleUI, DatesCountTheYearFromTwoThousand) {

@@ -12,6 +12,7 @@
 #include "core/ScreenSize.h"
 #include "features/CWhisperOfMonster.h"
 #include "media/device/jSprite.h"
+#include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "protocol/OptionData.h"
@@ -355,6 +356,23 @@ TEST_F(WhisperHud, TheOwnScorePanelStandsBelowAndLeftOfThePlayer) {
     EXPECT_EQ(Px(sx - 45 + 11, sy + 35 + 5), panel);
     EXPECT_NE(Px(sx - 46, sy + 35), panel);
     EXPECT_NE(Px(sx - 45, sy + 34), panel);
+}
+
+// The own score beside the panel is drawn, not only measured: its digits reach the back buffer.
+TEST_F(WhisperHud, TheOwnScoreIsDrawnBesideItsPanel) {
+    ASSERT_NE(g_pFontManager, nullptr);
+    std::unique_ptr<jSprite> score = fixture::MakeSolidSprite({{4, 4, 0x101010}, {4, 4, 0x202020}, {2, 2, 0x30C060}});
+    g_WhisperOfMonster.m_pScoreSprite = score.get();
+    int sx = 0, sy = 0;
+    ScreenPos(sx, sy);
+    display.Device().BeginScene();
+    g_WhisperOfMonster.DrawMyScore();
+    g_pFontManager->Flush();
+    display.Device().EndScene();
+    int lit = 0;
+    for (int y = sy + 36; y < sy + 60; ++y)
+        for (int x = sx + 6; x < sx + 40; ++x) lit += Px(x, y) != 0 ? 1 : 0;
+    EXPECT_GT(lit, 0);
 }
 
 TEST_F(WhisperHud, ABonusOfTenThousandDrawsThePlusAndOneZero) {

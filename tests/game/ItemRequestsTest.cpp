@@ -150,6 +150,15 @@ TEST_F(ItemRequests, RefillMovesTheFirstPage2ItemBelowFullIntoSlot5) {
     EXPECT_TRUE(refill().empty());
     EXPECT_EQ(GreenLines(u"nothing to refill"), 1);
     EXPECT_EQ(GreenLines(u"refilled"), 1);
+    // A negative charge is none used, not a full one: the worn item stays, a page-2 item is taken.
+    s->m_aEquip[5].sPercent = -40;
+    EXPECT_TRUE(refill().empty());
+    EXPECT_EQ(GreenLines(u"nothing to refill"), 1);
+    s->m_aEquip[5].sPercent = 200;
+    put(6, 8510003, -40);
+    sent = refill();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Body(sent[0].packet), (Bytes{2, 6, 0, 5, 0, 0, 0, 0}));
     g_SystemMsg = CSystemMsg();
 }
 

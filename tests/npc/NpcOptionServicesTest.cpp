@@ -317,6 +317,10 @@ TEST_F(NpcOptions, ThePromptAndTheExtraAnswer) {
             EXPECT_EQ(std::u16string(static_cast<CGUIButton*>(next)->m_szText), u"Go on");
             EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"Then listen.");
             EXPECT_TRUE(g_NpcDialog.IsVisible());
+            // Pressed again while the dialog stays open: still the one button to go on.
+            const int controls = g_NpcDialog.GetControlCount();
+            Click(answer);
+            EXPECT_EQ(g_NpcDialog.GetControlCount(), controls);
         }
     }
 }

@@ -539,7 +539,7 @@ TEST_F(RemoteAction, ARideJumpSeatsThePlayerOnItsOwnersPetWithTheRemoteOffsets) 
         jObject_PET* pet = world.project->GetPet(3);
         pet->Reset();
         pet->m_bActive = true;
-        pet->m_nServerId = p->m_nServerId;
+        pet->m_pOwner = p;  // found by its owner, as every lookup of a player's pet
         pet->m_nKind = c.item;
         pet->m_cMoveClass = c.rideKind;
         pet->SetSprite(body.get());
@@ -563,10 +563,13 @@ TEST_F(RemoteAction, ARideJumpSeatsThePlayerOnItsOwnersPetWithTheRemoteOffsets) 
     // A pet of another player is not this player's.
     jObject_PET* pet = world.project->GetPet(3);
     pet->m_bActive = true;
-    pet->m_nServerId = p->m_nServerId + 1;
+    jObject_Player other;
+    other.m_nServerId = p->m_nServerId + 1;
+    pet->m_pOwner = &other;
     p->SetPos(590, 200);
     p->SetSpeed(2.0f);
     p->VerticalStep();
     EXPECT_EQ(p->GetX(), 590);
     pet->Reset();
+    pet->m_pOwner = nullptr;
 }

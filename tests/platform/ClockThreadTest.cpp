@@ -177,6 +177,17 @@ TEST(MessageBoxHeadless, RecordsLogsAndAnswersByDefault) {
     dlg::ClearRecords();
 }
 
+// A run that shows box after box keeps only the latest ones.
+TEST(MessageBoxHeadless, KeepsOnlyTheLatestBoxes) {
+    dlg::ClearRecords();
+    for (int i = 0; i < 100; ++i) dlg::MessageBox(std::u16string(1, static_cast<char16_t>(u'A' + i % 26)), u"N");
+    const auto records = dlg::Records();
+    ASSERT_EQ(records.size(), dlg::kKeptRecords);
+    EXPECT_EQ(records.back().text, std::u16string(1, static_cast<char16_t>(u'A' + 99 % 26)));
+    EXPECT_EQ(records.front().text, std::u16string(1, static_cast<char16_t>(u'A' + (100 - dlg::kKeptRecords) % 26)));
+    dlg::ClearRecords();
+}
+
 TEST(MessageBoxHeadless, SystemErrorTextOfKnownAndUnknownCodes) {
     EXPECT_EQ(dlg::SystemErrorText(2), u"The system cannot find the file specified.\r\n");
     EXPECT_TRUE(dlg::SystemErrorText(987654).empty());

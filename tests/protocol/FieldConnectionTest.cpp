@@ -217,8 +217,8 @@ TEST_F(FieldTable, IgnoredIdsAndId464DoNothing) {
     // A picked item's group and an instantly picked item (726, 725) and the event window's
     // day-count reward, list and value pages (941, 957, 852), the title list (928), a player's
     // balloon (544), the second-pool pet's growth stage (436), the item and refining windows'
-    // results (961, 964) and the return to the character select (790).
-    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u + 26u + 11u);
+    // results (961, 964), the return to the character select (790) and the bought look (951).
+    EXPECT_EQ(n, 357u + 12u + 1u + 6u + 24u + 8u + 122u + 8u + 26u + 12u);
 }
 
 TEST_F(FieldTable, AConnectionStartShorterThanItsFieldsIsDroppedWithItsCount) {

@@ -61,7 +61,7 @@ protected:
         fixture::ResetMyInfoState();
     }
     void SendWarp(int16_t theme, int16_t stage, int16_t x, int16_t y) {
-        PKT_WARP_REQ_133 r;
+        PKT_WARP_REQ r;
         r.Init();
         r.Set<int16_t>(12, theme);
         r.Set<int16_t>(14, stage);

@@ -108,6 +108,18 @@ TEST_F(CharSelectScreenTest, PanelFadesInThenColoursItsButtons) {
     EXPECT_EQ(Button(21001)->m_dwColor, 0xFFFFFFFFu);
 }
 
+TEST_F(CharSelectScreenTest, TheMoveArrowsStayUnseenUntilACharacterIsSelected) {
+    m_scene->LeaveSubScreen(0);
+    m_scene->EnterSubScreen(4);
+    m_scene->m_nSelectedSlot = -1;
+    for (int kind : {20055, 20056}) {
+        ASSERT_NE(Button(kind), nullptr) << kind;
+        ASSERT_TRUE(Button(kind)->m_bActive) << kind << " shows with the list";
+    }
+    m_scene->UpdateCharListScreen(nullptr);
+    for (int kind : {20055, 20056}) EXPECT_EQ(Button(kind)->m_dwColor >> 24, 0u) << kind;
+}
+
 TEST_F(CharSelectScreenTest, ForwardAndBackThroughTheSubScreens) {
     OpenChannel(0, 2, 10, 100);
     m_scene->m_fPanelAlpha = 255.0f;

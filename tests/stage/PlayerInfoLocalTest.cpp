@@ -157,6 +157,34 @@ TEST_F(LocalPlayerInfo, CameraCentresAbove) {
     EXPECT_FLOAT_EQ(map.GetCameraY(), static_cast<float>(700 - GetScreenHeight() / 2 - 90));
 }
 
+// The local companions' records come from the local player's own record, value 2 of 0 too, so
+// that a later value message can bring them out.
+TEST_F(LocalPlayerInfo, TheLocalCompanionRecordsAreKeptFromTheRecord) {
+    stage->m_MyPetRecord = stage->m_MyDollRecord = MyStage::CompanionRecord{};
+    fixture::PlayerInfoWriter w = Mine();
+    w.Pet(9210011, "Biscuit", 4, {3, 0, 5, 6, 7}).Doll(9232001, "Dolly", 2, {8, 0, 9});
+    Apply(w);
+    struct Want {
+        const MyStage::CompanionRecord& record;
+        int32_t item;
+        const char16_t* name;
+        int level, value1, value3;
+    };
+    for (const Want& w : {Want{stage->m_MyPetRecord, 9210011, u"Biscuit", 4, 3, 5},
+                          Want{stage->m_MyDollRecord, 9232001, u"Dolly", 2, 8, 9}}) {
+        EXPECT_EQ(w.record.nItem, w.item);
+        EXPECT_EQ(std::u16string(w.record.szName), w.name);
+        EXPECT_EQ(w.record.nLevel, w.level) << w.item;
+        EXPECT_EQ(w.record.anValue[0], w.value1) << w.item;
+        EXPECT_EQ(w.record.anValue[2], w.value3) << w.item;
+    }
+    EXPECT_EQ(stage->m_MyPetRecord.anValue[3], 6);
+    // Without an item nothing is kept over the last one.
+    Apply(Mine());
+    EXPECT_EQ(stage->m_MyPetRecord.nItem, 9210011);
+    stage->m_MyPetRecord = stage->m_MyDollRecord = MyStage::CompanionRecord{};
+}
+
 TEST_F(LocalPlayerInfo, InventoryLockFollowsTheLockFlag) {
     struct Case {
         int32_t block;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/jWinApp.h"
@@ -15,6 +16,7 @@
 #include "media/jSpritePack.h"
 #include "platform/WinCodes.h"
 #include "stage/ItemEffectBar.h"
+#include "scenes/MyResource.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/ItemFileWriter.h"
@@ -173,6 +175,35 @@ TEST_F(IconBars, TheItemEffectTooltipShowsOnlyOverItsIcon) {
     MouseAt(500 + 29, 505);
     RenderFrame();
     EXPECT_TRUE(boxBelow(529, 505));
+    const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+}
+
+// The cooldown over an effect icon measures the time left against the record's duration, the
+// float the item's tooltip shows, not the value before it.
+TEST_F(IconBars, AnItemEffectsCooldownRunsOverTheRecordsDuration) {
+    MyResource::Holder* cool = const_cast<MyResource::Holder*>(g_MyResource.FindHolder(u"cooltime.spr"));
+    ASSERT_NE(cool, nullptr);
+    std::vector<fixture::SolidFrame> frames;
+    for (int k = 0; k < 60; ++k) frames.push_back({k + 1, 2, 0xFFFFFF});  // frame k: k + 1 pixels wide
+    CGUIDialog* d = MakeDialog(32000, 500, 500, 200, 40, 0xFFFFFF, true);
+    ASSERT_TRUE(d->AddSlot(32001, 0, 0, 8871701, 24, 24, false));
+    d->SetVisible(true);
+    ItemRec8800000 rec = fixture::MakeItem<ItemRec8800000>(8871701, u"Tonic");
+    rec.baseValue = 7;
+    const float seconds = 60.0f;  // 2400 update steps
+    std::memcpy(&rec.d2, &seconds, sizeof seconds);
+    fixture::ItemFileWriter w;
+    w.items.cat11.Append(rec);
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    g_MyInfoState.m_nTimer711Time = 1200;  // half the duration left: frame 30, 31 pixels at scale 0.8
+    cool->pSprite = Sprite(frames);
+    RenderFrame();
+    int shaded = 0;
+    for (int x = 500; x < 560; ++x) shaded += Px(x, 500) != 0xFFFF ? 1 : 0;
+    EXPECT_NEAR(shaded, 25, 1);
+    cool->pSprite = nullptr;
     const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
     g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }

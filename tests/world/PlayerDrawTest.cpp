@@ -313,10 +313,12 @@ TEST_F(PlayerDraw, RiderNameBoardSitsByTheMountKind) {
     p->m_szName = u"ab";
     p->m_nOrnamentKind = 1;
     p->m_bRiding = true;
-    jObject_PET* mount = project->GetFreePet();
+    // The mount is found by its rider, not by an id of its own; slot 0 is the local player's.
+    jObject_PET* mount = project->GetPet(1);
     ASSERT_NE(mount, nullptr);
     Place(*mount, 100, 100);
-    mount->m_nServerId = 11;
+    mount->m_pOwner = p;
+    mount->m_nServerId = 5;
     struct Case {
         int32_t kind;
         int dy;  // below the mount; -1: the player's own point

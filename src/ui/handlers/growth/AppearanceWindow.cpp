@@ -137,6 +137,14 @@ void OpenAppearanceWindow() {
     SpreadAppearanceChoices(*d);
 }
 
+void RecaptureAppearanceLook() {
+    for (int i = 0; i < 11; ++i) g_AppearanceLook[i] = CapturedValue(i);
+    g_AppearanceLook[11] = 0;
+    g_AppearanceTry = g_AppearanceLook;
+    if (g_bAppearanceBare) ClearAppearanceEquipment();
+    else ResetAppearancePreview();
+}
+
 void ResetAppearancePreview() {
     g_nAppearanceHair = g_nAppearanceEye = 0;
     if (jObject_Player* preview = g_pAppearancePreview) {

@@ -21,6 +21,9 @@ extern uint8_t g_bAppearanceBare;
 
 // Button 71616 of the NPC dialog.
 void OpenAppearanceWindow();
+// The look now worn captured again and the preview dressed in it (with hair and eyes only while
+// the equipment is cleared).
+void RecaptureAppearanceLook();
 // Button 71613: the captured look again, the chosen hair and eyes forgotten.
 void ResetAppearancePreview();
 // Button 71614: the captured hair and eyes alone.

@@ -96,7 +96,9 @@ void OnNpcNoticeAnswer() {
     if (g_nCastleWarState >= 2) return RefuseBox(1060043);
     if (g_MyInfoState.m_sWarCount >= 40 && g_nAccountGrade < 1) return RefuseBox(1010050);
     g_NpcDialog.SetSpeechText(GetStringText(1060001));
-    g_NpcDialog.AddTextButton(14923, 20, NextNpcButtonRowY(15), GetStringText(1012033), false);
+    // The answer stays pressable while the dialog is open: one button to go on, not one a press.
+    if (!g_NpcDialog.FindControl(14923))
+        g_NpcDialog.AddTextButton(14923, 20, NextNpcButtonRowY(15), GetStringText(1012033), false);
     CGUIDialog::ClearFocus();
     g_NpcDialog.SetVisible(true);
     g_NpcDialog.UpdateRects();

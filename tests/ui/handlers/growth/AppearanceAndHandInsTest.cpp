@@ -4,6 +4,7 @@
 #include "../../events/features/FeatureWindowSession.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "data/ItemInfo.h"
 #include "data/ItemRecords.h"
@@ -13,7 +14,9 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "support/AvatarPacks.h"
+#include "support/GameFraming.h"
 #include "support/ItemFileWriter.h"
+#include "support/PumpMessages.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/events/items/ItemProcess.h"
@@ -201,6 +204,32 @@ TEST_F(AppearanceAndHandIns, ClearShowsHairAndEyesAloneAndResetBringsTheLookBack
     EXPECT_EQ(g_bAppearanceBare, 0);
     EXPECT_EQ(g_nAppearanceHair, 0);
     EXPECT_EQ(g_AppearanceLook[4], 9010001) << "the captured look is never changed";
+}
+
+// The server's answer to a bought look: the box, then the pressed kind listed again without the
+// look now worn, and the preview's look captured anew. Another code changes nothing.
+TEST_F(AppearanceAndHandIns, ABoughtLookRelistsThePressedKindAndRecapturesTheLook) {
+    const fixture::ScopedTextTables texts{{{1074619, "look changed"}}, {}};
+    LoadLooks({Look(9110001, 1, true), Look(9110002, 1, true)}, {});
+    g_MyInfoState.m_aEquip[8].nItemID = 9110001;
+    m_player.m_anWorn[PlayerRecordFields::kWornEye] = 9110001;
+    OpenAppearanceWindow();
+    ASSERT_EQ(Choices(), (std::vector<int32_t>{9110002}));
+    g_MyInfoState.m_aEquip[8].nItemID = 9110002;  // what the server now reports worn
+    m_player.m_anWorn[PlayerRecordFields::kWornEye] = 9110002;
+    auto answer = [&](int32_t code) {
+        Bytes body(4, 0);
+        std::memcpy(body.data(), &code, 4);
+        ResetMessageBox();
+        return peer.SendMessage(fixture::GamePacket(951, body), true);
+    };
+    ASSERT_TRUE(answer(2));
+    ASSERT_TRUE(answer(1));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return MessageBoxShows(31102); }, 3000));
+    EXPECT_EQ(MessageBoxText(), u"look changed");
+    EXPECT_EQ(Choices(), (std::vector<int32_t>{9110001}));
+    EXPECT_EQ(g_AppearanceLook[6], 9110002);
+    EXPECT_EQ(grid->m_nSelected, -1);
 }
 
 TEST_F(AppearanceAndHandIns, TheSkinRadioListsTheSkinsOfThePlayersGenderButTheWornOne) {
