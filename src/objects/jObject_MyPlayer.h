@@ -576,6 +576,8 @@ public:
     int32_t m_nAuraBurst = 0;
     int32_t m_nGuildId = -1;
     int32_t m_nGuildState = -1;
+    // The guild-list record value of the messenger's own-guild reply (-1 none).
+    int32_t m_nGuildRecord = -1;
     int32_t m_nAuraRank = 0;
     uint8_t m_bWallSkipOnce = 0;
     uint8_t m_bNoAura = 0;

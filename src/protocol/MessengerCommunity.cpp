@@ -20,7 +20,6 @@
 #include "gui/UILoaders.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"

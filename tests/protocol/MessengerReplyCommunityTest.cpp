@@ -15,7 +15,6 @@
 #include "ui/CGUIListControl.h"
 #include "protocol/LoginState.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "stage/MessengerBannersPending.h"
 #include "protocol/RewardTablePending.h"
@@ -233,9 +232,7 @@ TEST_F(MessengerReplyCommunity, TheRoomListShowsRoomsUntilTheEndMarkAndTheirLock
 }
 
 TEST_F(MessengerReplyCommunity, TheRoomPasswordIsKeptUntilTheRoomIsGone) {
-    LocalCharacterPending me;
-    me.name = u"Ann";
-    g_pLocalCharacterPending = &me;
+    std::u16string(u"Ann").copy(g_MyInfoState.m_szName, 39);
     auto r = Record(3201, 344);
     r.U8(2, 30).Text(3, "Ann");
     r.U8(2 + 25, 12).Text(3 + 25, "Bo");
@@ -370,9 +367,7 @@ TEST_F(MessengerReplyCommunity, WhispersAndChannelLinesReachTheChatWindow) {
 }
 
 TEST_F(MessengerReplyCommunity, RoomChatLinesKeepTheirLength) {
-    LocalCharacterPending me;
-    me.name = u"Ann";
-    g_pLocalCharacterPending = &me;
+    std::u16string(u"Ann").copy(g_MyInfoState.m_szName, 39);
     Reply(Record(3212, 228).Text(2, "Ann").U32(24, 3).Text(28, "hello"));
     Reply(Record(3212, 228).Text(2, "Bo").U32(24, 0x7FFFFFFF).Text(28, "yes"));
     CGUIDialog* d = FindGameDialog(71542);
