@@ -6,7 +6,7 @@
 
 #include "core/CLog.h"
 #include "ui/CChatWindow.h"
-#include "protocol/CommunityTextPending.h"
+#include "protocol/CommunityText.h"
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
@@ -602,7 +602,7 @@ void ServerNotice(ReplyContext& c, const uint8_t* r) {
         arg = std::u16string(name);
         break;
     }
-    case 4: arg = GetZoneNamePending(param); break;
+    case 4: arg = GetZoneName(param); break;
     case 5: arg = Cp(r, 16, kServerNoticeTextBytes); break;
     default: arg = int64_t{param}; break;
     }
