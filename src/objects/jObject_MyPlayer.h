@@ -571,6 +571,9 @@ public:
     int32_t m_nMiningStrikes = 0;
     uint8_t m_bMiningDone = 0;
     uint8_t m_bMiningQuiet = 0;
+    // The gathering look's flag and counter (65 when the look starts).
+    uint8_t m_bGathering = 0;
+    int32_t m_nGatheringCount = 0;
     uint8_t m_chAuraStyle = 0;
     uint8_t m_bAuraOn = 1;
     int32_t m_nAuraBurst = 0;

@@ -1,5 +1,6 @@
 #pragma once
-// Values of the messenger connection that no messenger reply sets: each keeps its start value.
+// Values of the messenger connection that no messenger reply sets: each keeps its start value
+// (the team battle state is also cleared when the link ends).
 #include <cstdint>
 
 // The team battle state (0 none; 1 and 2 during a battle) and the two battling team numbers.
