@@ -21,7 +21,7 @@
 #include "support/TileSheetWriter.h"
 #include "world/MapDrawInputs.h"
 #include "game/MyInfoStateUpdate.h"
-#include "protocol/MinimapProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "world/jMap.h"

@@ -95,8 +95,6 @@ std::string g_szFieldServerPort;
 win::DisplayMode g_aDisplayModes[kMaxDisplayModes];
 int g_nDisplayModeCount = 0;
 win::Rect g_rcView;
-WatchRecord g_ItemWatch;
-WatchRecord g_MonsterWatch;
 jDib16* g_pScratchImage = nullptr;
 
 namespace {
@@ -169,15 +167,8 @@ void ReadServerFiles() {
         g_szChannelServerIp = NarrowText(server.address);
         g_szChannelServerPort = NarrowText(server.port);
     }
-    auto readWatch = [](const char16_t* file, WatchRecord& w) {
-        EventConfig config;
-        if (!ReadEventConfig(file, config) || !EventConfigMatches(config, g_szAccountId)) return;
-        w.on = true;
-        w.id = config.id;
-        w.threshold = config.targetCount;
-    };
-    readWatch(u"event_item.cfg", g_ItemWatch);
-    readWatch(u"event_monster.cfg", g_MonsterWatch);
+    ReadEventWatch(u"event_item.cfg", g_szAccountId, g_ItemWatch);
+    ReadEventWatch(u"event_monster.cfg", g_szAccountId, g_MonsterWatch);
 }
 
 void ReadDisplayModes() {

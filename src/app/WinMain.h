@@ -5,18 +5,12 @@
 #include <string>
 
 #include "core/CaptureLib.h"
+#include "core/EventWatch.h"
 #include "core/MainWindow.h"
 #include "platform/Window.h"
 
 class CWinsockHolder;
 class jDib16;
-
-struct WatchRecord {
-    bool on = false;
-    int id = 0;
-    int threshold = 0;
-    int counter = 0;
-};
 
 constexpr int kMaxDisplayModes = 200;
 extern std::string g_szFieldServerIp;
@@ -24,8 +18,6 @@ extern std::string g_szFieldServerPort;
 extern plat::win::DisplayMode g_aDisplayModes[kMaxDisplayModes];
 extern int g_nDisplayModeCount;
 extern plat::win::Rect g_rcView;
-extern WatchRecord g_ItemWatch;
-extern WatchRecord g_MonsterWatch;
 extern jDib16* g_pScratchImage;  // 256x256 A1R5G5B5, drawn into by the player objects
 
 int WinMain(void* instance, void* prevInstance, const char* cmdLine, int cmdShow);

@@ -40,6 +40,7 @@
 
 CPvpLeague g_PvpLeague;
 int32_t g_nLeagueValue = 0;
+uint8_t g_bArenaGroupCheck = 0;
 
 namespace pvpleague {
 
@@ -141,6 +142,7 @@ void CPvpLeague::Reset() {
 void CPvpLeague::Open() {
     Reset();
     m_bCreated = m_bActive = 1;
+    g_bArenaGroupCheck = 1;
     m_nStartFrame = m_nWinFrame = m_nLoseFrame = 0;
     m_bShowStart = m_bShowWin = m_bShowLose = 0;
     g_nLeagueValue = 0;

@@ -112,6 +112,9 @@ private:
 extern CPvpLeague g_PvpLeague;
 // The value that 1818 of kind 6 sets (shown in the gt tooltip).
 extern int32_t g_nLeagueValue;
+// Set once the league has set up its state: on the league arenas a hit then needs the victim in
+// the local player's arena group.
+extern uint8_t g_bArenaGroupCheck;
 
 bool IsLeagueArenaMap();
 bool IsLeagueArenaMap(int theme, int stage);

@@ -659,6 +659,10 @@ public:
     static int32_t GetEventBuffButton(int32_t itemId);
     // State checks.
     bool IsBusy() const;
+    // One of the ten quiet items, whose pick-up names stay unshown when the server asks. No
+    // list gives their ids, so the ten stay 0 and no item is quiet.
+    bool IsQuietItem(int32_t itemId) const;
+    int32_t m_anQuietItem[10] = {};
     static bool IsListedMap();
     // Small answers of the field server.
     int32_t OnAnswer685(const PKT_SC_685& r);

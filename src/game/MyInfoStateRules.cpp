@@ -151,6 +151,13 @@ int32_t MyInfoState::GetEventBuffButton(int32_t itemId) {
     }
 }
 
+bool MyInfoState::IsQuietItem(int32_t itemId) const {
+    if (itemId <= 0) return false;
+    for (int32_t id : m_anQuietItem)
+        if (id == itemId) return true;
+    return false;
+}
+
 bool MyInfoState::IsBusy() const {
     const uint8_t flags[] = {m_byPendFlag01, m_byPendFlag02, m_byPendFlag03, m_byPendFlag04, m_byPendFlag05,
                              m_byPendFlag06, m_byPendFlag07, m_byPendFlag08, m_byPendFlag09, m_byPendFlag10,

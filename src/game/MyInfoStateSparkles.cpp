@@ -15,7 +15,7 @@
 #include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
-#include "protocol/OtherCharInfoPending.h"
+#include "protocol/CharacterView.h"
 #include "stage/PlayerStateStagePending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/ItemProcessWindowPending.h"

@@ -26,7 +26,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject.h"
 #include "objects/jObject_Player.h"
-#include "protocol/OtherCharInfoPending.h"
+#include "protocol/CharacterView.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"

@@ -18,4 +18,7 @@ struct PlayerHitFields {
     int8_t m_anPushCounterLevel[2] = {};  // skills 10110 and 11110, 1-20
     int8_t m_nCounterLevel = 0;      // 1-20
     uint8_t m_abNoPush[4] = {};
+    // The league arena group a hit on those maps must share; no message gives a player one, so
+    // every player is in group 0.
+    int32_t m_nArenaGroup = 0;
 };

@@ -571,11 +571,16 @@ public:
     int32_t m_nMiningStrikes = 0;
     uint8_t m_bMiningDone = 0;
     uint8_t m_bMiningQuiet = 0;
+    // The gathering look's flag and counter (65 when the look starts).
+    uint8_t m_bGathering = 0;
+    int32_t m_nGatheringCount = 0;
     uint8_t m_chAuraStyle = 0;
     uint8_t m_bAuraOn = 1;
     int32_t m_nAuraBurst = 0;
     int32_t m_nGuildId = -1;
     int32_t m_nGuildState = -1;
+    // The guild-list record value of the messenger's own-guild reply (-1 none).
+    int32_t m_nGuildRecord = -1;
     int32_t m_nAuraRank = 0;
     uint8_t m_bWallSkipOnce = 0;
     uint8_t m_bNoAura = 0;

@@ -6,7 +6,7 @@
 #include "objects/StepDust.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
-#include "protocol/DustEventsPending.h"
+#include "protocol/FieldStates.h"
 #include "world/MapWeather.h"
 
 namespace stepdust {

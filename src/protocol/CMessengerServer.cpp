@@ -1,4 +1,5 @@
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerStates.h"
 
 #include <cstring>
 
@@ -74,6 +75,7 @@ bool CMessengerServer::Connect(const char* ip, const char* port) {
 
 bool CMessengerServer::Disconnect() {
     m_bGuildStatus = false;
+    g_nTeamBattleState = 0;
     Close();
     ResetState();
     return true;
@@ -96,6 +98,7 @@ void CMessengerServer::OnServerClose() {
     m_bWarActionSent = 0;
     m_nWarState = 0;
     m_nWarOpponentValue = 0;
+    g_nTeamBattleState = 0;
     g_GuildWarBoard.Show(false);
     Close();
     CMonitorWnd::Print("Disconnect to Messenger by Server");

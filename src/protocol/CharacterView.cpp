@@ -36,6 +36,7 @@
 
 std::array<uint8_t, kViewedCharacterBytes> g_abViewedCharacter = {};
 uint8_t g_bCharacterView = 0;
+OtherCharInfo g_OtherCharInfo;
 char16_t g_szRememberedName[20] = {};
 int g_nLastShoutChannel = 0;
 uint8_t g_bLastShoutChannel = 0;

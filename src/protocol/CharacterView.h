@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/ItemInfo.h"
 #include "net/PacketRecords.h"
 
 class jObject;
@@ -13,6 +14,14 @@ class jMotion;
 constexpr uint32_t kViewedCharacterBytes = 30820;
 extern std::array<uint8_t, kViewedCharacterBytes> g_abViewedCharacter;
 extern uint8_t g_bCharacterView;
+// The viewed character's equipment items, which the tooltips and the HUD's blink and sparkle
+// read (slot 5 above all). The record holds them in two item arrays whose place in it no layout
+// of the record gives, so the slots stay cleared.
+struct OtherCharInfo {
+    static constexpr int kItems = 25;
+    _ITEM_INFO aItem[kItems];
+};
+extern OtherCharInfo g_OtherCharInfo;
 
 // The name kept over a return to character select (20 units).
 extern char16_t g_szRememberedName[20];

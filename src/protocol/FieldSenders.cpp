@@ -23,12 +23,15 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
+#include "protocol/MessengerStates.h"
 #include "protocol/ItemCooldownList.h"
 #include "stage/FieldStagePending.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
+#include "ui/BuffItemCheck.h"
 #include "ui/ChatLine.h"
 #include "world/jProject.h"
 
@@ -133,15 +136,15 @@ void CFieldServer::SendItemUseReq(const void* record) {
     const int page = Byte(record, 12), slot = Byte(record, 13);
     // The slot is checked before any item is read.
     if (slot >= kSlots) return;
-    if (!CheckKind47ItemUse(slot)) return;
+    if (!CanUseBuffItem(slot)) return;
     if (Disused(page, slot)) return;
     const int32_t page3Item = ItemAt(3, slot).nItemID;
-    if (g_nItemRestrictionPending > 0 && page3Item >= 8871611 && page3Item <= 8871671) {
+    if (g_nItemRestriction > 0 && page3Item >= 8871611 && page3Item <= 8871671) {
         NoticeFieldSenders(1074484);
         return;
     }
-    if (g_nInvenCurrentPagePending == 3 && Locked(3, slot, 3)) return;
-    if (g_nInvenCurrentPagePending == 4 && Locked(4, slot, 4)) return;
+    if (g_nInvenCurrentPage == 3 && Locked(3, slot, 3)) return;
+    if (g_nInvenCurrentPage == 4 && Locked(4, slot, 4)) return;
     const int32_t itemId = ItemAt(page, slot).nItemID;
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) {
         const ItemRec8800000* rec = g_ItemManager.FindItem8800000(itemId);
@@ -167,7 +170,7 @@ void CFieldServer::SendItemUseReq(const void* record) {
 
 void CFieldServer::SendReq281(const void* record) {
     if (!record) return;
-    const int page = g_nInvenCurrentPagePending, slot = Byte(record, 12);
+    const int page = g_nInvenCurrentPage, slot = Byte(record, 12);
     if (slot >= kSlots) return;
     if (Disused(page, slot)) return;
     if (Locked(page, slot, 5)) return;
@@ -204,12 +207,27 @@ void CFieldServer::SendReq112(const void* record) {
     SendFixed(record, 20);
 }
 
+namespace {
+
+// The team battle maps, which a warp during a team battle may not enter from elsewhere.
+bool FieldSendersIsTeamBattleMap(int theme, int stage) {
+    switch (theme) {
+        case 1: return (stage >= 41 && stage <= 43) || (stage >= 50 && stage <= 52) || stage == 90;
+        case 10: return stage >= 60 && stage <= 63;
+        case 12: return stage == 2;
+        case 16: return stage == 40;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void CFieldServer::SendWarpReq(const void* record) {
     g_WarpTheme = g_WarpStage = g_WarpX = g_WarpY = -1;
     if (!record) return;
     const int theme = Short(record, 12), stage = Short(record, 14);
     if ((g_nTeamBattleState == 1 || g_nTeamBattleState == 2) && g_nTheme != 77) {
-        if (!IsMapOfKindPending(1, g_nTheme, g_nStage) && IsMapOfKindPending(1, theme, stage)) {
+        if (!FieldSendersIsTeamBattleMap(g_nTheme, g_nStage) && FieldSendersIsTeamBattleMap(theme, stage)) {
             g_SystemMsg.AddMsg(GetStringText(1061078), 255, 50, 50, 1000);
             return;
         }
@@ -221,15 +239,15 @@ void CFieldServer::SendWarpReq(const void* record) {
         g_SystemMsg.AddMsg(GetStringText(1100038), 255, 50, 50, 1600);
         return;
     }
-    const uint8_t entry = g_byEntryClassPending;
+    const uint8_t entry = g_byEntryClass;
     const bool barredClass = (entry >= 1 && entry <= 4) || (entry >= 9 && entry <= 16);
     if (((theme == 10 && stage >= 60 && stage <= 68) || theme == 1101) && barredClass) {
         NoticeFieldSenders(1020037);
         return;
     }
     SendFixed(record, PKT_WARP_REQ::kSize);
-    if ((theme == 10 || theme == 15) && stage >= 21 && stage <= 23) g_nStageArenaPending = -1;
-    if (theme == 77 && !g_bStageTheme77Pending) SendReq228(-1);
+    if ((theme == 10 || theme == 15) && stage >= 21 && stage <= 23) g_nStageArena = -1;
+    if (theme == 77 && !g_MyStage.m_bCashShopMap) SendReq228(-1);
 }
 
 void CFieldServer::SendReq118(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t e, uint8_t f) {

@@ -16,7 +16,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Item.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/GroundItemPickupPending.h"
+#include "core/EventWatch.h"
 #include "protocol/GroundItemMessages.h"
 #include "protocol/GroundItems.h"
 #include "protocol/PlayerValueMessages.h"
@@ -49,7 +49,7 @@ void AnnouncePickedItem(const PKT_ITEM_PICKED& r) {
     const int32_t picker = r.Get<int32_t>(12);
     if (picker < 0 || picker != g_nMyPlayerIndex) return;
     const int32_t id = r.Get<int32_t>(20);
-    if (r.Get<uint8_t>(25) && IsQuietItemPending(id)) return;
+    if (r.Get<uint8_t>(25) && g_MyInfoState.IsQuietItem(id)) return;
     const char16_t* name = g_MyInfoState.GetItemName(id, true);
     if (name && *name) PlayEffectSound(405, u"sound/Ui_Effect/UI_itempickup.wav");
 }
@@ -103,10 +103,10 @@ void MyStage::OnItemPickup(const PKT_ITEM_PICKED& r) {
             // The marker group rides in the affiliation word of the sync.
             PKT_UDP_PLAYER_SYNC sync;
             if (id == 8990078 && BuildPlayerSync(picker, sync)) g_UdpClient.SendPlayerSync(&sync);
-            if (ground_items::IsThrownItemId(id) && g_GatheringPending.bOn && g_GatheringPending.nCount < 190)
+            const jObject_MyPlayer* me = g_pMyPlayer;
+            if (ground_items::IsThrownItemId(id) && me && me->m_bGathering && me->m_nGatheringCount < 190)
                 g_SystemMsg.AddMsg(msgr::Fmt(1020001, {int64_t{r.Get<int16_t>(26)}}), 255, 255, 255, 1000);
-            TrackedItemPending& t = g_TrackedItemPending;
-            if (t.bActive && t.nItemId == id && t.nCount < t.nMax) ++t.nCount;
+            CountEventWatch(g_ItemWatch, id);
             UpdateQuestList();
             ReportCollectQuestProgress(id);
         }

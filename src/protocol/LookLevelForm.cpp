@@ -262,6 +262,14 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
         return;
     }
     // TODO(features): the WhisperOfMonster looks of state 6 come with its event.
-    if (state == 6) return;
+    if (state == 6) {
+        if (form == 2) {
+            me->m_bGathering = 1;
+            me->m_nGatheringCount = 65;
+        } else if (form == 3 || form == 4) {
+            me->m_bGathering = 0;
+        }
+        return;
+    }
     BackToAvatar(*me, previous);
 }

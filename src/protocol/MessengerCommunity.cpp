@@ -6,7 +6,7 @@
 
 #include "core/CLog.h"
 #include "ui/CChatWindow.h"
-#include "protocol/CommunityTextPending.h"
+#include "protocol/CommunityText.h"
 #include "core/NumberText.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
@@ -20,14 +20,12 @@
 #include "gui/UILoaders.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "stage/MessengerBannersPending.h"
 #include "tables/StringTbl.h"
 #include "scenes/Scenes.h"
-#include "protocol/RewardTablePending.h"
 #include "ui/CommunityDialogsPending.h"
 #include "ui/handlers/guild/GuildBenefitPurchase.h"
 #include "core/ScreenSize.h"
@@ -603,7 +601,7 @@ void ServerNotice(ReplyContext& c, const uint8_t* r) {
         arg = std::u16string(name);
         break;
     }
-    case 4: arg = GetZoneNamePending(param); break;
+    case 4: arg = GetZoneName(param); break;
     case 5: arg = Cp(r, 16, kServerNoticeTextBytes); break;
     default: arg = int64_t{param}; break;
     }
@@ -650,6 +648,15 @@ void Ranking(ReplyContext& c, const uint8_t* r) {
     }
 }
 
+// The reward table's record of an id, the table loaded on first use; null when it has none.
+const TB_NESTOFANCIENTDRAGONREWARD* MessengerCommunityReward(int32_t id) {
+    if (!g_pNestOfAncientDragonReward) {
+        g_pNestOfAncientDragonReward = new NestOfAncientDragonReward;
+        g_pNestOfAncientDragonReward->Load();
+    }
+    return g_pNestOfAncientDragonReward->FindReward(id);
+}
+
 void Rewards(ReplyContext&, const uint8_t* r) {
     int32_t* v = g_CommunityValues.anReward;
     v[0] = v[1] = v[2] = v[3] = 0;
@@ -660,10 +667,10 @@ void Rewards(ReplyContext&, const uint8_t* r) {
         case 3: v[0] = id; break;
         case 4:
         case 5: {
-            const uint8_t* rec = RewardRecordPending(id);
+            const TB_NESTOFANCIENTDRAGONREWARD* rec = MessengerCommunityReward(id);
             if (!rec) break;
             const int slot = id / 1000 == 4 ? 1 : (v[2] ? 3 : 2);
-            v[slot] = rec[5];
+            v[slot] = rec->aby4[1];  // the record's byte at 5
             g_CommunityValues.anRewardCount[slot] = value;
             break;
         }

@@ -8,6 +8,7 @@
 #include "core/CLog.h"
 #include "platform/Clock.h"
 #include "media/sound/EffectSound.h"
+#include "objects/jObject_MyPlayer.h"
 #include "core/TrafficRecord.h"
 #include "features/CGuildWarBoard.h"
 #include "game/MyInfoState.h"
@@ -17,7 +18,6 @@
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
 #include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
@@ -36,20 +36,6 @@ int g_nCastleWarState = 0;
 GuildValues::GuildValues() {
     for (int32_t& id : anDirId) id = -1;
     std::memset(aszDirName, 0, sizeof aszDirName);
-}
-
-std::string SafeGuildMarkName(int markNumber, const char* guildName, size_t nameBytes) {
-    char head[16];
-    std::snprintf(head, sizeof head, "%02d_", markNumber);
-    std::string out = head;
-    for (size_t i = 0; guildName && i < nameBytes && guildName[i]; ++i) {
-        const unsigned char c = static_cast<unsigned char>(guildName[i]);
-        // Path separators, dots, drive colons and control characters never reach a file name.
-        const bool ok = c >= 0x80 || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                        c == '_' || c == '-';
-        out.push_back(ok ? static_cast<char>(c) : '_');
-    }
-    return out;
 }
 
 std::u16string WideGuildMarkName(const GuildDirEntry& e) {
@@ -199,11 +185,18 @@ void GuildDirectory(ReplyContext& c, const uint8_t* r) {
     GuildInfoName(c.d);
 }
 
+// The key is cut to what the player's field holds; its mark file name is made safe where the
+// key becomes a path.
+void MessengerGuildSetMarkKey(jObject_MyPlayer& me, const std::u16string& key) {
+    const size_t n = std::min(key.size(), static_cast<size_t>(jObject_MyPlayer::kGuildUnits - 1));
+    std::fill(std::begin(me.m_szGuildMarkKey), std::end(me.m_szGuildMarkKey), u'\0');
+    std::copy_n(key.begin(), n, me.m_szGuildMarkKey);
+}
+
 void GuildMark(ReplyContext& c, const uint8_t* r) {
     const int32_t guildId = I32(r, 4);
-    if (guildId == g_GuildValues.nGuildId && g_pLocalCharacterPending) {
-        if (const GuildDirEntry* e = c.d.FindGuildEntry(guildId))
-            g_pLocalCharacterPending->markName = SafeGuildMarkName(e->byMark, e->szName, sizeof e->szName);
+    if (guildId == g_GuildValues.nGuildId && g_pMyPlayer) {
+        if (const GuildDirEntry* e = c.d.FindGuildEntry(guildId)) MessengerGuildSetMarkKey(*g_pMyPlayer, WideGuildMarkName(*e));
     }
     uint16_t pixels[256];
     std::memcpy(pixels, r + 8, sizeof pixels);
@@ -217,7 +210,7 @@ void GuildRecord(ReplyContext& c, const uint8_t* r) {
     std::memcpy(g_GuildInfo.szMaster, r + 48, sizeof g_GuildInfo.szMaster);
     for (int k = 0; k < 5; ++k) g_GuildInfo.anItemId[k] = I32(r, 92 + 48 * k + 20);
     SysLine(Fmt(1131001, {int64_t{I32(r, 12)}, int64_t{g_GuildValues.nBenefitCount}}));
-    if (I32(r, 4) != -1 && g_pLocalCharacterPending) g_pLocalCharacterPending->nGuildRecord = I32(r, 4);
+    if (I32(r, 4) != -1 && g_pMyPlayer) g_pMyPlayer->m_nGuildRecord = I32(r, 4);
 }
 
 void GuildCard(ReplyContext& c, const uint8_t* r) {
@@ -331,10 +324,11 @@ void GuildDisbanded(ReplyContext& c, const uint8_t* r) {
     Notice(1051122);
     g_GuildValues.nGuildId = g_GuildValues.nGrade = -1;
     g_GuildValues.nRole = 0;
-    if (LocalCharacterPending* me = g_pLocalCharacterPending) {
-        me->nGuildId = me->nGuildRecord = me->nAllianceId = -1;
-        std::memset(me->szGuildName, 0, sizeof me->szGuildName);
-        me->hasMarkImage = false;
+    if (jObject_MyPlayer* me = g_pMyPlayer) {
+        me->m_nGuildId = me->m_nGuildRecord = me->m_nGuildState = -1;
+        std::memset(me->m_szGuildName, 0, sizeof me->m_szGuildName);
+        delete me->m_pGuildMark;
+        me->m_pGuildMark = nullptr;
     }
     std::memset(c.d.m_GuildDirectory, 0, sizeof c.d.m_GuildDirectory);
     std::memset(c.d.m_GuildRecord, 0, sizeof c.d.m_GuildRecord);
@@ -671,26 +665,12 @@ void ApplyGuildStatus(ReplyContext& c, const GuildStatusRecord& s) {
     g_GuildValues.nRole = s.nRole;
     GuildInfoName(c.d);
     c.d.m_GuildStatus = s;
-    if (LocalCharacterPending* me = g_pLocalCharacterPending) {
-        me->nGuildId = s.nGuildId;
-        me->nAllianceId = s.nAllianceId;
-        uint8_t sync[kPlayerSyncBytes] = {};
-        const uint16_t id = 38;
-        std::memcpy(sync, &id, 2);
-        auto put32 = [&](int off, const void* v) { std::memcpy(sync + off, v, 4); };
-        const auto round01 = [](float v) { return std::floor((v + 0.05f) * 10.0f) / 10.0f; };
-        const float x = round01(me->x), y = round01(me->y);
-        const int32_t guild = s.nGuildId + 1;
-        put32(12, &me->nNumber);
-        put32(16, &x);
-        put32(20, &y);
-        put32(24, &me->f24);
-        sync[28] = me->byAction;
-        put32(32, &guild);
-        const uint16_t costume =
-            static_cast<uint16_t>(1000 * g_MyInfoState.GetEffectItemKind() + s.nAllianceId + 1);
-        std::memcpy(sync + 118, &costume, 2);
-        c.sink.SendPlayerSync(sync, kPlayerSyncBytes);
+    if (jObject_MyPlayer* me = g_pMyPlayer) {
+        me->m_nGuildId = s.nGuildId;
+        // The player object keeps its alliance in its guild state (the sync's value at 118).
+        me->m_nGuildState = s.nAllianceId;
+        PKT_UDP_PLAYER_SYNC sync;
+        if (g_MyStage.BuildPlayerSync(me->m_nServerId, sync)) c.sink.SendPlayerSync(sync.Data(), kPlayerSyncBytes);
     }
     c.d.m_bGuildStatus = true;
     c.sink.SendReq3630(0);

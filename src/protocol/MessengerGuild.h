@@ -127,9 +127,6 @@ extern CastleValues g_CastleValues;
 // The castle's state of reply 3502 (channel 5 only): 2 and above, the castle war runs.
 extern int g_nCastleWarState;
 
-// Whether a guild-mark name built from server text may become a file name under the mark
-// store's folder: letters, digits, '_', '-' and non-ASCII characters only.
-std::string SafeGuildMarkName(int markNumber, const char* guildName, size_t nameBytes);
 // "%02d_%s" of a directory entry's mark number and its name as wide text (the stage's mark name).
 std::u16string WideGuildMarkName(const GuildDirEntry& e);
 // Counts the benefit slots (five of 48 bytes from 92, item id at 20) of a 332-byte guild

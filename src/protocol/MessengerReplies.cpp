@@ -19,7 +19,7 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerReplyKit.h"
-#include "protocol/LocalCharacterProtocolPending.h"
+#include "objects/jObject_MyPlayer.h"
 #include "platform/CodePage.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiEventsPending.h"
@@ -108,7 +108,7 @@ void WrappedIntoBox(CGUIListBox* box, const std::u16string& text, int width, uin
     box->GetScrollBar()->ScrollToEnd();
 }
 
-std::u16string LocalName() { return g_pLocalCharacterPending ? g_pLocalCharacterPending->name : std::u16string(); }
+std::u16string LocalName() { return g_MyInfoState.m_szName; }
 
 namespace {
 
@@ -321,7 +321,7 @@ void CMessengerServer::ResetData() {
 }
 
 void CMessengerServer::OnConnectFailed() {
-    if (g_pLocalCharacterPending) g_pLocalCharacterPending->nGuildId = -1;
+    if (g_pMyPlayer) g_pMyPlayer->m_nGuildId = -1;
     for (int id : {14714, 71151, 71164, 71173})
         if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
 }

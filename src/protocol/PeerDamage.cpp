@@ -18,7 +18,8 @@
 #include "platform/Crt.h"
 #include "protocol/PeerAppliers.h"
 #include "protocol/PeerHits.h"
-#include "protocol/PvpStatePending.h"
+#include "core/MatchState.h"
+#include "features/CPvpLeague.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "stage/WorldDrawStatePending.h"
@@ -447,7 +448,8 @@ void MyStage::ApplyPlayerDamage(const uint8_t* d) {
     if (t.me) {
         ApplyToMe(*t.me, h);
     } else if (jObject_Player* p = t.other) {
-        if (g_bArenaGroupCheck && IsLeagueArenaMap2() && !ArenaGroupAllows(*p)) return;
+        if (g_bArenaGroupCheck && IsLeagueArenaMap2() && (g_pMyPlayer && p->m_nArenaGroup != g_pMyPlayer->m_nArenaGroup))
+            return;
         ApplyToOther(*p, h);
     }
 }

@@ -17,7 +17,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CMessengerServer.h"
-#include "protocol/EntryProtocolPending.h"
+#include "protocol/MessengerStates.h"
 #include "protocol/PeerMessages.h"
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"

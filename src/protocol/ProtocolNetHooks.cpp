@@ -3,7 +3,7 @@
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "protocol/FieldMessageTable.h"
-#include "protocol/FirstPeerOnlyPending.h"
+#include "protocol/FieldStates.h"
 #include "protocol/PartyTable.h"
 
 namespace {
@@ -21,7 +21,7 @@ bool PartyMember(int slot, UdpPartyMember* member) {
     return true;
 }
 
-bool FirstPeerOnly() { return g_bFirstPeerOnlyPending; }
+bool FirstPeerOnly() { return g_bFirstPeerOnly; }
 
 }  // namespace
 

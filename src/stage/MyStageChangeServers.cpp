@@ -15,7 +15,7 @@
 #include "net/CUserData.h"
 #include "net/PacketRecords.h"
 #include "net/PeerTable.h"
-#include "protocol/StageChangeProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/MyStage.h"
 
 namespace {

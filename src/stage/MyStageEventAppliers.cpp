@@ -6,7 +6,7 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MouseStagePending.h"
 

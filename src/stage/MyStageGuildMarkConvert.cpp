@@ -10,7 +10,7 @@
 #include "media/jGDIPLUS.h"
 #include "platform/FileSystem.h"
 #include "platform/GfxSurface.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/MyStage.h"
 
 namespace {

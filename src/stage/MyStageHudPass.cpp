@@ -10,7 +10,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudPassPending.h"
 #include "stage/MouseStagePending.h"

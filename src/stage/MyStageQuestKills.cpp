@@ -10,7 +10,7 @@
 #include "game/QUESTDATA.h"
 #include "media/device/SafeFormat.h"
 #include "media/misc/CSystemMsg.h"
-#include "protocol/MonsterEventCounterPending.h"
+#include "core/EventWatch.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/QuestList.h"
@@ -43,8 +43,7 @@ void MyStage::CountQuestKills(int32_t kind, bool refreshList) {
         ShowQuestKillLine(static_cast<int>(questId), it->second);
         if (refreshList) UpdateQuestList();
     }
-    MonsterEventCounter& c = g_MonsterEventCounter;
-    if (c.bActive && c.nKind == kind && c.nCount < c.nMax) ++c.nCount;
+    CountEventWatch(g_MonsterWatch, kind);
 }
 
 void MyStage::ShowQuestKillProgress(const uint8_t* r) {

@@ -23,7 +23,7 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "protocol/ButtonStatesPending.h"
+#include "protocol/FieldStates.h"
 #include "protocol/PartyTable.h"
 #include "scenes/Scenes.h"
 #include "stage/MyStage.h"

@@ -24,7 +24,7 @@
 #include "net/PacketRecords.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "protocol/GameListsProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "tables/TblClasses.h"
 #include "ui/handlers/npc/NpcStoreState.h"
 #include "tables/StringTbl.h"

@@ -22,7 +22,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
-#include "protocol/GameListsProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"

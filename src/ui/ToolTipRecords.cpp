@@ -13,7 +13,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
-#include "protocol/OtherCharInfoPending.h"
+#include "protocol/CharacterView.h"
 #include "game/QuestRewards.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"

@@ -14,7 +14,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/MinimapProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageIconBarsPending.h"

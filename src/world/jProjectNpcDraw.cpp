@@ -12,7 +12,7 @@
 #include "platform/GfxDevice.h"
 #include "game/OperatorEvent.h"
 #include "ui/MarkerModeUiPending.h"
-#include "protocol/WorldEventPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/WorldDrawStatePending.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"

@@ -24,7 +24,7 @@
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
-#include "protocol/OtherCharInfoPending.h"
+#include "protocol/CharacterView.h"
 #include "stage/PlayerStateStagePending.h"
 #include "support/ItemFileWriter.h"
 #include "support/MessageBoxProbe.h"
@@ -71,7 +71,7 @@ protected:
         s->m_bLoaded = true;
         s->m_nMaxHP = s->m_nHP = 100;  // no low-HP blink in the way
         s->m_nMaxMP = s->m_nMP = 100;
-        g_OtherCharInfo = OtherCharInfoPending();
+        g_OtherCharInfo = OtherCharInfo();
         g_ItemProcessWindow = {};
         g_EmitterList = EmitterList();
         savedTheme = g_nTheme, savedStage = g_nStage;
@@ -79,7 +79,7 @@ protected:
     }
     void TearDown() override {
         s.reset();
-        g_OtherCharInfo = OtherCharInfoPending();
+        g_OtherCharInfo = OtherCharInfo();
         g_ItemProcessWindow = {};
         g_EmitterList = EmitterList();
         g_nExpRatePending = 100;

@@ -7,10 +7,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <algorithm>
 
 #include "ScriptFixture.h"
 #include "media/misc/CSystemMsg.h"
-#include "protocol/MonsterEventCounterPending.h"
+#include "core/AccountId.h"
+#include "core/EventWatch.h"
+#include "support/ScopedCwd.h"
+#include "support/Utf16ConfigWriter.h"
 #include "stage/MyStage.h"
 #include "support/ScopedTextTables.h"
 
@@ -31,11 +35,11 @@ protected:
         strings.emplace(std::vector<std::pair<int32_t, std::string>>{{1010135, "done"}, {1032205, "%d left"}},
                         std::vector<fixture::ChatBuffRow>{});
         g_SystemMsg = CSystemMsg();
-        g_MonsterEventCounter = MonsterEventCounter{};
+        g_MonsterWatch = WatchRecord{};
     }
     void TearDown() override {
         g_SystemMsg = CSystemMsg();
-        g_MonsterEventCounter = MonsterEventCounter{};
+        g_MonsterWatch = WatchRecord{};
         strings.reset();
         ScriptFixture::TearDown();
     }
@@ -76,15 +80,30 @@ TEST_F(QuestKillProgress, EachQuestInProgressOfTheKindPrintsItsCountAndStatus) {
 }
 
 TEST_F(QuestKillProgress, TheEventCounterOfTheKindRisesToItsMaximum) {
-    g_MonsterEventCounter = MonsterEventCounter{true, kKind, 2, 1};
+    // The start-up file names this account, the kind and a maximum of 2.
+    fixture::ScopedCwd cwd;
+    fixture::WriteUtf16Config(cwd.Path() / "event_monster.cfg", {u"Hunter", u"1000101", u"2"});
+    const std::u16string account = g_szAccountId;
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::u16string(u"hunter").copy(g_szAccountId, kAccountIdChars);
+    ReadEventWatch(u"event_monster.cfg", g_szAccountId, g_MonsterWatch);
+    ASSERT_TRUE(g_MonsterWatch.on);
+    EXPECT_EQ(g_MonsterWatch.id, kKind);
     Kill(kKind + 1);
-    EXPECT_EQ(g_MonsterEventCounter.nCount, 1);
+    EXPECT_EQ(g_MonsterWatch.counter, 0);
     Kill(kKind);
-    EXPECT_EQ(g_MonsterEventCounter.nCount, 2);
+    EXPECT_EQ(g_MonsterWatch.counter, 1);
     Kill(kKind);
-    EXPECT_EQ(g_MonsterEventCounter.nCount, 2);
-    g_MonsterEventCounter.bActive = false;
-    g_MonsterEventCounter.nCount = 0;
+    EXPECT_EQ(g_MonsterWatch.counter, 2);
     Kill(kKind);
-    EXPECT_EQ(g_MonsterEventCounter.nCount, 0);
+    EXPECT_EQ(g_MonsterWatch.counter, 2);
+    // Another account's file leaves the counter off: no kill counts.
+    g_MonsterWatch = WatchRecord{};
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::u16string(u"other").copy(g_szAccountId, kAccountIdChars);
+    ReadEventWatch(u"event_monster.cfg", g_szAccountId, g_MonsterWatch);
+    Kill(kKind);
+    EXPECT_EQ(g_MonsterWatch.counter, 0);
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    account.copy(g_szAccountId, kAccountIdChars);
 }

@@ -8,7 +8,7 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
-#include "protocol/GameListsProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "support/ItemTraitRecords.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/InvenGridState.h"

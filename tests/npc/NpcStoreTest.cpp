@@ -19,7 +19,7 @@
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "tables/TblClasses.h"
-#include "protocol/GameListsProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameLookups.h"

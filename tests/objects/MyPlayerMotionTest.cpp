@@ -17,7 +17,7 @@
 #include "objects/StepDust.h"
 #include "objects/jObject_Monster.h"
 #include "platform/Clock.h"
-#include "protocol/DustEventsPending.h"
+#include "protocol/FieldStates.h"
 #include "protocol/FieldSenders.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "support/FixtureDir.h"

@@ -22,9 +22,11 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
+#include "protocol/MessengerStates.h"
 #include "stage/FieldStagePending.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedItemCooldowns.h"
@@ -97,15 +99,15 @@ protected:
             for (auto& slot : page) slot.Clear();
         g_MyInfoState.m_byPendFlag01 = 0;
         g_bInventoryBusy = 0;
-        g_nItemRestrictionPending = 0;
-        g_nInvenCurrentPagePending = 0;
+        g_nItemRestriction = 0;
+        g_nInvenCurrentPage = 0;
         std::fill(std::begin(g_adwCooldownStart), std::end(g_adwCooldownStart), 0u);
         std::fill(std::begin(g_anCooldownLength), std::end(g_anCooldownLength), 0);
         g_nTeamBattleState = 0;
         g_nTheme = g_nStage = 0;
-        g_byEntryClassPending = 0;
-        g_nStageArenaPending = 0;
-        g_bStageTheme77Pending = 0;
+        g_byEntryClass = 0;
+        g_nStageArena = 0;
+        g_MyStage.m_bCashShopMap = 0;
         g_bStageHoldPending = 0;
         g_bDirectServerMode = 0;
         g_bSkillUseSend = false;
@@ -196,25 +198,25 @@ TEST_F(FieldSenders, ItemUseRefusesInTheRulesOrderAndSendsTheRecordOtherwise) {
         {"busy", 3, 5, 8800200, 0, 0, [] { g_bInventoryBusy = 1; }, kNone, 0, nullptr, 0},
         {"slot 72", 3, 72, 0, 0, 0, [] {}, kNone, 0, nullptr, 0},
         {"disused", 3, 5, 8800101, 0, 0, [] {}, kBox, 31102, u"barred here", 0},
-        {"disused and locked: the disuse first", 3, 5, 8800101, 1, 1, [] { g_nInvenCurrentPagePending = 3; }, kBox,
+        {"disused and locked: the disuse first", 3, 5, 8800101, 1, 1, [] { g_nInvenCurrentPage = 3; }, kBox,
          31102, u"barred here", 0},
-        {"restricted", 3, 5, 8871611, 0, 0, [] { g_nItemRestrictionPending = 1; }, kBox, 31102, u"restricted", 0},
-        {"restriction outside its ids", 3, 5, 8871672, 0, 0, [] { g_nItemRestrictionPending = 1; }, kNone, 0,
+        {"restricted", 3, 5, 8871611, 0, 0, [] { g_nItemRestriction = 1; }, kBox, 31102, u"restricted", 0},
+        {"restriction outside its ids", 3, 5, 8871672, 0, 0, [] { g_nItemRestriction = 1; }, kNone, 0,
          nullptr, 0},
         {"restricted and locked: the restriction first", 3, 5, 8871611, 1, 1,
-         [] { g_nItemRestrictionPending = 1, g_nInvenCurrentPagePending = 3; }, kBox, 31102, u"restricted", 0},
-        {"locked on page 3 shown, kind 1", 3, 5, 8800200, 1, 1, [] { g_nInvenCurrentPagePending = 3; }, kBox, 37525,
+         [] { g_nItemRestriction = 1, g_nInvenCurrentPage = 3; }, kBox, 31102, u"restricted", 0},
+        {"locked on page 3 shown, kind 1", 3, 5, 8800200, 1, 1, [] { g_nInvenCurrentPage = 3; }, kBox, 37525,
          u"locked, kind one", 3},
-        {"locked on page 4 shown, kind 2", 4, 5, 8800200, 1, 2, [] { g_nInvenCurrentPagePending = 4; }, kBox, 37525,
+        {"locked on page 4 shown, kind 2", 4, 5, 8800200, 1, 2, [] { g_nInvenCurrentPage = 4; }, kBox, 37525,
          u"locked", 4},
-        {"locked while page 2 is shown", 3, 5, 8800200, 1, 1, [] { g_nInvenCurrentPagePending = 2; }, kNone, 0,
+        {"locked while page 2 is shown", 3, 5, 8800200, 1, 1, [] { g_nInvenCurrentPage = 2; }, kNone, 0,
          nullptr, 0},
         {"war map, kind 7", 3, 5, 8800102, 0, 0, [] { g_nTheme = 301, g_nStage = 1; }, kLine, 255,
          u"not in the war", 0},
         {"war map, kind 1", 3, 5, 8800103, 0, 0, [] { g_nTheme = 301, g_nStage = 1; }, kNone, 0, nullptr,
          0},
         {"locked on a war map: the lock first", 3, 5, 8800102, 1, 1,
-         [] { g_nTheme = 301, g_nStage = 1, g_nInvenCurrentPagePending = 3; }, kBox, 37525,
+         [] { g_nTheme = 301, g_nStage = 1, g_nInvenCurrentPage = 3; }, kBox, 37525,
          u"locked, kind one", 3},
     };
     for (const Case& c : cases) {
@@ -333,7 +335,7 @@ TEST_F(FieldSenders, TheItemSlotRequestsRefuseBadSlotsBarredAndLockedItems) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             TearDownState();
-            g_nInvenCurrentPagePending = 3;
+            g_nInvenCurrentPage = 3;
             if (c.slot < 72) Put(3, c.slot, c.item, c.lock, 0);
             Bytes r = Request(q.id, q.size, {{q.slotAt, static_cast<uint8_t>(c.slot)}});
             if (q.pageAt) r[q.pageAt] = 3;
@@ -414,8 +416,8 @@ TEST_F(FieldSenders, WarpRefusalsComeAfterTheTargetCellsAreReset) {
         g_nTheme = c.theme;
         g_nStage = c.stage;
         g_MyInfoState.m_byPendFlag01 = c.busy ? 1 : 0;
-        g_byEntryClassPending = c.entryClass;
-        g_bStageTheme77Pending = 1;  // no request 228 here
+        g_byEntryClass = c.entryClass;
+        g_MyStage.m_bCashShopMap = 1;  // no request 228 here
         g_WarpTheme = c.toTheme;
         g_WarpStage = c.toStage;
         g_WarpX = 300;
@@ -463,14 +465,14 @@ TEST_F(FieldSenders, AWarpToTheArenasOrToTheme77SetsTheirStageValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << " flag " << int(c.theme77Flag));
-        g_nStageArenaPending = 5;
-        g_bStageTheme77Pending = c.theme77Flag;
+        g_nStageArena = 5;
+        g_MyStage.m_bCashShopMap = c.theme77Flag;
         PKT_WARP_REQ r;
         r.Init();
         r.Set<int16_t>(12, c.theme);
         r.Set<int16_t>(14, c.stage);
         g_FieldServer.SendWarpReq(r.Data());
-        EXPECT_EQ(g_nStageArenaPending, c.arenaReset ? -1 : 5);
+        EXPECT_EQ(g_nStageArena, c.arenaReset ? -1 : 5);
         const auto sent = Sent();
         ASSERT_EQ(sent.size(), c.sends228 ? 2u : 1u);
         EXPECT_EQ(IdOf(sent[0].packet), 133);

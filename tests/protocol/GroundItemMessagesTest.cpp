@@ -4,9 +4,15 @@
 // the stage's handlers fill and change the item pools.
 #include "GroundFixture.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "core/AccountId.h"
+#include "core/EventWatch.h"
 #include "core/PlayerIndex.h"
+#include "support/ScopedCwd.h"
+#include "support/Utf16ConfigWriter.h"
 #include "media/jSpritePack.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Item.h"
@@ -287,6 +293,29 @@ TEST_F(GroundItems, TheLocalPickerAndPetsAndTheThrownItems) {
     EXPECT_NE(byPet->GetAction(), 2);
     EXPECT_EQ(thrown->m_fSpeed, 4.0f);
     EXPECT_FALSE(thrown->m_bFading) << "a thrown item flies without fading";
+    g_MyInfoState.ClearNewItemHighlight();
+}
+
+TEST_F(GroundItems, TheEventItemOfTheAccountCountsTheLocalPickUpsToItsTarget) {
+    fixture::ScopedCwd cwd;
+    const std::u16string account = g_szAccountId;
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::u16string(u"picker").copy(g_szAccountId, kAccountIdChars);
+    const std::string digits = std::to_string(kPlain);
+    const std::u16string idText(digits.begin(), digits.end());
+    fixture::WriteUtf16Config(cwd.Path() / "event_item.cfg", {u"Picker", idText, u"2"});
+    ReadEventWatch(u"event_item.cfg", g_szAccountId, g_ItemWatch);
+    ASSERT_TRUE(g_ItemWatch.on);
+    for (int key = 81; key <= 84; ++key) Deliver({Packet(78, fixture::ItemAppearBody({key, kPlain, 150, 250}))});
+    Deliver({Packet(77, fixture::ItemPickupBody({kMe, 81, kPlain}))});
+    EXPECT_EQ(g_ItemWatch.counter, 1);
+    Deliver({Packet(77, fixture::ItemPickupBody({55, 82, kPlain}))});
+    EXPECT_EQ(g_ItemWatch.counter, 1) << "another player's pick-up counts nothing";
+    Deliver({Packet(77, fixture::ItemPickupBody({kMe, 83, kPlain})), Packet(77, fixture::ItemPickupBody({kMe, 84, kPlain}))});
+    EXPECT_EQ(g_ItemWatch.counter, 2) << "capped at the target";
+    g_ItemWatch = WatchRecord{};
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    account.copy(g_szAccountId, kAccountIdChars);
     g_MyInfoState.ClearNewItemHighlight();
 }
 

@@ -16,6 +16,7 @@
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
 #include "data/M000011Tbl.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
@@ -257,3 +258,30 @@ TEST_F(HitFollowUps, TheRelayedStrikeOf31405SendsTheConditionRequest) {
 }
 
 }  // namespace
+
+TEST_F(HitFollowUps, OnALeagueArenaAnOpenedLeagueLetsHitsReachOnlyTheLocalPlayersGroup) {
+    fixture::PeerBytes d = fixture::PeerDatagram(45, kOther);
+    d[64] = 2;
+    other->m_nArenaGroup = 1;
+    g_nTheme = 105;
+    g_nStage = 12;
+    const auto hitFor = [&](int group) {
+        other->m_nArenaGroup = group;
+        other->m_abHitTimeSelector[0] = 0;
+        g_MyStage.ApplyPlayerDamage(d.data());
+        return other->m_abHitTimeSelector[0] == 2;
+    };
+    EXPECT_TRUE(hitFor(1)) << "before a league is set up every group is hit";
+    {
+        CPvpLeague league;
+        league.Open();
+        EXPECT_EQ(g_bArenaGroupCheck, 1);
+    }
+    EXPECT_FALSE(hitFor(1));
+    EXPECT_TRUE(hitFor(me.m_nArenaGroup));
+    g_nTheme = 105;
+    g_nStage = 21;  // not an arena: every group again
+    EXPECT_TRUE(hitFor(1));
+    g_bArenaGroupCheck = 0;
+    other->m_nArenaGroup = 0;
+}

@@ -273,6 +273,21 @@ TEST_F(LookLevelForm, AngerShowsItsEffectAndSoundAndLeavesTheBody) {
     EXPECT_NE(Attached(Slot(5), 2114), nullptr);
 }
 
+TEST_F(LookLevelForm, TheGatheringLookStartsGatheringAndItsEndsStopIt) {
+    struct Case {
+        uint8_t form;
+        uint8_t gathering;
+    };
+    const Case cases[] = {{2, 1}, {1, 1}, {3, 0}, {2, 1}, {4, 0}};
+    for (const Case& c : cases) {
+        me.m_nGatheringCount = 0;
+        ASSERT_TRUE(Send(99, Form99(kMe, 6, c.form), true));
+        EXPECT_EQ(me.m_bGathering, c.gathering) << int(c.form);
+        if (c.form == 2) EXPECT_EQ(me.m_nGatheringCount, 65);
+    }
+    me.m_bGathering = 0;
+}
+
 TEST_F(LookLevelForm, OtherStatesTakeTheAvatarsBodyAgainAndClearTheStance) {
     WriteBody("Data/OBJ/PET/pet_204_1", "Data/OBJ/PET/pet_204_2", 3);
     ASSERT_TRUE(Send(99, Form99(kMe, 3, 5)));

@@ -14,6 +14,7 @@
 #include "gui/GuiEvents.h"
 #include "game/MyInfoState.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerStates.h"
 #include "net/CPacketCipher.h"
 #include "platform/Net.h"
 #include "scenes/Scenes.h"
@@ -240,11 +241,13 @@ TEST_F(MessengerConnection, TheServerClosingEndsTheLinkAndTellsAWarringPlayer) {
     ASSERT_TRUE(ConnectTo(peer));
     g_MessengerServer.m_nWarState = 2;
     g_MessengerServer.m_bWarActionSent = 1;
+    g_nTeamBattleState = 2;
     peer.CloseClient();
     ASSERT_TRUE(PumpUntil([&] { return m_probe.Closes() == 1; }));
     EXPECT_FALSE(g_MessengerServer.IsConnected());
     EXPECT_EQ(g_MessengerServer.m_nWarState, 0);
     EXPECT_EQ(g_MessengerServer.m_bWarActionSent, 0);
+    EXPECT_EQ(g_nTeamBattleState, 0) << "no team battle outlives the link";
     EXPECT_EQ(CountLines(u"Disconnect to Messenger by Server"), 1);
     EXPECT_EQ(g_GuildWarBoard.m_nFadeOut, CGuildWarBoard::kFadeSteps) << "the war board fades out";
     // The send gate stays until the next Connect resets it.

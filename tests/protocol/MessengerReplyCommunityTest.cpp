@@ -15,10 +15,12 @@
 #include "ui/CGUIListControl.h"
 #include "protocol/LoginState.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "platform/Clock.h"
 #include "stage/MessengerBannersPending.h"
-#include "protocol/RewardTablePending.h"
+#include "support/FixtureCharts.h"
+#include "support/FixtureDir.h"
+#include "support/TblWriter.h"
+#include "tables/TblClasses.h"
 #include "support/ScopedCwd.h"
 #include "ui/CommunityDialogsPending.h"
 #include "ui/GuiEventsPending.h"
@@ -233,9 +235,7 @@ TEST_F(MessengerReplyCommunity, TheRoomListShowsRoomsUntilTheEndMarkAndTheirLock
 }
 
 TEST_F(MessengerReplyCommunity, TheRoomPasswordIsKeptUntilTheRoomIsGone) {
-    LocalCharacterPending me;
-    me.name = u"Ann";
-    g_pLocalCharacterPending = &me;
+    std::u16string(u"Ann").copy(g_MyInfoState.m_szName, 39);
     auto r = Record(3201, 344);
     r.U8(2, 30).Text(3, "Ann");
     r.U8(2 + 25, 12).Text(3 + 25, "Bo");
@@ -370,9 +370,7 @@ TEST_F(MessengerReplyCommunity, WhispersAndChannelLinesReachTheChatWindow) {
 }
 
 TEST_F(MessengerReplyCommunity, RoomChatLinesKeepTheirLength) {
-    LocalCharacterPending me;
-    me.name = u"Ann";
-    g_pLocalCharacterPending = &me;
+    std::u16string(u"Ann").copy(g_MyInfoState.m_szName, 39);
     Reply(Record(3212, 228).Text(2, "Ann").U32(24, 3).Text(28, "hello"));
     Reply(Record(3212, 228).Text(2, "Bo").U32(24, 0x7FFFFFFF).Text(28, "yes"));
     CGUIDialog* d = FindGameDialog(71542);
@@ -405,9 +403,18 @@ TEST_F(MessengerReplyCommunity, GameMastersKeepTheProfileNamesInTheirList) {
 }
 
 TEST_F(MessengerReplyCommunity, RewardsFillTheirSlots) {
-    g_RewardRecordsPending[4001] = {0, 0, 0, 0, 0, 17};
-    g_RewardRecordsPending[5002] = {0, 0, 0, 0, 0, 18};
-    g_RewardRecordsPending[5003] = {0, 0, 0, 0, 0, 19};
+    // The reward table file: the record's byte at 5 is the second byte of its int at 4.
+    fixture::FixtureDir dir{"rewards"};
+    fixture::TblWriter t({{5, "nID"}, {5, "a"}, {3, "b"}, {1, "c"}, {5, "item"}, {7, "text"}, {1, "d"}, {2, "count"},
+                          {5, "e"}, {5, "f"}, {3, "g"}});
+    for (const auto& [id, kind] : {std::pair<int64_t, int64_t>{4001, 17}, {5002, 18}, {5003, 19}})
+        t.Row({id, kind << 8, int64_t{0}, int64_t{0}, int64_t{0}, std::string("reward"), int64_t{0}, int64_t{0}});
+    fixture::WriteAll(dir.Path() / "zKorea" / "Chart" / "tb_NestOfAncientDragonReward.tbl", t.Bytes());
+    fixture::LoadFromFixtureFolder(dir.Path(), [] {
+        delete g_pNestOfAncientDragonReward;
+        g_pNestOfAncientDragonReward = new NestOfAncientDragonReward;
+        g_pNestOfAncientDragonReward->Load();
+    });
     auto r = Record(3916, 82);
     const std::pair<int, int> pairs[] = {{3007, 1}, {4001, 5}, {5002, 6}, {5003, 7}, {-1, 0}, {3009, 0}};
     for (size_t i = 0; i < 6; ++i)
@@ -418,7 +425,11 @@ TEST_F(MessengerReplyCommunity, RewardsFillTheirSlots) {
     EXPECT_EQ(g_CommunityValues.anReward[2], 18);
     EXPECT_EQ(g_CommunityValues.anReward[3], 19);
     EXPECT_EQ(g_CommunityValues.anRewardCount[3], 7);
-    g_RewardRecordsPending.clear();
+    // An id the table does not hold leaves its slot empty.
+    Reply(Record(3916, 82).U32(2, 4999).U32(6, 3).U32(10, static_cast<uint32_t>(-1)));
+    EXPECT_EQ(g_CommunityValues.anReward[1], 0);
+    delete g_pNestOfAncientDragonReward;
+    g_pNestOfAncientDragonReward = nullptr;
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "ui/CGUIListControl.h"
 #include "gui/MessageBox.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/Scenes.h"
 #include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
@@ -91,7 +90,6 @@ ReplyScene::ReplyScene()
 
 ReplyScene::~ReplyScene() {
     DestroyGameDialogs();
-    g_pLocalCharacterPending = nullptr;
     g_pChatWindow = nullptr;
 }
 

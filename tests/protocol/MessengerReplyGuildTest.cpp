@@ -9,7 +9,8 @@
 #include "features/CGuildWarBoard.h"
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/LocalCharacterProtocolPending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "support/PeersOnMap.h"
 #include "stage/MessengerBannersPending.h"
 #include "media/device/jDib16.h"
 #include "platform/GfxSurface.h"
@@ -41,14 +42,16 @@ const std::vector<DirRow> kGuilds = {
 
 class MessengerReplyGuild : public MessengerReplyTest {
 protected:
-    LocalCharacterPending m_me;
+    // The local player on a map, so that the status reply can broadcast its state.
+    std::unique_ptr<fixture::PeersOnMap> m_world;
+    jObject_MyPlayer* m_me = nullptr;
     void SetUpCharacter() {
-        m_me.name = u"Me";
-        m_me.nNumber = 4321;
-        m_me.x = 10.26f;
-        m_me.y = 3.04f;
-        m_me.byAction = 9;
-        g_pLocalCharacterPending = &m_me;
+        m_world = std::make_unique<fixture::PeersOnMap>(4321, std::vector<int32_t>{});
+        m_world->Enter(4321);
+        m_me = &m_world->me;
+        m_me->SetPos(10.26, 3.04);
+        m_me->m_fSpeed = 2.5f;
+        m_me->SetDirection(1);
     }
 };
 
@@ -127,8 +130,8 @@ TEST_F(MessengerReplyGuild, TheGuildStatusReachesTheCharacterAndThePlayersOfTheM
     EXPECT_EQ(g_GuildValues.nRole, 1);
     const int32_t alliance = m_data->m_GuildStatus.nAllianceId;
     EXPECT_EQ(alliance, 21);
-    EXPECT_EQ(m_me.nGuildId, 7);
-    EXPECT_EQ(m_me.nAllianceId, 21);
+    EXPECT_EQ(m_me->m_nGuildId, 7);
+    EXPECT_EQ(m_me->m_nGuildState, 21);
     EXPECT_TRUE(m_data->m_bGuildStatus);
     ASSERT_EQ(m_sink.syncs.size(), 1u);
     const std::vector<uint8_t>& s = m_sink.syncs[0];
@@ -136,7 +139,7 @@ TEST_F(MessengerReplyGuild, TheGuildStatusReachesTheCharacterAndThePlayersOfTheM
     int32_t number, guild;
     float x, y;
     uint16_t id, costume;
-    std::memcpy(&id, s.data(), 2);
+    std::memcpy(&id, s.data() + 2, 2);  // after the magic word of the game header
     std::memcpy(&number, s.data() + 12, 4);
     std::memcpy(&x, s.data() + 16, 4);
     std::memcpy(&y, s.data() + 20, 4);
@@ -146,12 +149,36 @@ TEST_F(MessengerReplyGuild, TheGuildStatusReachesTheCharacterAndThePlayersOfTheM
     EXPECT_EQ(number, 4321);
     EXPECT_FLOAT_EQ(x, 10.3f);
     EXPECT_FLOAT_EQ(y, 3.0f);
-    EXPECT_EQ(s[28], 9);
+    float speed;
+    std::memcpy(&speed, s.data() + 24, 4);
+    EXPECT_FLOAT_EQ(speed, 2.5f);
+    EXPECT_EQ(s[28], 1);
     EXPECT_EQ(guild, 8);
     EXPECT_EQ(costume, 3000 + 21 + 1);
     ASSERT_EQ(m_sink.sent.size(), 1u);
     EXPECT_EQ(m_sink.sent[0].opcode, 3630);
     EXPECT_EQ(m_sink.sent[0].value, 0);
+}
+
+TEST_F(MessengerReplyGuild, ADisbandedGuildLeavesTheCharacterWithoutGuildNameOrMark) {
+    SetUpCharacter();
+    m_me->m_nGuildId = 7;
+    m_me->m_nGuildState = 21;
+    m_me->m_nGuildRecord = 66;
+    std::u16string(u"Lions").copy(m_me->m_szGuildName, 19);
+    m_me->m_pGuildMark = new jDib16();
+    Reply(Record(3143, 8).U32(4, 0));
+    EXPECT_EQ(TakeNotice(), T(1051122));
+    EXPECT_EQ(m_me->m_nGuildId, -1);
+    EXPECT_EQ(m_me->m_nGuildState, -1);
+    EXPECT_EQ(m_me->m_nGuildRecord, -1);
+    EXPECT_EQ(m_me->m_szGuildName[0], u'\0');
+    EXPECT_EQ(m_me->m_pGuildMark, nullptr);
+    // Another result leaves the character's guild as it was.
+    m_me->m_nGuildId = 7;
+    Reply(Record(3143, 8).U32(4, 2));
+    EXPECT_EQ(TakeNotice(), T(1051110));
+    EXPECT_EQ(m_me->m_nGuildId, 7);
 }
 
 TEST_F(MessengerReplyGuild, WithoutACharacterTheStatusIsKeptAndNothingIsBroadcast) {
@@ -237,22 +264,6 @@ TEST_F(MessengerReplyGuild, MemberCountsAboveSixtyAreCut) {
     EXPECT_EQ(Rows(14714, 14099).size(), 60u);
 }
 
-TEST_F(MessengerReplyGuild, MarkNamesKeepOnlySafeCharacters) {
-    struct Case {
-        int mark;
-        std::string name, expected;
-    };
-    const Case cases[] = {
-        {5, "Lions", "05_Lions"},       {12, "../../etc", "12_______etc"}, {3, "a\\b:c", "03_a_b_c"},
-        {0, "ok_-9", "00_ok_-9"},       {7, "", "07_"},                    {1, "\xB0\xA1", "01_\xB0\xA1"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(SafeGuildMarkName(c.mark, c.name.c_str(), c.name.size()), c.expected) << c.name;
-    char unterminated[20];
-    std::memset(unterminated, 'x', sizeof unterminated);
-    EXPECT_EQ(SafeGuildMarkName(1, unterminated, sizeof unterminated), "01_" + std::string(20, 'x'));
-}
-
 // The first texel of the stage's mark texture, or 0xFFFFFFFF when it has none.
 uint32_t FirstMarkTexel() {
     if (!g_MyStage.m_pGuildMark || !g_MyStage.m_pGuildMark->m_pTexture) return 0xFFFFFFFFu;
@@ -272,10 +283,12 @@ TEST_F(MessengerReplyGuild, TheLocalGuildsMarkNamesTheCharactersMarkAndEveryMark
     g_GuildValues.nGuildId = 7;
     // Pixel 0 is 0x0042 (green 2, blue 2): the texel 0x00000810.
     Reply(Record(3111, 520).U32(4, 7).U8(8, 0x42).U8(519, 0x43));
-    EXPECT_EQ(m_me.markName, "05____Lions");
+    EXPECT_EQ(std::u16string(m_me->m_szGuildMarkKey), u"05_../Lions");
+    // The key names a file inside the mark folder only.
+    EXPECT_EQ(GuildMarkPath(m_me->m_szGuildMarkKey).find(u".."), std::u16string::npos);
     EXPECT_EQ(FirstMarkTexel(), 0x00000810u);
     Reply(Record(3111, 520).U32(4, 9).U8(9, 0xF8));
-    EXPECT_EQ(m_me.markName, "05____Lions");
+    EXPECT_EQ(std::u16string(m_me->m_szGuildMarkKey), u"05_../Lions");
     EXPECT_EQ(FirstMarkTexel(), 0x00F80000u) << "each mark replaces the texture";
     delete g_MyStage.m_pGuildMark;
     g_MyStage.m_pGuildMark = nullptr;
@@ -302,7 +315,7 @@ TEST_F(MessengerReplyGuild, TheGuildRecordCountsItsBenefitItems) {
     Reply(r);
     EXPECT_EQ(g_GuildValues.nBenefitCount, 3);
     EXPECT_EQ(LastSystemLine(), u"value 1234 benefits 3");
-    EXPECT_EQ(m_me.nGuildRecord, 66);
+    EXPECT_EQ(m_me->m_nGuildRecord, 66);
     Reply(Record(3414, 8).U32(4, 99));
     int32_t value;
     std::memcpy(&value, m_data->m_GuildRecord + 12, 4);

@@ -7,8 +7,8 @@
 #include "support/ChatWindowHolder.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/LocalCharacterProtocolPending.h"
 #include "scenes/MyCharSelect.h"
+#include "support/PeersOnMap.h"
 #include "support/MessageBoxProbe.h"
 
 namespace nettest {
@@ -112,6 +112,23 @@ TEST_F(MessengerReplyLoopback, GuildCreationAsksForTheGuildOnTheWire) {
     ASSERT_GE(directory, 0);
     EXPECT_LT(directory, members);
     EXPECT_EQ(all[static_cast<size_t>(members)].record.size(), 2u);
+}
+
+TEST_F(MessengerReplyLoopback, TheGuildRepliesOnTheWireReachTheLocalPlayer) {
+    fixture::PeersOnMap world(12, {});
+    world.Enter(12);
+    LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectTo(peer));
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3322, 24).U32(4, 7).U32(8, 10).U32(16, 3).bytes, 3));
+    ASSERT_TRUE(PumpUntil([&] { return world.me.m_nGuildId == 7; }));
+    EXPECT_EQ(world.me.m_nGuildState, 3);
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3113, 332).U32(4, 41).bytes, 1));
+    ASSERT_TRUE(PumpUntil([&] { return world.me.m_nGuildRecord == 41; }));
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3143, 8).U32(4, 0).bytes, 0));
+    ASSERT_TRUE(PumpUntil([&] { return world.me.m_nGuildId == -1; }));
+    EXPECT_EQ(world.me.m_nGuildState, -1);
+    EXPECT_EQ(world.me.m_nGuildRecord, -1);
+    g_GuildValues = GuildValues();
 }
 
 TEST_F(MessengerReplyLoopback, RepliesWhileDisconnectedChangeNothing) {

@@ -24,7 +24,7 @@
 #include "platform/Crt.h"
 #include "platform/FileSystem.h"
 #include "protocol/MonsterAction.h"
-#include "protocol/MonsterEventCounterPending.h"
+#include "core/EventWatch.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
 #include "stage/EffectPacks.h"
@@ -83,7 +83,7 @@ protected:
         g_BossHpBar.m_fShownHp = g_BossHpBar.m_fHp = g_BossHpBar.m_fMaxHp = 0.0f;
         g_BossHpBar.m_nBars = 1;
         g_BossHpBar.m_nLevel = 0;
-        g_MonsterEventCounter = MonsterEventCounter();
+        g_MonsterWatch = WatchRecord();
         g_MyStage.m_bBossGaugeShown = 0;
         g_MyStage.m_nBossGaugeId = -1;
         g_MyStage.m_bBossHpBar = 0;

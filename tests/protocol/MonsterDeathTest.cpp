@@ -80,10 +80,10 @@ TEST_F(MonsterDeaths, ALocalKillShowsALinePerQuestInProgressCountingThatKind) {
 
 TEST_F(MonsterDeaths, AnotherPlayersKillCountsNothingButStillShowsItsNumber) {
     Quest(3, u"Wolves", 5, {{kKind, 3}});
-    g_MonsterEventCounter = {true, kKind, 10, 4};
+    g_MonsterWatch = {true, kKind, 10, 4};
     Send(Kill(8, 40));
     EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(g_MonsterEventCounter.nCount, 4);
+    EXPECT_EQ(g_MonsterWatch.counter, 4);
     EXPECT_EQ(packfix::NumberPieces(particles).size(), 2u);
     EXPECT_EQ(Slot(5).GetAction(), 4);
     // The local player's kills count on the event counter up to its maximum.
@@ -91,7 +91,7 @@ TEST_F(MonsterDeaths, AnotherPlayersKillCountsNothingButStillShowsItsNumber) {
         Slot(5).m_bActive = true;
         Send(Kill(7, 40));
     }
-    EXPECT_EQ(g_MonsterEventCounter.nCount, 10);
+    EXPECT_EQ(g_MonsterWatch.counter, 10);
 }
 
 TEST_F(MonsterDeaths, TheKillingBlowsNumberAndPush) {

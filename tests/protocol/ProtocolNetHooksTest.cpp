@@ -7,7 +7,7 @@
 #include "net/CUdpClient.h"
 #include "net/CFieldServer.h"
 #include "protocol/ProtocolNetHooks.h"
-#include "protocol/FirstPeerOnlyPending.h"
+#include "protocol/FieldStates.h"
 #include "protocol/PartyTable.h"
 
 namespace {
@@ -22,7 +22,7 @@ protected:
         g_FieldServer.SetConnected(0);
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
-        g_bFirstPeerOnlyPending = false;
+        g_bFirstPeerOnly = false;
         g_UdpField = m_saved;
     }
     UdpFieldHooks m_saved;
@@ -63,7 +63,7 @@ TEST_F(ProtocolNetHooks, ThePartyIsReadSlotBySlotOverItsSixEntriesWhileInAParty)
 TEST_F(ProtocolNetHooks, TheOnePeerFlagIsTheFieldDispatchersOwn) {
     ASSERT_TRUE(g_UdpField.firstPeerOnly);
     EXPECT_FALSE(g_UdpField.firstPeerOnly());
-    g_bFirstPeerOnlyPending = true;
+    g_bFirstPeerOnly = true;
     EXPECT_TRUE(g_UdpField.firstPeerOnly());
 }
 

@@ -18,7 +18,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "gui/MessageBox.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Item.h"

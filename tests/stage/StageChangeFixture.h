@@ -30,7 +30,7 @@
 #include "protocol/CBossClock.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
-#include "protocol/StageChangeProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageChange.h"
 #include "support/FieldSessionTest.h"

@@ -13,7 +13,7 @@
 #include "platform/FileDialog.h"
 #include "platform/FileSystem.h"
 #include "platform/ImageFile.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedCwd.h"
 

@@ -11,7 +11,7 @@
 #include "media/text/FontSlots.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "protocol/FieldSendersPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudPassPending.h"
 #include "stage/StageWidgetsPending.h"

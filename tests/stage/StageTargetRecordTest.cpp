@@ -8,8 +8,8 @@
 
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
-#include "protocol/FieldSendersPending.h"
-#include "protocol/TeamBattleProtocolPending.h"
+#include "protocol/FieldStates.h"
+#include "protocol/MessengerStates.h"
 #include "protocol/FieldHandlers.h"
 #include "core/MapNumbers.h"
 #include "support/TargetWorld.h"

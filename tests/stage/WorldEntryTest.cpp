@@ -40,7 +40,7 @@
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "protocol/COmokGame.h"
-#include "protocol/EntryProtocolPending.h"
+#include "protocol/MessengerStates.h"
 #include "protocol/LoginState.h"
 #include "protocol/OptionData.h"
 #include "protocol/PeerMessages.h"

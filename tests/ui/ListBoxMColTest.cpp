@@ -18,7 +18,7 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "net/CFieldServer.h"
-#include "protocol/GameListsProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/ControlState.h"

@@ -12,7 +12,7 @@
 #include "media/FillSprite.h"
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
-#include "protocol/MinimapProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/MinimapStagePending.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"

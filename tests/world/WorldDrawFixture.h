@@ -24,7 +24,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/ObjectFixture.h"
 #include "platform/GfxDevice.h"
-#include "protocol/WorldEventPending.h"
+#include "protocol/FieldStates.h"
 #include "stage/WorldDrawStatePending.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"

@@ -20,7 +20,7 @@
 #include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "protocol/CMessengerServer.h"
-#include "protocol/CommunityTextPending.h"
+#include "protocol/CommunityText.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
 #include "protocol/PartyTable.h"

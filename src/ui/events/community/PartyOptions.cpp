@@ -12,7 +12,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/PartyTable.h"
-#include "protocol/PvpStatePending.h"
+#include "core/MatchState.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"

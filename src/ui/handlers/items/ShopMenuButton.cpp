@@ -29,7 +29,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/NoticeResults.h"
-#include "protocol/TravelProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "ui/CWindowMode.h"

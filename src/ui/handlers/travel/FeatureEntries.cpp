@@ -14,7 +14,7 @@
 #include "media/device/SafeFormat.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/MessengerGuild.h"
-#include "protocol/TravelProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"

@@ -7,7 +7,7 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
-#include "protocol/TravelProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/events/LeavingSequences.h"

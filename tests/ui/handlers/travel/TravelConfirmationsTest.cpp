@@ -23,7 +23,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
-#include "protocol/TravelProtocolPending.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"

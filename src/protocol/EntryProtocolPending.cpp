@@ -1,3 +1,0 @@
-#include "protocol/EntryProtocolPending.h"
-
-int g_anMessengerGroupValue[2] = {};
