@@ -50,7 +50,7 @@ WindowArtPixels WindowArtCharacter() {
     const int w = kCharWindowW, h = kCharWindowH;
     WindowArtPixels px = WindowArtGround(w, h, "Character");
     const std::pair<int, const char*> labels[] = {
-        {43, "Name"},  {63, "Title"},  {103, "Level"}, {123, "Job"},      {143, "Life"},   {163, "Mana"},
+        {43, "Name"},  {103, "Level"}, {123, "Title"},      {143, "Life"},   {163, "Mana"},
         {183, "Exp"},  {203, "Fame"},  {318, "Attack"}, {338, "Defence"}, {358, "Rating"}, {381, "Points"}};
     for (const auto& [y, text] : labels) WindowArtLabel(px, w, h, 16, y, text);
     const char* stats[] = {"Power", "Agility", "Spirit", "Health"};
@@ -90,6 +90,17 @@ WindowArtPixels WindowArtSkills() {
     return px;
 }
 
+// The quest book: the quest tree on the left, the chosen quest's text, rewards and buttons on
+// the right.
+WindowArtPixels WindowArtQuestBook() {
+    const int w = kQuestBookW, h = kQuestBookH;
+    WindowArtPixels px = WindowArtGround(w, h, "Quest book");
+    WindowArtCell(px, w, 15, 67, 338, 402);
+    WindowArtCell(px, w, 342, 67, w - 14, 340);
+    WindowArtLabel(px, w, h, 350, 350, "Rewards");
+    return px;
+}
+
 // A button's looks: normal, under the mouse, pressed, disabled.
 WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look) {
     const int shade = look == 0 ? 100 : look == 1 ? 135 : look == 2 ? 75 : 55;
@@ -119,6 +130,12 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_invenlineup.spr", 24, 16, 0x405070, "Sort"},
         {"Btn_GiftBox.spr", 20, 20, 0x705030, "G"},
         {"GarBage.spr", 16, 16, 0x505050, "T"},
+        {"btn_NewQuestDlg_QuestCancel.spr", 60, 20, 0x603030, "Give up"},
+        {"btn_LQuest_Accept.spr", 60, 20, 0x306040, "Accept"},
+        {"btn_LQuest_Cancel.spr", 60, 20, 0x603030, "Cancel"},
+        {"btn_LQuest_Complete.spr", 60, 20, 0x306040, "Complete"},
+        {"btn_minimap_plus.spr", 14, 14, 0x405070, "+"},
+        {"btn_minimap_minus.spr", 14, 14, 0x405070, "-"},
         {"btn_Menu_Main_Char_ReS3.spr", 44, 43, 0x405070, "Me"},
         {"btn_Menu_Main_Community_ReS3.spr", 44, 43, 0x405070, "Social"},
         {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, 0x405070, "Book"},
@@ -147,8 +164,8 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
 }
 
 // A tab's looks: normal, under the mouse, chosen, disabled.
-WindowArtPixels WindowArtTabLook(const std::string& caption, int look) {
-    constexpr int w = 36, h = 22;
+WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 36) {
+    constexpr int h = 22;
     const uint32_t fill = look == 2 ? 0x4A6A98 : look == 1 ? 0x3A5070 : look == 3 ? 0x282C34 : 0x2C3C54;
     WindowArtPixels px(static_cast<size_t>(w) * h, 0xFF000000u | fill);
     Frame(px, w, 0, 0, w, h + 1, look == 2 ? 0xFFFFE0A0 : kWindowEdge);
@@ -161,7 +178,8 @@ WindowArtPixels WindowArtTabLook(const std::string& caption, int look) {
 
 const std::vector<WindowTitle>& SampleWindowTitles() {
     static const std::vector<WindowTitle> titles = {
-        {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"}};
+        {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"},
+        {"Dlg_Quest_Neo.spr", "Quest book"}};
     return titles;
 }
 
@@ -185,9 +203,26 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         WriteAll(main / "Dialog_inven.spr", WriteSprite("Dialog_inven.spr", "sample", inven));
         WriteAll(main / "Dialog_skill.spr",
                  WriteSprite("Dialog_skill.spr", "sample", {WindowArtPicture(kSkillWindowW, kSkillWindowH, WindowArtSkills())}));
+        // The quest helper under the minimap, folded and open; its title is drawn over the band.
+        const auto helper = [](int h) {
+            WindowArtPixels px(static_cast<size_t>(kQuestHelperW) * h, 0xC01C2838);
+            Frame(px, kQuestHelperW, 0, 0, kQuestHelperW, h, kWindowEdge);
+            Fill(px, kQuestHelperW, 1, 1, kQuestHelperW - 1, 22, kWindowBand);
+            return WindowArtPicture(kQuestHelperW, h, px);
+        };
+        WriteAll(main / "Dialog_quest_call_close.spr", WriteSprite("Dialog_quest_call_close.spr", "sample", {helper(24)}));
+        WriteAll(main / "Dialog_quest_call_open.spr", WriteSprite("Dialog_quest_call_open.spr", "sample", {helper(150)}));
         for (const WindowArtButton& b : WindowArtButtons())
             WriteAll(main / b.sprite,
                      Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); }));
+        WriteAll(main / "Dlg_Quest_Neo.spr",
+                 WriteSprite("Dlg_Quest_Neo.spr", "sample", {WindowArtPicture(kQuestBookW, kQuestBookH, WindowArtQuestBook())}));
+        const std::pair<const char*, const char*> bookTabs[] = {{"btn_NewQuestDlg_QuestList.spr", "All"},
+                                                                {"btn_NewQuestDlg_ProcessingQuest.spr", "Doing"},
+                                                                {"Btn_NewQuestDlg_CompleteQuest.spr", "Done"},
+                                                                {"btn_NewQuestDlg_LetterQuest.spr", "Letters"}};
+        for (const auto& [file, caption] : bookTabs)
+            WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
         const char* tabs[] = {"radio_5a.spr", "radio_5b.spr", "radio_5c.spr", "radio_5d.spr", "radio_5e.spr"};
         for (int i = 0; i < 5; ++i)
             WriteAll(main / tabs[i], Looks(tabs[i], 4, 36, 22, false,

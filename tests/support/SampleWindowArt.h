@@ -24,8 +24,10 @@ const std::vector<std::string>& InventoryTabCaptions();
 // Sizes the windows' controls are laid out for.
 constexpr int kCharWindowW = 300, kCharWindowH = 410;
 constexpr int kInvenWindowW = 270, kInvenWindowH = 450;
+constexpr int kQuestBookW = 660, kQuestBookH = 455;
 constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
 constexpr int kCloseButtonSide = 16;
+constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under
 constexpr uint32_t kWindowTitleRgb = 0xFFE0A0;
 
 // Writes them into localeRoot/Ui/Main.
