@@ -16,6 +16,7 @@
 #include "support/SampleMonsterSounds.h"
 #include "support/SampleCaptions.h"
 #include "support/SamplePanels.h"
+#include "support/SampleWindowArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/FixtureDir.h"
@@ -42,6 +43,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     // The cash shop's last tab, which the mall opens with.
     if (!WriteSampleLastTab(root)) return false;
     if (!WriteSampleScripts(root)) return false;
+    // The in-game windows' titled grounds and captioned buttons, over the plain interface sprites.
+    if (!WriteSampleWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
     // The board game's practice table plays its own music while its window is open.
     if (!WriteSampleVLKeeperMusic(root)) return false;

@@ -66,7 +66,7 @@ InterfaceLook InterfaceSpriteLook(const std::string& name) {
     if (InterfaceLook yangyak{}; YangYakSpriteLook(name, &yangyak)) return yangyak;
     if (InterfaceLook lobby{}; SampleMiniGameListLook(name, &lobby)) return lobby;
     if (const InterfaceLook* look = SampleDialogTableLook(name)) return *look;
-    return {kSmallButton, kSmallButton, 4, 0xC0A040};
+    return {kSmallButton, kSmallButton, 4, kSmallButtonRgb};
 }
 
 const std::vector<std::string>& InterfaceSpriteNames() {
@@ -138,6 +138,24 @@ FrameRecord SolidInterfaceFrame(int w, int h, uint32_t rgb) {
     return r;
 }
 
+FrameRecord SmallControlFrame(int look) {
+    constexpr int side = kSmallButton;
+    std::vector<uint16_t> px(static_cast<size_t>(side) * side, Opaque1555(kSmallButtonRgb + 0x101010u * static_cast<uint32_t>(look)));
+    const uint16_t edge = Opaque1555(look == 3 ? 0x686868 : 0xB8C4D8);
+    for (int i = 0; i < side; ++i) {
+        px[static_cast<size_t>(i)] = px[static_cast<size_t>(side * (side - 1) + i)] = edge;
+        px[static_cast<size_t>(i * side)] = px[static_cast<size_t>(i * side + side - 1)] = edge;
+    }
+    if (look == 2)
+        for (int y = 5; y < side - 5; ++y)
+            for (int x = 5; x < side - 5; ++x) px[static_cast<size_t>(y * side + x)] = Opaque1555(0xF0E0A0);
+    FrameRecord r;
+    r.body = {{0, 0, side, side}};
+    r.hasImage = true;
+    r.image = Image16(1, side, side, std::move(px));
+    return r;
+}
+
 std::vector<uint8_t> HudGauges(const std::string& name) {
     const struct {
         int w, h;
@@ -161,6 +179,10 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f)
         frames.push_back(SolidInterfaceFrame(look.w, look.h, look.rgb + 0x101010u * static_cast<uint32_t>(f)));
+    // Every other small picture is a plain control: a slate square with a light edge, marked in
+    // its third look (pressed, or checked for a check or radio box).
+    if (look.w == kSmallButton && look.h == kSmallButton && look.rgb == kSmallButtonRgb)
+        for (int f = 0; f < look.frames; ++f) frames[static_cast<size_t>(f)] = SmallControlFrame(f);
     return WriteSprite(name, "sample", frames);
 }
 

@@ -37,5 +37,6 @@ constexpr int kChatTargetW = 80, kChatTargetH = 110;  // Dialog_chattarget_Renew
 constexpr int kServerMsgW = 300, kServerMsgH = 130;   // Dialog_MessageServer.spr
 constexpr int kMoneyW = 200, kMoneyH = 120;           // Dialog_Money_InOut.spr
 constexpr int kSmallButton = 16;                      // every other file: 16 x 16, 4 frames
+constexpr uint32_t kSmallButtonRgb = 0x3A4A64;        // their slate ground
 
 }  // namespace fixture

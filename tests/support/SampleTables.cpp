@@ -16,6 +16,7 @@
 #include "support/SampleTradeTexts.h"
 #include "support/SampleHudTexts.h"
 #include "support/SampleNpcTexts.h"
+#include "support/SampleWindowTexts.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"
@@ -107,6 +108,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleTradeTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleHudTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleNpcTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleWindowTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

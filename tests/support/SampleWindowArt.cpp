@@ -1,0 +1,236 @@
+#include "support/SampleWindowArt.h"
+
+#include <functional>
+#include <utility>
+
+#include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+namespace {
+
+using WindowArtPixels = std::vector<uint32_t>;
+
+constexpr uint32_t kWindowFill = 0xFF1C2838, kWindowEdge = 0xFF98A8C8, kWindowInner = 0xFF0C1018;
+constexpr uint32_t kWindowBand = 0xFF2C4060, kWindowLabelRgb = 0xC8D0E0, kCellEdge = 0xFF5A6C88;
+constexpr int kWindowBandH = 24;
+
+// A window's ground: a double edge and the title band the caption drag area covers.
+WindowArtPixels WindowArtGround(int w, int h, const std::string& title) {
+    WindowArtPixels px(static_cast<size_t>(w) * h, kWindowFill);
+    Frame(px, w, 0, 0, w, h, kWindowEdge);
+    Frame(px, w, 1, 1, w - 1, h - 1, kWindowInner);
+    Fill(px, w, 2, 2, w - 2, kWindowBandH, kWindowBand);
+    Fill(px, w, 2, kWindowBandH, w - 2, kWindowBandH + 1, kWindowEdge);
+    DrawText(px, w, h, (w - TextWidth(title)) / 2, (kWindowBandH - TextHeight()) / 2 + 1, title, kWindowTitleRgb);
+    return px;
+}
+
+void WindowArtLabel(WindowArtPixels& px, int w, int h, int x, int y, const std::string& text) { DrawText(px, w, h, x, y, text, kWindowLabelRgb); }
+
+// A sunken cell an item or an icon sits in.
+void WindowArtCell(WindowArtPixels& px, int w, int x, int y, int cw, int ch) {
+    Fill(px, w, x, y, x + cw, y + ch, kWindowInner);
+    Frame(px, w, x, y, x + cw, y + ch, kCellEdge);
+}
+
+FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px) {
+    FrameRecord f;
+    f.hasImage = true;
+    f.body = {std::array<int32_t, 4>{0, 0, w, h}};
+    f.image = Image32(w, h, px);
+    return f;
+}
+
+// The character window: name, job, life, mana, experience, fame, the four stats with their
+// plus and minus buttons, attack, defence, rating and the points left, each label left of the
+// place its value is drawn.
+WindowArtPixels WindowArtCharacter() {
+    const int w = kCharWindowW, h = kCharWindowH;
+    WindowArtPixels px = WindowArtGround(w, h, "Character");
+    const std::pair<int, const char*> labels[] = {
+        {43, "Name"},  {103, "Level"}, {123, "Title"},      {143, "Life"},   {163, "Mana"},
+        {183, "Exp"},  {203, "Fame"},  {318, "Attack"}, {338, "Defence"}, {358, "Rating"}, {381, "Points"}};
+    for (const auto& [y, text] : labels) WindowArtLabel(px, w, h, 16, y, text);
+    const char* stats[] = {"Power", "Agility", "Spirit", "Health"};
+    for (int i = 0; i < 4; ++i) WindowArtLabel(px, w, h, 16, 235 + 20 * i, stats[i]);
+    WindowArtLabel(px, w, h, 147, 143, "/");
+    WindowArtLabel(px, w, h, 147, 163, "/");
+    return px;
+}
+
+// Where the inventory's equipment cells sit (the window's own layout).
+constexpr std::pair<int, int> kWindowArtEquipCells[] = {
+    {185, 70},  {107, 110}, {185, 110}, {107, 29},  {107, 149}, {146, 149}, {185, 29},  {224, 29},
+    {185, 149}, {185, 191}, {107, 70},  {146, 70},  {224, 71},  {146, 110}, {224, 191}, {146, 191},
+    {146, 29},  {224, 110}, {224, 149}};
+
+WindowArtPixels WindowArtInventory() {
+    const int w = kInvenWindowW, h = kInvenWindowH;
+    WindowArtPixels px = WindowArtGround(w, h, "Inventory");
+    for (const auto& [x, y] : kWindowArtEquipCells) WindowArtCell(px, w, x, y, 37, 37);
+    WindowArtLabel(px, w, h, 14, 40, "Worn");
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 6; ++c) WindowArtCell(px, w, 15 + 37 * c, 257 + 37 * r, 37, 37);
+    WindowArtLabel(px, w, h, 14, 412, "Gold");
+    WindowArtCell(px, w, 42, 410, 100, 17);
+    return px;
+}
+
+// The skill window: seven rows of a skill each (icon, name, level), the points left below.
+WindowArtPixels WindowArtSkills() {
+    const int w = kSkillWindowW, h = kSkillWindowH;
+    WindowArtPixels px = WindowArtGround(w, h, "Skills");
+    for (int i = 0; i < 7; ++i) {
+        WindowArtCell(px, w, 24, 52 + 42 * i, 36, 36);
+        WindowArtCell(px, w, 64, 48 + 42 * i, 170, 40);
+    }
+    WindowArtLabel(px, w, h, 110, 358, "Points");
+    return px;
+}
+
+// The quest book: the quest tree on the left, the chosen quest's text, rewards and buttons on
+// the right.
+WindowArtPixels WindowArtQuestBook() {
+    const int w = kQuestBookW, h = kQuestBookH;
+    WindowArtPixels px = WindowArtGround(w, h, "Quest book");
+    WindowArtCell(px, w, 15, 67, 338, 402);
+    WindowArtCell(px, w, 342, 67, w - 14, 340);
+    WindowArtLabel(px, w, h, 350, 350, "Rewards");
+    return px;
+}
+
+// A button's looks: normal, under the mouse, pressed, disabled.
+WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look) {
+    const int shade = look == 0 ? 100 : look == 1 ? 135 : look == 2 ? 75 : 55;
+    const uint32_t fill = Shade(rgb, shade);
+    WindowArtPixels px(static_cast<size_t>(w) * h, 0xFF000000u | fill);
+    Frame(px, w, 0, 0, w, h, look == 3 ? 0xFF606060 : 0xFFD0D8E8);
+    DrawText(px, w, h, (w - TextWidth(caption)) / 2, (h - TextHeight()) / 2, caption,
+             look == 3 ? 0x909090 : 0xFFFFFF);
+    return px;
+}
+
+struct WindowArtButton {
+    const char* sprite;
+    int w, h;
+    uint32_t rgb;
+    const char* caption;
+};
+
+// The windows' small buttons; the menu bar's keep their size and ground, with a caption.
+const std::vector<WindowArtButton>& WindowArtButtons() {
+    static const std::vector<WindowArtButton> buttons = {
+        {"btn_CloseDialog.spr", kCloseButtonSide, kCloseButtonSide, 0x803030, "x"},
+        {"btn_plus.spr", 16, 16, 0x306040, "+"},
+        {"btn_minus.spr", 16, 16, 0x603030, "-"},
+        {"btn_plus10.spr", 20, 16, 0x306040, "+10"},
+        {"btn_auto.spr", 40, 16, 0x405070, "Auto"},
+        {"btn_invenlineup.spr", 24, 16, 0x405070, "Sort"},
+        {"Btn_GiftBox.spr", 20, 20, 0x705030, "G"},
+        {"GarBage.spr", 16, 16, 0x505050, "T"},
+        {"btn_NewQuestDlg_QuestCancel.spr", 60, 20, 0x603030, "Give up"},
+        {"btn_LQuest_Accept.spr", 60, 20, 0x306040, "Accept"},
+        {"btn_LQuest_Cancel.spr", 60, 20, 0x603030, "Cancel"},
+        {"btn_LQuest_Complete.spr", 60, 20, 0x306040, "Complete"},
+        {"btn_minimap_plus.spr", 14, 14, 0x405070, "+"},
+        {"btn_minimap_minus.spr", 14, 14, 0x405070, "-"},
+        {"btn_Menu_Main_Char_ReS3.spr", 44, 43, 0x405070, "Me"},
+        {"btn_Menu_Main_Community_ReS3.spr", 44, 43, 0x405070, "Social"},
+        {"btn_Menu_Main_Dictionary_ReS3.spr", 44, 43, 0x405070, "Book"},
+        {"btn_Menu_Main_Setting_ReS3.spr", 44, 43, 0x405070, "Menu"},
+        {"btn_soulshop_ReS3.spr", 44, 43, 0x705040, "Shop"},
+        {"btn_SubMenu_Char_Status_ReS3.spr", 90, 40, 0x34486A, "Status"},
+        {"btn_SubMenu_Char_Bag_ReS3.spr", 90, 40, 0x34486A, "Bag"},
+        {"btn_SubMenu_Char_Skill_ReS3.spr", 90, 40, 0x34486A, "Skills"},
+        {"btn_SubMenu_Char_Quest_ReS3.spr", 90, 40, 0x34486A, "Quests"},
+        {"btn_SubMenu_Char_Title_ReS3.spr", 90, 40, 0x34486A, "Titles"},
+        {"btn_SubMenu_Community_Friends_ReS3.spr", 90, 40, 0x34486A, "Friends"},
+        {"btn_SubMenu_Community_Guilds_ReS3.spr", 90, 40, 0x34486A, "Guilds"},
+        {"btn_SubMenu_Community_PersonalShop_ReS3.spr", 90, 40, 0x34486A, "Own shop"},
+        {"btn_SubMenu_Community_Emoticon_ReS3.spr", 90, 40, 0x34486A, "Emotes"},
+        {"btn_SubMenu_Community_MiniGame_ReS3.spr", 90, 40, 0x34486A, "Mini-games"},
+        {"btn_SubMenu_Dictionary_MonDic_ReS3.spr", 90, 40, 0x34486A, "Monsters"},
+        {"btn_SubMenu_Dictionary_MinionAlbum_ReS3.spr", 90, 40, 0x34486A, "Album"},
+        {"btn_SubMenu_Dictionary_Help_ReS3.spr", 90, 40, 0x34486A, "Help"},
+        {"btn_SubMenu_Dictionary_WorldMap_ReS3.spr", 90, 40, 0x34486A, "World map"},
+        {"btn_SubMenu_Setting_GameSetting_ReS3.spr", 90, 40, 0x34486A, "Options"},
+        {"btn_SubMenu_Setting_KeySetting_ReS3.spr", 90, 40, 0x34486A, "Keys"},
+        {"btn_SubMenu_Setting_LogOut_ReS3.spr", 90, 40, 0x34486A, "Log out"},
+        {"btn_SubMenu_Setting_GameExit_ReS3.spr", 90, 40, 0x34486A, "Quit"},
+    };
+    return buttons;
+}
+
+// A tab's looks: normal, under the mouse, chosen, disabled.
+WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 36) {
+    constexpr int h = 22;
+    const uint32_t fill = look == 2 ? 0x4A6A98 : look == 1 ? 0x3A5070 : look == 3 ? 0x282C34 : 0x2C3C54;
+    WindowArtPixels px(static_cast<size_t>(w) * h, 0xFF000000u | fill);
+    Frame(px, w, 0, 0, w, h + 1, look == 2 ? 0xFFFFE0A0 : kWindowEdge);
+    DrawText(px, w, h, (w - TextWidth(caption)) / 2, (h - TextHeight()) / 2, caption,
+             look == 2 ? kWindowTitleRgb : kWindowLabelRgb);
+    return px;
+}
+
+}  // namespace
+
+const std::vector<WindowTitle>& SampleWindowTitles() {
+    static const std::vector<WindowTitle> titles = {
+        {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"},
+        {"Dlg_Quest_Neo.spr", "Quest book"}};
+    return titles;
+}
+
+const std::vector<std::string>& InventoryTabCaptions() {
+    static const std::vector<std::string> captions = {"Wear", "Use", "Misc", "Quest", "Cash"};
+    return captions;
+}
+
+bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
+    try {
+        const auto main = localeRoot / "Ui" / "Main";
+        WriteAll(main / "Dialog_char.spr",
+                 WriteSprite("Dialog_char.spr", "sample", {WindowArtPicture(kCharWindowW, kCharWindowH, WindowArtCharacter())}));
+        // The inventory's frame 9 is the convenient-function side list's ground; frames 1 to 8
+        // are drawn nowhere and stay clear.
+        std::vector<FrameRecord> inven = {WindowArtPicture(kInvenWindowW, kInvenWindowH, WindowArtInventory())};
+        for (int f = 1; f < 9; ++f) inven.push_back(WindowArtPicture(4, 4, WindowArtPixels(16, 0)));
+        WindowArtPixels side(static_cast<size_t>(60) * 200, kWindowFill);
+        Frame(side, 60, 0, 0, 60, 200, kWindowEdge);
+        inven.push_back(WindowArtPicture(60, 200, side));
+        WriteAll(main / "Dialog_inven.spr", WriteSprite("Dialog_inven.spr", "sample", inven));
+        WriteAll(main / "Dialog_skill.spr",
+                 WriteSprite("Dialog_skill.spr", "sample", {WindowArtPicture(kSkillWindowW, kSkillWindowH, WindowArtSkills())}));
+        // The quest helper under the minimap, folded and open; its title is drawn over the band.
+        const auto helper = [](int h) {
+            WindowArtPixels px(static_cast<size_t>(kQuestHelperW) * h, 0xC01C2838);
+            Frame(px, kQuestHelperW, 0, 0, kQuestHelperW, h, kWindowEdge);
+            Fill(px, kQuestHelperW, 1, 1, kQuestHelperW - 1, 22, kWindowBand);
+            return WindowArtPicture(kQuestHelperW, h, px);
+        };
+        WriteAll(main / "Dialog_quest_call_close.spr", WriteSprite("Dialog_quest_call_close.spr", "sample", {helper(24)}));
+        WriteAll(main / "Dialog_quest_call_open.spr", WriteSprite("Dialog_quest_call_open.spr", "sample", {helper(150)}));
+        for (const WindowArtButton& b : WindowArtButtons())
+            WriteAll(main / b.sprite,
+                     Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); }));
+        WriteAll(main / "Dlg_Quest_Neo.spr",
+                 WriteSprite("Dlg_Quest_Neo.spr", "sample", {WindowArtPicture(kQuestBookW, kQuestBookH, WindowArtQuestBook())}));
+        const std::pair<const char*, const char*> bookTabs[] = {{"btn_NewQuestDlg_QuestList.spr", "All"},
+                                                                {"btn_NewQuestDlg_ProcessingQuest.spr", "Doing"},
+                                                                {"Btn_NewQuestDlg_CompleteQuest.spr", "Done"},
+                                                                {"btn_NewQuestDlg_LetterQuest.spr", "Letters"}};
+        for (const auto& [file, caption] : bookTabs)
+            WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
+        const char* tabs[] = {"radio_5a.spr", "radio_5b.spr", "radio_5c.spr", "radio_5d.spr", "radio_5e.spr"};
+        for (int i = 0; i < 5; ++i)
+            WriteAll(main / tabs[i], Looks(tabs[i], 4, 36, 22, false,
+                                           [i](int n) { return WindowArtTabLook(InventoryTabCaptions()[static_cast<size_t>(i)], n); }));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture

@@ -1,0 +1,36 @@
+#pragma once
+// The in-game windows' pictures of the sample folder that carry words of their own: the
+// character, inventory and skill windows with their titles, labels and cell frames, the close,
+// plus and minus buttons, the inventory's tabs and small buttons, and the menu bar's buttons
+// with their captions. Written over the plain interface sprites, each at the size its window
+// lays its controls out on.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fixture {
+
+struct WindowTitle {
+    const char* sprite;  // the window's background
+    const char* title;   // the title its band shows
+};
+// The windows whose backgrounds carry a title.
+const std::vector<WindowTitle>& SampleWindowTitles();
+
+// The inventory tabs' captions, tab 0 to 4.
+const std::vector<std::string>& InventoryTabCaptions();
+
+// Sizes the windows' controls are laid out for.
+constexpr int kCharWindowW = 300, kCharWindowH = 410;
+constexpr int kInvenWindowW = 270, kInvenWindowH = 450;
+constexpr int kQuestBookW = 660, kQuestBookH = 455;
+constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
+constexpr int kCloseButtonSide = 16;
+constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under
+constexpr uint32_t kWindowTitleRgb = 0xFFE0A0;
+
+// Writes them into localeRoot/Ui/Main.
+bool WriteSampleWindowArt(const std::filesystem::path& localeRoot);
+
+}  // namespace fixture

@@ -1,0 +1,50 @@
+#include "support/SampleWindowTexts.h"
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
+    return {
+        // The menu bar's four buttons and the buttons of their menus, bottom up, under the mouse.
+        {102000, "Character"},
+        {102001, "Status"},
+        {102002, "Bag"},
+        {102003, "Skills"},
+        {102004, "Quests"},
+        {102005, "Titles"},
+        {102010, "Community"},
+        {102011, "Friends"},
+        {102012, "Guilds"},
+        {102013, "Own shop"},
+        {102014, "Emotes"},
+        {102015, "Mini-games"},
+        {102016, "Messenger"},
+        {102020, "Books"},
+        {102021, "Monster book"},
+        {102022, "Album"},
+        {102023, "Help"},
+        {102024, "World map"},
+        {102030, "Menu"},
+        {102031, "Options"},
+        {102032, "Key settings"},
+        {102033, "Log out"},
+        {102034, "Quit the game"},
+        // The quest helper under the minimap.
+        {1032009, "Quest helper"},
+        // The quest windows: the journal's header, the kinds and the level groups.
+        {1120100, "Quests"},
+        {1015120, "Main"},
+        {1015121, "Side"},
+        {1015122, "By level"},
+        {1015123, "Event"},
+        {1015124, "Daily"},
+        {1015125, "Repeat"},
+        {1015126, "Guild"},
+        {1015570, "Level %d-%d"},
+        // A name tag without a guild.
+        {1012100, "[ ]"},
+        // The character window's title choice while nothing is chosen.
+        {1022205, "No title chosen"},
+    };
+}
+
+}  // namespace fixture
