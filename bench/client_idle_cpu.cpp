@@ -28,6 +28,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +46,7 @@
 #include <vector>
 
 #include "net/CPacketCipher.h"
+#include "platform/ImageFile.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/ClientProcess.h"
 #include "support/FieldPeer.h"
@@ -190,49 +192,48 @@ private:
     std::string m_display;
 };
 
-// One screen: the script lines that reach it from the one before, after the bench has said
-// "goN" in the go file; the script then dumps a picture named after the screen, which is how
-// the bench knows it is there.
+// What a screen waits for before the bench looks for it: the server's request that opens it
+// (the intro ends by asking the channel server for the server list again; the character list is
+// asked of the character-select server; the field server has taken the player into the
+// stage), or nothing but its picture (the screens the client opens by itself).
+enum class Opens { ByItself, ServerList, CharacterList, Stage };
+
+// One screen: the script lines that reach it from the one before, run once the bench has
+// said "<goN>" in the go file. The screen is there when two pictures in a row are not blank,
+// differ from the screen before, and are nearly the same (its fade is over): the bench asks for those
+// pictures one at a time ("<pN.K>", each a dump), after the server's request where there is one.
 struct Screen {
     const char* name;
     const char* steps;  // from the screen before
-    int settleFrames;   // frames for fades before the screen is quiet
-    // The steps end by waiting for the bench's "listed" line, which it writes once the
-    // character-select server has been asked for the list: the answer's arrival is an event,
-    // not a number of frames.
-    bool waitsForList = false;
+    Opens opens = Opens::ByItself;
     bool measured = true;  // false: a screen on the way to the one measured
 };
 
 const Screen kScreens[] = {
-    {"login", "move 1 1", 120},
-    {"servers",
-     // The login: the account, the password box (dialog (360, 622) + box (85, 70)), Enter;
-     // then the intro, which ends at the server list.
-     "text \"alice\"\n+2 click 450 697\n+2 text \"secret\"\n+2 key 13\n+1 key 13", 900},
+    {"login", "move 1 1"},
+    // The login: the account, the password box (dialog (360, 622) + box (85, 70)), Enter;
+    // then the intro, which ends at the server list.
+    {"servers", "text \"alice\"\n+2 click 450 697\n+2 text \"secret\"\n+2 key 13\n+1 key 13", Opens::ServerList},
     // Connect with the first world server chosen: its channel list.
-    {"channels", "move 454 731\n+10 click 454 731", 300},
-    // The first channel, Connect: the character list from the character-select server, once
-    // it has been asked for it (the mouse stays where it is).
-    {"characters", "move 519 267\n+10 click 519 267\n+10 move 454 731\n+10 click 454 731\nlog \"listed\" move 454 731",
-     300, true},
+    {"channels", "move 454 731\n+10 click 454 731"},
+    // The first channel, Connect: the character list from the character-select server.
+    {"characters", "move 519 267\n+10 click 519 267\n+10 move 454 731\n+10 click 454 731", Opens::CharacterList},
     // Create: the choice of faction.
-    {"factions", "move 451 731\n+10 click 451 731", 300},
+    {"factions", "move 451 731\n+10 click 451 731"},
     // The first faction: the choice of job.
-    {"jobs", "move 270 406\n+10 click 270 406", 300},
+    {"jobs", "move 270 406\n+10 click 270 406"},
     // Select: the creation screen itself.
-    {"creation", "move 512 731\n+10 click 512 731", 300},
+    {"creation", "move 512 731\n+10 click 512 731"},
 };
 
 // The way into the stage: the same road to the character list (not measured again), then the
-// first character chosen and Start. The loading, the fade and the first map's banner are over
-// well before the stage is measured.
+// first character chosen and Start. The stage is measured once its picture has come up.
 const Screen kStageRoad[] = {
-    {"login", "move 1 1", 120, false, false},
-    {"servers", kScreens[1].steps, 900, false, false},
-    {"channels", kScreens[2].steps, 300, false, false},
-    {"characters", kScreens[3].steps, 300, true, false},
-    {"stage", "move 330 500\n+10 click 330 500\n+60 move 924 680\n+10 click 924 680", 1200},
+    {"login", kScreens[0].steps, Opens::ByItself, false},
+    {"servers", kScreens[1].steps, Opens::ServerList, false},
+    {"channels", kScreens[2].steps, Opens::ByItself, false},
+    {"characters", kScreens[3].steps, Opens::CharacterList, false},
+    {"stage", "move 330 500\n+10 click 330 500\n+60 move 924 680\n+10 click 924 680", Opens::Stage},
 };
 
 struct Road {
@@ -244,25 +245,73 @@ struct Road {
 };
 const Road kRoads[] = {{kScreens, std::size(kScreens), false}, {kStageRoad, std::size(kStageRoad), true}};
 
+// Pictures asked of one screen at most before the bench gives up on it. While the screen has
+// not come they are asked further and further apart (from 20 ms to half a second): the black
+// between two screens may last while a server answers.
+constexpr int kProbes = 60;
+
+std::string GoToken(int screen) { return "<go" + std::to_string(screen) + ">"; }
+std::string ProbeToken(int screen, int k) { return "<p" + std::to_string(screen) + "." + std::to_string(k) + ">"; }
+std::string ProbeName(int screen, int k) { return "p" + std::to_string(screen) + "_" + std::to_string(k); }
+
 std::string Script(const Road& road) {
     std::string s;
     int n = 0;
     for (const Screen& sc : road) {
-        const std::string go = "log \"go" + std::to_string(n++) + "\" ";
-        s += go + sc.steps + "\n+" + std::to_string(sc.settleFrames) + " dump " + sc.name + "\n";
+        s += "log \"" + GoToken(n) + "\" " + sc.steps + "\n";
+        for (int k = 0; k < kProbes; ++k) s += "log \"" + ProbeToken(n, k) + "\" dump " + ProbeName(n, k) + "\n";
+        ++n;
     }
     return s;
 }
 
-bool WaitForFile(const std::filesystem::path& p, std::chrono::seconds limit, fixture::ClientProcess& client) {
+// A whole PNG file: it ends with its IEND chunk (the dump may still be being written).
+bool WholePng(const std::vector<uint8_t>& bytes) {
+    static const uint8_t kEnd[] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+    return bytes.size() > sizeof kEnd && std::equal(std::end(kEnd) - sizeof kEnd, std::end(kEnd), bytes.end() - sizeof kEnd);
+}
+
+// A dump decoded; empty when it is not a picture.
+plat::image::Bitmap Decoded(const std::vector<uint8_t>& png) {
+    plat::image::Bitmap bmp;
+    if (png.empty() || !plat::image::DecodePng(png.data(), png.size(), bmp)) bmp = {};
+    return bmp;
+}
+
+// A picture of one colour: the black between two screens, or before the first is drawn.
+bool Blank(const plat::image::Bitmap& bmp) {
+    return std::all_of(bmp.argb.begin(), bmp.argb.end(), [&](uint32_t c) { return c == bmp.argb[0]; });
+}
+
+// The share of the pixels that two pictures do not have alike (all of them for pictures of
+// other sizes).
+double ChangedShare(const plat::image::Bitmap& a, const plat::image::Bitmap& b) {
+    if (a.w != b.w || a.h != b.h || a.argb.empty()) return 1.0;
+    size_t changed = 0;
+    for (size_t i = 0; i < a.argb.size(); ++i) changed += a.argb[i] != b.argb[i];
+    return static_cast<double>(changed) / static_cast<double>(a.argb.size());
+}
+
+// A screen of this road changes at least a twentieth of the picture (its panels, or all of
+// it); what moves on a screen that stays (a caret, a figure's steps, a walking NPC) changes
+// less than a hundredth between two pictures, a fade all that it covers.
+constexpr double kNewScreen = 0.02, kQuiet = 0.01;
+
+// The picture of a dump once it has been written whole; empty when the client ended or the
+// limit passed first.
+std::vector<uint8_t> WaitForPicture(const std::filesystem::path& p, std::chrono::seconds limit,
+                                    fixture::ClientProcess& client) {
     const auto end = std::chrono::steady_clock::now() + limit;
     int code;
     while (std::chrono::steady_clock::now() < end) {
-        if (std::filesystem::exists(p)) return true;
-        if (client.Ended(&code)) return false;
-        std::this_thread::sleep_for(100ms);
+        if (std::filesystem::exists(p)) {
+            std::vector<uint8_t> bytes = fixture::ReadAll(p);
+            if (WholePng(bytes)) return bytes;
+        }
+        if (client.Ended(&code)) return {};
+        std::this_thread::sleep_for(5ms);
     }
-    return false;
+    return {};
 }
 
 // Whether the character-select server has been asked for the character list (request 8)
@@ -273,6 +322,19 @@ bool WaitForListRequest(const fixture::LoopbackCharSelPeer& peer, std::chrono::s
         const auto requests = peer.Requests();
         for (const auto& r : requests)
             if (r.id == 8) return true;
+        peer.WaitRequests(requests.size() + 1, 500);
+    }
+    return false;
+}
+
+// The same for the channel server's server list (request '2'), asked twice on this road: as
+// the login closes and as the intro that follows it ends.
+bool WaitForServerListRequest(const fixture::LoopbackChannelPeer& peer, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        const auto requests = peer.Requests();
+        if (std::count_if(requests.begin(), requests.end(), [](const auto& r) { return r.type == '2'; }) >= 2)
+            return true;
         peer.WaitRequests(requests.size() + 1, 500);
     }
     return false;
@@ -302,6 +364,12 @@ public:
         m_stop = true;
         m_thread.join();
     }
+    // Whether the player has been taken into the stage within the limit.
+    bool WaitEntered(std::chrono::seconds limit) const {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!m_entered && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
+        return m_entered;
+    }
 
 private:
     void Run() {
@@ -312,14 +380,17 @@ private:
             m_field.WaitRequests(seen + 1, 200);
             seen = m_field.Requests().size();
             if (!answered) answered = entry.Serve(m_field);
-            if (!entered && (entered = fixture::SendSampleEntryInStage(m_field))) fixture::SendSampleItemPages(m_field);
+            if (!entered && (entered = fixture::SendSampleEntryInStage(m_field))) {
+                fixture::SendSampleItemPages(m_field);
+                m_entered = true;
+            }
             m_inventory.AnswerMoves(m_field);
         }
     }
     fixture::LoopbackFieldPeer& m_field;
     fixture::WorldEntryPlan m_road;
     fixture::SampleInventoryServer m_inventory;
-    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stop{false}, m_entered{false};
     std::thread m_thread;
 };
 
@@ -440,34 +511,62 @@ Run RunClient(Mode mode, const Road& road) {
     const double hz = static_cast<double>(sysconf(_SC_CLK_TCK));
     const std::string stat = "/proc/" + std::to_string(client.Pid()) + "/stat";
     int n = 0;
-    std::vector<uint8_t> previous;
+    plat::image::Bitmap previous;
+    auto say = [&goFile](const std::string& text) { std::ofstream(goFile, std::ios::app) << text << "\n"; };
     for (const Screen& sc : road) {
-        std::ofstream(goFile, std::ios::app) << "go" << n++ << "\n";
-        if (sc.waitsForList) {
-            if (!WaitForListRequest(charSel, 180s)) {
-                run.error = "the character-select server was never asked for the list" + client.Output();
-                break;
+        const int screen = n++;
+        say(GoToken(screen));
+        bool opened = true;
+        if (sc.opens == Opens::ServerList) opened = WaitForServerListRequest(channel, 180s);
+        if (sc.opens == Opens::CharacterList) opened = WaitForListRequest(charSel, 180s);
+        if (sc.opens == Opens::Stage) opened = stageServer->WaitEntered(180s);
+        if (!opened) {
+            run.error = std::string("the server's request that opens the ") + sc.name + " screen never came" + client.Output();
+            break;
+        }
+        // Pictures, one at a time, until the screen has come and stays.
+        plat::image::Bitmap last;
+        std::vector<uint8_t> picture;
+        int k = 0;
+        auto apart = 20ms;
+        bool came = false;
+        for (; k < kProbes && picture.empty(); ++k) {
+            if (k > 0 && !came) {
+                std::this_thread::sleep_for(apart);
+                apart = std::min<std::chrono::milliseconds>(apart * 5 / 4, 500ms);
             }
-            std::ofstream(goFile, std::ios::app) << "listed\n";
+            say(ProbeToken(screen, k));
+            std::vector<uint8_t> shot = WaitForPicture(dumps / (ProbeName(screen, k) + ".png"), 180s, client);
+            plat::image::Bitmap bmp = Decoded(shot);
+            if (bmp.argb.empty()) break;
+            const bool fresh = !Blank(bmp) && ChangedShare(bmp, previous) > kNewScreen;
+            if (fresh && came && ChangedShare(bmp, last) < kQuiet) picture = shot;
+            came = fresh;
+            last = std::move(bmp);
         }
-        const auto shot = dumps / (std::string(sc.name) + ".png");
-        if (!WaitForFile(shot, 180s, client)) {
-            run.error = std::string("the client did not reach the ") + sc.name + " screen" + client.Output();
-            break;
-        }
-        std::this_thread::sleep_for(1s);  // past the dump itself
-        if (const char* keep = std::getenv("VD_IDLE_KEEP_DUMPS"))
-            std::filesystem::copy_file(shot, std::filesystem::path(keep) / shot.filename(),
-                                       std::filesystem::copy_options::overwrite_existing);
-        // A click that missed leaves the screen before in place: that is not this screen.
-        const std::vector<uint8_t> picture = fixture::ReadAll(shot);
-        if (picture.empty() || picture == previous) {
+        if (picture.empty()) {
+            if (const char* keep = std::getenv("VD_IDLE_KEEP_DUMPS"))
+                for (int j = 0; j < k; ++j)
+                    std::filesystem::copy_file(dumps / (ProbeName(screen, j) + ".png"),
+                                               std::filesystem::path(keep) / (ProbeName(screen, j) + ".png"),
+                                               std::filesystem::copy_options::overwrite_existing);
             const std::string log = client.Log();
-            run.error = std::string("the ") + sc.name + " screen looks like the one before: the way there failed; log: " +
-                        log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+            run.error = std::string("the client did not reach the ") + sc.name + " screen (" + std::to_string(k) +
+                        " pictures asked); log: " + log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
             break;
         }
-        previous = picture;
+        // The pictures not needed are taken at once, so that the script stands at the next screen.
+        std::string rest;
+        for (int j = k; j < kProbes; ++j) rest += ProbeToken(screen, j) + "\n";
+        std::ofstream(goFile, std::ios::app) << rest;
+        if (WaitForPicture(dumps / (ProbeName(screen, kProbes - 1) + ".png"), 180s, client).empty()) {
+            run.error = std::string("the client stopped on the ") + sc.name + " screen" + client.Output();
+            break;
+        }
+        for (int j = 0; j < kProbes; ++j) std::filesystem::remove(dumps / (ProbeName(screen, j) + ".png"));
+        if (const char* keep = std::getenv("VD_IDLE_KEEP_DUMPS"))
+            fixture::WriteAll(std::filesystem::path(keep) / (std::string(sc.name) + ".png"), picture);
+        previous = std::move(last);
         if (!sc.measured) continue;
         const auto others0 = OtherThreadTicks(client.Pid());
         const double t0 = CpuTicks(stat);
@@ -489,6 +588,8 @@ Run RunClient(Mode mode, const Road& road) {
     client.Signal(SIGTERM);
     int code = -1;
     client.WaitEnd(30s, &code);
+    if (const char* keep = std::getenv("VD_IDLE_KEEP_DUMPS"))
+        std::ofstream(std::filesystem::path(keep) / (dirName + ".log")) << client.Log();
     return run;
 }
 

@@ -1,9 +1,15 @@
 // Start-up data loading on a generated full-size data set, beside plainly reading the same bytes.
-// Target: the loading at most twice the plain read of the same run.
+// Target: the loading at most twice the plain read of the same run. The plain read reads the
+// files the loading opens, each once: they are found by watching the data set's folders (the
+// kernel's file events) while the loading runs once.
 #include <benchmark/benchmark.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,41 +59,86 @@ void WriteFullDataSet(const std::filesystem::path& root) {
     fixture::WriteAll(table / "helpsay.etb", help.Plain());
 }
 
+// The data set's loading, once (its cursors freed after it).
+void LoadOnce(CResourceCfg& cfg) {
+    g_pResourceCfg = &cfg;
+    benchmark::DoNotOptimize(InitGameData());
+    if (g_pCursorSet) g_pCursorSet->DestroyAll();
+    g_pResourceCfg = nullptr;
+}
+
+// The files under root that one loading opens to read (not those it writes), each once, and
+// how many opens it made of them. Empty when the folders cannot be watched.
+std::vector<std::filesystem::path> FilesTheLoadingReads(const std::filesystem::path& root, CResourceCfg& cfg,
+                                                        size_t* opens) {
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0) return {};
+    std::map<int, std::filesystem::path> dirs;
+    auto watch = [&](const std::filesystem::path& d) {
+        const int wd = inotify_add_watch(fd, d.c_str(), IN_OPEN | IN_CLOSE_WRITE);
+        if (wd >= 0) dirs[wd] = d;
+    };
+    watch(root);
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root))
+        if (e.is_directory()) watch(e.path());
+    LoadOnce(cfg);
+    std::set<std::filesystem::path> opened, written;
+    *opens = 0;
+    alignas(inotify_event) char buf[1 << 16];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(p);
+            p += sizeof(inotify_event) + ev->len;
+            const auto dir = dirs.find(ev->wd);
+            if (ev->len == 0 || (ev->mask & IN_ISDIR) || dir == dirs.end()) continue;
+            const auto path = dir->second / ev->name;
+            if (ev->mask & IN_CLOSE_WRITE) written.insert(path);
+            if (ev->mask & IN_OPEN) {
+                opened.insert(path);
+                ++*opens;
+            }
+        }
+    close(fd);
+    std::vector<std::filesystem::path> files;
+    for (const auto& f : opened)
+        if (!written.count(f) && std::filesystem::is_regular_file(f)) files.push_back(f);
+    return files;
+}
+
 void BM_InitGameData(benchmark::State& state) {
     fixture::ScopedCwd cwd("benchinit");
     WriteFullDataSet(cwd.Path());
     CResourceCfg cfg(kResourceCfgPath);
     cfg.CheckResourcePaths();
-    g_pResourceCfg = &cfg;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(InitGameData());
-        if (g_pCursorSet) g_pCursorSet->DestroyAll();
-    }
-    g_pResourceCfg = nullptr;
+    for (auto _ : state) LoadOnce(cfg);
 }
 BENCHMARK(BM_InitGameData)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadSameBytes(benchmark::State& state) {
     fixture::ScopedCwd cwd("benchread");
     WriteFullDataSet(cwd.Path());
-    std::vector<std::u16string> files;
-    // The files of the edition the loading reads; the other editions' folders are left out.
-    auto otherEdition = [](const std::filesystem::path& p) {
-        for (const char* l : {"zQtr", "zChina", "zThailand", "zTaiwan", "zVietnam"})
-            if (p.string().find(std::string("/") + l + "/") != std::string::npos) return true;
-        return false;
-    };
-    for (const auto& e : std::filesystem::recursive_directory_iterator(cwd.Path()))
-        if (e.is_regular_file() && !otherEdition(e.path())) files.push_back(e.path().u16string());
-    size_t bytes = 0;
+    CResourceCfg cfg(kResourceCfgPath);
+    cfg.CheckResourcePaths();
+    size_t opens = 0;
+    const auto files = FilesTheLoadingReads(cwd.Path(), cfg, &opens);
+    if (files.empty()) {
+        state.SkipWithError("the files the loading reads could not be found (no file events)");
+        return;
+    }
+    size_t bytes = 0, pass = 0;
     for (auto _ : state) {
         std::vector<uint8_t> buf;
+        pass = 0;
         for (const auto& f : files) {
-            plat::fs::ReadAll(f, buf);
-            bytes += buf.size();
+            plat::fs::ReadAll(f.u16string(), buf);
+            pass += buf.size();
         }
+        bytes += pass;
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["files"] = static_cast<double>(files.size());
+    state.counters["loading_opens"] = static_cast<double>(opens);
+    state.counters["pass_MB"] = static_cast<double>(pass) / 1e6;
 }
 BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
 

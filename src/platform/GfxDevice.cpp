@@ -1114,8 +1114,13 @@ bool Device::ReplayRecording() {
     if (!SameIn(m_st, r->before, r->stateRead) || m_target != r->target || m_generalPath != r->general) return false;
     for (int k = 0; k < 16; ++k)
         if ((r->constRead >> k & 1) && std::memcmp(m_const[k], r->constBefore[k], sizeof m_const[k]) != 0) return false;
-    // A clear since then left the depth to be written when a draw first needs it.
-    if (r->depth) Depth();
+    // A clear since then left the depth to be written when a draw first needs it; the
+    // recorded draws may write any row of it.
+    if (r->depth) {
+        Depth();
+        m_depthDirtyLo = 0;
+        m_depthDirtyHi = m_h;
+    }
     m_deferred->KeepRecorded(this, r->cmds.data(), r->cmds.size(), r->verts.data(), r->area);
     uint64_t changes = r->changes;
     for (uint32_t g = 1; g <= kGroupsAll; g <<= 1) {
@@ -1392,6 +1397,8 @@ void Device::AllocateTargets(int width, int height) {
     m_back = std::make_unique<Surface>(m_w, m_h, m_bbFmt);
     m_depth.assign(static_cast<size_t>(m_w) * m_h, 1.0f);
     m_depthClearPending = false;
+    m_depthFilled = 1.0f;
+    m_depthDirtyLo = m_depthDirtyHi = 0;
     m_target = m_back.get();
 }
 
@@ -1916,7 +1923,10 @@ void Device::DrawFan(const Vtx* v, int count) {
 
 void Device::RunFan(Pipe p, const Vtx* v, int count) {
     // A clear before leaves the depth to be written when a draw first needs it.
-    if (p.depth) p.depth = Depth();
+    if (p.depth) {
+        p.depth = Depth();
+        MarkDepthRows(v, count);
+    }
     if (m_deferred) {
         m_deferred->Keep(this, p, v, count, m_keepDepth > 0);
         return;
@@ -2168,10 +2178,38 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
 
 float* Device::Depth() {
     if (m_depthClearPending) {
-        std::fill(m_depth.begin(), m_depth.end(), m_depthClear);
+        // Rows no draw reached since the last fill hold its depth already.
+        const bool same = m_depthClear == m_depthFilled;
+        const size_t w = static_cast<size_t>(m_w);
+        const size_t lo = same ? static_cast<size_t>(m_depthDirtyLo) * w : 0;
+        const size_t hi = same ? static_cast<size_t>(m_depthDirtyHi) * w : m_depth.size();
+        std::fill(m_depth.begin() + static_cast<std::ptrdiff_t>(lo), m_depth.begin() + static_cast<std::ptrdiff_t>(hi),
+                  m_depthClear);
+        m_depthFilled = m_depthClear;
+        m_depthDirtyLo = m_depthDirtyHi = 0;
         m_depthClearPending = false;
     }
     return m_depth.data();
+}
+
+// The rows a fan of these vertices may write, with a row of margin each side, join the rows
+// the next clear writes.
+void Device::MarkDepthRows(const Vtx* v, int count) {
+    float y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < count; ++i) {
+        y0 = std::min(y0, v[i].y);
+        y1 = std::max(y1, v[i].y);
+    }
+    const int lo = std::isfinite(y0) ? static_cast<int>(std::clamp(std::floor(y0) - 1.0f, 0.0f, float(m_h))) : 0;
+    const int hi = std::isfinite(y1) ? static_cast<int>(std::clamp(std::ceil(y1) + 2.0f, 0.0f, float(m_h))) : m_h;
+    if (lo >= hi) return;
+    if (m_depthDirtyLo >= m_depthDirtyHi) {
+        m_depthDirtyLo = lo;
+        m_depthDirtyHi = hi;
+    } else {
+        m_depthDirtyLo = std::min(m_depthDirtyLo, lo);
+        m_depthDirtyHi = std::max(m_depthDirtyHi, hi);
+    }
 }
 
 Pipe Device::MakePipe(Surface* rt) {

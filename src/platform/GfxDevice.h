@@ -231,6 +231,11 @@ private:
     std::vector<float> m_depth;  // depth of the back buffer
     bool m_depthClearPending = false;  // a Clear's depth is written when a draw first needs it
     float m_depthClear = 1.0f;
+    // Rows outside [m_depthDirtyLo, m_depthDirtyHi) hold m_depthFilled, as the last fill left
+    // them: a clear to the same depth writes only the rows draws may have written since.
+    float m_depthFilled = 1.0f;
+    int m_depthDirtyLo = 0, m_depthDirtyHi = 0;
+    void MarkDepthRows(const Vtx* v, int count);
     Surface* m_target = nullptr;
 
     struct State {

@@ -1,6 +1,7 @@
 // The hover gate of the item tooltip: the item tooltip goes on only while something under the
 // mouse can name an item, tested in a fixed order; and the two places that show none.
 #include <initializer_list>
+#include <iterator>
 
 #include "core/jWinApp.h"
 #include "gui/CGUIControl.h"
@@ -39,11 +40,24 @@ namespace {
 constexpr int kTipListTypes[] = {GUI_CONTROL_INVENLISTBOX, GUI_CONTROL_LISTBOX_PSHOP, GUI_CONTROL_LISTBOX_SCOL,
                                  GUI_CONTROL_LISTBOX_MCOL};
 
+// The first control of the id of the earliest list type the dialog has one of, found in one
+// pass over its controls: the tooltip asks this of every dialog for some thirty lists each
+// frame, hovered or not.
 CGUIControl* TipListOf(CGUIDialog* d, int listId) {
     if (!d) return nullptr;
-    for (int type : kTipListTypes)
-        if (CGUIControl* c = d->GetControl(listId, type)) return c;
-    return nullptr;
+    CGUIControl* best = nullptr;
+    size_t bestRank = std::size(kTipListTypes);
+    for (int i = 0, n = d->GetControlCount(); i < n && bestRank > 0; ++i) {
+        CGUIControl* c = d->GetControlAt(i);
+        if (!c || c->m_nID != listId) continue;
+        for (size_t r = 0; r < bestRank; ++r)
+            if (c->m_nType == kTipListTypes[r]) {
+                best = c;
+                bestRank = r;
+                break;
+            }
+    }
+    return best;
 }
 }  // namespace
 
