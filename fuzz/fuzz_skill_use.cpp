@@ -34,6 +34,7 @@
 #include "support/LocalPlayerWorld.h"
 #include "support/ScrambledFileWriter.h"
 #include "world/jProject.h"
+#include "protocol/MessengerGuild.h"
 
 namespace {
 
@@ -239,7 +240,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The places and states job line 3's own rules read.
     g_MyStage.m_bPlayerCombat = in.Byte() % 4 == 0;
     g_nPetState = in.Byte() % 8 == 0 ? 1 : -1;
-    g_nCastleWarPhase = in.Byte() % 4;
+    g_nCastleWarState = in.Byte() % 4;
     g_nStateValueA = in.Byte() % 4;
     g_bSkill33403OnPending = in.Byte() & 1;
     me.m_fVerticalSpeed = in.Byte() % 4 == 0 ? 1.5f : 0.0f;

@@ -16,6 +16,7 @@
 #include "game/SkillExecution.h"
 #include "features/fatewar/CFateWar.h"
 #include "game/SkillRulesPending.h"
+#include "protocol/MessengerGuild.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -100,7 +101,7 @@ StealthRefusal StealthRefusedHere(const SkillCall& c) {
               : g_ChaosServerWar.GetState() == 1 || CChaosServerWar::IsWarMap(t, s))
         return pick(1065207, 1065207);
     if (CInfinityDungeon::IsDungeonMap(t, s)) return {1074285, first ? kGreen : kRed, 1600};
-    if (g_nCastleWarPhase >= 2) return pick(1060034, 1060032);
+    if (g_nCastleWarState >= 2) return pick(1060034, 1060032);
     if (g_pItemProperty && g_pItemProperty->m_bCombining) return pick(1082015, 1082015);
     if (g_pItemProperty && g_pItemProperty->m_bExtracting) return pick(1080046, 1080045);
     if (first && t >= 1000) return {1010139};

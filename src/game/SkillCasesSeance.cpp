@@ -14,7 +14,7 @@
 #include "features/CTeamMatch.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
-#include "game/SkillRulesPending.h"
+#include "protocol/MessengerGuild.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Seance.h"
@@ -151,7 +151,7 @@ void SearchTargets(SkillCall& c, jObject_Seance& seance, const SeanceRow& r) {
 void MarkMonsters(jObject_Seance& seance) {
     jProject* project = g_pProject;
     jMap* map = project ? project->GetMap() : nullptr;
-    if (!map || CTeamMatch::IsMatchMap(0) || g_nCastleWarPhase >= 2) return;
+    if (!map || CTeamMatch::IsMatchMap(0) || g_nCastleWarState >= 2) return;
     const RECT& view = map->GetViewRect();
     int count = 0;
     for (int i = 0; i < jProject::kMonsters; ++i) {

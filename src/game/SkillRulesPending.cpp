@@ -8,7 +8,6 @@
 #include "objects/jObject_MyPlayer.h"
 
 int g_nPetState = -1;
-int g_nCastleWarPhase = 0;
 int g_nStateValueA = 0;
 bool g_bSkill33403OnPending = false;
 

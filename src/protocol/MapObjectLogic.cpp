@@ -15,7 +15,7 @@
 #include "platform/Crt.h"
 #include "protocol/CRaidDisplay.h"
 #include "protocol/MapObjectSteps.h"
-#include "game/SkillRulesPending.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -193,7 +193,7 @@ void SmokePuff(jObject_Object& o) {
 }
 
 void CastleGate(jObject_Object& o) {
-    const int P = g_nCastleWarPhase;
+    const int P = g_nCastleWarState;
     switch (o.GetAction()) {
     case 0: o.ChangeAction(P == 20 ? 3 : 1); break;
     case 1:

@@ -39,25 +39,14 @@ extern uint8_t g_bPickupCountOn, g_bKillCountOn;
 extern int g_nPickupCount, g_nKillCount;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
-// TODO(protocol): the quit countdowns (-1 idle) of message 736 and the castle-war record's 16-bit
-// guild value.
+// TODO(protocol): the quit countdowns (-1 idle) of message 736.
 extern int16_t g_nQuitCountdownA, g_nQuitCountdownB;
-extern int16_t g_nCastleWarGuild;
-// The state's second side id (the map objects' castle-war smoke hides from that side).
-extern int16_t g_nCastleWarGuild2;
 // The item cooldown slots, one per cooldown group 1-10: length (s), sixtieths begun, start (ms,
 // 0 idle).
 extern int g_anCooldownLength[10], g_anCooldownStep[10];
 extern uint32_t g_adwCooldownStart[10];
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
 extern int g_anSelectedSlotPending[3];
-// TODO(features): the OX and KB quizzes' running cell and their window (exists, flag byte).
-struct QuizWindowPending {
-    uint8_t bRunning = 0;
-    bool bWindow = false;
-    uint8_t byFlag = 0;
-};
-extern QuizWindowPending g_OXQuizWindow, g_KBQuizWindow;
 // TODO(ui): dialog 71624's refresh flag; the chat panel's reset (counted until it is built).
 extern uint8_t g_bDialog71624Refresh;
 extern int g_nChatPanelResets;

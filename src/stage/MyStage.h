@@ -1377,6 +1377,9 @@ public:
     bool ProcessWhisperOfMonsterKeys(jObject_MyPlayer* player);
     bool ProcessViewModeKeys(jObject_MyPlayer* player);
     bool ProcessGameBlockKeys(jObject_MyPlayer* player);
+    // The quiz of the hall holds the player there (no key but Enter is handled).
+    static bool IsOXQuizHolding();
+    static bool IsKBQuizHolding();
     bool ProcessEscapeKey(jObject_MyPlayer* player);
     bool ProcessWindowKeys(jObject_MyPlayer* player);
     bool ProcessEnterAndTabKeys(jObject_MyPlayer* player);

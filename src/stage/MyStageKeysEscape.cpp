@@ -189,16 +189,21 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
     if (IsGambleShown()) return true;
     if (EscKey(kEscKey)) {
         const bool dead = g_MyInfoState.m_nHP <= 0;
-        // A quiz that is not running asks before the player may leave its map.
-        const auto quiz = [dead](bool onMap, int state, const QuizWindowPending& w) {
-            if (!onMap || w.bRunning != 0) return false;
-            return ((w.bWindow && w.byFlag == 0) || dead) && state != 7;
+        // A quiz that does not hold the player asks before the player may leave its map, while
+        // the player takes part in it or is dead: the OX quiz through its joined question
+        // board, the KB quiz through its answer window.
+        const auto quiz = [dead](bool onMap, bool held, bool takingPart, int state) {
+            if (!onMap || held) return false;
+            return (takingPart || dead) && state != 7;
         };
-        if (quiz(COXQuiz::IsQuizMap(), g_pOXQuiz ? g_pOXQuiz->GetState() : 0, g_OXQuizWindow)) {
+        const COXQuiz* ox = g_pOXQuiz;
+        if (quiz(COXQuiz::IsQuizMap(), IsOXQuizHolding(), ox && ox->m_bJoined && ox->IsQuestionBoardVisible(),
+                 ox ? ox->GetState() : 0)) {
             EscQuestion(1140006, 70465);
             return true;
         }
-        if (quiz(IsKBQuizMap(), g_pKBQuiz ? g_pKBQuiz->GetState() : 0, g_KBQuizWindow)) {
+        if (quiz(IsKBQuizMap(), IsKBQuizHolding(), g_pKBQuiz && g_pKBQuiz->IsAnswerWindowShown(),
+                 g_pKBQuiz ? g_pKBQuiz->GetState() : 0)) {
             EscQuestion(1032253, 71146);
             return true;
         }
@@ -211,6 +216,11 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
     // Actions 57 and 58 belong to that box while it is up.
     return g_MessageBoxDialog.IsVisible() && EscBoxSays(1140164) && (EscAction(57) || EscAction(58));
 }
+
+// The OX quiz holds the players in its hall by its lock; the KB quiz keeps no lock of its own,
+// so it holds them from its first phase on.
+bool MyStage::IsOXQuizHolding() { return g_pOXQuiz && g_pOXQuiz->m_Lock.Get() != 0; }
+bool MyStage::IsKBQuizHolding() { return g_pKBQuiz && g_pKBQuiz->GetState() != 0; }
 
 // Section 9: Escape proper.
 bool MyStage::ProcessEscapeKey(jObject_MyPlayer* player) {

@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "features/CKBQuiz.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
@@ -211,6 +214,46 @@ TEST_F(EscapeKeys, OnlyARunningTimedQuestAsksBeforeLeaving) {
     EXPECT_EQ(g_nMessageBoxKind, 49137);
     panel.Stop();
     g_pQuestRuntimePanel = was;
+}
+
+TEST_F(EscapeKeys, AQuizAsksBeforeLeavingOnlyWhileThePlayerTakesPartInItAndItDoesNotHoldThePlayer) {
+    COXQuiz ox;
+    CKBQuiz kb;
+    COXQuiz* wasOx = g_pOXQuiz;
+    CKBQuiz* wasKb = g_pKBQuiz;
+    g_pOXQuiz = &ox, g_pKBQuiz = &kb;
+    const int hp = g_MyInfoState.m_nHP;
+    g_MyInfoState.m_nHP = 100;
+    std::vector<uint8_t> question(420, 0);
+    const auto asked = [this](int kind) {
+        fixture::ResetMessageBox();
+        PressStep({keyfix::kEscape});
+        const bool shown = fixture::MessageBoxShown() && g_nMessageBoxKind == kind;
+        PressStep({});
+        return shown;
+    };
+    g_nTheme = 100, g_nStage = 40;
+    EXPECT_FALSE(asked(70465)) << "a looker-on leaves freely";
+    // Joined, the question the server sends shows the board the player answers on.
+    ox.Join();
+    OnOXQuizQuestion(question.data(), static_cast<int>(question.size()));
+    EXPECT_TRUE(asked(70465));
+    ox.m_Lock.Set(1);
+    EXPECT_FALSE(asked(70465)) << "the lock holds the player in the hall";
+    ox.m_Lock.Set(0);
+    ox.Leave();
+    EXPECT_FALSE(asked(70465));
+    // The KB quiz before its first phase asks only a dead player; once a question came it holds.
+    g_nStage = 43;
+    EXPECT_FALSE(asked(71146));
+    g_MyInfoState.m_nHP = 0;
+    EXPECT_TRUE(asked(71146));
+    OnKBQuizQuestion(question.data(), static_cast<int>(question.size()));
+    EXPECT_FALSE(asked(71146));
+    g_MyInfoState.m_nHP = hp;
+    ox.Release();
+    kb.Release();
+    g_pOXQuiz = wasOx, g_pKBQuiz = wasKb;
 }
 
 TEST_F(EscapeKeys, DeadOnTheEventStagesNoRevivalWindowElsewhereItToggles) {
