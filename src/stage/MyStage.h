@@ -2350,6 +2350,13 @@ public:
     // while a title is not held, else by its grade; the total kept and shown.
     void ApplyTitleList(const uint8_t* record);
     int32_t m_nTitleListValue = 0;
+    // The selection list's entries, one per row of list 800101 as the title list fills it: the
+    // title's status byte as its availability mark (0 or '0': not held) and the title's id.
+    struct SelectionListEntry {
+        char cAvailable = 0;
+        int32_t nEntryId = -1;
+    };
+    std::vector<SelectionListEntry> m_aSelectionEntries;
     // The skill-learning window's list: the open tab's learnable skills by required level; the
     // number of rows. The tab (2, 3 or 4) is the window's, set by its tab handler.
     int FillLearnSkillList();

@@ -529,7 +529,9 @@ TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
 
 TEST_F(EscapeKeys, TheGambleOfferStartsWithAnEmptyAmountAndNoComposition) {
     constexpr int kApostrophe = 0x28;  // the gamble offer's key
-    ASSERT_TRUE(plat::win::RegisterClass("VdGambleImeTest", [](plat::win::Wnd, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }, 0));
+    // A class stays registered for the process: a repeated run finds it there.
+    ASSERT_TRUE(plat::win::ClassExists("VdGambleImeTest") ||
+                plat::win::RegisterClass("VdGambleImeTest", [](plat::win::Wnd, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }, 0));
     const plat::win::Wnd wnd = plat::win::CreateWindow("VdGambleImeTest", "ime", 0x10000000u, 0, 0, 100, 100, 0, 949);
     ASSERT_NE(wnd, 0u);
     g_IMEInput.m_hWnd = wnd;
