@@ -23,7 +23,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 

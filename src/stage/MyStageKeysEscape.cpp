@@ -35,7 +35,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 

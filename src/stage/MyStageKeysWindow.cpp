@@ -38,7 +38,7 @@
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"

@@ -22,7 +22,7 @@
 #include "net/CFieldServer.h"
 #include "platform/Input.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 
 namespace keyfix {
 
