@@ -43,7 +43,7 @@
 #include "platform/Crt.h"
 #include "platform/Window.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/MinimapStagePending.h"
+#include "stage/MinimapMarks.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
