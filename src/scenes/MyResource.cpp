@@ -48,7 +48,7 @@
 #include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/StageAnimObjects.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
 #include "world/WorldDrawSprites.h"

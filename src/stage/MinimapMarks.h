@@ -1,20 +1,18 @@
 #pragma once
 // How the stage reads each player for the minimap panel: hidden (its stance), invisible (in
 // stealth), marked, a war enemy, its guild, and its WhisperOfMonster form, side and guardian
-// mark; and the stage's watch mode, duel-field match opponent and theme-99 event switch.
+// mark; and the stage's duel-field match opponent. (The watch mode and the theme-99 event
+// switch are the world drawing's, stage/WorldDrawState.h.)
 #include <cstdint>
 
 class jObject_MyPlayer;
 class jObject_Player;
 class jSprite;
 
-// The stage's switches the panel reads. No message or key of the client sets any of the three,
-// so the panel shows every player, on the duel field none but an opponent of index -1, and
-// the theme-99 event maps their markers as anywhere else.
+// The duel field's match opponent the panel shows alone there. No message of the client sets
+// it, so on the duel field the panel shows no other player.
 struct MinimapStageState {
-    bool bWatchMarkedOnly = false;
     int nMatchOpponent = -1;
-    bool bEventSwitch = false;
 };
 extern MinimapStageState g_MinimapStageState;
 // The marker sprite "miniicon.spr" that the loading scene loads.

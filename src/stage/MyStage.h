@@ -19,7 +19,7 @@
 #include "stage/EventBoard.h"
 #include "stage/MyStageWorkers.h"
 #include "stage/Pvp.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "stage/PlayerRecordValues.h"
 #include "stage/MyStageChangeReport.h"
 #include "stage/MyStageMouse.h"
@@ -99,7 +99,7 @@ struct PKT_SC_717;
 struct PKT_SC_718;
 struct PKT_UDP_PLAYER_SYNC;
 
-class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
+class MyStage : public CMyChapter, public Thread, public RenderStageState {
 public:
     MyStage();
     ~MyStage() override;

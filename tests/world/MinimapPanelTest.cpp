@@ -14,6 +14,7 @@
 #include "objects/ObjectFixture.h"
 #include "protocol/MinimapProtocolPending.h"
 #include "stage/MinimapMarks.h"
+#include "stage/WorldDrawState.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"
 #include "game/MyInfoState.h"
@@ -55,6 +56,7 @@ protected:
         icons = Sprite(frames);
         g_pMiniIconSprite = icons.get();
         g_MinimapStageState = MinimapStageState{};
+        g_bTheme99Event = false;
         g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         m_device->Clear(0xFFFFFFFF, 1.0f);
@@ -65,6 +67,7 @@ protected:
         g_pMiniIconSprite = nullptr;
         g_pMaskSprite = nullptr;
         g_MinimapStageState = MinimapStageState{};
+        g_bTheme99Event = false;
         g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         g_bFieldFlag = false;
@@ -374,7 +377,7 @@ TEST_F(MinimapPanel, StageRulesSkipPlayers) {
         g_GuildValues.nGuildId = 3;
         g_MyInfoState.m_nEnemyGuildId = 4;
         g_MinimapStageState.nMatchOpponent = k.opponent;
-        g_MinimapStageState.bEventSwitch = k.eventSwitch;
+        g_bTheme99Event = k.eventSwitch;
         Draw();
         EXPECT_EQ(MarkerAt(681, 197, 3), k.player) << k.what;
         EXPECT_EQ(MarkerAt(700, 178, 0), k.local) << k.what;
