@@ -2348,6 +2348,17 @@ public:
     int32_t m_nEventGaugeItem = 0;
     // The title list (message 928): list 800101 refilled in the title table's order, grey
     // while a title is not held, else by its grade; the total kept and shown.
+    // --- what the field connection reads and sets of the stage ---
+    // Set while the local player's avatar holds the stage as a map is entered; the status
+    // report, the pick-ups and the player details wait while it is set.
+    uint8_t m_bStageHold = 0;
+    // The first and second mode bytes and the cost mode (2: skill costs waived) that the status
+    // report sends. No message or window of the client sets them, so the report sends 0.
+    uint8_t m_byStageModeA = 0, m_byStageModeB = 0, m_byStageCostMode = 0;
+    // The word and the int of the stage that the connection start clears.
+    uint16_t m_wStageStartWord = 0;
+    int32_t m_nStageStartInt = 0;
+
     void ApplyTitleList(const uint8_t* record);
     int32_t m_nTitleListValue = 0;
     // The selection list's entries, one per row of list 800101 as the title list fills it: the

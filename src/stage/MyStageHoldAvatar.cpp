@@ -21,7 +21,6 @@
 #include "objects/jObject_Item.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/FieldStagePending.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
@@ -67,7 +66,7 @@ void MyStage::ApplyHoldState(const uint8_t* r) {
             target.m_bFlag4 = true;
             target.m_bFlag5 = false;
             target.SetSpeed(-3.0f);
-            if (local) g_bStageHoldPending = 1;
+            if (local) g_MyStage.m_bStageHold = 1;
         } else if (state == 1) {
             if (local)
                 static_cast<jObject_MyPlayer&>(target).m_byServerEffectState = 0;
@@ -95,7 +94,7 @@ void MyStage::ApplyHoldState(const uint8_t* r) {
                 e->SetPos(x, y);
                 e->SetDirection(target.GetDirection());
             }
-            if (local) g_bStageHoldPending = 0;
+            if (local) g_MyStage.m_bStageHold = 0;
             target.SetSpeed(0.0f);
             target.m_bFlag4 = false;
             target.m_bFlag5 = true;

@@ -22,7 +22,7 @@
 #include "scenes/MyCharSelect.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Item.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/StageAppliersPending.h"
@@ -71,7 +71,7 @@ protected:
         InstallHoldEffectPacks();
     }
     void Reset() override {
-        g_bStageHoldPending = 0;
+        g_MyStage.m_bStageHold = 0;
         g_nQuitCountdownA = g_nQuitCountdownB = -1;
         g_pVLKeeper = nullptr;
         g_VLKeeperState = VLKeeperStatePending{};
@@ -110,7 +110,7 @@ TEST_F(StageApplierMessages, TheLocalPlayerIsHeldWithTheEffectAndReleasedToTheFi
     EXPECT_EQ(me.GetAction(), 15);
     EXPECT_TRUE(me.m_bFlag4);
     EXPECT_FALSE(me.m_bFlag5);
-    EXPECT_EQ(g_bStageHoldPending, 1) << "the stage's hold flag";
+    EXPECT_EQ(g_MyStage.m_bStageHold, 1) << "the stage's hold flag";
     const std::vector<jObject_Effect*> holds = PoolOfKind(6463);
     ASSERT_EQ(holds.size(), 1u);
     EXPECT_EQ(holds[0]->m_nServerId, kMe);
@@ -119,7 +119,7 @@ TEST_F(StageApplierMessages, TheLocalPlayerIsHeldWithTheEffectAndReleasedToTheFi
 
     ASSERT_TRUE(Send(691, Hold(kMe, 0, 99, 2), true));
     EXPECT_EQ(me.m_byServerEffectState, 3) << "released, then finished";
-    EXPECT_EQ(g_bStageHoldPending, 0);
+    EXPECT_EQ(g_MyStage.m_bStageHold, 0);
     EXPECT_FALSE(me.m_bFlag4);
     EXPECT_TRUE(me.m_bFlag5);
     EXPECT_EQ(PoolOfKind(1248).size(), 1u) << "the release's effect";
@@ -136,10 +136,10 @@ TEST_F(StageApplierMessages, TheLocalServersHoldHoldsThePlayerAfter60StepsAndRel
         sent.push_back({step, state});
         ASSERT_TRUE(fixture::DeliverInOrder(peer, {packet}, false));
         if (state == 1) {
-            EXPECT_EQ(g_bStageHoldPending, 1);
+            EXPECT_EQ(g_MyStage.m_bStageHold, 1);
             EXPECT_EQ(PoolOfKind(6463).size(), 1u) << "the hold effect plays";
         } else {
-            EXPECT_EQ(g_bStageHoldPending, 0);
+            EXPECT_EQ(g_MyStage.m_bStageHold, 0);
             EXPECT_EQ(me.m_byServerEffectState, 3) << "the hold ends";
         }
     }
@@ -162,7 +162,7 @@ TEST_F(StageApplierMessages, AHoldWithAValuePutsTheMarkItemAboveThePlayerAndNoHo
     EXPECT_EQ(me.m_byServerEffectState, 0) << "the hold byte is cleared";
     EXPECT_EQ(me.m_nServerEffectValue, 3);
     EXPECT_NE(me.GetAction(), 15);
-    EXPECT_EQ(g_bStageHoldPending, 0);
+    EXPECT_EQ(g_MyStage.m_bStageHold, 0);
     EXPECT_EQ(PoolOfKind(6463).size(), 1u);
     jObject_Item* mark = nullptr;
     for (int i = 0; i < jProject::kItems; ++i)
@@ -195,7 +195,7 @@ TEST_F(StageApplierMessages, AnotherPlayerIsHeldInEveryVisibleSlotWithoutAStateA
     EXPECT_EQ(busy.m_byServerEffectState, 0);
     EXPECT_EQ(Slot(8).m_byServerEffectState, 0) << "another index";
     EXPECT_EQ(PoolOfKind(6463).size(), 2u);
-    EXPECT_EQ(g_bStageHoldPending, 0) << "only the local player holds the stage";
+    EXPECT_EQ(g_MyStage.m_bStageHold, 0) << "only the local player holds the stage";
     // A slot out of sight is not held.
     Slot(2).m_bShow = false;
     Slot(5).m_byServerEffectState = 0;
