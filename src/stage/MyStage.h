@@ -1209,6 +1209,14 @@ public:
     // Set while the board mini-game plays a duel: by its table message and when a delayed duel
     // opens.
     uint8_t m_bKeeperDuel = 0;
+    // The opponent whose look the VLKeeper state message copies for the game's opponent figure
+    // (-1 none); the game window draws no such figure, so only the id is kept.
+    int32_t m_nKeeperOpponentLook = -1;
+    // The three window flags that keep the wedding preview away. No window of the client sets
+    // them, so the preview is only held off by the cash-shop map.
+    uint8_t m_abWeddingWindowFlags[3] = {};
+    // The text of a VLKeeper state message: the rest of its 80 bytes from offset 28.
+    static constexpr int kVLKeeperTextBytes = 52;
     int8_t m_chPetMode = -1;
     uint32_t m_dwLastPlayerInfoTime = 0;
     // A balloon record (text at 12, player id at 44, balloon item at 48) puts the item's balloon

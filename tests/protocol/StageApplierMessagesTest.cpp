@@ -25,7 +25,6 @@
 #include "stage/MyStage.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
-#include "stage/StageAppliersPending.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
@@ -74,9 +73,8 @@ protected:
         g_MyStage.m_bStageHold = 0;
         g_nQuitCountdownA = g_nQuitCountdownB = -1;
         g_pVLKeeper = nullptr;
-        g_VLKeeperState = VLKeeperStatePending{};
+        g_MyStage.m_nKeeperOpponentLook = -1;
         g_MyStage.m_bKeeperDuel = 0;
-        g_WeddingPreview = WeddingPreviewPending{};
         for (jObject_Player** doll : {&g_pWeddingDollA, &g_pWeddingDollB}) {
             delete *doll;
             *doll = nullptr;
@@ -328,13 +326,13 @@ TEST_F(StageApplierMessages, AnotherPlayersVLKeeperStateShowsItsTableTitleAndThe
     EXPECT_EQ(Slot(2).m_nSecondSign, 203);
     EXPECT_EQ(std::u16string(Slot(2).m_szSecondTitle.c_str()), u"guest");
     EXPECT_EQ(Slot(5).m_nSecondSign, -1) << "a slot out of sight keeps its sign";
-    EXPECT_EQ(g_VLKeeperState.nOpponentLookFrom, kOther) << "the opponent's look goes to the figure";
+    EXPECT_EQ(g_MyStage.m_nKeeperOpponentLook, kOther) << "the opponent's look goes to the figure";
     EXPECT_EQ(game.m_nState, -1) << "another player's table starts nothing here";
 
     ASSERT_TRUE(send(1, kThird, 201, "alone"));
     EXPECT_EQ(Slot(8).m_nSecondSign, 201);
     EXPECT_EQ(std::u16string(Slot(8).m_szSecondTitle.c_str()), u"alone");
-    EXPECT_EQ(g_VLKeeperState.nOpponentLookFrom, kOther) << "not the opponent";
+    EXPECT_EQ(g_MyStage.m_nKeeperOpponentLook, kOther) << "not the opponent";
 
     ASSERT_TRUE(send(3, kOther, 203, "gone"));
     EXPECT_EQ(Slot(2).m_nSecondSign, 203);
