@@ -28,7 +28,6 @@
 #include "objects/jObject_Player.h"
 #include "protocol/OtherCharInfoPending.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
 #include "ui/SlotMarkUiPending.h"

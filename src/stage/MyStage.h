@@ -1212,6 +1212,9 @@ public:
     // The opponent whose look the VLKeeper state message copies for the game's opponent figure
     // (-1 none); the game window draws no such figure, so only the id is kept.
     int32_t m_nKeeperOpponentLook = -1;
+    // The experience rate in percent (100 normal; above 100 the HUD's experience bar sparkles).
+    // No message of the client carries a rate, so it stays normal.
+    int32_t m_nExpRate = 100;
     // The three window flags that keep the wedding preview away. No window of the client sets
     // them, so the preview is only held off by the cash-shop map.
     uint8_t m_abWeddingWindowFlags[3] = {};
@@ -2395,6 +2398,16 @@ extern MyStage g_MyStage;
 extern int g_bStageBlackout;
 extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
 extern jObject_Player* g_pPreviewPlayer;
+// The character windows' second preview figure (the local character in its second form); like
+// the first it stays null until something makes it, and the windows then draw none.
+extern jObject_Player* g_pPreviewPlayer2;
+// The selected page-5 item (item id, page, slot; -1, 255, -1 for none) that the item pages keep.
+struct SelectedItem {
+    int32_t nItemID = -1;
+    int32_t nPage = 255;
+    int32_t nSlot = -1;
+};
+extern SelectedItem g_SelectedPage5Item;
 extern uint8_t g_bBoardGameScreen;
 extern uint8_t g_bPvpCountdown, g_bPvpResult;
 extern int g_nPvpResultFrame;

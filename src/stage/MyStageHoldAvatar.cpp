@@ -26,7 +26,6 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "stage/PlayerRecordsStagePending.h"
-#include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
