@@ -38,4 +38,3 @@ ReturnPointPending g_ReturnPoint;
 MiniGameCatchPending g_MiniGameCatch;
 bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
-CashShopEscapePending g_CashShopEscape;

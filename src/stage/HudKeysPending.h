@@ -94,10 +94,3 @@ inline void ShowDialog71300Pending(int mode, int flag) {
     ++g_nDialog71300Shows;
     g_anDialog71300Args[0] = mode, g_anDialog71300Args[1] = flag;
 }
-// TODO(features): the cash shop's limited-sale item count, whether its sale window was
-// dismissed and whether its item dialog is shown.
-struct CashShopEscapePending {
-    int nLimitedSaleItems = 0;
-    bool bSaleDismissed = false, bItemDialogShown = false;
-};
-extern CashShopEscapePending g_CashShopEscape;

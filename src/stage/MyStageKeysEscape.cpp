@@ -8,6 +8,7 @@
 #include "core/ScreenSize.h"
 #include "features/CTraGrEvent.h"
 #include "features/CKBQuiz.h"
+#include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
 #include "features/GroupItems.h"
@@ -160,7 +161,9 @@ bool MyStage::ProcessCashShopKeys(jObject_MyPlayer* player) {
     if (g_MessageBoxDialog.IsVisible()) {
         const int kind = g_nMessageBoxKind;
         EscCloseBox();
-        if (kind != 31102 && g_CashShopEscape.nLimitedSaleItems > 0 && !g_CashShopEscape.bSaleDismissed) EscShow(70138);
+        const CashShop* shop = m_pCashShop;
+        if (kind != 31102 && shop && shop->m_LimitedEdition.CountSaleItems() > 0 && !shop->m_LimitedEdition.m_bEnded)
+            EscShow(70138);
         return true;
     }
     if (EscShown(70138)) {
@@ -177,8 +180,8 @@ bool MyStage::ProcessCashShopKeys(jObject_MyPlayer* player) {
         EscResetMouseOver();
         return true;
     }
-    if (g_CashShopEscape.bItemDialogShown) {
-        g_CashShopEscape.bItemDialogShown = false;
+    if (CashShop* shop = m_pCashShop; shop && shop->m_Dialog.IsVisible()) {
+        shop->m_Dialog.SetVisible(false);
         EscResetMouseOver();
     }
     return true;

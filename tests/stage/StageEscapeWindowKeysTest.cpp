@@ -6,6 +6,7 @@
 
 #include "core/AccountGrade.h"
 #include "features/CKBQuiz.h"
+#include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CWedding.h"
@@ -27,7 +28,9 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
+#include "ui/events/GuiEventRows.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/LimitedSaleRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -254,6 +257,43 @@ TEST_F(EscapeKeys, AQuizAsksBeforeLeavingOnlyWhileThePlayerTakesPartInItAndItDoe
     ox.Release();
     kb.Release();
     g_pOXQuiz = wasOx, g_pKBQuiz = wasKb;
+}
+
+TEST_F(EscapeKeys, InTheCashShopABoxGivesWayToTheSaleUntilTheSaleHasEndedAndTheItemDialogCloses) {
+    // The stage's own shop; the announcement's answer reaches it through the program's stage.
+    CashShop* shop = stage->m_pCashShop;
+    ASSERT_NE(shop, nullptr);
+    CashShop* kept = g_MyStage.m_pCashShop;
+    g_MyStage.m_pCashShop = shop;
+    stage->m_bCashShopOpen = 1;
+    CGUIDialog& sale = Open(70138);
+    sale.SetVisible(false);
+    fixture::SetSaleRecord(0, 5, 9650071);
+    ASSERT_EQ(shop->m_LimitedEdition.CountSaleItems(), 1);
+    const auto boxThenEscape = [this] {
+        ShowMessageBox(u"box", 31104, true, 0, 0, 0, 0);
+        PressStep({keyfix::kEscape});
+        PressStep({});
+    };
+    boxThenEscape();
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(sale.IsVisible()) << "the running sale is offered again";
+    PressStep({keyfix::kEscape});
+    PressStep({});
+    EXPECT_FALSE(sale.IsVisible());
+    // The announcement's answer finds the sale's end passed: no offer after the next box.
+    const char16_t passed[] = u"soon";
+    std::copy(std::begin(passed), std::end(passed), shop->m_LimitedEdition.m_szEndTime);
+    CGUIControl* none = nullptr;
+    OnLimitedSaleAnswer(0, 0, none);
+    boxThenEscape();
+    EXPECT_FALSE(sale.IsVisible());
+    shop->m_Dialog.SetVisible(true);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(shop->m_Dialog.IsVisible());
+    fixture::ClearSaleRecords();
+    stage->m_bCashShopOpen = 0;
+    g_MyStage.m_pCashShop = kept;
 }
 
 TEST_F(EscapeKeys, DeadOnTheEventStagesNoRevivalWindowElsewhereItToggles) {
