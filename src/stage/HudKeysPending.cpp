@@ -1,7 +1,6 @@
 // The stand-in values of HudKeysPending.h, as the client starts.
 #include "stage/HudKeysPending.h"
 
-#include "features/CTeamMatch.h"
 
 uint8_t g_nChatFirstTabSwitch = 0;
 int g_nChatScrollCount = 0;
@@ -24,12 +23,6 @@ int g_anCooldownLength[10] = {}, g_anCooldownStep[10] = {};
 uint32_t g_adwCooldownStart[10] = {};
 int g_anSelectedSlotPending[3] = {-1, -1, -1};
 uint8_t g_bDialog71624Refresh = 0;
-int g_nChatPanelResets = 0;
-int g_nTeamMatchLeaves = 0;
-void TeamMatchLeavePending(int side, int result) {
-    ++g_nTeamMatchLeaves;
-    g_TeamMatch.LeaveMatch(side, result);
-}
 int g_nExchangeEntry = 0;
 int g_anExchangeSlots[12][2] = {};
 RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};

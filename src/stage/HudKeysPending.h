@@ -47,14 +47,8 @@ extern int g_anCooldownLength[10], g_anCooldownStep[10];
 extern uint32_t g_adwCooldownStart[10];
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
 extern int g_anSelectedSlotPending[3];
-// TODO(ui): dialog 71624's refresh flag; the chat panel's reset (counted until it is built).
+// TODO(ui): dialog 71624's refresh flag.
 extern uint8_t g_bDialog71624Refresh;
-extern int g_nChatPanelResets;
-inline void ResetChatPanelPending() { ++g_nChatPanelResets; }
-// TODO(features): the team match's leave operation (counted until the match is built).
-extern int g_nTeamMatchLeaves;
-// Counted, then the team match's leave.
-void TeamMatchLeavePending(int side, int result);
 // TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.
 extern int g_nExchangeEntry;
 extern int g_anExchangeSlots[12][2];

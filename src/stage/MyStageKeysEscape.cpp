@@ -321,7 +321,7 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
             for (int id : {71632, 71634})
                 if (CGUIControl* c = d->FindControl(id); c && c->m_nType == GUI_CONTROL_LISTBOX)
                     static_cast<CGUIListBox*>(c)->RemoveAllItems();
-    ResetChatPanelPending();
+    // The chat panel's reset would follow here; no chat panel of the client keeps anything for it.
     if (g_abLeaguePanelFlag[0] || g_abLeaguePanelFlag[1]) return true;
     if (g_nChatScrollCount > 0) g_nChatScrollCount = 0, g_abChatScroll[0] = g_abChatScroll[1] = 0;
 

@@ -112,7 +112,7 @@ bool MyStage::ProcessCaptureAndChatKeys(jObject_MyPlayer*) {
                                GetStringText(1010049);
         if (asked) {
             if (enter) {
-                TeamMatchLeavePending(-1, -1);
+                g_TeamMatch.LeaveMatch(-1, -1);
                 WinCloseBox();
             } else if (escape) {
                 WinCloseBox();

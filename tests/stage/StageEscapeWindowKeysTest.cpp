@@ -8,6 +8,7 @@
 #include "features/CKBQuiz.h"
 #include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CTeamMatch.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
@@ -34,6 +35,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
+#include "tables/StringTbl.h"
 #include "support/StageKeyFixture.h"
 
 extern uint8_t g_bEscUsed;
@@ -294,6 +296,24 @@ TEST_F(EscapeKeys, InTheCashShopABoxGivesWayToTheSaleUntilTheSaleHasEndedAndTheI
     fixture::ClearSaleRecords();
     stage->m_bCashShopOpen = 0;
     g_MyStage.m_pCashShop = kept;
+}
+
+TEST_F(EscapeKeys, EnterOnTheLeaveQuestionOfARunningTeamMatchLeavesIt) {
+    fixture::ScopedTextTables leave{{{1010049, "Leave the match?"}}, {}};
+    const int theme = g_nTheme, stage = g_nStage;
+    g_nTheme = 10, g_nStage = 21;
+    g_TeamMatch.m_nPhase = 1;
+    ShowMessageBox(GetStringText(1010049), 31104, true, 0, 0, 0, 0);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_TeamMatch.m_nPhase, 1) << "Escape only closes the question";
+    PressStep({});
+    ShowMessageBox(GetStringText(1010049), 31104, true, 0, 0, 0, 0);
+    PressStep({keyfix::kEnter});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_TeamMatch.m_nPhase, 0);
+    g_TeamMatch.Reset();
+    g_nTheme = theme, g_nStage = stage;
 }
 
 TEST_F(EscapeKeys, DeadOnTheEventStagesNoRevivalWindowElsewhereItToggles) {
