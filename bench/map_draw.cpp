@@ -22,7 +22,7 @@
 #include "world/MapDrawInputs.h"
 #include "game/MyInfoStateUpdate.h"
 #include "protocol/FieldStates.h"
-#include "stage/MinimapStagePending.h"
+#include "stage/MinimapMarks.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"

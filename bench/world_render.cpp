@@ -15,7 +15,7 @@
 #include "media/text/CharWidths.h"
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "support/MotionWriter.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"

@@ -60,8 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     pj.m_nTheme = Byte() & 1 ? 63 : 1;
     g_nCastleWarState = Byte() % 32;
-    g_nCastleWarGuild = Byte() % 4;
-    g_nCastleWarGuild2 = Byte() % 4;
+    g_CastleValues.anAlliance[0] = Byte() % 4;
+    g_CastleValues.anAlliance[1] = Byte() % 4;
     g_MyStage.m_nCastleKey = Byte() % 4;
     g_MyStage.m_nBloodRoomCountdown = Short() * 8;
     g_RaidDisplayA.m_nPhase = Byte() % 5;

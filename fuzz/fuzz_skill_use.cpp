@@ -34,6 +34,7 @@
 #include "support/LocalPlayerWorld.h"
 #include "support/ScrambledFileWriter.h"
 #include "world/jProject.h"
+#include "protocol/MessengerGuild.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "media/device/jD3DDevice.h"
 #include "objects/jObject.h"
 #include "stage/MyStage.h"
-#include "stage/StageHudPending.h"
+#include "stage/StageHudValues.h"
 #include "ui/CChatWindow.h"
 #include "ui/GuiEventsPending.h"
 #include "ui/events/windows/UISetting.h"

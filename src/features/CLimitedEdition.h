@@ -66,6 +66,9 @@ public:
     const GroupedListEntry* m_pRecords = nullptr;
     // The sale's end time as the server announced it; asked by the announcement's answer.
     char16_t m_szEndTime[kEndTimeChars] = {};
+    // Set by the announcement's answer once the sale's end has passed (cleared when its window
+    // opens again): the shop's sale button and Escape's offer of the window then stay away.
+    uint8_t m_bEnded = 0;
 
     uint8_t m_bInit = 0;
     CLimitedEditionPager m_Pager;

@@ -22,7 +22,6 @@
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
-#include "stage/HudKeysPending.h"
 #include "core/ItemMarkIndex.h"
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
@@ -313,7 +312,7 @@ void CashShop::Render() {
         if (paying && ((kind >= 1030 && kind <= 1049) || kind == 1009 || kind == 1010)) continue;
         uint32_t tint = kWhite;
         if (kind == 1184) {
-            if (m_LimitedEdition.CountSaleItems() < 1 || g_CashShopEscape.bSaleDismissed) continue;
+            if (m_LimitedEdition.CountSaleItems() < 1 || m_LimitedEdition.m_bEnded) continue;
             if (m_LimitedEdition.IsSoldOut()) tint = 0xFF646464u;
         }
         if (kind < 1111 || kind > 1183) {

@@ -986,6 +986,9 @@ public:
     void ApplyMapSpot(const PKT_BUFF_636& r);
     // Message 976: the states of the ten level-up rewards and the window's two lists.
     void ApplyLevelUpEvent(const PKT_SC_976& r);
+    // The selection list's delay (dialog 800100): its equip and clear buttons set it to 200 and
+    // refuse while it is above 0; the stage lowers it by one each update step.
+    int32_t m_nSelectionDelay = 0;
 
     // The item pages (0 the equipment) and the slots of an inventory page.
     static constexpr int kPages = 6;

@@ -11,6 +11,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerStateStagePending.h"
 #include "ui/GameLookups.h"
 

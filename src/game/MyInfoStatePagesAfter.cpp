@@ -15,7 +15,6 @@
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
-#include "stage/PlayerStateStagePending.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CMessengerServer.h"
@@ -137,15 +136,15 @@ void MyInfoState::ShowInventoryForCostumeBox() {
 }
 
 void MyInfoState::ReselectPage5Item() {
-    SelectedItemPending& sel = g_SelectedPage5Item;
+    SelectedItem& sel = g_SelectedPage5Item;
     // Only a selection that names a slot of page 5 is tested; a cleared one stays cleared.
     if (sel.nPage != 5 || sel.nSlot < 0 || sel.nSlot >= kInvenSlots) return;
     if (m_aInven[4][sel.nSlot].sCount > 0) return;
-    sel = SelectedItemPending();
+    sel = SelectedItem();
     for (int s = 0; s < kInvenSlots; ++s) {
         const int32_t id = m_aInven[4][s].nItemID;
         if (id > 7810110 && id < 7810201) {
-            sel = SelectedItemPending{id, 5, s};
+            sel = SelectedItem{id, 5, s};
             break;
         }
     }

@@ -17,6 +17,7 @@
 #include "media/device/jSprite.h"
 #include "protocol/CharacterView.h"
 #include "stage/PlayerStateStagePending.h"
+#include "stage/MyStage.h"
 #include "ui/GuiUtilities.h"
 #include "ui/ItemProcessWindowPending.h"
 
@@ -155,7 +156,7 @@ void MyInfoState::ThrowStepSpark() {
 }
 
 void MyInfoState::ThrowExpTips() {
-    if (g_nExpRatePending <= 100 || m_i64ExpMax == 0) return;
+    if (g_MyStage.m_nExpRate <= 100 || m_i64ExpMax == 0) return;
     const int width = FrameWidth(HudSprite(FindGameDialog(kHud)), 5);
     if (width < 0) return;
     const int w = static_cast<int>(static_cast<double>(width) * static_cast<double>(m_i64Exp) /

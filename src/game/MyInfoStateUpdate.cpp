@@ -28,7 +28,6 @@
 #include "objects/jObject_Player.h"
 #include "protocol/CharacterView.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
 #include "ui/SlotMarkUiPending.h"

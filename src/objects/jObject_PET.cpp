@@ -24,7 +24,7 @@
 #include "objects/jObject_Player.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "tables/StringTbl.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "world/jProject.h"

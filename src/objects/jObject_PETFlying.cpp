@@ -10,7 +10,7 @@
 #include "objects/PetKinds.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "stage/MyStage.h"
 #include "world/MapCell.h"
 #include "world/jMap.h"

@@ -15,7 +15,7 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -7,7 +7,7 @@
 #include "objects/PetKinds.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 
 namespace {
 

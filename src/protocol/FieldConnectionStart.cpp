@@ -25,7 +25,7 @@
 #include "protocol/OptionData.h"
 #include "scenes/CommandLine.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
 uint16_t g_wServerUdpPort = 0;
@@ -73,8 +73,8 @@ bool BuildLogin(PKT_FIELD_ENTER_REQ& r) {
 }  // namespace
 
 void OnConnectionStart(const PKT_FIELD_WELCOME& m) {
-    g_wStageStartWordPending = 0;
-    g_nStageStartIntPending = 0;
+    g_MyStage.m_wStageStartWord = 0;
+    g_MyStage.m_nStageStartInt = 0;
     g_nMyPlayerIndex = m.Get<int32_t>(12);
     g_nServerVersion = m.Get<int32_t>(16);
     g_wServerUdpPort = m.Get<uint16_t>(20);

@@ -82,7 +82,6 @@
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "protocol/PlayerValueMessagesPending.h"
-#include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "stage/PlayerAppearanceRules.h"

@@ -26,7 +26,7 @@
 #include "protocol/FieldStates.h"
 #include "protocol/MessengerStates.h"
 #include "protocol/ItemCooldownList.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
@@ -258,7 +258,7 @@ void CFieldServer::SendReq118(uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_
     int32_t state = -1;
     int16_t x = -1, y = -1;
     uint8_t direction = 0;
-    if (!g_bStageHoldPending) {
+    if (!g_MyStage.m_bStageHold) {
         if (!g_pMyPlayer) return;
         state = g_pMyPlayer->m_nSpellState;
         x = TruncToInt16(Tenths(g_pMyPlayer->GetX()));

@@ -5,13 +5,12 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/FieldMessageTable.h"
-#include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 
 namespace {
 void CloseMessenger() { g_MessengerServer.Close(); }
 bool MessengerConnected() { return g_MessengerServer.IsConnected() != 0; }
-bool StageHeld() { return g_bStageHoldPending != 0; }
+bool StageHeld() { return g_MyStage.m_bStageHold != 0; }
 void StartNpcText(int key, int step, int kind) { g_MyStage.StartNpcText(key, step, kind); }
 // The ride answer (message 315) clears the same flag, so the next request may go out.
 bool RidePending() { return g_MyInfoState.GetPetRequestPending() != 0; }

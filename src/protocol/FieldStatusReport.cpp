@@ -14,7 +14,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
 #include "protocol/WarpReplyPending.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
 namespace {
@@ -55,15 +55,15 @@ void SendStatusReport() {
         const uint8_t statusB = g_pMyPlayer ? g_pMyPlayer->m_byStatusValueB : 0;
         flagA = statusA > 0 && checkA == 1;
         flagB = (statusB > 0 && checkB == 1) || g_MyInfoState.m_aEquip[12].nItemID == kRideItem ||
-                g_byStageCostModePending == 2;
+                g_MyStage.m_byStageCostMode == 2;
     }
     const int32_t state = flagA && flagB ? 3 : flagA ? 1 : flagB ? 2 : 0;
     r.Set<int32_t>(12, state);
     r.Set<int32_t>(16, g_nClientVersion);
-    r.Set<uint8_t>(220, g_byStageModeAPending == 1 ? 1 : 0);
+    r.Set<uint8_t>(220, g_MyStage.m_byStageModeA == 1 ? 1 : 0);
     r.Set<int32_t>(224, (g_nMyPlayerIndex == 0 && g_pMyPlayer && g_pMyPlayer->m_nServerId == 0) ? 1 : 0);
-    r.Set<int32_t>(228, g_byStageModeBPending == 1 ? 1 : 0);
-    r.Set<int32_t>(248, g_byStageCostModePending);
+    r.Set<int32_t>(228, g_MyStage.m_byStageModeB == 1 ? 1 : 0);
+    r.Set<int32_t>(248, g_MyStage.m_byStageCostMode);
     r.Set<uint8_t>(252, g_MyInfoState.m_byStatusMarker != 0 ? 1 : 0);
     if (g_pMyPlayer && g_MyInfoState.m_nHP <= 0 && ++g_nDeathRepeat >= 2) {
         uint8_t death[12];

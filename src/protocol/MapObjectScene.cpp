@@ -203,7 +203,7 @@ void BoxParticles(jObject_Object& o, int layer, const RECT& view, MapObjectBehav
 }
 
 void WarSmoke(jObject_Object& o, int layer, int ownSide) {
-    const int P = g_nCastleWarState, G1 = g_nCastleWarGuild, G2 = g_nCastleWarGuild2;
+    const int P = g_nCastleWarState, G1 = g_CastleValues.anAlliance[0], G2 = g_CastleValues.anAlliance[1];
     const int k = o.m_nKind;
     if (P >= 2) {
         if (k == 3900010 || k == 3900018) {

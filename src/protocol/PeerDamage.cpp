@@ -22,7 +22,7 @@
 #include "features/CPvpLeague.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 

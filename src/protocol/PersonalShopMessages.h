@@ -20,10 +20,9 @@ struct PKT_SHOP_VISITED : RecordBytes<1856> {
     static constexpr uint32_t kSize = 1856;
 };
 
-// The shop state (0 none, 1 setting up, 2 open), the owner whose shop is shown (-1 none), the
-// owner the local player asked to view (-1 none), the selected row (-1 none) and the state of
-// the shop request on its way (index -1 none; 1 asked).
-extern uint8_t g_byPShopState;
+// The owner whose shop is shown (-1 none), the owner the local player asked to view (-1 none),
+// the selected row (-1 none) and the state of the shop request on its way (index -1 none; 1
+// asked). The shop's own state (none, setting up, open) is the stage's m_KeyGame.nShopState.
 extern int32_t g_nPShopViewedOwner, g_nPShopAskedOwner, g_nPShopSelected;
 extern int32_t g_nPShopRequestIndex;
 extern uint8_t g_byPShopRequestState;

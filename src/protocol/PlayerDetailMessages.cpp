@@ -23,7 +23,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
-#include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "core/TextUtil.h"
@@ -173,7 +172,7 @@ void ChangeClass(P& p, int32_t index, int16_t job, int16_t level) {
 }  // namespace
 
 void OnClassChange(const PKT_SC_607& r) {
-    if (g_bStageHoldPending || !MapLoaded()) return;
+    if (g_MyStage.m_bStageHold || !MapLoaded()) return;
     const int32_t index = r.Get<int32_t>(12);
     const int16_t job = r.Get<int16_t>(16), level = r.Get<int16_t>(18);
     if (index == g_nMyPlayerIndex) {

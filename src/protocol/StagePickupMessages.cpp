@@ -13,7 +13,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_Item.h"
 #include "protocol/PlayerStateSteps.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
 using namespace pstate;
@@ -70,7 +70,7 @@ void MyStage::ApplyPickupGroup(const PKT_SC_726& r) {
 }
 
 void MyStage::ApplyInstantItemPickup(const PKT_SC_725& r) {
-    if (g_bStageHoldPending || !PickupStageReady()) return;
+    if (g_MyStage.m_bStageHold || !PickupStageReady()) return;
     const int32_t id = r.Get<int32_t>(12), instant = r.Get<int32_t>(16), item = r.Get<int32_t>(20);
     jObject_MyPlayer* me;
     jObject_Player* other;

@@ -1,7 +1,6 @@
 // The stand-in values of HudKeysPending.h, as the client starts.
 #include "stage/HudKeysPending.h"
 
-#include "features/CTeamMatch.h"
 
 uint8_t g_nChatFirstTabSwitch = 0;
 int g_nChatScrollCount = 0;
@@ -20,19 +19,10 @@ uint8_t g_bPickupCountOn = 0, g_bKillCountOn = 0;
 int g_nPickupCount = 0, g_nKillCount = 0;
 uint8_t g_bAutoUseRunning = 0;
 int16_t g_nQuitCountdownA = -1, g_nQuitCountdownB = -1;
-int16_t g_nCastleWarGuild = 0;
-int16_t g_nCastleWarGuild2 = 0;
 int g_anCooldownLength[10] = {}, g_anCooldownStep[10] = {};
 uint32_t g_adwCooldownStart[10] = {};
 int g_anSelectedSlotPending[3] = {-1, -1, -1};
-QuizWindowPending g_OXQuizWindow, g_KBQuizWindow;
 uint8_t g_bDialog71624Refresh = 0;
-int g_nChatPanelResets = 0;
-int g_nTeamMatchLeaves = 0;
-void TeamMatchLeavePending(int side, int result) {
-    ++g_nTeamMatchLeaves;
-    g_TeamMatch.LeaveMatch(side, result);
-}
 int g_nExchangeEntry = 0;
 int g_anExchangeSlots[12][2] = {};
 RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};
@@ -41,4 +31,3 @@ ReturnPointPending g_ReturnPoint;
 MiniGameCatchPending g_MiniGameCatch;
 bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};
-CashShopEscapePending g_CashShopEscape;

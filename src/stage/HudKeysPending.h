@@ -39,33 +39,16 @@ extern uint8_t g_bPickupCountOn, g_bKillCountOn;
 extern int g_nPickupCount, g_nKillCount;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
-// TODO(protocol): the quit countdowns (-1 idle) of message 736 and the castle-war record's 16-bit
-// guild value.
+// TODO(protocol): the quit countdowns (-1 idle) of message 736.
 extern int16_t g_nQuitCountdownA, g_nQuitCountdownB;
-extern int16_t g_nCastleWarGuild;
-// The state's second side id (the map objects' castle-war smoke hides from that side).
-extern int16_t g_nCastleWarGuild2;
 // The item cooldown slots, one per cooldown group 1-10: length (s), sixtieths begun, start (ms,
 // 0 idle).
 extern int g_anCooldownLength[10], g_anCooldownStep[10];
 extern uint32_t g_adwCooldownStart[10];
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
 extern int g_anSelectedSlotPending[3];
-// TODO(features): the OX and KB quizzes' running cell and their window (exists, flag byte).
-struct QuizWindowPending {
-    uint8_t bRunning = 0;
-    bool bWindow = false;
-    uint8_t byFlag = 0;
-};
-extern QuizWindowPending g_OXQuizWindow, g_KBQuizWindow;
-// TODO(ui): dialog 71624's refresh flag; the chat panel's reset (counted until it is built).
+// TODO(ui): dialog 71624's refresh flag.
 extern uint8_t g_bDialog71624Refresh;
-extern int g_nChatPanelResets;
-inline void ResetChatPanelPending() { ++g_nChatPanelResets; }
-// TODO(features): the team match's leave operation (counted until the match is built).
-extern int g_nTeamMatchLeaves;
-// Counted, then the team match's leave.
-void TeamMatchLeavePending(int side, int result);
 // TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.
 extern int g_nExchangeEntry;
 extern int g_anExchangeSlots[12][2];
@@ -105,10 +88,3 @@ inline void ShowDialog71300Pending(int mode, int flag) {
     ++g_nDialog71300Shows;
     g_anDialog71300Args[0] = mode, g_anDialog71300Args[1] = flag;
 }
-// TODO(features): the cash shop's limited-sale item count, whether its sale window was
-// dismissed and whether its item dialog is shown.
-struct CashShopEscapePending {
-    int nLimitedSaleItems = 0;
-    bool bSaleDismissed = false, bItemDialogShown = false;
-};
-extern CashShopEscapePending g_CashShopEscape;

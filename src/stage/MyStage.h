@@ -19,7 +19,7 @@
 #include "stage/EventBoard.h"
 #include "stage/MyStageWorkers.h"
 #include "stage/Pvp.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "stage/PlayerRecordValues.h"
 #include "stage/MyStageChangeReport.h"
 #include "stage/MyStageMouse.h"
@@ -99,7 +99,7 @@ struct PKT_SC_717;
 struct PKT_SC_718;
 struct PKT_UDP_PLAYER_SYNC;
 
-class MyStage : public CMyChapter, public Thread, public RenderStageStatePending {
+class MyStage : public CMyChapter, public Thread, public RenderStageState {
 public:
     MyStage();
     ~MyStage() override;
@@ -1209,6 +1209,17 @@ public:
     // Set while the board mini-game plays a duel: by its table message and when a delayed duel
     // opens.
     uint8_t m_bKeeperDuel = 0;
+    // The opponent whose look the VLKeeper state message copies for the game's opponent figure
+    // (-1 none); the game window draws no such figure, so only the id is kept.
+    int32_t m_nKeeperOpponentLook = -1;
+    // The experience rate in percent (100 normal; above 100 the HUD's experience bar sparkles).
+    // No message of the client carries a rate, so it stays normal.
+    int32_t m_nExpRate = 100;
+    // The three window flags that keep the wedding preview away. No window of the client sets
+    // them, so the preview is only held off by the cash-shop map.
+    uint8_t m_abWeddingWindowFlags[3] = {};
+    // The text of a VLKeeper state message: the rest of its 80 bytes from offset 28.
+    static constexpr int kVLKeeperTextBytes = 52;
     int8_t m_chPetMode = -1;
     uint32_t m_dwLastPlayerInfoTime = 0;
     // A balloon record (text at 12, player id at 44, balloon item at 48) puts the item's balloon
@@ -1377,6 +1388,9 @@ public:
     bool ProcessWhisperOfMonsterKeys(jObject_MyPlayer* player);
     bool ProcessViewModeKeys(jObject_MyPlayer* player);
     bool ProcessGameBlockKeys(jObject_MyPlayer* player);
+    // The quiz of the hall holds the player there (no key but Enter is handled).
+    static bool IsOXQuizHolding();
+    static bool IsKBQuizHolding();
     bool ProcessEscapeKey(jObject_MyPlayer* player);
     bool ProcessWindowKeys(jObject_MyPlayer* player);
     bool ProcessEnterAndTabKeys(jObject_MyPlayer* player);
@@ -2350,8 +2364,26 @@ public:
     int32_t m_nEventGaugeItem = 0;
     // The title list (message 928): list 800101 refilled in the title table's order, grey
     // while a title is not held, else by its grade; the total kept and shown.
+    // --- what the field connection reads and sets of the stage ---
+    // Set while the local player's avatar holds the stage as a map is entered; the status
+    // report, the pick-ups and the player details wait while it is set.
+    uint8_t m_bStageHold = 0;
+    // The first and second mode bytes and the cost mode (2: skill costs waived) that the status
+    // report sends. No message or window of the client sets them, so the report sends 0.
+    uint8_t m_byStageModeA = 0, m_byStageModeB = 0, m_byStageCostMode = 0;
+    // The word and the int of the stage that the connection start clears.
+    uint16_t m_wStageStartWord = 0;
+    int32_t m_nStageStartInt = 0;
+
     void ApplyTitleList(const uint8_t* record);
     int32_t m_nTitleListValue = 0;
+    // The selection list's entries, one per row of list 800101 as the title list fills it: the
+    // title's status byte as its availability mark (0 or '0': not held) and the title's id.
+    struct SelectionListEntry {
+        char cAvailable = 0;
+        int32_t nEntryId = -1;
+    };
+    std::vector<SelectionListEntry> m_aSelectionEntries;
     // The skill-learning window's list: the open tab's learnable skills by required level; the
     // number of rows. The tab (2, 3 or 4) is the window's, set by its tab handler.
     int FillLearnSkillList();
@@ -2371,6 +2403,16 @@ extern MyStage g_MyStage;
 extern int g_bStageBlackout;
 extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
 extern jObject_Player* g_pPreviewPlayer;
+// The character windows' second preview figure (the local character in its second form); like
+// the first it stays null until something makes it, and the windows then draw none.
+extern jObject_Player* g_pPreviewPlayer2;
+// The selected page-5 item (item id, page, slot; -1, 255, -1 for none) that the item pages keep.
+struct SelectedItem {
+    int32_t nItemID = -1;
+    int32_t nPage = 255;
+    int32_t nSlot = -1;
+};
+extern SelectedItem g_SelectedPage5Item;
 extern uint8_t g_bBoardGameScreen;
 extern uint8_t g_bPvpCountdown, g_bPvpResult;
 extern int g_nPvpResultFrame;

@@ -21,14 +21,11 @@
 #include "objects/jObject_Item.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/FieldStagePending.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "stage/PlayerRecordsStagePending.h"
-#include "stage/PlayerStateStagePending.h"
-#include "stage/StageAppliersPending.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -67,7 +64,7 @@ void MyStage::ApplyHoldState(const uint8_t* r) {
             target.m_bFlag4 = true;
             target.m_bFlag5 = false;
             target.SetSpeed(-3.0f);
-            if (local) g_bStageHoldPending = 1;
+            if (local) g_MyStage.m_bStageHold = 1;
         } else if (state == 1) {
             if (local)
                 static_cast<jObject_MyPlayer&>(target).m_byServerEffectState = 0;
@@ -95,7 +92,7 @@ void MyStage::ApplyHoldState(const uint8_t* r) {
                 e->SetPos(x, y);
                 e->SetDirection(target.GetDirection());
             }
-            if (local) g_bStageHoldPending = 0;
+            if (local) g_MyStage.m_bStageHold = 0;
             target.SetSpeed(0.0f);
             target.m_bFlag4 = false;
             target.m_bFlag5 = true;
@@ -168,9 +165,7 @@ constexpr int kWeddingWornOffsets[MyStage::kWornItems] = {0, 4, 8, 12, 16, 24, 2
 
 void MyStage::ShowWeddingPreview(const uint8_t* r) {
     if (!g_pProject || !g_pProject->GetMap() || !m_pMyPlayer) return;
-    if (m_bCashShopMap || g_WeddingPreview.bWindowFlagA || g_WeddingPreview.bWindowFlagB ||
-        g_WeddingPreview.bWindowFlagC)
-        return;
+    if (m_bCashShopMap || m_abWeddingWindowFlags[0] || m_abWeddingWindowFlags[1] || m_abWeddingWindowFlags[2]) return;
     m_bWeddingShout = 1;
     m_nWeddingShoutTime = 600;
     struct Figure {
@@ -231,7 +226,6 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
         AlertLine(1010034);
         return;
     }
-    VLKeeperStatePending& game = g_VLKeeperState;
     // Any action but 1-3 is a refusal: -1, -2 and -3 have their own texts, every other one the last.
     if (action < 1 || action > 3) {
         AlertLine(action == -1 ? 1030022 : action == -2 ? 1015515 : action == -3 ? 1030038 : 1030039);
@@ -279,7 +273,7 @@ void MyStage::ApplyVLKeeperState(const uint8_t* r) {
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive || !p->m_bShow || p->m_nServerId != id) continue;
-        if (id == keeper->m_nOpponentId) game.nOpponentLookFrom = id;
+        if (id == keeper->m_nOpponentId) m_nKeeperOpponentLook = id;
         p->m_nSecondSign = kind;
         p->m_szSecondTitle = action == 3 ? u"" : text;
         return;

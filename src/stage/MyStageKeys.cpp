@@ -22,7 +22,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 
@@ -108,8 +108,8 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         g_SystemMsg.AddMsg(GetStringText(1041028), 255, 255, 255, 1000);
         return false;
     }
-    const bool oxQuiz = COXQuiz::IsQuizMap() && g_pOXQuiz && g_pOXQuiz->GetState() != 0;
-    const bool kbQuiz = IsKBQuizMap() && g_pKBQuiz && g_pKBQuiz->GetState() != 0;
+    const bool oxQuiz = COXQuiz::IsQuizMap() && MyStage::IsOXQuizHolding();
+    const bool kbQuiz = IsKBQuizMap() && MyStage::IsKBQuizHolding();
     if ((oxQuiz || kbQuiz) && !enter) {
         stopWalking();
         return false;

@@ -8,6 +8,7 @@
 #include "core/ScreenSize.h"
 #include "features/CTraGrEvent.h"
 #include "features/CKBQuiz.h"
+#include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
 #include "features/GroupItems.h"
@@ -34,7 +35,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 
@@ -159,7 +160,9 @@ bool MyStage::ProcessCashShopKeys(jObject_MyPlayer* player) {
     if (g_MessageBoxDialog.IsVisible()) {
         const int kind = g_nMessageBoxKind;
         EscCloseBox();
-        if (kind != 31102 && g_CashShopEscape.nLimitedSaleItems > 0 && !g_CashShopEscape.bSaleDismissed) EscShow(70138);
+        const CashShop* shop = m_pCashShop;
+        if (kind != 31102 && shop && shop->m_LimitedEdition.CountSaleItems() > 0 && !shop->m_LimitedEdition.m_bEnded)
+            EscShow(70138);
         return true;
     }
     if (EscShown(70138)) {
@@ -176,8 +179,8 @@ bool MyStage::ProcessCashShopKeys(jObject_MyPlayer* player) {
         EscResetMouseOver();
         return true;
     }
-    if (g_CashShopEscape.bItemDialogShown) {
-        g_CashShopEscape.bItemDialogShown = false;
+    if (CashShop* shop = m_pCashShop; shop && shop->m_Dialog.IsVisible()) {
+        shop->m_Dialog.SetVisible(false);
         EscResetMouseOver();
     }
     return true;
@@ -188,16 +191,21 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
     if (IsGambleShown()) return true;
     if (EscKey(kEscKey)) {
         const bool dead = g_MyInfoState.m_nHP <= 0;
-        // A quiz that is not running asks before the player may leave its map.
-        const auto quiz = [dead](bool onMap, int state, const QuizWindowPending& w) {
-            if (!onMap || w.bRunning != 0) return false;
-            return ((w.bWindow && w.byFlag == 0) || dead) && state != 7;
+        // A quiz that does not hold the player asks before the player may leave its map, while
+        // the player takes part in it or is dead: the OX quiz through its joined question
+        // board, the KB quiz through its answer window.
+        const auto quiz = [dead](bool onMap, bool held, bool takingPart, int state) {
+            if (!onMap || held) return false;
+            return (takingPart || dead) && state != 7;
         };
-        if (quiz(COXQuiz::IsQuizMap(), g_pOXQuiz ? g_pOXQuiz->GetState() : 0, g_OXQuizWindow)) {
+        const COXQuiz* ox = g_pOXQuiz;
+        if (quiz(COXQuiz::IsQuizMap(), IsOXQuizHolding(), ox && ox->m_bJoined && ox->IsQuestionBoardVisible(),
+                 ox ? ox->GetState() : 0)) {
             EscQuestion(1140006, 70465);
             return true;
         }
-        if (quiz(IsKBQuizMap(), g_pKBQuiz ? g_pKBQuiz->GetState() : 0, g_KBQuizWindow)) {
+        if (quiz(IsKBQuizMap(), IsKBQuizHolding(), g_pKBQuiz && g_pKBQuiz->IsAnswerWindowShown(),
+                 g_pKBQuiz ? g_pKBQuiz->GetState() : 0)) {
             EscQuestion(1032253, 71146);
             return true;
         }
@@ -210,6 +218,11 @@ bool MyStage::ProcessGameBlockKeys(jObject_MyPlayer*) {
     // Actions 57 and 58 belong to that box while it is up.
     return g_MessageBoxDialog.IsVisible() && EscBoxSays(1140164) && (EscAction(57) || EscAction(58));
 }
+
+// The OX quiz holds the players in its hall by its lock; the KB quiz keeps no lock of its own,
+// so it holds them from its first phase on.
+bool MyStage::IsOXQuizHolding() { return g_pOXQuiz && g_pOXQuiz->m_Lock.Get() != 0; }
+bool MyStage::IsKBQuizHolding() { return g_pKBQuiz && g_pKBQuiz->GetState() != 0; }
 
 // Section 9: Escape proper.
 bool MyStage::ProcessEscapeKey(jObject_MyPlayer* player) {
@@ -307,7 +320,7 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
             for (int id : {71632, 71634})
                 if (CGUIControl* c = d->FindControl(id); c && c->m_nType == GUI_CONTROL_LISTBOX)
                     static_cast<CGUIListBox*>(c)->RemoveAllItems();
-    ResetChatPanelPending();
+    // The chat panel's reset would follow here; no chat panel of the client keeps anything for it.
     if (g_abLeaguePanelFlag[0] || g_abLeaguePanelFlag[1]) return true;
     if (g_nChatScrollCount > 0) g_nChatScrollCount = 0, g_abChatScroll[0] = g_abChatScroll[1] = 0;
 

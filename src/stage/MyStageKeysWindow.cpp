@@ -38,7 +38,7 @@
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -112,7 +112,7 @@ bool MyStage::ProcessCaptureAndChatKeys(jObject_MyPlayer*) {
                                GetStringText(1010049);
         if (asked) {
             if (enter) {
-                TeamMatchLeavePending(-1, -1);
+                g_TeamMatch.LeaveMatch(-1, -1);
                 WinCloseBox();
             } else if (escape) {
                 WinCloseBox();

@@ -47,7 +47,7 @@
 #include "stage/MouseStagePending.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStageNpcState.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"

@@ -18,7 +18,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CWindowMode.h"
 #include "ui/ItemWindowPanelsPending.h"

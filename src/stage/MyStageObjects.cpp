@@ -27,7 +27,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "media/CCursorSet.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "world/NpcRegistry.h"
 #include "world/WorldDraw.h"
 #include "world/jMap.h"

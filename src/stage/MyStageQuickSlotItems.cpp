@@ -37,7 +37,7 @@
 #include "protocol/PlayerValueMessagesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"

@@ -34,6 +34,8 @@ using namespace worldrender;
 int g_bStageBlackout = 0;
 uint8_t g_bBlackoutPose = 0, g_bBlackoutPoseApplied = 0;
 jObject_Player* g_pPreviewPlayer = nullptr;
+jObject_Player* g_pPreviewPlayer2 = nullptr;
+SelectedItem g_SelectedPage5Item;
 uint8_t g_bBoardGameScreen = 0;
 uint8_t g_bPvpCountdown = 0, g_bPvpResult = 0;
 int g_nPvpResultFrame = 0;
@@ -128,7 +130,7 @@ void MyStage::RenderWorld() {
         for (jObject_Effect& e : prj.m_Effects) {  // W6
             if (!e.m_bActive || e.m_byLayer != 2 || !IsLabelKind(e.m_nKind) || !HasImage(e)) continue;
             DrawEffectColoured(e, view);
-            if (!IsTimedLabelKind(e.m_nKind) || g_nEventCountdownPending <= 0) continue;
+            if (!IsTimedLabelKind(e.m_nKind) || g_nEventCountdown <= 0) continue;
             int x = 0, y = 0;
             e.GetScreenPos(view, &x, &y);
             if (g_pFontManager) {
@@ -138,7 +140,7 @@ void MyStage::RenderWorld() {
             }
             if (!m_pSprBuffBoard) continue;
             // The time counts frames at 40 a second: 2,400 frames are one minute.
-            const int t = g_nEventCountdownPending;
+            const int t = g_nEventCountdown;
             const bool grey = IsFormat1(e);
             const int d = grey ? -170 : -90;
             const uint32_t c = grey ? kWhiteRender : 0x32FFFFFF;

@@ -268,7 +268,7 @@ bool MyStage::CanUsePortal(int theme, int stage) {
         ShowMessageBox(GetStringText(text), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
         return false;
     };
-    if (g_nCastleWarGuild == m_nCastleKey && T == 10) {
+    if (g_CastleValues.anAlliance[0] == m_nCastleKey && T == 10) {
         if (S == 31 && theme == 10 && stage == 32 && g_nCastleWarState < 10) return refuse(1100035);
         if (S == 32 && theme == 10) {
             if (stage == 37 && g_nCastleWarState < 20) return refuse(1100036);

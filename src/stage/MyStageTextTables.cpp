@@ -9,7 +9,6 @@
 #include "gui/UILoaders.h"
 #include "platform/MessageBox.h"
 #include "stage/MyStage.h"
-#include "stage/ResultPanelPending.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ void MyStage::ResetDungeonText(bool keep) {
     m_nStageNoticeId = -1;
     m_DungeonHud = DungeonHudState();
     if (keep) return;
-    ReleaseResultPanelPending();
+    // The event windows' result panel would lose its sprites here and get them back in
+    // LoadDungeonText; no picture file is named for it, so it holds none to release.
     ReleaseInDunSprites();
     m_YangYakDirector.Release();
     m_vecDungeonText.clear();
@@ -50,7 +50,6 @@ void MyStage::ResetNpcText() {
 void MyStage::LoadDungeonText(const std::u16string& path) {
     ResetDungeonText(false);
     ReleaseInDunSprites();
-    SetUpResultPanelPending();
     for (int i = 0; i < 4; ++i)
         if (!LoadSpriteByName(m_apSprInDun[i], kDungeonHudSprites[i])) ReleaseInDunSprites();
     m_YangYakDirector.Reload();

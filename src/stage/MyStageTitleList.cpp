@@ -59,6 +59,7 @@ void MyStage::ApplyTitleList(const uint8_t* r) {
     if (!list || !g_pTitleNicknameTbl) return;
     const int selected = list->GetSelectedIndex(-1);
     list->RemoveAllItems();
+    m_aSelectionEntries.clear();
     int slot = 0;
     const TB_TITLENICKNAME* chosen = nullptr;
     int32_t chosenValue = 0;
@@ -72,6 +73,7 @@ void MyStage::ApplyTitleList(const uint8_t* r) {
         const uint8_t status = r[kStatusAt + at];
         const int32_t value = ValueOf(r, at);
         if (list->AddItem(name, RowColour(status, Grade(t)), static_cast<uint32_t>(t.nID), 1) < 0) return false;
+        m_aSelectionEntries.push_back({static_cast<char>(status), t.nID});
         if (ListCtrlItem* row = list->GetItem(list->GetSize() - 1)) {
             row->nState = status;
             row->nKey = value;

@@ -142,6 +142,7 @@ void MyStage::UpdateTimers() {
         m_nRegionBannerId = -1;
     }
     UpdateEmoticonCooldown();
+    if (g_MyInfoState.m_nSelectionDelay > 0) --g_MyInfoState.m_nSelectionDelay;
     UpdatePreviewDolls();
     UpdateRefineAnims();
     UpdateWorkGuards();

@@ -10,7 +10,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "stage/Pvp.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 
 namespace {
 constexpr int kStepsPerSecond = 40;

@@ -250,7 +250,7 @@ bool PetPlaceRefused(const EquipPlace& p, int32_t id, bool* used) {
     int text = 0;
     if (COXQuiz::IsQuizMap() && g_pOXQuiz && g_pOXQuiz->GetState() != 0 && g_pOXQuiz->GetState() != 10)
         text = pet ? 1140207 : 1074405;
-    else if (IsKBQuizMap() && (pet || g_KBQuizWindow.bRunning)) text = pet ? 1032255 : 1032254;
+    else if (IsKBQuizMap() && (pet || (g_pKBQuiz && g_pKBQuiz->GetState() != 0 && g_pKBQuiz->GetState() != 10))) text = pet ? 1032255 : 1032254;
     if (text) {
         Line(text, 255, 50, 50, 1600);
         Cancel();

@@ -18,7 +18,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_Player.h"
 #include "core/ScreenSize.h"
-#include "stage/StageHudPending.h"
+#include "stage/StageHudValues.h"
 #include "stage/MyStage.h"
 #include "platform/Crt.h"
 #include "ui/CChatWindow.h"

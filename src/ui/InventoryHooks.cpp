@@ -23,7 +23,7 @@
 #include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "stage/MyStage.h"
-#include "stage/StageHudPending.h"
+#include "stage/StageHudValues.h"
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"
 #include "ui/CWindowMode.h"
@@ -189,9 +189,9 @@ void PressBackground(CGUIDialog* d) {
             if (b && !b->m_bDrag) g_HeldItem.Reset();
         }
     } else if (id != 33000 && id != 15100) {
-        if (g_pPointerObjectPending && !g_MyStage.m_bLoaded) {
+        if (g_pStagePointerObject && !g_MyStage.m_bLoaded) {
             const RECT screen{0, 0, GetScreenWidth(), GetScreenHeight()};
-            if (!IsPointInObject(screen, g_pPointerObjectPending, static_cast<float>(g_nMouseX),
+            if (!IsPointInObject(screen, g_pStagePointerObject, static_cast<float>(g_nMouseX),
                                  static_cast<float>(g_nMouseY)))
                 g_HeldItem.Reset();
         }

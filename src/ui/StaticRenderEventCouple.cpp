@@ -13,7 +13,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderEvent.h"
 #include "ui/StaticRenderEventState.h"

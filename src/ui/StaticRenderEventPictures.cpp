@@ -14,7 +14,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "ui/GameLookups.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderEvent.h"

@@ -8,7 +8,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderStatus.h"
 

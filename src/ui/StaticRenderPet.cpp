@@ -22,7 +22,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderPetPending.h"

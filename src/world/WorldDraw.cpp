@@ -15,7 +15,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "objects/jKite.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -12,7 +12,7 @@
 #include "media/jMotion.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"
 

@@ -15,7 +15,8 @@
 #include "media/text/jFontManager.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/FieldStates.h"
-#include "stage/MinimapStagePending.h"
+#include "stage/MinimapMarks.h"
+#include "stage/WorldDrawState.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "tables/TblClasses.h"
@@ -144,7 +145,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
     // Nothing to show of a map without size or an empty image (and no divisor for the window).
     if (mapW <= 0 || mapH <= 0 || texW <= 0 || texH <= 0 || !(w > 0.0f) || !(h > 0.0f)) return;
 
-    const PlayerMarkState self = GetPlayerMarkState(player);
+    const PlayerMarkState self = GetPlayerMarkState(*player);
     int cx, cy;
     if (self.bFreeView) {
         cx = Trunc((static_cast<double>(m_pMap->GetCameraX()) + g_nMouseX) * kUnits / mapW);
@@ -213,15 +214,15 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
         }
     }
 
-    if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_MinimapStageState.bEventSwitch) return;
+    if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_bTheme99Event) return;
     const bool whisperField = IsWhisperOfMonsterField(g_nTheme, g_nStage);
     const int32_t ownGuild = g_GuildValues.nGuildId, enemyGuild = g_MyInfoState.m_nEnemyGuildId;
     const bool war = g_MyInfoState.m_nGuildWarState == 2 && ownGuild > 0 && enemyGuild > 0;
     for (jObject_Player& pl : m_Players) {
         if (!pl.m_bActive) continue;
-        const PlayerMarkState s = GetPlayerMarkState(&pl);
+        const PlayerMarkState s = GetPlayerMarkState(pl);
         if (s.bHidden || s.bInvisible) continue;
-        if (g_MinimapStageState.bWatchMarkedOnly && !s.bMarked) continue;
+        if (g_bWatchMarkedOnly && !s.bMarked) continue;
         if (g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32 && pl.m_nServerId != g_MinimapStageState.nMatchOpponent)
             continue;
         if (war && ((s.nGuildId != ownGuild && s.nGuildId != enemyGuild) || !s.bWarEnemy)) continue;

@@ -13,7 +13,7 @@
 #include "game/OperatorEvent.h"
 #include "ui/MarkerModeUiPending.h"
 #include "protocol/FieldStates.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"
 #include "world/WorldDraw.h"

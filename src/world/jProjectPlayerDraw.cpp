@@ -26,7 +26,7 @@
 #include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
 #include "world/WorldDrawCounts.h"

@@ -17,7 +17,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "stage/MyStage.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

@@ -38,7 +38,7 @@ void jProject::RenderTimerEffects(int layer, const RECT& view) {
         const uint32_t a = AlphaOf(e.GetAlpha());
         const uint32_t c = grey ? GreyColour(a) : AlphaColour(a);
         StoreAndDraw(e, view, c, c);
-        if (g_nEventCountdownPending <= 0 || !IsCountdownKind(e.m_nKind)) continue;
+        if (g_nEventCountdown <= 0 || !IsCountdownKind(e.m_nKind)) continue;
         if (g_pFontManager) {
             g_pFontManager->DrawTextA(x, y + 15, g_szEventCaption, 0x1001, 1.0f, kWhiteRenderEffects, 255, 0xFF000000);
             if (g_sprNamePlate)
@@ -47,7 +47,7 @@ void jProject::RenderTimerEffects(int layer, const RECT& view) {
         }
         jSprite* digits = g_MyStage.m_pTimerDigits;
         if (!digits) continue;
-        const int m = g_nEventCountdownPending / 40 / 60;
+        const int m = g_nEventCountdown / 40 / 60;
         const int dy = grey ? -170 : -80;
         const uint32_t dc = grey ? kWhiteRenderEffects : 0xB4FFFFFF;
         digits->DrawEx(m / 10, x - 9, y + dy, 1, 1.0f, 0.0f, dc, 0, 0);

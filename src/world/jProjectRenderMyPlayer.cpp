@@ -23,7 +23,7 @@
 #include "platform/GfxDevice.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/CaptionTable.h"
 #include "world/RenderRules.h"

@@ -15,7 +15,7 @@
 #include "objects/WorldObjects.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

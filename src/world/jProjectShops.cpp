@@ -13,7 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "world/MapDrawInputs.h"
 #include "world/WorldDraw.h"
 #include "world/jProject.h"

@@ -11,7 +11,7 @@
 #include "gui/GuiEvents.h"
 #include "media/device/jD3DDevice.h"
 #include "objects/jObject.h"
-#include "stage/StageHudPending.h"
+#include "stage/StageHudValues.h"
 #include "support/GuiHarness.h"
 #include "support/ScopedCwd.h"
 #include "ui/events/windows/UISetting.h"

@@ -26,6 +26,7 @@
 #include "media/jSpritePack.h"
 #include "protocol/CharacterView.h"
 #include "stage/PlayerStateStagePending.h"
+#include "stage/MyStage.h"
 #include "support/ItemFileWriter.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
@@ -82,7 +83,7 @@ protected:
         g_OtherCharInfo = OtherCharInfo();
         g_ItemProcessWindow = {};
         g_EmitterList = EmitterList();
-        g_nExpRatePending = 100;
+        g_MyStage.m_nExpRate = 100;
         g_nSlotMarkedItemId = 0;
         g_WindowModeList.clear();
         g_pItemProperty = nullptr;
@@ -341,7 +342,7 @@ TEST_F(HudSparkles, TheExperienceTipRunsOnlyAboveTheNormalRate) {
     s->m_i64ExpMax = 100, s->m_i64Exp = 50;  // w = 20 x 50 / 100 = 10
     for (int i = 0; i < 60; ++i) s->Update();
     EXPECT_EQ(Particles(5), 0) << "the normal rate";
-    g_nExpRatePending = 150;
+    g_MyStage.m_nExpRate = 150;
     int frames = 0;
     while (Particles(5) == 0 && frames < 500) s->Update(), ++frames;
     ASSERT_GT(Particles(5), 0);

@@ -9,6 +9,7 @@
 
 #include "game/MyInfoState.h"
 #include "game/QuestStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/PlayerStateStagePending.h"
 #include "net/PacketSeq.h"
 #include "support/FieldSessionTest.h"
@@ -34,11 +35,11 @@ protected:
         g_MyInfoState.m_byLevel = 20;
         g_QuestStagePending = QuestStageCallsPending{};
         ResetQuickSlotBarsPending();
-        g_SelectedPage5Item = SelectedItemPending();
+        g_SelectedPage5Item = SelectedItem();
         Start();
     }
     void TearDown() override {
-        g_SelectedPage5Item = SelectedItemPending();
+        g_SelectedPage5Item = SelectedItem();
         ResetQuickSlotBarsPending();
         g_QuestStagePending = QuestStageCallsPending{};
         fixture::ResetMyInfoState();
@@ -287,7 +288,7 @@ TEST_F(ItemPages, PageFiveReselectsTheSelectedItemOnceItsSlotRunsOut) {
         {0, -1, 255, -1},
     };
     for (const Case& c : cases) {
-        g_SelectedPage5Item = SelectedItemPending{7810150, 5, 3};
+        g_SelectedPage5Item = SelectedItem{7810150, 5, 3};
         fixture::RecordBodyWriter p5 = fixture::ItemPageMessage(106);
         if (c.replacement) p5.Put<int32_t>(12 + 4 * 7, c.replacement);
         Sent(168);
@@ -308,12 +309,12 @@ TEST_F(ItemPages, PageFiveReselectsTheSelectedItemOnceItsSlotRunsOut) {
         EXPECT_EQ(sent[0], expected) << c.replacement;
     }
     // A selection whose slot still holds a stack, or none at all, asks nothing.
-    g_SelectedPage5Item = SelectedItemPending{7810150, 5, 3};
+    g_SelectedPage5Item = SelectedItem{7810150, 5, 3};
     fixture::RecordBodyWriter kept = fixture::ItemPageMessage(106);
     kept.Put<int32_t>(12 + 4 * 3, 7810150).Put<int16_t>(2964 + 2 * 3, 4);
     Deliver(106, kept);
     EXPECT_EQ(g_SelectedPage5Item.nSlot, 3);
-    g_SelectedPage5Item = SelectedItemPending();
+    g_SelectedPage5Item = SelectedItem();
     Deliver(106, fixture::ItemPageMessage(106));
     EXPECT_TRUE(Sent(168).empty());
     EXPECT_EQ(g_SelectedPage5Item.nPage, 255);

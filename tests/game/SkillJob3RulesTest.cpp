@@ -24,6 +24,7 @@
 #include "stage/MyStage.h"
 #include "support/StageActionFixture.h"
 #include "world/jProject.h"
+#include "support/CastleWarReply.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         stage->m_bPlayerCombat = false;
         g_nPetState = -1;
         g_nStateValueA = 0;
-        g_nCastleWarState = 0;
+        fixture::ResetCastleWarState();
         g_MyCharSelect.SetChannelIndex(-1);
         g_FateWar.m_nState = 0;
         g_ChaosWar.m_nState = 0;
@@ -124,8 +125,8 @@ TEST_F(SkillJob3Rules, TheStealthRefusalsInTheirOrderEachWithItsNotice) {
         {"the server war running elsewhere", [] { g_ChaosServerWar.m_nState = 1; }, 0, 1065207},
         {"the server war's field", [] { g_nTheme = 301, g_nStage = 1; }, 1065207, 1065207},
         {"the server war's lobby", [] { g_nTheme = 305, g_nStage = 0; }, 1065207, 0},
-        {"the castle war's phase 2", [] { g_nCastleWarState = 2; }, 1060034, 1060032},
-        {"the castle war's phase 1", [] { g_nCastleWarState = 1; }, 0, 0},
+        {"the castle war's phase 2", [] { fixture::SendCastleWarState(77, 2, 11, 12); }, 1060034, 1060032},
+        {"the castle war's phase 1", [] { fixture::SendCastleWarState(77, 1, 11, 12); }, 0, 0},
         {"the property inventory open",
          [&inventory] { inventory.m_bCombining = 1, g_pItemProperty = &inventory; }, 1082015, 1082015},
         {"the property inventory pending",

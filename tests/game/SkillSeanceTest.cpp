@@ -28,6 +28,7 @@
 #include "support/StageActionFixture.h"
 #include "support/TargetWorld.h"
 #include "world/jProject.h"
+#include "support/CastleWarReply.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ protected:
         seance->m_cEffectAttr = 40;
         g_SeanceAlbum.m_aSlots[1].nStep = 0;
         g_nSeanceBonusSkill = 0;
-        g_nCastleWarState = 0;
+        fixture::ResetCastleWarState();
         fixture::TargetWorld::QuietStates();
         g_nMyPlayerIndex = 7;  // the Seance's owner
     }
@@ -250,7 +251,7 @@ TEST_F(SkillSeance, Skill91005MarksTheFirstTenQualifyingMonsters) {
     for (int k = 0; k < 10; ++k) EXPECT_EQ(seance->m_abHitList[k], 100 + k) << k;
     // While a team match runs here or the castle war is in phase 2, none.
     std::fill(std::begin(seance->m_abHitList), std::end(seance->m_abHitList), uint8_t(0xFF));
-    g_nCastleWarState = 2;
+    fixture::SendCastleWarState(77, 2, 11, 12);
     ASSERT_TRUE(Execute(Rows(91005))) << "carried out whether or not any monster was marked";
     EXPECT_EQ(seance->m_abHitList[0], 0xFF);
 }

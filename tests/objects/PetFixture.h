@@ -10,7 +10,7 @@
 #include "objects/MyPlayerFixture.h"
 #include "objects/jObject_PET.h"
 #include "stage/PlayerStageLaterPending.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PetRecords.h"

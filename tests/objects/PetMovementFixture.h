@@ -18,7 +18,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "platform/Crt.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"

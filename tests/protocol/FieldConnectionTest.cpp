@@ -36,7 +36,6 @@
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/WarpReplyPending.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/FieldStagePending.h"
 #include "stage/MyStage.h"
 #include "support/ConnectionTexts.h"
 #include "support/FieldPeer.h"
@@ -318,7 +317,7 @@ protected:
         fixture::ResetMyInfoState();
         g_nTheme = 1;
         g_nAccountGrade = 0;
-        g_byStageCostModePending = 0;
+        g_MyStage.m_byStageCostMode = 0;
         g_MyInfoState.m_bLoaded = true;
         g_MyInfoState.m_nHP = 1;
         g_nClientVersion = 812;
@@ -370,13 +369,13 @@ TEST_F(StatusReport, TheStateFollowsFlagsAAndB) {
         me->m_nStatusValueA = c.statusA;
         me->m_byStatusValueB = c.statusB;
         g_MyInfoState.m_aEquip[12].nItemID = c.equip12;
-        g_byStageCostModePending = c.costMode;
+        g_MyStage.m_byStageCostMode = c.costMode;
         const Bytes r = Report();
         ASSERT_EQ(r.size(), 256u);
         EXPECT_EQ(At<int32_t>(r, 12), c.state) << c.statusA << " " << int(c.statusB) << " " << c.equip12;
         EXPECT_EQ(At<int32_t>(r, 248), c.costMode);
     }
-    g_byStageCostModePending = 0;
+    g_MyStage.m_byStageCostMode = 0;
 }
 
 TEST_F(StatusReport, OnTheme77OnlyTheBytesTheWarpReplyStoredCount) {

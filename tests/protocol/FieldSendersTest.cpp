@@ -24,7 +24,7 @@
 #include "protocol/FieldSenders.h"
 #include "protocol/FieldStates.h"
 #include "protocol/MessengerStates.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/FieldSessionTest.h"
@@ -108,7 +108,7 @@ protected:
         g_byEntryClass = 0;
         g_nStageArena = 0;
         g_MyStage.m_bCashShopMap = 0;
-        g_bStageHoldPending = 0;
+        g_MyStage.m_bStageHold = 0;
         g_bDirectServerMode = 0;
         g_bSkillUseSend = false;
         g_bPendingEvent = 0;
@@ -496,7 +496,7 @@ TEST_F(FieldSenders, AWarpWithoutARecordOnlyResetsTheCells) {
 
 TEST_F(FieldSenders, TheSkillActionCarriesThePlayersPlaceOrUnderTheHoldFlagNone) {
     // Under the hold flag, without a player: -1, -1, -1 and direction 0.
-    g_bStageHoldPending = 1;
+    g_MyStage.m_bStageHold = 1;
     Bytes want = Request(118, 32, {{12, 1}, {13, 2}, {14, 3}, {15, 4}, {16, 5}, {17, 6}});
     const int32_t none = -1;
     std::memcpy(&want[20], &none, 4);
@@ -508,7 +508,7 @@ TEST_F(FieldSenders, TheSkillActionCarriesThePlayersPlaceOrUnderTheHoldFlagNone)
     EXPECT_EQ(g_nLastSkillActionKind, 1);
     EXPECT_EQ(g_nLastSkillActionIndex, 2);
     // Without the flag and without a player nothing goes and nothing is remembered.
-    g_bStageHoldPending = 0;
+    g_MyStage.m_bStageHold = 0;
     g_FieldServer.SendReq118(9, 8, 0, 0, 0, 0);
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(g_nLastSkillActionKind, 1);
@@ -529,7 +529,7 @@ TEST_F(FieldSenders, TheSkillActionCarriesThePlayersPlaceOrUnderTheHoldFlagNone)
 }
 
 TEST_F(FieldSenders, InDirectServerModeTheSkillActionNeedsTheDeveloperSwitch) {
-    g_bStageHoldPending = 1;
+    g_MyStage.m_bStageHold = 1;
     g_bDirectServerMode = 1;
     g_FieldServer.SendReq118(3, 4, 0, 0, 0, 0);
     EXPECT_TRUE(Sent().empty());

@@ -22,7 +22,7 @@
 #include "protocol/FieldMessageTable.h"
 #include "protocol/PlayerDetailMessages.h"
 #include "protocol/WarpAnswer.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "support/BuffBarHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
@@ -44,7 +44,7 @@ protected:
                                                {1090125, "box %d and %d"},
                                                {1020020, "class changed"}}) {}
     void Reset() override {
-        g_bStageHoldPending = 0;
+        g_MyStage.m_bStageHold = 0;
         g_MyStage.m_bAnnounceDisplay = 0;
         g_MyStage.m_nAnnounceDisplayTime = 0;
         g_nCharInfoPanelRefreshesPending = 0;
@@ -150,11 +150,11 @@ TEST_F(PlayerDetailMessages, AnotherKindShowsNothingButStillHidesTheDialog) {
 
 TEST_F(PlayerDetailMessages, AClassChangeIsIgnoredUnderTheHoldAndElseRebuildsThePlayer) {
     ClearPool();
-    g_bStageHoldPending = 1;
+    g_MyStage.m_bStageHold = 1;
     ASSERT_TRUE(Send(607, Body(8, {{12, 4, kMe}, {16, 2, 5}, {18, 2, 3}})));
     EXPECT_TRUE(PoolOfKind(2603).empty());
     EXPECT_TRUE(sysline::MainLines().empty());
-    g_bStageHoldPending = 0;
+    g_MyStage.m_bStageHold = 0;
     ASSERT_TRUE(Send(607, Body(8, {{12, 4, kMe}, {16, 2, 5}, {18, 2, 3}}), true));
     EXPECT_EQ(PoolOfKind(2603).size(), 1u);
     EXPECT_EQ(me.m_byJob, 5);

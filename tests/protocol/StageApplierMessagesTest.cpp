@@ -22,10 +22,9 @@
 #include "scenes/MyCharSelect.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Item.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MouseStagePending.h"
-#include "stage/StageAppliersPending.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
@@ -71,12 +70,11 @@ protected:
         InstallHoldEffectPacks();
     }
     void Reset() override {
-        g_bStageHoldPending = 0;
+        g_MyStage.m_bStageHold = 0;
         g_nQuitCountdownA = g_nQuitCountdownB = -1;
         g_pVLKeeper = nullptr;
-        g_VLKeeperState = VLKeeperStatePending{};
+        g_MyStage.m_nKeeperOpponentLook = -1;
         g_MyStage.m_bKeeperDuel = 0;
-        g_WeddingPreview = WeddingPreviewPending{};
         for (jObject_Player** doll : {&g_pWeddingDollA, &g_pWeddingDollB}) {
             delete *doll;
             *doll = nullptr;
@@ -110,7 +108,7 @@ TEST_F(StageApplierMessages, TheLocalPlayerIsHeldWithTheEffectAndReleasedToTheFi
     EXPECT_EQ(me.GetAction(), 15);
     EXPECT_TRUE(me.m_bFlag4);
     EXPECT_FALSE(me.m_bFlag5);
-    EXPECT_EQ(g_bStageHoldPending, 1) << "the stage's hold flag";
+    EXPECT_EQ(g_MyStage.m_bStageHold, 1) << "the stage's hold flag";
     const std::vector<jObject_Effect*> holds = PoolOfKind(6463);
     ASSERT_EQ(holds.size(), 1u);
     EXPECT_EQ(holds[0]->m_nServerId, kMe);
@@ -119,7 +117,7 @@ TEST_F(StageApplierMessages, TheLocalPlayerIsHeldWithTheEffectAndReleasedToTheFi
 
     ASSERT_TRUE(Send(691, Hold(kMe, 0, 99, 2), true));
     EXPECT_EQ(me.m_byServerEffectState, 3) << "released, then finished";
-    EXPECT_EQ(g_bStageHoldPending, 0);
+    EXPECT_EQ(g_MyStage.m_bStageHold, 0);
     EXPECT_FALSE(me.m_bFlag4);
     EXPECT_TRUE(me.m_bFlag5);
     EXPECT_EQ(PoolOfKind(1248).size(), 1u) << "the release's effect";
@@ -136,10 +134,10 @@ TEST_F(StageApplierMessages, TheLocalServersHoldHoldsThePlayerAfter60StepsAndRel
         sent.push_back({step, state});
         ASSERT_TRUE(fixture::DeliverInOrder(peer, {packet}, false));
         if (state == 1) {
-            EXPECT_EQ(g_bStageHoldPending, 1);
+            EXPECT_EQ(g_MyStage.m_bStageHold, 1);
             EXPECT_EQ(PoolOfKind(6463).size(), 1u) << "the hold effect plays";
         } else {
-            EXPECT_EQ(g_bStageHoldPending, 0);
+            EXPECT_EQ(g_MyStage.m_bStageHold, 0);
             EXPECT_EQ(me.m_byServerEffectState, 3) << "the hold ends";
         }
     }
@@ -162,7 +160,7 @@ TEST_F(StageApplierMessages, AHoldWithAValuePutsTheMarkItemAboveThePlayerAndNoHo
     EXPECT_EQ(me.m_byServerEffectState, 0) << "the hold byte is cleared";
     EXPECT_EQ(me.m_nServerEffectValue, 3);
     EXPECT_NE(me.GetAction(), 15);
-    EXPECT_EQ(g_bStageHoldPending, 0);
+    EXPECT_EQ(g_MyStage.m_bStageHold, 0);
     EXPECT_EQ(PoolOfKind(6463).size(), 1u);
     jObject_Item* mark = nullptr;
     for (int i = 0; i < jProject::kItems; ++i)
@@ -195,7 +193,7 @@ TEST_F(StageApplierMessages, AnotherPlayerIsHeldInEveryVisibleSlotWithoutAStateA
     EXPECT_EQ(busy.m_byServerEffectState, 0);
     EXPECT_EQ(Slot(8).m_byServerEffectState, 0) << "another index";
     EXPECT_EQ(PoolOfKind(6463).size(), 2u);
-    EXPECT_EQ(g_bStageHoldPending, 0) << "only the local player holds the stage";
+    EXPECT_EQ(g_MyStage.m_bStageHold, 0) << "only the local player holds the stage";
     // A slot out of sight is not held.
     Slot(2).m_bShow = false;
     Slot(5).m_byServerEffectState = 0;
@@ -328,13 +326,13 @@ TEST_F(StageApplierMessages, AnotherPlayersVLKeeperStateShowsItsTableTitleAndThe
     EXPECT_EQ(Slot(2).m_nSecondSign, 203);
     EXPECT_EQ(std::u16string(Slot(2).m_szSecondTitle.c_str()), u"guest");
     EXPECT_EQ(Slot(5).m_nSecondSign, -1) << "a slot out of sight keeps its sign";
-    EXPECT_EQ(g_VLKeeperState.nOpponentLookFrom, kOther) << "the opponent's look goes to the figure";
+    EXPECT_EQ(g_MyStage.m_nKeeperOpponentLook, kOther) << "the opponent's look goes to the figure";
     EXPECT_EQ(game.m_nState, -1) << "another player's table starts nothing here";
 
     ASSERT_TRUE(send(1, kThird, 201, "alone"));
     EXPECT_EQ(Slot(8).m_nSecondSign, 201);
     EXPECT_EQ(std::u16string(Slot(8).m_szSecondTitle.c_str()), u"alone");
-    EXPECT_EQ(g_VLKeeperState.nOpponentLookFrom, kOther) << "not the opponent";
+    EXPECT_EQ(g_MyStage.m_nKeeperOpponentLook, kOther) << "not the opponent";
 
     ASSERT_TRUE(send(3, kOther, 203, "gone"));
     EXPECT_EQ(Slot(2).m_nSecondSign, 203);

@@ -7,7 +7,7 @@
 #include "objects/jObject_Effect.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Item.h"
-#include "stage/FieldStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/ItemSkillStagePending.h"
 
 namespace {
@@ -18,7 +18,7 @@ class StagePickupMessages : public StageMessageTest {
 protected:
     StagePickupMessages() : StageMessageTest({{1074022, "picked %s"}}) {}
     void Reset() override {
-        g_bStageHoldPending = 0;
+        g_MyStage.m_bStageHold = 0;
         g_ItemSkillCallPending = ItemSkillCallPending{};
         for (jObject_Effect** e : {&me.m_pSummonEffect, &me.m_pBackEffect, &Slot(2).m_pSummonEffect,
                                    &Slot(2).m_pBackEffect}) {
@@ -139,11 +139,11 @@ TEST_F(StagePickupMessages, AnInstantItemThatNoneHoldsEndsTheMessageButFlagOneOn
 
 TEST_F(StagePickupMessages, AnInstantItemIsIgnoredWhileTheStageHoldsThePlayerOrForAnUnknownPlayer) {
     jObject_Instantly_Item& item = Lying(3, 4401);
-    g_bStageHoldPending = 1;
+    g_MyStage.m_bStageHold = 1;
     ASSERT_TRUE(Send(725, Pickup(kMe, 4401, 8800001, 0)));
     EXPECT_TRUE(item.m_bShow);
     EXPECT_EQ(Attached(me, 2737), nullptr);
-    g_bStageHoldPending = 0;
+    g_MyStage.m_bStageHold = 0;
     ASSERT_TRUE(Send(725, Pickup(kThird + 50, 4401, 8800001, 0), true));
     EXPECT_TRUE(item.m_bShow);
     EXPECT_EQ(item.m_nOwnerId, -1);

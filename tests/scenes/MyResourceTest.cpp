@@ -36,7 +36,7 @@
 #include "support/SpriteWriter.h"
 #include "support/WorldMapWriter.h"
 #include "gui/GuiEvents.h"
-#include "stage/MinimapStagePending.h"
+#include "stage/MinimapMarks.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"

@@ -27,6 +27,7 @@
 #include "stage/HudKeysPending.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
+#include "support/CastleWarReply.h"
 
 namespace {
 
@@ -38,14 +39,12 @@ protected:
         StageTest::SetUp();
         stage->m_bLoaded = true;
         g_MapObjectShared = MapObjectShared{};
-        g_nCastleWarState = 0;
-        g_nCastleWarGuild = g_nCastleWarGuild2 = 0;
+        fixture::ResetCastleWarState();
         plat::Srand(11);
     }
     void TearDown() override {
         g_MapObjectShared = MapObjectShared{};
-        g_nCastleWarState = 0;
-        g_nCastleWarGuild = g_nCastleWarGuild2 = 0;
+        fixture::ResetCastleWarState();
         g_RaidDisplayA.m_nPhase = 1;
         plat::Srand(1);
         StageTest::TearDown();
@@ -195,19 +194,17 @@ TEST_F(MapObjectLogic, CastleWarSmoke3900019ShowsBySideAndPhase) {
         {40, kFirst, 255.0f}, {2, kSecond, 0.0f},     {25, kSecond, 0.0f},   {1, kSecond, 128.0f},
         {5, kNeither, 128.0f},
     };
-    g_nCastleWarGuild = kFirst;
-    g_nCastleWarGuild2 = kSecond;
     for (const auto& c : cases) {
         jObject_Object& o = Object(6, 3900019, 300, 300);
         o.m_fAlpha = 128.0f;
-        g_nCastleWarState = c.phase;
+        fixture::SendCastleWarState(77, c.phase, kFirst, kSecond);
         stage->m_nCastleKey = c.side;
         Run(o, 6);
         EXPECT_FLOAT_EQ(o.m_fAlpha, c.alpha) << c.phase << " " << c.side;
         o.m_bActive = false;
     }
     // 3900020 waits for phase 20; 3900010 never shows to the first side.
-    g_nCastleWarState = 15;
+    fixture::SendCastleWarState(77, 15, kFirst, kSecond);
     stage->m_nCastleKey = kFirst;
     jObject_Object& later = Object(6, 3900020, 300, 300);
     Run(later, 6);
@@ -223,14 +220,14 @@ TEST_F(MapObjectLogic, CastleWarSmoke3900019ShowsBySideAndPhase) {
 TEST_F(MapObjectLogic, TheCastleGateFollowsTheWarPhase) {
     art = fixture::UniformEffectArt({3, 3, 3, 3}, 1);
     jObject_Object& gate = Object(6, 3105030, 300, 300);
-    g_nCastleWarState = 20;
+    fixture::SendCastleWarState(77, 20, -1, -1);
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 3);
-    g_nCastleWarState = 5;
+    fixture::SendCastleWarState(77, 5, -1, -1);
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 1);
     EXPECT_TRUE(gate.IsLoop());
-    g_nCastleWarState = 21;
+    fixture::SendCastleWarState(77, 21, -1, -1);
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 2);
     Run(gate, 6);
@@ -240,7 +237,7 @@ TEST_F(MapObjectLogic, TheCastleGateFollowsTheWarPhase) {
     gate.SetFrameDelay(0);
     Run(gate, 6);
     EXPECT_EQ(gate.GetAction(), 3);
-    g_nCastleWarState = 0;
+    fixture::SendCastleWarState(77, 0, -1, -1);
     jObject_Object& idle = Object(6, 3105030, 400, 300);
     Run(idle, 6);
     EXPECT_EQ(idle.GetAction(), 1);

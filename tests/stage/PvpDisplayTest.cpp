@@ -17,7 +17,7 @@
 #include "media/sound/CMSound.h"
 #include "media/sound/EffectSound.h"
 #include "platform/Audio.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "support/ScopedCwd.h"
 #include "support/ShowsArt.h"
 #include "support/SoundFixtures.h"

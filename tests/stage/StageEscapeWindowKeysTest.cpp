@@ -5,10 +5,15 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "features/CKBQuiz.h"
+#include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CTeamMatch.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
@@ -24,10 +29,13 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "ui/CChatWindow.h"
+#include "ui/events/GuiEventRows.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/LimitedSaleRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
+#include "tables/StringTbl.h"
 #include "support/StageKeyFixture.h"
 
 extern uint8_t g_bEscUsed;
@@ -211,6 +219,101 @@ TEST_F(EscapeKeys, OnlyARunningTimedQuestAsksBeforeLeaving) {
     EXPECT_EQ(g_nMessageBoxKind, 49137);
     panel.Stop();
     g_pQuestRuntimePanel = was;
+}
+
+TEST_F(EscapeKeys, AQuizAsksBeforeLeavingOnlyWhileThePlayerTakesPartInItAndItDoesNotHoldThePlayer) {
+    COXQuiz ox;
+    CKBQuiz kb;
+    COXQuiz* wasOx = g_pOXQuiz;
+    CKBQuiz* wasKb = g_pKBQuiz;
+    g_pOXQuiz = &ox, g_pKBQuiz = &kb;
+    const int hp = g_MyInfoState.m_nHP;
+    g_MyInfoState.m_nHP = 100;
+    std::vector<uint8_t> question(420, 0);
+    const auto asked = [this](int kind) {
+        fixture::ResetMessageBox();
+        PressStep({keyfix::kEscape});
+        const bool shown = fixture::MessageBoxShown() && g_nMessageBoxKind == kind;
+        PressStep({});
+        return shown;
+    };
+    g_nTheme = 100, g_nStage = 40;
+    EXPECT_FALSE(asked(70465)) << "a looker-on leaves freely";
+    // Joined, the question the server sends shows the board the player answers on.
+    ox.Join();
+    OnOXQuizQuestion(question.data(), static_cast<int>(question.size()));
+    EXPECT_TRUE(asked(70465));
+    ox.m_Lock.Set(1);
+    EXPECT_FALSE(asked(70465)) << "the lock holds the player in the hall";
+    ox.m_Lock.Set(0);
+    ox.Leave();
+    EXPECT_FALSE(asked(70465));
+    // The KB quiz before its first phase asks only a dead player; once a question came it holds.
+    g_nStage = 43;
+    EXPECT_FALSE(asked(71146));
+    g_MyInfoState.m_nHP = 0;
+    EXPECT_TRUE(asked(71146));
+    OnKBQuizQuestion(question.data(), static_cast<int>(question.size()));
+    EXPECT_FALSE(asked(71146));
+    g_MyInfoState.m_nHP = hp;
+    ox.Release();
+    kb.Release();
+    g_pOXQuiz = wasOx, g_pKBQuiz = wasKb;
+}
+
+TEST_F(EscapeKeys, InTheCashShopABoxGivesWayToTheSaleUntilTheSaleHasEndedAndTheItemDialogCloses) {
+    // The stage's own shop; the announcement's answer reaches it through the program's stage.
+    CashShop* shop = stage->m_pCashShop;
+    ASSERT_NE(shop, nullptr);
+    CashShop* kept = g_MyStage.m_pCashShop;
+    g_MyStage.m_pCashShop = shop;
+    stage->m_bCashShopOpen = 1;
+    CGUIDialog& sale = Open(70138);
+    sale.SetVisible(false);
+    fixture::SetSaleRecord(0, 5, 9650071);
+    ASSERT_EQ(shop->m_LimitedEdition.CountSaleItems(), 1);
+    const auto boxThenEscape = [this] {
+        ShowMessageBox(u"box", 31104, true, 0, 0, 0, 0);
+        PressStep({keyfix::kEscape});
+        PressStep({});
+    };
+    boxThenEscape();
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(sale.IsVisible()) << "the running sale is offered again";
+    PressStep({keyfix::kEscape});
+    PressStep({});
+    EXPECT_FALSE(sale.IsVisible());
+    // The announcement's answer finds the sale's end passed: no offer after the next box.
+    const char16_t passed[] = u"soon";
+    std::copy(std::begin(passed), std::end(passed), shop->m_LimitedEdition.m_szEndTime);
+    CGUIControl* none = nullptr;
+    OnLimitedSaleAnswer(0, 0, none);
+    boxThenEscape();
+    EXPECT_FALSE(sale.IsVisible());
+    shop->m_Dialog.SetVisible(true);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(shop->m_Dialog.IsVisible());
+    fixture::ClearSaleRecords();
+    stage->m_bCashShopOpen = 0;
+    g_MyStage.m_pCashShop = kept;
+}
+
+TEST_F(EscapeKeys, EnterOnTheLeaveQuestionOfARunningTeamMatchLeavesIt) {
+    fixture::ScopedTextTables leave{{{1010049, "Leave the match?"}}, {}};
+    const int theme = g_nTheme, stage = g_nStage;
+    g_nTheme = 10, g_nStage = 21;
+    g_TeamMatch.m_nPhase = 1;
+    ShowMessageBox(GetStringText(1010049), 31104, true, 0, 0, 0, 0);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_TeamMatch.m_nPhase, 1) << "Escape only closes the question";
+    PressStep({});
+    ShowMessageBox(GetStringText(1010049), 31104, true, 0, 0, 0, 0);
+    PressStep({keyfix::kEnter});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_TeamMatch.m_nPhase, 0);
+    g_TeamMatch.Reset();
+    g_nTheme = theme, g_nStage = stage;
 }
 
 TEST_F(EscapeKeys, DeadOnTheEventStagesNoRevivalWindowElsewhereItToggles) {
@@ -486,7 +589,9 @@ TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
 
 TEST_F(EscapeKeys, TheGambleOfferStartsWithAnEmptyAmountAndNoComposition) {
     constexpr int kApostrophe = 0x28;  // the gamble offer's key
-    ASSERT_TRUE(plat::win::RegisterClass("VdGambleImeTest", [](plat::win::Wnd, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }, 0));
+    // A class stays registered for the process: a repeated run finds it there.
+    ASSERT_TRUE(plat::win::ClassExists("VdGambleImeTest") ||
+                plat::win::RegisterClass("VdGambleImeTest", [](plat::win::Wnd, uint32_t, uintptr_t, intptr_t) -> intptr_t { return 0; }, 0));
     const plat::win::Wnd wnd = plat::win::CreateWindow("VdGambleImeTest", "ime", 0x10000000u, 0, 0, 100, 100, 0, 949);
     ASSERT_NE(wnd, 0u);
     g_IMEInput.m_hWnd = wnd;

@@ -43,6 +43,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/ScopedWorldMap.h"
 #include "../stage/StageFixture.h"
+#include "support/CastleWarReply.h"
 
 extern int g_nForcedReturnMode;
 extern uint8_t g_bHudHidden;
@@ -329,8 +330,7 @@ TEST_F(HudUpkeep, NameCompletionWalksThePeerNamesAndAnEmptyEntryEndsTheCycle) {
 TEST_F(HudUpkeep, PortalsAreFreeOutsideTheCastleWarAndItsTheme) {
     g_nTheme = 10, g_nStage = 31;
     EXPECT_TRUE(stage->CanUsePortal(10, 32));
-    g_nCastleWarState = 5;
-    g_nCastleWarGuild = static_cast<int16_t>(stage->m_nCastleKey);
+    fixture::SendCastleWarState(77, 5, static_cast<int16_t>(stage->m_nCastleKey), 3);
     EXPECT_FALSE(stage->CanUsePortal(10, 32));
     EXPECT_EQ(g_nMessageBoxKind, 31102);
     g_nTheme = 11;

@@ -72,7 +72,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"box argument 1",
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_MessageBoxDialog.m_nUserValue = 1; }, {}, true},
         {"interface lock", [](MyStage&, jProject&) { g_nUiLockMode = 1; }, {}, true},
-        {"OX quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 40, g_pOXQuiz->m_nState = 1; }, {}, true},
+        {"OX quiz holding", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 40, g_pOXQuiz->m_Lock.Set(1); }, {}, true},
         {"KB quiz running", [](MyStage&, jProject&) { g_nTheme = 100, g_nStage = 43, g_pKBQuiz->m_nState = 2; }, {}, true},
         {"WhisperOfMonster guardian hold",
          [](MyStage& s, jProject&) {
@@ -152,7 +152,7 @@ TEST_F(KeyEntry, ANormalAccountInTheChatLineGetsPastTheEntryChecks) {
 }
 
 TEST_F(KeyEntry, QuizAndEventHoldsLetEnterThrough) {
-    g_nTheme = 100, g_nStage = 40, g_pOXQuiz->m_nState = 1;
+    g_nTheme = 100, g_nStage = 40, g_pOXQuiz->m_Lock.Set(1);
     Press({keyfix::kEnter});
     EXPECT_EQ(Step(), kAllSections);
 }

@@ -26,7 +26,7 @@
 #include "support/NpcTalkScripts.h"
 #include "support/SolidSprite.h"
 #include "ui/NpcDialog.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "support/ScopedTextTables.h"
 #include "support/ScopedWorldMap.h"
 #include "ui/QuestList.h"

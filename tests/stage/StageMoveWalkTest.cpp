@@ -15,7 +15,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "support/LearnedSkills.h"
 #include "support/StageActionFixture.h"
 #include "support/NpcDialogSetUp.h"

@@ -15,7 +15,6 @@
 #include "objects/jObject_Monster.h"
 #include "platform/MessageBox.h"
 #include "protocol/CBossGauge.h"
-#include "stage/ResultPanelPending.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedTextTables.h"
@@ -276,9 +275,7 @@ TEST_F(StageTables, TheDungeonAndNpcTextsTakeTheirColumns) {
         {{{u"A", 501}, {u"B", std::u16string(u"Go on")}, {u"C", 4}, {u"D", 10}, {u"E", 20}, {u"F", 70000},
           {u"G", 20}, {u"H", 2}, {u"I", 3}, {u"J", 4}, {u"K", 5}, {u"L", 6}},
          {{u"A", 502}, {u"B", std::u16string(511, u'x')}}});
-    const int setUps = g_nResultPanelSetUpsPending;
     stage->LoadDungeonText(dungeon);
-    EXPECT_EQ(g_nResultPanelSetUpsPending, setUps + 1) << "the result panel is set up afresh";
     ASSERT_EQ(stage->m_vecDungeonText.size(), 2u);
     const InDunEntry& d = stage->m_vecDungeonText[0];
     EXPECT_EQ(d.nId, 501);

@@ -19,7 +19,7 @@
 #include "objects/jObject_PlayerShadow.h"
 #include "objects/jObject_Seance.h"
 #include "platform/FileSystem.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "media/CCursorSet.h"
 #include "platform/CursorService.h"
 #include "support/AniCursorWriter.h"

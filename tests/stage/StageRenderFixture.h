@@ -45,7 +45,7 @@ inline void ResetFrameGlobals() {
     g_nPvpCountdownTime = 0;
     g_nHelperCount = 0;
     g_byServiceKind = 0;
-    g_nEventCountdownPending = 0;
+    g_nEventCountdown = 0;
     g_szEventCaption[0] = 0;
     g_nPairPartnerIndex = -1;
     g_bSpecialMap = false;

@@ -152,13 +152,13 @@ TEST_F(StageFrame, LabelEffectsShowTheMinutesLeftAsTwoDigits) {
     const Case cases[] = {{2400, 0, 1}, {2399, 0, 0}, {24000 + 5 * 2400, 1, 5}, {9 * 24000 + 9 * 2400 + 100, 9, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.time);
-        g_nEventCountdownPending = c.time;
+        g_nEventCountdown = c.time;
         Clear();
         stage->Render();
         EXPECT_EQ(Px(x - 9 + 1, y - 170 + 1), FramePx(c.tens));
         EXPECT_EQ(Px(x + 4 + 1, y - 170 + 1), FramePx(c.ones));
     }
-    g_nEventCountdownPending = 0;
+    g_nEventCountdown = 0;
     Clear();
     stage->Render();
     EXPECT_FALSE(AnyIn(x - 20, y - 180, x + 20, y - 160));
@@ -166,7 +166,7 @@ TEST_F(StageFrame, LabelEffectsShowTheMinutesLeftAsTwoDigits) {
     EXPECT_TRUE(Shown(e));
     // A kind without the label draws its effect only.
     e.m_nKind = 2605;
-    g_nEventCountdownPending = 2400;
+    g_nEventCountdown = 2400;
     Clear();
     stage->Render();
     EXPECT_TRUE(Shown(e));

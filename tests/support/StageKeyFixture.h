@@ -21,7 +21,7 @@
 #include "net/CFieldServer.h"
 #include "platform/Input.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/MyStageKeysPending.h"
+#include "stage/StageKeyLocks.h"
 
 namespace keyfix {
 
@@ -84,6 +84,7 @@ protected:
         // A quiz object without windows, as the loading scene leaves one.
         if (!g_pOXQuiz) g_pOXQuiz = new COXQuiz;
         g_pOXQuiz->m_nState = 0;
+        g_pOXQuiz->m_Lock.Set(0);
         // A quiz object without windows, as the loading scene leaves one.
         if (!g_pKBQuiz) g_pKBQuiz = new CKBQuiz;
         g_pKBQuiz->m_nState = 0;

@@ -11,7 +11,6 @@
 #include "gui/CGUIComboBox.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/HudKeysPending.h"
 #include "support/GuiGameSetUp.h"
 #include "support/LimitedSaleRecords.h"
 #include "AnswerSession.h"
@@ -58,7 +57,7 @@ protected:
     static void Reset() {
         fixture::ClearSaleRecords();
         std::fill(std::begin(Sale().m_szEndTime), std::end(Sale().m_szEndTime), u'\0');
-        g_CashShopEscape = CashShopEscapePending{};
+        Sale().m_bEnded = 0;
         fixture::ForgetDispatchedGuiEvents();
     }
     static bool Dispatched(int event, int id) {
@@ -72,7 +71,7 @@ protected:
 };
 
 TEST_F(LimitedSaleAnswer, ARunningSaleOpensItsWindowOnARandomItem) {
-    g_CashShopEscape.bSaleDismissed = true;
+    Sale().m_bEnded = 1;
     plat::Srand(11);
     const int want = plat::Rand() % 3;
     plat::Srand(11);
@@ -81,7 +80,7 @@ TEST_F(LimitedSaleAnswer, ARunningSaleOpensItsWindowOnARandomItem) {
     EXPECT_TRUE(m_window->IsVisible());
     EXPECT_EQ(m_combo->m_nSelected, want);
     EXPECT_TRUE(Dispatched(EVENT_COMBOBOX_SELECTION_CHANGED, 70142)) << "the window hears the choice";
-    EXPECT_FALSE(g_CashShopEscape.bSaleDismissed);
+    EXPECT_FALSE(Sale().m_bEnded);
     EXPECT_EQ(Sale().CountSaleItems(), 3) << "three of the four entries are sale items";
 }
 
@@ -97,7 +96,7 @@ TEST_F(LimitedSaleAnswer, ASaleThatIsOverOrSoldOutOpensNoWindow) {
         {"sold out", EndText(plat::clock::ToLocal(kNow + 86400)), 0, false},
     };
     for (const Case& c : cases) {
-        g_CashShopEscape.bSaleDismissed = false;
+        Sale().m_bEnded = 0;
         m_window->SetVisible(false);
         m_combo->SetSelectedByIndex(0);
         fixture::ForgetDispatchedGuiEvents();
@@ -108,7 +107,7 @@ TEST_F(LimitedSaleAnswer, ASaleThatIsOverOrSoldOutOpensNoWindow) {
         EXPECT_FALSE(m_window->IsVisible()) << c.what;
         EXPECT_FALSE(Dispatched(EVENT_COMBOBOX_SELECTION_CHANGED, 70142)) << c.what;
         EXPECT_EQ(m_combo->m_nSelected, 0) << c.what;
-        EXPECT_EQ(g_CashShopEscape.bSaleDismissed, c.ended) << c.what;
+        EXPECT_EQ(Sale().m_bEnded != 0, c.ended) << c.what;
     }
 }
 

@@ -16,7 +16,7 @@
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "platform/Window.h"
-#include "stage/StageHudPending.h"
+#include "stage/StageHudValues.h"
 #include "stage/MyStage.h"
 #include "support/OptionSliderFixture.h"
 #include "support/ScopedCwd.h"

@@ -7,7 +7,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "support/AvatarSet.h"
 #include "ui/StaticRenderFigure.h"
 #include "ui/StaticRenderStatus.h"

@@ -42,12 +42,14 @@ protected:
         ASSERT_NE(list, nullptr);
         for (int id : {800102, 800105}) d->AddStatic(id, 0, 0, nullptr, 0, true);
         g_MyStage.m_nTitleListValue = 0;
+        g_MyStage.m_aSelectionEntries.clear();
     }
     void TearDown() override {
         g_pTitleNicknameTbl = previous;
         delete table;
         strings.reset();
         g_MyStage.m_nTitleListValue = 0;
+        g_MyStage.m_aSelectionEntries.clear();
         GuiHarness::TearDown();
     }
     void Titles(const std::vector<Title>& titles) {
@@ -151,4 +153,19 @@ TEST_F(TitleListMessage, TitlesPastTheMessages200SlotsAreNotListed) {
     g_MyStage.ApplyTitleList(Message({}, 0).data());
     EXPECT_EQ(list->GetSize(), 200);
     EXPECT_EQ(list->GetItem(199)->vecText[0], u"T200");
+}
+
+TEST_F(TitleListMessage, EachRowKeepsItsTitlesMarkAndIdForTheSelectionButtons) {
+    Titles({{11, 1, "First", 5, 0}, {12, 0, "Hidden", 5, 0}, {13, 1, "Third", 5, 2}});
+    g_MyStage.ApplyTitleList(Message({{'1', 0}, {1, 0}, {'0', 0}}, 0).data());
+    ASSERT_EQ(g_MyStage.m_aSelectionEntries.size(), 2u) << "one entry per row, none for an unlisted title";
+    EXPECT_EQ(g_MyStage.m_aSelectionEntries[0].cAvailable, '1');
+    EXPECT_EQ(g_MyStage.m_aSelectionEntries[0].nEntryId, 11);
+    EXPECT_EQ(g_MyStage.m_aSelectionEntries[1].cAvailable, '0');
+    EXPECT_EQ(g_MyStage.m_aSelectionEntries[1].nEntryId, 13);
+    // A refill replaces the entries with the rows.
+    g_MyStage.ApplyTitleList(Message({{0, 0}, {1, 0}, {1, 0}}, 0).data());
+    ASSERT_EQ(g_MyStage.m_aSelectionEntries.size(), 2u);
+    EXPECT_EQ(g_MyStage.m_aSelectionEntries[0].cAvailable, 0);
+    EXPECT_EQ(g_MyStage.m_aSelectionEntries[1].cAvailable, 1);
 }

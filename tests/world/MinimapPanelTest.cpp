@@ -13,7 +13,8 @@
 #include "media/device/jSprite.h"
 #include "objects/ObjectFixture.h"
 #include "protocol/FieldStates.h"
-#include "stage/MinimapStagePending.h"
+#include "stage/MinimapMarks.h"
+#include "stage/WorldDrawState.h"
 #include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"
 #include "game/MyInfoState.h"
@@ -55,6 +56,7 @@ protected:
         icons = Sprite(frames);
         g_pMiniIconSprite = icons.get();
         g_MinimapStageState = MinimapStageState{};
+        g_bTheme99Event = false;
         g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         m_device->Clear(0xFFFFFFFF, 1.0f);
@@ -65,6 +67,7 @@ protected:
         g_pMiniIconSprite = nullptr;
         g_pMaskSprite = nullptr;
         g_MinimapStageState = MinimapStageState{};
+        g_bTheme99Event = false;
         g_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         g_bFieldFlag = false;
@@ -374,7 +377,7 @@ TEST_F(MinimapPanel, StageRulesSkipPlayers) {
         g_GuildValues.nGuildId = 3;
         g_MyInfoState.m_nEnemyGuildId = 4;
         g_MinimapStageState.nMatchOpponent = k.opponent;
-        g_MinimapStageState.bEventSwitch = k.eventSwitch;
+        g_bTheme99Event = k.eventSwitch;
         Draw();
         EXPECT_EQ(MarkerAt(681, 197, 3), k.player) << k.what;
         EXPECT_EQ(MarkerAt(700, 178, 0), k.local) << k.what;
@@ -402,3 +405,36 @@ TEST_F(MinimapPanel, NothingWithoutItsParts) {
 }
 
 }  // namespace
+
+TEST_F(MinimapPanel, PlayersShowAsTheirRecordsSay) {
+    self->SetPos(1600, 1200);
+    jObject_Player* other = P().GetPlayer(1);
+    other->m_bActive = true;
+    other->SetPos(1400, 1400);  // (681, 197)
+    other->m_nServerId = 8;
+    const auto shown = [this](int frame) {
+        m_device->Clear(0xFFFFFFFF, 1.0f);
+        Draw();
+        return MarkerAt(681, 197, frame);
+    };
+    EXPECT_TRUE(shown(3));
+    other->SetStealth(1);
+    EXPECT_FALSE(shown(3)) << "a player in stealth";
+    other->SetStealth(0);
+    other->m_byHidden = 1;
+    EXPECT_FALSE(shown(3)) << "a player its stance hides";
+    other->m_byHidden = 0;
+    // On a WhisperOfMonster field the form-6 players show their side: the monster side, and a
+    // guardian of sides 3 and 4 with the flag.
+    const int theme = g_nTheme, stage = g_nStage;
+    g_nTheme = 103, g_nStage = 11;
+    other->m_byWomForm = 6;
+    other->m_byWomSide = 1;
+    EXPECT_TRUE(shown(27));
+    other->m_byWomSide = 3;
+    EXPECT_TRUE(shown(3));
+    other->m_byWomMark = 1;
+    EXPECT_TRUE(shown(31));
+    other->m_byWomForm = other->m_byWomSide = other->m_byWomMark = 0;
+    g_nTheme = theme, g_nStage = stage;
+}

@@ -47,7 +47,7 @@ protected:
 TEST_F(RenderEffects, TimerEffectsWithTheCountdownDigits) {
     g_MyStage.m_pTimerDigits = digits.get();
     jObject_Effect* e = NewEffect(2616, 160, 200, white32.get());
-    g_nEventCountdownPending = 35999;  // 14 minutes and a bit
+    g_nEventCountdown = 35999;  // 14 minutes and a bit
     project->Render(1, 255, 255, 255, 255, nullptr, false);
     EXPECT_TRUE(BodyAt(160, 200));
     // Translucent (0xB4FFFFFF) digits 80 above the effect, their top-left corners at the points.

@@ -9,7 +9,7 @@
 #include "objects/WorldObjects.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "stage/MyStage.h"
 #include "support/SpriteWriter.h"
 #include "support/MonsterDictionaryTable.h"

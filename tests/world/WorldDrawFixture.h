@@ -25,7 +25,7 @@
 #include "objects/ObjectFixture.h"
 #include "platform/GfxDevice.h"
 #include "protocol/FieldStates.h"
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "world/MapDrawInputs.h"

@@ -6,7 +6,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "platform/Crt.h"
-#include "stage/HudKeysPending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
 
@@ -26,7 +25,7 @@ void OnLimitedSaleAnswer(int, int, CGUIControl*& control) {
     CLimitedEdition& sale = shop->m_LimitedEdition;
     // The sale's ended flag is the one Escape reads before it offers the window again.
     if (CLimitedEdition::HasTimePassed(sale.m_szEndTime)) {
-        g_CashShopEscape.bSaleDismissed = true;
+        sale.m_bEnded = 1;
         CloseControlDialog(control);
         return;
     }
@@ -38,7 +37,7 @@ void OnLimitedSaleAnswer(int, int, CGUIControl*& control) {
         combo->SetSelectedByIndex(index);
         window->SendEvent(EVENT_COMBOBOX_SELECTION_CHANGED, index != 0, combo);
         window->SetVisible(true);
-        g_CashShopEscape.bSaleDismissed = false;
+        sale.m_bEnded = 0;
     }
     // The box's only button always takes it away, also when there is nothing to offer.
     CloseControlDialog(control);

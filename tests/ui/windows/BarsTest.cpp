@@ -9,7 +9,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CChatWindow.h"

@@ -7,7 +7,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
 #include "stage/MyStage.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "ui/GameDialogs.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "ui/events/AnswerKit.h"

@@ -24,8 +24,8 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerRecords.h"
+#include "stage/MyStage.h"
 #include "stage/MyStageMouse.h"
-#include "stage/SelectionListPending.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
@@ -53,13 +53,14 @@ int SalePriceX(size_t length) {
 }  // namespace
 
 void OnSelectionListButton(bool equip) {
-    SelectionListPending& state = g_SelectionListPending;
-    if (state.nDelay > 0) return RedNotice(1010156);
+    int32_t& delay = g_MyInfoState.m_nSelectionDelay;
+    const std::vector<MyStage::SelectionListEntry>& entries = g_MyStage.m_aSelectionEntries;
+    if (delay > 0) return RedNotice(1010156);
     CGUIDialog* d = FindGameDialog(kSelDialog);
     auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(kSelList, GUI_CONTROL_LISTCONTROL)) : nullptr;
     const int row = list ? list->GetSelectedIndex(-1) : -1;
-    if (row >= 0 && static_cast<size_t>(row) < state.entries.size()) {
-        const SelectionListEntryPending& e = state.entries[static_cast<size_t>(row)];
+    if (row >= 0 && static_cast<size_t>(row) < entries.size()) {
+        const MyStage::SelectionListEntry& e = entries[static_cast<size_t>(row)];
         if (e.cAvailable != 0 && e.cAvailable != '0') {
             uint8_t r[16];
             if (InitRecord(929, r, sizeof r)) {
@@ -73,7 +74,7 @@ void OnSelectionListButton(bool equip) {
         if (CGUIControl* b = d->FindControl(equip ? kSelEquip : kSelClear)) b->SetVisible(false);
         if (CGUIControl* b = d->FindControl(equip ? kSelClear : kSelEquip)) b->SetVisible(true);
     }
-    state.nDelay = kSelDelay;
+    delay = kSelDelay;
 }
 
 // --- the album ---

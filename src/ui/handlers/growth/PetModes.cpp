@@ -9,7 +9,7 @@
 #include "gui/CGUIDialog.h"
 #include "objects/jObject_PET.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/windows/PetBar.h"

@@ -12,7 +12,8 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "stage/MyStage.h"
-#include "stage/SelectionListPending.h"
+#include "game/MyInfoState.h"
+#include "stage/MyStage.h"
 #include "support/AuctionTables.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SampleDialogTables.h"
@@ -61,7 +62,8 @@ protected:
         g_AuctionFinderItemId = 0;
         g_bUpgradeRunning = 0;
         g_nUpgradeProgress = 0;
-        g_SelectionListPending = SelectionListPending();
+        g_MyStage.m_aSelectionEntries.clear();
+        g_MyInfoState.m_nSelectionDelay = 0;
         g_nIndunSelectedEntry = 0;
         g_PendingEntryAnswer = PendingEntryAnswer();
         g_NpcWarpSource = 0;
@@ -633,7 +635,7 @@ TEST_F(AuctionHandlers, TheSelectionListSendsTheEntryUnlessTheDelayRunsAndSwapsI
     list->AddItem(u"b", 0, 0, 1);
     Btn(d, 800108);
     Btn(d, 800109);
-    g_SelectionListPending.entries = {{'1', 4321}, {'0', 99}};
+    g_MyStage.m_aSelectionEntries = {{'1', 4321}, {'0', 99}};
     list->SelectItem(0);
     Tap(d, 800108);
     Bytes want = Blank(929, 16);
@@ -642,19 +644,19 @@ TEST_F(AuctionHandlers, TheSelectionListSendsTheEntryUnlessTheDelayRunsAndSwapsI
     EXPECT_EQ(SentIds(929)[0], want);
     EXPECT_FALSE(d->FindControl(800108)->GetVisible());
     EXPECT_TRUE(d->FindControl(800109)->GetVisible());
-    EXPECT_EQ(g_SelectionListPending.nDelay, 200);
+    EXPECT_EQ(g_MyInfoState.m_nSelectionDelay, 200);
     OnSelectionListButton(false);
     EXPECT_EQ(SentIds(929).size(), 1u) << "within the delay";
-    g_SelectionListPending.nDelay = 0;
+    g_MyInfoState.m_nSelectionDelay = 0;
     OnSelectionListButton(false);
     Put32(want, 12, -1);
     EXPECT_EQ(SentIds(929).back(), want);
-    g_SelectionListPending.nDelay = 0;
+    g_MyInfoState.m_nSelectionDelay = 0;
     list->SelectItem(1);
     OnSelectionListButton(true);
     EXPECT_EQ(SentIds(929).size(), 2u) << "mark '0' sends nothing";
     EXPECT_TRUE(d->FindControl(800109)->GetVisible());
-    EXPECT_EQ(g_SelectionListPending.nDelay, 200);
+    EXPECT_EQ(g_MyInfoState.m_nSelectionDelay, 200);
 }
 
 }  // namespace

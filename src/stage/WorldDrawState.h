@@ -1,8 +1,8 @@
 #pragma once
-// The values the world's drawing reads of the stage, whose writers later work brings; each
-// stays a stand-in until then.
-// TODO(stage): the stage's switches and values that the world's drawing by layer reads, until
-// the in-game stage owns them; they start at what the game shows before the stage sets them.
+// The stage's values that the world's drawing reads. The stage's messages and windows set none
+// of these globals: no message of the field, messenger or channel server names one, so each
+// keeps the value the world shows before anything is set (no floating number, no team match,
+// no war sides, names and markers shown, no pair or duel partner, no countdown, no GM display).
 
 #include "platform/WinRect.h"
 #include "stage/StageWorldSprites.h"
@@ -10,7 +10,8 @@
 class jObject;
 class jSprite;
 
-// The floating number over the world: position, life (frames) and value.
+// The floating number over the world: position, life (frames) and value. The stage's damage
+// numbers are digit effects of their own; nothing sets this one.
 struct FloatingNumber {
     float x = 0.0f, y = 0.0f;
     int nLife = 0;
@@ -33,9 +34,9 @@ extern bool g_bHideMyMarker;
 extern int32_t g_nPairPartnerIndex;
 extern int32_t g_nDuelTargetIndex;
 // The countdown's time left in 1/40 s (a cell of the local player state).
-extern int g_nEventCountdownPending;
+extern int g_nEventCountdown;
 // The GM display switch of a GM viewer.
-extern bool g_bGMDisplayPending;
+extern bool g_bGMDisplay;
 bool IsGMDisplayOn();
 
 // Two configured words and the rectangle of the local player's marker.
@@ -45,7 +46,7 @@ struct MyPlayerMarker {
 };
 
 // The stage members the world's drawing reads and writes.
-struct RenderStageStatePending {
+struct RenderStageState {
     uint8_t m_bEventScene = 0;
     jObject* m_apEventFigure[3] = {};
     jSprite* m_pEventFigureBack = nullptr;
@@ -65,8 +66,8 @@ struct RenderStageStatePending {
 // Puts every value above (and the stage's members) back to its start.
 void ResetRenderStage();
 
-// TODO(stage): the stage's switches and values that the world's per-kind drawing reads, until
-// the in-game stage owns them. Each starts at what the game shows before the stage sets it.
+// The stage's switches that the world's per-kind drawing reads. As above, no message or window
+// of the client sets them, so each keeps what the world shows before one is set.
 #include <cstdint>
 
 // The watch mode that shows only marked players (and objects of marked owners).

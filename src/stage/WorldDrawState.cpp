@@ -1,5 +1,4 @@
-// TODO(stage): the values of WorldDrawStatePending.h until the stage owns them.
-#include "stage/WorldDrawStatePending.h"
+#include "stage/WorldDrawState.h"
 
 #include "core/MapNumbers.h"
 #include "stage/MyStage.h"
@@ -16,12 +15,12 @@ int g_nNameBoxStyle = 0;
 bool g_bHideMyMarker = false;
 int32_t g_nPairPartnerIndex = -1;
 int32_t g_nDuelTargetIndex = -1;
-int g_nEventCountdownPending = 0;
-bool g_bGMDisplayPending = false;
+int g_nEventCountdown = 0;
+bool g_bGMDisplay = false;
 
-bool IsGMDisplayOn() { return g_bGMDisplayPending; }
+bool IsGMDisplayOn() { return g_bGMDisplay; }
 
-bool RenderStageStatePending::IsMonsterPlateMap() {
+bool RenderStageState::IsMonsterPlateMap() {
     const int t = g_nTheme, s = g_nStage;
     if ((t == 10 || t == 15) && s >= 21 && s <= 99) return false;
     if (t == 23 && s >= 16 && s <= 18) return false;
@@ -38,9 +37,9 @@ void ResetRenderStage() {
     g_bHideMyName = g_bPairPlateStyle = g_bHideMyMarker = false;
     g_nPairPlateMark = g_nNameBoxStyle = 0;
     g_nPairPartnerIndex = g_nDuelTargetIndex = -1;
-    g_nEventCountdownPending = 0;
-    g_bGMDisplayPending = false;
-    static_cast<RenderStageStatePending&>(g_MyStage) = RenderStageStatePending{};
+    g_nEventCountdown = 0;
+    g_bGMDisplay = false;
+    static_cast<RenderStageState&>(g_MyStage) = RenderStageState{};
 }
 
 

@@ -1,5 +1,4 @@
-// TODO(stage): replaced by the stage's own members.
-#include "stage/PetHoldStagePending.h"
+#include "stage/PetHold.h"
 
 int32_t g_nPetCounterA = 0, g_nPetCounterB = 0;
 uint8_t g_bPetModeLocked = 0;

@@ -1,3 +1,0 @@
-#include "stage/SelectionListPending.h"
-
-SelectionListPending g_SelectionListPending;
