@@ -24,6 +24,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/GameListFixture.h"
@@ -41,7 +42,6 @@
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
-#include "ui/ItemWindowPending.h"
 #include "support/MonsterDictionaryTable.h"
 
 namespace {
@@ -466,11 +466,14 @@ TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
     keyfix::LoadItemRows({{8890266, 0}, {8890296, 0}});
     for (const auto& [id, code] : {std::pair{8890266, 49190}, std::pair{8890296, 8890296}}) {
         SCOPED_TRACE(id);
-        const int opens = g_nItemWindowOpens;
+        CGembleSystem wheel;
+        g_pGembleSystem = &wheel;
         Put(3, 6, id);
         RightClick(6);
-        EXPECT_EQ(g_nItemWindowOpens, opens + 1);
-        EXPECT_EQ(g_nLastItemWindowCode, code);
+        g_pGembleSystem = nullptr;
+        // The charged gamble wheel opens with the ticket the item names.
+        EXPECT_TRUE(wheel.IsShow());
+        EXPECT_EQ(wheel.GetTicketItem(), code);
         EXPECT_EQ(g_ItemUseRemembered.nItemID, id);
         EXPECT_EQ(g_ItemUseRemembered.nValue, 3);
         EXPECT_EQ(g_ItemUseRemembered.nCell, 6);
