@@ -14,7 +14,6 @@ struct ItemUseWorldPending {
     int32_t nScrollTarget = -1;           // the scroll list's target field
     bool bInputLock = false;              // the GUI event code's input-lock byte
     bool bStageStateByte2 = false;        // the second of the two stage state bytes
-    bool bHasRidingItem = false;          // TODO(game): MyInfoState::HasRidingItem (tab 2)
     // TODO(game): the four signed value cells A-D of the local player state that the scroll
     // and token rules read.
     int8_t acValueCell[4] = {};

@@ -722,17 +722,25 @@ TEST_F(ItemUseClicks, TheSetListGridRefusesHeldItemsAndAsksForASetEntry) {
     g_an70564Entries[5] = 0;
 }
 
-TEST_F(ItemUseClicks, AFullCatalystStaysWhileRidingAndAZeroMaximumIsNeverFull) {
+TEST_F(ItemUseClicks, AFullCatalystStaysWithTheChargingItemAndAZeroMaximumIsNeverFull) {
     m_inv->SelectTab(1);
-    g_ItemUseWorldPending.bHasRidingItem = true;
     _ITEM_INFO& c = Put(2, 6, 8510031);
     SetAt<int16_t>(c, 36, 40);
-    for (const auto& [max, refused] : {std::pair{40, true}, std::pair{0, false}, std::pair{-5, false}}) {
-        SCOPED_TRACE(max);
+    struct Case {
+        int32_t charger;  // the item in page 4, slot 9 (0 none)
+        uint8_t flag;     // its flag byte: a set flag makes it unusable
+        int32_t max;
+        bool refused;
+    } cases[] = {{8950601, 0, 40, true}, {8950608, 0, 40, true}, {8950601, 0, 0, false}, {8950601, 0, -5, false},
+                 {8950601, 1, 40, false}, {0, 0, 40, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.charger << " " << int{k.flag} << " " << k.max);
+        g_MyInfoState.m_aInven[3][9] = _ITEM_INFO();
+        if (k.charger) Put(4, 9, k.charger).byFlag = k.flag;
         g_SystemMsg = CSystemMsg();
-        g_ItemUseDataPending.catalystMaxPoints[8510031] = max;
+        g_ItemUseDataPending.catalystMaxPoints[8510031] = k.max;
         DoubleClick(6);
-        EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), refused);
+        EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), k.refused);
     }
 }
 
