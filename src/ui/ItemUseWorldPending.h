@@ -10,7 +10,6 @@ struct ItemUseWorldPending {
     bool bEventItemLock = false;          // the stage's event-item lock
     bool bWarpPending = false;
     int32_t nEventCounter = 0;            // the global event counter
-    bool bCanNamePet = true;              // MyInfoState::CanNamePet
     int32_t nScrollTarget = -1;           // the scroll list's target field
     bool bInputLock = false;              // the GUI event code's input-lock byte
     bool bStageStateByte2 = false;        // the second of the two stage state bytes
