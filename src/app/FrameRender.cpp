@@ -27,6 +27,7 @@
 #include "gui/GuiEvents.h"
 #include "platform/Window.h"
 #include "ui/events/SaveOptionData.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 #include "gui/MessageBox.h"
 #include "media/sound/EffectSound.h"
 #include "media/CCursorSet.h"
@@ -155,6 +156,8 @@ void CheckScreenshotKey() {
             g_pD3DDevice->GetFrontBufferData(GetStringText(100010), GetScreenWidth(), GetScreenHeight(), 1, u"",
                                              &fileName);
         g_bScreenshotRequest = false;
+        // The event choice row waits for this screenshot only.
+        g_nEventChoiceRow = -1;
     }
     if (!fileName.empty()) SaveScreenshotChat(fileName);
 }

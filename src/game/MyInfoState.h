@@ -202,6 +202,10 @@ public:
     int8_t m_cField04 = -1;
     int8_t m_cField05 = -1;
     int8_t m_cTransformer = 0;
+    // The player display mode: no skill or item tooltip is drawn while it is 1 or more. It is 2
+    // while a flag of the player-information record is set, but no message names that flag,
+    // so it keeps 0.
+    int32_t m_nPlayerDisplayMode = 0;
     // Four further job steps of the character; each set one widens the skills it may learn.
     uint8_t m_abJobFlags[4] = {};
     int32_t m_nField06 = 0;

@@ -21,7 +21,7 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "ui/QuestList.h"
-#include "ui/QuickSlotBarsPending.h"
+#include "ui/QuickSlotEntry.h"
 #include "world/jProject.h"
 #include "stage/MyStage.h"
 

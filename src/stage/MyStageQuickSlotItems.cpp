@@ -42,7 +42,7 @@
 #include "stage/MyStageQuickSlotState.h"
 #include "tables/StringTbl.h"
 #include "ui/handlers/auction/AuctionTabs.h"
-#include "ui/ItemWindowPending.h"
+#include "ui/handlers/npc/NpcGambleButtons.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -270,7 +270,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (kind == 17 && id == 8890276) {
         question(1140000, kItemNoticeKind);
     } else if (kind == 17 && ItemOneOf(id, {8890266, 8890309, 8890296})) {
-        OpenItemWindow(id == 8890296 ? id : 49190);
+        OnNpcGambleChargeStart(id == 8890296 ? id : 49190);
         m_nQuickSlotItemId = id, m_nQuickSlotItemPage = page, m_nQuickSlotItemSlot = slot;
     } else if (kind == 26) {
         if (themeStages(23, 16, 17)) ItemRedLine(1074346);

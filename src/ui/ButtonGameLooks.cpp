@@ -16,7 +16,7 @@
 #include "gui/CGUIScrollBar.h"
 #include "ui/ChatLine.h"
 #include "gui/GUISprites.h"
-#include "ui/InterfaceHooksPending.h"
+#include "ui/QuestWindowsPending.h"
 #include "gui/GuiIdSets.h"
 #include "ui/GuiUtilities.h"
 #include "media/FillSprite.h"
@@ -118,7 +118,7 @@ void Frame3Then(CGUIButton& b, int sx, int sy) {
 }
 void Quest29109Row(CGUIButton& b, int sx, int sy) {
     int frame = b.Look();
-    if (GetQuestTreeCount() > 0) frame = g_nFrameCount % 80 < 40 ? 2 : 1;
+    if (g_nUnreadQuestCount > 0) frame = g_nFrameCount % 80 < 40 ? 2 : 1;
     b.DrawFrame(frame, sx, sy);
 }
 void LoginWaitRow(CGUIButton& b, int sx, int sy) {

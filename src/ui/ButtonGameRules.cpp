@@ -13,7 +13,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
-#include "ui/InterfaceHooksPending.h"
+#include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
@@ -66,7 +66,9 @@ void ChatResizeStep(CGUIButton&) {
     if (layout && chat && layout->m_y < 10 && chat->m_y - (layout->m_y + layout->m_height) < 10 &&
         g_nChatResizeAccum > 0)
         return;
-    const int h = GetChatListRowHeight();
+    // One step is a whole row of the chat log.
+    const CGUIListBox* log = CChatWindow::Log();
+    const int h = log ? log->m_nItemHeight : 0;
     int step = 0;
     if (h > 0 && (g_nChatResizeAccum > h || g_nChatResizeAccum < -h)) step = g_nChatResizeAccum / h * h;
     if (step) CChatWindow::Resize(step);

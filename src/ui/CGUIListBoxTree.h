@@ -144,7 +144,11 @@ int GetQuestListWindowTab();
 extern int32_t g_nShownQuestIndex;
 // What the reward slots show.
 extern QuestRewardEntry g_QuestReward[4];
-// The bracketed names of the quest list window's detail text.
+// The bracketed names of the quest list window's detail text: its detail static's clicks and
+// tooltips find them by their areas.
 extern std::vector<QuestTextLink> g_QuestTextLinks;
+// Hides the quest list window's goal lines and ends the tooltip pass over its detail text. No
+// Part names the handler that sets it, so it stays clear.
+extern bool g_bQuestGoalHide;
 // Lays out the links of a detail text set into a static at (x, y) of the given width.
 void LayoutQuestTextLinks(const char16_t* text, int x, int y, int width);

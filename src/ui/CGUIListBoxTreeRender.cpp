@@ -31,6 +31,7 @@
 int32_t g_nShownQuestIndex = -1;
 QuestRewardEntry g_QuestReward[4];
 std::vector<QuestTextLink> g_QuestTextLinks;
+bool g_bQuestGoalHide = false;
 
 namespace {
 constexpr int kQuestWindowListBoxTreeRender = 16000, kQuestListWindowListBoxTreeRender = 15335;

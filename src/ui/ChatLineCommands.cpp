@@ -143,10 +143,10 @@ void RefuseWhispers(const ChatLineText&, const std::u16string&) { Whispers(true)
 void AllowWhispers(const ChatLineText&, const std::u16string&) { Whispers(false); }
 
 void SyncOn(const ChatLineText&, const std::u16string& first) {
-    if (g_ChatLineWorld.bSyncOn) NoticeChatLineCommands(first);
+    if (g_bPvpRelay) NoticeChatLineCommands(first);
 }
 void SyncOff(const ChatLineText&, const std::u16string& first) {
-    if (!g_ChatLineWorld.bSyncOn) NoticeChatLineCommands(first);
+    if (!g_bPvpRelay) NoticeChatLineCommands(first);
 }
 
 void UdpCheck(const ChatLineText&, const std::u16string&) { NoticeChatLineCommands(OnOff(u"UDP Packet Send TCP - ", g_bUdpOverTcp)); }

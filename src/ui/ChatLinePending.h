@@ -5,10 +5,9 @@
 
 struct ChatLineWorldPending {
     // TODO(protocol): the field server's chat-ban status byte and the ban's end time (a
-    // 32-bit time value), and its sync switch.
+    // 32-bit time value).
     uint8_t byChatBanStatus = 0;
     int32_t nChatBanEndTime = 0;
-    bool bSyncOn = false;
 
     // TODO(objects): the local player object's event state and side, and the two motion test
     // values the game-master commands set.

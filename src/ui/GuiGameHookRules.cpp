@@ -28,7 +28,8 @@
 #include "ui/GameLookups.h"
 #include "ui/StaticRender.h"
 #include "ui/StaticMouse.h"
-#include "ui/InterfaceHooksPending.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIScrollBar.h"
 #include "ui/InventoryHooks.h"
 #include "ui/handlers/quests/QuestTreeFill.h"
 #include "ui/SlotMouse.h"
@@ -80,8 +81,12 @@ void RegisterGuiGameHooks() {
     };
     h.chatFadeStep = CChatWindow::FadeStep;
     h.chatFilterFade = [](int id, int alpha) { return g_pChatWindow ? g_pChatWindow->FadeFilterBox(id, alpha) : alpha; };
-    h.chatListPageSize = GetChatListPageSize;
-    h.resetChatInput = ResetChatInputValues;
+    h.chatListPageSize = [] {
+        CGUIListBox* log = CChatWindow::Log();
+        return log ? log->GetScrollBar()->GetPageSize() : 0;
+    };
+    // The chat window's lost press resets two values of the chat input that no Part names, so
+    // nothing is reset here.
     h.cashShopTakesKeyboard = [] {
         CashShop* shop = GetCashShop();
         return shop && shop->m_nWindowState == 2;

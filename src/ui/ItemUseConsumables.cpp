@@ -42,7 +42,7 @@
 #include "ui/ItemUseRightClick.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseWorldPending.h"
-#include "ui/ItemWindowPending.h"
+#include "ui/handlers/npc/NpcGambleButtons.h"
 #include "ui/events/SharedHandlerOps.h"
 
 using namespace itemuse;
@@ -653,7 +653,7 @@ bool UseConsumableByRightClick(int cell) {
     if (type == 20) return UseShout(id, cell), false;
     if (id == 8890276) return NoticeBox(1140000), false;
     if (OneOf(id, {8890266, 8890309, 8890296})) {
-        OpenItemWindow(id == 8890296 ? id : 49190);
+        OnNpcGambleChargeStart(id == 8890296 ? id : 49190);
         g_ItemUseRemembered.nItemID = id;
         g_ItemUseRemembered.nValue = g_nUsePage;
         Remember(0, cell);

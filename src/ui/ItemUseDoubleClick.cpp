@@ -120,7 +120,8 @@ bool Equip(int t, int cell) {
     if (g_ItemUseWorldPending.bStageStateByte2) return g_HeldItem.Reset(), true;
     if (IsItemRegisteredInOpenDialog(cell, t, 1)) return true;
     if (CheckEquipByDoubleClickLocks(t, cell) != LockResult::Free) return true;
-    if (t == 2 && g_ItemUseWorldPending.bHasRidingItem && In(id, 8510000, 8609999)) {
+    // The charging item (8950601 or 8950608 usable in page 4) keeps a full catalyst where it is.
+    if (t == 2 && g_MyInfoState.HasItem8950601() && In(id, 8510000, 8609999)) {
         // A maximum of 0 or less counts as not full: there is nothing to divide by.
         const int32_t* max = FindCatalystMaxPoints(id);
         if (max && *max > 0 && ItemPoints(e) * 100 / *max > 99) return Dropped(1074188, 50, 250, 50, 1000), true;

@@ -275,7 +275,8 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
         return;
     }
     if (id == 7830031 || id == 7849011) return;
-    if (!g_ItemUseWorldPending.bCanNamePet) return;
+    // The player state says whether the pet item may be used now, and shows its own refusal.
+    if (!g_MyInfoState.CanUsePetItem(id)) return;
     if (id == 7820501) return OpenNaming(1113058, cell);
     if (id == 7849001) {
         const int32_t worn = Rec(0, 15).nItemID;

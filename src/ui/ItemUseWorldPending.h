@@ -10,11 +10,9 @@ struct ItemUseWorldPending {
     bool bEventItemLock = false;          // the stage's event-item lock
     bool bWarpPending = false;
     int32_t nEventCounter = 0;            // the global event counter
-    bool bCanNamePet = true;              // MyInfoState::CanNamePet
     int32_t nScrollTarget = -1;           // the scroll list's target field
     bool bInputLock = false;              // the GUI event code's input-lock byte
     bool bStageStateByte2 = false;        // the second of the two stage state bytes
-    bool bHasRidingItem = false;          // TODO(game): MyInfoState::HasRidingItem (tab 2)
     // TODO(game): the four signed value cells A-D of the local player state that the scroll
     // and token rules read.
     int8_t acValueCell[4] = {};

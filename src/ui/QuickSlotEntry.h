@@ -21,6 +21,12 @@ extern QuickSlotEntry g_QuickSlots[kQuickSlotRows][kQuickSlotsPerRow];
 // of the active table kept while the start map is entered.
 extern QuickSlotEntry g_QuickSlotsSecond[kQuickSlotRows][kQuickSlotsPerRow];
 extern QuickSlotEntry g_QuickSlotsBackup[kQuickSlotRows][kQuickSlotsPerRow];
+// The pet's three bars of six, used while the pet is not ridden. Only the item pages' refill
+// reads them; no message, window or start-up step fills them, so they stay empty.
+constexpr int kPetQuickSlotRows = 3;
+extern QuickSlotEntry g_PetQuickSlotBars[kPetQuickSlotRows][kQuickSlotsPerRow];
+// Every entry of the player's and the pet's bars emptied, as when the client starts.
+void ResetQuickSlotBars();
 
 // A skill entry taken off a bar and held on the mouse until the next click on a bar, and the
 // bar position (nPage the row, nIndex the column) the held entry or held item came from; both

@@ -20,7 +20,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/InventoryHooks.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/StaticMousePlacesPending.h"
+#include "ui/CGUIListBoxTree.h"
 
 int32_t g_nTradeMoneyCounterPending = 0;
 
@@ -72,21 +72,22 @@ void QuestPlacePress(CGUIStatic& s, int x, int y) {
     if (s.m_nID == 15341) {
         if (!d->GetRadioButton(15337) || !d->GetRadioButton(15338) || !d->GetRadioButton(15339)) return;
         if (!StaticMouseWidgetsChecked(d, 15337) && !StaticMouseWidgetsChecked(d, 15339)) return;
-        for (StagePlaceMark& m : g_StagePlacesPending.marks) {
+        // The bracketed names of the detail text: the first under the cursor is routed to.
+        for (QuestTextLink& m : g_QuestTextLinks) {
             if (!PtInRect(m.rc, x, y)) continue;
-            m.bChosen = true;
-            return StageShowPlacePending(3, m.nPlace);
+            m.bHover = true;
+            return g_MyStage.RouteToName(3, m.szName);
         }
         return;
     }
     if (!d->GetRadioButton(16002) || !d->GetRadioButton(16003) || !d->GetRadioButton(16006)) return;
-    if (StaticMouseWidgetsChecked(d, 16006)) StageShowQuestTargetPending(3, g_StagePlacesPending.nChosenTarget);
+    if (StaticMouseWidgetsChecked(d, 16006)) g_MyStage.RouteToQuestGoalEx(3, g_nShownQuestIndex);
 }
 
 void QuestPlaceCancel() {
-    if (!g_StagePlacesPending.bSelectMode) return;
-    StageEndPlaceSelectionPending();
-    g_StagePlacesPending.nChosenTarget = -1;
+    if (!g_MyStage.m_bRouteGuide) return;
+    g_MyStage.ResetRoute();
+    g_nShownQuestIndex = -1;
 }
 
 bool EmoticonGridId(int id) {

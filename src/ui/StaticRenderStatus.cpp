@@ -20,7 +20,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
 #include "tables/StringTbl.h"
-#include "ui/JobTitlePending.h"
+#include "ui/GameChecks.h"
 #include "ui/StaticRenderCaptions.h"
 
 OwnSheetPending g_OwnSheetPending;
@@ -204,13 +204,21 @@ void JobText(const StatusSheetValues& v, Pen o) {
     Text(o.x + 28, o.y, job.c_str());
 }
 
+// The transformed job title is the job-growth name with the transform value as the second
+// step's branch.
+std::u16string StaticRenderStatusJobTitle(const StatusSheetValues& v, int transform) {
+    char16_t name[64] = {};
+    FormatJobName(name, std::size(name), v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], transform);
+    return name;
+}
+
 void TransformedJobText(const StatusSheetValues& v, Pen o) {
     std::u16string job;
     if (Inspect()) {
-        if (v.cTransform == 1) GetJobTitleEx(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], 1);
+        if (v.cTransform == 1) job = StaticRenderStatusJobTitle(v, 1);
         return Text(o.x + 60, o.y, job.c_str());
     }
-    GetJobTitleEx(job, v.acJob[0], v.acJob[1], v.acJob[2], v.acJob[3], v.cTransform);
+    job = StaticRenderStatusJobTitle(v, v.cTransform);
     if (g_pMyPlayer && g_pMyPlayer->m_szTitle[0]) {
         const char16_t* title = g_pMyPlayer->m_szTitle;
         const char16_t* end = std::find(title, title + jObject_MyPlayer::kTitleUnits, u'\0');

@@ -17,7 +17,7 @@
 #include "tables/TblClasses.h"
 #include "ui/CToolTip.h"
 #include "ui/ToolTipBox.h"
-#include "ui/ToolTipGatesPending.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 
 using namespace tipbox;
 
@@ -181,7 +181,7 @@ bool CToolTip::IsCountedSkill(int32_t skillId) const {
 }
 
 void CToolTip::ShowSkillTip(int32_t skillId) {
-    if (g_nPlayerDisplayMode >= 1 || g_nScreenshotChoice >= 0 || g_bGmHideInterface || skillId < 1) return;
+    if (g_MyInfoState.m_nPlayerDisplayMode >= 1 || g_nEventChoiceRow >= 0 || g_bGmHideInterface || skillId < 1) return;
     if ((ShownBuffSkill(70692) || ShownBuffSkill(70712) || ShownBuffSkill(70773)) && (MouseOver(19000, false) || MouseOver(18609, false)))
         return;
     const SkillDataRec* rec = g_M000011Tbl.Find(skillId);

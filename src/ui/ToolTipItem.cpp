@@ -15,6 +15,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
 #include "ui/ToolTipItemPending.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 #include "world/jProject.h"
 
 namespace {
@@ -70,7 +71,7 @@ void NeutraliseColourTags(char16_t* text) {
 }
 
 bool ItemTipBlocked() {
-    if (g_nPlayerDisplayMode >= 1 || g_nScreenshotChoice >= 0 || g_bGmHideInterface) return true;
+    if (g_MyInfoState.m_nPlayerDisplayMode >= 1 || g_nEventChoiceRow >= 0 || g_bGmHideInterface) return true;
     return !g_pProject || !g_pProject->GetMap();
 }
 

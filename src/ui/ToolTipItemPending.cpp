@@ -14,8 +14,6 @@ _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
 int8_t g_CashShopItemBonus[20] = {};
 
 void ResetItemTipPending() {
-    g_nScreenshotChoice = -1;
-    g_nPlayerDisplayMode = 0;
     g_bOtherEquipHover = g_bInspectInventory = false;
     g_InspectedItems = InspectedItemsPending{};
     g_ShoutSlotItem.Clear();

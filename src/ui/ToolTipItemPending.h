@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "data/ItemInfo.h"
-#include "ui/ToolTipGatesPending.h"
 
 // TODO(ui): the character view shows the hovered equipment; the inventory window shows another
 // character's items (their equipment, pages and the one time value kept with the equipment).

@@ -23,7 +23,7 @@
 #include "ui/QuickSlotEntry.h"
 #include "ui/QuickSlotInput.h"
 #include "ui/ToolTipBox.h"
-#include "ui/ToolTipGatesPending.h"
+#include "ui/CGUIListBoxTree.h"
 
 using namespace tipbox;
 
@@ -66,7 +66,7 @@ bool StandardPlacement(int id) {
 
 // Tooltips of the player's own values are held back while the player is shown otherwise or the
 // interface is hidden.
-bool Suppressed() { return g_nPlayerDisplayMode >= 1 || g_bGmHideInterface; }
+bool Suppressed() { return g_MyInfoState.m_nPlayerDisplayMode >= 1 || g_bGmHideInterface; }
 
 // A one-line box right of the mouse (the caption boxes of buttons).
 void CaptionBox(int text) {
@@ -124,14 +124,12 @@ bool QuestMarkerText(FixedText& main) {
     if (!d || !d->IsVisible() || !(IsRadioChecked(d, 15337) || IsRadioChecked(d, 15339))) return true;
     const auto* st = static_cast<const CGUIStatic*>(d->GetControl(15341, GUI_CONTROL_STATIC));
     if (!st || !st->GetText()[0]) return true;
-    if (g_bQuestMarkerBlockPending) return false;
+    if (g_bQuestGoalHide) return false;
     const int mx = MouseX(), my = MouseY();
-    const int count = std::clamp(g_nQuestMapMarkerCountPending, 0, kQuestMapMarkersPending);
-    QuestMapMarkerPending* hovered = nullptr;
-    for (int i = 0; i < count; ++i) {
-        QuestMapMarkerPending& m = g_aQuestMapMarkersPending[i];
-        m.bHovered = mx >= m.rc.left && mx < m.rc.right && my >= m.rc.top && my < m.rc.bottom;
-        if (m.bHovered && !hovered) hovered = &m;
+    QuestTextLink* hovered = nullptr;
+    for (QuestTextLink& m : g_QuestTextLinks) {
+        m.bHover = mx >= m.rc.left && mx < m.rc.right && my >= m.rc.top && my < m.rc.bottom;
+        if (m.bHover && !hovered) hovered = &m;
     }
     main.Assign(Text(1015248));
     if (hovered && IsGameMaster()) {

@@ -19,7 +19,7 @@
 #include "gui/CGUICheckBox.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
-#include "ui/QuickSlotBarsPending.h"
+#include "ui/QuickSlotEntry.h"
 
 namespace {
 
@@ -34,13 +34,13 @@ protected:
         g_MyInfoState.m_nGuildWarState = 0;
         g_MyInfoState.m_byLevel = 20;
         g_QuestStagePending = QuestStageCallsPending{};
-        ResetQuickSlotBarsPending();
+        ResetQuickSlotBars();
         g_SelectedPage5Item = SelectedItem();
         Start();
     }
     void TearDown() override {
         g_SelectedPage5Item = SelectedItem();
-        ResetQuickSlotBarsPending();
+        ResetQuickSlotBars();
         g_QuestStagePending = QuestStageCallsPending{};
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
@@ -228,7 +228,7 @@ TEST_F(ItemPages, APotionOfTheFlaggedFamilyRebindsOnlyToItsReplacementsWithFlagZ
         {"ids outside the replacements do not count", {{8843015, 0}, {8843006, 0}}, -1},
     };
     for (const Case& c : cases) {
-        ResetQuickSlotBarsPending();
+        ResetQuickSlotBars();
         g_QuickSlots[0][0] = {8843013, 3, 20};
         fixture::RecordBodyWriter p3 = fixture::ItemPageMessage(104);
         for (size_t i = 0; i < c.page.size(); ++i)

@@ -25,7 +25,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyFixture.h"
 #include "support/StageKeyItems.h"
-#include "ui/ItemWindowPending.h"
+#include "protocol/CGembleSystem.h"
 #include "ui/QuickSlotEntry.h"
 
 using keyfix::StageKeyTest;
@@ -548,18 +548,23 @@ TEST_F(QuickSlots, TheItemWindowItemsOpenTheItemWindowAndRememberTheirPlace) {
     keyfix::PutItem(4, 11, 8890296, 1);
     Slot(0, 0, 8890266, 2, 7);
     Slot(0, 1, 8890296, 4, 11);
-    const int before = g_nItemWindowOpens;
+    CGembleSystem wheel;
+    g_pGembleSystem = &wheel;
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
-    EXPECT_EQ(g_nItemWindowOpens, before + 1);
-    EXPECT_EQ(g_nLastItemWindowCode, 49190);
+    // The charged gamble wheel opens with the ticket the item names.
+    EXPECT_TRUE(wheel.IsShow());
+    EXPECT_EQ(wheel.GetTicketItem(), 49190);
     EXPECT_EQ(stage->m_nQuickSlotItemId, 8890266);
     EXPECT_EQ(stage->m_nQuickSlotItemPage, 2);
     EXPECT_EQ(stage->m_nQuickSlotItemSlot, 7);
+    // The wheel put away (as Escape does) before the second item is used.
+    wheel.Reset();
+    wheel.Dialog().SetVisible(false);
     EXPECT_TRUE(PressAndRun(keyfix::kX).empty());
-    EXPECT_EQ(g_nItemWindowOpens, before + 2);
-    EXPECT_EQ(g_nLastItemWindowCode, 8890296);  // this one opens the window with its own id
+    EXPECT_EQ(wheel.GetTicketItem(), 8890296);  // this one opens the wheel with its own id
     EXPECT_EQ(stage->m_nQuickSlotItemPage, 4);
     EXPECT_EQ(stage->m_nQuickSlotItemSlot, 11);
+    g_pGembleSystem = nullptr;
 }
 
 TEST_F(QuickSlots, TheMessageItemsToggleTheirWindowInTheMiddleOfTheScreen) {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "gui/CGUIButton.h"
+#include "core/jWinApp.h"
+#include "platform/WinCodes.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
@@ -173,6 +176,39 @@ TEST_F(CChatWindowTest, ResizingStopsAt44PixelsAndAtTheTopOfTheScreen) {
     CChatWindow::Resize(-16 * 100);
     EXPECT_EQ(log->m_height, 44);
     EXPECT_EQ(log->GetSize(), 2) << "empty items above the lines go again";
+}
+
+TEST_F(CChatWindowTest, DraggingTheHandleGrowsTheLogByWholeRows) {
+    fixture::ChatWindowHolder chat;
+    CGUIListBox* log = CChatWindow::Log();
+    ASSERT_NE(log, nullptr);
+    CChatWindow::Resize(-16 * 100);
+    const int start = log->m_height;
+    CGUIControl* handle = g_ChatDialog.FindControl(20012);
+    ASSERT_NE(handle, nullptr);
+    const RECT rc = handle->m_rcBoundingBox;
+    const int x = (rc.left + rc.right) / 2;
+    int y = (rc.top + rc.bottom) / 2;
+    g_pWinApp->m_nMouseY = y;
+    ASSERT_TRUE(handle->HandleMouse(plat::WM_LBUTTONDOWN, x, y, 0, 0));
+    ASSERT_TRUE(g_bChatResizing);
+    struct Step {
+        int up;      // pixels the mouse moves up
+        int height;  // the log's height after the move
+        int left;    // what the step keeps for the next move
+    } steps[] = {{10, start, 10}, {10, start + kChatRowHeight, 4}, {13, start + 2 * kChatRowHeight, 1},
+                 {-20, start + kChatRowHeight, -3}};
+    for (const Step& s : steps) {
+        // The window keeps the last two mouse positions, as its procedure does for every move.
+        g_pWinApp->m_nPrevMouseY = y;
+        y -= s.up;
+        g_pWinApp->m_nMouseY = y;
+        handle->HandleMouse(plat::WM_MOUSEMOVE, x, y, 0, 0);
+        EXPECT_EQ(log->m_height, s.height) << s.up;
+        EXPECT_EQ(g_nChatResizeAccum, s.left) << s.up;
+    }
+    handle->HandleMouse(plat::WM_LBUTTONUP, x, y, 0, 0);
+    g_bChatResizing = g_bChatAreaPressed = false;
 }
 
 TEST_F(CChatWindowTest, FadeStepsFollowTheMouse) {

@@ -34,9 +34,12 @@
 #include "stage/ChatCommandStagePending.h"
 #include "support/ScopedTextTables.h"
 #include "net/CUserData.h"
+#include "net/CFieldServer.h"
+#include "net/PacketRecords.h"
 #include "net/PacketSeq.h"
 #include "platform/Clock.h"
 #include "protocol/LoginState.h"
+#include "protocol/RequestResults.h"
 #include "support/MessageBoxProbe.h"
 #include "support/RecordImage.h"
 #include "support/ScopedCwd.h"
@@ -87,6 +90,7 @@ protected:
     virtual void MakeOtherDialogs() {}
     static void ResetState() {
         g_ChatLineWorld = ChatLineWorldPending{};
+        g_bPvpRelay = 0;
         g_nLaunchMode = 0;
         g_bKeepInfoMenu = 0;
         g_MyStage.ResetRoute();
@@ -225,7 +229,12 @@ TEST_F(ChatCommands, ChecksShowAStateWithoutChangingIt) {
         {true, u"//syncoff", u""},          {true, u"//syncon2", u"//syncon2"},
     };
     for (const Case& c : cases) {
-        g_ChatLineWorld.bSyncOn = c.syncOn;
+        // The field server's relay switches (message 918) keep the sync switch in byte 14.
+        PKT_SC_918 relay;
+        relay.Init();
+        relay.Set<uint8_t>(13, g_bUdpOverTcp ? 1 : 0);
+        relay.Set<uint8_t>(14, c.syncOn ? 1 : 0);
+        OnRelaySwitches(relay);
         ClearSent();
         Say(c.line);
         EXPECT_EQ(TakeNotice(), c.shown) << Narrow(c.line, 949) << c.syncOn;

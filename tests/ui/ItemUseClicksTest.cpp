@@ -24,12 +24,15 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
+#include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/GameListFixture.h"
 #include "support/GuiHarness.h"
 #include "support/ItemTraitRecords.h"
 #include "support/MessageBoxProbe.h"
+#include "support/ItemFileWriter.h"
+#include "support/PetRecords.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SampleInventory.h"
 #include "support/ScopedTextTables.h"
@@ -41,7 +44,6 @@
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
-#include "ui/ItemWindowPending.h"
 #include "support/MonsterDictionaryTable.h"
 
 namespace {
@@ -177,8 +179,20 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073068, 1041042, 1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
-                                                              1020090, 1045010, 1074093, 1022004, 1140372}),
+                                                              1020090, 1045010, 1074093, 1022004, 1140372, 1113057}),
                                       {}};
+    // Pet items whose use byte is set, and one pet record (the default row) to wear.
+    static void LoadPetItems(std::initializer_list<int32_t> ids) {
+        fixture::ItemFileWriter items;
+        for (int32_t id : ids) {
+            auto record = fixture::MakeItem<ItemRec8800000>(id);
+            record.b4 = 1;
+            items.items.cat18.Append(record);
+        }
+        const auto bytes = items.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        ASSERT_TRUE(fixture::LoadPetRows({fixture::PetRow{}}));
+    }
     // Three books, a type-47 item that is no book and two level-gated books, with the first
     // book learned in the list of dialog 18621.
     void LoadBooks() {
@@ -275,6 +289,9 @@ TEST_F(ItemUseClicks, ALockedItemAsksItsConfirmationAndRemembersItsPlace) {
 }
 
 TEST_F(ItemUseClicks, PetFusionPlaysItsSoundSendsTheRequestAndStartsTheCooldown) {
+    // Both pet items may be used: their use bytes are set and a pet is worn.
+    LoadPetItems({7810511, 7810001});
+    Put(0, 10, fixture::PetRow{}.id);
     m_inv->SelectTab(4);
     Put(5, 6, 7810511);
     g_QuickSlotFeaturesPending.nPetCount = 1;
@@ -299,8 +316,18 @@ TEST_F(ItemUseClicks, TheNamingItemOpensTheNamingDialog) {
     naming->AddStatic(18601, 5, 5, nullptr, 0, true);
     CGUIIMEEditBox* edit = nullptr;
     naming->AddIMEEditBox(18602, u"old", 40, 200, 5, 30, 100, 20, true, &edit);
+    naming->SetVisible(false);
+    // The naming item may be used (its use byte) while a pet is worn.
+    LoadPetItems({7820501});
     m_inv->SelectTab(4);
     Put(5, 2, 7820501);
+    fixture::ResetMessageBox();
+    RightClick(2);
+    EXPECT_FALSE(naming->m_bVisible) << "no pet worn";
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1113057));
+    fixture::ResetMessageBox();
+    Put(0, 10, fixture::PetRow{}.id);
     RightClick(2);
     EXPECT_TRUE(naming->m_bVisible);
     EXPECT_EQ(std::u16string(naming->GetStatic(18601)->GetText()), fixture::NumberedText(1113058));
@@ -466,11 +493,14 @@ TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
     keyfix::LoadItemRows({{8890266, 0}, {8890296, 0}});
     for (const auto& [id, code] : {std::pair{8890266, 49190}, std::pair{8890296, 8890296}}) {
         SCOPED_TRACE(id);
-        const int opens = g_nItemWindowOpens;
+        CGembleSystem wheel;
+        g_pGembleSystem = &wheel;
         Put(3, 6, id);
         RightClick(6);
-        EXPECT_EQ(g_nItemWindowOpens, opens + 1);
-        EXPECT_EQ(g_nLastItemWindowCode, code);
+        g_pGembleSystem = nullptr;
+        // The charged gamble wheel opens with the ticket the item names.
+        EXPECT_TRUE(wheel.IsShow());
+        EXPECT_EQ(wheel.GetTicketItem(), code);
         EXPECT_EQ(g_ItemUseRemembered.nItemID, id);
         EXPECT_EQ(g_ItemUseRemembered.nValue, 3);
         EXPECT_EQ(g_ItemUseRemembered.nCell, 6);
@@ -719,17 +749,25 @@ TEST_F(ItemUseClicks, TheSetListGridRefusesHeldItemsAndAsksForASetEntry) {
     g_an70564Entries[5] = 0;
 }
 
-TEST_F(ItemUseClicks, AFullCatalystStaysWhileRidingAndAZeroMaximumIsNeverFull) {
+TEST_F(ItemUseClicks, AFullCatalystStaysWithTheChargingItemAndAZeroMaximumIsNeverFull) {
     m_inv->SelectTab(1);
-    g_ItemUseWorldPending.bHasRidingItem = true;
     _ITEM_INFO& c = Put(2, 6, 8510031);
     SetAt<int16_t>(c, 36, 40);
-    for (const auto& [max, refused] : {std::pair{40, true}, std::pair{0, false}, std::pair{-5, false}}) {
-        SCOPED_TRACE(max);
+    struct Case {
+        int32_t charger;  // the item in page 4, slot 9 (0 none)
+        uint8_t flag;     // its flag byte: a set flag makes it unusable
+        int32_t max;
+        bool refused;
+    } cases[] = {{8950601, 0, 40, true}, {8950608, 0, 40, true}, {8950601, 0, 0, false}, {8950601, 0, -5, false},
+                 {8950601, 1, 40, false}, {0, 0, 40, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.charger << " " << int{k.flag} << " " << k.max);
+        g_MyInfoState.m_aInven[3][9] = _ITEM_INFO();
+        if (k.charger) Put(4, 9, k.charger).byFlag = k.flag;
         g_SystemMsg = CSystemMsg();
-        g_ItemUseDataPending.catalystMaxPoints[8510031] = max;
+        g_ItemUseDataPending.catalystMaxPoints[8510031] = k.max;
         DoubleClick(6);
-        EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), refused);
+        EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), k.refused);
     }
 }
 

@@ -30,75 +30,15 @@
 #include "ui/events/KeptNameAnswers.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
-#include "AnswerSession.h"
+#include "KeptAnswersSession.h"
 
 namespace {
 
 using fixture::Bytes;
 
-class KeptNameAnswers : public fixture::AnswerSession {
-protected:
-    void SetUp() override {
-        AnswerSession::SetUp();
-        ASSERT_TRUE(m_texts.Loaded());
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        AnswerSession::TearDown();
-    }
-    static void Reset() {
-        fixture::ResetMyInfoState();
-        g_nDuelOpponent = -1;
-        g_AskedNames = AskedNames{};
-        g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;
-        g_nMemberGrade = 0;
-        g_EmoticonKeyTable = EmoticonKeyTable{};
-        g_EscapePlayer = EscapePlayerPending{};
-        g_anOfferWait[0] = g_anOfferWait[1] = 0;
-        g_SellCandidate.Reset();
-        g_pTutorial = nullptr;
-        g_ReturnPoint = ReturnPointPending{};
-        g_SystemMsg = CSystemMsg{};
-        g_pMyPlayer = nullptr;
-        g_nTheme = g_nStage = 0;
-    }
-    static std::u16string Text(int id) {
-        const char16_t* t = GetStringText(id);
-        return t ? t : u"";
-    }
-    static void Keep(char16_t (&buffer)[20], const char16_t* name) {
-        std::memset(buffer, 0, sizeof buffer);
-        std::memcpy(buffer, name, std::char_traits<char16_t>::length(name) * sizeof(char16_t));
-    }
-    // The duel's answer 165 (no sequence): the challenger and the answer.
-    static Bytes DuelReply(int32_t challenger, int32_t answer) {
-        Bytes b = Header(165, 20, 0);
-        b.resize(20, 0);
-        Put32(b, 12, challenger);
-        Put32(b, 16, answer);
-        return b;
-    }
-    // A messenger record of an opcode with a name at 2, zero elsewhere.
-    static Bytes MessengerRecord(uint16_t opcode, size_t size, const char* name = "") {
-        Bytes b(size, 0);
-        Put16(b, 0, opcode);
-        std::memcpy(b.data() + 2, name, std::strlen(name));
-        return b;
-    }
-    // The one record of an opcode sent so far, or empty bytes when none or more came.
-    Bytes OnlyMessengerRecord(uint16_t opcode) {
-        const std::vector<Bytes> sent = MessengerSent(opcode, 1);
-        return sent.size() == 1 ? sent[0] : Bytes{};
-    }
+using fixture::KeptAnswers;
 
-    fixture::ScopedTextTables m_texts{{{1061053, "Not during a guild war"}, {1065024, "Duels are not allowed here"},
-                                       {1065072, "You cannot duel now"}, {1051023, "Wait for the guild's answer"},
-                                       {1051002, " will be asked"}, {1042044, "You do not hold that many"}}, {}};
-    jObject_MyPlayer m_me;
-};
-
-TEST_F(KeptNameAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRefuses) {
+TEST_F(KeptAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRefuses) {
     StartField();
     g_pMyPlayer = &m_me;
     struct Case {
@@ -142,7 +82,7 @@ TEST_F(KeptNameAnswers, TheDuelAcceptAnswersTheKeptChallengerUnlessALocalTestRef
     }
 }
 
-TEST_F(KeptNameAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
+TEST_F(KeptAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
     StartField();
     g_nTheme = g_nStage = 1;
     g_MyInfoState.m_nGuildWarState = 0;
@@ -160,7 +100,7 @@ TEST_F(KeptNameAnswers, TheDuelCancelRefusesTheKeptChallengerAndForgetsIt) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(KeptNameAnswers, TheMessengerQuestionsSendTheirKeptNames) {
+TEST_F(KeptAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     StartField();
     ASSERT_TRUE(StartMessenger());
     // The guild invitation: the invitee's name, then it is forgotten and the sending kept.
@@ -196,7 +136,7 @@ TEST_F(KeptNameAnswers, TheMessengerQuestionsSendTheirKeptNames) {
     EXPECT_EQ(MessengerSent(3142, 1).size(), 1u) << "another name sends nothing";
 }
 
-TEST_F(KeptNameAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {
+TEST_F(KeptAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {
     CGUIDialog* guild = MakeDialog(14714, 50, 50, 450, 350);
     guild->SetVisible(true);
     CGUIListControl* list = nullptr;
@@ -221,7 +161,7 @@ TEST_F(KeptNameAnswers, TheGuildHandOverQuestionIsRefusedToAGuildInAnAlliance) {
     EXPECT_EQ(fixture::MessageBoxText(), u"Ilse" + Text(1051002));
 }
 
-TEST_F(KeptNameAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutWindow) {
+TEST_F(KeptAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutWindow) {
     for (int list = 0; list < EmoticonKeyTable::kLists; ++list) {
         EmoticonCheat cheat;
         cheat.m_nEmoticonId = 100 + list;
@@ -261,7 +201,7 @@ TEST_F(KeptNameAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShort
     EXPECT_EQ(std::u16string(list->GetNameItem(1)->szName[0]), u"nod");
 }
 
-TEST_F(KeptNameAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
+TEST_F(KeptAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
     StartField();
     struct Case {
         int kind, ok, offer;
@@ -294,7 +234,7 @@ TEST_F(KeptNameAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActiv
     }
 }
 
-TEST_F(KeptNameAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
+TEST_F(KeptAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
     StartField();
     CTutorial tutorial;
     struct Case {
@@ -348,7 +288,7 @@ TEST_F(KeptNameAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(KeptNameAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
+TEST_F(KeptAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
     StartField();
     struct Case {
         int kind;

@@ -33,55 +33,15 @@
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/PreparedRequest.h"
-#include "AnswerSession.h"
+#include "KeptAnswersSession.h"
 
 namespace {
 
 using fixture::Bytes;
 
-class KeptValueAnswers : public fixture::AnswerSession {
-protected:
-    void SetUp() override {
-        AnswerSession::SetUp();
-        ASSERT_TRUE(m_texts.Loaded());
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        AnswerSession::TearDown();
-    }
-    static void Reset() {
-        fixture::ResetMyInfoState();
-        g_PreparedRequest = PreparedRequest{};
-        g_PendingUseItem.Reset();
-        g_HeldItem.Reset();
-        g_SellCandidate.Reset();
-        g_EscapePlayer.bVehicle = 0;
-        g_nUsePage = -1;
-        g_nTaeHwaResetButton = -1;
-        g_szWhisperTarget.clear();
-        g_nChatMode = 0;
-        g_Divination.m_nSubState = g_Divination.m_nTicks = 0;
-        g_TeamMatch.Reset();
-        g_SystemMsg = CSystemMsg{};
-        g_nTheme = g_nStage = 0;
-    }
-    static std::u16string Text(int id) {
-        const char16_t* t = GetStringText(id);
-        return t ? t : u"";
-    }
-    // An item with its count, so that the item-use sender has something to use.
-    static void PutItem(int page, int slot, int32_t id) {
-        g_MyInfoState.m_aInven[page - 1][slot].nItemID = id;
-        g_MyInfoState.m_aInven[page - 1][slot].sCount = 1;
-    }
+using fixture::KeptAnswers;
 
-    fixture::ScopedTextTables m_texts{{{1022005, "Type a name"}, {1110073, "Choose the item first"}, {1016034, "Make room in the page first"},
-                                       {1016015, "That entry cannot be exchanged"},
-                                       {1016016, "Something else"}}, {}};
-};
-
-TEST_F(KeptValueAnswers, ThePreparedRequestGoesOutUnchangedAndANeverPreparedOneNot) {
+TEST_F(KeptAnswers, ThePreparedRequestGoesOutUnchangedAndANeverPreparedOneNot) {
     StartField();
     // A question prepared an item-use record of its own.
     ASSERT_TRUE(InitRecord(111, g_PreparedRequest.abRecord, sizeof g_PreparedRequest.abRecord));
@@ -119,7 +79,7 @@ TEST_F(KeptValueAnswers, ThePreparedRequestGoesOutUnchangedAndANeverPreparedOneN
     }
 }
 
-TEST_F(KeptValueAnswers, TheItemAnswersUseThePendingOrTheLastUsedItem) {
+TEST_F(KeptAnswers, TheItemAnswersUseThePendingOrTheLastUsedItem) {
     StartField();
     CGUIDialog* inventory = MakeDialog(11000, 400, 300, 100, 100);
     PutItem(3, 21, 8010002);
@@ -164,7 +124,7 @@ TEST_F(KeptValueAnswers, TheItemAnswersUseThePendingOrTheLastUsedItem) {
     EXPECT_EQ(fixture::MessageBoxText(), Text(1110073));
 }
 
-TEST_F(KeptValueAnswers, TheWhisperNeedsTwoCharactersAndItsCancelLeavesWhisperMode) {
+TEST_F(KeptAnswers, TheWhisperNeedsTwoCharactersAndItsCancelLeavesWhisperMode) {
     Show(u"Whisper to whom?", 37620);
     ASSERT_TRUE(fixture::MessageBoxShows(37620));
     TypeInto("a");
@@ -190,7 +150,7 @@ TEST_F(KeptValueAnswers, TheWhisperNeedsTwoCharactersAndItsCancelLeavesWhisperMo
     g_szWhisperTarget.clear();
 }
 
-TEST_F(KeptValueAnswers, TheDivinationHearsYesOrNo) {
+TEST_F(KeptAnswers, TheDivinationHearsYesOrNo) {
     for (const auto& [ok, state] : {std::pair{37022, 7}, std::pair{37023, 8}}) {
         SCOPED_TRACE(ok);
         g_Divination.m_nTicks = 12;
@@ -201,7 +161,7 @@ TEST_F(KeptValueAnswers, TheDivinationHearsYesOrNo) {
     }
 }
 
-TEST_F(KeptValueAnswers, TheWarpOfKind31110GoesToItsFixedPlace) {
+TEST_F(KeptAnswers, TheWarpOfKind31110GoesToItsFixedPlace) {
     StartField();
     const uint32_t seq = g_PacketSeq;
     Answer(31110, 31009);
@@ -211,7 +171,7 @@ TEST_F(KeptValueAnswers, TheWarpOfKind31110GoesToItsFixedPlace) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(KeptValueAnswers, TheSkillRowQuestionForgetsItsRow) {
+TEST_F(KeptAnswers, TheSkillRowQuestionForgetsItsRow) {
     CGUIDialog* skills = MakeDialog(12000, 300, 300, 100, 100);
     skills->SetVisible(true);
     g_nTaeHwaResetButton = 12122;
@@ -220,7 +180,7 @@ TEST_F(KeptValueAnswers, TheSkillRowQuestionForgetsItsRow) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(KeptValueAnswers, TheNameCheckGoesOnThroughTheMenusCharacterSelectButton) {
+TEST_F(KeptAnswers, TheNameCheckGoesOnThroughTheMenusCharacterSelectButton) {
     CGUIDialog* menu = MakeDialog(17000, 100, 100, 120, 240);
     ASSERT_TRUE(menu->AddButton(17015, 28, 156, Sprite({{40, 20, 0xFF0000}, {40, 20, 0x00FF00}}), 0, true, nullptr));
     menu->UpdateRects();
@@ -244,7 +204,7 @@ TEST_F(KeptValueAnswers, TheNameCheckGoesOnThroughTheMenusCharacterSelectButton)
 
 namespace {
 
-TEST_F(KeptValueAnswers, TheBoxItemOpensOnlyWithAnEmptySlotLeftInItsPage) {
+TEST_F(KeptAnswers, TheBoxItemOpensOnlyWithAnEmptySlotLeftInItsPage) {
     StartField();
     CGUIDialog* inventory = MakeDialog(11000, 400, 300, 100, 100);
     inventory->m_nUserValue = 6;
@@ -276,7 +236,7 @@ TEST_F(KeptValueAnswers, TheBoxItemOpensOnlyWithAnEmptySlotLeftInItsPage) {
     EXPECT_EQ(SentOf(311, 1).size(), 1u);
 }
 
-TEST_F(KeptValueAnswers, TheItemMoveCancelLetsTheHeldItemGo) {
+TEST_F(KeptAnswers, TheItemMoveCancelLetsTheHeldItemGo) {
     g_HeldItem.Set(8010001, 2, 5);
     Answer(37527, 37035);
     EXPECT_EQ(g_HeldItem.nItemID, -1);
@@ -288,7 +248,7 @@ TEST_F(KeptValueAnswers, TheItemMoveCancelLetsTheHeldItemGo) {
 
 namespace {
 
-TEST_F(KeptValueAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
+TEST_F(KeptAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
     struct Case {
         int theme;
         int stateAfter;  // the leave itself; the reset that follows puts every state back
@@ -316,7 +276,7 @@ TEST_F(KeptValueAnswers, TheMatchLeaveClearsTheMatchOnItsSidesThemeOnly) {
 
 namespace {
 
-TEST_F(KeptValueAnswers, TheCollectorsOfferAsksForTheSlotOfTheItemChosenToSell) {
+TEST_F(KeptAnswers, TheCollectorsOfferAsksForTheSlotOfTheItemChosenToSell) {
     StartField();
     g_SellCandidate.Set(9210011, 3, 14);
     Answer(37576, 37577);
@@ -338,7 +298,7 @@ TEST_F(KeptValueAnswers, TheCollectorsOfferAsksForTheSlotOfTheItemChosenToSell) 
 
 namespace {
 
-TEST_F(KeptValueAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
+TEST_F(KeptAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
     StartField();
     for (const auto& [vehicle, sends] : {std::pair{uint8_t{1}, true}, std::pair{uint8_t{0}, false}}) {
         SCOPED_TRACE(int{vehicle});
@@ -363,7 +323,7 @@ TEST_F(KeptValueAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
 
 namespace {
 
-TEST_F(KeptValueAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWindowUp) {
+TEST_F(KeptAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWindowUp) {
     CGUIDialog* trade = MakeDialog(25000, 500, 400, 100, 100);
     struct Case {
         const char* what;
@@ -394,7 +354,7 @@ TEST_F(KeptValueAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWind
     for (auto& pair : g_anExchangeSlots) pair[0] = pair[1] = 0;
 }
 
-TEST_F(KeptValueAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
+TEST_F(KeptAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
     StartField();
     RewardChoicePending& reward = g_RewardChoiceB;
     const RewardChoicePending kept = reward;
@@ -420,7 +380,7 @@ TEST_F(KeptValueAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
 
 namespace {
 
-TEST_F(KeptValueAnswers, TheKeyQuestionsKeepOrGiveUpTheEditedKeysAndCloseTheWindow) {
+TEST_F(KeptAnswers, TheKeyQuestionsKeepOrGiveUpTheEditedKeysAndCloseTheWindow) {
     CGUIDialog* window = MakeDialog(60000, 200, 100, 300, 300);
     // No input layer: giving up the edit rebuilds the keys from an empty map; keeping it keeps
     // the edited key (action 14 on Z) and shows its cap on bar slot 0.

@@ -8,7 +8,6 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
-#include "ui/InterfaceHooksPending.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "stage/MyStage.h"

@@ -32,7 +32,8 @@
 #include "ui/GuiGameRules.h"
 #include "ui/StaticMouse.h"
 #include "ui/StaticMouseParty.h"
-#include "ui/StaticMousePlacesPending.h"
+#include "stage/MyStage.h"
+#include "ui/CGUIListBoxTree.h"
 #include "ui/StaticMouseWidgets.h"
 #include "ui/events/community/PartyOptions.h"
 
@@ -58,7 +59,9 @@ protected:
     static void Clean() {
         g_HeldItem.Reset();
         g_SystemMsg = CSystemMsg{};
-        g_StagePlacesPending.Reset();
+        g_QuestTextLinks.clear();
+        g_nShownQuestIndex = -1;
+        g_MyStage.ResetRoute();
         g_nTradeMoneyCounterPending = 0;
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
@@ -108,63 +111,68 @@ TEST_F(StaticMouseWidgets, TheTradeMoneyButtonAsksTheAmountUnlessTheCounterHolds
     EXPECT_EQ(typed[0], 0) << "the amount starts empty";
 }
 
-// The quest window's marks: list 15335 with its three radio buttons and the marks of the stage.
-TEST_F(StaticMouseWidgets, AQuestPlacePressShowsTheFirstMarkUnderTheCursor) {
+// The quest list window (15335) with its three radio buttons and the bracketed names its detail
+// text keeps: a press on a name routes to it.
+TEST_F(StaticMouseWidgets, AQuestPlacePressRoutesToTheFirstNameUnderTheCursor) {
     fixture::ScopedGameDialog quests(15335, 0, 0);
+    quests->SetVisible(true);
     CGUIRadioButton* radios[3] = {};
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(quests->AddRadioButton(15337 + i, 5, 10 + 30 * i, 0, nullptr, 0, true, false, &radios[i]));
     CGUIStatic* goals = Add(quests, 15341);
     goals->SetText(u"goal");
-    g_StagePlacesPending.marks = {{{0, 0, 50, 50}, false, 101}, {{100, 100, 150, 150}, false, 102},
-                                  {{100, 100, 200, 200}, false, 103}};
+    const auto link = [](const char16_t* name, RECT rc) {
+        QuestTextLink l;
+        std::char_traits<char16_t>::copy(l.szName, name, std::char_traits<char16_t>::length(name));
+        l.rc = rc;
+        return l;
+    };
+    g_QuestTextLinks = {link(u"Far", {0, 0, 50, 50}), link(u"Mill", {100, 100, 150, 150}),
+                        link(u"Rolf", {100, 100, 200, 200})};
     struct Case {
         int radio;  // the checked radio, -1 none
         int x, y;
-        int shown;  // the place shown, 0 none
-    } const cases[] = {{0, 120, 120, 102}, {2, 170, 170, 103}, {1, 120, 120, 0}, {-1, 120, 120, 0}, {0, 60, 60, 0}};
+        int routed;  // the link routed to, -1 none
+    } const cases[] = {{0, 120, 120, 1}, {2, 170, 170, 2}, {1, 120, 120, -1}, {-1, 120, 120, -1}, {0, 60, 60, -1}};
     for (const Case& c : cases) {
         for (int i = 0; i < 3; ++i) radios[i]->SetChecked(i == c.radio);
-        for (StagePlaceMark& m : g_StagePlacesPending.marks) m.bChosen = false;
-        g_StagePlacesPending.nShownPlace = 0;
+        for (QuestTextLink& l : g_QuestTextLinks) l.bHover = false;
+        // A name routed to clears the NPC name kept for the route first.
+        g_MyStage.SetRouteNpc(u"Someone");
         EXPECT_FALSE(goals->HandleMouse(513, c.x, c.y, 0, 0));
-        EXPECT_EQ(g_StagePlacesPending.nShownPlace, c.shown) << c.radio << " " << c.x;
-        int chosen = 0;
-        for (const StagePlaceMark& m : g_StagePlacesPending.marks) chosen += m.bChosen ? m.nPlace : 0;
-        EXPECT_EQ(chosen, c.shown) << "only the shown mark is chosen";
+        EXPECT_EQ(g_MyStage.m_szRouteNpc[0] == 0, c.routed >= 0) << c.radio << " " << c.x;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(g_QuestTextLinks[i].bHover, i == c.routed) << "only the routed name is chosen";
     }
-    EXPECT_EQ(g_StagePlacesPending.nShowMode, 3);
-    // No text: no goals to point at.
+    // No text: no names to point at.
     radios[0]->SetChecked(true);
     goals->SetText(u"");
-    g_StagePlacesPending.nShownPlace = 0;
+    g_MyStage.SetRouteNpc(u"Someone");
     goals->HandleMouse(513, 120, 120, 0, 0);
-    EXPECT_EQ(g_StagePlacesPending.nShownPlace, 0);
+    EXPECT_NE(g_MyStage.m_szRouteNpc[0], 0);
 }
 
-TEST_F(StaticMouseWidgets, TheQuestWindowShowsItsTargetAndARightPressEndsTheSelection) {
+TEST_F(StaticMouseWidgets, ARightPressOnTheQuestTextsEndsTheGuidance) {
     fixture::ScopedGameDialog window(16000, 0, 0);
-    CGUIRadioButton* target = nullptr;
     ASSERT_TRUE(window->AddRadioButton(16002, 4, 0, 0, nullptr, 0, true, false));
-    ASSERT_TRUE(window->AddRadioButton(16006, 4, 60, 0, nullptr, 0, true, true, &target));
+    ASSERT_TRUE(window->AddRadioButton(16006, 4, 60, 0, nullptr, 0, true, true));
+    ASSERT_TRUE(window->AddRadioButton(16003, 4, 30, 0, nullptr, 0, true, false));
     CGUIStatic* text = Add(window, 16008);
     text->SetText(u"kill");
-    g_StagePlacesPending.nChosenTarget = 77;
+    // The quest window's goals come from a table nothing fills: a press routes nowhere.
+    g_nShownQuestIndex = 7;
     text->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_EQ(g_StagePlacesPending.nShownTarget, 0) << "radio 16003 is missing: nothing";
-    ASSERT_TRUE(window->AddRadioButton(16003, 4, 30, 0, nullptr, 0, true, false));
-    text->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_EQ(g_StagePlacesPending.nShownTarget, 77);
+    EXPECT_FALSE(g_MyStage.m_bRouteGuide);
 
-    // The right press ends only a selection that is on.
+    // The right press ends only guidance that is on.
     text->HandleMouse(516, 0, 0, 0, 0);
-    EXPECT_EQ(g_StagePlacesPending.nChosenTarget, 77);
-    EXPECT_EQ(g_StagePlacesPending.nSelectionClears, 0);
-    g_StagePlacesPending.bSelectMode = true;
+    EXPECT_EQ(g_nShownQuestIndex, 7);
+    g_MyStage.m_bRouteGuide = true;
+    g_MyStage.m_nRouteTheme = 3, g_MyStage.m_nRouteStage = 4;
     text->HandleMouse(516, 0, 0, 0, 0);
-    EXPECT_FALSE(g_StagePlacesPending.bSelectMode);
-    EXPECT_EQ(g_StagePlacesPending.nChosenTarget, -1);
-    EXPECT_EQ(g_StagePlacesPending.nSelectionClears, 1);
+    EXPECT_FALSE(g_MyStage.m_bRouteGuide);
+    EXPECT_EQ(g_MyStage.m_nRouteTheme, -1);
+    EXPECT_EQ(g_nShownQuestIndex, -1);
 }
 
 // The second naming item of page 5 over the pet window: the worn pet's classes refuse in order.

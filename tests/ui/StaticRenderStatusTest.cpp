@@ -353,6 +353,7 @@ protected:
         for (int i = 0; i < 4; ++i) cols.push_back({5, "pad"});
         fixture::TblWriter w(cols);
         w.Row({int64_t{1}, std::string("Squire"), std::string("Squire II"), int64_t{1}, int64_t{0}, int64_t{3}});
+        w.Row({int64_t{2}, std::string("Knight"), std::string("Knight II"), int64_t{4}, int64_t{1}, int64_t{1}});
         m_dir.Write("zKorea/Chart/tb_JobGrowth.tbl", w.Bytes());
         g_pJobGrowthTbl = new JobGrowthTbl;
     }
@@ -391,16 +392,32 @@ TEST_F(StatusJobTexts, TheJobTextIsNamedByTheJobsAndCentredBesideTheLabel) {
 
 TEST_F(StatusJobTexts, TheTransformedJobTakesTheTitleOnlyInTheOwnForm) {
     g_pMyPlayer = &m_me;
+    g_MyInfoState.m_cJob1 = 3;  // first step only, no faction: (1, 0, 3)
     const char16_t title[] = u"Hero";
     std::copy(std::begin(title), std::end(title), m_me.m_szTitle);
     CGUIStatic* s = Add(10009, 20, 40);
     Draw(*s);
     const auto [width, middle] = WhiteText();
-    EXPECT_EQ(width, g_pFontManager->GetTextWidth(u"-Hero") - 1);
+    EXPECT_EQ(width, g_pFontManager->GetTextWidth(u"Squire-Hero") - 1);
     EXPECT_NEAR(middle, 120 + 70, 2);
     m_me.m_szTitle[0] = 0;
     Draw(*s);
-    EXPECT_EQ(Count(kWhite565).inside, 0);
+    EXPECT_EQ(WhiteText().first, g_pFontManager->GetTextWidth(u"Squire") - 1);
+    // A second step takes the transform value as its branch: (3 + 1, 1, 1).
+    g_MyInfoState.m_cJob2 = 1;
+    g_MyInfoState.m_cTransformer = 1;
+    Draw(*s);
+    EXPECT_EQ(WhiteText().first, g_pFontManager->GetTextWidth(u"Knight") - 1);
+    g_MyInfoState.m_cTransformer = 0;
+    Draw(*s);
+    EXPECT_EQ(WhiteText().first, g_pFontManager->GetTextWidth(u"NonData") - 1) << "(3, 1, 1) is not in the table";
+    g_MyInfoState.m_cJob1 = g_MyInfoState.m_cJob2 = 0;
+    Draw(*s);
+    EXPECT_EQ(WhiteText().first, g_pFontManager->GetTextWidth(u"NonData") - 1) << "no job: (0, 0, 0)";
+    g_bViewOtherInfo = 1;
+    Draw(*s);
+    EXPECT_EQ(Count(kWhite565).inside, 0) << "another character untransformed shows nothing";
+    g_bViewOtherInfo = 0;
     std::fill(std::begin(m_me.m_szTitle), std::end(m_me.m_szTitle), u'W');
     Draw(*s);
     EXPECT_GT(Count(kWhite565).inside, 0) << "a title filling its field is read up to the field's end";

@@ -9,7 +9,7 @@
 #include "platform/MessageBox.h"
 #include "protocol/TimedEffectMessages.h"
 #include "stage/HudKeysPending.h"
-#include "ui/ToolTipGatesPending.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 
 namespace {
 
@@ -172,8 +172,8 @@ protected:
     }
     void TearDown() override {
         g_bGmHideInterface = 0;
-        g_nPlayerDisplayMode = 0;
-        g_nScreenshotChoice = -1;
+        g_MyInfoState.m_nPlayerDisplayMode = 0;
+        g_nEventChoiceRow = -1;
         TipTest::TearDown();
     }
     const CaughtBox& Only() {
@@ -305,12 +305,12 @@ TEST_F(SkillTip, NothingWhileTheInterfaceIsHiddenOrForBadIds) {
     g_bGmHideInterface = 1;
     g_ToolTip.ShowSkillTip(5001);
     g_bGmHideInterface = 0;
-    g_nPlayerDisplayMode = 2;
+    g_MyInfoState.m_nPlayerDisplayMode = 2;
     g_ToolTip.ShowSkillTip(5001);
-    g_nPlayerDisplayMode = 0;
-    g_nScreenshotChoice = 0;
+    g_MyInfoState.m_nPlayerDisplayMode = 0;
+    g_nEventChoiceRow = 0;  // an event choice waits for its screenshot
     g_ToolTip.ShowSkillTip(5001);
-    g_nScreenshotChoice = -1;
+    g_nEventChoiceRow = -1;
     g_pMyPlayer = nullptr;
     g_ToolTip.ShowSkillTip(5001);
     EXPECT_TRUE(Boxes().empty());

@@ -38,6 +38,7 @@
 #include "support/TooltipTables.h"
 #include "tables/TblClasses.h"
 #include "game/QuestRewards.h"
+#include "ui/events/minigames/EventChoiceWindows.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxTree.h"
@@ -237,8 +238,8 @@ TEST_F(ItemTips, NothingIsDrawnWhileAGuardHoldsOrNothingIsHovered) {
         void (*set)();
         void (*undo)();
     } cases[] = {
-        {"display mode", [] { g_nPlayerDisplayMode = 1; }, [] { g_nPlayerDisplayMode = 0; }},
-        {"screenshot choice", [] { g_nScreenshotChoice = 0; }, [] { g_nScreenshotChoice = -1; }},
+        {"display mode", [] { g_MyInfoState.m_nPlayerDisplayMode = 1; }, [] { g_MyInfoState.m_nPlayerDisplayMode = 0; }},
+        {"screenshot choice", [] { g_nEventChoiceRow = 0; }, [] { g_nEventChoiceRow = -1; }},
         {"hidden interface", [] { g_bGmHideInterface = 1; }, [] { g_bGmHideInterface = 0; }},
         {"no map", [] { g_pProject->m_pMap = nullptr; }, [] {}},
         {"nothing hovered", [] { g_HoverInfo.Reset(); }, [] {}},

@@ -14,7 +14,7 @@
 #include "media/device/jSprite.h"
 #include "support/SpriteWriter.h"
 #include "ui/QuickSlotEntry.h"
-#include "ui/ToolTipGatesPending.h"
+#include "ui/CGUIListBoxTree.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ protected:
         g_pControlMouseOver = nullptr;
         g_nHoverSkillId = -1;
         g_nTheme = 0;
-        g_bQuestMarkerBlockPending = false;
-        g_nQuestMapMarkerCountPending = 0;
+        g_bQuestGoalHide = false;
+        g_QuestTextLinks.clear();
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         g_MyInfoState.m_i64Exp = g_MyInfoState.m_i64ExpMax = 0;
@@ -148,10 +148,10 @@ TEST_F(Pass, TheExperienceBarShowsTheShareOfTheLevelStep) {
         EXPECT_EQ(Boxes()[0].x, 420);
         EXPECT_EQ(Boxes()[0].y, 530);
     }
-    g_nPlayerDisplayMode = 2;
+    g_MyInfoState.m_nPlayerDisplayMode = 2;
     Caught().clear();
     g_ToolTip.RenderTips();
-    g_nPlayerDisplayMode = 0;
+    g_MyInfoState.m_nPlayerDisplayMode = 0;
     EXPECT_TRUE(Boxes().empty()) << "held back while the player is shown otherwise";
 }
 
@@ -218,7 +218,7 @@ TEST_F(Pass, TheQuestMapsBlockingFlagEndsThePass) {
     EXPECT_EQ(Boxes()[1].Texts(), std::vector<std::string>{"Energy"});
     EXPECT_EQ(Boxes()[1].y, 190) << "40 below the mouse";
 
-    g_bQuestMarkerBlockPending = true;
+    g_bQuestGoalHide = true;
     Caught().clear();
     g_ToolTip.RenderTips();
     EXPECT_TRUE(Boxes().empty()) << "neither the marker nor the later areas";
@@ -226,14 +226,13 @@ TEST_F(Pass, TheQuestMapsBlockingFlagEndsThePass) {
 
 TEST_F(Pass, AMarkerNameFromOutsideCannotOpenAColourSpan) {
     QuestMapTab();
-    g_nQuestMapMarkerCountPending = 1;
-    g_aQuestMapMarkersPending[0].rc = RECT{140, 140, 160, 160};
-    const std::u16string name = u"{0x00FF00}X";
-    for (size_t i = 0; i < name.size(); ++i) g_aQuestMapMarkersPending[0].szName[i] = name[i];
-    g_aQuestMapMarkersPending[0].szName[name.size()] = 0;
-    MouseAt(150, 150);
+    // The detail text's layout keeps the bracketed name with its area.
+    LayoutQuestTextLinks(u"Go to [{0x00FF00}X] now", 140, 140, 300);
+    ASSERT_EQ(g_QuestTextLinks.size(), 1u);
+    const RECT rc = g_QuestTextLinks[0].rc;
+    MouseAt((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     g_ToolTip.RenderTips();
-    EXPECT_TRUE(g_aQuestMapMarkersPending[0].bHovered);
+    EXPECT_TRUE(g_QuestTextLinks[0].bHover);
     ASSERT_FALSE(Boxes().empty());
     EXPECT_EQ(Boxes()[0].Texts(), std::vector<std::string>{"Marker"}) << "the name shows to game masters only";
 
