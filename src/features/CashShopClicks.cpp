@@ -132,7 +132,7 @@ void CashShop::OnLButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intpt
         jObject& b = m_pButtons[i];
         if (!b.m_bActive || !b.m_bShow || b.m_nKind != kLimitedIconKind) continue;
         // Once the sale box has found the sale over, the icon does nothing.
-        if (!g_CashShopEscape.bSaleDismissed && Hits(b, g_nMouseX, g_nMouseY)) {
+        if (!m_LimitedEdition.m_bEnded && Hits(b, g_nMouseX, g_nMouseY)) {
             const int count = m_LimitedEdition.CountSaleItems();
             if (count >= 1) {
                 CGUIDialog* window = FindGameDialog(kLimitedDialog);

@@ -220,8 +220,9 @@ int GET_PLAYER_EQUIPSEANCEID(lua_State* L) {
 int GET_PLAYER_EQUIPSEANCELEVEL(lua_State* L) { return PushInt(L, g_nEquipSeanceLevel + 1); }
 // The blood room's state is the stage's raid countdown, which messages 374 and 455 set.
 int CHECK_BLOOD_ROOM(lua_State* L) { return PushInt(L, g_MyStage.m_nBloodRoomCountdown); }
-// A PC-room user is a login with a PC-room grade (1 or 2) in the channel server's answer.
-int CHECK_PCROOM_USER(lua_State* L) { return PushInt(L, g_WebPortalLogin.nPcRoomGrade != 0 ? 1 : 0); }
+// A PC-room user is a login with a PC-room grade (1 or 2); the channel server's login reply
+// carries no such grade, so no login is one.
+int CHECK_PCROOM_USER(lua_State* L) { return PushInt(L, 0); }
 int FACTION_ON_OFF(lua_State* L) { return PushInt(L, g_nFactionOnOff); }
 int CHECK_GUILD_MYUSER(lua_State* L) { return PushInt(L, g_pMyPlayer ? g_pMyPlayer->m_nGuildId : 0); }
 int CHECK_ALLI_USER(lua_State* L) { return PushInt(L, g_pMyPlayer ? g_pMyPlayer->m_nGuildState : 0); }

@@ -17,7 +17,6 @@
 #include "game/SkillExecution.h"
 #include "features/fatewar/CFateWar.h"
 #include "game/SkillRules.h"
-#include "game/SkillRulesPending.h"
 #include "protocol/MessengerGuild.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Effect.h"

@@ -10,6 +10,7 @@
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
+#include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -26,7 +27,6 @@
 
 int16_t g_nShownQuest = 0, g_nShownQuestKind = 0;
 uint8_t g_bQuestGoalsDone = 0;
-uint8_t g_bQuestGoalHide = 0;
 
 namespace quest_statics {
 

@@ -9,9 +9,6 @@ class CGUIStatic;
 extern int16_t g_nShownQuest, g_nShownQuestKind;
 // Set by the offer window's goal lines: whether the last goal looked at is met.
 extern uint8_t g_bQuestGoalsDone;
-// The display flag that hides the quest title and goal statics while set. The event handlers
-// are said to set and clear it, but none is named for it, so it keeps its start value 0.
-extern uint8_t g_bQuestGoalHide;
 
 // Lines of the journal windows' goals: 16008 of window 16000 and 15341 of window 15335.
 void DrawQuestGoals(CGUIStatic& s);

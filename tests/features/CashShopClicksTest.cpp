@@ -209,11 +209,11 @@ protected:
         s_nEvents = 0;  // filling the combo box selects too
         window.Place(1184, 500, 400);
         g_nMouseX = 500, g_nMouseY = 400;
-        g_CashShopEscape.bSaleDismissed = false;
+        shop.m_LimitedEdition.m_bEnded = 0;
     }
     void TearDown() override {
         fixture::ClearSaleRecords();
-        g_CashShopEscape.bSaleDismissed = false;
+        shop.m_LimitedEdition.m_bEnded = 0;
         g_nMouseX = g_nMouseY = 0;
         FieldSessionTest::TearDown();
     }
@@ -251,10 +251,10 @@ TEST_F(CashShopLimitedIcon, AnEndedSaleAndAnEmptySaleLeaveTheIconWithoutEffect) 
     CGUIControl* none = nullptr;
     OnLimitedSaleAnswer(EVENT_BUTTON_CLICKED, 37618, none);
     g_MyStage.m_pCashShop = kept;
-    ASSERT_TRUE(g_CashShopEscape.bSaleDismissed);
+    ASSERT_TRUE(shop.m_LimitedEdition.m_bEnded);
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());
-    g_CashShopEscape.bSaleDismissed = false;
+    shop.m_LimitedEdition.m_bEnded = 0;
     fixture::ClearSaleRecords();
     shop.OnLButtonUp(0, kUp, 0, 0);
     EXPECT_FALSE(sale->IsVisible());

@@ -78,7 +78,7 @@ protected:
         g_MyInfoState.m_nPendingQuestTicks = 0;
         g_nTimedQuestActive = 0;
         g_nTimedQuestId = -1;
-        g_bQuestGoalHide = 0;
+        g_bQuestGoalHide = false;
         g_nShownQuest = 0;
         g_nShownQuestKind = 0;
         g_bQuestGoalsDone = 0;
@@ -265,7 +265,7 @@ TEST_F(QuestGoals, NothingIsDrawnWithoutASelectionOrWhileTheDisplayFlagHidesTheS
     EXPECT_TRUE(Goals(*s).empty());
     m_dialog.RemoveAllControls();
     s = Journal(15335, 501);
-    g_bQuestGoalHide = 1;
+    g_bQuestGoalHide = true;
     EXPECT_TRUE(Goals(*s).empty());
 }
 
