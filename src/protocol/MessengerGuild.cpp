@@ -7,6 +7,7 @@
 
 #include "core/CLog.h"
 #include "platform/Clock.h"
+#include "media/device/jDib16.h"
 #include "media/sound/EffectSound.h"
 #include "objects/jObject_MyPlayer.h"
 #include "core/TrafficRecord.h"
