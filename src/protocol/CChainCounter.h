@@ -12,8 +12,8 @@ class jObject;
 
 // The chain count, 0-10; kept outside the stage, so that it lasts across maps.
 extern int g_nChainCount;
-// TODO(protocol): the current chain skill id (0) and the list of the 10 chain skill ids
-// (1-10), until the field-server message that names them keeps them.
+// The current chain skill id (0) and the list of the 10 chain skill ids (1-10), kept from the
+// field server; no message says which of its fields gives them, so they keep their start values.
 extern int32_t g_anChainSkills[11];
 
 class CChainCounter {

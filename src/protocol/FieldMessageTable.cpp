@@ -102,8 +102,8 @@ constexpr FieldMessageRow Handled(uint16_t minLength) {
     return {Record::kId, FieldRowKind::Handled, minLength, Record::kSize, nullptr, 0, -1, 0, 0, 0, FieldHandler<Record, F>};
 }
 
-// TODO(protocol): the least case of a message the stage applies itself, until its handler is
-// built: the stage's row gives the lengths, the stage checks the fields.
+// A message the stage applies itself: the stage's row gives the lengths, the stage checks the
+// fields.
 template <int Id>
 void StageMessage(const void* record) {
     g_MyStage.ApplyFieldMessage(Id, static_cast<const uint8_t*>(record), FindStageMessageRow(Id)->size);

@@ -261,7 +261,8 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
         ApplyMyForm(*me, form);
         return;
     }
-    // TODO(features): the WhisperOfMonster looks of state 6 come with its event.
+    // TODO(features): the effects, sounds and bodies of the WhisperOfMonster looks of state 6
+    // come with its event; the gathering switch of the gathering look is kept here.
     if (state == 6) {
         if (form == 2) {
             me->m_bGathering = 1;

@@ -25,8 +25,8 @@
 
 using namespace peer;
 
-// TODO(protocol): the pet-state flag the field messages keep and the focus player of the watch
-// mode; until their handlers set them they hold their start values.
+// The pet-state flag and the focus player of the watch mode, which a field message sets; no
+// message says which of its fields gives them, so they hold their start values.
 int8_t g_nPetStateFlag = 0;
 int32_t g_nFocusPlayerIndex = -1;
 

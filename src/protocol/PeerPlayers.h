@@ -11,8 +11,8 @@
 class jObject_Item;
 class jObject_PlayerShadow;
 
-// TODO(protocol): the pet-state flag of the field messages (0 or -1: a pet's warp shows its
-// effect) and the watch mode's focus player (-1 none).
+// The pet-state flag of the field messages (0 or -1: a pet's warp shows its effect) and the
+// watch mode's focus player (-1 none); no message says which of its fields gives them.
 extern int8_t g_nPetStateFlag;
 extern int32_t g_nFocusPlayerIndex;
 

@@ -3,7 +3,6 @@
 // player states (545) and the pet and doll values (263, 445). Each copies its record and hands
 // it to the stage's applier. The player information (30) and the players on the map (68) are
 // the entry's and the peer table's (PlayerEntry.h, PeerMessages.h).
-// TODO(protocol): the least cases; the other-players handlers add the rest of their work.
 struct PKT_PLAYER_EQUIP;
 struct PKT_SC_545;
 struct PKT_PET_263;

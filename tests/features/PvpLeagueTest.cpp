@@ -56,6 +56,7 @@ protected:
     void Reset() {
         g_PvpLeague.Release();
         g_PvpLeague.Reset();
+        g_bArenaGroupCheck = 0;
         g_PvpLeague.m_nState = g_PvpLeague.m_nJoined = 0;
         g_nLeagueValue = 0;
         g_nTheme = g_nStage = 0;

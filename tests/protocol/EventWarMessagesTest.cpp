@@ -46,6 +46,7 @@ protected:
         // An opened league puts its two dialogs into the manager: they go with it.
         g_PvpLeague.Release();
         g_PvpLeague.Reset();
+        g_bArenaGroupCheck = 0;
         g_nLeagueValue = 0;
         g_pTraGrEvent = nullptr;
         delete g_pChaosWarAttackDialog;

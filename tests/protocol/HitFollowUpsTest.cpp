@@ -271,12 +271,13 @@ TEST_F(HitFollowUps, OnALeagueArenaAnOpenedLeagueLetsHitsReachOnlyTheLocalPlayer
         g_MyStage.ApplyPlayerDamage(d.data());
         return other->m_abHitTimeSelector[0] == 2;
     };
+    g_bArenaGroupCheck = 0;  // as before any league was set up
     EXPECT_TRUE(hitFor(1)) << "before a league is set up every group is hit";
-    {
-        CPvpLeague league;
-        league.Open();
-        EXPECT_EQ(g_bArenaGroupCheck, 1);
-    }
+    g_PvpLeague.Open();
+    EXPECT_EQ(g_bArenaGroupCheck, 1);
+    // The league's own windows go again; the check stays set.
+    g_PvpLeague.Release();
+    g_PvpLeague.Reset();
     EXPECT_FALSE(hitFor(1));
     EXPECT_TRUE(hitFor(me.m_nArenaGroup));
     g_nTheme = 105;
