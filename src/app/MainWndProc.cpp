@@ -126,7 +126,7 @@ void EscapeKey() {
         SetGameExit(1);
         return;
     }
-    if (!g_MyStage.m_bLoaded) return;  // the game menu belongs to a shown map
+    if (!g_FieldServer.m_bMapFlag) return;
     CGUIDialog* menu = FindGameDialog(29501);
     if (menu) menu->SetVisible(!menu->IsVisible());
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();

@@ -56,9 +56,7 @@ bool MyInfoState::CanRidePet() {
     if (m_Rec3502.nValue >= 2 && me->m_byCastleWarFlag == 0) return BoxRiding(1060054);
     if (me->m_bRideBlocked) return BoxRiding(1065056);
     if (m_nRideCooldown > 0) return Line1000(1113136);
-    // The condition value that the server's pet messages keep in the pet's cell.
-    const int32_t condition = pet->m_nHP.Get();
-    if (condition != 0 && condition != 1) return Line1000(1113104);
+    if (pet->m_nRideCondition != 0 && pet->m_nRideCondition != 1) return Line1000(1113104);
     if (me->m_bySpecialState == 1) return BoxRiding(1020048);
     if (me->m_bySpecialState == 3) return BoxRiding(1020037);
     if (g_nTheme == 23 && StageIn(16, 17)) return LineRiding(1090120);

@@ -106,6 +106,7 @@ void CFieldServer::ResetForTest() {
     m_nDropped = 0;
     m_Sent.clear();
     m_nCloseCount = 0;
+    m_bMapFlag = false;
 }
 
 int CFieldServer::Connect(const char* address, const char* port) {

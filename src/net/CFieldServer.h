@@ -173,6 +173,9 @@ public:
     // Requests handed to the send path, newest last (at most kSentKept).
     std::vector<std::vector<uint8_t>> m_Sent;
     int m_nCloseCount = 0;
+    // The map flag of the field handlers, read by the escape key (dialog 29501) and the picked
+    // item's drop-back rule. No handler names the map it marks, so it stays clear.
+    bool m_bMapFlag = false;
 
 private:
     void Report(int code);

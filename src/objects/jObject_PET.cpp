@@ -78,6 +78,7 @@ void jObject_PET::Reset() {
                                &m_nHP, &m_nStatN})
         c->Set(0);
     m_nGaugeMax = m_nGauge = 0;
+    m_nRideCondition = 0;
     m_nReserved1 = m_nReserved2 = m_nReserved3 = m_nReserved4 = 0;
     m_cLevel.Set(1);
     m_strText.Clear();

@@ -182,6 +182,10 @@ public:
     int32_t m_nReserved3 = 0;
     jValue<int32_t> m_nMaxHP;
     jValue<int32_t> m_nHP;
+    // The condition value the ride check wants at 0 or 1. The pet messages' condition is the
+    // pet's life above, which would refuse every healthy pet; no message sets this one, so it
+    // keeps 0.
+    int32_t m_nRideCondition = 0;
     int32_t m_nStatL = 0;
     int32_t m_nModeTime = 0;
     int32_t m_nAccessoryId = 0;  // 9220011..9229999, 0 none

@@ -20,6 +20,7 @@
 #include "ui/ItemSelectEntries.h"
 #include "gui/MessageBox.h"
 #include "protocol/LoginState.h"
+#include "net/CFieldServer.h"
 #include "objects/WorldObjects.h"
 #include "platform/WinCodes.h"
 #include "stage/MyStage.h"
@@ -189,7 +190,7 @@ void PressBackground(CGUIDialog* d) {
             if (b && !b->m_bDrag) g_HeldItem.Reset();
         }
     } else if (id != 33000 && id != 15100) {
-        if (g_pStagePointerObject && !g_MyStage.m_bLoaded) {
+        if (g_pStagePointerObject && !g_FieldServer.m_bMapFlag) {
             const RECT screen{0, 0, GetScreenWidth(), GetScreenHeight()};
             if (!IsPointInObject(screen, g_pStagePointerObject, static_cast<float>(g_nMouseX),
                                  static_cast<float>(g_nMouseY)))

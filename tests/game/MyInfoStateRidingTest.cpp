@@ -61,8 +61,8 @@ struct RideWorld {
     fixture::BuffBarHolder buffBar;
 };
 
-// The server's local pet condition message.
-void PetCondition(int32_t value) {
+// The server's local pet condition message: the pet's life.
+void PetLife(int32_t value) {
     PKT_PET_262 r;
     r.Init();
     r.Set<int32_t>(12, value);
@@ -106,8 +106,8 @@ TEST_F(RideCheck, EachRuleRefusesWithItsMessageInOrder) {
          [](RideWorld& w) { g_MyInfoState.m_Rec3502.nValue = 2, w.me->m_byCastleWarFlag = 1; }, true, u""},
         {"a blocking flag", [](RideWorld& w) { w.me->m_bRideBlocked = 1; }, false, u"box blocked"},
         {"the cooldown", [](RideWorld&) { g_MyInfoState.m_nRideCooldown = 1; }, false, u"line cooling"},
-        {"the pet's condition 2 from the server", [](RideWorld&) { PetCondition(2); }, false, u"line unwell"},
-        {"the pet's condition 1 from the server", [](RideWorld&) { PetCondition(1); }, true, u""},
+        {"the pet's condition", [](RideWorld& w) { w.pet->m_nRideCondition = 2; }, false, u"line unwell"},
+        {"a pet whose life the server set", [](RideWorld&) { PetLife(250); }, true, u""},
         {"special state 1", [](RideWorld& w) { w.me->m_bySpecialState = 1; }, false, u"box special 1"},
         {"special state 3", [](RideWorld& w) { w.me->m_bySpecialState = 3; }, false, u"box special 3"},
         {"theme 23 stage 17", [](RideWorld&) { g_nTheme = 23, g_nStage = 17; }, false, u"line theme 23"},

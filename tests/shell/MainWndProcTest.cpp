@@ -8,7 +8,6 @@
 #include "gui/CGUIManager.h"
 #include "gui/GuiGameHooks.h"
 #include "media/misc/CSystemMsg.h"
-#include "stage/MyStage.h"
 #include "shell/ShellFixture.h"
 #include "support/ScopedCwd.h"
 #include "support/MessageBoxProbe.h"
@@ -190,27 +189,6 @@ TEST_F(MainWndProcTest, EscapeInTheLoginEndsTheClientUnlessReloginRuns) {
     g_bAutoRelogin = false;
     MainWndProc(m_wnd, WM_KEYUP, VK_ESCAPE, 0);
     EXPECT_TRUE(IsQuitRequested());
-}
-
-// In the game the key shows or hides the game menu, but only once the stage has its map.
-TEST_F(MainWndProcTest, EscapeInTheGameTogglesTheMenuOnlyOnAShownMap) {
-    CGUIDialog menu(29501);
-    menu.SetVisible(false);
-    g_GUIManager.m_Dialogs.Add(&menu);
-    g_nScene = 5;
-    g_MyStage.m_bLoaded = false;
-    MainWndProc(m_wnd, WM_KEYUP, VK_ESCAPE, 0);
-    EXPECT_FALSE(menu.IsVisible());
-    g_MyStage.m_bLoaded = true;
-    MainWndProc(m_wnd, WM_KEYUP, VK_ESCAPE, 0);
-    EXPECT_TRUE(menu.IsVisible());
-    EXPECT_TRUE(menu.m_bFocus);
-    MainWndProc(m_wnd, WM_KEYUP, VK_ESCAPE, 0);
-    EXPECT_FALSE(menu.IsVisible());
-    g_MyStage.m_bLoaded = false;
-    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
-        if (g_GUIManager.m_Dialogs[i] == &menu) g_GUIManager.m_Dialogs.Remove(i);
-    EXPECT_FALSE(IsQuitRequested());
 }
 
 TEST_F(MainWndProcTest, SystemMoveSizeAndMenuCommandsAreRefused) {

@@ -216,6 +216,8 @@ TEST_F(StyleChange, EveryButtonTakesANullControlWithItsDialogsGone) {
     std::vector<int> ids;
     for (const Bytes& b : Sent(3)) ids.push_back(b[2] | b[3] << 8);
     EXPECT_EQ(ids, (std::vector<int>{594, kStyleChangeRequest, kStyleChangeRequest}));
+    // The start answers show their dialogs even out of the manager: the next tests find them hidden.
+    for (CGUIDialog* d : {&g_Dialog37780, &g_Dialog37792, &g_Dialog37801}) d->SetVisible(false);
 }
 
 }  // namespace
