@@ -293,9 +293,10 @@ double ChangedShare(const plat::image::Bitmap& a, const plat::image::Bitmap& b) 
 }
 
 // A screen of this road changes at least a twentieth of the picture (its panels, or all of
-// it); what moves on a screen that stays (a caret, a figure's steps, a walking NPC) changes
-// less than a hundredth between two pictures, a fade all that it covers.
-constexpr double kNewScreen = 0.02, kQuiet = 0.01;
+// it), and a fade changes all that it covers from one picture to the next; what moves on a
+// screen that stays (a caret, the three figures of the character list, a walking NPC)
+// changes less than a thirtieth.
+constexpr double kNewScreen = 0.02, kQuiet = 0.03;
 
 // The picture of a dump once it has been written whole; empty when the client ended or the
 // limit passed first.
