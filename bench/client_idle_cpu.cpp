@@ -207,6 +207,9 @@ struct Screen {
     const char* steps;  // from the screen before
     Opens opens = Opens::ByItself;
     bool measured = true;  // false: a screen on the way to the one measured
+    // Steps run once the request has come ("<openN>"): the character list is shown on the
+    // mouse's next move after its answer, as the original road's move there did.
+    const char* opened = nullptr;
 };
 
 const Screen kScreens[] = {
@@ -217,7 +220,8 @@ const Screen kScreens[] = {
     // Connect with the first world server chosen: its channel list.
     {"channels", "move 454 731\n+10 click 454 731"},
     // The first channel, Connect: the character list from the character-select server.
-    {"characters", "move 519 267\n+10 click 519 267\n+10 move 454 731\n+10 click 454 731", Opens::CharacterList},
+    {"characters", "move 519 267\n+10 click 519 267\n+10 move 454 731\n+10 click 454 731", Opens::CharacterList, true,
+     "move 454 731"},
     // Create: the choice of faction.
     {"factions", "move 451 731\n+10 click 451 731"},
     // The first faction: the choice of job.
@@ -232,7 +236,7 @@ const Screen kStageRoad[] = {
     {"login", kScreens[0].steps, Opens::ByItself, false},
     {"servers", kScreens[1].steps, Opens::ServerList, false},
     {"channels", kScreens[2].steps, Opens::ByItself, false},
-    {"characters", kScreens[3].steps, Opens::CharacterList, false},
+    {"characters", kScreens[3].steps, Opens::CharacterList, false, kScreens[3].opened},
     {"stage", "move 330 500\n+10 click 330 500\n+60 move 924 680\n+10 click 924 680", Opens::Stage},
 };
 
@@ -251,6 +255,7 @@ const Road kRoads[] = {{kScreens, std::size(kScreens), false}, {kStageRoad, std:
 constexpr int kProbes = 60;
 
 std::string GoToken(int screen) { return "<go" + std::to_string(screen) + ">"; }
+std::string OpenToken(int screen) { return "<open" + std::to_string(screen) + ">"; }
 std::string ProbeToken(int screen, int k) { return "<p" + std::to_string(screen) + "." + std::to_string(k) + ">"; }
 std::string ProbeName(int screen, int k) { return "p" + std::to_string(screen) + "_" + std::to_string(k); }
 
@@ -259,6 +264,7 @@ std::string Script(const Road& road) {
     int n = 0;
     for (const Screen& sc : road) {
         s += "log \"" + GoToken(n) + "\" " + sc.steps + "\n";
+        if (sc.opened) s += "log \"" + OpenToken(n) + "\" " + sc.opened + "\n";
         for (int k = 0; k < kProbes; ++k) s += "log \"" + ProbeToken(n, k) + "\" dump " + ProbeName(n, k) + "\n";
         ++n;
     }
@@ -293,9 +299,10 @@ double ChangedShare(const plat::image::Bitmap& a, const plat::image::Bitmap& b) 
 }
 
 // A screen of this road changes at least a twentieth of the picture (its panels, or all of
-// it); what moves on a screen that stays (a caret, a figure's steps, a walking NPC) changes
-// less than a hundredth between two pictures, a fade all that it covers.
-constexpr double kNewScreen = 0.02, kQuiet = 0.01;
+// it), and a fade changes all that it covers from one picture to the next; what moves on a
+// screen that stays (a caret, the three figures of the character list, a walking NPC)
+// changes less than a thirtieth.
+constexpr double kNewScreen = 0.02, kQuiet = 0.03;
 
 // The picture of a dump once it has been written whole; empty when the client ended or the
 // limit passed first.
@@ -524,6 +531,7 @@ Run RunClient(Mode mode, const Road& road) {
             run.error = std::string("the server's request that opens the ") + sc.name + " screen never came" + client.Output();
             break;
         }
+        if (sc.opened) say(OpenToken(screen));
         // Pictures, one at a time, until the screen has come and stays.
         plat::image::Bitmap last;
         std::vector<uint8_t> picture;

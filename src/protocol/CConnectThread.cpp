@@ -244,8 +244,10 @@ void CConnectThread::ConnectCharacterSelect() {
     const std::string& line = g_szCommandLine;
     const size_t n = line.size() < kEnterTextBytes - 1 ? line.size() : kEnterTextBytes - 1;
     std::memcpy(record + 12, line.data(), n);
-    g_CharSelServer.SendEnterReq(record);
+    // The wait for the list starts before the request leaves: its answer, handled on the main
+    // thread, may come before this thread runs on, and sets the phase that shows the list.
     g_nScenePhase = 2;
+    g_CharSelServer.SendEnterReq(record);
 }
 
 void CConnectThread::ConnectField() {

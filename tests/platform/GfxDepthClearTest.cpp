@@ -16,7 +16,7 @@ namespace {
 
 using namespace plat::gfx;
 
-constexpr int kW = 64, kH = 96;
+constexpr int kDepthW = 64, kDepthH = 96;
 
 uint32_t DepthClearNext(uint32_t& s) {
     s = s * 1664525u + 1013904223u;
@@ -69,7 +69,7 @@ TEST_P(GfxDepthClear, LastFrameAsOnAFreshDevice) {
             std::memcpy(tex.Row(y) + static_cast<size_t>(x) * 4, &v, 4);
         }
     const std::vector<DepthFrame>& frames = GetParam().frames;
-    auto played = PixelDevice(kW, kH), fresh = PixelDevice(kW, kH);
+    auto played = PixelDevice(kDepthW, kDepthH), fresh = PixelDevice(kDepthW, kDepthH);
     for (const DepthFrame& f : frames) DrawDepthFrame(*played, tex, f);
     DrawDepthFrame(*fresh, tex, frames.back());
     const std::vector<uint8_t>& want = std::as_const(*fresh->BackBuffer()).Bytes();
@@ -79,27 +79,27 @@ TEST_P(GfxDepthClear, LastFrameAsOnAFreshDevice) {
 }
 
 // The last frame's depth-tested quads at depths that tell a stale depth from a cleared one.
-const DepthFrame kProbeFrame{1.0f, {{0, 0, 64, 96, 0.7f, true}, {10, 30, 30, 30, 0.9f, true}}};
+const DepthFrame kDepthProbeFrame{1.0f, {{0, 0, 64, 96, 0.7f, true}, {10, 30, 30, 30, 0.9f, true}}};
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, GfxDepthClear,
     ::testing::Values(
-        DepthCase{"nothing before", {kProbeFrame}},
-        DepthCase{"depth written in a band", {{1.0f, {{0, 20, 64, 10, 0.2f, true}}}, kProbeFrame}},
+        DepthCase{"nothing before", {kDepthProbeFrame}},
+        DepthCase{"depth written in a band", {{1.0f, {{0, 20, 64, 10, 0.2f, true}}}, kDepthProbeFrame}},
         DepthCase{"the band moves each frame",
                   {{1.0f, {{0, 10, 64, 8, 0.2f, true}}},
                    {1.0f, {{0, 50, 64, 8, 0.2f, true}}},
                    {1.0f, {{0, 80, 64, 8, 0.3f, true}}},
-                   kProbeFrame}},
+                   kDepthProbeFrame}},
         DepthCase{"partly above and below the buffer",
-                  {{1.0f, {{5, -20, 20, 30, 0.1f, true}, {30, 85, 20, 40, 0.1f, true}}}, kProbeFrame}},
-        DepthCase{"a draw without depth does not count", {{1.0f, {{0, 0, 64, 96, 0.1f, false}}}, kProbeFrame}},
+                  {{1.0f, {{5, -20, 20, 30, 0.1f, true}, {30, 85, 20, 40, 0.1f, true}}}, kDepthProbeFrame}},
+        DepthCase{"a draw without depth does not count", {{1.0f, {{0, 0, 64, 96, 0.1f, false}}}, kDepthProbeFrame}},
         DepthCase{"a clear to another depth between",
-                  {{0.5f, {{0, 40, 64, 6, 0.2f, true}}}, {1.0f, {{0, 60, 64, 6, 0.3f, true}}}, kProbeFrame}},
+                  {{0.5f, {{0, 40, 64, 6, 0.2f, true}}}, {1.0f, {{0, 60, 64, 6, 0.3f, true}}}, kDepthProbeFrame}},
         DepthCase{"the last frame clears to another depth",
-                  {{1.0f, {{0, 40, 64, 6, 0.2f, true}}}, {0.8f, kProbeFrame.quads}}},
-        DepthCase{"one row high, between rows", {{1.0f, {{0, 47.5f, 64, 0.6f, 0.05f, true}}}, kProbeFrame}},
-        DepthCase{"the whole buffer", {{1.0f, {{0, 0, 64, 96, 0.0f, true}}}, kProbeFrame}}),
+                  {{1.0f, {{0, 40, 64, 6, 0.2f, true}}}, {0.8f, kDepthProbeFrame.quads}}},
+        DepthCase{"one row high, between rows", {{1.0f, {{0, 47.5f, 64, 0.6f, 0.05f, true}}}, kDepthProbeFrame}},
+        DepthCase{"the whole buffer", {{1.0f, {{0, 0, 64, 96, 0.0f, true}}}, kDepthProbeFrame}}),
     [](const ::testing::TestParamInfo<DepthCase>& i) { return "Case" + std::to_string(i.index); });
 
 }  // namespace

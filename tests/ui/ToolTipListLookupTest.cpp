@@ -15,29 +15,29 @@
 
 namespace {
 
-constexpr int kListTypes[] = {GUI_CONTROL_INVENLISTBOX, GUI_CONTROL_LISTBOX_PSHOP, GUI_CONTROL_LISTBOX_SCOL,
+constexpr int kTipLookupTypes[] = {GUI_CONTROL_INVENLISTBOX, GUI_CONTROL_LISTBOX_PSHOP, GUI_CONTROL_LISTBOX_SCOL,
                               GUI_CONTROL_LISTBOX_MCOL};
 
 // The lookup as the dialogs answer it one type at a time.
-CGUIControl* ListByTypes(int id) {
+CGUIControl* TipLookupByTypes(int id) {
     for (CGrowableArray<CGUIDialog*>* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
         for (int i = 0; i < list->GetSize(); ++i)
-            for (int type : kListTypes)
+            for (int type : kTipLookupTypes)
                 if (CGUIControl* c = list->GetAt(i)->GetControl(id, type)) return c;
     return nullptr;
 }
 
-struct Placed {
+struct TipLookupPlaced {
     int dialog;  // 0-2 shown dialogs, 3-4 background ones
     int id, type;
 };
 
-struct LookupCase {
+struct TipLookupCase {
     const char* what;
-    std::vector<Placed> controls;
+    std::vector<TipLookupPlaced> controls;
 };
 
-class ToolTipListLookup : public ::testing::TestWithParam<LookupCase> {
+class ToolTipListLookup : public ::testing::TestWithParam<TipLookupCase> {
 protected:
     void SetUp() override {
         m_saved = Copy(g_GUIManager.m_Dialogs);
@@ -66,7 +66,7 @@ protected:
 
 TEST_P(ToolTipListLookup, FindsTheControlTheTypeByTypeLookupFinds) {
     SCOPED_TRACE(GetParam().what);
-    for (const Placed& p : GetParam().controls) {
+    for (const TipLookupPlaced& p : GetParam().controls) {
         auto* c = new CGUIControl(m_dialogs[p.dialog].get());
         c->m_nID = p.id;
         c->m_nType = p.type;
@@ -74,27 +74,27 @@ TEST_P(ToolTipListLookup, FindsTheControlTheTypeByTypeLookupFinds) {
     }
     for (int id : {70374, 70421, 70348, 1}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(TipFindAnyList(id), ListByTypes(id));
+        EXPECT_EQ(TipFindAnyList(id), TipLookupByTypes(id));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, ToolTipListLookup,
     ::testing::Values(
-        LookupCase{"no lists", {}},
-        LookupCase{"one list", {{1, 70374, GUI_CONTROL_LISTBOX_SCOL}}},
-        LookupCase{"a later type first in the dialog",
+        TipLookupCase{"no lists", {}},
+        TipLookupCase{"one list", {{1, 70374, GUI_CONTROL_LISTBOX_SCOL}}},
+        TipLookupCase{"a later type first in the dialog",
                    {{0, 70374, GUI_CONTROL_LISTBOX_MCOL}, {0, 70374, GUI_CONTROL_LISTBOX_SCOL},
                     {0, 70374, GUI_CONTROL_INVENLISTBOX}}},
-        LookupCase{"two of one type: the first",
+        TipLookupCase{"two of one type: the first",
                    {{2, 70421, GUI_CONTROL_LISTBOX_PSHOP}, {2, 70421, GUI_CONTROL_LISTBOX_PSHOP}}},
-        LookupCase{"the id on a control that is no list", {{0, 70374, GUI_CONTROL_BUTTON}, {1, 70374, GUI_CONTROL_SLOT}}},
-        LookupCase{"a shown dialog before a background one",
+        TipLookupCase{"the id on a control that is no list", {{0, 70374, GUI_CONTROL_BUTTON}, {1, 70374, GUI_CONTROL_SLOT}}},
+        TipLookupCase{"a shown dialog before a background one",
                    {{4, 70374, GUI_CONTROL_INVENLISTBOX}, {2, 70374, GUI_CONTROL_LISTBOX_MCOL}}},
-        LookupCase{"only in the background", {{3, 70348, GUI_CONTROL_LISTBOX_PSHOP}, {4, 70348, GUI_CONTROL_INVENLISTBOX}}},
-        LookupCase{"other ids between",
+        TipLookupCase{"only in the background", {{3, 70348, GUI_CONTROL_LISTBOX_PSHOP}, {4, 70348, GUI_CONTROL_INVENLISTBOX}}},
+        TipLookupCase{"other ids between",
                    {{1, 70375, GUI_CONTROL_INVENLISTBOX}, {1, 70374, GUI_CONTROL_LISTBOX_MCOL}, {1, 70421, GUI_CONTROL_STATIC},
                     {1, 70421, GUI_CONTROL_LISTBOX_SCOL}, {0, 70348, GUI_CONTROL_LISTBOX_MCOL}}}),
-    [](const ::testing::TestParamInfo<LookupCase>& i) { return "Case" + std::to_string(i.index); });
+    [](const ::testing::TestParamInfo<TipLookupCase>& i) { return "Case" + std::to_string(i.index); });
 
 }  // namespace
