@@ -397,11 +397,13 @@ void MyInfoState::ApplyTorchLit(const PKT_TORCHLIGHT_START& r) {
     GetItem(&item, r.Get<uint8_t>(24), r.Get<uint8_t>(25));
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(item.nItemID);
     if (!rec) return;
-    // The torch's item type, kind and burning time (seconds, a float) in the record.
-    const int type = rec->sexLimit;
-    const int kind = static_cast<int32_t>(rec->d1);
+    // The torch's item type (bytes 68-71, the consumable kind), its torch kind (72-75, the value)
+    // and burning time (76-79, seconds, a float), as the tooltip reads the same record.
+    const int type = static_cast<int32_t>(rec->d1);
+    const int kind = rec->baseValue;
     float seconds;
-    std::memcpy(&seconds, &rec->baseValue, sizeof seconds);
+    static_assert(sizeof rec->d2 == sizeof seconds);
+    std::memcpy(&seconds, &rec->d2, sizeof seconds);
     if (type != 17 || kind <= 0) return;
     if (kind != 1 && kind != 2 && kind != 11) return;
     PlayEffectSound(468, u"sound/ETC/torchlight_s.wav", 0, 0);

@@ -148,7 +148,8 @@ void CFieldServer::SendItemUseReq(const void* record) {
     const int32_t itemId = ItemAt(page, slot).nItemID;
     if (CChaosServerWar::IsWarMap(g_nTheme, g_nStage) || CChaosServerWar::IsWarLobby(g_nTheme, g_nStage)) {
         const ItemRec8800000* rec = g_ItemManager.FindItem8800000(itemId);
-        if (!UsableOnWarMap(rec ? rec->sexLimit : -1)) {
+        // The record's kind, the field after its sex byte (as the tooltip reads it).
+        if (!UsableOnWarMap(rec ? static_cast<int32_t>(rec->d1) : -1)) {
             g_SystemMsg.AddMsg(GetStringText(1065207), 255, 0, 0, 1000);
             return;
         }

@@ -37,9 +37,9 @@ void Put(Bytes& body, size_t packetOffset, T v) {
 inline ItemRec8800000 Item(int32_t id) { return fixture::MakeItem<ItemRec8800000>(id); }
 inline ItemRec8800000 Torch(int32_t id, int type, int kind, float seconds) {
     ItemRec8800000 r = Item(id);
-    r.sexLimit = static_cast<uint8_t>(type);
-    r.d1 = static_cast<uint32_t>(kind);
-    std::memcpy(&r.baseValue, &seconds, sizeof seconds);
+    r.d1 = static_cast<uint32_t>(type);
+    r.baseValue = kind;
+    std::memcpy(&r.d2, &seconds, sizeof seconds);
     return r;
 }
 

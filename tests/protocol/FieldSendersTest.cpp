@@ -146,12 +146,13 @@ protected:
         it.byFlag = lock;
         it.sState5 = lockKind;
     }
-    // Item records of the kind each id is given (the item's kind byte).
+    // Item records of the kind each id is given (the record's kind, after its sex byte).
     static void LoadItems(const std::vector<std::pair<int32_t, uint8_t>>& kinds) {
         fixture::ItemFileWriter w;
         for (const auto& [id, kind] : kinds) {
             auto r = fixture::MakeItem<ItemRec8800000>(id);
-            r.sexLimit = kind;
+            r.d1 = kind;
+            r.sexLimit = 7;  // not the kind: a war-map rule reading it would refuse or let wrongly
             w.items.cat11.Append(r);
         }
         const auto bytes = w.Plain();

@@ -96,6 +96,8 @@ protected:
         g_AppliedItem = AppliedItem();
         g_nCharOptionItem = 0;
         g_nStyleKind = 0;
+        // The style windows the character options open start closed, whatever ran before.
+        g_Dialog37792.SetVisible(false), g_Dialog37801.SetVisible(false);
         g_SystemMsg = CSystemMsg();
         ClearFilterWords();
         fixture::ResetMessageBox();
