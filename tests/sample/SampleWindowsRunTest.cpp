@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleGuiSprites.h"
 #include "support/SampleLocalRun.h"
 
 namespace {
@@ -17,6 +18,7 @@ namespace {
 // (its band is some 200 pixels wide and 22 high).
 constexpr uint32_t kBandRgb = 0x2C4060;
 constexpr int kBandPixels = 2000;
+constexpr uint32_t kBoxGround = fixture::kBoxRgb;
 
 struct WindowWay {
     const char* name;
@@ -73,6 +75,21 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
     }
     EXPECT_GT(BandPixels(run.dumps, "bag_again"), before + kBandPixels) << "the bag opens again";
     EXPECT_LT(BandPixels(run.dumps, "bag_button"), before + kBandPixels / 4) << "the bag closes with its close button";
+}
+
+// The world's quit: Menu on the menu bar, then Quit, asks its question in the sample's words;
+// its first button ends the client by its own normal shutdown.
+TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
+    std::string s = fixture::EnterWorldScript();
+    s += "log \"SetQuest End\" move 1 1\n+600 move 560 737\n+10 click 560 737\n";
+    s += MenuEntry(949, 3) + "+800ms dump asked\n+10 move 519 402\n+10 click 519 402\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
+    EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;
+    plat::image::Bitmap asked;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "asked.png", asked));
+    // The question's box (the sample's message box ground) stands in the middle of the screen.
+    EXPECT_GT(fixture::CountNearRgb(asked, 392, 334, 632, 434, kBoxGround), 10000) << "the quit question";
 }
 
 }  // namespace

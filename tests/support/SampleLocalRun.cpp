@@ -15,7 +15,9 @@
 
 namespace fixture {
 
-void RunOnSampleLocalServers(const char* name, const std::string& scriptText, SampleLocalRunResult* out) {
+namespace {
+
+void RunSampleLocal(const char* name, const std::string& scriptText, bool endsItself, SampleLocalRunResult* out) {
     using namespace std::chrono_literals;
     ASSERT_TRUE(std::filesystem::exists(LocalServersBinary())) << LocalServersBinary();
     static std::vector<std::unique_ptr<FixtureDir>> dirs;  // kept until the process ends for the dumps
@@ -34,14 +36,28 @@ void RunOnSampleLocalServers(const char* name, const std::string& scriptText, Sa
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.Port(), "BAT", "--headless"},
                              HeadlessRunEnv(script, out->dumps), &why))
         << why;
-    WaitForLastDump(client, out->dumps);
-    ASSERT_TRUE(std::filesystem::exists(out->dumps / "last.png")) << client.Output() << client.Log() << servers.Output();
-    ASSERT_TRUE(client.Signal(SIGTERM));
     int code = -1;
-    ASSERT_TRUE(client.WaitEnd(60s, &code));
+    if (endsItself) {
+        ASSERT_TRUE(client.WaitEnd(120s, &code)) << "the client did not end by itself\n" << client.Log();
+    } else {
+        WaitForLastDump(client, out->dumps);
+        ASSERT_TRUE(std::filesystem::exists(out->dumps / "last.png")) << client.Output() << client.Log() << servers.Output();
+        ASSERT_TRUE(client.Signal(SIGTERM));
+        ASSERT_TRUE(client.WaitEnd(60s, &code));
+    }
     EXPECT_EQ(code, 0) << client.Output();
     out->log = client.Log();
     out->served = servers.Output();
+}
+
+}  // namespace
+
+void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out) {
+    RunSampleLocal(name, script, false, out);
+}
+
+void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out) {
+    RunSampleLocal(name, script, true, out);
 }
 
 }  // namespace fixture

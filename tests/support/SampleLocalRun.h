@@ -16,5 +16,8 @@ struct SampleLocalRunResult {
 
 // Fatal failures (gtest) say what went wrong, with the client's output and log.
 void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out);
+// The same for a script after which the client ends by itself (no "last" dump, no SIGTERM):
+// it must end within two minutes with code 0.
+void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out);
 
 }  // namespace fixture
