@@ -110,9 +110,6 @@ WindowArtPixels WindowArtQuests() {
     return px;
 }
 
-// The game menu: its five buttons down the left, 39 pixels apart.
-WindowArtPixels WindowArtGameMenu() { return WindowArtGround(kGameMenuArtW, kGameMenuArtH, "Menu"); }
-
 // The options window: its three tabs at the top right, the sound sliders' labels, OK and Cancel.
 WindowArtPixels WindowArtOptions() {
     const int w = kOptionsArtW, h = kOptionsArtH;
@@ -170,12 +167,6 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_LQuest_Accept.spr", 60, 20, 0x306040, "Accept"},
         {"btn_LQuest_Cancel.spr", 60, 20, 0x603030, "Cancel"},
         {"btn_LQuest_Complete.spr", 60, 20, 0x306040, "Complete"},
-        {"btn_Setting_GameSetting.spr", 164, 32, 0x34486A, "Options"},
-        {"btn_Setting_Help.spr", 164, 32, 0x34486A, "Help"},
-        {"btn_Setting_KeyConfig.spr", 164, 32, 0x34486A, "Key settings"},
-        {"btn_Setting_Channelselect.spr", 164, 32, 0x34486A, "Change channel"},
-        {"btn_exit_hangchun.spr", 164, 32, 0x34486A, "Leave"},
-        {"btn_Setting_GameEnd.spr", 164, 32, 0x603030, "Quit the game"},
         {"btn_Setup_ok.spr", 64, 22, 0x306040, "OK"},
         {"btn_Setup_cancle.spr", 64, 22, 0x603030, "Cancel"},
         {"btn_panic1.spr", 100, 45, 0x306040, "Town"},
@@ -226,7 +217,7 @@ WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 3
 const std::vector<WindowTitle>& SampleWindowTitles() {
     static const std::vector<WindowTitle> titles = {
         {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"},
-        {"Dlg_Quest_Neo.spr", "Quest book"}, {"Dialog_quest_new.spr", "Quests"}, {"Dialog_Setting_new.spr", "Menu"}, {"Dialog_SetUp.spr", "Options"},
+        {"Dlg_Quest_Neo.spr", "Quest book"}, {"Dialog_quest_new.spr", "Quests"}, {"Dialog_SetUp.spr", "Options"},
         {"dialog_panic.spr", "You have fallen"}};
     return titles;
 }
@@ -279,8 +270,6 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
             WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
         WriteAll(main / "dialog_panic.spr",
                  WriteSprite("dialog_panic.spr", "sample", {WindowArtPicture(kRevivalW, kRevivalH, WindowArtRevival())}));
-        for (const char* menu : {"Dialog_Setting_new.spr", "Dialog_Setting_new2.spr"})
-            WriteAll(main / menu, WriteSprite(menu, "sample", {WindowArtPicture(kGameMenuArtW, kGameMenuArtH, WindowArtGameMenu())}));
         WriteAll(main / "Dialog_SetUp.spr",
                  WriteSprite("Dialog_SetUp.spr", "sample", {WindowArtPicture(kOptionsArtW, kOptionsArtH, WindowArtOptions())}));
         const std::pair<const char*, const char*> optionTabs[] = {
