@@ -46,6 +46,11 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1012100, "[ ]"},
         // The character window's title choice while nothing is chosen.
         {1022205, "No title chosen"},
+        // The friend list's channel and place columns: a friend in the world, one whose place is
+        // not known, one who is away.
+        {1150096, "In the world"},
+        {1150031, "Unknown"},
+        {1150097, "Offline"},
         // The revival menu: its three columns (the town, a revival item, cash), the hints over
         // its buttons, the town's question and the refusals.
         {1015129, "Revive in the town"},
