@@ -6,8 +6,6 @@
 // expected to be absent. The HP bar keeps inside its panel.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -16,11 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ServiceSelect.h"
-#include "support/ClientProcess.h"
-#include "support/FixtureDir.h"
 #include "support/HeadlessRun.h"
-#include "support/SampleLocalServers.h"
+#include "support/SampleLocalRun.h"
 
 namespace {
 
@@ -74,44 +69,13 @@ std::vector<std::string> LinesWith(const std::string& log, const std::string& te
     return out;
 }
 
-// One headless run of the script on the sample folder against the local servers; the client's
-// log and the servers' output once it has closed.
-void RunSampleScript(const char* name, const std::string& scriptText, std::string* log, std::string* served,
-                     std::filesystem::path* dumpsOut) {
-    ASSERT_TRUE(std::filesystem::exists(fixture::LocalServersBinary())) << fixture::LocalServersBinary();
-    static std::vector<std::unique_ptr<fixture::FixtureDir>> dirs;  // kept until the process ends for the dumps
-    dirs.push_back(std::make_unique<fixture::FixtureDir>(name));
-    fixture::FixtureDir& dir = *dirs.back();
-    std::string why;
-    ASSERT_TRUE(fixture::MakeSampleDataFolder(dir.Path(), &why)) << why;
-    const auto dumps = dir.Path() / "dumps";
-    *dumpsOut = dumps;
-    std::filesystem::create_directories(dumps);
-    const auto script = dir.Write("input.txt", scriptText);
-    ASSERT_TRUE(SelectService("KOREA"));
-    fixture::LocalServersProcess servers;
-    ASSERT_TRUE(servers.Start(dir.Path(), static_cast<long>(g_nClientVersion), &why)) << why;
-
-    fixture::ClientProcess client;
-    ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.Port(), "BAT", "--headless"},
-                             fixture::HeadlessRunEnv(script, dumps), &why))
-        << why;
-    fixture::WaitForLastDump(client, dumps);
-    ASSERT_TRUE(std::filesystem::exists(dumps / "last.png")) << client.Output() << client.Log() << servers.Output();
-    ASSERT_TRUE(client.Signal(SIGTERM));
-    int code = -1;
-    ASSERT_TRUE(client.WaitEnd(60s, &code));
-    EXPECT_EQ(code, 0) << client.Output();
-    *log = client.Log();
-    *served = servers.Output();
-}
-
 TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
-    std::string log, served;
-    std::filesystem::path dumps;
-    ASSERT_NO_FATAL_FAILURE(RunSampleScript("vdsampleroad", SampleRoadScript(), &log, &served, &dumps));
-    for (const std::string& line : LinesWith(log, "[MessageBox]")) ADD_FAILURE() << line;
-    for (const std::string& line : LinesWith(log, "Cannot load")) ADD_FAILURE() << line;
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleroad", SampleRoadScript(), &run));
+    const std::filesystem::path& dumps = run.dumps;
+    const std::string& served = run.served;
+    for (const std::string& line : LinesWith(run.log, "[MessageBox]")) ADD_FAILURE() << line;
+    for (const std::string& line : LinesWith(run.log, "Cannot load")) ADD_FAILURE() << line;
     // The HP bar of the character panel (300 pixels from the left edge, the bar from x 82) fills
     // its 173 pixels by the share of HP the sample character has (1,100 of 1,200), not past it.
     plat::image::Bitmap world;
@@ -126,10 +90,9 @@ TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
 // A click on an answer of the elder's talk does what the answer says (its button reports the
 // click to the game's handler): the auction house opens and asks the field server for its rows.
 TEST(SampleTalkRun, AClickOnTheEldersAuctionAnswerOpensTheAuctionHouse) {
-    std::string log, served;
-    std::filesystem::path dumps;
-    ASSERT_NO_FATAL_FAILURE(RunSampleScript("vdsampletalk", SampleTalkScript(), &log, &served, &dumps));
-    EXPECT_NE(served.find("auction search answered"), std::string::npos) << served;
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampletalk", SampleTalkScript(), &run));
+    EXPECT_NE(run.served.find("auction search answered"), std::string::npos) << run.served;
 }
 
 }  // namespace

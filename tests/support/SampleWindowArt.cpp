@@ -101,6 +101,35 @@ WindowArtPixels WindowArtQuestBook() {
     return px;
 }
 
+// The quest window: four tabs, the quest tree, the chosen quest's text below it, one button.
+WindowArtPixels WindowArtQuests() {
+    const int w = kQuestWindowW, h = kQuestWindowH;
+    WindowArtPixels px = WindowArtGround(w, h, "Quests");
+    WindowArtCell(px, w, 12, 68, w - 12, 204);
+    WindowArtCell(px, w, 12, 208, w - 12, 340);
+    return px;
+}
+
+// The options window: its three tabs at the top right, the sound sliders' labels, OK and Cancel.
+WindowArtPixels WindowArtOptions() {
+    const int w = kOptionsArtW, h = kOptionsArtH;
+    WindowArtPixels px = WindowArtGround(w, h, "Options");
+    const std::pair<int, const char*> sliders[] = {{249, "Music"}, {276, "Effects"}, {303, "Voices"}};
+    for (const auto& [y, text] : sliders) WindowArtLabel(px, w, h, 60, y, text);
+    return px;
+}
+
+// The revival menu: three columns, each a button above the lines that say what it costs, and
+// the locks of the item and cash ways below.
+WindowArtPixels WindowArtRevival() {
+    const int w = kRevivalW, h = kRevivalH;
+    WindowArtPixels px = WindowArtGround(w, h, "You have fallen");
+    for (int i = 0; i < 3; ++i) WindowArtCell(px, w, 30 + 123 * i, 55, 142 + 123 * i, 176);
+    WindowArtLabel(px, w, h, 200, 192, "Lock");
+    WindowArtLabel(px, w, h, 323, 192, "Lock");
+    return px;
+}
+
 // A button's looks: normal, under the mouse, pressed, disabled.
 WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look) {
     const int shade = look == 0 ? 100 : look == 1 ? 135 : look == 2 ? 75 : 55;
@@ -130,10 +159,19 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_invenlineup.spr", 24, 16, 0x405070, "Sort"},
         {"Btn_GiftBox.spr", 20, 20, 0x705030, "G"},
         {"GarBage.spr", 16, 16, 0x505050, "T"},
+        {"btn_QuestCancel.spr", 64, 20, 0x603030, "Give up"},
+        {"btn_quest_accept.spr", 64, 20, 0x306040, "Accept"},
+        {"btn_quest_cancel.spr", 64, 20, 0x603030, "Cancel"},
+        {"btn_quest_complete.spr", 64, 20, 0x306040, "Complete"},
         {"btn_NewQuestDlg_QuestCancel.spr", 60, 20, 0x603030, "Give up"},
         {"btn_LQuest_Accept.spr", 60, 20, 0x306040, "Accept"},
         {"btn_LQuest_Cancel.spr", 60, 20, 0x603030, "Cancel"},
         {"btn_LQuest_Complete.spr", 60, 20, 0x306040, "Complete"},
+        {"btn_Setup_ok.spr", 64, 22, 0x306040, "OK"},
+        {"btn_Setup_cancle.spr", 64, 22, 0x603030, "Cancel"},
+        {"btn_panic1.spr", 100, 45, 0x306040, "Town"},
+        {"btn_panic3.spr", 100, 45, 0x405070, "Revival item"},
+        {"btn_panic4.spr", 100, 45, 0x705040, "Cash"},
         {"btn_minimap_plus.spr", 14, 14, 0x405070, "+"},
         {"btn_minimap_minus.spr", 14, 14, 0x405070, "-"},
         {"btn_Menu_Main_Char_ReS3.spr", 44, 43, 0x405070, "Me"},
@@ -179,7 +217,8 @@ WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 3
 const std::vector<WindowTitle>& SampleWindowTitles() {
     static const std::vector<WindowTitle> titles = {
         {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"},
-        {"Dlg_Quest_Neo.spr", "Quest book"}};
+        {"Dlg_Quest_Neo.spr", "Quest book"}, {"Dialog_quest_new.spr", "Quests"}, {"Dialog_SetUp.spr", "Options"},
+        {"dialog_panic.spr", "You have fallen"}};
     return titles;
 }
 
@@ -215,6 +254,12 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         for (const WindowArtButton& b : WindowArtButtons())
             WriteAll(main / b.sprite,
                      Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); }));
+        WriteAll(main / "Dialog_quest_new.spr",
+                 WriteSprite("Dialog_quest_new.spr", "sample", {WindowArtPicture(kQuestWindowW, kQuestWindowH, WindowArtQuests())}));
+        const std::pair<const char*, const char*> questTabs[] = {
+            {"radio_4c.spr", "All"}, {"radio_4a.spr", "Doing"}, {"radio_4b.spr", "Done"}, {"radio_4d.spr", "Level"}};
+        for (const auto& [file, caption] : questTabs)
+            WriteAll(main / file, Looks(file, 4, 52, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 52); }));
         WriteAll(main / "Dlg_Quest_Neo.spr",
                  WriteSprite("Dlg_Quest_Neo.spr", "sample", {WindowArtPicture(kQuestBookW, kQuestBookH, WindowArtQuestBook())}));
         const std::pair<const char*, const char*> bookTabs[] = {{"btn_NewQuestDlg_QuestList.spr", "All"},
@@ -223,6 +268,14 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
                                                                 {"btn_NewQuestDlg_LetterQuest.spr", "Letters"}};
         for (const auto& [file, caption] : bookTabs)
             WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
+        WriteAll(main / "dialog_panic.spr",
+                 WriteSprite("dialog_panic.spr", "sample", {WindowArtPicture(kRevivalW, kRevivalH, WindowArtRevival())}));
+        WriteAll(main / "Dialog_SetUp.spr",
+                 WriteSprite("Dialog_SetUp.spr", "sample", {WindowArtPicture(kOptionsArtW, kOptionsArtH, WindowArtOptions())}));
+        const std::pair<const char*, const char*> optionTabs[] = {
+            {"radio_Setup.spr", "Game"}, {"radio_Graphic.spr", "Screen"}, {"radio_Avi.spr", "Video"}};
+        for (const auto& [file, caption] : optionTabs)
+            WriteAll(main / file, Looks(file, 4, 66, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 66); }));
         const char* tabs[] = {"radio_5a.spr", "radio_5b.spr", "radio_5c.spr", "radio_5d.spr", "radio_5e.spr"};
         for (int i = 0; i < 5; ++i)
             WriteAll(main / tabs[i], Looks(tabs[i], 4, 36, 22, false,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SampleInterfaceSprites.h"
+
 namespace fixture {
 
 struct WindowTitle {
@@ -25,6 +27,9 @@ const std::vector<std::string>& InventoryTabCaptions();
 constexpr int kCharWindowW = 300, kCharWindowH = 410;
 constexpr int kInvenWindowW = 270, kInvenWindowH = 450;
 constexpr int kQuestBookW = 660, kQuestBookH = 455;
+constexpr int kOptionsArtW = kOptionW, kOptionsArtH = kOptionH;
+constexpr int kRevivalW = 410, kRevivalH = 225;
+constexpr int kQuestWindowW = 244, kQuestWindowH = 380;
 constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
 constexpr int kCloseButtonSide = 16;
 constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under

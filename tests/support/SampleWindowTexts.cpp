@@ -28,6 +28,8 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {102032, "Key settings"},
         {102033, "Log out"},
         {102034, "Quit the game"},
+        // The question of the menu's quit button.
+        {100031, "Do you want to quit the game?"},
         // The quest helper under the minimap.
         {1032009, "Quest helper"},
         // The quest windows: the journal's header, the kinds and the level groups.
@@ -44,6 +46,28 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1012100, "[ ]"},
         // The character window's title choice while nothing is chosen.
         {1022205, "No title chosen"},
+        // The friend list's channel and place columns: a friend in the world, one whose place is
+        // not known, one who is away.
+        {1150096, "In the world"},
+        {1150031, "Unknown"},
+        {1150097, "Offline"},
+        // The revival menu: its three columns (the town, a revival item, cash), the hints over
+        // its buttons, the town's question and the refusals.
+        {1015129, "Revive in the town"},
+        {1015130, "Nothing is lost"},
+        {1015131, "Some experience is lost"},
+        {1015132, "Free of charge"},
+        {1015133, "Revive where you fell"},
+        {1015134, "Nothing is lost"},
+        {1015135, "Costs 660 cash"},
+        {1015136, "Spends cash"},
+        {1015149, "With the YangYak's help"},
+        {170901, "Revive here for 660 cash"},
+        {170902, "Return to the town and revive there"},
+        {1062002, "Return to the town and revive?"},
+        {1073082, "Untick the lock to use this."},
+        {1074194, "You have no revival item."},
+        {1130025, "You do not have enough cash."},
     };
 }
 

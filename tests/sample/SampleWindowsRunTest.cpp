@@ -1,0 +1,95 @@
+// The built client, headless on the sample data against the local servers, opens the windows a
+// newcomer reaches from the world's hot keys (S, D, I) and from the menu bar's menus: each
+// comes up on the sample's titled ground (its title band is drawn) and
+// goes again with Escape; the bag also with its close button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleGuiSprites.h"
+#include "support/SampleLocalRun.h"
+
+namespace {
+
+// The title band of the sample's window grounds, and the share of it a window brings at least
+// (its band is some 200 pixels wide and 22 high).
+constexpr uint32_t kBandRgb = 0x2C4060;
+constexpr int kBandPixels = 2000;
+constexpr uint32_t kBoxGround = fixture::kBoxRgb;
+
+struct WindowWay {
+    const char* name;
+    std::string open;  // the script's steps that open it
+};
+
+std::string HotKey(const char* keys) { return std::string("+10 hold ") + keys + "\n+100ms release " + keys + "\n"; }
+
+// A button of the menu bar (x), then the entry `row` of its menu counted from the bottom.
+std::string MenuEntry(int x, int row) {
+    const std::string bar = std::to_string(x) + " 747", entry = std::to_string(x + 20) + " " + std::to_string(705 - 42 * row);
+    return "+10 move " + bar + "\n+10 click " + bar + "\n+300ms move " + entry + "\n+10 click " + entry + "\n";
+}
+
+const std::vector<WindowWay>& Ways() {
+    static const std::vector<WindowWay> ways = {
+        {"status", HotKey("83 31")},        {"skills", HotKey("68 32")},       {"bag", HotKey("73 23")},
+        {"menu_status", MenuEntry(811, 0)}, {"menu_bag", MenuEntry(811, 1)}, {"menu_skills", MenuEntry(811, 2)},
+        {"menu_options", MenuEntry(949, 0)},
+    };
+    return ways;
+}
+
+std::string WindowsScript() {
+    std::string s = fixture::EnterWorldScript();
+    s += "log \"SetQuest End\" move 1 1\n+600 dump world\n";
+    // The second player's trade question comes first: no.
+    s += "+10 move 560 737\n+10 click 560 737\n+300ms dump entered\n";
+    for (const WindowWay& w : Ways()) {
+        s += w.open + "+800ms dump " + w.name + "\n";
+        s += "+10 hold 27 1\n+100ms release 27 1\n+400ms dump " + std::string(w.name) + "_closed\n";
+    }
+    // The bag once more, closed by its close button (top right of its ground).
+    s += HotKey("73 23") + "+800ms dump bag_again\n+10 move 367 76\n+10 click 367 76\n+400ms dump bag_button\n";
+    s += "+10 dump last\n";
+    return s;
+}
+
+int BandPixels(const std::filesystem::path& dumps, const std::string& name) {
+    plat::image::Bitmap bmp;
+    if (!fixture::ReadPng(dumps / (name + ".png"), bmp)) return -1;
+    return fixture::CountNearRgb(bmp, 0, 0, bmp.w, bmp.h, kBandRgb);
+}
+
+TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewindows", WindowsScript(), &run));
+    const int before = BandPixels(run.dumps, "entered");
+    ASSERT_GE(before, 0) << "the world's dump";
+    for (const WindowWay& w : Ways()) {
+        const int open = BandPixels(run.dumps, w.name), closed = BandPixels(run.dumps, std::string(w.name) + "_closed");
+        EXPECT_GT(open, before + kBandPixels) << w.name << " opens on its titled ground";
+        EXPECT_LT(closed, before + kBandPixels / 4) << w.name << " closes with Escape";
+    }
+    EXPECT_GT(BandPixels(run.dumps, "bag_again"), before + kBandPixels) << "the bag opens again";
+    EXPECT_LT(BandPixels(run.dumps, "bag_button"), before + kBandPixels / 4) << "the bag closes with its close button";
+}
+
+// The world's quit: Menu on the menu bar, then Quit, asks its question in the sample's words;
+// its first button ends the client by its own normal shutdown.
+TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
+    std::string s = fixture::EnterWorldScript();
+    s += "log \"SetQuest End\" move 1 1\n+600 move 560 737\n+10 click 560 737\n";
+    s += MenuEntry(949, 3) + "+800ms dump asked\n+10 move 519 402\n+10 click 519 402\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
+    EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;
+    plat::image::Bitmap asked;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "asked.png", asked));
+    // The question's box (the sample's message box ground) stands in the middle of the screen.
+    EXPECT_GT(fixture::CountNearRgb(asked, 392, 334, 632, 434, kBoxGround), 10000) << "the quit question";
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "support/SampleLocalRun.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "app/ServiceSelect.h"
+#include "support/ClientProcess.h"
+#include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalServers.h"
+
+namespace fixture {
+
+namespace {
+
+void RunSampleLocal(const char* name, const std::string& scriptText, bool endsItself, SampleLocalRunResult* out) {
+    using namespace std::chrono_literals;
+    ASSERT_TRUE(std::filesystem::exists(LocalServersBinary())) << LocalServersBinary();
+    static std::vector<std::unique_ptr<FixtureDir>> dirs;  // kept until the process ends for the dumps
+    dirs.push_back(std::make_unique<FixtureDir>(name));
+    FixtureDir& dir = *dirs.back();
+    std::string why;
+    ASSERT_TRUE(MakeSampleDataFolder(dir.Path(), &why)) << why;
+    out->dumps = dir.Path() / "dumps";
+    std::filesystem::create_directories(out->dumps);
+    const auto script = dir.Write("input.txt", scriptText);
+    ASSERT_TRUE(SelectService("KOREA"));
+    LocalServersProcess servers;
+    ASSERT_TRUE(servers.Start(dir.Path(), static_cast<long>(g_nClientVersion), &why)) << why;
+
+    ClientProcess client;
+    ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.Port(), "BAT", "--headless"},
+                             HeadlessRunEnv(script, out->dumps), &why))
+        << why;
+    int code = -1;
+    if (endsItself) {
+        ASSERT_TRUE(client.WaitEnd(120s, &code)) << "the client did not end by itself\n" << client.Log();
+    } else {
+        WaitForLastDump(client, out->dumps);
+        ASSERT_TRUE(std::filesystem::exists(out->dumps / "last.png")) << client.Output() << client.Log() << servers.Output();
+        ASSERT_TRUE(client.Signal(SIGTERM));
+        ASSERT_TRUE(client.WaitEnd(60s, &code));
+    }
+    EXPECT_EQ(code, 0) << client.Output();
+    out->log = client.Log();
+    out->served = servers.Output();
+}
+
+}  // namespace
+
+void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out) {
+    RunSampleLocal(name, script, false, out);
+}
+
+void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out) {
+    RunSampleLocal(name, script, true, out);
+}
+
+}  // namespace fixture

@@ -1,0 +1,23 @@
+#pragma once
+// One headless run of the built client on a fresh sample data folder (written by
+// make_sample_data, as `scripts/run` writes it) against the local servers a newcomer's first run
+// starts, driven by an input script that ends with a dump named "last"; the client is closed by
+// SIGTERM and must end with code 0. The folder and its dumps stay until the process ends.
+#include <filesystem>
+#include <string>
+
+namespace fixture {
+
+struct SampleLocalRunResult {
+    std::string log;     // the client's log
+    std::string served;  // the local servers' output
+    std::filesystem::path dumps;
+};
+
+// Fatal failures (gtest) say what went wrong, with the client's output and log.
+void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out);
+// The same for a script after which the client ends by itself (no "last" dump, no SIGTERM):
+// it must end within two minutes with code 0.
+void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out);
+
+}  // namespace fixture
