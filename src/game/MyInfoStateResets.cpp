@@ -7,7 +7,7 @@
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
 #include "tables/StringTbl.h"
-#include "ui/InvenConfirmSlotsPending.h"
+#include "ui/InvenConfirmSlots.h"
 
 namespace {
 

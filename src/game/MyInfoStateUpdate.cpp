@@ -30,7 +30,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
-#include "ui/SlotMarkUiPending.h"
+#include "ui/SlotMark.h"
 #include "ui/events/items/ItemProcess.h"
 
 float g_afSpotAlpha[8] = {};

@@ -13,7 +13,7 @@
 #include "net/UdpPeerMessages.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
-#include "ui/MyPlayerUiPending.h"
+#include "ui/DisplaySelections.h"
 #include "world/jProject.h"
 
 using myplayer::Datagram;

@@ -11,7 +11,7 @@
 #include "net/PacketSeq.h"
 #include "net/UdpPeerMessages.h"
 #include "objects/jObject_PlayerShadow.h"
-#include "ui/MyPlayerUiPending.h"
+#include "ui/DisplaySelections.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "stage/StageKeyLocks.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CWindowMode.h"
-#include "ui/ItemWindowPanelsPending.h"
+#include "ui/ItemWindowPanels.h"
 #include "ui/NpcDialog.h"
 #include "ui/PreviewMap.h"
 

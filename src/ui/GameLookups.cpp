@@ -20,7 +20,6 @@
 #include "ui/InvenGridState.h"
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
-#include "ui/HeldItemPending.h"
 
 namespace {
 struct IdRangeGameLookups {
@@ -154,6 +153,8 @@ int CountItemInInventory(int32_t itemId) {
 
 bool IsInventoryKind(int kind) { return (kind >= 1 && kind <= 5) || kind == 12 || kind == 13; }
 
+FlaggedItem g_FlaggedItems[kFlaggedItemCount];
+
 bool HasOtherSpecialItem() {
     constexpr IdRangeGameLookups kSpecial{8699001, 8699999};
     int count = 0;
@@ -165,7 +166,7 @@ bool HasOtherSpecialItem() {
         if (s != handling && InRange(it.nItemID, kSpecial) && it.byFlag == 0) ++count;
     }
     if (InRange(SlotGameLookups(0, kEquipSpecialSlot).nItemID, kSpecial)) ++count;
-    for (const FlaggedItemPending& f : g_FlaggedItems)
+    for (const FlaggedItem& f : g_FlaggedItems)
         if (InRange(f.nItemId, kSpecial) && f.bFlag == 0) ++count;
     return count > 0;
 }

@@ -12,6 +12,14 @@ bool IsItemInInvenPage(int page, int32_t itemId);
 int CountItemInInventory(int32_t itemId);
 bool IsInventoryKind(int kind);
 bool HasOtherSpecialItem();
+// The 80-entry item list (ids with a flag byte each) that HasOtherSpecialItem also counts. No
+// message, window or data file is named as its writer, so it stays empty in the client.
+struct FlaggedItem {
+    int32_t nItemId = 0;
+    uint8_t bFlag = 0;
+};
+constexpr int kFlaggedItemCount = 80;
+extern FlaggedItem g_FlaggedItems[kFlaggedItemCount];
 int GetPriceRate();
 
 // Equipment rules: the class and level of an equipment id, whether the stones of the

@@ -21,7 +21,7 @@
 #include "ui/StaticMouseWidgets.h"
 #include "ui/StaticRenderMessageBox.h"
 
-uint8_t g_bOverSecondEquipView = 0;
+bool g_bOtherEquipHover = false;
 int32_t g_anActiveEntryKinds[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace static_mouse {
@@ -72,7 +72,7 @@ void Hover(CGUIStatic& s) {
         s.m_nButtonState = EntryKindActive(id) ? 2 : 0;
     }
     const CGUIDialog* second = FindGameDialog(36000);
-    g_bOverSecondEquipView = id >= 36040 && id <= 36060 && second && second->IsVisible();
+    g_bOtherEquipHover = id >= 36040 && id <= 36060 && second && second->IsVisible();
 }
 
 // The wheel over the character window scrolls its item list one step per 120 units times the

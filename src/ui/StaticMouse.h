@@ -9,8 +9,9 @@ class CGUIStatic;
 // True when the message was used up; false for every id and message without a rule.
 bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr_t lp);
 
-// Set while the mouse is over the second equipment view (36040-36060 of a visible 36000).
-extern uint8_t g_bOverSecondEquipView;
+// Set while the mouse is over the viewed character's equipment (36040-36060 of a visible
+// 36000); the item tooltip then shows that character's record. Cleared as 36000 closes.
+extern bool g_bOtherEquipHover;
 // TODO(protocol): the twelve active kinds of the character window's paged entries; no message
 // fills them yet (-1: none). A tab 11062-11065 lights while its entry's kind is among them.
 extern int32_t g_anActiveEntryKinds[12];

@@ -1,7 +1,6 @@
 // TODO(ui): replaced as the windows that own these values are built.
 #include "ui/ToolTipItemPending.h"
 
-bool g_bOtherEquipHover = false;
 bool g_bInspectInventory = false;
 InspectedItemsPending g_InspectedItems;
 _ITEM_INFO g_ShoutSlotItem;
@@ -14,7 +13,7 @@ _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
 int8_t g_CashShopItemBonus[20] = {};
 
 void ResetItemTipPending() {
-    g_bOtherEquipHover = g_bInspectInventory = false;
+    g_bInspectInventory = false;
     g_InspectedItems = InspectedItemsPending{};
     g_ShoutSlotItem.Clear();
     for (auto& row : g_aSecondShoutEntries)

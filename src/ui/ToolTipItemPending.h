@@ -6,9 +6,8 @@
 
 #include "data/ItemInfo.h"
 
-// TODO(ui): the character view shows the hovered equipment; the inventory window shows another
-// character's items (their equipment, pages and the one time value kept with the equipment).
-extern bool g_bOtherEquipHover;
+// TODO(ui): the inventory window shows another character's items (their equipment, pages and
+// the one time value kept with the equipment).
 extern bool g_bInspectInventory;
 struct InspectedItemsPending {
     _ITEM_INFO aEquip[25];

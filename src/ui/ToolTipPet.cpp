@@ -14,6 +14,7 @@
 #include "objects/jObject_PET.h"
 #include "ui/ToolTipEquipLines.h"
 #include "ui/ToolTipItem.h"
+#include "ui/StaticMouse.h"
 #include "ui/ToolTipItemPending.h"
 #include "world/jProject.h"
 

@@ -22,6 +22,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
+#include "ui/StaticMouse.h"
 #include "ui/ToolTipItemPending.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/Crt.h"
 #include "platform/GfxDevice.h"
 #include "game/OperatorEvent.h"
-#include "ui/MarkerModeUiPending.h"
+#include "ui/MarkerMode.h"
 #include "protocol/FieldStates.h"
 #include "stage/WorldDrawState.h"
 #include "tables/TblClasses.h"

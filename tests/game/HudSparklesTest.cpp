@@ -35,7 +35,7 @@
 #include "ui/ItemProcessWindowPending.h"
 #include "ui/CWindowMode.h"
 #include "ui/ListControlUiPending.h"
-#include "ui/SlotMarkUiPending.h"
+#include "ui/SlotMark.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "media/jMotion.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
-#include "ui/InvenConfirmSlotsPending.h"
+#include "ui/InvenConfirmSlots.h"
 #include "world/WorldFixture.h"
 
 namespace {

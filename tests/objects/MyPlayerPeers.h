@@ -9,7 +9,7 @@
 #include "net/PeerTable.h"
 #include "objects/MyPlayerFixture.h"
 #include "support/UdpPeers.h"
-#include "ui/MyPlayerUiPending.h"
+#include "ui/DisplaySelections.h"
 
 namespace mpfix {
 

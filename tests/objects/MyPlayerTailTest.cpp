@@ -24,7 +24,7 @@
 #include "support/FieldPeer.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
-#include "ui/MyPlayerUiPending.h"
+#include "ui/DisplaySelections.h"
 
 using fixture::Datagram;
 using mpfix::MyPlayerWorld;

@@ -17,7 +17,6 @@
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
 #include "support/SampleStringTable.h"
-#include "ui/HeldItemPending.h"
 
 using fixture::MakeItem;
 
@@ -62,7 +61,7 @@ protected:
         for (auto& slot : g_MyInfoState.m_aEquip) slot = _ITEM_INFO{};
         m_Window = std::make_unique<fixture::ScopedInventoryWindow>();
         g_HeldItem = ItemRef{};
-        for (auto& f : g_FlaggedItems) f = FlaggedItemPending{};
+        for (auto& f : g_FlaggedItems) f = FlaggedItem{};
     }
     void TearDown() override {
         m_Window.reset();

@@ -11,6 +11,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "gui/HoverInfo.h"
+#include "protocol/CharacterView.h"
 #include "support/GameListFixture.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
@@ -22,6 +23,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/StaticMouse.h"
 #include "ui/StaticMouseBenefits.h"
+#include "ui/ToolTipItem.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ protected:
     }
     void TearDown() override {
         g_HoverInfo.Reset();
+        g_bOtherEquipHover = false;
+        g_OtherCharInfo = OtherCharInfo{};
         g_GuildBenefitRights.Reset();
         g_nLocalCharacterId = 0;
         for (int32_t& id : g_nExtraItemId) id = 0;
@@ -95,12 +99,38 @@ TEST_F(StaticMouseTest, OnlyTheSecondViewOfAVisibleWindowMarksTheMouseOverIt) {
     CGUIStatic* twin = Add(second, 36050);
     CGUIStatic* place = Add(window, 11014);
     twin->HandleMouse(512, 0, 0, 0, 0);
-    EXPECT_EQ(g_bOverSecondEquipView, 1);
+    EXPECT_TRUE(g_bOtherEquipHover);
     place->HandleMouse(512, 0, 0, 0, 0);
-    EXPECT_EQ(g_bOverSecondEquipView, 0);
+    EXPECT_FALSE(g_bOtherEquipHover);
     second->SetVisible(false);
     twin->HandleMouse(512, 0, 0, 0, 0);
-    EXPECT_EQ(g_bOverSecondEquipView, 0);
+    EXPECT_FALSE(g_bOtherEquipHover);
+}
+
+// Over the viewed character's equipment the item tooltip reads that character's record, with no
+// expiry; back over the own equipment it reads the player's own.
+TEST_F(StaticMouseTest, TheTooltipOverTheViewedEquipmentShowsTheViewedCharactersItem) {
+    fixture::ScopedGameDialog window(11000, 0, 0), second(36000, 0, 0);
+    const EquipPlace* place = FindEquipPlaceOfSecondView(36050);
+    ASSERT_NE(place, nullptr);
+    const int slot = place->slot;
+    g_OtherCharInfo.aItem[slot].nItemID = 8010002;
+    g_OtherCharInfo.aItem[slot].nDate = 9;
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.m_aEquip[slot].nItemID = 8010001;
+    CGUIStatic* twin = Add(second, 36050);
+    CGUIStatic* own = Add(window, place->id);
+    struct Case {
+        CGUIStatic* over;
+        int32_t id, date;
+    } cases[] = {{twin, 8010002, -1}, {own, 8010001, 0}};
+    for (const Case& c : cases) {
+        c.over->HandleMouse(512, 0, 0, 0, 0);
+        ItemTipCall call;
+        EXPECT_TRUE(FillHoveredItemRecord(call, -1, 0));
+        EXPECT_EQ(call.item.nItemID, c.id);
+        EXPECT_EQ(call.item.nDate, c.date);
+    }
 }
 
 uintptr_t WheelParam(int delta) { return static_cast<uintptr_t>(static_cast<uint16_t>(static_cast<int16_t>(delta))) << 16; }
@@ -127,29 +157,29 @@ TEST_F(StaticMouseTest, TheWheelOverTheCharacterWindowStepsItsListByWheelLines) 
     EXPECT_EQ(bar->GetTrackPos(), 20);
 }
 
-int g_nClicks = 0, g_nClickedId = 0;
+int g_nStaticMouseClicks = 0, g_nStaticMouseClickedId = 0;
 
 TEST_F(StaticMouseTest, AStaticThatActsAsAButtonSendsItsClickOnRelease) {
     fixture::ScopedGameDialog hud(18400, 0, 0);
-    g_nClicks = g_nClickedId = 0;
+    g_nStaticMouseClicks = g_nStaticMouseClickedId = 0;
     hud->SetCallback([](int event, int id, CGUIControl*) {
-        if (event == 257) ++g_nClicks, g_nClickedId = id;
+        if (event == 257) ++g_nStaticMouseClicks, g_nStaticMouseClickedId = id;
     });
     CGUIStatic* button = Add(hud, 18401);
     CGUIStatic* plain = Add(hud, 18402);
     EXPECT_FALSE(button->HandleMouse(514, 0, 0, 0, 0));
-    EXPECT_EQ(g_nClicks, 1);
-    EXPECT_EQ(g_nClickedId, 18401);
+    EXPECT_EQ(g_nStaticMouseClicks, 1);
+    EXPECT_EQ(g_nStaticMouseClickedId, 18401);
     plain->HandleMouse(514, 0, 0, 0, 0);
     button->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_EQ(g_nClicks, 1) << "only the release of 18401 and 19201 clicks";
+    EXPECT_EQ(g_nStaticMouseClicks, 1) << "only the release of 18401 and 19201 clicks";
 }
 
 TEST_F(StaticMouseTest, TheEntryTabsLightWhileTheirEntrysKindIsActive) {
     fixture::ScopedGameDialog window(11000, 0, 0);
-    g_nClicks = g_nClickedId = 0;
+    g_nStaticMouseClicks = g_nStaticMouseClickedId = 0;
     window->SetCallback([](int event, int id, CGUIControl*) {
-        if (event == 257) ++g_nClicks, g_nClickedId = id;
+        if (event == 257) ++g_nStaticMouseClicks, g_nStaticMouseClickedId = id;
     });
     for (int n = 0; n < 4; ++n) g_ConvenientPageSlots[n] = TB_CONVENIENTFUNCTION{};
     g_ConvenientPageSlots[1].aby4[7] = 6;
@@ -167,7 +197,7 @@ TEST_F(StaticMouseTest, TheEntryTabsLightWhileTheirEntrysKindIsActive) {
         EXPECT_EQ(active->m_nButtonState, st.activeState) << st.msg;
         EXPECT_EQ(idle->m_nButtonState, st.idleState) << st.msg;
     }
-    EXPECT_EQ(g_nClicks, 2) << "both tabs click on release";
+    EXPECT_EQ(g_nStaticMouseClicks, 2) << "both tabs click on release";
     // The kind 0 of an empty entry is not active while the list holds none (-1).
     g_anActiveEntryKinds[4] = -1;
     CGUIStatic* empty = Add(window, 11062);

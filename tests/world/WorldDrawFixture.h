@@ -16,7 +16,7 @@
 #include "features/fatewar/CFateWar.h"
 #include "game/OperatorEvent.h"
 #include "protocol/PartyTable.h"
-#include "ui/MarkerModeUiPending.h"
+#include "ui/MarkerMode.h"
 #include "world/WorldDrawSprites.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"

@@ -7,6 +7,7 @@
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
 #include "support/GuiGameSetUp.h"
+#include "ui/StaticMouse.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/windows/WindowsSession.h"
 
@@ -137,7 +138,12 @@ TEST_F(CloseButton, ThePlayerMenuForgetsItsPlayer) {
     g_MyStage.m_nPickedPlayerId = 44;
     jObject_Player picked;
     g_MyStage.m_pPickedPlayer = &picked;
+    CGUIStatic* equip = nullptr;
+    ASSERT_TRUE(menu->AddStatic(36050, 10, 10, nullptr, 0, true, &equip));
+    equip->HandleMouse(512, 0, 0, 0, 0);
+    ASSERT_TRUE(g_bOtherEquipHover);
     ClickId(*menu, 1);
+    EXPECT_FALSE(g_bOtherEquipHover) << "the viewed equipment is no longer under the mouse";
     EXPECT_EQ(g_MyStage.m_nPickedPlayerId, -1);
     EXPECT_EQ(g_MyStage.m_pPickedPlayer, nullptr);
 }

@@ -68,6 +68,7 @@ protected:
         g_MyStage.m_bDrawerOpen = g_MyStage.m_bDrawerMoving = 0;
         g_MyStage.m_nPickedPlayerId = -1;
         g_MyStage.m_pPickedPlayer = nullptr;
+        g_bOtherEquipHover = false;
         g_ConvenientPage = 0;
         g_bEventPanelOpen = false;
         g_bKeepInfoMenu = 0;

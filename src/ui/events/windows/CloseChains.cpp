@@ -15,6 +15,7 @@
 #include "stage/MyStageCountdowns.h"
 #include "ui/NpcSellList.h"
 #include "ui/GuiUtilities.h"
+#include "ui/StaticMouse.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/items/PersonalShop.h"
@@ -121,6 +122,7 @@ bool RunSecondChain(CGUIDialog& d, CGUIControl*& control, int controlId) {
         return true;
     case pshop::kWindow: return ClosePersonalShop(d, control);
     case 36000:
+        g_bOtherEquipHover = false;
         g_MyStage.m_nPickedPlayerId = -1;
         g_MyStage.m_pPickedPlayer = nullptr;
         return true;

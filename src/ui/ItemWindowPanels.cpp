@@ -1,3 +1,3 @@
-#include "ui/ItemWindowPanelsPending.h"
+#include "ui/ItemWindowPanels.h"
 
 bool IsItemWindowCompanionShown() { return false; }

@@ -1,3 +1,0 @@
-#include "ui/HeldItemPending.h"
-
-FlaggedItemPending g_FlaggedItems[kFlaggedItemCount];

@@ -1,0 +1,3 @@
+#include "ui/InvenConfirmSlots.h"
+
+int32_t g_anInvenConfirmSlot[3] = {-1, -1, -1};

@@ -1,6 +1,0 @@
-#pragma once
-// TODO(ui): the three slot indices the inventory's confirmation dialogs keep (-1 none); the
-// local player state's session reset clears them.
-#include <cstdint>
-
-extern int32_t g_anInvenConfirmSlot[3];

@@ -1,0 +1,3 @@
+#include "ui/MarkerMode.h"
+
+int g_nMarkerMode = 0;
