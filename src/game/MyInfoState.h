@@ -1007,11 +1007,11 @@ public:
     bool m_bAilmentGuard = false;
     bool m_bHidden = false;
     int m_nDefence = 0;
-    float m_fDamageFactor = 1.0f;
-    float m_fGuardFactor = 0.5f;
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
     int GetDefence() const { return m_nDefence; }
-    float GetDamageTakenFactor(bool knockBack) const { return knockBack ? m_fDamageFactor : m_fGuardFactor; }
+    // The share of a hit that reaches the player: the learned defensive passives' product
+    // (1.0 not guarding, 0.5 guarding, as the bare base).
+    float GetDamageTakenFactor(bool notGuarding) const { return GetPassiveBonus25(notGuarding); }
     int GetAilmentResist(int attr) const {
         for (const auto& r : m_AilmentResist)
             if (r.first == attr) return r.second;

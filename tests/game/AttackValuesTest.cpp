@@ -191,6 +191,8 @@ TEST_F(AttackValues, MoveSpeedAndJumpPowerFollowTheirGrades) {
 TEST_F(AttackValues, ThePassiveBonusMultipliesMatchingPassives) {
     EXPECT_EQ(s->GetPassiveBonus25(false), 0.5f);
     EXPECT_EQ(s->GetPassiveBonus25(true), 1.0f);
+    EXPECT_EQ(s->GetDamageTakenFactor(false), 0.5f);
+    EXPECT_EQ(s->GetDamageTakenFactor(true), 1.0f);
     // Job 1, weapon kind 1: a weapon of 8010001-8019999.
     LoadSkills({Skill(13211, {{3, 7.0f}, {25, 120.0f}}, 1, 1), Skill(10110, {{25, 200.0f}}, 1, 0)});
     int cap = 0;
@@ -202,6 +204,9 @@ TEST_F(AttackValues, ThePassiveBonusMultipliesMatchingPassives) {
     s->m_aEquip[0].nItemID = 8010001;
     EXPECT_FLOAT_EQ(s->GetPassiveBonus25(true), 1.2f) << "10110 counts only when not full";
     EXPECT_FLOAT_EQ(s->GetPassiveBonus25(false), 0.5f * 1.2f * 2.0f);
+    // What a hit on the player takes of its damage is that same product.
+    EXPECT_FLOAT_EQ(s->GetDamageTakenFactor(true), 1.2f);
+    EXPECT_FLOAT_EQ(s->GetDamageTakenFactor(false), 0.5f * 1.2f * 2.0f);
     s->m_aEquip[0].nItemID = 8020001;  // a weapon of the other kind
     EXPECT_FLOAT_EQ(s->GetPassiveBonus25(true), 1.0f);
     s->m_aEquip[0].nItemID = 8010001;

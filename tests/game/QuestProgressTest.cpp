@@ -9,12 +9,17 @@
 
 #include "game/MyInfoState.h"
 #include "game/QuestMarks.h"
+#include "gui/CGUIDialog.h"
+#include "ui/CGUIListControl.h"
+#include "gui/CGUIManager.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_NPC.h"
 #include "stage/MyStage.h"
 #include "support/GameFraming.h"
 #include "support/MyInfoStateReset.h"
 #include "support/QuestMessages.h"
+#include "support/ScopedTextTables.h"
+#include "support/ScopedWorldMap.h"
 #include "world/NpcRegistry.h"
 #include "ScriptFixture.h"
 
@@ -275,6 +280,45 @@ TEST_F(QuestMarks, TheQuestListAsksEveryNpcsScriptThroughQSTATE) {
     g_nQuestMarkNpc = 4000001, g_nQuestMarkKind = 2;  // as if the giver had just shown 2
     List({}, {{5, QuestStateChar(0, 1)}});
     EXPECT_EQ(Mark(giver), 0) << "the list resets the cache first";
+}
+
+// Quest 1112 in progress runs the stage's name search for its text, picks the first row and
+// routes to it: the route guide reaches the map of that row and the search window closes.
+TEST_F(QuestProgress, QuestOneOneOneTwoRoutesToTheFirstRowOfItsNameSearch) {
+    const fixture::ScopedTextTables texts{{{1015190, "Smith"}}, {}};
+    fixture::WorldMapRow harbour, hills;
+    harbour.name = u"Harbour", harbour.theme = 3, harbour.stage = 12;
+    harbour.counts[1] = 1, harbour.lists[1] = {u"Old Smith"};
+    hills.name = u"Hills", hills.theme = 4, hills.stage = 7;
+    hills.counts[1] = 1, hills.lists[1] = {u"Smith Five"};
+    const fixture::ScopedWorldMap worldMap({harbour, hills});
+    ASSERT_TRUE(worldMap.Loaded());
+    CGUIDialog search(24337);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(search.AddListControl(24342, 55, 64, 214, 101, 2, nullptr, 0, 0, &list));
+    search.SetVisible(true);
+    g_GUIManager.m_Dialogs.Add(&search);
+    const struct {
+        uint8_t state;
+        bool routed;
+    } cases[] = {{2, false}, {1, true}};
+    for (const auto& c : cases) {
+        g_MyStage.m_nRouteTheme = g_MyStage.m_nRouteStage = g_MyStage.m_nRouteSearchRow = -1;
+        g_MyStage.m_bRouteGuide = false;
+        search.SetVisible(true);
+        List({{0, 0, 1112, c.state, 0}});
+        EXPECT_EQ(g_MyStage.m_bRouteGuide, c.routed) << int(c.state);
+        EXPECT_EQ(search.IsVisible(), !c.routed) << int(c.state);
+        if (!c.routed) continue;
+        ASSERT_EQ(list->GetSize(), 2);
+        EXPECT_EQ(list->m_nSelected, 0);
+        EXPECT_EQ(g_MyStage.m_nRouteSearchRow, 0);
+        EXPECT_EQ(g_MyStage.m_nRouteTheme, 3) << "the map of the first row";
+        EXPECT_EQ(g_MyStage.m_nRouteStage, 12);
+    }
+    g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(&search));
+    g_MyStage.m_nRouteTheme = g_MyStage.m_nRouteStage = g_MyStage.m_nRouteSearchRow = -1;
+    g_MyStage.m_bRouteGuide = false;
 }
 
 }  // namespace

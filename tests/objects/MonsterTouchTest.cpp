@@ -36,7 +36,6 @@ protected:
         me.m_bActive = me.m_bShow = true;
         me.SetPos(1000, 1000);
         g_pMyPlayer = &me;
-        g_MyInfoState.m_fDamageFactor = 1.0f;
     }
     void TearDown() override {
         world->m_pMap = nullptr;

@@ -48,8 +48,6 @@ protected:
         g_MyInfoState.m_byLevel = 1;
         g_MyInfoState.m_nDefence = 96;  // an attack of 100 passes level and defence by 3 and deals 4
         g_MyInfoState.m_nEvasion = 0;
-        g_MyInfoState.m_fDamageFactor = 1.0f;
-        g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
         fixture::SetLearnedSkills({});
         g_bConditionRollOff = 0;

@@ -61,8 +61,6 @@ protected:
         g_MyInfoState.m_nEvasion = 0;
         g_MyInfoState.m_byLevel = 10;
         g_MyInfoState.m_nDefence = 0;
-        g_MyInfoState.m_fDamageFactor = 1.0f;
-        g_MyInfoState.m_fGuardFactor = 0.5f;
         g_MyInfoState.m_AilmentResist.clear();
         fixture::SetLearnedSkills({});
         for (auto& slot : g_MyInfoState.m_aInven[3]) slot = _ITEM_INFO();
