@@ -38,6 +38,8 @@ protected:
         w.m_nPhase = 1;
         w.m_bIconHover = 0;
         g_nTheme = 2, g_nStage = 5;
+        // The stage's reset takes the guild-war state from its start value 2 to 0 before any map.
+        g_MyInfoState.m_nGuildWarState = 0;
         g_MyCharSelect.SetChannelIndex(1);
         g_FieldServer.m_Sent.clear();
     }
