@@ -37,6 +37,7 @@
 #include "ui/CToolTip.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
+#include "ui/StaticMouse.h"
 #include "ui/ToolTipItemPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
