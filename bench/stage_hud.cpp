@@ -17,7 +17,7 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/HudPassPending.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"

@@ -28,7 +28,7 @@
 #include "platform/WinCodes.h"
 #include "protocol/QuickSlotLayout.h"
 #include "scenes/MyResource.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/ItemEffectBar.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"

@@ -19,7 +19,7 @@
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Input.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MyStage.h"
 #include "support/HudUpkeepStep.h"
 #include "support/ScopedGameDialog.h"

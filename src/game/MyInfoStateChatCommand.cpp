@@ -31,7 +31,6 @@
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerRecords.h"
-#include "stage/ChatCommandStagePending.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
@@ -164,7 +163,7 @@ void GroupCommand(const char16_t* line) {
     CGUIControl* button = group ? group->FindControl(kGroupButton) : nullptr;
     if (!button || !button->GetVisible()) {
         if (name.empty()) {
-            OpenDialog71300Pending();
+            g_MyStage.OpenDialog71300Page14();
         } else {
             int count = third.empty() ? 4 : plat::Wtoi(third.c_str());
             // The server takes at most ten; a count below one asks for one.
@@ -222,7 +221,7 @@ void MyInfoState::RunChatCommand(const char16_t* chat) {
     const bool group = Is(word, 1015903);
     const std::u16string third = group ? std::u16string() : ThirdText(line, word, arg);
     if (Is(word, 1015918) || Is(word, 1015919)) {
-        ShowChatInfoTextPending();
+        g_MyStage.ShowChatInfoText();
     } else if (IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage)) {
         return Line(1010141);
     }
@@ -262,7 +261,7 @@ void MyInfoState::RunChatCommand(const char16_t* chat) {
         TextToName(arg, third);
     } else if (Is(word, 1015914)) {
         g_ChatCommandUi.szSearchText = arg;
-        OpenDialog24337Pending();
+        g_MyStage.OpenDialog24337();
         if (CGUIDialog* search = FindGameDialog(kSearchDialog))
             if (CGUIControl* b = search->FindControl(kSearchButton)) search->SendEvent(EVENT_BUTTON_CLICKED, true, b);
     } else if (Is(word, 1015915)) {

@@ -27,7 +27,7 @@
 #include "protocol/MessengerStates.h"
 #include "protocol/ItemCooldownList.h"
 #include "stage/MyStage.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"

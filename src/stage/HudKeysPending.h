@@ -39,12 +39,6 @@ extern uint8_t g_bPickupCountOn, g_bKillCountOn;
 extern int g_nPickupCount, g_nKillCount;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
-// TODO(protocol): the quit countdowns (-1 idle) of message 736.
-extern int16_t g_nQuitCountdownA, g_nQuitCountdownB;
-// The item cooldown slots, one per cooldown group 1-10: length (s), sixtieths begun, start (ms,
-// 0 idle).
-extern int g_anCooldownLength[10], g_anCooldownStep[10];
-extern uint32_t g_adwCooldownStart[10];
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
 extern int g_anSelectedSlotPending[3];
 // TODO(ui): dialog 71624's refresh flag.

@@ -2195,11 +2195,14 @@ public:
     void SendFollowRequest();
     void PrefillDialog37770(const char16_t* line);
     void ToggleDialog24337();
+    // The search window shown afresh: edit box 24339 preset to text 160100, list 24342 emptied.
+    void OpenDialog24337();
     void ShowDialog29526(int entry, int flag);
     int ShowOperationFee(int kind, int slot, int special, int count);
     void RebuildDialog50301Choices(int entries);
     void SendMessengerRequest3206();
-    void AddChatLine100300();
+    // Adds the chat commands' information text (100300) to the chat window.
+    void ShowChatInfoText();
     void AddChatLine100310();
     void MarkButton(int id);
     void ReleaseInputLock2();

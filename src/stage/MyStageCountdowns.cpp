@@ -8,6 +8,9 @@
 int32_t g_nInvenSortCooldown = 0;
 int16_t g_nPShopLock = 0;
 int32_t g_nRepairEnchantCooldown = 0;
+int16_t g_nQuitCountdownA = -1, g_nQuitCountdownB = -1;
+int g_anCooldownLength[10] = {}, g_anCooldownStep[10] = {};
+uint32_t g_adwCooldownStart[10] = {};
 
 void MyStage::CountDownHandlerLocks() {
     if (g_nInvenSortCooldown > 0) --g_nInvenSortCooldown;

@@ -35,6 +35,7 @@
 #include "tables/StringTbl.h"
 #include "ui/events/features/WarpPointButtons.h"
 #include "ui/CChatWindow.h"
+#include "ui/CGUIListControl.h"
 #include "world/jProject.h"
 
 namespace {
@@ -54,6 +55,14 @@ void OpsAnsiName(uint8_t* field, const char16_t* name) {
     plat::text::ToMb(plat::text::kCpAnsi, name, len, narrow, 19);
     narrow[19] = 0;
     std::memcpy(field, narrow, 20);
+}
+
+// The search window's result list is a list control (24342).
+void EmptyDialog24337List(CGUIDialog& d) {
+    if (auto* l = static_cast<CGUIListControl*>(d.GetControl(24342, GUI_CONTROL_LISTCONTROL))) {
+        l->RemoveAllItems();
+        l->UpdateRects();
+    }
 }
 
 }  // namespace
@@ -166,7 +175,18 @@ void MyStage::ToggleDialog24337() {
         e->Clear();
         e->SetText(m_szDialog24337Text.empty() ? GetStringText(160100) : m_szDialog24337Text.c_str());
     }
-    if (auto* l = static_cast<CGUIListBox*>(d->GetControl(24342, GUI_CONTROL_LISTBOX))) l->RemoveAllItems();
+    EmptyDialog24337List(*d);
+}
+
+void MyStage::OpenDialog24337() {
+    CGUIDialog* d = FindGameDialog(24337);
+    if (!d) return;
+    d->SetVisible(true);
+    if (CGUIIMEEditBox* e = d->GetIMEEditBox(24339)) {
+        e->Clear();
+        e->SetText(GetStringText(160100));
+    }
+    EmptyDialog24337List(*d);
 }
 
 void MyStage::ShowDialog29526(int entry, int flag) {
@@ -236,7 +256,7 @@ void MyStage::SendMessengerRequest3206() {
     g_MessengerServer.SendReq3206(r);
 }
 
-void MyStage::AddChatLine100300() { CChatWindow::AddLineSafe(g_pChatWindow, 7, GetStringText(100300)); }
+void MyStage::ShowChatInfoText() { CChatWindow::AddLineSafe(g_pChatWindow, 7, GetStringText(100300)); }
 void MyStage::AddChatLine100310() { CChatWindow::AddLineSafe(g_pChatWindow, 7, GetStringText(100310)); }
 
 void MyStage::MarkButton(int id) {

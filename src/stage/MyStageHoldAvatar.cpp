@@ -21,7 +21,7 @@
 #include "objects/jObject_Item.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"

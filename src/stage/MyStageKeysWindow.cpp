@@ -36,6 +36,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/ItemCooldownList.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
 #include "stage/StageKeyLocks.h"

@@ -20,6 +20,7 @@
 #include "core/PlayerIndex.h"
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "core/MapNumbers.h"
 #include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"

@@ -17,7 +17,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/ItemCooldownList.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MyStage.h"
 #include "ui/CooldownOverlay.h"
 #include "ui/PreviewMap.h"

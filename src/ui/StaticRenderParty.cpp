@@ -16,7 +16,7 @@
 #include "protocol/ItemCooldownList.h"
 #include "protocol/PartyTable.h"
 #include "scenes/MyResource.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "ui/SlotRender.h"
 #include "ui/StaticMouseParty.h"
 #include "ui/StaticRenderCaptions.h"

@@ -19,13 +19,14 @@
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/ChatCommandStagePending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
 #include "ui/CChatWindow.h"
+#include "ui/CGUIListControl.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "support/ScopedGameDialog.h"
 #include "ui/ChatCommandUiPending.h"
 #include "ui/events/community/PartyOptions.h"
@@ -51,6 +52,12 @@ Bytes Group(const std::string& name, int32_t count, const std::string& word) {
     std::memcpy(b.data() + 16, name.data(), name.size());
     return b;
 }
+// The room list asked for without a search text, as the community window's room page opens.
+Bytes RoomList() {
+    Bytes b(136, 0);
+    b[0] = 3214 & 0xFF, b[1] = 3214 >> 8;
+    return b;
+}
 Bytes TextToName(const std::string& name, const std::string& utf8) {
     Bytes b = Name(3632, name, 222);
     std::memcpy(b.data() + 22, utf8.data(), utf8.size());
@@ -70,7 +77,7 @@ protected:
         fixture::ResetMyInfoState();
         std::memcpy(g_MyInfoState.m_szName, u"Me", 6);
         g_nMyPlayerIndex = 7;
-        g_ChatCommandStage = ChatCommandStagePending{};
+        g_pChatWindow = &chat;
         g_ChatCommandUi = ChatCommandUiPending{};
         g_bPartyMenuShown = false;
         g_MyStage.m_pMyPlayer = &escaper;
@@ -86,6 +93,7 @@ protected:
         g_ChatFilterDialog.RemoveAllControls();
         g_ChatDialog.RemoveAllControls();
         g_nChatMode = 0;
+        g_pChatWindow = nullptr;
         g_szWhisperTarget.clear();
         g_nTheme = g_nStage = 0;
         g_GtEvent.Release();
@@ -108,6 +116,13 @@ protected:
     }
     // The stage's local player, whom the countdown stops.
     jObject_MyPlayer escaper;
+    // The chat window the information text goes to.
+    CChatWindow chat;
+    int InfoTexts() const {
+        int n = 0;
+        for (const CChatWindow::ChatLine& l : chat.m_History) n += std::u16string(l.text) == u"how to chat";
+        return n;
+    }
     Sent Run(const char16_t* line) {
         return SentBy([line] { g_MyInfoState.RunChatCommand(line); });
     }
@@ -120,7 +135,8 @@ protected:
                                      {1015914, "/find"},   {1015915, "/shout"},  {1015918, "/info"},   {1015921, "/none"},
                                      {1015922, "/propose"}, {1044040, "that is you"}, {1050953, "not yet"},
                                      {1010148, "not yourself"}, {1050044, "no self invite"}, {1030041, "filtered"},
-                                     {1010141, "not on this map"}},
+                                     {1010141, "not on this map"}, {100300, "how to chat"},
+                                     {160100, "type a name"}},
                                     {}};
 };
 
@@ -193,13 +209,17 @@ TEST_F(ChatCommands, TheGroupCommandBoundsItsCountAndSends80Bytes) {
         {u"/group Crew", {Group("Crew", 4, "")}, 0},
         {u"/group Crew 7 abcdef", {Group("Crew", 7, "abc")}, 0},  // the word keeps 3 characters
         {u"/group Crew -3 x", {Group("Crew", 1, "x")}, 0},
-        {u"/group", {}, 1},  // no name: the group window opens
+        {u"/group", {RoomList()}, 1},  // no name: the community window opens on its room list
     };
     g_nTheme = 1;  // the messenger sends built records only on a map
+    fixture::ScopedGameDialog community(71300, 0, 0);
     for (const Case& c : cases) {
-        const int before = g_ChatCommandStage.nDialog71300Opens;
+        community->SetVisible(false);
+        community->m_nUserValue = 0;
         EXPECT_EQ(Run(c.line).messenger, c.messenger) << Utf8(c.line);
-        EXPECT_EQ(g_ChatCommandStage.nDialog71300Opens - before, c.opens) << Utf8(c.line);
+        // The community window opens on its room list (page 14).
+        EXPECT_EQ(community->IsVisible(), c.opens == 1) << Utf8(c.line);
+        EXPECT_EQ(community->m_nUserValue, c.opens == 1 ? 14 : 0) << Utf8(c.line);
     }
     g_ChatCommandUi.bDialogFlagB = true;
     EXPECT_TRUE(Run(u"/group Crew 3 a").messenger.empty());
@@ -330,16 +350,29 @@ TEST_F(ChatCommands, TheEventMapsRefuseAllButTheInformationWords) {
                           g_SystemMsg.m_anRed[i] == 255 && g_SystemMsg.m_anGreen[i] == 0);
     EXPECT_TRUE(shown);
     (void)Run(u"/info");
-    EXPECT_EQ(g_ChatCommandStage.nInfoTexts, 1);
+    EXPECT_EQ(InfoTexts(), 1);
     EXPECT_FALSE(Escaped());
     (void)Run(u"/xc");  // escape comes before the map test
     EXPECT_TRUE(Escaped());
 }
 
 TEST_F(ChatCommands, TheSearchKeepsTheNameAndOpensItsWindow) {
+    fixture::ScopedGameDialog search(24337, 0, 0);
+    search->SetVisible(false);
+    CGUIIMEEditBox* edit = nullptr;
+    ASSERT_TRUE(search->AddIMEEditBox(24339, u"old", 200, 2000, 0, 0, 100, 16, true, &edit));
+    ASSERT_TRUE(search->AddListControl(24342, 0, 20, 100, 80, 2, nullptr, 0, 0));
+    auto* list = static_cast<CGUIListControl*>(search->GetControl(24342, GUI_CONTROL_LISTCONTROL));
+    ASSERT_NE(list, nullptr);
+    list->AddItem(u"an old find", 0xFFFFFFFF, 0, 0);
     (void)Run(u"/find Somebody");
     EXPECT_EQ(g_ChatCommandUi.szSearchText, u"Somebody");
-    EXPECT_EQ(g_ChatCommandStage.nDialog24337Opens, 1);
+    // The search window is shown afresh: its box preset, its old results gone.
+    EXPECT_TRUE(search->IsVisible());
+    char16_t shown[32] = {};
+    edit->GetText(shown);
+    EXPECT_EQ(std::u16string(shown), u"type a name");
+    EXPECT_EQ(list->GetSize(), 0);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@
 #include "protocol/FieldStates.h"
 #include "protocol/MessengerStates.h"
 #include "stage/MyStage.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MyStage.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"

@@ -23,7 +23,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_Item.h"
 #include "stage/MyStage.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MouseStagePending.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"

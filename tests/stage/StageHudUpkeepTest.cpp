@@ -31,7 +31,7 @@
 #include "platform/Crt.h"
 #include "scenes/MyCharSelect.h"
 #include "platform/MessageBox.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedCwd.h"

@@ -31,7 +31,7 @@
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
-#include "stage/ChatCommandStagePending.h"
+#include "support/ChatTextProbe.h"
 #include "support/ScopedTextTables.h"
 #include "net/CUserData.h"
 #include "net/CFieldServer.h"
@@ -385,13 +385,14 @@ TEST_F(ChatCommands, TheSkillUseSwitchFlipsOnlyInLaunchModeOne) {
 
 TEST_F(ChatCommands, GradesOtherThanOneAndTwoGetNoCommand) {
     // The word shows the chat information text once the line reaches the player commands.
-    fixture::ScopedTextTables tables({{1015918, "//wpsuc"}}, {});
+    fixture::ScopedTextTables tables({{1015918, "//wpsuc"}, {100300, "how to chat"}}, {});
+    fixture::ChatTextProbe info(100300);
     for (int grade : {0, 3}) {
         SetGrade(grade);
-        const int before = g_ChatCommandStage.nInfoTexts;
+        const int before = info.Count();
         Say(u"//wpsuc");
         EXPECT_FALSE(g_bWeaponPropertySuccess) << grade;
-        EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, 1) << grade;
+        EXPECT_EQ(info.Count() - before, 1) << grade;
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << grade;
     }
 }
@@ -510,11 +511,12 @@ TEST_F(QuestWindowCommand, TheFinishedTabAndTheEmptyTab) {
 }
 
 TEST_F(QuestWindowCommand, GradeThreeTogglesAfterTheSlashCommandAndPlayersNever) {
-    fixture::ScopedTextTables tables({{1015918, "//nq"}}, {});
+    fixture::ScopedTextTables tables({{1015918, "//nq"}, {100300, "how to chat"}}, {});
+    fixture::ChatTextProbe info(100300);
     SetGrade(3);
-    const int before = g_ChatCommandStage.nInfoTexts;
+    const int before = info.Count();
     Say(u"//nq");
-    EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, 1);
+    EXPECT_EQ(info.Count() - before, 1);
     EXPECT_TRUE(m_window->IsVisible());
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     SetGrade(0);

@@ -21,7 +21,7 @@
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
 #include "ui/ChatLinePending.h"
-#include "stage/ChatCommandStagePending.h"
+#include "support/ChatTextProbe.h"
 #include "game/EmoticonKeyTable.h"
 #include "net/CUdpClient.h"
 #include "objects/jObject_MyPlayer.h"
@@ -284,16 +284,17 @@ TEST_F(ChatLine, LinesThatCloseTheInputUnsent) {
     };
     // "/dance" is a command word that shows the chat information text, so a line that reached
     // the player commands would count one.
-    fixture::ScopedTextTables tables({{1015918, "/dance"}}, {});
+    fixture::ScopedTextTables tables({{1015918, "/dance"}, {100300, "how to chat"}}, {});
+    fixture::ChatTextProbe info(100300);
     const int theme = g_nTheme;
     for (const Case& c : cases) {
         g_nTheme = c.tragr ? 106 : 0;  // the TraGr event's maps
         g_pMyPlayer = c.player ? &m_me : nullptr;
-        const int before = g_ChatCommandStage.nInfoTexts;
+        const int before = info.Count();
         Say(c.line);
         EXPECT_FALSE(Open()) << Utf8(c.line);
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << Utf8(c.line);
-        EXPECT_EQ(g_ChatCommandStage.nInfoTexts, before) << Utf8(c.line);
+        EXPECT_EQ(info.Count(), before) << Utf8(c.line);
         EXPECT_TRUE(Log().empty()) << Utf8(c.line);
     }
     g_nTheme = theme;
@@ -321,21 +322,25 @@ TEST_F(ChatLine, SlashLinesGoToThePlayerCommandsAndDoubleSlashesOnlyForGameMaste
     };
     // Both command words show the chat information text: a line that reaches the player
     // commands counts one.
-    fixture::ScopedTextTables tables({{1015918, "/dance"}, {1015919, "//gogo"}}, {});
+    fixture::ScopedTextTables tables({{1015918, "/dance"}, {1015919, "//gogo"}, {100300, "how to chat"}}, {});
+    fixture::ChatTextProbe info(100300);
     for (const Case& c : cases) {
         g_FieldServer.m_Sent.clear();
         SetGrade(c.grade);
-        const int before = g_ChatCommandStage.nInfoTexts;
+        const int before = info.Count();
         Say(c.line);
         EXPECT_FALSE(Open());
-        EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, c.slash ? 1 : 0) << c.grade << " " << Utf8(c.line);
+        EXPECT_EQ(info.Count() - before, c.slash ? 1 : 0) << c.grade << " " << Utf8(c.line);
         EXPECT_EQ(FieldIds(), c.field16 ? std::vector<uint16_t>{16} : std::vector<uint16_t>{}) << c.grade;
     }
 }
 
 TEST_F(ChatLine, AChatBanInTheMutedNationsShowsItsEndWithTheInputOpen) {
     fixture::ScopedTextTables tables(
-        {{1044028, "banned"}, {1074013, "%d-%d-%d %d"}, {1015912, "/w"}, {1015913, "/r"}, {1015918, "/dance"}}, {});
+        {{1044028, "banned"}, {1074013, "%d-%d-%d %d"}, {1015912, "/w"}, {1015913, "/r"}, {1015918, "/dance"},
+         {100300, "how to chat"}},
+        {});
+    fixture::ChatTextProbe info(100300);
     g_ChatLineWorld.byChatBanStatus = 1;
     g_ChatLineWorld.nChatBanEndTime = 1700000000;
     char16_t date[64];
@@ -364,13 +369,13 @@ TEST_F(ChatLine, AChatBanInTheMutedNationsShowsItsEndWithTheInputOpen) {
         m_log->RemoveAllItems();
         g_FieldServer.m_Sent.clear();
         fixture::MessengerRecords().clear();
-        const int before = g_ChatCommandStage.nInfoTexts;
+        const int before = info.Count();
         Say(c.line);
         const std::string label = std::to_string(c.nation) + " " + std::to_string(c.mode) + " " + Utf8(c.line);
         EXPECT_EQ(Open(), c.open) << label;
         EXPECT_EQ(Text(m_line), u"") << label;
         EXPECT_EQ(Log(), (c.notice ? std::vector<LogLine>{{notice, kRed}} : std::vector<LogLine>{})) << label;
-        EXPECT_EQ(g_ChatCommandStage.nInfoTexts - before, c.slash ? 1 : 0) << label;
+        EXPECT_EQ(info.Count() - before, c.slash ? 1 : 0) << label;
         EXPECT_EQ(g_FieldServer.m_Sent.size() + fixture::MessengerRecords().size(), c.sent ? 1u : 0u) << label;
         CloseChatInput();
     }

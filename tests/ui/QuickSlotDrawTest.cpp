@@ -19,7 +19,7 @@
 #include "media/jSpritePack.h"
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStageCountdowns.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
