@@ -1,5 +1,6 @@
-// The character list names each character's job from the job table: the sample charts name
-// every job a character of the sample can have.
+// The character list names each character's job from the job table, and the chat adds a game
+// tip drawn by id from 1 to the tip table's count: the sample charts name every job a character
+// of the sample can have and hold a tip for every id the draw can pick.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,7 @@
 
 namespace {
 
-class SampleJobNames : public ::testing::Test {
+class SampleChartNames : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fixture::WriteSampleTables(m_cwd.Path() / "zKorea" / "Chart"));
@@ -34,7 +35,7 @@ protected:
     JobGrowthTbl* const m_previousTbl = g_pJobGrowthTbl;
 };
 
-TEST_F(SampleJobNames, EveryJobOfTheCharacterListHasItsName) {
+TEST_F(SampleChartNames, EveryJobOfTheCharacterListHasItsName) {
     JobGrowthTbl table;
     g_pJobGrowthTbl = &table;
     for (int job = 0; job < kJobCount; ++job) {
@@ -45,6 +46,15 @@ TEST_F(SampleJobNames, EveryJobOfTheCharacterListHasItsName) {
         EXPECT_FALSE(name.empty()) << row.preview;
         EXPECT_NE(name, u"NonData") << row.preview;
     }
+}
+
+TEST_F(SampleChartNames, EveryIdTheTipDrawCanPickHasATip) {
+    GameTipTbl table;
+    const std::u16string drawn = table.String();
+    EXPECT_NE(drawn, g_szTblNonData);
+    EXPECT_FALSE(drawn.empty());
+    ASSERT_GT(table.Count(), 0);
+    for (int id = 1; id <= table.Count(); ++id) EXPECT_NE(table.Find(id), nullptr) << id;
 }
 
 }  // namespace

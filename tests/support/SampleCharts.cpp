@@ -131,6 +131,12 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_IntergrationEventUiInfo.tbl", SampleEventWindowTable());
         npcs.Row({int64_t{kSampleStoreNpcKind}, std::string(kSampleStoreNpcName), int64_t{1}});
         WriteAll(dir / "tb_npc.tbl", npcs.Bytes());
+        // The tips the chat shows now and then: ids run from 1 up, as the draw picks them.
+        TblWriter tips({{5, "nID"}, {7, "szTip"}});
+        tips.Row({int64_t{1}, std::string("Tip: press Z next to a monster to attack it.")});
+        tips.Row({int64_t{2}, std::string("Tip: click an NPC to talk, then choose an option.")});
+        tips.Row({int64_t{3}, std::string("Tip: walk onto a glowing portal to reach the next map.")});
+        WriteAll(dir / "tb_GameTip.tbl", tips.Bytes());
         // The pedlar's store and its articles.
         WriteAll(dir / "tb_NpcStoreL.tbl", StoreListFile(SampleStoreLists()));
         WriteAll(dir / "tb_NpcStoreItem.tbl", StoreArticleFile(SampleStoreArticles()));
