@@ -16,6 +16,8 @@
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/SceneIndex.h"
+#include "core/SceneState.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -34,6 +36,7 @@
 #include "protocol/FieldMessageTable.h"
 #include "protocol/LoginState.h"
 #include "protocol/ProtocolNetHooks.h"
+#include "protocol/WarpAnswer.h"
 #include "protocol/WarpReplyPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
@@ -330,6 +333,10 @@ protected:
         g_WarpReplyPending.Reset();
         g_nClientVersion = -1;
         g_pMyPlayer = nullptr;
+        // The warp reply of the theme-77 case stores its target and starts the fade-out.
+        g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
+        g_nLoadFade = 0;
+        g_nScenePhase = 0;
     }
     static Bytes Report() {
         g_FieldServer.m_Sent.clear();
