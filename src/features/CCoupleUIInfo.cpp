@@ -183,7 +183,10 @@ void CCoupleUI::OnSelectedCoupleMark(const uint8_t* record, int size) {
 namespace {
 void SetCoupleMarkCouple(int32_t id, uint8_t mark) {
     if (!stagetargets::TargetWorldLoaded()) return;
-    if (jObject_Player* p = static_cast<jObject_Player*>(g_MyStage.FindPlayer(id, 1))) p->m_byCoupleMark = mark;
+    // The lookup answers the local player's own id with the local player, which keeps no mark of
+    // this kind: only another player's record takes it.
+    jObject* o = g_MyStage.FindPlayer(id, 1);
+    if (o && o != g_MyStage.m_pMyPlayer) static_cast<jObject_Player*>(o)->m_byCoupleMark = mark;
 }
 }  // namespace
 
