@@ -10,6 +10,7 @@
 #include "core/LaunchArgs.h"
 #include "features/WebCtrl.h"
 #include "platform/WebHostBrowser.h"
+#include "protocol/LoginState.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "support/FieldSessionTest.h"
@@ -149,6 +150,24 @@ TEST_F(WebWindow, APortalPageGetsTheFormAndShowsAtTheFirstLoadedTick) {
     EXPECT_TRUE(b->m_Navigations[1].post.empty());
     EXPECT_TRUE(b->m_Navigations[1].headers.empty());
     EXPECT_TRUE(win::IsVisible(w));
+}
+
+// The portal form carries the login reply's first text as the portal key, and the recharge page
+// the reply's third text as the portal cookie.
+TEST_F(WebWindow, ThePortalFormsCarryTheLoginReplysKeyAndCookie) {
+    plat::web::UseTestBrowsers(true);
+    std::strcpy(g_szLoginReplyText1, "portal-key");
+    std::strcpy(g_szLoginReplyText3, "portal-cookie");
+    TestBrowser* b = plat::web::TestBrowserOf(Open("https://portal.example.test/mall"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->m_Navigations.size(), 1u);
+    EXPECT_NE(b->m_Navigations[0].post.find("\vportal-key\vPLN\v"), std::string::npos) << b->m_Navigations[0].post;
+    std::strcpy(g_szServiceCode, "1009");
+    b = plat::web::TestBrowserOf(Open("https://portal.example.test/pay"));
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->m_Navigations.size(), 1u);
+    EXPECT_EQ(b->m_Navigations[0].post, "URL=https://pay.example.test/recharge/&BAUCD=portal-cookie");
+    g_szLoginReplyText1[0] = g_szLoginReplyText3[0] = 0;
 }
 
 TEST_F(WebWindow, OtherPagesNavigateWithoutTheForm) {
