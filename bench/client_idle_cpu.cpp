@@ -250,9 +250,12 @@ struct Road {
 const Road kRoads[] = {{kScreens, std::size(kScreens), false}, {kStageRoad, std::size(kStageRoad), true}};
 
 // Pictures asked of one screen at most before the bench gives up on it. While the screen has
-// not come they are asked further and further apart (from 20 ms to half a second): the black
-// between two screens may last while a server answers.
-constexpr int kProbes = 60;
+// not come they are asked further and further apart (from 20 ms to two seconds, about 25 s
+// in all): the black between two screens may last while a server answers. The script holds
+// every one of them, and those a screen did not need are still dumped to move on: fewer,
+// further apart, cost the client less than many close together.
+constexpr int kProbes = 20;
+constexpr auto kFirstApart = std::chrono::milliseconds(20), kLastApart = std::chrono::milliseconds(2000);
 
 std::string GoToken(int screen) { return "<go" + std::to_string(screen) + ">"; }
 std::string OpenToken(int screen) { return "<open" + std::to_string(screen) + ">"; }
@@ -536,12 +539,12 @@ Run RunClient(Mode mode, const Road& road) {
         plat::image::Bitmap last;
         std::vector<uint8_t> picture;
         int k = 0;
-        auto apart = 20ms;
+        auto apart = kFirstApart;
         bool came = false;
         for (; k < kProbes && picture.empty(); ++k) {
             if (k > 0 && !came) {
                 std::this_thread::sleep_for(apart);
-                apart = std::min<std::chrono::milliseconds>(apart * 5 / 4, 500ms);
+                apart = std::min<std::chrono::milliseconds>(apart * 8 / 5, kLastApart);
             }
             say(ProbeToken(screen, k));
             std::vector<uint8_t> shot = WaitForPicture(dumps / (ProbeName(screen, k) + ".png"), 180s, client);

@@ -195,10 +195,13 @@ bool EncodePng(const Bitmap& bmp, std::vector<uint8_t>& out) {
     img.width = bmp.w;
     img.height = bmp.h;
     img.format = PNG_FORMAT_BGRA;
-    png_alloc_size_t len = 0;
-    if (!png_image_write_to_memory(&img, nullptr, &len, 0, bmp.argb.data(), 0, nullptr)) return false;
+    // Speed over size: the pictures written are frame dumps and screenshots, written while
+    // the client runs. The buffer is sized for the worst case, so the picture is compressed
+    // once (asked for its size first, the library compresses it twice).
+    img.flags = PNG_IMAGE_FLAG_FAST;
+    png_alloc_size_t len = PNG_IMAGE_PNG_SIZE_MAX(img);
     out.resize(len);
-    if (!png_image_write_to_memory(&img, out.data(), &len, 0, bmp.argb.data(), 0, nullptr)) return false;
+    if (!png_image_write_to_memory(&img, out.data(), &len, 0, bmp.argb.data(), 0, nullptr)) return out.clear(), false;
     out.resize(len);
     return true;
 }

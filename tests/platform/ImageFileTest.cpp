@@ -20,16 +20,36 @@ Bitmap Sample() {
     return b;
 }
 
+// A frame of noise with its alpha varied too: nothing in it compresses, so a PNG of it is as
+// large as a PNG gets.
+Bitmap Noise(int w, int h) {
+    Bitmap b;
+    b.w = w;
+    b.h = h;
+    b.argb.resize(static_cast<size_t>(w) * h);
+    uint32_t x = 2463534242u;
+    for (uint32_t& px : b.argb) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        px = x;
+    }
+    return b;
+}
+
 TEST(ImageFile, LosslessRoundTrips) {
-    const Bitmap b = Sample();
-    for (Kind k : {Kind::Bmp, Kind::Png}) {
-        std::vector<uint8_t> bytes;
-        ASSERT_TRUE(Encode(b, k, bytes));
-        Bitmap back;
-        ASSERT_TRUE(Decode(bytes.data(), bytes.size(), back)) << static_cast<int>(k);
-        EXPECT_EQ(back.w, 3);
-        EXPECT_EQ(back.h, 2);
-        EXPECT_EQ(back.argb, b.argb) << static_cast<int>(k);
+    for (const Bitmap& b : {Sample(), Noise(640, 480)}) {
+        for (Kind k : {Kind::Bmp, Kind::Png}) {
+            // BMP keeps no alpha: the noise's goes through PNG only.
+            if (k == Kind::Bmp && b.w != 3) continue;
+            std::vector<uint8_t> bytes;
+            ASSERT_TRUE(Encode(b, k, bytes));
+            Bitmap back;
+            ASSERT_TRUE(Decode(bytes.data(), bytes.size(), back)) << static_cast<int>(k);
+            EXPECT_EQ(back.w, b.w);
+            EXPECT_EQ(back.h, b.h);
+            EXPECT_TRUE(back.argb == b.argb) << static_cast<int>(k) << " " << b.w << "x" << b.h;
+        }
     }
 }
 
