@@ -646,6 +646,13 @@ public:
     // Inventory room: whether count more of the item fit into the page its id selects.
     bool CanAddItem(int32_t itemId, int32_t count) const;
     void ClearItemLists();
+    // The trade as the inventory reads it: the second mode byte (0 none, 1 trading, 2 the partner
+    // confirmed); the cells put on the table are m_aswSlotPairA, the entry filled last
+    // m_byField152.
+    uint8_t GetTradeState() const { return m_abyModeFlag[1]; }
+    bool IsTradeOffered(int page, int slot) const;
+    // The personal shop's sale items came from this cell (m_aShopSourceCell).
+    bool IsShopSourceCell(int page, int slot) const;
     void ClearItem200();
     // Messages 107 (money), 110 (the ammunition place) and 641 (the inventory extensions).
     void ApplyMoney(const PKT_SC_107& r);
