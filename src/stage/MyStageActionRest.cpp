@@ -26,7 +26,6 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"

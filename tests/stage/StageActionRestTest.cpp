@@ -12,7 +12,6 @@
 #include "gui/MessageBox.h"
 #include "protocol/FieldSenders.h"
 #include "features/vlkeeper/CVLKeeper.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/ScopedGameDialog.h"

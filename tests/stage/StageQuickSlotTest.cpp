@@ -14,7 +14,6 @@
 #include "gui/CGUIListBox.h"
 #include "protocol/FieldSenders.h"
 #include "features/vlkeeper/CVLKeeper.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
