@@ -23,7 +23,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/FieldMessageTable.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "protocol/ServerTexts.h"
 #include "stage/MyStage.h"
 #include "support/FieldMessages.h"

@@ -63,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     st.nSummonedPetCell = static_cast<int8_t>(in.Byte());
     st.nWornPetCell = static_cast<int8_t>(in.Byte());
     st.byMoveBlock = in.Byte() & 1;
-    st.byTradeState = in.Byte() & 1;
+    s.m_abyModeFlag[1] = in.Byte() & 1;
     for (CWindowMode* m : g_WindowModeList) m->m_bOpen = 0;
     if (!g_WindowModeList.empty()) g_WindowModeList[in.Byte() % g_WindowModeList.size()]->m_bOpen = in.Byte() & 1;
     for (auto& row : g_QuickSlots)

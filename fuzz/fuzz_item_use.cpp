@@ -95,8 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ItemUseWorldPending.bEventItemLock = in.Byte() & 1;
     InvenGridStatePending& st = g_InvenGridStatePending;
     st.Clear();
-    st.byTradeState = in.Byte() % 3;
-    for (auto& r : st.aTradeOffer) r = {static_cast<int16_t>(static_cast<int8_t>(in.Byte()) % 7), static_cast<int16_t>(in.Byte() % 80)};
+    g_MyInfoState.m_abyModeFlag[1] = in.Byte() % 3;
+    for (auto& r : g_MyInfoState.m_aswSlotPairA)
+        r = REC_CELL16{static_cast<int16_t>(static_cast<int8_t>(in.Byte()) % 7), static_cast<int16_t>(in.Byte() % 80)};
     st.nSummonedPetCell = static_cast<int8_t>(in.Byte());
     st.nWornPetCell = static_cast<int8_t>(in.Byte());
     g_nTheme = in.Byte() % 4 == 0 ? 100 : 1;
@@ -106,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!g_WindowModeList.empty()) g_WindowModeList[in.Byte() % g_WindowModeList.size()]->m_bOpen = in.Byte() & 1;
     world.interaction.SetVisible(in.Byte() & 1);
     world.storage.SetVisible(in.Byte() & 1);
-    world.trade.SetVisible(st.byTradeState > 0);
+    world.trade.SetVisible(g_MyInfoState.GetTradeState() > 0);
     for (int i = 0; i < 7; ++i)
         if (CGUISlot* slot = world.interaction.GetSlot(800001 + i)) {
             if (in.Byte() & 1) slot->SetSlot(AnyId(in), in.Byte() % 7, in.Byte() % 80);

@@ -4,20 +4,11 @@
 // state record keeps them.
 #include <cstdint>
 
-struct InvenCellRefPending {
-    int16_t nPage = -1, nSlot = -1;  // both below 0: the end of a list
-};
-
 struct InvenGridStatePending {
     int32_t nSummonedPetCell = -1;  // page-5 cell of the summoned pet
     int32_t nWornPetCell = -1;      // page-5 cell recorded for the pet worn in equipment slot 10
     uint8_t byMoveBlock = 0;        // above 0: items do not move
     uint8_t byPetBlock = 0;         // 1: the pet is not taken off
-    uint8_t byTradeState = 0;       // above 0 while a trade runs
-    InvenCellRefPending aTradeOffer[12];
-    uint8_t byLastOffer = 0;        // the index of the offer entry filled last
-    bool bStallOpen = false, bStallSecond = false;
-    InvenCellRefPending aStallItem[12];
     // The interaction window's lock flag, set and cleared by the window-mode handlers.
     bool bInteractionLock = false;
     // The local player object's two state counters (an action runs while above 0).

@@ -562,8 +562,8 @@ public:
     CParticleManager* m_apEmitter[kEmitters] = {};
     jObject m_aEffectObject[kEffectObjects];
     int32_t m_nEventBuffCount = 0;
-    // TODO(protocol): the slot-22 counter the field-server handlers write; the tooltip of the
-    // 7200000 items shows it.
+    // The slot-22 counter that the tooltip of the 7200000 items shows. No field message is named
+    // as its writer, so it stays 0.
     int32_t m_nSlot22Count = 0;
     // Quest 861 under way and its count, kept by the quest windows; the tooltip of item 8980097
     // shows the count.
@@ -646,6 +646,13 @@ public:
     // Inventory room: whether count more of the item fit into the page its id selects.
     bool CanAddItem(int32_t itemId, int32_t count) const;
     void ClearItemLists();
+    // The trade as the inventory reads it: the second mode byte (0 none, 1 trading, 2 the partner
+    // confirmed); the cells put on the table are m_aswSlotPairA, the entry filled last
+    // m_byField152.
+    uint8_t GetTradeState() const { return m_abyModeFlag[1]; }
+    bool IsTradeOffered(int page, int slot) const;
+    // The personal shop's sale items came from this cell (m_aShopSourceCell).
+    bool IsShopSourceCell(int page, int slot) const;
     void ClearItem200();
     // Messages 107 (money), 110 (the ammunition place) and 641 (the inventory extensions).
     void ApplyMoney(const PKT_SC_107& r);
@@ -997,14 +1004,16 @@ public:
     // The item pages (0 the equipment) and the slots of an inventory page.
     static constexpr int kPages = 6;
     static constexpr int kSlots = 72;
-    // TODO(game): what a monster's touch reads of the local player's state, kept as plain values.
+    // What a monster's touch reads of the local player's state besides its level and the
+    // ten-minute effect (m_bLongBuff, no ailment while set): the evasion in percent, the match
+    // side (-1 none), the hidden flag, the defence and the ailment resistances. No message or
+    // table names their values, so each keeps its start value.
     int8_t m_nEvasion = 0;
     int m_nMatchSide = -1;
     // The two gauge value pairs (current, maximum) drawn under the name plate. Which player
     // values they hold is left to the player state, which names none, so both stay 0.
     int m_anGaugeA[2] = {0, 0};
     int m_anGaugeB[2] = {0, 0};
-    bool m_bAilmentGuard = false;
     bool m_bHidden = false;
     int m_nDefence = 0;
     std::vector<std::pair<int, int>> m_AilmentResist;  // (ailment, resistance)
@@ -1055,11 +1064,12 @@ public:
     jValue<int> m_anZoneObjectTime[kZoneObjectTimes];
     jValue<int> m_nWalkerObjectTime;
     void UpdateTimedObjects();
-    // TODO(game): the logged-in character's number and the four status bytes of the messenger's
-    // chat-room login.
+    // The logged-in character's number (messenger login 3002) and the four status bytes of the
+    // chat-room login (3200). Nothing names where they come from, so they stay 0.
     uint32_t dwMyCharNumber = 0;
     uint8_t abRoomStatus[4] = {};
-    // TODO(game): copies the saved long and 16-bit player values into the current ones.
+    // The return to the start map copies the saved long and 16-bit player values into the
+    // current ones; no Part names these values otherwise, so all four stay 0.
     void RestoreSavedPlayerValues() { m_nCurrentLong = m_nSavedLong, m_nCurrentShort = m_nSavedShort; }
     long long m_nSavedLong = 0, m_nCurrentLong = 0;
     unsigned short m_nSavedShort = 0, m_nCurrentShort = 0;

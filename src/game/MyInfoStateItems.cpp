@@ -136,6 +136,19 @@ void MyInfoState::ClearItemLists() {
     for (REC_CELL16& c : m_aswSlotPairA) c.Init();
 }
 
+namespace {
+bool HoldsCellMyInfoStateItems(const REC_CELL16 (&cells)[12], int page, int slot) {
+    for (const REC_CELL16& c : cells)
+        if (c.sPage == page && c.sSlot == slot) return true;
+    return false;
+}
+}  // namespace
+
+bool MyInfoState::IsTradeOffered(int page, int slot) const { return HoldsCellMyInfoStateItems(m_aswSlotPairA, page, slot); }
+bool MyInfoState::IsShopSourceCell(int page, int slot) const {
+    return HoldsCellMyInfoStateItems(m_aShopSourceCell, page, slot);
+}
+
 void MyInfoState::ClearItem200() { std::memset(static_cast<void*>(m_aItem200), 0, sizeof m_aItem200); }
 
 void MyInfoState::ApplyMoney(const PKT_SC_107& r) {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/CLog.h"
-#include "protocol/ShopWindowProtocolPending.h"
+#include "protocol/ConsignmentShopMessages.h"
 #include "ui/GameLookups.h"
 
 namespace {

@@ -264,12 +264,13 @@ namespace {
 
 void AttackAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
     const int c = m->m_nLevel - g_MyInfoState.m_byLevel + 12;
-    if (g_MyInfoState.m_bAilmentGuard || c <= 0 || v <= 0 || m->m_nAttackAttr == 0) return;
+    if (g_MyInfoState.m_bLongBuff || c <= 0 || v <= 0 || m->m_nAttackAttr == 0) return;
     if (Roll() <= c && !g_MyStage.IsAttackBlockedByBuff(m->m_nAttackAttr)) p->SetPendingCondition(m->m_nAttackAttr);
 }
 
 void BodyAilment(jObject_Monster* m, jObject_MyPlayer* p, int v) {
-    if (g_MyInfoState.m_bAilmentGuard) return;
+    // The ten-minute effect of message 639 keeps every ailment off.
+    if (g_MyInfoState.m_bLongBuff) return;
     const int c = m->m_nLevel - g_MyInfoState.m_byLevel + 12;
     if (Roll() > c) return;
     const int r2 = Roll();

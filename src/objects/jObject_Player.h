@@ -409,6 +409,8 @@ public:
     jSprite* m_pBigHitSprite = nullptr;
     uint8_t m_bAmbient2 = 0;
     int32_t m_nDeathTimer = 40;
+    // Set to 200 when the player uses a firework of item sub-kind 5; nothing counts it down.
+    int32_t m_nFireworkTimer = 0;
     int32_t m_nMoodText = 0;  // 0 or 1, redrawn every 120 frames while m_nReverseMode is positive
     int32_t m_nValue34 = 0;
     int32_t m_anValue35[4] = {};

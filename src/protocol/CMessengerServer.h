@@ -6,6 +6,7 @@
 // message (L - 4) | checksum (0x56 XOR bytes 6 .. L + 4) | 0x55 0xAA. Flag 2: enciphered
 // with a trailing CRC-32; flag 1: LZF. Deciphering comes before decompressing.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "net/CPacketManager.h"
@@ -97,6 +98,9 @@ public:
     void SendReq3914();
     // 3933 with the name of the profile character (none: nothing).
     void SendReq3933(int value);
+    // 3010, a friend's profile: the name is kept as the one asked for, which the profile of
+    // reply 3011 takes, and sent as a record.
+    void SendProfileRequest(const std::u16string& name);
     // --- end of requests ---
 
     // --- replies ---

@@ -28,7 +28,6 @@
 #include "protocol/LoginState.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PeerAppliers.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "protocol/TradeMessages.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"

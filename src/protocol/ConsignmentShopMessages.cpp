@@ -1,5 +1,7 @@
 #include "protocol/ConsignmentShopMessages.h"
 
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "core/PlayerIndex.h"
 #include "data/DataLookups.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
@@ -22,7 +25,6 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PersonalShopMessages.h"
 #include "protocol/PlayerStateSteps.h"
-#include "protocol/ShopWindowProtocolPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageCountdowns.h"
 #include "tables/StringTbl.h"
@@ -155,6 +157,51 @@ jObject_SHOPNPC* PlaceShop(int32_t owner, int32_t placement) {
 using namespace consignmsg;
 
 bool IsMarketStage(int stage) { return stage >= 51 && stage <= 59; }
+
+void RebuildPShopWindow() {
+    CGUIDialog* shop = FindGameDialog(kShopWindow);
+    if (!shop) return;
+    shop->RemoveTempControls();
+    shop->m_bFocus = false;
+    CGUIControl* close = shop->FindControl(1);
+    if (close) close->SetVisible(true);
+    CGUIButton* first = nullptr;
+    if (g_nOwnShopState < 2) {
+        shop->AddButton(15001, 65, 353, nullptr, 0, false, &first);
+    } else {
+        shop->AddButton(15223, 65, 353, nullptr, 0, false, &first);
+        if (close) close->SetVisible(false);
+    }
+    if (first) first->SetVisible(true);
+    CGUIButton* second = nullptr;
+    if (shop->AddButton(15002, 131, 353, nullptr, 0, false, &second) && second) second->SetVisible(true);
+    CGUIListBoxPShop* list = nullptr;
+    if (shop->AddListBoxPShop(15003, 21, 64, 207, 42, 6, false, &list) && list) list->m_nMargin = 16;
+    CGUIStatic* money = nullptr;
+    if (shop->AddStatic(15009, 91, 321, nullptr, 0, false, &money) && money) {
+        money->m_width = 93;
+        money->m_height = 13;
+        money->SetText(u"0");
+    }
+    if (CGUIControl* title = shop->FindControl(15007)) title->SetVisible(true);
+    if (list) {
+        list->RemoveAllItems();
+        for (const REC_128& row : g_MyInfoState.m_aRecord128) {
+            PShopItemInfo item;
+            static_assert(sizeof item <= sizeof row);
+            std::memcpy(&item, &row, sizeof item);
+            list->InsertShopItem(list->GetSize(), item);
+        }
+    }
+    if (money) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%" PRId64, g_i64OwnShopEarnings);
+        money->SetText(std::u16string(text, text + std::strlen(text)).c_str());
+    }
+    shop->UpdateRects();
+    if (CGUIDialog* inventory = FindGameDialog(11000); inventory && inventory->IsVisible())
+        inventory->SetLocation(316 - inventory->m_width, 150);
+}
 
 void OnStallMode(const PKT_SC_394& record) {
     const int32_t index = record.Get<int32_t>(12), code = record.Get<int32_t>(16);

@@ -33,6 +33,10 @@ extern int32_t g_nLastShopOpenValue;
 // The market stages of every theme.
 bool IsMarketStage(int stage);
 
+// Shop window 15000 rebuilt for the own shop from the fifteen stored shop rows of the player
+// state, its buttons by the own shop state and its money from the earnings.
+void RebuildPShopWindow();
+
 void OnStallMode(const PKT_SC_394& record);
 void OnStallOpened(const PKT_395& record);
 void OnConsignmentList(const PKT_COMMITSHOP_LIST_UPDATE& record);

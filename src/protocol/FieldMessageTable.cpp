@@ -81,7 +81,6 @@
 #include "features/CADRaidRanking.h"
 #include "features/CWedding.h"
 #include "features/CWhisperOfMonster.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "stage/PlayerAppearanceRules.h"

@@ -260,6 +260,8 @@ void Profile(ReplyContext&, const uint8_t* r) {
     CommunityValues& v = g_CommunityValues;
     std::memcpy(v.abProfile, r, sizeof v.abProfile);
     v.nProfileValue = I32(r, 16);
+    v.bProfileCharacter = true;
+    std::memcpy(v.szProfileCharacterName, v.szProfileName, sizeof v.szProfileCharacterName);
     if (CGUIDialog* d = Dialog(71327)) {
         d->SetVisible(true);
         if (CGUIControl* s = d->FindControl(36059)) s->SetVisible(U8(r, 2) != 0);

@@ -183,6 +183,9 @@ struct CommunityValues {
     uint8_t abProfile[2244] = {};
     int32_t nProfileValue = 0;
     char16_t szProfileName[20] = {};
+    // The profile character: it stands once a reply 3011 came, named as that profile asked.
+    bool bProfileCharacter = false;
+    char16_t szProfileCharacterName[20] = {};
     // The channel (1-based) a page-17 question offers to change to.
     int32_t nChannelChangeTarget = 0;
     std::u16string strServerText;

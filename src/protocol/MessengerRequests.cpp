@@ -1,15 +1,18 @@
 // The messenger request senders: each sends exactly its record's size of a zeroed buffer.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "core/TextUtil.h"
-#include "game/MessengerWorldPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "platform/Clock.h"
 #include "scenes/Scenes.h"
 
@@ -171,10 +174,20 @@ void CMessengerServer::SendReq3914() {
 }
 
 void CMessengerServer::SendReq3933(int value) {
-    if (!g_MessengerWorld.bHasProfileCharacter) return;
+    if (!g_CommunityValues.bProfileCharacter) return;
     MSG_REQ_3933 rec;
     rec.Init();
-    rec.SetName(2, g_MessengerWorld.profileName.c_str(), g_nCodePage);
+    rec.SetName(2, g_CommunityValues.szProfileCharacterName, g_nCodePage);
     rec.Set<int32_t>(22, value);
     SendPacket(rec.Data(), MSG_REQ_3933::kSize);
+}
+
+void CMessengerServer::SendProfileRequest(const std::u16string& name) {
+    char16_t (&kept)[20] = g_CommunityValues.szProfileName;
+    const size_t n = name.copy(kept, std::size(kept) - 1);
+    std::fill(kept + n, std::end(kept), u'\0');
+    MSG_REQ_3010 rec;
+    rec.Init();
+    rec.SetName(2, kept, g_nCodePage);
+    SendRecord(rec.Data(), MSG_REQ_3010::kSize);
 }

@@ -36,8 +36,8 @@ extern int32_t g_nSpecialItemCounter;
 extern uint8_t g_bRequestWait;
 // The amount result's text (message 518, result 1), as it was last shown.
 extern char16_t g_szAmountResultText[256];
-// TODO(ui): the name of the community member last selected in the community window, which its
-// selection handler writes (the player's own choice).
+// The name of the community member last selected in the community window. No selection of
+// the window is named as its writer, so it stays empty and nothing goes to the clipboard.
 extern char16_t g_szCommunitySelectedName[20];
 
 void OnResultNotice362(const PKT_SC_362& r);

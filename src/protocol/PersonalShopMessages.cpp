@@ -21,6 +21,7 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
+#include "protocol/ConsignmentShopMessages.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
@@ -90,6 +91,8 @@ void ClearTitleEdit(CGUIDialog* d) {
 
 using namespace pshopmsg;
 
+bool IsOwnStallOpen() { return g_MyStage.m_KeyGame.nShopState > 0 && g_nConsignmentWindowFlag == 0; }
+
 void CloseOwnPShop() {
     g_MyStage.m_KeyGame.nShopState = 0;
     g_nPShopSelected = -1;
@@ -120,6 +123,8 @@ void OnPShopSetUp(const PKT_SC_206& record) {
     shop->RemoveTempControls();
     shop->m_bFocus = false;
     shop->m_anUserData[0] = shop->m_anUserData[1] = 0;
+    // The window shows a stall now, no consignment shop.
+    g_nConsignmentWindowFlag = g_nOwnShopWindowFlag = 0;
     shop->SetVisible(true);
     CGUIButton* open = nullptr;
     CGUIButton* cancel = nullptr;
@@ -231,6 +236,7 @@ void OnPShopVisited(const PKT_SHOP_VISITED& record) {
     if (!shop) return;
     shop->RemoveTempControls();
     shop->m_bFocus = false;
+    g_nConsignmentWindowFlag = g_nOwnShopWindowFlag = 0;
     shop->SetVisible(true);
     shop->AddButton(15005, 65, 353, nullptr, 0, false);
     shop->AddButton(15006, 131, 353, nullptr, 0, false);

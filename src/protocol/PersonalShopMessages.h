@@ -31,6 +31,10 @@ extern uint8_t g_byPShopRequestState;
 // requests 215 and 435 sent, the request state cleared, the window and its price window closed.
 void CloseOwnPShop();
 
+// The local player's own stall is being set up or open (the stage's shop state above 0) and the
+// shop window is not built for a consignment shop: the inventory marks and holds its items.
+bool IsOwnStallOpen();
+
 void OnPShopSetUp(const PKT_SC_206& record);
 void OnPShopOpened(const PKT_SC_208& record);
 void OnPShopClosed(const PKT_SHOP_CLOSE_REQ& record);

@@ -51,7 +51,6 @@ void GreenLine(const std::u16string& text) { g_SystemMsg.AddMsg(text, 50, 250, 5
 
 }  // namespace
 
-int g_nCharInfoPanelRefreshesPending = 0;
 
 void OnMonsterValues(const PKT_SC_405& r) {
     if (!MapLoaded()) return;
@@ -181,7 +180,8 @@ void OnClassChange(const PKT_SC_607& r) {
         ChangeClass(*me, index, job, level);
         if (jObject_Player* fig = g_pPreviewPlayer) ChangeClass(*fig, index, job, level);
         g_SystemMsg.AddMsg(GetStringText(1020020), 255, 255, 255, 1000);
-        ++g_nCharInfoPanelRefreshesPending;
+        // The character-info web panel would be refreshed now; it is a browser page, and this
+        // client has no browser host to show one.
         return;
     }
     for (int i = 0; i < jProject::kPlayers; ++i) {

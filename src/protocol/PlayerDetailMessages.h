@@ -14,6 +14,3 @@ void OnSecondPetDown(const PKT_PET_446& record);
 void OnAnnouncementEffect(const PKT_SC_457& record);
 void OnClassChange(const PKT_SC_607& record);
 
-// TODO(features): the character-info web panel's refresh after the local player's class
-// change (counted until the panel is built).
-extern int g_nCharInfoPanelRefreshesPending;

@@ -177,12 +177,13 @@ void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
     st.BroadcastPlayerSync(record.Get<int32_t>(pi::kPlayerId));
 
     st.m_abBannerOptions[0] = st.m_abBannerOptions[1] = 0;
-    if (st.m_nAnnouncedTheme == theme) {
+    // The theme a countdown notice announced (1100106) is told again on entering it.
+    if (st.m_nCountdownTheme == theme) {
         g_SystemMsg.AddMsg(GetStringText(1100106), 100, 255, 100, 2000);
-        st.m_bAnnouncedShown = 1;
+        st.m_bCountdownTold = 1;
     } else {
-        st.m_nAnnouncedTheme = -1;
-        st.m_bAnnouncedShown = 0;
+        st.m_nCountdownTheme = -1;
+        st.m_bCountdownTold = 0;
     }
     if (g_MyCharSelect.GetChannelIndex() == 5 && g_FateWar.GetState() == 1)
         g_MyInfoState.m_cFaction = static_cast<int8_t>(record.Get<int32_t>(kFaction));

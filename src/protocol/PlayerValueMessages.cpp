@@ -17,6 +17,7 @@
 #include "game/CheckedTextFormat.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
+#include "game/QuestMarks.h"
 #include "media/PackLookup.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
@@ -24,9 +25,9 @@
 #include "net/PacketRecords.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_Player.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
@@ -107,9 +108,14 @@ void FormatWithInt64s(char16_t* out, size_t cap, const char16_t* fmt, const int6
     out[n] = 0;
 }
 
+int64_t g_i64LastExpGain = 0;
+int g_nCurrentEventKind = 0;
+uint8_t g_bPremiumSwitch = 0;
+
 void OnCharacterBlock(const PKT_SC_80& r) {
     g_MyInfoState.OnCharacterInfo(r);
-    RefreshQuestMarksPending();
+    // The quests the new level offers are marked again over their NPCs.
+    RefreshNpcQuestMarks();
 }
 
 void OnHitAndSpellPoints(const PKT_MY_HP_SP& r) {
@@ -127,15 +133,15 @@ void OnExperience(const PKT_SC_91& r) {
     MyInfoState& s = g_MyInfoState;
     const int64_t change = Difference64(r.Get<int64_t>(16), s.m_i64Exp);
     const int32_t bonus = r.Get<int32_t>(36);
-    g_i64LastExpGainPending = change;
+    g_i64LastExpGain = change;
     if (change > 0 && bonus == 0) {
-        const bool bonusMap = g_nStageAnnouncedThemePending == g_nTheme;
+        const bool bonusMap = g_MyStage.m_nCountdownTheme == g_nTheme;
         Line(TextWith(bonusMap ? 1074011 : 1074009, {change}).c_str(), 50, 255, 50);
     } else if (change < 0) {
         Line(TextWith(1074012, {change}).c_str(), 255, 50, 50);
     } else if (change > 0 && bonus > 0) {
         int textId = 0;
-        switch (g_nEventKindPending) {
+        switch (g_nCurrentEventKind) {
             case 7: textId = 1074010; break;
             case 8: textId = 1015525; break;
             case 9: textId = 1074614; break;
@@ -182,7 +188,7 @@ void OnEquipment(const PKT_SC_101& r) {
         if (game->m_SoloDialog.IsVisible()) game->m_SideA.StartSuction(200);
         else if (game->m_DuelDialog.IsVisible()) game->SendRelayState(game->m_bSideA ? 10 : 22);
     }
-    CheckItemWearPending();
+    // The item wear check that follows names no rule of its own, so none runs here.
 }
 
 void OnMoney(const PKT_SC_107& r) {
@@ -205,7 +211,7 @@ void OnMoney(const PKT_SC_107& r) {
         }
     } else if (change > 0) {
         line = TextWith(1071004, {change});
-        if (g_bPremiumPending && bonus > 0) line += TextWith(1050976, {bonus});
+        if (g_bPremiumSwitch && bonus > 0) line += TextWith(1050976, {bonus});
     }
     Line(line.c_str(), 255, 255, 50);
     s.ApplyMoney(r);
@@ -246,7 +252,7 @@ void PlayItemEffect(int32_t userIndex, int x, int y, int32_t itemId) {
     }
     if (subKind == 5 && userIndex != g_nMyPlayerIndex) {
         if (jObject* p = g_MyStage.FindPlayer(userIndex, 1); p && p != g_pMyPlayer)
-            SetFireworkTimerPending(static_cast<jObject_Player*>(p), 200);
+            static_cast<jObject_Player*>(p)->m_nFireworkTimer = 200;
     }
     if (subKind == 125 || subKind == 126) {
         jObject* user = userIndex == g_nMyPlayerIndex ? static_cast<jObject*>(g_pMyPlayer) : g_MyStage.FindPlayer(userIndex, 1);
@@ -266,7 +272,6 @@ void ReportCollectQuestProgress(int32_t itemId) {
             const std::u16string name = QuestScriptText("getName", questId);
             const int32_t goal = QuestScriptInt("getGoalItem", questId, i);
             const int need = QuestScriptInt("getGoalItemCount", questId, i);
-            g_nLastCollectedItemPending = itemId;
             if (goal != itemId || goal <= 0 || need <= 0) continue;
             const int tab = g_ItemManager.GetInvenTab(goal, -1);
             int64_t count = 0;

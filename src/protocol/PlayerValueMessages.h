@@ -12,6 +12,14 @@ struct PKT_SC_101;
 struct PKT_SC_107;
 struct PKT_TORCHLIGHT_START;
 
+// The experience change of the last message 91, kept as the last gain.
+extern int64_t g_i64LastExpGain;
+// The current event kind that picks the text of a bonus gain (7-10 have one) and the premium
+// switch that adds the money bonus to a gain's line. No message, window or start-up step names
+// what sets either, so both keep their start value.
+extern int g_nCurrentEventKind;
+extern uint8_t g_bPremiumSwitch;
+
 void OnCharacterBlock(const PKT_SC_80& r);
 void OnHitAndSpellPoints(const PKT_MY_HP_SP& r);
 // Message 91: the gain or loss lines, then the stored part and the pets' experience.

@@ -11,15 +11,15 @@
 extern std::u16string g_strServerBannerText;
 // The countdown of the message box shown last (update steps).
 extern int g_nBoxTimer;
-// TODO(stage): the four window flags that give a notice box its countdown, until the stage
-// keeps them.
+// The four window flags that give a notice box its countdown. No window is named for them, so
+// they stay clear and a notice box gets no countdown.
 extern uint8_t g_abBoxTimerFlags[4];
 // Set by the error codes that close the connection: the flag and the code.
 extern uint8_t g_bClosePending;
 extern int g_nCloseCode;
 
-// TODO(stage): the stage's name list (72-byte entries, a wide name each) that argument kind 7
-// indexes, until the stage keeps it.
+// The stage's name list (72-byte entries, a wide name each) that argument kind 7 indexes.
+// Nothing is named that fills it, so it stays empty and a kind-7 text shows nothing.
 struct StageNameEntry {
     char16_t szName[36];
 };

@@ -26,6 +26,7 @@
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WarpReplyPending.h"
+#include "stage/ItemEventStagePending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
@@ -189,7 +190,8 @@ void OnWarpReply(const PKT_SC_134& record) {
         return;
     }
     WarpReplyValuesPending& v = g_WarpReplyPending;
-    v.abEventHudFlags[0] = v.abEventHudFlags[1] = 0;
+    // The event HUD's two flags that the pick-up result's event state (101) sets.
+    g_ItemEventStagePending.bEventFlagA = g_ItemEventStagePending.bEventFlagB = 0;
     if (In(g_nTheme, 2000, 2099)) {
         g_InfinityDungeon.m_nReviveCountdown = CInfinityDungeonBase::kReviveSteps;
         g_InfinityDungeon.m_bWarpRequested = 0;

@@ -13,11 +13,10 @@ struct WarpReplyValuesPending {
     int32_t nTheme77Entry = 0;
     // TODO(objects): the local player object's second form flag (request 608 sends 4 with it).
     bool bSecondForm = false;
-    // TODO(stage): the two entry flags of theme 77, the theme-27 entrance value, the event HUD's
-    // two flags, the dungeon countdown and its flag, and the clean-up of map (64, 68) (counted).
+    // TODO(stage): the two entry flags of theme 77, the theme-27 entrance value, the dungeon
+    // countdown and its flag, and the clean-up of map (64, 68) (counted).
     uint8_t abTheme77Entry[2] = {};
     int32_t nTheme27Entrance = 0;
-    uint8_t abEventHudFlags[2] = {};
     int nMapStateClears = 0;
     // TODO(ui): the HUD panel's shown flag, its restores (the last argument, -1 none, and the
     // count), the event-list panel's closes and the TraGr panel's rebuilds and layout value.

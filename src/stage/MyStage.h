@@ -1304,9 +1304,7 @@ public:
     // The event flag (kept on theme 99 stages 1-2 and on (1, 90) entries), the battle-map flag,
     // the cash-shop map flag, the match flag of theme 35 and the stage's shop flag.
     uint8_t m_bEventFlag = 0, m_bBattleMap = 0, m_bCashShopMap = 0, m_bMatchFlag = 0, m_bShopFlag = 0;
-    // The theme whose notice 1100106 is announced and its shown mark; the two banner options.
-    int m_nAnnouncedTheme = -1;
-    uint8_t m_bAnnouncedShown = 0;
+    // The two banner options.
     uint8_t m_abBannerOptions[2] = {};
     // The stage's mode value of message 483.
     int32_t m_nStageModeValue = 0;

@@ -12,7 +12,6 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
 #include "features/vlkeeper/CVLKeeper.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -27,7 +26,6 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -155,7 +153,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     // The item window with one of its item panels open holds items that the switch would drop.
     const bool itemPanels = IsDialogShown(800000) && (IsDialogShown(70891) || IsDialogShown(800018));
     if (m_KeyGame.anGatherState[0] > 0 || m_KeyGame.anGatherState[1] > 0 || m_KeyGame.nShopState == 2 ||
-        g_InvenGridStatePending.byTradeState > 0 || m_KeyGame.bBusyWindow || itemPanels)
+        g_MyInfoState.GetTradeState() > 0 || m_KeyGame.bBusyWindow || itemPanels)
         return RestRoseLine(1010179);
     if ((m_nMyControlState >= 3 && m_nMyControlState <= 6) || p.m_nBusyValue != 0 ||
         (g_nTheme == 1961 && RestInRange(g_nStage, 1, 3)))

@@ -3,7 +3,6 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "features/CSeanceAlbum.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
@@ -84,7 +83,7 @@ void SummonSeanceSteps(MyStage& stage, bool byKey) {
         g_SystemMsg.AddMsg(GetStringText(1034026), 255, 255, 255, 1600);
         return;
     }
-    if (g_InvenGridStatePending.byTradeState > 0) {
+    if (g_MyInfoState.GetTradeState() > 0) {
         MyStage::AddTradeNotice(1042022);
         return;
     }

@@ -20,7 +20,6 @@
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"

@@ -34,7 +34,6 @@
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "stage/StageKeyLocks.h"

@@ -5,7 +5,6 @@
 #include "features/CTraGrEvent.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "features/CTutorial.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "media/input/cInputLayer.h"
 #include "objects/jObject_MyPlayer.h"
@@ -88,7 +87,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     }
     int row = 0, column = 0;
     if (!FindQuickSlotKey(&row, &column)) return false;
-    if (g_InvenGridStatePending.byTradeState > 0) {
+    if (g_MyInfoState.GetTradeState() > 0) {
         // A trade in progress: the trade window says why nothing happens.
         AddTradeNotice(1042022);
         return true;

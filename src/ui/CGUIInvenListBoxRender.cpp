@@ -6,6 +6,8 @@
 
 #include "core/ItemRef.h"
 #include "game/InvenGridStatePending.h"
+#include "game/StateRecords.h"
+#include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GUISprites.h"
@@ -45,10 +47,10 @@ bool ServiceWindowOpen() {
     return Visible(800000) || Visible(70385) || Visible(70928) || Visible(71687) || Visible(75041);
 }
 
-bool IsReferenced(const InvenCellRefPending (&refs)[12], int page, int index) {
-    for (const InvenCellRefPending& r : refs) {
-        if (r.nPage < 0 && r.nSlot < 0) break;
-        if (r.nPage == page && r.nSlot == index) return true;
+bool IsReferenced(const REC_CELL16 (&refs)[12], int page, int index) {
+    for (const REC_CELL16& r : refs) {
+        if (r.sPage < 0 && r.sSlot < 0) break;
+        if (r.sPage == page && r.sSlot == index) return true;
     }
     return false;
 }
@@ -164,8 +166,8 @@ void CGUIInvenListBox::RenderInventory() {
             if (flag == 1) miniIcon->Draw(26, x + 23, y + 23);
             else if (flag == 2) miniIcon->Draw(29, x + 23, y + 23);
         }
-        if ((st.byTradeState > 0 && IsReferenced(st.aTradeOffer, page, i)) ||
-            (st.bStallOpen && !st.bStallSecond && IsReferenced(st.aStallItem, page, i)))
+        if ((g_MyInfoState.GetTradeState() > 0 && IsReferenced(g_MyInfoState.m_aswSlotPairA, page, i)) ||
+            (IsOwnStallOpen() && IsReferenced(g_MyInfoState.m_aShopSourceCell, page, i)))
             g_sprFill.DrawStretch(0, x, y, 35, 35, 1, kOffered);
         if (page == 1 && lookChange && it.LookID() > 0) lookChange->Draw(0, x + 23, y + 23);
     }

@@ -303,7 +303,7 @@ void Move(const EquipPlace& p, int32_t id, bool* used) {
         inven::Sound(404);
         return Cancel();
     }
-    if (g_InvenGridStatePending.byTradeState > 0) {
+    if (g_MyInfoState.GetTradeState() > 0) {
         Line(1010062, 255, 50, 50, 2000);
         return Cancel();
     }

@@ -5,6 +5,7 @@
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "game/InvenGridStatePending.h"
+#include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -214,13 +215,11 @@ bool MoveWithinTab(CGUIInvenListBox& grid, int tab, int cell) {
     }
     if (IsItemRegisteredInOpenDialog(cell, -1, 0)) return true;
     if (LockResult l = CheckHeldItemLocks(page); l != LockResult::Free) return l == LockResult::Refused;
-    if (Visible(15000) && g_InvenGridStatePending.bStallOpen)
-        for (const InvenCellRefPending& ref : g_InvenGridStatePending.aStallItem)
-            if (ref.nPage == page && ref.nSlot == cell) {
-                Sound(400);
-                g_HeldItem.Reset();
-                return true;
-            }
+    if (Visible(15000) && IsOwnStallOpen() && g_MyInfoState.IsShopSourceCell(page, cell)) {
+        Sound(400);
+        g_HeldItem.Reset();
+        return true;
+    }
     if (IsItemRegisteredInOpenDialog(cell, -1, 0)) return true;
     if (LockResult l = CheckTargetCellLocks(page, cell); l != LockResult::Free) return l == LockResult::Refused;
     if ((page == 1 || page == 2) && g_InvenGridStatePending.byMoveBlock > 0) {
@@ -327,7 +326,6 @@ void DropFromContainer(CGUIInvenListBox& grid, int cell) {
 }
 
 bool PickUp(CGUIInvenListBox& grid, int tab, int cell) {
-    InvenGridStatePending& st = g_InvenGridStatePending;
     if (tab >= 2 && Visible(800000) && IsWindowModeOpen(500057)) {
         Notice(1074431);
         return false;
@@ -336,19 +334,16 @@ bool PickUp(CGUIInvenListBox& grid, int tab, int cell) {
         SystemMessage(1010194, 255, 50, 50, 1000);
         return false;
     }
-    if (st.byTradeState >= 1) {
-        for (const InvenCellRefPending& ref : st.aTradeOffer)
-            if (ref.nPage == tab && ref.nSlot == cell) {
-                Sound(400);
-                return false;
-            }
+    if (g_MyInfoState.GetTradeState() >= 1) {
+        if (g_MyInfoState.IsTradeOffered(tab, cell)) {
+            Sound(400);
+            return false;
+        }
     } else {
-        if (Visible(15000) && st.bStallOpen)
-            for (const InvenCellRefPending& ref : st.aStallItem)
-                if (ref.nPage == tab && ref.nSlot == cell) {
-                    Sound(400);
-                    return false;
-                }
+        if (Visible(15000) && IsOwnStallOpen() && g_MyInfoState.IsShopSourceCell(tab, cell)) {
+            Sound(400);
+            return false;
+        }
         if (Visible(24321)) {
             SystemMessage(1131010, 255, 0, 0, 1000);
             return false;
@@ -361,7 +356,7 @@ bool PickUp(CGUIInvenListBox& grid, int tab, int cell) {
             SystemMessage(1074432, 255, 0, 0, 1000);
             return false;
         }
-        if (tab == 5 && cell == st.nSummonedPetCell) return false;
+        if (tab == 5 && cell == g_InvenGridStatePending.nSummonedPetCell) return false;
     }
     (void)grid;
     g_HeldItem.Set(Item(tab, cell).nItemID, static_cast<uint8_t>(tab), static_cast<uint8_t>(cell));
@@ -431,7 +426,7 @@ bool InvenGridLeftPress(CGUIInvenListBox& grid) {
     const int tab = tabIndex + 1;
     const ItemRef held = g_HeldItem;
     const bool holding = held.nItemID > 0;
-    const bool trading = g_InvenGridStatePending.byTradeState > 0;
+    const bool trading = g_MyInfoState.GetTradeState() > 0;
     if ((!trading || !holding || held.nPage == 0) && g_HeldSelection.nItemID > 0 && g_HeldSelection.nSlot != 0xFF &&
         g_HeldSelection.nPage != 0xFF)
         return DropStallSelection(grid, cell);

@@ -8,6 +8,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "game/InvenGridStatePending.h"
+#include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -39,14 +40,8 @@ using namespace itemuse;
 namespace {
 
 bool OfferedOrOnStall(int page, int cell) {
-    const InvenGridStatePending& st = g_InvenGridStatePending;
-    if (inven::Visible(15000) && st.bStallOpen && !st.bStallSecond)
-        for (const InvenCellRefPending& r : st.aStallItem)
-            if (r.nPage == page && r.nSlot == cell) return true;
-    if (inven::Visible(25000))
-        for (const InvenCellRefPending& r : st.aTradeOffer)
-            if (r.nPage == page && r.nSlot == cell) return true;
-    return false;
+    if (inven::Visible(15000) && IsOwnStallOpen() && g_MyInfoState.IsShopSourceCell(page, cell)) return true;
+    return inven::Visible(25000) && g_MyInfoState.IsTradeOffered(page, cell);
 }
 
 PKT_ITEM_MOVE EquipRequest(int page, int slot, int dstPage, int dstSlot) { return MakeItemMoveRequest(page, slot, dstPage, dstSlot); }

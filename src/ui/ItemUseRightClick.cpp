@@ -10,6 +10,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "game/InvenGridStatePending.h"
+#include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -46,11 +47,7 @@ bool ServiceWindowShown() {
 }
 
 bool OwnStallItem(int page, int cell) {
-    const InvenGridStatePending& st = g_InvenGridStatePending;
-    if (!st.bStallOpen || st.bStallSecond) return false;
-    for (const InvenCellRefPending& ref : st.aStallItem)
-        if (ref.nPage == page && ref.nSlot == cell) return true;
-    return false;
+    return IsOwnStallOpen() && g_MyInfoState.IsShopSourceCell(page, cell);
 }
 
 // A confirmation box of its kind, the cell remembered for its answer.
@@ -313,7 +310,7 @@ bool InvenGridRightPress(CGUIInvenListBox& grid) {
         g_HeldItem.Reset();
     }
     if (Shown(15000)) {
-        if (g_InvenGridStatePending.bStallOpen && !g_InvenGridStatePending.bStallSecond) {
+        if (IsOwnStallOpen()) {
             if (tab == 3 && OwnStallItem(3, cell)) {
                 inven::Sound(400);
                 g_HeldItem.Reset();
@@ -325,7 +322,7 @@ bool InvenGridRightPress(CGUIInvenListBox& grid) {
     } else if (tab == 2 && RegisterDialog() && cell >= 0) {
         if (RegisterDurabilityItem(cell)) return true;
     }
-    if (g_InvenGridStatePending.byTradeState > 0) {
+    if (g_MyInfoState.GetTradeState() > 0) {
         MyStage::AddTradeNotice(1042022);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "game/InvenGridStatePending.h"
+#include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -151,18 +152,8 @@ bool DepositWhole(ItemRef& ref, int cell, int tab, int target) {
     return false;
 }
 
-bool TradeOffered(int page, int cell) {
-    for (const InvenCellRefPending& r : g_InvenGridStatePending.aTradeOffer)
-        if (r.nPage == page && r.nSlot == cell) return true;
-    return false;
-}
-
 bool OwnStallHolds(int page, int cell) {
-    const InvenGridStatePending& st = g_InvenGridStatePending;
-    if (!inven::Visible(15000) || !st.bStallOpen || st.bStallSecond) return false;
-    for (const InvenCellRefPending& r : st.aStallItem)
-        if (r.nPage == page && r.nSlot == cell) return true;
-    return false;
+    return inven::Visible(15000) && IsOwnStallOpen() && g_MyInfoState.IsShopSourceCell(page, cell);
 }
 
 }  // namespace
@@ -198,7 +189,7 @@ bool DepositByRightClick(CGUIInvenListBox& grid, bool& goOn) {
     if (cell >= 0 && t >= 1 && t <= 5) {
         if (t >= 2 && inven::Visible(800000) && IsWindowModeOpen(500057)) {
             inven::Notice(1074431);
-        } else if (g_InvenGridStatePending.byTradeState > 0 && TradeOffered(t, cell)) {
+        } else if (g_MyInfoState.GetTradeState() > 0 && g_MyInfoState.IsTradeOffered(t, cell)) {
             MyStage::AddTradeNotice(1042014);
             inven::Sound(400);
         } else if (OwnStallHolds(t, cell)) {
@@ -376,7 +367,7 @@ bool StorageGridPress(CGUIInvenListBox& grid, bool right) {
         bool result = false;
         if (WithdrawByRightClick(tab, cell, result)) return result;
     }
-    if (g_InvenGridStatePending.byTradeState > 0) {
+    if (g_MyInfoState.GetTradeState() > 0) {
         g_HeldItem.Reset();
         return false;
     }

@@ -4,7 +4,6 @@
 
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -79,8 +78,8 @@ bool TradeOfferGridPress(CGUIInvenListBox& grid) {
         inven::Sound(400);
         return false;
     }
-    InvenGridStatePending& st = g_InvenGridStatePending;
-    if (st.byTradeState >= 2) {
+    MyInfoState& st = g_MyInfoState;
+    if (st.GetTradeState() >= 2) {
         g_HeldItem.Reset();
         return false;
     }
@@ -91,11 +90,11 @@ bool TradeOfferGridPress(CGUIInvenListBox& grid) {
         return false;
     }
     for (int i = 0; i < 12; ++i) {
-        InvenCellRefPending& e = st.aTradeOffer[i];
-        if (e.nPage < 0 && e.nSlot < 0) {
-            e.nPage = held.nPage;
-            e.nSlot = held.nSlot;
-            st.byLastOffer = static_cast<uint8_t>(i);
+        REC_CELL16& e = st.m_aswSlotPairA[i];
+        if (e.sPage < 0 && e.sSlot < 0) {
+            e.sPage = held.nPage;
+            e.sSlot = held.nSlot;
+            st.m_byField152 = static_cast<uint8_t>(i);
             g_HeldItem.Reset();
             SendOffer(held.nPage, held.nSlot);
             return false;

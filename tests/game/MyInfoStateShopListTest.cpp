@@ -7,7 +7,11 @@
 
 #include "game/MyInfoState.h"
 #include "net/CFieldServer.h"
-#include "protocol/ShopWindowProtocolPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIStatic.h"
+#include "protocol/ConsignmentShopMessages.h"
+#include "ui/CGUIListBoxPShop.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
 #include "support/MyInfoStateReset.h"
@@ -16,6 +20,21 @@
 #include "support/SampleInventory.h"
 
 namespace {
+
+// Shop window 15000 in the manager, so that a stored row rebuilds it.
+struct ShopListWindow {
+    ShopListWindow() {
+        shop.SetVisible(false);
+        g_GUIManager.m_Dialogs.Add(&shop);
+    }
+    ~ShopListWindow() {
+        g_GUIManager.m_Dialogs.RemoveAll();
+        g_nOwnShopState = 0;
+        g_i64OwnShopEarnings = 0;
+    }
+    CGUIListBoxPShop* List() { return static_cast<CGUIListBoxPShop*>(shop.GetControl(15003, GUI_CONTROL_LISTBOX_PSHOP)); }
+    CGUIDialog shop{15000};
+};
 
 class ShopList : public ::testing::Test {
 protected:
@@ -93,17 +112,31 @@ TEST_F(ShopList, SourceCellsAreKeptOnlyWhileLoadedAndAHalfFreeCellIsTaken) {
     for (const REC_CELL16& c : s.m_aShopSourceCell) EXPECT_TRUE(c.sPage == -1 && c.sSlot == -1);
 }
 
-TEST_F(ShopList, ARowOutsideTheFifteenIsRefused) {
+TEST_F(ShopList, ARowOutsideTheFifteenIsRefusedAndAStoredRowRebuildsTheWindow) {
+    ShopListWindow window;
     int32_t values[32];
     for (int i = 0; i < 32; ++i) values[i] = 100 + i;
-    const int before = g_nPShopRebuildsPending;
     s.SetShopRow(15, values);
     s.SetShopRow(-1, values);
-    EXPECT_EQ(g_nPShopRebuildsPending, before);
+    EXPECT_EQ(window.List(), nullptr);
+    g_i64OwnShopEarnings = int64_t{5000000000};
     s.SetShopRow(14, values);
     EXPECT_EQ(s.m_aRecord128[14].nValue0, 100);
     EXPECT_EQ(s.m_aRecord128[14].nValue40, 110);
-    EXPECT_EQ(g_nPShopRebuildsPending, before + 1);
+    ASSERT_NE(window.List(), nullptr);
+    ASSERT_EQ(window.List()->GetSize(), 15);
+    EXPECT_EQ(window.List()->GetItem(14)->Item.nItemID, 100);
+    EXPECT_EQ(window.List()->GetItem(0)->Item.nItemID, 0);
+    EXPECT_EQ(window.List()->m_nMargin, 16);
+    ASSERT_NE(window.shop.GetStatic(15009), nullptr);
+    EXPECT_EQ(std::u16string(window.shop.GetStatic(15009)->GetText()), u"5000000000");
+    // An open shop offers its second button in place of the first.
+    EXPECT_NE(window.shop.FindControl(15001), nullptr);
+    g_nOwnShopState = 2;
+    s.SetShopRow(0, values);
+    EXPECT_EQ(window.shop.FindControl(15001), nullptr);
+    EXPECT_NE(window.shop.FindControl(15223), nullptr);
+    EXPECT_EQ(window.List()->GetSize(), 15);
 }
 
 class ShopMessages : public fixture::FieldSessionTest {
@@ -126,9 +159,12 @@ TEST_F(ShopMessages, Message421FillsTheFifteenRowsInOrder) {
             const int32_t v = row * 1000 + k;
             std::memcpy(body.data() + 128 * row + 4 * k, &v, 4);
         }
-    const int before = g_nPShopRebuildsPending;
+    ShopListWindow window;
     ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(421, body), true));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return g_nPShopRebuildsPending == before + 15; }, 3000));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return g_MyInfoState.m_aRecord128[14].nValue0 == 14000; }, 3000));
+    ASSERT_NE(window.List(), nullptr);
+    ASSERT_EQ(window.List()->GetSize(), 15);
+    for (int row = 0; row < 15; ++row) EXPECT_EQ(window.List()->GetItem(row)->Item.nItemID, row * 1000) << row;
     for (int row = 0; row < 15; ++row) {
         int32_t first, last;
         std::memcpy(&first, &g_MyInfoState.m_aRecord128[row], 4);
@@ -143,7 +179,8 @@ TEST_F(ShopMessages, Message421FillsTheFifteenRowsInOrder) {
     marker[0] = 42;
     ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(421, marker), true));
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aRecord128[0].nValue0 == 42; }, 3000));
-    EXPECT_EQ(g_nPShopRebuildsPending, before + 30);
+    EXPECT_EQ(window.List()->GetItem(0)->Item.nItemID, 42);
+    EXPECT_EQ(window.List()->GetItem(1)->Item.nItemID, 0);
 }
 
 }  // namespace

@@ -153,6 +153,22 @@ TEST_F(MonsterTouch, AnEvadedTouchTurnsThePlayerButInflictsNothing) {
     EXPECT_EQ(me.GetDirection(), 1);  // toward the monster on its right
 }
 
+TEST_F(MonsterTouch, TheTenMinuteEffectKeepsTheBodyTouchsAilmentOff) {
+    for (uint8_t effect : {0, 1}) {
+        SCOPED_TRACE(int(effect));
+        g_MyInfoState.m_bLongBuff = effect;
+        me.m_nPendingCondition = 0;
+        jObject_Monster* m = Toucher(1000001, 100.0, 500);
+        m->m_nAttackAttr = 5;
+        m->m_nLevel = 250;  // far above the player: the ailment's roll always hits
+        m->UpdateAction();
+        EXPECT_GT(me.m_nKnockBack, 0);
+        EXPECT_EQ(me.m_nPendingCondition, effect ? 0 : 5);
+        m->Reset();
+    }
+    g_MyInfoState.m_bLongBuff = 0;
+}
+
 TEST_F(MonsterTouch, AGuardedTouchBlocksWithoutTurning) {
     me.m_nHitState = 1;
     me.SetDirection(1);  // the monster is on its right: it faces it

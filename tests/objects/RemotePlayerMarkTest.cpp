@@ -7,7 +7,7 @@
 #include "RemotePlayerFixture.h"
 #include "scenes/CommandLine.h"
 #include "core/CMonitorWnd.h"
-#include "game/MessengerWorldPending.h"
+#include "support/ProfileCharacter.h"
 #include "media/device/jDib16.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
@@ -34,7 +34,7 @@ protected:
         ASSERT_NE(m_wnd, 0u);
         g_pMonitorWnd = &m_monitor;
         g_MessengerServer.Disconnect();
-        g_MessengerWorld = MessengerWorldPending{};
+        fixture::SetProfileCharacter(false);
         g_MyCharSelect.~MyCharSelect();
         new (&g_MyCharSelect) MyCharSelect();
         g_bGuildMarkOption = 1;

@@ -23,7 +23,6 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/ChatLog.h"
 #include "protocol/ChatMessages.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "protocol/TradeMessages.h"
 #include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"

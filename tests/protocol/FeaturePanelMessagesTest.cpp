@@ -14,7 +14,6 @@
 #include "platform/Clock.h"
 #include "protocol/FeaturePanelMessages.h"
 #include "protocol/FieldMessageTable.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "media/device/jD3DDevice.h"
 #include "support/FieldMessages.h"

@@ -7,7 +7,7 @@
 #include "core/MapNumbers.h"
 #include "scenes/CommandLine.h"
 #include "support/MyInfoStateReset.h"
-#include "game/MessengerWorldPending.h"
+#include "support/ProfileCharacter.h"
 #include "protocol/CMessengerServer.h"
 #include "net/CPacketCipher.h"
 #include "support/PumpMessages.h"
@@ -25,7 +25,7 @@ void MessengerTest::SetUp() {
     g_pMonitorWnd = &m_monitor;
     g_MessengerServer.Disconnect();
     g_MessengerServer.m_nWarState = 0;
-    g_MessengerWorld = MessengerWorldPending{};
+    fixture::SetProfileCharacter(false);
     fixture::ResetMyInfoState();
     g_nTheme = 0;
     // The scene holds a thread and cannot be copied: it is built again in place.

@@ -1,6 +1,8 @@
 // Every reply family through the loopback messenger server: real frames (flags 0 to 3), the
 // client's receive path, the reply table, and the requests the replies answer with on the wire.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "MessengerFixture.h"
 #include "MessengerReplyFixture.h"
@@ -29,6 +31,37 @@ protected:
     std::vector<uint8_t> R(int opcode, size_t size) { return MessengerReplyTest::Record(opcode, size).bytes; }
     std::unique_ptr<ReplyScene> m_scene;
 };
+
+TEST_F(MessengerReplyLoopback, TheProfileCharacterStandsAfterItsReplyWithTheNameAskedFor) {
+    LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectTo(peer));
+    ASSERT_TRUE(peer.WaitRequests(1, 5000));
+    g_nTheme = 3;  // records go out on a map only
+    g_MessengerServer.SendProfileRequest(u"Brisk");
+    ASSERT_TRUE(PumpUntil([&] { return !peer.RequestsOf(3010).empty(); }));
+    const auto asked = peer.RequestsOf(3010).back().record;
+    ASSERT_EQ(asked.size(), 22u);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(asked.data() + 2)), "Brisk");
+
+    // No profile came yet: 3933 has no character to name.
+    g_MessengerServer.SendReq3933(1);
+    g_MessengerServer.SendProfileRequest(u"Later");
+    ASSERT_TRUE(PumpUntil([&] { return peer.RequestsOf(3010).size() == 2; }));
+    EXPECT_TRUE(peer.RequestsOf(3933).empty());
+
+    // The reply answers the last name asked for.
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3011, 2244).bytes, 1));
+    ASSERT_TRUE(PumpUntil([] { return g_CommunityValues.bProfileCharacter; }));
+    g_MessengerServer.SendReq3933(2);
+    ASSERT_TRUE(PumpUntil([&] { return !peer.RequestsOf(3933).empty(); }));
+    std::vector<uint8_t> expected(26, 0);
+    expected[0] = 0x5D;
+    expected[1] = 0x0F;
+    std::memcpy(expected.data() + 2, "Later", 5);
+    expected[22] = 2;
+    EXPECT_EQ(peer.RequestsOf(3933).back().record, expected);
+    g_nTheme = 0;
+}
 
 TEST_F(MessengerReplyLoopback, EveryReplyFamilyArrivesInEveryFrameKind) {
     LoopbackMessengerPeer peer;

@@ -8,7 +8,6 @@
 
 #include "MessengerFixture.h"
 #include "core/MapNumbers.h"
-#include "game/MessengerWorldPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIDialog.h"
@@ -174,21 +173,6 @@ TEST_F(MessengerRequests, TheRoomLoginCarriesTheChannelPlusOneAndOnlyWhileTheRoo
     const Bytes& login = Sent()[1];
     ASSERT_EQ(login.size(), 268u);
     EXPECT_EQ(U16(login, 8), 0);
-}
-
-TEST_F(MessengerRequests, TheProfileRequestNeedsAProfileCharacter) {
-    g_MessengerServer.SendReq3933(1);
-    EXPECT_TRUE(Sent().empty());
-    g_MessengerWorld.bHasProfileCharacter = true;
-    g_MessengerWorld.profileName = u"Brisk";
-    g_MessengerServer.SendReq3933(2);
-    ASSERT_EQ(Sent().size(), 1u);
-    Bytes expected(26, 0);
-    expected[0] = 0x5D;
-    expected[1] = 0x0F;
-    std::memcpy(expected.data() + 2, "Brisk", 5);
-    expected[22] = 2;
-    EXPECT_EQ(Sent()[0], expected);
 }
 
 TEST_F(MessengerRequests, NamesAreCutTo19BytesWithoutSplittingACharacter) {

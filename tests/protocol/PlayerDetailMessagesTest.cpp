@@ -47,7 +47,6 @@ protected:
         g_MyStage.m_bStageHold = 0;
         g_MyStage.m_bAnnounceDisplay = 0;
         g_MyStage.m_nAnnounceDisplayTime = 0;
-        g_nCharInfoPanelRefreshesPending = 0;
         g_nFieldTheme = g_nFieldStage = 0;
     }
 };
@@ -161,12 +160,10 @@ TEST_F(PlayerDetailMessages, AClassChangeIsIgnoredUnderTheHoldAndElseRebuildsThe
     EXPECT_EQ(me.m_nVlmEffectLevel, 3);
     EXPECT_EQ(me.GetAction(), 0);
     EXPECT_EQ(sysline::MainLines(), (std::vector<sysline::Line>{{u"class changed", 255, 255, 255, 1000}}));
-    EXPECT_EQ(g_nCharInfoPanelRefreshesPending, 1);
     // Every slot of another player changes.
     ASSERT_TRUE(Send(607, Body(8, {{12, 4, kOther}, {16, 2, 2}, {18, 2, 1}})));
     EXPECT_EQ(Slot(2).m_byJob, 2);
     EXPECT_EQ(Slot(5).m_byJob, 2);
-    EXPECT_EQ(g_nCharInfoPanelRefreshesPending, 1);
 }
 
 TEST_F(PlayerDetailMessages, PlayerDetailsAreIgnoredOnTheCashShopMapAndMap1_90AndAboveTwoHundred) {

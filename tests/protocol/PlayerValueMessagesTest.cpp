@@ -24,7 +24,6 @@
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/PlayerValueMessages.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStage.h"
 #include "support/FakeQuestScripts.h"
 #include "support/FieldSessionTest.h"
@@ -100,11 +99,12 @@ protected:
             for (auto& slot : page) slot.Clear();
         s.m_QuestData.clear();
         g_MyStage.m_bChangingStage = 0;
-        g_nStageAnnouncedThemePending = -1;
-        g_nEventKindPending = 0;
-        g_bPremiumPending = 0;
+        g_MyStage.m_nCountdownTheme = -1;
+        g_MyStage.m_bCountdownStarted = g_MyStage.m_bCountdownTold = 0;
+        g_nCurrentEventKind = 0;
+        g_bPremiumSwitch = 0;
+        g_i64LastExpGain = 0;
         g_pVLKeeper = nullptr;
-        g_nItemWearChecksPending = 0;
         g_pMyPlayer = nullptr;
         g_nAccountGrade = 0;
         g_bDevMsg.Set(false);
@@ -170,15 +170,19 @@ TEST_F(PlayerValueMessages, ExperienceShowsItsChangeByBonusAndEvent) {
     g_nTheme = 3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        g_SystemMsg = CSystemMsg();
         g_MyInfoState.m_i64Exp = c.before;
-        g_nEventKindPending = c.eventKind;
-        g_nStageAnnouncedThemePending = c.announcedTheme;
+        g_nCurrentEventKind = c.eventKind;
+        // A countdown notice on this theme announces it as the bonus map; a value of 0 ends it.
+        Bytes countdown(4, 0);
+        Put(countdown, 0, int32_t{c.announcedTheme == g_nTheme ? 5 : 0});
+        Deliver(541, countdown);
+        ASSERT_EQ(g_MyStage.m_nCountdownTheme, c.announcedTheme);
+        g_SystemMsg = CSystemMsg();
         Deliver(91, Experience(static_cast<uint64_t>(c.after), 0, 0, c.bonus));
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(g_MyInfoState.m_i64Exp, c.after);
         EXPECT_EQ(g_MyInfoState.m_byLevel, 9);
-        EXPECT_EQ(g_i64LastExpGainPending, Difference64(c.after, c.before));
+        EXPECT_EQ(g_i64LastExpGain, Difference64(c.after, c.before));
     }
 }
 
@@ -321,7 +325,7 @@ TEST_F(PlayerValueMessages, MoneyShowsItsChangeAndTheVLKeeperGamesLines) {
         SCOPED_TRACE(c.what);
         g_SystemMsg = CSystemMsg();
         g_MyInfoState.m_i64Money = c.before;
-        g_bPremiumPending = c.premium ? 1 : 0;
+        g_bPremiumSwitch = c.premium ? 1 : 0;
         // The single-player window with its message list, shown when the case has it open.
         CVLKeeper game;
         ASSERT_TRUE(game.m_SoloDialog.AddListBox(CVLKeeper::kSoloList, 0, 0, 208, 85, nullptr, 0));
@@ -373,7 +377,6 @@ TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeep
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "player " << c.player << " windows " << c.solo << c.duel << " side A "
                                         << int(c.sideA));
-        g_nItemWearChecksPending = 0;
         g_pMyPlayer = c.player ? &me : nullptr;
         CVLKeeper game;
         game.m_SoloDialog.SetVisible(c.solo);
@@ -402,7 +405,6 @@ TEST_F(PlayerValueMessages, TheEquipmentSendsOneSyncWithAPlayerAndTellsTheVLKeep
         }
         EXPECT_EQ(game.m_SideA.nSuctionTimer, c.suction ? 80 : 0);
         EXPECT_EQ(game.m_SideA.nSuctionKind, c.suction);
-        EXPECT_EQ(g_nItemWearChecksPending, 1);
     }
     g_pVLKeeper = nullptr;
     g_pMyPlayer = nullptr;
@@ -445,14 +447,14 @@ TEST_F(PlayerValueMessages, OnlyItemsOfKind17PlayAnEffect) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.user << " " << c.item);
-        SetFireworkTimerPending(&other, 0);
+        other.m_nFireworkTimer = 0;
         Bytes body(16, 0);
         Put(body, 0, c.user);
         Put(body, 4, int16_t{100});
         Put(body, 6, int16_t{200});
         Put(body, 8, c.item);
         Deliver(113, body);
-        EXPECT_EQ(GetFireworkTimerPending(&other), c.timer);
+        EXPECT_EQ(other.m_nFireworkTimer, c.timer);
     }
     other.m_bActive = false;
     g_pProject = nullptr;

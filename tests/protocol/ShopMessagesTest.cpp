@@ -125,6 +125,23 @@ TEST_F(PersonalShopMessages, ASetUpBuildsTheOwnShopWithItsRows) {
     EXPECT_FALSE(shop.IsVisible());
 }
 
+TEST_F(PersonalShopMessages, TheOwnStallIsOpenForTheInventoryUntilTheWindowShowsAConsignmentShop) {
+    EXPECT_FALSE(IsOwnStallOpen());
+    g_nConsignmentWindowFlag = 1;
+    ASSERT_TRUE(Send(206, Body(4).Put<int32_t>(12, 6)));
+    EXPECT_EQ(g_nConsignmentWindowFlag, 0);
+    EXPECT_TRUE(IsOwnStallOpen());
+    g_MyInfoState.m_bLoaded = true;
+    g_MyInfoState.AddShopSourceCell(3, 5);
+    EXPECT_TRUE(g_MyInfoState.IsShopSourceCell(3, 5));
+    EXPECT_FALSE(g_MyInfoState.IsShopSourceCell(3, 6));
+    // The window rebuilt for the own consignment shop is no stall.
+    ASSERT_TRUE(Send(426, Body(8).Put<int16_t>(12, 1).Put<int16_t>(14, 0).Put<int32_t>(16, kMe)));
+    EXPECT_FALSE(IsOwnStallOpen());
+    g_MyInfoState.ClearShopSourceCells();
+    g_MyInfoState.m_bLoaded = false;
+}
+
 TEST_F(PersonalShopMessages, OpeningTheOwnShopSetsTheSignAndARefusalClosesIt) {
     ASSERT_TRUE(Send(206, Body(4).Put<int32_t>(12, 6)));
     ASSERT_TRUE(Send(208, Body(48).Put<int32_t>(12, kMe).Put<int32_t>(16, 2).Text(20, "Cheap goods")));
@@ -399,6 +416,33 @@ TEST_F(ConsignmentShopMessages, APlacedShopStandsOnMarketStagesOnlyAndPlacementT
     EXPECT_EQ(g_nOwnShopState, 0);
     EXPECT_FALSE(shop.IsVisible());
     EXPECT_EQ(fixture::MessageBoxText(), u"Shop closed: 0");
+}
+
+TEST_F(ConsignmentShopMessages, TheOwnShopOpensOnItsStoredRowsWithTheButtonOfItsState) {
+    Body list(1932 - 12);
+    for (int row = 0; row < 15; ++row) list.Put<int32_t>(12 + 128 * row, 7000 + row);
+    ASSERT_TRUE(Send(421, list));
+    Body sale(1960 - 12);
+    sale.Put<int32_t>(12, kMe).Put<int64_t>(16, int64_t{1234});
+    for (int row = 0; row < 15; ++row) sale.Put<int32_t>(40 + 128 * row, 7000 + row);
+    ASSERT_TRUE(Send(430, sale));
+    struct Case {
+        int16_t state;
+        int button, other;
+    } const cases[] = {{1, 15001, 15223}, {3, 15223, 15001}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        shop.SetVisible(false);
+        ASSERT_TRUE(Send(426, Body(8).Put<int16_t>(12, c.state).Put<int16_t>(14, 0).Put<int32_t>(16, kMe)));
+        EXPECT_TRUE(shop.IsVisible());
+        ASSERT_NE(List(15003), nullptr);
+        ASSERT_EQ(List(15003)->GetSize(), 15);
+        for (int row = 0; row < 15; ++row) EXPECT_EQ(List(15003)->GetItem(row)->Item.nItemID, 7000 + row) << row;
+        EXPECT_NE(shop.FindControl(c.button), nullptr);
+        EXPECT_EQ(shop.FindControl(c.other), nullptr);
+        ASSERT_NE(shop.GetStatic(15009), nullptr);
+        EXPECT_EQ(std::u16string(shop.GetStatic(15009)->GetText()), u"1234");
+    }
 }
 
 TEST_F(ConsignmentShopMessages, ASaleIsTheLocalPlayersOnlyAndKeepsTheEarnings) {

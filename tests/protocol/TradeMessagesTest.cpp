@@ -484,6 +484,22 @@ TEST_F(TradeMessages, ACancelOrAFailureClosesTheWindowAndForgetsTheTrade) {
     }
 }
 
+TEST_F(TradeMessages, TheInventorySeesTheTradeStateAndItsOfferedCellsAsTheMessagesLeaveThem) {
+    g_nTradePartner = kPartner;
+    ASSERT_TRUE(Send(147, Ints(1, kPartner)));
+    EXPECT_EQ(g_MyInfoState.GetTradeState(), 1);
+    // The offer click keeps the cell it put on the table.
+    g_MyInfoState.m_aswSlotPairA[0] = REC_CELL16{1, 2};
+    EXPECT_TRUE(g_MyInfoState.IsTradeOffered(1, 2));
+    EXPECT_FALSE(g_MyInfoState.IsTradeOffered(1, 3));
+    EXPECT_FALSE(g_MyInfoState.IsTradeOffered(2, 2));
+    ASSERT_TRUE(Send(148, Body(0)));
+    EXPECT_EQ(g_MyInfoState.GetTradeState(), 2);
+    ASSERT_TRUE(Send(150, Body(0)));
+    EXPECT_EQ(g_MyInfoState.GetTradeState(), 0);
+    EXPECT_FALSE(g_MyInfoState.IsTradeOffered(1, 2));
+}
+
 TEST_F(TradeMessages, ACompletedTradeEmptiesTheQuickSlotsOfGivenItemsOnTheWire) {
     struct Case {
         const char* what;

@@ -12,7 +12,6 @@
 #include "gui/MessageBox.h"
 #include "protocol/FieldSenders.h"
 #include "features/vlkeeper/CVLKeeper.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/ScopedGameDialog.h"
@@ -44,6 +43,7 @@ protected:
         g_bMountRequestPending = 0;
         g_nPendingItemKind = g_nPendingItemSlot = 0;
         g_InvenGridStatePending.Clear();
+        g_MyInfoState.ClearItemLists();
         for (auto& bar : g_QuickSlots)
             for (auto& e : bar) e.Reset();
         StageActionTest::TearDown();
@@ -186,7 +186,7 @@ TEST_F(StageActionRest, TheMountRefusalsInOrder) {
         {"mini-game partner", [](MyStage&, jObject_MyPlayer&) { g_pVLKeeper = &keeper, keeper.m_nOpponentId = 12; }, 1010179,
          255, 0, 0, 1600},
         {"map move pending", [](MyStage&, jObject_MyPlayer&) { g_bWarpPending = true; }, 1010179, 255, 0, 0, 1600},
-        {"trade", [](MyStage&, jObject_MyPlayer&) { g_InvenGridStatePending.byTradeState = 1; }, 1010179, 255, 50, 50,
+        {"trade", [](MyStage&, jObject_MyPlayer&) { g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1; }, 1010179, 255, 50, 50,
          1600},
     };
     for (const Case& c : cases) {
@@ -369,13 +369,13 @@ TEST_F(StageActionRest, TheSeanceKeyRefusesInItsOrder) {
     EXPECT_TRUE(Lines().empty());
     // A trade is told before a Seance already called.
     g_SeanceAlbum.m_bUseReady = true;
-    g_InvenGridStatePending.byTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1;
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     ASSERT_EQ(list->GetSize(), 1);
     EXPECT_EQ(list->GetItem(0)->dwColor, 0xFFFF0000u);
     EXPECT_TRUE(Lines().empty());
-    g_InvenGridStatePending.byTradeState = 0;
+    g_MyInfoState.ClearItemLists();
     Press({kLeftAlt});
     stage->ProcessSeanceKeys(me);
     EXPECT_TRUE(HasLine(1034031, 255, 255, 255, 1600));

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MouseStageFixture.h"
-#include "game/MessengerWorldPending.h"
+#include "support/ProfileCharacter.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "net/CFieldServer.h"
@@ -37,7 +37,7 @@ protected:
     void TearDown() override {
         g_MessengerServer.Disconnect();
         fixture::MessengerRecords().clear();
-        g_MessengerWorld = MessengerWorldPending();
+        fixture::SetProfileCharacter(false);
         MouseStage::TearDown();
     }
     std::vector<Bytes> Requests(uint16_t id) const {
@@ -169,8 +169,7 @@ TEST_F(StageDialogOps, TheLetterSendsRecord3900) {
 
 TEST_F(StageDialogOps, APlayerInABoothStillGetsTheMessengerRecords3933) {
     Start();
-    g_MessengerWorld.bHasProfileCharacter = true;
-    g_MessengerWorld.profileName = u"Me";
+    fixture::SetProfileCharacter(true, u"Me");
     jObject_Player* p = project->GetPlayer(3);
     p->m_bActive = true;
     p->m_nServerId = 4321;

@@ -103,6 +103,7 @@ protected:
         ResetAlbum();
         g_SystemMsg = CSystemMsg();
         g_InvenGridStatePending.Clear();
+        g_MyInfoState.ClearItemLists();
         g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         g_nTheme = 2, g_nStage = 1;
         stage->m_bAutoSeance = true;
@@ -119,6 +120,7 @@ protected:
         ResetAlbum();
         g_SystemMsg = CSystemMsg();
         g_InvenGridStatePending.Clear();
+        g_MyInfoState.ClearItemLists();
         g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         IconBarsTest::TearDown();
     }
@@ -192,7 +194,7 @@ TEST_F(SeanceSummon, AnEmptyCardSlotAddsItsLineOnEveryStep) {
 }
 
 TEST_F(SeanceSummon, AnOpenTradeWritesItsRedLineToTheTradeList) {
-    g_InvenGridStatePending.byTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1;
     stage->AutoSummonSeance();
     ASSERT_EQ(tradeList->GetSize(), 1);
     EXPECT_EQ(std::u16string(tradeList->GetItem(0)->strText), fixture::NumberedText(1042022));

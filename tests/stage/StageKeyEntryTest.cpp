@@ -9,7 +9,6 @@
 #include "gui/CGUIButton.h"
 #include "protocol/CGembleSystem.h"
 #include "features/vlkeeper/CVLKeeper.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyFixture.h"

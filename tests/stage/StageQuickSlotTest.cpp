@@ -10,10 +10,10 @@
 #include "features/GroupItems.h"
 #include "features/CTutorial.h"
 #include "game/InvenGridStatePending.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "protocol/FieldSenders.h"
 #include "features/vlkeeper/CVLKeeper.h"
-#include "protocol/PlayerValueMessagesPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/MyStageQuickSlotState.h"
@@ -65,6 +65,7 @@ protected:
         g_MyInfoState.m_cJob1 = 0;
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_InvenGridStatePending.Clear();
+        g_MyInfoState.ClearItemLists();
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_bGroupItemMode = 0;
         g_FateWar.m_nState = 0;
@@ -188,7 +189,7 @@ TEST_F(QuickSlots, ATradeInProgressWritesIntoTheTradeListInstead) {
     list->m_nID = 25010, list->m_nType = GUI_CONTROL_LISTBOX;
     trade->AddControl(list);
     Slot(0, 0, 5, 0, 1);
-    g_InvenGridStatePending.byTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1;
     PressAndRun(keyfix::kZ);
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
     ASSERT_EQ(list->GetSize(), 1);

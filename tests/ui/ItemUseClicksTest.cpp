@@ -75,7 +75,7 @@ protected:
         ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_InvenGridStatePending.Clear();
-        for (auto& r : g_InvenGridStatePending.aTradeOffer) r = InvenCellRefPending();
+        g_MyInfoState.ClearItemLists();
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
         g_PendingUseItem.Reset();
@@ -95,6 +95,7 @@ protected:
         g_ChosenItem.Reset();
         g_PendingUseItem.Reset();
         g_InvenGridStatePending.Clear();
+        g_MyInfoState.ClearItemLists();
         g_ItemUseWorldPending.Clear();
         ResetSecondStorage();
         g_ItemUseDataPending.Clear();
@@ -256,7 +257,7 @@ TEST_F(ItemUseClicks, WhileTradingTheTradeListSaysWhyNothingIsUsed) {
     CGUIListBox* list = nullptr;
     TradeGrid(&list);
     ASSERT_NE(list, nullptr);
-    g_InvenGridStatePending.byTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1;  // a trade opened
     Put(3, 1, 8800001);
     RightClick(1);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
@@ -691,15 +692,16 @@ TEST_F(ItemUseClicks, TheTradeOfferTakesWholeItemsAndAsksTheCountOfStacks) {
     CGUIListBox* list = nullptr;
     CGUIInvenListBox* offer = TradeGrid(&list);
     CGUIDialog* count = CountDialog();
-    g_InvenGridStatePending.byTradeState = 1;
+    g_MyInfoState.m_abyModeFlag[0] = g_MyInfoState.m_abyModeFlag[1] = 1;  // a trade opened
     fixture::LoadItemTraits({{.id = 8010011}, {.id = 8010012}, {.id = 8800001}});
     Put(1, 2, 8010011);
     g_HeldItem.Set(8010011, 1, 2);
     LeftClick(0, offer);
     ASSERT_EQ(SentIds(), std::vector<int>({153}));
     EXPECT_EQ(Body(0), Bytes({1, 0, 2, 0, 1, 0, 0, 0}));
-    EXPECT_EQ(g_InvenGridStatePending.aTradeOffer[0].nPage, 1);
-    EXPECT_EQ(g_InvenGridStatePending.aTradeOffer[0].nSlot, 2);
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[0].sPage, 1);
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[0].sSlot, 2);
+    EXPECT_EQ(g_MyInfoState.m_byField152, 0);
     EXPECT_EQ(g_HeldItem.nItemID, -1);
 
     // A stack asks its count, with an empty box.
@@ -716,7 +718,7 @@ TEST_F(ItemUseClicks, TheTradeOfferTakesWholeItemsAndAsksTheCountOfStacks) {
     EXPECT_EQ(std::u16string(text), u"");
 
     // With every entry in use a further offer is refused: it would be sent untracked.
-    for (int i = 0; i < 12; ++i) g_InvenGridStatePending.aTradeOffer[i] = {1, static_cast<int16_t>(20 + i)};
+    for (int i = 0; i < 12; ++i) g_MyInfoState.m_aswSlotPairA[i] = REC_CELL16{1, static_cast<int16_t>(20 + i)};
     Put(1, 3, 8010012);
     g_HeldItem.Set(8010012, 1, 3);
     m_sounds.Forget();
@@ -856,7 +858,7 @@ TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {
 
     // An item offered in the trade only plays the error sound.
     Window(25000);
-    g_InvenGridStatePending.aTradeOffer[0] = {1, 4};
+    g_MyInfoState.m_aswSlotPairA[0] = REC_CELL16{1, 4};
     m_sounds.Forget();
     DoubleClick(4);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());

@@ -7,7 +7,7 @@
 #include "core/CharacterName.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
-#include "game/MessengerWorldPending.h"
+#include "support/ProfileCharacter.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
@@ -27,14 +27,12 @@ protected:
         masters = ListOf(window, 71560, 4, true, 10, 60, 400, 120);
         ListOf(window, 71567, 1, false, 10, 200, 200, 60);
         for (int id : {71568, 71573, 71576}) ButtonOf(window, id, 10 + (id - 71568) * 10, 300);
-        g_MessengerWorld.bHasProfileCharacter = true;
-        g_MessengerWorld.profileName = u"Viewed";
+        fixture::SetProfileCharacter(true, u"Viewed");
         m_savedName = GetCharacterName();
         SetCharacterName(u"Alder");
     }
     void TearDown() override {
-        g_MessengerWorld.bHasProfileCharacter = false;
-        g_MessengerWorld.profileName.clear();
+        fixture::SetProfileCharacter(false);
         g_MyInfoState.m_cField04 = -1;
         SetCharacterName(m_savedName);
         MessengerActionsSession::TearDown();

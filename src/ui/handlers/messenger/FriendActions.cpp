@@ -149,7 +149,7 @@ void RequestFriendEquipInfo() {
     if (g_CommunityValues.anFriendChannel[rowIndex] < 0) return NoticeBox(1044018);
     const std::u16string number = ColumnText(row, 0);
     g_nFriendInfoNumber = number.empty() ? 0 : plat::Wtoi(number.c_str());
-    SendFriendName(3010, ColumnText(row, 1));
+    g_MessengerServer.SendProfileRequest(ColumnText(row, 1));
 }
 
 void InviteFriendToParty() {
