@@ -1,6 +1,8 @@
 #include "data/CEtbTable.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/ByteReader.h"
 #include "data/DataFileKeys.h"
@@ -48,6 +50,7 @@ void CEtbTable::Clear() {
     m_Cells.clear();
     m_Texts.clear();
     m_ColumnIndex.clear();
+    std::fill(std::begin(m_LetterColumn), std::end(m_LetterColumn), -1);
 }
 
 void CEtbTable::Reset() {
@@ -156,6 +159,7 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
             break;
         }
         m_ColumnIndex[col.name] = c;
+        if (col.name.size() == 1 && col.name[0] < std::size(m_LetterColumn)) m_LetterColumn[col.name[0]] = c;
         minRowLineBytes += MinCellBytes(col.type);
     }
     if (bad || r.Failed()) {
@@ -207,7 +211,9 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
 const EtbCell* CEtbTable::CellAt(int row, int line, const char16_t* column) const {
     if (row < 0 || row >= m_nRowCount || line < 0 || line >= m_nLinesPerRow || m_nColumnCount <= 0) return nullptr;
     int position = 0;
-    if (column) {
+    if (column && column[0] && !column[1] && column[0] < std::size(m_LetterColumn)) {
+        if (m_LetterColumn[column[0]] >= 0) position = m_LetterColumn[column[0]];
+    } else if (column) {
         const auto it = m_ColumnIndex.find(std::u16string_view(column));
         if (it != m_ColumnIndex.end()) position = it->second;
     }

@@ -31,7 +31,7 @@ public:
     static constexpr size_t kMaxTextUnits = 511;
     static constexpr size_t kPackedHeaderSize = 16;
 
-    CEtbTable() = default;
+    CEtbTable() { Clear(); }
     ~CEtbTable() { Clear(); }
     CEtbTable(const CEtbTable&) = delete;
     CEtbTable& operator=(const CEtbTable&) = delete;
@@ -68,4 +68,7 @@ private:
     std::vector<EtbCell> m_Cells;
     std::vector<std::u16string> m_Texts;
     std::map<std::u16string, int, std::less<>> m_ColumnIndex;
+    // The same index for names of one ASCII unit (the tables' letter columns), which loaders
+    // ask for by the ten thousand: the position, or -1 where the index has no such name.
+    int32_t m_LetterColumn[128];
 };

@@ -125,12 +125,12 @@ bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector
     out.clear();
     if (!plat::fs::ReadAll(path, bytes)) return false;
     CFileCipher cipher;
-    // Deciphered where it was read (the keystream allows it): no second buffer of the file's
-    // size; the content then moves down over the header.
+    // Deciphered where it was read, over the header: the keystream goes forward a word at a
+    // time, reading each byte before anything is written at or after it, so the content lands
+    // at the buffer's start with no second buffer of the file's size and no move after it.
     size_t length = 0;
-    switch (cipher.Decipher(bytes.data(), bytes.size(), kind, bytes.data() + kHeaderSize, &length)) {
+    switch (cipher.Decipher(bytes.data(), bytes.size(), kind, bytes.data(), &length)) {
         case Result::Deciphered:
-            bytes.erase(bytes.begin(), bytes.begin() + kHeaderSize);
             bytes.resize(length);
             out = std::move(bytes);
             return true;

@@ -41,8 +41,10 @@ public:
 
 private:
     bool SetKindKeys(int kind, uint32_t part0, uint32_t part1);
-    // Checks the header of data and deciphers the content into out (which may be data's own
-    // content, past the header); plainLength is set when the result is Deciphered.
+    // Checks the header of data and deciphers the content into out, which may be data itself
+    // (the content moves down over the header) or its content past the header: each byte is
+    // read before anything is written at or after it. plainLength is set when the result is
+    // Deciphered.
     Result Decipher(const uint8_t* data, size_t size, int kind, uint8_t* out, size_t* plainLength);
 };
 

@@ -47,6 +47,16 @@ public:
         if (m_nCapacity < m_nCount + 1) Grow(2 * m_nCount + 1);
         m_pData[m_nCount++] = std::move(v);
     }
+    // Grows at once to the capacity that n more appends would leave it with, through the same
+    // steps (a full array grows to 2 * count + 1): a loader appending n records then moves none
+    // of them again, and the array ends as the appends alone would leave it.
+    void ReserveForAppends(int32_t n) {
+        const int64_t need = int64_t{m_nCount} + n;
+        int64_t capacity = m_nCapacity;
+        if (n <= 0 || capacity >= need) return;
+        while (capacity < need) capacity = 2 * capacity + 1;
+        if (capacity <= INT32_MAX) Grow(static_cast<int32_t>(capacity));
+    }
     // Makes the array hold at least n elements; new ones are default-constructed.
     void Resize(int32_t n) {
         if (n > m_nCapacity) Grow(n);

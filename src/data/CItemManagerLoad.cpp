@@ -54,6 +54,7 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
                 ok = false;
                 return;
             }
+            arr.ReserveForAppends(count);
             for (int32_t i = 0; i < count; ++i) {
                 R rec{};
                 ReadRecord(r, rec);

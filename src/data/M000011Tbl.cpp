@@ -35,6 +35,7 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
         return false;
     }
     CGrowArray<SkillDataRec> records;
+    records.ReserveForAppends(count);
     for (int32_t n = 0; n < count; ++n) {
         SkillDataRec rec;
         rec.b1 = static_cast<uint8_t>(ReadSkillInt(r));
@@ -53,6 +54,7 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
             DataLog("skill %d claims %d effects that the file cannot hold, refused", rec.id, effects);
             return false;
         }
+        rec.effects.reserve(static_cast<size_t>(effects));
         for (int32_t e = 0; e < effects; ++e) {
             SkillEffect fx;
             fx.kind = static_cast<uint16_t>(ReadSkillInt(r));
@@ -73,6 +75,7 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
         rec.t7 = static_cast<uint8_t>(ReadSkillInt(r));
         records.Append(std::move(rec));
     }
+    m_Records.ReserveForAppends(records.GetCount());
     for (auto& rec : records) m_Records.Append(std::move(rec));
     return true;
 }

@@ -26,8 +26,22 @@ size_t UnscrambleSkillCell(const uint16_t (&cell)[kCellUnits], char16_t (&out)[k
     return n;
 }
 
-// The next skill-file cell of r, as plain text in out.
+// The next skill-file cell of r, as plain text in out. A whole cell is unscrambled where it
+// lies: only the units before the marker or the zero are read, which is all that ReadCell's
+// copy would give the unscrambling.
 void ReadSkillCell(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]) {
+    if (r.Remaining() >= kCellBytes) {
+        const uint8_t* at = r.Cursor();
+        size_t n = 0;
+        for (; n < kCellTextUnits; ++n) {
+            const auto unit = static_cast<uint16_t>(at[2 * n] | at[2 * n + 1] << 8);
+            if (unit == kSkillCellMarker || unit == kSkillCellScramble) break;
+            out[n] = static_cast<char16_t>(unit ^ kSkillCellScramble);
+        }
+        out[n] = 0;
+        r.Skip(kCellBytes);
+        return;
+    }
     uint16_t cell[kCellUnits];
     ReadCell(r, cell, kSkillCellMarker);
     UnscrambleSkillCell(cell, out);

@@ -36,10 +36,39 @@ int64_t ParseInt(const Ch* s, int64_t lo, int64_t hi) {
     return -v;
 }
 
+// Exact powers of ten of a double: every one up to 1e22 is.
+constexpr double kCrtExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal (sign, digits, point, digits; no exponent) whose digits make an integer m
+// below 2^53 with at most 22 after the point is m / 10^k: both are exact doubles and the
+// division rounds once, to nearest, which is strtod's result. Loaded tables hold thousands of
+// such numbers. False where the text needs the full conversion.
+template <typename Ch>
+bool ParseShortDecimal(const Ch* s, double* out) {
+    const bool neg = *s == '-';
+    if (*s == '+' || *s == '-') ++s;
+    uint64_t m = 0;
+    int digits = 0, after = 0;
+    bool any = false;
+    for (; *s >= '0' && *s <= '9'; ++s, any = true)
+        if (m || *s != '0') m = m * 10 + static_cast<uint64_t>(*s - '0'), ++digits;
+    if (*s == '.') {
+        for (++s; *s >= '0' && *s <= '9'; ++s, ++after, any = true)
+            if (m || *s != '0') m = m * 10 + static_cast<uint64_t>(*s - '0'), ++digits;
+    }
+    if (!any || digits > 16 || after > 22 || m >= (uint64_t{1} << 53)) return false;
+    if (*s == 'e' || *s == 'E' || *s == 'd' || *s == 'D') return false;
+    const double v = static_cast<double>(m) / kCrtExactTens[after];
+    *out = neg ? -v : v;
+    return true;
+}
+
 template <typename Ch>
 double ParseDouble(const Ch* s) {
     if (!s) return 0.0;
     while (IsBlank(*s)) ++s;
+    if (double fast; ParseShortDecimal(s, &fast)) return fast;
     std::string t;
     if (*s == '+' || *s == '-') t += static_cast<char>(*s++);
     bool digits = false;

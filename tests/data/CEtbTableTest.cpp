@@ -276,3 +276,39 @@ TEST(EtbTable, LoadsFromFileAndMissingFileIsFalse) {
     CEtbTable missing;
     EXPECT_FALSE(missing.Load((dir.Path() / "none.etb").u16string()));
 }
+
+// A column asked for by a name of one ASCII unit is found through the letter table, any other
+// name through the name index; either gives the last column of that name, and a name the table
+// lacks reads column 0, as the name index alone did. Each name is asked for on every row, for a
+// table with repeated, non-ASCII, empty and longer names, and again after loading another table.
+TEST(EtbColumnNames, EveryNameFindsTheLastColumnOfThatName) {
+    const std::vector<fixture::EtbColumnSpec> specs = {
+        {u"A", 0}, {u"B", 0}, {u"A", 0}, {u"\u00C9", 0}, {u"", 0}, {u"AB", 0}, {u"z", 0}, {u"~", 0}, {u"\u0100", 0},
+    };
+    EtbWriter w(specs);
+    for (int row = 0; row < 4; ++row) {
+        std::vector<EtbValue> cells;
+        for (size_t c = 0; c < specs.size(); ++c) cells.push_back(EtbValue{int32_t(row * 100 + int(c))});
+        w.AddRow(cells);
+    }
+    const std::u16string asked[] = {u"A", u"B", u"\u00C9", u"", u"AB", u"z", u"~", u"\u0100", u"C", u"Z", u"ABC", u"a",
+                                    u"\u007F", u"\u0080"};
+    CEtbTable t;
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(LoadBytes(t, pass ? w.Packed() : w.Plain()));
+        for (const std::u16string& name : asked) {
+            int want = 0;
+            for (size_t c = 0; c < specs.size(); ++c)
+                if (specs[c].name == name) want = static_cast<int>(c);
+            for (int row = 0; row < 4; ++row)
+                EXPECT_EQ(t.GetInt(row, 0, name.c_str()), row * 100 + want) << "pass " << pass << ", row " << row;
+        }
+        EXPECT_EQ(t.GetInt(0, 0, nullptr), 0);
+        // Another table's names do not linger.
+        EtbWriter other({{u"Q", 0}});
+        other.AddRow({EtbValue{int32_t{7}}});
+        ASSERT_TRUE(LoadBytes(t, other.Plain()));
+        EXPECT_EQ(t.GetInt(0, 0, u"A"), 7) << "no column A: column 0";
+        EXPECT_EQ(t.GetInt(0, 0, u"Q"), 7);
+    }
+}

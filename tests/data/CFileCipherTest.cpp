@@ -139,3 +139,26 @@ TEST(FileCipher, ReadDataFileOfEveryShapeOfEncipheredFile) {
         EXPECT_TRUE(back.empty());
     }
 }
+
+// Deciphering over the header and into a buffer of its own give the same bytes, for sizes
+// on both sides of the keystream's words and of its laps (16 KB), where the move down by the
+// header's length would show a byte read after it was written.
+TEST(FileCipher, DecipheringOverTheHeaderGivesTheBytesOfASeparateBuffer) {
+    fixture::FixtureDir dir("fcipherover");
+    for (size_t n : {size_t{0}, size_t{3}, size_t{15}, size_t{16}, size_t{17}, size_t{16379}, size_t{16380},
+                     size_t{16381}, size_t{16384}, size_t{16397}, size_t{49157}, size_t{65536}}) {
+        SCOPED_TRACE(n);
+        std::vector<uint8_t> plain(n);
+        uint32_t x = 0x2545F491u + static_cast<uint32_t>(n);
+        for (uint8_t& b : plain) x ^= x << 13, x ^= x >> 17, x ^= x << 5, b = static_cast<uint8_t>(x);
+        CFileCipher c;
+        std::vector<uint8_t> image, apart;
+        ASSERT_TRUE(c.EncryptBytes(plain, 5, 0x1234u + static_cast<uint32_t>(n), image));
+        ASSERT_EQ(c.DecryptBytes(image.data(), image.size(), 5, apart), CFileCipher::Result::Deciphered);
+        const auto path = dir.Write("over.bin", image);
+        std::vector<uint8_t> over;
+        ASSERT_TRUE(CFileCipher::ReadDataFile(path.u16string(), 5, over));
+        EXPECT_EQ(over, apart);
+        EXPECT_EQ(over, plain);
+    }
+}

@@ -111,6 +111,43 @@ TEST(SkillData, CellRules) {
     EXPECT_EQ(ReadSkillInt(past), 0);
 }
 
+// A whole cell is unscrambled where it lies; a cell cut by the end of the data is copied first
+// and padded. Both give the text of ReadCell's copy unscrambled, and leave the reader where
+// ReadCell does, for cells with the marker, a unit that unscrambles to zero, neither, and
+// every length of cut.
+TEST(SkillData, CellsReadInPlaceGiveTheTextOfTheCopiedCell) {
+    const uint16_t m = kSkillCellMarker, x = kSkillCellScramble;
+    auto units = [&](const char16_t* text) {
+        std::vector<uint16_t> u;
+        for (const char16_t* p = text; *p; ++p) u.push_back(static_cast<uint16_t>(*p ^ x));
+        return u;
+    };
+    std::vector<std::vector<uint16_t>> cells = {
+        units(u"12.5"), units(u"-3"), {}, {m}, {x}, {uint16_t('1' ^ x), x, uint16_t('2' ^ x)},
+        {uint16_t('9' ^ x), m, uint16_t('8' ^ x)}, std::vector<uint16_t>(32, uint16_t('7' ^ x)),
+        std::vector<uint16_t>(31, uint16_t('5' ^ x)), {0, 0, m}, {0xFFFE, 0x005B, 0xA55A, m},
+    };
+    cells.back().resize(32, 0x1234);
+    for (size_t c = 0; c < cells.size(); ++c) {
+        std::vector<uint8_t> bytes(kCellBytes * 2, 0);
+        for (size_t i = 0; i < kCellUnits; ++i) {
+            const uint16_t u = i < cells[c].size() ? cells[c][i] : m;
+            bytes[2 * i] = static_cast<uint8_t>(u), bytes[2 * i + 1] = static_cast<uint8_t>(u >> 8);
+        }
+        for (size_t i = 0; i < kCellBytes; ++i) bytes[kCellBytes + i] = bytes[i];
+        for (size_t size = 0; size <= bytes.size(); ++size) {
+            SCOPED_TRACE(testing::Message() << "cell " << c << ", " << size << " bytes");
+            vd::ByteReader copied(bytes.data(), size), inPlace(bytes.data(), size);
+            for (int k = 0; k < 2; ++k) {
+                uint16_t cell[kCellUnits];
+                ReadCell(copied, cell, kSkillCellMarker);
+                ASSERT_EQ(ReadSkillText(inPlace), UnscrambleCell(cell));
+                ASSERT_EQ(inPlace.Remaining(), copied.Remaining());
+            }
+        }
+    }
+}
+
 TEST(SkillData, DescriptionWithoutZeroKeeps127Units) {
     auto rec = Skill(7, u"x", 0);
     for (auto& u : rec.description) u = u'd';

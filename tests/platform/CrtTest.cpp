@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -66,6 +71,44 @@ TEST(CrtNumbers, TextToDoubleAsTheRuntime) {
         std::string narrow(c.in.begin(), c.in.end());
         EXPECT_DOUBLE_EQ(plat::Atof(narrow.c_str()), c.out);
     }
+}
+
+// Plain decimals take a shorter road than the runtime's conversion; every bit of the result
+// must still be the runtime's, sign of zero included, on both sides of each of the road's
+// limits (digits, places after the point, 2^53) and on many generated numbers.
+TEST(CrtNumbers, PlainDecimalsGiveTheRuntimesBitsExactly) {
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    ASSERT_NE(c, static_cast<locale_t>(0));
+    std::vector<std::string> cases = {
+        "0", "-0", "+0", "-0.0", "0.1", "0.2", "0.3", "-0.7", "1.5", "100", "3.14159", "2.5", "0.05",
+        "123456789012345", "1234567890123456", "12345678901234567", "9007199254740991", "9007199254740992",
+        "9007199254740993", "0.9007199254740993", "0.0000000000000000000001", "0.00000000000000000000001",
+        "1.0000000000000000000000", "1.00000000000000000000000", "000000000000000000000000012.5",
+        "4.35", "0.1234567890123456", "9999999999999999", "1e5", "-12.75x", "5.", ".25", "-.125", "7 8",
+        "0.000", "00.00100", "17976931348623157", "2.2250738585072014", "4.9406564584124654",
+        "1.7976931348623157", "0.30000000000000004", "123.456", "-98765.4321",
+    };
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const int whole = static_cast<int>(x % 12), after = static_cast<int>((x >> 8) % 24);
+        std::string t = (x >> 20) & 1 ? "-" : "";
+        uint64_t d = x;
+        for (int k = 0; k < whole; ++k, d = d * 6364136223846793005u + 1) t += static_cast<char>('0' + (d >> 60) % 10);
+        if (after || !whole) t += '.';
+        for (int k = 0; k < after; ++k, d = d * 6364136223846793005u + 1) t += static_cast<char>('0' + (d >> 60) % 10);
+        if (whole + after == 0) t += '5';
+        cases.push_back(t);
+    }
+    for (const std::string& t : cases) {
+        const double want = strtod_l(t.c_str(), nullptr, c);
+        const double got = plat::Atof(t.c_str());
+        const std::u16string wide(t.begin(), t.end());
+        const double gotWide = plat::Wtof(wide.c_str());
+        ASSERT_EQ(std::memcmp(&got, &want, sizeof got), 0) << t << ": " << got << " against " << want;
+        ASSERT_EQ(std::memcmp(&gotWide, &want, sizeof got), 0) << t;
+    }
+    freelocale(c);
 }
 
 TEST(CrtText, CaseInsensitiveComparisonFoldsAsciiToLowerCase) {
