@@ -26,8 +26,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 DEFINE = re.compile(r'^\s*#\s*define\s+([A-Za-z_]\w*)')
 DIRECTIVE = re.compile(r'^\s*#')
 # Headers that define a name another header defines too, so that no batch may hold both: a
-# file that includes one is compiled alone. The game's stand-in header declares its own
-# MyInfoState beside the one of game/MyInfoStatePending.h.
+# file that includes one is compiled alone. The one listed is gone from the tree, so no file
+# is held back by it now; the rule stays for the next such pair.
 ALONE_HEADERS = {"game/GamePending.h"}
 # A test or a benchmark of the file's own (a benchmark's main, too, is then the wrapper's).
 REPLACED_ALLOCATOR = re.compile(r'^[^\s].*\boperator\s+(new|delete)\b')

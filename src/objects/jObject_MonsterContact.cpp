@@ -49,6 +49,14 @@ int Spread(int d) {
 
 void ClearPendingAilment(jObject_MyPlayer* p) { p->SetPendingCondition(0); }
 
+// A normal touch's outcome goes where the player's update takes it up: the knock-back cell starts
+// the slide, and the same value as the hit damage waiting for the report takes the hit points and
+// tells the server and the peers (-1 a miss).
+void StoreTouch(jObject_MyPlayer* p, int value) {
+    p->SetKnockBack(value);
+    p->SetHitDamage(value);
+}
+
 // The three passive skills that may answer a touch.
 void RollPassives(jObject_MyPlayer* p) {
     struct Passive {
@@ -393,7 +401,7 @@ int jObject_Monster::PlayerStep() {
         return 0;
     }
     if (g_MyInfoState.m_nEvasion >= Roll()) {
-        p->SetKnockBack(-1);
+        StoreTouch(p, -1);
         ClearPendingAilment(p);
         RollPassives(p);
     } else {
@@ -402,12 +410,12 @@ int jObject_Monster::PlayerStep() {
         int v = d;
         if (d <= 0) {
             const int coin = Coin();
-            p->SetKnockBack(coin == 0 ? -1 : 1);
+            StoreTouch(p, coin == 0 ? -1 : 1);
             if (!attackTouch || coin == 1) p->m_nHitMonsterId = m_nServerId;
         } else {
             v = Spread(d);
             if (!attackTouch && g_nSeanceBonusSkill == 92006) v += static_cast<int>(static_cast<float>(v) * -0.2f);
-            p->SetKnockBack(v);
+            StoreTouch(p, v);
             p->m_nHitMonsterId = m_nServerId;
         }
         if (attackTouch) ClearPendingAilment(p);

@@ -431,7 +431,7 @@ public:
     int32_t m_nValue44 = 0;
     jDib16* m_pGuildMark = nullptr;
     uint8_t m_byValue45 = 0;
-    jObject* m_pTimedEffect = nullptr;          // the summoned object
+    jObject* m_pTimedEffect = nullptr;          // the emoticon slot (owned), drawn as the held object
     jObject_Effect* m_pBackEffect = nullptr;    // the buff effect
     jObject_Effect* m_pSummonEffect = nullptr;  // the item effect (kinds 168-170)
     std::vector<jObject_Effect*> m_AttachedEffects;
@@ -499,7 +499,6 @@ public:
     }
     uint8_t m_bPartsFirst = 0;
     uint8_t m_bySpecialDraw = 0;
-    jObject* m_pHeld = nullptr;
     jObject* m_apCompanion[2] = {};
     jObject* m_pCarried = nullptr;
     int32_t m_nPlayerIndex = 0;

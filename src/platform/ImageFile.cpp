@@ -220,6 +220,12 @@ void JpegQuiet(j_common_ptr cinfo, int level) {
     if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) JpegFail(cinfo);
 }
 
+// What the library may take for a picture's work: a progressive or multi-scan file keeps every
+// coefficient of the whole picture (two bytes a pixel and channel) before any row comes out, and
+// a few hundred bytes may claim that for 16384 x 16384. Pictures of the game stay far below it;
+// the library refuses what would need more, having no backing store.
+constexpr long kJpegWorkLimit = 64L << 20;
+
 }  // namespace
 
 bool DecodeJpeg(const uint8_t* data, size_t size, Bitmap& out) {
@@ -236,6 +242,7 @@ bool DecodeJpeg(const uint8_t* data, size_t size, Bitmap& out) {
         return false;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kJpegWorkLimit;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&cinfo, TRUE) != JPEG_HEADER_OK || !SizeOk(cinfo.image_width, cinfo.image_height)) {
         jpeg_destroy_decompress(&cinfo);

@@ -70,9 +70,5 @@ int MoveAction(bool posed, float speed, bool altMotion, int current, int still =
 constexpr float kPeerReach = 1000000.0f;
 bool PeerPlace(float x, float y, float* outX, float* outY);
 
-// The emoticon of the remote player in that slot; null for none.
-class jObject_Object;
-jObject_Object* GetPeerEmoticon(int slot);
-
 // A float from a peer as an int, clamped to int's range (NaN gives 0).
 int WholePart(float v);

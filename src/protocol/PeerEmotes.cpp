@@ -1,7 +1,6 @@
 // The small peer messages about a player or its pet: an emoticon over a player, a character
 // effect on one, and the pet messages that need only the pet lookup.
 #include <cstring>
-#include <memory>
 
 #include "core/PlayerIndex.h"
 #include "media/PackLookup.h"
@@ -18,9 +17,6 @@ namespace {
 
 bool EmoteMap() { return g_pProject && g_pProject->GetMap(); }
 
-// The remote players' emoticons, one per player slot.
-std::unique_ptr<jObject_Object> g_apPeerEmoticon[jProject::kPlayers];
-
 // The local player (in use) for its own index, else the in-use remote player.
 jObject* PlayerOfIndex(int32_t index) {
     if (index == g_nMyPlayerIndex) return g_pMyPlayer && g_pMyPlayer->m_bActive ? g_pMyPlayer : nullptr;
@@ -32,10 +28,6 @@ int8_t Facing(int32_t v) { return v < 0 ? -1 : 1; }
 
 }  // namespace
 
-jObject_Object* GetPeerEmoticon(int slot) {
-    return slot >= 0 && slot < jProject::kPlayers ? g_apPeerEmoticon[slot].get() : nullptr;
-}
-
 void MyStage::ApplyEmoticon(const uint8_t* r) {
     if (!EmoteMap()) return;
     const int32_t index = PeerField<int32_t>(r, 12), id = PeerField<int32_t>(r, 16);
@@ -43,22 +35,11 @@ void MyStage::ApplyEmoticon(const uint8_t* r) {
     if (!player) return;
     jSprite* sprite = GetEmoticonSprite(id);
     jMotion* motion = GetEmoticonMotion(id);
-    jObject_Object* e = nullptr;
-    if (player == g_pMyPlayer) {
-        e = AttachMyPlayerEmoticon(g_pMyPlayer, sprite, motion, id, 0);
-    } else {
-        const auto slot = static_cast<jObject_Player*>(player) - g_pProject->GetPlayer(0);
-        if (slot < 0 || slot >= jProject::kPlayers) return;
-        auto o = std::make_unique<jObject_Object>();
-        o->SetSprite(sprite);
-        o->m_pMotion = motion;
-        o->m_nKind = id;
-        o->m_bActive = true;
-        o->SetAction(0);
-        o->ResetFrame();
-        g_apPeerEmoticon[slot] = std::move(o);
-        e = g_apPeerEmoticon[slot].get();
-    }
+    // Another player keeps it in its own emoticon slot, which its update pops in and times out
+    // and the world draws as its held object.
+    jObject_Object* e = player == g_pMyPlayer
+                            ? AttachMyPlayerEmoticon(g_pMyPlayer, sprite, motion, id, 0)
+                            : AttachPlayerEmoticon(static_cast<jObject_Player*>(player), sprite, motion, id, 0);
     if (!e) return;
     e->SetCountdown(200);
     e->SetScale(0.0f);

@@ -1026,6 +1026,8 @@ public:
                                             int action);
     jObject_Object* AttachMyPlayerEmoticon(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
                                            int action);
+    jObject_Object* AttachPlayerEmoticon(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind,
+                                         int action);
     // The map's object-list record of that id in the local player's emoticon slot; null (the slot
     // kept) without a loaded map, a record or its pictures.
     jObject_Object* AttachMyPlayerMapObject(jObject_MyPlayer* player, int id, int action);

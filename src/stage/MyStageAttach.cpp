@@ -85,6 +85,12 @@ jObject_Object* MyStage::AttachMyPlayerEmoticon(jObject_MyPlayer* player, jSprit
     return Store(m_pMyPlayerEmoticon, Build<jObject_Object>(*player, sprite, motion, kind, action));
 }
 
+jObject_Object* MyStage::AttachPlayerEmoticon(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind,
+                                              int action) {
+    if (!player) return nullptr;
+    return Store(player->m_pTimedEffect, Build<jObject_Object>(*player, sprite, motion, kind, action));
+}
+
 jObject_Object* MyStage::AttachMyPlayerMapObject(jObject_MyPlayer* player, int id, int action) {
     if (!player || !g_pProject || !g_pProject->GetMap()) return nullptr;
     const ObjectDefinitionRecord* def = g_pProject->FindObjectData(id);

@@ -278,6 +278,8 @@ void MyStage::StepWorldMapPanel(int w) {
             if (m_nMapSlidePos <= 0) {
                 m_nMapSlidePos = 0, m_nWorldMapState = 0, m_nMapSlideStep = w, m_bWorldMapOpen = 0;
                 if (m_nTotalMapState == 5) m_nTotalMapState = 4;
+                // Closed for good, not switched to the total map: the map item's choice ends.
+                if (m_nTotalMapState == 0) m_nMapItemId = -1;
             }
             break;
         default: break;
@@ -310,6 +312,7 @@ void MyStage::StepTotalMapPanel(int w) {
             if (m_nMapSlidePos <= 0) {
                 m_nMapSlidePos = 0, m_nTotalMapState = 0, m_nMapSlideStep = w;
                 if (m_nWorldMapState == 5) m_nWorldMapState = 4;
+                if (m_nWorldMapState == 0) m_nMapItemId = -1;
             }
             break;
         default: break;

@@ -6,6 +6,7 @@
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
 #include "features/yut/CYutNori.h"
+#include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "core/SceneState.h"
@@ -22,6 +23,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "protocol/COmokGame.h"
+#include "protocol/NoticeResults.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
@@ -86,6 +88,8 @@ int MyStage::Render() {
     // A. Nothing before the first load, behind a full fade or without a world to draw.
     if (!m_bLoaded || g_nScreenAlpha >= 255) return 0;
     if (!g_pProject || !g_pProject->GetMap() || !m_pMyPlayer) return 0;
+    // The drain that message 590 switches on takes its hit points with the frames.
+    if (g_bHitPointDrain && g_MyInfoState.m_nHP > 1) DrainHitPoints(g_nFrameCount);
 
     // B. The screen state.
     if (m_nLeaveKind <= 0 && !g_bStageBlackout) {

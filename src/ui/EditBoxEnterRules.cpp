@@ -159,8 +159,9 @@ void CGUIIMEEditBox::EnterQuizAnswer() {
         if (InGrades1To3()) ShowMessageBox(GetStringText(1010057), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
         return;
     }
-    if (ContainsChatFilterWordW(text.c_str())) {
-        if (InGrades1To3()) g_SystemMsg.AddMsg(GetStringText(1043030), 255, 0, 0, 1600);
+    // The filter holds back the answer of staff accounts only, as the quiz's own send does.
+    if (InGrades1To3() && ContainsChatFilterWordW(text.c_str())) {
+        g_SystemMsg.AddMsg(GetStringText(1043030), 255, 0, 0, 1600);
         return;
     }
     // The answer is converted into 400 bytes and the record holds 256 with the terminator.

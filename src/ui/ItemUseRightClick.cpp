@@ -9,6 +9,7 @@
 #include "data/CItemManager.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
+#include "features/CWorldMap.h"
 #include "game/InvenGridStatePending.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
@@ -154,6 +155,20 @@ bool Prelude(int tab, int cell, const _ITEM_INFO& rec) {
         ShowMessageBox(text, 70889, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
     }
     return false;
+}
+
+// The map-choosing item opens the region view to pick a place, or closes the open view.
+void UseMapItem() {
+    MyStage& s = g_MyStage;
+    if (s.m_nWorldMapState == 2) {
+        s.m_nWorldMapState = 3;
+        s.m_nMapItemId = -1;
+        s.ResetWorldMapPicks();
+        return;
+    }
+    if (s.m_nWorldMapState != 0) return;
+    s.OpenWorldMap();
+    if (s.m_nWorldMapState != 0) s.m_nMapItemId = CWorldMap::kMapItemId;
 }
 
 void UseTab4(int cell, int32_t id) {
@@ -333,7 +348,9 @@ bool InvenGridRightPress(CGUIInvenListBox& grid) {
     const bool preludeRuns = !Shown(800000) && !(tab <= 2 && Shown(70385));
     if (preludeRuns && Prelude(tab, cell, rec)) return false;
     switch (tab) {
-    case 3: return UseConsumableByRightClick(cell);
+    case 3:
+        if (rec.nItemID == CWorldMap::kMapItemId) return UseMapItem(), false;
+        return UseConsumableByRightClick(cell);
     case 4: UseTab4(cell, rec.nItemID); return false;
     case 5: UseTab5(cell, rec); return false;
     default: return false;

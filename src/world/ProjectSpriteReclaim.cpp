@@ -49,17 +49,19 @@ void ReclaimProjectSprites(int list) {
         if (motions) motions[j].Clear();
         if (motionKeys) motionKeys[j].Clear();
     };
-    if (list < 2) {
-        for (int j = 0; j < cap; ++j) {
-            if (kept(j)) continue;
-            clear(j);
-        }
-        // The counts stay: entries are addressed by model row, so the kept ones are not packed to
-        // the front, and a count shrunk to the keep list would no longer cover them.
-        return;
-    }
+    bool cleared = false;
     for (int j = 0; j < cap; ++j) {
-        if (kept(j) || !FramesOf(&sprites[j])) continue;
+        if (kept(j)) continue;
+        // The Seance list leaves the entries it never read alone.
+        if (list == 2 && !FramesOf(&sprites[j])) continue;
         clear(j);
+        cleared = true;
     }
+    if (list == 2 && !cleared) return;
+    // The counts guard only the capacity: they become the entries still loaded (each kept entry
+    // once, however many companions show it), so a list that is reclaimed and refilled never
+    // fills up with loads that are gone.
+    int loaded = 0;
+    for (int j = 0; j < cap; ++j) loaded += kept(j) && FramesOf(&sprites[j]) ? 1 : 0;
+    g_pProject->ObjectSprUnitedCnt[list] = g_pProject->ObjectMotUnitedCnt[list] = loaded;
 }

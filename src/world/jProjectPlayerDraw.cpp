@@ -165,7 +165,7 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
     };
     if (p->m_nHitBlinkTicks >= 1) {
         if (p->m_nHitBlinkTicks % 5 == 0) body(w);
-        DrawHeld(p->m_pHeld, view, dir, w);
+        DrawHeld(p->m_pTimedEffect, view, dir, w);
         DrawWithPlayerDraw(p->m_apCompanion[0], view, w);
         DrawWithPlayerDraw(p->m_apCompanion[1], view, w);
         return;
@@ -183,7 +183,7 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
         else
             body(c);
         if (!p->m_bPartsFirst) parts();
-        DrawHeld(p->m_pHeld, view, dir, w);
+        DrawHeld(p->m_pTimedEffect, view, dir, w);
         DrawWithPlayerDraw(p->m_apCompanion[0], view, w);
         DrawWithPlayerDraw(p->m_apCompanion[1], view, w);
         DrawWithPlayerDraw(p->m_pCarried, view, c);
@@ -196,7 +196,7 @@ void jProject::DrawPlayerBody(jObject_Player* p, const RECT& view, int a, uint8_
     if (p->m_bPartsFirst) parts();
     if (countdown % 2 == 0) body(w);
     if (!p->m_bPartsFirst) parts();
-    DrawHeld(p->m_pHeld, view, dir, w);
+    DrawHeld(p->m_pTimedEffect, view, dir, w);
     DrawWithPlayerDraw(p->m_apCompanion[0], view, w);
     DrawWithPlayerDraw(p->m_apCompanion[1], view, w);
 }

@@ -203,7 +203,7 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t
             shadow->DrawCharacter(view, body, 1.0f, 0);
     }
     if (!shadow->m_bPartsFirst) parts();
-    DrawHeld(shadow->m_pHeld, view, shadow->GetDirection(), body);
+    DrawHeld(shadow->m_pTimedEffect, view, shadow->GetDirection(), body);
     if (shadow->m_apCompanion[0]) shadow->m_apCompanion[0]->Draw(view, body);
     if (g_pFontManager) g_pFontManager->Flush();
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/QuitFlag.h"
+#include "features/CQuestRuntimePanel.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -491,6 +492,26 @@ TEST_F(NpcServices, TheFixedExchangeTakesItsRowsQuantity) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Short(sent[0], 12), 6);
     EXPECT_EQ(Int(sent[0], 24), 15);
+}
+
+TEST_F(NpcServices, LeavingTheTimedQuestStopsItsCountdownAndTellsTheServer) {
+    CQuestRuntimePanel panel;
+    CQuestRuntimePanel* const saved = g_pQuestRuntimePanel;
+    g_pQuestRuntimePanel = &panel;
+    panel.m_bShown = 1, panel.m_bStopped = 0, panel.m_nState = 0, panel.m_nTicks = 500;
+    ASSERT_TRUE(panel.IsRunning());
+    // The question Escape asks while the countdown runs, answered with its first button.
+    ShowMessageBox(u"leave?", 49137, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    CGUIControl* ok = g_MessageBoxDialog.FindControl(49136);
+    ASSERT_NE(ok, nullptr);
+    Click(ok);
+    const auto sent = FlushOf(514);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][12], 1) << "the leaving byte";
+    EXPECT_FALSE(panel.IsRunning());
+    EXPECT_EQ(panel.m_nState, 1);
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    g_pQuestRuntimePanel = saved;
 }
 
 TEST_F(NpcServices, AnswersSendTheirRequestsAndTheHomePageQuits) {

@@ -138,6 +138,38 @@ TEST_F(MonsterTouch, TheBuff92006TakesAFifthOffABodyTouch) {
     EXPECT_GT(hi, 84);
 }
 
+TEST_F(MonsterTouch, ABodyTouchCostsItsDamageOnceThePlayersUpdateReportsIt) {
+    struct Case {
+        int evasion;
+        uint16_t power;
+        bool hurts;
+    } cases[] = {{0, 300, true}, {100, 300, false}};
+    for (uint32_t seed = 1; seed < 6; ++seed)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << " evasion " << c.evasion);
+            plat::Srand(seed);
+            g_MyInfoState.m_nEvasion = c.evasion;
+            g_MyInfoState.m_nHP = 5000;
+            me.m_nKnockBack = 0;
+            me.SetCountdown(0);
+            jObject_Monster* m = Toucher(1000001, 100.0, c.power);
+            m->UpdateAction();
+            const int v = me.GetKnockBack();
+            if (c.hurts) {
+                EXPECT_GE(v, 1);
+            } else {
+                EXPECT_EQ(v, -1);
+            }
+            EXPECT_EQ(g_MyInfoState.m_nHP, 5000) << "nothing is taken before the update";
+            // Each step makes one report; the direction turned to the monster goes first.
+            for (int i = 0; i < 8 && me.m_nSeenPendingDamage != me.m_nPendingDamage; ++i) me.ReportChange();
+            EXPECT_EQ(me.m_nSeenPendingDamage, v) << "the touch was reported";
+            EXPECT_EQ(g_MyInfoState.m_nHP, c.hurts ? 5000 - v : 5000);
+            m->Reset();
+        }
+    g_MyInfoState.m_nEvasion = 0;
+}
+
 TEST_F(MonsterTouch, AnEvadedTouchTurnsThePlayerButInflictsNothing) {
     g_MyInfoState.m_nEvasion = 100;
     me.SetDirection(-1);

@@ -82,6 +82,44 @@ TEST(ImageFile, AJpegWhoseDataEndsBeforeItsLastRowIsRefused) {
     EXPECT_FALSE(DecodeJpeg(cut.data(), cut.size(), back));
 }
 
+// A grey progressive picture written by hand: one scan of the DC coefficients only (each 0,
+// coded in one bit), which the library must hold for the whole picture before any row comes out.
+std::vector<uint8_t> ImageFileTestGreyProgressive(int w, int h) {
+    std::vector<uint8_t> f = {0xFF, 0xD8, 0xFF, 0xDB, 0x00, 0x43, 0x00};
+    f.insert(f.end(), 64, 1);
+    const uint8_t sof[] = {0xFF, 0xC2, 0x00, 0x0B, 8, uint8_t(h >> 8), uint8_t(h), uint8_t(w >> 8), uint8_t(w), 1, 1, 0x11, 0};
+    f.insert(f.end(), std::begin(sof), std::end(sof));
+    const uint8_t dht[] = {0xFF, 0xC4, 0x00, 0x14, 0x00, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00};
+    f.insert(f.end(), std::begin(dht), std::end(dht));
+    const uint8_t sos[] = {0xFF, 0xDA, 0x00, 0x08, 1, 1, 0x00, 0, 0, 0x00};
+    f.insert(f.end(), std::begin(sos), std::end(sos));
+    const size_t blocks = size_t((w + 7) / 8) * size_t((h + 7) / 8);
+    f.insert(f.end(), blocks / 8, 0x00);
+    if (blocks % 8) f.push_back(uint8_t(0xFF >> (blocks % 8)));  // the last byte padded with ones
+    f.push_back(0xFF);
+    f.push_back(0xD9);
+    return f;
+}
+
+TEST(ImageFile, AProgressiveJpegIsDecodedOnlyWhileItsWholeCoefficientsStayInBounds) {
+    struct Case {
+        int side;
+        bool decoded;
+    } cases[] = {{512, true}, {2048, true}, {5824, false}};  // 5824: 728 x 728 blocks of 128 bytes
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        const std::vector<uint8_t> file = ImageFileTestGreyProgressive(c.side, c.side);
+        ASSERT_LT(file.size(), 70000u) << "a small file";
+        Bitmap b;
+        ASSERT_EQ(DecodeJpeg(file.data(), file.size(), b), c.decoded);
+        if (!c.decoded) continue;
+        EXPECT_EQ(b.w, c.side);
+        EXPECT_EQ(b.h, c.side);
+        EXPECT_EQ(b.argb[0], 0xFF808080u);
+        EXPECT_EQ(b.argb.back(), 0xFF808080u);
+    }
+}
+
 TEST(ImageFile, TgaHeader) {
     std::vector<uint8_t> bytes;
     ASSERT_TRUE(EncodeTga24(Sample(), bytes));

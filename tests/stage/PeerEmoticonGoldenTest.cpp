@@ -1,5 +1,6 @@
-// An emoticon a peer sends is drawn beside and above its player: 30 pixels ahead of the way
-// the player faces and 70 pixels up, in the device's back buffer.
+// An emoticon a peer sends is kept by its player, grows in and times out with the player's
+// update, and is drawn by the world's drawing of that player beside its head, in the device's
+// back buffer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -69,28 +70,48 @@ protected:
 
 }  // namespace
 
-TEST_F(PeerEmoticonGolden, TheEmoticonIsDrawnAheadOfThePlayerAndAboveIt) {
+TEST_F(PeerEmoticonGolden, TheEmoticonPopsInBesideThePlayersHeadAndGoesWhenItsTimeIsUp) {
     const RECT view = world.map.GetViewRect();
-    int px = 0, py = 0;
-    ASSERT_TRUE(peer->GetDrawPos(view, &px, &py));
+    // Where the player stands on the screen now (it may have moved in its update).
+    const auto spot = [&](int8_t dir, int& sx, int& sy) {
+        int px = 0, py = 0;
+        ASSERT_TRUE(peer->GetDrawPos(view, &px, &py));
+        sx = px + 43 * dir, sy = py - 62;
+    };
+    const auto draw = [&] {
+        display.Device().Clear(0, 1.0f);
+        world.project.DrawPlayerBody(peer, view, 255, 255, 255, 255);
+    };
     for (const int8_t dir : {1, -1}) {
         SCOPED_TRACE(static_cast<int>(dir));
+        peer->SetPos(500, 400);
         peer->SetDirection(dir);
         const std::vector<uint8_t> d = EmoticonOf(kPeer);
         g_MyStage.ApplyEmoticon(d.data());
-        jObject_Object* e = GetPeerEmoticon(4);
-        ASSERT_NE(e, nullptr);
+        jObject* e = peer->m_pTimedEffect;
+        ASSERT_NE(e, nullptr) << "the player's own emoticon slot holds it";
+        EXPECT_EQ(e->m_nKind, kEmoticon);
         ASSERT_NE(e->GetSprite(), nullptr);
-        // The emoticon grows in from nothing; full size shows where it stands. The pack's
-        // picture has no texture on the test device: a loaded one of the same colour stands in.
-        e->SetScale(1.0f);
+        // The pack's picture has no texture on the test device: a loaded one of the same
+        // colour stands in.
         e->SetSprite(green.sprite.get());
         e->m_pMotion = green.motion.get();
-        display.Device().Clear(0, 1.0f);
-        e->Draw(view, 0xFFFFFFFF);
-        const int sx = px + 30 * dir, sy = py - 70;
+        // The world's drawing of the player draws it beside the head once it has grown in.
+        int sx = 0, sy = 0;
+        draw();
+        spot(dir, sx, sy);
+        EXPECT_EQ(GreenNear(sx, sy), 0) << "it starts from nothing";
+        for (int i = 0; i < 10; ++i) peer->Update();
+        ASSERT_EQ(peer->m_pTimedEffect, e);
+        draw();
+        spot(dir, sx, sy);
         EXPECT_EQ(GreenNear(sx, sy), 64) << "the whole 8 x 8 picture";
-        EXPECT_EQ(GreenNear(sx - 60 * dir, sy), 0) << "not on the side the player turns from";
-        EXPECT_EQ(GreenNear(sx, sy + 70), 0) << "not at the player's feet";
+        EXPECT_EQ(GreenNear(sx - 86 * dir, sy), 0) << "not on the side the player turns from";
+        EXPECT_EQ(GreenNear(sx, sy + 62), 0) << "not at the player's feet";
+        for (int i = 0; i < 200 && peer->m_pTimedEffect; ++i) peer->Update();
+        EXPECT_EQ(peer->m_pTimedEffect, nullptr) << "its 200 frames are up";
+        draw();
+        spot(dir, sx, sy);
+        EXPECT_EQ(GreenNear(sx, sy), 0);
     }
 }

@@ -457,8 +457,9 @@ TEST_F(PeerSync, AnEmoticonStandsBesideAndAboveItsPlayer) {
         Datagram d = fixture::UdpMessage(204, 20, kPeer);
         PutAt(d, 16, int32_t{3});
         FromPeer(d);
-        jObject_Object* e = GetPeerEmoticon(5);
-        ASSERT_NE(e, nullptr);
+        jObject* e = p->m_pTimedEffect;
+        ASSERT_NE(e, nullptr) << "kept in the player's own emoticon slot";
+        EXPECT_EQ(e->m_nKind, 3);
         EXPECT_DOUBLE_EQ(e->GetX(), c.x);
         EXPECT_DOUBLE_EQ(e->GetY(), 430.0);
         EXPECT_EQ(e->GetCountdown(), 200);

@@ -4,6 +4,7 @@
 #include "StageRenderFixture.h"
 
 #include "protocol/COmokGame.h"
+#include "protocol/NoticeResults.h"
 #include "support/SolidSprite.h"
 #include "tables/StringTbl.h"
 #include "support/ScopedTextTables.h"
@@ -193,6 +194,27 @@ TEST_F(StageFrame, HiddenEffectsStatesSkipTheEffectLayers) {
         EXPECT_EQ(Shown(staged), !c.hidden);
         EXPECT_EQ(Shown(label), !c.hidden);
     }
+}
+
+TEST_F(StageFrame, TheHitPointDrainTakesItsShareOnEveryFortiethFrameWhileItIsOn) {
+    g_pMyPlayer = &me;
+    struct Case {
+        uint8_t drain;
+        int frame, hp, left;
+    } cases[] = {{1, 40, 1500, 500}, {1, 80, 800, 1}, {1, 41, 1500, 1500}, {0, 40, 1500, 1500}, {1, 40, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "drain " << int(c.drain) << " frame " << c.frame << " hp " << c.hp);
+        g_bHitPointDrain = c.drain;
+        g_nFrameCount = c.frame;
+        g_MyInfoState.m_nHP = c.hp;
+        Clear();
+        stage->Render();
+        EXPECT_EQ(g_MyInfoState.m_nHP, c.left);
+    }
+    g_bHitPointDrain = 0;
+    g_nFrameCount = 0;
+    g_MyInfoState.m_nHP = 0;
+    g_pMyPlayer = nullptr;
 }
 
 class StageFrameTail : public StageRender {

@@ -346,16 +346,17 @@ TEST_F(EditBoxKeys, TheQuizAnswerGoesOutAsRecord829CutTo255BytesOnACharacterBoun
     }
 }
 
-TEST_F(EditBoxKeys, AnEmptyOrFilteredQuizAnswerIsRefusedWithANoticeForStaffOnly) {
+TEST_F(EditBoxKeys, AnEmptyQuizAnswerIsRefusedAndAFilteredOneHeldBackForStaffOnly) {
     SetChatFilterWord(0, "badword");
     BuildChatFilterList();
     struct Case {
         int grade;
         const char16_t* text;
-        bool box, line;
+        bool box, line, sent;
     };
-    const Case cases[] = {{0, u"", false, false}, {2, u"", true, false}, {3, u"", true, false},
-                          {0, u"badword", false, false}, {1, u"badword", false, true}};
+    const Case cases[] = {{0, u"", false, false, false},       {2, u"", true, false, false},
+                          {3, u"", true, false, false},        {0, u"badword", false, false, true},
+                          {1, u"badword", false, true, false}, {3, u"badword", false, true, false}};
     for (const Case& c : cases) {
         SetGrade(c.grade);
         g_FieldServer.m_Sent.clear();
@@ -363,14 +364,15 @@ TEST_F(EditBoxKeys, AnEmptyOrFilteredQuizAnswerIsRefusedWithANoticeForStaffOnly)
         g_SystemMsg = CSystemMsg();
         CGUIIMEEditBox* box = FocusedBox(71119, 71120, c.text, 800, 100000);
         Down(box, 13);
-        EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << c.grade;
-        EXPECT_EQ(Text(box), c.text);
-        EXPECT_TRUE(box->m_pDialog->m_bVisible);
+        EXPECT_EQ(g_FieldServer.m_Sent.size(), c.sent ? 1u : 0u) << c.grade;
         EXPECT_EQ(fixture::MessageBoxShown(), c.box) << c.grade;
         if (c.box) {
             EXPECT_TRUE(fixture::MessageBoxShows(31102));
         }
         EXPECT_EQ(g_SystemMsg.GetText(CSystemMsg::kLines - 1)[0] != 0, c.line) << c.grade;
+        if (c.sent) continue;  // an answer that went out empties the box and closes its dialog
+        EXPECT_EQ(Text(box), c.text);
+        EXPECT_TRUE(box->m_pDialog->m_bVisible);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "core/ItemRef.h"
 #include "features/CWedding.h"
+#include "features/CWorldMap.h"
 #include "core/MapNumbers.h"
 #include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
@@ -21,6 +22,8 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "media/device/jSprite.h"
+#include "objects/jObject_MyPlayer.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
@@ -37,6 +40,7 @@
 #include "support/SampleInventory.h"
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyItems.h"
+#include "support/ScopedWorldMap.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseDataPending.h"
@@ -44,6 +48,8 @@
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 #include "support/MonsterDictionaryTable.h"
 
 namespace {
@@ -454,6 +460,54 @@ TEST_F(ItemUseClicks, ABookAsksToBeLearnedUnlessAnEqualOneIsLearned) {
     RightClick(6);
     EXPECT_FALSE(fixture::MessageBoxShows(37616)) << "an unmarked record is no book";
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TheMapChoosingItemOpensTheRegionViewForItsChoiceAndClosesItAgain) {
+    jMap map;
+    jProject project;
+    project.m_pMap = &map;
+    g_pProject = &project;
+    jObject_MyPlayer me;
+    jSprite sprite;
+    MyStage& s = g_MyStage;
+    s.m_bLoaded = true;
+    s.m_pMyPlayer = &me;
+    s.m_pSprWorldMap = &sprite;
+    s.m_nWorldMapState = 0;
+    s.m_nMapItemId = -1;
+    fixture::ScopedWorldMap worldMap({fixture::WorldMapPlace(1, 0, 1, 1, 10, 10, u"Field")});
+    ASSERT_TRUE(worldMap.Loaded());
+    Put(3, 6, CWorldMap::kMapItemId);
+    RightClick(6);
+    EXPECT_EQ(s.m_nWorldMapState, 4) << "the region view starts opening";
+    EXPECT_EQ(s.m_nMapItemId, CWorldMap::kMapItemId);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "the item is not used up by opening the view";
+    // Used again over the open view: it closes and forgets the choice.
+    s.m_nWorldMapState = 2;
+    s.m_anWorldMapPick[0] = 4;
+    RightClick(6);
+    EXPECT_EQ(s.m_nWorldMapState, 3);
+    EXPECT_EQ(s.m_nMapItemId, -1);
+    EXPECT_EQ(s.m_anWorldMapPick[0], -1);
+    // A view opened by the item and closed some other way ends the choice too.
+    s.m_nWorldMapState = 0;
+    RightClick(6);
+    ASSERT_EQ(s.m_nMapItemId, CWorldMap::kMapItemId);
+    s.m_nWorldMapState = 3;
+    for (int i = 0; i < 64 && s.m_nWorldMapState != 0; ++i) s.StepMapPanels();
+    EXPECT_EQ(s.m_nWorldMapState, 0);
+    EXPECT_EQ(s.m_nMapItemId, -1);
+    // Off a map with a named record the view stays shut and nothing is chosen.
+    g_nTheme = 2;
+    RightClick(6);
+    EXPECT_EQ(s.m_nWorldMapState, 0);
+    EXPECT_EQ(s.m_nMapItemId, -1);
+    s.m_nWorldMapState = 0;
+    s.m_pSprWorldMap = nullptr;
+    s.m_pMyPlayer = nullptr;
+    s.m_bLoaded = false;
+    g_pProject = nullptr;
+    project.m_pMap = nullptr;
 }
 
 TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {

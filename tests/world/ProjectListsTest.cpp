@@ -134,9 +134,11 @@ TEST_F(ProjectListsTest, TheMonsterAndUnitedListsFindTheirFilesAgain) {
     } current(project.get());
     ReclaimProjectSprites(2);
     EXPECT_TRUE(u->m_Frames.empty());
+    EXPECT_EQ(project->ObjectSprUnitedCnt[2], 0) << "the cleared load no longer counts";
     EXPECT_EQ(project->FindUnitedSprite(u"/Data/Monster/m1.spr", 2), nullptr);
     EXPECT_EQ(project->LoadUnitedSprite(u"/Data/Monster/m1.spr", 2, 0, seance, 0), u);
     EXPECT_FALSE(u->m_Frames.empty());
+    EXPECT_EQ(project->ObjectSprUnitedCnt[2], 1);
 }
 
 TEST_F(ProjectListsTest, AFailedLoadReportsAndLeavesTheCount) {

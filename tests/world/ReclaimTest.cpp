@@ -7,6 +7,7 @@
 #include "media/ReclaimLock.h"
 #include "media/jSpritePack.h"
 #include "media/ReclaimCandidates.h"
+#include "objects/jObject_Seance.h"
 #include "world/ProjectSpriteReclaim.h"
 #include "world/WorldFixture.h"
 
@@ -106,10 +107,33 @@ TEST_F(ReclaimTest, ProjectListsClearUnshownEntriesAndKeepCountsTrue) {
     EXPECT_EQ(loaded, 2);
     EXPECT_FALSE(sprites[10].m_Frames.empty());
     EXPECT_FALSE(sprites[20].m_Frames.empty());
-    // The kept entries stay at their rows 10 and 20, so the counts still cover them.
-    EXPECT_GT(project->ObjectSprUnitedCnt[0], 20);
-    EXPECT_GT(project->ObjectMotUnitedCnt[0], 20);
+    // The counts are the entries still loaded, though these stay at their rows 10 and 20.
+    EXPECT_EQ(project->ObjectSprUnitedCnt[0], 2);
+    EXPECT_EQ(project->ObjectMotUnitedCnt[0], 2);
     ReclaimProjectSprites(7);  // no such list: nothing
+}
+
+TEST_F(ReclaimTest, AFullSeanceListThatIsReclaimedCountsOnlyWhatStaysLoaded) {
+    worldfix::CurrentProject project;
+    jSprite* sprites = project->ObjectSprUnitedList[2] = new jSprite[30];
+    project->ObjectMotUnitedList[2] = new jMotion[30];
+    project->ObjectSprUnitedCnt[2] = project->ObjectMotUnitedCnt[2] = 30;
+    for (int j = 0; j < 30; ++j) Load(sprites[j]);
+    // Two Seances show the same entry: it is kept once.
+    for (int slot : {1, 2}) {
+        jObject_Seance* s = project->m_Seances.Get(slot);
+        s->m_bActive = s->m_bShow = true;
+        s->SetSprite(&sprites[7]);
+    }
+    ReclaimProjectSprites(2);
+    EXPECT_FALSE(sprites[7].m_Frames.empty());
+    EXPECT_TRUE(sprites[8].m_Frames.empty());
+    EXPECT_EQ(project->ObjectSprUnitedCnt[2], 1) << "below the 30 of a full list: the next load is taken";
+    EXPECT_EQ(project->ObjectMotUnitedCnt[2], 1);
+    // A pass that clears nothing leaves the counts.
+    project->ObjectSprUnitedCnt[2] = project->ObjectMotUnitedCnt[2] = 5;
+    ReclaimProjectSprites(2);
+    EXPECT_EQ(project->ObjectSprUnitedCnt[2], 5);
 }
 
 TEST_F(ReclaimTest, WorkerPassesWaitForTheMainThread) {

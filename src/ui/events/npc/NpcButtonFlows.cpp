@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "features/CQuestRuntimePanel.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
@@ -316,6 +317,14 @@ bool OnNpcButtonFlow(int id, CGUIControl*& control) {
         CloseControlDialog(control);
         if (ActivityCountersClear({1, 4})) SendFieldRequest(514, {{12, 1, 0}});
         else RefuseBox(1100153);
+        return true;
+    case 49136:  // leaving the timed quest that Escape asked about
+        CloseControlDialog(control);
+        if (g_pQuestRuntimePanel) {
+            g_pQuestRuntimePanel->Stop();
+            g_pQuestRuntimePanel->SetState(1);
+        }
+        SendFieldRequest(514, {{12, 1, 1}});
         return true;
     default: return Wedding(id, control);
     }
