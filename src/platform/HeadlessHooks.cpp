@@ -1,11 +1,14 @@
 #include "platform/HeadlessHooks.h"
 
+#include <atomic>
 #include <chrono>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 #include "platform/FrameHandoff.h"
@@ -16,6 +19,25 @@
 
 namespace plat::win::headless {
 namespace {
+
+// The texts drawn since the last dump; kept only while a script runs (the drawing calls come
+// from the main thread and the loading screen's thread).
+struct DrawnTexts {
+    std::mutex lock;
+    std::atomic<bool> on{false};  // read without the lock: a run without a script pays nothing more
+    std::set<std::string, std::less<>> texts;
+};
+// Never destroyed: the hooks' own destructor may run after other statics are gone.
+DrawnTexts& Drawn() {
+    static DrawnTexts* d = new DrawnTexts;
+    return *d;
+}
+void RecordDrawnTexts(bool on) {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    d.on = on;
+    d.texts.clear();
+}
 
 // Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
 int DefaultScanCode(int vk) {
@@ -176,7 +198,19 @@ void TestHooks::LoadFromEnvironment() {
     if (const char* log = std::getenv("VD_HEADLESS_LOG_FILE"); log && *log) SetLogFile(log);
 }
 
+void NoteDrawnText(std::string_view text) {
+    DrawnTexts& d = Drawn();
+    if (!d.on.load(std::memory_order_relaxed) || text.empty()) return;
+    std::lock_guard<std::mutex> g(d.lock);
+    if (d.on && !text.empty() && d.texts.find(text) == d.texts.end()) d.texts.emplace(text);
+}
+
+TestHooks::~TestHooks() {
+    if (!m_steps.empty()) RecordDrawnTexts(false);
+}
+
 void TestHooks::SetScript(std::vector<ScriptStep> steps) {
+    RecordDrawnTexts(!steps.empty());
     m_steps = std::move(steps);
     m_next = 0;
     m_lastFired = 0;
@@ -208,6 +242,20 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
 void TestHooks::Dump(const ScriptStep& s) const {
     const std::string path = m_dumpDir + "/" + s.text + ".png";
     if (!DumpLatestFrame(path, s.a, s.b, s.w, s.h)) std::fprintf(stderr, "frame dump %s failed\n", path.c_str());
+    DumpTexts(s.text);
+}
+
+void TestHooks::DumpTexts(const std::string& name) const {
+    std::set<std::string, std::less<>> texts;
+    {
+        DrawnTexts& d = Drawn();
+        std::lock_guard<std::mutex> g(d.lock);
+        texts.swap(d.texts);
+    }
+    const std::string path = m_dumpDir + "/" + name + ".txt";
+    std::ofstream out(path, std::ios::binary);
+    for (const std::string& t : texts) out << t << '\n';
+    if (!out) std::fprintf(stderr, "text dump %s failed\n", path.c_str());
 }
 
 void TestHooks::DumpWhole(const std::string& name) const {

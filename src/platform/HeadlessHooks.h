@@ -19,7 +19,10 @@
 //   VD_HEADLESS_DUMP_EVERY=K      every K-th shown frame is dumped as frame_<N>.png
 //   VD_HEADLESS_LOG_FILE=file     the log the "log" trigger reads (default Vesk.log)
 //
-// Dumps are the shown back buffer widened to 8 bits a channel, as PNG.
+// Dumps are the shown back buffer widened to 8 bits a channel, as PNG. While a script runs, each
+// dump NAME also writes NAME.txt: the texts the drawing code handed to the display since the
+// dump before (each distinct text once, one a line, in the client code page), so that a test
+// can read back what a screen said.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -40,8 +43,15 @@ struct ScriptStep {
 // Parses a script; false with the line and the reason in why for the first bad line.
 bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, std::string* why);
 
+// Called by the text drawing for each text it draws; keeps it only while a script runs.
+void NoteDrawnText(std::string_view text);
+
 class TestHooks {
 public:
+    TestHooks() = default;
+    ~TestHooks();
+    TestHooks(const TestHooks&) = delete;
+    TestHooks& operator=(const TestHooks&) = delete;
     // Reads the variables above; a script that does not parse is reported on stderr and
     // ignored.
     void LoadFromEnvironment();
@@ -59,6 +69,7 @@ private:
     bool LogHolds(const std::string& text) const;
     void Dump(const ScriptStep& s) const;
     void DumpWhole(const std::string& name) const;
+    void DumpTexts(const std::string& name) const;
 
     std::vector<ScriptStep> m_steps;
     size_t m_next = 0;

@@ -91,7 +91,8 @@ void StartDeathSlide(P& p, bool& strong) {
 template <typename P>
 void LayDown(P& p, bool motionSetPose) {
     p.ChangeAction(motionSetPose && p.m_bMusaForm ? 16 : 20);
-    p.m_chPoseA = p.m_chPoseB = 0;
+    // No pose left (-1): a pose code would force the seated action over the lying one.
+    p.m_chPoseA = p.m_chPoseB = -1;
     p.DeleteAttachment1();
     p.DeleteAttachment2();
     p.ClearAttachedEffects();

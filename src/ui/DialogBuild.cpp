@@ -35,14 +35,19 @@ std::u16string LowerDialogFile(const char16_t* file) {
 }
 
 
-// File name to slot, from every registration list; the first registration of a file holds.
-const std::unordered_map<std::u16string, int>& DialogSpriteIndex() {
-    static const std::unordered_map<std::u16string, int> index = [] {
-        std::unordered_map<std::u16string, int> m;
+// File name to its sprite, from every registration list of the GUI sprite table, then from the
+// quest windows' table (whose files, the quest book's ground among them, are loaded only there);
+// the first registration of a file holds.
+const std::unordered_map<std::u16string, jSprite*>& DialogSpriteIndex() {
+    static const std::unordered_map<std::u16string, jSprite*> index = [] {
+        std::unordered_map<std::u16string, jSprite*> m;
         for (auto list : {DialogSpriteSlots(), MessengerSpriteSlots(), CommonUISpriteSlots(),
                           FeatureSpriteSlots()})
             for (const GuiSpriteSlot& s : list)
-                if (s.file && s.id >= 0 && s.id < kGUISpriteCount) m.emplace(LowerDialogFile(s.file), s.id);
+                if (s.file && s.id >= 0 && s.id < kGUISpriteCount) m.emplace(LowerDialogFile(s.file), &g_GUISprites[s.id]);
+        for (const GuiSpriteSlot& s : QuestUISpriteSlots())
+            if (s.file && s.id >= 0 && s.id < kQuestUISpriteCount)
+                m.emplace(LowerDialogFile(s.file), &g_QuestUISprites[s.id]);
         return m;
     }();
     return index;
@@ -60,7 +65,7 @@ jSprite* DialogSprite(const char16_t* file) {
     if (!file) return nullptr;
     const auto& index = DialogSpriteIndex();
     auto it = index.find(LowerDialogFile(file));
-    return it == index.end() ? nullptr : &g_GUISprites[it->second];
+    return it == index.end() ? nullptr : it->second;
 }
 
 int SpriteFrameW(const jSprite* sprite, int frame) {

@@ -245,4 +245,45 @@ TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {
     }
 }
 
+// Each dump also lists the texts drawn since the dump before, each once; nothing is kept while no
+// script runs.
+TEST_F(HeadlessHooksTest, DumpsListTheTextsDrawnSinceTheDumpBefore) {
+    using plat::win::headless::NoteDrawnText;
+    const uint16_t px[1] = {0};
+    auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
+                                                        reinterpret_cast<const uint8_t*>(px) + sizeof px);
+    PublishFrame(FrameBytes(bytes), 1, 1, 2, PixelFormat::R5G6B5);
+    NoteDrawnText("before any script");
+    auto lines = [&](const char* name) {
+        std::ifstream f(m_dir / name);
+        std::vector<std::string> out;
+        for (std::string line; std::getline(f, line);) out.push_back(line);
+        return out;
+    };
+    {
+        TestHooks hooks;
+        hooks.SetDumps(m_dir.string(), 0);
+        hooks.SetScript(Parse("frame 1 dump first\nframe 2 dump second\nframe 3 dump third\n"));
+        NoteDrawnText("Inventory");
+        NoteDrawnText("Gold");
+        NoteDrawnText("Inventory");
+        NoteDrawnText("");
+        hooks.OnFrameShown(1);
+        NoteDrawnText("Skills");
+        hooks.OnFrameShown(2);
+        hooks.OnFrameShown(3);
+        EXPECT_EQ(lines("first.txt"), (std::vector<std::string>{"Gold", "Inventory"}));
+        EXPECT_EQ(lines("second.txt"), (std::vector<std::string>{"Skills"}));
+        EXPECT_TRUE(std::filesystem::exists(m_dir / "third.txt"));
+        EXPECT_TRUE(lines("third.txt").empty());
+    }
+    // The hooks gone, nothing is kept for a later script.
+    NoteDrawnText("after the script");
+    TestHooks later;
+    later.SetDumps(m_dir.string(), 0);
+    later.SetScript(Parse("frame 1 dump later\n"));
+    later.OnFrameShown(1);
+    EXPECT_TRUE(lines("later.txt").empty());
+}
+
 }  // namespace

@@ -86,9 +86,30 @@ TEST_F(RelayedUdpMessages, ARelayedDeathIsAppliedPlainAndWrapped) {
 
 TEST_F(RelayedUdpMessages, TheServersRelayMaySpeakForTheLocalPlayer) {
     g_MyInfoState.m_nHP = 500;
+    me.SetSprite(art.sprite.get());
+    me.m_pMotion = art.motion.get();
     ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(47, DeadBody(kMe, 1))}, false));
     EXPECT_EQ(me.m_bDead, 1);
     EXPECT_EQ(g_MyInfoState.m_nHP, 0);
+    // Laid down with no pose left: the next steps keep it lying instead of forcing the pose
+    // action.
+    EXPECT_EQ(me.GetAction(), 20);
+    EXPECT_EQ(me.m_chPoseA, -1);
+    EXPECT_EQ(me.m_chPoseB, -1);
+    for (int i = 0; i < 3; ++i) me.Update();
+    EXPECT_EQ(me.GetAction(), 20);
+    me.SetSprite(nullptr);
+    me.m_pMotion = nullptr;
+}
+
+TEST_F(RelayedUdpMessages, ADeadPeerStaysLyingWithNoPose) {
+    other->m_chPoseA = 2;
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(47, DeadBody(kOther, 1))}, false));
+    EXPECT_EQ(other->GetAction(), 20);
+    EXPECT_EQ(other->m_chPoseA, -1);
+    EXPECT_EQ(other->m_chPoseB, -1);
+    for (int i = 0; i < 3; ++i) other->Update();
+    EXPECT_EQ(other->GetAction(), 20);
 }
 
 TEST_F(RelayedUdpMessages, WithoutALocalPlayerARelayedMessageIsDropped) {

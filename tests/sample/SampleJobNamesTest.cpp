@@ -3,15 +3,18 @@
 // of the sample can have and hold a tip for every id the draw can pick.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/LocalePath.h"
 #include "core/ResourceConfig.h"
 #include "data/DataLookups.h"
+#include "game/MyInfoState.h"
 #include "scenes/CharSelectScreenRules.h"
 #include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
 #include "tables/TblClasses.h"
+#include "ui/GameChecks.h"
 
 namespace {
 
@@ -46,6 +49,24 @@ TEST_F(SampleChartNames, EveryJobOfTheCharacterListHasItsName) {
         EXPECT_FALSE(name.empty()) << row.preview;
         EXPECT_NE(name, u"NonData") << row.preview;
     }
+}
+
+// The status window names the first job by the character's faction (of neither, or either).
+TEST_F(SampleChartNames, TheStatusWindowNamesEveryFirstJobInEachFaction) {
+    JobGrowthTbl table;
+    g_pJobGrowthTbl = &table;
+    const int8_t faction = g_MyInfoState.m_cFaction;
+    for (int8_t f : {int8_t{-1}, int8_t{0}, int8_t{1}}) {
+        g_MyInfoState.m_cFaction = f;
+        for (int job = 0; job < kJobCount; ++job) {
+            const JobRow& row = GetJobRow(job);
+            char16_t name[64] = {};
+            FormatJobName(name, std::size(name), static_cast<int8_t>(row.code), 0, 0, 0, 0);
+            EXPECT_NE(std::u16string(name), u"") << row.preview << " in faction " << int{f};
+            EXPECT_NE(std::u16string(name), u"NonData") << row.preview << " in faction " << int{f};
+        }
+    }
+    g_MyInfoState.m_cFaction = faction;
 }
 
 TEST_F(SampleChartNames, EveryIdTheTipDrawCanPickHasATip) {

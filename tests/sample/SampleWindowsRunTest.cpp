@@ -25,19 +25,14 @@ struct WindowWay {
     std::string open;  // the script's steps that open it
 };
 
-std::string HotKey(const char* keys) { return std::string("+10 hold ") + keys + "\n+100ms release " + keys + "\n"; }
-
-// A button of the menu bar (x), then the entry `row` of its menu counted from the bottom.
-std::string MenuEntry(int x, int row) {
-    const std::string bar = std::to_string(x) + " 747", entry = std::to_string(x + 20) + " " + std::to_string(705 - 42 * row);
-    return "+10 move " + bar + "\n+10 click " + bar + "\n+300ms move " + entry + "\n+10 click " + entry + "\n";
-}
+using fixture::HotKeyScript;
+using fixture::MenuEntryScript;
 
 const std::vector<WindowWay>& Ways() {
     static const std::vector<WindowWay> ways = {
-        {"status", HotKey("83 31")},        {"skills", HotKey("68 32")},       {"bag", HotKey("73 23")},
-        {"menu_status", MenuEntry(811, 0)}, {"menu_bag", MenuEntry(811, 1)}, {"menu_skills", MenuEntry(811, 2)},
-        {"menu_options", MenuEntry(949, 0)},
+        {"status", HotKeyScript("83 31")},        {"skills", HotKeyScript("68 32")},       {"bag", HotKeyScript("73 23")},
+        {"menu_status", MenuEntryScript(811, 0)}, {"menu_bag", MenuEntryScript(811, 1)}, {"menu_skills", MenuEntryScript(811, 2)},
+        {"menu_options", MenuEntryScript(949, 0)},
     };
     return ways;
 }
@@ -52,7 +47,7 @@ std::string WindowsScript() {
         s += "+10 hold 27 1\n+100ms release 27 1\n+400ms dump " + std::string(w.name) + "_closed\n";
     }
     // The bag once more, closed by its close button (top right of its ground).
-    s += HotKey("73 23") + "+800ms dump bag_again\n+10 move 367 76\n+10 click 367 76\n+400ms dump bag_button\n";
+    s += HotKeyScript("73 23") + "+800ms dump bag_again\n+10 move 367 76\n+10 click 367 76\n+400ms dump bag_button\n";
     s += "+10 dump last\n";
     return s;
 }
@@ -82,7 +77,7 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
 TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
     std::string s = fixture::EnterWorldScript();
     s += "log \"SetQuest End\" move 1 1\n+600 move 560 737\n+10 click 560 737\n";
-    s += MenuEntry(949, 3) + "+800ms dump asked\n+10 move 519 402\n+10 click 519 402\n";
+    s += MenuEntryScript(949, 3) + "+800ms dump asked\n+10 move 519 402\n+10 click 519 402\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
     EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;

@@ -53,6 +53,7 @@
 #include "features/CashShop.h"
 #include "support/CashShopTables.h"
 #include "support/FieldSessionTest.h"
+#include "support/ItemPageMessages.h"
 #include "objects/jObject_Player.h"
 #include "support/SolidSprite.h"
 #include "support/MotionWriter.h"
@@ -651,7 +652,7 @@ TEST_F(WorldEntry, TheRoadIntoTheWorldEndsWithThePlayerOnTheMapAmongHisPeers) {
     Start();
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return !RequestsOf(24).empty(); }, 5000));
     ASSERT_TRUE(ServeRoad(plan));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_i64Money == 12345; }, 8000));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_i64Money == fixture::kSampleEntryMoney; }, 8000));
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_UserData[100].m_nInUse != 0; }, 5000));
     g_MyStage.WaitStageArrivalReport();
     EXPECT_EQ(std::make_pair(g_nTheme, g_nStage), std::make_pair(1, 1));

@@ -45,6 +45,15 @@ std::string EnterWorldScript() {
            "+10 click 924 680\n";
 }
 
+std::string HotKeyScript(const char* keys) {
+    return std::string("+10 hold ") + keys + "\n+100ms release " + keys + "\n";
+}
+
+std::string MenuEntryScript(int x, int row) {
+    const std::string bar = std::to_string(x) + " 747", entry = std::to_string(x + 20) + " " + std::to_string(705 - 42 * row);
+    return "+10 move " + bar + "\n+10 click " + bar + "\n+300ms move " + entry + "\n+10 click " + entry + "\n";
+}
+
 bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps) {
     const auto last = dumps / "last.png";
     for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {

@@ -21,6 +21,10 @@ std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& s
 // the character server's connection, with room for the screens to come up (steps run by the
 // clock, so a loaded machine's slower frames wait longer, not shorter).
 std::string EnterWorldScript();
+// A key held for a tenth of a second ("VK DIK"), and a button of the menu bar (its x) followed
+// by the entry `row` of its menu counted from the bottom, as script steps.
+std::string HotKeyScript(const char* keys);
+std::string MenuEntryScript(int x, int row);
 
 // Waits until the script's last dump ("last.png") is written or the client ends, then a moment
 // for the file to be whole; true when the dump is there.

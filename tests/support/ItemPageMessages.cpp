@@ -30,7 +30,7 @@ std::vector<uint8_t> SampleItemPagesBody() {
     m.Put<int16_t>(11140 + 2 * 0, 20);
     m.Put<int32_t>(10852 + 4 * 1, 8810001);         // page 3 slot 1
     m.Put<int16_t>(11140 + 2 * 1, 5);
-    m.Put<int64_t>(17764, 12500);                   // money
+    m.Put<int64_t>(17764, kSampleEntryMoney);       // money
     m.Put<int8_t>(17772, -1);                       // no ammunition chosen
     std::vector<uint8_t> body = m.Bytes();
     PutSampleFamilyItems(body);                     // a card, potion, lamp, holder, pet, package

@@ -15,6 +15,8 @@ class LoopbackFieldPeer;
 size_t ItemPageSize(uint16_t id);
 // An empty page message of that id (every slot empty), to be filled at message offsets.
 RecordBodyWriter ItemPageMessage(uint16_t id);
+// The sample character's money, in message 100 and in the money message of the world entry.
+constexpr int64_t kSampleEntryMoney = 12500;
 // The sample character's items as message 100: its equipment, two potions, money.
 std::vector<uint8_t> SampleItemPagesBody();
 // Sends it in a server wrapper.

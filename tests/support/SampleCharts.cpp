@@ -53,6 +53,10 @@ std::vector<uint8_t> JobNameTblFile() {
         if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
         while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
         w.Row({int64_t{job + 1}, name, name, int64_t{1}, int64_t{0}, int64_t{row.code}});
+        // The status window names a first job by the character's faction: class 2, side 1 or 2
+        // for the two factions, 0 for a character of neither.
+        for (int64_t side = 0; side <= 2; ++side)
+            w.Row({int64_t{100 * (side + 1) + job + 1}, name, name, int64_t{2}, side, int64_t{row.code}});
     }
     return w.Bytes();
 }

@@ -1,6 +1,8 @@
 #include "support/SampleFigures.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "scenes/CharSelectScreenRules.h"
 #include <string>
@@ -14,18 +16,25 @@ constexpr uint32_t kSkin = 0xF0C8A0, kEye = 0x202040;
 
 uint32_t Darker(uint32_t rgb) { return (rgb >> 1) & 0x7F7F7F; }
 
-// A frame of the canvas, centred on the figure's position; paint draws a 12 x 24 design, each
-// of its cells two pixels square; what it leaves 0 is clear.
-std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint) {
-    std::vector<uint32_t> argb(static_cast<size_t>(kFigureW) * kFigureH, 0);
-    for (int y = 0; y < kFigureH; ++y)
-        for (int x = 0; x < kFigureW; ++x)
-            if (const uint32_t c = paint(x / 2, y / 2)) argb[static_cast<size_t>(y) * kFigureW + x] = 0xFF000000u | c;
+// A frame w x h centred on the figure's position, each cell of the design two pixels square.
+FrameRecord FigureFrame(int w, int h, const std::function<uint32_t(int x, int y)>& cell) {
+    std::vector<uint32_t> argb(static_cast<size_t>(w) * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (const uint32_t c = cell(x / 2, y / 2)) argb[static_cast<size_t>(y) * w + x] = 0xFF000000u | c;
     FrameRecord f;
     f.hasImage = true;
-    f.body = {{-kFigureW / 2, -kFigureH / 2, kFigureW / 2, kFigureH / 2}};
-    f.image = Image32(kFigureW, kFigureH, argb);
-    return WriteSprite("figure", "figure", {f});
+    f.body = {{-w / 2, -h / 2, w / 2, h / 2}};
+    f.image = Image32(w, h, argb);
+    return f;
+}
+
+// Frame 0 stands: paint draws a 12 x 24 design; what it leaves 0 is clear. Frame 1 is the same
+// design lying on its back, head to the left, for the actions of a fallen player.
+std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint) {
+    return WriteSprite("figure", "figure",
+                       {FigureFrame(kFigureW, kFigureH, paint),
+                        FigureFrame(kFigureH, kFigureW, [&paint](int x, int y) { return paint(11 - y, x); })});
 }
 
 // Head, a dress in the job's colour, legs a shade darker.
@@ -56,16 +65,23 @@ std::vector<uint8_t> Weapon(uint32_t rgb) {
 constexpr int kStrikeAction = 11, kStrikeFrame = 1;
 constexpr int16_t kStrikeEvent = 1;
 
+// The actions of a player lying on the ground after a death (16 in the motion-set form, 20
+// otherwise).
+constexpr int kLyingActions[] = {16, 20};
+
 // The motion of a piece: every action of a player (four frames each), drawn at the piece's
-// pass and half the figure up, so that it stands on its position rather than around it. The
-// weapon's carries the strike's event code.
+// pass and half the figure up, so that it stands on its position rather than around it; the
+// lying actions draw the lying frame, half its height up. The weapon's carries the strike's
+// event code.
 std::vector<uint8_t> Motion(int16_t pass, bool weapon) {
     MotionRecord rec;
     rec.name = "figure";
     for (int a = 0; a < 32; ++a) {
         MotionActionRecord act;
         act.name = "a" + std::to_string(a);
-        for (int i = 0; i < 4; ++i) act.frames.push_back(Frame(2, 0, 0, -kFigureH / 2, pass));
+        const bool lying = std::find(std::begin(kLyingActions), std::end(kLyingActions), a) != std::end(kLyingActions);
+        for (int i = 0; i < 4; ++i)
+            act.frames.push_back(lying ? Frame(2, 1, 0, -kFigureW / 2, pass) : Frame(2, 0, 0, -kFigureH / 2, pass));
         if (weapon && a == kStrikeAction) act.frames[kStrikeFrame].sEffect = kStrikeEvent;
         rec.actions.push_back(act);
     }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <vector>
 
 #include "app/ServiceSelect.h"
@@ -58,6 +62,26 @@ void RunOnSampleLocalServers(const char* name, const std::string& script, Sample
 
 void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out) {
     RunSampleLocal(name, script, true, out);
+}
+
+std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const std::string& name) {
+    std::ifstream in(dumps / (name + ".txt"), std::ios::binary);
+    std::vector<std::string> texts;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) texts.push_back(line);
+    return texts;
+}
+
+std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn) {
+    static const std::regex filler(R"(\bText \d{5,8}\b)");
+    std::vector<std::string> found;
+    for (const std::string& t : drawn) {
+        std::string lower = t;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (lower.find("nondata") != std::string::npos || std::regex_search(t, filler)) found.push_back(t);
+    }
+    return found;
 }
 
 }  // namespace fixture

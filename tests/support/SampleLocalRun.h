@@ -5,6 +5,7 @@
 // SIGTERM and must end with code 0. The folder and its dumps stay until the process ends.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fixture {
 
@@ -19,5 +20,12 @@ void RunOnSampleLocalServers(const char* name, const std::string& script, Sample
 // The same for a script after which the client ends by itself (no "last" dump, no SIGTERM):
 // it must end within two minutes with code 0.
 void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out);
+
+// The texts the client drew between the dump before and the dump `name` (its NAME.txt), one
+// an entry; empty when the dump wrote none.
+std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const std::string& name);
+// Those of them that show a text the data lacks: the string table's "NonData" for a missing id
+// (any case, so also the NPC table's "Nondata") or the sample's numbered filler "Text N".
+std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn);
 
 }  // namespace fixture

@@ -68,6 +68,18 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1073082, "Untick the lock to use this."},
         {1074194, "You have no revival item."},
         {1130025, "You do not have enough cash."},
+        // The elder's talk: the reward line of a quest she offers.
+        {140000, "Gold %d  Exp %d"},
+        {140001, "PvP %d  Fame %d"},
+        // The chat's line when the purse changes (a gain, with the premium bonus after it, or a
+        // loss) and the mini-game's line of the new total.
+        {1071003, "You lost %d gold."},
+        {1071004, "You gained %d gold."},
+        {1050976, " (+%d premium bonus)"},
+        {1071006, "Gold: %s"},
+        // The faction war's countdown in the scrolling notice box.
+        {1063054, "The faction war begins in %d minute."},
+        {1063056, "The faction war begins in %d minutes."},
     };
 }
 

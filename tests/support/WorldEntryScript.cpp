@@ -81,8 +81,10 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     road.push_back(GamePacket(100, SampleItemPagesBody()));
     road.push_back(GamePacket(101, EquipmentListBody(SampleEquipment())));
     for (uint16_t id = 102; id <= 106; ++id) road.push_back(GamePacket(id, ItemPageMessage(id).Bytes()));
+    // The purse as the item pages gave it: a server's money message on entry changes nothing, so
+    // the chat shows no gain or loss.
     RecordBody money = Body(20);
-    AtWorldEntryScript(money, 12, int64_t{12345});
+    AtWorldEntryScript(money, 12, int64_t{kSampleEntryMoney});
     road.push_back(GamePacket(107, money));
     road.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
     road.push_back(GamePacket(79, GroundItemListBody({SampleGroundItem()})));

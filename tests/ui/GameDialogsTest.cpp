@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,14 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
+#include "media/device/jSprite.h"
 #include "platform/WinCodes.h"
 #include "support/GuiHarness.h"
 #include "support/ScopedDungeonTable.h"
+#include "support/SolidSprite.h"
 #include "gui/CGUIListBox.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxSCol.h"
@@ -296,6 +300,30 @@ TEST_F(GameDialogs, SizesFromTheBackgroundsAndTheLists) {
     EXPECT_EQ(D(75021).m_width, 251);
     EXPECT_EQ(D(12000).m_width, 270);
     EXPECT_EQ(D(50407).m_width, 0) << "no frames, no size";
+}
+
+// The quest book's ground is loaded only into the quest windows' own sprite table: the window
+// stands on that slot and takes its size from it.
+TEST_F(GameDialogs, TheQuestBookStandsOnTheQuestTablesGround) {
+    std::unique_ptr<jSprite> ground = fixture::MakeSolidSprite({{660, 470, 0x304050}});
+    ASSERT_NE(ground, nullptr);
+    jSprite& slot = g_QuestUISprites[5];
+    struct Emptied {
+        jSprite& s;
+        ~Emptied() { s.Clear(); }
+    } emptied{slot};
+    slot.Clear();
+    slot.m_Frames = std::move(ground->m_Frames);
+    slot.m_nFrameCount = ground->m_nFrameCount;
+    slot.m_bLoaded = true;
+    EXPECT_EQ(DialogSprite(u"dlg_quest_neo.spr"), &slot) << "found by its file, in any case";
+    EXPECT_EQ(DialogSprite(u"btn_CloseDialog.spr"), DialogSprite(u"btn_closedialog.spr"));
+    EXPECT_EQ(DialogSprite(u"no_such_file.spr"), nullptr);
+    BuildGameDialogs();
+    EXPECT_EQ(D(15335).m_pBackgroundSprite, &slot);
+    EXPECT_EQ(D(15335).m_width, 660);
+    EXPECT_EQ(D(15335).m_height, 470);
+    EXPECT_EQ(C(15335, 1)->m_x, 660 - 30) << "the close button by the ground's width";
 }
 
 TEST_F(GameDialogs, ListSettingsAsTheTablesGiveThem) {

@@ -5,6 +5,7 @@
 
 #include "media/device/jD3DDevice.h"
 #include "media/text/jFont.h"
+#include "platform/HeadlessHooks.h"
 
 namespace {
 
@@ -230,6 +231,7 @@ void jFontRenderer::DrawQuad(int slot, float x, float y, float w, float h, float
 
 void jFontRenderer::DrawItem(float x, float y, float scale, uint32_t mode, uint32_t colour, const jTextItem* item) {
     if (!item || !m_pDevice || !item->m_pPage) return;
+    plat::win::headless::NoteDrawnText(item->m_strText);
     const jTextPage* page = item->m_pPage;
     int v = item->m_nY, u0 = item->m_nX, remaining = item->m_nWidth, carry = 0;
     size_t k = 0;
