@@ -15,8 +15,6 @@ int g_nResolutionIndex = 0, g_nResolutionCount = 0;
 uint8_t g_bCursorVisible = 1;
 int g_nCursorShows = 0, g_nCursorHides = 0;
 uint8_t g_bChatSave = 0, g_bGmHideInterface = 0, g_bGmDebugView = 0;
-uint8_t g_bPickupCountOn = 0, g_bKillCountOn = 0;
-int g_nPickupCount = 0, g_nKillCount = 0;
 uint8_t g_bAutoUseRunning = 0;
 int g_anSelectedSlotPending[3] = {-1, -1, -1};
 uint8_t g_bDialog71624Refresh = 0;

@@ -32,11 +32,9 @@ extern EscapePlayerPending g_EscapePlayer;
 extern int g_nResolutionIndex, g_nResolutionCount;
 extern uint8_t g_bCursorVisible;
 extern int g_nCursorShows, g_nCursorHides;
-// TODO(core): the developer switches: chat save, the two event counters and their switches, the
-// interface hiding and the debug view; the developer-message switch is the system list's.
+// TODO(core): the developer switches: chat save, the interface hiding and the debug view; the
+// developer-message switch is the system list's.
 extern uint8_t g_bChatSave, g_bGmHideInterface, g_bGmDebugView;
-extern uint8_t g_bPickupCountOn, g_bKillCountOn;
-extern int g_nPickupCount, g_nKillCount;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "core/AccountId.h"
+#include "core/EventWatch.h"
 #include "features/CKBQuiz.h"
 #include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
@@ -33,7 +35,9 @@
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/LimitedSaleRecords.h"
 #include "support/MessageBoxProbe.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedGameDialog.h"
+#include "support/Utf16ConfigWriter.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "support/StageKeyFixture.h"
@@ -77,8 +81,8 @@ protected:
         g_nCursorMode = 0;
         g_bCursorVisible = 1;
         g_nCursorShows = g_nCursorHides = 0;
-        g_bPickupCountOn = g_bKillCountOn = 0;
-        g_nPickupCount = g_nKillCount = 0;
+        g_ItemWatch = WatchRecord{};
+        g_MonsterWatch = WatchRecord{};
     }
     // A visible dialog of that id on top of the list.
     CGUIDialog& Open(int id) {
@@ -577,12 +581,28 @@ TEST_F(EscapeKeys, CommaAtLevelOneFlipsTheNameTagsAndCyclesTheResolutionInOneSte
     g_nResolutionIndex = g_nResolutionCount = 0;
 }
 
-TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
-    g_bPickupCountOn = 1;
-    g_nPickupCount = 5, g_nKillCount = 7;
+TEST_F(EscapeKeys, InsertStartsTheEventCountersThatTheStartUpFilesSwitchedOnAgain) {
+    // The monster file names this account, the item file another one: only the kill counter is on.
+    constexpr int32_t kKind = 1000101;
+    fixture::ScopedCwd cwd;
+    fixture::WriteUtf16Config(cwd.Path() / "event_monster.cfg", {u"Hunter", u"1000101", u"5"});
+    fixture::WriteUtf16Config(cwd.Path() / "event_item.cfg", {u"Other", u"2010001", u"5"});
+    const std::u16string account = g_szAccountId;
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::u16string(u"hunter").copy(g_szAccountId, kAccountIdChars);
+    ReadEventWatch(u"event_monster.cfg", g_szAccountId, g_MonsterWatch);
+    ReadEventWatch(u"event_item.cfg", g_szAccountId, g_ItemWatch);
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    account.copy(g_szAccountId, kAccountIdChars);
+    ASSERT_TRUE(g_MonsterWatch.on);
+    ASSERT_FALSE(g_ItemWatch.on);
+    for (int i = 0; i < 3; ++i) stage->CountQuestKills(kKind, false);
+    ASSERT_EQ(g_MonsterWatch.counter, 3);
     PressStep({keyfix::kInsert});
-    EXPECT_EQ(g_nPickupCount, 0);
-    EXPECT_EQ(g_nKillCount, 7);
+    EXPECT_EQ(g_MonsterWatch.counter, 0);
+    EXPECT_FALSE(g_ItemWatch.on) << "a counter switched off stays off";
+    stage->CountQuestKills(kKind, false);
+    EXPECT_EQ(g_MonsterWatch.counter, 1) << "the kills count again from 0";
 }
 
 }  // namespace
