@@ -11,14 +11,9 @@ extern uint8_t g_abChatScroll[2];
 // TODO(ui): the web dialog is shown.
 extern uint8_t g_bWebDialogShown;
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
-// the emoticon values of F2-F8; the group items' mode is GroupItems's; the local player's
-// group value.
+// the group items' mode is GroupItems's; the local player's group value.
 extern uint8_t g_abLeaguePanelFlag[2];
-extern int g_anEmoticonShortcut[7];
 extern int g_nMyGroupValue;
-// TODO(features): the key configuration's pending key (-1 none) and group count; commits
-// counted.
-extern int g_nKeyConfigPending, g_nKeyConfigGroups, g_nKeyConfigCommits;
 // TODO(objects): the local player's condition byte, two activity values, vehicle flag and guard
 // flag that the Escape rules ask about.
 struct EscapePlayerPending {

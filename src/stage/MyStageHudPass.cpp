@@ -14,7 +14,6 @@
 #include "protocol/FieldStates.h"
 #include "protocol/RequestResults.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "ui/events/SpecialServer.h"

@@ -30,7 +30,9 @@
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
+#include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
+#include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/LimitedSaleRecords.h"
@@ -124,6 +126,27 @@ TEST_F(EscapeKeys, WithTheBoxAndAWindowOpenOnlyTheBoxClosesAndTheChatFilterGoesB
     PressStep({keyfix::kEscape});
     EXPECT_FALSE(window.IsVisible()) << "the next Escape closes the window";
     EXPECT_EQ(g_bEscUsed, 1);
+}
+
+TEST_F(EscapeKeys, InTheKeyConfigurationTheHeldValueGoesBackAndTheQuitQuestionIsAsked) {
+    const CKeyConfig saved = g_KeyConfig;
+    // The window's left click picks action 5 off the first key.
+    for (int g = 0; g < CKeyConfig::kGroups; ++g)
+        for (int i = 0; i < CKeyConfig::kGroupSize[g]; ++i)
+            if (g_KeyConfig.Group(g)[i].nAction == 5) g_KeyConfig.Group(g)[i].nAction = -1;
+    g_KeyConfig.m_nPage = 0;
+    g_KeyConfig.Entry(KeyBindingEntry(60083))->nAction = 5;
+    KeyBindingLeftClick(60083);
+    ASSERT_EQ(g_KeyConfig.m_Picked.nAction, 5);
+    stage->m_bModalUi = 1;
+    PressStep({keyfix::kEscape});
+    EXPECT_EQ(g_KeyConfig.m_Picked.nAction, -1);
+    bool free = false;
+    for (int i = 0; i < CKeyConfig::kGroupSize[0]; ++i) free = free || g_KeyConfig.Group(0)[i].nAction == 5;
+    EXPECT_TRUE(free) << "action 5 is free to bind again";
+    EXPECT_TRUE(fixture::MessageBoxShows(37545));
+    stage->m_bModalUi = 0;
+    g_KeyConfig = saved;
 }
 
 TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
