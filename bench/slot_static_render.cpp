@@ -25,7 +25,7 @@
 #include "media/jSpritePack.h"
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/SolidSprite.h"

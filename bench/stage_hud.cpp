@@ -17,9 +17,8 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
+#include "protocol/RequestResults.h"
 #include "stage/MyStageCountdowns.h"
-#include "stage/HudPassPending.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/HudUpkeepStep.h"
 #include "support/SolidSprite.h"
@@ -110,8 +109,9 @@ struct HudIconWorld {
     HudIconWorld() {
         g_nTheme = 3, g_nStage = 1;
         g_MyInfoState.m_byLevel = 60;
-        g_bServerKindSwitch = g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 1;
-        g_abyWarStateBytes[0] = 1;
+        g_bServerMoveSwitch = true;
+        stage->m_bHudIcon12Feature = stage->m_bHudIcon9Feature = stage->m_bHudIconGroup3Feature = 1;
+        g_MyInfoState.m_abyWarStateBytes[0] = 1;
         stage->m_pMyPlayer = &me;
         for (int k = 1; k <= 12; ++k) stage->m_aHudIcon[k].pSprite = icons.get();
         stage->m_HudIcon6Second.pSprite = icons.get();
@@ -122,8 +122,8 @@ struct HudIconWorld {
         g_nMouseX = 930, g_nMouseY = 80;
     }
     ~HudIconWorld() {
-        g_bServerKindSwitch = g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 0;
-        g_abyWarStateBytes[0] = 0;
+        g_bServerMoveSwitch = false;
+        g_MyInfoState.m_abyWarStateBytes[0] = 0;
         g_MyInfoState.m_byLevel = 0;
         g_nTheme = g_nStage = 0;
         stage->m_pMyPlayer = nullptr;

@@ -25,7 +25,8 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MessengerBannersPending.h"
+#include "media/misc/CSystemMsg.h"
+#include "stage/MyStage.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessengerPeer.h"
 #include "support/ScopedTextTables.h"
@@ -108,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)texts;
     chat->window.Clear();
     g_MyCharSelect.SetChannelIndex(size > 0 && data[0] / 61 % 2 == 1 ? kCastleChannel : -1);
-    // What the stage was handed (marks, notices, banners) is only read, never shown or
-    // expired here: kept from input to input it would only grow.
-    g_MessengerStage.Reset();
+    // The notices the stage was handed go from input to input.
+    g_SystemMsg2 = CSystemMsg();
+    g_MyStage.m_bAllianceProposalPending = 0;
     static std::vector<uint8_t> body(CPacketManager::kMaxBody);
     EnsureConnected(*conn, *peer);
     conn->ResetState();

@@ -30,7 +30,6 @@
 #include "scenes/MyResource.h"
 #include "stage/MyStageCountdowns.h"
 #include "stage/ItemEffectBar.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"

@@ -24,7 +24,7 @@
 #include "net/CFieldServer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/QuickSlotLayout.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/QuickSlotLayoutWriter.h"

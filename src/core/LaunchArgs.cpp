@@ -17,6 +17,7 @@ int g_bTestServer = 0;
 uint8_t g_bDirectLogin = 0;
 uint8_t g_bPortalMode = 0;
 int g_nServiceMode = 0;
+uint8_t g_bNoIcon6Group = 0;
 
 std::mutex& CommandLineLock() {
     static std::mutex lock;

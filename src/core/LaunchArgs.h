@@ -27,6 +27,9 @@ extern uint8_t g_bPortalMode;              // the QTR_GG form was rewritten at s
 // The service mode (1: the guild-mark folder is made anew at every mark load); no form of
 // the command line selects another, so it stays 0.
 extern int g_nServiceMode;
+// The start-up option that keeps the HUD's icon-6 group away; no form of the command line
+// names it, so it stays 0.
+extern uint8_t g_bNoIcon6Group;
 
 // The portal parser runs again on g_szCommandLine from the connect thread and the field
 // handler; it and the renewal of the key hold this lock.

@@ -11,7 +11,6 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "media/sound/EffectSound.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 
 namespace {

@@ -32,7 +32,6 @@
 #include "objects/jObject_PET.h"
 #include "platform/FileSystem.h"
 #include "scenes/IdClasses.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordCompanions.h"
 #include "tables/StringTbl.h"

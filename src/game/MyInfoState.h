@@ -535,6 +535,10 @@ public:
     int32_t m_anSkillStateIcon[2][10] = {};
     uint8_t m_abyField182[2] = {};
     int32_t m_nGuildWarState = 2;
+    // The three war-state bytes and the flag that closes their HUD group; no message or window
+    // writes them, so the group stays closed.
+    uint8_t m_abyWarStateBytes[3] = {};
+    uint8_t m_bWarStateGroupClosed = 0;
     int32_t m_nGuildWarTime = 0;
     char16_t m_szOwnGuildName[20] = {};
     char16_t m_szEnemyGuildName[20] = {};

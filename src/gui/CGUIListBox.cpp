@@ -44,21 +44,6 @@ int RecycleComboSelection() {
     return c ? c->m_nSelected : -1;
 }
 
-// Whether the player holds at least the needed count of each material, summed over the
-// usable slots of the material's inventory tab.
-void ComputeEnough(RecipeListEntry& e) {
-    for (int m = 0; m < kMaterials; ++m) {
-        const int id = e.nMaterialId[m];
-        e.bEnough[m] = false;
-        if (id <= 0) continue;
-        const int tab = g_ItemManager.GetInvenTab(id, -1);
-        if (tab < 0) continue;
-        const int slots = g_GuiGameHooks.invenSlotCount ? g_GuiGameHooks.invenSlotCount(tab) : 0;
-        const int held = g_GuiGameHooks.heldItemCount ? g_GuiGameHooks.heldItemCount(id, tab, slots) : 0;
-        e.bEnough[m] = held >= e.nMaterialCount[m];
-    }
-}
-
 void ShowMaterials(const RecipeListEntry& e) {
     CGUIDialog* d = FindGameDialog(kRecycleWindow);
     if (!d) return;
@@ -382,7 +367,7 @@ bool CGUIListBox::PressEntryList(int x, int y, uintptr_t wp) {
     RecipeListEntry* e = list->GetAt(row);
     if (CGUIDialog* d = FindGameDialog(kRecycleWindow))
         if (CGUIStatic* name = d->GetStatic(kRecycleName)) name->SetText(e->pszName);
-    ComputeEnough(*e);
+    UpdateRecipeMaterialFlags(*e);
     if (MultiSelect()) {
         for (int i = 0; i < count; ++i) list->GetAt(i)->bSelected = false;
         e->bSelected = true;
@@ -508,4 +493,18 @@ void CGUIListBox::Render() {
 bool IsListBoxControl(const CGUIControl* c) { return c && c->m_nType == GUI_CONTROL_LISTBOX; }
 void ResetListBoxDrag(CGUIControl* c) {
     if (IsListBoxControl(c)) static_cast<CGUIListBox*>(c)->m_bDrag = false;
+}
+
+int UpdateRecipeMaterialFlags(RecipeListEntry& e) {
+    for (int m = 0; m < kMaterials; ++m) {
+        const int id = e.nMaterialId[m];
+        e.bEnough[m] = false;
+        if (id <= 0) continue;
+        const int tab = g_ItemManager.GetInvenTab(id, -1);
+        if (tab < 0) continue;
+        const int slots = g_GuiGameHooks.invenSlotCount ? g_GuiGameHooks.invenSlotCount(tab) : 0;
+        const int held = g_GuiGameHooks.heldItemCount ? g_GuiGameHooks.heldItemCount(id, tab, slots) : 0;
+        e.bEnough[m] = held >= e.nMaterialCount[m];
+    }
+    return 1;
 }

@@ -31,6 +31,10 @@ struct RecipeListEntry {
     const char16_t* pszName;  // the recipe's name as the recipe table keeps it (null without one)
 };
 
+// Sets each material's "enough" flag: the player holds at least the needed count of it,
+// summed over the usable slots of the material's inventory tab. Always 1.
+int UpdateRecipeMaterialFlags(RecipeListEntry& entry);
+
 
 class CGUIListBox : public CGUIControl {
 public:

@@ -511,6 +511,9 @@ public:
     int32_t m_anNamePoint[2] = {}, m_anGuildPoint[2] = {};
     int32_t m_nBloodGateMark = 0;
     uint8_t m_byShopSign = 0;
+    // The player's busy value, as the local player keeps one; no message of the servers carries
+    // another player's, so it stays 0 (not busy).
+    int32_t m_nBusyValue = 0;
     uint8_t m_byBoothState = 0, m_byBoothKind = 0;
     uint8_t m_abBoardSign[2] = {255, 255};
     uint8_t m_byBoardFlag = 0;

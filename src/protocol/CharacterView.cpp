@@ -28,7 +28,6 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/ShoutBanner.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"

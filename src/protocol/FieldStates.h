@@ -38,6 +38,11 @@ extern uint8_t g_byUdpRepeatSwitch;
 // The world event alpha beside the world event value; one NPC kind takes its alpha from it.
 extern uint16_t g_wWorldEventAlpha;
 
+// The PvP entry the HUD's PvP icons open: open (byte) and its kind (0 the first icon, 1 the
+// second).
+extern uint8_t g_bPvpEntryOpen;
+extern int g_nPvpEntryKind;
+
 // Busy states read by the character option, couple and trade buttons: two player bytes, two
 // event bytes, the feature byte and the second trade state (refused at 2).
 extern uint8_t g_abPlayerBusy[2];

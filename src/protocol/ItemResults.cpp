@@ -16,7 +16,6 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/WidgetMessages.h"
 #include "platform/Crt.h"
-#include "stage/ItemEventStagePending.h"
 #include "stage/MyStage.h"
 #include "ui/ItemWorkPending.h"
 #include "ui/NpcDialog.h"
@@ -60,7 +59,7 @@ bool WorkVisibleItemResults() {
 void BannerItemResults(int textId) { g_MyStage.m_YangYakDirector.SetSeq2Text(Text(textId).c_str()); }
 
 void EventResultItemResults(const PKT_SC_217& r, int kind) {
-    ItemEventStagePending& s = g_ItemEventStagePending;
+    StageItemEvents& s = g_MyStage.m_ItemEvents;
     s.bEventTimerFlag = 0;
     switch (kind) {
         case 1: case 2:
@@ -83,19 +82,18 @@ void EventResultItemResults(const PKT_SC_217& r, int kind) {
         case 9: case 10: case 11:
             s.bEventFlagB = 0;
             BannerItemResults(1140326 + (kind - 9));
-            ++s.nEventBannerOpens;
             return;
         default: return;
     }
 }
 
 void NpcSwitchItemResults(bool on) {
-    g_ItemEventStagePending.bSwitchFlag = on ? 1 : 0;
+    g_MyStage.m_ItemEvents.bSwitchFlag = on ? 1 : 0;
     if (CGUIControl* c = g_NpcDialog.FindControl(49418)) c->SetVisible(on);
 }
 
 void PresentationItemResults(bool second) {
-    ItemEventStagePending& s = g_ItemEventStagePending;
+    StageItemEvents& s = g_MyStage.m_ItemEvents;
     (second ? s.bPresentB : s.bPresentA) = 1;
     (second ? s.nPresentTimerB : s.nPresentTimerA) = 240;
     g_EventCeremonyPanel.ShowKind(second ? CEventCeremonyPanel::kKindPickupOther : CEventCeremonyPanel::kKindPickup);
@@ -236,7 +234,7 @@ void OnItemWorkClosed(const PKT_SC_330& r) {
 }
 
 void OnCodeDialogReply(const PKT_SC_355& r) {
-    ItemEventStagePending& s = g_ItemEventStagePending;
+    StageItemEvents& s = g_MyStage.m_ItemEvents;
     const int32_t result = r.Get<int32_t>(12);
     switch (result) {
         case 0:

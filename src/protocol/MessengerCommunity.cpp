@@ -20,10 +20,11 @@
 #include "gui/UILoaders.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerReplyKit.h"
+#include "media/misc/CSystemMsg.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "stage/MessengerBannersPending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "scenes/Scenes.h"
 #include "ui/CommunityDialogsPending.h"
@@ -358,7 +359,6 @@ void RoomJoined(ReplyContext& c, const uint8_t* r) {
         g_ChatRoom.bWindow = true;
         if (CGUIDialog* d = Dialog(kRoomWindow)) d->SetVisible(true);
         c.sink.SendRequest(3200);
-        if (g_MessengerStage.roomMode == 1) ++g_MessengerStage.roomRoutineRuns;
         return;
     }
     if (CGUIListBox* log = Box(kRoomWindow, kRoomLog)) log->RemoveAllItems();
@@ -547,7 +547,7 @@ void Letters(ReplyContext&, const uint8_t* r) {
     const int box = U8(r, 2);
     if (box > 1) return;
     CGUIListControl* list = List(kCommunity, box == 0 ? 71349 : 71355);
-    ++g_MessengerStage.letterTableClears[box];
+    g_MyStage.ClearLetterBox(box);
     if (!list) return;
     list->RemoveAllItems();
     for (int i = 0; i < kLetterEntries; ++i) {
@@ -565,7 +565,7 @@ void Letters(ReplyContext&, const uint8_t* r) {
     }
     const int first = box == 0 ? 71378 : 71389;
     for (int i = 0; i < 10; ++i)
-        ShowControl(kCommunity, first + i, i < list->GetSize() && g_MessengerStage.letterSelected[box][i]);
+        ShowControl(kCommunity, first + i, i < list->GetSize() && g_MyStage.m_abLetterSelected[box][i]);
 }
 
 void NewLetter(ReplyContext&, const uint8_t* r) {
@@ -580,14 +580,7 @@ void NewLetter(ReplyContext&, const uint8_t* r) {
     else
         line = Text(1044019);
     SysLine(line, 255, 255, 255, 1600);
-    MessengerStagePending& st = g_MessengerStage;
-    const float h = static_cast<float>(GetScreenHeight());
-    st.letterIconActive = true;
-    st.letterIconX = 347 - h;
-    st.letterIconY = 0;
-    st.letterIconToX = 312;
-    st.letterIconToY = h - 35;
-    st.letterIconSpeed = 48;
+    g_MyStage.StartLetterIcon();
 }
 
 void ServerNotice(ReplyContext& c, const uint8_t* r) {
@@ -620,13 +613,13 @@ void ServerNotice(ReplyContext& c, const uint8_t* r) {
         break;
     case 3:
         if (id != 1051143 && id != 1051144) {
-            g_MessengerStage.centreNotices.push_back({text, kWhite, 1800});
+            g_SystemMsg2.AddMsg(text, 255, 255, 255, 1800);
         } else if (ThrottleNotice(c.d, id, plat::clock::TickMs())) {
-            g_MessengerStage.centreNotices.push_back({text, kWhite, 1800});
+            g_SystemMsg2.AddMsg(text, 255, 255, 255, 1800);
             SysLine(text, 255, 0, 0, 1600);
         }
         break;
-    case 4: g_MessengerStage.announcements.push_back(text); break;
+    case 4: g_MyStage.ShowNoticeText(text, 2); break;
     default: SysLine(text); break;
     }
 }

@@ -20,7 +20,6 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerReplyKit.h"
 #include "scenes/Scenes.h"
-#include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/LeavingSequences.h"
@@ -381,7 +380,7 @@ void AllianceProposal(ReplyContext&, const uint8_t* r) {
     if (Cp(r, 2, 20).empty()) return;
     NoticeText(Text(1051003), 37653);
     // The stage answers the proposal by itself when the box stays unanswered.
-    g_MessengerStage.allianceProposalTime = plat::clock::TickMs();
+    g_MyStage.NoteAllianceProposal();
 }
 
 void AllianceDirectory(ReplyContext& c, const uint8_t* r) {

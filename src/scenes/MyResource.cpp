@@ -44,7 +44,6 @@
 #include "platform/Window.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/MinimapMarks.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "stage/StageAnimObjects.h"
@@ -485,6 +484,12 @@ void MyResource::BindSharedObjects() {
     // must null them again (DeleteHolders).
     g_pPShopSprite = sprite(u"pshop.spr");
     g_MyStage.m_pShopSignSprite = sprite(u"cpshop.spr");
+    g_MyStage.m_pSprPvpIcon = sprite(u"pvpicon.spr");
+    g_MyStage.m_pSprPvpIcon2 = sprite(u"pvpicon2.spr");
+    g_MyStage.m_pSprThirtyMinIcon = sprite(u"thirtyminuteevent.spr");
+    g_MyStage.m_pSprDonateStoneIcon = sprite(u"icon_DonateStone.spr");
+    g_MyStage.m_pSprTagIcon = sprite(u"icon_Tag.spr");
+    g_MyStage.m_pSprZorniIcon = sprite(u"zorniminuteevent.spr");
     g_pEBalloonSprite = sprite(u"eballoon.spr");
     g_pSignBoardSprite = sprite(u"omok_signboard.spr");
     g_pBadukBoardSprite = sprite(u"omok_badukboard.spr");
@@ -580,6 +585,8 @@ void MyResource::DeleteHolders() {
     g_pRefineBasicAnim = g_pRefineCatalystAnim = g_pRefineResultAnim = g_pCoinEventAnim = nullptr;
     ResetWorldDrawSprites();
     g_MyStage.m_pShopSignSprite = nullptr;
+    g_MyStage.m_pSprPvpIcon = g_MyStage.m_pSprPvpIcon2 = g_MyStage.m_pSprThirtyMinIcon = nullptr;
+    g_MyStage.m_pSprDonateStoneIcon = g_MyStage.m_pSprTagIcon = g_MyStage.m_pSprZorniIcon = nullptr;
     g_pArrowSprite = g_pMiniIconSprite = nullptr;
 }
 

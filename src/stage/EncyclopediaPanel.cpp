@@ -5,7 +5,6 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/input/CKeyConfig.h"
 #include "stage/Encyclopedia.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 
 jSprite* g_pSprKeyConfigButton = nullptr;

@@ -11,14 +11,9 @@ extern uint8_t g_abChatScroll[2];
 // TODO(ui): the web dialog is shown.
 extern uint8_t g_bWebDialogShown;
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
-// the emoticon values of F2-F8; the group items' mode is GroupItems's; the local player's
-// group value.
+// the group items' mode is GroupItems's; the local player's group value.
 extern uint8_t g_abLeaguePanelFlag[2];
-extern int g_anEmoticonShortcut[7];
 extern int g_nMyGroupValue;
-// TODO(features): the key configuration's pending key (-1 none) and group count; commits
-// counted.
-extern int g_nKeyConfigPending, g_nKeyConfigGroups, g_nKeyConfigCommits;
 // TODO(objects): the local player's condition byte, two activity values, vehicle flag and guard
 // flag that the Escape rules ask about.
 struct EscapePlayerPending {
@@ -32,11 +27,9 @@ extern EscapePlayerPending g_EscapePlayer;
 extern int g_nResolutionIndex, g_nResolutionCount;
 extern uint8_t g_bCursorVisible;
 extern int g_nCursorShows, g_nCursorHides;
-// TODO(core): the developer switches: chat save, the two event counters and their switches, the
-// interface hiding and the debug view; the developer-message switch is the system list's.
+// TODO(core): the developer switches: chat save, the interface hiding and the debug view; the
+// developer-message switch is the system list's.
 extern uint8_t g_bChatSave, g_bGmHideInterface, g_bGmDebugView;
-extern uint8_t g_bPickupCountOn, g_bKillCountOn;
-extern int g_nPickupCount, g_nKillCount;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).

@@ -44,6 +44,10 @@ inline void StepHudIconScale(float& scale, bool hovered, float lower, float uppe
     }
 }
 
+// The icon row's right end and its y on the screen: no Part gives the layout values, so they
+// are the row's place on the 1024 x 768 screen, left of the minimap's top corner.
+extern int g_nHudIconRowRight, g_nHudIconRowY;
+
 // The event timer of the two timer tooltips (each call lowers it by 1.4; below 0 it restarts at
 // 120000), and its whole part.
 extern float g_fHudEventTimer;

@@ -24,6 +24,7 @@
 #include "stage/MyStageChangeReport.h"
 #include "stage/MyStageMouse.h"
 #include "stage/HudPass.h"
+#include "stage/StageItemEvents.h"
 #include "world/jProjectEnv.h"
 
 class CashShop;
@@ -1839,6 +1840,10 @@ public:
     int m_nMovementValue = 0;
     // The two notice groups' closed flags (set by their windows' handlers).
     uint8_t m_bNoticeGroup1Closed = 0, m_bNoticeGroup2Closed = 0;
+    // Whether the feature objects of the icon-12, icon-9 and third icon groups exist: the pass
+    // draws a group only then. No feature the client has names or makes these objects, so the
+    // groups stay undrawn.
+    uint8_t m_bHudIcon12Feature = 0, m_bHudIcon9Feature = 0, m_bHudIconGroup3Feature = 0;
     // --- the HUD icon animations and tooltips (MyStageHudIconAnims.cpp) ---
     void AnimIconA();
     void AnimMapIcon1();
@@ -1889,6 +1894,28 @@ public:
     std::u16string m_szMessengerName;
     uint8_t m_abMessengerMembers[1280] = {};
     int m_nCommunityProfileMode = 0;
+    // --- the letter boxes, the letter icon and the alliance answer (MyStageMessengerLetters.cpp) ---
+    // A letter of a box: whether it carries an item, and the item. The letters reply empties a
+    // box; none of the messenger's replies says which letter carries an item, so none shows one.
+    struct LetterBoxEntry {
+        uint8_t bHasItem = 0;
+        int32_t nItemId = 0;
+    };
+    static constexpr int kLetterBoxes = 2, kLetterBoxEntries = 40;
+    LetterBoxEntry m_aLetterBox[kLetterBoxes][kLetterBoxEntries];
+    void ClearLetterBox(int box);
+    // The letter rows' selection flags the letters reply shows check boxes for; no window sets
+    // one, so the check boxes stay hidden.
+    uint8_t m_abLetterSelected[kLetterBoxes][kLetterBoxEntries] = {};
+    // A new letter: the letter icon flies from above the top left toward the mail corner.
+    void StartLetterIcon();
+    // An alliance proposal left unanswered is answered yes 10,000 ms after it arrived.
+    void NoteAllianceProposal();
+    void UpdateAllianceProposal();
+    uint8_t m_bAllianceProposalPending = 0;
+    uint32_t m_dwAllianceProposalTime = 0;
+    // --- the pick-up results' event values and the code dialog's state ---
+    StageItemEvents m_ItemEvents;
     // --- the guild-mark conversion (MyStageGuildMarkConvert.cpp) ---
     // A picture becomes the 16 x 16 mark (RGB565, column by column), its texture and the preview
     // "./Guild/Test.bmp"; false, the previous mark kept, when it cannot be loaded or its texture
@@ -2138,11 +2165,18 @@ public:
     uint8_t m_abHoverPopup[4] = {};
     HudButton m_btnMiniGame, m_btnPvp, m_btnPvp2, m_btnThirtyMinEvent, m_btnCoinEvent, m_btnDonateStone, m_btnTag,
         m_btnAttendance, m_btnZorniEvent, m_btnWebEvent;
+    // The icon sprites whose presence enables the PvP, thirty-minute, donate-stone and portal
+    // event icons, as the resource loader found them (not owned; the tag icon's is
+    // m_pSprTagIcon).
+    jSprite *m_pSprPvpIcon = nullptr, *m_pSprPvpIcon2 = nullptr, *m_pSprThirtyMinIcon = nullptr,
+            *m_pSprDonateStoneIcon = nullptr, *m_pSprZorniIcon = nullptr;
+    // The duel-board mini-game's running flag, which blocks the PvP icons: the client has no
+    // duel board, so none runs.
+    uint8_t m_bDuelBoardRunning = 0;
     // The web-event icon opens the page at once on its first click, then at most every 3000 ms.
     uint8_t m_bWebEventAtOnce = 1;
     uint8_t m_bBuffCancelPressed = 0;
     int m_nBuffCancelSlot = 0;
-    std::u16string m_szWhisperName;
     int m_nPickedShopOwnerId = -1;
     const class jObject_SHOPNPC* m_pPickedShop = nullptr;
     // --- the feature panel fillers (MyStagePanelFillers*.cpp): each takes the message as it
@@ -2239,6 +2273,8 @@ public:
     void SendGenderChange();
     std::u16string m_szDialog24337Text;
     int m_nDialog29526Time = 0;
+    // The entry whose text dialog 29526 draws.
+    int m_nDialog29526Entry = 0;
     int m_nOperationFee = 0;
     std::u16string m_szMessengerTarget;
     uint8_t m_bMarkedButton = 0;

@@ -28,8 +28,8 @@
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "tables/StringTbl.h"
@@ -91,7 +91,7 @@ void MyStage::OpenDialog71300Page14() {
         d->AddButton(71524 + i, 391, 82 + 22 * i, nullptr, 0, false);
         OpsHide(d, 71524 + i);
     }
-    if (g_nMyGuildGrade != 0 && g_nMyGuildGrade != 1) {
+    if (g_GuildValues.nGrade != 0 && g_GuildValues.nGrade != 1) {
         OpsShow(d, 71307, true);
         uint8_t r[12] = {};
         WriteGameHeader(r, kGameMagic, 530, 12, 0);
@@ -195,7 +195,7 @@ void MyStage::ShowDialog29526(int entry, int flag) {
     if (flag == 1) {
         d->SetVisible(true);
         m_nDialog29526Time = 1200;
-        g_nDialog29526Entry = entry;
+        m_nDialog29526Entry = entry;
     } else if (flag == 0) {
         d->m_bFocus = false;
         d->SetVisible(false);
@@ -246,8 +246,7 @@ void MyStage::SendMessengerRequest3206() {
         jObject_Player* p = g_pProject->GetPlayer(i);
         if (!p || !p->m_bActive) continue;
         if (plat::WcsIcmp(p->m_szName.c_str(), m_szMessengerTarget.c_str()) != 0) continue;
-        // TODO(objects): another player's busy value; none is kept yet, so none is busy.
-        if (PlayerBusyValuePending(p) == 0) break;
+        if (p->m_nBusyValue == 0) break;
         stagemsg::NoticeText(stagemsg::WithText(GetStringText(1043005), u""));
     }
     MSG_REQ_3206 r;

@@ -8,7 +8,6 @@
 #include "gui/CGUIManager.h"
 #include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MouseStagePending.h"
 
 #include "media/jMotionInstance.h"
 #include "media/misc/CSystemMsg.h"

@@ -22,7 +22,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "stage/MyStageCountdowns.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "stage/PlayerRecordsStagePending.h"

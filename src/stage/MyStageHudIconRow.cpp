@@ -6,8 +6,9 @@
 #include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+
+int g_nHudIconRowRight = 980, g_nHudIconRowY = 80;
 
 namespace {
 

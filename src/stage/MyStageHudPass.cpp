@@ -1,5 +1,6 @@
 // The HUD panel pass: which feature panels and icons are drawn on the current map and in the
 // current situation, in their fixed order; icon 12 of the row; the HUD text font.
+#include "core/LaunchArgs.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "features/CGtEvent.h"
@@ -11,9 +12,8 @@
 #include "media/text/FontSlots.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldStates.h"
+#include "protocol/RequestResults.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudPassPending.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/StageWidgetsPending.h"
 #include "ui/events/SpecialServer.h"
@@ -44,7 +44,7 @@ void MyStage::DrawHudPanels() {
     const bool warClear = g_MyInfoState.m_nGuildWarState != 2 ||
                           (m_pMyPlayer && g_MyInfoState.IsGuildWarEnemy(m_pMyPlayer->m_szName.c_str()));
     const bool noticeMap = !IsNoticeFreeTheme(theme) && !m_bCashShopMap && !g_pTutorial;
-    const bool notices = g_MyInfoState.m_byLevel >= 60 && g_bServerKindSwitch && noticeMap && warClear;
+    const bool notices = g_MyInfoState.m_byLevel >= 60 && g_bServerMoveSwitch && noticeMap && warClear;
     const bool noticeChannel = channel == 5 || (g_bDirectServerMode && channel == 8);
     if (notices && !m_bNoticeGroup1Closed && noticeChannel && g_nServerMoveState == 0)
         DrawStageWidgetPending(StageWidget::HudNoticeGroup1);
@@ -53,17 +53,17 @@ void MyStage::DrawHudPanels() {
         DrawStageWidgetPending(StageWidget::HudNoticeGroup2);
 
     if (theme != 0) {
-        if (g_bHudIcon12Feature) {
+        if (m_bHudIcon12Feature) {
             DrawStageWidgetPending(StageWidget::HudIcon12GroupFirst);
             PlaceHudIcon12();
             DrawStageWidgetPending(StageWidget::HudIcon12GroupLast);
         }
-        if (g_bHudIcon9Feature && !m_bCashShopMap) {
+        if (m_bHudIcon9Feature && !m_bCashShopMap) {
             DrawStageWidgetPending(StageWidget::HudIcon9GroupFirst);
             PlaceHudIcon9();
             DrawStageWidgetPending(StageWidget::HudIcon9GroupLast);
         }
-        if (g_bHudIconGroup3Feature && !m_bCashShopMap) DrawStageWidgetPending(StageWidget::HudIconGroup3);
+        if (m_bHudIconGroup3Feature && !m_bCashShopMap) DrawStageWidgetPending(StageWidget::HudIconGroup3);
     }
     const bool rowMap = theme != 0 && theme != 77 && freeRow;
     if (channel != 5 && rowMap && !m_byHiddenHud && !g_bNoIcon6Group) {
@@ -72,8 +72,9 @@ void MyStage::DrawHudPanels() {
         DrawStageWidgetPending(StageWidget::HudIcon6GroupRest);
     }
     DrawStageWidgetPending(StageWidget::HudEventCountdownPanel);
-    const bool war = g_abyWarStateBytes[0] || g_abyWarStateBytes[1] || g_abyWarStateBytes[2];
-    if (rowMap && war && !g_bWarStateGroupClosed) {
+    const uint8_t* warBytes = g_MyInfoState.m_abyWarStateBytes;
+    const bool war = warBytes[0] || warBytes[1] || warBytes[2];
+    if (rowMap && war && !g_MyInfoState.m_bWarStateGroupClosed) {
         PlaceHudIcon8();
         DrawStageWidgetPending(StageWidget::HudWarStatePanel);
     }

@@ -28,7 +28,6 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "stage/HudKeysPending.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "world/jMap.h"

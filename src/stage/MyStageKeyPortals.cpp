@@ -54,9 +54,9 @@ bool MyStage::ProcessDownKey(jObject_MyPlayer* player) {
             g_bBlackoutPose = 0;
             if (g_bMountRequestPending) return true;
             if (IsDialogShown(27000)) DownHideDialog(27000);
-            // TODO(stage): the Escape clean-up of dialog 27006 (its lists and the chat's scroll
-            // and whisper state) comes with the Escape key; until then both dialogs go.
+            // Dialog 27006 goes with the clean-up Escape gives it, which takes 27000 along.
             if (IsDialogShown(27006)) {
+                CleanUpClosedDialog(27006);
                 DownHideDialog(27006);
                 DownHideDialog(27000);
             }

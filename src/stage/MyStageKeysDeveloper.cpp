@@ -1,6 +1,7 @@
 // The keys only game-master accounts get, by their GM level, and the two small keys among them
 // (Insert, and Escape on the timed auto-use). They are read by scan code.
 #include "core/AccountGrade.h"
+#include "core/EventWatch.h"
 #include "core/ScreenSize.h"
 #include "core/TrafficRecord.h"
 #include "gui/CGUIControl.h"
@@ -46,8 +47,8 @@ bool MyStage::ProcessDeveloperSection7() {
         }
     }
     if (DevKey(kDevInsert)) {
-        if (g_bPickupCountOn) g_nPickupCount = 0;
-        if (g_bKillCountOn) g_nKillCount = 0;
+        if (g_ItemWatch.on) g_ItemWatch.counter = 0;
+        if (g_MonsterWatch.on) g_MonsterWatch.counter = 0;
     }
     return false;
 }

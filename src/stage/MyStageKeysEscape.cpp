@@ -34,6 +34,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
+#include "media/input/CKeyConfig.h"
 #include "stage/MyStage.h"
 #include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
@@ -285,9 +286,10 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         }
     }
     if (m_bModalUi) {
-        if (g_nKeyConfigPending >= 0) {
-            ++g_nKeyConfigCommits;
-            g_nKeyConfigPending = -1;
+        // The value held in the key configuration is committed back to its lists.
+        if (g_KeyConfig.m_Picked.nAction >= 0) {
+            g_KeyConfig.DropPicked();
+            g_KeyConfig.m_Picked.nIndex = -1;
         }
         EscQuestion(160400, 37545);
         return true;

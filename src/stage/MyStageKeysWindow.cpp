@@ -39,6 +39,7 @@
 #include "stage/MyStageCountdowns.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
+#include "ui/SlotMouse.h"
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
 #include "stage/MyStagePortalState.h"
@@ -204,7 +205,8 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         if (!WinEditFocused()) {
             for (int i = 0; i < 7; ++i) {
                 if (!WinAction(32 + i)) continue;
-                const int value = g_anEmoticonShortcut[i];
+                // F2-F8 send the emoticons of the seven quick-emoticon cells.
+                const int value = g_SlotMouse.anShelf[i];
                 if (value > 0 && m_nEmoticonCooldown < 1) {
                     PKT_UDP_EMOTICON_CHAT r;
                     r.Init();

@@ -48,6 +48,32 @@ struct StageItemListEntry {
 };
 
 class jObject;
+class jObject_Player;
+
+// The hover flags and hot spots the mouse move keeps for the HUD's drawing and the static
+// controls: the chat-side hot spot (tracked while its index is 0 or above; no window sets the
+// index, so it stays -1), the inventory hover, and whether the portal event icons are switched
+// off (nothing switches them off).
+extern RECT g_rcChatSideSpot;
+extern bool g_bChatSideHover;
+extern int8_t g_chChatSideIndex;
+extern bool g_bInvenHover;
+extern bool g_bHudEventsOff;
+// A button that changes a layout option marks the layout for saving at the next release; no
+// button of the client's windows changes one, so the layout is saved by its own windows.
+extern bool g_bUiSettingChanged, g_bUiSettingChanged2;
+
+// The world-space HUD objects the mouse tests (not owned by the slots): the cash-shop button
+// with its timer and the alert it plays when the timer runs out (1 animation 3, 2 animation 4,
+// 0 none), the letter icon, the wedding shout's two figures with the buttons under them, and
+// the shout's balloon.
+extern jObject* g_pCashButtonAnim;
+extern int g_nCashButtonTimer;
+extern int g_nCashButtonAction;
+extern jObject* g_pLetterObj;
+extern jObject *g_pWeddingButtonA, *g_pWeddingButtonB;
+extern jObject_Player *g_pWeddingDollA, *g_pWeddingDollB;
+extern jObject* g_pShoutItemObj;
 
 // Window message numbers of the mouse slots.
 namespace stagemouse {

@@ -31,15 +31,20 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerRecords.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MouseStagePending.h"
 #include "stage/HelperTips.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageNpcState.h"
+#include "stage/WebWindow.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/handlers/session/GameUISettingSave.h"
+#include "ui/CGUIListControl.h"
 #include "ui/InvenGridState.h"
+#include "ui/QuickSlotEntry.h"
+#include "ui/SlotMouse.h"
+#include "ui/events/minigames/Attendance.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
 #include "core/ScreenSize.h"
@@ -78,8 +83,10 @@ bool MapPickPoint(int stage, int* x, int* y) {
 void MyStage::CancelMouseDrags() {
     g_HeldItem.Reset();
     g_HeldSelection.Reset();
-    g_HeldSkill.Reset();
-    g_HeldEmoticon.Reset();
+    // The held skill is the bar entry on the mouse, the held emoticon the shelf's.
+    g_HeldQuickSlot.Reset();
+    g_QuickSlotFrom.Reset();
+    g_SlotMouse.nShelfHeld = -1;
 }
 
 void MyStage::OpenWebEventPage() {
@@ -115,11 +122,13 @@ void MyStage::OpenInboxFromLetter() {
     for (int i = 0; i < 3; ++i) mail->AddRadioButton(radios[i], 2, rx[i], 57, nullptr, 0, false, radios[i] == 71342);
     const int buttons[3] = {71347, 71348, 71354}, bx[3] = {65, 178, 293};
     for (int i = 0; i < 3; ++i) mail->AddButton(buttons[i], bx[i], 346, nullptr, 0, false);
-    // TODO(ui): the row buttons 71378-71387 follow list 71349's rows once the list keeps them.
+    // The row buttons 71378-71387 show beside the rows list 71349 has from its first shown row.
+    auto* letters = dynamic_cast<CGUIListControl*>(mail->FindControl(71349));
+    const int firstRow = letters ? letters->GetScrollBar()->GetTrackPos() : 0;
     for (int k = 0; k < 10; ++k) {
         CGUIButton* b = nullptr;
         mail->AddButton(71378 + k, 391, 107 + 22 * k, nullptr, 0, false, &b);
-        if (CGUIControl* c = mail->FindControl(71378 + k)) c->SetVisible(false);
+        if (CGUIControl* c = mail->FindControl(71378 + k)) c->SetVisible(letters && firstRow + k < letters->GetSize());
     }
     for (int id : {71556, 71557, 71561, 71562, 71563, 71564, 71565, 71560, 71567})
         if (CGUIControl* c = mail->FindControl(id)) c->SetVisible(false);
@@ -164,27 +173,29 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
     const int level = g_MyInfoState.m_byLevel;
     const bool pvpMap = g_nTheme != 101 && g_nTheme != 102 && !g_pTutorial && !m_bCashShopOpen && !blocked &&
                         g_nTheme != 66 && g_nTheme != 100 && !(g_nTheme >= 1000 && g_nTheme <= 1999);
-    const bool pvpEntry = !g_FeatureMouse.bDuelBoardRunning && level > 59 && g_bPvpEntryOpen && pvpMap;
+    const bool pvpEntry = !m_bDuelBoardRunning && level > 59 && g_bPvpEntryOpen && pvpMap;
     const bool pvpAllowed = g_MyInfoState.IsGuildWarEnemy(g_MyInfoState.m_szName) || g_nSpecialMode != 2;
-    if (g_HudIconSprites.bPvp && m_btnPvp.Contains(x, y) && pvpEntry && g_MyCharSelect.GetChannelIndex() == 5 &&
+    if (m_pSprPvpIcon && m_btnPvp.Contains(x, y) && pvpEntry && g_MyCharSelect.GetChannelIndex() == 5 &&
         g_nPvpEntryKind == 0 && pvpAllowed)
         LeftShow(30043);
-    if (g_HudIconSprites.bPvp2 && m_btnPvp2.Contains(x, y) && pvpEntry && g_nPvpEntryKind == 1 && pvpAllowed)
+    if (m_pSprPvpIcon2 && m_btnPvp2.Contains(x, y) && pvpEntry && g_nPvpEntryKind == 1 && pvpAllowed)
         LeftShow(30059);
     // 8-10. The thirty-minute, donate-stone and tag icons.
-    if (std::strcmp(g_szServiceCode, "1009") == 0 && g_HudIconSprites.bThirtyMin && m_btnThirtyMinEvent.Contains(x, y) &&
+    if (std::strcmp(g_szServiceCode, "1009") == 0 && m_pSprThirtyMinIcon && m_btnThirtyMinEvent.Contains(x, y) &&
         m_btnThirtyMinEvent.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !blocked)
         LeftShow(29508);
-    if (g_HudIconSprites.bDonateStone && g_nTheme != 0 && !m_bCashShopOpen && m_btnDonateStone.Contains(x, y) &&
+    if (m_pSprDonateStoneIcon && g_nTheme != 0 && !m_bCashShopOpen && m_btnDonateStone.Contains(x, y) &&
         m_btnDonateStone.nPress == 0 && !m_bModalUi && !m_bGuideOpen && !box && !blocked && !DialogShown(71668) &&
         !DialogShown(800000) && !IsTraGrMap())
         LeftShow(71668);
-    if (g_HudIconSprites.bTag && m_btnTag.Contains(x, y) && !DialogShown(73001)) {
+    if (m_pSprTagIcon && m_btnTag.Contains(x, y) && !DialogShown(73001)) {
         LeftShow(73001);
-        ++g_nTagListRequests;  // TODO(ui): OpenTagWindow and RequestTagList lay it out and ask for page 1
+        // The tag window is the event window: laid out, then asked for its first page.
+        LayoutEventWindow();
+        ShowAttendancePage();
     }
     // 11. The portal event icons.
-    if (g_HudIconSprites.bZorni && g_MyCharSelect.GetChannelIndex() != 5 && g_nTheme != 77 && !g_bWebWindowOpen &&
+    if (m_pSprZorniIcon && g_MyCharSelect.GetChannelIndex() != 5 && g_nTheme != 77 && !g_bWebWindowOpen &&
         !blocked) {
         if (m_btnZorniEvent.Contains(x, y)) {
             if (OnServerWarLobbyOrField()) return LeftBox(1065207);
@@ -255,7 +266,7 @@ void MyStage::OnLButtonDown(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         if (x >= fx + 364 && x < fx + 372 && y >= fy + 28 && y < fy + 38) {
             if (CGUICheckBox* c = filter->GetCheckBox(22108)) {
                 c->SetChecked(!c->GetChecked());
-                g_bChatShowChecked = c->GetChecked();
+                g_bChatShow = c->GetChecked();
                 SaveGameUISetting();
             }
         }

@@ -44,9 +44,9 @@
 #include "protocol/ConsignmentShopMessages.h"
 #include "protocol/PersonalShopMessages.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MouseStagePending.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
+#include "ui/ChatLine.h"
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStageNpcState.h"
 #include "tables/StringTbl.h"
@@ -137,13 +137,13 @@ std::u16string stagemsgWithName(int textId, const char16_t* name) {
 }  // namespace
 
 void MyStage::StartWhisper(const char16_t* name, bool hideList) {
-    m_szWhisperName = name ? name : u"";
+    // The chat line whispers to the name: its partner and mode 3.
+    g_szWhisperTarget = name ? name : u"";
     CGUIDialog* input = FindGameDialog(20000);
     // The part of the name that fits 76 pixels, at most 19 characters.
     if (input)
-        if (CGUIStatic* s = input->GetStatic(22009)) s->SetText(m_szWhisperName.substr(0, 19).c_str());
-    g_nChatFilter = 3;
-    g_bWhisperMode = 1;
+        if (CGUIStatic* s = input->GetStatic(22009)) s->SetText(g_szWhisperTarget.substr(0, 19).c_str());
+    g_nChatMode = 3;
     SetChatTabChecks(7, 7, -1);
     if (input) {
         if (hideList)
@@ -160,7 +160,6 @@ void MyStage::StartWhisper(const char16_t* name, bool hideList) {
 void MyStage::ApplyKeyConfigTabs(intptr_t lp) {
     CGUIDialog* d = FindGameDialog(60000);
     if (!d) return;
-    KeyConfigMousePending& k = g_KeyConfigMouse;
     jSprite* back = d->m_pBackgroundSprite;
     int w = 0, h = 0;
     if (back && back->GetFrameCount() > 4) ReleaseFrameSize(back, 4, &w, &h);
@@ -169,9 +168,10 @@ void MyStage::ApplyKeyConfigTabs(intptr_t lp) {
         for (int tab = 0; tab < 2; ++tab) {
             const int left = d->m_x + 13 + w * tab;
             if (px < left || px >= left + w || py < d->m_y - h || py >= d->m_y) continue;
-            if (g_KeyConfig.m_nPage == 2 && k.nPendingIndex >= 0) {
-                ++k.nGroupEdits, k.nLastEdit = k.nPendingIndex;  // TODO(media): CKeyConfig::ApplyGroupEdit
-                k.nPendingIndex = k.nPendingKey = -1;
+            // Leaving the pad tab confirms the value held there (back to the pad's lists).
+            if (g_KeyConfig.m_nPage == 2 && g_KeyConfig.m_Picked.nAction >= 0) {
+                g_KeyConfig.DropPicked();
+                g_KeyConfig.m_Picked.nIndex = -1;
             }
             g_KeyConfig.m_nPage = tab;
             d->SetBackgroundFrame(tab);
@@ -377,8 +377,8 @@ void MyStage::ClickPlayerOrStall() {
     if (m_nHoverPlayerId >= 0 && project) {
         for (int i = 0; i < 250; ++i) {
             jObject_Player* p = project->GetPlayer(i);
-            const PlayerMousePending& pm = g_aPlayerMouse[i];
-            if (p && p->m_bActive && pm.abSign[0] > 0 && pm.abSign[1] == 1 && p->m_nServerId == m_nHoverPlayerId) {
+            const PlayerRecordValues& pm = m_aPlayerRecords[i];
+            if (p && p->m_bActive && pm.abSignPair[0] > 0 && pm.abSignPair[1] == 1 && p->m_nServerId == m_nHoverPlayerId) {
                 g_nSelectedPlayerId = p->m_nServerId;
                 ReleaseBox(stagemsgWithName(1030001, p->m_szName), 29218);
                 break;
@@ -387,7 +387,7 @@ void MyStage::ClickPlayerOrStall() {
         if (g_pVLKeeper)
             for (int i = 0; i < 250; ++i) {
                 jObject_Player* p = project->GetPlayer(i);
-                if (p && g_aPlayerMouse[i].nBoothActivity == 201 && p->m_nServerId == m_nHoverPlayerId) {
+                if (p && m_aPlayerRecords[i].nBoothSign == 201 && p->m_nServerId == m_nHoverPlayerId) {
                     g_pVLKeeper->m_nOpponentId = p->m_nServerId;
                     ReleaseBox(stagemsgWithName(1030002, p->m_szName), 29284);
                     break;
@@ -404,7 +404,8 @@ void MyStage::ClickPlayerOrStall() {
                     break;
                 }
         if (!m_pPickedPlayer) m_nPickedPlayerId = -1;
-        if (slot >= 0 && g_aPlayerMouse[slot].nShopTitleKind > 0) {
+        // The kind is a signed byte: a player without a shop keeps -2 (activity 0 less 2).
+        if (slot >= 0 && static_cast<int8_t>(m_aPlayerRecords[slot].byShopTitleKind) > 0) {
             if (CGUIDialog* d = FindGameDialog(36000); d && d->IsVisible()) d->SetVisible(false);
             const int shopState = m_KeyGame.nShopState;
             if (shopState == 1) {

@@ -1,7 +1,9 @@
 // The stage's right release: the map panels switch, then the windows, and on the game view the
 // actions on another player (inspection, the GM's chat command), the shout and wedding
 // displays' whispers, the key configuration's pending edit and the GM's NPC-kind copy.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "features/CCoupleUI.h"
@@ -31,7 +33,8 @@
 #include "platform/CodePage.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/CMessengerServer.h"
-#include "stage/MouseStagePending.h"
+#include "protocol/NoticeResults.h"
+#include "ui/StaticRenderStatus.h"
 #include "stage/MyStage.h"
 #include "stage/PickedPlayer.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -78,17 +81,20 @@ void MyStage::InspectPlayer() {
         m_nPickedPlayerId = -1;
         return;
     }
-    std::memset(g_OtherPlayerInfo, 0, sizeof g_OtherPlayerInfo);
+    // The inspected player's information starts empty until the answer to 533 fills it.
+    g_OtherSheet = StatusSheetValues();
+    std::fill(std::begin(g_anOtherEquipGreyed), std::end(g_anOtherEquipGreyed), 0);
+    std::fill(std::begin(g_anOtherEquipOverlay), std::end(g_anOtherEquipOverlay), 0);
     for (int id : {36000, 70508})
         if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
     // TODO(features): the inspection doll is dressed like the player (DressPlayer on it).
-    const PlayerMousePending& me = g_MyPlayerMouse;
-    const PlayerMousePending& target = g_aPlayerMouse[slot];
+    const PlayerRecordValues& me = m_MyPlayerRecord;
+    const PlayerRecordValues& target = m_aPlayerRecords[slot];
     const bool leagueArena = (IsLeagueArenaMap() && g_PvpLeague.IsCreated()) ||
                              (IsLeagueArenaMap2() && g_GtEvent.IsEnabled());
-    if (me.abSign[0] > 0 || me.abSign[1] > 0 || me.nBoothActivity) {
+    if (me.abSignPair[0] > 0 || me.abSignPair[1] > 0 || me.nBoothSign) {
         RightRedLine(1030058);
-    } else if (target.nBoothActivity || target.abSign[0] > 0 || target.abSign[1] > 0 || leagueArena) {
+    } else if (target.nBoothSign || target.abSignPair[0] > 0 || target.abSignPair[1] > 0 || leagueArena) {
         // A player at a sign or booth, or on an arena, is not asked about.
     } else if (g_nTheme == 102) {
         RightRedLine(1010141);
@@ -133,7 +139,7 @@ void MyStage::ShowShoutItemWindow() {
 
 void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     const bool warStages = g_nStage >= 21 && g_nStage <= 28;
-    if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || m_nLeaveKind > 0 || g_nPendingRequestId > 0 ||
+    if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || m_nLeaveKind > 0 || g_nSelectionValue > 0 ||
         (g_FateWar.GetState() == 1 && g_nTheme == 10 && warStages) || (g_nTheme == 15 && warStages) ||
         IsGambleRunning())
         return;
@@ -180,15 +186,11 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     }
     if (PassMouseToMatchEvents(msg)) NoteMouse(kToFeature);
     // 11. A right release confirms the key configuration's pending edit.
-    KeyConfigMousePending& k = g_KeyConfigMouse;
-    if (m_bModalUi && k.nPendingIndex >= 0) {
-        // TODO(media): CKeyConfig::ApplyGroupEdit and ApplyKeyEdit.
-        if (g_KeyConfig.m_nPage == 2)
-            ++k.nGroupEdits;
-        else
-            ++k.nKeyEdits;
-        k.nLastEdit = k.nPendingIndex;
-        k.nPendingKey = k.nPendingIndex = -1;
+    // The edit in progress is the value held on the mouse: it goes back to the free lists of
+    // the tab (the pad's on tab 2).
+    if (m_bModalUi && g_KeyConfig.m_Picked.nAction >= 0) {
+        g_KeyConfig.DropPicked();
+        g_KeyConfig.m_Picked.nIndex = -1;
     }
     // 12. The GM copies the NPC's kind to the clipboard.
     if (IsGameMaster() && m_nHoverNpcKind > 0 && g_mapNpcByKind.count(m_nHoverNpcKind) && !DialogShown(40000) &&

@@ -24,14 +24,24 @@
 #include "gui/MessageBox.h"
 #include "objects/jObject.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageMouse.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "ui/handlers/session/GameUISettingSave.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
 
 using namespace stagemouse;
+
+RECT g_rcChatSideSpot{0, 0, 0, 0};
+bool g_bChatSideHover = false;
+int8_t g_chChatSideIndex = -1;
+bool g_bInvenHover = false;
+bool g_bHudEventsOff = false;
+bool g_bUiSettingChanged = false, g_bUiSettingChanged2 = false;
+jObject *g_pWeddingButtonA = nullptr, *g_pWeddingButtonB = nullptr;
+jObject_Player *g_pWeddingDollA = nullptr, *g_pWeddingDollB = nullptr;
+jObject* g_pShoutItemObj = nullptr;
 
 namespace {
 
@@ -95,10 +105,7 @@ void MyStage::GiveMouseToGuiManager(plat::win::Wnd wnd, uint32_t msg, uintptr_t 
 void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp, int x, int y) {
     // 1. The feature panels that are active.
     const bool traGr = g_pTraGrEvent && g_pTraGrEvent->IsJoinIconShown();
-    if (CDivination::IsOpen() || g_ChaosServerWar.GetState() > 0 || traGr) {
-        NoteMouse(kToFeature);
-        ++g_FeatureMouse.nCalls;
-    }
+    if (CDivination::IsOpen() || g_ChaosServerWar.GetState() > 0 || traGr) NoteMouse(kToFeature);
     if (CDivination::IsOpen()) g_Divination.OnMouseMove(x, y);
     if (g_ChaosWar.GetState() > 0) g_ChaosWar.OnMouseMove(x, y);
     if (g_ChaosServerWar.GetState() > 0) g_ChaosServerWar.OnMouseMove(x, y);
@@ -122,7 +129,6 @@ void MyStage::OnMouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
         }
         if (GiveMouseToAlbum(wnd, msg, wp, lp)) return;
         if (GiveMouse(50501, wnd, msg, wp, lp)) return;
-        g_bStaticHover = false;
         if (!m_bCashShopOpen && !m_bModalUi) GiveMouseToGuiManager(wnd, msg, wp, lp);
         for (int id : {35400, 70135, 29508, 29510, 29516}) GiveMouse(id, wnd, msg, wp, lp);
     }

@@ -64,8 +64,8 @@ void MyStage::CloseWalkingWindows() {
         WalkHide(dialog);
         if (dialog == 27000) WalkDeselect(27000, 27004);
     }
-    // TODO(stage): dialog 27006's own Escape clean-up (its lists and the chat's scroll and
-    // whisper state) comes with the Escape key; until then it only goes.
+    // Dialog 27006 goes with the clean-up Escape gives it (its lists, the chat's scroll).
+    if (IsDialogShown(27006)) CleanUpClosedDialog(27006);
     WalkHide(27006);
     WalkHide(40000);
     if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);

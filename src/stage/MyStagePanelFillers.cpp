@@ -16,7 +16,6 @@
 #include "platform/Format.h"
 #include "protocol/ListWindowMessages.h"
 #include "gui/CGUIControl.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "tables/StringTbl.h"
@@ -95,7 +94,7 @@ void MyStage::SelectRecipeItem() {
     CGUIListBox* list = d ? static_cast<CGUIListBox*>(d->GetControl(70759, GUI_CONTROL_LISTBOX)) : nullptr;
     if (!list) return;
     const int sel = list->GetSelectedIndex2(-1);
-    if (RecipeListEntry* e = sel >= 0 ? list->GetList2Item(sel) : nullptr) UpdateRecipeMaterialFlagsPending(*e);
+    if (RecipeListEntry* e = sel >= 0 ? list->GetList2Item(sel) : nullptr) UpdateRecipeMaterialFlags(*e);
 }
 
 void MyStage::SelectRecipeItem2() {
@@ -103,7 +102,7 @@ void MyStage::SelectRecipeItem2() {
     CGUIListBox* list = d ? static_cast<CGUIListBox*>(d->GetControl(70759, GUI_CONTROL_LISTBOX)) : nullptr;
     if (!list) return;
     const int sel = list->GetSelectedIndex3(-1);
-    if (RecipeListEntry* e = sel >= 0 ? list->GetList3Item(sel) : nullptr) UpdateRecipeMaterialFlagsPending(*e);
+    if (RecipeListEntry* e = sel >= 0 ? list->GetList3Item(sel) : nullptr) UpdateRecipeMaterialFlags(*e);
 }
 
 void MyStage::RefreshRecipeSelection() {

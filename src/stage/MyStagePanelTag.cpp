@@ -13,7 +13,6 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 

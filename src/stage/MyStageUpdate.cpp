@@ -161,6 +161,7 @@ void MyStage::UpdateTimers() {
     UpdateStageNoticeTimer();
     UpdateParticleReset();
     UpdateLetter();
+    UpdateAllianceProposal();
     UpdateCoupleUI();
     UpdateWedding();
     NoteStep("CeremonyPanel");

@@ -8,12 +8,12 @@
 #include "platform/FileSystem.h"
 #include "platform/WebHost.h"
 #include "platform/WinCodes.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/WebInit.h"
 #include "stage/WebWindow.h"
 
 uint8_t g_bWebEventWindow = 0;
+uint8_t g_bWebWindowOpen = 0;
 
 namespace {
 

@@ -4,6 +4,9 @@
 
 // The child web window shows the event-centre page (set by the stage update when it opens it).
 extern uint8_t g_bWebEventWindow;
+// The stage's web page window (g_WebDialog) is open: the NPC's web service opens it, its close
+// clears it.
+extern uint8_t g_bWebWindowOpen;
 // The trace line of a cookie-refresh event ("\t CookieRefresh: " and its name), empty for an
 // unknown code.
 const char* CookieRefreshTrace(int32_t code);

@@ -21,7 +21,7 @@
 #include "scenes/CMyChapter.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MessengerBannersPending.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
 
@@ -175,7 +175,8 @@ void CGUIListControl::RenderLetters() {
     for (int id = first; id < first + 10; ++id) {
         CGUIControl* c = owner ? owner->FindControl(id) : nullptr;
         const int letter = m_ScrollBar.GetTrackPos() + (id - first);
-        if (c) c->m_bVisible = letter >= 0 && letter < 40 && g_MessengerStage.letterSelected[box][letter];
+        if (c)
+            c->m_bVisible = letter >= 0 && letter < MyStage::kLetterBoxEntries && g_MyStage.m_aLetterBox[box][letter].bHasItem;
     }
     if (GetSize() > 0) {
         FitPage(*this, received ? g_bFirstDraw71349 : g_bFirstDraw71355, !received);

@@ -17,7 +17,6 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/LimitedSaleRecords.h"
 #include "support/SaleGroupWriter.h"

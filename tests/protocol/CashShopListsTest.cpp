@@ -19,7 +19,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "RequestsSeen.h"
 #include "protocol/FieldMessageTable.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/CashShopTables.h"
 #include "support/CashShopWriter.h"

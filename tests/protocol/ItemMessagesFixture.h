@@ -24,7 +24,7 @@
 #include "protocol/GatheringMessages.h"
 #include "protocol/ItemResults.h"
 #include "protocol/RequestResults.h"
-#include "stage/ItemEventStagePending.h"
+#include "stage/MyStage.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
@@ -92,7 +92,7 @@ protected:
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
         g_ItemWorkPending = ItemWorkPending{};
-        g_ItemEventStagePending = ItemEventStagePending{};
+        g_MyStage.m_ItemEvents = StageItemEvents{};
         Seq2().m_szSeq2Text[0] = 0;
         Seq2().m_nSeq2Step = Seq2().m_nSeq2Timer = 0;
         g_EventCeremonyPanel.m_nKind = 0;

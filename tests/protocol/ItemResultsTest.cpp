@@ -143,7 +143,7 @@ TEST_F(ItemResults, PickupResultsShowTheirNoticesAndPlayThePickupSound) {
         EXPECT_EQ(Played(405), c.sound) << line;
         EXPECT_EQ(g_EventCeremonyPanel.m_nKind, c.presentation) << line;
         EXPECT_EQ(g_EventCeremonyPanel.m_Dialog.IsVisible(), c.presentation != 0) << line;
-        const ItemEventStagePending& s = g_ItemEventStagePending;
+        const StageItemEvents& s = g_MyStage.m_ItemEvents;
         EXPECT_EQ(s.bPresentA, c.presentation == 4300001 ? 1 : 0) << line;
         EXPECT_EQ(s.nPresentTimerA, c.presentation == 4300001 ? 240 : 0) << line;
         EXPECT_EQ(s.bPresentB, c.presentation == 4300113 ? 1 : 0) << line;
@@ -161,19 +161,18 @@ TEST_F(ItemResults, ResultSeventySevenPutsTheItemInTheResultSlot) {
 }
 
 TEST_F(ItemResults, EventResultsWriteTheEventFlagsBannerAndClock) {
-    ItemEventStagePending& s = g_ItemEventStagePending;
+    StageItemEvents& s = g_MyStage.m_ItemEvents;
     struct Case {
         uint8_t kind;
         uint8_t flagA, flagB;
         int32_t counter;
         std::u16string banner;
-        int opens;
         uint8_t timerFlag;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, T(1140324), 0, 0}, {2, 0, 0, 0, T(1140325), 0, 0}, {3, 0, 1, 320, u"", 0, 0},
-        {5, 0, 1, 320, u"", 0, 0},      {7, 0, 1, 0, u"", 0, 1},         {9, 1, 0, 0, T(1140326), 1, 0},
-        {11, 1, 0, 0, T(1140328), 1, 0}, {12, 1, 1, 0, u"", 0, 0},
+        {1, 0, 0, 0, T(1140324), 0}, {2, 0, 0, 0, T(1140325), 0}, {3, 0, 1, 320, u"", 0},
+        {5, 0, 1, 320, u"", 0},      {7, 0, 1, 0, u"", 1},         {9, 1, 0, 0, T(1140326), 0},
+        {11, 1, 0, 0, T(1140328), 0}, {12, 1, 1, 0, u"", 0},
     };
     for (const Case& c : cases) {
         Reset();
@@ -186,7 +185,6 @@ TEST_F(ItemResults, EventResultsWriteTheEventFlagsBannerAndClock) {
         EXPECT_EQ(s.nEventCounter, c.counter) << int(c.kind);
         EXPECT_EQ(std::u16string(Seq2().m_szSeq2Text), c.banner) << int(c.kind);
         EXPECT_EQ(Seq2().m_nSeq2Step, c.banner.empty() ? 0 : 2) << int(c.kind);
-        EXPECT_EQ(s.nEventBannerOpens, c.opens) << int(c.kind);
         EXPECT_EQ(s.bEventTimerFlag, c.timerFlag) << int(c.kind);
         const bool timed = c.kind >= 6 && c.kind <= 8;
         EXPECT_EQ(s.nEventValue, timed ? 66 : 0) << int(c.kind);
@@ -201,12 +199,12 @@ TEST_F(ItemResults, TheSwitchResultShowsAndHidesTheNpcDialogsButton) {
     button->SetVisible(false);
     Deliver(217, Result217(102, 1, 0, 0));
     EXPECT_TRUE(button->GetVisible());
-    EXPECT_EQ(g_ItemEventStagePending.bSwitchFlag, 1);
+    EXPECT_EQ(g_MyStage.m_ItemEvents.bSwitchFlag, 1);
     EXPECT_EQ(std::u16string(Seq2().m_szSeq2Text), T(1064138));
     EXPECT_EQ(Seq2().m_nSeq2Step, 2);
     Deliver(217, Result217(102, 2, 0, 0));
     EXPECT_FALSE(button->GetVisible());
-    EXPECT_EQ(g_ItemEventStagePending.bSwitchFlag, 0);
+    EXPECT_EQ(g_MyStage.m_ItemEvents.bSwitchFlag, 0);
     EXPECT_EQ(std::u16string(Seq2().m_szSeq2Text), T(1064139));
 }
 
@@ -318,12 +316,12 @@ TEST_F(ItemResults, TheCodeDialogReplySetsItsStateAndClearsTheCode) {
     };
     for (const Case& c : cases) {
         Reset();
-        g_ItemEventStagePending.nCodeDialogState = 7;
+        g_MyStage.m_ItemEvents.nCodeDialogState = 7;
         std::u16string code = u"ABCD";
-        std::copy(code.begin(), code.end(), g_ItemEventStagePending.szCode);
+        std::copy(code.begin(), code.end(), g_MyStage.m_ItemEvents.szCode);
         for (CGUIIMEEditBox* e : edits) e->SetText(u"typed");
         Deliver(355, Body(4, {{12, 4, c.result}}));
-        EXPECT_EQ(g_ItemEventStagePending.nCodeDialogState, c.state) << c.result;
+        EXPECT_EQ(g_MyStage.m_ItemEvents.nCodeDialogState, c.state) << c.result;
         if (c.box) {
             EXPECT_TRUE(fixture::MessageBoxShows(c.box)) << c.result;
             EXPECT_EQ(fixture::MessageBoxText(), c.text) << c.result;
@@ -331,7 +329,7 @@ TEST_F(ItemResults, TheCodeDialogReplySetsItsStateAndClearsTheCode) {
             EXPECT_FALSE(fixture::MessageBoxShown()) << c.result;
         }
         const bool cleared = c.result == 2;
-        EXPECT_EQ(g_ItemEventStagePending.szCode[0], cleared ? u'\0' : u'A') << c.result;
+        EXPECT_EQ(g_MyStage.m_ItemEvents.szCode[0], cleared ? u'\0' : u'A') << c.result;
         for (CGUIIMEEditBox* e : edits) EXPECT_EQ(EditText(e), cleared ? u"" : u"typed") << c.result;
     }
 }

@@ -16,7 +16,9 @@
 #include "protocol/LoginState.h"
 #include "protocol/MessengerGuild.h"
 #include "platform/Clock.h"
-#include "stage/MessengerBannersPending.h"
+#include "core/ScreenSize.h"
+#include "objects/jObject.h"
+#include "stage/MyStage.h"
 #include "support/FixtureCharts.h"
 #include "support/FixtureDir.h"
 #include "support/TblWriter.h"
@@ -27,7 +29,16 @@
 
 namespace {
 
-class MessengerReplyCommunity : public MessengerReplyTest {};
+class MessengerReplyCommunity : public MessengerReplyTest {
+protected:
+    // The lines of the second message list, where the centre notices show, oldest first.
+    static std::vector<std::u16string> CentreLines() {
+        std::vector<std::u16string> out;
+        for (int i = 0; i < CSystemMsg::kLines; ++i)
+            if (g_SystemMsg2.m_abUsed[i]) out.emplace_back(g_SystemMsg2.m_aszText[i]);
+        return out;
+    }
+};
 
 LetterEntry Letter(const std::string& sender, const std::string& text) {
     LetterEntry l{};
@@ -94,8 +105,9 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
     std::memcpy(r.bytes.data() + 3, &a, sizeof a);
     std::memcpy(r.bytes.data() + 3 + 538 * 2, &b, sizeof b);
     r.bytes[3 + 538 * 2 + 537] = 1;
-    g_MessengerStage.letterSelected[1][1] = true;
-    g_MessengerStage.letterSelected[1][5] = true;
+    g_MyStage.m_abLetterSelected[1][1] = 1;
+    g_MyStage.m_abLetterSelected[1][5] = 1;
+    g_MyStage.m_aLetterBox[1][3] = MyStage::LetterBoxEntry{1, 8800001};
     // The sent-letters tab, open, has its ten row buttons, hidden.
     CGUIDialog* d = FindGameDialog(71300);
     ASSERT_NE(d, nullptr);
@@ -124,7 +136,7 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
         EXPECT_EQ(it->vecSubText[0], kept[i].subject) << i;
     }
     EXPECT_TRUE(Rows(71300, 71349).empty());
-    EXPECT_EQ(g_MessengerStage.letterTableClears[1], 1);
+    EXPECT_EQ(g_MyStage.m_aLetterBox[1][3].bHasItem, 0) << "the box's letter table starts empty";
     EXPECT_FALSE(d->FindControl(71389)->GetVisible());
     EXPECT_TRUE(d->FindControl(71390)->GetVisible());
     EXPECT_FALSE(d->FindControl(71394)->GetVisible());
@@ -133,6 +145,8 @@ TEST_F(MessengerReplyCommunity, ALetterBoxFillsItsListAndShowsSelectedRowsChecks
 }
 
 TEST_F(MessengerReplyCommunity, NewLetterLinesByTheirSender) {
+    jObject letter;
+    g_pLetterObj = &letter;
     struct Case {
         std::string sender;
         std::u16string line;
@@ -142,11 +156,20 @@ TEST_F(MessengerReplyCommunity, NewLetterLinesByTheirSender) {
                           {"Ann", u"letter from Ann"},
                           {"", T(1044019)}};
     for (const Case& c : cases) {
+        letter.m_bShow = false;
+        letter.SetPos(0.0, 0.0);
         Reply(Record(3904, 22).Text(2, c.sender));
         EXPECT_EQ(LastSystemLine(), c.line);
-        EXPECT_TRUE(g_MessengerStage.letterIconActive);
-        EXPECT_EQ(g_MessengerStage.letterIconSpeed, 48.0f);
+        // The letter icon flies in from above the top left toward the mail corner.
+        EXPECT_TRUE(letter.m_bShow);
+        EXPECT_EQ(letter.GetAction(), 0);
+        EXPECT_EQ(letter.GetX(), 347.0 - GetScreenHeight());
+        EXPECT_EQ(letter.GetY(), 0.0);
+        EXPECT_FLOAT_EQ(letter.m_fTargetX, 312.0f);
+        EXPECT_FLOAT_EQ(letter.m_fTargetY, static_cast<float>(GetScreenHeight() - 35));
+        EXPECT_FLOAT_EQ(letter.m_fSpeed, 48.0f);
     }
+    g_pLetterObj = nullptr;
 }
 
 TEST_F(MessengerReplyCommunity, TheOnceAPeriodNoticeShowsOnceWithinItsPeriod) {
@@ -154,19 +177,19 @@ TEST_F(MessengerReplyCommunity, TheOnceAPeriodNoticeShowsOnceWithinItsPeriod) {
     Reply(Record(3913, 272).U32(4, 1051143).U32(8, 1).U32(12, 5));
     plat::clock::AdvanceVirtual(kNoticePeriodMs - 1);
     Reply(Record(3913, 272).U32(4, 1051143).U32(8, 1).U32(12, 5));
-    ASSERT_EQ(g_MessengerStage.centreNotices.size(), 1u);
-    EXPECT_EQ(g_MessengerStage.centreNotices[0].text, u"event 5");
+    ASSERT_EQ(CentreLines().size(), 1u);
+    EXPECT_EQ(CentreLines()[0], u"event 5");
     EXPECT_EQ(LastSystemLine(), u"event 5");
     EXPECT_EQ(g_SystemMsg.m_anGreen[g_SystemMsg.m_nCount - 1], 0);
     Reply(Record(3913, 272).U32(4, 1051144).U32(8, 1).U32(12, 6));
-    ASSERT_EQ(g_MessengerStage.centreNotices.size(), 2u);
-    EXPECT_EQ(g_MessengerStage.centreNotices[1].text, u"event B 6");
+    ASSERT_EQ(CentreLines().size(), 2u);
+    EXPECT_EQ(CentreLines()[1], u"event B 6");
     // 1051143 again: the period restarted with 1051144, so it shows.
     Reply(Record(3913, 272).U32(4, 1051143).U32(8, 1).U32(12, 5));
-    EXPECT_EQ(g_MessengerStage.centreNotices.size(), 3u);
+    EXPECT_EQ(CentreLines().size(), 3u);
     plat::clock::AdvanceVirtual(kNoticePeriodMs);
     Reply(Record(3913, 272).U32(4, 1051143).U32(8, 1).U32(12, 5));
-    EXPECT_EQ(g_MessengerStage.centreNotices.size(), 4u);
+    EXPECT_EQ(CentreLines().size(), 4u);
     plat::clock::UseVirtualClock(false);
 }
 
@@ -177,13 +200,17 @@ TEST_F(MessengerReplyCommunity, ServerNoticesGoWhereTheirTextsClassSays) {
     EXPECT_EQ(TakeNotice(), u"");
     EXPECT_EQ(g_CommunityValues.strServerText, u"class2 43");
     Reply(Record(3913, 272).U32(4, 1090004).U32(8, 0).U32(12, 44));
-    ASSERT_EQ(g_MessengerStage.announcements.size(), 1u);
-    EXPECT_EQ(g_MessengerStage.announcements[0], u"banner 44");
+    // The stage's announcement of kind 2.
+    EXPECT_EQ(g_MyStage.m_szStageNoticeText, u"banner 44");
+    EXPECT_EQ(g_MyStage.m_nStageNoticeKind, 2);
     Reply(Record(3913, 272).U32(4, 1090002).U32(8, 0).U32(12, 45));
     EXPECT_EQ(LastSystemLine(), u"plain 45");
     Reply(Record(3913, 272).U32(4, 1090001).U32(8, 5).U32(12, 0).Text(16, "Sword"));
-    ASSERT_EQ(g_MessengerStage.centreNotices.size(), 1u);
-    EXPECT_EQ(g_MessengerStage.centreNotices[0].text, u"item Sword");
+    ASSERT_EQ(CentreLines().size(), 1u);
+    EXPECT_EQ(CentreLines()[0], u"item Sword");
+    const int newest = g_SystemMsg2.m_nCount - 1;
+    EXPECT_EQ(g_SystemMsg2.m_anLife[newest], 1800) << "white for 1,800 ms";
+    EXPECT_EQ(g_SystemMsg2.m_anGreen[newest], 255);
     // A text id the table does not hold ends the handling.
     const int lines = g_SystemMsg.m_nCount;
     Reply(Record(3913, 272).U32(4, 1099999).U32(8, 0));

@@ -11,7 +11,6 @@
 #include "gui/MessageBox.h"
 #include "protocol/MessengerGuild.h"
 #include "scenes/Scenes.h"
-#include "stage/MessengerBannersPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"
@@ -77,7 +76,13 @@ ReplyScene::ReplyScene()
     g_CastleValues = CastleValues();
     g_ChatRoom = ChatRoomValues();
     g_CommunityValues = CommunityValues();
-    g_MessengerStage.Reset();
+    g_SystemMsg2 = CSystemMsg();
+    g_MyStage.m_szStageNoticeText.clear();
+    g_MyStage.m_nStageNoticeTime = 0;
+    g_MyStage.m_nStageNoticeKind = 0;
+    for (int box = 0; box < MyStage::kLetterBoxes; ++box) g_MyStage.ClearLetterBox(box);
+    std::memset(g_MyStage.m_abLetterSelected, 0, sizeof g_MyStage.m_abLetterSelected);
+    g_MyStage.m_bAllianceProposalPending = 0;
     std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
     g_nGuildBenefitLogPage = 0;
     fixture::ResetMyInfoState();

@@ -11,7 +11,6 @@
 #include "protocol/MessengerGuild.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/PeersOnMap.h"
-#include "stage/MessengerBannersPending.h"
 #include "media/device/jDib16.h"
 #include "platform/GfxSurface.h"
 #include "stage/MyStage.h"

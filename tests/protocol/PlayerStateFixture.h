@@ -61,9 +61,10 @@ inline void InstallCharEffectPack() {
         for (int i = 0; i < 4; ++i) act.frames.push_back(fixture::Frame(2, 0));
         rec.actions.push_back(act);
     }
-    // Kinds 178-181 sit in the first effect pack, 2001-3000 in the character effects' pack.
-    for (const auto& [slot, first, last] : {std::tuple{47, 178, 181}, std::tuple{41, 2001, 3000}}) {
-        const std::vector<int32_t> ids = packfix::Ids({{first, last}});
+    // Kinds 178-181 and the table effects 400-401 sit in the first effect pack, 2001-3000 in the
+    // character effects' pack.
+    for (const auto& [slot, ids] : {std::pair{47, packfix::Ids({{178, 181}, {400, 401}})},
+                                    std::pair{41, packfix::Ids({{2001, 3000}})}}) {
         packfix::ReadInto(*g_pSpritePackList, slot, {{0, 0, ids, fixture::SimpleSprite(1)}},
                           {{0, 0, ids, fixture::WriteMotion(rec)}});
     }

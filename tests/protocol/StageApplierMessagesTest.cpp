@@ -24,7 +24,6 @@
 #include "objects/jObject_Item.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageCountdowns.h"
-#include "stage/MouseStagePending.h"
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"

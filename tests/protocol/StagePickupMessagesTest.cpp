@@ -3,12 +3,19 @@
 // (725), which flies to its picker with the pick-up effect and plays the item's skill.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "StageMessageFixture.h"
 #include "objects/jObject_Effect.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Item.h"
 #include "stage/MyStage.h"
-#include "stage/ItemSkillStagePending.h"
+#include "core/AccountGrade.h"
+#include "data/CItemManager.h"
+#include "data/M000011Tbl.h"
+#include "support/ItemFileWriter.h"
+#include "support/ScrambledFileWriter.h"
 
 namespace {
 
@@ -19,7 +26,8 @@ protected:
     StagePickupMessages() : StageMessageTest({{1074022, "picked %s"}}) {}
     void Reset() override {
         g_MyStage.m_bStageHold = 0;
-        g_ItemSkillCallPending = ItemSkillCallPending{};
+        g_nAccountGrade = 0;
+        ClearPool();
         for (jObject_Effect** e : {&me.m_pSummonEffect, &me.m_pBackEffect, &Slot(2).m_pSummonEffect,
                                    &Slot(2).m_pBackEffect}) {
             delete *e;
@@ -30,6 +38,33 @@ protected:
         me.ClearAttachedEffects();
         Slot(2).ClearAttachedEffects();
         for (int i = 0; i < jProject::kInstantlyItems; ++i) project->GetInstantlyItem(i)->m_bActive = false;
+    }
+    void TearDown() override {
+        g_M000011Tbl = M000011Tbl();
+        const auto empty = fixture::ItemFileWriter().Plain();
+        g_ItemManager.LoadItemBytes(empty.data(), empty.size());
+        StageMessageTest::TearDown();
+    }
+    // Kind-45 items of the 8,800,000 range carrying a skill id and level, and a skill-effect
+    // table that holds only record 9001.
+    static void LoadItemSkills(const std::vector<std::pair<int32_t, int32_t>>& itemSkills) {
+        fixture::ItemFileWriter w;
+        for (auto [item, skill] : itemSkills) {
+            auto r = fixture::MakeItem<ItemRec8800000>(item);
+            r.sexLimit = 45;
+            r.d1 = static_cast<uint32_t>(skill);
+            const float level = 3.0f;
+            std::memcpy(&r.baseValue, &level, sizeof level);
+            w.items.cat11.Append(r);
+        }
+        const auto items = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(items.data(), items.size()));
+        SkillDataRec rec;
+        rec.id = 9001;
+        rec.effects.emplace_back();
+        const auto table = fixture::SkillDataFile({rec});
+        g_M000011Tbl = M000011Tbl();
+        ASSERT_TRUE(g_M000011Tbl.LoadBytes(table.data(), table.size()));
     }
     // Two attached objects in their first action, active.
     template <typename P>
@@ -129,7 +164,6 @@ TEST_F(StagePickupMessages, AnInstantItemThatNoneHoldsEndsTheMessageButFlagOneOn
     ASSERT_TRUE(Send(725, Pickup(kMe, 4499, 8800001, 0)));
     EXPECT_EQ(Attached(me, 2737), nullptr);
     EXPECT_EQ(me.m_Server.nLastItem, 0);
-    EXPECT_EQ(g_ItemSkillCallPending.nCalls, 0);
     ASSERT_TRUE(Send(725, Pickup(kMe, 4401, 8800002, 1), true));
     EXPECT_NE(Attached(me, 2737), nullptr);
     EXPECT_EQ(me.m_Server.nLastItem, 8800002);
@@ -147,4 +181,36 @@ TEST_F(StagePickupMessages, AnInstantItemIsIgnoredWhileTheStageHoldsThePlayerOrF
     ASSERT_TRUE(Send(725, Pickup(kThird + 50, 4401, 8800001, 0), true));
     EXPECT_TRUE(item.m_bShow);
     EXPECT_EQ(item.m_nOwnerId, -1);
+}
+
+TEST_F(StagePickupMessages, AKindFortyFiveItemPlaysItsSkillOnThePicker) {
+    LoadItemSkills({{8800011, 9001}, {8800012, 9777}});
+    Slot(2).SetPos(420.0, 260.0);
+    Lying(3, 4401);
+    ASSERT_TRUE(Send(725, Pickup(kOther, 4401, 8800011, 0)));
+    const std::vector<jObject_Effect*> pair = PoolOfKind(400);
+    ASSERT_EQ(pair.size(), 2u) << "the table record's pair at the picker";
+    for (jObject_Effect* e : pair) {
+        EXPECT_EQ(e->m_nServerId, kOther);
+        EXPECT_EQ(e->GetX(), 420.0);
+        EXPECT_EQ(e->GetY(), 260.0);
+        EXPECT_EQ(e->m_nSkillId, 9001);
+        EXPECT_EQ(e->m_bySkillLevel, 3) << "the level of the item record";
+    }
+    // A skill the table lacks is told to a game master only; an item of another kind plays nothing.
+    const struct {
+        int32_t item;
+        int grade;
+        bool told;
+    } cases[] = {{8800012, 2, true}, {8800012, 0, false}, {8800001, 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Reset();
+        g_nAccountGrade = c.grade;
+        ASSERT_TRUE(Send(725, Pickup(kOther, 4401, c.item, 1), true));
+        EXPECT_EQ(fixture::MessageBoxShown(), c.told);
+        if (c.told) { EXPECT_EQ(fixture::MessageBoxText(), u"Not Exist in Table"); }
+        EXPECT_TRUE(PoolOfKind(400).empty());
+        fixture::ResetMessageBox();
+    }
 }

@@ -37,7 +37,6 @@
 #include "support/WorldMapWriter.h"
 #include "gui/GuiEvents.h"
 #include "stage/MinimapMarks.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStageLaterPending.h"
 #include "world/WorldDrawSprites.h"
@@ -146,6 +145,12 @@ TEST_F(MyResourceTest, TheWorldsSharedSpritesAreTheLoadedOnesUntilTheRelease) {
     const Case cases[] = {
         {g_pPShopSprite, u"pshop.spr"},
         {g_MyStage.m_pShopSignSprite, u"cpshop.spr"},
+        {g_MyStage.m_pSprPvpIcon, u"pvpicon.spr"},
+        {g_MyStage.m_pSprPvpIcon2, u"pvpicon2.spr"},
+        {g_MyStage.m_pSprThirtyMinIcon, u"thirtyminuteevent.spr"},
+        {g_MyStage.m_pSprDonateStoneIcon, u"icon_DonateStone.spr"},
+        {g_MyStage.m_pSprTagIcon, u"icon_Tag.spr"},
+        {g_MyStage.m_pSprZorniIcon, u"zorniminuteevent.spr"},
         {g_pEBalloonSprite, u"eballoon.spr"},
         {g_pSignBoardSprite, u"omok_signboard.spr"},
         {g_pBadukBoardSprite, u"omok_badukboard.spr"},

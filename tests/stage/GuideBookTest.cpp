@@ -13,7 +13,6 @@
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "stage/Encyclopedia.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/ScopedCwd.h"
 #include "support/SolidSprite.h"

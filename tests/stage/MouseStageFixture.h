@@ -3,7 +3,9 @@
 // dialogue, message box, script state, field peer), loaded and out of picture mode, with the
 // game's dialogs a test asks for registered in the GUI manager, the routing trace lent, and
 // every value the slots change put back afterwards.
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "features/CSeanceAlbum.h"
@@ -15,6 +17,9 @@
 #include "core/jWinApp.h"
 #include "game/MyInfoState.h"
 #include "protocol/ConsignmentShopMessages.h"
+#include "protocol/FieldStates.h"
+#include "protocol/MessengerGuild.h"
+#include "protocol/NoticeResults.h"
 #include "protocol/PersonalShopMessages.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -23,14 +28,20 @@
 #include "media/input/CKeyConfig.h"
 #include "gui/MessageBox.h"
 #include "platform/OpenAddress.h"
-#include "stage/MouseStagePending.h"
 #include "stage/HelperTips.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "protocol/COmokGame.h"
 #include "support/MessageBoxProbe.h"
+#include "support/AvatarPacks.h"
 #include "support/NpcTalkStage.h"
+#include "stage/PlayerRecordLayouts.h"
+#include "support/PlayerRecordWriter.h"
+#include "ui/ChatLine.h"
 #include "ui/InvenGridState.h"
+#include "ui/QuickSlotEntry.h"
+#include "ui/SlotMouse.h"
+#include "ui/events/minigames/Attendance.h"
 
 namespace fixture {
 
@@ -48,6 +59,10 @@ protected:
         plat::dialog::ClearOpenUrlRecords();
     }
     void TearDown() override {
+        // The players Seen made go with their pictures.
+        if (avatars)
+            for (int i = 0; i < jObject_Player::kPlayers; ++i) project->GetPlayer(i)->m_bActive = false;
+        avatars.reset();
         stage->m_pMouseTrace = nullptr;
         stage->m_bLoaded = false;
         g_pWinApp = m_pSavedApp;
@@ -62,20 +77,16 @@ protected:
         NpcTalkStage::TearDown();
     }
     static void ResetMouseValues() {
-        g_FeatureMouse = FeatureMousePending();
         g_SeanceAlbum.m_Album.SetVisible(false);
         g_bUiSettingChanged = g_bUiSettingChanged2 = false;
-        g_HudIconSprites = HudIconSpritesPending();
         g_bPvpEntryOpen = 0;
         g_nPvpEntryKind = 0;
-        g_nPendingRequestId = -1;
+        g_nSelectionValue = -1;
+        g_nSelectionState = 0;
         g_bHelperOn = 0;
         g_nHelperHint = -1;
-        g_KeyConfigMouse = KeyConfigMousePending();
         g_KeyConfig.m_nPage = 0;
         g_MyStage.m_bModalUi = 0;
-        for (auto& p : g_aPlayerMouse) p = PlayerMousePending();
-        g_MyPlayerMouse = PlayerMousePending();
         g_MyStage.m_KeyGame.nShopState = 0;
         g_nOwnShopState = 0;
         g_nPShopViewedOwner = g_nPShopAskedOwner = g_nSelectedPlayerId = -1;
@@ -83,11 +94,32 @@ protected:
         g_szServiceCode[0] = 0;
         g_HeldItem.Reset();
         g_HeldSelection.Reset();
-        g_HeldSkill.Reset();
-        g_HeldEmoticon.Reset();
+        g_HeldQuickSlot.Reset();
+        g_QuickSlotFrom.Reset();
+        g_SlotMouse.nShelfHeld = -1;
         g_nInventoryBlock = 0;
-        g_nMyGuildGrade = 0;
+        g_GuildValues.nGrade = -1;
         g_pLetterObj = nullptr;
+        g_szWhisperTarget.clear();
+        g_nChatMode = 0;
+        ClearPageAskedFlags();
+    }
+    // A player the field server's players-in-sight list reports with that activity, applied by
+    // the stage as the list's handler does (an earlier player of that id leaves first).
+    jObject_Player& Seen(int32_t id, const std::string& name, uint8_t activity) {
+        if (jObject_Player* old = stage->FindPlayerInSight(id)) old->m_bActive = false;
+        // The entry's body is a picture of our own, as the avatar packs give it.
+        constexpr int32_t kSeenBody = 9000001;
+        if (!avatars) avatars = std::make_unique<ScopedAvatarPacks>(std::vector<AvatarPackItem>{{kSeenBody, 65, 0xFC00}});
+        EXPECT_TRUE(avatars->Ready());
+        fixture::PlayerSightWriter w;
+        w.Id(id).Name(name).Pos(500, 200).Gender(1).Activity(activity).Sign("sign").Body(kSeenBody);
+        PlayerSightEntry e;
+        std::memcpy(e.Data(), w.Bytes().data(), sizeof e);
+        stage->ApplySightPlayer(e);
+        jObject_Player* p = stage->FindPlayerInSight(id);
+        EXPECT_NE(p, nullptr) << id;
+        return p ? *p : *project->GetPlayer(jObject_Player::kPlayers - 1);
     }
     // A game dialog of that id, registered with the GUI manager (topmost last).
     CGUIDialog& Dialog(int id, bool visible = true) {
@@ -115,6 +147,10 @@ protected:
 
     std::vector<int> trace;
     std::vector<std::unique_ptr<CGUIDialog>> dialogs;
+    // A sprite standing for an icon picture the resource loader found.
+    jSprite hudIcon;
+    // The avatar packs of the players Seen reports (installed at its first call).
+    std::unique_ptr<ScopedAvatarPacks> avatars;
     jWinApp app;
     jWinApp* m_pSavedApp = nullptr;
 };

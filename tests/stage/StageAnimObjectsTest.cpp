@@ -15,7 +15,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "stage/HudKeysPending.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "stage/StageAnimObjects.h"
 #include "support/ScopedGameDialog.h"

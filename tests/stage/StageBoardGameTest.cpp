@@ -117,10 +117,6 @@ TEST_F(StageBoardGame, AReleaseOnTheSinglePlayerBoardChoosesTheCellInTheGame) {
 }
 
 TEST_F(StageBoardGame, AClickOnAPlayerWaitingAtATableAsksToPlayThatPlayer) {
-    jObject_Player* p = project->GetPlayer(4);
-    p->m_bActive = true;
-    p->m_nServerId = 321;
-    p->m_szName = u"Rowan";
     stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = 321;
     struct Case {
         const char* name;
@@ -139,7 +135,7 @@ TEST_F(StageBoardGame, AClickOnAPlayerWaitingAtATableAsksToPlayThatPlayer) {
         fixture::ResetMessageBox();
         g_MessageBoxDialog.SetVisible(false);
         if (c.game) MakeGame();
-        g_aPlayerMouse[4].nBoothActivity = c.activity;
+        Seen(321, "Rowan", static_cast<uint8_t>(c.activity));  // waiting at a table of that number
         LUp(5, 5);
         if (game) EXPECT_EQ(game->m_nOpponentId, c.opponent);
         EXPECT_EQ(fixture::MessageBoxShows(29284), c.asked);

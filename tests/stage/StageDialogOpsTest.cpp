@@ -121,7 +121,7 @@ TEST_F(StageDialogOps, Page14OfTheMailWindowOpenedTwiceSendsItsRequestsOnce) {
     Start();
     CGUIDialog& mail = Dialog(71300, false);
     mail.AddRadioButton(71307, 1, 0, 0, nullptr, 0, true, true);
-    g_nMyGuildGrade = 2;
+    g_GuildValues.nGrade = 2;  // an officer, as the messenger's guild status keeps it
     stage->OpenDialog71300Page14();
     stage->OpenDialog71300Page14();
     WaitAfterMarker(1);
@@ -170,11 +170,7 @@ TEST_F(StageDialogOps, TheLetterSendsRecord3900) {
 TEST_F(StageDialogOps, APlayerInABoothStillGetsTheMessengerRecords3933) {
     Start();
     fixture::SetProfileCharacter(true, u"Me");
-    jObject_Player* p = project->GetPlayer(3);
-    p->m_bActive = true;
-    p->m_nServerId = 4321;
-    p->m_szName = u"Rowan";
-    g_aPlayerMouse[3].nBoothActivity = 5;
+    Seen(4321, "Rowan", 200);  // at a booth sign
     stage->m_nHoverPlayerId = 4321;
     RUp(5, 5);
     WaitAfterMarker(1);

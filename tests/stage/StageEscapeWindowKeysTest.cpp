@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/AccountGrade.h"
+#include "core/AccountId.h"
+#include "core/EventWatch.h"
 #include "features/CKBQuiz.h"
 #include "features/CashShop.h"
 #include "features/CQuestRuntimePanel.h"
@@ -28,12 +30,16 @@
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
+#include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
+#include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/LimitedSaleRecords.h"
 #include "support/MessageBoxProbe.h"
+#include "support/ScopedCwd.h"
 #include "support/ScopedGameDialog.h"
+#include "support/Utf16ConfigWriter.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "support/StageKeyFixture.h"
@@ -77,8 +83,8 @@ protected:
         g_nCursorMode = 0;
         g_bCursorVisible = 1;
         g_nCursorShows = g_nCursorHides = 0;
-        g_bPickupCountOn = g_bKillCountOn = 0;
-        g_nPickupCount = g_nKillCount = 0;
+        g_ItemWatch = WatchRecord{};
+        g_MonsterWatch = WatchRecord{};
     }
     // A visible dialog of that id on top of the list.
     CGUIDialog& Open(int id) {
@@ -120,6 +126,27 @@ TEST_F(EscapeKeys, WithTheBoxAndAWindowOpenOnlyTheBoxClosesAndTheChatFilterGoesB
     PressStep({keyfix::kEscape});
     EXPECT_FALSE(window.IsVisible()) << "the next Escape closes the window";
     EXPECT_EQ(g_bEscUsed, 1);
+}
+
+TEST_F(EscapeKeys, InTheKeyConfigurationTheHeldValueGoesBackAndTheQuitQuestionIsAsked) {
+    const CKeyConfig saved = g_KeyConfig;
+    // The window's left click picks action 5 off the first key.
+    for (int g = 0; g < CKeyConfig::kGroups; ++g)
+        for (int i = 0; i < CKeyConfig::kGroupSize[g]; ++i)
+            if (g_KeyConfig.Group(g)[i].nAction == 5) g_KeyConfig.Group(g)[i].nAction = -1;
+    g_KeyConfig.m_nPage = 0;
+    g_KeyConfig.Entry(KeyBindingEntry(60083))->nAction = 5;
+    KeyBindingLeftClick(60083);
+    ASSERT_EQ(g_KeyConfig.m_Picked.nAction, 5);
+    stage->m_bModalUi = 1;
+    PressStep({keyfix::kEscape});
+    EXPECT_EQ(g_KeyConfig.m_Picked.nAction, -1);
+    bool free = false;
+    for (int i = 0; i < CKeyConfig::kGroupSize[0]; ++i) free = free || g_KeyConfig.Group(0)[i].nAction == 5;
+    EXPECT_TRUE(free) << "action 5 is free to bind again";
+    EXPECT_TRUE(fixture::MessageBoxShows(37545));
+    stage->m_bModalUi = 0;
+    g_KeyConfig = saved;
 }
 
 TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
@@ -577,12 +604,28 @@ TEST_F(EscapeKeys, CommaAtLevelOneFlipsTheNameTagsAndCyclesTheResolutionInOneSte
     g_nResolutionIndex = g_nResolutionCount = 0;
 }
 
-TEST_F(EscapeKeys, InsertClearsOnlyTheCountersSwitchedOn) {
-    g_bPickupCountOn = 1;
-    g_nPickupCount = 5, g_nKillCount = 7;
+TEST_F(EscapeKeys, InsertStartsTheEventCountersThatTheStartUpFilesSwitchedOnAgain) {
+    // The monster file names this account, the item file another one: only the kill counter is on.
+    constexpr int32_t kKind = 1000101;
+    fixture::ScopedCwd cwd;
+    fixture::WriteUtf16Config(cwd.Path() / "event_monster.cfg", {u"Hunter", u"1000101", u"5"});
+    fixture::WriteUtf16Config(cwd.Path() / "event_item.cfg", {u"Other", u"2010001", u"5"});
+    const std::u16string account = g_szAccountId;
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    std::u16string(u"hunter").copy(g_szAccountId, kAccountIdChars);
+    ReadEventWatch(u"event_monster.cfg", g_szAccountId, g_MonsterWatch);
+    ReadEventWatch(u"event_item.cfg", g_szAccountId, g_ItemWatch);
+    std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+    account.copy(g_szAccountId, kAccountIdChars);
+    ASSERT_TRUE(g_MonsterWatch.on);
+    ASSERT_FALSE(g_ItemWatch.on);
+    for (int i = 0; i < 3; ++i) stage->CountQuestKills(kKind, false);
+    ASSERT_EQ(g_MonsterWatch.counter, 3);
     PressStep({keyfix::kInsert});
-    EXPECT_EQ(g_nPickupCount, 0);
-    EXPECT_EQ(g_nKillCount, 7);
+    EXPECT_EQ(g_MonsterWatch.counter, 0);
+    EXPECT_FALSE(g_ItemWatch.on) << "a counter switched off stays off";
+    stage->CountQuestKills(kKind, false);
+    EXPECT_EQ(g_MonsterWatch.counter, 1) << "the kills count again from 0";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // icon's counters, blink and hover; the movement value.
 #include "StageRenderFixture.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 
 namespace {
 

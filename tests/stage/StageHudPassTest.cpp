@@ -2,7 +2,9 @@
 // order; the HUD text font.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "StageRenderFixture.h"
@@ -11,9 +13,10 @@
 #include "media/text/FontSlots.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
+#include "core/LaunchArgs.h"
 #include "protocol/FieldStates.h"
+#include "protocol/RequestResults.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudPassPending.h"
 #include "stage/StageWidgetsPending.h"
 #include "ui/events/SpecialServer.h"
 
@@ -31,8 +34,7 @@ protected:
         g_MyInfoState.m_byLevel = 60;
         m_nSavedChannel = g_MyCharSelect.GetChannelIndex();
         g_MyCharSelect.SetChannelIndex(5);
-        g_bServerKindSwitch = 1;
-        g_nServerMoveState = 0;
+        ServerMove(1, 0);
     }
     void TearDown() override {
         g_MyCharSelect.SetChannelIndex(m_nSavedChannel);
@@ -41,13 +43,24 @@ protected:
     }
     static void ResetPass() {
         ResetStageWidgetsPending();
-        g_bNoIcon6Group = g_bServerKindSwitch = g_bWarStateGroupClosed = 0;
-        g_abyWarStateBytes[0] = g_abyWarStateBytes[1] = g_abyWarStateBytes[2] = 0;
-        g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 0;
+        g_bNoIcon6Group = 0;
+        g_bServerMoveSwitch = false;
+        g_nServerMoveCountdown = 0;
+        g_MyInfoState.m_bWarStateGroupClosed = 0;
+        std::fill(std::begin(g_MyInfoState.m_abyWarStateBytes), std::end(g_MyInfoState.m_abyWarStateBytes), 0);
         g_bDirectServerMode = 0;
         g_nServerMoveState = 0;
         g_pTutorial = nullptr;
         g_MyInfoState.m_byLevel = 0;
+    }
+    // Field message 668 as the handler takes it: code 1 switches the notices on, 2 off; the
+    // value is always kept.
+    static void ServerMove(int32_t code, int32_t value) {
+        PKT_SC_668 r;
+        r.Init();
+        r.Set<int32_t>(12, code);
+        r.Set<int32_t>(16, value);
+        OnServerMoveState(r);
     }
     int Calls(W w) const { return StageWidgetCallsPending(w); }
     // One pass from a clean count.
@@ -59,7 +72,7 @@ protected:
 };
 
 TEST_F(HudPass, OnALeagueArenaOrWaitingMapNothingIsDrawn) {
-    g_bHudIcon12Feature = 1;
+    stage->m_bHudIcon12Feature = 1;
     Entered(105, 12, 0, 0);
     Pass();
     for (W w : {W::HudIconRowLayout, W::HudNoticeGroup1, W::HudEventWindowPanels, W::HudEventCountdownPanel,
@@ -107,8 +120,7 @@ TEST_F(HudPass, TheFirstNoticeGroupNeedsLevelChannelSwitchMapAndPeace) {
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
         g_MyCharSelect.SetChannelIndex(c.channel);
         g_bDirectServerMode = c.direct;
-        g_bServerKindSwitch = c.switchOn;
-        g_nServerMoveState = c.value;
+        ServerMove(c.switchOn ? 1 : 2, c.value);
         Entered(c.theme, 1, 0, 0);
         stage->m_bCashShopMap = c.cashMap;
         g_pTutorial = c.tutorial ? &tutorial : nullptr;
@@ -122,7 +134,7 @@ TEST_F(HudPass, TheFirstNoticeGroupNeedsLevelChannelSwitchMapAndPeace) {
 }
 
 TEST_F(HudPass, TheSecondNoticeGroupWantsValueOneOnAnyChannelAndTheClosedFlagsHideEach) {
-    g_nServerMoveState = 1;
+    ServerMove(5, 1);  // another code keeps the switch and takes the value
     g_MyCharSelect.SetChannelIndex(2);
     Pass();
     EXPECT_EQ(Calls(W::HudNoticeGroup1), 0);
@@ -130,7 +142,7 @@ TEST_F(HudPass, TheSecondNoticeGroupWantsValueOneOnAnyChannelAndTheClosedFlagsHi
     stage->m_bNoticeGroup2Closed = 1;
     Pass();
     EXPECT_EQ(Calls(W::HudNoticeGroup2), 0);
-    g_nServerMoveState = 0;
+    ServerMove(1, 0);
     g_MyCharSelect.SetChannelIndex(5);
     Pass();
     EXPECT_EQ(Calls(W::HudNoticeGroup1), 1);
@@ -140,7 +152,7 @@ TEST_F(HudPass, TheSecondNoticeGroupWantsValueOneOnAnyChannelAndTheClosedFlagsHi
 }
 
 TEST_F(HudPass, TheIconGroupsFollowTheirFeatureObjectsTheMapAndTheFixedPosition) {
-    g_bHudIcon12Feature = g_bHudIcon9Feature = g_bHudIconGroup3Feature = 1;
+    stage->m_bHudIcon12Feature = stage->m_bHudIcon9Feature = stage->m_bHudIconGroup3Feature = 1;
     g_MyCharSelect.SetChannelIndex(2);
     Pass();
     for (W w : {W::HudIconRowLayout, W::HudIcon12GroupFirst, W::HudIcon12GroupLast, W::HudIcon9GroupFirst,
@@ -189,13 +201,13 @@ TEST_F(HudPass, TheIconGroupsFollowTheirFeatureObjectsTheMapAndTheFixedPosition)
 TEST_F(HudPass, TheWarStateGroupNeedsAWarByteAndItsGroupOpen) {
     Pass();
     EXPECT_EQ(Calls(W::HudWarStatePanel), 0);
-    g_abyWarStateBytes[2] = 1;
+    g_MyInfoState.m_abyWarStateBytes[2] = 1;
     Pass();
     EXPECT_EQ(Calls(W::HudWarStatePanel), 1);
-    g_bWarStateGroupClosed = 1;
+    g_MyInfoState.m_bWarStateGroupClosed = 1;
     Pass();
     EXPECT_EQ(Calls(W::HudWarStatePanel), 0);
-    g_bWarStateGroupClosed = 0;
+    g_MyInfoState.m_bWarStateGroupClosed = 0;
     Entered(77, 1, 0, 0);
     Pass();
     EXPECT_EQ(Calls(W::HudWarStatePanel), 0);

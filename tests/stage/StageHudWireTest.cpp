@@ -19,6 +19,9 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "stage/HudKeysPending.h"
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIStatic.h"
+#include "ui/SlotMouse.h"
 #include "support/NpcTalkStage.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -64,7 +67,7 @@ protected:
         g_WhisperOfMonster.m_nPhase = 0;
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_nMyGroupValue = 0;
-        for (int& v : g_anEmoticonShortcut) v = 0;
+        g_SlotMouse.Reset();
         g_nMyPlayerIndex = -1;
         NpcTalkStage::TearDown();
     }
@@ -212,7 +215,13 @@ TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {
     };
     ASSERT_TRUE(fixture::OpenUdpSession(kMe, 2, 3, peers));
     g_FieldServer.SetConnectionLost(false);
-    g_anEmoticonShortcut[1] = 9;
+    // Emoticon 9 held on the mouse is dropped on the second quick-emoticon cell (F3's).
+    CGUIDialog shelf(14100);
+    CGUISlot* cell = nullptr;
+    ASSERT_TRUE(shelf.AddSlot(14102, 45, 94, 0, 34, 34, false, &cell));
+    g_SlotMouse.nShelfHeld = 9;
+    SlotMouse(*cell, 513, 50, 100, 1, 0);
+    ASSERT_EQ(g_SlotMouse.anShelf[1], 9);
     Step({0x3D});
     for (int i = 0; i < 5; ++i) {
         Hold({0x3D});  // held: no new press

@@ -12,6 +12,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/PlayerRecordsStagePending.h"
 #include "support/ScopedTextTables.h"
+#include "ui/CGUIListControl.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(StageMouseLeft, TheFirstPvpIconNeedsLevel60Channel5AndTheOpenEntry) {
     CGUIDialog& pvp = Dialog(30043, false);
-    g_HudIconSprites.bPvp = true;
+    stage->m_pSprPvpIcon = &hudIcon;
     g_bPvpEntryOpen = 1;
     g_MyCharSelect.SetChannelIndex(5);
     g_nTheme = 10;
@@ -52,7 +53,7 @@ TEST_F(StageMouseLeft, TheFirstPvpIconNeedsLevel60Channel5AndTheOpenEntry) {
 TEST_F(StageMouseLeft, TheSecondPvpIconOpensItsOwnWindowOnAnyChannel) {
     CGUIDialog& first = Dialog(30043, false);
     CGUIDialog& second = Dialog(30059, false);
-    g_HudIconSprites.bPvp = g_HudIconSprites.bPvp2 = true;
+    stage->m_pSprPvpIcon = stage->m_pSprPvpIcon2 = &hudIcon;
     g_bPvpEntryOpen = 1;
     g_nPvpEntryKind = 1;
     g_MyInfoState.m_byLevel = 80;
@@ -67,7 +68,7 @@ TEST_F(StageMouseLeft, TheSecondPvpIconOpensItsOwnWindowOnAnyChannel) {
 
 TEST_F(StageMouseLeft, TheThirtyMinuteIconAnswersOnlyForService1009) {
     CGUIDialog& event = Dialog(29508, false);
-    g_HudIconSprites.bThirtyMin = true;
+    stage->m_pSprThirtyMinIcon = &hudIcon;
     stage->m_btnThirtyMinEvent.rc = RECT{0, 0, 50, 50};
     std::strcpy(g_szServiceCode, "1008");
     LDown(10, 10);
@@ -78,7 +79,7 @@ TEST_F(StageMouseLeft, TheThirtyMinuteIconAnswersOnlyForService1009) {
 }
 
 TEST_F(StageMouseLeft, TheWebEventPageOpensAtOnceThenAtMostEvery3000Ms) {
-    g_HudIconSprites.bZorni = true;
+    stage->m_pSprZorniIcon = &hudIcon;
     g_nTheme = 10;
     stage->m_btnWebEvent.rc = RECT{0, 0, 50, 50};
     LDown(10, 10);
@@ -93,7 +94,7 @@ TEST_F(StageMouseLeft, TheWebEventPageOpensAtOnceThenAtMostEvery3000Ms) {
 }
 
 TEST_F(StageMouseLeft, TheWebEventIconRefusesOnAWarMapWithTheBox) {
-    g_HudIconSprites.bZorni = true;
+    stage->m_pSprZorniIcon = &hudIcon;
     g_nTheme = 305, g_nStage = 0;  // a server-war lobby
     stage->m_btnWebEvent.rc = RECT{0, 0, 50, 50};
     LDown(10, 10);
@@ -173,6 +174,27 @@ TEST_F(StageMouseLeft, TheLetterOpensTheInboxPage) {
     EXPECT_EQ(mail.FindControl(71354)->m_x, 293);
     EXPECT_EQ(mail.FindControl(71354)->m_y, 346);
     g_pLetterObj = nullptr;
+}
+
+TEST_F(StageMouseLeft, TheInboxShowsARowButtonBesideEachLetterFromTheFirstShownRow) {
+    jObject_Object letter;
+    g_pLetterObj = &letter;
+    CGUIDialog& mail = Dialog(71300, true);
+    CGUIListControl* letters = nullptr;
+    ASSERT_TRUE(mail.AddListControl(71349, 10, 100, 380, 220, 3, nullptr, 0, 0, &letters));
+    for (const char16_t* row : {u"one", u"two", u"three"}) letters->AddItem(row, 0xFFFFFFFFu, 0, 0);
+    stage->OpenInboxFromLetter();
+    for (int k = 0; k < 10; ++k) {
+        ASSERT_NE(mail.FindControl(71378 + k), nullptr) << k;
+        EXPECT_EQ(mail.FindControl(71378 + k)->GetVisible(), k < 3) << k;
+    }
+    // Scrolled down by one, only two rows follow the first shown one.
+    letters->GetScrollBar()->SetTrackRange(0, 3);
+    letters->GetScrollBar()->SetTrackPos(1);
+    const int shownFrom = letters->GetScrollBar()->GetTrackPos();
+    ASSERT_EQ(shownFrom, 1);
+    stage->OpenInboxFromLetter();
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(mail.FindControl(71378 + k)->GetVisible(), shownFrom + k < 3) << k;
 }
 
 }  // namespace

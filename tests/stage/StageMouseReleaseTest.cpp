@@ -190,10 +190,23 @@ std::vector<uint8_t> ShopPlacedStageMouseRelease(int32_t owner) {
     return body;
 }
 
+TEST_F(StageMouseRelease, APlayerWithoutAShopIsNotAskedForOne) {
+    Start();
+    // Activity 0 leaves the shop-title kind at 0 less 2 as a byte: no shop.
+    Seen(322, "Walker", 0);
+    stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = 322;
+    LUp(5, 5);
+    EXPECT_EQ(g_nPShopAskedOwner, -1);
+    EXPECT_EQ(stage->m_nPickedPlayerId, 322) << "the player is still the picked one";
+    Seen(323, "Trader", 4);  // activity 4: a shop of title kind 2
+    stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = 323;
+    LUp(5, 5);
+    EXPECT_EQ(g_nPShopAskedOwner, 323);
+}
+
 TEST_F(StageMouseRelease, APersonalShopAndAStallAreAskedFor) {
     Start();
-    AddPlayer(4, 321);
-    g_aPlayerMouse[4].nShopTitleKind = 1;
+    Seen(321, "Trader", 1);  // activity 1: a personal shop with its title
     stage->m_nHoverPlayerId = stage->m_nHoverPlayerId2 = 321;
     const uint32_t seq = g_PacketSeq;
     LUp(5, 5);

@@ -11,6 +11,10 @@
 #include "media/jMotion.h"
 #include "platform/ByteReader.h"
 #include "stage/PlayerRecordsStagePending.h"
+#include "support/FieldDelivery.h"
+#include "ui/ChatLine.h"
+#include "ui/KeyBindingSlots.h"
+#include "ui/StaticRenderStatus.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedWorldMap.h"
 #include "support/SpriteWriter.h"
@@ -83,11 +87,29 @@ TEST_F(StageMouseRight, TheRightButtonSwitchesTheWorldMapToTheTotalMapAndBackWit
     stage->m_pSprWorldMap = stage->m_pSprWorldMapTotal = nullptr;
 }
 
+TEST_F(StageMouseRight, ASelectionTheServerOpenedHoldsTheRightReleaseUntilItCloses) {
+    Start();
+    g_MyInfoState.m_bLoaded = true;
+    stage->m_pSprWorldMap = new jSprite();  // the stage's own picture
+    stage->m_nHoverPlayerId = -1;
+    Bytes opened(4, 0);
+    const int32_t value = 7;
+    std::memcpy(opened.data(), &value, 4);
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(448, opened)}, true));
+    stage->m_nWorldMapState = 2;
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nWorldMapState, 2) << "the release waits for the selection";
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(451, {})}, true));
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nWorldMapState, 3);
+}
+
 TEST_F(StageMouseRight, APlayerIsAskedAboutWith533And566) {
     Start();
     AddPlayer(3, 4321, u"Rowan");
     stage->m_nHoverPlayerId = 4321;
-    g_OtherPlayerInfo[100] = 7;
+    g_OtherSheet.nLevel = 7;
+    g_anOtherEquipGreyed[3] = 1;
     RUp(5, 5);
     ASSERT_TRUE(peer.WaitRequests(2, 3000));
     const auto a = Requests(533), b = Requests(566);
@@ -95,22 +117,29 @@ TEST_F(StageMouseRight, APlayerIsAskedAboutWith533And566) {
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(a[0], PlayerRequest(533, 4321));
     EXPECT_EQ(b[0], PlayerRequest(566, 4321));
-    EXPECT_EQ(g_OtherPlayerInfo[100], 0) << "the inspected player's record starts empty";
+    EXPECT_EQ(g_OtherSheet.nLevel, 0) << "the inspected player's record starts empty";
+    EXPECT_EQ(g_anOtherEquipGreyed[3], 0);
     EXPECT_EQ(stage->m_pPickedPlayer, project->GetPlayer(3));
 }
 
 TEST_F(StageMouseRight, APlayerInABoothIsNotAskedAbout) {
     Start();
-    AddPlayer(3, 4321, u"Rowan");
-    g_aPlayerMouse[3].nBoothActivity = 5;
+    // A booth sign (activity 200), then a sign held up (activity 110).
+    Seen(4321, "Rowan", 200);
     stage->m_nHoverPlayerId = 4321;
     RUp(5, 5);
-    g_aPlayerMouse[3].nBoothActivity = 0;
-    g_aPlayerMouse[3].abSign[1] = 1;
-    RUp(5, 5);
-    EXPECT_TRUE(Requests(533).empty());
-    EXPECT_TRUE(Requests(566).empty());
     EXPECT_EQ(stage->m_nPickedPlayerId, 4321);
+    Seen(4322, "Wren", 110);
+    stage->m_nHoverPlayerId = 4322;
+    RUp(5, 5);
+    EXPECT_EQ(stage->m_nPickedPlayerId, 4322);
+    // A player at rest (activity 2) is asked about.
+    Seen(4323, "Ash", 2);
+    stage->m_nHoverPlayerId = 4323;
+    RUp(5, 5);
+    ASSERT_TRUE(peer.WaitRequests(2, 3000));
+    ASSERT_EQ(Requests(533).size(), 1u);
+    EXPECT_EQ(Requests(533)[0], PlayerRequest(533, 4323)) << "only the player without a sign";
 }
 
 TEST_F(StageMouseRight, AGameMasterWithCtrlSendsTheChatCommandInstead) {
@@ -165,19 +194,54 @@ TEST_F(StageMouseRight, AGameMastersReleaseOverAnNpcCopiesItsKind) {
 }
 
 TEST_F(StageMouseRight, ARightReleaseConfirmsThePendingKeyEdit) {
+    const CKeyConfig saved = g_KeyConfig;
     stage->m_bModalUi = 1;
     stage->m_nHoverPlayerId = -1;
-    g_KeyConfig.m_nPage = 2;
-    g_KeyConfigMouse.nPendingIndex = 4;
+    // Whether the free lists of the keys (or of the pad) hold the action.
+    auto inFreeLists = [](bool pad, int action) {
+        const int groups = pad ? CKeyConfig::kPadGroups : CKeyConfig::kGroups;
+        for (int g = 0; g < groups; ++g) {
+            const int size = pad ? CKeyConfig::kPadGroupSize[g] : CKeyConfig::kGroupSize[g];
+            KeyBindSlot* list = pad ? g_KeyConfig.PadGroup(g) : g_KeyConfig.Group(g);
+            for (int i = 0; i < size; ++i)
+                if (list[i].nAction == action) return true;
+        }
+        return false;
+    };
+    auto takeOut = [](KeyBindSlot* list, int size, int action) {
+        for (int i = 0; i < size; ++i)
+            if (list[i].nAction == action) list[i].nAction = -1;
+    };
+    const struct {
+        int page, control, action;
+        bool pad;
+    } cases[] = {{0, 60083, 5, false}, {2, 60174, 10, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        g_KeyConfig = saved;
+        g_KeyConfig.m_nPage = c.page;
+        for (int g = 0; g < CKeyConfig::kGroups; ++g) takeOut(g_KeyConfig.Group(g), CKeyConfig::kGroupSize[g], c.action);
+        for (int g = 0; g < CKeyConfig::kPadGroups; ++g)
+            takeOut(g_KeyConfig.PadGroup(g), CKeyConfig::kPadGroupSize[g], c.action);
+        KeyBindSlot* key = g_KeyConfig.Entry(KeyBindingEntry(c.control));
+        ASSERT_NE(key, nullptr);
+        key->nAction = c.action;
+        // The window's left click picks the bound value off its key.
+        KeyBindingLeftClick(c.control);
+        ASSERT_EQ(g_KeyConfig.m_Picked.nAction, c.action);
+        ASSERT_FALSE(inFreeLists(c.pad, c.action));
+        RUp(5, 5);
+        EXPECT_EQ(g_KeyConfig.m_Picked.nAction, -1) << "nothing is held afterwards";
+        EXPECT_EQ(g_KeyConfig.m_Picked.nIndex, -1);
+        EXPECT_TRUE(inFreeLists(c.pad, c.action)) << "the held value is free again";
+    }
+    // Outside the key configuration a release leaves the held value alone.
+    g_KeyConfig = saved;
+    g_KeyConfig.m_Picked.nAction = 5;
+    stage->m_bModalUi = 0;
     RUp(5, 5);
-    EXPECT_EQ(g_KeyConfigMouse.nGroupEdits, 1);
-    EXPECT_EQ(g_KeyConfigMouse.nLastEdit, 4);
-    EXPECT_EQ(g_KeyConfigMouse.nPendingIndex, -1);
-    g_KeyConfig.m_nPage = 0;
-    g_KeyConfigMouse.nPendingIndex = 7;
-    RUp(5, 5);
-    EXPECT_EQ(g_KeyConfigMouse.nKeyEdits, 1);
-    EXPECT_EQ(g_KeyConfigMouse.nLastEdit, 7);
+    EXPECT_EQ(g_KeyConfig.m_Picked.nAction, 5);
+    g_KeyConfig = saved;
 }
 
 // A picture of 40 x 40 pixels that is all body box, on an object the mouse can hit.
@@ -221,7 +285,7 @@ TEST_F(StageMouseRight, TheShoutItemOpensItsWindowAndTheSpeakerDollStartsAWhispe
     // Where neither is hit nothing happens.
     RUp(450, 100);
     EXPECT_FALSE(window.IsVisible());
-    EXPECT_TRUE(stage->m_szWhisperName.empty());
+    EXPECT_TRUE(g_szWhisperTarget.empty());
     const RECT screen{0, 0, GetScreenWidth(), GetScreenHeight()};
     RECT box{};
     ASSERT_TRUE(icon.GetScreenRect(screen, &box));
@@ -239,7 +303,8 @@ TEST_F(StageMouseRight, TheShoutItemOpensItsWindowAndTheSpeakerDollStartsAWhispe
     EXPECT_EQ(std::u16string(window.GetStatic(70515)->GetText()), u"- Crier -");
     ASSERT_TRUE(doll.GetScreenRect(screen, &box));
     RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-    EXPECT_EQ(stage->m_szWhisperName, u"Crier");
+    EXPECT_EQ(g_szWhisperTarget, u"Crier") << "the chat line whispers to the speaker";
+    EXPECT_EQ(g_nChatMode, 3);
     EXPECT_EQ(stage->m_bChatActive, 1);
     g_pShoutItemObj = nullptr;
     g_pShoutPreviewPlayer = nullptr;

@@ -66,14 +66,26 @@ TEST_F(StageMouseRouting, TheDoubleClickNeverReachesTheGuiManagerWhileTheAlbumIs
 }
 
 TEST_F(StageMouseRouting, AWindowThatClearsPassedKeepsTheGuiManagerOutWhileTheHudIconsStillAnswer) {
+    Start();
     Dialog(60000);
     CGUIDialog& tag = Dialog(73001, false);
-    g_HudIconSprites.bTag = true;
+    tag.m_width = 300, tag.m_height = 200;
+    stage->m_pSprTagIcon = &hudIcon;
     stage->m_btnTag.rc = RECT{200, 50, 240, 90};
     LDown(220, 70);
     EXPECT_EQ(trace, std::vector<int>{60000});
     EXPECT_TRUE(tag.IsVisible()) << "the tag icon opened its window";
+    EXPECT_EQ(tag.m_x, GetScreenWidth() / 2 - 150);
+    EXPECT_EQ(tag.m_y, GetScreenHeight() / 2 - 100 - 50) << "centred 50 pixels up";
     EXPECT_EQ(stage->m_bLButtonHeld, 1);
+    // The window's first page is asked of the field server.
+    ASSERT_TRUE(peer.WaitRequests(1, 3000));
+    EXPECT_EQ(peer.Requests().back().packet[2] | (peer.Requests().back().packet[3] << 8), 956);
+    // Without the icon's sprite the icon is not there.
+    tag.SetVisible(false);
+    stage->m_pSprTagIcon = nullptr;
+    LDown(220, 70);
+    EXPECT_FALSE(tag.IsVisible());
 }
 
 TEST_F(StageMouseRouting, TheButtonGateStopsEveryButtonSlot) {
@@ -118,14 +130,21 @@ TEST_F(StageMouseRouting, ARightDragGrowsTheNameTagAreaWithinItsBounds) {
 TEST_F(StageMouseRouting, ARightPressOnTheGameDropsEveryDrag) {
     g_HeldItem.Set(8000001, 1, 3);
     g_HeldSelection.Set(8000002, 2, 4);
-    g_HeldSkill.Set(100, 0, 1);
-    g_HeldEmoticon.Set(7, 0, 2);
+    g_HeldQuickSlot = QuickSlotEntry{100, 0, 1};
+    g_QuickSlotFrom = QuickSlotEntry{100, 0, 1};
+    g_SlotMouse.nShelfHeld = 7;
     RDown(300, 300);
-    for (const ItemRef* r : {&g_HeldItem, &g_HeldSelection, &g_HeldSkill, &g_HeldEmoticon}) {
+    for (const ItemRef* r : {&g_HeldItem, &g_HeldSelection}) {
         EXPECT_EQ(r->nItemID, -1);
         EXPECT_EQ(r->nPage, 255);
         EXPECT_EQ(r->nSlot, 255);
     }
+    for (const QuickSlotEntry* e : {&g_HeldQuickSlot, &g_QuickSlotFrom}) {
+        EXPECT_EQ(e->nID, -1) << "the held skill is let go";
+        EXPECT_EQ(e->nPage, -1);
+        EXPECT_EQ(e->nIndex, -1);
+    }
+    EXPECT_EQ(g_SlotMouse.nShelfHeld, -1) << "the held emoticon is let go";
     EXPECT_EQ(stage->m_bRButtonHeld, 1);
     EXPECT_EQ(trace, std::vector<int>{kToGuiManager});
 }

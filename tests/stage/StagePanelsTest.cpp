@@ -229,7 +229,7 @@ TEST_F(StagePanels, ShowDialog29526WithFlag2ChangesNothing) {
     stage->ShowDialog29526(4, 1);
     EXPECT_TRUE(d.IsVisible());
     EXPECT_EQ(stage->m_nDialog29526Time, 1200);
-    EXPECT_EQ(g_nDialog29526Entry, 4);
+    EXPECT_EQ(stage->m_nDialog29526Entry, 4);
 }
 
 TEST_F(StagePanels, TheItemPanelSlotsOfMode4StayAsTheyWere) {

@@ -5,7 +5,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "support/ScopedTextTables.h"
 
 namespace {

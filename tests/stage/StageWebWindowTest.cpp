@@ -13,7 +13,6 @@
 #include "platform/WebHost.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/WebInit.h"
 #include "stage/WebWindow.h"

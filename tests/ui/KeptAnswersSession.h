@@ -28,7 +28,6 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/TradeMessages.h"
 #include "stage/HudKeysPending.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"

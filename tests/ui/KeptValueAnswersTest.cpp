@@ -23,7 +23,6 @@
 #include "ui/CChatWindow.h"
 #include "platform/Window.h"
 #include "stage/HudKeysPending.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"

@@ -20,7 +20,6 @@
 #include "platform/Clock.h"
 #include "protocol/NoticeResults.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/FixtureDir.h"
 #include "support/MyInfoStateReset.h"

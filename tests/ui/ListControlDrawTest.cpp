@@ -16,7 +16,7 @@
 #include "scenes/CMyChapter.h"
 #include "core/ChannelState.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/MessengerBannersPending.h"
+#include "stage/MyStage.h"
 #include "support/FntWriter.h"
 #include "support/ScopedTextTables.h"
 
@@ -29,7 +29,7 @@ protected:
         g_pChannelStateSprite = nullptr;
         g_nScene = 0;
         std::memset(g_MyCharSelect.m_aServerTable, 0, sizeof g_MyCharSelect.m_aServerTable);
-        g_MessengerStage.Reset();
+        for (int box = 0; box < MyStage::kLetterBoxes; ++box) g_MyStage.ClearLetterBox(box);
         ListControlTest::TearDown();
     }
     void SetUp() override {

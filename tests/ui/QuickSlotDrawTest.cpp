@@ -20,7 +20,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "scenes/MyResource.h"
 #include "stage/MyStageCountdowns.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/ItemFileWriter.h"

@@ -13,7 +13,7 @@
 #include "media/input/CKeyConfig.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"

@@ -10,7 +10,6 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/input/CKeyConfig.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"

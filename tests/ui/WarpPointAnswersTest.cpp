@@ -11,7 +11,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIRadioButton.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"

@@ -24,7 +24,7 @@
 #include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/HudKeysPending.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/InvenGridState.h"

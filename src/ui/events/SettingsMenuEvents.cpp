@@ -11,7 +11,7 @@
 #include "media/input/CKeyConfig.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
-#include "stage/MouseStagePending.h"
+#include "stage/MyStageMouse.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"

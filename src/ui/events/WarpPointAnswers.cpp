@@ -12,7 +12,6 @@
 #include "net/PacketRecords.h"
 #include "platform/CodePage.h"
 #include "protocol/MessengerRecords.h"
-#include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
