@@ -323,8 +323,8 @@ public:
     void UpdateBossStatus();
     void UpdateNpcTalkPrompt(jObject_NPC& npc, jObject_MyPlayer& me);
     static bool ChatLineHasFocus();
-    // --- the update step's callees (StageStepsPending.cpp) and what decides whether they run ---
-    // The boss gauge is shown; TODO(objects): the monster explosion burst's active byte.
+    // --- what decides whether the update step's callees run ---
+    // The boss gauge is shown.
     uint8_t m_bBossGaugeShown = 0;
     // The boss that g_BossGauge follows, and its set-up: the gauge loaded afresh with the
     // boss's maximum over that many bars (1 or 8), filling, and shown.
@@ -339,7 +339,6 @@ public:
     // The timed screen effect a death of kind 1060061 starts: its flag and its time.
     uint8_t m_bTimedScreenEffect = 0;
     int m_nTimedScreenEffectTime = 0;
-    uint8_t m_bMonsterExplosion = 0;
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
     // The world tint and darkness (MyStageWorldLight.cpp): mode 0 sets a rule's colour at once,
@@ -347,25 +346,25 @@ public:
     void UpdateWorldLight(int mode);
     // The keyboard of the local player (MyStageKeys.cpp).
     void ProcessKeyInput(jObject_MyPlayer* player);
-    // TODO(stage): the stage's own per-step routines not built yet.
+    // The stage's own per-step routines (MyStageTimers*.cpp, MyStageHud*.cpp, MyStageStepRoutines.cpp).
     void UpdateHourCounter(); void UpdateResourceReset(); void UpdateDisplayFlag400(); void UpdateServerAckBar();
     void CreateHelperCharacter(); void PlaceHelperCharacter(); void UpdateHelperCharacter(); void SendSpeedReport();
-    void UpdateDuelBoardTimers(); void UpdateForcedReturn(); void UpdateCooldownTimers(); void UpdateFlashTimer();
+    void UpdateForcedReturn(); void UpdateCooldownTimers(); void UpdateFlashTimer();
     void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect();
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
-    void UpdateBeginnerWindows(); void UpdateStageNoticeTimer();
+    void UpdateBeginnerWindows();
     void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
     void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
-    void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateGlobalTimers16(); void UpdateSidePanels();
-    void UpdateInventoryDrawer(); void UpdateRankingBoard(); void UpdateGuideBook(); void UpdateWebEventPage();
-    void UpdateNoticeFade(); void UpdateTimedBanner(); void UpdateShopWalkClose(); void UpdateBigHitBanner();
+    void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateSidePanels();
+    void UpdateInventoryDrawer(); void UpdateGuideBook();
+    void UpdateNoticeFade(); void UpdateShopWalkClose(); void UpdateBigHitBanner();
     void UpdateIdleReset(); void UpdateClickHint(); void UpdateBlinkMarks(); void UpdateMusicRestartCountdown();
-    void UpdateChatNotice(); void UpdateMinimapLists(); void UpdateQuestTracker(); void UpdateReloginCounter();
-    void UpdateGuideTimers(); void UpdateMonsterEventTimer(); void UpdateLinkedMonsters(); void UpdateYangYakBoardA();
-    void UpdateYangYakBoardB(); void UpdateGiftNotice(); void UpdateBuffBarShift(); void UpdateInputDialog24337();
+    void UpdateChatNotice(); void UpdateMinimapLists(); void UpdateReloginCounter();
+    void UpdateGuideTimers(); void UpdateLinkedMonsters();
+    void UpdateGiftNotice(); void UpdateBuffBarShift(); void UpdateInputDialog24337();
     void UpdateMessengerKeepAlive(); void ReleaseGiftPocket(); void UpdateLeave(); void RestartStoppedMusic();
-    void UpdateBlackout(); void UpdateLevelCounter(); void UpdateQuitCountdowns(); void UpdateDelayedAction();
+    void UpdateBlackout(); void UpdateQuitCountdowns();
     void SendChannelKeepAlive(); void UpdateChannelListStale();
     // --- the stage's clocks, timed requests and leaving (MyStageTimers*.cpp, MyStageLeave*.cpp)
     // and the field-message methods (MyStageMethods*.cpp) ---
@@ -481,20 +480,18 @@ public:
     // by slot).
     uint8_t m_bMyDisplayFlag = 0;
     uint8_t m_abPlayerDisplayFlag[250] = {};
-    // TODO(features): the feature windows' and events' per-step updates.
-    void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
+    // The feature windows' and events' per-step updates.
+    void UpdateDivination(); void UpdateWhisperOfMonster();
     void UpdateSeanceAlbum(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
     void UpdatePreviewMapEvent(); void UpdateCoupleUI(); void UpdateWedding(); void UpdateOXQuiz();
     void UpdateKBQuiz(); void UpdateGembleSystem(); void UpdateOmokBoard(); void UpdateVLKeeperGame();
-    void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
+    void CheckQuizTimeouts(); void UpdateMiniGameGauge(); void UpdateYutNori();
     void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateDailyMission();
-    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster();
+    void UpdateGtEvent(); void UpdateInfinityDungeon();
     // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
     void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
-    // TODO(ui): the slot selection box animation.
-    void UpdateSlotSelectAnim();
-    // TODO(objects): the Musa timer of the local player and the monster explosion burst.
+    // The local player's cut-in after-effect and the monster explosion burst (g_MonsterExplosion).
     void TickMusaTimer(); void UpdateMonsterExplosion();
     // --- the Flash state and the six values of a player (MyStageSupport.cpp) ---
     // A movie plays: kept only while the stage's movie runner exists and runs.
@@ -2447,7 +2444,7 @@ bool IsDisplayLargeEnough();
 // A dungeon theme (1000-2000); 0 or less asks about the current theme.
 bool IsDungeonTheme(int theme);
 
-// TODO(core): the current map is a YangYak map (StageStepsPending.cpp).
+// The current theme is one of the YangYak maps: 1101-1110, 1121-1131 or 2001-2010.
 bool IsYangYakMap();
 
 // The developer cursor mode 0-3 (2: the camera follows the mouse) and the shake pattern's step.
