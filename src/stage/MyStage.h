@@ -2402,10 +2402,13 @@ extern MyStage g_MyStage;
 // and the stage's input and update code; the frame reads them.
 extern int g_bStageBlackout;
 extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
+// The interface's two preview figures of the local player, made at start-up and dressed by
+// the local player's information: the first as the player shows (its transformation too), the
+// second without the transformation, drawn instead while the first is in the VLM form.
 extern jObject_Player* g_pPreviewPlayer;
-// The character windows' second preview figure (the local character in its second form); like
-// the first it stays null until something makes it, and the windows then draw none.
 extern jObject_Player* g_pPreviewPlayer2;
+void CreatePreviewDolls();
+void ReleasePreviewDolls();
 // The selected page-5 item (item id, page, slot; -1, 255, -1 for none) that the item pages keep.
 struct SelectedItem {
     int32_t nItemID = -1;

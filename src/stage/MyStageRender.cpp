@@ -33,8 +33,6 @@ using namespace worldrender;
 
 int g_bStageBlackout = 0;
 uint8_t g_bBlackoutPose = 0, g_bBlackoutPoseApplied = 0;
-jObject_Player* g_pPreviewPlayer = nullptr;
-jObject_Player* g_pPreviewPlayer2 = nullptr;
 SelectedItem g_SelectedPage5Item;
 uint8_t g_bBoardGameScreen = 0;
 uint8_t g_bPvpCountdown = 0, g_bPvpResult = 0;

@@ -2,7 +2,6 @@
 #include "stage/PlayerRecordsStagePending.h"
 
 uint8_t g_bNewPlayerSeen = 0;
-jObject_Player* g_pPreviewPlayerPlain = nullptr;
 jObject_Player* g_pShoutPreviewPlayer = nullptr;
 
 uint8_t g_bGmStealth = 0;

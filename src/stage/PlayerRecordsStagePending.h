@@ -6,10 +6,8 @@
 class jObject_Player;
 
 // TODO(objects): set when another player comes into sight, so that the local player sends its
-// full state to the peers once; the two preview dolls besides g_pPreviewPlayer (the local
-// player without its transformation, and the shout speaker).
+// full state to the peers once; the shout speaker's preview doll.
 extern uint8_t g_bNewPlayerSeen;
-extern jObject_Player* g_pPreviewPlayerPlain;
 extern jObject_Player* g_pShoutPreviewPlayer;
 
 // TODO(game): the GM stealth switch and what the local player state keeps of the local

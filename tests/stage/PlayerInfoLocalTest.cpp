@@ -202,3 +202,25 @@ TEST_F(LocalPlayerInfo, InventoryLockFollowsTheLockFlag) {
         EXPECT_EQ(g_nInventoryLockMode, c.wantMode) << c.block << " " << int(c.lock);
     }
 }
+
+// The start-up's two preview figures take the local player's look from its information: the
+// character windows draw them.
+TEST_F(LocalPlayerInfo, TheStartUpsPreviewFiguresTakeTheLocalPlayersLook) {
+    CreatePreviewDolls();
+    ASSERT_NE(g_pPreviewPlayer, nullptr);
+    ASSERT_NE(g_pPreviewPlayer2, nullptr);
+    jObject_Player* const first = g_pPreviewPlayer;
+    CreatePreviewDolls();  // a second start-up keeps the figures
+    EXPECT_EQ(g_pPreviewPlayer, first);
+    Apply(Mine());
+    ASSERT_NE(stage->m_pMyPlayer, nullptr);
+    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayer2}) {
+        EXPECT_EQ(std::u16string(doll->m_szName.c_str()), u"Selwyn");
+        EXPECT_EQ(doll->m_nKind, 1001);
+        EXPECT_NE(doll->m_pMotion, nullptr);
+        EXPECT_EQ(doll->m_pMotion, stage->m_pMyPlayer->m_pMotion);
+    }
+    ReleasePreviewDolls();
+    EXPECT_EQ(g_pPreviewPlayer, nullptr);
+    EXPECT_EQ(g_pPreviewPlayer2, nullptr);
+}
