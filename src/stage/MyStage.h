@@ -625,6 +625,8 @@ public:
     void DrawDialogMark();
     // The capture status box beside dialog 17047.
     void DrawCaptureStatus();
+    // The icon of the item held on the mouse, at the mouse.
+    void DrawDragIcon();
     // Hint boxes of the controls under the mouse.
     void DrawHoverHints();
     // The NPC illustration scene with its revealed line.
