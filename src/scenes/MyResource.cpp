@@ -46,7 +46,7 @@
 #include "stage/MinimapMarks.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/StageAnimObjects.h"
 #include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"

@@ -39,7 +39,7 @@
 #include "stage/MinimapMarks.h"
 #include "stage/MouseStagePending.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "world/WorldDrawSprites.h"
 #include "ui/GameDialogs.h"
 
