@@ -224,8 +224,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     ApplyMyPlayerCompanions(r, v);
     m_dwLastPlayerInfoTime = plat::clock::Ms();
     ApplyWeddingHall(me, me->m_nWeddingRole);
-    me->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    me->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    me->m_nNamePlateKind = MyInfoState::GetNamePlateOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    me->m_nDecorationKind = MyInfoState::GetDecorationOfItem(r.Get<int32_t>(pi::kDecorationItem));
     CancelToggleSkills(false);
     HideDialogPlayerInfoLocal(17000);
     HideDialogPlayerInfoLocal(17051);

@@ -27,8 +27,6 @@ extern int32_t g_nInventoryBlock, g_nInventoryLockMode;
 extern int32_t g_nMyPetValue5;
 extern uint8_t g_bMyPetFused;
 extern int32_t g_nMyFusionItem;
-int NamePlateKindOfItem(int itemId);
-int DecorationKindOfItem(int itemId);
 
 // TODO(protocol): the shout message's speaker as its handler keeps it, with the portrait's steps
 // left, and the two shout display values the handler sets for the drawing (-1 none).

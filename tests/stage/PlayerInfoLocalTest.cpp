@@ -224,3 +224,22 @@ TEST_F(LocalPlayerInfo, TheStartUpsPreviewFiguresTakeTheLocalPlayersLook) {
     EXPECT_EQ(g_pPreviewPlayer, nullptr);
     EXPECT_EQ(g_pPreviewPlayer2, nullptr);
 }
+
+// The name-plate and decoration items of the record become the player's kinds by the local
+// player state's tables; a decoration item outside them is -1.
+TEST_F(LocalPlayerInfo, TheNamePlateAndDecorationItemsGiveTheirKinds) {
+    struct Case {
+        int32_t plate, decoration;
+        int32_t plateKind, decorationKind;
+    };
+    const Case cases[] = {{8950505, 8950103, 5, 3}, {8950573, 9411001, 38, 16}, {8950117, 8950117, 0, 5}, {0, 0, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plate);
+        fixture::PlayerInfoWriter w = Mine();
+        w.Put<int32_t>(340, c.plate).Put<int32_t>(344, c.decoration);
+        Apply(w);
+        ASSERT_NE(stage->m_pMyPlayer, nullptr);
+        EXPECT_EQ(stage->m_pMyPlayer->m_nNamePlateKind, c.plateKind);
+        EXPECT_EQ(stage->m_pMyPlayer->m_nDecorationKind, c.decorationKind);
+    }
+}
