@@ -296,8 +296,7 @@ public:
     double m_dNpcTalkX = 0.0, m_dNpcTalkY = 0.0;
     // Hides the other players on the event maps (theme 99 stages 1-2).
     uint8_t m_byEventHide = 0;
-    // TODO(stage): the forced-return mode, the duel's arena mode and the two YangYak mode bytes.
-    uint8_t m_bForcedReturn = 0;
+    // TODO(stage): the duel's arena mode and the two YangYak mode bytes.
     uint8_t m_bDuelArena = 0;
     uint8_t m_abyYangYakMode[2] = {};
     // TODO(game): the local player state's picking lock, picking-off byte, raid state and
@@ -941,7 +940,8 @@ public:
     jSprite* m_apQuestMarkSprite[3] = {};
     jMotion* m_apQuestMarkMotion[3] = {};
     int m_nStageKindA = 0, m_nStageKindB = 0;
-    // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
+    // The weather kind (3 and 4 raise run dust); no weather routine is described that would
+    // switch it, so it stays 0.
     int m_nWeatherKind = 0;
     // The player shadows: packet 391's handler (src/protocol/PlayerShadowMessage.cpp) and the
     // creation in the shadow pool.
@@ -1435,8 +1435,8 @@ public:
     int m_nUseSkillCalls = 0;
     int m_anLastUseSkill[3] = {-1, -1, -1};
     int m_nSkillDelay = 0;
-    // TODO(stage): the stage's action lock; at 1 the player's skill requests wait. No Part of the
-    // stage sets it yet.
+    // The stage's action lock; at 1 the player's skill requests wait. Nothing is described that
+    // sets it, so it stays 0.
     int m_nActionLock = 0;
 
     // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
@@ -1691,8 +1691,8 @@ public:
     bool WeddingWindowShown() const;
     // The local player's wedding role (1 groom, 2 bride, anything else none).
     static int MyWeddingValue();
-    // TODO(stage): the timed scene (remaining count and kind): walking ends the keys while it
-    // runs; the local pet's busy flag.
+    // The timed scene (remaining count and kind): walking ends the keys while it runs; the local
+    // pet's busy flag. Only their readers are described, so they keep their start values.
     int m_nTimedSceneCount = 0;
     uint8_t m_byTimedSceneKind = 0;
     uint8_t m_bPetBusy = 0;
@@ -1999,8 +1999,8 @@ public:
     int m_nCountdownTheme = -1;
     NpcTextState m_NpcText;
     DungeonHudState m_DungeonHud;
-    // TODO(stage): the three notice sprite sets (portraits, name plates, frames) a dungeon-text
-    // row names by frame (its G, H and I), loaded and owned by the stage; empty until then.
+    // The three notice sprite sets (portraits, name plates, frames) a dungeon-text row names by
+    // frame (its G, H and I); no file is named for them, so they stay empty and draw nothing.
     enum NoticeSpriteSet { kNoticePortraits, kNoticePlates, kNoticeFrames, kNoticeSpriteSets };
     jSprite* m_apSprNotice[kNoticeSpriteSets] = {};
     // Set: the dungeon HUD leaves the YangYak event layer out.
@@ -2409,6 +2409,9 @@ extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
 // second without the transformation, drawn instead while the first is in the VLM form.
 extern jObject_Player* g_pPreviewPlayer;
 extern jObject_Player* g_pPreviewPlayer2;
+// The forced-return mode (0 off, 1, 2): it hides the HUD, stops the keys and the other players'
+// companions until the warp is asked for.
+extern int g_nForcedReturnMode;
 void CreatePreviewDolls();
 void ReleasePreviewDolls();
 // The selected page-5 item (item id, page, slot; -1, 255, -1 for none) that the item pages keep.
