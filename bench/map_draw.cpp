@@ -23,7 +23,7 @@
 #include "game/MyInfoStateUpdate.h"
 #include "protocol/FieldStates.h"
 #include "stage/MinimapMarks.h"
-#include "stage/MyStageIconBarsPending.h"
+#include "game/MyInfoState.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
 #include "world/jProject.h"
@@ -174,7 +174,7 @@ void MinimapPanelCrowded(benchmark::State& st) {
         MediaFile file(fill, u"fill.spr");
         g_sprFill.Read(file, true);
     }
-    g_bDetectMonsters = 1;
+    g_MyInfoState.m_bDetectMonsters = 1;
     jProject& p = *rig.project;
     jObject_MyPlayer* self = p.CreateMyPlayer(rig.scenery.get(), rig.motion.get(), 1, 0, 3200, 1600, 0, 1, 1.0f);
     // Everyone within a screen or so of the player: most markers land in the panel.
@@ -202,7 +202,7 @@ void MinimapPanelCrowded(benchmark::State& st) {
     st.counters["draws"] = static_cast<double>(draws);
     g_pMiniIconSprite = nullptr;
     g_MinimapStageState = MinimapStageState{};
-    g_bDetectMonsters = 0;
+    g_MyInfoState.m_bDetectMonsters = 0;
     g_sprFill.Clear();
 }
 BENCHMARK(MinimapPanelCrowded)->Unit(benchmark::kMicrosecond);

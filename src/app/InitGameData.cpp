@@ -266,6 +266,7 @@ int InitGameData() {
 
     CreateCharacterFigures();
     CreateAppearancePreview();
+    CreatePreviewDolls();
     LoadCursor();
     PumpLoaderMessages();
 

@@ -113,6 +113,7 @@ void ShutdownGame() {
     DeleteAndClear(g_pCaptureLib);  // nothing captures here, so no interface to stop
     ReleaseAttackEffects();
     ReleaseAppearancePreview();
+    ReleasePreviewDolls();
     g_SeanceAlbum.Release();
     DeleteAndClear(g_pOptions);
     DeleteAndClear(g_pMonitorWnd);

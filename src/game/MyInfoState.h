@@ -609,6 +609,10 @@ public:
     // lookups need the state loaded and an id above 0 (HasSkill and GetSkillListOf excepted).
     const _SKILL_INFO* FindSkill(int32_t skillId) const;
     _SKILL_INFO* FindSkill(int32_t skillId);
+    // A learned skill's active level: its level while started, 0 once ended (the record's
+    // last value cell holds it); 0 for a skill not learned.
+    void SetSkillActive(int32_t skillId, bool end);
+    int GetSkillActiveLevel(int32_t skillId) const;
     // Lists 0, 2 and 4 side by side, then 1, 3, 11, 12, 5-8 (not 10); no guard.
     bool HasSkill(int32_t skillId) const;
     // Every list but 8 and 10.
@@ -755,6 +759,8 @@ public:
     int32_t GetNamePlateKind() const;
     static int32_t GetDecorationOfItem(int32_t itemId);
     bool HasDecorationItem() const;
+    // The kind of the first unexpired decoration item of page 4, 0 for none.
+    int32_t GetWornDecorationKind() const;
     // A global mode that shows decorations whatever is carried; nothing sets it yet.
     static uint8_t s_byDecorationMode;
     bool HasItem8950601() const;
@@ -1103,6 +1109,9 @@ public:
     // Skill 8's use counter: its quick-slot icon is greyed while it is 0 or less. Nothing names
     // the counter's writer; it starts at 1, so the basic strike is not shown refused for ever.
     int32_t m_nSkill8UseCount = 1;
+    // The buff bar's detection flags: while the first is set the mini-map marks the monsters;
+    // the second is set too by a mastered detection skill.
+    uint8_t m_bDetectMonsters = 0, m_bDetectMonstersMaster = 0;
     // The combat values the local player object keeps in the state.
     MyCombatValues m_Combat;
 

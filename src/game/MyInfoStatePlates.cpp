@@ -85,6 +85,15 @@ bool MyInfoState::HasDecorationItem() const {
     return false;
 }
 
+int32_t MyInfoState::GetWornDecorationKind() const {
+    for (const _ITEM_INFO& it : m_aInven[kPage4]) {
+        if (it.byFlag != 0) continue;
+        const int32_t kind = GetDecorationOfItem(it.nItemID);
+        if (kind > 0) return kind;
+    }
+    return 0;
+}
+
 bool MyInfoState::HasItem8950601() const {
     for (const _ITEM_INFO& it : m_aInven[kPage4])
         if (it.byFlag == 0 && (it.nItemID == 8950601 || it.nItemID == 8950608)) return true;

@@ -60,6 +60,15 @@ _SKILL_INFO* MyInfoState::FindSkill(int32_t skillId) {
     return const_cast<_SKILL_INFO*>(static_cast<const MyInfoState*>(this)->FindSkill(skillId));
 }
 
+void MyInfoState::SetSkillActive(int32_t skillId, bool end) {
+    if (_SKILL_INFO* s = FindSkill(skillId)) s->nValue10 = end ? 0 : s->cLevel;
+}
+
+int MyInfoState::GetSkillActiveLevel(int32_t skillId) const {
+    const _SKILL_INFO* s = FindSkill(skillId);
+    return s ? s->nValue10 : 0;
+}
+
 bool MyInfoState::HasSkill(int32_t skillId) const {
     // Its lists (0, 2 and 4 side by side, then 1, 3, 11, 12, 5-8) are every list but 10, which
     // comes last in storage: whether one holds the id does not depend on the order of search.

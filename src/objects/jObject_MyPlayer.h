@@ -630,6 +630,8 @@ public:
     uint8_t m_bGravity = 1;
     // A slide runs while set; its speed is the base's m_fAccel.
     uint8_t m_bSliding = 0;
+    // A guard buff of the buff bar is running.
+    uint8_t m_bGuardBuff = 0;
     int32_t m_nLastAction = 0;
     int8_t m_chSentDirection = 0;
     float m_fSentSpeed = 0.0f;

@@ -15,7 +15,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "core/PlayerIndex.h"
 #include "platform/Crt.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 

@@ -23,7 +23,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/GfxDevice.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "tables/TblClasses.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "media/CParticleManager.h"
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "tables/TblClasses.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"

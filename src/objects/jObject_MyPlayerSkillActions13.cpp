@@ -12,7 +12,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 

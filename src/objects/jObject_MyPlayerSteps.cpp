@@ -18,7 +18,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "world/MapCell.h"
 #include "world/ObjectCollision.h"
 #include "world/jMap.h"

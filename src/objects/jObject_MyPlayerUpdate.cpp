@@ -28,7 +28,6 @@
 #include "objects/WeaponLook.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/PlayerStageLaterPending.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "protocol/WarpReply.h"
@@ -358,7 +357,7 @@ void jObject_MyPlayer::UpdateAuras() {
     const float X = static_cast<float>(GetX()), Y = static_cast<float>(GetY());
     const bool whisper = IsWhisperOfMonsterField(g_nTheme, g_nStage);
     const bool arena = IsLeagueArenaMap() || IsLeagueArenaMap2();
-    const bool view = g_nGmViewMode < 2;
+    const bool view = g_MyStage.m_nViewMode < 2;
     if (m_bAuraOn && (m_chAuraStyle == 2 || m_bAuraOverride) && m_chFadeMode == 0 && view && !m_bNoAura &&
         !COXQuiz::IsQuizMap() && m_chAuraLevel <= 0 && !whisper && !arena && RMyPlayerUpdate() % 12 == 0) {
         const float x = X + (RMyPlayerUpdate() % 80 - 40), y = Y - 50 - RMyPlayerUpdate() % 50;

@@ -22,7 +22,7 @@
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/MyStage.h"
 #include "stage/PetHold.h"
 #include "tables/StringTbl.h"

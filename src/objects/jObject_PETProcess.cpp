@@ -13,7 +13,7 @@
 #include "media/jMotion.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"

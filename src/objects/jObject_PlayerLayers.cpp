@@ -4,7 +4,7 @@
 #include "core/MapNumbers.h"
 #include "media/jMotion.h"
 #include "objects/jObject_Player.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "world/jProject.h"
 
@@ -34,7 +34,7 @@ void jObject_Player::SyncTgaColour(jMotionInstance& l) {
 
 void jObject_Player::SyncAvatarEye() {
     SyncLayer(m_AvatarEye);
-    if (m_AvatarEye.m_bShown && g_bMapNameBanner && m_nKind == 1003) {
+    if (m_AvatarEye.m_bShown && g_MyStage.m_bRegionBanner && m_nKind == 1003) {
         m_AvatarEye.SetAction(0);
         m_AvatarEye.SetFrame(0);
     }

@@ -23,7 +23,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "platform/Crt.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "world/jMap.h"

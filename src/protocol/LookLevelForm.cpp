@@ -245,7 +245,7 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
     me->m_cSpecialKind = form;
     me->SetTransformMode(mode);
     me->m_byTransformKind = form;
-    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayerPlain})
+    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayer2})
         if (doll) {
             doll->SetTransformMode(mode);
             doll->m_byTransformKind = form;

@@ -45,7 +45,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/MinimapMarks.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/StageAnimObjects.h"
 #include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"

@@ -297,8 +297,7 @@ public:
     double m_dNpcTalkX = 0.0, m_dNpcTalkY = 0.0;
     // Hides the other players on the event maps (theme 99 stages 1-2).
     uint8_t m_byEventHide = 0;
-    // TODO(stage): the forced-return mode, the duel's arena mode and the two YangYak mode bytes.
-    uint8_t m_bForcedReturn = 0;
+    // TODO(stage): the duel's arena mode and the two YangYak mode bytes.
     uint8_t m_bDuelArena = 0;
     uint8_t m_abyYangYakMode[2] = {};
     // TODO(game): the local player state's picking lock, picking-off byte, raid state and
@@ -324,8 +323,8 @@ public:
     void UpdateBossStatus();
     void UpdateNpcTalkPrompt(jObject_NPC& npc, jObject_MyPlayer& me);
     static bool ChatLineHasFocus();
-    // --- the update step's callees (StageStepsPending.cpp) and what decides whether they run ---
-    // The boss gauge is shown; TODO(objects): the monster explosion burst's active byte.
+    // --- what decides whether the update step's callees run ---
+    // The boss gauge is shown.
     uint8_t m_bBossGaugeShown = 0;
     // The boss that g_BossGauge follows, and its set-up: the gauge loaded afresh with the
     // boss's maximum over that many bars (1 or 8), filling, and shown.
@@ -340,7 +339,6 @@ public:
     // The timed screen effect a death of kind 1060061 starts: its flag and its time.
     uint8_t m_bTimedScreenEffect = 0;
     int m_nTimedScreenEffectTime = 0;
-    uint8_t m_bMonsterExplosion = 0;
     // The castle states of the castle-state message: side A state and flag, side B state and flag.
     uint8_t m_aCastleState[4] = {};
     // The world tint and darkness (MyStageWorldLight.cpp): mode 0 sets a rule's colour at once,
@@ -348,25 +346,25 @@ public:
     void UpdateWorldLight(int mode);
     // The keyboard of the local player (MyStageKeys.cpp).
     void ProcessKeyInput(jObject_MyPlayer* player);
-    // TODO(stage): the stage's own per-step routines not built yet.
+    // The stage's own per-step routines (MyStageTimers*.cpp, MyStageHud*.cpp, MyStageStepRoutines.cpp).
     void UpdateHourCounter(); void UpdateResourceReset(); void UpdateDisplayFlag400(); void UpdateServerAckBar();
     void CreateHelperCharacter(); void PlaceHelperCharacter(); void UpdateHelperCharacter(); void SendSpeedReport();
-    void UpdateDuelBoardTimers(); void UpdateForcedReturn(); void UpdateCooldownTimers(); void UpdateFlashTimer();
+    void UpdateForcedReturn(); void UpdateCooldownTimers(); void UpdateFlashTimer();
     void UpdateBloodRoomCountdown(); void UpdateDimLight(); void UpdateOneShotEffect();
     void UpdateWorldMapPanels(); void UpdateGameTips(); void UpdateBalloonText(); void UpdateEmoticonCooldown();
     void UpdatePreviewDolls(); void UpdateRefineAnims(); void UpdateWorkGuards(); void UpdateFateWarNotice();
-    void UpdateBeginnerWindows(); void UpdateStageNoticeTimer();
+    void UpdateBeginnerWindows();
     void UpdateParticleReset(); void UpdateLetter(); void UpdateCashShopButton(); void UpdateOtherWorkAnim();
     void UpdateShouts(); void UpdateMiniGame(); void UpdateCharacterOverlays(); void UpdateHudStack();
-    void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateGlobalTimers16(); void UpdateSidePanels();
-    void UpdateInventoryDrawer(); void UpdateRankingBoard(); void UpdateGuideBook(); void UpdateWebEventPage();
-    void UpdateNoticeFade(); void UpdateTimedBanner(); void UpdateShopWalkClose(); void UpdateBigHitBanner();
+    void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateSidePanels();
+    void UpdateInventoryDrawer(); void UpdateGuideBook();
+    void UpdateNoticeFade(); void UpdateShopWalkClose(); void UpdateBigHitBanner();
     void UpdateIdleReset(); void UpdateClickHint(); void UpdateBlinkMarks(); void UpdateMusicRestartCountdown();
-    void UpdateChatNotice(); void UpdateMinimapLists(); void UpdateQuestTracker(); void UpdateReloginCounter();
-    void UpdateGuideTimers(); void UpdateMonsterEventTimer(); void UpdateLinkedMonsters(); void UpdateYangYakBoardA();
-    void UpdateYangYakBoardB(); void UpdateGiftNotice(); void UpdateBuffBarShift(); void UpdateInputDialog24337();
+    void UpdateChatNotice(); void UpdateMinimapLists(); void UpdateReloginCounter();
+    void UpdateGuideTimers(); void UpdateLinkedMonsters();
+    void UpdateGiftNotice(); void UpdateBuffBarShift(); void UpdateInputDialog24337();
     void UpdateMessengerKeepAlive(); void ReleaseGiftPocket(); void UpdateLeave(); void RestartStoppedMusic();
-    void UpdateBlackout(); void UpdateLevelCounter(); void UpdateQuitCountdowns(); void UpdateDelayedAction();
+    void UpdateBlackout(); void UpdateQuitCountdowns();
     void SendChannelKeepAlive(); void UpdateChannelListStale();
     // --- the stage's clocks, timed requests and leaving (MyStageTimers*.cpp, MyStageLeave*.cpp)
     // and the field-message methods (MyStageMethods*.cpp) ---
@@ -482,20 +480,18 @@ public:
     // by slot).
     uint8_t m_bMyDisplayFlag = 0;
     uint8_t m_abPlayerDisplayFlag[250] = {};
-    // TODO(features): the feature windows' and events' per-step updates.
-    void UpdateItemEnchantPanel(); void UpdateDivination(); void UpdateListPanel(); void UpdateWhisperOfMonster();
+    // The feature windows' and events' per-step updates.
+    void UpdateDivination(); void UpdateWhisperOfMonster();
     void UpdateSeanceAlbum(); void UpdateQuestRuntimePanel(); void UpdateCashShop();
     void UpdatePreviewMapEvent(); void UpdateCoupleUI(); void UpdateWedding(); void UpdateOXQuiz();
     void UpdateKBQuiz(); void UpdateGembleSystem(); void UpdateOmokBoard(); void UpdateVLKeeperGame();
-    void CheckQuizTimeouts(); void UpdateEventGirlPanel(); void UpdateMiniGameGauge(); void UpdateYutNori();
+    void CheckQuizTimeouts(); void UpdateMiniGameGauge(); void UpdateYutNori();
     void UpdateGiftPocket(); void UpdateChaosWars(); void UpdateFateWarTraffic(); void UpdateDailyMission();
-    void UpdateGtEvent(); void UpdateInfinityDungeon(); void TickWhisperOfMonster();
+    void UpdateGtEvent(); void UpdateInfinityDungeon();
     // The raid displays', the gauges' and the chain counter's per-step updates (MyStageWidgets.cpp).
     void UpdateBloodTreeRaid(); void UpdateBloodTreeGauge(); void UpdateBossRaid(); void UpdateBossGauge();
     void UpdateChainEffectCounter(); void UpdateChainEffectDisplay();
-    // TODO(ui): the slot selection box animation.
-    void UpdateSlotSelectAnim();
-    // TODO(objects): the Musa timer of the local player and the monster explosion burst.
+    // The local player's cut-in after-effect and the monster explosion burst (g_MonsterExplosion).
     void TickMusaTimer(); void UpdateMonsterExplosion();
     // --- the Flash state and the six values of a player (MyStageSupport.cpp) ---
     // A movie plays: kept only while the stage's movie runner exists and runs.
@@ -629,6 +625,8 @@ public:
     void DrawDialogMark();
     // The capture status box beside dialog 17047.
     void DrawCaptureStatus();
+    // The icon of the item held on the mouse, at the mouse.
+    void DrawDragIcon();
     // Hint boxes of the controls under the mouse.
     void DrawHoverHints();
     // The NPC illustration scene with its revealed line.
@@ -943,7 +941,8 @@ public:
     jSprite* m_apQuestMarkSprite[3] = {};
     jMotion* m_apQuestMarkMotion[3] = {};
     int m_nStageKindA = 0, m_nStageKindB = 0;
-    // TODO(stage): the kind the stage's weather routine switches (3 and 4 raise run dust).
+    // The weather kind (3 and 4 raise run dust); no weather routine is described that would
+    // switch it, so it stays 0.
     int m_nWeatherKind = 0;
     // The player shadows: packet 391's handler (src/protocol/PlayerShadowMessage.cpp) and the
     // creation in the shadow pool.
@@ -1437,8 +1436,8 @@ public:
     int m_nUseSkillCalls = 0;
     int m_anLastUseSkill[3] = {-1, -1, -1};
     int m_nSkillDelay = 0;
-    // TODO(stage): the stage's action lock; at 1 the player's skill requests wait. No Part of the
-    // stage sets it yet.
+    // The stage's action lock; at 1 the player's skill requests wait. Nothing is described that
+    // sets it, so it stays 0.
     int m_nActionLock = 0;
 
     // --- key actions: rest, mount, pick-up, attack and tools; walking, climbing and jumps ---
@@ -1693,8 +1692,8 @@ public:
     bool WeddingWindowShown() const;
     // The local player's wedding role (1 groom, 2 bride, anything else none).
     static int MyWeddingValue();
-    // TODO(stage): the timed scene (remaining count and kind): walking ends the keys while it
-    // runs; the local pet's busy flag.
+    // The timed scene (remaining count and kind): walking ends the keys while it runs; the local
+    // pet's busy flag. Only their readers are described, so they keep their start values.
     int m_nTimedSceneCount = 0;
     uint8_t m_byTimedSceneKind = 0;
     uint8_t m_bPetBusy = 0;
@@ -2027,8 +2026,8 @@ public:
     int m_nCountdownTheme = -1;
     NpcTextState m_NpcText;
     DungeonHudState m_DungeonHud;
-    // TODO(stage): the three notice sprite sets (portraits, name plates, frames) a dungeon-text
-    // row names by frame (its G, H and I), loaded and owned by the stage; empty until then.
+    // The three notice sprite sets (portraits, name plates, frames) a dungeon-text row names by
+    // frame (its G, H and I); no file is named for them, so they stay empty and draw nothing.
     enum NoticeSpriteSet { kNoticePortraits, kNoticePlates, kNoticeFrames, kNoticeSpriteSets };
     jSprite* m_apSprNotice[kNoticeSpriteSets] = {};
     // Set: the dungeon HUD leaves the YangYak event layer out.
@@ -2441,10 +2440,16 @@ extern MyStage g_MyStage;
 // and the stage's input and update code; the frame reads them.
 extern int g_bStageBlackout;
 extern uint8_t g_bBlackoutPose, g_bBlackoutPoseApplied;
+// The interface's two preview figures of the local player, made at start-up and dressed by
+// the local player's information: the first as the player shows (its transformation too), the
+// second without the transformation, drawn instead while the first is in the VLM form.
 extern jObject_Player* g_pPreviewPlayer;
-// The character windows' second preview figure (the local character in its second form); like
-// the first it stays null until something makes it, and the windows then draw none.
 extern jObject_Player* g_pPreviewPlayer2;
+// The forced-return mode (0 off, 1, 2): it hides the HUD, stops the keys and the other players'
+// companions until the warp is asked for.
+extern int g_nForcedReturnMode;
+void CreatePreviewDolls();
+void ReleasePreviewDolls();
 // The selected page-5 item (item id, page, slot; -1, 255, -1 for none) that the item pages keep.
 struct SelectedItem {
     int32_t nItemID = -1;
@@ -2483,7 +2488,7 @@ bool IsDisplayLargeEnough();
 // A dungeon theme (1000-2000); 0 or less asks about the current theme.
 bool IsDungeonTheme(int theme);
 
-// TODO(core): the current map is a YangYak map (StageStepsPending.cpp).
+// The current theme is one of the YangYak maps: 1101-1110, 1121-1131 or 2001-2010.
 bool IsYangYakMap();
 
 // The developer cursor mode 0-3 (2: the camera follows the mouse) and the shake pattern's step.

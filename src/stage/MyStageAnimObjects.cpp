@@ -57,7 +57,7 @@ void MyStage::UpdatePreviewDolls() {
             AdvanceAttached(g_PreviewPlayerAttach);
         }
         if (duel && g_pPreviewPlayerAlt && active) g_pPreviewPlayerAlt->Update();
-        if (g_pPreviewPlayer->m_bVlm && g_pPreviewPlayerPlain) g_pPreviewPlayerPlain->Update();
+        if (g_pPreviewPlayer->m_bVlm && g_pPreviewPlayer2) g_pPreviewPlayer2->Update();
     }
     if (AnimDialogShown(71605) && g_pPreviewPlayerDress && active) {
         g_pPreviewPlayerDress->Update();

@@ -15,7 +15,6 @@
 #include "gui/GuiEvents.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"
 
 namespace {
@@ -349,7 +348,7 @@ private:
         const int t = g_nTheme, st = g_nStage;
         if (IsWhisperOfMonsterField(t, st) || IsWhisperOfMonsterLobby(t, st)) return;
         if (m_bFlagA || m_bFlagB || m_bFlagC || !MyStage::IsBuffUpkeepMap()) return;
-        if (GetWornDecorationKind(g_MyInfoState) > 0 || g_byMyPcBangType == 2 || (t == 1 && st == 96)) return;
+        if (g_MyInfoState.GetWornDecorationKind() > 0 || g_byMyPcBangType == 2 || (t == 1 && st == 96)) return;
         if (m_stage.m_pMyPlayer->m_bDead > 0 || !s.bValue3) return;
         m_stage.m_nReportValue = s.cLevel;
         if (s.nBuffTime > 0) {

@@ -18,6 +18,7 @@
 #include "media/jMotion.h"
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/CMSound.h"
+#include "objects/jObject_Monster.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageChange.h"
 #include "tables/StringTbl.h"
@@ -179,5 +180,5 @@ void MyStage::FinishStageChange(int theme, int stage) {
 
     if (g_pMSound)
         for (int voice = 0; voice < CMSound::kVoices; ++voice) g_pMSound->StopEffect(voice);
-    m_bMonsterExplosion = 0;
+    g_MonsterExplosion.m_bActive = false;
 }

@@ -11,7 +11,6 @@
 #include "gui/GuiEvents.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageIconBarsPending.h"
 
 int g_anToggleIconAlpha[kToggleBarControls] = {};
 
@@ -96,23 +95,23 @@ bool IsMasteredDetect(int id) {
 void SetFlagsOnAdd(const MyStage& stage, int id, int time) {
     if (!stage.m_pMyPlayer) return;
     if (IsDetectBuff(id)) {
-        g_bDetectMonsters = 1;
-        if (IsMasteredDetect(id)) g_bDetectMonstersMaster = 1;
+        g_MyInfoState.m_bDetectMonsters = 1;
+        if (IsMasteredDetect(id)) g_MyInfoState.m_bDetectMonstersMaster = 1;
     } else if (IsSenseBuff(id)) {
-        g_bDetectMonsters = 1;
+        g_MyInfoState.m_bDetectMonsters = 1;
     } else if (IsGuardBuff(id)) {
-        g_bMyPlayerGuardBuff = time > 0 ? 1 : 0;
+        stage.m_pMyPlayer->m_bGuardBuff = time > 0 ? 1 : 0;
     }
 }
 
 void ClearFlagsOnRemove(const MyStage& stage, int id) {
     if (IsDetectBuff(id) && stage.m_pMyPlayer) {
-        g_bDetectMonsters = 0;
-        g_bDetectMonstersMaster = 0;
+        g_MyInfoState.m_bDetectMonsters = 0;
+        g_MyInfoState.m_bDetectMonstersMaster = 0;
     } else if (IsSenseBuff(id)) {
-        g_bDetectMonsters = 0;
+        g_MyInfoState.m_bDetectMonsters = 0;
     } else if (IsGuardBuff(id) && stage.m_pMyPlayer) {
-        g_bMyPlayerGuardBuff = 0;
+        stage.m_pMyPlayer->m_bGuardBuff = 0;
     }
 }
 
@@ -205,7 +204,7 @@ void MyStage::AddSkillStateIcon(int id, int time) {
     if (!AddTimedIcon(*d, StateBar(), id, time, kIconSize * d->GetControlCount(), 0)) return;
     LayoutStateBar(*d, 0);
     SetFlagsOnAdd(*this, id, time);
-    if (HasLearned(id)) SetSkillActive(g_MyInfoState, id, false);
+    if (HasLearned(id)) g_MyInfoState.SetSkillActive(id, false);
 }
 
 void MyStage::RemoveSkillStateIcon(int id) {
@@ -215,7 +214,7 @@ void MyStage::RemoveSkillStateIcon(int id) {
     d->SetSize(kIconSize * d->GetControlCount(), d->m_height);
     LayoutStateBar(*d, 32);
     ClearFlagsOnRemove(*this, id);
-    if (GetSkillActiveLevel(g_MyInfoState, id) != 0) SetSkillActive(g_MyInfoState, id, true);
+    if (g_MyInfoState.GetSkillActiveLevel(id) != 0) g_MyInfoState.SetSkillActive(id, true);
 }
 
 void MyStage::AddIconBar2Icon(int id) {
@@ -235,7 +234,7 @@ void MyStage::AddIconBar2Icon(int id) {
     const bool vlm = m_pMyPlayer && m_pMyPlayer->m_bMusaForm;
     const _SKILL_INFO* current = g_MyInfoState.GetCurrentSkill(vlm);
     LayoutToggleBar(*this, *d, true, current);
-    if (HasLearned(id)) SetSkillActive(g_MyInfoState, id, false);
+    if (HasLearned(id)) g_MyInfoState.SetSkillActive(id, false);
 }
 
 void MyStage::RemoveIconBar2Icon(int id) {

@@ -123,7 +123,7 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         stopWalking();
         return false;
     }
-    if (m_bForcedReturn > 0) return false;
+    if (g_nForcedReturnMode > 0) return false;
     return true;
 }
 

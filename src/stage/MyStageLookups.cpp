@@ -113,6 +113,11 @@ bool IsDungeonTheme(int theme) {
     return theme >= 1000 && theme <= 2000;
 }
 
+bool IsYangYakMap() {
+    return (g_nTheme >= 1101 && g_nTheme <= 1110) || (g_nTheme >= 1121 && g_nTheme <= 1131) ||
+           (g_nTheme >= 2001 && g_nTheme <= 2010);
+}
+
 bool MyStage::IsOrdinaryMap() {
     const int t = g_nTheme, s = g_nStage;
     if ((t == 10 || t == 15) && InLookups(s, 21, 99)) return false;

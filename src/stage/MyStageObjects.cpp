@@ -133,7 +133,7 @@ void MyStage::UpdateObjects() {
     } else {
         s0->Reset();
     }
-    if (!m_bForcedReturn)
+    if (g_nForcedReturnMode <= 0)
         ForEachActive(pj.m_Seances, [&](jObject_Seance& s) {
             if (OwnerGone(s.GetOwner())) return s.Reset();
             ++m_nVisibleSeances;
@@ -145,7 +145,7 @@ void MyStage::UpdateObjects() {
             p0->Process(view);
         else
             p0->Reset();
-        if (m_bForcedReturn) return;
+        if (g_nForcedReturnMode > 0) return;
         ForEachActive(pool, [&](jObject_PET& p) {
             if (OwnerGone(p.m_pOwner)) return p.Reset();
             ++count;

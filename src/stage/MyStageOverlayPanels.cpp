@@ -39,12 +39,10 @@ void MyStage::UpdateOXQuiz() {
     NoteStep("UpdateOXQuiz");
     if (!g_pOXQuiz) return;
     g_pOXQuiz->Update();
-    g_pOXQuiz->CheckWinnerListTimeout();
 }
 
 void MyStage::UpdateKBQuiz() {
     NoteStep("UpdateKBQuiz");
     if (!g_pKBQuiz) return;
     g_pKBQuiz->Update();
-    g_pKBQuiz->UpdateRankingTimeout();
 }

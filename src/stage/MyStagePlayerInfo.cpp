@@ -137,8 +137,8 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     ApplyInfoCompanions(*this, r, p);
     if ((g_nTheme == 10 || g_nTheme == 110) && g_nStage >= 63 && g_nStage <= 68) p->m_bDuelParticipant = 1;
     ApplyWeddingHall(p, p->m_nWeddingRole);
-    p->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    p->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    p->m_nNamePlateKind = MyInfoState::GetNamePlateOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    p->m_nDecorationKind = MyInfoState::GetDecorationOfItem(r.Get<int32_t>(pi::kDecorationItem));
     p->m_nValueP = r.Get<int32_t>(pi::kValueP);
     ApplyStateEffect(p, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));
     ApplyEffectItem(p, r.Get<int32_t>(pi::kEffectItem));

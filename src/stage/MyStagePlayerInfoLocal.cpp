@@ -183,7 +183,7 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         ApplyVlmForm(me, r.Get<int16_t>(pi::kVlmEffectLevel));
 
     // The interface's preview dolls.
-    if (g_pPreviewPlayerPlain) DressPreviewDoll(*this, *g_pPreviewPlayerPlain, r, *me, me->m_szName.c_str());
+    if (g_pPreviewPlayer2) DressPreviewDoll(*this, *g_pPreviewPlayer2, r, *me, me->m_szName.c_str());
     if (g_pPreviewPlayer) {
         char16_t cut[21];
         RecordText(r.Data() + pi::kName, pi::kNameBytes, cut, 21);
@@ -224,8 +224,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     ApplyMyPlayerCompanions(r, v);
     m_dwLastPlayerInfoTime = plat::clock::Ms();
     ApplyWeddingHall(me, me->m_nWeddingRole);
-    me->m_nNamePlateKind = NamePlateKindOfItem(r.Get<int32_t>(pi::kNamePlateItem));
-    me->m_nDecorationKind = DecorationKindOfItem(r.Get<int32_t>(pi::kDecorationItem));
+    me->m_nNamePlateKind = MyInfoState::GetNamePlateOfItem(r.Get<int32_t>(pi::kNamePlateItem));
+    me->m_nDecorationKind = MyInfoState::GetDecorationOfItem(r.Get<int32_t>(pi::kDecorationItem));
     CancelToggleSkills(false);
     HideDialogPlayerInfoLocal(17000);
     HideDialogPlayerInfoLocal(17051);

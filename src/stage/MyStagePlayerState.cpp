@@ -117,7 +117,7 @@ void MyStage::ApplyPlayerState(const PlayerStateEntry& e) {
     p->m_bHasSeance = seance != nullptr;
 
     ApplyWeddingHall(p, e.byWeddingRole);
-    p->m_nNamePlateKind = NamePlateKindOfItem(e.nNamePlateItem);
+    p->m_nNamePlateKind = MyInfoState::GetNamePlateOfItem(e.nNamePlateItem);
     ReplayStateEntrySkillStates(e);
     p->m_nValueP = e.nValueP;
     p->SetTitleIndex(e.nTitleId);

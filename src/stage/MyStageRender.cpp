@@ -25,7 +25,6 @@
 #include "protocol/COmokGame.h"
 #include "protocol/NoticeResults.h"
 #include "stage/MyStage.h"
-#include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
 #include "world/RenderRules.h"
 #include "world/jMap.h"
@@ -35,8 +34,6 @@ using namespace worldrender;
 
 int g_bStageBlackout = 0;
 uint8_t g_bBlackoutPose = 0, g_bBlackoutPoseApplied = 0;
-jObject_Player* g_pPreviewPlayer = nullptr;
-jObject_Player* g_pPreviewPlayer2 = nullptr;
 SelectedItem g_SelectedPage5Item;
 uint8_t g_bBoardGameScreen = 0;
 uint8_t g_bPvpCountdown = 0, g_bPvpResult = 0;
@@ -174,7 +171,6 @@ void MyStage::RenderWorld() {
         break;
     }
     prj.DrawTileLayer(1, 255, r, g, b);  // W11
-    if (!hide) DrawStageWidgetPending(StageWidget::FirstWorldLayer);  // W12
     if (g_pParticleManager) g_pParticleManager->RenderFiltered(view, 1, r, g, b, -1);  // W13
     if (project) prj.Render(1, 255, r, g, b, m_pMyPlayer, false);  // W14
     if (!hide) {  // W15
@@ -225,11 +221,9 @@ void MyStage::RenderTail() {
         return;
     }
     if (m_nLeaveKind > 0) return;  // the wait screen shows nothing else
-    DrawStageWidgetPending(StageWidget::WhisperOfMonsterHud);  // E3
-    g_WhisperOfMonster.Draw();
+    g_WhisperOfMonster.Draw();  // E3
     g_ChaosWar.Render();
-    DrawStageWidgetPending(StageWidget::MyInfoPanel);
-    DrawStageWidgetPending(StageWidget::PercentText);
+    g_MyInfoState.DrawStateSign();
     g_YutNori.Draw();
     DrawDungeonHud();
     if (m_bNotice) {  // E4. The notice line, for 320 frames.

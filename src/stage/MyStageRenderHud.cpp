@@ -28,6 +28,7 @@
 #include "features/CDailyMission.h"
 #include "features/boss/CBossHpBar.h"
 #include "features/minigame/CMiniGame.h"
+#include "game/MyInfoState.h"
 #include "features/CLottery.h"
 #include "features/yangyak/CYangYakIcon.h"
 #include "protocol/CBossClock.h"
@@ -36,7 +37,6 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
-#include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
 #include "ui/PreviewMap.h"
@@ -105,8 +105,6 @@ bool MyStage::RenderInterface() {
     const int W = GetScreenWidth(), H = GetScreenHeight();
     const bool hidden = m_bCashShopOpen != 0, normal = m_chScreenMode == -1;
 
-    DrawStageWidgetPending(StageWidget::WhisperOfMonsterWorld);  // H1
-    DrawStageWidgetPending(StageWidget::SecondWorldLayer);
     DrawMapLinkLabels();
     DrawRouteGuideArrow();
 
@@ -170,18 +168,12 @@ bool MyStage::RenderInterface() {
         if (a > 0) g_sprFill.DrawStretch(0, 0, 0, W, H, 1, static_cast<uint32_t>(a > 255 ? 255 : a) << 24 | 0xFFFFFF);
     }
     if (g_MiniGame.IsActive()) g_MiniGame.Render();  // H11
-    if (m_bNameTags && m_pMyPlayer) {  // H12
-        SelectFontSlot(1);
-        DrawStageWidgetPending(StageWidget::NameTags);
-        SelectFontSlot(0);
-    }
 
     if (g_pFontManager) g_pFontManager->Flush();  // H13
     m_pMyPlayer = prj.GetMyPlayer();
     if (!m_pMyPlayer) return false;
 
     const bool sysMsg = m_bSysMsgSwitch != 0;
-    if (!hidden && normal && !sysMsg) DrawStageWidgetPending(StageWidget::EventGirlPanel);  // H15
     if (normal && IsDialogShown(29000))  // H16
         for (int id : {29000, 29050, 29051, 29052, 29053})
             if (CGUIDialog* d = FindGameDialog(id)) d->OnRender();
@@ -216,10 +208,8 @@ bool MyStage::RenderInterface() {
         }
         if (text) DrawHintBox(g_nMouseX, g_nMouseY - 40, nullptr, 0, 1.0f, GetStringText(text), 0xFFFFFF32);
     }
-    if (!hidden && normal && !sysMsg) DrawStageWidgetPending(StageWidget::QuestPanelOverlay);  // H24
     // The gamble wheel over its dialog, drawn after the dialogs.
     if (g_pGembleSystem) g_pGembleSystem->Render();
-    DrawStageWidgetPending(StageWidget::LateHudWidgets);  // H25
     g_Lottery.Render();
     if (!hidden) g_DailyMission.DrawNotice();
     // The YangYak level icon and its texts, by the first event level of message 687.
@@ -227,9 +217,8 @@ bool MyStage::RenderInterface() {
     g_YangYakIcon.DrawTooltip(m_aCastleState[0], g_nTheme, g_nStage);
 
     if (m_nMyGaugeValue > 0) DrawBigNumber(0, W / 2, 100, m_nMyGaugeValue, 255, 1.0f);  // H27
-    DrawStageWidgetPending(StageWidget::DragIcon);  // H28
-    DrawStageWidgetPending(StageWidget::MyInfoInterface);  // H29
-    DrawStageWidgetPending(StageWidget::StagePanel);
+    DrawDragIcon();  // H28
+    g_MyInfoState.DrawBanner();  // H29
     DrawHudIconFamily();
     DrawMessengerEntryTip();
     DrawHoverHints();
@@ -270,7 +259,6 @@ bool MyStage::RenderInterface() {
         }
     }
     g_SeanceAlbum.Render();  // H36
-    DrawStageWidgetPending(StageWidget::MerchantPanel);  // H37
     if (IsDialogShown(50400)) {  // H38
         static const int kHints[6][2] = {{1010190, 1050046}, {1050006, 1050027}, {1050056, 1050057},
                                          {1050058, 1050059}, {1050058, 1050059}, {1050058, 1050059}};
@@ -288,7 +276,6 @@ bool MyStage::RenderInterface() {
     }
     if (m_pGuideBook) m_pGuideBook->Draw();  // H40
     if (hidden && m_pCashShop) m_pCashShop->Render();
-    DrawStageWidgetPending(StageWidget::GuideBookAndPanels);
     if (m_bModalUi) g_KeyConfig.RenderWindow();
     if (CDivination::IsOpen()) g_Divination.Render();
     return true;

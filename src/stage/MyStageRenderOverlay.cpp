@@ -33,7 +33,6 @@
 #include "features/CWorldMap.h"
 #include "features/MonsterDictionary.h"
 #include "stage/MyStage.h"
-#include "stage/StageWidgetsPending.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 
@@ -65,16 +64,13 @@ void MyStage::RenderOverlay() {
     const int W = GetScreenWidth();
     const bool hidden = m_bCashShopOpen != 0;
 
-    DrawStageWidgetPending(StageWidget::MiniGameBoard);  // O1
-    DrawStageWidgetPending(StageWidget::QuestRuntimePanel);  // O2
-    if (g_pQuestRuntimePanel) {
+    if (g_pQuestRuntimePanel) {  // O2
         // Any state but counting hides the window for good.
         if (g_pQuestRuntimePanel->m_nState != 0) g_pQuestRuntimePanel->Stop();
         else g_pQuestRuntimePanel->Render();
     }
     if (m_nWorldMapState != 0) DrawWorldMap(g_WorldMap.m_nRegionView != -1 ? g_WorldMap.m_nRegionView : prj.m_nTheme, prj.m_nStage);
     if (m_nTotalMapState != 0) DrawTotalMap();  // O4
-    DrawStageWidgetPending(StageWidget::StageOverlayPanels);  // O5, O6
     DrawCountdownBanner();
     if (CGUIDialog* events = FindGameDialog(73001); events && events->IsVisible())
         if (CGUIControl* panel = events->FindControl(73904); panel && panel->GetVisible()) DrawEventGauge();
@@ -117,7 +113,6 @@ void MyStage::RenderOverlay() {
     }
     g_CoupleUI.Render();  // O11
     if (g_pWedding) g_pWedding->Render();
-    DrawStageWidgetPending(StageWidget::CoupleAndQuizPanels);
     if (g_pOXQuiz) g_pOXQuiz->Render();
     if (g_pKBQuiz) g_pKBQuiz->Render();
     g_EventCeremonyPanel.Render();
@@ -143,7 +138,6 @@ void MyStage::RenderOverlay() {
         }
         DrawFadingPanel();
     }
-    DrawStageWidgetPending(StageWidget::LateOverlayPanels);  // O15, O16, O19, O21
     if (g_pGiftPocket) g_pGiftPocket->Render();
     DrawScreenPicture();  // O17
 

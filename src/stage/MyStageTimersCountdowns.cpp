@@ -1,6 +1,9 @@
 // The stage's countdowns with an end action: the resource reset cycle, the message box's
 // auto-answer, the black waiting screen, the music restart, the particle manager's re-creation,
-// the beginner windows, the 400-step display flag and the flash, big-hit and fading panels.
+// the beginner windows, the 400-step display flag, the flash, big-hit and fading panels, the
+// blood room's countdown and the first-visit guide.
+#include <cstring>
+
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "gui/CGUICheckBox.h"
@@ -144,6 +147,10 @@ void MyStage::UpdateMusicRestartCountdown() {
         PlayStageBGM(g_nTheme, g_nStage);
         m_wBgmRestartCountdown = -1;
     }
+}
+
+void MyStage::RestartStoppedMusic() {
+    NoteStep("RestartStoppedMusic");
     // The board game keeps its own music going while one of its windows is open; once both are
     // closed, music that has run out goes back to the stage's.
     if (g_pVLKeeper && !stagekeeper::SoloShown() && !stagekeeper::DuelShown() && g_pMSound &&
@@ -212,4 +219,28 @@ void MyStage::StopFadePanel() {
     m_nFadePanelTime = 0;
     delete m_pSprFadePanel;
     m_pSprFadePanel = nullptr;
+}
+
+void MyStage::UpdateBloodRoomCountdown() {
+    NoteStep("UpdateBloodRoomCountdown");
+    // The raid messages set it; it counts down to 40 and stops there.
+    if (m_nBloodRoomCountdown > 40) --m_nBloodRoomCountdown;
+}
+
+void MyStage::UpdateGuideTimers() {
+    NoteStep("UpdateGuideTimers");
+    if (m_nGuideTime == 0) {
+        m_nGuideTime = -1;
+        return;
+    }
+    if (m_nGuideTime < 0 || --m_nGuideTime > 0) return;
+    // The guide shows as the server's stage notice of type 1 would, with the guide's theme as
+    // its text row.
+    if (m_nGuideIndex < 0 || static_cast<size_t>(m_nGuideIndex) >= m_StageGuides.size()) return;
+    PKT_STAGE_NOTICE record;
+    record.Init();
+    record.Set<int16_t>(12, 1);
+    record.Set<int16_t>(14, m_StageGuides[static_cast<size_t>(m_nGuideIndex)].nTheme);
+    std::memset(record.Data() + 16, 0, 256);
+    ApplyStageNotice(record);
 }

@@ -12,6 +12,8 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWhisperOfMonster.h"
+#include "features/CKBQuiz.h"
+#include "features/oxquiz/COXQuiz.h"
 #include "core/MapNumbers.h"
 #include "core/SceneState.h"
 #include "core/TrafficRecord.h"
@@ -23,6 +25,7 @@
 #include "media/CParticleManager.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject.h"
+#include "objects/jObject_Monster.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "ui/events/community/ChatRoomButtons.h"
@@ -57,12 +60,9 @@ void MyStage::UpdateClocksAndHud() {
     UpdateDisplayFlag400();
     UpdateServerAckBar();
     CreateHelperCharacter();
-    UpdateSlotSelectAnim();
     PlaceHelperCharacter();
-    UpdateItemEnchantPanel();
     UpdateHelperCharacter();
     SendSpeedReport();
-    UpdateDuelBoardTimers();
     if (m_pMyPlayer && m_pMyPlayer->m_bActive) TickMusaTimer();
     UpdateForcedReturn();
     UpdateCooldownTimers();
@@ -87,8 +87,7 @@ void MyStage::UpdateClocksAndHud() {
     }
     if (g_nTheme == 35 && (g_nStage == 2 || g_nStage == 3)) UpdateBossRaid();
     if (m_bBossGaugeShown) UpdateBossGauge();
-    if (m_bMonsterExplosion) UpdateMonsterExplosion();
-    UpdateListPanel();
+    if (g_MonsterExplosion.m_bActive) UpdateMonsterExplosion();
     UpdateWhisperOfMonster();
     UpdateDimLight();
     UpdateOneShotEffect();
@@ -158,7 +157,6 @@ void MyStage::UpdateTimers() {
     if (m_bCashShopOpen) UpdateCashShop();
     if ((g_nTheme == 1 && g_nStage >= 91 && g_nStage <= 96) || (g_nTheme == 64 && g_nStage == 91))
         UpdatePreviewMapEvent();
-    UpdateStageNoticeTimer();
     UpdateParticleReset();
     UpdateLetter();
     UpdateAllianceProposal();
@@ -188,39 +186,29 @@ void MyStage::UpdateTimers() {
         m_nCafeClockMinutes = minutes % 60;
         m_nCafeClockHours = minutes / 60;
     }
-    UpdateGlobalTimers16();
     UpdateOmokBoard();
     UpdateVLKeeperGame();
     UpdateSidePanels();
     UpdateInventoryDrawer();
-    UpdateRankingBoard();
     UpdateGuideBook();
-    UpdateWebEventPage();
     UpdateNoticeFade();
     UpdateNpcText();
-    UpdateTimedBanner();
     CheckQuizTimeouts();
     UpdateShopWalkClose();
     UpdateBigHitBanner();
-    if (!m_bCashShopOpen) UpdateEventGirlPanel();
     if (g_nScene == 5 && g_nScenePhase == 4) UpdateIdleReset();
     UpdateClickHint();
     UpdateBlinkMarks();
     UpdateChainEffectCounter();
     if (!m_bCashShopOpen) UpdateChainEffectDisplay();
-    if (m_pMyPlayer) m_pMyPlayer->TickAfterEffect();
     UpdateMusicRestartCountdown();
     UpdateChatNotice();
     UpdateMinimapLists();
     PlacePopupPanels();
-    UpdateQuestTracker();
     UpdateReloginCounter();
     UpdateGuideTimers();
     UpdateMiniGameGauge();
-    UpdateMonsterEventTimer();
     UpdateLinkedMonsters();
-    UpdateYangYakBoardA();
-    UpdateYangYakBoardB();
     UpdateGiftNotice();
     UpdateBuffBarShift();
     UpdateInputDialog24337();
@@ -242,10 +230,7 @@ void MyStage::UpdateClosingWork() {
     UpdateBlackout();
     UpdateGtEvent();
     UpdateInfinityDungeon();
-    TickWhisperOfMonster();
-    UpdateLevelCounter();
     UpdateQuitCountdowns();
-    UpdateDelayedAction();
     if ((m_aCastleState[0] > 0 || m_aCastleState[2] > 0) && IsYangYakMap()) {
         NoteStep("StartTrafficRecord");
         StartTrafficRecord(u"YangYak");
@@ -284,4 +269,23 @@ void MyStage::UpdateVLKeeperGame() {
 void MyStage::UpdateWedding() {
     NoteStep("UpdateWedding");
     if (g_pWedding) g_pWedding->Update();
+}
+
+// The after-effect of the local player's transformation cut-in counts down.
+void MyStage::TickMusaTimer() {
+    NoteStep("TickMusaTimer");
+    m_pMyPlayer->TickAfterEffect();
+}
+
+// The burst where two bosses died: its effects at the start and every tenth step.
+void MyStage::UpdateMonsterExplosion() {
+    NoteStep("UpdateMonsterExplosion");
+    g_MonsterExplosion.Update();
+}
+
+// The two quizzes' windows close ten seconds after they showed.
+void MyStage::CheckQuizTimeouts() {
+    NoteStep("CheckQuizTimeouts");
+    if (g_pOXQuiz) g_pOXQuiz->CheckWinnerListTimeout();
+    if (g_pKBQuiz) g_pKBQuiz->UpdateRankingTimeout();
 }

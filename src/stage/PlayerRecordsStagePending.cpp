@@ -2,7 +2,6 @@
 #include "stage/PlayerRecordsStagePending.h"
 
 uint8_t g_bNewPlayerSeen = 0;
-jObject_Player* g_pPreviewPlayerPlain = nullptr;
 jObject_Player* g_pShoutPreviewPlayer = nullptr;
 
 uint8_t g_bGmStealth = 0;
@@ -12,9 +11,6 @@ int32_t g_nInventoryBlock = 0, g_nInventoryLockMode = 0;
 int32_t g_nMyPetValue5 = 0;
 uint8_t g_bMyPetFused = 0;
 int32_t g_nMyFusionItem = 0;
-// No plate or decoration table yet: every item is kind 0.
-int NamePlateKindOfItem(int) { return 0; }
-int DecorationKindOfItem(int) { return 0; }
 
 ShoutSpeakerPending g_ShoutSpeaker;
 int32_t g_anShoutDisplay[2] = {-1, -1};

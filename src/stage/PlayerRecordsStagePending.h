@@ -6,10 +6,8 @@
 class jObject_Player;
 
 // TODO(objects): set when another player comes into sight, so that the local player sends its
-// full state to the peers once; the two preview dolls besides g_pPreviewPlayer (the local
-// player without its transformation, and the shout speaker).
+// full state to the peers once; the shout speaker's preview doll.
 extern uint8_t g_bNewPlayerSeen;
-extern jObject_Player* g_pPreviewPlayerPlain;
 extern jObject_Player* g_pShoutPreviewPlayer;
 
 // TODO(game): the GM stealth switch and what the local player state keeps of the local
@@ -29,8 +27,6 @@ extern int32_t g_nInventoryBlock, g_nInventoryLockMode;
 extern int32_t g_nMyPetValue5;
 extern uint8_t g_bMyPetFused;
 extern int32_t g_nMyFusionItem;
-int NamePlateKindOfItem(int itemId);
-int DecorationKindOfItem(int itemId);
 
 // TODO(protocol): the shout message's speaker as its handler keeps it, with the portrait's steps
 // left, and the two shout display values the handler sets for the drawing (-1 none).

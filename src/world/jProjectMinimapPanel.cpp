@@ -18,7 +18,6 @@
 #include "stage/MinimapMarks.h"
 #include "stage/WorldDrawState.h"
 #include "stage/MyStage.h"
-#include "stage/MyStageIconBarsPending.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"
 #include "world/MapMath.h"
@@ -201,7 +200,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
     mapObjects(m_ObjectPool5);
     mapObjects(m_ObjectPool7);
 
-    if (g_bDetectMonsters || g_bFieldFlag) {
+    if (g_MyInfoState.m_bDetectMonsters || g_bFieldFlag) {
         const int bw = Trunc(50.0f * p.scale), bh = Trunc(80.0f * p.scale);
         jSpriteFrame* f = Marker(kMonster);
         for (jObject_Monster& m : m_Monsters) {

@@ -7,7 +7,7 @@
 #include "game/MyInfoState.h"
 #include "objects/CompositeImage.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "support/SolidSprite.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "platform/Clock.h"
 #include "protocol/FieldStates.h"
 #include "protocol/FieldSenders.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "support/FixtureDir.h"
 #include "support/GridFileWriter.h"
 #include "support/ScopedTextTables.h"

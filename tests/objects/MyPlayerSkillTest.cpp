@@ -13,7 +13,7 @@
 #include "objects/MyPlayerPeers.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Monster.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
 #include "ui/PreviewPending.h"

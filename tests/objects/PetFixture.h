@@ -9,7 +9,7 @@
 
 #include "objects/MyPlayerFixture.h"
 #include "objects/jObject_PET.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "stage/PetHold.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"

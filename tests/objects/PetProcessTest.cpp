@@ -2,7 +2,7 @@
 // effect 40 steps later, the timers and counters, the owner reactions and the map bounds.
 #include "game/MyInfoState.h"
 #include "objects/PetFixture.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 
 using petfix::kKind;
 using petfix::kMe;

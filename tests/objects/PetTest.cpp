@@ -7,7 +7,7 @@
 #include "objects/PetFixture.h"
 #include "objects/jObject_Monster.h"
 #include "objects/jObject_Player.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 
 using petfix::kKind;
 using petfix::kMe;

@@ -4,7 +4,7 @@
 #include "RemotePlayerFixture.h"
 
 #include "objects/jObject_Player.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 
 namespace {
 using namespace rpfix;

@@ -45,10 +45,10 @@ protected:
         g_anTransformValue[0] = g_anTransformValue[1] = -5;
         fixture::Dress(doll, art);
         g_pPreviewPlayer = &doll;
-        g_pPreviewPlayerPlain = &plainDoll;
+        g_pPreviewPlayer2 = &plainDoll;
     }
     void TearDown() override {
-        g_pPreviewPlayer = g_pPreviewPlayerPlain = nullptr;
+        g_pPreviewPlayer = g_pPreviewPlayer2 = nullptr;
         g_MyPlayerRecordCopies = MyPlayerRecordCopies{};
         g_SystemMsg = CSystemMsg();
         g_nTheme = g_nStage = 0;

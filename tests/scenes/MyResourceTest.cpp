@@ -38,7 +38,7 @@
 #include "gui/GuiEvents.h"
 #include "stage/MinimapMarks.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "world/WorldDrawSprites.h"
 #include "ui/GameDialogs.h"
 

@@ -3,7 +3,7 @@
 // 18621, skill-state bar 32100, toggle bar 18609), over a freshly built local player state.
 #include "StageFixture.h"
 #include "gui/CGUIStatic.h"
-#include "stage/MyStageIconBarsPending.h"
+#include "game/MyInfoState.h"
 #include "support/BuffBarHolder.h"
 #include "support/MyInfoStateReset.h"
 
@@ -15,12 +15,12 @@ protected:
         StageTest::SetUp();
         fixture::ResetMyInfoState();
         stage->m_pMyPlayer = &me;
-        g_bDetectMonsters = g_bDetectMonstersMaster = g_bMyPlayerGuardBuff = 0;
+        g_MyInfoState.m_bDetectMonsters = g_MyInfoState.m_bDetectMonstersMaster = me.m_bGuardBuff = 0;
     }
     void TearDown() override {
         stage->m_pMyPlayer = nullptr;
         fixture::ResetMyInfoState();
-        g_bDetectMonsters = g_bDetectMonstersMaster = g_bMyPlayerGuardBuff = 0;
+        g_MyInfoState.m_bDetectMonsters = g_MyInfoState.m_bDetectMonstersMaster = me.m_bGuardBuff = 0;
         for (int& a : g_anToggleIconAlpha) a = 0;
         StageTest::TearDown();
     }

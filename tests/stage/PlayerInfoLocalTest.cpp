@@ -202,3 +202,44 @@ TEST_F(LocalPlayerInfo, InventoryLockFollowsTheLockFlag) {
         EXPECT_EQ(g_nInventoryLockMode, c.wantMode) << c.block << " " << int(c.lock);
     }
 }
+
+// The start-up's two preview figures take the local player's look from its information: the
+// character windows draw them.
+TEST_F(LocalPlayerInfo, TheStartUpsPreviewFiguresTakeTheLocalPlayersLook) {
+    CreatePreviewDolls();
+    ASSERT_NE(g_pPreviewPlayer, nullptr);
+    ASSERT_NE(g_pPreviewPlayer2, nullptr);
+    jObject_Player* const first = g_pPreviewPlayer;
+    CreatePreviewDolls();  // a second start-up keeps the figures
+    EXPECT_EQ(g_pPreviewPlayer, first);
+    Apply(Mine());
+    ASSERT_NE(stage->m_pMyPlayer, nullptr);
+    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayer2}) {
+        EXPECT_EQ(std::u16string(doll->m_szName.c_str()), u"Selwyn");
+        EXPECT_EQ(doll->m_nKind, 1001);
+        EXPECT_NE(doll->m_pMotion, nullptr);
+        EXPECT_EQ(doll->m_pMotion, stage->m_pMyPlayer->m_pMotion);
+    }
+    ReleasePreviewDolls();
+    EXPECT_EQ(g_pPreviewPlayer, nullptr);
+    EXPECT_EQ(g_pPreviewPlayer2, nullptr);
+}
+
+// The name-plate and decoration items of the record become the player's kinds by the local
+// player state's tables; a decoration item outside them is -1.
+TEST_F(LocalPlayerInfo, TheNamePlateAndDecorationItemsGiveTheirKinds) {
+    struct Case {
+        int32_t plate, decoration;
+        int32_t plateKind, decorationKind;
+    };
+    const Case cases[] = {{8950505, 8950103, 5, 3}, {8950573, 9411001, 38, 16}, {8950117, 8950117, 0, 5}, {0, 0, 0, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plate);
+        fixture::PlayerInfoWriter w = Mine();
+        w.Put<int32_t>(340, c.plate).Put<int32_t>(344, c.decoration);
+        Apply(w);
+        ASSERT_NE(stage->m_pMyPlayer, nullptr);
+        EXPECT_EQ(stage->m_pMyPlayer->m_nNamePlateKind, c.plateKind);
+        EXPECT_EQ(stage->m_pMyPlayer->m_nDecorationKind, c.decorationKind);
+    }
+}

@@ -208,7 +208,7 @@ TEST_F(StageBoardGame, MusicThatRanOutGoesBackToTheStagesOnceTheGamesWindowsAreC
         }
         stage->m_wBgmRestartCountdown = -1;
         const int calls = stage->m_nBgmCalls;
-        stage->UpdateMusicRestartCountdown();
+        stage->RestartStoppedMusic();
         EXPECT_EQ(stage->m_nBgmCalls, calls + (c.restarted ? 1 : 0));
         game.reset();
         g_pVLKeeper = nullptr;

@@ -15,7 +15,7 @@ protected:
         toggle.Dialog().AddCheckBox(18610, 0, -3, nullptr, 0, true, false);
         for (int& a : g_anToggleIconAlpha) a = 0;
     }
-    void ResetFlags() { g_bDetectMonsters = g_bDetectMonstersMaster = g_bMyPlayerGuardBuff = 0; }
+    void ResetFlags() { g_MyInfoState.m_bDetectMonsters = g_MyInfoState.m_bDetectMonstersMaster = me.m_bGuardBuff = 0; }
     struct Icon {
         int id, value, x, y;
     };
@@ -134,39 +134,39 @@ TEST_F(IconBars, DetectionBuffsSetTheMasterFlagFromLevelTwenty) {
             fixture::SetLearnedSkills({{c.id, c.level}});
         }
         stage->AddBuffIcon(c.id, 100);
-        EXPECT_EQ(g_bDetectMonsters, c.detect) << c.id << " " << c.level;
-        EXPECT_EQ(g_bDetectMonstersMaster, c.master) << c.id << " " << c.level;
+        EXPECT_EQ(g_MyInfoState.m_bDetectMonsters, c.detect) << c.id << " " << c.level;
+        EXPECT_EQ(g_MyInfoState.m_bDetectMonstersMaster, c.master) << c.id << " " << c.level;
         stage->RemoveBuffIcon(c.id);
-        EXPECT_EQ(g_bDetectMonsters, 0) << c.id;
-        EXPECT_EQ(g_bDetectMonstersMaster, 0) << c.id;
+        EXPECT_EQ(g_MyInfoState.m_bDetectMonsters, 0) << c.id;
+        EXPECT_EQ(g_MyInfoState.m_bDetectMonstersMaster, 0) << c.id;
     }
 }
 
 TEST_F(IconBars, TheGuardBuffFollowsItsTime) {
     stage->AddBuffIcon(10311, 50);
-    EXPECT_EQ(g_bMyPlayerGuardBuff, 1);
+    EXPECT_EQ(me.m_bGuardBuff, 1);
     stage->AddBuffIcon(10311, 0);
-    EXPECT_EQ(g_bMyPlayerGuardBuff, 0) << "time 0 clears the flag";
+    EXPECT_EQ(me.m_bGuardBuff, 0) << "time 0 clears the flag";
     stage->AddBuffIcon(14310, 1);
-    EXPECT_EQ(g_bMyPlayerGuardBuff, 1);
+    EXPECT_EQ(me.m_bGuardBuff, 1);
     stage->RemoveBuffIcon(14310);
-    EXPECT_EQ(g_bMyPlayerGuardBuff, 0);
+    EXPECT_EQ(me.m_bGuardBuff, 0);
 }
 
 TEST_F(IconBars, WithoutALocalPlayerOnlyTheSenseBuffsRemovalTouchesAFlag) {
     stage->m_pMyPlayer = nullptr;
     stage->AddBuffIcon(13504, 10);
     stage->AddBuffIcon(10311, 10);
-    EXPECT_EQ(g_bDetectMonsters, 0);
-    EXPECT_EQ(g_bMyPlayerGuardBuff, 0);
-    g_bDetectMonsters = g_bDetectMonstersMaster = g_bMyPlayerGuardBuff = 1;
+    EXPECT_EQ(g_MyInfoState.m_bDetectMonsters, 0);
+    EXPECT_EQ(me.m_bGuardBuff, 0);
+    g_MyInfoState.m_bDetectMonsters = g_MyInfoState.m_bDetectMonstersMaster = me.m_bGuardBuff = 1;
     stage->RemoveBuffIcon(13504);
     stage->RemoveBuffIcon(10311);
-    EXPECT_EQ(g_bDetectMonsters, 1);
-    EXPECT_EQ(g_bDetectMonstersMaster, 1);
-    EXPECT_EQ(g_bMyPlayerGuardBuff, 1);
+    EXPECT_EQ(g_MyInfoState.m_bDetectMonsters, 1);
+    EXPECT_EQ(g_MyInfoState.m_bDetectMonstersMaster, 1);
+    EXPECT_EQ(me.m_bGuardBuff, 1);
     stage->RemoveBuffIcon(11508);
-    EXPECT_EQ(g_bDetectMonsters, 0);
+    EXPECT_EQ(g_MyInfoState.m_bDetectMonsters, 0);
 }
 
 TEST_F(IconBars, SkillStateIconsSitOneWidthFurtherRightAfterARemove) {
@@ -178,7 +178,7 @@ TEST_F(IconBars, SkillStateIconsSitOneWidthFurtherRightAfterARemove) {
     EXPECT_EQ(icons[0].x, 0);
     EXPECT_EQ(StateTimes()[0][0], 40);
     EXPECT_EQ(StateTimes()[1][0], 40);
-    EXPECT_EQ(GetSkillActiveLevel(g_MyInfoState, 21102), 7) << "a learned skill starts";
+    EXPECT_EQ(g_MyInfoState.GetSkillActiveLevel(21102), 7) << "a learned skill starts";
     stage->AddSkillStateIcon(21105, 60);
     EXPECT_EQ(Icons(states.Dialog())[1].x, 32);
     stage->RemoveSkillStateIcon(21102);
@@ -189,7 +189,7 @@ TEST_F(IconBars, SkillStateIconsSitOneWidthFurtherRightAfterARemove) {
     EXPECT_EQ(icons[0].x, 32);
     EXPECT_EQ(StateTimes()[0][0], 60);
     EXPECT_EQ(states.Dialog().m_width, 24);
-    EXPECT_EQ(GetSkillActiveLevel(g_MyInfoState, 21102), 0) << "and ends with its icon";
+    EXPECT_EQ(g_MyInfoState.GetSkillActiveLevel(21102), 0) << "and ends with its icon";
 }
 
 TEST_F(IconBars, TheToggleBarKeepsItsCheckBoxFirstAndDimsTheSelectedSkillWhileOff) {

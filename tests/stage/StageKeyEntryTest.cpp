@@ -85,7 +85,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"input lock 1", [](MyStage& s, jProject& p) { s.m_bInputLock1 = 1; }, {}, true},
         {"input lock 2", [](MyStage& s, jProject& p) { s.m_bInputLock2 = 1; }, {}, true},
         {"input lock 3", [](MyStage& s, jProject& p) { s.m_bInputLock3 = 1; }, {}, true},
-        {"forced return", [](MyStage& s, jProject& p) { s.m_bForcedReturn = 1; }, {}, false},
+        {"forced return", [](MyStage&, jProject&) { g_nForcedReturnMode = 2; }, {}, false},
     };
     CVLKeeper keeper;
     CGembleSystem wheel;
@@ -102,6 +102,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         EXPECT_TRUE(Step().empty()) << c.what;
         EXPECT_EQ(me.m_fSpeed, c.stopsWalking ? 0.0f : 5.0f) << c.what;
         if (miniGame) g_pVLKeeper = nullptr;
+        g_nForcedReturnMode = 0;
         g_nAccountGrade = 0;
         g_pMyPlayer = localPlayer;
     }

@@ -472,8 +472,9 @@ TEST_F(ObjectLoop, CompanionsAndShadowsWithoutAnOwnerAreResetTheRestCounted) {
     EXPECT_TRUE(kept.m_bActive);
     // In the forced-return mode the companions of slots 1-249 are neither counted nor reset.
     dress();
-    stage->m_bForcedReturn = 1;
+    g_nForcedReturnMode = 1;
     stage->UpdateObjects();
+    g_nForcedReturnMode = 0;
     EXPECT_EQ(stage->m_nVisibleSeances, 0);
     EXPECT_EQ(stage->m_nVisiblePetsA, 0);
     EXPECT_TRUE(ownerless.m_bActive);

@@ -10,11 +10,13 @@
 
 #include "StageFixture.h"
 #include "core/FrameCounter.h"
+#include "core/ItemRef.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
+#include "media/jSpritePack.h"
 #include "media/text/jFontManager.h"
 #include "objects/ObjectFixture.h"
 #include "objects/WorldObjects.h"
@@ -34,6 +36,22 @@ constexpr uint16_t kBlack = 0x0000, kWhite = 0xFFFF;
 // Frame k of a sheet: a solid square of its own colour (distinct for 0-63, never black).
 inline uint32_t FrameRgb(int k) { return static_cast<uint32_t>((k & 31) << 19 | 0xF800 | (k >> 5) << 3); }
 inline uint16_t FramePx(int k) { return fixture::Rgb565(FrameRgb(k)); }
+
+// An item held on the mouse whose icon is a solid square of frame colour kFrame.
+struct HeldIcon {
+    static constexpr int32_t kItem = 8800005;
+    static constexpr int kFrame = 9, kX = 300, kY = 300;
+    HeldIcon() {
+        g_mapItemIcon[kItem].pSprite = icon.get();
+        g_HeldItem.Set(kItem, 2, 0);
+        g_nMouseX = kX, g_nMouseY = kY;
+    }
+    ~HeldIcon() {
+        g_mapItemIcon.erase(kItem);
+        g_HeldItem.Reset();
+    }
+    std::unique_ptr<jSprite> icon = fixture::MakeSolidSprite({{12, 12, FrameRgb(kFrame)}});
+};
 
 inline void ResetFrameGlobals() {
     g_bStageBlackout = 0;

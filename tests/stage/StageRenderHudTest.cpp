@@ -3,6 +3,7 @@
 // notice line, the darkness and the frame that ends when the local player is gone.
 #include "StageRenderFixture.h"
 
+#include "game/MyInfoState.h"
 #include "media/FillSprite.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
@@ -168,6 +169,7 @@ TEST_F(StageHud, PvpCountdownFromThreeHundredFrames) {
 }
 
 TEST_F(StageHud, NoLocalPlayerAfterTheRefreshEndsTheFrame) {
+    HeldIcon held;
     std::unique_ptr<jSprite> panel = Sheet(1, 20);
     stage->m_pSprFadePanel = panel.release();
     stage->m_bFadePanel = 1;
@@ -180,8 +182,8 @@ TEST_F(StageHud, NoLocalPlayerAfterTheRefreshEndsTheFrame) {
     stage->Render();
     EXPECT_EQ(Px(5, 5), kWhite) << "the flash before the refresh is drawn";
     EXPECT_EQ(stage->m_pMyPlayer, nullptr);
-    EXPECT_EQ(StageWidgetCallsPending(StageWidget::EventGirlPanel), 0);
-    EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), 0) << "no overlay pass";
+    EXPECT_NE(Px(held.kX, held.kY), FramePx(held.kFrame)) << "no drag icon";
+    EXPECT_NE(Px(512, 210), FramePx(0)) << "no overlay pass";
     EXPECT_EQ(stage->m_nNoticeFrames, 0) << "no screen-state tail";
     // With the player back the whole frame runs again.
     project->m_pMyPlayer = &me;
@@ -190,11 +192,16 @@ TEST_F(StageHud, NoLocalPlayerAfterTheRefreshEndsTheFrame) {
     Clear();
     stage->Render();
     EXPECT_EQ(Px(512, 210), FramePx(0));
-    EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), 1);
+    EXPECT_EQ(Px(held.kX, held.kY), FramePx(held.kFrame));
     EXPECT_EQ(stage->m_nNoticeFrames, 1);
 }
 
 TEST_F(StageHud, WeddingShoutOnTheme101EndsTheFrameAfterTheEventDisplays) {
+    HeldIcon held;
+    std::unique_ptr<jSprite> panel = Sheet(1, 20);
+    stage->m_pSprFadePanel = panel.release();
+    stage->m_bFadePanel = 1;
+    stage->m_nFadePanelAlpha = 255;
     stage->m_bWeddingShout = 1;
     struct Case {
         int theme;
@@ -203,14 +210,47 @@ TEST_F(StageHud, WeddingShoutOnTheme101EndsTheFrameAfterTheEventDisplays) {
     };
     for (const Case& c : {Case{101, 0, 0}, Case{101, 1, 1}, Case{100, 0, 1}}) {
         SCOPED_TRACE(c.theme);
-        ResetStageWidgetsPending();
         g_nTheme = c.theme;
         stage->m_bCashShopOpen = c.cashShop;
+        Clear();
         stage->Render();
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::LateHudWidgets), 1);
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::MerchantPanel), c.later);
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::QuestRuntimePanel), c.later);
+        EXPECT_EQ(Px(held.kX, held.kY), FramePx(held.kFrame)) << "the drag icon comes before";
+        EXPECT_EQ(Px(512, 210) == FramePx(0), c.later != 0) << "the overlay pass comes after";
     }
+}
+
+// The held item's icon is drawn centred on the mouse, follows it, and goes with the drop.
+TEST_F(StageHud, TheHeldItemsIconFollowsTheMouse) {
+    HeldIcon held;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(held.kX - 5, held.kY - 5), FramePx(held.kFrame));
+    EXPECT_EQ(Px(held.kX + 5, held.kY + 5), FramePx(held.kFrame));
+    EXPECT_EQ(Px(held.kX + 8, held.kY), kBlack) << "centred: 6 pixels either way";
+    g_nMouseX = 600;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(600, held.kY), FramePx(held.kFrame));
+    EXPECT_EQ(Px(held.kX, held.kY), kBlack);
+    g_HeldItem.Reset();
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(600, held.kY), kBlack) << "dropped";
+}
+
+// A notice banner of the local player state slides in at the top right of the interface.
+TEST_F(StageHud, TheNoticeBannerShowsAtTheTopRight) {
+    g_MyInfoState.m_pBannerSprite = Sheet(4, 20).release();
+    g_MyInfoState.ShowBanner(u"", 0, 0);
+    g_MyInfoState.m_sBannerCount = 100;
+    g_MyInfoState.m_sBannerSlide = 206;
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(kW - 206 + 5, 16 + 5), FramePx(0));
+    g_MyInfoState.HideBanner();
+    Clear();
+    stage->Render();
+    EXPECT_EQ(Px(kW - 206 + 5, 16 + 5), kBlack) << "hidden";
 }
 
 class StageHudText : public StageHud {

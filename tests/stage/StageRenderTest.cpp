@@ -249,7 +249,6 @@ TEST_F(StageFrameTail, LeaveScreenShowsTheSecondsLeftAndNothingOfTheWorld) {
         EXPECT_EQ(Px(512, 384 + 22 + 5), white) << "the leaving text";
         EXPECT_EQ(Px(512, 384 + 42 + 5) == fixture::Rgb565(0xFFFF00), c.service == 1 || c.service == 2);
         EXPECT_EQ(stage->m_nNoticeFrames, 0) << "no notice line";
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::WhisperOfMonsterHud), 0);
     }
     // 200 frames are five seconds, shown as 6; 40 frames or less show 1 or 2.
     struct Digit {
@@ -294,6 +293,7 @@ TEST_F(StageFrameTail, BlackoutAppliesThePoseOnceAndShowsTheWaitingText) {
 }
 
 TEST_F(StageFrameTail, HiddenPlayerAndBoardGameSkipTheWorldButNotTheOverlay) {
+    HeldIcon held;
     jObject_Effect& e = Effect(0, 401, 300, 300, solid.get());
     std::unique_ptr<jSprite> panel = Sheet(1, 20);
     stage->m_pSprFadePanel = panel.release();
@@ -307,14 +307,13 @@ TEST_F(StageFrameTail, HiddenPlayerAndBoardGameSkipTheWorldButNotTheOverlay) {
     };
     for (const Case& c : {Case{1, 0, false}, Case{1, 1, true}, Case{0, 1, true}}) {
         SCOPED_TRACE(::testing::Message() << int(c.hidden) << int(c.board));
-        ResetStageWidgetsPending();
         stage->m_byMyHiddenState = c.hidden;
         g_bBoardGameScreen = c.board;
         Clear();
         stage->Render();
         EXPECT_FALSE(Shown(e));
         EXPECT_EQ(Px(kW / 2, kH / 2) == FramePx(5), c.boardDrawn);
-        EXPECT_EQ(StageWidgetCallsPending(StageWidget::EventGirlPanel), 0) << "no interface pass";
+        EXPECT_EQ(Px(held.kX, held.kY), kBlack) << "no interface pass: no drag icon";
         EXPECT_EQ(Px(512, 210), FramePx(0)) << "the overlay's fading panel";
     }
     g_OmokGame.Close();

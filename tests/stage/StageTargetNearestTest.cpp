@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/MapNumbers.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "support/TargetWorld.h"
 
 using fixture::TargetWorld;

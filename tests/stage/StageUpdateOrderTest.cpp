@@ -7,6 +7,7 @@
 #include "StageFixture.h"
 #include "features/CDivination.h"
 #include "features/CVLMSoulPanel.h"
+#include "objects/jObject_Monster.h"
 
 using stagefix::StageTest;
 
@@ -17,9 +18,9 @@ using Steps = std::vector<std::string>;
 // Sections B-D of a step with no local player, the cash shop closed and nothing else switched on.
 const Steps kNormalWork = {
     "UpdateHourCounter", "UpdateResourceReset", "UpdateDisplayFlag400", "UpdateServerAckBar",
-    "CreateHelperCharacter", "UpdateSlotSelectAnim", "PlaceHelperCharacter", "UpdateItemEnchantPanel",
-    "UpdateHelperCharacter", "SendSpeedReport", "UpdateDuelBoardTimers", "UpdateForcedReturn",
-    "UpdateCooldownTimers", "Darkness", "UpdateFlashTimer", "UpdateBloodRoomCountdown", "UpdateListPanel",
+    "CreateHelperCharacter", "PlaceHelperCharacter",
+    "UpdateHelperCharacter", "SendSpeedReport", "UpdateForcedReturn",
+    "UpdateCooldownTimers", "Darkness", "UpdateFlashTimer", "UpdateBloodRoomCountdown",
     "UpdateWhisperOfMonster", "UpdateDimLight", "UpdateOneShotEffect",
     // C
     "UpdateWorldLight", "ProcessKeyInput", "UpdateObjects", "FollowCamera", "UpdateBuffTimers",
@@ -28,23 +29,21 @@ const Steps kNormalWork = {
     // D
     "UpdateGameTips", "UpdateBalloonText", "RegionBanner", "UpdateEmoticonCooldown", "UpdatePreviewDolls",
     "UpdateRefineAnims", "UpdateWorkGuards", "UpdateFateWarNotice", "UpdateBeginnerWindows", "UpdateDuel",
-    "EventBoards", "UpdateStageNoticeTimer", "UpdateParticleReset", "UpdateLetter", "UpdateCoupleUI",
+    "EventBoards", "UpdateParticleReset", "UpdateLetter", "UpdateCoupleUI",
     "UpdateWedding", "CeremonyPanel", "UpdateOXQuiz", "UpdateKBQuiz", "UpdateGembleSystem", "UpdateCashShopButton",
     "UpdateOtherWorkAnim", "UpdateShouts", "UpdateMiniGame", "UpdateCharacterOverlays", "UpdateHudStack",
-    "UpdateMiniGameAnim", "UpdateMessageBoxAnswer", "CafeClock", "UpdateGlobalTimers16", "UpdateOmokBoard",
-    "UpdateVLKeeperGame", "UpdateSidePanels", "UpdateInventoryDrawer", "UpdateRankingBoard", "UpdateGuideBook",
-    "UpdateWebEventPage", "UpdateNoticeFade", "UpdateTimedBanner", "CheckQuizTimeouts", "UpdateShopWalkClose",
-    "UpdateBigHitBanner", "UpdateEventGirlPanel", "UpdateClickHint", "UpdateBlinkMarks",
+    "UpdateMiniGameAnim", "UpdateMessageBoxAnswer", "CafeClock", "UpdateOmokBoard",
+    "UpdateVLKeeperGame", "UpdateSidePanels", "UpdateInventoryDrawer", "UpdateGuideBook", "UpdateNoticeFade", "CheckQuizTimeouts", "UpdateShopWalkClose",
+    "UpdateBigHitBanner", "UpdateClickHint", "UpdateBlinkMarks",
     "UpdateChainEffectCounter", "UpdateChainEffectDisplay", "UpdateMusicRestartCountdown", "UpdateChatNotice",
-    "UpdateMinimapLists", "UpdateQuestTracker", "UpdateReloginCounter", "UpdateGuideTimers", "UpdateMiniGameGauge",
-    "UpdateMonsterEventTimer", "UpdateLinkedMonsters", "UpdateYangYakBoardA", "UpdateYangYakBoardB",
+    "UpdateMinimapLists", "UpdateReloginCounter", "UpdateGuideTimers", "UpdateMiniGameGauge", "UpdateLinkedMonsters",
     "UpdateGiftNotice", "UpdateBuffBarShift", "UpdateInputDialog24337", "UpdateMessengerKeepAlive", "UpdateYutNori",
     "TotalMapMarker", "UpdateGiftPocket", "ReleaseGiftPocket", "UpdateChaosWars", "UpdateFateWarTraffic",
     "UpdateDailyMission"};
 // Section E.
 const Steps kClosingWork = {"RestartStoppedMusic",  "UpdateBlackout",       "UpdateGtEvent",
-                            "UpdateInfinityDungeon", "TickWhisperOfMonster", "UpdateLevelCounter",
-                            "UpdateQuitCountdowns", "UpdateDelayedAction",  "SampleTraffic",
+                            "UpdateInfinityDungeon",
+                            "UpdateQuitCountdowns",  "SampleTraffic",
                             "SendChannelKeepAlive", "UpdateChannelListStale"};
 
 class UpdateOrder : public StageTest {
@@ -57,6 +56,7 @@ protected:
     }
     void TearDown() override {
         g_Divination.m_bOpen = false;
+        g_MonsterExplosion.m_bActive = false;
         StageTest::TearDown();
     }
     Steps Step() {
@@ -98,7 +98,7 @@ TEST_F(UpdateOrder, ConditionalWorkRunsOnlyWhenItsConditionHolds) {
     };
     const Case cases[] = {
         {"local player", [](MyStage& s, jObject_MyPlayer& me) { me.m_bActive = true, s.m_pMyPlayer = &me; },
-         {"TickMusaTimer"}, {"UpdateDuelBoardTimers"}, {}},
+         {"TickMusaTimer"}, {"SendSpeedReport"}, {}},
         {"divination open", [](MyStage&, jObject_MyPlayer&) { g_Divination.m_bOpen = true; }, {"UpdateDivination"},
          {"UpdateFlashTimer"}, {}},
         {"blood tree raid", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 23, g_nStage = 17; },
@@ -106,18 +106,18 @@ TEST_F(UpdateOrder, ConditionalWorkRunsOnlyWhenItsConditionHolds) {
         {"boss raid and gauge",
          [](MyStage& s, jObject_MyPlayer&) { g_nTheme = 35, g_nStage = 2, s.m_bBossGaugeShown = 1; },
          {"UpdateBossRaid", "UpdateBossGauge"}, {"UpdateBloodRoomCountdown", "UpdateBossRaid"}, {}},
-        {"explosion burst", [](MyStage& s, jObject_MyPlayer&) { s.m_bMonsterExplosion = 1; }, {"UpdateMonsterExplosion"},
+        {"explosion burst", [](MyStage&, jObject_MyPlayer&) { g_MonsterExplosion.m_bActive = true; }, {"UpdateMonsterExplosion"},
          {"UpdateBloodRoomCountdown"}, {}},
         {"cash shop open", [](MyStage& s, jObject_MyPlayer&) { s.m_bCashShopOpen = 1; }, {"UpdateCashShop"},
-         {"EventBoards"}, {"UpdateEventGirlPanel", "UpdateChainEffectDisplay", "UpdateDailyMission"}},
+         {"EventBoards"}, {"UpdateChainEffectDisplay", "UpdateDailyMission"}},
         {"preview map", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 64, g_nStage = 91; }, {"UpdatePreviewMapEvent"},
          {"EventBoards"}, {}},
         {"preview map, other stage", [](MyStage&, jObject_MyPlayer&) { g_nTheme = 1, g_nStage = 97; }, {}, {}, {}},
         {"scene 5 phase 4", [](MyStage&, jObject_MyPlayer&) { g_nScene = 5, g_nScenePhase = 4; }, {"UpdateIdleReset"},
-         {"UpdateEventGirlPanel"}, {}},
+         {"UpdateBigHitBanner"}, {}},
         {"castle on a YangYak map",
          [](MyStage& s, jObject_MyPlayer&) { g_nTheme = 1121, g_nStage = 1, s.m_aCastleState[2] = 1; },
-         {"StartTrafficRecord"}, {"UpdateDelayedAction"}, {}},
+         {"StartTrafficRecord"}, {"UpdateQuitCountdowns"}, {}},
         {"castle flag only", [](MyStage& s, jObject_MyPlayer&) { g_nTheme = 1121, s.m_aCastleState[1] = 1; }, {}, {}, {}},
     };
     for (const Case& c : cases) {

@@ -11,7 +11,7 @@
 #include "protocol/MessengerStates.h"
 #include "protocol/FieldHandlers.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 #include "support/GuildWarNames.h"
 
 namespace fixture {

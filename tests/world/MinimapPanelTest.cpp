@@ -15,7 +15,6 @@
 #include "protocol/FieldStates.h"
 #include "stage/MinimapMarks.h"
 #include "stage/WorldDrawState.h"
-#include "stage/MyStageIconBarsPending.h"
 #include "world/jProject.h"
 #include "game/MyInfoState.h"
 #include "protocol/MessengerGuild.h"
@@ -57,7 +56,7 @@ protected:
         g_pMiniIconSprite = icons.get();
         g_MinimapStageState = MinimapStageState{};
         g_bTheme99Event = false;
-        g_bDetectMonsters = 0;
+        g_MyInfoState.m_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         m_device->Clear(0xFFFFFFFF, 1.0f);
         Map(3200, 1600);
@@ -68,7 +67,7 @@ protected:
         g_pMaskSprite = nullptr;
         g_MinimapStageState = MinimapStageState{};
         g_bTheme99Event = false;
-        g_bDetectMonsters = 0;
+        g_MyInfoState.m_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         g_bFieldFlag = false;
         g_PartyTable.Reset();
@@ -193,7 +192,7 @@ TEST_F(MinimapPanel, MarkersTakeTheirFrames) {
         o.m_bActive = true;
         o.SetPos(x, y);
     };
-    g_bDetectMonsters = 1;
+    g_MyInfoState.m_bDetectMonsters = 1;
     place(*P().GetMonster(0), 1000, 1300);  // (643, 191)
     place(*P().GetMonster(1), 100, 1300);   // outside the window: nothing
     jObject_Player* party = P().GetPlayer(0);
@@ -337,7 +336,7 @@ TEST_F(MinimapPanel, TheFieldFlagShowsOnlyFieldMonsters) {
     for (const Case& k : {Case{false, false, false, false}, Case{true, false, true, true}, Case{false, true, true, false},
                           Case{true, true, true, false}}) {
         m_device->Clear(0xFFFFFFFF, 1.0f);
-        g_bDetectMonsters = k.detect;
+        g_MyInfoState.m_bDetectMonsters = k.detect;
         g_bFieldFlag = k.field;
         Draw();
         EXPECT_EQ(MarkerAt(643, 191, 27), k.first) << k.detect << k.field;

@@ -1,8 +1,5 @@
-// TODO(stage): replaced by the stage's start-up and its view modes.
-#include "stage/PlayerStageLaterPending.h"
+#include "stage/StagePlayerValues.h"
 
-int g_nGmViewMode = 0;
-uint8_t g_bMapNameBanner = 0;
 int g_anCastleWarPanelState[2] = {0, 0};
 jObject* g_apFootDecoration[4] = {};
 jSprite* g_pArrowSprite = nullptr;
