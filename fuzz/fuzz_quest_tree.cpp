@@ -26,7 +26,7 @@
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
 #include "ui/QuestList.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 #include "media/device/jD3DDevice.h"
 #include "platform/Clock.h"
 #include "support/FakeQuestScripts.h"

@@ -17,7 +17,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "ui/QuestList.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"

@@ -106,11 +106,6 @@ void OpenAuctionOptionPurchase(int controlId) {
 
 SmallDialogCallsPending g_SmallDialogCallsPending;
 void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
-FeatureWindowCallsPending g_FeatureWindowCallsPending;
-void OnGambleWindowButton(int controlId) {
-    ++g_FeatureWindowCallsPending.nGambleButtons;
-    g_FeatureWindowCallsPending.nLastGambleButton = controlId;
-}
 
 MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }

@@ -139,13 +139,6 @@ struct SmallDialogCallsPending {
 };
 extern SmallDialogCallsPending g_SmallDialogCallsPending;
 void OpenDonationWindow();
-// TODO(features): the gamble window's start and close buttons (70486, 70487), counted with the
-// last button until that window exists.
-struct FeatureWindowCallsPending {
-    int nGambleButtons = 0, nLastGambleButton = 0;
-};
-extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
-void OnGambleWindowButton(int controlId);
 
 // TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
 // item, counted until it is built.

@@ -20,7 +20,7 @@
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 QuestSortEntry g_ActiveQuestOrder[kActiveQuestSlots];
 

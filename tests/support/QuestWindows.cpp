@@ -15,13 +15,13 @@
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "stage/MyStage.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/JournalTabs.h"
 #include "ui/handlers/quests/JournalTreeState.h"
 #include "ui/handlers/quests/QuestWindowLevel.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace fixture {
 namespace {

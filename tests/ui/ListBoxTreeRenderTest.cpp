@@ -17,9 +17,9 @@
 #include "platform/Clock.h"
 #include "support/LetterQuestTable.h"
 #include "support/QuestTreeFixture.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/QuestList.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 
 namespace {
 

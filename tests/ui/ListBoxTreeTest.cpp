@@ -16,7 +16,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "support/QuestTreeFixture.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

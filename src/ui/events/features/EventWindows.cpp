@@ -1,4 +1,5 @@
 #include "features/oxquiz/COXQuiz.h"
+#include "protocol/CGembleSystem.h"
 #include "ui/events/features/EventWindows.h"
 #include "ui/handlers/growth/ItemLookHandIns.h"
 
@@ -222,8 +223,12 @@ void OnEventWindowEvent(int, int id, CGUIControl*& control) {
         if (CGUIIMEEditBox* box = NpcDonationBox()) box->SetText(u"");
         g_Dialog70476.SetVisible(false);
         return;
-    case 70486:
-    case 70487: return OnGambleWindowButton(id);
+    case CGembleSystem::kStartId:
+        if (g_pGembleSystem) g_pGembleSystem->SendStart();
+        return;
+    case CGembleSystem::kCloseId:
+        if (g_pGembleSystem) g_pGembleSystem->Reset();
+        return;
     case 70453:
         if (g_pOXQuiz) g_pOXQuiz->SendQuestionO();
         return;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gui/CGUIComboBox.h"
+#include "protocol/CGembleSystem.h"
 #include "gui/CGUIListBox.h"
 #include "net/PacketSeq.h"
 #include "platform/Crt.h"
@@ -25,11 +26,9 @@ protected:
         FeatureWindowSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
         g_SmallDialogCallsPending = {};
-        g_FeatureWindowCallsPending = {};
     }
     void TearDown() override {
         g_SmallDialogCallsPending = {};
-        g_FeatureWindowCallsPending = {};
         g_nPreviewGridCount = 0;
         FeatureWindowSession::TearDown();
     }
@@ -266,11 +265,34 @@ TEST_F(EventWindows, TheListWindowsOptionsHintsAndClosesAndTheGameWindowsButtons
         TapOn(d, l.close);
         EXPECT_FALSE(d.IsVisible()) << l.close;
     }
+}
 
-    CGUIDialog* games = Window(70484, 0, 500, 400, 60);
-    At(*games, 70486, 10 + (70486 % 7) * 45, 10);
-    TapOn(*games, 70486);
-    EXPECT_EQ(g_FeatureWindowCallsPending.nLastGambleButton, 70486);
+TEST_F(EventWindows, TheGambleWheelsStartButtonAsksADrawAndItsCloseButtonPutsTheWheelAway) {
+    CGembleSystem wheel;
+    g_pGembleSystem = &wheel;
+    CGUIDialog& d = wheel.Dialog();
+    d.SetLocation(100, 40);
+    d.SetSize(300, 460);
+    // The sample folder has no pictures of the wheel: its two buttons get a face to be pressed on.
+    for (int id : {CGembleSystem::kStartId, CGembleSystem::kCloseId}) {
+        CGUIControl* b = d.FindControl(id);
+        ASSERT_NE(b, nullptr);
+        b->m_pSprite = Sprite({{40, 20, 0xFF0000}, {40, 20, 0x00FF00}, {40, 20, 0x0000FF}});
+        b->SetSize(40, 20);
+    }
+    d.SetVisible(true);
+    d.UpdateRects();
+    wheel.Open();
+    wheel.SetTicketItem(CGembleSystem::kTicket100);
+    TapOn(d, CGembleSystem::kStartId);
+    const auto sent = SentIds(509);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_GE(sent[0].size(), 14u);
+    EXPECT_EQ(sent[0][12] | sent[0][13] << 8, 100) << "the ticket's own value";
+    EXPECT_EQ(wheel.m_nState, CGembleSystem::kIntro);
+    TapOn(d, CGembleSystem::kCloseId);
+    EXPECT_EQ(wheel.m_nState, CGembleSystem::kClosed);
+    g_pGembleSystem = nullptr;
 }
 
 }  // namespace
