@@ -20,7 +20,6 @@
 #include "core/TextUtil.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "game/MyInfoState.h"

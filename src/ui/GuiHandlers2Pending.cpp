@@ -104,8 +104,6 @@ void OpenAuctionOptionPurchase(int controlId) {
     g_AuctionCallsPending.nLastOptionButton = controlId;
 }
 
-SmallDialogCallsPending g_SmallDialogCallsPending;
-void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
 
 MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }

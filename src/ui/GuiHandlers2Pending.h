@@ -132,13 +132,6 @@ struct AuctionCallsPending {
 extern AuctionCallsPending g_AuctionCallsPending;
 void OpenAuctionOptionPurchase(int controlId);
 
-// TODO(ui): the operations of the small event windows that their own handlers give later: each
-// is counted (with its last argument).
-struct SmallDialogCallsPending {
-    int nDonationWindows = 0;
-};
-extern SmallDialogCallsPending g_SmallDialogCallsPending;
-void OpenDonationWindow();
 
 // TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
 // item, counted until it is built.

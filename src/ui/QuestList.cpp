@@ -14,7 +14,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "game/LuaDispatcher.h"
-#include "ui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTree.h"
 #include "media/device/SafeFormat.h"
 #include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"

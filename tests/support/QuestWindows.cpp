@@ -9,7 +9,6 @@
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
@@ -85,7 +84,7 @@ void ResetQuestState() {
     std::fill(std::begin(g_QuestReward), std::end(g_QuestReward), QuestRewardEntry{});
     g_QuestTextLinks.clear();
     g_bThreeSlotPanelOpen = false;
-    g_LetterQuestProgress = LetterQuestProgressPending{};
+    g_LetterQuestProgress = LetterQuestProgress{};
     g_nShownLetterQuest = 0;
     g_MyStage.ResetRoute();
     g_HeldItem = ItemRef{};

@@ -7,6 +7,8 @@
 
 #include "gui/CGUIComboBox.h"
 #include "protocol/CGembleSystem.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "ui/GameDialogs.h"
 #include "gui/CGUIListBox.h"
 #include "net/PacketSeq.h"
 #include "platform/Crt.h"
@@ -25,10 +27,8 @@ protected:
     void SetUp() override {
         FeatureWindowSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        g_SmallDialogCallsPending = {};
     }
     void TearDown() override {
-        g_SmallDialogCallsPending = {};
         g_nPreviewGridCount = 0;
         FeatureWindowSession::TearDown();
     }
@@ -227,8 +227,22 @@ TEST_F(EventWindows, TheNpcWarpButtonGoesToItsFixedPlaceWithTheLastFieldOne) {
     auto sent = SentIds(133);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], WarpRequest(seq, 42, 4, 1955, 1340, 1));
+    // The donation button: the window in front with its controls made anew, once each.
     TapOn(*d, 70483);
-    EXPECT_EQ(g_SmallDialogCallsPending.nDonationWindows, 1);
+    TapOn(*d, 70483);
+    EXPECT_TRUE(g_Dialog70476.IsVisible());
+    for (int id : {1, 70477, 70478, 70479, 70480, 70481}) {
+        int found = 0;
+        for (int i = 0; i < g_Dialog70476.GetControlCount(); ++i)
+            found += g_Dialog70476.GetControlAt(i)->m_nID == id;
+        EXPECT_EQ(found, 1) << id;
+    }
+    CGUIIMEEditBox* amount = g_Dialog70476.GetIMEEditBox(70481);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->m_x, 82);
+    EXPECT_EQ(amount->m_y, 292);
+    g_Dialog70476.RemoveTempControls();
+    g_Dialog70476.SetVisible(false);
 }
 
 TEST_F(EventWindows, TheLookChangeCloseEmptiesTheWindow) {
