@@ -34,7 +34,7 @@
 #include "protocol/COmokGame.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/NameSearch.h"
 #include "ui/GuiEventWindows.h"
 
 int g_nChatPartnerSlot = -1;

@@ -96,8 +96,6 @@ void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
 
 
 
-AnswerCallsPending g_AnswerCallsPending;
-void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
 AuctionCallsPending g_AuctionCallsPending;
 void OpenAuctionOptionPurchase(int controlId) {
     ++g_AuctionCallsPending.nOptionPurchases;

@@ -45,13 +45,7 @@ extern GuildJoinChecksPending g_GuildJoinChecksPending;
 class CGUIControl;
 
 
-// TODO(ui): the answers' operations whose own windows come later (the name search of edit box
-// 70937): counted until it is built.
-struct AnswerCallsPending {
-    int nNameSearches = 0;
-};
-extern AnswerCallsPending g_AnswerCallsPending;
-void SearchByName();
+#include "ui/NameSearch.h"
 
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.
