@@ -19,7 +19,7 @@
 #include "protocol/CMessengerServer.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CChatWindow.h"
-#include "ui/ChatCommandUiPending.h"
+#include "ui/ChatCommandUi.h"
 
 namespace {
 

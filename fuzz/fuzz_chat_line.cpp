@@ -21,7 +21,6 @@
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
-#include "ui/ChatLinePending.h"
 #include "net/CUdpClient.h"
 #include "net/UdpPeerMessages.h"
 #include "net/CFieldServer.h"
@@ -118,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Scene& s = TheScene();
     g_UdpGame.apply = CheckUdp;
     Reader in{data, size};
-    g_ChatLineWorld = ChatLineWorldPending{};
+    g_ChatBan = ChatBanState{};
     g_ChatFlood = ChatFloodState{};
     g_nEmoticonCooldown = 0;
     g_MyInfoState.m_QuestData.clear();
@@ -131,13 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_nChatMode = static_cast<int8_t>(in.Byte());
         const uint8_t flags = in.Byte();
         g_nNation = flags % 6;
-        g_ChatLineWorld.byChatBanStatus = (flags >> 3) % 3;
+        g_ChatBan.byStatus = (flags >> 3) % 3;
         // A preview map, the TraGr event's maps or none.
         g_nTheme = (flags & 0x40) ? 64 : (flags & 0x20) ? 106 : 0, g_nStage = 91;
         g_pMyPlayer = (flags & 0x80) ? nullptr : &s.me;
         const uint8_t more = in.Byte();
-        g_ChatLineWorld.nEventState = more & 3;
-        g_ChatLineWorld.byEventSide = (more >> 2) & 1;
+        s.me.m_byEventState = more & 3;
+        s.me.m_byEventSide = (more >> 2) & 1;
         static _WORLDMAP_INFO hovered;
         hovered.m_nTheme = 3, hovered.m_nStage = 77;
         g_WorldMap.m_pHover = (more & 0x10) ? &hovered : nullptr;

@@ -20,7 +20,7 @@
 #include "support/GridFileWriter.h"
 #include "support/LocalPlayerWorld.h"
 #include "support/ScrambledFileWriter.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ struct World : fixture::LocalPlayerWorld {
     World() : LocalPlayerWorld(16, 12, Cells(), {7, 2, 1}) {}
 };
 
-PreviewPending s_Preview;
+PreviewMode s_Preview;
 
 template <typename T>
 T Take(vd::ByteReader& r) {

@@ -25,7 +25,6 @@
 #include "support/QuestWindows.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GuiGameRules.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/QuestList.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/JournalTabs.h"

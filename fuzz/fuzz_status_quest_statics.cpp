@@ -31,6 +31,7 @@ extern "C" {
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "ui/StaticRenderPet.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
 #include "support/PetRecords.h"
@@ -62,7 +63,6 @@ extern "C" {
 #include "ui/StaticRenderHud.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "ui/StaticRenderMessageBox.h"
-#include "ui/StaticRenderPetPending.h"
 #include "ui/StaticRenderQuest.h"
 #include "ui/StaticRenderState.h"
 #include "ui/StaticRenderStatus.h"
@@ -441,8 +441,6 @@ void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
     g_NoticeArea.bLock = in.Byte() & 1;
     g_nChatInputActive = in.Byte() & 1;
     g_PetSkillInfo = {NearId(in), I32(in)};
-    g_PetSecondValuesPending.nBaseBonus = I32(in);
-    for (int32_t& v : g_PetSecondValuesPending.anRecord) v = I32(in);
     g_pGiftGridWindowPending = (in.Byte() & 1) ? &s.gift : nullptr;
     for (int i = 0; i < GiftGridWindowPending::kEntries; ++i) {
         s.gift.anItemID[i] = NearId(in);

@@ -14,7 +14,7 @@
 #include "stage/MyStage.h"
 #include "stage/StageHudValues.h"
 #include "ui/CChatWindow.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/events/windows/UISetting.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CQuestRuntimePanel.h"
 #include "ui/GameDialogs.h"
-#include "ui/InterfaceHooksPending.h"
+#include "ui/InterfaceHolders.h"
 #include "objects/StartupObjects.h"
 #include "features/CDivination.h"
 #include "features/CItemProperty.h"

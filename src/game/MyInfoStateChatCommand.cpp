@@ -36,7 +36,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
-#include "ui/ChatCommandUiPending.h"
+#include "ui/ChatCommandUi.h"
 #include "ui/events/community/PartyOptions.h"
 #include "ui/ChatLine.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/CLog.h"
 #include "platform/Clock.h"
-#include "ui/CostumePreviewPending.h"
+#include "ui/CostumePreview.h"
 
 uint8_t MyInfoState::s_byDecorationMode = 0;
 

@@ -54,6 +54,12 @@ struct LocalPlayerContactFields {
     // report reads.
     // The event-state byte a signalling monster compares with 1.
     uint8_t m_byEventState = 0;
+    // The event-side byte: with event state 3, side 1 marks the side whose chat lines carry the
+    // side text.
+    uint8_t m_byEventSide = 0;
+    // The motion-time and motion-frame test values the game-master chat commands write.
+    int32_t m_nMotionTimeTest = 0;
+    int32_t m_nMotionFrameTest = 0;
     // The state of skill 33403, which the server sets with message 1851.
     uint8_t m_bySkill33403State = 0;
     // The hide-others switch and what the world's drawing compares other players with.

@@ -9,7 +9,7 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 
 using namespace skillstep;
 

@@ -8,7 +8,7 @@
 #include "objects/PlayerMoves.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "world/MapCell.h"
 #include "world/MapMath.h"
 #include "world/jMap.h"

@@ -100,6 +100,10 @@ public:
     int32_t m_nExp = 0;
     uint16_t m_wBonus1 = 0;
     int32_t m_nBonus2 = 0;
+    // The second pool's pet window shows these: the base bonus with the pet item's bonus added and
+    // the seven values of the pet's second-pool record. No message is known to carry them.
+    int32_t m_nBaseBonus = 0;
+    int32_t m_anSecondRecord[7] = {};
     void SetLoopCount(int n) { m_nLoopCount = n < 0 ? 0 : n; }
     int GetLoopCount() const { return m_nLoopCount; }
     void SetActionTimer(int n);

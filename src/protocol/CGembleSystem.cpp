@@ -22,7 +22,7 @@
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/events/GuiEventDispatch.h"
 
 CGembleSystem* g_pGembleSystem = nullptr;
@@ -216,9 +216,9 @@ void CGembleSystem::AddConfetti() { AddConfettiBlock(*m_pParticles, 55.0f); }
 void CGembleSystem::SendConfirm() {
     PKT_511 r;
     r.Init();
-    r.Set<int32_t>(12, g_GambleConfirmPending.nValue);
-    r.Set<int16_t>(16, g_GambleConfirmPending.anWords[0]);
-    r.Set<int16_t>(18, g_GambleConfirmPending.anWords[1]);
+    r.Set<int32_t>(12, g_GambleConfirm.nValue);
+    r.Set<int16_t>(16, g_GambleConfirm.anWords[0]);
+    r.Set<int16_t>(18, g_GambleConfirm.anWords[1]);
     g_FieldServer.Send(r.Data(), PKT_511::kSize);
 }
 

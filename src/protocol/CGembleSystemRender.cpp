@@ -6,7 +6,7 @@
 #include "media/device/jD3DDevice.h"
 #include "protocol/CGembleSystem.h"
 #include "ui/DialogBuild.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/ItemProcessWindowPending.h"
-#include "ui/ListWindowHandlersPending.h"
+#include "ui/handlers/auction/AuctionTabs.h"
 
 int32_t g_anRegistrationTimes[6] = {};
 int16_t g_nRankingCount838 = 0;

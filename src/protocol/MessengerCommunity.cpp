@@ -27,7 +27,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "scenes/Scenes.h"
-#include "ui/CommunityDialogsPending.h"
+#include "ui/GuiBlockStates.h"
 #include "ui/handlers/guild/GuildBenefitPurchase.h"
 #include "core/ScreenSize.h"
 #include "platform/Crt.h"
@@ -387,8 +387,8 @@ void RoomInvitation(ReplyContext& c, const uint8_t* r) {
         return;
     }
     KeepName(c.d.m_szRoomInviter, name);
-    const bool blocked = g_abGuiBlockingPending[0] || g_abGuiBlockingPending[1] || g_abGuiBlockingPending[2] ||
-                         g_abGuiBlockingPending[3];
+    const bool blocked = g_abGuiBlocking[0] || g_abGuiBlocking[1] || g_abGuiBlocking[2] ||
+                         g_abGuiBlocking[3];
     if (!blocked) NoticeText(Fmt(1043002, {name}), 37505);
     g_CommunityValues.nPendingQuestion = 400;
 }
@@ -500,7 +500,7 @@ void Friends(ReplyContext& c, const uint8_t* r) {
 }
 
 void Proposal(const uint8_t* r, char16_t (&keep)[20], int text, int kind) {
-    if (g_bLoadingBlockActivePending) {
+    if (g_bLoadingBlockActive) {
         SysLine(Fmt(1140087, {Text(1140301)}), 255, 0, 0, 1600);
         return;
     }
@@ -508,7 +508,7 @@ void Proposal(const uint8_t* r, char16_t (&keep)[20], int text, int kind) {
     if (name.empty()) return;
     KeepName(keep, name);
     bool all = true;
-    for (bool b : g_abGuiBlockingPending) all = all && b;
+    for (bool b : g_abGuiBlocking) all = all && b;
     if (!all) NoticeText(Fmt(text, {name}), kind);
     g_CommunityValues.nPendingQuestion = 400;
 }

@@ -22,7 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "platform/CodePage.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace msgr {
 

@@ -18,7 +18,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
 #include "tables/StringTbl.h"
-#include "ui/ListWindowHandlersPending.h"
+#include "ui/SideWindowItems.h"
 
 bool g_bParcelNameCheck = false;
 bool g_bFindNameForBlock = false;
@@ -247,7 +247,7 @@ void OnResult922(const PKT_SC_922& r) {
     stagemsg::Notice(1074609);
     CGUIDialog* d = FindGameDialog(70928);
     if (CGUISlot* slot = d ? d->GetSlot(70933) : nullptr) slot->SetSlot(-1, -1, -1);
-    ClearDialog70928PendingItems();
+    ClearSimilarItemList();
 }
 
 void OnEventTexts(const PKT_SC_923& r) {

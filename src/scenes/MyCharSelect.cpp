@@ -39,7 +39,7 @@
 #include "scenes/MyCharSelectShared.h"
 #include "scenes/Scenes.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 #include "ui/events/GuiEventDispatch.h"

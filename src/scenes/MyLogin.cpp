@@ -28,7 +28,7 @@
 #include "protocol/OptionData.h"
 #include "media/sound/CMSound.h"
 #include "media/sound/EffectSound.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/PackText.h"
 #include "ui/events/GuiEventDispatch.h"
 

@@ -8,7 +8,7 @@
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/events/GuiEventDispatch.h"
 
 namespace {

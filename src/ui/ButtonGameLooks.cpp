@@ -16,7 +16,7 @@
 #include "gui/CGUIScrollBar.h"
 #include "ui/ChatLine.h"
 #include "gui/GUISprites.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 #include "gui/GuiIdSets.h"
 #include "ui/GuiUtilities.h"
 #include "media/FillSprite.h"
@@ -30,7 +30,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "core/ItemRef.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/events/features/IndunEntry.h"
 
 namespace {

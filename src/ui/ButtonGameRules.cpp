@@ -23,7 +23,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
 #include "gui/CGUIInvenListBox.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/InvenGridState.h"
 
 using namespace plat;

@@ -9,7 +9,6 @@
 #include "core/CLog.h"
 #include "gui/CGUIDialog.h"
 #include "game/LuaDispatcher.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/ListLayout.h"
 #include "gui/GuiGameHooks.h"
 #include "gui/GuiEvents.h"

@@ -10,6 +10,21 @@
 #include "gui/CGUIScrollBar.h"
 
 // One node of a category: a header (quest id 0) or a quest.
+// The open flag of the event windows' three-slot timed panel, toggled by the special first row of
+// the quest list window's first tab.
+extern bool g_bThreeSlotPanelOpen;
+
+// The letter quest in progress: its id, its state (1 running, 2 goal met) and its count. No
+// field-server message is known to carry it, so no letter quest is ever in progress.
+struct LetterQuestProgress {
+    int32_t nQuestId = 0;
+    int32_t nState = 0;
+    int32_t nCount = 0;
+};
+extern LetterQuestProgress g_LetterQuestProgress;
+// The letter quest last shown in the quest list window.
+extern int32_t g_nShownLetterQuest;
+
 struct QuestTreeNode {
     static constexpr int kTextChars = 256;
 

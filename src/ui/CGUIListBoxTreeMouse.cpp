@@ -9,7 +9,6 @@
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/handlers/quests/JournalTreeState.h"
 #include "stage/MyStage.h"

@@ -13,11 +13,10 @@
 #include "ui/CGUIListBoxTree.h"
 #include "gui/CGUIRadioButton.h"
 #include "game/LuaDispatcher.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "ui/QuestList.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -33,8 +32,18 @@ QuestRewardEntry g_QuestReward[4];
 std::vector<QuestTextLink> g_QuestTextLinks;
 bool g_bQuestGoalHide = false;
 
+bool g_bThreeSlotPanelOpen = false;
+LetterQuestProgress g_LetterQuestProgress;
+int32_t g_nShownLetterQuest = 0;
+
 namespace {
 constexpr int kQuestWindowListBoxTreeRender = 16000, kQuestListWindowListBoxTreeRender = 15335;
+
+// The three-slot panel's own drawing: its button 24231 shows only while the panel is open.
+void DrawThreeSlotPanelListBoxTreeRender() {
+    CGUIDialog* w = FindGameDialog(kQuestListWindowListBoxTreeRender);
+    if (CGUIControl* b = w ? w->GetButton(24231) : nullptr) b->SetVisible(g_bThreeSlotPanelOpen);
+}
 constexpr uint32_t kRowStyle = 0x10001u, kLabelStyle = 0x110001u, kOutlineListBoxTreeRender = 0xFF000000u;
 constexpr uint32_t kWhiteListBoxTreeRender = 0xFFFFFFFFu, kHighlight = 0xFFFFFF00u, kGrey = 0xFFB4B4B4u;
 constexpr uint32_t kRewardColour = 0xFFFFF1E3u;
@@ -313,7 +322,7 @@ void CGUIListBoxTree::DrawHeaderRow(const QuestTreeRow& row, int index, const RE
         colour = g_bThreeSlotPanelOpen ? 0xFF00FF96u : 0xFFFF64FFu;
     }
     if (icon && frame < icon->GetFrameCount()) icon->Draw(frame, rc.left - 4, rc.top + inset - 4);
-    if (panelRow) DrawThreeSlotPanelPending();
+    if (panelRow) DrawThreeSlotPanelListBoxTreeRender();
     const int x = rc.left + 10 * row.nDepth;
     g_pFontManager->DrawText(x + 20, rc.top + inset, row.strText, kRowStyle, 1.0f, colour, 255, kOutlineListBoxTreeRender);
     if (panelRow) return;

@@ -31,6 +31,9 @@ struct ListCtrlRankEntry {
     int32_t nSeconds = 0;
 };
 
+// The subject of the letter last clicked in the letter lists.
+extern char16_t g_szLetterSubject[512];
+
 class CGUIListControl : public CGUIControl {
 public:
     static constexpr uint32_t kMultiSelection = 1;

@@ -30,7 +30,8 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
-#include "ui/ListControlUiPending.h"
+
+char16_t g_szLetterSubject[512] = {};
 
 namespace {
 constexpr int kNoticeKindListControlMouse = 31102;

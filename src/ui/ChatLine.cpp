@@ -18,7 +18,6 @@
 #include "gui/CGUIListBox.h"
 #include "gui/CIMEInput.h"
 #include "gui/ChatFlood.h"
-#include "ui/ChatLinePending.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "objects/jObject_MyPlayer.h"
@@ -39,6 +38,7 @@
 int8_t g_nChatMode = 0;
 std::u16string g_szWhisperTarget;
 ChatFloodState g_ChatFlood;
+ChatBanState g_ChatBan;
 int32_t g_nEmoticonCooldown = 0;
 bool g_bEffectHide = false;
 bool g_bWeaponPropertySuccess = false;
@@ -272,9 +272,8 @@ void OnEnterChatLine() {
         return;
     }
     const std::u16string typed = target->m_text;
-    const ChatLineWorldPending& w = g_ChatLineWorld;
 
-    if (IsMuteNation() && w.byChatBanStatus == 1) {
+    if (IsMuteNation() && g_ChatBan.byStatus == 1) {
         char narrow[ChatLineText::kBytes];
         WideToAnsi(narrow, typed.c_str(), g_nCodePage, sizeof narrow);
         const std::u16string word = FirstWord(typed);
@@ -286,7 +285,7 @@ void OnEnterChatLine() {
         }
         if (g_nChatMode != 0) {
             char16_t date[128];
-            FormatDateHour(w.nChatBanEndTime, date);
+            FormatDateHour(g_ChatBan.nEndTime, date);
             const std::u16string notice = std::u16string(date) + u" " + GetStringText(1044028);
             AddChatLog(notice.c_str(), kChatRed, false);
         }
@@ -294,7 +293,7 @@ void OnEnterChatLine() {
         ClearTargetText();
         return;
     }
-    if (g_nChatMode == 0 && w.byChatBanStatus > 0) {
+    if (g_nChatMode == 0 && g_ChatBan.byStatus > 0) {
         ResetFirstVisible();
         ClearTargetText();
         return;
@@ -304,7 +303,7 @@ void OnEnterChatLine() {
     if (g_pMyPlayer) {
         if (IsGameMaster()) g_IMEInput.AddHistory(typed.c_str());
         t.wide = typed;
-        if (w.nEventState == 3 && w.byEventSide == 1) t.wide = FormatEventLine(GetStringText(1111005), typed);
+        if (g_pMyPlayer->m_byEventState == 3 && g_pMyPlayer->m_byEventSide == 1) t.wide = FormatEventLine(GetStringText(1111005), typed);
         WideToAnsi(t.narrow, t.wide.c_str(), g_nCodePage, sizeof t.narrow);
         WideToAnsi(t.utf8, t.wide.c_str(), kCodePageUtf8, sizeof t.utf8);
     }

@@ -26,6 +26,15 @@ extern bool g_bPropertySuccessAll;
 extern bool g_bPacketDataSave;
 extern bool g_bSkillUseSend;
 
+// The field server's chat-ban state: a status byte (1 while the account may not chat; the shout
+// boxes refuse on 2) and the ban's end time. No message the server sends is known to carry it,
+// so it keeps its clear start value and chatting is never refused as banned.
+struct ChatBanState {
+    uint8_t byStatus = 0;
+    int32_t nEndTime = 0;
+};
+extern ChatBanState g_ChatBan;
+
 // Enter in the chat line; reads the IME target's text.
 void OnEnterChatLine();
 

@@ -11,7 +11,7 @@
 #include "core/TextUtil.h"
 #include "core/jWinApp.h"
 #include "ui/ChatLine.h"
-#include "ui/ChatLinePending.h"
+#include "objects/jObject_MyPlayer.h"
 #include "protocol/LoginState.h"
 #include "ui/ChatLineRecords.h"
 #include "ui/ChatLineSteps.h"
@@ -113,8 +113,12 @@ void ScanInto(const ChatLineText& t, int& target) {
     s.Word(nullptr, kAnyWidth);
     s.Int(target);
 }
-void MotionTime(const ChatLineText& t, const std::u16string&) { ScanInto(t, g_ChatLineWorld.nMotionTimeTest); }
-void MotionFrame(const ChatLineText& t, const std::u16string&) { ScanInto(t, g_ChatLineWorld.nMotionFrameTest); }
+void MotionTime(const ChatLineText& t, const std::u16string&) {
+    if (g_pMyPlayer) ScanInto(t, g_pMyPlayer->m_nMotionTimeTest);
+}
+void MotionFrame(const ChatLineText& t, const std::u16string&) {
+    if (g_pMyPlayer) ScanInto(t, g_pMyPlayer->m_nMotionFrameTest);
+}
 
 void SkillUse(const ChatLineText&, const std::u16string&) {
     if (g_nLaunchMode != 1) return;

@@ -23,7 +23,7 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/events/GuiEventDispatch.h"
 
 CGUIDialog& g_GameMenuDialog = *new CGUIDialog;

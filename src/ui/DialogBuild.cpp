@@ -22,7 +22,7 @@
 #include "ui/CGUIListControl.h"
 #include "tables/StringTbl.h"
 #include "gui/CGUIListBox.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/events/GuiEventDispatch.h"
 
 namespace {

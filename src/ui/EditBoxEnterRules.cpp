@@ -34,8 +34,10 @@
 #include "protocol/COmokGame.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
-#include "ui/EditBoxUiPending.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/NameSearch.h"
+#include "ui/GuiEventWindows.h"
+
+int g_nChatPartnerSlot = -1;
 
 namespace {
 constexpr uint32_t kRedEditBoxEnterRules = 0xFFFF0000u;
@@ -97,7 +99,7 @@ const EditBoxEnterRule kEnterRows[] = {
      nullptr},
     {71120, [](CGUIIMEEditBox& b, CGUITextBuffer*) { b.EnterQuizAnswer(); }, nullptr},
     {71548, [](CGUIIMEEditBox& b, CGUITextBuffer*) { b.EnterMessengerChat(); }, nullptr},
-    {70937, nullptr, [](CGUIIMEEditBox&) { StartListSearch70937(); }},
+    {70937, nullptr, [](CGUIIMEEditBox&) { SearchByName(); }},
 };
 }  // namespace
 

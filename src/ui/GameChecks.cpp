@@ -7,7 +7,6 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "ui/InventoryHooks.h"
-#include "ui/ListControlUiPending.h"
 #include "ui/GameLookups.h"
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
@@ -19,6 +18,8 @@
 #include "objects/jObject_SHOPNPC.h"
 #include "stage/MyStage.h"
 #include "world/jProject.h"
+
+bool g_abDropBlock[3] = {};
 
 namespace {
 constexpr int kNoticeKindGameChecks = 31102;
@@ -178,7 +179,7 @@ int PrepareItemDrop(SelectedInvenItem& item) {
         item.Clear();
         return 0;
     }
-    if (g_abDropBlockPending[0] || g_abDropBlockPending[1] || g_abDropBlockPending[2]) {
+    if (g_abDropBlock[0] || g_abDropBlock[1] || g_abDropBlock[2]) {
         g_SystemMsg.AddMsg(GetStringText(1010062), 255, 0, 0, 1600);
         return 0;
     }

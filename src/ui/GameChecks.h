@@ -30,5 +30,8 @@ struct SelectedInvenItem {
 // nothing to do), 0 refused with a message, -1 the item may not be dropped, -2 no tab, -4 refused
 // on this map.
 int PrepareItemDrop(SelectedInvenItem& item);
+// The three event-handler states during which nothing may be dropped; no handler is known to set
+// them, so they stay clear.
+extern bool g_abDropBlock[3];
 // Whether a pet-equipment item fits the local pet; a refusal says why and drops the picked item.
 bool CanEquipPetItem(int32_t itemId);

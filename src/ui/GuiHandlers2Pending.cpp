@@ -96,21 +96,12 @@ void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
 
 
 
-AnswerCallsPending g_AnswerCallsPending;
-void SearchByName() { ++g_AnswerCallsPending.nNameSearches; }
 AuctionCallsPending g_AuctionCallsPending;
 void OpenAuctionOptionPurchase(int controlId) {
     ++g_AuctionCallsPending.nOptionPurchases;
     g_AuctionCallsPending.nLastOptionButton = controlId;
 }
 
-SmallDialogCallsPending g_SmallDialogCallsPending;
-void OpenDonationWindow() { ++g_SmallDialogCallsPending.nDonationWindows; }
-FeatureWindowCallsPending g_FeatureWindowCallsPending;
-void OnGambleWindowButton(int controlId) {
-    ++g_FeatureWindowCallsPending.nGambleButtons;
-    g_FeatureWindowCallsPending.nLastGambleButton = controlId;
-}
 
 MiniGameCallsPending g_MiniGameCallsPending;
 void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }

@@ -45,13 +45,7 @@ extern GuildJoinChecksPending g_GuildJoinChecksPending;
 class CGUIControl;
 
 
-// TODO(ui): the answers' operations whose own windows come later (the name search of edit box
-// 70937): counted until it is built.
-struct AnswerCallsPending {
-    int nNameSearches = 0;
-};
-extern AnswerCallsPending g_AnswerCallsPending;
-void SearchByName();
+#include "ui/NameSearch.h"
 
 // TODO(ui): the operations of the NPC dialog's buttons whose own windows come later: each
 // counts its calls (and keeps its argument) until its window is built.
@@ -132,20 +126,6 @@ struct AuctionCallsPending {
 extern AuctionCallsPending g_AuctionCallsPending;
 void OpenAuctionOptionPurchase(int controlId);
 
-// TODO(ui): the operations of the small event windows that their own handlers give later: each
-// is counted (with its last argument).
-struct SmallDialogCallsPending {
-    int nDonationWindows = 0;
-};
-extern SmallDialogCallsPending g_SmallDialogCallsPending;
-void OpenDonationWindow();
-// TODO(features): the gamble window's start and close buttons (70486, 70487), counted with the
-// last button until that window exists.
-struct FeatureWindowCallsPending {
-    int nGambleButtons = 0, nLastGambleButton = 0;
-};
-extern FeatureWindowCallsPending g_FeatureWindowCallsPending;
-void OnGambleWindowButton(int controlId);
 
 // TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
 // item, counted until it is built.

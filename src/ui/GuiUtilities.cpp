@@ -25,7 +25,8 @@
 #include "tables/StringTbl.h"
 #include "gui/GuiEvents.h"
 #include "ui/CWindowMode.h"
-#include "ui/ListControlUiPending.h"
+
+EscapeWindows g_EscapeWindows;
 
 namespace {
 constexpr int kBoxChars = 256;
@@ -97,7 +98,6 @@ void CloseTopDialog() {
         if (g_pTraGrEvent && d == g_pTraGrEvent && d->m_bVisible) continue;
         if (d->m_nID == 50400 && d->m_bVisible && g_EscapeWindows.b50400Running) continue;
         if (CloseSpecial(*d)) continue;
-        if (d->m_nID == 73001) ++g_EscapeWindows.n73001Resets;
         // While a timed quest counts down, only the special windows close.
         if (g_pQuestRuntimePanel && g_pQuestRuntimePanel->IsRunning()) continue;
         Close(*d);
@@ -112,7 +112,7 @@ int GetActiveWindowMode() {
     return mode;
 }
 
-void OpenInventoryWithPanel(int value) {
+void OpenInventoryWithPanel(int) {
     CGUIDialog* inventory = FindGameDialog(11000);
     CGUIDialog* panel = FindGameDialog(15302);
     if (!inventory || !panel) return;
@@ -133,8 +133,6 @@ void OpenInventoryWithPanel(int value) {
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     inventory->m_bFocus = true;
     inventory->UpdateRects();
-    ++g_EscapeWindows.nPanelResets;
-    g_EscapeWindows.nLastPanelValue = value;
 }
 
 std::u16string CaptureFolder() {

@@ -17,7 +17,7 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIStatic.h"
 #include "gui/UILoaders.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/QuestList.h"
 
 int g_nDialog15302View = 0;

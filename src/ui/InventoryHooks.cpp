@@ -28,7 +28,7 @@
 #include "tables/StringTbl.h"
 #include "gui/ControlState.h"
 #include "ui/CWindowMode.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "world/ObjectCollision.h"
 #include "core/MousePosition.h"
 #include "core/ScreenSize.h"

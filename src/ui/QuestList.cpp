@@ -14,13 +14,13 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "game/LuaDispatcher.h"
-#include "ui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTree.h"
 #include "media/device/SafeFormat.h"
 #include "media/text/CharWidths.h"
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 QuestSortEntry g_ActiveQuestOrder[kActiveQuestSlots];
 

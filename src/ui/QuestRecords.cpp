@@ -63,3 +63,6 @@ void CopyQuestList() {
     delete g_pListQuestTbl;
     g_pListQuestTbl = nullptr;
 }
+
+std::map<int32_t, uint8_t> g_QuestReadFlags;
+int32_t g_nUnreadQuestCount = 0;

@@ -169,3 +169,5 @@ void RebuildSimilarList(CGUIDialog* window, int32_t id, int32_t baseId, int32_t 
 }
 
 }  // namespace sidewin
+
+void ClearSimilarItemList() { g_SimilarItemList.Clear(); }

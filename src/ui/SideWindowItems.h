@@ -64,5 +64,7 @@ void RebuildSimilarList(CGUIDialog* window, int32_t id, int32_t baseId, int32_t 
 
 // The candidate items of the similar-item list, shared with the window's drawing.
 extern CGrowArray<int32_t> g_SimilarItemList;
+// Request 921's success empties the similar-item window's candidates.
+void ClearSimilarItemList();
 // Which class the refining window's first equipment belongs to; the window's handlers clear them.
 extern uint8_t g_bRefineClassA, g_bRefineClassB;

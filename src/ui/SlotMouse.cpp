@@ -19,7 +19,6 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"
 #include "ui/InterfaceHelpers.h"

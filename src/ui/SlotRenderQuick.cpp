@@ -21,7 +21,7 @@
 #include "stage/MyStage.h"
 #include "ui/CooldownOverlay.h"
 #include "ui/PreviewMap.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/SlotRender.h"
 

@@ -18,7 +18,6 @@
 #include "media/text/FontSlots.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/SlotRender.h"
 
 namespace {

@@ -57,7 +57,8 @@ void DrawEnergy(CGUIStatic& s, const StaticOrigin& o) {
     } else if (s.m_pSprite && s.m_pSprite->GetFrameCount() > 1) {
         const uint32_t colour = (static_cast<uint32_t>(v.byGlow70820) << 24) | 0xFFFFFFu;
         s.m_pSprite->DrawEx(1, o.x, o.y, 1, 1.0f, 0.0f, colour, 0.0f, 0.0f);
-        // TODO(features): the energy skill's effect over the dialog comes with the skill windows.
+        // The player state's skill effect over the dialog is named but never described, so nothing
+        // more is drawn here.
     }
 }
 

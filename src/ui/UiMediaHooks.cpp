@@ -1,15 +1,8 @@
 #include "ui/UiMediaHooks.h"
 
-#include "media/CCursorSet.h"
 #include "media/misc/CSystemMsg.h"
 #include "ui/CChatWindow.h"
-#include "ui/CursorExclusionPending.h"
 
-void RegisterUiMediaHooks() {
-    SetSystemMsgChatWindow(&CChatWindow::GetPlace, &CChatWindow::BringToFront);
-    CursorExclusionHooks cursor;
-    cursor.IsFileDialogBusy = &IsFileDialogBusy;
-    cursor.GetEventBrowserRect = &GetEventBrowserRect;
-    cursor.GetOtherBrowserRects = &GetOtherBrowserRects;
-    SetCursorExclusionHooks(cursor);
-}
+// The cursor's exclusion hooks stay unset: on Linux there is no browser window and no file-open
+// window for the cursor to keep out of, so no area is ever excluded.
+void RegisterUiMediaHooks() { SetSystemMsgChatWindow(&CChatWindow::GetPlace, &CChatWindow::BringToFront); }

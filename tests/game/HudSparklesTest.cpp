@@ -34,7 +34,6 @@
 #include "support/SparkleArt.h"
 #include "ui/ItemProcessWindowPending.h"
 #include "ui/CWindowMode.h"
-#include "ui/ListControlUiPending.h"
 #include "ui/SlotMark.h"
 
 namespace {

@@ -28,7 +28,7 @@
 #include "ui/CGUIListControl.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "support/ScopedGameDialog.h"
-#include "ui/ChatCommandUiPending.h"
+#include "ui/ChatCommandUi.h"
 #include "ui/events/community/PartyOptions.h"
 #include "ui/ChatLine.h"
 
@@ -78,7 +78,7 @@ protected:
         std::memcpy(g_MyInfoState.m_szName, u"Me", 6);
         g_nMyPlayerIndex = 7;
         g_pChatWindow = &chat;
-        g_ChatCommandUi = ChatCommandUiPending{};
+        g_ChatCommandUi = ChatCommandUi{};
         g_bPartyMenuShown = false;
         g_MyStage.m_pMyPlayer = &escaper;
         g_SystemMsg = CSystemMsg();

@@ -6,7 +6,7 @@
 #include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
 #include "platform/Clock.h"
-#include "ui/CostumePreviewPending.h"
+#include "ui/CostumePreview.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "stage/StagePlayerValues.h"
 #include "stage/MyStage.h"
 #include "support/ScrambledFileWriter.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "world/jProject.h"
 
 using mpfix::kStandY;
@@ -1006,7 +1006,7 @@ TEST_F(MyPlayerSkill, TheGuardSkillsHoldActionSixteenWhileTheirCounterRuns) {
 }
 
 TEST_F(MyPlayerSkill, ThePreviewFreezesActionSixteen) {
-    PreviewPending preview;
+    PreviewMode preview;
     preview.bRunning = true;
     g_pPreview = &preview;
     Use(16, 500, 0, 1300);

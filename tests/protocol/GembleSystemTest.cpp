@@ -27,7 +27,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ protected:
         Start();
         g_pGembleSystem = &wheel;
         g_SystemMsg = CSystemMsg();
-        g_GambleConfirmPending = GambleConfirmValues();
+        g_GambleConfirm = GambleConfirmValues();
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
         fixture::ItemFileWriter w;
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         g_pGembleSystem = nullptr;
         g_nAccountGrade = 0;
-        g_GambleConfirmPending = GambleConfirmValues();
+        g_GambleConfirm = GambleConfirmValues();
         g_SystemMsg = CSystemMsg();
         fixture::ResetMyInfoState();
         const auto bytes = fixture::ItemFileWriter().Plain();
@@ -143,7 +143,7 @@ TEST_F(Gamble, ResultThreeSpinsFiftySixStepsSlowerAndSlowerAndRestsOnThree) {
     }
 
     // The prize for 160 frames, then the confirmation once and the wheel closes at its drawing.
-    g_GambleConfirmPending = {77, {5, -2}};
+    g_GambleConfirm = {77, {5, -2}};
     for (int i = 0; i < 160; ++i) wheel.Update();
     EXPECT_EQ(wheel.m_nState, CGembleSystem::kPrize);
     wheel.Update();

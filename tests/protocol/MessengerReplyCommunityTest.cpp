@@ -24,8 +24,8 @@
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
 #include "support/ScopedCwd.h"
-#include "ui/CommunityDialogsPending.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiBlockStates.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 
@@ -364,11 +364,11 @@ TEST_F(MessengerReplyCommunity, AFriendLoggingOffAsksForTheListAgain) {
 }
 
 TEST_F(MessengerReplyCommunity, FriendRequestsWaitForTheLoadingWindow) {
-    g_bLoadingBlockActivePending = true;
+    g_bLoadingBlockActive = true;
     Reply(Record(3602, 22).Text(2, "Bo"));
     EXPECT_EQ(LastSystemLine(), u"busy T1140301");
     EXPECT_EQ(TakeNotice(), u"");
-    g_bLoadingBlockActivePending = false;
+    g_bLoadingBlockActive = false;
     Reply(Record(3602, 22).Text(2, "Bo"));
     EXPECT_EQ(TakeNotice(), u"friend Bo?");
     EXPECT_EQ(NoticeKind(), 37504);

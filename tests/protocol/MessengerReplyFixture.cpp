@@ -14,7 +14,7 @@
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "support/MyInfoStateReset.h"
 
 namespace {

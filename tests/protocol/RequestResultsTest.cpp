@@ -15,7 +15,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/SpecialServer.h"
-#include "ui/ListWindowHandlersPending.h"
+#include "ui/SideWindowItems.h"
 
 namespace {
 
@@ -214,13 +214,14 @@ TEST_F(RequestResults, TheWindowsTheAnswersCloseAndFill) {
     CGUISlot* kept = nullptr;
     ASSERT_TRUE(items.AddSlot(70933, 0, 0, 0, 32, 32, true, &kept));
     kept->SetSlot(8800002, 1, 1);
-    g_nDialog70928PendingItemCount = 3;
+    for (int32_t id : {8800003, 8800004, 8800005}) g_SimilarItemList.Append(id);
     Send(922, {0});
     EXPECT_EQ(kept->m_nShownId, 8800002) << "a refusal keeps the item";
+    EXPECT_EQ(g_SimilarItemList.GetCount(), 3) << "and the candidates";
     Send(922, {1});
     EXPECT_EQ(fixture::MessageBoxText(), TextOf(1074609));
     EXPECT_EQ(kept->m_nShownId, -1);
-    EXPECT_EQ(g_nDialog70928PendingItemCount, 0);
+    EXPECT_EQ(g_SimilarItemList.GetCount(), 0);
 }
 
 TEST_F(RequestResults, TheEventTextsAreFormattedOnlyWithTheirOwnConversions) {

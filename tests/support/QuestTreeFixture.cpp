@@ -9,7 +9,7 @@
 #include "gui/CGUIStatic.h"
 #include "game/ScriptEngine.h"
 #include "support/QuestWindows.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace fixture {
 

@@ -9,19 +9,18 @@
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "stage/MyStage.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/JournalTabs.h"
 #include "ui/handlers/quests/JournalTreeState.h"
 #include "ui/handlers/quests/QuestWindowLevel.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace fixture {
 namespace {
@@ -85,7 +84,7 @@ void ResetQuestState() {
     std::fill(std::begin(g_QuestReward), std::end(g_QuestReward), QuestRewardEntry{});
     g_QuestTextLinks.clear();
     g_bThreeSlotPanelOpen = false;
-    g_LetterQuestProgress = LetterQuestProgressPending{};
+    g_LetterQuestProgress = LetterQuestProgress{};
     g_nShownLetterQuest = 0;
     g_MyStage.ResetRoute();
     g_HeldItem = ItemRef{};

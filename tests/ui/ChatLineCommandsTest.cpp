@@ -30,7 +30,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
-#include "ui/ChatLinePending.h"
 #include "support/ChatTextProbe.h"
 #include "support/ScopedTextTables.h"
 #include "net/CUserData.h"
@@ -89,7 +88,6 @@ protected:
     }
     virtual void MakeOtherDialogs() {}
     static void ResetState() {
-        g_ChatLineWorld = ChatLineWorldPending{};
         g_bPvpRelay = 0;
         g_nLaunchMode = 0;
         g_bKeepInfoMenu = 0;
@@ -300,11 +298,11 @@ TEST_F(ChatCommands, TheLongestLineIsCutToSixtyBytesOnACharacterBoundary) {
 
 TEST_F(ChatCommands, ContinuingCommandsActAndAreStillForwarded) {
     Say(u"//mottime 5");
-    EXPECT_EQ(g_ChatLineWorld.nMotionTimeTest, 5);
+    EXPECT_EQ(m_me.m_nMotionTimeTest, 5);
     Say(u"//MOTFM -9");
-    EXPECT_EQ(g_ChatLineWorld.nMotionFrameTest, -9);
+    EXPECT_EQ(m_me.m_nMotionFrameTest, -9);
     Say(u"//mottime x");  // no number: the value stands
-    EXPECT_EQ(g_ChatLineWorld.nMotionTimeTest, 5);
+    EXPECT_EQ(m_me.m_nMotionTimeTest, 5);
     Say(u"//뻥튀기 3");
     ASSERT_EQ(g_FieldServer.m_Sent.size(), 4u);
     EXPECT_EQ(Command16(0), "//mottime 5");

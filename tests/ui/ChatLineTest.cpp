@@ -20,7 +20,6 @@
 #include "gui/CGUIListBox.h"
 #include "gui/ChatFlood.h"
 #include "ui/ChatLine.h"
-#include "ui/ChatLinePending.h"
 #include "support/ChatTextProbe.h"
 #include "game/EmoticonKeyTable.h"
 #include "net/CUdpClient.h"
@@ -81,7 +80,7 @@ protected:
         EditBoxHarness::TearDown();
     }
     static void ResetChatState() {
-        g_ChatLineWorld = ChatLineWorldPending{};
+        g_ChatBan = ChatBanState{};
         g_ChatFlood = ChatFloodState{};
         g_nChatMode = 0;
         g_szWhisperTarget.clear();
@@ -341,8 +340,8 @@ TEST_F(ChatLine, AChatBanInTheMutedNationsShowsItsEndWithTheInputOpen) {
          {100300, "how to chat"}},
         {});
     fixture::ChatTextProbe info(100300);
-    g_ChatLineWorld.byChatBanStatus = 1;
-    g_ChatLineWorld.nChatBanEndTime = 1700000000;
+    g_ChatBan.byStatus = 1;
+    g_ChatBan.nEndTime = 1700000000;
     char16_t date[64];
     FormatDateHour(1700000000, date);
     const std::u16string notice = std::u16string(date) + u" banned";
@@ -527,10 +526,10 @@ TEST_F(ChatLine, AGameMasterLineGoesIntoTheInputHistory) {
 
 TEST_F(ChatLine, TheEventSideFormatsTheLine) {
     fixture::ScopedTextTables tables({{1111005, "[Red] %s"}}, {});
-    g_ChatLineWorld.nEventState = 3;
-    g_ChatLineWorld.byEventSide = 1;
+    m_me.m_byEventState = 3;
+    m_me.m_byEventSide = 1;
     Say(u"go");
-    g_ChatLineWorld.byEventSide = 2;
+    m_me.m_byEventSide = 2;
     Say(u"stop");
     ASSERT_EQ(g_FieldServer.m_Sent.size(), 2u);
     EXPECT_EQ(g_FieldServer.m_Sent[0], Chat23(0, u"[Red] go"));
@@ -540,8 +539,8 @@ TEST_F(ChatLine, TheEventSideFormatsTheLine) {
 TEST_F(ChatLine, AnEventFormatThatIsNotOneTextLeavesTheLineAlone) {
     for (const char* fmt : {"%s and %s", "%d %s", "%n", "100%% %s"}) {
         fixture::ScopedTextTables tables({{1111005, fmt}}, {});
-        g_ChatLineWorld.nEventState = 3;
-        g_ChatLineWorld.byEventSide = 1;
+        m_me.m_byEventState = 3;
+        m_me.m_byEventSide = 1;
         g_FieldServer.m_Sent.clear();
         Say(u"go");
         ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u) << fmt;

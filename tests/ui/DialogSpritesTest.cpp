@@ -16,6 +16,8 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"
+#include "ui/InterfaceHolders.h"
+#include "ui/events/npc/ServicePanel.h"
 
 namespace {
 
@@ -58,6 +60,19 @@ TEST_F(DialogSpritesTest, FillsItsSlotsTheQuestSpritesAndTheSkillIcons) {
     EXPECT_TRUE(plat::dialog::Records().empty()) << "no failure with the sample folder";
     // Slots no registration names stay empty.
     for (int id : {48, 83, 97, 122, 919, 1110}) EXPECT_EQ(g_GUISprites[id].GetFrameCount(), 0) << id;
+}
+
+TEST_F(DialogSpritesTest, ShutdownReleasesEveryInterfaceHolderTheLoadsFilled) {
+    CADRaidRanking raid;
+    g_pADRaidRanking = &raid;
+    LoadDialogSprites();
+    g_pRareBoxSlotSprite = new jSprite;
+    ASSERT_GT(g_GUISprites[596].GetFrameCount(), 0);
+    ReleaseInterfaceHolders();
+    for (int id = 0; id < kGUISpriteCount; ++id) EXPECT_EQ(g_GUISprites[id].GetFrameCount(), 0) << id;
+    for (int id = 0; id < kQuestUISpriteCount; ++id) EXPECT_EQ(g_QuestUISprites[id].GetFrameCount(), 0) << id;
+    EXPECT_EQ(g_SkillIconSprite.GetFrameCount(), 0);
+    EXPECT_EQ(g_pRareBoxSlotSprite, nullptr);
 }
 
 TEST_F(DialogSpritesTest, TheQuestSpritesLoadInTheirOwnOrder) {

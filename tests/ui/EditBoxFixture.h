@@ -5,7 +5,7 @@
 #include "net/CFieldServer.h"
 #include "support/EditBoxFixture.h"
 #include "support/MessengerPeer.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace fixture {
 

@@ -5,7 +5,7 @@
 #include "gui/CGUIManager.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "support/MessageBoxProbe.h"
 #include "support/SampleStringTable.h"
 #include "support/ScopedTextTables.h"
-#include "ui/ListControlUiPending.h"
 
 namespace {
 
@@ -158,7 +157,6 @@ TEST_F(GuiUtilities, EscapeRunsTheSpecialStepsAndOnlyThoseWhileATimedQuestCounts
     EXPECT_TRUE(g_EscapeWindows.bBuyBackFlagA);
     EXPECT_FALSE(g_EscapeWindows.bBuyBackFlagB);
     EXPECT_FALSE(input->m_bVisible) << "the text-input box goes with the buy-back window";
-    EXPECT_EQ(g_EscapeWindows.n73001Resets, 1);
     EXPECT_TRUE(event->m_bVisible) << "ordinary windows stay during the countdown";
     EXPECT_TRUE(ordinary->m_bVisible);
 
@@ -225,7 +223,6 @@ TEST_F(GuiUtilities, TheInventoryOpensLeftOfTheCentreAndThePanelRightOfIt) {
     EXPECT_FALSE(top->m_bFocus);
     EXPECT_FALSE(s->m_bVisible) << "registration mode hides the inventory's statics";
     EXPECT_TRUE(g_MyStage.m_bRegistrationRunning);
-    EXPECT_EQ(g_EscapeWindows.nLastPanelValue, 7);
 }
 
 TEST_F(GuiUtilities, WithoutTheCaptureLibraryTheNoticeAndTheIndicatorStillFollow) {

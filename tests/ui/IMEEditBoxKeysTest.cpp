@@ -22,7 +22,7 @@
 #include "platform/Clock.h"
 #include "tables/StringTbl.h"
 #include "protocol/COmokGame.h"
-#include "ui/EditBoxUiPending.h"
+#include "ui/EditBoxEnterRules.h"
 
 using EditBoxHarness = fixture::GameEditBoxHarness;
 

@@ -16,7 +16,6 @@
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
-#include "ui/ListControlUiPending.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ protected:
         fixture::ResetMyInfoState();
         fixture::ClearItemData();
         g_nTheme = g_nStage = 0;
-        for (bool& b : g_abDropBlockPending) b = false;
+        for (bool& b : g_abDropBlock) b = false;
         GuiHarness::TearDown();
     }
     SelectedInvenItem Put(int32_t id, int tab, int slot, uint16_t count = 1) {
@@ -77,13 +76,13 @@ TEST_F(ItemDropPrompt, NothingSelectedNoTabAndTheRefusingMaps) {
     EXPECT_EQ(war.nTab, -1);
     g_nTheme = theme, g_nStage = stage;
 
-    g_abDropBlockPending[1] = true;
+    g_abDropBlock[1] = true;
     SelectedInvenItem blocked = Put(1000001, 2, 3);
     EXPECT_EQ(PrepareItemDrop(blocked), 0);
     EXPECT_EQ(fixture::LastSystemLine(), fixture::NumberedText(1010062));
     EXPECT_EQ(fixture::LastSystemColour() & 0xFFFFFFu, 0xFF0000u);
     EXPECT_EQ(blocked.nItemId, 1000001) << "kept";
-    g_abDropBlockPending[1] = false;
+    g_abDropBlock[1] = false;
 
     for (int stage : {54, 55, 64, 65}) {
         g_nTheme = 102, g_nStage = stage;

@@ -16,7 +16,7 @@
 #include "media/jSpritePack.h"
 #include "support/GuiHarness.h"
 #include "gui/ControlState.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "support/ScrambledFileWriter.h"
 #include "support/SolidSprite.h"
 #include "gui/ControlState.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

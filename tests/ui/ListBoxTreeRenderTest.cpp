@@ -8,18 +8,19 @@
 #include "core/AccountGrade.h"
 #include "support/MyInfoStateReset.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
+#include "gui/GuiEvents.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GUISprites.h"
 #include "media/device/jSprite.h"
 #include "platform/Clock.h"
 #include "support/LetterQuestTable.h"
 #include "support/QuestTreeFixture.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 #include "ui/QuestList.h"
-#include "ui/QuestWindowsPending.h"
+#include "ui/QuestRecords.h"
 
 namespace {
 
@@ -167,14 +168,22 @@ TEST_F(ListBoxTreeRenderTest, HeadersShowIconTextAndQuestCount) {
     const int sub = m_tree->AddItem(1, p, 0, u"s");
     m_tree->AddItem(1, sub, 3, u"");
     m_tree->RefreshRowsOpen();
+    // The panel's own button shows only while the panel is open.
+    CGUIDialog* window = FindGameDialog(15335);
+    ASSERT_NE(window, nullptr);
+    CGUIButton* panelButton = nullptr;
+    ASSERT_TRUE(window->AddButton(24231, 600, 10, nullptr, 0, true, &panelButton));
+    panelButton->SetVisible(true);
     RenderFrame();
     EXPECT_EQ(fixture::QuestTreeHarness::Px(19, 70), fixture::Rgb565(0xFF0000));
     EXPECT_EQ(FirstIn(0, 0xFF64FF), 22 + 20);
     EXPECT_EQ(FirstIn(0, 0xFF64FF, 200), -1);
+    EXPECT_FALSE(panelButton->m_bVisible);
     g_bThreeSlotPanelOpen = true;
     RenderFrame();
     EXPECT_EQ(fixture::QuestTreeHarness::Px(19, 70), fixture::Rgb565(0xFF00FF));
     EXPECT_EQ(FirstIn(0, 0x00FF96), 22 + 20);
+    EXPECT_TRUE(panelButton->m_bVisible);
     g_QuestUISprites[6].Clear();
 }
 

@@ -9,14 +9,13 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIStatic.h"
 #include "ui/handlers/quests/JournalTreeState.h"
 #include "stage/MyStage.h"
 #include "media/misc/CSystemMsg.h"
 #include "core/MapNumbers.h"
 #include "support/QuestTreeFixture.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "support/MessengerWindowProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
-#include "ui/ListControlUiPending.h"
+#include "ui/CGUIListControl.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
-#include "ui/CGUIListBoxTreePending.h"
+#include "ui/CGUIListBoxTree.h"
 #include "support/FakeQuestScripts.h"
 #include "support/GuiHarness.h"
 #include "tables/StringTbl.h"

@@ -26,7 +26,7 @@
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedItemCooldowns.h"
 #include "support/SolidSprite.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/SlotRender.h"
 
@@ -345,7 +345,7 @@ TEST_F(QuickSlotDraw, ThePreviewShowsThePreviewedTableAndOnlyLabels) {
     CGUIDialog* preview = MakeDialog(100001, 0, 0, 10, 10);
     preview->SetVisible(true);
     g_nTheme = 1, g_nStage = 91;
-    PreviewPending p;
+    PreviewMode p;
     p.aQuickSlots[0][0] = {5, 0, 0};
     p.aQuickSlots[0][1] = {kPotion, 3, 0};
     p.aQuickSlots[3][2] = {5, 0, 0};

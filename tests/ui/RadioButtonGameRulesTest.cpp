@@ -14,7 +14,7 @@
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 #include "gui/ControlState.h"
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 namespace {
 

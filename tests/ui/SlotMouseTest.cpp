@@ -14,7 +14,6 @@
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/GuiGameRules.h"
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"

@@ -20,7 +20,6 @@
 #include "support/ScrambledFileWriter.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderPet.h"
-#include "ui/StaticRenderPetPending.h"
 #include "world/jProject.h"
 #include "StaticRenderFixture.h"
 
@@ -67,7 +66,6 @@ protected:
         fixture::LoadPetRows({});
         const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
-        g_PetSecondValuesPending = PetSecondValuesPending{};
         g_PetSkillInfo = PetSkillInfo{};
         g_M000011Tbl = m_savedSkills;
         StaticRenderFixture::TearDown();
@@ -211,8 +209,8 @@ TEST_F(PetStatics, ThePictureIsTheLocalPetKeptToTheMaskFrame) {
 }
 
 TEST_F(PetStatics, TheSecondPetShowsItsBaseBonusAndItsSevenRecordValues) {
-    g_PetSecondValuesPending.nBaseBonus = 42;
-    for (int i = 0; i < 7; ++i) g_PetSecondValuesPending.anRecord[i] = 10 * i + 1;
+    Pet(false).m_nBaseBonus = 42;
+    for (int i = 0; i < 7; ++i) Pet(false).m_anSecondRecord[i] = 10 * i + 1;
     EXPECT_EQ(Text(19306), "+42");
     for (int id = 19309; id <= 19315; ++id) EXPECT_EQ(Text(id), "+" + std::to_string(10 * (id - 19309) + 1)) << id;
     Pet(false).m_bActive = false;

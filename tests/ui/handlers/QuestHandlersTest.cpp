@@ -24,7 +24,6 @@
 #include "support/ScopedTextTables.h"
 #include "support/NpcDialogSetUp.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/GuiEventRows.h"

@@ -19,7 +19,7 @@
 #include "protocol/MessengerGuild.h"
 #include "support/ScopedTextTables.h"
 #include "ui/GuiHandlers2Pending.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "ui/windows/WindowsSession.h"
 
 namespace {
@@ -390,7 +390,7 @@ TEST_F(MenuBar, TheAlbumButtonIsRefusedInItsOrderAndElseOpensOrClosesTheAlbumOnT
     EXPECT_FALSE(g_SeanceAlbum.IsOpen());
 
     // A running preview on its map keeps it shut without a red line.
-    PreviewPending preview;
+    PreviewMode preview;
     g_pPreview = &preview;
     MakeDialog(100101, 0, 0, 20, 20);
     g_nTheme = 1;

@@ -25,7 +25,7 @@
 #include "tables/NameCheck.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
-#include "ui/ChatLinePending.h"
+#include "ui/ChatLine.h"
 #include "ui/GameLookups.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -154,13 +154,12 @@ void SendShout(int dialogId) {
     using namespace textentry;
     CGUIDialog* d = Dialog(dialogId);
     if (!d) return;
-    const ChatLineWorldPending& w = g_ChatLineWorld;
-    if (w.byChatBanStatus == 2) {
+    if (g_ChatBan.byStatus == 2) {
         const std::u16string me = LocalName();
         if (me.empty()) return;
-        const int text = w.nChatBanEndTime == -1 ? 1074025 : 1043008;
+        const int text = g_ChatBan.nEndTime == -1 ? 1074025 : 1043008;
         const char16_t* pattern = GetStringText(text);
-        ShowMessageBoxText(FormatFilled(pattern ? pattern : u"", {me, int64_t{w.nChatBanEndTime}}), 31102);
+        ShowMessageBoxText(FormatFilled(pattern ? pattern : u"", {me, int64_t{g_ChatBan.nEndTime}}), 31102);
         return;
     }
     if (g_nShoutWait != 0) return RefuseBox(1073047);

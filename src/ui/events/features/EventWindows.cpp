@@ -1,4 +1,5 @@
 #include "features/oxquiz/COXQuiz.h"
+#include "protocol/CGembleSystem.h"
 #include "ui/events/features/EventWindows.h"
 #include "ui/handlers/growth/ItemLookHandIns.h"
 
@@ -19,6 +20,7 @@
 #include "stage/MyStage.h"
 #include "gui/CGUIInvenListBox.h"
 #include "ui/CGUIListControl.h"
+#include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
@@ -94,6 +96,25 @@ void HideEventWindowOf(CGUIControl*& control) {
 }
 
 CGUIIMEEditBox* NpcDonationBox() { return g_Dialog70476.GetIMEEditBox(70481); }
+
+// 70483: the donation window in front of the NPC, its controls made anew. The pictures of its
+// own controls are named nowhere, so they have none; the close button is the dialogs' usual one.
+void OpenDonationWindow() {
+    if (g_NpcDialog.IsVisible()) g_NpcDialog.SetVisible(false);
+    CGUIDialog& d = g_Dialog70476;
+    if (!d.IsVisible()) {
+        d.m_bFocus = false;
+        d.SetVisible(true);
+    }
+    d.RemoveTempControls();
+    d.AddStatic(70477, 15, 303, nullptr, 0, false);
+    d.AddStatic(70478, 18, 47, nullptr, 0, false);
+    d.AddIMEEditBox(70481, nullptr, 9, 81, 82, 292, 100, 15, false);
+    d.AddButton(1, d.m_width - 30, 7, DialogSprite(u"btn_CloseDialog.spr"), 0, false);
+    d.AddButton(70479, 60, 346, nullptr, 0, false);
+    d.AddButton(70480, 142, 346, nullptr, 0, false);
+    d.UpdateRects();
+}
 
 }  // namespace
 
@@ -222,8 +243,12 @@ void OnEventWindowEvent(int, int id, CGUIControl*& control) {
         if (CGUIIMEEditBox* box = NpcDonationBox()) box->SetText(u"");
         g_Dialog70476.SetVisible(false);
         return;
-    case 70486:
-    case 70487: return OnGambleWindowButton(id);
+    case CGembleSystem::kStartId:
+        if (g_pGembleSystem) g_pGembleSystem->SendStart();
+        return;
+    case CGembleSystem::kCloseId:
+        if (g_pGembleSystem) g_pGembleSystem->Reset();
+        return;
     case 70453:
         if (g_pOXQuiz) g_pOXQuiz->SendQuestionO();
         return;

@@ -229,3 +229,7 @@ void OnComboSelection(int controlId) {
     default: break;
     }
 }
+
+void RefreshRegistrationWindow() {
+    if (CGUIDialog* d = FindGameDialog(kAucSellDialog)) d->UpdateRects();
+}

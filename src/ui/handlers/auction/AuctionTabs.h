@@ -27,6 +27,9 @@ void OpenAuctionSellTab();
 void FillAuctionSubCategories();
 // An option combo: the chosen option's fee kept, the total summed again.
 void UpdateAuctionFees(int comboId);
+// The registration window 70712 refreshed after its time-stamp statics changed: its rectangles
+// recomputed for the new texts.
+void RefreshRegistrationWindow();
 // The remote search item: its window shown with the categories filled.
 void OpenAuctionSearchWindow();
 // Every selection event of a combo, before the dispatch by control id.

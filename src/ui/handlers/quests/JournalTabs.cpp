@@ -7,7 +7,6 @@
 #include "tables/TblClasses.h"
 #include "tables/TblRecords.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/JournalTreeState.h"
 #include "ui/handlers/quests/QuestGiveUp.h"

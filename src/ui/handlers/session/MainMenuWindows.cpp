@@ -19,7 +19,7 @@
 #include "stage/MyStage.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/PreviewMap.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/SharedHandlerOps.h"

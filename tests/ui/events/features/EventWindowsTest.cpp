@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "gui/CGUIComboBox.h"
+#include "protocol/CGembleSystem.h"
+#include "gui/CGUIIMEEditBox.h"
+#include "ui/GameDialogs.h"
 #include "gui/CGUIListBox.h"
 #include "net/PacketSeq.h"
 #include "platform/Crt.h"
@@ -24,12 +27,8 @@ protected:
     void SetUp() override {
         FeatureWindowSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        g_SmallDialogCallsPending = {};
-        g_FeatureWindowCallsPending = {};
     }
     void TearDown() override {
-        g_SmallDialogCallsPending = {};
-        g_FeatureWindowCallsPending = {};
         g_nPreviewGridCount = 0;
         FeatureWindowSession::TearDown();
     }
@@ -228,8 +227,22 @@ TEST_F(EventWindows, TheNpcWarpButtonGoesToItsFixedPlaceWithTheLastFieldOne) {
     auto sent = SentIds(133);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], WarpRequest(seq, 42, 4, 1955, 1340, 1));
+    // The donation button: the window in front with its controls made anew, once each.
     TapOn(*d, 70483);
-    EXPECT_EQ(g_SmallDialogCallsPending.nDonationWindows, 1);
+    TapOn(*d, 70483);
+    EXPECT_TRUE(g_Dialog70476.IsVisible());
+    for (int id : {1, 70477, 70478, 70479, 70480, 70481}) {
+        int found = 0;
+        for (int i = 0; i < g_Dialog70476.GetControlCount(); ++i)
+            found += g_Dialog70476.GetControlAt(i)->m_nID == id;
+        EXPECT_EQ(found, 1) << id;
+    }
+    CGUIIMEEditBox* amount = g_Dialog70476.GetIMEEditBox(70481);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(amount->m_x, 82);
+    EXPECT_EQ(amount->m_y, 292);
+    g_Dialog70476.RemoveTempControls();
+    g_Dialog70476.SetVisible(false);
 }
 
 TEST_F(EventWindows, TheLookChangeCloseEmptiesTheWindow) {
@@ -266,11 +279,34 @@ TEST_F(EventWindows, TheListWindowsOptionsHintsAndClosesAndTheGameWindowsButtons
         TapOn(d, l.close);
         EXPECT_FALSE(d.IsVisible()) << l.close;
     }
+}
 
-    CGUIDialog* games = Window(70484, 0, 500, 400, 60);
-    At(*games, 70486, 10 + (70486 % 7) * 45, 10);
-    TapOn(*games, 70486);
-    EXPECT_EQ(g_FeatureWindowCallsPending.nLastGambleButton, 70486);
+TEST_F(EventWindows, TheGambleWheelsStartButtonAsksADrawAndItsCloseButtonPutsTheWheelAway) {
+    CGembleSystem wheel;
+    g_pGembleSystem = &wheel;
+    CGUIDialog& d = wheel.Dialog();
+    d.SetLocation(100, 40);
+    d.SetSize(300, 460);
+    // The sample folder has no pictures of the wheel: its two buttons get a face to be pressed on.
+    for (int id : {CGembleSystem::kStartId, CGembleSystem::kCloseId}) {
+        CGUIControl* b = d.FindControl(id);
+        ASSERT_NE(b, nullptr);
+        b->m_pSprite = Sprite({{40, 20, 0xFF0000}, {40, 20, 0x00FF00}, {40, 20, 0x0000FF}});
+        b->SetSize(40, 20);
+    }
+    d.SetVisible(true);
+    d.UpdateRects();
+    wheel.Open();
+    wheel.SetTicketItem(CGembleSystem::kTicket100);
+    TapOn(d, CGembleSystem::kStartId);
+    const auto sent = SentIds(509);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_GE(sent[0].size(), 14u);
+    EXPECT_EQ(sent[0][12] | sent[0][13] << 8, 100) << "the ticket's own value";
+    EXPECT_EQ(wheel.m_nState, CGembleSystem::kIntro);
+    TapOn(d, CGembleSystem::kCloseId);
+    EXPECT_EQ(wheel.m_nState, CGembleSystem::kClosed);
+    g_pGembleSystem = nullptr;
 }
 
 }  // namespace

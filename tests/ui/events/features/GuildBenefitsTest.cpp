@@ -68,7 +68,6 @@ protected:
         g_bGuildDonationList = false;
         g_nGuildBenefitsTab = 0;
         g_nGuildDonationAsked = 0;
-        g_SmallDialogCallsPending = {};
         g_GuildWarChecksPending = {};
         g_GuildBenefitRights.Reset();
     }

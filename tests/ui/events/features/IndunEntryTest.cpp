@@ -40,7 +40,6 @@ protected:
         g_nIndunSelectedEntry = 0;
         g_nIndunItem1 = g_nIndunItem2 = -1;
         g_IndunPick = {};
-        g_SmallDialogCallsPending = {};
         g_MyInfoState.m_abyModeFlag[0] = 0;
         g_MyStage.m_nIndunEntry = 0;
     }

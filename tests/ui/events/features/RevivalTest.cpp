@@ -52,7 +52,6 @@ protected:
         g_nRevivalState = 0;
         g_PanicMessageText[0] = 0;
         g_PanicSelection = {};
-        g_SmallDialogCallsPending = {};
     }
     void Balance(int32_t cash, int32_t bonus) {
         std::memcpy(m_shop->m_Balance.abBytes + 12, &cash, 4);
@@ -233,7 +232,6 @@ TEST_F(RevivalMenu, TheFactionAndResultWindowsCloseAndGoToTheirOperations) {
     const int theme = g_nTheme;
     g_nTheme = 1500;
     for (const auto& c : cases) {
-        g_SmallDialogCallsPending = {};
         fixture::ResetMessageBox();
         CGUIDialog* d = Window(c.dialog, 500, 400, 200, 100);
         At(*d, c.button, 10, 10);

@@ -191,7 +191,6 @@ TEST_F(CombineExpand, ARecommendationOpensThePurchaseWindowOnTheModesItem) {
 }
 
 TEST_F(CombineExpand, TheSlotDialogsCancelAndCloseEmptyItAndCloseHidesIt) {
-    g_AnswerCallsPending = {};
     for (int close : {75051, 75052}) {
         Put(g_Dialog75041, 75042, 1, 0, 8110001);
         Put(g_Dialog75041, 75046, 3, 1, 8890001);
@@ -206,7 +205,6 @@ TEST_F(CombineExpand, TheSlotDialogsCancelAndCloseEmptyItAndCloseHidesIt) {
     g_bUpgradeRunning = 1;
     Press(g_Dialog75041, 75050);
     EXPECT_EQ(g_bUpgradeRunning, 0);
-    g_AnswerCallsPending = {};
 }
 
 }  // namespace

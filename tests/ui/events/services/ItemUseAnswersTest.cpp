@@ -39,12 +39,10 @@ protected:
         BuildCommunityDialogs();
         g_nPShopNpcId = -1;
         g_nPShopViewedOwner = -1;
-        g_AnswerCallsPending = {};
     }
     void TearDown() override {
         g_nPShopNpcId = -1;
         g_nPShopViewedOwner = -1;
-        g_AnswerCallsPending = {};
         ServiceSession::TearDown();
     }
     static Bytes HoldRequest(int slot) {

@@ -17,7 +17,7 @@
 #include "support/GameListFixture.h"
 #include "support/SoundFixtures.h"
 #include "tables/StringTbl.h"
-#include "ui/PreviewPending.h"
+#include "ui/PreviewMode.h"
 #include "ui/events/GuiEventDispatch.h"
 
 namespace {
@@ -51,7 +51,7 @@ protected:
     }
 
     int m_theme = 0, m_stage = 0;
-    PreviewPending m_preview;
+    PreviewMode m_preview;
     fixture::ScopedTextTables m_texts{{{1010141, "Not here."},
                                        {1010002, "The guild cafe."},
                                        {1065264, "Not on this event map."},

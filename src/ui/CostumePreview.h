@@ -1,7 +1,8 @@
 #pragma once
-// TODO(ui): the costume preview's handlers replace this: the preview-on flag, three single-item
-// selections and five set selections (each an index into its list, -1 unset), the item lists
-// (item id first in each entry) and the set lists (five items a set).
+// The costume preview's state: the preview-on flag, three single-item selections and five set
+// selections (each an index into its list, -1 unset), the item lists (item id first in each
+// entry) and the set lists (five items a set). No window of this client turns the preview on, so
+// the name plate always comes from the worn items.
 #include <cstdint>
 #include <vector>
 

@@ -1,9 +1,10 @@
 #pragma once
-// TODO(ui): the preview mode's running and reverse flags that the local player's ground move
-// reads; the preview handlers replace this.
+// The dialog handlers' preview mode, a developer preview: its running and reverse flags, which the
+// local player's ground move reads. No handler of this client starts it, so g_pPreview stays
+// null and the ground move and the quick slots always show the player's own.
 #include "ui/QuickSlotEntry.h"
 
-struct PreviewPending {
+struct PreviewMode {
     bool bRunning = false;
     bool bReverse = false;
     bool bSlide = false;  // the knock-back slide still runs down in the preview
@@ -11,4 +12,4 @@ struct PreviewPending {
     // it while the preview runs.
     QuickSlotEntry aQuickSlots[kQuickSlotRows][kQuickSlotsPerRow];
 };
-extern PreviewPending* g_pPreview;
+extern PreviewMode* g_pPreview;

@@ -1,8 +1,6 @@
-// TODO(ui): replaced by the dialogs named below.
-#include "ui/GuiEventsPending.h"
+#include "ui/GuiEventWindows.h"
 
 CGUIDialog* GetCompanionOf36000() { return nullptr; }
-
 CGUIDialog* GetSwitchWindow(int) { return nullptr; }
 CGUIDialog* GetGambleSecondWindow() { return nullptr; }
-GambleConfirmValues g_GambleConfirmPending;
+GambleConfirmValues g_GambleConfirm;

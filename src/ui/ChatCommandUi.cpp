@@ -1,0 +1,3 @@
+#include "ui/ChatCommandUi.h"
+
+ChatCommandUi g_ChatCommandUi;

@@ -1,0 +1,3 @@
+#include "ui/CostumePreview.h"
+
+CostumePreview g_CostumePreview;

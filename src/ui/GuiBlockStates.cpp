@@ -1,0 +1,4 @@
+#include "ui/GuiBlockStates.h"
+
+bool g_abGuiBlocking[5] = {};
+bool g_bLoadingBlockActive = false;

@@ -1,4 +1,0 @@
-// TODO(ui): replaced by the interface's holders.
-#include "ui/InterfaceHooksPending.h"
-
-void ReleaseInterfaceHolders() {}

@@ -1,0 +1,3 @@
+#include "ui/PreviewMode.h"
+
+PreviewMode* g_pPreview = nullptr;

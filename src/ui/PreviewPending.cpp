@@ -1,4 +1,0 @@
-// TODO(ui): replaced by the preview handlers.
-#include "ui/PreviewPending.h"
-
-PreviewPending* g_pPreview = nullptr;

@@ -1,4 +1,0 @@
-#include "ui/StaticRenderPetPending.h"
-
-PetSecondValuesPending g_PetSecondValuesPending;
-PetSkillInfo g_PetSkillInfo;
