@@ -27,12 +27,12 @@
 #include "ui/InvenItemClasses.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/WindowModeItems.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -123,7 +123,7 @@ bool Equip(int t, int cell) {
     // The charging item (8950601 or 8950608 usable in page 4) keeps a full catalyst where it is.
     if (t == 2 && g_MyInfoState.HasItem8950601() && In(id, 8510000, 8609999)) {
         // A maximum of 0 or less counts as not full: there is nothing to divide by.
-        const int32_t* max = FindCatalystMaxPoints(id);
+        const std::optional<int32_t> max = GetCatalystMaxPoints(id);
         if (max && *max > 0 && ItemPoints(e) * 100 / *max > 99) return Dropped(1074188, 50, 250, 50, 1000), true;
     }
     if (!HasItemClassEquipPlace(id)) return g_HeldItem.Reset(), true;

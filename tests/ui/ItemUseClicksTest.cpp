@@ -31,6 +31,7 @@
 #include "support/GuiHarness.h"
 #include "support/ItemTraitRecords.h"
 #include "support/MessageBoxProbe.h"
+#include "support/CatalystRecords.h"
 #include "support/ItemFileWriter.h"
 #include "support/PetRecords.h"
 #include "support/MyInfoStateReset.h"
@@ -612,6 +613,32 @@ TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
     EXPECT_EQ(g_nCountTarget, 4);
 }
 
+TEST_F(ItemUseClicks, ACardWhoseRecordMarksItUnstorableStaysOutOfTheStorage) {
+    // The storage mark of a card record: 1 and 2 refuse, 0 lets the card in.
+    fixture::ItemFileWriter w;
+    for (const auto& [id, mark] : {std::pair{6800011, 1}, std::pair{6800012, 2}, std::pair{6800013, 0}}) {
+        auto r = fixture::MakeItem<ItemRec6800000>(id);
+        r.w2 = static_cast<uint16_t>(mark);
+        w.items.cat2.Append(r);
+    }
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    Storage();
+    m_inv->SelectTab(1);
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        g_SystemMsg = CSystemMsg();
+        Put(2, slot, 6800011 + slot);
+        RightClick(slot);
+        EXPECT_EQ(LastLine(), fixture::NumberedText(1034022));
+        EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    }
+    Put(2, 2, 6800013);
+    RightClick(2);
+    ASSERT_EQ(SentIds(), std::vector<int>({172}));
+    EXPECT_EQ(Body(0), Bytes({2, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
+}
+
 TEST_F(ItemUseClicks, StorageRefusesLockedAndFullTabs) {
     Storage(2);
     m_inv->SelectTab(0);
@@ -765,7 +792,7 @@ TEST_F(ItemUseClicks, AFullCatalystStaysWithTheChargingItemAndAZeroMaximumIsNeve
         g_MyInfoState.m_aInven[3][9] = _ITEM_INFO();
         if (k.charger) Put(4, 9, k.charger).byFlag = k.flag;
         g_SystemMsg = CSystemMsg();
-        g_ItemUseDataPending.catalystMaxPoints[8510031] = k.max;
+        ASSERT_TRUE(fixture::LoadCatalystRecords({{8510031, k.max}}));
         DoubleClick(6);
         EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), k.refused);
     }

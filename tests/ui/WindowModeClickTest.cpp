@@ -181,8 +181,10 @@ TEST_F(WindowModeClick, ToolWindowNeedsItsOpeningItem) {
 }
 
 TEST_F(WindowModeClick, ProductPreviewListsTheOptionsOfTheChosenItemUpTo800006) {
-    LoadEquipment({}, {}, {8610001, 9510001});
-    g_ItemUseDataPending.productList[8610001] = {8600001, 8600002, 8600003, 8600004, 8600005, 8600006, 8600007};
+    LoadEquipment({}, {}, {9510001});
+    // Seven records of the seal's group (itself the first) and one of another group.
+    ProductGroup(u"Seal", {8610001, 8610002, 8610003, 8610004, 8610005, 8610006, 8610007}, 3);
+    ProductGroup(u"Other", {8610050}, 4);
     Open(500040);
     g_nProductToolID = 8849020;
     g_ProductSelection = {1, 8600003, 1};
@@ -191,7 +193,7 @@ TEST_F(WindowModeClick, ProductPreviewListsTheOptionsOfTheChosenItemUpTo800006) 
     Click(2, 6);
     EXPECT_EQ(Of(800001), At(8610001, 2, 6));
     EXPECT_EQ(Text(800009), u"Seal");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Of(800002 + i), At(8600001 + i, -1, -1)) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Of(800002 + i), At(8610001 + i, -1, -1)) << i;
     EXPECT_EQ(Of(800007), Empty()) << "the plain-look slot is not an option slot";
     EXPECT_EQ(g_ProductSelection.bSet, 0);
     EXPECT_EQ(g_ProductSelection.nValue, 0);
