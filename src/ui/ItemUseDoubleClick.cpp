@@ -82,7 +82,7 @@ bool RegisteredInPetWindow(int cell) {
 void UseBookByDoubleClick(int32_t id, int cell) {
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
     if (!rec || rec->d3 != kSkillBookMark || ItemNoMove(Rec(3, cell))) return;
-    if (g_ItemUseWorldPending.nBookValueCell > 0 && rec->sexLimit == kLearnedBookType && LearnedBookAtLeast(rec->d1))
+    if (g_ItemUseWorldPending.nBookValueCell > 0 && UseKind(*rec) == kLearnedBookType && LearnedBookAtLeast(rec->baseValue))
         return inven::Notice(1074093);
     g_ItemUseRemembered.nCell = cell;
     struct Gate {
