@@ -15,6 +15,7 @@
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
+#include "features/CashShopMouse.h"
 #include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -208,7 +209,7 @@ void AppendLookRecord(vdfuzz::Bytes& in, fixture::ItemFileWriter& w, int32_t id)
 // What these families read besides the records: the hovered product's bonus values, a weapon
 // accessory row and a socket row for the id, the slot-22 and quest counts, a monster name.
 void LoadLookState(vdfuzz::Bytes& in, int32_t id) {
-    for (int8_t& b : g_CashShopItemBonus) b = static_cast<int8_t>(in.Byte());
+    for (uint8_t& b : g_abCashTipOption) b = in.Byte();
     g_WeaponAccList.Clear();
     WeaponAccRow acc;
     acc.id = id;

@@ -28,6 +28,9 @@ std::optional<int32_t> GetValue7300001(int32_t id);
 // The storage mark of a card record (6800000-6999998; 1 and 2 refuse storage and trade); 0
 // without a record.
 int GetStorageMark(int32_t id);
+// The restriction value of an item's definition (CItemManager::GetItemRestriction; 1-5 name the
+// shop's restriction texts, 0 none). No record field is named for it, so no item is restricted.
+inline int GetItemRestriction(int32_t) { return 0; }
 // The option ids an inscription item lists, in file order: the records that share its group
 // (9510000-9609999, 8610000-8689999, 8410000-8509999); empty for other ids.
 std::vector<int32_t> GetProductList(int32_t id);

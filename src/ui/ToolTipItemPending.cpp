@@ -10,7 +10,6 @@ int32_t g_anDungeonSlotItem[2] = {0, 0};
 DeliveryEntryPending g_aDeliveryEntries[kDeliveryEntries];
 int g_nDeliveryEntryCount = 0;
 _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
-int8_t g_CashShopItemBonus[20] = {};
 
 void ResetItemTipPending() {
     g_bInspectInventory = false;
@@ -23,5 +22,4 @@ void ResetItemTipPending() {
     for (auto& e : g_aDeliveryEntries) e = DeliveryEntryPending{};
     g_nDeliveryEntryCount = 0;
     for (auto& e : g_aItemSelectEntries) e.Clear();
-    std::memset(g_CashShopItemBonus, 0, sizeof g_CashShopItemBonus);
 }

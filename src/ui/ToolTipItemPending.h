@@ -45,8 +45,5 @@ extern int g_nDeliveryEntryCount;
 // TODO(features): the item entries (184-byte records) of the item select box (dialog 50526).
 constexpr int kItemSelectEntries = 20;
 extern _ITEM_INFO g_aItemSelectEntries[kItemSelectEntries];
-// TODO(features): the bonus values of the cash-shop product under the mouse, in the slot order
-// of an item's bytes from offset 15; the shop's product hover fills them.
-extern int8_t g_CashShopItemBonus[20];
 // Start-up values again (tests).
 void ResetItemTipPending();

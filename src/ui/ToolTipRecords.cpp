@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "core/MousePosition.h"
 #include "data/CItemManager.h"
+#include "features/CashShopMouse.h"
 #include "features/GPorketItemTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
@@ -138,7 +139,7 @@ TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
             TakeIdOnly(call, g_Dialog70000.IsVisible() ? g_HoverInfo.nItemID : itemId);
             call.item.nDate = value;
             // A box entry is not a hovered product: no product bonus values go with it.
-            if (!g_Dialog70000.IsVisible()) std::memset(g_CashShopItemBonus, 0, sizeof g_CashShopItemBonus);
+            if (!g_Dialog70000.IsVisible()) std::memset(g_abCashTipOption, 0, sizeof g_abCashTipOption);
             return TipFlow::Windows;
         case 25: case 26:
             return TipFlow::Windows;
