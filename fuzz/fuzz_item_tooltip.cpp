@@ -40,6 +40,8 @@
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
 #include "ui/ToolTipItemPending.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 #include "support/MonsterDictionaryTable.h"
@@ -296,8 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nDeliveryEntryCount = in.Byte() % (kDeliveryEntries + 1);
     g_aDeliveryEntries[in.Byte() % kDeliveryEntries].item = record;
     g_HoverDeliveryRow = static_cast<int16_t>(in.U16());
-    g_anSecondShoutIndex[0] = static_cast<int16_t>(in.U16());
-    g_aSecondShoutEntries[0][in.Byte() % kSecondShoutEntries].SetItem(record);
+    g_anItemPopupEntry[0] = static_cast<int16_t>(in.U16());
+    std::memcpy(g_MyStage.m_aItemListA[in.Byte() % 40].abItem, &record, sizeof record);
     world.shout.SetVisible((flags >> 4) & 1);
     world.shout.GetSlot(71357)->m_bMouseOver = (flags >> 5) & 1;
     for (int i = 0; i < kSpecialSlotReports; ++i) g_SpecialSlotReportFlags[i] = in.Byte() & 1;

@@ -15,24 +15,8 @@ struct InspectedItemsPending {
     int32_t nEquipTime = 0;
 };
 extern InspectedItemsPending g_InspectedItems;
-// TODO(features): the record kept by the shout item slot (dialog 70513), the two arrays of
-// 188-byte entries of the second shout item slot (dialog 71356) with the entry index kept for
-// each of its slots, the item ids the dungeon entry (dialog 37899) keeps for its two slots.
+// TODO(features): the record kept by the shout item slot (dialog 70513).
 extern _ITEM_INFO g_ShoutSlotItem;
-struct SecondShoutEntryPending {
-    uint8_t abyBytes[188] = {};  // an item record, then four bytes of the window's own
-    _ITEM_INFO Item() const {
-        _ITEM_INFO r;
-        std::memcpy(&r, abyBytes, sizeof r);
-        return r;
-    }
-    void SetItem(const _ITEM_INFO& r) { std::memcpy(abyBytes, &r, sizeof r); }
-};
-static_assert(sizeof(SecondShoutEntryPending) == 188);
-constexpr int kSecondShoutEntries = 20;
-extern SecondShoutEntryPending g_aSecondShoutEntries[2][kSecondShoutEntries];
-extern int16_t g_anSecondShoutIndex[2];
-extern int32_t g_anDungeonSlotItem[2];
 // TODO(features): the item-delivery list's 216-byte entries, each beginning with an item record.
 struct DeliveryEntryPending {
     _ITEM_INFO item;

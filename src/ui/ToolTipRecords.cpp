@@ -25,6 +25,9 @@
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
 #include "ui/ToolTipItemPending.h"
+#include "ui/events/features/IndunEntry.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -292,12 +295,15 @@ bool WindowSources(ItemTipCall& call) {
         for (int k = 0; k < 2 && !taken; ++k) {
             const int report = k == 0 ? kReportSecondShoutFirst : kReportSecondShoutSecond;
             if (!TipSlotOver(d, k == 0 ? 71357 : 71360) || !g_SpecialSlotReportFlags[report]) continue;
-            const int i = g_anSecondShoutIndex[k];
-            if (i < 0 || i >= kSecondShoutEntries) {
+            // The popup keeps the entry it shows of the received (first slot) or sent (second)
+            // item list; the entry begins with the item record.
+            const int i = g_anItemPopupEntry[k];
+            const auto& list = k == 0 ? g_MyStage.m_aItemListA : g_MyStage.m_aItemListB;
+            if (i < 0 || i >= static_cast<int>(std::size(list))) {
                 g_Log.Write("item tooltip: shout entry %d out of range", i);
                 continue;
             }
-            call.item = g_aSecondShoutEntries[k][i].Item();
+            std::memcpy(&call.item, list[static_cast<size_t>(i)].abItem, sizeof call.item);
             taken = true;
         }
     }
@@ -306,7 +312,7 @@ bool WindowSources(ItemTipCall& call) {
         for (int k = 0; k < 2 && !taken; ++k) {
             const int report = k == 0 ? kReportDungeonFirst : kReportDungeonSecond;
             if (!TipSlotOver(d, 37915 + k) || !g_SpecialSlotReportFlags[report]) continue;
-            DungeonSlotItem(call, g_anDungeonSlotItem[k]);
+            DungeonSlotItem(call, k == 0 ? g_nIndunItem1 : g_nIndunItem2);
             taken = true;
         }
     }
