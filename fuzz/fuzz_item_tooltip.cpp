@@ -39,7 +39,7 @@
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/handlers/messenger/MessengerPopups.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
@@ -277,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& page : s.m_aInven)
         for (_ITEM_INFO& it : page) it.Clear();
     for (_ITEM_INFO& it : s.m_aEquip) it.Clear();
-    ResetItemTipPending();
+    ResetWindowItemRecords();
 
     const int16_t page = static_cast<int16_t>(in.U16()), slot = static_cast<int16_t>(in.U16());
     const uint8_t flags = in.Byte();

@@ -24,7 +24,7 @@
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/events/features/IndunEntry.h"
 #include "ui/handlers/messenger/MessengerPopups.h"
 #include "stage/MyStage.h"

@@ -47,7 +47,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/handlers/messenger/MessengerPopups.h"
 #include "ui/ToolTipOptions.h"
 #include "world/jMap.h"
@@ -155,7 +155,7 @@ protected:
     }
     static void ResetTipState() {
         g_ToolTip.Reset();
-        ResetItemTipPending();
+        ResetWindowItemRecords();
         g_HoverInfo.Reset();
         std::fill(std::begin(g_SpecialSlotReportFlags), std::end(g_SpecialSlotReportFlags), 0);
         g_HoverDeliveryRow = -1;
