@@ -131,9 +131,11 @@ struct GradeCase {
 };
 
 TEST_F(WindowModeClick, GradeWindowChecksTheEquipmentAgainstItsOpeningItem) {
-    LoadEquipment({{8010001, 0, 100}, {8010011, 0, 101}, {8010005, 0, 40}, {8010006, 0, 40}, {8010021, 0, 29}},
+    LoadEquipment({{8010001, 0, 100}, {8010011, 0, 101}, {8010005, 0, 40}, {8010006, 0, 40}, {8010021, 0, 29},
+                   {8011002, 0, 100}},
                   {{8110001, 0, 60}});
     const GradeCase cases[] = {
+        {"a basic item the stage keeps from enhancing", 8011002, 100, 0, 8844025, false, 1080062},
         {"level 100 under 8844025", 8010001, 100, 0, 8844025, true, 0},
         {"level 101 under 8844025", 8010011, 101, 0, 8844025, false, 1080028},
         {"level 101 under 8844026", 8010011, 101, 0, 8844026, true, 0},
