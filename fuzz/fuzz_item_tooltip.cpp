@@ -15,6 +15,7 @@
 #include "core/jWinApp.h"
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
+#include "features/CashShopMouse.h"
 #include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -38,7 +39,9 @@
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
+#include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 #include "support/MonsterDictionaryTable.h"
@@ -208,7 +211,7 @@ void AppendLookRecord(vdfuzz::Bytes& in, fixture::ItemFileWriter& w, int32_t id)
 // What these families read besides the records: the hovered product's bonus values, a weapon
 // accessory row and a socket row for the id, the slot-22 and quest counts, a monster name.
 void LoadLookState(vdfuzz::Bytes& in, int32_t id) {
-    for (int8_t& b : g_CashShopItemBonus) b = static_cast<int8_t>(in.Byte());
+    for (uint8_t& b : g_abCashTipOption) b = in.Byte();
     g_WeaponAccList.Clear();
     WeaponAccRow acc;
     acc.id = id;
@@ -274,7 +277,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& page : s.m_aInven)
         for (_ITEM_INFO& it : page) it.Clear();
     for (_ITEM_INFO& it : s.m_aEquip) it.Clear();
-    ResetItemTipPending();
+    ResetWindowItemRecords();
 
     const int16_t page = static_cast<int16_t>(in.U16()), slot = static_cast<int16_t>(in.U16());
     const uint8_t flags = in.Byte();
@@ -295,8 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_nDeliveryEntryCount = in.Byte() % (kDeliveryEntries + 1);
     g_aDeliveryEntries[in.Byte() % kDeliveryEntries].item = record;
     g_HoverDeliveryRow = static_cast<int16_t>(in.U16());
-    g_anSecondShoutIndex[0] = static_cast<int16_t>(in.U16());
-    g_aSecondShoutEntries[0][in.Byte() % kSecondShoutEntries].SetItem(record);
+    g_anItemPopupEntry[0] = static_cast<int16_t>(in.U16());
+    std::memcpy(g_MyStage.m_aItemListA[in.Byte() % 40].abItem, &record, sizeof record);
     world.shout.SetVisible((flags >> 4) & 1);
     world.shout.GetSlot(71357)->m_bMouseOver = (flags >> 5) & 1;
     for (int i = 0; i < kSpecialSlotReports; ++i) g_SpecialSlotReportFlags[i] = in.Byte() & 1;

@@ -19,6 +19,7 @@
 #include "gui/GuiEvents.h"
 #include "net/CFieldServer.h"
 #include "stage/MyStage.h"
+#include "support/ItemFileWriter.h"
 #include "support/SampleInventory.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
@@ -86,8 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.m_byLevel = in.Byte();
     g_ItemUseDataPending.Clear();
     g_ItemUseDataPending.charge[AnyId(in)] = {in.Byte(), static_cast<int32_t>(in.U16()) - 100, 0};
-    g_ItemUseDataPending.catalystMaxPoints[AnyId(in)] = static_cast<int32_t>(in.Byte()) - 10;
-    g_ItemUseDataPending.pet[AnyId(in)] = {in.Byte() % 3, static_cast<int32_t>(in.Byte()) - 1, static_cast<int32_t>(in.Byte()) - 1};
+    {
+        fixture::ItemFileWriter w;
+        auto catalyst = fixture::MakeItem<ItemRec8510000>(AnyId(in));
+        catalyst.d1[0] = static_cast<uint32_t>(static_cast<int32_t>(in.Byte()) - 10);
+        w.items.cat15.Append(catalyst);
+        const auto bytes = w.Plain();
+        g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+    }
     ResetItemUseState();
     g_nExchangeTotal = static_cast<int32_t>(in.U16() % 600);
     g_ItemUseWorldPending.Clear();

@@ -96,9 +96,17 @@ void LoadItems(vdfuzz::Bytes& in) {
             r.b1 = rank, r.level = level;
             w.items.cat3.Append(r);
         } else if (id >= 8610000 && id <= 8689999) {
-            w.items.cat8.Append(fixture::MakeItem<ItemRec8610000>(id));
+            auto r = fixture::MakeItem<ItemRec8610000>(id);
+            r.groupKey = rank % 4;
+            w.items.cat8.Append(r);
         } else if (id >= 9510000 && id <= 9609999) {
-            w.items.cat4.Append(fixture::MakeItem<ItemRec9510000>(id));
+            auto r = fixture::MakeItem<ItemRec9510000>(id);
+            r.groupKey = rank % 4;
+            w.items.cat4.Append(r);
+        } else if (id >= 8510000 && id <= 8609999) {
+            auto r = fixture::MakeItem<ItemRec8510000>(id);
+            r.d1[0] = static_cast<uint32_t>(static_cast<int32_t>(level) - 10);
+            w.items.cat15.Append(r);
         } else {
             auto r = fixture::MakeItem<ItemRec8010000>(id);
             r.b1 = rank, r.level = level;
@@ -134,9 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadItems(in);
     g_ItemUseDataPending.Clear();
     g_ItemUseDataPending.charge[AnyId(in)] = {in.Byte(), static_cast<int32_t>(in.U16()) - 100, 0};
-    g_ItemUseDataPending.catalystMaxPoints[AnyId(in)] = static_cast<int32_t>(in.Byte()) - 10;
-    std::vector<int32_t>& options = g_ItemUseDataPending.productList[AnyId(in)];
-    for (int k = in.Byte() % 10; k > 0; --k) options.push_back(AnyId(in));
     g_ItemUseDataPending.classRequirement[AnyId(in)] = in.Byte() % 4;
     g_ItemUseWorldPending.nClassValueCell = in.Byte() % 4;
     ResetItemUseState();

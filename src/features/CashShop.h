@@ -293,6 +293,12 @@ public:
     // was checked.
     uint8_t m_bCashOnly = 0;
     uint8_t m_bGiftTargetChecked = 0;
+    // The purchase dialogs' own: the free purchases left (a purchase sets -1; no message carries
+    // a count, so none is ever free), the flag of a purchase waiting for its answer and the
+    // recipient name the gift dialog confirmed.
+    int32_t m_nFreePurchases = -1;
+    uint8_t m_bPurchasePending = 0;
+    char m_szConfirmedName[20] = {};
     // The charge button's hint: shown while 1 or 2 (the opening sets it for the editions that
     // have one).
     uint8_t m_byChargeHint = 0;

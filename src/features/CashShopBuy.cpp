@@ -24,7 +24,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameLookups.h"
-#include "ui/ItemRestrictionPending.h"
+#include "data/ItemServiceRecords.h"
 
 int32_t g_nCashBuyItemId = -1;
 int32_t g_nCashBuyOption = -1;
@@ -173,7 +173,7 @@ void CashShop::PrepareBuyOrGift(jObject& button) {
                 if (!gift) {
                     m_bCashOnly = 0;
                     if (m_nCategory == 1108) {
-                        const int restriction = GetItemRestrictionPending(id);
+                        const int restriction = GetItemRestriction(id);
                         static constexpr int kRestrictionTexts[] = {0, 1073050, 1042033, 1042034, 1074138, 1042035};
                         if (restriction >= 1 && !reserved) {
                             Notice(1130106);

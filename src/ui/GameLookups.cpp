@@ -13,7 +13,7 @@
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/DataLookups.h"
-#include "ui/ItemRestrictionPending.h"
+#include "data/ItemServiceRecords.h"
 #include "game/MyInfoState.h"
 #include "game/InvenGridStatePending.h"
 #include "gui/CGUIInvenListBox.h"
@@ -238,7 +238,7 @@ bool CanUseHeldItem(int32_t itemId) {
         SystemNotice(1016045);
         return false;
     }
-    if (GetItemRestrictionPending(itemId) != 0) {
+    if (GetItemRestriction(itemId) != 0) {
         SystemNotice(1131020);
         return false;
     }

@@ -23,12 +23,12 @@
 #include "ui/InvenGridListsPending.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ItemSelectEntries.h"
 #include "ui/SlotRender.h"
 #include "ui/StaticRenderState.h"
+#include "data/ItemServiceRecords.h"
 
 namespace inven_grid_lists {
 
@@ -62,7 +62,7 @@ void PieceOrCatalystBox(const _ITEM_INFO& it, int cx, int cy) {
         if (g_MonsterDictionary.HasPiece(id)) g_sprFill.DrawStretchCenter(0, cx, cy, 34, 34, 1, Pulse(0xFF0000u));
     } else if (InGrid(id, 8510000, 8609999) && g_ItemManager.FindItem8510000(id)) {
         // A maximum of 0 or less counts as not full: there is nothing to divide by.
-        const int32_t* max = FindCatalystMaxPoints(id);
+        const std::optional<int32_t> max = GetCatalystMaxPoints(id);
         if (max && *max > 0 && ItemPoints(it) * 100 / *max > 99) g_sprFill.DrawStretchCenter(0, cx, cy, 34, 34, 1, Pulse(0xFF96FFu));
     }
 }

@@ -18,6 +18,7 @@
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTransfer.h"
 #include "ui/SideWindow.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -90,11 +91,6 @@ bool HasPass500037() {
     return worn == 9232111 || worn == 9232112;
 }
 
-int MapValue(const std::map<int32_t, int32_t>& m, int32_t id, int none) {
-    const auto it = m.find(id);
-    return it == m.end() ? none : it->second;
-}
-
 }  // namespace
 
 // Mode 500029: a page-2 id whose name ends in the text of 1080105 within its last 4 characters.
@@ -158,7 +154,7 @@ bool ItemUseSingleModes(int mode, int32_t id, int slot, int page) {
         if (id < 0 || page == 0) return true;
         if (!In(id, 7300001, 7399999)) return SoftNotice(1074145), true;
         // An id without a record has no value to refuse by and is taken.
-        if (MapValue(g_ItemUseDataPending.value7300001, id, 0) == 50000) SoftNotice(1074454);
+        if (GetValue7300001(id).value_or(0) == 50000) SoftNotice(1074454);
         else PlaceAndDrop(id, slot, page);
         return true;
     }

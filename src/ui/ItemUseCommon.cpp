@@ -180,13 +180,13 @@ bool FixedGrade(int32_t id) {
                       7910255});
 }
 
-bool LearnedBookAtLeast(uint32_t subType) {
+bool LearnedBookAtLeast(int32_t value) {
     CGUIDialog* d = FindGameDialog(18621);
     for (int k = 18622; d; ++k) {
         const CGUISlot* s = d->GetSlot(k);
         if (!s) break;
         const ItemRec8800000* r = g_ItemManager.FindItem8800000(s->m_nShownId);
-        if (r && r->sexLimit == kLearnedBookType && r->d1 >= subType) return true;
+        if (r && UseKind(*r) == kLearnedBookType && r->baseValue >= value) return true;
     }
     return false;
 }

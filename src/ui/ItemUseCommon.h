@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "data/ItemInfo.h"
+#include "data/ItemRecords.h"
 
 class CGUIDialog;
 class CGUISlot;
@@ -105,8 +106,12 @@ bool FixedGrade(int32_t id);
 // Skill books: the item-table record's value after its class value marks one.
 constexpr uint32_t kSkillBookMark = 17009;
 constexpr int kLearnedBookType = 47;
-// Whether the list of dialog 18621 already holds a type-47 book whose sub-type is not below
-// subType.
-bool LearnedBookAtLeast(uint32_t subType);
+// The use kind of a consumable record: the 32-bit value after its first byte (which is the sex
+// requirement, not the kind); the 32-bit value after the kind is the sub-type, for books the
+// required value.
+inline int UseKind(const ItemRec8800000& r) { return static_cast<int32_t>(r.d1); }
+// Whether the list of dialog 18621 already holds a type-47 book whose required value is not
+// below value.
+bool LearnedBookAtLeast(int32_t value);
 
 }  // namespace itemuse

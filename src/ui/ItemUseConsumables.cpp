@@ -563,7 +563,7 @@ bool BuffAllows(int32_t id) {
 // True when the record marks a book.
 bool UseBook(const ItemRec8800000& rec, int cell) {
     if (rec.d3 != kSkillBookMark) return false;
-    if (rec.sexLimit == kLearnedBookType && LearnedBookAtLeast(rec.d1)) return NoticeBox(1074093), true;
+    if (UseKind(rec) == kLearnedBookType && LearnedBookAtLeast(rec.baseValue)) return NoticeBox(1074093), true;
     AskRemembered(37616, 1074100, cell);
     return true;
 }
@@ -612,7 +612,7 @@ bool UseConsumableByRightClick(int cell) {
     if (StageIs(100, 42, 42) || (StageIs(100, 41, 41) && g_QuickSlotFeaturesPending.bTimedQuest))
         return Line(1010195, 255, 0, 0, 1000), false;
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
-    const int type = rec ? rec->sexLimit : -1;
+    const int type = rec ? UseKind(*rec) : -1;
     if (DuderField() && !WarMapKind(type)) return Line(1065207, 255, 0, 0, 1000), false;
     if (ShownConsumable(800000)) return false;
     if (ChooseAmmunition(id, cell)) return false;
@@ -628,7 +628,7 @@ bool UseConsumableByRightClick(int cell) {
     if (g_MyStage.m_bDuel && (OneOf(type, {2, 3, 21}) || In(id, 8843021, 8843025)))
         return Line(g_nTheme == 102 ? 1065035 : 1065031, 255, 0, 0, 1600), false;
     if (rec->classValue != 0 && rec->classValue != g_MyInfoState.m_cJob1) return false;
-    const int subType = static_cast<int>(rec->d1);
+    const int subType = rec->baseValue;
     if (type == 25) return UseScroll(id, cell, *rec), false;
     if (type == 17 && UseType17(id, cell, subType)) return false;
     if (type == 18) {

@@ -28,12 +28,12 @@
 #include "ui/InvenItemClasses.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/WindowModeItems.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -77,7 +77,7 @@ bool RegisteredInPetWindow(int cell) {
 void UseBookByDoubleClick(int32_t id, int cell) {
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
     if (!rec || rec->d3 != kSkillBookMark || ItemNoMove(Rec(3, cell))) return;
-    if (g_ItemUseWorldPending.nBookValueCell > 0 && rec->sexLimit == kLearnedBookType && LearnedBookAtLeast(rec->d1))
+    if (g_ItemUseWorldPending.nBookValueCell > 0 && UseKind(*rec) == kLearnedBookType && LearnedBookAtLeast(rec->baseValue))
         return inven::Notice(1074093);
     g_ItemUseRemembered.nCell = cell;
     struct Gate {
@@ -118,7 +118,7 @@ bool Equip(int t, int cell) {
     // The charging item (8950601 or 8950608 usable in page 4) keeps a full catalyst where it is.
     if (t == 2 && g_MyInfoState.HasItem8950601() && In(id, 8510000, 8609999)) {
         // A maximum of 0 or less counts as not full: there is nothing to divide by.
-        const int32_t* max = FindCatalystMaxPoints(id);
+        const std::optional<int32_t> max = GetCatalystMaxPoints(id);
         if (max && *max > 0 && ItemPoints(e) * 100 / *max > 99) return Dropped(1074188, 50, 250, 50, 1000), true;
     }
     if (!HasItemClassEquipPlace(id)) return g_HeldItem.Reset(), true;

@@ -15,8 +15,9 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/events/items/ItemProcess.h"
+#include "data/ItemServiceRecords.h"
+#include "stage/MyStage.h"
 
 using namespace itemuse;
 
@@ -97,7 +98,7 @@ void Mode500018(int32_t id, int slot, int page) {
     }
     const int d = id % 10;
     if (d == 5) return refuse(11080100);
-    if (!CanEnhanceItemPending(id)) return refuse(1080062);
+    if (!MyStage::IsUnrestrictedItem(id)) return refuse(1080062);
     if (NoTransfer(id)) {
         RedNotice(1080133);
         return DropHeld();
@@ -191,7 +192,7 @@ void Mode500040(int32_t id, int slot, int page) {
         SetStaticText(800009, g_ItemManager.GetName(id));
         for (int s = kSlot2; s <= 800006; ++s) Clear(s);
         int next = kSlot2;
-        for (int32_t product : GetProductListPending(id)) {
+        for (int32_t product : GetProductList(id)) {
             if (next > 800006 || !Slot(next)) break;
             Place(next++, product, -1, -1);
         }

@@ -6,7 +6,7 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -18,10 +18,9 @@ int PetTime(int slot) {
     return g_MyInfoState.m_anPageValue[slot * 3];
 }
 
-const PetRecordPending* PetRecord(int32_t id) {
-    if (!In(id, 9210001, 9309998)) return nullptr;
-    const auto it = g_ItemUseDataPending.pet.find(id);
-    return it == g_ItemUseDataPending.pet.end() ? nullptr : &it->second;
+std::optional<PetServiceValues> PetRecord(int32_t id) {
+    if (!In(id, 9210001, 9309998)) return std::nullopt;
+    return GetPetServiceValues(id);
 }
 
 void PlacePet(int slotId, int32_t id, int slot) { Place(slotId, id, 5, slot); }
@@ -36,7 +35,7 @@ void Mode500005(int32_t id, int slot, int page) {
         if (ItemLockState(Rec(page, slot)) >= 1) return Box(1075011), DropHeld();
         if (IsRefusedPartnerPet(id)) return DropHeld(), Box(1113004);
         if (In(id, 9211000, 9211999) && PetTime(slot) <= 0) return Box(1074332), DropHeld();
-        const PetRecordPending* r = PetRecord(pet.nItemID);
+        const std::optional<PetServiceValues> r = PetRecord(pet.nItemID);
         if (r && r->nState == 2) return ZeroHeld(), RedNotice(1113009);
         if (page != 5 || !In(id, 9210001, 9299998)) return;
         if (Holds(kSlot1, 5, slot)) return;
@@ -52,7 +51,7 @@ void Mode500005(int32_t id, int slot, int page) {
         return;
     }
     if (id == pet.nItemID) {
-        const PetRecordPending* r = PetRecord(id);
+        const std::optional<PetServiceValues> r = PetRecord(id);
         if (!r) return ZeroHeld();
         if (r->nState == 2) return RedNotice(1113009);
         if (ItemLifeValue(pet) == 0) return RedNotice(1073044);
@@ -75,7 +74,7 @@ void Mode500006(int32_t id, int slot, int page) {
             return;
         }
         if (In(id, 9231011, 9239999) && id == pet.nItemID) {
-            const PetRecordPending* r = PetRecord(id);
+            const std::optional<PetServiceValues> r = PetRecord(id);
             if (!r) return ZeroHeld();
             if (r->nState == 2) return ZeroHeld(), RedNotice(1113009);
             if (ItemLifeValue(pet) == 0) return ZeroHeld(), RedNotice(1073044);
@@ -95,7 +94,7 @@ void Mode500006(int32_t id, int slot, int page) {
         if (id != -1) DropHeld(), Box(1113019);
         return;
     }
-    const PetRecordPending* r = PetRecord(pet.nItemID);
+    const std::optional<PetServiceValues> r = PetRecord(pet.nItemID);
     if (!r) ZeroHeld();
     else if (r->nState == 2) ZeroHeld(), RedNotice(1113009);
     if (page != 5 || id >= 9239999) return;
@@ -136,7 +135,7 @@ void Mode500044(int32_t id, int slot, int page) {
     const bool second = Filled(kSlot2) || Filled(kSlot1);
     if (!second) {
         if (In(id, 9210000, 9210999)) {
-            const PetRecordPending* r = PetRecord(id);
+            const std::optional<PetServiceValues> r = PetRecord(id);
             if (!r) return;
             if (r->nSecondEnabling < 1) return Box(1074332), DropHeld();
         } else if (!In(id, 9211000, 9211999)) {
@@ -150,7 +149,7 @@ void Mode500044(int32_t id, int slot, int page) {
         return Clear(kSlot3);
     }
     if (In(id, 9210000, 9210999)) {
-        const PetRecordPending* r = PetRecord(id);
+        const std::optional<PetServiceValues> r = PetRecord(id);
         if (!r) return;
         if (r->nFirstEnabling <= 0) return Box(1074332), DropHeld();
     } else if (In(id, 7850000, 7859999)) {

@@ -30,10 +30,10 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -84,7 +84,7 @@ bool RegisterDurabilityItem(int cell) {
         return false;
     }
     // The item table's maximum of the catalyst; a maximum of 0 or less counts as not full.
-    const int32_t* max = FindCatalystMaxPoints(id);
+    const std::optional<int32_t> max = GetCatalystMaxPoints(id);
     const bool full = max && *max > 0 && ItemPoints(rec) * 100 / *max == 100;
     if (!full) {
         inven::Notice(1060087);

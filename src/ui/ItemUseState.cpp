@@ -12,6 +12,7 @@ int32_t g_nCountTarget = -1;
 uint8_t g_bCountForTrade = 0;
 PendingCostumeMove g_PendingCostumeMove;
 ItemUseRemembered g_ItemUseRemembered;
+PendingQuantityAction g_PendingQuantityAction;
 
 void ResetItemUseState() {
     g_bMode500001Busy = g_bRepairBusy = g_bExchangeBusy = 0;
@@ -21,4 +22,5 @@ void ResetItemUseState() {
     g_bCountForTrade = 0;
     g_PendingCostumeMove = PendingCostumeMove();
     g_ItemUseRemembered = ItemUseRemembered();
+    g_PendingQuantityAction = PendingQuantityAction();
 }

@@ -47,5 +47,14 @@ struct ItemUseRemembered {
 };
 extern ItemUseRemembered g_ItemUseRemembered;
 
+// The pending quantity action that the input box's quantity answer sends (request 35): its
+// value and inventory page and slot. The answer sets -1, 255, 255 after sending; the exchange
+// shops' exits set all three to 0.
+struct PendingQuantityAction {
+    int32_t nValue = 0;
+    uint8_t byPage = 0, bySlot = 0;
+};
+extern PendingQuantityAction g_PendingQuantityAction;
+
 // Back to the start values (session reset and tests).
 void ResetItemUseState();

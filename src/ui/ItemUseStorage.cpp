@@ -30,12 +30,12 @@
 #include "ui/InvenItemFields.h"
 #include "ui/InventoryHooks.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseRightClick.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/events/SharedHandlerOps.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -66,8 +66,8 @@ int FirstEmptyInvenSlot(int page) {
 
 bool StorageMarked(int32_t id) {
     if (!In(id, 6800000, 6999998)) return false;
-    const auto it = g_ItemUseDataPending.storageMark.find(id);
-    return it != g_ItemUseDataPending.storageMark.end() && (it->second == 1 || it->second == 2);
+    const int mark = GetStorageMark(id);
+    return mark == 1 || mark == 2;
 }
 
 void SendDeposit(int page, int slot, int tab, int target) {

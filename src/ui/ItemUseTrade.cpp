@@ -16,10 +16,10 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseStorage.h"
 #include "ui/RegistrationLocks.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -72,8 +72,7 @@ bool TradeOfferGridPress(CGUIInvenListBox& grid) {
         g_HeldItem.Reset();
         return false;
     }
-    const auto mark = g_ItemUseDataPending.storageMark.find(id);
-    if (In(id, 6800000, 6999998) && mark != g_ItemUseDataPending.storageMark.end() && (mark->second == 1 || mark->second == 2)) {
+    if (In(id, 6800000, 6999998) && (GetStorageMark(id) == 1 || GetStorageMark(id) == 2)) {
         Line(1034022, 255, 0, 0, 1600);
         inven::Sound(400);
         return false;

@@ -7,7 +7,7 @@
 #include "tables/StringTbl.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
+#include "stage/MyStage.h"
 
 using namespace itemuse;
 
@@ -142,7 +142,7 @@ int TierWordX(int tier) { return tier == 1 ? 103 : tier <= 3 ? 115 : 96; }
 void FirstItem(int32_t id, int slot, int page) {
     if (ProtectionStone(id)) return PureRedNotice(1080128);
     if (In(id, 7991011, 7992255) || Tab(id, page) != 1 || TopGrade(id) || !InListT(id)) return;
-    if (!CanEnhanceItemPending(id)) return;
+    if (!MyStage::IsUnrestrictedItem(id)) return;
     if (LockedNotice(id)) return;
     const Shown second = ShownIn(kSlot3);
     if (slot == second.index) return PureRedNotice(1074258);
@@ -175,7 +175,7 @@ void SecondItem(const Shown& first, int32_t id, int slot, int page) {
     const int tab = Tab(id, page);
     const bool taken = ((tab == 1 || tab == 3) && !TopGrade(id) && (InListT(id) || stone)) || AlwaysTaken(id);
     if (!taken) return;
-    if (!CanEnhanceItemPending(id)) return PureRedNotice(1074344);
+    if (!MyStage::IsUnrestrictedItem(id)) return PureRedNotice(1074344);
     if (g_ItemManager.GetClassGroup(id) == 5) return PureRedNotice(1074440), DropHeld();
     if (LockedNotice(id)) return;
     const _ITEM_INFO clicked = Rec(page, slot);

@@ -11,9 +11,9 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemPanelCosts.h"
 #include "ui/ItemUseState.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -55,7 +55,7 @@ void PlaceClear3(int slotId, int32_t id, int slot, int page) {
 
 void Mode500007(int32_t id, int slot, int page) {
     const _ITEM_INFO rec = Rec(page, slot);
-    const int32_t* max = FindCatalystMaxPoints(id);
+    const std::optional<int32_t> max = GetCatalystMaxPoints(id);
     if (!Filled(kSlot1)) {
         if (id == 8590001) return Box(1073015);
         if (In(id, 8590002, 8590007) || id == 8590009) return Box(1073072), DropHeld();
@@ -114,7 +114,7 @@ void Mode500009(int32_t id, int slot, int page) {
     if (id == 8590001) return Box(1073015);
     if (id == 8590002 || id == 8590009) return Box(1140022);
     if (id == 8590007) return Box(1074459);
-    if (const int32_t* max = FindCatalystMaxPoints(id)) {
+    if (const std::optional<int32_t> max = GetCatalystMaxPoints(id)) {
         if (ItemPoints(Rec(2, slot)) < *max) return Box(1083014);
         if (Tab(id, page) == 2 && In(id, 8510001, 8609998) && !In(id, 8520000, 8529999) && !In(id, 8530011, 8530101) &&
             id != 8590008) {
@@ -153,8 +153,8 @@ void Mode500011(int32_t id, int slot, int page) {
                                       In(id, 8211051, 8211112))) ||
                         In(id, 7510000, 7529999) || In(id, 7530001, 7530999);
     if (!target) return;
-    const auto it = g_ItemUseDataPending.gradeLimit.find(id);
-    if (it == g_ItemUseDataPending.gradeLimit.end() || it->second - ItemGrade(Rec(page, slot)) < 1)
+    const std::optional<int32_t> limit = GetGradeLimit(id);
+    if (!limit || *limit - ItemGrade(Rec(page, slot)) < 1)
         return PureRedNotice(1080053);
     PlaceClear3(kSlot2, id, slot, page);
 }
@@ -193,7 +193,7 @@ void Mode500013(int32_t id, int slot, int page) {
         return Clear(kSlot4);
     }
     if (tab == 2 && In(id, 8530011, 8530101)) {
-        const int32_t* max = FindCatalystMaxPoints(id);
+        const std::optional<int32_t> max = GetCatalystMaxPoints(id);
         if (!max || ItemPoints(rec) != *max) return RedNotice(1074348);
         const Fee* f = FindFee(kAttributeFees, id);
         if (!f) return;

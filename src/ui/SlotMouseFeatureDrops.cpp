@@ -16,10 +16,10 @@
 #include "ui/InvenItemFields.h"
 #include "ui/InventoryHooks.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/SideWindowItems.h"
 #include "ui/SlotDropsPending.h"
+#include "data/ItemServiceRecords.h"
 
 int16_t g_nDialog15302Amount = 0;
 uint8_t g_bPetSlotMovePending = 0;
@@ -152,8 +152,8 @@ void Ticket(CGUISlot& s) {
 
 bool StorageMarked(int32_t id) {
     if (!itemuse::In(id, 6800000, 6999998)) return false;
-    const auto it = g_ItemUseDataPending.storageMark.find(id);
-    return it != g_ItemUseDataPending.storageMark.end() && (it->second == 1 || it->second == 2);
+    const int mark = GetStorageMark(id);
+    return mark == 1 || mark == 2;
 }
 
 void ExchangeItem(CGUISlot& s) {

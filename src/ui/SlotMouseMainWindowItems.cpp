@@ -12,8 +12,8 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -44,8 +44,7 @@ void Cosmetic(const HeldItem& held) {
     if (!In(held.id, 6800000, 6910000)) return Line(1042028, 255, 0, 0, 1600), EmptyHand();
     if (!g_ItemManager.FindItem6800000(held.id)) return EmptyHand();
     const _ITEM_INFO r = HeldRecord(held);
-    const auto mark = g_ItemUseDataPending.storageMark.find(held.id);
-    const int value = mark == g_ItemUseDataPending.storageMark.end() ? 0 : mark->second;
+    const int value = GetStorageMark(held.id);
     if (value == 1 || value == 2) return Line(1034022, 255, 0, 0, 1600), EmptyHand();
     if (ItemGradeNext(r) != 0 || inven_fields::At<uint8_t>(r, 6) != 0) return Line(1034030, 255, 0, 0, 1600), EmptyHand();
     PlaceNamed(held);
@@ -187,8 +186,7 @@ bool MainSlotItemModes(int mode, const HeldItem& held) {
         return true;
     case 500060: {
         if (!In(id, 7300001, 7399999)) return SoftNotice(1074145), true;
-        const auto v = g_ItemUseDataPending.value7300001.find(id);
-        if (v != g_ItemUseDataPending.value7300001.end() && v->second == 50000) SoftNotice(1074454);
+        if (GetValue7300001(id) == 50000) SoftNotice(1074454);
         else PlaceHeld(kSlot1);
         return true;
     }

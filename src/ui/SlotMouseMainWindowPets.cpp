@@ -8,7 +8,7 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -19,8 +19,8 @@ namespace {
 // The first of the pet's three time values on page 5; zero or less: no time left.
 int PetTimeLeft(int slot) { return slot >= 0 && slot < 72 ? g_MyInfoState.m_anPageValue[slot * 3] : 0; }
 int PetState(int32_t id) {
-    const auto it = g_ItemUseDataPending.pet.find(id);
-    return it == g_ItemUseDataPending.pet.end() ? 0 : it->second.nState;
+    const std::optional<PetServiceValues> r = GetPetServiceValues(id);
+    return r ? r->nState : 0;
 }
 // The pet's own value (byte 84 of its record): 0 for a pet that cannot serve.
 int PetValue(const HeldItem& held) { return inven_fields::At<int32_t>(Rec(5, held.slot), 84); }

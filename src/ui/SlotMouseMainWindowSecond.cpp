@@ -13,8 +13,8 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseTransfer.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -107,8 +107,8 @@ void Refinable(const HeldItem& held) {
     const bool tab2 = Tab(id, held.page) == 2 && (In(id, 8211011, 8211045) || In(id, 8211051, 8211112) ||
                                                    In(id, 8311011, 8311015) || In(id, 8311021, 8311112));
     if (!tab2 && !In(id, 7510000, 7529999) && !In(id, 7530001, 7530999)) return;
-    const auto max = g_ItemUseDataPending.gradeLimit.find(id);
-    if (max == g_ItemUseDataPending.gradeLimit.end() || max->second - ItemGrade(HeldRecord(held)) <= 0)
+    const std::optional<int32_t> max = GetGradeLimit(id);
+    if (!max || *max - ItemGrade(HeldRecord(held)) <= 0)
         return PureRedNotice(1080053);
     ZeroInto(kSlot2, kSlot3);
 }
@@ -131,7 +131,7 @@ void SecondCatalyst(const HeldItem& held) {
     const int32_t id = held.id;
     if (id == 8590001) return DropBox(1073015);
     if (In(id, 8590002, 8590007) || id == 8590009) return DropBox(1073072), EmptyHand();
-    const int32_t* max = FindCatalystMaxPoints(id);
+    const std::optional<int32_t> max = GetCatalystMaxPoints(id);
     if (In(id, 8510000, 8609999) && max && *max == 0) return Line(1081016, 255, 255, 50, 1600), EmptyHand();
     if (Tab(id, held.page) == 2 && In(id, 8510001, 8609998) && !Holds(kSlot1, held.page, held.slot))
         ZeroInto(kSlot2, kSlot3);

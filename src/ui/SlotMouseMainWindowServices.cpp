@@ -16,9 +16,10 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseOpened.h"
 #include "ui/events/items/ItemProcess.h"
+#include "data/ItemServiceRecords.h"
+#include "stage/MyStage.h"
 
 using namespace itemuse;
 
@@ -81,7 +82,7 @@ void Enhancement(const HeldItem& held) {
     }
     const int d = id % 10;
     if (d == 5) return refuse(11080100);
-    if (!CanEnhanceItemPending(id) || In(id, 7920000, 7929999)) return refuse(1080062);
+    if (!MyStage::IsUnrestrictedItem(id) || In(id, 7920000, 7929999)) return refuse(1080062);
     if (NoTransfer(id)) return RedNotice(1080133), EmptyHand();
     if (ItemTier(Rec(held.page, held.slot)) > 0) return refuse(1080104);
     if (d == 6 || d == 8) return refuse(1080074);
@@ -142,7 +143,7 @@ void InscriptionPreview(const HeldItem& held) {
         SetStaticText(800009, g_ItemManager.GetName(held.id));
         for (int slotId = kSlot2; slotId <= 800006; ++slotId) Clear(slotId);
         int next = kSlot2;
-        for (int32_t option : GetProductListPending(held.id)) {
+        for (int32_t option : GetProductList(held.id)) {
             if (next > 800006) break;
             Place(next++, option, -1, -1);
         }

@@ -9,8 +9,8 @@
 #include "tables/StringTbl.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseTransfer.h"
+#include "stage/MyStage.h"
 
 using namespace itemuse;
 using namespace transfer;
@@ -53,7 +53,7 @@ void FirstItem(const HeldItem& held) {
     const int32_t id = held.id;
     if (LevelStone(id)) return Refuse(1080128);
     if (In(id, 7991011, 7992255) || Tab(id, held.page) != 1 || TopGradeGear(id) || !InListT(id)) return;
-    if (!CanEnhanceItemPending(id)) return;
+    if (!MyStage::IsUnrestrictedItem(id)) return;
     if (LockedNotice(id)) return;
     const Shown second = ShownIn(kSlot3);
     if (held.slot == second.index) return Refuse(1074258);
@@ -83,7 +83,7 @@ void SecondItem(const HeldItem& held) {
     if (In(id, 7991011, 7992255)) return Refuse(1074148);
     const int tab = Tab(id, held.page);
     if (!(((tab == 1 || tab == 3) && !TopGradeGear(id) && (InListT(id) || stone)) || AlwaysTaken(id))) return;
-    if (!CanEnhanceItemPending(id)) return Refuse(1074344);
+    if (!MyStage::IsUnrestrictedItem(id)) return Refuse(1074344);
     if (g_ItemManager.GetClassGroup(id) == 5) return Refuse(1074440), Drop();
     if (LockedNotice(id)) return;
     const int tier = ItemTier(Rec(held.page, held.slot));

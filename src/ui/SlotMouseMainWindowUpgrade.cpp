@@ -10,7 +10,7 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
+#include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
 
@@ -56,7 +56,7 @@ void ShowZero(int emptied) {
 // The charge (byte 36) of the held item's page-2 record.
 int Charge(const HeldItem& held) { return ItemPoints(Rec(2, held.slot)); }
 int MaxPoints(int32_t id) {
-    const int32_t* m = FindCatalystMaxPoints(id);
+    const std::optional<int32_t> m = GetCatalystMaxPoints(id);
     return m ? *m : -1;
 }
 

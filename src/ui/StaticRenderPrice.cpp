@@ -6,13 +6,13 @@
 #include "core/LaunchArgs.h"
 #include "core/NumberText.h"
 #include "features/CashShop.h"
+#include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "ui/GameLookups.h"
 #include "ui/StaticRenderCaptions.h"
-#include "ui/events/services/CashPurchasePending.h"
 
 namespace price_statics {
 
@@ -35,8 +35,9 @@ PriceFunds BuyerFunds() {
         f.money = shop->m_Balance.Cash();
         f.bonus = shop->m_Balance.Second();
         f.points = shop->m_Mileage.Mileage();
+        // The bonus may not pay for a row the shop marked cash-only.
+        f.bonusBarred = shop->m_bCashOnly != 0;
     }
-    f.bonusBarred = g_CashPurchasePending.bBonusBarred != 0;
     return f;
 }
 
@@ -65,7 +66,8 @@ void DrawPriceLineStatic(CGUIStatic& s) {
     if (!StaticTextReady(s, o)) return;
     const bool second = s.m_nID >= 70130;
     const int line = s.m_nID - (second ? 70130 : 70030);
-    const int mode = second ? g_CashPurchasePending.nSecondPurchaseMode : g_CashPurchasePending.nPurchaseMode;
+    // The purchase mode is a value of the dialog holding the lines (1: paid with the mileage).
+    const int mode = s.GetDialog() ? s.GetDialog()->m_nUserValue : 0;
     int64_t value = plat::Wtoi64(s.GetText());
     int y = o.y;
     uint32_t colour = ps::kGreen;
@@ -78,7 +80,7 @@ void DrawPriceLineStatic(CGUIStatic& s) {
         colour = mode == 0 ? ps::kOrange : ps::kPaleYellow;
         if (mode != 0) y -= second ? 14 : 12;
     } else {
-        if (g_CashPurchasePending.nFreePurchases > 0) {
+        if (const CashShop* shop = GetCashShop(); shop && shop->m_nFreePurchases > 0) {
             g_pFontManager->DrawText(o.x + 124, o.y, u"0", kStylePlain, 1.0f, ps::kGreen, 255, 0xFF000000u);
             return SelectFontSlot(1);
         }

@@ -7,7 +7,7 @@
 #include "data/CItemManager.h"
 #include "data/StartupDataSets.h"
 #include "game/MyInfoState.h"
-#include "ui/ToolTipItemPending.h"
+#include "features/CashShopMouse.h"
 #include "ui/ToolTipLookLines.h"
 #include "ui/ToolTipOptions.h"
 
@@ -39,9 +39,12 @@ bool AnyItemBonus(const _ITEM_INFO& item) {
     return false;
 }
 
+// The bonus values of the cash-shop product under the mouse, as the shop's hover keeps them.
+int ShopBonus(int k) { return static_cast<int8_t>(g_abCashTipOption[k]); }
+
 bool AnyShopBonus() {
     for (int k : kAccSlots)
-        if (g_CashShopItemBonus[k] > 0) return true;
+        if (ShopBonus(k) > 0) return true;
     return false;
 }
 
@@ -138,7 +141,7 @@ void AddWeaponAccessoryLines(ItemTipCall& call) {
     // While the shop is open the hovered product's values stand for the item's.
     for (int i = 0; i < 8; ++i) {
         const int k = kAccSlots[i];
-        const int v = call.bCashShopOpen ? g_CashShopItemBonus[k] : SignedByteAt(item, 15 + k);
+        const int v = call.bCashShopOpen ? ShopBonus(k) : SignedByteAt(item, 15 + k);
         if (v <= 0) continue;
         Label(kAccSlotLabels[i], kTipYellow);
         Value(u" : %d", {v}, kTipWhite);

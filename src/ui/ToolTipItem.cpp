@@ -14,7 +14,7 @@
 #include "stage/HudKeysPending.h"
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/events/minigames/EventChoiceWindows.h"
 #include "world/jProject.h"
 

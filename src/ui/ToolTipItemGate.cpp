@@ -16,7 +16,7 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
 #include "ui/ToolTipItem.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 
 CGUIDialog* TipDialog(int id) { return FindGameDialog(id); }
 

@@ -15,7 +15,7 @@
 #include "ui/ToolTipEquipLines.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "world/jProject.h"
 
 using namespace equiptip;

@@ -7,7 +7,7 @@
 #include "gui/HoverInfo.h"
 #include "ui/ToolTipEquipLines.h"
 #include "ui/ToolTipItem.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/ToolTipPet.h"
 
 using namespace equiptip;

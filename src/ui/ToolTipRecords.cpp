@@ -7,6 +7,7 @@
 #include "core/CLog.h"
 #include "core/MousePosition.h"
 #include "data/CItemManager.h"
+#include "features/CashShopMouse.h"
 #include "features/GPorketItemTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
@@ -23,7 +24,10 @@
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
+#include "ui/events/features/IndunEntry.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -138,7 +142,7 @@ TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
             TakeIdOnly(call, g_Dialog70000.IsVisible() ? g_HoverInfo.nItemID : itemId);
             call.item.nDate = value;
             // A box entry is not a hovered product: no product bonus values go with it.
-            if (!g_Dialog70000.IsVisible()) std::memset(g_CashShopItemBonus, 0, sizeof g_CashShopItemBonus);
+            if (!g_Dialog70000.IsVisible()) std::memset(g_abCashTipOption, 0, sizeof g_abCashTipOption);
             return TipFlow::Windows;
         case 25: case 26:
             return TipFlow::Windows;
@@ -291,12 +295,15 @@ bool WindowSources(ItemTipCall& call) {
         for (int k = 0; k < 2 && !taken; ++k) {
             const int report = k == 0 ? kReportSecondShoutFirst : kReportSecondShoutSecond;
             if (!TipSlotOver(d, k == 0 ? 71357 : 71360) || !g_SpecialSlotReportFlags[report]) continue;
-            const int i = g_anSecondShoutIndex[k];
-            if (i < 0 || i >= kSecondShoutEntries) {
+            // The popup keeps the entry it shows of the received (first slot) or sent (second)
+            // item list; the entry begins with the item record.
+            const int i = g_anItemPopupEntry[k];
+            const auto& list = k == 0 ? g_MyStage.m_aItemListA : g_MyStage.m_aItemListB;
+            if (i < 0 || i >= static_cast<int>(std::size(list))) {
                 g_Log.Write("item tooltip: shout entry %d out of range", i);
                 continue;
             }
-            call.item = g_aSecondShoutEntries[k][i].Item();
+            std::memcpy(&call.item, list[static_cast<size_t>(i)].abItem, sizeof call.item);
             taken = true;
         }
     }
@@ -305,7 +312,7 @@ bool WindowSources(ItemTipCall& call) {
         for (int k = 0; k < 2 && !taken; ++k) {
             const int report = k == 0 ? kReportDungeonFirst : kReportDungeonSecond;
             if (!TipSlotOver(d, 37915 + k) || !g_SpecialSlotReportFlags[report]) continue;
-            DungeonSlotItem(call, g_anDungeonSlotItem[k]);
+            DungeonSlotItem(call, k == 0 ? g_nIndunItem1 : g_nIndunItem2);
             taken = true;
         }
     }

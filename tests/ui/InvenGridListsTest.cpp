@@ -24,7 +24,7 @@
 #include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/StaticRenderState.h"
 #include "support/MonsterDictionaryTable.h"
 #include "ui/handlers/growth/AppearanceWindow.h"

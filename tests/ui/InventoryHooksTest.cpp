@@ -17,7 +17,7 @@
 #include "ui/GameListRecords.h"
 #include "gui/CGUIInvenListBox.h"
 #include "ui/InventoryHooks.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "gui/ControlState.h"

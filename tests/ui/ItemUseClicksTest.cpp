@@ -34,6 +34,7 @@
 #include "support/GuiHarness.h"
 #include "support/ItemTraitRecords.h"
 #include "support/MessageBoxProbe.h"
+#include "support/CatalystRecords.h"
 #include "support/ItemFileWriter.h"
 #include "support/PetRecords.h"
 #include "support/MyInfoStateReset.h"
@@ -41,6 +42,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyItems.h"
 #include "support/ScopedWorldMap.h"
+#include "support/UseKindItems.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseDataPending.h"
@@ -204,14 +206,16 @@ protected:
     // book learned in the list of dialog 18621.
     void LoadBooks() {
         fixture::ItemFileWriter w;
-        // (id, type, sub-type, the value after the class value)
-        for (const auto& [id, type, sub, mark] : std::vector<std::tuple<int32_t, uint8_t, uint32_t, uint32_t>>{
+        // (id, use kind, required value, the value after the class value); the first byte, the
+        // sex requirement, is left 0 but for one book to show it is not read as the kind.
+        for (const auto& [id, type, sub, mark] : std::vector<std::tuple<int32_t, uint32_t, int32_t, uint32_t>>{
                  {8845101, 47, 3, 17009}, {8845102, 47, 5, 17009}, {8845103, 12, 0, 17009}, {8845104, 47, 1, 0},
                  {8845105, 47, 2, 17009}, {8846413, 12, 0, 17009}, {8846418, 12, 0, 17009}}) {
             auto r = fixture::MakeItem<ItemRec8800000>(id);
-            r.sexLimit = type;
-            r.d1 = sub;
+            r.d1 = type;
+            r.baseValue = sub;
             r.d3 = mark;
+            if (id == 8845105) r.sexLimit = 12;
             w.items.cat11.Append(r);
         }
         const auto bytes = w.Plain();
@@ -347,8 +351,31 @@ TEST_F(ItemUseClicks, TheNamingItemOpensTheNamingDialog) {
     EXPECT_EQ(g_ItemUseRemembered.nCell, 2);
 }
 
+TEST_F(ItemUseClicks, OnAServerWarMapOnlyTheWarKindsOfConsumablesAreUsed) {
+    // The kind is the record's 32-bit use kind; its first byte (the sex requirement) says
+    // nothing of it.
+    fixture::ItemFileWriter w;
+    for (const auto& [id, kind, sex] : {std::tuple{8810001, 25u, uint8_t{0}}, std::tuple{8810002, 2u, uint8_t{25}}}) {
+        auto r = fixture::MakeItem<ItemRec8800000>(id);
+        r.d1 = kind;
+        r.sexLimit = sex;
+        w.items.cat11.Append(r);
+    }
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    m_inv->SelectTab(2);
+    g_nTheme = 301, g_nStage = 1;
+    Put(3, 0, 8810001);
+    RightClick(0);
+    EXPECT_EQ(LastLine(), fixture::NumberedText(1065207)) << "a scroll is not a war kind";
+    g_SystemMsg = CSystemMsg();
+    Put(3, 1, 8810002);
+    RightClick(1);
+    EXPECT_NE(LastLine(), fixture::NumberedText(1065207)) << "kind 2 is";
+}
+
 TEST_F(ItemUseClicks, ScrollsAreRefusedOnATeamMatchField) {
-    keyfix::LoadItemRows({{8843801, 25}, {8843700, 25}});
+    fixture::LoadUseKindRows({{8843801, 25}, {8843700, 25}});
     g_QuickSlotFeaturesPending.bTeamMatch = true;
     for (const auto& [id, text] : {std::pair{8843801, 1063013}, std::pair{8843700, 1065119}}) {
         SCOPED_TRACE(id);
@@ -361,7 +388,7 @@ TEST_F(ItemUseClicks, ScrollsAreRefusedOnATeamMatchField) {
 }
 
 TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies) {
-    keyfix::LoadItemRows({{8846402, 25}, {8846404, 25}, {8846405, 25}, {8846421, 25}});
+    fixture::LoadUseKindRows({{8846402, 25}, {8846404, 25}, {8846405, 25}, {8846421, 25}});
     struct Case {
         int32_t id;
         int level, a, b;
@@ -389,7 +416,7 @@ TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies
 }
 
 TEST_F(ItemUseClicks, BuffItemsGiveWayToTheBuffAlreadyRunning) {
-    keyfix::LoadItemRows({{8890021, 0}, {8890011, 0}});
+    fixture::LoadUseKindRows({{8890021, 0}, {8890011, 0}});
     CGUIDialog* buffs = Window(18621);
     ASSERT_TRUE(buffs->AddSlot(18622, 0, 0, 0, 20, 20, true));
     buffs->GetSlot(18622)->SetSlot(8890011, 0, 0);
@@ -511,7 +538,7 @@ TEST_F(ItemUseClicks, TheMapChoosingItemOpensTheRegionViewForItsChoiceAndClosesI
 }
 
 TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
-    keyfix::LoadItemRows({{8842001, 20}});
+    fixture::LoadUseKindRows({{8842001, 20}});
     CGUIDialog* shout = Window(24301);
     shout->SetVisible(false);
     Put(3, 2, 8842001);
@@ -529,7 +556,7 @@ TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
 }
 
 TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
-    keyfix::LoadItemRows({{8844110, 0}});
+    fixture::LoadUseKindRows({{8844110, 0}});
     CGUIDialog* side = Window(70385);
     side->SetVisible(false);
     ASSERT_TRUE(side->AddSlot(70393, 0, 0, 0, 34, 34, true));
@@ -545,7 +572,7 @@ TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
 }
 
 TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
-    keyfix::LoadItemRows({{8890266, 0}, {8890296, 0}});
+    fixture::LoadUseKindRows({{8890266, 0}, {8890296, 0}});
     for (const auto& [id, code] : {std::pair{8890266, 49190}, std::pair{8890296, 8890296}}) {
         SCOPED_TRACE(id);
         CGembleSystem wheel;
@@ -564,7 +591,7 @@ TEST_F(ItemUseClicks, TargetItemsStartTheirChoiceWithTheirArgument) {
 }
 
 TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
-    keyfix::LoadItemRows({{8849003, 0}});
+    fixture::LoadUseKindRows({{8849003, 0}});
     CGUIDialog* list = Window(50301);
     list->SetVisible(false);
     Put(3, 1, 8849003);
@@ -585,7 +612,7 @@ TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
 }
 
 TEST_F(ItemUseClicks, TheWeddingCardOpensItsDialogOnlyInTheHallsWaitingRooms) {
-    keyfix::LoadItemRows({{CWedding::kCardItem, 17}});
+    fixture::LoadUseKindRows({{CWedding::kCardItem, 17}});
     CWedding wedding;
     g_pWedding = &wedding;
     struct Unset {
@@ -615,7 +642,7 @@ TEST_F(ItemUseClicks, TheWeddingCardOpensItsDialogOnlyInTheHallsWaitingRooms) {
 }
 
 TEST_F(ItemUseClicks, TheCountedBoxOpensWithItsValueAndAsksWithoutIt) {
-    keyfix::LoadItemRows({{8890155, 0}});
+    fixture::LoadUseKindRows({{8890155, 0}});
     _ITEM_INFO& box = Put(3, 9, 8890155);
     // Without its value the box asks first and remembers its cell.
     RightClick(9);
@@ -665,6 +692,32 @@ TEST_F(ItemUseClicks, StorageDepositsTakeTheFirstEmptySlotOrAskTheCount) {
     edit->GetText(text, 16);
     EXPECT_EQ(std::u16string(text), u"17");
     EXPECT_EQ(g_nCountTarget, 4);
+}
+
+TEST_F(ItemUseClicks, ACardWhoseRecordMarksItUnstorableStaysOutOfTheStorage) {
+    // The storage mark of a card record: 1 and 2 refuse, 0 lets the card in.
+    fixture::ItemFileWriter w;
+    for (const auto& [id, mark] : {std::pair{6800011, 1}, std::pair{6800012, 2}, std::pair{6800013, 0}}) {
+        auto r = fixture::MakeItem<ItemRec6800000>(id);
+        r.w2 = static_cast<uint16_t>(mark);
+        w.items.cat2.Append(r);
+    }
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    Storage();
+    m_inv->SelectTab(1);
+    for (int slot : {0, 1}) {
+        SCOPED_TRACE(slot);
+        g_SystemMsg = CSystemMsg();
+        Put(2, slot, 6800011 + slot);
+        RightClick(slot);
+        EXPECT_EQ(LastLine(), fixture::NumberedText(1034022));
+        EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    }
+    Put(2, 2, 6800013);
+    RightClick(2);
+    ASSERT_EQ(SentIds(), std::vector<int>({172}));
+    EXPECT_EQ(Body(0), Bytes({2, 0, 2, 0, 0, 0, 0, 0, 1, 0, 0, 0}));
 }
 
 TEST_F(ItemUseClicks, StorageRefusesLockedAndFullTabs) {
@@ -821,7 +874,7 @@ TEST_F(ItemUseClicks, AFullCatalystStaysWithTheChargingItemAndAZeroMaximumIsNeve
         g_MyInfoState.m_aInven[3][9] = _ITEM_INFO();
         if (k.charger) Put(4, 9, k.charger).byFlag = k.flag;
         g_SystemMsg = CSystemMsg();
-        g_ItemUseDataPending.catalystMaxPoints[8510031] = k.max;
+        ASSERT_TRUE(fixture::LoadCatalystRecords({{8510031, k.max}}));
         DoubleClick(6);
         EXPECT_EQ(LastLine() == fixture::NumberedText(1074188), k.refused);
     }

@@ -11,10 +11,12 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "support/CatalystRecords.h"
 #include "support/GameListFixture.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
 #include "support/MyInfoStateReset.h"
+#include "support/PetRecords.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
@@ -57,6 +59,8 @@ protected:
         g_HeldItem.Reset();
         g_PendingUseItem.Reset();
         fixture::ResetMyInfoState();
+        fixture::UnloadItemData();
+        fixture::LoadPetRows({});
         GuiHarness::TearDown();
     }
     static void Open(int mode) {
@@ -93,7 +97,7 @@ protected:
 
     fixture::ScopedTextTables m_texts{[] {
         auto t = fixture::NumberedTexts({1042005, 1140379, 1140380, 1113022, 1081016, 1113017, 1074449, 1074450, 1140094,
-                                         1140093, 1074145, 1146267, 1010019, 1080133});
+                                         1140093, 1074145, 1146267, 1010019, 1080133, 1113009});
         t.push_back({1071009, "fee %s"});
         return t;
     }(),
@@ -201,6 +205,67 @@ TEST_F(ItemUseModes, ThePetPartnerWindowMovesAChosenPartnerToTheOtherSlot) {
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
 }
 
+TEST_F(ItemUseModes, APetPartnersOnlyInTheModesItsRecordLevelsEnable) {
+    // The record's least levels of its second and third mode let it be the second and the first
+    // partner; 0 means the pet has no such mode.
+    struct Case {
+        const char* what;
+        int32_t secondMode, thirdMode;
+        bool first, second;
+    } const cases[] = {
+        {"both modes", 5, 7, true, true},
+        {"no third mode: never the first partner", 5, 0, false, true},
+        {"no second mode: never the second partner", 0, 3, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::PetRow row;
+        row.id = 9210031;
+        row.f = c.secondMode, row.g = c.thirdMode;
+        ASSERT_TRUE(fixture::LoadPetRows({row}));
+        for (int s = 800001; s <= 800003; ++s) S(s)->SetSlot(-1, -1, -1);
+        fixture::ResetMessageBox();
+        Open(500044);
+        Put(5, 4, 9210031);
+        ItemUseByWindowMode(9210031, 4, 5);
+        EXPECT_EQ(Of(800001), c.first ? std::make_tuple(9210031, 5, 4) : Empty());
+        EXPECT_EQ(fixture::MessageBoxShows(31102), !c.first);
+        S(800001)->SetSlot(1, 1, 1);
+        Put(5, 5, 9210031);
+        fixture::ResetMessageBox();
+        ItemUseByWindowMode(9210031, 5, 5);
+        EXPECT_EQ(Of(800002), c.second ? std::make_tuple(9210031, 5, 5) : Empty());
+        EXPECT_EQ(fixture::MessageBoxShows(31102), !c.second);
+    }
+    // Without a record the pet is not taken, and no box is shown.
+    ASSERT_TRUE(fixture::LoadPetRows({}));
+    for (int s = 800001; s <= 800003; ++s) S(s)->SetSlot(-1, -1, -1);
+    fixture::ResetMessageBox();
+    ItemUseByWindowMode(9210031, 4, 5);
+    EXPECT_EQ(Of(800001), Empty());
+    EXPECT_FALSE(fixture::MessageBoxShows(31102));
+}
+
+TEST_F(ItemUseModes, APetWhoseRecordStateIsTwoIsRefusedByThePairWindow) {
+    fixture::PetRow row;
+    row.id = 9210041;
+    row.d = 2;
+    fixture::PetRow other = row;
+    other.id = 9210051;
+    other.d = 1;
+    ASSERT_TRUE(fixture::LoadPetRows({row, other}));
+    Open(500005);
+    SetAt<int32_t>(Put(5, 3, 9210041), 44, 1);
+    ItemUseByWindowMode(9210041, 3, 5);
+    EXPECT_EQ(Of(800001), Empty());
+    ExpectLast(1113009, 255, 50, 50, 1600);
+    g_SystemMsg = CSystemMsg();
+    SetAt<int32_t>(Put(5, 4, 9210051), 44, 1);
+    ItemUseByWindowMode(9210051, 4, 5);
+    EXPECT_EQ(Of(800001), std::make_tuple(9210051, 5, 4));
+    EXPECT_EQ(Lines(), 0);
+}
+
 TEST_F(ItemUseModes, PetWindowsRefuseSpentAndEquipmentPets) {
     Open(500033);
     Put(5, 2, 9231011);
@@ -222,7 +287,7 @@ TEST_F(ItemUseModes, CatalystsShowTheirFeeOrArePlacedWithoutOne) {
     Open(500009);
     Put(2, 3, 8510071);
     SetAt<int16_t>(g_MyInfoState.m_aInven[1][3], 36, 50);
-    g_ItemUseDataPending.catalystMaxPoints[8510071] = 50;
+    ASSERT_TRUE(fixture::LoadCatalystRecords({{8510071, 50}, {8510072, 0}}));
     ItemUseByWindowMode(8510071, 3, 2);
     EXPECT_EQ(Of(800001), std::make_tuple(8510071, 2, 3));
     EXPECT_EQ(StaticText(800013), u"fee 13,000");
@@ -230,7 +295,6 @@ TEST_F(ItemUseModes, CatalystsShowTheirFeeOrArePlacedWithoutOne) {
     // A catalyst outside the fee table places nothing.
     S(800001)->SetSlot(-1, -1, -1);
     Put(2, 4, 8510072);
-    g_ItemUseDataPending.catalystMaxPoints[8510072] = 0;
     ItemUseByWindowMode(8510072, 4, 2);
     EXPECT_EQ(Of(800001), Empty());
 
@@ -246,12 +310,12 @@ TEST_F(ItemUseModes, CatalystsShowTheirFeeOrArePlacedWithoutOne) {
 TEST_F(ItemUseModes, PointsMoveOnlyBetweenCatalystsThatHaveRoom) {
     Open(500007);
     Put(2, 1, 8510031);
-    g_ItemUseDataPending.catalystMaxPoints[8510031] = 0;
+    ASSERT_TRUE(fixture::LoadCatalystRecords({{8510031, 0}}));
     ItemUseByWindowMode(8510031, 1, 2);
     ExpectLast(1081016, 255, 50, 50, 1600);
     EXPECT_EQ(Of(800001), Empty());
 
-    g_ItemUseDataPending.catalystMaxPoints[8510031] = 40;
+    ASSERT_TRUE(fixture::LoadCatalystRecords({{8510031, 40}}));
     ItemUseByWindowMode(8510031, 1, 2);
     ExpectLast(1010019, 255, 255, 50, 1600);
     SetAt<int16_t>(g_MyInfoState.m_aInven[1][1], 36, 10);

@@ -36,6 +36,7 @@
 #include "support/SampleInventory.h"
 #include "support/SampleItemUse.h"
 #include "support/StageKeyItems.h"
+#include "support/UseKindItems.h"
 #include "support/UdpPeers.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
@@ -219,7 +220,7 @@ TEST_F(ItemUseSession, AMovedAmmunitionStackStaysChosenAndThePotionsStay) {
 }
 
 TEST_F(ItemUseSession, APositionItemSendsThePlaceOnceUntilItsCooldownEnds) {
-    keyfix::LoadItemRows({{8860500, 17, 3}});
+    fixture::LoadUseKindRows({{8860500, 17, 3}});
     g_MyInfoState.m_aInven[2][5].nItemID = 8860500;
     g_MyInfoState.m_aInven[2][5].sCount = 2;
     jObject_MyPlayer me;

@@ -109,7 +109,7 @@ TEST_F(MainWindowDropItems, SmallerModesPlaceOrSayWhy) {
     DropIn(500059, 2, 1);
     EXPECT_EQ(Last(), Notice(1074145, 250, 50, 50, 1000));
 
-    g_ItemUseDataPending.value7300001[7300002] = 50000;
+    HairAccessory(7300002, 50000);
     Put(2, 2, 7300002);
     DropIn(500060, 2, 2);
     EXPECT_EQ(Of(800001), Empty());
@@ -143,7 +143,7 @@ TEST_F(MainWindowDropItems, SmallerModesPlaceOrSayWhy) {
 }
 
 TEST_F(MainWindowDropItems, CatalystsAndRechargesArePricedFromTheirTables) {
-    g_ItemUseDataPending.catalystMaxPoints[8510011] = 30;
+    Catalyst(8510011, 30);
     SetAt<int16_t>(Put(2, 3, 8510011), 36, 30);
     DropIn(500009, 2, 3);
     EXPECT_EQ(Of(800001), At(8510011, 2, 3));
@@ -168,7 +168,7 @@ TEST_F(MainWindowDropItems, CatalystsAndRechargesArePricedFromTheirTables) {
     DropIn(500007, 2, 4);
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1073015));
     EXPECT_EQ(Hand(), At(8590001, 2, 4));
-    g_ItemUseDataPending.catalystMaxPoints[8510021] = 30;
+    Catalyst(8510021, 30);
     Put(2, 5, 8510021);
     DropIn(500007, 2, 5);
     EXPECT_EQ(Last(), Notice(1010019, 255, 255, 50, 1600));
@@ -176,7 +176,7 @@ TEST_F(MainWindowDropItems, CatalystsAndRechargesArePricedFromTheirTables) {
 }
 
 TEST_F(MainWindowDropItems, RefiningAndStoneUpgradesShowTheirPrice) {
-    g_ItemUseDataPending.catalystMaxPoints[8530021] = 10;
+    Catalyst(8530021, 10);
     SetAt<int16_t>(Put(2, 1, 8530021), 36, 10);
     S(800004)->SetSlot(1, 1, 1);
     DropIn(500013, 2, 1);
@@ -291,7 +291,7 @@ TEST_F(SecondSlotDrop, EnchantingFollowsTheChosenScrollsClass) {
 }
 
 TEST_F(SecondSlotDrop, RefiningNeedsRoomUnderTheGradeLimit) {
-    g_ItemUseDataPending.gradeLimit[8211011] = 5;
+    GradeLimit(8211011, 5);
     SetAt<uint8_t>(Put(2, 0, 8211011), 4, 4);
     DropOn(800002, 500011, 2, 0);
     EXPECT_EQ(Of(800002), At(8211011, 2, 0));

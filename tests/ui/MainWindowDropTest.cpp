@@ -180,15 +180,15 @@ TEST_F(MainWindowDrop, ExchangeWindowsCountAtMostAHundredAndStopAtTheCounter) {
 }
 
 TEST_F(MainWindowDrop, InscriptionWithSevenOptionsFillsOnly800002To800006) {
-    LoadEquipment({}, {}, {8610001});
-    g_ItemUseDataPending.productList[8610001] = {8600001, 8600002, 8600003, 8600004, 8600005, 8600006, 8600007};
+    ProductGroup(u"Seal", {8610050}, 4);
+    ProductGroup(u"Seal", {8610001, 8610002, 8610003, 8610004, 8610005, 8610006, 8610007}, 3);
     Open(500040);
     g_nProductToolID = 8849020;
     Put(2, 6, 8610001);
     Hold(2, 6);
     Drop(800001);
     EXPECT_EQ(Of(800001), At(8610001, 2, 6));
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Of(800002 + i), At(8600001 + i, -1, -1)) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Of(800002 + i), At(8610001 + i, -1, -1)) << i;
     EXPECT_EQ(Of(800007), Empty());
     EXPECT_EQ(Text(800009), u"Seal");
     EXPECT_EQ(Hand(), EmptyHand());

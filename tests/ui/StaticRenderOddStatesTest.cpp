@@ -25,7 +25,6 @@
 #include "ui/StaticRenderPlayerState.h"
 #include "ui/StaticRenderShopWindows.h"
 #include "ui/StaticRenderViewerState.h"
-#include "ui/events/services/CashPurchasePending.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -43,13 +42,11 @@ protected:
     void SetUp() override {
         StaticRenderFixture::SetUp();
         std::memcpy(m_savedCode, g_szServiceCode, sizeof m_savedCode);
-        m_savedPurchase = g_CashPurchasePending;
         m_digits = fixture::MakeSolidSprite({{3, 3, 0x808080}});
     }
     void TearDown() override {
         Clear();
         std::memcpy(g_szServiceCode, m_savedCode, sizeof m_savedCode);
-        g_CashPurchasePending = m_savedPurchase;
         StaticRenderFixture::TearDown();
     }
     static void Clear() {
@@ -86,7 +83,6 @@ protected:
     }
 
     char m_savedCode[kServiceCodeBytes] = {};
-    CashPurchasePending m_savedPurchase;
     std::unique_ptr<jSprite> m_digits;
 };
 
@@ -161,12 +157,13 @@ TEST_F(OddStates, ExtremeValuesStayInsideWhatTheDrawingsRead) {
     quiz.Show(true);
     quiz.Set(INT_MIN, INT_MIN);
     g_nCoupleBannerItem = INT_MAX;
-    g_CashPurchasePending.nPurchaseMode = INT_MIN;
-    g_CashPurchasePending.nSecondPurchaseMode = INT_MAX;
+    // The purchase mode the price lines read from their dialog.
+    m_dialog.m_nUserValue = INT_MIN;
     std::memset(g_szServiceCode, '9', sizeof g_szServiceCode - 1);
     g_szServiceCode[sizeof g_szServiceCode - 1] = 0;
 
     DrawEveryId(u"99999999999999999999999999");
+    m_dialog.m_nUserValue = INT_MAX;
     DrawEveryId(u"-9223372036854775808");
     quiz.Set(INT_MAX, INT_MAX);
     g_DateLine.nHour = INT_MAX;

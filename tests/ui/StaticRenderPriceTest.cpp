@@ -16,7 +16,8 @@
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
 #include "ui/StaticRenderPrice.h"
-#include "ui/events/services/CashPurchasePending.h"
+#include "features/CashShop.h"
+#include "stage/MyStage.h"
 #include "StaticRenderFixture.h"
 
 namespace {
@@ -35,21 +36,20 @@ protected:
         StaticRenderFixture::SetUp();
         m_dialog.m_nID = 70000;
         std::memcpy(m_savedCode, g_szServiceCode, sizeof m_savedCode);
-        m_savedPurchase = g_CashPurchasePending;
+        m_savedShop = g_MyStage.m_pCashShop;
+        g_MyStage.m_pCashShop = &m_shop;
         Reset();
     }
     void TearDown() override {
         Reset();
         std::memcpy(g_szServiceCode, m_savedCode, sizeof m_savedCode);
-        g_CashPurchasePending = m_savedPurchase;
+        g_MyStage.m_pCashShop = m_savedShop;
         StaticRenderFixture::TearDown();
     }
-    static void Reset() {
+    void Reset() {
         fixture::ResetMyInfoState();
-        g_CashPurchasePending.nPurchaseMode = 0;
-        g_CashPurchasePending.nSecondPurchaseMode = 0;
-        g_CashPurchasePending.nFreePurchases = -1;
-        g_CashPurchasePending.bBonusBarred = 0;
+        m_dialog.m_nUserValue = 0;
+        m_shop.m_nFreePurchases = -1;
         g_szServiceCode[0] = 0;
     }
     // Everything one line queued, its rim included.
@@ -79,7 +79,8 @@ protected:
     }
 
     char m_savedCode[kServiceCodeBytes] = {};
-    CashPurchasePending m_savedPurchase;
+    CashShop m_shop;
+    CashShop* m_savedShop = nullptr;
 };
 
 TEST_F(PriceLines, ThePaidPriceFollowsThePriceRate) {
@@ -117,7 +118,7 @@ TEST_F(PriceLines, AffordabilityCountsTheBonusMoneyUnlessItIsBarred) {
 }
 
 TEST_F(PriceLines, AFreeItemShowsZeroAndNothingElse) {
-    g_CashPurchasePending.nFreePurchases = 2;
+    m_shop.m_nFreePurchases = 2;
     const std::vector<Queued> lines = Lines(70132, u"1500");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "0");
@@ -135,13 +136,15 @@ TEST_F(PriceLines, TheListPriceLinesFollowTheServiceAndThePurchaseMode) {
     EXPECT_EQ(q.text, "1,500");
     EXPECT_EQ(q.colour, 0xFFFFA500u);
     EXPECT_EQ(q.y, 140);
-    g_CashPurchasePending.nPurchaseMode = 1;
+    m_dialog.m_nUserValue = 1;
     q = Main(70031, u"1500");
     EXPECT_EQ(q.colour, 0xFFFFFF64u);
     EXPECT_EQ(q.y, 140 - 12);
     EXPECT_TRUE(Lines(70030, u"1500").empty()) << "mode 1 hides the first line";
+    m_dialog.m_nID = 70100;
+    m_dialog.m_nUserValue = 0;
     EXPECT_EQ(Main(70130, u"1500").colour, 0xFFA5FB29u) << "the second dialog has its own mode";
-    g_CashPurchasePending.nSecondPurchaseMode = 2;
+    m_dialog.m_nUserValue = 2;
     EXPECT_EQ(Main(70131, u"1500").y, 140 - 14);
     // In the second dialog a price it cannot pay stands two pixels higher.
     EXPECT_EQ(Main(70132, u"1500").y, 140 - 7);

@@ -3,6 +3,10 @@
 
 #include "ToolTipLookFixture.h"
 #include "data/StartupDataSets.h"
+#include "features/CashShop.h"
+#include "features/CashShopMouse.h"
+#include "support/CashShopWindow.h"
+#include "support/CashShopWriter.h"
 #include "ui/ToolTipAccessory.h"
 
 namespace {
@@ -125,6 +129,10 @@ TEST_F(AccessoryTips, WeaponAccessoryTitleAndBonusLines) {
     WeaponAcc(7410001, 40);
     Add(m_writer.items.cat1, 8010001, u"Sword").b7 = 2;
     Load(m_writer);
+    fixture::CashShopWindow window;
+    CashShop& shop = window.Shop();
+    const auto stored = fixture::CashStoragePacket({{0, 8110000}}, 0);
+    shop.OnStorage(stored.data(), stored.size());
     struct Case {
         std::string what;
         std::vector<std::pair<int, int>> itemBonus;  // (slot, value)
@@ -150,8 +158,12 @@ TEST_F(AccessoryTips, WeaponAccessoryTitleAndBonusLines) {
         // The sword is of class 2; the row serves it or class 5 only.
         g_MyInfoState.m_aEquip[0].nItemID = c.fits ? 8010001 : 0;
         ServeClass(7410001, c.fits ? 2 : 5);
-        std::memset(g_CashShopItemBonus, 0, sizeof g_CashShopItemBonus);
-        for (auto [slot, v] : c.shopBonus) g_CashShopItemBonus[slot] = static_cast<int8_t>(v);
+        // The shop's hover over a storage slot hands the slot's option record to the tooltip.
+        std::memset(g_abCashTipOption, 0, sizeof g_abCashTipOption);
+        uint8_t* option = shop.m_Storage.abBytes + CashShopStorage::kOptionAt;
+        std::memset(option, 0, 20);
+        for (auto [slot, v] : c.shopBonus) option[slot] = static_cast<uint8_t>(v);
+        shop.OnMouseMove(0, 512, 0, 0, shop.m_aptStorage[0].x + 17, shop.m_aptStorage[0].y + 17);
         ItemTipCall call;
         call.item = Item(7410001);
         for (auto [slot, v] : c.itemBonus) PutByte(call.item, 15 + slot, v);

@@ -29,7 +29,7 @@
 #include "support/SolidSprite.h"
 #include "ui/CToolTip.h"
 #include "ui/ToolTipItem.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -110,7 +110,7 @@ protected:
         g_MyInfoState.m_cJob1 = 2;
         g_MyInfoState.m_byLevel = 100;
         g_ToolTip.Reset();
-        ResetItemTipPending();
+        ResetWindowItemRecords();
         g_HoverInfo.Reset();
         g_pControlMouseOver = nullptr;
         m_map.SetBounds(RECT{0, 0, 2000, 1000});

@@ -33,7 +33,7 @@
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "ui/CToolTip.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -53,7 +53,7 @@ protected:
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
-        ResetItemTipPending();
+        ResetWindowItemRecords();
         g_ToolTip.Reset();
         g_HoverInfo.Reset();
         g_nHoverSkillId = -1;

@@ -14,6 +14,7 @@
 #include "data/StartupDataSets.h"
 #include "features/CashShop.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -46,7 +47,8 @@
 #include "ui/GameDialogs.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
+#include "ui/handlers/messenger/MessengerPopups.h"
 #include "ui/ToolTipOptions.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -153,7 +155,7 @@ protected:
     }
     static void ResetTipState() {
         g_ToolTip.Reset();
-        ResetItemTipPending();
+        ResetWindowItemRecords();
         g_HoverInfo.Reset();
         std::fill(std::begin(g_SpecialSlotReportFlags), std::end(g_SpecialSlotReportFlags), 0);
         g_HoverDeliveryRow = -1;
@@ -536,26 +538,33 @@ TEST_F(ItemTips, TheDeliveryListsGiftEntryIsNotShown) {
     EXPECT_FALSE(FillHoveredItemRecord(call, -1, 0)) << "a row past the list";
 }
 
-TEST_F(ItemTips, TheSecondShoutSlotsEntryIndexIsChecked) {
-    CGUIDialog* shout = MakeDialog(71356, 10, 10, 300, 300);
-    shout->SetVisible(true);
-    ASSERT_TRUE(shout->AddSlot(71357, 0, 0, 0, 32, 32, false));
-    shout->GetSlot(71357)->m_bMouseOver = true;
-    g_SpecialSlotReportFlags[kReportSecondShoutFirst] = 1;
+TEST_F(ItemTips, TheLetterItemPopupShowsTheEntryItOpenedOn) {
+    // The received list's fourth entry holds an item; its row button opens the popup on it.
     _ITEM_INFO r;
     r.nItemID = 8010002;
-    g_aSecondShoutEntries[0][3].SetItem(r);
-    struct Case {
-        int16_t index;
-        int32_t id;
-    } cases[] = {{3, 8010002}, {kSecondShoutEntries, 0}, {-1, 0}};
-    for (const Case& c : cases) {
-        g_anSecondShoutIndex[0] = c.index;
-        ItemTipCall call;
-        EXPECT_TRUE(FillHoveredItemRecord(call, -1, 0));
-        EXPECT_EQ(call.item.nItemID, c.id) << c.index;
-    }
+    for (auto& e : g_MyStage.m_aItemListA) e = StageItemListEntry{};
+    std::memcpy(g_MyStage.m_aItemListA[3].abItem, &r, sizeof r);
+    CGUIDialog* shout = MakeDialog(71356, 10, 10, 300, 300);
+    CGUIDialog* rows = MakeDialog(71300, 10, 10, 300, 300);
+    ASSERT_TRUE(rows->AddButton(71381, 0, 0, nullptr, 0, true));
+    ShowItemReceivePopup(rows->GetButton(71381), 71381);
+    ASSERT_TRUE(shout->IsVisible());
+    ASSERT_EQ(g_anItemPopupEntry[0], 3);
+    shout->GetSlot(71357)->m_bMouseOver = true;
+    g_SpecialSlotReportFlags[kReportSecondShoutFirst] = 1;
+    ItemTipCall call;
+    EXPECT_TRUE(FillHoveredItemRecord(call, -1, 0));
+    EXPECT_EQ(call.item.nItemID, 8010002);
     EXPECT_TRUE(ItemTipHoverGate()) << "the slot under the mouse lets the tooltip through";
+    // An index outside the list gives no record.
+    for (int16_t outside : {int16_t{40}, int16_t{-1}}) {
+        g_anItemPopupEntry[0] = outside;
+        ItemTipCall past;
+        EXPECT_TRUE(FillHoveredItemRecord(past, -1, 0));
+        EXPECT_EQ(past.item.nItemID, 0) << outside;
+    }
+    g_anItemPopupEntry[0] = 0;
+    for (auto& e : g_MyStage.m_aItemListA) e = StageItemListEntry{};
 }
 
 TEST_F(ItemTips, ExchangeListsOffTheirFirstRowOpenTheGate) {

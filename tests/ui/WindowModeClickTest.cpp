@@ -131,9 +131,11 @@ struct GradeCase {
 };
 
 TEST_F(WindowModeClick, GradeWindowChecksTheEquipmentAgainstItsOpeningItem) {
-    LoadEquipment({{8010001, 0, 100}, {8010011, 0, 101}, {8010005, 0, 40}, {8010006, 0, 40}, {8010021, 0, 29}},
+    LoadEquipment({{8010001, 0, 100}, {8010011, 0, 101}, {8010005, 0, 40}, {8010006, 0, 40}, {8010021, 0, 29},
+                   {8011002, 0, 100}},
                   {{8110001, 0, 60}});
     const GradeCase cases[] = {
+        {"a basic item the stage keeps from enhancing", 8011002, 100, 0, 8844025, false, 1080062},
         {"level 100 under 8844025", 8010001, 100, 0, 8844025, true, 0},
         {"level 101 under 8844025", 8010011, 101, 0, 8844025, false, 1080028},
         {"level 101 under 8844026", 8010011, 101, 0, 8844026, true, 0},
@@ -181,8 +183,10 @@ TEST_F(WindowModeClick, ToolWindowNeedsItsOpeningItem) {
 }
 
 TEST_F(WindowModeClick, ProductPreviewListsTheOptionsOfTheChosenItemUpTo800006) {
-    LoadEquipment({}, {}, {8610001, 9510001});
-    g_ItemUseDataPending.productList[8610001] = {8600001, 8600002, 8600003, 8600004, 8600005, 8600006, 8600007};
+    LoadEquipment({}, {}, {9510001});
+    // Seven records of the seal's group (itself the first) and one of another group.
+    ProductGroup(u"Seal", {8610001, 8610002, 8610003, 8610004, 8610005, 8610006, 8610007}, 3);
+    ProductGroup(u"Other", {8610050}, 4);
     Open(500040);
     g_nProductToolID = 8849020;
     g_ProductSelection = {1, 8600003, 1};
@@ -191,7 +195,7 @@ TEST_F(WindowModeClick, ProductPreviewListsTheOptionsOfTheChosenItemUpTo800006) 
     Click(2, 6);
     EXPECT_EQ(Of(800001), At(8610001, 2, 6));
     EXPECT_EQ(Text(800009), u"Seal");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Of(800002 + i), At(8600001 + i, -1, -1)) << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(Of(800002 + i), At(8610001 + i, -1, -1)) << i;
     EXPECT_EQ(Of(800007), Empty()) << "the plain-look slot is not an option slot";
     EXPECT_EQ(g_ProductSelection.bSet, 0);
     EXPECT_EQ(g_ProductSelection.nValue, 0);

@@ -126,6 +126,59 @@ protected:
         else put(m_items->items.cat1);
         LoadItems();
     }
+    ItemFileWriter& Items() {
+        if (!m_items) m_items = std::make_unique<ItemFileWriter>();
+        return *m_items;
+    }
+    // A catalyst record (8510000-8609999) holding its maximum points.
+    void Catalyst(int32_t id, uint32_t maxPoints) {
+        auto r = MakeItem<ItemRec8510000>(id);
+        r.d1[0] = maxPoints;
+        Items().items.cat15.Append(r);
+        LoadItems();
+    }
+    // A grade-limit record of the refinable families holding its upgrade limit.
+    void GradeLimit(int32_t id, uint8_t limit) {
+        ItemFileWriter& w = Items();
+        auto put = [id](auto& arr, auto field, uint8_t value) {
+            auto r = MakeItem<std::remove_cvref_t<decltype(arr[0])>>(id);
+            r.*field = value;
+            arr.Append(r);
+        };
+        if (id >= 8210000 && id <= 8309999) put(w.items.cat5, &ItemRec8210000::b3, limit);
+        else if (id >= 8310000 && id <= 8409999) put(w.items.cat6, &ItemRec8310000::b3, limit);
+        else if (id >= 7510000 && id <= 7519999) put(w.items.cat19, &ItemRec7510000::b3, limit);
+        else if (id >= 7520000 && id <= 7529999) put(w.items.cat23, &ItemRec7520000::b3, limit);
+        else if (id >= 7530001 && id <= 7530999) w.items.cat27.Append([&] {
+                auto r = MakeItem<ItemRec7530001>(id);
+                r.b4[1] = limit;
+                return r;
+            }());
+        LoadItems();
+    }
+    // Records of one inscription family sharing a group key, in file order: the options the
+    // product preview lists for any of them.
+    void ProductGroup(const std::u16string& name, const std::vector<int32_t>& ids, int32_t group) {
+        ItemFileWriter& w = Items();
+        for (int32_t id : ids) {
+            auto put = [&](auto& arr) {
+                auto r = MakeItem<std::remove_cvref_t<decltype(arr[0])>>(id, name);
+                r.groupKey = group;
+                arr.Append(r);
+            };
+            if (id >= 9510000 && id <= 9609999) put(w.items.cat4);
+            if (id >= 8610000 && id <= 8689999) put(w.items.cat8);
+            if (id >= 8410000 && id <= 8509999) put(w.items.cat7);
+        }
+        LoadItems();
+    }
+    // A hair-accessory record (7300001-7399998) with its 32-bit value.
+    void HairAccessory(int32_t id, int32_t value) {
+        auto r = MakeItem<ItemRec7300001>(id);
+        r.classValue = value;
+        Items().items.cat22.Append(r);
+        LoadItems();
+    }
     void LoadItems() {
         const auto bytes = m_items->Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));

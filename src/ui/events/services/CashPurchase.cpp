@@ -36,9 +36,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
-#include "ui/events/services/CashPurchasePending.h"
 
-CashPurchasePending g_CashPurchasePending;
 
 namespace {
 
@@ -145,7 +143,7 @@ bool PriceFits(int64_t price, int payType) {
             CashNotice(1130019);
             return false;
         }
-    } else if (payType == kPayThird && price > g_CashPurchasePending.nThirdBalance) {
+    } else if (payType == kPayThird && price > CashThirdBalance()) {
         CashNotice(1130020);
         return false;
     }
@@ -156,7 +154,7 @@ bool StorageHasRoom(int rows) {
     const CashShop* shop = GetCashShop();
     int used = 0;
     for (int s = 0; shop && s < CashShopStorage::kSlots; ++s) used += shop->m_Storage.ItemId(s) != 0 ? 1 : 0;
-    if (used + rows > g_CashPurchasePending.nStorageSize) {
+    if (used + rows > CashShopStorage::kSlots) {
         CashNotice(1130078);
         return false;
     }
@@ -186,8 +184,19 @@ bool LimitedSaleShown() { return CashDialogShown(FindGameDialog(kLimitedWindow))
 }  // namespace
 
 int CashPaymentType() {
-    if (g_CashPurchasePending.nFreePurchases > 0) return kPayFree;
-    return g_CashPurchasePending.nPurchaseMode == 1 ? kPayThird : kPayCash;
+    const CashShop* shop = GetCashShop();
+    if (shop && shop->m_nFreePurchases > 0) return kPayFree;
+    return CashPurchaseMode(kPurchaseDialog) == 1 ? kPayThird : kPayCash;
+}
+
+int CashPurchaseMode(int dialogId) {
+    const CGUIDialog* d = FindGameDialog(dialogId);
+    return d ? d->m_nUserValue : 0;
+}
+
+int64_t CashThirdBalance() {
+    const CashShop* shop = GetCashShop();
+    return shop ? shop->m_Mileage.Mileage() : 0;
 }
 
 bool IsCashOnlyItem(int32_t itemId) {
@@ -234,7 +243,7 @@ bool BuyCartRows(CGUIControl* button) {
                 static_cast<int16_t>(row->nInfo3), payType, name, 1);
     }
     ClosePurchase(*d, button);
-    g_CashPurchasePending.nFreePurchases = -1;
+    if (CashShop* shop = GetCashShop()) shop->m_nFreePurchases = -1;
     return true;
 }
 
@@ -311,7 +320,7 @@ void BuyRecommended(CGUIDialog& d, CGUIControl* button) {
                     static_cast<int16_t>(row->nInfo3), kPayCash, name, 0);
         }
     ClosePurchase(d, button);
-    g_CashPurchasePending.nFreePurchases = -1;
+    if (CashShop* shop = GetCashShop()) shop->m_nFreePurchases = -1;
 }
 
 }  // namespace
@@ -341,7 +350,7 @@ void CancelCashPurchase(CGUIControl* button) {
                          : CashDialogShown(&g_Dialog70000c) ? &g_Dialog70000c
                                                   : nullptr;
     if (!d) return;
-    g_CashPurchasePending.bPending = 0;
+    if (CashShop* shop = GetCashShop()) shop->m_bPurchasePending = 0;
     // The shop's own dialog would also free the coupons (8980140) marked for the purchase; the
     // inventory keeps no such mark yet.
     ClosePurchase(*d, button);
@@ -352,12 +361,13 @@ void SendGiftNameCheck() {
     if (!CashDialogShown(gift)) return;
     char16_t typed[32] = {};
     if (CGUIIMEEditBox* e = gift->GetIMEEditBox(kRecipientEdit)) e->GetText(typed);
-    std::memset(g_CashPurchasePending.szConfirmedName, 0, kNameBytes);
-    WideToAnsi(g_CashPurchasePending.szConfirmedName, typed, g_nCodePage, static_cast<int>(kNameBytes));
+    char confirmed[kNameBytes] = {};
+    WideToAnsi(confirmed, typed, g_nCodePage, static_cast<int>(kNameBytes));
+    if (CashShop* shop = GetCashShop()) std::memcpy(shop->m_szConfirmedName, confirmed, kNameBytes);
     uint8_t r[32];
     if (!InitRecord(kNameCheckRequest, r, sizeof r)) return;
     std::memset(r + 12, 0, sizeof r - 12);
-    std::memcpy(r + 12, g_CashPurchasePending.szConfirmedName, kNameBytes);
+    std::memcpy(r + 12, confirmed, kNameBytes);
     g_FieldServer.Send(r, sizeof r);
 }
 
@@ -390,7 +400,7 @@ void SendCashGift() {
     char name[kNameBytes] = {};
     WideToAnsi(name, typed, g_nCodePage, static_cast<int>(kNameBytes));
     const CashShop* shop = GetCashShop();
-    if (!shop || !shop->m_bGiftTargetChecked || std::memcmp(name, g_CashPurchasePending.szConfirmedName, kNameBytes) != 0)
+    if (!shop || !shop->m_bGiftTargetChecked || std::memcmp(name, shop->m_szConfirmedName, kNameBytes) != 0)
         return CashNotice(1130046);
     for (const auto& own : g_MyInfoState.m_aszCharacterName) {
         char16_t ownName[21] = {};
@@ -472,8 +482,8 @@ void OpenLimitedSalePurchase(bool gift) {
     d->SetVisible(true);
     CGUIDialog::ClearFocus();
     if (!d->IsVisible()) return;
-    g_CashPurchasePending.bPending = 1;
-    if (!gift) g_CashPurchasePending.nPurchaseMode = 0;
+    if (CashShop* shop = GetCashShop()) shop->m_bPurchasePending = 1;
+    if (!gift) d->m_nUserValue = 0;
     for (int i = 0; rows && i < contents; ++i) {
         const int32_t id = CLimitedEdition::RecordContent(*record, i).nItemId;
         const char16_t* name = g_ItemManager.GetName(id);

@@ -37,6 +37,11 @@ void CancelCashGift();
 
 // The payment type the shop's state gives.
 int CashPaymentType();
+// The purchase mode a purchase dialog (70000 or 70100) keeps in its user value: 1 pays with the
+// mileage, the third balance (the list that opens it sets it); 0 otherwise or without the dialog.
+int CashPurchaseMode(int dialogId);
+// The cash shop's third balance: its mileage (message 242); 0 without the shop.
+int64_t CashThirdBalance();
 // Whether an item is paid from the cash balance alone.
 bool IsCashOnlyItem(int32_t itemId);
 // Whether a limited sale that ends at the text ("month-day hour:minute", or with the year in

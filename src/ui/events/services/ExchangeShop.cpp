@@ -16,7 +16,7 @@
 #include "ui/GameLookups.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
-#include "ui/events/services/ItemQuantityActionPending.h"
+#include "ui/ItemUseState.h"
 
 int32_t g_nSuyohwaShopNpc = -1;
 
@@ -219,7 +219,7 @@ void ExchangeSuyohwaItem() {
 
 // The exits: the pending quantity action and the input box go, then the shop itself.
 void LeaveExchangeShop(CGUIControl* button) {
-    g_ItemQuantityActionPending = {};
+    g_PendingQuantityAction = {};
     CGUIDialog& box = g_InputBoxDialog2;
     if (box.IsVisible()) {
         g_pControlFocus = nullptr;

@@ -28,6 +28,7 @@
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/ItemServiceSlots.h"
+#include "ui/events/services/CashPurchase.h"
 #include "ui/events/services/ItemUseAnswersPending.h"
 #include "ui/handlers/travel/PortalConfirmations.h"
 #include "ui/handlers/travel/RoomRequests.h"
@@ -234,7 +235,7 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         CloseControlDialog(control);
         break;
     case 70828:
-        if (p.nCashThirdBalance > 1100) AskBox(1131038, 70831);
+        if (CashThirdBalance() > 1100) AskBox(1131038, 70831);
         break;
     case 70829: break;
     case 70832:

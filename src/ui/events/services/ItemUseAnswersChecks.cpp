@@ -17,7 +17,6 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/CommonUI.h"
-#include "ui/events/services/ItemQuantityActionPending.h"
 #include "ui/events/services/ItemUseAnswersPending.h"
 
 namespace {
@@ -87,7 +86,7 @@ void UseItemWithQuantity() {
     if (CGUIIMEEditBox* edit = g_InputBoxDialog2.GetIMEEditBox(33002)) edit->GetText(text);
     int16_t quantity = static_cast<int16_t>(plat::Wtoi(text));
     if (quantity == 0) quantity = 1;
-    ItemQuantityActionPending& action = g_ItemQuantityActionPending;
+    PendingQuantityAction& action = g_PendingQuantityAction;
     if (ItemUseAnswersChecksHeldCount(action.byPage, action.bySlot) < quantity) return RefuseBox(1042044);
     const int32_t value = action.nValue;
     const uint8_t page = action.byPage, slot = action.bySlot;

@@ -1,6 +1,6 @@
 #pragma once
 // TODO(features): what the item-use answers read of feature objects and player state that do
-// not keep it yet: the cash shop's third balance; the local player's relation state byte, the
+// not keep it yet: the local player's relation state byte, the
 // relation mode (3 selects the second answer request), its sub-state and the remembered relation
 // count;
 // the league entry's block; the item-enchant panel's counts of mode-3 and mode-4 replies and its
@@ -8,7 +8,6 @@
 #include <cstdint>
 
 struct ItemUseAnswersPending {
-    int32_t nCashThirdBalance = 0;
     uint8_t byRelationState = 0;
     int32_t nRelationMode = 0, nRelationSubState = 0, nRelationCount = 0;
     uint8_t bLeagueEntryBlocked = 0;

@@ -16,8 +16,8 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemPanelCosts.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/events/AnswerKit.h"
+#include "data/ItemServiceRecords.h"
 
 ItemPanelState g_ItemPanel;
 uint8_t g_bItemUseRunning = 0;
@@ -87,10 +87,9 @@ bool MaterialAndTarget(int materialTab, int targetTab, _ITEM_INFO& material, _IT
 
 // The grade maximum of the target's item data; none when no record holds one.
 bool TargetAtGradeLimit(const _ITEM_INFO& target) {
-    const auto& limits = g_ItemUseDataPending.gradeLimit;
-    const auto it = limits.find(target.nItemID);
-    if (it == limits.end()) return false;
-    const int maximum = static_cast<uint8_t>(it->second);
+    const std::optional<int32_t> limit = GetEquipmentGradeLimit(target.nItemID);
+    if (!limit) return false;
+    const int maximum = static_cast<uint8_t>(*limit);
     const int grade = inven_fields::At<int8_t>(target, 4);
     const int extra = inven_fields::At<int8_t>(target, 23);
     return grade >= maximum + extra;

@@ -11,7 +11,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageChoiceWindow.h"
 #include "support/ScopedTextTables.h"
-#include "ui/ToolTipItemPending.h"
+#include "ui/WindowItemRecords.h"
 #include "ui/events/features/CardLighting.h"
 
 namespace {

@@ -22,7 +22,6 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/services/CashPurchase.h"
-#include "ui/events/services/CashPurchasePending.h"
 
 namespace {
 
@@ -58,11 +57,17 @@ protected:
         ServicesSession::TearDown();
     }
     static void Reset() {
-        g_CashPurchasePending = {};
         g_nCashBuyItemId = -1;
         g_bNinetyHeld = false;
         g_szServiceCode[0] = 0;
         g_AuctionCallsPending = {};
+    }
+    // The mileage, the third balance, as the field server sends it (message 242).
+    void Mileage(int32_t points) {
+        Bytes body(4, 0);
+        Put32(body, 0, points);
+        ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(242, body)));
+        ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_shop->m_Mileage.Mileage() == points; }, 3000));
     }
     // The balances as the field server sends them (message 243).
     void Balances(int32_t cash, int32_t bonus) {
@@ -128,7 +133,7 @@ TEST_F(CashPurchase, APriceEqualToTheBalanceBuysEveryRowAndClosesTheDialog) {
     EXPECT_EQ(sent[1], BuyRequest(8800102, 7, 10, 11, kPayCash, "Cape"));
     EXPECT_FALSE(d->IsVisible());
     EXPECT_FALSE(d->GetCheckBox(70003)->GetChecked());
-    EXPECT_EQ(g_CashPurchasePending.nFreePurchases, -1);
+    EXPECT_EQ(m_shop->m_nFreePurchases, -1);
 }
 
 TEST_F(CashPurchase, ThePriceIsTestedByPaymentTypeAfterTheDiscount) {
@@ -152,12 +157,13 @@ TEST_F(CashPurchase, ThePriceIsTestedByPaymentTypeAfterTheDiscount) {
     };
     for (const auto& c : cases) {
         Balances(c.cash, c.bonus);
-        g_CashPurchasePending.nThirdBalance = c.third;
-        g_CashPurchasePending.nPurchaseMode = c.mode;
-        g_CashPurchasePending.nFreePurchases = c.free;
+        Mileage(c.third);
+        m_shop->m_nFreePurchases = c.free;
         g_bNinetyHeld = c.ninety;
         g_nCashBuyItemId = c.current;
         CGUIDialog* d = Cart({8800101}, c.price);
+        // The list that opened the dialog left its purchase mode there (1: a mileage list).
+        d->m_nUserValue = c.mode;
         Mark();
         Tap(d, 70010);
         const auto sent = SentIds(231);
@@ -177,12 +183,11 @@ TEST_F(CashPurchase, ThePriceIsTestedByPaymentTypeAfterTheDiscount) {
 
 TEST_F(CashPurchase, AFullStorageRefusesBeforeAnyPrice) {
     Balances(1000, 0);
-    g_CashPurchasePending.nStorageSize = 2;
-    // One entry of the storage in use, two rows: three places for a storage of two.
+    // 79 of the storage's 80 entries in use, two rows: 81 places.
     Bytes storage(CashShopStorage::kBytes - 12, 0);
-    Put32(storage, CashShopStorage::kItemAt - 12, 8800555);
+    for (int s = 0; s < CashShopStorage::kSlots - 1; ++s) Put32(storage, CashShopStorage::kItemAt - 12 + 4 * s, 8800555);
     ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(230, storage)));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_shop->m_Storage.ItemId(0) == 8800555; }, 3000));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_shop->m_Storage.ItemId(78) == 8800555; }, 3000));
     CGUIDialog* d = Cart({8800101, 8800102}, u"1");
     Tap(d, 70010);
     EXPECT_TRUE(Refused(u"Storage full."));
@@ -251,7 +256,7 @@ TEST_F(CashPurchase, TheLimitedSaleSendsThePaymentTypeOfThePurchase) {
     fixture::SetSaleRecord(0, 3, 8800101);
     const std::u16string end = u"12-31 23:59";
     std::copy(end.begin(), end.end(), m_shop->m_LimitedEdition.m_szEndTime);
-    g_CashPurchasePending.nFreePurchases = 1;
+    m_shop->m_nFreePurchases = 1;
     CGUIDialog* d = Cart({}, u"100");
     Tap(d, 70010);
     const auto sent = SentIds(231);
@@ -308,8 +313,8 @@ TEST_F(CashPurchase, TheLimitedSaleFillsThePurchaseOrTheGiftDialogWithItsContent
         ASSERT_TRUE(d->AddListBoxSCol(c.rowList, 0, 200, 200, 20, 4, &rows));
         rows->AddItem(8843162, u"old", 0, 0, 0, 0, 0, 0, 0, 0, 0);
         d->SetVisible(false);
-        g_CashPurchasePending.nPurchaseMode = 1;
-        g_CashPurchasePending.bPending = 0;
+        d->m_nUserValue = 1;
+        m_shop->m_bPurchasePending = 0;
         g_nCashBuyItemId = -1;
 
         Tap(sale, c.button);
@@ -317,8 +322,8 @@ TEST_F(CashPurchase, TheLimitedSaleFillsThePurchaseOrTheGiftDialogWithItsContent
         EXPECT_EQ(fixture::MessageBoxText(), u"Spring chest holds " + std::u16string(20, u'x') + u".");
         EXPECT_EQ(g_nCashBuyItemId, 8800102);
         EXPECT_TRUE(d->IsVisible());
-        EXPECT_EQ(g_CashPurchasePending.bPending, 1);
-        EXPECT_EQ(g_CashPurchasePending.nPurchaseMode, c.button == 70139 ? 0 : 1) << "only the purchase resets the mode";
+        EXPECT_EQ(m_shop->m_bPurchasePending, 1);
+        EXPECT_EQ(d->m_nUserValue, c.button == 70139 ? 0 : 1) << "only the purchase resets the mode";
         ASSERT_EQ(rows->GetSize(), 2);
         EXPECT_EQ(rows->GetItem(0)->nID, 8800101);
         EXPECT_EQ(rows->GetItem(1)->nID, 8800102);

@@ -5,7 +5,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "ui/CommonUI.h"
 #include "ui/events/services/ExchangeShop.h"
-#include "ui/events/services/ItemQuantityActionPending.h"
+#include "ui/ItemUseState.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ protected:
     void SetUp() override {
         ExchangeShopSession::SetUp();
         g_nSuyohwaShopNpc = -1;
-        g_ItemQuantityActionPending = {};
+        g_PendingQuantityAction = {};
     }
     void TearDown() override {
         g_nSuyohwaShopNpc = -1;
-        g_ItemQuantityActionPending = {};
+        g_PendingQuantityAction = {};
         g_InputBoxDialog2.SetVisible(false);
         ExchangeShopSession::TearDown();
     }
@@ -168,14 +168,14 @@ TEST_F(ExchangeShop, TheExchangeBringsTheInventoryToTheRewardsTab) {
 
 TEST_F(ExchangeShop, TheExitPutsAwayTheShopTheInputBoxAndThePendingQuantity) {
     CGUIDialog* d = Shop(70373, 70376, 70377, 70374, 0, 7510001, 1);
-    g_ItemQuantityActionPending = {42, 3, 7};
+    g_PendingQuantityAction = {42, 3, 7};
     g_InputBoxDialog2.SetVisible(true);
     Tap(d, 70377);
     EXPECT_FALSE(d->IsVisible());
     EXPECT_FALSE(g_InputBoxDialog2.IsVisible());
-    EXPECT_EQ(g_ItemQuantityActionPending.nValue, 0);
-    EXPECT_EQ(g_ItemQuantityActionPending.byPage, 0);
-    EXPECT_EQ(g_ItemQuantityActionPending.bySlot, 0);
+    EXPECT_EQ(g_PendingQuantityAction.nValue, 0);
+    EXPECT_EQ(g_PendingQuantityAction.byPage, 0);
+    EXPECT_EQ(g_PendingQuantityAction.bySlot, 0);
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 // checked at the loopback field server.
 #include "ServiceSession.h"
 
+#include <cstring>
 #include <utility>
 
 #include "features/CTutorial.h"
+#include "features/CashShop.h"
 #include "ui/InvenGridState.h"
 
 #include "data/CItemManager.h"
@@ -15,8 +17,9 @@
 #include "gui/CGUIRadioButton.h"
 #include "support/ItemFileWriter.h"
 #include "ui/CommonUI.h"
-#include "ui/events/services/ItemQuantityActionPending.h"
 #include "net/PacketSeq.h"
+#include "protocol/CashShopMessages.h"
+#include "stage/MyStage.h"
 #include "protocol/PersonalShopMessages.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxPShop.h"
@@ -87,14 +90,26 @@ TEST_F(ItemUseAnswers, TheThirdBalanceAsksOnlyAboveElevenHundred) {
     CGUIButton* other = nullptr;
     ASSERT_TRUE(pay->m_pDialog->AddButton(70829, 60, 10, Sprite({{40, 20, 0xFF0000}}), 0, true, &other));
     pay->m_pDialog->UpdateRects();
-    g_ItemUseAnswersPending.nCashThirdBalance = 1100;
+    // The third balance is the cash shop's mileage, as message 242's handler keeps it.
+    CashShop shop;
+    struct InStage {
+        CashShop* saved = g_MyStage.m_pCashShop;
+        explicit InStage(CashShop* s) { g_MyStage.m_pCashShop = s; }
+        ~InStage() { g_MyStage.m_pCashShop = saved; }
+    } inStage(&shop);
+    auto mileage = [](int32_t points) {
+        uint8_t record[CashShopMileage::kBytes] = {};
+        std::memcpy(record + 12, &points, sizeof points);
+        OnCashBalance(record);
+    };
+    mileage(1100);
     ClickOn(pay);
     EXPECT_FALSE(fixture::MessageBoxShown());
     ClickOn(other);
     EXPECT_FALSE(fixture::MessageBoxShown());
     EXPECT_TRUE(pay->m_pDialog->IsVisible()) << "70829 changes nothing";
 
-    g_ItemUseAnswersPending.nCashThirdBalance = 1101;
+    mileage(1101);
     ClickOn(pay);
     ASSERT_TRUE(fixture::MessageBoxShows(70831));
     EXPECT_EQ(fixture::MessageBoxText(), u"Pay with the third balance?");
@@ -372,12 +387,12 @@ TEST_F(ItemUseAnswers, TheQuantityAnswerSendsThePendingActionOnlyWhenTheItemHold
         return b;
     };
 
-    g_ItemQuantityActionPending = {77, 2, 5};
+    g_PendingQuantityAction = {77, 2, 5};
     edit->SetText(u"4");
     Answer(70897, 70898);
     EXPECT_EQ(fixture::MessageBoxText(), u"Not enough items.");
     EXPECT_TRUE(SentOf(35).empty());
-    EXPECT_EQ(g_ItemQuantityActionPending.nValue, 77) << "a refusal keeps the action";
+    EXPECT_EQ(g_PendingQuantityAction.nValue, 77) << "a refusal keeps the action";
 
     struct Case {
         const char16_t* typed;
@@ -385,15 +400,15 @@ TEST_F(ItemUseAnswers, TheQuantityAnswerSendsThePendingActionOnlyWhenTheItemHold
     };
     for (const Case& c : {Case{u"", 1}, Case{u"0", 1}, Case{u"3", 3}}) {
         SCOPED_TRACE(testing::Message() << c.quantity);
-        g_ItemQuantityActionPending = {77, 2, 5};
+        g_PendingQuantityAction = {77, 2, 5};
         edit->SetText(c.typed);
         Mark();
         const uint32_t seq = g_PacketSeq;
         Answer(70897, 70898);
         EXPECT_EQ(SentOf(35, 1), std::vector<Bytes>{quantityRequest(seq, 77, 2, 5, c.quantity)});
-        EXPECT_EQ(g_ItemQuantityActionPending.nValue, -1);
-        EXPECT_EQ(g_ItemQuantityActionPending.byPage, 255);
-        EXPECT_EQ(g_ItemQuantityActionPending.bySlot, 255);
+        EXPECT_EQ(g_PendingQuantityAction.nValue, -1);
+        EXPECT_EQ(g_PendingQuantityAction.byPage, 255);
+        EXPECT_EQ(g_PendingQuantityAction.bySlot, 255);
     }
     // The cleared action names no place, so a second answer is refused.
     Mark();
@@ -401,7 +416,7 @@ TEST_F(ItemUseAnswers, TheQuantityAnswerSendsThePendingActionOnlyWhenTheItemHold
     Answer(70897, 70898);
     EXPECT_EQ(fixture::MessageBoxText(), u"Not enough items.");
     EXPECT_TRUE(SentOf(35).empty());
-    g_ItemQuantityActionPending = {};
+    g_PendingQuantityAction = {};
     edit->SetText(u"");
 }
 

@@ -3,7 +3,6 @@
 #include "ItemHandlersSession.h"
 
 #include "features/CProtectCharm.h"
-#include "ui/ItemUseDataPending.h"
 
 namespace {
 
@@ -26,14 +25,24 @@ protected:
         EXPECT_TRUE(panel->AddStatic(800013, 10, 100, nullptr, 0, true, &info));
         g_ProtectCharm.SetActive(0);
         g_ProtectCharm.SetAnimating(0);
-        g_ItemUseDataPending.Clear();
     }
     void TearDown() override {
         g_ProtectCharm.SetActive(0);
         g_ProtectCharm.SetAnimating(0);
-        g_ItemUseDataPending.Clear();
         g_UpgradeServicePending = {};
         ItemHandlersSession::TearDown();
+    }
+    // The armour's equipment record with its highest step (the byte the panel reads), or no
+    // record at all.
+    static void ArmourRecord(std::optional<uint8_t> limit) {
+        fixture::ItemFileWriter w;
+        if (limit) {
+            auto r = fixture::MakeItem<ItemRec8010000>(kArmour);
+            r.b7 = *limit;
+            w.items.cat1.Append(r);
+        }
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     }
     // The material from page 2 slot 0 and the target from page 1 slot 0 laid on slots 1 and 2.
     void Lay(int32_t material, int materialPage, int32_t target, int targetPage) {
@@ -97,8 +106,7 @@ TEST_F(ItemPanelStart, ModeOneChecksItsCostGradeAndAuxiliaryItem) {
     };
     for (const Case& c : cases) {
         Again();
-        g_ItemUseDataPending.gradeLimit.clear();
-        if (c.limit) g_ItemUseDataPending.gradeLimit[kArmour] = c.limit;
+        ArmourRecord(c.limit ? std::optional<uint8_t>(static_cast<uint8_t>(c.limit)) : std::nullopt);
         // The material's tab is read from the shown id; an armour shown as material is not one.
         const int32_t shown = c.material == kArmour ? kMaterial1 : c.material;
         Lay(shown, 2, kArmour, 1);
@@ -122,7 +130,7 @@ TEST_F(ItemPanelStart, ModeOneChecksItsCostGradeAndAuxiliaryItem) {
 
 TEST_F(ItemPanelStart, TheCharmStartsEvenWhenALaterCheckRefusesAndAMovedAuxiliaryClosesThePanel) {
     Lay(kMaterial1, 2, kArmour, 1);
-    g_ItemUseDataPending.gradeLimit[kArmour] = 0;
+    ArmourRecord(0);
     Put(3, 2, 8844103);
     g_ItemPanel.nAuxItem = 8844103, g_ItemPanel.nAuxSlot = 2;
     ConfirmItemPanelStart(1);
