@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The object loop's switches and objects of the other pools, some with owners and kinds the
     // loop treats apart.
     const uint8_t loop = in.Byte();
-    s.m_byEventHide = loop & 1, s.m_bDuelArena = (loop >> 1) & 1, s.m_bForcedReturn = (loop >> 2) & 1;
+    s.m_byEventHide = loop & 1, s.m_bDuelArena = (loop >> 1) & 1, g_nForcedReturnMode = (loop >> 2) & 1;
     s.m_byPickLock = (loop >> 3) & 1, s.m_bModalUi = (loop >> 4) & 1;
     s.m_nRaidState = (loop >> 5) & 3;
     s.m_EventBoardA.m_bActive = s.m_EventBoardB.m_bActive = (loop >> 7) & 1;

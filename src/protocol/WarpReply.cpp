@@ -26,7 +26,6 @@
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WarpReplyPending.h"
-#include "stage/ItemEventStagePending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
@@ -191,7 +190,7 @@ void OnWarpReply(const PKT_SC_134& record) {
     }
     WarpReplyValuesPending& v = g_WarpReplyPending;
     // The event HUD's two flags that the pick-up result's event state (101) sets.
-    g_ItemEventStagePending.bEventFlagA = g_ItemEventStagePending.bEventFlagB = 0;
+    g_MyStage.m_ItemEvents.bEventFlagA = g_MyStage.m_ItemEvents.bEventFlagB = 0;
     if (In(g_nTheme, 2000, 2099)) {
         g_InfinityDungeon.m_nReviveCountdown = CInfinityDungeonBase::kReviveSteps;
         g_InfinityDungeon.m_bWarpRequested = 0;

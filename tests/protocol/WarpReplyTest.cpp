@@ -22,7 +22,6 @@
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
 #include "protocol/WarpReplyPending.h"
-#include "stage/ItemEventStagePending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/NpcDialogSetUp.h"
@@ -63,7 +62,7 @@ protected:
     }
     static void ResetWarpState() {
         g_WarpReplyPending.Reset();
-        g_ItemEventStagePending = ItemEventStagePending{};
+        g_MyStage.m_ItemEvents = StageItemEvents{};
         g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
         g_nScenePhase = kPhaseRun;
         g_nLoadFade = 0;
@@ -200,14 +199,14 @@ TEST_F(WarpReply, StagesTwentyOneToTwentyThreeKeepTheSideOthersClearIt) {
 TEST_F(WarpReply, AnAcceptedWarpClearsTheEventFlagsThatThePickUpResultSet) {
     // Pick-up result 101 of kind 3: the second event flag set, the first cleared.
     ASSERT_TRUE(Send(217, Body(8).Put<uint8_t>(12, 101).Put<uint8_t>(13, 3)));
-    ASSERT_EQ(g_ItemEventStagePending.bEventFlagB, 1);
-    g_ItemEventStagePending.bEventFlagA = 1;
+    ASSERT_EQ(g_MyStage.m_ItemEvents.bEventFlagB, 1);
+    g_MyStage.m_ItemEvents.bEventFlagA = 1;
     // A refusal leaves them; an acceptance clears both.
     ASSERT_TRUE(Send(134, Reply(0, 4, 2)));
-    EXPECT_EQ(g_ItemEventStagePending.bEventFlagB, 1);
+    EXPECT_EQ(g_MyStage.m_ItemEvents.bEventFlagB, 1);
     ASSERT_TRUE(Send(134, Reply(1, 4, 2)));
-    EXPECT_EQ(g_ItemEventStagePending.bEventFlagA, 0);
-    EXPECT_EQ(g_ItemEventStagePending.bEventFlagB, 0);
+    EXPECT_EQ(g_MyStage.m_ItemEvents.bEventFlagA, 0);
+    EXPECT_EQ(g_MyStage.m_ItemEvents.bEventFlagB, 0);
 }
 
 TEST_F(WarpReply, AWarpFromADungeonThemeStartsTheReviveCountdownAgain) {
