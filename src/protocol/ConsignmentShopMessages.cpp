@@ -189,7 +189,7 @@ void RebuildPShopWindow() {
         for (const REC_128& row : g_MyInfoState.m_aRecord128) {
             PShopItemInfo item;
             static_assert(sizeof item <= sizeof row);
-            std::memcpy(&item, &row, sizeof item);
+            std::memcpy(static_cast<void*>(&item), &row, sizeof item);
             list->InsertShopItem(list->GetSize(), item);
         }
     }

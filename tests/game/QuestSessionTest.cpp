@@ -195,6 +195,29 @@ TEST_F(QuestSession, TheQuestMessagesReachTheMarksTheDialogAndTheWindows) {
     EXPECT_EQ(giver.m_strSay, std::u16string(g_NpcDialog.GetSpeechText()));
 }
 
+TEST_F(QuestSession, TheCharacterBlockMarksAgainTheQuestsItsLevelOpens) {
+    // An NPC whose quest opens at level 20, alone on the map.
+    g_mapNpcByKind.erase(kGiver);
+    cwd.Dir().Write("zKorea/Script/npc_2.luc",
+                    "function chkQState(npc)\n"
+                    "  if GET_PLAYER_LEVEL() >= 20 then QSTATE(npc, 0) end\n"
+                    "end\n");
+    plat::fs::InvalidateCache();
+    jObject_NPC teacher;
+    teacher.m_nKind = 4000002;
+    teacher.m_strScript = "./zKorea/Script/npc_2.luc";
+    g_mapNpcByKind[4000002] = &teacher;
+    auto marked = [&] { return teacher.m_pMarker && teacher.m_pMarker->GetSprite() == g_MyStage.m_apQuestMarkSprite[0]; };
+    std::vector<uint8_t> block(216 - 12, 0);
+    block[53 - 12] = 12;
+    Deliver(80, block, [] { return g_MyInfoState.m_byLevel == 12; });
+    EXPECT_FALSE(marked());
+    block[53 - 12] = 25;
+    Deliver(80, block, [] { return g_MyInfoState.m_byLevel == 25; });
+    EXPECT_TRUE(marked());
+    g_mapNpcByKind.erase(4000002);
+}
+
 TEST_F(QuestSession, MessagesOutOfRangeAreDroppedAndTheClientGoesOn) {
     Deliver(121, fixture::QuestListBody({{.questId = 1801, .state = 2}}, {}, '\0'),
             [] { return g_MyInfoState.m_QuestData.count(1801) != 0; });
