@@ -3,6 +3,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/CLottery.h"
+#include "features/CPvpLeague.h"
 #include "features/CTutorial.h"
 #include "features/CWhisperOfMonster.h"
 #include "game/MyInfoState.h"
@@ -226,7 +227,8 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 70810:
         for (int id : {29100, 17051, 17000}) HideDialogIfShown(id);
-        if (p.bLeagueEntryBlocked) WhiteNotice(1065145);
+        // The league refuses a second join while its match dialog is up.
+        if (g_PvpLeague.m_MatchDialog.IsVisible()) WhiteNotice(1065145);
         else SendFieldRequest(1816, {{12, 4, 1}});
         CloseControlDialog(control);
         break;

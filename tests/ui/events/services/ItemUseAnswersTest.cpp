@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "features/CPvpLeague.h"
 #include "features/CTutorial.h"
 #include "features/CashShop.h"
 #include "ui/InvenGridState.h"
@@ -234,9 +235,10 @@ TEST_F(ItemUseAnswers, TheStatusAndLeagueAnswersSendTheirModes) {
     Answer(70619, 70621);
     Answer(70807, 70808);
     Answer(70885, 70886);
-    g_ItemUseAnswersPending.bLeagueEntryBlocked = 1;
+    // While the league's match dialog is up the join is refused.
+    g_PvpLeague.m_MatchDialog.SetVisible(true);
     Answer(70809, 70810);
-    g_ItemUseAnswersPending.bLeagueEntryBlocked = 0;
+    g_PvpLeague.m_MatchDialog.SetVisible(false);
     Answer(70809, 70810);
     const auto sent = Sent(8);
     auto of = [](uint16_t id, int32_t v) {
