@@ -210,7 +210,10 @@ void ExchangeSuyohwaItem() {
     if (!ExchangeShopPickedCell(dialog, listId, reward, price)) return;
     const int count = CountTokens(kExchangeTokenPage, npcShop ? 8990150 : 8990086);
     if (count < price) return NoticeLine(npcShop ? 1074241 : 1064034, 255, 50, 50, 1600);
-    for (int page : npcShop ? std::initializer_list<int>{1, 2, 3} : std::initializer_list<int>{2})
+    // The NPC's shop needs room on pages 1-3, the window's own on page 2 (a range, not a choice
+    // between two brace lists, whose arrays would end before the loop reads them).
+    const int firstPage = npcShop ? 1 : 2, lastPage = npcShop ? 3 : 2;
+    for (int page = firstPage; page <= lastPage; ++page)
         if (!PageHasRoom(page)) return RefuseBox(110021);
     SwitchInventoryTab(!npcShop ? 2 : (IsFirstTabReward(reward) ? 1 : (IsSecondTabReward(reward) ? 2 : 3)));
     PlayButtonSound();
