@@ -21,7 +21,6 @@
 #include "game/ScriptEngine.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/CGUIListBoxTreePending.h"
 #include "gui/CGUIManager.h"
 #include "gui/GUISprites.h"
 #include "media/device/jD3DDevice.h"
