@@ -8,6 +8,7 @@
 #include "ButtonsSession.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
+#include "features/CGtEvent.h"
 #include "features/CTeamMatch.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "core/PlayerIndex.h"
@@ -89,7 +90,8 @@ protected:
     std::unique_ptr<jProject> m_project;
     fixture::ScopedTextTables m_texts{{{1100055, "Not on this map."}, {1050933, "Busy."}, {1050030, "Only the leader."}, {1050008, "No room."}, {1010141, "Not here."},
                                        {1063035, "Not in the team match."}, {1065197, "Not in Vaded Ezo."},
-                                       {1065207, "Not in Duder Avoruv Eva."}, {1074285, "Not in the dungeon."}},
+                                       {1065207, "Not in Duder Avoruv Eva."}, {1074285, "Not in the dungeon."},
+                                       {1065233, "Not during the league event."}},
                                       {}};
 };
 
@@ -237,6 +239,7 @@ TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
         int theme, stage;
         bool match, busy;
         const char16_t* refusal;  // null: the invitation goes out
+        uint8_t gtLoaded = 0, gtRunning = 0;
     } cases[] = {
         {10, 21, true, false, u"Not in the team match."},
         {10, 21, true, true, u"Busy."},  // the messenger's flags are tested first
@@ -250,12 +253,19 @@ TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
         {2001, 1, false, false, u"Not in the dungeon."},
         {2010, 7, false, false, u"Not in the dungeon."},
         {2011, 1, false, false, nullptr},
+        // The league event: on its arena while it is there, anywhere while it runs.
+        {105, 11, false, false, u"Not during the league event.", 1, 0},
+        {105, 21, false, false, nullptr, 1, 0},
+        {105, 21, false, false, u"Not during the league event.", 1, 1},
+        {105, 11, false, false, nullptr, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << (c.match ? " match" : ""));
         g_nTheme = c.theme;
         g_nStage = c.stage;
         g_abMessengerWarpFlag[0] = c.busy ? 1 : 0;
+        g_GtEvent.m_bLoaded = c.gtLoaded;
+        g_GtEvent.m_bEnabled = c.gtRunning;
         menu->SetVisible(true);
         g_MessageBoxDialog.SetVisible(false);
         fixture::ResetMessageBox();
@@ -271,6 +281,7 @@ TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
             EXPECT_EQ(SentIds(155).size(), 1u);
         }
     }
+    g_GtEvent.m_bLoaded = g_GtEvent.m_bEnabled = 0;
 }
 
 TEST_F(Minimap, TheNpcSearchTabIsRefusedOnEventMapsAndItsStopEmptiesTheSearch) {

@@ -9,6 +9,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CInfinityDungeon.h"
+#include "features/CGtEvent.h"
 #include "features/CTeamMatch.h"
 #include "features/WhisperOfMonsterMaps.h"
 #include "gui/CGUIControl.h"
@@ -237,9 +238,9 @@ void ToggleQuestHelper() {
     g_bQuestHelperHidden = false;
 }
 
-// The box that refuses an invitation here, in the order they are tested; 0 when none does.
-// TODO(game): the stage's interaction state and second counter and the gt event are not kept yet,
-// so their three refusals never hold.
+// The box that refuses an invitation here, in the order they are tested; 0 when none does. The
+// stage keeps no interaction state and no second state counter (no message or window sets
+// them), so their two refusals never hold.
 int PartyInviteRefusal() {
     const int t = g_nTheme, s = g_nStage;
     if (g_abMessengerWarpFlag[0] || g_abMessengerWarpFlag[1]) return 1050933;
@@ -247,6 +248,7 @@ int PartyInviteRefusal() {
     if (CChaosWar::IsWarMap(t, s)) return 1065197;
     if (CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)) return 1065207;
     if (CInfinityDungeon::IsDungeonMap(t, s)) return 1074285;
+    if (g_GtEvent.IsLoaded() && (IsLeagueArenaMap2(t, s) || g_GtEvent.IsEnabled())) return 1065233;
     return 0;
 }
 
