@@ -30,7 +30,7 @@
 #include "protocol/PeerAppliers.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 #include "ui/CChatWindow.h"

@@ -22,14 +22,6 @@ struct EscapePlayerPending {
     uint8_t bVehicle = 0, bGuard = 0;
 };
 extern EscapePlayerPending g_EscapePlayer;
-// TODO(app): the configured resolution list's index and last valid index; the cursor shown flag
-// and how often the system cursor was shown or hidden; the traffic records started.
-extern int g_nResolutionIndex, g_nResolutionCount;
-extern uint8_t g_bCursorVisible;
-extern int g_nCursorShows, g_nCursorHides;
-// TODO(core): the developer switches: chat save, the interface hiding and the debug view; the
-// developer-message switch is the system list's.
-extern uint8_t g_bChatSave, g_bGmHideInterface, g_bGmDebugView;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).

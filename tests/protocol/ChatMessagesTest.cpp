@@ -25,7 +25,7 @@
 #include "protocol/ChatMessages.h"
 #include "protocol/PlayerValueMessagesPending.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 #include "support/NoticeBoxArt.h"
