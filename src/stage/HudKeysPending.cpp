@@ -18,5 +18,4 @@ RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};
 int g_nWindowSizeMode = 0;
 ReturnPointPending g_ReturnPoint;
 MiniGameCatchPending g_MiniGameCatch;
-bool (*g_pfnPetTouchingPlayer)(jObject_PET*, jObject*, int) = nullptr;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};

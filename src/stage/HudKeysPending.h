@@ -55,11 +55,6 @@ struct MiniGameCatchPending {
     jObject* pAnim = nullptr;  // the game's animation object (not owned)
 };
 extern MiniGameCatchPending g_MiniGameCatch;
-class jObject_PET;
-extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mode);
-inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
-    return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
-}
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];
