@@ -5,7 +5,6 @@
 uint8_t g_nChatFirstTabSwitch = 0;
 int g_nChatScrollCount = 0;
 uint8_t g_abChatScroll[2] = {};
-uint8_t g_bWebDialogShown = 0;
 uint8_t g_abLeaguePanelFlag[2] = {};
 int g_nMyGroupValue = 0;
 EscapePlayerPending g_EscapePlayer;

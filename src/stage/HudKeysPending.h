@@ -8,8 +8,6 @@
 extern uint8_t g_nChatFirstTabSwitch;
 extern int g_nChatScrollCount;
 extern uint8_t g_abChatScroll[2];
-// TODO(ui): the web dialog is shown.
-extern uint8_t g_bWebDialogShown;
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
 // the group items' mode is GroupItems's; the local player's group value.
 extern uint8_t g_abLeaguePanelFlag[2];

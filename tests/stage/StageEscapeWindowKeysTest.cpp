@@ -35,6 +35,7 @@
 #include "stage/StageKeyLocks.h"
 #include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
+#include "ui/GameDialogs.h"
 #include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -150,6 +151,15 @@ TEST_F(EscapeKeys, InTheKeyConfigurationTheHeldValueGoesBackAndTheQuitQuestionIs
     EXPECT_TRUE(fixture::MessageBoxShows(37545));
     stage->m_bModalUi = 0;
     g_KeyConfig = saved;
+}
+
+TEST_F(EscapeKeys, TheWebPageTheNpcOpenedIsHiddenAndTheNextEscapeGoesOn) {
+    g_WebPageDialog.SetVisible(true);
+    CGUIDialog& window = Open(12000);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(g_WebPageDialog.IsVisible());
+    EXPECT_FALSE(window.IsVisible()) << "without a child web window the key goes on to the windows";
+    g_WebPageDialog.SetVisible(false);
 }
 
 TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
