@@ -1,6 +1,7 @@
 #include "core/ScreenSize.h"
 
 int g_nResolution = 0;
+int g_nResolutionIndex = 0, g_nResolutionCount = 0;
 bool g_bFullDesktop = false;
 
 namespace {

@@ -2,6 +2,9 @@
 // The screen of the running resolution: one of five fixed sizes, less the task bar when the
 // window covers the whole desktop. The shell sets the index and the full-desktop state.
 extern int g_nResolution;
+// The index into the configured resolution list and its last valid index; no start-up step
+// reads a list of resolutions, so both stay 0.
+extern int g_nResolutionIndex, g_nResolutionCount;
 extern bool g_bFullDesktop;
 
 int GetScreenWidth();

@@ -29,7 +29,7 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/PeerAppliers.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 #include "ui/CChatWindow.h"

@@ -8,8 +8,6 @@
 extern uint8_t g_nChatFirstTabSwitch;
 extern int g_nChatScrollCount;
 extern uint8_t g_abChatScroll[2];
-// TODO(ui): the web dialog is shown.
-extern uint8_t g_bWebDialogShown;
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
 // the group items' mode is GroupItems's; the local player's group value.
 extern uint8_t g_abLeaguePanelFlag[2];
@@ -22,14 +20,6 @@ struct EscapePlayerPending {
     uint8_t bVehicle = 0, bGuard = 0;
 };
 extern EscapePlayerPending g_EscapePlayer;
-// TODO(app): the configured resolution list's index and last valid index; the cursor shown flag
-// and how often the system cursor was shown or hidden; the traffic records started.
-extern int g_nResolutionIndex, g_nResolutionCount;
-extern uint8_t g_bCursorVisible;
-extern int g_nCursorShows, g_nCursorHides;
-// TODO(core): the developer switches: chat save, the interface hiding and the debug view; the
-// developer-message switch is the system list's.
-extern uint8_t g_bChatSave, g_bGmHideInterface, g_bGmDebugView;
 // TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
 extern uint8_t g_bAutoUseRunning;
 // TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
@@ -63,11 +53,6 @@ struct MiniGameCatchPending {
     jObject* pAnim = nullptr;  // the game's animation object (not owned)
 };
 extern MiniGameCatchPending g_MiniGameCatch;
-class jObject_PET;
-extern bool (*g_pfnPetTouchingPlayer)(jObject_PET* pet, jObject* player, int mode);
-inline bool PetTouchingPlayerPending(jObject_PET* pet, jObject* player, int mode) {
-    return g_pfnPetTouchingPlayer && g_pfnPetTouchingPlayer(pet, player, mode);
-}
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];

@@ -304,7 +304,8 @@ void MyStage::UpdateMiniGame() {
             if (!other || !other->m_bActive || !other->m_bShow || other->m_nServerId != 99999999) continue;
             jObject_PET* pet = project->FindPet(other->m_nServerId, true);
             if (!pet) continue;
-            if (!PetTouchingPlayerPending(pet, m_pMyPlayer, 1) && !PetTouchingPlayerPending(pet, m_pMyPlayer, 2)) continue;
+            if (!project->IsPetTouchingPlayer(pet, m_pMyPlayer, 1) && !project->IsPetTouchingPlayer(pet, m_pMyPlayer, 2))
+                continue;
             pet->m_pOwner = m_pMyPlayer;
             pet->m_bActive = true;
             PKT_PET_CATCH_REQ r;

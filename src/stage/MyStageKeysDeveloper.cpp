@@ -7,9 +7,12 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
+#include "gui/UILoaders.h"
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
+#include "platform/CursorService.h"
 #include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 
@@ -23,6 +26,8 @@ bool DevKeyDown(int key) { return g_pInputLayer && g_pInputLayer->IsKeyDown(key)
 bool DevLevel(int low, int high) { return g_nAccountGrade >= low && g_nAccountGrade <= high; }
 
 }  // namespace
+
+uint8_t g_bCursorVisible = 1;
 
 // Section 3: the developer-message and chat-save switches.
 bool MyStage::ProcessDeveloperSwitches(jObject_MyPlayer*) {
@@ -65,11 +70,11 @@ void MyStage::StepCursorMode() {
         case 0: g_nCursorMode = 1; break;
         case 1:
             g_nCursorMode = 2;
-            if (g_bCursorVisible) g_bCursorVisible = 0, ++g_nCursorHides;
+            if (g_bCursorVisible) g_bCursorVisible = 0, plat::cursor::ShowCursor(false);
             break;
         default:
             g_nCursorMode = g_nCursorMode == 2 ? 3 : 0;
-            if (!g_bCursorVisible) g_bCursorVisible = 1, ++g_nCursorShows;
+            if (!g_bCursorVisible) g_bCursorVisible = 1, plat::cursor::ShowCursor(true);
             break;
     }
 }
@@ -92,7 +97,7 @@ bool MyStage::ProcessDeveloperEndKeys() {
                 if (CGUIDialog* d = FindGameDialog(id); d && g_bGmHideInterface) d->SetVisible(false);
             if (CGUIDialog* d = FindGameDialog(16053); d && !g_bGmHideInterface) d->SetVisible(true);
         }
-        if (DevKey(kDevF12)) g_bGmDebugView = !g_bGmDebugView;
+        if (DevKey(kDevF12)) g_bGMDebugView = !g_bGMDebugView;
     }
     if (DevKey(0x01)) {
         CGUIDialog* quest = FindGameDialog(15335);

@@ -36,6 +36,7 @@
 #include "stage/HudKeysPending.h"
 #include "media/input/CKeyConfig.h"
 #include "stage/MyStage.h"
+#include "ui/GameDialogs.h"
 #include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "ui/CChatWindow.h"
@@ -276,10 +277,10 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         return true;
     }
     if (m_bWebWindow || m_anWebIconPress[0] == 3 || m_anWebIconPress[1] == 3 || m_anWebIconPress[2] == 3 ||
-        g_bWebDialogShown) {
+        g_WebPageDialog.IsVisible()) {
         m_bWebWindow = 0;
         m_anWebIconPress[0] = m_anWebIconPress[1] = 0;
-        g_bWebDialogShown = 0;
+        g_WebPageDialog.SetVisible(false);
         if (m_hWebWindow) {
             CloseChildWeb();
             return true;

@@ -7,3 +7,9 @@
 
 extern uint8_t g_abPendingState[4];
 extern int g_nUiLockMode;
+
+// The game masters' switches of the developer keys: Pause saves the chat log while set, Ctrl+F10
+// hides the interface the drawing code leaves out (the debug view of Ctrl+F12 is the toolkit's).
+extern uint8_t g_bChatSave, g_bGmHideInterface;
+// Whether the L key's cursor modes left the system cursor shown.
+extern uint8_t g_bCursorVisible;

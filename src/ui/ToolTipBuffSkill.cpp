@@ -13,7 +13,7 @@
 #include "gui/GuiEvents.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/TimedEffectMessages.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/TblClasses.h"
 #include "ui/CToolTip.h"
 #include "ui/ToolTipBox.h"

@@ -11,7 +11,7 @@
 #include "media/input/cInputLayer.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
 #include "ui/WindowItemRecords.h"

@@ -18,7 +18,7 @@
 #include "media/device/BaseSpriteSet.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "ui/CToolTip.h"
 #include "ui/QuickSlotEntry.h"
 #include "ui/QuickSlotInput.h"

@@ -229,6 +229,9 @@ public:
     // The pet of a player in the first pet table (skip: not one in a state); null without a
     // map or with none. Slot 0 is the local player's, except during a timed mini-game round.
     jObject_PET* FindPet(int playerIndex, bool skip);
+    // Whether a pet touches a player: mode 1 their body boxes, mode 2 the pet's attack boxes
+    // against the player's body.
+    bool IsPetTouchingPlayer(jObject_PET* pet, jObject* player, int mode);
     // --- the objects that belong to a player, by player index: jProjectLookups.cpp ---
     // Null (or nothing done) without a project, without a map or with no match. The local
     // player's own objects sit in slot 0 and are never found through the other slots.

@@ -4,6 +4,7 @@
 #include "features/minigame/CMiniGame.h"
 #include "objects/WorldObjects.h"
 #include "world/jProject.h"
+#include "world/ObjectCollision.h"
 
 jObject_Seance* jProject::FindSeance(int playerIndex) {
     if (!m_pMap) return nullptr;
@@ -77,4 +78,11 @@ jObject_Instantly_Item* jProject::GetInstantlyItem(int slot) { return m_Instantl
 
 void jProject::ResetMonster(int slot) {
     if (jObject_Monster* m = m_Monsters.Get(slot)) m->Reset();
+}
+
+bool jProject::IsPetTouchingPlayer(jObject_PET* pet, jObject* player, int mode) {
+    if (!pet || !player) return false;
+    if (mode == 1) return TestBodyOverlap(this, pet, player) != 0;
+    if (mode == 2) return TestBodyToAttack(this, player, pet) != 0;
+    return false;
 }

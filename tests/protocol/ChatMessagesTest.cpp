@@ -24,7 +24,7 @@
 #include "protocol/ChatLog.h"
 #include "protocol/ChatMessages.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageTimers.h"
 #include "support/NoticeBoxArt.h"

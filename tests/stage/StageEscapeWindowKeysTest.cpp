@@ -24,14 +24,18 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CIMEInput.h"
 #include "gui/MessageBox.h"
+#include "gui/UILoaders.h"
+#include "platform/CursorService.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
 #include "platform/Window.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
+#include "ui/GameDialogs.h"
 #include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -81,8 +85,8 @@ protected:
         g_bChatSave = 0;
         g_bGmHideInterface = 0;
         g_nCursorMode = 0;
+        if (!g_bCursorVisible) plat::cursor::ShowCursor(true);
         g_bCursorVisible = 1;
-        g_nCursorShows = g_nCursorHides = 0;
         g_ItemWatch = WatchRecord{};
         g_MonsterWatch = WatchRecord{};
     }
@@ -147,6 +151,15 @@ TEST_F(EscapeKeys, InTheKeyConfigurationTheHeldValueGoesBackAndTheQuitQuestionIs
     EXPECT_TRUE(fixture::MessageBoxShows(37545));
     stage->m_bModalUi = 0;
     g_KeyConfig = saved;
+}
+
+TEST_F(EscapeKeys, TheWebPageTheNpcOpenedIsHiddenAndTheNextEscapeGoesOn) {
+    g_WebPageDialog.SetVisible(true);
+    CGUIDialog& window = Open(12000);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(g_WebPageDialog.IsVisible());
+    EXPECT_FALSE(window.IsVisible()) << "without a child web window the key goes on to the windows";
+    g_WebPageDialog.SetVisible(false);
 }
 
 TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
@@ -551,14 +564,15 @@ TEST_F(EscapeKeys, DeveloperKeysGoByTheGmLevel) {
     EXPECT_EQ(g_bChatSave, 0);
     PressStep({kComma});
     EXPECT_EQ(stage->m_bNameTags, 0);
-    std::vector<int> modes;
+    std::vector<int> modes, shown;
+    const int before = plat::cursor::DisplayCount();
     for (int i = 0; i < 4; ++i) {
         PressStep({kL});
         modes.push_back(g_nCursorMode);
+        shown.push_back(plat::cursor::DisplayCount() - before);
     }
     EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 0}));
-    EXPECT_EQ(g_nCursorHides, 1);
-    EXPECT_EQ(g_nCursorShows, 1);
+    EXPECT_EQ(shown, (std::vector<int>{0, -1, 0, 0})) << "hidden in mode 2 only, shown again once";
     // Level 1: Pause twice shows the on and then the off text in red for 1600.
     g_nAccountGrade = 1;
     PressStep({kPause});
@@ -575,6 +589,19 @@ TEST_F(EscapeKeys, DeveloperKeysGoByTheGmLevel) {
     PressStep({kL});
     EXPECT_FALSE(g_bDevMsg.Get());
     EXPECT_EQ(g_nCursorMode, 0);
+}
+
+TEST_F(EscapeKeys, CtrlF12SwitchesTheGameMastersDebugView) {
+    g_nAccountGrade = 1;
+    g_bGMDebugView = false;
+    PressStep({keyfix::kLeftCtrl, kF12});
+    EXPECT_TRUE(IsGMDebugView()) << "the tooltips' debug lines show";
+    PressStep({keyfix::kLeftCtrl, kF12});
+    EXPECT_FALSE(IsGMDebugView());
+    g_nAccountGrade = 3;
+    PressStep({keyfix::kLeftCtrl, kF12});
+    EXPECT_FALSE(g_bGMDebugView) << "level 3 has no debug view";
+    g_bGMDebugView = false;
 }
 
 TEST_F(EscapeKeys, CtrlF10TogglesTheInterfaceSwitchInsteadOfTheResolution) {

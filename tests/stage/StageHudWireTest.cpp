@@ -22,6 +22,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "ui/SlotMouse.h"
+#include "support/BodyBoxPiece.h"
 #include "support/NpcTalkStage.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -63,7 +64,6 @@ protected:
         g_bHudHidden = 0;
         g_fShopX = g_fShopY = 0.0f;
         g_MiniGame.Reset();
-        g_pfnPetTouchingPlayer = nullptr;
         g_WhisperOfMonster.m_nPhase = 0;
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_nMyGroupValue = 0;
@@ -144,10 +144,20 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
     // A match in its countdown: each step also counts the countdown down.
     g_MiniGame.m_nMode = 1, g_MiniGame.m_nPhase = 1;
     g_MiniGame.m_nCountdown = 100;
-    // Without a touch nothing is caught; the second mode's touch is enough.
+    // Both show a picture with a body box; apart nothing is caught, on the player the pet is.
+    fixture::BodyBoxPiece picture;
+    ASSERT_TRUE(picture.ok);
+    for (jObject* o : {static_cast<jObject*>(pet), static_cast<jObject*>(&me)}) {
+        o->SetSprite(&picture.sprite);
+        o->m_pMotion = &picture.motion;
+        o->SetAction(0);
+        o->m_bShow = true;
+    }
+    const double mx = me.GetX(), my = me.GetY();
+    pet->SetPos(mx + 300.0, my);
     stage->UpdateMiniGame();
     EXPECT_EQ(pet->m_pOwner, keeper);
-    g_pfnPetTouchingPlayer = [](jObject_PET*, jObject*, int mode) { return mode == 2; };
+    pet->SetPos(mx, my);
     const uint32_t seq = g_PacketSeq;
     stage->UpdateMiniGame();
     EXPECT_EQ(pet->m_pOwner, &me);
@@ -157,6 +167,7 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
     EXPECT_EQ(g_MiniGame.m_nCountdown, 98);
     pet->m_bActive = false, pet->m_pOwner = nullptr;
     keeper->m_bActive = false;
+    for (jObject* o : {static_cast<jObject*>(pet), static_cast<jObject*>(&me)}) o->SetSprite(nullptr), o->m_pMotion = nullptr;
 }
 
 TEST_F(HudWire, AGroupItemKeyUsesTheEntryOfAnotherMember) {

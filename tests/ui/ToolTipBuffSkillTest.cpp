@@ -8,7 +8,7 @@
 #include "media/device/jD3DDevice.h"
 #include "platform/MessageBox.h"
 #include "protocol/TimedEffectMessages.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "ui/events/minigames/EventChoiceWindows.h"
 
 namespace {

@@ -30,7 +30,7 @@
 #include "media/text/jFontManager.h"
 #include "media/text/jFontRenderer.h"
 #include "platform/Clock.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/ItemFileWriter.h"

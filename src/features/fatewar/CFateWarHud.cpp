@@ -26,7 +26,7 @@
 #include "objects/jObject_Player.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/Encyclopedia.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
 #include "world/jProject.h"

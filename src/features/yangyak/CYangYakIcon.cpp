@@ -10,7 +10,7 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "stage/Encyclopedia.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "tables/TblClasses.h"
 #include "ui/events/minigames/EventChoiceWindows.h"

@@ -20,7 +20,7 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/jFontManager.h"
 #include "stage/Encyclopedia.h"
-#include "stage/HudKeysPending.h"
+#include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "support/SampleTables.h"
 #include "support/ScopedCwd.h"
