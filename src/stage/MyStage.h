@@ -399,9 +399,11 @@ public:
     // The beginner windows wait (steps) before they open once.
     int m_nBeginnerWindowsDelay = 0;
     uint8_t m_bBeginnerWindowsPending = 0;
-    // TODO(ui): the beginner windows themselves; counted until the windows exist.
-    void OpenBeginnerWindows() { m_bBeginnerWindowsPending = 0, ++m_nBeginnerWindowOpens; }
-    int m_nBeginnerWindowOpens = 0;
+    // The beginner windows are the guide windows of a low-level player (OpenBeginnerGuides).
+    void OpenBeginnerWindows() {
+        m_bBeginnerWindowsPending = 0;
+        OpenBeginnerGuides();
+    }
     // The periodic resource reset every 28,000 steps while the cycle runs.
     static constexpr int kResourceResetSteps = 28000;
     // The resets the cycle has started on the resource-reset worker.
