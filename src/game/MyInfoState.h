@@ -650,6 +650,8 @@ public:
     void SetSkillStateLevel(int skillId, bool clear);
     _SKILL_INFO* FindFirstP03Skill();
     _SKILL_INFO* FindSkill40001();
+    // The first learned of the jobs' double-jump skills, null for none.
+    _SKILL_INFO* FindDoubleJumpSkill();
 
     // Inventory room: whether count more of the item fit into the page its id selects.
     bool CanAddItem(int32_t itemId, int32_t count) const;

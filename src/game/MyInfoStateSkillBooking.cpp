@@ -103,4 +103,12 @@ _SKILL_INFO* MyInfoState::FindFirstP03Skill() {
 
 _SKILL_INFO* MyInfoState::FindSkill40001() { return FindSkill(40001); }
 
+_SKILL_INFO* MyInfoState::FindDoubleJumpSkill() {
+    static constexpr int32_t kIds[] = {21103, 22103, 21203, 22203, 21303, 22303, 21403, 22403, 21503,
+                                       22503, 23203, 23303, 23503, 21603, 22603, 23103, 23403};
+    for (int32_t id : kIds)
+        if (_SKILL_INFO* s = FindSkill(id)) return s;
+    return nullptr;
+}
+
 _SKILL_INFO* FindMySkill(int skillId) { return g_MyInfoState.FindSkill(skillId); }

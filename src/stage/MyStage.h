@@ -400,9 +400,11 @@ public:
     // The beginner windows wait (steps) before they open once.
     int m_nBeginnerWindowsDelay = 0;
     uint8_t m_bBeginnerWindowsPending = 0;
-    // TODO(ui): the beginner windows themselves; counted until the windows exist.
-    void OpenBeginnerWindows() { m_bBeginnerWindowsPending = 0, ++m_nBeginnerWindowOpens; }
-    int m_nBeginnerWindowOpens = 0;
+    // The beginner windows are the guide windows of a low-level player (OpenBeginnerGuides).
+    void OpenBeginnerWindows() {
+        m_bBeginnerWindowsPending = 0;
+        OpenBeginnerGuides();
+    }
     // The periodic resource reset every 28,000 steps while the cycle runs.
     static constexpr int kResourceResetSteps = 28000;
     // The resets the cycle has started on the resource-reset worker.
@@ -1153,8 +1155,6 @@ public:
     // The two kill counters (current, target) with their shown flags: green and red.
     uint8_t m_bGreenKills = 0, m_bRedKills = 0;
     int m_anGreenKills[2] = {}, m_anRedKills[2] = {};
-    // TODO(features): the local and the opponent's PvP indexes of the duel field.
-    int m_nMyPvpIndex = -1, m_nOpponentPvpIndex = -1;
     // The chat-hint flag, the system-message switch and the cursor-hide flag.
     uint8_t m_bChatHint = 0, m_bSysMsgSwitch = 0, m_bCursorHide = 0;
     // The local player's map-kind byte (10: the special map's notice).
@@ -1627,9 +1627,6 @@ public:
     void ProcessJumpKey(jObject_MyPlayer& player);
     void StartHighJump(jObject_MyPlayer& player);
     void StartDoubleJump(jObject_MyPlayer& player);
-    // TODO(game): the local player state's double-jump skill search: the first learned of the
-    // jobs' double-jump skills, null for none.
-    static _SKILL_INFO* FindDoubleJumpSkill();
     // True when the handler ends in the walking rules (a wedding arrow, the timed scene).
     bool ProcessWalkKeys(jObject_MyPlayer& player);
     void CloseWalkingWindows();

@@ -193,7 +193,7 @@ void MyStage::UseToolKey(jObject_MyPlayer& p) {
 void MyStage::ArmAttackSuppress(jObject_MyPlayer& p) {
     if (IsWhisperOfMonsterField(g_nTheme, g_nStage)) return;
     const bool mounted = m_KeyPlayer.bMounted != 0;
-    const _SKILL_INFO* jump = mounted ? g_MyInfoState.FindSkill(107) : FindDoubleJumpSkill();
+    const _SKILL_INFO* jump = mounted ? g_MyInfoState.FindSkill(107) : g_MyInfoState.FindDoubleJumpSkill();
     const _SKILL_INFO* stance = g_MyInfoState.FindSkill(mounted ? 114 : 40001);
     if ((jump && jump->cLevel != 10 && p.m_nRideState == 6) || (stance && stance->bValue3 && p.GetAction() == 5))
         m_bNpcTalkShown = 1;

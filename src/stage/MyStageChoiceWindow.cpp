@@ -13,8 +13,8 @@
 
 namespace {
 
-// TODO(ui): the interface sprite numbers of the window's background and radio buttons; the
-// buttons take the common OK and cancel pictures.
+// The background and the radio buttons are global interface pictures whose numbers are not
+// given, so -1 leaves them undrawn; the buttons take the common OK and cancel pictures.
 constexpr int kChoiceBackgroundSprite = -1, kChoiceRadioSprite = -1;
 
 void RegisterChoiceDialog(CGUIDialog* d, bool add) {

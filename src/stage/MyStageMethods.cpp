@@ -193,7 +193,7 @@ void MyStage::StartBigHit(int argument) {
 }
 
 void MyStage::ApplyQuestClear2030(const uint8_t* r) {
-    // TODO(protocol): the least of the handler: byte 1 is nothing.
+    // Byte 1 leaves everything as it is.
     if (r[12] == 1) return;
     g_SystemMsg.AddMsg(GetStringText(1032024), 255, 255, 255, 1000);
     StartQuestClearPanel();

@@ -73,14 +73,6 @@ bool JumpRedLine(int textId) {
 
 }  // namespace
 
-_SKILL_INFO* MyStage::FindDoubleJumpSkill() {
-    static constexpr int32_t kIds[] = {21103, 22103, 21203, 22203, 21303, 22303, 21403, 22403, 21503,
-                                       22503, 23203, 23303, 23503, 21603, 22603, 23103, 23403};
-    for (int32_t id : kIds)
-        if (_SKILL_INFO* s = g_MyInfoState.FindSkill(id)) return s;
-    return nullptr;
-}
-
 void MyStage::ProcessJumpKey(jObject_MyPlayer& p) {
     if (m_KeyGame.byForm == 70) {
         g_SystemMsg.AddGMMsg(GetStringText(1073109), 255, 255, 255, 1000);
@@ -158,7 +150,7 @@ void MyStage::StartDoubleJump(jObject_MyPlayer& p) {
         p.SetJumpState(6);
         return;
     }
-    _SKILL_INFO* skill = mounted ? g_MyInfoState.FindSkill(107) : FindDoubleJumpSkill();
+    _SKILL_INFO* skill = mounted ? g_MyInfoState.FindSkill(107) : g_MyInfoState.FindDoubleJumpSkill();
     if (!skill || m_KeyPlayer.bDoubleJumpLock) return;
     if (!mounted && !skill->bValue3) return;
     const SkillDataRec* record = g_M000011Tbl.Find(skill->nSkillID);

@@ -32,6 +32,7 @@
 #include "features/CQuestRuntimePanel.h"
 #include "features/CWorldMap.h"
 #include "features/MonsterDictionary.h"
+#include "features/duel/CDuelMatch.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
@@ -162,11 +163,11 @@ void MyStage::RenderOverlay() {
             g_pFontManager->DrawTextA(10, y, line, 0x1, 1.0f, 0xFFFF0029, 255, kBlackRenderOverlay);
         };
         trace(450, "MyIndex : %d", g_nMyPlayerIndex);
-        trace(460, "MyPvpIndex : %d", m_nMyPvpIndex);
+        trace(460, "MyPvpIndex : %d", g_nDuelMyIndex);
         for (jObject_Player& p : prj.m_Players)
             if (p.m_nServerId == g_nPairPartnerIndex) {
                 trace(470, "YouIndex : %d", p.m_nServerId);
-                trace(480, "YouPvpIndex : %d", m_nOpponentPvpIndex);
+                trace(480, "YouPvpIndex : %d", g_nDuelOpponentIndex);
             }
     }
     SelectFontSlot(0);  // O24

@@ -200,10 +200,9 @@ void MyStage::UpdateFlashTimer() {
 
 void MyStage::UpdateBigHitBanner() {
     NoteStep("UpdateBigHitBanner");
-    if (m_bBigHit && m_nBigHitTime > 0 && --m_nBigHitTime == 0) {
-        ReleaseBigHit();
-        // TODO(features): the item-enchant panel's inner dialog is hidden here once it exists.
-    }
+    // The item-enchant panel, whose inner dialog would be hidden here too, is named but not
+    // described, so only the banner goes.
+    if (m_bBigHit && m_nBigHitTime > 0 && --m_nBigHitTime == 0) ReleaseBigHit();
     if (m_bFadePanel && m_nFadePanelTime == 0) StopFadePanel();
 }
 

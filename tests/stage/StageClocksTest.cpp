@@ -3,10 +3,12 @@
 // and the message box's auto-answer, each request as the loopback servers receive it.
 #include "StageClocksFixture.h"
 
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/GuiEvents.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
+#include "support/ScopedGameDialog.h"
 
 using clocksfix::Bytes;
 using clocksfix::Le;
@@ -224,20 +226,30 @@ TEST_F(Clocks, CountdownsWithAnEndAction) {
     EXPECT_EQ(s.m_wBgmRestartCountdown, -1);
     s.UpdateMusicRestartCountdown();
     EXPECT_EQ(s.m_nBgmCalls, calls + 1);
-    // The beginner windows wait their delay, then open once; never on the event maps.
+    // The beginner windows of a level-5 player wait their delay, then open; never on the
+    // event maps.
+    fixture::ScopedGameDialog skills(12000, 0, 0), character(10000, 0, 0);
+    skills->SetVisible(false), character->SetVisible(false);
+    jObject_MyPlayer me;
+    s.m_pMyPlayer = &me;
+    g_MyInfoState.m_byLevel = 5;
     s.m_bBeginnerWindowsPending = 1;
     s.m_nBeginnerWindowsDelay = 1;
-    const int opened = s.m_nBeginnerWindowOpens;
     s.UpdateBeginnerWindows();
-    EXPECT_EQ(s.m_nBeginnerWindowOpens, opened);
+    EXPECT_FALSE(character->IsVisible());
     s.UpdateBeginnerWindows();
-    EXPECT_EQ(s.m_nBeginnerWindowOpens, opened + 1);
+    EXPECT_TRUE(skills->IsVisible());
+    EXPECT_TRUE(character->IsVisible());
+    EXPECT_EQ(character->m_y, 50);
     EXPECT_EQ(s.m_bBeginnerWindowsPending, 0);
+    skills->SetVisible(false), character->SetVisible(false);
     g_nTheme = 99, g_nStage = 2;
     s.m_bBeginnerWindowsPending = 1;
     s.UpdateBeginnerWindows();
     EXPECT_EQ(s.m_bBeginnerWindowsPending, 0);
-    EXPECT_EQ(s.m_nBeginnerWindowOpens, opened + 1);
+    EXPECT_FALSE(character->IsVisible());
+    g_MyInfoState.m_byLevel = 0;
+    s.m_pMyPlayer = nullptr;
 }
 
 TEST_F(Clocks, TheChannelListTurnsStaleAtTheFirstStepThenEveryMinuteWhileClosed) {
