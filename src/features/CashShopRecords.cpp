@@ -83,7 +83,7 @@ void CashShopItemLists::Build() {
     for (int subTab = 1152; subTab <= 1156; ++subTab) {
         _CASHSHOP_PACKAGE* packages = Packages(subTab);
         for (int i = 0; i < kRows; ++i)
-            for (_CASHSHOP_ITEM& item : packages[i].aItem) std::memcpy(&item, &row, offsetof(_CASHSHOP_ITEM, abPad));
+            for (_CASHSHOP_ITEM& item : packages[i].aItem) std::memcpy(static_cast<void*>(&item), &row, offsetof(_CASHSHOP_ITEM, abPad));
     }
     for (const CashListPacket& p : kCashListPackets)
         if (p.whole)

@@ -194,7 +194,7 @@ void BuildRunAndTimeDialogs() {
 }  // namespace
 
 void BuildQuestDialogs() {
-    const int sw = GetScreenWidth(), sh = GetScreenHeight();
+    const int sw = GetScreenWidth();
     BuildNpcDialogue();
     BuildQuestBook();
     BuildQuestHelper(sw);

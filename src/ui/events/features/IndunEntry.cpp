@@ -50,9 +50,10 @@ void ShowIndunEntry(int entryId) {
     const TB_INDUNUIINFO* rec = g_pIndunUiInfo->FindByControl(entryId);
     if (!rec) return;
     for (int i = 0; i < kIndunTexts; ++i)
-        if (auto* s = static_cast<CGUIStatic*>(g_Dialog37899.GetControl(kIndunFirstText + i, GUI_CONTROL_STATIC)))
-            if (const char16_t* t = g_pIndunUiInfo->Text(rec->aszText15[i])) s->SetText(t);
-            else s->SetText(u"");
+        if (auto* s = static_cast<CGUIStatic*>(g_Dialog37899.GetControl(kIndunFirstText + i, GUI_CONTROL_STATIC))) {
+            const char16_t* t = g_pIndunUiInfo->Text(rec->aszText15[i]);
+            s->SetText(t ? t : u"");
+        }
     // A slot the entry does not fill is emptied: it would show the last entry's item.
     g_nIndunItem1 = g_nIndunItem2 = -1;
     ShowIndunSlot(kIndunEntrySlot, -1);
