@@ -38,14 +38,8 @@ const std::vector<WindowWay>& Ways() {
 }
 
 std::string WindowsScript() {
-    std::string s = fixture::EnterWorldScript();
-    s += "log \"SetQuest End\" move 1 1\n+600 dump world\n";
-    // The second player's trade question comes first: no.
-    s += "+10 move 560 737\n+10 click 560 737\n+300ms dump entered\n";
-    for (const WindowWay& w : Ways()) {
-        s += w.open + "+800ms dump " + w.name + "\n";
-        s += "+10 hold 27 1\n+100ms release 27 1\n+400ms dump " + std::string(w.name) + "_closed\n";
-    }
+    std::string s = fixture::InTheWorldScript();
+    for (const WindowWay& w : Ways()) s += fixture::WindowScript(w.name, w.open, true);
     // The bag once more, closed by its close button (top right of its ground).
     s += HotKeyScript("73 23") + "+800ms dump bag_again\n+10 move 367 76\n+10 click 367 76\n+400ms dump bag_button\n";
     s += "+10 dump last\n";
