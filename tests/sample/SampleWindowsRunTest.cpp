@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HeadlessRun.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr uint32_t kBandRgb = 0x2C4060;
 constexpr int kBandPixels = 2000;
 constexpr uint32_t kBoxGround = fixture::kBoxRgb;
+// The options window's place on the 1024 x 768 screen, and the colour of the labels of the
+// sample's window grounds.
+constexpr int kOptionsX = 212, kOptionsY = 125;
+constexpr uint32_t kLabelRgb = 0xC8D0E0;
 
 struct WindowWay {
     const char* name;
@@ -61,6 +66,15 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
         const int open = BandPixels(run.dumps, w.name), closed = BandPixels(run.dumps, std::string(w.name) + "_closed");
         EXPECT_GT(open, before + kBandPixels) << w.name << " opens on its titled ground";
         EXPECT_LT(closed, before + kBandPixels / 4) << w.name << " closes with Escape";
+    }
+    // The options window's game page names its check boxes right of them (the third row lies
+    // under the event banner that the stage draws over the windows).
+    plat::image::Bitmap options;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "menu_options.png", options));
+    for (const auto& [x, y] : {std::pair{149, 100}, {304, 100}, {459, 100}, {149, 135}, {304, 135}, {459, 135}}) {
+        const int left = kOptionsX + x + 22, top = kOptionsY + y;
+        EXPECT_GT(fixture::CountNearRgb(options, left, top, left + 90, top + 16, kLabelRgb), 8)
+            << "the label of the check box at " << x << ", " << y;
     }
     EXPECT_GT(BandPixels(run.dumps, "bag_again"), before + kBandPixels) << "the bag opens again";
     EXPECT_LT(BandPixels(run.dumps, "bag_button"), before + kBandPixels / 4) << "the bag closes with its close button";
