@@ -16,13 +16,13 @@ namespace {
 // window grounds (the revival menu's among them).
 constexpr uint32_t kDressRgb = 0x731C18, kBandRgbDeathRun = 0x2C4060;
 
-struct Box {
+struct FigureBoxDeathRun {
     int w = 0, h = 0, pixels = 0;
 };
 
 // The bounding box of the dress's pixels about the place the player enters at (the middle of
 // the screen) and slides to when it falls.
-Box DressBox(const plat::image::Bitmap& bmp) {
+FigureBoxDeathRun DressBox(const plat::image::Bitmap& bmp) {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = -1, y1 = -1, n = 0;
     for (int y = 500; y < 650 && y < bmp.h; ++y)
         for (int x = 420; x < 700 && x < bmp.w; ++x)
@@ -30,16 +30,11 @@ Box DressBox(const plat::image::Bitmap& bmp) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
                 ++n;
             }
-    return n ? Box{x1 - x0 + 1, y1 - y0 + 1, n} : Box{};
+    return n ? FigureBoxDeathRun{x1 - x0 + 1, y1 - y0 + 1, n} : FigureBoxDeathRun{};
 }
 
 TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
-    std::string s = fixture::EnterWorldScript();
-    s += "log \"SetQuest End\" move 1 1\n+600 move 560 737\n+10 click 560 737\n+300ms dump standing\n";
-    // The first Enter arms the chat line, the second gives it the focus; the line's own Enter
-    // says it.
-    s += "+10 hold 13 28\n+100ms release 13 28\n+200ms hold 13 28\n+100ms release 13 28\n";
-    s += "+200ms text \"die\"\n+10 key 13\n+1500ms dump fallen\n+10 dump last\n";
+    const std::string s = fixture::InTheWorldScript() + fixture::SayScript("die") + "+1500ms dump fallen\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampledeath", s, &run));
     EXPECT_NE(run.served.find("the local player dies"), std::string::npos) << run.served;
@@ -48,9 +43,9 @@ TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
     EXPECT_NE(run.served.find("field request 71 "), std::string::npos) << run.served;
 
     plat::image::Bitmap standing, fallen;
-    ASSERT_TRUE(fixture::ReadPng(run.dumps / "standing.png", standing));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "entered.png", standing));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "fallen.png", fallen));
-    const Box up = DressBox(standing), down = DressBox(fallen);
+    const FigureBoxDeathRun up = DressBox(standing), down = DressBox(fallen);
     ASSERT_GT(up.pixels, 50) << "the player stands in the world";
     ASSERT_GT(down.pixels, 50) << "the player is still drawn";
     EXPECT_GT(up.h, up.w) << "standing";

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/HeadlessRun.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr uint32_t kBandRgb = 0x2C4060;
 constexpr int kBandPixels = 2000;
 constexpr uint32_t kBoxGround = fixture::kBoxRgb;
+// The options window's place on the 1024 x 768 screen, and the colour of the labels of the
+// sample's window grounds.
+constexpr int kOptionsX = 212, kOptionsY = 125;
+constexpr uint32_t kLabelRgb = 0xC8D0E0;
 
 struct WindowWay {
     const char* name;
@@ -38,14 +43,8 @@ const std::vector<WindowWay>& Ways() {
 }
 
 std::string WindowsScript() {
-    std::string s = fixture::EnterWorldScript();
-    s += "log \"SetQuest End\" move 1 1\n+600 dump world\n";
-    // The second player's trade question comes first: no.
-    s += "+10 move 560 737\n+10 click 560 737\n+300ms dump entered\n";
-    for (const WindowWay& w : Ways()) {
-        s += w.open + "+800ms dump " + w.name + "\n";
-        s += "+10 hold 27 1\n+100ms release 27 1\n+400ms dump " + std::string(w.name) + "_closed\n";
-    }
+    std::string s = fixture::InTheWorldScript();
+    for (const WindowWay& w : Ways()) s += fixture::WindowScript(w.name, w.open, true);
     // The bag once more, closed by its close button (top right of its ground).
     s += HotKeyScript("73 23") + "+800ms dump bag_again\n+10 move 367 76\n+10 click 367 76\n+400ms dump bag_button\n";
     s += "+10 dump last\n";
@@ -67,6 +66,15 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
         const int open = BandPixels(run.dumps, w.name), closed = BandPixels(run.dumps, std::string(w.name) + "_closed");
         EXPECT_GT(open, before + kBandPixels) << w.name << " opens on its titled ground";
         EXPECT_LT(closed, before + kBandPixels / 4) << w.name << " closes with Escape";
+    }
+    // The options window's game page names its check boxes right of them (the third row lies
+    // under the event banner that the stage draws over the windows).
+    plat::image::Bitmap options;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "menu_options.png", options));
+    for (const auto& [x, y] : {std::pair{149, 100}, {304, 100}, {459, 100}, {149, 135}, {304, 135}, {459, 135}}) {
+        const int left = kOptionsX + x + 22, top = kOptionsY + y;
+        EXPECT_GT(fixture::CountNearRgb(options, left, top, left + 90, top + 16, kLabelRgb), 8)
+            << "the label of the check box at " << x << ", " << y;
     }
     EXPECT_GT(BandPixels(run.dumps, "bag_again"), before + kBandPixels) << "the bag opens again";
     EXPECT_LT(BandPixels(run.dumps, "bag_button"), before + kBandPixels / 4) << "the bag closes with its close button";

@@ -4,6 +4,7 @@
 // be missed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,15 +99,92 @@ TEST(SceneTextIds, TheLineReaderFindsEachFormOfTextId) {
     for (const auto& c : cases) EXPECT_EQ(IdsInLine(c.line), c.ids) << c.line;
 }
 
-TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
+// The code of the windows the sample's README names and of what a newcomer meets in them: the
+// character window, the bag, the skills and the quest windows, the menu bar with its menus and
+// hints, the elder's talk with its reward line, the revival menu, the chat's purse lines and the
+// faction war's notices.
+std::vector<fs::path> WindowFiles() {
+    std::vector<fs::path> files;
+    for (const char* f : {"ui/GameDialogsCharacter.cpp", "ui/GameDialogsQuest.cpp", "ui/GameDialogsHud.cpp",
+                          "ui/GameDialogsNotice.cpp", "ui/StaticRenderStatus.cpp", "ui/StaticRenderQuest.cpp",
+                          "stage/MyStageRenderHud.cpp", "ui/events/windows/MenuBarButtons.cpp",
+                          "ui/handlers/session/MainMenuWindows.cpp", "ui/handlers/session/PersonalShopRequest.cpp",
+                          "protocol/PlayerValueMessages.cpp", "features/fatewar/CFateWarMessages.cpp"})
+        files.push_back(kSource / f);
+    return files;
+}
+
+// The windows' code shows its texts through more helpers than the scenes do (a refusal box, a
+// notice line, a question, a text with values): any call whose name holds one of those words.
+std::vector<int> IdsInWindowLine(std::string line) {
+    std::vector<int> ids = IdsInLine(line);
+    line = line.substr(0, line.find("//"));
+    line = std::regex_replace(line, std::regex(R"("(?:\\.|[^"\\])*")"), "\"\"");
+    static const std::regex helper(R"(\b\w*(?:Box|Line|Notice|Question|Text|Str|With)\w*\s*\()");
+    static const std::regex number(R"((?:^|[^\w.])(\d{6,8})(?![\w.]))");
+    std::smatch call;
+    if (!std::regex_search(line, call, helper)) return ids;
+    const std::string rest = line.substr(static_cast<size_t>(call.position(0)));
+    for (std::sregex_iterator it(rest.begin(), rest.end(), number), end; it != end; ++it) {
+        const int id = std::stoi((*it)[1].str());
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    return ids;
+}
+
+// The ids of the files' lines by the line reader, each with the first place that asks for it.
+std::map<int, std::string> IdsOfFiles(const std::vector<fs::path>& files, std::vector<int> (*reader)(std::string)) {
     std::map<int, std::string> where;
-    for (const fs::path& f : RoadFiles()) {
+    for (const fs::path& f : files) {
         std::ifstream in(f);
-        ASSERT_TRUE(in) << f;
+        EXPECT_TRUE(in) << f;
         std::string line;
         for (int n = 1; std::getline(in, line); ++n)
-            for (int id : IdsInLine(line)) where.emplace(id, f.filename().string() + ":" + std::to_string(n));
+            for (int id : reader(line)) where.emplace(id, f.filename().string() + ":" + std::to_string(n));
     }
+    return where;
+}
+
+void ExpectReadableTexts(const std::map<int, std::string>& where) {
+    fixture::SampleStringTable table;
+    ASSERT_TRUE(table.Loaded());
+    for (const auto& [id, at] : where) {
+        const std::u16string text = g_pStringTbl->String(id);
+        EXPECT_NE(text, u"NonData") << id << " (" << at << ") has no text";
+        EXPECT_NE(text.rfind(u"Text ", 0), 0u) << id << " (" << at << ") has only a numbered filler";
+    }
+}
+
+TEST(SceneTextIds, TheWindowLineReaderAlsoFindsTheWindowsHelpers) {
+    const struct {
+        const char* line;
+        std::vector<int> ids;
+    } cases[] = {
+        {"    if (!ShopPlaceAllowed()) return RefuseBox(1040036);", {1040036}},
+        {"    if (x) return NoticeLine(1040038, 200, 0, 0, 1600);", {1040038}},
+        {"        Line(TextWith(bonusMap ? 1074011 : 1074009, {change}).c_str(), 50, 255, 50);", {1074011, 1074009}},
+        {"    Wrapped(x - 16, y, w, 15, FormatSafe(Str(140000), {money, exp}).c_str(), kYellowText);", {140000}},
+        // Not texts: a dialog id, a control id, an item id.
+        {"    if (CGUIDialog* d = FindGameDialog(29201)) ToggleMenuWindow(*d);", {}},
+        {"    b.Button(11035, 213, h - 28, u\"Btn_GiftBox.spr\");", {}},
+        {"    if (item == 8210011) return;", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> got = IdsInWindowLine(c.line), want = c.ids;
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.line;
+    }
+}
+
+TEST(SceneTextIds, EveryTextOfTheSampleWindowsIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(WindowFiles(), IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    ExpectReadableTexts(where);
+}
+
+TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(RoadFiles(), IdsInLine);
     ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
     // Ids computed from a base: the four server names and the five limited-login notices.
     for (int id : {101202, 101203, 101204, 10000104, 10000105, 10000106, 10000107}) where.emplace(id, "computed");
@@ -118,13 +196,7 @@ TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
     for (int id = 1140237; id <= 1140242; ++id) where.emplace(id, "computed");
     for (int id = 1140247; id <= 1140261; ++id) where.emplace(id, "computed");  // the board figures' lines
 
-    fixture::SampleStringTable table;
-    ASSERT_TRUE(table.Loaded());
-    for (const auto& [id, at] : where) {
-        const std::u16string text = g_pStringTbl->String(id);
-        EXPECT_NE(text, u"NonData") << id << " (" << at << ") has no text";
-        EXPECT_NE(text.rfind(u"Text ", 0), 0u) << id << " (" << at << ") has only a numbered filler";
-    }
+    ExpectReadableTexts(where);
 }
 
 }  // namespace

@@ -54,6 +54,22 @@ std::string MenuEntryScript(int x, int row) {
     return "+10 move " + bar + "\n+10 click " + bar + "\n+300ms move " + entry + "\n+10 click " + entry + "\n";
 }
 
+std::string InTheWorldScript() {
+    return EnterWorldScript() +
+           "log \"SetQuest End\" move 1 1\n+600 dump world\n+10 move 560 737\n+10 click 560 737\n+300ms dump entered\n";
+}
+
+std::string WindowScript(const std::string& name, const std::string& open, bool closes) {
+    std::string s = open + "+800ms dump " + name + "\n";
+    if (closes) s += "+10 hold 27 1\n+100ms release 27 1\n+400ms dump " + name + "_closed\n";
+    return s;
+}
+
+std::string SayScript(const char* text) {
+    return std::string("+10 hold 13 28\n+100ms release 13 28\n+200ms hold 13 28\n+100ms release 13 28\n+200ms text \"") +
+           text + "\"\n+10 key 13\n";
+}
+
 bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps) {
     const auto last = dumps / "last.png";
     for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {

@@ -25,6 +25,14 @@ std::string EnterWorldScript();
 // by the entry `row` of its menu counted from the bottom, as script steps.
 std::string HotKeyScript(const char* keys);
 std::string MenuEntryScript(int x, int row);
+// Into the world, then past the second player's trade question (no), with the dumps "world"
+// (as it comes up) and "entered" (the question gone).
+std::string InTheWorldScript();
+// A window brought up by `open` and dumped as NAME; then, when it closes, Escape and NAME_closed.
+std::string WindowScript(const std::string& name, const std::string& open, bool closes);
+// A line said in the chat: the first Enter readies the chat line, the second gives it the
+// focus (both as held keys, which the stage reads), then the text and the line's own Enter.
+std::string SayScript(const char* text);
 
 // Waits until the script's last dump ("last.png") is written or the client ends, then a moment
 // for the file to be whole; true when the dump is there.

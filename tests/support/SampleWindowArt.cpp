@@ -116,6 +116,15 @@ WindowArtPixels WindowArtOptions() {
     WindowArtPixels px = WindowArtGround(w, h, "Options");
     const std::pair<int, const char*> sliders[] = {{249, "Music"}, {276, "Effects"}, {303, "Voices"}};
     for (const auto& [y, text] : sliders) WindowArtLabel(px, w, h, 60, y, text);
+    // The game page's check boxes (the requests a player accepts and the name boards), each
+    // label right of its box; what each option means is the server's, these are the sample's.
+    const struct {
+        int x, y;
+        const char* text;
+    } boxes[] = {{149, 100, "Trade requests"}, {304, 100, "Party invitations"}, {459, 100, "Name boards"},
+                 {149, 135, "Whispers"},       {304, 135, "Duel requests"},     {459, 135, "Friend requests"},
+                 {149, 170, "Guild invitations"}};
+    for (const auto& b : boxes) WindowArtLabel(px, w, h, b.x + 22, b.y + 2, b.text);
     return px;
 }
 

@@ -80,6 +80,56 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         // The faction war's countdown in the scrolling notice box.
         {1063054, "The faction war begins in %d minute."},
         {1063056, "The faction war begins in %d minutes."},
+        // The chat's lines when experience and fame change.
+        {1074009, "You gained %d experience."},
+        {1074011, "You gained %d experience (a bonus map)."},
+        {1074012, "You lost %d experience."},
+        {1065025, "You gained %d fame."},
+        {1065026, "You lost %d fame."},
+        // The character window: the hints of the four stat buttons and of the guild cafe button.
+        {1090140, "Power: raises your attack."},
+        {1090137, "Agility: raises your aim and dodging."},
+        {1090142, "Spirit: raises your magic and mana."},
+        {1090136, "Health: raises your life."},
+        {1043048, "Open the guild cafe."},
+        // The quest windows: a kill count, the time left, a quest under way, the letter marker.
+        {1015029, "%d / %d"},
+        {1015059, "%02d:%02d:%02d left"},
+        {1015153, "In progress"},
+        {100072, "A letter quest"},
+        // The menus' refusals: while trading, shopping, fighting a duel or a guild war, on the
+        // event and war maps and in the quiz hall's settings.
+        {1010141, "Not during the event."},
+        {1010179, "Close the trade first."},
+        {1130042, "Close the shop first."},
+        {1040026, "Not while exchanging."},
+        {1040038, "Not in this mode."},
+        {1060035, "Not during the match."},
+        {1060037, "Not during the match."},
+        {1061011, "Not during a duel."},
+        {1061012, "Not during a duel."},
+        {1061020, "Not during a guild war."},
+        {1061022, "Not during a guild war."},
+        {1065197, "Not on the war map."},
+        {1065207, "Not on the war ground."},
+        {1065264, "Not on the event map."},
+        {1074285, "Not in the dungeon."},
+        {1140117, "Leave the quiz first?"},
+        // The faction war's ranking: a place nobody holds yet.
+        {1063084, "---"},
+        // The mini-game list's first game, also the sign over a player's board.
+        {1030054, "Five in a row"},
+        // The own shop's refusal outside the market and beside an NPC.
+        {1040036, "You cannot open a shop here."},
+        // The notice of a service the sample world does not run (the help pages, the guild's
+        // cafe and creation).
+        {1010002, "This is not available yet."},
+        // Escape in the open key settings.
+        {160400, "Close the key settings?"},
+        // The level quest page while no quest is chosen.
+        {1032021, "Choose a quest of your level."},
+        // The date of a map event: month, day, hour, minute, second.
+        {1074015, "%02d/%02d %02d:%02d:%02d"},
     };
 }
 

@@ -1,0 +1,76 @@
+// The built client, headless on the sample data against the local servers, walked as a newcomer
+// walks the README's road: the world, every window of the hot keys and the menu bar, the elder's
+// talk and her auction house, and the death with its revival menu. What each screen drew is read
+// back from the texts the drawing code was handed: none may be the string table's "NonData" for
+// a missing id or the sample's numbered "Text N" filler.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+
+namespace {
+
+struct DrawnTextsScreen {
+    const char* name;
+    std::string open;  // the script's steps that bring it up
+    bool closes;       // Escape closes it again (checked by its "_closed" dump)
+};
+
+using fixture::HotKeyScript;
+using fixture::MenuEntryScript;
+
+const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
+    static const std::vector<DrawnTextsScreen> screens = [] {
+        std::vector<DrawnTextsScreen> s = {
+            {"status", HotKeyScript("83 31"), true},
+            {"skills", HotKeyScript("68 32"), true},
+            {"bag", HotKeyScript("73 23"), true},
+            {"quests", HotKeyScript("81 16"), true},
+        };
+        const char* menus[4][5] = {{"menu_status", "menu_bag", "menu_skills", "menu_quests", "menu_titles"},
+                                   {"menu_friends", "menu_guilds", "menu_own_shop", "menu_emotes", "menu_mini_games"},
+                                   {"menu_monsters", "menu_album", "menu_help", "menu_world_map", nullptr},
+                                   {"menu_options", "menu_keys", nullptr, nullptr, nullptr}};
+        for (int m = 0; m < 4; ++m)
+            for (int row = 0; row < 5 && menus[m][row]; ++row)
+                s.push_back({menus[m][row], MenuEntryScript(811 + 46 * m, row), true});
+        // West to the elder, Space talks; Space again takes her first answer's page and a click
+        // her auction answer.
+        s.push_back({"talk", "+10 hold 37 203\n+850ms release 37 203\n+500ms hold 32 57\n+100ms release 32 57\n", true});
+        s.push_back({"talk_auction",
+                     "+500ms hold 32 57\n+100ms release 32 57\n+1500ms move 455 323\n+20 click 455 323\n+700ms move 1 1\n",
+                     true});
+        // "die" said in the chat: the player lies down and the revival menu offers its ways back.
+        s.push_back({"revival", fixture::SayScript("die") + "+700ms move 1 1\n", false});
+        return s;
+    }();
+    return screens;
+}
+
+std::string ScriptSampleDrawnTexts() {
+    std::string s = fixture::InTheWorldScript();
+    for (const DrawnTextsScreen& w : DrawnTextsScreens()) s += fixture::WindowScript(w.name, w.open, w.closes);
+    s += "+10 dump last\n";
+    return s;
+}
+
+TEST(SampleDrawnTexts, NoScreenOfTheRoadShowsAMissingText) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampletexts", ScriptSampleDrawnTexts(), &run));
+    std::vector<std::string> dumps = {"world", "entered"};
+    for (const DrawnTextsScreen& w : DrawnTextsScreens()) {
+        dumps.push_back(w.name);
+        if (w.closes) dumps.push_back(std::string(w.name) + "_closed");
+    }
+    const std::vector<std::string> world = fixture::DrawnTexts(run.dumps, "world");
+    EXPECT_GT(world.size(), 3u) << "the world screen's texts are read back";
+    for (const std::string& name : dumps) {
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+    }
+}
+
+}  // namespace
