@@ -18,7 +18,7 @@ extern "C" {
 #include "core/LocalePath.h"
 #include "core/ResourceConfig.h"
 #include "game/MyInfoState.h"
-#include "game/QuestStagePending.h"
+#include "stage/MyStage.h"
 #include "game/ScriptEngine.h"
 #include "net/GameHeader.h"
 #include "platform/FileSystem.h"
@@ -108,8 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // are kept for the next list, as the client keeps them.
     g_MyInfoState.ClearQuests();
     g_MyInfoState.m_mapViewedQuest.clear();
-    g_QuestStagePending = QuestStageCallsPending{};
-    g_QuestFeaturePending = QuestFeatureCallsPending{};
+    g_MyStage.ShowHint(0, 0);
     vdfuzz::Bytes in{data, size};
     const uint8_t choice = in.Byte();
     g_MyInfoState.m_bLoaded = (choice & 0x80) == 0;

@@ -13,7 +13,5 @@ std::optional<int> GetCatalystMaxPointsPending(int32_t) { return std::nullopt; }
 std::optional<int> GetProductKindValuePending(int32_t) { return std::nullopt; }
 std::optional<int> GetValue7300001Pending(int32_t) { return std::nullopt; }
 std::optional<int> GetPetEnablingValuePending(int32_t) { return std::nullopt; }
-bool HasUpgradeEquipRecordPending(int32_t, int32_t) { return false; }
-bool HasEnchantAccRecordPending(int32_t) { return false; }
 int GetPetTimeValuePending(int32_t) { return 1; }
 std::optional<int> GetPetRecordStatePending(int) { return std::nullopt; }

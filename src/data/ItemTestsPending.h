@@ -21,10 +21,6 @@ std::optional<int> GetCatalystMaxPointsPending(int32_t id);
 std::optional<int> GetProductKindValuePending(int32_t id);
 std::optional<int> GetValue7300001Pending(int32_t id);
 std::optional<int> GetPetEnablingValuePending(int32_t id);
-// The table tests: an upgrade record of the equipment (or of the material with that equipment),
-// an enchant record of accessory key 5 with the stone as material.
-bool HasUpgradeEquipRecordPending(int32_t id, int32_t equipmentInSlot);
-bool HasEnchantAccRecordPending(int32_t stoneId);
 // The pet time value of a pet (1: time left) and the state byte of the pet record of a page-5
 // slot (none without a record).
 int GetPetTimeValuePending(int32_t id);

@@ -36,6 +36,8 @@ public:
     bool IsJoinIconShown() const { return m_bJoinIconShown != 0; }
     int GetGold() const { return m_nGold; }
     void SetGold(int gold) { m_nGold = gold; }
+    // The panel's layout value: the warp reply's common end sets 2.
+    int32_t m_nPanelLayout = 0;
     int GetDamagePhaseLeft() const { return m_nPhaseLeft; }
     int GetCounter() const { return m_nCounter; }
     uint32_t GetRemainingTime() const { return m_dwRemaining; }

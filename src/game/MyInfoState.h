@@ -433,6 +433,10 @@ public:
     uint8_t m_abyField162[6] = {};
     uint8_t m_byField162 = 0;
     std::map<int32_t, QUESTDATA> m_QuestData;
+    // Quest 1518's window, shown once, and its feature's flag: no dialog of that quest is built,
+    // so only the once-shown state and the flag are kept.
+    bool m_bQuest1518Shown = false;
+    uint8_t m_byQuest1518Flag = 0;
     // The quests of the last list, forgotten whole, which the next quest list takes back before
     // it allocates.
     std::map<int32_t, QUESTDATA> m_SpareQuests;
@@ -556,6 +560,8 @@ public:
     int32_t m_nPipValue = 0;
     int32_t m_nCurrentSkillID = 0;
     uint8_t m_bAltSkillSet = 0;  // soul mode: the alternate skill set is active
+    // The arena entries left; no message is described that counts them, so one entry stays.
+    int8_t m_cArenaEntries = 1;
     int32_t m_anField194[3] = {};
     int32_t m_nGaugePopTicks = 40;
     float m_fGaugePopScale = 0.5f;

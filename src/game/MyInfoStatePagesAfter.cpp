@@ -11,7 +11,6 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
-#include "game/QuestStagePending.h"
 #include "net/CFieldServer.h"
 #include "net/CUdpClient.h"
 #include "net/PacketRecords.h"
@@ -189,7 +188,7 @@ void MyInfoState::ShowFullPageHint(int page) {
     if (page < 1 || page > 4 || m_byLevel > 20) return;
     const _ITEM_INFO* slots = m_aInven[page - 1];
     if (std::none_of(slots, slots + kSlotsPagesAfter, [](const _ITEM_INFO& it) { return it.nItemID == 0; }))
-        ShowHintPending(4 + page);
+        g_MyStage.ShowHint(4 + page, 1);
 }
 
 void MyInfoState::AfterItemPage(int page, bool listedMapOnly) {

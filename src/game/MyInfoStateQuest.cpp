@@ -13,7 +13,6 @@
 #include "game/MyInfoState.h"
 #include "game/QuestMarks.h"
 #include "game/LuaDispatcher.h"
-#include "game/QuestStagePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/GuiEvents.h"
 #include "stage/MyStage.h"
@@ -69,9 +68,9 @@ void ReactToSpecialQuest(int questId) {
     switch (questId) {
         case 1112: SearchRecords(1015190); break;
         case 1518:
-            if (!g_QuestFeaturePending.bQuest1518Shown) {
-                g_QuestFeaturePending.bQuest1518Shown = true;
-                g_QuestFeaturePending.byQuest1518Flag = 1;
+            if (!g_MyInfoState.m_bQuest1518Shown) {
+                g_MyInfoState.m_bQuest1518Shown = true;
+                g_MyInfoState.m_byQuest1518Flag = 1;
             }
             break;
         case 1113:
@@ -128,7 +127,7 @@ void MyInfoState::SetQuest(const PKT_QUEST_LIST& r) {
         q.Reset();
         q.idx = static_cast<uint32_t>(rec.sQuestId);
         q.state = rec.byState;
-        StartQuestTriggerPending(rec.sQuestId, rec.byState, 0);
+        g_MyStage.StartQuestTrigger(rec.sQuestId, rec.byState, 0);
         if (rec.sQuestId > 0) {
             ApplyRecordGoals(q, rec);
             for (int j = 1; j <= rec.cMet; ++j)

@@ -11,7 +11,6 @@
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
 #include "game/MyInfoState.h"
-#include "game/QuestStagePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "gui/GuiEvents.h"
@@ -20,6 +19,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ const char16_t* MyInfoState::GetItemName(int32_t itemId, bool show) {
     if (line.size() > 127) line.resize(127);
     if (show) g_SystemMsg.AddMsg(line, 255, 255, 50, 1600);
     if (table == Table::T8910000 && m_byLevel <= 10 && (itemId == 8910011 || itemId == 8910021 || itemId == 8910031))
-        ShowHintPending(4);
+        g_MyStage.ShowHint(4, 1);
     return name;
 }
 

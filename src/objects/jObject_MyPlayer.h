@@ -105,6 +105,12 @@ struct LocalPlayerMotionFields {
     uint8_t m_bTurnAtLedge = 0;     // armed by skill actions, taken by the first ledge
     int8_t m_cHideState = 0;        // 0 shown; 1-3 the ways of being hidden
     int8_t m_cSpecialMode = 0;      // 0 normal, 1 rage, 3 transformed, 5, 6 server modes
+    // The combat state the arena entry refuses above 0, the theme-77 counter and entry test, and
+    // the second form flag of request 608: no message is described that sets them, so they keep
+    // their start values.
+    int8_t m_cCombatState = 0;
+    int32_t m_nTheme77Counter = 0, m_nTheme77Entry = 0;
+    uint8_t m_bSecondForm = 0;
     uint8_t m_cSpecialKind = 0;
     float m_fStealthChance = 0.0f;
     uint8_t m_cParticleColor = 0;

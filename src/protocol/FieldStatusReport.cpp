@@ -13,7 +13,6 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldHandlers.h"
-#include "protocol/WarpReplyPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
@@ -48,8 +47,8 @@ void SendStatusReport() {
     }
     bool flagA, flagB;
     if (g_nTheme == 77) {
-        flagA = g_WarpReplyPending.abTheme77Entry[0] != 0;
-        flagB = g_WarpReplyPending.abTheme77Entry[1] != 0;
+        flagA = g_MyStage.m_abTheme77Entry[0] != 0;
+        flagB = g_MyStage.m_abTheme77Entry[1] != 0;
     } else {
         const int32_t statusA = g_pMyPlayer ? g_pMyPlayer->m_nStatusValueA : 0;
         const uint8_t statusB = g_pMyPlayer ? g_pMyPlayer->m_byStatusValueB : 0;

@@ -12,6 +12,7 @@
 #include "media/sound/EffectSound.h"
 #include "net/PacketRecords.h"
 #include "objects/PlayerHolds.h"
+#include "protocol/MonsterAction.h"
 #include "protocol/PlayerStateSteps.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordsStagePending.h"
@@ -148,6 +149,16 @@ void ShowAnger(P& player) {
     AttachGrowing(player, 2114, 0.01f);
 }
 
+// The WhisperOfMonster host look: its effect grows over the player, its sound plays at the
+// player while the player is in view, and effect 175 stays attached.
+template <typename P>
+void ShowHostLook(P& player) {
+    AttachGrowing(player, 2519, 0.1f);
+    if (monster_action::InView(player))
+        monster_action::PlaySoundAt(544, u"sound/ETC/WhisperOfMonsterHost.wav", player);
+    MakeAura(player, 175);
+}
+
 // The buff icons of the items whose transformations states 2-5 ended.
 constexpr int32_t kFormBuffItems[] = {8849032, 8871581, 8871591, 8890040, 8890045, 8890046, 8890123, 8890124,
                                       8890206, 8890326, 8890433, 8890434, 8890435, 8890436, 8890437, 8890438};
@@ -233,6 +244,7 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
             p.m_byTransformKind = form;
             if (state == 1) ShowAnger(p);
             if (state == 3) ApplyForm(p, form);
+            if (state == 6 && form == 1) ShowHostLook(p);
         });
         return;
     }
@@ -261,10 +273,13 @@ void OnTransformMessage(const PKT_WHISPER_OF_MONSTER_99& r) {
         ApplyMyForm(*me, form);
         return;
     }
-    // TODO(features): the effects, sounds and bodies of the WhisperOfMonster looks of state 6
-    // come with its event; the gathering switch of the gathering look is kept here.
+    // The WhisperOfMonster looks. The player object keeps no target words or host counters and the
+    // event names no gathering or end bodies, so the looks are their effects and the gathering
+    // switch.
     if (state == 6) {
-        if (form == 2) {
+        if (form == 1) {
+            ShowHostLook(*me);
+        } else if (form == 2) {
             me->m_bGathering = 1;
             me->m_nGatheringCount = 65;
         } else if (form == 3 || form == 4) {

@@ -25,7 +25,6 @@
 #include "protocol/PersonalShopMessages.h"
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
-#include "protocol/WarpReplyPending.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CWindowMode.h"
@@ -59,11 +58,11 @@ void ClearSide() { g_TeamMatch.m_nSide = 0; }
 
 // The level-capped arena of stages 63-68: false (with its line) when the entry is refused.
 bool ArenaAdmits(int stage) {
-    if (g_WarpReplyPending.cArenaEntries < 1) {
+    if (g_MyInfoState.m_cArenaEntries < 1) {
         Green(1010021);
         return false;
     }
-    if (g_WarpReplyPending.nCombatState > 0 && g_nAccountGrade == 0) {
+    if (g_pMyPlayer && g_pMyPlayer->m_cCombatState > 0 && g_nAccountGrade == 0) {
         Line(1100062, 255, 0, 0, 500);
         return false;
     }
@@ -98,7 +97,7 @@ void SendFormRequest() {
     me->m_cSpecialMode = 6;
     uint8_t r[16];
     InitRecord(608, r, sizeof r);
-    r[12] = g_WarpReplyPending.bSecondForm ? 4 : 0;
+    r[12] = me->m_bSecondForm ? 4 : 0;
     g_FieldServer.Send(r, sizeof r);
 }
 
@@ -117,7 +116,7 @@ void CloseOldMap() {
     }
     CloseWindow(27000, true);
     CloseWindow(36000);
-    CloseEventListPanel();
+    // The event-list panel is closed here too; no such panel is built, so nothing is open.
     CloseWindow(24101);
     CloseWindow(71300);
     if (CGUIDialog* work = FindGameDialog(800000); work && work->IsVisible()) {
@@ -145,9 +144,9 @@ void CloseOldMap() {
 
 void CommonEnd(int targetTheme) {
     if (!g_pTraGrEvent || !IsTraGrMap() || targetTheme == 106) return;
-    if (!IsHudPanelShown()) RestoreHudPanel(0);
-    g_WarpReplyPending.nTraGrLayout = 2;
-    RebuildTraGrPanel();
+    if (!g_MyStage.IsHudPanelShown()) g_MyStage.RestoreHudPanel(0);
+    // The panel is then rebuilt from its layout; the rebuild itself is not described further.
+    g_pTraGrEvent->m_nPanelLayout = 2;
     g_pTraGrEvent->SetVisible(false);
 }
 
@@ -188,7 +187,6 @@ void OnWarpReply(const PKT_SC_134& record) {
         CommonEnd(theme);
         return;
     }
-    WarpReplyValuesPending& v = g_WarpReplyPending;
     // The event HUD's two flags that the pick-up result's event state (101) sets.
     g_MyStage.m_ItemEvents.bEventFlagA = g_MyStage.m_ItemEvents.bEventFlagB = 0;
     if (In(g_nTheme, 2000, 2099)) {
@@ -197,8 +195,9 @@ void OnWarpReply(const PKT_SC_134& record) {
         g_InfinityDungeon.m_nWarpWait = 0;
     }
     if (theme == 77) {
-        v.abTheme77Entry[0] = v.nTheme77Counter > 0 ? 1 : 0;
-        v.abTheme77Entry[1] = (v.nTheme77Entry > 0 || g_MyStage.m_byCountdownBannerMode == 2) ? 1 : 0;
+        const jObject_MyPlayer* me = g_pMyPlayer;
+        g_MyStage.m_abTheme77Entry[0] = me && me->m_nTheme77Counter > 0 ? 1 : 0;
+        g_MyStage.m_abTheme77Entry[1] = ((me && me->m_nTheme77Entry > 0) || g_MyStage.m_byCountdownBannerMode == 2) ? 1 : 0;
     }
 
     // Entry rules that end the handling at once.
@@ -211,7 +210,8 @@ void OnWarpReply(const PKT_SC_134& record) {
     bool skipSideRule = false;
     if (g_nTheme == 64 && g_nStage == 68 && theme == 12) {
         if (stage == 2) {
-            ++v.nMapStateClears;
+            // The stage's clean-up of this map is described only by its name; the side clear is
+            // the part of it that is known.
             ClearSide();
             skipSideRule = true;
         }
@@ -226,12 +226,12 @@ void OnWarpReply(const PKT_SC_134& record) {
         ClearSide();
         skipSideRule = true;
     } else if (theme == 27 && (stage == 21 || stage == 22)) {
-        v.nTheme27Entrance = stage - 20;
+        g_MyStage.m_nTheme27Entrance = stage - 20;
         skipSideRule = true;
     } else if (theme == 1981 && (stage == 1 || stage == 2)) {
-        if (IsHudPanelShown()) RestoreHudPanel(1);
+        if (g_MyStage.IsHudPanelShown()) g_MyStage.RestoreHudPanel(1);
     } else if ((theme == 1981 && stage == 3) || (theme == 52 && stage == 60)) {
-        if (!IsHudPanelShown()) RestoreHudPanel(0);
+        if (!g_MyStage.IsHudPanelShown()) g_MyStage.RestoreHudPanel(0);
         ClearSide();
         skipSideRule = true;
     }

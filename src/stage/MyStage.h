@@ -359,7 +359,7 @@ public:
     void UpdateMiniGameAnim(); void UpdateMessageBoxAnswer(); void UpdateSidePanels();
     void UpdateInventoryDrawer(); void UpdateGuideBook();
     void UpdateNoticeFade(); void UpdateShopWalkClose(); void UpdateBigHitBanner();
-    void UpdateIdleReset(); void UpdateClickHint(); void UpdateBlinkMarks(); void UpdateMusicRestartCountdown();
+    void UpdateIdleReset(); void UpdateClickHint(); void UpdateHint(); void UpdateBlinkMarks(); void UpdateMusicRestartCountdown();
     void UpdateChatNotice(); void UpdateMinimapLists(); void UpdateReloginCounter();
     void UpdateGuideTimers(); void UpdateLinkedMonsters();
     void UpdateGiftNotice(); void UpdateBuffBarShift(); void UpdateInputDialog24337();
@@ -629,6 +629,17 @@ public:
     void DrawCaptureStatus();
     // The icon of the item held on the mouse, at the mouse.
     void DrawDragIcon();
+    // The hint window: flag 1 shows the hint number for 1200 frames, flag 0 hides it (0: none).
+    void ShowHint(int hint, int flag);
+    int m_nHint = 0, m_nHintFrames = 0;
+    // The quest trigger list: an entry of (quest id, state) of the given kind is started. No
+    // loader of the list is described, so it starts empty and nothing is started.
+    struct QuestTrigger {
+        int nQuestId = 0, nState = 0, nKind = 0;
+        bool bStarted = false;
+    };
+    std::vector<QuestTrigger> m_aQuestTriggers;
+    void StartQuestTrigger(int questId, int state, int kind);
     // Hint boxes of the controls under the mouse.
     void DrawHoverHints();
     // The NPC illustration scene with its revealed line.
@@ -2306,6 +2317,16 @@ public:
     int m_nItemGroupCount = 0;
     std::u16string m_strCountdownBanner;
     uint8_t m_byCountdownBannerMode = 0, m_byCountdownBannerMode2 = 0;
+    // The warp reply's theme-77 entry flags and theme-27 entrance (1 or 2; 0 none).
+    uint8_t m_abTheme77Entry[2] = {};
+    int32_t m_nTheme27Entrance = 0;
+    // The main HUD panel: restored with 0 it is shown, with 1 hidden.
+    uint8_t m_bHudPanelShown = 0;
+    bool IsHudPanelShown() const { return m_bHudPanelShown != 0; }
+    void RestoreHudPanel(int mode) {
+        m_bHudPanelShown = mode == 0 ? 1 : 0;
+        if (mode == 0) m_bHudPanelRestored = 1;
+    }
     uint8_t m_abSpecialModeBlock[16] = {};
     // The countdown banner (two frames) with its firecrackers around the local player.
     void DrawCountdownBanner();

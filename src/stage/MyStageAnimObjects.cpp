@@ -93,6 +93,20 @@ void MyStage::UpdateMiniGameAnim() {
     if (jObject* anim = g_MiniGameCatch.pAnim; anim && anim->m_bShow) anim->Update();
 }
 
+void MyStage::ShowHint(int hint, int flag) {
+    m_nHint = flag == 1 ? hint : 0;
+    m_nHintFrames = flag == 1 ? 1200 : 0;
+}
+
+void MyStage::UpdateHint() {
+    if (m_nHintFrames > 0 && --m_nHintFrames == 0) m_nHint = 0;
+}
+
+void MyStage::StartQuestTrigger(int questId, int state, int kind) {
+    for (QuestTrigger& t : m_aQuestTriggers)
+        if (t.nQuestId == questId && t.nState == state && t.nKind == kind) t.bStarted = true;
+}
+
 // The click hint points at what to click on the tutorial maps; the event animation stands on
 // the first map while a game-master event runs.
 void MyStage::UpdateClickHint() {

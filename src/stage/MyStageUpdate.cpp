@@ -198,6 +198,7 @@ void MyStage::UpdateTimers() {
     UpdateBigHitBanner();
     if (g_nScene == 5 && g_nScenePhase == 4) UpdateIdleReset();
     UpdateClickHint();
+    UpdateHint();
     UpdateBlinkMarks();
     UpdateChainEffectCounter();
     if (!m_bCashShopOpen) UpdateChainEffectDisplay();

@@ -6,6 +6,7 @@
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
 #include "data/ItemTestsPending.h"
+#include "data/UpgradeTableRecords.h"
 #include "ui/SideWindowItems.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
@@ -229,12 +230,12 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500010: {
         if (NoTransfer(id) || NotStorable(id)) return false;
         const CGUISlot* s2 = InteractionSlot(800002);
-        return HasUpgradeEquipRecordPending(id, s2 ? s2->m_nShownId : 0);
+        return HasUpgradeEquipRecord(id, s2 ? s2->m_nShownId : 0);
     }
     case 500011: {
         if (Tab(id, page) == 4 && InWindowModeItems(id, 8921011, 8921921)) {
             const CGUISlot* s2 = InteractionSlot(800002);
-            if (s2 && InWindowModeItems(s2->m_nShownId, 7530001, 7530999)) return HasEnchantAccRecordPending(id);
+            if (s2 && InWindowModeItems(s2->m_nShownId, 7530001, 7530999)) return HasEnchantAccRecord(id);
             return id / 10 % 10 == 2;
         }
         const bool target = (Tab(id, page) == 2 && InAnyWindowModeItems(id, {{8311011, 8311015}, {8311021, 8311112},

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/MyInfoState.h"
-#include "game/QuestStagePending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerStateStagePending.h"
 #include "net/PacketSeq.h"
@@ -33,7 +32,7 @@ protected:
         g_MyInfoState.m_bLoaded = true;
         g_MyInfoState.m_nGuildWarState = 0;
         g_MyInfoState.m_byLevel = 20;
-        g_QuestStagePending = QuestStageCallsPending{};
+        g_MyStage.ShowHint(0, 0);
         ResetQuickSlotBars();
         g_SelectedPage5Item = SelectedItem();
         Start();
@@ -41,7 +40,7 @@ protected:
     void TearDown() override {
         g_SelectedPage5Item = SelectedItem();
         ResetQuickSlotBars();
-        g_QuestStagePending = QuestStageCallsPending{};
+        g_MyStage.ShowHint(0, 0);
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
     }
@@ -108,20 +107,20 @@ TEST_F(ItemPages, AFullPageShowsItsHintOnlyUpToLevelTwenty) {
         const char* what;
         uint8_t level;
         bool lastEmpty;
-        std::vector<int> hints;
+        int hint;  // 0: none
     } cases[] = {
-        {"full at level 20", 20, false, {5}},
-        {"full at level 21", 21, false, {}},
-        {"slot 71 empty", 1, true, {}},
+        {"full at level 20", 20, false, 5},
+        {"full at level 21", 21, false, 0},
+        {"slot 71 empty", 1, true, 0},
     };
     for (const Case& c : cases) {
-        g_QuestStagePending = QuestStageCallsPending{};
+        g_MyStage.ShowHint(0, 0);
         g_MyInfoState.m_byLevel = c.level;
         fixture::RecordBodyWriter p1 = fixture::ItemPageMessage(102);
         FillIds(p1, 12, 8010001);
         if (c.lastEmpty) p1.Put<int32_t>(12 + 4 * 71, 0);
         Deliver(102, p1);
-        EXPECT_EQ(g_QuestStagePending.hints, c.hints) << c.what;
+        EXPECT_EQ(g_MyStage.m_nHint, c.hint) << c.what;
     }
 }
 
@@ -132,7 +131,12 @@ TEST_F(ItemPages, TheWholeListShowsTheHintOfEachFullPage) {
     m.Put<int32_t>(10852 + 4 * 40, 0);
     m.Put<int64_t>(17764, 0);
     Deliver(100, m);
-    EXPECT_EQ(g_QuestStagePending.hints, std::vector<int>{8});
+    EXPECT_EQ(g_MyStage.m_nHint, 8);
+    // With page 4 short of one item too, the page 3 short of one shows nothing either.
+    g_MyStage.ShowHint(0, 0);
+    m.Put<int32_t>(12076 + 4 * 10, 0);
+    Deliver(100, m);
+    EXPECT_EQ(g_MyStage.m_nHint, 0);
 }
 
 TEST_F(ItemPages, PageFiveKeepsUnmatchedCountsInTheWholeListAndClearsThemInItsOwnMessage) {

@@ -11,7 +11,7 @@
 #include "data/CItemManager.h"
 #include "features/CashShop.h"
 #include "game/MyInfoState.h"
-#include "game/QuestStagePending.h"
+#include "stage/MyStage.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIListBox.h"
 #include "media/misc/CSystemMsg.h"
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         fixture::ResetMyInfoState();
         g_SystemMsg = CSystemMsg();
-        g_QuestStagePending = QuestStageCallsPending{};
+        g_MyStage.ShowHint(0, 0);
         fixture::ItemFileWriter w;
         // The same id in two tables: only the table its range selects may answer.
         w.items.cat11.Append(MakeItem<ItemRec8800000>(8909999, u"from 8800000"));
@@ -52,7 +52,7 @@ protected:
         const auto empty = fixture::ItemFileWriter().Plain();
         g_ItemManager.LoadItemBytes(empty.data(), empty.size());
         g_SystemMsg = CSystemMsg();
-        g_QuestStagePending = QuestStageCallsPending{};
+        g_MyStage.ShowHint(0, 0);
         fixture::ResetMyInfoState();
     }
     fixture::ScopedTextTables texts{{{100040, "got %s"}}, {}};
@@ -85,7 +85,7 @@ TEST_F(QuestItemNames, ShowingAddsTheYellowLineAndTheGuideItemsOpenTheHintForLow
     EXPECT_EQ(g_SystemMsg.m_anGreen[kNewest], 255);
     EXPECT_EQ(g_SystemMsg.m_anBlue[kNewest], 50);
     EXPECT_EQ(g_SystemMsg.m_anLife[kNewest], 1600);
-    EXPECT_EQ(g_QuestStagePending.nHint, 4);
+    EXPECT_EQ(g_MyStage.m_nHint, 4);
 
     const struct {
         int level;
@@ -93,10 +93,10 @@ TEST_F(QuestItemNames, ShowingAddsTheYellowLineAndTheGuideItemsOpenTheHintForLow
         int hint;
     } cases[] = {{11, 8910011, 0}, {10, 8910012, 0}, {1, 8910011, 4}, {10, 8010001, 0}};
     for (const auto& c : cases) {
-        g_QuestStagePending = QuestStageCallsPending{};
+        g_MyStage.ShowHint(0, 0);
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
         g_MyInfoState.GetItemName(c.id, false);
-        EXPECT_EQ(g_QuestStagePending.nHint, c.hint) << c.level << " " << c.id;
+        EXPECT_EQ(g_MyStage.m_nHint, c.hint) << c.level << " " << c.id;
     }
 }
 

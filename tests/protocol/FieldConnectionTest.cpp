@@ -37,7 +37,6 @@
 #include "protocol/LoginState.h"
 #include "protocol/ProtocolNetHooks.h"
 #include "protocol/WarpAnswer.h"
-#include "protocol/WarpReplyPending.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "support/ConnectionTexts.h"
@@ -330,7 +329,7 @@ protected:
         g_FieldServer.ResetForTest();
         fixture::ResetMyInfoState();
         g_nTheme = 0;
-        g_WarpReplyPending.Reset();
+        g_MyStage.m_abTheme77Entry[0] = g_MyStage.m_abTheme77Entry[1] = 0;
         g_nClientVersion = -1;
         g_pMyPlayer = nullptr;
         // The warp reply of the theme-77 case stores its target and starts the fade-out.

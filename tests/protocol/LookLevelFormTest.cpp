@@ -273,6 +273,19 @@ TEST_F(LookLevelForm, AngerShowsItsEffectAndSoundAndLeavesTheBody) {
     EXPECT_NE(Attached(Slot(5), 2114), nullptr);
 }
 
+TEST_F(LookLevelForm, TheHostLookGrowsItsEffectOverThePlayerAndAttachesTheSecond) {
+    ASSERT_TRUE(Send(99, Form99(kMe, 6, 1)));
+    jObject_Effect* e = Attached(me, 2519);
+    ASSERT_NE(e, nullptr);
+    EXPECT_FLOAT_EQ(e->m_fGrowStep, 0.1f);
+    EXPECT_NE(Attached(me, 175), nullptr);
+    EXPECT_EQ(me.m_bGathering, 0);
+    ASSERT_TRUE(Send(99, Form99(kOther, 6, 1), true));
+    EXPECT_NE(Attached(Slot(2), 2519), nullptr);
+    EXPECT_NE(Attached(Slot(2), 175), nullptr);
+    EXPECT_EQ(Attached(Slot(2), 2114), nullptr) << "not the anger look";
+}
+
 TEST_F(LookLevelForm, TheGatheringLookStartsGatheringAndItsEndsStopIt) {
     struct Case {
         uint8_t form;

@@ -21,7 +21,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/TradeMessages.h"
 #include "protocol/WarpAnswer.h"
-#include "protocol/WarpReplyPending.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/NpcDialogSetUp.h"
@@ -60,8 +59,13 @@ protected:
         g_pMyPlayer = nullptr;
         ChatPartyTest::TearDown();
     }
-    static void ResetWarpState() {
-        g_WarpReplyPending.Reset();
+    void ResetWarpState() {
+        g_MyStage.m_abTheme77Entry[0] = g_MyStage.m_abTheme77Entry[1] = 0;
+        g_MyStage.m_nTheme27Entrance = 0;
+        g_MyStage.m_bHudPanelShown = g_MyStage.m_bHudPanelRestored = 0;
+        g_MyInfoState.m_cArenaEntries = 1;
+        me.m_cCombatState = 0;
+        m_traGr.m_nPanelLayout = 0;
         g_MyStage.m_ItemEvents = StageItemEvents{};
         g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
         g_nScenePhase = kPhaseRun;
@@ -100,12 +104,13 @@ TEST_F(WarpReply, ARefusalShowsItsNoticeAndRunsTheCommonEnd) {
     EXPECT_FALSE(Left());
     EXPECT_EQ(g_nFieldTheme, 0);
     // The common end: the HUD panel back, the TraGr panel rebuilt with layout 2.
-    EXPECT_EQ(g_WarpReplyPending.nLastHudRestore, 0);
-    EXPECT_EQ(g_WarpReplyPending.nTraGrRebuilds, 1);
-    EXPECT_EQ(g_WarpReplyPending.nTraGrLayout, 2);
+    EXPECT_TRUE(g_MyStage.IsHudPanelShown());
+    EXPECT_EQ(g_MyStage.m_bHudPanelRestored, 1);
+    EXPECT_EQ(m_traGr.m_nPanelLayout, 2);
     // A warp to map 106 itself keeps the panel.
+    m_traGr.m_nPanelLayout = 0;
     ASSERT_TRUE(Send(134, Reply(0, 106, 1)));
-    EXPECT_EQ(g_WarpReplyPending.nTraGrRebuilds, 1);
+    EXPECT_EQ(m_traGr.m_nPanelLayout, 0);
 }
 
 TEST_F(WarpReply, AnEntryRefusalStopsAtOnceWithoutTheCommonEnd) {
@@ -125,7 +130,7 @@ TEST_F(WarpReply, AnEntryRefusalStopsAtOnceWithoutTheCommonEnd) {
         EXPECT_EQ(Lines(g_SystemMsg, c.line, 0, 255, 0, 1000), 1);
         EXPECT_FALSE(Left());
         EXPECT_EQ(g_nFieldTheme, 0);
-        EXPECT_EQ(g_WarpReplyPending.nTraGrRebuilds, 0);
+        EXPECT_EQ(m_traGr.m_nPanelLayout, 0);
     }
     // The same maps outside the restricted modes are entered.
     ResetWarpState();
@@ -162,8 +167,8 @@ TEST_F(WarpReply, TheArenaAdmitsByEntriesCombatAndLevelCap) {
         ResetWarpState();
         g_SystemMsg = CSystemMsg();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
-        g_WarpReplyPending.cArenaEntries = c.entries;
-        g_WarpReplyPending.nCombatState = c.combat;
+        g_MyInfoState.m_cArenaEntries = static_cast<int8_t>(c.entries);
+        me.m_cCombatState = static_cast<int8_t>(c.combat);
         g_nAccountGrade = c.grade;
         ASSERT_TRUE(Send(134, Reply(1, 10, c.stage, 5, 6)));
         if (c.refusal) {
@@ -190,10 +195,10 @@ TEST_F(WarpReply, StagesTwentyOneToTwentyThreeKeepTheSideOthersClearIt) {
         EXPECT_TRUE(Left());
         EXPECT_EQ(g_TeamMatch.m_nSide, c.side);
     }
-    EXPECT_EQ(g_WarpReplyPending.nTheme27Entrance, 0);
+    EXPECT_EQ(g_MyStage.m_nTheme27Entrance, 0);
     ResetWarpState();
     ASSERT_TRUE(Send(134, Reply(1, 27, 22)));
-    EXPECT_EQ(g_WarpReplyPending.nTheme27Entrance, 2);
+    EXPECT_EQ(g_MyStage.m_nTheme27Entrance, 2);
 }
 
 TEST_F(WarpReply, AnAcceptedWarpClearsTheEventFlagsThatThePickUpResultSet) {
@@ -280,3 +285,19 @@ TEST_F(WarpReply, LeavingClosesTheNpcConversationOnScreen) {
 }
 
 }  // namespace
+
+TEST_F(WarpReply, Theme1981HidesTheHudPanelAndItsThirdStageShowsItAgain) {
+    struct Case {
+        int16_t theme, stage;
+        uint8_t shownBefore;
+        bool shownAfter;
+    } const cases[] = {{1981, 1, 1, false}, {1981, 2, 1, false}, {1981, 3, 0, true}, {52, 60, 0, true}, {1981, 2, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage);
+        ResetWarpState();
+        g_MyStage.m_bHudPanelShown = c.shownBefore;
+        ASSERT_TRUE(Send(134, Reply(1, c.theme, c.stage)));
+        EXPECT_TRUE(Left());
+        EXPECT_EQ(g_MyStage.IsHudPanelShown(), c.shownAfter);
+    }
+}
