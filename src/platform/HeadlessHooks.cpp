@@ -20,12 +20,13 @@
 namespace plat::win::headless {
 namespace {
 
-// The texts drawn since the last dump; kept only while a script runs (the drawing calls come
-// from the main thread and the loading screen's thread).
+// The texts drawn since the last dump, and since the last step ran (what a "drawn" trigger
+// waits for); kept only while a script runs (the drawing calls come from the main thread and
+// the loading screen's thread).
 struct DrawnTexts {
     std::mutex lock;
     std::atomic<bool> on{false};  // read without the lock: a run without a script pays nothing more
-    std::set<std::string, std::less<>> texts;
+    std::set<std::string, std::less<>> texts, sinceStep;
 };
 // Never destroyed: the hooks' own destructor may run after other statics are gone.
 DrawnTexts& Drawn() {
@@ -37,6 +38,17 @@ void RecordDrawnTexts(bool on) {
     std::lock_guard<std::mutex> g(d.lock);
     d.on = on;
     d.texts.clear();
+    d.sinceStep.clear();
+}
+bool DrawnSinceStep(std::string_view text) {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    return d.sinceStep.find(text) != d.sinceStep.end();
+}
+void ForgetDrawnSinceStep() {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    d.sinceStep.clear();
 }
 
 // Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
@@ -95,9 +107,9 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             return why = "+N needs a count of frames, +Nms of milliseconds", false;
         s.trigger = ms ? ScriptStep::Trigger::AfterPreviousMs : ScriptStep::Trigger::AfterPrevious;
         s.frames = static_cast<uint64_t>(n);
-    } else if (word == "log") {
-        s.trigger = ScriptStep::Trigger::Log;
-        if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = "log needs a quoted text", false;
+    } else if (word == "log" || word == "drawn") {
+        s.trigger = word == "log" ? ScriptStep::Trigger::Log : ScriptStep::Trigger::Drawn;
+        if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = word + " needs a quoted text", false;
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -203,6 +215,7 @@ void NoteDrawnText(std::string_view text) {
     if (!d.on.load(std::memory_order_relaxed) || text.empty()) return;
     std::lock_guard<std::mutex> g(d.lock);
     if (d.on && !text.empty() && d.texts.find(text) == d.texts.end()) d.texts.emplace(text);
+    if (d.on && !text.empty() && d.sinceStep.find(text) == d.sinceStep.end()) d.sinceStep.emplace(text);
 }
 
 TestHooks::~TestHooks() {
@@ -235,6 +248,7 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::AfterPrevious: return frame >= m_lastFired + s.frames;
     case ScriptStep::Trigger::AfterPreviousMs: return SteadyMs() >= m_lastFiredMs + s.frames;
     case ScriptStep::Trigger::Log: return LogHolds(s.logText);
+    case ScriptStep::Trigger::Drawn: return DrawnSinceStep(s.logText);
     }
     return false;
 }
@@ -290,6 +304,7 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     }
     m_lastFired = frame;
     m_lastFiredMs = SteadyMs();
+    ForgetDrawnSinceStep();
 }
 
 void TestHooks::OnFrameShown(uint64_t frame) {

@@ -8,7 +8,8 @@
 //               "+Nms" (N milliseconds after the step before, at the first frame shown then:
 //               the game's steps follow the clock, so a key held for a time acts the same
 //               whatever the frame rate), "log TEXT" (the log file holds TEXT; TEXT in double
-//               quotes)
+//               quotes), "drawn TEXT" (the drawing code has handed TEXT to the display since
+//               the step before ran: the screen that says it has come)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
@@ -31,9 +32,9 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
-    std::string logText;
+    std::string logText;  // Log: the text the log holds; Drawn: the text drawn
     enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
     int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top

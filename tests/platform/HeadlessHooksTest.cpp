@@ -125,6 +125,8 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"frame 1 dump part 0 0 0 5", "line 1"},
         {"frame 1 dump part -1 0 5 5", "line 1"},
         {"log \"\" key 13", "line 1"},
+        {"drawn \"\" key 13", "line 1"},
+        {"drawn Connect key 13", "line 1"},
         {"frame 1", "line 1"},
         {"frame 1 jump", "line 1"},
         {"frame 1 close now", "line 1"},
@@ -204,6 +206,32 @@ TEST_F(HeadlessHooksTest, LogTriggerWaitsForTheText) {
     auto msgs = Drain();
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs[0], std::make_pair(uint32_t{WM_KEYDOWN}, uintptr_t{27}));
+}
+
+// A screen is waited for by a text it draws: only a drawing after the step before counts, so a
+// text the screen before also drew does not bring the step early.
+TEST_F(HeadlessHooksTest, DrawnTriggerWaitsForTheTextDrawnAfterTheStepBefore) {
+    using plat::win::headless::NoteDrawnText;
+    const auto steps = Parse("drawn \"Alder\" click 330 500\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Drawn);
+    EXPECT_EQ(steps[0].logText, "Alder");
+
+    TestHooks hooks;
+    hooks.SetScript(Parse("drawn \"Connect\" key 13\ndrawn \"Connect\" key 27\n"));
+    NoteDrawnText("Login");
+    hooks.OnFrameShown(1);
+    EXPECT_EQ(hooks.StepsDone(), 0u) << "another text";
+    NoteDrawnText("Connect");
+    for (uint64_t frame = 2; frame < 5; ++frame) hooks.OnFrameShown(frame);
+    EXPECT_EQ(hooks.StepsDone(), 1u) << "the second step waits for a drawing after the first ran";
+    NoteDrawnText("Connect");
+    hooks.OnFrameShown(5);
+    EXPECT_EQ(hooks.StepsDone(), 2u);
+    std::vector<uintptr_t> downs;
+    for (const auto& [msg, wp] : Drain())
+        if (msg == WM_KEYDOWN) downs.push_back(wp);
+    EXPECT_EQ(downs, (std::vector<uintptr_t>{13, 27}));
 }
 
 TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {
