@@ -78,6 +78,12 @@ bool ReadQuoted(std::istringstream& in, std::string& out) {
     return false;
 }
 
+gfx::Fmt HeadlessHooksFmt(PixelFormat format) {
+    return format == PixelFormat::R5G6B5     ? gfx::Fmt::R5G6B5
+           : format == PixelFormat::X1R5G5B5 ? gfx::Fmt::X1R5G5B5
+                                             : gfx::Fmt::A8R8G8B8;
+}
+
 uint64_t SteadyMs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
@@ -110,6 +116,16 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
     } else if (word == "log" || word == "drawn") {
         s.trigger = word == "log" ? ScriptStep::Trigger::Log : ScriptStep::Trigger::Drawn;
         if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = word + " needs a quoted text", false;
+    } else if (word == "pixel") {
+        s.trigger = ScriptStep::Trigger::Pixel;
+        long long x = 0, y = 0;
+        std::string colour;
+        if (!ReadNumber(in, x, 0, 32767) || !ReadNumber(in, y, 0, 32767) || !(in >> colour) || colour.size() != 6 ||
+            colour.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return why = "pixel needs x, y and a colour RRGGBB", false;
+        s.atX = static_cast<int>(x);
+        s.atY = static_cast<int>(y);
+        s.rgb = static_cast<uint32_t>(std::stoul(colour, nullptr, 16));
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -249,8 +265,23 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::AfterPreviousMs: return SteadyMs() >= m_lastFiredMs + s.frames;
     case ScriptStep::Trigger::Log: return LogHolds(s.logText);
     case ScriptStep::Trigger::Drawn: return DrawnSinceStep(s.logText);
+    case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
     }
     return false;
+}
+
+bool TestHooks::ShownPixelNear(int x, int y, uint32_t rgb) {
+    const SharedFrame f = LatestSharedFrame();
+    if (!f.pixels || x >= f.width || y >= f.height) return false;
+    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
+    const int bpp = gfx::BytesPerPixel(fmt);
+    if (static_cast<size_t>(f.pitch) * y + static_cast<size_t>(bpp) * (x + 1) > f.pixels->size()) return false;
+    const uint32_t c = gfx::DecodePixel(fmt, f.Row(y) + static_cast<size_t>(x) * bpp);
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (a - b > 10 || b - a > 10) return false;
+    }
+    return true;
 }
 
 void TestHooks::Dump(const ScriptStep& s) const {
@@ -324,9 +355,7 @@ bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {
     if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
     w = std::min(w, f.width - x);
     h = std::min(h, f.height - y);
-    const gfx::Fmt fmt = f.format == PixelFormat::R5G6B5     ? gfx::Fmt::R5G6B5
-                         : f.format == PixelFormat::X1R5G5B5 ? gfx::Fmt::X1R5G5B5
-                                                             : gfx::Fmt::A8R8G8B8;
+    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
     const int bpp = gfx::BytesPerPixel(fmt);
     if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
         return false;
