@@ -20,12 +20,13 @@
 namespace plat::win::headless {
 namespace {
 
-// The texts drawn since the last dump; kept only while a script runs (the drawing calls come
-// from the main thread and the loading screen's thread).
+// The texts drawn since the last dump, and since the last step ran (what a "drawn" trigger
+// waits for); kept only while a script runs (the drawing calls come from the main thread and
+// the loading screen's thread).
 struct DrawnTexts {
     std::mutex lock;
     std::atomic<bool> on{false};  // read without the lock: a run without a script pays nothing more
-    std::set<std::string, std::less<>> texts;
+    std::set<std::string, std::less<>> texts, sinceStep;
 };
 // Never destroyed: the hooks' own destructor may run after other statics are gone.
 DrawnTexts& Drawn() {
@@ -37,6 +38,17 @@ void RecordDrawnTexts(bool on) {
     std::lock_guard<std::mutex> g(d.lock);
     d.on = on;
     d.texts.clear();
+    d.sinceStep.clear();
+}
+bool DrawnSinceStep(std::string_view text) {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    return d.sinceStep.find(text) != d.sinceStep.end();
+}
+void ForgetDrawnSinceStep() {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    d.sinceStep.clear();
 }
 
 // Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
@@ -64,6 +76,12 @@ bool ReadQuoted(std::istringstream& in, std::string& out) {
         out.push_back(static_cast<char>(c));
     }
     return false;
+}
+
+gfx::Fmt HeadlessHooksFmt(PixelFormat format) {
+    return format == PixelFormat::R5G6B5     ? gfx::Fmt::R5G6B5
+           : format == PixelFormat::X1R5G5B5 ? gfx::Fmt::X1R5G5B5
+                                             : gfx::Fmt::A8R8G8B8;
 }
 
 uint64_t SteadyMs() {
@@ -95,9 +113,19 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             return why = "+N needs a count of frames, +Nms of milliseconds", false;
         s.trigger = ms ? ScriptStep::Trigger::AfterPreviousMs : ScriptStep::Trigger::AfterPrevious;
         s.frames = static_cast<uint64_t>(n);
-    } else if (word == "log") {
-        s.trigger = ScriptStep::Trigger::Log;
-        if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = "log needs a quoted text", false;
+    } else if (word == "log" || word == "drawn") {
+        s.trigger = word == "log" ? ScriptStep::Trigger::Log : ScriptStep::Trigger::Drawn;
+        if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = word + " needs a quoted text", false;
+    } else if (word == "pixel") {
+        s.trigger = ScriptStep::Trigger::Pixel;
+        long long x = 0, y = 0;
+        std::string colour;
+        if (!ReadNumber(in, x, 0, 32767) || !ReadNumber(in, y, 0, 32767) || !(in >> colour) || colour.size() != 6 ||
+            colour.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return why = "pixel needs x, y and a colour RRGGBB", false;
+        s.atX = static_cast<int>(x);
+        s.atY = static_cast<int>(y);
+        s.rgb = static_cast<uint32_t>(std::stoul(colour, nullptr, 16));
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -203,6 +231,7 @@ void NoteDrawnText(std::string_view text) {
     if (!d.on.load(std::memory_order_relaxed) || text.empty()) return;
     std::lock_guard<std::mutex> g(d.lock);
     if (d.on && !text.empty() && d.texts.find(text) == d.texts.end()) d.texts.emplace(text);
+    if (d.on && !text.empty() && d.sinceStep.find(text) == d.sinceStep.end()) d.sinceStep.emplace(text);
 }
 
 TestHooks::~TestHooks() {
@@ -235,8 +264,24 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::AfterPrevious: return frame >= m_lastFired + s.frames;
     case ScriptStep::Trigger::AfterPreviousMs: return SteadyMs() >= m_lastFiredMs + s.frames;
     case ScriptStep::Trigger::Log: return LogHolds(s.logText);
+    case ScriptStep::Trigger::Drawn: return DrawnSinceStep(s.logText);
+    case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
     }
     return false;
+}
+
+bool TestHooks::ShownPixelNear(int x, int y, uint32_t rgb) {
+    const SharedFrame f = LatestSharedFrame();
+    if (!f.pixels || x >= f.width || y >= f.height) return false;
+    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
+    const int bpp = gfx::BytesPerPixel(fmt);
+    if (static_cast<size_t>(f.pitch) * y + static_cast<size_t>(bpp) * (x + 1) > f.pixels->size()) return false;
+    const uint32_t c = gfx::DecodePixel(fmt, f.Row(y) + static_cast<size_t>(x) * bpp);
+    for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>((c >> shift) & 0xFF), b = static_cast<int>((rgb >> shift) & 0xFF);
+        if (a - b > 10 || b - a > 10) return false;
+    }
+    return true;
 }
 
 void TestHooks::Dump(const ScriptStep& s) const {
@@ -290,6 +335,7 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     }
     m_lastFired = frame;
     m_lastFiredMs = SteadyMs();
+    ForgetDrawnSinceStep();
 }
 
 void TestHooks::OnFrameShown(uint64_t frame) {
@@ -309,9 +355,7 @@ bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {
     if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
     w = std::min(w, f.width - x);
     h = std::min(h, f.height - y);
-    const gfx::Fmt fmt = f.format == PixelFormat::R5G6B5     ? gfx::Fmt::R5G6B5
-                         : f.format == PixelFormat::X1R5G5B5 ? gfx::Fmt::X1R5G5B5
-                                                             : gfx::Fmt::A8R8G8B8;
+    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
     const int bpp = gfx::BytesPerPixel(fmt);
     if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
         return false;

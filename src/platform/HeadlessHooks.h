@@ -8,7 +8,10 @@
 //               "+Nms" (N milliseconds after the step before, at the first frame shown then:
 //               the game's steps follow the clock, so a key held for a time acts the same
 //               whatever the frame rate), "log TEXT" (the log file holds TEXT; TEXT in double
-//               quotes)
+//               quotes), "drawn TEXT" (the drawing code has handed TEXT to the display since
+//               the step before ran: the screen that says it has come), "pixel X Y RRGGBB"
+//               (the shown frame's pixel at (X, Y) is within 10 of the colour in each
+//               channel: the screen drawn in pictures has come, its fade over)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
@@ -31,9 +34,11 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Pixel } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
-    std::string logText;
+    std::string logText;  // Log: the text the log holds; Drawn: the text drawn
+    int atX = 0, atY = 0;  // Pixel: where the frame is looked at
+    uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
     enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
     int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top
@@ -67,6 +72,7 @@ private:
     bool Due(const ScriptStep& s, uint64_t frame);
     void Run(const ScriptStep& s, uint64_t frame);
     bool LogHolds(const std::string& text) const;
+    static bool ShownPixelNear(int x, int y, uint32_t rgb);
     void Dump(const ScriptStep& s) const;
     void DumpWhole(const std::string& name) const;
     void DumpTexts(const std::string& name) const;

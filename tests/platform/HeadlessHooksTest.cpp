@@ -125,6 +125,12 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"frame 1 dump part 0 0 0 5", "line 1"},
         {"frame 1 dump part -1 0 5 5", "line 1"},
         {"log \"\" key 13", "line 1"},
+        {"drawn \"\" key 13", "line 1"},
+        {"drawn Connect key 13", "line 1"},
+        {"pixel 5 5 key 13", "line 1"},
+        {"pixel 5 5 12345 key 13", "line 1"},
+        {"pixel 5 5 12345g key 13", "line 1"},
+        {"pixel -1 5 123456 key 13", "line 1"},
         {"frame 1", "line 1"},
         {"frame 1 jump", "line 1"},
         {"frame 1 close now", "line 1"},
@@ -204,6 +210,60 @@ TEST_F(HeadlessHooksTest, LogTriggerWaitsForTheText) {
     auto msgs = Drain();
     ASSERT_FALSE(msgs.empty());
     EXPECT_EQ(msgs[0], std::make_pair(uint32_t{WM_KEYDOWN}, uintptr_t{27}));
+}
+
+// A screen is waited for by a text it draws: only a drawing after the step before counts, so a
+// text the screen before also drew does not bring the step early.
+TEST_F(HeadlessHooksTest, DrawnTriggerWaitsForTheTextDrawnAfterTheStepBefore) {
+    using plat::win::headless::NoteDrawnText;
+    const auto steps = Parse("drawn \"Alder\" click 330 500\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Drawn);
+    EXPECT_EQ(steps[0].logText, "Alder");
+
+    TestHooks hooks;
+    hooks.SetScript(Parse("drawn \"Connect\" key 13\ndrawn \"Connect\" key 27\n"));
+    NoteDrawnText("Login");
+    hooks.OnFrameShown(1);
+    EXPECT_EQ(hooks.StepsDone(), 0u) << "another text";
+    NoteDrawnText("Connect");
+    for (uint64_t frame = 2; frame < 5; ++frame) hooks.OnFrameShown(frame);
+    EXPECT_EQ(hooks.StepsDone(), 1u) << "the second step waits for a drawing after the first ran";
+    NoteDrawnText("Connect");
+    hooks.OnFrameShown(5);
+    EXPECT_EQ(hooks.StepsDone(), 2u);
+    std::vector<uintptr_t> downs;
+    for (const auto& [msg, wp] : Drain())
+        if (msg == WM_KEYDOWN) downs.push_back(wp);
+    EXPECT_EQ(downs, (std::vector<uintptr_t>{13, 27}));
+}
+
+// A screen drawn in pictures is waited for by a pixel of the shown frame: near the colour (the
+// 16-bit device's rounding), not while a fade still darkens it, not outside the frame.
+TEST_F(HeadlessHooksTest, PixelTriggerWaitsForTheShownColour) {
+    const auto steps = Parse("pixel 330 452 3151C6 click 330 500\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Pixel);
+    EXPECT_EQ(steps[0].atX, 330);
+    EXPECT_EQ(steps[0].atY, 452);
+    EXPECT_EQ(steps[0].rgb, 0x3151C6u);
+
+    auto publish = [](uint16_t right) {
+        const uint16_t px[2] = {0x0000, right};
+        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
+                                                            reinterpret_cast<const uint8_t*>(px) + sizeof px);
+        PublishFrame(FrameBytes(bytes), 2, 1, 4, PixelFormat::R5G6B5);
+    };
+    TestHooks hooks;
+    hooks.SetScript(Parse("pixel 1 0 ff0000 key 13\npixel 2 0 000000 key 27\n"));
+    publish(0x7800);  // half red: the fade not over
+    hooks.OnFrameShown(1);
+    EXPECT_EQ(hooks.StepsDone(), 0u);
+    publish(0xF000);  // red less one step of the device's rounding
+    hooks.OnFrameShown(2);
+    EXPECT_EQ(hooks.StepsDone(), 1u);
+    for (uint64_t frame = 3; frame < 6; ++frame) hooks.OnFrameShown(frame);
+    EXPECT_EQ(hooks.StepsDone(), 1u) << "a pixel outside the frame never comes";
 }
 
 TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {

@@ -25,23 +25,26 @@ std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& s
 }
 
 std::string EnterWorldScript() {
+    // Each screen is waited for by a pixel that only it shows, once its fade is over: the login's
+    // sky, the first server marked chosen, the first channel's open mark, the first
+    // character's badge, the chosen character's panel.
     return "log \"[Data Init End]\" move 1 1\n"
-           "+150 move 1 2\n"
+           "pixel 512 384 427dce move 1 2\n"
            "+2 text \"alice\"\n"
            "+2 click 450 697\n"
            "+2 text \"secret\"\n"
            "+2 key 13\n"
            "+1 key 13\n"
            "log \"ALICE\" move 454 731\n"
-           "+450 click 454 731\n"
-           "+300 move 519 267\n"
+           "pixel 490 270 ffd342 click 454 731\n"
+           "pixel 569 267 42d342 move 519 267\n"
            "+10 click 519 267\n"
            "+10 move 454 731\n"
            "+10 click 454 731\n"
            "log \"Connect to Character\" move 330 500\n"
-           "+600 move 330 500\n"
+           "pixel 330 452 3151c6 move 330 500\n"
            "+10 click 330 500\n"
-           "+60 move 924 680\n"
+           "pixel 420 200 9caace move 924 680\n"
            "+10 click 924 680\n";
 }
 

@@ -16,10 +16,10 @@ class ClientProcess;
 std::map<std::string, std::string> HeadlessRunEnv(const std::filesystem::path& script,
                                                   const std::filesystem::path& dumps);
 
-// The way to the first character and into the world, at the 1024 x 768 layout's places. The
-// server list and the character screen are waited for from the log lines of the login and of
-// the character server's connection, with room for the screens to come up (steps run by the
-// clock, so a loaded machine's slower frames wait longer, not shorter).
+// The way to the first character and into the world, at the 1024 x 768 layout's places. Each
+// screen is waited for as it comes: the log lines of the login and of the character server's
+// connection, and a pixel of the screen itself once its fade is over, so that a loaded machine's
+// slower frames wait longer, not shorter. The last step clicks Start.
 std::string EnterWorldScript();
 // A key held for a tenth of a second ("VK DIK"), and a button of the menu bar (its x) followed
 // by the entry `row` of its menu counted from the bottom, as script steps.
