@@ -87,20 +87,9 @@ void ApplyPvpLeague(int32_t option) {
 }
 
 // --- the NPC service buttons' and the player menu's operations ---
-NpcServiceCallsPending g_NpcServiceCallsPending;
-
-void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
-    ++g_NpcServiceCallsPending.nSportsExchanges;
-    g_NpcServiceCallsPending.nLastExchangeText = firstRowText;
-}
 
 
 
-AuctionCallsPending g_AuctionCallsPending;
-void OpenAuctionOptionPurchase(int controlId) {
-    ++g_AuctionCallsPending.nOptionPurchases;
-    g_AuctionCallsPending.nLastOptionButton = controlId;
-}
 
 
 MiniGameCallsPending g_MiniGameCallsPending;

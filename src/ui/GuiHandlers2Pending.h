@@ -110,21 +110,7 @@ void ClosePvpLeagueForm();
 void ApplyPvpLeague(int32_t option);
 
 
-// TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
-// and the item windows call, counted with what they were given until their windows are built.
-struct NpcServiceCallsPending {
-    int nSportsExchanges = 0, nLastExchangeText = 0;
-};
-extern NpcServiceCallsPending g_NpcServiceCallsPending;
-void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
 
-// TODO(ui): the auction's option purchase buttons, counted with the last option button until
-// built.
-struct AuctionCallsPending {
-    int nOptionPurchases = 0, nLastOptionButton = 0;
-};
-extern AuctionCallsPending g_AuctionCallsPending;
-void OpenAuctionOptionPurchase(int controlId);
 
 
 // TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
