@@ -77,23 +77,12 @@ void StartUpgradeServiceSecond() { ++g_UpgradeServicePending.nSecondStarts; }
 InvenButtonStatePending g_InvenButtonStatePending;
 GiftBoxPanelPending g_GiftBoxPanelPending;
 
-PvpLeagueFormPending g_PvpLeagueForm;
-
-void BuildPvpLeagueForm() { ++g_PvpLeagueForm.nBuilds; }
-void ClosePvpLeagueForm() { ++g_PvpLeagueForm.nCloses; }
-void ApplyPvpLeague(int32_t option) {
-    ++g_PvpLeagueForm.nApplies;
-    g_PvpLeagueForm.nAppliedOption = option;
-}
-
 // --- the NPC service buttons' and the player menu's operations ---
 
 
 
 
 
-MiniGameCallsPending g_MiniGameCallsPending;
-void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
 bool CanOpenMiniGameRoom() { return true; }
 int g_nNpcTargetClearsPending = 0;
