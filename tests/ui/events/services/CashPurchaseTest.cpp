@@ -46,6 +46,7 @@ protected:
         SetCashCouponSource(NinetyHeld);
     }
     void TearDown() override {
+        DropBuilderDialog();
         Reset();
         SetCashCouponSource(nullptr);
         g_MyStage.m_pCashShop = m_savedShop;
@@ -75,6 +76,29 @@ protected:
         ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(243, body)));
         ASSERT_TRUE(fixture::PumpMessagesUntil(
             [&] { return m_shop->m_Balance.Cash() == cash && m_shop->m_Balance.Second() == bonus; }, 3000));
+    }
+    // The builder's first purchase dialog, emptied, in the manager under the id the builder
+    // gives it (while the sell window is up only a shown 70000 takes the mouse).
+    CGUIDialog& BuilderDialog() {
+        CGUIDialog& d = g_Dialog70000;
+        d.RemoveAllControls();
+        m_savedBuilderId = d.m_nID;
+        m_builderUsed = true;
+        d.m_nID = 70000;
+        g_GUIManager.m_Dialogs.Add(&d);
+        d.SetCallback(GameEvent);
+        d.SetSize(300, 300);
+        d.SetLocation(0, 300);
+        return d;
+    }
+    void DropBuilderDialog() {
+        if (!m_builderUsed) return;
+        CGUIDialog& d = g_Dialog70000;
+        for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+            if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
+        d.RemoveAllControls();
+        d.m_nID = m_savedBuilderId;
+        m_builderUsed = false;
     }
     // The cash shop's purchase dialog with its rows, the price shown and its buttons.
     CGUIDialog* Cart(std::initializer_list<int32_t> items, const char16_t* price) {
@@ -106,6 +130,8 @@ protected:
 
     std::unique_ptr<CashShop> m_shop;
     CashShop* m_savedShop = nullptr;
+    int m_savedBuilderId = 0;
+    bool m_builderUsed = false;
     CGUIListBoxSCol* m_rows = nullptr;
     fixture::ScopedTextTables m_texts{{{1130018, "Cash only."},
                                        {1130019, "Not enough cash."},
@@ -195,12 +221,7 @@ TEST_F(CashPurchase, AFullStorageRefusesBeforeAnyPrice) {
 
 TEST_F(CashPurchase, TheFirstBuilderDialogWarnsAndSendsItsListRows) {
     Balances(50, 0);
-    CGUIDialog& d = g_Dialog70000;
-    d.RemoveAllControls();
-    g_GUIManager.m_Dialogs.Add(&d);
-    d.SetCallback(GameEvent);
-    d.SetSize(300, 300);
-    d.SetLocation(0, 300);
+    CGUIDialog& d = BuilderDialog();
     d.SetVisible(true);
     Btn(&d, 70010);
     StaticOf(&d, 70750, u"50");
@@ -217,9 +238,6 @@ TEST_F(CashPurchase, TheFirstBuilderDialogWarnsAndSendsItsListRows) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(d.IsVisible());
-    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
-        if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
-    d.RemoveAllControls();
 }
 
 // The auction's option buttons open the first builder dialog with the option item of the
@@ -234,15 +252,7 @@ TEST_F(CashPurchase, TheAuctionsOptionButtonOpensTheBuilderDialogWithItsOptionIt
     CGUIDialog* sell = Window(70712, 400, 0, 400, 200);
     Btn(sell, 70727);
     Btn(sell, 70733);
-    CGUIDialog& d = g_Dialog70000;
-    d.RemoveAllControls();
-    // The builder's id: while the sell window is up, only a shown 70000 takes the mouse.
-    const int savedId = d.m_nID;
-    d.m_nID = 70000;
-    g_GUIManager.m_Dialogs.Add(&d);
-    d.SetCallback(GameEvent);
-    d.SetSize(300, 300);
-    d.SetLocation(0, 300);
+    CGUIDialog& d = BuilderDialog();
     Btn(&d, 70010);
     for (int id : {70004, 70747, 70748, 70749, 70750}) StaticOf(&d, id, u"");
     CGUICheckBox* check = CheckOf(&d, 70003, 200, 10, true);
@@ -286,10 +296,6 @@ TEST_F(CashPurchase, TheAuctionsOptionButtonOpensTheBuilderDialogWithItsOptionIt
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(d.IsVisible());
-    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
-        if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
-    d.RemoveAllControls();
-    d.m_nID = savedId;
 }
 
 TEST_F(CashPurchase, TheChannelClosingServiceBuysNothing) {
