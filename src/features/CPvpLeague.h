@@ -103,6 +103,11 @@ public:
     int m_nJoined = 0;
     // The icon and the two dialogs are built once, whether or not their sprites loaded.
     uint8_t m_bBuilt = 0;
+    // The entry form the quest window opens inside dialog 24100: the option chosen on it (1-4),
+    // whether it is open, and the slot record each opening clears.
+    int32_t m_nFormOption = 0;
+    uint8_t m_bFormOpen = 0;
+    uint8_t m_abFormSlotRecord[48] = {};
 
 private:
     void AddHeaderRow();

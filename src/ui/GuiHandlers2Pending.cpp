@@ -77,34 +77,12 @@ void StartUpgradeServiceSecond() { ++g_UpgradeServicePending.nSecondStarts; }
 InvenButtonStatePending g_InvenButtonStatePending;
 GiftBoxPanelPending g_GiftBoxPanelPending;
 
-PvpLeagueFormPending g_PvpLeagueForm;
-
-void BuildPvpLeagueForm() { ++g_PvpLeagueForm.nBuilds; }
-void ClosePvpLeagueForm() { ++g_PvpLeagueForm.nCloses; }
-void ApplyPvpLeague(int32_t option) {
-    ++g_PvpLeagueForm.nApplies;
-    g_PvpLeagueForm.nAppliedOption = option;
-}
-
 // --- the NPC service buttons' and the player menu's operations ---
-NpcServiceCallsPending g_NpcServiceCallsPending;
-
-void OpenSportsExchange(int firstRowText, int, int32_t, CGUIControl*) {
-    ++g_NpcServiceCallsPending.nSportsExchanges;
-    g_NpcServiceCallsPending.nLastExchangeText = firstRowText;
-}
 
 
 
-AuctionCallsPending g_AuctionCallsPending;
-void OpenAuctionOptionPurchase(int controlId) {
-    ++g_AuctionCallsPending.nOptionPurchases;
-    g_AuctionCallsPending.nLastOptionButton = controlId;
-}
 
 
-MiniGameCallsPending g_MiniGameCallsPending;
-void LookUpPendingCashItem() { ++g_MiniGameCallsPending.nCashLookups; }
 
 bool CanOpenMiniGameRoom() { return true; }
 int g_nNpcTargetClearsPending = 0;

@@ -95,45 +95,11 @@ struct GiftBoxPanelPending {
     int32_t nPendingGifts = 0;
 };
 extern GiftBoxPanelPending g_GiftBoxPanelPending;
-// TODO(features): the league entry form inside dialog 24100: the chosen option (1-4), the
-// form-open flag, the slot record, and its builds, closes and applications counted.
-struct PvpLeagueFormPending {
-    int32_t nOption = 0;
-    bool bFormOpen = false;
-    uint8_t abSlotRecord[48] = {};
-    int nBuilds = 0, nCloses = 0, nApplies = 0;
-    int32_t nAppliedOption = 0;
-};
-extern PvpLeagueFormPending g_PvpLeagueForm;
-void BuildPvpLeagueForm();
-void ClosePvpLeagueForm();
-void ApplyPvpLeague(int32_t option);
 
 
-// TODO(ui): the second handler part's operations that the NPC service buttons, the player menu
-// and the item windows call, counted with what they were given until their windows are built.
-struct NpcServiceCallsPending {
-    int nSportsExchanges = 0, nLastExchangeText = 0;
-};
-extern NpcServiceCallsPending g_NpcServiceCallsPending;
-void OpenSportsExchange(int firstRowText, int rows, int32_t itemId, CGUIControl* control);
-
-// TODO(ui): the auction's option purchase buttons, counted with the last option button until
-// built.
-struct AuctionCallsPending {
-    int nOptionPurchases = 0, nLastOptionButton = 0;
-};
-extern AuctionCallsPending g_AuctionCallsPending;
-void OpenAuctionOptionPurchase(int controlId);
 
 
-// TODO(ui): the mini-game windows' operations: the cash shop's lookup of its pending special
-// item, counted until it is built.
-struct MiniGameCallsPending {
-    int nCashLookups = 0;
-};
-extern MiniGameCallsPending g_MiniGameCallsPending;
-void LookUpPendingCashItem();
+
 
 // TODO(ui): whether a game room may be opened here (it shows its own refusal line); every place
 // allows it until the message box operations give the rule.

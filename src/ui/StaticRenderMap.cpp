@@ -13,14 +13,14 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/StaticRenderCaptions.h"
 #include "world/jProject.h"
 
 int8_t g_anMapRegionType[kMapRegionThemes] = {};
-uint8_t g_byMapKindPending = 0;
-uint8_t g_bMinimapFramePending = 0;
+uint8_t g_bMinimapFrame = 0;
 
 namespace map_statics {
 
@@ -44,12 +44,13 @@ const RegionWord* RegionOf(int theme) {
 void Minimap(const StaticOrigin& o, const CGUIStatic& s) {
     if (!g_pProject || !g_pMyPlayer || !g_pProject->MinimapImage) return;
     const int w = s.m_width - 20, h = s.m_height - 19;
-    const bool dark = g_byMapKindPending == 3 || g_byMapKindPending == 12;
+    // Map kinds 3 and 12 draw the minimap black.
+    const bool dark = g_MyStage.m_byMyMapKind == 3 || g_MyStage.m_byMyMapKind == 12;
     const uint8_t c = dark ? 0 : 255;
     g_pProject->DrawMinimapPanel(g_pMyPlayer, o.x, o.y, static_cast<float>(w), static_cast<float>(h), 255, c, c, c,
                                  -1);
     // The frame option covers the panel in black; on the dark maps the cover stays clear.
-    if (g_bMinimapFramePending) g_sprFill.DrawStretch(0, o.x, o.y, w, h, 1, dark ? 0x00000000u : 0xFF000000u);
+    if (g_bMinimapFrame) g_sprFill.DrawStretch(0, o.x, o.y, w, h, 1, dark ? 0x00000000u : 0xFF000000u);
 }
 
 void MapName(const StaticOrigin& o) {

@@ -9,10 +9,9 @@ class CGUIStatic;
 // table has no region either.
 constexpr int kMapRegionThemes = 128;
 extern int8_t g_anMapRegionType[kMapRegionThemes];
-// TODO(game): the local player's map-kind byte (3 and 12 draw the minimap black) and the
-// minimap frame option; no message or option fills them yet.
-extern uint8_t g_byMapKindPending;
-extern uint8_t g_bMinimapFramePending;
+// The minimap frame option, which covers the minimap in black: no options page or setting
+// file of this client names it, so it stays off.
+extern uint8_t g_bMinimapFrame;
 
 void DrawMapPanelStatic(CGUIStatic& s);
 void DrawKeyHintStatic(CGUIStatic& s);

@@ -1,3 +1,4 @@
+#include "features/CPvpLeague.h"
 #include "ItemWindowsFixture.h"
 
 #include "game/MyInfoState.h"
@@ -53,7 +54,8 @@ void ItemWindows::ResetValues() {
     g_bShopView = 1;
     g_bPremiumNoticeClosed = 0;
     g_nExchangeWindowMode = 0;
-    g_PvpLeagueForm = {};
+    g_PvpLeague.m_bFormOpen = 0;
+    g_PvpLeague.m_nFormOption = 0;
     g_nPShopLock = 0;
     g_Dialog15000.m_nUserValue = 0;
     g_nPShopNpcId = -1;

@@ -6,6 +6,7 @@
 #include "gui/CGUIManager.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxMColRecords.h"
+#include "ui/CGUIListControl.h"
 #include "features/minigame/CMiniGame.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -15,7 +16,6 @@
 #include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/SpecialServer.h"
 #include "ui/events/npc/ExchangeCount.h"
@@ -70,7 +70,12 @@ protected:
                                      {1050031, "Only the leader."},
                                      {1071016, "Not enough money."},
                                      {1074054, "No key."},
-                                     {1074055, "Use the key?"}},
+                                     {1074055, "Use the key?"},
+                                     {1110066, "Ten pieces"},
+                                     {1110067, "Thirteen pieces"},
+                                     {1110068, "Fifteen pieces"},
+                                     {1110069, "Seventeen pieces"},
+                                     {1110070, "Twenty pieces"}},
                                     {}};
 };
 
@@ -291,6 +296,53 @@ TEST_F(NpcServiceButtons, TheGuideItemButtonsBuildTheirExchangePageUnderTheGuide
         page.SetVisible(false);
     }
     g_nExchangeWindowMode = 0;
+}
+
+// The amethyst exchange page counts the exchange item on page 4: ten pieces (over two slots)
+// give the five rows and their radio buttons with the exchange's OK, nine only the shortage line.
+TEST_F(NpcServiceButtons, TheAmethystExchangeListsItsRowsOnlyForTenPiecesOnPageFour) {
+    struct Case {
+        int16_t firstSlot, secondSlot;
+        bool listed;
+        int ok, otherOk;
+    };
+    for (const Case& c : {Case{4, 5, false, 49072, 49071}, Case{4, 6, true, 49071, 49072}}) {
+        SCOPED_TRACE(c.listed);
+        g_MyInfoState.m_aInven[3][0] = {};
+        g_MyInfoState.m_aInven[3][0].nItemID = 8980041;
+        g_MyInfoState.m_aInven[3][0].sCount = c.firstSlot;
+        g_MyInfoState.m_aInven[3][3] = {};
+        g_MyInfoState.m_aInven[3][3].nItemID = 8980041;
+        g_MyInfoState.m_aInven[3][3].sCount = c.secondSlot;
+        g_MyInfoState.m_aInven[2][1].nItemID = 8980041;  // another page does not count
+        g_MyInfoState.m_aInven[2][1].sCount = 10;
+        g_NpcDialog.SetVisible(true);
+        ClickNew(49208);
+        CGUIDialog& page = ExchangeCountDialog();
+        EXPECT_TRUE(page.IsVisible());
+        EXPECT_FALSE(g_NpcDialog.IsVisible());
+        EXPECT_NE(page.GetStatic(24101), nullptr);
+        EXPECT_EQ(page.GetStatic(24199) != nullptr, !c.listed);
+        auto* list = static_cast<CGUIListControl*>(page.GetControl(24122, GUI_CONTROL_LISTCONTROL));
+        ASSERT_EQ(list != nullptr, c.listed);
+        if (list) {
+            ASSERT_EQ(list->GetSize(), 5);
+            EXPECT_EQ(list->GetItem(0)->vecText[0], u"Ten pieces");
+            EXPECT_EQ(list->GetItem(4)->vecText[0], u"Twenty pieces");
+            EXPECT_EQ(list->GetSelectedIndex(-1), 0);
+            for (int i = 0; i < 5; ++i) {
+                CGUIControl* radio = page.GetControl(24116 + i, GUI_CONTROL_RADIOBUTTON);
+                ASSERT_NE(radio, nullptr) << i;
+                EXPECT_EQ(radio->m_y, 81 + 26 * i) << i;
+            }
+            EXPECT_FALSE(page.GetStatic(24198)->GetVisible()) << "the result line waits for a choice";
+        }
+        for (int id : {c.ok, 24103, 1}) EXPECT_NE(page.GetButton(id), nullptr) << id;
+        EXPECT_EQ(page.GetButton(c.otherOk), nullptr);
+        EXPECT_EQ(page.GetButton(1)->m_x, page.m_width - 30);
+        page.RemoveAllControls();
+        page.SetVisible(false);
+    }
 }
 
 TEST_F(NpcServiceButtons, FeatureWindowButtonsReachTheirWindows) {

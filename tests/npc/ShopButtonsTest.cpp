@@ -1,5 +1,6 @@
 // The NPC shop windows' buttons, the league form toggle, the premium notice and the small
 // question answers, clicked on the built windows, requests checked at the loopback server.
+#include "features/CPvpLeague.h"
 #include "ItemWindowsFixture.h"
 
 #include "game/MyInfoState.h"
@@ -101,20 +102,21 @@ TEST_F(ShopButtons, TheNpcOfferNeedsRoomOnPagesThreeAndOne) {
 
 TEST_F(ShopButtons, TheLeagueButtonBuildsTheFormThenClosesIt) {
     CGUIDialog& quest = *FindGameDialog(24100);
-    g_PvpLeagueForm.abSlotRecord[5] = 9;
-    g_PvpLeagueForm.bFormOpen = true;  // left over from another window mode
+    g_PvpLeague.m_abFormSlotRecord[5] = 9;
+    g_PvpLeague.m_bFormOpen = 1;  // left over from another window mode
     ClickOn(quest, 24231);
     EXPECT_EQ(g_nExchangeWindowMode, kLeagueFormMode);
-    EXPECT_TRUE(g_PvpLeagueForm.bFormOpen) << "a form of another mode counts as closed";
-    EXPECT_EQ(g_PvpLeagueForm.nBuilds, 1);
-    EXPECT_EQ(g_PvpLeagueForm.abSlotRecord[5], 0);
+    EXPECT_TRUE(g_PvpLeague.m_bFormOpen) << "a form of another mode counts as closed";
+    EXPECT_TRUE(ExchangeCountDialog().IsVisible());
+    EXPECT_EQ(g_PvpLeague.m_abFormSlotRecord[5], 0);
     ClickOn(quest, 24231);
-    EXPECT_FALSE(g_PvpLeagueForm.bFormOpen);
-    EXPECT_EQ(g_PvpLeagueForm.nCloses, 1);
+    EXPECT_FALSE(g_PvpLeague.m_bFormOpen);
+    EXPECT_FALSE(ExchangeCountDialog().IsVisible());
 
     ClickOn(quest, 24229);
+    EXPECT_EQ(g_PvpLeague.m_nFormOption, 3) << "the radio's option stays with the league";
     ClickOn(quest, 24225);
-    EXPECT_EQ(g_PvpLeagueForm.nAppliedOption, 3);
+    EXPECT_EQ(g_PvpLeague.m_nFormOption, 3);
 }
 
 TEST_F(ShopButtons, ThePremiumNoticeIsMarkedClosedOnlyWhenItWasShown) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "stage/MyStage.h"
 #include "core/MapNumbers.h"
 #include "gui/CGUIButton.h"
 #include "media/device/jDib16.h"
@@ -166,7 +167,7 @@ protected:
     void SetUp() override {
         StaticRenderFixture::SetUp();
         savedProject = g_pProject, savedPlayer = g_pMyPlayer;
-        savedKind = g_byMapKindPending, savedFrame = g_bMinimapFramePending;
+        savedKind = g_MyStage.m_byMyMapKind, savedFrame = g_bMinimapFrame;
         // A project with a minimap image but no map: the panel itself draws nothing, so what the
         // static leaves on the grey background is the cover alone.
         project.MinimapImage = &image;
@@ -178,7 +179,7 @@ protected:
     void TearDown() override {
         project.MinimapImage = nullptr;
         g_pProject = savedProject, g_pMyPlayer = savedPlayer;
-        g_byMapKindPending = savedKind, g_bMinimapFramePending = savedFrame;
+        g_MyStage.m_byMyMapKind = savedKind, g_bMinimapFrame = savedFrame;
         StaticRenderFixture::TearDown();
     }
     // The static drawn over a grey screen; the count of black pixels and their box.
@@ -204,8 +205,8 @@ TEST_F(MinimapFrame, TheFrameOptionCoversThePanelInBlackExceptOnDarkMaps) {
         bool covered;
     };
     for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 5, true}, Case{1, 3, false}, Case{1, 12, false}}) {
-        g_bMinimapFramePending = c.frame;
-        g_byMapKindPending = c.kind;
+        g_bMinimapFrame = c.frame;
+        g_MyStage.m_byMyMapKind = c.kind;
         const Lit l = Covered();
         if (!c.covered) {
             EXPECT_EQ(l.inside, 0) << int(c.frame) << "/" << int(c.kind);
@@ -218,7 +219,7 @@ TEST_F(MinimapFrame, TheFrameOptionCoversThePanelInBlackExceptOnDarkMaps) {
         EXPECT_EQ(l.right, 229);
         EXPECT_EQ(l.bottom, 219);
     }
-    g_bMinimapFramePending = 1, g_byMapKindPending = 0;
+    g_bMinimapFrame = 1, g_MyStage.m_byMyMapKind = 0;
     project.MinimapImage = nullptr;
     EXPECT_EQ(Covered().inside, 0) << "no minimap, no cover";
 }

@@ -3,6 +3,7 @@
 // close their dialog the same way.
 #include <gtest/gtest.h>
 
+#include "features/CPvpLeague.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
@@ -109,10 +110,10 @@ TEST_F(CloseButton, EveryCancelButtonClosesItsDialogAsTheCloseButtonDoes) {
         SCOPED_TRACE(id);
         CGUIDialog* d = MakeDialog(90000 + id % 1000, 200, 200, 120, 80);
         CGUIButton* cancel = AddButton(*d, id, 30, 30);
-        g_PvpLeagueForm.bFormOpen = true;
+        g_PvpLeague.m_bFormOpen = 1;
         ClickOn(cancel);
         EXPECT_FALSE(d->IsVisible());
-        EXPECT_FALSE(g_PvpLeagueForm.bFormOpen) << "the league form's flag goes with every close";
+        EXPECT_FALSE(g_PvpLeague.m_bFormOpen) << "the league form's flag goes with every close";
         EXPECT_FALSE(cancel->m_bMouseOver);
     }
 }
@@ -162,12 +163,12 @@ TEST_F(CloseButton, TheAuctionBuyWindowEmptiesItsSearch) {
 }
 
 TEST_F(CloseButton, WithoutAControlOrItsDialogNothingHappens) {
-    g_PvpLeagueForm.bFormOpen = true;
+    g_PvpLeague.m_bFormOpen = 1;
     OnGUIEvent(EVENT_BUTTON_CLICKED, 1, nullptr);
     CGUIButton loose(nullptr);
     loose.m_nID = 1;
     OnGUIEvent(EVENT_BUTTON_CLICKED, 1, &loose);
-    EXPECT_TRUE(g_PvpLeagueForm.bFormOpen);
+    EXPECT_TRUE(g_PvpLeague.m_bFormOpen);
 }
 
 }  // namespace

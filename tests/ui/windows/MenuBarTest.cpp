@@ -292,10 +292,10 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
         g_nStage = c.stage;
         g_MessageBoxDialog.SetVisible(false);
         fixture::ResetMessageBox();
-        g_PvpLeagueForm.bFormOpen = true;
+        g_PvpLeague.m_bFormOpen = 1;
         Press(15336);
         EXPECT_FALSE(quests->IsVisible());
-        EXPECT_TRUE(g_PvpLeagueForm.bFormOpen) << "a refusal leaves the league form alone";
+        EXPECT_TRUE(g_PvpLeague.m_bFormOpen) << "a refusal leaves the league form alone";
         if (c.box) {
             EXPECT_TRUE(fixture::MessageBoxShows(31102));
             EXPECT_EQ(fixture::MessageBoxText(), c.box);
@@ -312,12 +312,12 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
     // selected tab; a second press hides it.
     g_nTheme = 310;
     g_nStage = 4;
-    g_PvpLeagueForm.bFormOpen = true;
+    g_PvpLeague.m_bFormOpen = 1;
     g_PvpLeague.m_MatchDialog.SetVisible(true);
     fixture::ForgetDispatchedGuiEvents();
     Press(15336);
     EXPECT_TRUE(quests->IsVisible());
-    EXPECT_FALSE(g_PvpLeagueForm.bFormOpen);
+    EXPECT_FALSE(g_PvpLeague.m_bFormOpen);
     EXPECT_FALSE(g_PvpLeague.m_MatchDialog.IsVisible());
     bool pressed = false;
     for (const fixture::GuiEventRecord& e : fixture::DispatchedGuiEvents())
@@ -330,7 +330,8 @@ TEST_F(MenuBar, TheQuestButtonOfTheInfoMenuIsRefusedOnTheWarGroundAndTheTraGrMap
     g_Dialog29050.SetVisible(true);
     Press(29061);
     EXPECT_TRUE(quests->IsVisible());
-    g_PvpLeagueForm = {};
+    g_PvpLeague.m_bFormOpen = 0;
+    g_PvpLeague.m_nFormOption = 0;
 }
 
 TEST_F(MenuBar, TheAlbumButtonIsRefusedInItsOrderAndElseOpensOrClosesTheAlbumOnTop) {

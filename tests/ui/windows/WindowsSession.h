@@ -5,6 +5,7 @@
 // options and menu handlers touch put back after each test.
 #include <string>
 
+#include "features/CPvpLeague.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
@@ -79,7 +80,8 @@ protected:
         g_bOption17001 = 0;
         for (int32_t& v : g_OptionSnapshot) v = -1;
         ResetOptionData();
-        g_PvpLeagueForm = PvpLeagueFormPending{};
+        g_PvpLeague.m_bFormOpen = 0;
+        g_PvpLeague.m_nFormOption = 0;
         plat::win::headless::SetDesktopSize(1920, 1080);
     }
 

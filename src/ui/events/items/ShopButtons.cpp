@@ -1,6 +1,7 @@
 #include "ui/events/items/ShopButtons.h"
 #include "ui/handlers/session/ChannelMove.h"
 
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
@@ -142,17 +143,16 @@ void ToggleLeagueForm(CGUIControl* control) {
     CGUIDialog& form = ExchangeCountDialog();
     form.m_bFocus = false;
     form.RemoveAllControls();
-    bool open = g_PvpLeagueForm.bFormOpen;
+    bool open = g_PvpLeague.m_bFormOpen != 0;
     if (g_nExchangeWindowMode != kLeagueFormMode) {
         g_nExchangeWindowMode = kLeagueFormMode;
         open = false;
     }
-    ClearRecord48(g_PvpLeagueForm.abSlotRecord);
-    g_PvpLeagueForm.bFormOpen = !open;
-    if (g_PvpLeagueForm.bFormOpen)
-        BuildPvpLeagueForm();
-    else
-        ClosePvpLeagueForm();
+    ClearRecord48(g_PvpLeague.m_abFormSlotRecord);
+    g_PvpLeague.m_bFormOpen = open ? 0 : 1;
+    // The form's own controls are the league's, which no description gives: the window is shown
+    // empty while the form is open.
+    form.SetVisible(g_PvpLeague.m_bFormOpen != 0);
 }
 
 void AcceptNpcOffer(CGUIControl* control) {
@@ -199,11 +199,12 @@ void OnNpcShopEvent(int, int controlId, CGUIControl*& control) {
 
 void OnLeagueFormEvent(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
-    case 24225: ApplyPvpLeague(g_PvpLeagueForm.nOption); return;
+    // The application is the league's own, with its own refusals, and no request is given for
+    // it: the chosen option stays with the league.
+    case 24225: return;
     case 24226:
     case 24232:
-        g_PvpLeagueForm.bFormOpen = false;
-        ClosePvpLeagueForm();
+        g_PvpLeague.m_bFormOpen = 0;
         CloseControlDialog(control);
         return;
     case 24231:
@@ -211,7 +212,7 @@ void OnLeagueFormEvent(int, int controlId, CGUIControl*& control) {
         control = nullptr;
         return;
     default:
-        if (controlId >= 24227 && controlId <= 24230) g_PvpLeagueForm.nOption = controlId - 24226;
+        if (controlId >= 24227 && controlId <= 24230) g_PvpLeague.m_nFormOption = controlId - 24226;
         return;
     }
 }

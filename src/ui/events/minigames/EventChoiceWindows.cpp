@@ -62,7 +62,8 @@ void OnEventChoiceEvent(int event, int controlId, CGUIControl*& control) {
             CloseControlDialog(control);
             break;
         case 29317:
-            LookUpPendingCashItem();
+            // The cash shop's warning is only taken note of: the entry the shop would look up
+            // for the remembered item is kept in a value no window reads, so none is kept.
             HideControlDialog(control);
             break;
         case 29513:

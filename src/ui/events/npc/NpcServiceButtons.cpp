@@ -52,6 +52,7 @@
 #include "ui/events/SpecialServer.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcScriptButtons.h"
+#include "ui/events/npc/SportsExchange.h"
 #include "gui/CGUISlider.h"
 #include "ui/handlers/travel/NpcTrips.h"
 #include "ui/handlers/items/ItemUseConfirmations.h"
@@ -383,7 +384,8 @@ bool OnNpcServiceButton(int id, CGUIControl*& control) {
         if (CGUIButton* b = g_NpcDialog.GetButton(16014)) b->SetVisible(false);
         CloseControlDialog(control);
         return true;
-    case 49208: OpenSportsExchange(1110066, 5, 0, control); return true;
+    // The five rows are those of the first exchange item's five quantities (49071).
+    case 49208: OpenSportsExchange(1110066, 5, 8980041, control); return true;
     case 49291: case 49315: CloseControlDialog(control); OpenGuideItemExchange(id == 49315); return true;
     case 49219: case 49220: HideControlDialog(control); return true;
     case 49232: case 49314: case 49355: OpenSkillLearnList(); return true;

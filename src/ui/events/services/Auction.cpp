@@ -23,6 +23,7 @@
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
+#include "ui/events/services/CashPurchase.h"
 #include "ui/handlers/auction/AuctionRequests.h"
 #include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/handlers/auction/RecycleSearch.h"

@@ -34,7 +34,6 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 
 
@@ -498,6 +497,36 @@ void OpenLimitedSalePurchase(bool gift) {
     SetSaleNumber(*d, gift ? 70131 : 70031, bonus);
     SetSaleNumber(*d, gift ? 70132 : 70032, price);
     d->UpdateRects();
+}
+
+void OpenAuctionOptionPurchase(int controlId) {
+    static constexpr std::pair<int, int32_t> kOptionItems[] = {
+        {70725, 8990152}, {70727, 8990153}, {70729, 8990154}, {70731, 8990155}, {70733, 8990156}};
+    int32_t item = 0;
+    for (const auto& [button, id] : kOptionItems)
+        if (button == controlId) item = id;
+    if (item == 0) return;
+    CGUIDialog& d = g_Dialog70000;
+    if (CGUIListBoxSCol* rows = PurchaseRows(d, kRowList)) rows->RemoveAllItems();
+    d.SetVisible(true);
+    if (CGUICheckBox* c = d.GetCheckBox(kCheck)) c->SetChecked(false);
+    CGUIDialog::ClearFocus();
+    // The option's price lives in the shop's item lists; without the shop there is none to show.
+    CashShop* shop = GetCashShop();
+    if (!shop) return;
+    const int32_t price = shop->GetPrice(item);
+    if (CGUIListBoxSCol* rows = PurchaseRows(d, kRowList)) {
+        const char16_t* name = g_ItemManager.GetName(item);
+        rows->AddItem(item, name ? name : u"", price, 0, 0, 0, 0, 0, 0, 0, 0);
+    }
+    const int64_t bonus = BonusBalance(), cash = CashBalance();
+    SetSaleNumber(d, 70747, bonus);
+    SetSaleNumber(d, 70748, cash);
+    if (bonus < cash) SetSaleNumber(d, 70750, price);
+    if (bonus > cash) SetSaleNumber(d, 70749, price);
+    if (CGUIStatic* s = d.GetStatic(70004)) s->SetText(GetStringText(1015535));
+    shop->m_bPurchasePending = 0;
+    d.UpdateRects();
 }
 
 namespace {

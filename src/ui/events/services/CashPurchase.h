@@ -32,6 +32,9 @@ void SendGiftNameCheck();
 // 70139/70140: the limited sale's chosen item put into the purchase or the gift dialog with
 // its contents as rows and its price; the first content the shop sells becomes the item bought.
 void OpenLimitedSalePurchase(bool gift);
+// 70725-70733 (the auction's option buttons): the first builder purchase dialog opened with the
+// option item of the button as its one row, its price and the two balances.
+void OpenAuctionOptionPurchase(int controlId);
 // 70111: the gift dialog put away and emptied.
 void CancelCashGift();
 

@@ -1,6 +1,7 @@
 // The close of a dialog: the league form's flag, the dialog's own steps, the shared clean-up,
 // then the dialog hidden. The first chain of per-dialog steps lives here too.
 #include "gui/CGUIButton.h"
+#include "features/CPvpLeague.h"
 #include "features/yut/CYutNori.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIControl.h"
@@ -113,7 +114,7 @@ void RunFirstChain(CGUIDialog& d) {
 void OnCloseButtonEvent(int, int controlId, CGUIControl*& control) {
     if (!control || !control->m_pDialog) return;
     CGUIDialog& dialog = *control->m_pDialog;
-    g_PvpLeagueForm.bFormOpen = false;
+    g_PvpLeague.m_bFormOpen = 0;
     closing::RunFirstChain(dialog);
     if (!closing::RunSecondChain(dialog, control, controlId)) return;
     // The clean-up may remove temporary controls: a temporary clicked control is let go first.

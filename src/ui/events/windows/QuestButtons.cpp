@@ -167,7 +167,7 @@ void OpenQuestBook(CGUIControl* control) {
     if (CChaosServerWar::IsWarLobby(t, s) || CChaosServerWar::IsWarMap(t, s)) return RefuseBox(1065207);
     if (IsTraGrMap()) return RedNotice(1065264);
     // The league entry form and the match dialog would stand over the quest list.
-    g_PvpLeagueForm.bFormOpen = false;
+    g_PvpLeague.m_bFormOpen = 0;
     g_PvpLeague.m_MatchDialog.SetVisible(false);
     ToggleQuestWindow(control);
 }

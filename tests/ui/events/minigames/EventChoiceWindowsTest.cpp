@@ -41,7 +41,6 @@ protected:
     }
     static void Reset() {
         g_nEventChoiceRow = -1;
-        g_MiniGameCallsPending = {};
         g_PendingUseItem.Reset();
         g_pControlMouseOver = nullptr;
         g_MyStage.m_EventList.clear();

@@ -23,7 +23,6 @@ protected:
     void SetUp() override {
         MiniGameSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        g_MiniGameCallsPending = {};
         CGUIDialog& list = Global(g_Dialog29201, 29201, 0, 200, 300, 150);
         for (int i = 0; i < 3; ++i) m_radios[i] = RadioAt(list, kRadios[i], 1, 10, 10 + 30 * i);
         At(list, 29204, 100, 100);
@@ -38,7 +37,6 @@ protected:
         At(board, 29231, 10, 10);
     }
     void TearDown() override {
-        g_MiniGameCallsPending = {};
         MiniGameSession::TearDown();
     }
     void ShowBoard() {

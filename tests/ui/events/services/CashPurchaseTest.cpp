@@ -20,7 +20,6 @@
 #include "support/PumpMessages.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/services/CashPurchase.h"
 
 namespace {
@@ -47,6 +46,7 @@ protected:
         SetCashCouponSource(NinetyHeld);
     }
     void TearDown() override {
+        DropBuilderDialog();
         Reset();
         SetCashCouponSource(nullptr);
         g_MyStage.m_pCashShop = m_savedShop;
@@ -60,7 +60,6 @@ protected:
         g_nCashBuyItemId = -1;
         g_bNinetyHeld = false;
         g_szServiceCode[0] = 0;
-        g_AuctionCallsPending = {};
     }
     // The mileage, the third balance, as the field server sends it (message 242).
     void Mileage(int32_t points) {
@@ -77,6 +76,29 @@ protected:
         ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(243, body)));
         ASSERT_TRUE(fixture::PumpMessagesUntil(
             [&] { return m_shop->m_Balance.Cash() == cash && m_shop->m_Balance.Second() == bonus; }, 3000));
+    }
+    // The builder's first purchase dialog, emptied, in the manager under the id the builder
+    // gives it (while the sell window is up only a shown 70000 takes the mouse).
+    CGUIDialog& BuilderDialog() {
+        CGUIDialog& d = g_Dialog70000;
+        d.RemoveAllControls();
+        m_savedBuilderId = d.m_nID;
+        m_builderUsed = true;
+        d.m_nID = 70000;
+        g_GUIManager.m_Dialogs.Add(&d);
+        d.SetCallback(GameEvent);
+        d.SetSize(300, 300);
+        d.SetLocation(0, 300);
+        return d;
+    }
+    void DropBuilderDialog() {
+        if (!m_builderUsed) return;
+        CGUIDialog& d = g_Dialog70000;
+        for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
+            if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
+        d.RemoveAllControls();
+        d.m_nID = m_savedBuilderId;
+        m_builderUsed = false;
     }
     // The cash shop's purchase dialog with its rows, the price shown and its buttons.
     CGUIDialog* Cart(std::initializer_list<int32_t> items, const char16_t* price) {
@@ -108,6 +130,8 @@ protected:
 
     std::unique_ptr<CashShop> m_shop;
     CashShop* m_savedShop = nullptr;
+    int m_savedBuilderId = 0;
+    bool m_builderUsed = false;
     CGUIListBoxSCol* m_rows = nullptr;
     fixture::ScopedTextTables m_texts{{{1130018, "Cash only."},
                                        {1130019, "Not enough cash."},
@@ -119,7 +143,8 @@ protected:
                                        {1139013, "Purchases are closed."},
                                        {1130058, "Choose a sale item."},
                                        {1130013, "The sale is over."},
-                                       {1074020, "%s holds %s."}},
+                                       {1074020, "%s holds %s."},
+                                       {1015535, "Buy the option?"}},
                                       {}};
 };
 
@@ -196,12 +221,7 @@ TEST_F(CashPurchase, AFullStorageRefusesBeforeAnyPrice) {
 
 TEST_F(CashPurchase, TheFirstBuilderDialogWarnsAndSendsItsListRows) {
     Balances(50, 0);
-    CGUIDialog& d = g_Dialog70000;
-    d.RemoveAllControls();
-    g_GUIManager.m_Dialogs.Add(&d);
-    d.SetCallback(GameEvent);
-    d.SetSize(300, 300);
-    d.SetLocation(0, 300);
+    CGUIDialog& d = BuilderDialog();
     d.SetVisible(true);
     Btn(&d, 70010);
     StaticOf(&d, 70750, u"50");
@@ -218,9 +238,64 @@ TEST_F(CashPurchase, TheFirstBuilderDialogWarnsAndSendsItsListRows) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], want);
     EXPECT_FALSE(d.IsVisible());
-    for (int i = g_GUIManager.m_Dialogs.GetSize() - 1; i >= 0; --i)
-        if (g_GUIManager.m_Dialogs[i] == &d) g_GUIManager.m_Dialogs.Remove(i);
-    d.RemoveAllControls();
+}
+
+// The auction's option buttons open the first builder dialog with the option item of the
+// button; its price stands where the larger balance is read, and its buy button sends the row.
+TEST_F(CashPurchase, TheAuctionsOptionButtonOpensTheBuilderDialogWithItsOptionItem) {
+    _CASHSHOP_ITEM* prices = m_shop->m_LookupLists.List(1111);
+    ASSERT_NE(prices, nullptr);
+    prices[0].nItemID = 8990153;
+    prices[0].nPrice = 40;
+    prices[1].nItemID = 8990156;
+    prices[1].nPrice = 70;
+    CGUIDialog* sell = Window(70712, 400, 0, 400, 200);
+    Btn(sell, 70727);
+    Btn(sell, 70733);
+    CGUIDialog& d = BuilderDialog();
+    Btn(&d, 70010);
+    for (int id : {70004, 70747, 70748, 70749, 70750}) StaticOf(&d, id, u"");
+    CGUICheckBox* check = CheckOf(&d, 70003, 200, 10, true);
+    CGUIListBoxSCol* rows = nullptr;
+    ASSERT_TRUE(d.AddListBoxSCol(70001, 0, 200, 200, 20, 4, &rows));
+    struct Case {
+        int button;
+        int32_t cash, bonus;
+        int32_t item;
+        const char16_t *cashText, *bonusText, *bonusPrice, *cashPrice;
+    };
+    for (const Case& c : {Case{70727, 100, 10, 8990153, u"100", u"10", u"40", u""},
+                          Case{70733, 10, 100, 8990156, u"10", u"100", u"", u"70"}}) {
+        SCOPED_TRACE(c.button);
+        Balances(c.cash, c.bonus);
+        d.SetVisible(false);
+        check->SetChecked(true);
+        rows->AddItem(8800101, u"old", 0, 0, 0, 0, 0, 0, 0, 0, 0);
+        for (int id : {70749, 70750}) d.GetStatic(id)->SetText(u"");
+        m_shop->m_bPurchasePending = 1;
+
+        Tap(sell, c.button);
+        EXPECT_TRUE(d.IsVisible());
+        EXPECT_FALSE(check->GetChecked());
+        ASSERT_EQ(rows->GetSize(), 1) << "the old row is gone";
+        EXPECT_EQ(rows->GetItem(0)->nID, c.item);
+        EXPECT_EQ(std::u16string(d.GetStatic(70747)->GetText()), c.bonusText);
+        EXPECT_EQ(std::u16string(d.GetStatic(70748)->GetText()), c.cashText);
+        EXPECT_EQ(std::u16string(d.GetStatic(70750)->GetText()), c.bonusPrice);
+        EXPECT_EQ(std::u16string(d.GetStatic(70749)->GetText()), c.cashPrice);
+        EXPECT_EQ(std::u16string(d.GetStatic(70004)->GetText()), u"Buy the option?");
+        EXPECT_EQ(m_shop->m_bPurchasePending, 0);
+    }
+    // The row opened is the one the builder dialog's buy button sends.
+    Tap(&d, 70010);
+    EXPECT_FALSE(d.IsVisible());
+    EXPECT_EQ(fixture::MessageBoxText(), u"");
+    Bytes want = Blank(807, 48);
+    Put32(want, 12, 8990156);
+    const auto sent = SentIds(807);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], want);
+    EXPECT_FALSE(d.IsVisible());
 }
 
 TEST_F(CashPurchase, TheChannelClosingServiceBuysNothing) {
