@@ -110,7 +110,7 @@ struct HudIconWorld {
         g_nTheme = 3, g_nStage = 1;
         g_MyInfoState.m_byLevel = 60;
         g_bServerMoveSwitch = true;
-        stage->m_bHudIcon12Feature = stage->m_bHudIcon9Feature = stage->m_bHudIconGroup3Feature = 1;
+        stage->m_bHudIcon12Feature = stage->m_bHudIcon9Feature = 1;
         g_MyInfoState.m_abyWarStateBytes[0] = 1;
         stage->m_pMyPlayer = &me;
         for (int k = 1; k <= 12; ++k) stage->m_aHudIcon[k].pSprite = icons.get();

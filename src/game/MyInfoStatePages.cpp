@@ -12,7 +12,6 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "ui/GameLookups.h"
 
 namespace {
@@ -205,10 +204,9 @@ void ShowPetSlot(int32_t itemId, int32_t index) {
 void MyInfoState::ApplyItemPage1(const PKT_SC_102& r) {
     if (!m_bLoaded) return;
     ApplyColumns(m_aInven[0], kSlots, kPage1Of102, r.Data(), r.kSize);
-    for (_ITEM_INFO& it : m_aInven[0]) {
-        it.sCount = 1;
-        if (it.nItemID == 7991011 || it.nItemID == 7992011) CheckItemHints();
-    }
+    // Items 7991011 and 7992011 would let the stage check its item hints here, but nothing says
+    // what a hint is or what the check changes, so no check is made.
+    for (_ITEM_INFO& it : m_aInven[0]) it.sCount = 1;
     AfterItemPage(1, false);
 }
 

@@ -16,7 +16,6 @@
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "protocol/CharacterView.h"
-#include "stage/PlayerStateStagePending.h"
 #include "stage/MyStage.h"
 #include "ui/GuiUtilities.h"
 #include "ui/ItemProcessWindowPending.h"

@@ -26,6 +26,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
 #include "stage/MyStage.h"
+#include "stage/MyStagePortalState.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 
@@ -410,8 +411,10 @@ void MyStage::ApplyMyPlayerJobLook(jObject_MyPlayer* player) { RebuildLook(*this
 void MyStage::ApplyPlayerJobLook(jObject_Player* player) { RebuildLook(*this, player); }
 
 void OnLineSwitch(const PKT_SC_609& r) {
-    if (!g_pProject || !g_pProject->GetMap()) return;
     const int32_t index = r.Get<int16_t>(12);
+    // The server's answer to the local player's switch request: the portals take the Down key again.
+    if (index == g_nMyPlayerIndex) g_bMountRequestPending = 0;
+    if (!g_pProject || !g_pProject->GetMap()) return;
     if (index == g_nMyPlayerIndex) {
         if (jObject_MyPlayer* me = g_MyStage.m_pMyPlayer) ApplyLocal(g_MyStage, *me, r);
         return;

@@ -1845,12 +1845,9 @@ public:
     int8_t m_chIconPosition = -1;
     uint8_t m_byHiddenHud = 0;
     int m_nMovementValue = 0;
-    // The two notice groups' closed flags (set by their windows' handlers).
-    uint8_t m_bNoticeGroup1Closed = 0, m_bNoticeGroup2Closed = 0;
-    // Whether the feature objects of the icon-12, icon-9 and third icon groups exist: the pass
-    // draws a group only then. No feature the client has names or makes these objects, so the
-    // groups stay undrawn.
-    uint8_t m_bHudIcon12Feature = 0, m_bHudIcon9Feature = 0, m_bHudIconGroup3Feature = 0;
+    // Whether the feature objects of the icon-12 and icon-9 groups exist: the pass places an icon
+    // only then. No feature the client has names or makes these objects, so they stay unplaced.
+    uint8_t m_bHudIcon12Feature = 0, m_bHudIcon9Feature = 0;
     // --- the HUD icon animations and tooltips (MyStageHudIconAnims.cpp) ---
     void AnimIconA();
     void AnimMapIcon1();

@@ -25,7 +25,6 @@
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "protocol/CharacterView.h"
-#include "stage/PlayerStateStagePending.h"
 #include "stage/MyStage.h"
 #include "support/ItemFileWriter.h"
 #include "support/MessageBoxProbe.h"

@@ -9,7 +9,6 @@
 
 #include "game/MyInfoState.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerStateStagePending.h"
 #include "net/PacketSeq.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
@@ -272,15 +271,6 @@ TEST_F(ItemPages, AnEmptiedDecorationSlotResetsItsMarkAndSends543) {
 }
 
 }  // namespace
-
-TEST_F(ItemPages, PageOneAsksTheStageForItsItemHintsOncePerHintItem) {
-    g_nItemHintChecks = 0;
-    fixture::RecordBodyWriter p1 = fixture::ItemPageMessage(102);
-    p1.Put<int32_t>(12 + 4 * 2, 7991011).Put<int32_t>(12 + 4 * 40, 7992011).Put<int32_t>(12 + 4 * 41, 7993011);
-    Deliver(102, p1);
-    EXPECT_EQ(g_nItemHintChecks, 2);
-    g_nItemHintChecks = 0;
-}
 
 TEST_F(ItemPages, PageFiveReselectsTheSelectedItemOnceItsSlotRunsOut) {
     struct Case {

@@ -22,6 +22,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/LineSwitch.h"
+#include "stage/MyStagePortalState.h"
 #include "objects/jObject_Effect.h"
 #include "stage/EffectPacks.h"
 #include "stage/MyStage.h"
@@ -114,6 +115,7 @@ protected:
         g_MyStage.m_bToggleArmed = g_MyStage.m_bToggleSameSkill = 0;
         ClearSlots();
         g_LineSwitch.Reset();
+        g_bMountRequestPending = 0;
         g_MyInfoState.m_aInven[2][10].Clear();
         g_MyInfoState.m_bLoaded = false;
         g_MyStage.m_pMyPlayer = nullptr;
@@ -207,6 +209,18 @@ TEST_F(LineSwitch, TheSwitchSoundsPlayForThePlayersOnTheMapOnly) {
         ASSERT_TRUE(Send(c.index, c.mode, 0, c.wrapped));
         EXPECT_EQ(sounds.Held(2600), c.change);
         EXPECT_EQ(sounds.Held(2601), c.cancel);
+    }
+}
+
+TEST_F(LineSwitch, TheLocalPlayersSwitchAnswersTheMountRequest) {
+    // Another player's switch is no answer; the local player's is, whatever its mode.
+    for (int16_t mode : {1, 4, 0}) {
+        SCOPED_TRACE(mode);
+        g_bMountRequestPending = 1;
+        ASSERT_TRUE(Send(kOther, mode, 0, false));
+        EXPECT_EQ(g_bMountRequestPending, 1);
+        ASSERT_TRUE(Send(kMe, mode, 0, mode == 4));
+        EXPECT_EQ(g_bMountRequestPending, 0);
     }
 }
 

@@ -21,7 +21,6 @@
 #include "objects/ObjectFixture.h"
 #include "objects/WorldObjects.h"
 #include "platform/GfxDevice.h"
-#include "stage/StageWidgetsPending.h"
 #include "support/SolidSprite.h"
 #include "support/SpriteWriter.h"
 #include "support/TestDisplay.h"
@@ -69,7 +68,6 @@ inline void ResetFrameGlobals() {
     g_bSpecialMap = false;
     g_nMouseX = g_nMouseY = 0;
     g_nFrameCount = 0;
-    ResetStageWidgetsPending();
 }
 
 class StageRender : public stagefix::StageTest {
