@@ -11,5 +11,6 @@ extern uint8_t g_bConfirmReady;
 extern int g_nGridPick;
 extern int32_t g_aGridEntry[4][3];
 extern uint32_t g_nBoxClickTime;
-// TODO(game): the special map mode of the player state (2 refuses conversations).
+// The special map mode (2 refuses conversations and the PvP entry). The player state's
+// services name it but no message or window writes it, so it keeps 0.
 extern int g_nSpecialMode;

@@ -52,8 +52,8 @@ void ShowOneOf(int hide, int show) {
 }
 
 constexpr int kEntryListOffset = 16, kEntrySize = 252, kEntryCount = 200;
-// TODO(ui): the dialogs of the history and ranking windows, by the ids the dialog builder gives.
-constexpr int kHistoryWindow = 70980, kRankingWindow = 71020;
+// The two windows that hold the switch buttons 70979 and 71019 and the statics filled here.
+constexpr int kHistoryWindow = 70978, kRankingWindow = 71018;
 
 }  // namespace
 

@@ -126,7 +126,7 @@ TEST_F(StagePanels, TheTagResetHidesTheGaugeWhateverItsLevel) {
 }
 
 TEST_F(StagePanels, AHistoryWithoutAPeriodStartLeavesItsStaticEmpty) {
-    CGUIDialog& history = Dialog(70980);
+    CGUIDialog& history = Dialog(70978);
     for (int id = 70981; id <= 71017; ++id) history.AddStatic(id, 0, 0, nullptr, 0, true);
     const Bytes m = PanelMessage(792, 168, {{12, 1700000000}, {16, 12}, {20, 34}, {24, 1}, {156, 5}, {160, 6}});
     stage->FillHistoryList(m.data(), static_cast<int>(m.size()));
@@ -143,7 +143,7 @@ TEST_F(StagePanels, AHistoryWithoutAPeriodStartLeavesItsStaticEmpty) {
 }
 
 TEST_F(StagePanels, TheRankingRowsShowTheirFlagsAndValues) {
-    CGUIDialog& rank = Dialog(71020);
+    CGUIDialog& rank = Dialog(71018);
     for (int id = 71021; id <= 71062; ++id) rank.AddStatic(id, 0, 0, nullptr, 0, true);
     Bytes m = PanelMessage(793, 120, {{12, 11}, {16, 22}, {112, 300}, {116, 400}});
     m[92] = 1, m[93] = 0, m[94] = 5;
@@ -309,7 +309,9 @@ TEST_F(StagePanels, TheFieldMessagesFillThePanelsThroughTheDispatcher) {
     Start();
     CGUIDialog& tag = Dialog(73001);
     for (int id : {73938, 73942, 73943, 73946, 73949}) tag.AddStatic(id, 0, 0, nullptr, 0, true);
-    CGUIDialog& rank = Dialog(71020, false);
+    CGUIDialog& history = Dialog(70978, false);
+    for (int id = 70981; id <= 71017; ++id) history.AddStatic(id, 0, 0, nullptr, 0, true);
+    CGUIDialog& rank = Dialog(71018, false);
     for (int id = 71021; id <= 71062; ++id) rank.AddStatic(id, 0, 0, nullptr, 0, true);
     CGUIDialog& entries = Dialog(70692);
     CGUIListBoxMCol* list = nullptr;
@@ -322,8 +324,11 @@ TEST_F(StagePanels, TheFieldMessagesFillThePanelsThroughTheDispatcher) {
     entryList[16 + 252] = 9;
     entryList[16 + 2 * 252] = 9;
     const Bytes gauge = PanelMessage(867, 20, {{14, 3}, {16, 1000}}, 2);
+    const Bytes historyList = PanelMessage(792, 168, {{12, 1700000000}, {16, 12}});
     const Bytes ranking = PanelMessage(793, 120, {{12, 11}, {116, 400}});
-    ASSERT_TRUE(fixture::DeliverInOrder(peer, {entryList, gauge, ranking}, true));
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {entryList, gauge, historyList, ranking}, true));
+    EXPECT_EQ(Text(history, 70991), u"12");
+    EXPECT_FALSE(history.IsVisible()) << "the ranking hides the history window it replaces";
     EXPECT_FLOAT_EQ(g_MyStage.m_fTagRatio, 1.0f);
     EXPECT_EQ(Text(tag, 73938), u"1000 / 1000");
     EXPECT_TRUE(rank.IsVisible());
