@@ -62,7 +62,7 @@ struct KeysWorld {
                     {8800015, 20, 0}, {8890011, 0, 0},  {8890204, 0, 0},  {8849034, 0, 0},  {8850011, 0, 0}};
         for (const auto& r : rows) {
             auto rec = fixture::MakeItem<ItemRec8800000>(r.id);
-            rec.sexLimit = r.kind, rec.d1 = r.sub, rec.b4 = 1;
+            rec.d1 = r.kind, rec.baseValue = static_cast<int32_t>(r.sub), rec.b4 = 1;
             w.items.cat11.Append(rec);
         }
         const auto bytes = w.Plain();

@@ -225,10 +225,12 @@ void OnEffectItemUsed(const PKT_TORCHLIGHT_START& r) {
 void PlayItemEffect(int32_t userIndex, int x, int y, int32_t itemId) {
     if (!g_pProject || !g_pProject->m_pMap) return;
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(itemId);
-    if (!rec || rec->sexLimit != 17) return;
-    const int subKind = static_cast<int32_t>(rec->d1);
+    // Kind and sub-kind are the record's first two 32-bit fields after its sex byte; the effect
+    // value is the float that follows them.
+    if (!rec || static_cast<int32_t>(rec->d1) != 17) return;
+    const int subKind = rec->baseValue;
     float value;
-    std::memcpy(&value, &rec->baseValue, sizeof value);
+    std::memcpy(&value, &rec->d2, sizeof value);
     // The effect kinds of the firework sub-kinds, and the motion each flies with.
     struct Burst {
         int subKind, kind, motion;

@@ -203,8 +203,10 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     if (ItemPlaySound(id)) PlayEffectSound(402, kItemUseSound);
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
     if (!rec) return false;
-    const int kind = rec->sexLimit;
-    const int subKind = static_cast<int>(rec->d1);
+    // The use kind is the 32-bit field after the record's first byte (the sex requirement), the
+    // sub-kind the 32-bit field after it.
+    const int kind = static_cast<int32_t>(rec->d1);
+    const int subKind = rec->baseValue;
     const _ITEM_INFO& item = ItemAtSlot(page, slot);
 
     if (f.bFateWarBlock) return ItemRedLine(1010195), true;

@@ -247,11 +247,12 @@ void BuffInfoRow(CGUIButton& b, int sx, int sy) {
     if (b.m_pDialog) b.DrawFrame(3, b.m_pDialog->m_x + 15, sy - 6);
     b.DrawFrame(b.m_bMouseOver ? 1 : 0, sx, sy);
 }
-// Whether inventory page 3 holds an item whose record has that kind and sub-kind.
+// Whether inventory page 3 holds an item whose record has that kind and sub-kind (its first two
+// 32-bit fields after the sex byte).
 bool ButtonGameLooksPage3Holds(int kind, int subKind) {
     for (const _ITEM_INFO& it : g_MyInfoState.m_aInven[2]) {
         const ItemRec8800000* rec = it.nItemID > 0 ? g_ItemManager.FindItem8800000(it.nItemID) : nullptr;
-        if (rec && rec->sexLimit == kind && static_cast<int>(rec->d1) == subKind) return true;
+        if (rec && static_cast<int32_t>(rec->d1) == kind && rec->baseValue == subKind) return true;
     }
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
+#include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
@@ -18,7 +19,6 @@
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseState.h"
 #include "ui/SideWindowItems.h"
-#include "ui/SlotDropsPending.h"
 #include "data/ItemServiceRecords.h"
 
 int16_t g_nDialog15302Amount = 0;
@@ -77,7 +77,7 @@ void ParcelItem(CGUISlot& s) {
     if (page > 5) return Box(1016077);
     if (page == 1 || page == 2 || id == 7830031 || id == 7849011) {
         const bool fixedFee = ItemStateFlag(r) == 2 || c == 1 || (c == 2 && f);
-        ComputeItemFeePending(page, slot, fixedFee, 1);
+        g_MyStage.ShowOperationFee(page, slot, fixedFee, 1);
         g_nDialog15302Amount = 1;
         Show(s);
         return Empty();
@@ -191,7 +191,7 @@ void LookItem(CGUISlot& s) {
     const _ITEM_INFO r = Held();
     _ITEM_INFO listed;
     if (g_ItemManager.GetClassValueKind(id) > 0 || ItemStateFlag(r) > 0 ||
-        (FindListedItemPending(listed, id) && ItemStateFlag(listed) > 0))
+        ItemStateFlag(*g_MyInfoState.FindShopItem(&listed, id)) > 0)
         return Empty();
     const int32_t group = g_ItemManager.GetGroupId(id);
     if (group == 0) return Box(1074331), Empty();

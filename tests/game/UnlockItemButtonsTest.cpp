@@ -23,16 +23,20 @@ protected:
     void SetUp() override {
         GuiHarness::SetUp();
         RegisterButtonGameLooks();
-        // Kind 18 of sub-kinds 1-5, one item each, and a sub-kind 2 item of another kind.
+        // Kind 18 of sub-kinds 1-5, one item each (kind and sub-kind are the 32-bit fields after
+        // the sex byte), a sub-kind 2 item of another kind, and a kind-0 item whose sex byte is 18.
         fixture::ItemFileWriter items;
         for (int sub = 1; sub <= 5; ++sub) {
             auto rec = fixture::MakeItem<ItemRec8800000>(kFirstItem + sub - 1);
-            rec.sexLimit = 18, rec.d1 = static_cast<uint32_t>(sub);
+            rec.d1 = 18, rec.baseValue = sub;
             items.items.cat11.Append(rec);
         }
         auto other = fixture::MakeItem<ItemRec8800000>(kFirstItem + 9);
-        other.sexLimit = 17, other.d1 = 2;
+        other.d1 = 17, other.baseValue = 2;
         items.items.cat11.Append(other);
+        auto sexByte = fixture::MakeItem<ItemRec8800000>(kFirstItem + 10);
+        sexByte.sexLimit = 18, sexByte.baseValue = 5;
+        items.items.cat11.Append(sexByte);
         const auto bytes = items.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
         CGUIDialog* window = MakeDialog(10000, 0, 0, 200, 200);
@@ -68,6 +72,7 @@ TEST_F(UnlockItemButtons, EachButtonLooksForItsSubKindOnPageThreeOnly) {
         {2, 71, kFirstItem + 3, 0b1000},  // sub-kind 4 in the last slot: button 10104
         {2, 3, kFirstItem + 4, 0b1111},   // sub-kind 5 serves all four
         {2, 3, kFirstItem + 9, 0b0000},   // sub-kind 2 of another kind
+        {2, 3, kFirstItem + 10, 0b0000},  // sex byte 18, kind 0
         {0, 3, kFirstItem + 4, 0b0000},   // the all-four item on page 1
         {3, 3, kFirstItem, 0b0000},       // sub-kind 1 on page 4
     };

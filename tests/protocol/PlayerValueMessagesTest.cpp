@@ -419,13 +419,15 @@ TEST_F(PlayerValueMessages, OnlyItemsOfKind17PlayAnEffect) {
     fixture::ItemFileWriter w;
     struct Item {
         int32_t id;
-        uint8_t kind;
-        uint32_t subKind;
-    } items[] = {{8800700, 17, 5}, {8800701, 16, 5}, {8800702, 17, 4}};
+        uint32_t kind;
+        int32_t subKind;
+        uint8_t sex;  // the record's first byte, the sex requirement: never the kind
+    } items[] = {{8800700, 17, 5, 0}, {8800701, 16, 5, 0}, {8800702, 17, 4, 0}, {8800703, 0, 5, 17}};
     for (const Item& i : items) {
         auto r = fixture::MakeItem<ItemRec8800000>(i.id);
-        r.sexLimit = i.kind;
-        r.d1 = i.subKind;
+        r.sexLimit = i.sex;
+        r.d1 = i.kind;
+        r.baseValue = i.subKind;
         w.items.cat11.Append(r);
     }
     const auto bytes = w.Plain();
@@ -441,6 +443,7 @@ TEST_F(PlayerValueMessages, OnlyItemsOfKind17PlayAnEffect) {
     } cases[] = {
         {42, 8800700, 200},  // kind 17, sub-kind 5: the user's firework timer
         {42, 8800701, 0},    // kind 16
+        {42, 8800703, 0},    // kind 0 whose sex byte reads 17
         {42, 8800702, 0},    // a sub-kind without an effect
         {42, 8800999, 0},    // unknown to the item data
         {43, 8800700, 0},    // nobody of that index

@@ -200,7 +200,7 @@ TEST_F(QuickSlots, ATradeInProgressWritesIntoTheTradeListInstead) {
 
 TEST_F(QuickSlots, ItemRowsSendTheirRequestsOrRefuse) {
     keyfix::LoadItemRows({{8800010}, {8800011, 17, 3}, {8890194}, {8800012, 0, 0, 0, 0}, {8800013, 2},
-                          {8849034}, {8800014, 0, 0, 7}});
+                          {8849034}, {8800014, 0, 0, 7}, {8800015, 0, 3, 0, 1, 17}});
     me.SetPos(321, 654);
     struct Case {
         const char* what;
@@ -215,6 +215,8 @@ TEST_F(QuickSlots, ItemRowsSendTheirRequestsOrRefuse) {
         {"another class", 8800014, 2, 1, -1},         {"page 0", 8800010, 0, 1, -1},
         {"page 6", 8800010, 6, 1, -1},                {"slot 72", 8800010, 2, 72, -1},
         {"negative slot", 8800010, 2, -1, -1},
+        // The sex byte is not the kind: a kind-0 record whose sex byte reads 17 is used, not placed.
+        {"sex byte 17", 8800015, 3, 4, 111},
     };
     for (const Case& c : cases) {
         keyfix::ClearInventory();

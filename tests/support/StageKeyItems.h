@@ -1,7 +1,8 @@
 #pragma once
 // Item records and inventory slots for the quick-slot tests: records of the 8,800,000 range
-// with the kind, sub-kind, class and usable byte a row needs, loaded into the item manager, and
-// the requests the field connection kept since a mark.
+// with the kind and sub-kind (the 32-bit fields after the sex byte), class, usable and sex
+// bytes a row needs, loaded into the item manager, and the requests the field connection kept
+// since a mark.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,14 +22,16 @@ struct ItemRow {
     int32_t subKind = 0;
     int32_t classValue = 0;
     uint8_t usable = 1;
+    uint8_t sex = 0;  // the sex requirement, the record's first byte: never the kind
 };
 
 inline void LoadItemRows(const std::vector<ItemRow>& rows) {
     fixture::ItemFileWriter w;
     for (const ItemRow& row : rows) {
         auto r = fixture::MakeItem<ItemRec8800000>(row.id);
-        r.sexLimit = row.kind;
-        r.d1 = static_cast<uint32_t>(row.subKind);
+        r.sexLimit = row.sex;
+        r.d1 = static_cast<uint32_t>(row.kind);
+        r.baseValue = row.subKind;
         r.classValue = row.classValue;
         r.b4 = row.usable;
         w.items.cat11.Append(r);

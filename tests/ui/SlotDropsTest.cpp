@@ -15,6 +15,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "stage/MyStage.h"
 #include "support/GameListFixture.h"
 #include "support/GuiHarness.h"
 #include "support/ItemFileWriter.h"
@@ -276,6 +277,10 @@ TEST_F(SlotDrops, TheParcelSlotRefusesLockedAndBusyItemsAndCountsStacks) {
     EXPECT_EQ(Of(d, 15305), Ref(8010011, 1, 0));
     EXPECT_EQ(g_nDialog15302Amount, 1);
     EXPECT_EQ(Hand(), kEmpty);
+    // The fee of a page-1 item is its level times 2,000, shown grouped.
+    EXPECT_EQ(g_MyStage.m_nOperationFee, 80000);
+    EXPECT_EQ(std::u16string(d->GetStatic(15308)->GetText()), u"80,000");
+    g_MyStage.m_nOperationFee = 0;
 }
 
 TEST_F(SlotDrops, TheExchangeSlotAsksTheCountOfAStackByItsPage) {
@@ -323,6 +328,22 @@ TEST_F(SlotDrops, TheTicketAndLookSlots) {
     ASSERT_EQ(g_SimilarItemList.GetCount(), 3);
     EXPECT_EQ(g_SimilarItemList[0], 8020011);
     EXPECT_EQ(g_SimilarItemList[1], 8020021);
+    // The same item listed in the player's stall with a state above 0 is refused silently.
+    _ITEM_INFO listed;
+    listed.Clear();
+    listed.nItemID = 8020021;
+    SetAt<int16_t>(listed, 52, 1);
+    g_MyInfoState.AddShopItem(listed);
+    look->GetSlot(70933)->SetSlot(-1, -1, -1);
+    fixture::ResetMessageBox();
+    Put(1, 2, 8020021);
+    Drop(look, 70933, 8020021, 1, 2);
+    EXPECT_EQ(Of(look, 70933), kEmpty);
+    EXPECT_EQ(Hand(), kEmpty);
+    EXPECT_EQ(Boxed(), u"");
+    g_MyInfoState.ClearShopItems();
+    Drop(look, 70933, 8020021, 1, 2);
+    EXPECT_EQ(Of(look, 70933), Ref(8020021, 1, 2));
 }
 
 }  // namespace

@@ -146,10 +146,11 @@ void AskStatReduction(int stat) {
         const int32_t id = g_MyInfoState.m_aInven[2][i].nItemID;
         if (id <= 0) continue;
         const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
-        if (!rec || rec->sexLimit != kResetItemType) continue;
-        if (static_cast<int>(rec->d1) == stat)
+        // The type and sub-type are the 32-bit fields after the record's sex byte.
+        if (!rec || static_cast<int32_t>(rec->d1) != kResetItemType) continue;
+        if (rec->baseValue == stat)
             text = kStatTexts[stat - 1];
-        else if (static_cast<int>(rec->d1) == kGeneralReset && text == 0)
+        else if (rec->baseValue == kGeneralReset && text == 0)
             text = 1131008;
     }
     if (text != 0) AskBox(text, 37528 + stat - 1);

@@ -213,16 +213,17 @@ int LowerCase(const TaeHwaTab& tab) {
         const int32_t id = g_MyInfoState.m_aInven[kTaeHwaGrowthItemPage - 1][s].nItemID;
         const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
         if (!rec) continue;
-        // The record's type and sub-type: type 19 are the lowering items.
-        const bool own = rec->sexLimit == 19;
+        // The record's type and sub-type (the 32-bit fields after its sex byte): type 19 are the
+        // lowering items.
+        const bool own = static_cast<int32_t>(rec->d1) == 19;
         switch (tab.radio) {
         case 12001:
-            if (own && rec->d1 == 1) found = 1;
+            if (own && rec->baseValue == 1) found = 1;
             break;
         case 12002:
         case 12003: {
             const bool second = tab.radio == 12002;
-            if (own && rec->d1 == 2) return second ? 2 : 3;
+            if (own && rec->baseValue == 2) return second ? 2 : 3;
             if (id == kLowerItem) return g_nTaeHwaLowerMode = second ? 1 : 2, second ? 22 : 33;
             break;
         }
