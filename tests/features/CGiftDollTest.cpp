@@ -63,6 +63,17 @@ std::vector<std::pair<int32_t, std::string>> RefusalTexts() {
     return t;
 }
 
+// Every value a refusal test or a click gate reads, back at the one that lets the window open.
+void ResetGiftDollTestState() {
+    g_GiftWindowStates = GiftWindowStates{};
+    g_nTheme = 2, g_nStage = 1;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_Divination.m_bOpen = 0;
+    g_pGembleSystem = nullptr;
+    g_SystemMsg = CSystemMsg();
+    fixture::ResetMessageBox();
+}
+
 class GiftDoll : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -93,15 +104,7 @@ protected:
         g_WindowModeList.clear();
         plat::clock::UseVirtualClock(false);
     }
-    static void Reset() {
-        g_GiftWindowStates = GiftWindowStates{};
-        g_nTheme = 2, g_nStage = 1;
-        g_MyInfoState.m_nGuildWarState = 0;
-        g_Divination.m_bOpen = 0;
-        g_pGembleSystem = nullptr;
-        g_SystemMsg = CSystemMsg();
-        fixture::ResetMessageBox();
-    }
+    static void Reset() { ResetGiftDollTestState(); }
     CGUIDialog& Dialog(int id) {
         for (auto& d : dialogs)
             if (d->m_nID == id) return *d;
@@ -343,14 +346,13 @@ protected:
         g_GUIManager.m_Dialogs.Add(&gift);
         me.SetPos(400, 300);
         g_pMyPlayer = &me;
-        g_nTheme = 2, g_nStage = 1;
-        g_GiftWindowStates = GiftWindowStates{};
+        ResetGiftDollTestState();
     }
     void TearDown() override {
         g_MyStage.m_pGiftDoll = nullptr;
         g_pMyPlayer = nullptr;
         g_GUIManager.m_Dialogs.RemoveAll();
-        fixture::ResetMessageBox();
+        ResetGiftDollTestState();
         FieldSessionTest::TearDown();
     }
     CGUIDialog gift{CGiftDoll::kGiftWindow};
@@ -386,7 +388,9 @@ TEST_F(GiftDollSession, AGiftListFromTheFieldServerBringsAnIconThatFallsLandsAnd
     EXPECT_EQ(hit.right - hit.left, 12) << "the hit rectangle is the picture's";
     EXPECT_EQ(hit.bottom - hit.top, 10);
     doll.OnClick((hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2);
-    EXPECT_TRUE(gift.IsVisible()) << "a click on the landed icon opens the gift window";
+    const std::u16string refusal = fixture::MessageBoxText();
+    EXPECT_TRUE(gift.IsVisible()) << "a click on the landed icon opens the gift window; shown: "
+                                  << std::string(refusal.begin(), refusal.end());
     doll.OnGiftWindowClosed();
     gift.SetVisible(false);
     for (int i = 0; i < 199; ++i) g_MyStage.UpdateGiftNotice();
