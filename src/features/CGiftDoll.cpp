@@ -13,6 +13,7 @@
 #include "gui/UILoaders.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
+#include "media/PackLookup.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
@@ -79,6 +80,11 @@ int32_t CGiftDoll::GiftId(int slot) const {
 void CGiftDoll::Create(int32_t iconItem, int32_t dollItem) {
     m_Icon.Reset();
     m_Icon.m_nKind = iconItem;
+    // The icon item's picture over the first motion of the item pack: without a motion its
+    // update cannot run, so it would never land and the icon never turn clickable.
+    m_Icon.SetSprite(GetItemIconSprite(iconItem));
+    m_Icon.m_pMotion = GetItemSpritePack(iconItem);
+    m_Icon.m_bActive = true;
     m_Icon.m_fScaleStep = 0.1f;
     m_Icon.ChangeAction(0);
     m_Icon.SetFrame(0);

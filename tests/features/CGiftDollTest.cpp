@@ -22,7 +22,13 @@
 #include "objects/jObject_PET.h"
 #include "platform/Clock.h"
 #include "protocol/CGembleSystem.h"
+#include "stage/MyStage.h"
+#include "world/jProject.h"
+#include "support/FieldSessionTest.h"
+#include "support/GameFraming.h"
+#include "support/GroundArt.h"
 #include "support/LoopbackFieldLink.h"
+#include "support/PumpMessages.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
@@ -57,6 +63,17 @@ std::vector<std::pair<int32_t, std::string>> RefusalTexts() {
     return t;
 }
 
+// Every value a refusal test or a click gate reads, back at the one that lets the window open.
+void ResetGiftDollTestState() {
+    g_GiftWindowStates = GiftWindowStates{};
+    g_nTheme = 2, g_nStage = 1;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_Divination.m_bOpen = 0;
+    g_pGembleSystem = nullptr;
+    g_SystemMsg = CSystemMsg();
+    fixture::ResetMessageBox();
+}
+
 class GiftDoll : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,20 +98,13 @@ protected:
     }
     void TearDown() override {
         Reset();
+        g_MyStage.m_pGiftDoll = nullptr;
         g_pMyPlayer = nullptr;
         g_GUIManager.m_Dialogs.RemoveAll();
         g_WindowModeList.clear();
         plat::clock::UseVirtualClock(false);
     }
-    static void Reset() {
-        g_GiftWindowStates = GiftWindowStates{};
-        g_nTheme = 2, g_nStage = 1;
-        g_MyInfoState.m_nGuildWarState = 0;
-        g_Divination.m_bOpen = 0;
-        g_pGembleSystem = nullptr;
-        g_SystemMsg = CSystemMsg();
-        fixture::ResetMessageBox();
-    }
+    static void Reset() { ResetGiftDollTestState(); }
     CGUIDialog& Dialog(int id) {
         for (auto& d : dialogs)
             if (d->m_nID == id) return *d;
@@ -322,6 +332,71 @@ TEST_F(GiftDollWire, AClickOpensTheWindowBesideTheCornerAndAsksForTheGiftsEachTi
     EXPECT_EQ(doll.m_bClickable, 0);
     doll.Update();
     EXPECT_EQ(Sent(459, 4).size(), 4u) << "the restart asks again";
+}
+
+// The field session of the connection start, so that a packet of the server reaches the
+// dispatcher the way the client's window procedure hands it over.
+class GiftDollSession : public fixture::FieldSessionTest {
+protected:
+    void SetUp() override {
+        FieldSessionTest::SetUp();
+        Start();
+        gift.m_nID = CGiftDoll::kGiftWindow;
+        gift.SetSize(200, 100);
+        g_GUIManager.m_Dialogs.Add(&gift);
+        me.SetPos(400, 300);
+        g_pMyPlayer = &me;
+        ResetGiftDollTestState();
+    }
+    void TearDown() override {
+        g_MyStage.m_pGiftDoll = nullptr;
+        g_pMyPlayer = nullptr;
+        g_GUIManager.m_Dialogs.RemoveAll();
+        ResetGiftDollTestState();
+        FieldSessionTest::TearDown();
+    }
+    CGUIDialog gift{CGiftDoll::kGiftWindow};
+    jObject_MyPlayer me;
+    CGiftDoll doll;
+};
+
+TEST_F(GiftDollSession, AGiftListFromTheFieldServerBringsAnIconThatFallsLandsAndTurnsClickable) {
+    jProject project;
+    fixture::GroundArt art(project, {{CGiftDoll::kIconItem, 0xFF8000, 12, 10}}, {});
+    ASSERT_TRUE(art.Ready());
+    doll.Create(CGiftDoll::kIconItem, CGiftDoll::kDollItem);
+    g_MyStage.m_pGiftDoll = &doll;
+    // The relayout at the world's entry restarts the cycle: not clickable until the icon is back.
+    doll.Restart();
+    const std::vector<uint8_t> list = GiftList({5});
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(460, {list.begin() + 12, list.end()})));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return doll.m_nGiftCount == 1; }, 3000));
+    ASSERT_NE(doll.m_Icon.GetSprite(), nullptr) << "the icon item's picture";
+    bool fellInState2 = false;
+    for (int i = 0; i < 3000 && doll.m_nState != 5; ++i) {
+        g_MyStage.UpdateGiftNotice();
+        if (doll.m_nState == 2 && doll.m_Icon.GetAction() == 0 && doll.m_Icon.m_bShow) fellInState2 = true;
+    }
+    ASSERT_EQ(doll.m_nState, 5) << "the icon landed by its own fall";
+    EXPECT_TRUE(fellInState2) << "it was dropped, not already landed";
+    EXPECT_EQ(doll.m_Icon.GetAction(), 1);
+    EXPECT_EQ(doll.m_bClickable, 0) << "the countdown box shows until the first step of state 5";
+    g_MyStage.UpdateGiftNotice();
+    EXPECT_EQ(doll.m_bClickable, 1) << "its 200 steps were kept over the restart; the countdown box is gone";
+    g_MyStage.UpdateGiftNotice();
+    const RECT& hit = doll.m_Icon.m_rcHit;
+    EXPECT_EQ(hit.right - hit.left, 12) << "the hit rectangle is the picture's";
+    EXPECT_EQ(hit.bottom - hit.top, 10);
+    doll.OnClick((hit.left + hit.right) / 2, (hit.top + hit.bottom) / 2);
+    const std::u16string refusal = fixture::MessageBoxText();
+    EXPECT_TRUE(gift.IsVisible()) << "a click on the landed icon opens the gift window; shown: "
+                                  << std::string(refusal.begin(), refusal.end());
+    doll.OnGiftWindowClosed();
+    gift.SetVisible(false);
+    for (int i = 0; i < 199; ++i) g_MyStage.UpdateGiftNotice();
+    EXPECT_EQ(doll.m_bClickable, 0);
+    g_MyStage.UpdateGiftNotice();
+    EXPECT_EQ(doll.m_bClickable, 1) << "again after 200 steps";
 }
 
 }  // namespace
