@@ -35,7 +35,8 @@ constexpr int kBoxX0 = 60, kBoxX1 = 92, kBoxY0 = 240, kBoxY1 = 340, kSkyX = 8;
 
 std::string LocalRunScript() {
     std::string s = fixture::EnterWorldScript();
-    s += "+600 dump last " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " + std::to_string(kBandW) +
+    // In the world: the figure's face where it entered, once the quests of the entry are set.
+    s += "log \"SetQuest End\" move 1 1\npixel 509 597 947963 dump last " + std::to_string(kBandX) + " " + std::to_string(kBandY) + " " + std::to_string(kBandW) +
          " " + std::to_string(kBandH) + "\n";
     return s;
 }

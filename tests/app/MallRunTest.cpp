@@ -28,18 +28,18 @@ constexpr int kIconX = 112 + 590, kIconY = 84 + 140;
 std::string Script() {
     std::string s = fixture::EnterWorldScript();
     // In the world, in the portal: Down (VK 40, DirectInput 0xD0) held a moment.
-    s += "+300 dump field\n";
+    s += "pixel 511 612 c63031 dump field\n";  // the player's shirt in the portal, the fade over
     s += "+1 hold 40 208\n";
     s += "+20 release 40 208\n";
-    s += "+400 dump mall\n";
+    s += "pixel 700 220 e7b631 dump mall\n";  // the shop's gold button
     // The sale window the opening may have shown is closed first (its close button), then the
     // icon opens it.
     s += "+1 move " + std::to_string(112 + 160 + 196 + 28) + " " + std::to_string(84 + 70 + 453 + 10) + "\n";
     s += "+5 click " + std::to_string(112 + 160 + 196 + 28) + " " + std::to_string(84 + 70 + 453 + 10) + "\n";
-    s += "+60 dump closed\n";
+    s += "pixel 450 450 293042 dump closed\n";  // the shop's ground where the sale window stood
     s += "+1 move " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\n";
     s += "+5 click " + std::to_string(kIconX) + " " + std::to_string(kIconY) + "\n";
-    s += "+60 dump last\n";
+    s += "pixel 450 450 cea631 dump last\n";  // the limited-edition window's gold
     return s;
 }
 

@@ -46,7 +46,8 @@ std::string Script() {
     // stalls a pass past the second its pacing drops); it is let go on the frame that was
     // kept, so that a slow frame after it adds no steps. The player stays well away from the
     // portal at the map's end and inside the view's right-edge stretch.
-    s += "+600 dump standing" + band;
+    // Standing: the shirt where the player enters, once the world's fade-in is over.
+    s += "pixel " + std::to_string(kEnterX - kViewLeft) + " 614 c63031 dump standing" + band;
     s += "+1 hold 39 205\n";
     s += "+1200ms dump walked" + band;
     s += "+0 release 39 205\n";
@@ -58,12 +59,12 @@ std::string Script() {
     s += "+1 hold 38 200\n";
     for (int i = 0; i < kJumpDumps; ++i) s += "+1 dump jump" + std::to_string(i) + band;
     s += "+0 release 38 200\n";
-    // A chat line, once the jump is over: the first Enter (VK 13, DirectInput 0x1C) arms the
+    // A chat line: the first Enter (VK 13, DirectInput 0x1C) arms the
     // chat line, the second gives it the focus, the third sends what was typed.
-    for (const char* step : {"+40", "+5"}) s += std::string(step) + " hold 13 28\n+2 release 13 28\n";
+    for (int i = 0; i < 2; ++i) s += "+5 hold 13 28\n+2 release 13 28\n";
     s += "+5 text \"hello\"\n";
     s += "+5 hold 13 28\n+2 release 13 28\n";
-    s += "+20 dump last" + band;
+    s += "+1 dump last" + band;
     return s;
 }
 
@@ -152,6 +153,7 @@ TEST(StagePlayRun, TheClientEntersTheSampleStageWalksRightAndJumps) {
 
     // The chat line as the field server received it: request 23 of 240 bytes, the own index,
     // mode 0 (no chat-effect line), no name, the text zero-terminated and zero-padded.
+    ASSERT_TRUE(run.Servers().Field().WaitRequest(23, 30000)) << "the typed line reached the field server";
     std::vector<uint8_t> chat;
     for (const fixture::ClientRequest& r : run.Servers().Field().Requests())
         if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == 23) chat = r.packet;

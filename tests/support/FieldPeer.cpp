@@ -58,6 +58,15 @@ bool LoopbackFieldPeer::WaitRequests(size_t n, int ms) const {
     return m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] { return m_requests.size() >= n; });
 }
 
+bool LoopbackFieldPeer::WaitRequest(uint16_t id, int ms) const {
+    std::unique_lock<std::mutex> g(m_lock);
+    return m_cv.wait_for(g, std::chrono::milliseconds(ms), [&] {
+        for (const ClientRequest& r : m_requests)
+            if (r.packet.size() >= 4 && (r.packet[2] | r.packet[3] << 8) == id) return true;
+        return false;
+    });
+}
+
 PeerBytes LoopbackFieldPeer::Handle(PeerBytes& pending) {
     if (m_bBroken) {
         pending.clear();

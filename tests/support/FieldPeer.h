@@ -31,6 +31,8 @@ public:
 
     std::vector<ClientRequest> Requests() const;
     bool WaitRequests(size_t n, int ms) const;
+    // Waits until a request with this message id has come (ms bounds a stuck client).
+    bool WaitRequest(uint16_t id, int ms) const;
     // The packets of the requests from the first-th on; with the sequence word (header bytes
     // 8-11) zeroed when asked, for comparing with records built before the send.
     std::vector<PeerBytes> PacketsFrom(size_t first, bool withoutSequence = false) const;
