@@ -93,6 +93,7 @@ const GlyphCase kGlyphs[] = {
     {"descender", "g", U'g'},
     {"digit", "8", U'8'},
     {"hangul", "\xB0\xA1", U'\uAC00'},  // the first syllable of the code page
+    {"times", "\xA1\xBF", U'\u00D7'},   // an item's count, "name × 3"
 };
 
 void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.name; }

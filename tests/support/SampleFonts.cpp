@@ -18,6 +18,10 @@ std::vector<uint16_t> SampleFontCodes(int codePage) {
     const bool doubleByte = codePage == 949 || codePage == 936 || codePage == 950 || codePage == 932;
     if (!doubleByte)
         for (uint16_t c = 0xA0; c <= 0xFF; ++c) codes.push_back(c);
+    // Korean: the symbol row the interface draws from (the times sign of item counts, the
+    // middle dot), then the syllables.
+    if (codePage == 949)
+        for (uint16_t trail = 0xA1; trail <= 0xFE; ++trail) codes.push_back(static_cast<uint16_t>(0xA100 | trail));
     if (codePage == 949)
         for (uint16_t lead = 0xB0; lead <= 0xC8; ++lead)
             for (uint16_t trail = 0xA1; trail <= 0xFE; ++trail) codes.push_back(static_cast<uint16_t>(lead << 8 | trail));
