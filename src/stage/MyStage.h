@@ -308,10 +308,8 @@ public:
     bool m_bTalkBlock = false;
     // TODO(ui): the interface mode value that stops picking while 1.
     int m_nPickMode = 0;
-    // TODO(objects): the local player's aiming byte and its emoticon slot (owned here until the
-    // player keeps it).
+    // TODO(objects): the local player's aiming byte (kept here until the player keeps it).
     uint8_t m_bMyPlayerAiming = 0;
-    jObject* m_pMyPlayerEmoticon = nullptr;
     // A map object's own behaviour by its kind, once a frame after its update, with the number
     // (1-8) of the layer holding it; the ambient sounds of two NPC kinds (MapObjectLogic*.cpp).
     void RunMapObjectLogic(jObject_Object* object, int layer);
