@@ -1105,10 +1105,9 @@ public:
     // The search list of dialog 70773 from a selection-list message as it arrived (records
     // that fit the bytes received, at most 200; empty ids skipped), on its first page.
     void FillSelectionList(const uint8_t* packet, int received);
-    // Skill 33403's duration (table entry 82 + level) while its state is on; its state from
-    // message 1851 for the local player, the skill's icons removed when it goes off.
+    // Skill 33403's duration (table entry 82 + level) while its state is on (message 1851
+    // sets it, SetShieldValue).
     int GetSkill33403Time();
-    void ApplySkill33403State(const uint8_t* packet, int received);
     // The world-map panel of a region and the total world map (MyStageWorldMap.cpp,
     // MyStageTotalMap.cpp); the panel's opening request.
     void DrawWorldMap(int theme, int stage);
