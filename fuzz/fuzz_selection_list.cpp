@@ -1,14 +1,12 @@
-// The selection-list message and message 1851 of any bytes and length through the stage: the
-// search list of dialog 70773 holds no more rows than whole records arrived (at most 200), each
-// row's texts end inside their fields, and message 1851 changes the local player only for its
-// own id.
+// The selection-list message of any bytes and length through the stage: the search list of
+// dialog 70773 holds no more rows than whole records arrived (at most 200), and each row's texts
+// end inside their fields.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "core/PlayerIndex.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "objects/jObject_MyPlayer.h"
@@ -36,8 +34,8 @@ bool Ends(const char (&text)[N]) {
 
 }  // namespace
 
-// Input: the first byte chooses the message (even: the selection list, odd: 1851) and the
-// local player's id (its low bits), the rest is the message as it arrived.
+// Input: a first byte the target skips (the corpus keeps its shape), then the message as it
+// arrived.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SearchDialog search;
     static jObject_MyPlayer me;
@@ -47,29 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return s;
     }();
     if (size == 0) return 0;
-    const uint8_t pick = data[0];
     const uint8_t* message = data + 1;
     const int received = static_cast<int>(size - 1);
-    if (pick % 2 == 0) {
-        stage->FillSelectionList(message, received);
-        const int rows = search.list->m_List3.GetSize();
-        const int whole = received >= 16 ? (received - 16) / 232 : 0;
-        if (rows > whole || rows > 200) std::abort();
-        for (int i = 0; i < rows; ++i) {
-            const AuctionSearchEntry* e = search.list->GetList3Item(i);
-            if (!e || !Ends(e->szSeller) || !Ends(e->szItemName) || !Ends(e->szText1) || !Ends(e->szText2) ||
-                !Ends(e->szText3))
-                std::abort();
-        }
-        return 0;
+    stage->FillSelectionList(message, received);
+    const int rows = search.list->m_List3.GetSize();
+    const int whole = received >= 16 ? (received - 16) / 232 : 0;
+    if (rows > whole || rows > 200) std::abort();
+    for (int i = 0; i < rows; ++i) {
+        const AuctionSearchEntry* e = search.list->GetList3Item(i);
+        if (!e || !Ends(e->szSeller) || !Ends(e->szItemName) || !Ends(e->szText1) || !Ends(e->szText2) ||
+            !Ends(e->szText3))
+            std::abort();
     }
-    g_nMyPlayerIndex = pick >> 1;
-    const uint8_t before = me.m_bySkill33403State;
-    stage->ApplySkill33403State(message, received);
-    int32_t id = -1;
-    if (received >= 16) std::memcpy(&id, message + 12, sizeof id);
-    if (me.m_bySkill33403State != before && (received < 17 || id != g_nMyPlayerIndex)) std::abort();
-    stage->GetSkill33403Time();
     return 0;
 }
 
@@ -82,12 +69,4 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
         std::memset(list.data() + 1 + 16 + 232 * i + 4, 'a' + i, 60);
     }
     out->push_back(list);
-    std::vector<uint8_t> state(1 + 20, 0);
-    state[0] = 2 * 7 + 1;
-    const int32_t me = 7;
-    std::memcpy(state.data() + 1 + 12, &me, 4);
-    state[1 + 16] = 1;
-    out->push_back(state);
-    state[1 + 16] = 0;
-    out->push_back(state);
 }

@@ -134,6 +134,18 @@ public:
     // The group value of an equipment record (armour-like or weapon-like); 0 for any other id.
     int32_t GetGroupId(int32_t id) const;
 
+    // The window-mode tests of the interaction window, each one of the generic fields above.
+    // The use value: the option value its switch enables (-1 when off or without a record).
+    int32_t GetUseValue(int32_t id) const { return GetOptionValue(id); }
+    // The item type code, compared with the equipment type codes: the index value (-1 without).
+    int32_t GetItemType(int32_t id) const { return GetIndexValue(id); }
+    // The special mark: the closing flag is 1.
+    bool IsMarkedItem(int32_t id) const { return IsClosingFlagSet(id); }
+    // The two recycle classes. No field of the item records is named for them, so no item is of
+    // either class and the recycling window takes none.
+    bool IsRecycleKindA(int32_t) const { return false; }
+    bool IsRecycleKindB(int32_t) const { return false; }
+
     // The trade-kind field as the tooltips ask it: 7 restricts; 1 or 2 with a price is the
     // restrict kind; 3, 4 and 5 carry a notice (kind 3 for 3 and 4, 5 for 5, else -1).
     bool GetRestrictFlag(int32_t id) const { return IsClassCode7(id); }

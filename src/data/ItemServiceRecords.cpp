@@ -41,7 +41,18 @@ std::optional<PetServiceValues> GetPetServiceValues(int32_t id) {
 std::optional<int32_t> GetValue7300001(int32_t id) {
     const ItemRec7300001* r = g_ItemManager.FindItem7300001(id);
     if (!r) return std::nullopt;
-    return r->classValue;
+    return static_cast<int32_t>(r->d6);
+}
+
+std::optional<int32_t> GetProductKindValue(int32_t id) {
+    const CItemManager& m = g_ItemManager;
+    if (id >= 9510000 && id <= 9609999)
+        if (const ItemRec9510000* r = m.FindItem9510000(id)) return r->groupKey;
+    if (id >= 8610000 && id <= 8689999)
+        if (const ItemRec8610000* r = m.FindItem8610000(id)) return r->groupKey;
+    if (id >= 8410000 && id <= 8509999)
+        if (const ItemRec8410000* r = m.FindItem8410000(id)) return r->groupKey;
+    return std::nullopt;
 }
 
 int GetStorageMark(int32_t id) {

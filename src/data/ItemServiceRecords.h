@@ -23,8 +23,12 @@ struct PetServiceValues {
 };
 std::optional<PetServiceValues> GetPetServiceValues(int32_t id);
 
-// The 32-bit value of a hair-accessory record (7300001-7399998); none without a record.
+// The 32-bit value of a hair-accessory record (7300001-7399998; the field after its index
+// value, 50000 refuses the look change); none without a record.
 std::optional<int32_t> GetValue7300001(int32_t id);
+// The kind value of an inscription record, its group key (10000, 20000 and 30000 refuse the
+// product preview of 9510000-9609999, 8610000-8689999 and 8410000-8509999); none without one.
+std::optional<int32_t> GetProductKindValue(int32_t id);
 // The storage mark of a card record (6800000-6999998; 1 and 2 refuse storage and trade); 0
 // without a record.
 int GetStorageMark(int32_t id);

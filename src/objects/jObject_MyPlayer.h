@@ -623,7 +623,8 @@ public:
     int32_t m_nSummonId = 0;
     jDib16* m_pGuildMark = nullptr;
     uint32_t m_nNameColour = 0xFF010101;
-    jObject_Effect* m_pTimedEffect = nullptr;
+    // The emoticon slot (owned): an emoticon or a marker object, drawn as the carried object.
+    jObject* m_pTimedEffect = nullptr;
     jObject_Effect* m_pBackEffect = nullptr;
     jObject_Effect* m_pSummonEffect = nullptr;
     std::vector<jObject_Effect*> m_AttachedEffects;
@@ -798,8 +799,7 @@ public:
     CParticleManager* m_pParticles2 = nullptr;  // drawn over the body; not owned
     jObject* m_pMount = nullptr;                // drawn first while riding; not owned
     uint8_t m_bBoundEffectsBehind = 0;          // set: the attached effects before the body
-    jObject* m_pCarriedA = nullptr;             // carried objects; not owned
-    jObject* m_pCarriedB = nullptr;
+    jObject* m_pCarriedB = nullptr;  // carried objects; not owned
     jObject* m_pCarriedC = nullptr;
     jObject* m_pCarriedD = nullptr;
     int8_t m_nStatusIcon = -1;

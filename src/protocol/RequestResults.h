@@ -12,7 +12,8 @@ extern bool g_bFindNameForBlock;
 
 // 637 answered with code 0.
 extern bool g_bRequest637Done;
-// Message 668's switch and the countdown that its code 2 starts.
+// Message 668's switch, the server-move block (set, the special-server dialogs refuse the move),
+// and the countdown that its code 2 starts.
 extern bool g_bServerMoveSwitch;
 extern int32_t g_nServerMoveCountdown;
 // The two lists message 678 clears (count plus one entries each) and their counts.

@@ -308,10 +308,8 @@ public:
     bool m_bTalkBlock = false;
     // TODO(ui): the interface mode value that stops picking while 1.
     int m_nPickMode = 0;
-    // TODO(objects): the local player's aiming byte and its emoticon slot (owned here until the
-    // player keeps it).
+    // TODO(objects): the local player's aiming byte (kept here until the player keeps it).
     uint8_t m_bMyPlayerAiming = 0;
-    jObject* m_pMyPlayerEmoticon = nullptr;
     // A map object's own behaviour by its kind, once a frame after its update, with the number
     // (1-8) of the layer holding it; the ambient sounds of two NPC kinds (MapObjectLogic*.cpp).
     void RunMapObjectLogic(jObject_Object* object, int layer);
@@ -1107,10 +1105,9 @@ public:
     // The search list of dialog 70773 from a selection-list message as it arrived (records
     // that fit the bytes received, at most 200; empty ids skipped), on its first page.
     void FillSelectionList(const uint8_t* packet, int received);
-    // Skill 33403's duration (table entry 82 + level) while its state is on; its state from
-    // message 1851 for the local player, the skill's icons removed when it goes off.
+    // Skill 33403's duration (table entry 82 + level) while its state is on (message 1851
+    // sets it, SetShieldValue).
     int GetSkill33403Time();
-    void ApplySkill33403State(const uint8_t* packet, int received);
     // The world-map panel of a region and the total world map (MyStageWorldMap.cpp,
     // MyStageTotalMap.cpp); the panel's opening request.
     void DrawWorldMap(int theme, int stage);

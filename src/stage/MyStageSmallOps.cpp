@@ -99,12 +99,3 @@ int MyStage::GetSkill33403Time() {
     const float seconds = row->values[level - 1];
     return seconds > -2.0e9f && seconds < 2.0e9f ? static_cast<int>(seconds) : 0;
 }
-
-void MyStage::ApplySkill33403State(const uint8_t* packet, int received) {
-    if (!packet || received < 17) return;
-    if (I32(packet + 12) != g_nMyPlayerIndex || !m_pMyPlayer) return;
-    m_pMyPlayer->m_bySkill33403State = packet[16];
-    if (packet[16] != 0) return;
-    RemoveSkillStateIcon(kSkill33403);
-    RemoveBuffIcon(kSkill33403);
-}

@@ -7,7 +7,6 @@
 
 #include "core/CLog.h"
 #include "data/CItemManager.h"
-#include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
 #include "tables/StringTbl.h"
 #include "ui/GuiUtilities.h"
@@ -160,7 +159,7 @@ bool ItemUseSingleModes(int mode, int32_t id, int slot, int page) {
     }
     case 500063:
         if (id < 0 || page == 0) return true;
-        if (GetUseValuePending(id) >= 1) PlaceAndDrop(id, slot, page);
+        if (g_ItemManager.GetUseValue(id) >= 1) PlaceAndDrop(id, slot, page);
         else SoftNotice(1074145), DropHeld();
         return true;
     case 500067:

@@ -6,7 +6,6 @@
 #include "core/ItemRef.h"
 #include "core/NumberText.h"
 #include "data/CItemManager.h"
-#include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -183,7 +182,7 @@ void Mode500040(int32_t id, int slot, int page) {
         g_ProductSelection = {};
         // Without its record the item has neither a refusal value nor products: nothing.
         if (!HasProductRecord(id)) return;
-        const std::optional<int> value = GetProductKindValuePending(id);
+        const std::optional<int> value = GetProductKindValue(id);
         if (value && *value == r.refusalValue) {
             Line(r.refusalText, 255, 0, 0, 1600);
             return DropHeld();

@@ -4,7 +4,6 @@
 
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
-#include "data/ItemTestsPending.h"
 #include "game/CheckedTextFormat.h"
 #include "tables/StringTbl.h"
 #include "ui/InvenGridState.h"
@@ -286,7 +285,7 @@ void Mode500057(int32_t id, int slot, int page) {
 void Mode500064(int32_t id, int slot, int page) {
     if (id < 1) return;
     if (NotStorable(id) || NotStorableStack(id) || NoTransfer(id) || NotRenamable(id) || LockedEquipment(id, true) ||
-        !OneOf(GetItemTypePending(id), {0, 1, 2, 3, 13, 17, 19, 24, 25}))
+        !OneOf(g_ItemManager.GetItemType(id), {0, 1, 2, 3, 13, 17, 19, 24, 25}))
         return Box(1074145);
     Place(kSlot1, id, page, slot);
     if (const char16_t* name = g_ItemManager.GetName(id)) SetStaticText(800009, name);
@@ -296,7 +295,7 @@ void Mode500064(int32_t id, int slot, int page) {
 void Mode500065(int32_t id, int slot, int page) {
     if (id < 1) return;
     const _ITEM_INFO rec = Rec(page, slot);
-    if ((!IsMarkedItemPending(id) && !ItemNoMove(rec)) || ItemStateFlag(rec) == 1) return Box(1075002), DropHeld();
+    if ((!g_ItemManager.IsMarkedItem(id) && !ItemNoMove(rec)) || ItemStateFlag(rec) == 1) return Box(1075002), DropHeld();
     if (In(page, 1, 5) || page == 12 || page == 13) Place(kSlot1, id, page, slot);
     DropHeld();
 }
@@ -336,7 +335,7 @@ bool ItemUseUpgradeModes(int mode, int32_t id, int slot, int page) {
     case 500066:
         if (id < 0 || page == 0) return true;
         if (g_ItemManager.IsTradable(id) && !NotStorable(id) && g_ItemManager.GetLevel(id) >= 60 &&
-            (IsRecycleKindAPending(id) || IsRecycleKindBPending(id)))
+            (g_ItemManager.IsRecycleKindA(id) || g_ItemManager.IsRecycleKindB(id)))
             Place(kSlot1, id, page, slot);
         else
             SoftNotice(1074145);

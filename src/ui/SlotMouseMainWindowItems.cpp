@@ -4,7 +4,6 @@
 
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
-#include "data/ItemTestsPending.h"
 #include "gui/CGUIStatic.h"
 #include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
@@ -191,18 +190,18 @@ bool MainSlotItemModes(int mode, const HeldItem& held) {
         return true;
     }
     case 500063:
-        if (GetUseValuePending(id) > 0) PlaceHeld(kSlot1);
+        if (g_ItemManager.GetUseValue(id) > 0) PlaceHeld(kSlot1);
         else SoftNotice(1074145), EmptyHand();
         return true;
     case 500064:
         if (NotStorable(id) || NotStorableStack(id) || NoTransfer(id) || NotRenamable(id) ||
-            LockedEquipment(id, true) || !AllowedType(GetItemTypePending(id)))
+            LockedEquipment(id, true) || !AllowedType(g_ItemManager.GetItemType(id)))
             return DropBox(1074145), true;
         PlaceNamed(held);
         return true;
     case 500065: {
         const _ITEM_INFO r = HeldRecord(held);
-        if (ItemStateFlag(r) == 1 || (!ItemNoMove(r) && !IsMarkedItemPending(id))) return DropBox(1075002), EmptyHand(), true;
+        if (ItemStateFlag(r) == 1 || (!ItemNoMove(r) && !g_ItemManager.IsMarkedItem(id))) return DropBox(1075002), EmptyHand(), true;
         if (IsInventoryKind(held.page)) PlaceHeld(kSlot1);
         else EmptyHand();
         return true;

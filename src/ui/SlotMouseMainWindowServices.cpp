@@ -6,7 +6,6 @@
 #include "core/ItemRef.h"
 #include "core/NumberText.h"
 #include "data/CItemManager.h"
-#include "data/ItemTestsPending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -137,7 +136,7 @@ void InscriptionPreview(const HeldItem& held) {
         const bool record = g_ItemManager.FindItem9510000(held.id) || g_ItemManager.FindItem8610000(held.id) ||
                             g_ItemManager.FindItem8410000(held.id);
         if (!record) return;
-        const std::optional<int> value = GetProductKindValuePending(held.id);
+        const std::optional<int> value = GetProductKindValue(held.id);
         if (value && *value == s.refusalValue) return Line(s.refusalText, 255, 0, 0, 1600), EmptyHand();
         PlaceHeld(kSlot1);
         SetStaticText(800009, g_ItemManager.GetName(held.id));

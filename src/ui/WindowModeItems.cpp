@@ -5,7 +5,7 @@
 
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
-#include "data/ItemTestsPending.h"
+#include "data/ItemServiceRecords.h"
 #include "data/UpgradeTableRecords.h"
 #include "ui/SideWindowItems.h"
 #include "game/MyInfoState.h"
@@ -143,9 +143,7 @@ bool NoRule(int mode) {
 
 // The stack (counted as at most 100) reaches the minimum of the id's charge record.
 bool ReachesChargeMinimum(int32_t id, int slot, int page) {
-    const std::optional<int> minimum = GetChargeMinimumPending(id);
-    if (!minimum) return false;
-    return std::min(ItemCount(Record(page, slot)), 100) >= *minimum;
+    return std::min(ItemCount(Record(page, slot)), 100) >= MyInfoState::GetChargeInfo(id).nMinimum;
 }
 
 bool ChargeItem500002(int32_t id) { return IsExchangeRatedItem(id); }
@@ -154,10 +152,12 @@ bool PetExcluded5(int32_t id) { return IsRefusedPartnerPet(id); }
 
 // The pet-record tests the two pet modes share: no expired 9211xxx pet, and a pet record (when
 // there is one) whose state byte is not 2.
-bool PetTimeLeft(int32_t id) { return !InWindowModeItems(id, 9211000, 9211999) || GetPetTimeValuePending(id) > 0; }
+bool PetTimeLeft(int32_t id, int slot) {
+    return !InWindowModeItems(id, 9211000, 9211999) || g_MyInfoState.PetTimeValue(slot) > 0;
+}
 bool PetRecordFree(int slot) {
-    const std::optional<int> state = GetPetRecordStatePending(slot);
-    return !state || *state != 2;
+    const std::optional<PetServiceValues> pet = GetPetServiceValues(Record(5, slot).nItemID);
+    return !pet || pet->nState != 2;
 }
 
 bool Mode500005(int32_t id, int slot, int page) {
@@ -167,14 +167,14 @@ bool Mode500005(int32_t id, int slot, int page) {
     if (SlotEmpty(s1) && SlotEmpty(s2)) {
         if (page == 5 && id == 7830031) return true;
         if (page != 5 || !InWindowModeItems(id, 9210001, 9299998) || InWindowModeItems(id, 9231011, 9239999) || PetExcluded5(id)) return false;
-        if (!PetTimeLeft(id)) return false;
+        if (!PetTimeLeft(id, slot)) return false;
         if (r.nItemID == id && (!PetRecordFree(slot) || ItemLifeValue(r) == 0)) return false;
         return !SlotHolds(s2, id, slot, page);
     }
     if (page != 5 || !InWindowModeItems(id, 9210001, 9299998) || InWindowModeItems(id, 9220011, 9229999) || InWindowModeItems(id, 9231011, 9239999) ||
         PetExcluded5(id))
         return false;
-    if (ItemLockState(r) > 0 || !PetTimeLeft(id) || !PetRecordFree(slot)) return false;
+    if (ItemLockState(r) > 0 || !PetTimeLeft(id, slot) || !PetRecordFree(slot)) return false;
     return !SlotHolds(s1, id, slot, page);
 }
 
@@ -185,7 +185,7 @@ bool Mode500006(int32_t id, int slot, int page) {
     if (SlotEmpty(s1) && SlotEmpty(s2)) {
         if (page == 5 && id == 7849011) return true;
         if (page != 5 || !InWindowModeItems(id, 9231011, 9239998) || NoTransfer(id) || NotRenamable(id)) return false;
-        if (!PetTimeLeft(id)) return false;
+        if (!PetTimeLeft(id, slot)) return false;
         return !(r.nItemID == id && (!PetRecordFree(slot) || ItemLifeValue(r) == 0));
     }
     if (page != 5 || !InWindowModeItems(id, 9231011, 9239998) || id == 7849011) return false;
@@ -242,7 +242,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
                                                                {8211011, 8211045}, {8211051, 8211112}})) ||
                             InWindowModeItems(id, 7510000, 7529999) || InWindowModeItems(id, 7530001, 7530999);
         if (!target) return false;
-        const std::optional<int> limit = GetGradeLimitPending(id);
+        const std::optional<int> limit = GetGradeLimit(id);
         return limit && *limit > ItemGrade(rec);
     }
     case 500012: {
@@ -265,7 +265,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500013: {
         if (Tab(id, page) == 2 && InWindowModeItems(id, 8530011, 8530101) && g_ItemManager.FindItem8510000(id)) {
             if (QuestState(2144) == 1) return id == 8530013;
-            const std::optional<int> most = GetCatalystMaxPointsPending(id);
+            const std::optional<int> most = GetCatalystMaxPoints(id);
             return most && ItemPoints(rec) == *most;
         }
         if (Tab(id, page) == 4 && InWindowModeItems(id, 8929011, 8929051)) return QuestState(2144) != 1 || id == 8929022;
@@ -353,15 +353,15 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500040: {
         std::optional<int> kind;
         if (g_nProductToolID == 8849019 && InWindowModeItems(id, 9510000, 9609999) && IsInventoryPage(page)) {
-            kind = GetProductKindValuePending(id);
+            kind = GetProductKindValue(id);
             return kind && *kind != 10000;
         }
         if (g_nProductToolID == 8849020 && InWindowModeItems(id, 8610000, 8689999)) {
-            kind = GetProductKindValuePending(id);
+            kind = GetProductKindValue(id);
             return kind && *kind != 20000;
         }
         if (g_nProductToolID == 8849021 && InWindowModeItems(id, 8410000, 8509999)) {
-            kind = GetProductKindValuePending(id);
+            kind = GetProductKindValue(id);
             return kind && *kind != 30000;
         }
         return false;
@@ -403,8 +403,8 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500044: {
         if (InWindowModeItems(id, 9210000, 9210999) || InWindowModeItems(id, 9211000, 9211999)) {
             if (InWindowModeItems(id, 9210000, 9210999)) {
-                const std::optional<int> enabling = GetPetEnablingValuePending(id);
-                if (!enabling || *enabling <= 0) return false;
+                const std::optional<PetServiceValues> pet = GetPetServiceValues(id);
+                if (!pet || pet->nFirstEnabling <= 0) return false;
             }
             return !ItemNoMove(Record(5, slot)) && !(page == 0 && slot == 10) && InteractionSlot(800002);
         }
@@ -432,20 +432,20 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     }
     case 500060: {
         if (id < 0 || page == 0 || !InWindowModeItems(id, 7300001, 7399999)) return false;
-        const std::optional<int> v = GetValue7300001Pending(id);
+        const std::optional<int> v = GetValue7300001(id);
         return v && *v != 50000;
     }
     case 500063:
-        return id >= 0 && page != 0 && GetUseValuePending(id) > 0;
+        return id >= 0 && page != 0 && g_ItemManager.GetUseValue(id) > 0;
     case 500064:
         return id > 0 && !NotStorable(id) && NotStorableStack(id) == 0 && !NoTransfer(id) && !NotRenamable(id) &&
-               !LockedEquipment(id) && OneOfWindowModeItems(GetItemTypePending(id), {0, 1, 2, 3, 13, 17, 19, 24, 25});
+               !LockedEquipment(id) && OneOfWindowModeItems(g_ItemManager.GetItemType(id), {0, 1, 2, 3, 13, 17, 19, 24, 25});
     case 500065:
-        return id > 0 && (IsMarkedItemPending(id) || ItemNoMove(rec)) && ItemStateFlag(rec) != 1 &&
+        return id > 0 && (g_ItemManager.IsMarkedItem(id) || ItemNoMove(rec)) && ItemStateFlag(rec) != 1 &&
                IsInventoryPage(page);
     case 500066:
         return id >= 0 && page != 0 && g_ItemManager.IsTradable(id) && !NotStorable(id) &&
-               g_ItemManager.GetLevel(id) >= 60 && (IsRecycleKindAPending(id) || IsRecycleKindBPending(id));
+               g_ItemManager.GetLevel(id) >= 60 && (g_ItemManager.IsRecycleKindA(id) || g_ItemManager.IsRecycleKindB(id));
     case 500070:
         return id == 8719007 && Tab(id, page) == 2 && ItemGradeNext(rec) != 15;
     case 500077:
@@ -453,7 +453,7 @@ bool UsableInMode(int mode, int32_t id, int slot, int page) {
     case 500078: {
         const CGUISlot* s2 = InteractionSlot(800002);
         if (!s2 || SlotHolds(s2, id, slot, page)) return false;
-        if (IsCraftMaterialBPending(id)) return !(page == 0 && slot == 20);
+        if (IsCraftMaterialB(id)) return !(page == 0 && slot == 20);
         return id == 8980325 && ItemCount(rec) >= 10;
     }
     case 500035:

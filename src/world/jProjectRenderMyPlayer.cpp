@@ -170,7 +170,7 @@ void jProject::RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32
             me.m_dwColor = body;
             d.Body(body, false);
         }
-        d.Carried(me.m_pCarriedA, true, body);
+        d.Carried(me.m_pTimedEffect, true, body);
         d.Carried(me.m_pCarriedB, false, body);
         d.Carried(me.m_pCarriedC, false, body);
         return;
@@ -186,7 +186,7 @@ void jProject::RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32
             d.Body(kWhiteRenderMyPlayer, false);
         }
         if (!me.m_bBoundEffectsBehind) d.Bound(true);
-        d.Carried(me.m_pCarriedA, true, body);
+        d.Carried(me.m_pTimedEffect, true, body);
         d.Carried(me.m_pCarriedB, false, kWhiteRenderMyPlayer);
         d.Carried(me.m_pCarriedC, false, body);
         return;
@@ -197,7 +197,7 @@ void jProject::RenderMyPlayerBody(const RECT& view, jObject_MyPlayer& me, uint32
     d.Body(body, true);
     if (me.m_pParticles2) me.m_pParticles2->Render(view, 0, 255, 255, 255, X, Y);
     if (!me.m_bBoundEffectsBehind) d.Bound(false);
-    d.Carried(me.m_pCarriedA, true, body);
+    d.Carried(me.m_pTimedEffect, true, body);
     d.Carried(me.m_pCarriedB, false, body);
     d.Carried(me.m_pCarriedC, false, body);
     if (me.m_pCarriedD) me.m_pCarriedD->Draw(view, me.m_dwColor);

@@ -115,3 +115,42 @@ TEST_F(PeerEmoticonGolden, TheEmoticonPopsInBesideThePlayersHeadAndGoesWhenItsTi
         EXPECT_EQ(GreenNear(sx, sy), 0);
     }
 }
+
+TEST_F(PeerEmoticonGolden, TheLocalPlayersEmoticonIsItsOwnAndDrawnAsItsCarriedObject) {
+    const RECT view = world.map.GetViewRect();
+    const auto draw = [&] {
+        display.Device().Clear(0, 1.0f);
+        world.project.RenderMyPlayerBody(view, world.me, 255);
+    };
+    // Beside the head on the side the player faces, where its drawing places it.
+    const auto spot = [&](int& sx, int& sy) {
+        sx = static_cast<int>(world.me.GetX()) - view.left + 43 * world.me.GetDirection();
+        sy = static_cast<int>(world.me.GetY()) - view.top - 62;
+    };
+    for (const int8_t dir : {1, -1}) {
+        SCOPED_TRACE(static_cast<int>(dir));
+        world.me.SetDirection(dir);
+        const std::vector<uint8_t> d = EmoticonOf(kMe);
+        g_MyStage.ApplyEmoticon(d.data());
+        jObject* e = world.me.m_pTimedEffect;
+        ASSERT_NE(e, nullptr) << "the local player's own emoticon slot holds it";
+        EXPECT_EQ(e->m_nKind, kEmoticon);
+        e->SetSprite(green.sprite.get());
+        e->m_pMotion = green.motion.get();
+        int sx = 0, sy = 0;
+        draw();
+        spot(sx, sy);
+        EXPECT_EQ(GreenNear(sx, sy), 0) << "it starts from nothing";
+        for (int i = 0; i < 10; ++i) world.me.Update();
+        ASSERT_EQ(world.me.m_pTimedEffect, e);
+        draw();
+        spot(sx, sy);
+        EXPECT_EQ(GreenNear(sx, sy), 64) << "the whole 8 x 8 picture";
+        EXPECT_EQ(GreenNear(sx - 86 * dir, sy), 0) << "not on the side the player turns from";
+        for (int i = 0; i < 200 && world.me.m_pTimedEffect; ++i) world.me.Update();
+        EXPECT_EQ(world.me.m_pTimedEffect, nullptr) << "its 200 frames are up";
+        draw();
+        spot(sx, sy);
+        EXPECT_EQ(GreenNear(sx, sy), 0);
+    }
+}

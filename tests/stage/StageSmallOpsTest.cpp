@@ -60,13 +60,6 @@ protected:
         return s && s->GetText() ? std::u16string(s->GetText()) : std::u16string();
     }
     int Rows() const { return list->m_List3.GetSize(); }
-    Bytes Message1851(int32_t id, uint8_t state) {
-        Bytes b(20, 0);
-        WriteGameHeader(b.data(), kGameMagic, 1851, 20, 0);
-        Put32(b, 12, id);
-        b[16] = state;
-        return b;
-    }
     CGUIListBoxMCol* list = nullptr;
 };
 
@@ -110,21 +103,6 @@ TEST_F(StageSmallOps, TheCountIsBoundedByTheBytesAndTwoHundred) {
     const Bytes head = SelectionMessage(3, {});
     stage->FillSelectionList(head.data(), 15);
     EXPECT_EQ(Rows(), 0) << "shorter than the count";
-}
-
-TEST_F(StageSmallOps, Message1851SetsOnlyTheLocalPlayersState) {
-    jObject_MyPlayer me;
-    stage->m_pMyPlayer = &me;
-    g_nMyPlayerIndex = 7;
-    Bytes m = Message1851(8, 1);
-    stage->ApplySkill33403State(m.data(), static_cast<int>(m.size()));
-    EXPECT_EQ(me.m_bySkill33403State, 0) << "another player's id changes nothing";
-    m = Message1851(7, 1);
-    stage->ApplySkill33403State(m.data(), 16);
-    EXPECT_EQ(me.m_bySkill33403State, 0) << "a message without its state byte is dropped";
-    stage->ApplySkill33403State(m.data(), static_cast<int>(m.size()));
-    EXPECT_EQ(me.m_bySkill33403State, 1);
-    stage->m_pMyPlayer = nullptr;
 }
 
 TEST_F(StageSmallOps, TheDurationIsTableEntry82PlusTheLevelWhileTheStateIsOn) {

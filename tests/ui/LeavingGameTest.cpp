@@ -18,7 +18,9 @@
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/Clock.h"
+#include "net/PacketRecords.h"
 #include "protocol/NoticeResults.h"
+#include "protocol/RequestResults.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "support/FixtureDir.h"
@@ -69,7 +71,8 @@ protected:
         g_anMiniGamePlayers[0] = g_anMiniGamePlayers[1] = -1;
         g_nServerMoveState = 0;
         g_byTargetServer = 0;
-        g_bKeepCharSelectMusic = g_bServerMoveBlocked = g_bListedPlayer = 0;
+        g_bKeepCharSelectMusic = g_bListedPlayer = 0;
+        ResetRequestResults();
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_nReservedSlotItem = 0;
         g_nReconnectWait = 0;
@@ -470,7 +473,12 @@ TEST_F(LeavingGame, TheSpecialServerButtonsAskOrCloseTheirDialog) {
         SCOPED_TRACE(c.what);
         fixture::ResetMessageBox();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
-        g_bServerMoveBlocked = c.blocked;
+        // Message 668 with code 1 bars the server move, code 2 lifts the bar.
+        PKT_SC_668 move;
+        move.Init();
+        move.Set<int32_t>(12, c.blocked ? 1 : 2);
+        OnServerMoveState(move);
+        g_nServerMoveState = 0;
         CGUIButton* b = AddShownButton(30043 + 100 * n, c.id, 100 + 60 * n, 400);
         ++n;
         ClickOn(b);

@@ -175,7 +175,7 @@ protected:
     // A hair-accessory record (7300001-7399998) with its 32-bit value.
     void HairAccessory(int32_t id, int32_t value) {
         auto r = MakeItem<ItemRec7300001>(id);
-        r.classValue = value;
+        r.d6 = static_cast<uint32_t>(value);
         Items().items.cat22.Append(r);
         LoadItems();
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/ItemRef.h"
+#include "data/CItemManager.h"
 #include "data/ItemInfo.h"
 #include "game/MyInfoState.h"
 #include "game/QUESTDATA.h"
@@ -15,6 +16,7 @@
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/GuiHarness.h"
+#include "support/ItemFileWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "ui/CWindowMode.h"
 #include "ui/GuiUtilities.h"
@@ -124,6 +126,19 @@ struct UsableCase {
     bool usable;
 };
 
+// Each case from a fresh player state, with only its mode open.
+void ExpectUsable(const std::vector<UsableCase>& cases) {
+    for (const UsableCase& c : cases) {
+        fixture::ResetMyInfoState();
+        g_MyInfoState.m_bLoaded = true;
+        ResetItemUseState();
+        ResetItemUseOpenedState();
+        c.setUp();
+        for (CWindowMode* r : g_WindowModeList) r->m_bOpen = r->m_nModeId == c.mode;
+        EXPECT_EQ(IsItemUsableInWindowMode(c.id, c.slot, c.page), c.usable) << c.what;
+    }
+}
+
 TEST_F(WindowModeItems, EachModeAcceptsItsOwnItems) {
     const auto quest = [](uint32_t id) { return [id] { g_MyInfoState.m_QuestData[id].state = 1; }; };
     const auto none = [] {};
@@ -196,15 +211,7 @@ TEST_F(WindowModeItems, EachModeAcceptsItsOwnItems) {
         {"500016 has no rule", 500016, 8990097, 3, 0, none, false},
         {"500062 has no rule", 500062, 8010001, 1, 0, none, false},
     };
-    for (const UsableCase& c : cases) {
-        fixture::ResetMyInfoState();
-        g_MyInfoState.m_bLoaded = true;
-        ResetItemUseState();
-        ResetItemUseOpenedState();
-        c.setUp();
-        Open(c.mode);
-        EXPECT_EQ(IsItemUsableInWindowMode(c.id, c.slot, c.page), c.usable) << c.what;
-    }
+    ExpectUsable(cases);
 }
 
 TEST_F(WindowModeItems, NoOpenModeRefusesEveryItemInTheDrawingAndNoneAtTheClick) {
@@ -291,6 +298,68 @@ TEST_F(WindowModeItems, TheFirstVisibleSideWindowDecides) {
     MakeDialog(70385, 0, 0, 50, 50);
     EXPECT_FALSE(IsItemRefusedInWindowMode(8010001, 0, 7)) << "70385 never refuses page 7";
     EXPECT_TRUE(IsItemRefusedInWindowMode(8010001, 0, 1));
+}
+
+// The rules that read the item records, on an item file our writer writes.
+class WindowModeItemRecords : public WindowModeItems {
+protected:
+    void SetUp() override {
+        WindowModeItems::SetUp();
+        LoadRecords();
+    }
+    void TearDown() override {
+        fixture::ItemFileWriter empty;
+        const auto bytes = empty.Plain();
+        g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+        WindowModeItems::TearDown();
+    }
+    template <class R, class F>
+    static void Add(CGrowArray<R>& to, int32_t id, F&& set) {
+        R r = fixture::MakeItem<R>(id);
+        set(r);
+        to.Append(r);
+    }
+    // One record on each side of every field the rules read.
+    static void LoadRecords() {
+        fixture::ItemFileWriter w;
+        Add(w.items.cat2, 6800010, [](auto& r) { r.optionValue = 4, r.optionSwitch = 1; });
+        Add(w.items.cat2, 6800011, [](auto& r) { r.optionValue = 4, r.optionSwitch = 0; });
+        Add(w.items.cat2, 6800012, [](auto& r) { r.optionValue = 0, r.optionSwitch = 1; });
+        Add(w.items.cat1, 8010101, [](auto& r) { r.indexValue = 13; });
+        Add(w.items.cat1, 8010102, [](auto& r) { r.indexValue = 5; });
+        Add(w.items.cat3, 8110101, [](auto& r) { r.closingFlag = 1; });
+        Add(w.items.cat3, 8110102, [](auto& r) { r.closingFlag = 0; });
+        Add(w.items.cat22, 7300010, [](auto& r) { r.d6 = 50000; });
+        Add(w.items.cat22, 7300011, [](auto& r) { r.d6 = 40000; });
+        Add(w.items.cat4, 9510010, [](auto& r) { r.groupKey = 10000; });
+        Add(w.items.cat4, 9510011, [](auto& r) { r.groupKey = 10001; });
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    }
+};
+
+TEST_F(WindowModeItemRecords, EachRuleReadsItsRecordField) {
+    const auto put = [](int page, int slot, int32_t id) { return [=] { Put(page, slot, id); }; };
+    const std::vector<UsableCase> cases = {
+        {"500063 a use value its switch enables", 500063, 6800010, 4, 0, put(4, 0, 6800010), true},
+        {"500063 the switch off", 500063, 6800011, 4, 0, put(4, 0, 6800011), false},
+        {"500063 a value of 0", 500063, 6800012, 4, 0, put(4, 0, 6800012), false},
+        {"500063 the equipment page", 500063, 6800010, 0, 0, put(0, 0, 6800010), false},
+        {"500064 a listed type", 500064, 8010101, 1, 0, put(1, 0, 8010101), true},
+        {"500064 another type", 500064, 8010102, 1, 0, put(1, 0, 8010102), false},
+        {"500065 a marked weapon", 500065, 8110101, 1, 0, put(1, 0, 8110101), true},
+        {"500065 an unmarked one", 500065, 8110102, 1, 0, put(1, 0, 8110102), false},
+        {"500060 a hair accessory of another value", 500060, 7300011, 2, 0, put(2, 0, 7300011), true},
+        {"500060 the value 50000", 500060, 7300010, 2, 0, put(2, 0, 7300010), false},
+        {"500060 no record", 500060, 7300012, 2, 0, put(2, 0, 7300012), false},
+        {"500040 a dress of another kind", 500040, 9510011, 1, 0, [] { g_nProductToolID = 8849019; }, true},
+        {"500040 the kind 10000", 500040, 9510010, 1, 0, [] { g_nProductToolID = 8849019; }, false},
+        {"500002 any stack reaches a rate of none", 500002, 8810012, 3, 0, put(3, 0, 8810012), true},
+        {"500005 a timed pet with time left", 500005, 9211005, 5, 0,
+         [] { Put(5, 0, 9211005).nState4 = 1, g_MyInfoState.m_anPageValue[0] = 30; }, true},
+        {"500005 a timed pet without", 500005, 9211005, 5, 0, [] { Put(5, 0, 9211005).nState4 = 1; }, false},
+    };
+    ExpectUsable(cases);
 }
 
 }  // namespace

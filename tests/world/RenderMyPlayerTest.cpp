@@ -65,19 +65,21 @@ TEST_F(RenderMyPlayer, DrawnOnlyWithALayerThatCountsAndBelowTeamMatchState2) {
 }
 
 TEST_F(RenderMyPlayer, BlinkDrawsTheBodyEveryFifthCountAndTheCarriedObjectsAlways) {
+    // An emoticon kind: the body's drawing places it beside the head, 43 ahead and 62 up.
     jObject carried;
-    Place(carried, 100, 200);
-    me->m_pCarriedA = &carried;
+    Place(carried, 0, 0);
+    carried.m_nKind = 6000001;
+    me->m_pTimedEffect = &carried;
     me->m_nCountdown2 = 10;
     Draw();
     EXPECT_TRUE(BodyAt(160, 200));
-    EXPECT_TRUE(BodyAt(100, 200));
+    EXPECT_TRUE(BodyAt(203, 138));
     Clear();
     me->m_nCountdown2 = 11;
     Draw();
     EXPECT_FALSE(BodyAt(160, 200));
-    EXPECT_TRUE(BodyAt(100, 200));
-    me->m_pCarriedA = nullptr;
+    EXPECT_TRUE(BodyAt(203, 138));
+    me->m_pTimedEffect = nullptr;
 }
 
 TEST_F(RenderMyPlayer, FlashShowsTheBodyOnEvenCountdowns) {
@@ -109,21 +111,20 @@ TEST_F(RenderMyPlayer, CarriedObjectsOfKinds6000000To6999999GetAShadow) {
     auto shadow = fixture::MakeSolidSprite({{8, 8, PieceRgb(3)}});
     g_pMarkSprite = shadow.get();
     jObject carried;
-    Place(carried, 100, 100, white32.get());
+    Place(carried, 0, 0, white32.get());
     carried.m_nKind = 6000001;
-    me->m_pCarriedA = &carried;
+    me->m_pTimedEffect = &carried;
     me->SetDirection(-1);
     Draw();
-    // The shadow 8 wide centred at (ox - d, oy): one pixel right of the object for a player
-    // facing left, so it shows from x 97 to 104 around the object's 98-101.
-    EXPECT_NE(Px(104, 100), kBlack);
-    EXPECT_EQ(Px(105, 100), kBlack);
+    // Placed at (160 - 43, 200 - 62); the shadow 8 wide centred at (ox - d, oy): one pixel
+    // right of the object for a player facing left, so it shows up to x 121.
+    EXPECT_NE(Px(121, 138), kBlack);
+    EXPECT_EQ(Px(122, 138), kBlack);
     Clear();
     carried.m_nKind = 7000000;
-    carried.SetPos(100, 100);
     Draw();
-    EXPECT_FALSE(AnyIn(102, 98, 104, 102)) << "no shadow for another kind";
-    me->m_pCarriedA = nullptr;
+    EXPECT_FALSE(PieceIn(3, 100, 100, 220, 260)) << "no shadow for another kind";
+    me->m_pTimedEffect = nullptr;
 }
 
 TEST_F(RenderMyPlayer, PlateClassByNameWidthAndTheEmptyGuildTag) {

@@ -111,7 +111,8 @@ void NarrowSpec(const Directive& d, const char* length, char conv, char* spec, s
     if (d.zero) flags[n++] = '0';
     if (d.alt) flags[n++] = '#';
     flags[n] = 0;
-    char width[8] = "", precision[8] = "";
+    // Room for any int, though the parse bounds both (the compiler cannot see that).
+    char width[16] = "", precision[16] = "";
     if (d.width >= 0) std::snprintf(width, sizeof width, "%d", d.width);
     if (d.precision >= 0) std::snprintf(precision, sizeof precision, ".%d", d.precision);
     std::snprintf(spec, room, "%%%s%s%s%s%c", flags, width, precision, length, conv);

@@ -9,9 +9,8 @@ extern int32_t g_nServerMoveState;
 extern uint8_t g_byTargetServer;
 // Character select keeps its music on the way back.
 extern uint8_t g_bKeepCharSelectMusic;
-// Set by the field messages: the server move is barred; the local player is on a member list
-// just received.
-extern uint8_t g_bServerMoveBlocked;
+// Set by the field messages: the local player is on a member list just received. (The server
+// move is barred by message 668's switch, g_bServerMoveSwitch.)
 extern uint8_t g_bListedPlayer;
 // The two messenger replies that keep the player where it is.
 extern uint8_t g_abMessengerStayFlags[2];

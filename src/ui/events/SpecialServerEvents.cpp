@@ -5,6 +5,7 @@
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
+#include "protocol/RequestResults.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -15,7 +16,6 @@
 int32_t g_nServerMoveState = 0;
 uint8_t g_byTargetServer = 0;
 uint8_t g_bKeepCharSelectMusic = 0;
-uint8_t g_bServerMoveBlocked = 0;
 uint8_t g_bListedPlayer = 0;
 uint8_t g_abMessengerStayFlags[2] = {};
 int32_t g_nReservedSlotItem = 0;
@@ -98,7 +98,7 @@ void OnSpecialServerEvent(int, int controlId, CGUIControl*& control) {
     case 30046:
         if (g_MyInfoState.m_byLevel >= 60 && g_MyInfoState.m_byLevel <= 194)
             AskBox(1065013, 30044);
-        else if (g_bServerMoveBlocked)
+        else if (g_bServerMoveSwitch)
             RefuseBox(1065036);
         break;
     case 30048:
@@ -127,7 +127,7 @@ void OnSpecialServerEvent(int, int controlId, CGUIControl*& control) {
             WhiteNotice(1050933);
             break;
         }
-        if (g_bServerMoveBlocked) {
+        if (g_bServerMoveSwitch) {
             RefuseBox(1065036);
             break;
         }

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <optional>
 
-#include "data/ItemTestsPending.h"
+#include "data/ItemServiceRecords.h"
 #include "features/CProtectCharm.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -204,7 +204,7 @@ bool KeptItemMoved() {
 
 // The target already at its highest step: its grade-limit record's maximum plus its own extra steps.
 bool AtGradeLimit(const MainItem& target) {
-    const std::optional<int> limit = GetGradeLimitPending(target.id);
+    const std::optional<int> limit = GetGradeLimit(target.id);
     if (!limit || !target.record) return false;
     const int grade = inven_fields::At<int8_t>(*target.record, 4);
     return grade >= *limit + inven_fields::At<int8_t>(*target.record, 23);
