@@ -178,8 +178,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w.me.ClearAttachedEffects();
     for (jObject_Effect* e : w.other.m_AttachedEffects) delete e;
     w.other.m_AttachedEffects.clear();
-    delete s.m_pMyPlayerEmoticon;
-    s.m_pMyPlayerEmoticon = nullptr;
+    delete w.me.m_pTimedEffect;
+    w.me.m_pTimedEffect = nullptr;
     s.m_pMyPlayer = nullptr;
     g_nTheme = g_nStage = 0;
     g_pProject = nullptr;

@@ -161,8 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pj.m_ObjectPool1.ResetAll(), pj.m_ObjectPool2.ResetAll(), pj.m_ObjectPool3.ResetAll();
     pj.m_ObjectPool4.ResetAll(), pj.m_ObjectPool5.ResetAll(), pj.m_ObjectPool6.ResetAll();
     pj.m_ObjectPool7.ResetAll(), pj.m_ObjectPool8.ResetAll();
-    delete s.m_pMyPlayerEmoticon;
-    s.m_pMyPlayerEmoticon = nullptr;
+    delete w.me.m_pTimedEffect;
+    w.me.m_pTimedEffect = nullptr;
     g_pProject = nullptr;
     return 0;
 }

@@ -56,7 +56,8 @@ void jObject_MyPlayer::DeleteEffects() {
     delete m_pTimedEffect;
     ClearAttachedEffects();
     delete m_pSummonEffect;
-    m_pBackEffect = m_pTimedEffect = m_pSummonEffect = nullptr;
+    m_pBackEffect = m_pSummonEffect = nullptr;
+    m_pTimedEffect = nullptr;
 }
 
 void jObject_MyPlayer::DeleteAttachment1() {

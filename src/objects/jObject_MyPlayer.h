@@ -623,7 +623,7 @@ public:
     int32_t m_nSummonId = 0;
     jDib16* m_pGuildMark = nullptr;
     uint32_t m_nNameColour = 0xFF010101;
-    jObject_Effect* m_pTimedEffect = nullptr;
+    jObject* m_pTimedEffect = nullptr;  // the emoticon slot (owned): an emoticon or a map object
     jObject_Effect* m_pBackEffect = nullptr;
     jObject_Effect* m_pSummonEffect = nullptr;
     std::vector<jObject_Effect*> m_AttachedEffects;

@@ -477,7 +477,7 @@ void jObject_MyPlayer::UpdateSlotEffects() {
             m_pBackEffect = nullptr;
         }
     }
-    if (jObject_Effect* e = m_pTimedEffect) {
+    if (jObject* e = m_pTimedEffect) {
         if (InRangeMyPlayerUpdate(e->m_nKind, 6000000, 6999999)) {
             const int c = e->GetCountdown();
             if (c <= 0) e->m_bActive = false;

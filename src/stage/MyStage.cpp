@@ -61,7 +61,6 @@ MyStage::~MyStage() {
     delete m_pWorldMapCurPosObj;
     delete m_pGiftDoll;
     m_pGiftDoll = nullptr;
-    delete m_pMyPlayerEmoticon;
     delete m_pMotWorldMapCurPos;
     for (jSprite* s : {m_pSprWorldMap, m_pSprWorldMapAni, m_pSprWorldMapEtc, m_pSprWorldMapTotal, m_pSprWorldMapCurPos,
                        m_pSprBuffBoard, m_pSprSeanceLoading, m_pSprSeanceLoadingNew, m_pSprChannelSignal,

@@ -82,7 +82,7 @@ jObject_Effect* MyStage::AttachPlayerExtraEffect(jObject_Player* player, jSprite
 jObject_Object* MyStage::AttachMyPlayerEmoticon(jObject_MyPlayer* player, jSprite* sprite, jMotion* motion, int kind,
                                                 int action) {
     if (!player) return nullptr;
-    return Store(m_pMyPlayerEmoticon, Build<jObject_Object>(*player, sprite, motion, kind, action));
+    return Store(player->m_pTimedEffect, Build<jObject_Object>(*player, sprite, motion, kind, action));
 }
 
 jObject_Object* MyStage::AttachPlayerEmoticon(jObject_Player* player, jSprite* sprite, jMotion* motion, int kind,
@@ -98,7 +98,7 @@ jObject_Object* MyStage::AttachMyPlayerMapObject(jObject_MyPlayer* player, int i
     jSprite* sprite = g_pProject->LoadObjectSpriteData(def->szSpriteName);
     jMotion* motion = sprite ? g_pProject->LoadObjectMotionData(def->szMotionName) : nullptr;
     if (!sprite || !motion) return nullptr;
-    return Store(m_pMyPlayerEmoticon, Build<jObject_Object>(*player, sprite, motion, def->nId, action));
+    return Store(player->m_pTimedEffect, Build<jObject_Object>(*player, sprite, motion, def->nId, action));
 }
 
 jObject_Effect* MyStage::AttachMonsterStatusEffect(jObject_Monster* monster, jSprite* sprite, jMotion* motion,

@@ -352,11 +352,11 @@ void MyStage::UpdateEffects() {
 
 // A marker object over the local player while something is near; it goes once nothing is.
 void MyStage::UpdateProximityMarker(jObject_MyPlayer* me, bool nearby, int kind, int action) {
-    if (nearby && !m_pMyPlayerEmoticon) {
+    if (nearby && !me->m_pTimedEffect) {
         AttachMyPlayerMapObject(me, kind, action);
-    } else if (!nearby && m_pMyPlayerEmoticon && m_pMyPlayerEmoticon->m_nKind == kind) {
-        delete m_pMyPlayerEmoticon;
-        m_pMyPlayerEmoticon = nullptr;
+    } else if (!nearby && me->m_pTimedEffect && me->m_pTimedEffect->m_nKind == kind) {
+        delete me->m_pTimedEffect;
+        me->m_pTimedEffect = nullptr;
     }
 }
 

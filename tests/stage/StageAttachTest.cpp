@@ -62,7 +62,7 @@ std::vector<Member> Attach::Members() {
          [](Attach& t) { return t.me.m_pSummonEffect; }, 0.0},
         {"my emoticon", [](Attach& t) -> jObject& { return t.me; },
          [=](Attach& t, int k) { return t.stage->AttachMyPlayerEmoticon(&t.me, s, m, k, 0); },
-         [](Attach& t) { return t.stage->m_pMyPlayerEmoticon; }, 0.0},
+         [](Attach& t) { return t.me.m_pTimedEffect; }, 0.0},
         {"player front", [](Attach& t) -> jObject& { return t.other; },
          [=](Attach& t, int k) { return t.stage->AttachPlayerEffect(&t.other, s, m, k, 0, true); },
          [](Attach& t) { return t.other.m_MusaAuraEffect; }, 0.0},
@@ -179,10 +179,10 @@ TEST_F(Attach, ANullCarrierGivesNull) {
 TEST_F(Attach, AMapObjectIdTheMapLacksGivesNullAndKeepsTheEmoticon) {
     jObject_Object* shown = stage->AttachMyPlayerEmoticon(&me, nullptr, nullptr, 14, 0);
     EXPECT_EQ(stage->AttachMyPlayerMapObject(&me, 987654, 0), nullptr);
-    EXPECT_EQ(stage->m_pMyPlayerEmoticon, shown);
+    EXPECT_EQ(me.m_pTimedEffect, shown);
     project->m_pMap = nullptr;
     EXPECT_EQ(stage->AttachMyPlayerMapObject(&me, 987654, 0), nullptr);
-    EXPECT_EQ(stage->m_pMyPlayerEmoticon, shown);
+    EXPECT_EQ(me.m_pTimedEffect, shown);
 }
 
 TEST_F(Attach, APlayersListHoldsOneEffectPerKindAndHandsBackTheOneItHolds) {

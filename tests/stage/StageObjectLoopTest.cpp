@@ -294,15 +294,15 @@ TEST_F(ObjectLoop, StartMapMarkersComeAndGoWithWhatIsNear) {
         item.SetPos(1000 + c.itemDx, 500);
         monster.SetPos(1000, 500 + c.monsterDy);
         stage->UpdateObjects();
-        const int kind = stage->m_pMyPlayerEmoticon ? stage->m_pMyPlayerEmoticon->m_nKind : 0;
+        const int kind = me.m_pTimedEffect ? me.m_pTimedEffect->m_nKind : 0;
         EXPECT_EQ(kind, c.marker) << c.itemDx << " " << c.monsterDy;
     }
     // Off the start map nothing is attached.
-    delete stage->m_pMyPlayerEmoticon;
-    stage->m_pMyPlayerEmoticon = nullptr;
+    delete me.m_pTimedEffect;
+    me.m_pTimedEffect = nullptr;
     g_nTheme = 1;
     stage->UpdateObjects();
-    EXPECT_EQ(stage->m_pMyPlayerEmoticon, nullptr);
+    EXPECT_EQ(me.m_pTimedEffect, nullptr);
     project->m_pObjectDefinitions = nullptr;
     project->m_nObjectDefinitionCount = 0;
 }
