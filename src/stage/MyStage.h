@@ -301,17 +301,8 @@ public:
     // window is described that sets them, so they keep 0.
     uint8_t m_bDuelArena = 0;
     uint8_t m_abyYangYakMode[2] = {};
-    // The picking lock, picking-off byte, raid state and talk-block cell of the local player
-    // state that the object loop reads; nothing described sets them, so they keep their start values.
-    uint8_t m_byPickLock = 0;
-    uint8_t m_bPickingOff = 0;
-    int m_nRaidState = 0;
-    bool m_bTalkBlock = false;
     // The global mode value that stops picking while 1; only its reader is described, so it keeps 0.
     int m_nPickMode = 0;
-    // The local player's aiming byte (board A's marker follows the mouse while set); only its
-    // reader is described, so it keeps 0.
-    uint8_t m_bMyPlayerAiming = 0;
     // A map object's own behaviour by its kind, once a frame after its update, with the number
     // (1-8) of the layer holding it; the ambient sounds of two NPC kinds (MapObjectLogic*.cpp).
     void RunMapObjectLogic(jObject_Object* object, int layer);
@@ -579,9 +570,9 @@ public:
     void ShowItemAgeNotice(int days);
     void ShowItemAgeNotice2(int days);
     int m_nDateItemSlot = -1;
-    // The local player state's two one-shot entry protections and the stage flag of the first;
-    // SpawnMyPlayer spends them. No message is described that arms them, so they stay clear.
-    bool m_bEntryGuardA = false, m_bEntryGuardB = false, m_bEntryGuardStage = false;
+    // The stage's flag of the first of the local player state's entry protections; SpawnMyPlayer
+    // clears it with that protection.
+    bool m_bEntryGuardStage = false;
     // The time stamp (seconds, negative for none) of an inventory slot's item, which the local
     // player state answers once it keeps one; without it every item has no stamp.
     int64_t (*m_pfnItemStamp)(int slot) = nullptr;
@@ -1012,9 +1003,6 @@ public:
     // players-in-sight entry with its own value sets and message 391.
     void ReplaySkillStates(const SkillStateBytes& bytes);
     void ReplaySightSkillStates(const SkillStateBytes& bytes);
-    // The local player state's 16-bit state word (bit 0x80 picks the local state effects at
-    // scale 1.3). No message is described that sets it, so it keeps 0.
-    uint16_t m_wMyStateWord = 0;
     // One entry of message 545: re-applies the state of a player in sight (never creates one).
     void ApplyPlayerState(const PlayerStateEntry& entry);
     // Every entry of message 545 that the bytes received hold, with a player id of 0 or more;
@@ -1125,10 +1113,10 @@ public:
                             const char16_t* body, uint32_t bodyColour);
     // The colour by which all world layers are tinted.
     int m_nWorldTintR = 255, m_nWorldTintG = 255, m_nWorldTintB = 255;
-    // The local player state's show-effects override (its status byte, 3, 12 and 67 of which
-    // hide the effects, is the state's own), the hidden-state field and the gauge value: only
-    // their readers are described, so they keep 0.
-    uint8_t m_bShowEffectsOverride = 0, m_byMyHiddenState = 0;
+    // The local player's hidden-state field (the world and the interface wait while it is set)
+    // and the gauge value. No writer of either is described (the player's own hide state, which
+    // the hiding skills set, is not this one: the world would vanish with them), so they keep 0.
+    uint8_t m_byMyHiddenState = 0;
     int m_nMyGaugeValue = 0;
     // The white screen flash and its frame time.
     uint8_t m_bFlash = 0;
@@ -1261,8 +1249,6 @@ public:
     int m_nBigHitTime = 0;
     // Lowered by the update while above 40; the blood room's tint follows it.
     int m_nBloodRoomCountdown = 0;
-    // The local player's control state (-1 normal; 0 and 1 block the keys, 6 while dismounting).
-    int m_nMyControlState = -1;
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,
@@ -1323,9 +1309,6 @@ public:
     // A death on the dungeon themes asked for the dungeon revive window. No Part gives that
     // window's id or contents, so only the ask is kept.
     uint8_t m_bDungeonReviveShown = 0;
-    // Leaving a combat map asked for the main HUD panel's restore (RestoreHudPanel with 0). No
-    // main HUD panel of that kind is described, so only the ask is kept.
-    uint8_t m_bHudPanelRestored = 0;
     // --- helper tips (MyStageHelperTips.cpp) ---
     // Walks the 150 tip records and shows (or hides) the tips whose conditions hold now.
     void CheckHelperTips();
@@ -1429,9 +1412,6 @@ public:
     int m_nQuickSlotItemPage = -1;
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
     uint8_t m_bRunMode = 0;
-    // The local player's action phase (0 idle, 1 attacking, 2 resting or casting, 3 special),
-    // written by the keys and the idle reset.
-    int m_nMyActionPhase = 0;
     // Update steps the local player has stood idle with a pose value or an action phase left
     // over; past 40 the value returns to 0 (MyStageIdleReset.cpp).
     uint16_t m_wIdleSteps = 0;
@@ -1644,7 +1624,7 @@ public:
     static bool IsChannelledSkill(int skillId);
     // The local player's fields the keys read and write beyond the player object's own; those no
     // message is described to set keep these start values.
-    struct KeyPlayerFieldsPending {
+    struct KeyPlayerFields {
         uint8_t byHold = 0;              // above 0 stops walking and ends the action keys
         int32_t nDefence = 0;            // 1 while guarding
         uint8_t bVehicle = 0;            // 1 on a vehicle
@@ -1665,7 +1645,7 @@ public:
     } m_KeyPlayer;
     // The local player state's values the keys read beyond the state record's own; those no
     // message is described to set keep these start values.
-    struct KeyGameStatePending {
+    struct KeyGameState {
         uint8_t byForm = 0;              // form value 0-255
         int32_t nMountValue = 0;         // above 0: a mount to ride
         int32_t nMountItem = 0;
@@ -1722,14 +1702,14 @@ public:
     // The local player's fields of the NPC and down keys beyond the other key sections: the
     // refusal counter (above 0 refuses conversations), the stance value, the state value (3
     // blocks guarding), and the defence hold with its value.
-    struct NpcKeyPlayerPending {
+    struct NpcKeyPlayerFields {
         int nRefusalCounter = 0;
         int nStance = 0;
         int nStateValue = 0;
         uint8_t bDefenceHold = 0;
         float fDefenceValue = 0.0f;
     };
-    NpcKeyPlayerPending m_NpcKeyPlayer;
+    NpcKeyPlayerFields m_NpcKeyPlayer;
     // The confirm key: when the last one was taken and when the dialogue opened (ms).
     uint32_t m_nLastConfirmTime = 0, m_nNpcDialogTime = 0;
     // A conversation runs (the arrows then move over the answers).
@@ -2316,10 +2296,7 @@ public:
     // The main HUD panel: restored with 0 it is shown, with 1 hidden.
     uint8_t m_bHudPanelShown = 0;
     bool IsHudPanelShown() const { return m_bHudPanelShown != 0; }
-    void RestoreHudPanel(int mode) {
-        m_bHudPanelShown = mode == 0 ? 1 : 0;
-        if (mode == 0) m_bHudPanelRestored = 1;
-    }
+    void RestoreHudPanel(int mode) { m_bHudPanelShown = mode == 0 ? 1 : 0; }
     uint8_t m_abSpecialModeBlock[16] = {};
     // The countdown banner (two frames) with its firecrackers around the local player.
     void DrawCountdownBanner();

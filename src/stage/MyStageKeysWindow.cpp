@@ -425,7 +425,7 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
         return true;
     }
     if (box && g_nMessageBoxKind == 37523 && !m_bChatActive) {
-        if (m_nMyControlState > 0 || player.m_bDead) return true;
+        if (player.m_nControlState > 0 || player.m_bDead) return true;
         if (g_EscapePlayer.byCondition) {
             WinLine(1100089, 255, 0, 0, 500);
             return true;
