@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pet->m_nFadeMode = 0;
     pet->m_bCarry.Set(ridden);
     const int8_t controls[] = {-1, -1, -1, 0, 1, 2};
-    w.stage.m_nMyControlState = controls[in.Byte() % sizeof controls];
+    w.me.m_nControlState = controls[in.Byte() % sizeof controls];
     w.stage.m_bDuel = in.Byte() & 1;
     w.me.m_bDead = (in.Byte() & 15) == 0;
     w.me.m_chCondition = in.Byte() % 4;

@@ -52,8 +52,9 @@ Scene& TheScene() {
 void Check(const MyStage& s) {
     const float r = s.m_fTagRatio;
     if (!(r >= 0.0f) || r > 65535.0f / 200.0f) std::abort();
+    // Message 588 holds 70 entries: no group gathers more than those and its own.
     for (const GroupedListEntry& e : s.m_aGroupedEntries)
-        if (!e.vecA.empty() || !e.vecB.empty() || !e.vecSub.empty()) std::abort();
+        if (e.vecA.size() > 70 || e.vecB.size() != e.vecA.size() || e.vecSub.size() > 71) std::abort();
 }
 
 }  // namespace
@@ -84,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 793: stage.FillRankingList(packet.data(), received); break;
             case 867: stage.ApplyTagState(packet.data(), received); break;
             case 765: stage.RefreshRecipeSelection(); break;
-            case 588: stage.RefillGroupedEntries(packet.data(), received); break;
+            case 588:
+                if (received >= MyStage::kItemGroupRecordBytes) stage.ApplyItemGroupList(packet.data());
+                break;
             default: stage.RefreshRecipeList(packet.data(), received); break;
         }
     }

@@ -105,8 +105,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // loop treats apart.
     const uint8_t loop = in.Byte();
     s.m_byEventHide = loop & 1, s.m_bDuelArena = (loop >> 1) & 1, g_nForcedReturnMode = (loop >> 2) & 1;
-    s.m_byPickLock = (loop >> 3) & 1, s.m_bModalUi = (loop >> 4) & 1;
-    s.m_nRaidState = (loop >> 5) & 3;
+    g_MyInfoState.m_byPickLock = (loop >> 3) & 1, s.m_bModalUi = (loop >> 4) & 1;
+    g_MyInfoState.m_nRaidState = (loop >> 5) & 3;
     s.m_EventBoardA.m_bActive = s.m_EventBoardB.m_bActive = (loop >> 7) & 1;
     s.m_EventBoardA.m_nTrackedId = s.m_EventBoardB.m_nTrackedId = static_cast<int16_t>(in.U16());
     s.m_abyYangYakMode[0] = in.Byte() & 3;

@@ -70,7 +70,7 @@ void CashShop::EndDialogBoxMode() { plat::web::SetDialogBoxMode(false); }
 void CashShop::PutLookBack(const uint8_t* look) {
     jObject_MyPlayer* me = g_pMyPlayer;
     if (!me) return;
-    cashfit::ApplyLook(look);
+    g_MyStage.ApplyCharInfo(look);
     me->m_nPlateDecoration = m_nSavedDisplay;
     g_MyStage.SetPlayerBalloon(PreviewBalloonRecord(me->m_nServerId));
 }
@@ -109,13 +109,13 @@ void CashShop::ClearPreview() {
     uint8_t bare[192];
     std::memcpy(bare, m_CharInfo, sizeof bare);
     std::memset(bare + 52, 0, 4);
-    cashfit::ApplyLook(bare);
+    g_MyStage.ApplyCharInfo(bare);
     uint8_t fresh[192] = {};
     for (int at : {16, 32, 68}) std::memcpy(fresh + at, m_CharInfo + at, 4);
     const int32_t id = me->m_nServerId;
     std::memcpy(fresh + 12, &id, 4);
     std::memcpy(m_PreviewCharInfo, fresh, sizeof fresh);
-    cashfit::ApplyLook(fresh);
+    g_MyStage.ApplyCharInfo(fresh);
     HidePreviewObjects();
     me->ChangeAction(0);
     std::fill(std::begin(m_anSelected), std::end(m_anSelected), -1);

@@ -206,7 +206,7 @@ void CashShop::ComposeTryOn() {
     if (derivedPet) L::Set(m_PreviewCharInfo, L::kPet, 0);
     m_byPreviewMode = 1;
     look[157] = look[159] = 0;
-    cashfit::ApplyLook(look);
+    g_MyStage.ApplyCharInfo(look);
     // 18. The pose of a special weapon.
     if (!me) return;
     // A special weapon's pose hides a worn weapon accessory; any other pose shows it again.
@@ -344,20 +344,6 @@ jObject_PET* OwnOf(jObject* first) {
 }
 }  // namespace
 
-void ApplyLook(const uint8_t* look) {
-    g_MyStage.ApplyCharInfo(look);
-    jObject_MyPlayer* me = g_pMyPlayer;
-    PKT_PLAYER_EQUIP r;
-    if (!me || !r.Read(look, CashShopLook::kBytes)) return;
-    jSprite* sprite = me->GetSprite();
-    jMotion* motion = me->m_pMotion;
-    const bool transformed = me->m_byTransformed != 0;
-    g_MyStage.ApplyPlayerEquip(r);
-    if (transformed) {
-        me->SetSprite(sprite);
-        me->m_pMotion = motion;
-    }
-}
 
 jObject_PET* OwnPet() { return OwnOf(record_companions::LocalPet()); }
 jObject_PET* OwnCompanion() { return OwnOf(record_companions::LocalDoll()); }

@@ -21,9 +21,5 @@ void SetValues(uint8_t* look, size_t at, int32_t a, int32_t b, int32_t c);
 jObject_PET* OwnPet();
 jObject_PET* OwnCompanion();
 const char16_t* NameOf(const jObject_PET* companion);
-// A look record (the look message's layout) put on the local player as the field server's look
-// message would: the stage keeps the record, and the look message's applier dresses the player.
-// A tried-on transformation keeps its body.
-void ApplyLook(const uint8_t* look);
 
 }  // namespace cashfit

@@ -279,6 +279,17 @@ public:
     int32_t m_nField59 = 0;
     uint8_t m_byCharState = 0;
     int32_t m_nCharStateTime = 0;
+    // What the stage reads of the local player state beyond the record: the override that shows
+    // the effects in the darkening states, the 16-bit state word (bit 0x80 picks the local state
+    // effects at scale 1.3), the picking lock and picking-off byte, the raid state (2 and more:
+    // the boss picture), the talk-block cell and the two one-shot entry protections the spawn
+    // spends. No message is described that sets them, so each keeps its start value.
+    uint8_t m_bShowEffectsOverride = 0;
+    uint16_t m_wStateWord = 0;
+    uint8_t m_byPickLock = 0, m_bPickingOff = 0;
+    int32_t m_nRaidState = 0;
+    bool m_bTalkBlock = false;
+    bool m_bEntryGuardA = false, m_bEntryGuardB = false;
     int32_t m_nField62 = 0;
     int32_t m_nField63 = 1;
     uint16_t m_wTimer620Value = 0;

@@ -625,6 +625,14 @@ public:
     uint32_t m_nNameColour = 0xFF010101;
     // The emoticon slot (owned): an emoticon or a marker object, drawn as the carried object.
     jObject* m_pTimedEffect = nullptr;
+    // The aiming byte: board A's marker follows the mouse while it is set. Only its reader is
+    // described, so it keeps 0.
+    uint8_t m_bAiming = 0;
+    // The control state (-1 normal; 0 and 1 block the keys, 3-6 special, 6 while dismounting) and
+    // the action phase (0 idle, 1 attacking, 2 resting or casting, 3 special) the stage's keys
+    // write and read.
+    int32_t m_nControlState = -1;
+    int32_t m_nActionPhase = 0;
     jObject_Effect* m_pBackEffect = nullptr;
     jObject_Effect* m_pSummonEffect = nullptr;
     std::vector<jObject_Effect*> m_AttachedEffects;

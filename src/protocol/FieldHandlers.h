@@ -12,8 +12,9 @@ void SendStatusReport();
 extern uint16_t g_wServerUdpPort;
 // Set while the login request is built and sent (the connection start keeps it).
 extern uint8_t g_bOsVersionNew;
-// The local player's team number in the guild-war battle (-1 none). Field messages own it, but
-// no message of the field tables names it, so it keeps -1.
+// The local player's team number in the guild-war battle (-1 none), also the team the stage's
+// target rules hold for it. Field messages own it, but no message of the field tables names it,
+// so it keeps -1.
 extern int g_nMyTeamId;
 // Taken from every player-skill hit on the local player where player combat is allowed; no
 // message of the field tables sets it, so it keeps 0.

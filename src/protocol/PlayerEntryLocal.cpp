@@ -115,9 +115,9 @@ void ShowTutorialNotice(MyStage& st, int theme, int stage) {
 void EnterLocalPlayer(const PKT_PLAYER_INFO& record) {
     MyStage& st = g_MyStage;
     const int theme = record.Get<int16_t>(pi::kTheme), stage = record.Get<int16_t>(pi::kStage);
-    if (OnCombatMap(g_nTheme, g_nStage) && !OnCombatMap(theme, stage)) st.m_bHudPanelRestored = 1;
+    if (OnCombatMap(g_nTheme, g_nStage) && !OnCombatMap(theme, stage)) st.RestoreHudPanel(0);
     if (g_nTheme == 1941 && g_nStage >= 1 && g_nStage <= 3 && !(theme == 1941 && stage >= 1 && stage <= 3))
-        st.m_bHudPanelRestored = 1;
+        st.RestoreHudPanel(0);
 
     if (!IsDungeonTheme(theme) && st.m_bBossGaugeShown) {
         st.m_bBossGaugeShown = 0;

@@ -297,19 +297,12 @@ public:
     double m_dNpcTalkX = 0.0, m_dNpcTalkY = 0.0;
     // Hides the other players on the event maps (theme 99 stages 1-2).
     uint8_t m_byEventHide = 0;
-    // TODO(stage): the duel's arena mode and the two YangYak mode bytes.
+    // The duel's arena mode and the two YangYak mode bytes the object loop reads. No message or
+    // window is described that sets them, so they keep 0.
     uint8_t m_bDuelArena = 0;
     uint8_t m_abyYangYakMode[2] = {};
-    // TODO(game): the local player state's picking lock, picking-off byte, raid state and
-    // talk-block cell.
-    uint8_t m_byPickLock = 0;
-    uint8_t m_bPickingOff = 0;
-    int m_nRaidState = 0;
-    bool m_bTalkBlock = false;
-    // TODO(ui): the interface mode value that stops picking while 1.
+    // The global mode value that stops picking while 1; only its reader is described, so it keeps 0.
     int m_nPickMode = 0;
-    // TODO(objects): the local player's aiming byte (kept here until the player keeps it).
-    uint8_t m_bMyPlayerAiming = 0;
     // A map object's own behaviour by its kind, once a frame after its update, with the number
     // (1-8) of the layer holding it; the ambient sounds of two NPC kinds (MapObjectLogic*.cpp).
     void RunMapObjectLogic(jObject_Object* object, int layer);
@@ -379,8 +372,9 @@ public:
     // The speed report: steps until request 537 goes out (-1 idle) and the walk speed it carries.
     int m_nReportCountdown = -1;
     float m_fReportValue = 0.0f;
-    // TODO(stage): the movement keys refresh the two reported values before the report.
-    void RefreshReportValue() {}
+    // Before the report: the level of the last active entry of skill list 0 (the list of skill 1,
+    // whose upkeep the report carries) becomes m_nReportValue; unchanged when none is active.
+    void RefreshReportValue();
     // The messenger keep-alive (record 3004 past 12,000 steps) and the reminder's step count.
     static constexpr int kMessengerKeepAliveSteps = 12000;
     int m_nMessengerKeepAlive = 0;
@@ -414,7 +408,8 @@ public:
     static int SendReloginLogin();
     // A link target's answer request 396 when the box auto-answers (-1 none).
     int m_nLinkTargetId = -1;
-    // TODO(objects): the local player's two link bytes and its link flag.
+    // The local player's two link bytes (255 none) and its link flag. Only the mini-games' resets
+    // to 255 are described as writers, so they stay unlinked.
     uint8_t m_abyLinkBytes[2] = {255, 255};
     uint8_t m_bLinkFlag = 0;
     // The box opened for reply 37653 (-1 none) and when (ms).
@@ -469,8 +464,8 @@ public:
         char16_t aszNames[kDoBuffServices][128] = {};
         int32_t anExpiry[kDoBuffServices] = {};
         int32_t nValue = 0;
-        // TODO(stage): where the HUD shows the icon (shown flag, centre, frame, alpha); the HUD
-        // layout that places it is not built.
+        // Where the HUD shows the icon (shown flag, centre, frame, alpha). The record's draw reads
+        // them but nothing described places the icon, so they keep these start values.
         uint8_t bShown = 1;
         int x = 0, y = 0, nFrame = 0;
         uint8_t byAlpha = 255;
@@ -517,8 +512,8 @@ public:
     void NoteStep(const char* step) {
         if (m_pStepTrace) m_pStepTrace->push_back(step);
     }
-    // TODO(game): the skill-effect creators' placement of an effect of a kind at a place for an
-    // owner on a layer (KindEffectStagePending.cpp), until those creators are built.
+    // The skill-effect creators' placement of an effect of a kind at a place for an owner on a
+    // layer (MyStageKindEffect.cpp).
     jObject_Effect* SpawnKindEffect(int owner, int kind, int x, int y, int8_t direction, uint8_t layer);
     // --- effects the stage creates by kind (MyStageCharEffects.cpp, MyStageMonsterEffects.cpp,
     // MyStageDamageNumber.cpp, MyStageTableEffect.cpp) ---
@@ -575,9 +570,9 @@ public:
     void ShowItemAgeNotice(int days);
     void ShowItemAgeNotice2(int days);
     int m_nDateItemSlot = -1;
-    // TODO(game): the local player state's two one-shot entry protections (and the stage flag
-    // of the first) until the state record keeps them; SpawnMyPlayer spends them.
-    bool m_bEntryGuardA = false, m_bEntryGuardB = false, m_bEntryGuardStage = false;
+    // The stage's flag of the first of the local player state's entry protections; SpawnMyPlayer
+    // clears it with that protection.
+    bool m_bEntryGuardStage = false;
     // The time stamp (seconds, negative for none) of an inventory slot's item, which the local
     // player state answers once it keeps one; without it every item has no stamp.
     int64_t (*m_pfnItemStamp)(int slot) = nullptr;
@@ -607,8 +602,8 @@ public:
     // icons it counts by their positions (a1 = 1, a4 = 4 ...); at least 0. Each icon is 46 wide.
     int CountIconSlots(int a1, int a2, int a3, int a4, int a5, int a6, int a7, int a8, int a9, int a10, int a11,
                        int a12, int a13, int a14);
-    // TODO(stage): the event records' three icon bytes and their flags by number, kept here
-    // until the event messages fill them; and the stage's own icon flag.
+    // The event records' three icon bytes, their flags by number and the stage's own icon flag,
+    // which the icon row counts. No event message is described that fills them, so they stay 0.
     uint8_t m_abyEventIconBytes[3] = {};
     uint8_t m_abyEventFlags[16] = {};
     uint8_t m_byIconFlag = 0;
@@ -642,13 +637,10 @@ public:
     void DrawHoverHints();
     // The NPC illustration scene with its revealed line.
     void DrawNpcIllustration();
-    // TODO(ui): the mark test of dialog 18020; the hint count of dialogs 11000 and 24000.
+    // The mark test of dialog 18020 and the hint count of dialogs 11000 and 24000: only their
+    // readers are described, so they keep their start values.
     bool m_bDialogMarkTest = false;
     int m_nHoverHintCount = 0;
-    // TODO(features): the capture library's state: capturing, elapsed ms, file size, frame rate.
-    bool m_bCapturing = false;
-    int m_nCaptureMs = 0, m_nCaptureFps = 0;
-    int64_t m_nCaptureBytes = 0;
     jSprite* m_pSprBigNumber = nullptr;  // f_number1.spr
     jSprite* m_pSprGuideArrow = nullptr;
     jSprite* m_pSprFadePanel = nullptr;
@@ -730,8 +722,6 @@ public:
     bool FindPetTargetsAhead(jObject_PET* searcher, int reach, int count, int below, int above, int mode);
     bool FindPetTargetsAheadOfPlayer(jObject_MyPlayer* searcher, int reach, int count, int below, int above,
                                      int mode);
-    // TODO(stage): the local player's team as the stage holds it; nothing sets it yet.
-    int m_nStageTeamNumber = -1;
     // Sends the server selection for the remembered server and channel; sets g_bReloginServerSent.
     void SendReloginServerSelect();
     void ResetSlotTables() {}
@@ -929,8 +919,8 @@ public:
         int32_t nOption = 0;
     };
     static constexpr int kCompanionSlots = 250;
-    // TODO(game): the local player state keeps the local pet and doll records; kept here until
-    // it does. The stored records of the other players by player slot.
+    // The local pet and doll records (written by the local player information) and the stored
+    // records of the other players by player slot.
     CompanionRecord m_MyPetRecord, m_MyDollRecord;
     CompanionRecord m_aPlayerPetRecord[kCompanionSlots], m_aPlayerDollRecord[kCompanionSlots];
     CompanionValues m_aPetValues[kCompanionSlots], m_aDollValues[kCompanionSlots];
@@ -1013,9 +1003,6 @@ public:
     // players-in-sight entry with its own value sets and message 391.
     void ReplaySkillStates(const SkillStateBytes& bytes);
     void ReplaySightSkillStates(const SkillStateBytes& bytes);
-    // TODO(game): the local player state's 16-bit state word (bit 0x80 picks the local state
-    // effects at scale 1.3), kept here until the state record has it.
-    uint16_t m_wMyStateWord = 0;
     // One entry of message 545: re-applies the state of a player in sight (never creates one).
     void ApplyPlayerState(const PlayerStateEntry& entry);
     // Every entry of message 545 that the bytes received hold, with a player id of 0 or more;
@@ -1125,9 +1112,10 @@ public:
                             const char16_t* body, uint32_t bodyColour);
     // The colour by which all world layers are tinted.
     int m_nWorldTintR = 255, m_nWorldTintG = 255, m_nWorldTintB = 255;
-    // TODO(game): the local player state's show-effects override (its status byte, 3, 12 and 67
-    // of which hide the effects, is the state's own), the hidden-state field and the gauge value.
-    uint8_t m_bShowEffectsOverride = 0, m_byMyHiddenState = 0;
+    // The local player's hidden-state field (the world and the interface wait while it is set)
+    // and the gauge value. No writer of either is described (the player's own hide state, which
+    // the hiding skills set, is not this one: the world would vanish with them), so they keep 0.
+    uint8_t m_byMyHiddenState = 0;
     int m_nMyGaugeValue = 0;
     // The white screen flash and its frame time.
     uint8_t m_bFlash = 0;
@@ -1237,14 +1225,10 @@ public:
     // The local player's balloon item as found in its page (slot -1: not found).
     void SetPlayerBalloon(const PKT_SC_544& record);
     int32_t m_nActiveBalloonItem = 0, m_nActiveBalloonSlot = -1;
-    // TODO(stage): a 192-byte appearance record put on the local player; until the look applier
-    // is built the calls are counted and the last record kept.
-    void ApplyCharInfo(const uint8_t* charInfo) {
-        ++m_nApplyCharInfoCalls;
-        for (int i = 0; charInfo && i < 192; ++i) m_abAppliedCharInfo[i] = charInfo[i];
-    }
-    int m_nApplyCharInfoCalls = 0;
-    uint8_t m_abAppliedCharInfo[192] = {};
+    // A 192-byte appearance record (the layout of message 92) put on the local player's figure as
+    // that message's applier puts it; a transformed figure keeps its body. Nothing without a
+    // local player.
+    void ApplyCharInfo(const uint8_t* charInfo);
     // The event-room guide NPC (4314022) says the text for 300 frames, fading in; nothing
     // when the map has no such NPC (MyStageNpcBalloon.cpp).
     void SetNpcBalloonText(const char16_t* text);
@@ -1264,8 +1248,6 @@ public:
     int m_nBigHitTime = 0;
     // Lowered by the update while above 40; the blood room's tint follows it.
     int m_nBloodRoomCountdown = 0;
-    // TODO(objects): the local player's control state (-1 normal) until the player keeps it.
-    int m_nMyControlState = -1;
     // --- entering the world: the warp answer's and the player entry's stage state, the
     // player-sync broadcast and the removal of players (MyStageEntry*.cpp) ---
     // The local player-sync datagram to the map (once, twice more off the relayed combat maps,
@@ -1323,11 +1305,9 @@ public:
     // The pending death mark (index, two bytes) that message 72 clears.
     int32_t m_nDeathMarkIndex = -1;
     uint8_t m_abyDeathMark[2] = {255, 255};
-    // TODO(ui): the dungeon revive window of a death on the dungeon themes; marked until it exists.
+    // A death on the dungeon themes asked for the dungeon revive window. No Part gives that
+    // window's id or contents, so only the ask is kept.
     uint8_t m_bDungeonReviveShown = 0;
-    // TODO(core): the main HUD panel's restore on leaving a combat map (RestoreHudPanel with 0);
-    // marked until the panel keeps it.
-    uint8_t m_bHudPanelRestored = 0;
     // --- helper tips (MyStageHelperTips.cpp) ---
     // Walks the 150 tip records and shows (or hides) the tips whose conditions hold now.
     void CheckHelperTips();
@@ -1431,9 +1411,6 @@ public:
     int m_nQuickSlotItemPage = -1;
     // The practice stage's run mode, toggled by the first quick-slot key there; walking reads it.
     uint8_t m_bRunMode = 0;
-    // TODO(objects): the local player's action phase (0 idle, 1 attacking, 2 resting or casting,
-    // 3 special) until the player keeps it.
-    int m_nMyActionPhase = 0;
     // Update steps the local player has stood idle with a pose value or an action phase left
     // over; past 40 the value returns to 0 (MyStageIdleReset.cpp).
     uint16_t m_wIdleSteps = 0;
@@ -1644,8 +1621,9 @@ public:
     float ComputeWalkSpeed(const jObject_MyPlayer& player, float current);
     // The channelled skills, whose casting an arrow key cancels.
     static bool IsChannelledSkill(int skillId);
-    // TODO(objects): the local player's fields of the keys that the player does not keep yet.
-    struct KeyPlayerFieldsPending {
+    // The local player's fields the keys read and write beyond the player object's own; those no
+    // message is described to set keep these start values.
+    struct KeyPlayerFields {
         uint8_t byHold = 0;              // above 0 stops walking and ends the action keys
         int32_t nDefence = 0;            // 1 while guarding
         uint8_t bVehicle = 0;            // 1 on a vehicle
@@ -1664,8 +1642,9 @@ public:
         int32_t anCostumeEffect[2] = {}; // copied from the equipped weapon
         uint8_t bFishing = 0, bGathering = 0;
     } m_KeyPlayer;
-    // TODO(game): the local player state's values of the keys that it does not keep yet.
-    struct KeyGameStatePending {
+    // The local player state's values the keys read beyond the state record's own; those no
+    // message is described to set keep these start values.
+    struct KeyGameState {
         uint8_t byForm = 0;              // form value 0-255
         int32_t nMountValue = 0;         // above 0: a mount to ride
         int32_t nMountItem = 0;
@@ -1687,8 +1666,9 @@ public:
         uint8_t bGmSkillUse = 0;
         int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
     } m_KeyGame;
-    // TODO(ui): the preview object's freeze flag of the preview map (movement), the warehouse
-    // lock that keeps dialog 70385 open while walking and the warehouse index it waits on.
+    // The preview object's freeze flag of the preview map (movement), the warehouse lock that
+    // keeps dialog 70385 open while walking and the warehouse index it waits on. No window is
+    // described that sets the flag or the lock, so they stay clear.
     uint8_t m_bPreviewFreeze = 0;
     // The tutorial object of the tutorial maps is g_pTutorial (features/CTutorial.h).
     uint8_t m_bWarehouseLock = 0;
@@ -1715,21 +1695,20 @@ public:
     // The NPC the mode names: the hovered NPC's kind while an NPC is under the mouse (0), the
     // NPC the player stands at (1); 0 otherwise.
     int PickNpcKind(int mode);
-    // TODO(game): the script state's three and twelve ints a dialogue sets to -1 before its
-    // script runs, until the script state keeps them.
+    // The script state's three and twelve ints a dialogue sets to -1 before its script runs.
     int32_t m_anNpcScriptStateA[3] = {-1, -1, -1};
     int32_t m_anNpcScriptStateB[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    // TODO(objects): the local player's fields of the NPC and down keys that neither the player
-    // nor the other key sections keep yet: the refusal counter (above 0 refuses conversations),
-    // the stance value, the state value (3 blocks guarding), and the defence hold with its value.
-    struct NpcKeyPlayerPending {
+    // The local player's fields of the NPC and down keys beyond the other key sections: the
+    // refusal counter (above 0 refuses conversations), the stance value, the state value (3
+    // blocks guarding), and the defence hold with its value.
+    struct NpcKeyPlayerFields {
         int nRefusalCounter = 0;
         int nStance = 0;
         int nStateValue = 0;
         uint8_t bDefenceHold = 0;
         float fDefenceValue = 0.0f;
     };
-    NpcKeyPlayerPending m_NpcKeyPlayer;
+    NpcKeyPlayerFields m_NpcKeyPlayer;
     // The confirm key: when the last one was taken and when the dialogue opened (ms).
     uint32_t m_nLastConfirmTime = 0, m_nNpcDialogTime = 0;
     // A conversation runs (the arrows then move over the answers).
@@ -1980,7 +1959,7 @@ public:
     uint8_t m_bSidePanelOpen = 0;
     // The character window's slide and wide flags and its tab flag.
     uint8_t m_bCharSlide = 0, m_bCharWide = 0, m_bCharTab2 = 0;
-    // TODO(ui): the tab a finished slide shows (1 or 2), until the window's tab switches are built.
+    // The tab a finished slide shows (1 or 2); no tab switch of the window is described, so 0.
     int m_nCharTabShown = 0;
     // The map panels: slide position and step (shared), the animation frame 0-79, the open
     // flag, the hovered record and its rest time, the two buttons' hover and the total map's
@@ -2214,7 +2193,6 @@ public:
     void DrawTagIcon();
     void DrawTagTooltip();
     void RefreshRecipeList(const uint8_t* packet, int received);
-    void RefillGroupedEntries(const uint8_t* packet, int received);
     float m_fTagRatio = 0.0f;
     // icon_Tag.spr, as the resource loader found it (not owned).
     jSprite* m_pSprTagIcon = nullptr;
@@ -2317,10 +2295,7 @@ public:
     // The main HUD panel: restored with 0 it is shown, with 1 hidden.
     uint8_t m_bHudPanelShown = 0;
     bool IsHudPanelShown() const { return m_bHudPanelShown != 0; }
-    void RestoreHudPanel(int mode) {
-        m_bHudPanelShown = mode == 0 ? 1 : 0;
-        if (mode == 0) m_bHudPanelRestored = 1;
-    }
+    void RestoreHudPanel(int mode) { m_bHudPanelShown = mode == 0 ? 1 : 0; }
     uint8_t m_abSpecialModeBlock[16] = {};
     // The countdown banner (two frames) with its firecrackers around the local player.
     void DrawCountdownBanner();

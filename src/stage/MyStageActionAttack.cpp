@@ -258,7 +258,7 @@ void MyStage::StartBasicAttack(jObject_MyPlayer& p) {
     p.SetAttackDamage(damage);
     p.m_sSkillEffectKind = static_cast<int16_t>(motion);
     p.m_sSkillTargetEffectKind = static_cast<int16_t>(kind);
-    m_nMyActionPhase = 1;
+    p.m_nActionPhase = 1;
     p.ChangeAction(action);
 }
 

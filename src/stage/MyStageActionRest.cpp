@@ -88,14 +88,14 @@ bool MyStage::ProcessRestKey(jObject_MyPlayer& p) {
     r.Init();
     r.Set<uint8_t>(12, key ? 1 : 0);
     g_FieldServer.Send(r.Data(), PKT_REST_REQ::kSize);
-    m_nMyActionPhase = 2;
+    p.m_nActionPhase = 2;
     RestClearAttack(p);
     p.ChangeAction(0);
     return true;
 }
 
 bool MyStage::IsMyPlayerFree(const jObject_MyPlayer& p) const {
-    return p.m_nBusyValue == 0 && m_nMyActionPhase == 0 && p.m_nRideState == 0 && m_KeyPlayer.nDefence == 0 &&
+    return p.m_nBusyValue == 0 && p.m_nActionPhase == 0 && p.m_nRideState == 0 && m_KeyPlayer.nDefence == 0 &&
            p.m_nKnockBack == 0;
 }
 
@@ -104,8 +104,8 @@ void MyStage::SwitchOffToggleSkill(jObject_MyPlayer& p, _SKILL_INFO& s) {
     s.nCoolTime = s.nBuffTime = 0;
     RemoveSkillStateIcon(s.nSkillID);
     RemoveBuffIcon(s.nSkillID);
-    if (m_nMyActionPhase == 3) {
-        m_nMyActionPhase = 0;
+    if (p.m_nActionPhase == 3) {
+        p.m_nActionPhase = 0;
         p.SetAttackDamage(0);
         p.ChangeAction(0);
     }
@@ -155,7 +155,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     if (m_KeyGame.anGatherState[0] > 0 || m_KeyGame.anGatherState[1] > 0 || m_KeyGame.nShopState == 2 ||
         g_MyInfoState.GetTradeState() > 0 || m_KeyGame.bBusyWindow || itemPanels)
         return RestRoseLine(1010179);
-    if ((m_nMyControlState >= 3 && m_nMyControlState <= 6) || p.m_nBusyValue != 0 ||
+    if ((p.m_nControlState >= 3 && p.m_nControlState <= 6) || p.m_nBusyValue != 0 ||
         (g_nTheme == 1961 && RestInRange(g_nStage, 1, 3)))
         return true;
     SwitchOffToggleSkills(p);
@@ -163,7 +163,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     g_VLMSoulPanel.m_bRefresh = true;
     uint8_t mode = 1;
     if (mounted) {
-        m_nMyControlState = 6;
+        p.m_nControlState = 6;
         mode = m_KeyPlayer.bSecondMount ? 4 : 0;
     }
     uint8_t r[16] = {};

@@ -26,7 +26,7 @@ uint8_t g_bPreviewPlayerAltShown = 0;
 jObject *g_pRefineBasicAnim = nullptr, *g_pRefineCatalystAnim = nullptr, *g_pRefineResultAnim = nullptr,
         *g_pCoinEventAnim = nullptr;
 int g_nGameMasterEventState = -1;
-PreviewAttachPending g_PreviewPlayerAttach, g_PreviewPlayerAltAttach;
+PreviewAttachedMotion g_PreviewPlayerAttach, g_PreviewPlayerAltAttach;
 
 namespace {
 
@@ -34,7 +34,7 @@ bool AnimDialogShown(int id) {
     CGUIDialog* d = FindGameDialog(id);
     return d && d->IsVisible();
 }
-void AdvanceAttached(const PreviewAttachPending& a) {
+void AdvanceAttached(const PreviewAttachedMotion& a) {
     if (a.bAttachedMotion && a.nAttachedId > 1 && a.pMotion) a.pMotion->Advance();
 }
 const RECT* AnimView() {

@@ -6,6 +6,7 @@
 #include "core/CLog.h"
 #include "core/MapNumbers.h"
 #include "features/CWedding.h"
+#include "game/MyInfoState.h"
 #include "media/PackLookup.h"
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_MyPlayer.h"
@@ -287,7 +288,7 @@ void MyStage::ApplyStateEffect(jObject_Player* p, int kind, int value) {
     StateEffect(*this, p, kind, value, false, 0);
 }
 void MyStage::ApplyStateEffect(jObject_MyPlayer* p, int kind, int value) {
-    StateEffect(*this, p, kind, value, true, m_wMyStateWord);
+    StateEffect(*this, p, kind, value, true, g_MyInfoState.m_wStateWord);
 }
 void MyStage::ApplyEffectItem(jObject_Player* p, int32_t item) { EffectItem(*this, p, item); }
 void MyStage::ApplyEffectItem(jObject_MyPlayer* p, int32_t item) { EffectItem(*this, p, item); }

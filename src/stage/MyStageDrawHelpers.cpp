@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/CaptureLib.h"
 #include "core/FrameCounter.h"
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
@@ -210,9 +211,11 @@ void MyStage::DrawDialogMark() {
 void MyStage::DrawCaptureStatus() {
     CGUIDialog* d = FindGameDialog(17047);
     if (!d || !d->IsVisible() || !g_pFontManager) return;
-    const int t = m_nCaptureMs;
-    const int64_t s = m_nCaptureBytes;
-    const std::u16string f = FormatFilled(u" FPS : %d", {m_nCaptureFps});
+    const CCaptureLib none;
+    const CCaptureLib& lib = g_pCaptureLib ? *g_pCaptureLib : none;
+    const int t = lib.m_nElapsedMs;
+    const int64_t s = lib.m_nFileBytes;
+    const std::u16string f = FormatFilled(u" FPS : %d", {lib.m_nFrameRate});
     const std::u16string c = FormatFilled(u" [%d%d:%d%d:%d]", {t / 600000, t % 600000 / 60000, t % 60000 / 10000,
                                                                t % 10000 / 1000, t % 1000 / 50});
     const std::u16string z = FormatFilled(u" %d.%d MB", {s / 1000000, s / 100000 % 10});

@@ -13,9 +13,9 @@ void MyStage::UpdateIdleReset() {
             p->m_cPoseHold = 0;
             m_wIdleSteps = 0;
         }
-    } else if (still && m_nMyActionPhase != 0) {
+    } else if (still && p->m_nActionPhase != 0) {
         if (++m_wIdleSteps > 40) {
-            m_nMyActionPhase = 0;
+            p->m_nActionPhase = 0;
             m_wIdleSteps = 0;
         }
     } else {

@@ -101,7 +101,7 @@ bool MyStage::ProcessClimbKeys(jObject_MyPlayer* player) {
     jObject_MyPlayer& p = *player;
     if (!m_KeyPlayer.bRope && !m_KeyPlayer.abClimb[0] && !m_KeyPlayer.abClimb[1]) return false;
     const int action = p.GetAction();
-    if (action == 5 || action == 8 || p.m_nBusyValue != 0 || m_nMyActionPhase != 0 || m_KeyPlayer.nDefence != 0)
+    if (action == 5 || action == 8 || p.m_nBusyValue != 0 || p.m_nActionPhase != 0 || m_KeyPlayer.nDefence != 0)
         return true;
     const cInputLayer* in = g_pInputLayer;
     if (!in) return true;

@@ -74,9 +74,9 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
     if (g_FieldServer.IsConnectionLost()) return false;
     if (!g_pInputLayer) return false;
     const auto stopWalking = [player] { player->m_fSpeed = 0.0f; };
-    if (m_nMyControlState == 0) {
+    if (player->m_nControlState == 0) {
         stopWalking();
-        m_nMyActionPhase = 3;
+        player->m_nActionPhase = 3;
         return false;
     }
     const bool escape = KeysPressed(kKeysEscape), enter = KeysPressed(kKeysEnter);
@@ -96,7 +96,7 @@ bool MyStage::PassKeyEntryChecks(jObject_MyPlayer* player) {
         stopWalking();
         return false;
     }
-    if (m_nMyControlState == 1) return false;
+    if (player->m_nControlState == 1) return false;
     if (IsGambleRunning()) return false;
     if ((boxShown && g_MessageBoxDialog.m_nUserValue == 1) || g_nUiLockMode == 1) {
         stopWalking();
@@ -156,7 +156,7 @@ void MyStage::ProcessKeyInput(jObject_MyPlayer* player) {
     for (const Section& s : kEarly)
         if (run(s)) return;
     if (player->m_bDead > 0) return;
-    if (m_nMyControlState != -1) return;
+    if (player->m_nControlState != -1) return;
     if (run({"NpcDialog", &MyStage::ProcessNpcDialogKeys})) return;
     if (g_MyInfoState.m_nHP < 1) return;
     static constexpr Section kLate[] = {

@@ -46,6 +46,7 @@
 #include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
+#include "ui/GuiUtilities.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/WarpAnswers.h"
 #include "world/jProject.h"
@@ -106,7 +107,7 @@ void MyStage::ClickMenuBarButton(int id) {
 // Section 1: video capture, the team match's leave question and the two chat windows.
 bool MyStage::ProcessCaptureAndChatKeys(jObject_MyPlayer*) {
     const bool escape = WinKey(0x01), enter = WinKey(kWinEnter);
-    if (WinKey(0x46)) m_bCapturing = !m_bCapturing;
+    if (WinKey(0x46)) ToggleMovieCapture();
     if (CTeamMatch::IsMatchMap(1) && g_TeamMatch.m_nPhase == 1) {
         const bool asked = g_MessageBoxDialog.IsVisible() && g_MessageBoxDialog.GetStatic(kMessageBoxTextId) &&
                            GetStringText(1010049) &&
@@ -424,7 +425,7 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
         return true;
     }
     if (box && g_nMessageBoxKind == 37523 && !m_bChatActive) {
-        if (m_nMyControlState > 0 || player.m_bDead) return true;
+        if (player.m_nControlState > 0 || player.m_bDead) return true;
         if (g_EscapePlayer.byCondition) {
             WinLine(1100089, 255, 0, 0, 500);
             return true;

@@ -35,7 +35,6 @@ void (*g_pfnStageApplyResolution)() = nullptr;
 namespace {
 
 constexpr int kBaseWidth = 1024;
-[[maybe_unused]] constexpr int kPlayerFadeStep = 360;
 
 void EmptyList(int dialog, int control) {
     CGUIDialog* d = FindGameDialog(dialog);
@@ -67,8 +66,8 @@ uint32_t ReloginClientNumber() {
 void MyStage::UpdateLeave() {
     NoteStep("UpdateLeave");
     if (m_nLeaveKind <= 0) return;
-    // TODO(objects): at countdown kPlayerFadeStep the shown players' display value goes to 0,
-    // once the players keep one.
+    // (At countdown 360 "a display value" of every shown player goes to 0, but no field of the
+    // player is named as that value, so nothing is changed there.)
     if (--m_nLeaveCountdown > 0) return;
     if (m_nLeaveKind == 1) {
         LeaveToCharacterSelect();

@@ -78,7 +78,7 @@ void MyStage::ProcessJumpKey(jObject_MyPlayer& p) {
         g_SystemMsg.AddGMMsg(GetStringText(1073109), 255, 255, 255, 1000);
         return;
     }
-    if (p.m_nBusyValue != 0 || m_nMyActionPhase != 0 || m_KeyPlayer.nDefence != 0) return;
+    if (p.m_nBusyValue != 0 || p.m_nActionPhase != 0 || m_KeyPlayer.nDefence != 0) return;
     const int state = p.m_nRideState;
     if (state == 0 && p.m_fSpeed == 0.0f && g_pInputLayer && g_pInputLayer->IsActionDown(kJumpActionHigh)) {
         StartHighJump(p);

@@ -158,7 +158,7 @@ bool MyStage::ProcessWalkKeys(jObject_MyPlayer& p) {
         return true;
     if (m_nTimedSceneCount > 0 && m_byTimedSceneKind) return true;
     const int action = p.GetAction();
-    if (action == 5 || action == 8 || p.m_nBusyValue != 0 || m_nMyActionPhase != 0 || m_KeyPlayer.nDefence != 0 ||
+    if (action == 5 || action == 8 || p.m_nBusyValue != 0 || p.m_nActionPhase != 0 || m_KeyPlayer.nDefence != 0 ||
         p.m_nSkillID == 115)
         return false;
     const bool reversed = m_KeyGame.byForm == 4 || m_KeyGame.byForm == 12;

@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "core/PlayerIndex.h"
+#include "game/MyInfoState.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/CLottery.h"
@@ -68,10 +69,10 @@ Picking WorkOutPicking(const MyStage& s) {
     const CGUIDialog* npcDialog = FindGameDialog(16053);
     const bool inNpcDialog = npcDialog && npcDialog->IsVisible() && npcDialog->ContainsPoint(mx, my);
     const bool modal = s.m_bModalUi != 0;
-    const bool pickingOff = s.m_bPickingOff != 0;
-    p.gate = s.m_byPickLock == 0 && !CDivination::IsOpen() && !IsGambleShown() && s.m_nPickMode != 1 &&
+    const bool pickingOff = g_MyInfoState.m_bPickingOff != 0;
+    p.gate = g_MyInfoState.m_byPickLock == 0 && !CDivination::IsOpen() && !IsGambleShown() && s.m_nPickMode != 1 &&
              !CLottery::IsEventMap() && !pickingOff;
-    p.shopGate = s.m_byPickLock == 0 && !CDivination::IsOpen();
+    p.shopGate = g_MyInfoState.m_byPickLock == 0 && !CDivination::IsOpen();
     p.free = !blocked && !modal && !pickingOff;
     p.freeOrNpcDialog = (!blocked || inNpcDialog) && !modal && !pickingOff;
     p.freeForShop = !blocked && !modal;
@@ -167,7 +168,7 @@ void MyStage::UpdateObjects() {
     if (me && me->m_bActive) {
         me->Process(view);
         const double x = RoundTenth(me->GetX()), y = RoundTenth(me->GetY()) - 30.0;
-        if (m_bMyPlayerAiming)
+        if (me->m_bAiming)
             m_EventBoardA.SetMarkerA(mouseWorldX, mouseWorldY);
         else
             m_EventBoardA.SetMarkerA(x, y);
@@ -257,7 +258,7 @@ void MyStage::UpdateObjects() {
         }
     });
     // 16-17. The boss status picture, and the monster marker on the start map.
-    if (m_nRaidState >= 2) UpdateBossStatus();
+    if (g_MyInfoState.m_nRaidState >= 2) UpdateBossStatus();
     if (startMap && me) UpdateProximityMarker(me, monsterNear, 3009995, 29);
     // 18-19. NPCs and equipment NPCs; the YangYak mode picks which of two NPCs stands.
     const bool yangYak3 = m_abyYangYakMode[0] == 3 || m_abyYangYakMode[1] == 3;
@@ -389,7 +390,7 @@ void MyStage::UpdateNpcTalkPrompt(jObject_NPC& npc, jObject_MyPlayer& me) {
         m_dNpcTalkX = me.GetX();
         m_dNpcTalkY = me.GetY();
         m_nNearNpcKind = npc.m_nKind;
-        if (!m_bTalkBlock && g_mapNpcByKind.count(npc.m_nKind)) m_bNearNpcTalk = 0;
+        if (!g_MyInfoState.m_bTalkBlock && g_mapNpcByKind.count(npc.m_nKind)) m_bNearNpcTalk = 0;
     } else if (std::fabs(me.GetX() - m_dNpcTalkX) > 50.0 || std::fabs(me.GetY() - m_dNpcTalkY) > 50.0) {
         m_bNpcTalkShown = 0;
         m_bNearNpcTalk = 1;

@@ -1,5 +1,5 @@
-// The crafting dialog's recipe list from the known-recipes message, and the grouped list
-// entries that message 588 refills.
+// The crafting dialog's recipe list from the known-recipes message, and the emptying of a
+// grouped list entry (message 588 refills them, MyStageEventAppliers.cpp).
 #include <cstring>
 
 #include "core/CLog.h"
@@ -21,13 +21,6 @@ void GroupedListEntry::Reset() {
     wFirst = wSecond = 0;
     std::memset(anValues, 0, sizeof anValues);
     vecSub.clear();
-}
-
-void MyStage::RefillGroupedEntries(const uint8_t* packet, int received) {
-    // Every entry is emptied before any is filled.
-    for (GroupedListEntry& e : m_aGroupedEntries) e.Reset();
-    if (!packet || received < 12) return;
-    // TODO(stage): the groups' fill from the message, with the message's table loader.
 }
 
 void MyStage::RefreshRecipeList(const uint8_t* packet, int received) {

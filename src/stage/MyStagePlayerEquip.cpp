@@ -111,6 +111,20 @@ void MyStage::ApplyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     }
 }
 
+void MyStage::ApplyCharInfo(const uint8_t* charInfo) {
+    jObject_MyPlayer* me = g_pMyPlayer;
+    PKT_PLAYER_EQUIP r;
+    if (!me || !charInfo || !r.Read(charInfo, PKT_PLAYER_EQUIP::kSize)) return;
+    jSprite* sprite = me->GetSprite();
+    jMotion* motion = me->m_pMotion;
+    const bool transformed = me->m_byTransformed != 0;
+    ApplyPlayerEquip(r);
+    if (transformed) {
+        me->SetSprite(sprite);
+        me->m_pMotion = motion;
+    }
+}
+
 void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     jObject_MyPlayer* me = m_pMyPlayer;
     int32_t worn[12];
@@ -155,10 +169,9 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
                 me->m_bHasSeance = 1;
             } else {
                 me->m_bHasSeance = 0;
-                if (seanceItem < 1 && seanceActive) {
-                    rc::StartDisappearing(localSeance, 170.0f);
-                    rc::SoulPanelSelected();
-                }
+                // (The soul panel's routine for a selected entry is named but never described, so
+                // the seance's going starts nothing on the panel.)
+                if (seanceItem < 1 && seanceActive) rc::StartDisappearing(localSeance, 170.0f);
             }
         }
     } else if (!seanceActive || rc::CompanionItem(localSeance) != seanceItem) {

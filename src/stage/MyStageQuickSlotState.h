@@ -1,14 +1,14 @@
 #pragma once
 // What the quick-slot keys keep between presses, and what they read of features and windows
-// that do not keep it yet.
+// beyond those features' own state.
 #include <cstdint>
 
 // The list or inventory page of the quick-slot entry used last.
 extern int g_nQuickSlotList;
 
-// TODO(features): the states the quick-slot item rows read of the trade, the map events, the
-// item windows and the riding state until their features keep them. Every value starts as the
-// client starts.
+// The states the quick-slot item rows and the item use read of the trade, the map events, the
+// item windows and the riding state beyond their features' own. No message or window is
+// described that writes them, so every value keeps the one the client starts with.
 struct QuickSlotFeaturesPending {
     int nSkillLimitValue = 0, nSkillLimitMode = 0;  // the map's skill limit (mode 2: only skill 1)
     bool bPremiumOverride = false;

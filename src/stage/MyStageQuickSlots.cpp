@@ -72,14 +72,14 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
         if (g_nTheme == 0) {
             // The practice stage: the run mode, a practice attack and action 3 only.
             if (SlotPressed(14)) m_bRunMode = m_bRunMode ? 0 : 1;
-            if (SlotPressed(15) && SlotPlayerFree(*player, m_nMyActionPhase)) {
+            if (SlotPressed(15) && SlotPlayerFree(*player, player->m_nActionPhase)) {
                 player->SetMotionState(1201);
-                m_nMyActionPhase = 1;
+                player->m_nActionPhase = 1;
                 CollectKeyAttackTargets(*player, 6, 0);
                 player->SetAttackDamage(g_MyInfoState.RollAttackDamage(false));
             }
             const jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
-            if (SlotPressed(16) && SlotPlayerFree(*player, m_nMyActionPhase) && map && player->GetY() > 60.0 &&
+            if (SlotPressed(16) && SlotPlayerFree(*player, player->m_nActionPhase) && map && player->GetY() > 60.0 &&
                 player->GetX() >= 0.0 && player->GetX() <= map->GetBounds().right)
                 player->ChangeAction(3);
             return true;

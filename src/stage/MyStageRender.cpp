@@ -117,7 +117,7 @@ void MyStage::RenderWorld() {
                   b = static_cast<uint8_t>(m_nWorldTintB);
     // W1. Some states of the local player hide every effect unless the override shows them.
     const uint8_t status = g_MyInfoState.m_byCharState;
-    const bool hide = (status == 3 || status == 12 || status == 67) && !m_bShowEffectsOverride;
+    const bool hide = (status == 3 || status == 12 || status == 67) && !g_MyInfoState.m_bShowEffectsOverride;
     const bool project = g_nScreenAlpha == 0;
 
     prj.DrawBackdrop(255, r, g, b);  // W2

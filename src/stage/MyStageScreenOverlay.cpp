@@ -28,7 +28,7 @@ void DrawWithAlpha(jObject& o, const RECT& view, float alpha) {
 void MyStage::DrawScreenOverlay() {
     if (m_pMyPlayer) {
         const uint8_t status = g_MyInfoState.m_byCharState;
-        if ((status == 3 || status == 12 || status == 67) && !m_bShowEffectsOverride) return;
+        if ((status == 3 || status == 12 || status == 67) && !g_MyInfoState.m_bShowEffectsOverride) return;
     }
     if (!g_pProject || !g_pProject->GetMap()) return;
     const RECT view = g_pProject->GetMap()->GetViewRect();

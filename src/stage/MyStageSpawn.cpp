@@ -1,6 +1,7 @@
 // Putting new objects into the world: each member takes a free slot of its pool through the
 // map project, shows the object and starts its action. Nothing is allocated and nothing is
 // evicted: a full pool, no map or a missing picture gives null and the pool stays as it was.
+#include "game/MyInfoState.h"
 #include "objects/WorldObjects.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PlayerShadow.h"
@@ -93,13 +94,13 @@ jObject_MyPlayer* MyStage::SpawnMyPlayer(jSprite* sprite, jMotion* motion, int k
         Started(g_pProject->CreateMyPlayer(sprite, motion, kind, action, x, y, 1, direction, 1.0f), action, false);
     if (!me) return nullptr;
     // The entry protections: each one-shot flag gives the new player 200 steps once.
-    if (m_bEntryGuardA) {
-        m_bEntryGuardA = false;
+    if (g_MyInfoState.m_bEntryGuardA) {
+        g_MyInfoState.m_bEntryGuardA = false;
         m_bEntryGuardStage = false;
         me->SetCountdown(200);
     }
-    if (m_bEntryGuardB) {
-        m_bEntryGuardB = false;
+    if (g_MyInfoState.m_bEntryGuardB) {
+        g_MyInfoState.m_bEntryGuardB = false;
         me->SetCountdown(200);
     }
     return me;

@@ -204,12 +204,12 @@ void PlayerRules::Prepare() {
                maps.teamBattle;
 }
 
-PlayerRules CombatPlayerRules(const MyStage& stage, const jObject_MyPlayer* me, bool pvpAllowed) {
+PlayerRules CombatPlayerRules(const MyStage&, const jObject_MyPlayer* me, bool pvpAllowed) {
     PlayerRules r;
     r.opponentOnly = !pvpAllowed;
     r.teamMatch = true;
     r.league = true;
-    r.stageTeam = stage.m_nStageTeamNumber;
+    r.stageTeam = g_nMyTeamId;
     if (me) {
         r.matchSide = me->m_byMatchTeam;
         r.compare = me->m_chNameColour;

@@ -5,6 +5,7 @@
 
 #include "core/CLog.h"
 #include "core/SceneState.h"
+#include "game/MyInfoState.h"
 #include "media/device/jSprite.h"
 #include "net/CFieldServer.h"
 #include "objects/jObject.h"
@@ -60,6 +61,13 @@ void MyStage::UpdateServerAckBar() {
     m_dwTimedBarStart = 0;
     m_bTimedBarActive = 0;
     LoopBoardAnimation(m_EventBoardA, true);
+}
+
+void MyStage::RefreshReportValue() {
+    int capacity = 0;
+    const _SKILL_INFO* list = g_MyInfoState.SkillList(0, &capacity);
+    for (int i = 0; list && i < capacity; ++i)
+        if (list[i].bValue3) m_nReportValue = list[i].cLevel;
 }
 
 void MyStage::SendSpeedReport() {

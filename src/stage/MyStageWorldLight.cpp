@@ -84,13 +84,13 @@ void MyStage::UpdateWorldLight(int mode) {
     // 1. A darkening status of the local player.
     const uint8_t status = g_MyInfoState.m_byCharState;
     if (status == 3 || status == 12 || status == 67) {
-        if (!m_bStatusDarkness && m_bShowEffectsOverride) {
+        if (!m_bStatusDarkness && g_MyInfoState.m_bShowEffectsOverride) {
             m_nDarknessIndex = 0;
             m_fDarknessAlpha = 255.0f;
             m_bStatusDarkness = 1;
             return;
         }
-        if (!m_bShowEffectsOverride) {
+        if (!g_MyInfoState.m_bShowEffectsOverride) {
             m_fDarknessAlpha = 225.0f;
             if (mode == 0)
                 t.All(20);
@@ -133,7 +133,7 @@ void MyStage::UpdateWorldLight(int mode) {
         return;
     }
     // 5. A special control state of the local player.
-    if (m_pMyPlayer && m_nMyControlState > 0) {
+    if (m_pMyPlayer && m_pMyPlayer->m_nControlState > 0) {
         RisingPulse(g_anLightPulse[kPulseControl], t, 220, 1, 3, 3);
         return;
     }

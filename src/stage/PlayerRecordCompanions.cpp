@@ -44,8 +44,6 @@ PetCells* CellsOf(const jObject* o) {
 
 }  // namespace
 
-int g_nSoulPanelCalls = 0;
-
 void DressPlayer(MyStage& stage, jObject_Player* player, const int32_t (&worn)[12]) {
     stage.DressPlayer(player, WornSetOf(worn));
 }
@@ -124,7 +122,5 @@ int16_t PetValue16(const jObject* pet) {
 void SetPetMode(jObject* pet, int mode) {
     if (auto* p = dynamic_cast<jObject_PET*>(pet)) p->SetMode(static_cast<int16_t>(mode));
 }
-
-void SoulPanelSelected() { ++g_nSoulPanelCalls; }
 
 }  // namespace record_companions

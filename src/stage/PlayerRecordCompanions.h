@@ -31,8 +31,9 @@ int32_t PetAccessory(const jObject* pet);
 bool IsActive(const jObject* companion);
 // A companion going away by itself from a starting alpha (state 2).
 void StartDisappearing(jObject* companion, float alpha);
-// TODO(objects): a pet's one-time status check, its kind byte and its 16-bit value cell, which
-// the pet object does not keep yet: recorded by pool slot.
+// A pet's one-time status check and its 16-bit value cell, kept by pool slot beside the pet:
+// the records arm and set them, and no reader of either is described. Its kind byte is the pet
+// object's class byte.
 void ArmStatusCheck(jObject* companion);
 bool IsStatusCheckArmed(const jObject* companion);
 int PetKindByte(const jObject* pet);
@@ -40,8 +41,5 @@ void SetPetValue16(jObject* pet, int16_t value);
 int16_t PetValue16(const jObject* pet);
 // A pet's mode: its mode cell and its own mode change.
 void SetPetMode(jObject* pet, int mode);
-// TODO(features): the soul-equipment panel's routine for its selected entry; counted.
-void SoulPanelSelected();
-extern int g_nSoulPanelCalls;
 
 }  // namespace record_companions

@@ -1,8 +1,8 @@
 #pragma once
 // What a player keeps of its records beyond its object's fields and the shared record fields:
 // one of these per player slot and one for the local player, held by the stage. A slot's values
-// start afresh whenever a record creates the player in it.
-// TODO(objects): the player objects take these values as their own fields.
+// start afresh whenever a record creates the player in it. Only the stage's record appliers
+// and lookups read and write them, so the stage keeps them by slot.
 #include <cstdint>
 
 struct PlayerRecordValues {

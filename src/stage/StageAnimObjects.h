@@ -16,11 +16,11 @@ extern jObject *g_pRefineBasicAnim, *g_pRefineCatalystAnim, *g_pRefineResultAnim
 // The game-master event's state (-1 none), set by the field-server dispatcher.
 extern int g_nGameMasterEventState;
 
-// TODO(objects): a doll's attached motion: its flag, the attached object's id and the motion
-// instance advanced while the id is above 1 (none until the dolls carry one).
-struct PreviewAttachPending {
+// A doll's attached motion: its flag, the attached object's id and the motion instance advanced
+// while the id is above 1. Only the advance is described, nothing that attaches one, so none is.
+struct PreviewAttachedMotion {
     uint8_t bAttachedMotion = 0;
     int nAttachedId = 0;
     jMotionInstance* pMotion = nullptr;
 };
-extern PreviewAttachPending g_PreviewPlayerAttach, g_PreviewPlayerAltAttach;
+extern PreviewAttachedMotion g_PreviewPlayerAttach, g_PreviewPlayerAltAttach;

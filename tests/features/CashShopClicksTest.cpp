@@ -143,10 +143,10 @@ TEST_F(CashShopClicks, TheChargeButtonOpensNothingWhereTheHostCannot) {
 }
 
 TEST_F(CashShopClicks, ThePreviewCommandsPutTheLookBackOnTheLocalPlayer) {
-    g_MyStage.m_nApplyCharInfoCalls = 0;
+    shop.m_CharInfo[100] = 5;
     Pressed(1004);
     Release();
-    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 0) << "no local player: nothing";
+    EXPECT_NE(shop.m_PreviewCharInfo[100], 5) << "no local player: nothing";
     auto me = std::make_unique<jObject_MyPlayer>();
     me->m_nServerId = 4321;
     g_pMyPlayer = me.get();
@@ -156,8 +156,6 @@ TEST_F(CashShopClicks, ThePreviewCommandsPutTheLookBackOnTheLocalPlayer) {
     // Undo: the own look again, the selections gone, the saved name plate back.
     Pressed(1004);
     Release();
-    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 1);
-    EXPECT_EQ(std::memcmp(g_MyStage.m_abAppliedCharInfo, shop.m_CharInfo, 192), 0);
     EXPECT_EQ(std::memcmp(shop.m_PreviewCharInfo, shop.m_CharInfo, 192), 0);
     EXPECT_EQ(me->m_nPlateDecoration, 9);
     for (int32_t v : shop.m_anSelected) EXPECT_EQ(v, -1);
@@ -165,7 +163,6 @@ TEST_F(CashShopClicks, ThePreviewCommandsPutTheLookBackOnTheLocalPlayer) {
     // three kept fields.
     Pressed(1005);
     Release();
-    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 3);
     const uint8_t* bare = shop.m_PreviewCharInfo;
     int32_t id = 0;
     std::memcpy(&id, bare + 12, 4);
@@ -173,7 +170,6 @@ TEST_F(CashShopClicks, ThePreviewCommandsPutTheLookBackOnTheLocalPlayer) {
     for (int at : {16, 32, 68}) EXPECT_EQ(std::memcmp(bare + at, shop.m_CharInfo + at, 4), 0) << at;
     EXPECT_EQ(bare[52], 0);
     EXPECT_EQ(bare[100], 0) << "the rest at the record's defaults";
-    EXPECT_EQ(std::memcmp(g_MyStage.m_abAppliedCharInfo, bare, 192), 0);
     g_pMyPlayer = nullptr;
 }
 

@@ -41,7 +41,6 @@ protected:
         L::Set(shop.m_CharInfo, L::kWeapon, 8010500);
         L::Set(shop.m_CharInfo, L::kWeaponAcc, 7410500);
         std::memcpy(shop.m_PreviewCharInfo, shop.m_CharInfo, 192);
-        g_MyStage.m_nApplyCharInfoCalls = 0;
     }
     void TearDown() override {
         fixture::ResetMyInfoState();
@@ -84,7 +83,7 @@ protected:
     bool Try(int subTab, int index, bool reselect = false) {
         return shop.TryOnEntry(CashShopCategoryOf(subTab), subTab, index, reselect);
     }
-    int32_t Applied(size_t at) const { return L::Get(g_MyStage.m_abAppliedCharInfo, at); }
+    // The composed look: it becomes the base the next try-on starts from.
     int32_t Base(size_t at) { return L::Get(shop.m_PreviewCharInfo, at); }
     fixture::CashShopWindow window;
     CashShop& shop = window.Shop();
@@ -94,11 +93,11 @@ TEST_F(CashShopFitting, AHairTakesTheTriedHatOffAndLeavesNoHat) {
     Rows(1117, {8610001});
     Rows(1113, {9010001});
     ASSERT_TRUE(Try(1117, 0));
-    EXPECT_EQ(Applied(L::kHat), 8610001);
+    EXPECT_EQ(Base(L::kHat), 8610001);
     ASSERT_TRUE(Try(1113, 0));
     EXPECT_EQ(shop.Selected(1117), -1);
-    EXPECT_EQ(Applied(L::kHair), 9010001);
-    EXPECT_EQ(Applied(L::kHat), -1);
+    EXPECT_EQ(Base(L::kHair), 9010001);
+    EXPECT_EQ(Base(L::kHat), -1);
     EXPECT_EQ(Base(L::kHat), -1) << "the composed look became the base";
     // The hair list of the other gender is refused.
     Rows(1114, {9010002});
@@ -109,13 +108,13 @@ TEST_F(CashShopFitting, AHairTakesTheTriedHatOffAndLeavesNoHat) {
 TEST_F(CashShopFitting, TheSameCellTwiceTakesItOffUnlessItsBuyButtonWasPressed) {
     Rows(1123, {8410001, 8410002});
     ASSERT_TRUE(Try(1123, 1));
-    EXPECT_EQ(Applied(L::kMantle), 8410002);
+    EXPECT_EQ(Base(L::kMantle), 8410002);
     ASSERT_TRUE(Try(1123, 1, true));
     EXPECT_EQ(shop.Selected(1123), 1) << "a buy or gift press keeps it on";
-    EXPECT_EQ(Applied(L::kMantle), 8410002);
+    EXPECT_EQ(Base(L::kMantle), 8410002);
     ASSERT_TRUE(Try(1123, 1));
     EXPECT_EQ(shop.Selected(1123), -1);
-    EXPECT_EQ(Applied(L::kMantle), 0);
+    EXPECT_EQ(Base(L::kMantle), 0);
     EXPECT_TRUE(shop.m_PreviewHistory.empty()) << "taken off the try-on list too";
 }
 
@@ -123,15 +122,15 @@ TEST_F(CashShopFitting, AWeaponAccessoryTakesTheWeaponOffAndItsRemovalRestoresTh
     Rows(1124, {8010001});
     Rows(1126, {7410001});
     ASSERT_TRUE(Try(1124, 0));
-    EXPECT_EQ(Applied(L::kWeapon), 8010001);
+    EXPECT_EQ(Base(L::kWeapon), 8010001);
     ASSERT_TRUE(Try(1126, 0));
     EXPECT_EQ(shop.Selected(1124), -1);
-    EXPECT_EQ(Applied(L::kWeaponAcc), 7410001);
-    EXPECT_EQ(Applied(L::kWeapon), 8010500) << "the own weapon";
+    EXPECT_EQ(Base(L::kWeaponAcc), 7410001);
+    EXPECT_EQ(Base(L::kWeapon), 8010500) << "the own weapon";
     EXPECT_EQ(shop.m_nPreviewCostume, 7410001);
     ASSERT_TRUE(Try(1126, 0));
     EXPECT_EQ(Base(L::kWeapon), 8010500);
-    EXPECT_EQ(Applied(L::kWeaponAcc), 7410500);
+    EXPECT_EQ(Base(L::kWeaponAcc), 7410500);
     EXPECT_EQ(shop.m_nPreviewCostume, 7410500);
 }
 
@@ -147,31 +146,32 @@ TEST_F(CashShopFitting, APackageHairTakesTheHairListsOffAndLeavesNoHat) {
     for (int i = 2; i < 5; ++i) p.aItem[i].nItemID = 0;
     ASSERT_TRUE(Try(1153, 0));
     EXPECT_EQ(shop.Selected(1113), -1);
-    EXPECT_EQ(Applied(L::kHair), 9010777);
-    EXPECT_EQ(Applied(L::kHat), -1);
-    EXPECT_EQ(Applied(L::kMantle), 8410777);
+    EXPECT_EQ(Base(L::kHair), 9010777);
+    EXPECT_EQ(Base(L::kHat), -1);
+    EXPECT_EQ(Base(L::kMantle), 8410777);
     EXPECT_EQ(shop.m_nDroppedPackage, 0);
 }
 
-TEST_F(CashShopFitting, TheAppliedLookClearsBytes157And159AndKeepsTheOwnBody) {
+TEST_F(CashShopFitting, TheComposedLookKeepsTheOwnBodyAndItsFlagBytes) {
     L::Set(shop.m_CharInfo, L::kBody, 1234);
     shop.m_CharInfo[166] = 7;
     Rows(1111, {9110001});
     ASSERT_TRUE(Try(1111, 0));
-    ASSERT_EQ(g_MyStage.m_nApplyCharInfoCalls, 1);
-    EXPECT_EQ(g_MyStage.m_abAppliedCharInfo[157], 0);
-    EXPECT_EQ(g_MyStage.m_abAppliedCharInfo[159], 0);
-    EXPECT_EQ(g_MyStage.m_abAppliedCharInfo[158], 1);
-    EXPECT_EQ(shop.m_PreviewCharInfo[157], 1) << "the base keeps them";
-    EXPECT_EQ(Applied(L::kBody), 1234);
-    EXPECT_EQ(g_MyStage.m_abAppliedCharInfo[166], 7);
-    EXPECT_EQ(Applied(L::kEye), 9110001);
+    EXPECT_EQ(shop.m_byPreviewMode, 1);
+    // (The copy put on the player clears bytes 157 and 159: seen on the player in the mall's test.)
+    for (int at : {157, 158, 159}) EXPECT_EQ(shop.m_PreviewCharInfo[at], 1) << "the base keeps them: " << at;
+    EXPECT_EQ(Base(L::kBody), 1234);
+    EXPECT_EQ(shop.m_PreviewCharInfo[166], 7);
+    EXPECT_EQ(Base(L::kEye), 9110001);
 }
 
 TEST_F(CashShopFitting, EmptyEntriesAndThePcBangTabForOtherPlayersChangeNothing) {
     Rows(1121, {9510001});
+    uint8_t before[L::kBytes];
+    std::memcpy(before, shop.m_PreviewCharInfo, sizeof before);
     EXPECT_FALSE(Try(1121, 5)) << "no item there";
-    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, 0);
+    EXPECT_EQ(shop.m_byPreviewMode, 0) << "nothing composed";
+    EXPECT_EQ(std::memcmp(before, shop.m_PreviewCharInfo, sizeof before), 0) << "the look is as it was";
     EXPECT_FALSE(shop.TryOnEntry(1101, 1111, -1, false));
     EXPECT_FALSE(shop.TryOnEntry(1101, 1111, 300, false));
     Rows(1161, {8610009});
@@ -191,7 +191,8 @@ TEST_F(CashShopFitting, APackageWithAnItemOfTheOtherGenderChangesNothing) {
     MantleRecords({{8410777, 1}, {8410778, 2}});
     Rows(1123, {8410001});
     ASSERT_TRUE(Try(1123, 0));
-    const int calls = g_MyStage.m_nApplyCharInfoCalls;
+    uint8_t before[L::kBytes];
+    std::memcpy(before, shop.m_PreviewCharInfo, sizeof before);
     Rows(1153, {7700001, 7700002});
     _CASHSHOP_PACKAGE* packages = shop.m_Lists.Packages(1153);
     // The first package fits the player; the second's third item is for the other gender.
@@ -206,11 +207,11 @@ TEST_F(CashShopFitting, APackageWithAnItemOfTheOtherGenderChangesNothing) {
     EXPECT_FALSE(Try(1153, 1));
     EXPECT_EQ(shop.Selected(1153), -1);
     EXPECT_EQ(shop.Selected(1123), 0) << "no reset of the try-on";
-    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls, calls);
+    EXPECT_EQ(std::memcmp(before, shop.m_PreviewCharInfo, sizeof before), 0) << "no look composed";
     EXPECT_EQ(Base(L::kMantle), 8410001);
     ASSERT_TRUE(Try(1153, 0));
     EXPECT_EQ(shop.Selected(1153), 0);
-    EXPECT_EQ(Applied(L::kHair), 9010777);
+    EXPECT_EQ(Base(L::kHair), 9010777);
 }
 
 TEST_F(CashShopFitting, ASpecialWeaponTakesItsPoseAndHidesTheWornAccessory) {

@@ -182,29 +182,24 @@ TEST_F(CashShopSampleMall, AClickOnTheSecondCellDressesThePlayerInItsWeapon) {
     ASSERT_EQ(shop.m_nCategory, 1108);
     ASSERT_EQ(shop.m_nPage, 0) << "the last category's first list is shown";
     ASSERT_EQ(shop.m_Page.nItemID[1], 8010001);
-    const int before = g_MyStage.m_nApplyCharInfoCalls;
+    me.m_byDecoration = 3;
     g_nMouseX = shop.m_aptCell[1].x, g_nMouseY = shop.m_aptCell[1].y;
     shop.OnLButtonDown(0, kDown, 0, 0, g_nMouseX, g_nMouseY);
-    ASSERT_EQ(g_MyStage.m_nApplyCharInfoCalls, before + 1) << "the composed look is put on the player";
     EXPECT_EQ(shop.Selected(1181), 1);
-    EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kWeapon), 8010001);
-    EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kDress), 8110002) << "the own dress";
-    EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kPlayer), chatfix::kMe);
-    // The look message's applier dressed the player: it wears the weapon now.
+    // The composed look is put on the player as the look message would: it wears the weapon now.
     EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornWeapon], 8010001);
-    EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornDress], 8110002);
+    EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornDress], 8110002) << "the own dress";
+    EXPECT_EQ(me.m_byDecoration, 0) << "the copy put on the player clears the decoration byte";
+    EXPECT_EQ(shop.m_PreviewCharInfo[159], 1) << "the base keeps it";
     // The same cell again takes the weapon off: the own one comes back.
     shop.OnLButtonDown(0, kDown, 0, 0, g_nMouseX, g_nMouseY);
-    ASSERT_EQ(g_MyStage.m_nApplyCharInfoCalls, before + 2);
     EXPECT_EQ(shop.Selected(1181), -1);
-    EXPECT_EQ(CashShopLook::Get(g_MyStage.m_abAppliedCharInfo, CashShopLook::kWeapon), 8010002);
     EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornWeapon], 8010002);
     // A player in a tried-on transformation keeps that body when the look is put on again.
     std::unique_ptr<jSprite> form = fixture::MakeSolidSprite({{30, 50, 0x40C040}});
     me.SetSprite(form.get());
     me.m_byTransformed = 1;
     shop.OnLButtonDown(0, kDown, 0, 0, g_nMouseX, g_nMouseY);
-    ASSERT_EQ(g_MyStage.m_nApplyCharInfoCalls, before + 3);
     EXPECT_EQ(me.m_anWorn[PlayerRecordFields::kWornWeapon], 8010001);
     EXPECT_EQ(me.GetSprite(), form.get());
     me.SetSprite(nullptr);

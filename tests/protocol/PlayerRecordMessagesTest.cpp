@@ -166,6 +166,24 @@ TEST_F(PlayerRecordMessages, PlayerInformationMakesTheLocalAndAnotherPlayer) {
     EXPECT_EQ(InPool(2001), nullptr);
 }
 
+TEST_F(PlayerRecordMessages, TheLocalPlayersRecordOffTheCombatMapsBringsTheMainHudPanelBack) {
+    struct Case {
+        int16_t fromTheme, fromStage, toTheme, toStage;
+        bool shown;
+    } const cases[] = {{10, 21, 1, 1, true},       {15, 26, 10, 27, true}, {10, 21, 15, 22, false},
+                       {1941, 2, 1, 1, true},      {1941, 2, 1941, 3, false}, {1, 1, 2, 1, false}};
+    for (const Case& c : cases) {
+        g_MyStage.m_bHudPanelShown = 0;
+        g_nTheme = c.fromTheme, g_nStage = c.fromStage;
+        fixture::PlayerInfoWriter mine;
+        mine.Id(g_nMyPlayerIndex).Name("Selwyn").Map(c.toTheme, c.toStage).Pos(700, 400).Gender(1).Body(kBody);
+        Deliver({fixture::GamePacket(30, mine.Bytes())}, true);
+        EXPECT_EQ(g_MyStage.IsHudPanelShown(), c.shown) << c.fromTheme << "/" << c.fromStage << " to " << c.toTheme
+                                                        << "/" << c.toStage;
+    }
+    g_MyStage.m_bHudPanelShown = 0;
+}
+
 // The running skill states a record carries reach the state handlers as the messages the field
 // server would send: the local player is there first, so the stage takes them.
 TEST_F(PlayerRecordMessages, TheRunningSkillStatesOfARecordReachThePlayer) {

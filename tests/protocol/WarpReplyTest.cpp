@@ -62,7 +62,7 @@ protected:
     void ResetWarpState() {
         g_MyStage.m_abTheme77Entry[0] = g_MyStage.m_abTheme77Entry[1] = 0;
         g_MyStage.m_nTheme27Entrance = 0;
-        g_MyStage.m_bHudPanelShown = g_MyStage.m_bHudPanelRestored = 0;
+        g_MyStage.m_bHudPanelShown = 0;
         g_MyInfoState.m_cArenaEntries = 1;
         me.m_cCombatState = 0;
         m_traGr.m_nPanelLayout = 0;
@@ -105,7 +105,6 @@ TEST_F(WarpReply, ARefusalShowsItsNoticeAndRunsTheCommonEnd) {
     EXPECT_EQ(g_nFieldTheme, 0);
     // The common end: the HUD panel back, the TraGr panel rebuilt with layout 2.
     EXPECT_TRUE(g_MyStage.IsHudPanelShown());
-    EXPECT_EQ(g_MyStage.m_bHudPanelRestored, 1);
     EXPECT_EQ(m_traGr.m_nPanelLayout, 2);
     // A warp to map 106 itself keeps the panel.
     m_traGr.m_nPanelLayout = 0;

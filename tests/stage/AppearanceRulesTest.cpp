@@ -348,11 +348,11 @@ TEST_F(Rules, TheLocalStateWordPicksTheLocalEffects) {
     } const cases[] = {{4, 2110, 2547}, {5, 2109, 2546}, {11, 2911, 2545}, {16, 2112, 2548}, {17, 2111, 2549},
                        {1, 2107, 2107}};
     for (const Case& c : cases) {
-        stage->m_wMyStateWord = 0x7F;
+        g_MyInfoState.m_wStateWord = 0x7F;
         stage->ApplyStateEffect(&me, c.kind, 1);
         ASSERT_NE(me.m_pBackEffect, nullptr);
         EXPECT_EQ(me.m_pBackEffect->m_nKind, c.plain) << c.kind;
-        stage->m_wMyStateWord = 0x80;
+        g_MyInfoState.m_wStateWord = 0x80;
         stage->ApplyStateEffect(&me, c.kind, 1);
         EXPECT_EQ(me.m_pBackEffect->m_nKind, c.local) << c.kind;
         EXPECT_FLOAT_EQ(me.m_pBackEffect->GetScale(), c.local != c.plain ? 1.3f : 1.0f) << c.kind;

@@ -165,10 +165,10 @@ TEST_F(CashShopPress, AGridPressWithoutAPageTriesNothingOn) {
     _CASHSHOP_ITEM* list = shop->m_Lists.List(1181);
     list[0].nItemID = 8410001;
     shop->m_nPage = -1;
-    const int before = g_MyStage.m_nApplyCharInfoCalls + stage->m_nApplyCharInfoCalls;
+    const uint8_t mode = shop->m_byPreviewMode;
     Press(shop->m_aptCell[0].x, shop->m_aptCell[0].y);
     EXPECT_EQ(shop->Selected(1181), -1);
-    EXPECT_EQ(g_MyStage.m_nApplyCharInfoCalls + stage->m_nApplyCharInfoCalls, before);
+    EXPECT_EQ(shop->m_byPreviewMode, mode) << "no look composed";
     shop->m_nPage = 0;
     Press(shop->m_aptCell[0].x, shop->m_aptCell[0].y);
     EXPECT_EQ(shop->Selected(1181), 0) << "with a page the entry is tried on";

@@ -73,6 +73,7 @@ protected:
         g_nMyPlayerIndex = -1;
         g_nTheme = g_nStage = 0;
         fixture::SetLearnedSkills({});
+        g_MyInfoState.m_wStateWord = 0;
         g_MyInfoState.m_mapSkillUseCount.clear();
         g_FieldServer.m_Sent.clear();
     }

@@ -51,7 +51,7 @@ protected:
         project->m_pGateAreas = &gate;
         project->m_nGateAreaCount = 1;
     }
-    bool Attacked() const { return stage->m_nMyActionPhase == 1; }
+    bool Attacked() const { return me.m_nActionPhase == 1; }
     GateArea gate;
 };
 
@@ -63,7 +63,7 @@ TEST_F(StageActionAttack, TheGunAddsTheBonusOfItsAmmunitionKind) {
     } cases[] = {{1101, 102, 0, false}, {1105, 111, 0, false}, {1110, 130, 0, false}, {1113, 135, 0, false},
                  {1120, 188, 0, false}, {1111, 0, 1111, true},  {1112, 0, 1112, true},  {1130, 0, 0, false}};
     for (const Case& c : cases) {
-        stage->m_nMyActionPhase = 0;
+        me.m_nActionPhase = 0;
         stage->m_KeyGame.nAmmoKind = c.kind;
         stage->m_KeyGame.nAmmoCount = 10;
         AttackKey();
@@ -95,7 +95,7 @@ TEST_F(StageActionAttack, TheWeaponChoosesTheMotionFamily) {
         for (uint32_t seed : {1u, 2u, 3u}) {
             plat::Srand(seed);
             Wield(c.weapon);
-            stage->m_nMyActionPhase = 0;
+            me.m_nActionPhase = 0;
             AttackKey();
             ASSERT_TRUE(Attacked()) << c.weapon;
             const int variant = me.m_sSkillEffectKind - c.first;
@@ -320,7 +320,7 @@ TEST_F(StageActionAttack, TheBasicAttackTakesTheMonsterAheadAsItsTarget) {
     };
     for (const Case& c : cases) {
         Wield(c.weapon);
-        stage->m_nMyActionPhase = 0;
+        me.m_nActionPhase = 0;
         me.ChangeAction(0);
         m->SetPos(me.GetX() + c.ahead, me.GetY());
         AttackKey();
@@ -345,12 +345,12 @@ TEST_F(StageActionAttack, ThePracticeAttackTakesTheMonsterRightAhead) {
     m->m_fAlpha = 255.0f;
     // The practice box reaches 6 past its near edge (20 ahead of the player).
     for (auto [ahead, first] : {std::pair{24.0, 41}, std::pair{30.0, -1}}) {
-        stage->m_nMyActionPhase = 0;
+        me.m_nActionPhase = 0;
         for (int16_t& id : me.m_asSkillTargetId) id = -1;
         m->SetPos(me.GetX() + ahead, me.GetY());
         Press({kX});
         EXPECT_TRUE(stage->ProcessQuickSlotKeys(&me));
-        EXPECT_EQ(stage->m_nMyActionPhase, 1) << ahead;
+        EXPECT_EQ(me.m_nActionPhase, 1) << ahead;
         EXPECT_EQ(me.m_asSkillTargetId[0], first) << ahead;
         EXPECT_EQ(me.GetAttackDamage(), 100) << ahead;
     }
@@ -364,7 +364,7 @@ TEST_F(StageActionAttack, ThePreviewEventsAttackFreezeHoldsTheAttackOnThePreview
     g_pTutorial = &preview;
     AttackKey();
     EXPECT_TRUE(Attacked());  // off the preview maps the flag does nothing
-    stage->m_nMyActionPhase = 0;
+    me.m_nActionPhase = 0;
     me.ChangeAction(0);
     g_nTheme = 1, g_nStage = 94;
     AttackKey();

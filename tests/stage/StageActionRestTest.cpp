@@ -63,7 +63,7 @@ TEST_F(StageActionRest, TheRestKeySendsItsRequestAndSitsThePlayerDown) {
     me.m_asSkillTargetId[2] = 14;
     me.m_sSkillEffectKind = 1002;
     EXPECT_TRUE(Rest());
-    EXPECT_EQ(stage->m_nMyActionPhase, 2);
+    EXPECT_EQ(me.m_nActionPhase, 2);
     EXPECT_EQ(me.m_asSkillTargetId[2], -1);
     EXPECT_EQ(me.m_sSkillEffectKind, 0);
     const std::vector<uint8_t> r = LastRequest(1, 98, 16, 0x0A0B);
@@ -97,7 +97,7 @@ TEST_F(StageActionRest, TheRestRefusalsInOrder) {
         EXPECT_TRUE(HasLine(c.text, c.r, c.g, c.b, c.life)) << c.name << " " << Lines().size();
         EXPECT_EQ(Lines().size(), 1u) << c.name;
         EXPECT_TRUE(Sent(98).empty()) << c.name;
-        EXPECT_EQ(stage->m_nMyActionPhase, 0) << c.name;
+        EXPECT_EQ(me.m_nActionPhase, 0) << c.name;
     }
 }
 
@@ -124,9 +124,9 @@ TEST_F(StageActionRest, TheMountKeySendsItsModeByTheMountState) {
     for (const Case& c : cases) {
         stage->m_KeyPlayer.bMounted = c.mounted;
         stage->m_KeyPlayer.bSecondMount = c.second;
-        stage->m_nMyControlState = -1;
+        me.m_nControlState = -1;
         EXPECT_TRUE(Mount());
-        EXPECT_EQ(stage->m_nMyControlState, c.control) << int(c.mode);
+        EXPECT_EQ(me.m_nControlState, c.control) << int(c.mode);
     }
     const auto got = Received(3);
     ASSERT_EQ(got.size(), 3u);
@@ -149,12 +149,12 @@ TEST_F(StageActionRest, TheMountSwitchTurnsTheToggledSkillsOff) {
     list[3].nSkillID = 31105;
     list[3].bValue3 = true;
     list[3].nBuffTime = 90;
-    stage->m_nMyActionPhase = 3;
+    me.m_nActionPhase = 3;
     me.SetAttackDamage(55);
     EXPECT_TRUE(Mount());
     EXPECT_FALSE(list[3].bValue3);
     EXPECT_EQ(list[3].nBuffTime, 0);
-    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(me.m_nActionPhase, 0);
     EXPECT_EQ(me.GetAttackDamage(), 0);
     EXPECT_EQ(Sent(608).size(), 1u);
 }
@@ -262,13 +262,13 @@ TEST_F(StageActionRest, TheMountSwitchTurnsOffTheSwitchedOnSkillsOfTheQuickSlots
     g_QuickSlots[1][4] = {20101, 2, 1};
     g_QuickSlots[2][0] = {20109, 2, static_cast<int16_t>(cap)};
     g_QuickSlots[3][2] = {8800010, 2, 5};
-    stage->m_nMyActionPhase = 3;
+    me.m_nActionPhase = 3;
     EXPECT_TRUE(Mount());
     EXPECT_FALSE(list[5].bValue3);
     EXPECT_EQ(list[5].nCoolTime, 0);
     EXPECT_EQ(list[5].nBuffTime, 0);
     EXPECT_EQ(list[1].nCoolTime, 40);  // switched off already: left as it is
-    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(me.m_nActionPhase, 0);
     EXPECT_EQ(Sent(608).size(), 1u);
 }
 

@@ -79,6 +79,34 @@ TEST_F(Clocks, TheSpeedReportGoesOutOncePerArming) {
     EXPECT_EQ(speed, 3.5f);
 }
 
+TEST_F(Clocks, TheSpeedReportCarriesTheLevelOfTheLastActiveSkillOfTheFirstList) {
+    StartField();
+    MyStage& s = g_MyStage;
+    int capacity = 0;
+    _SKILL_INFO* list = g_MyInfoState.SkillList(0, &capacity);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(capacity, 10);
+    const auto active = [&](int i, int8_t level) {
+        list[i].nSkillID = 1 + i;
+        list[i].cLevel = level;
+        list[i].bValue3 = true;
+    };
+    active(2, 3);
+    active(6, -4);
+    list[8].nSkillID = 9, list[8].cLevel = 12;  // learned but not active
+    s.m_nReportValue = 7;
+    s.m_nReportCountdown = 0;
+    s.SendSpeedReport();
+    g_MyInfoState.ClearSkillLists();
+    SendMarker();
+    ASSERT_TRUE(WaitMarker(1));
+    const auto sent = FieldRequests(537);
+    ASSERT_EQ(sent.size(), 1u);
+    int32_t level;
+    std::memcpy(&level, sent[0].data() + 20, 4);
+    EXPECT_EQ(level, -4) << "the last active entry, its level a signed byte";
+}
+
 TEST_F(Clocks, TheMessengerGetsRecord3004Past12000Steps) {
     ASSERT_TRUE(StartMessenger());
     MyStage& s = g_MyStage;

@@ -53,6 +53,11 @@ protected:
         g_bGameExit = false;
         g_MyInfoState.m_byCharState = 0;
         g_MyInfoState.m_wTorchKind = 0;
+        g_MyInfoState.m_bShowEffectsOverride = 0;
+        g_MyInfoState.m_byPickLock = g_MyInfoState.m_bPickingOff = 0;
+        g_MyInfoState.m_nRaidState = 0;
+        g_MyInfoState.m_bTalkBlock = false;
+        g_MyInfoState.m_bEntryGuardA = g_MyInfoState.m_bEntryGuardB = false;
         // A stage change with no field server shows the connection error box; the next test
         // starts without it.
         g_MessageBoxDialog.SetVisible(false);

@@ -16,7 +16,7 @@ protected:
     }
     void TearDown() override {
         stage->m_pMyPlayer = nullptr;
-        stage->m_nMyActionPhase = 0;
+        me.m_nActionPhase = 0;
         stage->m_wIdleSteps = 0;
         StageTest::TearDown();
     }
@@ -29,43 +29,43 @@ protected:
 }  // namespace
 
 TEST_F(StageIdleReset, TheAttackPhaseEndsOnTheFortyFirstStillStep) {
-    stage->m_nMyActionPhase = 1;
+    me.m_nActionPhase = 1;
     Steps(40);
-    EXPECT_EQ(stage->m_nMyActionPhase, 1);
+    EXPECT_EQ(me.m_nActionPhase, 1);
     Steps(1);
-    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(me.m_nActionPhase, 0);
     EXPECT_EQ(stage->m_wIdleSteps, 0);
 }
 
 TEST_F(StageIdleReset, MovingOrAnotherActionStartsTheCountAgain) {
-    stage->m_nMyActionPhase = 2;
+    me.m_nActionPhase = 2;
     Steps(30);
     me.m_fSpeed = 7.0f;
     Steps(1);
     EXPECT_EQ(stage->m_wIdleSteps, 0);
     me.m_fSpeed = 0.0f;
     Steps(40);
-    EXPECT_EQ(stage->m_nMyActionPhase, 2);
+    EXPECT_EQ(me.m_nActionPhase, 2);
     me.m_nPoseState = 3;  // a pose value other than 0 keeps everything
     Steps(100);
-    EXPECT_EQ(stage->m_nMyActionPhase, 2);
+    EXPECT_EQ(me.m_nActionPhase, 2);
     EXPECT_EQ(stage->m_wIdleSteps, 0);
     me.m_nPoseState = 0;
     Steps(41);
-    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(me.m_nActionPhase, 0);
     // Without a player nothing counts.
     stage->m_pMyPlayer = nullptr;
-    stage->m_nMyActionPhase = 1;
+    me.m_nActionPhase = 1;
     Steps(100);
-    EXPECT_EQ(stage->m_nMyActionPhase, 1);
+    EXPECT_EQ(me.m_nActionPhase, 1);
 }
 
 TEST_F(StageIdleReset, AHeldPoseGoesFirstAndThePhaseAfterIt) {
-    stage->m_nMyActionPhase = 1;
+    me.m_nActionPhase = 1;
     me.m_cPoseHold = 1;
     Steps(41);
     EXPECT_EQ(me.m_cPoseHold, 0);
-    EXPECT_EQ(stage->m_nMyActionPhase, 1);
+    EXPECT_EQ(me.m_nActionPhase, 1);
     Steps(41);
-    EXPECT_EQ(stage->m_nMyActionPhase, 0);
+    EXPECT_EQ(me.m_nActionPhase, 0);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "core/CaptureLib.h"
 #include "core/Edition.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -156,8 +157,14 @@ TEST_F(StageHelpers, HoverHintsForTheControlUnderTheMouse) {
 }
 
 TEST_F(StageHelpers, CaptureStatusBesideDialog17047) {
-    stage->m_nCaptureMs = 754321;
-    stage->m_nCaptureBytes = 12345678;
+    CCaptureLib lib;
+    lib.m_nElapsedMs = 754321;
+    lib.m_nFileBytes = 12345678;
+    struct Restore {
+        CCaptureLib* was;
+        ~Restore() { g_pCaptureLib = was; }
+    } restore{g_pCaptureLib};
+    g_pCaptureLib = &lib;
     Clear();
     stage->DrawCaptureStatus();
     EXPECT_FALSE(AnyDrawn()) << "no dialog";

@@ -66,7 +66,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
         {"pending state swallows Escape", [](MyStage&, jProject&) { g_abPendingState[2] = 1; }, {keyfix::kEscape}, false},
         {"box 31103 and Escape",
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_nMessageBoxKind = 31103; }, {keyfix::kEscape}, false},
-        {"control state 1", [](MyStage& s, jProject& p) { s.m_nMyControlState = 1; }, {}, false},
+        {"control state 1", [](MyStage& s, jProject&) { s.m_pMyPlayer->m_nControlState = 1; }, {}, false},
         {"a gamble draw runs", [](MyStage&, jProject&) { g_pGembleSystem->SetStarted(true); }, {}, false},
         {"box argument 1",
          [](MyStage&, jProject&) { g_MessageBoxDialog.SetVisible(true), g_MessageBoxDialog.m_nUserValue = 1; }, {}, true},
@@ -94,6 +94,7 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
     for (const Case& c : cases) {
         TearDown();
         SetUp();
+        me.m_nControlState = -1;  // the player outlives the fixture's restart
         const bool miniGame = std::string(c.what) == "mini-game";
         if (miniGame) keeper.m_SoloDialog.SetVisible(true), g_pVLKeeper = &keeper;
         c.setUp(*stage, *project);
@@ -110,14 +111,14 @@ TEST_F(KeyEntry, BlockingSituationsEndTheCallBeforeAnySection) {
 }
 
 TEST_F(KeyEntry, ControlStateZeroStopsTheWalkAndSetsPhaseThreeOnEveryCall) {
-    stage->m_nMyControlState = 0;
+    me.m_nControlState = 0;
     for (int i = 0; i < 3; ++i) {
         me.m_fSpeed = 7.0f;
-        stage->m_nMyActionPhase = 0;
+        me.m_nActionPhase = 0;
         Hold({keyfix::kRight});
         EXPECT_TRUE(Step().empty());
         EXPECT_EQ(me.m_fSpeed, 0.0f);
-        EXPECT_EQ(stage->m_nMyActionPhase, 3);
+        EXPECT_EQ(me.m_nActionPhase, 3);
     }
 }
 
@@ -220,7 +221,7 @@ TEST_F(KeyEntry, DeathEndsTheCallAfterTheBlockedStates) {
 }
 
 TEST_F(KeyEntry, FromTheNpcDialogueOnOnlyTheNormalControlStateRuns) {
-    stage->m_nMyControlState = 2;
+    me.m_nControlState = 2;
     const Trace want(kAllSections.begin(), kAllSections.begin() + 12);
     EXPECT_EQ(Step(), want);
 }

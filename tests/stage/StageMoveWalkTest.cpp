@@ -182,9 +182,9 @@ TEST_F(StageMoveWalk, NoWalkWhileBusyGuardingOrInTheBlockingActions) {
     stage->m_KeyPlayer.nDefence = 1;
     EXPECT_EQ(Walk(), 0.0f);
     stage->m_KeyPlayer.nDefence = 0;
-    stage->m_nMyActionPhase = 1;
+    me.m_nActionPhase = 1;
     EXPECT_EQ(Walk(), 0.0f);
-    stage->m_nMyActionPhase = 0;
+    me.m_nActionPhase = 0;
     me.m_nSkillID = 115;
     EXPECT_EQ(Walk(), 0.0f);
     me.m_nSkillID = 0;

@@ -175,7 +175,7 @@ TEST_F(ObjectLoop, ThePickingGateAndTheDialogsUnderTheMouse) {
         g_GUIManager.m_Dialogs.RemoveAll();
         if (c.npcDialog) Dialog(16053, true, g_nMouseX - 5, g_nMouseY - 5, 10, 10);
         if (c.dialog) Dialog(c.dialog, !c.hidden);
-        stage->m_byPickLock = c.lock, stage->m_bModalUi = c.modal, stage->m_bPickingOff = c.pickingOff;
+        g_MyInfoState.m_byPickLock = c.lock, stage->m_bModalUi = c.modal, g_MyInfoState.m_bPickingOff = c.pickingOff;
         stage->m_nPickMode = c.mode;
         g_Divination.m_bOpen = c.divination;
         const auto only = [&](jObject* on) {
@@ -342,12 +342,12 @@ TEST_F(ObjectLoop, AnNpcTheScriptsKnowLetsTheTalkKeyStartWithinReach) {
 TEST_F(ObjectLoop, TheBossStatusFadesInWhileItsGuardIsSeen) {
     jObject_Monster& boss = Place(*project->GetMonster(4), 1000034, 300, 300);
     jObject_Monster& guard = Place(*project->GetMonster(9), 1000036, 500, 300);
-    stage->m_nRaidState = 1;
+    g_MyInfoState.m_nRaidState = 1;
     stage->UpdateObjects();
     EXPECT_EQ(boss.m_pAttached, nullptr);
     EXPECT_EQ(stage->m_bBossPresent, 1);
 
-    stage->m_nRaidState = 2;
+    g_MyInfoState.m_nRaidState = 2;
     stage->UpdateObjects();
     auto* status = dynamic_cast<jObject_Effect*>(boss.m_pAttached);
     ASSERT_NE(status, nullptr);
@@ -422,7 +422,7 @@ TEST_F(ObjectLoop, BoardMarkersFollowTheLocalPlayerAndTheTrackedPlayer) {
     EXPECT_EQ(b.m_dMarkerBX, 600.0);
     EXPECT_EQ(b.m_dMarkerBY, 370.0);
     // Aiming, board A's first marker is the mouse in the world.
-    stage->m_bMyPlayerAiming = 1;
+    me.m_bAiming = 1;
     map.SetCameraPos(100, 50);
     g_nMouseX = 20, g_nMouseY = 30;
     stage->UpdateObjects();
@@ -532,12 +532,12 @@ TEST_F(ObjectLoop, ARegisteredNpcWithinFiftyPixelsArmsTheTalkKey) {
     for (const Case& c : cases) {
         g_mapNpcByKind.clear();
         if (c.registered) g_mapNpcByKind[npc.m_nKind] = &npc;
-        stage->m_bTalkBlock = c.block;
+        g_MyInfoState.m_bTalkBlock = c.block;
         stage->m_bNearNpcTalk = 1;
         stage->UpdateObjects();
         EXPECT_EQ(stage->m_nNearNpcKind, 4200002) << c.registered << c.block;
         EXPECT_EQ(stage->m_bNearNpcTalk, c.latch) << c.registered << c.block;
     }
     g_mapNpcByKind.clear();
-    stage->m_bTalkBlock = false;
+    g_MyInfoState.m_bTalkBlock = false;
 }

@@ -13,7 +13,9 @@
 #include "gui/CGUIStatic.h"
 #include "net/GameHeader.h"
 #include "stage/MyStageChoiceWindow.h"
+#include "stage/MyStageMouse.h"
 #include "support/FieldDelivery.h"
+#include "support/SaleGroupWriter.h"
 #include "support/FixtureCharts.h"
 #include "support/FixtureDir.h"
 #include "support/ScopedTextTables.h"
@@ -174,21 +176,38 @@ TEST_F(StagePanels, TheEntryListSkipsEmptyEntriesAndStaysInsideTheMessage) {
     EXPECT_NE(list->GetList2Item(1), nullptr);
 }
 
-TEST_F(StagePanels, TheGroupedEntriesAreEmptyWhenBuiltAndAfterTheRefill) {
-    GroupedListEntry& e = stage->m_aGroupedEntries[3];
-    e.vecSub.resize(4);
-    e.vecA.push_back(9);
-    e.anHeader[1] = 5;
-    std::strcpy(e.aszNames[0], "group");
-    const Bytes m = PanelMessage(588, 64, {});
-    stage->RefillGroupedEntries(m.data(), 64);
+TEST_F(StagePanels, MessageFiveEightyEightEmptiesTheGroupedEntriesBeforeItRefillsThem) {
+    g_MyInfoState.m_bLoaded = true;  // the money message that ends the delivery is taken
+    Start();
+    const int action = g_nCashButtonAction, timer = g_nCashButtonTimer;
+    GroupedListEntry* entries = g_MyStage.m_aGroupedEntries;
+    // What an earlier list left in an entry the new one does not use.
+    entries[3].vecSub.resize(4);
+    entries[3].vecA.push_back(9);
+    entries[3].anHeader[1] = 5;
+    std::strcpy(entries[3].aszNames[0], "group");
+    const Bytes groups = fixture::SaleGroupsPacket({{9650071, 3, "Spring box", {{8110001, 30, 0}, {8010001, 7, 0}}}});
+    const bool delivered = fixture::DeliverInOrder(peer, {groups}, true);
+    const GroupedListEntry spring = entries[0];
+    const int count = g_MyStage.m_nItemGroupCount;
+    bool restFresh = true;
     const GroupedListEntry fresh;
-    for (const GroupedListEntry& g : stage->m_aGroupedEntries) {
-        EXPECT_TRUE(g.vecA.empty() && g.vecB.empty() && g.vecSub.empty());
-        EXPECT_EQ(std::memcmp(g.aszNames, fresh.aszNames, sizeof fresh.aszNames), 0);
-        EXPECT_EQ(g.anHeader[1], 0);
-        EXPECT_EQ(g.nValue, 0);
+    for (int i = 1; i < MyStage::kGroupedEntries; ++i) {
+        const GroupedListEntry& g = entries[i];
+        restFresh = restFresh && g.vecA.empty() && g.vecB.empty() && g.vecSub.empty() && g.nValue == 0 &&
+                    g.anHeader[1] == 0 && std::memcmp(g.aszNames, fresh.aszNames, sizeof fresh.aszNames) == 0;
     }
+    for (int i = 0; i < MyStage::kGroupedEntries; ++i) entries[i].Reset();
+    g_MyStage.m_nItemGroupCount = 0;
+    g_MyStage.m_abItemGroupRecord.clear();
+    g_nCashButtonAction = action, g_nCashButtonTimer = timer;
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(count, 1);
+    EXPECT_STREQ(spring.aszNames[1], "Spring box");
+    EXPECT_EQ(spring.anHeader[0], 3) << "the stock";
+    EXPECT_EQ(spring.vecA.size(), 2u) << "its two contents";
+    EXPECT_EQ(spring.vecSub.size(), 3u) << "its own block and its contents'";
+    EXPECT_TRUE(restFresh) << "the entries the list does not use are emptied";
 }
 
 TEST_F(StagePanels, TheOperationFeeFollowsItsKindAndIsWideEnough) {

@@ -285,13 +285,13 @@ TEST_F(Portals, AMountedPlayerGuardsUnlessBusyOrBlocked) {
     } cases[] = {
         {[](MyStage&, jObject_MyPlayer&) {}, 1},
         {[](MyStage&, jObject_MyPlayer& p) { p.m_nBusyValue = 1; }, 0},
-        {[](MyStage& s, jObject_MyPlayer&) { s.m_nMyActionPhase = 2; }, 0},
+        {[](MyStage&, jObject_MyPlayer& p) { p.m_nActionPhase = 2; }, 0},
         {[](MyStage& s, jObject_MyPlayer&) { s.m_NpcKeyPlayer.nStateValue = 3; }, 0},
         {[](MyStage&, jObject_MyPlayer& p) { p.SetKnockBack(4); }, 0},
     };
     for (const Case& c : cases) {
         stage->m_KeyPlayer.nDefence = 0;
-        stage->m_nMyActionPhase = 0;
+        me.m_nActionPhase = 0;
         stage->m_NpcKeyPlayer.nStateValue = 0;
         me.m_nBusyValue = 0;
         me.SetKnockBack(0);

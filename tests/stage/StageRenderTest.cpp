@@ -187,7 +187,7 @@ TEST_F(StageFrame, HiddenEffectsStatesSkipTheEffectLayers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.status));
         g_MyInfoState.m_byCharState = c.status;
-        stage->m_bShowEffectsOverride = c.override_;
+        g_MyInfoState.m_bShowEffectsOverride = c.override_;
         Clear();
         stage->Render();
         EXPECT_TRUE(Shown(front)) << "the front effects are always drawn";

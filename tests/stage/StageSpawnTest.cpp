@@ -103,14 +103,14 @@ TEST_F(StageTest, SpawnMyPlayerSpendsTheEntryProtections) {
         int countdown;
     };
     for (const Case& c : {Case{false, false, 0}, Case{true, false, 200}, Case{false, true, 200}, Case{true, true, 200}}) {
-        stage->m_bEntryGuardA = c.a;
-        stage->m_bEntryGuardB = c.b;
+        g_MyInfoState.m_bEntryGuardA = c.a;
+        g_MyInfoState.m_bEntryGuardB = c.b;
         stage->m_bEntryGuardStage = true;
         jObject_MyPlayer* me = stage->SpawnMyPlayer(art.sprite.get(), art.motion.get(), 1, 0, 10.0, 10.0, 1);
         ASSERT_NE(me, nullptr);
         EXPECT_EQ(me->GetCountdown(), c.countdown) << c.a << c.b;
-        EXPECT_FALSE(stage->m_bEntryGuardA);
-        EXPECT_FALSE(stage->m_bEntryGuardB);
+        EXPECT_FALSE(g_MyInfoState.m_bEntryGuardA);
+        EXPECT_FALSE(g_MyInfoState.m_bEntryGuardB);
         EXPECT_EQ(stage->m_bEntryGuardStage, !c.a);
         EXPECT_TRUE(me->m_bShow);
     }

@@ -11,6 +11,7 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
+#include "protocol/FieldHandlers.h"
 #include "protocol/FieldStates.h"
 #include "protocol/MessengerStates.h"
 #include "scenes/MyCharSelect.h"
@@ -210,7 +211,7 @@ TEST_F(TargetCombined, WarSidesPartiesAndTeamBattles) {
         {"battle: not battling", 0, 1, 1, 1, -1, 2, 5, 0, false},
         {"battle state 1", 0, 1, 1, 1, -1, 1, 5, 0, true},
     };
-    stage().m_nStageTeamNumber = 3;
+    g_nMyTeamId = 3;
     g_asBattlingTeams[0] = 3, g_asBattlingTeams[1] = 4;
     for (const Case& c : cases) {
         g_ChaosWar.m_nState = c.warState;

@@ -92,7 +92,7 @@ TEST_F(WorldLight, DarkeningStatusWithoutTheOverrideGoesToTwenty) {
 TEST_F(WorldLight, DarkeningStatusWithTheOverrideSwitchesTheFullDarknessOnce) {
     Map(5, 1);
     g_MyInfoState.m_byCharState = 3;
-    stage->m_bShowEffectsOverride = 1;
+    g_MyInfoState.m_bShowEffectsOverride = 1;
     stage->m_nDarknessIndex = -1;
     Set({100, 100, 100});
     EXPECT_EQ(Step(), (Rgb{100, 100, 100}));
@@ -216,7 +216,7 @@ TEST_F(WorldLight, DuelsAndMatchesDimToGreyButTheDuelNotOnTheme102) {
 TEST_F(WorldLight, ControlStatePulsesBetweenRed220And255) {
     Map(5, 1);
     stage->m_pMyPlayer = &me;
-    stage->m_nMyControlState = 3;
+    me.m_nControlState = 3;
     Set({253, 240, 240});
     EXPECT_EQ(Step(), (Rgb{254, 243, 243}));
     EXPECT_EQ(Step(), (Rgb{255, 246, 246}));
@@ -228,11 +228,11 @@ TEST_F(WorldLight, ControlStatePulsesBetweenRed220And255) {
     EXPECT_EQ(Step(), (Rgb{221, 100, 100}));
     // Control state 0, or no local player: not this rule.
     for (int control : {0, -1}) {
-        stage->m_nMyControlState = control;
+        me.m_nControlState = control;
         Set({200, 200, 200});
         EXPECT_EQ(Step(), (Rgb{208, 208, 208}));
     }
-    stage->m_nMyControlState = 3;
+    me.m_nControlState = 3;
     stage->m_pMyPlayer = nullptr;
     Set({200, 200, 200});
     EXPECT_EQ(Step(), (Rgb{208, 208, 208}));
