@@ -4,26 +4,10 @@
 // value starts as the client starts.
 #include <cstdint>
 
-// TODO(ui): the chat's first tab switch; its scroll count and two scroll bytes.
-extern uint8_t g_nChatFirstTabSwitch;
-extern int g_nChatScrollCount;
-extern uint8_t g_abChatScroll[2];
 // TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
 // the group items' mode is GroupItems's; the local player's group value.
 extern uint8_t g_abLeaguePanelFlag[2];
 extern int g_nMyGroupValue;
-// TODO(objects): the local player's condition byte, two activity values, vehicle flag and guard
-// flag that the Escape rules ask about.
-struct EscapePlayerPending {
-    uint8_t byCondition = 0;
-    int32_t anActivity[2] = {};
-    uint8_t bVehicle = 0, bGuard = 0;
-};
-extern EscapePlayerPending g_EscapePlayer;
-// TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
-extern uint8_t g_bAutoUseRunning;
-// TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
-extern int g_anSelectedSlotPending[3];
 // TODO(ui): dialog 71624's refresh flag.
 extern uint8_t g_bDialog71624Refresh;
 // TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.

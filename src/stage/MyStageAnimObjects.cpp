@@ -13,7 +13,7 @@
 #include "stage/HudKeysPending.h"
 #include "stage/KeeperShowFlags.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "stage/StageAnimObjects.h"
 #include "ui/CommonUI.h"
 #include "world/WorldDrawSprites.h"
@@ -83,7 +83,7 @@ void MyStage::UpdateOtherWorkAnim() {
 // The overlays are shared by every character; the VLM form draws none of them.
 void MyStage::UpdateCharacterOverlays() {
     NoteStep("UpdateCharacterOverlays");
-    if (g_MyPlayerRecordCopies.byVlmFlag) return;
+    if (g_MyInfoState.m_byVlmFlag) return;
     for (int i = 0; i < kCommonEffectCount; ++i)
         if (jObject* overlay = GetCommonEffectObject(i)) overlay->Update();
 }

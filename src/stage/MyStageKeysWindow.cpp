@@ -36,6 +36,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/ItemCooldownList.h"
 #include "stage/HudKeysPending.h"
+#include "ui/InvenGridState.h"
 #include "stage/MyStageCountdowns.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
@@ -43,7 +44,6 @@
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
 #include "stage/MyStagePortalState.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/InterfaceHelpers.h"
@@ -275,7 +275,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         } else if (WinAction(1) && !CDivination::IsOpen()) {
             if (g_nInventoryBlock == 0) {
                 ClickMenuBarButton(29102);
-                for (int& v : g_anSelectedSlotPending) v = -1;
+                g_PendingUseItem.Reset();
             } else {
                 WinQuestion(1060013, 31102);
             }
@@ -425,7 +425,7 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
     }
     if (box && g_nMessageBoxKind == 37523 && !m_bChatActive) {
         if (m_nMyControlState > 0 || player.m_bDead) return true;
-        if (g_EscapePlayer.byCondition) {
+        if (player.m_chCondition) {
             WinLine(1100089, 255, 0, 0, 500);
             return true;
         }

@@ -38,7 +38,6 @@
 #include "ui/GameDialogs.h"
 #include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "support/LimitedSaleRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedCwd.h"

@@ -66,7 +66,7 @@ protected:
         g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;
         g_nMemberGrade = 0;
         g_EmoticonKeyTable = EmoticonKeyTable{};
-        g_EscapePlayer = EscapePlayerPending{};
+        g_MyStage.m_KeyPlayer = decltype(g_MyStage.m_KeyPlayer){};
         g_anOfferWait[0] = g_anOfferWait[1] = 0;
         g_SellCandidate.Reset();
         g_pTutorial = nullptr;

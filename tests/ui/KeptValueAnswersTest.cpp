@@ -301,7 +301,7 @@ TEST_F(KeptAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
     StartField();
     for (const auto& [vehicle, sends] : {std::pair{uint8_t{1}, true}, std::pair{uint8_t{0}, false}}) {
         SCOPED_TRACE(int{vehicle});
-        g_EscapePlayer.bVehicle = vehicle;
+        g_MyStage.m_KeyPlayer.bVehicle = vehicle;
         Mark();
         Answer(37624, 37625);
         const std::vector<Bytes> sent = SentOf(382, sends ? 1 : 0);
@@ -315,7 +315,7 @@ TEST_F(KeptAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
         }
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
-    g_EscapePlayer.bVehicle = 0;
+    g_MyStage.m_KeyPlayer.bVehicle = 0;
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player) {
 
 void OnRestMapAnswer(int, int, CGUIControl*& control) {
     // A player busy with one of its two activities is not sent away.
-    if (!g_pMyPlayer || g_EscapePlayer.anActivity[0] > 0 || g_EscapePlayer.anActivity[1] > 0) return;
-    if (g_EscapePlayer.byCondition) {
+    if (!g_pMyPlayer || g_MyStage.m_KeyPlayer.anActivity[0] > 0 || g_MyStage.m_KeyPlayer.anActivity[1] > 0) return;
+    if (g_pMyPlayer->m_chCondition) {
         NoticeLine(1100089, 255, 0, 0, 500);
         return;
     }
