@@ -10,5 +10,4 @@ int g_anExchangeSlots[12][2] = {};
 RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};
 int g_nWindowSizeMode = 0;
 ReturnPointPending g_ReturnPoint;
-MiniGameCatchPending g_MiniGameCatch;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};

@@ -30,13 +30,6 @@ struct ReturnPointPending {
     int nWidth = 0, nHeight = 0, nWindowSizeMode = 0;
 };
 extern ReturnPointPending g_ReturnPoint;
-class jObject;
-// TODO(features): the timed mini-game's animation object, which no mini-game makes yet; the pet
-// touch test of the mini-game (none touches until it is built).
-struct MiniGameCatchPending {
-    jObject* pAnim = nullptr;  // the game's animation object (not owned)
-};
-extern MiniGameCatchPending g_MiniGameCatch;
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];

@@ -10,7 +10,7 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "stage/KeeperShowFlags.h"
 #include "stage/MyStage.h"
 #include "game/MyInfoState.h"
@@ -90,7 +90,7 @@ void MyStage::UpdateCharacterOverlays() {
 
 void MyStage::UpdateMiniGameAnim() {
     NoteStep("UpdateMiniGameAnim");
-    if (jObject* anim = g_MiniGameCatch.pAnim; anim && anim->m_bShow) anim->Update();
+    if (jObject* anim = g_MiniGame.m_pAnim; anim && anim->m_bShow) anim->Update();
 }
 
 void MyStage::ShowHint(int hint, int flag) {

@@ -27,7 +27,6 @@
 #include "core/PlayerIndex.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "protocol/ShoutBanner.h"
 #include "world/jMap.h"

@@ -11,7 +11,6 @@
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/CursorService.h"
-#include "stage/HudKeysPending.h"
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"

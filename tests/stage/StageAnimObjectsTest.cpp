@@ -17,8 +17,8 @@
 #include "platform/Clock.h"
 #include "net/PacketRecords.h"
 #include "protocol/ShoutBanner.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStageMouse.h"
+#include "features/minigame/CMiniGame.h"
 #include "stage/StageAnimObjects.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ShoutWriter.h"
@@ -49,7 +49,7 @@ protected:
         g_pClickMarker = g_pEventMarker = nullptr;
         g_nGameMasterEventState = -1;
         g_pRefineBasicAnim = g_pCoinEventAnim = nullptr;
-        g_MiniGameCatch = MiniGameCatchPending{};
+        g_MiniGame.m_pAnim = nullptr;
         g_pWeddingButtonA = g_pWeddingButtonB = nullptr;
         g_pWeddingDollA = g_pWeddingDollB = nullptr;
         g_ShoutBanner.Reset();
@@ -178,7 +178,7 @@ TEST_F(AnimObjects, ThePreviewDollsStepOnlyWhileTheirWindowIsOpenAndThePlayerIsA
 TEST_F(AnimObjects, TheLoaderAnimationsStepEveryStepAndTheMiniGamesOnlyWhileShown) {
     jObject refine, coin, game;
     g_pRefineBasicAnim = &refine, g_pCoinEventAnim = &coin;
-    g_MiniGameCatch.pAnim = &game;
+    g_MiniGame.m_pAnim = &game;
     stage->UpdateRefineAnims();
     stage->UpdateMiniGameAnim();
     EXPECT_NE(refine.m_dwTime, 0u);

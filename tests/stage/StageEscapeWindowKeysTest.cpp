@@ -31,7 +31,6 @@
 #include "platform/Window.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/HudKeysPending.h"
 #include "stage/StageKeyLocks.h"
 #include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
