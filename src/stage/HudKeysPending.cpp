@@ -8,6 +8,4 @@ uint8_t g_bDialog71624Refresh = 0;
 int g_nExchangeEntry = 0;
 int g_anExchangeSlots[12][2] = {};
 RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};
-int g_nWindowSizeMode = 0;
-ReturnPointPending g_ReturnPoint;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};

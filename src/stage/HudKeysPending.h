@@ -22,14 +22,6 @@ struct RewardChoicePending {
     uint8_t abRequest[16] = {};
 };
 extern RewardChoicePending g_RewardChoiceA, g_RewardChoiceB;
-// TODO(app): the window-size mode, and the return point the warp to theme 77 remembers.
-extern int g_nWindowSizeMode;
-struct ReturnPointPending {
-    int nTheme = 0, nStage = 0;
-    double x = 0, y = 0;
-    int nWidth = 0, nHeight = 0, nWindowSizeMode = 0;
-};
-extern ReturnPointPending g_ReturnPoint;
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];

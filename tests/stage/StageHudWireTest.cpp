@@ -19,6 +19,7 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "ui/SlotMouse.h"
@@ -214,7 +215,7 @@ TEST_F(HudWire, EnterOnTheTheme77QuestionWarpsThereAndRemembersTheWayBack) {
     EXPECT_EQ(g_ReturnPoint.nTheme, 2);
     EXPECT_EQ(g_ReturnPoint.nStage, 3);
     EXPECT_EQ(g_ReturnPoint.x, me.GetX());
-    g_ReturnPoint = ReturnPointPending();
+    g_ReturnPoint = ReturnPoint();
 }
 
 TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {

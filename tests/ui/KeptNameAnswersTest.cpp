@@ -18,7 +18,7 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -300,7 +300,7 @@ TEST_F(KeptAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        g_ReturnPoint = ReturnPointPending{};
+        g_ReturnPoint = ReturnPoint{};
         g_ReturnPoint.nTheme = 12, g_ReturnPoint.nStage = 3;
         g_ReturnPoint.x = c.x, g_ReturnPoint.y = c.y;
         Mark();

@@ -9,7 +9,7 @@
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "stage/MyStageLeave.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -46,7 +46,7 @@ protected:
     }
     static void Reset() {
         g_MyStage.m_KeyPlayer = decltype(g_MyStage.m_KeyPlayer){};
-        g_ReturnPoint = ReturnPointPending{};
+        g_ReturnPoint = ReturnPoint{};
         g_bWarpPending = false;
         g_nWindowSizeMode = 0;
         g_nResolutionApplied = 0;

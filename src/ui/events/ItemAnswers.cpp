@@ -19,7 +19,6 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
-#include "stage/HudKeysPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameChecks.h"

@@ -8,14 +8,17 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/events/ReturnWarp.h"
 #include "ui/events/WarpAnswers.h"
+
+ReturnPoint g_ReturnPoint;
+int g_nWindowSizeMode = 0;
 
 void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player) {
     stage.CancelToggleSkills(false);
