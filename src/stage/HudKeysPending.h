@@ -10,9 +10,6 @@ extern uint8_t g_abLeaguePanelFlag[2];
 extern int g_nMyGroupValue;
 // TODO(ui): dialog 71624's refresh flag.
 extern uint8_t g_bDialog71624Refresh;
-// TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.
-extern int g_nExchangeEntry;
-extern int g_anExchangeSlots[12][2];
 // TODO(features): the two reward choices Enter answers (box kinds 37703 and 37570): the chosen
 // entry's item id (with a reward window open) and the stored 16-byte request.
 struct RewardChoicePending {

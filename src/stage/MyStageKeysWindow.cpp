@@ -407,8 +407,9 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
     const bool box = g_MessageBoxDialog.IsVisible();
     if (box && g_nMessageBoxKind == 31102 && !m_bChatActive) {
         // The exchange's question gives the current entry's slots back.
-        if (WinBoxSays(1016015) && WinShown(25000) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
-            g_anExchangeSlots[g_nExchangeEntry][0] = g_anExchangeSlots[g_nExchangeEntry][1] = -1;
+        // (The entry is the trade's cell filled last, 255 before the first.)
+        if (const int entry = g_MyInfoState.m_byField152; WinBoxSays(1016015) && WinShown(25000) && entry < 12)
+            g_MyInfoState.m_aswSlotPairA[entry].Init();
         WinResetMouseOver();
         WinCloseBox();
         return true;

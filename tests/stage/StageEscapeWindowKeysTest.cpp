@@ -115,7 +115,8 @@ protected:
     fixture::ScopedTextTables texts{{{1074431, "Close the shop first."},
                                      {1060013, "The inventory is busy."},
                                      {1065264, "Not here."},
-                                     {1010002, "Leave the game?"}},
+                                     {1010002, "Leave the game?"},
+                                     {1016015, "Take the item back from the trade?"}},
                                     {}};
 };
 
@@ -458,6 +459,22 @@ TEST_F(EscapeKeys, ClosingTheInventoryOrItsKeyForgetsTheItemWaitingForUse) {
     EXPECT_EQ(g_aMenuClicks, std::vector<int>{29102});
     EXPECT_EQ(g_PendingUseItem.nItemID, -1);
     EXPECT_EQ(g_PendingUseItem.nSlot, 0xFF);
+}
+
+TEST_F(EscapeKeys, EnterOnTheExchangeQuestionGivesTheLastOfferedCellBack) {
+    // The trade window's offers as the inventory leaves them: the cells on the table and the
+    // entry filled last.
+    for (int i = 0; i < 3; ++i) g_MyInfoState.m_aswSlotPairA[i] = REC_CELL16{3, static_cast<int16_t>(10 + i)};
+    g_MyInfoState.m_byField152 = 2;
+    Open(25000);
+    ShowMessageBox(GetStringText(1016015), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    PressStep({keyfix::kEnter});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[2].sPage, -1);
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[2].sSlot, -1);
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[1].sSlot, 11) << "the earlier offers stay";
+    for (REC_CELL16& cell : g_MyInfoState.m_aswSlotPairA) cell.Init();
+    g_MyInfoState.m_byField152 = 0xFF;
 }
 
 // The wedding card window holds the window keys for anyone; on the hall's stage 3 the couple's
