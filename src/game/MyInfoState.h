@@ -421,6 +421,9 @@ public:
     bool m_bGmStealthMark = false;
     uint8_t m_byVlmFlag = 0;
     int32_t m_nPetCombineGate = 0;
+    // The group value (1 or 2) that quests are bound to and the group item keys need; no message
+    // carries it, so it keeps 0 and the group items refuse.
+    int32_t m_nGroupValue = 0;
     int32_t m_anField157[2] = {};
     uint8_t m_abyBuffIconFlag[322] = {};
     int64_t m_i64Field158 = 0;

@@ -4,12 +4,6 @@
 // value starts as the client starts.
 #include <cstdint>
 
-// TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
-// the group items' mode is GroupItems's; the local player's group value.
-extern uint8_t g_abLeaguePanelFlag[2];
-extern int g_nMyGroupValue;
-// TODO(ui): dialog 71624's refresh flag.
-extern uint8_t g_bDialog71624Refresh;
 // TODO(features): the two reward choices Enter answers (box kinds 37703 and 37570): the chosen
 // entry's item id (with a reward window open) and the stored 16-byte request.
 struct RewardChoicePending {

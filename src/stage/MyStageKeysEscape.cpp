@@ -16,6 +16,7 @@
 #include "features/CTeamMatch.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/yut/CYutNori.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
@@ -35,6 +36,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
 #include "ui/InvenGridState.h"
+#include "ui/events/minigames/Ranking.h"
 #include "media/input/CKeyConfig.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
@@ -326,7 +328,7 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
                 if (CGUIControl* c = d->FindControl(id); c && c->m_nType == GUI_CONTROL_LISTBOX)
                     static_cast<CGUIListBox*>(c)->RemoveAllItems();
     // The chat panel's reset would follow here; no chat panel of the client keeps anything for it.
-    if (g_abLeaguePanelFlag[0] || g_abLeaguePanelFlag[1]) return true;
+    if (g_PvpLeague.m_abPanelFlag[0] || g_PvpLeague.m_abPanelFlag[1]) return true;
     // The chat keeps no scroll count of its own: its list scrolls itself, so nothing resets.
 
     const int closed = CloseTopmostWindow();

@@ -378,7 +378,7 @@ void MyStage::ProcessGroupItemKeys() {
             g_anCooldownLength[group - 1] = time;
         }
     }
-    if (g_nMyGroupValue < 1 || entry->nCount < 1) {
+    if (g_MyInfoState.m_nGroupValue < 1 || entry->nCount < 1) {
         WinLine(1074286, 255, 255, 255, 1000);
         return;
     }
