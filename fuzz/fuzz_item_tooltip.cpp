@@ -29,7 +29,6 @@
 #include "media/input/cInputLayer.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
-#include "stage/HudKeysPending.h"
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/ItemFileWriter.h"

@@ -12,7 +12,6 @@
 #include "protocol/CRaidDisplay.h"
 #include "protocol/MapObjectLogic.h"
 #include "protocol/MessengerGuild.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/EffectArt.h"
 #include "support/MapWorld.h"

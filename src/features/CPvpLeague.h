@@ -108,6 +108,9 @@ public:
     int32_t m_nFormOption = 0;
     uint8_t m_bFormOpen = 0;
     uint8_t m_abFormSlotRecord[48] = {};
+    // The league's two panel flags: while either is set Escape closes nothing. No message or
+    // window of the league names what sets them, so both stay 0.
+    uint8_t m_abPanelFlag[2] = {};
 
 private:
     void AddHeaderRow();

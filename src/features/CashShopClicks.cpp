@@ -31,7 +31,6 @@
 #include "platform/OpenAddress.h"
 #include "platform/WebHost.h"
 #include "protocol/FieldSenders.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/MyStageLeave.h"

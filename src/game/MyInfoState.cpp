@@ -7,6 +7,7 @@
 #include "media/device/jSprite.h"
 
 MyInfoState g_MyInfoState;
+int32_t g_nInventoryBlock = 0, g_nInventoryLockMode = 0;
 uint8_t g_bConditionRollOff = 0;
 
 MyInfoState::MyInfoState() {

@@ -437,6 +437,15 @@ public:
     int32_t m_nField155 = 0;
     uint8_t m_byField156 = 0;
     uint8_t m_bItemMoveLock = 0;
+    // What the local player's information keeps: its body item, the GM stealth mark and a copy
+    // of its VLM flag; and the value that stops the pet-fusion sound (no message sets it, so 0).
+    int32_t m_nBodyId = 0;
+    bool m_bGmStealthMark = false;
+    uint8_t m_byVlmFlag = 0;
+    int32_t m_nPetCombineGate = 0;
+    // The group value (1 or 2) that quests are bound to and the group item keys need; no message
+    // carries it, so it keeps 0 and the group items refuse.
+    int32_t m_nGroupValue = 0;
     int32_t m_anField157[2] = {};
     uint8_t m_abyBuffIconFlag[322] = {};
     int64_t m_i64Field158 = 0;
@@ -1161,6 +1170,9 @@ extern float g_afEventObjectAlpha[kEventObjectAlphas];
 extern float g_fWalkerObjectAlpha;
 
 extern MyInfoState g_MyInfoState;
+// The inventory lock the local player's information sets (1 locked) with its lock mode (2 locked,
+// 0 free); the map pick, the inventory keys and the event board read it.
+extern int32_t g_nInventoryBlock, g_nInventoryLockMode;
 // While set no condition is rolled for a hit on the local player.
 extern uint8_t g_bConditionRollOff;
 

@@ -21,6 +21,8 @@
 #include "protocol/FieldSenders.h"
 #include "protocol/MessengerCommunity.h"
 #include "net/CFieldServer.h"
+#include "net/CUdpClient.h"
+#include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 
 #include "objects/RodShake.h"
@@ -29,6 +31,7 @@
 #include "platform/Clock.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "tables/TblClasses.h"
 #include "protocol/WarpReply.h"
 #include "world/ObjectCollision.h"
@@ -163,6 +166,12 @@ bool jObject_MyPlayer::Update() {
     UpdateBalloon();
     UpdateGuild();
     UpdateMount();
+    // A player that came into sight learns the local player's whole state once.
+    if (g_bNewPlayerSeen) {
+        g_bNewPlayerSeen = 0;
+        PKT_UDP_PLAYER_SYNC sync;
+        if (g_MyStage.BuildPlayerSync(m_nServerId, sync)) g_UdpClient.SendPlayerSync(&sync);
+    }
     m_chFootPulse = static_cast<uint8_t>(m_chFootPulse >= 112 ? 0 : m_chFootPulse + 1);
     ProcessAction();
     UpdateBuffAuras();

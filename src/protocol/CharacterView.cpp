@@ -29,7 +29,6 @@
 #include "protocol/MessengerReplyKit.h"
 #include "protocol/ShoutBanner.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/events/LeavingSequences.h"
 

@@ -15,7 +15,7 @@
 #include "protocol/MonsterAction.h"
 #include "protocol/PlayerStateSteps.h"
 #include "stage/PlayerAppearanceRules.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "tables/StringTbl.h"
 #include "ui/handlers/quests/QuestWindowEvents.h"
 
@@ -166,7 +166,7 @@ constexpr int32_t kFormBuffItems[] = {8849032, 8871581, 8871591, 8890040, 889004
 // Any other state: the body of the avatar item the player state names, on the player and on its
 // doll; a stance is ended.
 void BackToAvatar(jObject_MyPlayer& me, int previous) {
-    const int32_t body = g_MyPlayerRecordCopies.nBodyId;
+    const int32_t body = g_MyInfoState.m_nBodyId;
     jObject_Player* doll = g_pPreviewPlayer;
     for (jObject* o : {static_cast<jObject*>(&me), static_cast<jObject*>(doll)}) {
         if (!o) continue;

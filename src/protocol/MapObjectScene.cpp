@@ -16,7 +16,6 @@
 #include "protocol/MapObjectSteps.h"
 #include "game/SkillRules.h"
 #include "protocol/MessengerGuild.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

@@ -9,6 +9,8 @@ struct PKT_CHAT_MESSAGE;
 struct ShoutBanner {
     static constexpr int kWidth = 560;
     static constexpr int kLookTextBytes = 20;
+    // Of look values 12-19, the item id a slot shows instead of the look's item when above 0.
+    static constexpr int kAlternativeItem = 5;
 
     int32_t nShowTime = 0;
     int32_t nX = -1, nY = -1;

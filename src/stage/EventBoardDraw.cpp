@@ -9,7 +9,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"

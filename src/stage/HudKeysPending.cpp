@@ -2,19 +2,5 @@
 #include "stage/HudKeysPending.h"
 
 
-uint8_t g_nChatFirstTabSwitch = 0;
-int g_nChatScrollCount = 0;
-uint8_t g_abChatScroll[2] = {};
-uint8_t g_abLeaguePanelFlag[2] = {};
-int g_nMyGroupValue = 0;
-EscapePlayerPending g_EscapePlayer;
-uint8_t g_bAutoUseRunning = 0;
-int g_anSelectedSlotPending[3] = {-1, -1, -1};
-uint8_t g_bDialog71624Refresh = 0;
-int g_nExchangeEntry = 0;
-int g_anExchangeSlots[12][2] = {};
 RewardChoicePending g_RewardChoiceA{37703}, g_RewardChoiceB{37570};
-int g_nWindowSizeMode = 0;
-ReturnPointPending g_ReturnPoint;
-MiniGameCatchPending g_MiniGameCatch;
 int g_nDialog71300Shows = 0, g_anDialog71300Args[2] = {};

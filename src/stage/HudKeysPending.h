@@ -4,31 +4,6 @@
 // value starts as the client starts.
 #include <cstdint>
 
-// TODO(ui): the chat's first tab switch; its scroll count and two scroll bytes.
-extern uint8_t g_nChatFirstTabSwitch;
-extern int g_nChatScrollCount;
-extern uint8_t g_abChatScroll[2];
-// TODO(features): the PvP-league panels' flags; the TraGr event exists; the divination window;
-// the group items' mode is GroupItems's; the local player's group value.
-extern uint8_t g_abLeaguePanelFlag[2];
-extern int g_nMyGroupValue;
-// TODO(objects): the local player's condition byte, two activity values, vehicle flag and guard
-// flag that the Escape rules ask about.
-struct EscapePlayerPending {
-    uint8_t byCondition = 0;
-    int32_t anActivity[2] = {};
-    uint8_t bVehicle = 0, bGuard = 0;
-};
-extern EscapePlayerPending g_EscapePlayer;
-// TODO(features): the timed auto-use's running flag (quest window button 24231 pressed).
-extern uint8_t g_bAutoUseRunning;
-// TODO(ui): the inventory's selected-slot record (page, slot, kind; -1 none).
-extern int g_anSelectedSlotPending[3];
-// TODO(ui): dialog 71624's refresh flag.
-extern uint8_t g_bDialog71624Refresh;
-// TODO(ui): the item exchange list's current entry (0-11) and its slot pairs.
-extern int g_nExchangeEntry;
-extern int g_anExchangeSlots[12][2];
 // TODO(features): the two reward choices Enter answers (box kinds 37703 and 37570): the chosen
 // entry's item id (with a reward window open) and the stored 16-byte request.
 struct RewardChoicePending {
@@ -38,21 +13,6 @@ struct RewardChoicePending {
     uint8_t abRequest[16] = {};
 };
 extern RewardChoicePending g_RewardChoiceA, g_RewardChoiceB;
-// TODO(app): the window-size mode, and the return point the warp to theme 77 remembers.
-extern int g_nWindowSizeMode;
-struct ReturnPointPending {
-    int nTheme = 0, nStage = 0;
-    double x = 0, y = 0;
-    int nWidth = 0, nHeight = 0, nWindowSizeMode = 0;
-};
-extern ReturnPointPending g_ReturnPoint;
-class jObject;
-// TODO(features): the timed mini-game's animation object, which no mini-game makes yet; the pet
-// touch test of the mini-game (none touches until it is built).
-struct MiniGameCatchPending {
-    jObject* pAnim = nullptr;  // the game's animation object (not owned)
-};
-extern MiniGameCatchPending g_MiniGameCatch;
 // TODO(features): dialog 71300's mode switch (counted with its last arguments until the
 // guild-mark window is built).
 extern int g_nDialog71300Shows, g_anDialog71300Args[2];

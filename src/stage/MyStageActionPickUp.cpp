@@ -19,7 +19,7 @@
 #include "protocol/GroundItems.h"
 #include "stage/MyStage.h"
 #include "stage/PickUpRequests.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "tables/StringTbl.h"
 #include "ui/PreviewMap.h"
 #include "world/jProject.h"

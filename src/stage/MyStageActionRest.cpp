@@ -28,7 +28,7 @@
 #include "protocol/FieldSenders.h"
 #include "stage/MyStage.h"
 #include "stage/MyStagePortalState.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "tables/StringTbl.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/QuickSlotEntry.h"

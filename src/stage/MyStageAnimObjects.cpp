@@ -10,10 +10,10 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
+#include "features/minigame/CMiniGame.h"
 #include "stage/KeeperShowFlags.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "stage/StageAnimObjects.h"
 #include "ui/CommonUI.h"
 #include "world/WorldDrawSprites.h"
@@ -83,14 +83,14 @@ void MyStage::UpdateOtherWorkAnim() {
 // The overlays are shared by every character; the VLM form draws none of them.
 void MyStage::UpdateCharacterOverlays() {
     NoteStep("UpdateCharacterOverlays");
-    if (g_MyPlayerRecordCopies.byVlmFlag) return;
+    if (g_MyInfoState.m_byVlmFlag) return;
     for (int i = 0; i < kCommonEffectCount; ++i)
         if (jObject* overlay = GetCommonEffectObject(i)) overlay->Update();
 }
 
 void MyStage::UpdateMiniGameAnim() {
     NoteStep("UpdateMiniGameAnim");
-    if (jObject* anim = g_MiniGameCatch.pAnim; anim && anim->m_bShow) anim->Update();
+    if (jObject* anim = g_MiniGame.m_pAnim; anim && anim->m_bShow) anim->Update();
 }
 
 void MyStage::ShowHint(int hint, int flag) {

@@ -24,7 +24,7 @@
 #include "stage/MyStageCountdowns.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMethods.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -136,7 +136,7 @@ void MyStage::ApplyAvatarChangeResult(const uint8_t* r) {
     const int32_t result = I32(r, 12);
     ShowMessageBox(GetStringText(AvatarChangeResultText(result)), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
     if ((result != 0 && result != 1) || !m_pMyPlayer) return;
-    const int32_t body = g_MyPlayerRecordCopies.nBodyId;
+    const int32_t body = g_MyInfoState.m_nBodyId;
     for (jObject* o : {static_cast<jObject*>(m_pMyPlayer), static_cast<jObject*>(g_pPreviewPlayer),
                        static_cast<jObject*>(g_pPreviewPlayer2)}) {
         if (!o) continue;

@@ -27,9 +27,8 @@
 #include "core/PlayerIndex.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "protocol/ShoutBanner.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -231,11 +230,11 @@ void MyStage::UpdateShouts() {
             }
         }
     }
-    if (g_ShoutSpeaker.bPortrait) {
-        if (g_ShoutSpeaker.nPortraitTime > 0) --g_ShoutSpeaker.nPortraitTime;
-        if (g_ShoutSpeaker.nPortraitTime <= 0) {
-            g_ShoutSpeaker.nPortraitTime = 0, g_ShoutSpeaker.bPortrait = 0;
-            g_anShoutDisplay[0] = g_anShoutDisplay[1] = -1;
+    if (g_ShoutBanner.bShown) {
+        if (g_ShoutBanner.nShowTime > 0) --g_ShoutBanner.nShowTime;
+        if (g_ShoutBanner.nShowTime <= 0) {
+            g_ShoutBanner.nShowTime = 0, g_ShoutBanner.bShown = 0;
+            g_ShoutBanner.nX = g_ShoutBanner.nY = -1;
         }
     }
 }

@@ -14,7 +14,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "tables/StringTbl.h"
 
 namespace {

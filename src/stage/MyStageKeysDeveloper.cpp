@@ -11,7 +11,6 @@
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
 #include "platform/CursorService.h"
-#include "stage/HudKeysPending.h"
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
@@ -99,10 +98,7 @@ bool MyStage::ProcessDeveloperEndKeys() {
         }
         if (DevKey(kDevF12)) g_bGMDebugView = !g_bGMDebugView;
     }
-    if (DevKey(0x01)) {
-        CGUIDialog* quest = FindGameDialog(15335);
-        CGUIControl* button = quest ? quest->FindControl(24231) : nullptr;
-        if (button && button->m_nState != 0) g_bAutoUseRunning = 0;
-    }
+    // Escape with button 24231 of the quest window pressed stops the timed auto-use slots; the
+    // client has no such slots, so there is nothing to stop.
     return false;
 }

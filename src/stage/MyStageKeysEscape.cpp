@@ -16,6 +16,7 @@
 #include "features/CTeamMatch.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/yut/CYutNori.h"
+#include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
@@ -34,6 +35,8 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/HudKeysPending.h"
+#include "ui/InvenGridState.h"
+#include "ui/events/minigames/Ranking.h"
 #include "media/input/CKeyConfig.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
@@ -250,8 +253,8 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         CGUIDialog* chat = FindGameDialog(20000);
         if (chat)
             if (CGUIStatic* s = chat->GetStatic(22009)) s->SetText(u"");
+        // The chat window keeps no first-tab switch of its filter; the filter goes back to 0.
         g_nChatTab = 0;
-        g_nChatFirstTabSwitch = 1;
         SetChatTabChecks(7, 7, 0);
         if (chat)
             if (CGUIControl* list = chat->FindControl(20002)) list->m_bVisible = true;
@@ -307,25 +310,26 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         EscQuestion(1010048, 37614);
         return true;
     }
-    if (g_EscapePlayer.byCondition == 3) {
+    if (player.m_chCondition == 3) {
         EscQuestion(1020040, 37608);
         return true;
     }
-    if (g_EscapePlayer.anActivity[0] > 0) return EscQuestion(1120019, 37508), true;
-    if (g_EscapePlayer.anActivity[1] > 0) return EscQuestion(1120052, 37552), true;
-    if (g_EscapePlayer.bVehicle == 1) return EscQuestion(1090064, 37624), true;
+    if (m_KeyPlayer.anActivity[0] > 0) return EscQuestion(1120019, 37508), true;
+    if (m_KeyPlayer.anActivity[1] > 0) return EscQuestion(1120052, 37552), true;
+    if (m_KeyPlayer.bVehicle == 1) return EscQuestion(1090064, 37624), true;
     if (m_abyLinkBytes[0] > 0 && m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] > 0 && m_abyLinkBytes[1] != 255 &&
         m_bLinkFlag)
         return EscQuestion(810000, 29215), true;
-    if (g_EscapePlayer.bGuard) return EscQuestion(1060055, 37687), true;
+    // The guard flag is the defence the defence key holds.
+    if (m_KeyPlayer.nDefence) return EscQuestion(1060055, 37687), true;
     if (g_bDialog71624Refresh)
         if (CGUIDialog* d = FindGameDialog(71624))
             for (int id : {71632, 71634})
                 if (CGUIControl* c = d->FindControl(id); c && c->m_nType == GUI_CONTROL_LISTBOX)
                     static_cast<CGUIListBox*>(c)->RemoveAllItems();
     // The chat panel's reset would follow here; no chat panel of the client keeps anything for it.
-    if (g_abLeaguePanelFlag[0] || g_abLeaguePanelFlag[1]) return true;
-    if (g_nChatScrollCount > 0) g_nChatScrollCount = 0, g_abChatScroll[0] = g_abChatScroll[1] = 0;
+    if (g_PvpLeague.m_abPanelFlag[0] || g_PvpLeague.m_abPanelFlag[1]) return true;
+    // The chat keeps no scroll count of its own: its list scrolls itself, so nothing resets.
 
     const int closed = CloseTopmostWindow();
     if (closed < 0) return true;
@@ -381,7 +385,7 @@ int MyStage::CloseTopmostWindow() {
 // The clean-up of a dialog Escape closes; false keeps it open (the call ends).
 bool MyStage::CleanUpClosedDialog(int id) {
     const auto clearPendingSlot = [] {
-        for (int& v : g_anSelectedSlotPending) v = -1;
+        g_PendingUseItem.Reset();
     };
     for (const EscListRule& r : kEscListRules)
         if (r.dialog == id) EscClearListSelection(r.dialog, r.list);
@@ -433,7 +437,7 @@ bool MyStage::CleanUpClosedDialog(int id) {
                 CGUIDialog* d = FindGameDialog(id);
                 EscEmptyList(d, id == 27000 ? 27004 : 27008);
             }
-            if (g_nChatScrollCount > 0) g_nChatScrollCount = 0, g_abChatScroll[0] = g_abChatScroll[1] = 0;
+            // As in the Escape rules, the chat has no scroll count to reset.
             return true;
         case 70455: return !(g_pOXQuiz && g_pOXQuiz->GetState() != 0 && g_pOXQuiz->GetState() != 10);
         case 71115: return !(g_pKBQuiz && g_pKBQuiz->GetState() != 0 && g_pKBQuiz->GetState() != 10);

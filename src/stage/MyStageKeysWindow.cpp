@@ -36,6 +36,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/ItemCooldownList.h"
 #include "stage/HudKeysPending.h"
+#include "ui/InvenGridState.h"
 #include "stage/MyStageCountdowns.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
@@ -43,7 +44,6 @@
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
 #include "stage/MyStagePortalState.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/GuiUtilities.h"
@@ -276,7 +276,7 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         } else if (WinAction(1) && !CDivination::IsOpen()) {
             if (g_nInventoryBlock == 0) {
                 ClickMenuBarButton(29102);
-                for (int& v : g_anSelectedSlotPending) v = -1;
+                g_PendingUseItem.Reset();
             } else {
                 WinQuestion(1060013, 31102);
             }
@@ -379,7 +379,7 @@ void MyStage::ProcessGroupItemKeys() {
             g_anCooldownLength[group - 1] = time;
         }
     }
-    if (g_nMyGroupValue < 1 || entry->nCount < 1) {
+    if (g_MyInfoState.m_nGroupValue < 1 || entry->nCount < 1) {
         WinLine(1074286, 255, 255, 255, 1000);
         return;
     }
@@ -408,8 +408,9 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
     const bool box = g_MessageBoxDialog.IsVisible();
     if (box && g_nMessageBoxKind == 31102 && !m_bChatActive) {
         // The exchange's question gives the current entry's slots back.
-        if (WinBoxSays(1016015) && WinShown(25000) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
-            g_anExchangeSlots[g_nExchangeEntry][0] = g_anExchangeSlots[g_nExchangeEntry][1] = -1;
+        // (The entry is the trade's cell filled last, 255 before the first.)
+        if (const int entry = g_MyInfoState.m_byField152; WinBoxSays(1016015) && WinShown(25000) && entry < 12)
+            g_MyInfoState.m_aswSlotPairA[entry].Init();
         WinResetMouseOver();
         WinCloseBox();
         return true;
@@ -426,7 +427,7 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
     }
     if (box && g_nMessageBoxKind == 37523 && !m_bChatActive) {
         if (player.m_nControlState > 0 || player.m_bDead) return true;
-        if (g_EscapePlayer.byCondition) {
+        if (player.m_chCondition) {
             WinLine(1100089, 255, 0, 0, 500);
             return true;
         }

@@ -49,6 +49,7 @@ struct StageItemListEntry {
 
 class jObject;
 class jObject_Player;
+struct ShoutBanner;
 
 // The hover flags and hot spots the mouse move keeps for the HUD's drawing and the static
 // controls: the chat-side hot spot (tracked while its index is 0 or above; no window sets the
@@ -74,6 +75,14 @@ extern jObject* g_pLetterObj;
 extern jObject *g_pWeddingButtonA, *g_pWeddingButtonB;
 extern jObject_Player *g_pWeddingDollA, *g_pWeddingDollB;
 extern jObject* g_pShoutItemObj;
+// The current shout's speaker doll, rebuilt by each shout message and dressed again by the local
+// player's information while the shout banner is shown.
+extern jObject_Player* g_pShoutPreviewPlayer;
+// The copy of the shout banner that the shout-item window shows, taken when the window opens.
+extern ShoutBanner g_ShoutItem;
+// The inspected player's doll, made at start-up and dressed like the player the right button
+// inspects.
+extern jObject_Player* g_pPreviewPlayerInspect;
 
 // Window message numbers of the mouse slots.
 namespace stagemouse {

@@ -37,7 +37,6 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageNpcState.h"
 #include "stage/WebWindow.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "ui/handlers/session/GameUISettingSave.h"
 #include "ui/CGUIListControl.h"

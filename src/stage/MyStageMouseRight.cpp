@@ -34,16 +34,20 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/NoticeResults.h"
+#include "protocol/ShoutBanner.h"
+#include "media/PackLookup.h"
 #include "ui/StaticRenderStatus.h"
 #include "stage/MyStage.h"
 #include "stage/PickedPlayer.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordCompanions.h"
 #include "tables/StringTbl.h"
 #include "world/NpcRegistry.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
 
 using namespace stagemouse;
+
+ShoutBanner g_ShoutItem;
 
 namespace {
 
@@ -57,11 +61,29 @@ void SendPlayerRequest(uint16_t id, int32_t player) {
 }
 
 // The shout's speaker, whose record holds the name in at most 20 units.
-std::u16string ShoutSpeakerName() {
-    const char16_t* name = g_ShoutSpeaker.szName;
-    size_t units = 0;
-    while (units < std::size(g_ShoutSpeaker.szName) && name[units]) ++units;
-    return std::u16string(name, units);
+// The inspection doll takes the player's body, name, looks and worn items, posed still.
+void DressInspectDollMouseRight(MyStage& stage, jObject_Player& doll, const jObject_Player& player) {
+    doll.Reset();
+    doll.SetSprite(GetAvatarSprite(player.m_nBody));
+    doll.m_pMotion = GetAvatarMotion(player.m_nBody);
+    doll.m_szName = player.m_szName.c_str();
+    doll.m_nKind = 1001;
+    doll.m_bActive = true;
+    doll.m_bFlag2 = true;
+    doll.m_byGender = player.m_byGender;
+    doll.m_byAttribute66 = player.m_byAttribute66;
+    doll.m_byAttribute67 = player.m_byAttribute67;
+    doll.m_byJob = player.m_byJob;
+    doll.m_byAttribute69 = player.m_byAttribute69;
+    doll.m_byAttribute71 = player.m_byAttribute71;
+    doll.m_byAttribute72 = player.m_byAttribute72;
+    doll.SetLoop(true);
+    doll.SetAction(0);
+    doll.SetFrame(0);
+    doll.SetPos(100.0, 100.0);
+    int32_t worn[12] = {};
+    std::copy(std::begin(player.m_anWorn), std::end(player.m_anWorn), worn);
+    record_companions::DressPlayer(stage, &doll, worn);
 }
 
 }  // namespace
@@ -87,7 +109,7 @@ void MyStage::InspectPlayer() {
     std::fill(std::begin(g_anOtherEquipOverlay), std::end(g_anOtherEquipOverlay), 0);
     for (int id : {36000, 70508})
         if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
-    // TODO(features): the inspection doll is dressed like the player (DressPlayer on it).
+    if (g_pPreviewPlayerInspect) DressInspectDollMouseRight(*this, *g_pPreviewPlayerInspect, *m_pPickedPlayer);
     const PlayerRecordValues& me = m_MyPlayerRecord;
     const PlayerRecordValues& target = m_aPlayerRecords[slot];
     const bool leagueArena = (IsLeagueArenaMap() && g_PvpLeague.IsCreated()) ||
@@ -127,10 +149,14 @@ void MyStage::ShowShoutItemWindow() {
     if (CGUIDialog* top = g_GUIManager.Topmost(); top && top != d) top->OnFocusOut();
     d->m_bFocus = true;
     d->RemoveAllControls();
-    // TODO(features): the slot shows the shout's item once the shout handler keeps its copy.
-    d->AddSlot(70514, 53, 23, 0, 32, 32, false);
+    CGUISlot* slot = nullptr;
+    d->AddSlot(70514, 53, 23, 0, 32, 32, false, &slot);
+    // The window shows the shout as it was when it opened; a later shout changes only the banner.
+    g_ShoutItem = g_ShoutBanner;
+    const int32_t alternative = g_ShoutItem.anLook12[ShoutBanner::kAlternativeItem];
+    if (slot) slot->SetSlot(alternative > 0 ? alternative : g_ShoutItem.nLook1, -1, -1);
     d->AddButton(37036, 52, 98, nullptr, 0, false);
-    const std::u16string speaker = u"- " + ShoutSpeakerName() + u" -";
+    const std::u16string speaker = u"- " + g_ShoutItem.szSender + u" -";
     CGUIStatic* line = nullptr;
     d->AddStatic(70515, 30, 39, nullptr, 0, false, &line);
     if (line) line->SetText(speaker.c_str());
@@ -175,7 +201,7 @@ void MyStage::OnRButtonUp(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intptr
     }
     // 8. The shout's speaker doll starts a whisper to the speaker.
     if (g_pShoutPreviewPlayer && !m_bCashShopOpen && HitsObject(g_pShoutPreviewPlayer, x, y))
-        StartWhisper(ShoutSpeakerName().c_str(), false);
+        StartWhisper(g_ShoutBanner.szSender.c_str(), false);
     if (!m_bCashShopOpen) {
         if (g_pWeddingDollA && g_pWeddingButtonA &&
             (HitsObject(g_pWeddingDollA, x, y) || HitsObject(g_pWeddingButtonA, x, y)))

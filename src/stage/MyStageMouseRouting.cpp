@@ -26,7 +26,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMouse.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "ui/handlers/session/GameUISettingSave.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"

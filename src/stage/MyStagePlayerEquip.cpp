@@ -15,7 +15,7 @@
 #include "objects/jObject_Seance.h"
 #include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "world/jProject.h"
 
@@ -132,7 +132,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
     HideEquipParts(r, worn);
     if (g_bMyPetFused == 1) {
         if (InPlayerEquip(g_nMyFusionItem, 7810511, 7810525)) ApplyFusedPetHat(worn, r.Get<int32_t>(pe::kPet));
-    } else if (g_bMyPetFused == 0 && g_MyPlayerRecordCopies.nPetCombineGate == 0) {
+    } else if (g_bMyPetFused == 0 && g_MyInfoState.m_nPetCombineGate == 0) {
         PlayEffectSound(536, u"sound/Pet_Fusion/PetCombine02.wav", 0, 0);
     }
     WriteWornIntoEquip(r, worn);
@@ -152,7 +152,7 @@ void MyStage::ApplyMyPlayerEquip(PKT_PLAYER_EQUIP& r) {
             g_pPreviewPlayer->SetSprite(GetAvatarSprite(body));
             g_pPreviewPlayer->m_pMotion = GetAvatarMotion(body);
         }
-        g_MyPlayerRecordCopies.nBodyId = body;
+        g_MyInfoState.m_nBodyId = body;
         me->m_anWorn[PlayerRecordFields::kWornBody] = body;
     }
     const bool keep = r.Get<uint8_t>(pe::kKeep) != 0;

@@ -12,7 +12,7 @@
 #include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordSteps.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "scenes/MyCharSelect.h"
 #include "features/fatewar/CFateWar.h"
 #include "world/jProject.h"

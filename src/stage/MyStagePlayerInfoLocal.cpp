@@ -25,7 +25,10 @@
 #include "objects/jObject_Seance.h"
 #include "stage/PlayerRecordCompanions.h"
 #include "stage/PlayerRecordSteps.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
+#include "game/MyInfoState.h"
+#include "net/CUdpClient.h"
+#include "protocol/ShoutBanner.h"
 #include "tables/StringTbl.h"
 #include "ui/handlers/growth/PetModes.h"
 #include "world/jMap.h"
@@ -108,6 +111,16 @@ void HideDialogPlayerInfoLocal(int id) {
     if (CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) d->SetVisible(false);
 }
 
+// The speaker's look in the shout banner's data: the message's eleven worn items in the order
+// the doll is dressed (the value at 276 is not one of them) and its avatar.
+constexpr int kShoutDataAt = 236, kShoutAvatarAt = 284;
+constexpr int kShoutWornAt[11] = {236, 240, 244, 248, 252, 268, 256, 260, 264, 272, 280};
+int32_t ShoutValuePlayerInfoLocal(int messageAt) {
+    int32_t v = 0;
+    std::memcpy(&v, g_ShoutBanner.abShoutData + (messageAt - kShoutDataAt), sizeof v);
+    return v;
+}
+
 }  // namespace
 
 void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
@@ -122,7 +135,7 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
 
     // Who the player is; the global name copy follows the name.
     std::memset(g_szMyPlayerName, 0, sizeof g_szMyPlayerName);
-    g_MyPlayerRecordCopies.nBodyId = body;
+    g_MyInfoState.m_nBodyId = body;
     char16_t text[257];
     RecordText(r.Data() + pi::kName, pi::kNameBytes, text, 257);
     me->m_szName = text;
@@ -135,9 +148,9 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     me->m_byLevel = r.Get<uint8_t>(pi::kLevel);
 
     // GM stealth hides the player whatever the record says.
-    if (g_bGmStealth) {
+    if (g_bStealthMode) {
         me->m_cHideState = 1;
-        g_MyPlayerRecordCopies.bGmStealthMark = true;
+        g_MyInfoState.m_bGmStealthMark = true;
     } else {
         me->m_cHideState = r.Get<int8_t>(pi::kHide);
     }
@@ -156,7 +169,7 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         g_nInventoryLockMode = 2;
     }
     StoreVlm(*me, *me);
-    g_MyPlayerRecordCopies.byVlmFlag = me->m_bVlm;
+    g_MyInfoState.m_byVlmFlag = me->m_bVlm;
     MarkInWars(r.Get<uint8_t>(pi::kFateWarMark), r.Get<uint8_t>(pi::kChaosMark), me->m_nServerId);
     if (g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5)
         g_FateWar.SetMyKillCount(r.Get<int32_t>(pi::kFateWarKills));
@@ -191,12 +204,13 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         if (!me->m_bVlm && me->m_byTransformMode == 3) ApplyTransformModel(g_pPreviewPlayer, me->m_byTransformKind);
         if (me->m_bVlm && me->m_byTransformMode != 6) ApplyVlmForm(g_pPreviewPlayer, r.Get<int16_t>(pi::kVlmEffectLevel));
     }
-    if (g_pShoutPreviewPlayer && g_ShoutSpeaker.bPortrait) {
+    if (g_pShoutPreviewPlayer && g_ShoutBanner.bShown) {
         jObject_Player& s = *g_pShoutPreviewPlayer;
+        const int32_t speakerBody = ShoutValuePlayerInfoLocal(kShoutAvatarAt);
         s.Reset();
-        s.SetSprite(GetAvatarSprite(g_ShoutSpeaker.nBodyId));
-        s.m_pMotion = GetAvatarMotion(g_ShoutSpeaker.nBodyId);
-        s.m_szName = g_ShoutSpeaker.szName;
+        s.SetSprite(GetAvatarSprite(speakerBody));
+        s.m_pMotion = GetAvatarMotion(speakerBody);
+        s.m_szName = g_ShoutBanner.szSender.c_str();
         s.SetDirection(-1);
         s.m_nKind = 1003;
         s.m_bActive = false;
@@ -210,8 +224,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         s.m_nVlmAvatarItem = me->m_nVlmAvatarItem;
         StoreVlm(s, s);
         int32_t worn[12] = {};
-        for (int i = 0; i < 11; ++i) worn[i] = g_ShoutSpeaker.anWorn[i];
-        worn[11] = g_ShoutSpeaker.nBodyId;
+        for (int i = 0; i < 11; ++i) worn[i] = ShoutValuePlayerInfoLocal(kShoutWornAt[i]);
+        worn[11] = speakerBody;
         rc::DressPlayer(*this, &s, worn);
     }
     ApplyStateEffect(me, r.Get<int16_t>(pi::kStateEffectKind), r.Get<int16_t>(pi::kStateEffectValue));

@@ -16,7 +16,6 @@
 #include "stage/MyStage.h"
 #include "stage/PlayerAppearanceRules.h"
 #include "stage/PlayerRecordCompanions.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "world/jProject.h"
 
 PKT_SC_544 MakeBalloonRecord(int32_t playerId, int32_t balloonItem, const char* text, size_t textBytes) {

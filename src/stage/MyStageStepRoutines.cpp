@@ -19,7 +19,6 @@
 #include "net/PeerTable.h"
 #include "core/PlayerIndex.h"
 #include "platform/Clock.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStageCountdowns.h"
 #include "core/MapNumbers.h"
 #include "protocol/MessengerGuild.h"

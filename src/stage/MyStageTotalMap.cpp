@@ -5,7 +5,6 @@
 #include "media/device/jSprite.h"
 #include "core/MapNumbers.h"
 #include "objects/jObject.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
 #include "stage/PlayerRecordValues.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "tables/StringTbl.h"
 #include "world/jProject.h"
 

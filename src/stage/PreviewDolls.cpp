@@ -1,13 +1,17 @@
-// The interface's preview figures of the local player: made once, before the first stage, so
-// that the character windows have a figure to dress and draw.
+// The interface's preview figures: the local player's two, made once before the first stage so
+// that the character windows have a figure to dress and draw, the inspected player's, and the
+// shout speaker's, which each shout makes anew.
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageMouse.h"
 
 jObject_Player* g_pPreviewPlayer = nullptr;
 jObject_Player* g_pPreviewPlayer2 = nullptr;
+jObject_Player* g_pPreviewPlayerInspect = nullptr;
+jObject_Player* g_pShoutPreviewPlayer = nullptr;
 
 void CreatePreviewDolls() {
-    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2}) {
+    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2, &g_pPreviewPlayerInspect}) {
         // A second start-up reuses the dolls of the first.
         if (!*doll) *doll = new jObject_Player;
         (*doll)->Reset();
@@ -15,7 +19,7 @@ void CreatePreviewDolls() {
 }
 
 void ReleasePreviewDolls() {
-    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2}) {
+    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2, &g_pPreviewPlayerInspect, &g_pShoutPreviewPlayer}) {
         delete *doll;
         *doll = nullptr;
     }

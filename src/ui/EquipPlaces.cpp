@@ -14,7 +14,6 @@
 #include "gui/CGUIStatic.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"

@@ -12,7 +12,6 @@
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageDressTables.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderPlayerState.h"
 
@@ -68,7 +67,7 @@ void Name(int x, int y, int32_t item) {
 // 37781: the three items on the other body kind.
 void TriedOnOtherBody(const StaticOrigin& o) {
     jObject_Player& p = *g_pPreviewPlayer;
-    const int32_t body = g_MyPlayerRecordCopies.nBodyId;
+    const int32_t body = g_MyInfoState.m_nBodyId;
     TakeBody(p, g_MyInfoState.m_cSex == 1 ? body + 1 : body - 1);
     Look tried{};
     for (int32_t item : g_anCostumePreviewItem)
@@ -87,7 +86,7 @@ void TriedOnOwnLook(const StaticOrigin& o) {
         look[static_cast<size_t>(g_nCostumeTryKind)] = g_nCostumeTryItem;
     g_MyStage.DressPlayer(&p, look);
     DrawAt(p, o.x, o.y + 30);
-    TakeBody(p, g_MyPlayerRecordCopies.nBodyId);
+    TakeBody(p, g_MyInfoState.m_nBodyId);
     g_MyStage.DressPlayer(&p, LocalLook());
 }
 

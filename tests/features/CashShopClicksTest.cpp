@@ -20,7 +20,7 @@
 #include "platform/OpenAddress.h"
 #include "platform/WebHost.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "support/CashShopWindow.h"
@@ -286,7 +286,7 @@ protected:
     CashShop& shop = window.Shop();
     void (*m_pPreviousApply)() = nullptr;
     int m_nPreviousResolution = 0;
-    ReturnPointPending m_previousReturn;
+    ReturnPoint m_previousReturn;
 };
 int CashShopLeave::s_nApplied = 0;
 

@@ -17,7 +17,6 @@
 #include "platform/Clock.h"
 #include "protocol/OptionData.h"
 #include "stage/Encyclopedia.h"
-#include "stage/HudKeysPending.h"
 #include "support/ScopedGameDialog.h"
 #include "support/MotionWriter.h"
 #include "support/OneFrameMotion.h"

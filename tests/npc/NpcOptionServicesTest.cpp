@@ -14,7 +14,6 @@
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_PET.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/HudKeysPending.h"
 #include "support/SampleEventNpcExchange.h"
 #include "support/SampleStoreNpc.h"
 #include "ui/CGUIListBoxMCol.h"

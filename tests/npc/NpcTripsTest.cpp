@@ -7,7 +7,7 @@
 #include "game/MyInfoState.h"
 #include "gui/MessageBox.h"
 #include "protocol/FieldSenders.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "ui/InterfaceHelpers.h"
@@ -34,7 +34,7 @@ protected:
         g_MyInfoState.m_byLevel = 1;
         g_MyInfoState.m_aSkillList[0] = _SKILL_INFO();
         g_MyInfoState.m_bLoaded = false;
-        g_ReturnPoint = ReturnPointPending();
+        g_ReturnPoint = ReturnPoint();
         g_nTheme = 2, g_nStage = 1;
         fixture::ResetMessageBox();
     }

@@ -21,6 +21,7 @@
 #include "support/BuffBarHolder.h"
 #include "support/MotionWriter.h"
 #include "protocol/FieldSenders.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "support/FieldPeer.h"
 #include "support/ScrambledFileWriter.h"
 #include "support/UdpPeers.h"
@@ -69,6 +70,27 @@ TEST_F(MyPlayerTail, AFacingChangeIsReportedBeforeASpellAndTheSpellNextStep) {
     EXPECT_EQ(p->m_nSpellValueB, -1);
     p->ProcessAction();
     EXPECT_TRUE(PeerGot().empty());
+}
+
+TEST_F(MyPlayerTail, APlayerComingIntoSightLearnsTheWholeStateOnce) {
+    const auto syncs = [this] {
+        std::vector<Datagram> out;
+        for (const Datagram& d : PeerGot())
+            if (IdOf(d) == 38) out.push_back(d);
+        return out;
+    };
+    p->Update();
+    EXPECT_TRUE(syncs().empty()) << "nobody new in sight";
+    g_bNewPlayerSeen = 1;
+    p->Update();
+    EXPECT_EQ(g_bNewPlayerSeen, 0);
+    const std::vector<Datagram> sent = syncs();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].size(), 124u);
+    EXPECT_EQ(At<int32_t>(sent[0], 12), 4321);
+    EXPECT_EQ(At<float>(sent[0], 16), static_cast<float>(p->GetX()));
+    p->Update();
+    EXPECT_TRUE(syncs().empty()) << "once";
 }
 
 // Positions reach the 16-bit fields of a spell report truncated to an int and cut to its low

@@ -10,7 +10,6 @@
 #include "gui/CGUICheckBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
 #include "support/GameListFixture.h"
 #include "support/SolidSprite.h"
 #include "ui/GameDialogs.h"

@@ -17,7 +17,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "objects/PetSoundFixture.h"
 #include "protocol/LookLevelForm.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "support/BuffBarHolder.h"
 #include "support/ScopedTextTables.h"
 
@@ -49,7 +49,8 @@ protected:
     }
     void TearDown() override {
         g_pPreviewPlayer = g_pPreviewPlayer2 = nullptr;
-        g_MyPlayerRecordCopies = MyPlayerRecordCopies{};
+        g_MyInfoState.m_nBodyId = 0, g_MyInfoState.m_bGmStealthMark = false;
+        g_MyInfoState.m_byVlmFlag = 0, g_MyInfoState.m_nPetCombineGate = 0;
         g_SystemMsg = CSystemMsg();
         g_nTheme = g_nStage = 0;
         g_PvpLeague.m_bActive = false;

@@ -20,7 +20,6 @@
 #include "protocol/ShoutBanner.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "support/BuffBarHolder.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessageBoxProbe.h"

@@ -11,7 +11,7 @@
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "support/ScopedTextTables.h"
 #include "support/ShowsArt.h"
 #include "support/SolidSprite.h"

@@ -24,7 +24,6 @@
 #include "platform/FileSystem.h"
 #include "protocol/CRaidDisplay.h"
 #include "protocol/MapObjectLogic.h"
-#include "stage/HudKeysPending.h"
 #include "support/ScopedCwd.h"
 #include "support/SoundFixtures.h"
 #include "support/CastleWarReply.h"

@@ -30,7 +30,6 @@
 #include "platform/OpenAddress.h"
 #include "stage/HelperTips.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "protocol/COmokGame.h"
 #include "support/MessageBoxProbe.h"
 #include "support/AvatarPacks.h"

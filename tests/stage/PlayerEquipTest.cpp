@@ -131,7 +131,7 @@ TEST_F(PlayerEquip, TheFusionSoundPlaysOnlyForAPetNotFusedWithTheGateValue0) {
     for (const Case& c : cases) {
         sound->FreeSlot(536);
         g_bMyPetFused = c.fused;
-        g_MyPlayerRecordCopies.nPetCombineGate = c.gate;
+        g_MyInfoState.m_nPetCombineGate = c.gate;
         PKT_PLAYER_EQUIP r = Equip(Change(7));
         stage->ApplyPlayerEquip(r);
         EXPECT_EQ(SoundLoaded(), c.sound) << int(c.fused) << " " << c.gate;

@@ -56,7 +56,7 @@ TEST_F(LocalPlayerInfo, BuildsTheLocalPlayerAndItsNameCopy) {
     EXPECT_EQ(stage->m_pMyPlayer->m_nKind, 1002);
     EXPECT_EQ(std::u16string(stage->m_pMyPlayer->m_szName.c_str()), u"Selwyn");
     EXPECT_EQ(std::u16string(g_szMyPlayerName), u"Selwyn");
-    EXPECT_EQ(g_MyPlayerRecordCopies.nBodyId, recordsfix::kBody);
+    EXPECT_EQ(g_MyInfoState.m_nBodyId, recordsfix::kBody);
     EXPECT_EQ(PlayersInUse(), 0);  // not in the other players' pool
     // The cancel stops the first running toggle only.
     EXPECT_FALSE(first.bValue3);
@@ -87,13 +87,13 @@ TEST_F(LocalPlayerInfo, GmStealthHidesThePlayerWhateverTheRecordSays) {
     for (const Case& c : cases) {
         ResetRecordGlobals();
         Entered(c.theme, c.stage, 0, 0);
-        g_bGmStealth = c.stealth;
+        g_bStealthMode = c.stealth;
         fixture::PlayerInfoWriter w = Mine();
         w.Hide(c.hide);
         Apply(w);
         ASSERT_NE(stage->m_pMyPlayer, nullptr);
         EXPECT_EQ(stage->m_pMyPlayer->m_cHideState, c.wantHide) << c.theme << "/" << c.stage;
-        EXPECT_EQ(g_MyPlayerRecordCopies.bGmStealthMark, c.wantMark);
+        EXPECT_EQ(g_MyInfoState.m_bGmStealthMark, c.wantMark);
     }
 }
 

@@ -19,7 +19,9 @@
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordLayouts.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
+#include "game/MyInfoState.h"
+#include "net/CUdpClient.h"
 #include "support/AvatarPacks.h"
 #include "support/PlayerRecordWriter.h"
 #include "ui/handlers/growth/PetModes.h"
@@ -43,8 +45,9 @@ protected:
     }
     static void ResetRecordGlobals() {
         g_bNewPlayerSeen = 0;
-        g_bGmStealth = 0;
-        g_MyPlayerRecordCopies = MyPlayerRecordCopies{};
+        g_bStealthMode = false;
+        g_MyInfoState.m_nBodyId = 0, g_MyInfoState.m_bGmStealthMark = false;
+        g_MyInfoState.m_byVlmFlag = 0, g_MyInfoState.m_nPetCombineGate = 0;
         std::memset(g_szMyPlayerName, 0, sizeof g_szMyPlayerName);
         g_nInventoryBlock = g_nInventoryLockMode = 0;
         g_nMyPetValue5 = 0;

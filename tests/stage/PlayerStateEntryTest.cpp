@@ -16,7 +16,6 @@
 #include "objects/jObject_Effect.h"
 #include "objects/jObject_Player.h"
 #include "stage/PlayerAppearanceRules.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "support/PlayerStateWriter.h"
 
 namespace {

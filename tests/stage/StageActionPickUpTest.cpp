@@ -6,7 +6,7 @@
 #include "core/AccountGrade.h"
 #include "features/CTutorial.h"
 #include "objects/jObject_Item.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "support/StageActionFixture.h"
 
 namespace {

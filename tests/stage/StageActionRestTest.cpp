@@ -13,7 +13,7 @@
 #include "protocol/FieldSenders.h"
 #include "features/vlkeeper/CVLKeeper.h"
 #include "stage/MyStagePortalState.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "support/ScopedGameDialog.h"
 #include "support/StageActionFixture.h"
 #include "ui/InterfaceHelpers.h"

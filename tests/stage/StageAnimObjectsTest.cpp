@@ -1,6 +1,7 @@
 // The animation objects the stage drives and the HUD groups it brings back: the energy gauge and
 // its neighbours after the forced return, the tutorial maps' click hint and the game-master
 // event animation, the loader's animations, the wedding shout's figures and the shout portrait.
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -14,11 +15,13 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "platform/Clock.h"
-#include "stage/HudKeysPending.h"
+#include "net/PacketRecords.h"
+#include "protocol/ShoutBanner.h"
 #include "stage/MyStageMouse.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "features/minigame/CMiniGame.h"
 #include "stage/StageAnimObjects.h"
 #include "support/ScopedGameDialog.h"
+#include "support/ShoutWriter.h"
 #include "support/SolidSprite.h"
 #include "world/WorldDrawSprites.h"
 #include "../stage/StageFixture.h"
@@ -46,11 +49,10 @@ protected:
         g_pClickMarker = g_pEventMarker = nullptr;
         g_nGameMasterEventState = -1;
         g_pRefineBasicAnim = g_pCoinEventAnim = nullptr;
-        g_MiniGameCatch = MiniGameCatchPending{};
+        g_MiniGame.m_pAnim = nullptr;
         g_pWeddingButtonA = g_pWeddingButtonB = nullptr;
         g_pWeddingDollA = g_pWeddingDollB = nullptr;
-        g_ShoutSpeaker = ShoutSpeakerPending{};
-        g_anShoutDisplay[0] = g_anShoutDisplay[1] = -1;
+        g_ShoutBanner.Reset();
         g_nTheme = g_nStage = 0;
         plat::clock::UseVirtualClock(false);
         StageTest::TearDown();
@@ -176,7 +178,7 @@ TEST_F(AnimObjects, ThePreviewDollsStepOnlyWhileTheirWindowIsOpenAndThePlayerIsA
 TEST_F(AnimObjects, TheLoaderAnimationsStepEveryStepAndTheMiniGamesOnlyWhileShown) {
     jObject refine, coin, game;
     g_pRefineBasicAnim = &refine, g_pCoinEventAnim = &coin;
-    g_MiniGameCatch.pAnim = &game;
+    g_MiniGame.m_pAnim = &game;
     stage->UpdateRefineAnims();
     stage->UpdateMiniGameAnim();
     EXPECT_NE(refine.m_dwTime, 0u);
@@ -211,17 +213,24 @@ TEST_F(AnimObjects, TheEndedWeddingShoutHidesItsFiguresAndFreesItsShownButtons) 
 }
 
 TEST_F(AnimObjects, TheShoutPortraitRunsOutAndClearsTheShoutDisplay) {
-    g_ShoutSpeaker.bPortrait = 1;
-    g_ShoutSpeaker.nPortraitTime = 2;
-    g_anShoutDisplay[0] = 3, g_anShoutDisplay[1] = 4;
+    // The shout message fills the banner for 400 steps, centred on an 800-pixel screen.
+    PKT_CHAT_MESSAGE shout;
+    shout.Init();
+    const std::vector<uint8_t> body = fixture::ShoutWriter{}.Body();
+    std::memcpy(shout.Data() + 12, body.data(), body.size());
+    g_ShoutBanner.Fill(800, 400, shout);
+    ASSERT_EQ(g_ShoutBanner.bShown, 1);
+    ASSERT_EQ(g_ShoutBanner.nX, 120);
+    for (int i = 0; i < 399; ++i) stage->UpdateShouts();
+    EXPECT_EQ(g_ShoutBanner.bShown, 1);
+    EXPECT_EQ(g_ShoutBanner.nShowTime, 1);
+    EXPECT_EQ(g_ShoutBanner.nX, 120);
+    EXPECT_EQ(g_ShoutBanner.nY, 0);
     stage->UpdateShouts();
-    EXPECT_EQ(g_ShoutSpeaker.bPortrait, 1);
-    EXPECT_EQ(g_anShoutDisplay[0], 3);
-    stage->UpdateShouts();
-    EXPECT_EQ(g_ShoutSpeaker.bPortrait, 0);
-    EXPECT_EQ(g_ShoutSpeaker.nPortraitTime, 0);
-    EXPECT_EQ(g_anShoutDisplay[0], -1);
-    EXPECT_EQ(g_anShoutDisplay[1], -1);
+    EXPECT_EQ(g_ShoutBanner.bShown, 0);
+    EXPECT_EQ(g_ShoutBanner.nShowTime, 0);
+    EXPECT_EQ(g_ShoutBanner.nX, -1);
+    EXPECT_EQ(g_ShoutBanner.nY, -1);
 }
 
 }  // namespace

@@ -31,14 +31,13 @@
 #include "platform/Window.h"
 #include "media/misc/CSystemMsg.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/HudKeysPending.h"
 #include "stage/StageKeyLocks.h"
 #include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
 #include "ui/GameDialogs.h"
+#include "ui/InvenGridState.h"
 #include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "support/LimitedSaleRecords.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedCwd.h"
@@ -89,6 +88,7 @@ protected:
         g_bCursorVisible = 1;
         g_ItemWatch = WatchRecord{};
         g_MonsterWatch = WatchRecord{};
+        g_PendingUseItem.Reset();
     }
     // A visible dialog of that id on top of the list.
     CGUIDialog& Open(int id) {
@@ -115,7 +115,8 @@ protected:
     fixture::ScopedTextTables texts{{{1074431, "Close the shop first."},
                                      {1060013, "The inventory is busy."},
                                      {1065264, "Not here."},
-                                     {1010002, "Leave the game?"}},
+                                     {1010002, "Leave the game?"},
+                                     {1016015, "Take the item back from the trade?"}},
                                     {}};
 };
 
@@ -417,6 +418,63 @@ TEST_F(EscapeKeys, WindowKeysClickTheirMenuBarButtons) {
     g_aMenuClicks.clear();
     PressStep({kP});
     EXPECT_EQ(g_aMenuClicks, std::vector<int>{18401});
+}
+
+TEST_F(EscapeKeys, ABusyPlayerIsAskedBeforeAWindowCloses) {
+    struct Case {
+        const char* name;
+        void (*busy)(MyStage&, jObject_MyPlayer&);
+        int kind;
+    } const cases[] = {
+        {"the condition that holds the player", [](MyStage&, jObject_MyPlayer& p) { p.m_chCondition = 3; }, 37608},
+        {"fishing", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.anActivity[0] = 1; }, 37508},
+        {"gathering", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.anActivity[1] = 2; }, 37552},
+        {"on a vehicle", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.bVehicle = 1; }, 37624},
+        {"guarding", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.nDefence = 1; }, 37687},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGUIDialog& window = Open(12000);
+        c.busy(*stage, me);
+        PressStep({keyfix::kEscape});
+        EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_nMessageBoxKind, c.kind);
+        EXPECT_TRUE(window.IsVisible()) << "the question comes first";
+        g_MessageBoxDialog.SetVisible(false);
+        me.m_chCondition = 0;
+        stage->m_KeyPlayer = decltype(stage->m_KeyPlayer){};
+        dialogs.clear();
+    }
+}
+
+TEST_F(EscapeKeys, ClosingTheInventoryOrItsKeyForgetsTheItemWaitingForUse) {
+    g_PendingUseItem.Set(8800001, 3, 5);
+    CGUIDialog& inventory = Open(11000);
+    PressStep({keyfix::kEscape});
+    EXPECT_FALSE(inventory.IsVisible());
+    EXPECT_EQ(g_PendingUseItem.nItemID, -1);
+    OpenMenuBar();
+    g_PendingUseItem.Set(8800001, 3, 5);
+    PressStep({kI});
+    EXPECT_EQ(g_aMenuClicks, std::vector<int>{29102});
+    EXPECT_EQ(g_PendingUseItem.nItemID, -1);
+    EXPECT_EQ(g_PendingUseItem.nSlot, 0xFF);
+}
+
+TEST_F(EscapeKeys, EnterOnTheExchangeQuestionGivesTheLastOfferedCellBack) {
+    // The trade window's offers as the inventory leaves them: the cells on the table and the
+    // entry filled last.
+    for (int i = 0; i < 3; ++i) g_MyInfoState.m_aswSlotPairA[i] = REC_CELL16{3, static_cast<int16_t>(10 + i)};
+    g_MyInfoState.m_byField152 = 2;
+    Open(25000);
+    ShowMessageBox(GetStringText(1016015), 31102, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
+    PressStep({keyfix::kEnter});
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[2].sPage, -1);
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[2].sSlot, -1);
+    EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[1].sSlot, 11) << "the earlier offers stay";
+    for (REC_CELL16& cell : g_MyInfoState.m_aswSlotPairA) cell.Init();
+    g_MyInfoState.m_byField152 = 0xFF;
 }
 
 // The wedding card window holds the window keys for anyone; on the hall's stage 3 the couple's

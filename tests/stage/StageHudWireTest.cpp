@@ -19,6 +19,7 @@
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
 #include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "ui/SlotMouse.h"
@@ -66,7 +67,7 @@ protected:
         g_MiniGame.Reset();
         g_WhisperOfMonster.m_nPhase = 0;
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
-        g_nMyGroupValue = 0;
+        g_MyInfoState.m_nGroupValue = 0;
         g_SlotMouse.Reset();
         g_nMyPlayerIndex = -1;
         NpcTalkStage::TearDown();
@@ -172,7 +173,7 @@ TEST_F(HudWire, TheMiniGamePetThatTouchesThePlayerIsCaughtWith321) {
 
 TEST_F(HudWire, AGroupItemKeyUsesTheEntryOfAnotherMember) {
     g_bGroupItemMode = 1;
-    g_nMyGroupValue = 1;
+    g_MyInfoState.m_nGroupValue = 1;
     g_aGroupItem[0] = GroupItemEntry{kMe, 1, 2, 1};  // the local character's own: skipped
     g_aGroupItem[1] = GroupItemEntry{777, 3, 9, 2};
     g_aGroupItem[2] = GroupItemEntry{888, 4, 5, 0};
@@ -214,7 +215,7 @@ TEST_F(HudWire, EnterOnTheTheme77QuestionWarpsThereAndRemembersTheWayBack) {
     EXPECT_EQ(g_ReturnPoint.nTheme, 2);
     EXPECT_EQ(g_ReturnPoint.nStage, 3);
     EXPECT_EQ(g_ReturnPoint.x, me.GetX());
-    g_ReturnPoint = ReturnPointPending();
+    g_ReturnPoint = ReturnPoint();
 }
 
 TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {

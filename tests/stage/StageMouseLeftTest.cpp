@@ -10,7 +10,7 @@
 #include "objects/jObject_Object.h"
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "game/MyInfoState.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListControl.h"
 

@@ -10,8 +10,9 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "platform/ByteReader.h"
-#include "stage/PlayerRecordsStagePending.h"
 #include "support/FieldDelivery.h"
+#include "support/ShoutWriter.h"
+#include "protocol/ShoutBanner.h"
 #include "ui/ChatLine.h"
 #include "ui/KeyBindingSlots.h"
 #include "ui/StaticRenderStatus.h"
@@ -269,48 +270,99 @@ struct HitPicture {
     jMotion motion;
 };
 
-TEST_F(StageMouseRight, TheShoutItemOpensItsWindowAndTheSpeakerDollStartsAWhisper) {
+TEST_F(StageMouseRight, TheShoutItemOpensItsWindowWithTheShoutsItemAndTheSpeakerDollStartsAWhisper) {
+    Start();
+    g_MyInfoState.m_bLoaded = true;  // the money that closes each delivery is taken
     HitPicture picture;
     ASSERT_TRUE(picture.ok);
     jObject icon;
     picture.Dress(icon, 300.0, 300.0);
-    jObject_Player doll;
-    picture.Dress(doll, 600.0, 300.0);
     stage->m_nHoverPlayerId = -1;
     CGUIDialog& window = Dialog(70513, false);
-    window.AddButton(99999, 0, 0, nullptr, 0, true);
-    std::u16string(u"Crier").copy(g_ShoutSpeaker.szName, 19);
-    g_pShoutItemObj = &icon;
-    g_pShoutPreviewPlayer = &doll;
-    // Where neither is hit nothing happens.
-    RUp(450, 100);
-    EXPECT_FALSE(window.IsVisible());
-    EXPECT_TRUE(g_szWhisperTarget.empty());
     const RECT screen{0, 0, GetScreenWidth(), GetScreenHeight()};
     RECT box{};
-    ASSERT_TRUE(icon.GetScreenRect(screen, &box));
-    RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-    EXPECT_TRUE(window.IsVisible());
-    EXPECT_TRUE(window.m_bFocus);
-    EXPECT_EQ(window.m_x, GetScreenWidth() / 2);
-    EXPECT_EQ(window.m_y, 200);
-    EXPECT_EQ(window.FindControl(99999), nullptr) << "its controls are built anew";
-    ASSERT_NE(window.FindControl(70514), nullptr);
-    EXPECT_EQ(window.FindControl(70514)->m_x, 53);
-    ASSERT_NE(window.FindControl(37036), nullptr);
-    EXPECT_EQ(window.FindControl(37036)->m_y, 98);
-    ASSERT_NE(window.GetStatic(70515), nullptr);
-    EXPECT_EQ(std::u16string(window.GetStatic(70515)->GetText()), u"- Crier -");
-    ASSERT_TRUE(doll.GetScreenRect(screen, &box));
-    RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
-    EXPECT_EQ(g_szWhisperTarget, u"Crier") << "the chat line whispers to the speaker";
-    EXPECT_EQ(g_nChatMode, 3);
-    EXPECT_EQ(stage->m_bChatActive, 1);
+    struct Case {
+        const char* name;
+        std::string speaker;
+        int32_t item, alternative, shown;
+    } const cases[] = {
+        {"the shout's item", "Crier", 8800123, 0, 8800123},
+        {"its alternative id when above 0", "Herald", 8800123, 8950510, 8950510},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::ShoutWriter shout;
+        shout.name = c.speaker, shout.item = c.item, shout.alternativeItem = c.alternative;
+        ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(251, shout.Body())}, true));
+        // The shout made the speaker's doll; the test gives it a picture to hit.
+        ASSERT_NE(g_pShoutPreviewPlayer, nullptr);
+        picture.Dress(*g_pShoutPreviewPlayer, 600.0, 300.0);
+        g_pShoutItemObj = &icon;
+        window.SetVisible(false);
+        window.AddButton(99999, 0, 0, nullptr, 0, true);
+        // Where neither is hit nothing happens.
+        RUp(450, 100);
+        EXPECT_FALSE(window.IsVisible());
+        ASSERT_TRUE(icon.GetScreenRect(screen, &box));
+        RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        EXPECT_TRUE(window.IsVisible());
+        EXPECT_TRUE(window.m_bFocus);
+        EXPECT_EQ(window.m_x, GetScreenWidth() / 2);
+        EXPECT_EQ(window.m_y, 200);
+        EXPECT_EQ(window.FindControl(99999), nullptr) << "its controls are built anew";
+        auto* slot = dynamic_cast<CGUISlot*>(window.FindControl(70514));
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->m_x, 53);
+        EXPECT_EQ(slot->m_nShownId, c.shown);
+        ASSERT_NE(window.FindControl(37036), nullptr);
+        EXPECT_EQ(window.FindControl(37036)->m_y, 98);
+        ASSERT_NE(window.GetStatic(70515), nullptr);
+        const std::u16string speaker(c.speaker.begin(), c.speaker.end());
+        EXPECT_EQ(std::u16string(window.GetStatic(70515)->GetText()), u"- " + speaker + u" -");
+        ASSERT_TRUE(g_pShoutPreviewPlayer->GetScreenRect(screen, &box));
+        RUp((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        EXPECT_EQ(g_szWhisperTarget, speaker) << "the chat line whispers to the speaker";
+        EXPECT_EQ(g_nChatMode, 3);
+        EXPECT_EQ(stage->m_bChatActive, 1);
+        g_szWhisperTarget.clear();
+        g_pShoutPreviewPlayer->SetSprite(nullptr);
+        g_pShoutPreviewPlayer->m_pMotion = nullptr;
+    }
+    // A later shout moves the banner on; the window keeps the copy it opened with.
+    fixture::ShoutWriter later;
+    later.name = "Latecomer";
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(251, later.Body())}, true));
+    EXPECT_EQ(g_ShoutBanner.szSender, u"Latecomer");
+    EXPECT_EQ(g_ShoutItem.szSender, u"Herald");
+    EXPECT_EQ(g_ShoutItem.nLook1, 8800123);
     g_pShoutItemObj = nullptr;
+    delete g_pShoutPreviewPlayer;
     g_pShoutPreviewPlayer = nullptr;
-    g_ShoutSpeaker = ShoutSpeakerPending();
-    icon.SetSprite(nullptr), doll.SetSprite(nullptr);
-    icon.m_pMotion = nullptr, doll.m_pMotion = nullptr;
+    g_ShoutBanner.Reset();
+    g_ShoutItem = ShoutBanner();
+    g_MyInfoState.m_bLoaded = false;
+    icon.SetSprite(nullptr);
+    icon.m_pMotion = nullptr;
+}
+
+TEST_F(StageMouseRight, TheInspectedPlayersDollIsDressedLikeThePlayer) {
+    CreatePreviewDolls();
+    ASSERT_NE(g_pPreviewPlayerInspect, nullptr) << "made at start-up";
+    jObject_Player& seen = Seen(4400, "Wren", 0);
+    stage->m_nHoverPlayerId = 4400;
+    RUp(5, 5);
+    const jObject_Player& doll = *g_pPreviewPlayerInspect;
+    EXPECT_EQ(std::u16string(doll.m_szName.c_str()), u"Wren");
+    EXPECT_NE(doll.GetSprite(), nullptr);
+    EXPECT_EQ(doll.GetSprite(), seen.GetSprite()) << "the player's body";
+    EXPECT_EQ(doll.m_nKind, 1001);
+    EXPECT_TRUE(doll.m_bActive);
+    EXPECT_TRUE(doll.m_bFlag2);
+    EXPECT_EQ(doll.m_byGender, 1);
+    EXPECT_EQ(doll.GetX(), 100.0);
+    EXPECT_EQ(doll.GetY(), 100.0);
+    ReleasePreviewDolls();
+    EXPECT_EQ(g_pPreviewPlayerInspect, nullptr);
 }
 
 }  // namespace

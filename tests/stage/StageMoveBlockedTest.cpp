@@ -7,7 +7,7 @@
 
 #include "gui/CGUIIMEEditBox.h"
 #include "stage/MyStage.h"
-#include "stage/PlayerRecordsStagePending.h"
+#include "stage/PlayerRecordGlobals.h"
 #include "support/OwnPetRide.h"
 #include "support/MyInfoStateReset.h"
 #include "support/StageActionFixture.h"

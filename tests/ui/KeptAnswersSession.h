@@ -27,7 +27,7 @@
 #include "platform/Window.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -66,11 +66,11 @@ protected:
         g_GuildValues.nGrade = g_GuildValues.nAllianceId = -1;
         g_nMemberGrade = 0;
         g_EmoticonKeyTable = EmoticonKeyTable{};
-        g_EscapePlayer = EscapePlayerPending{};
+        g_MyStage.m_KeyPlayer = decltype(g_MyStage.m_KeyPlayer){};
         g_anOfferWait[0] = g_anOfferWait[1] = 0;
         g_SellCandidate.Reset();
         g_pTutorial = nullptr;
-        g_ReturnPoint = ReturnPointPending{};
+        g_ReturnPoint = ReturnPoint{};
         g_PreparedRequest = PreparedRequest{};
         g_PendingUseItem.Reset();
         g_HeldItem.Reset();

@@ -18,7 +18,7 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/TradeMessages.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
@@ -212,17 +212,17 @@ TEST_F(KeptAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity)
         // No local player, then a player without the activity (or only the other one): the
         // question stays and nothing is sent.
         g_pMyPlayer = nullptr;
-        g_EscapePlayer.anActivity[c.offer] = 3;
+        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 3;
         Mark();
         Answer(c.kind, c.ok);
         g_pMyPlayer = &m_me;
-        g_EscapePlayer.anActivity[c.offer] = 0;
-        g_EscapePlayer.anActivity[1 - c.offer] = 3;
+        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 0;
+        g_MyStage.m_KeyPlayer.anActivity[1 - c.offer] = 3;
         ClickOn(BoxButton(c.ok));
         EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
         EXPECT_EQ(g_anOfferWait[c.offer], 0);
-        g_EscapePlayer.anActivity[1 - c.offer] = 0;
-        g_EscapePlayer.anActivity[c.offer] = 1;
+        g_MyStage.m_KeyPlayer.anActivity[1 - c.offer] = 0;
+        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 1;
         ClickOn(BoxButton(c.ok));
         // The header alone, with no sequence.
         EXPECT_EQ(Sent(1), std::vector<Bytes>{Header(c.request, 12, 0)});
@@ -230,7 +230,7 @@ TEST_F(KeptAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity)
         EXPECT_EQ(g_anOfferWait[1 - c.offer], 0);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
         g_anOfferWait[c.offer] = 0;
-        g_EscapePlayer.anActivity[c.offer] = 0;
+        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 0;
     }
 }
 
@@ -300,7 +300,7 @@ TEST_F(KeptAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        g_ReturnPoint = ReturnPointPending{};
+        g_ReturnPoint = ReturnPoint{};
         g_ReturnPoint.nTheme = 12, g_ReturnPoint.nStage = 3;
         g_ReturnPoint.x = c.x, g_ReturnPoint.y = c.y;
         Mark();

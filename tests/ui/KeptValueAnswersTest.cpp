@@ -301,7 +301,7 @@ TEST_F(KeptAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
     StartField();
     for (const auto& [vehicle, sends] : {std::pair{uint8_t{1}, true}, std::pair{uint8_t{0}, false}}) {
         SCOPED_TRACE(int{vehicle});
-        g_EscapePlayer.bVehicle = vehicle;
+        g_MyStage.m_KeyPlayer.bVehicle = vehicle;
         Mark();
         Answer(37624, 37625);
         const std::vector<Bytes> sent = SentOf(382, sends ? 1 : 0);
@@ -315,7 +315,7 @@ TEST_F(KeptAnswers, TheVehicleQuestionGetsOffOnlyARiddenVehicle) {
         }
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     }
-    g_EscapePlayer.bVehicle = 0;
+    g_MyStage.m_KeyPlayer.bVehicle = 0;
 }
 
 }  // namespace
@@ -338,19 +338,19 @@ TEST_F(KeptAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWindowUp)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        for (auto& pair : g_anExchangeSlots) pair[0] = 2, pair[1] = 7;
-        g_nExchangeEntry = c.entry;
+        for (REC_CELL16& cell : g_MyInfoState.m_aswSlotPairA) cell.sPage = 2, cell.sSlot = 7;
+        g_MyInfoState.m_byField152 = static_cast<uint8_t>(c.entry);
         trade->SetVisible(c.tradeShown);
         Show(Text(c.text), 31102);
         ClickOn(BoxButton(31002));
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
         const int at = c.entry < 0 ? 3 : c.entry;
-        EXPECT_EQ(g_anExchangeSlots[at][0], c.freed ? -1 : 2);
-        EXPECT_EQ(g_anExchangeSlots[at][1], c.freed ? -1 : 7);
-        EXPECT_EQ(g_anExchangeSlots[at + 1][0], 2) << "the other entries stay";
+        EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[at].sPage, c.freed ? -1 : 2);
+        EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[at].sSlot, c.freed ? -1 : 7);
+        EXPECT_EQ(g_MyInfoState.m_aswSlotPairA[at + 1].sPage, 2) << "the other entries stay";
     }
-    g_nExchangeEntry = 0;
-    for (auto& pair : g_anExchangeSlots) pair[0] = pair[1] = 0;
+    g_MyInfoState.m_byField152 = 0xFF;
+    for (REC_CELL16& cell : g_MyInfoState.m_aswSlotPairA) cell.Init();
 }
 
 TEST_F(KeptAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {

@@ -9,7 +9,7 @@
 #include "game/MyInfoState.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "stage/MyStageLeave.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -45,8 +45,8 @@ protected:
         AnswerSession::TearDown();
     }
     static void Reset() {
-        g_EscapePlayer = EscapePlayerPending{};
-        g_ReturnPoint = ReturnPointPending{};
+        g_MyStage.m_KeyPlayer = decltype(g_MyStage.m_KeyPlayer){};
+        g_ReturnPoint = ReturnPoint{};
         g_bWarpPending = false;
         g_nWindowSizeMode = 0;
         g_nResolutionApplied = 0;
@@ -110,9 +110,9 @@ TEST_F(RestMapAnswer, ABusyOrHeldPlayerStaysAndTheQuestionWithIt) {
         Reset();
         g_nTheme = 2, g_nStage = 3;
         g_pMyPlayer = c.player ? &m_me : nullptr;
-        g_EscapePlayer.anActivity[0] = c.activity0;
-        g_EscapePlayer.anActivity[1] = c.activity1;
-        g_EscapePlayer.byCondition = c.condition;
+        g_MyStage.m_KeyPlayer.anActivity[0] = c.activity0;
+        g_MyStage.m_KeyPlayer.anActivity[1] = c.activity1;
+        m_me.m_chCondition = c.condition;
         Mark();
         Answer(37523, 37026);
         EXPECT_TRUE(g_MessageBoxDialog.IsVisible()) << c.what;

@@ -104,6 +104,7 @@ CMiniGame& CMiniGame::operator=(CMiniGame&& other) noexcept {
     m_nClockHundredths = other.m_nClockHundredths;
     m_nRefereePetItem = other.m_nRefereePetItem;
     m_pParticles = std::exchange(other.m_pParticles, nullptr);
+    m_pAnim = std::exchange(other.m_pAnim, nullptr);
     m_bRanksCounted = other.m_bRanksCounted;
     other.Reset();
     return *this;

@@ -6,6 +6,7 @@
 
 class jSprite;
 class CParticleManager;
+class jObject;
 
 // One participant, in party order.
 struct MiniGameEntry {
@@ -68,6 +69,9 @@ public:
     int32_t m_nClockMinutes = -1, m_nClockSeconds = -1, m_nClockHundredths = -1;
     int32_t m_nRefereePetItem = -1;
     CParticleManager* m_pParticles = nullptr;
+    // The game's animation object, stepped by the stage while shown (not owned). No message or
+    // window names what makes it, so the client has none.
+    jObject* m_pAnim = nullptr;
     // Ranks are counted once a match on each client, however often the results arrive.
     bool m_bRanksCounted = false;
 

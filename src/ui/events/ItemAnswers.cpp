@@ -19,7 +19,6 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
-#include "stage/HudKeysPending.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameChecks.h"
@@ -214,7 +213,7 @@ void OnItemAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 37625:
         // Getting off the vehicle the escape key asked about.
-        if (g_EscapePlayer.bVehicle) SendFieldRequest(382, {{12, 1, 0}});
+        if (g_MyStage.m_KeyPlayer.bVehicle) SendFieldRequest(382, {{12, 1, 0}});
         CloseControlDialog(control);
         break;
     case 37034:

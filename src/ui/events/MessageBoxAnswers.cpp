@@ -172,8 +172,9 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 31002:
         // The exchange's refusal gives back the entry it was about.
-        if (BoxSays(1016015) && AnyDialogVisible({kExchangeTradeWindow}) && g_nExchangeEntry >= 0 && g_nExchangeEntry < 12)
-            g_anExchangeSlots[g_nExchangeEntry][0] = g_anExchangeSlots[g_nExchangeEntry][1] = -1;
+        if (const int entry = g_MyInfoState.m_byField152;
+            BoxSays(1016015) && AnyDialogVisible({kExchangeTradeWindow}) && entry < 12)
+            g_MyInfoState.m_aswSlotPairA[entry].Init();
         CloseControlDialog(control);
         g_MessageBoxDialog.m_nUserValue = -1;
         break;

@@ -3,7 +3,7 @@
 // offer waits before it may be asked again.
 #include "gui/CGUIControl.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
+#include "stage/MyStage.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -15,7 +15,7 @@ namespace offeranswer {
 constexpr int32_t kWaitSteps = 80;
 
 void AnswerOffer(int offer, uint16_t request, CGUIControl*& control) {
-    if (!g_pMyPlayer || g_EscapePlayer.anActivity[offer] <= 0) return;
+    if (!g_pMyPlayer || g_MyStage.m_KeyPlayer.anActivity[offer] <= 0) return;
     SendFieldRequest(request);
     g_anOfferWait[offer] = kWaitSteps;
     CloseControlDialog(control);

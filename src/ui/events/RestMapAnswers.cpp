@@ -8,14 +8,17 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
+#include "ui/events/ReturnWarp.h"
 #include "ui/events/WarpAnswers.h"
+
+ReturnPoint g_ReturnPoint;
+int g_nWindowSizeMode = 0;
 
 void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player) {
     stage.CancelToggleSkills(false);
@@ -40,8 +43,8 @@ void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player) {
 
 void OnRestMapAnswer(int, int, CGUIControl*& control) {
     // A player busy with one of its two activities is not sent away.
-    if (!g_pMyPlayer || g_EscapePlayer.anActivity[0] > 0 || g_EscapePlayer.anActivity[1] > 0) return;
-    if (g_EscapePlayer.byCondition) {
+    if (!g_pMyPlayer || g_MyStage.m_KeyPlayer.anActivity[0] > 0 || g_MyStage.m_KeyPlayer.anActivity[1] > 0) return;
+    if (g_pMyPlayer->m_chCondition) {
         NoticeLine(1100089, 255, 0, 0, 500);
         return;
     }

@@ -10,7 +10,6 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
 #include "world/jProject.h"
 
 #include <memory>

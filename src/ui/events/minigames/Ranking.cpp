@@ -9,6 +9,8 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/handlers/items/EventRewards.h"
 
+unsigned char g_bDialog71624Refresh = 0;
+
 namespace {
 
 constexpr int kRankingWindow = 71624, kRankingPage = 2;

@@ -10,3 +10,7 @@ void ShowRankingTab();
 void RequestRanking(int kind);
 
 void OnRankingEvent(int event, int controlId, CGUIControl*& control);
+
+// The window's refresh flag: while set, Escape empties its lists 71632 and 71634. No message or
+// click names what sets it, so it stays 0.
+extern unsigned char g_bDialog71624Refresh;

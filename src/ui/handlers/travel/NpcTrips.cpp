@@ -9,7 +9,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"
-#include "stage/HudKeysPending.h"
+#include "ui/events/ReturnWarp.h"
 #include "stage/MyStage.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialog.h"
@@ -139,7 +139,7 @@ void SendTripByNpcId(int32_t npcId) {
 }
 
 void SendReturnPointTrip() {
-    const ReturnPointPending& r = g_ReturnPoint;
+    const ReturnPoint& r = g_ReturnPoint;
     SendTrip({static_cast<int16_t>(r.nTheme), static_cast<int16_t>(r.nStage), TripCell(r.x), TripCell(r.y)}, 0, 1);
 }
 

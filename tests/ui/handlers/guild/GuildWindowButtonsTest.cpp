@@ -14,7 +14,6 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"

@@ -23,7 +23,6 @@
 #include "objects/jObject_Player.h"
 #include "protocol/COmokGame.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"

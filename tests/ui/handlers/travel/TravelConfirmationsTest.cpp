@@ -25,7 +25,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "gui/CGUIManager.h"
 #include "support/ScopedWorldMap.h"
