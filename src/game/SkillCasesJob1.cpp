@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRules.h"

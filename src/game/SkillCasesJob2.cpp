@@ -4,6 +4,7 @@
 // picks the stance strike's roll.
 #include <cstdint>
 
+#include "data/M000011Tbl.h"
 #include "game/MyInfoState.h"
 #include "game/SkillExecution.h"
 #include "game/SkillRules.h"

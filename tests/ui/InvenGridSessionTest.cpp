@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -40,7 +39,6 @@ protected:
         g_MyInfoState.m_bLoaded = true;
         g_HeldItem.Reset();
         g_HeldSelection.Reset();
-        g_InvenGridStatePending.Clear();
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         m_device = std::make_unique<jD3DDevice>();
