@@ -19,7 +19,7 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/RegistrationLocks.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/npc/ServicePanel.h"
 

@@ -11,7 +11,7 @@
 #include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcessSteps.h"
 #include "ui/events/npc/ServicePanel.h"
