@@ -5,9 +5,11 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/ItemRef.h"
+#include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -18,11 +20,14 @@
 #include "platform/GfxDevice.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
+#include "support/ItemFileWriter.h"
+#include "support/ItemTraitRecords.h"
 #include "support/ItemPageMessages.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SolidSprite.h"
+#include "support/WeaponAccTableFile.h"
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"
 
@@ -125,6 +130,37 @@ TEST_F(InvenGridSession, AMoveReachesTheServerAndItsPageAnswerIsDrawn) {
     Frame();
     EXPECT_FALSE(Drawn(7));
     EXPECT_TRUE(Drawn(12));
+}
+
+// The worn weapon dropped on a weapon of the first page trades places with it only when the
+// accessory worn in slot 20 serves the new weapon's class; a refusal keeps the weapon held.
+TEST_F(InvenGridSession, TheWornWeaponSwapsOnlyForAWeaponTheWornAccessoryServes) {
+    fixture::ItemFileWriter w;
+    for (const auto& [id, weaponClass] : {std::pair{8010001, 3}, std::pair{8010002, 4}, std::pair{8010003, 3}}) {
+        ItemRec8010000 r = fixture::MakeItem<ItemRec8010000>(id);
+        r.b7 = static_cast<uint8_t>(weaponClass);
+        w.items.cat1.Append(r);
+    }
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    fixture::LoadWeaponAccRows({{7410001, {3}}});
+    g_MyInfoState.m_aEquip[0].nItemID = 8010001;
+    g_MyInfoState.m_aEquip[20].nItemID = 7410001;
+    for (const auto& [cell, id] : {std::pair{4, 8010002}, std::pair{5, 8010003}}) {
+        g_MyInfoState.m_aInven[0][cell].nItemID = id;
+        g_MyInfoState.m_aInven[0][cell].sCount = 1;
+    }
+    Mark();
+    g_HeldItem.Set(8010001, 0, 0);
+    PressCell(4);
+    EXPECT_EQ(g_HeldItem.nItemID, 8010001) << "a class the accessory does not serve";
+    PressCell(5);
+    const std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(WithoutSeq(sent[0]), Move(0, 0, 1, 5));
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    fixture::ClearWeaponAccRows();
+    fixture::ClearItemData();
 }
 
 TEST_F(InvenGridSession, QuickSlotEntriesAndAStallItemGoOutByteForByte) {
