@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "data/CItemManager.h"
 #include "data/StartupDataSets.h"
 #include "support/FixtureCharts.h"
 #include "support/FixtureDir.h"
+#include "support/ItemFileWriter.h"
 #include "support/TblWriter.h"
 #include "tables/TblClasses.h"
 
@@ -45,5 +47,16 @@ void LoadWeaponAccRows(std::initializer_list<WeaponAccTableRow> rows) {
 }
 
 void ClearWeaponAccRows() { LoadWeaponAccRows({}); }
+
+void LoadWeaponClassRecords(std::initializer_list<WeaponClassRecord> weapons) {
+    ItemFileWriter w;
+    for (const WeaponClassRecord& r : weapons) {
+        ItemRec8010000 rec = MakeItem<ItemRec8010000>(r.weaponId);
+        rec.b7 = static_cast<uint8_t>(r.weaponClass);
+        w.items.cat1.Append(rec);
+    }
+    const std::vector<uint8_t> bytes = w.Plain();
+    g_ItemManager.LoadItemBytes(bytes.data(), bytes.size());
+}
 
 }  // namespace fixture

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "data/StartupDataSets.h"
-#include "support/ItemFileWriter.h"
 #include "support/ItemTraitRecords.h"
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 #include <vector>
 
 #include "core/ItemRef.h"
@@ -266,14 +264,7 @@ TEST_F(EquipPlacesSession, WhatForbidsAnyChangeCancelsTheDragWithItsNotice) {
 // A weapon accessory and the worn weapon pass only when the accessory's row of the weapon-accessory
 // table serves the weapon's class; a refusal keeps the drag and sends nothing.
 TEST_F(EquipPlacesSession, AWeaponAccessoryAndAWeaponPairOnlyWhereTheTableServesTheWeaponsClass) {
-    fixture::ItemFileWriter w;
-    for (const auto& [id, weaponClass] : {std::pair{8010001, 3}, std::pair{8010002, 4}}) {
-        ItemRec8010000 r = fixture::MakeItem<ItemRec8010000>(id);
-        r.b7 = static_cast<uint8_t>(weaponClass);
-        w.items.cat1.Append(r);
-    }
-    const std::vector<uint8_t> bytes = w.Plain();
-    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    fixture::LoadWeaponClassRecords({{8010001, 3}, {8010002, 4}});
     fixture::LoadWeaponAccRows({{7410001, {3, 5}}});
     struct Case {
         const char* what;

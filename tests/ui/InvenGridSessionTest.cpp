@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/ItemRef.h"
-#include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -20,7 +19,6 @@
 #include "platform/GfxDevice.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
-#include "support/ItemFileWriter.h"
 #include "support/ItemTraitRecords.h"
 #include "support/ItemPageMessages.h"
 #include "support/MyInfoStateReset.h"
@@ -135,14 +133,7 @@ TEST_F(InvenGridSession, AMoveReachesTheServerAndItsPageAnswerIsDrawn) {
 // The worn weapon dropped on a weapon of the first page trades places with it only when the
 // accessory worn in slot 20 serves the new weapon's class; a refusal keeps the weapon held.
 TEST_F(InvenGridSession, TheWornWeaponSwapsOnlyForAWeaponTheWornAccessoryServes) {
-    fixture::ItemFileWriter w;
-    for (const auto& [id, weaponClass] : {std::pair{8010001, 3}, std::pair{8010002, 4}, std::pair{8010003, 3}}) {
-        ItemRec8010000 r = fixture::MakeItem<ItemRec8010000>(id);
-        r.b7 = static_cast<uint8_t>(weaponClass);
-        w.items.cat1.Append(r);
-    }
-    const std::vector<uint8_t> bytes = w.Plain();
-    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    fixture::LoadWeaponClassRecords({{8010001, 3}, {8010002, 4}, {8010003, 3}});
     fixture::LoadWeaponAccRows({{7410001, {3}}});
     g_MyInfoState.m_aEquip[0].nItemID = 8010001;
     g_MyInfoState.m_aEquip[20].nItemID = 7410001;
