@@ -7,7 +7,6 @@
 
 #include "FuzzBytes.h"
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -58,11 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_mapItemIcon[it.nItemID].pSprite = world.icon.get();
     }
     for (int i = 0; i < 216; ++i) s.m_anPageValue[i] = (in.Byte() & 1) ? static_cast<int32_t>(in.U16()) - 100 : 0;
-    InvenGridStatePending& st = g_InvenGridStatePending;
-    st.Clear();
-    st.nSummonedPetCell = static_cast<int8_t>(in.Byte());
-    st.nWornPetCell = static_cast<int8_t>(in.Byte());
-    st.byMoveBlock = in.Byte() & 1;
+    g_MyInfoState.m_nSummonedPetCell = static_cast<int8_t>(in.Byte());
+    g_MyInfoState.m_nWornPetCell = static_cast<int8_t>(in.Byte());
+    g_MyInfoState.m_byMoveBlock = in.Byte() & 1;
     s.m_abyModeFlag[1] = in.Byte() & 1;
     for (CWindowMode* m : g_WindowModeList) m->m_bOpen = 0;
     if (!g_WindowModeList.empty()) g_WindowModeList[in.Byte() % g_WindowModeList.size()]->m_bOpen = in.Byte() & 1;

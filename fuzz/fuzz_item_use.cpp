@@ -9,7 +9,6 @@
 #include "FuzzBytes.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -100,13 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g_ItemUseWorldPending.Clear();
     for (bool& b : g_ItemUseWorldPending.abStorageUnlocked) b = in.Byte() & 1;
     g_ItemUseWorldPending.bEventItemLock = in.Byte() & 1;
-    InvenGridStatePending& st = g_InvenGridStatePending;
-    st.Clear();
     g_MyInfoState.m_abyModeFlag[1] = in.Byte() % 3;
     for (auto& r : g_MyInfoState.m_aswSlotPairA)
         r = REC_CELL16{static_cast<int16_t>(static_cast<int8_t>(in.Byte()) % 7), static_cast<int16_t>(in.Byte() % 80)};
-    st.nSummonedPetCell = static_cast<int8_t>(in.Byte());
-    st.nWornPetCell = static_cast<int8_t>(in.Byte());
+    g_MyInfoState.m_nSummonedPetCell = static_cast<int8_t>(in.Byte());
+    g_MyInfoState.m_nWornPetCell = static_cast<int8_t>(in.Byte());
     g_nTheme = in.Byte() % 4 == 0 ? 100 : 1;
     g_nStage = in.Byte() % 50;
     g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = in.Byte() & 1 ? 10 : 0;

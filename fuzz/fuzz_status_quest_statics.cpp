@@ -56,9 +56,10 @@ extern "C" {
 #include "ui/StaticRenderPremium.h"
 #include "ui/StaticRenderStatus.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
+#include "features/CItemPagesWindow.h"
+#include "features/CTenEntryWindow.h"
 #include "ui/StaticRender.h"
 #include "ui/StaticRenderHud.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -253,8 +254,7 @@ struct Scene {
         sheet.push_back(s);
     }
     std::vector<CGUIInvenListBox*> moreGrids;
-    GiftGridWindowPending gift;
-    std::unique_ptr<PagedGridWindowPending> paged = std::make_unique<PagedGridWindowPending>();
+    std::unique_ptr<CItemPagesWindow> paged = std::make_unique<CItemPagesWindow>();
 
     jD3DDevice dev;
     jFontManager* fonts = nullptr;
@@ -441,13 +441,13 @@ void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
     g_NoticeArea.bLock = in.Byte() & 1;
     g_nChatInputActive = in.Byte() & 1;
     g_PetSkillInfo = {NearId(in), I32(in)};
-    g_pGiftGridWindowPending = (in.Byte() & 1) ? &s.gift : nullptr;
-    for (int i = 0; i < GiftGridWindowPending::kEntries; ++i) {
-        s.gift.anItemID[i] = NearId(in);
-        s.gift.asCount[i] = static_cast<int16_t>(in.U16());
-        s.gift.abyFlag[i] = in.Byte();
-        s.gift.anSocket[i] = NearId(in);
-        g_mapItemIcon[s.gift.anItemID[i]].pSprite = s.icon.get();
+    CTenEntryWindow& gift = g_TenEntryWindow;
+    for (int i = 0; i < CTenEntryWindow::kEntries; ++i) {
+        gift.anItemID[i] = NearId(in);
+        gift.asCount[i] = static_cast<int16_t>(in.U16());
+        gift.abyFlag[i] = in.Byte();
+        gift.anSocket[i] = NearId(in);
+        g_mapItemIcon[gift.anItemID[i]].pSprite = s.icon.get();
     }
     g_nPreviewGridCount = static_cast<int8_t>(in.Byte());
     g_n71605Count = static_cast<int8_t>(in.Byte());
@@ -458,7 +458,7 @@ void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
         it.nState4 = I32(in);
         g_mapItemIcon[it.nItemID].pSprite = s.icon.get();
     }
-    g_pPagedGridWindowPending = (in.Byte() & 1) ? s.paged.get() : nullptr;
+    g_pItemPagesWindow = (in.Byte() & 1) ? s.paged.get() : nullptr;
     s.paged->nHeldID = NearId(in);
     s.paged->byHeldPage = in.Byte();
     s.paged->byHeldSlot = in.Byte();

@@ -635,6 +635,18 @@ public:
     std::map<int32_t, int32_t> m_mapSkillUseCount;
     uint8_t m_bPetRequestPending = 0;
     int32_t m_nPetRequestWait = 0;
+    // What the grids read beside the pages: the page-5 cells of the summoned pet and of the pet
+    // worn in equipment slot 10 (-1 none), and the move-block value (above 0 items do not move).
+    // No message or window names a writer, so they keep these values.
+    int32_t m_nSummonedPetCell = -1;
+    int32_t m_nWornPetCell = -1;
+    uint8_t m_byMoveBlock = 0;
+    // What the service panel's Start tests: the blocking value (1 or more forbids item services),
+    // counter A (255 refuses the first group of common services) and flag F (the notice of modes
+    // 500004, 500067 and 500068 again after they start). No Part names a writer either.
+    int32_t m_nItemServiceBlock = 0;
+    uint8_t m_byItemServiceCounter = 0;
+    uint8_t m_bItemServiceNoticeFlag = 0;
 
     // lookups and item rules
     // The exchange of a stack: the least count, the amount per ten, and the total the caller

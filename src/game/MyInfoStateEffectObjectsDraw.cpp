@@ -8,7 +8,7 @@
 #include "gui/GuiEvents.h"
 #include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 void MyInfoState::ToggleSelectWindow() {
     CGUIDialog* w = FindGameDialog(24000);

@@ -9,7 +9,7 @@
 #include "media/device/jSprite.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -53,7 +53,7 @@ void MyInfoState::DrawStateSign() {
     const int a = static_cast<int>(g_pMyPlayer->GetX()) - view.left;
     const int b = static_cast<int>(g_pMyPlayer->GetY()) - view.top;
     const int n = m_nField206;
-    ItemProcessWindowPending& w = g_ItemProcessWindow;
+    ItemProcessWindow& w = g_ItemProcessWindow;
     DrawFrame(w.pSignSprite, 0, a - 130, b - 350);
     DrawFrame(w.pSignSprite, 1, a - 125, b - 345, 0x96FFFFFFu);
     DrawFrame(w.pSignNumberSprite, n, n == 11 ? a - 55 : a - 30, b - 340);
@@ -83,7 +83,7 @@ void MyInfoState::StepDialog71688() {
         return c && c->m_nShownId > 0;
     };
     const bool s1 = holds(71689), s2 = holds(71690), s3 = holds(71691), s4 = holds(71692);
-    ItemProcessWindowPending& w = g_ItemProcessWindow;
+    ItemProcessWindow& w = g_ItemProcessWindow;
     jSprite* mark = w.pMarkSprite71688;
     if (s1 && !(s2 && s3)) DrawFrame(mark, 0, dx + 84, dy + 174);
     if (s2 && !(s1 && s3)) DrawFrame(mark, 0, dx + 168, dy + 174);

@@ -10,7 +10,7 @@
 #include "net/CFieldServer.h"
 #include "net/GameHeader.h"
 #include "net/PacketRecords.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 using namespace itemprocess;
 
@@ -86,7 +86,7 @@ void MyInfoState::StepGeneralProcess() {
     const int kind = m_nPendValue19b;
     if (!m_byPendFlag18 || !m_bItemProcessBusy || kind <= 0) return;
     MoveGlow(*this, 5);
-    ItemProcessWindowPending& w = g_ItemProcessWindow;
+    ItemProcessWindow& w = g_ItemProcessWindow;
     if (m_nPendCount18 > 40 && !AnyInUse(*this, 6)) {
         CGUISlot* c = WindowSlot(800001);
         if (!IsPairKind(kind) &&

@@ -13,7 +13,7 @@
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 using namespace itemprocess;
 

@@ -12,7 +12,8 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/GameLookups.h"
+#include "ui/ItemProcessWindow.h"
 
 using namespace itemprocess;
 
@@ -38,7 +39,7 @@ void MyInfoState::OnProcessResult(const PKT_SC_733& r) {
     const int code = r.Get<int8_t>(12);
     const int32_t v24 = r.Get<int32_t>(24), v28 = r.Get<int32_t>(28);
     char16_t price[64] = {};
-    const ItemProcessWindowPending& w = g_ItemProcessWindow;
+    const ItemProcessWindow& w = g_ItemProcessWindow;
     if (w.abyResultArmed[0] && w.abyResultArmed[1]) {
         CGUIDialog* d = FindGameDialog(kWindow);
         CGUIStatic* note = d ? d->GetStatic(800013) : nullptr;
@@ -49,7 +50,8 @@ void MyInfoState::OnProcessResult(const PKT_SC_733& r) {
             if (item.nItemID <= 0 || item.sCount < 1) {
                 EmptySlot(c);
                 if (note && note->GetVisible()) note->SetText(GetStringText(1083032));
-            } else if (ProcessWindowItemPrice(item, &amount)) {
+            } else if ((amount = GetStoneFee(item.nItemID, 1, c->m_nSourceIndex)) > 0) {
+                // The price rules are the stones' fee, which mode 500043 shows in the same line.
                 m_i64Field158 = amount;
                 FormatThousands(amount, price);
                 char16_t line[CGUIStatic::kTextChars];

@@ -8,7 +8,7 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "net/PacketRecords.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 using namespace itemprocess;
 
@@ -27,7 +27,7 @@ void MoveSlot(int id, int x, int y) {
 
 // The picture's object follows slot 800004; at its last frame the slots come back.
 void StepProcessPicture(MyInfoState& s) {
-    ItemProcessWindowPending& w = g_ItemProcessWindow;
+    ItemProcessWindow& w = g_ItemProcessWindow;
     jObject* o = w.pProcessObject;
     if (!o) return;
     CGUIDialog* d = FindGameDialog(kWindow);
@@ -74,7 +74,7 @@ void MyInfoState::StepProcess570() {
     }
     const int t = ++m_nAnimTick;
     m_bSlotSparkle = 1;
-    ItemProcessWindowPending& w = g_ItemProcessWindow;
+    ItemProcessWindow& w = g_ItemProcessWindow;
     if (t >= 1 && t <= 59) {
         // Slot 800002 drops into the middle.
         w.nSelection = 800002;

@@ -9,7 +9,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/PacketRecords.h"
 #include "tables/StringTbl.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 using namespace itemprocess;
 
@@ -205,7 +205,7 @@ void MyInfoState::StepRainbowEnd() {
         m_nPendCount20 = 1;
         m_nPendSlot20 = 255;
         m_bItemProcessBusy = 0;
-        const ItemProcessWindowPending& w = g_ItemProcessWindow;
+        const ItemProcessWindow& w = g_ItemProcessWindow;
         if (w.abyRainbowMode[0] || w.abyRainbowMode[1]) ShowWindowButtons(false);
         const int page = w.wRainbowPlace & 0xFF, index = w.wRainbowPlace >> 8;
         _ITEM_INFO item;

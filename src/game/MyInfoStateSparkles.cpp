@@ -18,7 +18,7 @@
 #include "protocol/CharacterView.h"
 #include "stage/MyStage.h"
 #include "ui/GuiUtilities.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 int g_nPetTick = 0;
 int g_anPetSayCooldown[kPetSayOccasions] = {};
 uint8_t g_cPetModeNow = 1;
+uint8_t g_bPetFlag = 0;
 
 namespace {
 

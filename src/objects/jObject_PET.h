@@ -30,6 +30,9 @@ extern int g_nPetTick;
 extern int g_anPetSayCooldown[kPetSayOccasions];
 // The mode last asked for or put in force for the local pet.
 extern uint8_t g_cPetModeNow;
+// The global pet flag: 1 keeps pets of 9210000-9299999 (but 9230000-9239999) off the equipment
+// and out of the pet item uses. No Part names what sets it, so it stays 0.
+extern uint8_t g_bPetFlag;
 
 class jObject_PET : public jObject {
 public:

@@ -8,6 +8,7 @@
 #include "core/ResourceConfig.h"
 #include "core/TextUtil.h"
 #include "features/CGiftDoll.h"
+#include "features/CTenEntryWindow.h"
 #include "features/CashShop.h"
 #include "features/MonsterDictionary.h"
 #include "gui/CGUIButton.h"
@@ -137,6 +138,7 @@ void OnTimeRanking(const PKT_SC_450& r) {
 
 void OnCashEventList(const uint8_t* record, int size) {
     if (CGiftDoll* doll = g_MyStage.m_pGiftDoll) doll->OnGiftList(record, size);
+    g_TenEntryWindow.OnGiftList(record, size);
     if (CashShop* shop = GetCashShop()) shop->OnGiftList(record, size > 0 ? static_cast<size_t>(size) : 0);
     CashShop::EventWindow* w = CashShop::s_pEventWindow;
     if (!w) return;

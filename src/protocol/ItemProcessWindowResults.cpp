@@ -15,7 +15,7 @@
 #include "protocol/ItemProcessHandlers.h"
 #include "protocol/MessengerReplyKit.h"
 #include "ui/GuiUtilities.h"
-#include "ui/ItemWorkPending.h"
+#include "ui/NpcServiceRequests.h"
 #include "world/jProject.h"
 
 namespace {
@@ -43,7 +43,7 @@ CGUIDialog* ShownWindowProcessResults(int id, int mode) {
     return mode == 0 || GetActiveWindowMode() == mode ? d : nullptr;
 }
 
-void ForgetRequestProcessResults() { g_ItemWorkPending.anRequest[0] = g_ItemWorkPending.anRequest[1] = 0; }
+void ForgetRequestProcessResults() { g_NpcServicePending.anRequest[0] = g_NpcServicePending.anRequest[1] = 0; }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void SelectResultTab(int tab) {
 
 void OnProcessResult410(const PKT_SC_410& r) {
     if (!MapLoadedProcessResults()) return;
-    ItemWorkPending& w = g_ItemWorkPending;
+    NpcServiceRequests& w = g_NpcServicePending;
     if (CGUIDialog* d = ShownWindowProcessResults(kWindowProcessResults, 500008); d && w.bWait500008) {
         const CGUISlot* from = d->GetSlot(800002);
         if (from && g_ItemManager.GetInvenTab(from->m_nShownId, -1) == 1 && from->m_nSourceIndex >= 0 &&
@@ -84,7 +84,7 @@ void OnProcessResult410(const PKT_SC_410& r) {
 
 void OnProcessResult466(const PKT_SC_466& r) {
     if (!MapLoadedProcessResults()) return;
-    ItemWorkPending& w = g_ItemWorkPending;
+    NpcServiceRequests& w = g_NpcServicePending;
     const int32_t result = r.Get<int32_t>(12), item = r.Get<int32_t>(16);
     const uint8_t tab = r.Get<uint8_t>(20), slot = r.Get<uint8_t>(21);
     if (result == 1) {
@@ -143,7 +143,7 @@ void OnProcessResult569(const PKT_SC_569& r) {
     ShowInProcessResults(d, 800001, item, 1, slot);
     SetStaticProcessResults(d, 800009, first);
     SetStaticProcessResults(d, 800013, second);
-    ItemWorkPending& w = g_ItemWorkPending;
+    NpcServiceRequests& w = g_NpcServicePending;
     w.bDone500014 = 1;
     w.nCounter500014 = 0;
     w.bRequestWait = 0;
@@ -156,7 +156,7 @@ void OnProcessResult571(const PKT_SC_571& r) {
     constexpr int kTexts[] = {1080122, 1080123, 1080108, 1120005, 1080058, 1080139, 1080057};
     if (result <= 1 && result >= -5) RedProcessResults(kTexts[1 - result]);
     SelectResultTab(1);
-    ItemWorkPending& w = g_ItemWorkPending;
+    NpcServiceRequests& w = g_NpcServicePending;
     CGUIDialog* d = ShownWindowProcessResults(kWindowProcessResults, 500015);
     if (!d || !w.bWait500015) return;
     ShowInProcessResults(d, 800004, item, 1, slot);

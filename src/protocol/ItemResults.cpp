@@ -17,7 +17,7 @@
 #include "protocol/WidgetMessages.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
-#include "ui/ItemWorkPending.h"
+#include "ui/NpcServiceRequests.h"
 #include "ui/NpcDialog.h"
 
 int32_t g_anStoragePageValue[5] = {};
@@ -171,7 +171,7 @@ void OnItemResult308(const PKT_SC_308& r) {
 }
 
 void OnUpgradeResult(const PKT_SC_310& r) {
-    ItemWorkPending& w = g_ItemWorkPending;
+    NpcServiceRequests& w = g_NpcServicePending;
     if (WorkVisibleItemResults() && w.bUpgrade) {
         const CGUISlot* from = WorkSlotItemResults(800002);
         ShowWorkItemResults(800003, r.Get<int32_t>(16), from ? from->m_nSourcePage : -1, from ? from->m_nSourceIndex : -1);
@@ -205,7 +205,7 @@ void OnItemResult313(const PKT_SC_313& r) {
 }
 
 void OnCombinationResult(const PKT_SC_318& r) {
-    ItemWorkPending& w = g_ItemWorkPending;
+    NpcServiceRequests& w = g_NpcServicePending;
     if (WorkVisibleItemResults() && w.bCombination) {
         const CGUISlot* from = WorkSlotItemResults(800002);
         if (from) ShowWorkItemResults(800003, from->m_nShownId, from->m_nSourcePage, from->m_nSourceIndex);

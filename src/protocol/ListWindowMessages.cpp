@@ -25,7 +25,7 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/handlers/auction/AuctionTabs.h"
 
 int32_t g_anRegistrationTimes[6] = {};

@@ -3,9 +3,9 @@
 #include "gui/CGUIInvenListBox.h"
 
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
+#include "objects/jObject_MyPlayer.h"
 #include "platform/Window.h"
 #include "ui/InvenDragDrop.h"
 #include "ui/InvenGridCommon.h"
@@ -135,7 +135,7 @@ bool CGUIInvenListBox::OnButtonPress(uint32_t msg, int x, int y, bool inside) {
             g_HeldItem.Reset();
             return false;
         }
-        if (g_InvenGridStatePending.nStateCounter > 0) {
+        if (g_pMyPlayer && g_pMyPlayer->m_nStateCounter > 0) {
             inven::SystemMessage(1022017, 255, 50, 50, 1000);
             g_HeldItem.Reset();
             return false;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "game/StateRecords.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
@@ -136,7 +135,6 @@ void CGUIInvenListBox::RenderInventory() {
     // One frame's copy of the page drawn; the records outside the page's 72 are never read.
     _ITEM_INFO cells[MyInfoState::kInvenSlots];
     for (int i = 0; i < MyInfoState::kInvenSlots; ++i) g_MyInfoState.GetItem(&cells[i], page, i);
-    const InvenGridStatePending& st = g_InvenGridStatePending;
     jSprite* shadow = GetGUISprite(kShadowSprite);
     jSprite* select = GetGUISprite(kSelectSprite);
     jSprite* lookChange = GetGUISprite(kLookChangeSprite);
@@ -154,7 +152,7 @@ void CGUIInvenListBox::RenderInventory() {
         if (!icon) continue;
         const int x = cellX(i), y = cellY(i);
         const int cx = x + m_nCellWidth / 2, cy = y + m_nCellHeight / 2;
-        if (page == 5 && i == st.nSummonedPetCell && select) select->Draw(0, x, y);
+        if (page == 5 && i == g_MyInfoState.m_nSummonedPetCell && select) select->Draw(0, x, y);
         if (shadow) shadow->Draw(0, x + 5, y + 30);
         const IconLook look = LookOf(it, it.nItemID, page, i);
         icon->DrawCenterEx(0, cx, cy, 1, look.scale, 0.0f, look.colour, 0.0f, 0.0f);
@@ -172,7 +170,7 @@ void CGUIInvenListBox::RenderInventory() {
         if (page == 1 && lookChange && it.LookID() > 0) lookChange->Draw(0, x + 23, y + 23);
     }
     if (page == 5 && g_MyInfoState.m_aEquip[10].nItemID > 0 && select) {
-        const int i = st.nWornPetCell;
+        const int i = g_MyInfoState.m_nWornPetCell;
         if (i >= first && i < last && i < capacity) select->Draw(0, cellX(i), cellY(i));
     }
 }

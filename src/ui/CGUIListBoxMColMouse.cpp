@@ -18,7 +18,6 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
-#include "game/InvenGridStatePending.h"
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
@@ -113,7 +112,7 @@ void OpenQuantityBox(int textId, int byteLimit, int widthLimit, const std::u16st
 bool HasFreeTabSlot(int tab) {
     // Only tabs 1-5 hold items; an id outside them (-1) has no free slot and reads none.
     if (tab < 1 || tab > 5) return false;
-    const int reserved = tab == 5 ? g_InvenGridStatePending.nSummonedPetCell : -1;
+    const int reserved = tab == 5 ? g_MyInfoState.m_nSummonedPetCell : -1;
     const int slots = GetInvenSlotCount(tab);
     for (int k = 0; k < slots; ++k) {
         if (k == reserved) continue;

@@ -5,6 +5,7 @@
 #include "ui/GameDialogs.h"
 
 std::vector<CWindowMode*> g_WindowModeList;
+bool g_bInteractionLock = false;
 
 namespace {
 // One record per mode, kept for the run; the list points into it.

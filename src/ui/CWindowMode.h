@@ -38,6 +38,9 @@ bool IsItemDialogComplete();
 
 // The records in registration order; empty until the dialog construction registers them.
 extern std::vector<CWindowMode*> g_WindowModeList;
+// The interaction window's lock flag: while set (and the window holds slots 800001-800004) the
+// inventory takes no click. The window-mode code owns it; no mode the Parts build sets it.
+extern bool g_bInteractionLock;
 
 // How many records are registered, and mode id and layout kind of each, in that order (every
 // mode but 500073).

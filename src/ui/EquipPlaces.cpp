@@ -8,12 +8,13 @@
 #include "features/CKBQuiz.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/CTraGrEvent.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "stage/MyStage.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"
@@ -26,6 +27,7 @@
 #include "ui/StaticRenderCaptions.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/RegistrationLocks.h"
+#include "ui/ToolTipAccessory.h"
 
 int32_t g_nExtraItemId[7] = {};
 int32_t g_nExtraItemId8 = 0;
@@ -107,11 +109,10 @@ _ITEM_INFO HeldRecord() { return inven::Item(g_HeldItem.nPage, g_HeldItem.nSlot)
 
 // Step 1: what forbids any change of the worn items; true when refused (the drag is gone).
 bool RefusedAtAll(int id) {
-    const InvenGridStatePending& st = g_InvenGridStatePending;
     int text = 0, r = 255, g = 50, b = 50, life = 1000;
     if (inven::Visible(24321)) text = 1131010, g = 0, b = 0;
     else if (g_nTheme == 100 && g_nStage == 42) text = 1010195;
-    else if (st.nStateCounter > 0) text = 1022017;
+    else if (g_pMyPlayer && g_pMyPlayer->m_nStateCounter > 0) text = 1022017;
     else if (inven::Visible(800000)) {
         if (IsWindowModeOpen(500040)) text = 1074244;
         else if (IsWindowModeOpen(500052) || IsWindowModeOpen(500053) || IsWindowModeOpen(500054) ||
@@ -229,10 +230,10 @@ bool PairRefused(const EquipPlace& p, int32_t id) {
     bool ok = true;
     if (In(id, 7410000, 7419999)) {
         const int32_t weapon = inven::Item(0, 0).nItemID;
-        if (weapon > 0) ok = IsEquipableByJobPending(weapon, id);
+        if (weapon > 0) ok = FitsWeaponAccessory(weapon, id);
     } else if (p.id != 11026 && WeaponGroup(id)) {
         const int32_t second = inven::Item(0, 20).nItemID;
-        if (second > 0) ok = IsEquipableByJobPending(id, second);
+        if (second > 0) ok = FitsWeaponAccessory(id, second);
     }
     if (ok) return false;
     Line(1090090, 255, 50, 50, 1000);
@@ -337,12 +338,11 @@ void Drop(const EquipPlace& p, bool* used) {
     const int page = g_HeldItem.nPage;
     if (page != 1 && page != 2 && page != 5 && page != 12 && page != 13) return Cancel();
     if (!EquipPlaceAccepts(p, id)) return Cancel();
-    const InvenGridStatePending& st = g_InvenGridStatePending;
     const bool petRange = In(id, 9210000, 9299999) && !In(id, 9230000, 9239999);
-    if (st.byPetBlock == 1 && petRange) return Line(1020054, 255, 50, 50, 2000), Cancel();
+    if (g_bPetFlag == 1 && petRange) return Line(1020054, 255, 50, 50, 2000), Cancel();
     if (g_nTheme == 102 && petRange && id <= 9299998) return Line(1065028, 255, 50, 50, 2000), Cancel();
-    if (st.nStateCounter2 > 0) return Line(1090040, 255, 50, 50, 2000), Cancel();
-    if (st.byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000);
+    if (g_pMyPlayer && g_pMyPlayer->m_nStateCounter2 > 0) return Line(1090040, 255, 50, 50, 2000), Cancel();
+    if (g_MyInfoState.m_byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000);
     if (PairRefused(p, id)) return;
     if ((p.id == 11016 || p.id == 11024) && PetPlaceRefused(p, id, used)) return;
     Move(p, id, used);

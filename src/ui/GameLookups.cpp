@@ -15,7 +15,6 @@
 #include "data/DataLookups.h"
 #include "data/ItemServiceRecords.h"
 #include "game/MyInfoState.h"
-#include "game/InvenGridStatePending.h"
 #include "gui/CGUIInvenListBox.h"
 #include "ui/InvenGridState.h"
 #include "media/misc/CSystemMsg.h"
@@ -126,7 +125,7 @@ int GetInvenSlotCount(int page) {
 int FindEmptyInvenSlot(int page) {
     if (page == 99) return 1;
     if (page < kFirstItemPage || page > kLastItemPage) return -1;
-    const int reserved = page == 5 ? g_InvenGridStatePending.nSummonedPetCell : -1;
+    const int reserved = page == 5 ? g_MyInfoState.m_nSummonedPetCell : -1;
     const int n = GetInvenSlotCount(page);
     for (int s = 0; s < n; ++s)
         if (s != reserved && SlotGameLookups(page, s).nItemID == 0) return s;

@@ -4,7 +4,8 @@
 
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
-#include "game/InvenGridStatePending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -23,6 +24,7 @@
 #include "ui/QuickSlotEntry.h"
 #include "ui/RegistrationLocks.h"
 #include "stage/MyStage.h"
+#include "ui/ToolTipAccessory.h"
 
 PKT_ITEM_MOVE MakeItemMoveRequest(int srcPage, int srcSlot, int dstPage, int dstSlot) {
     PKT_ITEM_MOVE r;
@@ -80,24 +82,23 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
     const ItemRef held = g_HeldItem;
     const int32_t id = held.nItemID;
     const int tab = GetItemClassTab(id, InvenDropSource::Equipment);
-    InvenGridStatePending& st = g_InvenGridStatePending;
     if (InInvenDragDrop(id, 9230001, 9239998)) {  // pet equipment, slot 15
         if (!SwitchToTab(grid, 5)) return;
         const int32_t target = Item(5, cell).nItemID;
-        if (!(target <= 0 || InInvenDragDrop(target, 9231011, 9239999)) || cell == st.nWornPetCell) return;
-        if (st.byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
+        if (!(target <= 0 || InInvenDragDrop(target, 9231011, 9239999)) || cell == g_MyInfoState.m_nWornPetCell) return;
+        if (g_MyInfoState.m_byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
         const PKT_ITEM_MOVE r = MoveRequest(0, 15, 5, cell);
         if (g_MyInfoState.CanMoveItems(r) && InInvenDragDrop(id, 9230000, 9239999)) SendMove(r);
         else SystemMessage(1074238, 255, 50, 50, 1600);
         return Released();
     }
     if (InInvenDragDrop(id, 9210000, 9299999)) {  // the pet, slot 10
-        if (st.byPetBlock == 1) {
+        if (g_bPetFlag == 1) {
             SystemMessage(1020054, 255, 0, 0, 1600);
             return;
         }
         if (!SwitchToTab(grid, 5)) return;
-        if (st.byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
+        if (g_MyInfoState.m_byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
         const PKT_ITEM_MOVE r = MoveRequest(0, 10, 5, cell);
         if (g_MyInfoState.CanMoveItems(r)) {
             if (g_MyStage.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
@@ -108,8 +109,8 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
             }
             if (target > 0) {
                 SendMove(r);
-            } else if (WornPetCellUsable(st.nWornPetCell)) {
-                SendMove(MoveRequest(0, 10, 5, st.nWornPetCell));
+            } else if (WornPetCellUsable(g_MyInfoState.m_nWornPetCell)) {
+                SendMove(MoveRequest(0, 10, 5, g_MyInfoState.m_nWornPetCell));
             } else {
                 return;
             }
@@ -136,20 +137,20 @@ void DropFromEquipment(CGUIInvenListBox& grid, int cell) {
     if (!SwitchToTab(grid, tab)) return;
     const _ITEM_INFO target = Item(tab, cell);
     if (!IsExchangePair(tab, target.nItemID, held.nSlot)) return;
-    if (st.nStateCounter2 > 0) {
+    if (g_pMyPlayer && g_pMyPlayer->m_nStateCounter2 > 0) {
         SystemMessage(1090040, 255, 50, 50, 2000);
         g_HeldItem.Reset();
         return;
     }
-    if (st.byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
+    if (g_MyInfoState.m_byMoveBlock > 0) return SystemMessage(1073083, 255, 50, 50, 1000);
     if (tab == 1) {
         const int32_t weapon = Item(0, 0).nItemID, slot20 = Item(0, 20).nItemID;
         bool ok = true;
         if (InInvenDragDrop(id, 7410000, 7419999)) {
-            if (weapon > 0) ok = IsEquipableByJobPending(weapon, id);
+            if (weapon > 0) ok = FitsWeaponAccessory(weapon, id);
         } else if (IsWeaponGroup(id) && target.nItemID > 0) {
             if (InInvenDragDrop(target.nItemID, 7410000, 7419999)) return;
-            if (slot20 > 0) ok = IsEquipableByJobPending(target.nItemID, slot20);
+            if (slot20 > 0) ok = FitsWeaponAccessory(target.nItemID, slot20);
         }
         if (!ok) return SystemMessage(1090090, 255, 50, 50, 1000);
     }
@@ -222,7 +223,7 @@ bool MoveWithinTab(CGUIInvenListBox& grid, int tab, int cell) {
     }
     if (IsItemRegisteredInOpenDialog(cell, -1, 0)) return true;
     if (LockResult l = CheckTargetCellLocks(page, cell); l != LockResult::Free) return l == LockResult::Refused;
-    if ((page == 1 || page == 2) && g_InvenGridStatePending.byMoveBlock > 0) {
+    if ((page == 1 || page == 2) && g_MyInfoState.m_byMoveBlock > 0) {
         SystemMessage(1073083, 255, 50, 50, 1000);
         g_HeldItem.Reset();
         return false;
@@ -259,7 +260,7 @@ bool MoveWithinTab(CGUIInvenListBox& grid, int tab, int cell) {
         SystemMessage(1010194, 255, 50, 50, 1000);
         g_HeldItem.Reset();
         return false;
-    } else if (page == 5 && Item(0, 10).nItemID > 0 && cell == g_InvenGridStatePending.nWornPetCell) {
+    } else if (page == 5 && Item(0, 10).nItemID > 0 && cell == g_MyInfoState.m_nWornPetCell) {
         SystemMessage(1074328, 255, 50, 50, 1600);
         g_HeldItem.Reset();
         return false;
@@ -280,14 +281,13 @@ bool MoveWithinTab(CGUIInvenListBox& grid, int tab, int cell) {
 void DropFromContainer(CGUIInvenListBox& grid, int cell) {
     const ItemRef held = g_HeldItem;
     const int32_t id = held.nItemID;
-    InvenGridStatePending& st = g_InvenGridStatePending;
     switch (held.nPage) {
     case 11: {
         if (InInvenDragDrop(id, 9220011, 9229999)) SwitchToTab(grid, 5);
-        if (Item(0, 10).nItemID > 0 && cell == st.nWornPetCell) return SystemMessage(1074328, 255, 50, 50, 1600);
-        if (st.nSummonedPetCell < 0 || st.nSummonedPetCell > 71) return;
+        if (Item(0, 10).nItemID > 0 && cell == g_MyInfoState.m_nWornPetCell) return SystemMessage(1074328, 255, 50, 50, 1600);
+        if (g_MyInfoState.m_nSummonedPetCell < 0 || g_MyInfoState.m_nSummonedPetCell > 71) return;
         if (g_MyStage.IsRidingPet()) return SystemMessage(1113078, 255, 255, 255, 1000);
-        SendMove(MoveRequest(88, 0, 5, st.nSummonedPetCell));
+        SendMove(MoveRequest(88, 0, 5, g_MyInfoState.m_nSummonedPetCell));
         return Released();
     }
     case 12: {
@@ -356,7 +356,7 @@ bool PickUp(CGUIInvenListBox& grid, int tab, int cell) {
             SystemMessage(1074432, 255, 0, 0, 1000);
             return false;
         }
-        if (tab == 5 && cell == g_InvenGridStatePending.nSummonedPetCell) return false;
+        if (tab == 5 && cell == g_MyInfoState.m_nSummonedPetCell) return false;
     }
     (void)grid;
     g_HeldItem.Set(Item(tab, cell).nItemID, static_cast<uint8_t>(tab), static_cast<uint8_t>(cell));

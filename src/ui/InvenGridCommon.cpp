@@ -1,6 +1,5 @@
 #include "ui/InvenGridCommon.h"
 
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -12,6 +11,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "media/sound/EffectSound.h"
 #include "tables/StringTbl.h"
+#include "ui/CWindowMode.h"
 
 namespace inven {
 
@@ -62,7 +62,7 @@ bool SwitchToTab(const CGUIInvenListBox& grid, int tab) {
 namespace inven {
 
 bool InteractionLocked() {
-    if (!g_InvenGridStatePending.bInteractionLock) return false;
+    if (!g_bInteractionLock) return false;
     CGUIDialog* d = FindGameDialog(800000);
     if (!d) return false;
     for (int id = 800001; id <= 800004; ++id)

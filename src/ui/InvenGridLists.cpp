@@ -7,7 +7,9 @@
 #include "core/ItemRef.h"
 #include "core/MousePosition.h"
 #include "data/CItemManager.h"
+#include "features/CItemPagesWindow.h"
 #include "features/CItemProperty.h"
+#include "features/CTenEntryWindow.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -20,7 +22,6 @@
 #include "media/text/jFontManager.h"
 #include "scenes/MyResource.h"
 #include "ui/GameListRecords.h"
-#include "ui/InvenGridListsPending.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseTrade.h"
@@ -171,7 +172,7 @@ void RenderTradeSide(CGUIInvenListBox& g, int ox, int oy) {
         if (ItemNoMove(it) && art.miniIcon) art.miniIcon->DrawCenter(16, cx, cy);
         MiniMark(art, TradeClassMark(it), x + 23, y + 23);
         if (art.lookChange && it.LookID() > 0) art.lookChange->Draw(0, x + 23, y + 23);
-        if (art.rare && ItemRarePending(it)) art.rare->Draw(0, x, y);
+        if (art.rare && ItemRare(it)) art.rare->Draw(0, x, y);
         PropertyMark(art, it, x, y);
         Count(it, x + 1, y + 1, 7);
         SelectGuiFontSlot(1);
@@ -211,12 +212,11 @@ void RenderBoxContent(CGUIInvenListBox& g, int ox, int oy) {
 
 // Dialog 70563's ten entries stand at fixed centre points.
 void RenderGiftEntries(CGUIInvenListBox& g, int ox, int oy) {
-    GiftGridWindowPending* w = g_pGiftGridWindowPending;
-    if (!w) return;
+    CTenEntryWindow* w = &g_TenEntryWindow;
     static constexpr int kX[5] = {18, 59, 100, 141, 182};
     jSprite* select = GetGUISprite(kSelectSprite);
     jSprite* miniIcon = Resource(u"miniicon.spr");
-    for (int i = 0; i < GiftGridWindowPending::kEntries; ++i) {
+    for (int i = 0; i < CTenEntryWindow::kEntries; ++i) {
         jSprite* icon = w->anItemID[i] > 0 ? GetItemIconSprite(w->anItemID[i]) : nullptr;
         if (!icon) continue;
         const int px = ox + kX[i % 5], py = oy + (i < 5 ? 16 : 55);
@@ -235,7 +235,7 @@ void RenderGiftEntries(CGUIInvenListBox& g, int ox, int oy) {
     }
     if (g_pFontManager) g_pFontManager->Flush();
     const int over = g.m_nMouseOver;
-    if (PtInRect(g.m_rcSelection, g_nMouseX, g_nMouseY) && over != -1 && over >= 0 && over < GiftGridWindowPending::kEntries)
+    if (PtInRect(g.m_rcSelection, g_nMouseX, g_nMouseY) && over != -1 && over >= 0 && over < CTenEntryWindow::kEntries)
         w->ShowTooltip(w->anEntryValue[over], over);
 }
 
@@ -290,14 +290,14 @@ void RenderShopList(CGUIInvenListBox& g, int ox, int oy) {
 
 // Dialog 100001's page: all 72 cells, whatever the control's height.
 void RenderPagedGrid(CGUIInvenListBox& g, int ox, int oy) {
-    const PagedGridWindowPending* w = g_pPagedGridWindowPending;
+    const CItemPagesWindow* w = g_pItemPagesWindow;
     if (!w) return;
     int page = 0;
-    for (int p = 1; p <= PagedGridWindowPending::kPages && page == 0; ++p)
+    for (int p = 1; p <= CItemPagesWindow::kPages && page == 0; ++p)
         if (IsRadioChecked(g.m_pDialog, 100002 + p)) page = p;
     if (page == 0) return;
     const CellArt art;
-    for (int i = 0; i < PagedGridWindowPending::kCells; ++i) {
+    for (int i = 0; i < CItemPagesWindow::kCells; ++i) {
         const _ITEM_INFO& it = w->aPages[page - 1][i];
         jSprite* icon = it.nItemID > 0 ? GetItemIconSprite(it.nItemID) : nullptr;
         if (!icon) continue;

@@ -30,3 +30,5 @@ inline int ItemStateFlag(const _ITEM_INFO& r) { return inven_fields::At<int16_t>
 inline int ItemCondition(const _ITEM_INFO& r) { return inven_fields::At<int32_t>(r, 76); }
 inline int ItemSlotState(const _ITEM_INFO& r) { return inven_fields::At<uint8_t>(r, 108); }
 inline int ItemLockState(const _ITEM_INFO& r) { return inven_fields::At<int32_t>(r, 172); }
+// The rare byte: no Part gives its place in the record, so no record reads as rare.
+inline bool ItemRare(const _ITEM_INFO&) { return false; }

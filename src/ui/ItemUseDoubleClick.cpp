@@ -7,7 +7,8 @@
 #include "data/CItemManager.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
-#include "game/InvenGridStatePending.h"
+#include "objects/jObject_MyPlayer.h"
+#include "objects/jObject_PET.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -32,6 +33,7 @@
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
+#include "ui/ToolTipAccessory.h"
 #include "ui/WindowModeItems.h"
 #include "data/ItemServiceRecords.h"
 
@@ -122,19 +124,18 @@ bool Equip(int t, int cell) {
         if (max && *max > 0 && ItemPoints(e) * 100 / *max > 99) return Dropped(1074188, 50, 250, 50, 1000), true;
     }
     if (!HasItemClassEquipPlace(id)) return g_HeldItem.Reset(), true;
-    const InvenGridStatePending& st = g_InvenGridStatePending;
-    if (st.byPetBlock == 1 && In(id, 9210000, 9299999) && !In(id, 9230000, 9239999))
+    if (g_bPetFlag == 1 && In(id, 9210000, 9299999) && !In(id, 9230000, 9239999))
         return Dropped(1020054, 255, 50, 50, 2000), false;
     if (g_nTheme == 102 && In(id, 9210000, 9299998) && !In(id, 9230000, 9239999))
         return Dropped(1065028, 255, 50, 50, 2000), false;
-    if (st.nStateCounter2 > 0) return Dropped(1090040, 255, 50, 50, 2000), false;
-    if (st.byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000), false;
+    if (g_pMyPlayer && g_pMyPlayer->m_nStateCounter2 > 0) return Dropped(1090040, 255, 50, 50, 2000), false;
+    if (g_MyInfoState.m_byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000), false;
     const ItemClassEquipPlace place = GetItemClassEquipPlace(id);
     // Slot-20 items must suit the weapon in slot 0, and a weapon the item in slot 20.
     const int32_t weapon = Rec(0, 0).nItemID, slot20 = Rec(0, 20).nItemID;
     const bool toWeapon = place.nPage == 0 && place.nSlot == 0, toSlot20 = place.nPage == 0 && place.nSlot == 20;
-    if ((toSlot20 && weapon > 0 && !IsEquipableByJobPending(weapon, id)) ||
-        (toWeapon && slot20 > 0 && !IsEquipableByJobPending(id, slot20)))
+    if ((toSlot20 && weapon > 0 && !FitsWeaponAccessory(weapon, id)) ||
+        (toWeapon && slot20 > 0 && !FitsWeaponAccessory(id, slot20)))
         return Line(1090090, 255, 50, 50, 1000), false;
     PKT_ITEM_MOVE r = EquipRequest(t, cell, place.nPage, place.nSlot);
     if (In(id, 7530001, 7530998)) {

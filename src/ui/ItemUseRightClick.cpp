@@ -10,7 +10,7 @@
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWorldMap.h"
-#include "game/InvenGridStatePending.h"
+#include "objects/jObject_PET.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -246,7 +246,7 @@ void SendSlotRequest(uint16_t id, int cell) {
 
 void Fusion(int cell) {
     jObject_MyPlayer* player = g_MyStage.m_pMyPlayer;
-    if (g_InvenGridStatePending.byPetBlock == 1) return Line(1113100, 255, 0, 0, 1600);
+    if (g_bPetFlag == 1) return Line(1113100, 255, 0, 0, 1600);
     if (In(Rec(0, 10).nItemID, 9212000, 9212999)) return Line(1020057, 255, 0, 0, 1600);
     if (g_QuickSlotFeaturesPending.bMounted) return Line(1020007, 255, 0, 0, 1600);
     if (g_QuickSlotFeaturesPending.nPetCount <= 0) return Line(1020060, 255, 0, 0, 1600);
@@ -278,7 +278,7 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
             return AskFor(37525, ItemStateFlag(rec) == 1 ? 1073014 : 1073013, cell);
         }
         if (g_nTheme == 104 || (g_nTheme == 100 && (In(g_nStage, 1, 4) || g_nStage == 101))) return inven::Notice(1073071);
-        if (g_InvenGridStatePending.byPetBlock == 1) return inven::Notice(1020054);
+        if (g_bPetFlag == 1) return inven::Notice(1020054);
         if (g_QuickSlotFeaturesPending.bTeamMatch) return inven::Notice(1074412);
         if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return inven::Notice(1065197);
         if (DuderAvoruvField()) return inven::Notice(1065207);

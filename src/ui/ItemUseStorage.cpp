@@ -7,7 +7,6 @@
 #include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "data/CItemManager.h"
-#include "game/InvenGridStatePending.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
@@ -204,7 +203,7 @@ bool DepositByRightClick(CGUIInvenListBox& grid, bool& goOn) {
             Line(1010194, 255, 50, 50, 1000);
             g_ChosenItem.Reset();
             return false;
-        } else if (!(t == 5 && cell == g_InvenGridStatePending.nSummonedPetCell)) {
+        } else if (!(t == 5 && cell == g_MyInfoState.m_nSummonedPetCell)) {
             g_ChosenItem.Set(Rec(t, cell).nItemID, static_cast<uint8_t>(t), static_cast<uint8_t>(cell));
         }
     }
@@ -412,7 +411,7 @@ bool WithdrawByDrag(CGUIInvenListBox& grid, int cell) {
     if (!inven::SwitchToTab(grid, invTab)) return false;
     if (IsCountedClass(held.nItemID) && invTab >= 3) {
         const bool pet = In(held.nItemID, 7810000, 7909999) && held.nItemID != 7830031 && held.nItemID != 7849011;
-        if (invTab == 5 && pet && (cell == g_InvenGridStatePending.nWornPetCell || Rec(5, cell).nItemID > 0))
+        if (invTab == 5 && pet && (cell == g_MyInfoState.m_nWornPetCell || Rec(5, cell).nItemID > 0))
             return inven::Notice(1074328), false;
         OpenCountDialog(1016063, 7, ItemCount(*rec), cell);
         return false;

@@ -12,5 +12,5 @@ void AddHairAccessoryLines(ItemTipCall& call);
 // weapon classes served, the item's (or the hovered cash-shop product's) bonus values.
 void AddWeaponAccessoryLines(ItemTipCall& call);
 // Whether the accessory `accessoryId` fits the class of the weapon `weaponId`; false with no
-// weapon.
+// weapon. The equipment's weapon pair rule asks it too (worn weapon and accessory of slot 20).
 bool FitsWeaponAccessory(int32_t weaponId, int32_t accessoryId);

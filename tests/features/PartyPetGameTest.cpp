@@ -18,7 +18,6 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "features/minigame/CMiniGame.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "media/device/jD3DDevice.h"
 #include "media/device/jSprite.h"
@@ -192,7 +191,7 @@ TEST_F(PartyPetGame, TheResultsListTheMembersByRankOnceAndTiesGoToTheEarlier) {
 TEST_F(PartyPetGame, TheControlsAndTheLeavingMembers) {
     // A start takes the members from the party record and sends the own pet to its cell.
     g_MyInfoState.m_aEquip[10].nItemID = 9210005;
-    g_InvenGridStatePending.nWornPetCell = 17;
+    g_MyInfoState.m_nWornPetCell = 17;
     ASSERT_TRUE(Deliver(320, hallgames::Ints({1, 0}), [] { return g_MiniGame.m_nMode == 1; }));
     EXPECT_EQ(g_MiniGame.m_nPhase, 1);
     EXPECT_EQ(g_MiniGame.m_nTimeLimit, 7200);
@@ -206,7 +205,7 @@ TEST_F(PartyPetGame, TheControlsAndTheLeavingMembers) {
     EXPECT_EQ(std::vector<uint8_t>(move[0].begin() + 12, move[0].begin() + 16), (std::vector<uint8_t>{0, 10, 5, 17}));
     EXPECT_EQ(PetIntAt(move[0], 16), 1);
     g_MyInfoState.m_aEquip[10].nItemID = 0;
-    g_InvenGridStatePending.nWornPetCell = -1;
+    g_MyInfoState.m_nWornPetCell = -1;
 
     struct Case {
         int32_t kind, value;

@@ -31,7 +31,7 @@
 #include "support/MotionWriter.h"
 #include "support/ScopedGameDialog.h"
 #include "support/SparkleArt.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/CWindowMode.h"
 #include "ui/SlotMark.h"
 

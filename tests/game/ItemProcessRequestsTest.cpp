@@ -14,7 +14,7 @@
 #include "support/GameFraming.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace itemprocessfix {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/FileSystem.h"
 #include "support/PumpMessages.h"
 #include "support/RecordImage.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace itemprocessfix {
 

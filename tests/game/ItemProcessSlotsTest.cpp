@@ -2,6 +2,7 @@
 // 71688's animations and request 963, and the slots refreshed by the result message 733.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ItemProcessSession.h"
@@ -15,11 +16,13 @@
 #include "media/jMotion.h"
 #include "net/PacketRecords.h"
 #include "platform/ByteReader.h"
+#include "support/ItemFileWriter.h"
 #include "support/MotionWriter.h"
+#include "support/ScopedTextTables.h"
 #include "support/ProcessArt.h"
 #include "support/ScopedCwd.h"
 #include "platform/FileSystem.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace itemprocessfix {
 namespace {
@@ -175,6 +178,43 @@ TEST_F(ItemProcessSlots, TheResultEmptiesSlotsWhoseItemsAreGone) {
     s->m_aInven[0][4].sCount = 0;
     s->OnProcessResult(r);
     EXPECT_EQ(Slot(800001)->m_nShownId, kTab1);
+}
+
+// While armed, an item of page 1 that is still there is priced by the stones' fee of its record,
+// kept in the window's value cell and shown with thousands separators.
+TEST_F(ItemProcessSlots, TheResultPricesTheFirstItemByTheStoneFee) {
+    fixture::ScopedTextTables texts({{1083031, "Price %s"}}, {});
+    fixture::ItemFileWriter items;
+    ItemRec8010000 sword = fixture::MakeItem<ItemRec8010000>(kTab1, u"Sword");
+    sword.level = 40;
+    items.items.cat1.Append(sword);
+    const std::vector<uint8_t> bytes = items.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    g_ItemProcessWindow.abyResultArmed[0] = g_ItemProcessWindow.abyResultArmed[1] = 1;
+    Put(800001, kTab1, 1, 4);
+    s->m_aInven[0][4].UpgradeStep() = 2;
+    // The fee reads the client's own player state, which this window's state stands for.
+    g_MyInfoState.m_aInven[0][4] = s->m_aInven[0][4];
+    PKT_SC_733 r;
+    r.Init();
+    r.Set<int8_t>(12, 0);
+    s->OnProcessResult(r);
+    // trunc(40 x 10 x 1.05 x 3 x 1.1) x 10.
+    EXPECT_EQ(s->m_i64Field158, 13860);
+    EXPECT_EQ(std::u16string(window->GetStatic(800013)->GetText()), u"Price 13,860");
+    // An item the stones do not serve has no price: the line stays as it was.
+    window->GetStatic(800013)->SetText(u"kept");
+    s->m_i64Field158 = 0;
+    Put(800001, 8800001, 1, 5);
+    g_MyInfoState.m_aInven[0][5] = s->m_aInven[0][5];
+    s->OnProcessResult(r);
+    EXPECT_EQ(s->m_i64Field158, 0);
+    EXPECT_EQ(std::u16string(window->GetStatic(800013)->GetText()), u"kept");
+    g_ItemProcessWindow.abyResultArmed[0] = g_ItemProcessWindow.abyResultArmed[1] = 0;
+    g_MyInfoState.m_aInven[0][4].Clear();
+    g_MyInfoState.m_aInven[0][5].Clear();
+    const std::vector<uint8_t> none = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(none.data(), none.size());
 }
 
 TEST_F(ItemProcessSlots, Process625AMovesTheSecondItemToTheThirdSlot) {

@@ -18,7 +18,7 @@
 #include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/MotionWriter.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/ByteReader.h"
 #include "support/MotionWriter.h"
 #include "support/ProcessArt.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace {
 

@@ -19,9 +19,8 @@
 #include "ui/GameDialogs.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/RegistrationLocks.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/events/items/ItemProcess.h"
-#include "ui/events/items/ItemProcessPending.h"
 #include "ui/events/npc/ServicePanel.h"
 
 namespace {
@@ -64,7 +63,9 @@ protected:
         st.m_nPendValue03 = 0;
         st.m_i64Money = 0;
         g_ProtectCharm.Release();
-        ResetItemProcessPending();
+        st.m_nItemServiceBlock = 0;
+        st.m_byItemServiceCounter = 0;
+        st.m_bItemServiceNoticeFlag = 0;
         fixture::ResetMessageBox();
         for (int i = 0; i < CSystemMsg::kLines; ++i) g_SystemMsg.m_abUsed[i] = 0;
         for (auto& page : g_MyInfoState.m_aInven)
@@ -167,7 +168,7 @@ TEST_F(ItemProcess, CommonServicesRefuseByTheirCountersAndTheMainSlot) {
     };
     for (const Case& c : cases) {
         Reset();
-        g_nEventGauge = c.gauge, g_nEventGauge2 = c.gauge2, g_byItemServiceCounter = c.counter;
+        g_nEventGauge = c.gauge, g_nEventGauge2 = c.gauge2, g_MyInfoState.m_byItemServiceCounter = c.counter;
         Open(c.mode);
         if (c.item) Put(800001, 4, 3, c.item);
         Start();
@@ -223,7 +224,7 @@ TEST_F(ItemProcess, ACommonStartArmsTheRunWhichTheUpdateSendsAndEnds) {
 TEST_F(ItemProcess, TheRepeatedNoticeFollowsAStartWhileTheFlagIsSet) {
     for (uint8_t flag : {0, 1}) {
         Reset();
-        g_bItemServiceNoticeFlag = flag;
+        g_MyInfoState.m_bItemServiceNoticeFlag = flag;
         Open(500067);
         Put(800001, 3, 0, 8890001);
         Start();
@@ -290,14 +291,14 @@ TEST_F(ItemProcess, TheLevelledItemServiceKeepsARunOfItsOwn) {
 TEST_F(ItemProcess, StartFirstRefusesABlockedPlayerAndDropsTheHeldItem) {
     Open(500049);
     Put(800001, 4, 1, 8910001);
-    g_nItemServiceBlock = 1;
+    g_MyInfoState.m_nItemServiceBlock = 1;
     g_HeldItem.Set(8910001, 4, 1);
     Start();
     EXPECT_EQ(NoticeOf(u"Not now."), (Line{255, 50, 50, 1600}));
     EXPECT_FALSE(Started());
     EXPECT_EQ(g_HeldItem.nItemID, 8910001) << "the refusal comes before the held item goes";
 
-    g_nItemServiceBlock = 0;
+    g_MyInfoState.m_nItemServiceBlock = 0;
     Start();
     EXPECT_EQ(g_HeldItem.nItemID, -1);
     EXPECT_TRUE(Started());

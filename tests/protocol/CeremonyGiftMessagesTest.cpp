@@ -10,6 +10,8 @@
 #include "PlayerStateFixture.h"
 #include "features/CEventCeremonyPanel.h"
 #include "features/CGiftDoll.h"
+#include "features/CTenEntryWindow.h"
+#include "support/GiftListRecord.h"
 #include "stage/MyStage.h"
 
 namespace {
@@ -24,6 +26,7 @@ protected:
     }
     void TearDown() override {
         g_MyStage.m_pGiftDoll = nullptr;
+        g_TenEntryWindow.Reset();
         g_EventCeremonyPanel.Hide();
         g_EventCeremonyPanel.ResetState();
         PlayerStateTest::TearDown();
@@ -46,6 +49,28 @@ TEST_F(CeremonyGiftMessages, TheGiftListIsCountedOnlyAtItsExactLength) {
     ASSERT_TRUE(Send(460, Gifts({1, 2}, 200)));
     ASSERT_TRUE(Send(460, Gifts({1, 2}, 380)));
     EXPECT_EQ(doll.m_nGiftCount, 0) << "shorter and longer lists are dropped";
+}
+
+// The gift window's ten entries come from the same list: id, count, entry value, flag byte and
+// socket value of each entry; a list of another length leaves them as they were.
+TEST_F(CeremonyGiftMessages, TheGiftListFillsTheGiftWindowsEntries) {
+    ASSERT_TRUE(Send(460, fixture::GiftListBody({{.slot = 2, .id = 8010001, .count = 3, .value = 17, .flag = 1, .socket = 1250001},
+                                                 {.slot = 9, .id = 8410005, .count = 1, .value = 4}})));
+    const CTenEntryWindow& w = g_TenEntryWindow;
+    EXPECT_EQ(w.anItemID[2], 8010001);
+    EXPECT_EQ(w.asCount[2], 3);
+    EXPECT_EQ(w.anEntryValue[2], 17);
+    EXPECT_EQ(w.abyFlag[2], 1);
+    EXPECT_EQ(w.anSocket[2], 1250001);
+    EXPECT_EQ(w.anItemID[9], 8410005);
+    EXPECT_EQ(w.anEntryValue[9], 4);
+    EXPECT_EQ(w.anItemID[0], 0);
+    EXPECT_EQ(w.anEntryValue[0], -1);
+    ASSERT_TRUE(Send(460, Gifts({1, 2}, 200)));
+    EXPECT_EQ(w.anItemID[2], 8010001) << "a shorter list is dropped";
+    ASSERT_TRUE(Send(460, fixture::GiftListBody({})));
+    EXPECT_EQ(w.anItemID[2], 0);
+    EXPECT_EQ(w.anItemID[9], 0);
 }
 
 TEST_F(CeremonyGiftMessages, AGiftResultOfOneOrTwoRestartsTheDoll) {

@@ -32,7 +32,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/SoundFixtures.h"
 #include "ui/CWindowMode.h"
-#include "ui/ItemWorkPending.h"
+#include "ui/NpcServiceRequests.h"
 
 namespace itemfix {
 
@@ -91,7 +91,7 @@ protected:
     void Reset() {
         g_SystemMsg = CSystemMsg();
         fixture::ResetMessageBox();
-        g_ItemWorkPending = ItemWorkPending{};
+        g_NpcServicePending = NpcServiceRequests{};
         g_MyStage.m_ItemEvents = StageItemEvents{};
         Seq2().m_szSeq2Text[0] = 0;
         Seq2().m_nSeq2Step = Seq2().m_nSeq2Timer = 0;

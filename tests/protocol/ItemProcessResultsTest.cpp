@@ -61,8 +61,8 @@ TEST_F(ItemProcessResults, ModeFiveHundredEightMovesTheItemNowAtItsPlace) {
         w.GetSlot(800001)->SetSlot(8010001, 1, 2);
         w.GetSlot(800002)->SetSlot(8010005, 1, 6);
         w.GetSlot(800003)->SetSlot(-1, -1, -1);
-        g_ItemWorkPending.bWait500008 = 1;
-        g_ItemWorkPending.anRequest[0] = 4;
+        g_NpcServicePending.bWait500008 = 1;
+        g_NpcServicePending.anRequest[0] = 4;
         Deliver(410, Body(4, {{12, 4, c.result}}));
         EXPECT_EQ(MainLines(), std::vector<Line>{c.line}) << c.result;
         ExpectSlot(w, 800003, 8010009, 1, 6);
@@ -70,21 +70,21 @@ TEST_F(ItemProcessResults, ModeFiveHundredEightMovesTheItemNowAtItsPlace) {
         ExpectSlot(w, 800002, -1, -1, -1);
         EXPECT_EQ(StaticText(w, 800009), T(300001));
         EXPECT_EQ(StaticText(w, 800013), T(300042));
-        EXPECT_EQ(g_ItemWorkPending.bWait500008, 0);
-        EXPECT_EQ(g_ItemWorkPending.anRequest[0], 0);
+        EXPECT_EQ(g_NpcServicePending.bWait500008, 0);
+        EXPECT_EQ(g_NpcServicePending.anRequest[0], 0);
     }
     // An item of another tab is not looked up; no waiting request, or another mode, leaves the
     // slots and still shows the text.
     w.GetSlot(800002)->SetSlot(6800001, 2, 6);
     w.GetSlot(800003)->SetSlot(-1, -1, -1);
-    g_ItemWorkPending.bWait500008 = 1;
+    g_NpcServicePending.bWait500008 = 1;
     Deliver(410, Body(4, {{12, 4, 1}}));
     ExpectSlot(w, 800003, -1, -1, -1);
     for (const bool wait : {false, true}) {
         Reset();
         OpenMode(wait ? 500009 : 500008);
         w.GetSlot(800001)->SetSlot(8010001, 1, 2);
-        g_ItemWorkPending.bWait500008 = wait ? 1 : 0;
+        g_NpcServicePending.bWait500008 = wait ? 1 : 0;
         Deliver(410, Body(4, {{12, 4, 1}}));
         ExpectSlot(w, 800001, 8010001, 1, 2);
         EXPECT_EQ(MainLines().size(), 1u);
@@ -94,14 +94,14 @@ TEST_F(ItemProcessResults, ModeFiveHundredEightMovesTheItemNowAtItsPlace) {
 TEST_F(ItemProcessResults, WithoutALoadedMapTheAnswersDoNothing) {
     CGUIDialog& w = ItemWindow();
     OpenMode(500015);
-    g_ItemWorkPending.bWait500015 = 1;
+    g_NpcServicePending.bWait500015 = 1;
     w.GetSlot(800004)->SetSlot(-1, -1, -1);
     project->m_pMap = nullptr;
     for (uint16_t id : {410, 466, 569, 571}) Deliver(id, Result(0, 8010005, 3));
     project->m_pMap = &map;
     EXPECT_TRUE(MainLines().empty());
     ExpectSlot(w, 800004, -1, -1, -1);
-    EXPECT_EQ(g_ItemWorkPending.bWait500015, 1);
+    EXPECT_EQ(g_NpcServicePending.bWait500015, 1);
 }
 
 TEST_F(ItemProcessResults, TheSecondWindowsAnswerSelectsTheTabAndFillsItsResultSlot) {
@@ -124,19 +124,19 @@ TEST_F(ItemProcessResults, TheSecondWindowsAnswerSelectsTheTabAndFillsItsResultS
         g_InventoryEvents.clear();
         ResetSound();
         w.GetSlot(70393)->SetSlot(8010001, 1, 1);
-        g_ItemWorkPending.bWait70385 = 1;
-        g_ItemWorkPending.nCompanion70385 = 9;
+        g_NpcServicePending.bWait70385 = 1;
+        g_NpcServicePending.nCompanion70385 = 9;
         Deliver(466, Body(12, {{12, 4, c.result}, {16, 4, 6800001}, {20, 1, c.tab}, {21, 1, 17}}));
         EXPECT_EQ(MainLines(), c.lines) << c.result;
         EXPECT_EQ(g_InventoryEvents, c.events) << c.result;
         EXPECT_EQ(Played(401), !c.events.empty()) << c.result;
         ExpectSlot(w, 70396, 6800001, c.tab, 17);
         ExpectSlot(w, 70393, -1, -1, -1);
-        EXPECT_EQ(g_ItemWorkPending.bWait70385, 0);
-        EXPECT_EQ(g_ItemWorkPending.nCompanion70385, 0);
+        EXPECT_EQ(g_NpcServicePending.bWait70385, 0);
+        EXPECT_EQ(g_NpcServicePending.nCompanion70385, 0);
         // Result 0 keeps the result item with its inventory tab.
         const int32_t kept[4] = {1, 6800001, 2, 17};
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(g_ItemWorkPending.anResult70385[i], c.result == 0 ? kept[i] : 0) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(g_NpcServicePending.anResult70385[i], c.result == 0 ? kept[i] : 0) << i;
     }
     // A hidden inventory takes no click.
     inv.m_bVisible = false;
@@ -189,17 +189,17 @@ TEST_F(ItemProcessResults, ModeFiveHundredFourteenShowsTheResultTexts) {
     };
     for (const Case& c : cases) {
         Reset();
-        g_ItemWorkPending.bDone500014 = 0;
-        g_ItemWorkPending.nCounter500014 = 5;
-        g_ItemWorkPending.bRequestWait = 1;
+        g_NpcServicePending.bDone500014 = 0;
+        g_NpcServicePending.nCounter500014 = 5;
+        g_NpcServicePending.bRequestWait = 1;
         Deliver(569, Result(c.result, 8010005, 9));
         EXPECT_EQ(MainLines(), c.lines) << c.result;
         ExpectSlot(w, 800001, 8010005, 1, 9);
         EXPECT_EQ(StaticText(w, 800009), c.first) << c.result;
         EXPECT_EQ(StaticText(w, 800013), c.second) << c.result;
-        EXPECT_EQ(g_ItemWorkPending.bDone500014, 1);
-        EXPECT_EQ(g_ItemWorkPending.nCounter500014, 0);
-        EXPECT_EQ(g_ItemWorkPending.bRequestWait, 0);
+        EXPECT_EQ(g_NpcServicePending.bDone500014, 1);
+        EXPECT_EQ(g_NpcServicePending.nCounter500014, 0);
+        EXPECT_EQ(g_NpcServicePending.bRequestWait, 0);
     }
 }
 
@@ -220,8 +220,8 @@ TEST_F(ItemProcessResults, ModeFiveHundredFifteenFillsTheFourthSlotWhateverTheRe
         inv.GetRadioButton(11002)->SetCheckedInternal(true, true, false);
         for (int id = 800001; id <= 800003; ++id) w.GetSlot(id)->SetSlot(8010001, 1, id - 800000);
         w.GetSlot(800004)->SetSlot(-1, -1, -1);
-        g_ItemWorkPending.bWait500015 = 1;
-        g_ItemWorkPending.anCompanion500015[3] = 2;
+        g_NpcServicePending.bWait500015 = 1;
+        g_NpcServicePending.anCompanion500015[3] = 2;
         Deliver(571, Result(c.result, 8010005, 11));
         const std::vector<Line> want =
             c.text ? std::vector<Line>{{T(c.text), 255, 50, 50, 1600}} : std::vector<Line>{};
@@ -229,8 +229,8 @@ TEST_F(ItemProcessResults, ModeFiveHundredFifteenFillsTheFourthSlotWhateverTheRe
         EXPECT_EQ(g_InventoryEvents, (Events{{257, 11001}})) << c.result;
         ExpectSlot(w, 800004, 8010005, 1, 11);
         for (int id = 800001; id <= 800003; ++id) ExpectSlot(w, id, -1, -1, -1);
-        EXPECT_EQ(g_ItemWorkPending.bWait500015, 0);
-        EXPECT_EQ(g_ItemWorkPending.anCompanion500015[3], 0);
+        EXPECT_EQ(g_NpcServicePending.bWait500015, 0);
+        EXPECT_EQ(g_NpcServicePending.anCompanion500015[3], 0);
     }
     // Without a waiting request the slots stay.
     w.GetSlot(800001)->SetSlot(8010001, 1, 1);

@@ -242,8 +242,8 @@ TEST_F(ItemResults, AnUpgradeAnswerMovesThePendingItemIntoTheResultSlot) {
         w.GetSlot(800001)->SetSlot(8800005, 3, 1);
         w.GetSlot(800002)->SetSlot(8800006, 3, 9);
         for (int id : {800009, 800010, 800013}) w.GetStatic(id)->SetText(u"kept");
-        g_ItemWorkPending.bUpgrade = 1;
-        g_ItemWorkPending.anValue[0] = 5;
+        g_NpcServicePending.bUpgrade = 1;
+        g_NpcServicePending.anValue[0] = 5;
         Deliver(310, Body(8, {{12, 4, 0}, {16, 4, 8800007}}));
         ExpectSlot(w, 800003, 8800007, 3, 9);
         ExpectSlot(w, 800001, -1, -1, -1);
@@ -252,8 +252,8 @@ TEST_F(ItemResults, AnUpgradeAnswerMovesThePendingItemIntoTheResultSlot) {
         EXPECT_EQ(StaticText(w, 800009), reset ? T(300001) : u"kept") << mode;
         EXPECT_EQ(StaticText(w, 800010), reset ? T(300000) : u"kept") << mode;
         EXPECT_EQ(StaticText(w, 800013), reset ? T(1080137) : u"kept") << mode;
-        EXPECT_EQ(g_ItemWorkPending.bUpgrade, 0);
-        EXPECT_EQ(g_ItemWorkPending.anValue[0], 0);
+        EXPECT_EQ(g_NpcServicePending.bUpgrade, 0);
+        EXPECT_EQ(g_NpcServicePending.anValue[0], 0);
     }
     // Without a pending upgrade only the line changes; a success empties slot 800002 anyway.
     w.GetSlot(800002)->SetSlot(8800006, 3, 9);
@@ -268,22 +268,22 @@ TEST_F(ItemResults, ACombinationAnswerTakesOverTheSecondSlot) {
     for (int32_t option : {-1, 2}) {
         w.GetSlot(800002)->SetSlot(8800006, 3, 9);
         w.GetStatic(800013)->SetText(u"kept");
-        g_ItemWorkPending.bCombination = 1;
-        g_ItemWorkPending.nOptionIndex = option;
+        g_NpcServicePending.bCombination = 1;
+        g_NpcServicePending.nOptionIndex = option;
         Deliver(318, Body(4, {{12, 4, 1}}));
         ExpectSlot(w, 800003, 8800006, 3, 9);
         ExpectSlot(w, 800002, -1, -1, -1);
         EXPECT_EQ(StaticText(w, 800009), T(300001));
         EXPECT_EQ(StaticText(w, 800013), option == -1 ? T(1080018) : u"kept");
-        EXPECT_EQ(g_ItemWorkPending.bCombination, 0);
+        EXPECT_EQ(g_NpcServicePending.bCombination, 0);
     }
     // A hidden window keeps its slots.
     w.m_bVisible = false;
-    g_ItemWorkPending.bCombination = 1;
+    g_NpcServicePending.bCombination = 1;
     w.GetSlot(800002)->SetSlot(8800005, 3, 2);
     Deliver(318, Body(4, {{12, 4, 1}}));
     ExpectSlot(w, 800002, 8800005, 3, 2);
-    EXPECT_EQ(g_ItemWorkPending.bCombination, 1);
+    EXPECT_EQ(g_NpcServicePending.bCombination, 1);
 }
 
 TEST_F(ItemResults, ResultOneOf330ClosesTheItemWorkWindow) {

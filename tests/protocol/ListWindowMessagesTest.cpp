@@ -13,7 +13,7 @@
 #include "stage/MyStage.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/InterfaceHelpers.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 
 namespace {
 

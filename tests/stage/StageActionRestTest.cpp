@@ -6,7 +6,6 @@
 #include "features/CSeanceAlbum.h"
 #include "support/ItemFileWriter.h"
 #include "features/CVLMSoulPanel.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "gui/MessageBox.h"
@@ -42,7 +41,6 @@ protected:
         g_bWarpPending = false;
         g_bMountRequestPending = 0;
         g_nPendingItemKind = g_nPendingItemSlot = 0;
-        g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
         for (auto& bar : g_QuickSlots)
             for (auto& e : bar) e.Reset();

@@ -4,7 +4,6 @@
 
 #include "features/CSeanceAlbum.h"
 #include "IconBarsFixture.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
@@ -102,7 +101,6 @@ protected:
         IconBarsTest::SetUp();
         ResetAlbum();
         g_SystemMsg = CSystemMsg();
-        g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
         g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         g_nTheme = 2, g_nStage = 1;
@@ -119,7 +117,6 @@ protected:
         if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
         ResetAlbum();
         g_SystemMsg = CSystemMsg();
-        g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
         g_MyInfoState.m_nBodyValue = 0, g_MyInfoState.m_nSeanceSummonIndex = 0;
         IconBarsTest::TearDown();

@@ -9,7 +9,6 @@
 #include "features/fatewar/CFateWar.h"
 #include "features/GroupItems.h"
 #include "features/CTutorial.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
 #include "protocol/FieldSenders.h"
@@ -64,7 +63,6 @@ protected:
         fixture::RideOwnPet(false);
         g_MyInfoState.m_cJob1 = 0;
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
-        g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_bGroupItemMode = 0;

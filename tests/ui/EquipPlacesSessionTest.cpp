@@ -12,14 +12,15 @@
 
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
-#include "game/InvenGridStatePending.h"
 #include "gui/MessageBox.h"
 #include "support/MessageBoxProbe.h"
 #include "support/SocketTableFile.h"
+#include "support/WeaponAccTableFile.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "media/misc/CSystemMsg.h"
+#include "objects/jObject_MyPlayer.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameListFixture.h"
 #include "support/MyInfoStateReset.h"
@@ -231,19 +232,20 @@ TEST_F(EquipPlacesSession, WhatForbidsAnyChangeCancelsTheDragWithItsNotice) {
         {"interaction mode 500040", 1074244, 50, false}, {"exchange", 1073083, 50, true},
         {"second busy", 1090040, 50, false},
     };
+    jObject_MyPlayer me;
     for (const Case& c : cases) {
         std::unique_ptr<fixture::ScopedGameDialog> window;
         const bool registered = g_WindowModeList.empty();
         if (c.text == 1131010) window = std::make_unique<fixture::ScopedGameDialog>(24321, 0, 0);
         if (c.text == 1010195) g_nTheme = 100, g_nStage = 42;
-        if (c.text == 1022017) g_InvenGridStatePending.nStateCounter = 1;
+        if (c.text == 1022017) g_pMyPlayer = &me, me.m_nStateCounter = 1;
         if (c.text == 1074244) {
             window = std::make_unique<fixture::ScopedGameDialog>(800000, 0, 0);
             if (registered) RegisterWindowModes(false);
             FindWindowMode(500040)->m_bOpen = 1;
         }
-        if (c.text == 1073083) g_InvenGridStatePending.byMoveBlock = 1;
-        if (c.text == 1090040) g_InvenGridStatePending.nStateCounter2 = 1;
+        if (c.text == 1073083) g_MyInfoState.m_byMoveBlock = 1;
+        if (c.text == 1090040) g_pMyPlayer = &me, me.m_nStateCounter2 = 1;
         Put(1, 7, 8410005);
         Drop(11014, 8410005, 1, 7);
         EXPECT_EQ(LastLine(), fixture::NumberedText(c.text)) << c.what;
@@ -251,10 +253,56 @@ TEST_F(EquipPlacesSession, WhatForbidsAnyChangeCancelsTheDragWithItsNotice) {
         EXPECT_EQ(g_HeldItem.nItemID, c.keepsDrag ? 8410005 : -1) << c.what;
         g_HeldItem.Reset();
         g_nTheme = g_nStage = 0;
-        g_InvenGridStatePending.Clear();
+        g_pMyPlayer = nullptr;
+        me.m_nStateCounter = me.m_nStateCounter2 = 0;
+        g_MyInfoState.m_byMoveBlock = 0;
         if (c.text == 1074244 && registered) g_WindowModeList.clear();
     }
     EXPECT_TRUE(RequestsSinceLast().empty());
+}
+
+// A weapon accessory and the worn weapon pass only when the accessory's row of the weapon-accessory
+// table serves the weapon's class; a refusal keeps the drag and sends nothing.
+TEST_F(EquipPlacesSession, AWeaponAccessoryAndAWeaponPairOnlyWhereTheTableServesTheWeaponsClass) {
+    fixture::LoadWeaponClassRecords({{8010001, 3}, {8010002, 4}});
+    fixture::LoadWeaponAccRows({{7410001, {3, 5}}});
+    struct Case {
+        const char* what;
+        int place;             // 11056 slot 20, 11012 slot 0
+        int32_t held, worn;    // the dropped item; what the other slot of the pair wears
+        bool sent;
+    } const cases[] = {
+        {"accessory on the weapon its row serves", 11056, 7410001, 8010001, true},
+        {"accessory on a weapon of another class", 11056, 7410001, 8010002, false},
+        {"accessory without a row", 11056, 7410002, 8010001, false},
+        {"accessory with no weapon worn", 11056, 7410002, 0, true},
+        {"weapon under the accessory that serves it", 11012, 8010001, 7410001, true},
+        {"weapon under an accessory that does not", 11012, 8010002, 7410001, false},
+    };
+    for (const Case& c : cases) {
+        const int otherSlot = c.place == 11056 ? 0 : 20;
+        Put(0, 0, 0);
+        Put(0, 20, 0);
+        if (c.worn) Put(0, otherSlot, c.worn);
+        Put(1, 7, c.held);
+        g_SystemMsg = CSystemMsg();
+        Drop(c.place, c.held, 1, 7);
+        const std::vector<Bytes> sent = RequestsSinceLast();
+        if (c.sent) {
+            ASSERT_EQ(sent.size(), 1u) << c.what;
+            EXPECT_EQ(sent[0][12], 1) << c.what;  // from page 1, slot 7
+            EXPECT_EQ(sent[0][13], 7) << c.what;
+            EXPECT_EQ(sent[0][15], c.place == 11056 ? 20 : 0) << c.what;
+            EXPECT_EQ(g_HeldItem.nItemID, -1) << c.what;
+        } else {
+            EXPECT_TRUE(sent.empty()) << c.what;
+            EXPECT_EQ(LastLine(), fixture::NumberedText(1090090)) << c.what;
+            EXPECT_EQ(g_HeldItem.nItemID, c.held) << c.what;
+        }
+        g_HeldItem.Reset();
+    }
+    fixture::ClearWeaponAccRows();
+    fixture::ClearItemData();
 }
 
 TEST_F(EquipPlacesSession, ABonusItemForSlotSixteenAsksFirst) {

@@ -10,7 +10,6 @@
 #include "ui/GameLookups.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
-#include "game/InvenGridStatePending.h"
 #include "gui/CGUIInvenListBox.h"
 #include "support/SampleInventory.h"
 #include "support/EtbWriter.h"
@@ -65,7 +64,7 @@ protected:
     }
     void TearDown() override {
         m_Window.reset();
-        g_InvenGridStatePending.Clear();
+        g_MyInfoState.m_nSummonedPetCell = -1;
     }
     // Page 0 is the equipment page.
     static void Put(int page, int slot, int32_t id, int16_t count = 1) {
@@ -199,11 +198,11 @@ TEST_F(Inventory, EmptySlotSearch) {
     for (int s = 0; s < 24; ++s) Put(2, s, 7);
     EXPECT_EQ(FindEmptyInvenSlot(2), -1);  // full within its usable slots
     Put(2, 30, 0);
-    g_InvenGridStatePending.nSummonedPetCell = 0;
+    g_MyInfoState.m_nSummonedPetCell = 0;
     EXPECT_EQ(FindEmptyInvenSlot(5), 1);  // the reserved slot of page 5 is skipped
-    g_InvenGridStatePending.nSummonedPetCell = 3;
+    g_MyInfoState.m_nSummonedPetCell = 3;
     EXPECT_EQ(FindEmptyInvenSlot(5), 0);
-    g_InvenGridStatePending.nSummonedPetCell = 0;
+    g_MyInfoState.m_nSummonedPetCell = 0;
     EXPECT_EQ(FindEmptyInvenSlot(4), 0);  // only page 5 has one
 }
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -28,7 +27,6 @@ protected:
         fixture::ResetMyInfoState();
         g_MyInfoState.m_bLoaded = true;
         g_HeldItem.Reset();
-        g_InvenGridStatePending.Clear();
         g_mapItemIcon.clear();
         m_inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 100, 50);
         m_inv->SelectTab(0);
@@ -41,7 +39,6 @@ protected:
         g_mapItemIcon.clear();
         g_WindowModeList.clear();
         g_HeldItem.Reset();
-        g_InvenGridStatePending.Clear();
         fixture::ResetMyInfoState();
         GuiHarness::TearDown();
     }

@@ -8,7 +8,9 @@
 #include "core/ItemRef.h"
 #include "core/MousePosition.h"
 #include "data/CItemManager.h"
+#include "features/CItemPagesWindow.h"
 #include "features/CItemProperty.h"
+#include "features/CTenEntryWindow.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -17,11 +19,11 @@
 #include "media/jSpritePack.h"
 #include "scenes/MyResource.h"
 #include "support/ItemFileWriter.h"
+#include "support/GiftListRecord.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
 #include "support/SolidSprite.h"
 #include "ui/GameListRecords.h"
-#include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/ItemUseWorldPending.h"
 #include "ui/WindowItemRecords.h"
@@ -61,9 +63,8 @@ protected:
         const int32_t expiry[4] = {-1, 0, 0, 0};
         std::memcpy(g_anStorageTabExpiry, expiry, sizeof expiry);
         for (_ITEM_INFO& e : g_aItemSelectEntries) e.Clear();
-        g_pGiftGridWindowPending = nullptr;
-        g_pPagedGridWindowPending = nullptr;
-        g_RareItemIdsPending.clear();
+        g_TenEntryWindow.Reset();
+        g_pItemPagesWindow = nullptr;
         g_nPreviewGridCount = 0;
         for (int& id : g_anPreviewGridIds) id = 0;
         g_n71605Count = 0;
@@ -317,15 +318,14 @@ TEST_F(InvenGridLists, TheStorageShowsThePropertyMarkAndTheSocketOfTheHoveredCel
     EXPECT_EQ(Px(CellX(3, 5) + 3, CellY(3, 5) + 3), 0);
 }
 
-TEST_F(InvenGridLists, ATradeCellShowsItsRareBackground) {
+// The rare background is ready, but no record names a rare byte, so a trade cell never shows it.
+TEST_F(InvenGridLists, ATradeCellShowsNoRareBackgroundWithoutARareByte) {
     FillGUISprite(298, {{36, 36, 0x3030C0}});
     Window(25000, 25006, 3, 4);
     Put(g_MyInfoState.m_aItemListB[2], 8010001);
     RenderFrame();
+    EXPECT_EQ(Px(CellX(2, 3) + 18, CellY(2, 3) + 18), fixture::Rgb565(kIcon));
     EXPECT_EQ(Px(CellX(2, 3) + 2, CellY(2, 3) + 2), 0);
-    g_RareItemIdsPending.insert(8010001);
-    RenderFrame();
-    EXPECT_EQ(Px(CellX(2, 3) + 2, CellY(2, 3) + 2), fixture::Rgb565(0x3030C0));
 }
 
 TEST_F(InvenGridLists, ThePagedGridDrawsAllSeventyTwoCellsOfTheCheckedPage) {
@@ -334,10 +334,10 @@ TEST_F(InvenGridLists, ThePagedGridDrawsAllSeventyTwoCellsOfTheCheckedPage) {
     for (int p = 1; p <= 5; ++p) ASSERT_TRUE(m_window->AddRadioButton(100002 + p, 1, 0, 0, nullptr, 0, true, p == 3, nullptr));
     // No window object: nothing, even with a page checked.
     RenderFrame();
-    auto window = std::make_unique<PagedGridWindowPending>();
+    auto window = std::make_unique<CItemPagesWindow>();
     for (int i = 0; i < 72; ++i) Put(window->aPages[2][i], 8010001);
     Put(window->aPages[1][0], 8010002);  // another page
-    g_pPagedGridWindowPending = window.get();
+    g_pItemPagesWindow = window.get();
     RenderFrame();
     // The control is four rows tall; all twelve rows of the page are drawn, 37 pixels apart.
     for (int i : {0, 5, 23, 24, 47, 66, 71}) EXPECT_EQ(Px(CellX(i, 6) + 18, CellY(i, 6) + 18), fixture::Rgb565(kIcon)) << i;
@@ -349,7 +349,7 @@ TEST_F(InvenGridLists, ThePagedGridDrawsAllSeventyTwoCellsOfTheCheckedPage) {
     EXPECT_NE(Px(CellX(71, 6) + 18, CellY(71, 6) + 18), fixture::Rgb565(kIcon));
     EXPECT_NE(Px(CellX(71, 6) + 18 - 12, CellY(71, 6) + 18), 0);
     EXPECT_EQ(Px(CellX(70, 6) + 18 - 12, CellY(70, 6) + 18), 0);
-    g_pPagedGridWindowPending = nullptr;
+    g_pItemPagesWindow = nullptr;
     RenderFrame();
     EXPECT_EQ(Px(CellX(0, 6) + 18, CellY(0, 6) + 18), 0);
 }
@@ -358,33 +358,34 @@ TEST_F(InvenGridLists, TheGiftEntriesStandAtTheirPointsAndNameTheHoveredEntry) {
     Marks();
     CGUIInvenListBox* g = Window(70563, 70564, 5, 2);
     ASSERT_NE(g, nullptr);
-    GiftGridWindowPending window;
-    window.anItemID[0] = 8010001;
-    window.anItemID[7] = 8010002;
-    window.abyFlag[7] = 1;
-    window.anEntryValue[7] = 4455;
     RenderFrame();
     const int ox = kDx + 10, oy = kDy + 51;
-    EXPECT_EQ(Px(ox + 18, oy + 16), 0) << "no window object";
-    g_pGiftGridWindowPending = &window;
+    EXPECT_EQ(Px(ox + 18, oy + 16), 0) << "no gift list yet";
+    const std::vector<uint8_t> gifts = fixture::GiftListRecord(
+        {{.slot = 0, .id = 8010001, .count = 1}, {.slot = 7, .id = 8010002, .count = 1, .value = 4455, .flag = 1}});
+    g_TenEntryWindow.OnGiftList(gifts.data(), static_cast<int>(gifts.size()));
     RenderFrame();
     EXPECT_EQ(Px(ox + 18, oy + 16), fixture::Rgb565(kIcon));
     EXPECT_EQ(Px(ox + 100, oy + 55), fixture::Rgb565(kOther));
     // The flag mark has its corner 16 pixels up and left of the point.
     EXPECT_EQ(Px(ox + 100 - 16 + 2, oy + 55 - 16 + 2), fixture::Rgb565(MarkRgb(16)));
     EXPECT_EQ(Px(ox + 18 - 16 + 2, oy + 16 - 16 + 2), 0);
-    EXPECT_EQ(window.nTipShows, 0);
-    // The mouse over entry 7 inside the selection: its tooltip is shown with its value.
+    EXPECT_EQ(g_TenEntryWindow.nTipIndex, -1);
+    // The mouse over entry 7 inside the selection: its tooltip is asked for with its value.
     g->m_nMouseOver = 7;
     g_nMouseX = g->m_rcSelection.left + 1;
     g_nMouseY = g->m_rcSelection.top + 1;
     RenderFrame();
-    EXPECT_EQ(window.nTipShows, 1);
-    EXPECT_EQ(window.nTipValue, 4455);
-    EXPECT_EQ(window.nTipIndex, 7);
+    EXPECT_EQ(g_TenEntryWindow.nTipValue, 4455);
+    EXPECT_EQ(g_TenEntryWindow.nTipIndex, 7);
+    g_TenEntryWindow.nTipIndex = -1;
     g_nMouseX = g->m_rcSelection.right + 5;
     RenderFrame();
-    EXPECT_EQ(window.nTipShows, 1);
+    EXPECT_EQ(g_TenEntryWindow.nTipIndex, -1);
+    // A list of another length leaves the entries as they were.
+    g_TenEntryWindow.OnGiftList(gifts.data(), 200);
+    RenderFrame();
+    EXPECT_EQ(Px(ox + 100, oy + 55), fixture::Rgb565(kOther));
 }
 
 TEST_F(InvenGridLists, ThePreviewListDrawsUpToItsLengthWithTheScrollTerm) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -14,6 +13,7 @@
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
+#include "objects/jObject_MyPlayer.h"
 #include "support/GameListFixture.h"
 #include "support/GuiHarness.h"
 #include "support/MessageBoxProbe.h"
@@ -39,7 +39,6 @@ protected:
         g_HeldItem.Reset();
         g_HoverInfo.Reset();
         g_HeldSelection.Reset();
-        g_InvenGridStatePending.Clear();
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         g_FieldServer.m_Sent.clear();
@@ -54,7 +53,6 @@ protected:
         g_WindowModeList.clear();
         g_HeldItem.Reset();
         g_HoverInfo.Reset();
-        g_InvenGridStatePending.Clear();
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         g_FieldServer.m_Sent.clear();
@@ -156,12 +154,13 @@ TEST_F(InvenGridMouse, EveryPressPassesTheRefusalsInOrder) {
         {14486, 1074410, 0, false},
         {0, 0, 1022017, false},
     };
+    jObject_MyPlayer me;
     for (const Case& c : cases) {
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         CGUIDialog* d = c.dialog ? MakeDialog(c.dialog, 800, 600, 20, 20) : nullptr;
         if (d) d->SetVisible(true);
-        else g_InvenGridStatePending.nStateCounter = 1;
+        else g_pMyPlayer = &me, me.m_nStateCounter = 1;
         g_HeldItem.Set(8010005, 1, 9);
         PressCell(2);
         EXPECT_EQ(Grid()->m_nSelected, 2) << c.dialog;
@@ -171,7 +170,8 @@ TEST_F(InvenGridMouse, EveryPressPassesTheRefusalsInOrder) {
         if (c.line) ExpectLastLine(c.line, 255, 50, 50, 1000);
         EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << c.dialog;
         if (d) d->SetVisible(false);
-        g_InvenGridStatePending.nStateCounter = 0;
+        g_pMyPlayer = nullptr;
+        me.m_nStateCounter = 0;
     }
 }
 

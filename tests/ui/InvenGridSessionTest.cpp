@@ -5,10 +5,10 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/ItemRef.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -19,11 +19,13 @@
 #include "platform/GfxDevice.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
+#include "support/ItemTraitRecords.h"
 #include "support/ItemPageMessages.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PumpMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SolidSprite.h"
+#include "support/WeaponAccTableFile.h"
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"
 
@@ -40,7 +42,6 @@ protected:
         g_MyInfoState.m_bLoaded = true;
         g_HeldItem.Reset();
         g_HeldSelection.Reset();
-        g_InvenGridStatePending.Clear();
         for (auto& row : g_QuickSlots)
             for (QuickSlotEntry& e : row) e.Reset();
         m_device = std::make_unique<jD3DDevice>();
@@ -127,6 +128,30 @@ TEST_F(InvenGridSession, AMoveReachesTheServerAndItsPageAnswerIsDrawn) {
     Frame();
     EXPECT_FALSE(Drawn(7));
     EXPECT_TRUE(Drawn(12));
+}
+
+// The worn weapon dropped on a weapon of the first page trades places with it only when the
+// accessory worn in slot 20 serves the new weapon's class; a refusal keeps the weapon held.
+TEST_F(InvenGridSession, TheWornWeaponSwapsOnlyForAWeaponTheWornAccessoryServes) {
+    fixture::LoadWeaponClassRecords({{8010001, 3}, {8010002, 4}, {8010003, 3}});
+    fixture::LoadWeaponAccRows({{7410001, {3}}});
+    g_MyInfoState.m_aEquip[0].nItemID = 8010001;
+    g_MyInfoState.m_aEquip[20].nItemID = 7410001;
+    for (const auto& [cell, id] : {std::pair{4, 8010002}, std::pair{5, 8010003}}) {
+        g_MyInfoState.m_aInven[0][cell].nItemID = id;
+        g_MyInfoState.m_aInven[0][cell].sCount = 1;
+    }
+    Mark();
+    g_HeldItem.Set(8010001, 0, 0);
+    PressCell(4);
+    EXPECT_EQ(g_HeldItem.nItemID, 8010001) << "a class the accessory does not serve";
+    PressCell(5);
+    const std::vector<Bytes> sent = Sent(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(WithoutSeq(sent[0]), Move(0, 0, 1, 5));
+    EXPECT_EQ(g_HeldItem.nItemID, -1);
+    fixture::ClearWeaponAccRows();
+    fixture::ClearItemData();
 }
 
 TEST_F(InvenGridSession, QuickSlotEntriesAndAStallItemGoOutByteForByte) {

@@ -13,7 +13,6 @@
 #include "features/CWedding.h"
 #include "features/CWorldMap.h"
 #include "core/MapNumbers.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -82,7 +81,6 @@ protected:
         g_ItemUseWorldPending.Clear();
         ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
-        g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
@@ -102,7 +100,6 @@ protected:
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
         g_PendingUseItem.Reset();
-        g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
         g_ItemUseWorldPending.Clear();
         ResetSecondStorage();

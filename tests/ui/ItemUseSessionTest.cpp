@@ -16,7 +16,6 @@
 #include "support/SolidSprite.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIInvenListBox.h"
@@ -54,7 +53,6 @@ protected:
         g_MyInfoState.m_bLoaded = true;
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
-        g_InvenGridStatePending.Clear();
         ResetItemUseState();
         g_ItemUseWorldPending.Clear();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();

@@ -12,7 +12,6 @@
 #include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "core/TextUtil.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
@@ -134,7 +133,7 @@ void CMiniGame::Start(int mode, int phase, int timeLimit) {
     m_nElapsed = 0;
     // The own pet goes back to its page-5 cell for the match.
     if (g_MyInfoState.m_aEquip[10].nItemID > 0) {
-        PKT_ITEM_MOVE r = MakeItemMoveRequest(0, 10, 5, g_InvenGridStatePending.nWornPetCell);
+        PKT_ITEM_MOVE r = MakeItemMoveRequest(0, 10, 5, g_MyInfoState.m_nWornPetCell);
         r.Set<int32_t>(16, 1);
         g_FieldServer.SendReq108(r.Data());
     }

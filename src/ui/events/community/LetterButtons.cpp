@@ -6,7 +6,6 @@
 #include "core/TextUtil.h"
 #include "core/WordFilter.h"
 #include "data/CItemManager.h"
-#include "game/InvenGridStatePending.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIControl.h"
@@ -66,7 +65,7 @@ int LetterTabFreeSlots(int tab) {
         if (item.nItemID < 1) ++free;
     }
     // The summoned pet holds its cell of tab 5 even while the cell looks empty.
-    if (tab == 5 && g_InvenGridStatePending.nSummonedPetCell >= 0 && free > 0) --free;
+    if (tab == 5 && g_MyInfoState.m_nSummonedPetCell >= 0 && free > 0) --free;
     return free;
 }
 

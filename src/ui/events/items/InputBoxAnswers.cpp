@@ -10,7 +10,6 @@
 #include "data/ItemInfo.h"
 #include "features/CTutorial.h"
 #include "game/MyInfoState.h"
-#include "game/InvenGridStatePending.h"
 #include "game/StateRecords.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
@@ -192,7 +191,7 @@ int FirstEmptySlot(int tab) {
     for (int k = 0; k < slots; ++k) {
         _ITEM_INFO rec;
         g_MyInfoState.GetItem(&rec, tab, k);
-        if (rec.nItemID == 0 && !(tab == 5 && k == g_InvenGridStatePending.nSummonedPetCell)) return k;
+        if (rec.nItemID == 0 && !(tab == 5 && k == g_MyInfoState.m_nSummonedPetCell)) return k;
     }
     return -1;
 }

@@ -17,7 +17,7 @@
 #include "ui/GameLookups.h"
 #include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenItemFields.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcess.h"
@@ -121,7 +121,7 @@ void StartOptionService(CGUIDialog& panel) {
 // Starts the common run of a mode whose checks are its own.
 bool StartCommonOfItsOwn(int mode, CGUIDialog& panel, CGUIControl* control) {
     const MainItem m = MainSlot(panel);
-    ItemProcessWindowPending& w = g_ItemProcessWindow;
+    ItemProcessWindow& w = g_ItemProcessWindow;
     switch (mode) {
     case 500002: StartTabThreeService(panel); return true;
     case 500019:

@@ -11,9 +11,8 @@
 #include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
 #include "ui/GuiUtilities.h"
-#include "ui/ItemProcessWindowPending.h"
+#include "ui/ItemProcessWindow.h"
 #include "ui/events/GuiEventDispatch.h"
-#include "ui/events/items/ItemProcessPending.h"
 #include "ui/events/items/ItemProcessSteps.h"
 #include "ui/events/npc/ServicePanel.h"
 
@@ -118,7 +117,7 @@ constexpr CommonRow kCommon[] = {
 
 bool GatePasses(Gate gate) {
     switch (gate) {
-    case Gate::Counter: return g_byItemServiceCounter != 255;
+    case Gate::Counter: return g_MyInfoState.m_byItemServiceCounter != 255;
     case Gate::GaugeB: return g_nEventGauge < 1000;
     case Gate::GaugeC: return g_nEventGauge2 < 1000;
     case Gate::None: break;
@@ -152,7 +151,7 @@ void RunCommon(const CommonRow& r, CGUIDialog& panel, int mode) {
     }
     if (!RoomPasses(r, main)) return;
     StartCommonRun(panel, r.kind);
-    if (g_bItemServiceNoticeFlag) {
+    if (g_MyInfoState.m_bItemServiceNoticeFlag) {
         if (mode == 500004 || mode == 500067) Notice(1140361);
         if (mode == 500068) Notice(1146356);
     }
@@ -247,7 +246,7 @@ void BeginCommonItemProcess(int kind) {
 
 void StartItemProcess(CGUIControl* control) {
     using namespace itemprocess;
-    if (g_nItemServiceBlock >= 1) {
+    if (g_MyInfoState.m_nItemServiceBlock >= 1) {
         Notice(1010179, {255, 50, 50, 1600});
         return;
     }

@@ -2,6 +2,7 @@
 // until the field server's reply, and while it runs nothing of the dialog changes.
 #include "ui/events/services/ItemService.h"
 
+#include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIDialog.h"
@@ -12,7 +13,6 @@
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
-#include "ui/events/items/ItemProcessPending.h"
 #include "ui/events/services/ItemServiceSlots.h"
 
 int32_t g_nMixtureTimer = 0;
@@ -40,7 +40,7 @@ constexpr ToolBarRow kToolBar[] = {
 }  // namespace
 
 void StartMixture() {
-    if (g_nItemServiceBlock > 0) return NoticeLine(1010179, 255, 50, 50, 1600);
+    if (g_MyInfoState.m_nItemServiceBlock > 0) return NoticeLine(1010179, 255, 50, 50, 1600);
     if (g_bMixtureRunning) return;
     CGUIDialog& d = g_Dialog70385;
     if (HoldsUsable(d.GetSlot(70393), 1, 2) && HoldsUsable(d.GetSlot(70394), 3, 3) &&

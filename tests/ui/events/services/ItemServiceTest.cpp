@@ -317,7 +317,7 @@ TEST_F(ItemService, TheMixtureRefusesWhileThePlayerIsBlocked) {
     Put(g_Dialog70385, 70393, 1, 0, 8110001);
     Put(g_Dialog70385, 70394, 3, 1, 8890001);
     Put(g_Dialog70385, 70395, 1, 2, 8110002);
-    g_nItemServiceBlock = 1;
+    g_MyInfoState.m_nItemServiceBlock = 1;
     Press(g_Dialog70385, 70388);
     EXPECT_FALSE(g_bMixtureRunning);
     EXPECT_EQ(NoticeOf(u"Not now."), (Line{255, 50, 50, 1600}));

@@ -23,7 +23,6 @@
 #include "ui/NpcDialog.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcess.h"
-#include "ui/events/items/ItemProcessPending.h"
 #include "ui/events/services/CombineExpand.h"
 #include "ui/events/services/ItemService.h"
 #include "ui/events/services/ItemUseAnswersPending.h"
@@ -74,7 +73,6 @@ protected:
         g_nItemProcessTick = 0;
         g_bItemProcessBusy = 0;
         g_bServicePanelBusy = 0;
-        ResetItemProcessPending();
         g_SystemMsg = CSystemMsg{};
         for (CWindowMode* m : g_WindowModeList)
             if (m) m->m_bOpen = false;

@@ -1,9 +1,11 @@
 #pragma once
-// TODO(ui): the pending values that the request senders of the item-work and item-processing
-// windows set while a request waits for its answer; the result messages clear them.
+// What the request senders of the NPC service window (dialog 800000, also the item-work window)
+// and of dialog 70385 keep while a request waits for its answer; the result messages (310, 318,
+// 410, 466, 569, 571) clear them. No Part says which request sets which value, so none is set
+// and each result finds nothing waiting: it shows its notice and leaves the window's slots.
 #include <cstdint>
 
-struct ItemWorkPending {
+struct NpcServiceRequests {
     // The item-work window (800000): an upgrade or a combination waits, the chosen option
     // slot (-1 none) and the values the request carried.
     uint8_t bUpgrade = 0, bCombination = 0;
@@ -21,4 +23,4 @@ struct ItemWorkPending {
     // The result item of window 70385: flag, item id, inventory tab, slot index.
     int32_t anResult70385[4] = {};
 };
-extern ItemWorkPending g_ItemWorkPending;
+extern NpcServiceRequests g_NpcServicePending;

@@ -1,0 +1,3 @@
+#include "features/CItemPagesWindow.h"
+
+CItemPagesWindow* g_pItemPagesWindow = nullptr;

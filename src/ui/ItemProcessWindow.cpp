@@ -1,0 +1,3 @@
+#include "ui/ItemProcessWindow.h"
+
+ItemProcessWindow g_ItemProcessWindow;

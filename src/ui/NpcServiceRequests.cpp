@@ -1,0 +1,3 @@
+#include "ui/NpcServiceRequests.h"
+
+NpcServiceRequests g_NpcServicePending;
