@@ -24,7 +24,6 @@
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseByWindowMode.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseWorldPending.h"
 
@@ -85,8 +84,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 216; ++i) s.m_anPageValue[i] = static_cast<int32_t>(in.Byte()) - 100;
     s.m_cAmmoSlot = static_cast<int8_t>(in.Byte());
     s.m_byLevel = in.Byte();
-    g_ItemUseDataPending.Clear();
-    g_ItemUseDataPending.charge[AnyId(in)] = {in.Byte(), static_cast<int32_t>(in.U16()) - 100, 0};
     {
         fixture::ItemFileWriter w;
         auto catalyst = fixture::MakeItem<ItemRec8510000>(AnyId(in));

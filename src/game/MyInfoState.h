@@ -387,6 +387,17 @@ public:
     _ITEM_INFO m_aEquip[kEquipSlots];
     _ITEM_INFO m_aInven[kInvenPages][kInvenSlots];  // pages 1-5
     int32_t m_anPageValue[216] = {};
+    // The pet time value of a page-5 cell (the first of its three page values); zero or less:
+    // no time left. 0 for a cell outside the page.
+    int32_t PetTimeValue(int slot) const { return slot >= 0 && slot < kInvenSlots ? m_anPageValue[slot * 3] : 0; }
+    // The exchange rate of a bulk-exchange item: the smallest stack exchanged, the price per ten
+    // items and the total the caller fills in.
+    struct ChargeInfo {
+        int32_t nMinimum = 0, nUnit = 0, nCost = 0;
+    };
+    // No message, table or file gives the rates, so every id has none: all three 0, and any
+    // stack reaches the minimum; the server prices the exchange itself.
+    static ChargeInfo GetChargeInfo(int32_t) { return {}; }
     int32_t m_anPreviewItem[8] = {};
     _ITEM_INFO m_aItemExtra4[4];
     _ITEM_INFO m_aItem50[50];

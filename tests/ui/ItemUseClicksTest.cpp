@@ -45,7 +45,6 @@
 #include "support/UseKindItems.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
@@ -78,7 +77,6 @@ protected:
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         ResetItemUseState();
-        g_ItemUseDataPending.Clear();
         g_ItemUseWorldPending.Clear();
         ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
@@ -106,7 +104,6 @@ protected:
         g_MyInfoState.ClearItemLists();
         g_ItemUseWorldPending.Clear();
         ResetSecondStorage();
-        g_ItemUseDataPending.Clear();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
         ResetItemUseState();
