@@ -25,7 +25,6 @@
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 
 namespace {
 
@@ -94,9 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ResetItemUseState();
     g_nExchangeTotal = static_cast<int32_t>(in.U16() % 600);
-    g_ItemUseWorldPending.Clear();
-    for (bool& b : g_ItemUseWorldPending.abStorageUnlocked) b = in.Byte() & 1;
-    g_ItemUseWorldPending.bEventItemLock = in.Byte() & 1;
+    for (int32_t& b : g_MyInfoState.m_anStorageUnlocked) b = in.Byte() & 1;
+    g_MyStage.m_bDuel = in.Byte() & 1;
     InvenGridStatePending& st = g_InvenGridStatePending;
     st.Clear();
     g_MyInfoState.m_abyModeFlag[1] = in.Byte() % 3;

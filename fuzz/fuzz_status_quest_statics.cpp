@@ -58,7 +58,6 @@ extern "C" {
 #include "ui/CGUIListBoxTree.h"
 #include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/StaticRender.h"
 #include "ui/StaticRenderHud.h"
 #include "gui/CGUIIMEEditBox.h"

@@ -7,6 +7,8 @@
 #include "media/device/jSprite.h"
 
 MyInfoState g_MyInfoState;
+uint8_t g_bSecondStorage = 0;
+_ITEM_INFO g_aSecondStorage[4][40];
 uint8_t g_bConditionRollOff = 0;
 
 MyInfoState::MyInfoState() {

@@ -11,7 +11,6 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseOpened.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcess.h"
 

@@ -21,7 +21,6 @@
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
 #include "ui/WindowItemRecords.h"

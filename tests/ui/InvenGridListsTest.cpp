@@ -23,7 +23,6 @@
 #include "ui/GameListRecords.h"
 #include "ui/InvenGridListsPending.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/WindowItemRecords.h"
 #include "ui/StaticRenderState.h"
 #include "support/MonsterDictionaryTable.h"

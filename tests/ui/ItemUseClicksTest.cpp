@@ -28,6 +28,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/RequestResults.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/GameListFixture.h"
@@ -43,12 +44,12 @@
 #include "support/StageKeyItems.h"
 #include "support/ScopedWorldMap.h"
 #include "support/UseKindItems.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 #include "support/MonsterDictionaryTable.h"
@@ -60,6 +61,13 @@ using Bytes = std::vector<uint8_t>;
 template <class T>
 void SetAt(_ITEM_INFO& r, size_t offset, T v) {
     std::memcpy(reinterpret_cast<uint8_t*>(&r) + offset, &v, sizeof v);
+}
+
+// The states of the stage, the field server's results and the warp that the item rules read.
+void ResetItemUseWorld() {
+    g_nItem8849037Count = 0;
+    g_bWarpPending = false;
+    g_MyStage.m_bDuel = 0;
 }
 
 void ResetSecondStorage() {
@@ -77,7 +85,7 @@ protected:
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         ResetItemUseState();
-        g_ItemUseWorldPending.Clear();
+        ResetItemUseWorld();
         ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_InvenGridStatePending.Clear();
@@ -102,7 +110,7 @@ protected:
         g_PendingUseItem.Reset();
         g_InvenGridStatePending.Clear();
         g_MyInfoState.ClearItemLists();
-        g_ItemUseWorldPending.Clear();
+        ResetItemUseWorld();
         ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
@@ -244,6 +252,20 @@ TEST_F(ItemUseClicks, APotionIsUsedAndAmmunitionChosenOnce) {
     g_FieldServer.m_Sent.clear();
     RightClick(2);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, ADuelHoldsBackThePetPage) {
+    // The duel start sets the stage's duel flag; the pet page waits for the duel's end.
+    LoadPetItems({7810001});
+    Put(0, 10, fixture::PetRow{}.id);
+    m_inv->SelectTab(4);
+    Put(5, 7, 7810001);
+    g_MyStage.m_bDuel = 1;
+    RightClick(7);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    g_MyStage.m_bDuel = 0;
+    RightClick(7);
+    EXPECT_EQ(SentIds(), std::vector<int>({281}));
 }
 
 TEST_F(ItemUseClicks, AnOpenStallOrATradeRefusesEveryTab) {
@@ -401,8 +423,8 @@ TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies
         SCOPED_TRACE(testing::Message() << c.id << " at level " << c.level);
         fixture::ResetMessageBox();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
-        g_ItemUseWorldPending.acValueCell[0] = static_cast<int8_t>(c.a);
-        g_ItemUseWorldPending.acValueCell[1] = static_cast<int8_t>(c.b);
+        g_MyInfoState.m_acValueCell[0] = static_cast<int8_t>(c.a);
+        g_MyInfoState.m_acValueCell[1] = static_cast<int8_t>(c.b);
         Put(3, 9, c.id);
         RightClick(9);
         EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
@@ -723,7 +745,7 @@ TEST_F(ItemUseClicks, StorageRefusesLockedAndFullTabs) {
     Put(1, 5, 8010011);
     RightClick(5);
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1017001));
-    g_ItemUseWorldPending.abStorageUnlocked[2] = true;
+    g_MyInfoState.m_anStorageUnlocked[2] = 1;
     for (auto& r : g_MyInfoState.m_aStorage[2]) r.nItemID = 8010001;
     fixture::ResetMessageBox();
     RightClick(5);
@@ -934,7 +956,7 @@ TEST_F(ItemUseClicks, ADoubleClickedBookIsHeldBackByTheLearnedOneAndByLevel) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
         fixture::ResetMessageBox();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
-        g_ItemUseWorldPending.nBookValueCell = c.bookCell;
+        g_MyInfoState.m_nBookValueCell = c.bookCell;
         g_nUsePage = c.usePage;
         Put(3, 7, c.id);
         DoubleClick(7);

@@ -11,16 +11,11 @@
 #include "ui/GameLookups.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "net/PacketRecords.h"
-#include "ui/ItemUseWorldPending.h"
 
 namespace {
 
 class MainWindowDrop : public fixture::WindowModeWindow {
 protected:
-    void TearDown() override {
-        g_ItemUseWorldPending.Clear();
-        WindowModeWindow::TearDown();
-    }
     // The grid's pick-up: the cell's item on the mouse.
     static void Hold(int page, int slot) {
         const int32_t id = page == 0 ? g_MyInfoState.m_aEquip[slot].nItemID : g_MyInfoState.m_aInven[page - 1][slot].nItemID;

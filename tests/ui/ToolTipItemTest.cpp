@@ -45,7 +45,6 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CToolTip.h"
 #include "ui/GameDialogs.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/WindowItemRecords.h"
 #include "ui/handlers/messenger/MessengerPopups.h"
