@@ -587,8 +587,9 @@ void UseCooldownItem(int32_t id, int cell) {
         return;
     }
     if (OneOf(id, {8849008, 8890183, 8890193})) {
+        // The stage keeps the cell of its buff item, as the quick slots leave it; no request.
         Remember(0, cell);
-        // TODO(stage): the stage's buff item starts here.
+        g_MyStage.m_nQuickSlotItemSlot = cell;
         g_MyStage.CancelToggleSkills(true);
         return;
     }

@@ -283,8 +283,8 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
         if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return inven::Notice(1065197);
         if (DuderAvoruvField()) return inven::Notice(1065207);
         if (g_QuickSlotFeaturesPending.bVuvovudiDoruvod) return inven::Notice(1074285);
-        // TODO(stage): the pet summon of the stage.
-        return;
+        // The riding item's own action: off the ridden pet, or the ride asked of the server.
+        return g_MyStage.TogglePetRide();
     }
     if (id == 7830031 || id == 7849011) return;
     // The player state says whether the pet item may be used now, and shows its own refusal.

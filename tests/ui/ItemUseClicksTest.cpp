@@ -268,6 +268,35 @@ TEST_F(ItemUseClicks, ADuelHoldsBackThePetPage) {
     EXPECT_EQ(SentIds(), std::vector<int>({281}));
 }
 
+TEST_F(ItemUseClicks, TheRidingItemTogglesTheRideOnAMap) {
+    m_inv->SelectTab(4);
+    Put(5, 3, 7830011);
+    RightClick(3);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "no map, no ride";
+    jMap map;
+    map.SetBounds(RECT{0, 0, 2000, 1000});
+    jProject project;
+    project.m_pMap = &map;
+    g_pProject = &project;
+    // No pet out: the ride ends, and the server is told so (request 314 with item 0).
+    RightClick(3);
+    project.m_pMap = nullptr;
+    g_pProject = nullptr;
+    ASSERT_EQ(SentIds(), std::vector<int>({314}));
+}
+
+TEST_F(ItemUseClicks, TheStagesBuffItemsLeaveTheirCellWithTheStage) {
+    fixture::LoadUseKindRows({{8849008, 0, 0}, {8890193, 0, 0}});
+    Put(3, 6, 8849008);
+    Put(3, 9, 8890193);
+    RightClick(6);
+    EXPECT_EQ(g_MyStage.m_nQuickSlotItemSlot, 6);
+    RightClick(9);
+    EXPECT_EQ(g_MyStage.m_nQuickSlotItemSlot, 9);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    g_MyStage.m_nQuickSlotItemSlot = -1;
+}
+
 TEST_F(ItemUseClicks, AnOpenStallOrATradeRefusesEveryTab) {
     Window(15000);
     for (int tab = 0; tab < 5; ++tab) {
