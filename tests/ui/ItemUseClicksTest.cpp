@@ -45,6 +45,10 @@
 #include "support/ScopedWorldMap.h"
 #include "support/UseKindItems.h"
 #include "ui/InterfaceHelpers.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/GameDialogs.h"
+#include "ui/events/features/EventWindows.h"
+#include "support/AvatarPacks.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
@@ -962,6 +966,41 @@ TEST_F(ItemUseClicks, ThePreviewGridNamesItsEntryAndForgetsCellsPastItsList) {
     EXPECT_EQ(std::u16string(name->GetText()), u"Small potion");
     g_nPreviewGridCount = 0;
     g_anPreviewGridIds[0] = 0;
+}
+
+TEST_F(ItemUseClicks, ThePreviewGridDressesTheLocalPlayerAndTheClosingDressesItBack) {
+    fixture::ScopedAvatarPacks packs{{{8110005, 49, 0x83E0}, {8110006, 49, 0x801F}}};
+    ASSERT_TRUE(packs.Ready());
+    fixture::ItemFileWriter w;
+    w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110005, u"Coat"));
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800001, u"Small potion"));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    jObject_MyPlayer me;
+    me.m_anWorn[MyStage::kWornDress] = 8110006;
+    ASSERT_TRUE(g_MyStage.DressMyPlayer(&me, MyStage::WornItemSet{0, 8110006}));
+    g_pMyPlayer = &me;
+    CGUIDialog* d = Window(70928);
+    ASSERT_TRUE(d->AddStatic(70934, 5, 5, nullptr, 0, true));
+    CGUIInvenListBox* g = nullptr;
+    ASSERT_TRUE(d->AddInvenListBox(70931, 10, 40, 37, 37, 4, 3, &g));
+    g_anPreviewGridIds[0] = 8110005;
+    g_anPreviewGridIds[1] = 8800001;
+    g_nPreviewGridCount = 2;
+    LeftClick(0, g);
+    EXPECT_EQ(me.m_AvatarDress.m_nItemId, 8110005) << "the coat in the dress's place";
+    EXPECT_TRUE(g_LookChangeSaved.bSaved);
+    LeftClick(1, g);
+    EXPECT_EQ(me.m_AvatarDress.m_nItemId, 8110005) << "a potion dresses nothing";
+    // The window's closing dresses the look the preview started from and forgets it.
+    g_Dialog70928.SetVisible(true);
+    OnGUIEvent(257, 70930, nullptr);
+    EXPECT_EQ(me.m_AvatarDress.m_nItemId, 8110006);
+    EXPECT_FALSE(g_LookChangeSaved.bSaved);
+    g_pMyPlayer = nullptr;
+    g_LookChangeSaved = {};
+    g_nPreviewGridCount = 0;
+    g_anPreviewGridIds[0] = g_anPreviewGridIds[1] = 0;
 }
 
 TEST_F(ItemUseClicks, ADoubleClickedBookIsHeldBackByTheLearnedOneAndByLevel) {
