@@ -35,7 +35,6 @@
 #include "support/PetRecords.h"
 #include "support/SolidSprite.h"
 #include "ui/CToolTip.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
 #include "ui/WindowItemRecords.h"

@@ -23,9 +23,7 @@
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseByWindowMode.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 
 namespace {
 
@@ -84,8 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 216; ++i) s.m_anPageValue[i] = static_cast<int32_t>(in.Byte()) - 100;
     s.m_cAmmoSlot = static_cast<int8_t>(in.Byte());
     s.m_byLevel = in.Byte();
-    g_ItemUseDataPending.Clear();
-    g_ItemUseDataPending.charge[AnyId(in)] = {in.Byte(), static_cast<int32_t>(in.U16()) - 100, 0};
     {
         fixture::ItemFileWriter w;
         auto catalyst = fixture::MakeItem<ItemRec8510000>(AnyId(in));
@@ -96,9 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     ResetItemUseState();
     g_nExchangeTotal = static_cast<int32_t>(in.U16() % 600);
-    g_ItemUseWorldPending.Clear();
-    for (bool& b : g_ItemUseWorldPending.abStorageUnlocked) b = in.Byte() & 1;
-    g_ItemUseWorldPending.bEventItemLock = in.Byte() & 1;
+    for (int32_t& b : g_MyInfoState.m_anStorageUnlocked) b = in.Byte() & 1;
+    g_MyStage.m_bDuel = in.Byte() & 1;
     g_MyInfoState.m_abyModeFlag[1] = in.Byte() % 3;
     for (auto& r : g_MyInfoState.m_aswSlotPairA)
         r = REC_CELL16{static_cast<int16_t>(static_cast<int8_t>(in.Byte()) % 7), static_cast<int16_t>(in.Byte() % 80)};

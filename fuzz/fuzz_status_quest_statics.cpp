@@ -57,7 +57,6 @@ extern "C" {
 #include "ui/StaticRenderStatus.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "features/CItemPagesWindow.h"
 #include "features/CTenEntryWindow.h"
 #include "ui/StaticRender.h"

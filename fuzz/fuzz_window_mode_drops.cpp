@@ -17,11 +17,9 @@
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseByWindowMode.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTransfer.h"
-#include "ui/ItemUseWorldPending.h"
 
 namespace {
 
@@ -140,10 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     s.m_i64Money = in.U16() * 100;
     s.m_byLevel = in.Byte();
     LoadItems(in);
-    g_ItemUseDataPending.Clear();
-    g_ItemUseDataPending.charge[AnyId(in)] = {in.Byte(), static_cast<int32_t>(in.U16()) - 100, 0};
-    g_ItemUseDataPending.classRequirement[AnyId(in)] = in.Byte() % 4;
-    g_ItemUseWorldPending.nClassValueCell = in.Byte() % 4;
+    g_MyInfoState.m_cJob1 = static_cast<int8_t>(in.Byte() % 4);
     ResetItemUseState();
     ResetItemUseOpenedState();
     g_nExchangeTotal = static_cast<int32_t>(in.U16() % 600);

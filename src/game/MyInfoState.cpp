@@ -8,6 +8,8 @@
 
 MyInfoState g_MyInfoState;
 int32_t g_nInventoryBlock = 0, g_nInventoryLockMode = 0;
+uint8_t g_bSecondStorage = 0;
+_ITEM_INFO g_aSecondStorage[4][40];
 uint8_t g_bConditionRollOff = 0;
 
 MyInfoState::MyInfoState() {

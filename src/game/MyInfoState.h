@@ -206,6 +206,10 @@ public:
     // while a flag of the player-information record is set, but no message names that flag,
     // so it keeps 0.
     int32_t m_nPlayerDisplayMode = 0;
+    // The signed value cells A-D the scroll and token items test, and the book value cell the
+    // skill-book double click tests. No message or step names what sets them: they keep 0.
+    int8_t m_acValueCell[4] = {};
+    int32_t m_nBookValueCell = 0;
     // Four further job steps of the character; each set one widens the skills it may learn.
     uint8_t m_abJobFlags[4] = {};
     int32_t m_nField06 = 0;
@@ -423,6 +427,9 @@ public:
     int8_t m_cAmmoSlot = -1;
     int32_t m_nField212 = 1;
     _ITEM_INFO m_aStorage[5][40];
+    // Storage tabs 1-3 are usable while their unlock flag is set; tab 0 always is. No message
+    // names the flags, so only tab 0 is.
+    int32_t m_anStorageUnlocked[4] = {1, 0, 0, 0};
     _QUICKSLOT_INFO m_aQuickSlot[kQuickSlots];
     int64_t m_i64StoreMoney = 0;
     uint8_t m_abyModeFlag[2] = {};
@@ -1185,6 +1192,10 @@ extern MyInfoState g_MyInfoState;
 // The inventory lock the local player's information sets (1 locked) with its lock mode (2 locked,
 // 0 free); the map pick, the inventory keys and the event board read it.
 extern int32_t g_nInventoryBlock, g_nInventoryLockMode;
+// The storage window's second mode: while the flag is set the storage shows the four tabs of
+// the second storage. No message that carries those contents is named, so it stays clear.
+extern uint8_t g_bSecondStorage;
+extern _ITEM_INFO g_aSecondStorage[4][40];
 // While set no condition is rolled for a hit on the local player.
 extern uint8_t g_bConditionRollOff;
 

@@ -326,7 +326,7 @@ void DropJewel(const EquipPlace& p, int screenX, int screenY) {
     g_AppliedItem = {slot, screenX, screenY, g_HeldItem.nSlot};
     if (!IsItemFamilySlot(id, JewelFamilySlot(slot))) return;
     if (WornId(p) <= 0) return Cancel();
-    const WornJewelCounters c = WornJewelCountersPending(inven::Item(0, p.slot));
+    const WornJewelCounters c = JewelCountersOf(inven::Item(0, p.slot));
     if (c.nFirst > 0) itemuse::Ask(31102, 1074404);
     else if (c.nSecond > 0) itemuse::Ask(31102, 1075006);
     else itemuse::Ask(70622, c.nThird == 0 ? 1080070 : 1080071);
@@ -417,4 +417,4 @@ int JewelFamilySlot(int wornSlot) {
     }
 }
 
-WornJewelCounters WornJewelCountersPending(const _ITEM_INFO&) { return {}; }
+WornJewelCounters JewelCountersOf(const _ITEM_INFO&) { return {}; }

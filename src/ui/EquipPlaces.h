@@ -39,12 +39,12 @@ extern AppliedItem g_AppliedItem;
 // The jewels' own numbering of a worn slot: -1 for a slot no jewel is set into.
 int JewelFamilySlot(int wornSlot);
 
-// TODO(game): the worn item's counters the jewel question reads; the record names none yet, so
-// they read 0 and the plain question is asked.
+// The worn item's two counters and third value the jewel question reads. No field of the item
+// record is named for them, so they read 0 and the plain question is asked.
 struct WornJewelCounters {
     int32_t nFirst = 0, nSecond = 0, nThird = 0;
 };
-WornJewelCounters WornJewelCountersPending(const struct _ITEM_INFO& worn);
+WornJewelCounters JewelCountersOf(const struct _ITEM_INFO& worn);
 
 // The left press on a place of dialog 11000, 11081 included; false for any other id. The
 // result is the press's own: true where the handling says it used the press up.

@@ -25,7 +25,6 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/ItemSelectEntries.h"
 #include "ui/SlotRender.h"
 #include "ui/StaticRenderState.h"

@@ -12,7 +12,6 @@
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTransfer.h"
@@ -222,7 +221,7 @@ bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
         if (!IsExchangeRatedItem(id)) return NotTaken(id), true;
         const int tab = Tab(id, page);
         if (tab != 3 && tab != 4) return true;
-        ChargeInfo rate = GetChargeInfo(id);
+        MyInfoState::ChargeInfo rate = MyInfoState::GetChargeInfo(id);
         int stack = ItemCount(Rec(page, slot));
         if (stack > 100) stack = 100;
         rate.nCost = stack / 10 * rate.nUnit;
@@ -242,7 +241,7 @@ bool ItemUseExchangeModes(int mode, int32_t id, int slot, int page) {
         if (g_MyInfoState.m_byLevel == 194) return Clear(kSlot1), true;
         if (id != 8970013) return NotTaken(id), true;
         if (Tab(id, page) != 4) return true;
-        ChargeInfo rate = GetChargeInfo(id);
+        MyInfoState::ChargeInfo rate = MyInfoState::GetChargeInfo(id);
         const int stack = ItemCount(Rec(page, slot));
         if (stack < rate.nMinimum) {
             WhiteNotice(1140380);

@@ -26,6 +26,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "protocol/RequestResults.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/FieldSenders.h"
 #include "stage/MyStage.h"
@@ -35,19 +36,23 @@
 #include "ui/events/services/Auction.h"
 #include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/GameLookups.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseRightClick.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/handlers/npc/NpcGambleButtons.h"
 #include "ui/events/SharedHandlerOps.h"
 
 using namespace itemuse;
 
 namespace {
+
+// The scroll list's target field: only the list's interface is named, never what fills it, so
+// it keeps -1 (no target).
+constexpr int32_t kScrollListTarget = -1;
 
 bool ShownConsumable(int dialogId) { return inven::Visible(dialogId); }
 void NoticeBox(int textId) { inven::Notice(textId); }
@@ -116,7 +121,7 @@ bool ChooseAmmunition(int32_t id, int cell) {
 // The items of step six, each with a rule of its own. True when the id was one of them.
 bool OwnRuleItem(int32_t id, int cell) {
     if (id == 8849034) {
-        if (g_ItemUseWorldPending.nEventCounter > 0 || g_QuickSlotFeaturesPending.nRewardState == 2) Use(cell);
+        if (g_QuickSlotFeaturesPending.bItemMode8849034 || g_QuickSlotFeaturesPending.nRewardState == 2) Use(cell);
         else NoticeBox(1073103);
         return true;
     }
@@ -225,7 +230,7 @@ void UseScroll(int32_t id, int cell, const ItemRec8800000& rec) {
         // The scroll list lives with its feature; until then it is never full and takes every id.
         return AskRemembered(18045, 1020022, cell);
     }
-    const int8_t* cell4 = g_ItemUseWorldPending.acValueCell;
+    const int8_t* cell4 = g_MyInfoState.m_acValueCell;
     const int8_t a = cell4[0], b = cell4[1], c = cell4[2];
     if (In(id, 8846066, 8846070) || In(id, 8846401, 8846408) || id == 8846421) {
         Remember(37616, cell);
@@ -275,7 +280,7 @@ void UseScroll(int32_t id, int cell, const ItemRec8800000& rec) {
 // Type 17, step thirteen. True when the id had a rule here.
 bool UseType17(int32_t id, int cell, int subType) {
     if (OneOf(subType, {3, 5, 6, 7, 8, 125, 126})) {
-        if (g_ItemUseWorldPending.bWarpPending) return true;
+        if (g_bWarpPending) return true;
         if (g_MyStage.m_nPlaceGuard > 0) return Line(1073029, 255, 50, 50, 1000), true;
         jObject_MyPlayer* player = g_MyStage.m_pMyPlayer;
         if (!player) return true;
@@ -293,7 +298,7 @@ bool UseType17(int32_t id, int cell, int subType) {
     if (subType == 10) return AskRemembered(37724, 1073022, cell), true;
     if (id == 8849037 || id == 8890236) {
         g_ItemUseRemembered.nItemID = id;
-        if (g_ItemUseWorldPending.nEventCounter < 12) AskRemembered(37937, 1074415, cell);
+        if (g_nItem8849037Count < 12) AskRemembered(37937, 1074415, cell);
         else NoticeBox(1074414);
         return true;
     }
@@ -582,8 +587,9 @@ void UseCooldownItem(int32_t id, int cell) {
         return;
     }
     if (OneOf(id, {8849008, 8890183, 8890193})) {
+        // The stage keeps the cell of its buff item, as the quick slots leave it; no request.
         Remember(0, cell);
-        // TODO(stage): the stage's buff item starts here.
+        g_MyStage.m_nQuickSlotItemSlot = cell;
         g_MyStage.CancelToggleSkills(true);
         return;
     }
@@ -621,7 +627,7 @@ bool UseConsumableByRightClick(int cell) {
     if (type == 25 && ScrollRefusedOnField(id)) return false;
     if (id == 8890039) return NoticeBox(1051050), false;
     if (In(id, 8810011, 8840101)) inven::Sound(402);
-    if (g_ItemUseWorldPending.bEventItemLock) return false;
+    if (g_MyStage.m_bDuel) return false;
     if (In(id, 1100000, 1199999)) return UsePiece(id, cell), false;
     if (!rec) return false;
     // The duel keeps these out, as the quick slots do.
@@ -660,7 +666,7 @@ bool UseConsumableByRightClick(int cell) {
         return false;
     }
     if (OneOf(id, {8864001, 8864002, 8864003})) {
-        if (g_ItemUseWorldPending.nScrollTarget == -1) return NoticeBox(1020063), false;
+        if (kScrollListTarget == -1) return NoticeBox(1020063), false;
         return Use(cell), false;
     }
     if (type == 23 || type == 24) return Use(cell), false;

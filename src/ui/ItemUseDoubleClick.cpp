@@ -31,7 +31,6 @@
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/ToolTipAccessory.h"
 #include "ui/WindowModeItems.h"
@@ -40,6 +39,10 @@
 using namespace itemuse;
 
 namespace {
+
+// The input-lock byte of the GUI event code's object: no step of the interface is named that
+// sets it, so the double click is never held back by it.
+constexpr bool kGuiInputLock = false;
 
 bool OfferedOrOnStall(int page, int cell) {
     if (inven::Visible(15000) && IsOwnStallOpen() && g_MyInfoState.IsShopSourceCell(page, cell)) return true;
@@ -79,7 +82,7 @@ bool RegisteredInPetWindow(int cell) {
 void UseBookByDoubleClick(int32_t id, int cell) {
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
     if (!rec || rec->d3 != kSkillBookMark || ItemNoMove(Rec(3, cell))) return;
-    if (g_ItemUseWorldPending.nBookValueCell > 0 && UseKind(*rec) == kLearnedBookType && LearnedBookAtLeast(rec->baseValue))
+    if (g_MyInfoState.m_nBookValueCell > 0 && UseKind(*rec) == kLearnedBookType && LearnedBookAtLeast(rec->baseValue))
         return inven::Notice(1074093);
     g_ItemUseRemembered.nCell = cell;
     struct Gate {
@@ -114,7 +117,7 @@ void UseBookByDoubleClick(int32_t id, int cell) {
 bool Equip(int t, int cell) {
     const _ITEM_INFO e = Rec(t, cell);
     const int32_t id = e.nItemID;
-    if (g_ItemUseWorldPending.bStageStateByte2) return g_HeldItem.Reset(), true;
+    if (g_QuickSlotFeaturesPending.anGatherState[1] > 0) return g_HeldItem.Reset(), true;
     if (IsItemRegisteredInOpenDialog(cell, t, 1)) return true;
     if (CheckEquipByDoubleClickLocks(t, cell) != LockResult::Free) return true;
     // The charging item (8950601 or 8950608 usable in page 4) keeps a full catalyst where it is.
@@ -183,7 +186,7 @@ bool Equip(int t, int cell) {
 
 bool InvenGridDoubleClick(CGUIInvenListBox& grid, int x, int y) {
     if (!PtInRect(grid.m_rcSelection, x, y)) return false;
-    if (g_ItemUseWorldPending.bInputLock) return Line(1010195, 255, 50, 50, 1600), false;
+    if (kGuiInputLock) return Line(1010195, 255, 50, 50, 1600), false;
     if (g_nTheme == 100 && g_nStage == 42) return Line(1010195, 255, 50, 50, 1000), false;
     grid.m_nSelected = grid.GetCellAtPoint(x, y, false);
     const int cell = grid.m_nSelected;

@@ -11,6 +11,7 @@
 #include "features/CChaosWar.h"
 #include "features/CWorldMap.h"
 #include "objects/jObject_PET.h"
+#include "protocol/RequestResults.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -31,7 +32,6 @@
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
 #include "data/ItemServiceRecords.h"
 
@@ -115,7 +115,7 @@ bool LockedPrelude(int tab, int cell, const _ITEM_INFO& rec) {
     g_ItemUseRemembered.nLockedPage = tab;
     g_ItemUseRemembered.nLockedSlot = cell;
     const int32_t id = rec.nItemID;
-    if (tab == 3 && id == 8849037 && g_ItemUseWorldPending.nEventCounter >= 12) return AskFor(37525, 1074411, cell), true;
+    if (tab == 3 && id == 8849037 && g_nItem8849037Count >= 12) return AskFor(37525, 1074411, cell), true;
     if (ItemStateFlag(rec) == 1) return AskFor(37525, 1073014, cell), true;
     if (tab == 2 && In(id, 9010000, 9209999)) return AskFor(37525, 1074191, cell), true;
     if (tab == 2 && In(id, 8699001, 8699999)) {
@@ -264,7 +264,7 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
     if (DuderAvoruvField()) return inven::Notice(1065207);
     const int32_t id = rec.nItemID;
     if (!In(id, 7810000, 7909999) && !In(id, 9211000, 9211999)) return;
-    if (g_ItemUseWorldPending.bEventItemLock) return;
+    if (g_MyStage.m_bDuel) return;
     inven::Sound(402);
     const bool noTime = In(id, 9211000, 9211999) && g_MyInfoState.m_anPageValue[cell * 3] <= 0;
     if (In(id, 7850000, 7859999) || noTime || id == 7810601) {
@@ -283,8 +283,8 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
         if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return inven::Notice(1065197);
         if (DuderAvoruvField()) return inven::Notice(1065207);
         if (g_QuickSlotFeaturesPending.bVuvovudiDoruvod) return inven::Notice(1074285);
-        // TODO(stage): the pet summon of the stage.
-        return;
+        // The riding item's own action: off the ridden pet, or the ride asked of the server.
+        return g_MyStage.TogglePetRide();
     }
     if (id == 7830031 || id == 7849011) return;
     // The player state says whether the pet item may be used now, and shows its own refusal.

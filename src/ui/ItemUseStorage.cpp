@@ -31,7 +31,6 @@
 #include "ui/ItemUseCommon.h"
 #include "ui/ItemUseRightClick.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "data/ItemServiceRecords.h"
@@ -48,7 +47,7 @@ const _ITEM_INFO* StorageRecord(int tab, int slot) {
     return g_bSecondStorage ? &g_aSecondStorage[tab][slot] : &g_MyInfoState.m_aStorage[tab][slot];
 }
 
-bool TabLocked(int tab) { return tab >= 1 && tab <= 3 && !g_ItemUseWorldPending.abStorageUnlocked[tab]; }
+bool TabLocked(int tab) { return tab >= 1 && tab <= 3 && !g_MyInfoState.m_anStorageUnlocked[tab]; }
 
 int FirstEmptyStorageSlot(int tab) {
     for (int s = 0; s < kStorageSlots; ++s)

@@ -11,6 +11,7 @@
 #include "gui/GuiEvents.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "ui/InvenGridCommon.h"
 #include "ui/InvenGridState.h"
@@ -19,6 +20,7 @@
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseStorage.h"
 #include "ui/RegistrationLocks.h"
+#include "ui/events/features/EventWindows.h"
 #include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
@@ -121,6 +123,8 @@ bool Grid70564DoubleClick(CGUIInvenListBox& grid) {
     return true;
 }
 
+static_assert(MyStage::kWornItems <= LookChangeSaved::kValues, "the kept look holds every worn part");
+
 bool PreviewGridPress(CGUIInvenListBox& grid) {
     const int cell = grid.m_nSelected;
     if (cell < 0) return false;
@@ -135,8 +139,20 @@ bool PreviewGridPress(CGUIInvenListBox& grid) {
         const char16_t* name = g_ItemManager.GetName(id);
         s->SetText(name ? name : u"");
     }
-    // TODO(stage): the preview character is dressed with the entry once the stage dresses
-    // previews.
+    // An equipment id dresses the preview, the local player: the look it wore when the first
+    // entry was shown, with the id in its part's place (the 8010000 family is worn as the
+    // weapon, the 8110000 family as the dress). The window's closing dresses that look again.
+    const bool weapon = g_ItemManager.FindItem(id) != nullptr;
+    if ((!weapon && !g_ItemManager.FindItem8110000(id)) || !g_pMyPlayer) return false;
+    LookChangeSaved& saved = g_LookChangeSaved;
+    if (!saved.bSaved) {
+        for (int i = 0; i < MyStage::kWornItems; ++i) saved.anValue[i] = g_pMyPlayer->m_anWorn[i];
+        saved.bSaved = true;
+    }
+    MyStage::WornItemSet look{};
+    for (int i = 0; i < MyStage::kWornItems; ++i) look[static_cast<size_t>(i)] = saved.anValue[i];
+    look[weapon ? MyStage::kWornWeapon : MyStage::kWornDress] = id;
+    g_MyStage.DressMyPlayer(g_pMyPlayer, look);
     return false;
 }
 

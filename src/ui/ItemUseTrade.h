@@ -9,13 +9,15 @@ bool Grid70564DoubleClick(CGUIInvenListBox& grid);
 bool PreviewGridPress(CGUIInvenListBox& grid);
 bool ListGrid71612Press(CGUIInvenListBox& grid);
 
-// The feature's table of 80 values that grid 70564's double click reads (set entries may be
-// chosen). TODO(features): kept by its feature.
+// The table of 80 values of the feature behind dialog 70563 that grid 70564's double click reads
+// (set entries may be chosen). No message or step names what sets an entry, so none is set.
 extern int g_an70564Entries[80];
-// The item ids of the preview grid 70931. TODO(features): kept by dialog 70928.
+// The item ids of the look-change window's preview grid 70931 (dialog 70928); its closing
+// empties them. No message or step names what fills the list, so it stays empty.
 extern int g_anPreviewGridIds[64];
 extern int g_nPreviewGridCount;
-// The item records dialog 71605 lists: a page of 72. TODO(game): kept by the local player state.
+// The item records dialog 71605 lists, a page of 72: the appearance window's choices and the
+// look shop's candidates fill it.
 struct _ITEM_INFO;
 extern _ITEM_INFO g_a71605List[72];
 extern int g_n71605Count;

@@ -15,7 +15,6 @@
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseByWindowMode.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "game/MyInfoState.h"
 
@@ -148,7 +147,7 @@ void Exchange(int mode, const HeldItem& held) {
     }
     const int tab = Tab(held.id, held.page);
     if (mode == 500002 ? (tab != 3 && tab != 4) : tab != 4) return;
-    const ChargeInfo rate = GetChargeInfo(held.id);
+    const MyInfoState::ChargeInfo rate = MyInfoState::GetChargeInfo(held.id);
     int count = ItemCount(Rec(held.page, held.slot));
     if (count > 100) count = 100;
     if (count < rate.nMinimum) {

@@ -3,14 +3,14 @@
 #include "ui/SlotMouseMainWindow.h"
 
 #include "core/ItemRef.h"
+#include "data/CItemManager.h"
+#include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseOpened.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/items/ItemProcess.h"
 
@@ -50,8 +50,9 @@ void Stone500043(int slotId, const HeldItem& held) {
 
 // Whether an option fits the material the window expects and the player's class.
 bool OptionFits(int32_t option) {
-    const int32_t need = GetClassRequirementPending(option);
-    const int32_t cls = g_ItemUseWorldPending.nClassValueCell;
+    // The class byte of the option's record (0: any class) against the player's class.
+    const int32_t need = g_ItemManager.GetClassValue(option);
+    const int32_t cls = g_MyInfoState.m_cJob1;
     switch (g_nProductToolID) {
     case 8849019: return need == cls;
     case 8849020: return In(option, 8610000, 8689999) && (need == cls || need == 0);

@@ -13,7 +13,6 @@
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
 #include "tables/StringTbl.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderIds.h"
 #include "ui/StaticRenderState.h"

@@ -145,8 +145,8 @@ void CashShopLines(const ItemTipCall& call) {
     if (!call.bCashProduct || !call.bCashShopOpen) return;
     const CashShop* shop = GetCashShop();
     if (!shop) return;
-    // TODO(features): the product's socket, kind bytes and price-hidden byte once the product
-    // table is kept with the selected tab and row; the price line stands for all of them.
+    // The shop's product records carry no socket, no kind bytes and no price-hidden byte, so no
+    // socket or kind line is drawn and the price is never hidden: the price line stands.
     const int32_t id = call.item.nItemID;
     const int64_t p = shop->GetListPrice(id);
     const double factor = static_cast<double>(0.2f);

@@ -16,12 +16,13 @@
 #include "gui/GuiEvents.h"
 #include "protocol/CharacterView.h"
 #include "game/QuestRewards.h"
+#include "ui/ItemUseOpened.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/ItemUseWorldPending.h"
+#include "ui/StaticRenderPlayerState.h"
 #include "ui/ToolTipItem.h"
 #include "ui/StaticMouse.h"
 #include "ui/WindowItemRecords.h"
@@ -105,7 +106,10 @@ TipFlow PageSource(ItemTipCall& call, int32_t itemId, int32_t value) {
                 call.item = g_OtherCharInfo.aItem[slot];
                 call.item.nDate = -1;
             } else if (info) {
-                // TODO(features): the messenger's equipment set; nothing shown until it is kept.
+                // The messenger window's equipment set keeps the item ids it draws; none while
+                // its static 36059 shows.
+                const CGUIStatic* over = info->GetStatic(36059);
+                if (!over || !over->GetVisible()) TakeIdOnly(call, g_ViewedEquip2.aSlot[slot].nItemId);
             } else if (g_bInspectInventory) {
                 call.item = g_InspectedItems.aEquip[slot];
                 if (slot == 10 || slot == 11 || slot == 15) call.item.nDate = g_InspectedItems.nEquipTime;
@@ -173,7 +177,8 @@ TipFlow ListSources(ItemTipCall& call) {
         const MColPairRow* row = ToolTipRecordsPairRow(dialogId, 27004, column);
         if (!row) return false;
         TakeIdOnly(call, row->nItemID[column]);
-        // TODO(data): the count of an 8510000-8609999 record once its column is named.
+        // The rows' 8510000-8609999 ids would take their record's count, but those records
+        // carry no count field: the id alone is taken for them too.
         if (MessageShown()) call.item.Clear();
         return true;
     };
@@ -271,7 +276,20 @@ TipFlow ListSources(ItemTipCall& call) {
         if (page == 29 && !(over >= 15354 && over <= 15357)) continue;
         if (RewardTable(page)[0].nId >= 6800000 && TakeReward(call, page, slot)) return TipFlow::Windows;
     }
-    // TODO(ui): the window-mode panel's material slots (dialog 800000) once its current slot is kept.
+    // 10. The option slots of the window-mode panel: the material's inventory record (page 1 for
+    // 8849019, page 2 for the other two) under the option the slot under the mouse shows.
+    CGUIDialog* panel = TipShownDialog(800000);
+    const int32_t tool = g_nProductToolID;
+    if (panel && over >= 800002 && over <= 800006 && g_pControlMouseOver->m_pDialog == panel &&
+        (tool == 8849019 || tool == 8849020 || tool == 8849021)) {
+        const CGUISlot* material = panel->GetSlot(800001);
+        const CGUISlot* option = panel->GetSlot(over);
+        const int cell = material ? material->m_nSourceIndex : -1;
+        if (option && cell >= 0 && cell < MyInfoState::kInvenSlots) {
+            g_MyInfoState.GetItem(&call.item, tool == 8849019 ? 1u : 2u, static_cast<unsigned>(cell));
+            call.item.nItemID = option->m_nShownId;
+        }
+    }
     return TipFlow::Windows;
 }
 

@@ -106,8 +106,8 @@ void AddSecondDressLines(ItemTipCall& call) {
     if (!call.bCashShopOpen) JobLine(r->b1);
     LevelLine(r->level, u" %d");
 
-    // TODO(features): a product of the cash shop's list takes the enhancement value of the shop's
-    // current entry once the shop keeps one; its record (the id alone) sums to 0 until then.
+    // A product of the cash shop's list is the id alone: the shop's records carry no enhancement
+    // values, so its sum is 0.
     const int32_t e = g_ItemManager.SumSlotValues(item);
     const int defence = r->w2[0];
     const int32_t defenceCap = static_cast<int32_t>(r->d4[0]), slotCap = static_cast<int32_t>(r->d4[1]);

@@ -25,7 +25,6 @@
 #include "support/SolidSprite.h"
 #include "ui/GameListRecords.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/WindowItemRecords.h"
 #include "ui/StaticRenderState.h"
 #include "support/MonsterDictionaryTable.h"

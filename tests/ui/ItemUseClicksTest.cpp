@@ -27,6 +27,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/RequestResults.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/GameListFixture.h"
@@ -42,13 +43,16 @@
 #include "support/StageKeyItems.h"
 #include "support/ScopedWorldMap.h"
 #include "support/UseKindItems.h"
+#include "ui/InterfaceHelpers.h"
+#include "ui/events/GuiEventDispatch.h"
+#include "ui/GameDialogs.h"
+#include "ui/events/features/EventWindows.h"
+#include "support/AvatarPacks.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 #include "ui/ItemUseStorage.h"
 #include "ui/ItemUseTrade.h"
-#include "ui/ItemUseWorldPending.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 #include "support/MonsterDictionaryTable.h"
@@ -60,6 +64,13 @@ using Bytes = std::vector<uint8_t>;
 template <class T>
 void SetAt(_ITEM_INFO& r, size_t offset, T v) {
     std::memcpy(reinterpret_cast<uint8_t*>(&r) + offset, &v, sizeof v);
+}
+
+// The states of the stage, the field server's results and the warp that the item rules read.
+void ResetItemUseWorld() {
+    g_nItem8849037Count = 0;
+    g_bWarpPending = false;
+    g_MyStage.m_bDuel = 0;
 }
 
 void ResetSecondStorage() {
@@ -77,8 +88,7 @@ protected:
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         ResetItemUseState();
-        g_ItemUseDataPending.Clear();
-        g_ItemUseWorldPending.Clear();
+        ResetItemUseWorld();
         ResetSecondStorage();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyInfoState.ClearItemLists();
@@ -101,9 +111,8 @@ protected:
         g_ChosenItem.Reset();
         g_PendingUseItem.Reset();
         g_MyInfoState.ClearItemLists();
-        g_ItemUseWorldPending.Clear();
+        ResetItemUseWorld();
         ResetSecondStorage();
-        g_ItemUseDataPending.Clear();
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
         ResetItemUseState();
@@ -244,6 +253,49 @@ TEST_F(ItemUseClicks, APotionIsUsedAndAmmunitionChosenOnce) {
     g_FieldServer.m_Sent.clear();
     RightClick(2);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, ADuelHoldsBackThePetPage) {
+    // The duel start sets the stage's duel flag; the pet page waits for the duel's end.
+    LoadPetItems({7810001});
+    Put(0, 10, fixture::PetRow{}.id);
+    m_inv->SelectTab(4);
+    Put(5, 7, 7810001);
+    g_MyStage.m_bDuel = 1;
+    RightClick(7);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    g_MyStage.m_bDuel = 0;
+    RightClick(7);
+    EXPECT_EQ(SentIds(), std::vector<int>({281}));
+}
+
+TEST_F(ItemUseClicks, TheRidingItemTogglesTheRideOnAMap) {
+    m_inv->SelectTab(4);
+    Put(5, 3, 7830011);
+    RightClick(3);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "no map, no ride";
+    jMap map;
+    map.SetBounds(RECT{0, 0, 2000, 1000});
+    jProject project;
+    project.m_pMap = &map;
+    g_pProject = &project;
+    // No pet out: the ride ends, and the server is told so (request 314 with item 0).
+    RightClick(3);
+    project.m_pMap = nullptr;
+    g_pProject = nullptr;
+    ASSERT_EQ(SentIds(), std::vector<int>({314}));
+}
+
+TEST_F(ItemUseClicks, TheStagesBuffItemsLeaveTheirCellWithTheStage) {
+    fixture::LoadUseKindRows({{8849008, 0, 0}, {8890193, 0, 0}});
+    Put(3, 6, 8849008);
+    Put(3, 9, 8890193);
+    RightClick(6);
+    EXPECT_EQ(g_MyStage.m_nQuickSlotItemSlot, 6);
+    RightClick(9);
+    EXPECT_EQ(g_MyStage.m_nQuickSlotItemSlot, 9);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+    g_MyStage.m_nQuickSlotItemSlot = -1;
 }
 
 TEST_F(ItemUseClicks, AnOpenStallOrATradeRefusesEveryTab) {
@@ -401,8 +453,8 @@ TEST_F(ItemUseClicks, TokenScrollsAskTheirConfirmationOnlyWhenThePlayerQualifies
         SCOPED_TRACE(testing::Message() << c.id << " at level " << c.level);
         fixture::ResetMessageBox();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
-        g_ItemUseWorldPending.acValueCell[0] = static_cast<int8_t>(c.a);
-        g_ItemUseWorldPending.acValueCell[1] = static_cast<int8_t>(c.b);
+        g_MyInfoState.m_acValueCell[0] = static_cast<int8_t>(c.a);
+        g_MyInfoState.m_acValueCell[1] = static_cast<int8_t>(c.b);
         Put(3, 9, c.id);
         RightClick(9);
         EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
@@ -723,7 +775,7 @@ TEST_F(ItemUseClicks, StorageRefusesLockedAndFullTabs) {
     Put(1, 5, 8010011);
     RightClick(5);
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1017001));
-    g_ItemUseWorldPending.abStorageUnlocked[2] = true;
+    g_MyInfoState.m_anStorageUnlocked[2] = 1;
     for (auto& r : g_MyInfoState.m_aStorage[2]) r.nItemID = 8010001;
     fixture::ResetMessageBox();
     RightClick(5);
@@ -913,6 +965,41 @@ TEST_F(ItemUseClicks, ThePreviewGridNamesItsEntryAndForgetsCellsPastItsList) {
     g_anPreviewGridIds[0] = 0;
 }
 
+TEST_F(ItemUseClicks, ThePreviewGridDressesTheLocalPlayerAndTheClosingDressesItBack) {
+    fixture::ScopedAvatarPacks packs{{{8110005, 49, 0x83E0}, {8110006, 49, 0x801F}}};
+    ASSERT_TRUE(packs.Ready());
+    fixture::ItemFileWriter w;
+    w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8110005, u"Coat"));
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8800001, u"Small potion"));
+    const auto bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+    jObject_MyPlayer me;
+    me.m_anWorn[MyStage::kWornDress] = 8110006;
+    ASSERT_TRUE(g_MyStage.DressMyPlayer(&me, MyStage::WornItemSet{0, 8110006}));
+    g_pMyPlayer = &me;
+    CGUIDialog* d = Window(70928);
+    ASSERT_TRUE(d->AddStatic(70934, 5, 5, nullptr, 0, true));
+    CGUIInvenListBox* g = nullptr;
+    ASSERT_TRUE(d->AddInvenListBox(70931, 10, 40, 37, 37, 4, 3, &g));
+    g_anPreviewGridIds[0] = 8110005;
+    g_anPreviewGridIds[1] = 8800001;
+    g_nPreviewGridCount = 2;
+    LeftClick(0, g);
+    EXPECT_EQ(me.m_AvatarDress.m_nItemId, 8110005) << "the coat in the dress's place";
+    EXPECT_TRUE(g_LookChangeSaved.bSaved);
+    LeftClick(1, g);
+    EXPECT_EQ(me.m_AvatarDress.m_nItemId, 8110005) << "a potion dresses nothing";
+    // The window's closing dresses the look the preview started from and forgets it.
+    g_Dialog70928.SetVisible(true);
+    OnGUIEvent(257, 70930, nullptr);
+    EXPECT_EQ(me.m_AvatarDress.m_nItemId, 8110006);
+    EXPECT_FALSE(g_LookChangeSaved.bSaved);
+    g_pMyPlayer = nullptr;
+    g_LookChangeSaved = {};
+    g_nPreviewGridCount = 0;
+    g_anPreviewGridIds[0] = g_anPreviewGridIds[1] = 0;
+}
+
 TEST_F(ItemUseClicks, ADoubleClickedBookIsHeldBackByTheLearnedOneAndByLevel) {
     LoadBooks();
     m_inv->SelectTab(2);
@@ -934,7 +1021,7 @@ TEST_F(ItemUseClicks, ADoubleClickedBookIsHeldBackByTheLearnedOneAndByLevel) {
         SCOPED_TRACE(testing::Message() << c.id << " level " << c.level);
         fixture::ResetMessageBox();
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
-        g_ItemUseWorldPending.nBookValueCell = c.bookCell;
+        g_MyInfoState.m_nBookValueCell = c.bookCell;
         g_nUsePage = c.usePage;
         Put(3, 7, c.id);
         DoubleClick(7);

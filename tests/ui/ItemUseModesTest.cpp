@@ -21,7 +21,6 @@
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseByWindowMode.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseState.h"
 
 namespace {
@@ -40,7 +39,6 @@ protected:
         fixture::ResetMessageBox();
         g_SystemMsg = CSystemMsg();
         ResetItemUseState();
-        g_ItemUseDataPending.Clear();
         g_HeldItem.Reset();
         g_PendingUseItem.Reset();
         m_window = MakeDialog(800000, 300, 100, 400, 200);
@@ -55,7 +53,6 @@ protected:
     void TearDown() override {
         g_WindowModeList.clear();
         ResetItemUseState();
-        g_ItemUseDataPending.Clear();
         g_HeldItem.Reset();
         g_PendingUseItem.Reset();
         fixture::ResetMyInfoState();
@@ -122,28 +119,29 @@ struct ExchangeCase {
     int mode;
     int32_t id;
     int page;
-    int stack, minimum, unit, total, level;
-    int state, amount, cost;
+    int stack, total, level;
+    int state, amount;
     bool placed;
     int notice;  // 0: none
 };
 
+// No message, table or file gives the exchange rates: every stack is taken at a price of 0,
+// and the server prices the exchange itself.
 TEST_F(ItemUseModes, TheExchangeWindowsPriceTheChosenStack) {
     const ExchangeCase cases[] = {
-        {"stack capped at 100", 500002, 8810012, 3, 250, 10, 20, 0, 1, 2, 100, 200, true, 0},
-        {"below the minimum", 500002, 8810012, 3, 9, 10, 20, 0, 1, 1, 0, 0, false, 0},
-        {"another item", 500002, 8810013, 3, 50, 10, 20, 0, 1, 3, 0, 0, false, 0},
-        {"limited by the total", 500069, 8970013, 4, 50, 10, 30, 480, 1, 2, 20, 60, true, 0},
-        {"the limit reached", 500069, 8970013, 4, 50, 10, 30, 500, 1, 1, 0, 0, false, 1140379},
-        {"past the limit", 500069, 8970013, 4, 50, 10, 30, 501, 1, 0, 0, 0, false, 0},
-        {"too few for 500069", 500069, 8970013, 4, 5, 10, 30, 0, 1, 1, 0, 0, false, 1140380},
+        {"stack capped at 100", 500002, 8810012, 3, 250, 0, 1, 2, 100, true, 0},
+        {"a single item: no rate sets a minimum", 500002, 8810012, 3, 1, 0, 1, 2, 1, true, 0},
+        {"another item", 500002, 8810013, 3, 50, 0, 1, 3, 0, false, 0},
+        {"limited by the total", 500069, 8970013, 4, 50, 480, 1, 2, 20, true, 0},
+        {"the limit reached", 500069, 8970013, 4, 50, 500, 1, 1, 0, false, 1140379},
+        {"past the limit", 500069, 8970013, 4, 50, 501, 1, 0, 0, false, 0},
+        {"a few for 500069", 500069, 8970013, 4, 5, 0, 1, 2, 5, true, 0},
     };
     for (const ExchangeCase& c : cases) {
         SCOPED_TRACE(c.name);
         ResetItemUseState();
         g_SystemMsg = CSystemMsg();
         S(800001)->SetSlot(1, 1, 1);
-        g_ItemUseDataPending.charge[c.id] = {c.minimum, c.unit, 0};
         g_nExchangeTotal = c.total;
         g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
         Put(c.page, 5, c.id, static_cast<int16_t>(c.stack));
@@ -151,7 +149,7 @@ TEST_F(ItemUseModes, TheExchangeWindowsPriceTheChosenStack) {
         ItemUseByWindowMode(c.id, 5, c.page);
         EXPECT_EQ(g_nExchangeState, c.state);
         EXPECT_EQ(g_nExchangeAmount, c.amount);
-        EXPECT_EQ(g_nExchangeCost, c.cost);
+        EXPECT_EQ(g_nExchangeCost, 0);
         EXPECT_EQ(Of(800001), c.placed ? std::make_tuple(int(c.id), c.page, 5) : Empty());
         if (c.notice) ExpectLast(c.notice, 255, 255, 255, 1000);
         else EXPECT_EQ(Lines(), 0);

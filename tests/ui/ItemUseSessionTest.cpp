@@ -27,19 +27,23 @@
 #include "net/CUdpClient.h"
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/RequestResults.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
+#include "support/PlayerRecordWriter.h"
+#include "support/MessageBoxProbe.h"
+#include "support/GameFraming.h"
 #include "support/PumpMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleItemUse.h"
 #include "support/StageKeyItems.h"
 #include "support/UseKindItems.h"
 #include "support/UdpPeers.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 
 namespace {
 
@@ -54,7 +58,9 @@ protected:
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
         ResetItemUseState();
-        g_ItemUseWorldPending.Clear();
+        g_nItem8849037Count = 0;
+        g_bWarpPending = false;
+        g_MyStage.m_bDuel = 0;
         g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
         g_MyStage.m_nPlaceGuard = g_MyStage.m_nFusionGuard = 0;
         g_nTheme = 1, g_nStage = 1;
@@ -79,8 +85,11 @@ protected:
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
         ResetItemUseState();
+        g_nItem8849037Count = 0;
+        g_bWarpPending = false;
         g_nTheme = g_nStage = 0;
         fixture::ResetMyInfoState();
+        fixture::ResetMessageBox();
         FieldSessionTest::TearDown();
     }
     int X(const CGUIInvenListBox* g, int i) const { return g->m_rcBoundingBox.left + (i % g->m_nColumns) * 37 + 18; }
@@ -239,6 +248,42 @@ TEST_F(ItemUseSession, APositionItemSendsThePlaceOnceUntilItsCooldownEnds) {
     EXPECT_EQ(g_SystemMsg.m_anRed[CSystemMsg::kLines - 1], 255);
     EXPECT_EQ(g_SystemMsg.m_anGreen[CSystemMsg::kLines - 1], 50);
     EXPECT_EQ(g_SystemMsg.m_anLife[CSystemMsg::kLines - 1], 1000);
+}
+
+TEST_F(ItemUseSession, APositionItemWaitsWhileAWarpIsOnItsWay) {
+    fixture::LoadUseKindRows({{8860500, 17, 3}});
+    g_MyInfoState.m_aInven[2][5].nItemID = 8860500;
+    g_MyInfoState.m_aInven[2][5].sCount = 2;
+    jObject_MyPlayer me;
+    g_MyStage.m_pMyPlayer = &me;
+    ASSERT_TRUE(PrepareWarp());
+    Mark();
+    RightClick(5);
+    RightClick(2);  // the potion marks the end of what went out
+    const std::vector<Bytes> sent = Sent(1);
+    g_MyStage.m_pMyPlayer = nullptr;
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Id(sent[0]), 111);
+    EXPECT_EQ(g_MyStage.m_nPlaceGuard, 0) << "no cooldown starts for the item held back";
+}
+
+TEST_F(ItemUseSession, TheRegistrationItemAsksUntilTheServerCountsTwelve) {
+    fixture::LoadUseKindRows({{8849037, 17, 0}});
+    g_MyInfoState.m_aInven[2][6].nItemID = 8849037;
+    g_MyInfoState.m_aInven[2][6].sCount = 1;
+    fixture::ResetMessageBox();
+    RightClick(6);
+    EXPECT_TRUE(fixture::MessageBoxShows(37937));
+    EXPECT_EQ(g_ItemUseRemembered.nItemID, 8849037);
+    // Message 739 (code 1) carries the count the item compares with 12.
+    fixture::RecordBodyWriter count(20);
+    count.Put<int32_t>(12, 1).Put<int32_t>(16, 12);
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(739, count.Bytes()), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_nItem8849037Count == 12; }, 3000));
+    fixture::ResetMessageBox();
+    RightClick(6);
+    EXPECT_TRUE(fixture::MessageBoxShows(31102));
+    EXPECT_FALSE(fixture::MessageBoxShows(37937));
 }
 
 TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {

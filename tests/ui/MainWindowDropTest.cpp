@@ -10,16 +10,12 @@
 #include "support/ScopedCwd.h"
 #include "ui/GameLookups.h"
 #include "ui/ItemUseByWindowMode.h"
-#include "ui/ItemUseWorldPending.h"
+#include "net/PacketRecords.h"
 
 namespace {
 
 class MainWindowDrop : public fixture::WindowModeWindow {
 protected:
-    void TearDown() override {
-        g_ItemUseWorldPending.Clear();
-        WindowModeWindow::TearDown();
-    }
     // The grid's pick-up: the cell's item on the mouse.
     static void Hold(int page, int slot) {
         const int32_t id = page == 0 ? g_MyInfoState.m_aEquip[slot].nItemID : g_MyInfoState.m_aInven[page - 1][slot].nItemID;
@@ -143,7 +139,7 @@ struct ExchangeDrop {
     const char* name;
     int mode;
     int32_t id;
-    int page, stack, minimum, total;
+    int page, stack, total;
     int state, amount;
     bool placed;
     int notice;
@@ -151,27 +147,26 @@ struct ExchangeDrop {
 
 TEST_F(MainWindowDrop, ExchangeWindowsCountAtMostAHundredAndStopAtTheCounter) {
     const ExchangeDrop cases[] = {
-        {"a stack of 150 counts 100", 500002, 8810012, 3, 150, 10, 0, 2, 100, true, 0},
-        {"below the minimum", 500002, 8810012, 3, 9, 10, 0, 1, 0, false, 0},
-        {"another item", 500002, 8810013, 3, 50, 10, 0, 3, 0, false, 0},
-        {"the counter at 500", 500069, 8970013, 4, 50, 10, 500, 1, 0, false, 1140379},
-        {"the counter below 500", 500069, 8970013, 4, 50, 10, 480, 2, 20, true, 0},
-        {"the counter past 500", 500069, 8970013, 4, 50, 10, 501, 0, 0, false, 0},
-        {"too few for 500069", 500069, 8970013, 4, 5, 10, 0, 1, 0, false, 1140380},
+        {"a stack of 150 counts 100", 500002, 8810012, 3, 150, 0, 2, 100, true, 0},
+        {"a single item: no rate sets a minimum", 500002, 8810012, 3, 1, 0, 2, 1, true, 0},
+        {"another item", 500002, 8810013, 3, 50, 0, 3, 0, false, 0},
+        {"the counter at 500", 500069, 8970013, 4, 50, 500, 1, 0, false, 1140379},
+        {"the counter below 500", 500069, 8970013, 4, 50, 480, 2, 20, true, 0},
+        {"the counter past 500", 500069, 8970013, 4, 50, 501, 0, 0, false, 0},
+        {"a few for 500069", 500069, 8970013, 4, 5, 0, 2, 5, true, 0},
     };
     for (const ExchangeDrop& c : cases) {
         SCOPED_TRACE(c.name);
         Reset();
         Open(c.mode);
         S(800001)->SetSlot(1, 1, 1);
-        g_ItemUseDataPending.charge[c.id] = {c.minimum, 20, 0};
         g_nExchangeTotal = c.total;
         Put(c.page, 5, c.id, static_cast<int16_t>(c.stack));
         Hold(c.page, 5);
         Drop(800001);
         EXPECT_EQ(g_nExchangeState, c.state);
         EXPECT_EQ(g_nExchangeAmount, c.amount);
-        EXPECT_EQ(g_nExchangeCost, c.amount / 10 * 20);
+        EXPECT_EQ(g_nExchangeCost, 0) << "no rate prices the exchange: the server does";
         EXPECT_EQ(Of(800001), c.placed ? At(c.id, c.page, 5) : Empty());
         EXPECT_EQ(Hand(), EmptyHand());
         if (c.notice) EXPECT_EQ(Last(), Notice(c.notice, 255, 255, 255, 1000));
@@ -204,9 +199,18 @@ TEST_F(MainWindowDrop, InscriptionWithSevenOptionsFillsOnly800002To800006) {
 TEST_F(MainWindowDrop, OptionPreviewChoosesAFittingOptionAndRefusesTheOthers) {
     Open(500040);
     g_nProductToolID = 8849020;
-    g_ItemUseWorldPending.nClassValueCell = 2;
-    g_ItemUseDataPending.classRequirement[8610002] = 2;
-    g_ItemUseDataPending.classRequirement[8610003] = 3;
+    // The option records carry their class bytes; the character record gives the class.
+    for (auto [id, cls] : {std::pair{8610002, 2}, std::pair{8610003, 3}, std::pair{8610004, 0}}) {
+        auto r = fixture::MakeItem<ItemRec8610000>(id, u"Seal");
+        r.classValue = cls;
+        Items().items.cat8.Append(r);
+    }
+    LoadItems();
+    PKT_SC_80 record;
+    record.Init();
+    record.Set<int8_t>(54, 2);
+    g_MyInfoState.OnCharacterInfo(record);
+    ASSERT_EQ(g_MyInfoState.m_cJob1, 2);
     S(800002)->SetSlot(8610002, -1, -1);
     S(800003)->SetSlot(8610003, -1, -1);
     S(800004)->SetSlot(8610004, -1, -1);  // no requirement: any class

@@ -10,11 +10,13 @@
 #include "stage/HudKeysPending.h"
 #include "ui/GameLookups.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/RequestResults.h"
+#include "support/GameFraming.h"
+#include "support/PlayerRecordWriter.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 
 namespace {
 
@@ -26,12 +28,12 @@ protected:
         AnswerSession::SetUp();
         fixture::ResetMyInfoState();
         ResetItemUseState();
-        g_ItemUseWorldPending.nEventCounter = 0;
+        g_nItem8849037Count = 0;
         g_nUsePage = 2;
     }
     void TearDown() override {
         ResetItemUseState();
-        g_ItemUseWorldPending.nEventCounter = 0;
+        g_nItem8849037Count = 0;
         g_nUsePage = -1;
         fixture::ResetMyInfoState();
         AnswerSession::TearDown();
@@ -118,8 +120,12 @@ TEST_F(NpcItemAnswers, TheRegistrationItemIsUsedFromItsFirstMovableSlotUntilTheT
     EXPECT_TRUE(Uses(0).empty());
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 
+    // The field server reports the twelfth registration (message 739, code 1, count 12).
     g_ItemUseRemembered.nItemID = 8849037;
-    g_ItemUseWorldPending.nEventCounter = 12;
+    fixture::RecordBodyWriter count(20);
+    count.Put<int32_t>(12, 1).Put<int32_t>(16, 12);
+    ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(739, count.Bytes()), true));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_nItem8849037Count == 12; }, 3000));
     Mark();
     fixture::ResetMessageBox();
     Answer(37937, 37938);

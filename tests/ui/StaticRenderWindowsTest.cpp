@@ -13,7 +13,6 @@
 #include "media/text/jFontManager.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/StaticRenderState.h"
 #include "StaticRenderFixture.h"
 

@@ -45,7 +45,8 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CToolTip.h"
 #include "ui/GameDialogs.h"
-#include "ui/ItemUseWorldPending.h"
+#include "ui/ItemUseOpened.h"
+#include "ui/StaticRenderPlayerState.h"
 #include "ui/ToolTipItem.h"
 #include "ui/WindowItemRecords.h"
 #include "ui/handlers/messenger/MessengerPopups.h"
@@ -393,6 +394,24 @@ TEST_F(ItemTips, PagesNameTheirRecords) {
     }
 }
 
+TEST_F(ItemTips, TheMessengerWindowNamesItsEquipmentSetUnlessItsStaticShows) {
+    g_MyInfoState.m_aEquip[10].nItemID = 8010003;
+    g_ViewedEquip2.aSlot[10].nItemId = 8010002;
+    CGUIDialog* info = MakeDialog(71327, 10, 10, 300, 300);
+    info->SetVisible(true);
+    ASSERT_TRUE(info->AddStatic(36059, 5, 5, nullptr, 0, false));
+    info->GetStatic(36059)->SetVisible(false);
+    Hover(0, 10);
+    ItemTipCall call;
+    EXPECT_TRUE(FillHoveredItemRecord(call, -1, 0));
+    EXPECT_EQ(call.item.nItemID, 8010002) << "the window's set, not the own equipment";
+    info->GetStatic(36059)->SetVisible(true);
+    call = ItemTipCall();
+    FillHoveredItemRecord(call, -1, 0);
+    EXPECT_EQ(call.item.nItemID, 0);
+    g_ViewedEquip2.Reset();
+}
+
 TEST_F(ItemTips, RewardSlotsNameTheirTablesItemsWhileNoSkillIsHovered) {
     ResetQuestReward();
     ResetQuestItemReward();
@@ -482,6 +501,32 @@ TEST_F(ItemTips, ListIndexesOutsideTheirArraysEndTheTooltip) {
     EXPECT_EQ(call.item.nItemID, 8800002);
     beauty->GetInvenListBox(71612)->m_nMouseOver = 200;
     EXPECT_FALSE(FillHoveredItemRecord(call, -1, 0)) << "rows past 199 draw nothing";
+}
+
+TEST_F(ItemTips, TheOptionPreviewsSlotsShowTheMaterialUnderTheirOption) {
+    CGUIDialog* panel = MakeDialog(800000, 10, 10, 300, 300);
+    panel->SetVisible(true);
+    ASSERT_TRUE(panel->AddSlot(800001, 0, 0, 0, 34, 34, true));
+    ASSERT_TRUE(panel->AddSlot(800003, 40, 0, 0, 34, 34, true));
+    panel->GetSlot(800001)->SetSlot(8610001, 2, 4);
+    panel->GetSlot(800003)->SetSlot(8610003, -1, -1);
+    g_MyInfoState.m_aInven[1][4].nItemID = 8610001;
+    g_MyInfoState.m_aInven[1][4].sCount = 7;
+    g_pControlMouseOver = panel->GetSlot(800003);
+    struct Case {
+        int32_t tool, id;
+        int16_t count;
+    } cases[] = {{8849020, 8610003, 7}, {8849021, 8610003, 7}, {8849019, 8610003, 0}, {8849018, 0, 0}};
+    for (const Case& c : cases) {
+        g_nProductToolID = c.tool;
+        Hover(100, 0);
+        ItemTipCall call;
+        FillHoveredItemRecord(call, -1, 0);
+        EXPECT_EQ(call.item.nItemID, c.id) << c.tool;
+        EXPECT_EQ(call.item.sCount, c.count) << c.tool << ": page 1 for 8849019, else page 2";
+    }
+    g_pControlMouseOver = nullptr;
+    g_nProductToolID = 0;
 }
 
 TEST_F(ItemTips, OnTheEventPagesTheLastListOrSlotUnderTheMouseWins) {

@@ -24,7 +24,6 @@
 #include "support/ScopedTextTables.h"
 #include "ui/CWindowMode.h"
 #include "ui/InvenGridState.h"
-#include "ui/ItemUseDataPending.h"
 #include "ui/ItemUseOpened.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/items/ItemProcess.h"
@@ -58,7 +57,6 @@ protected:
         g_SystemMsg = CSystemMsg();
         ResetItemUseState();
         ResetItemUseOpenedState();
-        g_ItemUseDataPending.Clear();
         g_HeldItem.Reset();
         g_HeldSelection.Reset();
         g_PendingUseItem.Reset();

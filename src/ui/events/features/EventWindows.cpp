@@ -216,6 +216,8 @@ void CloseLookChange() {
     MyStage::WornItemSet worn{};
     for (int i = 0; i < MyStage::kWornItems; ++i) worn[static_cast<size_t>(i)] = g_LookChangeSaved.anValue[i];
     g_MyStage.DressMyPlayer(g_pMyPlayer, worn);
+    // The next opening previews from the look worn then.
+    g_LookChangeSaved.bSaved = false;
 }
 
 void OnEventWindowEvent(int, int id, CGUIControl*& control) {

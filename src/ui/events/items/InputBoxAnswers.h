@@ -15,9 +15,9 @@ bool RunInputBoxPurpose(int purpose, const std::u16string& text);
 // The shop purchase (purpose 1); true when the box stays open.
 bool BuyFromNpcShop(const std::u16string& text);
 
-// TODO(ui): what the input box reads of the windows that own it until they keep it: the target
-// of the money sent to an event or guild account (purpose 13, the open event object's) and the
-// trade's wait that refuses a sale (purpose 2); and the count the auction's sell slot was given.
+// What the input box keeps for its purposes: the target of the money sent to an event or guild
+// account (purpose 13) and the trade's wait that refuses a sale (purpose 2), which no message or
+// window names a writer for, so they keep 0; and the count purpose 14 gave the auction's slot.
 struct InputBoxState {
     int32_t nEventTargetId = 0;
     int32_t nTradeWait = 0;

@@ -20,6 +20,7 @@
 #include "gui/MessageBox.h"
 #include "platform/CodePage.h"
 #include "platform/OpenAddress.h"
+#include "protocol/RequestResults.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/FieldSenders.h"
 #include "protocol/MessengerCommunity.h"
@@ -33,7 +34,6 @@
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseState.h"
-#include "ui/ItemUseWorldPending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -148,7 +148,7 @@ bool AnswerItemUse(int id, CGUIControl*& control) {
 // page-3 slot that holds it and may move.
 void UseRegistrationItem(CGUIControl*& control) {
     const int32_t item = g_ItemUseRemembered.nItemID;
-    if (g_ItemUseWorldPending.nEventCounter >= 12) {
+    if (g_nItem8849037Count >= 12) {
         ShowMessageBox(GetStringText(1074396), 31102, 1, 0, 0, 0, 0, 0.0f, 0.0f, -1);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
+#include "features/CEventCeremonyPanel.h"
 #include "features/CLottery.h"
 #include "features/CPvpLeague.h"
 #include "features/CTutorial.h"
@@ -30,7 +31,6 @@
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/ItemServiceSlots.h"
 #include "ui/events/services/CashPurchase.h"
-#include "ui/events/services/ItemUseAnswersPending.h"
 #include "ui/handlers/travel/PortalConfirmations.h"
 #include "ui/handlers/travel/RoomRequests.h"
 
@@ -60,7 +60,7 @@ void SendStatusMode(CGUIControl*& control, int32_t mode) {
 // player's name through the checked formatter.
 void AskPartner() {
     if (!g_pMyPlayer) return;
-    const uint8_t state = g_ItemUseAnswersPending.byRelationState;
+    const uint8_t state = kRelationValues.byState;
     std::u16string text;
     if (state == 0 || state == 1)
         text = FormatFilled(services::TextOf(state == 0 ? 1074343 : 1074342), {std::u16string(g_MyInfoState.m_szName)});
@@ -91,7 +91,7 @@ int TicketSlot() {
 bool LocalPlayerBusy() { return g_pMyPlayer && g_pMyPlayer->m_byBusyA != 0; }
 
 void SendRelationAnswer(int32_t answer) {
-    SendFieldRequest(g_ItemUseAnswersPending.nRelationMode == 3 ? 662 : 528, {{12, 4, answer}});
+    SendFieldRequest(kRelationValues.nMode == 3 ? 662 : 528, {{12, 4, answer}});
 }
 
 void SendWhisperAnswer(CGUIControl*& control, bool host) {
@@ -139,7 +139,7 @@ void WarpToEventMap(CGUIControl*& control) {
 }
 
 void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
-    ItemUseAnswersPending& p = g_ItemUseAnswersPending;
+    CEventCeremonyPanel& panel = g_EventCeremonyPanel;
     switch (controlId) {
     case 70332: AskPartner(); break;
     case 70333:
@@ -169,7 +169,7 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 70512:
         CloseControlDialog(control);
-        if (p.nRelationMode != 0 && p.nRelationSubState != 1 && g_ItemUseRemembered.nCell >= 0)
+        if (kRelationValues.nMode != 0 && kRelationValues.nSubState != 1 && g_ItemUseRemembered.nCell >= 0)
             UseRemembered(g_ItemUseRemembered.nCell);
         else
             RefuseBox(1041083);
@@ -201,11 +201,11 @@ void OnItemUseAnswer(int, int controlId, CGUIControl*& control) {
         break;
     case 70617: SendStatusMode(control, 2); break;
     case 70618:
-        SendStatusMode(control, p.nEnchantMode3Replies > 1 ? 2 : 3);
-        p.nEnchantFirstAnswer = 2;
+        SendStatusMode(control, panel.m_nFirstRefusals > 1 ? 2 : 3);
+        panel.m_nFirstAnswer = 2;
         break;
     case 70620: SendStatusMode(control, 5); break;
-    case 70621: SendStatusMode(control, p.nEnchantMode4Replies < 2 ? 4 : 5); break;
+    case 70621: SendStatusMode(control, panel.m_nSecondRefusals < 2 ? 4 : 5); break;
     case 70623:
         CloseControlDialog(control);
         ConfirmEquipApply();

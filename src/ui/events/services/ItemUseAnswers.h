@@ -5,6 +5,16 @@
 
 class CGUIControl;
 
+// What the relation answers read: the local player's relation state byte (0 or 1 chooses the
+// partner question's text), the relation mode (3 selects packet 662), its sub-state and the
+// remembered relation count. No message or step names what sets them, so they keep the values
+// the client starts with.
+struct RelationValues {
+    uint8_t byState = 0;
+    int32_t nMode = 0, nSubState = 0, nCount = 0;
+};
+inline constexpr RelationValues kRelationValues{};
+
 // The dispatcher's row of these answers.
 void OnItemUseAnswer(int event, int controlId, CGUIControl*& control);
 

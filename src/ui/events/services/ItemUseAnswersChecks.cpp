@@ -17,11 +17,13 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/CommonUI.h"
-#include "ui/events/services/ItemUseAnswersPending.h"
 
 namespace {
 
 constexpr int32_t kRelationItem = 8892001, kFindItem = 8841019;
+// The page the find-item action remembers: page 3, where the request finds its item; without
+// it there, nothing is sent.
+constexpr uint8_t kFindItemPage = 3;
 
 // The Duder Avoruv Eva maps: themes 301-310, stages 0-3.
 bool OnDuderMap() { return g_nTheme >= 301 && g_nTheme <= 310 && g_nStage >= 0 && g_nStage <= 3; }
@@ -96,11 +98,11 @@ void UseItemWithQuantity() {
 }
 
 void UseRelationItem() {
-    const ItemUseAnswersPending& p = g_ItemUseAnswersPending;
+    const RelationValues& p = kRelationValues;
     if (OnDuderMap()) return RefuseBox(1065207);
-    if (p.nRelationMode == 0 || p.nRelationMode == 1) return RefuseBox(1041065);
+    if (p.nMode == 0 || p.nMode == 1) return RefuseBox(1041065);
     const _ITEM_INFO* item = RememberedItem();
-    const bool usable = item && (item->nItemID == kRelationItem ? p.nRelationCount > 0 : item->sCount >= 1);
+    const bool usable = item && (item->nItemID == kRelationItem ? p.nCount > 0 : item->sCount >= 1);
     if (!usable) return RefuseBox(1010069);
     SendItemUse(g_nUsePage, g_ItemUseRemembered.nCell);
 }
@@ -123,5 +125,5 @@ void SendFindItemUse() {
     for (int slot = 0; slot < MyInfoState::kInvenSlots; ++slot)
         if (g_MyInfoState.m_aInven[2][slot].nItemID == kFindItem) last = slot;
     if (last < 0) return;
-    SendFieldRequest(780, {{12, 1, g_ItemUseAnswersPending.byFindItemPage}, {13, 1, g_ItemUseRemembered.nCell}, {14, 1, last}});
+    SendFieldRequest(780, {{12, 1, kFindItemPage}, {13, 1, g_ItemUseRemembered.nCell}, {14, 1, last}});
 }

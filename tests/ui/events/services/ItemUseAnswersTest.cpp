@@ -9,6 +9,7 @@
 
 #include "features/CPvpLeague.h"
 #include "features/CTutorial.h"
+#include "features/CWedding.h"
 #include "features/CashShop.h"
 #include "ui/InvenGridState.h"
 
@@ -16,7 +17,9 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIInvenListBox.h"
 #include "gui/CGUIRadioButton.h"
+#include "support/GameFraming.h"
 #include "support/ItemFileWriter.h"
+#include "support/PlayerRecordWriter.h"
 #include "ui/CommonUI.h"
 #include "net/PacketSeq.h"
 #include "protocol/CashShopMessages.h"
@@ -224,8 +227,19 @@ TEST_F(ItemUseAnswers, TheRevivalAnswersShowTheCompanionOnlyOnItsMaps) {
 }
 
 TEST_F(ItemUseAnswers, TheStatusAndLeagueAnswersSendTheirModes) {
-    g_ItemUseAnswersPending.nEnchantMode3Replies = 2;
-    g_ItemUseAnswersPending.nEnchantMode4Replies = 1;
+    // The ceremony's step messages (659) count the panel's mode-3 and mode-4 replies: two and one.
+    CWedding wedding;
+    CWedding* const before = g_pWedding;
+    g_pWedding = &wedding;
+    for (int32_t kind : {3, 3, 4}) {
+        fixture::RecordBodyWriter step(16);
+        step.Put<int32_t>(12, kind);
+        ASSERT_TRUE(peer.SendMessage(fixture::GamePacket(659, step.Bytes()), true));
+    }
+    const bool counted = fixture::PumpMessagesUntil(
+        [] { return g_EventCeremonyPanel.m_nFirstRefusals == 2 && g_EventCeremonyPanel.m_nSecondRefusals == 1; }, 3000);
+    g_pWedding = before;
+    ASSERT_TRUE(counted);
     g_NpcDialog.SetVisible(true);
     Answer(70614, 70615);
     EXPECT_FALSE(g_NpcDialog.IsVisible());
@@ -248,7 +262,17 @@ TEST_F(ItemUseAnswers, TheStatusAndLeagueAnswersSendTheirModes) {
     };
     EXPECT_EQ(sent, (std::vector<Bytes>{of(660, 3), of(658, 2), of(658, 2), of(658, 5), of(658, 4), of(1815, 0),
                                         of(1816, 0), of(1816, 1)}));
-    EXPECT_EQ(g_ItemUseAnswersPending.nEnchantFirstAnswer, 2);
+    EXPECT_EQ(g_EventCeremonyPanel.m_nFirstAnswer, 2);
+}
+
+TEST_F(ItemUseAnswers, TheFindItemAnswerNamesPageThreeAndTheItemsLastSlot) {
+    g_MyInfoState.m_aInven[2][4].nItemID = 8841019;
+    g_MyInfoState.m_aInven[2][9].nItemID = 8841019;
+    g_ItemUseRemembered.nCell = 2;
+    Answer(70926, 70927);
+    Bytes want = Request(780, 16);
+    want[12] = 3, want[13] = 2, want[14] = 9;
+    EXPECT_EQ(Sent(1), std::vector<Bytes>{want});
 }
 
 TEST_F(ItemUseAnswers, TheRememberedSlotAnswersUseTheUsePage) {

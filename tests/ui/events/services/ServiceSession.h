@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "features/CEventCeremonyPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIStatic.h"
 #include "gui/ControlState.h"
@@ -25,7 +26,6 @@
 #include "ui/events/items/ItemProcess.h"
 #include "ui/events/services/CombineExpand.h"
 #include "ui/events/services/ItemService.h"
-#include "ui/events/services/ItemUseAnswersPending.h"
 #include "ui/events/services/PageFive.h"
 #include "ui/AnswerSession.h"
 
@@ -68,7 +68,8 @@ protected:
         g_nPageFiveProcessCounter = 0;
         g_nInvenExpandOffer = -1;
         g_CombineState = {};
-        g_ItemUseAnswersPending = {};
+        g_EventCeremonyPanel.m_nFirstRefusals = g_EventCeremonyPanel.m_nSecondRefusals = 0;
+        g_EventCeremonyPanel.m_nFirstAnswer = 0;
         g_nItemProcessKind = 0;
         g_nItemProcessTick = 0;
         g_bItemProcessBusy = 0;

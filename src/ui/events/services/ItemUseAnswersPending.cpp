@@ -1,3 +1,0 @@
-#include "ui/events/services/ItemUseAnswersPending.h"
-
-ItemUseAnswersPending g_ItemUseAnswersPending;
