@@ -22,10 +22,14 @@ extern jObject* g_pEquipEffect;
 extern int32_t g_nSlot10LookItemId;
 
 struct TB_TAEHWASLOT;
-// TODO(features): the stage and progress of the equipment growth; no message fills them yet.
+// The equipment growth (Taehwa): its stage (5 the last) and progress, and its slot's state (1
+// opening, 2 open) and lock. No message or table the client knows fills them, so the growth
+// stays at its start: stage 0, the slot closed and free.
 struct TaehwaState {
     int32_t nStage = 0;
     int32_t nProgress = 0;
+    int32_t nSlotState = 0;
+    uint8_t bSlotLocked = 0;
 };
 extern TaehwaState g_TaehwaState;
 // 11093's percent: progress over the target of the last kind-0 row of the stage (unsigned),

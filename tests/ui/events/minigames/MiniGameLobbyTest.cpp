@@ -12,7 +12,6 @@
 #include "protocol/COmokMatch.h"
 #include "support/GameFraming.h"
 #include "support/PumpMessages.h"
-#include "ui/GuiHandlers2Pending.h"
 
 namespace {
 
