@@ -66,11 +66,11 @@ struct Character {
         m.m_lAttackMin = 1500, m.m_lAttackMax = 1800;
         m.m_nPvpPoint = 4321;
         m.m_i64Money = 1234567890;
-        g_OwnSheetPending.asStatBonus[0] = 5;
-        g_OwnSheetPending.awAttackBonus[0] = 12;
-        g_OwnSheetPending.nDefenceMin = 900, g_OwnSheetPending.nDefenceMax = 1100;
-        g_OwnSheetPending.nRating = 1600, g_OwnSheetPending.wRatingBase = 20;
-        g_OwnSheetPending.nTimedBonusSec = 3600;
+        m.m_SheetCombat.asStatBonus[0] = 5;
+        m.m_SheetCombat.awAttackBonus[0] = 12;
+        m.m_SheetCombat.nDefenceMin = 900, m.m_SheetCombat.nDefenceMax = 1100;
+        m.m_SheetCombat.nRating = 1600, m.m_SheetCombat.wRatingBase = 20;
+        m.m_SheetCombat.nTimedBonusSec = 3600;
         for (int s = 0; s < 25; ++s) {
             const int32_t id = 8410001 + s;
             m.m_aEquip[s].nItemID = id;
@@ -92,7 +92,7 @@ struct Character {
     ~Character() {
         g_pMyPlayer = nullptr;
         g_mapItemIcon.clear();
-        g_OwnSheetPending.Clear();
+        g_MyInfoState.m_SheetCombat = SheetCombatValues();
         g_PremiumValues.Clear();
         g_bPackagePanelOpen = 0;
         g_MyInfoState.m_bLoaded = false;

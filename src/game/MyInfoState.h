@@ -12,6 +12,7 @@
 #include "core/jValue.h"
 #include "data/ItemInfo.h"
 #include "game/QUESTDATA.h"
+#include "game/SheetCombatValues.h"
 #include "game/StateRecords.h"
 #include "game/TaeHwaTable.h"
 #include "net/PacketRecords.h"
@@ -558,6 +559,12 @@ public:
     // The byte cell and the page-5 side values (first value per slot) the shop button reads.
     uint8_t m_bInfoByteCell = 0;
     int32_t m_anPage5Side[72] = {};
+    // The status sheet's values that no message the client knows carries: the combat values,
+    // the second name and the two bonus values of the mana line; they keep their start values.
+    SheetCombatValues m_SheetCombat;
+    char16_t m_szName2[20] = {};
+    uint16_t m_wSheetBonus1 = 0;
+    int32_t m_nSheetBonus2 = 0;
     int32_t m_nGuildWarTime = 0;
     char16_t m_szOwnGuildName[20] = {};
     char16_t m_szEnemyGuildName[20] = {};

@@ -607,6 +607,9 @@ public:
     uint8_t m_abBuffBar[3] = {};
     uint8_t m_byEntryFlag = 0;
     int32_t m_nEntryState = 0;
+    // The wide text field whose first two characters the guild window's rate line reads as a
+    // number; no message fills it, so the rate stays 0.
+    char16_t m_szRateText[32] = {};
     int32_t m_nAuraRank = 0;
     uint8_t m_bWallSkipOnce = 0;
     uint8_t m_bNoAura = 0;

@@ -15,8 +15,8 @@ int InvenEquipSlotOf(int id);
 
 #include <cstdint>
 class jObject;
-// TODO(ui): the effect object the equipment-upgrade handler places over the equipment; the
-// jewel places draw it. Null until the handler places one.
+// The effect object an equipment-upgrade handler places over the equipment; the jewel places draw
+// it. No handler of the client names such an effect, so it stays null.
 extern jObject* g_pEquipEffect;
 // While 1 or more its icon stands in for the item of equipment slot 10.
 extern int32_t g_nSlot10LookItemId;

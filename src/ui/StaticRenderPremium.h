@@ -5,7 +5,8 @@
 
 class CGUIStatic;
 
-// TODO(protocol): the premium values of the player state, which no landed message fills yet.
+// The premium values of the player state the panels show. No message the client knows carries
+// them, so they keep their start values and the panels show no bonus.
 struct PremiumValues {
     uint8_t byFlags = 0;  // bits 0-2: rate bonus 1-3 active
     int16_t asRate[3] = {};
