@@ -80,20 +80,20 @@ struct Character {
         for (int i = 0; i < 7; ++i) g_nExtraItemId[i] = 8410001 + i;
         g_nExtraItemId8 = 8410010;
         g_pMyPlayer = &me;
-        g_PremiumValues.byFlags = 7;
-        g_PremiumValues.asRate[0] = 50, g_PremiumValues.asRate[1] = 30, g_PremiumValues.asRate[2] = 20;
-        g_PremiumValues.atExpiry[0] = g_PremiumValues.atExpiry[1] = g_PremiumValues.atExpiry[2] = 1800000000;
-        g_PremiumValues.abPass[0] = g_PremiumValues.bSpecialPass = 1;
-        g_PremiumValues.nPackageItem = 8863906;
-        g_PremiumValues.tPackageExpiry = 1800000000;
-        for (int i = 0; i < 8; ++i) g_PremiumValues.asPackageBonus[i] = g_PremiumValues.asPackageValue[i] = 5;
+        g_MyInfoState.m_Premium.byFlags = 7;
+        g_MyInfoState.m_Premium.asRate[0] = 50, g_MyInfoState.m_Premium.asRate[1] = 30, g_MyInfoState.m_Premium.asRate[2] = 20;
+        g_MyInfoState.m_Premium.atExpiry[0] = g_MyInfoState.m_Premium.atExpiry[1] = g_MyInfoState.m_Premium.atExpiry[2] = 1800000000;
+        g_MyInfoState.m_Premium.abPass[0] = g_MyInfoState.m_Premium.bSpecialPass = 1;
+        g_MyInfoState.m_Premium.nPackageItem = 8863906;
+        g_MyInfoState.m_Premium.tPackageExpiry = 1800000000;
+        for (int i = 0; i < 8; ++i) g_MyInfoState.m_Premium.asPackageBonus[i] = g_MyInfoState.m_Premium.asPackageValue[i] = 5;
         g_bPackagePanelOpen = 1;
     }
     ~Character() {
         g_pMyPlayer = nullptr;
         g_mapItemIcon.clear();
         g_MyInfoState.m_SheetCombat = SheetCombatValues();
-        g_PremiumValues.Clear();
+        g_MyInfoState.m_Premium.Clear();
         g_bPackagePanelOpen = 0;
         g_MyInfoState.m_bLoaded = false;
     }

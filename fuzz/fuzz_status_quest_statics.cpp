@@ -497,10 +497,10 @@ void SetSheet(vdfuzz::Bytes& in) {
     g_OtherSheet.cTransform = static_cast<int8_t>(in.Byte());
     for (int32_t& id : g_OtherSheet.anEquip) id = (in.Byte() & 3) ? 0 : NearId(in);
     for (int32_t& v : g_anOtherEquipGreyed) v = static_cast<int8_t>(in.Byte());
-    g_PremiumValues.byFlags = in.Byte();
-    g_PremiumValues.nPackageItem = 8863900 + in.Byte() % 10;
-    g_PremiumValues.tPackageExpiry = I32(in);
-    for (int32_t& t : g_PremiumValues.atExpiry) t = I32(in);
+    g_MyInfoState.m_Premium.byFlags = in.Byte();
+    g_MyInfoState.m_Premium.nPackageItem = 8863900 + in.Byte() % 10;
+    g_MyInfoState.m_Premium.tPackageExpiry = I32(in);
+    for (int32_t& t : g_MyInfoState.m_Premium.atExpiry) t = I32(in);
     for (uint8_t& c : g_abySlot16BonusCount) c = in.Byte();
     g_bPackagePanelOpen = in.Byte() & 1;
     for (int32_t& id : g_nExtraItemId) id = NearId(in);

@@ -11,6 +11,7 @@
 
 #include "core/jValue.h"
 #include "data/ItemInfo.h"
+#include "game/PremiumValues.h"
 #include "game/QUESTDATA.h"
 #include "game/SheetCombatValues.h"
 #include "game/StateRecords.h"
@@ -565,6 +566,9 @@ public:
     char16_t m_szName2[20] = {};
     uint16_t m_wSheetBonus1 = 0;
     int32_t m_nSheetBonus2 = 0;
+    // The premium bonuses and the bonus package the inventory's side panels show; no message the
+    // client knows carries them, so the panels show none.
+    PremiumValues m_Premium;
     int32_t m_nGuildWarTime = 0;
     char16_t m_szOwnGuildName[20] = {};
     char16_t m_szEnemyGuildName[20] = {};

@@ -54,7 +54,7 @@ protected:
         g_OtherSheet = StatusSheetValues();
         g_bSoulSheetMode = 0;
         g_HeldItem.Reset();
-        g_PremiumValues.Clear();
+        g_MyInfoState.m_Premium.Clear();
         g_bPackagePanelOpen = 0;
         g_bInvenPanelsLeft = 0;
         g_nSlot10LookItemId = 0;
@@ -255,7 +255,7 @@ TEST_F(StatusStatics, ThePackagePanelShowsTheGradeAndPercentOfItsItem) {
     EXPECT_EQ(PackageGradeOf(8863905).percent, 100);
     EXPECT_EQ(PackageGradeOf(8863900).grade, -1);
     CGUIStatic* s = Add(11025, 20, 40);
-    g_PremiumValues.nPackageItem = 8863906;
+    g_MyInfoState.m_Premium.nPackageItem = 8863906;
     Draw(*s);
     EXPECT_EQ(Lit(0x72BB46), 0) << "closed panel";
     g_bPackagePanelOpen = 1;
