@@ -66,11 +66,11 @@ struct Character {
         m.m_lAttackMin = 1500, m.m_lAttackMax = 1800;
         m.m_nPvpPoint = 4321;
         m.m_i64Money = 1234567890;
-        g_OwnSheetPending.asStatBonus[0] = 5;
-        g_OwnSheetPending.awAttackBonus[0] = 12;
-        g_OwnSheetPending.nDefenceMin = 900, g_OwnSheetPending.nDefenceMax = 1100;
-        g_OwnSheetPending.nRating = 1600, g_OwnSheetPending.wRatingBase = 20;
-        g_OwnSheetPending.nTimedBonusSec = 3600;
+        m.m_SheetCombat.asStatBonus[0] = 5;
+        m.m_SheetCombat.awAttackBonus[0] = 12;
+        m.m_SheetCombat.nDefenceMin = 900, m.m_SheetCombat.nDefenceMax = 1100;
+        m.m_SheetCombat.nRating = 1600, m.m_SheetCombat.wRatingBase = 20;
+        m.m_SheetCombat.nTimedBonusSec = 3600;
         for (int s = 0; s < 25; ++s) {
             const int32_t id = 8410001 + s;
             m.m_aEquip[s].nItemID = id;
@@ -80,20 +80,20 @@ struct Character {
         for (int i = 0; i < 7; ++i) g_nExtraItemId[i] = 8410001 + i;
         g_nExtraItemId8 = 8410010;
         g_pMyPlayer = &me;
-        g_PremiumValues.byFlags = 7;
-        g_PremiumValues.asRate[0] = 50, g_PremiumValues.asRate[1] = 30, g_PremiumValues.asRate[2] = 20;
-        g_PremiumValues.atExpiry[0] = g_PremiumValues.atExpiry[1] = g_PremiumValues.atExpiry[2] = 1800000000;
-        g_PremiumValues.abPass[0] = g_PremiumValues.bSpecialPass = 1;
-        g_PremiumValues.nPackageItem = 8863906;
-        g_PremiumValues.tPackageExpiry = 1800000000;
-        for (int i = 0; i < 8; ++i) g_PremiumValues.asPackageBonus[i] = g_PremiumValues.asPackageValue[i] = 5;
+        g_MyInfoState.m_Premium.byFlags = 7;
+        g_MyInfoState.m_Premium.asRate[0] = 50, g_MyInfoState.m_Premium.asRate[1] = 30, g_MyInfoState.m_Premium.asRate[2] = 20;
+        g_MyInfoState.m_Premium.atExpiry[0] = g_MyInfoState.m_Premium.atExpiry[1] = g_MyInfoState.m_Premium.atExpiry[2] = 1800000000;
+        g_MyInfoState.m_Premium.abPass[0] = g_MyInfoState.m_Premium.bSpecialPass = 1;
+        g_MyInfoState.m_Premium.nPackageItem = 8863906;
+        g_MyInfoState.m_Premium.tPackageExpiry = 1800000000;
+        for (int i = 0; i < 8; ++i) g_MyInfoState.m_Premium.asPackageBonus[i] = g_MyInfoState.m_Premium.asPackageValue[i] = 5;
         g_bPackagePanelOpen = 1;
     }
     ~Character() {
         g_pMyPlayer = nullptr;
         g_mapItemIcon.clear();
-        g_OwnSheetPending.Clear();
-        g_PremiumValues.Clear();
+        g_MyInfoState.m_SheetCombat = SheetCombatValues();
+        g_MyInfoState.m_Premium.Clear();
         g_bPackagePanelOpen = 0;
         g_MyInfoState.m_bLoaded = false;
     }

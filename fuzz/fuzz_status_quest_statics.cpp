@@ -31,6 +31,7 @@ extern "C" {
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "stage/MyStage.h"
 #include "ui/StaticRenderPet.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
@@ -431,11 +432,11 @@ void SetQuestHudExtras(Scene& s, vdfuzz::Bytes& in) {
     g_OtherSheet.nGaugeMax = I32(in);
     g_OtherSheet.nTimedBonusSec = I32(in);
     g_OtherSheet.nLevel = I32(in);
-    g_OwnSheetPending.nTimedBonusSec = I32(in);
+    g_MyInfoState.m_SheetCombat.nTimedBonusSec = I32(in);
     g_MyInfoState.m_nField35 = I32(in);
     g_MyInfoState.m_nField36 = I32(in);
-    g_HudSheetPending.bSecondForm = in.Byte() & 1;
-    g_HudSheetPending.sTimedBonusPulse = static_cast<int16_t>(in.U16());
+    s.me.m_bVlm = in.Byte() & 1;
+    g_MyStage.m_wBlinkAlpha = in.U16();
     g_NoticeArea.bHold = in.Byte() & 1;
     g_NoticeArea.bLock = in.Byte() & 1;
     g_nChatInputActive = in.Byte() & 1;
@@ -486,8 +487,8 @@ void SetSheet(vdfuzz::Bytes& in) {
         it.anState10[0] = (in.Byte() & 1) ? 1250000 + static_cast<int8_t>(in.Byte()) : 0;
         if (it.nItemID >= 1) g_mapItemIcon[it.nItemID].pSprite = TheScene().icon.get();
     }
-    g_OwnSheetPending.nRating = I32(in);
-    g_OwnSheetPending.nTimedBonusSec = I32(in);
+    g_MyInfoState.m_SheetCombat.nRating = I32(in);
+    g_MyInfoState.m_SheetCombat.nTimedBonusSec = I32(in);
     g_bViewOtherInfo = in.Byte() & 1;
     g_bViewOtherEquip = in.Byte() & 1;
     g_OtherSheet.nExp = I32(in), g_OtherSheet.nExpNext = I32(in);
@@ -495,10 +496,10 @@ void SetSheet(vdfuzz::Bytes& in) {
     g_OtherSheet.cTransform = static_cast<int8_t>(in.Byte());
     for (int32_t& id : g_OtherSheet.anEquip) id = (in.Byte() & 3) ? 0 : NearId(in);
     for (int32_t& v : g_anOtherEquipGreyed) v = static_cast<int8_t>(in.Byte());
-    g_PremiumValues.byFlags = in.Byte();
-    g_PremiumValues.nPackageItem = 8863900 + in.Byte() % 10;
-    g_PremiumValues.tPackageExpiry = I32(in);
-    for (int32_t& t : g_PremiumValues.atExpiry) t = I32(in);
+    g_MyInfoState.m_Premium.byFlags = in.Byte();
+    g_MyInfoState.m_Premium.nPackageItem = 8863900 + in.Byte() % 10;
+    g_MyInfoState.m_Premium.tPackageExpiry = I32(in);
+    for (int32_t& t : g_MyInfoState.m_Premium.atExpiry) t = I32(in);
     for (uint8_t& c : g_abySlot16BonusCount) c = in.Byte();
     g_bPackagePanelOpen = in.Byte() & 1;
     for (int32_t& id : g_nExtraItemId) id = NearId(in);

@@ -81,6 +81,8 @@ public:
     uint8_t m_abPartnerRecord[kPartnerRecordBytes] = {};
     char16_t m_szPartnerName[kNameBytes + 1] = {};
     int m_nCoupleStatus = 0;
+    // The record's second state value (1 refuses the shop button); no layout of 531 places it.
+    int m_nSecondState = 0;
     int m_nRequestState = 0;
     int m_nRequestSlot = -1;
     int m_nAnswerTimer = -1;

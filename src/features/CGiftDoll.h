@@ -56,6 +56,10 @@ public:
     uint8_t m_bAnnounced = 0;
     uint8_t m_abGiftList[kListBytes] = {};
     int m_nGiftCount = 0;
+    // The gift flag and the count of gifts still pending that the inventory's gift box button
+    // reads; no message of the client sets them.
+    uint8_t m_bGiftFlag = 0;
+    int32_t m_nPendingGifts = 0;
     int32_t m_nTooltipItem = 0;
 
 private:

@@ -11,7 +11,9 @@
 
 #include "core/jValue.h"
 #include "data/ItemInfo.h"
+#include "game/PremiumValues.h"
 #include "game/QUESTDATA.h"
+#include "game/SheetCombatValues.h"
 #include "game/StateRecords.h"
 #include "game/TaeHwaTable.h"
 #include "net/PacketRecords.h"
@@ -581,6 +583,30 @@ public:
     // writes them, so the group stays closed.
     uint8_t m_abyWarStateBytes[3] = {};
     uint8_t m_bWarStateGroupClosed = 0;
+    // States the interface's refusals test that no message or window of the client writes; each
+    // keeps its start value, so its refusal does not hold. The gender change's: the party state
+    // count (2 or more), the two interaction states (2), the war windows' event flag and a worn
+    // item whose data flag forbids the change.
+    int32_t m_nPartyStateCount = 0;
+    int32_t m_anInteractionState[2] = {};
+    uint8_t m_bWarEventFlag = 0;
+    uint8_t m_bWornItemFlagged = 0;
+    // The six activity counters the NPC buttons test (numbered 1-6; above 0 while occupied).
+    int32_t m_anActivityCounter[6] = {};
+    // The counter the trade's money button reads: while above 0 the offered money stays.
+    int32_t m_nTradeMoneyCounter = 0;
+    // The byte cell and the page-5 side values (first value per slot) the shop button reads.
+    uint8_t m_bInfoByteCell = 0;
+    int32_t m_anPage5Side[72] = {};
+    // The status sheet's values that no message the client knows carries: the combat values,
+    // the second name and the two bonus values of the mana line; they keep their start values.
+    SheetCombatValues m_SheetCombat;
+    char16_t m_szName2[20] = {};
+    uint16_t m_wSheetBonus1 = 0;
+    int32_t m_nSheetBonus2 = 0;
+    // The premium bonuses and the bonus package the inventory's side panels show; no message the
+    // client knows carries them, so the panels show none.
+    PremiumValues m_Premium;
     int32_t m_nGuildWarTime = 0;
     char16_t m_szOwnGuildName[20] = {};
     char16_t m_szEnemyGuildName[20] = {};

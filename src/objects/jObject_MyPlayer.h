@@ -596,6 +596,23 @@ public:
     int32_t m_nGuildState = -1;
     // The guild-list record value of the messenger's own-guild reply (-1 none).
     int32_t m_nGuildRecord = -1;
+    // States the shop button, the buff item and the castle-war entry refuse on; no message or
+    // action of the client sets them, so they stay clear: the blocking flag, the state values W,
+    // X, Y1-Y3 and Z1-Z3, the busy byte, the three buff bars, the entry's flag byte and state
+    // value (3 refuses).
+    uint8_t m_bUseBlocking = 0;
+    int32_t m_nUseStateW = 0;
+    uint8_t m_bUseStateX = 0;
+    int8_t m_cUseStateY1 = 0, m_cUseStateY2 = 0;
+    int32_t m_nUseStateY3 = 0;
+    uint8_t m_abUseStateZ[3] = {};
+    uint8_t m_bUseBusy = 0;
+    uint8_t m_abBuffBar[3] = {};
+    uint8_t m_byEntryFlag = 0;
+    int32_t m_nEntryState = 0;
+    // The wide text field whose first two characters the guild window's rate line reads as a
+    // number; no message fills it, so the rate stays 0.
+    char16_t m_szRateText[32] = {};
     int32_t m_nAuraRank = 0;
     uint8_t m_bWallSkipOnce = 0;
     uint8_t m_bNoAura = 0;

@@ -30,6 +30,7 @@
 #include "protocol/ShoutBanner.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/StaticRenderFigure.h"
 #include "ui/events/LeavingSequences.h"
 
 std::array<uint8_t, kViewedCharacterBytes> g_abViewedCharacter = {};
@@ -212,8 +213,9 @@ void OnCharacterView(const uint8_t* r) {
         inventory->SetLocation(equipWidth, 100);
         inventory->UpdateRects();
     }
-    if (g_pPreviewPlayer) {
-        jObject_Player& p = *g_pPreviewPlayer;
+    // The inspected character's own figure: the local player's preview keeps its look.
+    if (g_pPreviewOther) {
+        jObject_Player& p = *g_pPreviewOther;
         p.Reset();
         const int32_t avatar = charview::I32(r, 60);
         p.SetSprite(GetAvatarSprite(avatar));

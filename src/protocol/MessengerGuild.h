@@ -100,6 +100,7 @@ struct AllianceInfo {
     int32_t nRelation = 0;
     int32_t anNumber[5] = {};
     char aszText[3][20] = {};
+    int32_t nFaction = -1;  // the card guild's faction: no reply carries it, so none (-1)
     void Clear() { *this = AllianceInfo(); }
 };
 extern AllianceInfo g_AllianceInfo;
@@ -112,6 +113,10 @@ struct GuildWarValues {
     char16_t szOwnName[20] = {};
     char16_t szOpponent[20] = {};
     int nOpponentValue = 0;
+    // What the war buttons test that no reply carries: the companion count of war state 3, the
+    // second war state (2 or more refuses an expulsion) and the war-busy flag.
+    int32_t nCompanionCount = 0, nSecondState = 0;
+    uint8_t bWarBusy = 0;
     // Clears what a lost connection ends.
     void Reset() { *this = GuildWarValues(); }
 };
@@ -121,6 +126,7 @@ struct CastleValues {
     int32_t nOwner = 0;
     int16_t anAlliance[2] = {-1, -1};
     uint8_t abWarRecord[20] = {};  // the castle-war state of reply 3503
+    uint8_t byRecordKind = 0;      // the record's kind byte, whose place no layout gives
     char16_t aszWarGuild[2][20] = {};
 };
 extern CastleValues g_CastleValues;

@@ -1298,6 +1298,11 @@ public:
     uint8_t m_bEventFlag = 0, m_bBattleMap = 0, m_bCashShopMap = 0, m_bMatchFlag = 0, m_bShopFlag = 0;
     // The two banner options.
     uint8_t m_abBannerOptions[2] = {};
+    // The three scene flags the castle-war entry refuses on (the first two 1065037, the third
+    // 1050035); no message or window sets them.
+    uint8_t m_abCastleEntryFlag[3] = {};
+    // The lock byte that holds a buff item back; nothing sets it.
+    uint8_t m_bBuffItemLock = 0;
     // The stage's mode value of message 483.
     int32_t m_nStageModeValue = 0;
     // The saved appearance values of the last entry on theme 0.

@@ -80,9 +80,6 @@ extern jObject* g_pShoutItemObj;
 extern jObject_Player* g_pShoutPreviewPlayer;
 // The copy of the shout banner that the shout-item window shows, taken when the window opens.
 extern ShoutBanner g_ShoutItem;
-// The inspected player's doll, made at start-up and dressed like the player the right button
-// inspects.
-extern jObject_Player* g_pPreviewPlayerInspect;
 
 // Window message numbers of the mouse slots.
 namespace stagemouse {

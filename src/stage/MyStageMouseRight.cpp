@@ -41,6 +41,7 @@
 #include "stage/PickedPlayer.h"
 #include "stage/PlayerRecordCompanions.h"
 #include "tables/StringTbl.h"
+#include "ui/StaticRenderFigure.h"
 #include "world/NpcRegistry.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
@@ -109,7 +110,7 @@ void MyStage::InspectPlayer() {
     std::fill(std::begin(g_anOtherEquipOverlay), std::end(g_anOtherEquipOverlay), 0);
     for (int id : {36000, 70508})
         if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
-    if (g_pPreviewPlayerInspect) DressInspectDollMouseRight(*this, *g_pPreviewPlayerInspect, *m_pPickedPlayer);
+    if (g_pPreviewOther) DressInspectDollMouseRight(*this, *g_pPreviewOther, *m_pPickedPlayer);
     const PlayerRecordValues& me = m_MyPlayerRecord;
     const PlayerRecordValues& target = m_aPlayerRecords[slot];
     const bool leagueArena = (IsLeagueArenaMap() && g_PvpLeague.IsCreated()) ||

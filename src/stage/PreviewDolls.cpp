@@ -4,14 +4,14 @@
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMouse.h"
+#include "ui/StaticRenderFigure.h"
 
 jObject_Player* g_pPreviewPlayer = nullptr;
 jObject_Player* g_pPreviewPlayer2 = nullptr;
-jObject_Player* g_pPreviewPlayerInspect = nullptr;
 jObject_Player* g_pShoutPreviewPlayer = nullptr;
 
 void CreatePreviewDolls() {
-    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2, &g_pPreviewPlayerInspect}) {
+    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2, &g_pPreviewOther}) {
         // A second start-up reuses the dolls of the first.
         if (!*doll) *doll = new jObject_Player;
         (*doll)->Reset();
@@ -19,7 +19,7 @@ void CreatePreviewDolls() {
 }
 
 void ReleasePreviewDolls() {
-    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2, &g_pPreviewPlayerInspect, &g_pShoutPreviewPlayer}) {
+    for (jObject_Player** doll : {&g_pPreviewPlayer, &g_pPreviewPlayer2, &g_pPreviewOther, &g_pShoutPreviewPlayer}) {
         delete *doll;
         *doll = nullptr;
     }

@@ -12,6 +12,7 @@ bool StaticMouse(CGUIStatic& s, uint32_t msg, int x, int y, uintptr_t wp, intptr
 // Set while the mouse is over the viewed character's equipment (36040-36060 of a visible
 // 36000); the item tooltip then shows that character's record. Cleared as 36000 closes.
 extern bool g_bOtherEquipHover;
-// TODO(protocol): the twelve active kinds of the character window's paged entries; no message
-// fills them yet (-1: none). A tab 11062-11065 lights while its entry's kind is among them.
+// The twelve active kinds of the character window's paged entries (-1: none); no message or
+// handler the client knows fills them, so no tab lights. A tab 11062-11065 lights while its
+// entry's kind is among them.
 extern int32_t g_anActiveEntryKinds[12];

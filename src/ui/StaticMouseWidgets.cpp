@@ -22,7 +22,6 @@
 #include "ui/ItemUseCommon.h"
 #include "ui/CGUIListBoxTree.h"
 
-int32_t g_nTradeMoneyCounterPending = 0;
 
 namespace {
 
@@ -41,7 +40,7 @@ bool StaticMouseWidgetsChecked(CGUIDialog* d, int id) { return IsRadioChecked(d,
 }  // namespace
 
 void TradeMoneyPress() {
-    if (g_nTradeMoneyCounterPending > 0) return MyStage::AddTradeNotice(1071020);
+    if (g_MyInfoState.m_nTradeMoneyCounter > 0) return MyStage::AddTradeNotice(1071020);
     CGUIDialog* d = OpenQuantityBox(_ITEM_INFO{}, 4, 1010214);
     if (!d) return;
     // The money starts empty, nine digits at most.

@@ -5,10 +5,6 @@
 
 class CGUIStatic;
 
-// TODO(game): the player-state counter the trade money button reads; while it is positive the
-// offered money stays as it is.
-extern int32_t g_nTradeMoneyCounterPending;
-
 // 25003: the trade's money asked for in the amount dialog, or the refusal line in the trade's list.
 void TradeMoneyPress();
 // 19301: the second pet naming item of page 5 asks its question, unless the worn pet refuses.

@@ -23,6 +23,7 @@
 #include "media/text/jFontManager.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
+#include "stage/MyStageMethods.h"
 #include "ui/CGUIListControl.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderEvent.h"
@@ -136,7 +137,7 @@ void DrawStars(CGUIStatic& s, const StaticOrigin& o) {
 void DrawResultLine(CGUIStatic& s, const StaticOrigin& o) {
     SelectFontSlot(0);
     int dx = 0;
-    switch (g_GuildEventValues.sResultKind71478) {
+    switch (g_nGuildWindowState) {
     case 0: dx = 0; break;
     case 1: dx = -70; break;
     case 2:

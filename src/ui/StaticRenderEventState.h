@@ -1,6 +1,7 @@
 #pragma once
-// TODO(features): values the league, lottery, war, event and guild windows (dialogs 70575-75041)
-// keep and their statics show; the windows' own code does not fill them yet.
+// Values the league, lottery, war, event and guild windows (dialogs 70575-75041) keep and their
+// statics show. No message or window code the client knows fills them, so they keep their start
+// values and those statics show nothing or zeros.
 #include <cstdint>
 
 class jSprite;
@@ -27,7 +28,6 @@ struct EventWindowValues {
 extern EventWindowValues g_EventWindowValues;
 
 struct GuildEventValues {
-    int16_t sResultKind71478 = 0;          // the answer that filled 71478 and 71479
     char16_t szCompared71327[32] = {};
     char16_t szShown71327[32] = {};
     bool bFirst71418 = false, bSecond71418 = false;

@@ -4,8 +4,8 @@
 class CGUIStatic;
 class jObject_Player;
 
-// TODO(protocol): the inspected character's preview figure, made by the handler of the
-// character information; null until it is.
+// The inspected character's preview figure: made with the local player's at start-up, dressed
+// like the player the right button inspects and again by the character view (message 256).
 extern jObject_Player* g_pPreviewOther;
 
 void DrawInvenFigureStatic(CGUIStatic& s);

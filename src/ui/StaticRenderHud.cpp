@@ -22,13 +22,12 @@
 #include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderStatus.h"
 
 int32_t g_nDangerState = 0;
-HudSheetPending g_HudSheetPending;
-HudEffectsPending g_HudEffectsPending;
 
 namespace hud_statics {
 
@@ -57,12 +56,6 @@ void Overlay(CGUIStatic& s, const StaticOrigin& o, uint32_t colour) {
 
 uint32_t Pulse(int32_t alpha, uint32_t rgb) { return (static_cast<uint32_t>(alpha & 0xFF) << 24) | rgb; }
 
-void Effect(int& count, int x, int y) {
-    ++count;
-    g_HudEffectsPending.nLastX = x;
-    g_HudEffectsPending.nLastY = y;
-}
-
 }  // namespace hud_statics
 
 int GaugePercent(double value, double maximum) {
@@ -82,7 +75,7 @@ void DrawHudBarStatic(CGUIStatic& s) {
         if (me.m_sGaugeMax <= 0) return;
         Bar(s, o, GaugePercent(me.m_sGauge, me.m_sGaugeMax));
         if (me.m_sGauge == me.m_sGaugeMax) Overlay(s, o, Pulse(me.m_nGaugeBlinkAlpha, 0xFFFFFF));
-        if (s.m_pDialog) Effect(g_HudEffectsPending.nChargeEffects, s.m_pDialog->m_x, s.m_pDialog->m_y);
+        // The player state keeps no charge effect of its own to draw here.
         return;
     }
     const bool life = s.m_nID == 18001;
@@ -122,12 +115,12 @@ void DrawHudSheetBarStatic(CGUIStatic& s) {
     const StatusSheetValues v = inspect ? g_OtherSheet : OwnSheetValues();
     if (s.m_nID == 18023) return Bar(s, o, GaugePercent(v.nGaugeValue, v.nGaugeMax));
     // A short bonus warns only for the own character.
-    if (!inspect && v.nTimedBonusSec <= 300 && g_HudSheetPending.bSecondForm)
+    if (!inspect && v.nTimedBonusSec <= 300 && g_pMyPlayer && g_pMyPlayer->m_bVlm)
         g_sprFill.DrawStretch(0, o.x, o.y, 34, 6, 1, 0x40FF3232u);
     const int percent = GaugePercent(v.nTimedBonusSec, SheetTimedBonusCapacity(v.nLevel, v.anEquip[18] >= 1));
     Bar(s, o, percent);
     int w = 0, h = 0;
-    if (FrameSize(s, w, h)) g_sprFill.DrawStretch(0, o.x, o.y, w * percent / 100, h, 1, Pulse(g_HudSheetPending.sTimedBonusPulse, 0xFFFFFF));
+    if (FrameSize(s, w, h)) g_sprFill.DrawStretch(0, o.x, o.y, w * percent / 100, h, 1, Pulse(g_MyStage.m_wBlinkAlpha, 0xFFFFFF));
 }
 
 void DrawHudStatic(CGUIStatic& s) {
@@ -201,7 +194,7 @@ void DrawExperienceBarStatic(CGUIStatic& s) {
     if (me.m_i64Exp > 0) {
         stretched(6, o.x + 6, o.y + 5);
         frame(5, o.x + 6, o.y + 8);
-        Effect(g_HudEffectsPending.nBonusEmitters, bar ? bar->m_x : s.m_pDialog ? s.m_pDialog->m_x : 0, 0);
+        // The player state keeps no bonus emitter of its own to draw at the bar.
     }
 }
 

@@ -16,24 +16,9 @@ void DrawHudNumbersStatic(CGUIStatic& s);  // 18002, 18004, 18007
 // The timed-bonus bar 18022 and the ratio bar 18023, from the sheet or, in inspect mode, from
 // the other character's values.
 void DrawHudSheetBarStatic(CGUIStatic& s);
-// TODO(objects): the local player object's second form, which warns of a short timed bonus;
-// TODO(stage): the stage's timed-bonus pulse (0-130).
-struct HudSheetPending {
-    uint8_t bSecondForm = 0;
-    int16_t sTimedBonusPulse = 0;
-};
-extern HudSheetPending g_HudSheetPending;
-// TODO(game): the player state's charge effect (drawn at the HUD dialog's corner), its bonus
-// particle emitter (at the experience bar's x, y 0), its pet effect (the first emitter, after
-// the head-up display's slot 5) and its marker over an inventory cell (static 11027); counted
-// with the point asked until the player state draws them.
-struct HudEffectsPending {
-    int nChargeEffects = 0, nBonusEmitters = 0, nPetEffects = 0, nCellMarkers = 0;
-    int nLastX = 0, nLastY = 0;
-};
-extern HudEffectsPending g_HudEffectsPending;
-// The notice background's alpha (0-180) and the flags that keep it shown. TODO(ui): the hold
-// and lock flags have no owner yet.
+// The notice background's alpha (0-180) and the flags that keep it shown; nothing in the client
+// sets the hold and the lock flag (no window or message is named as their writer), so they stay
+// clear.
 struct NoticeAreaState {
     int nAlpha = 0;
     uint8_t bHold = 0, bLock = 0;

@@ -17,6 +17,7 @@
 #include "gui/GUISprites.h"
 #include "gui/HoverInfo.h"
 #include "media/FillSprite.h"
+#include "media/CParticleManager.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
@@ -151,7 +152,9 @@ void DrawHudSlot5Extras(const CGUIDialog& hud, const StaticOrigin& o) {
         const uint32_t alpha = static_cast<uint32_t>(g_MyInfoState.m_nEquipBlinkAlpha & 0xFF);
         g_sprFill.DrawStretch(0, o.x, o.y, 34, 34, 1, alpha << 24 | 0xFA32FAu);
     }
-    ++g_HudEffectsPending.nPetEffects;
+    // The player state's pet effect: its first particle emitter, in the interface's view.
+    if (CParticleManager* pet = g_MyInfoState.Emitter(0))
+        pet->Render(RECT{0, 0, GetScreenWidth(), GetScreenHeight()}, 0, 255, 255, 255, 0, 0);
 }
 
 // Steps of one equipment slot: the icon, its mark, the jewel place, the overlay mark (slot 0

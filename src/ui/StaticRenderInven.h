@@ -15,17 +15,21 @@ int InvenEquipSlotOf(int id);
 
 #include <cstdint>
 class jObject;
-// TODO(ui): the effect object the equipment-upgrade handler places over the equipment; the
-// jewel places draw it. Null until the handler places one.
+// The effect object an equipment-upgrade handler places over the equipment; the jewel places draw
+// it. No handler of the client names such an effect, so it stays null.
 extern jObject* g_pEquipEffect;
 // While 1 or more its icon stands in for the item of equipment slot 10.
 extern int32_t g_nSlot10LookItemId;
 
 struct TB_TAEHWASLOT;
-// TODO(features): the stage and progress of the equipment growth; no message fills them yet.
+// The equipment growth (Taehwa): its stage (5 the last) and progress, and its slot's state (1
+// opening, 2 open) and lock. No message or table the client knows fills them, so the growth
+// stays at its start: stage 0, the slot closed and free.
 struct TaehwaState {
     int32_t nStage = 0;
     int32_t nProgress = 0;
+    int32_t nSlotState = 0;
+    uint8_t bSlotLocked = 0;
 };
 extern TaehwaState g_TaehwaState;
 // 11093's percent: progress over the target of the last kind-0 row of the stage (unsigned),

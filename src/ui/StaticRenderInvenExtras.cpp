@@ -9,15 +9,16 @@
 #include "media/device/SafeFormat.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
+#include "objects/jObject_MyPlayer.h"
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "ui/StaticRenderCaptions.h"
 #include "ui/StaticRenderHud.h"
 #include "ui/StaticRenderSkillMoney.h"
 
-char16_t g_szMyPlayerRateTextPending[32] = {};
-
-void DrawInvenCellMarkerStatic(CGUIStatic&) { ++g_HudEffectsPending.nCellMarkers; }
+// The player state keeps no marker object of an inventory cell (no Part of it names one), so the
+// static draws nothing.
+void DrawInvenCellMarkerStatic(CGUIStatic&) {}
 
 void DrawGuildRateStatic(CGUIStatic& s) {
     StaticOrigin o;
@@ -25,8 +26,8 @@ void DrawGuildRateStatic(CGUIStatic& s) {
     if (!guild || !guild->IsVisible() || !StaticTextReady(s, o)) return;
     SelectFontSlot(0);
     // The number is the field's first two characters only.
-    const char16_t two[3] = {g_szMyPlayerRateTextPending[0],
-                             g_szMyPlayerRateTextPending[0] ? g_szMyPlayerRateTextPending[1] : u'\0', u'\0'};
+    const char16_t* field = g_pMyPlayer ? g_pMyPlayer->m_szRateText : u"";
+    const char16_t two[3] = {field[0], field[0] ? field[1] : u'\0', u'\0'};
     const int rate = plat::Wtoi(two);
     const char16_t* pattern = GetStringText(1015030);
     const std::u16string line = FormatSafe(pattern ? pattern : u"", {int64_t{100 - rate}});

@@ -5,9 +5,5 @@
 
 class CGUIStatic;
 
-// TODO(objects): the wide text field of the local player object whose first two characters
-// 11200 reads as a number; nothing fills it yet.
-extern char16_t g_szMyPlayerRateTextPending[32];
-
 void DrawInvenCellMarkerStatic(CGUIStatic& s);
 void DrawGuildRateStatic(CGUIStatic& s);

@@ -16,7 +16,6 @@
 #include "tables/StringTbl.h"
 #include "ui/StaticRenderCaptions.h"
 
-PremiumValues g_PremiumValues;
 uint8_t g_bInvenPanelsLeft = 0;
 uint8_t g_bPackagePanelOpen = 0;
 uint8_t g_abySlot16BonusCount[8] = {};
@@ -81,7 +80,7 @@ void Slot16Lines(const Panel& p) {
 
 void PackageLines(const Panel& p) {
     static constexpr int kTexts[8] = {1015007, 1015075, 1015035, 1015014, 1022059, 1022083, 1022079, 1015002};
-    const PremiumValues& v = g_PremiumValues;
+    const PremiumValues& v = g_MyInfoState.m_Premium;
     int k = 0;
     for (int i = 0; i < 8; ++i) {
         if (v.asPackageBonus[i] == 0) continue;
@@ -132,7 +131,7 @@ void DrawPremiumPanel(CGUIStatic& s) {
     using premium_panels::Panel;
     Panel p;
     if (!premium_panels::PanelOf(s, p)) return;
-    const PremiumValues& v = g_PremiumValues;
+    const PremiumValues& v = g_MyInfoState.m_Premium;
     if (jSprite* panel = premium_panels::Resource(u"Inven_tick_windows.spr")) panel->Draw(3, p.x, p.y);
     SelectFontSlot(0);
     jSprite* ticks = premium_panels::Resource(u"premiumTick.spr");
@@ -165,7 +164,7 @@ void DrawPackagePanel(CGUIStatic& s) {
     if (!g_bPackagePanelOpen) return;
     Panel p;
     if (!premium_panels::PanelOf(s, p)) return;
-    const PremiumValues& v = g_PremiumValues;
+    const PremiumValues& v = g_MyInfoState.m_Premium;
     if (jSprite* panel = premium_panels::Resource(u"Inven_tick_windows.spr")) panel->Draw(2, p.x - 2, p.y);
     const float width = static_cast<float>(p.d->m_width);
     SelectFontSlot(0);

@@ -5,23 +5,6 @@
 
 class CGUIStatic;
 
-// TODO(protocol): the premium values of the player state, which no landed message fills yet.
-struct PremiumValues {
-    uint8_t byFlags = 0;  // bits 0-2: rate bonus 1-3 active
-    int16_t asRate[3] = {};
-    int32_t atExpiry[3] = {};
-    int32_t nAll = 0;  // 1: all three rate bonuses shown as active
-    int32_t tAllExpiry = 0;
-    uint8_t abPass[3] = {};
-    int32_t atPassExpiry[3] = {};
-    uint8_t bSpecialPass = 0;
-    int32_t tSpecialPassExpiry = 0;
-    int32_t nPackageItem = 0;  // 8863901-8863907, below 1 when none
-    int32_t tPackageExpiry = 0;
-    int16_t asPackageBonus[8] = {}, asPackageValue[8] = {};
-    void Clear() { *this = PremiumValues(); }
-};
-extern PremiumValues g_PremiumValues;
 // The panels lie left of the window while set; the package panel is drawn while open.
 extern uint8_t g_bInvenPanelsLeft;
 extern uint8_t g_bPackagePanelOpen;

@@ -1,6 +1,7 @@
 #pragma once
-// TODO(protocol): values of the storage, name board and trade windows that the field-server
-// handlers keep and the windows' statics show; no handler fills them yet.
+// Values of the storage and name board windows that their statics show. The field-server messages
+// that would carry them are none the client knows, so they keep their start values: no second
+// storage money, tab 0 without expiry and the others closed, an empty name board.
 #include <cstdint>
 
 // Money of the second storage contents (shown while g_bSecondStorage is set).
@@ -14,6 +15,3 @@ struct NameBoard {
     int32_t nFirst, nSecond, nThird;
 };
 extern NameBoard g_NameBoard;
-
-// Money put into the trade by the first and the second side.
-extern int32_t g_anTradeMoney[2];

@@ -23,7 +23,6 @@
 #include "ui/GameChecks.h"
 #include "ui/StaticRenderCaptions.h"
 
-OwnSheetPending g_OwnSheetPending;
 uint8_t g_bViewOtherInfo = 0;
 uint8_t g_bViewOtherEquip = 0;
 StatusSheetValues g_OtherSheet;
@@ -268,7 +267,7 @@ void DrawById(CGUIStatic& s) {
     case 10011: Number(o.x, o.y, "%d", v.nHP); return;
     case 10012: {
         long long mp = v.nMaxMP;
-        if (Inspect()) mp += static_cast<long long>(g_OwnSheetPending.wSheetBonus1) + g_OwnSheetPending.nSheetBonus2;
+        if (Inspect()) mp += static_cast<long long>(g_MyInfoState.m_wSheetBonus1) + g_MyInfoState.m_nSheetBonus2;
         Number(o.x, o.y, "%lld", mp);
         return;
     }
@@ -339,11 +338,10 @@ void DrawById(CGUIStatic& s) {
 
 StatusSheetValues OwnSheetValues() {
     const MyInfoState& m = g_MyInfoState;
-    const OwnSheetPending& p = g_OwnSheetPending;
     StatusSheetValues v;
-    static_cast<SheetCombatValues&>(v) = p;
+    static_cast<SheetCombatValues&>(v) = m.m_SheetCombat;
     std::memcpy(v.szName, m.m_szName, sizeof v.szName - sizeof(char16_t));
-    std::memcpy(v.szName2, p.szName2, sizeof v.szName2);
+    std::memcpy(v.szName2, m.m_szName2, sizeof v.szName2);
     v.nLevel = m.m_byLevel;
     // Jobs 1-4: the first two and the two further steps of the record.
     v.acJob[0] = m.m_cJob1, v.acJob[1] = m.m_cJob2, v.acJob[2] = m.m_cField04, v.acJob[3] = m.m_cField05;

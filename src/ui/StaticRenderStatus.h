@@ -5,22 +5,9 @@
 #include <string>
 #include <vector>
 
-class CGUIStatic;
+#include "game/SheetCombatValues.h"
 
-// The combat values of the sheet beside the record's own: bonus parts, defence, rating and the
-// timed bonus.
-struct SheetCombatValues {
-    int16_t asStatBonus[4] = {};
-    int16_t sAttackBonus = 0;
-    uint16_t awAttackBonus[3] = {};
-    int32_t nDefenceMin = 0, nDefenceMax = 0;
-    int16_t sDefenceBonus = 0;
-    uint16_t awDefenceBonus[3] = {};
-    int32_t nRating = 0;
-    uint16_t wRatingBase = 0, wRatingPart1 = 0, wRatingPart2 = 0;
-    int32_t nRatingPart3 = 0, nRatingPart4 = 0;
-    int32_t nTimedBonusSec = 0;
-};
+class CGUIStatic;
 
 // The values the sheet shows, read anew every frame.
 struct StatusSheetValues : SheetCombatValues {
@@ -43,16 +30,6 @@ struct StatusSheetValues : SheetCombatValues {
     int64_t nMoney = 0;
 };
 
-// TODO(game): sheet values the player record does not keep yet (bonus parts, defence, rating,
-// the timed bonus and the second name); the sheet reads them here until it does.
-struct OwnSheetPending : SheetCombatValues {
-    char16_t szName2[20] = {};
-    uint16_t wSheetBonus1 = 0;
-    int32_t nSheetBonus2 = 0;
-    void Clear() { *this = OwnSheetPending(); }
-};
-extern OwnSheetPending g_OwnSheetPending;
-
 // Inspect mode: set when the field server sent another character's information, whose values
 // are g_OtherSheet (the equipment ids and greyed flags with them); cleared by the window's
 // closing.
@@ -64,8 +41,9 @@ extern int32_t g_anOtherEquipOverlay[25];
 // The soul mode of the soul panel: the sheet's combat values are not shown while it is set.
 extern uint8_t g_bSoulSheetMode;
 
-// TODO(ui): the choice list of 10048 (the list behind list control 800101) and the chosen key;
-// nothing fills them yet. An entry is shown while its enable byte is neither 0 nor '0'.
+// The choice list of 10048 (the list behind list control 800101) and the chosen key. No window
+// or message of the client fills that list, so 10048 shows its no-choice text. An entry is shown
+// while its enable byte is neither 0 nor '0'.
 struct SheetChoiceEntry {
     int32_t nKey = 0;
     uint8_t byEnable = 0;

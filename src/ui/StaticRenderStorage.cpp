@@ -173,4 +173,4 @@ void DrawTradeNameStatic(CGUIStatic& s) {
     QueueStaticText(o.x, o.y, s.m_szText, kStyleCentredOutlined, kTradeName);
 }
 
-void DrawTradeMoneyStatic(CGUIStatic& s) { DrawMoneyText(s, int64_t{g_anTradeMoney[s.m_nID == 25003 ? 0 : 1]}); }
+void DrawTradeMoneyStatic(CGUIStatic& s) { DrawMoneyText(s, int64_t{g_MyInfoState.m_anField157[s.m_nID == 25003 ? 0 : 1]}); }

@@ -549,6 +549,9 @@ public:
     void FillPlayerList();
     // The waiting picture of the screen fill (not owned; none by default) and its frame.
     jSprite* m_pWaitingPicture = nullptr;
+    // The flag byte of the map's attached object the shop button refuses on; no map data or
+    // message gives the object, so it stays clear.
+    uint8_t m_bAttachedObjectFlag = 0;
     int m_nWaitingFrame = 0;
     // --- end of object pass block ---
 

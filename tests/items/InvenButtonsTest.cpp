@@ -11,7 +11,7 @@
 #include "gui/CGUIStatic.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageCountdowns.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/StaticRenderInven.h"
 #include "ui/events/items/InvenButtons.h"
 #include "support/PumpMessages.h"
 #include "support/SampleInventory.h"
@@ -32,8 +32,10 @@ protected:
     static void Reset() {
         g_nInvenSortCooldown = 0;
         g_nInvenSideChoice = -1;
-        g_InvenButtonStatePending = {};
-        g_GiftBoxPanelPending = {};
+        g_TaehwaState = TaehwaState();
+        for (uint8_t& b : CInvenWindow::s_abSortBusy) b = 0;
+        for (uint8_t& b : CInvenWindow::s_abSideListBusy) b = 0;
+        CInvenWindow::s_bActionBusy = CInvenWindow::s_bSortBlocked = 0;
         g_ConvenientPage = 0;
         g_MyStage.m_bDrawerMoving = 0;
         std::memset(g_abyConvenientKindTable, 0, sizeof g_abyConvenientKindTable);
@@ -101,9 +103,9 @@ TEST_F(InvenButtons, TheSortIsRefusedWhileAnItemIsHeldOrAWindowIsBusy) {
     EXPECT_EQ(NewestLine(), u"Put the item down first.");
     EXPECT_EQ(NewestColour(), 0xFFFFFFu);
     g_HeldItem.Reset();
-    g_InvenButtonStatePending.abSortBusy[2] = 1;
+    CInvenWindow::s_abSortBusy[2] = 1;
     ClickIn(11000, 11053);
-    g_InvenButtonStatePending = {};
+    CInvenWindow::s_abSortBusy[2] = 0;
     g_nTheme = 102, g_nStage = 60;
     ClickIn(11000, 11053);
     g_nTheme = g_nStage = 0;
@@ -201,8 +203,8 @@ TEST_F(InvenButtons, TheSidePagesStopAtTheirEndsAndAKindOutsideTheTableIsNotEnab
 }
 
 TEST_F(InvenButtons, TheTwoEquipmentViewsAndTheTaehwaSlot) {
-    g_InvenButtonStatePending.nTaehwaState = 2;
-    g_InvenButtonStatePending.nTaehwaLevel = 3;
+    g_TaehwaState.nSlotState = 2;
+    g_TaehwaState.nStage = 3;
     ClickIn(11000, 11084);
     EXPECT_TRUE(Shown(11000, 11074) && Shown(11000, 11089) && Shown(11000, 11085));
     EXPECT_FALSE(Shown(11000, 11008));
@@ -215,10 +217,10 @@ TEST_F(InvenButtons, TheTwoEquipmentViewsAndTheTaehwaSlot) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][12], 0);
     EXPECT_EQ(sent[0][13], 1) << "an open slot is closed";
-    g_InvenButtonStatePending.nTaehwaState = 1;
+    g_TaehwaState.nSlotState = 1;
     ClickIn(11000, 11085);
     EXPECT_EQ(fixture::MessageBoxText(), u"Opening.");
-    g_InvenButtonStatePending.bTaehwaLocked = 1;
+    g_TaehwaState.bSlotLocked = 1;
     ClickIn(11000, 11085);
     EXPECT_EQ(fixture::MessageBoxText(), u"Locked.");
     EXPECT_TRUE(Of(981).empty());
@@ -291,10 +293,10 @@ TEST_F(InvenButtons, TheGiftBoxOpensBesideTheCornerOnlyWhenItsPanelAllows) {
     CGiftDoll doll;
     g_MyStage.m_pGiftDoll = &doll;
     g_MyInfoState.m_nGuildWarState = 0;
-    g_GiftBoxPanelPending = {0, 2};
+    doll.m_nPendingGifts = 2;
     ClickIn(11000, 11035);
     EXPECT_FALSE(gifts->IsVisible()) << "gifts still pending and no gift flag";
-    g_GiftBoxPanelPending.nPendingGifts = 0;
+    doll.m_nPendingGifts = 0;
     ClickIn(11000, 11035);
     EXPECT_TRUE(gifts->IsVisible());
     EXPECT_EQ(gifts->m_x, GetScreenWidth() - 50 - gifts->m_width);
@@ -305,7 +307,6 @@ TEST_F(InvenButtons, TheGiftBoxOpensBesideTheCornerOnlyWhenItsPanelAllows) {
     EXPECT_FALSE(gifts->IsVisible()) << "a refusal test holds";
     g_nTheme = g_nStage = 0;
     g_MyStage.m_pGiftDoll = nullptr;
-    g_GiftBoxPanelPending = {};
 }
 
 }  // namespace

@@ -14,7 +14,8 @@
 #include "ui/CommonUI.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/StaticRenderInven.h"
+#include "ui/events/items/InvenButtons.h"
 #include "ui/events/GuiEventDispatch.h"
 
 namespace {
@@ -23,7 +24,10 @@ class InvenWindowClicks : public fixture::GuiHarness {
 protected:
     void SetUp() override {
         GuiHarness::SetUp();
-        g_InvenButtonStatePending = {};
+        g_TaehwaState = TaehwaState();
+        for (uint8_t& b : CInvenWindow::s_abSortBusy) b = 0;
+        for (uint8_t& b : CInvenWindow::s_abSideListBusy) b = 0;
+        CInvenWindow::s_bActionBusy = CInvenWindow::s_bSortBlocked = 0;
         FillDialogSprite(u"Dialog_inven.spr", {{260, 480, 0x303030}});
         FillDialogSprite(u"Btn_Equipslot_Basic.spr", {{40, 16, 0x808080}, {40, 16, 0x909090}, {40, 16, 0xA0A0A0}});
         FillDialogSprite(u"Btn_Equipslot_Expend.spr", {{40, 16, 0x808080}, {40, 16, 0x909090}, {40, 16, 0xA0A0A0}});
@@ -41,7 +45,10 @@ protected:
         box.SetVisible(false);
         g_SystemMsg = CSystemMsg();
         DestroyGameDialogs();
-        g_InvenButtonStatePending = {};
+        g_TaehwaState = TaehwaState();
+        for (uint8_t& b : CInvenWindow::s_abSortBusy) b = 0;
+        for (uint8_t& b : CInvenWindow::s_abSideListBusy) b = 0;
+        CInvenWindow::s_bActionBusy = CInvenWindow::s_bSortBlocked = 0;
         GuiHarness::TearDown();
     }
     void FillDialogSprite(const char16_t* file, const std::vector<fixture::SolidFrame>& frames) {
@@ -64,7 +71,7 @@ protected:
 };
 
 TEST_F(InvenWindowClicks, TheTwoViewRadiosSwitchTheEquipmentStatics) {
-    g_InvenButtonStatePending.nTaehwaLevel = 5;
+    g_TaehwaState.nStage = 5;
     ASSERT_FALSE(Shown(11074)) << "the window starts in its basic view";
     ClickControl(11084);
     EXPECT_TRUE(Shown(11074) && Shown(11081));

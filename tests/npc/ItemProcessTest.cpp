@@ -17,7 +17,6 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/ItemProcessWindow.h"
 #include "ui/events/items/ItemProcess.h"
@@ -54,7 +53,6 @@ protected:
         g_nInvenSortCooldown = 0;
         g_nPShopLock = 0;
         ResetServiceRuns();
-        g_UpgradeServicePending = {};
         for (uint8_t& f : g_ItemProcessWindow.abyModeFlag) f = 0;
         MyInfoState& st = g_MyInfoState;
         st.m_byPendFlag01 = st.m_byPendFlag02 = st.m_byPendFlag04 = st.m_byPendFlag10 = st.m_byPendFlag11 = 0;
@@ -399,21 +397,18 @@ TEST_F(ItemProcess, TheUpgradeModesAskForAKeptCatalystOrHandOverToTheService) {
     Start();
     EXPECT_TRUE(fixture::MessageBoxShows(71096));
     EXPECT_EQ(fixture::MessageBoxText(), u"Use the catalyst?");
-    EXPECT_EQ(g_UpgradeServicePending.nFirstStarts, 0);
 
     fixture::ResetMessageBox();
     g_PanelItemRef.nItemId = 8844018;
     Start();
     EXPECT_FALSE(fixture::MessageBoxShown());
-    EXPECT_EQ(g_UpgradeServicePending.nFirstStarts, 1);
+    // The service starts itself: nothing goes out from the panel.
+    EXPECT_TRUE(Flush().empty());
 
     Open(500013);
     Start();
-    EXPECT_EQ(g_UpgradeServicePending.nSecondStarts, 1);
-    // 500013 shares its run with 500078: while that one runs, Start is not looked at.
-    *ServiceRunFlag(500078) = 1;
-    Start();
-    EXPECT_EQ(g_UpgradeServicePending.nSecondStarts, 1);
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_TRUE(Flush().empty());
 }
 
 TEST_F(ItemProcess, TheRefiningModeStartsOnItsSecondSlot) {

@@ -8,7 +8,6 @@
 #include "protocol/PersonalShopMessages.h"
 #include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/items/ShopButtons.h"

@@ -23,7 +23,6 @@
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameDialogs.h"
 #include "ui/GuiUtilities.h"
@@ -620,7 +619,6 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     ClickButton(49313);
     EXPECT_FALSE(g_NpcDialog.IsVisible());
-    g_NpcButtonCallsPending = {};
 
     // The paid trip: its box asks, its yes sends the trip with the fee and the NPC that offered it.
     g_NpcDialog.SetVisible(true);

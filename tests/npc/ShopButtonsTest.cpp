@@ -10,7 +10,6 @@
 #include "support/MessageBoxProbe.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/npc/ExchangeCount.h"

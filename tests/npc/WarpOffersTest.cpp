@@ -7,7 +7,8 @@
 #include "gui/MessageBox.h"
 #include "objects/jObject_PET.h"
 #include "support/MessageBoxProbe.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "features/CEventCeremonyPanel.h"
+#include "protocol/MessengerCommunity.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/npc/WarpOffers.h"
@@ -30,7 +31,7 @@ protected:
         g_ReturnTheme = g_ReturnStage = 0;
         g_bWarpBlocked = false;
         g_PendingEntryAnswer = {};
-        g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
+        g_CommunityValues.bPageFlagA = g_CommunityValues.bPageFlagB = false;
         g_MyInfoState.m_i64Money = 0;
         fixture::ResetMessageBox();
     }
@@ -122,6 +123,19 @@ TEST_F(WarpOffers, ABlockedWarpAndALowLevelAreRefused) {
     g_MyInfoState.m_byLevel = 130;
     AnswerBox(37764);
     EXPECT_EQ(Warps().size(), 1u);
+}
+
+// 37751's warp puts the item-enchant panel (dialog 49218) away; the others leave it shown.
+TEST_F(WarpOffers, OneWarpHidesTheItemEnchantPanel) {
+    for (const int answer : {37710, 37751}) {
+        SCOPED_TRACE(answer);
+        g_MyInfoState.m_i64Money = 1000000;
+        g_EventCeremonyPanel.m_Dialog.SetVisible(true);
+        AnswerBox(answer);
+        EXPECT_EQ(Warps().size(), 1u);
+        EXPECT_EQ(g_EventCeremonyPanel.m_Dialog.IsVisible(), answer != 37751);
+    }
+    g_EventCeremonyPanel.Hide();
 }
 
 TEST_F(WarpOffers, TheThemeFiftyWarpPaysItsFeeAndARefusalKeepsItsBox) {

@@ -25,6 +25,7 @@
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
+#include "ui/StaticRenderFigure.h"
 #include "ui/events/LeavingSequences.h"
 
 namespace {
@@ -77,6 +78,7 @@ protected:
         delete g_pShoutPreviewPlayer;
         g_pShoutPreviewPlayer = nullptr;
         g_pPreviewPlayer = nullptr;
+        g_pPreviewOther = nullptr;
         g_nAccountGrade = 0;
         g_bToCharSelect = 0;
         g_MyStage.m_nLeaveKind = 0;
@@ -201,8 +203,9 @@ TEST_F(PlayerStateNotices, AShoutIsAChatLineOfItsChannelWithTheSpeakersPreview) 
 }
 
 TEST_F(PlayerStateNotices, TheCharacterViewIsKeptAlwaysAndShownOnlyToGameMasters) {
-    jObject_Player doll;
-    g_pPreviewPlayer = &doll;
+    jObject_Player doll, own;
+    g_pPreviewOther = &doll;
+    g_pPreviewPlayer = &own;
     Bytes body(kViewedCharacterBytes - 12, 0);
     for (int i = 0; i < 7; ++i) body[53 - 12 + i] = static_cast<uint8_t>(10 + i);
     body[100] = 0x5A;
@@ -219,7 +222,9 @@ TEST_F(PlayerStateNotices, TheCharacterViewIsKeptAlwaysAndShownOnlyToGameMasters
         EXPECT_EQ(doll.m_nKind, master ? 1001 : 0);
         EXPECT_EQ(doll.m_byJob, master ? 12 : 0);
         EXPECT_EQ(doll.m_byAttribute73, master ? 16 : 0);
+        EXPECT_EQ(own.m_nKind, 0) << "the local player's own preview keeps its look";
     }
+    g_pPreviewOther = nullptr;
 }
 
 TEST_F(PlayerStateNotices, ARefusedReturnToCharacterSelectShowsItsBox) {

@@ -26,6 +26,7 @@
 #include "objects/jObject_Player.h"
 #include "platform/Clipboard.h"
 #include "platform/CodePage.h"
+#include "ui/StaticRenderFigure.h"
 #include "world/NpcRegistry.h"
 #include "world/jProject.h"
 
@@ -347,11 +348,11 @@ TEST_F(StageMouseRight, TheShoutItemOpensItsWindowWithTheShoutsItemAndTheSpeaker
 
 TEST_F(StageMouseRight, TheInspectedPlayersDollIsDressedLikeThePlayer) {
     CreatePreviewDolls();
-    ASSERT_NE(g_pPreviewPlayerInspect, nullptr) << "made at start-up";
+    ASSERT_NE(g_pPreviewOther, nullptr) << "made at start-up";
     jObject_Player& seen = Seen(4400, "Wren", 0);
     stage->m_nHoverPlayerId = 4400;
     RUp(5, 5);
-    const jObject_Player& doll = *g_pPreviewPlayerInspect;
+    const jObject_Player& doll = *g_pPreviewOther;
     EXPECT_EQ(std::u16string(doll.m_szName.c_str()), u"Wren");
     EXPECT_NE(doll.GetSprite(), nullptr);
     EXPECT_EQ(doll.GetSprite(), seen.GetSprite()) << "the player's body";
@@ -362,7 +363,7 @@ TEST_F(StageMouseRight, TheInspectedPlayersDollIsDressedLikeThePlayer) {
     EXPECT_EQ(doll.GetX(), 100.0);
     EXPECT_EQ(doll.GetY(), 100.0);
     ReleasePreviewDolls();
-    EXPECT_EQ(g_pPreviewPlayerInspect, nullptr);
+    EXPECT_EQ(g_pPreviewOther, nullptr);
 }
 
 }  // namespace

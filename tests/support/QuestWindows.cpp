@@ -15,7 +15,7 @@
 #include "media/device/jSprite.h"
 #include "stage/MyStage.h"
 #include "ui/QuestRecords.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/npc/QuestConversation.h"
 #include "ui/handlers/quests/JournalGroups.h"
 #include "ui/handlers/quests/JournalTabs.h"
 #include "ui/handlers/quests/JournalTreeState.h"
@@ -101,7 +101,7 @@ void ResetQuestState() {
     g_bJournalLevelFilter = 0;
     g_nLetterQuestMode = 0;
     g_AboveHeadPicture.Clear();
-    g_nNpcTargetClearsPending = 0;
+    g_nTalkNpcId = 0;
     g_MyInfoState.m_bQuest861Active = 0;
     g_MyInfoState.m_nQuest861Count = 0;
     CloseScriptState();

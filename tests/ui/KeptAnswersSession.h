@@ -37,7 +37,6 @@
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
 #include "ui/ChatLine.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/KeptNameAnswers.h"

@@ -26,7 +26,6 @@
 #include "ui/CGUIListBoxMColRecords.h"
 #include "ui/CGUIListControl.h"
 #include "protocol/MessengerGuild.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/KeptNameAnswers.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"

@@ -62,7 +62,7 @@ protected:
         g_QuestTextLinks.clear();
         g_nShownQuestIndex = -1;
         g_MyStage.ResetRoute();
-        g_nTradeMoneyCounterPending = 0;
+        g_MyInfoState.m_nTradeMoneyCounter = 0;
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
         g_nMyPlayerIndex = -1;
@@ -90,14 +90,14 @@ TEST_F(StaticMouseWidgets, TheTradeMoneyButtonAsksTheAmountUnlessTheCounterHolds
     ASSERT_TRUE(amount->AddIMEEditBox(33002, u"55", 4, 32, 0, 20, 80, 14, true, &edit));
     CGUIStatic* money = Add(trade, 25003);
 
-    g_nTradeMoneyCounterPending = 2;
+    g_MyInfoState.m_nTradeMoneyCounter = 2;
     EXPECT_FALSE(money->HandleMouse(513, 15, 15, 0, 0));
     ASSERT_EQ(talk->GetSize(), 1);
     EXPECT_EQ(std::u16string(talk->GetItem(0)->strText), u"t1071020");
     EXPECT_EQ(talk->GetItem(0)->dwColor, 0xFFFF0000u);
     EXPECT_FALSE(amount->IsVisible()) << "the held money opens no amount";
 
-    g_nTradeMoneyCounterPending = 0;
+    g_MyInfoState.m_nTradeMoneyCounter = 0;
     money->HandleMouse(513, 15, 15, 0, 0);
     EXPECT_EQ(talk->GetSize(), 1);
     EXPECT_TRUE(amount->IsVisible());

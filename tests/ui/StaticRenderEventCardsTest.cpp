@@ -22,6 +22,8 @@
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageMethods.h"
 #include "ui/StaticRenderEventState.h"
 #include "StaticRenderFixture.h"
 
@@ -52,6 +54,7 @@ protected:
     static void Reset() {
         g_EventWindowValues = EventWindowValues{};
         g_GuildEventValues = GuildEventValues{};
+        g_nGuildWindowState = 0;
     }
     // The coloured lines the static queued (outline passes are black); the queue is emptied.
     static std::vector<Line> Lines(CGUIStatic& s) {
@@ -158,7 +161,12 @@ TEST_F(EventCards, TheResultLineMovesByTheAnswerKind) {
         int dx;  // -1000: nothing
     } const cases[] = {{0, 0}, {1, -70}, {2, 15}, {3, 15}, {4, -1000}, {-1, -1000}};
     for (const Case& c : cases) {
-        g_GuildEventValues.sResultKind71478 = c.kind;
+        // The guild state answer (797) keeps its kind for the line.
+        uint8_t record[20] = {};
+        const int32_t kind = c.kind;
+        std::memcpy(record + 12, &kind, 4);
+        g_MyStage.ApplyGuildState797(record);
+        s->SetText(u"ok");
         const std::vector<Line> lines = Lines(*s);
         if (c.dx == -1000) {
             EXPECT_TRUE(lines.empty()) << c.kind;

@@ -19,6 +19,8 @@
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 #include "support/SolidSprite.h"
+#include "stage/MyStage.h"
+#include "stage/MyStageMethods.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
 #include "ui/StaticRenderEventState.h"
@@ -52,6 +54,7 @@ protected:
     static void Reset() {
         g_EventWindowValues = EventWindowValues{};
         g_GuildEventValues = GuildEventValues{};
+        g_nGuildWindowState = 0;
         g_ProfileCard = ProfileCard{};
     }
     static void SetServiceCode(const char* code) { std::snprintf(g_szServiceCode, kServiceCodeBytes, "%s", code); }
@@ -415,7 +418,7 @@ TEST_F(EventStatics, EveryIdSurvivesOddState) {
     v.pCounterDigits = one.get();
     for (char16_t& c : v.szName70663) c = u'W';
     GuildEventValues& g = g_GuildEventValues;
-    g.sResultKind71478 = -1;
+    g_nGuildWindowState = -1;
     for (char16_t& c : g.szShown71327) c = u'N';
     for (char16_t& c : g.szName71418) c = u'%';
     g.fGaugeLength73001 = 1e30f;

@@ -8,6 +8,7 @@
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUISlider.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "media/device/jSprite.h"
 #include "media/text/FontSlots.h"
@@ -41,11 +42,12 @@ protected:
         g_nDangerState = 0;
         me.m_byLevel = 0;
         me.m_nField35 = me.m_nField36 = 0;
-        g_OwnSheetPending.Clear();
+        g_MyInfoState.m_SheetCombat = SheetCombatValues();
         g_OtherSheet = StatusSheetValues{};
         g_bViewOtherInfo = 0;
-        g_HudSheetPending = HudSheetPending{};
-        g_HudEffectsPending = HudEffectsPending{};
+        g_MyStage.m_wBlinkAlpha = 0;
+        g_MyStage.m_bBlinkUp = 1;
+        g_pMyPlayer = nullptr;
         g_NoticeArea = NoticeAreaState{};
         g_nChatInputActive = 0;
         g_pControlMouseOver = nullptr;
@@ -200,17 +202,20 @@ TEST_F(HudStatics, TheTimedBonusBarMeasuresAgainstItsCapacityWithThePulseOverIt)
     CGUIStatic* s = Bar(18022);
     // Level 194 without an item in slot 18: 1800 + 5400 seconds.
     g_MyInfoState.m_byLevel = 194;
-    g_OwnSheetPending.nTimedBonusSec = 3600;
+    g_MyInfoState.m_SheetCombat.nTimedBonusSec = 3600;
     Draw(*s);
     EXPECT_EQ(Columns(0x00FF00), 50);
-    // The stage's pulse at full strength covers the filled share in white.
-    g_HudSheetPending.sTimedBonusPulse = 255;
+    // The stage's pulse, raised by its per-frame update to its top (130) at this level, lightens
+    // the filled share: neither the bar's green nor white is left there.
+    for (int i = 0; i < 17; ++i) g_MyStage.UpdateBlinkMarks();
+    ASSERT_EQ(g_MyStage.m_wBlinkAlpha, 130);
     Draw(*s);
-    EXPECT_EQ(Columns(0xFFFFFF), 50);
     EXPECT_EQ(Columns(0x00FF00), 0);
+    EXPECT_EQ(Columns(0xFFFFFF), 0);
+    EXPECT_NE(At(121, 141), 0);
     // More than the capacity: a full bar.
-    g_HudSheetPending.sTimedBonusPulse = 0;
-    g_OwnSheetPending.nTimedBonusSec = 9000;
+    g_MyStage.m_wBlinkAlpha = 0;
+    g_MyInfoState.m_SheetCombat.nTimedBonusSec = 9000;
     Draw(*s);
     EXPECT_EQ(Columns(0x00FF00), 100);
     // Inspect mode: the other character's value and level (1800 seconds at level 10).
@@ -225,16 +230,18 @@ TEST_F(HudStatics, AShortTimedBonusWarnsOnlyTheOwnSecondForm) {
     CGUIStatic* s = Bar(18022);
     // 300 of 1800 seconds fills 16 of the bar's columns (x 120-135 from the origin (120, 140));
     // the strip, 34 x 6 under the bar, shows to the right of the filled part.
-    g_OwnSheetPending.nTimedBonusSec = 300;
+    g_MyInfoState.m_SheetCombat.nTimedBonusSec = 300;
     Draw(*s);
     EXPECT_EQ(At(145, 142), 0);
-    g_HudSheetPending.bSecondForm = 1;
+    jObject_MyPlayer me;
+    me.m_bVlm = 1;  // the local player in its second form
+    g_pMyPlayer = &me;
     Draw(*s);
     EXPECT_NE(At(145, 142), 0);
     EXPECT_EQ(At(145, 147), 0) << "6 rows tall";
     EXPECT_EQ(At(155, 142), 0) << "34 columns wide";
     EXPECT_EQ(Columns(0x00FF00), 16);
-    g_OwnSheetPending.nTimedBonusSec = 301;
+    g_MyInfoState.m_SheetCombat.nTimedBonusSec = 301;
     Draw(*s);
     EXPECT_EQ(At(145, 142), 0);
     g_bViewOtherInfo = 1;
@@ -296,39 +303,6 @@ TEST_F(HudStatics, TheChatInputMarkHidesWhileTheChatHoldsTheFocus) {
         EXPECT_EQ(At(120 + 2, 140 + 2), fixture::Rgb565(0xFF0000));
         EXPECT_EQ(At(120 + 84 + 2, markY + 2) == fixture::Rgb565(0x0000FF), c.mark) << c.focus << c.chat;
     }
-}
-
-TEST_F(HudStatics, TheChargeEffectFollowsTheChargeBarAndTheEmitterTheBonusBar) {
-    CGUIStatic* charge = Bar(18005);
-    Draw(*charge);
-    EXPECT_EQ(g_HudEffectsPending.nChargeEffects, 0) << "no charge maximum: no bar and no effect";
-    g_MyInfoState.m_sGauge = 2;
-    g_MyInfoState.m_sGaugeMax = 4;
-    Draw(*charge);
-    EXPECT_EQ(g_HudEffectsPending.nChargeEffects, 1);
-    EXPECT_EQ(g_HudEffectsPending.nLastX, 100);
-    EXPECT_EQ(g_HudEffectsPending.nLastY, 100);
-    std::unique_ptr<jSprite> frames = fixture::MakeSolidSprite(std::vector<fixture::SolidFrame>(11, {4, 4, 0x00FF00}));
-    CGUIStatic* s = Add(20151, 0, 0);
-    s->m_pSprite = frames.get();
-    const int saved = g_MyStage.m_nBonusCounter;
-    g_MyInfoState.m_i64Exp = 50;
-    g_MyInfoState.m_i64ExpMax = 200;
-    struct Case {
-        int counter;
-        int64_t exp;
-        int emitters;
-    } const cases[] = {{100, 50, 0}, {101, 50, 1}, {101, 0, 0}};
-    for (const Case& c : cases) {
-        g_HudEffectsPending = HudEffectsPending{};
-        g_MyStage.m_nBonusCounter = c.counter;
-        g_MyInfoState.m_i64Exp = c.exp;
-        Draw(*s);
-        EXPECT_EQ(g_HudEffectsPending.nBonusEmitters, c.emitters) << c.counter << " " << c.exp;
-        if (c.emitters) EXPECT_EQ(g_HudEffectsPending.nLastY, 0);
-    }
-    g_MyStage.m_nBonusCounter = saved;
-    g_MyInfoState.m_i64Exp = g_MyInfoState.m_i64ExpMax = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/MyInfoState.h"
 #include "media/text/jFontManager.h"
+#include "objects/jObject_MyPlayer.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -22,11 +23,11 @@ protected:
         StaticRenderFixture::SetUp();
         fixture::ResetMyInfoState();
         guildreplies::Reset();
-        std::memset(g_szMyPlayerRateTextPending, 0, sizeof g_szMyPlayerRateTextPending);
+        g_pMyPlayer = &m_me;
     }
     void TearDown() override {
         guildreplies::Reset();
-        std::memset(g_szMyPlayerRateTextPending, 0, sizeof g_szMyPlayerRateTextPending);
+        g_pMyPlayer = nullptr;
         fixture::ResetMyInfoState();
         StaticRenderFixture::TearDown();
     }
@@ -42,12 +43,13 @@ protected:
         return right < 0 ? 0 : right - left + 1;
     }
     fixture::ScopedTextTables m_texts{{{1015030, "rate %d"}}, {}};
+    jObject_MyPlayer m_me;
 };
 
 TEST_F(GuildRate, TheLineShowsAHundredLessTheFieldsFirstTwoDigitsWhileTheGuildWindowIsUp) {
     fixture::ScopedGameDialog guild(14714, 0, 0);
     CGUIStatic* s = Add(11200, 100, 100);  // origin (200, 200): the line at (152, 182)
-    std::memcpy(g_szMyPlayerRateTextPending, u"375", 8);
+    std::memcpy(m_me.m_szRateText, u"375", 8);
     Draw(*s);
     const int w = LitWidth(170, 200);
     EXPECT_NEAR(w, g_pFontManager->GetTextWidth(u"rate 63"), 2) << "the first two digits of 375";
@@ -76,13 +78,6 @@ TEST_F(GuildRate, TheGuildNameIsCentredInItsFactionsColour) {
         EXPECT_NEAR((name.left + name.right) / 2.0, 200 + 25, 2.0);
         EXPECT_GE(name.top, 200 + 121);
     }
-}
-
-TEST_F(GuildRate, TheCellMarkerIsAskedOfThePlayerState) {
-    CGUIStatic* s = Add(11027, 0, 0);
-    const int before = g_HudEffectsPending.nCellMarkers;
-    Draw(*s);
-    EXPECT_EQ(g_HudEffectsPending.nCellMarkers, before + 1);
 }
 
 }  // namespace

@@ -307,7 +307,6 @@ TEST_F(HudSlot5, AFullChargeGlowsOverThePlace) {
     m_dialog.m_nID = 18000;
     CGUIStatic* s = Add(11015, 5, 5);
     g_MyInfoState.m_nEquipBlinkAlpha = 200;
-    const int before = g_HudEffectsPending.nPetEffects;
     struct Case {
         int16_t charge;  // of 200
         bool glows;
@@ -321,7 +320,6 @@ TEST_F(HudSlot5, AFullChargeGlowsOverThePlace) {
         EXPECT_EQ(glow != 0, c.glows) << c.charge;
         EXPECT_EQ(At(105 + 34, 105 + 1), 0) << "34 pixels wide";
     }
-    EXPECT_EQ(g_HudEffectsPending.nPetEffects, before + 4) << "the pet effect follows every drawing";
 }
 
 }  // namespace

@@ -49,12 +49,12 @@ protected:
     }
     static void Reset() {
         fixture::ResetMyInfoState();
-        g_OwnSheetPending.Clear();
+        g_MyInfoState.m_SheetCombat = SheetCombatValues();
         g_bViewOtherInfo = g_bViewOtherEquip = 0;
         g_OtherSheet = StatusSheetValues();
         g_bSoulSheetMode = 0;
         g_HeldItem.Reset();
-        g_PremiumValues.Clear();
+        g_MyInfoState.m_Premium.Clear();
         g_bPackagePanelOpen = 0;
         g_bInvenPanelsLeft = 0;
         g_nSlot10LookItemId = 0;
@@ -138,7 +138,7 @@ TEST_F(StatusStatics, AnEqualAttackWithABonusShowsThePlusInRedAfterTheControl) {
     g_pMyPlayer = &m_me;
     g_MyInfoState.m_aEquip[0].nItemID = 8110001;
     g_MyInfoState.m_lAttackMin = g_MyInfoState.m_lAttackMax = 120;
-    g_OwnSheetPending.awAttackBonus[1] = 12;
+    g_MyInfoState.m_SheetCombat.awAttackBonus[1] = 12;
     CGUIStatic* s = Add(10021, 20, 40);
     s->SetSize(60, 14);
     Draw(*s);
@@ -148,19 +148,19 @@ TEST_F(StatusStatics, AnEqualAttackWithABonusShowsThePlusInRedAfterTheControl) {
 }
 
 TEST_F(StatusStatics, ANegativeRatingIsWhiteOnTheRatingButLadderedOnTheAttack) {
-    g_OwnSheetPending.nRating = -40;
+    g_MyInfoState.m_SheetCombat.nRating = -40;
     CGUIStatic* s = Add(10023, 20, 40);
     Draw(*s);
     EXPECT_GT(Count(kWhite565).inside, 0);
     EXPECT_EQ(Lit(0xCE9AFF), 0);
-    g_OwnSheetPending.nRating = 1600;
+    g_MyInfoState.m_SheetCombat.nRating = 1600;
     Draw(*s);
     EXPECT_GT(Lit(0x00FF40), 0);
 }
 
 TEST_F(StatusStatics, TheDefenceRanksTheLowSixteenBits) {
     CGUIStatic* s = Add(10022, 20, 40);
-    g_OwnSheetPending.nDefenceMin = g_OwnSheetPending.nDefenceMax = 65536 + 1000;
+    g_MyInfoState.m_SheetCombat.nDefenceMin = g_MyInfoState.m_SheetCombat.nDefenceMax = 65536 + 1000;
     Draw(*s);
     EXPECT_GT(Lit(0x9CCF00), 0) << "65536 + 1000 ranks as 1000";
     g_bSoulSheetMode = 1;
@@ -255,7 +255,7 @@ TEST_F(StatusStatics, ThePackagePanelShowsTheGradeAndPercentOfItsItem) {
     EXPECT_EQ(PackageGradeOf(8863905).percent, 100);
     EXPECT_EQ(PackageGradeOf(8863900).grade, -1);
     CGUIStatic* s = Add(11025, 20, 40);
-    g_PremiumValues.nPackageItem = 8863906;
+    g_MyInfoState.m_Premium.nPackageItem = 8863906;
     Draw(*s);
     EXPECT_EQ(Lit(0x72BB46), 0) << "closed panel";
     g_bPackagePanelOpen = 1;

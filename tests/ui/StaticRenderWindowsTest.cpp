@@ -36,7 +36,7 @@ protected:
         const int32_t expiry[4] = {-1, 0, 0, 0};
         std::memcpy(g_anStorageTabExpiry, expiry, sizeof expiry);
         g_NameBoard = NameBoard{};
-        g_anTradeMoney[0] = g_anTradeMoney[1] = 0;
+        g_MyInfoState.m_anField157[0] = g_MyInfoState.m_anField157[1] = 0;
     }
     // Radio buttons 24001-24004 with tab `checked` checked.
     void Tabs(int checked) {
@@ -104,8 +104,9 @@ TEST_F(StaticWindows, TradeMoneyLinesShowEachSide) {
     CGUIStatic* second = Add(25004, 20, 80);
     first->SetSize(150, 16);
     second->SetSize(150, 16);
-    g_anTradeMoney[0] = 10000;
-    g_anTradeMoney[1] = -5;  // a negative amount is white
+    // The own offer and the partner's, as the trade contents (154) keep them.
+    g_MyInfoState.m_anField157[0] = 10000;
+    g_MyInfoState.m_anField157[1] = -5;  // a negative amount is white
     Draw(*first);
     EXPECT_EQ(Count(fixture::Rgb565(0x1EF6FF)).top, 143);
     Draw(*second);

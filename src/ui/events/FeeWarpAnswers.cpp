@@ -8,7 +8,6 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"

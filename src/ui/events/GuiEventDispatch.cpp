@@ -13,7 +13,6 @@
 #include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/auction/AuctionTabs.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/npc/QuestConversation.h"

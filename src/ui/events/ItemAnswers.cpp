@@ -22,7 +22,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameChecks.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/events/AnswerKit.h"

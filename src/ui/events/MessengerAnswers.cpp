@@ -16,7 +16,6 @@
 #include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"

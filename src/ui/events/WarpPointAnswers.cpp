@@ -13,7 +13,6 @@
 #include "platform/CodePage.h"
 #include "protocol/MessengerRecords.h"
 #include "stage/MyStage.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"

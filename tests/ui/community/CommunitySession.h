@@ -21,7 +21,6 @@
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListControl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/community/FriendListButtons.h"
 #include "ui/events/community/LetterButtons.h"

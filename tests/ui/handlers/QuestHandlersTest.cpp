@@ -24,7 +24,7 @@
 #include "support/ScopedTextTables.h"
 #include "support/NpcDialogSetUp.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/npc/QuestConversation.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/GuiEventRows.h"
 #include "ui/events/LeavingSequences.h"
@@ -513,11 +513,11 @@ TEST_F(GiveUp, OrdinaryQuestsGoWithTheirTraces) {
     // 1832-1836 may be given up.
     for (int q : {1832, 1835, 1836, 1113, 1340}) {
         fixture::ResetMessageBox();
-        g_nNpcTargetClearsPending = 0;
+        g_nTalkNpcId = 4210031;
         Select(q);
         GiveUpQuestInWindow();
         EXPECT_FALSE(fixture::MessageBoxShown()) << q;
-        EXPECT_EQ(g_nNpcTargetClearsPending, q == 1113 || q == 1340 ? 1 : 0) << q;
+        EXPECT_EQ(g_nTalkNpcId, q == 1113 || q == 1340 ? 0 : 4210031) << "the talked-to NPC dropped: " << q;
         EXPECT_NE(Window().FindControl(16001), nullptr) << "the give-up button added again";
     }
     // A timed quest clears the tracker and hides the timer; quest 861 its count.

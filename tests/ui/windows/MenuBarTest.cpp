@@ -18,7 +18,6 @@
 #include "support/ScopedCwd.h"
 #include "protocol/MessengerGuild.h"
 #include "support/ScopedTextTables.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/PreviewMode.h"
 #include "ui/windows/WindowsSession.h"
 

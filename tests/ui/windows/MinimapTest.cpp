@@ -16,7 +16,7 @@
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "support/ScopedTextTables.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "protocol/MessengerCommunity.h"
 #include "world/jProject.h"
 
 namespace {
@@ -57,7 +57,7 @@ protected:
         g_PartyTable.Reset();
         PartyTable::SetInParty(false);
         g_nMyPlayerIndex = -1;
-        g_abMessengerWarpFlag[0] = g_abMessengerWarpFlag[1] = 0;
+        g_CommunityValues.bPageFlagA = g_CommunityValues.bPageFlagB = false;
         g_MyStage.m_szMessengerTarget.clear();
         g_MyStage.m_szDialog24337Text.clear();
         g_MyStage.m_nRouteSearchRow = -1;
@@ -198,11 +198,20 @@ TEST_F(Minimap, TheInvitationsRefusals) {
     ClickOn(invite);
     EXPECT_FALSE(fixture::MessageBoxShown());
     g_nTheme = 0;
-    g_abMessengerWarpFlag[1] = 1;
+    // The messenger's registration answer 3805 (result 0) bars it until the event 3807 (kind 1).
+    ASSERT_TRUE(StartMessenger());
+    std::vector<uint8_t> answer(8, 0);
+    answer[0] = 3805 & 0xFF, answer[1] = 3805 >> 8;
+    ASSERT_TRUE(messenger.SendRecord(answer));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_CommunityValues.bPageFlagB; }, 5000));
     ClickOn(invite);
     EXPECT_EQ(fixture::MessageBoxText(), u"Busy.");
+    EXPECT_TRUE(SentIds(155).empty());
     g_MessageBoxDialog.SetVisible(false);
-    g_abMessengerWarpFlag[1] = 0;
+    std::vector<uint8_t> lifted(32, 0);
+    lifted[0] = 3807 & 0xFF, lifted[1] = 3807 >> 8, lifted[2] = 1;
+    ASSERT_TRUE(messenger.SendRecord(lifted));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return !g_CommunityValues.bPageFlagB; }, 5000));
     // In a party whose first entry is someone else.
     g_nMyPlayerIndex = 12;
     PartyTable::SetInParty(true);
@@ -263,7 +272,7 @@ TEST_F(Minimap, TheInvitationIsRefusedOnTheMatchWarAndDungeonMaps) {
         SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage << (c.match ? " match" : ""));
         g_nTheme = c.theme;
         g_nStage = c.stage;
-        g_abMessengerWarpFlag[0] = c.busy ? 1 : 0;
+        g_CommunityValues.bPageFlagA = c.busy;
         g_GtEvent.m_bLoaded = c.gtLoaded;
         g_GtEvent.m_bEnabled = c.gtRunning;
         menu->SetVisible(true);

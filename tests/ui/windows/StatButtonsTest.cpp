@@ -17,7 +17,7 @@
 #include "gui/CGUIStatic.h"
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyItems.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/StaticRenderInven.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/SaveOptionData.h"
 
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         ButtonsSession::SetUp();
         ASSERT_TRUE(m_texts.Loaded());
-        g_InvenButtonStatePending = {};
+        g_TaehwaState = TaehwaState();
         g_nTaehwaChosenSlot = -1;
         g_bTaehwaChoiceActive = 0;
         g_nDialog15302Selected = -1;
@@ -38,7 +38,7 @@ protected:
     void TearDown() override {
         keyfix::UnloadItemRows();
         SetParcelRecipients(nullptr, 0, 0);
-        g_InvenButtonStatePending = {};
+        g_TaehwaState = TaehwaState();
         ResetOptionData();
         g_nDialog15302Selected = -1;
         ButtonsSession::TearDown();
@@ -141,11 +141,11 @@ TEST_F(StatButtons, ATaehwaSlotGoesFromTheListsFirstRowOnTheSecondTab) {
 
     // Refused while the link is open; nothing for the values -1 and 3 or the first tab.
     Mark();
-    g_InvenButtonStatePending.nTaehwaState = 2;
+    g_TaehwaState.nSlotState = 2;
     ClickOn(slot);
     EXPECT_EQ(fixture::MessageBoxText(), u"The Taehwa link is open.");
     CloseBox();
-    g_InvenButtonStatePending.nTaehwaState = 0;
+    g_TaehwaState.nSlotState = 0;
     for (const int kept : {-1, 3}) {
         slot->m_nKeptValue = kept;
         ClickOn(slot);

@@ -26,7 +26,6 @@
 #include "ui/AnswerSession.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/windows/MenuBar.h"

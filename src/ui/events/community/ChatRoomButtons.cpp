@@ -23,7 +23,6 @@
 #include "protocol/MessengerRecords.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"

@@ -21,7 +21,6 @@
 #include "tables/NameCheck.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"

@@ -13,7 +13,6 @@
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerRecords.h"
 #include "ui/CGUIListControl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"

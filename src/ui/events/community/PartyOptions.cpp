@@ -14,7 +14,6 @@
 #include "protocol/PartyTable.h"
 #include "core/MatchState.h"
 #include "tables/StringTbl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/FriendListButtons.h"

@@ -28,7 +28,6 @@
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/LearnSkillRowValue.h"
 #include "tables/TblRecords.h"
 #include "ui/events/AnswerKit.h"

@@ -13,7 +13,6 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CIMEInput.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "gui/MessageBox.h"

@@ -22,7 +22,6 @@
 #include "ui/CGUIListControl.h"
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"

@@ -17,7 +17,6 @@
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/npc/NpcScriptButtons.h"
@@ -26,6 +25,7 @@
 
 int32_t g_nGuildPoints = 0;
 int32_t g_nGuildLevel = 0;
+int64_t g_i64GuildFund = 0;
 int32_t g_nGuildMemberBenefitLevel = 0;
 int32_t g_nGuildGreaterBenefit = 0;
 int32_t g_nGuildBuff1 = 0, g_nGuildBuff2 = 0;

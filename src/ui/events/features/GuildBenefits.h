@@ -13,6 +13,7 @@ extern int32_t g_nGuildMemberBenefitLevel;
 extern int32_t g_nGuildGreaterBenefit;       // the active greater benefit's level
 extern int32_t g_nGuildBuff1, g_nGuildBuff2;  // the active buffs' levels
 extern int32_t g_nDonatableFame;
+extern int64_t g_i64GuildFund;               // the purchases of types 3 and 4 compare with it
 // Set while the field connection may ask for the donation list (request 947).
 extern bool g_bGuildDonationList;
 // The tab shown, 0 (donation) to 4 (buff).

@@ -8,7 +8,6 @@
 #include "tables/TblClasses.h"
 #include "ui/DungeonWindow.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"

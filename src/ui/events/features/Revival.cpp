@@ -17,7 +17,6 @@
 #include "platform/Crt.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenItemFields.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"

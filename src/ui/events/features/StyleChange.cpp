@@ -11,7 +11,6 @@
 #include "game/MyInfoState.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -33,9 +32,9 @@ bool OnThemeStages(std::initializer_list<int> themes, int first, int last) {
 
 // The first refusal of the gender change that holds, in their order; 0 when none does.
 int GenderChangeRefusal() {
-    const GenderChangeChecksPending& c = g_GenderChangeChecksPending;
+    const MyInfoState& c = g_MyInfoState;
     const int t = g_nTheme, s = g_nStage;
-    if (c.bWornItemFlagged) return 1073095;
+    if (c.m_bWornItemFlagged) return 1073095;
     if (!MyInfoState::IsListedMap()) return 210006;
     const int war = g_MyInfoState.m_nGuildWarState;
     if (war == 1 || war == 2) return 1061025;
@@ -43,9 +42,9 @@ int GenderChangeRefusal() {
     if (CChaosWar::IsWarMap(t, s)) return 1065197;
     if (CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)) return 1065207;
     if (CInfinityDungeon::IsDungeonMap(t, s)) return 1074285;
-    if (c.nPartyStateCount >= 2) return 1060030;
-    if (c.bEventFlag) return 1065055;
-    if (c.anInteractionState[0] == 2 || c.anInteractionState[1] == 2) return 1040007;
+    if (c.m_nPartyStateCount >= 2) return 1060030;
+    if (c.m_bWarEventFlag) return 1065055;
+    if (c.m_anInteractionState[0] == 2 || c.m_anInteractionState[1] == 2) return 1040007;
     if (g_MyInfoState.m_abyModeFlag[0] > 0) return 210013;
     const int* gather = g_QuickSlotFeaturesPending.anGatherState;
     if (gather[0] > 0) return 1120017;

@@ -27,7 +27,7 @@
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/StaticRenderInven.h"
 #include "ui/GuiUtilities.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -90,13 +90,12 @@ void RelayOut(CGUIDialog& d) {
 }  // namespace
 
 void CInvenWindow::SortItems(int controlId) {
-    const InvenButtonStatePending& s = g_InvenButtonStatePending;
     const auto refuse = [](int textId) { WhiteNotice(textId); };
-    for (uint8_t busy : s.abSortBusy)
+    for (uint8_t busy : s_abSortBusy)
         if (busy) return refuse(1016008);
-    if (s.bActionBusy) return refuse(1020007);
+    if (s_bActionBusy) return refuse(1020007);
     if (StageBetween(102, 55, 64)) return refuse(1074394);
-    if (s.bSortBlocked) return refuse(1074395);
+    if (s_bSortBlocked) return refuse(1074395);
     if (g_HeldItem.nItemID > 0) return refuse(1074233);
     if (g_nInvenSortCooldown > 0) return;
     g_nInvenSortCooldown = kInvenSortCooldown;
@@ -109,10 +108,10 @@ void CInvenWindow::OpenGiftBox() {
         NoticeLine(1065044, 255, 50, 50, 1000);
         return;
     }
-    const GiftBoxPanelPending& panel = g_GiftBoxPanelPending;
     CGUIDialog* box = FindGameDialog(kGiftBoxDialog);
-    if (!box || !g_MyStage.m_pGiftDoll || !CGiftDoll::CanOpenGiftWindow() || box->IsVisible()) return;
-    if (!panel.bGiftFlag && panel.nPendingGifts != 0) return;
+    const CGiftDoll* panel = g_MyStage.m_pGiftDoll;
+    if (!box || !panel || !CGiftDoll::CanOpenGiftWindow() || box->IsVisible()) return;
+    if (!panel->m_bGiftFlag && panel->m_nPendingGifts != 0) return;
     box->SetVisible(true);
     box->m_bFocus = false;
     box->SetLocation(GetScreenWidth() - 50 - box->m_width, GetScreenHeight() - 100 - box->m_height);
@@ -164,7 +163,7 @@ void CInvenWindow::ShowSideList() {
         RedNotice(1010141);
         return;
     }
-    for (uint8_t busy : g_InvenButtonStatePending.abSideListBusy)
+    for (uint8_t busy : s_abSideListBusy)
         if (busy) return;
     CGUIDialog* inv = Inventory();
     if (!inv) return;
@@ -257,25 +256,25 @@ void CInvenWindow::ShowExpandedSlots() {
     ShowRange(*inv, 11022, 11026, false);
     ShowRange(*inv, 11054, 11056, false);
     ShowRange(*inv, 11074, 11081, true);
-    const InvenButtonStatePending& s = g_InvenButtonStatePending;
-    ShowControl(*inv, 11089, s.nTaehwaState == 2);
-    ShowControl(*inv, 11093, s.nTaehwaState == 2);
-    ShowControl(*inv, 11085, s.nTaehwaLevel != 5);
+    const TaehwaState& s = g_TaehwaState;
+    ShowControl(*inv, 11089, s.nSlotState == 2);
+    ShowControl(*inv, 11093, s.nSlotState == 2);
+    ShowControl(*inv, 11085, s.nStage != 5);
     RelayOut(*inv);
 }
 
 void CInvenWindow::ToggleTaehwaSlot() {
-    const InvenButtonStatePending& s = g_InvenButtonStatePending;
-    if (s.bTaehwaLocked) {
+    const TaehwaState& s = g_TaehwaState;
+    if (s.bSlotLocked) {
         RefuseBox(1015244);
         return;
     }
-    if (s.nTaehwaState == 1) {
+    if (s.nSlotState == 1) {
         RefuseBox(1015245);
         return;
     }
     // State 1 was refused above, so only the closing mode of state 2 is left to ask for.
-    const int mode = s.nTaehwaState == 2 ? 1 : 0;
+    const int mode = s.nSlotState == 2 ? 1 : 0;
     SendFieldRequest(981, {{12, 1, 0}, {13, 1, mode}});
 }
 

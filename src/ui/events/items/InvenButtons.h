@@ -31,6 +31,14 @@ public:
     static void ShowExpandedSlots();
     // 11085: request 981 to open or close the Taehwa slot.
     static void ToggleTaehwaSlot();
+
+    // The busy states the buttons refuse on: four windows' (a sort: 1016008), an action in
+    // progress (1020007), a blocked sort (1074395) and the side list's six. No window or message
+    // of the client keeps such a state, so they stay clear.
+    inline static uint8_t s_abSortBusy[4] = {};
+    inline static uint8_t s_bActionBusy = 0;
+    inline static uint8_t s_bSortBlocked = 0;
+    inline static uint8_t s_abSideListBusy[6] = {};
 };
 
 // Steps before the next sort may be asked (g_nInvenSortCooldown, counted down by the stage).

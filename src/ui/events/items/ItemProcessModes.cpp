@@ -15,7 +15,6 @@
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemProcessWindow.h"
 #include "ui/events/AnswerKit.h"
@@ -324,12 +323,12 @@ bool AskToGoOn(int mode, CGUIDialog& panel) {
     case 500051:
         if (m.page == 1) AskBox(1080068, 70218);
         return true;
+    // The upgrade service checks its own slots and costs and starts itself; no request of its
+    // start is known to the client, so past the catalyst's question the start does nothing.
     case 500012:
-        // A catalyst kept for the panel asks first; its answer goes on with the service.
         if (g_PanelItemRef.nItemId == 8844031 || g_PanelItemRef.nItemId == 8844017) AskBox(1073142, 71096);
-        else StartUpgradeServiceFirst();
         return true;
-    case 500013: StartUpgradeServiceSecond(); return true;
+    case 500013: return true;
     default: return false;
     }
 }

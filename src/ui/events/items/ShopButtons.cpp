@@ -18,7 +18,6 @@
 #include "ui/CommonUI.h"
 #include "ui/GameChecks.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"

@@ -23,7 +23,6 @@
 #include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/handlers/guild/MoneyPopups.h"

@@ -10,7 +10,6 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "stage/MyStage.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/handlers/items/EventDonation.h"

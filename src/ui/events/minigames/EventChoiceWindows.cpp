@@ -6,7 +6,6 @@
 #include "net/PacketRecords.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"

@@ -19,7 +19,6 @@
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
 #include "ui/ItemUseState.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"

@@ -13,7 +13,6 @@
 #include "objects/PlayerRecordFields.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"

@@ -26,7 +26,6 @@
 #include "stage/MyStageTimers.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/handlers/travel/RoomRequests.h"

@@ -5,7 +5,6 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/GuiEvents.h"
 #include "ui/CGUIListBoxMCol.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/handlers/items/EventRewards.h"
 

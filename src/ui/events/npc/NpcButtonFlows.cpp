@@ -19,7 +19,6 @@
 #include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -183,8 +182,8 @@ struct IndunEntry {
 IndunEntry g_Entry;
 
 void AskInstanceEntry(int id) {
+    // No table gives an instance NPC's own entry ticket, so only the three buttons below have one.
     int32_t ticket = 0;
-    GetIndunTicketItem(ScriptNpcId(), ticket);
     g_Entry.key = -1;
     if (id == 49167) ticket = 8991013, g_Entry.key = 38121;
     if (id == 49352) ticket = 8991013, g_Entry.key = 38124;
@@ -207,7 +206,9 @@ void SendInstanceEntry(CGUIControl*& control) {
         NoticeLine(1022076, 250, 50, 50, 1600);
         return;
     }
-    SendFieldRequest(484, {{12, 4, 4}, {16, 4, g_Entry.slot}, {20, 4, InstanceListValue(g_Entry.key)}});
+    // No message or table fills an instance list, so no entry matches the key: -1 goes out.
+    constexpr int32_t kNoInstanceEntry = -1;
+    SendFieldRequest(484, {{12, 4, 4}, {16, 4, g_Entry.slot}, {20, 4, kNoInstanceEntry}});
 }
 
 constexpr int kQuantities49071[] = {10, 13, 15, 17, 20};

@@ -6,7 +6,6 @@
 #include "gui/CGUIControl.h"
 #include "gui/MessageBox.h"
 #include "protocol/FieldSenders.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -22,7 +21,7 @@
 
 bool ActivityCountersClear(std::initializer_list<int> counters) {
     for (int n : counters)
-        if (n >= 1 && n <= 6 && g_anActivityCounter[n - 1] != 0) return false;
+        if (n >= 1 && n <= 6 && g_MyInfoState.m_anActivityCounter[n - 1] != 0) return false;
     return true;
 }
 

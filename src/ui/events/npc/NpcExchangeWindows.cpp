@@ -13,7 +13,6 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/NpcExchangeWindows.h"

@@ -30,7 +30,6 @@
 #include "ui/CommonUI.h"
 #include "ui/GameLookups.h"
 #include "stage/HudKeysPending.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseState.h"

@@ -17,7 +17,6 @@
 #include "scenes/MyCharSelect.h"
 #include "tables/StringTbl.h"
 #include "ui/DialogBuild.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/NpcDialog.h"

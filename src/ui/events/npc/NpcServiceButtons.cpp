@@ -40,7 +40,6 @@
 #include "ui/GameChecks.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/minigames/YutBoard.h"
 #include "ui/handlers/quests/NpcQuestAnswers.h"
 #include "ui/InterfaceHelpers.h"

@@ -4,9 +4,11 @@
 #include <iterator>
 
 #include "core/MapNumbers.h"
+#include "features/CEventCeremonyPanel.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIControl.h"
 #include "objects/jObject_PET.h"
+#include "protocol/MessengerCommunity.h"
 #include "stage/PlayerRecordCompanions.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/AnswerKit.h"
@@ -14,7 +16,6 @@
 #include "ui/events/WarpAnswers.h"
 #include "ui/events/npc/NpcEventKit.h"
 #include "ui/events/npc/WarpOffers.h"
-#include "ui/GuiHandlers2Pending.h"
 
 int16_t g_ReturnTheme = 0;
 int16_t g_ReturnStage = 0;
@@ -140,7 +141,7 @@ void RunWarp(const Warp& w, CGUIControl*& control) {
         RefuseBox(1015546);
         return;
     }
-    if (w.flags & kEnchantPanel) HideItemEnchantResultPanel();
+    if ((w.flags & kEnchantPanel) && g_EventCeremonyPanel.m_Dialog.IsVisible()) g_EventCeremonyPanel.Hide();
     int32_t argument = 1;
     if (!(w.flags & kNoArg)) {
         argument = g_NpcWarpSource;
@@ -179,7 +180,8 @@ void WarpBack(CGUIControl*& control) {
 
 void WarpToTemple(CGUIControl*& control) {
     Begin(control, false, false, 0);
-    if (g_abMessengerWarpFlag[0] || g_abMessengerWarpFlag[1]) {
+    // The flags of the messenger's page-17 registration (replies 3801 and 3805, cleared by 3807).
+    if (g_CommunityValues.bPageFlagA || g_CommunityValues.bPageFlagB) {
         RefuseBox(1050933);
         return;
     }

@@ -20,7 +20,6 @@
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/services/CashPurchase.h"

@@ -15,7 +15,6 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/AnswerKit.h"

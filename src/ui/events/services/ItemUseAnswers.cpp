@@ -19,7 +19,6 @@
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
 #include "ui/NpcDialog.h"
@@ -31,6 +30,7 @@
 #include "ui/events/npc/NpcServiceButtons.h"
 #include "ui/events/services/ItemServiceSlots.h"
 #include "ui/events/services/CashPurchase.h"
+#include "ui/NameSearch.h"
 #include "ui/handlers/travel/PortalConfirmations.h"
 #include "ui/handlers/travel/RoomRequests.h"
 

@@ -13,7 +13,6 @@
 #include "core/ItemRef.h"
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/windows/CloseButton.h"

@@ -14,7 +14,6 @@
 #include "stage/MyStage.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/auction/SmallWindows.h"
 #include "ui/handlers/session/MainMenuWindows.h"
 #include "ui/handlers/session/EmoticonSettings.h"

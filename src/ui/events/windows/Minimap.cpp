@@ -25,11 +25,11 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_Player.h"
 #include "platform/Crt.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/PartyTable.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/windows/WindowsKit.h"
@@ -243,7 +243,7 @@ void ToggleQuestHelper() {
 // them), so their two refusals never hold.
 int PartyInviteRefusal() {
     const int t = g_nTheme, s = g_nStage;
-    if (g_abMessengerWarpFlag[0] || g_abMessengerWarpFlag[1]) return 1050933;
+    if (g_CommunityValues.bPageFlagA || g_CommunityValues.bPageFlagB) return 1050933;
     if (CTeamMatch::IsMatchMap(1)) return 1063035;
     if (CChaosWar::IsWarMap(t, s)) return 1065197;
     if (CChaosServerWar::IsWarMap(t, s) || CChaosServerWar::IsWarLobby(t, s)) return 1065207;

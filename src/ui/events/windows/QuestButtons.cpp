@@ -23,7 +23,6 @@
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"

@@ -24,7 +24,7 @@
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/StaticRenderInven.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -48,7 +48,7 @@ int OptionIndex(int controlId) { return controlId == 11071 ? 9 : controlId - 110
 int OptionLine(int controlId) { return controlId == 11071 ? 25 : 17 + controlId - 11028; }
 
 void ChooseTaehwaSlot(int controlId, CGUIControl* control) {
-    if (g_InvenButtonStatePending.nTaehwaState == kTaehwaOpen) return RefuseBox(1015244);
+    if (g_TaehwaState.nSlotState == kTaehwaOpen) return RefuseBox(1015244);
     const CGUIRadioButton* tab = GameWindow(12000).GetRadioButton(12002);
     const auto* b = dynamic_cast<const CGUIButton*>(control);
     if (!tab || !tab->GetChecked() || !b || b->m_nKeptValue == -1 || b->m_nKeptValue == 3) return;

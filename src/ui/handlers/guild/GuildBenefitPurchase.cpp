@@ -9,7 +9,6 @@
 #include "gui/GuiEvents.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListControl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/features/GuildBenefits.h"
@@ -60,7 +59,7 @@ void BuyGuildBenefit(int buttonId) {
     const int64_t cost = g_pGuildbenefitsTbl->GetCost(type, level);
     if (type == 2 || type == 5) {
         if (cost > static_cast<int64_t>(g_nGuildPoints)) return BenefitShortLine(1051156);
-    } else if (cost > g_GuildWarChecksPending.i64GuildFund) {
+    } else if (cost > g_i64GuildFund) {
         return BenefitShortLine(1071016);
     }
     const int count = g_pGuildbenefitsTbl->Count();

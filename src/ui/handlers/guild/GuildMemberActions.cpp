@@ -21,7 +21,6 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/KeptNameAnswers.h"
@@ -138,7 +137,7 @@ void SendGuildRankChange() {
 
 void ExpelGuildMember() {
     if (g_MyInfoState.m_nGuildWarState != 0) return WhiteNotice(1061024);
-    if (g_GuildWarChecksPending.nSecondWarState >= 2) return WhiteNotice(1060028);
+    if (g_GuildWarValues.nSecondState >= 2) return WhiteNotice(1060028);
     const int own = g_nMemberGrade;
     if (own < 8 || own > 10) return;
     const ListCtrlItem* row = GuildSelectedRow(kGuildMemberRows);
@@ -163,7 +162,7 @@ void AskDeclareGuildWar() {
     const int channel = g_MyCharSelect.GetChannelIndex();
     if (g_FateWar.GetState() == 1 && channel == 5) return RedNotice(1051080);
     if (g_GuildValues.nGuildId <= 0) return RefuseBox(1051080);
-    const GuildWarChecksPending& war = g_GuildWarChecksPending;
+    const GuildWarValues& war = g_GuildWarValues;
     if (war.bWarBusy) return RefuseBox(1061061);
     if (g_nMemberGrade != 9 && g_nMemberGrade != 10) return RefuseBox(1051044);
     const int32_t state = g_MyInfoState.m_nGuildWarState;

@@ -11,11 +11,12 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/CMessengerServer.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/MessengerRecords.h"
 #include "scenes/MyCharSelect.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "stage/MyStage.h"
 #include "ui/StaticRenderPlayerState.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
@@ -35,30 +36,31 @@ void RequestGuildJoin() {
     if (g_GuildValues.nGuildId >= 0) return RefuseBox(1051087);
     if (g_GuildValues.nValue >= 0) return RefuseBox(1051039);
     if (g_MyInfoState.m_cJob1 == 0) return RefuseBox(1051097);
-    GuildJoinChecksPending& join = g_GuildJoinChecksPending;
-    if (join.nOtherFaction == -1) return RefuseBox(1052014);
+    // The guild card (reply 3115) filled the other-guild dialog: its faction and its second name.
+    const AllianceInfo& card = g_AllianceInfo;
+    bool& once = g_MessengerServer.Community().m_bCardRequestOnce;
+    if (card.nFaction == -1) return RefuseBox(1052014);
     const int faction = g_MyInfoState.m_cFaction;
-    const bool sameSide = faction == -1 || faction == join.nOtherFaction;
+    const bool sameSide = faction == -1 || faction == card.nFaction;
     std::u16string name;
     if (g_pViewedPlayer && sameSide) {
         if (g_pViewedPlayer->m_nGuildValue < 0) return RefuseBox(1051069);
-        if (!join.bRequest) return;
+        if (!once) return;
         const char16_t* viewed = g_pViewedPlayer->m_szName.c_str();
         name = viewed ? viewed : u"";
         if (name.empty()) return RefuseBox(1010204);
     } else {
         if (!sameSide) return RefuseBox(1051014);
-        if (!join.bRequest) return;
-        size_t n = 0;
-        while (n < 20 && join.szStoredName[n]) ++n;
-        name.assign(join.szStoredName, n);
+        if (!once) return;
+        name = CpText(card.aszText[0], sizeof card.aszText[0]);
     }
     // The 22-byte field keeps at most 21 bytes and its terminator, cut between characters.
     MSG_REQ_3130 r;
     r.Init();
     r.SetText(2, 22, name.c_str(), g_nCodePage);
     g_MessengerServer.SendReq3130(r);
-    join.bRequest = 0;
+    // One request per filling: the answer 3131 allows the next.
+    once = false;
 }
 
 void OpenGuildInputPopup() {
@@ -111,18 +113,18 @@ void OpenCastleWarProclamation(CGUIControl* control) {
 }
 
 void RequestCastleWarEnter() {
-    const GuildJoinChecksPending& s = g_GuildJoinChecksPending;
     const int channel = g_MyCharSelect.GetChannelIndex();
-    if (s.byCastleRecordKind == 4) {
+    if (g_CastleValues.byRecordKind == 4) {
         if (channel != 5) return RefuseBox(1060024);
         if (g_nCastleWarState < 2) return RefuseBox(1060026);
     }
     if (g_nTimedActivityState == 2) return RefuseBox(1061031);
-    if (s.abSceneFlag[0] || s.abSceneFlag[1]) return RefuseBox(1065037);
-    if (s.abSceneFlag[2]) return RefuseBox(1050035);
+    const uint8_t* scene = g_MyStage.m_abCastleEntryFlag;
+    if (scene[0] || scene[1]) return RefuseBox(1065037);
+    if (scene[2]) return RefuseBox(1050035);
     if (g_pMyPlayer) {
-        if (s.byPlayerFlag) return RefuseBox(1100077);
-        if (s.nPlayerState == 3) return RefuseBox(1020034);
+        if (g_pMyPlayer->m_byEntryFlag) return RefuseBox(1100077);
+        if (g_pMyPlayer->m_nEntryState == 3) return RefuseBox(1020034);
     }
     MSG_REQ_3512 r;
     r.Init();

@@ -12,7 +12,6 @@
 #include "gui/MessageBox.h"
 #include "tables/StringTbl.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemPanelCosts.h"
 #include "ui/ItemUseCommon.h"
@@ -218,7 +217,7 @@ void ConfirmItemPanelStart(int panelMode) {
     switch (panelMode) {
     case 1: return StartMode1();
     case 2: return StartMode2();
-    case 3: return StartUpgradeServiceFirst();
+    case 3: return;  // the upgrade service's own start, whose request the client does not know
     case 4: return StartMode4();
     case 5: return StartMode5();
     default: return;

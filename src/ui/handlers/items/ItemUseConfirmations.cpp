@@ -21,7 +21,6 @@
 #include "ui/DialogBuild.h"
 #include "ui/GameChecks.h"
 #include "ui/GameLookups.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
@@ -98,14 +97,14 @@ bool IsItemUseMapAllowed() {
 
 void UseBuffItem(CGUIControl* control) {
     using namespace itemconfirm;
-    const ItemHandlersStatePending& p = g_ItemHandlersStatePending;
-    if (g_pMyPlayer && p.bBusy) return NoticeLine(1020007, 255, 0, 0, 1600);
+    if (g_pMyPlayer && g_pMyPlayer->m_bUseBusy) return NoticeLine(1020007, 255, 0, 0, 1600);
     if (!IsItemUseMapAllowed()) return NoticeLine(1073078, 255, 0, 0, 1600);
     const CGUIDialog* box = control ? control->m_pDialog : nullptr;
     if (!box || !g_pMyPlayer) return;
     const int action = g_pMyPlayer->GetAction();
     if (action != 0 && action != 9) return;
-    if (p.abBuffBar[0] || p.abBuffBar[1] || p.abBuffBar[2] || g_pMyPlayer->GetKnockBack() != 0 || p.bInputLock) return;
+    const uint8_t* bars = g_pMyPlayer->m_abBuffBar;
+    if (bars[0] || bars[1] || bars[2] || g_pMyPlayer->GetKnockBack() != 0 || g_MyStage.m_bBuffItemLock) return;
     const int slot = box->m_nUserValue;
     SendItemUse(g_nUsePage, slot);
     const int32_t id = Page3Item(slot);

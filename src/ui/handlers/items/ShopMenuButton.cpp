@@ -7,6 +7,7 @@
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
 #include "features/CChaosServerWar.h"
+#include "features/CCoupleUI.h"
 #include "features/CChaosWar.h"
 #include "features/CDivination.h"
 #include "features/CGtEvent.h"
@@ -27,13 +28,14 @@
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/MessengerCommunity.h"
 #include "protocol/MessengerGuild.h"
 #include "protocol/NoticeResults.h"
 #include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
+#include "world/jProject.h"
 #include "ui/CWindowMode.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/GuiUtilities.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
@@ -66,11 +68,12 @@ bool ServerWarPlace() {
 
 bool StageIn(int lo, int hi) { return g_nStage >= lo && g_nStage <= hi; }
 
-const ItemHandlersStatePending& P() { return g_ItemHandlersStatePending; }
+bool MovingState() {
+    const jObject_MyPlayer* me = g_pMyPlayer;
+    return me && (me->m_cUseStateY1 > 0 || me->m_cUseStateY2 > 0 || me->m_nUseStateY3 != 0);
+}
 
-bool MovingState() { return P().nY1 > 0 || P().nY2 > 0 || P().nY3 != 0; }
-
-bool Blocking() { return g_pMyPlayer && P().bBlocking == 1; }
+bool Blocking() { return g_pMyPlayer && g_pMyPlayer->m_bUseBlocking == 1; }
 
 // The panel modes that refuse, by the active window mode; 0 when none does.
 int PanelRefusal(std::initializer_list<std::pair<int, int>> rows) {
@@ -99,10 +102,10 @@ bool CommonRefusal() {
     if (g_MyStage.m_nQuickButtonCountdown > 0) return true;
     if ((t == 110 && StageIn(60, 68)) || (t == 100 && (g_nStage == 41 || g_nStage == 42)) || t == 104)
         return RefuseBox(1130066), true;
-    if (g_pMyPlayer && P().nW > 0) return true;
+    if (g_pMyPlayer && g_pMyPlayer->m_nUseStateW > 0) return true;
     if (g_SeanceAlbum.IsOpen()) g_SeanceAlbum.HandleMouse(70532, 514, 0, 0);
     HideDialogIfShown(30016);
-    if (g_pMyPlayer && P().bX) return RefuseBox(1020007), true;
+    if (g_pMyPlayer && g_pMyPlayer->m_bUseStateX) return RefuseBox(1020007), true;
     if (CGUIDialog* d = FindGameDialog(37000)) {
         bool holds = false;
         for (int id : {37003, 37005, 37007, 37009}) holds = holds || d->FindControl(id) != nullptr;
@@ -129,7 +132,7 @@ bool CommonRefusal() {
 void Clear() { g_HeldItem.Reset(); }
 
 int32_t Page5SideValue(int slot) {
-    return slot >= 0 && slot < MyInfoState::kInvenSlots ? P().anPage5Side[slot] : 0;
+    return slot >= 0 && slot < MyInfoState::kInvenSlots ? g_MyInfoState.m_anPage5Side[slot] : 0;
 }
 
 // Held ids the shop never takes; the pick goes first.
@@ -180,7 +183,7 @@ void HeldItemChain() {
     Clear();
 }
 
-bool CoupleBusy() { return P().nCoupleSecondState == 1; }
+bool CoupleBusy() { return g_CoupleUI.m_nSecondState == 1; }
 
 void EmptyHandChain() {
     const int t = g_nTheme, s = g_nStage;
@@ -189,7 +192,7 @@ void EmptyHandChain() {
     if (PetLink::IsLinked()) return RefuseBox(1030032);
     if (g_abEventBusy[0] > 0) return RefuseBox(1120007);
     if (g_abEventBusy[1] > 0) return RefuseBox(1120038);
-    if (P().bInfoByteCell == 1) return RefuseBox(1020048);
+    if (g_MyInfoState.m_bInfoByteCell == 1) return RefuseBox(1020048);
     if (g_pMyPlayer && g_pMyPlayer->m_cSpecialMode == 3) return RefuseBox(1100158);
     if (Shown(27000)) return RefuseBox(1130043);
     const CGUIDialog* minimap = FindGameDialog(28000);
@@ -197,11 +200,12 @@ void EmptyHandChain() {
     if (Shown(71542) || (restore && restore->GetVisible())) return RefuseBox(1043013);
     if (Shown(70385)) return RefuseBox(1080110);
     if (CDivination::IsOpen()) return RefuseBox(1033004);
-    if (P().bAttachedObjectFlag) return RefuseBox(1100080);
+    if (g_pProject && g_pProject->m_bAttachedObjectFlag) return RefuseBox(1100080);
     if (CTeamMatch::IsMatchMap(1)) return RefuseBox(1130017);
     if (Shown(35400)) return RefuseBox(1051051);
     if (g_pMyPlayer && MovingState()) return RefuseBox(1030058);
-    if (g_pMyPlayer && (P().bZ1 || P().bZ2 || P().bZ3)) return RefuseBox(1090110);
+    if (const jObject_MyPlayer* me = g_pMyPlayer; me && (me->m_abUseStateZ[0] || me->m_abUseStateZ[1] || me->m_abUseStateZ[2]))
+        return RefuseBox(1090110);
     if (g_nSelectionValue > 0) return RefuseBox(1022028);
     if (IsWhisperOfMonsterField(t, s) || IsWhisperOfMonsterLobby(t, s)) return RefuseBox(1130065);
     if (const int text = PanelRefusal({{500007, 1081003}, {500008, 1070011}, {500009, 1080049}, {500044, 1113085},
@@ -210,11 +214,11 @@ void EmptyHandChain() {
         return RefuseBox(text);
     if (CoupleBusy()) return Orange(1041004);
     if (g_pGembleSystem && g_pGembleSystem->IsShow())
-        return RefuseBox(P().nGambleStateValue != 0 ? 1130163 : 1130098);
+        return RefuseBox(g_pGembleSystem->m_nState != 0 ? 1130163 : 1130098);
     if (CLottery::IsEventMap()) return RefuseBox(1120156);
     if (COXQuiz::IsQuizMap()) return Orange(1140002);
     if (IsKBQuizMap()) return Orange(1032249);
-    if (Shown(71490) && P().bChatRoomInviteTicked) return ShowMessageBoxById(1043015, 0, true, 0, 0, 0, 0, -1);
+    if (Shown(71490) && g_CommunityValues.bFriendInvitesPending) return ShowMessageBoxById(1043015, 0, true, 0, 0, 0, 0, -1);
     if (g_bItemUseRunning == 1) return ShowMessageBoxById(1130017, 0, true, 0, 0, 0, 0, -1);
     ShowMessageBoxById(190102, kMallQuestion, true, 0, 0, 0, 0, -1);
 }

@@ -8,7 +8,6 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "protocol/CMessengerServer.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"

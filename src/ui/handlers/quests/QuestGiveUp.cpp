@@ -3,7 +3,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListBoxTree.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/events/npc/QuestConversation.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
@@ -29,7 +29,8 @@ void GiveUpQuest(CGUIDialog& window, CGUIListBoxTree* tree, bool questWindow) {
         // 1832-1836 are the item quests of that range that may be given up.
         if (GuInRange(q, 1801, 1900) && !GuInRange(q, 1832, 1836)) return AskBox(1032020, 16041);
         if (GuInRange(q, 1507, 1516) || q == 1528 || q == 1529 || GuInRange(q, 2258, 2267)) return RefuseBox(1032022);
-        if (GuInRange(q, 1112, 1114) || q == 1340 || q == 1344) ClearNpcTarget();
+        // These quests drop the NPC the player talks to.
+        if (GuInRange(q, 1112, 1114) || q == 1340 || q == 1344) g_nTalkNpcId = 0;
         SendQuestGiveUp(q);
         if (q == 861) {
             g_MyInfoState.m_bQuest861Active = 0;

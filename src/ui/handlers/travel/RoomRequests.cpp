@@ -20,7 +20,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "ui/GameChecks.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/handlers/travel/TravelKit.h"
 
@@ -69,7 +69,9 @@ void CreateMiniGameRoom() {
     const auto* titleStatic = dynamic_cast<const CGUIStatic*>(g_Dialog29206.GetControl(kNameTitle, GUI_CONTROL_STATIC));
     const char16_t* title = titleStatic ? titleStatic->GetText() : nullptr;
     if (TitleIs(title, 1030054)) {
-        if (!CanOpenMiniGameRoom()) return;
+        // The room stands where a shop may: the same player states and the same distances to
+        // the other shops and the shop NPCs, each with its own refusal line.
+        if (!CanOpenPersonalShop()) return;
         const jObject* at = g_pMyPlayer;
         if (!at) {
             g_Log.Write("Game room not asked for: no current object on the map");

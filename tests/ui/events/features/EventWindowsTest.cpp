@@ -13,7 +13,6 @@
 #include "net/PacketSeq.h"
 #include "platform/Crt.h"
 #include "ui/CGUIListControl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
 #include "ui/NpcDialog.h"
 #include "ui/events/features/EventWindows.h"

@@ -5,7 +5,6 @@
 #include "FeatureWindowSession.h"
 
 #include "support/GuildBenefitsTable.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/events/features/GuildBenefits.h"
 
@@ -68,7 +67,7 @@ protected:
         g_bGuildDonationList = false;
         g_nGuildBenefitsTab = 0;
         g_nGuildDonationAsked = 0;
-        g_GuildWarChecksPending = {};
+        g_i64GuildFund = 0;
         g_GuildBenefitRights.Reset();
     }
     static CGUIStatic* St(int id) { return static_cast<CGUIStatic*>(g_Dialog71151.GetControl(id, GUI_CONTROL_STATIC)); }
@@ -259,7 +258,7 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
     ASSERT_TRUE(table.Loaded());
     g_nGuildLevel = 2;
     g_nGuildPoints = 100000;
-    g_GuildWarChecksPending.i64GuildFund = 100000;
+    g_i64GuildFund = 100000;
     g_GuildBenefitRights.nPendingType3 = 2;
     g_GuildBenefitRights.nPendingType4 = 1;
     g_GuildBenefitRights.nPendingType5 = 4;
@@ -277,7 +276,7 @@ TEST_F(GuildBenefitsWindow, ThePurchaseLogAndThePurchaseQuestionsGoToTheirOperat
         ASSERT_EQ(sent.size(), 1u) << b.kind;
         EXPECT_EQ(sent[0], expected) << b.kind;
     }
-    g_GuildWarChecksPending = {};
+    g_i64GuildFund = 0;
     g_GuildBenefitRights.Reset();
 }
 

@@ -8,7 +8,6 @@
 #include "stage/MyStage.h"
 #include "support/ScopedDungeonTable.h"
 #include "ui/DungeonWindow.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/features/IndunEntry.h"
 

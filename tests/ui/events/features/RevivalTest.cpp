@@ -8,7 +8,6 @@
 #include "core/MapNumbers.h"
 #include "features/CashShop.h"
 #include "stage/MyStage.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/features/Revival.h"
 
 namespace {

@@ -11,7 +11,6 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
 #include "support/ScopedTextTables.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/features/StyleChange.h"
@@ -29,7 +28,9 @@ protected:
     }
     static void OnListedMap() { g_nTheme = 1, g_nStage = 3; }
     void ResetState() override {
-        g_GenderChangeChecksPending = GenderChangeChecksPending{};
+        MyInfoState& m = g_MyInfoState;
+        m.m_bWornItemFlagged = m.m_bWarEventFlag = 0;
+        m.m_nPartyStateCount = m.m_anInteractionState[0] = m.m_anInteractionState[1] = 0;
         g_QuickSlotFeaturesPending.anGatherState[0] = g_QuickSlotFeaturesPending.anGatherState[1] = 0;
         g_MyInfoState.m_abyModeFlag[0] = 0;
         g_MyInfoState.m_nGuildWarState = 0;
@@ -61,7 +62,7 @@ TEST_F(StyleChange, TheGenderChangeRefusesWithTheFirstTestThatHolds) {
         void (*set)();
         const char16_t* text;  // null: the dialog opens
     } cases[] = {
-        {"a flagged worn item before all", [] { g_GenderChangeChecksPending.bWornItemFlagged = true, g_MyInfoState.m_nGuildWarState = 1; }, u"worn"},
+        {"a flagged worn item before all", [] { g_MyInfoState.m_bWornItemFlagged = 1, g_MyInfoState.m_nGuildWarState = 1; }, u"worn"},
         {"an unlisted map", [] { g_nTheme = 5, g_nStage = 2, g_MyInfoState.m_nGuildWarState = 1; }, u"map"},
         {"guild war 1, a trade open too", [] { g_MyInfoState.m_nGuildWarState = 1, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"war"},
         {"guild war 2", [] { g_MyInfoState.m_nGuildWarState = 2; }, u"war"},
@@ -69,10 +70,10 @@ TEST_F(StyleChange, TheGenderChangeRefusesWithTheFirstTestThatHolds) {
         {"theme 15 stage 28", [] { g_nTheme = 15, g_nStage = 28, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"match"},
         {"theme 10 stage 21", [] { g_nTheme = 10, g_nStage = 21; }, u"match"},
         {"theme 15 stage 29 goes on", [] { g_nTheme = 15, g_nStage = 29, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"trade"},
-        {"the party state", [] { g_GenderChangeChecksPending.nPartyStateCount = 2, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"party"},
-        {"a party state of one", [] { g_GenderChangeChecksPending.nPartyStateCount = 1; }, nullptr},
-        {"the event flag", [] { g_GenderChangeChecksPending.bEventFlag = true; }, u"event"},
-        {"the second interaction state", [] { g_GenderChangeChecksPending.anInteractionState[1] = 2; }, u"busy"},
+        {"the party state", [] { g_MyInfoState.m_nPartyStateCount = 2, g_MyInfoState.m_abyModeFlag[0] = 1; }, u"party"},
+        {"a party state of one", [] { g_MyInfoState.m_nPartyStateCount = 1; }, nullptr},
+        {"the event flag", [] { g_MyInfoState.m_bWarEventFlag = 1; }, u"event"},
+        {"the second interaction state", [] { g_MyInfoState.m_anInteractionState[1] = 2; }, u"busy"},
         {"the first counter", [] { g_QuickSlotFeaturesPending.anGatherState[0] = 1, g_QuickSlotFeaturesPending.anGatherState[1] = 1; }, u"gather 1"},
         {"the second counter", [] { g_QuickSlotFeaturesPending.anGatherState[1] = 3; }, u"gather 2"},
         {"none", [] {}, nullptr},

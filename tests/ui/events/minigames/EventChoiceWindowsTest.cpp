@@ -8,7 +8,6 @@
 #include "gui/CGUIControl.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListControl.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/minigames/EventChoiceWindows.h"

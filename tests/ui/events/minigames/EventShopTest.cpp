@@ -8,7 +8,6 @@
 #include "features/CKBQuiz.h"
 #include "features/CVLMSoulPanel.h"
 #include "ui/CWindowMode.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/minigames/EventShop.h"
 
@@ -231,25 +230,21 @@ TEST_F(EventShop, TheEmptyConfirmLeavesItsBoxOpen) {
 TEST_F(EventShop, TheItemProcessConfirmStartsThePanelOfTheOpenWindowMode) {
     const bool registered = g_WindowModeList.empty();
     if (registered) RegisterWindowModes(false);
-    // Only the mode-3 window hands its start to the upgrade service; the other panel modes
-    // check their own slots, and window modes outside the five start nothing.
+    // The question's OK closes it whichever window mode is open.
     const struct {
-        int mode, upgradeStarts;
-    } cases[] = {{500012, 1}, {500022, 0}, {500005, 0}};
+        int mode;
+    } cases[] = {{500012}, {500022}, {500005}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
         CWindowMode* mode = FindWindowMode(c.mode);
         ASSERT_NE(mode, nullptr);
         mode->m_bOpen = 1;
-        g_UpgradeServicePending = {};
         Show(u"question", 71096);
         Yes(71097);
         mode->m_bOpen = 0;
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
-        EXPECT_EQ(g_UpgradeServicePending.nFirstStarts, c.upgradeStarts);
     }
     if (registered) g_WindowModeList.clear();
-    g_UpgradeServicePending = {};
 }
 
 TEST_F(EventShop, TheInventoryPromptsConfirmSendsItsKeptValueOnce) {

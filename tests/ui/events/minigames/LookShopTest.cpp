@@ -7,7 +7,6 @@
 #include "gui/CGUIInvenListBox.h"
 #include "objects/jObject_MyPlayer.h"
 #include "support/ItemFileWriter.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseTrade.h"
 #include "data/ItemInfo.h"
 #include "ui/events/minigames/LookShop.h"

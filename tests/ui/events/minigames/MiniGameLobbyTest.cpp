@@ -12,7 +12,6 @@
 #include "protocol/COmokMatch.h"
 #include "support/GameFraming.h"
 #include "support/PumpMessages.h"
-#include "ui/GuiHandlers2Pending.h"
 
 namespace {
 
@@ -79,7 +78,8 @@ protected:
                                        {810002, "Play the second game?"},
                                        {810003, "Play the third game?"},
                                        {1100005, "Go to %s?"},
-                                       {1100049, "You are there."}},
+                                       {1100049, "You are there."},
+                                       {1030047, "Not in this state."}},
                                       {}};
 };
 
@@ -127,6 +127,31 @@ TEST_F(MiniGameLobby, TheRoomQuestionsOpenTheNameWindowWithTheGamesHiddenTitle) 
     TapOn(g_Dialog29206, 29209);
     EXPECT_FALSE(g_Dialog29206.IsVisible());
     EXPECT_EQ(Sent(0).size(), 0u);
+}
+
+// A five-in-a-row room is made where a shop may stand: a player in a special state is told so
+// and nothing goes out; once free, the room request 395 goes out from the player's place.
+TEST_F(MiniGameLobby, AFiveInARowRoomIsRefusedInASpecialStateAndAskedForOtherwise) {
+    m_radios[0]->SetChecked(true);
+    TapOn(g_Dialog29201, 29204);
+    ASSERT_TRUE(fixture::MessageBoxShows(29212));
+    ClickOn(BoxButton(29213));
+    ASSERT_EQ(Title(), u"Five in a row");
+    g_nTheme = 1, g_nStage = 2;  // a room map
+    m_me.SetPos(300.0, 400.0);
+    m_me.m_cSpecialState = 1;
+    Mark();
+    TapOn(g_Dialog29206, 29209);
+    EXPECT_GE(NoticeSlot(u"Not in this state."), 0);
+    EXPECT_TRUE(SentOf(395).empty());
+    m_me.m_cSpecialState = 0;
+    g_Dialog29206.SetVisible(true);
+    g_Dialog29206.UpdateRects();
+    TapOn(g_Dialog29206, 29209);
+    const auto sent = SentOf(395, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0][24] | sent[0][25] << 8, 300);
+    EXPECT_EQ(sent[0][28] | sent[0][29] << 8, 400);
 }
 
 TEST_F(MiniGameLobby, ABusyOrSeatedPlayerIsRefusedBeforeAnyGameIsAsked) {

@@ -3,7 +3,6 @@
 #include "ServicesSession.h"
 
 #include "support/SampleAuctionServer.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/services/Auction.h"
 
 namespace {

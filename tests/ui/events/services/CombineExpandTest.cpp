@@ -7,7 +7,6 @@
 #include "features/CashShopRecords.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/CGUIListBoxSCol.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "support/ScopedTextTables.h"
 #include "ui/handlers/auction/ItemUpgrade.h"
 

@@ -27,7 +27,6 @@
 #include "protocol/PersonalShopMessages.h"
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListBoxPShop.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/ItemUseState.h"
 #include "ui/events/community/ChatRoomButtons.h"
 #include "ui/events/items/PersonalShop.h"

@@ -17,7 +17,6 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/KeptNameAnswers.h"
@@ -46,7 +45,7 @@ protected:
         g_GuildValues.nGuildId = -1;
         g_GuildValues.nValue = 0;
         g_MyInfoState.m_nGuildWarState = 0;
-        g_GuildWarChecksPending = {};
+        g_GuildWarValues.Reset();
         g_MessengerServer.Community().m_nGradeSel = -1;
         g_AskedNames = AskedNames();
         g_MyCharSelect.SetChannelIndex(0);
@@ -174,10 +173,10 @@ TEST_F(GuildMemberActions, AnOfficerExpelsOnlyLowerRanksAndNobodyDuringAWar) {
     ClickOn(expel);
     EXPECT_GE(NoticeSlot(u"Not during a war."), 0);
     g_MyInfoState.m_nGuildWarState = 0;
-    g_GuildWarChecksPending.nSecondWarState = 2;
+    g_GuildWarValues.nSecondState = 2;
     ClickOn(expel);
     EXPECT_GE(NoticeSlot(u"Not while the war is pending."), 0);
-    g_GuildWarChecksPending.nSecondWarState = 0;
+    g_GuildWarValues.nSecondState = 0;
     EXPECT_TRUE(messenger.RequestsOf(3124).empty());
 
     const struct {
@@ -236,10 +235,10 @@ TEST_F(GuildMemberActions, TheRemovalAndWarQuestionsKeepTheGuildTheyAreAbout) {
     ClickOn(war);
     ExpectBox(1051080);  // no guild
     g_GuildValues.nGuildId = 7;
-    g_GuildWarChecksPending.bWarBusy = 1;
+    g_GuildWarValues.bWarBusy = 1;
     ClickOn(war);
     ExpectBox(1061061);
-    g_GuildWarChecksPending.bWarBusy = 0;
+    g_GuildWarValues.bWarBusy = 0;
     ClickOn(war);
     ExpectBox(1051044);
     g_nMemberGrade = 9;
@@ -248,7 +247,7 @@ TEST_F(GuildMemberActions, TheRemovalAndWarQuestionsKeepTheGuildTheyAreAbout) {
     } kStates[] = {{3, 0, 1061063}, {3, 1, 1061019}, {1, 0, 1061063}, {2, 0, 1061063}};
     for (const auto& s : kStates) {
         g_MyInfoState.m_nGuildWarState = s.state;
-        g_GuildWarChecksPending.nCompanionCount = s.companions;
+        g_GuildWarValues.nCompanionCount = s.companions;
         ClickOn(war);
         ExpectBox(s.text);
     }

@@ -18,7 +18,7 @@
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
 #include "ui/NpcDialog.h"
-#include "ui/GuiHandlers2Pending.h"
+#include "stage/MyStage.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/KeptNameAnswers.h"
@@ -46,7 +46,9 @@ protected:
         g_GuildValues.nGuildId = g_GuildValues.nGrade = g_GuildValues.nValue = g_GuildValues.nAllianceId = -1;
         g_GuildValues.nRole = 0;
         g_nGuildPage = -1;
-        g_GuildJoinChecksPending = {};
+        g_AllianceInfo.Clear();
+        g_CastleValues.byRecordKind = 0;
+        for (uint8_t& f : g_MyStage.m_abCastleEntryFlag) f = 0;
         g_bGuildFeature = 1;
         g_nTimedActivityState = 0;
         g_nCastleWarState = 0;
@@ -247,9 +249,8 @@ TEST_F(GuildWindowButtons, TheLevelGatedRequestNeedsLevelEighty) {
 }
 
 TEST_F(GuildWindowButtons, TheCastleWarEntryRefusesInOrderThenSendsItsRecord) {
-    GuildJoinChecksPending& s = g_GuildJoinChecksPending;
-    s.byCastleRecordKind = 4;
-    s.abSceneFlag[0] = s.abSceneFlag[2] = 1;
+    g_CastleValues.byRecordKind = 4;
+    g_MyStage.m_abCastleEntryFlag[0] = g_MyStage.m_abCastleEntryFlag[2] = 1;
     g_nTimedActivityState = 2;
     const struct {
         int text;
@@ -258,8 +259,8 @@ TEST_F(GuildWindowButtons, TheCastleWarEntryRefusesInOrderThenSendsItsRecord) {
         {1060024, [] { g_MyCharSelect.SetChannelIndex(5); }},
         {1060026, [] { g_nCastleWarState = 2; }},
         {1061031, [] { g_nTimedActivityState = 0; }},
-        {1065037, [] { g_GuildJoinChecksPending.abSceneFlag[0] = 0; }},
-        {1050035, [] { g_GuildJoinChecksPending.abSceneFlag[2] = 0; }},
+        {1065037, [] { g_MyStage.m_abCastleEntryFlag[0] = 0; }},
+        {1050035, [] { g_MyStage.m_abCastleEntryFlag[2] = 0; }},
     };
     for (const auto& step : kSteps) {
         RequestCastleWarEnter();
@@ -301,6 +302,13 @@ TEST_F(GuildWindowButtons, TheProclamationAndTheAllianceWindowOpenForTheRightPla
 }
 
 TEST_F(GuildWindowButtons, TheJoinRequestGoesOncePerFillingOfTheOtherGuildDialog) {
+    // The guild card fills the other-guild dialog (its second name at 48), then gets its button.
+    Bytes card(108, 0);
+    Put16(card, 0, 3115);
+    std::memcpy(card.data() + 28, "Oakhall", 7);
+    std::memcpy(card.data() + 48, "Corvin", 6);
+    ASSERT_TRUE(messenger.SendRecord(card));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_AllianceInfo.aszText[0][0] == 'C'; }, 5000));
     CGUIButton* join = Place(g_Dialog14464, 14466);
     g_MyCharSelect.SetChannelIndex(5);
     ClickOn(join);
@@ -316,14 +324,11 @@ TEST_F(GuildWindowButtons, TheJoinRequestGoesOncePerFillingOfTheOtherGuildDialog
     g_MyInfoState.m_cJob1 = 1;
     ClickOn(join);
     ExpectBox(1052014);
-    GuildJoinChecksPending& j = g_GuildJoinChecksPending;
-    j.nOtherFaction = 1;
+    g_AllianceInfo.nFaction = 1;
     g_MyInfoState.m_cFaction = 2;
     ClickOn(join);
     ExpectBox(1051014);
     g_MyInfoState.m_cFaction = 1;
-    std::memcpy(j.szStoredName, u"Corvin", sizeof u"Corvin");
-    j.bRequest = 1;
     ClickOn(join);
     auto sent = MessengerSent(3130, 1);
     ASSERT_EQ(sent.size(), 1u);
@@ -333,6 +338,15 @@ TEST_F(GuildWindowButtons, TheJoinRequestGoesOncePerFillingOfTheOtherGuildDialog
     EXPECT_EQ(sent[0], expected);
     ClickOn(join);
     EXPECT_EQ(MessengerCount(3130), 1u) << "once per filling";
+    // The server's answer 3131 lets the next request go.
+    Bytes answer(28, 0);
+    Put16(answer, 0, 3131);
+    Put32(answer, 4, 4);
+    ASSERT_TRUE(messenger.SendRecord(answer));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MessengerServer.Community().m_bCardRequestOnce; }, 5000));
+    fixture::ResetMessageBox();
+    ClickOn(join);
+    EXPECT_EQ(MessengerSent(3130, 2).size(), 2u);
     g_MyInfoState.m_cFaction = -1;
 }
 

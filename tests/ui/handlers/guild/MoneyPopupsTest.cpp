@@ -19,7 +19,6 @@
 #include "support/ScopedTextTables.h"
 #include "ui/CGUIListControl.h"
 #include "ui/CommonUI.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/StaticMouseBenefits.h"
 #include "ui/events/features/GuildBenefits.h"
 #include "ui/handlers/guild/GuildBenefitPurchase.h"
@@ -53,7 +52,7 @@ protected:
     static void Clear() {
         g_MyInfoState.m_i64Money = g_MyInfoState.m_i64StoreMoney = 0;
         g_nGuildPoints = g_nGuildLevel = 0;
-        g_GuildWarChecksPending = {};
+        g_i64GuildFund = 0;
         g_GuildBenefitRights.Reset();
         std::memset(g_GuildBenefitLog, 0, sizeof g_GuildBenefitLog);
         g_nGuildBenefitLogPage = 0;
@@ -200,7 +199,7 @@ TEST_F(MoneyPopups, ABenefitCostingMoreThanThePointsOrTheFundIsRefusedInFull) {
         SCOPED_TRACE(c.button);
         g_SystemMsg = CSystemMsg();
         g_nGuildPoints = c.points;
-        g_GuildWarChecksPending.i64GuildFund = c.fund;
+        g_i64GuildFund = c.fund;
         Mark();
         BuyGuildBenefit(c.button);
         if (c.line) {

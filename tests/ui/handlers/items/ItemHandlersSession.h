@@ -22,7 +22,6 @@
 #include "gui/GuiEvents.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
-#include "ui/GuiHandlers2Pending.h"
 #include "ui/handlers/items/ItemPanelStart.h"
 #include "ui/handlers/items/ParcelSend.h"
 #include "ui/handlers/items/ShopMenuButton.h"
@@ -51,7 +50,6 @@ protected:
         g_bItemUseRunning = 0;
         g_ShopItemRequest = ShopItemRequest();
         g_bShopItemFromPage3 = 0;
-        g_ItemHandlersStatePending = ItemHandlersStatePending();
         g_HeldItem.Reset();
         g_nTheme = 2, g_nStage = 1;
         g_SystemMsg = CSystemMsg();

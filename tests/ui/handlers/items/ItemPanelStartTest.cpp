@@ -29,7 +29,6 @@ protected:
     void TearDown() override {
         g_ProtectCharm.SetActive(0);
         g_ProtectCharm.SetAnimating(0);
-        g_UpgradeServicePending = {};
         ItemHandlersSession::TearDown();
     }
     // The armour's equipment record with its highest step (the byte the panel reads), or no
@@ -267,12 +266,10 @@ TEST_F(ItemPanelStart, ModeFivePricesByTheLastDigitAndKeepsItsButtons) {
     ExpectStarted(5, false, "no catalyst");
 }
 
-TEST_F(ItemPanelStart, ModeThreeHandsItsStartToTheUpgradeServiceAndOtherModesDoNothing) {
-    g_UpgradeServicePending = {};
-    ConfirmItemPanelStart(3);
-    EXPECT_EQ(g_UpgradeServicePending.nFirstStarts, 1);
-    for (int mode : {0, 6, -1}) ConfirmItemPanelStart(mode);
-    EXPECT_EQ(g_UpgradeServicePending.nFirstStarts, 1);
+TEST_F(ItemPanelStart, ModeThreeTheUpgradeServiceAndModesOutsideTheFiveSendNothing) {
+    Mark();
+    for (int mode : {3, 0, 6, -1}) ConfirmItemPanelStart(mode);
+    EXPECT_TRUE(SentSoFar().empty());
     EXPECT_EQ(g_bItemUseRunning, 0);
     EXPECT_EQ(ItemPanelModeOf(500038), 5);
     EXPECT_EQ(ItemPanelModeOf(500022), 0);

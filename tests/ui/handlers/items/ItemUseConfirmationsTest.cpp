@@ -72,7 +72,7 @@ TEST_F(ItemUseConfirmations, TheBuffItemIsRefusedWhileBusyOrWhereItemsAreBarred)
         void (*set)();
         int text;
     } cases[] = {
-        {"busy", [] { g_ItemHandlersStatePending.bBusy = 1; }, 1020007},
+        {"busy", [] { g_pMyPlayer->m_bUseBusy = 1; }, 1020007},
         {"theme 35", [] { g_nTheme = 35, g_nStage = 2; }, 1073078},
         {"theme 10 stage 61", [] { g_nTheme = 10, g_nStage = 61; }, 1073078},
         {"theme 1 stage 54", [] { g_nTheme = 1, g_nStage = 54; }, 1073078},
@@ -80,6 +80,7 @@ TEST_F(ItemUseConfirmations, TheBuffItemIsRefusedWhileBusyOrWhereItemsAreBarred)
     };
     for (const auto& c : cases) {
         ResetValues();
+        me.m_bUseBusy = 0;
         c.set();
         AskBuff(4);
         Mark();

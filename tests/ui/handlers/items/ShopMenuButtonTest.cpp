@@ -45,7 +45,8 @@ protected:
         g_FateWar.m_nState = 0;
         g_MyCharSelect.SetChannelIndex(-1);
         g_PetLink = PetLinkRecord();
-        g_ItemHandlersStatePending = ItemHandlersStatePending();
+        g_MyInfoState.m_bInfoByteCell = 0;
+        if (g_pMyPlayer) g_pMyPlayer->m_nUseStateW = 0;
         g_HeldItem.Reset();
         if (CGUIDialog* d = FindGameDialog(17026)) d->SetVisible(false);
         g_SystemMsg = CSystemMsg();
@@ -91,7 +92,7 @@ TEST_F(ShopMenuButton, EachRefusalOfTheButtonStopsItInItsOrder) {
          1063034},
         {"theme 110 stage 60", [] { g_nTheme = 110, g_nStage = 60; }, Form::Box, 1130066},
         {"theme 104", [] { g_nTheme = 104; }, Form::Box, 1130066},
-        {"state W", [] { g_ItemHandlersStatePending.nW = 1; }, Form::Nothing, 0},
+        {"state W", [] { g_pMyPlayer->m_nUseStateW = 1; }, Form::Nothing, 0},
         {"a trade", [] { g_MyInfoState.m_abyModeFlag[0] = 2; }, Form::Box, 1040007},
         {"a second trade", [] { g_nSecondTradeState = 2; }, Form::Box, 1040007},
         {"theme 102", [] { g_nTheme = 102; }, Form::Box, 1065043},
@@ -193,7 +194,7 @@ TEST_F(ShopMenuButton, AnEmptyHandAsksForTheMallTripUnlessItsChainRefuses) {
         int text;
     } cases[] = {
         {"pet link", [](jObject_MyPlayer&) { g_PetLink = {4, 9}; }, 1030032},
-        {"byte cell", [](jObject_MyPlayer&) { g_ItemHandlersStatePending.bInfoByteCell = 1; }, 1020048},
+        {"byte cell", [](jObject_MyPlayer&) { g_MyInfoState.m_bInfoByteCell = 1; }, 1020048},
         {"transformed", [](jObject_MyPlayer& p) { p.m_cSpecialMode = 3; }, 1100158},
     };
     for (const auto& c : cases) {
