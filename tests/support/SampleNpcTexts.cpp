@@ -5,6 +5,7 @@ namespace fixture {
 std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
     return {
         {1032092, "Go to the helper"},
+        {1100118, "Go to the helper?"},
         {1012118, "Enchant an item"},
         {1012090, "Event"},
         {1032264, "Dungeon"},
