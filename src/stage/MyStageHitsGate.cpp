@@ -103,8 +103,12 @@ bool SameKeyBytes(const unsigned char* kept, const unsigned char* now, size_t si
 // override none of the base's accessors of them), which are read here directly. Bytes that
 // are the same as when the box was kept hold the same fields, so where the span of those
 // fields fits the box's copy, one comparison of it stands for the comparisons of each.
-const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view) {
+const BoxKeySpan& KeySpan(const jObject& o) {
     static const BoxKeySpan span = BoxKeySpanOf(o);
+    return span;
+}
+
+const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view, const BoxKeySpan& span) {
     const bool spanKept = span.size <= ImageBox::kKeyBytes;
     const auto* bytes = reinterpret_cast<const unsigned char*>(&o) + span.from;
     if (spanKept && b.filled && SameRect(b.view, view) && SameKeyBytes(b.key, bytes, span.size)) return b;
@@ -139,16 +143,31 @@ RemoteContact::RemoteContact(jObject_Effect& e) : m_e(e) {
 }
 
 void RemoteContact::RefreshEffect() {
-    Refresh(m_box, m_e, m_view);
+    Refresh(m_box, m_e, m_view, KeySpan(m_e));
     m_bEffectDirty = false;
 }
 
 bool RemoteContact::Touches(int slot, jObject_Player& p) {
     if (slot < 0 || slot >= jProject::kPlayers || !MayTouch()) return false;
-    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view);
+    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view, KeySpan(p));
     if (!theirs.shown || !Meet(m_box.rc, theirs.rc) || !TestEffectHit(&m_e, &p)) return false;
     m_bEffectDirty = true;
     return true;
+}
+
+int RemoteContact::NextTouched(int from) {
+    if (!g_pProject || !MayTouch()) return jProject::kPlayers;
+    const BoxKeySpan span = KeySpan(m_e);
+    const RECT view = m_view, box = m_box.rc;
+    for (int slot = std::max(from, 0); slot < jProject::kPlayers; ++slot) {
+        jObject_Player* p = g_pProject->GetPlayer(slot);
+        if (!p || !p->m_bActive) continue;
+        const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], *p, view, span);
+        if (!theirs.shown || !Meet(box, theirs.rc) || !TestEffectHit(&m_e, p)) continue;
+        m_bEffectDirty = true;
+        return slot;
+    }
+    return jProject::kPlayers;
 }
 
 bool IsHitListed(const int16_t (&ids)[6], int id) {

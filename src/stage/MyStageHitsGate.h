@@ -28,6 +28,9 @@ class RemoteContact {
 public:
     explicit RemoteContact(jObject_Effect& e);
     bool Touches(int slot, jObject_Player& player);
+    // The first slot from `from` on whose player is active and touched (kPlayers for none), as
+    // Touches would answer each in turn.
+    int NextTouched(int from);
     // False when the effect has no box on the map now: it touches no player until it changes.
     bool MayTouch() {
         if (!m_bMap) return false;

@@ -58,11 +58,11 @@ void HitInBattle(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Player
     RemoteContact contact(e);
     // A player is changed only after a contact: where none can come, the walk passes them all by.
     const bool mayTouch = e.m_byHitCount >= 0 && SpecialStateOf(me) == 0 && contact.MayTouch();
-    for (int i = 0; mayTouch && i < jProject::kPlayers; ++i) {
+    // The tests before the kind rules read and change nothing: the contact, which passes most
+    // players by, goes first.
+    for (int i = contact.NextTouched(0); mayTouch && i < jProject::kPlayers; i = contact.NextTouched(i + 1)) {
         jObject_Player* v = g_pProject->GetPlayer(i);
-        // The tests before the kind rules read and change nothing: the contact, which passes most
-        // players by, goes first.
-        if (!v || !v->m_bActive || !contact.Touches(i, *v) || v->m_nTeamId == -1 || v->m_bNoWarHits) continue;
+        if (v->m_nTeamId == -1 || v->m_bNoWarHits) continue;
         if (v->m_nTeamId == e.m_nCasterTeamId || IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
         if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId || v->GetCountdown() != 0 || SpecialStateOf(me) != 0 ||
             v->m_bHitGuard)
@@ -113,11 +113,11 @@ void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Pl
     // A player is changed only after a contact: where none can come, the walk passes them all by.
     if (!anyState || e.m_byHitCount < 0 || !contact.MayTouch()) return;
     CombatSides sides = CombatSidesNow();
-    for (int i = 0; i < jProject::kPlayers; ++i) {
+    // The tests before the kind rules read and change nothing: the contact, which passes most
+    // players by, goes first.
+    for (int i = contact.NextTouched(0); i < jProject::kPlayers; i = contact.NextTouched(i + 1)) {
         jObject_Player* v = g_pProject->GetPlayer(i);
-        // The tests before the kind rules read and change nothing: the contact, which passes most
-        // players by, goes first.
-        if (!v || !v->m_bActive || !contact.Touches(i, *v) || !IsEligible(e, *v, enemy, sides)) continue;
+        if (!IsEligible(e, *v, enemy, sides)) continue;
         if (IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
         if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId ||
             (e.m_nCasterPartyId == v->m_nPartyId && v->m_nPartyId != -1) || v->GetCountdown() != 0 || v->m_bHitGuard)

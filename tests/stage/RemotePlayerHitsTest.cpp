@@ -2,6 +2,7 @@
 // team numbers, the open-combat mode of guilds, team-match teams, war sides and parties, and
 // whether the local player may be hit after them (the tie-break of a spent effect).
 #include <functional>
+#include <vector>
 
 #include "PlayerHitsFixture.h"
 #include "features/CChaosWar.h"
@@ -330,6 +331,13 @@ TEST_F(RemoteHits, KeptBoxesAnswerAsTheFullTestWhateverChangesBetweenWalks) {
             RemoteContact contact(*e);
             for (jObject_Player* p : {v, far})
                 EXPECT_EQ(contact.Touches(p == v ? 3 : 4, *p), TestEffectHit(e, p) != 0) << p->m_nServerId;
+            // The walk over the slots finds the same players.
+            RemoteContact walk(*e);
+            std::vector<int> found, touched;
+            for (int i = walk.NextTouched(0); i < jProject::kPlayers; i = walk.NextTouched(i + 1)) found.push_back(i);
+            for (int i = 0; i < jProject::kPlayers; ++i)
+                if (jObject_Player* p = project->GetPlayer(i); p->m_bActive && TestEffectHit(e, p)) touched.push_back(i);
+            EXPECT_EQ(found, touched);
             if (e == a) c.change();
         }
         a->m_bActive = b->m_bActive = false;
