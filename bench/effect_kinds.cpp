@@ -2,8 +2,10 @@
 // swings and screen effects: 400 live effects of those kinds (half of them on their owner,
 // each looking its owner up over the 250 player slots) beside 250 players, the step alone and
 // the whole pass with each effect's Update; beside them the kind selection alone and a plain
-// read of the same 400 kinds.
+// read of the same 400 kinds, and the hot and cold copies of one frame.
 #include <benchmark/benchmark.h>
+
+#include "FrameCopy.h"
 
 #include <memory>
 
@@ -122,6 +124,12 @@ void KindRead(benchmark::State& st) {
 }
 BENCHMARK(KindSelection)->Unit(benchmark::kMicrosecond);
 BENCHMARK(KindRead)->Unit(benchmark::kMicrosecond);
+
+// The frame copies the targets are read against (bench/FrameCopy.h).
+void KindsMemcpyOneFrame(benchmark::State& st) { benchframe::HotFrameCopy(st); }
+void KindsMemcpyOneFrameCold(benchmark::State& st) { benchframe::ColdFrameCopy(st); }
+BENCHMARK(KindsMemcpyOneFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(KindsMemcpyOneFrameCold)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

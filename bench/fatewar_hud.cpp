@@ -5,8 +5,10 @@
 // the kill plates of 250 players in the world draw with 1000 players in the kill table (each
 // count looked up by id; target 0.3 ms), and one whole war HUD frame on a war map (board, side
 // totals and digits, time panel with the top five, banner and announcement band; target
-// 0.3 ms), beside a baseline: one memcpy of a 1024 x 768 x 2 frame.
+// 0.3 ms), beside baselines: one memcpy of a 1024 x 768 x 2 frame, from the cache and from memory.
 #include <benchmark/benchmark.h>
+
+#include "FrameCopy.h"
 
 #include <cstring>
 #include <memory>
@@ -214,6 +216,10 @@ void FateWarMemcpyOneFrame(benchmark::State& st) {
     }
 }
 BENCHMARK(FateWarMemcpyOneFrame)->Unit(benchmark::kMillisecond);
+
+// The same copy from memory to lines not in the cache (bench/FrameCopy.h).
+void FateWarMemcpyOneFrameCold(benchmark::State& st) { benchframe::ColdFrameCopy(st); }
+BENCHMARK(FateWarMemcpyOneFrameCold)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

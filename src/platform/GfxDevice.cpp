@@ -1499,6 +1499,11 @@ void Device::SetZFunc(ZFunc f) { VD_SET(zFunc, f, kGroupZFunc) }
 void Device::SetZWrite(bool on) { VD_SET(zWrite, on, kGroupZWrite) }
 #undef VD_SET
 
+bool Device::BlendsOverWithoutDepth() const {
+    std::lock_guard lk(m_mutex);
+    return m_st.blend && m_st.src == BlendFactor::SrcAlpha && m_st.dst == BlendFactor::InvSrcAlpha && !m_st.zEnable;
+}
+
 void Device::SetBlend(BlendFactor src, BlendFactor dst) {
     std::lock_guard lk(m_mutex);
     const bool changed = m_st.src != src || m_st.dst != dst;

@@ -106,6 +106,9 @@ public:
     void SetZEnable(bool on);
     void SetZFunc(ZFunc f);
     void SetZWrite(bool on);
+    // Whether draws now blend over the target by the source's alpha with no depth test: a
+    // texel of alpha 0 leaves the target as it is, one of 255 replaces it.
+    bool BlendsOverWithoutDepth() const;
     void SetVertexShaderConstantF(int start, const float* data, int count);
     void GetVertexShaderConstantF(int start, float* data, int count) const;
     BlendFactor SrcBlend() const;

@@ -3,7 +3,10 @@
 // that decides whether, and how, an effect may hit players.
 #include "stage/MyStageHitsGate.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -58,15 +61,63 @@ bool Meet(const RECT& a, const RECT& b) {
     return !(a.right < b.left || a.bottom < b.top || a.left > b.right || a.top > b.bottom);
 }
 
+// Where the fields a box depends on lie in an object: from the first to the end of the last
+// (the same in every object, a base's fields keeping their places in each derived class).
+struct BoxKeySpan {
+    size_t from = 0, size = 0;
+};
+
+BoxKeySpan BoxKeySpanOf(const jObject& o) {
+    const auto* base = reinterpret_cast<const unsigned char*>(&o);
+    const std::pair<const void*, size_t> fields[] = {
+        {&o.m_pMotion, sizeof o.m_pMotion},         {&o.m_pSprite, sizeof o.m_pSprite},
+        {&o.m_nAction, sizeof o.m_nAction},         {&o.m_nFrame, sizeof o.m_nFrame},
+        {&o.m_nFrameLayer, sizeof o.m_nFrameLayer}, {&o.m_nCoordMode, sizeof o.m_nCoordMode},
+        {&o.m_nDirection, sizeof o.m_nDirection},   {&o.m_dX, sizeof o.m_dX},
+        {&o.m_dY, sizeof o.m_dY},                   {&o.m_fScale, sizeof o.m_fScale}};
+    size_t lo = SIZE_MAX, hi = 0;
+    for (const auto& [at, size] : fields) {
+        const size_t off = static_cast<size_t>(static_cast<const unsigned char*>(at) - base);
+        lo = std::min(lo, off), hi = std::max(hi, off + size);
+    }
+    // Whole words, compared a word at a time, within the object.
+    lo -= lo % sizeof(uint64_t);
+    hi += (sizeof(uint64_t) - hi % sizeof(uint64_t)) % sizeof(uint64_t);
+    if (hi > sizeof(jObject)) return {0, SIZE_MAX};
+    return {lo, hi - lo};
+}
+
+bool SameKeyBytes(const unsigned char* kept, const unsigned char* now, size_t size) {
+    uint64_t diff = 0;
+    for (size_t i = 0; i < size; i += sizeof(uint64_t)) {
+        uint64_t a, b;
+        std::memcpy(&a, kept + i, sizeof a);
+        std::memcpy(&b, now + i, sizeof b);
+        diff |= a ^ b;
+    }
+    return diff == 0;
+}
+
 // The box of the object as it is now: the kept one while nothing it depends on changed. The
 // players and the effects keep their action, frame, facing and scale in the base's fields (they
-// override none of the base's accessors of them), which are read here directly.
-const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view) {
+// override none of the base's accessors of them), which are read here directly. Bytes that
+// are the same as when the box was kept hold the same fields, so where the span of those
+// fields fits the box's copy, one comparison of it stands for the comparisons of each.
+const BoxKeySpan& KeySpan(const jObject& o) {
+    static const BoxKeySpan span = BoxKeySpanOf(o);
+    return span;
+}
+
+const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view, const BoxKeySpan& span) {
+    const bool spanKept = span.size <= ImageBox::kKeyBytes;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&o) + span.from;
+    if (spanKept && b.filled && SameRect(b.view, view) && SameKeyBytes(b.key, bytes, span.size)) return b;
     const void* motion = o.m_pMotion;
     const void* sprite = o.GetSprite();
     const int action = o.m_nAction, frame = o.m_nFrame, direction = o.m_nDirection;
     const double x = o.m_dX.Get(), y = o.m_dY.Get();
     const float scale = o.m_fScale;
+    if (spanKept) std::memcpy(b.key, bytes, span.size);
     if (b.filled && b.motion == motion && b.sprite == sprite && b.action == action && b.frame == frame &&
         b.layer == o.m_nFrameLayer && b.coordMode == o.m_nCoordMode && b.direction == direction && b.x == x &&
         b.y == y && b.scale == scale && SameRect(b.view, view))
@@ -91,19 +142,32 @@ RemoteContact::RemoteContact(jObject_Effect& e) : m_e(e) {
     if (m_bMap) m_view = g_pProject->GetMap()->GetViewRect();
 }
 
+void RemoteContact::RefreshEffect() {
+    Refresh(m_box, m_e, m_view, KeySpan(m_e));
+    m_bEffectDirty = false;
+}
+
 bool RemoteContact::Touches(int slot, jObject_Player& p) {
-    if (!m_bMap || slot < 0 || slot >= jProject::kPlayers) return false;
-    // Only a contact lets the walk change the effect (an action, a snap): its box is looked at
-    // again after each one.
-    if (m_bEffectDirty) {
-        Refresh(m_box, m_e, m_view);
-        m_bEffectDirty = false;
-    }
-    if (!m_box.shown) return false;
-    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view);
+    if (slot < 0 || slot >= jProject::kPlayers || !MayTouch()) return false;
+    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view, KeySpan(p));
     if (!theirs.shown || !Meet(m_box.rc, theirs.rc) || !TestEffectHit(&m_e, &p)) return false;
     m_bEffectDirty = true;
     return true;
+}
+
+int RemoteContact::NextTouched(int from) {
+    if (!g_pProject || !MayTouch()) return jProject::kPlayers;
+    const BoxKeySpan span = KeySpan(m_e);
+    const RECT view = m_view, box = m_box.rc;
+    for (int slot = std::max(from, 0); slot < jProject::kPlayers; ++slot) {
+        jObject_Player* p = g_pProject->GetPlayer(slot);
+        if (!p || !p->m_bActive) continue;
+        const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], *p, view, span);
+        if (!theirs.shown || !Meet(box, theirs.rc) || !TestEffectHit(&m_e, p)) continue;
+        m_bEffectDirty = true;
+        return slot;
+    }
+    return jProject::kPlayers;
 }
 
 bool IsHitListed(const int16_t (&ids)[6], int id) {

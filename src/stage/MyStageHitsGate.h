@@ -28,6 +28,17 @@ class RemoteContact {
 public:
     explicit RemoteContact(jObject_Effect& e);
     bool Touches(int slot, jObject_Player& player);
+    // The first slot from `from` on whose player is active and touched (kPlayers for none), as
+    // Touches would answer each in turn.
+    int NextTouched(int from);
+    // False when the effect has no box on the map now: it touches no player until it changes.
+    bool MayTouch() {
+        if (!m_bMap) return false;
+        // Only a contact lets the walk change the effect (an action, a snap): its box is looked
+        // at again after each one.
+        if (m_bEffectDirty) RefreshEffect();
+        return m_box.shown;
+    }
 
     // What the box depends on (position, frame, facing, scale, view) and the box.
     struct Box {
@@ -39,9 +50,13 @@ public:
         RECT view{0, 0, 0, 0};
         bool filled = false, shown = false;
         RECT rc{0, 0, 0, 0};
+        // The object's bytes from the first of those fields to the last, as they were.
+        static constexpr size_t kKeyBytes = 128;
+        unsigned char key[kKeyBytes] = {};
     };
 
 private:
+    void RefreshEffect();
     jObject_Effect& m_e;
     Box m_box;
     bool m_bMap = false;

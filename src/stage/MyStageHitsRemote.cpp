@@ -56,13 +56,16 @@ uint8_t SpecialStateOf(const jObject_MyPlayer* me) { return me ? me->m_bySpecial
 // Battle mode: the team numbers decide.
 void HitInBattle(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, PlayerHitDecision& d) {
     RemoteContact contact(e);
-    for (int i = 0; i < jProject::kPlayers; ++i) {
+    // A player is changed only after a contact: where none can come, the walk passes them all by.
+    const bool mayTouch = e.m_byHitCount >= 0 && SpecialStateOf(me) == 0 && contact.MayTouch();
+    // The tests before the kind rules read and change nothing: the contact, which passes most
+    // players by, goes first.
+    for (int i = contact.NextTouched(0); mayTouch && i < jProject::kPlayers; i = contact.NextTouched(i + 1)) {
         jObject_Player* v = g_pProject->GetPlayer(i);
-        if (!v || !v->m_bActive || v->m_nTeamId == -1 || v->m_bNoWarHits) continue;
+        if (v->m_nTeamId == -1 || v->m_bNoWarHits) continue;
         if (v->m_nTeamId == e.m_nCasterTeamId || IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
-        // The contact test goes last: the other tests read plain fields and decide the same.
         if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId || v->GetCountdown() != 0 || SpecialStateOf(me) != 0 ||
-            v->m_bHitGuard || !contact.Touches(i, *v))
+            v->m_bHitGuard)
             continue;
         if (!TakesTheHit(e, *v)) continue;
         d.lowestVictim = std::min(d.lowestVictim, v->m_nServerId);
@@ -72,19 +75,31 @@ void HitInBattle(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Player
     d.mayHit = e.m_nCasterTeamId != g_nMyTeamId;
 }
 
+// Which sides open combat takes: the guild war's, a team match's, a side war's, or anyone's.
+enum class CombatSides : uint8_t { GuildWar, TeamMatch, SideWar, Anyone };
+
+CombatSides CombatSidesNow() {
+    if (g_nSafeState == 2) return CombatSides::GuildWar;
+    if (OnTeamMatchMapRemote()) return CombatSides::TeamMatch;
+    if (OnRunningSideWar()) return CombatSides::SideWar;
+    return CombatSides::Anyone;
+}
+
 // Whether a remote player stands on the other side of the caster in open combat.
-bool IsEligible(const jObject_Effect& e, const jObject_Player& v, bool enemy) {
-    if (g_nSafeState == 2) {
+bool IsEligible(const jObject_Effect& e, const jObject_Player& v, bool enemy, CombatSides sides) {
+    switch (sides) {
+    case CombatSides::GuildWar: {
         const bool aSideB = e.m_nCasterGuildId == g_MyInfoState.m_nEnemyGuildId && v.m_nGuildId == g_GuildValues.nGuildId &&
                             v.m_nGuildId != g_MyInfoState.m_nEnemyGuildId;
         const bool bSideA = e.m_nCasterGuildId == g_GuildValues.nGuildId && v.m_nGuildId == g_MyInfoState.m_nEnemyGuildId &&
                             v.m_nGuildId != g_GuildValues.nGuildId;
         return (aSideB || bSideA) && enemy;
     }
-    if (OnTeamMatchMapRemote())
+    case CombatSides::TeamMatch:
         return v.m_byMatchTeam != -1 && v.m_byMatchTeam != e.m_byCasterMatchTeam && e.m_byCasterMatchTeam >= 0;
-    if (OnRunningSideWar())
-        return v.m_nSideId != -1 && v.m_nSideId != e.m_byCasterWarSide && e.m_byCasterWarSide >= 0;
+    case CombatSides::SideWar: return v.m_nSideId != -1 && v.m_nSideId != e.m_byCasterWarSide && e.m_byCasterWarSide >= 0;
+    case CombatSides::Anyone: break;
+    }
     return true;
 }
 
@@ -95,16 +110,20 @@ void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Pl
     const bool fateWar = g_FateWar.GetState() != 0;
     const bool anyState = SpecialStateOf(me) == 0 || g_nSafeState == 2 || fateWar || g_ChaosWar.GetState() == 1 ||
                           g_ChaosServerWar.GetState() == 1;
-    for (int i = 0; i < jProject::kPlayers; ++i) {
+    // A player is changed only after a contact: where none can come, the walk passes them all by.
+    if (!anyState || e.m_byHitCount < 0 || !contact.MayTouch()) return;
+    CombatSides sides = CombatSidesNow();
+    // The tests before the kind rules read and change nothing: the contact, which passes most
+    // players by, goes first.
+    for (int i = contact.NextTouched(0); i < jProject::kPlayers; i = contact.NextTouched(i + 1)) {
         jObject_Player* v = g_pProject->GetPlayer(i);
-        if (!v || !v->m_bActive || !IsEligible(e, *v, enemy)) continue;
-        const bool guarded = onEventField && g_WhisperOfMonster.CanAttack(e.m_WomForm.Get(), e.m_byWomSide,
-                                                                               v->m_byWomForm, v->m_byWomSide,
-                                                                               v->m_byWomMark);
+        if (!IsEligible(e, *v, enemy, sides)) continue;
         if (IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
         if (e.m_byHitCount < 0 || v->m_nServerId == e.m_nServerId ||
-            (e.m_nCasterPartyId == v->m_nPartyId && v->m_nPartyId != -1) || v->GetCountdown() != 0 || !anyState ||
-            v->m_bHitGuard || guarded || !contact.Touches(i, *v))
+            (e.m_nCasterPartyId == v->m_nPartyId && v->m_nPartyId != -1) || v->GetCountdown() != 0 || v->m_bHitGuard)
+            continue;
+        if (onEventField && g_WhisperOfMonster.CanAttack(e.m_WomForm.Get(), e.m_byWomSide, v->m_byWomForm,
+                                                         v->m_byWomSide, v->m_byWomMark))
             continue;
         if (!TakesTheHit(e, *v)) continue;
         if (e.m_nKind == 1791 || (e.m_nKind >= 1793 && e.m_nKind <= 1795)) {
@@ -114,6 +133,8 @@ void HitInOpenCombat(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Pl
         d.lowestVictim = std::min(d.lowestVictim, v->m_nServerId);
         CountHitAndVanish(e);
         AfterHitReactions(stage, e, *v, kHitP);
+        // What the hit set off may have changed the war's state.
+        sides = CombatSidesNow();
     }
 }
 

@@ -132,9 +132,7 @@ void jProject::DrawFateWarMarker(jObject_Player* p, int sx, int sy, bool channel
     if (g_FateWar.GetState() != 1 || !channelFlag || p->m_byFaction == 255) return;
     if (!((g_nTheme == 10 || g_nTheme == 15) && g_nStage >= 21 && g_nStage <= 28)) return;
     const int y = sy + (p->m_szGuildName.IsEmpty() ? 43 : 60);
-    g_FateWar.DrawKillPlate(sx, y);
-    g_FateWar.DrawKillIcons(sx, y, g_FateWar.GetKillCount(p->m_nServerId));
-    if (me && p->m_byFaction != me->m_byFaction) g_FateWar.DrawEnemyMark(sx, y);
+    g_FateWar.DrawKillMarks(sx, y, g_FateWar.GetKillCount(p->m_nServerId), me && p->m_byFaction != me->m_byFaction);
 }
 
 void jProject::DrawKite(jObject_Player* p) { worlddraw::DrawKite(p->m_Kite, p->m_byKiteFlag); }

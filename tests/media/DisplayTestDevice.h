@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 #include "media/device/jD3DDevice.h"
 #include "platform/GfxDevice.h"
@@ -37,6 +38,13 @@ protected:
         uint16_t v;
         std::memcpy(&v, s.Row(y) + 2 * x, 2);
         return v;
+    }
+    // Every pixel of the back buffer, row by row.
+    std::vector<uint16_t> Picture() {
+        std::vector<uint16_t> out;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) out.push_back(Px(x, y));
+        return out;
     }
     // What draw puts on a back buffer cleared to background, as the box of changed pixels:
     // left, top, right, bottom (-1 for none).

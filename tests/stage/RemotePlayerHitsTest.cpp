@@ -1,6 +1,9 @@
 // Effects against the remote players where player combat is allowed: the battle mode of the
 // team numbers, the open-combat mode of guilds, team-match teams, war sides and parties, and
 // whether the local player may be hit after them (the tie-break of a spent effect).
+#include <functional>
+#include <vector>
+
 #include "PlayerHitsFixture.h"
 #include "features/CChaosWar.h"
 #include "game/MyInfoState.h"
@@ -289,5 +292,54 @@ TEST_F(RemoteHits, ContactFollowsThePlayerFromEffectToEffect) {
         EXPECT_EQ(ListsPlayer(*e, 99), c.hit) << c.x << " " << c.scale;
         EXPECT_EQ(ListsPlayer(*e, 99), TestEffectHit(e, v) != 0) << c.x;
         e->m_bActive = false;
+    }
+}
+
+// The contact keeps each player's box between the walks of one pass: whatever of the player
+// changes between two walks, the walk answers as the full test does, on the box as it is now.
+TEST_F(RemoteHits, KeptBoxesAnswerAsTheFullTestWhateverChangesBetweenWalks) {
+    stage->m_pMyPlayer = nullptr;
+    jObject_Player* v = Remote(3, 99, 1000, 500);
+    jObject_Player* far = Remote(4, 98, 1600, 500);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    } const cases[] = {
+        {"nothing", [] {}},
+        {"moved away", [&] { v->SetPos(1300, 500); }},
+        {"moved back", [&] { v->SetPos(1000, 500); }},
+        {"moved by a fraction", [&] { v->SetPos(1069.5, 500); }},
+        {"moved down", [&] { v->SetPos(1000, 560); }},
+        {"grown", [&] { v->SetScale(2.0f); }},
+        {"shrunk", [&] { v->SetScale(0.25f); }},
+        {"turned", [&] { v->SetDirection(-1); }},
+        {"another layer", [&] { v->SetFrameLayer(2); }},
+        {"on screen places", [&] { v->m_nCoordMode = 2; }},
+        {"without a sprite", [&] { v->SetSprite(nullptr); }},
+        {"dressed again", [&] { Dress(*v); }},
+        {"without a motion", [&] { v->m_pMotion = nullptr; }},
+        {"the far one brought near", [&] { far->SetPos(1010, 500); }},
+        {"a field beside the box's", [&] { v->m_bShow = !v->m_bShow; }},
+        {"the view moved", [&] { project->GetMap()->SetViewRect(RECT{300, 0, 1324, 768}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Two walks in one pass (rising pool slots), the second one after the change.
+        jObject_Effect* a = Shot(999, 40, 1000, 500);
+        jObject_Effect* b = Shot(999, 40, 1000, 500);
+        for (jObject_Effect* e : {a, b}) {
+            RemoteContact contact(*e);
+            for (jObject_Player* p : {v, far})
+                EXPECT_EQ(contact.Touches(p == v ? 3 : 4, *p), TestEffectHit(e, p) != 0) << p->m_nServerId;
+            // The walk over the slots finds the same players.
+            RemoteContact walk(*e);
+            std::vector<int> found, touched;
+            for (int i = walk.NextTouched(0); i < jProject::kPlayers; i = walk.NextTouched(i + 1)) found.push_back(i);
+            for (int i = 0; i < jProject::kPlayers; ++i)
+                if (jObject_Player* p = project->GetPlayer(i); p->m_bActive && TestEffectHit(e, p)) touched.push_back(i);
+            EXPECT_EQ(found, touched);
+            if (e == a) c.change();
+        }
+        a->m_bActive = b->m_bActive = false;
     }
 }

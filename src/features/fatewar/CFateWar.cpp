@@ -150,6 +150,7 @@ void CFateWar::ProcessState() {
 }
 
 void CFateWar::Reset() {
+    m_pKillMarks.reset();
     m_nState = 0;
     m_nMyKillCount = 0;
     m_nAnnounceStep = m_nAnnounceAlpha = m_nAnnounceHold = 0;

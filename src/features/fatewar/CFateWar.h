@@ -4,9 +4,11 @@
 // and punished players, draws the war HUD and kill plates, fills the join and result windows and
 // plays the briefing.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 class CGUIDialog;
+class FlatLayers;
 class jMotion;
 class jObject;
 class jSprite;
@@ -81,6 +83,9 @@ public:
     void DrawKillPlate(int x, int y);
     void DrawEnemyMark(int x, int y);
     void DrawKillIcons(int x, int y, int count);
+    // A player's plate, the icons of its kill count and, for an enemy, the mark: the three
+    // draws above, in that order.
+    void DrawKillMarks(int x, int y, int count, bool enemy);
     void LoadPunishMarker();
 
     // Windows.
@@ -149,6 +154,9 @@ private:
     void FillJoinWindow(CGUIDialog& d, int team, bool fromIcon);
     void PlaceAndFocus(CGUIDialog& d);
     void IndexKillSlot(int slot, int32_t id);
+
+    // The players' kill marks as one picture for each look they take.
+    std::unique_ptr<FlatLayers> m_pKillMarks;
 
     // Player id to kill-table slot, so that the world draw's lookups are not linear scans.
     std::unordered_map<int32_t, int> m_KillIndex;

@@ -16,7 +16,10 @@
 #include "gui/GuiEvents.h"
 #include "gui/UILoaders.h"
 #include "media/device/BaseSpriteSet.h"
+#include "media/device/FlatLayers.h"
+#include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
+#include "media/device/jSpriteFrame.h"
 #include "media/jMotion.h"
 #include "media/text/FontSlots.h"
 #include "media/text/jFontManager.h"
@@ -309,6 +312,28 @@ void CFateWar::DrawAnnounceBand() {
 
 void CFateWar::DrawKillPlate(int x, int y) {
     if (m_pKillSprite) m_pKillSprite->DrawCenterEx(0, x, y, 1, 1.0f, 1.0f, kFateWarWhite, 0.0f, 0.0f);
+}
+
+void CFateWar::DrawKillMarks(int x, int y, int count, bool enemy) {
+    if (!m_pKillSprite) return;
+    // Each frame as DrawCenterEx centres it at scale 1.
+    FlatLayers::Layer layers[12];
+    int n = 0;
+    auto Add = [&](int frame, int cx) {
+        const jSpriteFrame* f = m_pKillSprite->GetFrame(frame);
+        if (!f || !f->m_pImage) return;
+        const jDib16& d = *f->m_pImage;
+        layers[n++] = {&d, cx - (d.m_nDrawWidth >> 1), -(d.m_nDrawHeight >> 1)};
+    };
+    Add(0, 0);
+    const int icons = KillIconCount(count);
+    for (int i = 1; i <= icons; ++i) Add(i, -22 + 4 * i);
+    if (enemy) Add(11, -26);
+    if (!m_pKillMarks) m_pKillMarks = std::make_unique<FlatLayers>();
+    if (n > 0 && m_pKillMarks->Draw(layers, n, x, y, 1.0f, kFateWarWhite)) return;
+    DrawKillPlate(x, y);
+    DrawKillIcons(x, y, count);
+    if (enemy) DrawEnemyMark(x, y);
 }
 
 void CFateWar::DrawEnemyMark(int x, int y) {

@@ -332,8 +332,19 @@ void jDib16::DrawStretch(int x, int y, int w, int h, int8_t direction, uint32_t 
     DrawSized(x, y, w + m_nWidth - m_nDrawWidth, h + m_nHeight - m_nDrawHeight, direction, colour);
 }
 
-void jDib16::DrawTransformed(int x, int y, int8_t direction, float drawnW, float fullW, float fullH, float angle,
-                             uint32_t colour, float px, float py) {
+bool TurnsAsRect(float angle, float px, float py, int quadW, int quadH, int texW, int texH) {
+    // Turned about the quad's own centre only: a pivot moves the whole quad.
+    if (angle == 0.0f || px != 0.0f || py != 0.0f || quadW == 0 || quadH == 0) return false;
+    const double turn = std::fabs(static_cast<double>(angle) * 3.1415 / 180.0);
+    const double w = std::abs(quadW), h = std::abs(quadH);
+    // No corner, and so no point of the quad, moves further than its radius times the turn.
+    const double moved = 0.5 * std::sqrt(w * w + h * h) * turn;
+    const double texels = moved * std::max(texW / w, texH / h);
+    return moved <= kSmallTurnMaxShift && texels <= kSmallTurnMaxShift;
+}
+
+void jDib16::DrawTurned(int x, int y, int8_t direction, float drawnW, float fullW, float fullH, float angle,
+                        uint32_t colour, float px, float py) {
     plat::gfx::Device* dev = DrawDevice(*this);
     if (!dev) return;
     std::lock_guard lk(dev->Mutex());
@@ -344,6 +355,15 @@ void jDib16::DrawTransformed(int x, int y, int8_t direction, float drawnW, float
     else
         DrawQuad(x, y, TruncDib(fullW), TruncDib(fullH), 0, 0, 1, 1, colour);
     if (angle != 0.0f) ClearRotation(dev);
+}
+
+void jDib16::DrawTransformed(int x, int y, int8_t direction, float drawnW, float fullW, float fullH, float angle,
+                             uint32_t colour, float px, float py) {
+    // A small quad turned a little covers the pixels of the unturned one (its edges lie on whole
+    // pixels and move less than the half pixel to the nearest pixel centre), and each of its
+    // samples moves a quarter of a texel at most: it goes the unturned way, a rectangle.
+    if (TurnsAsRect(angle, px, py, TruncDib(fullW), TruncDib(fullH), m_nWidth, m_nHeight)) angle = 0.0f;
+    DrawTurned(x, y, direction, drawnW, fullW, fullH, angle, colour, px, py);
 }
 
 void jDib16::DrawEx(int x, int y, int8_t direction, float scale, float angle, uint32_t colour, float px, float py) {

@@ -40,6 +40,10 @@ public:
                     float py);
     void DrawPart(int x, int y, const RECT& source, int8_t direction, float scale, uint32_t colour, float px, float py);
     void DrawPartSized(int x, int y, int w, int h, const RECT& source, int8_t direction, uint32_t colour);
+    // The scaled and turned quad always through the turning vertex program, however small the
+    // turn (the forms above draw small turns as rectangles).
+    void DrawTurned(int x, int y, int8_t direction, float drawnW, float fullW, float fullH, float angle,
+                    uint32_t colour, float px, float py);
 
     std::u16string m_szName;
     int32_t m_nFormat = 1;
@@ -58,6 +62,13 @@ private:
     void DrawTransformed(int x, int y, int8_t direction, float drawnW, float fullW, float fullH, float angle,
                          uint32_t colour, float px, float py);
 };
+
+// How far a quad turned about its centre may move a pixel (and a texel under it) and still be
+// drawn as the unturned rectangle.
+inline constexpr double kSmallTurnMaxShift = 0.25;
+// Whether a quad of quadW x quadH pixels over a texW x texH texture, turned by angle degrees
+// about its centre (pivot px, py of 0), moves no point more than kSmallTurnMaxShift pixels or texels.
+bool TurnsAsRect(float angle, float px, float py, int quadW, int quadH, int texW, int texH);
 
 // Texture format of a frame format code (DXT codes 6-10 give their FourCC).
 plat::gfx::Fmt DibTextureFormat(int32_t formatCode);

@@ -6,7 +6,10 @@
 #include "FateWarFixture.h"
 #include "core/ScreenSize.h"
 #include "media/device/jD3DDevice.h"
+#include "media/device/jDib16.h"
 #include "media/device/jSprite.h"
+#include "media/device/jSpriteFrame.h"
+#include "platform/GfxSurface.h"
 #include "media/jMotion.h"
 #include "support/OneFrameMotion.h"
 #include "support/SolidSprite.h"
@@ -149,6 +152,41 @@ TEST_F(FateWarHud, KillPlatesShowIconsByTier) {
     g_FateWar.DrawKillIcons(300, 190, 5000);
     for (int y = 180; y < 210; ++y)
         for (int x = 260; x < 320; ++x) ASSERT_EQ(Px(x, y), Px(0, 0)) << x << "," << y;
+}
+
+TEST_F(FateWarHud, KillMarksDrawAsThePlateTheIconsAndTheMark) {
+    // Frames of the plate's size, each with a clear column of its own so that those below show.
+    std::vector<fixture::SolidFrame> solid;
+    for (int k = 0; k < 12; ++k) solid.push_back({24, 12, FrameRgb(k)});
+    auto kill = fixture::MakeSolidSprite(solid);
+    for (int k = 0; k < 12; ++k) {
+        plat::gfx::Texture& t = *kill->GetFrame(k)->m_pImage->m_pTexture;
+        for (int y = 0; y < 12; ++y) t.SetArgb((k * 5) % 24, y, 0);
+    }
+    g_FateWar.m_pKillSprite = kill.get();
+    auto Picture = [&] {
+        std::vector<uint16_t> out;
+        for (int y = 170; y < 230; ++y)
+            for (int x = 240; x < 360; ++x) out.push_back(Px(x, y));
+        return out;
+    };
+    struct Case {
+        int kills;
+        bool enemy;
+    } const cases[] = {{0, false}, {9, true}, {40, false}, {5000, true}, {5000, false}, {70000, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kills);
+        Clear();
+        g_FateWar.DrawKillPlate(300, 200);
+        g_FateWar.DrawKillIcons(300, 200, c.kills);
+        if (c.enemy) g_FateWar.DrawEnemyMark(300, 200);
+        const std::vector<uint16_t> apart = Picture();
+        for (int round = 0; round < 2; ++round) {
+            Clear();
+            g_FateWar.DrawKillMarks(300, 200, c.kills, c.enemy);
+            EXPECT_EQ(Picture(), apart) << "round " << round;
+        }
+    }
 }
 
 TEST_F(FateWarHud, TheGainRisesFromEightyAboveThePlayerWithThePlusBeforeIt) {
