@@ -547,7 +547,7 @@ void SetWidgetValues(Scene& s, vdfuzz::Bytes& in) {
     for (size_t i = 12; i < g_abDialog15300Record.size(); ++i) g_abDialog15300Record[i] = in.Byte();
     if (s.petSlot) s.petSlot->SetSlot(NearId(in), static_cast<int8_t>(in.Byte()), static_cast<int8_t>(in.Byte()));
     g_HeldItem.Set(NearId(in), in.Byte(), in.Byte());
-    g_nTradeMoneyCounterPending = static_cast<int8_t>(in.Byte());
+    g_MyInfoState.m_nTradeMoneyCounter = static_cast<int8_t>(in.Byte());
     const int presses = in.Byte() % 6;
     for (int k = 0; k < presses && !s.sheet.empty(); ++k) {
         CGUIStatic& st = *s.sheet[s.sheet.size() - 1 - in.U16() % 40 % s.sheet.size()];
@@ -556,7 +556,7 @@ void SetWidgetValues(Scene& s, vdfuzz::Bytes& in) {
     }
     g_PartyTable.Reset();
     g_nMyPlayerIndex = -1;
-    g_nTradeMoneyCounterPending = 0;
+    g_MyInfoState.m_nTradeMoneyCounter = 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
