@@ -1,5 +1,5 @@
-// The interface's preview figures of the local player and of the inspected character: made once, before the first stage, so
-// that the character windows have a figure to dress and draw.
+// The interface's preview figures of the local player and of the inspected character: made
+// once, before the first stage, so that the character windows have a figure to dress and draw.
 #include "objects/jObject_Player.h"
 #include "stage/MyStage.h"
 #include "ui/StaticRenderFigure.h"
