@@ -11,7 +11,11 @@
 #include "game/MyInfoState.h"
 #include "gui/GUISprites.h"
 #include "gui/HoverInfo.h"
+#include "media/CParticleManager.h"
 #include "media/device/jSprite.h"
+#include "media/jMotion.h"
+#include "platform/ByteReader.h"
+#include "support/MotionWriter.h"
 #include "media/jSpritePack.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
@@ -301,6 +305,31 @@ TEST_F(HudSlot5, TheLeadersCrownShowsAtTheDisplaysCornerOnlyForTheLeader) {
     m_dialog.m_nID = 11000;
     Draw(*s);
     EXPECT_EQ(Count(fixture::Rgb565(kCrownRgb)).inside, 0) << "the inventory's place shows no crown";
+}
+
+// After its place, the slot draws the player state's pet effect: the first emitter's particles
+// where they stand on the screen.
+TEST_F(HudSlot5, ThePlayerStatesPetEffectIsDrawnAfterThePlace) {
+    m_dialog.m_nID = 18000;
+    CGUIStatic* s = Add(11015, 5, 5);
+    std::unique_ptr<jSprite> sprite = fixture::MakeSolidSprite({{4, 4, 0x00FF00}});
+    const auto bytes = fixture::SimpleMotion({fixture::Frame(50, 0)});
+    vd::ByteReader reader(bytes);
+    jMotion motion;
+    ASSERT_TRUE(motion.Read(reader));
+    g_MyInfoState.ResetForStage();
+    g_MyInfoState.m_aEquip[5].nItemID = kStone;
+    CParticleManager* pet = g_MyInfoState.Emitter(0);
+    ASSERT_NE(pet, nullptr);
+    Draw(*s);
+    EXPECT_EQ(Count(fixture::Rgb565(0x00FF00)).inside, 0) << "an empty emitter draws nothing";
+    pet->AddEffect(1002, sprite.get(), &motion, 0, 400.0f, 300.0f, 1, 0.0f, 0, false, 0, 0.0f, 0.0f, 0.0f, 1.0f, 1, true);
+    Draw(*s);
+    const Lit lit = Count(fixture::Rgb565(0x00FF00));
+    EXPECT_GT(lit.inside, 0);
+    EXPECT_NEAR(lit.left, 400, 4);
+    EXPECT_NEAR(lit.top, 300, 4);
+    fixture::ResetMyInfoState();
 }
 
 TEST_F(HudSlot5, AFullChargeGlowsOverThePlace) {
