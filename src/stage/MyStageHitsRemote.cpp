@@ -60,7 +60,8 @@ void HitInBattle(MyStage& stage, jObject_Effect& e, jObject_MyPlayer* me, Player
     const bool mayTouch = e.m_byHitCount >= 0 && SpecialStateOf(me) == 0 && contact.MayTouch();
     // The tests before the kind rules read and change nothing: the contact, which passes most
     // players by, goes first.
-    for (int i = contact.NextTouched(0); mayTouch && i < jProject::kPlayers; i = contact.NextTouched(i + 1)) {
+    for (int i = mayTouch ? contact.NextTouched(0) : jProject::kPlayers; i < jProject::kPlayers;
+         i = contact.NextTouched(i + 1)) {
         jObject_Player* v = g_pProject->GetPlayer(i);
         if (v->m_nTeamId == -1 || v->m_bNoWarHits) continue;
         if (v->m_nTeamId == e.m_nCasterTeamId || IsHitListed(e.m_anHitPlayerIds, v->m_nServerId)) continue;
