@@ -49,13 +49,9 @@ int Spread(int d) {
 
 void ClearPendingAilment(jObject_MyPlayer* p) { p->SetPendingCondition(0); }
 
-// A normal touch's outcome goes where the player's update takes it up: the knock-back cell starts
-// the slide, and the same value as the hit damage waiting for the report takes the hit points and
-// tells the server and the peers (-1 a miss).
-void StoreTouch(jObject_MyPlayer* p, int value) {
-    p->SetKnockBack(value);
-    p->SetHitDamage(value);
-}
+// A normal touch's outcome goes where the player's update takes it up: the knock-back cell,
+// which takes the hit points, tells the server and the peers and starts the slide (-1 a miss).
+void StoreTouch(jObject_MyPlayer* p, int value) { p->SetKnockBack(value); }
 
 // The three passive skills that may answer a touch.
 void RollPassives(jObject_MyPlayer* p) {

@@ -201,7 +201,6 @@ void jObject_MyPlayer::ResetFields() {
     m_chSentDirection = 0;
     m_fSentSpeed = 0.0f;
     m_nSpawnCount = 0;
-    m_nKnockBack = 0;
     m_bStealth = 0;
     m_bRiding = false;
     m_nPlayerMark = 0;

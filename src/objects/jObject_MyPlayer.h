@@ -297,8 +297,10 @@ public:
 
     // Small accessors of the player.
     int GetAttackDamage() const { return m_nAttackDamage; }
-    int GetKnockBack() const { return m_nKnockBack; }
-    void SetKnockBack(int amount) { m_nKnockBack = amount; }
+    // The knock-back value is the hit damage waiting for its report (one cell, m_nPendingDamage):
+    // above 0 a hit that knocks the player back, -1 a miss, 0 none.
+    int GetKnockBack() const { return m_nPendingDamage; }
+    void SetKnockBack(int amount) { m_nPendingDamage = amount; }
     int GetAttackMotion() const { return m_nMotionState; }
     void SetMotionState(int state) { m_nMotionState = state; }
     void SetRideState(int state) { m_nRideState = state; }
@@ -312,9 +314,9 @@ public:
     void SetMountRequest(uint8_t flag) { m_bMountRequest = flag; }
     bool IsStealth() const { return m_bStealth != 0; }
     float GetAlpha() const { return m_fAlpha; }
-    // An ordinary hit's damage (-1 a miss): the pending damage the tail resolves when it changed.
-    void SetHitDamage(int32_t damage) { m_nPendingDamage = damage; }
-    int32_t GetHitDamage() const { return m_nPendingDamage; }
+    // An ordinary hit's damage (-1 a miss), as the hit appliers write it: the knock-back cell.
+    void SetHitDamage(int32_t damage) { SetKnockBack(damage); }
+    int32_t GetHitDamage() const { return GetKnockBack(); }
     // While condition 12 runs only condition 12 may be made pending.
     void SetPendingCondition(int32_t condition) {
         if (m_chCondition == 12 && condition != 12) return;
@@ -677,7 +679,6 @@ public:
     int8_t m_chSentDirection = 0;
     float m_fSentSpeed = 0.0f;
     int32_t m_nSpawnCount = 0;
-    int32_t m_nKnockBack = 0;
     uint8_t m_bStealth = 0;
 
     // The swinging ornament over the player and whether the kite flies (1), as the world's

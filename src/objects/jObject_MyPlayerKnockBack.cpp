@@ -103,15 +103,19 @@ void LoopOnMyPlayerKnockBack(jObject_MyPlayer& p) {
 }  // namespace
 
 // A touch or hit leaves only its value in the knock-back cell; the player takes it up here once:
-// a miss costs the hit time and clears the cell, a hit starts the slide of action 15 (a heavy
-// one, 75 and more, action 16) that the routines below run down and end. The hit time keeps the
-// same body from touching again every step while the player is still inside it.
+// a value not yet reported is resolved and reported first (the hit points, the server, the
+// peers), then a miss or a blocked hit costs the hit time and clears the cell, a hit starts the
+// slide of action 15 (a heavy one, 75 and more, action 16) that the routines below run down and
+// end. The hit time keeps the same body from touching again every step while the player is
+// still inside it. The cell going back to 0 is reported by the tail as a damage of 0.
 void jObject_MyPlayer::StartKnockBack() {
+    if (GetKnockBack() != 0 && GetKnockBack() != m_nSeenPendingDamage) ResolvePendingDamage();
+    if (m_bDead) return;
     const int k = GetKnockBack();
     const int action = GetAction();
     if (k == 0 || k == m_nSentKnockBack || action == 15 || action == 16) return;
     SetCountdown(kKnockBackHitTime);
-    if (k == -1) {
+    if (k < 0) {
         SetKnockBack(0);
         SetSentKnockBack(0);
         return;

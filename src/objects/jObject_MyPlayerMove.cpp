@@ -22,7 +22,7 @@ struct LocalMoveRules {
     jObject_MyPlayer& p;
     int Direction() const {
         int d = p.GetDirection();
-        if (p.m_nKnockBack != 0 || p.m_nHitState == 2 || p.m_bDead) d = -d;
+        if (p.GetKnockBack() != 0 || p.m_nHitState == 2 || p.m_bDead) d = -d;
         if (g_pPreview && g_pPreview->bReverse) d = -d;
         return d;
     }
@@ -36,7 +36,7 @@ struct LocalMoveRules {
         return walks && !(a == 14 && p.m_nHitState == 1);
     }
     void OffGround() {
-        if (p.m_nKnockBack == 0 && p.m_nHitState == 0 && p.m_bDead == 0 && p.m_nSkillStep == 0) p.ChangeAction(4);
+        if (p.GetKnockBack() == 0 && p.m_nHitState == 0 && p.m_bDead == 0 && p.m_nSkillStep == 0) p.ChangeAction(4);
         if (p.m_nRideState != 2 && p.m_bDead == 0 && p.m_nSkillStep == 0) p.m_nRideState = 1;
     }
     bool TurnAtLedge(double x, double y, float speed, int d) { return p.TurnAtLedge(x, y, speed, d); }
@@ -44,7 +44,7 @@ struct LocalMoveRules {
     void WallAhead(bool wall) { p.m_bWallStop = wall ? 1 : 0; }
     int JumpState() const { return p.m_nRideState; }
     void Land(float h) {
-        if (p.m_nSkillStep != 0 || p.m_nMotionState != 0 || p.m_nHitState != 0 || p.m_nKnockBack != 0 ||
+        if (p.m_nSkillStep != 0 || p.m_nMotionState != 0 || p.m_nHitState != 0 || p.GetKnockBack() != 0 ||
             p.m_bDead != 0)
             return;
         const int rs = p.m_nRideState;

@@ -228,9 +228,9 @@ void MyStage::ApplyPlayerDead(const PKT_UDP_PLAYER_DEAD& record) {
             req.Init();
             g_FieldServer.SendReq71(req.Data());
         }
-        bool strong = me->m_nKnockBack != 0;
+        bool strong = me->GetKnockBack() != 0;
         StartDeathSlide(*me, strong);
-        me->m_nKnockBack = 0;
+        me->SetKnockBack(0);
         LayDown(*me, true);
         return;
     }

@@ -96,7 +96,7 @@ bool MyStage::ProcessRestKey(jObject_MyPlayer& p) {
 
 bool MyStage::IsMyPlayerFree(const jObject_MyPlayer& p) const {
     return p.m_nBusyValue == 0 && p.m_nActionPhase == 0 && p.m_nRideState == 0 && m_KeyPlayer.nDefence == 0 &&
-           p.m_nKnockBack == 0;
+           p.GetKnockBack() == 0;
 }
 
 void MyStage::SwitchOffToggleSkill(jObject_MyPlayer& p, _SKILL_INFO& s) {

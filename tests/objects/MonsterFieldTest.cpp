@@ -124,7 +124,7 @@ TEST_F(MonsterField, ATouchReportAndAPetDropReachTheServer) {
     drop->UpdateAction();
     EXPECT_EQ(pet->m_pRider, rider);
     EXPECT_DOUBLE_EQ(rider->GetX(), 640.7);
-    EXPECT_EQ(me.m_nKnockBack, -1);
+    EXPECT_EQ(me.GetKnockBack(), -1);
 
     ASSERT_TRUE(peer.WaitRequests(2, 2000));
     const auto got = peer.Requests();

@@ -70,12 +70,12 @@ TEST_F(MonsterTouch, ThePlayerIsTouchedOnlyInsideTheDistanceAndOpacity) {
         {1000033, 100.0, 255.0f, false},
     };
     for (const auto& c : cases) {
-        me.m_nKnockBack = 0;
+        me.SetKnockBack(0);
         me.m_nHitMonsterId = -1;
         jObject_Monster* m = Toucher(c.kind, c.dx);
         m->m_fAlpha = c.alpha;
         m->UpdateAction();
-        EXPECT_EQ(me.m_nKnockBack != 0, c.touches) << c.kind << " " << c.dx << " " << c.alpha;
+        EXPECT_EQ(me.GetKnockBack() != 0, c.touches) << c.kind << " " << c.dx << " " << c.alpha;
         if (c.touches) { EXPECT_EQ(me.m_nHitMonsterId, 77); }
         m->Reset();
     }
@@ -109,12 +109,12 @@ TEST_F(MonsterTouch, APowerEqualToTheDefenceTossesACoin) {
     bool miss = false, token = false;
     for (uint32_t seed = 1; seed < 40; ++seed) {
         plat::Srand(seed);
-        me.m_nKnockBack = 0;
+        me.SetKnockBack(0);
         jObject_Monster* m = Toucher(1000001, 100.0, 50);
         m->UpdateAction();
-        EXPECT_TRUE(me.m_nKnockBack == -1 || me.m_nKnockBack == 1) << me.m_nKnockBack;
-        miss |= me.m_nKnockBack == -1;
-        token |= me.m_nKnockBack == 1;
+        EXPECT_TRUE(me.GetKnockBack() == -1 || me.GetKnockBack() == 1) << me.GetKnockBack();
+        miss |= me.GetKnockBack() == -1;
+        token |= me.GetKnockBack() == 1;
         m->Reset();
     }
     EXPECT_TRUE(miss);
@@ -128,8 +128,8 @@ TEST_F(MonsterTouch, TheBuff92006TakesAFifthOffABodyTouch) {
         plat::Srand(seed);
         jObject_Monster* m = Toucher(1000001, 100.0, 100);
         m->UpdateAction();
-        lo = std::min(lo, me.m_nKnockBack);
-        hi = std::max(hi, me.m_nKnockBack);
+        lo = std::min(lo, me.GetKnockBack());
+        hi = std::max(hi, me.GetKnockBack());
         m->Reset();
     }
     EXPECT_GE(lo, 72);
@@ -150,7 +150,7 @@ TEST_F(MonsterTouch, ABodyTouchCostsItsDamageOnceThePlayersUpdateReportsIt) {
             plat::Srand(seed);
             g_MyInfoState.m_nEvasion = c.evasion;
             g_MyInfoState.m_nHP = 5000;
-            me.m_nKnockBack = 0;
+            me.SetKnockBack(0);
             me.SetCountdown(0);
             jObject_Monster* m = Toucher(1000001, 100.0, c.power);
             m->UpdateAction();
@@ -178,7 +178,7 @@ TEST_F(MonsterTouch, AnEvadedTouchTurnsThePlayerButInflictsNothing) {
     m->m_nLevel = 90;
     me.m_nHitState = 2;
     m->UpdateAction();
-    EXPECT_EQ(me.m_nKnockBack, -1);
+    EXPECT_EQ(me.GetKnockBack(), -1);
     EXPECT_EQ(me.m_nHitMonsterId, -1);
     EXPECT_EQ(me.m_nPendingCondition, 0);
     EXPECT_EQ(me.m_nHitState, 0);
@@ -194,7 +194,7 @@ TEST_F(MonsterTouch, TheTenMinuteEffectKeepsTheBodyTouchsAilmentOff) {
         m->m_nAttackAttr = 5;
         m->m_nLevel = 250;  // far above the player: the ailment's roll always hits
         m->UpdateAction();
-        EXPECT_GT(me.m_nKnockBack, 0);
+        EXPECT_GT(me.GetKnockBack(), 0);
         EXPECT_EQ(me.m_nPendingCondition, effect ? 0 : 5);
         m->Reset();
     }
@@ -209,7 +209,7 @@ TEST_F(MonsterTouch, AGuardedTouchBlocksWithoutTurning) {
     m->UpdateAction();
     EXPECT_EQ(me.m_nHitState, 2);
     EXPECT_EQ(me.m_nHitDamage, 0);  // power equal to the defence
-    EXPECT_EQ(me.m_nKnockBack, 0);
+    EXPECT_EQ(me.GetKnockBack(), 0);
     EXPECT_EQ(me.GetDirection(), 1);
 }
 
@@ -225,7 +225,7 @@ TEST_F(MonsterTouch, ThePlayerDismountsBeforeTheRouteDecides) {
     ASSERT_EQ(r.size(), 16u);
     EXPECT_EQ(r[2] | r[3] << 8, 314);
     EXPECT_EQ(r[12] | r[13] << 8 | r[14] << 16 | r[15] << 24, 0);
-    EXPECT_EQ(me.m_nKnockBack, 0);
+    EXPECT_EQ(me.GetKnockBack(), 0);
 }
 
 TEST_F(MonsterTouch, AnEngagedPlayerStopsThePerFrameFunction) {
@@ -240,7 +240,7 @@ TEST_F(MonsterTouch, TheDeveloperFlagAloneGrantsNoImmunity) {
     g_bDeveloperGuard = 1;
     jObject_Monster* m = Toucher(1000001, 100.0, 100);
     m->UpdateAction();
-    EXPECT_GT(me.m_nKnockBack, 0);
+    EXPECT_GT(me.GetKnockBack(), 0);
 }
 
 TEST_F(MonsterTouch, OneTouchReportGoesOutPer40Steps) {
@@ -253,7 +253,7 @@ TEST_F(MonsterTouch, OneTouchReportGoesOutPer40Steps) {
     b->UpdateAction();
     ASSERT_EQ(g_FieldServer.m_Sent.size(), 1u);
     EXPECT_EQ(g_nTouchReportCooldown, 40);
-    EXPECT_EQ(me.m_nKnockBack, 0);  // reported, not resolved
+    EXPECT_EQ(me.GetKnockBack(), 0);  // reported, not resolved
     const std::vector<uint8_t>& r = g_FieldServer.m_Sent[0];
     ASSERT_EQ(r.size(), 52u);
     EXPECT_EQ(r[2] | r[3] << 8, 69);

@@ -124,8 +124,12 @@ TEST_F(MyPlayerHitWire, TheUpdateTakesWhatTheHitLeftAndReportsIt) {
         me.m_nPendingCondition = 0;
         // Guarding: the state is 1 and was reported so.
         me.m_nHitState = me.m_nSentHitState = c.guarded ? 1 : 0;
-        // A pending damage the tail resolved before (a new hit writes a new value).
-        me.m_nPendingDamage = me.m_nSeenPendingDamage = -7;
+        // No hit waiting, and the previous case's knock-back over (a new hit writes a new value).
+        me.m_nPendingDamage = me.m_nSeenPendingDamage = 0;
+        me.SetSentKnockBack(0);
+        me.SetCountdown(0);
+        me.m_bSliding = 0;
+        me.ChangeAction(0);
         jObject_Effect* e = c.skill ? SkillShot() : MonsterAttack(c.condition);
         stage->UpdateObjects();
         me.Update();
@@ -134,6 +138,9 @@ TEST_F(MyPlayerHitWire, TheUpdateTakesWhatTheHitLeftAndReportsIt) {
         EXPECT_EQ(g_MyInfoState.m_nHP, 1000 - c.damage);
         EXPECT_EQ(me.m_nSentHitState, me.m_nHitState);
         EXPECT_EQ(me.m_nSeenPendingDamage, me.m_nPendingDamage);
+        // An ordinary hit's damage is also its knock-back: the player slides back from it.
+        EXPECT_EQ(me.m_bSliding, c.guarded ? 0 : 1);
+        EXPECT_EQ(me.GetSentKnockBack(), c.guarded ? 0 : c.damage);
         // The attacker is reported once, then forgotten.
         EXPECT_EQ(me.m_nHitMonsterId, -1);
         EXPECT_EQ(me.m_nHitPlayerId, -1);
@@ -208,7 +215,7 @@ TEST_F(MyPlayerHitWire, TheCounterRollReportCarriesTheAttackRollOfTheServersAtta
     g_MyInfoState.OnAttackValues(values);
     g_MyInfoState.m_nHP = 1000;
     me.m_nHitState = me.m_nSentHitState = 0;
-    me.m_nPendingDamage = me.m_nSeenPendingDamage = -7;
+    me.m_nPendingDamage = me.m_nSeenPendingDamage = 0;
     me.m_bCounterRollA = 1;
     jObject_Effect* e = MonsterAttack(0);
     stage->UpdateObjects();

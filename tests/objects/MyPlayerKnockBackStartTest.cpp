@@ -29,15 +29,17 @@ TEST_F(MyPlayerKnockBackStart, AHitSlidesBackAndEnds) {
         int action;
         float slide;
     };
-    const Case cases[] = {{30, 15, 6.0f}, {1, 15, 6.0f}, {74, 15, 6.0f}, {75, 16, 8.0f}, {-2, 15, 6.0f}};
+    const Case cases[] = {{30, 15, 6.0f}, {1, 15, 6.0f}, {74, 15, 6.0f}, {75, 16, 8.0f}};
     for (const Case& c : cases) {
         p->ChangeAction(0);
         p->SetPos(500, kStandY);
         p->SetDirection(1);
         p->m_fSpeed = 0.0f;
         p->SetCountdown(0);
+        g_MyInfoState.m_nHP = 100;
         p->SetKnockBack(c.knockBack);
         p->ProcessAction();
+        EXPECT_EQ(g_MyInfoState.m_nHP, 100 - c.knockBack) << "the same cell is the hit's damage";
         EXPECT_EQ(p->GetAction(), c.action) << c.knockBack;
         EXPECT_EQ(p->m_bSliding, 1) << c.knockBack;
         EXPECT_EQ(p->GetCountdown(), jObject_MyPlayer::kKnockBackHitTime) << c.knockBack;
@@ -55,14 +57,18 @@ TEST_F(MyPlayerKnockBackStart, AHitSlidesBackAndEnds) {
     }
 }
 
-TEST_F(MyPlayerKnockBackStart, AMissCostsOnlyTheHitTime) {
-    p->ChangeAction(0);
-    p->SetKnockBack(-1);
-    p->ProcessAction();
-    EXPECT_EQ(p->GetKnockBack(), 0);
-    EXPECT_EQ(p->GetAction(), 0);
-    EXPECT_EQ(p->m_bSliding, 0);
-    EXPECT_EQ(p->GetCountdown(), jObject_MyPlayer::kKnockBackHitTime);
+TEST_F(MyPlayerKnockBackStart, AMissOrABlockedHitCostsOnlyTheHitTime) {
+    for (const int value : {-1, -2}) {
+        p->ChangeAction(0);
+        p->SetCountdown(0);
+        p->SetKnockBack(value);
+        p->ProcessAction();
+        EXPECT_EQ(p->GetKnockBack(), 0) << value;
+        EXPECT_EQ(p->GetAction(), 0) << value;
+        EXPECT_EQ(p->m_bSliding, 0) << value;
+        EXPECT_EQ(p->GetCountdown(), jObject_MyPlayer::kKnockBackHitTime) << value;
+        EXPECT_EQ(g_MyInfoState.m_nHP, 100) << value;
+    }
 }
 
 TEST_F(MyPlayerKnockBackStart, TheSameValueIsTakenUpOnceAndAKnockBackInProgressIsLeftAlone) {

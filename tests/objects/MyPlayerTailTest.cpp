@@ -450,8 +450,14 @@ TEST_F(MyPlayerHits, HpOfOneSurvivesAndZeroDies) {
     EXPECT_EQ(p->m_bDead, 1);
     EXPECT_EQ(g_bPlayerDied, 1);
     PeerGot();
-    p->ProcessAction();  // the death report follows in a later step
-    EXPECT_EQ(Ids(PeerGot()), std::vector<uint16_t>({47}));
+    // The death report follows in a later step, once the first hit's slide has stopped moving
+    // the player (a movement report goes first while it does).
+    std::vector<uint16_t> ids;
+    for (int i = 0; i < 60 && std::find(ids.begin(), ids.end(), uint16_t{47}) == ids.end(); ++i) {
+        p->ProcessAction();
+        for (uint16_t id : Ids(PeerGot())) ids.push_back(id);
+    }
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), uint16_t{47}), 1);
 }
 
 TEST_F(MyPlayerHits, NoDeathKeepsTheCharacterAlive) {

@@ -225,11 +225,11 @@ TEST_F(NoticeResults, TheTopListTakesItsRowsValuesAndNames) {
 }
 
 TEST_F(NoticeResults, TheKnockBackNeedsAStrength) {
-    me.m_nKnockBack = 0;
+    me.SetKnockBack(0);
     ASSERT_TRUE(Send(377, Body(4, {{12, 4, 0}})));
-    EXPECT_EQ(me.m_nKnockBack, 0);
+    EXPECT_EQ(me.GetKnockBack(), 0);
     ASSERT_TRUE(Send(377, Body(4, {{12, 4, 12}})));
-    EXPECT_EQ(me.m_nKnockBack, 12);
+    EXPECT_EQ(me.GetKnockBack(), 12);
 }
 
 TEST_F(NoticeResults, ASkillLearningResultShowsItsBoxAndRefillsTheList) {

@@ -116,10 +116,10 @@ TEST_F(StageActionAttack, TheAttackKeyIsHeldBackByDownCtrlTheSuppressFlagAndABus
     AttackKey();
     EXPECT_FALSE(Attacked());
     stage->m_bNpcTalkShown = 0;
-    me.m_nKnockBack = 2;
+    me.SetKnockBack(2);
     AttackKey();
     EXPECT_FALSE(Attacked());
-    me.m_nKnockBack = 0;
+    me.SetKnockBack(0);
     me.m_chCondition = 3;
     AttackKey();
     EXPECT_FALSE(Attacked());

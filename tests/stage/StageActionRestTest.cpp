@@ -103,7 +103,7 @@ TEST_F(StageActionRest, ABusyPlayerDoesNotRest) {
     me.m_nRideState = 1;
     EXPECT_TRUE(Rest());
     me.m_nRideState = 0;
-    me.m_nKnockBack = 3;
+    me.SetKnockBack(3);
     EXPECT_TRUE(Rest());
     EXPECT_TRUE(Sent(98).empty());
     EXPECT_TRUE(Lines().empty());
