@@ -294,8 +294,9 @@ int main(int argc, char** argv) {
     relaySecond.index = welcome2.playerIndex;
     relaySecond.shown.entry.Id(welcome2.playerIndex).Name(road2.myName).Pos(road2.x, road2.y).Gender(2).Level(7).ShowAll().Worn(road2.myWorn);
     fixture::SampleBoardRelay boardRelay(relayFirst, relaySecond);
-    // The pedlar's store: each purchase and buy-back request is logged.
-    fixture::SampleStoreServer store;
+    // The pedlar's store: each purchase and buy-back request is logged; a blade bought comes
+    // into the first page, paid from the purse the entry gave.
+    fixture::SampleStoreServer store(equipMoves, fixture::kSampleEntryMoney);
     // The board game's practice table: the mini-game list's "room here" seats the player.
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},

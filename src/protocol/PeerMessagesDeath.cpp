@@ -83,6 +83,9 @@ void OnPlayerDeath(const PKT_PLAYER_DEATH& record) {
     if (record.Get<int32_t>(12) != g_nMyPlayerIndex) return;
     jObject_MyPlayer* me = g_pMyPlayer;
     if (me && (me->m_bDead == 0 || InLeagueArena(g_nTheme, g_nStage))) {
+        // The life and the second gauge at once, as the relayed death sets them later.
+        g_MyInfoState.m_nHP = 0;
+        g_MyInfoState.m_Combat.nSP = 1;
         me->m_bDead = 1;
         if (g_MyInfoState.m_cSex == 1)
             PlayEffectSound(14, u"sound/Cha_Effect/Cha_death_1.wav");

@@ -102,6 +102,23 @@ TEST_F(RelayedUdpMessages, TheServersRelayMaySpeakForTheLocalPlayer) {
     me.m_pMotion = nullptr;
 }
 
+// The field server's own word of the local player's death (72: the index, then the return
+// theme, stage and point) empties the life and leaves one point of the second gauge at once.
+TEST_F(RelayedUdpMessages, TheLocalDeathMessageEmptiesTheLifeAtOnce) {
+    g_MyInfoState.m_nHP = 500;
+    g_MyInfoState.m_Combat.nSP = 300;
+    me.m_bDead = 0;
+    Bytes body(12, 0);
+    const int32_t index = kMe;
+    const int16_t back[4] = {1, 1, 700, 640};
+    std::memcpy(body.data(), &index, 4);
+    std::memcpy(body.data() + 4, back, sizeof back);
+    ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(72, body)}, false));
+    EXPECT_EQ(me.m_bDead, 1);
+    EXPECT_EQ(g_MyInfoState.m_nHP, 0);
+    EXPECT_EQ(g_MyInfoState.m_Combat.nSP, 1);
+}
+
 TEST_F(RelayedUdpMessages, ADeadPeerStaysLyingWithNoPose) {
     other->m_chPoseA = 2;
     ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(47, DeadBody(kOther, 1))}, false));

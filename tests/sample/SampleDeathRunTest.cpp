@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 #include <string>
 
 #include "support/HeadlessRun.h"
@@ -55,6 +56,66 @@ TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
     EXPECT_GT(bandAfter, bandBefore + 2000) << "the revival menu is up on its titled ground";
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "fallen")))
         ADD_FAILURE() << "the revival menu draws \"" << t << "\"";
+}
+
+}  // namespace
+
+namespace {
+
+// Red system lines (the refusals) in a row of the screen's left side, where the system lines
+// stand.
+int RedLinePixelsDeathRun(const plat::image::Bitmap& bmp, int y0, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < bmp.h; ++y)
+        for (int x = 40; x < 400 && x < bmp.w; ++x) {
+            const uint32_t p = bmp.At(x, y);
+            if ((p >> 16 & 0xFF) > 200 && (p >> 8 & 0xFF) < 80 && (p & 0xFF) < 80) ++n;
+        }
+    return n;
+}
+
+bool DrawsDeathRun(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The revival menu's three buttons on the first field, a town map: the revival item and the
+// cash are refused there (a red line each, the menu stays), the town asks first; its second
+// button brings the menu back, its first sends the warp to the kept return point.
+TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
+    const char kMenu[] = "Revive in the town", kRefused[] = "Revival items cannot be used on this map.",
+               kAsked[] = "d revive?";  // the town question's second line
+    std::string s = fixture::InTheWorldScript() + fixture::SayScript("die");
+    s += std::string("drawn \"") + kMenu + "\" move 458 233\n+2 dump menu\n+10 click 458 233\n";
+    s += std::string("drawn \"") + kRefused + "\" move 581 233\n+2 dump item\n+10 click 581 233\n";
+    s += "+600ms move 336 233\n+2 dump cash\n+10 click 336 233\n";
+    s += std::string("drawn \"") + kAsked + "\" move 561 402\n+2 dump town\n+10 click 561 402\n";
+    s += std::string("drawn \"") + kMenu + "\" move 336 233\n+2 dump cancelled\n+10 click 336 233\n";
+    s += std::string("drawn \"") + kAsked + "\" move 519 402\n+10 click 519 402\n+1500ms dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplerevival", s, &run));
+    plat::image::Bitmap menu, item, cash, town, cancelled;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "menu.png", menu));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "item.png", item));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "cash.png", cash));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "town.png", town));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "cancelled.png", cancelled));
+    const auto band = [](const plat::image::Bitmap& b) { return fixture::CountNearRgb(b, 250, 150, 660, 175, kBandRgbDeathRun); };
+    EXPECT_GT(band(menu), 2000) << "the menu is up";
+    // The revival item: refused by its line; the menu comes back.
+    EXPECT_TRUE(DrawsDeathRun(fixture::DrawnTexts(run.dumps, "item"), kRefused));
+    EXPECT_GT(band(item), 2000) << "the menu is up again after the item's refusal";
+    // The cash: the same refusal, a second red line over the first.
+    EXPECT_EQ(RedLinePixelsDeathRun(item, 455, 468), 0) << "one line after the item";
+    EXPECT_GT(RedLinePixelsDeathRun(cash, 455, 468), 10) << "a second line after the cash";
+    EXPECT_GT(band(cash), 2000) << "the menu is up again after the cash's refusal";
+    // The town: its question hides the menu; its second button shows it again.
+    EXPECT_LT(band(town), 500) << "the question stands alone";
+    EXPECT_GT(band(cancelled), 2000) << "the menu is back after the question's second button";
+    // Its first button: the warp request to the kept return point.
+    EXPECT_NE(run.served.find("field request 133 (28 bytes)"), std::string::npos) << run.served;
+    for (const char* dump : {"menu", "item", "cash", "town", "cancelled"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << dump << " draws \"" << t << "\"";
 }
 
 }  // namespace

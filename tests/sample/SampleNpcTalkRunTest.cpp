@@ -52,6 +52,18 @@ std::string NpcTalkScript() {
     return s;
 }
 
+// The pixels of a cell of the bag drawn light (each channel above 0x90): its dark ground has none,
+// the blade's picture (a light steel edge, drawn scaled into the cell) has.
+int LightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1 && y < bmp.h; ++y)
+        for (int x = x0; x < x1 && x < bmp.w; ++x) {
+            const uint32_t p = bmp.At(x, y);
+            if ((p >> 16 & 0xFF) > 0x90 && (p >> 8 & 0xFF) > 0x90 && (p & 0xFF) > 0x90) ++n;
+        }
+    return n;
+}
+
 bool DrawsNpcTalkRun(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -71,6 +83,36 @@ TEST(SampleNpcTalkRun, EachOptionOfTheEldersTalkOpensWhatItSaysAndCloses) {
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "helper")))
         ADD_FAILURE() << "the helper's question draws \"" << t << "\"";
     EXPECT_NE(run.served.find("warp to 1/1 at (2580"), std::string::npos) << run.served;
+}
+
+// The pedlar, a few steps east of the elder: his store lists his wares with their pictures and
+// prices; the first blade chosen and bought is paid from the purse (the local field server's
+// answer: the first page again and the money message) and lies in the bag's first page with
+// its picture, its name under the mouse.
+TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) {
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n+10 hold 39 205\n+300ms release 39 205\n";
+    s += TalkScriptNpcTalkRun() + "drawn \"Store\" move 428 249\n+10 click 428 249\n";
+    s += "drawn \"Short blade\" move 350 262\n+2 dump store\n+10 click 350 262\n+10 move 525 557\n+10 click 525 557\n";
+    // Paid: the purse line; then Escape closes the store and leaves the bag open.
+    s += "drawn \"You lost 1000 gold.\" move 1 1\n+2 dump bought\n+10 hold 27 1\n+100ms release 27 1\n";
+    s += "+600ms move 122 425\ndrawn \"Upgrade slots\" move 122 425\n+2 dump named\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplestore", s, &run));
+    EXPECT_NE(run.served.find("store purchase: store key 51, article 5101, quantity 1: item 8100001 into page 1 cell 2"),
+              std::string::npos)
+        << run.served;
+    const std::vector<std::string> listed = fixture::DrawnTexts(run.dumps, "store");
+    for (const char* t : {"Pedlar's wares", "Short blade", "1,000", "Long blade", "2,500"})
+        EXPECT_TRUE(DrawsNpcTalkRun(listed, t)) << "the store lists \"" << t << "\"";
+    for (const std::string& t : fixture::PlaceholderTexts(listed)) ADD_FAILURE() << "the store draws \"" << t << "\"";
+    EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, "bought"), "11,500")) << "the purse after the price";
+    // The bag's third cell of the first page (its grid at 30, 407 with 37-pixel cells).
+    plat::image::Bitmap before, after;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "store.png", before));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "named.png", after));
+    EXPECT_LT(LightPixelsNpcTalkRun(before, 104, 407, 141, 444), 5) << "the cell is empty before";
+    EXPECT_GT(LightPixelsNpcTalkRun(after, 104, 407, 141, 444), 30) << "the blade's picture in its cell";
+    EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, "named"), "Short blade")) << "its name under the mouse";
 }
 
 }  // namespace

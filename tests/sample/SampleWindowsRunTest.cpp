@@ -1,5 +1,6 @@
 // The built client, headless on the sample data against the local servers, opens the windows a
-// newcomer reaches from the world's hot keys (S, D, I) and from the menu bar's menus: each
+// newcomer reaches from the world's hot keys (S, D, I) and from the menu bar's menus (the
+// friends' messenger among them): each
 // comes up on the sample's titled ground (its title band is drawn) and
 // goes again with Escape; the bag also with its close button.
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ const std::vector<WindowWay>& Ways() {
     static const std::vector<WindowWay> ways = {
         {"status", HotKeyScript("83 31")},        {"skills", HotKeyScript("68 32")},       {"bag", HotKeyScript("73 23")},
         {"menu_status", MenuEntryScript(811, 0)}, {"menu_bag", MenuEntryScript(811, 1)}, {"menu_skills", MenuEntryScript(811, 2)},
-        {"menu_options", MenuEntryScript(949, 0)},
+        {"menu_friends", MenuEntryScript(857, 0)}, {"menu_options", MenuEntryScript(949, 0)},
     };
     return ways;
 }

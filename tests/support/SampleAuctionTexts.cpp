@@ -5,6 +5,10 @@ namespace fixture {
 std::vector<std::pair<int32_t, std::string>> SampleAuctionTexts() {
     return {{1074210, "Choose a row first."},
             {1071016, "You do not have enough money."},
+            // A sale's end, sale and expiry times: month, day, hour.
+            {1046025, "Ends %d/%d %d:00"},
+            {1046019, "Sold %d/%d %d:00"},
+            {1046020, "Expired %d/%d %d:00"},
             {1046035, "That item is already sold."},
             {1046031, "The price must be 10 or more."},
             {1046027, "Put the item to sell in the slot."},

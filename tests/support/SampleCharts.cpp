@@ -58,6 +58,8 @@ std::vector<uint8_t> JobNameTblFile() {
         for (int64_t side = 0; side <= 2; ++side)
             w.Row({int64_t{100 * (side + 1) + job + 1}, name, name, int64_t{2}, side, int64_t{row.code}});
     }
+    // An item that asks for no job names it by the key of no job at all (class 0).
+    w.Row({int64_t{1000}, std::string("Any job"), std::string("Any job"), int64_t{0}, int64_t{0}, int64_t{0}});
     return w.Bytes();
 }
 

@@ -123,6 +123,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         potion.baseValue = 1;
         SetText(potion.description, u"Restores a little health.");
         items.items.cat11.Append(potion);
+        // The pedlar's wares (its store's articles): two blades, a potion stack and a tonic.
+        items.items.cat1.Append(MakeItem<ItemRec8010000>(8100001, u"Short blade"));
+        items.items.cat1.Append(MakeItem<ItemRec8010000>(8100002, u"Long blade"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8810001, u"Red potion"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(8820001, u"Blue tonic"));
         // The item use's samples: arrows for a bow and the storage key of page 4.
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8880011, u"Arrows"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8950602, u"Storage key"));

@@ -13,6 +13,7 @@
 
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
+#include "support/SampleItemIcons.h"
 #include "support/SampleMonsterSounds.h"
 #include "support/SampleCaptions.h"
 #include "support/SamplePanels.h"
@@ -34,7 +35,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleClientData(root)) return false;
     // The pictures with text of their own, for the Korean folder that scripts/run shows.
     if (!WriteSampleCaptions(root / "zKorea") || !WriteSamplePanels(root / "zKorea")) return false;
-    if (!WriteSamplePacks(root)) return false;
+    if (!WriteSamplePacks(root) || !WriteSampleItemIcons(root)) return false;
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;
     if (!WriteSampleRunLogin(root)) return false;

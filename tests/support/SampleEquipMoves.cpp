@@ -22,6 +22,15 @@ std::vector<uint8_t> SampleEquipMoves::Page1Packet() const {
     return GamePacket(102, body);
 }
 
+int SampleEquipMoves::Add(int32_t itemId) {
+    for (int s = 0; s < 10; ++s)
+        if (m_page1[s].itemId <= 0) {
+            m_page1[s] = {s, itemId, 0, 0};
+            return s;
+        }
+    return -1;
+}
+
 int SampleEquipMoves::AnswerMoves(LoopbackFieldPeer& peer) {
     const std::vector<ClientRequest> all = peer.Requests();
     int answered = 0;

@@ -24,6 +24,9 @@ public:
     // outside the page or the equipment is refused.
     int AnswerMoves(LoopbackFieldPeer& peer);
     const EquipmentValues& Worn() const { return m_worn; }
+    // Puts an item into the first empty cell of the page (one that the extras leave empty too,
+    // below their first cell 10); the cell, or -1 when there is none.
+    int Add(int32_t itemId);
 
 private:
     EquipmentValues m_worn;

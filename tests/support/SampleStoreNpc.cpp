@@ -3,6 +3,9 @@
 #include <cstring>
 
 #include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+#include "support/PlayerRecordWriter.h"
+#include "support/SampleEquipMoves.h"
 #include "support/FixtureDir.h"
 #include "support/NpcStoreTables.h"
 #include "support/ScriptWriter.h"
@@ -52,6 +55,28 @@ bool WriteSampleStoreNpc(const std::filesystem::path& root) {
     return true;
 }
 
+std::string SampleStoreServer::Sell(LoopbackFieldPeer& field, int32_t storeKey, int32_t articleKey, int32_t quantity) {
+    if (storeKey != SampleStoreLists().front().key) return "not this store";
+    const std::vector<StoreArticleRow> articles = SampleStoreArticles();
+    const StoreArticleRow* row = nullptr;
+    for (const StoreArticleRow& a : articles)
+        if (a.key == articleKey && a.store == kSampleStoreNumber && a.onSale) row = &a;
+    if (!row) return "no such article";
+    // The first page's articles (the blades, one at a time) for money; the page-3 wares stay
+    // with the consumables' own server.
+    if (row->item < 8100000 || row->item > 8109998 || row->kind != 0 || quantity != 1) return "not sold here";
+    if (row->price > m_purse) return "the purse is short";
+    const int cell = m_page1.Add(row->item);
+    if (cell < 0) return "the page is full";
+    m_purse -= row->price;
+    RecordBodyWriter money(20);
+    money.Put<int64_t>(12, m_purse);
+    if (!field.SendMessage(m_page1.Page1Packet(), true) || !field.SendMessage(GamePacket(107, money.Bytes()), true))
+        return "the answer could not be sent";
+    return "item " + std::to_string(row->item) + " into page 1 cell " + std::to_string(cell) + ", purse " +
+           std::to_string(m_purse);
+}
+
 std::vector<std::string> SampleStoreServer::Serve(LoopbackFieldPeer& field) {
     std::vector<std::string> lines;
     const std::vector<ClientRequest> all = field.Requests();
@@ -59,9 +84,11 @@ std::vector<std::string> SampleStoreServer::Serve(LoopbackFieldPeer& field) {
         const std::vector<uint8_t>& r = all[m_nSeen].packet;
         if (r.size() < 12) continue;
         const int id = r[2] | r[3] << 8;
-        if (id == 965 && r.size() == 24)
-            lines.push_back("store purchase: store key " + std::to_string(StoreServerInt(r, 12)) + ", article " +
-                            std::to_string(StoreServerInt(r, 16)) + ", quantity " + std::to_string(StoreServerInt(r, 20)));
+        if (id == 965 && r.size() == 24) {
+            const int32_t store = StoreServerInt(r, 12), article = StoreServerInt(r, 16), quantity = StoreServerInt(r, 20);
+            lines.push_back("store purchase: store key " + std::to_string(store) + ", article " + std::to_string(article) +
+                            ", quantity " + std::to_string(quantity) + ": " + Sell(field, store, article, quantity));
+        }
         else if (id == 755 && r.size() == 20)
             lines.push_back("store buy-back: entry " + std::to_string(StoreServerInt(r, 12)) + ", item " +
                             std::to_string(StoreServerInt(r, 16)));

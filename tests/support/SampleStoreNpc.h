@@ -25,12 +25,21 @@ std::string SampleStoreNpcScriptName();
 std::string SampleStoreNpcScript();
 bool WriteSampleStoreNpc(const std::filesystem::path& root);
 
+class SampleEquipMoves;
+
 // The local field server's side of the store: one log line per purchase (965) or buy-back (755).
+// A purchase of a first-page article of the pedlar's store that the purse pays is answered as a
+// server answers it: the article goes into the first page's first empty cell (the page, 102,
+// comes again) and the purse pays its price (the money message, 107).
 class SampleStoreServer {
 public:
+    SampleStoreServer(SampleEquipMoves& page1, int64_t purse) : m_page1(page1), m_purse(purse) {}
     std::vector<std::string> Serve(LoopbackFieldPeer& field);
 
 private:
+    std::string Sell(LoopbackFieldPeer& field, int32_t storeKey, int32_t articleKey, int32_t quantity);
+    SampleEquipMoves& m_page1;
+    int64_t m_purse;
     size_t m_nSeen = 0;
 };
 

@@ -140,6 +140,23 @@ WindowArtPixels WindowArtRevival() {
 }
 
 // A button's looks: normal, under the mouse, pressed, disabled.
+// The pedlar's store: its title band, the article list's frame (7 rows of 42) under the
+// store's own name.
+WindowArtPixels WindowArtStore() {
+    const int w = kStoreWindowW, h = kStoreWindowH;
+    WindowArtPixels px = WindowArtGround(w, h, "Store");
+    WindowArtCell(px, w, 4, 91, 324, 385);
+    return px;
+}
+
+// The messenger window of the Social menu's Friends: its title band and the list's frame.
+WindowArtPixels WindowArtMessenger() {
+    const int w = kMessengerW, h = kMessengerH;
+    WindowArtPixels px = WindowArtGround(w, h, "Messenger");
+    WindowArtCell(px, w, 20, 80, 431, 322);
+    return px;
+}
+
 WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look) {
     const int shade = look == 0 ? 100 : look == 1 ? 135 : look == 2 ? 75 : 55;
     const uint32_t fill = Shade(rgb, shade);
@@ -178,6 +195,11 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_LQuest_Complete.spr", 60, 20, 0x306040, "Complete"},
         {"btn_Setup_ok.spr", 64, 22, 0x306040, "OK"},
         {"btn_Setup_cancle.spr", 64, 22, 0x603030, "Cancel"},
+        {"btn_whisper.spr", 64, 22, 0x405070, "Whisper"},
+        {"btn_msg_fridel.spr", 64, 22, 0x603030, "Remove"},
+        {"btn_buy.spr", 56, 22, 0x306040, "Buy"},
+        {"btn_out.spr", 56, 22, 0x603030, "Leave"},
+        {"btn_Repurchase_Change.spr", 80, 22, 0x405070, "Buy back"},
         {"btn_panic1.spr", 100, 45, 0x306040, "Town"},
         {"btn_panic3.spr", 100, 45, 0x405070, "Revival item"},
         {"btn_panic4.spr", 100, 45, 0x705040, "Cash"},
@@ -227,7 +249,8 @@ const std::vector<WindowTitle>& SampleWindowTitles() {
     static const std::vector<WindowTitle> titles = {
         {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"},
         {"Dlg_Quest_Neo.spr", "Quest book"}, {"Dialog_quest_new.spr", "Quests"}, {"Dialog_SetUp.spr", "Options"},
-        {"dialog_panic.spr", "You have fallen"}};
+        {"dialog_panic.spr", "You have fallen"}, {"Dialog_Shop.spr", "Store"},
+        {"Dialog_Messenger.spr", "Messenger"}};
     return titles;
 }
 
@@ -279,6 +302,10 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
             WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
         WriteAll(main / "dialog_panic.spr",
                  WriteSprite("dialog_panic.spr", "sample", {WindowArtPicture(kRevivalW, kRevivalH, WindowArtRevival())}));
+        WriteAll(main / "Dialog_Shop.spr",
+                 WriteSprite("Dialog_Shop.spr", "sample", {WindowArtPicture(kStoreWindowW, kStoreWindowH, WindowArtStore())}));
+        WriteAll(main / "Dialog_Messenger.spr",
+                 WriteSprite("Dialog_Messenger.spr", "sample", {WindowArtPicture(kMessengerW, kMessengerH, WindowArtMessenger())}));
         WriteAll(main / "Dialog_SetUp.spr",
                  WriteSprite("Dialog_SetUp.spr", "sample", {WindowArtPicture(kOptionsArtW, kOptionsArtH, WindowArtOptions())}));
         const std::pair<const char*, const char*> optionTabs[] = {

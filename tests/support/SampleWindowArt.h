@@ -29,6 +29,8 @@ constexpr int kInvenWindowW = 270, kInvenWindowH = 450;
 constexpr int kQuestBookW = 660, kQuestBookH = 455;
 constexpr int kOptionsArtW = kOptionW, kOptionsArtH = kOptionH;
 constexpr int kRevivalW = 410, kRevivalH = 225;
+constexpr int kStoreWindowW = 336, kStoreWindowH = 425;
+constexpr int kMessengerW = 450, kMessengerH = 378;
 constexpr int kQuestWindowW = 244, kQuestWindowH = 380;
 constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
 constexpr int kCloseButtonSide = 16;

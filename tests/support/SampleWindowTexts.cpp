@@ -67,6 +67,7 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1062002, "Return to the town and revive?"},
         {1073082, "Untick the lock to use this."},
         {1074194, "You have no revival item."},
+        {1100045, "Revival items cannot be used on this map."},
         {1130025, "You do not have enough cash."},
         // The elder's talk: the reward line of a quest she offers.
         {140000, "Gold %d  Exp %d"},

@@ -1,0 +1,79 @@
+#include "support/SampleItemIcons.h"
+
+#include <cstdlib>
+
+#include "support/FixtureDir.h"
+#include "support/MotionWriter.h"
+#include "support/SpriteWriter.h"
+
+namespace fixture {
+
+namespace {
+
+uint16_t IconRgb565(uint32_t rgb) {
+    return static_cast<uint16_t>((rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F));
+}
+
+// A blade from the lower left to the upper right with a dark hilt, or a flask: a round belly
+// under a neck; the rest is the sprite's key colour (clear).
+std::vector<uint8_t> IconPicture(const SampleItemIcon& icon) {
+    constexpr int s = kSampleItemIconSide;
+    constexpr uint16_t kClear = 0x0000, kHilt = 0x4208, kRim = 0x2104;
+    std::vector<uint16_t> px(static_cast<size_t>(s) * s, kClear);
+    const uint16_t body = IconRgb565(icon.rgb);
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x) {
+            uint16_t& p = px[static_cast<size_t>(y) * s + x];
+            if (icon.blade) {
+                const int off = x + y - (s - 1);  // 0 on the diagonal
+                if (std::abs(off) <= 2 && x >= 8) p = std::abs(off) == 2 ? kRim : body;
+                else if (std::abs(off) <= 2 && x >= 3) p = kHilt;
+                else if (x >= 6 && x <= 10 && y >= 19 && y <= 23 && std::abs(x - y + 13) <= 6) p = kHilt;
+            } else {
+                const int dx = x - s / 2, dy = y - 20;
+                const int d = dx * dx + dy * dy;
+                if (d <= 100) p = d > 81 ? kRim : body;
+                else if (x >= 13 && x <= 18 && y >= 3 && y < 11) p = x == 13 || x == 18 ? kRim : body;
+            }
+        }
+    FrameRecord f;
+    f.body = {{0, 0, s, s}};
+    f.hasImage = true;
+    f.image = Image16(1, s, s, px);
+    return WriteSprite("icon", "sample", {f});
+}
+
+bool WriteIconPack(const std::filesystem::path& root, const char* base, const std::vector<SampleItemIcon>& icons) {
+    std::vector<PackEntryRecord> sprites, motions;
+    for (const SampleItemIcon& icon : icons) {
+        sprites.push_back({0, 0, {icon.id}, IconPicture(icon)});
+        motions.push_back({0, 0, {icon.id}, SimpleMotion({Frame(8, 0)}, "icon")});
+    }
+    try {
+        WriteAll(root / "data" / "OBJ" / "Item" / (std::string(base) + ".csp"), WriteSpritePack(sprites));
+        WriteAll(root / "data" / "OBJ" / "Item" / (std::string(base) + ".cmo"), WriteMotionPack(motions));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<SampleItemIcon>& SampleWeaponIcons() {
+    static const std::vector<SampleItemIcon> icons = {
+        {8100001, 0xC8D0D8, true}, {8100002, 0xE8C050, true}, {8010001, 0xA0A8B0, true}, {8010021, 0x80B0E0, true}};
+    return icons;
+}
+
+const std::vector<SampleItemIcon>& SampleSpendIcons() {
+    static const std::vector<SampleItemIcon> icons = {
+        {8810001, 0xE03030, false}, {8820001, 0x30A0E0, false}, {8800001, 0xE06060, false}};
+    return icons;
+}
+
+bool WriteSampleItemIcons(const std::filesystem::path& root) {
+    return WriteIconPack(root, "DP_weapon", SampleWeaponIcons()) && WriteIconPack(root, "DP_spend", SampleSpendIcons());
+}
+
+}  // namespace fixture
