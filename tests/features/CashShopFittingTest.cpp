@@ -296,7 +296,7 @@ TEST_F(CashShopFitting, ThePcBangTabTellsOtherPlayersWhyAndStandsAsideOfAPayment
         EXPECT_EQ(g_nMessageBoxKind, 31102);
         CGUIStatic* text = g_MessageBoxDialog.GetStatic(kMessageBoxTextId);
         ASSERT_NE(text, nullptr);
-        EXPECT_EQ(std::u16string(text->GetText()), u"Text 1132012");
+        EXPECT_EQ(std::u16string(text->GetText()), u"This tab is for PC-bang players.");
         if (paying) {
             EXPECT_EQ(g_MessageBoxDialog.m_x, 565);
             EXPECT_EQ(g_MessageBoxDialog.m_y, 120);

@@ -102,14 +102,19 @@ TEST(SceneTextIds, TheLineReaderFindsEachFormOfTextId) {
 // The code of the windows the sample's README names and of what a newcomer meets in them: the
 // character window, the bag, the skills and the quest windows, the menu bar with its menus and
 // hints, the elder's talk with its reward line, the revival menu, the chat's purse lines and the
-// faction war's notices.
+// faction war's notices; and the mall: the cash shop's frame, buttons, hints, buying and try-on,
+// its limited-edition window and the shop windows' labels.
 std::vector<fs::path> WindowFiles() {
     std::vector<fs::path> files;
     for (const char* f : {"ui/GameDialogsCharacter.cpp", "ui/GameDialogsQuest.cpp", "ui/GameDialogsHud.cpp",
                           "ui/GameDialogsNotice.cpp", "ui/StaticRenderStatus.cpp", "ui/StaticRenderQuest.cpp",
                           "stage/MyStageRenderHud.cpp", "ui/events/windows/MenuBarButtons.cpp",
                           "ui/handlers/session/MainMenuWindows.cpp", "ui/handlers/session/PersonalShopRequest.cpp",
-                          "protocol/PlayerValueMessages.cpp", "features/fatewar/CFateWarMessages.cpp"})
+                          "protocol/PlayerValueMessages.cpp", "features/fatewar/CFateWarMessages.cpp",
+                          "features/CashShopRender.cpp", "features/CashShopOpen.cpp", "features/CashShopClicks.cpp",
+                          "features/CashShopMouse.cpp", "features/CashShopBuy.cpp", "features/CashShopFitting.cpp",
+                          "features/CLimitedEdition.cpp", "ui/StaticRenderShopWindows.cpp",
+                          "ui/handlers/auction/SmallWindows.cpp"})
         files.push_back(kSource / f);
     return files;
 }
@@ -117,13 +122,27 @@ std::vector<fs::path> WindowFiles() {
 // The windows' code shows its texts through more helpers than the scenes do (a refusal box, a
 // notice line, a question, a text with values): any call whose name holds one of those words.
 std::vector<int> IdsInWindowLine(std::string line) {
-    std::vector<int> ids = IdsInLine(line);
     line = line.substr(0, line.find("//"));
     line = std::regex_replace(line, std::regex(R"("(?:\\.|[^"\\])*")"), "\"\"");
-    static const std::regex helper(R"(\b\w*(?:Box|Line|Notice|Question|Text|Str|With)\w*\s*\()");
+    // A number compared with is an item or a kind the text is chosen by, not a text.
+    line = std::regex_replace(line, std::regex(R"((?:[=!<>]=|[<>])\s*\d{6,8}\b)"), "== 0");
+    std::vector<int> ids = IdsInLine(line);
+    // A helper that shows a text, a label with its value, a text chosen for a caption, or a
+    // table of texts picked by an index.
+    static const std::regex helper(R"(\b\w*(?:Box|Line|Notice|Question|Text|Str|With|Label)\w*\s*\()");
+    static const std::regex chosen(R"(\b(?:caption|text)\w*\s*=[^=])");
+    static const std::regex table(R"(\bk\w*Texts\s*\[\s*\]\s*=)");
     static const std::regex number(R"((?:^|[^\w.])(\d{6,8})(?![\w.]))");
+    // A static's fixed text: {control, text, ..., style, colour}.
+    static const std::regex fixedRow(R"(\{\s*\d{5}\s*,\s*(\d{6,8})\s*,.*\bkStyle)");
     std::smatch call;
-    if (!std::regex_search(line, call, helper)) return ids;
+    if (std::regex_search(line, call, fixedRow)) {
+        const int id = std::stoi(call[1].str());
+        if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    if (!std::regex_search(line, call, helper) && !std::regex_search(line, call, chosen) &&
+        !std::regex_search(line, call, table))
+        return ids;
     const std::string rest = line.substr(static_cast<size_t>(call.position(0)));
     for (std::sregex_iterator it(rest.begin(), rest.end(), number), end; it != end; ++it) {
         const int id = std::stoi((*it)[1].str());
@@ -164,6 +183,12 @@ TEST(SceneTextIds, TheWindowLineReaderAlsoFindsTheWindowsHelpers) {
         {"    if (x) return NoticeLine(1040038, 200, 0, 0, 1600);", {1040038}},
         {"        Line(TextWith(bonusMap ? 1074011 : 1074009, {change}).c_str(), 50, 255, 50);", {1074011, 1074009}},
         {"    Wrapped(x - 16, y, w, 15, FormatSafe(Str(140000), {money, exp}).c_str(), kYellowText);", {140000}},
+        {"    case 70143: return sw::LabelledValue(s, o, 1015140, kStylePlain, sw::kGold);", {1015140}},
+        {"        caption = row.item.nPeriod > 0 ? 1015535 : 1015536;", {1015535, 1015536}},
+        {"    static constexpr int kRestrictionTexts[] = {0, 1073050, 1042033};", {1073050, 1042033}},
+        {"    {70308, 1111026, 0, 2, 168, 14, kStylePlain, kGreenText},", {1111026}},
+        // An item the text is chosen by is not a text, the texts chosen are.
+        {"    Notice(id == 8990084 ? (service == 1009 ? 940000 : 1074164) : special->text);", {940000, 1074164}},
         // Not texts: a dialog id, a control id, an item id.
         {"    if (CGUIDialog* d = FindGameDialog(29201)) ToggleMenuWindow(*d);", {}},
         {"    b.Button(11035, 213, h - 28, u\"Btn_GiftBox.spr\");", {}},
@@ -180,6 +205,10 @@ TEST(SceneTextIds, TheWindowLineReaderAlsoFindsTheWindowsHelpers) {
 TEST(SceneTextIds, EveryTextOfTheSampleWindowsIsInTheSampleStringTable) {
     std::map<int, std::string> where = IdsOfFiles(WindowFiles(), IdsInWindowLine);
     ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // The shop's tables of texts: the two lines of each hover hint and the special items' notices.
+    for (int id : {170000, 1132103, 170002, 170003, 1130134, 1130135, 1130136, 1130137, 1130102, 1132108, 1130070,
+                   1130059, 1130115})
+        where.emplace(id, "the shop's tables");
     ExpectReadableTexts(where);
 }
 

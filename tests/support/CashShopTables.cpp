@@ -9,13 +9,20 @@
 namespace fixture {
 
 std::vector<MenuTableRow> SampleMenuRows() {
+    // A category's sub-tab labels in the order of its sub-tabs; "0" for one without a label.
+    static const std::vector<std::vector<const char*>> kLabels = {
+        {"Featured", "New", "Popular"},                                                    // 1108
+        {"Hats", "Hair", "Faces", "Eyes", "Clothes", "Capes", "Weapons", "Sets"},          // 1101
+        {"Potions", "Scrolls", "Boxes", "Tickets", "Charms", "Others"},                    // 1102
+        {"Pets", "Pet food", "Pet looks", "Pet charms", "Mounts", "Others"},               // 1103
+        {"Balloons", "Plates", "Effects", "Wings", "Emotes", "Others", "0", "0"},          // 1104
+        {"Items", "Packs", "Job packs", "Level packs", "Event packs", "Gift packs"},        // 1105
+        {"PC-bang", "PC-bang looks", "PC-bang items"},                                     // 1106
+        {"Mileage looks", "Mileage items", "Mileage pets", "Mileage boxes", "Mileage charms", "Others"},  // 1107
+    };
     std::vector<MenuTableRow> rows;
-    const int counts[8] = {3, 8, 6, 6, 8, 6, 3, 6};
-    for (int g = 0; g < 8; ++g)
-        for (int k = 0; k < counts[g]; ++k) {
-            const bool unlabelled = g == 4 && k >= 6;
-            rows.push_back({100 * (g + 1) + k, g, unlabelled ? "0" : "L" + std::to_string(g) + std::to_string(k)});
-        }
+    for (int g = 0; g < static_cast<int>(kLabels.size()); ++g)
+        for (int k = 0; k < static_cast<int>(kLabels[g].size()); ++k) rows.push_back({100 * (g + 1) + k, g, kLabels[g][k]});
     return rows;
 }
 

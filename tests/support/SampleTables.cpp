@@ -16,6 +16,7 @@
 #include "support/SampleTradeTexts.h"
 #include "support/SampleHudTexts.h"
 #include "support/SampleNpcTexts.h"
+#include "support/SampleMallTexts.h"
 #include "support/SampleWindowTexts.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
@@ -63,8 +64,6 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     range(1020082, 1020087);
     range(160600, 160600);
     range(1020089, 1020089);
-    // The cash shop's PC-bang refusal.
-    range(1132012, 1132012);
     // The soul kinds' names.
     for (auto [id, name] : {std::pair{1020068, "White Soul"}, {1020069, "Ice Soul"}, {1020071, "Life Soul"},
                             {1020072, "Gust Soul"}, {1020076, "Black Soul"}, {1020077, "Fire Soul"},
@@ -109,6 +108,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleHudTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleNpcTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleWindowTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleMallTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

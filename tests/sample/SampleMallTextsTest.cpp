@@ -1,0 +1,56 @@
+// The built client, headless on the sample data against the local servers, walked as the README
+// tells a newcomer: from the world east into the arch, Down into the mall, where the cash shop
+// opens; its sale window is closed and its limited-item icon opens the limited-edition window.
+// No screen on the way may draw the string table's "NonData" for a missing id or the sample's
+// numbered "Text N" filler, and the shop's category row reads as its labels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+
+namespace {
+
+// The shop's origin on the 1024 x 768 screen and the places of the layout.
+constexpr int kShopX = 112, kShopY = 84;
+// The close button of the sale window the opening shows, and the limited-item icon.
+constexpr int kSaleCloseX = kShopX + 160 + 196 + 28, kSaleCloseY = kShopY + 70 + 453 + 10;
+constexpr int kIconX = kShopX + 590, kIconY = kShopY + 140;
+
+std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+std::string SampleMallTextsScript() {
+    std::string s = fixture::InTheWorldScript();
+    // East from the entry point (x 600) into the arch (x 700-780): the game walks by the clock,
+    // so a key held as long goes as far. Then Down inside it; the shop's gold button says the
+    // mall's shop is up.
+    s += "+10 hold 39 205\n+850ms release 39 205\n+200ms hold 40 208\n+300ms release 40 208\n";
+    s += "pixel 700 220 e7b631 dump mall\n";
+    // The sale window the opening showed closes with its button: the shop's ground where it stood.
+    s += "+1 move " + At(kSaleCloseX, kSaleCloseY) + "\n+5 click " + At(kSaleCloseX, kSaleCloseY) + "\n";
+    s += "pixel 450 450 293042 dump shop\n";
+    // The limited-item icon opens the golden limited-edition window.
+    s += "+1 move " + At(kIconX, kIconY) + "\n+5 click " + At(kIconX, kIconY) + "\n";
+    s += "pixel 450 450 cea631 dump limited\n";
+    s += "+10 dump last\n";
+    return s;
+}
+
+TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemall", SampleMallTextsScript(), &run));
+    EXPECT_NE(run.served.find("mall: sale groups sent"), std::string::npos) << run.served;
+    for (const char* name : {"mall", "shop", "limited"}) {
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_FALSE(drawn.empty()) << name << ": its texts are read back";
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+    }
+    // The category row is the labels joined by the separator, not run together.
+    bool row = false;
+    for (const std::string& t : fixture::DrawnTexts(run.dumps, "shop")) row = row || t.find(" | ") != std::string::npos;
+    EXPECT_TRUE(row) << "the shop's category row with its separator";
+}
+
+}  // namespace
