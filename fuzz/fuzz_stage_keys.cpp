@@ -115,8 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w.stage.m_bDuel = in.Byte() & 1;
     w.me.m_bDead = (in.Byte() & 15) == 0;
     w.me.m_chCondition = in.Byte() % 4;
-    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
-    f = QuickSlotFeaturesPending();
+    QuickSlotFeatures& f = g_QuickSlotFeatures;
+    f = QuickSlotFeatures();
     f.nPetCount = in.Byte() % 2;
     f.byAutoLoot = in.Byte();
     f.nRewardState = in.Byte() % 3;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/CLog.h"
+#include "features/CInfinityDungeon.h"
+#include "features/CTeamMatch.h"
 #include "features/fatewar/CFateWar.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -33,6 +35,7 @@
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
@@ -154,7 +157,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         return false;
     }
     if (COXQuiz::IsQuizMap() || IsKBQuizMap()) return true;
-    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    QuickSlotFeatures& f = g_QuickSlotFeatures;
     const bool riding = g_MyStage.IsRidingPet();
 
     if (ItemIn(id, 7810000, 7909999) && !f.bPremiumOverride) {
@@ -305,7 +308,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (id == 8890150) {
         ShowItemAgeNotice(GetItemDaysElapsed(slot));
     } else if (ItemOneOf(id, {8849003, 8849036, 8890201})) {
-        if (IsDungeonTheme(g_nTheme) || f.bVuvovudiDoruvod) ItemRedLine(1010141);
+        if (IsDungeonTheme(g_nTheme) || CInfinityDungeon::IsDungeonMap()) ItemRedLine(1010141);
         else if (!f.bMapTestA) ItemQuestion(1100091, kItemNoticeKind);
         else if (!f.bMapTestB) ItemQuestion(1010062, kItemNoticeKind);
         else if (f.bPropertyPanelBusy) ItemQuestion(1082015, kItemNoticeKind);
@@ -359,13 +362,13 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
                               8850101, 8850111, 8850121, 8850141, 8850161})) {
         if (themeStages(23, 16, 17)) ItemRedLine(1074346);
         else if (themeStages(35, 2, 3)) ItemRedLine(1064043);
-        else if (f.anGatherState[0] > 0) ItemRedLine(1120016);
-        else if (f.anGatherState[1] > 0) ItemRedLine(1120046);
+        else if (g_byFishingStage > 0) ItemRedLine(1120016);
+        else if (g_byCollectState > 0) ItemRedLine(1120046);
         else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
         else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5))
             ItemRedLine(1065118);
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) ItemRedLine(1065197);
-        else if (f.bVuvovudiDoruvod) ItemRedLine(1074285);
+        else if (CInfinityDungeon::IsDungeonMap()) ItemRedLine(1074285);
         else if (OnServerWarLobbyOrField()) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
         else if (f.bOnVehicle) ItemRedLine(1074243);
@@ -374,7 +377,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (f.bPropertyPanelBusy) ItemRedLine(1082015);
         else CancelToggleSkills(1), use();
     } else if (ItemOneOf(id, {8890204, 8890214, 8890215})) {
-        if (f.bTeamMatch || g_nTheme == 102) return false;
+        if (CTeamMatch::IsMatchMap(0) || CTeamMatch::IsMatchMap(1) || g_nTheme == 102) return false;
         if (id == 8890214 && m_nGuard8890214 > 0) return ItemRedLine(1010145), true;
         use();
         const int roll = std::rand();
