@@ -177,7 +177,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
             return false;
         }
         if (ItemIn(id, 7810511, 7810525)) {
-            if (ItemIn(f.nPetItem, 9212000, 9212999)) ItemRedLine(1020057);
+            if (ItemIn(g_MyInfoState.m_aEquip[10].nItemID, 9212000, 9212999)) ItemRedLine(1020057);
             else if (f.bMounted) ItemRedLine(1020007);
             else if (f.nPetCount <= 0) ItemRedLine(1020060);
             else if (m_nFusionGuard > 0) ItemRedLine(1020032);

@@ -26,7 +26,6 @@ struct QuickSlotFeatures {
     bool bMapTestA = true, bMapTestB = true;  // the two map tests of the map-item row
     int nGuildWarMode = 0;
     int nPetCount = 0;
-    int32_t nPetItem = 0;
     uint8_t byAutoLoot = 0;
     // The enchant selection that the enchant items' question starts from (two bytes, an index).
     uint8_t abEnchantSelect[2] = {255, 255};
