@@ -119,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     f = QuickSlotFeatures();
     f.nPetCount = in.Byte() % 2;
     f.byAutoLoot = in.Byte();
-    f.nRewardState = in.Byte() % 3;
+    g_nRewardState = in.Byte() % 3;
     w.stage.m_nFusionGuard = w.stage.m_nPlaceGuard = 0;
     w.tutorial = std::make_unique<CTutorial>();
     w.tutorial->m_abKeyLock[0] = in.Byte() & 1;

@@ -244,7 +244,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     const auto themeStages = [](int theme, int lo, int hi) { return g_nTheme == theme && ItemIn(g_nStage, lo, hi); };
 
     if (kind == 17 && ItemOneOf(subKind, {3, 5, 6, 7, 8, 125, 126})) {
-        if (f.bPlaceBlock) return false;
+        if (g_bPlaceBlock) return false;
         if (m_nPlaceGuard > 0) return ItemLine(1073029, 255, 50, 50, 1000), false;
         m_nPlaceGuard = 200;
         SendItemPlaceRequest(*player, page, slot);
@@ -356,7 +356,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (id == 8890194) {
         use();
     } else if (id == 8849034) {
-        if (f.bItemMode8849034 || f.nRewardState == 2) use();
+        if (g_bItemMode8849034 || g_nRewardState == 2) use();
         else ItemQuestion(1073103, kItemNoticeKind);
     } else if (ItemOneOf(id, {8850011, 8850021, 8850031, 8850041, 8850051, 8850061, 8850071, 8850081, 8850091,
                               8850101, 8850111, 8850121, 8850141, 8850161})) {

@@ -6,6 +6,13 @@
 // The list or inventory page of the quick-slot entry used last.
 extern int g_nQuickSlotList;
 
+// The stage's event values that item 8849034 (its item-mode switch and the reward state, 2 lets it
+// be used) and the placed items (the placement block) read. No message or window is described
+// that sets them, so they keep the values the client starts with.
+extern bool g_bItemMode8849034;
+extern int g_nRewardState;
+extern bool g_bPlaceBlock;
+
 // The states the quick-slot item rows and the item use read of the map events, the item windows
 // and the riding state beyond their features' own (the team-match and dungeon maps and the two
 // gathering states are read from their owners). No message, window or start-up step is
@@ -16,10 +23,7 @@ struct QuickSlotFeatures {
     bool bPremiumOverride = false;
     bool bFateWarBlock = false;
     bool bTimedQuest = false;
-    bool bPlaceBlock = false;
     bool bMessageItemLock = false;
-    bool bItemMode8849034 = false;
-    int nRewardState = 0;
     bool bPropertyPanelBusy = false;
     bool bOnVehicle = false;
     bool bMounted = false;

@@ -17,6 +17,9 @@
 
 int g_nQuickSlotList = 0;
 QuickSlotFeatures g_QuickSlotFeatures;
+bool g_bItemMode8849034 = false;
+int g_nRewardState = 0;
+bool g_bPlaceBlock = false;
 
 namespace {
 

@@ -124,7 +124,7 @@ bool ChooseAmmunition(int32_t id, int cell) {
 // The items of step six, each with a rule of its own. True when the id was one of them.
 bool OwnRuleItem(int32_t id, int cell) {
     if (id == 8849034) {
-        if (g_QuickSlotFeatures.bItemMode8849034 || g_QuickSlotFeatures.nRewardState == 2) Use(cell);
+        if (g_bItemMode8849034 || g_nRewardState == 2) Use(cell);
         else NoticeBox(1073103);
         return true;
     }

@@ -144,7 +144,7 @@ bool Equip(int t, int cell) {
     PKT_ITEM_MOVE r = EquipRequest(t, cell, place.nPage, place.nSlot);
     if (In(id, 7530001, 7530998)) {
         r = EquipRequest(t, cell, 15, 0);
-        if (g_QuickSlotFeatures.nRewardState != 2) return g_HeldItem.Reset(), false;
+        if (g_nRewardState != 2) return g_HeldItem.Reset(), false;
     }
     if (In(id, 8100000, 8109999)) {
         if (!g_MyInfoState.CanMoveItems(r)) return Line(1074238, 255, 50, 50, 1600), false;

@@ -63,6 +63,7 @@ protected:
         fixture::RideOwnPet(false);
         g_MyInfoState.m_cJob1 = 0;
         g_QuickSlotFeatures = QuickSlotFeatures();
+        g_bPlaceBlock = false, g_nRewardState = 0;
         g_MyInfoState.ClearItemLists();
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_bGroupItemMode = 0;
@@ -255,7 +256,7 @@ TEST_F(QuickSlots, ThePlacementGuardRefusesASecondPlaceWithinItsSteps) {
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     stage->UpdateWorkGuards();
     EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
-    g_QuickSlotFeatures.bPlaceBlock = true;
+    g_bPlaceBlock = true;
     stage->m_nPlaceGuard = 0;
     g_SystemMsg = CSystemMsg();
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
@@ -411,7 +412,7 @@ TEST_F(QuickSlots, TheRewardItemAsksUntilTheRewardIsThere) {
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     EXPECT_EQ(g_nMessageBoxKind, 31102);
     EXPECT_EQ(BoxText(), u"no reward");
-    g_QuickSlotFeatures.nRewardState = 2;
+    g_nRewardState = 2;
     EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
 }
 
