@@ -115,11 +115,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     w.stage.m_bDuel = in.Byte() & 1;
     w.me.m_bDead = (in.Byte() & 15) == 0;
     w.me.m_chCondition = in.Byte() % 4;
-    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
-    f = QuickSlotFeaturesPending();
+    QuickSlotFeatures& f = g_QuickSlotFeatures;
+    f = QuickSlotFeatures();
     f.nPetCount = in.Byte() % 2;
     f.byAutoLoot = in.Byte();
-    f.nRewardState = in.Byte() % 3;
+    g_nRewardState = in.Byte() % 3;
     w.stage.m_nFusionGuard = w.stage.m_nPlaceGuard = 0;
     w.tutorial = std::make_unique<CTutorial>();
     w.tutorial->m_abKeyLock[0] = in.Byte() & 1;

@@ -7,7 +7,7 @@ import sys
 
 # The folders whose every value has its writer and every call its real owner; a folder joins
 # this list once it is clean, and stays clean.
-CLEAN = ["app", "core", "data", "features", "game", "gui", "media", "net", "objects", "platform", "protocol", "scenes", "tables", "ui", "world"]
+CLEAN = ["app", "core", "data", "features", "game", "gui", "media", "net", "objects", "platform", "protocol", "scenes", "stage", "tables", "ui", "world"]
 
 
 def main():

@@ -2207,6 +2207,10 @@ public:
     int32_t m_anHistoryValues[2] = {};
     // --- the dialog operations (MyStageDialogOps*.cpp) ---
     void OpenDialog71300Page14();
+    // The messenger window in mode 1 or 2 from the keys; nothing tells more of the modes than
+    // that the window shows, so it shows with the mode as its page value and keeps the flag.
+    void ShowDialog71300(int mode, int flag);
+    int32_t m_nDialog71300Flag = 0;
     void ShowOptionsPage(class CGUIDialog* options, int kind);
     // The follow dialog's name (37771): refused when short, filtered or naming a game master,
     // otherwise request 593 with the follow mode byte m_bySelectedSlot.

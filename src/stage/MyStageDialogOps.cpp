@@ -67,6 +67,14 @@ void EmptyDialog24337List(CGUIDialog& d) {
 
 }  // namespace
 
+void MyStage::ShowDialog71300(int mode, int flag) {
+    CGUIDialog* d = FindGameDialog(71300);
+    if (!d) return;
+    d->SetVisible(true);
+    d->m_nUserValue = mode;
+    m_nDialog71300Flag = flag;
+}
+
 void MyStage::OpenDialog71300Page14() {
     CGUIDialog* d = FindGameDialog(71300);
     if (!d || (d->IsVisible() && d->m_nUserValue == 14)) return;

@@ -34,7 +34,6 @@
 #include "objects/jObject.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
-#include "stage/HudKeysPending.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/minigames/Ranking.h"
 #include "media/input/CKeyConfig.h"

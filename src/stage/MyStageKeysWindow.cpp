@@ -35,7 +35,6 @@
 #include "platform/Clock.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/ItemCooldownList.h"
-#include "stage/HudKeysPending.h"
 #include "ui/InvenGridState.h"
 #include "stage/MyStageCountdowns.h"
 #include "ui/CChatWindow.h"
@@ -43,6 +42,8 @@
 #include "ui/SlotMouse.h"
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
+#include "stage/RewardChoice.h"
+#include "ui/events/PreparedRequest.h"
 #include "stage/MyStagePortalState.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
@@ -334,13 +335,13 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
     } else if (WinAction(45)) {
         ClickMenuBarButton(29104);
     } else if (WinAction(48)) {
-        ShowDialog71300Pending(1, 1);
+        ShowDialog71300(1, 1);
     } else if (WinAction(47)) {
         if (WinShown(71300)) {
-            ShowDialog71300Pending(2, 1);
+            ShowDialog71300(2, 1);
         } else {
             ClickMenuBarButton(29104);
-            ShowDialog71300Pending(2, 0);
+            ShowDialog71300(2, 0);
         }
     } else if (WinKey(0x26) && g_nAccountGrade > 2) {
         StepCursorMode();
@@ -415,14 +416,12 @@ bool MyStage::ProcessEnterKeys(jObject_MyPlayer& player) {
         WinCloseBox();
         return true;
     }
-    for (RewardChoicePending* reward : {&g_RewardChoiceA, &g_RewardChoiceB}) {
-        if (!box || g_nMessageBoxKind != reward->nKind) continue;
+    if (box && (g_nMessageBoxKind == 37703 || g_nMessageBoxKind == 37570)) {
+        const int kind = g_nMessageBoxKind;
         WinResetMouseOver();
         WinCloseBox();
         // A box of reward items needs room for seven more in the inventory.
-        const int item = reward->bWindow ? reward->nItemId : 0;
-        if (item >= 9010000 && item <= 9209999 && !HasInventorySpace(7)) return true;
-        g_FieldServer.Send(reward->abRequest, sizeof reward->abRequest);
+        SendRewardRequest(ChosenRewardItem(kind, m_pCashShop), g_PreparedRequest.abRecord);
         return true;
     }
     if (box && g_nMessageBoxKind == 37523 && !m_bChatActive) {

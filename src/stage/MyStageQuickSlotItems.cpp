@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "core/CLog.h"
+#include "features/CInfinityDungeon.h"
+#include "features/CTeamMatch.h"
 #include "features/fatewar/CFateWar.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -33,6 +35,7 @@
 #include "net/PacketSeq.h"
 #include "objects/MyPlayerDatagrams.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
@@ -154,7 +157,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         return false;
     }
     if (COXQuiz::IsQuizMap() || IsKBQuizMap()) return true;
-    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    QuickSlotFeatures& f = g_QuickSlotFeatures;
     const bool riding = g_MyStage.IsRidingPet();
 
     if (ItemIn(id, 7810000, 7909999) && !f.bPremiumOverride) {
@@ -174,7 +177,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
             return false;
         }
         if (ItemIn(id, 7810511, 7810525)) {
-            if (ItemIn(f.nPetItem, 9212000, 9212999)) ItemRedLine(1020057);
+            if (ItemIn(g_MyInfoState.m_aEquip[10].nItemID, 9212000, 9212999)) ItemRedLine(1020057);
             else if (f.bMounted) ItemRedLine(1020007);
             else if (f.nPetCount <= 0) ItemRedLine(1020060);
             else if (m_nFusionGuard > 0) ItemRedLine(1020032);
@@ -241,7 +244,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     const auto themeStages = [](int theme, int lo, int hi) { return g_nTheme == theme && ItemIn(g_nStage, lo, hi); };
 
     if (kind == 17 && ItemOneOf(subKind, {3, 5, 6, 7, 8, 125, 126})) {
-        if (f.bPlaceBlock) return false;
+        if (g_bPlaceBlock) return false;
         if (m_nPlaceGuard > 0) return ItemLine(1073029, 255, 50, 50, 1000), false;
         m_nPlaceGuard = 200;
         SendItemPlaceRequest(*player, page, slot);
@@ -305,7 +308,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (id == 8890150) {
         ShowItemAgeNotice(GetItemDaysElapsed(slot));
     } else if (ItemOneOf(id, {8849003, 8849036, 8890201})) {
-        if (IsDungeonTheme(g_nTheme) || f.bVuvovudiDoruvod) ItemRedLine(1010141);
+        if (IsDungeonTheme(g_nTheme) || CInfinityDungeon::IsDungeonMap()) ItemRedLine(1010141);
         else if (!f.bMapTestA) ItemQuestion(1100091, kItemNoticeKind);
         else if (!f.bMapTestB) ItemQuestion(1010062, kItemNoticeKind);
         else if (f.bPropertyPanelBusy) ItemQuestion(1082015, kItemNoticeKind);
@@ -353,19 +356,19 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
     } else if (id == 8890194) {
         use();
     } else if (id == 8849034) {
-        if (f.bItemMode8849034 || f.nRewardState == 2) use();
+        if (g_bItemMode8849034 || g_nRewardState == 2) use();
         else ItemQuestion(1073103, kItemNoticeKind);
     } else if (ItemOneOf(id, {8850011, 8850021, 8850031, 8850041, 8850051, 8850061, 8850071, 8850081, 8850091,
                               8850101, 8850111, 8850121, 8850141, 8850161})) {
         if (themeStages(23, 16, 17)) ItemRedLine(1074346);
         else if (themeStages(35, 2, 3)) ItemRedLine(1064043);
-        else if (f.anGatherState[0] > 0) ItemRedLine(1120016);
-        else if (f.anGatherState[1] > 0) ItemRedLine(1120046);
+        else if (g_byFishingStage > 0) ItemRedLine(1120016);
+        else if (g_byCollectState > 0) ItemRedLine(1120046);
         else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
         else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5))
             ItemRedLine(1065118);
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) ItemRedLine(1065197);
-        else if (f.bVuvovudiDoruvod) ItemRedLine(1074285);
+        else if (CInfinityDungeon::IsDungeonMap()) ItemRedLine(1074285);
         else if (OnServerWarLobbyOrField()) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
         else if (f.bOnVehicle) ItemRedLine(1074243);
@@ -374,7 +377,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (f.bPropertyPanelBusy) ItemRedLine(1082015);
         else CancelToggleSkills(1), use();
     } else if (ItemOneOf(id, {8890204, 8890214, 8890215})) {
-        if (f.bTeamMatch || g_nTheme == 102) return false;
+        if (CTeamMatch::IsMatchMap(0) || CTeamMatch::IsMatchMap(1) || g_nTheme == 102) return false;
         if (id == 8890214 && m_nGuard8890214 > 0) return ItemRedLine(1010145), true;
         use();
         const int roll = std::rand();

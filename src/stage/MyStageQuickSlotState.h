@@ -6,28 +6,30 @@
 // The list or inventory page of the quick-slot entry used last.
 extern int g_nQuickSlotList;
 
-// The states the quick-slot item rows and the item use read of the trade, the map events, the
-// item windows and the riding state beyond their features' own. No message or window is
-// described that writes them, so every value keeps the one the client starts with.
-struct QuickSlotFeaturesPending {
+// The stage's event values that item 8849034 (its item-mode switch and the reward state, 2 lets it
+// be used) and the placed items (the placement block) read. No message or window is described
+// that sets them, so they keep the values the client starts with.
+extern bool g_bItemMode8849034;
+extern int g_nRewardState;
+extern bool g_bPlaceBlock;
+
+// The states the quick-slot item rows and the item use read of the map events, the item windows
+// and the riding state beyond their features' own (the team-match and dungeon maps and the two
+// gathering states are read from their owners). No message, window or start-up step is
+// described that writes these, so each keeps the value the client starts with; the enchant
+// selection and the stat window's refreshes are written by the item rows themselves.
+struct QuickSlotFeatures {
     int nSkillLimitValue = 0, nSkillLimitMode = 0;  // the map's skill limit (mode 2: only skill 1)
     bool bPremiumOverride = false;
     bool bFateWarBlock = false;
     bool bTimedQuest = false;
-    bool bVuvovudiDoruvod = false;
-    bool bPlaceBlock = false;
     bool bMessageItemLock = false;
-    bool bItemMode8849034 = false;
-    int nRewardState = 0;
     bool bPropertyPanelBusy = false;
-    bool bTeamMatch = false;
     bool bOnVehicle = false;
     bool bMounted = false;
     bool bMapTestA = true, bMapTestB = true;  // the two map tests of the map-item row
     int nGuildWarMode = 0;
-    int anGatherState[2] = {};
     int nPetCount = 0;
-    int32_t nPetItem = 0;
     uint8_t byAutoLoot = 0;
     // The enchant selection that the enchant items' question starts from (two bytes, an index).
     uint8_t abEnchantSelect[2] = {255, 255};
@@ -41,7 +43,7 @@ struct QuickSlotFeaturesPending {
     // The stat window's refreshes.
     int nStatWindowRefreshes = 0;
 };
-extern QuickSlotFeaturesPending g_QuickSlotFeaturesPending;
+extern QuickSlotFeatures g_QuickSlotFeatures;
 
 class jObject_MyPlayer;
 // Request 112: an item used at the player's place (the position truncated to whole numbers),

@@ -16,7 +16,10 @@
 #include "world/jProject.h"
 
 int g_nQuickSlotList = 0;
-QuickSlotFeaturesPending g_QuickSlotFeaturesPending;
+QuickSlotFeatures g_QuickSlotFeatures;
+bool g_bItemMode8849034 = false;
+int g_nRewardState = 0;
+bool g_bPlaceBlock = false;
 
 namespace {
 
@@ -99,7 +102,7 @@ bool MyStage::ProcessQuickSlotKeys(jObject_MyPlayer* player) {
     if (IsTraGrMap() && SlotTraGrKeys()) return true;
     if (entry.nID <= 0) return false;
     if (entry.nID <= kSlotSkillLast) {
-        const QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+        const QuickSlotFeatures& f = g_QuickSlotFeatures;
         if (f.nSkillLimitValue > 0 && f.nSkillLimitMode == 2 && entry.nID != 1) return true;
         if (g_MyStage.IsRidingPet()) return false;
         if (entry.nPage < 0 || entry.nIndex < 0) {

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "core/CLog.h"
+#include "features/CInfinityDungeon.h"
+#include "features/CTeamMatch.h"
 #include "features/MonsterDictionary.h"
 #include "core/ItemRef.h"
 #include "core/ScreenSize.h"
@@ -26,6 +28,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/RequestResults.h"
 #include "protocol/CGembleSystem.h"
 #include "protocol/FieldSenders.h"
@@ -86,7 +89,7 @@ bool WarMapKind(int kind) {
     return OneOf(kind, {0, 1, 2, 3, 5, 6, 11, 12, 13, 21, 22, 23, 24, 29, 35, 36, 39, 41});
 }
 
-bool TeamMatchField() { return g_QuickSlotFeaturesPending.bTeamMatch; }
+bool TeamMatchField() { return CTeamMatch::IsMatchMap(0) || CTeamMatch::IsMatchMap(1); }
 bool DuderField() { return OnServerWarLobbyOrField(); }
 bool VadedEzoField() { return CChaosWar::IsWarMap(g_nTheme, g_nStage); }
 bool StageIs(int theme, int lo, int hi) { return g_nTheme == theme && In(g_nStage, lo, hi); }
@@ -121,7 +124,7 @@ bool ChooseAmmunition(int32_t id, int cell) {
 // The items of step six, each with a rule of its own. True when the id was one of them.
 bool OwnRuleItem(int32_t id, int cell) {
     if (id == 8849034) {
-        if (g_QuickSlotFeaturesPending.bItemMode8849034 || g_QuickSlotFeaturesPending.nRewardState == 2) Use(cell);
+        if (g_bItemMode8849034 || g_nRewardState == 2) Use(cell);
         else NoticeBox(1073103);
         return true;
     }
@@ -171,7 +174,7 @@ void UsePiece(int32_t id, int cell) {
 
 // Type 20: the shout windows 24301 and 24305 shown or hidden for the item.
 void UseShout(int32_t id, int cell) {
-    if (g_QuickSlotFeaturesPending.bMessageItemLock) return NoticeBox(1073047);
+    if (g_QuickSlotFeatures.bMessageItemLock) return NoticeBox(1073047);
     g_ItemUseRemembered.nItemID = id;
     const bool first = id == 8842001 || id == 8842002;
     const int dialogId = first ? 24301 : In(id, 8842011, 8842013) ? 24305 : 0;
@@ -189,8 +192,8 @@ void UseShout(int32_t id, int cell) {
 
 // The saved-warp-point items: refused on some maps and states, else the warp list 50301 opens.
 void UseWarpPointItem(int cell) {
-    const QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
-    if (f.bVuvovudiDoruvod) return Line(1010141, 255, 0, 0, 1600);
+    const QuickSlotFeatures& f = g_QuickSlotFeatures;
+    if (CInfinityDungeon::IsDungeonMap()) return Line(1010141, 255, 0, 0, 1600);
     if (g_MyStage.m_abyLinkBytes[0] != 255 && g_MyStage.m_abyLinkBytes[1] != 255) return Line(1030058, 255, 0, 0, 1600);
     if (f.bPropertyPanelBusy) return Line(1082015, 255, 0, 0, 1600);
     if (!f.bMapTestA) return NoticeBox(1100091);
@@ -377,7 +380,7 @@ bool OwnBoxItem(int32_t id, int cell) {
         return AskRemembered(id == 8849023 ? 70658 : 70573, id == 8849023 ? 1074419 : 1073030, cell), true;
     }
     if (id == 8844104) {
-        if (g_QuickSlotFeaturesPending.bMounted) return NoticeBox(1020007), true;
+        if (g_QuickSlotFeatures.bMounted) return NoticeBox(1020007), true;
         return AskRemembered(37778, 1074218, cell), true;
     }
     if (id == 8844116) {
@@ -385,7 +388,7 @@ bool OwnBoxItem(int32_t id, int cell) {
         return AskNamed(70879, 1073118, id, cell), true;
     }
     if (id == 8871712) {
-        if (g_QuickSlotFeaturesPending.bMounted) return NoticeBox(1020007), true;
+        if (g_QuickSlotFeatures.bMounted) return NoticeBox(1020007), true;
         return AskNamed(70881, 1073118, id, cell), true;
     }
     if (id == 8844119) {
@@ -413,7 +416,7 @@ bool OwnBoxItem(int32_t id, int cell) {
     if (id == 8890155) {
         // The counted box opens where the open-field test holds; a box without its value asks
         // first.
-        if (!g_QuickSlotFeaturesPending.bMapTestA) return true;
+        if (!g_QuickSlotFeatures.bMapTestA) return true;
         if (ItemValue(Rec(3, cell)) == 0) return AskRemembered(16039, 1045010, cell), true;
         PKT_CS_633 r;
         r.Init();
@@ -506,16 +509,16 @@ bool CooldownPotion(int32_t id) {
 
 // A potion's refusal text on this map, 0 when it may be drunk.
 int PotionRefusal() {
-    const QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    const QuickSlotFeatures& f = g_QuickSlotFeatures;
     if (StageIs(23, 16, 17)) return 1074346;
     if (StageIs(35, 2, 3)) return 1064043;
-    if (f.anGatherState[0] > 0) return 1120016;
-    if (f.anGatherState[1] > 0) return 1120046;
+    if (g_byFishingStage > 0) return 1120016;
+    if (g_byCollectState > 0) return 1120046;
     if (f.nGuildWarMode == 2) return 1061051;
     if (StageIs(15, 21, 28)) return 1065118;
     if (DuderField()) return 1065207;
     if (VadedEzoField()) return 1065197;
-    if (f.bVuvovudiDoruvod) return 1074285;
+    if (CInfinityDungeon::IsDungeonMap()) return 1074285;
     if (g_MyStage.IsRidingPet()) return 1073040;
     if (f.bOnVehicle) return 1074243;
     if (f.bPropertyPanelBusy) return 1082015;
@@ -615,7 +618,7 @@ bool UseConsumableByRightClick(int cell) {
         g_HeldItem.Reset();
         return false;
     }
-    if (StageIs(100, 42, 42) || (StageIs(100, 41, 41) && g_QuickSlotFeaturesPending.bTimedQuest))
+    if (StageIs(100, 42, 42) || (StageIs(100, 41, 41) && g_QuickSlotFeatures.bTimedQuest))
         return Line(1010195, 255, 0, 0, 1000), false;
     const ItemRec8800000* rec = g_ItemManager.FindItem8800000(id);
     const int type = rec ? UseKind(*rec) : -1;

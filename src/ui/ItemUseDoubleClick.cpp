@@ -9,6 +9,7 @@
 #include "features/CChaosWar.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_PET.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/PersonalShopMessages.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
@@ -117,7 +118,7 @@ void UseBookByDoubleClick(int32_t id, int cell) {
 bool Equip(int t, int cell) {
     const _ITEM_INFO e = Rec(t, cell);
     const int32_t id = e.nItemID;
-    if (g_QuickSlotFeaturesPending.anGatherState[1] > 0) return g_HeldItem.Reset(), true;
+    if (g_byCollectState > 0) return g_HeldItem.Reset(), true;
     if (IsItemRegisteredInOpenDialog(cell, t, 1)) return true;
     if (CheckEquipByDoubleClickLocks(t, cell) != LockResult::Free) return true;
     // The charging item (8950601 or 8950608 usable in page 4) keeps a full catalyst where it is.
@@ -143,7 +144,7 @@ bool Equip(int t, int cell) {
     PKT_ITEM_MOVE r = EquipRequest(t, cell, place.nPage, place.nSlot);
     if (In(id, 7530001, 7530998)) {
         r = EquipRequest(t, cell, 15, 0);
-        if (g_QuickSlotFeaturesPending.nRewardState != 2) return g_HeldItem.Reset(), false;
+        if (g_nRewardState != 2) return g_HeldItem.Reset(), false;
     }
     if (In(id, 8100000, 8109999)) {
         if (!g_MyInfoState.CanMoveItems(r)) return Line(1074238, 255, 50, 50, 1600), false;

@@ -7,6 +7,8 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "data/CItemManager.h"
+#include "features/CInfinityDungeon.h"
+#include "features/CTeamMatch.h"
 #include "features/CChaosServerWar.h"
 #include "features/CChaosWar.h"
 #include "features/CWorldMap.h"
@@ -179,7 +181,7 @@ void UseTab4(int cell, int32_t id) {
         return;
     case 8990104:
     case 8990103:
-        if (g_QuickSlotFeaturesPending.bMounted) return inven::Notice(1020007);
+        if (g_QuickSlotFeatures.bMounted) return inven::Notice(1020007);
         return id == 8990104 ? AskFor(37799, 1073009, cell) : AskFor(37808, 1074135, cell);
     default: break;
     }
@@ -248,8 +250,8 @@ void Fusion(int cell) {
     jObject_MyPlayer* player = g_MyStage.m_pMyPlayer;
     if (g_bPetFlag == 1) return Line(1113100, 255, 0, 0, 1600);
     if (In(Rec(0, 10).nItemID, 9212000, 9212999)) return Line(1020057, 255, 0, 0, 1600);
-    if (g_QuickSlotFeaturesPending.bMounted) return Line(1020007, 255, 0, 0, 1600);
-    if (g_QuickSlotFeaturesPending.nPetCount <= 0) return Line(1020060, 255, 0, 0, 1600);
+    if (g_QuickSlotFeatures.bMounted) return Line(1020007, 255, 0, 0, 1600);
+    if (g_QuickSlotFeatures.nPetCount <= 0) return Line(1020060, 255, 0, 0, 1600);
     if (g_MyStage.m_nFusionGuard > 0) return Line(1020090, 255, 0, 0, 1600);
     if (g_MyStage.IsRidingPet()) return Line(1073032, 255, 0, 0, 1600);
     if (player)
@@ -279,10 +281,10 @@ void UseTab5(int cell, const _ITEM_INFO& rec) {
         }
         if (g_nTheme == 104 || (g_nTheme == 100 && (In(g_nStage, 1, 4) || g_nStage == 101))) return inven::Notice(1073071);
         if (g_bPetFlag == 1) return inven::Notice(1020054);
-        if (g_QuickSlotFeaturesPending.bTeamMatch) return inven::Notice(1074412);
+        if (CTeamMatch::IsMatchMap(0) || CTeamMatch::IsMatchMap(1)) return inven::Notice(1074412);
         if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) return inven::Notice(1065197);
         if (DuderAvoruvField()) return inven::Notice(1065207);
-        if (g_QuickSlotFeaturesPending.bVuvovudiDoruvod) return inven::Notice(1074285);
+        if (CInfinityDungeon::IsDungeonMap()) return inven::Notice(1074285);
         // The riding item's own action: off the ridden pet, or the ride asked of the server.
         return g_MyStage.TogglePetRide();
     }

@@ -1,18 +1,28 @@
 // The cash shop's left-button press through the stage: the pop-ups take it first, the scroll
 // buttons move the inventory and its thumb, the gift radio asks the loopback field server for
-// the gift list once, the page numbers, the inventory cells and a grid without a page.
+// the gift list once, the page numbers, the inventory cells and a grid without a page; a double
+// click on a stored item or a gift asks to take it, and Enter sends the kept request when the
+// inventory has room for what the item holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
 #include "MouseStageFixture.h"
 #include "core/MousePosition.h"
 #include "features/CashShop.h"
+#include "features/CashShopClicks.h"
+#include "game/MyInfoState.h"
+#include "gui/MessageBox.h"
+#include "net/PacketRecords.h"
+#include "ui/GameLookups.h"
+#include "ui/events/PreparedRequest.h"
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "platform/ByteReader.h"
 #include "support/CashShopTables.h"
+#include "support/MessageBoxProbe.h"
 #include "support/MotionWriter.h"
 #include "support/ScopedGameDialog.h"
 #include "support/SolidSprite.h"
@@ -172,6 +182,58 @@ TEST_F(CashShopPress, AGridPressWithoutAPageTriesNothingOn) {
     shop->m_nPage = 0;
     Press(shop->m_aptCell[0].x, shop->m_aptCell[0].y);
     EXPECT_EQ(shop->Selected(1181), 0) << "with a page the entry is tried on";
+}
+
+TEST_F(CashShopPress, EnterTakesTheDoubleClickedStoredItemOrGiftOnlyWithRoomForIt) {
+    // The storage and gift messages as the field server sends them.
+    std::vector<uint8_t> storage(CashShopStorage::kBytes), gifts(CashShopGiftList::kBytes);
+    const int32_t stored = 9150000, gift = 9020001, plain = 8110001;
+    std::memcpy(storage.data() + CashShopStorage::kItemAt + 4 * (5 + 6), &stored, 4);
+    std::memcpy(storage.data() + CashShopStorage::kItemAt + 4 * (5 + 7), &plain, 4);
+    std::memcpy(gifts.data() + 12 + 4 * 6, &gift, 4);
+    shop->OnStorage(storage.data(), storage.size());
+    shop->OnGiftList(gifts.data(), gifts.size());
+    shop->m_nStorageRow = 1;
+    g_bInCashShopMap = 1;
+    const PreparedRequest kept = g_PreparedRequest;
+    ASSERT_TRUE(InitRecord(302, g_PreparedRequest.abRecord, sizeof g_PreparedRequest.abRecord));
+    g_PreparedRequest.abRecord[12] = 9;
+    const std::vector<uint8_t> request(g_PreparedRequest.abRecord, g_PreparedRequest.abRecord + 16);
+    const int slots = std::min(GetInvenSlotCount(2), MyInfoState::kInvenSlots);
+    ASSERT_GT(slots, 0);
+    struct Case {
+        const char* what;
+        int mode, cell, kind;
+        bool full, sent;
+    } cases[] = {
+        {"a stored box, page 2 full", 0, 6, 37570, true, false},
+        {"a stored box with room", 0, 6, 37570, false, true},
+        {"a stored plain item, page 2 full", 0, 7, 37570, true, true},
+        {"a gift box, page 2 full", 1, 6, 37703, true, false},
+        {"a gift box with room", 1, 6, 37703, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < slots; ++i) g_MyInfoState.m_aInven[1][i].nItemID = c.full ? 8010001 : 0;
+        shop->m_nInvenMode = c.mode;
+        RequestsSinceLast();
+        const CashShopPoint cell = shop->m_aptStorage[c.cell];
+        DblClk(cell.x + 1, cell.y + 1);
+        ASSERT_TRUE(g_MessageBoxDialog.IsVisible());
+        EXPECT_EQ(g_nMessageBoxKind, c.kind);
+        ASSERT_TRUE(stage->ProcessEnterKeys(me));
+        // The question closed; only the refusal's notice shows.
+        EXPECT_EQ(g_MessageBoxDialog.IsVisible(), !c.sent);
+        fixture::ResetMessageBox();
+        std::vector<std::vector<uint8_t>> sent;
+        for (const auto& r : RequestsSinceLast())
+            if (r.size() >= 4 && (r[2] | (r[3] << 8)) == 302) sent.push_back(r);
+        EXPECT_EQ(sent, c.sent ? std::vector<std::vector<uint8_t>>{request} : std::vector<std::vector<uint8_t>>{});
+    }
+    for (int i = 0; i < slots; ++i) g_MyInfoState.m_aInven[1][i].nItemID = 0;
+    g_PreparedRequest = kept;
+    g_bInCashShopMap = 0;
+    g_nCashStorageTakeSlot = g_nCashGiftTakeSlot = -1;
 }
 
 }  // namespace cashpresstest

@@ -1,7 +1,8 @@
 // What the HUD upkeep and the window keys send, as the loopback peers receive it through the
 // real framing, cipher and compression: the forced return's warp 133, the shop closed by walking
 // away or by Escape (209), the mini-game pet catch 321, the group item 163, the WhisperOfMonster
-// position 1024 and the emoticon datagram 204 to the map's peers.
+// position 1024 and the emoticon datagram 204 to the map's peers; the messenger keys show its
+// window in their modes.
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,6 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_PET.h"
 #include "objects/jObject_Player.h"
-#include "stage/HudKeysPending.h"
 #include "ui/events/ReturnWarp.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
@@ -246,6 +246,28 @@ TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {
     g_UdpGame = saved;
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], Record(204, 20, 0, Le({{kMe, 4}, {9, 4}})));
+}
+
+TEST_F(HudWire, TheMessengerKeysShowItsWindowInTheirModes) {
+    fixture::ScopedGameDialog messenger(71300, 0, 0);
+    messenger->SetVisible(false);
+    layer->m_anActionMap[0x22] = 48, layer->m_anActionMap[0x23] = 47;
+    Step({0x22});
+    EXPECT_TRUE(messenger->IsVisible());
+    EXPECT_EQ(messenger->m_nUserValue, 1);
+    EXPECT_EQ(stage->m_nDialog71300Flag, 1);
+    // Shown already, the other key switches it to its second mode.
+    Step({0x23});
+    EXPECT_TRUE(messenger->IsVisible());
+    EXPECT_EQ(messenger->m_nUserValue, 2);
+    EXPECT_EQ(stage->m_nDialog71300Flag, 1);
+    // Hidden, it comes up in the second mode after the menu bar's button, flagged so.
+    messenger->SetVisible(false);
+    Step({0x23});
+    EXPECT_TRUE(messenger->IsVisible());
+    EXPECT_EQ(messenger->m_nUserValue, 2);
+    EXPECT_EQ(stage->m_nDialog71300Flag, 0);
+    layer->m_anActionMap[0x22] = layer->m_anActionMap[0x23] = -1;
 }
 
 }  // namespace

@@ -62,7 +62,8 @@ protected:
         g_MyInfoState.m_bLoaded = false;
         fixture::RideOwnPet(false);
         g_MyInfoState.m_cJob1 = 0;
-        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_QuickSlotFeatures = QuickSlotFeatures();
+        g_bPlaceBlock = false, g_nRewardState = 0;
         g_MyInfoState.ClearItemLists();
         for (GroupItemEntry& e : g_aGroupItem) e.Clear();
         g_bGroupItemMode = 0;
@@ -151,7 +152,7 @@ TEST_F(QuickSlots, SkillsAreRefusedWhileRidingAndByTheMapsSkillLimit) {
     PressAndRun(keyfix::kZ);
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
     fixture::RideOwnPet(false);
-    g_QuickSlotFeaturesPending.nSkillLimitValue = 1, g_QuickSlotFeaturesPending.nSkillLimitMode = 2;
+    g_QuickSlotFeatures.nSkillLimitValue = 1, g_QuickSlotFeatures.nSkillLimitMode = 2;
     PressAndRun(keyfix::kZ);
     EXPECT_EQ(stage->m_nUseSkillCalls, 0);
     PressAndRun(keyfix::kX);
@@ -255,7 +256,7 @@ TEST_F(QuickSlots, ThePlacementGuardRefusesASecondPlaceWithinItsSteps) {
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     stage->UpdateWorkGuards();
     EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
-    g_QuickSlotFeaturesPending.bPlaceBlock = true;
+    g_bPlaceBlock = true;
     stage->m_nPlaceGuard = 0;
     g_SystemMsg = CSystemMsg();
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
@@ -274,12 +275,12 @@ TEST_F(QuickSlots, RefusalsComeInTheirOrder) {
     EXPECT_TRUE(HasLine(u"not in this duel", 255, 0, 0, 1600));
     // The Fate War block comes before the duel.
     g_SystemMsg = CSystemMsg();
-    g_QuickSlotFeaturesPending.bFateWarBlock = true;
+    g_QuickSlotFeatures.bFateWarBlock = true;
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     EXPECT_TRUE(HasLine(u"fate war", 255, 0, 0, 1600));
     EXPECT_FALSE(HasLine(u"not in this duel", 255, 0, 0, 1600));
     // A locked stack of page 3 asks first (before the duel).
-    g_QuickSlotFeaturesPending.bFateWarBlock = false;
+    g_QuickSlotFeatures.bFateWarBlock = false;
     keyfix::PutItem(3, 2, 8800010);
     g_MyInfoState.m_aInven[2][2].byFlag = 1;
     Slot(0, 1, 8800010, 3, 2);
@@ -314,15 +315,15 @@ TEST_F(QuickSlots, PremiumItemsSendTheirRequestWhenOwned) {
 TEST_F(QuickSlots, PetFusionRefusesInItsOrderThenSends644AndStartsTheGuard) {
     keyfix::PutItem(5, 9, 7810515);
     Slot(0, 0, 7810515, 5, 9);
-    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    QuickSlotFeatures& f = g_QuickSlotFeatures;
     struct Step {
         std::function<void()> set;
         const char16_t* line;  // null: the question
     };
     f.nPetCount = 1;
     const Step steps[] = {
-        {[&] { f.nPetItem = 9212005; }, u"pet fused"},
-        {[&] { f.nPetItem = 0, f.bMounted = true; }, u"mounted"},
+        {[&] { g_MyInfoState.m_aEquip[10].nItemID = 9212005; }, u"pet fused"},
+        {[&] { g_MyInfoState.m_aEquip[10].nItemID = 0, f.bMounted = true; }, u"mounted"},
         {[&] { f.bMounted = false, f.nPetCount = 0; }, u"no pet"},
         {[&] { f.nPetCount = 1, stage->m_nFusionGuard = 3; }, u"fusing"},
         {[&] { stage->m_nFusionGuard = 0, fixture::RideOwnPet(true); }, u"riding"},
@@ -411,7 +412,7 @@ TEST_F(QuickSlots, TheRewardItemAsksUntilTheRewardIsThere) {
     EXPECT_TRUE(PressAndRun(keyfix::kZ).empty());
     EXPECT_EQ(g_nMessageBoxKind, 31102);
     EXPECT_EQ(BoxText(), u"no reward");
-    g_QuickSlotFeaturesPending.nRewardState = 2;
+    g_nRewardState = 2;
     EXPECT_EQ(PressAndRun(keyfix::kZ).size(), 1u);
 }
 
@@ -527,7 +528,7 @@ TEST_F(QuickSlots, TheEnchantItemsStartTheirQuestionFromAnEmptySelection) {
     keyfix::LoadItemRows({{8844052}});
     keyfix::PutItem(1, 4, 8844052, 1);
     Slot(0, 0, 8844052, 1, 4);
-    QuickSlotFeaturesPending& f = g_QuickSlotFeaturesPending;
+    QuickSlotFeatures& f = g_QuickSlotFeatures;
     f.abEnchantSelect[0] = 3, f.abEnchantSelect[1] = 9, f.nEnchantIndex = 12;
     {
         fixture::ScopedGameDialog panel(800000, 0, 0);

@@ -41,7 +41,7 @@ protected:
         keyfix::ClearInventory();
         keyfix::UnloadItemRows();
         g_MyInfoState.m_bLoaded = false;
-        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_QuickSlotFeatures = QuickSlotFeatures();
         g_PacketSeq = savedSeq, g_PacketSeqStep = savedStep;
         fixture::ResetMessageBox();
         StageKeyTest::TearDown();
@@ -78,7 +78,7 @@ TEST_F(QuickSlotWire, TheItemRequestsAndTheSlotMoveReachTheFieldServer) {
     Slot(0, 1, 8800011, 3, 4);
     Slot(0, 2, 7810001, 5, 6);
     Slot(0, 3, 7810515, 5, 9);
-    g_QuickSlotFeaturesPending.nPetCount = 1;
+    g_QuickSlotFeatures.nPetCount = 1;
     me.SetPos(321, 654);
     for (int key : {int(keyfix::kZ), int(keyfix::kX), int(keyfix::kC), 0x2F}) {
         Press({key});

@@ -90,7 +90,7 @@ protected:
         ResetItemUseState();
         ResetItemUseWorld();
         ResetSecondStorage();
-        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_QuickSlotFeatures = QuickSlotFeatures();
         g_MyInfoState.ClearItemLists();
         g_HeldItem.Reset();
         g_ChosenItem.Reset();
@@ -113,7 +113,7 @@ protected:
         g_MyInfoState.ClearItemLists();
         ResetItemUseWorld();
         ResetSecondStorage();
-        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_QuickSlotFeatures = QuickSlotFeatures();
         g_MyStage.m_nFusionGuard = g_MyStage.m_nPlaceGuard = 0;
         ResetItemUseState();
         g_FieldServer.m_Sent.clear();
@@ -354,7 +354,7 @@ TEST_F(ItemUseClicks, PetFusionPlaysItsSoundSendsTheRequestAndStartsTheCooldown)
     Put(0, 10, fixture::PetRow{}.id);
     m_inv->SelectTab(4);
     Put(5, 6, 7810511);
-    g_QuickSlotFeaturesPending.nPetCount = 1;
+    g_QuickSlotFeatures.nPetCount = 1;
     RightClick(6);
     ASSERT_EQ(SentIds(), std::vector<int>({644}));
     EXPECT_EQ(Body(0), Bytes({6, 0, 0, 0}));
@@ -425,7 +425,7 @@ TEST_F(ItemUseClicks, OnAServerWarMapOnlyTheWarKindsOfConsumablesAreUsed) {
 
 TEST_F(ItemUseClicks, ScrollsAreRefusedOnATeamMatchField) {
     fixture::LoadUseKindRows({{8843801, 25}, {8843700, 25}});
-    g_QuickSlotFeaturesPending.bTeamMatch = true;
+    g_nTheme = 10, g_nStage = 21;  // a team-match field
     for (const auto& [id, text] : {std::pair{8843801, 1063013}, std::pair{8843700, 1065119}}) {
         SCOPED_TRACE(id);
         fixture::ResetMessageBox();
@@ -597,7 +597,7 @@ TEST_F(ItemUseClicks, AShoutItemTogglesItsWindowUnlessAShoutIsPending) {
     EXPECT_EQ(g_ItemUseRemembered.nCell, 2);
     RightClick(2);
     EXPECT_FALSE(shout->m_bVisible);
-    g_QuickSlotFeaturesPending.bMessageItemLock = true;
+    g_QuickSlotFeatures.bMessageItemLock = true;
     RightClick(2);
     EXPECT_FALSE(shout->m_bVisible);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
@@ -644,16 +644,16 @@ TEST_F(ItemUseClicks, TheWarpPointItemOpensTheSavedPointsOrSaysWhyNot) {
     CGUIDialog* list = Window(50301);
     list->SetVisible(false);
     Put(3, 1, 8849003);
-    g_QuickSlotFeaturesPending.bVuvovudiDoruvod = true;
+    g_nTheme = 2001;  // a floor of the endless dungeon
     RightClick(1);
     EXPECT_FALSE(list->m_bVisible);
     EXPECT_EQ(LastColour(), 0xFF0000u);
-    g_QuickSlotFeaturesPending.bVuvovudiDoruvod = false;
-    g_QuickSlotFeaturesPending.bMapTestA = false;
+    g_nTheme = 1;
+    g_QuickSlotFeatures.bMapTestA = false;
     RightClick(1);
     EXPECT_FALSE(list->m_bVisible);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
-    g_QuickSlotFeaturesPending.bMapTestA = true;
+    g_QuickSlotFeatures.bMapTestA = true;
     RightClick(1);
     EXPECT_TRUE(list->m_bVisible);
     EXPECT_EQ(g_ItemUseRemembered.nCell, 1);
@@ -701,12 +701,12 @@ TEST_F(ItemUseClicks, TheCountedBoxOpensWithItsValueAndAsksWithoutIt) {
 
     fixture::ResetMessageBox();
     SetAt<int32_t>(box, 44, 3);
-    g_QuickSlotFeaturesPending.bMapTestA = false;
+    g_QuickSlotFeatures.bMapTestA = false;
     RightClick(9);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty()) << "nothing on an event field";
     EXPECT_FALSE(fixture::MessageBoxShows(16039));
 
-    g_QuickSlotFeaturesPending.bMapTestA = true;
+    g_QuickSlotFeatures.bMapTestA = true;
     RightClick(9);
     ASSERT_EQ(SentIds(), std::vector<int>({633}));
     EXPECT_EQ(g_FieldServer.m_Sent[0].size(), 16u);

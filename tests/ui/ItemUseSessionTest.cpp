@@ -61,7 +61,7 @@ protected:
         g_nItem8849037Count = 0;
         g_bWarpPending = false;
         g_MyStage.m_bDuel = 0;
-        g_QuickSlotFeaturesPending = QuickSlotFeaturesPending();
+        g_QuickSlotFeatures = QuickSlotFeatures();
         g_MyStage.m_nPlaceGuard = g_MyStage.m_nFusionGuard = 0;
         g_nTheme = 1, g_nStage = 1;
         m_inv = std::make_unique<fixture::ScopedInventoryWindow>(11000, 100, 50);

@@ -22,7 +22,6 @@
 #include "platform/WinCodes.h"
 #include "ui/CChatWindow.h"
 #include "platform/Window.h"
-#include "stage/HudKeysPending.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -355,20 +354,19 @@ TEST_F(KeptAnswers, TheExchangeRefusalGivesBackItsEntryOnlyWithTheTradeWindowUp)
 
 TEST_F(KeptAnswers, TheRewardChoiceSendsItsRequestWhenTheRewardHasRoom) {
     StartField();
-    RewardChoicePending& reward = g_RewardChoiceB;
-    const RewardChoicePending kept = reward;
-    ASSERT_TRUE(InitRecord(302, reward.abRequest, sizeof reward.abRequest));
-    reward.abRequest[12] = 5;
-    const Bytes request(reward.abRequest, reward.abRequest + 16);
-    // No reward window: the request goes out whatever the inventory holds.
-    reward.bWindow = false;
+    PreparedRequest& reward = g_PreparedRequest;
+    const PreparedRequest kept = reward;
+    ASSERT_TRUE(InitRecord(302, reward.abRecord, sizeof reward.abRecord));
+    reward.abRecord[12] = 5;
+    const Bytes request(reward.abRecord, reward.abRecord + 16);
+    // Outside the cash shop no storage list chose a reward: the request goes out at once.
     Answer(37570, 37571);
     std::vector<Bytes> sent = SentOf(302, 1);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], request);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     // A record never kept is not sent.
-    std::memset(reward.abRequest, 0, sizeof reward.abRequest);
+    std::memset(reward.abRecord, 0, sizeof reward.abRecord);
     Mark();
     Answer(37570, 37571);
     EXPECT_TRUE(Sent(0).empty());

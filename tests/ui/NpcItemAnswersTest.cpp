@@ -7,7 +7,9 @@
 
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
-#include "stage/HudKeysPending.h"
+#include "support/ScopedGameDialog.h"
+#include "features/CTenEntryWindow.h"
+#include "ui/events/PreparedRequest.h"
 #include "ui/GameLookups.h"
 #include "protocol/MessengerCommunity.h"
 #include "protocol/RequestResults.h"
@@ -136,13 +138,16 @@ TEST_F(NpcItemAnswers, TheRegistrationItemIsUsedFromItsFirstMovableSlotUntilTheT
 
 TEST_F(NpcItemAnswers, TheChosenRewardBoxNeedsRoomForWhatItHolds) {
     StartField();
-    RewardChoicePending& reward = g_RewardChoiceA;
-    const RewardChoicePending kept = reward;
-    ASSERT_TRUE(InitRecord(302, reward.abRequest, sizeof reward.abRequest));
-    reward.abRequest[12] = 4;
-    const Bytes request(reward.abRequest, reward.abRequest + 16);
+    PreparedRequest& prepared = g_PreparedRequest;
+    const PreparedRequest kept = prepared;
+    ASSERT_TRUE(InitRecord(302, prepared.abRecord, sizeof prepared.abRecord));
+    prepared.abRecord[12] = 4;
+    const Bytes request(prepared.abRecord, prepared.abRecord + 16);
     const int slots = std::min(GetInvenSlotCount(2), MyInfoState::kInvenSlots);
     ASSERT_GT(slots, 0);
+    // The gift window asks about the cell it remembered; its entry is the reward.
+    fixture::ScopedGameDialog gifts(70563, 0, 0);
+    const int32_t keptEntry = g_TenEntryWindow.anItemID[2];
     struct Case {
         bool window;
         int32_t item;
@@ -155,8 +160,9 @@ TEST_F(NpcItemAnswers, TheChosenRewardBoxNeedsRoomForWhatItHolds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.item << (c.window ? " in the list" : " without a list") << (c.full ? ", full" : ""));
         for (int i = 0; i < slots; ++i) Hold(2, i, c.full ? 8010001 : 0);
-        reward.bWindow = c.window;
-        reward.nItemId = c.item;
+        gifts->SetVisible(c.window);
+        g_ItemUseRemembered.nKind = 37703, g_ItemUseRemembered.nCell = 2;
+        g_TenEntryWindow.anItemID[2] = c.item;
         Mark();
         fixture::ResetMessageBox();
         Answer(37703, 37704);
@@ -165,7 +171,10 @@ TEST_F(NpcItemAnswers, TheChosenRewardBoxNeedsRoomForWhatItHolds) {
         // The question closed; only the refusal's notice shows.
         EXPECT_EQ(g_MessageBoxDialog.IsVisible(), !c.sent);
     }
-    reward = kept;
+    gifts->SetVisible(false);
+    g_ItemUseRemembered = ItemUseRemembered();
+    g_TenEntryWindow.anItemID[2] = keptEntry;
+    prepared = kept;
 }
 
 TEST_F(NpcItemAnswers, TheRelayedProposalIsAnsweredWithTheKeptNameOnce) {

@@ -23,7 +23,8 @@
 #include "protocol/FieldSenders.h"
 #include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
-#include "stage/HudKeysPending.h"
+#include "features/CashShop.h"
+#include "stage/RewardChoice.h"
 #include "stage/MyStageMouse.h"
 #include "tables/StringTbl.h"
 #include "ui/GameChecks.h"
@@ -181,8 +182,7 @@ void OnMessageBoxAnswer(int, int controlId, CGUIControl*& control) {
     case 37571: {
         CloseControlDialog(control);
         // A box of reward items needs room for what it holds.
-        const RewardChoicePending& reward = g_RewardChoiceB;
-        SendRewardRequest(reward.bWindow ? reward.nItemId : 0, reward.abRequest);
+        SendRewardRequest(ChosenRewardItem(37570, GetCashShop()), g_PreparedRequest.abRecord);
         break;
     }
     case 37546:

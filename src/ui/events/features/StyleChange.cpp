@@ -16,6 +16,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/handlers/travel/FeatureEntries.h"
+#include "protocol/GatheringMessages.h"
 
 uint8_t g_nStyleKind = 0;
 uint8_t g_nStyleItemSlot = 255;
@@ -46,9 +47,8 @@ int GenderChangeRefusal() {
     if (c.m_bWarEventFlag) return 1065055;
     if (c.m_anInteractionState[0] == 2 || c.m_anInteractionState[1] == 2) return 1040007;
     if (g_MyInfoState.m_abyModeFlag[0] > 0) return 210013;
-    const int* gather = g_QuickSlotFeaturesPending.anGatherState;
-    if (gather[0] > 0) return 1120017;
-    if (gather[1] > 0) return 1120048;
+    if (g_byFishingStage > 0) return 1120017;
+    if (g_byCollectState > 0) return 1120048;
     return 0;
 }
 

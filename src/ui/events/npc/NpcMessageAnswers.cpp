@@ -29,7 +29,8 @@
 #include "tables/StringTbl.h"
 #include "ui/CommonUI.h"
 #include "ui/GameLookups.h"
-#include "stage/HudKeysPending.h"
+#include "features/CashShop.h"
+#include "stage/RewardChoice.h"
 #include "ui/InvenGridState.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseState.h"
@@ -166,8 +167,7 @@ void UseRegistrationItem(CGUIControl*& control) {
 // The reward of the chosen row, or the kept request at once with no reward list open.
 void TakeChosenReward(CGUIControl*& control) {
     CloseControlDialog(control);
-    const RewardChoicePending& reward = g_RewardChoiceA;
-    SendRewardRequest(reward.bWindow ? reward.nItemId : 0, reward.abRequest);
+    SendRewardRequest(ChosenRewardItem(37703, GetCashShop()), g_PreparedRequest.abRecord);
 }
 
 // The answer to a relayed proposal, with the proposer's name, which is not kept for another.

@@ -14,6 +14,7 @@
 #include "ui/ItemUseState.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/features/StyleChange.h"
+#include "protocol/GatheringMessages.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         MyInfoState& m = g_MyInfoState;
         m.m_bWornItemFlagged = m.m_bWarEventFlag = 0;
         m.m_nPartyStateCount = m.m_anInteractionState[0] = m.m_anInteractionState[1] = 0;
-        g_QuickSlotFeaturesPending.anGatherState[0] = g_QuickSlotFeaturesPending.anGatherState[1] = 0;
+        g_byFishingStage = g_byCollectState = 0;
         g_MyInfoState.m_abyModeFlag[0] = 0;
         g_MyInfoState.m_nGuildWarState = 0;
         g_nTheme = g_nStage = 0;
@@ -74,8 +75,8 @@ TEST_F(StyleChange, TheGenderChangeRefusesWithTheFirstTestThatHolds) {
         {"a party state of one", [] { g_MyInfoState.m_nPartyStateCount = 1; }, nullptr},
         {"the event flag", [] { g_MyInfoState.m_bWarEventFlag = 1; }, u"event"},
         {"the second interaction state", [] { g_MyInfoState.m_anInteractionState[1] = 2; }, u"busy"},
-        {"the first counter", [] { g_QuickSlotFeaturesPending.anGatherState[0] = 1, g_QuickSlotFeaturesPending.anGatherState[1] = 1; }, u"gather 1"},
-        {"the second counter", [] { g_QuickSlotFeaturesPending.anGatherState[1] = 3; }, u"gather 2"},
+        {"fishing", [] { g_byFishingStage = 1, g_byCollectState = 1; }, u"gather 1"},
+        {"collecting", [] { g_byCollectState = 3; }, u"gather 2"},
         {"none", [] {}, nullptr},
     };
     for (const Case& c : cases) {
