@@ -116,6 +116,7 @@ constexpr GuiEventRow kRows[] = {
     {15311, 15312, OnStatButtonEvent},
     {15327, 15328, OnStatButtonEvent},
     {15330, 15330, OnStatButtonEvent},
+    {15334, 15334, OnTravelEvent},
     {15336, 15336, OnQuestButtonEvent},
     // The quest journal's tabs and give-up button.
     {15337, 15340, OnQuestWindowEvent},
@@ -167,6 +168,7 @@ constexpr GuiEventRow kRows[] = {
     {18523, 18523, OnServiceAnswerEvent},
     {18603, 18604, OnTextEntryEvent},
     {18607, 18608, OnTextEntryEvent},
+    {18610, 18610, OnTravelEvent},
     {19029, 19029, OnSmallQuestionEvent},
     {19041, 19041, OnSmallQuestionEvent},
     {19201, 19201, OnPetBarEvent},

@@ -28,6 +28,7 @@
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/LearnSkillRowValue.h"
 #include "tables/TblRecords.h"
 #include "ui/events/AnswerKit.h"
@@ -42,7 +43,6 @@
 
 int32_t g_nNameCheckState = -1;
 char16_t g_szCheckedNewName[21] = {};
-int16_t g_nPendingChoice = -1;
 int32_t g_nItemMessageSlot = -1;
 uint8_t g_bEntryLock = 0;
 uint8_t g_bGuildInfoRequested = 0;
@@ -130,7 +130,8 @@ void CloseSkillList() {
 }
 
 void CloseChoiceBox(bool answer) {
-    if (answer && g_nPendingChoice >= 0) SendFieldRequest(721, {{12, 1, g_nPendingChoice}, {13, 1, 1}});
+    // The choice is the received item picked in the parcel window: its discard goes as 721 with 1.
+    if (answer && g_nDialog15302Selected >= 0) SendFieldRequest(721, {{12, 1, g_nDialog15302Selected}, {13, 1, 1}});
     if (!answer)
         if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     g_Dialog33005.OnFocusOut();

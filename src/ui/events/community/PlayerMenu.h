@@ -12,8 +12,6 @@ class CGUIControl;
 extern int32_t g_nNameCheckState;
 // The new name typed at the check.
 extern char16_t g_szCheckedNewName[21];
-// The choice the choice box (33005) asks about (-1 none); set by the slot controls.
-extern int16_t g_nPendingChoice;
 // The inventory slot of the text-message item in use; set when the item is used.
 extern int32_t g_nItemMessageSlot;
 // Set while an entry lock holds (the item-service menu's entry refuses meanwhile).

@@ -21,6 +21,7 @@
 #include "tables/StringTbl.h"
 #include "ui/GameDialogs.h"
 #include "ui/GameChecks.h"
+#include "ui/InterfaceHelpers.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/handlers/travel/TravelKit.h"
 
@@ -130,4 +131,12 @@ void ToggleEquipmentSetWindow() {
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
     sets.m_bFocus = true;
     sets.SetVisible(true);
+}
+
+void OpenParcelDiscardConfirm() {
+    if (g_nDialog15302Selected < 0) return;
+    if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusOut();
+    g_Dialog33005.SetVisible(true);
+    g_Dialog33005.m_bFocus = true;
+    g_Dialog33005.UpdateRects();
 }

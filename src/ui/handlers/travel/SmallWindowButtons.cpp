@@ -7,6 +7,7 @@
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "data/CItemManager.h"
+#include "features/CDailyMission.h"
 #include "features/CashShop.h"
 #include "features/FeatureStates.h"
 #include "game/MyInfoState.h"
@@ -32,7 +33,8 @@ namespace {
 constexpr int32_t kPanicItem = 8890137;
 constexpr int64_t kPanicPoints = 660;
 constexpr int kPanicNameBytes = 32;
-constexpr int kSearchEdit = 24339, kSearchChars = 48;
+constexpr int kFirstBuffIcon = 18611, kFirstSecondBarIcon = 18622, kBuffCell = 32;
+constexpr int kSearchEdit = 24339, kSearchChars = 48, kSearchMissionKind = 11;
 
 int64_t PanicPoints() {
     const CashShop* shop = GetCashShop();
@@ -93,12 +95,35 @@ void OnSavePosition() {
 }
 
 void OnNpcSearch() {
-    // The search would report progress to a timed task slot of its kind; no message fills those
-    // slots, so there is none to report to.
+    // A search counts towards a daily mission of the search kind.
+    if (g_MyInfoState.m_byLevel > 10) g_DailyMission.ReportProgress(kSearchMissionKind);
     char16_t text[kSearchChars + 1] = {};
     if (CGUIIMEEditBox* e = g_Dialog24337.GetIMEEditBox(kSearchEdit)) e->GetText(text, kSearchChars);
     if (text[0] && text[1]) return g_MyStage.SearchWorldMapNames(text);
     RefuseBox(1010033);
+}
+
+void OnBuffBarToggle() {
+    // The first bar folds to its toggle alone or opens to one cell an icon; the second follows.
+    if (g_Dialog18609.IsVisible()) {
+        int icons = 0;
+        for (int i = 0; i < g_Dialog18609.GetControlCount(); ++i)
+            if (const CGUIControl* c = g_Dialog18609.GetControlAt(i); c && c->m_nID >= kFirstBuffIcon) ++icons;
+        for (int i = 0; i < icons; ++i) {
+            CGUIControl* slot = g_Dialog18609.FindControl(kFirstBuffIcon + i);
+            if (!slot) continue;
+            const bool open = !slot->GetVisible();
+            slot->SetVisible(open);
+            g_Dialog18609.SetSize(open ? icons * kBuffCell : kBuffCell, g_Dialog18609.m_height);
+        }
+        const bool show = !g_Dialog18621.IsVisible();
+        g_Dialog18621.SetVisible(show);
+        for (int i = 0; i < g_Dialog18621.GetControlCount(); ++i)
+            if (CGUIControl* c = g_Dialog18621.GetControlAt(i); c && c->m_nID >= kFirstSecondBarIcon) c->SetVisible(show);
+    }
+    if (const CGUIControl* first = g_Dialog18609.FindControl(kFirstBuffIcon)) g_Dialog32100.SetVisible(!first->GetVisible());
+    if (g_Dialog29100.IsVisible()) g_Dialog29100.m_bFocus = true;
+    g_Dialog29100.UpdateRects();
 }
 
 void OnValueDialogSend() {

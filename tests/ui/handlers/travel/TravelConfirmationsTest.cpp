@@ -13,6 +13,7 @@
 #include "core/WordFilter.h"
 #include "features/CashShop.h"
 #include "features/CCoupleUI.h"
+#include "features/CDailyMission.h"
 #include "features/fatewar/CFateWar.h"
 #include "features/oxquiz/COXQuiz.h"
 #include "features/FeatureStates.h"
@@ -27,6 +28,7 @@
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
 #include "gui/CGUIManager.h"
+#include "support/DailyMissionTable.h"
 #include "support/ScopedWorldMap.h"
 #include "support/WorldMapWriter.h"
 #include "ui/CGUIListControl.h"
@@ -43,6 +45,7 @@
 #include "ui/events/features/StyleChange.h"
 #include "ui/handlers/travel/FeatureEntries.h"
 #include "ui/handlers/travel/PortalConfirmations.h"
+#include "ui/InterfaceHelpers.h"
 
 namespace {
 
@@ -554,6 +557,98 @@ TEST_F(TravelConfirmations, TheNpcSearchNeedsTwoLetters) {
 }  // namespace
 
 namespace {
+
+TEST_F(TravelConfirmations, TheNpcSearchCountsTowardsADailyMissionOfItsKindAboveLevelTen) {
+    fixture::ScopedDailyMissionTable table{{{5, 11, 0, 4}, {6, 1, 4314015, 3}}};
+    ASSERT_TRUE(table.Loaded());
+    CGUIDialog& d = g_Dialog24337;
+    m_loose.Touch(d);
+    CGUIIMEEditBox* edit = d.GetIMEEditBox(24339);
+    if (!edit) ASSERT_TRUE(d.AddIMEEditBox(24339, nullptr, 100, 100, 10, 40, 150, 14, true, &edit));
+    struct Case {
+        int level;
+        const char16_t* typed;
+        size_t reports;
+    } const cases[] = {{11, u"ab", 1}, {11, u"a", 1}, {10, u"ab", 0}};
+    for (const Case& c : cases) {
+        Reset();
+        g_nTheme = 2, g_nStage = 1;
+        // The day's missions as the field server gives them: a search mission and a hunt.
+        g_MyInfoState.m_byLevel = 11;
+        Bytes missions(40, 0);
+        Put32(missions, 12, 6);
+        Put32(missions, 16, 5);
+        g_DailyMission.OnMissions(missions.data(), static_cast<int>(missions.size()));
+        g_MyInfoState.m_byLevel = static_cast<uint8_t>(c.level);
+        edit->SetText(c.typed);
+        Mark();
+        Event(d, 24340);
+        const auto sent = SentOf(757, c.reports);
+        ASSERT_EQ(sent.size(), c.reports) << c.level;
+        if (!c.reports) continue;
+        Bytes expected = Record(757, 24);
+        expected[6] = 0x12, expected[7] = 0x04;
+        Put32(expected, 16, 4);
+        expected[20] = 11;
+        EXPECT_EQ(sent[0], expected);
+    }
+    g_DailyMission.Clear();
+}
+
+TEST_F(TravelConfirmations, TheBuffBarToggleFoldsTheFirstBarAndTurnsTheSecond) {
+    for (CGUIDialog* d : {&g_Dialog18609, &g_Dialog18621, &g_Dialog32100, &g_Dialog29100}) m_loose.Touch(*d);
+    CGUIButton* b = nullptr;
+    for (int id : {18611, 18612}) ASSERT_TRUE(g_Dialog18609.AddTextButton(id, 0, 0, u"icon", false, &b));
+    ASSERT_TRUE(g_Dialog18621.AddTextButton(18622, 0, 0, u"buff", false, &b));
+    g_Dialog18609.SetSize(64, 24);
+    g_Dialog18621.SetVisible(false);
+    g_Dialog32100.SetVisible(false);
+    g_Dialog29100.SetVisible(true);
+    g_Dialog29100.m_bFocus = false;
+    // Folded: the icons go, the bar keeps one cell, the second bar and the state icons show.
+    Event(g_Dialog18609, 18610);
+    EXPECT_FALSE(g_Dialog18609.FindControl(18611)->GetVisible());
+    EXPECT_FALSE(g_Dialog18609.FindControl(18612)->GetVisible());
+    EXPECT_EQ(g_Dialog18609.m_width, 32);
+    EXPECT_TRUE(g_Dialog18621.IsVisible());
+    EXPECT_TRUE(g_Dialog18621.FindControl(18622)->GetVisible());
+    EXPECT_TRUE(g_Dialog32100.IsVisible());
+    EXPECT_TRUE(g_Dialog29100.m_bFocus);
+    // Opened again: a cell an icon, the second bar and the state icons hidden.
+    Event(g_Dialog18609, 18610);
+    EXPECT_TRUE(g_Dialog18609.FindControl(18611)->GetVisible());
+    EXPECT_EQ(g_Dialog18609.m_width, 64);
+    EXPECT_FALSE(g_Dialog18621.IsVisible());
+    EXPECT_FALSE(g_Dialog18621.FindControl(18622)->GetVisible());
+    EXPECT_FALSE(g_Dialog32100.IsVisible());
+}
+
+TEST_F(TravelConfirmations, TheLetterDiscardAsksForThePickedItemAndItsConfirmationDiscardsIt) {
+    for (CGUIDialog* d : {&g_Dialog15302, &g_Dialog33005}) m_loose.Touch(*d);
+    CGUIButton* b = nullptr;
+    if (!g_Dialog33005.GetButton(33006)) ASSERT_TRUE(g_Dialog33005.AddTextButton(33006, 107, 59, u"OK", false, &b));
+    g_Dialog33005.SetVisible(false);
+    // Nothing picked: no question.
+    g_nDialog15302Selected = -1;
+    Event(g_Dialog15302, 15334);
+    EXPECT_FALSE(g_Dialog33005.IsVisible());
+    // The third received item picked: the question shows focused; its OK discards that item.
+    g_nDialog15302Selected = 2;
+    Event(g_Dialog15302, 15334);
+    EXPECT_TRUE(g_Dialog33005.IsVisible());
+    EXPECT_TRUE(g_Dialog33005.m_bFocus);
+    EXPECT_FALSE(g_Dialog15302.m_bFocus);
+    Mark();
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 33006, g_Dialog33005.GetButton(33006));
+    const auto sent = SentOf(721, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes expected = Record(721, 16);
+    expected[12] = 2, expected[13] = 1;
+    // The check word and sequence are the record's: compare the body.
+    EXPECT_EQ(Bytes(sent[0].begin() + 12, sent[0].end()), Bytes(expected.begin() + 12, expected.end()));
+    EXPECT_FALSE(g_Dialog33005.IsVisible());
+    g_nDialog15302Selected = -1;
+}
 
 TEST_F(TravelConfirmations, TheEquipmentSetButtonShowsItsWindowFocusedAndHidesItAgain) {
     g_Dialog800100.SetVisible(false);
