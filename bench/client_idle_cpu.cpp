@@ -542,7 +542,9 @@ Run RunClient(Mode mode, const Road& road) {
         auto apart = kFirstApart;
         bool came = false;
         for (; k < kProbes && picture.empty(); ++k) {
-            if (k > 0 && !came) {
+            // A screen still fading in is asked again later too: on a busy core its fade
+            // takes longer than pictures taken at once.
+            if (k > 0) {
                 std::this_thread::sleep_for(apart);
                 apart = std::min<std::chrono::milliseconds>(apart * 8 / 5, kLastApart);
             }

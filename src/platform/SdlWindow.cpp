@@ -190,7 +190,11 @@ public:
             const SDL_Rect band{0, top, f.width, bottom - top};
             SDL_RenderCopy(m_renderer, m_texture, &band, &band);
         } else {
-            SDL_RenderClear(m_renderer);
+            // The copy covers the whole output and replaces what it held (an XRGB texture is
+            // not blended): the software renderer, which writes the window's image on the
+            // processor, does not clear it first (a full-screen window took a clear and a
+            // stretch of its whole image for every changed frame).
+            if (!m_keepsImage) SDL_RenderClear(m_renderer);
             SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
         }
         SDL_RenderPresent(m_renderer);

@@ -13,6 +13,7 @@
 #include "objects/jObject_Object.h"
 #include "objects/jObject_Other.h"
 #include "platform/WinRect.h"
+#include "world/NamePlateWidths.h"
 #include "world/jObjectPool.h"
 
 class jDib16;
@@ -543,6 +544,8 @@ public:
     void DrawObjectOverlay(jObject* object, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue);
     jObject_Effect* m_apSeanceEffects[kEffects] = {};
     int m_nSeanceEffectCount = 0;
+    // The name plates' widths, kept with the texts measured.
+    NamePlateWidths m_PlateWidths;
     // Once per stage frame: the minimap blink, the ornaments and kites of the players.
     void UpdateAttachments();
     // Fills list 28018 of the nearby-players window with the players in use.

@@ -214,13 +214,14 @@ void jProject::DrawPlayerNames(jObject_Player* p, int sx, int sy, float X, float
     jFontManager& fm = *g_pFontManager;
     const int T = sy + 10;
     if (p->m_nTitleValue >= 0 && !p->m_szTitle.IsEmpty()) {
-        const int tw = fm.GetTextWidth(p->m_szTitle.c_str());
+        const int tw = m_PlateWidths.Title(fm, p, p->m_szTitle.c_str());
         g_sprFill.DrawStretchCenter(0, sx, sy + 5, tw + 10, 15, 1, 0x96000000);
         fm.DrawText(sx, sy, p->m_szTitle.c_str(), 0x1001, 1.0f, kWhitePlayerDraw, 255, 0xFF000000);
         fm.Flush();
     }
-    const std::u16string G = u"[" + std::u16string(p->m_szGuildName.c_str()) + u"]";
-    const int m = std::max(fm.GetTextWidth(p->m_szName.c_str()), fm.GetTextWidth(G.c_str()));
+    const NamePlateWidths::Plate& names = m_PlateWidths.Names(fm, p, p->m_szName.c_str(), p->m_szGuildName.c_str());
+    const std::u16string& G = names.tag;
+    const int m = names.widest;
     const PlateClass pc = PlateClassOf(m);
     const int plate = pc.width, offset = pc.offset, cls = pc.cls, lift = pc.lift;
     const bool guild = !SameNoCase(G, GetStringText(1012100)) && G != u"[]";
