@@ -170,8 +170,9 @@ public:
     int32_t m_nServerId = -1;
     int32_t m_nValue = 0;
     // What the object's image box depends on, and its in-use flag, side by side: a walk that
-    // keeps boxes compares these bytes at once to know that a kept box still holds.
-    jValue<jSprite*> m_pSprite;
+    // keeps boxes compares these bytes at once to know that a kept box still holds (one cache
+    // line).
+    alignas(64) jValue<jSprite*> m_pSprite;
     jMotion* m_pMotion = nullptr;
     jValue<double> m_dX, m_dY;
     int32_t m_nFrameLayer = 0;
