@@ -1,7 +1,9 @@
 // Full-screen 16-bit blits through the display device and a frame of sprite quads, each
 // beside memcpy of the same bytes; the full-screen ones beside a frame copied hot (the same
-// bytes again, from the cache) and cold (from memory).
+// bytes again, from the cache) and cold (from memory). The 4-bit-alpha blit also beside the row
+// kernels without the 512-bit tables and pixman's OVER of the same pixels.
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include <cstring>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "media/device/jSprite.h"
 #include "platform/GfxDevice.h"
 #include "platform/GfxMath.h"
+#include "platform/GfxRaster.h"
 #include "support/SpriteWriter.h"
 
 namespace {
@@ -69,6 +72,33 @@ BENCHMARK(Copy16);
 BENCHMARK(KeyBlit);
 BENCHMARK(AlphaBlend);
 BENCHMARK(AdditiveBlend);
+
+// The 4-bit-alpha blit on the 256-bit row kernels, as it was drawn before its 512-bit tables.
+// Target for AlphaBlend: at least 20 times pixman's OVER below and 0.4 of Memcpy's pixel rate.
+void AlphaBlendRowKernels(benchmark::State& st) {
+    const int tables = plat::gfx::raster::TableBits();
+    plat::gfx::raster::SetTableBits(0);
+    AlphaBlend(st);
+    plat::gfx::raster::SetTableBits(tables);
+}
+BENCHMARK(AlphaBlendRowKernels);
+
+// pixman's OVER of the same A4R4G4B4 picture onto an R5G6B5 frame, 1:1.
+void PixmanAlphaBlend(benchmark::State& st) {
+    std::vector<uint16_t> src(static_cast<size_t>(kW) * kH), dst(src.size(), 0x1234);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) src[static_cast<size_t>(y) * kW + x] = ((x ^ y) & 1) ? 0x40F0 : 0x8F00;
+    pixman_image_t* s = pixman_image_create_bits(PIXMAN_a4r4g4b4, kW, kH, reinterpret_cast<uint32_t*>(src.data()), kW * 2);
+    pixman_image_t* d = pixman_image_create_bits(PIXMAN_r5g6b5, kW, kH, reinterpret_cast<uint32_t*>(dst.data()), kW * 2);
+    for (auto _ : st) {
+        pixman_image_composite32(PIXMAN_OP_OVER, s, nullptr, d, 0, 0, 0, 0, 0, 0, kW, kH);
+        benchmark::ClobberMemory();
+    }
+    pixman_image_unref(s);
+    pixman_image_unref(d);
+    st.SetBytesProcessed(static_cast<int64_t>(st.iterations()) * kW * kH * 2);
+}
+BENCHMARK(PixmanAlphaBlend);
 
 // A 32-bit picture at the screen's size drawn 1:1 with alpha blending, as the login
 // background is: opaque but for a clear band at the top. Target: at most 3 copies of the

@@ -169,27 +169,30 @@ public:
     int32_t m_nKind = 0;
     int32_t m_nServerId = -1;
     int32_t m_nValue = 0;
-    jValue<jSprite*> m_pSprite;
+    // What the object's image box depends on, and its in-use flag, side by side: a walk that
+    // keeps boxes compares these bytes at once to know that a kept box still holds (one cache
+    // line).
+    alignas(64) jValue<jSprite*> m_pSprite;
     jMotion* m_pMotion = nullptr;
+    jValue<double> m_dX, m_dY;
     int32_t m_nFrameLayer = 0;
-    int32_t m_nState = 0;
+    int32_t m_nAction = 0;
+    int32_t m_nFrame = 0;
+    int32_t m_nCoordMode = 1;
+    float m_fScale = 1.0f;
+    int8_t m_nDirection = 1;
     jActiveFlag m_bActive;
+    int32_t m_nState = 0;
     bool m_bShow = false;
     bool m_bFlag = false;
     jValue<int16_t> m_nVelX;
     jValue<int16_t> m_nVelY;
     bool m_bLoop = true;
-    int8_t m_nDirection = 1;
-    float m_fScale = 1.0f;
     float m_fAngle = 0.0f;
-    int32_t m_nAction = 0;
-    int32_t m_nFrame = 0;
     int32_t m_nFrameDelay = 0;
     bool m_bFrameChanged = false;
     uint32_t m_dwColor = 0xFFFFFFFF;
     float m_fColor1 = 255.0f, m_fColor2 = 255.0f, m_fColor3 = 255.0f, m_fColor4 = 255.0f;
-    int32_t m_nCoordMode = 1;
-    jValue<double> m_dX, m_dY;
     jValue<double> m_dZ;
     jValue<double> m_dPrevX, m_dPrevY;
     int32_t m_nParam1 = 0, m_nParam2 = 0;

@@ -159,10 +159,12 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
     m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
-    // One-bit alpha under source alpha and one colour under source alpha take the tables.
+    // One-bit alpha under source alpha, one colour under source alpha and 4-bit alpha under a
+    // white factor (512 bits only) take the tables.
     if (WideVectors() && TableVectors() && target == Fmt::R5G6B5 && mode == kAlpha) {
         const bool bits512 = TableBits() == 512;
         if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = bits512 ? &A1RowsTables : &A1RowsTables256;
+        if (texels == Fmt::A4R4G4B4 && white && m_directRows && bits512) m_directRows = &A4RowsTables;
         m_uniformRows = bits512 ? &UniformRows565Tables : &UniformRows565Tables256;
     }
 }

@@ -44,6 +44,9 @@ VD_TABLES __m512i TableSelect(__m512i m, __m512i x, __m512i y) { return _mm512_t
 // Entry (low 5 bits of each lane of index) of a 32-entry table, and of a 64-entry one in two halves.
 VD_TABLES __m512i Look32(__m512i table, __m512i index) { return _mm512_permutexvar_epi16(index, table); }
 VD_TABLES __m512i Look64(__m512i low, __m512i high, __m512i index) { return _mm512_permutex2var_epi16(low, index, high); }
+// A constant the compiler takes as unknown, so that it stays in its register instead of being
+// made again inside a loop.
+VD_TABLES void TableKeep(__m512i& v) { __asm__("" : "+v"(v)); }
 // The lanes of the first n of 32 pixels.
 VD_TABLES __mmask32 TableTail(int n) { return n >= 32 ? ~__mmask32{0} : static_cast<__mmask32>((1u << n) - 1u); }
 
@@ -147,6 +150,75 @@ void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
     }
 }
 
+// The multipliers of A4RowsTables by 4-bit alpha a (lanes 0-15): with both alphas multiples
+// of 17, Div255(s * 17 * a * 17) = floor(17 s a / 15) and Div255(t * (255 - 17 a)) =
+// floor(t * (15 - a) / 15) for a 4-bit channel s and an 8-bit one t. Each is a high product by
+// a rounded-up fraction, exact over these ranges: s * 256 by ceil(17 a * 256 / 15), s * 32 by
+// ceil(17 a * 2048 / 15), and t by (15 - a) * 4370 (alpha 0, whose product wraps, is never
+// blended: it leaves the target as it is).
+struct A4Multipliers {
+    alignas(64) uint16_t high[32] = {}, low[32] = {}, target[32] = {};
+    constexpr A4Multipliers() {
+        for (uint32_t a = 0; a < 16; ++a) {
+            high[a] = static_cast<uint16_t>((17 * a * 256 + 14) / 15);
+            low[a] = static_cast<uint16_t>((17 * a * 2048 + 14) / 15);
+            target[a] = static_cast<uint16_t>((15 - a) * 4370);
+        }
+    }
+};
+constexpr A4Multipliers kA4Multipliers;
+
+void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int, const Shade& st) {
+    if (n <= 0) return;
+    const __m512i byHigh = _mm512_load_si512(kA4Multipliers.high), byLow = _mm512_load_si512(kA4Multipliers.low);
+    const __m512i byTarget = _mm512_load_si512(kA4Multipliers.target);
+    __m512i alphaBits = Words(0xF000), redBits = Words(0x0F00), greenBits = Words(0x01E0), red = Words(0xF800), blue = Words(0x001F);
+    // The target's channels widened to 8 bits, looked up from their 5- and 6-bit values.
+    const __m512i iota = TableIota(), w5 = TableW5(iota), w6Low = TableW6(iota), w6High = TableW6(_mm512_add_epi16(iota, Words(32)));
+    // Kept in registers through the loop: made again from their bits inside it, they cost
+    // a third more.
+    TableKeep(alphaBits), TableKeep(redBits), TableKeep(greenBits), TableKeep(red), TableKeep(blue);
+    // Texels the alpha test refuses: an alpha of ref (17 times the 4-bit value) is refused.
+    const bool tests = st.alphaTest && st.ref % 17 == 0;
+    const __m512i refused = Words(st.ref / 17u);
+    // The texels t onto the target pixels v: the blended pixels.
+    auto blend = [&](__m512i t, __m512i v) {
+        const __m512i a = _mm512_srli_epi16(t, 12);
+        const __m512i mHigh = Look32(byHigh, a), mLow = Look32(byLow, a), mTarget = Look32(byTarget, a);
+        // The texel's channels at 256 (red, blue) and 32 (green) times their values.
+        const __m512i sr = _mm512_and_si512(t, redBits), sb = _mm512_and_si512(_mm512_slli_epi16(t, 8), redBits);
+        const __m512i sg = _mm512_and_si512(_mm512_slli_epi16(t, 1), greenBits);
+        const __m512i r = _mm512_add_epi16(_mm512_mulhi_epu16(sr, mHigh), _mm512_mulhi_epu16(Look32(w5, _mm512_srli_epi16(v, 11)), mTarget));
+        const __m512i g = _mm512_add_epi16(_mm512_mulhi_epu16(sg, mLow),
+                                           _mm512_mulhi_epu16(Look64(w6Low, w6High, _mm512_srli_epi16(v, 5)), mTarget));
+        const __m512i b = _mm512_add_epi16(_mm512_mulhi_epu16(sb, mHigh), _mm512_mulhi_epu16(Look32(w5, v), mTarget));
+        return TableSelect(blue, _mm512_srli_epi16(b, 3), TableSelect(red, _mm512_slli_epi16(r, 8), _mm512_slli_epi16(g, 3)));
+    };
+    // Clear texels blend to the target pixel itself, and refused ones leave it.
+    auto drawnOf = [&](__m512i t, __mmask32 lanes) {
+        __mmask32 drawn = _mm512_mask_test_epi16_mask(lanes, t, alphaBits);
+        if (tests) drawn = _mm512_mask_cmpneq_epi16_mask(drawn, _mm512_srli_epi16(t, 12), refused);
+        return drawn;
+    };
+    const int whole = n & ~31;
+    const __mmask32 tail = TableTail(n - whole);
+    for (int k = 0; k < rows; ++k) {
+        const uint16_t* in = reinterpret_cast<const uint16_t*>(rowTexels[k]);
+        uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(k) * pitch);
+        for (int i = 0; i < whole; i += 32) {
+            const __m512i t = _mm512_loadu_si512(in + i);
+            const __mmask32 drawn = drawnOf(t, ~__mmask32{0});
+            if (drawn == 0) continue;
+            Put(px + i, drawn, blend(t, _mm512_loadu_si512(px + i)));
+        }
+        if (whole < n) {
+            const __m512i t = _mm512_maskz_loadu_epi16(tail, in + whole);
+            const __mmask32 drawn = drawnOf(t, tail);
+            if (drawn != 0) _mm512_mask_storeu_epi16(px + whole, drawn, blend(t, _mm512_maskz_loadu_epi16(drawn, px + whole)));
+        }
+    }
+}
+
 #undef VD_TABLES
 
 #if defined(__clang__)
@@ -160,6 +232,7 @@ void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
 bool HasTableVectors() { return false; }
 void UniformRows565Tables(uint8_t*, int, int, int, uint32_t) { std::abort(); }
 void A1RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
+void A4RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 
 #endif
 

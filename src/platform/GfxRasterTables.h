@@ -24,6 +24,10 @@ void UniformRows565Tables(uint8_t* dst, int rows, int n, int pitch, uint32_t arg
 // factor of st (white, modulating, fading or adding).
 void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
 
+// DirectRowsFn of A4R4G4B4 texels into RGB565 under source-alpha blending and a white texture
+// factor: sixteen alpha levels, so each share is a small product's quotient by 15.
+void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
+
 // The same in 256-bit registers, for processors with AVX2.
 void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t argb);
 void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);

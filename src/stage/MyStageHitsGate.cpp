@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #include "core/MapNumbers.h"
@@ -36,7 +37,6 @@ int TestEffectHitEffect(jObject_Effect* e, jObject_Effect* other) {
 namespace {
 
 using ImageBox = RemoteContact::Box;
-ImageBox g_aPlayerBoxes[jProject::kPlayers];
 const jProject* g_pBoxesProject = nullptr;
 // The pool slot of the effect whose walk came last: the stage walks the pool upward, so a slot
 // below it starts a new pass (an effect outside the pool is a call of its own), and the kept
@@ -74,7 +74,8 @@ BoxKeySpan BoxKeySpanOf(const jObject& o) {
         {&o.m_nAction, sizeof o.m_nAction},         {&o.m_nFrame, sizeof o.m_nFrame},
         {&o.m_nFrameLayer, sizeof o.m_nFrameLayer}, {&o.m_nCoordMode, sizeof o.m_nCoordMode},
         {&o.m_nDirection, sizeof o.m_nDirection},   {&o.m_dX, sizeof o.m_dX},
-        {&o.m_dY, sizeof o.m_dY},                   {&o.m_fScale, sizeof o.m_fScale}};
+        {&o.m_dY, sizeof o.m_dY},                   {&o.m_fScale, sizeof o.m_fScale},
+        {&o.m_bActive, sizeof o.m_bActive}};
     size_t lo = SIZE_MAX, hi = 0;
     for (const auto& [at, size] : fields) {
         const size_t off = static_cast<size_t>(static_cast<const unsigned char*>(at) - base);
@@ -87,16 +88,42 @@ BoxKeySpan BoxKeySpanOf(const jObject& o) {
     return {lo, hi - lo};
 }
 
-bool SameKeyBytes(const unsigned char* kept, const unsigned char* now, size_t size) {
-    uint64_t diff = 0;
-    for (size_t i = 0; i < size; i += sizeof(uint64_t)) {
-        uint64_t a, b;
-        std::memcpy(&a, kept + i, sizeof a);
-        std::memcpy(&b, now + i, sizeof b);
+// Bytes compared sixteen at a time: Blocks blocks from the first byte on, the last one ending
+// at the span's end (overlapping the one before), so that nothing past the span is read.
+typedef unsigned char KeyBlock __attribute__((vector_size(16)));
+constexpr int kKeyBlocks = static_cast<int>(RemoteContact::Box::kKeyBytes / sizeof(KeyBlock));
+
+template <int Blocks>
+inline __attribute__((always_inline)) bool SameKeyBlocks(const unsigned char* kept, const unsigned char* now, size_t size) {
+    KeyBlock diff{};
+    for (int k = 0; k < Blocks; ++k) {
+        const size_t at = k + 1 < Blocks ? static_cast<size_t>(k) * sizeof(KeyBlock) : size - sizeof(KeyBlock);
+        KeyBlock a, b;
+        std::memcpy(&a, kept + at, sizeof a);
+        std::memcpy(&b, now + at, sizeof b);
         diff |= a ^ b;
     }
-    return diff == 0;
+    uint64_t w[2];
+    std::memcpy(w, &diff, sizeof w);
+    return (w[0] | w[1]) == 0;
 }
+
+// f(std::integral_constant<int, blocks>) with the blocks of a span of size bytes (16 to
+// kKeyBytes), so that the count is fixed where the comparisons are made.
+template <class F>
+inline __attribute__((always_inline)) auto WithKeyBlocks(size_t size, F&& f) {
+    switch ((size + sizeof(KeyBlock) - 1) / sizeof(KeyBlock)) {
+    case 1: return f(std::integral_constant<int, 1>{});
+    case 2: return f(std::integral_constant<int, 2>{});
+    case 3: return f(std::integral_constant<int, 3>{});
+    default: return f(std::integral_constant<int, kKeyBlocks>{});
+    }
+}
+
+bool SameKeyBytes(const unsigned char* kept, const unsigned char* now, size_t size) {
+    return WithKeyBlocks(size, [&](auto blocks) { return SameKeyBlocks<decltype(blocks)::value>(kept, now, size); });
+}
+static_assert(kKeyBlocks == 4, "the cases above cover every count of blocks below the largest");
 
 // The box of the object as it is now: the kept one while nothing it depends on changed. The
 // players and the effects keep their action, frame, facing and scale in the base's fields (they
@@ -108,25 +135,94 @@ const BoxKeySpan& KeySpan(const jObject& o) {
     return span;
 }
 
-const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view, const BoxKeySpan& span) {
-    const bool spanKept = span.size <= ImageBox::kKeyBytes;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&o) + span.from;
-    if (spanKept && b.filled && SameRect(b.view, view) && SameKeyBytes(b.key, bytes, span.size)) return b;
+bool KeyFits(const BoxKeySpan& span) { return span.size >= sizeof(KeyBlock) && span.size <= ImageBox::kKeyBytes; }
+
+// The box from the fields, where the key bytes differ or cannot be kept.
+void RefreshFields(ImageBox& b, jObject& o, const RECT& view) {
     const void* motion = o.m_pMotion;
     const void* sprite = o.GetSprite();
     const int action = o.m_nAction, frame = o.m_nFrame, direction = o.m_nDirection;
     const double x = o.m_dX.Get(), y = o.m_dY.Get();
     const float scale = o.m_fScale;
-    if (spanKept) std::memcpy(b.key, bytes, span.size);
     if (b.filled && b.motion == motion && b.sprite == sprite && b.action == action && b.frame == frame &&
         b.layer == o.m_nFrameLayer && b.coordMode == o.m_nCoordMode && b.direction == direction && b.x == x &&
         b.y == y && b.scale == scale && SameRect(b.view, view))
-        return b;
+        return;
     b.motion = motion, b.sprite = sprite, b.action = action, b.frame = frame, b.layer = o.m_nFrameLayer;
     b.coordMode = o.m_nCoordMode, b.direction = direction, b.x = x, b.y = y, b.scale = scale, b.view = view;
     b.shown = o.GetFrameSprite() && o.GetScreenRect(view, &b.rc);
     b.filled = true;
+}
+
+const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view, const BoxKeySpan& span) {
+    const bool spanKept = KeyFits(span);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&o) + span.from;
+    if (spanKept && b.filled && SameRect(b.view, view) && SameKeyBytes(b.key, bytes, span.size)) return b;
+    if (spanKept) std::memcpy(b.key, bytes, span.size);
+    RefreshFields(b, o, view);
     return b;
+}
+
+// The players' kept boxes. What a walk reads of each slot lies in two small arrays, its key
+// bytes and what the box answers (a walk passes most players by on these alone), apart from
+// the fields the box was made from, which are looked at only when the bytes differ. Every kept
+// box was made in the view g_keptView: another view drops them all.
+struct alignas(64) PlayerKey {
+    unsigned char bytes[ImageBox::kKeyBytes];
+};
+struct KeptAnswer {
+    RECT rc{0, 0, 0, 0};
+    bool kept = false;  // the key bytes are those of the slot's player when rc was made
+    bool shown = false;
+    bool active = false;
+};
+PlayerKey g_aPlayerKeys[jProject::kPlayers];
+KeptAnswer g_aPlayerAnswers[jProject::kPlayers];
+ImageBox g_aPlayerBoxes[jProject::kPlayers];
+RECT g_keptView{0, 0, 0, 0};
+
+void DropPlayerBoxes() {
+    for (KeptAnswer& k : g_aPlayerAnswers) k.kept = false;
+    for (ImageBox& b : g_aPlayerBoxes) b.filled = false;
+}
+
+// The answer of the slot's player as it is now: the kept one while its key bytes are the same.
+// Blocks: the span's blocks (0: the span is not kept).
+template <int Blocks>
+inline __attribute__((always_inline)) const KeptAnswer& PlayerAnswer(int slot, jObject_Player& p, const RECT& view,
+                                                                      const BoxKeySpan& span) {
+    KeptAnswer& k = g_aPlayerAnswers[slot];
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&p) + span.from;
+    if constexpr (Blocks > 0) {
+        if (k.kept && SameKeyBlocks<Blocks>(g_aPlayerKeys[slot].bytes, bytes, span.size)) return k;
+        std::memcpy(g_aPlayerKeys[slot].bytes, bytes, span.size);
+    }
+    k.kept = Blocks > 0;
+    k.active = p.m_bActive;
+    ImageBox& b = g_aPlayerBoxes[slot];
+    RefreshFields(b, p, view);
+    k.shown = b.shown;
+    k.rc = b.rc;
+    return k;
+}
+
+// The first slot from `from` on whose player is active and its box shown and meeting box, and
+// that the full test touches; kPlayers for none.
+template <int Blocks>
+int WalkSlots(jObject_Effect& e, int from, const RECT& view, const RECT& box, const BoxKeySpan& span) {
+    jProject& project = *g_pProject;
+    for (int slot = std::max(from, 0); slot < jProject::kPlayers; ++slot) {
+        jObject_Player* p = project.GetPlayer(slot);
+        if (!p) continue;
+        const KeptAnswer& theirs = PlayerAnswer<Blocks>(slot, *p, view, span);
+        if (theirs.active && theirs.shown && Meet(box, theirs.rc) && TestEffectHit(&e, p)) return slot;
+    }
+    return jProject::kPlayers;
+}
+
+int WalkSlotsOf(jObject_Effect& e, int from, const RECT& view, const RECT& box, const BoxKeySpan& span) {
+    if (!KeyFits(span)) return WalkSlots<0>(e, from, view, box, span);
+    return WithKeyBlocks(span.size, [&](auto blocks) { return WalkSlots<decltype(blocks)::value>(e, from, view, box, span); });
 }
 
 }  // namespace
@@ -134,12 +230,16 @@ const ImageBox& Refresh(ImageBox& b, jObject& o, const RECT& view, const BoxKeyS
 RemoteContact::RemoteContact(jObject_Effect& e) : m_e(e) {
     const int slot = PoolSlotOf(e);
     if (g_pBoxesProject != g_pProject || slot < 0 || slot < g_nBoxesSlot) {
-        for (ImageBox& b : g_aPlayerBoxes) b.filled = false;
+        DropPlayerBoxes();
         g_pBoxesProject = g_pProject;
     }
     g_nBoxesSlot = slot < 0 ? jProject::kEffects : slot;
     m_bMap = g_pProject && g_pProject->GetMap();
     if (m_bMap) m_view = g_pProject->GetMap()->GetViewRect();
+    if (m_bMap && !SameRect(m_view, g_keptView)) {
+        DropPlayerBoxes();
+        g_keptView = m_view;
+    }
 }
 
 void RemoteContact::RefreshEffect() {
@@ -149,7 +249,12 @@ void RemoteContact::RefreshEffect() {
 
 bool RemoteContact::Touches(int slot, jObject_Player& p) {
     if (slot < 0 || slot >= jProject::kPlayers || !MayTouch()) return false;
-    const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], p, m_view, KeySpan(p));
+    const BoxKeySpan& span = KeySpan(p);
+    const KeptAnswer& theirs =
+        KeyFits(span) ? WithKeyBlocks(span.size, [&](auto blocks) -> const KeptAnswer& {
+            return PlayerAnswer<decltype(blocks)::value>(slot, p, m_view, span);
+        })
+                      : PlayerAnswer<0>(slot, p, m_view, span);
     if (!theirs.shown || !Meet(m_box.rc, theirs.rc) || !TestEffectHit(&m_e, &p)) return false;
     m_bEffectDirty = true;
     return true;
@@ -157,17 +262,9 @@ bool RemoteContact::Touches(int slot, jObject_Player& p) {
 
 int RemoteContact::NextTouched(int from) {
     if (!g_pProject || !MayTouch()) return jProject::kPlayers;
-    const BoxKeySpan span = KeySpan(m_e);
-    const RECT view = m_view, box = m_box.rc;
-    for (int slot = std::max(from, 0); slot < jProject::kPlayers; ++slot) {
-        jObject_Player* p = g_pProject->GetPlayer(slot);
-        if (!p || !p->m_bActive) continue;
-        const ImageBox& theirs = Refresh(g_aPlayerBoxes[slot], *p, view, span);
-        if (!theirs.shown || !Meet(box, theirs.rc) || !TestEffectHit(&m_e, p)) continue;
-        m_bEffectDirty = true;
-        return slot;
-    }
-    return jProject::kPlayers;
+    const int slot = WalkSlotsOf(m_e, from, m_view, m_box.rc, KeySpan(m_e));
+    if (slot < jProject::kPlayers) m_bEffectDirty = true;
+    return slot;
 }
 
 bool IsHitListed(const int16_t (&ids)[6], int id) {

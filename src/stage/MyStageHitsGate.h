@@ -51,7 +51,7 @@ public:
         bool filled = false, shown = false;
         RECT rc{0, 0, 0, 0};
         // The object's bytes from the first of those fields to the last, as they were.
-        static constexpr size_t kKeyBytes = 128;
+        static constexpr size_t kKeyBytes = 64;
         unsigned char key[kKeyBytes] = {};
     };
 

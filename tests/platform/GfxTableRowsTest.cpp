@@ -1,5 +1,5 @@
-// The row writers of one colour (a screen's dim) and of one-bit-alpha texels (a card's shadow)
-// under source-alpha blending into RGB565 give, on every vector width, exactly what the blend
+// The row writers of one colour (a screen's dim), of one-bit-alpha texels (a card's shadow) and
+// of 4-bit-alpha texels under a white factor, under source-alpha blending into RGB565 give, on every vector width, exactly what the blend
 // formula gives pixel by pixel: each channel widened to 8 bits, floor(s * a / 255) +
 // floor(d * (255 - a) / 255), narrowed back. Rows of every width around the 16- and 32-pixel
 // blocks, at odd places between guard pixels that must stay as they are; and through the
@@ -198,6 +198,116 @@ TEST(GfxTableRows, OneBitAlphaRowsGiveTheBlendFormula) {
                                                  << TableRowsWhere(n, offset, rows, i, t.pitchPixels);
                     }
                 }
+        }
+    });
+}
+
+// An RGB565 pixel d under an A4R4G4B4 texel t, white factor: each channel widened by 17.
+uint16_t BlendA4(uint16_t d, uint16_t t) {
+    return Blend565(d, (t >> 12) * 17u, ((t >> 8) & 15) * 17u, ((t >> 4) & 15) * 17u, (t & 15) * 17u);
+}
+
+// Rows of 4-bit-alpha texels under a white factor, through the 512-bit kernel where the
+// processor has it and the row kernels of every width: each gives what the row kernels gave
+// before (the 16-lane kernel's output, pixel for pixel) and the formula. Runs of clear, opaque,
+// middle and random alphas; alpha tests that refuse nothing, a middle alpha, the opaque texels,
+// or an alpha no 4-bit one widens to.
+TEST(GfxTableRows, FourBitAlphaRowsGiveWhatTheRowKernelsGave) {
+    struct Case {
+        bool alphaTest;
+        uint8_t ref;
+    };
+    const Case cases[] = {{false, 0}, {true, 0}, {true, 0x88}, {true, 255}, {true, 0x80}, {false, 0x88}};
+    for (const Case& c : cases) {
+        raster::Shade shade;
+        shade.alphaTest = c.alphaTest, shade.ref = c.ref;
+        TableRowsRng rng{29};
+        for (int n : kTableRowsWidths)
+            for (int offset : kTableRowsOffsets) {
+                const int rows = 1 + (n + offset) % 3;
+                TableRowsTarget target(rows, n, offset, rng);
+                std::vector<std::vector<uint16_t>> texels(static_cast<size_t>(rows));
+                std::vector<const uint8_t*> rowTexels;
+                for (auto& row : texels) {
+                    row.resize(static_cast<size_t>(n));
+                    uint32_t run = rng.Next() % 4;
+                    for (int x = 0; x < n; ++x) {
+                        if (x % 37 == 0) run = rng.Next() % 4;
+                        const uint16_t v = static_cast<uint16_t>(rng.Next());
+                        row[static_cast<size_t>(x)] = run == 0 ? v & 0x0FFF : run == 1 ? v | 0xF000 : run == 2 ? (v & 0x0FFF) | 0x8000 : v;
+                    }
+                    rowTexels.push_back(reinterpret_cast<const uint8_t*>(row.data()));
+                }
+                auto draw = [&] {
+                    TableRowsTarget t = target;
+                    const raster::RowWriter writer = raster::RowWriter::Of(shade, Fmt::R5G6B5, Fmt::A4R4G4B4);
+                    EXPECT_TRUE(writer.Direct());
+                    writer.WriteDirectRows(rowTexels.data(), rows, n, t.First(), t.Pitch(), n);
+                    return t.px;
+                };
+                // The row kernels as they were: 16 lanes where the processor has them, else 8.
+                const bool wide = raster::WideVectors();
+                const int tables = raster::TableBits();
+                raster::SetTableBits(0);
+                const std::vector<uint16_t> before = draw();
+                raster::SetWideVectors(wide), raster::SetTableBits(tables);
+                ForEachVectorWidth([&] {
+                    const std::vector<uint16_t> now = draw();
+                    for (size_t i = 0; i < now.size(); ++i) {
+                        uint16_t want = target.px[i];
+                        if (target.Inside(i)) {
+                            const int x = static_cast<int>(i % static_cast<size_t>(target.pitchPixels)) - offset;
+                            const uint16_t t = texels[i / static_cast<size_t>(target.pitchPixels)][static_cast<size_t>(x)];
+                            if (!c.alphaTest || (t >> 12) * 17u != c.ref) want = BlendA4(target.px[i], t);
+                        }
+                        ASSERT_EQ(before[i], want) << "the row kernels, test " << c.alphaTest << "/" << int{c.ref} << ", "
+                                                   << TableRowsWhere(n, offset, rows, i, target.pitchPixels);
+                        ASSERT_EQ(now[i], before[i]) << "test " << c.alphaTest << "/" << int{c.ref} << ", "
+                                                     << TableRowsWhere(n, offset, rows, i, target.pitchPixels);
+                    }
+                });
+            }
+    }
+}
+
+// Sprites of 4-bit alpha reaching past each edge, drawn 1:1 at odd places under a white
+// factor: the fast path of every width against the general path.
+TEST(GfxTableRows, ClippedFourBitAlphaSpritesMatchTheGeneralPath) {
+    Texture sprite(70, 23, Fmt::A4R4G4B4);
+    TableRowsRng texRng{9};
+    for (int y = 0; y < sprite.H(); ++y)
+        for (int x = 0; x < sprite.W(); ++x) {
+            // A clear rim, an opaque body, a band of middle alpha and random texels along one side.
+            const uint16_t v = static_cast<uint16_t>(texRng.Next());
+            const bool rim = x < 3 || y < 2 || y > 20;
+            const uint16_t t = rim ? v & 0x0FFF : x < 25 ? v | 0xF000 : x < 45 ? (v & 0x0FFF) | 0x7000 : v;
+            std::memcpy(sprite.Row(y) + 2 * x, &t, 2);
+        }
+    const float places[][2] = {{-13, -7}, {0, 0}, {41, 9}, {90, 30}, {-3, 33}, {77, -11}};
+    const uint8_t refs[] = {0, 0x77, 0xFF};
+    ForEachVectorWidth([&] {
+        uint32_t seed = 41;
+        for (uint8_t ref : refs) {
+            TableRowsRng rng{seed++};
+            auto fast = PixelDevice(101, 43), general = PixelDevice(101, 43);
+            general->SetGeneralPath(true);
+            for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(rng.Next());
+            general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+            for (Device* d : {fast.get(), general.get()}) {
+                d->SetAlphaBlend(true);
+                d->SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+                d->SetAlphaTest(true, ref);
+                d->SetTexture(&sprite);
+                d->SetTextureFactor(0xFFFFFFFFu);
+                for (const auto& p : places) {
+                    const float w = 70, h = 23;
+                    const float c[8] = {p[0] + w * 0.5f, p[1] + h * 0.5f, w, h, 0.5f, 0.5f, 1, 1};
+                    const float q[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+                    d->SetVertexShaderConstantF(0, c, 2);
+                    d->DrawSpriteFan(q, 4);
+                }
+            }
+            ASSERT_EQ(fast->BackBuffer()->Bytes(), general->BackBuffer()->Bytes()) << "ref " << int{ref};
         }
     });
 }

@@ -301,6 +301,7 @@ TEST_F(RemoteHits, KeptBoxesAnswerAsTheFullTestWhateverChangesBetweenWalks) {
     stage->m_pMyPlayer = nullptr;
     jObject_Player* v = Remote(3, 99, 1000, 500);
     jObject_Player* far = Remote(4, 98, 1600, 500);
+    const RECT view = project->GetMap()->GetViewRect();
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -321,6 +322,14 @@ TEST_F(RemoteHits, KeptBoxesAnswerAsTheFullTestWhateverChangesBetweenWalks) {
         {"the far one brought near", [&] { far->SetPos(1010, 500); }},
         {"a field beside the box's", [&] { v->m_bShow = !v->m_bShow; }},
         {"the view moved", [&] { project->GetMap()->SetViewRect(RECT{300, 0, 1324, 768}); }},
+        {"the view moved back", [&] { project->GetMap()->SetViewRect(view); }},
+        {"moved by its field", [&] { v->m_dX.Set(1000.25); }},
+        {"another frame", [&] { v->m_nFrame = 1; }},
+        {"another action", [&] { v->ChangeAction(1); }},
+        {"the first action again", [&] { v->ChangeAction(0); }},
+        {"gone", [&] { v->m_bActive = false; }},
+        {"back", [&] { v->m_bActive = true; }},
+        {"the far one gone", [&] { far->m_bActive = false; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
