@@ -22,6 +22,11 @@ constexpr int kHudFontSlot = 1;
 
 }  // namespace
 
+void MyStage::RestoreHudPanel(int mode) {
+    if (IsLeagueArenaMap()) return;
+    m_bHudPanelShown = mode == 0 ? 1 : 0;
+}
+
 void MyStage::SelectHudFont() {
     if (g_bDirectServerMode && !m_byHiddenHud) SelectFontSlot(kHudFontSlot);
 }

@@ -209,6 +209,23 @@ TEST(StageMapRules, ItemAgeCountsDaysOfTheYearOnly) {
     for (const Case& c : cases) EXPECT_EQ(MyStage::DaysElapsedBetween(c.stamp, c.now), c.days) << c.stamp;
 }
 
+TEST_F(StageTest, TheHudPanelIsRestoredEverywhereButOnTheLeagueArena) {
+    struct Case {
+        int theme, stage, mode;
+        uint8_t before, after;
+    } cases[] = {
+        {1, 1, 0, 0, 1}, {1, 1, 1, 1, 0}, {105, 10, 0, 0, 1}, {105, 11, 0, 0, 0}, {105, 20, 1, 1, 1}, {105, 21, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage;
+        stage->m_bHudPanelShown = c.before;
+        stage->RestoreHudPanel(c.mode);
+        EXPECT_EQ(stage->m_bHudPanelShown, c.after) << c.theme << "/" << c.stage << " mode " << c.mode;
+    }
+    stage->m_bHudPanelShown = 0;
+    g_nTheme = g_nStage = 0;
+}
+
 TEST_F(StageTest, GetItemDaysElapsedRemembersTheSlotAndHasNoStampWithoutTheState) {
     EXPECT_EQ(stage->GetItemDaysElapsed(17), -1);
     EXPECT_EQ(stage->m_nDateItemSlot, 17);
