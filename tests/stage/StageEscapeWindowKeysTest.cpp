@@ -36,6 +36,7 @@
 #include "ui/CChatWindow.h"
 #include "ui/GameDialogs.h"
 #include "ui/InterfaceHiding.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/InvenGridState.h"
 #include "ui/events/windows/Minimap.h"
 #include "support/SolidSprite.h"
@@ -88,6 +89,7 @@ protected:
         g_bGmHideInterface = 0;
         g_bInterfaceHidden = false;
         g_bQuestHelperHidden = false;
+        EndInspectMode();
         g_nCursorMode = 0;
         if (!g_bCursorVisible) plat::cursor::ShowCursor(true);
         g_bCursorVisible = 1;
@@ -205,6 +207,18 @@ TEST_F(EscapeKeys, ClosingTheCharacterViewForgetsThePickedPlayer) {
     EXPECT_FALSE(Shown(36000));
     EXPECT_EQ(stage->m_nPickedPlayerId, -1);
     EXPECT_EQ(stage->m_pPickedPlayer, nullptr);
+}
+
+TEST_F(EscapeKeys, ClosingTheCharacterOrTheInventoryWindowEndsTheInspectMode) {
+    for (int id : {10000, 11000}) {
+        SCOPED_TRACE(id);
+        Open(id);
+        g_bViewOtherInfo = g_bViewOtherEquip = 1;
+        PressStep({keyfix::kEscape});
+        EXPECT_FALSE(Shown(id));
+        EXPECT_EQ(g_bViewOtherInfo, 0);
+        EXPECT_EQ(g_bViewOtherEquip, 0);
+    }
 }
 
 TEST_F(EscapeKeys, ClosedWindowsEmptyTheirSlotsAndBoxesAndALockedWarehouseStays) {
