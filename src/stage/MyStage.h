@@ -2298,10 +2298,9 @@ public:
     // The warp reply's theme-77 entry flags and theme-27 entrance (1 or 2; 0 none).
     uint8_t m_abTheme77Entry[2] = {};
     int32_t m_nTheme27Entrance = 0;
-    // The main HUD panel: restored with 0 it is shown, with 1 hidden; the league arena keeps it
-    // as the league left it.
-    uint8_t m_bHudPanelShown = 0;
-    bool IsHudPanelShown() const { return m_bHudPanelShown != 0; }
+    // The main HUD panel, the quest helper in either of its forms: restored with 0 it is shown
+    // at its place, with 1 hidden (the interface hiding, with its league-arena exception).
+    bool IsHudPanelShown() const;
     void RestoreHudPanel(int mode);
     uint8_t m_abSpecialModeBlock[16] = {};
     // The countdown banner (two frames) with its firecrackers around the local player.
