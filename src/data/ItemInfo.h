@@ -14,7 +14,7 @@ struct _ITEM_INFO {
     uint8_t byFlag = 0;  // name plates and shop items are usable only while it is 0
     int16_t sCount = 0;  // stack count
     int32_t nState4 = 0;
-    int32_t nDate = 0;  // a 32-bit time value
+    int32_t nDate = 0;  // expiry: a date or, by the time kind, seconds left; an age item's stamp
     int16_t sState5 = 0;
     uint8_t abyState6[20] = {};
     uint8_t byState7 = 0;
@@ -33,9 +33,9 @@ struct _ITEM_INFO {
     uint8_t ItemLevel() const { return abyState3[14]; }
     uint8_t& Element() { return abyState3[15]; }  // byte 30: a weapon's element
     uint8_t Element() const { return abyState3[15]; }
-    // Byte 48: 1 or more keeps the item out of the personal shop.
-    int32_t LockCount() const { return nDate; }
-    void SetLockCount(int32_t v) { nDate = v; }
+    // Byte 172, the lock date: 1 or more keeps the item out of the personal shop.
+    int32_t LockCount() const { return Int32At(172); }
+    void SetLockCount(int32_t v) { SetInt32At(172, v); }
     // Byte 52: positive keeps the item from being thrown away or sold.
     int32_t DropLock() const { return Int32At(52); }
     void SetDropLock(int32_t v) { SetInt32At(52, v); }

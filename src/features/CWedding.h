@@ -113,6 +113,9 @@ public:
     // The groom's and the bride's look lists.
     int32_t m_anCoupleLook[2][kLookIds] = {};
 
+    // The NPC's answer that puts the gift list away: hidden when shown, its listed records cleared.
+    void PutAwayMoneyList();
+
 private:
     void HideDialog(CGUIDialog& d);
     void ClearMoneyList();

@@ -173,6 +173,11 @@ void CWedding::ClearMoneyList() {
     for (int i = 0; i < kListedEntries; ++i) m_aMoneyList[i] = MoneyEntry{};
 }
 
+void CWedding::PutAwayMoneyList() {
+    if (m_MoneyListDlg.IsVisible()) HideDialog(m_MoneyListDlg);
+    ClearMoneyList();
+}
+
 void CWedding::ClearCard() {
     for (int k = 0; k < kCardLines; ++k)
         if (CGUIIMEEditBox* e = m_CardDlg.GetIMEEditBox(kCardEdits + k)) e->Clear();

@@ -31,6 +31,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/StaticRenderFigure.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/events/LeavingSequences.h"
 
 std::array<uint8_t, kViewedCharacterBytes> g_abViewedCharacter = {};
@@ -202,8 +203,11 @@ void OnCharacterView(const uint8_t* r) {
     g_abViewedCharacter.fill(0);
     std::memcpy(g_abViewedCharacter.data(), r, kViewedCharacterBytes);
     g_bCharacterView = 0;
+    EndInspectMode();
     // The event widget takes no mode that holds the view back here: only the account grade does.
     if (!IsGameMaster()) return;
+    // The character and inventory windows show the viewed character from now on.
+    g_bViewOtherInfo = g_bViewOtherEquip = 1;
     const int equipWidth = charview::FrameWidth(10001);
     if (CGUIDialog* character = charview::ShowUnfocused(12005)) {
         character->SetLocation(equipWidth + charview::FrameWidth(11001), 100);

@@ -561,8 +561,8 @@ public:
     static int GetKindCounterStep(int kind);
     static bool IsIdIn100To8999(int value) { return value >= 100 && value <= 8999; }
     static int FindDurationIndex(int value);
-    // Days since the inventory item's stamp (0-364, the year not compared); -1 for a negative
-    // stamp or one the calendar cannot convert.
+    // Days since the stamp of the consumables page's item at the slot (0-364, the year not
+    // compared); -1 for an empty slot, a negative stamp or one the calendar cannot convert.
     int GetItemDaysElapsed(int slot);
     static int DaysElapsedBetween(int64_t stamp, int64_t now);
     static int ItemAgeNoticeText(int days);
@@ -573,9 +573,6 @@ public:
     // The stage's flag of the first of the local player state's entry protections; SpawnMyPlayer
     // clears it with that protection.
     bool m_bEntryGuardStage = false;
-    // The time stamp (seconds, negative for none) of an inventory slot's item, which the local
-    // player state answers once it keeps one; without it every item has no stamp.
-    int64_t (*m_pfnItemStamp)(int slot) = nullptr;
     // The castle-war state (2 and more: the castle war runs); set by the castle messages.
     int m_nCastleWarState = 0;
     // The event kind each of the two event boards holds (-1 none).
@@ -2301,10 +2298,10 @@ public:
     // The warp reply's theme-77 entry flags and theme-27 entrance (1 or 2; 0 none).
     uint8_t m_abTheme77Entry[2] = {};
     int32_t m_nTheme27Entrance = 0;
-    // The main HUD panel: restored with 0 it is shown, with 1 hidden.
-    uint8_t m_bHudPanelShown = 0;
-    bool IsHudPanelShown() const { return m_bHudPanelShown != 0; }
-    void RestoreHudPanel(int mode) { m_bHudPanelShown = mode == 0 ? 1 : 0; }
+    // The main HUD panel, the quest helper in either of its forms: restored with 0 it is shown
+    // at its place, with 1 hidden (the interface hiding, with its league-arena exception).
+    bool IsHudPanelShown() const;
+    void RestoreHudPanel(int mode);
     uint8_t m_abSpecialModeBlock[16] = {};
     // The countdown banner (two frames) with its firecrackers around the local player.
     void DrawCountdownBanner();

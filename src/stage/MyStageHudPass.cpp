@@ -6,6 +6,8 @@
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIDialog.h"
+#include "gui/GuiEvents.h"
 #include "media/device/jSprite.h"
 #include "media/device/jSpriteFrame.h"
 #include "media/text/FontSlots.h"
@@ -13,6 +15,7 @@
 #include "protocol/FieldStates.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
+#include "ui/InterfaceHiding.h"
 #include "ui/events/SpecialServer.h"
 
 namespace {
@@ -21,6 +24,14 @@ namespace {
 constexpr int kHudFontSlot = 1;
 
 }  // namespace
+
+bool MyStage::IsHudPanelShown() const {
+    for (int id : {16053, 16060})
+        if (const CGUIDialog* d = FindGameDialog(id); d && d->IsVisible()) return true;
+    return false;
+}
+
+void MyStage::RestoreHudPanel(int mode) { ApplyInterfaceHiding(mode != 0); }
 
 void MyStage::SelectHudFont() {
     if (g_bDirectServerMode && !m_byHiddenHud) SelectFontSlot(kHudFontSlot);

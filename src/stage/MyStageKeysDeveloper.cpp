@@ -14,6 +14,7 @@
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
+#include "ui/InterfaceHiding.h"
 
 namespace {
 
@@ -92,9 +93,7 @@ bool MyStage::ProcessDeveloperEndKeys() {
             if (CGUIDialog* bar = FindGameDialog(29000)) bar->SetVisible(!bar->IsVisible());
             for (int id : {29050, 29051, 29052, 29053})
                 if (CGUIDialog* d = FindGameDialog(id)) d->SetVisible(false);
-            for (int id : {16060, 16053})
-                if (CGUIDialog* d = FindGameDialog(id); d && g_bGmHideInterface) d->SetVisible(false);
-            if (CGUIDialog* d = FindGameDialog(16053); d && !g_bGmHideInterface) d->SetVisible(true);
+            ApplyInterfaceHiding(g_bGmHideInterface != 0);
         }
         if (DevKey(kDevF12)) g_bGMDebugView = !g_bGMDebugView;
     }

@@ -35,6 +35,7 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CGembleSystem.h"
 #include "ui/InvenGridState.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/events/minigames/Ranking.h"
 #include "media/input/CKeyConfig.h"
 #include "stage/MyStage.h"
@@ -404,7 +405,7 @@ bool MyStage::CleanUpClosedDialog(int id) {
             clearPendingSlot();
             return true;
         }
-        case 11000:
+        case 11000: EndInspectMode(), clearPendingSlot(); return true;
         case 50512: clearPendingSlot(); return true;
         case 33000: EscClearEdit(33000, 33002); return true;
         case 36000:
@@ -446,7 +447,7 @@ bool MyStage::CleanUpClosedDialog(int id) {
         case 71642:
         case 71652: g_YutNori.Release(); return true;
         case 71542: EscQuestion(1043020, 70364); return false;
-        case 10000: m_bShopFlag = 0, EscResetMouseOver(); return true;
+        case 10000: m_bShopFlag = 0, EndInspectMode(), EscResetMouseOver(); return true;
         case 16010: EscHide(40000); return true;
         case 40000:
             if (CGUIDialog* d = FindGameDialog(40000))

@@ -199,7 +199,10 @@ int MyStage::DaysElapsedBetween(int64_t stamp, int64_t now) {
 
 int MyStage::GetItemDaysElapsed(int slot) {
     m_nDateItemSlot = slot;
-    const int64_t stamp = m_pfnItemStamp ? m_pfnItemStamp(slot) : -1;
+    // The item's stamp is its date field (byte 48); an empty slot has none.
+    _ITEM_INFO item;
+    g_MyInfoState.GetItem(&item, 3, static_cast<unsigned>(slot));
+    const int64_t stamp = item.nItemID > 0 ? item.nDate : -1;
     return DaysElapsedBetween(stamp, plat::clock::UnixTime());
 }
 

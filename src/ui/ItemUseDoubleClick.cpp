@@ -132,6 +132,8 @@ bool Equip(int t, int cell) {
         return Dropped(1020054, 255, 50, 50, 2000), false;
     if (g_nTheme == 102 && In(id, 9210000, 9299998) && !In(id, 9230000, 9239999))
         return Dropped(1065028, 255, 50, 50, 2000), false;
+    // Nothing is equipped while the player fishes or gathers.
+    if (g_byFishingStage > 0 || g_byCollectState > 0) return Dropped(1010062, 255, 50, 50, 2000), false;
     if (g_pMyPlayer && g_pMyPlayer->m_nStateCounter2 > 0) return Dropped(1090040, 255, 50, 50, 2000), false;
     if (g_MyInfoState.m_byMoveBlock > 0) return Line(1073083, 255, 50, 50, 1000), false;
     const ItemClassEquipPlace place = GetItemClassEquipPlace(id);

@@ -26,6 +26,8 @@
 uint8_t g_bViewOtherInfo = 0;
 uint8_t g_bViewOtherEquip = 0;
 StatusSheetValues g_OtherSheet;
+
+void EndInspectMode() { g_bViewOtherInfo = g_bViewOtherEquip = 0; }
 int32_t g_anOtherEquipGreyed[25] = {};
 int32_t g_anOtherEquipOverlay[25] = {};
 uint8_t g_bSoulSheetMode = 0;

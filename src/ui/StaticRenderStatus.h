@@ -31,10 +31,11 @@ struct StatusSheetValues : SheetCombatValues {
 };
 
 // Inspect mode: set when the field server sent another character's information, whose values
-// are g_OtherSheet (the equipment ids and greyed flags with them); cleared by the window's
-// closing.
+// are g_OtherSheet (the equipment ids and greyed flags with them); ended by closing the
+// character or the inventory window.
 extern uint8_t g_bViewOtherInfo;
 extern uint8_t g_bViewOtherEquip;
+void EndInspectMode();
 extern StatusSheetValues g_OtherSheet;
 extern int32_t g_anOtherEquipGreyed[25];
 extern int32_t g_anOtherEquipOverlay[25];

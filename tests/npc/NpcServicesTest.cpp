@@ -3,9 +3,11 @@
 #include "NpcButtonsFixture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/QuitFlag.h"
 #include "features/CQuestRuntimePanel.h"
+#include "features/CWedding.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -511,6 +513,30 @@ TEST_F(NpcServices, LeavingTheTimedQuestStopsItsCountdownAndTellsTheServer) {
     EXPECT_EQ(panel.m_nState, 1);
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
     g_pQuestRuntimePanel = saved;
+}
+
+TEST_F(NpcServices, PuttingTheGiftListAwayHidesItEmptiesItsRecordsAndClosesTheNpc) {
+    CWedding wedding;
+    CWedding* const saved = g_pWedding;
+    g_pWedding = &wedding;
+    wedding.m_MoneyListDlg.SetVisible(true);
+    for (int i = 0; i < CWedding::kMoneyEntries; ++i) wedding.m_aMoneyList[i].nAmount = 100 + i;
+    std::strcpy(wedding.m_aMoneyList[0].szFirst, "guest");
+    g_NpcDialog.SetVisible(true);
+    // The question the gift list's close asks, answered with its first button.
+    ShowMessageBox(u"put away?", 49256, 1, 0, 0, 0, 1, 0.0f, 0.0f, -1);
+    CGUIControl* ok = g_MessageBoxDialog.FindControl(49257);
+    ASSERT_NE(ok, nullptr);
+    Click(ok);
+    EXPECT_FALSE(wedding.m_MoneyListDlg.IsVisible());
+    for (int i = 0; i < CWedding::kListedEntries; ++i) EXPECT_EQ(wedding.m_aMoneyList[i].nAmount, 0) << i;
+    EXPECT_EQ(wedding.m_aMoneyList[0].szFirst[0], '\0');
+    EXPECT_EQ(wedding.m_aMoneyList[CWedding::kListedEntries].nAmount, 100 + CWedding::kListedEntries)
+        << "the entries no message fills stay";
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
+    EXPECT_TRUE(Flush().empty());
+    g_pWedding = saved;
 }
 
 TEST_F(NpcServices, AnswersSendTheirRequestsAndTheHomePageQuits) {

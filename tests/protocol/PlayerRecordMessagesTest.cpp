@@ -17,6 +17,8 @@
 #include "protocol/FieldMessageTable.h"
 #include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
+#include "support/QuestHelperDialogs.h"
+#include "ui/InterfaceHiding.h"
 #include "support/AvatarPacks.h"
 #include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
@@ -172,8 +174,10 @@ TEST_F(PlayerRecordMessages, TheLocalPlayersRecordOffTheCombatMapsBringsTheMainH
         bool shown;
     } const cases[] = {{10, 21, 1, 1, true},       {15, 26, 10, 27, true}, {10, 21, 15, 22, false},
                        {1941, 2, 1, 1, true},      {1941, 2, 1941, 3, false}, {1, 1, 2, 1, false}};
+    fixture::ScopedQuestHelper helper;
+    helper.Add();
     for (const Case& c : cases) {
-        g_MyStage.m_bHudPanelShown = 0;
+        helper.Show(false);
         g_nTheme = c.fromTheme, g_nStage = c.fromStage;
         fixture::PlayerInfoWriter mine;
         mine.Id(g_nMyPlayerIndex).Name("Selwyn").Map(c.toTheme, c.toStage).Pos(700, 400).Gender(1).Body(kBody);
@@ -181,7 +185,7 @@ TEST_F(PlayerRecordMessages, TheLocalPlayersRecordOffTheCombatMapsBringsTheMainH
         EXPECT_EQ(g_MyStage.IsHudPanelShown(), c.shown) << c.fromTheme << "/" << c.fromStage << " to " << c.toTheme
                                                         << "/" << c.toStage;
     }
-    g_MyStage.m_bHudPanelShown = 0;
+    g_bInterfaceHidden = false;
 }
 
 // The running skill states a record carries reach the state handlers as the messages the field

@@ -24,6 +24,8 @@
 #include "stage/MyStage.h"
 #include "support/MessageBoxProbe.h"
 #include "support/NpcDialogSetUp.h"
+#include "support/QuestHelperDialogs.h"
+#include "ui/InterfaceHiding.h"
 #include "ui/NpcDialog.h"
 #include "ui/QuickSlotEntry.h"
 
@@ -51,6 +53,7 @@ protected:
         g_MyStage.m_pMyPlayer = &me;
         trade.SetVisible(false);
         g_GUIManager.m_Dialogs.Add(&trade);
+        helper.Add();
     }
     void TearDown() override {
         g_GUIManager.m_Dialogs.RemoveAll();
@@ -62,7 +65,8 @@ protected:
     void ResetWarpState() {
         g_MyStage.m_abTheme77Entry[0] = g_MyStage.m_abTheme77Entry[1] = 0;
         g_MyStage.m_nTheme27Entrance = 0;
-        g_MyStage.m_bHudPanelShown = 0;
+        helper.Show(false);
+        g_bInterfaceHidden = false;
         g_MyInfoState.m_cArenaEntries = 1;
         me.m_cCombatState = 0;
         m_traGr.m_nPanelLayout = 0;
@@ -91,6 +95,7 @@ protected:
 
     jObject_MyPlayer me;
     CGUIDialog trade{25000};
+    fixture::ScopedQuestHelper helper;
     CTraGrEvent m_traGr;
 };
 
@@ -294,7 +299,7 @@ TEST_F(WarpReply, Theme1981HidesTheHudPanelAndItsThirdStageShowsItAgain) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.theme << "/" << c.stage);
         ResetWarpState();
-        g_MyStage.m_bHudPanelShown = c.shownBefore;
+        helper.Show(c.shownBefore != 0);
         ASSERT_TRUE(Send(134, Reply(1, c.theme, c.stage)));
         EXPECT_TRUE(Left());
         EXPECT_EQ(g_MyStage.IsHudPanelShown(), c.shownAfter);

@@ -35,7 +35,11 @@
 #include "media/input/CKeyConfig.h"
 #include "ui/CChatWindow.h"
 #include "ui/GameDialogs.h"
+#include "ui/InterfaceHiding.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/InvenGridState.h"
+#include "ui/events/windows/Minimap.h"
+#include "support/SolidSprite.h"
 #include "ui/KeyBindingSlots.h"
 #include "ui/events/GuiEventRows.h"
 #include "support/LimitedSaleRecords.h"
@@ -83,6 +87,9 @@ protected:
         g_bDevMsg.Set(false);
         g_bChatSave = 0;
         g_bGmHideInterface = 0;
+        g_bInterfaceHidden = false;
+        g_bQuestHelperHidden = false;
+        EndInspectMode();
         g_nCursorMode = 0;
         if (!g_bCursorVisible) plat::cursor::ShowCursor(true);
         g_bCursorVisible = 1;
@@ -200,6 +207,18 @@ TEST_F(EscapeKeys, ClosingTheCharacterViewForgetsThePickedPlayer) {
     EXPECT_FALSE(Shown(36000));
     EXPECT_EQ(stage->m_nPickedPlayerId, -1);
     EXPECT_EQ(stage->m_pPickedPlayer, nullptr);
+}
+
+TEST_F(EscapeKeys, ClosingTheCharacterOrTheInventoryWindowEndsTheInspectMode) {
+    for (int id : {10000, 11000}) {
+        SCOPED_TRACE(id);
+        Open(id);
+        g_bViewOtherInfo = g_bViewOtherEquip = 1;
+        PressStep({keyfix::kEscape});
+        EXPECT_FALSE(Shown(id));
+        EXPECT_EQ(g_bViewOtherInfo, 0);
+        EXPECT_EQ(g_bViewOtherEquip, 0);
+    }
 }
 
 TEST_F(EscapeKeys, ClosedWindowsEmptyTheirSlotsAndBoxesAndALockedWarehouseStays) {
@@ -673,6 +692,49 @@ TEST_F(EscapeKeys, CtrlF10TogglesTheInterfaceSwitchInsteadOfTheResolution) {
     PressStep({kF10});
     EXPECT_EQ(g_nResolution, resolution >= 4 ? 0 : resolution + 1);
     g_nResolution = resolution;
+}
+
+TEST_F(EscapeKeys, CtrlF10HidesTheQuestHelperAndPutsItBackUnderTheMinimap) {
+    g_nAccountGrade = 1;
+    g_nTheme = 1, g_nStage = 1;
+    // The minimap in its normal size: the second of its three frames, 130 high.
+    const std::unique_ptr<jSprite> frames = fixture::MakeSolidSprite({{220, 40, 0x808080}, {220, 130, 0x808080}, {520, 400, 0x808080}});
+    ASSERT_TRUE(frames);
+    CGUIDialog& minimap = Open(28000);
+    minimap.m_pBackgroundSprite = frames.get();
+    minimap.m_nBackgroundFrame = 1;
+    CGUIDialog& open = Open(16053);
+    CGUIDialog& folded = Open(16060);
+    open.m_width = 180, folded.m_width = 180;
+    folded.SetVisible(false);
+
+    PressStep({keyfix::kLeftCtrl, kF10});
+    EXPECT_FALSE(open.IsVisible());
+    EXPECT_FALSE(folded.IsVisible());
+    EXPECT_TRUE(g_bInterfaceHidden);
+    PressStep({keyfix::kLeftCtrl, kF10});
+    EXPECT_TRUE(open.IsVisible());
+    EXPECT_FALSE(g_bInterfaceHidden);
+    EXPECT_EQ(open.m_x, GetScreenWidth() - 180);
+    EXPECT_EQ(open.m_y, 130);
+
+    // The player's own folding of the helper outlasts the switch.
+    g_bQuestHelperHidden = true;
+    PressStep({keyfix::kLeftCtrl, kF10});
+    PressStep({keyfix::kLeftCtrl, kF10});
+    EXPECT_FALSE(open.IsVisible());
+    EXPECT_TRUE(g_bInterfaceHidden) << "the mark stays while another hiding holds";
+    g_bQuestHelperHidden = false;
+    g_bInterfaceHidden = false;
+
+    // On the league arena the switch flips but the panels stay as the league left them.
+    open.SetVisible(true);
+    g_nTheme = 105, g_nStage = 15;
+    PressStep({keyfix::kLeftCtrl, kF10});
+    EXPECT_EQ(g_bGmHideInterface, 1);
+    EXPECT_TRUE(open.IsVisible());
+    EXPECT_FALSE(g_bInterfaceHidden);
+    minimap.m_pBackgroundSprite = nullptr;
 }
 
 TEST_F(EscapeKeys, CommaAtLevelOneFlipsTheNameTagsAndCyclesTheResolutionInOneStep) {

@@ -2,6 +2,8 @@
 #include <ctime>
 
 #include "StageFixture.h"
+#include "support/QuestHelperDialogs.h"
+#include "ui/InterfaceHiding.h"
 #include "features/CGtEvent.h"
 #include "features/CPvpLeague.h"
 #include "features/minigame/CMiniGame.h"
@@ -207,6 +209,30 @@ TEST(StageMapRules, ItemAgeCountsDaysOfTheYearOnly) {
         {-1, LocalStamp(2026, 3, 5), -1},
     };
     for (const Case& c : cases) EXPECT_EQ(MyStage::DaysElapsedBetween(c.stamp, c.now), c.days) << c.stamp;
+}
+
+TEST_F(StageTest, TheHudPanelIsRestoredEverywhereButOnTheLeagueArena) {
+    fixture::ScopedQuestHelper helper;
+    helper.Add();
+    struct Case {
+        int theme, stage, mode;
+        bool before, after;
+    } cases[] = {
+        {1, 1, 0, false, true}, {1, 1, 1, true, false}, {105, 10, 0, false, true}, {105, 11, 0, false, false},
+        {105, 20, 1, true, true}, {105, 21, 1, true, false},
+    };
+    for (const Case& c : cases) {
+        g_nTheme = c.theme, g_nStage = c.stage;
+        helper.Show(c.before);
+        stage->RestoreHudPanel(c.mode);
+        EXPECT_EQ(stage->IsHudPanelShown(), c.after) << c.theme << "/" << c.stage << " mode " << c.mode;
+    }
+    // The folded form counts as shown too.
+    helper.Show(false);
+    helper.folded.SetVisible(true);
+    EXPECT_TRUE(stage->IsHudPanelShown());
+    g_bInterfaceHidden = false;
+    g_nTheme = g_nStage = 0;
 }
 
 TEST_F(StageTest, GetItemDaysElapsedRemembersTheSlotAndHasNoStampWithoutTheState) {

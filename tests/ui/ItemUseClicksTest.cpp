@@ -23,10 +23,12 @@
 #include "gui/CGUIStatic.h"
 #include "media/device/jSprite.h"
 #include "objects/jObject_MyPlayer.h"
+#include "platform/Clock.h"
 #include "media/misc/CSystemMsg.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
 #include "protocol/CGembleSystem.h"
+#include "protocol/GatheringMessages.h"
 #include "protocol/RequestResults.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageQuickSlotState.h"
@@ -69,6 +71,7 @@ void SetAt(_ITEM_INFO& r, size_t offset, T v) {
 // The states of the stage, the field server's results and the warp that the item rules read.
 void ResetItemUseWorld() {
     g_nItem8849037Count = 0;
+    g_byFishingStage = g_byCollectState = 0;
     g_bWarpPending = false;
     g_MyStage.m_bDuel = 0;
 }
@@ -194,7 +197,7 @@ protected:
     fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1073068, 1041042, 1040007, 1042022, 1073013, 1075012, 1063013, 1065119, 1073029,
                                                               1017001, 1016034, 1016010, 110024, 1016013, 1016067, 1034022, 1016011, 1075006, 1074434, 1074273, 1130055,
                                                               1016082, 1110003, 1113058, 1021001, 1022001, 1073105, 1140277, 1074100, 1074360, 1074296, 1074188, 1072016, 1073074, 1065207,
-                                                              1020090, 1045010, 1074093, 1022004, 1140372, 1113057}),
+                                                              1020090, 1045010, 1074093, 1022004, 1140372, 1113057, 1074048, 1140513, 1010090, 1010062}),
                                       {}};
     // Pet items whose use byte is set, and one pet record (the default row) to wear.
     static void LoadPetItems(std::initializer_list<int32_t> ids) {
@@ -617,6 +620,30 @@ TEST_F(ItemUseClicks, TheSideWindowItemsOpenTheirWindowOrGoOnWhileItIsUp) {
     EXPECT_EQ(side->GetSlot(70393)->m_nSourceIndex, -1);
     EXPECT_EQ(side->m_x, 300);
     EXPECT_EQ(m_inv->Window()->m_x, 316 - m_inv->Window()->m_width);
+    EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+}
+
+TEST_F(ItemUseClicks, TheAgeItemsTellTheDaysSinceTheirDate) {
+    fixture::LoadUseKindRows({{8890150, 0}, {8847020, 0}});
+    // Twelve days old falls in the 10-19 row of both notices whatever the local midnight.
+    const int32_t twelveDaysAgo = static_cast<int32_t>(plat::clock::UnixTime() - 12 * 86400);
+    struct Case {
+        int32_t id, date;
+        int kind, text;
+    } cases[] = {
+        {8890150, twelveDaysAgo, 24315, 1074048},
+        {8847020, twelveDaysAgo, 24315, 1140513},
+        {8890150, -1, 31102, 1010090},  // no date: the failure box
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.id << " date " << c.date);
+        fixture::ResetMessageBox();
+        Put(3, 4, c.id).nDate = c.date;
+        RightClick(4);
+        EXPECT_TRUE(fixture::MessageBoxShows(c.kind));
+        EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(c.text));
+        EXPECT_EQ(g_MyStage.m_nDateItemSlot, 4);
+    }
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
 }
 
@@ -1054,6 +1081,26 @@ TEST_F(ItemUseClicks, ADoubleClickEquipsAndACostumeAsksFirst) {
     DoubleClick(4);
     EXPECT_TRUE(g_FieldServer.m_Sent.empty());
     EXPECT_TRUE(m_sounds.Played(400));
+}
+
+TEST_F(ItemUseClicks, NothingIsEquippedWhileFishingOrGathering) {
+    m_inv->SelectTab(0);
+    Put(1, 4, 7920001);
+    // The gathering byte already ends the click before the equip rules, without a word.
+    for (const auto& [fishing, collecting, line] : {std::tuple<uint8_t, uint8_t, bool>{1, 0, true}, {0, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << int(fishing) << "/" << int(collecting));
+        g_byFishingStage = fishing, g_byCollectState = collecting;
+        g_SystemMsg = CSystemMsg();
+        g_HeldItem.nItemID = 7920001;
+        DoubleClick(4);
+        EXPECT_TRUE(g_FieldServer.m_Sent.empty());
+        EXPECT_EQ(LastLine(), line ? fixture::NumberedText(1010062) : u"");
+        if (line) EXPECT_EQ(LastColour(), 0xFF3232u);
+        EXPECT_EQ(g_HeldItem.nItemID, -1);
+    }
+    g_byFishingStage = g_byCollectState = 0;
+    DoubleClick(4);
+    EXPECT_EQ(SentIds(), std::vector<int>({108}));
 }
 
 }  // namespace

@@ -126,6 +126,7 @@ TEST_F(PShopTest, RefusedItemsShowTheirTextWithTheErrorSoundAndDropThePick) {
         int16_t state;
         bool tradable, trade, blockedA, blockedB;
         int text;
+        int32_t expiry = 0;
     } cases[] = {
         {8843802, 0, 0, true, false, false, false, 1074315},
         {8843904, 0, 0, true, false, false, false, 1074315},
@@ -134,6 +135,7 @@ TEST_F(PShopTest, RefusedItemsShowTheirTextWithTheErrorSoundAndDropThePick) {
         {8100001, 0, 0, true, false, true, false, 1074315},
         {8100001, 0, 0, true, false, false, true, 1074315},
         {8100001, 1, 0, true, false, false, false, 1075008},
+        {8100001, 0, 0, true, false, false, false, 0, 1700000000},  // an expiry date is no lock
         {8100001, 0, 0, false, true, false, false, 0},  // the trade byte lets it in
         {8843805, 0, 0, true, false, false, false, 0},
     };
@@ -144,6 +146,7 @@ TEST_F(PShopTest, RefusedItemsShowTheirTextWithTheErrorSoundAndDropThePick) {
         fixture::LoadItemTraits({{.id = c.id, .tradable = c.tradable, .restriction = restriction}});
         Pick(c.id);
         g_MyInfoState.m_aInven[1][3].SetLockCount(c.lock);
+        g_MyInfoState.m_aInven[1][3].nDate = c.expiry;
         g_MyInfoState.m_aInven[1][3].SetTradeState(static_cast<int16_t>(c.state));
         g_MyInfoState.m_aInven[1][3].TradeFlag() = c.trade ? 1 : 0;
         m_price->SetVisible(false);

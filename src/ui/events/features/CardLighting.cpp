@@ -15,6 +15,7 @@
 #include "stage/MyStageChoiceWindow.h"
 #include "tables/StringTbl.h"
 #include "ui/ItemSelectEntries.h"
+#include "ui/ToolTipOptions.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
 
@@ -71,9 +72,14 @@ void AskSelectBoxItem() {
         ClearSelection(*list);
         return;
     }
-    const char16_t* name = GetItemName(g_aItemSelectEntries[cell].nItemID);
+    const int32_t id = g_aItemSelectEntries[cell].nItemID;
+    const char16_t* name = GetItemName(id);
+    if (!name) return;
+    // A socket stone names its option after it.
+    std::u16string shown = name;
+    if (id >= 1200000 && id <= 1299999) shown += u"(" + GetSocketOptionName(id, false) + u")";
     char16_t text[256];
-    FormatWithText(text, std::size(text), GetStringText(210000), name ? name : u"");
+    FormatWithText(text, std::size(text), GetStringText(210000), shown.c_str());
     ShowMessageBox(std::u16string(text), 50531, 1, 0, 0, 0, 0, 8.0f, 53.0f, -1);
 }
 

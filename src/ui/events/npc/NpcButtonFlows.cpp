@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "features/CQuestRuntimePanel.h"
+#include "features/CWedding.h"
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
@@ -242,6 +243,11 @@ bool Wedding(int id, CGUIControl*& control) {
         return true;
     case 49251: AskBox(1100044, 70614); return true;
     case 49255: return true;
+    case 49257:
+        CloseControlDialog(control);
+        if (g_pWedding) g_pWedding->PutAwayMoneyList();
+        CloseNpcDialog();
+        return true;
     case 49259:
         CloseControlDialog(control);
         CloseNpcDialog();

@@ -14,6 +14,7 @@
 #include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/InvenGridState.h"
+#include "ui/StaticRenderStatus.h"
 #include "ui/events/items/InvenButtons.h"
 #include "ui/events/windows/CloseButton.h"
 #include "ui/events/windows/CloseSteps.h"
@@ -58,6 +59,7 @@ int FirstFrameWidth(const CGUIDialog& d) { return MyStage::SpriteFrameWidth(d.m_
 // The inventory goes back to its closed form: nothing held, its own width, the side list put
 // away on its first page, the basic equipment view.
 void CloseInventory(CGUIDialog& inv) {
+    EndInspectMode();
     g_HeldItem.Reset();
     inv.SetSize(FirstFrameWidth(inv) + 31, inv.m_height);
     inv.UpdateBoundingBox();
@@ -88,6 +90,7 @@ void CloseEventPanel() {
 void RunFirstChain(CGUIDialog& d) {
     switch (d.m_nID) {
     case kInventory: return CloseInventory(d);
+    case 10000: return EndInspectMode();
     case 71642: return g_YutNori.Release();
     case 73001: return g_MyStage.HideEventPages();
     case 71687: return EmptySlots(d, 71689, 71693);

@@ -10,7 +10,10 @@
 #include "gui/CGUIManager.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageChoiceWindow.h"
+#include "data/StartupDataSets.h"
+#include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
+#include "support/StageKeyItems.h"
 #include "ui/WindowItemRecords.h"
 #include "ui/events/features/CardLighting.h"
 
@@ -32,6 +35,19 @@ protected:
         g_SeanceAlbum.m_aSlots[0].nId = g_SeanceAlbum.m_aSlots[1].nId = -1;
         for (_ITEM_INFO& e : g_aItemSelectEntries) e = _ITEM_INFO{};
         g_nSelectBoxItemRef = -1;
+        g_SocketTable.Clear();
+        keyfix::UnloadItemRows();
+    }
+    // Item records of the two families the box names: an outfit and a socket stone.
+    static void LoadSelectItems() {
+        fixture::ItemFileWriter w;
+        w.items.cat3.Append(fixture::MakeItem<ItemRec8110000>(8120007, u"Cloak"));
+        w.items.cat12.Append(fixture::MakeItem<ItemRec8800000>(1200003, u"Ruby"));
+        const auto bytes = w.Plain();
+        ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
+        SocketRow row;
+        row.a = 1200003, row.b = 3, row.c = 1;  // the option text 1074501
+        g_SocketTable.Append(row);
     }
     // The choice window as the seance opens it, sized so that its buttons can be clicked.
     CChoiceWindow& OpenChoice() {
@@ -50,7 +66,7 @@ protected:
     static CGUIInvenListBox& SelectList() {
         return *static_cast<CGUIInvenListBox*>(g_Dialog50526.GetControl(50527, GUI_CONTROL_INVENLISTBOX));
     }
-    fixture::ScopedTextTables m_texts{{{1110073, "Pick an item first."}, {210000, "Take [%s]?"}}, {}};
+    fixture::ScopedTextTables m_texts{{{1110073, "Pick an item first."}, {210000, "Take [%s]?"}, {1074501, "Fire"}}, {}};
 };
 
 TEST_F(CardLighting, TheConfirmSendsTheAlbumCardTheFixedCodeAndTheOptionPlusOne) {
@@ -109,14 +125,32 @@ TEST_F(CardLighting, TheSendWithoutAPickedCellRefusesAndNeverLeadsToTheRequest) 
     EXPECT_TRUE(SentOf(kSelectBoxItemRequest).empty());
 }
 
+TEST_F(CardLighting, TheBoxNamesASocketStoneWithItsOptionAndAsksNothingOfAnUnknownItem) {
+    LoadSelectItems();
+    g_nSelectBoxItemRef = 8856003;
+    g_aItemSelectEntries[1].nItemID = 1200003;
+    g_aItemSelectEntries[3].nItemID = 8120099;  // no record
+    SelectList().m_nSelected = 1;
+    Press(g_Dialog50526, 50528);
+    ASSERT_TRUE(fixture::MessageBoxShows(50531));
+    EXPECT_EQ(fixture::MessageBoxText(), u"Take [Ruby(Fire)]?");
+    fixture::ResetMessageBox();
+    SelectList().m_nSelected = 3;
+    Press(g_Dialog50526, 50528);
+    EXPECT_FALSE(fixture::MessageBoxShows(50531));
+    EXPECT_FALSE(fixture::MessageBoxShows(31102));
+    EXPECT_TRUE(SentOf(kSelectBoxItemRequest).empty());
+}
+
 TEST_F(CardLighting, APickedCellIsAskedAboutAndItsAnswerSendsTheBoxTheCellAndTheItem) {
     g_aItemSelectEntries[0].nItemID = 8110001;
     g_aItemSelectEntries[2].nItemID = 8120007;
     g_nSelectBoxItemRef = 8856003;
+    LoadSelectItems();
     SelectList().m_nSelected = 2;
     Press(g_Dialog50526, 50528);
     ASSERT_TRUE(fixture::MessageBoxShows(50531));
-    EXPECT_EQ(fixture::MessageBoxText().rfind(u"Take [", 0), 0u);
+    EXPECT_EQ(fixture::MessageBoxText(), u"Take [Cloak]?");
     ClickOn(BoxButton(50530));
     const auto sent = SentOf(kSelectBoxItemRequest, 1);
     ASSERT_EQ(sent.size(), 1u);
