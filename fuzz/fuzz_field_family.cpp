@@ -84,7 +84,7 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 // the dispatcher applies or completes; the item-processing answers.
 constexpr uint16_t kItemResults[] = {135, 169, 170, 171, 217, 225, 306, 308, 310, 313, 318, 330, 355};
 constexpr uint16_t kStateValues[] = {639, 624, 645, 647, 694, 731, 738, 782, 814, 909};
-constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571};
+constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571, 733};
 // The VLKeeper board; the carried object's game and its neighbours; five-in-a-row; the raid
 // clock and the map event; the feature panels; the event and war windows; the seasonal events.
 constexpr uint16_t kVLKeeperBoard[] = {552};
@@ -113,8 +113,13 @@ constexpr uint16_t kVisibleStates[] = {701, 702, 779, 842, 959, 958, 835, 1044, 
                                        725, 715, 961, 964, 650, 687, 688, 691, 704, 736, 765, 790, 792,
                                        793, 796, 797, 852, 862, 867, 928, 930, 941, 948, 951, 957, 1011};
 // Other objects of the map: monster values, the pets' and Seances' states, the announcement with
-// its effect, the big hit, the players' details and states and the class change.
-constexpr uint16_t kMapObjects[] = {405, 436, 445, 446, 457, 542, 544, 545, 547, 607};
+// its effect, the big hit, the players' details and states and the class change; then the
+// datagram messages the server relays over the field connection (added at the end, so that the
+// earlier picks stay the same).
+constexpr uint16_t kMapObjects[] = {405, 436, 445, 446, 457, 542, 544, 545, 547, 607, 39,  41,  42,  43,  44,
+                                    45,  46,  47,  49,  221, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275,
+                                    276, 277, 278, 279, 280, 384, 385, 386, 387, 388, 389, 390, 437, 438, 439,
+                                    440, 441, 442, 443, 444, 559, 560, 561, 562, 563, 703, 727, 744, 811};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
