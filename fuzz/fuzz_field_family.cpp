@@ -100,7 +100,7 @@ constexpr uint16_t kFeaturePanels[] = {365, 366, 411, 419, 450, 460, 468, 481, 4
 constexpr uint16_t kEventWar[] = {771, 772, 773, 776, 778, 783, 784, 785, 788, 789, 818, 819,
                                   821, 822, 845, 826, 828, 830, 831, 857, 859, 861, 913, 916,
                                   931, 933, 934, 935, 937, 938, 940, 1817, 1818, 1819, 1820, 1821,
-                                  1831, 1833, 1835, 1836, 1838, 1839, 1840, 1844, 1845, 1849};
+                                  1831, 1833, 1835, 1836, 1838, 1839, 1840, 1844, 1845, 1849, 304};
 constexpr uint16_t kSeasonalEvents[] = {1005, 1006, 1007, 1026, 649, 651, 653, 657, 659, 663, 666, 667, 669, 673,
                                         674, 676, 699, 953, 710, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1023, 1025};
 // The stage's appliers: the hold, the appearance result, the wedding preview, the VLKeeper state,
@@ -306,6 +306,11 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // A quick-slot layout of each target with an item entry far past its page.
     for (int32_t target : {0, 1}) named(items, 1, 169, {{12, 8800005}, {16, 0x7FFF0002}, {204, target}}, 4);
+    // The ground items and the monsters of the map as lists of three (the plain seeds' byte 13
+    // makes their counts 1280, past what the lists hold).
+    const size_t ground = FamilyOf(kGroundItemsAndMonsters);
+    named(ground, 0, 79, {{12, 3}}, 4);
+    named(ground, 5, 66, {{12, 3}}, 4);
     // The hold of the local player and its release; the states of the other player, on and off.
     const size_t appliers = FamilyOf(kStageAppliers), visible = FamilyOf(kVisibleStates);
     for (int32_t state : {1, 2}) named(appliers, 0, 691, {{12, kFuzzMe}, {24, state}}, 4);
