@@ -26,6 +26,15 @@ def read_list(path):
     return rows
 
 
+def matches(pattern, name):
+    """'*' is every function; '^' first anchors the pattern at the start of the name."""
+    if pattern == "*":
+        return True
+    if pattern.startswith("^"):
+        return name.startswith(pattern[1:])
+    return pattern in name
+
+
 def demangle(names):
     tool = next((t for t in ("llvm-cxxfilt", "c++filt") if subprocess.run(
         ["which", t], capture_output=True).returncode == 0), None)
@@ -74,7 +83,7 @@ def main():
         # The functions themselves: the lambdas inside them are functions of their own, run
         # only where the reader's input leads there.
         found = sorted((name, c) for (f, name), c in counts.items()
-                       if f == fname and (pattern == "*" or pattern in name)
+                       if f == fname and matches(pattern, name)
                        and (pattern == "*" or ("'lambda'" not in name and "::$_" not in name)))
         print(f"{fname}  [{pattern}]")
         if not found:

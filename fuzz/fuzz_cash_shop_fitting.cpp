@@ -53,7 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t sel : shop->m_anSelected)
         if (sel < -1 || sel >= CashShopItemLists::kRows) std::abort();
     if (shop->m_nStorageRow < 0 || shop->m_nStorageRow > 14 || shop->m_nButtonCount > CashShop::kButtons) std::abort();
+    // The menu table is the same for every input: kept past the closing (which frees it), it is
+    // not written to a scratch folder and read again each time, a seventh of each input.
+    CashshopMenuTbl* const menu = shop->m_pMenuTbl;
+    shop->m_pMenuTbl = nullptr;
     shop->Close();
+    shop->m_pMenuTbl = menu;
     fixture::ClearSaleRecords();
     shop->m_Lists.Build();
     return 0;

@@ -84,7 +84,7 @@ constexpr uint16_t kSkillStates[] = {367, 380, 381, 383, 391, 399, 400, 401, 402
 // the dispatcher applies or completes; the item-processing answers.
 constexpr uint16_t kItemResults[] = {135, 169, 170, 171, 217, 225, 306, 308, 310, 313, 318, 330, 355};
 constexpr uint16_t kStateValues[] = {639, 624, 645, 647, 694, 731, 738, 782, 814, 909};
-constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571};
+constexpr uint16_t kItemProcess[] = {410, 466, 492, 569, 571, 733};
 // The VLKeeper board; the carried object's game and its neighbours; five-in-a-row; the raid
 // clock and the map event; the feature panels; the event and war windows; the seasonal events.
 constexpr uint16_t kVLKeeperBoard[] = {552};
@@ -100,7 +100,7 @@ constexpr uint16_t kFeaturePanels[] = {365, 366, 411, 419, 450, 460, 468, 481, 4
 constexpr uint16_t kEventWar[] = {771, 772, 773, 776, 778, 783, 784, 785, 788, 789, 818, 819,
                                   821, 822, 845, 826, 828, 830, 831, 857, 859, 861, 913, 916,
                                   931, 933, 934, 935, 937, 938, 940, 1817, 1818, 1819, 1820, 1821,
-                                  1831, 1833, 1835, 1836, 1838, 1839, 1840, 1844, 1845, 1849};
+                                  1831, 1833, 1835, 1836, 1838, 1839, 1840, 1844, 1845, 1849, 304};
 constexpr uint16_t kSeasonalEvents[] = {1005, 1006, 1007, 1026, 649, 651, 653, 657, 659, 663, 666, 667, 669, 673,
                                         674, 676, 699, 953, 710, 1014, 1015, 1016, 1017, 1018, 1019, 1020, 1023, 1025};
 // The stage's appliers: the hold, the appearance result, the wedding preview, the VLKeeper state,
@@ -113,8 +113,13 @@ constexpr uint16_t kVisibleStates[] = {701, 702, 779, 842, 959, 958, 835, 1044, 
                                        725, 715, 961, 964, 650, 687, 688, 691, 704, 736, 765, 790, 792,
                                        793, 796, 797, 852, 862, 867, 928, 930, 941, 948, 951, 957, 1011};
 // Other objects of the map: monster values, the pets' and Seances' states, the announcement with
-// its effect, the big hit, the players' details and states and the class change.
-constexpr uint16_t kMapObjects[] = {405, 436, 445, 446, 457, 542, 544, 545, 547, 607};
+// its effect, the big hit, the players' details and states and the class change; then the
+// datagram messages the server relays over the field connection (added at the end, so that the
+// earlier picks stay the same).
+constexpr uint16_t kMapObjects[] = {405, 436, 445, 446, 457, 542, 544, 545, 547, 607, 39,  41,  42,  43,  44,
+                                    45,  46,  47,  49,  221, 266, 267, 268, 269, 270, 271, 272, 273, 274, 275,
+                                    276, 277, 278, 279, 280, 384, 385, 386, 387, 388, 389, 390, 437, 438, 439,
+                                    440, 441, 442, 443, 444, 559, 560, 561, 562, 563, 703, 727, 744, 811};
 #define VD_FAMILY(ids) {ids, sizeof ids / sizeof ids[0]}
 constexpr Family kFamilies[] = {{kConnection, 1},          VD_FAMILY(kLocalState),       VD_FAMILY(kPlayerValues),
                                 VD_FAMILY(kTimedItems),    VD_FAMILY(kEquipmentAndSpots), VD_FAMILY(kWorldEntry),
@@ -301,6 +306,11 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     }
     // A quick-slot layout of each target with an item entry far past its page.
     for (int32_t target : {0, 1}) named(items, 1, 169, {{12, 8800005}, {16, 0x7FFF0002}, {204, target}}, 4);
+    // The ground items and the monsters of the map as lists of three (the plain seeds' byte 13
+    // makes their counts 1280, past what the lists hold).
+    const size_t ground = FamilyOf(kGroundItemsAndMonsters);
+    named(ground, 0, 79, {{12, 3}}, 4);
+    named(ground, 5, 66, {{12, 3}}, 4);
     // The hold of the local player and its release; the states of the other player, on and off.
     const size_t appliers = FamilyOf(kStageAppliers), visible = FamilyOf(kVisibleStates);
     for (int32_t state : {1, 2}) named(appliers, 0, 691, {{12, kFuzzMe}, {24, state}}, 4);

@@ -115,7 +115,8 @@ extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
             const int32_t count = 3;
             std::memcpy(msg.data() + 12, &count, 4);
         }
-        msg.insert(msg.begin(), static_cast<uint8_t>(0x80 | k));
+        // The pick byte with the map bit that gives this id (0x80 alone picks the third).
+        msg.insert(msg.begin(), static_cast<uint8_t>(0x80 + (k + 4) % 6));
         out->push_back(msg);
     }
     std::vector<uint8_t> record(1 + 1584, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "FuzzBytes.h"
@@ -35,6 +36,8 @@ struct World {
     jMap map;
     MyStage stage;
     jObject_MyPlayer me;
+    // The objects this input placed in the pools.
+    std::set<const jObject*> placed;
     fixture::EffectArt art = fixture::UniformEffectArt({3, 2}, 2, 16);
     World() {
         map.SetBounds(RECT{0, 0, 3000, 2000});
@@ -42,6 +45,27 @@ struct World {
         stage.m_bLoaded = true;
         me.m_nServerId = 7;
         fixture::Dress(me, art);
+        // Every slot starts from a reset, as those an input used leave it.
+        ResetPools(true);
+    }
+    // The stage walks the pools, so each counts every slot as changed and its ResetAll resets
+    // them all: over half of each input went to resetting thousands of slots no input touched.
+    // Only the slots this input placed, and those the steps left in use or with a kind (what
+    // the stage itself spawned), can have changed.
+    template <class Pool>
+    void ResetTouched(Pool& pool, bool all) {
+        for (auto& o : pool)
+            if (all || o.m_bActive || o.m_nKind != 0 || placed.count(&o)) o.Reset();
+    }
+    void ResetPools(bool all = false) {
+        jProject& pj = *project;
+        ResetTouched(pj.m_Seances, all), ResetTouched(pj.m_Pets, all), ResetTouched(pj.m_Shadows, all);
+        ResetTouched(pj.m_Items, all), ResetTouched(pj.m_NPCs, all), ResetTouched(pj.m_EquipNPCs, all);
+        ResetTouched(pj.m_ShopNPCs, all), ResetTouched(pj.m_Monsters, all), ResetTouched(pj.m_ObjectPool1, all);
+        ResetTouched(pj.m_ObjectPool2, all), ResetTouched(pj.m_ObjectPool3, all), ResetTouched(pj.m_ObjectPool4, all);
+        ResetTouched(pj.m_ObjectPool5, all), ResetTouched(pj.m_ObjectPool6, all), ResetTouched(pj.m_ObjectPool7, all);
+        ResetTouched(pj.m_ObjectPool8, all);
+        placed.clear();
     }
     ~World() { project->m_pMap = nullptr; }
 };
@@ -88,6 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int monsters = in.Byte();
     for (int i = 0; i < monsters; ++i) {
         jObject_Monster* m = w.project->GetMonster(in.Byte() % jProject::kMonsters);
+        w.placed.insert(m);
         const uint8_t f = in.Byte();
         m->m_nServerId = static_cast<int16_t>(in.U16());
         m->m_bActive = f & 1, m->m_bShow = f & 2;
@@ -130,6 +155,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             default: o = w.project->GetFreeObject(1 + (pool >> 4) % 8); break;
         }
         if (!o) continue;
+        w.placed.insert(o);
         o->m_bActive = o->m_bShow = true;
         o->m_nKind = kind;
         o->m_bFlag = slot & 1;
@@ -155,12 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     s.IsPvPAllowed(nullptr);
     // The pools of the next input start empty.
-    jProject& pj = *w.project;
-    pj.m_Seances.ResetAll(), pj.m_Pets.ResetAll(), pj.m_Shadows.ResetAll(), pj.m_Items.ResetAll();
-    pj.m_NPCs.ResetAll(), pj.m_EquipNPCs.ResetAll(), pj.m_ShopNPCs.ResetAll(), pj.m_Monsters.ResetAll();
-    pj.m_ObjectPool1.ResetAll(), pj.m_ObjectPool2.ResetAll(), pj.m_ObjectPool3.ResetAll();
-    pj.m_ObjectPool4.ResetAll(), pj.m_ObjectPool5.ResetAll(), pj.m_ObjectPool6.ResetAll();
-    pj.m_ObjectPool7.ResetAll(), pj.m_ObjectPool8.ResetAll();
+    w.ResetPools();
     delete w.me.m_pTimedEffect;
     w.me.m_pTimedEffect = nullptr;
     g_pProject = nullptr;

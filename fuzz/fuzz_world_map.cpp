@@ -64,8 +64,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 extern "C" void VdFuzzSeeds(std::vector<std::vector<uint8_t>>* out) {
     using fixture::WorldMapPlace;
+    // Seven lookup bytes, padded to the eight the target takes before the file.
     auto add = [out](const std::vector<uint8_t>& lookups, const std::vector<fixture::WorldMapRow>& rows) {
         std::vector<uint8_t> seed = lookups;
+        seed.resize(8, 0);
         const std::vector<uint8_t> file = fixture::WorldMapEtb(rows);
         seed.insert(seed.end(), file.begin(), file.end());
         out->push_back(seed);

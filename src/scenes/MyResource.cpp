@@ -544,11 +544,34 @@ bool MyResource::PreloadSteps() {
     return true;
 }
 
+namespace {
+
+// The file names (without folder) of each step's files, taken once: the statics look a holder
+// up by name on every draw, and cutting every step's paths again took half of such a frame.
+struct MyResourceStepNames {
+    std::u16string_view file[kStepCount], second[kStepCount];
+    MyResourceStepNames() {
+        for (size_t i = 0; i < kStepCount; ++i) {
+            file[i] = FileNameOf(kSteps[i].file);
+            if (kSteps[i].second) second[i] = FileNameOf(kSteps[i].second);
+        }
+    }
+};
+
+// SameFileName on names already cut from their folders.
+bool MyResourceSameName(std::u16string_view a, std::u16string_view b) {
+    return a.size() == b.size() && plat::WcsNIcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
 const MyResource::Holder* MyResource::FindHolder(const char16_t* fileName) const {
     if (!fileName) return nullptr;
+    static const MyResourceStepNames names;
+    const std::u16string_view wanted = FileNameOf(fileName);
     for (size_t i = 0; i < kStepCount; ++i) {
-        const Step& s = kSteps[i];
-        if (SameFileName(s.file, fileName) || (s.second && SameFileName(s.second, fileName))) return &m_Holders[i];
+        if (MyResourceSameName(names.file[i], wanted) || (kSteps[i].second && MyResourceSameName(names.second[i], wanted)))
+            return &m_Holders[i];
     }
     return nullptr;
 }

@@ -132,6 +132,33 @@ TEST_F(MyResourceTest, PreloadOfEveryFileFillsTheHoldersAndCounts) {
     EXPECT_EQ(scene.FindHolder(u"pshop.spr")->pSprite, nullptr);
 }
 
+// The statics look their pictures up by file name on every draw: any folder and any case find
+// the holder of the name alone, and a name no step loads finds none.
+TEST_F(MyResourceTest, AHolderIsFoundByItsFileNameWhateverItsFolderAndCase) {
+    MyResource scene;
+    auto upper = [](std::u16string s) {
+        for (char16_t& c : s)
+            if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+        return s;
+    };
+    int checked = 0;
+    for (const MyResource::File& f : MyResource::Files()) {
+        std::u16string name = f.name;
+        name = name.substr(name.find_last_of(u"/\\") == std::u16string::npos ? 0 : name.find_last_of(u"/\\") + 1);
+        const MyResource::Holder* h = scene.FindHolder(name.c_str());
+        ASSERT_NE(h, nullptr) << fixture::AsciiText(f.name);
+        for (const std::u16string& other : {std::u16string(f.name), upper(name), u"other/dir\\" + name, u"./" + upper(name)})
+            EXPECT_EQ(scene.FindHolder(other.c_str()), h) << fixture::AsciiText(other.c_str());
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+    for (const char16_t* none : {u"", u"cooltime", u"cooltime.spr2", u"ooltime.spr", u"cooltime.spr/", u"data/"})
+        EXPECT_EQ(scene.FindHolder(none), nullptr) << fixture::AsciiText(none);
+    EXPECT_EQ(scene.FindHolder(nullptr), nullptr);
+    EXPECT_EQ(scene.FindHolder(u"COOLTIME.SPR"), scene.FindHolder(u"cooltime.spr"));
+    EXPECT_NE(scene.FindHolder(u"cooltime.spr"), scene.FindHolder(u"miniicon.spr"));
+}
+
 TEST_F(MyResourceTest, TheWorldsSharedSpritesAreTheLoadedOnesUntilTheRelease) {
     // The engine start has loaded the interface's chat balloon sheet before the preload runs.
     m_cwd->Dir().Write("chatBalloon_Renewal.spr", fixture::SampleWorldSpriteBytes("chatBalloon_Renewal.spr"));

@@ -1,5 +1,9 @@
 #include "support/SolidSprite.h"
 
+#include <map>
+#include <mutex>
+#include <tuple>
+
 #include "media/device/MediaFile.h"
 #include "media/device/jSprite.h"
 #include "support/SpriteWriter.h"
@@ -18,7 +22,17 @@ uint16_t Rgb565(uint32_t rgb) {
     return static_cast<uint16_t>((((rgb >> 19) & 0x1F) << 11) | (((g5 << 1) | (g5 >> 4)) << 5) | ((rgb >> 3) & 0x1F));
 }
 
-std::vector<uint8_t> SolidSpriteFile(const std::vector<SolidFrame>& frames) {
+namespace {
+// The files written so far, by their frames: the fuzz targets that fill dialog sprites on every
+// input asked for the same few files again and again, and writing a screen-sized picture pixel
+// by pixel took half of each input. Emptied when it holds more than kSolidSpriteCacheBytes.
+using SolidSpriteKey = std::vector<std::tuple<int, int, uint32_t>>;
+constexpr size_t kSolidSpriteCacheBytes = size_t{64} << 20;
+std::mutex g_solidSpriteCacheLock;
+std::map<SolidSpriteKey, std::vector<uint8_t>> g_solidSpriteCache;
+size_t g_solidSpriteCacheSize = 0;
+
+std::vector<uint8_t> WriteSolidSpriteFile(const std::vector<SolidFrame>& frames) {
     std::vector<FrameRecord> list;
     for (const SolidFrame& f : frames) {
         FrameRecord r;
@@ -27,6 +41,22 @@ std::vector<uint8_t> SolidSpriteFile(const std::vector<SolidFrame>& frames) {
         list.push_back(r);
     }
     return WriteSprite("solid", "solid", list);
+}
+}  // namespace
+
+std::vector<uint8_t> SolidSpriteFile(const std::vector<SolidFrame>& frames) {
+    SolidSpriteKey key;
+    for (const SolidFrame& f : frames) key.emplace_back(f.w, f.h, f.rgb);
+    const std::lock_guard<std::mutex> hold(g_solidSpriteCacheLock);
+    if (auto it = g_solidSpriteCache.find(key); it != g_solidSpriteCache.end()) return it->second;
+    std::vector<uint8_t> file = WriteSolidSpriteFile(frames);
+    if (g_solidSpriteCacheSize + file.size() > kSolidSpriteCacheBytes) {
+        g_solidSpriteCache.clear();
+        g_solidSpriteCacheSize = 0;
+    }
+    g_solidSpriteCacheSize += file.size();
+    g_solidSpriteCache.emplace(std::move(key), file);
+    return file;
 }
 
 bool FillSolidSprite(jSprite& sprite, const std::vector<SolidFrame>& frames) {
