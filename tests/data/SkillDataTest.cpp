@@ -197,6 +197,43 @@ TEST(SkillData, LoaderAppendsAndMissingFileFails) {
     EXPECT_EQ(t.Records().GetCount(), 2);
 }
 
+// A first load moves its records into the table whole; later loads append. Either way the
+// table holds what appending each record to it would leave: the same records, count and
+// capacity (its growth steps), whatever it held before.
+TEST(SkillData, LoadsLeaveTheRecordsAndCapacityOfAppending) {
+    for (const int held : {0, 1, 3, 5}) {
+        for (const int count : {0, 1, 2, 3, 4, 7, 8, 100}) {
+            std::vector<SkillDataRec> first, second;
+            for (int i = 0; i < held; ++i) first.push_back(Skill(500 + i, u"h", i % 3));
+            for (int i = 0; i < count; ++i) second.push_back(Skill(1000 + i, u"n", i % 4));
+            CGrowArray<SkillDataRec> expected;
+            for (const auto& r : first) expected.Append(r);
+            for (const auto& r : second) expected.Append(r);
+            M000011Tbl t;
+            if (held > 0) {
+                const auto a = fixture::SkillDataFile(first);
+                ASSERT_TRUE(t.LoadBytes(a.data(), a.size()));
+            }
+            const auto b = fixture::SkillDataFile(second);
+            ASSERT_TRUE(t.LoadBytes(b.data(), b.size()));
+            SCOPED_TRACE(testing::Message() << "held " << held << ", loaded " << count);
+            ASSERT_EQ(t.Records().GetCount(), expected.GetCount());
+            EXPECT_EQ(t.Records().GetCapacity(), expected.GetCapacity());
+            for (int i = 0; i < expected.GetCount(); ++i) {
+                const SkillDataRec& got = t.Records()[i];
+                EXPECT_EQ(got.id, expected[i].id);
+                ASSERT_EQ(got.effects.size(), expected[i].effects.size());
+                for (size_t e = 0; e < got.effects.size(); ++e) {
+                    EXPECT_EQ(got.effects[e].kind, expected[i].effects[e].kind);
+                    EXPECT_EQ(std::memcmp(got.effects[e].values, expected[i].effects[e].values,
+                                          sizeof got.effects[e].values), 0);
+                }
+                EXPECT_EQ(std::u16string(got.description), std::u16string(expected[i].description));
+            }
+        }
+    }
+}
+
 TEST(SkillData, EncipheredWithWrongKindIsRefused) {
     fixture::FixtureDir dir("skill");
     const auto path = dir.Write("M000011.spr", fixture::Encipher(fixture::SkillDataFile({Skill(1, u"a", 0)}), 2));
