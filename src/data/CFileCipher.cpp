@@ -1,5 +1,6 @@
 #include "data/CFileCipher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -18,6 +19,33 @@ uint32_t FileKeyWord() {
         std::chrono::steady_clock::now().time_since_epoch()).count();
     plat::Srand(static_cast<uint32_t>(ms));
     return static_cast<uint32_t>(plat::Rand());
+}
+// The whole file at path into buf (got bytes of it), read at the size the file has now and to
+// its end should it grow meanwhile, as plat::fs::ReadAll reads; the buffer is not cleared.
+bool CFileCipherReadWhole(const std::u16string& path, std::unique_ptr<uint8_t[]>& buf, size_t& got) {
+    got = 0;
+    plat::fs::File f;
+    if (!f.Open(std::u16string_view(path), plat::fs::Mode::ReadBin)) return false;
+    constexpr size_t kMaxRead = size_t{1} << 30;
+    const int64_t size = f.Size();
+    size_t capacity = size > 0 ? static_cast<size_t>(size) + 1 : 8192;
+    buf.reset(new uint8_t[capacity]);
+    for (;;) {
+        if (got == capacity) {
+            std::unique_ptr<uint8_t[]> wider(new uint8_t[capacity * 2]);
+            std::memcpy(wider.get(), buf.get(), got);
+            buf = std::move(wider);
+            capacity *= 2;
+        }
+        const int n = f.Read(buf.get() + got, std::min(capacity - got, kMaxRead));
+        if (n < 0) {
+            buf.reset();
+            got = 0;
+            return false;
+        }
+        if (n == 0) return true;
+        got += static_cast<size_t>(n);
+    }
 }
 }  // namespace
 
@@ -135,6 +163,24 @@ bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector
             out = std::move(bytes);
             return true;
         case Result::NotEnciphered: out = std::move(bytes); return true;
+        case Result::Refused: break;
+    }
+    return false;
+}
+
+bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, DataFileBytes& out) {
+    out = DataFileBytes{};
+    DataFileBytes file;
+    if (!CFileCipherReadWhole(path, file.bytes, file.size)) return false;
+    CFileCipher cipher;
+    // Deciphered over its own header, as the other form does.
+    size_t length = 0;
+    switch (cipher.Decipher(file.bytes.get(), file.size, kind, file.bytes.get(), &length)) {
+        case Result::Deciphered:
+            file.size = length;
+            out = std::move(file);
+            return true;
+        case Result::NotEnciphered: out = std::move(file); return true;
         case Result::Refused: break;
     }
     return false;

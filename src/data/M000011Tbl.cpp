@@ -22,9 +22,9 @@ constexpr size_t kEffectBytes = (1 + kSkillLevels) * kCellBytes;
 
 bool M000011Tbl::Load(const char16_t* path) {
     if (!path) return false;
-    std::vector<uint8_t> bytes;
+    DataFileBytes bytes;
     if (!CFileCipher::ReadDataFile(path, kFileKind, bytes)) return false;
-    return LoadBytes(bytes.data(), bytes.size());
+    return LoadBytes(bytes.data(), bytes.size);
 }
 
 bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
