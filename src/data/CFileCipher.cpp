@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "data/DataFileCrc.h"
 #include "data/DataFileKeys.h"
 #include "data/DataLog.h"
 #include "platform/Crt.h"
@@ -91,12 +92,14 @@ CFileCipher::Result CFileCipher::Decipher(const uint8_t* data, size_t size, int 
         DataLog("data file kind %d has no key, refused", kind);
         return Result::Refused;
     }
-    const int length = DecryptWithCrc(static_cast<int>(size - kHeaderSize), data + kHeaderSize, out);
-    if (length < 0) {
+    // Deciphered, then checked as DecryptWithCrc does, through the wide check word.
+    const size_t body = size - kHeaderSize - 4;
+    Transform(data + kHeaderSize, out, size - kHeaderSize);
+    if (vd::ByteReader(out + body, 4).U32() != DataFileCrc32(out, body, kCrcStart)) {
         DataLog("enciphered data file check word does not match, refused");
         return Result::Refused;
     }
-    *plainLength = static_cast<size_t>(length);
+    *plainLength = body;
     return Result::Deciphered;
 }
 
