@@ -58,6 +58,11 @@ private:
     // read before anything is written at or after it. plainLength is set when the result is
     // Deciphered.
     Result Decipher(const uint8_t* data, size_t size, int kind, uint8_t* out, size_t* plainLength);
+    // The file at path read into file a block at a time, each block deciphered over the header
+    // and checked while it is fresh in the cache. False, with file empty, where the file is not
+    // a whole enciphered file of the size it had when opened, or cannot be read: the caller
+    // then reads it whole.
+    bool ReadDecipheringBlocks(const std::u16string& path, int kind, DataFileBytes& file, Result* result);
 };
 
 // The cipher of the .etb data files, keyed per file by their reader.

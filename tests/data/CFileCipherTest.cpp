@@ -163,9 +163,10 @@ TEST(FileCipher, DecipheringOverTheHeaderGivesTheBytesOfASeparateBuffer) {
     }
 }
 
-// The large files' form reads into a buffer that is not cleared first: for every shape of file
-// (plain, enciphered, refused, empty, missing; sizes about the read block and the keystream's
-// laps) it gives the result and the bytes of the vector form, and nothing where that refuses.
+// The large files' form reads into a buffer that is not cleared first, a whole enciphered file
+// a block at a time: for every shape of file (plain, enciphered, refused, empty, missing; sizes
+// about the read blocks and the keystream's laps) it gives the result and the bytes of the
+// vector form, and nothing where that refuses.
 TEST(FileCipher, UnclearedReadGivesTheContentOfTheVectorRead) {
     fixture::FixtureDir dir("fcipherwhole");
     struct Case {
@@ -179,6 +180,10 @@ TEST(FileCipher, UnclearedReadGivesTheContentOfTheVectorRead) {
         {8193, 0, 4, false},  {200003, 0, 4, false}, {0, 2, 2, false},     {3, 2, 2, false},
         {16380, 4, 4, false}, {16384, 4, 4, false}, {8192, 4, 4, false},  {200003, 2, 2, false},
         {100, 4, 4, true},    {100, 4, 1, false},   {65536, 2, 2, true},  {10, 0, 2, true},
+        // About the blocks (256 KB of content) that a whole enciphered file is read and
+        // deciphered in, and one with a damaged byte in its second block.
+        {262139, 2, 2, false}, {262140, 4, 4, false}, {262144, 2, 2, false}, {262161, 4, 4, false},
+        {600001, 2, 2, false}, {600001, 2, 4, false}, {600001, 4, 4, true},  {1048576, 0, 2, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes, written as kind " << c.writeKind << ", read as "
