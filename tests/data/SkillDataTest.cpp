@@ -6,6 +6,7 @@
 #include "data/M000011Tbl.h"
 #include "data/ScrambledCell.h"
 #include "data/SkillCountTable.h"
+#include "platform/Crt.h"
 #include "support/FixtureDir.h"
 #include "support/ScrambledFileWriter.h"
 
@@ -145,6 +146,63 @@ TEST(SkillData, CellsReadInPlaceGiveTheTextOfTheCopiedCell) {
                 ASSERT_EQ(inPlace.Remaining(), copied.Remaining());
             }
         }
+    }
+}
+
+// Numbers read where the cell lies are those of the runtime's conversion of the cell's text,
+// bit for bit: limit cases of the plain-decimal reading (digit counts, 2^53, places after the
+// point, signs, a point alone, the text's three ends) and 20,000 generated cells of digits,
+// points, signs, blanks, exponents and other letters.
+TEST(SkillData, NumberCellsReadInPlaceAreTheRuntimesConversionOfTheirText) {
+    const uint16_t m = kSkillCellMarker, x = kSkillCellScramble;
+    auto cellOf = [&](const std::u16string& text, uint16_t end) {
+        std::vector<uint16_t> u;
+        for (char16_t c : text) u.push_back(static_cast<uint16_t>(c ^ x));
+        if (u.size() < kCellUnits) u.push_back(end);
+        while (u.size() < kCellUnits) u.push_back(static_cast<uint16_t>('9' ^ x));
+        u.resize(kCellUnits);
+        return u;
+    };
+    std::vector<std::vector<uint16_t>> cells;
+    const std::u16string limits[] = {
+        u"0", u"-0", u"+0", u"-", u"+", u".", u"-.", u".5", u"5.", u"0.1", u"0.3", u"-2.5", u"123456789",
+        u"1234567890", u"-123456789", u"-2147483648", u"2147483647", u"2147483648", u"999999999", u"0000000001234",
+        u"1234567890123456", u"12345678901234567", u"9007199254740991", u"9007199254740992", u"0.9007199254740993",
+        u"1.0000000000000000000001", u"0.0000000000000000000001", u"0.00000000000000000000001", u"3.4028235e38",
+        u"1e5", u"1E5", u"2d3", u" 7", u"7 ", u"\t8", u"1.5abc", u"abc", u"--1", u"+-1", u"1.2.3", u"16777217",
+        u"0.1000000000000000055511151231257827", std::u16string(31, u'1'), std::u16string(31, u'0'),
+        u"0." + std::u16string(29, u'0'), u"-" + std::u16string(30, u'9'),
+    };
+    for (const auto& t : limits)
+        for (const uint16_t end : {m, x, uint16_t('5' ^ x)}) cells.push_back(cellOf(t, end));
+    uint32_t seed = 0xC0FFEEu;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    const char16_t alphabet[] = u"0123456789012345678901234567890123456789..-+e ";
+    for (int i = 0; i < 20000; ++i) {
+        std::u16string t;
+        const size_t len = next() % 33;
+        for (size_t k = 0; k < len; ++k) t += alphabet[next() % (sizeof alphabet / 2 - 1)];
+        const uint16_t ends[] = {m, x, uint16_t(next())};
+        cells.push_back(cellOf(t, ends[next() % 3]));
+    }
+    for (const auto& units : cells) {
+        std::vector<uint8_t> bytes = CellBytes(units);
+        bytes.push_back(0x11);
+        vd::ByteReader old(bytes), now(bytes);
+        uint16_t cell[kCellUnits];
+        ReadCell(old, cell, kSkillCellMarker);
+        const std::u16string text = UnscrambleCell(cell);
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        const float expected = static_cast<float>(plat::Wtof(text.c_str()));
+        const float got = ReadSkillFloat(now);
+        uint32_t a, b;
+        std::memcpy(&a, &expected, 4);
+        std::memcpy(&b, &got, 4);
+        ASSERT_EQ(b, a);
+        ASSERT_EQ(now.Remaining(), old.Remaining());
+        vd::ByteReader asInt(bytes);
+        ASSERT_EQ(ReadSkillInt(asInt), plat::Wtoi(text.c_str()));
+        ASSERT_EQ(asInt.Remaining(), old.Remaining());
     }
 }
 
