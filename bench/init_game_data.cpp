@@ -15,6 +15,7 @@
 
 #include "core/ResourceConfig.h"
 #include "app/InitGameData.h"
+#include "data/M000011Tbl.h"
 #include "media/CCursorSet.h"
 #include "platform/FileSystem.h"
 #include "support/EtbWriter.h"
@@ -59,8 +60,11 @@ void WriteFullDataSet(const std::filesystem::path& root) {
     fixture::WriteAll(table / "helpsay.etb", help.Plain());
 }
 
-// The data set's loading, once (its cursors freed after it).
+// The data set's loading, once (its cursors freed after it). The skill table appends what it
+// loads, so it is emptied first: each pass is the client's one loading, not a table growing
+// by a data set each pass.
 void LoadOnce(CResourceCfg& cfg) {
+    g_M000011Tbl = M000011Tbl();
     g_pResourceCfg = &cfg;
     benchmark::DoNotOptimize(InitGameData());
     if (g_pCursorSet) g_pCursorSet->DestroyAll();

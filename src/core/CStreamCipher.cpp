@@ -78,11 +78,15 @@ constexpr GeneratorBytes kGenerator = MakeGeneratorBytes();
 
 }  // namespace
 
-void CStreamCipher::Transform(const uint8_t* in, uint8_t* out, size_t m) const {
+static_assert(kCycle == CStreamCipher::kKeystreamLap);
+
+void CStreamCipher::Transform(const uint8_t* in, uint8_t* out, size_t m) const { TransformPart(in, out, m, m); }
+
+void CStreamCipher::TransformPart(const uint8_t* in, uint8_t* out, size_t m, size_t total) const {
     uint8_t key[8];
     PutWord(key, m_WorkKey[0]);
     PutWord(key + 4, m_WorkKey[1]);
-    const uint8_t lengthByte = static_cast<uint8_t>((m * kLengthFactor) & 0xFF);
+    const uint8_t lengthByte = static_cast<uint8_t>((total * kLengthFactor) & 0xFF);
     // Key and length byte folded into one word; each lap of the cycle starts at key byte 0.
     uint64_t mask;
     std::memcpy(&mask, key, 8);

@@ -38,6 +38,10 @@ public:
 
     // The keystream XOR itself: enciphering and deciphering are the same; in may equal out.
     void Transform(const uint8_t* in, uint8_t* out, size_t m) const;
+    // m bytes of the keystream XOR of a text of total bytes, from a place in it that is a
+    // multiple of kKeystreamLap: a text may be deciphered a block at a time as it arrives.
+    static constexpr size_t kKeystreamLap = 16384;
+    void TransformPart(const uint8_t* in, uint8_t* out, size_t m, size_t total) const;
 
     const uint32_t* KeyA() const { return m_KeyA; }
     const uint32_t* KeyB() const { return m_KeyB; }

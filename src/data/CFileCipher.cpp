@@ -1,8 +1,10 @@
 #include "data/CFileCipher.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
+#include "data/DataFileCrc.h"
 #include "data/DataFileKeys.h"
 #include "data/DataLog.h"
 #include "platform/Crt.h"
@@ -18,6 +20,33 @@ uint32_t FileKeyWord() {
         std::chrono::steady_clock::now().time_since_epoch()).count();
     plat::Srand(static_cast<uint32_t>(ms));
     return static_cast<uint32_t>(plat::Rand());
+}
+// The whole file at path into buf (got bytes of it), read at the size the file has now and to
+// its end should it grow meanwhile, as plat::fs::ReadAll reads; the buffer is not cleared.
+bool CFileCipherReadWhole(const std::u16string& path, std::unique_ptr<uint8_t[]>& buf, size_t& got) {
+    got = 0;
+    plat::fs::File f;
+    if (!f.Open(std::u16string_view(path), plat::fs::Mode::ReadBin)) return false;
+    constexpr size_t kMaxRead = size_t{1} << 30;
+    const int64_t size = f.Size();
+    size_t capacity = size > 0 ? static_cast<size_t>(size) + 1 : 8192;
+    buf.reset(new uint8_t[capacity]);
+    for (;;) {
+        if (got == capacity) {
+            std::unique_ptr<uint8_t[]> wider(new uint8_t[capacity * 2]);
+            std::memcpy(wider.get(), buf.get(), got);
+            buf = std::move(wider);
+            capacity *= 2;
+        }
+        const int n = f.Read(buf.get() + got, std::min(capacity - got, kMaxRead));
+        if (n < 0) {
+            buf.reset();
+            got = 0;
+            return false;
+        }
+        if (n == 0) return true;
+        got += static_cast<size_t>(n);
+    }
 }
 }  // namespace
 
@@ -63,12 +92,14 @@ CFileCipher::Result CFileCipher::Decipher(const uint8_t* data, size_t size, int 
         DataLog("data file kind %d has no key, refused", kind);
         return Result::Refused;
     }
-    const int length = DecryptWithCrc(static_cast<int>(size - kHeaderSize), data + kHeaderSize, out);
-    if (length < 0) {
+    // Deciphered, then checked as DecryptWithCrc does, through the wide check word.
+    const size_t body = size - kHeaderSize - 4;
+    Transform(data + kHeaderSize, out, size - kHeaderSize);
+    if (vd::ByteReader(out + body, 4).U32() != DataFileCrc32(out, body, kCrcStart)) {
         DataLog("enciphered data file check word does not match, refused");
         return Result::Refused;
     }
-    *plainLength = static_cast<size_t>(length);
+    *plainLength = body;
     return Result::Deciphered;
 }
 
@@ -135,6 +166,80 @@ bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector
             out = std::move(bytes);
             return true;
         case Result::NotEnciphered: out = std::move(bytes); return true;
+        case Result::Refused: break;
+    }
+    return false;
+}
+
+bool CFileCipher::ReadDecipheringBlocks(const std::u16string& path, int kind, DataFileBytes& file, Result* result) {
+    constexpr size_t kBlock = 16 * kKeystreamLap;
+    file = DataFileBytes{};
+    plat::fs::File f;
+    if (!f.Open(std::u16string_view(path), plat::fs::Mode::ReadBin)) return false;
+    const int64_t size = f.Size();
+    if (size < static_cast<int64_t>(kMinFileSize) || size - kHeaderSize > 0x7FFFFFFFu) return false;
+    const size_t total = static_cast<size_t>(size);
+    // One byte more than the file, so that a file grown since it was opened shows.
+    std::unique_ptr<uint8_t[]> buf(new uint8_t[total + 1]);
+    size_t got = 0;
+    auto readUpTo = [&](size_t want) {
+        while (got < want) {
+            const int n = f.Read(buf.get() + got, want - got);
+            if (n <= 0) return n == 0;
+            got += static_cast<size_t>(n);
+        }
+        return true;
+    };
+    if (!readUpTo(kHeaderSize) || got < kHeaderSize) return false;
+    vd::ByteReader header(buf.get(), kHeaderSize);
+    const uint32_t s0 = header.U32();
+    const uint32_t s1 = header.U32();
+    const uint32_t k0 = header.U32();
+    const uint32_t k1 = header.U32();
+    if (s0 != kSignature[0] || s1 != kSignature[1] || !SetKindKeys(kind, k0, k1)) return false;
+    const size_t n = total - kHeaderSize;
+    const size_t body = n - 4;
+    uint32_t crc = kCrcStart;
+    size_t done = 0;
+    while (done < n) {
+        const size_t to = std::min(done + kBlock, n);
+        if (!readUpTo(kHeaderSize + to) || got < kHeaderSize + to) return false;
+        TransformPart(buf.get() + kHeaderSize + done, buf.get() + done, to - done, n);
+        if (done < body) crc = DataFileCrc32(buf.get() + done, std::min(to, body) - done, crc);
+        done = to;
+    }
+    // Nothing may follow the size the file had when it was opened.
+    if (!readUpTo(total + 1) || got != total) return false;
+    if (vd::ByteReader(buf.get() + body, 4).U32() != crc) {
+        DataLog("enciphered data file check word does not match, refused");
+        *result = Result::Refused;
+        return true;
+    }
+    file.bytes = std::move(buf);
+    file.size = body;
+    *result = Result::Deciphered;
+    return true;
+}
+
+bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, DataFileBytes& out) {
+    out = DataFileBytes{};
+    DataFileBytes file;
+    CFileCipher cipher;
+    // The usual case, a whole enciphered file, block by block; anything else is read whole.
+    if (Result early; cipher.ReadDecipheringBlocks(path, kind, file, &early)) {
+        if (early != Result::Deciphered) return false;
+        out = std::move(file);
+        return true;
+    }
+    if (!CFileCipherReadWhole(path, file.bytes, file.size)) return false;
+    // Deciphered over its own header, as the other form does.
+    size_t length = 0;
+    switch (cipher.Decipher(file.bytes.get(), file.size, kind, file.bytes.get(), &length)) {
+        case Result::Deciphered:
+            file.size = length;
+            out = std::move(file);
+            return true;
+        case Result::NotEnciphered: out = std::move(file); return true;
         case Result::Refused: break;
     }
     return false;

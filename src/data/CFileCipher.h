@@ -4,10 +4,19 @@
 // memory; it is never written to disk.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/CStreamCipher.h"
+
+// A data file's content as one loader reads it: the buffer is not cleared before the file is
+// read into it, so only the bytes read (size of them) are ever looked at.
+struct DataFileBytes {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    const uint8_t* data() const { return bytes.get(); }
+};
 
 class CFileCipher : public CStreamCipher {
 public:
@@ -38,6 +47,9 @@ public:
     // What every reader of these files does: the deciphered content when the file carries the
     // signature, the file itself otherwise. False when the file cannot be read or is refused.
     static bool ReadDataFile(const std::u16string& path, int kind, std::vector<uint8_t>& out);
+    // The same content and result, for the large files: their megabytes are read and
+    // deciphered without first being zero-filled.
+    static bool ReadDataFile(const std::u16string& path, int kind, DataFileBytes& out);
 
 private:
     bool SetKindKeys(int kind, uint32_t part0, uint32_t part1);
@@ -46,6 +58,11 @@ private:
     // read before anything is written at or after it. plainLength is set when the result is
     // Deciphered.
     Result Decipher(const uint8_t* data, size_t size, int kind, uint8_t* out, size_t* plainLength);
+    // The file at path read into file a block at a time, each block deciphered over the header
+    // and checked while it is fresh in the cache. False, with file empty, where the file is not
+    // a whole enciphered file of the size it had when opened, or cannot be read: the caller
+    // then reads it whole.
+    bool ReadDecipheringBlocks(const std::u16string& path, int kind, DataFileBytes& file, Result* result);
 };
 
 // The cipher of the .etb data files, keyed per file by their reader.

@@ -25,9 +25,9 @@ constexpr int32_t kMaxSayNumber = 65535;
 
 bool CItemManager::LoadItemFile(const char16_t* path) {
     if (!path) return false;
-    std::vector<uint8_t> bytes;
+    DataFileBytes bytes;
     if (!CFileCipher::ReadDataFile(path, kItemFileKind, bytes)) return false;
-    return LoadItemBytes(bytes.data(), bytes.size());
+    return LoadItemBytes(bytes.data(), bytes.size);
 }
 
 bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {

@@ -22,9 +22,9 @@ constexpr size_t kEffectBytes = (1 + kSkillLevels) * kCellBytes;
 
 bool M000011Tbl::Load(const char16_t* path) {
     if (!path) return false;
-    std::vector<uint8_t> bytes;
+    DataFileBytes bytes;
     if (!CFileCipher::ReadDataFile(path, kFileKind, bytes)) return false;
-    return LoadBytes(bytes.data(), bytes.size());
+    return LoadBytes(bytes.data(), bytes.size);
 }
 
 bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
@@ -74,6 +74,12 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
         rec.t6 = static_cast<uint8_t>(ReadSkillInt(r));
         rec.t7 = static_cast<uint8_t>(ReadSkillInt(r));
         records.Append(std::move(rec));
+    }
+    // Into an empty table the records move whole: appending them would grow it, from nothing,
+    // to the capacity they were reserved at, and hold the same records in the same order.
+    if (m_Records.GetCapacity() == 0) {
+        m_Records = std::move(records);
+        return true;
     }
     m_Records.ReserveForAppends(records.GetCount());
     for (auto& rec : records) m_Records.Append(std::move(rec));

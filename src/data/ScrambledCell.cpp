@@ -46,6 +46,40 @@ void ReadSkillCell(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]) {
     ReadCell(r, cell, kSkillCellMarker);
     UnscrambleSkillCell(cell, out);
 }
+
+// A whole skill-file cell's text, read where it lies, as a plain decimal: a sign, digits, a
+// point and digits, and then the text's end (the marker, a unit that unscrambles to zero, or
+// the 31st unit). Its digits are counted as the runtime's short-decimal conversion counts
+// them: leading zeros are not digits of the integer m.
+struct ScrambledCellDecimal {
+    bool neg = false, any = false, point = false;
+    uint64_t m = 0;
+    int digits = 0, after = 0;
+};
+bool ScrambledCellPlainDecimal(const uint8_t* at, ScrambledCellDecimal& d) {
+    size_t i = 0;
+    auto unit = [at](size_t k) -> int {
+        if (k >= kCellTextUnits) return -1;
+        const auto u = static_cast<uint16_t>(at[2 * k] | at[2 * k + 1] << 8);
+        if (u == kSkillCellMarker || u == kSkillCellScramble) return -1;
+        return u ^ kSkillCellScramble;
+    };
+    int c = unit(0);
+    d.neg = c == '-';
+    if (c == '+' || c == '-') c = unit(++i);
+    for (; c >= '0' && c <= '9'; c = unit(++i), d.any = true)
+        if (d.m || c != '0') d.m = d.m * 10 + static_cast<uint64_t>(c - '0'), ++d.digits;
+    if (c == '.') {
+        d.point = true;
+        for (c = unit(++i); c >= '0' && c <= '9'; c = unit(++i), ++d.after, d.any = true)
+            if (d.m || c != '0') d.m = d.m * 10 + static_cast<uint64_t>(c - '0'), ++d.digits;
+    }
+    return c == -1 && d.any;
+}
+
+// Exact doubles, as the runtime's short-decimal conversion divides by.
+constexpr double kScrambledCellTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 }  // namespace
 
 std::u16string UnscrambleCell(const uint16_t (&cell)[kCellUnits]) {
@@ -71,12 +105,30 @@ std::u16string ReadSkillText(vd::ByteReader& r) {
 }
 
 int32_t ReadSkillInt(vd::ByteReader& r) {
+    // A whole cell of at most nine digits is its integer, as the runtime reads it; any other
+    // text goes through the runtime.
+    if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
+                                !d.point && d.digits <= 9) {
+        r.Skip(kCellBytes);
+        const auto v = static_cast<int32_t>(d.m);
+        return d.neg ? -v : v;
+    }
     char16_t text[kCellTextUnits + 1];
     ReadSkillCell(r, text);
     return plat::Wtoi(text);
 }
 
 float ReadSkillFloat(vd::ByteReader& r) {
+    // A whole cell whose digits make an integer below 2^53, at most 22 after the point, is that
+    // integer over a power of ten, one rounding, as the runtime converts it.
+    if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
+                                d.digits <= 16 && d.after <= 22 && d.m < (uint64_t{1} << 53)) {
+        r.Skip(kCellBytes);
+        // Over 10^0 the integer is its own quotient: no division is needed for it.
+        const double whole = static_cast<double>(d.m);
+        const double v = d.after == 0 ? whole : whole / kScrambledCellTens[d.after];
+        return static_cast<float>(d.neg ? -v : v);
+    }
     char16_t text[kCellTextUnits + 1];
     ReadSkillCell(r, text);
     return static_cast<float>(plat::Wtof(text));

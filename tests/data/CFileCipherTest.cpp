@@ -162,3 +162,54 @@ TEST(FileCipher, DecipheringOverTheHeaderGivesTheBytesOfASeparateBuffer) {
         EXPECT_EQ(over, plain);
     }
 }
+
+// The large files' form reads into a buffer that is not cleared first, a whole enciphered file
+// a block at a time: for every shape of file (plain, enciphered, refused, empty, missing; sizes
+// about the read blocks and the keystream's laps) it gives the result and the bytes of the
+// vector form, and nothing where that refuses.
+TEST(FileCipher, UnclearedReadGivesTheContentOfTheVectorRead) {
+    fixture::FixtureDir dir("fcipherwhole");
+    struct Case {
+        size_t size;
+        int writeKind;  // 0: left plain
+        int readKind;
+        bool damage;
+    };
+    const Case cases[] = {
+        {0, 0, 2, false},     {1, 0, 2, false},     {8191, 0, 2, false},  {8192, 0, 2, false},
+        {8193, 0, 4, false},  {200003, 0, 4, false}, {0, 2, 2, false},     {3, 2, 2, false},
+        {16380, 4, 4, false}, {16384, 4, 4, false}, {8192, 4, 4, false},  {200003, 2, 2, false},
+        {100, 4, 4, true},    {100, 4, 1, false},   {65536, 2, 2, true},  {10, 0, 2, true},
+        // About the blocks (256 KB of content) that a whole enciphered file is read and
+        // deciphered in, and one with a damaged byte in its second block.
+        {262139, 2, 2, false}, {262140, 4, 4, false}, {262144, 2, 2, false}, {262161, 4, 4, false},
+        {600001, 2, 2, false}, {600001, 2, 4, false}, {600001, 4, 4, true},  {1048576, 0, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes, written as kind " << c.writeKind << ", read as "
+                                        << c.readKind << (c.damage ? ", damaged" : ""));
+        const auto path = dir.Write("file.bin", Sample(c.size));
+        if (c.writeKind != 0) {
+            CFileCipher cipher;
+            ASSERT_TRUE(cipher.EncryptFile(path.u16string(), c.writeKind));
+        }
+        if (c.damage) {
+            auto image = fixture::ReadAll(path);
+            image[image.size() / 2] ^= 0x10;
+            dir.Write("file.bin", image);
+        }
+        std::vector<uint8_t> old = Sample(3);
+        const bool oldRead = CFileCipher::ReadDataFile(path.u16string(), c.readKind, old);
+        DataFileBytes now;
+        now.bytes.reset(new uint8_t[1]{9});
+        now.size = 1;
+        const bool newRead = CFileCipher::ReadDataFile(path.u16string(), c.readKind, now);
+        ASSERT_EQ(newRead, oldRead);
+        ASSERT_EQ(now.size, old.size());
+        if (!old.empty()) EXPECT_EQ(std::memcmp(now.data(), old.data(), old.size()), 0);
+        if (!newRead) EXPECT_EQ(now.data(), nullptr);
+    }
+    DataFileBytes missing;
+    EXPECT_FALSE(CFileCipher::ReadDataFile((dir.Path() / "missing").u16string(), 2, missing));
+    EXPECT_EQ(missing.size, 0u);
+}

@@ -6,6 +6,7 @@
 #include "data/M000011Tbl.h"
 #include "data/ScrambledCell.h"
 #include "data/SkillCountTable.h"
+#include "platform/Crt.h"
 #include "support/FixtureDir.h"
 #include "support/ScrambledFileWriter.h"
 
@@ -148,6 +149,63 @@ TEST(SkillData, CellsReadInPlaceGiveTheTextOfTheCopiedCell) {
     }
 }
 
+// Numbers read where the cell lies are those of the runtime's conversion of the cell's text,
+// bit for bit: limit cases of the plain-decimal reading (digit counts, 2^53, places after the
+// point, signs, a point alone, the text's three ends) and 20,000 generated cells of digits,
+// points, signs, blanks, exponents and other letters.
+TEST(SkillData, NumberCellsReadInPlaceAreTheRuntimesConversionOfTheirText) {
+    const uint16_t m = kSkillCellMarker, x = kSkillCellScramble;
+    auto cellOf = [&](const std::u16string& text, uint16_t end) {
+        std::vector<uint16_t> u;
+        for (char16_t c : text) u.push_back(static_cast<uint16_t>(c ^ x));
+        if (u.size() < kCellUnits) u.push_back(end);
+        while (u.size() < kCellUnits) u.push_back(static_cast<uint16_t>('9' ^ x));
+        u.resize(kCellUnits);
+        return u;
+    };
+    std::vector<std::vector<uint16_t>> cells;
+    const std::u16string limits[] = {
+        u"0", u"-0", u"+0", u"-", u"+", u".", u"-.", u".5", u"5.", u"0.1", u"0.3", u"-2.5", u"123456789",
+        u"1234567890", u"-123456789", u"-2147483648", u"2147483647", u"2147483648", u"999999999", u"0000000001234",
+        u"1234567890123456", u"12345678901234567", u"9007199254740991", u"9007199254740992", u"0.9007199254740993",
+        u"1.0000000000000000000001", u"0.0000000000000000000001", u"0.00000000000000000000001", u"3.4028235e38",
+        u"1e5", u"1E5", u"2d3", u" 7", u"7 ", u"\t8", u"1.5abc", u"abc", u"--1", u"+-1", u"1.2.3", u"16777217",
+        u"0.1000000000000000055511151231257827", std::u16string(31, u'1'), std::u16string(31, u'0'),
+        u"0." + std::u16string(29, u'0'), u"-" + std::u16string(30, u'9'),
+    };
+    for (const auto& t : limits)
+        for (const uint16_t end : {m, x, uint16_t('5' ^ x)}) cells.push_back(cellOf(t, end));
+    uint32_t seed = 0xC0FFEEu;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    const char16_t alphabet[] = u"0123456789012345678901234567890123456789..-+e ";
+    for (int i = 0; i < 20000; ++i) {
+        std::u16string t;
+        const size_t len = next() % 33;
+        for (size_t k = 0; k < len; ++k) t += alphabet[next() % (sizeof alphabet / 2 - 1)];
+        const uint16_t ends[] = {m, x, uint16_t(next())};
+        cells.push_back(cellOf(t, ends[next() % 3]));
+    }
+    for (const auto& units : cells) {
+        std::vector<uint8_t> bytes = CellBytes(units);
+        bytes.push_back(0x11);
+        vd::ByteReader old(bytes), now(bytes);
+        uint16_t cell[kCellUnits];
+        ReadCell(old, cell, kSkillCellMarker);
+        const std::u16string text = UnscrambleCell(cell);
+        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        const float expected = static_cast<float>(plat::Wtof(text.c_str()));
+        const float got = ReadSkillFloat(now);
+        uint32_t a, b;
+        std::memcpy(&a, &expected, 4);
+        std::memcpy(&b, &got, 4);
+        ASSERT_EQ(b, a);
+        ASSERT_EQ(now.Remaining(), old.Remaining());
+        vd::ByteReader asInt(bytes);
+        ASSERT_EQ(ReadSkillInt(asInt), plat::Wtoi(text.c_str()));
+        ASSERT_EQ(asInt.Remaining(), old.Remaining());
+    }
+}
+
 TEST(SkillData, DescriptionWithoutZeroKeeps127Units) {
     auto rec = Skill(7, u"x", 0);
     for (auto& u : rec.description) u = u'd';
@@ -195,6 +253,43 @@ TEST(SkillData, LoaderAppendsAndMissingFileFails) {
     ASSERT_TRUE(t.LoadBytes(a.data(), a.size()));
     ASSERT_TRUE(t.LoadBytes(b.data(), b.size()));
     EXPECT_EQ(t.Records().GetCount(), 2);
+}
+
+// A first load moves its records into the table whole; later loads append. Either way the
+// table holds what appending each record to it would leave: the same records, count and
+// capacity (its growth steps), whatever it held before.
+TEST(SkillData, LoadsLeaveTheRecordsAndCapacityOfAppending) {
+    for (const int held : {0, 1, 3, 5}) {
+        for (const int count : {0, 1, 2, 3, 4, 7, 8, 100}) {
+            std::vector<SkillDataRec> first, second;
+            for (int i = 0; i < held; ++i) first.push_back(Skill(500 + i, u"h", i % 3));
+            for (int i = 0; i < count; ++i) second.push_back(Skill(1000 + i, u"n", i % 4));
+            CGrowArray<SkillDataRec> expected;
+            for (const auto& r : first) expected.Append(r);
+            for (const auto& r : second) expected.Append(r);
+            M000011Tbl t;
+            if (held > 0) {
+                const auto a = fixture::SkillDataFile(first);
+                ASSERT_TRUE(t.LoadBytes(a.data(), a.size()));
+            }
+            const auto b = fixture::SkillDataFile(second);
+            ASSERT_TRUE(t.LoadBytes(b.data(), b.size()));
+            SCOPED_TRACE(testing::Message() << "held " << held << ", loaded " << count);
+            ASSERT_EQ(t.Records().GetCount(), expected.GetCount());
+            EXPECT_EQ(t.Records().GetCapacity(), expected.GetCapacity());
+            for (int i = 0; i < expected.GetCount(); ++i) {
+                const SkillDataRec& got = t.Records()[i];
+                EXPECT_EQ(got.id, expected[i].id);
+                ASSERT_EQ(got.effects.size(), expected[i].effects.size());
+                for (size_t e = 0; e < got.effects.size(); ++e) {
+                    EXPECT_EQ(got.effects[e].kind, expected[i].effects[e].kind);
+                    EXPECT_EQ(std::memcmp(got.effects[e].values, expected[i].effects[e].values,
+                                          sizeof got.effects[e].values), 0);
+                }
+                EXPECT_EQ(std::u16string(got.description), std::u16string(expected[i].description));
+            }
+        }
+    }
 }
 
 TEST(SkillData, EncipheredWithWrongKindIsRefused) {

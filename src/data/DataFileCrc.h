@@ -1,0 +1,12 @@
+#pragma once
+// The check word of the large data files, worked out wide where the processor can: the same
+// register as CStreamCipher::Crc32 (reflected CRC-32, not complemented at the end) for every
+// input.
+#include <cstddef>
+#include <cstdint>
+
+uint32_t DataFileCrc32(const uint8_t* bytes, size_t count, uint32_t start);
+// The same without the wide form, which it is checked against.
+uint32_t DataFileCrc32Narrow(const uint8_t* bytes, size_t count, uint32_t start);
+// Whether DataFileCrc32 takes the wide form on this processor.
+bool DataFileCrcIsWide();
