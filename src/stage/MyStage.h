@@ -1637,7 +1637,6 @@ public:
         uint8_t bMounted = 0, bSecondMount = 0;
         int32_t nMountTimer = 0;
         uint8_t byStatus = 0, byLock = 0;
-        int32_t anActivity[2] = {};      // the fishing and gathering replies
         uint8_t bDoubleJumpLock = 0;
         uint8_t byFreeCast = 0;          // above 0 makes jump skills free
         uint8_t bySlowForm = 0;          // 8, 12 and 28 halve the walk speed
@@ -1645,7 +1644,6 @@ public:
         uint8_t byAttackSpeed = 0;
         uint8_t bBasicAttack = 0;        // the motion is a basic attack
         int32_t anCostumeEffect[2] = {}; // copied from the equipped weapon
-        uint8_t bFishing = 0, bGathering = 0;
     } m_KeyPlayer;
     // The local player state's values the keys read beyond the state record's own; those no
     // message is described to set keep these start values.
@@ -1669,7 +1667,7 @@ public:
         int32_t anWeaponCostume[2] = {}; // the equipped weapon's costume-effect pair
         int32_t nLoginPortalKind = 0;
         uint8_t bGmSkillUse = 0;
-        int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
+        int32_t nShopState = 0, nExchangeState = 0;
     } m_KeyGame;
     // The preview object's freeze flag of the preview map (movement), the warehouse lock that
     // keeps dialog 70385 open while walking and the warehouse index it waits on. No window is

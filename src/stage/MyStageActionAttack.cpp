@@ -153,7 +153,7 @@ void MyStage::UseFishingRod(jObject_MyPlayer& p) {
     if (m_KeyGame.nGuildWarMode == 2) return g_SystemMsg.AddMsg(GetStringText(1061023), 255, 0, 0, 1000);
     if (AttackActivityNearby(p, true)) return AttackRedLine(1120035);
     if (AttackNearPortal(p)) return AttackRedLine(1120029);
-    if (m_KeyPlayer.bFishing || m_nFishGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
+    if (p.GetActivity(0) > 0 || m_nFishGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
     AttackCloseActivityWindows();
     AttackSendPlain(224, 12, 0);
     m_nFishGuard = 200;
@@ -170,7 +170,7 @@ void MyStage::UseGatheringTool(jObject_MyPlayer& p) {
     if (m_KeyGame.nGuildWarMode == 2) return AttackRedLine(1061028);
     if (AttackActivityNearby(p, false)) return AttackRedLine(1120034);
     if (AttackNearPortal(p)) return AttackRedLine(1120030);
-    if (m_KeyPlayer.bGathering || m_nGatherGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
+    if (p.GetActivity(1) > 0 || m_nGatherGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
     AttackCloseActivityWindows();
     AttackSendPlain(305, 12, 0);
     m_nGatherGuard = 200;
