@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,19 +12,18 @@
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
 #include "game/MyInfoState.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "media/input/cInputLayer.h"
-#include "media/jMotion.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
-#include "platform/ByteReader.h"
 #include "platform/Input.h"
 #include "protocol/GatheringMessages.h"
 #include "stage/MyStage.h"
+#include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
-#include "support/MotionWriter.h"
 #include "support/MyInfoStateReset.h"
-#include "support/PumpMessages.h"
+#include "support/StageActionFixture.h"
 #include "support/ScopedTextTables.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -45,33 +43,17 @@ protected:
         g_MyInfoState.m_bLoaded = true;  // the money marker is taken only then
         welcome.playerIndex = kMe;
         Start();
-        plat::input::SetHeadless(true);
-        plat::input::ResetForTest();
-        input = std::make_unique<cInputLayer>(true);
-        input->SetupDevices(nullptr);
-        input->Update();
-        g_pInputLayer = input.get();
-        project = std::make_unique<jProject>();
-        map.SetBounds(RECT{0, 0, 4000, 2000});
-        project->m_pMap = &map;
-        g_pProject = project.get();
+        input = stageaction::HeadlessInput(false);
+        project = stageaction::CurrentProject(map);
         stage = std::make_unique<MyStage>();
-        me.Reset();
-        fixture::MotionRecord rec;
-        rec.name = "gather";
-        for (int i = 0; i < 32; ++i) rec.actions.push_back({0, "a", {fixture::Frame(100, 0)}, -1});
-        const auto bytes = fixture::WriteMotion(rec);
-        vd::ByteReader reader(bytes);
-        motion = std::make_unique<jMotion>();
-        motion->Read(reader);
-        me.m_pMotion = motion.get();
-        me.SetPos(1000, 600);
+        motion = stageaction::KeysMotion();
+        stageaction::PlaceLocalPlayer(*stage, me, *motion);
         me.m_bActive = true;
         me.m_nServerId = kMe;
-        stage->m_pMyPlayer = &me;
-        g_pMyPlayer = &me;
         g_nTheme = 2, g_nStage = 1;
         g_SystemMsg = CSystemMsg();
+        // Typing in a box would hold every key.
+        g_bEditFocus = false;
     }
     void TearDown() override {
         g_byFishingStage = g_byCollectState = 0;
@@ -88,15 +70,10 @@ protected:
         fixture::ResetMyInfoState();
         FieldSessionTest::TearDown();
     }
-    // The message, then a money message of a new value, pumped until that one has been handled.
+    // The message, handled once the money marker after it has been (plain and wrapped by turns).
     void Deliver(uint16_t id, const Bytes& body) {
-        ++marker;
-        Bytes money(16, 0);
-        std::memcpy(money.data(), &marker, sizeof marker);
         wrapped = !wrapped;
-        ASSERT_TRUE(peer.SendMerged({fixture::GamePacket(id, body), fixture::GamePacket(107, money)}, wrapped));
-        const int64_t want = marker;
-        ASSERT_TRUE(fixture::PumpMessagesUntil([want] { return g_MyInfoState.m_i64Money == want; }, 3000));
+        ASSERT_TRUE(fixture::DeliverInOrder(peer, {fixture::GamePacket(id, body)}, wrapped));
     }
     // Message 225: player index, value, stage byte.
     void Fishing(int32_t value, uint8_t stageByte) {
@@ -138,7 +115,6 @@ protected:
     std::unique_ptr<MyStage> stage;
     jObject_MyPlayer me;
     std::unique_ptr<jMotion> motion;
-    int64_t marker = 0;
     bool wrapped = false;
 };
 
