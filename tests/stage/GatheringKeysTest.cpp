@@ -57,14 +57,7 @@ protected:
     }
     void TearDown() override {
         g_byFishingStage = g_byCollectState = 0;
-        g_pMyPlayer = nullptr;
-        me.m_pMotion = nullptr;
-        stage.reset();
-        project->m_pMap = nullptr;
-        g_pProject = nullptr;
-        g_pInputLayer = nullptr;
-        input.reset();
-        plat::input::ResetForTest();
+        stageaction::LeaveKeyWorld(input, *project, stage, me);
         g_nTheme = g_nStage = 0;
         g_SystemMsg = CSystemMsg();
         fixture::ResetMyInfoState();

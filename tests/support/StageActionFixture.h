@@ -97,6 +97,19 @@ inline void PlaceLocalPlayer(MyStage& stage, jObject_MyPlayer& me, jMotion& moti
     g_pMyPlayer = &me;
 }
 
+// Undoes the four above: the player, the stage, the project's map and the input layer go.
+inline void LeaveKeyWorld(std::unique_ptr<cInputLayer>& input, jProject& project, std::unique_ptr<MyStage>& stage,
+                          jObject_MyPlayer& me) {
+    g_pMyPlayer = nullptr;
+    me.m_pMotion = nullptr;
+    stage.reset();
+    project.m_pMap = nullptr;
+    g_pProject = nullptr;
+    g_pInputLayer = nullptr;
+    input.reset();
+    plat::input::ResetForTest();
+}
+
 class StageActionTest : public ::testing::Test {
 protected:
     explicit StageActionTest(std::initializer_list<int32_t> texts) : m_texts(ActionTexts(texts), {}) {}
@@ -122,14 +135,7 @@ protected:
     void TearDown() override {
         if (m_bConnected) g_FieldServer.Close();
         g_FieldServer.m_Sent.clear();
-        g_pMyPlayer = nullptr;
-        me.m_pMotion = nullptr;
-        stage.reset();
-        project->m_pMap = nullptr;
-        g_pProject = nullptr;
-        g_pInputLayer = nullptr;
-        input.reset();
-        plat::input::ResetForTest();
+        LeaveKeyWorld(input, *project, stage, me);
         g_nTheme = g_nStage = 0;
         g_nMyPlayerIndex = -1;
         g_PacketSeq = 0;
