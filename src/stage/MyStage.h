@@ -1655,7 +1655,6 @@ public:
         int32_t nShopValue = 0;          // dialog 15000's shop value
         bool bRestAllowed = true, bAttackAllowed = true, bBusyWindow = false;
         int32_t nJobNext = 0;            // the job value that follows the job
-        int32_t nGuildWarMode = 0;
         bool bPickUpGate = true;
         int32_t nAmmoItem = 0;           // the ammunition or throw item id
         int32_t nAmmoCount = 0, nAmmoKind = 0;

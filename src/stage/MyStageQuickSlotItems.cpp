@@ -364,7 +364,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (themeStages(35, 2, 3)) ItemRedLine(1064043);
         else if (g_byFishingStage > 0) ItemRedLine(1120016);
         else if (g_byCollectState > 0) ItemRedLine(1120046);
-        else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
+        else if (g_MyInfoState.m_nGuildWarState == 2) ItemRedLine(1061051);
         else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5))
             ItemRedLine(1065118);
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) ItemRedLine(1065197);

@@ -28,7 +28,6 @@ struct QuickSlotFeatures {
     bool bOnVehicle = false;
     bool bMounted = false;
     bool bMapTestA = true, bMapTestB = true;  // the two map tests of the map-item row
-    int nGuildWarMode = 0;
     int nPetCount = 0;
     uint8_t byAutoLoot = 0;
     // The enchant selection that the enchant items' question starts from (two bytes, an index).

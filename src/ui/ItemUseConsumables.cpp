@@ -514,7 +514,7 @@ int PotionRefusal() {
     if (StageIs(35, 2, 3)) return 1064043;
     if (g_byFishingStage > 0) return 1120016;
     if (g_byCollectState > 0) return 1120046;
-    if (f.nGuildWarMode == 2) return 1061051;
+    if (g_MyInfoState.m_nGuildWarState == 2) return 1061051;
     if (StageIs(15, 21, 28)) return 1065118;
     if (DuderField()) return 1065207;
     if (VadedEzoField()) return 1065197;

@@ -127,6 +127,8 @@ protected:
         g_nMyPlayerIndex = 7;
         g_nTheme = 2, g_nStage = 1;
         fixture::ResetMyInfoState();
+        // On a map the stage reset has run: no guild war.
+        g_MyInfoState.m_nGuildWarState = 0;
         g_MyInfoState.m_bLoaded = true;
         g_MyInfoState.m_cJob1 = 1;
         ClearLines();
