@@ -178,7 +178,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         }
         if (ItemIn(id, 7810511, 7810525)) {
             if (ItemIn(g_MyInfoState.m_aEquip[10].nItemID, 9212000, 9212999)) ItemRedLine(1020057);
-            else if (f.bMounted) ItemRedLine(1020007);
+            else if (m_KeyPlayer.bMounted) ItemRedLine(1020007);
             else if (f.nPetCount <= 0) ItemRedLine(1020060);
             else if (m_nFusionGuard > 0) ItemRedLine(1020032);
             else if (m_nFusionGuard < 0) {
@@ -299,7 +299,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
             }
         }
     } else if (id == 8844104) {
-        if (f.bMounted) ItemQuestion(1020007, kItemNoticeKind);
+        if (m_KeyPlayer.bMounted) ItemQuestion(1020007, kItemNoticeKind);
         else question(1074218, 37778);
     } else if (id == 8844105) {
         question(1073054, 70567);
@@ -371,7 +371,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (CInfinityDungeon::IsDungeonMap()) ItemRedLine(1074285);
         else if (OnServerWarLobbyOrField()) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
-        else if (f.bOnVehicle) ItemRedLine(1074243);
+        else if (m_KeyPlayer.bVehicle) ItemRedLine(1074243);
         else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255) || (g_pVLKeeper && g_pVLKeeper->m_SoloDialog.IsVisible()))
             ItemRedLine(1030058);
         else if (f.bPropertyPanelBusy) ItemRedLine(1082015);
