@@ -1175,9 +1175,6 @@ public:
     // tried mask), so a missing file is not searched for again every frame.
     jSprite* FrameSprite(std::unique_ptr<jSprite>& slot, int which, const char16_t* fileName);
     uint32_t m_uFrameSpritesTried = 0;
-    // The theme attribute by theme (0-6: a ThemeAttribute.spr frame); themes past the table
-    // have none.
-    std::vector<int> m_vecThemeAttribute;
 
     // --- the player records (MyStagePlayerInfo.cpp, MyStagePlayerInfoLocal.cpp,
     // MyStageSightPlayers.cpp, MyStagePlayerEquip.cpp) ---
