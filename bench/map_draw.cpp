@@ -23,6 +23,7 @@
 #include "game/MyInfoStateUpdate.h"
 #include "protocol/FieldStates.h"
 #include "stage/MinimapMarks.h"
+#include "stage/MyStage.h"
 #include "game/MyInfoState.h"
 #include "world/jMap.h"
 #include "world/jMapData.h"
@@ -201,7 +202,7 @@ void MinimapPanelCrowded(benchmark::State& st) {
     }
     st.counters["draws"] = static_cast<double>(draws);
     g_pMiniIconSprite = nullptr;
-    g_MinimapStageState = MinimapStageState{};
+    g_MyStage.m_anDuelMatchIndex[0] = -1;
     g_MyInfoState.m_bDetectMonsters = 0;
     g_sprFill.Clear();
 }

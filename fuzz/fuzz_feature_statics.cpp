@@ -45,6 +45,7 @@ extern "C" {
 #include "ui/NpcSellList.h"
 #include "ui/StaticMouse.h"
 #include "ui/StaticRender.h"
+#include "stage/ThemeValues.h"
 #include "ui/StaticRenderMap.h"
 #include "world/jProject.h"
 
@@ -205,7 +206,7 @@ void Keys(vdfuzz::Bytes& in) {
 void Map(vdfuzz::Bytes& in) {
     g_nTheme = static_cast<int16_t>(in.U16());
     g_nStage = static_cast<int8_t>(in.Byte());
-    for (int i = 0; i < 8; ++i) g_anMapRegionType[in.Byte() % kMapRegionThemes] = static_cast<int8_t>(in.Byte());
+    for (int i = 0; i < 8; ++i) g_anThemeValue[in.Byte() % kThemeValues] = static_cast<int8_t>(in.Byte());
 }
 
 using vdfuzz::UsableKey;

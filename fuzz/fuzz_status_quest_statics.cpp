@@ -530,7 +530,7 @@ void SetSheet(vdfuzz::Bytes& in) {
     for (int32_t& id : g_GuildInfo.anItemId) id = NearId(in);
     for (int32_t& v : g_GuildInfo.anExtra) v = I32(in);
     Narrow(in, g_AllianceInfo.szName, sizeof g_AllianceInfo.szName);
-    g_AllianceInfo.nRelation = static_cast<int8_t>(in.Byte());
+    g_AllianceInfo.nFaction = static_cast<int8_t>(in.Byte());
     for (auto& text : g_AllianceInfo.aszText) Narrow(in, text, sizeof text);
     g_GuildBenefitRights = GuildBenefitRights();
     g_nLocalCharacterId = I32(in);

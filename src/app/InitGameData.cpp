@@ -36,7 +36,6 @@
 CGrowArray<TB_ENCHANTEFFECT> g_EnchantEffects;
 TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
 bool g_abConvenientSlotSet[kConvenientSlots];
-int8_t g_anThemeValue[kThemeValues];
 bool g_bUseSystemCursor = false;
 jSprite* g_pRatingSprite = nullptr;
 jSprite* g_pZOrniSprite = nullptr;

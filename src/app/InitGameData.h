@@ -7,10 +7,10 @@
 #include "media/device/jSprite.h"
 #include "media/jMotion.h"
 #include "objects/BaseBodies.h"
+#include "stage/ThemeValues.h"
 #include "tables/TblRecords.h"
 
 constexpr int kConvenientSlots = 128;
-constexpr int kThemeValues = 1024;
 
 // Always true.
 bool LoadNewTables();
@@ -20,7 +20,6 @@ int InitGameData();
 extern CGrowArray<TB_ENCHANTEFFECT> g_EnchantEffects;
 extern TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
 extern bool g_abConvenientSlotSet[kConvenientSlots];
-extern int8_t g_anThemeValue[kThemeValues];
 // Set when the cursor sprite or motion could not be loaded: the system cursor is used.
 extern bool g_bUseSystemCursor;
 // The two interface sprites found by name.

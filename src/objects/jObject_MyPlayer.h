@@ -555,6 +555,9 @@ public:
     uint8_t m_chFishingNextState = 0;
     uint8_t m_chFishingRoll = 0;  // the bite's roll, 1-3 (0 none yet)
     int8_t m_chMiningMode = 0;
+    // The player's two activity values, which the keys and the answers test: 0 the fishing
+    // state, 1 the collecting stage, as the fishing and collecting messages keep them.
+    int GetActivity(int k) const { return k == 0 ? m_chFishingState : m_chMiningMode; }
     int8_t m_chPoseA = -1, m_chPoseB = -1;
     uint8_t m_bLaunchTargetEffect = 0;
     uint8_t m_chSkillSpawnMode = 0;

@@ -216,7 +216,7 @@ void GuildRecord(ReplyContext& c, const uint8_t* r) {
 void GuildCard(ReplyContext& c, const uint8_t* r) {
     std::memcpy(c.d.m_GuildCard, r, sizeof c.d.m_GuildCard);
     c.d.m_bGuildCardReady = true;
-    g_AllianceInfo.nRelation = I32(r, 4);
+    g_AllianceInfo.nFaction = I32(r, 4);
     for (int k = 0; k < 5; ++k) g_AllianceInfo.anNumber[k] = I32(r, 8 + 4 * k);
     std::memcpy(g_AllianceInfo.szName, r + 28, sizeof g_AllianceInfo.szName);
     for (int k = 0; k < 3; ++k) std::memcpy(g_AllianceInfo.aszText[k], r + 48 + 20 * k, sizeof g_AllianceInfo.aszText[k]);

@@ -93,14 +93,14 @@ struct GuildInfo {
 };
 extern GuildInfo g_GuildInfo;
 
-// The guild on the guild card (reply 3115, 108 bytes): relation kind at 4, five numbers at 8,
-// the guild's name at 28 and three texts at 48, 68 and 88, all narrow texts of 20 bytes.
+// The guild on the guild card (reply 3115, 108 bytes): its faction at 4 (0, 1, 2; the card
+// draws it as its kind text, the join request tests it), five numbers at 8, the guild's name at
+// 28 and three texts at 48, 68 and 88, all narrow texts of 20 bytes.
 struct AllianceInfo {
     char szName[20] = {};
-    int32_t nRelation = 0;
+    int32_t nFaction = -1;  // -1 until a card came: a join is refused
     int32_t anNumber[5] = {};
     char aszText[3][20] = {};
-    int32_t nFaction = -1;  // the card guild's faction: no reply carries it, so none (-1)
     void Clear() { *this = AllianceInfo(); }
 };
 extern AllianceInfo g_AllianceInfo;

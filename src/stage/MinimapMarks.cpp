@@ -4,7 +4,6 @@
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 
-MinimapStageState g_MinimapStageState;
 jSprite* g_pMiniIconSprite = nullptr;
 
 PlayerMarkState GetPlayerMarkState(const jObject_Player& p) {

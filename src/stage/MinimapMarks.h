@@ -1,20 +1,14 @@
 #pragma once
 // How the stage reads each player for the minimap panel: hidden (its stance), invisible (in
 // stealth), marked, a war enemy, its guild, and its WhisperOfMonster form, side and guardian
-// mark; and the stage's duel-field match opponent. (The watch mode and the theme-99 event
-// switch are the world drawing's, stage/WorldDrawState.h.)
+// mark. (The watch mode, the theme-99 event switch and the duel field's match indexes are the
+// stage's members of stage/WorldDrawState.h.)
 #include <cstdint>
 
 class jObject_MyPlayer;
 class jObject_Player;
 class jSprite;
 
-// The duel field's match opponent the panel shows alone there. No message of the client sets
-// it, so on the duel field the panel shows no other player.
-struct MinimapStageState {
-    int nMatchOpponent = -1;
-};
-extern MinimapStageState g_MinimapStageState;
 // The marker sprite "miniicon.spr" that the loading scene loads.
 extern jSprite* g_pMiniIconSprite;
 

@@ -1172,9 +1172,6 @@ public:
     // tried mask), so a missing file is not searched for again every frame.
     jSprite* FrameSprite(std::unique_ptr<jSprite>& slot, int which, const char16_t* fileName);
     uint32_t m_uFrameSpritesTried = 0;
-    // The theme attribute by theme (0-6: a ThemeAttribute.spr frame); themes past the table
-    // have none.
-    std::vector<int> m_vecThemeAttribute;
 
     // --- the player records (MyStagePlayerInfo.cpp, MyStagePlayerInfoLocal.cpp,
     // MyStageSightPlayers.cpp, MyStagePlayerEquip.cpp) ---
@@ -1634,7 +1631,6 @@ public:
         uint8_t bMounted = 0, bSecondMount = 0;
         int32_t nMountTimer = 0;
         uint8_t byStatus = 0, byLock = 0;
-        int32_t anActivity[2] = {};      // the fishing and gathering replies
         uint8_t bDoubleJumpLock = 0;
         uint8_t byFreeCast = 0;          // above 0 makes jump skills free
         uint8_t bySlowForm = 0;          // 8, 12 and 28 halve the walk speed
@@ -1642,7 +1638,6 @@ public:
         uint8_t byAttackSpeed = 0;
         uint8_t bBasicAttack = 0;        // the motion is a basic attack
         int32_t anCostumeEffect[2] = {}; // copied from the equipped weapon
-        uint8_t bFishing = 0, bGathering = 0;
     } m_KeyPlayer;
     // The local player state's values the keys read beyond the state record's own; those no
     // message is described to set keep these start values.
@@ -1654,7 +1649,6 @@ public:
         int32_t nShopValue = 0;          // dialog 15000's shop value
         bool bRestAllowed = true, bAttackAllowed = true, bBusyWindow = false;
         int32_t nJobNext = 0;            // the job value that follows the job
-        int32_t nGuildWarMode = 0;
         bool bPickUpGate = true;
         int32_t nAmmoItem = 0;           // the ammunition or throw item id
         int32_t nAmmoCount = 0, nAmmoKind = 0;
@@ -1666,7 +1660,7 @@ public:
         int32_t anWeaponCostume[2] = {}; // the equipped weapon's costume-effect pair
         int32_t nLoginPortalKind = 0;
         uint8_t bGmSkillUse = 0;
-        int32_t nShopState = 0, nExchangeState = 0, anGatherState[2] = {};
+        int32_t nShopState = 0, nExchangeState = 0;
     } m_KeyGame;
     // The preview object's freeze flag of the preview map (movement), the warehouse lock that
     // keeps dialog 70385 open while walking and the warehouse index it waits on. No window is

@@ -149,11 +149,11 @@ void MyStage::UseFishingRod(jObject_MyPlayer& p) {
     if (p.m_fSpeed != 0.0f || (action != 0 && action != 9)) return AttackRedLine(1120031);
     if (m_KeyPlayer.byStatus) return AttackRedLine(1120027);
     if (g_MyStage.IsRidingPet()) return AttackRedLine(1120025);
-    if (m_KeyGame.nGuildWarMode == 1) return g_SystemMsg.AddMsg(GetStringText(1061013), 255, 0, 0, 1000);
-    if (m_KeyGame.nGuildWarMode == 2) return g_SystemMsg.AddMsg(GetStringText(1061023), 255, 0, 0, 1000);
+    if (g_MyInfoState.m_nGuildWarState == 1) return g_SystemMsg.AddMsg(GetStringText(1061013), 255, 0, 0, 1000);
+    if (g_MyInfoState.m_nGuildWarState == 2) return g_SystemMsg.AddMsg(GetStringText(1061023), 255, 0, 0, 1000);
     if (AttackActivityNearby(p, true)) return AttackRedLine(1120035);
     if (AttackNearPortal(p)) return AttackRedLine(1120029);
-    if (m_KeyPlayer.bFishing || m_nFishGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
+    if (p.GetActivity(0) > 0 || m_nFishGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
     AttackCloseActivityWindows();
     AttackSendPlain(224, 12, 0);
     m_nFishGuard = 200;
@@ -166,11 +166,11 @@ void MyStage::UseGatheringTool(jObject_MyPlayer& p) {
     if (p.m_chCondition == 1 || p.m_chCondition == 3) return AttackRedLine(1020045);
     if (p.m_fSpeed != 0.0f) return AttackRedLine(1120032);
     if (g_MyStage.IsRidingPet()) return AttackRedLine(1120026);
-    if (m_KeyGame.nGuildWarMode == 1) return AttackRedLine(1061014);
-    if (m_KeyGame.nGuildWarMode == 2) return AttackRedLine(1061028);
+    if (g_MyInfoState.m_nGuildWarState == 1) return AttackRedLine(1061014);
+    if (g_MyInfoState.m_nGuildWarState == 2) return AttackRedLine(1061028);
     if (AttackActivityNearby(p, false)) return AttackRedLine(1120034);
     if (AttackNearPortal(p)) return AttackRedLine(1120030);
-    if (m_KeyPlayer.bGathering || m_nGatherGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
+    if (p.GetActivity(1) > 0 || m_nGatherGuard > 0 || m_KeyGame.nAmmoItem > 0) return;
     AttackCloseActivityWindows();
     AttackSendPlain(305, 12, 0);
     m_nGatherGuard = 200;
@@ -184,7 +184,7 @@ void MyStage::UseToolKey(jObject_MyPlayer& p) {
     if (p.m_fSpeed != 0.0f || (action != 0 && action != 9)) return AttackToolLine(1073066);
     if (m_KeyPlayer.byStatus) return AttackToolLine(1073048);
     if (g_MyStage.IsRidingPet()) return AttackToolLine(1073031);
-    if (m_KeyGame.nGuildWarMode == 2) return AttackToolLine(1061030);
+    if (g_MyInfoState.m_nGuildWarState == 2) return AttackToolLine(1061030);
     if (AttackNearPortal(p)) return AttackToolLine(1073065);
     if (!m_KeyPlayer.bVehicle) AttackSendPlain(382, 16, 1);
 }

@@ -26,6 +26,7 @@
 #include "net/PacketSeq.h"
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/GatheringMessages.h"
 #include "stage/MyStage.h"
 #include "stage/MyStagePortalState.h"
 #include "stage/PlayerRecordGlobals.h"
@@ -152,7 +153,7 @@ bool MyStage::ProcessMountKey(jObject_MyPlayer& p) {
     if (RestMountBarredMap()) return RestLine(1020061, 255, 50, 50, 1800);
     // The item window with one of its item panels open holds items that the switch would drop.
     const bool itemPanels = IsDialogShown(800000) && (IsDialogShown(70891) || IsDialogShown(800018));
-    if (m_KeyGame.anGatherState[0] > 0 || m_KeyGame.anGatherState[1] > 0 || m_KeyGame.nShopState == 2 ||
+    if (g_byFishingStage > 0 || g_byCollectState > 0 || m_KeyGame.nShopState == 2 ||
         g_MyInfoState.GetTradeState() > 0 || m_KeyGame.bBusyWindow || itemPanels)
         return RestRoseLine(1010179);
     if ((p.m_nControlState >= 3 && p.m_nControlState <= 6) || p.m_nBusyValue != 0 ||

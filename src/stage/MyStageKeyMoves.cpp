@@ -11,6 +11,7 @@
 #include "media/input/cInputLayer.h"
 #include "media/misc/CSystemMsg.h"
 #include "objects/jObject_MyPlayer.h"
+#include "protocol/GatheringMessages.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 
@@ -77,8 +78,8 @@ bool MyStage::ProcessBlockedStateKeys(jObject_MyPlayer* player) {
         return true;
     }
     if (m_KeyGame.nShopState == 2) return MovesHeldState(1040012);
-    if (m_KeyGame.anGatherState[0] > 0) return MovesHeldState(1120018);
-    if (m_KeyGame.anGatherState[1] > 0) return MovesHeldState(1120051);
+    if (g_byFishingStage > 0) return MovesHeldState(1120018);
+    if (g_byCollectState > 0) return MovesHeldState(1120051);
     if (g_MiniGame.m_nMode == 1 && g_MiniGame.m_nPhase == 1 &&
         (MovesActionPressed({14, 15, 16, 17, 18, 19, 10, 12, 63, 64, 13, 65, 11, 9}) ||
          (g_pInputLayer && (g_pInputLayer->IsKeyPressed(kMovesUp) || g_pInputLayer->IsJoyDirectionPressed(0))))) {
@@ -88,7 +89,7 @@ bool MyStage::ProcessBlockedStateKeys(jObject_MyPlayer* player) {
     if (IsTraGrGameMap() && g_pTraGrEvent && (g_pTraGrEvent->GetState() == 2 || g_pTraGrEvent->GetState() == 3) &&
         g_pTraGrEvent->bBlocking)
         return true;
-    if (m_KeyPlayer.byLock || m_KeyPlayer.anActivity[0] > 0 || m_KeyPlayer.anActivity[1] > 0 ||
+    if (m_KeyPlayer.byLock || p.GetActivity(0) > 0 || p.GetActivity(1) > 0 ||
         m_abyLinkBytes[0] != 255 || m_abyLinkBytes[1] != 255 || p.m_bDead > 0)
         return true;
     const bool arrow = MovesArrowPressed();

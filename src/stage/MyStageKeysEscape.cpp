@@ -314,8 +314,8 @@ bool MyStage::ProcessEscapeRules(jObject_MyPlayer& player) {
         EscQuestion(1020040, 37608);
         return true;
     }
-    if (m_KeyPlayer.anActivity[0] > 0) return EscQuestion(1120019, 37508), true;
-    if (m_KeyPlayer.anActivity[1] > 0) return EscQuestion(1120052, 37552), true;
+    if (player.GetActivity(0) > 0) return EscQuestion(1120019, 37508), true;
+    if (player.GetActivity(1) > 0) return EscQuestion(1120052, 37552), true;
     if (m_KeyPlayer.bVehicle == 1) return EscQuestion(1090064, 37624), true;
     if (m_abyLinkBytes[0] > 0 && m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] > 0 && m_abyLinkBytes[1] != 255 &&
         m_bLinkFlag)

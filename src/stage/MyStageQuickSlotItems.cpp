@@ -178,7 +178,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         }
         if (ItemIn(id, 7810511, 7810525)) {
             if (ItemIn(g_MyInfoState.m_aEquip[10].nItemID, 9212000, 9212999)) ItemRedLine(1020057);
-            else if (f.bMounted) ItemRedLine(1020007);
+            else if (m_KeyPlayer.bMounted) ItemRedLine(1020007);
             else if (f.nPetCount <= 0) ItemRedLine(1020060);
             else if (m_nFusionGuard > 0) ItemRedLine(1020032);
             else if (m_nFusionGuard < 0) {
@@ -299,7 +299,7 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
             }
         }
     } else if (id == 8844104) {
-        if (f.bMounted) ItemQuestion(1020007, kItemNoticeKind);
+        if (m_KeyPlayer.bMounted) ItemQuestion(1020007, kItemNoticeKind);
         else question(1074218, 37778);
     } else if (id == 8844105) {
         question(1073054, 70567);
@@ -364,14 +364,14 @@ bool MyStage::UseQuickSlotItem(jObject_MyPlayer* player, int row, int column, bo
         else if (themeStages(35, 2, 3)) ItemRedLine(1064043);
         else if (g_byFishingStage > 0) ItemRedLine(1120016);
         else if (g_byCollectState > 0) ItemRedLine(1120046);
-        else if (f.nGuildWarMode == 2) ItemRedLine(1061051);
+        else if (g_MyInfoState.m_nGuildWarState == 2) ItemRedLine(1061051);
         else if (themeStages(15, 21, 28) || (themeStages(10, 21, 28) && g_FateWar.GetState() == 1 && g_MyCharSelect.GetChannelIndex() == 5))
             ItemRedLine(1065118);
         else if (CChaosWar::IsWarMap(g_nTheme, g_nStage)) ItemRedLine(1065197);
         else if (CInfinityDungeon::IsDungeonMap()) ItemRedLine(1074285);
         else if (OnServerWarLobbyOrField()) ItemRedLine(1065207);
         else if (riding) ItemRedLine(1073040);
-        else if (f.bOnVehicle) ItemRedLine(1074243);
+        else if (m_KeyPlayer.bVehicle) ItemRedLine(1074243);
         else if ((m_abyLinkBytes[0] != 255 && m_abyLinkBytes[1] != 255) || (g_pVLKeeper && g_pVLKeeper->m_SoloDialog.IsVisible()))
             ItemRedLine(1030058);
         else if (f.bPropertyPanelBusy) ItemRedLine(1082015);

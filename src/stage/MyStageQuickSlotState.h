@@ -13,11 +13,12 @@ extern bool g_bItemMode8849034;
 extern int g_nRewardState;
 extern bool g_bPlaceBlock;
 
-// The states the quick-slot item rows and the item use read of the map events, the item windows
-// and the riding state beyond their features' own (the team-match and dungeon maps and the two
-// gathering states are read from their owners). No message, window or start-up step is
-// described that writes these, so each keeps the value the client starts with; the enchant
-// selection and the stat window's refreshes are written by the item rows themselves.
+// The states the quick-slot item rows and the item use read of the map events and the item
+// windows beyond their features' own (the team-match and dungeon maps, the two gathering states,
+// the guild-war mode and the player's mount and vehicle flags are read from their owners). No
+// message, window or start-up step is described that writes these, so each keeps the value the
+// client starts with; the enchant selection and the stat window's refreshes are written by the
+// item rows themselves.
 struct QuickSlotFeatures {
     int nSkillLimitValue = 0, nSkillLimitMode = 0;  // the map's skill limit (mode 2: only skill 1)
     bool bPremiumOverride = false;
@@ -25,10 +26,7 @@ struct QuickSlotFeatures {
     bool bTimedQuest = false;
     bool bMessageItemLock = false;
     bool bPropertyPanelBusy = false;
-    bool bOnVehicle = false;
-    bool bMounted = false;
     bool bMapTestA = true, bMapTestB = true;  // the two map tests of the map-item row
-    int nGuildWarMode = 0;
     int nPetCount = 0;
     uint8_t byAutoLoot = 0;
     // The enchant selection that the enchant items' question starts from (two bytes, an index).

@@ -37,6 +37,7 @@
 #include "protocol/CGembleSystem.h"
 #include "stage/Encyclopedia.h"
 #include "stage/MyStage.h"
+#include "stage/ThemeValues.h"
 #include "tables/StringTbl.h"
 #include "ui/CToolTip.h"
 #include "ui/PreviewMap.h"
@@ -329,8 +330,8 @@ void MyStage::DrawRegionBanner() {
     title->DrawCenterEx(0, W / 2, y0, 1, 1.0f, 0.0f, static_cast<uint32_t>(back) << 24, 0, 0);
     title->DrawCenterEx(id, W / 2, y0, 1, 1.0f, 0.0f, static_cast<uint32_t>(front) << 24 | rgb, 0, 0);
     const int theme = g_pProject ? g_pProject->m_nTheme : -1;
-    if (theme < 0 || theme >= static_cast<int>(m_vecThemeAttribute.size())) return;
-    const int attribute = m_vecThemeAttribute[static_cast<size_t>(theme)];
+    if (theme < 0 || theme >= kThemeValues) return;
+    const int attribute = g_anThemeValue[theme];
     if (attribute < 0 || attribute > 6) return;
     if (jSprite* s = FrameSprite(m_pSprThemeAttribute, 5, u"ThemeAttribute.spr"))
         s->DrawCenterEx(attribute, W / 2, y0 + 33, 1, 1.0f, 0.0f, static_cast<uint32_t>(front) << 24 | 0xFFFFFF, 0,

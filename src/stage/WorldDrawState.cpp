@@ -43,11 +43,8 @@ void ResetRenderStage() {
 }
 
 
-bool g_bWatchMarkedOnly = false;
 bool g_bSpecialMap = false;
 bool g_bHideNames = false;
-bool g_bTheme99Event = false;
-int32_t g_anDuelMatchIndex[2] = {-1, -1};
 int g_nNameHideMode = 0;
 int g_nDisplayMode = 0;
 bool g_bGuildWarDisplay = false;
@@ -62,8 +59,9 @@ int16_t g_awIconPoint[2] = {};
 IconRectTable g_IconRects;
 
 void ResetWorldDrawStage() {
-    g_bWatchMarkedOnly = g_bSpecialMap = g_bHideNames = g_bTheme99Event = g_bGuildWarDisplay = false;
-    g_anDuelMatchIndex[0] = g_anDuelMatchIndex[1] = -1;
+    g_MyStage.m_bWatchMarkedOnly = g_MyStage.m_bTheme99Event = false;
+    g_MyStage.m_anDuelMatchIndex[0] = g_MyStage.m_anDuelMatchIndex[1] = -1;
+    g_bSpecialMap = g_bHideNames = g_bGuildWarDisplay = false;
     g_nNameHideMode = g_nDisplayMode = g_nPetGaugeSwitch = g_nHideOperatorSwitch = 0;
     g_byPetMode = g_byPetPlateBlock = g_byNamesOff = 0;
     g_MatchPair1 = g_MatchPair2 = MatchPair{};

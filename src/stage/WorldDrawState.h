@@ -58,6 +58,14 @@ struct RenderStageState {
     MyPlayerMarker m_rcMyPlayerMarker;
     // The configured words the marker record takes.
     int16_t m_awMarkerWords[2] = {560, 30};
+    // No message or window of the client sets the next three; they keep their start values.
+    // The watch mode that shows only marked players (and objects of marked owners).
+    bool m_bWatchMarkedOnly = false;
+    // The theme-99 event switch (stages 1 and 2 hide players and shadows while it is on).
+    bool m_bTheme99Event = false;
+    // The duel field's two match indexes (theme 102, stages 1-32): players test the first (the
+    // match opponent, alone on the minimap there), pets and Seances the second.
+    int32_t m_anDuelMatchIndex[2] = {-1, -1};
     // False on themes 10 and 15 stages 21-99, theme 23 stages 16-18, theme 35 stages 1-4 and
     // themes above 100.
     static bool IsMonsterPlateMap();
@@ -70,16 +78,10 @@ void ResetRenderStage();
 // of the client sets them, so each keeps what the world shows before one is set.
 #include <cstdint>
 
-// The watch mode that shows only marked players (and objects of marked owners).
-extern bool g_bWatchMarkedOnly;
 // Set from a field-server message on the special maps where balloons take their short form.
 extern bool g_bSpecialMap;
 // The stage's hide-names switch (the local kind-3 pet's plate).
 extern bool g_bHideNames;
-// The theme-99 event switch (stages 1 and 2 hide players and shadows while it is on).
-extern bool g_bTheme99Event;
-// The duel field's two match indexes (theme 102, stages 1-32).
-extern int32_t g_anDuelMatchIndex[2];
 // The name-hiding mode (1 and 3 hide names) and the display mode (2 = guild-war names; 2 also
 // hides the pets' plates).
 extern int g_nNameHideMode;

@@ -380,7 +380,7 @@ bool OwnBoxItem(int32_t id, int cell) {
         return AskRemembered(id == 8849023 ? 70658 : 70573, id == 8849023 ? 1074419 : 1073030, cell), true;
     }
     if (id == 8844104) {
-        if (g_QuickSlotFeatures.bMounted) return NoticeBox(1020007), true;
+        if (g_MyStage.m_KeyPlayer.bMounted) return NoticeBox(1020007), true;
         return AskRemembered(37778, 1074218, cell), true;
     }
     if (id == 8844116) {
@@ -388,7 +388,7 @@ bool OwnBoxItem(int32_t id, int cell) {
         return AskNamed(70879, 1073118, id, cell), true;
     }
     if (id == 8871712) {
-        if (g_QuickSlotFeatures.bMounted) return NoticeBox(1020007), true;
+        if (g_MyStage.m_KeyPlayer.bMounted) return NoticeBox(1020007), true;
         return AskNamed(70881, 1073118, id, cell), true;
     }
     if (id == 8844119) {
@@ -514,13 +514,13 @@ int PotionRefusal() {
     if (StageIs(35, 2, 3)) return 1064043;
     if (g_byFishingStage > 0) return 1120016;
     if (g_byCollectState > 0) return 1120046;
-    if (f.nGuildWarMode == 2) return 1061051;
+    if (g_MyInfoState.m_nGuildWarState == 2) return 1061051;
     if (StageIs(15, 21, 28)) return 1065118;
     if (DuderField()) return 1065207;
     if (VadedEzoField()) return 1065197;
     if (CInfinityDungeon::IsDungeonMap()) return 1074285;
     if (g_MyStage.IsRidingPet()) return 1073040;
-    if (f.bOnVehicle) return 1074243;
+    if (g_MyStage.m_KeyPlayer.bVehicle) return 1074243;
     if (f.bPropertyPanelBusy) return 1082015;
     if (ShownConsumable(70385)) return 1074429;
     return 0;

@@ -181,7 +181,7 @@ void UseTab4(int cell, int32_t id) {
         return;
     case 8990104:
     case 8990103:
-        if (g_QuickSlotFeatures.bMounted) return inven::Notice(1020007);
+        if (g_MyStage.m_KeyPlayer.bMounted) return inven::Notice(1020007);
         return id == 8990104 ? AskFor(37799, 1073009, cell) : AskFor(37808, 1074135, cell);
     default: break;
     }
@@ -250,7 +250,7 @@ void Fusion(int cell) {
     jObject_MyPlayer* player = g_MyStage.m_pMyPlayer;
     if (g_bPetFlag == 1) return Line(1113100, 255, 0, 0, 1600);
     if (In(Rec(0, 10).nItemID, 9212000, 9212999)) return Line(1020057, 255, 0, 0, 1600);
-    if (g_QuickSlotFeatures.bMounted) return Line(1020007, 255, 0, 0, 1600);
+    if (g_MyStage.m_KeyPlayer.bMounted) return Line(1020007, 255, 0, 0, 1600);
     if (g_QuickSlotFeatures.nPetCount <= 0) return Line(1020060, 255, 0, 0, 1600);
     if (g_MyStage.m_nFusionGuard > 0) return Line(1020090, 255, 0, 0, 1600);
     if (g_MyStage.IsRidingPet()) return Line(1073032, 255, 0, 0, 1600);

@@ -14,12 +14,12 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
+#include "stage/ThemeValues.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "ui/StaticRenderCaptions.h"
 #include "world/jProject.h"
 
-int8_t g_anMapRegionType[kMapRegionThemes] = {};
 uint8_t g_bMinimapFrame = 0;
 
 namespace map_statics {
@@ -35,8 +35,9 @@ constexpr RegionWord kRegionWords[] = {{1015147, 0xFFC8C8C8u}, {1015142, 0xFFFF0
                                        {1015148, 0xFF00FF00u}};
 
 const RegionWord* RegionOf(int theme) {
-    if (theme < 0 || theme >= kMapRegionThemes) return nullptr;
-    const int t = g_anMapRegionType[theme];
+    // The region kind is the theme's value of the theme table.
+    if (theme < 0 || theme >= kThemeValues) return nullptr;
+    const int t = g_anThemeValue[theme];
     if (t < 0 || t >= static_cast<int>(std::size(kRegionWords))) return nullptr;
     return &kRegionWords[t];
 }

@@ -5,10 +5,6 @@
 
 class CGUIStatic;
 
-// Region types by map theme: 0-6 name a region word, any other value none. A theme outside the
-// table has no region either.
-constexpr int kMapRegionThemes = 128;
-extern int8_t g_anMapRegionType[kMapRegionThemes];
 // The minimap frame option, which covers the minimap in black: no options page or setting
 // file of this client names it, so it stays off.
 extern uint8_t g_bMinimapFrame;

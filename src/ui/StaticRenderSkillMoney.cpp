@@ -77,7 +77,7 @@ void AlliancePage(const StaticOrigin& o) {
     if (!a.szName[0]) return;
     const int x1 = o.x + 13;
     Centred(x1, o.y + 2, Wide(a.szName));
-    const int relation = a.nRelation == 0 ? 1021101 : a.nRelation == 1 ? 1021102 : a.nRelation == 2 ? 1021103 : 10178;
+    const int relation = a.nFaction == 0 ? 1021101 : a.nFaction == 1 ? 1021102 : a.nFaction == 2 ? 1021103 : 10178;
     Text(o.x + 52, o.y + 25, relation);
     Number(x1, o.y + 48, a.anNumber[0]);
     Number(x1, o.y + 71, a.anNumber[1]);

@@ -15,6 +15,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
 #include "objects/jKite.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/jMap.h"
@@ -98,7 +99,7 @@ void DrawHeld(jObject* held, const RECT& view, int8_t dir, uint32_t colour) {
 }
 
 bool HiddenByWatch(const jObject* owner) {
-    if (!g_bWatchMarkedOnly) return false;
+    if (!g_MyStage.m_bWatchMarkedOnly) return false;
     const auto* p = dynamic_cast<const jObject_Player*>(owner);
     return !p || !p->m_byMarked;
 }

@@ -213,7 +213,7 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
         }
     }
 
-    if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_bTheme99Event) return;
+    if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_MyStage.m_bTheme99Event) return;
     const bool whisperField = IsWhisperOfMonsterField(g_nTheme, g_nStage);
     const int32_t ownGuild = g_GuildValues.nGuildId, enemyGuild = g_MyInfoState.m_nEnemyGuildId;
     const bool war = g_MyInfoState.m_nGuildWarState == 2 && ownGuild > 0 && enemyGuild > 0;
@@ -221,8 +221,8 @@ void jProject::DrawMinimapPanel(jObject_MyPlayer* player, int x, int y, float w,
         if (!pl.m_bActive) continue;
         const PlayerMarkState s = GetPlayerMarkState(pl);
         if (s.bHidden || s.bInvisible) continue;
-        if (g_bWatchMarkedOnly && !s.bMarked) continue;
-        if (g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32 && pl.m_nServerId != g_MinimapStageState.nMatchOpponent)
+        if (g_MyStage.m_bWatchMarkedOnly && !s.bMarked) continue;
+        if (g_nTheme == 102 && g_nStage >= 1 && g_nStage <= 32 && pl.m_nServerId != g_MyStage.m_anDuelMatchIndex[0])
             continue;
         if (war && ((s.nGuildId != ownGuild && s.nGuildId != enemyGuild) || !s.bWarEnemy)) continue;
         const double px = pl.GetX(), py = pl.GetY() - 40.0;

@@ -13,6 +13,7 @@
 #include "game/OperatorEvent.h"
 #include "ui/MarkerMode.h"
 #include "protocol/FieldStates.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawState.h"
 #include "tables/TblClasses.h"
 #include "world/MapDrawInputs.h"
@@ -80,7 +81,7 @@ bool Visible(jObject* o) { return o && o->m_bShow; }
 void jProject::DrawNPC(jObject_NPC* npc, int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
     if (!npc || !npc->m_bActive || npc->m_byLayer != layer) return;
     const RECT view = ViewOf(*this);
-    if (!npc->IsInView(view) || g_bWatchMarkedOnly) return;
+    if (!npc->IsInView(view) || g_MyStage.m_bWatchMarkedOnly) return;
     if (npc->m_nKind == 4318001 && g_EventPhases.AnyPhaseIs(3)) return;
     if (npc->m_nKind == 4318026 && !g_EventPhases.AnyPhaseIs(3)) return;
     AmbientParticles(*npc);

@@ -26,6 +26,7 @@
 #include "platform/GfxDevice.h"
 #include "scenes/CMyChapter.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawState.h"
 #include "tables/StringTbl.h"
 #include "world/WorldDraw.h"
@@ -298,9 +299,9 @@ void jProject::DrawPlayer(jObject_Player* p, int layer, int, uint8_t red, uint8_
     RECT wide = view;
     if (p->m_byKiteFlag == 1) wide = {view.left - 400, view.top - 400, view.right + 400, view.bottom + 400};
     if (!p->IsInView(wide)) return;
-    if (g_bWatchMarkedOnly && !p->m_byMarked) return;
-    if (g_bTheme99Event && g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2)) return;
-    if (OnDuelField() && p->m_nServerId != g_anDuelMatchIndex[0]) return;
+    if (g_MyStage.m_bWatchMarkedOnly && !p->m_byMarked) return;
+    if (g_MyStage.m_bTheme99Event && g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2)) return;
+    if (OnDuelField() && p->m_nServerId != g_MyStage.m_anDuelMatchIndex[0]) return;
     jObject_MyPlayer* me = m_pMyPlayer;
     if (InLeagueArena(g_nTheme, g_nStage) && (!me || p->m_nTeamId != me->m_nTeamId)) return;
     int a = static_cast<int>(p->GetAlpha());

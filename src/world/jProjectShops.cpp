@@ -13,6 +13,7 @@
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
 #include "objects/WorldObjects.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawState.h"
 #include "world/MapDrawInputs.h"
 #include "world/WorldDraw.h"
@@ -80,7 +81,7 @@ bool IsMonsterPlateShown(int32_t kind) { return !IsPlainMonster(kind); }
 bool IsMonsterBarShown(int32_t kind) { return !IsPlainMonster(kind); }
 
 void jProject::DrawShop(jObject_SHOPNPC* shop, int layer, uint8_t alpha, uint8_t red, uint8_t green, uint8_t blue) {
-    if (!Live(shop) || shop->m_byLayer != layer || g_bWatchMarkedOnly) return;
+    if (!Live(shop) || shop->m_byLayer != layer || g_MyStage.m_bWatchMarkedOnly) return;
     const RECT view = ViewOf(*this);
     if (!shop->IsInView(view)) return;
     shop->m_dwColor = kWhiteShops;
@@ -97,7 +98,7 @@ void jProject::DrawShop(jObject_SHOPNPC* shop, int layer, uint8_t alpha, uint8_t
 
 void jProject::DrawEquipNPC(jObject_EquipNPC* npc, int layer, uint8_t alpha, uint8_t red, uint8_t green,
                             uint8_t blue) {
-    if (!Live(npc) || npc->m_byLayer != layer || g_bWatchMarkedOnly) return;
+    if (!Live(npc) || npc->m_byLayer != layer || g_MyStage.m_bWatchMarkedOnly) return;
     const RECT view = ViewOf(*this);
     if (!npc->IsInView(view) || HiddenByEventPhase(npc->m_nKind)) return;
     npc->Draw(view, Argb(alpha, red, green, blue));
@@ -119,7 +120,7 @@ bool jProject::DrawSeance(jObject_Seance* seance, int layer, jObject_MyPlayer* m
     const RECT view = ViewOf(*this);
     if (!seance->IsInView(view)) return false;
     jObject_Player* owner = FindPlayerOf(seance);
-    if (OnDuelField() && OwnerIndex(owner) != g_anDuelMatchIndex[1]) return false;
+    if (OnDuelField() && OwnerIndex(owner) != g_MyStage.m_anDuelMatchIndex[1]) return false;
     if (InLeagueArena(g_nTheme, g_nStage) && (!owner || owner->m_nTeamId != me->m_nTeamId)) return false;
     if (me->m_bHideOthers && (!owner || !owner->m_byMarked)) return true;
     if (HiddenByWatch(owner) || seance->m_byLayer != layer) return true;
@@ -141,7 +142,7 @@ bool jProject::DrawKind3Pet(jObject_PET* pet, int layer, jObject_MyPlayer* me) {
     if (!Live(pet) || pet->m_byLayer != layer || g_nTheme == 101 || !me) return false;
     jObject_Player* owner = dynamic_cast<jObject_Player*>(pet->m_pOwner);
     if ((owner && owner->m_byHidden) || InLeagueArena(g_nTheme, g_nStage)) return false;
-    if (OnDuelField() && OwnerIndex(owner) != g_anDuelMatchIndex[1]) return false;
+    if (OnDuelField() && OwnerIndex(owner) != g_MyStage.m_anDuelMatchIndex[1]) return false;
     if (me->m_bHideOthers) {
         if (!owner || !owner->m_byMarked) return true;
     } else if (owner && owner->m_byHidden) {
@@ -178,8 +179,8 @@ void jProject::DrawPlayerShadow(jObject_PlayerShadow* shadow, int layer, uint8_t
     if (!Live(shadow) || shadow->m_byLayer != layer) return;
     const RECT view = ViewOf(*this);
     if (!shadow->IsInView(view) || HiddenByWatch(FindPlayerOf(shadow))) return;
-    if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_bTheme99Event) return;
-    if (OnDuelField() && shadow->m_nServerId != g_anDuelMatchIndex[0] && shadow->m_nServerId != g_anDuelMatchIndex[1])
+    if (g_nTheme == 99 && (g_nStage == 1 || g_nStage == 2) && g_MyStage.m_bTheme99Event) return;
+    if (OnDuelField() && shadow->m_nServerId != g_MyStage.m_anDuelMatchIndex[0] && shadow->m_nServerId != g_MyStage.m_anDuelMatchIndex[1])
         return;
     const int a = static_cast<int>(std::lround(shadow->m_fAlpha));
     if (shadow->m_chStealthCount > 0) return;

@@ -7,9 +7,13 @@
 #include "MessengerFixture.h"
 #include "MessengerReplyFixture.h"
 #include "support/ChatWindowHolder.h"
+#include "game/MyInfoState.h"
+#include "media/misc/CSystemMsg.h"
+#include "objects/jObject_MyPlayer.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerGuild.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/MyStage.h"
 #include "support/PeersOnMap.h"
 #include "support/MessageBoxProbe.h"
 
@@ -61,6 +65,29 @@ TEST_F(MessengerReplyLoopback, TheProfileCharacterStandsAfterItsReplyWithTheName
     expected[22] = 2;
     EXPECT_EQ(peer.RequestsOf(3933).back().record, expected);
     g_nTheme = 0;
+}
+
+TEST_F(MessengerReplyLoopback, AnAcceptedWarDeclarationHoldsTheFishingRodAndTheGatheringTool) {
+    LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectTo(peer));
+    ASSERT_TRUE(peer.WaitRequests(1, 5000));
+    // On a fishing stage, after the stage reset: no war yet.
+    g_nTheme = 3, g_nStage = 75;
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_GuildWarValues.bDeclarePending = 1;
+    ASSERT_TRUE(peer.SendRecord(MessengerReplyTest::Record(3401, 28).U32(4, 0).Text(8, "Owls").bytes, 2));
+    ASSERT_TRUE(PumpUntil([] { return g_MyInfoState.m_nGuildWarState == 1; }));
+    jObject_MyPlayer me;
+    g_SystemMsg = CSystemMsg();
+    g_MyStage.UseFishingRod(me);
+    EXPECT_EQ(NewestSystemLine(), T(1061013));
+    g_MyStage.UseGatheringTool(me);
+    EXPECT_EQ(NewestSystemLine(), T(1061014));
+    EXPECT_EQ(g_MyStage.m_nFishGuard, 0);
+    EXPECT_EQ(g_MyStage.m_nGatherGuard, 0);
+    g_SystemMsg = CSystemMsg();
+    g_MyInfoState.m_nGuildWarState = 0;
+    g_nTheme = g_nStage = 0;
 }
 
 TEST_F(MessengerReplyLoopback, EveryReplyFamilyArrivesInEveryFrameKind) {

@@ -161,8 +161,8 @@ TEST_F(StageActionAttack, TheFishingRefusalsInOrder) {
         {"condition 1", [](MyStage&, jObject_MyPlayer& me) { me.m_chCondition = 1; }, 1020044, 1600},
         {"moving", [](MyStage&, jObject_MyPlayer& me) { me.m_fSpeed = 3.0f; }, 1120031, 1600},
         {"status byte", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.byStatus = 1; }, 1120027, 1600},
-        {"guild war 1", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyGame.nGuildWarMode = 1; }, 1061013, 1000},
-        {"guild war 2", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyGame.nGuildWarMode = 2; }, 1061023, 1000},
+        {"guild war 1", [](MyStage&, jObject_MyPlayer&) { g_MyInfoState.m_nGuildWarState = 1; }, 1061013, 1000},
+        {"guild war 2", [](MyStage&, jObject_MyPlayer&) { g_MyInfoState.m_nGuildWarState = 2; }, 1061023, 1000},
     };
     for (const Case& c : cases) {
         TearDown();

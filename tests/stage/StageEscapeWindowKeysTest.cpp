@@ -446,8 +446,8 @@ TEST_F(EscapeKeys, ABusyPlayerIsAskedBeforeAWindowCloses) {
         int kind;
     } const cases[] = {
         {"the condition that holds the player", [](MyStage&, jObject_MyPlayer& p) { p.m_chCondition = 3; }, 37608},
-        {"fishing", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.anActivity[0] = 1; }, 37508},
-        {"gathering", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.anActivity[1] = 2; }, 37552},
+        {"fishing", [](MyStage&, jObject_MyPlayer& p) { p.m_chFishingState = 1; }, 37508},
+        {"gathering", [](MyStage&, jObject_MyPlayer& p) { p.m_chMiningMode = 2; }, 37552},
         {"on a vehicle", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.bVehicle = 1; }, 37624},
         {"guarding", [](MyStage& s, jObject_MyPlayer&) { s.m_KeyPlayer.nDefence = 1; }, 37687},
     };
@@ -461,6 +461,7 @@ TEST_F(EscapeKeys, ABusyPlayerIsAskedBeforeAWindowCloses) {
         EXPECT_TRUE(window.IsVisible()) << "the question comes first";
         g_MessageBoxDialog.SetVisible(false);
         me.m_chCondition = 0;
+        me.m_chFishingState = me.m_chMiningMode = 0;
         stage->m_KeyPlayer = decltype(stage->m_KeyPlayer){};
         dialogs.clear();
     }

@@ -7,6 +7,8 @@
 
 #include "support/LoopbackPeers.h"
 
+#include "gui/CGUIDialog.h"
+#include "gui/CGUIIMEEditBox.h"
 #include "platform/FileSystem.h"
 #include "support/ScopedCwd.h"
 
@@ -30,6 +32,9 @@ protected:
     }
     void TearDown() override {
         std::fill(std::begin(g_szLaunchKey), std::end(g_szLaunchKey), u'\0');
+        // The way back to character select leaves its edit box focused.
+        CGUIDialog::ClearFocus();
+        g_bEditFocus = false;
         plat::fs::InvalidateCache();
         StageClocks::TearDown();
     }

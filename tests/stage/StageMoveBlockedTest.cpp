@@ -6,6 +6,7 @@
 #include "objects/jObject_Item.h"
 
 #include "gui/CGUIIMEEditBox.h"
+#include "protocol/GatheringMessages.h"
 #include "stage/MyStage.h"
 #include "stage/PlayerRecordGlobals.h"
 #include "support/OwnPetRide.h"
@@ -29,6 +30,7 @@ protected:
                    &fixture::SkillAt(2, 1, 21204, 3, true), &fixture::SkillAt(2, 2, 21304, 3, true)};
     }
     void TearDown() override {
+        g_byFishingStage = g_byCollectState = 0;
         g_MyStage.ResetListControlFields();
         g_bMyPetFused = 0;
         g_bEditFocus = false;
@@ -71,8 +73,8 @@ TEST_F(StageMoveBlocked, TheShopAndGatheringStatesRefuseArrowsAndTheMountKey) {
     } cases[] = {{2, 0, 0, 1040012}, {0, 1, 0, 1120018}, {0, 0, 3, 1120051}};
     for (const Case& c : cases) {
         stage->m_KeyGame.nShopState = c.shop;
-        stage->m_KeyGame.anGatherState[0] = c.gather1;
-        stage->m_KeyGame.anGatherState[1] = c.gather2;
+        g_byFishingStage = static_cast<uint8_t>(c.gather1);
+        g_byCollectState = static_cast<uint8_t>(c.gather2);
         ClearLines();
         Press({kLeft, kLeftShift});
         EXPECT_TRUE(Blocked()) << c.text;
@@ -85,7 +87,7 @@ TEST_F(StageMoveBlocked, TheShopAndGatheringStatesRefuseArrowsAndTheMountKey) {
         EXPECT_TRUE(Lines().empty()) << c.text;
     }
     stage->m_KeyGame.nShopState = 1;
-    stage->m_KeyGame.anGatherState[1] = 0;
+    g_byCollectState = 0;
     EXPECT_FALSE(Blocked());
 }
 
@@ -98,7 +100,7 @@ TEST_F(StageMoveBlocked, TheLocksAndTheChatEndTheCall) {
         {"edit focus", [](MyStage&, jObject_MyPlayer&) { g_bEditFocus = true; }},
         {"pet busy", [](MyStage& st, jObject_MyPlayer&) { st.m_bPetBusy = 1; }},
         {"lock byte", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.byLock = 1; }},
-        {"activity", [](MyStage& st, jObject_MyPlayer&) { st.m_KeyPlayer.anActivity[1] = 2; }},
+        {"activity", [](MyStage&, jObject_MyPlayer& me) { me.m_chMiningMode = 2; }},
         {"link byte", [](MyStage& st, jObject_MyPlayer&) { st.m_abyLinkBytes[1] = 4; }},
         {"dead", [](MyStage&, jObject_MyPlayer& me) { me.m_bDead = 1; }},
     };

@@ -323,8 +323,8 @@ TEST_F(QuickSlots, PetFusionRefusesInItsOrderThenSends644AndStartsTheGuard) {
     f.nPetCount = 1;
     const Step steps[] = {
         {[&] { g_MyInfoState.m_aEquip[10].nItemID = 9212005; }, u"pet fused"},
-        {[&] { g_MyInfoState.m_aEquip[10].nItemID = 0, f.bMounted = true; }, u"mounted"},
-        {[&] { f.bMounted = false, f.nPetCount = 0; }, u"no pet"},
+        {[&] { g_MyInfoState.m_aEquip[10].nItemID = 0, stage->m_KeyPlayer.bMounted = 1; }, u"mounted"},
+        {[&] { stage->m_KeyPlayer.bMounted = 0, f.nPetCount = 0; }, u"no pet"},
         {[&] { f.nPetCount = 1, stage->m_nFusionGuard = 3; }, u"fusing"},
         {[&] { stage->m_nFusionGuard = 0, fixture::RideOwnPet(true); }, u"riding"},
     };

@@ -7,6 +7,7 @@
 #include "media/FillSprite.h"
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
+#include "stage/ThemeValues.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 
@@ -109,20 +110,22 @@ TEST_F(StageBanner, BackingIsCappedAt120WhileTheBannerFades) {
 
 TEST_F(StageBanner, ThemeAttributeFrameBelowTheBanner) {
     stage->m_pSprThemeAttribute = Sheet(8, 6);
-    stage->m_vecThemeAttribute = {-1, 3, 7};
+    // The theme table's values of themes 40-42 (the start-up fills it from the theme data).
+    g_anThemeValue[40] = -1, g_anThemeValue[41] = 3, g_anThemeValue[42] = 7;
     stage->m_nRegionBannerId = 5;
     stage->m_nRegionBannerTime = 100;
     struct Case {
         int theme;
         bool shown;
     };
-    for (const Case& c : {Case{1, true}, Case{0, false}, Case{2, false}, Case{3, false}}) {
+    for (const Case& c : {Case{41, true}, Case{40, false}, Case{42, false}, Case{kThemeValues, false}}) {
         SCOPED_TRACE(c.theme);
         project->m_nTheme = c.theme;
         Clear();
         stage->Render();
         EXPECT_EQ(Px(kW / 2, y0 + 33) == FramePx(3), c.shown);
     }
+    g_anThemeValue[40] = g_anThemeValue[41] = g_anThemeValue[42] = 0;
 }
 
 // k = time / 40: frame 3 above 6 seconds, 2 for 5-6, 1 for 2-4, then f_start held at 1.

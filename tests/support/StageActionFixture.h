@@ -58,6 +58,58 @@ struct Line {
     int r, g, b, life;
 };
 
+// The headless input layer with the default key map, made current.
+inline std::unique_ptr<cInputLayer> HeadlessInput(bool joystick) {
+    plat::input::SetHeadless(true);
+    plat::input::ResetForTest();
+    plat::input::SetJoystickPresent(joystick);
+    auto input = std::make_unique<cInputLayer>(true);
+    input->SetupDevices(nullptr);
+    input->Update();
+    g_pInputLayer = input.get();
+    return input;
+}
+// A project on a 4000 x 2000 map, made current.
+inline std::unique_ptr<jProject> CurrentProject(jMap& map) {
+    auto project = std::make_unique<jProject>();
+    map.SetBounds(RECT{0, 0, 4000, 2000});
+    project->m_pMap = &map;
+    g_pProject = project.get();
+    return project;
+}
+// 32 actions of one long frame, so that every action the keys choose takes.
+inline std::unique_ptr<jMotion> KeysMotion() {
+    fixture::MotionRecord rec;
+    rec.name = "keys";
+    for (int i = 0; i < 32; ++i) rec.actions.push_back({0, "a", {fixture::Frame(100, 0)}, -1});
+    const auto bytes = fixture::WriteMotion(rec);
+    vd::ByteReader reader(bytes);
+    auto motion = std::make_unique<jMotion>();
+    motion->Read(reader);
+    return motion;
+}
+// The local player, fresh, with that motion at (1000, 600): the stage's and the program's.
+inline void PlaceLocalPlayer(MyStage& stage, jObject_MyPlayer& me, jMotion& motion) {
+    me.Reset();
+    me.m_pMotion = &motion;
+    me.SetPos(1000, 600);
+    stage.m_pMyPlayer = &me;
+    g_pMyPlayer = &me;
+}
+
+// Undoes the four above: the player, the stage, the project's map and the input layer go.
+inline void LeaveKeyWorld(std::unique_ptr<cInputLayer>& input, jProject& project, std::unique_ptr<MyStage>& stage,
+                          jObject_MyPlayer& me) {
+    g_pMyPlayer = nullptr;
+    me.m_pMotion = nullptr;
+    stage.reset();
+    project.m_pMap = nullptr;
+    g_pProject = nullptr;
+    g_pInputLayer = nullptr;
+    input.reset();
+    plat::input::ResetForTest();
+}
+
 class StageActionTest : public ::testing::Test {
 protected:
     explicit StageActionTest(std::initializer_list<int32_t> texts) : m_texts(ActionTexts(texts), {}) {}
@@ -67,34 +119,16 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_texts.Loaded());
         std::filesystem::create_directories(cwd.Path() / "Data");
-        plat::input::SetHeadless(true);
-        plat::input::ResetForTest();
-        plat::input::SetJoystickPresent(true);
-        input = std::make_unique<cInputLayer>(true);
-        input->SetupDevices(nullptr);
-        input->Update();
-        g_pInputLayer = input.get();
-        project = std::make_unique<jProject>();
-        map.SetBounds(RECT{0, 0, 4000, 2000});
-        project->m_pMap = &map;
-        g_pProject = project.get();
+        input = HeadlessInput(true);
+        project = CurrentProject(map);
         stage = std::make_unique<MyStage>();
-        me.Reset();
-        // 32 actions of one long frame, so that every action the keys choose takes.
-        fixture::MotionRecord rec;
-        rec.name = "keys";
-        for (int i = 0; i < 32; ++i) rec.actions.push_back({0, "a", {fixture::Frame(100, 0)}, -1});
-        const auto bytes = fixture::WriteMotion(rec);
-        vd::ByteReader reader(bytes);
-        motion = std::make_unique<jMotion>();
-        motion->Read(reader);
-        me.m_pMotion = motion.get();
-        me.SetPos(1000, 600);
-        stage->m_pMyPlayer = &me;
-        g_pMyPlayer = &me;
+        motion = KeysMotion();
+        PlaceLocalPlayer(*stage, me, *motion);
         g_nMyPlayerIndex = 7;
         g_nTheme = 2, g_nStage = 1;
         fixture::ResetMyInfoState();
+        // On a map the stage reset has run: no guild war.
+        g_MyInfoState.m_nGuildWarState = 0;
         g_MyInfoState.m_bLoaded = true;
         g_MyInfoState.m_cJob1 = 1;
         ClearLines();
@@ -103,14 +137,7 @@ protected:
     void TearDown() override {
         if (m_bConnected) g_FieldServer.Close();
         g_FieldServer.m_Sent.clear();
-        g_pMyPlayer = nullptr;
-        me.m_pMotion = nullptr;
-        stage.reset();
-        project->m_pMap = nullptr;
-        g_pProject = nullptr;
-        g_pInputLayer = nullptr;
-        input.reset();
-        plat::input::ResetForTest();
+        LeaveKeyWorld(input, *project, stage, me);
         g_nTheme = g_nStage = 0;
         g_nMyPlayerIndex = -1;
         g_PacketSeq = 0;

@@ -54,11 +54,11 @@ inline Record GuildRecord(const std::string& master, const std::vector<int32_t>&
     for (size_t k = 0; k < items.size(); ++k) r.I32(92 + 48 * k + 20, items[k]);
     return r;
 }
-// The guild card: relation at 4, five numbers from 8, name at 28, three texts at 48, 68, 88.
-inline Record Card(int32_t relation, const std::vector<int32_t>& numbers, const std::string& name,
+// The guild card: faction at 4, five numbers from 8, name at 28, three texts at 48, 68, 88.
+inline Record Card(int32_t faction, const std::vector<int32_t>& numbers, const std::string& name,
                    const std::vector<std::string>& texts) {
     Record r(3115, 108);
-    r.I32(4, relation).Text(28, name);
+    r.I32(4, faction).Text(28, name);
     for (size_t k = 0; k < numbers.size(); ++k) r.I32(8 + 4 * k, numbers[k]);
     for (size_t k = 0; k < texts.size(); ++k) r.Text(48 + 20 * k, texts[k]);
     return r;

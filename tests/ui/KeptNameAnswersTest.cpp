@@ -202,6 +202,8 @@ TEST_F(KeptAnswers, ForgettingTheEmoticonShortcutsEmptiesTheTableAndTheShortcutW
 
 TEST_F(KeptAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity) {
     StartField();
+    // The player's fishing state (0) and collecting stage (1).
+    auto Activity = [this](int k) -> int8_t& { return k == 0 ? m_me.m_chFishingState : m_me.m_chMiningMode; };
     struct Case {
         int kind, ok, offer;
         uint16_t request;
@@ -211,17 +213,17 @@ TEST_F(KeptAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity)
         // No local player, then a player without the activity (or only the other one): the
         // question stays and nothing is sent.
         g_pMyPlayer = nullptr;
-        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 3;
+        Activity(c.offer) = 3;
         Mark();
         Answer(c.kind, c.ok);
         g_pMyPlayer = &m_me;
-        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 0;
-        g_MyStage.m_KeyPlayer.anActivity[1 - c.offer] = 3;
+        Activity(c.offer) = 0;
+        Activity(1 - c.offer) = 3;
         ClickOn(BoxButton(c.ok));
         EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
         EXPECT_EQ(g_anOfferWait[c.offer], 0);
-        g_MyStage.m_KeyPlayer.anActivity[1 - c.offer] = 0;
-        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 1;
+        Activity(1 - c.offer) = 0;
+        Activity(c.offer) = 1;
         ClickOn(BoxButton(c.ok));
         // The header alone, with no sequence.
         EXPECT_EQ(Sent(1), std::vector<Bytes>{Header(c.request, 12, 0)});
@@ -229,7 +231,7 @@ TEST_F(KeptAnswers, AnActivityOfferIsAnsweredOnlyWhileThePlayerHoldsTheActivity)
         EXPECT_EQ(g_anOfferWait[1 - c.offer], 0);
         EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
         g_anOfferWait[c.offer] = 0;
-        g_MyStage.m_KeyPlayer.anActivity[c.offer] = 0;
+        Activity(c.offer) = 0;
     }
 }
 

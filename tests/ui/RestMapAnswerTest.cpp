@@ -97,7 +97,7 @@ TEST_F(RestMapAnswer, ABusyOrHeldPlayerStaysAndTheQuestionWithIt) {
     struct Case {
         const char* what;
         bool player;
-        int32_t activity0, activity1;
+        int8_t activity0, activity1;  // the fishing state and the collecting stage
         uint8_t condition;
         bool notice;
     } cases[] = {
@@ -110,8 +110,8 @@ TEST_F(RestMapAnswer, ABusyOrHeldPlayerStaysAndTheQuestionWithIt) {
         Reset();
         g_nTheme = 2, g_nStage = 3;
         g_pMyPlayer = c.player ? &m_me : nullptr;
-        g_MyStage.m_KeyPlayer.anActivity[0] = c.activity0;
-        g_MyStage.m_KeyPlayer.anActivity[1] = c.activity1;
+        m_me.m_chFishingState = c.activity0;
+        m_me.m_chMiningMode = c.activity1;
         m_me.m_chCondition = c.condition;
         Mark();
         Answer(37523, 37026);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stage/MyStage.h"
+#include "stage/ThemeValues.h"
 #include "core/MapNumbers.h"
 #include "gui/CGUIButton.h"
 #include "media/device/jDib16.h"
@@ -29,11 +30,11 @@ protected:
         StaticRenderFixture::SetUp();
         ASSERT_TRUE(texts.Loaded());
         savedTheme = g_nTheme, savedStage = g_nStage;
-        std::copy(std::begin(g_anMapRegionType), std::end(g_anMapRegionType), savedRegions);
+        std::copy(std::begin(g_anThemeValue), std::end(g_anThemeValue), savedRegions);
     }
     void TearDown() override {
         g_nTheme = savedTheme, g_nStage = savedStage;
-        std::copy(std::begin(savedRegions), std::end(savedRegions), g_anMapRegionType);
+        std::copy(std::begin(savedRegions), std::end(savedRegions), g_anThemeValue);
         StaticRenderFixture::TearDown();
     }
     // The centre of the lit columns of a colour, or -1 when nothing of it is lit.
@@ -45,7 +46,7 @@ protected:
 
     fixture::ScopedTextTables texts{{{1015143, "East"}, {1015142, "War"}}, {}};
     int savedTheme = 0, savedStage = 0;
-    int8_t savedRegions[kMapRegionThemes] = {};
+    int8_t savedRegions[kThemeValues] = {};
 };
 
 TEST_F(MapPanelStatic, ALongNameMovesNameAndRegionWordLeftByItsExcess) {
@@ -58,7 +59,7 @@ TEST_F(MapPanelStatic, ALongNameMovesNameAndRegionWordLeftByItsExcess) {
     }
     fixture::ScopedMapNames names({{3, 1, "Harbor"}, {3, 2, longName}});
     ASSERT_TRUE(names.Loaded());
-    g_anMapRegionType[3] = 4;
+    g_anThemeValue[3] = 4;
     CGUIStatic* s = Add(28004, 200, 50);
     const int ox = 300;
     for (int stage : {1, 2}) {
@@ -76,7 +77,7 @@ TEST_F(MapPanelStatic, ALongNameMovesNameAndRegionWordLeftByItsExcess) {
 }
 
 TEST_F(MapPanelStatic, RegionTypesOutsideTheTableShowNoWordAndTheNoMapPairNothing) {
-    fixture::ScopedMapNames names({{0, 0, "Start"}, {5, 0, "Fields"}});
+    fixture::ScopedMapNames names({{0, 0, "Start"}, {5, 0, "Fields"}, {1200, 0, "Deep"}});
     ASSERT_TRUE(names.Loaded());
     CGUIStatic* s = Add(28004, 200, 50);
     struct Case {
@@ -84,16 +85,16 @@ TEST_F(MapPanelStatic, RegionTypesOutsideTheTableShowNoWordAndTheNoMapPairNothin
         bool name, word;
     };
     const Case cases[] = {{0, 0, 4, true, true}, {5, 0, 7, true, false}, {5, 0, -1, true, false},
-                          {-1, -1, 4, false, false}, {200, 0, 4, true, false}};
+                          {-1, -1, 4, false, false}, {1200, 0, 4, true, false}};
     for (const Case& c : cases) {
-        if (c.theme >= 0 && c.theme < kMapRegionThemes) g_anMapRegionType[c.theme] = static_cast<int8_t>(c.type);
+        if (c.theme >= 0 && c.theme < kThemeValues) g_anThemeValue[c.theme] = static_cast<int8_t>(c.type);
         g_nTheme = c.theme, g_nStage = c.stage;
         Draw(*s);
         EXPECT_EQ(Count(kNameColour).inside > 0, c.name) << c.theme << "/" << c.type;
         EXPECT_EQ(Count(kWhite565).inside > 0, c.word) << c.theme << "/" << c.type;
     }
     // The red word of type 1 in its colour.
-    g_anMapRegionType[0] = 1;
+    g_anThemeValue[0] = 1;
     g_nTheme = 0, g_nStage = 0;
     Draw(*s);
     EXPECT_GT(Count(fixture::Rgb565(0xFF0000)).inside, 0);

@@ -14,6 +14,7 @@
 #include "objects/ObjectFixture.h"
 #include "protocol/FieldStates.h"
 #include "stage/MinimapMarks.h"
+#include "stage/MyStage.h"
 #include "stage/WorldDrawState.h"
 #include "world/jProject.h"
 #include "game/MyInfoState.h"
@@ -54,8 +55,8 @@ protected:
         for (int i = 0; i < 32; ++i) frames.push_back(Frame(objfix::Solid16(4, 4, MarkerColour(i))));
         icons = Sprite(frames);
         g_pMiniIconSprite = icons.get();
-        g_MinimapStageState = MinimapStageState{};
-        g_bTheme99Event = false;
+        g_MyStage.m_anDuelMatchIndex[0] = -1;
+        g_MyStage.m_bTheme99Event = false;
         g_MyInfoState.m_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         m_device->Clear(0xFFFFFFFF, 1.0f);
@@ -65,8 +66,8 @@ protected:
         project.reset();
         g_pMiniIconSprite = nullptr;
         g_pMaskSprite = nullptr;
-        g_MinimapStageState = MinimapStageState{};
-        g_bTheme99Event = false;
+        g_MyStage.m_anDuelMatchIndex[0] = -1;
+        g_MyStage.m_bTheme99Event = false;
         g_MyInfoState.m_bDetectMonsters = 0;
         g_EventPhases = EventPhases{};
         g_bFieldFlag = false;
@@ -375,8 +376,8 @@ TEST_F(MinimapPanel, StageRulesSkipPlayers) {
         g_MyInfoState.m_nGuildWarState = k.war ? 2 : 0;
         g_GuildValues.nGuildId = 3;
         g_MyInfoState.m_nEnemyGuildId = 4;
-        g_MinimapStageState.nMatchOpponent = k.opponent;
-        g_bTheme99Event = k.eventSwitch;
+        g_MyStage.m_anDuelMatchIndex[0] = k.opponent;
+        g_MyStage.m_bTheme99Event = k.eventSwitch;
         Draw();
         EXPECT_EQ(MarkerAt(681, 197, 3), k.player) << k.what;
         EXPECT_EQ(MarkerAt(700, 178, 0), k.local) << k.what;

@@ -4,6 +4,7 @@
 
 #include "media/CParticleManager.h"
 #include "objects/WorldObjects.h"
+#include "stage/MyStage.h"
 #include "platform/Crt.h"
 #include "world/WorldDraw.h"
 
@@ -54,10 +55,10 @@ TEST_F(NpcDraw, OnlyInThePassOfItsLayerAndNotInWatchMode) {
     Place(npc, 160, 200);
     project->DrawNPC(&npc, 2, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn());
-    g_bWatchMarkedOnly = true;
+    g_MyStage.m_bWatchMarkedOnly = true;
     project->DrawNPC(&npc, 1, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn());
-    g_bWatchMarkedOnly = false;
+    g_MyStage.m_bWatchMarkedOnly = false;
     project->DrawNPC(&npc, 1, 255, 255, 255, 255);
     EXPECT_TRUE(BodyAt(160, 200));
 }

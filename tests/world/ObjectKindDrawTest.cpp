@@ -3,6 +3,7 @@
 #include "WorldDrawFixture.h"
 
 #include "objects/WorldObjects.h"
+#include "stage/MyStage.h"
 
 namespace {
 using namespace drawfix;
@@ -15,10 +16,10 @@ TEST_F(KindDraw, ShopTitleLiesOnItsPlateInItsOwnLayerOnly) {
     shop.m_strTitle = u"ab";
     project->DrawShop(&shop, 2, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "another layer";
-    g_bWatchMarkedOnly = true;
+    g_MyStage.m_bWatchMarkedOnly = true;
     project->DrawShop(&shop, 1, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "watch mode";
-    g_bWatchMarkedOnly = false;
+    g_MyStage.m_bWatchMarkedOnly = false;
     shop.m_bShow = false;
     project->DrawShop(&shop, 1, 255, 255, 255, 255);
     EXPECT_FALSE(AnyDrawn()) << "not live";
@@ -135,9 +136,9 @@ TEST_F(KindDraw, OthersSeanceFollowsHideOthersAndItsOwner) {
     Clear();
     // The duel field draws only the second match index's seances.
     g_nTheme = 102, g_nStage = 5;
-    g_anDuelMatchIndex[0] = 7;
+    g_MyStage.m_anDuelMatchIndex[0] = 7;
     EXPECT_FALSE(project->DrawSeance(&s, 1, &me));
-    g_anDuelMatchIndex[1] = 7;
+    g_MyStage.m_anDuelMatchIndex[1] = 7;
     EXPECT_TRUE(project->DrawSeance(&s, 1, &me));
     EXPECT_TRUE(BodyAt(160, 200));
 }

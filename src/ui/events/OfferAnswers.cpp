@@ -15,7 +15,7 @@ namespace offeranswer {
 constexpr int32_t kWaitSteps = 80;
 
 void AnswerOffer(int offer, uint16_t request, CGUIControl*& control) {
-    if (!g_pMyPlayer || g_MyStage.m_KeyPlayer.anActivity[offer] <= 0) return;
+    if (!g_pMyPlayer || g_pMyPlayer->GetActivity(offer) <= 0) return;
     SendFieldRequest(request);
     g_anOfferWait[offer] = kWaitSteps;
     CloseControlDialog(control);

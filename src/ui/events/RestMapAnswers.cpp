@@ -43,7 +43,7 @@ void WarpToRestMap(MyStage& stage, const jObject_MyPlayer& player) {
 
 void OnRestMapAnswer(int, int, CGUIControl*& control) {
     // A player busy with one of its two activities is not sent away.
-    if (!g_pMyPlayer || g_MyStage.m_KeyPlayer.anActivity[0] > 0 || g_MyStage.m_KeyPlayer.anActivity[1] > 0) return;
+    if (!g_pMyPlayer || g_pMyPlayer->GetActivity(0) > 0 || g_pMyPlayer->GetActivity(1) > 0) return;
     if (g_pMyPlayer->m_chCondition) {
         NoticeLine(1100089, 255, 0, 0, 500);
         return;

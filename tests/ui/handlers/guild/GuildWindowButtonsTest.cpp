@@ -302,13 +302,6 @@ TEST_F(GuildWindowButtons, TheProclamationAndTheAllianceWindowOpenForTheRightPla
 }
 
 TEST_F(GuildWindowButtons, TheJoinRequestGoesOncePerFillingOfTheOtherGuildDialog) {
-    // The guild card fills the other-guild dialog (its second name at 48), then gets its button.
-    Bytes card(108, 0);
-    Put16(card, 0, 3115);
-    std::memcpy(card.data() + 28, "Oakhall", 7);
-    std::memcpy(card.data() + 48, "Corvin", 6);
-    ASSERT_TRUE(messenger.SendRecord(card));
-    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_AllianceInfo.aszText[0][0] == 'C'; }, 5000));
     CGUIButton* join = Place(g_Dialog14464, 14466);
     g_MyCharSelect.SetChannelIndex(5);
     ClickOn(join);
@@ -323,11 +316,22 @@ TEST_F(GuildWindowButtons, TheJoinRequestGoesOncePerFillingOfTheOtherGuildDialog
     ExpectBox(1051097);
     g_MyInfoState.m_cJob1 = 1;
     ClickOn(join);
-    ExpectBox(1052014);
-    g_AllianceInfo.nFaction = 1;
-    g_MyInfoState.m_cFaction = 2;
+    ExpectBox(1052014);  // no card yet: no faction
+    // The guild card fills the other-guild dialog: its faction at 4, its second name at 48.
+    Bytes card(108, 0);
+    Put16(card, 0, 3115);
+    Put32(card, 4, 1);
+    std::memcpy(card.data() + 28, "Oakhall", 7);
+    std::memcpy(card.data() + 48, "Corvin", 6);
+    ASSERT_TRUE(messenger.SendRecord(card));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_AllianceInfo.aszText[0][0] == 'C'; }, 5000));
+    EXPECT_EQ(g_AllianceInfo.nFaction, 1);
+    // The card rebuilt the dialog: its button comes again.
+    join = Place(g_Dialog14464, 14466);
+    g_MyInfoState.m_cFaction = 0;
     ClickOn(join);
-    ExpectBox(1051014);
+    ExpectBox(1051014);  // a guild of the other faction
+    EXPECT_EQ(MessengerCount(3130), 0u);
     g_MyInfoState.m_cFaction = 1;
     ClickOn(join);
     auto sent = MessengerSent(3130, 1);

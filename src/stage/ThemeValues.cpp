@@ -1,0 +1,3 @@
+#include "stage/ThemeValues.h"
+
+int8_t g_anThemeValue[kThemeValues] = {};
