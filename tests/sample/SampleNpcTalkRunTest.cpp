@@ -80,16 +80,27 @@ std::string NpcTalkScript() {
     return s;
 }
 
-// The pixels of a cell of the bag drawn light (each channel above 0x90): its dark ground has none,
-// the blade's picture (a light steel edge, drawn scaled into the cell) has.
-int LightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+// The pixels of a part of the screen that the test keeps.
+template <class Keep>
+int PixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, Keep keep) {
     int n = 0;
     for (int y = y0; y < y1 && y < bmp.h; ++y)
         for (int x = x0; x < x1 && x < bmp.w; ++x) {
             const uint32_t p = bmp.At(x, y);
-            if ((p >> 16 & 0xFF) > 0x90 && (p >> 8 & 0xFF) > 0x90 && (p & 0xFF) > 0x90) ++n;
+            n += keep(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF) ? 1 : 0;
         }
     return n;
+}
+
+// The pixels of a cell of the bag drawn light (each channel above 0x90): its dark ground has none,
+// the blade's picture (a light steel edge, drawn scaled into the cell) has.
+int LightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    return PixelsNpcTalkRun(bmp, x0, y0, x1, y1, [](uint32_t r, uint32_t g, uint32_t b) { return r > 0x90 && g > 0x90 && b > 0x90; });
+}
+
+// The pixels with a bright channel (above 0xA0): a picture over a dark list's ground.
+int BrightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    return PixelsNpcTalkRun(bmp, x0, y0, x1, y1, [](uint32_t r, uint32_t g, uint32_t b) { return r > 0xA0 || g > 0xA0 || b > 0xA0; });
 }
 
 bool DrawsNpcTalkRun(const std::vector<std::string>& texts, const std::string& text) {
@@ -114,6 +125,10 @@ TEST(SampleNpcTalkRun, EachOptionOfTheEldersTalkOpensWhatItSaysAndCloses) {
         EXPECT_GT(TitlePixelsNpcTalkRun(shown, o), 20) << name << " opens on its titled ground";
         EXPECT_EQ(TitlePixelsNpcTalkRun(closed, o), 0) << name << "'s ground is gone after Escape";
     }
+    // Her ranking rewards' second row: the long blade's picture left of its name.
+    plat::image::Bitmap ranking;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "ranking.png", ranking));
+    EXPECT_GT(BrightPixelsNpcTalkRun(ranking, 430, 335, 470, 370), 30) << "the reward's picture in its row";
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "helper")))
         ADD_FAILURE() << "the helper's question draws \"" << t << "\"";
     EXPECT_NE(run.served.find("warp to 1/1 at (2580"), std::string::npos) << run.served;
