@@ -24,6 +24,7 @@ struct TalkOption {
         int x0, y0, x1, y1;
     } band;            // the title band of its window's ground (all 0: none of the sample's)
     int closeX, closeY;  // its window's close button (0: none)
+    int leftOpen;        // what its close button leaves open beside it (the bag)
 };
 
 // The window's title in its band, as the sample's grounds write it.
@@ -34,21 +35,21 @@ int TitlePixelsNpcTalkRun(const plat::image::Bitmap& bmp, const TalkOption& o) {
 // Each is waited for by its own mark, so a slow frame waits longer, not shorter.
 const std::vector<TalkOption>& TalkOptions() {
     static const std::vector<TalkOption> options = {
-        {"auction", 450, 325, "drawn \"All items\"", "All items", 1, {}, 0, 0},
-        {"dungeon", 440, 310, "drawn \"Birch\"", "Birch", 1, {}, 0, 0},
+        {"auction", 450, 325, "drawn \"All items\"", "All items", 1, {}, 0, 0, 0},
+        {"dungeon", 440, 310, "drawn \"Birch\"", "Birch", 1, {}, 0, 0, 0},
         // The trip's question, its price on its second line.
-        {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", 2, {}, 0, 0},
+        {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", 2, {}, 0, 0, 0},
         // The enchantment: the service panel with the helpful items beside it, and the bag.
-        {"enchant", 462, 277, "drawn \"Better odds\"", "Better odds", 3, {300, 150, 550, 174}, 528, 165},
-        {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", 1, {224, 100, 524, 124}, 502, 115},
+        {"enchant", 462, 277, "drawn \"Better odds\"", "Better odds", 3, {300, 150, 550, 174}, 528, 165, 1},
+        {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", 1, {224, 100, 524, 124}, 502, 115, 0},
         // Her exchange lists what her script offers, beside the bag.
-        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", 2, {300, 150, 636, 174}, 614, 165},
+        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", 2, {300, 150, 636, 174}, 614, 165, 1},
         // The Old Tower's entry draws its words in its pictures only.
-        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, 1, {262, 189, 762, 213}, 547, 557},
-        {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", 1, {312, 139, 712, 163}, 693, 154},
-        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, 2, {352, 229, 672, 253}, 650, 244},
+        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, 1, {262, 189, 762, 213}, 547, 557, 0},
+        {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", 1, {312, 139, 712, 163}, 693, 154, 0},
+        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, 2, {352, 229, 672, 253}, 650, 244, 1},
         // The rewards' rows name their items.
-        {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", 1, {250, 150, 680, 174}, 480, 726},
+        {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", 1, {250, 150, 680, 174}, 480, 726, 0},
     };
     return options;
 }
@@ -144,7 +145,7 @@ TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
         s += OpenOptionNpcTalkRun(o, name) + "+10 move " + at + "\n+10 click " + at + "\n+600ms move 1 1\n";
         s += "+2 dump " + name + "_closed\n+2 dump " + name + "_after\n";
         // What stays open beside it (the bag) goes with Escape before the next talk.
-        for (int i = 1; i < o.escapes; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
+        for (int i = 0; i < o.leftOpen; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
     }
     s += "+10 dump last\n";
     fixture::SampleLocalRunResult run;
