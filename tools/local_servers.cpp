@@ -11,11 +11,13 @@
 // SIGINT or SIGTERM.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "net/CPacketCipher.h"
 #include "scenes/CharSelectScreenRules.h"
@@ -67,6 +69,46 @@
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void OnSignal(int) { g_stop = 1; }
+
+// The dead player's way back: once it has died, its warp to the point the death message named
+// and the stage entry there (request 29) bring its life back, full, with message 81.
+class LocalRevival {
+public:
+    void Died(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+        m_dead = true, m_warped = false;
+        m_theme = theme, m_stage = stage, m_x = x, m_y = y;
+    }
+    std::vector<std::string> Serve(fixture::LoopbackFieldPeer& field) {
+        std::vector<std::string> log;
+        const std::vector<fixture::ClientRequest> requests = field.Requests();
+        for (; m_seen < requests.size(); ++m_seen) {
+            const std::vector<uint8_t>& p = requests[m_seen].packet;
+            if (!m_dead || p.size() < 12) continue;
+            const int id = p[2] | p[3] << 8;
+            if (id == 133 && p.size() == 28)
+                m_warped = Short(p, 12) == m_theme && Short(p, 14) == m_stage && Short(p, 16) == m_x && Short(p, 18) == m_y;
+            if (id != 29 || !m_warped) continue;
+            const fixture::CharacterValues c = fixture::SampleCharacter();
+            field.SendMessage(fixture::GamePacket(81, fixture::HpMpBody(c.maxHP, c.mp, static_cast<uint16_t>(c.gauge),
+                                                                        static_cast<uint16_t>(c.gaugeMax))),
+                              true);
+            m_dead = m_warped = false;
+            log.push_back("the player revives at " + std::to_string(m_theme) + "/" + std::to_string(m_stage) +
+                          " with its full life (" + std::to_string(c.maxHP) + ")");
+        }
+        return log;
+    }
+
+private:
+    static int16_t Short(const std::vector<uint8_t>& p, size_t at) {
+        int16_t v;
+        std::memcpy(&v, p.data() + at, sizeof v);
+        return v;
+    }
+    bool m_dead = false, m_warped = false;
+    int16_t m_theme = 0, m_stage = 0, m_x = 0, m_y = 0;
+    size_t m_seen = 0;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -246,6 +288,7 @@ int main(int argc, char** argv) {
     size_t tradeAnswersSeen = 0;
     size_t chatLinesSeen = 0;
     size_t deathWordsSeen = 0;
+    LocalRevival revival;
     size_t fortuneWordsSeen = 0;
     size_t nameChecksSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
@@ -504,11 +547,15 @@ int main(int argc, char** argv) {
             const std::vector<uint8_t>& p = requests[deathWordsSeen].packet;
             if (p.size() != 240 || (p[2] | p[3] << 8) != 23 || std::memcmp(p.data() + 40, "die", 4) != 0) continue;
             fixture::RecordBodyWriter death(24);
-            death.Put<int32_t>(12, welcome.playerIndex).Put<int16_t>(16, 1).Put<int16_t>(18, 1);
-            death.Put<int16_t>(20, 600).Put<int16_t>(22, 640);
+            // The player comes back on the first field, the sample's town.
+            constexpr int16_t kTheme = 1, kStage = 1, kX = 600, kY = 640;
+            death.Put<int32_t>(12, welcome.playerIndex).Put<int16_t>(16, kTheme).Put<int16_t>(18, kStage);
+            death.Put<int16_t>(20, kX).Put<int16_t>(22, kY);
             field.SendMessage(fixture::GamePacket(72, death.Bytes()));
+            revival.Died(kTheme, kStage, kX, kY);
             std::printf("local_servers: the local player dies, the revival menu shows\n");
         }
+        for (const std::string& line : revival.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // Saying "fortune" deals the sample divination: an item reward and the slime's monster
         // card.
         for (; fortuneWordsSeen < requests.size(); ++fortuneWordsSeen) {

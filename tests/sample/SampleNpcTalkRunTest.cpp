@@ -10,23 +10,46 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
 
 namespace {
 
 struct TalkOption {
     const char* name;
     int x, y;          // where the option's caption stands in her talk (1024 x 768)
-    const char* mark;  // a text only what the option opens draws
-    int escapes;       // a question closes first, then the talk it was asked from
+    const char* wait;  // the trigger of what the option opens: a text only it draws, or a pixel of its title
+    const char* mark;  // a text only what the option opens draws; null where it draws none of its own
+    int escapes;       // a question closes first, then the talk it was asked from; a window, then the bag beside it
+    struct {
+        int x0, y0, x1, y1;
+    } band;            // the title band of its window's ground (all 0: none of the sample's)
+    int closeX, closeY;  // its window's close button (0: none)
+    int leftOpen;        // what its close button leaves open beside it (the bag)
 };
+
+// The window's title in its band, as the sample's grounds write it.
+int TitlePixelsNpcTalkRun(const plat::image::Bitmap& bmp, const TalkOption& o) {
+    return fixture::CountNearRgb(bmp, o.band.x0, o.band.y0, o.band.x1, o.band.y1, fixture::kWindowTitleRgb);
+}
 
 // Each is waited for by its own mark, so a slow frame waits longer, not shorter.
 const std::vector<TalkOption>& TalkOptions() {
     static const std::vector<TalkOption> options = {
-        {"auction", 450, 325, "All items", 1},
-        {"dungeon", 440, 310, "Birch", 1},
+        {"auction", 450, 325, "drawn \"All items\"", "All items", 1, {}, 0, 0, 0},
+        {"dungeon", 440, 310, "drawn \"Birch\"", "Birch", 1, {}, 0, 0, 0},
         // The trip's question, its price on its second line.
-        {"town", 620, 355, " for 1,000 gold?", 2},
+        {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", 2, {}, 0, 0, 0},
+        // The enchantment: the service panel with the helpful items beside it, and the bag.
+        {"enchant", 462, 277, "drawn \"Better odds\"", "Better odds", 3, {300, 150, 550, 174}, 528, 165, 1},
+        {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", 1, {224, 100, 524, 124}, 502, 115, 0},
+        // Her exchange lists what her script offers, beside the bag.
+        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", 2, {300, 150, 636, 174}, 614, 165, 1},
+        // The Old Tower's entry draws its words in its pictures only.
+        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, 1, {262, 189, 762, 213}, 547, 557, 0},
+        {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", 1, {312, 139, 712, 163}, 693, 154, 0},
+        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, 2, {352, 229, 672, 253}, 650, 244, 1},
+        // The rewards' rows name their items.
+        {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", 1, {250, 150, 680, 174}, 480, 726, 0},
     };
     return options;
 }
@@ -35,12 +58,18 @@ const std::vector<TalkOption>& TalkOptions() {
 const char kTalkCaption[] = "Go to the helper";
 std::string TalkScriptNpcTalkRun() { return "+10 hold 32 57\n+100ms release 32 57\n"; }
 
+// Her talk again, the option clicked and what it opens dumped as NAME.
+std::string OpenOptionNpcTalkRun(const TalkOption& o, const std::string& name) {
+    const std::string at = std::to_string(o.x) + " " + std::to_string(o.y);
+    return TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move " + at + "\n+10 click " + at + "\n" + o.wait +
+           " move 1 1\n+2 dump " + name + "\n";
+}
+
 std::string NpcTalkScript() {
     std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
     for (const TalkOption& o : TalkOptions()) {
-        const std::string at = std::to_string(o.x) + " " + std::to_string(o.y), name = o.name;
-        s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move " + at + "\n+10 click " + at + "\n";
-        s += "drawn \"" + std::string(o.mark) + "\" move 1 1\n+2 dump " + name + "\n";
+        const std::string name = o.name;
+        s += OpenOptionNpcTalkRun(o, name);
         // Escape; a moment later the screen's own texts (two frames' worth) show what is left.
         for (int i = 0; i < o.escapes; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
         s += "+2 dump " + name + "_closed\n+2 dump " + name + "_after\n";
@@ -52,16 +81,27 @@ std::string NpcTalkScript() {
     return s;
 }
 
-// The pixels of a cell of the bag drawn light (each channel above 0x90): its dark ground has none,
-// the blade's picture (a light steel edge, drawn scaled into the cell) has.
-int LightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+// The pixels of a part of the screen that the test keeps.
+template <class Keep>
+int PixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, Keep keep) {
     int n = 0;
     for (int y = y0; y < y1 && y < bmp.h; ++y)
         for (int x = x0; x < x1 && x < bmp.w; ++x) {
             const uint32_t p = bmp.At(x, y);
-            if ((p >> 16 & 0xFF) > 0x90 && (p >> 8 & 0xFF) > 0x90 && (p & 0xFF) > 0x90) ++n;
+            n += keep(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF) ? 1 : 0;
         }
     return n;
+}
+
+// The pixels of a cell of the bag drawn light (each channel above 0x90): its dark ground has none,
+// the blade's picture (a light steel edge, drawn scaled into the cell) has.
+int LightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    return PixelsNpcTalkRun(bmp, x0, y0, x1, y1, [](uint32_t r, uint32_t g, uint32_t b) { return r > 0x90 && g > 0x90 && b > 0x90; });
+}
+
+// The pixels with a bright channel (above 0xA0): a picture over a dark list's ground.
+int BrightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    return PixelsNpcTalkRun(bmp, x0, y0, x1, y1, [](uint32_t r, uint32_t g, uint32_t b) { return r > 0xA0 || g > 0xA0 || b > 0xA0; });
 }
 
 bool DrawsNpcTalkRun(const std::vector<std::string>& texts, const std::string& text) {
@@ -74,15 +114,52 @@ TEST(SampleNpcTalkRun, EachOptionOfTheEldersTalkOpensWhatItSaysAndCloses) {
     for (const TalkOption& o : TalkOptions()) {
         const std::string name = o.name;
         const std::vector<std::string> open = fixture::DrawnTexts(run.dumps, name);
-        EXPECT_TRUE(DrawsNpcTalkRun(open, o.mark)) << name << " opens";
+        if (o.mark) EXPECT_TRUE(DrawsNpcTalkRun(open, o.mark)) << name << " opens";
         for (const std::string& t : fixture::PlaceholderTexts(open)) ADD_FAILURE() << name << " draws \"" << t << "\"";
         const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, name + "_after");
-        EXPECT_FALSE(DrawsNpcTalkRun(after, o.mark)) << name << " closes with Escape";
+        if (o.mark) EXPECT_FALSE(DrawsNpcTalkRun(after, o.mark)) << name << " closes with Escape";
         EXPECT_FALSE(DrawsNpcTalkRun(after, kTalkCaption)) << name << ": the talk is gone too";
+        if (!o.band.x1) continue;
+        plat::image::Bitmap shown, closed;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + ".png"), shown));
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_after.png"), closed));
+        EXPECT_GT(TitlePixelsNpcTalkRun(shown, o), 20) << name << " opens on its titled ground";
+        EXPECT_EQ(TitlePixelsNpcTalkRun(closed, o), 0) << name << "'s ground is gone after Escape";
     }
+    // Her ranking rewards' second row: the long blade's picture left of its name.
+    plat::image::Bitmap ranking;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "ranking.png", ranking));
+    EXPECT_GT(BrightPixelsNpcTalkRun(ranking, 430, 335, 470, 370), 30) << "the reward's picture in its row";
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "helper")))
         ADD_FAILURE() << "the helper's question draws \"" << t << "\"";
     EXPECT_NE(run.served.find("warp to 1/1 at (2580"), std::string::npos) << run.served;
+}
+
+// The same windows closed by their own close buttons: the window and its title go, and with
+// them what it drew.
+TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    for (const TalkOption& o : TalkOptions()) {
+        if (!o.closeX) continue;
+        const std::string name = o.name, at = std::to_string(o.closeX) + " " + std::to_string(o.closeY);
+        s += OpenOptionNpcTalkRun(o, name) + "+10 move " + at + "\n+10 click " + at + "\n+600ms move 1 1\n";
+        s += "+2 dump " + name + "_closed\n+2 dump " + name + "_after\n";
+        // What stays open beside it (the bag) goes with Escape before the next talk.
+        for (int i = 0; i < o.leftOpen; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
+    }
+    s += "+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcclose", s, &run));
+    for (const TalkOption& o : TalkOptions()) {
+        if (!o.closeX) continue;
+        const std::string name = o.name;
+        plat::image::Bitmap shown, closed;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + ".png"), shown));
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_after.png"), closed));
+        EXPECT_GT(TitlePixelsNpcTalkRun(shown, o), 20) << name << " opens on its titled ground";
+        EXPECT_EQ(TitlePixelsNpcTalkRun(closed, o), 0) << name << " closes with its close button";
+        if (o.mark) EXPECT_FALSE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, name + "_after"), o.mark)) << name;
+    }
 }
 
 // The pedlar, a few steps east of the elder: his store lists his wares with their pictures and

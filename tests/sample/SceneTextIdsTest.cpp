@@ -212,6 +212,29 @@ TEST(SceneTextIds, EveryTextOfTheSampleWindowsIsInTheSampleStringTable) {
     ExpectReadableTexts(where);
 }
 
+// The code of the windows the elder's talk opens: the item service panel, the event exchange,
+// her exchange, the Old Tower's entry, the appearance window, the parcel service and the ranking
+// rewards.
+std::vector<fs::path> ElderWindowFiles() {
+    std::vector<fs::path> files;
+    for (const char* f : {"ui/events/npc/ServicePanel.cpp", "ui/GameDialogsWindowModes.cpp", "ui/events/npc/ExchangeCount.cpp",
+                          "ui/events/npc/NpcExchangeWindows.cpp", "ui/handlers/auction/HellWindow.cpp",
+                          "ui/events/minigames/LookShop.cpp", "ui/ParcelService.cpp", "ui/handlers/items/EventRewards.cpp"})
+        files.push_back(kSource / f);
+    return files;
+}
+
+TEST(SceneTextIds, EveryTextOfTheEldersWindowsIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(ElderWindowFiles(), IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // Texts their tables give: the enchantment's title, her exchange's, the event exchange's two
+    // statics, the appearance window's line, the helpful items' three lines and a reward's
+    // threshold.
+    for (int id : {300070, 1111032, 1010076, 1042012, 1074616, 1133001, 1133002, 1133003, 1140460})
+        where.emplace(id, "the windows' tables");
+    ExpectReadableTexts(where);
+}
+
 TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
     std::map<int, std::string> where = IdsOfFiles(RoadFiles(), IdsInLine);
     ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;

@@ -18,6 +18,32 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1140446, "Ranking rewards"},
         {1012188, "Store"},
         {1032207, "Event exchange"},
+        // What the windows behind her answers say.
+        {1074616, "Try a look on first."},
+        {1010076, "Event token exchange"},
+        {1042012, "You have no event tokens."},
+        {1111032, "Maren's exchange"},
+        {300070, "Enchant an item"},
+        {1133001, "Weapon guard"},
+        {1133002, "Armour guard"},
+        {1133003, "Better odds"},
+        // A reward's threshold in the ranking rewards' rows.
+        {1140460, "%d points"},
+        // Their refusals and questions.
+        {110021, "Your bag has no room."},
+        {1010062, "That item is already in the window."},
+        {1010181, "You cannot go there now."},
+        {1020037, "You cannot do that now."},
+        {1042019, "Close the trade window first."},
+        {1064011, "Use your ticket to enter?"},
+        {1073114, "Use your pass to enter?"},
+        {1073115, "You need the entry item."},
+        {1074608, "Choose a look first."},
+        {1074617, "You do not have enough coupons."},
+        {1074618, "Change to this look?"},
+        {1080110, "Close the mixture window first."},
+        {1100156, "Choose a dungeon first."},
+        {1112037, "You need all five event items."},
     };
 }
 

@@ -10,11 +10,11 @@
 namespace fixture {
 namespace {
 
-using WindowArtPixels = std::vector<uint32_t>;
-
 constexpr uint32_t kWindowFill = 0xFF1C2838, kWindowEdge = 0xFF98A8C8, kWindowInner = 0xFF0C1018;
 constexpr uint32_t kWindowBand = 0xFF2C4060, kWindowLabelRgb = 0xC8D0E0, kCellEdge = 0xFF5A6C88;
 constexpr int kWindowBandH = 24;
+
+}  // namespace
 
 // A window's ground: a double edge and the title band the caption drag area covers.
 WindowArtPixels WindowArtGround(int w, int h, const std::string& title) {
@@ -42,6 +42,8 @@ FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px) {
     f.image = Image32(w, h, px);
     return f;
 }
+
+namespace {
 
 // The character window: name, job, life, mana, experience, fame, the four stats with their
 // plus and minus buttons, attack, defence, rating and the points left, each label left of the
@@ -157,6 +159,8 @@ WindowArtPixels WindowArtMessenger() {
     return px;
 }
 
+}  // namespace
+
 WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look) {
     const int shade = look == 0 ? 100 : look == 1 ? 135 : look == 2 ? 75 : 55;
     const uint32_t fill = Shade(rgb, shade);
@@ -166,6 +170,8 @@ WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::strin
              look == 3 ? 0x909090 : 0xFFFFFF);
     return px;
 }
+
+namespace {
 
 struct WindowArtButton {
     const char* sprite;
@@ -232,8 +238,10 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
     return buttons;
 }
 
+}  // namespace
+
 // A tab's looks: normal, under the mouse, chosen, disabled.
-WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 36) {
+WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w) {
     constexpr int h = 22;
     const uint32_t fill = look == 2 ? 0x4A6A98 : look == 1 ? 0x3A5070 : look == 3 ? 0x282C34 : 0x2C3C54;
     WindowArtPixels px(static_cast<size_t>(w) * h, 0xFF000000u | fill);
@@ -242,8 +250,6 @@ WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 3
              look == 2 ? kWindowTitleRgb : kWindowLabelRgb);
     return px;
 }
-
-}  // namespace
 
 const std::vector<WindowTitle>& SampleWindowTitles() {
     static const std::vector<WindowTitle> titles = {

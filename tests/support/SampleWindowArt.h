@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/SampleInterfaceSprites.h"
+#include "support/SpriteWriter.h"
 
 namespace fixture {
 
@@ -36,6 +37,17 @@ constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
 constexpr int kCloseButtonSide = 16;
 constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under
 constexpr uint32_t kWindowTitleRgb = 0xFFE0A0;
+
+// The painting the windows share: a ground with its title band, a label, a sunken cell, the
+// picture of a ground, and a button's and a tab's looks (0 normal, 1 under the mouse,
+// 2 pressed or chosen, 3 disabled).
+using WindowArtPixels = std::vector<uint32_t>;
+WindowArtPixels WindowArtGround(int w, int h, const std::string& title);
+void WindowArtLabel(WindowArtPixels& px, int w, int h, int x, int y, const std::string& text);
+void WindowArtCell(WindowArtPixels& px, int w, int x, int y, int cw, int ch);
+FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px);
+WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look);
+WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 36);
 
 // Writes them into localeRoot/Ui/Main.
 bool WriteSampleWindowArt(const std::filesystem::path& localeRoot);

@@ -28,6 +28,7 @@
 #include "protocol/MessengerGuild.h"
 #include "protocol/TradeMessages.h"
 #include "ui/events/ReturnWarp.h"
+#include "protocol/WarpAnswer.h"
 #include "stage/MyStage.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedTextTables.h"
@@ -70,6 +71,7 @@ protected:
         g_SellCandidate.Reset();
         g_pTutorial = nullptr;
         g_ReturnPoint = ReturnPoint{};
+        g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
         g_PreparedRequest = PreparedRequest{};
         g_PendingUseItem.Reset();
         g_HeldItem.Reset();

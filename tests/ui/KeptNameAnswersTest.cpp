@@ -289,21 +289,25 @@ TEST_F(KeptAnswers, TheSellQuestionSellsTheCandidateWithItsCountAndForgetsIt) {
     EXPECT_FALSE(g_MessageBoxDialog.IsVisible());
 }
 
-TEST_F(KeptAnswers, TheWayBackWarpsToTheKeptReturnPoint) {
+// The revival's way back goes where the death message said the player comes back, not to the
+// point kept for the shop map's exit.
+TEST_F(KeptAnswers, TheWayBackWarpsToWhereTheDeathMessageSaidThePlayerComesBack) {
     StartField();
     struct Case {
         int kind;
-        double x, y;
+        int x, y;
         int cellX, cellY;
     } cases[] = {
-        {31105, 1234.6, 777.4, 1235, 777},
-        {31113, 40000.0, -40000.0, 32767, -32768},  // held to the request's 16-bit cells
+        {31105, 1234, 777, 1234, 777},
+        {31113, 40000, -40000, 32767, -32768},  // held to the request's 16-bit cells
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         g_ReturnPoint = ReturnPoint{};
-        g_ReturnPoint.nTheme = 12, g_ReturnPoint.nStage = 3;
-        g_ReturnPoint.x = c.x, g_ReturnPoint.y = c.y;
+        g_ReturnPoint.nTheme = 77, g_ReturnPoint.nStage = 2;
+        g_ReturnPoint.x = 780, g_ReturnPoint.y = 370;
+        g_nFieldTheme = 12, g_nFieldStage = 3;
+        g_nFieldX = c.x, g_nFieldY = c.y;
         Mark();
         const uint32_t seq = g_PacketSeq;
         Answer(c.kind, 31006);

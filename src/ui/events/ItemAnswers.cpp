@@ -19,6 +19,7 @@
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
 #include "protocol/FieldSenders.h"
+#include "protocol/WarpAnswer.h"
 #include "objects/jObject_MyPlayer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GameChecks.h"
@@ -108,11 +109,11 @@ static int ReturnCell(double v) {
     return static_cast<int>(std::lround(v));
 }
 
-// Back to the place the player left for the shop map: the kept return point becomes the
-// warp target and the request keeps its record's fee and source.
-void WarpToReturnPoint() {
-    g_WarpTheme = g_ReturnPoint.nTheme, g_WarpStage = g_ReturnPoint.nStage;
-    g_WarpX = ReturnCell(g_ReturnPoint.x), g_WarpY = ReturnCell(g_ReturnPoint.y);
+// The warp to a kept point: it becomes the warp target and the request keeps its record's fee
+// and source.
+static void WarpToKeptPoint(int theme, int stage, double x, double y) {
+    g_WarpTheme = theme, g_WarpStage = stage;
+    g_WarpX = ReturnCell(x), g_WarpY = ReturnCell(y);
     PKT_WARP_REQ r;
     r.Init();
     r.Set<int16_t>(12, static_cast<int16_t>(g_WarpTheme));
@@ -122,11 +123,16 @@ void WarpToReturnPoint() {
     g_FieldServer.SendWarpReq(r.Data());
 }
 
+// Back to the place the player left for the shop map.
+void WarpToReturnPoint() { WarpToKeptPoint(g_ReturnPoint.nTheme, g_ReturnPoint.nStage, g_ReturnPoint.x, g_ReturnPoint.y); }
+
 void OnItemAnswer(int, int controlId, CGUIControl*& control) {
     switch (controlId) {
     case 31006:
+        // The revival's way back (kinds 31105 and 31113): where the death message said the
+        // player comes back.
         CloseControlDialog(control);
-        WarpToReturnPoint();
+        WarpToKeptPoint(g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY);
         g_nMessageBoxKind = -1;
         break;
     case 31009:

@@ -1,0 +1,133 @@
+#include "support/SampleNpcWindowArt.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
+
+namespace fixture {
+namespace {
+
+struct NpcWindowButton {
+    const char* sprite;
+    int w, h;
+    uint32_t rgb;
+    const char* caption;
+    bool tab;  // drawn as a tab (its chosen look marked) rather than a button
+};
+
+const std::vector<NpcWindowButton>& NpcWindowButtons() {
+    static const std::vector<NpcWindowButton> buttons = {
+        // The appearance window: its three pages and its three buttons.
+        {"radio_Eye.spr", 58, 22, 0, "Eyes", true},
+        {"radio_Hair.spr", 58, 22, 0, "Hair", true},
+        {"radio_skin.spr", 58, 22, 0, "Skin", true},
+        {"btn_Reset.spr", 54, 22, 0x405070, "Reset", false},
+        {"btn_Equip_Clear.spr", 54, 22, 0x603030, "Undress", false},
+        {"btn_ChangeOk.spr", 54, 22, 0x306040, "Change", false},
+        // The exchanges' trade and leave buttons.
+        {"btn_BloodSeed_Exchange.spr", 60, 22, 0x306040, "Trade", false},
+        {"btn_BloodSeed_Exit.spr", 60, 22, 0x603030, "Leave", false},
+        // The dungeon entry: its four ways in, its five levels and its buttons.
+        {"RADIO_HELL_SCENARIO.spr", 60, 22, 0, "Story", true},
+        {"RADIO_HELL_NORMAL.spr", 60, 22, 0, "Normal", true},
+        {"RADIO_HELL_SPECIAL.spr", 60, 22, 0, "Special", true},
+        {"RADIO_HELL_STAGEWARP.spr", 60, 22, 0, "Floors", true},
+        {"RADIO_HELL_1.spr", 20, 22, 0, "1", true},
+        {"RADIO_HELL_2.spr", 20, 22, 0, "2", true},
+        {"RADIO_HELL_3.spr", 20, 22, 0, "3", true},
+        {"RADIO_HELL_4.spr", 20, 22, 0, "4", true},
+        {"RADIO_HELL_5.spr", 20, 22, 0, "5", true},
+        {"BTN_HELL_ENTER.spr", 70, 24, 0x306040, "Enter", false},
+        {"BTN_HELL_WARP_STAGE.spr", 70, 24, 0x405070, "Go there", false},
+        {"BTN_HELL_CLOSE.spr", 60, 22, 0x603030, "Close", false},
+        // The parcel service: its three pages and its buttons.
+        {"btn_ParcelServiceSendTab.spr", 64, 22, 0, "Send", true},
+        {"btn_ParcelServiceRecvTab.spr", 64, 22, 0, "Receive", true},
+        {"btn_ParcelServicePetTab.spr", 64, 22, 0, "Pet", true},
+        {"btn_ParcelServiceSend.spr", 54, 22, 0x306040, "Send", false},
+        {"btn_ParcelServiceCancel.spr", 54, 22, 0x603030, "Cancel", false},
+        {"btn_ParcelServiceRecv.spr", 54, 22, 0x306040, "Take", false},
+        {"btn_ParcelServiceItemReset.spr", 54, 20, 0x405070, "Clear", false},
+        {"ParcelGarBage.spr", 16, 16, 0x505050, "T", false},
+        // The item service panel's start, cancel and close.
+        {"btn_dialog_start.spr", 50, 22, 0x306040, "Start", false},
+        {"btn_Dialog_Cancel.spr", 50, 22, 0x603030, "Cancel", false},
+        {"btn_dialog_close.spr", 50, 22, 0x405070, "Close", false},
+        // The helpful items beside it, each with its buy button.
+        {"btn_Recommend_Cash_Item.spr", 50, 18, 0x705040, "Buy", false},
+        // The ranking event's rewards: its two pages, the two lists of each and its close.
+        {"radio_Event_Reward.spr", 86, 22, 0, "Rewards", true},
+        {"radio_Event_Ranking.spr", 86, 22, 0, "Ranking", true},
+        {"radio_Reward_Point.spr", 80, 22, 0, "By points", true},
+        {"radio_Reward_Ranking.spr", 80, 22, 0, "By place", true},
+        {"radio_Ranking_No1.spr", 80, 22, 0, "Leaders", true},
+        {"radio_Ranking_CutLine.spr", 80, 22, 0, "Cut line", true},
+        {"btn_Ranking_Close.spr", 60, 22, 0x603030, "Close", false},
+    };
+    return buttons;
+}
+
+// What each ground frames besides its title: the places its lists, grids and slots fill.
+WindowArtPixels NpcWindowGroundPixels(const NpcWindowGround& g) {
+    WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
+    const std::string sprite = g.sprite;
+    if (sprite == "dialog_BeautyShop.spr") {
+        WindowArtCell(px, g.w, 14, 56, 172, 290);  // the figure trying the look on
+        WindowArtCell(px, g.w, 196, 54, 156, 230);
+    } else if (sprite == "Dialog_Event.spr") {
+        WindowArtCell(px, g.w, 22, 75, g.w - 44, 195);
+    } else if (sprite == "dialog_hell_exchange.spr") {
+        WindowArtCell(px, g.w, 4, 91, 320, 254);
+    } else if (sprite == "Dialog_Hell.spr") {
+        WindowArtCell(px, g.w, 10, 56, 480, 229);
+        WindowArtLabel(px, g.w, g.h, 20, 333, "Level");
+    } else if (sprite == "dialog_ParcelService.spr") {
+        WindowArtCell(px, g.w, 10, 56, g.w - 20, 212);
+    } else if (sprite == "Dialog_Captions.spr") {
+        // The three cells of the enchantment's layout: the item, its stone, the charm below.
+        for (const auto& [x, y] : {std::pair{45, 193}, std::pair{175, 193}, std::pair{110, 263}})
+            WindowArtCell(px, g.w, x, y, 34, 34);
+    } else if (sprite == "Recommend_Cash_Window.spr") {
+        for (int y : {87, 193, 301}) WindowArtCell(px, g.w, 22, y, 34, 34);
+    } else if (sprite == "dialog_Ranking_Event.spr") {
+        WindowArtCell(px, g.w, 104, 143, 318, 394);  // the lists' place, ten rows of 39
+    }
+    return px;
+}
+
+}  // namespace
+
+const std::vector<NpcWindowGround>& SampleNpcWindowGrounds() {
+    static const std::vector<NpcWindowGround> grounds = {
+        {"dialog_BeautyShop.spr", 400, 390, "Change your looks"},
+        {"Dialog_Event.spr", 300, 320, "Event"},
+        {"dialog_hell_exchange.spr", 336, 390, "Exchange"},
+        {"Dialog_Hell.spr", 500, 390, "The Old Tower"},
+        {"dialog_ParcelService.spr", 320, 310, "Parcel service"},
+        {"Dialog_Captions.spr", 250, 380, "Item service"},
+        {"Recommend_Cash_Window.spr", 290, 370, "Helpful items"},
+        {"dialog_Ranking_Event.spr", 430, 600, "Ranking rewards"},
+    };
+    return grounds;
+}
+
+bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot) {
+    try {
+        const auto main = localeRoot / "Ui" / "Main";
+        for (const NpcWindowGround& g : SampleNpcWindowGrounds())
+            WriteAll(main / g.sprite, WriteSprite(g.sprite, "sample", {WindowArtPicture(g.w, g.h, NpcWindowGroundPixels(g))}));
+        for (const NpcWindowButton& b : NpcWindowButtons())
+            WriteAll(main / b.sprite, Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) {
+                         return b.tab ? WindowArtTabLook(b.caption, n, b.w) : WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n);
+                     }));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture

@@ -1,0 +1,22 @@
+#pragma once
+// The pictures of the windows the elder's talk opens, in the sample folder: the appearance
+// window, the event exchange, her hell exchange, the dungeon entry of the Old Tower, the parcel
+// service, the item service panel with the helpful items beside it and the ranking rewards, each
+// on a ground titled with its name and laid out for its controls, and their buttons and tabs captioned.
+#include <filesystem>
+#include <vector>
+
+namespace fixture {
+
+struct NpcWindowGround {
+    const char* sprite;
+    int w, h;
+    const char* title;  // what the title band says
+};
+// The grounds, each the size its window lays its controls out on.
+const std::vector<NpcWindowGround>& SampleNpcWindowGrounds();
+
+// Writes them into localeRoot/Ui/Main, over the plain interface sprites.
+bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot);
+
+}  // namespace fixture
