@@ -253,6 +253,7 @@ int main(int argc, char** argv) {
     // The players' list comes again once the stage is in: the road's own arrives before the map
     // that the second player is placed on has loaded.
     bool introduced = false;
+    bool announced = false;
     size_t skillUsesSeen = 0;
     size_t udpSeen = 0;
     // The second player asks to trade a few seconds after it is on the map; the client's yes
@@ -338,9 +339,8 @@ int main(int argc, char** argv) {
             // The quick-slot layout: the first slot of the first bar holds the basic strike, the
             // third the potions of page 3's first slot (the bar takes the id the page holds).
             field.SendMessage(quickSlots.LayoutPacket(), true);
-            // The greeting: a yellow notice and an announcement across the notice box.
+            // The greeting: a yellow notice.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
-            field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
             // The sample divination waits for the word "fortune" (below): its table takes every
             // click while it is open, which kept the menu bar shut on entry.
             // Three new daily missions (the banner announces them) and two waiting gifts (the gift
@@ -412,6 +412,9 @@ int main(int argc, char** argv) {
             }
         }
         const SampleEventsOpen events = SampleEventsFor(fieldRoad, entered);
+        // On the way on, an announcement across the notice box says that the events run.
+        if (events.onwards && !announced)
+            announced = field.SendMessage(fixture::AnnouncementPacket(4, "The local servers' events are running."));
         if (events.onwards) {
             int level = 0;
             if (const std::vector<uint8_t> packet = yangYak.Step(&level); !packet.empty()) {
