@@ -115,7 +115,8 @@ void CGtEvent::Render() {
 }
 
 void CGtEvent::DrawLogo() {
-    if (!m_pLogo) return;
+    // The logo plays once: once its last frame has hidden it, it is not drawn again.
+    if (!m_pLogo || !m_pLogo->m_bShow) return;
     m_pLogo->Draw(gtdraw::kScreenView, gtdraw::kWhite);
     m_pLogo->SetPos(GetScreenWidth() / 2, 300);
 }

@@ -190,6 +190,25 @@ TEST_F(GtEvent, OffItsChannelOnlyStateOneShowsTheIconAndAClickOffersChannelFive)
     EXPECT_EQ(At(x, y), fixture::Rgb565(0xC05030));
 }
 
+// The logo of state 1 plays once: drawn while shown, gone for good once its last frame hid it.
+TEST_F(GtEvent, TheLogoIsNotDrawnAgainOnceItsLastFrameHidIt) {
+    g_MyCharSelect.SetChannelIndex(4);
+    ASSERT_TRUE(State(1));
+    g_GtEvent.m_pLogoSprite = matchicon::BoxedSprite(0x3060A0, 20, 20);
+    g_GtEvent.m_pLogoMotion = matchicon::OneFrameMotion();
+    g_GtEvent.m_pLogo = matchicon::IconAt(g_GtEvent.m_pLogoSprite, g_GtEvent.m_pLogoMotion, GetScreenWidth() / 2, 300);
+    const int x = GetScreenWidth() / 2 + 5, y = 305;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_GtEvent.Render();
+    EXPECT_EQ(At(x, y), fixture::Rgb565(0x3060A0)) << "the logo while it plays";
+    // Its one frame is its last: the step hides it.
+    Frame();
+    EXPECT_FALSE(g_GtEvent.m_pLogo->m_bShow);
+    EXPECT_EQ(At(x, y), 0) << "the hidden logo";
+    Frame();
+    EXPECT_EQ(At(x, y), 0);
+}
+
 // On the channel, a party leader is asked; a join while signed up says so and still sends 932.
 TEST_F(GtEvent, TheJoinAndRankingRequestsGoOutByteForByte) {
     g_MyCharSelect.SetChannelIndex(4);
