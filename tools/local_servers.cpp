@@ -46,6 +46,7 @@
 #include "support/SampleDungeonFloor.h"
 #include "support/SampleEventNpcServer.h"
 #include "support/SampleFieldRoad.h"
+#include "support/SampleGrowth.h"
 #include "support/SampleOxQuiz.h"
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
@@ -109,6 +110,20 @@ private:
     int16_t m_theme = 0, m_stage = 0, m_x = 0, m_y = 0;
     size_t m_seen = 0;
 };
+
+// The first field is the newcomer's: the sample's timed events wait until the player has gone
+// on. From the first arrival on the second field the war day opens and the gt event and the
+// YangYak story count their delays; the faction war waits for the war field.
+struct SampleEventsOpen {
+    bool onwards = false, atWar = false;
+};
+
+SampleEventsOpen SampleEventsFor(const fixture::SampleFieldRoad& road, bool entered) {
+    SampleEventsOpen open;
+    open.onwards = entered && road.HasReached(1, 2);
+    open.atWar = entered && road.HasReached(fixture::kSampleWarTheme, fixture::kSampleWarStage);
+    return open;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -280,6 +295,7 @@ int main(int argc, char** argv) {
     // The players' list comes again once the stage is in: the road's own arrives before the map
     // that the second player is placed on has loaded.
     bool introduced = false;
+    bool announced = false;
     size_t skillUsesSeen = 0;
     size_t udpSeen = 0;
     // The second player asks to trade a few seconds after it is on the map; the client's yes
@@ -296,16 +312,20 @@ int main(int argc, char** argv) {
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
     fixture::WhisperCycle whisper;
-    // The YangYak story: its title and timed story a minute after entry, its notice later.
+    // The YangYak story: its title and timed story a minute after the first arrival on the
+    // second field, its notice later.
     fixture::YangYakStory yangYak;
-    // The gt event: open for sign-ups half a minute after entry, running, a match, closed, again.
+    // The gt event: open for sign-ups half a minute after the first arrival on the second field,
+    // running, a match, closed, again.
     fixture::GtCycle gt;
     // The TraGr event's timer: running, its time left each second through the damage phases,
     // the result, the end and the reset, again.
     fixture::TraGrTimer traGr;
-    // A Vaded Ezo war day: the war opens on entry, a join is answered with the war's board.
+    // A Vaded Ezo war day: the war opens on the first arrival on the second field, a join is
+    // answered with the war's board.
     fixture::SampleWarDay warDay;
-    // A short faction war, round and round: announced, counted down, fought, over, quiet.
+    // A short faction war, round and round once the player has been on the war field: announced,
+    // counted down, fought, over, quiet.
     fixture::SampleFateWar fateWar;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
@@ -356,25 +376,14 @@ int main(int argc, char** argv) {
             // The sample kill quest, in progress: killing the sample monster shows its count;
             // the sample NPC's quest is not taken yet.
             field.SendMessage(fixture::SampleQuestListPacket(), true);
-            // The learned skills: the basic strike 1002 and the sample's 1001, list 1, level 1.
-            fixture::RecordBodyWriter skills(708);
-            skills.Put<int16_t>(52, 1002).Put<int16_t>(54, 1001).Put<uint8_t>(92, 1).Put<uint8_t>(93, 1);
-            // And the casting strike 31312 at index 2, on the second quick slot.
-            skills.Put<int16_t>(56, 31312).Put<uint8_t>(94, 1);
-            // And the strike 10403 at index 3, on the fourth quick slot.
-            skills.Put<int16_t>(58, 10403).Put<uint8_t>(95, 1);
-            // And the job-line-5 strike 51602 at list 3, index 0 (a list of 32-bit ids), on the
-            // fifth quick slot.
-            skills.Put<int32_t>(172, 51602).Put<uint8_t>(252, 1);
-            // And the soul skill 2011 at index 4, on the sixth quick slot.
-            skills.Put<int16_t>(60, 2011).Put<uint8_t>(96, 1);
-            field.SendMessage(fixture::GamePacket(115, skills.Bytes()), true);
+            // The learned skills: the base skills of list 0 (the skill window's first tab), the
+            // strikes of the quick slots in lists 1 and 3.
+            field.SendMessage(fixture::GamePacket(115, fixture::SampleLearnedSkillsBody()), true);
             // The quick-slot layout: the first slot of the first bar holds the basic strike, the
             // third the potions of page 3's first slot (the bar takes the id the page holds).
             field.SendMessage(quickSlots.LayoutPacket(), true);
-            // The greeting: a yellow notice and an announcement across the notice box.
+            // The greeting: a yellow notice.
             field.SendMessage(fixture::SystemNoticePacket(100, "Welcome to the local field server."));
-            field.SendMessage(fixture::AnnouncementPacket(4, "The local servers are running."));
             // The sample divination waits for the word "fortune" (below): its table takes every
             // click while it is open, which kept the menu bar shut on entry.
             // Three new daily missions (the banner announces them) and two waiting gifts (the gift
@@ -445,14 +454,18 @@ int main(int argc, char** argv) {
                 std::printf("local_servers: WhisperOfMonster state %d/%d sent\n", phase, sub);
             }
         }
-        if (entered) {
+        const SampleEventsOpen events = SampleEventsFor(fieldRoad, entered);
+        // On the way on, an announcement across the notice box says that the events run.
+        if (events.onwards && !announced)
+            announced = field.SendMessage(fixture::AnnouncementPacket(4, "The local servers' events are running."));
+        if (events.onwards) {
             int level = 0;
             if (const std::vector<uint8_t> packet = yangYak.Step(&level); !packet.empty()) {
                 field.SendMessage(packet, true);
                 std::printf("local_servers: YangYak level %d sent\n", level);
             }
         }
-        if (entered) {
+        if (events.onwards) {
             int state = -1;
             for (const std::vector<uint8_t>& packet : gt.Step(&state)) field.SendMessage(packet, true);
             if (state >= 0) std::printf("local_servers: gt state %d sent\n", state);
@@ -464,7 +477,7 @@ int main(int argc, char** argv) {
             if (left == 300000 || left == 120000 || left == 60000)
                 std::printf("local_servers: TraGr time %lld ms sent (a damage phase starts)\n", static_cast<long long>(left));
         }
-        if (entered) {
+        if (events.atWar) {
             std::string line;
             for (const std::vector<uint8_t>& packet : fateWar.Step(&line)) field.SendMessage(packet, true);
             if (!line.empty()) std::printf("local_servers: %s\n", line.c_str());
@@ -475,7 +488,7 @@ int main(int argc, char** argv) {
             for (const std::string& line : roadLog) std::printf("local_servers: %s\n", line.c_str());
             for (const std::string& line : oxQuiz.Serve(field, roadLog)) std::printf("local_servers: %s\n", line.c_str());
         }
-        for (const std::string& line : warDay.Serve(field, entered)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : warDay.Serve(field, events.onwards)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : dungeon.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : fight.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : quickSlots.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

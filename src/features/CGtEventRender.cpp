@@ -75,7 +75,7 @@ void CGtEvent::Update() {
         const int frames = gtdraw::LogoFrames(m_pLogo);
         if (frames > 0) {
             if (m_pLogo->GetFrame() < frames - 1) {
-                m_pLogo->Process(gtdraw::kScreenView);
+                m_pLogo->Update();
             } else {
                 m_pLogo->m_bShow = false;
                 m_pLogo->SetFrame(0);
@@ -86,7 +86,7 @@ void CGtEvent::Update() {
         const int left = 300 - static_cast<int>((m_dwElapsed - 15000) / 1000);
         m_nRemainingTime = left < 0 ? 0 : left;
     }
-    if (m_pIcon && m_pIcon->m_bShow) m_pIcon->Process(gtdraw::kScreenView);
+    if (m_pIcon && m_pIcon->m_bShow) m_pIcon->Update();
 }
 
 void CGtEvent::Render() {
@@ -115,7 +115,8 @@ void CGtEvent::Render() {
 }
 
 void CGtEvent::DrawLogo() {
-    if (!m_pLogo) return;
+    // The logo plays once: once its last frame has hidden it, it is not drawn again.
+    if (!m_pLogo || !m_pLogo->m_bShow) return;
     m_pLogo->Draw(gtdraw::kScreenView, gtdraw::kWhite);
     m_pLogo->SetPos(GetScreenWidth() / 2, 300);
 }

@@ -190,6 +190,28 @@ TEST_F(GtEvent, OffItsChannelOnlyStateOneShowsTheIconAndAClickOffersChannelFive)
     EXPECT_EQ(At(x, y), fixture::Rgb565(0xC05030));
 }
 
+// The logo of state 1 plays once: drawn while it plays, its frames step on wherever it stands
+// on the screen, and once its last frame hid it, it is gone for good.
+TEST_F(GtEvent, TheLogoPlaysOnceAndIsNotDrawnAgain) {
+    g_MyCharSelect.SetChannelIndex(4);
+    ASSERT_TRUE(State(1));
+    fixture::MotionRecord rec;
+    fixture::MotionActionRecord act;
+    act.frames = {fixture::Frame(1, 0), fixture::Frame(1, 0)};
+    rec.actions.push_back(act);
+    g_GtEvent.m_pLogoSprite = matchicon::BoxedSprite(0x3060A0, 20, 20);
+    g_GtEvent.m_pLogoMotion = fixture::ReadMotion(rec).release();
+    g_GtEvent.m_pLogo = matchicon::IconAt(g_GtEvent.m_pLogoSprite, g_GtEvent.m_pLogoMotion, GetScreenWidth() / 2, 300);
+    const int x = GetScreenWidth() / 2 + 5, y = 305;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_GtEvent.Render();
+    EXPECT_EQ(At(x, y), fixture::Rgb565(0x3060A0)) << "the logo while it plays";
+    for (int step = 0; step < 10 && g_GtEvent.m_pLogo->m_bShow; ++step) Frame();
+    EXPECT_FALSE(g_GtEvent.m_pLogo->m_bShow) << "the logo ran to its last frame";
+    Frame();
+    EXPECT_EQ(At(x, y), 0) << "the hidden logo";
+}
+
 // On the channel, a party leader is asked; a join while signed up says so and still sends 932.
 TEST_F(GtEvent, TheJoinAndRankingRequestsGoOutByteForByte) {
     g_MyCharSelect.SetChannelIndex(4);

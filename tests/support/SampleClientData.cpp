@@ -216,8 +216,25 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // A soul skill: the greater of the two rolls decides, 110 % physical or 150 % magic (row
         // 5), a reach of 3, a box of 3 x 50 pixels.
         const SkillDataRec ember = job1Skill(2011, 1.0f, u"Ember", {0.0f, 110.0f, 2.0f, 3.0f, 3.0f, 150.0f});
-        WriteAll(table / "M000011.spr",
-                 Encipher(SkillDataFile({skill, strike, cast, cleave, pierce, ember}), M000011Tbl::kFileKind));
+        // The base skills of the first list, named for the skill window's first tab: the jump, a
+        // stance, and the two basic attacks (the greater roll at 100 %, a reach of 2).
+        const auto baseSkill = [&job1Skill](int32_t id, const char16_t* name, std::initializer_list<float> values) {
+            SkillDataRec rec = job1Skill(id, 1.0f, name, values);
+            rec.b1 = 0;  // any job
+            return rec;
+        };
+        std::vector<SkillDataRec> skills = {skill, strike, cast, cleave, pierce, ember,
+                                            baseSkill(2, u"Jump", {}),
+                                            baseSkill(3, u"Guard stance", {}),
+                                            baseSkill(4, u"Quick blow", {0.0f, 100.0f, 100.0f, 2.0f}),
+                                            baseSkill(7, u"Heavy blow", {0.0f, 100.0f, 100.0f, 2.0f})};
+        // The skill list takes its level limits from the records: every skill goes to 20, and the
+        // second limit is the list's own default for each id.
+        for (SkillDataRec& rec : skills) {
+            rec.t6 = 20;
+            rec.t5 = rec.id == 1001 ? 1 : rec.id == 2 ? 5 : rec.id <= 7 ? 6 : rec.id == 2011 ? 8 : 20;
+        }
+        WriteAll(table / "M000011.spr", Encipher(SkillDataFile(skills), M000011Tbl::kFileKind));
         // The element rate tables, plain: each element takes hold at one hit in ten at level 1,
         // a tenth more each level.
         std::vector<PropertyRates> rates(10);

@@ -56,10 +56,17 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
         const std::vector<Packet> road = WorldEntryMessages(there);
         const bool sent = m_hold.Answer(
             peer, {road[0], road[1], GamePacket(66, MonsterAllCreateBody({SampleMonster()})), PlayersOnMapPacket({})});
+        if (sent && !HasReached(there.theme, there.stage)) m_reached.emplace_back(there.theme, there.stage);
         log.push_back("warp to " + target + " at (" + std::to_string(there.x) + ", " + std::to_string(there.y) + ")" +
                       (sent ? "" : ": the answer could not be sent"));
     }
     return log;
+}
+
+bool SampleFieldRoad::HasReached(int16_t theme, int16_t stage) const {
+    for (const auto& map : m_reached)
+        if (map.first == theme && map.second == stage) return true;
+    return false;
 }
 
 }  // namespace fixture

@@ -4,7 +4,9 @@
 // answer (28) to its target and, once the client's stage-entry request (29) has come, the
 // player's entry there (30), the sample monster (66) and the players of the map (68, none).
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/WorldEntryScript.h"
@@ -18,10 +20,13 @@ public:
     // line for each warp answered or refused. A warp request of another size than 28 bytes, or
     // to a map the sample world does not have, is refused and gets no answer.
     std::vector<std::string> Serve(LoopbackFieldPeer& peer);
+    // Whether a warp to that map has been answered: the player has gone there at least once.
+    bool HasReached(int16_t theme, int16_t stage) const;
 
 private:
     WorldEntryPlan m_plan;
     size_t m_seen = 0;
+    std::vector<std::pair<int16_t, int16_t>> m_reached;
     StageEntryHold m_hold;
 };
 

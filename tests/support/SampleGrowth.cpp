@@ -32,6 +32,29 @@ std::vector<uint8_t> SampleSkillListBody() {
     return b;
 }
 
+std::vector<uint8_t> SampleLearnedSkillsBody() {
+    std::vector<uint8_t> b(708 - 12, 0);
+    const auto put = [&b](size_t offset, auto v) { std::memcpy(b.data() + offset - 12, &v, sizeof v); };
+    // List 0 without the walking skill 1: a character who has not learned it walks at the base
+    // walking speed of its level cells, as the README's road is timed for.
+    for (int i = 1; i < 5; ++i) {
+        put(kSkillIds + 2 * (i - 1), kBaseSkills[i]);
+        put(kSkillLevels + i - 1, uint8_t{1});
+        put(kSkillGrowth + i - 1, uint8_t{1});
+    }
+    // List 1 (ids from 52, levels from 92): the basic strike 1002, the sample's 1001, the casting
+    // strike 31312, the strike 10403 and the soul skill 2011, each at level 1.
+    const int16_t list1[5] = {1002, 1001, 31312, 10403, 2011};
+    for (int i = 0; i < 5; ++i) {
+        put(52 + 2 * i, list1[i]);
+        put(92 + i, uint8_t{1});
+    }
+    // List 3 (32-bit ids from 172, levels from 252): the job-line-5 strike 51602.
+    put(172, int32_t{51602});
+    put(252, uint8_t{1});
+    return b;
+}
+
 void AppendSampleGrowthLooks(ItemFileWriter& items) {
     items.items.cat16.Append(OfferedLook(9110002, u"Amber eyes"));
     items.items.cat16.Append(OfferedLook(9110003, u"Grey eyes"));

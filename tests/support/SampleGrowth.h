@@ -11,6 +11,9 @@ class ItemFileWriter;
 
 // The skill-list message's body: skills 1, 2, 3, 4 and 7 at level 1, TaeHwa level 1.
 std::vector<uint8_t> SampleSkillListBody();
+// The whole list the local field server sends once the player is in the stage: the base skills
+// above but the walking skill 1 in list 0, the strikes of the quick slots in lists 1 and 3.
+std::vector<uint8_t> SampleLearnedSkillsBody();
 // Eyes and a skin of the sample character's gender, offered for change.
 void AppendSampleGrowthLooks(ItemFileWriter& items);
 

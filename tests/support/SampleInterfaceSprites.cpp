@@ -31,6 +31,8 @@ const Special kSpecial[] = {
     {"Dialog_Setting_new.spr", {kGameMenuW, kGameMenuH, 1, kGameMenuRgb}},
     {"Dialog_Setting_new2.spr", {kGameMenuW, kGameMenuH, 1, kGameMenuRgb}},
     {"Dialog_SetUp.spr", {kOptionW, kOptionH, 1, 0x405060}},
+    // The options window's volume tracks: the static draws as much of it as the volume is.
+    {"soundslider.spr", {kSoundTrackW, kSoundTrackH, 1, kSoundTrackRgb}},
     {"Dialog_Chat_ReS3.spr", {kChatStripW, kChatStripH, 1, 0x202830}},
     {"btn_chatSize_ReS3.spr", {20, kChatHandleH, 2, 0x808080}},
     {"list_Chat_ReS3.spr", {kChatStripW, 10, 1, 0x101418}},
@@ -175,6 +177,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleFateWarSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = CashShopSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = YangYakSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f)

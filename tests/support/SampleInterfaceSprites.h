@@ -31,6 +31,8 @@ std::vector<std::pair<std::string, std::string>> InterfaceSpriteResourceRows();
 constexpr int kGameMenuW = 400, kGameMenuH = 300;   // Dialog_Setting_new.spr, ..._new2.spr
 constexpr uint32_t kGameMenuRgb = 0x3050A0;
 constexpr int kOptionW = 600, kOptionH = 420;       // Dialog_SetUp.spr
+constexpr int kSoundTrackW = 212, kSoundTrackH = 8;  // soundslider.spr, the options' volume tracks
+constexpr uint32_t kSoundTrackRgb = 0x58A8E0;
 constexpr int kChatStripW = 440, kChatStripH = 30;  // Dialog_Chat_ReS3.spr
 constexpr int kChatHandleH = 6;                     // frame 1 of btn_chatSize_ReS3.spr
 constexpr int kChatTargetW = 80, kChatTargetH = 110;  // Dialog_chattarget_Renewal.spr

@@ -112,11 +112,14 @@ WindowArtPixels WindowArtQuests() {
     return px;
 }
 
-// The options window: its three tabs at the top right, the sound sliders' labels, OK and Cancel.
+// The options window: its three tabs at the top right, the sound rows' labels, OK and Cancel.
 WindowArtPixels WindowArtOptions() {
     const int w = kOptionsArtW, h = kOptionsArtH;
     WindowArtPixels px = WindowArtGround(w, h, "Options");
-    const std::pair<int, const char*> sliders[] = {{249, "Music"}, {276, "Effects"}, {303, "Voices"}};
+    // The rows of the sound page: the slider that moves both volumes, the effects', the
+    // music's, and the check box that mutes the game while its window is in the background.
+    const std::pair<int, const char*> sliders[] = {
+        {249, "All sounds"}, {276, "Effects"}, {303, "Music"}, {328, "Mute in background"}};
     for (const auto& [y, text] : sliders) WindowArtLabel(px, w, h, 60, y, text);
     // The game page's check boxes (the requests a player accepts and the name boards), each
     // label right of its box; what each option means is the server's, these are the sample's.
