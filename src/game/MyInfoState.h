@@ -29,14 +29,6 @@ extern uint8_t g_bySkillPreview;
 extern int8_t g_acSkillPreviewLevel[7][64];
 extern int8_t g_cGrowthRow;
 
-// A skill of one of the game lists' skill lists.
-struct GameListSkill {
-    int32_t nSkillId = 0;
-    int32_t nLevel = 0;  // current level with bonuses
-    int32_t nLearnedLevel = 0;
-    int32_t nGrowthPoints = 0;
-    int32_t nCoolTime = 0;  // steps before the skill may be used again
-};
 
 
 // What the local player object reads and writes of the local player state beyond the record's
@@ -1120,20 +1112,14 @@ public:
             if (r.first == attr) return r.second;
         return 0;
     }
-    // The skill records of the game lists hold that id. Nothing names what fills those lists,
-    // so they stay empty and no skill is listed.
-    bool HasListedSkill(int32_t skillId) const {
-        for (const auto& list : m_aSkillLists)
-            for (const GameListSkill& s : list)
-                if (s.nSkillId == skillId) return true;
-        return false;
-    }
+    // One of the learned-skill lists the skill window's tabs show (0-4, 11, 12) holds the id.
+    bool HasListedSkill(int32_t skillId) const;
 
-    // The game lists' skill records and the growth records (MyInfoStateGrowth.cpp).
-    static constexpr int kGameSkillLists = 12;
-    std::vector<GameListSkill> m_aSkillLists[kGameSkillLists];
-    // The record at (list kind 0-11, row); null outside.
-    const GameListSkill* GetSkillRecord(int kind, int row) const;
+    // The learned skills as the skill window lists them, and the growth records
+    // (MyInfoStateGrowth.cpp). The record of that id in learned-skill list `list` (the lists
+    // message 115 fills: id, level with bonuses, learned level, and for list 1 the growth
+    // points), or null.
+    const _SKILL_INFO* FindListedSkill(int list, int32_t skillId) const;
     bool IsGrowthResult(int32_t skillId) const;
     bool CanGrow(int kind, int32_t skillId) const;
     int GetGrowthMax(int32_t skillId) const;

@@ -18,10 +18,18 @@ bool GrowthResultInRanges(int32_t id) {
 }
 }  // namespace
 
-const GameListSkill* MyInfoState::GetSkillRecord(int kind, int row) const {
-    if (kind < 0 || kind >= kGameSkillLists || row < 0) return nullptr;
-    const auto& list = m_aSkillLists[kind];
-    return row < static_cast<int>(list.size()) ? &list[static_cast<size_t>(row)] : nullptr;
+const _SKILL_INFO* MyInfoState::FindListedSkill(int list, int32_t skillId) const {
+    if (skillId <= 0) return nullptr;
+    int cap = 0;
+    const _SKILL_INFO* l = SkillList(list, &cap);
+    for (int i = 0; l && i < cap; ++i)
+        if (l[i].nSkillID == skillId) return &l[i];
+    return nullptr;
+}
+bool MyInfoState::HasListedSkill(int32_t skillId) const {
+    for (int list : {0, 1, 2, 3, 4, 11, 12})
+        if (FindListedSkill(list, skillId)) return true;
+    return false;
 }
 bool MyInfoState::IsGrowthResult(int32_t skillId) const {
     for (const GrowthRecord& g : m_Growth)

@@ -132,9 +132,9 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
         if (IsRadioChecked(skills, kLevelTabs[t][0])) tab = t;
     if (tab < 0) return;
     const int kind = kLevelTabs[tab][1];
-    const GameListSkill* rec = g_MyInfoState.GetSkillRecord(kind, index);
+    const _SKILL_INFO* rec = g_MyInfoState.FindListedSkill(kind, skillId);
     if (!rec) return;
-    if (kLevelTabs[tab][0] == 12001 && rec->nSkillId >= 90000 && rec->nSkillId <= 99999) {
+    if (kLevelTabs[tab][0] == 12001 && rec->nSkillID >= 90000 && rec->nSkillID <= 99999) {
         const char16_t* label = GetStringText(1015022);
         TextListBoxSColRender(x + 42, y + P + 16,
              std::u16string(label ? label : u"") + u" " + NumListBoxSColRender(g_SeanceAlbum.GetSlotStep(2)) + u" / " +
@@ -142,24 +142,24 @@ void CGUIListBoxSCol::DrawSkillLevel(int index, int32_t skillId, int x, int y) {
              kLeftListBoxSColRender, 0.66f, kWhiteListBoxSColRender);
         return;
     }
-    const SkillDataRec* data = g_M000011Tbl.Find(rec->nSkillId);
+    const SkillDataRec* data = g_M000011Tbl.Find(rec->nSkillID);
     if (!data) return;
     char16_t text[64], bonus[16];
     // The level cap byte is kept beside the maximum level in the skill list.
-    FormatLevelText(rec->nLevel, rec->nLearnedLevel, GetSkillSecondLevel(rec->nSkillId),
-                    GetSkillMaxLevel(rec->nSkillId), text, 64, bonus, 16);
+    FormatLevelText(rec->cLevel, rec->cValue2, GetSkillSecondLevel(rec->nSkillID),
+                    GetSkillMaxLevel(rec->nSkillID), text, 64, bonus, 16);
     TextListBoxSColRender(x + 42, y + P + 16, text, kLeftListBoxSColRender, 0.66f, kWhiteListBoxSColRender);
     if (bonus[0]) TextListBoxSColRender(x + 87, y + P + 16, bonus, kLeftListBoxSColRender, 0.66f, kRedListBoxSColRender);
 
     // The growth gauge of the second tab.
     CGUIStatic* gauge = skills ? skills->GetStatic(12119) : nullptr;
     if (!gauge || !gauge->m_bVisible || kind != 1 || !(data && data->bGrowthFlag) ||
-        g_MyInfoState.IsGrowthResult(rec->nSkillId) || !g_MyInfoState.CanGrow(1, rec->nSkillId))
+        g_MyInfoState.IsGrowthResult(rec->nSkillID) || !g_MyInfoState.CanGrow(1, rec->nSkillID))
         return;
-    const int max = g_MyInfoState.GetGrowthMax(rec->nSkillId);
+    const int max = g_MyInfoState.GetGrowthMax(rec->nSkillID);
     // Without a maximum there is nothing to measure against: no gauge.
     if (max <= 0) return;
-    int percent = static_cast<int>(static_cast<int64_t>(rec->nGrowthPoints) * 100 / max);
+    int percent = static_cast<int>(static_cast<int64_t>(rec->nValue8) * 100 / max);
     percent = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
     const bool lit = g_cGrowthRow == index;
     if (lit && g_GameListSprites.pGaugeHighlight) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/M000011Tbl.h"
+#include "support/ListedSkills.h"
 #include "game/MyInfoState.h"
 #include "objects/MyPlayerFixture.h"
 #include "objects/MyPlayerPeers.h"
@@ -32,7 +33,7 @@ protected:
     ~MyPlayerSkill() override {
         g_M000011Tbl = M000011Tbl();
         for (_ITEM_INFO& item : g_MyInfoState.m_aEquip) item.nItemID = 0;
-        for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
+        g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_byCharState = 0;
         g_MyInfoState.m_nCharStateTime = 0;
         g_pPreview = nullptr;
@@ -699,8 +700,8 @@ TEST_F(MyPlayerSkill, Step4OfActionTwelveReturnsToElevenWithItsSlide) {
     EXPECT_EQ(p->GetAction(), 11);
     EXPECT_EQ(p->m_sSkillTargetEffectKind, 0);
     for (bool listed : {false, true}) {
-        for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
-        if (listed) g_MyInfoState.m_aSkillLists[3].push_back({13106, 1, 1, 0});
+        g_MyInfoState.ClearSkillLists();
+        if (listed) fixture::ListSkill(3, 0, 13106, 1, 1);
         Use(12, 13106, 4);
         At(3, 2);
         p->ProcessAction12();

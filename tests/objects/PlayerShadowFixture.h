@@ -91,7 +91,7 @@ protected:
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
-        for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
+        g_MyInfoState.ClearSkillLists();
         g_M000011Tbl = M000011Tbl();
         plat::Srand(1);
         s = world->m_Shadows.Get(0);
@@ -106,7 +106,7 @@ protected:
         g_MyInfoState.m_Combat.Clear();
         g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_nHP = g_MyInfoState.m_nMaxHP = 100;
-        for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
+        g_MyInfoState.ClearSkillLists();
         g_MyInfoState.m_byField49 = g_MyInfoState.m_byTimer86Value = 0;
         g_MyInfoState.m_byField48 = g_MyInfoState.m_byTimer85Value = 0;
         g_MyInfoState.m_bLoaded = false;

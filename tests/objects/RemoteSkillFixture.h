@@ -69,7 +69,7 @@ protected:
         g_pSpritePackList = nullptr;
         g_nRenFps = 0;
         g_M000011Tbl = M000011Tbl();
-        for (auto& list : g_MyInfoState.m_aSkillLists) list.clear();
+        g_MyInfoState.ClearSkillLists();
     }
     // A pack of one sprite and one three-action motion per id.
     void Install(const std::string& path, const std::vector<int32_t>& ids, int slot) {

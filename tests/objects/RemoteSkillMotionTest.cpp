@@ -7,6 +7,7 @@
 
 #include "media/sound/EffectSound.h"
 #include "media/sound/CMSound.h"
+#include "support/ListedSkills.h"
 #include "objects/RemoteSkillFixture.h"
 #include "platform/Audio.h"
 #include "support/SoundFixtures.h"
@@ -206,8 +207,8 @@ TEST_F(RemoteSkillMotion, SkillThreeOneFourOhEightRepeatsUntilItsCountIsThree) {
 
 TEST_F(RemoteSkillMotion, TheStateFourSlideFollowsTheLocalPlayersSkillList) {
     for (bool listed : {false, true}) {
-        g_MyInfoState.m_aSkillLists[2].clear();
-        if (listed) g_MyInfoState.m_aSkillLists[2].push_back(GameListSkill{600, 1, 1, 0});
+        g_MyInfoState.ClearSkillLists();
+        if (listed) fixture::ListSkill(2, 0, 600, 1, 1);
         Skill(12, 600, 4, 1400);
         At(3, 1);
         p->m_asSkillTargetId[5] = 3;

@@ -25,6 +25,11 @@ TEST(SampleSkillWindowRun, TheFirstTabNamesEachBaseSkill) {
     const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "skills");
     const auto has = [&drawn](const std::string& t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
     for (const char* name : kSampleSkillWindowNames) EXPECT_TRUE(has(name)) << "no row names \"" << name << "\"";
+    // The rows' levels beside their names: the learned-skill message's level over the skill's
+    // highest, 20 (the four rows draw the same text, one line of the dump).
+    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                            [](const std::string& t) { return t.find("1 / 20") != std::string::npos; }))
+        << "the rows' levels are not drawn";
     for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << "the skill window draws \"" << t << "\"";
 }
 

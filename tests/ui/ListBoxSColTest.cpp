@@ -4,6 +4,7 @@
 
 #include "core/ItemRef.h"
 #include "core/MousePosition.h"
+#include "support/ListedSkills.h"
 #include "support/MyInfoStateReset.h"
 #include "app/MainWndProc.h"
 #include "media/SkillList.h"
@@ -164,7 +165,9 @@ TEST_F(SColTest, TheLevelTextIsDrawnInItsColours) {
     // (cap 9) at 6 of 5: yellow.
     l->AddItemId(21102);
     l->AddItemId(22102);
-    g_MyInfoState.m_aSkillLists[1] = {{21102, 7, 5, 0}, {22102, 6, 5, 0}};
+    g_MyInfoState.ClearSkillLists();
+    fixture::ListSkill(1, 0, 21102, 7, 5);
+    fixture::ListSkill(1, 1, 22102, 6, 5);
     RenderFrame();
     const int x = l->m_rcText.left, y = l->m_rcText.top;
     const int P = l->m_cRowInset;
@@ -178,7 +181,9 @@ TEST_F(SColTest, ASkillWithoutAnIconTakesNoRow) {
     CGUIListBoxSCol* l = SkillList();
     l->AddItemId(22603);  // frame 119, beyond the icon sprite's 40
     l->AddItemId(21102);
-    g_MyInfoState.m_aSkillLists[1] = {{22603, 1, 1, 0}, {21102, 5, 5, 0}};
+    g_MyInfoState.ClearSkillLists();
+    fixture::ListSkill(1, 0, 22603, 1, 1);
+    fixture::ListSkill(1, 1, 21102, 5, 5);
     RenderFrame();
     // 21102's orange level (row index 1) is drawn in the first row's place.
     const int x = l->m_rcText.left, y = l->m_rcText.top, P = l->m_cRowInset;
