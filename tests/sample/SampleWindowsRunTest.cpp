@@ -98,9 +98,9 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
 // The world's quit: Menu on the menu bar, then Quit, asks its question in the sample's words;
 // its first button ends the client by its own normal shutdown.
 TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
-    std::string s = fixture::EnterWorldScript();
-    s += "log \"SetQuest End\" move 1 1\n+600 move 560 737\n+10 click 560 737\n";
-    s += MenuEntryScript(949, 3) + "+800ms dump asked\n+10 move 519 402\n+10 click 519 402\n";
+    // The question's box is waited for by its ground near its top left corner.
+    std::string s = fixture::InTheWorldScript();
+    s += MenuEntryScript(949, 3) + fixture::PixelTrigger(400, 342, kBoxGround) + "dump asked\n+10 move 519 402\n+10 click 519 402\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
     EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;
