@@ -20,13 +20,13 @@
 namespace plat::win::headless {
 namespace {
 
-// The texts drawn since the last dump, and since the last step ran (what a "drawn" trigger
-// waits for); kept only while a script runs (the drawing calls come from the main thread and
-// the loading screen's thread).
+// The texts drawn since the last dump, since the last step ran (what a "drawn" trigger waits
+// for) and since the last frame was shown (what a "gone" trigger looks at); kept only while a
+// script runs (the drawing calls come from the main thread and the loading screen's thread).
 struct DrawnTexts {
     std::mutex lock;
     std::atomic<bool> on{false};  // read without the lock: a run without a script pays nothing more
-    std::set<std::string, std::less<>> texts, sinceStep;
+    std::set<std::string, std::less<>> texts, sinceStep, sinceFrame;
 };
 // Never destroyed: the hooks' own destructor may run after other statics are gone.
 DrawnTexts& Drawn() {
@@ -39,11 +39,20 @@ void RecordDrawnTexts(bool on) {
     d.on = on;
     d.texts.clear();
     d.sinceStep.clear();
+    d.sinceFrame.clear();
 }
 bool DrawnSinceStep(std::string_view text) {
     DrawnTexts& d = Drawn();
     std::lock_guard<std::mutex> g(d.lock);
     return d.sinceStep.find(text) != d.sinceStep.end();
+}
+// The texts the frame just shown drew, taken so that the next frame starts its own.
+std::set<std::string, std::less<>> TakeDrawnSinceFrame() {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    std::set<std::string, std::less<>> frame;
+    frame.swap(d.sinceFrame);
+    return frame;
 }
 void ForgetDrawnSinceStep() {
     DrawnTexts& d = Drawn();
@@ -113,8 +122,10 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             return why = "+N needs a count of frames, +Nms of milliseconds", false;
         s.trigger = ms ? ScriptStep::Trigger::AfterPreviousMs : ScriptStep::Trigger::AfterPrevious;
         s.frames = static_cast<uint64_t>(n);
-    } else if (word == "log" || word == "drawn") {
-        s.trigger = word == "log" ? ScriptStep::Trigger::Log : ScriptStep::Trigger::Drawn;
+    } else if (word == "log" || word == "drawn" || word == "gone") {
+        s.trigger = word == "log"     ? ScriptStep::Trigger::Log
+                    : word == "drawn" ? ScriptStep::Trigger::Drawn
+                                      : ScriptStep::Trigger::Gone;
         if (!ReadQuoted(in, s.logText) || s.logText.empty()) return why = word + " needs a quoted text", false;
     } else if (word == "pixel") {
         s.trigger = ScriptStep::Trigger::Pixel;
@@ -232,6 +243,7 @@ void NoteDrawnText(std::string_view text) {
     std::lock_guard<std::mutex> g(d.lock);
     if (d.on && !text.empty() && d.texts.find(text) == d.texts.end()) d.texts.emplace(text);
     if (d.on && !text.empty() && d.sinceStep.find(text) == d.sinceStep.end()) d.sinceStep.emplace(text);
+    if (d.on && !text.empty() && d.sinceFrame.find(text) == d.sinceFrame.end()) d.sinceFrame.emplace(text);
 }
 
 TestHooks::~TestHooks() {
@@ -244,6 +256,7 @@ void TestHooks::SetScript(std::vector<ScriptStep> steps) {
     m_next = 0;
     m_lastFired = 0;
     m_lastFiredMs = SteadyMs();
+    m_shownTexts.clear();
 }
 
 void TestHooks::SetDumps(std::string dir, uint64_t every) {
@@ -265,6 +278,8 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::AfterPreviousMs: return SteadyMs() >= m_lastFiredMs + s.frames;
     case ScriptStep::Trigger::Log: return LogHolds(s.logText);
     case ScriptStep::Trigger::Drawn: return DrawnSinceStep(s.logText);
+    // A frame drawn after the step before ran (not the one it ran on) that left the text out.
+    case ScriptStep::Trigger::Gone: return frame > m_lastFired && m_shownTexts.find(s.logText) == m_shownTexts.end();
     case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
     }
     return false;
@@ -340,6 +355,7 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
 
 void TestHooks::OnFrameShown(uint64_t frame) {
     if (m_dumpEvery && frame % m_dumpEvery == 0) DumpWhole("frame_" + std::to_string(frame));
+    m_shownTexts = TakeDrawnSinceFrame();
     // Several steps may fall due on one frame; they run in their order.
     while (m_next < m_steps.size() && Due(m_steps[m_next], frame)) Run(m_steps[m_next++], frame);
 }

@@ -9,7 +9,9 @@
 //               the game's steps follow the clock, so a key held for a time acts the same
 //               whatever the frame rate), "log TEXT" (the log file holds TEXT; TEXT in double
 //               quotes), "drawn TEXT" (the drawing code has handed TEXT to the display since
-//               the step before ran: the screen that says it has come), "pixel X Y RRGGBB"
+//               the step before ran: the screen that says it has come), "gone TEXT" (a frame
+//               drawn after the step before ran did not draw TEXT: the window that said it has
+//               closed), "pixel X Y RRGGBB"
 //               (the shown frame's pixel at (X, Y) is within 10 of the colour in each
 //               channel: the screen drawn in pictures has come, its fade over)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
@@ -27,6 +29,7 @@
 // dump before (each distinct text once, one a line, in the client code page), so that a test
 // can read back what a screen said.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,9 +37,9 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Pixel } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
-    std::string logText;  // Log: the text the log holds; Drawn: the text drawn
+    std::string logText;  // Log: the text the log holds; Drawn, Gone: the text drawn
     int atX = 0, atY = 0;  // Pixel: where the frame is looked at
     uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
     enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
@@ -81,6 +84,7 @@ private:
     size_t m_next = 0;
     uint64_t m_lastFired = 0;
     uint64_t m_lastFiredMs = 0;  // the steady clock's milliseconds when the step before ran
+    std::set<std::string, std::less<>> m_shownTexts;  // what the frame shown last drew
     std::string m_dumpDir = ".";
     uint64_t m_dumpEvery = 0;
     std::string m_logFile = "Vesk.log";

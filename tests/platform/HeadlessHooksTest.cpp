@@ -47,6 +47,13 @@ protected:
             if (m.msg != WM_TIMER) out.emplace_back(m.msg, m.wp);
         return out;
     }
+    // The keys the hooks pressed, in order.
+    std::vector<uintptr_t> KeyDowns() {
+        std::vector<uintptr_t> downs;
+        for (const auto& [msg, wp] : Drain())
+            if (msg == WM_KEYDOWN) downs.push_back(wp);
+        return downs;
+    }
     static std::vector<ScriptStep> Parse(const char* text) {
         std::vector<ScriptStep> steps;
         std::string why;
@@ -67,8 +74,9 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
         "frame 9 key 65 30\n"
         "+0 move -5 7\n"
         "+1 dump login\n"
-        "frame 100 close\n");
-    ASSERT_EQ(steps.size(), 7u);
+        "frame 100 close\n"
+        "gone \"Bag\" key 27\n");
+    ASSERT_EQ(steps.size(), 8u);
     EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Frame);
     EXPECT_EQ(steps[0].frames, 40u);
     EXPECT_EQ(steps[0].action, ScriptStep::Action::Text);
@@ -88,6 +96,8 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
     EXPECT_EQ(steps[5].action, ScriptStep::Action::Dump);
     EXPECT_EQ(steps[5].text, "login");
     EXPECT_EQ(steps[6].action, ScriptStep::Action::Close);
+    EXPECT_EQ(steps[7].trigger, ScriptStep::Trigger::Gone);
+    EXPECT_EQ(steps[7].logText, "Bag");
 }
 
 // A time after the step before waits for the clock, whatever the frames; +0ms is due at once.
@@ -127,6 +137,8 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"log \"\" key 13", "line 1"},
         {"drawn \"\" key 13", "line 1"},
         {"drawn Connect key 13", "line 1"},
+        {"gone \"\" key 27", "line 1"},
+        {"gone Bag key 27", "line 1"},
         {"pixel 5 5 key 13", "line 1"},
         {"pixel 5 5 12345 key 13", "line 1"},
         {"pixel 5 5 12345g key 13", "line 1"},
@@ -232,10 +244,31 @@ TEST_F(HeadlessHooksTest, DrawnTriggerWaitsForTheTextDrawnAfterTheStepBefore) {
     NoteDrawnText("Connect");
     hooks.OnFrameShown(5);
     EXPECT_EQ(hooks.StepsDone(), 2u);
-    std::vector<uintptr_t> downs;
-    for (const auto& [msg, wp] : Drain())
-        if (msg == WM_KEYDOWN) downs.push_back(wp);
-    EXPECT_EQ(downs, (std::vector<uintptr_t>{13, 27}));
+    EXPECT_EQ(KeyDowns(), (std::vector<uintptr_t>{13, 27}));
+}
+
+// A window's closing is waited for by a text it draws: the first frame drawn after the step
+// before ran that leaves it out, not the frame the step ran on nor one before it.
+TEST_F(HeadlessHooksTest, GoneTriggerWaitsForAFrameThatLeavesTheTextOut) {
+    const struct {
+        std::vector<const char*> drawn;  // what the frame draws
+        size_t done;                     // the steps run once it is shown
+        const char* why;
+    } frames[] = {
+        {{"Gold"}, 0, "a frame without it before the first step ran"},
+        {{"Bag"}, 1, "not on the frame the step before ran on"},
+        {{"Gold", "Bag"}, 1, "still drawn"},
+        {{"Gold"}, 2, "the frame that left it out"},
+    };
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 2 key 73\ngone \"Bag\" key 27\n"));
+    uint64_t shown = 0;
+    for (const auto& f : frames) {
+        for (const char* t : f.drawn) plat::win::headless::NoteDrawnText(t);
+        hooks.OnFrameShown(++shown);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
+    }
+    EXPECT_EQ(KeyDowns(), (std::vector<uintptr_t>{73, 27}));
 }
 
 // A screen drawn in pictures is waited for by a pixel of the shown frame: near the colour (the

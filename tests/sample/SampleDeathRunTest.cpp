@@ -34,8 +34,15 @@ FigureBoxDeathRun DressBox(const plat::image::Bitmap& bmp) {
     return n ? FigureBoxDeathRun{x1 - x0 + 1, y1 - y0 + 1, n} : FigureBoxDeathRun{};
 }
 
+// The revival menu's first choice, and the left end of the menu's title band, left of where the
+// stage's event banners and windows come up over it.
+constexpr char kRevivalMenuText[] = "Revive in the town";
+constexpr int kRevivalBandArea = 48 * 22;
+int RevivalBandPixels(const plat::image::Bitmap& b) { return fixture::CountNearRgb(b, 252, 152, 300, 174, kBandRgbDeathRun); }
+
 TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
-    const std::string s = fixture::InTheWorldScript() + fixture::SayScript("die") + "+1500ms dump fallen\n+10 dump last\n";
+    const std::string s = fixture::InTheWorldScript() + fixture::SayScript("die") + "drawn \"" + kRevivalMenuText +
+                          "\" dump fallen\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampledeath", s, &run));
     EXPECT_NE(run.served.find("the local player dies"), std::string::npos) << run.served;
@@ -51,9 +58,8 @@ TEST(SampleDeathRun, DieInTheChatLaysThePlayerDownAndOpensTheRevivalMenu) {
     ASSERT_GT(down.pixels, 50) << "the player is still drawn";
     EXPECT_GT(up.h, up.w) << "standing";
     EXPECT_GT(down.w, down.h) << "lying on the ground";
-    const int bandBefore = fixture::CountNearRgb(standing, 0, 0, standing.w, standing.h, kBandRgbDeathRun);
-    const int bandAfter = fixture::CountNearRgb(fallen, 0, 0, fallen.w, fallen.h, kBandRgbDeathRun);
-    EXPECT_GT(bandAfter, bandBefore + 2000) << "the revival menu is up on its titled ground";
+    EXPECT_LT(RevivalBandPixels(standing), kRevivalBandArea / 4) << "the menu's place is free before";
+    EXPECT_GT(RevivalBandPixels(fallen), kRevivalBandArea * 3 / 4) << "the revival menu is up on its titled ground";
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "fallen")))
         ADD_FAILURE() << "the revival menu draws \"" << t << "\"";
 }
@@ -82,7 +88,8 @@ bool DrawsDeathRun(const std::vector<std::string>& texts, const std::string& tex
 // cash are refused there (a red line each, the menu stays), the town asks first; its second
 // button brings the menu back, its first sends the warp to the kept return point.
 TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
-    const char kMenu[] = "Revive in the town", kRefused[] = "Revival items cannot be used on this map.",
+    const char* const kMenu = kRevivalMenuText;
+    const char kRefused[] = "Revival items cannot be used on this map.",
                kAsked[] = "d revive?";  // the town question's second line
     std::string s = fixture::InTheWorldScript() + fixture::SayScript("die");
     s += std::string("drawn \"") + kMenu + "\" move 458 233\n+2 dump menu\n+10 click 458 233\n";
@@ -99,18 +106,18 @@ TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "cash.png", cash));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "town.png", town));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "cancelled.png", cancelled));
-    const auto band = [](const plat::image::Bitmap& b) { return fixture::CountNearRgb(b, 250, 150, 660, 175, kBandRgbDeathRun); };
-    EXPECT_GT(band(menu), 2000) << "the menu is up";
+    const auto band = RevivalBandPixels;
+    EXPECT_GT(band(menu), kRevivalBandArea * 3 / 4) << "the menu is up";
     // The revival item: refused by its line; the menu comes back.
     EXPECT_TRUE(DrawsDeathRun(fixture::DrawnTexts(run.dumps, "item"), kRefused));
-    EXPECT_GT(band(item), 2000) << "the menu is up again after the item's refusal";
+    EXPECT_GT(band(item), kRevivalBandArea * 3 / 4) << "the menu is up again after the item's refusal";
     // The cash: the same refusal, a second red line over the first.
     EXPECT_EQ(RedLinePixelsDeathRun(item, 455, 468), 0) << "one line after the item";
     EXPECT_GT(RedLinePixelsDeathRun(cash, 455, 468), 10) << "a second line after the cash";
-    EXPECT_GT(band(cash), 2000) << "the menu is up again after the cash's refusal";
+    EXPECT_GT(band(cash), kRevivalBandArea * 3 / 4) << "the menu is up again after the cash's refusal";
     // The town: its question hides the menu; its second button shows it again.
-    EXPECT_LT(band(town), 500) << "the question stands alone";
-    EXPECT_GT(band(cancelled), 2000) << "the menu is back after the question's second button";
+    EXPECT_LT(band(town), kRevivalBandArea / 4) << "the question stands alone";
+    EXPECT_GT(band(cancelled), kRevivalBandArea * 3 / 4) << "the menu is back after the question's second button";
     // Its first button: the warp request to the kept return point.
     EXPECT_NE(run.served.find("field request 133 (28 bytes)"), std::string::npos) << run.served;
     for (const char* dump : {"menu", "item", "cash", "town", "cancelled"})

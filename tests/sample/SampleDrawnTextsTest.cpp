@@ -17,6 +17,7 @@ struct DrawnTextsScreen {
     const char* name;
     std::string open;  // the script's steps that bring it up
     bool closes;       // Escape closes it again (checked by its "_closed" dump)
+    const fixture::SampleWindowBand* band = nullptr;  // where its title band shows it, when it has one
 };
 
 using fixture::HotKeyScript;
@@ -25,18 +26,23 @@ using fixture::MenuEntryScript;
 const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
     static const std::vector<DrawnTextsScreen> screens = [] {
         std::vector<DrawnTextsScreen> s = {
-            {"status", HotKeyScript("83 31"), true},
-            {"skills", HotKeyScript("68 32"), true},
-            {"bag", HotKeyScript("73 23"), true},
-            {"quests", HotKeyScript("81 16"), true},
+            {"status", HotKeyScript("83 31"), true, &fixture::kSampleStatusBand},
+            {"skills", HotKeyScript("68 32"), true, &fixture::kSampleSkillsBand},
+            {"bag", HotKeyScript("73 23"), true, &fixture::kSampleBagBand},
+            {"quests", HotKeyScript("81 16"), true, &fixture::kSampleQuestsBand},
         };
+        const fixture::SampleWindowBand* bands[4][5] = {
+            {&fixture::kSampleStatusBand, &fixture::kSampleBagBand, &fixture::kSampleSkillsBand, &fixture::kSampleQuestsBand, nullptr},
+            {&fixture::kSampleFriendsBand, nullptr, nullptr, nullptr, nullptr},
+            {nullptr, nullptr, nullptr, nullptr, nullptr},
+            {&fixture::kSampleOptionsBand, nullptr, nullptr, nullptr, nullptr}};
         const char* menus[4][5] = {{"menu_status", "menu_bag", "menu_skills", "menu_quests", "menu_titles"},
                                    {"menu_friends", "menu_guilds", "menu_own_shop", "menu_emotes", "menu_mini_games"},
                                    {"menu_monsters", "menu_album", "menu_help", "menu_world_map", nullptr},
                                    {"menu_options", "menu_keys", nullptr, nullptr, nullptr}};
         for (int m = 0; m < 4; ++m)
             for (int row = 0; row < 5 && menus[m][row]; ++row)
-                s.push_back({menus[m][row], MenuEntryScript(811 + 46 * m, row), true});
+                s.push_back({menus[m][row], MenuEntryScript(811 + 46 * m, row), true, bands[m][row]});
         // West to the elder, Space talks; Space again takes her first answer's page and a click
         // her auction answer.
         s.push_back({"talk", "+10 hold 37 203\n+850ms release 37 203\n+500ms hold 32 57\n+100ms release 32 57\n", true});
@@ -52,7 +58,10 @@ const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
 
 std::string ScriptSampleDrawnTexts() {
     std::string s = fixture::InTheWorldScript();
-    for (const DrawnTextsScreen& w : DrawnTextsScreens()) s += fixture::WindowScript(w.name, w.open, w.closes);
+    for (const DrawnTextsScreen& w : DrawnTextsScreens()) {
+        const fixture::WindowMark mark = w.band ? w.band->Mark() : fixture::WindowMark{};
+        s += fixture::WindowScript(w.name, w.open, w.band ? &mark : nullptr, w.closes);
+    }
     s += "+10 dump last\n";
     return s;
 }

@@ -16,19 +16,20 @@
 
 namespace {
 
-// The title band of the sample's window grounds, and the share of it a window brings at least
-// (its band is some 200 pixels wide and 22 high).
+// The title band of the sample's window grounds.
 constexpr uint32_t kBandRgb = 0x2C4060;
-constexpr int kBandPixels = 2000;
 constexpr uint32_t kBoxGround = fixture::kBoxRgb;
 // The options window's place on the 1024 x 768 screen, and the colour of the labels of the
 // sample's window grounds.
 constexpr int kOptionsX = 212, kOptionsY = 125;
 constexpr uint32_t kLabelRgb = 0xC8D0E0;
 
+using fixture::SampleWindowBand;
+
 struct WindowWay {
     const char* name;
     std::string open;  // the script's steps that open it
+    SampleWindowBand band;
 };
 
 using fixture::HotKeyScript;
@@ -36,37 +37,49 @@ using fixture::MenuEntryScript;
 
 const std::vector<WindowWay>& Ways() {
     static const std::vector<WindowWay> ways = {
-        {"status", HotKeyScript("83 31")},        {"skills", HotKeyScript("68 32")},       {"bag", HotKeyScript("73 23")},
-        {"menu_status", MenuEntryScript(811, 0)}, {"menu_bag", MenuEntryScript(811, 1)}, {"menu_skills", MenuEntryScript(811, 2)},
-        {"menu_friends", MenuEntryScript(857, 0)}, {"menu_options", MenuEntryScript(949, 0)},
+        {"status", HotKeyScript("83 31"), fixture::kSampleStatusBand},
+        {"skills", HotKeyScript("68 32"), fixture::kSampleSkillsBand},
+        {"bag", HotKeyScript("73 23"), fixture::kSampleBagBand},
+        {"menu_status", MenuEntryScript(811, 0), fixture::kSampleStatusBand},
+        {"menu_bag", MenuEntryScript(811, 1), fixture::kSampleBagBand},
+        {"menu_skills", MenuEntryScript(811, 2), fixture::kSampleSkillsBand},
+        {"menu_friends", MenuEntryScript(857, 0), fixture::kSampleFriendsBand},
+        {"menu_options", MenuEntryScript(949, 0), fixture::kSampleOptionsBand},
     };
     return ways;
 }
 
 std::string WindowsScript() {
     std::string s = fixture::InTheWorldScript();
-    for (const WindowWay& w : Ways()) s += fixture::WindowScript(w.name, w.open, true);
+    for (const WindowWay& w : Ways()) {
+        const fixture::WindowMark mark = w.band.Mark();
+        s += fixture::WindowScript(w.name, w.open, &mark, true);
+    }
     // The bag once more, closed by its close button (top right of its ground).
-    s += HotKeyScript("73 23") + "+800ms dump bag_again\n+10 move 367 76\n+10 click 367 76\n+400ms dump bag_button\n";
+    const fixture::WindowMark bag = fixture::kSampleBagBand.Mark();
+    s += fixture::WindowScript("bag_again", HotKeyScript("73 23"), &bag, false) + "+10 move 367 76\n+10 click 367 76\n";
+    s += fixture::PixelTrigger(bag.x, bag.y, bag.closedRgb) + "dump bag_button\n";
     s += "+10 dump last\n";
     return s;
 }
 
-int BandPixels(const std::filesystem::path& dumps, const std::string& name) {
+// The band's pixels of a dump in the part of a window's band.
+int BandPixels(const std::filesystem::path& dumps, const std::string& name, const SampleWindowBand& part) {
     plat::image::Bitmap bmp;
     if (!fixture::ReadPng(dumps / (name + ".png"), bmp)) return -1;
-    return fixture::CountNearRgb(bmp, 0, 0, bmp.w, bmp.h, kBandRgb);
+    return fixture::CountNearRgb(bmp, part.x0, part.y0, part.x1, part.y1, kBandRgb);
 }
 
 TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewindows", WindowsScript(), &run));
-    const int before = BandPixels(run.dumps, "entered");
-    ASSERT_GE(before, 0) << "the world's dump";
     for (const WindowWay& w : Ways()) {
-        const int open = BandPixels(run.dumps, w.name), closed = BandPixels(run.dumps, std::string(w.name) + "_closed");
-        EXPECT_GT(open, before + kBandPixels) << w.name << " opens on its titled ground";
-        EXPECT_LT(closed, before + kBandPixels / 4) << w.name << " closes with Escape";
+        const int area = w.band.Area(), before = BandPixels(run.dumps, "entered", w.band);
+        const int open = BandPixels(run.dumps, w.name, w.band), closed = BandPixels(run.dumps, std::string(w.name) + "_closed", w.band);
+        ASSERT_GE(before, 0) << "the world's dump";
+        EXPECT_LT(before, area / 4) << w.name << "'s place is free in the world";
+        EXPECT_GT(open, before + area * 3 / 4) << w.name << " opens on its titled ground";
+        EXPECT_LT(closed, before + area / 4) << w.name << " closes with Escape";
     }
     // The options window's game page names its check boxes right of them (the third row lies
     // under the event banner that the stage draws over the windows).
@@ -77,16 +90,17 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
         EXPECT_GT(fixture::CountNearRgb(options, left, top, left + 90, top + 16, kLabelRgb), 8)
             << "the label of the check box at " << x << ", " << y;
     }
-    EXPECT_GT(BandPixels(run.dumps, "bag_again"), before + kBandPixels) << "the bag opens again";
-    EXPECT_LT(BandPixels(run.dumps, "bag_button"), before + kBandPixels / 4) << "the bag closes with its close button";
+    const int area = fixture::kSampleBagBand.Area();
+    EXPECT_GT(BandPixels(run.dumps, "bag_again", fixture::kSampleBagBand), area * 3 / 4) << "the bag opens again";
+    EXPECT_LT(BandPixels(run.dumps, "bag_button", fixture::kSampleBagBand), area / 4) << "the bag closes with its close button";
 }
 
 // The world's quit: Menu on the menu bar, then Quit, asks its question in the sample's words;
 // its first button ends the client by its own normal shutdown.
 TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
-    std::string s = fixture::EnterWorldScript();
-    s += "log \"SetQuest End\" move 1 1\n+600 move 560 737\n+10 click 560 737\n";
-    s += MenuEntryScript(949, 3) + "+800ms dump asked\n+10 move 519 402\n+10 click 519 402\n";
+    // The question's box is waited for by its ground near its top left corner.
+    std::string s = fixture::InTheWorldScript();
+    s += MenuEntryScript(949, 3) + fixture::PixelTrigger(400, 342, kBoxGround) + "dump asked\n+10 move 519 402\n+10 click 519 402\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
     EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;

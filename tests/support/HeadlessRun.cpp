@@ -1,6 +1,7 @@
 #include "support/HeadlessRun.h"
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -57,14 +58,29 @@ std::string MenuEntryScript(int x, int row) {
     return "+10 move " + bar + "\n+10 click " + bar + "\n+300ms move " + entry + "\n+10 click " + entry + "\n";
 }
 
+// The question's second line, as the dialog breaks it.
+constexpr const char kTradeQuestionLine[] = "h you. Trade?";
+
 std::string InTheWorldScript() {
-    return EnterWorldScript() +
-           "log \"SetQuest End\" move 1 1\n+600 dump world\n+10 move 560 737\n+10 click 560 737\n+300ms dump entered\n";
+    // The trade question is asked once the entry is done; the day's missions then come up over
+    // the sky in their yellow and go again (they take the keys while they are up).
+    const std::string line = kTradeQuestionLine;
+    return EnterWorldScript() + "log \"SetQuest End\" move 1 1\ndrawn \"" + line + "\" dump world\n" +
+           "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 560 737\n" +
+           "+10 click 560 737\ngone \"" + line + "\" dump entered\n";
 }
 
-std::string WindowScript(const std::string& name, const std::string& open, bool closes) {
-    std::string s = open + "+800ms dump " + name + "\n";
-    if (closes) s += "+10 hold 27 1\n+100ms release 27 1\n+400ms dump " + name + "_closed\n";
+std::string PixelTrigger(int x, int y, uint32_t rgb) {
+    char text[40];
+    std::snprintf(text, sizeof text, "pixel %d %d %06x ", x, y, static_cast<unsigned>(rgb & 0xFFFFFFu));
+    return text;
+}
+
+std::string WindowScript(const std::string& name, const std::string& open, const WindowMark* mark, bool closes) {
+    std::string s = open + (mark ? PixelTrigger(mark->x, mark->y, mark->openRgb) : "+800ms ") + "dump " + name + "\n";
+    if (closes)
+        s += "+10 hold 27 1\n+100ms release 27 1\n" + (mark ? PixelTrigger(mark->x, mark->y, mark->closedRgb) : "+400ms ") +
+             "dump " + name + "_closed\n";
     return s;
 }
 

@@ -7,7 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "support/HeadlessRun.h"
+
 namespace fixture {
+
+// A part of a sample window's title band on the 1024 x 768 screen of the local servers' world,
+// clear of the other grounds of the same colour (the top bar, the stage's banners), and what
+// the world shows at its centre while the window is not up.
+struct SampleWindowBand {
+    int x0, y0, x1, y1;
+    uint32_t worldRgb;
+    int Area() const { return (x1 - x0) * (y1 - y0); }
+    WindowMark Mark() const;
+};
+extern const SampleWindowBand kSampleStatusBand, kSampleSkillsBand, kSampleBagBand, kSampleQuestsBand, kSampleFriendsBand,
+    kSampleOptionsBand;
 
 struct SampleLocalRunResult {
     std::string log;     // the client's log
