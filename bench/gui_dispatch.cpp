@@ -9,6 +9,7 @@
 #include <new>
 
 #include "gui/CGUIControl.h"
+#include "stage/MyStage.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/GuiEventRows.h"
@@ -68,7 +69,7 @@ void BM_OnGUIEvent(benchmark::State& state) {
         std::memcpy(g_ConvenientPageSlots[row].aby4, &action, 4);
         g_ConvenientPageSlots[row].aby4[6] = static_cast<uint8_t>(row);
     }
-    g_abyConvenientKindTable[1] = g_abyConvenientKindTable[3] = 255;
+    g_MyStage.m_acDrawerSlotState[1] = g_MyStage.m_acDrawerSlotState[3] = -1;
     const long before = g_nAllocations.load();
     size_t i = 0;
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 // entries in pages of 4.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "support/HudUpkeepStep.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
+#include "ui/GameDialogs.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -52,9 +54,13 @@ struct HudWorld {
         CGUIDialog* inven = FindGameDialog(11000);
         for (int id = 11058; id <= 11065; ++id) inven->AddStatic(id, 0, 0, nullptr, 0, false);
         for (int i = 0; i < MyStage::kDrawerEntries; ++i) {
-            MyStage::DrawerEntry& e = stage->m_aDrawerEntries[i];
-            e.uValue = 1 + i, e.bUsed = 1, e.bySlot = static_cast<uint8_t>(i), e.chShown = static_cast<int8_t>(i);
+            const int32_t action = 1 + i;
+            std::memcpy(sideList[i].aby4, &action, sizeof action);
+            sideList[i].aby4[4] = 1;
+            sideList[i].aby4[6] = static_cast<uint8_t>(i);
+            sideList[i].aby4[7] = static_cast<uint8_t>(i);
         }
+        SetConvenientSlotTable(sideList, MyStage::kDrawerEntries);
         stage->m_bDrawerOpen = 1;
         stage->m_pSprWorldMap = &worldMap;
         stage->m_pSprWorldMapTotal = &totalMap;
@@ -64,6 +70,7 @@ struct HudWorld {
             const int i = g_GUIManager.m_Dialogs.IndexOf(d.get());
             if (i >= 0) g_GUIManager.m_Dialogs.Remove(i);
         }
+        SetConvenientSlotTable(nullptr, 0);
         stage->m_pSprWorldMap = stage->m_pSprWorldMapTotal = nullptr;
         stage->m_pMyPlayer = nullptr;
         stage.reset();
@@ -78,6 +85,7 @@ struct HudWorld {
     jObject_MyPlayer me;
     jSprite worldMap, totalMap;
     std::vector<std::unique_ptr<CGUIDialog>> dialogs;
+    TB_CONVENIENTFUNCTION sideList[MyStage::kDrawerEntries] = {};
 };
 
 void BM_StageHudStep(benchmark::State& state) {
@@ -97,7 +105,7 @@ void BM_StageHudStep(benchmark::State& state) {
         s.m_bPendingChatNotice = 1;
         fixture::StepHudUpkeep(s);
         s.LayoutInventoryDrawer();
-        benchmark::DoNotOptimize(s.m_nDrawerPages);
+        benchmark::DoNotOptimize(g_ConvenientPageCount);
     }
 }
 BENCHMARK(BM_StageHudStep);

@@ -23,6 +23,7 @@
 #include "stage/MyStage.h"
 #include "support/HudUpkeepStep.h"
 #include "support/ScopedGameDialog.h"
+#include "ui/GameDialogs.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -115,15 +116,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         g_anCooldownStep[i] = 0;
         g_adwCooldownStart[i] = (in.Byte() & 1) ? 1 + in.Byte() : 0;
     }
-    for (MyStage::DrawerEntry& e : s.m_aDrawerEntries) {
-        e.uValue = in.Byte() & 1;
-        e.bUsed = in.Byte() & 1;
-        e.bySlot = in.Byte();
-        e.chShown = static_cast<int8_t>(in.Byte());
+    static TB_CONVENIENTFUNCTION sideList[MyStage::kDrawerEntries];
+    for (TB_CONVENIENTFUNCTION& r : sideList) {
+        r = TB_CONVENIENTFUNCTION{};
+        r.aby4[0] = in.Byte() & 1;
+        r.aby4[4] = in.Byte() & 1;
+        r.aby4[6] = in.Byte();
+        r.aby4[7] = in.Byte();
     }
+    SetConvenientSlotTable(sideList, MyStage::kDrawerEntries);
     s.m_bDrawerMoving = in.Byte() & 1;
     s.m_bDrawerOpen = in.Byte() & 1;
-    s.m_nDrawerPage = in.Byte() % 4;
+    g_ConvenientPage = in.Byte() % 4;
     s.m_nNameTabCount = in.Byte();
     pi::ReleaseAllKeys();
     w.layer->Update();

@@ -24,6 +24,7 @@
 #include "tables/StringTbl.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxMColRecords.h"
+#include "ui/GameDialogs.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/ItemProcessWindow.h"
 #include "ui/handlers/auction/AuctionTabs.h"
@@ -100,39 +101,27 @@ void FillRegistrationList(const uint8_t* r) {
     }
 }
 
-// The inventory's set entries that are in use: the flag byte set and the count positive.
-bool SetEntryInUse(const MyStage::DrawerEntry& e) { return e.bUsed != 0 && static_cast<int32_t>(e.uValue) > 0; }
-
+// Each selection byte asked for takes the group of the first record in use of that group, at the
+// byte the record's index names.
 void RebuildSetSelection(const uint8_t* groups) {
     MyStage& s = g_MyStage;
     std::fill(std::begin(s.m_acDrawerSlotState), std::end(s.m_acDrawerSlotState), static_cast<int8_t>(-1));
+    int count = 0;
+    const TB_CONVENIENTFUNCTION* records = ConvenientSlotTable(&count);
     for (int group = 0; group < MyStage::kDrawerEntries; ++group) {
         if (static_cast<int8_t>(groups[group]) <= 0) continue;
-        for (const MyStage::DrawerEntry& e : s.m_aDrawerEntries) {
-            if (!SetEntryInUse(e) || e.byExtra != group) continue;
+        for (int i = 0; i < count; ++i) {
+            const TB_CONVENIENTFUNCTION& r = records[i];
+            if (!ConvenientRecordUsable(r) || r.aby4[5] != group) continue;
             // The index byte names one of the twelve selection bytes; one past them names none.
-            if (e.bySlot < MyStage::kDrawerEntries) s.m_acDrawerSlotState[e.bySlot] = static_cast<int8_t>(group);
+            if (r.aby4[6] < MyStage::kDrawerEntries) s.m_acDrawerSlotState[r.aby4[6]] = static_cast<int8_t>(group);
             break;
         }
     }
 }
 
 void LayOutSetPage() {
-    MyStage& s = g_MyStage;
-    CGUIDialog* inventory = FindGameDialog(11000);
-    int number = 0, shown = 0;
-    for (const MyStage::DrawerEntry& e : s.m_aDrawerEntries) {
-        if (!SetEntryInUse(e)) continue;
-        const int n = number++;
-        if (shown >= 4 || n < 4 * s.m_nDrawerPage || n > 4 * s.m_nDrawerPage + 3) continue;
-        if (CGUIStatic* st = inventory ? inventory->GetStatic(11062 + shown) : nullptr) {
-            st->m_nValue = e.chShown;
-            st->SetVisible(true);
-            const bool active = e.bySlot < MyStage::kDrawerEntries && s.m_acDrawerSlotState[e.bySlot] >= 0;
-            st->m_nButtonState = active ? 1 : 0;
-        }
-        s.m_aDrawerShown[shown++] = e;
-    }
+    if (CGUIDialog* inventory = FindGameDialog(11000)) ShowConvenientPage(*inventory, g_MyStage.m_acDrawerSlotState);
 }
 
 // The twelve rows of the item list record, in the order the list reads its fields.

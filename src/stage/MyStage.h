@@ -2052,20 +2052,10 @@ public:
     void ResetDungeonText(bool keep);
     void ResetNpcText();
     uint8_t m_bDrawerMoving = 0, m_bDrawerOpen = 0;
-    int m_nDrawerPage = 0, m_nDrawerPages = 0;
-    struct DrawerEntry {
-        int32_t nFirst = 0;
-        uint32_t uValue = 0;  // 0: empty
-        uint8_t bUsed = 0;    // 0: empty
-        uint8_t byExtra = 0;
-        uint8_t bySlot = 0;   // index into m_acDrawerSlotState
-        int8_t chShown = 0;   // what the entry's control shows
-        int32_t anMore[3] = {};
-    };
-    static constexpr int kDrawerEntries = 12;
-    DrawerEntry m_aDrawerEntries[kDrawerEntries] = {};
+    // Message 743's selection bytes, one per kind of the inventory's side list (its records, page
+    // and shown copies are the dialog builder's): a negative one disables the entry's static.
+    static constexpr int kDrawerEntries = 12;  // the side list's kinds
     int8_t m_acDrawerSlotState[kDrawerEntries] = {};
-    DrawerEntry m_aDrawerShown[4] = {};
     static constexpr int kNameTabEntries = 250;
     int m_nNameTabCount = 0;
     int m_anNameTabList[kNameTabEntries] = {};

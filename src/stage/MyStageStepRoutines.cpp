@@ -25,6 +25,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageLeave.h"
 #include "tables/StringTbl.h"
+#include "ui/GameDialogs.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -206,7 +207,7 @@ void MyStage::LayoutInventoryDrawer() {
         if (back) back->SetX(back->m_x - 1);
         if (handle) handle->SetX(handle->m_x - 1);
         inven->UpdateRects();
-        m_nDrawerPage = 0;
+        g_ConvenientPage = 0;
         return;
     }
     inven->SetSize(w0 - 15 + w9, inven->m_height);
@@ -214,20 +215,7 @@ void MyStage::LayoutInventoryDrawer() {
     if (handle) handle->SetX(w0 - 15 + w9 - s0);
     for (int k = 0; k < 4; ++k)
         if (CGUIControl* c = inven->FindControl(11062 + k)) c->SetX(w0 + 7);
-    int count = 0, filled = 0;
-    for (const DrawerEntry& e : m_aDrawerEntries) {
-        if (e.uValue == 0 || e.bUsed == 0) continue;
-        const int n = count++;
-        if (filled >= 4 || n < m_nDrawerPage * 4 || n > m_nDrawerPage * 4 + 3) continue;
-        if (CGUISlot* slot = inven->GetSlot(11062 + filled)) {
-            slot->m_nShownId = e.chShown;
-            slot->m_bVisible = true;
-            // The slot byte comes with message 743: one past the table enables nothing.
-            slot->m_bCountFlag = e.bySlot < kDrawerEntries && m_acDrawerSlotState[e.bySlot] >= 0;
-        }
-        m_aDrawerShown[filled++] = e;
-    }
-    m_nDrawerPages = count > 0 ? (count - 1) / 4 + 1 : 1;
+    ShowConvenientPage(*inven, m_acDrawerSlotState);
     for (int k = 0; k < 4; ++k)
         if (CGUIControl* c = inven->FindControl(11062 + k)) c->m_bVisible = true;
     if (CGUIControl* c = inven->FindControl(11060)) c->SetX(w0 + 6), c->m_bVisible = true;

@@ -48,6 +48,18 @@ void FillConvenientPage(CGUIDialog& inventory);
 extern int g_ConvenientPage;
 extern TB_CONVENIENTFUNCTION g_ConvenientPageSlots[4];
 extern int g_ConvenientPageCount;
+// Message 743's selection bytes, one per side-list kind (the stage keeps them).
+constexpr int kConvenientKinds = 12;
+using ConvenientKindStates = int8_t[kConvenientKinds];
+// FillConvenientPage, then each copied row's static is shown and enabled unless the selection
+// byte of its kind is negative: the side list as its buttons, the drawer and message 743 lay it out.
+void ShowConvenientPage(CGUIDialog& inventory, const ConvenientKindStates& states);
+// The start-up records the side list pages through, and their number.
+const TB_CONVENIENTFUNCTION* ConvenientSlotTable(int* count);
+// A record is in use when its action id is positive and its shown byte is set.
+bool ConvenientRecordUsable(const TB_CONVENIENTFUNCTION& r);
+// The selection byte of the record's kind; 255, ask first, for a kind past them.
+uint8_t ConvenientKindState(const TB_CONVENIENTFUNCTION& r, const ConvenientKindStates& states);
 
 // Fills list 800101 of the title window with every flagged title record, in id order, grey.
 void FillTitleList(CGUIDialog& titles);

@@ -209,13 +209,25 @@ void BuildSkillWindow() {
     b.Finish(false);
 }
 
-bool UsableConvenient(const TB_CONVENIENTFUNCTION& r) {
+}  // namespace
+
+bool ConvenientRecordUsable(const TB_CONVENIENTFUNCTION& r) {
     int32_t entry = 0;
     std::memcpy(&entry, &r.aby4[0], sizeof entry);
-    return entry != 0 && r.aby4[4] != 0;
+    // The action id becomes a control id when the entry acts: only a positive one names one.
+    return entry > 0 && r.aby4[4] != 0;
 }
 
-}  // namespace
+const TB_CONVENIENTFUNCTION* ConvenientSlotTable(int* count) {
+    if (count) *count = g_nConvenientTableSize;
+    return g_pConvenientTable;
+}
+
+uint8_t ConvenientKindState(const TB_CONVENIENTFUNCTION& r, const ConvenientKindStates& states) {
+    const uint8_t kind = r.aby4[6];
+    // A kind past the twelve selection bytes has none: it asks first, as an unselected one does.
+    return kind < kConvenientKinds ? static_cast<uint8_t>(states[kind]) : 255;
+}
 
 void SetConvenientSlotTable(const TB_CONVENIENTFUNCTION* slots, int count) {
     g_pConvenientTable = slots;
@@ -231,7 +243,7 @@ void FillConvenientPage(CGUIDialog& inventory) {
     int usable = 0, copied = 0;
     for (int i = 0; i < g_nConvenientTableSize; ++i) {
         const TB_CONVENIENTFUNCTION& r = g_pConvenientTable[i];
-        if (!UsableConvenient(r)) continue;
+        if (!ConvenientRecordUsable(r)) continue;
         const int8_t kind = static_cast<int8_t>(r.aby4[7]);
         // The kind is the icon's frame: a negative one, or one past the icons, names no frame.
         if (kind < 0 || (iconFrames > 0 && kind >= iconFrames)) {
@@ -246,6 +258,18 @@ void FillConvenientPage(CGUIDialog& inventory) {
         ++copied;
     }
     g_ConvenientPageCount = (usable - 1) / 4 + 1;
+}
+
+void ShowConvenientPage(CGUIDialog& inventory, const ConvenientKindStates& states) {
+    FillConvenientPage(inventory);
+    for (int k = 0; k < 4; ++k) {
+        const TB_CONVENIENTFUNCTION& r = g_ConvenientPageSlots[k];
+        if (!ConvenientRecordUsable(r)) continue;
+        CGUIStatic* row = inventory.GetStatic(11062 + k);
+        if (!row) continue;
+        row->SetVisible(true);
+        row->m_nButtonState = static_cast<int8_t>(ConvenientKindState(r, states)) >= 0 ? 1 : 0;
+    }
 }
 
 void BuildCharacterDialogs() {

@@ -38,7 +38,7 @@ protected:
         CInvenWindow::s_bActionBusy = CInvenWindow::s_bSortBlocked = 0;
         g_ConvenientPage = 0;
         g_MyStage.m_bDrawerMoving = 0;
-        std::memset(g_abyConvenientKindTable, 0, sizeof g_abyConvenientKindTable);
+        std::memset(g_MyStage.m_acDrawerSlotState, 0, sizeof g_MyStage.m_acDrawerSlotState);
     }
     // A side-list record: its action id, kind, icon frame, amount and the number its question shows.
     static TB_CONVENIENTFUNCTION Entry(int32_t action, uint8_t kind, uint32_t amount, int32_t number = 0) {
@@ -142,7 +142,7 @@ TEST_F(InvenButtons, DiscardingRefusesAProtectedItemAndNamesEachRefusalOfTheChec
 }
 
 TEST_F(InvenButtons, ASideRowThatAsksFirstShowsItsQuestionAndItsOkSendsTheAction) {
-    g_abyConvenientKindTable[3] = 255;
+    g_MyStage.m_acDrawerSlotState[3] = static_cast<int8_t>(255);
     TB_CONVENIENTFUNCTION table[2] = {Entry(5001, 3, 0), Entry(5002, 3, 1234567, 42)};
     SetConvenientSlotTable(table, 2);
     ClickIn(11000, 11059);
@@ -169,7 +169,7 @@ TEST_F(InvenButtons, ASideRowThatAsksFirstShowsItsQuestionAndItsOkSendsTheAction
 }
 
 TEST_F(InvenButtons, ASideRowOfAnotherKindActsAsTheControlOfItsActionId) {
-    g_abyConvenientKindTable[4] = 0;
+    g_MyStage.m_acDrawerSlotState[4] = static_cast<int8_t>(0);
     TB_CONVENIENTFUNCTION table[1] = {Entry(11053, 4, 0)};
     SetConvenientSlotTable(table, 1);
     CheckRadio(11000, 11002);
@@ -183,7 +183,7 @@ TEST_F(InvenButtons, ASideRowOfAnotherKindActsAsTheControlOfItsActionId) {
 TEST_F(InvenButtons, TheSidePagesStopAtTheirEndsAndAKindOutsideTheTableIsNotEnabled) {
     std::vector<TB_CONVENIENTFUNCTION> table;
     for (int i = 0; i < 6; ++i) table.push_back(Entry(6000 + i, i == 5 ? 0x90 : 1, 0));
-    g_abyConvenientKindTable[1] = 0;
+    g_MyStage.m_acDrawerSlotState[1] = static_cast<int8_t>(0);
     SetConvenientSlotTable(table.data(), 6);
     CInvenWindow::RefreshSideList();
     EXPECT_EQ(g_ConvenientPageCount, 2);

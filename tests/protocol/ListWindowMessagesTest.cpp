@@ -11,6 +11,8 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "stage/MyStage.h"
+#include "ui/GameDialogs.h"
+#include "ui/events/GuiEventDispatch.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/ItemProcessWindow.h"
@@ -37,10 +39,11 @@ protected:
     ListWindows() : Session(ListTexts()) {}
     void TearDown() override {
         MyStage& s = g_MyStage;
-        for (auto& e : s.m_aDrawerEntries) e = MyStage::DrawerEntry{};
-        for (auto& e : s.m_aDrawerShown) e = MyStage::DrawerEntry{};
+        SetConvenientSlotTable(nullptr, 0);
+        std::memset(g_ConvenientPageSlots, 0, sizeof g_ConvenientPageSlots);
         std::fill(std::begin(s.m_acDrawerSlotState), std::end(s.m_acDrawerSlotState), static_cast<int8_t>(0));
-        s.m_nDrawerPage = 0;
+        g_ConvenientPage = 0;
+        g_ConvenientPageCount = 1;
         g_MyInfoState.m_Pkt720.Init();
         g_ItemProcessWindow.bySelectWindowOpen = 0;
         g_nDialog15302PendingInput = 0;
@@ -90,14 +93,19 @@ TEST_F(ListWindows, TheSetPageSelectionIsRebuiltFromTheGroupsInUse) {
         int8_t value;
     } entries[] = {{true, 0, 3, 10}, {false, 1, 4, 11}, {true, 1, 5, 12}, {true, 1, 6, 13},
                    {true, 2, 12, 14}, {true, 3, 200, 15}, {true, 4, 7, 16}};
+    // The side list's records as the start-up table holds them: action id, shown byte, group,
+    // index, icon.
+    TB_CONVENIENTFUNCTION records[MyStage::kDrawerEntries] = {};
     for (size_t i = 0; i < std::size(entries); ++i) {
-        MyStage::DrawerEntry& e = s.m_aDrawerEntries[i];
-        e.bUsed = entries[i].used ? 1 : 0;
-        e.uValue = 1;
-        e.byExtra = entries[i].group;
-        e.bySlot = entries[i].index;
-        e.chShown = entries[i].value;
+        TB_CONVENIENTFUNCTION& r = records[i];
+        const int32_t action = 9000 + static_cast<int32_t>(i);
+        std::memcpy(r.aby4, &action, sizeof action);
+        r.aby4[4] = entries[i].used ? 1 : 0;
+        r.aby4[5] = entries[i].group;
+        r.aby4[6] = entries[i].index;
+        r.aby4[7] = static_cast<uint8_t>(entries[i].value);
     }
+    SetConvenientSlotTable(records, MyStage::kDrawerEntries);
     // Groups 0, 1, 2 and 3 are asked for; 4 is not.
     Bytes body = Le({{1, 4}});
     for (int g = 0; g < 12; ++g) body.push_back(g < 4 ? 1 : 0);
@@ -111,7 +119,7 @@ TEST_F(ListWindows, TheSetPageSelectionIsRebuiltFromTheGroupsInUse) {
         EXPECT_EQ(statics[k]->m_nValue, values[k]) << k;
         EXPECT_TRUE(statics[k]->m_bVisible) << k;
         EXPECT_EQ(statics[k]->m_nButtonState, states[k]) << k;
-        EXPECT_EQ(s.m_aDrawerShown[k].chShown, values[k]) << k;
+        EXPECT_EQ(static_cast<int8_t>(g_ConvenientPageSlots[k].aby4[7]), values[k]) << k;
     }
     EXPECT_TRUE(HasLine(TextOf(1010208), 255, 255, 255, 1000));
 
@@ -131,14 +139,31 @@ TEST_F(ListWindows, TheSetPageSelectionIsRebuiltFromTheGroupsInUse) {
     EXPECT_EQ(s.m_acDrawerSlotState[5], 1);
     EXPECT_EQ(statics[0]->m_nValue, 99) << "code 3 lays nothing out";
     EXPECT_EQ(LineCount(), 0);
-    // On page 1 the fifth entry in use and after are shown: values 15 and 16.
-    s.m_nDrawerPage = 1;
+    // The inventory's next-page button shows the fifth entry in use and after: values 15 and 16,
+    // with the states 743 chose, and the shown copies the page's clicks act on.
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 11061, nullptr);
+    EXPECT_EQ(g_ConvenientPage, 1);
+    EXPECT_EQ(statics[0]->m_nValue, 15);
+    EXPECT_EQ(statics[1]->m_nValue, 16);
+    EXPECT_TRUE(statics[0]->m_bVisible && statics[1]->m_bVisible);
+    EXPECT_FALSE(statics[2]->m_bVisible || statics[3]->m_bVisible) << "the second page holds two entries";
+    EXPECT_EQ(statics[0]->m_nButtonState, 0) << "index 200 names no selection byte";
+    EXPECT_EQ(statics[1]->m_nButtonState, 0) << "group 4 was not asked for";
+    int32_t shownAction = 0;
+    std::memcpy(&shownAction, g_ConvenientPageSlots[0].aby4, sizeof shownAction);
+    EXPECT_EQ(shownAction, 9005);
+    // 743 lays out the page shown; with group 4 asked for, its entry becomes active.
+    body[4 + 4] = 1;
     body[0] = 1;
     Send(743, body);
     EXPECT_EQ(statics[0]->m_nValue, 15);
-    EXPECT_EQ(statics[1]->m_nValue, 16);
-    EXPECT_EQ(statics[0]->m_nButtonState, 0) << "index 200 names no selection byte";
-    EXPECT_EQ(statics[1]->m_nButtonState, 0) << "group 4 was not asked for";
+    EXPECT_EQ(statics[1]->m_nButtonState, 1) << "group 4 was asked for";
+    EXPECT_EQ(s.m_acDrawerSlotState[7], 4);
+    // The previous-page button goes back to the first four.
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 11060, nullptr);
+    EXPECT_EQ(g_ConvenientPage, 0);
+    EXPECT_EQ(statics[0]->m_nValue, 10);
+    EXPECT_EQ(statics[0]->m_nButtonState, 1);
     for (auto [code, text] : {std::pair{0, 1010207}, std::pair{2, 1010209}}) {
         ClearShown();
         body[0] = static_cast<uint8_t>(code);

@@ -2,6 +2,7 @@
 // the slides, the map panels' states, the chat notice, the quit countdowns, the item cooldowns
 // on the virtual clock, the buff bar's place, name completion, the castle-war portal rule, the
 // linked monsters and the shop that closes when its owner walks away.
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "support/SoundFixtures.h"
 #include "support/StageRulesSound.h"
 #include "support/MessageBoxProbe.h"
+#include "ui/GameDialogs.h"
 #include "support/SolidSprite.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
@@ -618,29 +620,41 @@ TEST_F(HudUpkeep, TheBottomStackRisesStepByStepAndStops) {
 TEST_F(HudUpkeep, TheInventoryDrawerShowsTwelveEntriesInPagesOfFour) {
     CGUIDialog& inven = Open(11000);
     for (int id = 11058; id <= 11061; ++id) ASSERT_TRUE(inven.AddStatic(id, 0, 0, nullptr, 0, false));
-    for (int id = 11062; id <= 11065; ++id) ASSERT_TRUE(inven.AddSlot(id, 0, 0, 0, 32, 32, false));
+    for (int id = 11062; id <= 11065; ++id) ASSERT_TRUE(inven.AddStatic(id, 0, 0, nullptr, 0, false));
+    // The side list's records: action id, shown byte, index of the selection byte, icon.
+    TB_CONVENIENTFUNCTION records[MyStage::kDrawerEntries] = {};
     for (int i = 0; i < MyStage::kDrawerEntries; ++i) {
-        MyStage::DrawerEntry& e = stage->m_aDrawerEntries[i];
-        e.uValue = 100 + i, e.bUsed = 1, e.bySlot = static_cast<uint8_t>(i), e.chShown = static_cast<int8_t>(10 + i);
+        const int32_t action = 100 + i;
+        std::memcpy(records[i].aby4, &action, sizeof action);
+        records[i].aby4[4] = 1;
+        records[i].aby4[6] = static_cast<uint8_t>(i);
+        records[i].aby4[7] = static_cast<uint8_t>(10 + i);
     }
+    SetConvenientSlotTable(records, MyStage::kDrawerEntries);
     stage->m_acDrawerSlotState[5] = -1;
     stage->m_bDrawerOpen = 1;
-    stage->m_nDrawerPage = 1;
+    g_ConvenientPage = 1;
     stage->LayoutInventoryDrawer();
-    EXPECT_EQ(stage->m_nDrawerPages, 3);
+    EXPECT_EQ(g_ConvenientPageCount, 3);
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(inven.GetSlot(11062 + k)->m_nShownId, 14 + k) << k;
-        EXPECT_EQ(stage->m_aDrawerShown[k].uValue, 104u + k);
+        EXPECT_EQ(inven.GetStatic(11062 + k)->m_nValue, 14 + k) << k;
+        EXPECT_TRUE(inven.GetStatic(11062 + k)->m_bVisible) << k;
+        int32_t action = 0;
+        std::memcpy(&action, g_ConvenientPageSlots[k].aby4, sizeof action);
+        EXPECT_EQ(action, 104 + k);
     }
-    EXPECT_FALSE(inven.GetSlot(11063)->m_bCountFlag) << "slot state -1 disables the entry";
-    EXPECT_TRUE(inven.GetSlot(11062)->m_bCountFlag);
+    EXPECT_EQ(inven.GetStatic(11063)->m_nButtonState, 0) << "selection byte -1 disables the entry";
+    EXPECT_EQ(inven.GetStatic(11062)->m_nButtonState, 1);
     // An emptied entry shifts the rest; closed, the page goes back to 0.
-    stage->m_aDrawerEntries[0].bUsed = 0;
+    records[0].aby4[4] = 0;
     stage->LayoutInventoryDrawer();
-    EXPECT_EQ(inven.GetSlot(11062)->m_nShownId, 15);
+    EXPECT_EQ(inven.GetStatic(11062)->m_nValue, 15);
     stage->m_bDrawerOpen = 0;
     stage->LayoutInventoryDrawer();
-    EXPECT_EQ(stage->m_nDrawerPage, 0);
+    EXPECT_EQ(g_ConvenientPage, 0);
+    SetConvenientSlotTable(nullptr, 0);
+    std::memset(g_ConvenientPageSlots, 0, sizeof g_ConvenientPageSlots);
+    g_ConvenientPageCount = 1;
 }
 
 TEST_F(HudUpkeep, TheArrivingLetterPlaysItsSoundOnceAndRestsInTheCorner) {

@@ -444,6 +444,7 @@ TEST_F(GameDialogs, ConvenientPageCountsUsableRecordsAndCopiesTheFirstFour) {
         for (int i = 0; i < c.usable; ++i) m_convenient[static_cast<size_t>(3 * i)] = ConvenientRecord(100 + i, 1, static_cast<int8_t>(i + 1));
         m_convenient[1] = ConvenientRecord(7, 0, 3);   // disabled
         m_convenient[2] = ConvenientRecord(0, 1, 3);   // no entry
+        m_convenient[127] = ConvenientRecord(-5, 1, 3);  // a negative action id names no control
         SetConvenientSlotTable(m_convenient.data(), 128);
         g_ConvenientPage = c.page;
         BuildGameDialogs();

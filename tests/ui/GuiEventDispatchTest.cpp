@@ -15,6 +15,7 @@
 #include "gui/MessageBox.h"
 #include "net/CFieldServer.h"
 #include "net/PacketSeq.h"
+#include "stage/MyStage.h"
 #include "support/GameListFixture.h"
 #include "support/GuiGameSetUp.h"
 #include "support/GuiHarness.h"
@@ -36,7 +37,7 @@ protected:
         g_bGameExit = false;
         g_bServicePanelBusy = 0;
         std::memset(g_ConvenientPageSlots, 0, sizeof g_ConvenientPageSlots);
-        std::memset(g_abyConvenientKindTable, 0, sizeof g_abyConvenientKindTable);
+        std::memset(g_MyStage.m_acDrawerSlotState, 0, sizeof g_MyStage.m_acDrawerSlotState);
     }
     void TearDown() override {
         g_FieldServer.m_Sent.clear();
@@ -44,7 +45,7 @@ protected:
         g_bServicePanelBusy = 0;
         g_nTheme = g_nStage = 0;
         std::memset(g_ConvenientPageSlots, 0, sizeof g_ConvenientPageSlots);
-        std::memset(g_abyConvenientKindTable, 0, sizeof g_abyConvenientKindTable);
+        std::memset(g_MyStage.m_acDrawerSlotState, 0, sizeof g_MyStage.m_acDrawerSlotState);
         MessageBoxFixture::TearDown();
     }
     // A 40 x 20 button at (10, 10) of a shown dialog at (x, y).
@@ -126,11 +127,12 @@ TEST_F(GuiEventDispatch, SideListRowsBecomeTheirEntrysIdOrAskWhenTheirKindIsMark
         {5, 255, 0x80000000u, 11067},  // the amount is compared unsigned
         {-3, 0, 0, 11063},       // a kind outside the table counts as marked
         {-3, 0, 2, 11067},
+        {12, 0, 2, 11067},       // one past the twelve selection bytes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
-        std::memset(g_abyConvenientKindTable, 0, sizeof g_abyConvenientKindTable);
-        if (c.kind >= 0) g_abyConvenientKindTable[c.kind] = c.table;
+        std::memset(g_MyStage.m_acDrawerSlotState, 0, sizeof g_MyStage.m_acDrawerSlotState);
+        if (c.kind >= 0 && c.kind < MyStage::kDrawerEntries) g_MyStage.m_acDrawerSlotState[c.kind] = static_cast<int8_t>(c.table);
         SetSideRow(1, 12345, c.kind, c.amount);
         int id = 11063;
         RemapGuiControlId(&id);

@@ -19,7 +19,6 @@
 
 // The player state keeps the flag: every processing run that ends clears it there.
 uint8_t& g_bServicePanelBusy = g_MyInfoState.m_bItemProcessBusy;
-uint8_t g_abyConvenientKindTable[kConvenientKinds] = {};
 
 namespace {
 
@@ -69,12 +68,7 @@ void RemapGuiControlId(int* controlId) {
     uint32_t amount = 0;
     std::memcpy(&action, r.aby4, 4);
     std::memcpy(&amount, r.aby4 + 8, 4);
-    // The kind is a signed byte: a negative one has no byte in the table and asks first, as the
-    // marked kinds do.
-    const int8_t kind = static_cast<int8_t>(r.aby4[6]);
-    static_assert(kConvenientKinds == 128, "every non-negative kind has its byte");
-    const uint8_t flag = kind >= 0 ? g_abyConvenientKindTable[kind] : 255;
-    if (flag != 255)
+    if (ConvenientKindState(r, g_MyStage.m_acDrawerSlotState) != 255)
         *controlId = action;
     else if (amount != 0)
         *controlId += 4;

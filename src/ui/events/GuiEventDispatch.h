@@ -19,8 +19,5 @@ bool CloseControlDialog(CGUIControl*& control);
 
 // Set while the NPC service panel runs an item process: no recommendation panel meanwhile.
 extern uint8_t& g_bServicePanelBusy;
-// One byte per side-list kind: 255 marks a kind whose entries ask before they act.
-constexpr int kConvenientKinds = 128;
-extern uint8_t g_abyConvenientKindTable[kConvenientKinds];
 // The header-only request the recommendation panel asks its list with.
 constexpr int kCashRecommendRequest = 229;

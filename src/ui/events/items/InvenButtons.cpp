@@ -3,7 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "core/CLog.h"
 #include "core/ItemRef.h"
 #include "core/MapNumbers.h"
 #include "core/NumberText.h"
@@ -73,12 +72,6 @@ int32_t EntryNumber(const TB_CONVENIENTFUNCTION& r) {
     int32_t v = 0;
     std::memcpy(&v, &r.szText16, sizeof v);
     return v;
-}
-// A kind outside the table counts as one that asks first.
-uint8_t KindFlag(const TB_CONVENIENTFUNCTION& r) {
-    const int8_t kind = static_cast<int8_t>(r.aby4[6]);
-    static_assert(kConvenientKinds == 128, "every kind of 0 or more has its byte");
-    return kind >= 0 ? g_abyConvenientKindTable[kind] : 255;
 }
 
 // The dialog's bounding box and control rectangles after a view switch.
@@ -181,19 +174,7 @@ void CInvenWindow::RefreshSideList() {
     if (g_ConvenientPage > g_ConvenientPageCount - 1) g_ConvenientPage = g_ConvenientPageCount - 1;
     if (g_ConvenientPage < 0) g_ConvenientPage = 0;
     ShowRange(*inv, kFirstSideRow, kFirstSideRow + kSideRows - 1, false);
-    FillConvenientPage(*inv);
-    for (int i = 0; i < kSideRows; ++i) {
-        const TB_CONVENIENTFUNCTION& r = g_ConvenientPageSlots[i];
-        if (EntryAction(r) == 0) continue;
-        CGUIStatic* row = inv->GetStatic(kFirstSideRow + i);
-        if (!row) continue;
-        row->SetVisible(true);
-        // Only a kind of the table with a byte that is not negative acts; a kind past the table
-        // comes from a bad record.
-        if (static_cast<int8_t>(r.aby4[6]) < 0)
-            g_Log.WriteW(u"side-list entry %d: kind %d has no table byte", EntryAction(r), static_cast<int>(static_cast<int8_t>(r.aby4[6])));
-        row->m_nButtonState = static_cast<int8_t>(KindFlag(r)) >= 0 ? 1 : 0;
-    }
+    ShowConvenientPage(*inv, g_MyStage.m_acDrawerSlotState);
 }
 
 void CInvenWindow::SideListPrev() {

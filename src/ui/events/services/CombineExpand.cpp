@@ -80,7 +80,7 @@ void OpenCombineDialog(CGUIControl* control) {
         for (int id : {11060, 11061})
             if (CGUIControl* c = inv.FindControl(id)) c->SetVisible(false);
         g_MyStage.m_bDrawerOpen = 0;
-        g_MyStage.m_nDrawerPage = 0;
+        g_ConvenientPage = 0;
     }
     if (g_Dialog71687.GetVisible()) return;
     g_Dialog71687.SetVisible(true);

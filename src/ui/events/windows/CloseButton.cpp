@@ -69,7 +69,6 @@ void CloseInventory(CGUIDialog& inv) {
         HideControls(inv, 11062, 11065);
         HideControls(inv, 11060, 11061);
         g_ConvenientPage = 0;
-        g_MyStage.m_nDrawerPage = 0;
     }
     CGUIRadioButton* expanded = inv.GetRadioButton(11084);
     if (expanded && expanded->m_bChecked) {

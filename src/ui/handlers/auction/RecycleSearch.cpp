@@ -16,6 +16,7 @@
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
 #include "ui/CGUIListBoxMCol.h"
+#include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/services/Auction.h"
 #include "ui/handlers/auction/AuctionNumbers.h"
@@ -70,7 +71,7 @@ void OpenRecycleWindow() {
                 if (CGUIStatic* s = inv->GetStatic(id)) s->SetVisible(false);
             for (int id : {11060, 11061})
                 if (CGUIButton* b = inv->GetButton(id)) b->SetVisible(false);
-            g_MyStage.m_nDrawerPage = 0;
+            g_ConvenientPage = 0;
         }
         inv->SetVisible(false);
         inv->UpdateRects();

@@ -344,7 +344,7 @@ TEST_F(RecycleAndRemote, OpeningPlacesTheWindowFoldsTheSidePanelAndHidesTheInven
     CGUIDialog* inven = Window(11000, 600, 300, 100, 100);
     Btn(inven, 11060);
     g_MyStage.m_bDrawerOpen = 1;
-    g_MyStage.m_nDrawerPage = 2;
+    g_ConvenientPage = 2;
     CGUIDialog* d = Recycle();
     d->SetVisible(false);
     OpenRecycleWindow();
@@ -352,7 +352,7 @@ TEST_F(RecycleAndRemote, OpeningPlacesTheWindowFoldsTheSidePanelAndHidesTheInven
     EXPECT_EQ(d->m_x, 300);
     EXPECT_EQ(d->m_y, 150);
     EXPECT_EQ(g_MyStage.m_bDrawerOpen, 0);
-    EXPECT_EQ(g_MyStage.m_nDrawerPage, 0);
+    EXPECT_EQ(g_ConvenientPage, 0);
     EXPECT_FALSE(inven->FindControl(11060)->GetVisible());
     EXPECT_FALSE(inven->IsVisible());
     EXPECT_EQ(Values(m_combo), (std::vector<int>{11000, 12000}));
