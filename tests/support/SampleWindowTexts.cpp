@@ -120,6 +120,8 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1063084, "---"},
         // The mini-game list's first game, also the sign over a player's board.
         {1030054, "Five in a row"},
+        // The quantity box's question when a stack is dropped from the bag.
+        {1030077, "How many do you drop?"},
         // The own shop's refusal outside the market and beside an NPC.
         {1040036, "You cannot open a shop here."},
         // The notice of a service the sample world does not run (the help pages, the guild's
