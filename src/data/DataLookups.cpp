@@ -18,13 +18,6 @@ namespace {
 struct IdRange {
     int32_t lo, hi;
 };
-bool InRange(int32_t id, IdRange r) { return id >= r.lo && id <= r.hi; }
-template <size_t N>
-bool InRanges(int32_t id, const IdRange (&rows)[N]) {
-    for (const IdRange& r : rows)
-        if (InRange(id, r)) return true;
-    return false;
-}
 
 // ---- item names -------------------------------------------------------------------------
 

@@ -61,7 +61,6 @@ void SendPlayerRequest(uint16_t id, int32_t player) {
     g_FieldServer.Send(r, 16);
 }
 
-// The shout's speaker, whose record holds the name in at most 20 units.
 // The inspection doll takes the player's body, name, looks and worn items, posed still.
 void DressInspectDollMouseRight(MyStage& stage, jObject_Player& doll, const jObject_Player& player) {
     doll.Reset();
