@@ -57,6 +57,18 @@ public:
         while (capacity < need) capacity = 2 * capacity + 1;
         if (capacity <= INT32_MAX) Grow(static_cast<int32_t>(capacity));
     }
+    // Appends n elements for the caller to fill where they lie, growing as n appends would:
+    // the first of them, or null (nothing appended) for n <= 0 or a capacity past the count's
+    // range. Each holds what its slot held, which for a slot past the count is T() (Grow
+    // value-initialises every slot and nothing writes past the count).
+    T* AppendSlots(int32_t n) {
+        if (n <= 0) return nullptr;
+        ReserveForAppends(n);
+        if (int64_t{m_nCapacity} < int64_t{m_nCount} + n) return nullptr;
+        T* first = m_pData.get() + m_nCount;
+        m_nCount += n;
+        return first;
+    }
     // Makes the array hold at least n elements; new ones are default-constructed.
     void Resize(int32_t n) {
         if (n > m_nCapacity) Grow(n);

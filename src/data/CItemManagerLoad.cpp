@@ -54,11 +54,21 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
                 ok = false;
                 return;
             }
-            arr.ReserveForAppends(count);
-            for (int32_t i = 0; i < count; ++i) {
-                R rec{};
-                ReadRecord(r, rec);
-                arr.Append(rec);
+            // Each record is read where it will lie: every field of it is written, a cut one
+            // with zeros past the bytes that are there, so no record is built twice.
+            R* slot = arr.AppendSlots(count);
+            if (!slot) {
+                DataLog("item file section %d of %d records cannot be held, refused", section + 1, count);
+                ok = false;
+                return;
+            }
+            for (int32_t i = 0; i < count; ++i, ++slot) {
+                if (r.Remaining() >= recSize) {
+                    ReadWholeRecord(r.Cursor(), *slot);
+                    r.Skip(recSize);
+                } else {
+                    ReadRecord(r, *slot);
+                }
             }
         });
         if (!ok) return false;

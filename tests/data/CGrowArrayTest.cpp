@@ -47,3 +47,32 @@ TEST(GrowArray, ReservingForAppendsEndsAsTheAppendsAlone) {
         }
     }
 }
+
+// Slots appended to be filled where they lie end the array as appending the same items does:
+// the same capacity, count and items, and default items in the room after them; none for a
+// count of none or below.
+TEST(GrowArray, SlotsFilledWhereTheyLieEndAsTheAppends) {
+    struct Case {
+        int capacity, count, appends;
+    } const cases[] = {{0, 0, 1},  {0, 0, 2},   {0, 0, 3},  {0, 0, 4},    {0, 0, 6000}, {0, 0, 1024}, {3, 3, 1},
+                       {3, 3, 5},  {10, 2, 8},  {10, 2, 9}, {10, 10, 1},  {5, 0, 12},   {1, 1, 100},  {64, 63, 2},
+                       {0, 0, 0},  {7, 7, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.capacity << "/" << c.count << " + " << c.appends);
+        auto alone = GrowArrayOf(c.capacity, c.count, 0);
+        auto slots = GrowArrayOf(c.capacity, c.count, 0);
+        GrowArrayItem* first = slots.AppendSlots(c.appends);
+        EXPECT_EQ(first == nullptr, c.appends <= 0);
+        for (int i = 0; i < c.appends; ++i) {
+            alone.Append({1000 + i, "new"});
+            EXPECT_EQ(first[i].value, -1) << i;
+            first[i] = {1000 + i, "new"};
+        }
+        ASSERT_EQ(slots.GetCount(), alone.GetCount());
+        ASSERT_EQ(slots.GetCapacity(), alone.GetCapacity());
+        for (int i = 0; i < alone.GetCapacity(); ++i) {
+            EXPECT_EQ(slots.begin()[i].value, alone.begin()[i].value) << i;
+            EXPECT_EQ(slots.begin()[i].text, alone.begin()[i].text) << i;
+        }
+    }
+}
