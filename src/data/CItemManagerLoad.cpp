@@ -23,24 +23,36 @@ constexpr int32_t kMaxSayNumber = 65535;
 
 }  // namespace
 
-bool CItemManager::LoadItemFile(const char16_t* path) {
-    if (!path) return false;
-    DataFileBytes bytes;
-    if (!CFileCipher::ReadDataFile(path, kItemFileKind, bytes)) return false;
-    return LoadItemBytes(bytes.data(), bytes.size);
-}
+namespace {
 
-bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
-    if (size < kItemSlotTableBytes) {
-        DataLog("item file of %zu bytes is shorter than its slot table, refused", size);
+// Why an item data file was refused, told only once the file is known to be whole: a file whose
+// check word fails is told as that, not as the counts its damaged bytes happen to claim.
+struct CItemManagerLoadRefusal {
+    enum Kind { kNone, kShort, kSection, kHeld } kind = kNone;
+    size_t size = 0;
+    int section = 0;
+    int32_t count = 0;
+    void Log() const {
+        if (kind == kShort) DataLog("item file of %zu bytes is shorter than its slot table, refused", size);
+        if (kind == kSection)
+            DataLog("item file section %d claims %d records that the file cannot hold, refused", section, count);
+        if (kind == kHeld) DataLog("item file section %d of %d records cannot be held, refused", section, count);
+    }
+};
+
+// The slot table and record sections of the content that in hands out (a DataFileStream or
+// DataFileMemory), a record at a time, each read right after it is deciphered.
+template <class Source>
+bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& items, CItemManagerLoadRefusal& why) {
+    if (in.Remaining() < kItemSlotTableBytes) {
+        why = {CItemManagerLoadRefusal::kShort, in.Remaining()};
         return false;
     }
-    vd::ByteReader r(data, size);
-    int32_t slots[10][5];
+    vd::ByteReader r = in.Next(kItemSlotTableBytes);
     for (auto& row : slots)
         for (auto& v : row) v = r.I32();
-    ItemArrays items;
-    for (int section = 0; section < kItemFileSections; ++section) {
+    for (int section = 0; section < kItemFileSections && !in.Failed(); ++section) {
+        r = in.Next(4);
         const int32_t count = r.Remaining() >= 4 ? r.I32() : 0;
         bool ok = true;
         items.Visit(kSectionCategory[section], [&](auto& arr) {
@@ -48,9 +60,8 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
             constexpr size_t recSize = RecordFileSize<R>();
             if (count <= 0) return;
             // The last record may be cut short; any more than that cannot be in the file.
-            if (!CountFitsBytes(count, r.Remaining(), recSize)) {
-                DataLog("item file section %d claims %d records that the file cannot hold, refused", section + 1,
-                        count);
+            if (!CountFitsBytes(count, in.Remaining(), recSize)) {
+                why = {CItemManagerLoadRefusal::kSection, 0, section + 1, count};
                 ok = false;
                 return;
             }
@@ -58,25 +69,65 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
             // with zeros past the bytes that are there, so no record is built twice.
             R* slot = arr.AppendSlots(count);
             if (!slot) {
-                DataLog("item file section %d of %d records cannot be held, refused", section + 1, count);
+                why = {CItemManagerLoadRefusal::kHeld, 0, section + 1, count};
                 ok = false;
                 return;
             }
             for (int32_t i = 0; i < count; ++i, ++slot) {
-                if (r.Remaining() >= recSize) {
-                    ReadWholeRecord(r.Cursor(), *slot);
-                    r.Skip(recSize);
-                } else {
-                    ReadRecord(r, *slot);
-                }
+                r = in.Next(recSize);
+                if (r.Remaining() >= recSize) ReadWholeRecord(r.Cursor(), *slot);
+                else ReadRecord(r, *slot);
             }
         });
         if (!ok) return false;
     }
+    return !in.Failed();
+}
+
+}  // namespace
+
+bool CItemManager::LoadItemFile(const char16_t* path) {
+    if (!path) return false;
+    // A whole enciphered file is read a block at a time and each block's records right after
+    // it is deciphered; they are kept once the check word holds. Any other file, or one that
+    // cannot be read to the end of the size it had when opened, is read whole.
+    if (DataFileStream file; file.Open(path, kItemFileKind)) {
+        int32_t slots[10][5];
+        ItemArrays items;
+        CItemManagerLoadRefusal why;
+        const bool read = CItemManagerLoadSections(file, slots, items, why);
+        if (CFileCipher::Result result; file.Finish(&result)) {
+            if (result != CFileCipher::Result::Deciphered) return false;
+            if (!read) {
+                why.Log();
+                return false;
+            }
+            KeepItemFile(slots, std::move(items));
+            return true;
+        }
+    }
+    DataFileBytes bytes;
+    if (!CFileCipher::ReadDataFileWhole(path, kItemFileKind, bytes)) return false;
+    return LoadItemBytes(bytes.data(), bytes.size);
+}
+
+bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
+    DataFileMemory in(data, size);
+    int32_t slots[10][5];
+    ItemArrays items;
+    CItemManagerLoadRefusal why;
+    if (!CItemManagerLoadSections(in, slots, items, why)) {
+        why.Log();
+        return false;
+    }
+    KeepItemFile(slots, std::move(items));
+    return true;
+}
+
+void CItemManager::KeepItemFile(const int32_t (&slots)[10][5], ItemArrays&& items) {
     std::memcpy(m_anSlotValue, slots, sizeof slots);
     m_Items = std::move(items);
     BuildAppearanceLists();
-    return true;
 }
 
 void CItemManager::BuildAppearanceLists() {

@@ -16,6 +16,7 @@
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
+#include "support/ScrambledFileWriter.h"
 #include "core/ItemRef.h"
 
 using fixture::ItemFileWriter;
@@ -690,13 +691,19 @@ ItemArrays ItemArraysByAppending(const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
+// The item file's records, read where they lie (and, from a whole enciphered file, a block at a
+// time right after each block is deciphered), are the copies that reading each record field by
+// field from one reader of the whole content and appending it leave: record for record, count
+// and capacity. Whole and cut sections, small and large records, files of one block and more.
 TEST(ItemFile, RecordsReadWhereTheyLieAreTheAppendedCopiesOfFieldReads) {
+    fixture::FixtureDir dir("itmslots");
     // cut: bytes taken from the end of the last record of the section (0 for a whole file).
     struct Case { int cat; int32_t count; size_t cut; };
     const Case cases[] = {{1, 1, 0},   {1, 2, 0},    {1, 3, 1},   {1, 7, 0},   {1, 8, 80},   {1, 9, 162},
                           {1, 100, 0}, {5, 1, 0},    {5, 4, 300}, {5, 15, 1},  {5, 16, 0},   {13, 3, 0},
                           {13, 5, 2},  {20, 2, 0},   {20, 6, 9},  {27, 1, 0},  {27, 31, 40}, {11, 33, 0},
-                          {11, 2, 517}, {25, 64, 0}, {4, 12, 3},  {16, 10, 0}, {17, 2, 1}};
+                          {11, 2, 517}, {25, 64, 0}, {4, 12, 3},  {16, 10, 0}, {17, 2, 1},
+                          {1, 3000, 0}, {1, 3001, 100}, {11, 1000, 5}, {5, 2000, 0}};
     std::mt19937 rng(168);
     for (const auto& c : cases) {
         ItemFileWriter w;
@@ -712,23 +719,28 @@ TEST(ItemFile, RecordsReadWhereTheyLieAreTheAppendedCopiesOfFieldReads) {
         if (c.cut > 0)
             bytes.resize(200 + 4 * static_cast<size_t>(fixture::ItemSectionOfCategory(c.cat)) +
                          recSize * static_cast<size_t>(c.count) - c.cut);
-        CItemManager m;
-        ASSERT_TRUE(m.LoadItemBytes(bytes.data(), bytes.size())) << c.cat << " " << c.count;
         const ItemArrays want = ItemArraysByAppending(bytes);
-        for (int cat = 1; cat <= 27; ++cat) {
-            want.Visit(cat, [&](const auto& wantArr) {
-                m.Items().Visit(cat, [&](const auto& gotArr) {
-                    if constexpr (std::is_same_v<decltype(wantArr), decltype(gotArr)>) {
-                        ASSERT_EQ(gotArr.GetCount(), wantArr.GetCount()) << c.cat << " " << c.count << " cat " << cat;
-                        EXPECT_EQ(gotArr.GetCapacity(), wantArr.GetCapacity()) << c.cat << " " << c.count;
-                        for (int32_t i = 0; i < gotArr.GetCount(); ++i)
-                            EXPECT_EQ(ItemRecordKeptBytes(gotArr[i]), ItemRecordKeptBytes(wantArr[i]))
-                                << c.cat << " " << c.count << " record " << i;
-                    } else {
-                        FAIL() << "category " << cat << " holds another record type";
-                    }
+        const auto path = dir.Write("item.itm", fixture::Encipher(bytes, 2));
+        CItemManager fromBytes, fromFile;
+        ASSERT_TRUE(fromBytes.LoadItemBytes(bytes.data(), bytes.size())) << c.cat << " " << c.count;
+        ASSERT_TRUE(fromFile.LoadItemFile(path.u16string().c_str())) << c.cat << " " << c.count;
+        for (const CItemManager* loaded : {&fromBytes, &fromFile}) {
+            const CItemManager& m = *loaded;
+            for (int cat = 1; cat <= 27; ++cat) {
+                want.Visit(cat, [&](const auto& wantArr) {
+                    m.Items().Visit(cat, [&](const auto& gotArr) {
+                        if constexpr (std::is_same_v<decltype(wantArr), decltype(gotArr)>) {
+                            ASSERT_EQ(gotArr.GetCount(), wantArr.GetCount()) << c.cat << " " << c.count << " cat " << cat;
+                            EXPECT_EQ(gotArr.GetCapacity(), wantArr.GetCapacity()) << c.cat << " " << c.count;
+                            for (int32_t i = 0; i < gotArr.GetCount(); ++i)
+                                EXPECT_EQ(ItemRecordKeptBytes(gotArr[i]), ItemRecordKeptBytes(wantArr[i]))
+                                    << c.cat << " " << c.count << " record " << i;
+                        } else {
+                            FAIL() << "category " << cat << " holds another record type";
+                        }
+                    });
                 });
-            });
+            }
         }
     }
 }
