@@ -156,33 +156,40 @@ bool CItemManager::LoadPets(const char16_t* path) {
     m_PetItems.Clear();
     CEtbTable t;
     if (!t.Load(path)) return false;
+    // Each column's name is found once for the table, not once per row and line.
+    const int colA = t.ColumnOf(u"A"), colB = t.ColumnOf(u"B"), colC = t.ColumnOf(u"C"), colD = t.ColumnOf(u"D");
+    const int colE = t.ColumnOf(u"E"), colF = t.ColumnOf(u"F"), colG = t.ColumnOf(u"G"), colH = t.ColumnOf(u"H");
+    const int colJ = t.ColumnOf(u"J"), colK = t.ColumnOf(u"K"), colL = t.ColumnOf(u"L"), colV = t.ColumnOf(u"V");
+    const int colW = t.ColumnOf(u"W"), colX = t.ColumnOf(u"X"), colY = t.ColumnOf(u"Y"), colZ = t.ColumnOf(u"Z");
     static const char16_t* const kGroupCols[9] = {u"M", u"N", u"O", u"P", u"Q", u"R", u"S", u"T", u"U"};
+    int colGroup[9];
+    for (int m = 0; m < 9; ++m) colGroup[m] = t.ColumnOf(kGroupCols[m]);
     for (int row = 0; row < t.GetRowCount(); ++row) {
         PetItemRec rec;
-        rec.id = t.GetInt(row, 0, u"A");
-        plat::WcsCopy(rec.name, 31, t.GetString(row, 0, u"B"));
+        rec.id = t.GetIntAt(row, 0, colA);
+        plat::WcsCopy(rec.name, 31, t.GetStringAt(row, 0, colB));
         rec.kind = static_cast<uint16_t>((static_cast<uint32_t>(rec.id) - 9210000u) / 10u);
-        rec.c = static_cast<uint8_t>(t.GetInt(row, 0, u"C"));
+        rec.c = static_cast<uint8_t>(t.GetIntAt(row, 0, colC));
         for (int line = 0; line < 10; ++line) {
             PetLineGroup& g = rec.lines[line];
-            g.j = t.GetInt(row, line, u"J");
-            g.k = t.GetInt(row, line, u"K");
-            g.l = t.GetInt(row, line, u"L");
-            for (int m = 0; m < 9; ++m) g.mu[m] = static_cast<uint16_t>(t.GetInt(row, line, kGroupCols[m]));
-            g.v = static_cast<float>(t.GetInt(row, line, u"V")) / 100.0f;
+            g.j = t.GetIntAt(row, line, colJ);
+            g.k = t.GetIntAt(row, line, colK);
+            g.l = t.GetIntAt(row, line, colL);
+            for (int m = 0; m < 9; ++m) g.mu[m] = static_cast<uint16_t>(t.GetIntAt(row, line, colGroup[m]));
+            g.v = static_cast<float>(t.GetIntAt(row, line, colV)) / 100.0f;
         }
-        rec.d = static_cast<uint8_t>(t.GetInt(row, 0, u"D"));
-        rec.e = static_cast<uint8_t>(t.GetInt(row, 0, u"E"));
+        rec.d = static_cast<uint8_t>(t.GetIntAt(row, 0, colD));
+        rec.e = static_cast<uint8_t>(t.GetIntAt(row, 0, colE));
         rec.one = 1;
-        rec.f = static_cast<uint8_t>(t.GetInt(row, 0, u"F"));
-        rec.g = static_cast<uint8_t>(t.GetInt(row, 0, u"G"));
+        rec.f = static_cast<uint8_t>(t.GetIntAt(row, 0, colF));
+        rec.g = static_cast<uint8_t>(t.GetIntAt(row, 0, colG));
         rec.classValue = 0;
-        rec.classCode = static_cast<uint16_t>(t.GetInt(row, 0, u"H"));
+        rec.classCode = static_cast<uint16_t>(t.GetIntAt(row, 0, colH));
         rec.classFlag = 0;
-        rec.w = t.GetInt(row, 0, u"W");
-        rec.x = t.GetInt(row, 0, u"X");
-        rec.y = t.GetInt(row, 0, u"Y");
-        rec.closingFlag = static_cast<uint8_t>(t.GetInt(row, 0, u"Z"));
+        rec.w = t.GetIntAt(row, 0, colW);
+        rec.x = t.GetIntAt(row, 0, colX);
+        rec.y = t.GetIntAt(row, 0, colY);
+        rec.closingFlag = static_cast<uint8_t>(t.GetIntAt(row, 0, colZ));
         m_PetItems.Append(rec);
     }
     return true;
