@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -75,4 +78,52 @@ TEST(GrowArray, SlotsFilledWhereTheyLieEndAsTheAppends) {
             EXPECT_EQ(slots.begin()[i].text, alone.begin()[i].text) << i;
         }
     }
+}
+
+namespace {
+// Plain records with padding after their small fields: one whose default is all zero bytes and
+// one whose default is not.
+struct GrowArrayZeroRecord {
+    uint8_t flag = 0;
+    int32_t id = 0;
+    char16_t name[7] = {};
+    uint16_t tail[3] = {};
+};
+struct GrowArraySetRecord {
+    uint8_t flag = 3;
+    int32_t id = -1;
+    char16_t name[7] = {u'n'};
+    double value = 0.5;
+};
+
+// Every slot of a grown array, count and room alike, is byte for byte an element of new T[n]().
+template <class T>
+void ExpectGrownSlotsAreValueInitialised() {
+    for (const int capacity : {1, 2, 3, 7, 64, 100, 5000}) {
+        CGrowArray<T> a;
+        a.Grow(capacity);
+        ASSERT_EQ(a.GetCapacity(), capacity);
+        std::unique_ptr<T[]> want(new T[static_cast<size_t>(capacity)]());
+        for (int i = 0; i < capacity; ++i)
+            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[i], sizeof(T)), 0) << capacity << " slot " << i;
+        // Slots handed out and grown again keep their place and the rest stays as new.
+        T* slots = a.AppendSlots(capacity);
+        ASSERT_NE(slots, nullptr);
+        slots[capacity - 1].id = 42;
+        a.Grow(2 * capacity + 1);
+        EXPECT_EQ(a.begin()[capacity - 1].id, 42);
+        for (int i = capacity; i < 2 * capacity + 1; ++i)
+            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << capacity << " grown slot " << i;
+    }
+}
+}  // namespace
+
+// Arrays of plain records, whose storage is cleared in one pass where their default is zero
+// bytes, hold the elements a new[] array value-initialises.
+TEST(GrowArray, GrownSlotsAreTheValueInitialisedElements) {
+    ExpectGrownSlotsAreValueInitialised<GrowArrayZeroRecord>();
+    ExpectGrownSlotsAreValueInitialised<GrowArraySetRecord>();
+    CGrowArray<int32_t> ints;
+    ints.Resize(1000);
+    for (const int32_t v : ints) EXPECT_EQ(v, 0);
 }
