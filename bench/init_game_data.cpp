@@ -6,6 +6,7 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -129,9 +130,16 @@ void BM_ReadSameBytes(benchmark::State& state) {
         state.SkipWithError("the files the loading reads could not be found (no file events)");
         return;
     }
+    // One buffer for every pass, its pages mapped before the timed passes: the read's
+    // own cost, not whether the allocator hands back memory that is mapped already, which
+    // follows what ran before (a loading that freed a buffer of the largest file's size left
+    // its pages to the next one).
+    std::vector<uint8_t> buf;
+    size_t largest = 0;
+    for (const auto& f : files) largest = std::max<size_t>(largest, std::filesystem::file_size(f));
+    buf.assign(largest + 1, 0);
     size_t bytes = 0, pass = 0;
     for (auto _ : state) {
-        std::vector<uint8_t> buf;
         pass = 0;
         for (const auto& f : files) {
             plat::fs::ReadAll(f.u16string(), buf);

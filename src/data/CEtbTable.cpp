@@ -208,28 +208,30 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
     return true;
 }
 
-const EtbCell* CEtbTable::CellAt(int row, int line, const char16_t* column) const {
-    if (row < 0 || row >= m_nRowCount || line < 0 || line >= m_nLinesPerRow || m_nColumnCount <= 0) return nullptr;
-    int position = 0;
-    if (column && column[0] && !column[1] && column[0] < std::size(m_LetterColumn)) {
-        if (m_LetterColumn[column[0]] >= 0) position = m_LetterColumn[column[0]];
-    } else if (column) {
+int CEtbTable::ColumnOf(const char16_t* column) const {
+    if (column && column[0] && !column[1] && column[0] < std::size(m_LetterColumn))
+        return m_LetterColumn[column[0]] >= 0 ? m_LetterColumn[column[0]] : 0;
+    if (column) {
         const auto it = m_ColumnIndex.find(std::u16string_view(column));
-        if (it != m_ColumnIndex.end()) position = it->second;
+        if (it != m_ColumnIndex.end()) return it->second;
     }
-    const uint64_t index = (static_cast<uint64_t>(line) + static_cast<uint64_t>(row) * m_nLinesPerRow) * m_nColumnCount + position;
+    return 0;
+}
+
+const EtbCell* CEtbTable::CellAt(int row, int line, int column) const {
+    if (row < 0 || row >= m_nRowCount || line < 0 || line >= m_nLinesPerRow || m_nColumnCount <= 0) return nullptr;
+    if (column < 0 || column >= m_nColumnCount) return nullptr;
+    const uint64_t index = (static_cast<uint64_t>(line) + static_cast<uint64_t>(row) * m_nLinesPerRow) * m_nColumnCount + column;
     if (index >= m_Cells.size()) return nullptr;
     return &m_Cells[static_cast<size_t>(index)];
 }
 
 int32_t CEtbTable::GetInt(int row, int line, const char16_t* column) const {
-    const EtbCell* cell = CellAt(row, line, column);
-    if (!cell || cell->type == 2) return 0;
-    return static_cast<int32_t>(cell->value);
+    return GetIntAt(row, line, ColumnOf(column));
 }
 
 float CEtbTable::GetFloat(int row, int line, const char16_t* column) const {
-    const EtbCell* cell = CellAt(row, line, column);
+    const EtbCell* cell = CellAt(row, line, ColumnOf(column));
     if (!cell || cell->type == 2) return 0.0f;
     float f;
     std::memcpy(&f, &cell->value, sizeof f);
@@ -237,6 +239,16 @@ float CEtbTable::GetFloat(int row, int line, const char16_t* column) const {
 }
 
 const char16_t* CEtbTable::GetString(int row, int line, const char16_t* column) const {
+    return GetStringAt(row, line, ColumnOf(column));
+}
+
+int32_t CEtbTable::GetIntAt(int row, int line, int column) const {
+    const EtbCell* cell = CellAt(row, line, column);
+    if (!cell || cell->type == 2) return 0;
+    return static_cast<int32_t>(cell->value);
+}
+
+const char16_t* CEtbTable::GetStringAt(int row, int line, int column) const {
     const EtbCell* cell = CellAt(row, line, column);
     if (!cell || cell->type != 2 || cell->value >= m_Texts.size()) return kEmpty;
     return m_Texts[cell->value].c_str();

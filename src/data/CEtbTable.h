@@ -52,12 +52,19 @@ public:
     float GetFloat(int row, int line, const char16_t* column) const;
     const char16_t* GetString(int row, int line, const char16_t* column) const;
 
+    // The column a name reads in the getters above (column 0 for a name the table lacks), and
+    // the getters by that column: a loader that asks for the same columns in every row and line
+    // finds each name once. An out-of-range column gives 0 (or the empty text).
+    int ColumnOf(const char16_t* column) const;
+    int32_t GetIntAt(int row, int line, int column) const;
+    const char16_t* GetStringAt(int row, int line, int column) const;
+
     void Clear();
 
 private:
     bool Parse(const uint8_t* body, size_t size);
     void Reset();
-    const EtbCell* CellAt(int row, int line, const char16_t* column) const;
+    const EtbCell* CellAt(int row, int line, int column) const;
 
     int32_t m_nFileType = 0;
     int32_t m_nRowCount = 0;

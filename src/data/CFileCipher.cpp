@@ -171,66 +171,117 @@ bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, std::vector
     return false;
 }
 
-bool CFileCipher::ReadDecipheringBlocks(const std::u16string& path, int kind, DataFileBytes& file, Result* result) {
-    constexpr size_t kBlock = 16 * kKeystreamLap;
-    file = DataFileBytes{};
-    plat::fs::File f;
-    if (!f.Open(std::u16string_view(path), plat::fs::Mode::ReadBin)) return false;
-    const int64_t size = f.Size();
-    if (size < static_cast<int64_t>(kMinFileSize) || size - kHeaderSize > 0x7FFFFFFFu) return false;
-    const size_t total = static_cast<size_t>(size);
-    // One byte more than the file, so that a file grown since it was opened shows.
-    std::unique_ptr<uint8_t[]> buf(new uint8_t[total + 1]);
-    size_t got = 0;
-    auto readUpTo = [&](size_t want) {
-        while (got < want) {
-            const int n = f.Read(buf.get() + got, want - got);
-            if (n <= 0) return n == 0;
-            got += static_cast<size_t>(n);
-        }
-        return true;
-    };
-    if (!readUpTo(kHeaderSize) || got < kHeaderSize) return false;
-    vd::ByteReader header(buf.get(), kHeaderSize);
+bool DataFileStream::ReadRaw(uint8_t* to, size_t n) {
+    for (size_t got = 0; got < n;) {
+        const int r = m_file.Read(to + got, n - got);
+        if (r <= 0) return false;
+        got += static_cast<size_t>(r);
+    }
+    return true;
+}
+
+bool DataFileStream::Open(const std::u16string& path, int kind) {
+    if (!m_file.Open(std::u16string_view(path), plat::fs::Mode::ReadBin)) return false;
+    const int64_t size = m_file.Size();
+    if (size < static_cast<int64_t>(CFileCipher::kMinFileSize) || size - CFileCipher::kHeaderSize > 0x7FFFFFFFu)
+        return false;
+    uint8_t head[CFileCipher::kHeaderSize];
+    if (!ReadRaw(head, sizeof head)) return false;
+    vd::ByteReader header(head, sizeof head);
     const uint32_t s0 = header.U32();
     const uint32_t s1 = header.U32();
     const uint32_t k0 = header.U32();
     const uint32_t k1 = header.U32();
-    if (s0 != kSignature[0] || s1 != kSignature[1] || !SetKindKeys(kind, k0, k1)) return false;
-    const size_t n = total - kHeaderSize;
-    const size_t body = n - 4;
-    uint32_t crc = kCrcStart;
-    size_t done = 0;
-    while (done < n) {
-        const size_t to = std::min(done + kBlock, n);
-        if (!readUpTo(kHeaderSize + to) || got < kHeaderSize + to) return false;
-        TransformPart(buf.get() + kHeaderSize + done, buf.get() + done, to - done, n);
-        if (done < body) crc = DataFileCrc32(buf.get() + done, std::min(to, body) - done, crc);
-        done = to;
+    if (s0 != CFileCipher::kSignature[0] || s1 != CFileCipher::kSignature[1] || !m_cipher.SetKindKeys(kind, k0, k1))
+        return false;
+    m_stream = static_cast<size_t>(size) - CFileCipher::kHeaderSize;
+    m_body = m_stream - 4;
+    m_crc = CFileCipher::kCrcStart;
+    return true;
+}
+
+bool DataFileStream::Fill(size_t end) {
+    // A block is whole laps of the keystream, so each starts where a lap starts; the block
+    // that reaches the content's end takes the check word after it too.
+    constexpr size_t kBlock = 16 * CFileCipher::kKeystreamLap;
+    if (m_failed) return false;
+    if (end <= m_done) return true;
+    size_t last = std::min((end + kBlock - 1) / kBlock * kBlock, m_stream);
+    if (last >= m_body) last = m_stream;
+    // The bytes not yet handed out stay; they move to the window's start where the blocks up
+    // to last would not fit after them.
+    const size_t keep = m_done - m_pos;
+    if (last - m_pos > m_capacity) {
+        m_capacity = std::min(std::max(last - m_pos, 2 * kBlock), m_stream - m_pos);
+        std::unique_ptr<uint8_t[]> wider(new uint8_t[m_capacity]);
+        if (keep) std::memcpy(wider.get(), m_buf.get() + (m_pos - m_base), keep);
+        m_buf = std::move(wider);
+        m_base = m_pos;
+    } else if (last - m_base > m_capacity) {
+        if (keep) std::memmove(m_buf.get(), m_buf.get() + (m_pos - m_base), keep);
+        m_base = m_pos;
     }
-    // Nothing may follow the size the file had when it was opened.
-    if (!readUpTo(total + 1) || got != total) return false;
-    if (vd::ByteReader(buf.get() + body, 4).U32() != crc) {
+    while (m_done < last) {
+        const size_t to = std::min(m_done + kBlock, m_stream);
+        uint8_t* at = m_buf.get() + (m_done - m_base);
+        if (!ReadRaw(at, to - m_done)) {
+            m_failed = true;
+            return false;
+        }
+        m_cipher.TransformPart(at, at, to - m_done, m_stream);
+        if (m_done < m_body) m_crc = DataFileCrc32(at, std::min(to, m_body) - m_done, m_crc);
+        m_done = to;
+    }
+    return true;
+}
+
+vd::ByteReader DataFileStream::Next(size_t n) {
+    const size_t end = m_pos + std::min(n, Remaining());
+    if (!Fill(end)) return vd::ByteReader(nullptr, 0);
+    vd::ByteReader r(m_buf.get() + (m_pos - m_base), end - m_pos);
+    m_pos = end;
+    return r;
+}
+
+bool DataFileStream::Finish(CFileCipher::Result* result) {
+    // The rest of the content and the check word after it, deciphered and checked, and nothing
+    // after the size the file had when it was opened.
+    Next(Remaining());
+    if (!Fill(m_stream)) return false;
+    uint8_t extra;
+    if (m_file.Read(&extra, 1) != 0) return false;
+    if (vd::ByteReader(m_buf.get() + (m_body - m_base), 4).U32() != m_crc) {
         DataLog("enciphered data file check word does not match, refused");
-        *result = Result::Refused;
+        *result = CFileCipher::Result::Refused;
         return true;
     }
-    file.bytes = std::move(buf);
-    file.size = body;
-    *result = Result::Deciphered;
+    *result = CFileCipher::Result::Deciphered;
     return true;
+}
+
+DataFileBytes DataFileStream::TakeWhole() {
+    DataFileBytes out;
+    out.bytes = std::move(m_buf);
+    out.size = m_body;
+    return out;
 }
 
 bool CFileCipher::ReadDataFile(const std::u16string& path, int kind, DataFileBytes& out) {
     out = DataFileBytes{};
-    DataFileBytes file;
-    CFileCipher cipher;
-    // The usual case, a whole enciphered file, block by block; anything else is read whole.
-    if (Result early; cipher.ReadDecipheringBlocks(path, kind, file, &early)) {
+    // The usual case, a whole enciphered file, as one window; anything else is read whole.
+    DataFileStream stream;
+    if (Result early; stream.Open(path, kind) && (stream.Next(stream.size()), stream.Finish(&early))) {
         if (early != Result::Deciphered) return false;
-        out = std::move(file);
+        out = stream.TakeWhole();
         return true;
     }
+    return ReadDataFileWhole(path, kind, out);
+}
+
+bool CFileCipher::ReadDataFileWhole(const std::u16string& path, int kind, DataFileBytes& out) {
+    out = DataFileBytes{};
+    DataFileBytes file;
+    CFileCipher cipher;
     if (!CFileCipherReadWhole(path, file.bytes, file.size)) return false;
     // Deciphered over its own header, as the other form does.
     size_t length = 0;

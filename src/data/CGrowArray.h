@@ -3,7 +3,10 @@
 // array grows it to 2 * count + 1 elements.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 template <typename T>
@@ -32,7 +35,7 @@ public:
 
     void Grow(int32_t newCapacity) {
         if (newCapacity < 0) newCapacity = 0;
-        std::unique_ptr<T[]> data(newCapacity > 0 ? new T[static_cast<size_t>(newCapacity)]() : nullptr);
+        Storage data(newCapacity > 0 ? NewElements(static_cast<size_t>(newCapacity)) : nullptr);
         const int32_t keep = m_nCount < newCapacity ? m_nCount : newCapacity;
         for (int32_t i = 0; i < keep; ++i) data[i] = std::move(m_pData[i]);
         m_pData = std::move(data);
@@ -57,6 +60,18 @@ public:
         while (capacity < need) capacity = 2 * capacity + 1;
         if (capacity <= INT32_MAX) Grow(static_cast<int32_t>(capacity));
     }
+    // Appends n elements for the caller to fill where they lie, growing as n appends would:
+    // the first of them, or null (nothing appended) for n <= 0 or a capacity past the count's
+    // range. Each holds what its slot held, which for a slot past the count is T() (Grow
+    // value-initialises every slot and nothing writes past the count).
+    T* AppendSlots(int32_t n) {
+        if (n <= 0) return nullptr;
+        ReserveForAppends(n);
+        if (int64_t{m_nCapacity} < int64_t{m_nCount} + n) return nullptr;
+        T* first = m_pData.get() + m_nCount;
+        m_nCount += n;
+        return first;
+    }
     // Makes the array hold at least n elements; new ones are default-constructed.
     void Resize(int32_t n) {
         if (n > m_nCapacity) Grow(n);
@@ -80,7 +95,45 @@ public:
     const T* end() const { return m_pData.get() + m_nCount; }
 
 private:
-    std::unique_ptr<T[]> m_pData;
+    // Plain records (copied byte for byte, nothing to destroy) live in raw storage, so that a
+    // large array whose value-initialised element is all zero bytes is cleared in one pass
+    // instead of element by element; any other type is a new[] array.
+    static constexpr bool kRawStorage = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
+                                        alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
+    struct Release {
+        void operator()(T* p) const {
+            if constexpr (kRawStorage) ::operator delete(static_cast<void*>(p));
+            else delete[] p;
+        }
+    };
+    using Storage = std::unique_ptr<T[], Release>;
+    // Whether T() is all zero bytes: made over zeroed bytes, it leaves them so (value
+    // initialisation clears padding too, so the two agree byte for byte).
+    static bool ValueIsZeroBytes() {
+        static const bool zero = [] {
+            alignas(T) unsigned char bytes[sizeof(T)] = {};
+            ::new (static_cast<void*>(bytes)) T();
+            for (unsigned char b : bytes)
+                if (b != 0) return false;
+            return true;
+        }();
+        return zero;
+    }
+    // n value-initialised elements.
+    static T* NewElements(size_t n) {
+        if constexpr (kRawStorage) {
+            void* raw = ::operator new(n * sizeof(T));
+            T* data = static_cast<T*>(raw);
+            if (ValueIsZeroBytes()) std::memset(raw, 0, n * sizeof(T));
+            else
+                for (size_t i = 0; i < n; ++i) ::new (static_cast<void*>(data + i)) T();
+            return data;
+        } else {
+            return new T[n]();
+        }
+    }
+
+    Storage m_pData;
     int32_t m_nCapacity = 0;
     int32_t m_nCount = 0;
 };

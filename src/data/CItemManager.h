@@ -193,6 +193,8 @@ public:
     bool Visit(int cat, F&& f) const;
 
 private:
+    // The slot table and records of one loaded item file into the manager.
+    void KeepItemFile(const int32_t (&slots)[10][5], ItemArrays&& items);
     void BuildAppearanceLists();
 
     int32_t m_anSlotValue[10][5] = {};

@@ -23,24 +23,36 @@ constexpr int32_t kMaxSayNumber = 65535;
 
 }  // namespace
 
-bool CItemManager::LoadItemFile(const char16_t* path) {
-    if (!path) return false;
-    DataFileBytes bytes;
-    if (!CFileCipher::ReadDataFile(path, kItemFileKind, bytes)) return false;
-    return LoadItemBytes(bytes.data(), bytes.size);
-}
+namespace {
 
-bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
-    if (size < kItemSlotTableBytes) {
-        DataLog("item file of %zu bytes is shorter than its slot table, refused", size);
+// Why an item data file was refused, told only once the file is known to be whole: a file whose
+// check word fails is told as that, not as the counts its damaged bytes happen to claim.
+struct CItemManagerLoadRefusal {
+    enum Kind { kNone, kShort, kSection, kHeld } kind = kNone;
+    size_t size = 0;
+    int section = 0;
+    int32_t count = 0;
+    void Log() const {
+        if (kind == kShort) DataLog("item file of %zu bytes is shorter than its slot table, refused", size);
+        if (kind == kSection)
+            DataLog("item file section %d claims %d records that the file cannot hold, refused", section, count);
+        if (kind == kHeld) DataLog("item file section %d of %d records cannot be held, refused", section, count);
+    }
+};
+
+// The slot table and record sections of the content that in hands out (a DataFileStream or
+// DataFileMemory), a record at a time, each read right after it is deciphered.
+template <class Source>
+bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& items, CItemManagerLoadRefusal& why) {
+    if (in.Remaining() < kItemSlotTableBytes) {
+        why = {CItemManagerLoadRefusal::kShort, in.Remaining()};
         return false;
     }
-    vd::ByteReader r(data, size);
-    int32_t slots[10][5];
+    vd::ByteReader r = in.Next(kItemSlotTableBytes);
     for (auto& row : slots)
         for (auto& v : row) v = r.I32();
-    ItemArrays items;
-    for (int section = 0; section < kItemFileSections; ++section) {
+    for (int section = 0; section < kItemFileSections && !in.Failed(); ++section) {
+        r = in.Next(4);
         const int32_t count = r.Remaining() >= 4 ? r.I32() : 0;
         bool ok = true;
         items.Visit(kSectionCategory[section], [&](auto& arr) {
@@ -48,25 +60,74 @@ bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
             constexpr size_t recSize = RecordFileSize<R>();
             if (count <= 0) return;
             // The last record may be cut short; any more than that cannot be in the file.
-            if (!CountFitsBytes(count, r.Remaining(), recSize)) {
-                DataLog("item file section %d claims %d records that the file cannot hold, refused", section + 1,
-                        count);
+            if (!CountFitsBytes(count, in.Remaining(), recSize)) {
+                why = {CItemManagerLoadRefusal::kSection, 0, section + 1, count};
                 ok = false;
                 return;
             }
-            arr.ReserveForAppends(count);
-            for (int32_t i = 0; i < count; ++i) {
-                R rec{};
-                ReadRecord(r, rec);
-                arr.Append(rec);
+            // Each record is read where it will lie: every field of it is written, a cut one
+            // with zeros past the bytes that are there, so no record is built twice.
+            R* slot = arr.AppendSlots(count);
+            if (!slot) {
+                why = {CItemManagerLoadRefusal::kHeld, 0, section + 1, count};
+                ok = false;
+                return;
+            }
+            for (int32_t i = 0; i < count; ++i, ++slot) {
+                r = in.Next(recSize);
+                if (r.Remaining() >= recSize) ReadWholeRecord(r.Cursor(), *slot);
+                else ReadRecord(r, *slot);
             }
         });
         if (!ok) return false;
     }
+    return !in.Failed();
+}
+
+}  // namespace
+
+bool CItemManager::LoadItemFile(const char16_t* path) {
+    if (!path) return false;
+    // A whole enciphered file is read a block at a time and each block's records right after
+    // it is deciphered; they are kept once the check word holds. Any other file, or one that
+    // cannot be read to the end of the size it had when opened, is read whole.
+    if (DataFileStream file; file.Open(path, kItemFileKind)) {
+        int32_t slots[10][5];
+        ItemArrays items;
+        CItemManagerLoadRefusal why;
+        const bool read = CItemManagerLoadSections(file, slots, items, why);
+        if (CFileCipher::Result result; file.Finish(&result)) {
+            if (result != CFileCipher::Result::Deciphered) return false;
+            if (!read) {
+                why.Log();
+                return false;
+            }
+            KeepItemFile(slots, std::move(items));
+            return true;
+        }
+    }
+    DataFileBytes bytes;
+    if (!CFileCipher::ReadDataFileWhole(path, kItemFileKind, bytes)) return false;
+    return LoadItemBytes(bytes.data(), bytes.size);
+}
+
+bool CItemManager::LoadItemBytes(const uint8_t* data, size_t size) {
+    DataFileMemory in(data, size);
+    int32_t slots[10][5];
+    ItemArrays items;
+    CItemManagerLoadRefusal why;
+    if (!CItemManagerLoadSections(in, slots, items, why)) {
+        why.Log();
+        return false;
+    }
+    KeepItemFile(slots, std::move(items));
+    return true;
+}
+
+void CItemManager::KeepItemFile(const int32_t (&slots)[10][5], ItemArrays&& items) {
     std::memcpy(m_anSlotValue, slots, sizeof slots);
     m_Items = std::move(items);
     BuildAppearanceLists();
-    return true;
 }
 
 void CItemManager::BuildAppearanceLists() {
@@ -95,33 +156,40 @@ bool CItemManager::LoadPets(const char16_t* path) {
     m_PetItems.Clear();
     CEtbTable t;
     if (!t.Load(path)) return false;
+    // Each column's name is found once for the table, not once per row and line.
+    const int colA = t.ColumnOf(u"A"), colB = t.ColumnOf(u"B"), colC = t.ColumnOf(u"C"), colD = t.ColumnOf(u"D");
+    const int colE = t.ColumnOf(u"E"), colF = t.ColumnOf(u"F"), colG = t.ColumnOf(u"G"), colH = t.ColumnOf(u"H");
+    const int colJ = t.ColumnOf(u"J"), colK = t.ColumnOf(u"K"), colL = t.ColumnOf(u"L"), colV = t.ColumnOf(u"V");
+    const int colW = t.ColumnOf(u"W"), colX = t.ColumnOf(u"X"), colY = t.ColumnOf(u"Y"), colZ = t.ColumnOf(u"Z");
     static const char16_t* const kGroupCols[9] = {u"M", u"N", u"O", u"P", u"Q", u"R", u"S", u"T", u"U"};
+    int colGroup[9];
+    for (int m = 0; m < 9; ++m) colGroup[m] = t.ColumnOf(kGroupCols[m]);
     for (int row = 0; row < t.GetRowCount(); ++row) {
         PetItemRec rec;
-        rec.id = t.GetInt(row, 0, u"A");
-        plat::WcsCopy(rec.name, 31, t.GetString(row, 0, u"B"));
+        rec.id = t.GetIntAt(row, 0, colA);
+        plat::WcsCopy(rec.name, 31, t.GetStringAt(row, 0, colB));
         rec.kind = static_cast<uint16_t>((static_cast<uint32_t>(rec.id) - 9210000u) / 10u);
-        rec.c = static_cast<uint8_t>(t.GetInt(row, 0, u"C"));
+        rec.c = static_cast<uint8_t>(t.GetIntAt(row, 0, colC));
         for (int line = 0; line < 10; ++line) {
             PetLineGroup& g = rec.lines[line];
-            g.j = t.GetInt(row, line, u"J");
-            g.k = t.GetInt(row, line, u"K");
-            g.l = t.GetInt(row, line, u"L");
-            for (int m = 0; m < 9; ++m) g.mu[m] = static_cast<uint16_t>(t.GetInt(row, line, kGroupCols[m]));
-            g.v = static_cast<float>(t.GetInt(row, line, u"V")) / 100.0f;
+            g.j = t.GetIntAt(row, line, colJ);
+            g.k = t.GetIntAt(row, line, colK);
+            g.l = t.GetIntAt(row, line, colL);
+            for (int m = 0; m < 9; ++m) g.mu[m] = static_cast<uint16_t>(t.GetIntAt(row, line, colGroup[m]));
+            g.v = static_cast<float>(t.GetIntAt(row, line, colV)) / 100.0f;
         }
-        rec.d = static_cast<uint8_t>(t.GetInt(row, 0, u"D"));
-        rec.e = static_cast<uint8_t>(t.GetInt(row, 0, u"E"));
+        rec.d = static_cast<uint8_t>(t.GetIntAt(row, 0, colD));
+        rec.e = static_cast<uint8_t>(t.GetIntAt(row, 0, colE));
         rec.one = 1;
-        rec.f = static_cast<uint8_t>(t.GetInt(row, 0, u"F"));
-        rec.g = static_cast<uint8_t>(t.GetInt(row, 0, u"G"));
+        rec.f = static_cast<uint8_t>(t.GetIntAt(row, 0, colF));
+        rec.g = static_cast<uint8_t>(t.GetIntAt(row, 0, colG));
         rec.classValue = 0;
-        rec.classCode = static_cast<uint16_t>(t.GetInt(row, 0, u"H"));
+        rec.classCode = static_cast<uint16_t>(t.GetIntAt(row, 0, colH));
         rec.classFlag = 0;
-        rec.w = t.GetInt(row, 0, u"W");
-        rec.x = t.GetInt(row, 0, u"X");
-        rec.y = t.GetInt(row, 0, u"Y");
-        rec.closingFlag = static_cast<uint8_t>(t.GetInt(row, 0, u"Z"));
+        rec.w = t.GetIntAt(row, 0, colW);
+        rec.x = t.GetIntAt(row, 0, colX);
+        rec.y = t.GetIntAt(row, 0, colY);
+        rec.closingFlag = static_cast<uint8_t>(t.GetIntAt(row, 0, colZ));
         m_PetItems.Append(rec);
     }
     return true;

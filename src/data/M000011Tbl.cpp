@@ -18,25 +18,31 @@ constexpr size_t kDescriptionBytes = 256;
 constexpr size_t kMinRecordBytes = 19 * kCellBytes + kDescriptionBytes;
 constexpr size_t kEffectBytes = (1 + kSkillLevels) * kCellBytes;
 
-}  // namespace
+// Why a skill data file was refused, told only once the file is known to be whole: a file whose
+// check word fails is told as that, not as the counts its damaged bytes happen to claim.
+struct M000011Refusal {
+    enum Kind { kNone, kRecords, kEffects } kind = kNone;
+    int32_t id = 0, count = 0;
+    void Log() const {
+        if (kind == kRecords) DataLog("skill data claims %d records that the file cannot hold, refused", count);
+        if (kind == kEffects) DataLog("skill %d claims %d effects that the file cannot hold, refused", id, count);
+    }
+};
 
-bool M000011Tbl::Load(const char16_t* path) {
-    if (!path) return false;
-    DataFileBytes bytes;
-    if (!CFileCipher::ReadDataFile(path, kFileKind, bytes)) return false;
-    return LoadBytes(bytes.data(), bytes.size);
-}
-
-bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
-    vd::ByteReader r(data, size);
+// The records of the content that in hands out (a DataFileStream or DataFileMemory), a record's
+// part at a time, each read right after it is deciphered.
+template <class Source>
+bool M000011ReadRecords(Source& in, CGrowArray<SkillDataRec>& records, M000011Refusal& why) {
+    vd::ByteReader r = in.Next(kCellBytes);
     const int32_t count = ReadSkillInt(r);
-    if (!CountFitsBytes(count, r.Remaining(), kMinRecordBytes)) {
-        DataLog("skill data claims %d records that the file cannot hold, refused", count);
+    if (!CountFitsBytes(count, in.Remaining(), kMinRecordBytes)) {
+        why = {M000011Refusal::kRecords, 0, count};
         return false;
     }
-    CGrowArray<SkillDataRec> records;
     records.ReserveForAppends(count);
-    for (int32_t n = 0; n < count; ++n) {
+    for (int32_t n = 0; n < count && !in.Failed(); ++n) {
+        // The eleven value cells and the effect count.
+        r = in.Next(12 * kCellBytes);
         SkillDataRec rec;
         rec.b1 = static_cast<uint8_t>(ReadSkillInt(r));
         rec.v2 = ReadSkillInt(r);
@@ -50,10 +56,12 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
         rec.v10 = ReadSkillInt(r);
         rec.b11 = static_cast<uint8_t>(ReadSkillInt(r));
         const int32_t effects = ReadSkillInt(r);
-        if (!CountFitsBytes(effects, r.Remaining(), kEffectBytes)) {
-            DataLog("skill %d claims %d effects that the file cannot hold, refused", rec.id, effects);
+        if (!CountFitsBytes(effects, in.Remaining(), kEffectBytes)) {
+            why = {M000011Refusal::kEffects, rec.id, effects};
             return false;
         }
+        // The effects, the description and the seven closing cells.
+        r = in.Next(static_cast<size_t>(effects) * kEffectBytes + kDescriptionBytes + 7 * kCellBytes);
         rec.effects.reserve(static_cast<size_t>(effects));
         for (int32_t e = 0; e < effects; ++e) {
             SkillEffect fx;
@@ -75,15 +83,56 @@ bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
         rec.t7 = static_cast<uint8_t>(ReadSkillInt(r));
         records.Append(std::move(rec));
     }
+    return !in.Failed();
+}
+
+}  // namespace
+
+bool M000011Tbl::Load(const char16_t* path) {
+    if (!path) return false;
+    // A whole enciphered file is read a block at a time and each block's records right after
+    // it is deciphered; they are kept once the check word holds. Any other file, or one that
+    // cannot be read to the end of the size it had when opened, is read whole.
+    if (DataFileStream file; file.Open(path, kFileKind)) {
+        CGrowArray<SkillDataRec> records;
+        M000011Refusal why;
+        const bool read = M000011ReadRecords(file, records, why);
+        if (CFileCipher::Result result; file.Finish(&result)) {
+            if (result != CFileCipher::Result::Deciphered) return false;
+            if (!read) {
+                why.Log();
+                return false;
+            }
+            Keep(std::move(records));
+            return true;
+        }
+    }
+    DataFileBytes bytes;
+    if (!CFileCipher::ReadDataFileWhole(path, kFileKind, bytes)) return false;
+    return LoadBytes(bytes.data(), bytes.size);
+}
+
+bool M000011Tbl::LoadBytes(const uint8_t* data, size_t size) {
+    DataFileMemory in(data, size);
+    CGrowArray<SkillDataRec> records;
+    M000011Refusal why;
+    if (!M000011ReadRecords(in, records, why)) {
+        why.Log();
+        return false;
+    }
+    Keep(std::move(records));
+    return true;
+}
+
+void M000011Tbl::Keep(CGrowArray<SkillDataRec>&& records) {
     // Into an empty table the records move whole: appending them would grow it, from nothing,
     // to the capacity they were reserved at, and hold the same records in the same order.
     if (m_Records.GetCapacity() == 0) {
         m_Records = std::move(records);
-        return true;
+        return;
     }
     m_Records.ReserveForAppends(records.GetCount());
     for (auto& rec : records) m_Records.Append(std::move(rec));
-    return true;
 }
 
 const SkillDataRec* M000011Tbl::Find(int32_t id) const {

@@ -55,6 +55,8 @@ public:
     const CGrowArray<SkillDataRec>& Records() const { return m_Records; }
 
 private:
+    // The records of one loaded file into the table.
+    void Keep(CGrowArray<SkillDataRec>&& records);
     CGrowArray<SkillDataRec> m_Records;
 };
 

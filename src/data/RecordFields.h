@@ -64,6 +64,23 @@ void ReadRecord(vd::ByteReader& r, R& rec) {
     rec.Fields([&](auto&... f) { (ReadField(r, f), ...); });
 }
 
+// Reads one field from bytes that hold all of it, stepping p past it: the same field as
+// ReadField of bytes that are all there.
+template <typename T>
+void ReadWholeField(const uint8_t*& p, T& field) {
+    constexpr size_t n = FieldFileBytes<T>();
+    std::memcpy(static_cast<void*>(&field), p, n);
+    if constexpr (IsFileText<T>::value) field.s[n / 2] = 0;
+    p += n;
+}
+
+// The record at p, which holds all RecordFileSize<R>() bytes of it: the fields ReadRecord reads,
+// without weighing each against the end of the data.
+template <typename R>
+void ReadWholeRecord(const uint8_t* p, R& rec) {
+    rec.Fields([&](auto&... f) { (ReadWholeField(p, f), ...); });
+}
+
 template <typename R>
 void WriteRecord(vd::ByteWriter& w, R& rec) {
     rec.Fields([&](auto&... f) { (WriteField(w, f), ...); });

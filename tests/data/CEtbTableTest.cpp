@@ -312,3 +312,55 @@ TEST(EtbColumnNames, EveryNameFindsTheLastColumnOfThatName) {
         EXPECT_EQ(t.GetInt(0, 0, u"Q"), 7);
     }
 }
+
+// A column found once by its name reads, in every row and line, what the name reads: the last
+// column of that name, column 0 for a name the table lacks; rows, lines and columns out of range
+// read 0 and the empty text, as does every column of a table that failed to load.
+TEST(EtbColumnNames, ColumnsFoundOnceReadWhatTheirNamesRead) {
+    const std::vector<fixture::EtbColumnSpec> specs = {
+        {u"A", 0}, {u"B", 2}, {u"A", 0}, {u"\u00C9", 2}, {u"AB", 0}, {u"z", 0}, {u"\u0100", 2}, {u"C", 1},
+    };
+    EtbWriter w(specs, 3);
+    for (int row = 0; row < 5; ++row) {
+        std::vector<EtbValue> cells;
+        for (int line = 0; line < 3; ++line)
+            for (size_t c = 0; c < specs.size(); ++c) {
+                const int v = row * 1000 + line * 100 + int(c);
+                if (specs[c].type == 2) cells.push_back(EtbValue{u"t" + std::u16string(1, char16_t(u'a' + v % 26))});
+                else if (specs[c].type == 1) cells.push_back(EtbValue{float(v)});
+                else cells.push_back(EtbValue{int32_t(v)});
+            }
+        w.AddRow(cells);
+    }
+    const std::u16string asked[] = {u"A", u"B", u"\u00C9", u"AB", u"z", u"\u0100", u"C", u"Q", u"ABC", u"a", u""};
+    CEtbTable t;
+    for (int pass = 0; pass < 3; ++pass) {
+        const bool loaded = LoadBytes(t, pass == 0 ? w.Plain() : pass == 1 ? w.Packed() : std::vector<uint8_t>{9});
+        ASSERT_EQ(loaded, pass < 2);
+        for (const std::u16string& name : asked) {
+            int want = 0;
+            for (size_t c = 0; c < specs.size(); ++c)
+                if (specs[c].name == name) want = static_cast<int>(c);
+            const int column = t.ColumnOf(name.c_str());
+            if (loaded) EXPECT_EQ(column, want) << "pass " << pass;
+            for (int row = -1; row <= 5; ++row)
+                for (int line = -1; line <= 3; ++line) {
+                    SCOPED_TRACE(testing::Message() << "pass " << pass << ", row " << row << ", line " << line);
+                    EXPECT_EQ(t.GetIntAt(row, line, column), t.GetInt(row, line, name.c_str()));
+                    EXPECT_EQ(std::u16string(t.GetStringAt(row, line, column)),
+                              std::u16string(t.GetString(row, line, name.c_str())));
+                    const bool inside = loaded && row >= 0 && row < 5 && line >= 0 && line < 3;
+                    const int v = row * 1000 + line * 100 + want;
+                    if (inside && specs[want].type == 0) EXPECT_EQ(t.GetIntAt(row, line, column), v);
+                    if (inside && specs[want].type == 2)
+                        EXPECT_EQ(std::u16string(t.GetStringAt(row, line, column)),
+                                  u"t" + std::u16string(1, char16_t(u'a' + v % 26)));
+                    if (!inside) EXPECT_EQ(t.GetIntAt(row, line, column), 0);
+                }
+        }
+        for (const int column : {-1, static_cast<int>(specs.size()), 1000}) {
+            EXPECT_EQ(t.GetIntAt(0, 0, column), 0) << column;
+            EXPECT_EQ(std::u16string(t.GetStringAt(0, 0, column)), u"") << column;
+        }
+    }
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
 
 #include "support/FixtureDir.h"
@@ -12,6 +13,28 @@ std::vector<uint8_t> Sample(size_t n) {
     std::vector<uint8_t> v(n);
     for (size_t i = 0; i < n; ++i) v[i] = static_cast<uint8_t>(i * 31 + 7);
     return v;
+}
+
+// A data file of size sample bytes, enciphered as kind writeKind (0: left plain), one byte of
+// it flipped where damage; read as readKind.
+struct FileCipherCase {
+    size_t size;
+    int writeKind;
+    int readKind;
+    bool damage;
+};
+std::filesystem::path WriteFileCipherCase(fixture::FixtureDir& dir, const FileCipherCase& c) {
+    const auto path = dir.Write("file.bin", Sample(c.size));
+    if (c.writeKind != 0) {
+        CFileCipher cipher;
+        EXPECT_TRUE(cipher.EncryptFile(path.u16string(), c.writeKind));
+    }
+    if (c.damage) {
+        auto image = fixture::ReadAll(path);
+        image[image.size() / 2] ^= 0x10;
+        dir.Write("file.bin", image);
+    }
+    return path;
 }
 }  // namespace
 
@@ -169,13 +192,7 @@ TEST(FileCipher, DecipheringOverTheHeaderGivesTheBytesOfASeparateBuffer) {
 // vector form, and nothing where that refuses.
 TEST(FileCipher, UnclearedReadGivesTheContentOfTheVectorRead) {
     fixture::FixtureDir dir("fcipherwhole");
-    struct Case {
-        size_t size;
-        int writeKind;  // 0: left plain
-        int readKind;
-        bool damage;
-    };
-    const Case cases[] = {
+    const FileCipherCase cases[] = {
         {0, 0, 2, false},     {1, 0, 2, false},     {8191, 0, 2, false},  {8192, 0, 2, false},
         {8193, 0, 4, false},  {200003, 0, 4, false}, {0, 2, 2, false},     {3, 2, 2, false},
         {16380, 4, 4, false}, {16384, 4, 4, false}, {8192, 4, 4, false},  {200003, 2, 2, false},
@@ -185,19 +202,10 @@ TEST(FileCipher, UnclearedReadGivesTheContentOfTheVectorRead) {
         {262139, 2, 2, false}, {262140, 4, 4, false}, {262144, 2, 2, false}, {262161, 4, 4, false},
         {600001, 2, 2, false}, {600001, 2, 4, false}, {600001, 4, 4, true},  {1048576, 0, 2, false},
     };
-    for (const Case& c : cases) {
+    for (const FileCipherCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes, written as kind " << c.writeKind << ", read as "
                                         << c.readKind << (c.damage ? ", damaged" : ""));
-        const auto path = dir.Write("file.bin", Sample(c.size));
-        if (c.writeKind != 0) {
-            CFileCipher cipher;
-            ASSERT_TRUE(cipher.EncryptFile(path.u16string(), c.writeKind));
-        }
-        if (c.damage) {
-            auto image = fixture::ReadAll(path);
-            image[image.size() / 2] ^= 0x10;
-            dir.Write("file.bin", image);
-        }
+        const auto path = WriteFileCipherCase(dir, c);
         std::vector<uint8_t> old = Sample(3);
         const bool oldRead = CFileCipher::ReadDataFile(path.u16string(), c.readKind, old);
         DataFileBytes now;
@@ -212,4 +220,94 @@ TEST(FileCipher, UnclearedReadGivesTheContentOfTheVectorRead) {
     DataFileBytes missing;
     EXPECT_FALSE(CFileCipher::ReadDataFile((dir.Path() / "missing").u16string(), 2, missing));
     EXPECT_EQ(missing.size, 0u);
+}
+
+namespace {
+// The content a stream of the file at path hands out in pieces of the sizes given (the last
+// size again until the end), after a Finish; opened and finished tell what Open and Finish gave.
+std::vector<uint8_t> StreamedContent(const std::filesystem::path& path, int kind, const std::vector<size_t>& pieces,
+                                     bool* opened, bool* finished, CFileCipher::Result* result) {
+    std::vector<uint8_t> got;
+    DataFileStream s;
+    *opened = s.Open(path.u16string(), kind);
+    *finished = false;
+    if (!*opened) return got;
+    for (size_t i = 0; s.Remaining() > 0; ++i) {
+        const size_t before = s.Remaining();
+        const size_t want = pieces[std::min(i, pieces.size() - 1)];
+        vd::ByteReader r = s.Next(want);
+        EXPECT_EQ(r.Remaining(), std::min(want, before));
+        EXPECT_EQ(s.Remaining(), before - r.Remaining());
+        const auto bytes = r.ReadBytes(r.Remaining());
+        got.insert(got.end(), bytes.begin(), bytes.end());
+        if (want == 0) break;
+    }
+    *finished = s.Finish(result);
+    return got;
+}
+}  // namespace
+
+// A stream hands out, in pieces of any sizes, the content the whole read gives, and refuses
+// what it refuses; the files it does not open (plain, short) are the ones the whole read takes
+// as plain. Sizes about the blocks and the keystream's laps, damaged files, another kind's key.
+TEST(FileCipher, StreamedPiecesAreTheContentOfTheWholeRead) {
+    fixture::FixtureDir dir("fcipherstream");
+    const FileCipherCase cases[] = {
+        {0, 2, 2, false},       {3, 4, 4, false},       {200, 2, 2, false},     {16380, 4, 4, false},
+        {16384, 4, 4, false},   {262139, 2, 2, false},  {262140, 4, 4, false},  {262144, 2, 2, false},
+        {262145, 2, 2, false},  {524284, 4, 4, false},  {524288, 2, 2, false},  {600001, 2, 2, false},
+        {1048577, 4, 4, false}, {600001, 2, 4, false},  {600001, 4, 4, true},   {100, 4, 4, true},
+        {8192, 0, 2, false},    {10, 0, 4, false},
+    };
+    const std::vector<std::vector<size_t>> pieces = {
+        {1}, {64}, {4, 200, 63}, {1000}, {262144}, {262143, 2}, {300000}, {64, 2000000}, {0}, {5, 0},
+    };
+    for (const FileCipherCase& c : cases) {
+        const auto path = WriteFileCipherCase(dir, c);
+        std::vector<uint8_t> whole;
+        const bool wholeRead = CFileCipher::ReadDataFile(path.u16string(), c.readKind, whole);
+        for (const auto& p : pieces) {
+            if (c.size > 20000 && p.front() == 1) continue;  // a byte at a time only for the small files
+            SCOPED_TRACE(testing::Message() << c.size << " bytes, written as kind " << c.writeKind << ", read as "
+                                            << c.readKind << (c.damage ? ", damaged" : "") << ", pieces of "
+                                            << p.front());
+            bool opened = false, finished = false;
+            CFileCipher::Result result = CFileCipher::Result::NotEnciphered;
+            const auto got = StreamedContent(path, c.readKind, p, &opened, &finished, &result);
+            EXPECT_EQ(opened, c.writeKind != 0);
+            if (!opened) {
+                EXPECT_TRUE(wholeRead);
+                continue;
+            }
+            ASSERT_TRUE(finished);
+            EXPECT_EQ(result == CFileCipher::Result::Deciphered, wholeRead);
+            if (wholeRead && p.back() != 0) EXPECT_EQ(got, whole);
+        }
+    }
+}
+
+// A file that grows, or shrinks where the stream has not read it yet, after it was opened is
+// not finished (the caller reads it whole again). A stream reads a block (256 KB) at a time, so
+// a small file is read whole by its first piece.
+TEST(FileCipher, StreamOfAFileChangedSinceItWasOpenedIsNotFinished) {
+    fixture::FixtureDir dir("fcipherchanged");
+    for (const size_t size : {size_t{100}, size_t{600001}}) {
+        for (const size_t handed : {size_t{0}, size_t{50}, size_t{300000}}) {
+            for (const long change : {-1L, 1L}) {
+                if (change < 0 && handed > 0 && size < 262144) continue;
+                SCOPED_TRACE(testing::Message() << size << " bytes, " << handed << " handed out, change " << change);
+                const auto path = dir.Write("file.bin", Sample(size));
+                CFileCipher cipher;
+                ASSERT_TRUE(cipher.EncryptFile(path.u16string(), 2));
+                DataFileStream s;
+                ASSERT_TRUE(s.Open(path.u16string(), 2));
+                s.Next(handed);
+                const auto length = std::filesystem::file_size(path);
+                std::filesystem::resize_file(path, static_cast<uintmax_t>(static_cast<long>(length) + change));
+                CFileCipher::Result result = CFileCipher::Result::Deciphered;
+                EXPECT_FALSE(s.Finish(&result));
+                if (change < 0) EXPECT_TRUE(s.Failed());
+            }
+        }
+    }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -46,4 +49,81 @@ TEST(GrowArray, ReservingForAppendsEndsAsTheAppendsAlone) {
             EXPECT_EQ(reserved.begin()[i].text, alone.begin()[i].text) << i;
         }
     }
+}
+
+// Slots appended to be filled where they lie end the array as appending the same items does:
+// the same capacity, count and items, and default items in the room after them; none for a
+// count of none or below.
+TEST(GrowArray, SlotsFilledWhereTheyLieEndAsTheAppends) {
+    struct Case {
+        int capacity, count, appends;
+    } const cases[] = {{0, 0, 1},  {0, 0, 2},   {0, 0, 3},  {0, 0, 4},    {0, 0, 6000}, {0, 0, 1024}, {3, 3, 1},
+                       {3, 3, 5},  {10, 2, 8},  {10, 2, 9}, {10, 10, 1},  {5, 0, 12},   {1, 1, 100},  {64, 63, 2},
+                       {0, 0, 0},  {7, 7, -3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.capacity << "/" << c.count << " + " << c.appends);
+        auto alone = GrowArrayOf(c.capacity, c.count, 0);
+        auto slots = GrowArrayOf(c.capacity, c.count, 0);
+        GrowArrayItem* first = slots.AppendSlots(c.appends);
+        EXPECT_EQ(first == nullptr, c.appends <= 0);
+        for (int i = 0; i < c.appends; ++i) {
+            alone.Append({1000 + i, "new"});
+            EXPECT_EQ(first[i].value, -1) << i;
+            first[i] = {1000 + i, "new"};
+        }
+        ASSERT_EQ(slots.GetCount(), alone.GetCount());
+        ASSERT_EQ(slots.GetCapacity(), alone.GetCapacity());
+        for (int i = 0; i < alone.GetCapacity(); ++i) {
+            EXPECT_EQ(slots.begin()[i].value, alone.begin()[i].value) << i;
+            EXPECT_EQ(slots.begin()[i].text, alone.begin()[i].text) << i;
+        }
+    }
+}
+
+namespace {
+// Plain records with padding after their small fields: one whose default is all zero bytes and
+// one whose default is not.
+struct GrowArrayZeroRecord {
+    uint8_t flag = 0;
+    int32_t id = 0;
+    char16_t name[7] = {};
+    uint16_t tail[3] = {};
+};
+struct GrowArraySetRecord {
+    uint8_t flag = 3;
+    int32_t id = -1;
+    char16_t name[7] = {u'n'};
+    double value = 0.5;
+};
+
+// Every slot of a grown array, count and room alike, is byte for byte an element of new T[n]().
+template <class T>
+void ExpectGrownSlotsAreValueInitialised() {
+    for (const int capacity : {1, 2, 3, 7, 64, 100, 5000}) {
+        CGrowArray<T> a;
+        a.Grow(capacity);
+        ASSERT_EQ(a.GetCapacity(), capacity);
+        std::unique_ptr<T[]> want(new T[static_cast<size_t>(capacity)]());
+        for (int i = 0; i < capacity; ++i)
+            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[i], sizeof(T)), 0) << capacity << " slot " << i;
+        // Slots handed out and grown again keep their place and the rest stays as new.
+        T* slots = a.AppendSlots(capacity);
+        ASSERT_NE(slots, nullptr);
+        slots[capacity - 1].id = 42;
+        a.Grow(2 * capacity + 1);
+        EXPECT_EQ(a.begin()[capacity - 1].id, 42);
+        for (int i = capacity; i < 2 * capacity + 1; ++i)
+            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << capacity << " grown slot " << i;
+    }
+}
+}  // namespace
+
+// Arrays of plain records, whose storage is cleared in one pass where their default is zero
+// bytes, hold the elements a new[] array value-initialises.
+TEST(GrowArray, GrownSlotsAreTheValueInitialisedElements) {
+    ExpectGrownSlotsAreValueInitialised<GrowArrayZeroRecord>();
+    ExpectGrownSlotsAreValueInitialised<GrowArraySetRecord>();
+    CGrowArray<int32_t> ints;
+    ints.Resize(1000);
+    for (const int32_t v : ints) EXPECT_EQ(v, 0);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 #include <type_traits>
@@ -15,6 +16,7 @@
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
+#include "support/ScrambledFileWriter.h"
 #include "core/ItemRef.h"
 
 using fixture::ItemFileWriter;
@@ -633,3 +635,112 @@ TEST(ItemManager, TheItemFileFillsTheAppearanceListsByGenderByte) {
 }
 
 }  // namespace
+
+namespace {
+
+// Random bytes in every field of a record; the texts keep their terminator.
+template <class R>
+R RandomItemRecord(std::mt19937& rng) {
+    R rec{};
+    auto fill = [&](auto& f) {
+        using T = std::remove_cvref_t<decltype(f)>;
+        auto* p = reinterpret_cast<uint8_t*>(&f);
+        for (size_t i = 0; i < FieldFileBytes<T>(); ++i) p[i] = static_cast<uint8_t>(rng());
+        if constexpr (IsFileText<T>::value) f.s[T::kFileBytes / 2] = 0;
+    };
+    rec.Fields([&](auto&... f) { (fill(f), ...); });
+    return rec;
+}
+
+// Every byte a record keeps in its fields (texts with their terminator), padding left out.
+template <class R>
+std::vector<uint8_t> ItemRecordKeptBytes(R rec) {
+    std::vector<uint8_t> out;
+    auto add = [&](const auto& f) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&f);
+        out.insert(out.end(), p, p + sizeof f);
+    };
+    rec.Fields([&](auto&... f) { (add(f), ...); });
+    return out;
+}
+
+// The item arrays as reading each record field by field into a zeroed record and appending a
+// copy of it leaves them.
+ItemArrays ItemArraysByAppending(const std::vector<uint8_t>& bytes) {
+    vd::ByteReader r(bytes.data(), bytes.size());
+    r.Skip(200);
+    ItemArrays items;
+    for (int section = 1; section <= kItemFileSections; ++section) {
+        const int32_t count = r.Remaining() >= 4 ? r.I32() : 0;
+        for (int cat = 1; cat <= 27; ++cat) {
+            if (fixture::ItemSectionOfCategory(cat) != section) continue;
+            items.Visit(cat, [&](auto& arr) {
+                using R = std::remove_cvref_t<decltype(arr[0])>;
+                if (count <= 0) return;
+                arr.ReserveForAppends(count);
+                for (int32_t i = 0; i < count; ++i) {
+                    R rec{};
+                    ReadRecord(r, rec);
+                    arr.Append(rec);
+                }
+            });
+        }
+    }
+    return items;
+}
+
+}  // namespace
+
+// The item file's records, read where they lie (and, from a whole enciphered file, a block at a
+// time right after each block is deciphered), are the copies that reading each record field by
+// field from one reader of the whole content and appending it leave: record for record, count
+// and capacity. Whole and cut sections, small and large records, files of one block and more.
+TEST(ItemFile, RecordsReadWhereTheyLieAreTheAppendedCopiesOfFieldReads) {
+    fixture::FixtureDir dir("itmslots");
+    // cut: bytes taken from the end of the last record of the section (0 for a whole file).
+    struct Case { int cat; int32_t count; size_t cut; };
+    const Case cases[] = {{1, 1, 0},   {1, 2, 0},    {1, 3, 1},   {1, 7, 0},   {1, 8, 80},   {1, 9, 162},
+                          {1, 100, 0}, {5, 1, 0},    {5, 4, 300}, {5, 15, 1},  {5, 16, 0},   {13, 3, 0},
+                          {13, 5, 2},  {20, 2, 0},   {20, 6, 9},  {27, 1, 0},  {27, 31, 40}, {11, 33, 0},
+                          {11, 2, 517}, {25, 64, 0}, {4, 12, 3},  {16, 10, 0}, {17, 2, 1},
+                          {1, 3000, 0}, {1, 3001, 100}, {11, 1000, 5}, {5, 2000, 0}};
+    std::mt19937 rng(168);
+    for (const auto& c : cases) {
+        ItemFileWriter w;
+        size_t recSize = 0;
+        w.items.Visit(c.cat, [&](auto& arr) {
+            using R = std::remove_cvref_t<decltype(arr[0])>;
+            recSize = RecordFileSize<R>();
+            for (int32_t i = 0; i < c.count; ++i) arr.Append(RandomItemRecord<R>(rng));
+        });
+        // A later section with a record, which a cut file loses.
+        if (c.cat != 27) w.items.cat27.Append(RandomItemRecord<ItemRec7530001>(rng));
+        auto bytes = w.Plain();
+        if (c.cut > 0)
+            bytes.resize(200 + 4 * static_cast<size_t>(fixture::ItemSectionOfCategory(c.cat)) +
+                         recSize * static_cast<size_t>(c.count) - c.cut);
+        const ItemArrays want = ItemArraysByAppending(bytes);
+        const auto path = dir.Write("item.itm", fixture::Encipher(bytes, 2));
+        CItemManager fromBytes, fromFile;
+        ASSERT_TRUE(fromBytes.LoadItemBytes(bytes.data(), bytes.size())) << c.cat << " " << c.count;
+        ASSERT_TRUE(fromFile.LoadItemFile(path.u16string().c_str())) << c.cat << " " << c.count;
+        for (const CItemManager* loaded : {&fromBytes, &fromFile}) {
+            const CItemManager& m = *loaded;
+            for (int cat = 1; cat <= 27; ++cat) {
+                want.Visit(cat, [&](const auto& wantArr) {
+                    m.Items().Visit(cat, [&](const auto& gotArr) {
+                        if constexpr (std::is_same_v<decltype(wantArr), decltype(gotArr)>) {
+                            ASSERT_EQ(gotArr.GetCount(), wantArr.GetCount()) << c.cat << " " << c.count << " cat " << cat;
+                            EXPECT_EQ(gotArr.GetCapacity(), wantArr.GetCapacity()) << c.cat << " " << c.count;
+                            for (int32_t i = 0; i < gotArr.GetCount(); ++i)
+                                EXPECT_EQ(ItemRecordKeptBytes(gotArr[i]), ItemRecordKeptBytes(wantArr[i]))
+                                    << c.cat << " " << c.count << " record " << i;
+                        } else {
+                            FAIL() << "category " << cat << " holds another record type";
+                        }
+                    });
+                });
+            }
+        }
+    }
+}

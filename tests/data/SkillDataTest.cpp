@@ -315,3 +315,75 @@ TEST(SkillCount, LoadAndFind) {
     SkillCountTable u;
     EXPECT_FALSE(u.LoadBytes(w.Bytes().data(), w.Size()));
 }
+
+namespace {
+// Every field of two skill records, bit for bit.
+void ExpectSameSkillRecord(const SkillDataRec& a, const SkillDataRec& b) {
+    EXPECT_EQ(a.b1, b.b1);
+    EXPECT_EQ(a.v2, b.v2);
+    EXPECT_EQ(a.v3, b.v3);
+    EXPECT_EQ(a.b4, b.b4);
+    EXPECT_EQ(a.id, b.id);
+    EXPECT_EQ(std::memcmp(a.name, b.name, sizeof a.name), 0);
+    EXPECT_EQ(a.byHitExtra, b.byHitExtra);
+    EXPECT_EQ(a.byHitCount, b.byHitCount);
+    EXPECT_EQ(std::memcmp(&a.f9, &b.f9, sizeof a.f9), 0);
+    EXPECT_EQ(a.v10, b.v10);
+    EXPECT_EQ(a.b11, b.b11);
+    ASSERT_EQ(a.effects.size(), b.effects.size());
+    for (size_t e = 0; e < a.effects.size(); ++e) {
+        EXPECT_EQ(a.effects[e].kind, b.effects[e].kind);
+        EXPECT_EQ(std::memcmp(a.effects[e].values, b.effects[e].values, sizeof a.effects[e].values), 0);
+    }
+    EXPECT_EQ(std::memcmp(a.description, b.description, sizeof a.description), 0);
+    EXPECT_EQ(a.t1, b.t1);
+    EXPECT_EQ(a.t2, b.t2);
+    EXPECT_EQ(a.t3, b.t3);
+    EXPECT_EQ(a.t4, b.t4);
+    EXPECT_EQ(a.t5, b.t5);
+    EXPECT_EQ(a.t6, b.t6);
+    EXPECT_EQ(a.t7, b.t7);
+}
+}  // namespace
+
+// A whole enciphered skill file is read a block at a time, each block's records right after it
+// is deciphered: it loads what the bytes of its content load, record for record, count and
+// capacity, or is refused where they are, over files of one block and of many, cut contents
+// (the last record short, or the count more than the file holds) and a damaged byte.
+TEST(SkillData, StreamedFilesLoadWhatTheirContentLoads) {
+    struct Case {
+        int records, maxEffects;
+        size_t cut;  // bytes taken from the content's end
+        bool damage;
+    };
+    const Case cases[] = {{0, 0, 0, false},  {1, 0, 0, false},   {3, 2, 0, false},    {10, 3, 0, false},
+                          {40, 20, 0, false}, {100, 10, 0, false}, {100, 10, 1, false}, {100, 10, 300, false},
+                          {7, 25, 5000, false}, {60, 12, 0, true}, {2, 1, 3000, false}};
+    fixture::FixtureDir dir("skillstream");
+    uint32_t seed = 168;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.records << " records, cut " << c.cut << (c.damage ? ", damaged" : ""));
+        std::vector<SkillDataRec> recs;
+        for (int i = 0; i < c.records; ++i) {
+            SkillDataRec r = Skill(2000 + i, u"s" + std::u16string(1, char16_t(u'a' + i % 26)),
+                                   c.maxEffects ? static_cast<int>(next() % (c.maxEffects + 1)) : 0);
+            r.v2 = static_cast<int32_t>(next() % 2000000) - 1000000;
+            r.f9 = static_cast<float>(static_cast<int32_t>(next() % 100000) - 50000) / 64.0f;
+            for (auto& fx : r.effects)
+                for (float& v : fx.values) v = static_cast<float>(next() % 1000000) / 1000.0f;
+            recs.push_back(r);
+        }
+        auto content = fixture::SkillDataFile(recs);
+        content.resize(content.size() - std::min(c.cut, content.size()));
+        auto image = fixture::Encipher(content, M000011Tbl::kFileKind);
+        if (c.damage) image[image.size() / 2] ^= 0x01;
+        const auto path = dir.Write("M000011.spr", image);
+        M000011Tbl streamed, whole;
+        const bool wholeLoaded = !c.damage && whole.LoadBytes(content.data(), content.size());
+        ASSERT_EQ(streamed.Load(path.u16string().c_str()), wholeLoaded);
+        ASSERT_EQ(streamed.Records().GetCount(), whole.Records().GetCount());
+        EXPECT_EQ(streamed.Records().GetCapacity(), whole.Records().GetCapacity());
+        for (int i = 0; i < whole.Records().GetCount(); ++i) ExpectSameSkillRecord(streamed.Records()[i], whole.Records()[i]);
+    }
+}
