@@ -93,6 +93,34 @@ gfx::Fmt HeadlessHooksFmt(PixelFormat format) {
                                              : gfx::Fmt::A8R8G8B8;
 }
 
+// The latest published frame's part at (x, y) of w x h (w 0: all of it), cut to the frame, in
+// 8 bits a channel; false when nothing was published or the part is empty.
+bool HeadlessHooksFramePart(int x, int y, int w, int h, image::Bitmap& bmp) {
+    const SharedFrame f = LatestSharedFrame();
+    if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
+    if (w <= 0 || h <= 0) {
+        x = y = 0;
+        w = f.width;
+        h = f.height;
+    }
+    if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
+    w = std::min(w, f.width - x);
+    h = std::min(h, f.height - y);
+    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
+    const int bpp = gfx::BytesPerPixel(fmt);
+    if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
+        return false;
+    bmp.w = w;
+    bmp.h = h;
+    bmp.argb.resize(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j) {
+        const uint8_t* row = f.Row(y + j) + static_cast<size_t>(x) * bpp;
+        for (int i = 0; i < w; ++i)
+            bmp.argb[static_cast<size_t>(j) * w + i] = gfx::DecodePixel(fmt, row + i * bpp) | 0xFF000000u;
+    }
+    return true;
+}
+
 uint64_t SteadyMs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
@@ -137,6 +165,16 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         s.atX = static_cast<int>(x);
         s.atY = static_cast<int>(y);
         s.rgb = static_cast<uint32_t>(std::stoul(colour, nullptr, 16));
+    } else if (word == "still") {
+        s.trigger = ScriptStep::Trigger::Still;
+        long long x = 0, y = 0, w = 0, h = 0;
+        if (!ReadNumber(in, x, 0, 32767) || !ReadNumber(in, y, 0, 32767) || !ReadNumber(in, w, 1, 32767) ||
+            !ReadNumber(in, h, 1, 32767))
+            return why = "still needs x, y, width and height", false;
+        s.atX = static_cast<int>(x);
+        s.atY = static_cast<int>(y);
+        s.atW = static_cast<int>(w);
+        s.atH = static_cast<int>(h);
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -281,8 +319,20 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     // A frame drawn after the step before ran (not the one it ran on) that left the text out.
     case ScriptStep::Trigger::Gone: return frame > m_lastFired && m_shownTexts.find(s.logText) == m_shownTexts.end();
     case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
+    case ScriptStep::Trigger::Still: return ShownPartStill(s, frame);
     }
     return false;
+}
+
+bool TestHooks::ShownPartStill(const ScriptStep& s, uint64_t frame) {
+    // The frame the step before ran on was drawn before it: it does not count.
+    if (frame <= m_lastFired) return false;
+    image::Bitmap part;
+    if (!HeadlessHooksFramePart(s.atX, s.atY, s.atW, s.atH, part)) return false;
+    const bool still = m_stillFrame > m_lastFired && m_stillFrame + 1 == frame && part.argb == m_stillPart;
+    m_stillPart = std::move(part.argb);
+    m_stillFrame = frame;
+    return still;
 }
 
 bool TestHooks::ShownPixelNear(int x, int y, uint32_t rgb) {
@@ -361,29 +411,8 @@ void TestHooks::OnFrameShown(uint64_t frame) {
 }
 
 bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {
-    const SharedFrame f = LatestSharedFrame();
-    if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
-    if (w <= 0 || h <= 0) {
-        x = y = 0;
-        w = f.width;
-        h = f.height;
-    }
-    if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
-    w = std::min(w, f.width - x);
-    h = std::min(h, f.height - y);
-    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
-    const int bpp = gfx::BytesPerPixel(fmt);
-    if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
-        return false;
     image::Bitmap bmp;
-    bmp.w = w;
-    bmp.h = h;
-    bmp.argb.resize(static_cast<size_t>(w) * h);
-    for (int j = 0; j < h; ++j) {
-        const uint8_t* row = f.Row(y + j) + static_cast<size_t>(x) * bpp;
-        for (int i = 0; i < w; ++i)
-            bmp.argb[static_cast<size_t>(j) * w + i] = gfx::DecodePixel(fmt, row + i * bpp) | 0xFF000000u;
-    }
+    if (!HeadlessHooksFramePart(x, y, w, h, bmp)) return false;
     std::vector<uint8_t> png;
     if (!image::EncodePng(bmp, png)) return false;
     std::FILE* out = std::fopen(path.c_str(), "wb");

@@ -143,6 +143,9 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"pixel 5 5 12345 key 13", "line 1"},
         {"pixel 5 5 12345g key 13", "line 1"},
         {"pixel -1 5 123456 key 13", "line 1"},
+        {"still 5 5 10 key 13", "line 1"},
+        {"still 5 5 0 10 key 13", "line 1"},
+        {"still -1 5 10 10 key 13", "line 1"},
         {"frame 1", "line 1"},
         {"frame 1 jump", "line 1"},
         {"frame 1 close now", "line 1"},
@@ -297,6 +300,45 @@ TEST_F(HeadlessHooksTest, PixelTriggerWaitsForTheShownColour) {
     EXPECT_EQ(hooks.StepsDone(), 1u);
     for (uint64_t frame = 3; frame < 6; ++frame) hooks.OnFrameShown(frame);
     EXPECT_EQ(hooks.StepsDone(), 1u) << "a pixel outside the frame never comes";
+}
+
+// Nothing moving any more in a part of the screen is waited for by two frames shown one after
+// the other that show the part alike, both drawn after the step before ran; what lies outside
+// the part may change.
+TEST_F(HeadlessHooksTest, StillTriggerWaitsForTwoFramesInARowThatShowThePartAlike) {
+    const auto steps = Parse("still 1 0 2 1 dump stopped\n");
+    ASSERT_EQ(steps.size(), 1u);
+    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Still);
+    EXPECT_EQ(steps[0].atX, 1);
+    EXPECT_EQ(steps[0].atY, 0);
+    EXPECT_EQ(steps[0].atW, 2);
+    EXPECT_EQ(steps[0].atH, 1);
+
+    const struct {
+        std::vector<uint16_t> row;  // the frame's one row of 4 pixels
+        bool shown;                 // false: published, not shown (no frame number)
+        size_t done;                // the steps run once it is shown
+        const char* why;
+    } frames[] = {
+        {{0, 1, 2, 0}, true, 0, "before the first step"},
+        {{0, 1, 2, 0}, true, 1, "the frame the first step ran on"},
+        {{0, 1, 2, 0}, true, 1, "the same as the frame the step before ran on"},
+        {{0, 2, 3, 0}, true, 1, "moved"},
+        {{5, 3, 4, 0}, true, 1, "moved again"},
+        {{6, 3, 4, 0}, false, 1, "drawn, not shown"},
+        {{7, 3, 4, 9}, true, 2, "the part as the frame before showed it"},
+    };
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 2 key 39\nstill 1 0 2 1 key 27\n"));
+    uint64_t shown = 0;
+    for (const auto& f : frames) {
+        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(f.row.data()),
+                                                            reinterpret_cast<const uint8_t*>(f.row.data() + 4));
+        PublishFrame(FrameBytes(bytes), 4, 1, 8, PixelFormat::R5G6B5);
+        if (f.shown) hooks.OnFrameShown(++shown);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
+    }
+    EXPECT_EQ(KeyDowns(), (std::vector<uintptr_t>{39, 27}));
 }
 
 TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {
