@@ -132,6 +132,15 @@ bool ReadNumber(std::istringstream& in, long long& v, long long lo, long long hi
     return v >= lo && v <= hi;
 }
 
+// A part of the frame: "X Y W H", W and H at least 1.
+bool ReadPart(std::istringstream& in, int& x, int& y, int& w, int& h) {
+    long long v[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (!ReadNumber(in, v[i], i < 2 ? 0 : 1, 32767)) return false;
+    x = static_cast<int>(v[0]), y = static_cast<int>(v[1]), w = static_cast<int>(v[2]), h = static_cast<int>(v[3]);
+    return true;
+}
+
 bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
     std::istringstream in(line);
     std::string word;
@@ -167,14 +176,7 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         s.rgb = static_cast<uint32_t>(std::stoul(colour, nullptr, 16));
     } else if (word == "still") {
         s.trigger = ScriptStep::Trigger::Still;
-        long long x = 0, y = 0, w = 0, h = 0;
-        if (!ReadNumber(in, x, 0, 32767) || !ReadNumber(in, y, 0, 32767) || !ReadNumber(in, w, 1, 32767) ||
-            !ReadNumber(in, h, 1, 32767))
-            return why = "still needs x, y, width and height", false;
-        s.atX = static_cast<int>(x);
-        s.atY = static_cast<int>(y);
-        s.atW = static_cast<int>(w);
-        s.atH = static_cast<int>(h);
+        if (!ReadPart(in, s.atX, s.atY, s.atW, s.atH)) return why = "still needs x, y, width and height", false;
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -211,17 +213,9 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         // A name only: dumps stay in the dump folder.
         if (s.text.empty() || s.text.find_first_of("/\\") != std::string::npos || s.text[0] == '.')
             return why = "dump needs a plain name", false;
-        long long l = 0, t = 0, w = 0, h = 0;
         in >> std::ws;
-        if (in.peek() != EOF) {
-            if (!ReadNumber(in, l, 0, 32767) || !ReadNumber(in, t, 0, 32767) || !ReadNumber(in, w, 1, 32767) ||
-                !ReadNumber(in, h, 1, 32767))
-                return why = "a dump's part needs x, y, width and height", false;
-            s.a = static_cast<int>(l);
-            s.b = static_cast<int>(t);
-            s.w = static_cast<int>(w);
-            s.h = static_cast<int>(h);
-        }
+        if (in.peek() != EOF && !ReadPart(in, s.a, s.b, s.w, s.h))
+            return why = "a dump's part needs x, y, width and height", false;
     } else if (word == "close") {
         s.action = ScriptStep::Action::Close;
     } else {

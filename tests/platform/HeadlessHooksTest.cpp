@@ -60,6 +60,13 @@ protected:
         EXPECT_TRUE(ParseInputScript(text, steps, &why)) << why;
         return steps;
     }
+    // A frame of one row of 16-bit pixels, published as the device publishes what it drew.
+    static void PublishRow(const std::vector<uint16_t>& row) {
+        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(row.data()),
+                                                            reinterpret_cast<const uint8_t*>(row.data() + row.size()));
+        const int w = static_cast<int>(row.size());
+        PublishFrame(FrameBytes(bytes), w, 1, 2 * w, PixelFormat::R5G6B5);
+    }
     Wnd m_wnd = 0;
     std::filesystem::path m_dir;
 };
@@ -284,12 +291,7 @@ TEST_F(HeadlessHooksTest, PixelTriggerWaitsForTheShownColour) {
     EXPECT_EQ(steps[0].atY, 452);
     EXPECT_EQ(steps[0].rgb, 0x3151C6u);
 
-    auto publish = [](uint16_t right) {
-        const uint16_t px[2] = {0x0000, right};
-        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
-                                                            reinterpret_cast<const uint8_t*>(px) + sizeof px);
-        PublishFrame(FrameBytes(bytes), 2, 1, 4, PixelFormat::R5G6B5);
-    };
+    auto publish = [](uint16_t right) { PublishRow({0x0000, right}); };
     TestHooks hooks;
     hooks.SetScript(Parse("pixel 1 0 ff0000 key 13\npixel 2 0 000000 key 27\n"));
     publish(0x7800);  // half red: the fade not over
@@ -332,9 +334,7 @@ TEST_F(HeadlessHooksTest, StillTriggerWaitsForTwoFramesInARowThatShowThePartAlik
     hooks.SetScript(Parse("frame 2 key 39\nstill 1 0 2 1 key 27\n"));
     uint64_t shown = 0;
     for (const auto& f : frames) {
-        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(f.row.data()),
-                                                            reinterpret_cast<const uint8_t*>(f.row.data() + 4));
-        PublishFrame(FrameBytes(bytes), 4, 1, 8, PixelFormat::R5G6B5);
+        PublishRow(f.row);
         if (f.shown) hooks.OnFrameShown(++shown);
         EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
     }
