@@ -82,8 +82,9 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
         "+0 move -5 7\n"
         "+1 dump login\n"
         "frame 100 close\n"
-        "gone \"Bag\" key 27\n");
-    ASSERT_EQ(steps.size(), 8u);
+        "gone \"Bag\" key 27\n"
+        "still 1 0 2 3 dump stopped\n");
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Frame);
     EXPECT_EQ(steps[0].frames, 40u);
     EXPECT_EQ(steps[0].action, ScriptStep::Action::Text);
@@ -105,6 +106,8 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
     EXPECT_EQ(steps[6].action, ScriptStep::Action::Close);
     EXPECT_EQ(steps[7].trigger, ScriptStep::Trigger::Gone);
     EXPECT_EQ(steps[7].logText, "Bag");
+    EXPECT_EQ(steps[8].trigger, ScriptStep::Trigger::Still);
+    EXPECT_EQ(std::vector<int>({steps[8].atX, steps[8].atY, steps[8].atW, steps[8].atH}), std::vector<int>({1, 0, 2, 3}));
 }
 
 // A time after the step before waits for the clock, whatever the frames; +0ms is due at once.
@@ -308,14 +311,6 @@ TEST_F(HeadlessHooksTest, PixelTriggerWaitsForTheShownColour) {
 // the other that show the part alike, both drawn after the step before ran; what lies outside
 // the part may change.
 TEST_F(HeadlessHooksTest, StillTriggerWaitsForTwoFramesInARowThatShowThePartAlike) {
-    const auto steps = Parse("still 1 0 2 1 dump stopped\n");
-    ASSERT_EQ(steps.size(), 1u);
-    EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Still);
-    EXPECT_EQ(steps[0].atX, 1);
-    EXPECT_EQ(steps[0].atY, 0);
-    EXPECT_EQ(steps[0].atW, 2);
-    EXPECT_EQ(steps[0].atH, 1);
-
     const struct {
         std::vector<uint16_t> row;  // the frame's one row of 4 pixels
         bool shown;                 // false: published, not shown (no frame number)
