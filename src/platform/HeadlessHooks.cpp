@@ -93,6 +93,34 @@ gfx::Fmt HeadlessHooksFmt(PixelFormat format) {
                                              : gfx::Fmt::A8R8G8B8;
 }
 
+// The latest published frame's part at (x, y) of w x h (w 0: all of it), cut to the frame, in
+// 8 bits a channel; false when nothing was published or the part is empty.
+bool HeadlessHooksFramePart(int x, int y, int w, int h, image::Bitmap& bmp) {
+    const SharedFrame f = LatestSharedFrame();
+    if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
+    if (w <= 0 || h <= 0) {
+        x = y = 0;
+        w = f.width;
+        h = f.height;
+    }
+    if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
+    w = std::min(w, f.width - x);
+    h = std::min(h, f.height - y);
+    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
+    const int bpp = gfx::BytesPerPixel(fmt);
+    if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
+        return false;
+    bmp.w = w;
+    bmp.h = h;
+    bmp.argb.resize(static_cast<size_t>(w) * h);
+    for (int j = 0; j < h; ++j) {
+        const uint8_t* row = f.Row(y + j) + static_cast<size_t>(x) * bpp;
+        for (int i = 0; i < w; ++i)
+            bmp.argb[static_cast<size_t>(j) * w + i] = gfx::DecodePixel(fmt, row + i * bpp) | 0xFF000000u;
+    }
+    return true;
+}
+
 uint64_t SteadyMs() {
     return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                      std::chrono::steady_clock::now().time_since_epoch())
@@ -102,6 +130,15 @@ uint64_t SteadyMs() {
 bool ReadNumber(std::istringstream& in, long long& v, long long lo, long long hi) {
     if (!(in >> v)) return false;
     return v >= lo && v <= hi;
+}
+
+// A part of the frame: "X Y W H", W and H at least 1.
+bool ReadPart(std::istringstream& in, int& x, int& y, int& w, int& h) {
+    long long v[4] = {};
+    for (int i = 0; i < 4; ++i)
+        if (!ReadNumber(in, v[i], i < 2 ? 0 : 1, 32767)) return false;
+    x = static_cast<int>(v[0]), y = static_cast<int>(v[1]), w = static_cast<int>(v[2]), h = static_cast<int>(v[3]);
+    return true;
 }
 
 bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
@@ -137,6 +174,9 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         s.atX = static_cast<int>(x);
         s.atY = static_cast<int>(y);
         s.rgb = static_cast<uint32_t>(std::stoul(colour, nullptr, 16));
+    } else if (word == "still") {
+        s.trigger = ScriptStep::Trigger::Still;
+        if (!ReadPart(in, s.atX, s.atY, s.atW, s.atH)) return why = "still needs x, y, width and height", false;
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -173,17 +213,9 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
         // A name only: dumps stay in the dump folder.
         if (s.text.empty() || s.text.find_first_of("/\\") != std::string::npos || s.text[0] == '.')
             return why = "dump needs a plain name", false;
-        long long l = 0, t = 0, w = 0, h = 0;
         in >> std::ws;
-        if (in.peek() != EOF) {
-            if (!ReadNumber(in, l, 0, 32767) || !ReadNumber(in, t, 0, 32767) || !ReadNumber(in, w, 1, 32767) ||
-                !ReadNumber(in, h, 1, 32767))
-                return why = "a dump's part needs x, y, width and height", false;
-            s.a = static_cast<int>(l);
-            s.b = static_cast<int>(t);
-            s.w = static_cast<int>(w);
-            s.h = static_cast<int>(h);
-        }
+        if (in.peek() != EOF && !ReadPart(in, s.a, s.b, s.w, s.h))
+            return why = "a dump's part needs x, y, width and height", false;
     } else if (word == "close") {
         s.action = ScriptStep::Action::Close;
     } else {
@@ -281,8 +313,20 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     // A frame drawn after the step before ran (not the one it ran on) that left the text out.
     case ScriptStep::Trigger::Gone: return frame > m_lastFired && m_shownTexts.find(s.logText) == m_shownTexts.end();
     case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
+    case ScriptStep::Trigger::Still: return ShownPartStill(s, frame);
     }
     return false;
+}
+
+bool TestHooks::ShownPartStill(const ScriptStep& s, uint64_t frame) {
+    // The frame the step before ran on was drawn before it: it does not count.
+    if (frame <= m_lastFired) return false;
+    image::Bitmap part;
+    if (!HeadlessHooksFramePart(s.atX, s.atY, s.atW, s.atH, part)) return false;
+    const bool still = m_stillFrame > m_lastFired && m_stillFrame + 1 == frame && part.argb == m_stillPart;
+    m_stillPart = std::move(part.argb);
+    m_stillFrame = frame;
+    return still;
 }
 
 bool TestHooks::ShownPixelNear(int x, int y, uint32_t rgb) {
@@ -361,29 +405,8 @@ void TestHooks::OnFrameShown(uint64_t frame) {
 }
 
 bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {
-    const SharedFrame f = LatestSharedFrame();
-    if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
-    if (w <= 0 || h <= 0) {
-        x = y = 0;
-        w = f.width;
-        h = f.height;
-    }
-    if (x < 0 || y < 0 || x >= f.width || y >= f.height) return false;
-    w = std::min(w, f.width - x);
-    h = std::min(h, f.height - y);
-    const gfx::Fmt fmt = HeadlessHooksFmt(f.format);
-    const int bpp = gfx::BytesPerPixel(fmt);
-    if (static_cast<size_t>(f.pitch) * (f.height - 1) + static_cast<size_t>(bpp) * f.width > f.pixels->size())
-        return false;
     image::Bitmap bmp;
-    bmp.w = w;
-    bmp.h = h;
-    bmp.argb.resize(static_cast<size_t>(w) * h);
-    for (int j = 0; j < h; ++j) {
-        const uint8_t* row = f.Row(y + j) + static_cast<size_t>(x) * bpp;
-        for (int i = 0; i < w; ++i)
-            bmp.argb[static_cast<size_t>(j) * w + i] = gfx::DecodePixel(fmt, row + i * bpp) | 0xFF000000u;
-    }
+    if (!HeadlessHooksFramePart(x, y, w, h, bmp)) return false;
     std::vector<uint8_t> png;
     if (!image::EncodePng(bmp, png)) return false;
     std::FILE* out = std::fopen(path.c_str(), "wb");

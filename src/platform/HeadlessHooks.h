@@ -13,7 +13,9 @@
 //               drawn after the step before ran did not draw TEXT: the window that said it has
 //               closed), "pixel X Y RRGGBB"
 //               (the shown frame's pixel at (X, Y) is within 10 of the colour in each
-//               channel: the screen drawn in pictures has come, its fade over)
+//               channel: the screen drawn in pictures has come, its fade over), "still X Y W H"
+//               (that part of the frame was the same in two frames shown one after the other,
+//               both drawn after the step before ran: nothing in it moves any more)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
@@ -37,10 +39,11 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
     std::string logText;  // Log: the text the log holds; Drawn, Gone: the text drawn
-    int atX = 0, atY = 0;  // Pixel: where the frame is looked at
+    int atX = 0, atY = 0;  // Pixel: where the frame is looked at; Still: the part's left, top
+    int atW = 0, atH = 0;  // Still: the part's size
     uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
     enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
@@ -76,6 +79,7 @@ private:
     void Run(const ScriptStep& s, uint64_t frame);
     bool LogHolds(const std::string& text) const;
     static bool ShownPixelNear(int x, int y, uint32_t rgb);
+    bool ShownPartStill(const ScriptStep& s, uint64_t frame);
     void Dump(const ScriptStep& s) const;
     void DumpWhole(const std::string& name) const;
     void DumpTexts(const std::string& name) const;
@@ -85,6 +89,8 @@ private:
     uint64_t m_lastFired = 0;
     uint64_t m_lastFiredMs = 0;  // the steady clock's milliseconds when the step before ran
     std::set<std::string, std::less<>> m_shownTexts;  // what the frame shown last drew
+    std::vector<uint32_t> m_stillPart;                  // a still trigger's part of the frame shown last
+    uint64_t m_stillFrame = 0;                          // and that frame's number (0: none)
     std::string m_dumpDir = ".";
     uint64_t m_dumpEvery = 0;
     std::string m_logFile = "Vesk.log";

@@ -2,6 +2,7 @@
 // return to character select, the quit, and the stage thread.
 #include "features/CGiftDoll.h"
 #include "core/CLog.h"
+#include "core/CMonitorWnd.h"
 #include "core/QuitFlag.h"
 #include "core/SceneIndex.h"
 #include "core/SceneState.h"
@@ -165,7 +166,9 @@ void MyStage::FadeIn() {
     if (g_nScreenAlpha <= 0) {
         g_byLoadingState = 3;
         g_nScreenAlpha = 0;
+        // From here the stage takes the mouse and the keys.
         g_nScenePhase = 4;
+        CMonitorWnd::Print("Stage FadeIn End");
         m_nRegionBannerId = ChooseRegionBanner(g_pProject->m_nTheme, g_pProject->m_nStage, g_pProject->m_nPrevTheme,
                                                g_pProject->m_nPrevStage, m_nRegionBannerId);
         if (g_nTheme == 11 && g_nStage >= 31 && g_nStage <= 49) m_nRegionBannerId = 0;

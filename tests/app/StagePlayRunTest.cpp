@@ -35,6 +35,8 @@ constexpr int kBandX = 384, kBandY = 440, kBandW = 640, kBandH = 240;
 // Where the player enters within the band.
 constexpr int kEnterBandX = kEnterX - kViewLeft - kBandX;
 constexpr int kJumpDumps = 24;
+// The floor's stretch around where the walk ends, the figure and its name under it.
+constexpr int kStillX = kEnterX - kViewLeft - 60, kStillY = 560, kStillW = 220, kStillH = 110;
 
 std::string Script() {
     std::string s = fixture::EnterWorldScript();
@@ -46,12 +48,18 @@ std::string Script() {
     // stalls a pass past the second its pacing drops); it is let go on the frame that was
     // kept, so that a slow frame after it adds no steps. The player stays well away from the
     // portal at the map's end and inside the view's right-edge stretch.
-    // Standing: the shirt where the player enters, once the world's fade-in is over.
+    // Standing: the shirt where the player enters, once the world's fade-in is over (the stage
+    // reads the keys from then on).
+    s += "log \"Stage FadeIn End\" move 1 1\n";
     s += "pixel " + std::to_string(kEnterX - kViewLeft) + " 614 c63031 dump standing" + band;
     s += "+1 hold 39 205\n";
     s += "+1200ms dump walked" + band;
     s += "+0 release 39 205\n";
-    s += "+300ms dump stopped" + band;
+    // Stopped: two frames in a row show the stretch the walk ends in alike (each frame shown
+    // follows a game step, and a step of the walk moves the figure); the portal's swirl at the
+    // map's end lies right of it.
+    s += "still " + std::to_string(kStillX) + " " + std::to_string(kStillY) + " " + std::to_string(kStillW) + " " +
+         std::to_string(kStillH) + " dump stopped" + band;
     // Up (VK 38, DirectInput 0xC8) pressed, far from the NPC and the portal: the
     // jump rises over its first steps. Every frame after the press is kept and the highest
     // one counts: the whole jump lasts about half a second, so the frames of a loaded machine

@@ -60,6 +60,13 @@ protected:
         EXPECT_TRUE(ParseInputScript(text, steps, &why)) << why;
         return steps;
     }
+    // A frame of one row of 16-bit pixels, published as the device publishes what it drew.
+    static void PublishRow(const std::vector<uint16_t>& row) {
+        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(row.data()),
+                                                            reinterpret_cast<const uint8_t*>(row.data() + row.size()));
+        const int w = static_cast<int>(row.size());
+        PublishFrame(FrameBytes(bytes), w, 1, 2 * w, PixelFormat::R5G6B5);
+    }
     Wnd m_wnd = 0;
     std::filesystem::path m_dir;
 };
@@ -75,8 +82,9 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
         "+0 move -5 7\n"
         "+1 dump login\n"
         "frame 100 close\n"
-        "gone \"Bag\" key 27\n");
-    ASSERT_EQ(steps.size(), 8u);
+        "gone \"Bag\" key 27\n"
+        "still 1 0 2 3 dump stopped\n");
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Frame);
     EXPECT_EQ(steps[0].frames, 40u);
     EXPECT_EQ(steps[0].action, ScriptStep::Action::Text);
@@ -98,6 +106,8 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
     EXPECT_EQ(steps[6].action, ScriptStep::Action::Close);
     EXPECT_EQ(steps[7].trigger, ScriptStep::Trigger::Gone);
     EXPECT_EQ(steps[7].logText, "Bag");
+    EXPECT_EQ(steps[8].trigger, ScriptStep::Trigger::Still);
+    EXPECT_EQ(std::vector<int>({steps[8].atX, steps[8].atY, steps[8].atW, steps[8].atH}), std::vector<int>({1, 0, 2, 3}));
 }
 
 // A time after the step before waits for the clock, whatever the frames; +0ms is due at once.
@@ -143,6 +153,9 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"pixel 5 5 12345 key 13", "line 1"},
         {"pixel 5 5 12345g key 13", "line 1"},
         {"pixel -1 5 123456 key 13", "line 1"},
+        {"still 5 5 10 key 13", "line 1"},
+        {"still 5 5 0 10 key 13", "line 1"},
+        {"still -1 5 10 10 key 13", "line 1"},
         {"frame 1", "line 1"},
         {"frame 1 jump", "line 1"},
         {"frame 1 close now", "line 1"},
@@ -281,12 +294,7 @@ TEST_F(HeadlessHooksTest, PixelTriggerWaitsForTheShownColour) {
     EXPECT_EQ(steps[0].atY, 452);
     EXPECT_EQ(steps[0].rgb, 0x3151C6u);
 
-    auto publish = [](uint16_t right) {
-        const uint16_t px[2] = {0x0000, right};
-        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
-                                                            reinterpret_cast<const uint8_t*>(px) + sizeof px);
-        PublishFrame(FrameBytes(bytes), 2, 1, 4, PixelFormat::R5G6B5);
-    };
+    auto publish = [](uint16_t right) { PublishRow({0x0000, right}); };
     TestHooks hooks;
     hooks.SetScript(Parse("pixel 1 0 ff0000 key 13\npixel 2 0 000000 key 27\n"));
     publish(0x7800);  // half red: the fade not over
@@ -297,6 +305,35 @@ TEST_F(HeadlessHooksTest, PixelTriggerWaitsForTheShownColour) {
     EXPECT_EQ(hooks.StepsDone(), 1u);
     for (uint64_t frame = 3; frame < 6; ++frame) hooks.OnFrameShown(frame);
     EXPECT_EQ(hooks.StepsDone(), 1u) << "a pixel outside the frame never comes";
+}
+
+// Nothing moving any more in a part of the screen is waited for by two frames shown one after
+// the other that show the part alike, both drawn after the step before ran; what lies outside
+// the part may change.
+TEST_F(HeadlessHooksTest, StillTriggerWaitsForTwoFramesInARowThatShowThePartAlike) {
+    const struct {
+        std::vector<uint16_t> row;  // the frame's one row of 4 pixels
+        bool shown;                 // false: published, not shown (no frame number)
+        size_t done;                // the steps run once it is shown
+        const char* why;
+    } frames[] = {
+        {{0, 1, 2, 0}, true, 0, "before the first step"},
+        {{0, 1, 2, 0}, true, 1, "the frame the first step ran on"},
+        {{0, 1, 2, 0}, true, 1, "the same as the frame the step before ran on"},
+        {{0, 2, 3, 0}, true, 1, "moved"},
+        {{5, 3, 4, 0}, true, 1, "moved again"},
+        {{6, 3, 4, 0}, false, 1, "drawn, not shown"},
+        {{7, 3, 4, 9}, true, 2, "the part as the frame before showed it"},
+    };
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 2 key 39\nstill 1 0 2 1 key 27\n"));
+    uint64_t shown = 0;
+    for (const auto& f : frames) {
+        PublishRow(f.row);
+        if (f.shown) hooks.OnFrameShown(++shown);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
+    }
+    EXPECT_EQ(KeyDowns(), (std::vector<uintptr_t>{39, 27}));
 }
 
 TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {

@@ -119,8 +119,20 @@ constexpr int kCell = fixture::kSampleVlkCell;
 constexpr int kUnitsX = kWindowX + 479 - 44, kUnitsY = kWindowY + 145;
 constexpr int kPointsX = kWindowX + 479 - 44, kPointsY = kWindowY + 174;
 
+// The community submenu's entries: their ground, left of the caption.
+constexpr int kSubMenuGroundX = kScreenW - 235 + 46 + 3;
+
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-std::string CellAt(int x, int y) { return At(kBoardX + kCell * x + kCell / 2, kBoardY + kCell * y + kCell / 2); }
+int CellX(int x) { return kBoardX + kCell * x + kCell / 2; }
+int CellY(int y) { return kBoardY + kCell * y + kCell / 2; }
+std::string CellAt(int x, int y) { return At(CellX(x), CellY(y)); }
+// The board between two neighbouring cells (a unit is a pixel narrower than its cell): it shows
+// only while no unit slides across it.
+std::string GapTrigger(int x1, int y1, int x2, int y2) {
+    const int gx = x1 == x2 ? CellX(x1) : kBoardX + kCell * std::min(x1, x2) + kCell - 1;
+    const int gy = y1 == y2 ? CellY(y1) : kBoardY + kCell * std::min(y1, y2) + kCell - 1;
+    return fixture::PixelTrigger(gx, gy, fixture::kSampleVlkBoardRgb);
+}
 
 std::string Click(const std::string& where) { return "+5 move " + where + "\n+5 click " + where + "\n"; }
 
@@ -147,29 +159,43 @@ TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAnd
     ASSERT_TRUE(SampleVLKeeperTable::FindSwap(dealt, false, bx1, by1, bx2, by2));
     ASSERT_TRUE(SampleVLKeeperTable::FindSwap(dealt, true, dx1, dy1, dx2, dy2));
 
+    // The refused swap is of two different units: its slide back is waited for by the first
+    // one's colour coming back to its cell.
+    ASSERT_NE(dealt[bx1 + 8 * by1], dealt[bx2 + 8 * by2]);
+
     std::string s = fixture::EnterWorldScript();
-    // The field server's equipment list is the last of what the entry opens: the menu bar is
-    // clicked once it is in and the stage has had its frames to come up.
+    // The field server's equipment list is the last of what the entry opens; the menu bar is
+    // clicked once the stage's fade-in is over (the stage takes no mouse before).
     s += "log \"equipment list (101)\" move 1 1\n";
-    s += "+300 dump field\n";
+    s += "log \"Stage FadeIn End\" dump field\n";
     s += Click(At(kCommunityX, kCommunityY));
-    s += "+20 dump menu\n";
+    s += fixture::PixelTrigger(kSubMenuGroundX, kMiniGameEntryY, fixture::kSubMenuEntryRgb) + "dump menu\n";
     s += Click(At(kMiniGameEntryX, kMiniGameEntryY));
-    s += "+20 dump list\n";
+    s += "drawn \"Board game: practice table\" dump list\n";
     s += Click(At(kRoomHereX, kRoomHereY));
     s += Click(At(kListOkX, kListOkY));
-    s += "+20 dump question\n";
+    s += "drawn \"Sit at a practice table \" dump question\n";
     s += Click(At(kQuestionOkX, kQuestionOkY));
-    s += "+1000ms dump seated\n";
-    // The countdown runs ten seconds before the board takes clicks.
+    s += "drawn \"Press Start to play.\" dump seated\n";
+    // The server deals at the start; the countdown runs ten seconds, and after its "Go!" the
+    // board is drawn from the step on that it takes clicks.
     s += Click(At(kStartX, kStartY));
-    s += "+13000ms dump dealt\n";
+    s += "log \"VLKeeper board (552): dealt\" move 1 1\n";
+    s += "drawn \"Go!\" move 1 2\n";
+    s += fixture::PixelTrigger(CellX(bx1), CellY(by1), fixture::SampleVlkUnitRgb(dealt[bx1 + 8 * by1])) + "dump dealt\n";
     s += Click(CellAt(bx1, by1));
     s += Click(CellAt(bx2, by2));
-    s += "+2500ms dump back\n";
+    // The unchanged board comes back and the two units slide home: the first one's colour is
+    // back in its cell, then the gap between the cells shows the board again (both landed).
+    s += "log \"VLKeeper board (552): no deletion\" move 1 1\n";
+    s += fixture::PixelTrigger(CellX(bx1), CellY(by1), fixture::SampleVlkUnitRgb(dealt[bx1 + 8 * by1])) + "move 1 2\n";
+    s += GapTrigger(bx1, by1, bx2, by2) + "dump back\n";
     s += Click(CellAt(dx1, dy1));
     s += Click(CellAt(dx2, dy2));
-    s += "+6000ms dump last\n";
+    // The board the deletions settle on is the last; the digits then end their flash (the
+    // points' last digit is always 0, its top segment lit).
+    s += "log \"VLKeeper board (552): settled\" move 1 1\n";
+    s += fixture::PixelTrigger(kPointsX + 72 + 3, kPointsY, fixture::kSampleVlkDigitRgb) + "dump last\n";
 
     fixture::SampleClientRun run("vdvlkeeperrun", 600, 640);
     ASSERT_TRUE(run.Run(s));

@@ -54,8 +54,12 @@ std::string HotKeyScript(const char* keys) {
 }
 
 std::string MenuEntryScript(int x, int row) {
-    const std::string bar = std::to_string(x) + " 747", entry = std::to_string(x + 20) + " " + std::to_string(705 - 42 * row);
-    return "+10 move " + bar + "\n+10 click " + bar + "\n+300ms move " + entry + "\n+10 click " + entry + "\n";
+    // The submenu stands on the bar, its entries' left edge on the button's; the entry is
+    // pointed at once its ground shows left of its caption.
+    const int entryY = 705 - 42 * row;
+    const std::string bar = std::to_string(x) + " 747", entry = std::to_string(x + 20) + " " + std::to_string(entryY);
+    return "+10 move " + bar + "\n+10 click " + bar + "\n" + PixelTrigger(x - 22 + 3, entryY, kSubMenuEntryRgb) +
+           "move " + entry + "\n+10 click " + entry + "\n";
 }
 
 // The question's second line, as the dialog breaks it.
@@ -63,9 +67,11 @@ constexpr const char kTradeQuestionLine[] = "h you. Trade?";
 
 std::string InTheWorldScript() {
     // The trade question is asked once the entry is done; the day's missions then come up over
-    // the sky in their yellow and go again (they take the keys while they are up).
+    // the sky in their yellow and go again (they take the keys while they are up). The stage
+    // takes the mouse and the keys once its fade-in is over.
     const std::string line = kTradeQuestionLine;
-    return EnterWorldScript() + "log \"SetQuest End\" move 1 1\ndrawn \"" + line + "\" dump world\n" +
+    return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
+           "drawn \"" + line + "\" dump world\n" +
            "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 560 737\n" +
            "+10 click 560 737\ngone \"" + line + "\" dump entered\n";
 }

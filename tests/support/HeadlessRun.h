@@ -25,6 +25,8 @@ std::string EnterWorldScript();
 // by the entry `row` of its menu counted from the bottom, as script steps.
 std::string HotKeyScript(const char* keys);
 std::string MenuEntryScript(int x, int row);
+// The ground of the submenus' entries.
+constexpr uint32_t kSubMenuEntryRgb = 0x34486A;
 // Into the world, then past the second player's trade question (no), with the dumps "world"
 // (the question asked, the last of what the entry brings) and "entered" (the question gone).
 std::string InTheWorldScript();

@@ -134,6 +134,13 @@ void VlkScores(VLKeeperSide& s, const uint8_t* r, bool solo) {
     for (int k = 0; k < 3; ++k) s.anScore[k] = v[k];
 }
 
+// What a board message is to the side it names, as the log gives it.
+const char* VlkBoardKind(const VLKeeperSide& s, bool deletion) {
+    if (!s.bBoardReceived) return "dealt";
+    if (deletion) return "deletion";
+    return s.bAfterDeletion ? "settled" : "no deletion";
+}
+
 }  // namespace
 
 void CVLKeeper::ApplyBoard(const uint8_t* r) {
@@ -144,6 +151,9 @@ void CVLKeeper::ApplyBoard(const uint8_t* r) {
         return;
     }
     const bool deletion = r[kVlkDeletionAt] != 0;
+    const bool sideA = m_bSinglePlay || r[kVlkSideAt] == 1;
+    g_Log.Write("VLKeeper board (552): %s, side %c", VlkBoardKind(sideA ? m_SideA : m_SideB, deletion),
+                sideA ? 'A' : 'B');
     if (m_bSinglePlay) {
         VLKeeperSide& s = m_SideA;
         if (!s.bBoardReceived) {
@@ -180,7 +190,6 @@ void CVLKeeper::ApplyBoard(const uint8_t* r) {
         s.bAfterDeletion = 0;
         return;
     }
-    const bool sideA = r[kVlkSideAt] == 1;
     VLKeeperSide& s = sideA ? m_SideA : m_SideB;
     VLKeeperSide& other = sideA ? m_SideB : m_SideA;
     VLKeeperBoard& b = sideA ? m_BoardA : m_BoardB;
