@@ -76,11 +76,18 @@ std::string PixelTrigger(int x, int y, uint32_t rgb) {
     return text;
 }
 
-std::string WindowScript(const std::string& name, const std::string& open, const WindowMark* mark, bool closes) {
-    std::string s = open + (mark ? PixelTrigger(mark->x, mark->y, mark->openRgb) : "+800ms ") + "dump " + name + "\n";
-    if (closes)
-        s += "+10 hold 27 1\n+100ms release 27 1\n" + (mark ? PixelTrigger(mark->x, mark->y, mark->closedRgb) : "+400ms ") +
-             "dump " + name + "_closed\n";
+WindowMark TextMark(std::string text) {
+    WindowMark m;
+    m.text = std::move(text);
+    return m;
+}
+
+std::string WindowScript(const std::string& name, const std::string& open, const WindowMark& mark, bool closes) {
+    const bool byText = !mark.text.empty();
+    const std::string up = byText ? "drawn \"" + mark.text + "\" " : PixelTrigger(mark.x, mark.y, mark.openRgb),
+                      gone = byText ? "gone \"" + mark.text + "\" " : PixelTrigger(mark.x, mark.y, mark.closedRgb);
+    std::string s = open + up + "dump " + name + "\n";
+    if (closes) s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_closed\n";
     return s;
 }
 
