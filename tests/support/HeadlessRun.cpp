@@ -7,6 +7,7 @@
 
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/SampleCaptions.h"
 
 namespace fixture {
 
@@ -125,6 +126,14 @@ int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1,
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += NearRgb(bmp.At(x, y), rgb) ? 1 : 0;
     return n;
+}
+
+std::string LoginShownTrigger() {
+    const std::vector<uint32_t> picture = LoginPicturePixels();
+    for (size_t i = 0; i < picture.size(); ++i)
+        if ((picture[i] & 0xFFFFFF) == 0xFFFFFF)
+            return PixelTrigger(static_cast<int>(i % 1024), static_cast<int>(i / 1024), 0xFFFFFF);
+    return "";
 }
 
 }  // namespace fixture

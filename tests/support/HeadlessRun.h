@@ -57,4 +57,9 @@ bool NearRgb(uint32_t c, uint32_t rgb);
 // The pixels of [x0, x1) x [y0, y1) near the colour.
 int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb);
 
+// The trigger ("pixel X Y RRGGBB ") of the sample's login picture shown whole, its fade over: the
+// first white pixel of its title (on the fade's last step white's green is still more than 10
+// off); empty when the picture has no white.
+std::string LoginShownTrigger();
+
 }  // namespace fixture
