@@ -25,7 +25,7 @@ struct DrawnTextsScreen {
 // pixel of its pictures (the sample draws their controls as outlined boxes) where the world
 // shows another colour. The key settings darken the whole screen. The world map's entry opens
 // nothing while no guide book is open: its submenu's place shows the world again once the
-// click is taken.
+// click is taken, and its Escape finds nothing to close.
 const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
         {"menu_titles", {492, 390, 0xBDC7DE, 0x426184, {}}},

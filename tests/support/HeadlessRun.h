@@ -31,8 +31,8 @@ std::string InTheWorldScript();
 // The trigger "pixel X Y RRGGBB " of a script line.
 std::string PixelTrigger(int x, int y, uint32_t rgb);
 // What shows a window up and gone again: a text only it draws (up once drawn, gone at the first
-// frame without it), or else a pixel of its title band with the colour it shows while the window
-// is up and the one it shows once the window is gone.
+// frame without it), or else a pixel of it (in its title band, where it has one) with the colour
+// it shows while the window is up and the one it shows once the window is gone.
 struct WindowMark {
     int x = 0, y = 0;
     uint32_t openRgb = 0, closedRgb = 0;
