@@ -51,9 +51,8 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 
 std::string Script() {
     std::string s =
-        "# the login dialog has faded in well before this\n"
-        "log \"[Data Init End]\" move 1 1\n"
-        "+150 dump login\n"
+        "log \"[Data Init End]\" move 1 1\n" + fixture::LoginShownTrigger() +
+        "dump login\n"
         "+1 text \"alice\"\n"
         "+2 click 450 697\n"  // the password box: dialog (360, 622) + box (85, 70)
         "+2 text \"secret\"\n"
@@ -67,6 +66,7 @@ std::string Script() {
 }
 
 TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
+    ASSERT_FALSE(fixture::LoginShownTrigger().empty()) << "the login picture has a white title";
     fixture::FixtureDir dir("vdloginrun");
     ASSERT_TRUE(fixture::CopySampleData(dir.Path()));
     const auto dumps = dir.Path() / "dumps";

@@ -84,6 +84,11 @@ bool DrawsDeathRun(const std::vector<std::string>& texts, const std::string& tex
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The cash's refusal says the item's again, one line above it: a pixel of its first letter's
+// stroke there. The town's way back ends with the field server's full life (after its warp and
+// the stage entry): the life bar red again at its start.
+constexpr char kSecondRefusalShown[] = "pixel 90 458 ff0000 ", kRevivedShown[] = "pixel 120 10 c02828 ";
+
 // The revival menu's three buttons on the first field, a town map: the revival item and the
 // cash are refused there (a red line each, the menu stays), the town asks first; its second
 // button brings the menu back, its first sends the warp to the kept return point.
@@ -94,10 +99,10 @@ TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
     std::string s = fixture::InTheWorldScript() + fixture::SayScript("die");
     s += std::string("drawn \"") + kMenu + "\" move 458 233\n+2 dump menu\n+10 click 458 233\n";
     s += std::string("drawn \"") + kRefused + "\" move 581 233\n+2 dump item\n+10 click 581 233\n";
-    s += "+600ms move 336 233\n+2 dump cash\n+10 click 336 233\n";
+    s += kSecondRefusalShown + std::string("move 336 233\n+2 dump cash\n+10 click 336 233\n");
     s += std::string("drawn \"") + kAsked + "\" move 561 402\n+2 dump town\n+10 click 561 402\n";
     s += std::string("drawn \"") + kMenu + "\" move 336 233\n+2 dump cancelled\n+10 click 336 233\n";
-    s += std::string("drawn \"") + kAsked + "\" move 519 402\n+10 click 519 402\n+1500ms dump last\n";
+    s += std::string("drawn \"") + kAsked + "\" move 519 402\n+10 click 519 402\n" + kRevivedShown + "dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplerevival", s, &run));
     plat::image::Bitmap menu, item, cash, town, cancelled;

@@ -5,6 +5,7 @@
 // a missing id or the sample's numbered "Text N" filler.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,33 @@ struct DrawnTextsScreen {
     bool closes;       // Escape closes it again (checked by its "_closed" dump)
     const fixture::SampleWindowBand* band = nullptr;  // where its title band shows it, when it has one
 };
+
+// What each screen without a title band shows while it is up: a text of its own, or else a
+// pixel of its pictures (the sample draws their controls as outlined boxes) where the world
+// shows another colour. The key settings darken the whole screen. The world map's entry opens
+// nothing while no guide book is open: its submenu's place shows the world again once the
+// click is taken, and its Escape finds nothing to close.
+const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
+    static const std::map<std::string, fixture::WindowMark> marks = {
+        {"menu_titles", {492, 390, 0xBDC7DE, 0x426184, {}}},
+        {"menu_guilds", {493, 384, 0x843031, 0x426184, {}}},
+        {"menu_own_shop", fixture::TextMark("You cannot open a sho")},
+        {"menu_emotes", {285, 128, 0x843031, 0x295584, {}}},
+        {"menu_mini_games", fixture::TextMark("Five in a row")},
+        {"menu_monsters", {515, 425, 0x394963, 0x4A698C, {}}},
+        {"menu_album", fixture::TextMark("40:00")},
+        {"menu_help", fixture::TextMark("This is not available yet")},
+        {"menu_world_map", {890, 560, 0x526D8C, 0x526D8C, {}}},
+        {"menu_keys", {150, 300, 0x182431, 0x425D84, {}}},
+        {"talk", fixture::TextMark("Go to the helper")},
+        {"talk_auction", fixture::TextMark("All items")},
+        {"revival", fixture::TextMark("Revive in the town")},
+    };
+    return marks;
+}
+
+// Escape on the key settings asks first; the question's first button closes them.
+constexpr char kKeysQuestionSampleDrawnTexts[] = "Close the key settings?";
 
 using fixture::HotKeyScript;
 using fixture::MenuEntryScript;
@@ -47,10 +75,11 @@ const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
         // her auction answer.
         s.push_back({"talk", "+10 hold 37 203\n+850ms release 37 203\n+500ms hold 32 57\n+100ms release 32 57\n", true});
         s.push_back({"talk_auction",
-                     "+500ms hold 32 57\n+100ms release 32 57\n+1500ms move 455 323\n+20 click 455 323\n+700ms move 1 1\n",
+                     "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n+20 click 455 323\n"
+                     "+10 move 1 1\n",
                      true});
         // "die" said in the chat: the player lies down and the revival menu offers its ways back.
-        s.push_back({"revival", fixture::SayScript("die") + "+700ms move 1 1\n", false});
+        s.push_back({"revival", fixture::SayScript("die"), false});
         return s;
     }();
     return screens;
@@ -59,8 +88,15 @@ const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
 std::string ScriptSampleDrawnTexts() {
     std::string s = fixture::InTheWorldScript();
     for (const DrawnTextsScreen& w : DrawnTextsScreens()) {
-        const fixture::WindowMark mark = w.band ? w.band->Mark() : fixture::WindowMark{};
-        s += fixture::WindowScript(w.name, w.open, w.band ? &mark : nullptr, w.closes);
+        const std::string name = w.name;
+        const fixture::WindowMark mark = w.band ? w.band->Mark() : OwnMarksSampleDrawnTexts().at(name);
+        if (name != "menu_keys") {
+            s += fixture::WindowScript(name, w.open, mark, w.closes);
+            continue;
+        }
+        s += fixture::WindowScript(name, w.open, mark, false) + "+10 hold 27 1\n+100ms release 27 1\ndrawn \"" +
+             kKeysQuestionSampleDrawnTexts + "\" move 519 736\n+10 click 519 736\n" +
+             fixture::PixelTrigger(mark.x, mark.y, mark.closedRgb) + "dump menu_keys_closed\n";
     }
     s += "+10 dump last\n";
     return s;

@@ -19,13 +19,19 @@ struct TalkOption {
     int x, y;          // where the option's caption stands in her talk (1024 x 768)
     const char* wait;  // the trigger of what the option opens: a text only it draws, or a pixel of its title
     const char* mark;  // a text only what the option opens draws; null where it draws none of its own
-    int escapes;       // a question closes first, then the talk it was asked from; a window, then the bag beside it
+    // What each Escape closes, as the trigger of its going: a question closes first, then the talk
+    // it was asked from; a window, then the bag beside it (or the bag first, where it is on top).
+    std::vector<const char*> escapes;
     struct {
         int x0, y0, x1, y1;
     } band;            // the title band of its window's ground (all 0: none of the sample's)
     int closeX, closeY;  // its window's close button (0: none)
+    const char* closed;  // the trigger of its window's going after that button
     int leftOpen;        // what its close button leaves open beside it (the bag)
 };
+
+// The bag's purse, drawn while the bag is open beside a window.
+constexpr char kBagGoneNpcTalkRun[] = "gone \"12,500\"";
 
 // The window's title in its band, as the sample's grounds write it.
 int TitlePixelsNpcTalkRun(const plat::image::Bitmap& bmp, const TalkOption& o) {
@@ -35,21 +41,21 @@ int TitlePixelsNpcTalkRun(const plat::image::Bitmap& bmp, const TalkOption& o) {
 // Each is waited for by its own mark, so a slow frame waits longer, not shorter.
 const std::vector<TalkOption>& TalkOptions() {
     static const std::vector<TalkOption> options = {
-        {"auction", 450, 325, "drawn \"All items\"", "All items", 1, {}, 0, 0, 0},
-        {"dungeon", 440, 310, "drawn \"Birch\"", "Birch", 1, {}, 0, 0, 0},
+        {"auction", 450, 325, "drawn \"All items\"", "All items", {"gone \"All items\""}, {}, 0, 0, nullptr, 0},
+        {"dungeon", 440, 310, "drawn \"Birch\"", "Birch", {"gone \"Birch\""}, {}, 0, 0, nullptr, 0},
         // The trip's question, its price on its second line.
-        {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", 2, {}, 0, 0, 0},
+        {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", {"gone \" for 1,000 gold?\"", "gone \"Go to the helper\""}, {}, 0, 0, nullptr, 0},
         // The enchantment: the service panel with the helpful items beside it, and the bag.
-        {"enchant", 462, 277, "drawn \"Better odds\"", "Better odds", 3, {300, 150, 550, 174}, 528, 165, 1},
-        {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", 1, {224, 100, 524, 124}, 502, 115, 0},
+        {"enchant", 462, 277, "drawn \"Better odds\"", "Better odds", {"gone \"Better odds\"", "gone \"Enchant an item\"", kBagGoneNpcTalkRun}, {300, 150, 550, 174}, 528, 165, "gone \"Better odds\"", 1},
+        {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", {"gone \"Event token exchange\""}, {224, 100, 524, 124}, 502, 115, "gone \"Event token exchange\"", 0},
         // Her exchange lists what her script offers, beside the bag.
-        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", 2, {300, 150, 636, 174}, 614, 165, 1},
+        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},
         // The Old Tower's entry draws its words in its pictures only.
-        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, 1, {262, 189, 762, 213}, 547, 557, 0},
-        {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", 1, {312, 139, 712, 163}, 693, 154, 0},
-        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, 2, {352, 229, 672, 253}, 650, 244, 1},
+        {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, {"pixel 470 197 315984"}, {262, 189, 762, 213}, 547, 557, "pixel 470 197 315984", 0},
+        {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", {"gone \"Try a look on first.\""}, {312, 139, 712, 163}, 693, 154, "gone \"Try a look on first.\"", 0},
+        {"parcel", 453, 382, "pixel 473 237 FFE0A0", nullptr, {kBagGoneNpcTalkRun, "pixel 473 237 395d84"}, {352, 229, 672, 253}, 650, 244, "pixel 473 237 395d84", 1},
         // The rewards' rows name their items.
-        {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", 1, {250, 150, 680, 174}, 480, 726, 0},
+        {"ranking", 462, 397, "drawn \"Short blade X 3\"", "Long blade X 1", {"gone \"Short blade X 3\""}, {250, 150, 680, 174}, 480, 726, "gone \"Short blade X 3\"", 0},
     };
     return options;
 }
@@ -70,14 +76,16 @@ std::string NpcTalkScript() {
     for (const TalkOption& o : TalkOptions()) {
         const std::string name = o.name;
         s += OpenOptionNpcTalkRun(o, name);
-        // Escape; a moment later the screen's own texts (two frames' worth) show what is left.
-        for (int i = 0; i < o.escapes; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
+        // Escape, each until what it closes has gone; then the screen's own texts (two frames' worth)
+        // show what is left.
+        for (const char* going : o.escapes) s += std::string("+10 hold 27 1\n+100ms release 27 1\n") + going + " move 1 1\n";
         s += "+2 dump " + name + "_closed\n+2 dump " + name + "_after\n";
     }
     // The helper's offer: its question, then its first button.
     s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 440 264\n+10 click 440 264\n";
     s += "drawn \"Go to the helper?\" move 519 402\n+2 dump helper\n+10 click 519 402\n";
-    s += "+1500ms dump last\n";
+    // Taken, it warps the player to the field's east end, where the portal's name shows.
+    s += "drawn \"Windy Hill\" dump last\n";
     return s;
 }
 
@@ -142,10 +150,10 @@ TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
     for (const TalkOption& o : TalkOptions()) {
         if (!o.closeX) continue;
         const std::string name = o.name, at = std::to_string(o.closeX) + " " + std::to_string(o.closeY);
-        s += OpenOptionNpcTalkRun(o, name) + "+10 move " + at + "\n+10 click " + at + "\n+600ms move 1 1\n";
+        s += OpenOptionNpcTalkRun(o, name) + "+10 move " + at + "\n+10 click " + at + "\n" + o.closed + " move 1 1\n";
         s += "+2 dump " + name + "_closed\n+2 dump " + name + "_after\n";
         // What stays open beside it (the bag) goes with Escape before the next talk.
-        for (int i = 0; i < o.leftOpen; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
+        for (int i = 0; i < o.leftOpen; ++i) s += std::string("+10 hold 27 1\n+100ms release 27 1\n") + kBagGoneNpcTalkRun + " move 1 1\n";
     }
     s += "+10 dump last\n";
     fixture::SampleLocalRunResult run;
@@ -172,7 +180,7 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     s += "drawn \"Short blade\" move 350 262\n+2 dump store\n+10 click 350 262\n+10 move 525 557\n+10 click 525 557\n";
     // Paid: the purse line; then Escape closes the store and leaves the bag open.
     s += "drawn \"You lost 1000 gold.\" move 1 1\n+2 dump bought\n+10 hold 27 1\n+100ms release 27 1\n";
-    s += "+600ms move 122 425\ndrawn \"Upgrade slots\" move 122 425\n+2 dump named\n+10 dump last\n";
+    s += "gone \"Pedlar's wares\" move 122 425\ndrawn \"Upgrade slots\" move 122 425\n+2 dump named\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplestore", s, &run));
     EXPECT_NE(run.served.find("store purchase: store key 51, article 5101, quantity 1: item 8100001 into page 1 cell 2"),

@@ -30,32 +30,37 @@ constexpr const char* kEscape = "27 1";
 // The elder's "Auction house" answer in her talk, as the 1024 x 768 layout places it.
 constexpr int kAuctionAnswerX = 455, kAuctionAnswerY = 323;
 
-// The quests are set from the entry in the stage (the stage is up): from here the road goes on,
-// however long a loaded machine took to get there.
-constexpr const char* kInWorld = "log \"SetQuest End\" move 1 1\n";
+// Her talk, up once her first answer's caption is drawn; the auction house's rows come with the
+// field server's answer to its search.
+constexpr const char* kTalkUp = "drawn \"Go to the helper\" ";
+constexpr const char* kTalkGone = "gone \"Go to the helper\" ";
+constexpr const char* kAuctionRows = "drawn \"Training sword\" ";
+// The mall's shop is up: its gold button.
+constexpr const char* kMallShopUp = "pixel 700 220 e7b631 ";
+
+// Into the world (past the second player's trade question and the day's missions, which take
+// the keys while they are up), then west beside the elder: the hold sets how far the player
+// walks, and the game walks by the clock.
+std::string ToTheElderScript() {
+    return fixture::InTheWorldScript() + "+10 hold " + kLeft + "\n+850ms release " + kLeft + "\n+500ms hold " + kSpace +
+           "\n+100ms release " + kSpace + "\n" + kTalkUp + "dump talk\n";
+}
 
 // Beside the elder, her talk opened, a click on her auction answer.
 std::string SampleTalkScript() {
-    std::string s = fixture::EnterWorldScript();
-    s += kInWorld;
-    s += "+600 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
-    s += "+500ms hold " + std::string(kSpace) + "\n+100ms release " + kSpace + "\n+1500ms dump talk\n";
+    std::string s = ToTheElderScript();
     const std::string at = std::to_string(kAuctionAnswerX) + " " + std::to_string(kAuctionAnswerY);
-    s += "+10 move " + at + "\n+20 click " + at + "\n+1500ms dump last\n";
+    s += "+10 move " + at + "\n+20 click " + at + "\n" + kAuctionRows + "dump last\n";
     return s;
 }
 
 std::string SampleRoadScript() {
-    std::string s = fixture::EnterWorldScript();
-    // Steps by the clock: the game walks by it, so a key held as long goes as far.
-    s += kInWorld;
-    s += "+600 hold " + std::string(kLeft) + "\n+850ms release " + kLeft + "\n";
-    s += "+500ms hold " + std::string(kSpace) + "\n+100ms release " + kSpace + "\n+1500ms dump talk\n";
+    std::string s = ToTheElderScript();
     // Escape closes the talk; while it is open the arrows would move its highlight, not the player.
-    s += "+10 hold " + std::string(kEscape) + "\n+100ms release " + kEscape + "\n+500ms dump closed\n";
+    s += "+10 hold " + std::string(kEscape) + "\n+100ms release " + kEscape + "\n" + kTalkGone + "dump closed\n";
     s += "+10 hold " + std::string(kRight) + "\n+1550ms release " + kRight + "\n";
     s += "+200ms hold " + std::string(kDown) + "\n+300ms release " + kDown + "\n";
-    s += "+3000ms dump last\n";
+    s += kMallShopUp + std::string("dump last\n");
     return s;
 }
 

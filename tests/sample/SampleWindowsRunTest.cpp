@@ -53,11 +53,11 @@ std::string WindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const WindowWay& w : Ways()) {
         const fixture::WindowMark mark = w.band.Mark();
-        s += fixture::WindowScript(w.name, w.open, &mark, true);
+        s += fixture::WindowScript(w.name, w.open, mark, true);
     }
     // The bag once more, closed by its close button (top right of its ground).
     const fixture::WindowMark bag = fixture::kSampleBagBand.Mark();
-    s += fixture::WindowScript("bag_again", HotKeyScript("73 23"), &bag, false) + "+10 move 367 76\n+10 click 367 76\n";
+    s += fixture::WindowScript("bag_again", HotKeyScript("73 23"), bag, false) + "+10 move 367 76\n+10 click 367 76\n";
     s += fixture::PixelTrigger(bag.x, bag.y, bag.closedRgb) + "dump bag_button\n";
     s += "+10 dump last\n";
     return s;

@@ -17,6 +17,7 @@
 
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
 #include "support/ProtocolPeers.h"
 #include "support/SampleDataCache.h"
 
@@ -43,13 +44,15 @@ std::string ClosedPort() {
     return std::to_string(ntohs(a.sin_port));
 }
 
-// Types an account and a password into the login dialog and presses Enter, as a player does.
-const char kLoginScript[] =
-    "log \"[Data Init End]\" move 1 1\n"
-    "+150 text \"alice\"\n"
-    "+2 click 450 697\n"
-    "+2 text \"secret\"\n"
-    "+2 key 13\n";
+// Types an account and a password into the login dialog once it is up and Enter, as a player
+// does.
+std::string LoginScriptBadStart() {
+    return "log \"[Data Init End]\" move 1 1\n" + fixture::LoginShownTrigger() +
+           "text \"alice\"\n"
+           "+2 click 450 697\n"
+           "+2 text \"secret\"\n"
+           "+2 key 13\n";
+}
 
 enum class Server { None, Listening, Closed };
 
@@ -111,8 +114,9 @@ TEST(BadStart, EachFaultIsToldOnceWhereThePlayerSeesItAndTheExitCodeIsTheClients
             env["VD_HEADLESS_CLOSE_AFTER_FRAMES"] = "120";
         } else {
             // The input script waits on the log, so it is open from the start.
+            ASSERT_FALSE(fixture::LoginShownTrigger().empty()) << "the login picture has a white title";
             env["VD_HEADLESS_LOG_FROM_START"] = "1";
-            env["VD_HEADLESS_INPUT_SCRIPT"] = dir.Write("input.txt", std::string(kLoginScript)).string();
+            env["VD_HEADLESS_INPUT_SCRIPT"] = dir.Write("input.txt", LoginScriptBadStart()).string();
             if (f.server == Server::Listening) {
                 peer = std::make_unique<fixture::LoopbackChannelPeer>();
                 port = peer->PortText();

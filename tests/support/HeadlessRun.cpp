@@ -7,6 +7,7 @@
 
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
+#include "support/SampleCaptions.h"
 
 namespace fixture {
 
@@ -82,11 +83,18 @@ std::string PixelTrigger(int x, int y, uint32_t rgb) {
     return text;
 }
 
-std::string WindowScript(const std::string& name, const std::string& open, const WindowMark* mark, bool closes) {
-    std::string s = open + (mark ? PixelTrigger(mark->x, mark->y, mark->openRgb) : "+800ms ") + "dump " + name + "\n";
-    if (closes)
-        s += "+10 hold 27 1\n+100ms release 27 1\n" + (mark ? PixelTrigger(mark->x, mark->y, mark->closedRgb) : "+400ms ") +
-             "dump " + name + "_closed\n";
+WindowMark TextMark(std::string text) {
+    WindowMark m;
+    m.text = std::move(text);
+    return m;
+}
+
+std::string WindowScript(const std::string& name, const std::string& open, const WindowMark& mark, bool closes) {
+    const bool byText = !mark.text.empty();
+    const std::string up = byText ? "drawn \"" + mark.text + "\" " : PixelTrigger(mark.x, mark.y, mark.openRgb),
+                      gone = byText ? "gone \"" + mark.text + "\" " : PixelTrigger(mark.x, mark.y, mark.closedRgb);
+    std::string s = open + up + "dump " + name + "\n";
+    if (closes) s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_closed\n";
     return s;
 }
 
@@ -124,6 +132,14 @@ int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1,
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += NearRgb(bmp.At(x, y), rgb) ? 1 : 0;
     return n;
+}
+
+std::string LoginShownTrigger() {
+    const std::vector<uint32_t> picture = LoginPicturePixels();
+    for (size_t i = 0; i < picture.size(); ++i)
+        if ((picture[i] & 0xFFFFFF) == 0xFFFFFF)
+            return PixelTrigger(static_cast<int>(i % 1024), static_cast<int>(i / 1024), 0xFFFFFF);
+    return "";
 }
 
 }  // namespace fixture

@@ -32,15 +32,18 @@ constexpr uint32_t kSubMenuEntryRgb = 0x34486A;
 std::string InTheWorldScript();
 // The trigger "pixel X Y RRGGBB " of a script line.
 std::string PixelTrigger(int x, int y, uint32_t rgb);
-// A pixel of a window (in its title band) with the colour it shows while the window is up and
-// the one it shows once the window is gone.
+// What shows a window up and gone again: a text only it draws (up once drawn, gone at the first
+// frame without it), or else a pixel of it (in its title band, where it has one) with the colour
+// it shows while the window is up and the one it shows once the window is gone.
 struct WindowMark {
     int x = 0, y = 0;
     uint32_t openRgb = 0, closedRgb = 0;
+    std::string text;
 };
+WindowMark TextMark(std::string text);
 // A window brought up by `open` and dumped as NAME once its mark shows; then, when it closes,
-// Escape and NAME_closed once the mark is gone. Without a mark, the window is given its time.
-std::string WindowScript(const std::string& name, const std::string& open, const WindowMark* mark, bool closes);
+// Escape and NAME_closed once the mark is gone.
+std::string WindowScript(const std::string& name, const std::string& open, const WindowMark& mark, bool closes);
 // A line said in the chat: the first Enter readies the chat line, the second gives it the
 // focus (both as held keys, which the stage reads), then the text and the line's own Enter.
 std::string SayScript(const char* text);
@@ -55,5 +58,10 @@ bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
 bool NearRgb(uint32_t c, uint32_t rgb);
 // The pixels of [x0, x1) x [y0, y1) near the colour.
 int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb);
+
+// The trigger ("pixel X Y RRGGBB ") of the sample's login picture shown whole, its fade over: the
+// first white pixel of its title (on the fade's last step white's green is still more than 10
+// off); empty when the picture has no white.
+std::string LoginShownTrigger();
 
 }  // namespace fixture

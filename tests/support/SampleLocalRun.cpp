@@ -63,7 +63,7 @@ const SampleWindowBand kSampleStatusBand{102, 42, 212, 64, 0x312842}, kSampleSki
     kSampleBagBand{122, 62, 388, 84, 0x295184}, kSampleQuestsBand{242, 102, 300, 124, 0x295584},
     kSampleFriendsBand{289, 197, 311, 219, 0x315984}, kSampleOptionsBand{214, 126, 300, 148, 0x315584};
 
-WindowMark SampleWindowBand::Mark() const { return {(x0 + x1) / 2, (y0 + y1) / 2, kSampleBandRgb, worldRgb}; }
+WindowMark SampleWindowBand::Mark() const { return {(x0 + x1) / 2, (y0 + y1) / 2, kSampleBandRgb, worldRgb, {}}; }
 
 void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out) {
     RunSampleLocal(name, script, false, out);
