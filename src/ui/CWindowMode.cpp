@@ -74,7 +74,7 @@ void CWindowMode::Init(CGUIDialog& dialog, int32_t modeId, int32_t layout) {
         return;
     }
     const WindowModePlacement& l = kLayouts[layout - 1];
-    const bool twoButtons = layout == 1 || layout == 8 || layout == 12;
+    const bool twoButtons = !PlacesCancel(layout);
     if (twoButtons) {
         SetPoint(m_aptButton[0], 69, 344);
         SetPoint(m_aptButton[2], 135, 344);

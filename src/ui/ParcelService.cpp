@@ -4,11 +4,14 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameDialogs.h"
+#include "ui/InterfaceHelpers.h"
 
 void OpenParcelService() {
     CGUIDialog& parcel = g_Dialog15302;
     parcel.SetVisible(true);
-    parcel.UpdateRects();
+    // Opening the inventory with it puts the window on its send page: only that page's
+    // controls show, not the received list's take and discard buttons left over it.
+    SetDialog15302View(0);
     CGUIDialog& inv = g_Dialog11000;
     for (int id = 11062; id <= 11065; ++id)
         if (CGUIStatic* s = inv.GetStatic(id)) s->SetVisible(false);

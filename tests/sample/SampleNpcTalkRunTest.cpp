@@ -134,6 +134,22 @@ TEST(SampleNpcTalkRun, EachOptionOfTheEldersTalkOpensWhatItSaysAndCloses) {
         EXPECT_GT(TitlePixelsNpcTalkRun(shown, o), 20) << name << " opens on its titled ground";
         EXPECT_EQ(TitlePixelsNpcTalkRun(closed, o), 0) << name << "'s ground is gone after Escape";
     }
+    // The item service panel (at 300, 150) keeps its start, cancel and close apart: each is
+    // drawn whole in its own place, and none of the others' ground lies in it.
+    plat::image::Bitmap enchant;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "enchant.png", enchant));
+    const struct {
+        const char* caption;
+        int x;
+        uint32_t rgb;
+    } buttons[] = {{"Start", 343, 0x306040}, {"Cancel", 401, 0x603030}, {"Close", 458, 0x405070}};
+    for (const auto& b : buttons) {
+        EXPECT_GT(fixture::CountNearRgb(enchant, b.x + 1, 495, b.x + 49, 515, b.rgb), 700) << b.caption << " is drawn whole";
+        for (const auto& other : buttons)
+            if (other.x != b.x)
+                EXPECT_EQ(fixture::CountNearRgb(enchant, b.x, 494, b.x + 50, 516, other.rgb), 0)
+                    << other.caption << " lies over " << b.caption;
+    }
     // Her ranking rewards' second row: the long blade's picture left of its name.
     plat::image::Bitmap ranking;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "ranking.png", ranking));

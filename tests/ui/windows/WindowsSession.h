@@ -26,6 +26,7 @@
 #include "ui/AnswerSession.h"
 #include "ui/CommonUI.h"
 #include "ui/GameDialogs.h"
+#include "ui/StaticMouse.h"
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/windows/MenuBar.h"

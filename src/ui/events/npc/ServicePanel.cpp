@@ -338,6 +338,12 @@ void OpenServicePanel(int id, CGUIControl*& control) {
         record->m_bOpen = 1;
         for (int i = 0; i < std::min(row->slots, 7); ++i)
             slots[i]->SetLocation(record->m_aptSlot[i].x, record->m_aptSlot[i].y);
+        // The buttons stand where this service's layout puts them, not where the last mode
+        // registered left them: a three-button service's cancel otherwise lies over its start
+        // and close.
+        for (int i = 0; i < 3; ++i)
+            if (i != 1 || CWindowMode::PlacesCancel(record->m_nLayout))
+                buttons[i]->SetLocation(record->m_aptButton[i].x, record->m_aptButton[i].y);
     }
     hint->SetLocation(panel.m_width / 2, 314);
     if (id == 37829) g_nServicePanelParam = kept;

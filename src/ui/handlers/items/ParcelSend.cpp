@@ -14,12 +14,10 @@
 #include "core/ItemRef.h"
 #include "net/CFieldServer.h"
 #include "net/PacketRecords.h"
+#include "protocol/RequestResults.h"
 #include "ui/InvenItemFields.h"
 #include "ui/ItemUseCommon.h"
 #include "ui/events/AnswerKit.h"
-
-uint8_t g_bParcelPending = 0;
-uint8_t g_bParcelPendingOther = 0;
 
 namespace parcelsend {
 
@@ -71,8 +69,10 @@ int LetterItemRefusal(const SlotItem& s) {
 }
 
 void SendRecipientCheck(const char16_t* name) {
-    g_bParcelPending = 1;
-    g_bParcelPendingOther = 0;
+    // The answer (632) sends the parcel while its parcel flag is set; the messenger's use of
+    // the same answer is cleared.
+    g_bParcelNameCheck = true;
+    g_bFindNameForBlock = false;
     PKT_631 r;
     r.Init();
     // The name is cut on a character boundary and keeps its terminator inside the field.

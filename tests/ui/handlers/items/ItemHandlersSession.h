@@ -20,6 +20,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
+#include "protocol/RequestResults.h"
 #include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
 #include "ui/handlers/items/ItemPanelStart.h"
@@ -45,7 +46,7 @@ protected:
         ButtonsSession::TearDown();
     }
     static void ResetValues() {
-        g_bParcelPending = g_bParcelPendingOther = 0;
+        g_bParcelNameCheck = g_bFindNameForBlock = false;
         g_ItemPanel = ItemPanelState();
         g_bItemUseRunning = 0;
         g_ShopItemRequest = ShopItemRequest();

@@ -44,7 +44,7 @@ protected:
     }
     void ExpectNothingSent(const std::string& what) {
         EXPECT_TRUE(SentIds(631).empty()) << what;
-        EXPECT_EQ(g_bParcelPending, 0) << what;
+        EXPECT_FALSE(g_bParcelNameCheck) << what;
     }
     fixture::ScopedTextTables m_texts{travel_test::TextRows({1074262, 1130033, 1073058, 1045017, 1130095, 1075006,
                                                              1074331, 1073084, 1016077, 1045003, 1010212, 1016101}),
@@ -110,14 +110,14 @@ TEST_F(ParcelSend, TheEquipmentPageIsRefusedBeforeTheNameAndALetterNeedsOnlyANam
 
     fixture::ResetMessageBox();
     recipient->SetText(u"Ann");
-    g_bParcelPendingOther = 1;
+    g_bFindNameForBlock = true;
     Mark();
     ClickOn(send);
     const auto sent = SentIds(631);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], NameRequest(631, 32, "Ann"));
-    EXPECT_EQ(g_bParcelPending, 1);
-    EXPECT_EQ(g_bParcelPendingOther, 0);
+    EXPECT_TRUE(g_bParcelNameCheck) << "the answer sends the parcel";
+    EXPECT_FALSE(g_bFindNameForBlock) << "not the messenger's block list";
     EXPECT_EQ(BoxText(), u"");
 }
 
@@ -189,13 +189,13 @@ TEST_F(ParcelSend, APetGoesWithTheFeeItsTransferFlagAsks) {
         SetTransfer(Put(5, 2, 9210001), c.transfer ? 1 : 0);
         petSlot->SetSlot(9210001, 5, 2);
         g_MyInfoState.m_i64Money = c.money;
-        g_bParcelPending = 0;
+        g_bParcelNameCheck = false;
         Mark();
         ClickOn(send);
         const auto sent = SentIds(631);
         ASSERT_EQ(sent.size(), 1u) << c.money;
         EXPECT_EQ(sent[0], NameRequest(631, 32, "Bo"));
-        EXPECT_EQ(g_bParcelPending, 1);
+        EXPECT_TRUE(g_bParcelNameCheck);
     }
     // Neither tab checked: nothing at all.
     petTab->SetCheckedInternal(false, true, false);

@@ -1,0 +1,105 @@
+// The built client, headless on the sample data against the local servers: the elder's windows
+// stay usable once the sample's events run. Her looks, Old Tower, parcel and ranking windows are
+// opened on the quiet first field, and again after the player has been on the second field
+// (where the war day opens and the gt event starts counting) and the gt event has opened for
+// sign-ups, its icon up. Each window's title band, its first row and its middle (where the
+// events' banners stand) show the same pixels both times: nothing of the events lies over them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
+
+namespace {
+
+struct UnderEventsRect {
+    int x0, y0, x1, y1;
+};
+
+struct UnderEventsWindow {
+    const char* name;
+    int x, y;          // the option's caption in her talk
+    const char* wait;  // what only the opened window draws
+    int escapes;       // the window, and the bag the parcel window opens beside it
+    std::vector<UnderEventsRect> rects;  // its band with its tabs, its first row, its middle
+};
+
+const std::vector<UnderEventsWindow>& UnderEventsWindows() {
+    static const std::vector<UnderEventsWindow> windows = {
+        {"looks", 467, 367, "drawn \"Try a look on first.\"", 1, {{312, 139, 712, 190}, {312, 272, 712, 328}}},
+        {"tower", 472, 352, "pixel 470 197 FFE0A0", 1, {{262, 189, 762, 240}, {262, 272, 762, 328}}},
+        {"parcel", 453, 382, "pixel 473 237 FFE0A0", 2, {{352, 229, 672, 280}, {352, 280, 672, 328}}},
+        // The rewards' first row: its points, the short blade's picture and its name.
+        {"ranking", 462, 397, "drawn \"Short blade X 3\"", 1,
+         {{250, 150, 680, 215}, {355, 296, 670, 332}, {250, 272, 680, 328}}},
+    };
+    return windows;
+}
+
+// Her talk with Space, each window opened from it, dumped as NAME_SUFFIX and closed again.
+std::string OpenEachUnderEvents(const std::string& suffix) {
+    std::string s;
+    for (const UnderEventsWindow& w : UnderEventsWindows()) {
+        const std::string at = std::to_string(w.x) + " " + std::to_string(w.y);
+        s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move " + at + "\n+10 click " + at + "\n";
+        s += std::string(w.wait) + " move 1 1\n+2 dump " + w.name + "_" + suffix + "\n";
+        for (int i = 0; i < w.escapes; ++i) s += "+10 hold 27 1\n+100ms release 27 1\n+600ms move 1 1\n";
+    }
+    return s;
+}
+
+// The gt event's sign-up icon in its four looks, right of the screen's centre at the top.
+constexpr UnderEventsRect kGtIcon{600, 70, 690, 130};
+int GtIconPixelsUnderEvents(const plat::image::Bitmap& bmp) {
+    int n = 0;
+    for (uint32_t rgb : {0x2E7D32u, 0x318736u, 0x35913Au, 0x399B3Eu}) n += fixture::CountNearRgb(bmp, kGtIcon.x0, kGtIcon.y0, kGtIcon.x1, kGtIcon.y1, rgb);
+    return n;
+}
+
+std::string UnderEventsScript() {
+    // West to the elder; her windows on the quiet field.
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n" + OpenEachUnderEvents("quiet");
+    // East to the stone arch and through it: the war day's logo shows the arrival on the second field.
+    s += "+10 hold 39 205\n+10500ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";
+    s += "pixel 512 384 5a348c dump onwards\n";
+    // Back through the second field's west arch to the first field's east end, west to its
+    // wall, then east to the elder again.
+    s += "+10 hold 37 203\n+1000ms release 37 203\n+10 hold 40 208\n+300ms release 40 208\n";
+    s += "drawn \"Green Meadow\" move 1 1\n+10 hold 37 203\n+12000ms release 37 203\n+10 hold 39 205\n+2580ms release 39 205\n";
+    // Her windows again once the gt event has opened for sign-ups.
+    s += "pixel 616 84 2e7d32 dump signup\n" + OpenEachUnderEvents("events") + "+10 dump last\n";
+    return s;
+}
+
+TEST(SampleWindowsUnderEventsRun, NoEventOfTheSecondFieldLiesOverTheEldersWindows) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleunderevents", UnderEventsScript(), &run));
+    EXPECT_NE(run.served.find("gt state 1 sent"), std::string::npos) << run.served;
+    for (const UnderEventsWindow& w : UnderEventsWindows()) {
+        const std::string name = w.name;
+        plat::image::Bitmap quiet, events;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_quiet.png"), quiet));
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_events.png"), events));
+        // The events run while the window is up: the gt event's icon stands beside it.
+        EXPECT_EQ(GtIconPixelsUnderEvents(quiet), 0) << name;
+        EXPECT_GT(GtIconPixelsUnderEvents(events), 100) << name << ": the gt event's icon is up";
+        EXPECT_GT(fixture::CountNearRgb(events, w.rects[0].x0, w.rects[0].y0, w.rects[0].x1, w.rects[0].y0 + 24,
+                                        fixture::kWindowTitleRgb),
+                  20)
+            << name << "'s title in its band";
+        for (const UnderEventsRect& r : w.rects) {
+            int changed = 0;
+            for (int y = r.y0; y < r.y1; ++y)
+                for (int x = r.x0; x < r.x1; ++x) changed += (quiet.At(x, y) & 0xFFFFFF) != (events.At(x, y) & 0xFFFFFF) ? 1 : 0;
+            EXPECT_EQ(changed, 0) << name << ": something lies over (" << r.x0 << ", " << r.y0 << ") - (" << r.x1 << ", "
+                                  << r.y1 << ")";
+        }
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name + "_events")))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+    }
+}
+
+}  // namespace
