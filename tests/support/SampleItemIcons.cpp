@@ -68,7 +68,9 @@ const std::vector<SampleItemIcon>& SampleWeaponIcons() {
 
 const std::vector<SampleItemIcon>& SampleSpendIcons() {
     static const std::vector<SampleItemIcon> icons = {
-        {8810001, 0xE03030, false}, {8820001, 0x30A0E0, false}, {8800001, 0xE06060, false}};
+        {8810001, 0xE03030, false}, {8820001, 0x30A0E0, false}, {8800001, 0xE06060, false},
+        // The enchantment's helpful items: the two wards and the charm.
+        {8844028, 0xD0D0E0, false}, {8844029, 0xA0C0A0, false}, {8844101, 0xF0D040, false}};
     return icons;
 }
 
