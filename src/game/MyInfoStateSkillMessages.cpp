@@ -13,6 +13,7 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "gui/GUISprites.h"
 #include "gui/GuiEvents.h"
 #include "net/PacketRecords.h"
 #include "objects/jObject_MyPlayer.h"
@@ -39,12 +40,16 @@ constexpr SkillListBlock kSkillListBlocks[] = {
 };
 constexpr int kList1Value8 = 456;
 
-// The skill window's tabs: button, list, place.
+// The skill window's tabs: button, list, place, and the GUI sprite of its look. The start-up
+// registers the nine tab looks right after the skill window's grounds (203-211): the window's
+// seven tabs in their order, then the soul panel's two.
 struct SkillTab {
-    int id, list, y;
+    int id, list, y, sprite;
 };
-constexpr SkillTab kSkillTabs[] = {{12001, 0, 43},  {12002, 1, 71},  {12003, 2, 99},  {12004, 3, 127},
-                                   {12014, 4, 155}, {12017, 11, 183}, {12018, 12, 211}};
+constexpr SkillTab kSkillTabs[] = {{12001, 0, 43, 203},  {12002, 1, 71, 204},   {12003, 2, 99, 205},
+                                   {12004, 3, 127, 206}, {12014, 4, 155, 207},  {12017, 11, 183, 208},
+                                   {12018, 12, 211, 209}};
+constexpr int kSoulTabSprite = 210, kSoulTab2Sprite = 211;
 
 void RadioEvent(CGUIDialog* dialog, int buttonId) {
     if (!dialog) return;
@@ -101,13 +106,14 @@ void MyInfoState::ApplySkillList(const PKT_SKILL_LIST& r) {
     if (alt) alt->RemoveTempControlsExcept(0, 0, 0, 0, 0);
     if (AltLayoutFlag()) {
         if (alt) {
-            alt->AddRadioButton(12015, 3, 590, 49, nullptr, 0, false, true);
-            alt->AddRadioButton(12016, 3, 590, 86, nullptr, 0, false, false);
+            alt->AddRadioButton(12015, 3, 590, 49, GetGUISprite(kSoulTabSprite), 0, false, true);
+            alt->AddRadioButton(12016, 3, 590, 86, GetGUISprite(kSoulTab2Sprite), 0, false, false);
         }
         RadioEvent(window, 12015);
     } else if (window) {
         for (const SkillTab& t : kSkillTabs)
-            if (held[t.list]) window->AddRadioButton(t.id, 3, 16, t.y, nullptr, 0, false, t.id == 12001);
+            if (held[t.list])
+                window->AddRadioButton(t.id, 3, 16, t.y, GetGUISprite(t.sprite), 0, false, t.id == 12001);
         if (held[0]) RadioEvent(window, 12001);
     }
     UpdateAllRects(window);
@@ -174,9 +180,9 @@ void MyInfoState::OnSkillLists78(const PKT_SC_610& r) {
     CGUIDialog* alt = FindGameDialog(kAltSkillWindowId);
     if (window) window->RemoveTempControlsExcept(0, 0, 0, 0, 0);
     if (alt) alt->RemoveTempControlsExcept(0, 0, 0, 0, 0);
-    if (AnySkill(l5, cap5) && alt) alt->AddRadioButton(12015, 3, 590, 49, nullptr, 0, false, true);
+    if (AnySkill(l5, cap5) && alt) alt->AddRadioButton(12015, 3, 590, 49, GetGUISprite(kSoulTabSprite), 0, false, true);
     if (AnySkill(l6, cap6)) {
-        if (alt) alt->AddRadioButton(12016, 3, 590, 86, nullptr, 0, false, false);
+        if (alt) alt->AddRadioButton(12016, 3, 590, 86, GetGUISprite(kSoulTab2Sprite), 0, false, false);
         if (window && alt)
             if (CGUIRadioButton* b = alt->GetRadioButton(12015)) window->SendEvent(kRadioEvent, true, b);
     }

@@ -12,6 +12,7 @@
 #include "game/SkillMark.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIRadioButton.h"
+#include "gui/GUISprites.h"
 #include "support/BuffBarHolder.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
@@ -19,6 +20,7 @@
 #include "support/PlayerRecordWriter.h"
 #include "support/PumpMessages.h"
 #include "support/ScrambledFileWriter.h"
+#include "support/SolidSprite.h"
 #include "ui/QuickSlotEntry.h"
 
 namespace {
@@ -125,6 +127,47 @@ TEST_F(SkillMessages, OnlyTheTabsOfListsWithSkillsComeBackAndOnlyTheFirstIsCheck
                 EXPECT_FALSE(window.Dialog().GetRadioButton(id)->m_bChecked) << c.what << " " << id;
             }
     }
+}
+
+// Each tab wears its own look of the GUI sprite table (the nine looks after the skill window's
+// grounds), in the skill window and in the soul panel, and is as large as that look; without
+// one it could be neither seen nor clicked.
+TEST_F(SkillMessages, EachTabWearsItsRegisteredLook) {
+    fixture::BuffBarHolder window(12000), soul(18029);
+    struct Tab {
+        int id, sprite;
+    };
+    const Tab windowTabs[] = {{12001, 203}, {12002, 204}, {12003, 205}, {12004, 206},
+                              {12014, 207}, {12017, 208}, {12018, 209}};
+    const Tab soulTabs[] = {{12015, 210}, {12016, 211}};
+    struct LooksCleared {
+        ~LooksCleared() {
+            for (int n = 203; n <= 211; ++n) g_GUISprites[n].Clear();
+        }
+    } cleared;
+    for (int n = 203; n <= 211; ++n)
+        ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[n], {{30 + n - 203, 20, 0x405060}})) << n;
+    const auto expectLook = [](CGUIDialog& d, const Tab& t, const char* what) {
+        const CGUIRadioButton* b = d.GetRadioButton(t.id);
+        ASSERT_NE(b, nullptr) << what << " " << t.id;
+        EXPECT_EQ(b->m_pSprite, &g_GUISprites[t.sprite]) << what << " " << t.id;
+        EXPECT_EQ(b->m_width, 30 + t.sprite - 203) << what << " " << t.id;
+    };
+    fixture::RecordBodyWriter m(708);
+    m.Put<int16_t>(12, 2).Put<int16_t>(52, 1002).Put<int16_t>(132, 1003).Put<int32_t>(172, 31101);
+    m.Put<int32_t>(292, 40001).Put<int32_t>(588, 51101).Put<int32_t>(648, 77001);
+    Deliver(115, m);
+    for (const Tab& t : windowTabs) expectLook(window.Dialog(), t, "message 115");
+    // The soul panel's tabs, from the Seance lists.
+    fixture::RecordBodyWriter seance(116);
+    seance.Put<int32_t>(12, 51101).Put<uint8_t>(52, 1).Put<int32_t>(64, 52101).Put<uint8_t>(104, 1);
+    Deliver(610, seance);
+    for (const Tab& t : soulTabs) expectLook(soul.Dialog(), t, "message 610");
+    // The alternative layout, from the whole list.
+    g_MyInfoState.m_bAltSkillSet = true;
+    Deliver(115, m);
+    g_MyInfoState.m_bAltSkillSet = false;
+    for (const Tab& t : soulTabs) expectLook(soul.Dialog(), t, "message 115, alternative layout");
 }
 
 TEST_F(SkillMessages, TheSelectedSkillComesFromLists0And6) {

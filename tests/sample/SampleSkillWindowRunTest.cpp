@@ -1,14 +1,17 @@
 // The built client, headless on the sample data against the local servers: D opens the skill
 // window on its first tab, whose rows name the sample character's base skills as the sample's
-// skill data holds them.
+// skill data holds them; the tabs of the learned lists stand beside the rows, each a click away
+// from its list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
 
 namespace {
 
@@ -31,6 +34,65 @@ TEST(SampleSkillWindowRun, TheFirstTabNamesEachBaseSkill) {
                             [](const std::string& t) { return t.find("1 / 20") != std::string::npos; }))
         << "the rows' levels are not drawn";
     for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << "the skill window draws \"" << t << "\"";
+}
+
+// The tabs' places on the screen: the window's corner lies two pixels before its title band.
+constexpr int kSkillTabsX = 16, kSkillTabsY[] = {43, 71, 99, 127};
+int SkillTabScreenX() { return fixture::kSampleSkillsBand.x0 - 2 + kSkillTabsX; }
+int SkillTabScreenY(int tab) { return fixture::kSampleSkillsBand.y0 - 2 + kSkillTabsY[tab]; }
+// The sample's tab looks fill their ground with one colour: normal, and chosen.
+constexpr uint32_t kSkillTabRgb = 0x2C3C54, kSkillTabChosenRgb = 0x4A6A98;
+
+// How much of a tab's place (inside its frame) shows the colour.
+int SkillTabPixels(const plat::image::Bitmap& shot, int tab, uint32_t rgb) {
+    const int x = SkillTabScreenX(), y = SkillTabScreenY(tab);
+    return fixture::CountNearRgb(shot, x + 2, y + 2, x + fixture::kSkillTabW - 2, y + fixture::kSkillTabH - 2, rgb);
+}
+
+std::string SkillTabClick(int tab) {
+    const std::string at = std::to_string(SkillTabScreenX() + 6) + " " + std::to_string(SkillTabScreenY(tab) + 6);
+    return "+1 move " + at + "\n+2 click " + at + "\n";
+}
+
+// The local servers teach lists 0, 1 and 3: tabs 12001, 12002 and 12004 stand at the first,
+// second and fourth places, the third stays empty. The first is chosen on opening; a click on
+// another shows its list's skills in the rows and chooses it.
+TEST(SampleSkillWindowRun, EachLearnedListHasATabThatShowsIt) {
+    std::string script = fixture::EnterWorldScript();
+    script += "log \"SetQuest End\" move 1 1\n" + fixture::HotKeyScript("68 32");
+    script += "drawn \"Heavy blow\" dump skills\n" + SkillTabClick(1);
+    script += "drawn \"Cleave\" dump job\n" + SkillTabClick(3);
+    script += "drawn \"Pierce\" dump line\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleskilltabs", script, &run));
+    const int area = (fixture::kSkillTabW - 4) * (fixture::kSkillTabH - 4);
+    struct Shot {
+        const char* dump;
+        int chosen;                          // the chosen tab's place
+        // Skill names of the rows; a dump's texts are those drawn since the dump before, so
+        // those of the list left are only missing from the frames after the one it shows.
+        std::vector<const char*> shown, hidden;
+    } shots[] = {
+        {"skills", 0, {"Jump", "Heavy blow"}, {"Cleave", "Pierce"}},
+        {"job", 1, {"Strike", "Spark", "Cleave", "Ember"}, {}},
+        {"line", 3, {"Pierce"}, {}},
+        {"last", 3, {"Pierce"}, {"Jump", "Cleave"}},
+    };
+    for (const Shot& s : shots) {
+        plat::image::Bitmap shot;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(s.dump) + ".png"), shot)) << s.dump;
+        for (int tab : {0, 1, 3}) {
+            const uint32_t rgb = tab == s.chosen ? kSkillTabChosenRgb : kSkillTabRgb;
+            EXPECT_GT(SkillTabPixels(shot, tab, rgb), area / 2) << s.dump << ": tab place " << tab;
+        }
+        EXPECT_EQ(SkillTabPixels(shot, 2, kSkillTabRgb) + SkillTabPixels(shot, 2, kSkillTabChosenRgb), 0)
+            << s.dump << ": a tab of the empty list 2 is drawn";
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, s.dump);
+        const auto has = [&drawn](const char* t) { return std::find(drawn.begin(), drawn.end(), t) != drawn.end(); };
+        for (const char* name : s.shown) EXPECT_TRUE(has(name)) << s.dump << ": no row names \"" << name << "\"";
+        for (const char* name : s.hidden) EXPECT_FALSE(has(name)) << s.dump << ": a row names \"" << name << "\"";
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << s.dump << " draws \"" << t << "\"";
+    }
 }
 
 }  // namespace

@@ -12,10 +12,12 @@ struct RankingRewardRow {
     uint16_t kind;
     int32_t item;
     int8_t count;
+    int32_t points = 0;  // the value a point reward is reached at (its first value)
 };
 
 std::vector<uint8_t> RankingEventTable(const std::vector<RankingRewardRow>& rows);
-// The sample world's rewards: two point rewards and one ranking reward of the sample goods.
+// The sample world's rewards: two point rewards, at rising points, and one ranking reward of the
+// sample goods.
 std::vector<RankingRewardRow> SampleRankingRewards();
 
 }  // namespace fixture

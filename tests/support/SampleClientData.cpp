@@ -167,6 +167,12 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleRefineMaterialB, u"Polish"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleGrowthMaterials[0], u"Growth shard"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleGrowthMaterials[1], u"Growth core"));
+        // The enchantment's helpful items, which its side panel names and offers.
+        for (const SampleHelpfulItem& h : SampleHelpfulItems()) {
+            auto helpful = MakeItem<ItemRec8800000>(h.id, std::u16string(h.name, h.name + std::strlen(h.name)));
+            SetText(helpful.description, std::u16string(h.description, h.description + std::strlen(h.description)));
+            items.items.cat11.Append(helpful);
+        }
         // The tooltip's samples: the robe of the sword's set and a gift pocket.
         items.items.cat3.Append(MakeItem<ItemRec8110000>(8110001, u"Training robe"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8800005, u"Gift pocket"));
@@ -354,6 +360,14 @@ bool WriteMissingTables(const std::filesystem::path& chartFolder) {
         return false;
     }
     return true;
+}
+
+const std::vector<SampleHelpfulItem>& SampleHelpfulItems() {
+    static const std::vector<SampleHelpfulItem> items = {
+        {8844028, "Weapon ward", "Keeps a weapon whole when its enchantment fails."},
+        {8844029, "Armour ward", "Keeps armour whole when its enchantment fails."},
+        {8844101, "Lucky charm", "Raises the odds of the next enchantment."}};
+    return items;
 }
 
 bool WriteSampleClientData(const std::filesystem::path& root) {

@@ -7,6 +7,15 @@
 
 namespace fixture {
 
+// The enchantment's helpful items in the sample's item data: what its side panel names (the
+// weapon's and the armour's guards, then the better odds) and their lines in the bag.
+struct SampleHelpfulItem {
+    int32_t id;
+    const char* name;
+    const char* description;
+};
+const std::vector<SampleHelpfulItem>& SampleHelpfulItems();
+
 // Writes the data files into tableFolder and the cursors into root/Image/Cursor.
 bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesystem::path& tableFolder);
 // The files of the start-up loading outside the table folder: the base bodies under data/OBJ,

@@ -9,6 +9,8 @@ std::vector<std::pair<int32_t, std::string>> SampleHudTexts() {
         {100070, "%d seconds left"},
         {1016091, "A gift for you! Click me."},
         {1016092, "Gift"},
+        // The monsters' event: the green line when it ends.
+        {1065003, "The monsters fall silent."},
         // The daily missions: a visit to an NPC (by the NPC), hunting, a collection, the other
         // kinds, the line with its count and the reward window.
         {1120102, "Visit the elder"},

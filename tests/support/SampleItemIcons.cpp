@@ -43,11 +43,21 @@ std::vector<uint8_t> IconPicture(const SampleItemIcon& icon) {
     return WriteSprite("icon", "sample", {f});
 }
 
+// An item's motion has two actions: 0 while it flies (dropped, or let fall by the gift doll)
+// and 1 once it has landed; without the second a falling item could never land.
+std::vector<uint8_t> IconMotionSampleItemIcons() {
+    MotionRecord m;
+    m.name = "icon";
+    m.actions.push_back({0, "fly", {Frame(8, 0)}, -1});
+    m.actions.push_back({1, "rest", {Frame(8, 0)}, -1});
+    return WriteMotion(m);
+}
+
 bool WriteIconPack(const std::filesystem::path& root, const char* base, const std::vector<SampleItemIcon>& icons) {
     std::vector<PackEntryRecord> sprites, motions;
     for (const SampleItemIcon& icon : icons) {
         sprites.push_back({0, 0, {icon.id}, IconPicture(icon)});
-        motions.push_back({0, 0, {icon.id}, SimpleMotion({Frame(8, 0)}, "icon")});
+        motions.push_back({0, 0, {icon.id}, IconMotionSampleItemIcons()});
     }
     try {
         WriteAll(root / "data" / "OBJ" / "Item" / (std::string(base) + ".csp"), WriteSpritePack(sprites));
@@ -68,12 +78,25 @@ const std::vector<SampleItemIcon>& SampleWeaponIcons() {
 
 const std::vector<SampleItemIcon>& SampleSpendIcons() {
     static const std::vector<SampleItemIcon> icons = {
-        {8810001, 0xE03030, false}, {8820001, 0x30A0E0, false}, {8800001, 0xE06060, false}};
+        {8810001, 0xE03030, false}, {8820001, 0x30A0E0, false}, {8800001, 0xE06060, false},
+        // The enchantment's helpful items: the two wards and the charm.
+        {8844028, 0xD0D0E0, false}, {8844029, 0xA0C0A0, false}, {8844101, 0xF0D040, false},
+        // The gift doll's icon, which it leaves above the player.
+        {kSampleGiftIcon, 0xE04890, false}};
     return icons;
 }
 
 bool WriteSampleItemIcons(const std::filesystem::path& root) {
-    return WriteIconPack(root, "DP_weapon", SampleWeaponIcons()) && WriteIconPack(root, "DP_spend", SampleSpendIcons());
+    if (!WriteIconPack(root, "DP_weapon", SampleWeaponIcons()) || !WriteIconPack(root, "DP_spend", SampleSpendIcons()))
+        return false;
+    // The icon packs' shared motion index: every item, in the world or dropped by the gift doll,
+    // moves by its first motion.
+    try {
+        WriteAll(root / "data" / "OBJ" / "Item" / "itemicon.cmo", WriteMotionPack({{0, 0, {1}, IconMotionSampleItemIcons()}}));
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace fixture

@@ -17,6 +17,7 @@ struct SampleItemIcon {
 const std::vector<SampleItemIcon>& SampleWeaponIcons();
 const std::vector<SampleItemIcon>& SampleSpendIcons();
 constexpr int kSampleItemIconSide = 32;
+constexpr int32_t kSampleGiftIcon = 8890121;  // the gift doll's icon item
 
 bool WriteSampleItemIcons(const std::filesystem::path& root);
 

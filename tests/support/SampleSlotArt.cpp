@@ -62,6 +62,20 @@ std::vector<uint8_t> KeyCaps(const std::string& name) {
         return px;
     });
 }
+// The toggle bar's switch: a track with its knob at the left while off (frame 0) and, lit, at
+// the right while on (frame 1, the look of a checked box).
+std::vector<uint8_t> ToggleSwitch(const std::string& name) {
+    return Looks(name, 2, kToggleSwitchW, kToggleSwitchH, false, [](int on) {
+        constexpr int w = kToggleSwitchW, h = kToggleSwitchH;
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        Fill(px, w, 0, 2, w, h - 2, on ? 0xFF000000u | kToggleSwitchOnRgb : 0xFF000000u | kToggleSwitchOffRgb);
+        Frame(px, w, 0, 2, w, h - 2, 0xFF101418u);
+        const int knob = on ? w - h : 0;
+        Fill(px, w, knob, 0, knob + h, h, 0xFFE8E8F0u);
+        Frame(px, w, knob, 0, knob + h, h, 0xFF303840u);
+        return px;
+    });
+}
 }  // namespace
 
 std::vector<uint8_t> SampleSlotArtBytes(const std::string& name) {
@@ -69,6 +83,7 @@ std::vector<uint8_t> SampleSlotArtBytes(const std::string& name) {
     if (name == "slot_Close.spr") return LockMark(name);
     if (name == "SItem.spr") return IconFrame(name);
     if (name == "spr_ShortCutPrint.spr") return KeyCaps(name);
+    if (name == "Toggle_btn.spr") return ToggleSwitch(name);
     return {};
 }
 

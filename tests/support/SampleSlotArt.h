@@ -9,8 +9,11 @@
 
 namespace fixture {
 
-// The bytes of one of "cooltime.spr", "slot_Close.spr", "SItem.spr" and "spr_ShortCutPrint.spr";
-// empty for any other name.
+// The bytes of one of "cooltime.spr", "slot_Close.spr", "SItem.spr", "spr_ShortCutPrint.spr" and
+// the toggle bar's switch "Toggle_btn.spr"; empty for any other name.
 std::vector<uint8_t> SampleSlotArtBytes(const std::string& name);
+// The switch's size and its track's colours, off and on.
+constexpr int kToggleSwitchW = 24, kToggleSwitchH = 12;
+constexpr uint32_t kToggleSwitchOffRgb = 0x505860, kToggleSwitchOnRgb = 0x40B060;
 
 }  // namespace fixture

@@ -2,6 +2,7 @@
 
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
 
 namespace fixture {
 
@@ -26,6 +27,20 @@ const std::vector<std::string>& WhisperSpriteNames() {
         return out;
     }();
     return names;
+}
+
+std::vector<uint8_t> WhisperSpriteBytes(const std::string& name) {
+    const bool start = name == "WisperOfMonsterStartDir.spr";
+    if (!start && name != "WisperOfMonsterEndDir.spr") return {};
+    const std::string caption = start ? "The monsters are whispering!" : "The monsters fall silent.";
+    // A band centred on the place it is shown at, its words brightening frame by frame.
+    return Looks(name, 4, kWhisperBannerW, kWhisperBannerH, true, [&caption](int f) {
+        constexpr int w = kWhisperBannerW, h = kWhisperBannerH;
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0xFF000000u | kWhisperBannerRgb);
+        Frame(px, w, 0, 0, w, h, 0xFFE0C060u);
+        DrawText(px, w, h, (w - TextWidth(caption)) / 2, (h - TextHeight()) / 2, caption, Shade(0xFFE0A0, 70 + 10 * f));
+        return px;
+    });
 }
 
 bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder) {

@@ -2,6 +2,7 @@
 // The WhisperOfMonster event's art of our own for a sample data folder: its sprites (plain
 // frames) in the interface folder beside the animated ones' motions, and the world map's rows
 // for the sample maps.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@ namespace fixture {
 
 // The sprite files the event loads by name.
 const std::vector<std::string>& WhisperSpriteNames();
+// The pictures of our own among them: the banners shown at the top centre when the event
+// starts ("WisperOfMonsterStartDir.spr") and ends ("WisperOfMonsterEndDir.spr"), four frames
+// each as their motions step; empty for any other name (a plain frame).
+std::vector<uint8_t> WhisperSpriteBytes(const std::string& name);
+constexpr int kWhisperBannerW = 300, kWhisperBannerH = 40;
+constexpr uint32_t kWhisperBannerRgb = 0x5A2A6A;
 // The motions of its animated sprites, written into the interface folder.
 bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder);
 // The world map of the sample: the first maps of region 1 with their markers and a link.

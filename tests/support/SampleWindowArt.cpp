@@ -84,10 +84,8 @@ WindowArtPixels WindowArtInventory() {
 WindowArtPixels WindowArtSkills() {
     const int w = kSkillWindowW, h = kSkillWindowH;
     WindowArtPixels px = WindowArtGround(w, h, "Skills");
-    for (int i = 0; i < 7; ++i) {
-        WindowArtCell(px, w, 24, 52 + 42 * i, 36, 36);
-        WindowArtCell(px, w, 64, 48 + 42 * i, 170, 40);
-    }
+    // The tabs stand in the column left of the rows.
+    for (int i = 0; i < 7; ++i) WindowArtCell(px, w, 64, 48 + 42 * i, 170, 40);
     WindowArtLabel(px, w, h, 110, 358, "Points");
     return px;
 }
@@ -263,6 +261,14 @@ const std::vector<WindowTitle>& SampleWindowTitles() {
     return titles;
 }
 
+const std::vector<WindowTitle>& SkillTabLooks() {
+    static const std::vector<WindowTitle> tabs = {
+        {"radio_3a.spr", "Base"},  {"radio_3b.spr", "Job"},   {"radio_3c.spr", "Class"}, {"radio_3d.spr", "Line"},
+        {"radio_3e.spr", "Extra"}, {"radio_3h.spr", "Sixth"}, {"radio_3g.spr", "Last"},  {"radio_3i.spr", "Soul"},
+        {"radio_3j.spr", "Soul 2"}};
+    return tabs;
+}
+
 const std::vector<std::string>& InventoryTabCaptions() {
     static const std::vector<std::string> captions = {"Wear", "Use", "Misc", "Quest", "Cash"};
     return captions;
@@ -321,6 +327,10 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
             {"radio_Setup.spr", "Game"}, {"radio_Graphic.spr", "Screen"}, {"radio_Avi.spr", "Video"}};
         for (const auto& [file, caption] : optionTabs)
             WriteAll(main / file, Looks(file, 4, 66, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 66); }));
+        // A radio button draws frame 0 unchosen and frame 1 chosen.
+        for (const WindowTitle& t : SkillTabLooks())
+            WriteAll(main / t.sprite, Looks(t.sprite, 2, kSkillTabW, kSkillTabH, false,
+                                            [&t](int n) { return WindowArtTabLook(t.title, n == 1 ? 2 : 0, kSkillTabW); }));
         const char* tabs[] = {"radio_5a.spr", "radio_5b.spr", "radio_5c.spr", "radio_5d.spr", "radio_5e.spr"};
         for (int i = 0; i < 5; ++i)
             WriteAll(main / tabs[i], Looks(tabs[i], 4, 36, 22, false,

@@ -21,6 +21,10 @@ struct WindowTitle {
 // The windows whose backgrounds carry a title.
 const std::vector<WindowTitle>& SampleWindowTitles();
 
+// The skill window's tab looks (file and caption), in the order of its tabs 12001, 12002,
+// 12003, 12004, 12014, 12017 and 12018, then the soul panel's 12015 and 12016.
+const std::vector<WindowTitle>& SkillTabLooks();
+
 // The inventory tabs' captions, tab 0 to 4.
 const std::vector<std::string>& InventoryTabCaptions();
 
@@ -34,6 +38,7 @@ constexpr int kStoreWindowW = 336, kStoreWindowH = 425;
 constexpr int kMessengerW = 450, kMessengerH = 378;
 constexpr int kQuestWindowW = 244, kQuestWindowH = 380;
 constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
+constexpr int kSkillTabW = 48, kSkillTabH = 22;  // a tab fills the column left of the rows
 constexpr int kCloseButtonSide = 16;
 constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under
 constexpr uint32_t kWindowTitleRgb = 0xFFE0A0;

@@ -1,0 +1,51 @@
+// The built client, headless on the sample data against the local servers: the two small
+// pictures every world view shows over the player and at the top centre are drawn pictures of
+// the sample, not the plain square a picture the sample lacks would show: the toggle bar's
+// switch (on at first) and the monsters' event banner when that event starts.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ImageFile.h"
+#include "support/HeadlessRun.h"
+#include "support/SampleInterfaceSprites.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleSlotArt.h"
+#include "support/SampleWhisperArt.h"
+
+namespace {
+
+// The toggle bar stands at (500, 768 - 300), its switch 3 pixels higher; the banner is centred
+// at (512, 120).
+constexpr int kToggleX = 500, kToggleY = 465, kBannerX = 512 - fixture::kWhisperBannerW / 2,
+              kBannerY = 120 - fixture::kWhisperBannerH / 2;
+
+TEST(SampleWorldMarksRun, TheToggleSwitchAndTheEventBannerAreDrawnPictures) {
+    std::string script = fixture::InTheWorldScript();
+    script += fixture::PixelTrigger(kBannerX + 4, kBannerY + 4, fixture::kWhisperBannerRgb) + "dump banner\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleworldmarks", script, &run));
+    plat::image::Bitmap world, banner;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "entered.png", world));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "banner.png", banner));
+    // The switch's track, lit while it is on; no plain square in its place.
+    const int track = (fixture::kToggleSwitchW - fixture::kToggleSwitchH) * (fixture::kToggleSwitchH - 4);
+    EXPECT_GT(fixture::CountNearRgb(world, kToggleX, kToggleY, kToggleX + fixture::kToggleSwitchW,
+                                    kToggleY + fixture::kToggleSwitchH, fixture::kToggleSwitchOnRgb),
+              track / 2);
+    EXPECT_EQ(fixture::CountNearRgb(world, kToggleX, kToggleY, kToggleX + fixture::kSmallButton,
+                                    kToggleY + fixture::kSmallButton, fixture::kSmallButtonRgb),
+              0);
+    // The banner's ground over its whole band, and no plain square at its centre.
+    const int band = fixture::kWhisperBannerW * fixture::kWhisperBannerH;
+    EXPECT_GT(fixture::CountNearRgb(banner, kBannerX, kBannerY, kBannerX + fixture::kWhisperBannerW,
+                                    kBannerY + fixture::kWhisperBannerH, fixture::kWhisperBannerRgb),
+              band / 2);
+    EXPECT_EQ(fixture::CountNearRgb(banner, 512 - 12, 120 - 12, 512 + 12, 120 + 12, fixture::kSmallButtonRgb), 0);
+    // What the event's start brings writes no missing text.
+    for (const char* dump : {"banner", "last"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << dump << " draws \"" << t << "\"";
+}
+
+}  // namespace
