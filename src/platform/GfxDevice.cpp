@@ -2401,20 +2401,22 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     const bool uniform = !depthKeep && writer.Uniform();
     const bool refused = p.alphaTest && chunk.a[0] == p.ref;
     if (!traceless && !uniform) fill();
-    // Without depth rows to write, the one colour goes over all rows in one call.
-    if (uniform && !(always && p.zWrite)) {
+    // Through a test that always passes the depth rows take z whatever the colour does, so
+    // they are written first and the colour goes on as without depth.
+    if (always && p.zWrite)
+        for (int y = y0; y < y1; ++y) {
+            float* zrow = p.depth + static_cast<size_t>(y) * rt->W() + x0;
+            std::fill(zrow, zrow + n, z);
+        }
+    if (traceless) return true;
+    // The one colour goes over all rows in one call.
+    if (uniform) {
         if (!refused) writer.WriteUniformRows(rt->RowAsIs(y0) + static_cast<size_t>(x0) * bpp, y1 - y0, n, rt->Pitch(), shaded);
         return true;
     }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
-        if (always && p.zWrite) std::fill(zrow, zrow + n, z);
-        if (traceless) continue;
-        if (uniform) {
-            if (!refused) writer.WriteUniform(drow, n, shaded);
-            continue;
-        }
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (!depthKeep)
