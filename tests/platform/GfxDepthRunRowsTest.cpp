@@ -16,48 +16,17 @@ namespace {
 using namespace plat::gfx;
 using B = BlendFactor;
 
-struct DepthRunRng {
-    uint32_t s;
-    uint32_t Next() {
-        s = s * 1103515245u + 12345u;
-        return s >> 8;
-    }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
-};
-
 struct DepthRunCase {
     ZFunc func;
     bool write;
 };
 
-struct DepthRunPair {
-    std::unique_ptr<Device> fast, general;
-    DepthRunPair(int w, int h, DepthRunRng& rng) {
-        fast = PixelDevice(w, h, Fmt::R5G6B5);
-        general = PixelDevice(w, h, Fmt::R5G6B5);
-        general->SetGeneralPath(true);
-        for (Device* d : {fast.get(), general.get()}) d->Clear(0, 1.0f);
-        for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(rng.Next());
-        general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
-    }
-    template <class F>
-    void Both(F&& f) {
-        f(*fast);
-        f(*general);
-    }
-    // A quad of w x h pixels from (x, y) at depth z, texels (u0, v0) on at one texel a pixel.
-    void Quad(float x, float y, float w, float h, const Texture* tex, float z, float u0 = 0, float v0 = 0) {
-        const float tw = tex ? static_cast<float>(tex->W()) : 1.0f, th = tex ? static_cast<float>(tex->H()) : 1.0f;
-        const float c[8] = {x + w * 0.5f, y + h * 0.5f, w, h, (u0 + w * 0.5f) / tw, (v0 + h * 0.5f) / th, w / tw, h / th};
-        const float q[12] = {-0.5f, -0.5f, z, 0.5f, -0.5f, z, 0.5f, 0.5f, z, -0.5f, 0.5f, z};
-        Both([&](Device& d) {
-            d.SetVertexShaderConstantF(0, c, 2);
-            d.DrawSpriteFan(q, 4);
-        });
-    }
+// The draws on both paths over a target whose every depth is 1.
+struct DepthRunPair : PixelPair {
+    DepthRunPair(int w, int h, PixelRng& rng) : PixelPair(w, h, Fmt::R5G6B5, rng, 1.0f) {}
     // Plates: one-colour quads at depths 0 and 0.5 written through an always-passing test, so
     // that the later rows pass whole, in part or not at all.
-    void Plates(DepthRunRng& rng, const Texture& fill) {
+    void Plates(PixelRng& rng, const Texture& fill) {
         Both([&](Device& d) {
             d.SetTexture(&fill);
             d.SetTextureFactor(0xC8323232);
@@ -70,13 +39,12 @@ struct DepthRunPair {
         });
         for (int i = 0; i < 6; ++i)
             Quad(static_cast<float>(rng.Int(-8, 70)), static_cast<float>(rng.Int(-4, 40)), static_cast<float>(rng.Int(4, 60)),
-                 static_cast<float>(rng.Int(3, 16)), &fill, i % 3 == 2 ? 0.5f : 0.0f);
+                 static_cast<float>(rng.Int(3, 16)), &fill, 0, 0, i % 3 == 2 ? 0.5f : 0.0f);
     }
-    bool SamePixels() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
     // The pixels, then the depths: opaque colours drawn over the whole target where the depth
     // is each of those the draws may leave (and beside them), in turn, show the depth in pixels.
     bool Same(const Texture& fill) {
-        if (!SamePixels()) return false;
+        if (!PixelPair::Same()) return false;
         const float w = static_cast<float>(fast->BackBuffer()->W()), h = static_cast<float>(fast->BackBuffer()->H());
         const float depths[] = {0.0f, 0.5f, 1.0f, 0.25f};
         for (int i = 0; i < 4; ++i) {
@@ -89,9 +57,9 @@ struct DepthRunPair {
                 d.SetZWrite(false);
                 d.SetZFunc(i < 3 ? ZFunc::Equal : ZFunc::Less);
             });
-            Quad(0, 0, w, h, &fill, depths[i]);
+            Quad(0, 0, w, h, &fill, 0, 0, depths[i]);
         }
-        return SamePixels();
+        return PixelPair::Same();
     }
 };
 
@@ -120,7 +88,7 @@ TEST(GfxDepthRunRows, PicturesThroughADepthTestThatWritesNothingNewMatchTheGener
             for (const DepthRunCase& c : cases)
                 for (const auto& bl : blends)
                     for (const auto& at : alphaTests) {
-                        DepthRunRng rng{seed++};
+                        PixelRng rng{seed++};
                         Texture tex(100, 20, fmt);
                         for (auto& b : tex.Bytes()) b = static_cast<uint8_t>(rng.Next());
                         DepthRunPair pair(97, 45, rng);
@@ -138,8 +106,8 @@ TEST(GfxDepthRunRows, PicturesThroughADepthTestThatWritesNothingNewMatchTheGener
                         for (int w : widths) {
                             const int h = rng.Int(1, tex.H());
                             pair.Quad(static_cast<float>(rng.Int(-10, 90)), static_cast<float>(rng.Int(-6, 40)), static_cast<float>(w),
-                                      static_cast<float>(h), &tex, 0.0f, static_cast<float>(rng.Int(0, tex.W() - w)),
-                                      static_cast<float>(rng.Int(0, tex.H() - h)));
+                                      static_cast<float>(h), &tex, static_cast<float>(rng.Int(0, tex.W() - w)),
+                                      static_cast<float>(rng.Int(0, tex.H() - h)), 0.0f);
                         }
                         ASSERT_TRUE(pair.Same(fill)) << "format " << static_cast<int>(fmt) << ", z function " << static_cast<int>(c.func)
                                                  << ", write " << c.write << ", blend " << bl.on << "/" << static_cast<int>(bl.src)
@@ -152,7 +120,7 @@ TEST(GfxDepthRunRows, PicturesThroughADepthTestThatWritesNothingNewMatchTheGener
 // in runs of each length, so that rows drawn together are broken by the others at every place.
 TEST(GfxDepthRunRows, RowsPassingWholeBetweenOthersMatchTheGeneralPath) {
     ForEachVectorWidth([&] {
-        DepthRunRng rng{77};
+        PixelRng rng{77};
         Texture tex(70, 40, Fmt::A4R4G4B4);
         for (auto& b : tex.Bytes()) b = static_cast<uint8_t>(rng.Next());
         Texture fill(1, 1, Fmt::A4R4G4B4);
@@ -170,8 +138,8 @@ TEST(GfxDepthRunRows, RowsPassingWholeBetweenOthersMatchTheGeneralPath) {
         // Row y passes whole, not at all or in part by the kind y % 3 and the run's length.
         for (int y = 0, run = 1; y < 44; y += run, run = run % 4 + 1) {
             const int kind = (y / 2) % 3;
-            if (kind == 0) pair.Quad(0, static_cast<float>(y), 80, static_cast<float>(run), &fill, 0.0f);
-            if (kind == 2) pair.Quad(static_cast<float>(rng.Int(2, 60)), static_cast<float>(y), 9, static_cast<float>(run), &fill, 0.0f);
+            if (kind == 0) pair.Quad(0, static_cast<float>(y), 80, static_cast<float>(run), &fill, 0, 0, 0.0f);
+            if (kind == 2) pair.Quad(static_cast<float>(rng.Int(2, 60)), static_cast<float>(y), 9, static_cast<float>(run), &fill, 0, 0, 0.0f);
         }
         pair.Both([&](Device& d) {
             d.SetTexture(&tex);
@@ -179,8 +147,8 @@ TEST(GfxDepthRunRows, RowsPassingWholeBetweenOthersMatchTheGeneralPath) {
             d.SetAlphaTest(true, 0);
             d.SetZFunc(ZFunc::Equal);
         });
-        pair.Quad(3, 1, 70, 40, &tex, 0.0f);
-        pair.Quad(-5, -2, 70, 40, &tex, 0.0f);
+        pair.Quad(3, 1, 70, 40, &tex, 0, 0, 0.0f);
+        pair.Quad(-5, -2, 70, 40, &tex, 0, 0, 0.0f);
         EXPECT_TRUE(pair.Same(fill));
     });
 }
