@@ -225,9 +225,9 @@ public:
     uint32_t m_dwParam = 0;
 
 protected:
-    // Set by a class whose action, frame, scale and facing getters read fields of its own (the
-    // local player's): the view test asks it through them. Any other object's getters return
-    // its fields, which the view test reads without the calls.
+    // Set by a class whose motion accessors (action, frame, delay, loop, frame change, scale,
+    // facing) are its own (the local player's read fields of its own): the view test and the
+    // frame step go through them. Any other object's are jObject's, which they call as such.
     bool m_bOwnMotionFields = false;
 
 private:
@@ -241,6 +241,10 @@ private:
         if (m_bOwnMotionFields) return {GetAction(), GetFrame(), GetScale(), GetDirection()};
         return {m_nAction, m_nFrame, m_fScale, m_nDirection};
     }
+    // GetFrameData of those fields.
+    jMotionFrame* MotionFrameOf(const MotionFields& m);
+    template <bool Own>
+    void StepFrameAs();
     jMotionAction* CurrentAction();
     // Frame offset and sprite frame of the layer m_nFrameLayer picks.
     void LayerOffset(const jMotionFrame& f, int* ox, int* oy) const;

@@ -74,10 +74,8 @@ bool jObject::GetScreenRect(const RECT& view, RECT* out) {
 bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
     *frame = nullptr;
     const RECT r = m_nCoordMode == 2 ? ScreenRect() : view;
-    if (!m_pMotion) return false;
     const MotionFields m = GetMotionFields();
-    jMotionAction* a = m_pMotion->GetAction(m.action);
-    const jMotionFrame* f = a ? a->GetFrame(m.frame) : nullptr;
+    const jMotionFrame* f = MotionFrameOf(m);
     if (!f) return false;
     jSpriteFrame* fs = SpriteFrameAt(SpriteIndexOf(*f));
     RECT box;
