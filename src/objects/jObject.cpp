@@ -174,6 +174,11 @@ jMotionFrame* jObject::GetFrameData() {
     return a ? a->GetFrame(GetFrame()) : nullptr;
 }
 
+jMotionFrame* jObject::MotionFrameOf(const MotionFields& m) {
+    jMotionAction* a = m_pMotion ? m_pMotion->GetAction(m.action) : nullptr;
+    return a ? a->GetFrame(m.frame) : nullptr;
+}
+
 int jObject::GetFrameSpriteIndex() {
     const jMotionFrame* f = GetFrameData();
     return f ? SpriteIndexOf(*f) : -1;
@@ -247,31 +252,63 @@ bool jObject::ProcessBounds(int left, int top, int right, int bottom) {
 bool jObject::Update() {
     m_dwPrevTime = m_dwTime;
     m_dwTime = StepClockMs();
-    if (!GetFrameData()) return false;
+    if (!(m_bOwnMotionFields ? GetFrameData() : MotionFrameOf(GetMotionFields()))) return false;
     if (--m_nCountdown < 0) m_nCountdown = 0;
     if (--m_nCountdown2 < 0) m_nCountdown2 = 0;
     StepFrame();
     return true;
 }
 
-void jObject::StepFrame() {
-    SetFrameDelay(GetFrameDelay() - 1);
-    if (IsLastFrame()) {
-        if (GetFrameDelay() < 1) {
-            if (IsLoop()) {
+void jObject::StepFrame() { m_bOwnMotionFields ? StepFrameAs<true>() : StepFrameAs<false>(); }
+
+// Own: through the accessors, which a class may give fields of its own; otherwise jObject's,
+// called as such (they inline).
+template <bool Own>
+void jObject::StepFrameAs() {
+    const auto delay = [this] {
+        if constexpr (Own) return GetFrameDelay();
+        else return jObject::GetFrameDelay();
+    };
+    const auto setDelay = [this](int d) {
+        if constexpr (Own) SetFrameDelay(d);
+        else jObject::SetFrameDelay(d);
+    };
+    const auto changed = [this](bool c) {
+        if constexpr (Own) SetFrameChanged(c);
+        else jObject::SetFrameChanged(c);
+    };
+    const auto last = [this] {
+        if constexpr (Own) return IsLastFrame();
+        else {
+            const int n = FrameCount(m_pMotion ? m_pMotion->GetAction(m_nAction) : nullptr);
+            return n > 0 && n == m_nFrame + 1;
+        }
+    };
+    const auto loop = [this] {
+        if constexpr (Own) return IsLoop();
+        else return jObject::IsLoop();
+    };
+    const auto resetDelay = [this] {
+        if constexpr (Own) ResetFrameDelay();
+        else jObject::ResetFrameDelay();
+    };
+    setDelay(delay() - 1);
+    if (last()) {
+        if (delay() < 1) {
+            if (loop()) {
                 ResetFrame();
-                ResetFrameDelay();
+                resetDelay();
             } else {
-                SetFrameDelay(0);
+                setDelay(0);
             }
-            SetFrameChanged(true);
+            changed(true);
             return;
         }
-    } else if (GetFrameDelay() < 1) {
+    } else if (delay() < 1) {
         NextFrame();
-        ResetFrameDelay();
-        SetFrameChanged(true);
+        resetDelay();
+        changed(true);
         return;
     }
-    SetFrameChanged(false);
+    changed(false);
 }

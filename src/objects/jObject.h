@@ -224,12 +224,33 @@ public:
     int32_t m_nPulse = 0;
     uint32_t m_dwParam = 0;
 
+protected:
+    // Set by a class whose motion accessors (action, frame, delay, loop, frame change, scale,
+    // facing) are its own (the local player's read fields of its own): the view test and the
+    // frame step go through them. Any other object's are jObject's, which they call as such.
+    bool m_bOwnMotionFields = false;
+
 private:
+    // What the getters give of the action, frame, scale and facing.
+    struct MotionFields {
+        int action, frame;
+        float scale;
+        int8_t direction;
+    };
+    MotionFields GetMotionFields() {
+        if (m_bOwnMotionFields) return {GetAction(), GetFrame(), GetScale(), GetDirection()};
+        return {m_nAction, m_nFrame, m_fScale, m_nDirection};
+    }
+    // GetFrameData of those fields.
+    jMotionFrame* MotionFrameOf(const MotionFields& m);
+    template <bool Own>
+    void StepFrameAs();
     jMotionAction* CurrentAction();
     // Frame offset and sprite frame of the layer m_nFrameLayer picks.
     void LayerOffset(const jMotionFrame& f, int* ox, int* oy) const;
     bool FrameShift(double* dx, double* dy);
     void FrameShift(const jMotionFrame& f, double* dx, double* dy);
+    void FrameShiftAt(const jMotionFrame& f, float scale, int8_t direction, double* dx, double* dy) const;
     void DrawPosOf(const jMotionFrame& f, const RECT& view, int* x, int* y);
     void FrameOffsetOf(const jMotionFrame& f, int* ox, int* oy);
     int SpriteIndexOf(const jMotionFrame& f) const;

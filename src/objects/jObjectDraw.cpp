@@ -69,22 +69,24 @@ bool jObject::GetScreenRect(const RECT& view, RECT* out) {
 }
 
 // The motion frame is looked up once: the sprite frame, its size and the layer shift all come
-// from it, as they would from three lookups of the same unchanged object.
+// from it, as they would from three lookups of the same unchanged object. The action, frame,
+// scale and facing are read once, as the getters give them.
 bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
     *frame = nullptr;
     const RECT r = m_nCoordMode == 2 ? ScreenRect() : view;
-    const jMotionFrame* f = GetFrameData();
+    const MotionFields m = GetMotionFields();
+    const jMotionFrame* f = MotionFrameOf(m);
     if (!f) return false;
     jSpriteFrame* fs = SpriteFrameAt(SpriteIndexOf(*f));
     RECT box;
     if (!fs || !fs->GetSizeRect(&box)) return false;
-    const float scale = GetScale();
+    const float scale = m.scale;
     const int w = static_cast<int>(scale * static_cast<float>(box.right));
     const int h = static_cast<int>(scale * static_cast<float>(box.bottom));
     const int cx = TruncDraw(m_dX.Get() - r.left - (w / 2));
     const int cy = TruncDraw(m_dY.Get() - r.top - (h / 2));
     double dx = 0, dy = 0;
-    FrameShift(*f, &dx, &dy);
+    FrameShiftAt(*f, scale, m.direction, &dx, &dy);
     *frame = fs;
     out->left = TruncDraw(dx + cx);
     out->top = TruncDraw(dy + cy);
@@ -119,11 +121,13 @@ bool jObject::FrameShift(double* dx, double* dy) {
     return true;
 }
 
-void jObject::FrameShift(const jMotionFrame& f, double* dx, double* dy) {
+void jObject::FrameShift(const jMotionFrame& f, double* dx, double* dy) { FrameShiftAt(f, GetScale(), GetDirection(), dx, dy); }
+
+void jObject::FrameShiftAt(const jMotionFrame& f, float scale, int8_t direction, double* dx, double* dy) const {
     int ox = 0, oy = 0;
     LayerOffset(f, &ox, &oy);
-    *dx = static_cast<float>(GetDirection()) * (GetScale() * static_cast<float>(ox));
-    *dy = GetScale() * static_cast<float>(oy);
+    *dx = static_cast<float>(direction) * (scale * static_cast<float>(ox));
+    *dy = scale * static_cast<float>(oy);
 }
 
 int jObject::GetDrawX(const RECT& view) {

@@ -30,6 +30,7 @@ float SkillRowValue(int skillId, int row, int level) {
 }
 
 jObject_MyPlayer::jObject_MyPlayer() {
+    m_bOwnMotionFields = true;
     m_szTitle[0] = 0;
     m_nTitleValue = 0;
     Reset();

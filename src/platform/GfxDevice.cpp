@@ -214,6 +214,40 @@ DepthKeepFn DepthKeepFor(ZFunc f) {
     return &DepthKeep<ZFunc::Always>;
 }
 
+// Whether the depth test at z passes for none (0), all (1) or some (2) of the n depths of dz.
+template <ZFunc F>
+int DepthRun(const float* dz, float z, int n) {
+    const DepthF4 zv = DepthF4{} + z;
+    DepthI4 all = DepthI4{} - 1, any = DepthI4{};
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+        DepthF4 d;
+        std::memcpy(&d, dz + k, sizeof d);
+        const DepthI4 pass = DepthPass4<F>(zv, d);
+        all &= pass, any |= pass;
+    }
+    bool every = (all[0] & all[1] & all[2] & all[3]) != 0, some = (any[0] | any[1] | any[2] | any[3]) != 0;
+    for (; k < n; ++k) {
+        const bool pass = DepthPass(F, z, dz[k]);
+        every = every && pass, some = some || pass;
+    }
+    return every ? 1 : some ? 2 : 0;
+}
+using DepthRunFn = int (*)(const float*, float, int);
+DepthRunFn DepthRunFor(ZFunc f) {
+    switch (f) {
+    case ZFunc::Never: return &DepthRun<ZFunc::Never>;
+    case ZFunc::Less: return &DepthRun<ZFunc::Less>;
+    case ZFunc::Equal: return &DepthRun<ZFunc::Equal>;
+    case ZFunc::LessEqual: return &DepthRun<ZFunc::LessEqual>;
+    case ZFunc::Greater: return &DepthRun<ZFunc::Greater>;
+    case ZFunc::NotEqual: return &DepthRun<ZFunc::NotEqual>;
+    case ZFunc::GreaterEqual: return &DepthRun<ZFunc::GreaterEqual>;
+    case ZFunc::Always: break;
+    }
+    return &DepthRun<ZFunc::Always>;
+}
+
 // Whether every sample of the texture is one value, given in texel: without a texture, or
 // with a small one of one texel value (the fill sprite's). Every filter gives that value back,
 // as a lerp of a value with itself does.
@@ -2401,20 +2435,22 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
     const bool uniform = !depthKeep && writer.Uniform();
     const bool refused = p.alphaTest && chunk.a[0] == p.ref;
     if (!traceless && !uniform) fill();
-    // Without depth rows to write, the one colour goes over all rows in one call.
-    if (uniform && !(always && p.zWrite)) {
+    // Through a test that always passes the depth rows take z whatever the colour does, so
+    // they are written first and the colour goes on as without depth.
+    if (always && p.zWrite)
+        for (int y = y0; y < y1; ++y) {
+            float* zrow = p.depth + static_cast<size_t>(y) * rt->W() + x0;
+            std::fill(zrow, zrow + n, z);
+        }
+    if (traceless) return true;
+    // The one colour goes over all rows in one call.
+    if (uniform) {
         if (!refused) writer.WriteUniformRows(rt->RowAsIs(y0) + static_cast<size_t>(x0) * bpp, y1 - y0, n, rt->Pitch(), shaded);
         return true;
     }
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
-        if (always && p.zWrite) std::fill(zrow, zrow + n, z);
-        if (traceless) continue;
-        if (uniform) {
-            if (!refused) writer.WriteUniform(drow, n, shaded);
-            continue;
-        }
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (!depthKeep)
@@ -2519,10 +2555,43 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
     raster::Chunk chunk;
     uint32_t argb[raster::kChunk];
     alignas(16) uint16_t keep[raster::kChunk] = {};
+    // Where the depth test writes nothing new (EQUAL, or no depth writes), which pixels pass it
+    // does not hang on the texels: a row whose depths all pass is drawn as without depth (a
+    // name's text over its plate), one where none pass is left, and only mixed rows go through
+    // the chunks.
+    const DepthRunFn depthRun =
+        depthKeep && decode && inOrder && writer.Direct() && (p.zFunc == ZFunc::Equal || !p.zWrite) && static_cast<const Surface*>(tex) != rt
+            ? DepthRunFor(p.zFunc)
+            : nullptr;
+    // Rows that pass whole, one after another, are drawn together by the direct rows.
+    std::vector<const uint8_t*>& passed = g_directTexels;
+    passed.clear();
+    int passedFrom = y0, lowest = 0;
+    const size_t first = depthRun ? static_cast<size_t>(cols[0].i0) * tb : 0;
+    auto drawPassed = [&] {
+        if (passed.empty()) return;
+        // As DirectRect: texels past a row's end are the next row's, the target's up to its row's end.
+        const int texRoom = static_cast<int>(((static_cast<size_t>(tex->H() - lowest) * tex->Pitch()) - first) / tb);
+        writer.WriteDirectRows(passed.data(), static_cast<int>(passed.size()), n,
+                               rt->RowAsIs(passedFrom) + static_cast<size_t>(x0) * bpp, rt->Pitch(), std::min(texRoom, rt->W() - x0));
+        passed.clear();
+        lowest = 0;
+    };
     for (int y = y0; y < y1; ++y) {
         uint8_t* drow = rt->RowAsIs(y) + static_cast<size_t>(x0) * bpp;
         float* zrow = p.depth ? p.depth + static_cast<size_t>(y) * rt->W() + x0 : nullptr;
         const Tap& ty = rows[y - y0];
+        if (depthRun) {
+            const int run = depthRun(zrow, z, n);
+            if (run == 1) {
+                if (passed.empty()) passedFrom = y;
+                passed.push_back(tex->RowAsIs(ty.i0) + first);
+                lowest = std::max(lowest, ty.i0);
+                continue;
+            }
+            drawPassed();
+            if (run == 0) continue;
+        }
         for (int i = 0; i < n; i += raster::kChunk) {
             const int m = std::min(raster::kChunk, n - i);
             if (decode && inOrder) {
@@ -2540,6 +2609,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
             }
         }
     }
+    drawPassed();
     return true;
 }
 

@@ -1,8 +1,12 @@
 // Where an object shows: its box, draw point, hit tests and view test.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ObjectFixture.h"
+#include "core/ScreenSize.h"
 #include "objects/jObject.h"
+#include "objects/jObject_MyPlayer.h"
 
 namespace {
 using objfix::LayerFrame;
@@ -198,6 +202,97 @@ TEST(GeometryView, ImageBoxDecidesTheViewTest) {
     EXPECT_TRUE(o.IsInView(view));
     o.SetPos(811, 300);
     EXPECT_FALSE(o.IsInView(view));
+}
+
+// The rectangle as the getters give it: the frame, its sprite frame, scale and facing each
+// asked of the object, the way the view test asked for them one call at a time.
+bool GettersRect(jObject& o, const RECT& view, RECT* out, jSpriteFrame** frame) {
+    *frame = nullptr;
+    const RECT r = o.m_nCoordMode == 2 ? RECT{0, 0, GetScreenWidth(), GetScreenHeight()} : view;
+    const jMotionFrame* f = o.GetFrameData();
+    RECT box;
+    jSpriteFrame* fs = o.GetFrameSprite();
+    if (!f || !fs || !o.GetFrameBox(&box)) return false;
+    const int w = static_cast<int>(o.GetScale() * static_cast<float>(box.right));
+    const int h = static_cast<int>(o.GetScale() * static_cast<float>(box.bottom));
+    const int cx = static_cast<int>(o.m_dX.Get() - r.left - (w / 2)), cy = static_cast<int>(o.m_dY.Get() - r.top - (h / 2));
+    const int ox = o.m_nFrameLayer == 1 ? f->sX1 : o.m_nFrameLayer == 2 ? f->sX2 : f->sX0;
+    const int oy = o.m_nFrameLayer == 1 ? f->sY1 : o.m_nFrameLayer == 2 ? f->sY2 : f->sY0;
+    const double dx = static_cast<float>(o.GetDirection()) * (o.GetScale() * static_cast<float>(ox));
+    const double dy = o.GetScale() * static_cast<float>(oy);
+    *frame = fs;
+    *out = {static_cast<int>(dx + cx), static_cast<int>(dy + cy), static_cast<int>(dx + (cx + w)), static_cast<int>(dy + (cy + h))};
+    return true;
+}
+
+// The view test reads the action, frame, scale and facing once; for an object of its own
+// fields (the local player, whose getters read fields of its own beside the object's) those are
+// the getters' values. Over a table of frames, layers, scales, facings, places and screen modes,
+// with the object's own fields set apart from the player's, the rectangle, the sprite frame and
+// the view test are those of the getters.
+TEST(GeometryGetters, ScreenRectAndViewTestAreThoseOfTheGettersForEveryObject) {
+    auto sprite = objfix::MakeSprite({objfix::Solid16(64, 80, 0x801F), objfix::Solid16(30, 12, 0x801F), objfix::Solid16(7, 101, 0x801F)});
+    auto motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0, -20, -40), LayerFrame(1, 1, 13, 7), LayerFrame(1, 2, -3, 55)}},
+                                      {"b", {LayerFrame(1, 2, 40, -9), LayerFrame(1, 9, 0, 0)}}});
+    // Layers 1 and 2 show other sprite frames at other offsets.
+    for (int a = 0; a < 2; ++a)
+        for (int i = 0; jMotionFrame* f = motion->GetAction(a)->GetFrame(i); ++i) {
+            f->sSprite1 = static_cast<int16_t>((f->sSprite0 + 1) % 3), f->sX1 = static_cast<int16_t>(5 * i - 11), f->sY1 = 17;
+            f->sSprite2 = static_cast<int16_t>(a == 1 ? -1 : 2), f->sX2 = -31, f->sY2 = static_cast<int16_t>(i - 4);
+        }
+    const RECT view{100, 50, 900, 650};
+    struct Look {
+        int action, frame;
+        float scale;
+        int8_t dir;
+    };
+    const Look looks[] = {{0, 0, 1.0f, 1}, {0, 1, 1.5f, -1}, {0, 2, 0.75f, 1}, {1, 0, 1.25f, -1}, {1, 1, 1.0f, 1}, {0, 7, 1.0f, 1}, {4, 0, 2.0f, -1}};
+    const double places[][2] = {{500.0, 300.0}, {90.5, 49.75}, {912.25, 700.0}, {-40.0, 20.5}, {133.9, 621.1}};
+    jObject plain;
+    jObject_MyPlayer me;
+    int compared = 0;
+    for (jObject* o : {&plain, static_cast<jObject*>(&me)})
+        for (int mode : {1, 2})
+            for (int layer = 0; layer < 3; ++layer)
+                for (size_t k = 0; k < std::size(looks); ++k)
+                    for (const auto& at : places) {
+                        const Look& l = looks[k];
+                        // The player's own fields take the look; the object's are set to another.
+                        const Look& other = looks[(k + 3) % std::size(looks)];
+                        o->SetSprite(sprite.get());
+                        o->m_pMotion = motion.get();
+                        o->m_nCoordMode = mode;
+                        o->SetFrameLayer(layer);
+                        o->SetPos(at[0], at[1]);
+                        o->jObject::m_nAction = other.action, o->jObject::m_nFrame = other.frame;
+                        o->jObject::m_fScale = other.scale, o->jObject::m_nDirection = other.dir;
+                        if (o == &me) me.m_nAction = l.action, me.m_nFrame = l.frame, me.m_fScale = l.scale, me.m_chDirection = l.dir;
+                        RECT got{}, want{};
+                        jSpriteFrame *gotFrame = nullptr, *wantFrame = nullptr;
+                        const bool ok = o->GetScreenRect(view, &got, &gotFrame), wantOk = GettersRect(*o, view, &want, &wantFrame);
+                        const std::string where = std::string(o == &me ? "player" : "object") + ", mode " + std::to_string(mode) +
+                                                  ", layer " + std::to_string(layer) + ", look " + std::to_string(k) + ", at " +
+                                                  std::to_string(at[0]) + "," + std::to_string(at[1]);
+                        ASSERT_EQ(ok, wantOk) << where;
+                        EXPECT_EQ(gotFrame, wantFrame) << where;
+                        if (ok) {
+                            EXPECT_EQ(got.left, want.left) << where;
+                            EXPECT_EQ(got.top, want.top) << where;
+                            EXPECT_EQ(got.right, want.right) << where;
+                            EXPECT_EQ(got.bottom, want.bottom) << where;
+                            ++compared;
+                        }
+                        // The view test over that rectangle, or the 10 x 10 box without one.
+                        RECT seen = want;
+                        if (!wantOk) {
+                            seen.left = static_cast<int>(o->m_dX.Get() - 5.0 - view.left), seen.right = seen.left + 10;
+                            seen.top = static_cast<int>(o->m_dY.Get() - 5.0 - view.top), seen.bottom = seen.top + 10;
+                        }
+                        EXPECT_EQ(o->IsInView(view), !(seen.left > view.right - view.left || seen.right < 0 ||
+                                                       seen.top > view.bottom - view.top || seen.bottom < 0))
+                            << where;
+                    }
+    EXPECT_GT(compared, 100);
 }
 
 }  // namespace

@@ -210,6 +210,44 @@ TEST_F(FrameStep, LoopingActionStepsAndRestarts) {
     }
 }
 
+// An object that steps through its accessors, as an object whose class gives them fields of its
+// own does.
+struct StepsThroughAccessors : jObject {
+    StepsThroughAccessors() { m_bOwnMotionFields = true; }
+};
+
+// A plain object steps its frame reading its fields; through the accessors it steps the same:
+// from every action (one without frames and one past the motion's among them), frame (past the
+// action's too), delay and loop, with and without a motion, each step gives the same frame, delay,
+// change and answer.
+TEST_F(FrameStep, StepsOfTheFieldsAreThoseThroughTheAccessors) {
+    struct Start {
+        int action, frame, delay;
+        bool loop, withMotion;
+    };
+    const Start starts[] = {{0, 0, 2, true, true},  {0, 2, 1, true, true},   {0, 2, 1, false, true}, {0, 1, -3, true, true},
+                            {1, 0, 4, true, true},  {1, 0, 0, false, true},  {2, 0, 1, true, true},  {3, 0, 1, true, true},
+                            {9, 0, 1, true, true},  {0, 5, 2, true, true},   {0, -1, 0, true, true}, {0, 0, 7, false, true},
+                            {0, 0, 1, true, false}, {-2, 1, 1, false, true}};
+    for (size_t k = 0; k < std::size(starts); ++k) {
+        const Start& st = starts[k];
+        jObject plain;
+        StepsThroughAccessors through;
+        for (jObject* x : {&plain, static_cast<jObject*>(&through)}) {
+            x->m_pMotion = st.withMotion ? motion.get() : nullptr;
+            x->m_nAction = st.action, x->m_nFrame = st.frame, x->m_nFrameDelay = st.delay, x->m_bLoop = st.loop;
+        }
+        for (int step = 0; step < 12; ++step) {
+            const bool a = plain.Update(), b = through.Update();
+            EXPECT_EQ(a, b) << "start " << k << ", step " << step;
+            EXPECT_EQ(plain.m_nFrame, through.m_nFrame) << "start " << k << ", step " << step;
+            EXPECT_EQ(plain.m_nFrameDelay, through.m_nFrameDelay) << "start " << k << ", step " << step;
+            EXPECT_EQ(plain.m_bFrameChanged, through.m_bFrameChanged) << "start " << k << ", step " << step;
+            EXPECT_EQ(plain.m_nAction, through.m_nAction) << "start " << k << ", step " << step;
+        }
+    }
+}
+
 TEST_F(FrameStep, ActionWithoutLoopHoldsItsLastFrame) {
     o.SetLoop(false);
     o.ChangeAction(0);

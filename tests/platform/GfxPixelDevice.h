@@ -3,6 +3,7 @@
 // run of a check on both widths of the row kernels.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/GfxDevice.h"
@@ -20,6 +21,46 @@ inline std::unique_ptr<plat::gfx::Device> PixelDevice(int w, int h, plat::gfx::F
     d->SetVertexShaderConstantF(2, ones, 1);
     return d;
 }
+
+// The tests' random pixels and places: the same sequence from the same seed on every machine.
+struct PixelRng {
+    uint32_t s;
+    uint32_t Next() {
+        s = s * 1103515245u + 12345u;
+        return s >> 8;
+    }
+    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
+};
+
+// The same draws on the device's fast paths and on its general path, over one random target
+// whose every depth is `depth`.
+struct PixelPair {
+    std::unique_ptr<plat::gfx::Device> fast, general;
+    PixelPair(int w, int h, plat::gfx::Fmt target, PixelRng& rng, float depth) {
+        fast = PixelDevice(w, h, target);
+        general = PixelDevice(w, h, target);
+        general->SetGeneralPath(true);
+        for (plat::gfx::Device* d : {fast.get(), general.get()}) d->Clear(0, depth);
+        for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(rng.Next());
+        general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
+    }
+    template <class F>
+    void Both(F&& f) {
+        f(*fast);
+        f(*general);
+    }
+    // A quad of w x h pixels from (x, y) at depth z, texels (u0, v0) on at one texel a pixel.
+    void Quad(float x, float y, float w, float h, const plat::gfx::Texture* tex, float u0 = 0, float v0 = 0, float z = 0.5f) {
+        const float tw = tex ? static_cast<float>(tex->W()) : 1.0f, th = tex ? static_cast<float>(tex->H()) : 1.0f;
+        const float c[8] = {x + w * 0.5f, y + h * 0.5f, w, h, (u0 + w * 0.5f) / tw, (v0 + h * 0.5f) / th, w / tw, h / th};
+        const float q[12] = {-0.5f, -0.5f, z, 0.5f, -0.5f, z, 0.5f, 0.5f, z, -0.5f, 0.5f, z};
+        Both([&](plat::gfx::Device& d) {
+            d.SetVertexShaderConstantF(0, c, 2);
+            d.DrawSpriteFan(q, 4);
+        });
+    }
+    bool Same() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
+};
 
 // Runs check on the 512-bit and the 256-bit table kernels and the 256-bit row kernels where the
 // processor has them, and on the SSE2 ones.

@@ -18,15 +18,6 @@ namespace {
 using namespace plat::gfx;
 using B = BlendFactor;
 
-struct RowsRng {
-    uint32_t s;
-    uint32_t Next() {
-        s = s * 1103515245u + 12345u;
-        return s >> 8;
-    }
-    int Int(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<uint32_t>(hi - lo + 1)); }
-};
-
 struct Blend {
     const char* name;
     bool on;
@@ -38,23 +29,10 @@ struct AlphaTest {
     uint8_t ref;
 };
 
-// The same draws on the fast paths and on the general path, over one random target.
-struct RowsPair {
-    std::unique_ptr<Device> fast, general;
-    RowsPair(int w, int h, Fmt target, RowsRng& rng) {
-        fast = PixelDevice(w, h, target);
-        general = PixelDevice(w, h, target);
-        general->SetGeneralPath(true);
-        // The depth of every pixel 0.5; then random colours over the clear's.
-        for (Device* d : {fast.get(), general.get()}) d->Clear(0, 0.5f);
-        for (auto& b : fast->BackBuffer()->Bytes()) b = static_cast<uint8_t>(rng.Next());
-        general->BackBuffer()->Bytes() = fast->BackBuffer()->Bytes();
-    }
-    template <class F>
-    void Both(F&& f) {
-        f(*fast);
-        f(*general);
-    }
+// The same draws on the fast paths and on the general path, over one random target whose
+// every depth is 0.5.
+struct RowsPair : PixelPair {
+    RowsPair(int w, int h, Fmt target, PixelRng& rng) : PixelPair(w, h, target, rng, 0.5f) {}
     void State(const Texture* tex, uint32_t factor, const Blend& bl, const AlphaTest& at, Filter filter, bool add = false) {
         Both([&](Device& d) {
             d.SetTexture(tex);
@@ -66,17 +44,6 @@ struct RowsPair {
             d.SetFilter(filter);
         });
     }
-    // A quad of w x h pixels from (x, y), texels (u0, v0) on at one texel a pixel.
-    void Quad(float x, float y, float w, float h, const Texture* tex, float u0 = 0, float v0 = 0, float z = 0.5f) {
-        const float tw = tex ? static_cast<float>(tex->W()) : 1.0f, th = tex ? static_cast<float>(tex->H()) : 1.0f;
-        const float c[8] = {x + w * 0.5f, y + h * 0.5f, w, h, (u0 + w * 0.5f) / tw, (v0 + h * 0.5f) / th, w / tw, h / th};
-        const float q[12] = {-0.5f, -0.5f, z, 0.5f, -0.5f, z, 0.5f, 0.5f, z, -0.5f, 0.5f, z};
-        Both([&](Device& d) {
-            d.SetVertexShaderConstantF(0, c, 2);
-            d.DrawSpriteFan(q, 4);
-        });
-    }
-    bool Same() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
 };
 
 
@@ -117,7 +84,7 @@ TEST(GfxUniformRows, OneColourQuadsMatchTheGeneralPath) {
                     for (uint32_t factor : factors)
                         for (const AlphaTest& at : tests)
                             for (bool add : {false, true}) {
-                                RowsRng rng{seed++};
+                                PixelRng rng{seed++};
                                 RowsPair pair(97, 41, target, rng);
                                 pair.State(tex, factor, bl, at, (seed & 1) ? Filter::Linear : Filter::Point, add);
                                 for (int w : kRowsWidths) {
@@ -145,7 +112,7 @@ TEST(GfxUniformRows, OneColourQuadsThroughTheDepthTestMatchTheGeneralPath) {
             for (ZFunc f : funcs)
                 for (bool write : {true, false})
                     for (uint32_t factor : {0xC8323232u, 0x01000000u, 0xFF204060u}) {
-                        RowsRng rng{seed++};
+                        PixelRng rng{seed++};
                         RowsPair pair(97, 41, Fmt::R5G6B5, rng);
                         pair.Both([&](Device& d) {
                             d.SetTexture(&white);
@@ -181,7 +148,7 @@ TEST(GfxUniformRows, OneColourUnderBlendsTakenInTurnMatchesTheGeneralPath) {
         uint32_t seed = 700;
         for (uint32_t factor : {0x01000000u, 0x00FFFFFFu, 0x96000000u, 0x01FFFFFFu})
             for (const AlphaTest& at : {AlphaTest{false, 0}, AlphaTest{true, 1}}) {
-                RowsRng rng{seed++};
+                PixelRng rng{seed++};
                 RowsPair pair(97, 41, Fmt::R5G6B5, rng);
                 pair.Both([&](Device& d) {
                     d.SetTexture(&white);
@@ -207,7 +174,7 @@ TEST(GfxUniformRows, OneColourUnderBlendsTakenInTurnMatchesTheGeneralPath) {
 
 // A one-bit texture whose 16-texel blocks are all clear, all opaque or mixed, and whose rows
 // are sometimes wholly one of those, with random colours.
-void FillOneBit(Texture& t, RowsRng& rng) {
+void FillOneBit(Texture& t, PixelRng& rng) {
     for (int y = 0; y < t.H(); ++y) {
         auto* row = reinterpret_cast<uint16_t*>(t.Row(y));
         const uint32_t rowKind = rng.Next() % 5;
@@ -233,7 +200,7 @@ TEST(GfxOneBitRows, UnscaledOneBitSpritesMatchTheGeneralPath) {
             for (const AlphaTest& at : tests)
                 for (Filter filter : {Filter::Point, Filter::Linear})
                     for (uint32_t factor : {0xFFFFFFFFu, 0x80FFFFFFu}) {
-                        RowsRng rng{seed++};
+                        PixelRng rng{seed++};
                         Texture tex(100, 23, Fmt::A1R5G5B5);
                         FillOneBit(tex, rng);
                         RowsPair pair(97, 41, Fmt::R5G6B5, rng);
@@ -257,7 +224,7 @@ TEST(GfxOneBitRows, UnscaledOneBitSpritesMatchTheGeneralPath) {
 TEST(GfxOneBitRows, RowsOpaqueUpToEveryPlaceMatchTheGeneralPath) {
     ForEachVectorWidth([&] {
         for (int w : {16, 17, 24, 31, 32, 33, 47, 48, 50}) {
-            RowsRng rng{static_cast<uint32_t>(700 + w)};
+            PixelRng rng{static_cast<uint32_t>(700 + w)};
             // Row p is opaque over its first p texels; after them clear on even rows, mixed on odd.
             Texture tex(w, 2 * (w + 1), Fmt::A1R5G5B5);
             for (int y = 0; y < tex.H(); ++y) {
@@ -285,7 +252,7 @@ TEST(GfxOneBitRows, RowsStretchedAtOneTexelAColumnMatchTheGeneralPath) {
         uint32_t seed = 1300;
         for (Fmt fmt : formats)
             for (const Blend& bl : kRowsBlends) {
-                RowsRng rng{seed++};
+                PixelRng rng{seed++};
                 Texture tex(300, 19, fmt);
                 if (fmt == Fmt::A1R5G5B5)
                     FillOneBit(tex, rng);
@@ -316,7 +283,7 @@ TEST(GfxOneBitRows, RowsStretchedAtOneTexelAColumnMatchTheGeneralPath) {
 TEST(GfxOneBitRows, EveryTexelOverEveryTargetValueMatchesTheGeneralPath) {
     ForEachVectorWidth([&] {
         for (bool opaqueRows : {false, true}) {
-            RowsRng rng{opaqueRows ? 31u : 32u};
+            PixelRng rng{opaqueRows ? 31u : 32u};
             Texture tex(256, 256, Fmt::A1R5G5B5);
             for (int y = 0; y < 256; ++y)
                 for (int x = 0; x < 256; ++x) {
@@ -356,7 +323,7 @@ TEST(GfxFadeRows, StretchedFadesMatchTheGeneralPath) {
                 for (const Blend& bl : kRowsBlends)
                     for (const AlphaTest& at : tests)
                         for (Filter filter : {Filter::Point, Filter::Linear}) {
-                            RowsRng rng{seed++};
+                            PixelRng rng{seed++};
                             Texture tex(rng.Int(3, 40), rng.Int(3, 30), fmt);
                             for (auto& b : tex.Bytes()) b = static_cast<uint8_t>(rng.Next());
                             RowsPair pair(97, 41, Fmt::R5G6B5, rng);
