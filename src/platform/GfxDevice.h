@@ -282,6 +282,12 @@ private:
     Device* m_device;
 };
 
+// Whether a turned quad's sampled pixels are kept, so that the same quad again at another
+// whole-pixel place is only shaded and blended (on by default; the pixels are the same).
+void SetKeptTurnedPictures(bool on);
+bool KeptTurnedPictures();
+uint64_t KeptTurnedDraws();  // quads the calling thread drew from kept pictures
+
 // The worker threads a client's device runs on this machine: one less than its processors
 // (the calling thread rasterises too), at most three; none on one processor.
 int DefaultWorkerThreads();
