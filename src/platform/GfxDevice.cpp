@@ -1958,7 +1958,7 @@ struct TurnedPicture {
     struct Part {
         int filled, runsEnd;  // pixels in the chunk; its runs end at runs[runsEnd]
     };
-    static constexpr int kKeyWords = 20;
+    static constexpr int kKeyWords = 21;
     uint32_t key[kKeyWords] = {};
     bool used = false;
     bool complete = true;  // every pixel went through the span path
@@ -2008,8 +2008,8 @@ bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, i
     const uintptr_t tex = reinterpret_cast<uintptr_t>(p.tex);
     const uint64_t version = p.tex->Version();
     key[16] = static_cast<uint32_t>(tex), key[17] = static_cast<uint32_t>(static_cast<uint64_t>(tex) >> 32);
-    key[18] = static_cast<uint32_t>(version) ^ (static_cast<uint32_t>(version >> 32) << 24);
-    key[19] = static_cast<uint32_t>(p.filter) | static_cast<uint32_t>(version >> 40) << 8;
+    key[18] = static_cast<uint32_t>(version), key[19] = static_cast<uint32_t>(version >> 32);
+    key[20] = static_cast<uint32_t>(p.filter);
     return true;
 }
 
