@@ -118,8 +118,8 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
     const int workers = static_cast<int>(state.range(0)) ? Workers() : 0;
     int effects = 0;
     double cpu = 0, all = 0;
-    const bool was = plat::gfx::KeptTurnedPictures();
-    plat::gfx::SetKeptTurnedPictures(keptTurned);
+    const bool was = plat::gfx::KeptSamples();
+    plat::gfx::SetKeptSamples(keptTurned);
     const uint64_t keptBefore = plat::gfx::KeptTurnedDraws();
     for (auto _ : state) {
         Scene scene(workers);
@@ -132,7 +132,7 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
         state.SetIterationTime(Seconds(a, Clock::now()) / (last - first));
         effects = scene.particles.Layer(1).Count();
     }
-    plat::gfx::SetKeptTurnedPictures(was);
+    plat::gfx::SetKeptSamples(was);
     const double frames = static_cast<double>(state.iterations() * (last - first));
     // Turned quads the calling thread drew from kept pictures, a frame (the warm-up frames too).
     state.counters["kept_turned"] = static_cast<double>(plat::gfx::KeptTurnedDraws() - keptBefore) /

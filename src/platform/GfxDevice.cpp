@@ -1944,7 +1944,7 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
 
 namespace {
 
-std::atomic<bool> g_keptTurnedOn{true};
+std::atomic<bool> g_keptSamplesOn{true};  // SetKeptSamples
 
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
 // rows' runs they go to, counted from a whole pixel of the quad. A quad whose corners lie the
@@ -1984,7 +1984,7 @@ thread_local uint64_t g_turnedDraws = 0;
 // bounds, runs and taps are those of the other moved by whole pixels.
 template <class V>
 bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, int& ox, int& oy) {
-    if (!g_keptTurnedOn.load(std::memory_order_relaxed) || !p.tex || p.general || p.depth ||
+    if (!g_keptSamplesOn.load(std::memory_order_relaxed) || !p.tex || p.general || p.depth ||
         static_cast<const Surface*>(p.tex) == p.rt)
         return false;
     constexpr float kReach = 60.0f;
@@ -2078,8 +2078,8 @@ void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy) {
 
 }  // namespace
 
-void SetKeptTurnedPictures(bool on) { g_keptTurnedOn.store(on, std::memory_order_relaxed); }
-bool KeptTurnedPictures() { return g_keptTurnedOn.load(std::memory_order_relaxed); }
+void SetKeptSamples(bool on) { g_keptSamplesOn.store(on, std::memory_order_relaxed); }
+bool KeptSamples() { return g_keptSamplesOn.load(std::memory_order_relaxed); }
 uint64_t KeptTurnedDraws() { return g_turnedDraws; }
 
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
@@ -2172,6 +2172,10 @@ struct FilteredRows {
     std::vector<uint16_t> cw;
     std::vector<uint16_t> planes;  // four planes of `stride` per texture row held
     std::vector<uint8_t> held;     // per texture row held: filtered already
+    // The target rows of the last draw lerped from the filtered rows, by their taps: a sprite
+    // drawn again at one scale lerps the same rows with the same weights.
+    std::vector<Tap> lerpTaps;
+    std::vector<uint16_t> lerped;  // four planes of `stride` per target row
     uint64_t used = 0;
     bool Holds(int row) const { return row >= firstRow && row <= lastRow; }
     uint16_t* Planes(int row) { return planes.data() + static_cast<size_t>(row - firstRow) * 4 * stride; }
@@ -2182,6 +2186,8 @@ constexpr size_t kFilteredEntries = 16;
 // stretched across a 1024-wide screen from a picture of up to 128 rows still fits, so a banner
 // held on the screen is filtered once, not again every frame.
 constexpr size_t kFilteredEntryBytes = 1024 * 1024;
+// The lerped target rows an entry keeps at most: a sprite's, not a stretched background's.
+constexpr size_t kLerpedBytes = 256 * 1024;
 thread_local FilteredRows g_filteredRows[kFilteredEntries];
 thread_local uint64_t g_filteredClock = 0;
 
@@ -2224,6 +2230,7 @@ FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear
     e.cw.assign(cw.begin(), cw.begin() + n);
     e.planes.resize(static_cast<size_t>(hi - lo + 1) * rowWords);
     e.held.assign(static_cast<size_t>(hi - lo + 1), 0);
+    if (!same) e.lerpTaps.clear();
     e.used = ++g_filteredClock;
     return &e;
 }
@@ -2309,6 +2316,38 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
     const bool fused = !depthKeep && writer.Lerped();
     raster::Chunk chunk;
+    const bool keepLerped = g_keptSamplesOn.load(std::memory_order_relaxed) &&
+                            static_cast<size_t>(y1 - y0) * 4 * stride * sizeof(uint16_t) <= kLerpedBytes;
+    if (fused && kept && keepLerped) {
+        // The lerp of a row is that of its two filtered rows by its weight, the same values
+        // whenever the taps are; each row is then shaded and blended as it is.
+        const size_t rowWords = static_cast<size_t>(4) * stride, count = static_cast<size_t>(y1 - y0);
+        const bool same = kept->lerpTaps.size() == count &&
+                          std::equal(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count), kept->lerpTaps.begin(),
+                                     [](const Tap& a, const Tap& b) { return a.i0 == b.i0 && a.i1 == b.i1 && a.w == b.w; });
+        if (!same) {
+            kept->lerpTaps.assign(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count));
+            kept->lerped.resize(count * rowWords);
+            for (size_t y = 0; y < count; ++y) {
+                const Tap& ty = rows[y];
+                const bool two = ty.w != 0;
+                const uint16_t* top = filtered(ty.i0, two ? ty.i1 : -1);
+                const uint16_t* bottom = two ? filtered(ty.i1, ty.i0) : nullptr;
+                uint16_t* out = kept->lerped.data() + y * rowWords;
+                for (int i = 0; i < stride; i += raster::kChunk) {
+                    const int m = std::min(raster::kChunk, stride - i);
+                    raster::LerpRows(top + i, bottom ? bottom + i : nullptr, stride, ty.w, m, chunk);
+                    const size_t bytes = static_cast<size_t>(m) * sizeof(uint16_t);
+                    std::memcpy(out + i, chunk.a, bytes), std::memcpy(out + stride + i, chunk.r, bytes);
+                    std::memcpy(out + 2 * stride + i, chunk.g, bytes), std::memcpy(out + 3 * stride + i, chunk.b, bytes);
+                }
+            }
+        }
+        for (size_t y = 0; y < count; ++y)
+            writer.WriteLerped(kept->lerped.data() + y * rowWords, nullptr, stride, 0, n,
+                               rt->RowAsIs(y0 + static_cast<int>(y)) + static_cast<size_t>(x0) * bpp);
+        return;
+    }
     alignas(16) uint16_t keep[raster::kChunk] = {};
     for (int y = y0; y < y1; ++y) {
         const Tap& ty = rows[y - y0];

@@ -1,8 +1,9 @@
-// A turned quad drawn again at another place from the pixels kept of its first drawing gives
-// exactly the pixels of sampling it anew: every whole-degree angle, sprite sizes and scales,
-// pivots, texel formats, samplers, colours, alphas and blends, places with fractions, in each
-// range of magnitudes, next to each other and over every edge of the target, on one thread
-// and on worker bands.
+// Sprites drawn from the samples kept of an earlier drawing give exactly the pixels of
+// sampling them anew. A turned quad at another place: every whole-degree angle, sprite sizes
+// and scales, pivots, texel formats, samplers, colours, alphas and blends, places with
+// fractions, in each range of magnitudes, next to each other and over every edge of the
+// target, on one thread and on worker bands. A stretched sprite at one scale, its rows lerped
+// once: the same sizes, states and places unturned.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +21,7 @@ using namespace plat::gfx;
 using B = BlendFactor;
 
 // Soft texels with clear and opaque ones among them, as particle art has.
-void KeptTurnedFill(Texture& t, uint32_t seed) {
+void KeptSamplesFill(Texture& t, uint32_t seed) {
     const int bpp = t.Bpp();
     for (int y = 0; y < t.H(); ++y)
         for (int x = 0; x < t.W(); ++x) {
@@ -32,7 +33,7 @@ void KeptTurnedFill(Texture& t, uint32_t seed) {
         }
 }
 
-struct KeptTurnedQuad {
+struct KeptSamplesQuad {
     const char* name;
     Fmt format;
     int tw, th;        // the texture
@@ -42,7 +43,7 @@ struct KeptTurnedQuad {
     int angleStep;     // degrees between the angles drawn
 };
 
-const KeptTurnedQuad kQuads[] = {
+const KeptSamplesQuad kQuads[] = {
     {"a 16 x 16 glow at its size", Fmt::A4R4G4B4, 16, 16, 16, 16, 0, 0, Filter::Linear, 1},
     {"the glow at half size", Fmt::A4R4G4B4, 16, 16, 8, 8, 0, 0, Filter::Linear, 3},
     {"the glow scaled by 1.7", Fmt::A4R4G4B4, 16, 16, 27, 27, 0, 0, Filter::Linear, 3},
@@ -56,7 +57,7 @@ const KeptTurnedQuad kQuads[] = {
     {"point-sampled", Fmt::A4R4G4B4, 16, 16, 24, 24, 0, 0, Filter::Point, 7},
 };
 
-struct KeptTurnedState {
+struct KeptSamplesState {
     const char* name;
     bool blend;
     B src, dst;
@@ -65,7 +66,7 @@ struct KeptTurnedState {
     uint8_t ref;
 };
 
-const KeptTurnedState kStates[] = {
+const KeptSamplesState kStates[] = {
     {"alpha blended, white", true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0},
     {"faded and coloured", true, B::SrcAlpha, B::InvSrcAlpha, 0x6B40C0FF, false, true, 0},
     {"additive", true, B::SrcAlpha, B::One, 0xC0FFFFFF, false, true, 0},
@@ -80,7 +81,7 @@ const float kPlaces[][2] = {
     {300, 260.5f}, {601.75f, 700.375f}, {-5, 40}, {1015, 400}, {500, -9}, {500, 760}, {1, 1},
 };
 
-void KeptTurnedDraw(Device& d, int w, int h, float x, float y, float angle, float px, float py) {
+void KeptSamplesDraw(Device& d, int w, int h, float x, float y, float angle, float px, float py) {
     const float c[8] = {x + static_cast<float>(w) * 0.5f, y + static_cast<float>(h) * 0.5f, static_cast<float>(w),
                         static_cast<float>(h), 0.5f, 0.5f, 1, 1};
     d.SetVertexShaderConstantF(0, c, 2);
@@ -90,7 +91,7 @@ void KeptTurnedDraw(Device& d, int w, int h, float x, float y, float angle, floa
     d.DrawSpriteFan(quad, 4);
 }
 
-void KeptTurnedSetUp(Device& d, const Texture& tex, Filter filter, const KeptTurnedState& s) {
+void KeptSamplesSetUp(Device& d, const Texture& tex, Filter filter, const KeptSamplesState& s) {
     d.SetTexture(&tex);
     d.SetFilter(filter);
     d.SetAlphaBlend(s.blend);
@@ -102,13 +103,13 @@ void KeptTurnedSetUp(Device& d, const Texture& tex, Filter filter, const KeptTur
 
 // Draws the quad at every angle of its step and every place on `kept` with kept pictures and
 // on `anew` without, both over the same random target; true when the targets are the same.
-bool KeptTurnedSame(Device& kept, Device& anew, const Texture& tex, const KeptTurnedQuad& q, const KeptTurnedState& s,
+bool KeptSamplesSame(Device& kept, Device& anew, const Texture& tex, const KeptSamplesQuad& q, const KeptSamplesState& s,
                     uint32_t seed) {
-    const bool was = KeptTurnedPictures();
+    const bool was = KeptSamples();
     for (auto& b : kept.BackBuffer()->Bytes()) b = static_cast<uint8_t>(PixelNext(seed) >> 24);
     anew.BackBuffer()->Bytes() = kept.BackBuffer()->Bytes();
-    KeptTurnedSetUp(kept, tex, q.filter, s);
-    KeptTurnedSetUp(anew, tex, q.filter, s);
+    KeptSamplesSetUp(kept, tex, q.filter, s);
+    KeptSamplesSetUp(anew, tex, q.filter, s);
     // Pairs a few pixels apart, one of them over an edge of this target and one inside it.
     const float W = static_cast<float>(kept.BackBuffer()->W()), H = static_cast<float>(kept.BackBuffer()->H());
     std::vector<std::pair<float, float>> places;
@@ -119,28 +120,28 @@ bool KeptTurnedSame(Device& kept, Device& anew, const Texture& tex, const KeptTu
     }
     for (int angle = 0; angle < 360; angle += q.angleStep)
         for (const auto& [x, y] : places) {
-            SetKeptTurnedPictures(true);
-            KeptTurnedDraw(kept, q.w, q.h, x, y, static_cast<float>(angle), q.px, q.py);
-            SetKeptTurnedPictures(false);
-            KeptTurnedDraw(anew, q.w, q.h, x, y, static_cast<float>(angle), q.px, q.py);
+            SetKeptSamples(true);
+            KeptSamplesDraw(kept, q.w, q.h, x, y, static_cast<float>(angle), q.px, q.py);
+            SetKeptSamples(false);
+            KeptSamplesDraw(anew, q.w, q.h, x, y, static_cast<float>(angle), q.px, q.py);
         }
-    SetKeptTurnedPictures(was);
+    SetKeptSamples(was);
     kept.Flush();
     anew.Flush();
     return kept.BackBuffer()->Bytes() == anew.BackBuffer()->Bytes();
 }
 
-TEST(GfxKeptTurned, EveryAngleSizeStateAndPlaceGivesThePixelsOfSamplingAgain) {
+TEST(GfxKeptSamples, EveryAngleSizeStateAndPlaceOfATurnedQuadGivesThePixelsOfSamplingAgain) {
     // 1024 x 768 as the client's screen; 333 x 250 rounds the corners differently in both axes.
     for (const auto& size : {std::pair{1024, 768}, std::pair{333, 250}}) {
         auto kept = PixelDevice(size.first, size.second), anew = PixelDevice(size.first, size.second);
         const uint64_t before = KeptTurnedDraws();
         uint32_t seed = 7;
-        for (const KeptTurnedQuad& q : kQuads)
-            for (const KeptTurnedState& s : kStates) {
+        for (const KeptSamplesQuad& q : kQuads)
+            for (const KeptSamplesState& s : kStates) {
                 Texture tex(q.tw, q.th, q.format);
-                KeptTurnedFill(tex, PixelNext(seed));
-                EXPECT_TRUE(KeptTurnedSame(*kept, *anew, tex, q, s, PixelNext(seed)))
+                KeptSamplesFill(tex, PixelNext(seed));
+                EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed)))
                     << q.name << ", " << s.name << ", " << size.first << " x " << size.second;
             }
         // The same corners within their pixels come again at other places: the kept way is taken.
@@ -148,7 +149,7 @@ TEST(GfxKeptTurned, EveryAngleSizeStateAndPlaceGivesThePixelsOfSamplingAgain) {
     }
 }
 
-TEST(GfxKeptTurned, TheTargetsOtherFormatsAndWorkerBandsGiveThePixelsOfSamplingAgain) {
+TEST(GfxKeptSamples, TheTargetsOtherFormatsAndWorkerBandsGiveThePixelsOfSamplingAgain) {
     const struct {
         const char* name;
         Fmt target;
@@ -163,32 +164,69 @@ TEST(GfxKeptTurned, TheTargetsOtherFormatsAndWorkerBandsGiveThePixelsOfSamplingA
     for (const auto& t : targets) {
         auto kept = PixelDevice(1024, 768, t.target), anew = PixelDevice(1024, 768, t.target);
         kept->SetWorkerThreads(t.workers, t.bandRows);
-        for (const KeptTurnedQuad& q : {kQuads[0], kQuads[3], kQuads[4]})
-            for (const KeptTurnedState& s : {kStates[0], kStates[1]}) {
+        for (const KeptSamplesQuad& q : {kQuads[0], kQuads[3], kQuads[4]})
+            for (const KeptSamplesState& s : {kStates[0], kStates[1]}) {
                 Texture tex(q.tw, q.th, q.format);
-                KeptTurnedFill(tex, PixelNext(seed));
-                EXPECT_TRUE(KeptTurnedSame(*kept, *anew, tex, q, s, PixelNext(seed))) << t.name << ", " << q.name << ", " << s.name;
+                KeptSamplesFill(tex, PixelNext(seed));
+                EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed))) << t.name << ", " << q.name << ", " << s.name;
             }
     }
 }
 
-TEST(GfxKeptTurned, ATextureWrittenBetweenTwoDrawingsIsSampledAsItIsNow) {
+TEST(GfxKeptSamples, ATextureWrittenBetweenTwoDrawingsIsSampledAsItIsNow) {
     auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
     Texture tex(16, 16, Fmt::A4R4G4B4);
-    KeptTurnedFill(tex, 3);
-    const KeptTurnedState& s = kStates[0];
-    KeptTurnedSetUp(*kept, tex, Filter::Linear, s);
-    KeptTurnedSetUp(*anew, tex, Filter::Linear, s);
-    const bool was = KeptTurnedPictures();
-    for (int k = 0; k < 6; ++k) {
-        SetKeptTurnedPictures(true);
-        KeptTurnedDraw(*kept, 16, 16, 300.0f + 20 * k, 200, 37, 0, 0);
-        SetKeptTurnedPictures(false);
-        KeptTurnedDraw(*anew, 16, 16, 300.0f + 20 * k, 200, 37, 0, 0);
-        KeptTurnedFill(tex, 100 + k);  // the next drawing finds other texels
+    KeptSamplesFill(tex, 3);
+    const KeptSamplesState& s = kStates[0];
+    KeptSamplesSetUp(*kept, tex, Filter::Linear, s);
+    KeptSamplesSetUp(*anew, tex, Filter::Linear, s);
+    const bool was = KeptSamples();
+    for (int k = 0; k < 12; ++k) {
+        // Turned, and unturned at 1.5 times its size.
+        const float angle = k % 2 ? 0.0f : 37.0f;
+        const int side = k % 2 ? 24 : 16;
+        SetKeptSamples(true);
+        KeptSamplesDraw(*kept, side, side, 300.0f + 20 * k, 200, angle, 0, 0);
+        SetKeptSamples(false);
+        KeptSamplesDraw(*anew, side, side, 300.0f + 20 * k, 200, angle, 0, 0);
+        if (k % 4 >= 2) KeptSamplesFill(tex, 100 + k);  // the next two drawings find other texels
     }
-    SetKeptTurnedPictures(was);
+    SetKeptSamples(was);
     EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes());
+}
+
+// Unturned, the same sprites at sizes other than their texture's go through the stretch rows.
+TEST(GfxKeptSamples, EverySizeStateAndPlaceOfAStretchedSpriteGivesThePixelsOfLerpingAgain) {
+    const KeptSamplesQuad stretched[] = {
+        {"the glow at half size", Fmt::A4R4G4B4, 16, 16, 8, 8, 0, 0, Filter::Linear, 360},
+        {"the glow scaled by 1.7", Fmt::A4R4G4B4, 16, 16, 27, 27, 0, 0, Filter::Linear, 360},
+        {"the glow stretched unevenly", Fmt::A4R4G4B4, 16, 16, 23, 9, 0, 0, Filter::Linear, 360},
+        {"an odd texture grown by one", Fmt::A4R4G4B4, 13, 7, 14, 8, 0, 0, Filter::Linear, 360},
+        {"a large stretch", Fmt::A4R4G4B4, 16, 16, 300, 200, 0, 0, Filter::Linear, 360},
+        {"one-bit alpha", Fmt::A1R5G5B5, 16, 16, 20, 20, 0, 0, Filter::Linear, 360},
+        {"32-bit texels", Fmt::A8R8G8B8, 16, 16, 20, 20, 0, 0, Filter::Linear, 360},
+        {"point-sampled", Fmt::A4R4G4B4, 16, 16, 24, 24, 0, 0, Filter::Point, 360},
+    };
+    for (const auto& size : {std::pair{1024, 768}, std::pair{333, 250}}) {
+        auto kept = PixelDevice(size.first, size.second), anew = PixelDevice(size.first, size.second);
+        uint32_t seed = 5;
+        for (const KeptSamplesQuad& q : stretched)
+            for (const KeptSamplesState& s : kStates) {
+                Texture tex(q.tw, q.th, q.format);
+                KeptSamplesFill(tex, PixelNext(seed));
+                EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed)))
+                    << q.name << ", " << s.name << ", " << size.first << " x " << size.second;
+            }
+    }
+    // On worker bands, which cut a sprite's rows.
+    auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
+    kept->SetWorkerThreads(2, 8);
+    uint32_t seed = 9;
+    for (const KeptSamplesQuad& q : {stretched[1], stretched[2]}) {
+        Texture tex(q.tw, q.th, q.format);
+        KeptSamplesFill(tex, PixelNext(seed));
+        EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, kStates[1], PixelNext(seed))) << q.name << " on bands";
+    }
 }
 
 }  // namespace
