@@ -1975,15 +1975,17 @@ thread_local TurnedPicture* g_turnedRecord = nullptr;
 thread_local int g_turnedOx = 0, g_turnedOy = 0;
 thread_local uint64_t g_turnedDraws = 0;
 
-// The key of a quad wholly inside the target and the band (no edge of either cuts it) and
-// within 60 pixels (a kept picture stays small): each corner less the whole pixel (ox, oy) of
+// The key of a quad wholly inside the target (no edge cuts it) and within 60 pixels (a kept
+// picture stays small): each corner less the whole pixel (ox, oy) of
 // the quad's top left, which is exact for corners at or right of and below it, the texture
 // coordinates, the texture and its version, and the sampler. Two quads of one key lie the same
 // way within their pixels: each difference the span path takes (corner from corner, pixel
 // centre from corner) is the same real number in both and so rounds to the same float; the
-// bounds, runs and taps are those of the other moved by whole pixels.
+// bounds, runs and taps are those of the other moved by whole pixels. Each pixel's taps and
+// sample are its own whatever shares its chunk, so a band's rows of a quad are those rows of
+// the whole quad; inBand: no edge of the band [by0, by1) cuts the quad either.
 template <class V>
-bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, int& ox, int& oy) {
+bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, int& ox, int& oy, bool& inBand) {
     if (!g_keptSamplesOn.load(std::memory_order_relaxed) || !p.tex || p.general || p.depth ||
         static_cast<const Surface*>(p.tex) == p.rt)
         return false;
@@ -1993,9 +1995,10 @@ bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, i
         minx = std::min(minx, v[i].x), maxx = std::max(maxx, v[i].x);
         miny = std::min(miny, v[i].y), maxy = std::max(maxy, v[i].y);
     }
-    if (!(minx >= 0.0f && maxx <= static_cast<float>(p.rt->W() - 1) && miny >= static_cast<float>(by0) &&
-          maxy <= static_cast<float>(std::min(by1, p.rt->H()) - 1) && maxx - minx < kReach && maxy - miny < kReach))
+    if (!(minx >= 0.0f && maxx <= static_cast<float>(p.rt->W() - 1) && miny >= 0.0f &&
+          maxy <= static_cast<float>(p.rt->H() - 1) && maxx - minx < kReach && maxy - miny < kReach))
         return false;
+    inBand = miny >= static_cast<float>(by0) && maxy <= static_cast<float>(by1 - 1);
     ox = static_cast<int>(minx), oy = static_cast<int>(miny);
     float rel[16];
     for (int i = 0; i < 4; ++i) {
@@ -2013,8 +2016,9 @@ bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, i
     return true;
 }
 
-// The kept picture of the key, or the least recently used one of its set emptied for it.
-TurnedPicture& TurnedFor(const uint32_t* key, bool& kept) {
+// The kept picture of the key, or (claim) the least recently used one of its set emptied for
+// it, or null.
+TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
     uint32_t h = 2166136261u;
     for (int i = 0; i < TurnedPicture::kKeyWords; ++i) h = (h ^ key[i]) * 16777619u;
     TurnedPicture* set = g_turned + static_cast<size_t>((h ^ (h >> 16)) % kTurnedSets) * kTurnedWays;
@@ -2024,18 +2028,19 @@ TurnedPicture& TurnedFor(const uint32_t* key, bool& kept) {
         if (e.used && std::memcmp(e.key, key, sizeof e.key) == 0) {
             e.stamp = ++g_turnedClock;
             kept = true;
-            return e;
+            return &e;
         }
         if (e.stamp < oldest->stamp) oldest = &e;
     }
+    kept = false;
+    if (!claim) return nullptr;
     TurnedPicture& e = *oldest;
     std::memcpy(e.key, key, sizeof e.key);
     e.used = false;
     e.complete = true;
     e.stamp = ++g_turnedClock;
     e.planes.clear(), e.parts.clear(), e.runs.clear();
-    kept = false;
-    return e;
+    return &e;
 }
 
 // The span path's chunk of `filled` sampled pixels and the runs it goes to.
@@ -2054,9 +2059,9 @@ void RecordTurned(TurnedPicture& e, const raster::Chunk& c, int filled, const R*
 
 inline raster::Shade ShadeOf(const Pipe& p);
 
-// Shades and blends a kept picture with the quad's whole pixel at (ox, oy), as the span path
-// shades and blends the chunks it samples.
-void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy) {
+// Shades and blends the rows [by0, by1) of a kept picture with the quad's whole pixel at
+// (ox, oy), as the span path shades and blends the chunks it samples.
+void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy, int by0, int by1) {
     const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
     const int W = p.rt->W(), bpp = p.rt->Bpp();
     raster::Chunk chunk;
@@ -2071,6 +2076,7 @@ void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy) {
         for (; r < static_cast<size_t>(part.runsEnd); ++r) {
             const TurnedPicture::Run& run = e.runs[r];
             const int x = ox + run.dx, y = oy + run.dy;
+            if (y < by0 || y >= by1) continue;
             writer.BlendFrom(chunk, run.first, run.n, W - x, p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp);
         }
     }
@@ -2086,19 +2092,22 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
     if (count == 4 && TryRect(p, v, by0, by1)) return;
     uint32_t key[TurnedPicture::kKeyWords];
     int ox = 0, oy = 0;
-    if (count == 4 && KeptTurnedKey(p, v, by0, by1, key, ox, oy)) {
+    bool inBand = false;
+    if (count == 4 && KeptTurnedKey(p, v, by0, by1, key, ox, oy, inBand)) {
         bool kept = false;
-        TurnedPicture& e = TurnedFor(key, kept);
-        if (kept) {
-            ++g_turnedDraws;
-            return DrawTurned(p, e, ox, oy);
+        // A quad a band cuts is drawn from a kept picture, and kept only where none does.
+        if (TurnedPicture* e = TurnedFor(key, inBand, kept)) {
+            if (kept) {
+                ++g_turnedDraws;
+                return DrawTurned(p, *e, ox, oy, by0, by1);
+            }
+            g_turnedRecord = e, g_turnedOx = ox, g_turnedOy = oy;
+            Triangle(p, v[0], v[1], v[2], by0, by1);
+            Triangle(p, v[0], v[2], v[3], by0, by1);
+            g_turnedRecord = nullptr;
+            e->used = e->complete;
+            return;
         }
-        g_turnedRecord = &e, g_turnedOx = ox, g_turnedOy = oy;
-        Triangle(p, v[0], v[1], v[2], by0, by1);
-        Triangle(p, v[0], v[2], v[3], by0, by1);
-        g_turnedRecord = nullptr;
-        e.used = e.complete;
-        return;
     }
     for (int i = 1; i + 1 < count; ++i) Triangle(p, v[0], v[i], v[i + 1], by0, by1);
 }

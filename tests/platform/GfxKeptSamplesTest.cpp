@@ -108,8 +108,12 @@ bool KeptSamplesSame(Device& kept, Device& anew, const Texture& tex, const KeptS
     const bool was = KeptSamples();
     for (auto& b : kept.BackBuffer()->Bytes()) b = static_cast<uint8_t>(PixelNext(seed) >> 24);
     anew.BackBuffer()->Bytes() = kept.BackBuffer()->Bytes();
+    // A texture of its own: a drawing from one that another device's worker bands keep runs
+    // those first, here while the kept samples are off.
+    Texture same(tex.W(), tex.H(), tex.Format());
+    same.Bytes() = tex.Bytes();
     KeptSamplesSetUp(kept, tex, q.filter, s);
-    KeptSamplesSetUp(anew, tex, q.filter, s);
+    KeptSamplesSetUp(anew, same, q.filter, s);
     // Pairs a few pixels apart, one of them over an edge of this target and one inside it.
     const float W = static_cast<float>(kept.BackBuffer()->W()), H = static_cast<float>(kept.BackBuffer()->H());
     std::vector<std::pair<float, float>> places;
@@ -163,11 +167,16 @@ TEST(GfxKeptSamples, TheTargetsOtherFormatsAndWorkerBandsGiveThePixelsOfSampling
     uint32_t seed = 11;
     for (const auto& t : targets) {
         auto kept = PixelDevice(1024, 768, t.target), anew = PixelDevice(1024, 768, t.target);
+        auto whole = PixelDevice(1024, 768, t.target);
         kept->SetWorkerThreads(t.workers, t.bandRows);
-        for (const KeptSamplesQuad& q : {kQuads[0], kQuads[3], kQuads[4]})
+        for (KeptSamplesQuad q : {kQuads[0], kQuads[3], kQuads[4]})
             for (const KeptSamplesState& s : {kStates[0], kStates[1]}) {
                 Texture tex(q.tw, q.th, q.format);
                 KeptSamplesFill(tex, PixelNext(seed));
+                // Kept first by the calling thread without bands, where no band cuts them, for
+                // the bands it takes then: few enough angles that their samples stay.
+                q.angleStep = 45;
+                KeptSamplesSame(*whole, *anew, tex, q, s, 1);
                 EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed))) << t.name << ", " << q.name << ", " << s.name;
             }
     }
