@@ -7,7 +7,8 @@
 // (memcpy_cold_ms: the next of frames past the last-level cache) and hot (memcpy_ms: the same
 // bytes again, from the cache); each copy has a benchmark of its own. Targets, in copies of
 // one frame from memory: steady at most 25 and the burst at most 60 on one thread, the burst
-// at most 30 with the worker threads.
+// at most 30 with the worker threads. The *Anew rows sample every turned quad again at each
+// drawing (no kept pictures), as the device did before it kept them: the same pixels.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -105,15 +106,21 @@ double ThreadSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
 // The same for all the process's threads, the workers' included.
 double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 
-// Worker threads for the threaded runs: the client's count, and one at least.
+// Worker threads for the threaded runs: the client's count, and one at least. Pinned to one
+// core (taskset) the client's count is none, so one worker is started there: the threaded
+// path (the draws kept, cut into bands, the caller taking bands too) is what is measured, and
+// the worker shares the caller's core.
 int Workers() { return std::max(1, plat::gfx::DefaultWorkerThreads()); }
 
 // Times frames [first, last) of a fresh scene; the iteration time is the mean frame time.
 // frame_cpu_ms is the calling thread's processor time, all_cpu_ms that of every thread.
-void RunFrames(benchmark::State& state, int first, int last) {
+void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = true) {
     const int workers = static_cast<int>(state.range(0)) ? Workers() : 0;
     int effects = 0;
     double cpu = 0, all = 0;
+    const bool was = plat::gfx::KeptSamples();
+    plat::gfx::SetKeptSamples(keptTurned);
+    const uint64_t keptBefore = plat::gfx::KeptTurnedDraws();
     for (auto _ : state) {
         Scene scene(workers);
         for (int i = 0; i < first; ++i) scene.Frame();
@@ -125,7 +132,11 @@ void RunFrames(benchmark::State& state, int first, int last) {
         state.SetIterationTime(Seconds(a, Clock::now()) / (last - first));
         effects = scene.particles.Layer(1).Count();
     }
+    plat::gfx::SetKeptSamples(was);
     const double frames = static_cast<double>(state.iterations() * (last - first));
+    // Turned quads the calling thread drew from kept pictures, a frame (the warm-up frames too).
+    state.counters["kept_turned"] = static_cast<double>(plat::gfx::KeptTurnedDraws() - keptBefore) /
+                                    static_cast<double>(state.iterations() * last);
     state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
     state.counters["all_cpu_ms"] = all * 1e3 / frames;
     state.counters["memcpy_ms"] = benchframe::FrameCopyMs(false);
@@ -136,6 +147,8 @@ void RunFrames(benchmark::State& state, int first, int last) {
 
 void BM_Burst(benchmark::State& state) { RunFrames(state, 0, 60); }
 void BM_Steady(benchmark::State& state) { RunFrames(state, 400, 1000); }
+void BM_BurstAnew(benchmark::State& state) { RunFrames(state, 0, 60, false); }
+void BM_SteadyAnew(benchmark::State& state) { RunFrames(state, 400, 1000, false); }
 
 void BM_MemcpyOneFrame(benchmark::State& state) { benchframe::HotFrameCopy(state); }
 void BM_MemcpyOneFrameCold(benchmark::State& state) { benchframe::ColdFrameCopy(state); }
@@ -145,6 +158,8 @@ void BM_MemcpyOneFrameCold(benchmark::State& state) { benchframe::ColdFrameCopy(
 // Argument: 0 on one thread, 1 with the worker threads.
 BENCHMARK(BM_Burst)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Steady)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BurstAnew)->ArgName("threads")->Arg(0)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SteadyAnew)->ArgName("threads")->Arg(0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyOneFrameCold)->Unit(benchmark::kMicrosecond);
 

@@ -1976,8 +1976,173 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
     Rasterise(p, v, count, 0, p.rt->H());
 }
 
+namespace {
+
+std::atomic<bool> g_keptSamplesOn{true};  // SetKeptSamples
+
+// A turned quad's pixels as the span path sampled them, before shading and blending, with the
+// rows' runs they go to, counted from a whole pixel of the quad. A quad whose corners lie the
+// same way within their pixels (bit for bit) over the same texels samples the same values at
+// the same places from that pixel wherever it is drawn, under the conditions of
+// KeptTurnedKey: its pixels are then shaded and blended again without their taps or samples.
+struct TurnedPicture {
+    struct Run {
+        int16_t first, n, dx, dy;  // pixels of the part's chunk, to the row dy and column dx
+    };
+    struct Part {
+        int filled, runsEnd;  // pixels in the chunk; its runs end at runs[runsEnd]
+    };
+    static constexpr int kKeyWords = 21;
+    uint32_t key[kKeyWords] = {};
+    bool used = false;
+    bool complete = true;  // every pixel went through the span path
+    uint64_t stamp = 0;
+    std::vector<uint16_t> planes;  // each part's a, r, g and b planes of `filled` pixels
+    std::vector<Part> parts;
+    std::vector<Run> runs;
+};
+constexpr int kTurnedSets = 128, kTurnedWays = 2;
+thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
+thread_local uint64_t g_turnedClock = 0;
+// The picture the span path records into, and the whole pixel it counts from.
+thread_local TurnedPicture* g_turnedRecord = nullptr;
+thread_local int g_turnedOx = 0, g_turnedOy = 0;
+thread_local uint64_t g_turnedDraws = 0;
+
+// The key of a quad wholly inside the target (no edge cuts it) and within 60 pixels (a kept
+// picture stays small): each corner less the whole pixel (ox, oy) of
+// the quad's top left, which is exact for corners at or right of and below it, the texture
+// coordinates, the texture and its version, and the sampler. Two quads of one key lie the same
+// way within their pixels: each difference the span path takes (corner from corner, pixel
+// centre from corner) is the same real number in both and so rounds to the same float; the
+// bounds, runs and taps are those of the other moved by whole pixels. Each pixel's taps and
+// sample are its own whatever shares its chunk, so a band's rows of a quad are those rows of
+// the whole quad; inBand: no edge of the band [by0, by1) cuts the quad either.
+template <class V>
+bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, int& ox, int& oy, bool& inBand) {
+    if (!g_keptSamplesOn.load(std::memory_order_relaxed) || !p.tex || p.general || p.depth ||
+        static_cast<const Surface*>(p.tex) == p.rt)
+        return false;
+    constexpr float kReach = 60.0f;
+    float minx = v[0].x, maxx = minx, miny = v[0].y, maxy = miny;
+    for (int i = 1; i < 4; ++i) {
+        minx = std::min(minx, v[i].x), maxx = std::max(maxx, v[i].x);
+        miny = std::min(miny, v[i].y), maxy = std::max(maxy, v[i].y);
+    }
+    if (!(minx >= 0.0f && maxx <= static_cast<float>(p.rt->W() - 1) && miny >= 0.0f &&
+          maxy <= static_cast<float>(p.rt->H() - 1) && maxx - minx < kReach && maxy - miny < kReach))
+        return false;
+    inBand = miny >= static_cast<float>(by0) && maxy <= static_cast<float>(by1 - 1);
+    ox = static_cast<int>(minx), oy = static_cast<int>(miny);
+    float rel[16];
+    for (int i = 0; i < 4; ++i) {
+        rel[4 * i] = v[i].x - static_cast<float>(ox);
+        rel[4 * i + 1] = v[i].y - static_cast<float>(oy);
+        rel[4 * i + 2] = v[i].u;
+        rel[4 * i + 3] = v[i].v;
+    }
+    std::memcpy(key, rel, sizeof rel);
+    const uintptr_t tex = reinterpret_cast<uintptr_t>(p.tex);
+    const uint64_t version = p.tex->Version();
+    key[16] = static_cast<uint32_t>(tex), key[17] = static_cast<uint32_t>(static_cast<uint64_t>(tex) >> 32);
+    key[18] = static_cast<uint32_t>(version), key[19] = static_cast<uint32_t>(version >> 32);
+    key[20] = static_cast<uint32_t>(p.filter);
+    return true;
+}
+
+// The kept picture of the key, or (claim) the least recently used one of its set emptied for
+// it, or null.
+TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
+    uint32_t h = 2166136261u;
+    for (int i = 0; i < TurnedPicture::kKeyWords; ++i) h = (h ^ key[i]) * 16777619u;
+    TurnedPicture* set = g_turned + static_cast<size_t>((h ^ (h >> 16)) % kTurnedSets) * kTurnedWays;
+    TurnedPicture* oldest = set;
+    for (int w = 0; w < kTurnedWays; ++w) {
+        TurnedPicture& e = set[w];
+        if (e.used && std::memcmp(e.key, key, sizeof e.key) == 0) {
+            e.stamp = ++g_turnedClock;
+            kept = true;
+            return &e;
+        }
+        if (e.stamp < oldest->stamp) oldest = &e;
+    }
+    kept = false;
+    if (!claim) return nullptr;
+    TurnedPicture& e = *oldest;
+    std::memcpy(e.key, key, sizeof e.key);
+    e.used = false;
+    e.complete = true;
+    e.stamp = ++g_turnedClock;
+    e.planes.clear(), e.parts.clear(), e.runs.clear();
+    return &e;
+}
+
+// The span path's chunk of `filled` sampled pixels and the runs it goes to.
+template <class R>
+void RecordTurned(TurnedPicture& e, const raster::Chunk& c, int filled, const R* runs, int count) {
+    const size_t at = e.planes.size(), n = static_cast<size_t>(filled);
+    e.planes.resize(at + 4 * n);
+    uint16_t* out = e.planes.data() + at;
+    std::memcpy(out, c.a, n * 2), std::memcpy(out + n, c.r, n * 2);
+    std::memcpy(out + 2 * n, c.g, n * 2), std::memcpy(out + 3 * n, c.b, n * 2);
+    for (int r = 0; r < count; ++r)
+        e.runs.push_back({static_cast<int16_t>(runs[r].first), static_cast<int16_t>(runs[r].n),
+                          static_cast<int16_t>(runs[r].x - g_turnedOx), static_cast<int16_t>(runs[r].y - g_turnedOy)});
+    e.parts.push_back({filled, static_cast<int>(e.runs.size())});
+}
+
+inline raster::Shade ShadeOf(const Pipe& p);
+
+// Shades and blends the rows [by0, by1) of a kept picture with the quad's whole pixel at
+// (ox, oy), as the span path shades and blends the chunks it samples.
+void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy, int by0, int by1) {
+    const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
+    const int W = p.rt->W(), bpp = p.rt->Bpp();
+    raster::Chunk chunk;
+    const uint16_t* in = e.planes.data();
+    size_t r = 0;
+    for (const TurnedPicture::Part& part : e.parts) {
+        const size_t n = static_cast<size_t>(part.filled);
+        std::memcpy(chunk.a, in, n * 2), std::memcpy(chunk.r, in + n, n * 2);
+        std::memcpy(chunk.g, in + 2 * n, n * 2), std::memcpy(chunk.b, in + 3 * n, n * 2);
+        in += 4 * n;
+        writer.ShadeOnly(chunk, part.filled);
+        for (; r < static_cast<size_t>(part.runsEnd); ++r) {
+            const TurnedPicture::Run& run = e.runs[r];
+            const int x = ox + run.dx, y = oy + run.dy;
+            if (y < by0 || y >= by1) continue;
+            writer.BlendFrom(chunk, run.first, run.n, W - x, p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp);
+        }
+    }
+}
+
+}  // namespace
+
+void SetKeptSamples(bool on) { g_keptSamplesOn.store(on, std::memory_order_relaxed); }
+bool KeptSamples() { return g_keptSamplesOn.load(std::memory_order_relaxed); }
+uint64_t KeptTurnedDraws() { return g_turnedDraws; }
+
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
     if (count == 4 && TryRect(p, v, by0, by1)) return;
+    uint32_t key[TurnedPicture::kKeyWords];
+    int ox = 0, oy = 0;
+    bool inBand = false;
+    if (count == 4 && KeptTurnedKey(p, v, by0, by1, key, ox, oy, inBand)) {
+        bool kept = false;
+        // A quad a band cuts is drawn from a kept picture, and kept only where none does.
+        if (TurnedPicture* e = TurnedFor(key, inBand, kept)) {
+            if (kept) {
+                ++g_turnedDraws;
+                return DrawTurned(p, *e, ox, oy, by0, by1);
+            }
+            g_turnedRecord = e, g_turnedOx = ox, g_turnedOy = oy;
+            Triangle(p, v[0], v[1], v[2], by0, by1);
+            Triangle(p, v[0], v[2], v[3], by0, by1);
+            g_turnedRecord = nullptr;
+            e->used = e->complete;
+            return;
+        }
+    }
     for (int i = 1; i + 1 < count; ++i) Triangle(p, v[0], v[i], v[i + 1], by0, by1);
 }
 
@@ -2050,6 +2215,10 @@ struct FilteredRows {
     std::vector<uint16_t> cw;
     std::vector<uint16_t> planes;  // four planes of `stride` per texture row held
     std::vector<uint8_t> held;     // per texture row held: filtered already
+    // The target rows of the last draw lerped from the filtered rows, by their taps: a sprite
+    // drawn again at one scale lerps the same rows with the same weights.
+    std::vector<Tap> lerpTaps;
+    std::vector<uint16_t> lerped;  // four planes of `stride` per target row
     uint64_t used = 0;
     bool Holds(int row) const { return row >= firstRow && row <= lastRow; }
     uint16_t* Planes(int row) { return planes.data() + static_cast<size_t>(row - firstRow) * 4 * stride; }
@@ -2060,6 +2229,8 @@ constexpr size_t kFilteredEntries = 16;
 // stretched across a 1024-wide screen from a picture of up to 128 rows still fits, so a banner
 // held on the screen is filtered once, not again every frame.
 constexpr size_t kFilteredEntryBytes = 1024 * 1024;
+// The lerped target rows an entry keeps at most: a sprite's, not a stretched background's.
+constexpr size_t kLerpedBytes = 256 * 1024;
 thread_local FilteredRows g_filteredRows[kFilteredEntries];
 thread_local uint64_t g_filteredClock = 0;
 
@@ -2102,6 +2273,7 @@ FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear
     e.cw.assign(cw.begin(), cw.begin() + n);
     e.planes.resize(static_cast<size_t>(hi - lo + 1) * rowWords);
     e.held.assign(static_cast<size_t>(hi - lo + 1), 0);
+    if (!same) e.lerpTaps.clear();
     e.used = ++g_filteredClock;
     return &e;
 }
@@ -2187,6 +2359,38 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
     const bool fused = !depthKeep && writer.Lerped();
     raster::Chunk chunk;
+    const bool keepLerped = g_keptSamplesOn.load(std::memory_order_relaxed) &&
+                            static_cast<size_t>(y1 - y0) * 4 * stride * sizeof(uint16_t) <= kLerpedBytes;
+    if (fused && kept && keepLerped) {
+        // The lerp of a row is that of its two filtered rows by its weight, the same values
+        // whenever the taps are; each row is then shaded and blended as it is.
+        const size_t rowWords = static_cast<size_t>(4) * stride, count = static_cast<size_t>(y1 - y0);
+        const bool same = kept->lerpTaps.size() == count &&
+                          std::equal(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count), kept->lerpTaps.begin(),
+                                     [](const Tap& a, const Tap& b) { return a.i0 == b.i0 && a.i1 == b.i1 && a.w == b.w; });
+        if (!same) {
+            kept->lerpTaps.assign(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count));
+            kept->lerped.resize(count * rowWords);
+            for (size_t y = 0; y < count; ++y) {
+                const Tap& ty = rows[y];
+                const bool two = ty.w != 0;
+                const uint16_t* top = filtered(ty.i0, two ? ty.i1 : -1);
+                const uint16_t* bottom = two ? filtered(ty.i1, ty.i0) : nullptr;
+                uint16_t* out = kept->lerped.data() + y * rowWords;
+                for (int i = 0; i < stride; i += raster::kChunk) {
+                    const int m = std::min(raster::kChunk, stride - i);
+                    raster::LerpRows(top + i, bottom ? bottom + i : nullptr, stride, ty.w, m, chunk);
+                    const size_t bytes = static_cast<size_t>(m) * sizeof(uint16_t);
+                    std::memcpy(out + i, chunk.a, bytes), std::memcpy(out + stride + i, chunk.r, bytes);
+                    std::memcpy(out + 2 * stride + i, chunk.g, bytes), std::memcpy(out + 3 * stride + i, chunk.b, bytes);
+                }
+            }
+        }
+        for (size_t y = 0; y < count; ++y)
+            writer.WriteLerped(kept->lerped.data() + y * rowWords, nullptr, stride, 0, n,
+                               rt->RowAsIs(y0 + static_cast<int>(y)) + static_cast<size_t>(x0) * bpp);
+        return;
+    }
     alignas(16) uint16_t keep[raster::kChunk] = {};
     for (int y = y0; y < y1; ++y) {
         const Tap& ty = rows[y - y0];
@@ -2663,7 +2867,9 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             struct Run {
                 int first, n, room;
                 uint8_t* dst;
+                int x, y;
             };
+            TurnedPicture* const record = g_turnedRecord;
             Run runs[raster::kChunk];
             // Room for the last group of sixteen.
             alignas(64) float xs[raster::kChunk + 16], ys[raster::kChunk + 16];
@@ -2681,6 +2887,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                     for (int k = 0; k < filled; ++k) argb[k] = texels.Sample(tus[k], tvs[k]);
                     chunk.FromArgb(argb, filled);
                 }
+                if (record) RecordTurned(*record, chunk, filled, runs, count);
                 writer.ShadeOnly(chunk, filled);
                 for (int r = 0; r < count; ++r) writer.BlendFrom(chunk, runs[r].first, runs[r].n, runs[r].room, runs[r].dst);
                 filled = count = 0;
@@ -2694,7 +2901,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
-                    runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp};
+                    runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp, x, y};
                     // Eight at a time, as the taps read them: x + k is exact in a float here.
                     // Vectors of four, which stay in registers: an eight-wide splat was built
                     // on the stack from single stores and read back whole, stalling.
@@ -2716,6 +2923,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             return;
         }
     }
+    if (g_turnedRecord) g_turnedRecord->complete = false;
     for (int y = y0; y <= y1; ++y) {
         const float py = static_cast<float>(y);
         uint8_t* drow = rt->RowAsIs(y);

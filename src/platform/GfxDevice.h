@@ -282,6 +282,14 @@ private:
     Device* m_device;
 };
 
+// Whether a turned quad's sampled pixels are kept, so that the same quad again at another
+// whole-pixel place is only shaded and blended, and a stretched sprite's target rows lerped
+// from its filtered rows, for the next drawing at the same scale (on by default; the pixels
+// are the same either way).
+void SetKeptSamples(bool on);
+bool KeptSamples();
+uint64_t KeptTurnedDraws();  // quads the calling thread drew from kept pictures
+
 // The worker threads a client's device runs on this machine: one less than its processors
 // (the calling thread rasterises too), at most three; none on one processor.
 int DefaultWorkerThreads();

@@ -62,6 +62,12 @@ struct PixelPair {
     bool Same() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
 };
 
+// The next of a run of pseudo-random words from s.
+inline uint32_t PixelNext(uint32_t& s) {
+    s = s * 1664525u + 1013904223u;
+    return s;
+}
+
 // Runs check on the 512-bit and the 256-bit table kernels and the 256-bit row kernels where the
 // processor has them, and on the SSE2 ones.
 template <class F>

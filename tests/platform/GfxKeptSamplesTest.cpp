@@ -1,0 +1,241 @@
+// Sprites drawn from the samples kept of an earlier drawing give exactly the pixels of
+// sampling them anew. A turned quad at another place: every whole-degree angle, sprite sizes
+// and scales, pivots, texel formats, samplers, colours, alphas and blends, places with
+// fractions, in each range of magnitudes, next to each other and over every edge of the
+// target, on one thread and on worker bands. A stretched sprite at one scale, its rows lerped
+// once: the same sizes, states and places unturned.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "platform/GfxDevice.h"
+#include "platform/GfxMath.h"
+#include "GfxPixelDevice.h"
+
+namespace {
+
+using namespace plat::gfx;
+using B = BlendFactor;
+
+// Soft texels with clear and opaque ones among them, as particle art has.
+void KeptSamplesFill(Texture& t, uint32_t seed) {
+    const int bpp = t.Bpp();
+    for (int y = 0; y < t.H(); ++y)
+        for (int x = 0; x < t.W(); ++x) {
+            uint32_t v = PixelNext(seed);
+            const uint32_t k = PixelNext(seed) >> 28;
+            if (k < 3) v &= bpp == 2 ? 0x0FFFu : 0x00FFFFFFu;
+            else if (k < 6) v |= bpp == 2 ? 0xF000u : 0xFF000000u;
+            std::memcpy(t.Row(y) + static_cast<size_t>(x) * bpp, &v, static_cast<size_t>(bpp));
+        }
+}
+
+struct KeptSamplesQuad {
+    const char* name;
+    Fmt format;
+    int tw, th;        // the texture
+    int w, h;          // the quad, as the sprite draws size it
+    float px, py;      // the pivot the turn moves it about
+    Filter filter;
+    int angleStep;     // degrees between the angles drawn
+};
+
+const KeptSamplesQuad kQuads[] = {
+    {"a 16 x 16 glow at its size", Fmt::A4R4G4B4, 16, 16, 16, 16, 0, 0, Filter::Linear, 1},
+    {"the glow at half size", Fmt::A4R4G4B4, 16, 16, 8, 8, 0, 0, Filter::Linear, 3},
+    {"the glow scaled by 1.7", Fmt::A4R4G4B4, 16, 16, 27, 27, 0, 0, Filter::Linear, 3},
+    {"the glow about a pivot", Fmt::A4R4G4B4, 16, 16, 16, 16, 3.25f, -2.0f, Filter::Linear, 5},
+    {"an odd quad of an odd texture", Fmt::A4R4G4B4, 13, 7, 11, 5, 0, 0, Filter::Linear, 5},
+    {"a quad of 40 x 40", Fmt::A4R4G4B4, 16, 16, 40, 40, 0, 0, Filter::Linear, 7},
+    {"a quad too large to keep", Fmt::A4R4G4B4, 16, 16, 52, 52, 0, 0, Filter::Linear, 11},
+    {"one-bit alpha", Fmt::A1R5G5B5, 16, 16, 16, 16, 0, 0, Filter::Linear, 7},
+    {"opaque 16-bit", Fmt::R5G6B5, 16, 16, 16, 16, 0, 0, Filter::Linear, 7},
+    {"32-bit texels", Fmt::A8R8G8B8, 16, 16, 16, 16, 0, 0, Filter::Linear, 7},
+    {"point-sampled", Fmt::A4R4G4B4, 16, 16, 24, 24, 0, 0, Filter::Point, 7},
+};
+
+struct KeptSamplesState {
+    const char* name;
+    bool blend;
+    B src, dst;
+    uint32_t factor;
+    bool colorAdd, alphaTest;
+    uint8_t ref;
+};
+
+const KeptSamplesState kStates[] = {
+    {"alpha blended, white", true, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, true, 0},
+    {"faded and coloured", true, B::SrcAlpha, B::InvSrcAlpha, 0x6B40C0FF, false, true, 0},
+    {"additive", true, B::SrcAlpha, B::One, 0xC0FFFFFF, false, true, 0},
+    {"light added, alpha test at 0x80", true, B::SrcAlpha, B::InvSrcAlpha, 0xFF302010, true, true, 0x80},
+    {"not blended", false, B::SrcAlpha, B::InvSrcAlpha, 0xFFFFFFFF, false, false, 0},
+};
+
+// Whole pixels in each range of magnitudes and their neighbours, fractions, and over each edge.
+const float kPlaces[][2] = {
+    {2, 3},       {3, 3},       {37, 41},     {38, 41},     {38, 42},    {130, 131},  {131, 131},
+    {300, 260},   {301, 260},   {302, 261},   {600, 700},   {601, 701},  {990, 730},  {130.25f, 131},
+    {300, 260.5f}, {601.75f, 700.375f}, {-5, 40}, {1015, 400}, {500, -9}, {500, 760}, {1, 1},
+};
+
+void KeptSamplesDraw(Device& d, int w, int h, float x, float y, float angle, float px, float py) {
+    const float c[8] = {x + static_cast<float>(w) * 0.5f, y + static_cast<float>(h) * 0.5f, static_cast<float>(w),
+                        static_cast<float>(h), 0.5f, 0.5f, 1, 1};
+    d.SetVertexShaderConstantF(0, c, 2);
+    const Mat4 t = Transpose(Multiply(RotationZ(angle * 3.1415f / 180.0f), Translation(px, py, 0)));
+    d.SetVertexShaderConstantF(4, &t.m[0][0], 4);
+    static const float quad[12] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f, 0.5f, 0.5f, -0.5f, 0.5f, 0.5f};
+    d.DrawSpriteFan(quad, 4);
+}
+
+void KeptSamplesSetUp(Device& d, const Texture& tex, Filter filter, const KeptSamplesState& s) {
+    d.SetTexture(&tex);
+    d.SetFilter(filter);
+    d.SetAlphaBlend(s.blend);
+    d.SetBlend(s.src, s.dst);
+    d.SetTextureFactor(s.factor);
+    d.SetColorAdd(s.colorAdd);
+    d.SetAlphaTest(s.alphaTest, s.ref);
+}
+
+// Draws the quad at every angle of its step and every place on `kept` with kept pictures and
+// on `anew` without, both over the same random target; true when the targets are the same.
+bool KeptSamplesSame(Device& kept, Device& anew, const Texture& tex, const KeptSamplesQuad& q, const KeptSamplesState& s,
+                    uint32_t seed) {
+    const bool was = KeptSamples();
+    for (auto& b : kept.BackBuffer()->Bytes()) b = static_cast<uint8_t>(PixelNext(seed) >> 24);
+    anew.BackBuffer()->Bytes() = kept.BackBuffer()->Bytes();
+    // A texture of its own: a drawing from one that another device's worker bands keep runs
+    // those first, here while the kept samples are off.
+    Texture same(tex.W(), tex.H(), tex.Format());
+    same.Bytes() = tex.Bytes();
+    KeptSamplesSetUp(kept, tex, q.filter, s);
+    KeptSamplesSetUp(anew, same, q.filter, s);
+    // Pairs a few pixels apart, one of them over an edge of this target and one inside it.
+    const float W = static_cast<float>(kept.BackBuffer()->W()), H = static_cast<float>(kept.BackBuffer()->H());
+    std::vector<std::pair<float, float>> places;
+    for (const auto& place : kPlaces) places.emplace_back(place[0], place[1]);
+    for (const float edge : {1.0f, 3.0f, 5.0f, 9.0f}) {
+        places.emplace_back(-edge, std::floor(H / 2)), places.emplace_back(W - 3 * edge - 10, std::floor(H / 3));
+        places.emplace_back(std::floor(W / 2), -edge), places.emplace_back(std::floor(W / 3), H - 3 * edge - 10);
+    }
+    for (int angle = 0; angle < 360; angle += q.angleStep)
+        for (const auto& [x, y] : places) {
+            SetKeptSamples(true);
+            KeptSamplesDraw(kept, q.w, q.h, x, y, static_cast<float>(angle), q.px, q.py);
+            SetKeptSamples(false);
+            KeptSamplesDraw(anew, q.w, q.h, x, y, static_cast<float>(angle), q.px, q.py);
+        }
+    SetKeptSamples(was);
+    kept.Flush();
+    anew.Flush();
+    return kept.BackBuffer()->Bytes() == anew.BackBuffer()->Bytes();
+}
+
+TEST(GfxKeptSamples, EveryAngleSizeStateAndPlaceOfATurnedQuadGivesThePixelsOfSamplingAgain) {
+    // 1024 x 768 as the client's screen; 333 x 250 rounds the corners differently in both axes.
+    for (const auto& size : {std::pair{1024, 768}, std::pair{333, 250}}) {
+        auto kept = PixelDevice(size.first, size.second), anew = PixelDevice(size.first, size.second);
+        const uint64_t before = KeptTurnedDraws();
+        uint32_t seed = 7;
+        for (const KeptSamplesQuad& q : kQuads)
+            for (const KeptSamplesState& s : kStates) {
+                Texture tex(q.tw, q.th, q.format);
+                KeptSamplesFill(tex, PixelNext(seed));
+                EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed)))
+                    << q.name << ", " << s.name << ", " << size.first << " x " << size.second;
+            }
+        // The same corners within their pixels come again at other places: the kept way is taken.
+        EXPECT_GT(KeptTurnedDraws(), before) << size.first << " x " << size.second;
+    }
+}
+
+TEST(GfxKeptSamples, TheTargetsOtherFormatsAndWorkerBandsGiveThePixelsOfSamplingAgain) {
+    const struct {
+        const char* name;
+        Fmt target;
+        int workers, bandRows;
+    } targets[] = {
+        {"32-bit target", Fmt::X8R8G8B8, 0, 0},
+        {"16-bit target with alpha", Fmt::A1R5G5B5, 0, 0},
+        {"bands of 8 rows on two workers", Fmt::R5G6B5, 2, 8},
+        {"bands of 64 rows on one worker", Fmt::R5G6B5, 1, 64},
+    };
+    uint32_t seed = 11;
+    for (const auto& t : targets) {
+        auto kept = PixelDevice(1024, 768, t.target), anew = PixelDevice(1024, 768, t.target);
+        auto whole = PixelDevice(1024, 768, t.target);
+        kept->SetWorkerThreads(t.workers, t.bandRows);
+        for (KeptSamplesQuad q : {kQuads[0], kQuads[3], kQuads[4]})
+            for (const KeptSamplesState& s : {kStates[0], kStates[1]}) {
+                Texture tex(q.tw, q.th, q.format);
+                KeptSamplesFill(tex, PixelNext(seed));
+                // Kept first by the calling thread without bands, where no band cuts them, for
+                // the bands it takes then: few enough angles that their samples stay.
+                q.angleStep = 45;
+                KeptSamplesSame(*whole, *anew, tex, q, s, 1);
+                EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed))) << t.name << ", " << q.name << ", " << s.name;
+            }
+    }
+}
+
+TEST(GfxKeptSamples, ATextureWrittenBetweenTwoDrawingsIsSampledAsItIsNow) {
+    auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
+    Texture tex(16, 16, Fmt::A4R4G4B4);
+    KeptSamplesFill(tex, 3);
+    const KeptSamplesState& s = kStates[0];
+    KeptSamplesSetUp(*kept, tex, Filter::Linear, s);
+    KeptSamplesSetUp(*anew, tex, Filter::Linear, s);
+    const bool was = KeptSamples();
+    for (int k = 0; k < 12; ++k) {
+        // Turned, and unturned at 1.5 times its size.
+        const float angle = k % 2 ? 0.0f : 37.0f;
+        const int side = k % 2 ? 24 : 16;
+        SetKeptSamples(true);
+        KeptSamplesDraw(*kept, side, side, 300.0f + 20 * k, 200, angle, 0, 0);
+        SetKeptSamples(false);
+        KeptSamplesDraw(*anew, side, side, 300.0f + 20 * k, 200, angle, 0, 0);
+        if (k % 4 >= 2) KeptSamplesFill(tex, 100 + k);  // the next two drawings find other texels
+    }
+    SetKeptSamples(was);
+    EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes());
+}
+
+// Unturned, the same sprites at sizes other than their texture's go through the stretch rows.
+TEST(GfxKeptSamples, EverySizeStateAndPlaceOfAStretchedSpriteGivesThePixelsOfLerpingAgain) {
+    const KeptSamplesQuad stretched[] = {
+        {"the glow at half size", Fmt::A4R4G4B4, 16, 16, 8, 8, 0, 0, Filter::Linear, 360},
+        {"the glow scaled by 1.7", Fmt::A4R4G4B4, 16, 16, 27, 27, 0, 0, Filter::Linear, 360},
+        {"the glow stretched unevenly", Fmt::A4R4G4B4, 16, 16, 23, 9, 0, 0, Filter::Linear, 360},
+        {"an odd texture grown by one", Fmt::A4R4G4B4, 13, 7, 14, 8, 0, 0, Filter::Linear, 360},
+        {"a large stretch", Fmt::A4R4G4B4, 16, 16, 300, 200, 0, 0, Filter::Linear, 360},
+        {"one-bit alpha", Fmt::A1R5G5B5, 16, 16, 20, 20, 0, 0, Filter::Linear, 360},
+        {"32-bit texels", Fmt::A8R8G8B8, 16, 16, 20, 20, 0, 0, Filter::Linear, 360},
+        {"point-sampled", Fmt::A4R4G4B4, 16, 16, 24, 24, 0, 0, Filter::Point, 360},
+    };
+    for (const auto& size : {std::pair{1024, 768}, std::pair{333, 250}}) {
+        auto kept = PixelDevice(size.first, size.second), anew = PixelDevice(size.first, size.second);
+        uint32_t seed = 5;
+        for (const KeptSamplesQuad& q : stretched)
+            for (const KeptSamplesState& s : kStates) {
+                Texture tex(q.tw, q.th, q.format);
+                KeptSamplesFill(tex, PixelNext(seed));
+                EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, s, PixelNext(seed)))
+                    << q.name << ", " << s.name << ", " << size.first << " x " << size.second;
+            }
+    }
+    // On worker bands, which cut a sprite's rows.
+    auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
+    kept->SetWorkerThreads(2, 8);
+    uint32_t seed = 9;
+    for (const KeptSamplesQuad& q : {stretched[1], stretched[2]}) {
+        Texture tex(q.tw, q.th, q.format);
+        KeptSamplesFill(tex, PixelNext(seed));
+        EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, kStates[1], PixelNext(seed))) << q.name << " on bands";
+    }
+}
+
+}  // namespace
