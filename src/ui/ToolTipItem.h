@@ -2,7 +2,6 @@
 // The pieces of the item tooltip that share one call's state: the hover gate, the record
 // sources, the family lines by id range and the closing lines. CToolTip::SetItem runs them in
 // order on one ItemTipCall; each piece queues its lines on the font manager's box.
-#include <cstddef>
 #include <cstdint>
 
 #include "data/ItemInfo.h"
@@ -64,8 +63,6 @@ CGUIDialog* TipDialog(int id);
 CGUIDialog* TipShownDialog(int id);
 int TipHoveredRow(CGUIDialog* dialog, int listId);
 CGUIControl* TipFindAnyList(int listId);
-// TipFindAnyList of each of count ids into out, in one walk over the dialogs.
-void TipFindAnyLists(const int* ids, size_t count, CGUIControl** out);
 int TipHoveredRow(CGUIControl* list);
 bool TipSlotOver(CGUIDialog* dialog, int slotId);
 // The order (1-32) of the family row that takes id; 0 for an id outside every range.

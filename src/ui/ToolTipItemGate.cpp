@@ -1,6 +1,5 @@
 // The hover gate of the item tooltip: the item tooltip goes on only while something under the
 // mouse can name an item, tested in a fixed order; and the two places that show none.
-#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 
@@ -65,49 +64,10 @@ CGUIControl* TipListOf(CGUIDialog* d, int listId) {
 int TipHoveredRow(CGUIDialog* dialog, int listId) { return TipHoveredRow(TipListOf(dialog, listId)); }
 
 CGUIControl* TipFindAnyList(int listId) {
-    CGUIControl* found = nullptr;
-    TipFindAnyLists(&listId, 1, &found);
-    return found;
-}
-
-void TipFindAnyLists(const int* ids, size_t count, CGUIControl** out) {
-    // Each id's answer is that of the first dialog with a list of it, so one walk over the
-    // dialogs' controls answers every id (the tooltip asks some thirty ids a frame).
-    constexpr size_t kChunk = 32;
-    if (count > kChunk) {
-        TipFindAnyLists(ids, kChunk, out);
-        TipFindAnyLists(ids + kChunk, count - kChunk, out + kChunk);
-        return;
-    }
-    constexpr size_t kNone = std::size(kTipListTypes);
-    size_t rank[kChunk];
-    bool done[kChunk] = {};
-    std::fill(out, out + count, nullptr);
-    size_t open = count;
     for (CGrowableArray<CGUIDialog*>* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
-        for (int i = 0; i < list->GetSize() && open > 0; ++i) {
-            CGUIDialog* d = list->GetAt(i);
-            if (!d) continue;
-            std::fill(rank, rank + count, kNone);
-            for (int k = 0, n = d->GetControlCount(); k < n; ++k) {
-                CGUIControl* c = d->GetControlAt(k);
-                if (!c) continue;
-                size_t r = 0;
-                while (r < kNone && c->m_nType != kTipListTypes[r]) ++r;
-                if (r == kNone) continue;
-                for (size_t j = 0; j < count; ++j)
-                    if (!done[j] && ids[j] == c->m_nID && r < rank[j]) {
-                        out[j] = c;
-                        rank[j] = r;
-                    }
-            }
-            // An id still open that this dialog has a list of is answered by it.
-            for (size_t j = 0; j < count; ++j)
-                if (!done[j] && out[j]) {
-                    done[j] = true;
-                    --open;
-                }
-        }
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (CGUIControl* c = TipListOf(list->GetAt(i), listId)) return c;
+    return nullptr;
 }
 
 bool TipSlotOver(CGUIDialog* dialog, int slotId) {
@@ -157,12 +117,8 @@ bool ItemTipHoverGate() {
     if (TipHoveredRow(TipDialog(70415), 70416) >= 0) return true;
     // 9. Any exchange or event shop list off its row 0 lets the call through: a list away from
     // the mouse reports -1. The window sources that no step names rely on this.
-    static constexpr int kShopLists[] = {70374, 70421, 70941, 70426, 71664, 71064, 71092,
-                                         71604, 71623, 71641, 71674, 71077, 70920};
-    CGUIControl* lists[std::size(kShopLists)];
-    TipFindAnyLists(kShopLists, std::size(kShopLists), lists);
-    for (CGUIControl* list : lists)
-        if (list && TipHoveredRow(list) != 0) return true;
+    for (int id : {70374, 70421, 70941, 70426, 71664, 71064, 71092, 71604, 71623, 71641, 71674, 71077, 70920})
+        if (CGUIControl* list = TipFindAnyList(id); list && TipHoveredRow(list) != 0) return true;
     // 10. The auction windows.
     if (TipSlotOver(TipDialog(70712), 70721) || TipHoveredRow(TipDialog(70692), 70703) >= 0 ||
         TipHoveredRow(TipDialog(70712), 70720) >= 0)

@@ -3,7 +3,6 @@
 // window or a message is checked against its array before the read.
 #include <cstring>
 #include <initializer_list>
-#include <iterator>
 
 #include "core/CLog.h"
 #include "core/MousePosition.h"
@@ -257,11 +256,9 @@ TipFlow ListSources(ItemTipCall& call) {
         }
     }
     // 8. Exchange and event lists: the row's item id alone.
-    static constexpr int kRowLists[] = {70348, 70370, 70382, 70374, 70416, 70421, 70941, 70426,
-                                        71664, 71064, 70920, 71077, 71092, 71604, 71641, 71674};
-    CGUIControl* rowLists[std::size(kRowLists)];
-    TipFindAnyLists(kRowLists, std::size(kRowLists), rowLists);
-    for (CGUIControl* list : rowLists) {
+    for (int id : {70348, 70370, 70382, 70374, 70416, 70421, 70941, 70426, 71664, 71064, 70920, 71077, 71092, 71604,
+                   71641, 71674}) {
+        CGUIControl* list = TipFindAnyList(id);
         const int row = TipHoveredRow(list);
         if (row < 0) continue;
         if (list->GetType() == GUI_CONTROL_LISTBOX_SCOL) {
