@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/FrameHandoff.h"
+#include "platform/GfxPublished.h"
 #include "platform/HeadlessHooks.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
@@ -198,7 +199,12 @@ public:
         // Only the band of rows that differ from the picture shown goes into the texture: an
         // animation in one part of a quiet screen leaves the rest as it was.
         int top = 0, bottom = f.height;
-        if (!whole) ChangedRows(f, top, bottom);
+        // The display device says which rows it changed since the frame it published before,
+        // where that is the one shown; other frames are compared here.
+        if (!whole && !plat::gfx::PublishedRowsChanged(f.pixels.get(), m_lastShown.pixels.get(), top, bottom))
+            ChangedRows(f, top, bottom);
+        top = std::clamp(top, 0, f.height);
+        bottom = std::clamp(bottom, top, f.height);
         int outTop = top, outBottom = bottom;
         if (scaled) {
             // The output rows that show frame rows of the band (none, where a shrink skips them).

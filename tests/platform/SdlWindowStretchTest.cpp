@@ -2,7 +2,8 @@
 // image written only where the frame changed, the stretch to the output worked out by the
 // backend) against what SDL's renderer shows of each whole frame copied over its whole output
 // from a texture of the frame's size, on a table of frame and window sizes, pixel formats and
-// patterns of changed rows.
+// patterns of changed rows; the frames published as given, or presented by a display device,
+// which says itself which rows changed.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -15,6 +16,9 @@
 #include <vector>
 
 #include "platform/FrameHandoff.h"
+#include "platform/GfxDevice.h"
+#include "platform/GfxPublished.h"
+#include "platform/GfxSurface.h"
 #include "platform/SdlWindow.h"
 #include "platform/Window.h"
 
@@ -34,27 +38,27 @@ struct SdlWindowStretchDriver {
 int SdlWindowStretchBytes(PixelFormat f) { return f == PixelFormat::A8R8G8B8 ? 4 : 2; }
 
 // One frame pixel as XRGB, each channel's bits repeated into its low bits.
-uint32_t SdlWindowStretchXrgb(const std::vector<uint8_t>& px, PixelFormat f, size_t i) {
+uint32_t SdlWindowStretchXrgb(const uint8_t* row, PixelFormat f, int x) {
     if (f == PixelFormat::A8R8G8B8)
-        return (px[4 * i] | px[4 * i + 1] << 8 | px[4 * i + 2] << 16) & 0xFFFFFFu;
-    const uint32_t p = px[2 * i] | static_cast<uint32_t>(px[2 * i + 1]) << 8;
+        return (row[4 * x] | row[4 * x + 1] << 8 | row[4 * x + 2] << 16) & 0xFFFFFFu;
+    const uint32_t p = row[2 * x] | static_cast<uint32_t>(row[2 * x + 1]) << 8;
     auto five = [](uint32_t v) { return (v << 3) | (v >> 2); };
     if (f == PixelFormat::X1R5G5B5) return five((p >> 10) & 31) << 16 | five((p >> 5) & 31) << 8 | five(p & 31);
     return five(p >> 11) << 16 | ((((p >> 5) & 63) << 2) | (((p >> 5) & 63) >> 4)) << 8 | five(p & 31);
 }
 
 // What the renderer of a window of outW x outH shows of the whole frame copied over its output.
-std::vector<uint32_t> SdlWindowStretchReference(SDL_Renderer* r, const std::vector<uint8_t>& px, int w, int h,
-                                                PixelFormat f, int outW, int outH) {
+std::vector<uint32_t> SdlWindowStretchReference(SDL_Renderer* r, const std::vector<uint8_t>& px, size_t pitch, int w,
+                                                int h, PixelFormat f, int outW, int outH) {
     SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
     std::vector<uint32_t> out;
     void* bits = nullptr;
-    int pitch = 0;
-    if (!tex || SDL_LockTexture(tex, nullptr, &bits, &pitch) != 0) return out;
+    int texPitch = 0;
+    if (!tex || SDL_LockTexture(tex, nullptr, &bits, &texPitch) != 0) return out;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * pitch)[x] =
-                SdlWindowStretchXrgb(px, f, static_cast<size_t>(y) * w + x);
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y) * texPitch)[x] =
+                SdlWindowStretchXrgb(px.data() + y * pitch, f, x);
     SDL_UnlockTexture(tex);
     SDL_RenderCopy(r, tex, nullptr, nullptr);
     out.resize(static_cast<size_t>(outW) * outH);
@@ -88,7 +92,8 @@ TEST(SdlWindowStretch, TheWindowShowsWhatTheRenderersStretchOfEachWholeFrameShow
                  {640, 480, 1921, 1081},  {3, 2, 7, 5},           {7, 5, 3, 2},          {1024, 768, 1024, 1000}};
     std::mt19937 rng(1680);
     for (const Size& s : sizes)
-        for (PixelFormat format : {PixelFormat::R5G6B5, PixelFormat::X1R5G5B5, PixelFormat::A8R8G8B8}) {
+        for (PixelFormat format : {PixelFormat::R5G6B5, PixelFormat::X1R5G5B5, PixelFormat::A8R8G8B8})
+            for (bool device : {false, true}) {
             const int h = s.frameH, bpp = SdlWindowStretchBytes(format);
             // The frames after the first: the same picture in other bytes, the first and the
             // last row, a band in the middle, two rows far apart (one band of all between), every
@@ -108,31 +113,43 @@ TEST(SdlWindowStretch, TheWindowShowsWhatTheRenderersStretchOfEachWholeFrameShow
             ASSERT_EQ(SDL_GetRendererOutputSize(refR, &outW, &outH), 0);
             ASSERT_EQ(outW, s.outW);
             ASSERT_EQ(outH, s.outH);
-            const size_t pitch = static_cast<size_t>(s.frameW) * bpp;
+            const plat::gfx::Fmt fmt = format == PixelFormat::R5G6B5     ? plat::gfx::Fmt::R5G6B5
+                                       : format == PixelFormat::X1R5G5B5 ? plat::gfx::Fmt::X1R5G5B5
+                                                                         : plat::gfx::Fmt::A8R8G8B8;
+            std::unique_ptr<plat::gfx::Device> dev =
+                device ? std::make_unique<plat::gfx::Device>(s.frameW, h, true, fmt) : nullptr;
+            const size_t pitch = dev ? static_cast<size_t>(dev->BackBuffer()->Pitch()) : static_cast<size_t>(s.frameW) * bpp;
             std::vector<uint8_t> px(pitch * h);
             for (uint8_t& b : px) b = static_cast<uint8_t>(rng());
             for (size_t step = 0; step < changes.size(); ++step) {
                 if (step > 0)
                     for (const SdlWindowStretchRows& rows : changes[step])
                         for (size_t i = rows.first * pitch; i < rows.last * pitch; ++i) px[i] = static_cast<uint8_t>(rng());
-                if (step + 1 == changes.size()) px[pitch * (h / 2) + pitch - 1] ^= 0x5A;
-                plat::win::PublishFrame(std::make_shared<const std::vector<uint8_t>>(px), s.frameW, h,
-                                        static_cast<int>(pitch), format);
+                if (step + 1 == changes.size()) px[pitch * (h / 2) + static_cast<size_t>(s.frameW) * bpp - 1] ^= 0x5A;
+                if (dev) {
+                    // As the client's device presents: the presented bytes are shared with the window.
+                    std::copy(px.begin(), px.end(), dev->BackBuffer()->Bytes().begin());
+                    dev->Present();
+                    plat::win::PublishFrame(plat::gfx::PublishedBytes(), s.frameW, h, static_cast<int>(pitch), format);
+                } else {
+                    plat::win::PublishFrame(std::make_shared<const std::vector<uint8_t>>(px), s.frameW, h,
+                                            static_cast<int>(pitch), format);
+                }
                 backend->ShowFrame();
                 const std::vector<uint32_t> shown = SdlWindowStretchShown(s.outW, s.outH);
-                const std::vector<uint32_t> expected = SdlWindowStretchReference(refR, px, s.frameW, h, format, outW, outH);
+                const std::vector<uint32_t> expected = SdlWindowStretchReference(refR, px, pitch, s.frameW, h, format, outW, outH);
                 ASSERT_FALSE(expected.empty());
                 ASSERT_EQ(shown.size(), expected.size());
                 size_t differ = 0, first = 0;
                 for (size_t i = 0; i < shown.size(); ++i)
                     if (((shown[i] ^ expected[i]) & 0xFFFFFFu) != 0 && differ++ == 0) first = i;  // the window shows no alpha
                 EXPECT_EQ(differ, 0u) << s.frameW << "x" << h << " on " << s.outW << "x" << s.outH << ", format "
-                                      << static_cast<int>(format) << ", frame " << step << ": first at (" << first % s.outW
+                                      << static_cast<int>(format) << (device ? ", from a device" : "") << ", frame " << step << ": first at (" << first % s.outW
                                       << ", " << first / s.outW << ")";
             }
             SDL_DestroyRenderer(refR);
             SDL_DestroyWindow(ref);
             backend.reset();
-        }
+            }
     plat::win::ResetForTest();
 }
