@@ -134,7 +134,10 @@ void SetCursor(Handle h) {
         s.frame = 0;
         s.frameStart = plat::clock::Ms();
     }
-    if (s.frame < it->second.sdl.size() && it->second.sdl[s.frame]) SDL_SetCursor(it->second.sdl[s.frame]);
+    // The game sets its cursor every frame; SDL defines and flushes it to the display each time
+    // it is set, so the one SDL shows already is not set again.
+    if (s.frame < it->second.sdl.size() && it->second.sdl[s.frame] && SDL_GetCursor() != it->second.sdl[s.frame])
+        SDL_SetCursor(it->second.sdl[s.frame]);
 }
 
 void Animate() {

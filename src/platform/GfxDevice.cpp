@@ -1,6 +1,7 @@
 #include "platform/GfxDevice.h"
 
 #include <algorithm>
+#include <limits>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -42,8 +43,22 @@ namespace {
 std::mutex g_frameMutex;
 Frame g_published;  // all but the pixels, which are shared
 std::shared_ptr<const std::vector<uint8_t>> g_publishedBytes;
-// Buffers of presented frames; one that only this list holds takes the next frame.
-std::vector<std::shared_ptr<std::vector<uint8_t>>> g_framePool;
+// Buffers of presented frames; one that only this list holds takes the next frame. Each keeps
+// the rows in which its bytes may differ from the published ones [staleTop, staleBottom), so
+// that the next frame is copied into it only there.
+struct PooledFrame {
+    std::shared_ptr<std::vector<uint8_t>> bytes;
+    int staleTop = 0, staleBottom = std::numeric_limits<int>::max();
+};
+std::vector<PooledFrame> g_framePool;
+// The rows [top, bottom) in which the bytes published last differ from those published before
+// them (null when not known).
+struct PublishedChange {
+    const std::vector<uint8_t>* bytes = nullptr;
+    const std::vector<uint8_t>* before = nullptr;
+    int top = 0, bottom = 0;
+};
+PublishedChange g_change;
 
 // floor(x / 255) for 0 <= x <= 65535.
 inline uint32_t Div255(uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
@@ -1630,43 +1645,87 @@ void Device::EndScene() {
 }
 namespace {
 
+// The first and last row (at pitch bytes a row) in which two pictures of h rows differ, as
+// [top, bottom); top == bottom when they are the same.
+void ChangedRowsOf(const uint8_t* now, const uint8_t* was, size_t pitch, int h, int& top, int& bottom) {
+    top = 0;
+    bottom = h;
+    while (top < bottom && std::memcmp(now + top * pitch, was + top * pitch, pitch) == 0) ++top;
+    while (bottom > top && std::memcmp(now + (bottom - 1) * pitch, was + (bottom - 1) * pitch, pitch) == 0) --bottom;
+}
+
 // Publishes the back buffer's picture and gives the serial it has. unchanged: the frame
 // published last, of serial `last`, is known to hold this picture (it is shared again if it is
 // still the one published).
 uint64_t Publish(const Surface& back, bool unchanged, uint64_t last) {
+    const std::vector<uint8_t>& bytes = back.Bytes();
+    const size_t pitch = static_cast<size_t>(back.Pitch());
+    const int h = back.H();
+    int top = 0, bottom = h;
+    bool sameShape = false;
+    const std::vector<uint8_t>* before = nullptr;
     {
         // A quiet screen presents the picture it presented last: that frame is published again
         // as it is, its bytes shared, and whoever shows frames sees it is the same one.
         std::lock_guard fl(g_frameMutex);
         if (unchanged && g_publishedBytes && g_published.serial == last) return ++g_published.serial;
-        const std::vector<uint8_t>& bytes = back.Bytes();
-        if (g_publishedBytes && g_published.w == back.W() && g_published.h == back.H() && g_published.fmt == back.Format() &&
-            g_published.pitch == back.Pitch() && g_publishedBytes->size() == bytes.size() &&
-            std::memcmp(g_publishedBytes->data(), bytes.data(), bytes.size()) == 0)
-            return ++g_published.serial;
+        sameShape = g_publishedBytes && g_published.w == back.W() && g_published.h == h && g_published.fmt == back.Format() &&
+                    g_published.pitch == back.Pitch() && g_publishedBytes->size() == bytes.size() &&
+                    bytes.size() >= pitch * static_cast<size_t>(h);
+        if (sameShape) {
+            ChangedRowsOf(bytes.data(), g_publishedBytes->data(), pitch, h, top, bottom);
+            if (top == bottom) return ++g_published.serial;
+            before = g_publishedBytes.get();
+        }
     }
     // The one copy of a finished frame goes into a buffer nobody holds any more (usually the
-    // one before last), which is then shared as it is.
+    // one before last), which is then shared as it is. It is written only in the rows where
+    // it may differ from this frame: its own stale rows and the rows this frame changed.
     std::shared_ptr<std::vector<uint8_t>> buf;
+    size_t slot = 0;
+    int copyTop = 0, copyBottom = h;
     {
         std::lock_guard fl(g_frameMutex);
-        for (auto& b : g_framePool)
-            if (b.use_count() == 1) {
-                buf = b;
+        for (slot = 0; slot < g_framePool.size(); ++slot)
+            if (g_framePool[slot].bytes.use_count() == 1) {
+                buf = g_framePool[slot].bytes;
                 break;
             }
         if (!buf) {
             buf = std::make_shared<std::vector<uint8_t>>();
             // Readers that hold on to frames get fresh buffers beyond the few kept here.
-            if (g_framePool.size() < 3) g_framePool.push_back(buf);
+            slot = g_framePool.size();
+            if (g_framePool.size() < 3) g_framePool.push_back({buf});
+        }
+        // The stale rows are known against the picture the change was found against.
+        if (sameShape && g_publishedBytes.get() == before && slot < g_framePool.size() && buf->size() == bytes.size()) {
+            copyTop = std::min(g_framePool[slot].staleTop, top);
+            copyBottom = std::min(std::max(g_framePool[slot].staleBottom, bottom), h);
         }
     }
-    buf->assign(back.Bytes().begin(), back.Bytes().end());
+    if (copyTop == 0 && copyBottom == h) buf->assign(bytes.begin(), bytes.end());
+    else if (copyTop < copyBottom)
+        std::memcpy(buf->data() + copyTop * pitch, bytes.data() + copyTop * pitch, (copyBottom - copyTop) * pitch);
     std::lock_guard fl(g_frameMutex);
     g_published.w = back.W();
-    g_published.h = back.H();
+    g_published.h = h;
     g_published.fmt = back.Format();
     g_published.pitch = back.Pitch();
+    // The other buffers differ from the new picture where they differed from the one before and
+    // where it changed; after a change of shape, anywhere.
+    for (size_t k = 0; k < g_framePool.size(); ++k) {
+        PooledFrame& e = g_framePool[k];
+        if (k == slot) {
+            e.staleTop = e.staleBottom = 0;
+        } else if (sameShape && before == g_publishedBytes.get()) {
+            e.staleTop = e.staleTop < e.staleBottom ? std::min(e.staleTop, top) : top;
+            e.staleBottom = std::max(e.staleBottom, bottom);
+        } else {
+            e.staleTop = 0;
+            e.staleBottom = std::numeric_limits<int>::max();
+        }
+    }
+    g_change = {buf.get(), sameShape && before == g_publishedBytes.get() ? before : nullptr, top, bottom};
     g_publishedBytes = std::move(buf);
     return ++g_published.serial;
 }
@@ -1721,6 +1780,14 @@ void Device::SetGeneralPath(bool on) {
 std::shared_ptr<const std::vector<uint8_t>> PublishedBytes() {
     std::lock_guard fl(g_frameMutex);
     return g_publishedBytes;
+}
+
+bool PublishedRowsChanged(const std::vector<uint8_t>* bytes, const std::vector<uint8_t>* before, int& top, int& bottom) {
+    std::lock_guard fl(g_frameMutex);
+    if (!bytes || !before || g_change.bytes != bytes || g_change.before != before) return false;
+    top = g_change.top;
+    bottom = g_change.bottom;
+    return true;
 }
 
 bool TakePublishedFrame(Frame& out, uint64_t newerThan) {

@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "platform/FrameHandoff.h"
+#include "platform/GfxPublished.h"
 #include "platform/HeadlessHooks.h"
 #include "platform/Ime.h"
 #include "platform/WinCodes.h"
@@ -62,6 +63,35 @@ void WidenRow555(const uint8_t* in, int n, uint32_t* out) {
         out[x] = Widen5((p >> 10) & 0x1F) << 16 | Widen5((p >> 5) & 0x1F) << 8 | Widen5(p & 0x1F);
     }
 }
+// Which of `from` places each of `to` places shows in SDL's nearest stretch, asked of SDL itself:
+// a line of `from` pixels, each holding its index, stretched to `to` pixels (a column when
+// vertical). Its stretch takes rows and columns apart, so a line gives either.
+bool NearestIndices(int from, int to, bool vertical, std::vector<int>& out) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, vertical ? 1 : from, vertical ? from : 1, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, vertical ? 1 : to, vertical ? to : 1, 32, SDL_PIXELFORMAT_RGB888);
+    bool ok = src && dst && from < (1 << 24) && SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE) == 0;
+    if (ok) {
+        for (int i = 0; i < from; ++i)
+            *reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(src->pixels) + (vertical ? static_cast<size_t>(i) * src->pitch : i * 4u)) =
+                static_cast<uint32_t>(i);
+        ok = SDL_BlitScaled(src, nullptr, dst, nullptr) == 0;
+    }
+    if (ok) {
+        out.resize(static_cast<size_t>(to));
+        for (int i = 0; i < to && ok; ++i) {
+            const uint32_t v = *reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(dst->pixels) +
+                                                                (vertical ? static_cast<size_t>(i) * dst->pitch : i * 4u)) &
+                               0xFFFFFFu;
+            // Each place shows one of the line's, in order.
+            ok = static_cast<int>(v) < from && (i == 0 || static_cast<int>(v) >= out[i - 1]);
+            out[i] = static_cast<int>(v);
+        }
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+    return ok;
+}
+
 // Set and cleared by the main thread; read by boxes shown from any thread, as their owner.
 std::atomic<SDL_Window*> g_mainWindow{nullptr};
 
@@ -147,53 +177,72 @@ public:
         if (m_texture && !m_mustShow && SamePicture(f)) return;
         // Always an XRGB texture: a window shows no alpha, and 16-bit frames are widened here
         // the same way whatever renderer SDL picked (its OpenGL path rounded some levels down).
-        if (!m_texture || f.width != m_texW || f.height != m_texH) {
+        // The software renderer draws into the window's own image, which keeps what it showed.
+        // There the picture is stretched to the output here, as the renderer would stretch it,
+        // so that a change writes only the output rows that show the changed rows of the frame
+        // (a full-screen window took a stretch of its whole image for every changed frame).
+        int outW = 0, outH = 0;
+        const bool outKnown = SDL_GetRendererOutputSize(m_renderer, &outW, &outH) == 0 && outW > 0 && outH > 0;
+        const bool oneToOne = outW == f.width && outH == f.height;
+        const bool here = m_keepsImage && outKnown && (oneToOne || StretchesHere(f, outW, outH));
+        const bool scaled = here && !oneToOne;
+        const int texW = here ? outW : f.width, texH = here ? outH : f.height;
+        bool whole = m_mustShow || !SameShape(f);
+        if (!m_texture || texW != m_texW || texH != m_texH) {
             if (m_texture) SDL_DestroyTexture(m_texture);
-            m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, f.width,
-                                          f.height);
-            m_texW = f.width;
-            m_texH = f.height;
+            m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, texW, texH);
+            m_texW = texW;
+            m_texH = texH;
+            whole = true;
         }
         if (!m_texture) return;
         // Only the band of rows that differ from the picture shown goes into the texture: an
         // animation in one part of a quiet screen leaves the rest as it was.
         int top = 0, bottom = f.height;
-        if (!m_mustShow && SameShape(f)) {
+        // The display device says which rows it changed since the frame it published before,
+        // where that is the one shown; other frames are compared here.
+        if (!whole && !plat::gfx::PublishedRowsChanged(f.pixels.get(), m_lastShown.pixels.get(), top, bottom))
             ChangedRows(f, top, bottom);
-            if (top == bottom) {
-                // The same picture in other bytes: the window shows it already.
-                m_lastShown = f;
-                return;
-            }
+        top = std::clamp(top, 0, f.height);
+        bottom = std::clamp(bottom, top, f.height);
+        int outTop = top, outBottom = bottom;
+        if (scaled) {
+            // The output rows that show frame rows of the band (none, where a shrink skips them).
+            outTop = static_cast<int>(std::lower_bound(m_rowOf.begin(), m_rowOf.end(), top) - m_rowOf.begin());
+            outBottom = static_cast<int>(std::lower_bound(m_rowOf.begin(), m_rowOf.end(), bottom) - m_rowOf.begin());
+        }
+        if (outTop == outBottom) {
+            // The same picture in other bytes, or rows the output does not show: the window shows
+            // it already.
+            m_lastShown = f;
+            return;
         }
         {
-            const SDL_Rect band{0, top, f.width, bottom - top};
+            const SDL_Rect band{0, outTop, texW, outBottom - outTop};
             void* bits = nullptr;
             int pitch = 0;
             if (SDL_LockTexture(m_texture, &band, &bits, &pitch) != 0) return;
             // The published bytes are shared, not copied: they go straight into the texture.
-            for (int y = top; y < bottom; ++y) {
+            const uint32_t* before = nullptr;
+            for (int y = outTop; y < outBottom; ++y) {
                 uint32_t* out =
-                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y - top) * pitch);
-                if (f.format == PixelFormat::R5G6B5) WidenRow565(f.Row(y), f.width, out);
-                else if (f.format == PixelFormat::X1R5G5B5) WidenRow555(f.Row(y), f.width, out);
-                else std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(bits) + static_cast<size_t>(y - outTop) * pitch);
+                const int row = scaled ? m_rowOf[y] : y;
+                if (before && m_rowOf[y - 1] == row) std::memcpy(out, before, static_cast<size_t>(texW) * 4);
+                else if (scaled && texW != f.width) WidenScaledRow(f, row, out);
+                else WidenRow(f, row, out);
+                if (scaled) before = out;
             }
             SDL_UnlockTexture(m_texture);
         }
-        // The software renderer draws into the window's own image, which keeps what it showed:
-        // at the frame's own size only the changed rows are copied again.
-        int outW = 0, outH = 0;
-        const bool keepsImage = m_keepsImage && !m_mustShow && SDL_GetRendererOutputSize(m_renderer, &outW, &outH) == 0 &&
-                                outW == f.width && outH == f.height;
-        if (keepsImage) {
-            const SDL_Rect band{0, top, f.width, bottom - top};
+        if (here) {
+            // A copy of the texture's own size: the rows outside the band stay as shown.
+            const SDL_Rect band{0, outTop, texW, outBottom - outTop};
             SDL_RenderCopy(m_renderer, m_texture, &band, &band);
         } else {
             // The copy covers the whole output and replaces what it held (an XRGB texture is
             // not blended): the software renderer, which writes the window's image on the
-            // processor, does not clear it first (a full-screen window took a clear and a
-            // stretch of its whole image for every changed frame).
+            // processor, does not clear it first.
             if (!m_keepsImage) SDL_RenderClear(m_renderer);
             SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
         }
@@ -228,9 +277,47 @@ private:
     }
     // Narrows [top, bottom) to the rows of f that differ from the picture shown.
     void ChangedRows(const SharedFrame& f, int& top, int& bottom) const {
-        const size_t bytes = static_cast<size_t>(f.width) * (f.format == PixelFormat::R5G6B5 || f.format == PixelFormat::X1R5G5B5 ? 2 : 4);
+        const size_t bytes = static_cast<size_t>(f.width) * BytesPerPixel(f.format);
         while (top < bottom && std::memcmp(f.Row(top), m_lastShown.Row(top), bytes) == 0) ++top;
         while (bottom > top && std::memcmp(f.Row(bottom - 1), m_lastShown.Row(bottom - 1), bytes) == 0) --bottom;
+    }
+    static size_t BytesPerPixel(PixelFormat format) {
+        return format == PixelFormat::R5G6B5 || format == PixelFormat::X1R5G5B5 ? 2 : 4;
+    }
+    static void WidenRow(const SharedFrame& f, int y, uint32_t* out) {
+        if (f.format == PixelFormat::R5G6B5) WidenRow565(f.Row(y), f.width, out);
+        else if (f.format == PixelFormat::X1R5G5B5) WidenRow555(f.Row(y), f.width, out);
+        else std::memcpy(out, f.Row(y), static_cast<size_t>(f.width) * 4);
+    }
+    // Frame row y widened and taken column by column as the output's columns take them.
+    void WidenScaledRow(const SharedFrame& f, int y, uint32_t* out) {
+        const int n = static_cast<int>(m_columnOf.size());
+        if (f.format == PixelFormat::A8R8G8B8) {
+            const uint32_t* in = reinterpret_cast<const uint32_t*>(f.Row(y));
+            for (int x = 0; x < n; ++x) out[x] = in[m_columnOf[x]];
+            return;
+        }
+        m_widened.resize(static_cast<size_t>(f.width));
+        WidenRow(f, y, m_widened.data());
+        const uint32_t* in = m_widened.data();
+        for (int x = 0; x < n; ++x) out[x] = in[m_columnOf[x]];
+    }
+    // Whether the picture is stretched here to an output of outW x outH: the renderer stretches
+    // it as SDL's own nearest stretch between surfaces of the same format (the window's image
+    // XRGB like the texture, the texture sampled at its nearest texel), which is asked once for
+    // each size which frame row and column each output row and column shows.
+    bool StretchesHere(const SharedFrame& f, int outW, int outH) {
+        if (!m_nearest) return false;
+        if (outW == m_stretchOutW && outH == m_stretchOutH && f.width == m_stretchW && f.height == m_stretchH)
+            return m_stretchHere;
+        m_stretchOutW = outW;
+        m_stretchOutH = outH;
+        m_stretchW = f.width;
+        m_stretchH = f.height;
+        const SDL_Surface* image = SDL_GetWindowSurface(m_window);
+        m_stretchHere = image && image->format->format == SDL_PIXELFORMAT_RGB888 &&
+                        NearestIndices(f.width, outW, false, m_columnOf) && NearestIndices(f.height, outH, true, m_rowOf);
+        return m_stretchHere;
     }
     void CreateRenderer() {
         if (m_texture) SDL_DestroyTexture(m_texture);
@@ -254,6 +341,15 @@ private:
         SDL_RendererInfo info;
         m_keepsImage = m_renderer && SDL_GetRendererInfo(m_renderer, &info) == 0 && info.name &&
                        std::strcmp(info.name, "software") == 0;
+        // Textures take the scale mode the environment asks for when they are made.
+        m_nearest = false;
+        if (m_keepsImage)
+            if (SDL_Texture* probe = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 1, 1)) {
+                SDL_ScaleMode mode = SDL_ScaleModeLinear;
+                m_nearest = SDL_GetTextureScaleMode(probe, &mode) == 0 && mode == SDL_ScaleModeNearest;
+                SDL_DestroyTexture(probe);
+            }
+        m_stretchOutW = m_stretchOutH = m_stretchW = m_stretchH = -1;
     }
     void Handle(const SDL_Event& e) {
         {
@@ -327,6 +423,14 @@ private:
     SharedFrame m_lastShown;  // what the window shows; its bytes stay shared, never written
     bool m_mustShow = true;
     bool m_keepsImage = false;  // the renderer draws into an image that keeps the last frame
+    bool m_nearest = false;     // its textures are sampled at the nearest texel
+    // The stretch worked out here for a frame of m_stretchW x m_stretchH on an output of
+    // m_stretchOutW x m_stretchOutH: the frame row of each output row, the frame column of each
+    // output column.
+    int m_stretchOutW = -1, m_stretchOutH = -1, m_stretchW = -1, m_stretchH = -1;
+    bool m_stretchHere = false;
+    std::vector<int> m_rowOf, m_columnOf;
+    std::vector<uint32_t> m_widened;
     uint64_t m_closeAfter = 0, m_framesShown = 0, m_countedSerial = 0;
     headless::TestHooks m_hooks;
 };
