@@ -64,6 +64,7 @@
 #include "support/SampleSecondPlayer.h"
 #include "support/FieldMessages.h"
 #include "support/WorldEntryScript.h"
+#include "support/SampleParcelServer.h"
 #include "support/SampleStoreNpc.h"
 #include "support/SampleVLKeeperTable.h"
 
@@ -360,6 +361,8 @@ int main(int argc, char** argv) {
     // The pedlar's store: each purchase and buy-back request is logged; a blade bought comes
     // into the first page, paid from the purse the entry gave.
     fixture::SampleStoreServer store(equipMoves, fixture::kSampleEntryMoney);
+    // The elder's parcel service: its requests logged byte for byte, the received list answered.
+    fixture::SampleParcelServer parcels;
     // The board game's practice table: the mini-game list's "room here" seats the player.
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
@@ -504,6 +507,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : parcels.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The server's UDP side: the client's registration and its movement reports.
         const std::vector<std::vector<uint8_t>> datagrams = field.Udp().Datagrams();

@@ -6,19 +6,19 @@ namespace fixture {
 
 namespace {
 template <class T>
-void PutAt(uint8_t* p, size_t offset, T v) {
+void PutAtParcelEntry(uint8_t* p, size_t offset, T v) {
     std::memcpy(p + offset, &v, sizeof v);
 }
 }  // namespace
 
 void WriteParcelEntry(uint8_t* entry, const ParcelSample& s) {
     std::memset(entry, 0, kParcelEntrySize);
-    PutAt(entry, 0, s.itemId);
-    PutAt(entry, 40, s.count);
-    PutAt(entry, 184, s.look);
+    PutAtParcelEntry(entry, 0, s.itemId);
+    PutAtParcelEntry(entry, 40, s.count);
+    PutAtParcelEntry(entry, 184, s.look);
     std::memcpy(entry + 188, s.sender.data(), s.sender.size() < 16 ? s.sender.size() : 16);
-    PutAt(entry, 204, s.amount);
-    PutAt(entry, 212, s.sentAt);
+    PutAtParcelEntry(entry, 204, s.amount);
+    PutAtParcelEntry(entry, 212, s.sentAt);
 }
 
 std::vector<uint8_t> ParcelListBody(const std::vector<ParcelSample>& samples) {

@@ -27,6 +27,8 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1133001, "Weapon guard"},
         {1133002, "Armour guard"},
         {1133003, "Better odds"},
+        // When the parcel picked in the parcel service's received list was sent.
+        {1074007, "Sent %d-%02d-%02d %02d:%02d"},
         // A reward's threshold in the ranking rewards' rows.
         {1140460, "%d points"},
         // Their refusals and questions.

@@ -1,0 +1,38 @@
+#include "support/SampleParcelServer.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+
+namespace fixture {
+
+std::vector<ParcelSample> SampleParcels() {
+    ParcelSample blade;
+    blade.itemId = 8100001;
+    blade.sender = "Brisk";
+    return {blade};
+}
+
+std::vector<std::string> SampleParcelServer::Serve(LoopbackFieldPeer& field) {
+    std::vector<std::string> lines;
+    // The sequence word (header bytes 8-11) counts the connection's requests; it is logged zeroed.
+    const std::vector<PeerBytes> packets = field.PacketsFrom(m_nSeen, true);
+    m_nSeen += packets.size();
+    for (const PeerBytes& r : packets) {
+        const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
+        if (id != 631 && id != 719 && id != 721 && id != 722) continue;
+        std::string line = "parcel request " + std::to_string(id) + ":";
+        for (uint8_t b : r) {
+            char hex[4];
+            std::snprintf(hex, sizeof hex, " %02x", b);
+            line += hex;
+        }
+        lines.push_back(line);
+        if (id == 722) field.SendMessage(GamePacket(720, ParcelListBody(SampleParcels())), true);
+    }
+    return lines;
+}
+
+}  // namespace fixture
