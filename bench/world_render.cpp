@@ -124,8 +124,8 @@ struct FullStage {
     jObject_MyPlayer* me = nullptr;
 };
 
-// Target: at most 18 copies of the back buffer on one core, about 3 ms where a copy from memory
-// takes 0.17 ms (FullStageFrameMemcpyCold of the same run; the frame budget is 25 ms).
+// Target: at most 12 copies of the back buffer from the cache (FullStageFrameMemcpy of the same
+// run) on one core; FullStageFrameMemcpyCold is the copy from memory beside it.
 void FullStageFrame(benchmark::State& st) {
     FullStage stage;
     plat::gfx::Device* dev = stage.display.Device().GetDevice();

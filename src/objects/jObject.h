@@ -252,7 +252,9 @@ private:
     void FrameShift(const jMotionFrame& f, double* dx, double* dy);
     void FrameShiftAt(const jMotionFrame& f, float scale, int8_t direction, double* dx, double* dy) const;
     void DrawPosOf(const jMotionFrame& f, const RECT& view, int* x, int* y);
+    void DrawPosAt(const jMotionFrame& f, float scale, int8_t direction, const RECT& view, int* x, int* y);
     void FrameOffsetOf(const jMotionFrame& f, int* ox, int* oy);
+    void FrameOffsetAt(const jMotionFrame& f, float scale, int8_t direction, int* ox, int* oy) const;
     int SpriteIndexOf(const jMotionFrame& f) const;
     jSpriteFrame* SpriteFrameAt(int index);
     bool MinimapPoint(int* x, int* y, int* w, int* h, jSpriteFrame** fs);

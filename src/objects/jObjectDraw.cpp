@@ -41,11 +41,13 @@ bool jObject::GetFrameOffset(int* ox, int* oy) {
     return true;
 }
 
-void jObject::FrameOffsetOf(const jMotionFrame& f, int* ox, int* oy) {
+void jObject::FrameOffsetOf(const jMotionFrame& f, int* ox, int* oy) { FrameOffsetAt(f, GetScale(), GetDirection(), ox, oy); }
+
+void jObject::FrameOffsetAt(const jMotionFrame& f, float scale, int8_t direction, int* ox, int* oy) const {
     int x = 0, y = 0;
     LayerOffset(f, &x, &y);
-    *ox = static_cast<int>(static_cast<float>(GetDirection()) * (GetScale() * static_cast<float>(x)));
-    *oy = static_cast<int>(GetScale() * static_cast<float>(y));
+    *ox = static_cast<int>(static_cast<float>(direction) * (scale * static_cast<float>(x)));
+    *oy = static_cast<int>(scale * static_cast<float>(y));
 }
 
 jSpriteFrame* jObject::GetFrameSprite() { return SpriteFrameAt(GetFrameSpriteIndex()); }
@@ -151,8 +153,12 @@ bool jObject::GetDrawPos(const RECT& view, int* x, int* y) {
 
 // GetDrawX and GetDrawY of the frame f, with one shift for both.
 void jObject::DrawPosOf(const jMotionFrame& f, const RECT& view, int* x, int* y) {
+    DrawPosAt(f, GetScale(), GetDirection(), view, x, y);
+}
+
+void jObject::DrawPosAt(const jMotionFrame& f, float scale, int8_t direction, const RECT& view, int* x, int* y) {
     double dx = 0, dy = 0;
-    FrameShift(f, &dx, &dy);
+    FrameShiftAt(f, scale, direction, &dx, &dy);
     if (m_nCoordMode == 2) {
         *x = TruncDraw(m_dX.Get() + dx);
         *y = TruncDraw(m_dY.Get() + dy);
@@ -162,11 +168,13 @@ void jObject::DrawPosOf(const jMotionFrame& f, const RECT& view, int* x, int* y)
     }
 }
 
+// The action, frame, scale and facing are read once, as the getters give them.
 bool jObject::GetDrawPlace(const RECT& view, int* x, int* y, int* ox, int* oy, jSpriteFrame** fs) {
-    const jMotionFrame* f = GetFrameData();
+    const MotionFields m = GetMotionFields();
+    const jMotionFrame* f = MotionFrameOf(m);
     if (!f) return false;
-    DrawPosOf(*f, view, x, y);
-    FrameOffsetOf(*f, ox, oy);
+    DrawPosAt(*f, m.scale, m.direction, view, x, y);
+    FrameOffsetAt(*f, m.scale, m.direction, ox, oy);
     *fs = SpriteFrameAt(SpriteIndexOf(*f));
     return true;
 }

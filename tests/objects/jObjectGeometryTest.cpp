@@ -225,12 +225,12 @@ bool GettersRect(jObject& o, const RECT& view, RECT* out, jSpriteFrame** frame) 
     return true;
 }
 
-// The view test reads the action, frame, scale and facing once; for an object of its own
-// fields (the local player, whose getters read fields of its own beside the object's) those are
-// the getters' values. Over a table of frames, layers, scales, facings, places and screen modes,
-// with the object's own fields set apart from the player's, the rectangle, the sprite frame and
-// the view test are those of the getters.
-TEST(GeometryGetters, ScreenRectAndViewTestAreThoseOfTheGettersForEveryObject) {
+// The view test and the draw place read the action, frame, scale and facing once; for an object
+// of its own fields (the local player, whose getters read fields of its own beside the object's)
+// those are the getters' values. Over a table of frames, layers, scales, facings, places and
+// screen modes, with the object's own fields set apart from the player's, the rectangle, the
+// sprite frame, the view test and the draw place are those of the getters.
+TEST(GeometryGetters, ScreenRectViewTestAndDrawPlaceAreThoseOfTheGettersForEveryObject) {
     auto sprite = objfix::MakeSprite({objfix::Solid16(64, 80, 0x801F), objfix::Solid16(30, 12, 0x801F), objfix::Solid16(7, 101, 0x801F)});
     auto motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0, -20, -40), LayerFrame(1, 1, 13, 7), LayerFrame(1, 2, -3, 55)}},
                                       {"b", {LayerFrame(1, 2, 40, -9), LayerFrame(1, 9, 0, 0)}}});
@@ -281,6 +281,19 @@ TEST(GeometryGetters, ScreenRectAndViewTestAreThoseOfTheGettersForEveryObject) {
                             EXPECT_EQ(got.right, want.right) << where;
                             EXPECT_EQ(got.bottom, want.bottom) << where;
                             ++compared;
+                        }
+                        // The draw place from one lookup against the separate calls of the getters.
+                        int px = 0, py = 0, pox = 0, poy = 0, wx = 0, wy = 0, wox = 0, woy = 0;
+                        jSpriteFrame* placeFrame = nullptr;
+                        const bool placed = o->GetDrawPlace(view, &px, &py, &pox, &poy, &placeFrame);
+                        ASSERT_EQ(placed, o->GetDrawPos(view, &wx, &wy)) << where;
+                        if (placed) {
+                            ASSERT_TRUE(o->GetFrameOffset(&wox, &woy)) << where;
+                            EXPECT_EQ(px, wx) << where;
+                            EXPECT_EQ(py, wy) << where;
+                            EXPECT_EQ(pox, wox) << where;
+                            EXPECT_EQ(poy, woy) << where;
+                            EXPECT_EQ(placeFrame, o->GetFrameSprite()) << where;
                         }
                         // The view test over that rectangle, or the 10 x 10 box without one.
                         RECT seen = want;
