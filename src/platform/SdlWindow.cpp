@@ -371,6 +371,9 @@ private:
             case SDL_WINDOWEVENT_FOCUS_LOST: InjectFocus(false); break;
             case SDL_WINDOWEVENT_MOVED: InjectMove(e.window.data1, e.window.data2); break;
             case SDL_WINDOWEVENT_EXPOSED:
+            // A new size gives the software renderer a new window image, which holds nothing
+            // of the rows drawn before.
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
                 m_shownSerial = 0;
                 m_mustShow = true;
                 break;
