@@ -15,6 +15,7 @@
 #include "game/MyInfoState.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "gui/MessageBox.h"
 #include "media/misc/CSystemMsg.h"
 #include "support/FieldDelivery.h"
 #include "support/FieldSessionTest.h"
@@ -92,6 +93,8 @@ protected:
         g_bPropertyBusy = 0;
         g_nPropertyTicketItem = -1, g_nPropertyTicketSlot = -1;
         g_WindowModeList.clear();
+        // A refusal says why in the message box; the next test starts without it.
+        g_MessageBoxDialog.SetVisible(false);
         project->m_pMap = nullptr;
         g_pProject = nullptr;
         fixture::ResetMyInfoState();

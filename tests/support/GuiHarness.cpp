@@ -144,6 +144,8 @@ void GuiHarness::SetUp() {
 }
 
 void GuiHarness::TearDown() {
+    // A message box a test raised (a refusal saying why) is not left up over the next test.
+    g_MessageBoxDialog.SetVisible(false);
     g_GUIManager.m_Dialogs.RemoveAll();
     g_GUIManager.m_BackgroundDialogs.RemoveAll();
     g_pDialogActive = nullptr;
