@@ -329,6 +329,8 @@ thread_local std::vector<Tap> g_cols, g_rows;
 // The columns and rows of the rectangle being drawn: g_cols and g_rows, or lines of the cache.
 thread_local const std::vector<Tap>* g_rectCols;
 thread_local const std::vector<Tap>* g_rectRows;
+// Whether the rows' taps take one texel row each, one after another (known on the fast path).
+thread_local bool g_rectRowsInOrder;
 thread_local std::vector<int32_t> g_colOff0, g_colOff1;
 thread_local std::vector<uint16_t> g_colW;
 
@@ -2576,6 +2578,7 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
         for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
         g_rectCols = &cols;
         g_rectRows = &rows;
+        g_rectRowsInOrder = false;
     } else {
         const TapLineCache::Line& c = g_colLines.Get(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt);
         const TapLineCache::Line& r = g_rowLines.Get(va, vb, ya, yb - ya, y0, y1 - y0, th, filt);
@@ -2583,6 +2586,7 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
         colsInOrder = c.inOrder;
         g_rectCols = &c.taps;
         g_rectRows = &r.taps;
+        g_rectRowsInOrder = r.inOrder;
     }
     const std::vector<Tap>& cols = *g_rectCols;
     const std::vector<Tap>& rows = *g_rectRows;
@@ -2741,16 +2745,26 @@ thread_local std::vector<const uint8_t*> g_directTexels;
 // A rectangle whose columns take one texel a pixel in order from texel column c0: the rows'
 // texels, then every row in one call. Out of line, so that the picture loops beside its call
 // keep their registers.
+// rowsInOrder: the rows take texel rows one after another, whose places are then a pitch apart
+// without reading each row's tap (a sprite drawn 1:1, most of a frame's draws).
 __attribute__((noinline)) void DirectRect(const raster::RowWriter& writer, const Texture& tex, int c0, const std::vector<Tap>& rows,
-                                          Surface& rt, int x0, int x1, int y0, int y1) {
+                                          bool rowsInOrder, Surface& rt, int x0, int x1, int y0, int y1) {
     std::vector<const uint8_t*>& src = g_directTexels;
-    src.resize(static_cast<size_t>(y1 - y0));
+    const int n = y1 - y0;
+    src.resize(static_cast<size_t>(n));
     const size_t first = static_cast<size_t>(c0) * tex.Bpp();
     int lowest = 0;
-    for (int y = y0; y < y1; ++y) {
-        const int ty = rows[y - y0].i0;
-        src[static_cast<size_t>(y - y0)] = tex.RowAsIs(ty) + first;
-        lowest = std::max(lowest, ty);
+    if (rowsInOrder) {
+        const uint8_t* top = tex.RowAsIs(rows[0].i0) + first;
+        const size_t pitch = static_cast<size_t>(tex.Pitch());
+        for (int k = 0; k < n; ++k) src[static_cast<size_t>(k)] = top + static_cast<size_t>(k) * pitch;
+        lowest = std::max(0, rows[0].i0 + n - 1);
+    } else {
+        for (int y = y0; y < y1; ++y) {
+            const int ty = rows[y - y0].i0;
+            src[static_cast<size_t>(y - y0)] = tex.RowAsIs(ty) + first;
+            lowest = std::max(lowest, ty);
+        }
     }
     // Texels past a row's end are the next row's; only the last row ends the picture. Target
     // pixels past the rectangle are read and written back only up to their row's end.
@@ -2810,7 +2824,7 @@ bool Device::RectFast(const Pipe& p, int x0, int x1, int y0, int y1, bool inOrde
         }
 
     if (!depthKeep && inOrder && tex && writer.Direct()) {
-        DirectRect(writer, *tex, cols[0].i0, rows, *rt, x0, x1, y0, y1);
+        DirectRect(writer, *tex, cols[0].i0, rows, g_rectRowsInOrder, *rt, x0, x1, y0, y1);
         return true;
     }
 

@@ -18,6 +18,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/GfxDeviceLock.h"
 #include "platform/GfxSurface.h"
 
 namespace plat::gfx {
@@ -73,7 +74,7 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
-    std::recursive_mutex& Mutex() const { return m_mutex; }
+    DeviceLock& Mutex() const { return m_mutex; }
 
     // Capabilities and formats (tests may narrow them to reach the callers' fallbacks).
     Caps GetCaps() const;
@@ -221,7 +222,7 @@ private:
     Pipe MakePipe(Surface* rt);
     float* Depth();
 
-    mutable std::recursive_mutex m_mutex;
+    mutable DeviceLock m_mutex;
     int m_w, m_h;
     bool m_windowed;
     Fmt m_bbFmt;

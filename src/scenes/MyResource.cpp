@@ -354,7 +354,7 @@ void MyResource::DrawLoadingFrame(int alpha, int dotTick) {
     if (!g_pD3DDevice || !g_pD3DDevice->GetDevice()) return;
     // The main thread does not draw while the preload runs; the lock keeps the device's own
     // entries (texture creation by the loaders) out of the frame.
-    std::lock_guard<std::recursive_mutex> device(g_pD3DDevice->GetDevice()->Mutex());
+    std::lock_guard device(g_pD3DDevice->GetDevice()->Mutex());
     const int w = GetScreenWidth(), h = GetScreenHeight();
     BeginFrame();
     if (m_pBackground) m_pBackground->Draw(m_nBackgroundFrame, 0, 0);
