@@ -18,6 +18,7 @@
 #endif
 
 #include "platform/GfxConverted.h"
+#include "platform/GfxDeviceSpriteProgram.h"
 #include "platform/GfxPublished.h"
 #include "platform/GfxRaster.h"
 
@@ -1806,33 +1807,17 @@ void Device::DrawSpriteFan(const float* xyz, int count) {
     std::lock_guard lk(m_mutex);
     if (!xyz || count < 3 || count > 64) return;
     NoteConstants(kSpriteProgramReads, 0);
-    const float(&c)[16][4] = m_const;
     const float vw = static_cast<float>(m_target->W()), vh = static_cast<float>(m_target->H());
     Vtx out[64];
-    for (int i = 0; i < count; ++i) {
-        const float vx = xyz[3 * i], vy = xyz[3 * i + 1], vz = xyz[3 * i + 2];
-        // The sprite program: scale the unit corner, rotate and shift (c4, c5), move to the
-        // centre (c0.xy), project (c8-c11); texture coordinate c1.xy + corner x c1.zw.
-        const float r0[4] = {vx * c[0][2], vy * c[0][3], c[2][2], c[2][3]};
-        float r1[4];
-        r1[0] = r0[0] * c[4][0] + r0[1] * c[4][1] + r0[2] * c[4][2] + r0[3] * c[4][3];
-        r1[1] = r0[0] * c[5][0] + r0[1] * c[5][1] + r0[2] * c[5][2] + r0[3] * c[5][3];
-        r1[0] += c[0][0];
-        r1[1] += c[0][1];
-        r1[2] = c[2][2];
-        r1[3] = c[2][3];
-        float o[4];
-        for (int k = 0; k < 4; ++k)
-            o[k] = r1[0] * c[8 + k][0] + r1[1] * c[8 + k][1] + r1[2] * c[8 + k][2] + r1[3] * c[8 + k][3];
-        // The sprites' projection leaves w at 1, and a quotient by 1 is the dividend itself.
-        const float w = (o[3] != 0.0f) ? o[3] : 1.0f;
-        const float px = w == 1.0f ? o[0] : o[0] / w, py = w == 1.0f ? o[1] : o[1] / w;
-        out[i].x = (px + 1.0f) * 0.5f * vw;
-        out[i].y = (1.0f - py) * 0.5f * vh;
-        out[i].z = vz;
-        out[i].u = vx * c[1][2] + c[1][0];
-        out[i].v = vy * c[1][3] + c[1][1];
+#if defined(__SSE2__)
+    // The general path runs the program a vertex at a time, as the tests' reference.
+    if (!m_generalPath) {
+        for (int i = 0; i < count; i += 4) SpriteProgramFour(m_const, vw, vh, xyz + 3 * i, std::min(4, count - i), out + i);
+        DrawFan(out, count);
+        return;
     }
+#endif
+    for (int i = 0; i < count; ++i) SpriteProgramOne(m_const, vw, vh, xyz + 3 * i, out[i]);
     DrawFan(out, count);
 }
 

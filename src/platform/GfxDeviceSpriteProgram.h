@@ -1,0 +1,69 @@
+#pragma once
+// The sprite vertex program the device runs on the shader constants the caller sets, one vertex
+// at a time and four at once. Each lane of the four makes the same single operations in the
+// same order as the one, so every result is the same bit for bit. V: any vertex with float
+// members x, y, z, u and v.
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace plat::gfx {
+
+// The sprite program: scale the unit corner, rotate and shift (c4, c5), move to the centre
+// (c0.xy), project (c8-c11); texture coordinate c1.xy + corner x c1.zw. One vertex at a time.
+template <class V>
+void SpriteProgramOne(const float (&c)[16][4], float vw, float vh, const float* xyz, V& out) {
+    const float vx = xyz[0], vy = xyz[1], vz = xyz[2];
+    const float r0[4] = {vx * c[0][2], vy * c[0][3], c[2][2], c[2][3]};
+    float r1[4];
+    r1[0] = r0[0] * c[4][0] + r0[1] * c[4][1] + r0[2] * c[4][2] + r0[3] * c[4][3];
+    r1[1] = r0[0] * c[5][0] + r0[1] * c[5][1] + r0[2] * c[5][2] + r0[3] * c[5][3];
+    r1[0] += c[0][0];
+    r1[1] += c[0][1];
+    r1[2] = c[2][2];
+    r1[3] = c[2][3];
+    float o[4];
+    for (int k = 0; k < 4; ++k) o[k] = r1[0] * c[8 + k][0] + r1[1] * c[8 + k][1] + r1[2] * c[8 + k][2] + r1[3] * c[8 + k][3];
+    // The sprites' projection leaves w at 1, and a quotient by 1 is the dividend itself.
+    const float w = (o[3] != 0.0f) ? o[3] : 1.0f;
+    const float px = w == 1.0f ? o[0] : o[0] / w, py = w == 1.0f ? o[1] : o[1] / w;
+    out.x = (px + 1.0f) * 0.5f * vw;
+    out.y = (1.0f - py) * 0.5f * vh;
+    out.z = vz;
+    out.u = vx * c[1][2] + c[1][0];
+    out.v = vy * c[1][3] + c[1][1];
+}
+
+// The same program for four vertices at once, a vertex a lane: each lane makes the same single
+// operations in the same order as SpriteProgramOne, so every result is the same bit for bit (a
+// quotient by 1 is its dividend, so every lane divides).
+#if defined(__SSE2__)
+template <class V>
+void SpriteProgramFour(const float (&c)[16][4], float vw, float vh, const float* xyz, int n, V* out) {
+    alignas(16) float in[3][4] = {};
+    for (int i = 0; i < n; ++i) in[0][i] = xyz[3 * i], in[1][i] = xyz[3 * i + 1], in[2][i] = xyz[3 * i + 2];
+    const __m128 vx = _mm_load_ps(in[0]), vy = _mm_load_ps(in[1]);
+    auto k = [](float f) { return _mm_set1_ps(f); };
+    auto mul = [](__m128 a, __m128 b) { return _mm_mul_ps(a, b); };
+    auto add = [](__m128 a, __m128 b) { return _mm_add_ps(a, b); };
+    const __m128 r00 = mul(vx, k(c[0][2])), r01 = mul(vy, k(c[0][3])), r02 = k(c[2][2]), r03 = k(c[2][3]);
+    const __m128 r10 = add(add(add(add(mul(r00, k(c[4][0])), mul(r01, k(c[4][1]))), mul(r02, k(c[4][2]))), mul(r03, k(c[4][3]))), k(c[0][0]));
+    const __m128 r11 = add(add(add(add(mul(r00, k(c[5][0])), mul(r01, k(c[5][1]))), mul(r02, k(c[5][2]))), mul(r03, k(c[5][3]))), k(c[0][1]));
+    __m128 o[4];
+    for (int j = 0; j < 4; ++j)
+        o[j] = add(add(add(mul(r10, k(c[8 + j][0])), mul(r11, k(c[8 + j][1]))), mul(r02, k(c[8 + j][2]))), mul(r03, k(c[8 + j][3])));
+    const __m128 one = k(1.0f), half = k(0.5f);
+    // w = o.w where it is not 0, else 1.
+    const __m128 zero = _mm_cmpeq_ps(o[3], _mm_setzero_ps());
+    const __m128 w = _mm_or_ps(_mm_and_ps(zero, one), _mm_andnot_ps(zero, o[3]));
+    const __m128 px = _mm_div_ps(o[0], w), py = _mm_div_ps(o[1], w);
+    alignas(16) float x[4], y[4], u[4], v[4];
+    _mm_store_ps(x, mul(mul(add(px, one), half), k(vw)));
+    _mm_store_ps(y, mul(mul(_mm_sub_ps(one, py), half), k(vh)));
+    _mm_store_ps(u, add(mul(vx, k(c[1][2])), k(c[1][0])));
+    _mm_store_ps(v, add(mul(vy, k(c[1][3])), k(c[1][1])));
+    for (int i = 0; i < n; ++i) out[i].x = x[i], out[i].y = y[i], out[i].z = in[2][i], out[i].u = u[i], out[i].v = v[i];
+}
+#endif
+
+}  // namespace plat::gfx
