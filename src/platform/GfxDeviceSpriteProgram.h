@@ -36,13 +36,15 @@ void SpriteProgramOne(const float (&c)[16][4], float vw, float vh, const float* 
 
 // The same program for four vertices at once, a vertex a lane: each lane makes the same single
 // operations in the same order as SpriteProgramOne, so every result is the same bit for bit (a
-// quotient by 1 is its dividend, so every lane divides).
+// quotient by 1 is its dividend).
 #if defined(__SSE2__)
 template <class V>
 void SpriteProgramFour(const float (&c)[16][4], float vw, float vh, const float* xyz, int n, V* out) {
-    alignas(16) float in[3][4] = {};
-    for (int i = 0; i < n; ++i) in[0][i] = xyz[3 * i], in[1][i] = xyz[3 * i + 1], in[2][i] = xyz[3 * i + 2];
-    const __m128 vx = _mm_load_ps(in[0]), vy = _mm_load_ps(in[1]);
+    // Lanes past n take 0. Put together in registers: a vector read of four separate stores
+    // would wait for all of them.
+    auto in = [&](int i, int k) { return i < n ? xyz[3 * i + k] : 0.0f; };
+    const __m128 vx = _mm_setr_ps(in(0, 0), in(1, 0), in(2, 0), in(3, 0));
+    const __m128 vy = _mm_setr_ps(in(0, 1), in(1, 1), in(2, 1), in(3, 1));
     auto k = [](float f) { return _mm_set1_ps(f); };
     auto mul = [](__m128 a, __m128 b) { return _mm_mul_ps(a, b); };
     auto add = [](__m128 a, __m128 b) { return _mm_add_ps(a, b); };
@@ -56,13 +58,15 @@ void SpriteProgramFour(const float (&c)[16][4], float vw, float vh, const float*
     // w = o.w where it is not 0, else 1.
     const __m128 zero = _mm_cmpeq_ps(o[3], _mm_setzero_ps());
     const __m128 w = _mm_or_ps(_mm_and_ps(zero, one), _mm_andnot_ps(zero, o[3]));
-    const __m128 px = _mm_div_ps(o[0], w), py = _mm_div_ps(o[1], w);
+    // Where every w is 1 (the sprites' own projection) the quotients are their dividends.
+    const bool ones = _mm_movemask_ps(_mm_cmpeq_ps(w, one)) == 0xF;
+    const __m128 px = ones ? o[0] : _mm_div_ps(o[0], w), py = ones ? o[1] : _mm_div_ps(o[1], w);
     alignas(16) float x[4], y[4], u[4], v[4];
     _mm_store_ps(x, mul(mul(add(px, one), half), k(vw)));
     _mm_store_ps(y, mul(mul(_mm_sub_ps(one, py), half), k(vh)));
     _mm_store_ps(u, add(mul(vx, k(c[1][2])), k(c[1][0])));
     _mm_store_ps(v, add(mul(vy, k(c[1][3])), k(c[1][1])));
-    for (int i = 0; i < n; ++i) out[i].x = x[i], out[i].y = y[i], out[i].z = in[2][i], out[i].u = u[i], out[i].v = v[i];
+    for (int i = 0; i < n; ++i) out[i].x = x[i], out[i].y = y[i], out[i].z = xyz[3 * i + 2], out[i].u = u[i], out[i].v = v[i];
 }
 #endif
 
