@@ -1923,12 +1923,16 @@ private:
         std::memcpy(&u, &v, sizeof u);
         return u;
     }
+    // The key's words in pairs, each pair multiplied on its own so that the products do not
+    // wait for one another; the slot is the top bits of their mix.
     static size_t Slot(const Key& k) {
-        uint32_t h = 2166136261u;
-        for (uint32_t w : {k.a, k.b, k.origin, k.span, static_cast<uint32_t>(k.first), static_cast<uint32_t>(k.n),
-                           static_cast<uint32_t>(k.size), static_cast<uint32_t>(k.filter)})
-            h = (h ^ w) * 16777619u;
-        return (h ^ (h >> 15)) % kSlots;
+        auto pair = [](uint32_t hi, int32_t lo) { return static_cast<uint64_t>(hi) << 32 | static_cast<uint32_t>(lo); };
+        const uint64_t h = pair(k.a, static_cast<int32_t>(k.b)) * 0x9E3779B97F4A7C15ull ^
+                           pair(k.origin, static_cast<int32_t>(k.span)) * 0xC2B2AE3D27D4EB4Full ^
+                           pair(static_cast<uint32_t>(k.first), k.n) * 0x165667B19E3779F9ull ^
+                           pair(static_cast<uint32_t>(k.size), k.filter) * 0x27D4EB2F165667C5ull;
+        static_assert(kSlots == 64, "the slot is six bits");
+        return static_cast<size_t>((h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 58);
     }
     Entry m_entries[kSlots];
 };
