@@ -2453,9 +2453,8 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
                 }
             }
         }
-        for (size_t y = 0; y < count; ++y)
-            writer.WriteLerped(kept->lerped.data() + y * rowWords, nullptr, stride, 0, n,
-                               rt->RowAsIs(y0 + static_cast<int>(y)) + static_cast<size_t>(x0) * bpp);
+        writer.WriteLerpedRows(kept->lerped.data(), rowWords, stride, static_cast<int>(count), n,
+                               rt->RowAsIs(y0) + static_cast<size_t>(x0) * bpp, rt->Pitch(), rt->W() - x0);
         return;
     }
     alignas(16) uint16_t keep[raster::kChunk] = {};

@@ -156,8 +156,9 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
     }
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
     m_blend = VD_KERNEL(BlendFor)(target, mode);
-    m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
-    m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
+    m_lerp[0] = VD_KERNEL(LerpFor<0>)(target, mode, white, s.colorAdd, fade);
+    m_lerp[1] = VD_KERNEL(LerpFor<1>)(target, mode, white, s.colorAdd, fade);
+    m_lerpRows = VD_KERNEL(LerpFor<2>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
     // One-bit alpha under source alpha, one colour under source alpha and 4-bit alpha under a
     // white factor (512 bits only) take the tables.

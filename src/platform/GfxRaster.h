@@ -128,6 +128,13 @@ public:
     void WriteLerped(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, uint8_t* dst) const {
         m_lerp[bottom != nullptr](top, bottom, stride, wy, n, dst, m_s);
     }
+    // WriteLerped of top rows alone for `rows` target rows of n pixels from dst on, pitch bytes
+    // apart, row k from planes + k * rowWords. room (at least n): the pixels of each target row
+    // from its first that may be read and written back unchanged.
+    void WriteLerpedRows(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch,
+                         int room) const {
+        m_lerpRows(planes, rowWords, stride, rows, n, dst, pitch, room, m_s);
+    }
 
     // Where there is a kernel for the state (an RGB565 target under source-alpha blending or
     // none): n pixels at dst blended with one shaded colour argb that passes the alpha test,
@@ -144,6 +151,7 @@ public:
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
+    using LerpRowsFn = void (*)(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&);
 
 private:
     Shade m_s;
@@ -152,6 +160,7 @@ private:
     DirectFn m_direct = nullptr;
     DirectRowsFn m_directRows = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
+    LerpRowsFn m_lerpRows = nullptr;  // set where m_lerp is
     UniformFn m_uniform = nullptr;
     UniformRowsFn m_uniformRows = nullptr;  // null: row by row through m_uniform
 };
