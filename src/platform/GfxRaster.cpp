@@ -155,7 +155,8 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
         if (!VD_KERNEL(ShadedFor)(texels, kind, mode, m_direct, m_directRows)) m_direct = nullptr, m_directRows = nullptr;
     }
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
-    m_blend = VD_KERNEL(BlendFor)(target, mode);
+    m_blend = VD_KERNEL(BlendFor<0>)(target, mode);
+    m_blendRuns = VD_KERNEL(BlendFor<1>)(target, mode);
     m_lerp[0] = VD_KERNEL(LerpFor<0>)(target, mode, white, s.colorAdd, fade);
     m_lerp[1] = VD_KERNEL(LerpFor<1>)(target, mode, white, s.colorAdd, fade);
     m_lerpRows = VD_KERNEL(LerpFor<2>)(target, mode, white, s.colorAdd, fade);

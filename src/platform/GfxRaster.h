@@ -89,6 +89,14 @@ void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t 
 // Decodes n texels (n <= kChunk) of format f, read one after another from src.
 void Decode(Fmt f, const uint8_t* src, int n, Chunk& c);
 
+// A run of shaded chunk pixels from pixel first on, n of them, blended into the target row at
+// dst; room (at least n): the pixels of the row from dst on that may be read and written back
+// unchanged.
+struct BlendRun {
+    uint8_t* dst;
+    int first, n, room;
+};
+
 // Shades chunks and blends them into rows of one target format.
 class RowWriter {
 public:
@@ -121,6 +129,8 @@ public:
     // shaded together), all of them but for the alpha test. room (at least n): the pixels of
     // the row from dst on, which a short run may read and write back unchanged.
     void BlendFrom(const Chunk& c, int first, int n, int room, uint8_t* dst) const { m_blend(c, first, n, room, dst, m_s, nullptr); }
+    // BlendFrom of `count` runs of c in one call.
+    void BlendRuns(const Chunk& c, const BlendRun* runs, int count) const { m_blendRuns(c, runs, count, m_s); }
     // Where there is a kernel for the state (every target for a white texture factor, RGB565
     // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
     // LerpRows), shaded and blended in one pass.
@@ -148,6 +158,7 @@ public:
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
     using UniformRowsFn = void (*)(uint8_t*, int, int, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
+    using BlendRunsFn = void (*)(const Chunk&, const BlendRun*, int, const Shade&);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
@@ -157,6 +168,7 @@ private:
     Shade m_s;
     ShadeFn m_shade = nullptr;
     BlendFn m_blend = nullptr;
+    BlendRunsFn m_blendRuns = nullptr;
     DirectFn m_direct = nullptr;
     DirectRowsFn m_directRows = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
