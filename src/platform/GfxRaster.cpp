@@ -168,6 +168,7 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
         if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = bits512 ? &A1RowsTables : &A1RowsTables256;
         if (texels == Fmt::A4R4G4B4 && white && m_directRows && bits512) m_directRows = &A4RowsTables;
         m_uniformRows = bits512 ? &UniformRows565Tables : &UniformRows565Tables256;
+        if (bits512 && m_lerpRows) m_lerpRows = &LerpRows565Tables;
     }
 }
 

@@ -46,7 +46,8 @@ struct RowsAtOnceState {
     uint8_t ref;
     BlendFactor src, dst;
 };
-// White over every target; a particle's tint, fade and added colour into RGB565; additive,
+// White over every target; a particle's tint, fade and added colour into RGB565 (the 512-bit
+// rows take source alpha into RGB565 under each factor); additive,
 // multiplying, unblended and generic states; alpha tests that refuse the clear texels, the
 // fade's one alpha, or nothing.
 const RowsAtOnceState kRowsAtOnceStates[] = {
@@ -55,6 +56,9 @@ const RowsAtOnceState kRowsAtOnceStates[] = {
     {Fmt::R5G6B5, 0x80FFFFFFu, false, true, true, 0, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
     {Fmt::R5G6B5, 0x80FFFFFFu, false, true, true, 0x80, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
     {Fmt::R5G6B5, 0x40FFFFFFu, false, false, true, 0, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+    {Fmt::R5G6B5, 0x70302010u, true, true, true, 0, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+    {Fmt::R5G6B5, 0xFF20FF60u, false, false, true, 0, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
+    {Fmt::R5G6B5, 0xFFFFFFFFu, false, true, true, 0x9C, BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha},
     {Fmt::R5G6B5, 0xFFFFFFFFu, false, true, true, 0, BlendFactor::SrcAlpha, BlendFactor::One},
     {Fmt::R5G6B5, 0x90604020u, true, true, true, 0, BlendFactor::SrcAlpha, BlendFactor::One},
     {Fmt::R5G6B5, 0xFF808080u, false, false, true, 0, BlendFactor::Zero, BlendFactor::SrcColor},
