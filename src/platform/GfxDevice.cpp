@@ -2157,6 +2157,7 @@ void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy, int by0, 
     const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
     const int W = p.rt->W(), bpp = p.rt->Bpp();
     raster::Chunk chunk;
+    raster::BlendRun blends[raster::kChunk];
     const uint16_t* in = e.planes.data();
     size_t r = 0;
     for (const TurnedPicture::Part& part : e.parts) {
@@ -2165,12 +2166,14 @@ void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy, int by0, 
         std::memcpy(chunk.g, in + 2 * n, n * 2), std::memcpy(chunk.b, in + 3 * n, n * 2);
         in += 4 * n;
         writer.ShadeOnly(chunk, part.filled);
+        int count = 0;
         for (; r < static_cast<size_t>(part.runsEnd); ++r) {
             const TurnedPicture::Run& run = e.runs[r];
             const int x = ox + run.dx, y = oy + run.dy;
             if (y < by0 || y >= by1) continue;
-            writer.BlendFrom(chunk, run.first, run.n, W - x, p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp);
+            blends[count++] = {p.rt->RowAsIs(y) + static_cast<size_t>(x) * bpp, run.first, run.n, W - x};
         }
+        writer.BlendRuns(chunk, blends, count);
     }
 }
 
@@ -2444,9 +2447,8 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
                 }
             }
         }
-        for (size_t y = 0; y < count; ++y)
-            writer.WriteLerped(kept->lerped.data() + y * rowWords, nullptr, stride, 0, n,
-                               rt->RowAsIs(y0 + static_cast<int>(y)) + static_cast<size_t>(x0) * bpp);
+        writer.WriteLerpedRows(kept->lerped.data(), rowWords, stride, static_cast<int>(count), n,
+                               rt->RowAsIs(y0) + static_cast<size_t>(x0) * bpp, rt->Pitch(), rt->W() - x0);
         return;
     }
     alignas(16) uint16_t keep[raster::kChunk] = {};
@@ -2935,12 +2937,11 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             // so that the taps and the sampling work on whole blocks; each run is blended into its
             // row. Every pixel's taps and sample are its own, whatever else shares the chunk.
             struct Run {
-                int first, n, room;
-                uint8_t* dst;
-                int x, y;
+                int first, n, x, y;  // for the kept picture
             };
             TurnedPicture* const record = g_turnedRecord;
             Run runs[raster::kChunk];
+            raster::BlendRun blends[raster::kChunk];  // the runs as the blend takes them
             // Room for the last group of sixteen.
             alignas(64) float xs[raster::kChunk + 16], ys[raster::kChunk + 16];
             int filled = 0, count = 0;
@@ -2959,7 +2960,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 }
                 if (record) RecordTurned(*record, chunk, filled, runs, count);
                 writer.ShadeOnly(chunk, filled);
-                for (int r = 0; r < count; ++r) writer.BlendFrom(chunk, runs[r].first, runs[r].n, runs[r].room, runs[r].dst);
+                writer.BlendRuns(chunk, blends, count);
                 filled = count = 0;
             };
             for (int y = y0; y <= y1; ++y) {
@@ -2971,7 +2972,8 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
-                    runs[count++] = {filled, m, W - x, drow + static_cast<size_t>(x) * bpp, x, y};
+                    blends[count] = {drow + static_cast<size_t>(x) * bpp, filled, m, W - x};
+                    runs[count++] = {filled, m, x, y};
                     // Eight at a time, as the taps read them: x + k is exact in a float here.
                     // Vectors of four, which stay in registers: an eight-wide splat was built
                     // on the stack from single stores and read back whole, stalling.

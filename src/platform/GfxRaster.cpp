@@ -155,9 +155,11 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
         if (!VD_KERNEL(ShadedFor)(texels, kind, mode, m_direct, m_directRows)) m_direct = nullptr, m_directRows = nullptr;
     }
     m_shade = VD_KERNEL(ShadeFor)(white, s.colorAdd, fade);
-    m_blend = VD_KERNEL(BlendFor)(target, mode);
-    m_lerp[0] = VD_KERNEL(LerpFor<false>)(target, mode, white, s.colorAdd, fade);
-    m_lerp[1] = VD_KERNEL(LerpFor<true>)(target, mode, white, s.colorAdd, fade);
+    m_blend = VD_KERNEL(BlendFor<0>)(target, mode);
+    m_blendRuns = VD_KERNEL(BlendFor<1>)(target, mode);
+    m_lerp[0] = VD_KERNEL(LerpFor<0>)(target, mode, white, s.colorAdd, fade);
+    m_lerp[1] = VD_KERNEL(LerpFor<1>)(target, mode, white, s.colorAdd, fade);
+    m_lerpRows = VD_KERNEL(LerpFor<2>)(target, mode, white, s.colorAdd, fade);
     if (target == Fmt::R5G6B5) m_uniform = VD_KERNEL(UniformFor)(mode);
     // One-bit alpha under source alpha, one colour under source alpha and 4-bit alpha under a
     // white factor (512 bits only) take the tables.
@@ -166,6 +168,7 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
         if (texels == Fmt::A1R5G5B5 && m_directRows) m_directRows = bits512 ? &A1RowsTables : &A1RowsTables256;
         if (texels == Fmt::A4R4G4B4 && white && m_directRows && bits512) m_directRows = &A4RowsTables;
         m_uniformRows = bits512 ? &UniformRows565Tables : &UniformRows565Tables256;
+        if (bits512 && m_lerpRows) m_lerpRows = &LerpRows565Tables;
     }
 }
 

@@ -89,6 +89,14 @@ void LerpRows(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t 
 // Decodes n texels (n <= kChunk) of format f, read one after another from src.
 void Decode(Fmt f, const uint8_t* src, int n, Chunk& c);
 
+// A run of shaded chunk pixels from pixel first on, n of them, blended into the target row at
+// dst; room (at least n): the pixels of the row from dst on that may be read and written back
+// unchanged.
+struct BlendRun {
+    uint8_t* dst;
+    int first, n, room;
+};
+
 // Shades chunks and blends them into rows of one target format.
 class RowWriter {
 public:
@@ -121,12 +129,21 @@ public:
     // shaded together), all of them but for the alpha test. room (at least n): the pixels of
     // the row from dst on, which a short run may read and write back unchanged.
     void BlendFrom(const Chunk& c, int first, int n, int room, uint8_t* dst) const { m_blend(c, first, n, room, dst, m_s, nullptr); }
+    // BlendFrom of `count` runs of c in one call.
+    void BlendRuns(const Chunk& c, const BlendRun* runs, int count) const { m_blendRuns(c, runs, count, m_s); }
     // Where there is a kernel for the state (every target for a white texture factor, RGB565
     // for the others): a whole target row of n pixels at dst lerped from two filtered rows (as
     // LerpRows), shaded and blended in one pass.
     bool Lerped() const { return m_lerp[0] != nullptr; }
     void WriteLerped(const uint16_t* top, const uint16_t* bottom, int stride, uint32_t wy, int n, uint8_t* dst) const {
         m_lerp[bottom != nullptr](top, bottom, stride, wy, n, dst, m_s);
+    }
+    // WriteLerped of top rows alone for `rows` target rows of n pixels from dst on, pitch bytes
+    // apart, row k from planes + k * rowWords. room (at least n): the pixels of each target row
+    // from its first that may be read and written back unchanged.
+    void WriteLerpedRows(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch,
+                         int room) const {
+        m_lerpRows(planes, rowWords, stride, rows, n, dst, pitch, room, m_s);
     }
 
     // Where there is a kernel for the state (an RGB565 target under source-alpha blending or
@@ -141,17 +158,21 @@ public:
     using UniformFn = void (*)(uint8_t*, int, uint32_t);
     using UniformRowsFn = void (*)(uint8_t*, int, int, int, uint32_t);
     using BlendFn = void (*)(const Chunk&, int, int, int, uint8_t*, const Shade&, const uint16_t*);
+    using BlendRunsFn = void (*)(const Chunk&, const BlendRun*, int, const Shade&);
     using DirectFn = void (*)(const uint8_t*, int, uint8_t*, const Shade&);
     using DirectRowsFn = void (*)(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&);
     using LerpFn = void (*)(const uint16_t*, const uint16_t*, int, uint32_t, int, uint8_t*, const Shade&);
+    using LerpRowsFn = void (*)(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&);
 
 private:
     Shade m_s;
     ShadeFn m_shade = nullptr;
     BlendFn m_blend = nullptr;
+    BlendRunsFn m_blendRuns = nullptr;
     DirectFn m_direct = nullptr;
     DirectRowsFn m_directRows = nullptr;
     LerpFn m_lerp[2] = {};  // top only, and top lerped with bottom
+    LerpRowsFn m_lerpRows = nullptr;  // set where m_lerp is
     UniformFn m_uniform = nullptr;
     UniformRowsFn m_uniformRows = nullptr;  // null: row by row through m_uniform
 };

@@ -221,6 +221,62 @@ void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
 
 #undef VD_TABLES
 
+namespace {
+
+// The lerped rows of LerpRows565Tables, K: 0 a white factor, 1 modulating, 2 adding, 3 fading.
+template <int K>
+void LerpRows565Of(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, const Shade& st) {
+    const uint32_t f = st.factor;
+    const __m512i fa = Words(f >> 24), fr = Words((f >> 16) & 255), fg = Words((f >> 8) & 255), fb = Words(f & 255);
+    const __m512i ref = Words(st.ref), k255 = Words(255);
+    const bool test = st.alphaTest;
+    auto shade = [&](__m512i c, __m512i factor) {
+        if constexpr (K == 1) return TableMul255(c, factor);
+        if constexpr (K == 2) return _mm512_min_epu16(_mm512_add_epi16(c, factor), k255);
+        return c;
+    };
+    auto channel = [&](__m512i s, __m512i d, __m512i a, __m512i ia) {
+        return _mm512_add_epi16(TableDiv255(_mm512_mullo_epi16(s, a)), TableDiv255(_mm512_mullo_epi16(d, ia)));
+    };
+    for (int y = 0; y < rows; ++y) {
+        const uint16_t* row = planes + static_cast<size_t>(y) * rowWords;
+        uint16_t* px = reinterpret_cast<uint16_t*>(dst + static_cast<ptrdiff_t>(y) * pitch);
+        for (int i = 0; i < n; i += 32) {
+            // Masked reads: a row's planes are `stride` words each, which may end inside the block.
+            const __mmask32 live = TableTail(n - i);
+            __m512i a = _mm512_maskz_loadu_epi16(live, row + i);
+            if constexpr (K != 0) a = TableMul255(a, fa);
+            // The alpha test's refusals and clear texels leave the target as it is.
+            __mmask32 drawn = live & _mm512_test_epi16_mask(a, a);
+            if (test) drawn &= _mm512_cmpneq_epi16_mask(a, ref);
+            if (!drawn) continue;
+            const __m512i r = shade(_mm512_maskz_loadu_epi16(live, row + stride + i), fr);
+            const __m512i g = shade(_mm512_maskz_loadu_epi16(live, row + 2 * stride + i), fg);
+            const __m512i b = shade(_mm512_maskz_loadu_epi16(live, row + 3 * stride + i), fb);
+            const __m512i d = _mm512_maskz_loadu_epi16(drawn, px + i), ia = _mm512_sub_epi16(k255, a);
+            const __m512i ro = channel(r, TableW5(_mm512_srli_epi16(d, 11)), a, ia);
+            const __m512i go = channel(g, TableW6(_mm512_and_si512(_mm512_srli_epi16(d, 5), Words(63))), a, ia);
+            const __m512i bo = channel(b, TableW5(_mm512_and_si512(d, Words(31))), a, ia);
+            const __m512i o = _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi16(_mm512_srli_epi16(ro, 3), 11),
+                                                              _mm512_slli_epi16(_mm512_srli_epi16(go, 2), 5)),
+                                              _mm512_srli_epi16(bo, 3));
+            _mm512_mask_storeu_epi16(px + i, drawn, o);
+        }
+    }
+}
+
+}  // namespace
+
+void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, int,
+                       const Shade& st) {
+    const bool white = st.factor == 0xFFFFFFFFu && !st.colorAdd;
+    const bool fade = !white && !st.colorAdd && (st.factor & 0xFFFFFFu) == 0xFFFFFFu;
+    if (white) return LerpRows565Of<0>(planes, rowWords, stride, rows, n, dst, pitch, st);
+    if (st.colorAdd) return LerpRows565Of<2>(planes, rowWords, stride, rows, n, dst, pitch, st);
+    if (fade) return LerpRows565Of<3>(planes, rowWords, stride, rows, n, dst, pitch, st);
+    LerpRows565Of<1>(planes, rowWords, stride, rows, n, dst, pitch, st);
+}
+
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
@@ -233,6 +289,7 @@ bool HasTableVectors() { return false; }
 void UniformRows565Tables(uint8_t*, int, int, int, uint32_t) { std::abort(); }
 void A1RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void A4RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
+void LerpRows565Tables(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 
 #endif
 

@@ -28,6 +28,12 @@ void A1RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
 // factor: sixteen alpha levels, so each share is a small product's quotient by 15.
 void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
 
+// LerpRowsFn into RGB565 under source-alpha blending, for any texture factor of st: 32 pixels
+// a step, not by tables (the alpha differs from pixel to pixel) but with the blend's own
+// arithmetic in each lane; a stretched sprite's rows are mostly 17-28 pixels, one step here.
+void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, int room,
+                       const Shade& st);
+
 // The same in 256-bit registers, for processors with AVX2.
 void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t argb);
 void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);
