@@ -184,6 +184,9 @@ public:
     // are always those of making every call. On by default.
     void SetFrameRepeats(bool on);
     uint64_t RepeatedFrames() const;  // frames presented without drawing them again
+    // Frames drawn anew whose compare with the picture before took only the rows their changed
+    // draws reach.
+    uint64_t NarrowedCompares() const;
 
 private:
     friend struct Deferred;
@@ -264,6 +267,7 @@ private:
     uint64_t m_flushes = 0;   // calls of Flush: a recording must see none
     std::unique_ptr<Recording> m_recording;
     std::unique_ptr<FrameRepeat> m_repeat;  // null when off
+    std::vector<uint8_t> m_mayDiffer;  // Present's rows to compare, kept for their room
 };
 
 // BeginKeep for the life of the object (nothing without a device).
