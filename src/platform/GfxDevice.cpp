@@ -983,17 +983,27 @@ struct Deferred {
     struct Run {
         const Deferred* d;
         int rows, height;
+        const std::vector<std::pair<int, int>>* only;  // the rows drawn, when not all
     };
     static void Band(void* ctx, int band) {
         const Run& r = *static_cast<const Run*>(ctx);
         const int by0 = band * r.rows, by1 = std::min(by0 + r.rows, r.height);
         for (const Cmd& c : r.d->cmds) {
             if (c.left || c.bottom < by0 || c.top >= by1) continue;
-            Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
+            if (!r.only) {
+                Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
+                continue;
+            }
+            for (const auto& [y0, y1] : *r.only) {
+                const int a = std::max({y0, by0, c.top}), b = std::min({y1, by1, c.bottom + 1});
+                if (a < b) Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, a, b);
+            }
         }
     }
 
-    void Flush(Device* dev, uint64_t& leftOut) {
+    // only (when given): the rows of back that its draws write.
+    void Flush(Device* dev, uint64_t& leftOut, const std::vector<std::pair<int, int>>* only = nullptr,
+               const Surface* back = nullptr) {
         if (cmds.empty()) return;
         // The workers touch these surfaces now: they must not ask for a flush themselves.
         for (const Surface* s : marked) s->ClearPending(dev);
@@ -1003,7 +1013,7 @@ struct Deferred {
         const int parts = pool.Threads() + 1;
         // Without workers the whole target is one band.
         const int rows = parts == 1 ? h : bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
-        const Run r{this, rows, h};
+        const Run r{this, rows, h, only && cmds.front().pipe.rt == back ? only : nullptr};
         const int bands = (h + rows - 1) / rows;
         // Waking the workers costs more than a few small draws take: draws covering less than
         // a twelfth of the target run here, band after band, which draws the same pixels.
@@ -1224,6 +1234,15 @@ struct Device::FrameRepeat {
     bool watching = false;
     uint64_t watch = 0;
     uint64_t narrowed = 0;  // frames whose compare was narrowed to the rows their changed calls reach
+    bool diverged = false;  // some held draws differ from the frame before's
+    uint64_t rowRedrawn = 0;
+
+    // A draw that differs from the frame before's is held as well, while the frame may yet be
+    // drawn only where it changed: a draw where the frame before, as whole and clean, had one.
+    bool HoldsOn(const Call& c) const {
+        const size_t i = cur.calls.size();
+        return prevClean && c.kind == kFan && i < prev.calls.size() && prev.calls[i].kind == kFan;
+    }
 
     static bool Same(const Call& p, const Vtx* pv, const Call& c, const Vtx* v) {
         if (p.kind != c.kind) return false;
@@ -1316,10 +1335,16 @@ uint64_t Device::NarrowedCompares() const {
     return m_repeat ? m_repeat->narrowed : 0;
 }
 
+uint64_t Device::RowRedrawnFrames() const {
+    std::lock_guard lk(m_mutex);
+    return m_repeat ? m_repeat->rowRedrawn : 0;
+}
+
 void Device::RunHeld() {
     FrameRepeat* r = m_repeat.get();
     if (!r || !r->holding) return;
     r->holding = false;
+    r->diverged = false;
     r->heldKeeps = 0;
     r->Unmark(this);
     // Each call as it would have run when it was made.
@@ -1334,6 +1359,13 @@ void Device::RunHeld() {
         case FrameRepeat::kKeepEnd: EndKeepNow(); break;
         }
     }
+}
+
+void Device::RunHeldInRows(const std::vector<std::pair<int, int>>& rows) {
+    m_onlyRows = &rows;
+    RunHeld();
+    FlushKept();
+    m_onlyRows = nullptr;
 }
 
 void Device::BreakRepeat() {
@@ -1381,7 +1413,9 @@ bool Device::HoldFan(const Pipe& p, const Vtx* v, int count) {
     }
     const FrameRepeat::Call c{FrameRepeat::kFan, p, 0, 0, 0, count, p.tex ? p.tex->Version() : 0};
     if (r->holding) {
-        if (r->Matches(c, v)) {
+        const bool same = r->Matches(c, v);
+        if (same || r->HoldsOn(c)) {
+            r->diverged = r->diverged || !same;
             r->Add(c, v);
             if (p.tex) r->Mark(this, p.tex);
             return true;
@@ -1481,7 +1515,7 @@ void Device::Flush() {
 
 void Device::FlushKept() {
     ++m_flushes;
-    if (m_deferred) m_deferred->Flush(this, m_leftOut);
+    if (m_deferred) m_deferred->Flush(this, m_leftOut, m_onlyRows, m_back.get());
 }
 
 void Device::AllocateTargets(int width, int height) {
@@ -1675,8 +1709,47 @@ void Device::Clear(uint32_t argb, float z) {
     ClearNow(m_target, argb, z);
 }
 
+namespace {
+
+// A clear of the rows of these runs only, as Fill clears every row.
+void FillRowRuns(Surface& s, uint32_t argb, const std::vector<std::pair<int, int>>& runs) {
+    if (s.Bpp() == 0 || s.W() == 0) return;
+    uint8_t px[4];
+    EncodePixel(s.Format(), argb, px);
+    const size_t bpp = static_cast<size_t>(s.Bpp()), bytes = static_cast<size_t>(s.W()) * bpp;
+    const uint8_t* first = nullptr;
+    for (const auto& [y0, y1] : runs)
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* row = s.Row(y);
+            if (first) {
+                std::memcpy(row, first, bytes);
+                continue;
+            }
+            for (size_t x = 0; x < bytes; x += bpp) std::memcpy(row + x, px, bpp);
+            first = row;
+        }
+}
+
+// The runs [first, second) of rows flagged in a row's flags.
+void RowRunsOf(const std::vector<uint8_t>& flags, std::vector<std::pair<int, int>>& runs) {
+    runs.clear();
+    const int h = static_cast<int>(flags.size());
+    for (int y = 0; y < h;) {
+        if (!flags[static_cast<size_t>(y)]) {
+            ++y;
+            continue;
+        }
+        const int start = y;
+        while (y < h && flags[static_cast<size_t>(y)]) ++y;
+        runs.emplace_back(start, y);
+    }
+}
+
+}  // namespace
+
 void Device::ClearNow(Surface* target, uint32_t argb, float z) {
-    target->Fill(argb);
+    if (m_onlyRows && target == m_back.get()) FillRowRuns(*target, argb, *m_onlyRows);
+    else target->Fill(argb);
     if (target == m_back.get()) {
         if (m_repeat) m_repeat->Cleared(*target);
         m_depthClearPending = true;
@@ -1798,8 +1871,8 @@ void Device::Present() {
     const Surface& back = *m_back;
     // Every call of the frame matched the frame before and nothing wrote the back buffer since
     // then: it holds this frame's picture already.
-    const bool repeat = r && r->holding && r->heldKeeps == 0 && r->cur.calls.size() == r->prev.calls.size() &&
-                        back.Version() == r->backVersion;
+    const bool repeat = r && r->holding && !r->diverged && r->heldKeeps == 0 &&
+                        r->cur.calls.size() == r->prev.calls.size() && back.Version() == r->backVersion;
     std::vector<uint8_t>& mayDiffer = m_mayDiffer;
     bool narrow = false;
     if (repeat) {
@@ -1809,11 +1882,21 @@ void Device::Present() {
         FlushKept();
     } else {
         if (r) r->Watch(back);
+        // Held to the end, a frame that differs from the one before only in some draws is drawn
+        // only in the rows those reach: the back buffer still holds the frame before.
+        bool rowsKnown = false;
+        if (r && r->holding && r->diverged && r->heldKeeps == 0 && back.Version() == r->backVersion &&
+            r->RowsThatMayDiffer(back.H(), mayDiffer)) {
+            rowsKnown = true;
+            RowRunsOf(mayDiffer, m_rowRuns);
+            RunHeldInRows(m_rowRuns);
+            ++r->rowRedrawn;
+        }
         Flush();
         if (r) {
             // A keep left open goes on into the next frame: that frame does not start afresh.
             const bool whole = r->logging && !r->cur.calls.empty() && m_keepDepth == 0;
-            narrow = whole && r->prevWhole && r->RowsThatMayDiffer(back.H(), mayDiffer);
+            narrow = whole && r->prevWhole && (rowsKnown || r->RowsThatMayDiffer(back.H(), mayDiffer));
             r->prevWhole = whole;
             r->prevClean = whole && r->curClean;
             if (r->prevWhole) std::swap(r->prev, r->cur);
@@ -2110,6 +2193,15 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
     // Draws another device keeps for these surfaces run first.
     p.rt->Settle();
     if (p.tex) p.tex->Settle();
+    if (m_onlyRows && p.rt == m_back.get()) {
+        int top = 0, bottom = 0;
+        Deferred::Extent(p, v, count, top, bottom);
+        for (const auto& [y0, y1] : *m_onlyRows) {
+            const int a = std::max(y0, top), b = std::min(y1, bottom + 1);
+            if (a < b) Rasterise(p, v, count, a, b);
+        }
+        return;
+    }
     Rasterise(p, v, count, 0, p.rt->H());
 }
 

@@ -1,9 +1,11 @@
-// The compare of a frame drawn anew with the picture published before it, taken only in the rows
-// the draws that changed reach: on a table of scenes (draws moved, recoloured, redrawn from a
-// changed picture, through the depth test; clears, draws added, the back buffer written outside
-// the draws, another device presenting between; with and without workers) every published frame
-// holds the pixels of a device that compares nothing, and the rows said to have changed are
-// those that differ, as the whole compare finds them.
+// A frame that differs from the one before only in some draws, drawn again only in the rows those
+// draws reach (the rest of the back buffer kept from the frame before), and its compare with the
+// picture published before taken only in those rows: on a table of scenes (draws moved,
+// recoloured, redrawn from a changed picture, through the depth test; clears, draws added, the
+// back buffer written outside the draws, another device presenting between; with and without
+// workers) every published frame
+// and back buffer hold the pixels of a device that draws every call, and the rows said to have
+// changed are those that differ, as the whole compare finds them.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -83,50 +85,51 @@ struct NarrowScene {
     std::function<void(int f, NarrowLook&)> look;
     std::function<void(int f, Device&, NarrowPictures&)> before;
     int narrowed;  // of frames 0-5, those compared in the rows of their changed draws only
+    int rowRedrawn;  // those drawn in those rows only, the others kept from the frame before
     bool otherDevice = false;  // another device presents after frame 2
 };
 
 const NarrowScene kNarrowScenes[] = {
-    {"nothing changes", nullptr, nullptr, 0},
-    {"a picture moves across in frame 2", [](int f, NarrowLook& l) { l.photoX = f == 2 ? 41 : 40; }, nullptr, 2},
+    {"nothing changes", nullptr, nullptr, 0, 0},
+    {"a picture moves across in frame 2", [](int f, NarrowLook& l) { l.photoX = f == 2 ? 41 : 40; }, nullptr, 2, 2},
     {"a picture moves down, a row a frame and by part of a row",
-     [](int f, NarrowLook& l) { l.photoY = 4 + static_cast<float>(f) * 1.5f; }, nullptr, 5},
+     [](int f, NarrowLook& l) { l.photoY = 4 + static_cast<float>(f) * 1.5f; }, nullptr, 5, 5},
     {"the depth-writing quad moves: the depth test meets it elsewhere",
-     [](int f, NarrowLook& l) { l.depthY = f == 3 ? 31.5f : 20; }, nullptr, 2},
+     [](int f, NarrowLook& l) { l.depthY = f == 3 ? 31.5f : 20; }, nullptr, 2, 2},
     {"a colour changes in frame 2", [](int f, NarrowLook& l) { l.tileFactor = f == 2 ? 0x81FFFFFF : 0x80FFFFFF; },
-     nullptr, 2},
+     nullptr, 2, 2},
     {"kept draws, a picture moving in every frame",
      [](int f, NarrowLook& l) {
          l.keep = true;
          l.photoY = 4 + static_cast<float>(f);
      },
-     nullptr, 5},
+     nullptr, 5, 5},
     {"the clear changes in frame 2", [](int f, NarrowLook& l) { l.clear = f == 2 ? 0xFF204061 : 0xFF204060; }, nullptr,
-     0},
-    {"one draw more in frame 2", [](int f, NarrowLook& l) { l.extraDraw = f == 2; }, nullptr, 0},
+     0, 0},
+    {"one draw more in frame 2", [](int f, NarrowLook& l) { l.extraDraw = f == 2; }, nullptr, 0, 0},
     {"a picture's texels written before frame 2", nullptr,
      [](int f, Device&, NarrowPictures& p) {
          if (f == 2) NarrowFill(p.photo, 99);
      },
-     1},
+     1, 1},
     {"a picture written in the middle of every frame from 2 on",
      [](int f, NarrowLook& l) {
          if (f >= 2) l.midFrame = [](Device&, NarrowPictures& p) { NarrowFill(p.tile, 7); };
      },
-     nullptr, 4},
+     nullptr, 4, 4},
     // Written after the frame before was presented: the clear covers it.
     {"the back buffer written before frame 2", nullptr,
      [](int f, Device& d, NarrowPictures&) {
          if (f == 2) d.BackBuffer()->SetArgb(50, 70, 0xFFFFFFFF);
      },
-     1},
+     1, 0},
     // Written among the draws: neither that frame nor the next is narrowed.
     {"the back buffer written in the middle of frame 2, a picture moving in every frame",
      [](int f, NarrowLook& l) {
          l.photoY = 4 + static_cast<float>(f);
          if (f == 2) l.midFrame = [](Device& d, NarrowPictures&) { d.BackBuffer()->SetArgb(50, 70, 0xFFFFFFFF); };
      },
-     nullptr, 3},
+     nullptr, 3, 3},
     {"the back buffer locked in the middle of frame 3",
      [](int f, NarrowLook& l) {
          l.photoY = 4 + static_cast<float>(f);
@@ -137,9 +140,9 @@ const NarrowScene kNarrowScenes[] = {
                  d.BackBuffer()->Unlock();
              };
      },
-     nullptr, 3},
+     nullptr, 3, 3},
     {"another device presents after frame 2, a picture moving in every frame",
-     [](int f, NarrowLook& l) { l.photoY = 4 + static_cast<float>(f); }, nullptr, 4, true},
+     [](int f, NarrowLook& l) { l.photoY = 4 + static_cast<float>(f); }, nullptr, 4, 5, true},
 };
 
 // The first and last differing row of two pictures, as [top, bottom).
@@ -176,6 +179,7 @@ void RunNarrowScene(const NarrowScene& scene, int workers) {
         last = PublishedBytes();
         narrow->Present();
         const std::vector<uint8_t>& want = std::as_const(*plain->BackBuffer()).Bytes();
+        EXPECT_EQ(std::as_const(*narrow->BackBuffer()).Bytes(), want) << "the back buffer";
         Frame shown;
         ASSERT_TRUE(TakePublishedFrame(shown, 0));
         EXPECT_EQ(shown.px, want) << "the frame shown";
@@ -196,9 +200,10 @@ void RunNarrowScene(const NarrowScene& scene, int workers) {
         }
     }
     EXPECT_EQ(narrow->NarrowedCompares(), static_cast<uint64_t>(scene.narrowed));
+    EXPECT_EQ(narrow->RowRedrawnFrames(), static_cast<uint64_t>(scene.rowRedrawn));
 }
 
-TEST(GfxNarrowCompare, EachFrameHasThePixelsAndChangedRowsOfTheWholeCompare) {
+TEST(GfxNarrowCompare, EachFrameHasThePixelsOfDrawingEveryCallAndTheChangedRowsOfTheWholeCompare) {
     for (const NarrowScene& s : kNarrowScenes) {
         SCOPED_TRACE(s.name);
         RunNarrowScene(s, 0);
