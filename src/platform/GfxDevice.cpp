@@ -986,17 +986,27 @@ struct Deferred {
     struct Run {
         const Deferred* d;
         int rows, height;
+        const std::vector<std::pair<int, int>>* only;  // the rows drawn, when not all
     };
     static void Band(void* ctx, int band) {
         const Run& r = *static_cast<const Run*>(ctx);
         const int by0 = band * r.rows, by1 = std::min(by0 + r.rows, r.height);
         for (const Cmd& c : r.d->cmds) {
             if (c.left || c.bottom < by0 || c.top >= by1) continue;
-            Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
+            if (!r.only) {
+                Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
+                continue;
+            }
+            for (const auto& [y0, y1] : *r.only) {
+                const int a = std::max({y0, by0, c.top}), b = std::min({y1, by1, c.bottom + 1});
+                if (a < b) Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, a, b);
+            }
         }
     }
 
-    void Flush(Device* dev, uint64_t& leftOut) {
+    // only (when given): the rows of back that its draws write.
+    void Flush(Device* dev, uint64_t& leftOut, const std::vector<std::pair<int, int>>* only = nullptr,
+               const Surface* back = nullptr) {
         if (cmds.empty()) return;
         // The workers touch these surfaces now: they must not ask for a flush themselves.
         for (const Surface* s : marked) s->ClearPending(dev);
@@ -1006,7 +1016,7 @@ struct Deferred {
         const int parts = pool.Threads() + 1;
         // Without workers the whole target is one band.
         const int rows = parts == 1 ? h : bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
-        const Run r{this, rows, h};
+        const Run r{this, rows, h, only && cmds.front().pipe.rt == back ? only : nullptr};
         const int bands = (h + rows - 1) / rows;
         // Waking the workers costs more than a few small draws take: draws covering less than
         // a twelfth of the target run here, band after band, which draws the same pixels.
@@ -1220,16 +1230,66 @@ struct Device::FrameRepeat {
     uint64_t backVersion = 0;      // of the back buffer as the last Present left it
     uint64_t publishedSerial = 0;  // of the frame the last Present published
     uint64_t repeated = 0;
+    // Whether the back buffer was written by nothing but the logged calls since the frame's
+    // first clear (cur) and in the whole frame before (prev): the back buffer's version as the
+    // last clear of it left it, since the device's own draws into it keep that version.
+    bool curClean = true, prevClean = false;
+    bool watching = false;
+    uint64_t watch = 0;
+    uint64_t narrowed = 0;  // frames whose compare was narrowed to the rows their changed calls reach
+    bool diverged = false;  // some held draws differ from the frame before's
+    uint64_t rowRedrawn = 0;
 
-    bool Matches(const Call& c, const Vtx* v) const {
+    // A draw that differs from the frame before's is held as well, while the frame may yet be
+    // drawn only where it changed: a draw where the frame before, as whole and clean, had one.
+    bool HoldsOn(const Call& c) const {
         const size_t i = cur.calls.size();
-        if (i >= prev.calls.size()) return false;
-        const Call& p = prev.calls[i];
+        return prevClean && c.kind == kFan && i < prev.calls.size() && prev.calls[i].kind == kFan;
+    }
+
+    static bool Same(const Call& p, const Vtx* pv, const Call& c, const Vtx* v) {
         if (p.kind != c.kind) return false;
         if (c.kind == kClear) return p.argb == c.argb && std::memcmp(&p.z, &c.z, sizeof c.z) == 0;
         if (c.kind != kFan) return true;
         return p.count == c.count && p.texVersion == c.texVersion && Deferred::SamePipe(p.pipe, c.pipe) &&
-               std::memcmp(prev.verts.data() + p.first, v, sizeof(Vtx) * static_cast<size_t>(c.count)) == 0;
+               std::memcmp(pv, v, sizeof(Vtx) * static_cast<size_t>(c.count)) == 0;
+    }
+    bool Matches(const Call& c, const Vtx* v) const {
+        const size_t i = cur.calls.size();
+        if (i >= prev.calls.size()) return false;
+        const Call& p = prev.calls[i];
+        return Same(p, prev.verts.data() + p.first, c, v);
+    }
+    void Cleared(const Surface& back) {
+        watching = true;
+        watch = back.Version();
+    }
+    void Watch(const Surface& back) {
+        if (watching && back.Version() != watch) curClean = false;
+    }
+    // The rows in which this frame's picture may differ from the one before, as flags of h
+    // rows; false where any row may. Both frames start with a clear of the whole back buffer and
+    // are the same calls in the same order but for some draws: a pixel none of those draws
+    // covers, in either frame, meets the same calls with the same colour and depth before each,
+    // so it ends the same. A draw covers only the rows of its vertices' bounds (one more row on
+    // each side is taken).
+    bool RowsThatMayDiffer(int h, std::vector<uint8_t>& rows) const {
+        if (!curClean || !prevClean || cur.calls.size() != prev.calls.size()) return false;
+        rows.assign(static_cast<size_t>(h), 0);
+        for (size_t i = 0; i < cur.calls.size(); ++i) {
+            const Call &p = prev.calls[i], &c = cur.calls[i];
+            const Vtx *pv = prev.verts.data() + p.first, *cv = cur.verts.data() + c.first;
+            if (Same(p, pv, c, cv)) continue;
+            if (p.kind != kFan || c.kind != kFan) return false;
+            for (const auto& [call, v] : {std::pair{&p, pv}, std::pair{&c, cv}}) {
+                int top = 0, bottom = 0;
+                Deferred::Extent(call->pipe, v, call->count, top, bottom);
+                top = std::max(top - 1, 0);
+                bottom = std::min(bottom + 1, h - 1);
+                for (int y = top; y <= bottom; ++y) rows[static_cast<size_t>(y)] = 1;
+            }
+        }
+        return true;
     }
     void Add(Call c, const Vtx* v) {
         c.first = static_cast<int>(cur.verts.size());
@@ -1273,10 +1333,21 @@ uint64_t Device::RepeatedFrames() const {
     return m_repeat ? m_repeat->repeated : 0;
 }
 
+uint64_t Device::NarrowedCompares() const {
+    std::lock_guard lk(m_mutex);
+    return m_repeat ? m_repeat->narrowed : 0;
+}
+
+uint64_t Device::RowRedrawnFrames() const {
+    std::lock_guard lk(m_mutex);
+    return m_repeat ? m_repeat->rowRedrawn : 0;
+}
+
 void Device::RunHeld() {
     FrameRepeat* r = m_repeat.get();
     if (!r || !r->holding) return;
     r->holding = false;
+    r->diverged = false;
     r->heldKeeps = 0;
     r->Unmark(this);
     // Each call as it would have run when it was made.
@@ -1293,6 +1364,13 @@ void Device::RunHeld() {
     }
 }
 
+void Device::RunHeldInRows(const std::vector<std::pair<int, int>>& rows) {
+    m_onlyRows = &rows;
+    RunHeld();
+    FlushKept();
+    m_onlyRows = nullptr;
+}
+
 void Device::BreakRepeat() {
     FrameRepeat* r = m_repeat.get();
     if (!r || !r->logging) return;
@@ -1304,6 +1382,7 @@ void Device::BreakRepeat() {
 bool Device::HoldClear(uint32_t argb, float z) {
     FrameRepeat* r = m_repeat.get();
     if (!r || !r->logging) return false;
+    r->Watch(*m_back);
     if (m_target != m_back.get()) {
         BreakRepeat();
         return false;
@@ -1328,6 +1407,7 @@ bool Device::HoldClear(uint32_t argb, float z) {
 bool Device::HoldFan(const Pipe& p, const Vtx* v, int count) {
     FrameRepeat* r = m_repeat.get();
     if (!r || !r->logging) return false;
+    r->Watch(*m_back);
     // Only a frame that starts from a cleared back buffer and stays in it can be compared.
     if (p.rt != m_back.get() || static_cast<const Surface*>(p.tex) == p.rt || r->cur.calls.empty() ||
         r->cur.calls.size() >= FrameRepeat::kMaxCalls) {
@@ -1336,7 +1416,9 @@ bool Device::HoldFan(const Pipe& p, const Vtx* v, int count) {
     }
     const FrameRepeat::Call c{FrameRepeat::kFan, p, 0, 0, 0, count, p.tex ? p.tex->Version() : 0};
     if (r->holding) {
-        if (r->Matches(c, v)) {
+        const bool same = r->Matches(c, v);
+        if (same || r->HoldsOn(c)) {
+            r->diverged = r->diverged || !same;
             r->Add(c, v);
             if (p.tex) r->Mark(this, p.tex);
             return true;
@@ -1350,6 +1432,7 @@ bool Device::HoldFan(const Pipe& p, const Vtx* v, int count) {
 bool Device::HoldKeep(bool begin) {
     FrameRepeat* r = m_repeat.get();
     if (!r || !r->logging) return false;
+    r->Watch(*m_back);
     if (r->cur.calls.empty() || r->cur.calls.size() >= FrameRepeat::kMaxCalls) {
         BreakRepeat();
         return false;
@@ -1435,7 +1518,7 @@ void Device::Flush() {
 
 void Device::FlushKept() {
     ++m_flushes;
-    if (m_deferred) m_deferred->Flush(this, m_leftOut);
+    if (m_deferred) m_deferred->Flush(this, m_leftOut, m_onlyRows, m_back.get());
 }
 
 void Device::AllocateTargets(int width, int height) {
@@ -1629,9 +1712,49 @@ void Device::Clear(uint32_t argb, float z) {
     ClearNow(m_target, argb, z);
 }
 
+namespace {
+
+// A clear of the rows of these runs only, as Fill clears every row.
+void FillRowRuns(Surface& s, uint32_t argb, const std::vector<std::pair<int, int>>& runs) {
+    if (s.Bpp() == 0 || s.W() == 0) return;
+    uint8_t px[4];
+    EncodePixel(s.Format(), argb, px);
+    const size_t bpp = static_cast<size_t>(s.Bpp()), bytes = static_cast<size_t>(s.W()) * bpp;
+    const uint8_t* first = nullptr;
+    for (const auto& [y0, y1] : runs)
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* row = s.Row(y);
+            if (first) {
+                std::memcpy(row, first, bytes);
+                continue;
+            }
+            for (size_t x = 0; x < bytes; x += bpp) std::memcpy(row + x, px, bpp);
+            first = row;
+        }
+}
+
+// The runs [first, second) of rows flagged in a row's flags.
+void RowRunsOf(const std::vector<uint8_t>& flags, std::vector<std::pair<int, int>>& runs) {
+    runs.clear();
+    const int h = static_cast<int>(flags.size());
+    for (int y = 0; y < h;) {
+        if (!flags[static_cast<size_t>(y)]) {
+            ++y;
+            continue;
+        }
+        const int start = y;
+        while (y < h && flags[static_cast<size_t>(y)]) ++y;
+        runs.emplace_back(start, y);
+    }
+}
+
+}  // namespace
+
 void Device::ClearNow(Surface* target, uint32_t argb, float z) {
-    target->Fill(argb);
+    if (m_onlyRows && target == m_back.get()) FillRowRuns(*target, argb, *m_onlyRows);
+    else target->Fill(argb);
     if (target == m_back.get()) {
+        if (m_repeat) m_repeat->Cleared(*target);
         m_depthClearPending = true;
         m_depthClear = z;
     }
@@ -1649,18 +1772,27 @@ void Device::EndScene() {
 namespace {
 
 // The first and last row (at pitch bytes a row) in which two pictures of h rows differ, as
-// [top, bottom); top == bottom when they are the same.
-void ChangedRowsOf(const uint8_t* now, const uint8_t* was, size_t pitch, int h, int& top, int& bottom) {
+// [top, bottom); top == bottom when they are the same. Rows that mayDiffer (when given) flags 0
+// are known to be the same and are not compared.
+void ChangedRowsOf(const uint8_t* now, const uint8_t* was, size_t pitch, int h, const std::vector<uint8_t>* mayDiffer,
+                   int& top, int& bottom) {
+    auto differs = [&](int y) {
+        return (!mayDiffer || (*mayDiffer)[static_cast<size_t>(y)]) && std::memcmp(now + y * pitch, was + y * pitch, pitch) != 0;
+    };
     top = 0;
     bottom = h;
-    while (top < bottom && std::memcmp(now + top * pitch, was + top * pitch, pitch) == 0) ++top;
-    while (bottom > top && std::memcmp(now + (bottom - 1) * pitch, was + (bottom - 1) * pitch, pitch) == 0) --bottom;
+    while (top < bottom && !differs(top)) ++top;
+    while (bottom > top && !differs(bottom - 1)) --bottom;
 }
 
 // Publishes the back buffer's picture and gives the serial it has. unchanged: the frame
 // published last, of serial `last`, is known to hold this picture (it is shared again if it is
-// still the one published).
-uint64_t Publish(const Surface& back, bool unchanged, uint64_t last) {
+// still the one published). mayDiffer (when given) flags the rows in which the picture may
+// differ from that frame's, when it is still the one published; narrowed says whether they were
+// taken.
+uint64_t Publish(const Surface& back, bool unchanged, uint64_t last, const std::vector<uint8_t>* mayDiffer,
+                 bool& narrowed) {
+    narrowed = false;
     const std::vector<uint8_t>& bytes = back.Bytes();
     const size_t pitch = static_cast<size_t>(back.Pitch());
     const int h = back.H();
@@ -1676,7 +1808,8 @@ uint64_t Publish(const Surface& back, bool unchanged, uint64_t last) {
                     g_published.pitch == back.Pitch() && g_publishedBytes->size() == bytes.size() &&
                     bytes.size() >= pitch * static_cast<size_t>(h);
         if (sameShape) {
-            ChangedRowsOf(bytes.data(), g_publishedBytes->data(), pitch, h, top, bottom);
+            narrowed = mayDiffer && g_published.serial == last && mayDiffer->size() == static_cast<size_t>(h);
+            ChangedRowsOf(bytes.data(), g_publishedBytes->data(), pitch, h, narrowed ? mayDiffer : nullptr, top, bottom);
             if (top == bottom) return ++g_published.serial;
             before = g_publishedBytes.get();
         }
@@ -1741,29 +1874,49 @@ void Device::Present() {
     const Surface& back = *m_back;
     // Every call of the frame matched the frame before and nothing wrote the back buffer since
     // then: it holds this frame's picture already.
-    const bool repeat = r && r->holding && r->heldKeeps == 0 && r->cur.calls.size() == r->prev.calls.size() &&
-                        back.Version() == r->backVersion;
+    const bool repeat = r && r->holding && !r->diverged && r->heldKeeps == 0 &&
+                        r->cur.calls.size() == r->prev.calls.size() && back.Version() == r->backVersion;
+    std::vector<uint8_t>& mayDiffer = m_mayDiffer;
+    bool narrow = false;
     if (repeat) {
         r->holding = false;
         r->Unmark(this);
         ++r->repeated;
         FlushKept();
     } else {
+        if (r) r->Watch(back);
+        // Held to the end, a frame that differs from the one before only in some draws is drawn
+        // only in the rows those reach: the back buffer still holds the frame before.
+        bool rowsKnown = false;
+        if (r && r->holding && r->diverged && r->heldKeeps == 0 && back.Version() == r->backVersion &&
+            r->RowsThatMayDiffer(back.H(), mayDiffer)) {
+            rowsKnown = true;
+            RowRunsOf(mayDiffer, m_rowRuns);
+            RunHeldInRows(m_rowRuns);
+            ++r->rowRedrawn;
+        }
         Flush();
         if (r) {
             // A keep left open goes on into the next frame: that frame does not start afresh.
-            r->prevWhole = r->logging && !r->cur.calls.empty() && m_keepDepth == 0;
+            const bool whole = r->logging && !r->cur.calls.empty() && m_keepDepth == 0;
+            narrow = whole && r->prevWhole && (rowsKnown || r->RowsThatMayDiffer(back.H(), mayDiffer));
+            r->prevWhole = whole;
+            r->prevClean = whole && r->curClean;
             if (r->prevWhole) std::swap(r->prev, r->cur);
         }
     }
     ++m_presents;
-    const uint64_t serial = Publish(back, repeat, r ? r->publishedSerial : 0);
+    bool narrowed = false;
+    const uint64_t serial = Publish(back, repeat, r ? r->publishedSerial : 0, narrow ? &mayDiffer : nullptr, narrowed);
     if (r) {
+        r->narrowed += narrowed;
         r->publishedSerial = serial;
         r->backVersion = back.Version();
         r->cur.Clear();
         r->logging = m_keepDepth == 0;
         r->holding = r->logging && r->prevWhole;
+        r->curClean = true;
+        r->watching = false;
     }
 }
 uint64_t Device::PresentCount() const {
@@ -2031,6 +2184,15 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
     // Draws another device keeps for these surfaces run first.
     p.rt->Settle();
     if (p.tex) p.tex->Settle();
+    if (m_onlyRows && p.rt == m_back.get()) {
+        int top = 0, bottom = 0;
+        Deferred::Extent(p, v, count, top, bottom);
+        for (const auto& [y0, y1] : *m_onlyRows) {
+            const int a = std::max(y0, top), b = std::min(y1, bottom + 1);
+            if (a < b) Rasterise(p, v, count, a, b);
+        }
+        return;
+    }
     Rasterise(p, v, count, 0, p.rt->H());
 }
 

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "platform/GfxDeviceLock.h"
@@ -185,6 +186,12 @@ public:
     // are always those of making every call. On by default.
     void SetFrameRepeats(bool on);
     uint64_t RepeatedFrames() const;  // frames presented without drawing them again
+    // Frames drawn anew whose compare with the picture before took only the rows their changed
+    // draws reach.
+    uint64_t NarrowedCompares() const;
+    // Frames drawn anew only in the rows their changed draws reach, the rest kept from the frame
+    // before.
+    uint64_t RowRedrawnFrames() const;
 
 private:
     friend struct Deferred;
@@ -200,6 +207,9 @@ private:
     void DrawRhwFanLocked(const RhwVertex* v, int count);  // DrawRhwFan with the lock held
     // Runs the calls kept aside; the frame goes on drawing as it comes.
     void RunHeld();
+    // Runs the held calls only in the rows of these runs [first, second): the back buffer holds
+    // the frame before everywhere else, which is this frame's picture there.
+    void RunHeldInRows(const std::vector<std::pair<int, int>>& rows);
     // RunHeld, and the frame is not compared (it made a call the comparison does not cover).
     void BreakRepeat();
     // Notes a clear or fan draw of the frame; true when it is kept aside (not to run now).
@@ -265,6 +275,10 @@ private:
     uint64_t m_flushes = 0;   // calls of Flush: a recording must see none
     std::unique_ptr<Recording> m_recording;
     std::unique_ptr<FrameRepeat> m_repeat;  // null when off
+    std::vector<uint8_t> m_mayDiffer;  // Present's rows to compare, kept for their room
+    std::vector<std::pair<int, int>> m_rowRuns;  // the runs of m_mayDiffer
+    // While set, the back buffer's clears and draws write these rows only.
+    const std::vector<std::pair<int, int>>* m_onlyRows = nullptr;
 };
 
 // BeginKeep for the life of the object (nothing without a device).
