@@ -24,6 +24,26 @@ const char16_t kEmpty[] = u"";
 // Text field: UTF-16 units up to LF or a zero unit, CR dropped, at most 511 units kept.
 bool ReadText(vd::ByteReader& r, std::u16string& out) {
     out.clear();
+    // A text whose end is in the bytes is found first and kept in one go: the cells of a
+    // table are read by the hundred thousand.
+    const uint8_t* at = r.Cursor();
+    const size_t units = r.Remaining() / 2;
+    size_t end = 0, kept = 0;
+    for (; end < units; ++end) {
+        const uint16_t u = static_cast<uint16_t>(at[2 * end] | at[2 * end + 1] << 8);
+        if (u == 0x000A || u == 0x0000) break;
+        if (u != 0x000D) ++kept;
+    }
+    if (end < units && kept <= CEtbTable::kMaxTextUnits) {
+        out.resize(kept);
+        for (size_t i = 0, k = 0; i < end; ++i) {
+            const auto u = static_cast<char16_t>(at[2 * i] | at[2 * i + 1] << 8);
+            if (u != 0x000D) out[k++] = u;
+        }
+        r.Skip(2 * (end + 1));
+        return true;
+    }
+    // Any other text, read a unit at a time, ends early or is too long.
     for (;;) {
         const uint16_t u = r.U16();
         if (r.Failed()) return false;
@@ -178,22 +198,24 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
     }
     const uint64_t cellCount = rowLines * static_cast<uint64_t>(columns);
     m_Cells.assign(static_cast<size_t>(cellCount), EtbCell{});
-    std::u16string text;
+    // The column types side by side, not a column definition apart each.
+    std::vector<int32_t> types(static_cast<size_t>(columns));
+    for (size_t c = 0; c < types.size(); ++c) types[c] = m_Columns[c].type;
     size_t pos = 0;
     for (uint64_t rl = 0; rl < rowLines && r.Ok() && !bad; ++rl) {
         for (int c = 0; c < columns; ++c, ++pos) {
             EtbCell& cell = m_Cells[pos];
-            const int32_t type = m_Columns[static_cast<size_t>(c)].type;
+            const int32_t type = types[static_cast<size_t>(c)];
             cell.type = static_cast<uint8_t>(type);
             if (type == 0 || type == 1) {
                 cell.value = r.U32();
             } else if (type == 2) {
-                if (!ReadText(r, text)) {
+                // Read where it is kept; a table with a bad text is dropped whole.
+                cell.value = static_cast<uint32_t>(m_Texts.size());
+                if (!ReadText(r, m_Texts.emplace_back())) {
                     bad = true;
                     break;
                 }
-                cell.value = static_cast<uint32_t>(m_Texts.size());
-                m_Texts.push_back(text);
             }
         }
     }

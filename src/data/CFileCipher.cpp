@@ -13,6 +13,8 @@
 
 CStreamCipher g_FileCipher;
 
+static_assert(kDataFileKeystreamLap == CStreamCipher::kKeystreamLap);
+
 namespace {
 // The per-file key word: the C runtime's generator seeded with the millisecond clock.
 uint32_t FileKeyWord() {
@@ -196,6 +198,10 @@ bool DataFileStream::Open(const std::u16string& path, int kind) {
         return false;
     m_stream = static_cast<size_t>(size) - CFileCipher::kHeaderSize;
     m_body = m_stream - 4;
+    // Every lap of the file's keystream is the same: it is worked out once, as the cipher
+    // deciphers a lap of zeros.
+    m_lap.reset(new uint8_t[kDataFileKeystreamLap]());
+    m_cipher.TransformPart(m_lap.get(), m_lap.get(), kDataFileKeystreamLap, m_stream);
     m_crc = CFileCipher::kCrcStart;
     return true;
 }
@@ -228,8 +234,12 @@ bool DataFileStream::Fill(size_t end) {
             m_failed = true;
             return false;
         }
-        m_cipher.TransformPart(at, at, to - m_done, m_stream);
-        if (m_done < m_body) m_crc = DataFileCrc32(at, std::min(to, m_body) - m_done, m_crc);
+        // The content deciphered and its check word carried on in one pass; the check word
+        // after the content deciphered alone. The block starts at a lap of the keystream.
+        const size_t content = std::min(to, m_body);
+        if (m_done < content) m_crc = DataFileDecipherCrc32(at, content - m_done, m_lap.get(), m_crc);
+        for (size_t i = std::max(m_done, content); i < to; ++i)
+            at[i - m_done] ^= m_lap[i & (kDataFileKeystreamLap - 1)];
         m_done = to;
     }
     return true;

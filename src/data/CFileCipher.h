@@ -96,6 +96,7 @@ private:
     CFileCipher m_cipher;
     plat::fs::File m_file;
     std::unique_ptr<uint8_t[]> m_buf;
+    std::unique_ptr<uint8_t[]> m_lap;  // one lap of the keystream
     size_t m_capacity = 0;
     size_t m_base = 0;  // content offset of m_buf[0]
     size_t m_pos = 0;   // next content byte to hand out

@@ -41,28 +41,49 @@ VD_DATA_CRC_WIDE inline __m128i DataFileCrcFold128(__m128i x, __m128i k) {
     return _mm_xor_si128(_mm_clmulepi64_si128(x, k, 0x00), _mm_clmulepi64_si128(x, k, 0x11));
 }
 
+// The 64 bytes at p + off as the check word reads them: the bytes themselves.
+struct DataFileCrcPlainLoad {
+    const uint8_t* p;
+    VD_DATA_CRC_WIDE __m512i operator()(size_t off) const { return _mm512_loadu_si512(p + off); }
+};
+// The same, deciphered first (and written back) with the keystream lap; p is at a lap's start.
+struct DataFileCrcDecipherLoad {
+    uint8_t* p;
+    const uint8_t* lap;
+    VD_DATA_CRC_WIDE __m512i operator()(size_t off) const {
+        const __m512i x = _mm512_xor_si512(_mm512_loadu_si512(p + off),
+                                           _mm512_loadu_si512(lap + (off & (kDataFileKeystreamLap - 1))));
+        _mm512_storeu_si512(p + off, x);
+        return x;
+    }
+};
+
 // The bytes are folded, 256 at a time in four lanes of four 128-bit blocks, onto one block
 // that is congruent to them; that block and the tail shorter than a block then go through the
 // plain register from zero, which gives the register of the whole. count is at least 256.
-VD_DATA_CRC_WIDE uint32_t DataFileCrcWide(const uint8_t* p, size_t count, uint32_t start) {
+// Every byte of the 256-byte steps is read once, through load; the bytes after them are read
+// as they lie.
+template <class Load>
+VD_DATA_CRC_WIDE uint32_t DataFileCrcWide(const uint8_t* p, size_t count, uint32_t start, Load load) {
     const __m512i k2048 = _mm512_broadcast_i32x4(_mm_set_epi64x(static_cast<int64_t>(kFold2048[1]),
                                                                 static_cast<int64_t>(kFold2048[0])));
     const __m512i k512 = _mm512_broadcast_i32x4(_mm_set_epi64x(static_cast<int64_t>(kFold512[1]),
                                                                static_cast<int64_t>(kFold512[0])));
     const __m128i k128 = _mm_set_epi64x(static_cast<int64_t>(kFold128[1]), static_cast<int64_t>(kFold128[0]));
     // The start register enters as the first four bytes' change.
-    __m512i x0 = _mm512_xor_si512(_mm512_loadu_si512(p), _mm512_castsi128_si512(_mm_cvtsi32_si128(static_cast<int>(start))));
-    __m512i x1 = _mm512_loadu_si512(p + 64);
-    __m512i x2 = _mm512_loadu_si512(p + 128);
-    __m512i x3 = _mm512_loadu_si512(p + 192);
-    p += 256;
-    count -= 256;
-    for (; count >= 256; p += 256, count -= 256) {
-        x0 = _mm512_xor_si512(DataFileCrcFold512(x0, k2048), _mm512_loadu_si512(p));
-        x1 = _mm512_xor_si512(DataFileCrcFold512(x1, k2048), _mm512_loadu_si512(p + 64));
-        x2 = _mm512_xor_si512(DataFileCrcFold512(x2, k2048), _mm512_loadu_si512(p + 128));
-        x3 = _mm512_xor_si512(DataFileCrcFold512(x3, k2048), _mm512_loadu_si512(p + 192));
+    __m512i x0 = _mm512_xor_si512(load(0), _mm512_castsi128_si512(_mm_cvtsi32_si128(static_cast<int>(start))));
+    __m512i x1 = load(64);
+    __m512i x2 = load(128);
+    __m512i x3 = load(192);
+    size_t off = 256;
+    for (; count - off >= 256; off += 256) {
+        x0 = _mm512_xor_si512(DataFileCrcFold512(x0, k2048), load(off));
+        x1 = _mm512_xor_si512(DataFileCrcFold512(x1, k2048), load(off + 64));
+        x2 = _mm512_xor_si512(DataFileCrcFold512(x2, k2048), load(off + 128));
+        x3 = _mm512_xor_si512(DataFileCrcFold512(x3, k2048), load(off + 192));
     }
+    p += off;
+    count -= off;
     x1 = _mm512_xor_si512(x1, DataFileCrcFold512(x0, k512));
     x2 = _mm512_xor_si512(x2, DataFileCrcFold512(x1, k512));
     __m512i x = _mm512_xor_si512(x3, DataFileCrcFold512(x2, k512));
@@ -77,6 +98,11 @@ VD_DATA_CRC_WIDE uint32_t DataFileCrcWide(const uint8_t* p, size_t count, uint32
     _mm_storeu_si128(reinterpret_cast<__m128i*>(last), a);
     if (count) std::memcpy(last + 16, p, count);
     return CStreamCipher::Crc32(last, 16 + count, 0);
+}
+
+// The lap's bytes over the count bytes at p, p at a lap's start.
+void DataFileCrcDecipherNarrow(uint8_t* p, size_t count, const uint8_t* lap) {
+    for (size_t i = 0; i < count; ++i) p[i] ^= lap[i & (kDataFileKeystreamLap - 1)];
 }
 
 bool DataFileCrcWideHere() {
@@ -96,8 +122,20 @@ uint32_t DataFileCrc32Narrow(const uint8_t* bytes, size_t count, uint32_t start)
 }
 
 uint32_t DataFileCrc32(const uint8_t* bytes, size_t count, uint32_t start) {
-    if (count >= 256 && DataFileCrcIsWide()) return DataFileCrcWide(bytes, count, start);
+    if (count >= 256 && DataFileCrcIsWide()) return DataFileCrcWide(bytes, count, start, DataFileCrcPlainLoad{bytes});
     return DataFileCrc32Narrow(bytes, count, start);
+}
+
+uint32_t DataFileDecipherCrc32(uint8_t* bytes, size_t count, const uint8_t* lap, uint32_t start) {
+    if (count < 256 || !DataFileCrcIsWide()) {
+        DataFileCrcDecipherNarrow(bytes, count, lap);
+        return DataFileCrc32Narrow(bytes, count, start);
+    }
+    // The wide fold deciphers its 256-byte steps as it reads them; the bytes after the last
+    // step, which it reads as they lie, are deciphered before it.
+    const size_t steps = count / 256 * 256;
+    DataFileCrcDecipherNarrow(bytes + steps, count - steps, lap + (steps & (kDataFileKeystreamLap - 1)));
+    return DataFileCrcWide(bytes, count, start, DataFileCrcDecipherLoad{bytes, lap});
 }
 
 #undef VD_DATA_CRC_WIDE

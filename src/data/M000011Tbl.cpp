@@ -62,12 +62,10 @@ bool M000011ReadRecords(Source& in, CGrowArray<SkillDataRec>& records, M000011Re
         }
         // The effects, the description and the seven closing cells.
         r = in.Next(static_cast<size_t>(effects) * kEffectBytes + kDescriptionBytes + 7 * kCellBytes);
-        rec.effects.reserve(static_cast<size_t>(effects));
-        for (int32_t e = 0; e < effects; ++e) {
-            SkillEffect fx;
+        rec.effects.resize(static_cast<size_t>(effects));
+        for (SkillEffect& fx : rec.effects) {
             fx.kind = static_cast<uint16_t>(ReadSkillInt(r));
-            for (float& v : fx.values) v = ReadSkillFloat(r);
-            rec.effects.push_back(fx);
+            ReadSkillFloats(r, fx.values, kSkillLevels);
         }
         char16_t description[128] = {};
         const size_t have = r.Remaining() < kDescriptionBytes ? r.Remaining() : kDescriptionBytes;

@@ -118,7 +118,9 @@ int32_t ReadSkillInt(vd::ByteReader& r) {
     return plat::Wtoi(text);
 }
 
-float ReadSkillFloat(vd::ByteReader& r) {
+namespace {
+// ReadSkillFloat's body, inlined into the effect rows' loop: forty cells a row.
+inline float ScrambledCellFloat(vd::ByteReader& r) {
     // A whole cell whose digits make an integer below 2^53, at most 22 after the point, is that
     // integer over a power of ten, one rounding, as the runtime converts it.
     if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
@@ -132,6 +134,13 @@ float ReadSkillFloat(vd::ByteReader& r) {
     char16_t text[kCellTextUnits + 1];
     ReadSkillCell(r, text);
     return static_cast<float>(plat::Wtof(text));
+}
+}  // namespace
+
+float ReadSkillFloat(vd::ByteReader& r) { return ScrambledCellFloat(r); }
+
+void ReadSkillFloats(vd::ByteReader& r, float* out, size_t n) {
+    for (size_t i = 0; i < n; ++i) out[i] = ScrambledCellFloat(r);
 }
 
 std::u16string ReadEmoticonText(vd::ByteReader& r) {

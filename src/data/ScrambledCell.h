@@ -29,5 +29,7 @@ std::u16string UnscrambleEmoticonCell(const uint16_t (&cell)[kCellUnits]);
 std::u16string ReadSkillText(vd::ByteReader& r);
 int32_t ReadSkillInt(vd::ByteReader& r);
 float ReadSkillFloat(vd::ByteReader& r);
+// n cells of r into out, as n ReadSkillFloat calls read them.
+void ReadSkillFloats(vd::ByteReader& r, float* out, size_t n);
 std::u16string ReadEmoticonText(vd::ByteReader& r);
 int32_t ReadEmoticonInt(vd::ByteReader& r);

@@ -169,12 +169,13 @@ bool CWorldMap::Fill(CEtbTable& table) {
     m_nCount = std::max(0, table.GetRowCount());
     m_vRecords.reserve(static_cast<size_t>(m_nCount));
     m_vHoverKeys.reserve(static_cast<size_t>(m_nCount));
-    std::u16string col[40];
-    for (int c = 0; c < 40; ++c) col[c] = Column(c);
-    _WORLDMAP_INFO r;
+    // Each column's name is found once for the table, not once per row.
+    int col[40];
+    for (int c = 0; c < 40; ++c) col[c] = table.ColumnOf(Column(c).c_str());
     for (int i = 0; i < m_nCount; ++i) {
-        r.Clear();
-        auto Int = [&](int c) { return table.GetInt(i, 0, col[c].c_str()); };
+        // Filled where it is kept: a record is some 6 KB of text fields.
+        _WORLDMAP_INFO& r = m_vRecords.emplace_back();
+        auto Int = [&](int c) { return table.GetIntAt(i, 0, col[c]); };
         r.m_nId = Int(0);
         r.m_byViewClass = static_cast<uint8_t>(Int(1));
         r.m_byRegionClass = static_cast<uint8_t>(Int(2));
@@ -182,7 +183,7 @@ bool CWorldMap::Fill(CEtbTable& table) {
         r.m_nMarkY = Int(4);
         r.m_bSubArea = Int(5) != 0;
         r.m_nParentId = Int(6);
-        CopyCell(r.m_szName, _WORLDMAP_INFO::kNameChars, table.GetString(i, 0, col[7].c_str()));
+        CopyCell(r.m_szName, _WORLDMAP_INFO::kNameChars, table.GetStringAt(i, 0, col[7]));
         r.m_nTheme = Int(8);
         r.m_nStage = Int(9);
         r.m_nValueK = Int(10);
@@ -199,12 +200,11 @@ bool CWorldMap::Fill(CEtbTable& table) {
         for (int k = 0; k < 3; ++k)
             for (int e = 0; e < _WORLDMAP_INFO::ListCapacity(k); ++e, ++c)
                 CopyCell(const_cast<char16_t*>(r.ListEntry(k, e)), _WORLDMAP_INFO::kListChars,
-                         table.GetString(i, 0, col[c].c_str()));
+                         table.GetStringAt(i, 0, col[c]));
         if (i < kNamedRows &&
             std::find(g_WorldMapRegionNames.begin(), g_WorldMapRegionNames.end(), r.m_szName) ==
                 g_WorldMapRegionNames.end())
             g_WorldMapRegionNames.emplace_back(r.m_szName);
-        m_vRecords.push_back(r);
         HoverKey key{r.m_nMarkX, r.m_nMarkY, -1};
         for (int k : kClassOrder)
             if ((r.m_byRegionClass == k && r.m_nTheme != 99 && r.m_nStage != 99) || r.m_byViewClass == k) {

@@ -95,15 +95,22 @@ bool HasDrive(std::string_view p) {
            ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z'));
 }
 
-bool IsPlainPath(std::string_view p) {
-    size_t pos = p[0] == '/' ? 1 : 0;
-    for (;;) {
+// p without its empty and "." components, which the walk below skips: false where p has a
+// ".." (kept as written there) or nothing else.
+bool PlainSpelling(std::string_view p, std::string& out) {
+    out.clear();
+    if (p[0] == '/') out += '/';
+    const size_t root = out.size();
+    for (size_t pos = 0; pos <= p.size();) {
         const size_t end = std::min(p.find('/', pos), p.size());
         const std::string_view comp = p.substr(pos, end - pos);
-        if (comp.empty() || comp == "." || comp == "..") return false;
-        if (end == p.size()) return true;
         pos = end + 1;
+        if (comp.empty() || comp == ".") continue;
+        if (comp == "..") return false;
+        if (out.size() > root) out += '/';
+        out += comp;
     }
+    return out.size() > root;
 }
 
 std::string ResolveUtf8(std::string_view in, bool checked) {
@@ -113,9 +120,9 @@ std::string ResolveUtf8(std::string_view in, bool checked) {
     if (p.empty() || HasDrive(p)) return {};
     const bool absolute = p[0] == '/';
     if (checked && absolute) return {};
-    // A name already spelled as on disk, with no empty, "." or ".." component, is its own answer:
-    // one lookup instead of one per component.
-    if (IsPlainPath(p) && PathExists(p)) return p;
+    // A name already spelled as on disk, with no ".." component, is its own answer once its
+    // empty and "." components are dropped: one lookup instead of one per component.
+    if (std::string plain; PlainSpelling(p, plain) && PathExists(plain)) return plain;
 
     std::string result = absolute ? "/" : "";
     bool onDisk = true;  // every component so far exists

@@ -65,7 +65,17 @@ bool MyStage::SaveGuildMark(const uint16_t* pixels, int guildId) {
         name = MarkName(e->byMark, guild);
         // An older number's cached file takes the current name before the new pixels land.
         const std::u16string current = MarkFile(name);
+        // Only a number some entry of the folder starts with ("NN_", which has no letter case)
+        // can have a file: the folder is listed once instead of a hundred names looked up.
+        bool held[100] = {};
+        if (!current.empty())
+            for (const plat::fs::DirEntry& e : plat::fs::List(kMarkFolder)) {
+                const std::u16string& f = e.name;
+                if (f.size() >= 3 && f[0] >= u'0' && f[0] <= u'9' && f[1] >= u'0' && f[1] <= u'9' && f[2] == u'_')
+                    held[(f[0] - u'0') * 10 + (f[1] - u'0')] = true;
+            }
         for (int n = 0; n <= 99 && !current.empty(); ++n) {
+            if (!held[n]) continue;
             const std::u16string old = MarkFile(MarkName(n, guild));
             if (old.empty() || !plat::fs::Exists(old) || plat::fs::IsDir(old)) continue;
             if (old != current) plat::fs::Rename(old, current);

@@ -129,6 +129,54 @@ TEST(EtbTable, TextLimitIs511Units) {
     }
 }
 
+// Text cells read as a unit at a time reads them (the rule: units up to LF or a zero unit, CR
+// dropped, refused past 511 kept units or at the end of the bytes): texts of random units
+// about the 511-unit limit, with many CRs, ended, unended and cut at an odd byte, each the
+// last cell of a table or followed by more.
+TEST(EtbTable, TextCellsReadAsTheUnitAtATimeRule) {
+    auto unitRule = [](const std::vector<uint8_t>& b, size_t at, std::u16string& out) {
+        out.clear();
+        for (; at + 2 <= b.size(); at += 2) {
+            const auto u = static_cast<uint16_t>(b[at] | b[at + 1] << 8);
+            if (u == 0x0A || u == 0) return true;
+            if (u == 0x0D) continue;
+            if (out.size() >= 511) return false;
+            out.push_back(static_cast<char16_t>(u));
+        }
+        return false;
+    };
+    uint32_t seed = 0xE7B0u;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    const size_t lengths[] = {0, 1, 2, 7, 8, 100, 509, 510, 511, 512, 513, 600, 1030};
+    const uint16_t units[] = {0x0D, 'x', 0xFEFF, 0x0A0D, 0x0D0A, 0x00FF, 0xFF00};
+    for (int round = 0; round < 60; ++round)
+        for (const size_t len : lengths) {
+            std::vector<uint16_t> text;
+            // No CR, or one unit in crEvery a CR on average.
+            const size_t crEvery = next() % 5;
+            for (size_t i = 0; i < len; ++i)
+                text.push_back(crEvery && next() % crEvery == 0 ? 0x0D : units[1 + next() % (sizeof units / sizeof units[0] - 1)]);
+            const int ending = static_cast<int>(next() % 4);
+            if (ending == 1) text.push_back(0x0A);
+            if (ending == 2) text.push_back(0);
+            if (ending == 3) text.insert(text.end(), {0x0A, 'y', 'z', 0x0A});
+            std::vector<uint8_t> file = {1, 0, 0, 0};
+            const auto body = RawTextBody(text);
+            file.insert(file.end(), body.begin(), body.end());
+            // The text cell starts after the type word, the counts, the two columns and the
+            // integer cell; a cut at an odd byte leaves half a unit.
+            const size_t textAt = 4 + body.size() - 2 * text.size();
+            if (!text.empty() && next() % 3 == 0) file.pop_back();
+            std::u16string expect;
+            const bool ok = unitRule(file, textAt, expect);
+            SCOPED_TRACE(testing::Message() << "round " << round << " length " << len << " ending " << ending);
+            CEtbTable t;
+            ASSERT_EQ(LoadBytes(t, file), ok);
+            if (ok) ASSERT_EQ(std::u16string(t.GetString(0, 0, u"B")), expect);
+            else ASSERT_EQ(t.GetRowCount(), 0);
+        }
+}
+
 TEST(EtbTable, UnknownColumnNameReadsColumnZero) {
     CEtbTable t;
     ASSERT_TRUE(LoadBytes(t, IntTextTable().Plain()));

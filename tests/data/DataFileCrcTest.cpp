@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/CStreamCipher.h"
@@ -49,5 +50,42 @@ TEST(DataFileCrc, WideRegisterFollowsEveryBitOfLongRuns) {
                 << "fill " << int{fill} << ", bit " << bit;
             run[bit / 8] ^= static_cast<uint8_t>(1u << (bit % 8));
         }
+    }
+}
+
+// Deciphering with one lap of the keystream while the check word is worked out gives the bytes
+// the cipher's own keystream XOR gives and the register of those bytes, for random keys and
+// stream lengths, lengths about the fold's steps and the lap, any start register, and every
+// place of the bytes in memory.
+TEST(DataFileCrc, DecipherInOnePassIsTheKeystreamXorThenTheCheckWord) {
+    std::vector<size_t> lengths;
+    for (size_t n = 0; n <= 600; ++n) lengths.push_back(n);
+    for (size_t n : {size_t{16383}, size_t{16384}, size_t{16385}, size_t{16384 + 255}, size_t{16384 + 256},
+                     size_t{3 * 16384 + 300}, size_t{16 * 16384}, size_t{16 * 16384 + 4}, size_t{1} << 20})
+        lengths.push_back(n);
+    uint32_t x = 0xA5A5F00Du;
+    auto next = [&x] { return x ^= x << 13, x ^= x >> 17, x ^= x << 5, x; };
+    const auto bytes = DataFileCrcTestBytes((size_t{1} << 20) + 64, 3);
+    for (const size_t n : lengths) {
+        CStreamCipher cipher;
+        cipher.SetKeyB(next(), next());
+        cipher.SetKeyA(next(), next());
+        // The stream's length sets the keystream's length byte: the bytes may be all of it or
+        // its first part.
+        const size_t total = n + next() % 3 * (next() % 70000);
+        std::vector<uint8_t> lap(kDataFileKeystreamLap, 0);
+        cipher.TransformPart(lap.data(), lap.data(), lap.size(), total);
+        const uint32_t start = n % 3 == 0 ? CStreamCipher::kCrcStart : next();
+        const size_t place = n % 7;
+        std::vector<uint8_t> expect(bytes.begin() + static_cast<std::ptrdiff_t>(place),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(place + n));
+        cipher.TransformPart(expect.data(), expect.data(), n, total);
+        const uint32_t register_ = DataFileCrc32Narrow(expect.data(), n, start);
+        std::vector<uint8_t> got(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(place + n));
+        ASSERT_EQ(DataFileDecipherCrc32(got.data() + place, n, lap.data(), start), register_)
+            << n << " bytes at " << place << (DataFileCrcIsWide() ? " (wide)" : "");
+        ASSERT_TRUE(std::equal(expect.begin(), expect.end(), got.begin() + static_cast<std::ptrdiff_t>(place)))
+            << n << " bytes at " << place;
+        ASSERT_TRUE(std::equal(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(place), got.begin()));
     }
 }

@@ -206,6 +206,47 @@ TEST(SkillData, NumberCellsReadInPlaceAreTheRuntimesConversionOfTheirText) {
     }
 }
 
+// A row of number cells read at once gives, bit for bit, what reading them one at a time
+// gives, and leaves the reader where they leave it: rows of plain decimals, other texts and
+// the three ends, whole and cut at any byte, asked for fewer, as many and more cells than
+// the bytes hold.
+TEST(SkillData, NumberRowsReadAtOnceAreTheCellsReadOneByOne) {
+    uint32_t seed = 0x5EEDu;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    const char16_t alphabet[] = u"0123456789012345678901234567890123456789..-+e x";
+    const uint16_t ends[] = {kSkillCellMarker, kSkillCellScramble, 0x1234};
+    for (int row = 0; row < 300; ++row) {
+        std::vector<uint16_t> units;
+        const size_t cells = 1 + next() % 44;
+        for (size_t c = 0; c < cells; ++c) {
+            std::u16string t;
+            const size_t len = next() % 3 == 0 ? next() % 32 : next() % 6;
+            for (size_t k = 0; k < len; ++k) t += alphabet[next() % (sizeof alphabet / 2 - 1)];
+            for (char16_t ch : t) units.push_back(static_cast<uint16_t>(ch ^ kSkillCellScramble));
+            if (units.size() % kCellUnits) units.push_back(ends[next() % 3]);
+            while (units.size() % kCellUnits) units.push_back(static_cast<uint16_t>(next()));
+        }
+        const std::vector<uint8_t> bytes = CellBytes(units);
+        const size_t cuts[] = {bytes.size(), bytes.size() - 1, bytes.size() - kCellBytes, next() % bytes.size(), 0};
+        for (const size_t cut : cuts)
+            for (const size_t n : {size_t{0}, size_t{1}, cells - 1, cells, cells + 2}) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " cut " << cut << " n " << n);
+                vd::ByteReader one(bytes.data(), cut), all(bytes.data(), cut);
+                std::vector<float> expect(n), got(n, -1.0f);
+                for (float& v : expect) v = ReadSkillFloat(one);
+                ReadSkillFloats(all, got.data(), n);
+                for (size_t i = 0; i < n; ++i) {
+                    uint32_t a, b;
+                    std::memcpy(&a, &expect[i], 4);
+                    std::memcpy(&b, &got[i], 4);
+                    ASSERT_EQ(b, a) << "cell " << i;
+                }
+                ASSERT_EQ(all.Remaining(), one.Remaining());
+                ASSERT_EQ(all.Failed(), one.Failed());
+            }
+    }
+}
+
 TEST(SkillData, DescriptionWithoutZeroKeeps127Units) {
     auto rec = Skill(7, u"x", 0);
     for (auto& u : rec.description) u = u'd';

@@ -15,7 +15,9 @@
 #include "support/FixtureDir.h"
 #include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
+#include "support/EtbWriter.h"
 #include "support/WorldMapWriter.h"
+#include "data/CEtbTable.h"
 
 namespace worldmaptest {
 
@@ -147,6 +149,64 @@ TEST_F(WorldMapData, LongCellsAreCutAndListCountsClamped) {
     EXPECT_EQ(got.m_byListCount[1], 0);
     EXPECT_EQ(got.m_byListCount[2], 14);
     EXPECT_EQ(std::u16string(got.m_szList3[0]), std::u16string(127, u'y'));
+}
+
+// Every record holds what its row's cells read by their column names ("A" to "AN"), cut to its
+// fields, for tables with columns missing, in another order, named twice or of the other kind,
+// and texts of any length.
+TEST_F(WorldMapData, RecordsHoldTheCellsTheirColumnNamesRead) {
+    uint32_t seed = 0x3A9Du;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u, seed >> 8; };
+    auto cut = [](const char16_t* text, size_t chars) { return std::u16string(text).substr(0, chars - 1); };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<fixture::EtbColumnSpec> cols;
+        for (int c = 0; c < 40; ++c) {
+            if (next() % 6 == 0) continue;
+            const bool text = c == 7 || c >= 16;
+            cols.push_back({fixture::EtbColumnName(next() % 9 == 0 ? static_cast<int>(next() % 40) : c),
+                            next() % 10 == 0 ? !text * 2 : text * 2});
+        }
+        for (size_t i = cols.size(); i > 1; --i) std::swap(cols[i - 1], cols[next() % i]);
+        fixture::EtbWriter w(cols);
+        const int rows = static_cast<int>(next() % 12);
+        for (int row = 0; row < rows; ++row) {
+            std::vector<fixture::EtbValue> cells;
+            for (const auto& col : cols) {
+                if (col.type == 2) cells.emplace_back(std::u16string(next() % 3 ? next() % 20 : next() % 200, u'a' + row));
+                else cells.emplace_back(static_cast<int32_t>(next() % 2 ? next() % 50 : next()));
+            }
+            w.AddRow(cells);
+        }
+        const std::vector<uint8_t> file = w.Plain();
+        Reset();
+        ASSERT_TRUE(g_WorldMap.LoadFromMemory(file.data(), file.size()));
+        CEtbTable table;
+        ASSERT_TRUE(table.LoadFromMemory(file.data(), file.size()));
+        ASSERT_EQ(g_WorldMap.m_vRecords.size(), static_cast<size_t>(rows));
+        for (int i = 0; i < rows; ++i) {
+            SCOPED_TRACE(testing::Message() << "round " << round << " row " << i);
+            const _WORLDMAP_INFO& r = g_WorldMap.m_vRecords[static_cast<size_t>(i)];
+            auto Int = [&](int c) { return table.GetInt(i, 0, fixture::EtbColumnName(c).c_str()); };
+            auto Text = [&](int c) { return table.GetString(i, 0, fixture::EtbColumnName(c).c_str()); };
+            EXPECT_EQ(r.m_nId, Int(0));
+            EXPECT_EQ(r.m_byViewClass, static_cast<uint8_t>(Int(1)));
+            EXPECT_EQ(r.m_byRegionClass, static_cast<uint8_t>(Int(2)));
+            EXPECT_EQ(r.m_nMarkX, Int(3));
+            EXPECT_EQ(r.m_nMarkY, Int(4));
+            EXPECT_EQ(r.m_bSubArea, Int(5) != 0);
+            EXPECT_EQ(r.m_nParentId, Int(6));
+            EXPECT_EQ(std::u16string(r.m_szName), cut(Text(7), _WORLDMAP_INFO::kNameChars));
+            EXPECT_EQ(r.m_nTheme, Int(8));
+            EXPECT_EQ(r.m_nStage, Int(9));
+            EXPECT_EQ(r.m_nValueK, Int(10));
+            EXPECT_EQ(r.m_nValueL, Int(11));
+            EXPECT_EQ(r.m_byGrade, static_cast<uint8_t>(Int(12)));
+            int c = 16;
+            for (int k = 0; k < 3; ++k)
+                for (int e = 0; e < _WORLDMAP_INFO::ListCapacity(k); ++e, ++c)
+                    ASSERT_EQ(std::u16string(r.ListEntry(k, e)), cut(Text(c), _WORLDMAP_INFO::kListChars)) << c;
+        }
+    }
 }
 
 TEST_F(WorldMapData, AMissingFileShowsItsBoxAndNothingIsFound) {

@@ -49,6 +49,33 @@ TEST(FileSystemResolve, ExactSpellingsAndOtherSpellingsOfOneFileAgree) {
     for (const auto& c : cases) EXPECT_EQ(plat::fs::Resolve(std::string_view(c.path)), c.expect) << c.path;
 }
 
+// A name spelled as on disk but for its "." and empty components resolves with one lookup; the
+// same name with one component in another case goes through the folder listings. Both give
+// the same spelling.
+TEST(FileSystemResolve, DotAndEmptyComponentsResolveAsTheComponentWalk) {
+    fixture::ScopedCwd cwd;
+    cwd.Dir().Write("Data/Sub/key.cfg", "k");
+    cwd.Dir().Write("zK/table/M1.spr", "s");
+    const std::string root = cwd.Dir().Path().string();
+    struct Case { std::string exact, otherCase, expect; };
+    const std::vector<Case> cases = {
+        {"./Data/Sub/key.cfg", "./data/Sub/key.cfg", "Data/Sub/key.cfg"},
+        {".\\zK\\table\\M1.spr", ".\\zk\\table\\M1.spr", "zK/table/M1.spr"},
+        {"Data//Sub/./key.cfg", "Data//SUB/./key.cfg", "Data/Sub/key.cfg"},
+        {"./././Data/Sub/", "./././Data/sub/", "Data/Sub"},
+        {"Data/Sub/key.cfg/.", "Data/Sub/KEY.cfg/.", "Data/Sub/key.cfg"},
+        {root + "/./Data/Sub/key.cfg", root + "/./Data/Sub/Key.cfg", root + "/Data/Sub/key.cfg"},
+        {"./Data/Sub/missing.cfg", "./DATA/Sub/missing.cfg", "Data/Sub/missing.cfg"},
+        {"./Data/../Data/Sub/key.cfg", "./Data/../data/Sub/key.cfg", "Data/../Data/Sub/key.cfg"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plat::fs::Resolve(std::string_view(c.exact)), c.expect) << c.exact;
+        EXPECT_EQ(plat::fs::Resolve(std::string_view(c.otherCase)), c.expect) << c.otherCase;
+    }
+    EXPECT_EQ(plat::fs::Resolve(std::string_view("./")), ".");
+    EXPECT_EQ(plat::fs::Resolve(std::string_view("/./")), "/");
+}
+
 TEST(FileSystemResolve, MissingComponentsKeepTheirSpelling) {
     fixture::ScopedCwd cwd;
     cwd.Dir().Write("UserData/a.txt", "a");

@@ -169,6 +169,39 @@ TEST_F(StageGuildMark, ARisingMarkNumberRenamesTheCachedFileFirst) {
     EXPECT_EQ(std::u16string(g_MyStage.m_szGuildMarkName), u"04_Lions");
 }
 
+// The older file taken for the new number is the first of numbers 0 to 99 whose file is there
+// as a file, in any letter case; folders of such names, other guilds' and servers' files and
+// names that only look like numbers are passed over.
+TEST_F(StageGuildMark, TheOlderFileRenamedIsTheLowestNumberPresentAsAFile) {
+    const std::vector<uint16_t> px = MarkPixels();
+    struct Case {
+        const char* what;
+        std::vector<std::string> files, dirs;
+        std::vector<std::string> expect;
+    };
+    const Case cases[] = {
+        {"none", {"xx_Lions_3.bmp", "4_Lions_3.bmp", "04Lions_3.bmp"}, {},
+         {"04Lions_3.bmp", "04_Lions_3.bmp", "4_Lions_3.bmp", "xx_Lions_3.bmp"}},
+        {"number 0", {"00_Lions_3.bmp", "17_Lions_3.bmp"}, {}, {"04_Lions_3.bmp", "17_Lions_3.bmp"}},
+        {"number 99 only", {"99_Lions_3.bmp"}, {}, {"04_Lions_3.bmp"}},
+        {"other letter case", {"12_LIONS_3.BMP"}, {}, {"04_Lions_3.bmp"}},
+        {"a folder first", {"31_Lions_3.bmp"}, {"05_Lions_3.bmp"}, {"04_Lions_3.bmp", "05_Lions_3.bmp"}},
+        {"other guild and server", {"03_Lion_3.bmp", "03_Lions_4.bmp", "88_Lions_3.bmp"}, {},
+         {"03_Lion_3.bmp", "03_Lions_4.bmp", "04_Lions_3.bmp"}},
+        {"the current number", {"04_Lions_3.bmp", "40_Lions_3.bmp"}, {}, {"04_Lions_3.bmp", "40_Lions_3.bmp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Folder());
+        fs::create_directories(Folder());
+        for (const std::string& f : c.files) cwd.Dir().Write("UserData/GuildMark/" + f, std::string("old"));
+        for (const std::string& d : c.dirs) fs::create_directories(Folder() / d);
+        plat::fs::InvalidateCache();
+        ASSERT_TRUE(g_MyStage.SaveGuildMark(px.data(), 7));
+        EXPECT_EQ(Files(), c.expect);
+    }
+}
+
 TEST_F(StageGuildMark, TwoServersKeepTwoFiles) {
     const std::vector<uint16_t> px = MarkPixels();
     g_MyCharSelect.SetServerIndex(1);
