@@ -1,5 +1,7 @@
 #include "support/SampleNpcTexts.h"
 
+#include "support/CashShopWriter.h"
+
 namespace fixture {
 
 std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
@@ -24,9 +26,10 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1042012, "You have no event tokens."},
         {1111032, "Maren's exchange"},
         {300070, "Enchant an item"},
-        {1133001, "Weapon guard"},
-        {1133002, "Armour guard"},
-        {1133003, "Better odds"},
+        // The price lines of the helpful items beside it, as the sample cash shop sells them.
+        {1133001, SampleCashPriceText(kSampleHelpfulCashItems[0])},
+        {1133002, SampleCashPriceText(kSampleHelpfulCashItems[1])},
+        {1133003, SampleCashPriceText(kSampleHelpfulCashItems[2])},
         // When the parcel picked in the parcel service's received list was sent.
         {1074007, "Sent %d-%02d-%02d %02d:%02d"},
         // A reward's threshold in the ranking rewards' rows.
