@@ -330,7 +330,8 @@ int main(int argc, char** argv) {
     fixture::SampleFateWar fateWar;
     // The quick-slot bars: the layout sent on entry, and each change the client reports (168)
     // kept in it and logged.
-    fixture::SampleAuctionServer auctions;
+    // Cash purchases made outside the shop come into the bag's consumables page.
+    fixture::SampleAuctionServer auctions(inventory);
     // The sample mall (through the portal east of the entry point): each sale-list request of
     // the shop is answered with the two sale groups.
     fixture::SampleMallServer mall;

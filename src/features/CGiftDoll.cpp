@@ -20,6 +20,8 @@
 #include "platform/Clock.h"
 #include "ui/CToolTip.h"
 #include "ui/events/AnswerKit.h"
+#include "world/jMap.h"
+#include "world/jProject.h"
 
 int g_nGiftPulseStep = 10;
 uint8_t g_bGiftHint = 0;
@@ -142,12 +144,18 @@ void CGiftDoll::OnGiftList(const uint8_t* record, int size) {
         if (GiftId(i) != 0) ++m_nGiftCount;
 }
 
+RECT CGiftDoll::MapView() {
+    jMap* map = g_pProject ? g_pProject->GetMap() : nullptr;
+    return map ? map->GetViewRect() : RECT{0, 0, 0, 0};
+}
+
 void CGiftDoll::Update() {
     jObject_MyPlayer* me = g_pMyPlayer;
+    const RECT view = MapView();
     if (!m_bAnnounced && me) {
         m_nAnchorX = RoundedTenth(me->GetX());
         m_nAnchorY = RoundedTenth(me->GetY());
-        m_Icon.SetPos(me->GetX() + 11, me->GetY() - 45 - 1);
+        m_Icon.SetPos(me->GetX() + 11 - view.left, me->GetY() - 45 - 1 - view.top);
         SendFieldRequest(459);
         m_bAnnounced = 1;
     }
@@ -174,8 +182,8 @@ void CGiftDoll::Update() {
         case 1:
             m_pDoll->m_fSpeed = kDollPace;
             if (m_pDoll->MoveTowardScaled(x, y - 85, 1.0f)) {
-                m_Icon.m_nAnchorX = x + 35;
-                m_Icon.m_nFloorY = y - 45;
+                m_Icon.m_nAnchorX = x + 35 - view.left;
+                m_Icon.m_nFloorY = y - 45 - view.top;
                 m_Icon.m_bShow = true;
                 m_Icon.m_bFlag4 = true;
                 m_Icon.SetSpeed(-12.0f);
@@ -221,7 +229,7 @@ void CGiftDoll::Update() {
         default: break;
     }
     if (m_nState >= 4) BouncePulse(m_nPulse, g_nGiftPulseStep);
-    if (m_nState == 5 && me) m_Icon.SetPos(me->GetX(), me->GetY() - 45 + 5);
+    if (m_nState == 5 && me) m_Icon.SetPos(me->GetX() - view.left, me->GetY() - 45 + 5 - view.top);
     if (m_bClickable && m_nState == 5 && IconUnderMouse() && !GiftPendingRequests()) {
         m_Icon.m_nScaleMode = 1;
         m_Icon.m_fMaxScale = 1.3f;

@@ -38,6 +38,9 @@ public:
     // was already shown or is missing.
     static bool OpenGiftWindow();
     int32_t GiftId(int slot) const;
+    // The current map's view (all zero without a map): the player and the doll stand on the map,
+    // the icon lives on the screen, so the icon is placed where the player is, less the view.
+    static RECT MapView();
 
     jObject_PET* m_pDoll = nullptr;
     jSprite* m_pDollSprite = nullptr;

@@ -25,8 +25,8 @@ std::u16string GiftText(int id) {
 
 void CGiftDoll::Draw() {
     if (m_nState == -1 || m_nGiftCount <= 0) return;
-    const RECT view{0, 0, 0, 0};
-    if (m_pDoll && m_pDoll->m_bShow) m_pDoll->Draw(view, 0xFFFFFFFFu);
+    // The doll walks on the map: drawn through the view like the player it comes to.
+    if (m_pDoll && m_pDoll->m_bShow) m_pDoll->Draw(MapView(), 0xFFFFFFFFu);
     if (!m_Icon.m_bShow) return;
     if (m_bSpeechShown && m_nState == 5 && m_nSpeechCounter != 200 && g_pFontManager) {
         SelectFontSlot(6);

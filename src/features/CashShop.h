@@ -198,6 +198,8 @@ public:
 
     // --- lookups ---
     int32_t GetPrice(int32_t itemId) const;
+    // The row of an id that GetPrice reads in a list block (null when the lists lack the id).
+    static const _CASHSHOP_ITEM* FindPriceRow(const CashShopItemLists& lists, int32_t itemId);
     int32_t GetListPrice(int32_t itemId) const;
     static bool IsSpecialAmountItem(int32_t itemId);
     int GetStorageScore(int slot) const;

@@ -62,8 +62,12 @@ constexpr CouponRule kCoupons[] = {{8990125, 9510000, 9609999, 1},
 
 }  // namespace
 
+const _CASHSHOP_ITEM* CashShop::FindPriceRow(const CashShopItemLists& lists, int32_t itemId) {
+    return FindLookupRow(lists, kPriceLists, itemId, [](const _CASHSHOP_ITEM&) { return true; });
+}
+
 int32_t CashShop::GetPrice(int32_t itemId) const {
-    const _CASHSHOP_ITEM* row = FindLookupRow(m_LookupLists, kPriceLists, itemId, [](const _CASHSHOP_ITEM&) { return true; });
+    const _CASHSHOP_ITEM* row = FindPriceRow(m_LookupLists, itemId);
     return row ? row->nPrice : 0;
 }
 

@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "protocol/CGembleSystem.h"
 #include "stage/MyStage.h"
+#include "world/jMap.h"
 #include "world/jProject.h"
 #include "support/FieldSessionTest.h"
 #include "support/GameFraming.h"
@@ -31,6 +32,7 @@
 #include "support/PumpMessages.h"
 #include "support/MessageBoxProbe.h"
 #include "support/ScopedTextTables.h"
+#include "support/TestDisplay.h"
 #include "ui/CWindowMode.h"
 
 namespace {
@@ -194,6 +196,56 @@ TEST_F(GiftDoll, AfterAWindowClosesTheIconWaits200StepsAndNeverWhileTheWindowIsO
     EXPECT_EQ(doll.m_bClickable, 1);
     EXPECT_EQ(doll.m_Icon.m_nScaleMode, 1) << "the hover grows the icon";
     EXPECT_EQ(doll.m_Icon.m_fMaxScale, 1.3f);
+}
+
+// A scrolled view: the player stands at (400, 300) on the map, (200, 200) on the screen.
+class GiftDollOnView : public GiftDoll {
+protected:
+    static constexpr int kViewX = 200, kViewY = 100;
+    void SetUp() override {
+        GiftDoll::SetUp();
+        ASSERT_TRUE(display.Ready());
+        ASSERT_TRUE(art.Ready());
+        doll.Create(CGiftDoll::kIconItem, CGiftDoll::kDollItem);
+        map.SetBounds(RECT{0, 0, 2000, 1000});
+        map.SetCameraPos(kViewX, kViewY);
+        project.m_pMap = &map;
+        g_pProject = &project;
+    }
+    void TearDown() override {
+        project.m_pMap = nullptr;
+        g_pProject = nullptr;
+        GiftDoll::TearDown();
+    }
+    // The back buffer's lit pixels of the icon's 12 x 10 picture centred at (x, y).
+    int IconPixels(int x, int y) {
+        int n = 0;
+        for (int py = y - 5; py < y + 5; ++py)
+            for (int px = x - 6; px < x + 6; ++px) {
+                uint16_t v = 0;
+                n += display.Pixel(px, py, &v) && v != 0 ? 1 : 0;
+            }
+        return n;
+    }
+    fixture::TestDisplay display{1024, 768};
+    jProject project;
+    jMap map;
+    fixture::GroundArt art{project, {{CGiftDoll::kIconItem, 0xFF8000, 12, 10}}, {}};
+};
+
+TEST_F(GiftDollOnView, TheIconIsPlacedHitAndDrawnWhereThePlayerIsOnTheScreen) {
+    doll.OnGiftList(GiftList({5}).data(), CGiftDoll::kListBytes);
+    RunToState5();
+    Steps(1);
+    const int x = 400 - kViewX, y = 300 - 45 + 5 - kViewY;
+    EXPECT_EQ(doll.m_Icon.GetX(), x);
+    EXPECT_EQ(doll.m_Icon.GetY(), y);
+    const RECT& hit = doll.m_Icon.m_rcHit;
+    EXPECT_TRUE(hit.left <= x && x <= hit.right && hit.top <= y && y <= hit.bottom) << "the mouse finds it there";
+    display.Device().Clear(0, 1.0f);
+    doll.Draw();
+    EXPECT_GT(IconPixels(x, y), 100) << "drawn over the player";
+    EXPECT_EQ(IconPixels(400, 260), 0) << "not at the player's map position";
 }
 
 TEST_F(GiftDoll, EachRefusalTestAloneShowsItsTextAndTheFirstHoldingOneWins) {

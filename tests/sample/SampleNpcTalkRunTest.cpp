@@ -46,7 +46,7 @@ const std::vector<TalkOption>& TalkOptions() {
         // The trip's question, its price on its second line.
         {"town", 620, 355, "drawn \" for 1,000 gold?\"", " for 1,000 gold?", {"gone \" for 1,000 gold?\"", "gone \"Go to the helper\""}, {}, 0, 0, nullptr, 0},
         // The enchantment: the service panel with the helpful items beside it, and the bag.
-        {"enchant", 462, 277, "drawn \"Better odds\"", "Better odds", {"gone \"Better odds\"", "gone \"Enchant an item\"", kBagGoneNpcTalkRun}, {300, 150, 550, 174}, 528, 165, "gone \"Better odds\"", 1},
+        {"enchant", 462, 277, "drawn \"200 cash\"", "200 cash", {"gone \"200 cash\"", "gone \"Enchant an item\"", kBagGoneNpcTalkRun}, {300, 150, 550, 174}, 528, 165, "gone \"200 cash\"", 1},
         {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", {"gone \"Event token exchange\""}, {224, 100, 524, 124}, 502, 115, "gone \"Event token exchange\"", 0},
         // Her exchange lists what her script offers, beside the bag.
         {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},

@@ -117,17 +117,46 @@ std::vector<uint8_t> CashMileagePacket(int32_t mileage) {
     return GamePacket(242, body);
 }
 
+namespace {
+
+// The sample catalogue's lists, as its packets carry them.
+const std::vector<std::vector<CashRowSpec>>& SampleFirstLists() {
+    // Weapons and dresses of the sample data in the first lists, one on sale.
+    static const std::vector<std::vector<CashRowSpec>> lists = {{{8010001, 1, 1200, 2592000}, {8010002, 1, 900}},
+                                                                {{8110001, 1, 1500, -1, 2000, 0, 1}},
+                                                                {},
+                                                                {{8610001, 1, 700}}};
+    return lists;
+}
+// The first set list: a package of the sample weapon and dress.
+const std::vector<std::vector<CashRowSpec>>& SampleSetLists() {
+    static const std::vector<std::vector<CashRowSpec>> lists = {{{9000001, 1, 2500}}};
+    return lists;
+}
+// The last category, which the shop opens on; its third list the enchantment's helpful items.
+const std::vector<std::vector<CashRowSpec>>& SampleLastLists() {
+    static const std::vector<std::vector<CashRowSpec>> lists = {
+        {{8110001, 1, 1500}, {8010001, 1, 1200}}, {{8820001, 10, 100}}, {{8844028, 1, 300}, {8844029, 1, 300}, {8844101, 1, 200}}};
+    return lists;
+}
+
+}  // namespace
+
+int32_t SampleCashPrice(int32_t item) {
+    for (const auto* lists : {&SampleFirstLists(), &SampleSetLists(), &SampleLastLists()})
+        for (const std::vector<CashRowSpec>& list : *lists)
+            for (const CashRowSpec& row : list)
+                if (row.id == item) return row.price;
+    return -1;
+}
+
+std::string SampleCashPriceText(int32_t item) { return std::to_string(SampleCashPrice(item)) + " cash"; }
+
 std::vector<std::vector<uint8_t>> SampleCashShopPackets() {
     std::vector<std::vector<uint8_t>> out;
-    // Weapons and dresses of the sample data in the first lists, one on sale.
-    out.push_back(CashListPacket(284, {{{8010001, 1, 1200, 2592000}, {8010002, 1, 900}},
-                                       {{8110001, 1, 1500, -1, 2000, 0, 1}},
-                                       {},
-                                       {{8610001, 1, 700}}}));
-    // The first set list: a package of the sample weapon and dress.
-    out.push_back(CashListPacket(292, {{{9000001, 1, 2500}}}, {{2, {8010001, 8110001}}}));
-    // The last category, which the shop opens on.
-    out.push_back(CashListPacket(299, {{{8110001, 1, 1500}, {8010001, 1, 1200}}, {{8820001, 10, 100}}, {}}));
+    out.push_back(CashListPacket(284, SampleFirstLists()));
+    out.push_back(CashListPacket(292, SampleSetLists(), {{2, {8010001, 8110001}}}));
+    out.push_back(CashListPacket(299, SampleLastLists()));
     out.push_back(CashStoragePacket({{0, 8010002, 1}, {1, 8820001, 5}}, 1));
     out.push_back(CashGiftListPacket({{0, 8610001, 1, 1}}));
     out.push_back(CashBalancePacket(5000, 0));

@@ -3,6 +3,7 @@
 // defaults unless given), the cash storage, the gift list, the balance and the mileage; and the
 // small catalogue of our own item ids that the local field server sends.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace fixture {
@@ -47,5 +48,12 @@ std::vector<uint8_t> CashMileagePacket(int32_t mileage);
 // The local field server's catalogue: a few lists of the sample's item ids and one package
 // list, then a storage and a gift list.
 std::vector<std::vector<uint8_t>> SampleCashShopPackets();
+// The price of an item in that catalogue, as the shop's price lookup finds it; -1 when it is
+// not sold there.
+int32_t SampleCashPrice(int32_t item);
+// The helpful items beside the enchantment (weapon ward, armour ward, lucky charm), sold in
+// the last category's third list, and the price line their panel shows for each.
+constexpr int32_t kSampleHelpfulCashItems[] = {8844028, 8844029, 8844101};
+std::string SampleCashPriceText(int32_t item);
 
 }  // namespace fixture

@@ -1,10 +1,12 @@
 #include "support/SampleAuctionServer.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "support/CashShopWriter.h"
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
+#include "support/SampleInventory.h"
 #include "ui/CGUIListBoxMColRecords.h"
 
 namespace fixture {
@@ -29,19 +31,6 @@ std::vector<uint8_t> Entry(int32_t key, const char* seller, const char* item, in
     return out;
 }
 
-// The sample catalogue's prices, as its lists give them.
-int32_t CataloguePrice(int32_t item) {
-    switch (item) {
-    case 8010001: return 1200;
-    case 8010002: return 900;
-    case 8110001: return 1500;
-    case 8610001: return 700;
-    case 9000001: return 2500;
-    case 8820001: return 100;
-    default: return -1;
-    }
-}
-
 }  // namespace
 
 std::vector<uint8_t> SampleAuctionServer::SearchListPacket() {
@@ -55,26 +44,37 @@ std::vector<uint8_t> SampleAuctionServer::SearchListPacket() {
 
 std::vector<std::string> SampleAuctionServer::Serve(LoopbackFieldPeer& field) {
     std::vector<std::string> lines;
-    const std::vector<ClientRequest> requests = field.Requests();
-    for (; m_seen < requests.size(); ++m_seen) {
-        const std::vector<uint8_t>& p = requests[m_seen].packet;
+    // The sequence word (header bytes 8-11) counts the connection's requests; it is logged zeroed.
+    const std::vector<PeerBytes> requests = field.PacketsFrom(m_seen, true);
+    m_seen += requests.size();
+    for (const PeerBytes& p : requests) {
         if (p.size() < 12) continue;
         const int id = p[2] | p[3] << 8;
         if (id == 802 && p.size() == 76) {
             field.SendMessage(SearchListPacket(), true);
             lines.push_back("auction search answered with two rows");
         } else if (id == 231 && p.size() == 60) {
+            std::string bytes = "cash purchase request 231:";
+            for (uint8_t b : p) {
+                char hex[4];
+                std::snprintf(hex, sizeof hex, " %02x", b);
+                bytes += hex;
+            }
+            lines.push_back(bytes);
             int32_t item = 0;
             std::memcpy(&item, &p[12], 4);
-            const int32_t price = CataloguePrice(item);
-            const bool paid = price >= 0 && price <= m_balance;
+            const int32_t price = SampleCashPrice(item);
+            bool paid = price >= 0 && price <= m_balance;
+            // Bought outside the shop, the item comes straight into the bag (a full bag refuses).
+            const bool intoBag = p[56] == 0;
+            if (paid && intoBag) paid = m_bag && m_bag->GiveOnPage3(field, item, 1);
             if (paid) m_balance -= price;
             std::vector<uint8_t> result(4, 0);
             result[0] = paid ? 1 : 0;
+            // The result alone: a paid purchase has the client ask for its balance (587).
             field.SendMessage(GamePacket(232, result), true);
-            field.SendMessage(CashBalancePacket(m_balance, 0), true);
             lines.push_back("cash purchase of " + std::to_string(item) + (paid ? " paid, " : " refused, ") +
-                            std::to_string(m_balance) + " left");
+                            std::to_string(m_balance) + " left" + (paid && intoBag ? ", into the bag" : ""));
         } else if (id == 587) {
             field.SendMessage(CashBalancePacket(m_balance, 0), true);
         }

@@ -1,8 +1,10 @@
 #pragma once
 // The field server's side of the sample auction and cash purchases: an auction search (802)
 // is answered with a list of two sample rows (803); a cash purchase (231) of a catalogue item
-// is paid from the sample balance, answered with its result (232) and the balance left (243);
-// a balance request (587) with the balance. One log line each.
+// is paid from the sample balance and answered with its result (232) alone; one bought
+// outside the shop (its last byte 0) comes into the bag's page 3 (104). A balance request
+// (587) is answered with the balance (243). One log line each, and each purchase request
+// logged whole: "cash purchase request 231: XX XX ..." (the sequence word zeroed).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 namespace fixture {
 
 class LoopbackFieldPeer;
+class SampleInventoryServer;
 
 class SampleAuctionServer {
 public:
@@ -17,10 +20,14 @@ public:
     static constexpr int32_t kStartBalance = 5000;
     // The search list of the sample rows.
     static std::vector<uint8_t> SearchListPacket();
+    SampleAuctionServer() = default;
+    // The bag that purchases made outside the shop come into.
+    explicit SampleAuctionServer(SampleInventoryServer& bag) : m_bag(&bag) {}
     std::vector<std::string> Serve(LoopbackFieldPeer& peer);
     int32_t Balance() const { return m_balance; }
 
 private:
+    SampleInventoryServer* m_bag = nullptr;
     int32_t m_balance = kStartBalance;
     size_t m_seen = 0;
 };

@@ -23,6 +23,9 @@ std::vector<std::pair<int32_t, std::string>> SampleAuctionTexts() {
             {1130020, "You do not have enough points."},
             {1130078, "The cash storage is full."},
             {1130069, "The price reaches your balance."},
+            // A cash purchase's answers: bought, or refused.
+            {1130071, "The purchase is done."},
+            {1130075, "The purchase failed."},
             {1130046, "Check the recipient's name first."},
             {1010084, "You cannot send a gift to your own characters."},
             {1139013, "Purchases are closed while the partner channel ends. See the notices for more."}};

@@ -91,6 +91,18 @@ int SampleInventoryServer::AnswerSorts(LoopbackFieldPeer& peer) {
     return answered;
 }
 
+bool SampleInventoryServer::GiveOnPage3(LoopbackFieldPeer& peer, int32_t id, int16_t count) {
+    SampleItemCell* cell = nullptr;
+    for (SampleItemCell& c : m_page3)
+        if (c.id == id) cell = &c;
+    for (size_t s = 0; !cell && s < m_page3.size(); ++s)
+        if (m_page3[s].id == 0) cell = &m_page3[s];
+    if (!cell) return false;
+    cell->count = static_cast<int16_t>((cell->id == id ? cell->count : 0) + count);
+    cell->id = id;
+    return SendPage3(peer);
+}
+
 // Page 3 as message 104, with the ammunition place: page 3 and the cell, or none.
 bool SampleInventoryServer::SendPage3(LoopbackFieldPeer& peer) const {
     RecordBodyWriter page = ItemPageMessage(104);

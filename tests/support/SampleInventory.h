@@ -65,6 +65,9 @@ public:
     int AnswerPetMoves(LoopbackFieldPeer& peer);
     // The pet page this server keeps (empty until filled).
     SampleItemPage& Page5() { return m_page5; }
+    // An item the server hands the player (a cash purchase) put on page 3, on its own stack
+    // or in the first empty cell, and page 3 sent (104); false when the page is full.
+    bool GiveOnPage3(LoopbackFieldPeer& peer, int32_t id, int16_t count);
 
 private:
     bool SendPage3(LoopbackFieldPeer& peer) const;

@@ -24,9 +24,11 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1042012, "You have no event tokens."},
         {1111032, "Maren's exchange"},
         {300070, "Enchant an item"},
-        {1133001, "Weapon guard"},
-        {1133002, "Armour guard"},
-        {1133003, "Better odds"},
+        // The price lines of the helpful items beside it: the prices the sample cash shop's
+        // catalogue sells them at (SampleCashPriceText gives the same lines).
+        {1133001, "300 cash"},
+        {1133002, "300 cash"},
+        {1133003, "200 cash"},
         // When the parcel picked in the parcel service's received list was sent.
         {1074007, "Sent %d-%02d-%02d %02d:%02d"},
         // A reward's threshold in the ranking rewards' rows.
@@ -46,6 +48,8 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1080110, "Close the mixture window first."},
         {1100156, "Choose a dungeon first."},
         {1112037, "You need all five event items."},
+        // Her exchange's answer to a trade the player's tokens do not pay for.
+        {1073093, "You do not have enough tokens for that."},
     };
 }
 

@@ -59,6 +59,9 @@ const std::vector<NpcWindowButton>& NpcWindowButtons() {
         {"btn_dialog_close.spr", 50, 22, 0x405070, "Close", false},
         // The helpful items beside it, each with its buy button.
         {"btn_Recommend_Cash_Item.spr", 50, 18, 0x705040, "Buy", false},
+        // The cash purchase windows' buy and cancel.
+        {"btn_buy_ok.spr", 56, 20, 0x507050, "Buy", false},
+        {"btn_buy_cancel.spr", 56, 20, 0x705050, "Cancel", false},
         // The ranking event's rewards: its two pages, the two lists of each and its close.
         {"radio_Event_Reward.spr", 86, 22, 0, "Rewards", true},
         {"radio_Event_Ranking.spr", 86, 22, 0, "Ranking", true},
@@ -93,6 +96,8 @@ WindowArtPixels NpcWindowGroundPixels(const NpcWindowGround& g) {
             WindowArtCell(px, g.w, x, y, 34, 34);
     } else if (sprite == "Recommend_Cash_Window.spr") {
         for (int y : {87, 193, 301}) WindowArtCell(px, g.w, 22, y, 34, 34);
+    } else if (sprite == "dialog_Recommend_Cash_Item_BUY.spr") {
+        WindowArtLabel(px, g.w, g.h, 20, 377, "Your cash");  // beside the balance it shows
     } else if (sprite == "dialog_Ranking_Event.spr") {
         WindowArtCell(px, g.w, 104, 143, 318, 394);  // the lists' place, ten rows of 39
     }
@@ -110,6 +115,7 @@ const std::vector<NpcWindowGround>& SampleNpcWindowGrounds() {
         {"dialog_ParcelService.spr", 320, 310, "Parcel service"},
         {"Dialog_Captions.spr", 250, 380, "Item service"},
         {"Recommend_Cash_Window.spr", 290, 370, "Helpful items"},
+        {"dialog_Recommend_Cash_Item_BUY.spr", 300, 450, "Buy with cash"},
         {"dialog_Ranking_Event.spr", 430, 600, "Ranking rewards"},
     };
     return grounds;

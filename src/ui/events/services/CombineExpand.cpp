@@ -154,14 +154,24 @@ void OpenRecommendedPurchase(int buttonId, int windowMode) {
     if (kind == 0 || buttonId < 800028 || buttonId > 800030) return;
     const int32_t item = kItems[buttonId - 800028][kind - 1];
     CashShop* shop = GetCashShop();
-    if (item <= 0 || !shop || shop->GetPrice(item) <= 0) return;
-    CGUIDialog& window = g_Dialog70000;
+    // The catalogue as the field server sent it: the shop's own copies are only taken when the
+    // shop opens, and a player who never went there would find nothing to buy.
+    const _CASHSHOP_ITEM* row = item > 0 && shop ? CashShop::FindPriceRow(g_CashShopIncoming, item) : nullptr;
+    if (!row || row->nPrice <= 0) return;
+    // The recommended items' own purchase window: its OK buys from the cash balance (231), where
+    // the builder's first window would send a list purchase.
+    CGUIDialog& window = g_Dialog70000c;
     auto* list = dynamic_cast<CGUIListBoxSCol*>(window.GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
     if (list) list->RemoveAllItems();
     window.SetVisible(true);
     if (CGUIControl* check = window.GetControl(70003, GUI_CONTROL_CHECKBOX)) check->SetVisible(false);
     CGUIDialog::ClearFocus();
-    if (list) list->AddItemId(item);
+    // The row as the window draws and buys it: name, price and count from the shop's lists; no
+    // shop position (the request's three values go as -1).
+    if (list) {
+        const char16_t* name = GetItemName(item);
+        list->AddItem(item, name ? name : u"", row->nPrice, row->nPrice, 0, row->nCount, 0, 0, -1, -1, -1);
+    }
     if (CGUIStatic* balance = window.GetStatic(70749)) {
         FixedText text;
         text.Format(u"%d", {shop->m_Balance.Cash()});

@@ -7,6 +7,7 @@
 #include "features/CashShopRecords.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/CGUIListBoxSCol.h"
+#include "support/ItemFileWriter.h"
 #include "support/ScopedTextTables.h"
 #include "ui/handlers/auction/ItemUpgrade.h"
 
@@ -150,19 +151,27 @@ TEST_F(CombineExpand, TheSideListEntryOpensTheCombinationDialogWithItsCaption) {
     EXPECT_EQ(std::u16string(g_Dialog71687.GetStatic(71688)->GetText()), u"Refining");
 }
 
-TEST_F(CombineExpand, ARecommendationOpensThePurchaseWindowOnTheModesItem) {
-    // The stage's own shop sells 8844028; its first price row and balance are put back afterwards.
+TEST_F(CombineExpand, ARecommendationOpensItsOwnPurchaseWindowOnTheModesItemWhoseOkBuysIt) {
+    // The item's name in the item table, and the catalogue the field server sent selling 8844028
+    // (two of them a row) while the shop has never been opened; the table, the price row and the
+    // balance are put back afterwards.
+    fixture::ItemFileWriter w;
+    w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(8844028, u"Ward"));
+    const std::vector<uint8_t> bytes = w.Plain();
+    ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
     CashShop* shop = GetCashShop();
     ASSERT_NE(shop, nullptr);
-    _CASHSHOP_ITEM* rows = shop->m_LookupLists.List(1111);
+    _CASHSHOP_ITEM* rows = g_CashShopIncoming.List(1111);
     ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(shop->GetPrice(8844028), 0);
     const _CASHSHOP_ITEM saved = rows[0];
     const CashShopBalance savedBalance = shop->m_Balance;
     rows[0].nItemID = 8844028;
     rows[0].nPrice = 300;
+    rows[0].nCount = 2;
     const int32_t cash = 4321;
     std::memcpy(shop->m_Balance.abBytes + 12, &cash, sizeof cash);
-    auto* list = dynamic_cast<CGUIListBoxSCol*>(g_Dialog70000.GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
+    auto* list = dynamic_cast<CGUIListBoxSCol*>(g_Dialog70000c.GetControl(70001, GUI_CONTROL_LISTBOX_SCOL));
     ASSERT_NE(list, nullptr);
 
     struct Case {
@@ -176,17 +185,44 @@ TEST_F(CombineExpand, ARecommendationOpensThePurchaseWindowOnTheModesItem) {
         {"800028 in mode 500009", 500009, 800028, true},
     };
     for (const Case& c : cases) {
-        g_Dialog70000.SetVisible(false);
+        for (CGUIDialog* d : {&g_Dialog70000, &g_Dialog70000b, &g_Dialog70000c}) d->SetVisible(false);
         OpenMode(c.mode);
         Press(g_Dialog800018, c.button);
-        EXPECT_EQ(g_Dialog70000.IsVisible(), c.opens) << c.name;
+        EXPECT_EQ(g_Dialog70000c.IsVisible(), c.opens) << c.name;
+        EXPECT_FALSE(g_Dialog70000.IsVisible()) << c.name << ": the builder's window is another";
         EXPECT_EQ(g_Dialog800018.IsVisible(), !c.opens) << c.name;
     }
+    // The row the window draws: the name, the price and the count of the shop's row.
     ASSERT_EQ(list->GetSize(), 1);
-    EXPECT_EQ(list->GetItem(0)->nID, 8844028);
-    EXPECT_EQ(std::u16string(g_Dialog70000.GetStatic(70749)->GetText()), u"4321");
+    const SColItem* row = list->GetItem(0);
+    EXPECT_EQ(row->nID, 8844028);
+    EXPECT_EQ(std::u16string(row->szText), u"Ward");
+    EXPECT_EQ(row->nPrice, 300);
+    EXPECT_EQ(row->nListPrice, 300) << "no sale mark";
+    EXPECT_EQ(row->nCount, 2);
+    EXPECT_EQ(std::u16string(g_Dialog70000c.GetStatic(70749)->GetText()), u"4321");
+
+    // Its OK buys the row from the cash balance (231) as bought outside the shop (last byte 0).
+    // (The test data has no picture for the button, so its event is sent as its click sends it.)
+    Mark();
+    CGUIControl* ok = g_Dialog70000c.FindControl(70010);
+    ASSERT_NE(ok, nullptr);
+    OnGUIEvent(EVENT_BUTTON_CLICKED, 70010, ok);
+    const auto sent = SentOf(231, 1);
+    ASSERT_EQ(sent.size(), 1u);
+    Bytes b = Request(231, 60);
+    Put32(b, 12, 8844028);
+    for (size_t at : {16, 18, 20}) Put16(b, at, -1);
+    Put16(b, 22, 1);
+    const char name[] = "Ward";
+    std::memcpy(b.data() + 24, name, sizeof name - 1);
+    EXPECT_EQ(Bytes(sent[0].begin() + 12, sent[0].end()), Bytes(b.begin() + 12, b.end()));
+    EXPECT_TRUE(SentOf(807).empty()) << "no list purchase";
+    EXPECT_FALSE(g_Dialog70000c.IsVisible());
     rows[0] = saved;
     shop->m_Balance = savedBalance;
+    const std::vector<uint8_t> empty = fixture::ItemFileWriter().Plain();
+    g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }
 
 TEST_F(CombineExpand, TheSlotDialogsCancelAndCloseEmptyItAndCloseHidesIt) {
