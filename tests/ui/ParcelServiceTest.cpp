@@ -26,9 +26,11 @@ protected:
         GuiHarness::SetUp();
         ParcelServicePictures();
         BuildMailDialogs();
+        g_Dialog11000.SetSize(270, 450);  // the inventory as wide as a built one
     }
     void TearDown() override {
         g_Dialog11000.SetVisible(false);
+        g_Dialog11000.SetSize(0, 0);
         DestroyGameDialogs();
         GuiHarness::TearDown();
     }
@@ -85,6 +87,9 @@ TEST_F(ParcelServiceTest, ItOpensOnItsSendPageWithThatPagesButtonsOnly) {
         OpenParcelService();
         ASSERT_TRUE(g_Dialog15302.IsVisible());
         EXPECT_TRUE(g_Dialog11000.IsVisible()) << "the inventory beside it";
+        // On its left, top to top: the screen's right edge is the quest helper's.
+        EXPECT_EQ(g_Dialog11000.m_x + g_Dialog11000.m_width, g_Dialog15302.m_x);
+        EXPECT_EQ(g_Dialog11000.m_y, g_Dialog15302.m_y);
         EXPECT_TRUE(g_Dialog15302.GetRadioButton(15304)->GetChecked());
         EXPECT_FALSE(g_Dialog15302.GetRadioButton(15312)->GetChecked());
         // Send, cancel and the form's reset; the item slot, the money box and the recipient.
