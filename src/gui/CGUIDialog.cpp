@@ -235,7 +235,14 @@ void CGUIDialog::RemoveAllControls() {
 
 void CGUIDialog::RequestFocus(CGUIControl* control) {
     m_bFocus = true;
-    if (!control || g_pControlFocus == control) return;
+    if (!control) return;
+    if (g_pControlFocus == control) {
+        // A dialog's focus-out takes its controls' focus but leaves the focus control in place
+        // (the manager's draw does so whenever another window comes forward): asked again, that
+        // control takes the keys back instead of staying deaf until another one is focused.
+        if (!control->m_bHasFocus) control->OnFocusIn();
+        return;
+    }
     if (g_pControlFocus) g_pControlFocus->OnFocusOut();
     control->OnFocusIn();
     g_pControlFocus = control;

@@ -62,6 +62,8 @@ bool IsItemDialogComplete(CGUIDialog& dialog) {
 }
 bool IsItemDialogComplete() { return IsItemDialogComplete(g_Dialog800000); }
 
+int CWindowMode::PlacedStatics(int32_t layout) { return layout < 1 || layout > 13 ? 0 : kLayouts[layout - 1].statics; }
+
 void CWindowMode::Init(int32_t modeId, int32_t layout) { Init(g_Dialog800000, modeId, layout); }
 
 void CWindowMode::Init(CGUIDialog& dialog, int32_t modeId, int32_t layout) {

@@ -22,6 +22,8 @@ public:
     static void SetPoint(WindowModePoint& point, int32_t x, int32_t y) { point.x = x, point.y = y; }
     // Layout kinds 1, 8 and 12 place only the start and close buttons; the others all three.
     static bool PlacesCancel(int32_t layout) { return layout != 1 && layout != 8 && layout != 12; }
+    // How many of the caption statics 800009 upward a layout kind places (0 outside 1-13).
+    static int PlacedStatics(int32_t layout);
     int32_t m_nModeId = -1;  // 500001 .. 500086
     int32_t m_nLayout = 1;   // layout kind 1-13 (5 is not used)
     uint8_t m_bOpen = 0;     // set while the window is open in this mode

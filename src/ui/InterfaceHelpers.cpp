@@ -104,8 +104,10 @@ void SetDialog15302View(int view) {
     g_nDialog15302View = view;
     switch (view) {
     case 0:
+        // The pet tab gives way too: a visit to the pet page otherwise leaves two tabs chosen.
         InterfaceCheck(d, 15304, true);
         InterfaceCheck(d, 15312, false);
+        InterfaceCheck(d, 15330, false);
         EmptySlot(d, 15305);
         if (CGUICheckBox* c = d->GetCheckBox(15306)) c->SetChecked(true);
         EmptyEdit(d, 15307);
@@ -119,6 +121,7 @@ void SetDialog15302View(int view) {
     case 1:
         InterfaceCheck(d, 15312, true);
         InterfaceCheck(d, 15304, false);
+        InterfaceCheck(d, 15330, false);
         g_nDialog15302Selected = -1;
         for (int id : {15325, 15326, 15329}) EmptyText(d, id);
         Show(d, {{15313, 15327}, {15329, 15329}, {15334, 15334}}, true);

@@ -18,6 +18,9 @@ void OpenParcelService() {
     for (int id : {11060, 11061})
         if (CGUIButton* b = inv.GetButton(id)) b->SetVisible(false);
     inv.SetVisible(true);
-    inv.SetLocation(parcel.m_x + parcel.m_width, parcel.m_y);
+    // Beside it on its left, as the service panel keeps its inventory, where the screen has
+    // room: the screen's right edge belongs to the quest helper and the event icons.
+    const int left = parcel.m_x - inv.m_width;
+    inv.SetLocation(left >= 0 ? left : parcel.m_x + parcel.m_width, parcel.m_y);
     inv.UpdateRects();
 }

@@ -293,3 +293,39 @@ TEST_F(EditBox, DeletingAFocusedBoxLeavesNoImeTargetBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that opens over the form takes the focus from the topmost dialog (its focus-out):
+// the form's box loses the keys but stays the focus control. A click on the box, once that
+// window has gone, gives the keys back to it.
+TEST_F(EditBox, AClickGivesTheKeysBackToTheBoxWhoseDialogLostTheFocus) {
+    CGUIDialog* form = MakeDialog(40000, 100, 100, 300, 100);
+    CGUIIMEEditBox* box = AddBox(form, 40001, u"", 12, 108, 10, 10, 120, 16);
+    CGUIIMEEditBox* other = AddBox(form, 40002, u"", 12, 108, 10, 50, 120, 16);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(other, nullptr);
+    MouseMove(130, 118);
+    Click(130, 118);
+    Type("1");
+    ASSERT_EQ(Text(box), u"1");
+    ASSERT_EQ(g_GUIManager.Topmost(), form);
+    form->OnFocusOut();
+    EXPECT_FALSE(box->m_bHasFocus);
+    Click(130, 118);
+    EXPECT_TRUE(box->m_bHasFocus);
+    EXPECT_TRUE(form->m_bFocus);
+    Type("23");
+    EXPECT_EQ(Text(box), u"123") << "typed after the click";
+    EXPECT_EQ(Text(other), u"");
+    // Another box clicked and then this one again: the keys follow the clicks.
+    MouseMove(130, 158);
+    Click(130, 158);
+    Type("x");
+    Click(130, 118);
+    Type("4");
+    EXPECT_EQ(Text(box), u"1234");
+    EXPECT_EQ(Text(other), u"x");
+}
+
+}  // namespace

@@ -31,7 +31,7 @@ struct ParcelRunBox {
 const ParcelRunBox kSendTab{10, 28, 64, 22, 0}, kReceiveTab{77, 28, 64, 22, 0}, kPetTab{144, 28, 64, 22, 0};
 const ParcelRunBox kSend{112, 278, 54, 22, 0x306040}, kCancel{170, 278, 54, 22, 0x603030},
     kTake{112, 279, 54, 22, 0x306040}, kClear{141, 232, 54, 20, 0x405070}, kDiscard{281, 184, 16, 16, 0x505050};
-const ParcelRunBox kMoney{173, 162, 104, 16, 0}, kRecipient{170, 206, 114, 16, 0}, kFirstParcel{56, 141, 32, 32, 0};
+const ParcelRunBox kWithMoney{138, 163, 16, 16, 0}, kMoney{173, 162, 104, 16, 0}, kRecipient{170, 206, 114, 16, 0}, kFirstParcel{56, 141, 32, 32, 0};
 
 std::string ClickParcelRun(const ParcelRunBox& b) { return "+10 move " + b.At() + "\n+10 click " + b.At() + "\n"; }
 
@@ -48,10 +48,10 @@ std::string ParcelScript() {
     // The send form filled, then cleared (what a dump lists was drawn since the dump before it).
     s += FillParcelRun() + "drawn \"Wren\" move 1 1\n+2 dump filled\n" + ClickParcelRun(kClear);
     s += "gone \"Wren\" move 1 1\n+2 dump clearing\n+2 dump cleared\n";
-    // Filled again from the send tab (which gives the recipient's box the keys) and sent: once
-    // the parcel is on its way the form empties.
-    s += ClickParcelRun(kSendTab) + "+10 text \"Wren\"\ndrawn \"Wren\" move 1 1\n+2 dump named\n" + ClickParcelRun(kMoney) +
-         "+10 text \"100\"\ndrawn \"100\" move 1 1\n+2 dump refilled\n" + ClickParcelRun(kSend);
+    // Filled again as a player would: Clear also took the tick off the money, so it is ticked,
+    // the money box clicked and typed into, the recipient named; then sent. Once the parcel is
+    // on its way the form empties.
+    s += ClickParcelRun(kWithMoney) + FillParcelRun() + "drawn \"Wren\" move 1 1\n+2 dump refilled\n" + ClickParcelRun(kSend);
     s += "gone \"Wren\" move 1 1\n+2 dump sending\n+2 dump sent\n";
     // The received list: asked for, it comes with the second player's blade in its first slot,
     // which is picked and taken.

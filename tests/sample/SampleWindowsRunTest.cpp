@@ -24,6 +24,10 @@ constexpr uint32_t kBoxGround = fixture::kBoxRgb;
 constexpr int kOptionsX = 212, kOptionsY = 125;
 constexpr uint32_t kLabelRgb = 0xC8D0E0;
 
+// The top bar's "Al" key cap: its columns and top row, its edge colour; the status window's top.
+constexpr int kAltCapX0 = 279, kAltCapX1 = 294, kAltCapTop = 27, kStatusTop = 40;
+constexpr uint32_t kCapEdgeRgb = 0xC8C8D0;
+
 using fixture::SampleWindowBand;
 
 struct WindowWay {
@@ -81,6 +85,16 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
         EXPECT_GT(open, before + area * 3 / 4) << w.name << " opens on its titled ground";
         EXPECT_LT(closed, before + area / 4) << w.name << " closes with Escape";
     }
+    // The top bar's "Al" key cap stands whole above the status window, which is drawn over it:
+    // the cap's bottom edge is a row of its edge colour above the window's top edge (y 40).
+    plat::image::Bitmap status;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "status.png", status));
+    EXPECT_EQ(fixture::CountNearRgb(status, kAltCapX0, kAltCapTop, kAltCapX1, kAltCapTop + 1, kCapEdgeRgb), kAltCapX1 - kAltCapX0)
+        << "the key cap's top edge";
+    bool bottom = false;
+    for (int y = kAltCapTop + 1; y < kStatusTop && !bottom; ++y)
+        bottom = fixture::CountNearRgb(status, kAltCapX0, y, kAltCapX1, y + 1, kCapEdgeRgb) == kAltCapX1 - kAltCapX0;
+    EXPECT_TRUE(bottom) << "the key cap's bottom edge lies under the status window";
     // The options window's game page names its check boxes right of them (the third row lies
     // under the event banner that the stage draws over the windows).
     plat::image::Bitmap options;

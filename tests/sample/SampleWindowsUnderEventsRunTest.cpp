@@ -4,6 +4,8 @@
 // (where the war day opens and the gt event starts counting) and the gt event has opened for
 // sign-ups, its icon up. Each window's title band, its first row and its middle (where the
 // events' banners stand) show the same pixels both times: nothing of the events lies over them.
+// The quest helper is open at the screen's right edge all the while; the bag the parcel window
+// opens beside it shows its band whole, clear of the helper and of the war day's icon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,6 +21,9 @@ struct UnderEventsRect {
     int x0, y0, x1, y1;
 };
 
+// The bag's band as it stands beside the parcel window, left of it, top to top.
+constexpr UnderEventsRect kBagBesideParcel{53, 230, 319, 251};
+
 struct UnderEventsWindow {
     const char* name;
     int x, y;          // the option's caption in her talk
@@ -31,7 +36,8 @@ const std::vector<UnderEventsWindow>& UnderEventsWindows() {
     static const std::vector<UnderEventsWindow> windows = {
         {"looks", 467, 367, "drawn \"Try a look on first.\"", 1, {{312, 139, 712, 190}, {312, 272, 712, 328}}},
         {"tower", 472, 352, "pixel 470 197 FFE0A0", 1, {{262, 189, 762, 240}, {262, 272, 762, 328}}},
-        {"parcel", 453, 382, "pixel 473 237 FFE0A0", 2, {{352, 229, 672, 280}, {352, 280, 672, 328}}},
+        // The parcel window with the bag on its left: the bag's band too.
+        {"parcel", 453, 382, "pixel 473 237 FFE0A0", 2, {{352, 229, 672, 280}, {352, 280, 672, 328}, kBagBesideParcel}},
         // The rewards' first row: its points, the short blade's picture and its name.
         {"ranking", 462, 397, "drawn \"Short blade X 3\"", 1,
          {{250, 150, 680, 215}, {355, 296, 670, 332}, {250, 272, 680, 328}}},
@@ -59,9 +65,14 @@ int GtIconPixelsUnderEvents(const plat::image::Bitmap& bmp) {
     return n;
 }
 
+// The sample windows' band colour.
+constexpr uint32_t kBagBandUnderEvents = 0x2C4060;
+
 std::string UnderEventsScript() {
     // West to the elder; her windows on the quiet field.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n" + OpenEachUnderEvents("quiet");
+    // The quest helper opened first: it hangs under the minimap at the screen's right edge.
+    std::string s = fixture::InTheWorldScript() + "+10 move 1013 192\n+10 click 1013 192\n+10 move 1 1\n+2 dump helper\n";
+    s += "+10 hold 37 203\n+850ms release 37 203\n" + OpenEachUnderEvents("quiet");
     // East to the stone arch and through it: the war day's logo shows the arrival on the second field.
     s += "+10 hold 39 205\n+10500ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";
     s += "pixel 512 384 5a348c dump onwards\n";
@@ -77,6 +88,16 @@ std::string UnderEventsScript() {
 TEST(SampleWindowsUnderEventsRun, NoEventOfTheSecondFieldLiesOverTheEldersWindows) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleunderevents", UnderEventsScript(), &run));
+    {
+        // The quest helper opened: its list stands under its band where the folded form ended.
+        plat::image::Bitmap entered, helper;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / "entered.png", entered));
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / "helper.png", helper));
+        int changed = 0;
+        for (int y = 215; y < 320; ++y)
+            for (int x = 800; x < 1018; ++x) changed += (entered.At(x, y) & 0xFFFFFF) != (helper.At(x, y) & 0xFFFFFF) ? 1 : 0;
+        EXPECT_GT(changed, 218 * 105 / 2) << "the quest helper is open";
+    }
     EXPECT_NE(run.served.find("gt state 1 sent"), std::string::npos) << run.served;
     for (const UnderEventsWindow& w : UnderEventsWindows()) {
         const std::string name = w.name;
@@ -96,6 +117,16 @@ TEST(SampleWindowsUnderEventsRun, NoEventOfTheSecondFieldLiesOverTheEldersWindow
                 for (int x = r.x0; x < r.x1; ++x) changed += (quiet.At(x, y) & 0xFFFFFF) != (events.At(x, y) & 0xFFFFFF) ? 1 : 0;
             EXPECT_EQ(changed, 0) << name << ": something lies over (" << r.x0 << ", " << r.y0 << ") - (" << r.x1 << ", "
                                   << r.y1 << ")";
+        }
+        if (name == "parcel") {
+            // The bag's band is drawn whole, its title in it: the open quest helper at the
+            // screen's right edge and the war day's icon lie clear of it.
+            const UnderEventsRect& b = kBagBesideParcel;
+            for (const auto* bmp : {&quiet, &events}) {
+                EXPECT_GT(fixture::CountNearRgb(*bmp, b.x0, b.y0, b.x1, b.y1, kBagBandUnderEvents), (b.x1 - b.x0) * (b.y1 - b.y0) * 7 / 10)
+                    << "the bag's band";
+                EXPECT_GT(fixture::CountNearRgb(*bmp, b.x0, b.y0, b.x1, b.y1, fixture::kWindowTitleRgb), 20) << "the bag's title";
+            }
         }
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name + "_events")))
             ADD_FAILURE() << name << " draws \"" << t << "\"";

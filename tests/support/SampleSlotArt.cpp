@@ -43,7 +43,9 @@ std::vector<uint8_t> IconFrame(const std::string& name) {
 
 // The key caps of the drawn keyboard, one frame per key in its order: the caption on a small
 // cap at the frame's right edge (the bars draw it right-aligned). Long captions are shortened
-// to fit a quick slot.
+// to fit a quick slot. A cap is two rows shorter than a line of text, its caption a row higher
+// (a line's first and last rows are the font's spacing): the bars draw a cap 22 below a slot's
+// top, and so the top bar's caps end above the status window's top edge.
 std::vector<uint8_t> KeyCaps(const std::string& name) {
     static const char* const kCaps[69] = {
         "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "`", "1", "2", "3", "4", "5", "6", "7", "8", "9",
@@ -52,13 +54,13 @@ std::vector<uint8_t> KeyCaps(const std::string& name) {
         "Sh", "Ct", "Al", "Sp", "Al", "Ct", "Ins", "Hm", "PU", "Del", "End", "PD", "Tab"};
     int widest = 0;
     for (const char* c : kCaps) widest = std::max(widest, TextWidth(c));
-    const int w = widest + 4, h = TextHeight() + 2;
+    const int w = widest + 4, h = TextHeight() - 2;
     return Looks(name, 69, w, h, false, [w, h](int k) {
         std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
         const int left = w - TextWidth(kCaps[k]) - 4;
         Fill(px, w, left, 0, w, h, 0xFF202830u);
         Frame(px, w, left, 0, w, h, 0xFFC8C8D0u);
-        DrawText(px, w, h, left + 2, 1, kCaps[k], 0xF0F0F0);
+        DrawText(px, w, h, left + 2, -1, kCaps[k], 0xF0F0F0);
         return px;
     });
 }

@@ -67,7 +67,9 @@ TEST_F(InterfaceHelpersTest, TheThreeViewsOfDialog15302FollowTheTable) {
         int view;
         std::vector<int> shown;
         int checked;
-    } cases[] = {{0, view0, 15304}, {1, view1, 15312}, {2, view2, 15330}};
+    } cases[] = {{0, view0, 15304}, {1, view1, 15312}, {2, view2, 15330},
+                 // Back from the pet page, only the page's own tab stays chosen.
+                 {0, view0, 15304}, {2, view2, 15330}, {1, view1, 15312}};
     for (const auto& c : cases) {
         SetDialog15302View(c.view);
         std::vector<int> shown = Shown();

@@ -344,6 +344,12 @@ void OpenServicePanel(int id, CGUIControl*& control) {
         for (int i = 0; i < 3; ++i)
             if (i != 1 || CWindowMode::PlacesCancel(record->m_nLayout))
                 buttons[i]->SetLocation(record->m_aptButton[i].x, record->m_aptButton[i].y);
+        // The shown captions 800009-800012 likewise; a caption the layout gives no place keeps
+        // its own.
+        const int placed = std::min(CWindowMode::PlacedStatics(record->m_nLayout), 4);
+        for (int i = 0; i < placed; ++i)
+            if (texts[1 + i]->GetVisible())
+                texts[1 + i]->SetLocation(record->m_aptStatic[i].x, record->m_aptStatic[i].y);
     }
     hint->SetLocation(panel.m_width / 2, 314);
     if (id == 37829) g_nServicePanelParam = kept;
