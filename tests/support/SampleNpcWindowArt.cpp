@@ -11,16 +11,8 @@
 namespace fixture {
 namespace {
 
-struct NpcWindowButton {
-    const char* sprite;
-    int w, h;
-    uint32_t rgb;
-    const char* caption;
-    bool tab;  // drawn as a tab (its chosen look marked) rather than a button
-};
-
-const std::vector<NpcWindowButton>& NpcWindowButtons() {
-    static const std::vector<NpcWindowButton> buttons = {
+const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
+    static const std::vector<WindowArtButtonRow> buttons = {
         // The appearance window: its three pages and its three buttons.
         {"radio_Eye.spr", 58, 22, 0, "Eyes", true},
         {"radio_Hair.spr", 58, 22, 0, "Hair", true},
@@ -75,7 +67,7 @@ const std::vector<NpcWindowButton>& NpcWindowButtons() {
 }
 
 // What each ground frames besides its title: the places its lists, grids and slots fill.
-WindowArtPixels NpcWindowGroundPixels(const NpcWindowGround& g) {
+WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
     WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
     const std::string sprite = g.sprite;
     if (sprite == "dialog_BeautyShop.spr") {
@@ -106,8 +98,8 @@ WindowArtPixels NpcWindowGroundPixels(const NpcWindowGround& g) {
 
 }  // namespace
 
-const std::vector<NpcWindowGround>& SampleNpcWindowGrounds() {
-    static const std::vector<NpcWindowGround> grounds = {
+const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds() {
+    static const std::vector<WindowArtGroundLook> grounds = {
         {"dialog_BeautyShop.spr", 400, 390, "Change your looks"},
         {"Dialog_Event.spr", 300, 320, "Event"},
         {"dialog_hell_exchange.spr", 336, 390, "Exchange"},
@@ -122,18 +114,7 @@ const std::vector<NpcWindowGround>& SampleNpcWindowGrounds() {
 }
 
 bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot) {
-    try {
-        const auto main = localeRoot / "Ui" / "Main";
-        for (const NpcWindowGround& g : SampleNpcWindowGrounds())
-            WriteAll(main / g.sprite, WriteSprite(g.sprite, "sample", {WindowArtPicture(g.w, g.h, NpcWindowGroundPixels(g))}));
-        for (const NpcWindowButton& b : NpcWindowButtons())
-            WriteAll(main / b.sprite, Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) {
-                         return b.tab ? WindowArtTabLook(b.caption, n, b.w) : WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n);
-                     }));
-    } catch (...) {
-        return false;
-    }
-    return true;
+    return WriteWindowArtSet(localeRoot / "Ui" / "Main", SampleNpcWindowGrounds(), NpcWindowGroundPixels, NpcWindowButtons());
 }
 
 }  // namespace fixture

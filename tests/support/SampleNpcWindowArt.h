@@ -6,15 +6,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "support/SampleWindowArt.h"
+
 namespace fixture {
 
-struct NpcWindowGround {
-    const char* sprite;
-    int w, h;
-    const char* title;  // what the title band says
-};
 // The grounds, each the size its window lays its controls out on.
-const std::vector<NpcWindowGround>& SampleNpcWindowGrounds();
+const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds();
 
 // Writes them into localeRoot/Ui/Main, over the plain interface sprites.
 bool WriteSampleNpcWindowArt(const std::filesystem::path& localeRoot);

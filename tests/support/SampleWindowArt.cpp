@@ -274,6 +274,22 @@ const std::vector<std::string>& InventoryTabCaptions() {
     return captions;
 }
 
+bool WriteWindowArtSet(const std::filesystem::path& main, const std::vector<WindowArtGroundLook>& grounds,
+                       const std::function<WindowArtPixels(const WindowArtGroundLook&)>& pixels,
+                       const std::vector<WindowArtButtonRow>& buttons) {
+    try {
+        for (const WindowArtGroundLook& g : grounds)
+            WriteAll(main / g.sprite, WriteSprite(g.sprite, "sample", {WindowArtPicture(g.w, g.h, pixels(g))}));
+        for (const WindowArtButtonRow& b : buttons)
+            WriteAll(main / b.sprite, Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) {
+                         return b.tab ? WindowArtTabLook(b.caption, n, b.w) : WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n);
+                     }));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
 bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";

@@ -6,6 +6,7 @@
 // lays its controls out on.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,25 @@ void WindowArtCell(WindowArtPixels& px, int w, int x, int y, int cw, int ch);
 FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px);
 WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look);
 WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 36);
+
+// A set of windows' titled grounds and their captioned buttons and tabs, written by
+// WriteWindowArtSet into a Ui/Main folder over the plain interface sprites.
+struct WindowArtGroundLook {
+    const char* sprite;
+    int w, h;
+    const char* title;  // what the title band says
+};
+struct WindowArtButtonRow {
+    const char* sprite;
+    int w, h;
+    uint32_t rgb;
+    const char* caption;
+    bool tab;  // drawn as a tab (its chosen look marked) rather than a button
+};
+// Each ground's pixels come from `pixels` (its title band and what it frames); false on a write error.
+bool WriteWindowArtSet(const std::filesystem::path& main, const std::vector<WindowArtGroundLook>& grounds,
+                       const std::function<WindowArtPixels(const WindowArtGroundLook&)>& pixels,
+                       const std::vector<WindowArtButtonRow>& buttons);
 
 // Writes them into localeRoot/Ui/Main.
 bool WriteSampleWindowArt(const std::filesystem::path& localeRoot);

@@ -1,0 +1,88 @@
+// The built client, headless on the sample data against the local servers: the windows of the
+// menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
+// window, the emote list and the monster book) each come up on their titled ground, draw no
+// placeholder text, and go again with Escape and with their own close button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
+
+namespace {
+
+struct MenuWindow {
+    const char* name;
+    int menuX, row;             // the menu bar's button and the entry's row in its submenu
+    int left, top, w;           // the window's place on the 1024 x 768 screen
+    uint32_t worldRgb;          // what the world shows at the band's mark while the window is not up
+    int closeX, closeY;         // its close button
+    // The part of the title band left of the title (clear of the monster book's first tab).
+    int BandX0() const { return left + 90; }
+    int BandX1() const { return left + w / 2 - 40; }
+    int BandY0() const { return top + 4; }
+    int BandY1() const { return top + 22; }
+    int Area() const { return (BandX1() - BandX0()) * (BandY1() - BandY0()); }
+};
+
+constexpr uint32_t kMenuWindowsBandRgb = 0x2C4060;
+
+const std::vector<MenuWindow>& MenuWindows() {
+    static const std::vector<MenuWindow> windows = {
+        {"titles", 811, 4, 340, 159, 345, 0x315584, 663, 181},
+        {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
+        {"emotes", 857, 3, 296, 120, 330, 0x295584, 604, 135},
+        {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
+    };
+    return windows;
+}
+
+std::string BandTriggerMenuWindowsRun(const MenuWindow& m, uint32_t rgb) {
+    return fixture::PixelTrigger((m.BandX0() + m.BandX1()) / 2, (m.BandY0() + m.BandY1()) / 2, rgb);
+}
+
+std::string MenuWindowsScript() {
+    std::string s = fixture::InTheWorldScript();
+    for (const MenuWindow& m : MenuWindows()) {
+        const std::string name = m.name, up = BandTriggerMenuWindowsRun(m, kMenuWindowsBandRgb),
+                          gone = BandTriggerMenuWindowsRun(m, m.worldRgb);
+        s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move 1 1\n+2 dump " + name + "\n";
+        s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_escaped\n";
+        const std::string at = std::to_string(m.closeX) + " " + std::to_string(m.closeY);
+        s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
+        s += "+2 dump " + name + "_closed\n";
+    }
+    return s + "+10 dump last\n";
+}
+
+int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
+    return fixture::CountNearRgb(bmp, m.BandX0(), m.BandY0(), m.BandX1(), m.BandY1(), kMenuWindowsBandRgb);
+}
+
+int TitlePixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
+    return fixture::CountNearRgb(bmp, m.left, m.top, m.left + m.w, m.top + 24, fixture::kWindowTitleRgb);
+}
+
+TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemenuwindows", MenuWindowsScript(), &run));
+    for (const MenuWindow& m : MenuWindows()) {
+        const std::string name = m.name;
+        plat::image::Bitmap open, escaped, closed;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + ".png"), open)) << name;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_escaped.png"), escaped)) << name;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_closed.png"), closed)) << name;
+        EXPECT_GT(BandPixelsMenuWindowsRun(open, m), m.Area() * 3 / 4) << name << " opens on its ground";
+        EXPECT_GT(TitlePixelsMenuWindowsRun(open, m), 20) << name << "'s title is in its band";
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+        EXPECT_LT(BandPixelsMenuWindowsRun(escaped, m), m.Area() / 4) << name << " closes with Escape";
+        EXPECT_EQ(TitlePixelsMenuWindowsRun(escaped, m), 0) << name << " closes with Escape";
+        EXPECT_LT(BandPixelsMenuWindowsRun(closed, m), m.Area() / 4) << name << " closes with its close button";
+        EXPECT_EQ(TitlePixelsMenuWindowsRun(closed, m), 0) << name << " closes with its close button";
+    }
+}
+
+}  // namespace

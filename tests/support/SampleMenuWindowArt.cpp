@@ -1,0 +1,79 @@
+#include "support/SampleMenuWindowArt.h"
+
+#include <cstdint>
+#include <string>
+
+#include "support/SampleWindowArt.h"
+
+namespace fixture {
+namespace {
+
+const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
+    static const std::vector<WindowArtButtonRow> buttons = {
+        // The monster book: its cover, then one tab for each band of monster levels, down its left
+        // column 40 pixels apart; its close and its page arrows.
+        {"mondic_radio_00.spr", 70, 22, 0, "Cover", true},
+        {"mondic_radio_1a.spr", 70, 22, 0, "1-30", true},
+        {"mondic_radio_1b.spr", 70, 22, 0, "31-60", true},
+        {"mondic_radio_1c.spr", 70, 22, 0, "61-90", true},
+        {"mondic_radio_1d.spr", 70, 22, 0, "91-120", true},
+        {"mondic_radio_1e.spr", 70, 22, 0, "121-150", true},
+        {"mondic_radio_1f.spr", 70, 22, 0, "151-180", true},
+        {"mondic_radio_1g.spr", 70, 22, 0, "181-200", true},
+        {"mondic_radio_1I.spr", 70, 22, 0, "700-999", true},
+        {"mondic_close.spr", 16, 16, 0x803030, "x", false},
+        {"mondic_btn_left.spr", 40, 22, 0x405070, "<", false},
+        {"mondic_btn_right.spr", 40, 22, 0x405070, ">", false},
+        // The emote list: its four pages, its default, OK and key buttons.
+        {"radio_emoticon_a.spr", 40, 22, 0, "1", true},
+        {"radio_emoticon_b.spr", 40, 22, 0, "2", true},
+        {"radio_emoticon_c.spr", 40, 22, 0, "3", true},
+        {"radio_emoticon_d.spr", 40, 22, 0, "4", true},
+        {"Btn_EmoticonList_Default.spr", 64, 22, 0x405070, "Default", false},
+        {"Btn_EmoticonList_Ok.spr", 56, 22, 0x306040, "OK", false},
+        {"btn_emoticon_key.spr", 56, 22, 0x405070, "Keys", false},
+        // The guild window: its guild and alliance pages, its benefits button.
+        {"radio_1d.spr", 58, 22, 0, "Guild", true},
+        {"radio_1e.spr", 58, 22, 0, "Alliance", true},
+        {"Btn_GuildBenefits.spr", 80, 22, 0x405070, "Benefits", false},
+        // The titles window: its close, and its wear and take-off buttons under the list.
+        {"btn_CloseBox.spr", 16, 16, 0x803030, "x", false},
+        {"btn_Equip_68.spr", 68, 22, 0x306040, "Wear", false},
+        {"btn_Clear_68.spr", 68, 22, 0x603030, "Take off", false},
+    };
+    return buttons;
+}
+
+// What each ground frames besides its title: the places its lists and pages fill.
+WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
+    WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
+    const std::string sprite = g.sprite;
+    if (sprite == "mondic_main.spr") {
+        WindowArtCell(px, g.w, 90, 40, g.w - 100, g.h - 80);  // the open page right of the tabs
+    } else if (sprite == "Dialog_EmoticonList.spr") {
+        WindowArtCell(px, g.w, 9, 48, g.w - 18, 296);  // seven rows of 42
+    } else if (sprite == "Dialog_GuildMessenger.spr") {
+        WindowArtCell(px, g.w, 25, 99, 410, 222);  // where its member lists lie
+    } else if (sprite == "Dialog_TitleNickName.spr") {
+        WindowArtCell(px, g.w, 3, 42, 339, 184);  // the list of titles
+    }
+    return px;
+}
+
+const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
+    static const std::vector<WindowArtGroundLook> grounds = {
+        {"mondic_main.spr", 520, 400, "Monster book"},
+        {"Dialog_EmoticonList.spr", 330, 384, "Emotes"},
+        {"Dialog_GuildMessenger.spr", 450, 340, "Guild"},
+        {"Dialog_TitleNickName.spr", 345, 450, "Titles"},
+    };
+    return grounds;
+}
+
+}  // namespace
+
+bool WriteSampleMenuWindowArt(const std::filesystem::path& localeRoot) {
+    return WriteWindowArtSet(localeRoot / "Ui" / "Main", MenuWindowGrounds(), MenuWindowGroundPixels, MenuWindowButtons());
+}
+
+}  // namespace fixture
