@@ -6,6 +6,8 @@
 # Inputs: EXE (the executable), OUT (the CTest file to write), PREFIX (folder name),
 # WORKDIR, ENVIRONMENT (one entry), SERIAL (TRUE/FALSE), PER_TEST (TRUE: one test per test),
 # SERIAL_SUITES (suites, comma-separated, that run alone even where the folder's others do not),
+# CLIENT_RUNS (TRUE: the folder's suites named *Run run the client), CLIENT_SUITES (suites,
+# comma-separated, whose tests each run the client, beside those),
 # SEED (the shuffle's seed: every test process runs its tests in an order of its own).
 cmake_policy(SET CMP0057 NEW)
 set(env "${ENVIRONMENT};GTEST_SHUFFLE=1;GTEST_RANDOM_SEED=${SEED}")
@@ -15,8 +17,54 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${EXE} --gtest_list_tests failed (${rc})")
 endif()
 string(REPLACE "\n" ";" lines "${listing}")
+string(REPLACE "," ";" alone "${SERIAL_SUITES}")
+string(REPLACE "," ";" client_suites "${CLIENT_SUITES}")
+# A suite whose tests each start the built client (named *Run in a folder of CLIENT_RUNS, or one
+# of CLIENT_SUITES) takes half a minute or more a test: its tests are CTest tests of their own, so
+# that they spread over the cores, and they cost more, so that they start first where no
+# measured times are at hand yet (a clean clone's first run) and do not end the run alone.
 set(script "")
+macro(vd_emit_test name filter serial cost)
+  string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${filter}]=])\n")
+  string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
+         "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} COST ${cost} LABELS [=[${PREFIX}]=])\n")
+endmacro()
+macro(vd_emit_suite)
+  if(NOT suite STREQUAL "")
+    set(serial ${SERIAL})
+    if(suite IN_LIST alone)
+      set(serial TRUE)
+    endif()
+    set(client FALSE)
+    if((CLIENT_RUNS AND suite MATCHES "Run$") OR suite IN_LIST client_suites)
+      set(client TRUE)
+    endif()
+    list(LENGTH tests count)
+    if(PER_TEST OR client)
+      set(cost 1)
+      if(client)
+        set(cost 30)
+      endif()
+      # The window tests keep their plain names; a client run split out of a folder's suites
+      # keeps the folder's prefix.
+      set(prefix "")
+      if(NOT PER_TEST)
+        set(prefix "${PREFIX}/")
+      endif()
+      foreach(test IN LISTS tests)
+        vd_emit_test("${prefix}${suite}.${test}" "${suite}.${test}" ${serial} ${cost})
+      endforeach()
+    else()
+      # About a tenth of a second a test.
+      math(EXPR whole "${count} / 10")
+      math(EXPR tenths "${count} % 10")
+      # Suite names repeat across folders; the folder makes the test name unique.
+      vd_emit_test("${PREFIX}/${suite}" "${suite}.*" ${serial} "${whole}.${tenths}")
+    endif()
+  endif()
+endmacro()
 set(suite "")
+set(tests "")
 foreach(line IN LISTS lines)
   # Drop the parameter comments gtest appends ("  # GetParam() = ...").
   string(REGEX REPLACE "  #.*$" "" line "${line}")
@@ -24,25 +72,13 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   if(line MATCHES "^[^ ].*\\.$")
+    vd_emit_suite()
     string(REGEX REPLACE "\\.$" "" suite "${line}")
-    set(serial ${SERIAL})
-    string(REPLACE "," ";" alone "${SERIAL_SUITES}")
-    if(suite IN_LIST alone)
-      set(serial TRUE)
-    endif()
-    if(NOT PER_TEST)
-      # Suite names repeat across folders; the folder makes the test name unique.
-      set(name "${PREFIX}/${suite}")
-      string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${suite}.*]=])\n")
-      string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-             "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
-    endif()
-  elseif(PER_TEST AND line MATCHES "^  " AND NOT suite STREQUAL "")
+    set(tests "")
+  elseif(line MATCHES "^  " AND NOT suite STREQUAL "")
     string(STRIP "${line}" test)
-    set(name "${suite}.${test}")
-    string(APPEND script "add_test([=[${name}]=] [=[${EXE}]=] [=[--gtest_filter=${name}]=])\n")
-    string(APPEND script "set_tests_properties([=[${name}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] "
-           "ENVIRONMENT [=[${env}]=] RUN_SERIAL ${serial} LABELS [=[${PREFIX}]=])\n")
+    list(APPEND tests "${test}")
   endif()
 endforeach()
+vd_emit_suite()
 file(WRITE "${OUT}" "${script}")

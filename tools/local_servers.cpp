@@ -8,8 +8,9 @@
 // back, and seats the player at the board game's practice table (the mini-game list's "room
 // here"), judging its swaps and keeping its score. All listen on 127.0.0.1. It
 // prints "channel <port>" (and writes the port to --port-file) once listening, then runs until
-// SIGINT or SIGTERM.
-//   local_servers [--channel-port N] [--port-file PATH] [--client-version N]
+// SIGINT or SIGTERM. --whisper-loop-steps shortens the WhisperOfMonster event's loop (steps of
+// the field server's loop, 2,560 by default), for a run that waits for the event to start again.
+//   local_servers [--channel-port N] [--port-file PATH] [--client-version N] [--whisper-loop-steps N]
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
     std::string portFile;
     // The client version of the direct form scripts/run uses (its KOREA edition).
     long clientVersion = 202508137;
+    int whisperLoop = fixture::WhisperCycle::kLength;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--channel-port") && i + 1 < argc) {
             channelPort = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
@@ -139,8 +141,14 @@ int main(int argc, char** argv) {
             portFile = argv[++i];
         } else if (!std::strcmp(argv[i], "--client-version") && i + 1 < argc) {
             clientVersion = std::strtol(argv[++i], nullptr, 10);
+        } else if (!std::strcmp(argv[i], "--whisper-loop-steps") && i + 1 < argc &&
+                   std::atoi(argv[i + 1]) >= fixture::WhisperCycle::kShortest) {
+            whisperLoop = std::atoi(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--channel-port N] [--port-file PATH] [--client-version N]\n", argv[0]);
+            std::fprintf(stderr,
+                         "usage: %s [--channel-port N] [--port-file PATH] [--client-version N] "
+                         "[--whisper-loop-steps N (at least %d)]\n",
+                         argv[0], fixture::WhisperCycle::kShortest);
             return 2;
         }
     }
@@ -312,7 +320,7 @@ int main(int argc, char** argv) {
     // plays), three seconds later released.
     fixture::HoldSequence hold(welcome.playerIndex);
     // The WhisperOfMonster event: taking entries soon after entry, ending, taking them again.
-    fixture::WhisperCycle whisper;
+    fixture::WhisperCycle whisper(whisperLoop);
     // The YangYak story: its title and timed story a minute after the first arrival on the
     // second field, its notice later.
     fixture::YangYakStory yangYak;

@@ -20,11 +20,17 @@ namespace {
 constexpr int kToggleX = 500, kToggleY = 465, kBannerX = 512 - fixture::kWhisperBannerW / 2,
               kBannerY = 120 - fixture::kWhisperBannerH / 2;
 
+// The event starts a few seconds after entry, before the script is through the entry's questions:
+// the banner that is waited for is that of a later start or end. The servers' loop is shortened
+// (20 s at their pace) so that the next one comes soon.
+constexpr const char kWorldMarksWhisperLoop[] = "400";
+
 TEST(SampleWorldMarksRun, TheToggleSwitchAndTheEventBannerAreDrawnPictures) {
     std::string script = fixture::InTheWorldScript();
     script += fixture::PixelTrigger(kBannerX + 4, kBannerY + 4, fixture::kWhisperBannerRgb) + "dump banner\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
-    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleworldmarks", script, &run));
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleworldmarks", script, &run,
+                                                             {"--whisper-loop-steps", kWorldMarksWhisperLoop}));
     plat::image::Bitmap world, banner;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "entered.png", world));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "banner.png", banner));

@@ -21,7 +21,8 @@ namespace fixture {
 
 namespace {
 
-void RunSampleLocal(const char* name, const std::string& scriptText, bool endsItself, SampleLocalRunResult* out) {
+void RunSampleLocal(const char* name, const std::string& scriptText, bool endsItself,
+                    const std::vector<std::string>& serverOptions, SampleLocalRunResult* out) {
     using namespace std::chrono_literals;
     ASSERT_TRUE(std::filesystem::exists(LocalServersBinary())) << LocalServersBinary();
     static std::vector<std::unique_ptr<FixtureDir>> dirs;  // kept until the process ends for the dumps
@@ -34,7 +35,7 @@ void RunSampleLocal(const char* name, const std::string& scriptText, bool endsIt
     const auto script = dir.Write("input.txt", scriptText);
     ASSERT_TRUE(SelectService("KOREA"));
     LocalServersProcess servers;
-    ASSERT_TRUE(servers.Start(dir.Path(), static_cast<long>(g_nClientVersion), &why)) << why;
+    ASSERT_TRUE(servers.Start(dir.Path(), static_cast<long>(g_nClientVersion), &why, serverOptions)) << why;
 
     ClientProcess client;
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.Port(), "BAT", "--headless"},
@@ -65,12 +66,13 @@ const SampleWindowBand kSampleStatusBand{102, 42, 212, 64, 0x312842}, kSampleSki
 
 WindowMark SampleWindowBand::Mark() const { return {(x0 + x1) / 2, (y0 + y1) / 2, kSampleBandRgb, worldRgb, {}}; }
 
-void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out) {
-    RunSampleLocal(name, script, false, out);
+void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out,
+                             const std::vector<std::string>& serverOptions) {
+    RunSampleLocal(name, script, false, serverOptions, out);
 }
 
 void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out) {
-    RunSampleLocal(name, script, true, out);
+    RunSampleLocal(name, script, true, {}, out);
 }
 
 std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const std::string& name) {

@@ -29,8 +29,10 @@ struct SampleLocalRunResult {
     std::filesystem::path dumps;
 };
 
-// Fatal failures (gtest) say what went wrong, with the client's output and log.
-void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out);
+// Fatal failures (gtest) say what went wrong, with the client's output and log. `serverOptions`
+// are handed to the local servers (their timing options).
+void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out,
+                             const std::vector<std::string>& serverOptions = {});
 // The same for a script after which the client ends by itself (no "last" dump, no SIGTERM):
 // it must end within two minutes with code 0.
 void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out);

@@ -49,12 +49,14 @@ LocalServersProcess::~LocalServersProcess() {
     waitpid(m_pid, nullptr, 0);
 }
 
-bool LocalServersProcess::Start(const std::filesystem::path& dir, long clientVersion, std::string* why) {
+bool LocalServersProcess::Start(const std::filesystem::path& dir, long clientVersion, std::string* why,
+                                const std::vector<std::string>& options) {
     m_dir = dir;
     const std::string exe = LocalServersBinary().string();
     const std::string portFile = (dir / "servers.port").string(), out = (dir / "servers.out").string();
     std::vector<std::string> args{"local_servers", "--port-file", portFile, "--client-version",
                                   std::to_string(clientVersion)};
+    args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& s : args) argv.push_back(s.data());
     argv.push_back(nullptr);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace fixture {
 
@@ -22,7 +23,9 @@ public:
     LocalServersProcess(const LocalServersProcess&) = delete;
     LocalServersProcess& operator=(const LocalServersProcess&) = delete;
 
-    bool Start(const std::filesystem::path& dir, long clientVersion, std::string* why);
+    // `options` follow the servers' own (their timing options, e.g. "--whisper-loop-steps", "400").
+    bool Start(const std::filesystem::path& dir, long clientVersion, std::string* why,
+               const std::vector<std::string>& options = {});
     const std::string& Port() const { return m_port; }
     std::string Output() const;
 

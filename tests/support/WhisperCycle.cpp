@@ -6,8 +6,8 @@
 namespace fixture {
 
 std::vector<uint8_t> WhisperCycle::Step(int* phase, int* sub) {
-    const int at = ++m_nSteps % kLength;
-    if (at != kOpenAt && at != kEndAt) return {};
+    const int at = ++m_nSteps % m_nLength, endAt = m_nLength - kEndGap;
+    if (at != kOpenAt && at != endAt) return {};
     const uint8_t p = at == kOpenAt ? 1 : 4, s = at == kOpenAt ? 0 : 5;
     if (phase) *phase = p;
     if (sub) *sub = s;
