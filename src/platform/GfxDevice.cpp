@@ -1733,10 +1733,15 @@ void FillRowRuns(Surface& s, uint32_t argb, const std::vector<std::pair<int, int
         }
 }
 
-// The runs [first, second) of rows flagged in a row's flags.
+// The runs [first, second) of rows that cover the rows flagged in a row's flags. Each run is a
+// draw's set-up again for every draw it cuts, so runs a few rows apart are joined, and rows
+// that cover most of the target are taken whole: rows drawn again that did not change are
+// drawn as they were.
 void RowRunsOf(const std::vector<uint8_t>& flags, std::vector<std::pair<int, int>>& runs) {
+    constexpr int kJoinGap = 16;
     runs.clear();
     const int h = static_cast<int>(flags.size());
+    int covered = 0;
     for (int y = 0; y < h;) {
         if (!flags[static_cast<size_t>(y)]) {
             ++y;
@@ -1744,8 +1749,15 @@ void RowRunsOf(const std::vector<uint8_t>& flags, std::vector<std::pair<int, int
         }
         const int start = y;
         while (y < h && flags[static_cast<size_t>(y)]) ++y;
-        runs.emplace_back(start, y);
+        if (!runs.empty() && start - runs.back().second < kJoinGap) {
+            covered += y - runs.back().second;
+            runs.back().second = y;
+        } else {
+            covered += y - start;
+            runs.emplace_back(start, y);
+        }
     }
+    if (covered * 4 > h * 3) runs.assign(1, {0, h});
 }
 
 }  // namespace
