@@ -16,10 +16,14 @@ uint16_t IconRgb565(uint32_t rgb) {
 
 // A blade from the lower left to the upper right with a dark hilt, or a flask: a round belly
 // under a neck; the rest is the sprite's key colour (clear).
+// The gift doll's icon is placed 40 pixels over the player's feet, about the chest of the
+// sample's figures: its frame is twice as tall with the picture in its upper half, so that it
+// floats over the player's head.
 std::vector<uint8_t> IconPicture(const SampleItemIcon& icon) {
     constexpr int s = kSampleItemIconSide;
     constexpr uint16_t kClear = 0x0000, kHilt = 0x4208, kRim = 0x2104;
-    std::vector<uint16_t> px(static_cast<size_t>(s) * s, kClear);
+    const int h = icon.id == kSampleGiftIcon ? 2 * s : s;
+    std::vector<uint16_t> px(static_cast<size_t>(s) * h, kClear);
     const uint16_t body = IconRgb565(icon.rgb);
     for (int y = 0; y < s; ++y)
         for (int x = 0; x < s; ++x) {
@@ -37,9 +41,9 @@ std::vector<uint8_t> IconPicture(const SampleItemIcon& icon) {
             }
         }
     FrameRecord f;
-    f.body = {{0, 0, s, s}};
+    f.body = {{0, 0, s, h}};
     f.hasImage = true;
-    f.image = Image16(1, s, s, px);
+    f.image = Image16(1, s, h, px);
     return WriteSprite("icon", "sample", {f});
 }
 
