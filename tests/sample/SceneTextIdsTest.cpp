@@ -251,4 +251,21 @@ TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
     ExpectReadableTexts(where);
 }
 
+// The code of the menus' other windows a newcomer opens (the titles, the guild window, the emote
+// list, the monster book) and of the OX quiz that runs in the quiz hall: its notices as it opens,
+// ends and refuses.
+std::vector<fs::path> MenuAndQuizFiles() {
+    std::vector<fs::path> files;
+    for (const char* f : {"stage/MyStageGuildWindow.cpp", "ui/handlers/session/EmoticonSettings.cpp",
+                          "features/MonsterDictionaryWindow.cpp", "features/oxquiz/COXQuiz.cpp"})
+        files.push_back(kSource / f);
+    return files;
+}
+
+TEST(SceneTextIds, EveryTextOfTheMenusOtherWindowsAndTheQuizIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(MenuAndQuizFiles(), IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    ExpectReadableTexts(where);
+}
+
 }  // namespace
