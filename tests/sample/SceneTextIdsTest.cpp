@@ -232,6 +232,8 @@ TEST(SceneTextIds, EveryTextOfTheEldersWindowsIsInTheSampleStringTable) {
     // threshold.
     for (int id : {300070, 1111032, 1010076, 1042012, 1074616, 1133001, 1133002, 1133003, 1140460})
         where.emplace(id, "the windows' tables");
+    // The festival NPC's exchange is the window of the kind her script names, titled by its text.
+    where.emplace(1015543, "the exchange windows' table");
     ExpectReadableTexts(where);
 }
 
