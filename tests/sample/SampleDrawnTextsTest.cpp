@@ -21,19 +21,20 @@ struct DrawnTextsScreen {
     const fixture::SampleWindowBand* band = nullptr;  // where its title band shows it, when it has one
 };
 
-// What each screen without a title band shows while it is up: a text of its own, or else a
-// pixel of its pictures (the sample draws their controls as outlined boxes) where the world
-// shows another colour. The key settings darken the whole screen. The world map's entry opens
+// What each screen without a title band of the shared ones shows while it is up: a text of its
+// own, a pixel of its own title band (the titles, the guild window, the emote list, the monster
+// book), or else a pixel of its pictures (the sample draws their controls as outlined boxes)
+// where the world shows another colour. The key settings darken the whole screen. The world map's entry opens
 // nothing while no guide book is open: its submenu's place shows the world again once the
 // click is taken, and its Escape finds nothing to close.
 const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
-        {"menu_titles", {492, 390, 0xBDC7DE, 0x426184, {}}},
-        {"menu_guilds", {493, 384, 0x843031, 0x426184, {}}},
+        {"menu_titles", {451, 171, 0x2C4060, 0x315584, {}}},
+        {"menu_guilds", {424, 226, 0x2C4060, 0x315984, {}}},
         {"menu_own_shop", fixture::TextMark("You cannot open a sho")},
-        {"menu_emotes", {285, 128, 0x843031, 0x295584, {}}},
+        {"menu_emotes", {403, 131, 0x2C4060, 0x295584, {}}},
         {"menu_mini_games", fixture::TextMark("Five in a row")},
-        {"menu_monsters", {515, 425, 0x394963, 0x4A698C, {}}},
+        {"menu_monsters", {401, 197, 0x2C4060, 0x315984, {}}},
         {"menu_album", fixture::TextMark("40:00")},
         {"menu_help", fixture::TextMark("This is not available yet")},
         {"menu_world_map", {890, 560, 0x526D8C, 0x526D8C, {}}},

@@ -237,6 +237,13 @@ TEST_F(SampleWorld, TheTutorialMapsGroundRunsThroughItsAreasAndTheExplanationLoa
         jSprite* sprite = nullptr;
         jMotion* motion = nullptr;
         EXPECT_TRUE(LoadUIAnimation(sprite, u"opening.spr", motion, u"opening.mot"));
+        // And its circle marker, which it loads beside the explanation on entering the map.
+        jSprite* ring = nullptr;
+        jMotion* ringMotion = nullptr;
+        EXPECT_TRUE(LoadUIAnimation(ring, u"tutorial_round.spr", ringMotion, u"tutorial_round.mot"));
+        EXPECT_TRUE(ring && ring->GetFrameCount() > 0 && ringMotion && ringMotion->m_nActionCount > 0);
+        delete ring;
+        delete ringMotion;
         g_pResourcePathTbl = nullptr;
         g_pResourceCfg = keptCfg;
         ASSERT_TRUE(sprite && motion);

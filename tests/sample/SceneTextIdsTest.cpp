@@ -232,6 +232,8 @@ TEST(SceneTextIds, EveryTextOfTheEldersWindowsIsInTheSampleStringTable) {
     // threshold.
     for (int id : {300070, 1111032, 1010076, 1042012, 1074616, 1133001, 1133002, 1133003, 1140460})
         where.emplace(id, "the windows' tables");
+    // The festival NPC's exchange is the window of the kind her script names, titled by its text.
+    where.emplace(1015543, "the exchange windows' table");
     ExpectReadableTexts(where);
 }
 
@@ -248,6 +250,23 @@ TEST(SceneTextIds, EveryTextOfTheRoadIsInTheSampleStringTable) {
     for (int id = 1140237; id <= 1140242; ++id) where.emplace(id, "computed");
     for (int id = 1140247; id <= 1140261; ++id) where.emplace(id, "computed");  // the board figures' lines
 
+    ExpectReadableTexts(where);
+}
+
+// The code of the menus' other windows a newcomer opens (the titles, the guild window, the emote
+// list, the monster book) and of the OX quiz that runs in the quiz hall: its notices as it opens,
+// ends and refuses.
+std::vector<fs::path> MenuAndQuizFiles() {
+    std::vector<fs::path> files;
+    for (const char* f : {"stage/MyStageGuildWindow.cpp", "ui/handlers/session/EmoticonSettings.cpp",
+                          "features/MonsterDictionaryWindow.cpp", "features/oxquiz/COXQuiz.cpp"})
+        files.push_back(kSource / f);
+    return files;
+}
+
+TEST(SceneTextIds, EveryTextOfTheMenusOtherWindowsAndTheQuizIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(MenuAndQuizFiles(), IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
     ExpectReadableTexts(where);
 }
 

@@ -11,7 +11,7 @@ std::vector<AreaLinkMap> SampleAreaLinks() {
 
 std::vector<MapNameRow> SampleMapNames() {
     return {{1, 1, "Green Meadow"}, {1, 2, "Windy Hill"}, {1, 91, "Training Grounds"}, {77, 1, "Mall"},
-            {100, 40, "Quiz Hall"}, {10, 22, "War Field"}};
+            {100, 40, "Quiz Hall"}, {10, 22, "Frontier"}};
 }
 
 std::vector<uint8_t> SampleMapTable() { return MapTableFile(SampleMapNames()); }

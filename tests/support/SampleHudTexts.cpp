@@ -48,6 +48,13 @@ std::vector<std::pair<int32_t, std::string>> SampleHudTexts() {
         {1140241, "The answer is"},
         {1140242, "%d players remain, %d questions to go."},
         {1140236, "Nobody won this time."},
+        // Its notices as it opens and ends, the staff's away from the hall, and the staff
+        // panel's refusals of an empty or a filtered question.
+        {1140003, "The OX quiz begins! Stand on O or X."},
+        {1140004, "The OX quiz is over."},
+        {1140005, "The OX quiz has begun in the quiz hall."},
+        {1010057, "Type a text first."},
+        {1043030, "That text holds a word that is not allowed."},
         {1015057, "and %d more"},
         // The board figures' speech, five lines each.
         {1140247, "Good luck!"},

@@ -62,6 +62,9 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
         {"radio_Ranking_No1.spr", 80, 22, 0, "Leaders", true},
         {"radio_Ranking_CutLine.spr", 80, 22, 0, "Cut line", true},
         {"btn_Ranking_Close.spr", 60, 22, 0x603030, "Close", false},
+        // The festival window of the event NPC: its close and its attendance page's tab.
+        {"btn_attenditem_close.spr", 16, 16, 0x803030, "x", false},
+        {"btn_IntergrationAttendance.spr", 120, 22, 0, "Attendance", true},
     };
     return buttons;
 }
@@ -77,6 +80,14 @@ WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
         WindowArtCell(px, g.w, 22, 75, g.w - 44, 195);
     } else if (sprite == "dialog_hell_exchange.spr") {
         WindowArtCell(px, g.w, 4, 91, 320, 254);
+    } else if (sprite == "dialog_protect.spr") {
+        WindowArtCell(px, g.w, 4, 91, 320, 254);
+    } else if (sprite == "dialog_EventIntergration.spr") {
+        WindowArtCell(px, g.w, 150, 40, g.w - 160, g.h - 50);  // the open page right of the page tabs
+    } else if (sprite == "img_AttendItem_main.spr") {
+        // The attendance page's head: what the page is for, over the row of the days' rewards.
+        WindowArtLabel(px, g.w, g.h, 20, 34, "Come each day of the festival and mark your attendance:");
+        WindowArtLabel(px, g.w, g.h, 20, 52, "each day marked gives that day's reward.");
     } else if (sprite == "Dialog_Hell.spr") {
         WindowArtCell(px, g.w, 10, 56, 480, 229);
         WindowArtLabel(px, g.w, g.h, 20, 333, "Level");
@@ -109,6 +120,10 @@ const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds() {
         {"Recommend_Cash_Window.spr", 290, 370, "Helpful items"},
         {"dialog_Recommend_Cash_Item_BUY.spr", 300, 450, "Buy with cash"},
         {"dialog_Ranking_Event.spr", 430, 600, "Ranking rewards"},
+        // The event NPC's windows: her exchange and the festival window on its attendance page.
+        {"dialog_protect.spr", 336, 390, "Exchange"},
+        {"dialog_EventIntergration.spr", 900, 620, "Festival"},
+        {"img_AttendItem_main.spr", 560, 80, "Festival attendance"},
     };
     return grounds;
 }

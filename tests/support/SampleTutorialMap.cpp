@@ -44,7 +44,41 @@ std::vector<uint8_t> SampleExplainMotion() {
     return WriteMotion(m);
 }
 
-std::vector<std::pair<std::string, std::string>> TutorialSpriteResourceRows() { return {{"opening.spr", "Main"}}; }
+namespace {
+// The circle marker the tutorial keeps hidden until it points at a place: a yellow ring, drawn
+// centred over that place.
+constexpr int kTutorialRingSide = 48;
+
+std::vector<uint8_t> SampleTutorialRingSprite() {
+    constexpr int side = kTutorialRingSide;
+    std::vector<uint32_t> px(static_cast<size_t>(side) * side, 0u);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int dx = 2 * x + 1 - side, dy = 2 * y + 1 - side, d2 = dx * dx + dy * dy;
+            if (d2 <= (side - 1) * (side - 1) && d2 >= (side - 9) * (side - 9)) px[static_cast<size_t>(y * side + x)] = 0xFFFFD040u;
+        }
+    FrameRecord f;
+    f.body = {{0, 0, side, side}};
+    f.hasImage = true;
+    f.image = Image32(side, side, px);
+    return WriteSprite("tutorial_round.spr", "sample", {f});
+}
+
+std::vector<uint8_t> SampleTutorialRingMotion() {
+    MotionRecord m;
+    m.name = "tutorial_round.mot";
+    MotionActionRecord act;
+    act.key = 0;
+    act.name = "ring";
+    act.frames = {fixture::Frame(20, 0, -kTutorialRingSide / 2, -kTutorialRingSide / 2)};
+    m.actions.push_back(act);
+    return WriteMotion(m);
+}
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> TutorialSpriteResourceRows() {
+    return {{"opening.spr", "Main"}, {"tutorial_round.spr", "Main"}};
+}
 
 bool WriteSampleTutorialGrid(const std::filesystem::path& root) {
     try {
@@ -59,6 +93,8 @@ bool WriteTutorialSprites(const std::filesystem::path& localeRoot) {
     try {
         WriteAll(localeRoot / "Ui" / "Main" / "opening.spr", SampleExplainSprite());
         WriteAll(localeRoot / "Ui" / "Main" / "opening.mot", SampleExplainMotion());
+        WriteAll(localeRoot / "Ui" / "Main" / "tutorial_round.spr", SampleTutorialRingSprite());
+        WriteAll(localeRoot / "Ui" / "Main" / "tutorial_round.mot", SampleTutorialRingMotion());
     } catch (...) {
         return false;
     }

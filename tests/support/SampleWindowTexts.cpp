@@ -28,6 +28,11 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {102032, "Key settings"},
         {102033, "Log out"},
         {102034, "Quit the game"},
+        // The guild window without a guild, the emote list's taken shortcut and the monster
+        // book's page without its picture.
+        {1051068, "You are in no guild."},
+        {1160116, "That shortcut is already in use."},
+        {1160129, "This page's picture could not be loaded."},
         // The question of the menu's quit button.
         {100031, "Do you want to quit the game?"},
         // The quest helper under the minimap.

@@ -1,0 +1,88 @@
+// The built client, headless on the sample data against the local servers: Tilda, the festival
+// NPC west of the elder. Her talk's two answers open what they say (the festival window on its
+// attendance page with the days' rewards, and her exchange beside the bag, with its goods), each
+// on its titled ground, in the sample's words, and Escape closes each with the talk gone too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
+
+namespace {
+
+// Her talk's answers, where they stand on the 1024 x 768 screen.
+constexpr char kAttendanceAnswer[] = "Festival attendance";
+constexpr char kExchangeAnswer[] = "Event exchange";
+constexpr char kExchangeTitle[] = "Festival exchange";
+constexpr char kAttendanceAt[] = "470 262";
+constexpr char kExchangeAt[] = "460 277";
+
+struct EventNpcBand {
+    int x0, y0, x1, y1;
+};
+// The title bands of the festival window (900 x 620, centred 50 pixels above the middle) and of
+// her exchange (beside the bag).
+constexpr EventNpcBand kFestivalBand{62, 24, 962, 48}, kExchangeBand{300, 150, 636, 174};
+
+int TitlePixelsEventNpcTalkRun(const plat::image::Bitmap& bmp, const EventNpcBand& b) {
+    return fixture::CountNearRgb(bmp, b.x0, b.y0, b.x1, b.y1, fixture::kWindowTitleRgb);
+}
+
+bool DrawsEventNpcTalkRun(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::string EventNpcTalkScript() {
+    const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
+    // West past the elder to Tilda, and her talk with Space.
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+1750ms release 37 203\n";
+    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kAttendanceAnswer + "\" move " + kAttendanceAt +
+         "\n+10 click " + kAttendanceAt + "\n";
+    // The festival window is up once its title band is drawn left of its title.
+    s += fixture::PixelTrigger(150, 36, 0x2C4060) + "move 1 1\n+2 dump attendance\n";
+    s += escape + "gone \"X1\" move 1 1\n+2 dump attendance_closed\n+2 dump attendance_after\n";
+    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kExchangeAnswer + "\" move " + kExchangeAt +
+         "\n+10 click " + kExchangeAt + "\n";
+    s += std::string("drawn \"") + kExchangeTitle + "\" move 1 1\n+2 dump exchange\n";
+    // The exchange first, then the bag beside it (its purse).
+    s += escape + "gone \"" + kExchangeTitle + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";
+    s += "+2 dump exchange_closed\n+2 dump exchange_after\n+10 dump last\n";
+    return s;
+}
+
+TEST(SampleEventNpcTalkRun, EachAnswerOfTheFestivalNpcOpensItsTitledWindowAndClosesWithEscape) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleeventnpc", EventNpcTalkScript(), &run));
+    for (const char* name : {"attendance", "attendance_after", "exchange", "exchange_after"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+    const struct {
+        const char* name;
+        EventNpcBand band;
+        std::vector<const char*> marks;  // texts only the window draws
+    } windows[] = {
+        {"attendance", kFestivalBand, {"X1"}},
+        {"exchange", kExchangeBand, {kExchangeTitle, "Short blade", "Red potion"}},
+    };
+    for (const auto& w : windows) {
+        const std::string name = w.name;
+        plat::image::Bitmap shown, closed;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + ".png"), shown)) << name;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + "_after.png"), closed)) << name;
+        EXPECT_GT(TitlePixelsEventNpcTalkRun(shown, w.band), 20) << name << " opens on its titled ground";
+        EXPECT_EQ(TitlePixelsEventNpcTalkRun(closed, w.band), 0) << name << " closes with Escape";
+        const std::vector<std::string> open = fixture::DrawnTexts(run.dumps, name),
+                                       after = fixture::DrawnTexts(run.dumps, name + "_after");
+        for (const char* mark : w.marks) {
+            EXPECT_TRUE(DrawsEventNpcTalkRun(open, mark)) << name << " shows " << mark;
+            EXPECT_FALSE(DrawsEventNpcTalkRun(after, mark)) << name << " closes with Escape";
+        }
+        EXPECT_FALSE(DrawsEventNpcTalkRun(after, kAttendanceAnswer)) << name << ": the talk is gone too";
+    }
+}
+
+}  // namespace
