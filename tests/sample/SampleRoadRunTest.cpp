@@ -1,9 +1,12 @@
 // The built client, headless on the sample data folder `scripts/run` writes, against the local servers a newcomer's first
-// run starts, walks the readme's first road: into the world, west to the elder and a word with
-// her (Space, then Escape), back east into the arch to the mall (Down) and the shop there. On
-// the way no message box may stop it and no file of the sample may be missing from the log's
-// "Cannot load" lines; only the first start's own key map, which the client writes then, is
-// expected to be absent. The HP bar keeps inside its panel.
+// run starts, walks the readme's road: the login's opening picture, into the world, west to the
+// elder and a word with her (Space, then Escape), back east into the arch to the mall (Down) and
+// the shop there, out of the mall by its east arch, east to the stone arch and on to the second
+// field, east again to the training grounds and back from their west arch, where the YangYak
+// story comes. On the way no message box may stop it and no file of the sample may be missing
+// from the log's "Cannot load" lines; only the first start's own key map, which the client
+// writes then, is expected to be absent. The HP bar keeps inside its panel, and the opening
+// picture and the story's name plate are drawn pictures.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,6 +19,7 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleOpeningPicture.h"
 
 namespace {
 
@@ -54,13 +58,53 @@ std::string SampleTalkScript() {
     return s;
 }
 
+// Down inside an arch. The stage blacks out with its "Loading" line while the field server
+// answers the warp and the next map loads; once that line is gone the player stands on the
+// next map, and its panel names it (before, only an arch's label on the map behind did).
+std::string ThroughTheArch(const std::string& map, const std::string& dump) {
+    return "+10 hold " + std::string(kDown) + "\n+300ms release " + kDown + "\ndrawn \"Loading\" move 1 1\n" +
+           "gone \"Loading\" move 1 1\ndrawn \"" + map + "\" dump " + dump + "\n";
+}
+
+std::string Walk(const char* key, const char* ms) {
+    return "+10 hold " + std::string(key) + "\n+" + ms + "ms release " + key + "\n";
+}
+
+// The story's first words, and its speaker's name plate once the message box is faded in: the
+// plate's left edge, below the band the story lays over the view.
+constexpr const char* kStoryWords = "Long ago the old castle guarded the valley. Listen, and its story unfolds.";
+constexpr int kPlateLeft = 80, kPlateTop = 441, kPlateRight = 219, kPlateBottom = 467;
+constexpr uint32_t kPlateEdge = 0x523C18;
+
+// Between the login's answer and the server list, the opening picture once it is faded in.
+std::string WithTheOpeningPicture(std::string s) {
+    const std::string loggedIn = "log \"ALICE\" move 454 731\n";
+    const size_t at = s.find(loggedIn);
+    if (at != std::string::npos)
+        s.insert(at + loggedIn.size(),
+                 fixture::PixelTrigger(fixture::kOpeningMoonX, fixture::kOpeningMoonY, fixture::kOpeningMoonRgb) +
+                     "dump opening\n");
+    return s;
+}
+
 std::string SampleRoadScript() {
-    std::string s = ToTheElderScript();
+    std::string s = WithTheOpeningPicture(ToTheElderScript());
     // Escape closes the talk; while it is open the arrows would move its highlight, not the player.
     s += "+10 hold " + std::string(kEscape) + "\n+100ms release " + kEscape + "\n" + kTalkGone + "dump closed\n";
     s += "+10 hold " + std::string(kRight) + "\n+1550ms release " + kRight + "\n";
     s += "+200ms hold " + std::string(kDown) + "\n+300ms release " + kDown + "\n";
-    s += kMallShopUp + std::string("dump last\n");
+    s += kMallShopUp + std::string("dump mall\n");
+    // The mall's east arch leads back to where the player entered the first field; from there
+    // to the stone arch at its east end, and the player stops at the field's end. On the second
+    // field east to its end, where the arch to the training grounds stands; their west arch
+    // leads back.
+    s += Walk(kRight, "1500") + ThroughTheArch("Green Meadow", "back");
+    s += Walk(kRight, "10000") + ThroughTheArch("Windy Hill", "second");
+    s += Walk(kRight, "11500") + ThroughTheArch("Training Grounds", "training");
+    s += Walk(kLeft, "1800") + ThroughTheArch("Windy Hill", "second_again");
+    // A minute after the first arrival on the second field the YangYak story begins.
+    s += "drawn \"" + std::string(kStoryWords) + "\" move 1 1\n" + fixture::PixelTrigger(kPlateLeft, 450, kPlateEdge) +
+         "dump story\n+10 dump last\n";
     return s;
 }
 
@@ -88,8 +132,46 @@ TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
     constexpr uint32_t kHpRed = 0xC02828;
     EXPECT_GT(fixture::CountNearRgb(world, 82, 6, 82 + 173, 14, kHpRed), 100) << "the HP bar";
     EXPECT_EQ(fixture::CountNearRgb(world, 82 + 173, 6, 760, 14, kHpRed), 0) << "the HP bar beyond its panel";
-    // The road reached the mall: its shop asked the local servers for the sale groups.
+    // The road reached the mall: its shop asked the local servers for the sale groups; then the
+    // local servers warped the player back, on, to the training grounds and back again.
     EXPECT_NE(served.find("mall: sale groups sent"), std::string::npos) << served;
+    size_t at = 0;
+    for (const char* warp : {"warp to 77/1", "warp to 1/1", "warp to 1/2", "warp to 1/91", "warp to 1/2"}) {
+        at = served.find(warp, at);
+        ASSERT_NE(at, std::string::npos) << warp << "\n" << served;
+        ++at;
+    }
+    for (const char* map : {"back", "second", "training", "second_again", "story"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(dumps, map)))
+            ADD_FAILURE() << map << " draws \"" << t << "\"";
+
+    // The opening picture, whole: the moon over the night sky, darker at the top than at the
+    // hills, and the game's name in its large gold letters.
+    plat::image::Bitmap opening;
+    ASSERT_TRUE(fixture::ReadPng(dumps / "opening.png", opening));
+    EXPECT_TRUE(fixture::NearRgb(opening.At(fixture::kOpeningMoonX, fixture::kOpeningMoonY), fixture::kOpeningMoonRgb));
+    EXPECT_GT(((opening.At(600, 440) >> 16) & 0xFF) - ((opening.At(600, 10) >> 16) & 0xFF), 0x30u) << "the sky's fall";
+    EXPECT_GT(fixture::CountNearRgb(opening, 0, fixture::kOpeningTitleTop, 1024, fixture::kOpeningTitleBottom,
+                                    fixture::kOpeningTitleRgb),
+              300)
+        << "the game's name";
+
+    // The story's name plate is a drawn picture, not a block of one colour: its gold ground runs
+    // lighter at the top than at the foot, the speaker's name stands dark in it, and the band
+    // behind it carries its two gold lines over the dark band.
+    plat::image::Bitmap story;
+    ASSERT_TRUE(fixture::ReadPng(dumps / "story.png", story));
+    const auto red = [&](int x, int y) { return static_cast<int>((story.At(x, y) >> 16) & 0xFF); };
+    EXPECT_GT(red(150, kPlateTop + 6) - red(150, kPlateBottom - 3), 0x20) << "the plate's shaded ground";
+    int dark = 0, gold = 0;
+    for (int y = kPlateTop + 4; y < kPlateBottom - 4; ++y)
+        for (int x = kPlateLeft + 4; x < kPlateRight - 4; ++x) {
+            if (red(x, y) < 0x60) ++dark;
+            if (red(x, y) > 0x80) ++gold;
+        }
+    EXPECT_GT(dark, 40) << "the speaker's name on the plate";
+    EXPECT_GT(gold, 1500) << "the plate's gold ground";
+    EXPECT_GT(red(160, kPlateTop - 3) - red(160, kPlateTop - 5), 0x60) << "the band's gold line";
 }
 
 // A click on an answer of the elder's talk does what the answer says (its button reports the

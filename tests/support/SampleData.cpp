@@ -16,6 +16,7 @@
 #include "support/SampleItemIcons.h"
 #include "support/SampleMonsterSounds.h"
 #include "support/SampleCaptions.h"
+#include "support/SampleOpeningPicture.h"
 #include "support/SamplePanels.h"
 #include "support/SampleWindowArt.h"
 #include "support/SampleNpcWindowArt.h"
@@ -37,6 +38,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleClientData(root)) return false;
     // The pictures with text of their own, for the Korean folder that scripts/run shows.
     if (!WriteSampleCaptions(root / "zKorea") || !WriteSamplePanels(root / "zKorea")) return false;
+    if (!WriteSampleOpeningPicture(root / "zKorea")) return false;
     if (!WriteSamplePacks(root) || !WriteSampleItemIcons(root)) return false;
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;

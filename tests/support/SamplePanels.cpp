@@ -177,8 +177,8 @@ std::vector<Picture> Pictures() {
     out.push_back(Centred("CCharOtnL.spr", 3, 20, 20, [](int n) { return Arrow(20, 20, false, Shade(0xC0C8E0, LookShade(n))); }));
     out.push_back(Centred("CCharOtnR.spr", 3, 20, 20, [](int n) { return Arrow(20, 20, true, Shade(0xC0C8E0, LookShade(n))); }));
     // Backdrops drawn from the screen's corner: only the creation screen's shows a panel, the
-    // others stay clear so the map shows through.
-    for (const char* clear : {"Img_Bg_SetGroup.spr", "Img_Bg_SelJob.spr", "Img_Dlg_SetProper.spr", "Review_Image.spr"})
+    // others stay clear so the map shows through (the opening picture has a writer of its own).
+    for (const char* clear : {"Img_Bg_SetGroup.spr", "Img_Bg_SelJob.spr", "Img_Dlg_SetProper.spr"})
         out.push_back({clear, 1, 0, 0, 4, 4, [](int) { return Clear(4, 4); }});
     // Faction choice: two lit or unlit banners with the faction's emblem.
     for (int faction = 0; faction < 2; ++faction)
