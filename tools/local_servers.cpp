@@ -9,8 +9,11 @@
 // here"), judging its swaps and keeping its score. All listen on 127.0.0.1. It
 // prints "channel <port>" (and writes the port to --port-file) once listening, then runs until
 // SIGINT or SIGTERM. --whisper-loop-steps shortens the WhisperOfMonster event's loop (steps of
-// the field server's loop, 2,560 by default), for a run that waits for the event to start again.
+// the field server's loop, 2,560 by default), for a run that waits for the event to start again;
+// --yangyak-story-steps brings the YangYak story sooner after the first arrival on the second
+// field (1,200 steps by default), for a run that waits for it.
 //   local_servers [--channel-port N] [--port-file PATH] [--client-version N] [--whisper-loop-steps N]
+//                 [--yangyak-story-steps N]
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
     // The client version of the direct form scripts/run uses (its KOREA edition).
     long clientVersion = 202508137;
     int whisperLoop = fixture::WhisperCycle::kLength;
+    int yangYakAt = fixture::YangYakStory::kTitleAt;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--channel-port") && i + 1 < argc) {
             channelPort = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
@@ -144,10 +148,12 @@ int main(int argc, char** argv) {
         } else if (!std::strcmp(argv[i], "--whisper-loop-steps") && i + 1 < argc &&
                    std::atoi(argv[i + 1]) >= fixture::WhisperCycle::kShortest) {
             whisperLoop = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--yangyak-story-steps") && i + 1 < argc && std::atoi(argv[i + 1]) >= 1) {
+            yangYakAt = std::atoi(argv[++i]);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--channel-port N] [--port-file PATH] [--client-version N] "
-                         "[--whisper-loop-steps N (at least %d)]\n",
+                         "[--whisper-loop-steps N (at least %d)] [--yangyak-story-steps N (at least 1)]\n",
                          argv[0], fixture::WhisperCycle::kShortest);
             return 2;
         }
@@ -323,7 +329,7 @@ int main(int argc, char** argv) {
     fixture::WhisperCycle whisper(whisperLoop);
     // The YangYak story: its title and timed story a minute after the first arrival on the
     // second field, its notice later.
-    fixture::YangYakStory yangYak;
+    fixture::YangYakStory yangYak(yangYakAt);
     // The gt event: open for sign-ups half a minute after the first arrival on the second field,
     // running, a match, closed, again.
     fixture::GtCycle gt;

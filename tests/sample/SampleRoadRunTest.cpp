@@ -102,7 +102,8 @@ std::string SampleRoadScript() {
     s += Walk(kRight, "10000") + ThroughTheArch("Windy Hill", "second");
     s += Walk(kRight, "11500") + ThroughTheArch("Training Grounds", "training");
     s += Walk(kLeft, "1800") + ThroughTheArch("Windy Hill", "second_again");
-    // A minute after the first arrival on the second field the YangYak story begins.
+    // Half a minute after the first arrival on the second field (the local servers are asked for
+    // the story sooner than the player's minute) the YangYak story begins.
     s += "drawn \"" + std::string(kStoryWords) + "\" move 1 1\n" + fixture::PixelTrigger(kPlateLeft, 450, kPlateEdge) +
          "dump story\n+10 dump last\n";
     return s;
@@ -120,7 +121,8 @@ std::vector<std::string> LinesWith(const std::string& log, const std::string& te
 
 TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
     fixture::SampleLocalRunResult run;
-    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleroad", SampleRoadScript(), &run));
+    ASSERT_NO_FATAL_FAILURE(
+        fixture::RunOnSampleLocalServers("vdsampleroad", SampleRoadScript(), &run, {"--yangyak-story-steps", "600"}));
     const std::filesystem::path& dumps = run.dumps;
     const std::string& served = run.served;
     for (const std::string& line : LinesWith(run.log, "[MessageBox]")) ADD_FAILURE() << line;

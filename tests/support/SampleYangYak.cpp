@@ -173,8 +173,8 @@ bool WriteYangYakMotions(const std::filesystem::path& interfaceFolder) {
 std::vector<uint8_t> YangYakStory::Step(int* level) {
     ++m_nSteps;
     uint8_t first = 0;
-    if (m_nSteps == kTitleAt) first = 1;
-    else if (m_nSteps == kNoticeAt) first = 3;
+    if (m_nSteps == m_nTitleAt) first = 1;
+    else if (m_nSteps == 2 * m_nTitleAt) first = 3;
     else return {};
     if (level) *level = first;
     return GamePacket(687, {first, 0, 0, 0});

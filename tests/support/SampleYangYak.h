@@ -29,10 +29,14 @@ public:
     // In server steps of 50 ms from the first step: the title and story a minute on (the
     // newcomer sees the world first), then the level-3 notice a minute later.
     static constexpr int kTitleAt = 1200, kNoticeAt = 2400;
+    // A run that waits for the story may have it sooner: the title after `titleAt` steps (at
+    // least one), the notice as many steps later.
+    explicit YangYakStory(int titleAt = kTitleAt) : m_nTitleAt(titleAt < 1 ? 1 : titleAt) {}
     // The packet of this step (empty: none) and the level it carries.
     std::vector<uint8_t> Step(int* level = nullptr);
 
 private:
+    int m_nTitleAt;
     int m_nSteps = 0;
 };
 
