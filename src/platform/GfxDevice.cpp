@@ -733,20 +733,24 @@ int SpanTapsLanes(SpanTapsFn f) {
     return 4;
 }
 
+// Set while a thread draws whole bands of kept draws (not only some rows of them): a turned
+// quad a band cuts is then kept whole (Device::Rasterise).
+thread_local bool g_keepCutQuads = false;
+
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
 public:
     static constexpr const char* kThreadName = "vd raster";
     using Job = void (*)(void* ctx, int band);
-    explicit BandPool(int threads) {
+    explicit BandPool(int threads) : m_next(std::make_unique<std::atomic<int>[]>(static_cast<size_t>(threads) + 1)) {
         for (int i = 0; i < threads; ++i)
-            m_threads.emplace_back([this] {
+            m_threads.emplace_back([this, i] {
 #if defined(__linux__)
                 // Named, so that a look at the process's threads (the idle benchmark's) tells
                 // the device's workers from the rest.
                 pthread_setname_np(pthread_self(), kThreadName);
 #endif
-                Work();
+                Work(i + 1);
             });
     }
     ~BandPool() {
@@ -768,27 +772,39 @@ public:
             m_job = job;
             m_ctx = ctx;
             m_bands = bands;
-            m_next.store(0, std::memory_order_relaxed);
+            for (int k = 0; k < Parts(); ++k) m_next[k].store(Home(k, bands), std::memory_order_relaxed);
             m_left.store(bands, std::memory_order_relaxed);
             ++m_gen;
         }
         m_start.notify_all();
-        TakeBands(job, ctx, bands);
+        TakeBands(0, job, ctx, bands);
         std::unique_lock lk(m_m);
         m_done.wait(lk, [this] { return m_left.load(std::memory_order_acquire) == 0 && m_active == 0; });
     }
 
 private:
-    void TakeBands(Job job, void* ctx, int bands) {
-        for (int b; (b = m_next.fetch_add(1, std::memory_order_relaxed)) < bands;) {
-            job(ctx, b);
-            if (m_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-                std::lock_guard lk(m_m);
-                m_done.notify_all();
+    // The caller (0) and each worker (1 on) have a home run of bands, the same ones from
+    // frame to frame, so that the samples each thread keeps meet the same quads again; one
+    // whose home run is done takes the others' bands, from the run after its own on, so the
+    // work stays even. Which thread draws a band changes no pixel.
+    int Parts() const { return static_cast<int>(m_threads.size()) + 1; }
+    int Home(int part, int bands) const {
+        return static_cast<int>(static_cast<int64_t>(bands) * part / Parts());
+    }
+    void TakeBands(int part, Job job, void* ctx, int bands) {
+        const int parts = Parts();
+        for (int i = 0; i < parts; ++i) {
+            const int run = (part + i) % parts, end = Home(run + 1, bands);
+            for (int b; (b = m_next[run].fetch_add(1, std::memory_order_relaxed)) < end;) {
+                job(ctx, b);
+                if (m_left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                    std::lock_guard lk(m_m);
+                    m_done.notify_all();
+                }
             }
         }
     }
-    void Work() {
+    void Work(int part) {
         uint64_t seen = 0;
         for (;;) {
             Job job;
@@ -804,7 +820,7 @@ private:
                 bands = m_bands;
                 ++m_active;
             }
-            TakeBands(job, ctx, bands);
+            TakeBands(part, job, ctx, bands);
             std::lock_guard lk(m_m);
             if (--m_active == 0) m_done.notify_all();
         }
@@ -819,7 +835,8 @@ private:
     void* m_ctx = nullptr;
     int m_bands = 0;
     int m_active = 0;  // workers inside a job
-    std::atomic<int> m_next{0}, m_left{0};
+    std::unique_ptr<std::atomic<int>[]> m_next;  // each home run's next band
+    std::atomic<int> m_left{0};
 };
 
 }  // namespace
@@ -991,6 +1008,7 @@ struct Deferred {
     static void Band(void* ctx, int band) {
         const Run& r = *static_cast<const Run*>(ctx);
         const int by0 = band * r.rows, by1 = std::min(by0 + r.rows, r.height);
+        g_keepCutQuads = !r.only;
         for (const Cmd& c : r.d->cmds) {
             if (c.left || c.bottom < by0 || c.top >= by1) continue;
             if (!r.only) {
@@ -1002,6 +1020,7 @@ struct Deferred {
                 if (a < b) Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, a, b);
             }
         }
+        g_keepCutQuads = false;
     }
 
     // only (when given): the rows of back that its draws write.
@@ -2239,6 +2258,10 @@ thread_local uint64_t g_turnedClock = 0;
 // The picture the span path records into, and the whole pixel it counts from.
 thread_local TurnedPicture* g_turnedRecord = nullptr;
 thread_local int g_turnedOx = 0, g_turnedOy = 0;
+// The rows the triangle path blends: all, but for a quad a band cuts, which is sampled and
+// kept whole and blended only in the band's rows (the thread's next band draws the rest of it
+// from the kept picture).
+thread_local int g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
 thread_local uint64_t g_turnedDraws = 0;
 
 // The key of a quad wholly inside the target (no edge cuts it) and within 60 pixels (a kept
@@ -2364,15 +2387,19 @@ void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1)
     bool inBand = false;
     if (count == 4 && KeptTurnedKey(p, v, by0, by1, key, ox, oy, inBand)) {
         bool kept = false;
-        // A quad a band cuts is drawn from a kept picture, and kept only where none does.
-        if (TurnedPicture* e = TurnedFor(key, inBand, kept)) {
+        // A quad a band cuts is drawn from a kept picture, and kept (whole) only where the
+        // thread draws whole bands.
+        if (TurnedPicture* e = TurnedFor(key, inBand || g_keepCutQuads, kept)) {
             if (kept) {
                 ++g_turnedDraws;
                 return DrawTurned(p, *e, ox, oy, by0, by1);
             }
             g_turnedRecord = e, g_turnedOx = ox, g_turnedOy = oy;
-            Triangle(p, v[0], v[1], v[2], by0, by1);
-            Triangle(p, v[0], v[2], v[3], by0, by1);
+            const int sy0 = inBand ? by0 : 0, sy1 = inBand ? by1 : p.rt->H();
+            g_turnedRows0 = by0, g_turnedRows1 = by1;
+            Triangle(p, v[0], v[1], v[2], sy0, sy1);
+            Triangle(p, v[0], v[2], v[3], sy0, sy1);
+            g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
             g_turnedRecord = nullptr;
             e->used = e->complete;
             return;
@@ -3118,7 +3145,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
             raster::BlendRun blends[raster::kChunk];  // the runs as the blend takes them
             // Room for the last group of sixteen.
             alignas(64) float xs[raster::kChunk + 16], ys[raster::kChunk + 16];
-            int filled = 0, count = 0;
+            int filled = 0, count = 0, blended = 0;
             auto flush = [&] {
                 // The spare lanes of the taps' last group repeat the last pixel: inside the
                 // triangle, so that their taps stay on the texture as the pixels' own do (places
@@ -3134,9 +3161,10 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 }
                 if (record) RecordTurned(*record, chunk, filled, runs, count);
                 writer.ShadeOnly(chunk, filled);
-                writer.BlendRuns(chunk, blends, count);
-                filled = count = 0;
+                writer.BlendRuns(chunk, blends, blended);
+                filled = count = blended = 0;
             };
+            const int rows0 = g_turnedRows0, rows1 = g_turnedRows1;
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
@@ -3146,7 +3174,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);
-                    blends[count] = {drow + static_cast<size_t>(x) * bpp, filled, m, W - x};
+                    if (y >= rows0 && y < rows1) blends[blended++] = {drow + static_cast<size_t>(x) * bpp, filled, m, W - x};
                     runs[count++] = {filled, m, x, y};
                     // Eight at a time, as the taps read them: x + k is exact in a float here.
                     // Vectors of four, which stay in registers: an eight-wide splat was built
@@ -3170,7 +3198,7 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
         }
     }
     if (g_turnedRecord) g_turnedRecord->complete = false;
-    for (int y = y0; y <= y1; ++y) {
+    for (int y = std::max(y0, g_turnedRows0); y <= std::min(y1, g_turnedRows1 - 1); ++y) {
         const float py = static_cast<float>(y);
         uint8_t* drow = rt->RowAsIs(y);
         for (int x = x0; x <= x1; ++x) {

@@ -182,6 +182,60 @@ TEST(GfxKeptSamples, TheTargetsOtherFormatsAndWorkerBandsGiveThePixelsOfSampling
     }
 }
 
+// Worker bands that cut turned quads: each thread takes its own run of bands first and keeps a
+// quad a band cuts whole, drawing its other rows from the kept picture in its next band and in
+// the frames after. Frame after frame (the quads moved by whole pixels, or not), the target is
+// the one-thread target of sampling every quad anew, whether the bands are fewer than the
+// threads, as many, or many more, and whichever thread takes a band.
+TEST(GfxKeptSamples, QuadsCutByWorkerBandsAreKeptWholeAndGiveThePixelsOfSamplingAgain) {
+    const struct {
+        const char* name;
+        int workers, bandRows;
+        bool everyQuadCut;  // no band holds a whole quad: what is kept was cut
+    } bands[] = {
+        {"one worker, bands of 5 rows", 1, 5, true},
+        {"three workers, bands of 5 rows", 3, 5, true},
+        {"two workers, bands of 16 rows", 2, 16, false},
+        {"three workers, bands of 1 row", 3, 1, true},
+        {"one worker, the client's bands", 1, 0, false},
+        {"three workers, two bands", 3, 400, false},
+        {"two workers, three bands", 2, 300, false},
+    };
+    const bool was = KeptSamples();
+    uint32_t seed = 23;
+    for (const auto& b : bands)
+        for (const KeptSamplesState& s : {kStates[0], kStates[2]}) {
+            auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
+            kept->SetWorkerThreads(b.workers, b.bandRows);
+            for (auto& byte : kept->BackBuffer()->Bytes()) byte = static_cast<uint8_t>(PixelNext(seed) >> 24);
+            anew->BackBuffer()->Bytes() = kept->BackBuffer()->Bytes();
+            Texture tex(16, 16, Fmt::A4R4G4B4), same(16, 16, Fmt::A4R4G4B4);
+            KeptSamplesFill(tex, PixelNext(seed));
+            same.Bytes() = tex.Bytes();
+            KeptSamplesSetUp(*kept, tex, Filter::Linear, s);
+            KeptSamplesSetUp(*anew, same, Filter::Linear, s);
+            const uint64_t before = KeptTurnedDraws();
+            for (int frame = 0; frame < 4; ++frame) {
+                // Frames 0 and 1 at the same places, then moved by whole pixels.
+                const float shift = frame < 2 ? 0.0f : static_cast<float>(frame * 7);
+                for (Device* d : {anew.get(), kept.get()}) {
+                    SetKeptSamples(d == kept.get());
+                    for (int i = 0; i < 60; ++i) {
+                        const float x = static_cast<float>(40 + (i * 131) % 900) + shift;
+                        const float y = static_cast<float>(30 + (i * 97) % 680) + shift;
+                        const int side = i % 3 == 0 ? 27 : 16;
+                        KeptSamplesDraw(*d, side, side, x, y, static_cast<float>((i * 37) % 360 + 1), 0, 0);
+                    }
+                    d->Flush();
+                }
+                EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes()) << b.name << ", " << s.name << ", frame " << frame;
+            }
+            // The calling thread drew quads of its bands from pictures kept whole.
+            if (b.everyQuadCut) EXPECT_GT(KeptTurnedDraws(), before) << b.name << ", " << s.name;
+        }
+    SetKeptSamples(was);
+}
+
 TEST(GfxKeptSamples, ATextureWrittenBetweenTwoDrawingsIsSampledAsItIsNow) {
     auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
     Texture tex(16, 16, Fmt::A4R4G4B4);
