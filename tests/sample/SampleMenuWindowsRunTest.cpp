@@ -1,13 +1,14 @@
 // The built client, headless on the sample data against the local servers: the windows of the
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
-// window, the emote list and the monster book) each come up on their titled ground, draw no
-// placeholder text, and go again with Escape and with their own close button.
+// window, the emote list, the monster book and the card album) each come up on their titled
+// ground, draw no placeholder text, and go again with Escape and with their own close button.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleAlbumArt.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleWindowArt.h"
 
@@ -35,6 +36,8 @@ const std::vector<MenuWindow>& MenuWindows() {
         {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
         {"emotes", 857, 3, 296, 120, 330, 0x295584, 604, 135},
         {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
+        // The album, centred on the screen, shows the cards the field server sent on entry.
+        {"album", 903, 1, 117, 97, fixture::kAlbumArtW, 0x295584, 880, 215},
     };
     return windows;
 }
@@ -83,6 +86,14 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
         EXPECT_LT(BandPixelsMenuWindowsRun(closed, m), m.Area() / 4) << name << " closes with its close button";
         EXPECT_EQ(TitlePixelsMenuWindowsRun(closed, m), 0) << name << " closes with its close button";
     }
+    // The album's first cell holds the first sample card, a drawn card with its name on its
+    // top band, not a plain block.
+    plat::image::Bitmap album;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "album.png", album));
+    EXPECT_GT(fixture::CountNearRgb(album, 117 + 78 + 4, 97 + 145 + 4, 117 + 78 + fixture::kAlbumCardW - 4, 97 + 145 + 22,
+                                    fixture::kAlbumArtCardNameRgb),
+              20)
+        << "the first card's name";
 }
 
 }  // namespace
