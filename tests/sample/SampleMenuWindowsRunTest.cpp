@@ -2,6 +2,8 @@
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
 // window, the emote list, the monster book and the card album) each come up on their titled
 // ground, draw no placeholder text, and go again with Escape and with their own close button.
+// And the world map of the world-map key (W): the sample fields' picture with its maps named,
+// gone again with Escape and with the key once more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleAlbumArt.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -46,6 +49,19 @@ std::string BandTriggerMenuWindowsRun(const MenuWindow& m, uint32_t rgb) {
     return fixture::PixelTrigger((m.BandX0() + m.BandX1()) / 2, (m.BandY0() + m.BandY1()) / 2, rgb);
 }
 
+// The world map's labels show once the panel is open and its marks' cycle is in its second
+// half; Windy Hill's dot is the mark of that (the current map's ring pulses over the meadow's).
+constexpr int kWindyHillDotX = fixture::kWorldMapArtLeft + 351 + 6, kWindyHillDotY = fixture::kWorldMapArtTop + 29 + 8;
+constexpr uint32_t kWindyHillDotRgb = 0xE04030, kWindyHillSkyRgb = 0x315984;
+
+std::string WorldMapScriptMenuWindowsRun() {
+    const std::string key = "+10 hold 87 17\n+100ms release 87 17\n",
+                      up = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillDotRgb) + "move 1 1\n",
+                      gone = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillSkyRgb);
+    return key + up + "+2 dump world_map\n+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump world_map_escaped\n" + key + up +
+           key + gone + "dump world_map_closed\n";
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
@@ -57,7 +73,7 @@ std::string MenuWindowsScript() {
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
-    return s + "+10 dump last\n";
+    return s + WorldMapScriptMenuWindowsRun() + "+10 dump last\n";
 }
 
 int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
@@ -68,7 +84,7 @@ int TitlePixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& 
     return fixture::CountNearRgb(bmp, m.left, m.top, m.left + m.w, m.top + 24, fixture::kWindowTitleRgb);
 }
 
-TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
+TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClosesBothWays) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemenuwindows", MenuWindowsScript(), &run));
     for (const MenuWindow& m : MenuWindows()) {
@@ -94,6 +110,24 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
                                     fixture::kAlbumArtCardNameRgb),
               20)
         << "the first card's name";
+    // The world map: the sample fields' picture with the names of its three maps, each label
+    // where the panel places it (the meadow's, the hill's and the training grounds').
+    plat::image::Bitmap map, mapEscaped, mapClosed;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_map.png", map));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_map_escaped.png", mapEscaped));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_map_closed.png", mapClosed));
+    const struct {
+        const char* name;
+        int x, y;
+    } labels[] = {{"Green Meadow", 199, 158}, {"Windy Hill", 351, 29}, {"Training Grounds", 440, 307}};
+    for (const auto& l : labels) {
+        const int x = fixture::kWorldMapArtLeft + l.x, y = fixture::kWorldMapArtTop + l.y;
+        EXPECT_GT(fixture::CountNearRgb(map, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 20) << l.name;
+        EXPECT_EQ(fixture::CountNearRgb(mapEscaped, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 0) << l.name;
+        EXPECT_EQ(fixture::CountNearRgb(mapClosed, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 0) << l.name;
+    }
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "world_map")))
+        ADD_FAILURE() << "the world map draws \"" << t << "\"";
 }
 
 }  // namespace
