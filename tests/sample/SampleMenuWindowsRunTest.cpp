@@ -1,11 +1,13 @@
 // The built client, headless on the sample data against the local servers: the windows of the
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
 // window, the emote list, the monster book and the card album) each come up on their titled
-// ground, draw no placeholder text, and go again with Escape and with their own close button.
-// And the world map of the world-map key (W): the sample fields' picture with its maps named,
-// gone again with Escape and with the key once more.
+// ground, draw no placeholder text, and go again with Escape and with their own close button;
+// the album's catalogue tab names its group and its help window is titled. And the world map
+// of the world-map key (W): the sample fields' picture with its maps named, gone again with
+// Escape and with the key once more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,12 +64,27 @@ std::string WorldMapScriptMenuWindowsRun() {
            key + gone + "dump world_map_closed\n";
 }
 
+// The album's catalogue tab and back, then its help window, closed by its own x: the help's
+// band covers the water card, which shows again once it is gone.
+constexpr int kAlbumHelpLeft = 337, kAlbumHelpTop = 299, kAlbumHelpW = 350;
+constexpr int kAlbumHelpMarkX = kAlbumHelpLeft + 23, kAlbumHelpMarkY = kAlbumHelpTop + 12;
+constexpr uint32_t kAlbumWaterCardRgb = 0x083C73;
+
+std::string AlbumPagesScriptMenuWindowsRun() {
+    return "+10 move 308 174\n+10 click 308 174\ndrawn \"Spirit cards\" move 1 1\n+2 dump album_catalogue\n"
+           "+10 move 208 174\n+10 click 208 174\ndrawn \"40:00\" move 697 216\n+10 click 697 216\n" +
+           fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kMenuWindowsBandRgb) + "move 1 1\n+2 dump album_help\n" +
+           "+10 move 655 328\n+10 click 655 328\n" + fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kAlbumWaterCardRgb) +
+           "move 1 1\n";
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
         const std::string name = m.name, up = BandTriggerMenuWindowsRun(m, kMenuWindowsBandRgb),
                           gone = BandTriggerMenuWindowsRun(m, m.worldRgb);
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move 1 1\n+2 dump " + name + "\n";
+        if (name == "album") s += AlbumPagesScriptMenuWindowsRun();
         s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_escaped\n";
         const std::string at = std::to_string(m.closeX) + " " + std::to_string(m.closeY);
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
@@ -110,6 +127,16 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
                                     fixture::kAlbumArtCardNameRgb),
               20)
         << "the first card's name";
+    // Its catalogue names its group; its help window is titled.
+    const std::vector<std::string> catalogue = fixture::DrawnTexts(run.dumps, "album_catalogue");
+    EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), "Spirit cards"), catalogue.end());
+    for (const std::string& t : fixture::PlaceholderTexts(catalogue)) ADD_FAILURE() << "the catalogue draws \"" << t << "\"";
+    plat::image::Bitmap help;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "album_help.png", help));
+    EXPECT_GT(fixture::CountNearRgb(help, kAlbumHelpLeft, kAlbumHelpTop, kAlbumHelpLeft + kAlbumHelpW, kAlbumHelpTop + 24,
+                                    fixture::kWindowTitleRgb),
+              20)
+        << "the help window's title";
     // The world map: the sample fields' picture with the names of its three maps, each label
     // where the panel places it (the meadow's, the hill's and the training grounds').
     plat::image::Bitmap map, mapEscaped, mapClosed;

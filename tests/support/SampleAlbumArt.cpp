@@ -155,7 +155,7 @@ const std::vector<WindowArtButtonRow>& AlbumArtButtons() {
 }
 
 constexpr int kAlbumArtMixW = 390, kAlbumArtMixH = 340;
-constexpr int kAlbumArtHelpW = 310, kAlbumArtHelpH = 170;
+constexpr int kAlbumArtHelpW = 350, kAlbumArtHelpH = 170;
 constexpr int kAlbumArtChangeW = 160, kAlbumArtChangeH = 195;
 
 const std::vector<WindowArtGroundLook>& AlbumArtGrounds() {
