@@ -1,14 +1,20 @@
 // The built client, headless on the sample data against the local servers: the windows of the
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
-// window, the emote list and the monster book) each come up on their titled ground, draw no
-// placeholder text, and go again with Escape and with their own close button.
+// window, the emote list, the monster book and the card album) each come up on their titled
+// ground, draw no placeholder text, and go again with Escape and with their own close button;
+// the album's catalogue tab names its group and its help window is titled. And the world map
+// of the world-map key (W): the sample fields' picture with its maps named, gone again with
+// Escape and with the key once more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleAlbumArt.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -35,6 +41,8 @@ const std::vector<MenuWindow>& MenuWindows() {
         {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
         {"emotes", 857, 3, 296, 120, 330, 0x295584, 604, 135},
         {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
+        // The album, centred on the screen, shows the cards the field server sent on entry.
+        {"album", 903, 1, 117, 97, fixture::kAlbumArtW, 0x295584, 880, 215},
     };
     return windows;
 }
@@ -43,18 +51,46 @@ std::string BandTriggerMenuWindowsRun(const MenuWindow& m, uint32_t rgb) {
     return fixture::PixelTrigger((m.BandX0() + m.BandX1()) / 2, (m.BandY0() + m.BandY1()) / 2, rgb);
 }
 
+// The world map's labels show once the panel is open and its marks' cycle is in its second
+// half; Windy Hill's dot is the mark of that (the current map's ring pulses over the meadow's).
+constexpr int kWindyHillDotX = fixture::kWorldMapArtLeft + 351 + 6, kWindyHillDotY = fixture::kWorldMapArtTop + 29 + 8;
+constexpr uint32_t kWindyHillDotRgb = 0xE04030, kWindyHillSkyRgb = 0x315984;
+
+std::string WorldMapScriptMenuWindowsRun() {
+    const std::string key = "+10 hold 87 17\n+100ms release 87 17\n",
+                      up = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillDotRgb) + "move 1 1\n",
+                      gone = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillSkyRgb);
+    return key + up + "+2 dump world_map\n+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump world_map_escaped\n" + key + up +
+           key + gone + "dump world_map_closed\n";
+}
+
+// The album's catalogue tab and back, then its help window, closed by its own x: the help's
+// band covers the water card, which shows again once it is gone.
+constexpr int kAlbumHelpLeft = 337, kAlbumHelpTop = 299, kAlbumHelpW = 350;
+constexpr int kAlbumHelpMarkX = kAlbumHelpLeft + 23, kAlbumHelpMarkY = kAlbumHelpTop + 12;
+constexpr uint32_t kAlbumWaterCardRgb = 0x083C73;
+
+std::string AlbumPagesScriptMenuWindowsRun() {
+    return "+10 move 308 174\n+10 click 308 174\ndrawn \"Spirit cards\" move 1 1\n+2 dump album_catalogue\n"
+           "+10 move 208 174\n+10 click 208 174\ndrawn \"40:00\" move 697 216\n+10 click 697 216\n" +
+           fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kMenuWindowsBandRgb) + "move 1 1\n+2 dump album_help\n" +
+           "+10 move 655 328\n+10 click 655 328\n" + fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kAlbumWaterCardRgb) +
+           "move 1 1\n";
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
         const std::string name = m.name, up = BandTriggerMenuWindowsRun(m, kMenuWindowsBandRgb),
                           gone = BandTriggerMenuWindowsRun(m, m.worldRgb);
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move 1 1\n+2 dump " + name + "\n";
+        if (name == "album") s += AlbumPagesScriptMenuWindowsRun();
         s += "+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump " + name + "_escaped\n";
         const std::string at = std::to_string(m.closeX) + " " + std::to_string(m.closeY);
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
-    return s + "+10 dump last\n";
+    return s + WorldMapScriptMenuWindowsRun() + "+10 dump last\n";
 }
 
 int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
@@ -65,7 +101,7 @@ int TitlePixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& 
     return fixture::CountNearRgb(bmp, m.left, m.top, m.left + m.w, m.top + 24, fixture::kWindowTitleRgb);
 }
 
-TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
+TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClosesBothWays) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemenuwindows", MenuWindowsScript(), &run));
     for (const MenuWindow& m : MenuWindows()) {
@@ -83,6 +119,42 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
         EXPECT_LT(BandPixelsMenuWindowsRun(closed, m), m.Area() / 4) << name << " closes with its close button";
         EXPECT_EQ(TitlePixelsMenuWindowsRun(closed, m), 0) << name << " closes with its close button";
     }
+    // The album's first cell holds the first sample card, a drawn card with its name on its
+    // top band, not a plain block.
+    plat::image::Bitmap album;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "album.png", album));
+    EXPECT_GT(fixture::CountNearRgb(album, 117 + 78 + 4, 97 + 145 + 4, 117 + 78 + fixture::kAlbumCardW - 4, 97 + 145 + 22,
+                                    fixture::kAlbumArtCardNameRgb),
+              20)
+        << "the first card's name";
+    // Its catalogue names its group; its help window is titled.
+    const std::vector<std::string> catalogue = fixture::DrawnTexts(run.dumps, "album_catalogue");
+    EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), "Spirit cards"), catalogue.end());
+    for (const std::string& t : fixture::PlaceholderTexts(catalogue)) ADD_FAILURE() << "the catalogue draws \"" << t << "\"";
+    plat::image::Bitmap help;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "album_help.png", help));
+    EXPECT_GT(fixture::CountNearRgb(help, kAlbumHelpLeft, kAlbumHelpTop, kAlbumHelpLeft + kAlbumHelpW, kAlbumHelpTop + 24,
+                                    fixture::kWindowTitleRgb),
+              20)
+        << "the help window's title";
+    // The world map: the sample fields' picture with the names of its three maps, each label
+    // where the panel places it (the meadow's, the hill's and the training grounds').
+    plat::image::Bitmap map, mapEscaped, mapClosed;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_map.png", map));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_map_escaped.png", mapEscaped));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_map_closed.png", mapClosed));
+    const struct {
+        const char* name;
+        int x, y;
+    } labels[] = {{"Green Meadow", 199, 158}, {"Windy Hill", 351, 29}, {"Training Grounds", 440, 307}};
+    for (const auto& l : labels) {
+        const int x = fixture::kWorldMapArtLeft + l.x, y = fixture::kWorldMapArtTop + l.y;
+        EXPECT_GT(fixture::CountNearRgb(map, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 20) << l.name;
+        EXPECT_EQ(fixture::CountNearRgb(mapEscaped, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 0) << l.name;
+        EXPECT_EQ(fixture::CountNearRgb(mapClosed, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 0) << l.name;
+    }
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "world_map")))
+        ADD_FAILURE() << "the world map draws \"" << t << "\"";
 }
 
 }  // namespace

@@ -270,4 +270,26 @@ TEST(SceneTextIds, EveryTextOfTheMenusOtherWindowsAndTheQuizIsInTheSampleStringT
     ExpectReadableTexts(where);
 }
 
+// The code of the card album the Book menu opens: its windows' captions and group names, the
+// card tooltip's lines and the answers of picking, moving, mixing, deleting and changing cards;
+// and of the world map the world-map key opens, with its tooltips.
+std::vector<fs::path> AlbumAndWorldMapFiles() {
+    std::vector<fs::path> files;
+    for (const char* f : {"features/CSeanceAlbum.cpp", "features/CSeanceAlbumMouse.cpp", "features/CSeanceAlbumWindows.cpp",
+                          "features/CSeanceAlbumQuick.cpp", "features/CSeanceAlbumChange.cpp", "features/CWorldMap.cpp",
+                          "features/CWorldMapSelect.cpp", "stage/MyStageWorldMap.cpp"})
+        files.push_back(kSource / f);
+    return files;
+}
+
+TEST(SceneTextIds, EveryTextOfTheCardAlbumAndTheWorldMapIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(AlbumAndWorldMapFiles(), IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // The catalogue's group names, the tooltip's lines and element names (tables and a local
+    // helper), and the question a card item asks before it opens the album.
+    for (int id : {1034043, 1034045, 1034046, 151003, 151004, 101031, 101032, 101033, 101034, 101035, 101036, 1034016})
+        where.emplace(id, "the album's tables");
+    ExpectReadableTexts(where);
+}
+
 }  // namespace

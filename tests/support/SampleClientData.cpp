@@ -32,7 +32,7 @@
 #include "support/SampleStageSprites.h"
 #include "support/SampleStageWorldSprites.h"
 #include "support/SampleTutorialMap.h"
-#include "support/SampleWhisperArt.h"
+#include "support/SampleWorldMapArt.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
 #include "support/SampleGrowth.h"
@@ -101,7 +101,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         WriteAll(table.parent_path() / "taehwaskill.etb", taehwa.Plain());
         // The cash shop's hidden goods: none in the sample.
         WriteAll(table / "Hidden_cash.etb", Sheet(10).Plain());
-        WriteAll(table / "WorldMapData.etb", WorldMapEtb(SampleWorldMapRows()));
+        WriteAll(table / "WorldMapData.etb", WorldMapEtb(SampleWorldMapArtRows()));
         for (const char16_t* name : {u"Mon_Data", u"indun_text", u"npc_text"}) {
             auto t = Sheet(3, 1);
             t.AddRow({EtbValue{int32_t{1}}, EtbValue{std::u16string(u"sample")}, EtbValue{int32_t{0}}});

@@ -20,7 +20,9 @@
 #include "support/SamplePanels.h"
 #include "support/SampleWindowArt.h"
 #include "support/SampleNpcWindowArt.h"
+#include "support/SampleAlbumArt.h"
 #include "support/SampleMenuWindowArt.h"
+#include "support/SampleWorldMapArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/FixtureDir.h"
@@ -52,6 +54,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleWindowArt(root / "zKorea")) return false;
     if (!WriteSampleNpcWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMenuWindowArt(root / "zKorea")) return false;
+    if (!WriteSampleAlbumArt(root, root / "zKorea")) return false;
+    if (!WriteSampleWorldMapArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
     // The board game's practice table plays its own music while its window is open.
     if (!WriteSampleVLKeeperMusic(root)) return false;

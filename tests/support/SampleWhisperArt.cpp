@@ -62,27 +62,4 @@ bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder) {
     return true;
 }
 
-std::vector<WorldMapRow> SampleWorldMapRows() {
-    std::vector<WorldMapRow> rows;
-    WorldMapRow first = WorldMapPlace(1, 0, 1, 1, 120, 160, u"Sample field");
-    first.counts[0] = 2;
-    first.lists[0] = {u"Slime", u"Bat"};
-    first.counts[1] = 1;
-    first.lists[1] = {u"Guide"};
-    rows.push_back(first);
-    WorldMapRow second = WorldMapPlace(2, 0, 1, 2, 260, 180, u"Sample road");
-    second.grade = 2;
-    rows.push_back(second);
-    WorldMapRow hut = WorldMapPlace(3, 0, 1, 3, -1, -1, u"Sample hut");
-    hut.subArea = 1, hut.parentId = 1;
-    hut.counts[2] = 1;
-    hut.lists[2] = {u"Keeper"};
-    rows.push_back(hut);
-    WorldMapRow link = WorldMapPlace(4, 0, 99, 99, 400, 60, u"To the harbour");
-    link.regionClass = 2;
-    rows.push_back(link);
-    rows.push_back(WorldMapPlace(5, 2, 12, 1, 200, 200, u"Sample harbour"));
-    return rows;
-}
-
 }  // namespace fixture

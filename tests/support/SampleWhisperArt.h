@@ -1,13 +1,10 @@
 #pragma once
 // The WhisperOfMonster event's art of our own for a sample data folder: its sprites (plain
-// frames) in the interface folder beside the animated ones' motions, and the world map's rows
-// for the sample maps.
+// frames) in the interface folder beside the animated ones' motions.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "support/WorldMapWriter.h"
 
 namespace fixture {
 
@@ -21,7 +18,5 @@ constexpr int kWhisperBannerW = 300, kWhisperBannerH = 40;
 constexpr uint32_t kWhisperBannerRgb = 0x5A2A6A;
 // The motions of its animated sprites, written into the interface folder.
 bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder);
-// The world map of the sample: the first maps of region 1 with their markers and a link.
-std::vector<WorldMapRow> SampleWorldMapRows();
 
 }  // namespace fixture

@@ -138,6 +138,42 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1032021, "Choose a quest of your level."},
         // The date of a map event: month, day, hour, minute, second.
         {1074015, "%02d/%02d %02d:%02d:%02d"},
+        // The card album: its catalogue's three groups, the tooltip of the quick slot without a
+        // card, the cards' elements (the sixth, "Wind", is the family items'), the question of a
+        // card item, the deletions' questions and the answers of putting, mixing and changing.
+        {1034043, "Spirit cards"},
+        {1034045, "Rare cards"},
+        {1034046, "Event cards"},
+        {151003, "No card equipped"},
+        {151004, "Equip a timed card in the album (Book, Album)."},
+        {101031, "Wood"},
+        {101032, "Water"},
+        {101033, "Fire"},
+        {101034, "Earth"},
+        {101035, "Spirit"},
+        {1034016, "Add this card to your album?"},
+        {1034001, "Delete %s (step %d of %d)?"},
+        {1034002, "Delete %s?"},
+        {1034013, "Only a timed card goes in this slot."},
+        {1034019, "Only a plain card goes in this slot."},
+        {1034014, "That card is already on this page."},
+        {1034015, "Only cards of the same step can be mixed."},
+        {1034021, "This card cannot be mixed any higher."},
+        {1034023, "Your level is below this card's: its time runs out faster."},
+        {1034024, "The card cannot be used yet."},
+        {1034025, "Only two equal cards can be mixed."},
+        {1034028, "That card's time is over."},
+        {1034029, "That card's time is over: renew it first."},
+        {1034044, "Make room in your bag first."},
+        {1010008, "Wait %d second before trying again."},
+        {1065198, "Cards cannot be changed during the war."},
+        {1065208, "Cards cannot be changed during the server war."},
+        // The world map: a click on a map asks to guide the way there, or with the map item to
+        // move there; a game master also reads the map's numbers.
+        {1100005, "Show the way to %s?"},
+        {1073123, "Move to this place?"},
+        {1100122, "Theme %d"},
+        {1100107, "Stage %d"},
     };
 }
 
