@@ -2,7 +2,8 @@
 // tells a newcomer: from the world east into the arch, Down into the mall, where the cash shop
 // opens; its sale window is closed and its limited-item icon opens the limited-edition window.
 // No screen on the way may draw the string table's "NonData" for a missing id or the sample's
-// numbered "Text N" filler, and the shop's category row reads as its labels.
+// numbered "Text N" filler, the shop's category row reads as its labels, and its buttons and
+// category tabs carry their captions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +19,32 @@ constexpr int kShopX = 112, kShopY = 84;
 // The close button of the sale window the opening shows, and the limited-item icon.
 constexpr int kSaleCloseX = kShopX + 160 + 196 + 28, kSaleCloseY = kShopY + 70 + 453 + 10;
 constexpr int kIconX = kShopX + 590, kIconY = kShopY + 140;
+
+// A captioned control of the shop on the screen: its box, inside which only its caption is
+// light (the grounds are dark, the edges left out).
+struct ShopControlSampleMallTexts {
+    const char* what;
+    int x, y, w, h;
+};
+const std::vector<ShopControlSampleMallTexts>& ShopControlsSampleMallTexts() {
+    static const std::vector<ShopControlSampleMallTexts> controls = {
+        {"exit", kShopX + 684, kShopY + 19, 60, 22},        {"charge", kShopX + 668, kShopY + 92, 70, 22},
+        {"buy all", kShopX + 742, kShopY + 353, 70, 22},    {"to the bag", kShopX + 754, kShopY + 585, 90, 22},
+        {"best tab", kShopX + 60, kShopY + 95, 46, 24},     {"looks tab", kShopX + 109, kShopY + 95, 46, 24},
+        {"storage tab", kShopX + 595, kShopY + 476, 76, 22},
+    };
+    return controls;
+}
+
+int CaptionPixelsSampleMallTexts(const plat::image::Bitmap& bmp, const ShopControlSampleMallTexts& c) {
+    int n = 0;
+    for (int y = c.y + 2; y < c.y + c.h - 2; ++y)
+        for (int x = c.x + 2; x < c.x + c.w - 2; ++x) {
+            const uint32_t p = bmp.At(x, y);
+            if (((p >> 16) & 0xFF) > 0xB0 && ((p >> 8) & 0xFF) > 0xB0) ++n;
+        }
+    return n;
+}
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
@@ -51,6 +78,10 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     bool row = false;
     for (const std::string& t : fixture::DrawnTexts(run.dumps, "shop")) row = row || t.find(" | ") != std::string::npos;
     EXPECT_TRUE(row) << "the shop's category row with its separator";
+    plat::image::Bitmap shop;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "shop.png", shop));
+    for (const ShopControlSampleMallTexts& c : ShopControlsSampleMallTexts())
+        EXPECT_GT(CaptionPixelsSampleMallTexts(shop, c), 6) << "the " << c.what << "'s caption";
 }
 
 }  // namespace
