@@ -47,7 +47,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
 }
 
 // Escape on the key settings asks first; the question's first button closes them.
-constexpr char kKeysQuestionSampleDrawnTexts[] = "Close the key settings?";
+constexpr char kKeysQuestionSampleDrawnTexts[] = "Save the key settings?";
 
 using fixture::HotKeyScript;
 using fixture::MenuEntryScript;

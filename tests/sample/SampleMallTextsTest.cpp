@@ -1,8 +1,10 @@
 // The built client, headless on the sample data against the local servers, walked as the README
 // tells a newcomer: from the world east into the arch, Down into the mall, where the cash shop
-// opens; its sale window is closed and its limited-item icon opens the limited-edition window.
+// opens; its sale window is closed, a sword is bought into the cash storage, and its
+// limited-item icon opens the limited-edition window.
 // No screen on the way may draw the string table's "NonData" for a missing id or the sample's
-// numbered "Text N" filler, and the shop's category row reads as its labels.
+// numbered "Text N" filler, the shop's category row reads as its labels, and its buttons and
+// category tabs carry their captions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +20,41 @@ constexpr int kShopX = 112, kShopY = 84;
 // The close button of the sale window the opening shows, and the limited-item icon.
 constexpr int kSaleCloseX = kShopX + 160 + 196 + 28, kSaleCloseY = kShopY + 70 + 453 + 10;
 constexpr int kIconX = kShopX + 590, kIconY = kShopY + 140;
+// The buy button of the page's second cell (the training sword, the button centred there), and
+// the OK of the purchase dialog it opens (dialog_buy.spr, 280 wide, at the origin less half its
+// width plus 400).
+constexpr int kSwordBuyX = kShopX + 384, kSwordBuyY = kShopY + 210;
+constexpr int kBuyOkX = kShopX - 140 + 400 + 76 + 28, kBuyOkY = kShopY + 100 + 392 + 10;
+// The button of the notice box the purchase's result shows.
+constexpr int kNoticeOkX = 735, kNoticeOkY = 188;
+
+// A captioned control of the shop on the screen: its place (the shop draws its buttons and tabs
+// centred on it) and size; inside its box only its caption is light (the grounds are dark, the
+// edges left out).
+struct ShopControlSampleMallTexts {
+    const char* what;
+    int x, y, w, h;
+};
+const std::vector<ShopControlSampleMallTexts>& ShopControlsSampleMallTexts() {
+    static const std::vector<ShopControlSampleMallTexts> controls = {
+        {"exit", kShopX + 684, kShopY + 19, 60, 22},        {"charge", kShopX + 668, kShopY + 92, 70, 22},
+        {"buy all", kShopX + 742, kShopY + 353, 70, 22},    {"to the bag", kShopX + 754, kShopY + 585, 90, 22},
+        {"best tab", kShopX + 60, kShopY + 95, 46, 24},     {"looks tab", kShopX + 109, kShopY + 95, 46, 24},
+        {"storage tab", kShopX + 595, kShopY + 476, 76, 22},
+    };
+    return controls;
+}
+
+int CaptionPixelsSampleMallTexts(const plat::image::Bitmap& bmp, const ShopControlSampleMallTexts& c) {
+    int n = 0;
+    const int left = c.x - c.w / 2, top = c.y - c.h / 2;
+    for (int y = top + 2; y < top + c.h - 2; ++y)
+        for (int x = left + 2; x < left + c.w - 2; ++x) {
+            const uint32_t p = bmp.At(x, y);
+            if (((p >> 16) & 0xFF) > 0xB0 && ((p >> 8) & 0xFF) > 0xB0) ++n;
+        }
+    return n;
+}
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
@@ -31,6 +68,12 @@ std::string SampleMallTextsScript() {
     // The sale window the opening showed closes with its button: the shop's ground where it stood.
     s += "+1 move " + At(kSaleCloseX, kSaleCloseY) + "\n+5 click " + At(kSaleCloseX, kSaleCloseY) + "\n";
     s += "pixel 450 450 293042 dump shop\n";
+    // The sword bought in the shop's own window: the purchase dialog, its OK, the notice.
+    s += "+1 move " + At(kSwordBuyX, kSwordBuyY) + "\n+5 click " + At(kSwordBuyX, kSwordBuyY) + "\n";
+    s += "+10 move " + At(kBuyOkX, kBuyOkY) + "\n+5 click " + At(kBuyOkX, kBuyOkY) + "\n";
+    s += "drawn \"The purchase is done.\" dump bought\n";
+    s += "+1 move " + At(kNoticeOkX, kNoticeOkY) + "\n+5 click " + At(kNoticeOkX, kNoticeOkY) + "\n";
+    s += "gone \"The purchase is done.\" move 1 1\n";
     // The limited-item icon opens the golden limited-edition window.
     s += "+1 move " + At(kIconX, kIconY) + "\n+5 click " + At(kIconX, kIconY) + "\n";
     s += "pixel 450 450 cea631 dump limited\n";
@@ -42,7 +85,9 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemall", SampleMallTextsScript(), &run));
     EXPECT_NE(run.served.find("mall: sale groups sent"), std::string::npos) << run.served;
-    for (const char* name : {"mall", "shop", "limited"}) {
+    // The purchase reached the cash storage's first free slot at the local server.
+    EXPECT_NE(run.served.find("cash purchase of 8010001 paid, 3800 left, into storage slot 2"), std::string::npos) << run.served;
+    for (const char* name : {"mall", "shop", "bought", "limited"}) {
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
         EXPECT_FALSE(drawn.empty()) << name << ": its texts are read back";
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
@@ -51,6 +96,10 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     bool row = false;
     for (const std::string& t : fixture::DrawnTexts(run.dumps, "shop")) row = row || t.find(" | ") != std::string::npos;
     EXPECT_TRUE(row) << "the shop's category row with its separator";
+    plat::image::Bitmap shop;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "shop.png", shop));
+    for (const ShopControlSampleMallTexts& c : ShopControlsSampleMallTexts())
+        EXPECT_GT(CaptionPixelsSampleMallTexts(shop, c), 6) << "the " << c.what << "'s caption";
 }
 
 }  // namespace

@@ -2,18 +2,23 @@
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
 // window, the emote list, the monster book and the card album) each come up on their titled
 // ground, draw no placeholder text, and go again with Escape and with their own close button;
-// the album's catalogue tab names its group and its help window is titled. And the world map
-// of the world-map key (W): the sample fields' picture with its maps named, gone again with
-// Escape and with the key once more.
+// the album's catalogue tab names its group and its help window is titled. The key settings of
+// the Settings menu come up titled over the drawn keyboard; Escape and their close button ask
+// first, and the question's OK keeps what was changed in the key file. And the world map of the
+// world-map key (W): the sample fields' picture with its maps named, gone again with Escape and
+// with the key once more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/HeadlessRun.h"
 #include "support/SampleAlbumArt.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleKeyConfigArt.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
 
@@ -76,6 +81,26 @@ std::string AlbumPagesScriptMenuWindowsRun() {
            fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kMenuWindowsBandRgb) + "move 1 1\n+2 dump album_help\n" +
            "+10 move 655 328\n+10 click 655 328\n" + fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kAlbumWaterCardRgb) +
            "move 1 1\n";
+
+// The key settings on the 1024 x 768 screen: centred, about 12 pixels low.
+constexpr int kKeysLeftMenuWindowsRun = (1024 - fixture::kKeyConfigW) / 2, kKeysTopMenuWindowsRun = 122;
+const MenuWindow kKeysMenuWindowsRun = {"keys", 949, 1, kKeysLeftMenuWindowsRun, kKeysTopMenuWindowsRun, fixture::kKeyConfigW,
+                                        0, kKeysLeftMenuWindowsRun + 684 + 12, kKeysTopMenuWindowsRun + 10 + 9};
+// Its "Delete all" button, and the question Escape and the close button ask (its OK at the foot).
+constexpr int kKeysDeleteAllX = kKeysLeftMenuWindowsRun + 367 + 50, kKeysDeleteAllY = kKeysTopMenuWindowsRun + 260 + 12;
+constexpr char kKeysQuestionMenuWindowsRun[] = "Save the key settings?";
+
+std::string KeysScriptMenuWindowsRun() {
+    const MenuWindow& m = kKeysMenuWindowsRun;
+    const std::string up = BandTriggerMenuWindowsRun(m, kMenuWindowsBandRgb), question = kKeysQuestionMenuWindowsRun;
+    const std::string ok = "drawn \"" + question + "\" move 519 736\n+10 click 519 736\ngone \"" + question + "\" ";
+    const std::string at = std::to_string(m.closeX) + " " + std::to_string(m.closeY);
+    const std::string del = std::to_string(kKeysDeleteAllX) + " " + std::to_string(kKeysDeleteAllY);
+    std::string s = fixture::MenuEntryScript(m.menuX, m.row) + up + "move 1 1\n+2 dump keys\n";
+    s += "+10 hold 27 1\n+100ms release 27 1\n" + ok + "dump keys_escaped\n";
+    s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + del + "\n+10 click " + del + "\n+10 move " + at +
+         "\n+10 click " + at + "\n" + ok + "dump keys_closed\n";
+    return s;
 }
 
 std::string MenuWindowsScript() {
@@ -90,7 +115,8 @@ std::string MenuWindowsScript() {
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
-    return s + WorldMapScriptMenuWindowsRun() + "+10 dump last\n";
+    // The world map first: the key settings end with every key deleted, W among them.
+    return s + WorldMapScriptMenuWindowsRun() + KeysScriptMenuWindowsRun() + "+10 dump last\n";
 }
 
 int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
@@ -99,6 +125,57 @@ int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m
 
 int TitlePixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
     return fixture::CountNearRgb(bmp, m.left, m.top, m.left + m.w, m.top + 24, fixture::kWindowTitleRgb);
+}
+
+// The pixels of a row of a dump that stand out light from the dark ground and the blue icons.
+int LightPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, int x0, int x1, int y) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x)
+        if (((bmp.At(x, y) >> 16) & 0xFF) > 0x60) ++n;
+    return n;
+}
+
+// What the key file binds to an input; -1 also when it has no line for it (nothing bound).
+int KeyFileEntryMenuWindowsRun(const std::string& file, int input) {
+    std::istringstream in(file);
+    const std::string head = "ActionMapped_ID" + std::to_string(input) + " = ";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(head, 0) == 0) return std::stoi(line.substr(head.size()));
+    return -1;
+}
+
+void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
+    const MenuWindow& m = kKeysMenuWindowsRun;
+    plat::image::Bitmap open, escaped, closed;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "keys.png", open));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "keys_escaped.png", escaped));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "keys_closed.png", closed));
+    EXPECT_GT(BandPixelsMenuWindowsRun(open, m), m.Area() * 3 / 4) << "the key settings open on their ground";
+    EXPECT_GT(TitlePixelsMenuWindowsRun(open, m), 20) << "their title is in the band";
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "keys")))
+        ADD_FAILURE() << "the key settings draw \"" << t << "\"";
+    // The keyboard's print lies under the key slots: the top edge of each key of the F1-F4 row
+    // and of the space bar, one row inside the slot, is drawn light over what the slot shows.
+    for (const fixture::SampleKeyPlace& k : {fixture::SampleKeyboardKeys()[0], fixture::SampleKeyboardKeys()[3],
+                                             fixture::SampleKeyboardKeys()[59]}) {
+        const int y = m.top + k.y + 1, x0 = m.left + k.x + 2, x1 = m.left + k.x + k.w - 2;
+        EXPECT_GT(LightPixelsMenuWindowsRun(open, x0, x1, y), (x1 - x0) * 3 / 4) << "the key " << k.label << " is drawn";
+    }
+    EXPECT_LT(BandPixelsMenuWindowsRun(escaped, m), m.Area() / 4) << "Escape and the question's OK close them";
+    EXPECT_LT(BandPixelsMenuWindowsRun(closed, m), m.Area() / 4) << "the close button and the question's OK close them";
+    // Delete all and then OK emptied every key of the drawn keyboard in the key file; the
+    // default map binds some of them, and the keypad's keys (on their own tab) stay bound.
+    std::ifstream in(run.dumps.parent_path() / "Data" / "key.cfg", std::ios::binary);
+    ASSERT_TRUE(in) << "the key file is written";
+    std::stringstream file;
+    file << in.rdbuf();
+    static const int kScanCodes[] = {59, 60, 61, 62, 63, 64, 65, 66, 41, 2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                     11, 12, 13, 43, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 30, 31,
+                                     32, 33, 34, 35, 36, 37, 38, 39, 40, 42, 44, 45, 46, 47, 48, 49, 50, 51,
+                                     52, 53, 54, 29, 56, 57, 184, 157, 210, 199, 201, 211, 207, 209, 15};
+    EXPECT_EQ(KeyFileEntryMenuWindowsRun(file.str(), 75), 54) << "keypad 4 keeps its action\n" << file.str();
+    for (int code : kScanCodes)
+        EXPECT_EQ(KeyFileEntryMenuWindowsRun(file.str(), code), -1) << "scan code " << code << " after Delete all\n" << file.str();
 }
 
 TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClosesBothWays) {
@@ -155,6 +232,8 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     }
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "world_map")))
         ADD_FAILURE() << "the world map draws \"" << t << "\"";
+    ExpectKeySettingsMenuWindowsRun(run);
 }
 
 }  // namespace
+

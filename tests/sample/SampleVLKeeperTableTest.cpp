@@ -16,6 +16,10 @@
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleClientRun.h"
+#include "support/SampleInterfaceSprites.h"
+#include "support/SamplePainter.h"
+#include "support/SampleVLKeeperTexts.h"
+#include "support/SampleWindowTexts.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/SampleVLKeeperTable.h"
 
@@ -153,6 +157,21 @@ int ScorePixels(const plat::image::Bitmap& bmp, int x, int y) {
     return fixture::CountNearRgb(bmp, x, y, x + 80, y + 12, fixture::kSampleVlkDigitRgb);
 }
 
+// The mini-game list draws each row's text centred 14 pixels right of the list's left edge (x 80
+// of its window); the rows' radio buttons stand at x 17, left of the list. A row text wider than
+// twice the room between the buttons and that centre runs under the buttons.
+TEST(SampleMiniGameList, EachRowsTextEndsRightOfTheRadioButtons) {
+    constexpr int kListLeft = 80, kTextCentreDx = 14, kRadioRight = 17 + fixture::kSmallButton, kGap = 2;
+    std::vector<std::pair<int32_t, std::string>> texts = fixture::SampleWindowTexts();
+    for (const auto& t : fixture::SampleVLKeeperTexts()) texts.push_back(t);
+    for (int32_t id : {1030054, 1074487, 1074488}) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [id](const auto& t) { return t.first == id; });
+        ASSERT_NE(it, texts.end()) << id;
+        const int left = kListLeft + kTextCentreDx - fixture::TextWidth(it->second) / 2;
+        EXPECT_GE(left, kRadioRight + kGap) << "\"" << it->second << "\" starts at x " << left;
+    }
+}
+
 TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAndScore) {
     const Board dealt = SampleVLKeeperTable::Deal(SampleVLKeeperTable::kSeed, 0);
     int bx1, by1, bx2, by2, dx1, dy1, dx2, dy2;
@@ -171,7 +190,7 @@ TEST(SampleVLKeeperTableRun, TheListSeatsThePlayerWhoseSwapsSlideBackOrDeleteAnd
     s += Click(At(kCommunityX, kCommunityY));
     s += fixture::PixelTrigger(kSubMenuGroundX, kMiniGameEntryY, fixture::kSubMenuEntryRgb) + "dump menu\n";
     s += Click(At(kMiniGameEntryX, kMiniGameEntryY));
-    s += "drawn \"Board game: practice table\" dump list\n";
+    s += "drawn \"Practice board\" dump list\n";
     s += Click(At(kRoomHereX, kRoomHereY));
     s += Click(At(kListOkX, kListOkY));
     s += "drawn \"Sit at a practice table \" dump question\n";

@@ -83,7 +83,7 @@ std::vector<uint8_t> CashListPacket(uint16_t id, const std::vector<std::vector<C
 std::vector<uint8_t> CashStoragePacket(const std::vector<CashStorageSlot>& slots, uint8_t inUse) {
     std::vector<uint8_t> body(5056 - 12, 0);
     for (const CashStorageSlot& s : slots) {
-        if (s.slot < 0 || s.slot >= 80) continue;
+        if (s.slot < 0 || s.slot >= kCashStorageSlots) continue;
         PutAt<int32_t>(body, 4 * s.slot, s.id);
         std::memcpy(body.data() + 400 + 10 * s.slot, s.record, 10);
         PutAt<uint16_t>(body, 1520 + 2 * s.slot, s.count);
@@ -152,12 +152,17 @@ int32_t SampleCashPrice(int32_t item) {
 
 std::string SampleCashPriceText(int32_t item) { return std::to_string(SampleCashPrice(item)) + " cash"; }
 
+const std::vector<CashStorageSlot>& SampleCashStorage() {
+    static const std::vector<CashStorageSlot> storage = {{0, 8010002, 1}, {1, 8820001, 5}};
+    return storage;
+}
+
 std::vector<std::vector<uint8_t>> SampleCashShopPackets() {
     std::vector<std::vector<uint8_t>> out;
     out.push_back(CashListPacket(284, SampleFirstLists()));
     out.push_back(CashListPacket(292, SampleSetLists(), {{2, {8010001, 8110001}}}));
     out.push_back(CashListPacket(299, SampleLastLists()));
-    out.push_back(CashStoragePacket({{0, 8010002, 1}, {1, 8820001, 5}}, 1));
+    out.push_back(CashStoragePacket(SampleCashStorage(), 1));
     out.push_back(CashGiftListPacket({{0, 8610001, 1, 1}}));
     out.push_back(CashBalancePacket(5000, 0));
     out.push_back(CashMileagePacket(120));

@@ -34,6 +34,10 @@ struct CashStorageSlot {
     int8_t record[10] = {};
 };
 std::vector<uint8_t> CashStoragePacket(const std::vector<CashStorageSlot>& slots, uint8_t inUse);
+// The sample player's cash storage as the field server first sends it.
+const std::vector<CashStorageSlot>& SampleCashStorage();
+// The storage's number of slots.
+constexpr int kCashStorageSlots = 80;
 
 struct CashGiftEntry {
     int entry;

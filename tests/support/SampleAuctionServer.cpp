@@ -33,6 +33,18 @@ std::vector<uint8_t> Entry(int32_t key, const char* seller, const char* item, in
 
 }  // namespace
 
+bool SampleAuctionServer::PutIntoStorage(int32_t item, int* slot) {
+    for (int s = 0; s < kCashStorageSlots; ++s) {
+        bool taken = false;
+        for (const CashStorageSlot& held : m_storage) taken = taken || (held.slot == s && held.id > 0);
+        if (taken) continue;
+        m_storage.push_back({s, item, 1});
+        *slot = s;
+        return true;
+    }
+    return false;
+}
+
 std::vector<uint8_t> SampleAuctionServer::SearchListPacket() {
     std::vector<uint8_t> body(kEntriesAt - 12, 0);
     const int32_t count = 2;
@@ -65,16 +77,22 @@ std::vector<std::string> SampleAuctionServer::Serve(LoopbackFieldPeer& field) {
             std::memcpy(&item, &p[12], 4);
             const int32_t price = SampleCashPrice(item);
             bool paid = price >= 0 && price <= m_balance;
-            // Bought outside the shop, the item comes straight into the bag (a full bag refuses).
+            // Bought outside the shop, the item comes straight into the bag (a full bag refuses);
+            // bought in the shop's own window, into the cash storage, which goes out whole again
+            // before the result (a full storage refuses).
             const bool intoBag = p[56] == 0;
+            int slot = -1;
             if (paid && intoBag) paid = m_bag && m_bag->GiveOnPage3(field, item, 1);
+            if (paid && !intoBag) paid = PutIntoStorage(item, &slot);
+            if (paid && !intoBag) field.SendMessage(CashStoragePacket(m_storage, 1), true);
             if (paid) m_balance -= price;
             std::vector<uint8_t> result(4, 0);
             result[0] = paid ? 1 : 0;
             // The result alone: a paid purchase has the client ask for its balance (587).
             field.SendMessage(GamePacket(232, result), true);
             lines.push_back("cash purchase of " + std::to_string(item) + (paid ? " paid, " : " refused, ") +
-                            std::to_string(m_balance) + " left" + (paid && intoBag ? ", into the bag" : ""));
+                            std::to_string(m_balance) + " left" +
+                            (!paid ? "" : intoBag ? ", into the bag" : ", into storage slot " + std::to_string(slot)));
         } else if (id == 587) {
             field.SendMessage(CashBalancePacket(m_balance, 0), true);
         }

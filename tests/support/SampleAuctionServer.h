@@ -2,12 +2,16 @@
 // The field server's side of the sample auction and cash purchases: an auction search (802)
 // is answered with a list of two sample rows (803); a cash purchase (231) of a catalogue item
 // is paid from the sample balance and answered with its result (232) alone; one bought
-// outside the shop (its last byte 0) comes into the bag's page 3 (104). A balance request
+// outside the shop (its last byte 0) comes into the bag's page 3 (104), one bought in the shop's
+// own window (last byte 1) into the first free slot of the cash storage, which is sent whole
+// (230) before the result. A balance request
 // (587) is answered with the balance (243). One log line each, and each purchase request
 // logged whole: "cash purchase request 231: XX XX ..." (the sequence word zeroed).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "support/CashShopWriter.h"
 
 namespace fixture {
 
@@ -27,7 +31,12 @@ public:
     int32_t Balance() const { return m_balance; }
 
 private:
+    // A paid purchase of the shop's own window into the first free storage slot; false when the
+    // storage is full.
+    bool PutIntoStorage(int32_t item, int* slot);
+
     SampleInventoryServer* m_bag = nullptr;
+    std::vector<CashStorageSlot> m_storage = SampleCashStorage();
     int32_t m_balance = kStartBalance;
     size_t m_seen = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -74,6 +76,70 @@ bool IsTabName(const std::string& name, InterfaceLook* out) {
     return false;
 }
 
+// What each of the shop's buttons and tabs says: what it does.
+struct ShopCaption {
+    const char* name;
+    const char* caption;
+};
+const ShopCaption kShopCaptions[] = {
+    {"btn_exit.spr", "Exit"},
+    {"btn_cashcharge.spr", "Charge"},
+    {"btn_cashrecallnotice.spr", "Refunds"},
+    {"btn_helper.spr", "Help"},
+    // The fitting's commands: turn the fitted figure round, take the fitting off, buy all of it.
+    {"btn_reverse.spr", "Turn"},
+    {"btn_clear.spr", "Clear"},
+    {"btn_buyall.spr", "Buy all"},
+    {"btn_goinven.spr", "To the bag"},
+    {"btn_sell.spr", "Sell"},
+    {"btn_cashshop_buy.spr", "Buy"},
+    {"btn_gift.spr", "Gift"},
+    {"btn_before.spr", "<"},
+    {"btn_after.spr", ">"},
+    {"btn_buy_ok.spr", "OK"},
+    {"btn_buy_cancel.spr", "Cancel"},
+    {"btn_scroll_up.spr", "^"},
+    {"btn_scroll_down.spr", "v"},
+    {"btn_checkid_ok.spr", "Check"},
+    {"btn_buy_CashShopLimitedItem.spr", "Buy"},
+    {"btn_gift_CashShopLimitedItem.spr", "Gift"},
+    {"btn_close_CashShopLimitedItem.spr", "Close"},
+    {"radio_cashinven.spr", "Storage"},
+    {"radio_giftinven.spr", "Gifts"},
+    // The categories, named after what the sample's menu table lists under them.
+    {"radio_cha.spr", "Looks"},
+    {"radio_equ.spr", "Items"},
+    {"radio_abi.spr", "Pets"},
+    {"radio_pet.spr", "Extras"},
+    {"radio_tic.spr", "Packs"},
+    {"radio_pcb.spr", "PC-bang"},
+    {"radio_mil.spr", "Mileage"},
+    {"radio_bes.spr", "Best"},
+};
+
+const char* ShopCaptionOf(const std::string& name) {
+    for (const ShopCaption& c : kShopCaptions)
+        if (name == c.name) return c.caption;
+    return nullptr;
+}
+
+// A captioned button in its motion's looks (idle, under the mouse, pressed, spare) or a category
+// tab in its two (not chosen, chosen), at the size the shop places them for.
+std::vector<uint8_t> CaptionedShopControl(const std::string& name, const char* caption) {
+    InterfaceLook look{};
+    if (!CashShopSpriteLook(name, &look)) return {};
+    const bool tab = name.rfind("radio_", 0) == 0;
+    return Looks(name, look.frames, look.w, look.h, false, [&](int n) {
+        if (!tab) return WindowArtButtonLook(look.w, look.h, look.rgb, caption, n);
+        const bool chosen = n == 1;
+        WindowArtPixels px(static_cast<size_t>(look.w) * look.h, 0xFF000000u | Shade(look.rgb, chosen ? 150 : 90));
+        Frame(px, look.w, 0, 0, look.w, look.h + 1, chosen ? 0xFFFFE0A0u : 0xFF98A8C8u);
+        DrawText(px, look.w, look.h, (look.w - TextWidth(caption)) / 2, (look.h - TextHeight()) / 2, caption,
+                 chosen ? kWindowTitleRgb : 0xC8D0E0);
+        return px;
+    });
+}
+
 }  // namespace
 
 const std::vector<std::string>& CashShopSpriteNames() {
@@ -100,6 +166,7 @@ bool CashShopSpriteLook(const std::string& name, InterfaceLook* out) {
 }
 
 std::vector<uint8_t> CashShopSpriteBytes(const std::string& name) {
+    if (const char* caption = ShopCaptionOf(name)) return CaptionedShopControl(name, caption);
     const bool back = name == "Dialog_CashShop_Back.spr";
     if (!back && name.rfind("mainframe", 0) != 0) return {};
     InterfaceLook look{};

@@ -53,9 +53,6 @@ const Special kSpecial[] = {
     // The NPC talk: as large as its speech, its answer column (x 140, from y 45 down) and its
     // bottom row of buttons (y 301-332) need, so that a click on an answer lands in the window.
     {"Dialog_NPCSay.spr", {480, 340, 1, 0x2A3448}},
-    // The key configuration window's action icons (one per action 0-66) and its two prints.
-    {"spr_KeyConfigAction.spr", {32, 32, 67, 0x3080C0}},
-    {"spr_KeyConfigPrint.spr", {600, 230, 2, 0x808080}},
 };
 }  // namespace
 

@@ -132,8 +132,8 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         // The notice of a service the sample world does not run (the help pages, the guild's
         // cafe and creation).
         {1010002, "This is not available yet."},
-        // Escape in the open key settings.
-        {160400, "Close the key settings?"},
+        // Escape, Save and the close button in the open key settings: OK keeps the changes and closes.
+        {160400, "Save the key settings?"},
         // The level quest page while no quest is chosen.
         {1032021, "Choose a quest of your level."},
         // The date of a map event: month, day, hour, minute, second.

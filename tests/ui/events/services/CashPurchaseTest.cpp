@@ -2,8 +2,11 @@
 // delivered by the loopback field server, the purchase requests checked there byte for byte.
 #include "ServicesSession.h"
 
+#include <algorithm>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/CashDiscount.h"
 #include "core/LaunchArgs.h"
@@ -17,6 +20,7 @@
 #include "support/GameFraming.h"
 #include "support/ItemFileWriter.h"
 #include "support/LimitedSaleRecords.h"
+#include "support/SampleAuctionServer.h"
 #include "support/PumpMessages.h"
 #include "ui/CGUIListBoxSCol.h"
 #include "ui/GameDialogs.h"
@@ -34,7 +38,7 @@ protected:
     void SetUp() override {
         ServicesSession::SetUp();
         fixture::ItemFileWriter w;
-        for (auto [id, name] : {std::pair{8800101, u"Hat"}, {8800102, u"Cape"}, {8843162, u"Pass"}})
+        for (auto [id, name] : {std::pair{8800101, u"Hat"}, {8800102, u"Cape"}, {8843162, u"Pass"}, {8820001, u"Dye"}})
             w.items.cat11.Append(fixture::MakeItem<ItemRec8800000>(id, name));
         const std::vector<uint8_t> bytes = w.Plain();
         ASSERT_TRUE(g_ItemManager.LoadItemBytes(bytes.data(), bytes.size()));
@@ -217,6 +221,40 @@ TEST_F(CashPurchase, AFullStorageRefusesBeforeAnyPrice) {
     Tap(d, 70010);
     EXPECT_TRUE(Refused(u"Storage full."));
     EXPECT_TRUE(SentIds(231).empty());
+}
+
+// The sample's field server pays a purchase of the shop's own window and sends the storage with
+// the item in its first free slot before the result; the balance the client then asks for is
+// the one it paid from.
+TEST_F(CashPurchase, AShopPurchaseAtTheSampleServerLandsInTheCashStorage) {
+    fixture::SampleAuctionServer server;
+    const std::vector<fixture::CashStorageSlot>& held = fixture::SampleCashStorage();
+    ASSERT_TRUE(peer.SendMessage(fixture::CashStoragePacket(held, 1)));
+    ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_shop->m_Storage.ItemId(held[0].slot) == held[0].id; }, 3000));
+    const int32_t start = fixture::SampleAuctionServer::kStartBalance, price = fixture::SampleCashPrice(8820001);
+    Balances(start, 0);
+    CGUIDialog* d = Cart({8820001}, u"100");
+    ASSERT_EQ(price, 100);
+    Tap(d, 70010);
+    ASSERT_EQ(SentIds(231).size(), 1u);
+    EXPECT_EQ(SentIds(231)[0][56], 1) << "bought in the shop's own window";
+    std::vector<std::string> served;
+    const int free = static_cast<int>(held.size());
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [&] {
+            for (const std::string& line : server.Serve(peer)) served.push_back(line);
+            return m_shop->m_Storage.ItemId(free) == 8820001 && m_shop->m_Balance.Cash() == start - price;
+        },
+        3000))
+        << (served.empty() ? std::string("nothing served") : served.back());
+    EXPECT_EQ(m_shop->m_Storage.Count(free), 1);
+    EXPECT_EQ(m_shop->m_Storage.InUse(), 1);
+    for (const fixture::CashStorageSlot& s : held) EXPECT_EQ(m_shop->m_Storage.ItemId(s.slot), s.id) << "slot " << s.slot << " keeps its item";
+    EXPECT_EQ(server.Balance(), start - price);
+    EXPECT_NE(std::find(served.begin(), served.end(),
+                        "cash purchase of 8820001 paid, " + std::to_string(start - price) + " left, into storage slot " +
+                            std::to_string(free)),
+              served.end());
 }
 
 TEST_F(CashPurchase, TheFirstBuilderDialogWarnsAndSendsItsListRows) {
