@@ -81,6 +81,7 @@ std::string AlbumPagesScriptMenuWindowsRun() {
            fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kMenuWindowsBandRgb) + "move 1 1\n+2 dump album_help\n" +
            "+10 move 655 328\n+10 click 655 328\n" + fixture::PixelTrigger(kAlbumHelpMarkX, kAlbumHelpMarkY, kAlbumWaterCardRgb) +
            "move 1 1\n";
+}
 
 // The key settings on the 1024 x 768 screen: centred, about 12 pixels low.
 constexpr int kKeysLeftMenuWindowsRun = (1024 - fixture::kKeyConfigW) / 2, kKeysTopMenuWindowsRun = 122;
