@@ -2804,38 +2804,6 @@ private:
 };
 thread_local TracelessMemo g_traceless;
 
-// The texels and states found above to leave no trace through an always-passing test that
-// writes depth: a name plate's second drawing finds its verdict before anything is shaded.
-// The verdict depends only on the texel and the state the shade is made of.
-class TracelessTexels {
-public:
-    bool Has(const raster::Shade& s, uint32_t texel) const {
-        const Key k = KeyOf(s, texel);
-        for (const Key& e : m_keys)
-            if (e.used && e.texel == k.texel && e.factor == k.factor && e.state == k.state) return true;
-        return false;
-    }
-    void Note(const raster::Shade& s, uint32_t texel) {
-        if (!Has(s, texel)) m_keys[m_next++ % kKeys] = KeyOf(s, texel);
-    }
-
-private:
-    struct Key {
-        uint32_t texel = 0, factor = 0, state = 0;
-        bool used = false;
-    };
-    static Key KeyOf(const raster::Shade& s, uint32_t texel) {
-        const uint32_t state = (s.colorAdd ? 1u : 0u) | (s.alphaTest ? 2u : 0u) | (s.blend ? 4u : 0u) |
-                               static_cast<uint32_t>(s.ref) << 8 | static_cast<uint32_t>(s.src) << 16 |
-                               static_cast<uint32_t>(s.dst) << 24;
-        return Key{texel, s.factor, state, true};
-    }
-    static constexpr int kKeys = 4;
-    Key m_keys[kKeys];
-    unsigned m_next = 0;
-};
-thread_local TracelessTexels g_tracelessTexels;
-
 // Quads of at most this many pixels have their rows fetched before they are drawn.
 constexpr int kFetchedQuadPixels = 4096;
 
@@ -2843,15 +2811,6 @@ constexpr int kFetchedQuadPixels = 4096;
 
 bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z) {
     Surface* rt = p.rt;
-    const bool tracelessKnown = p.depth && p.zWrite && p.zFunc == ZFunc::Always && rt->Format() == Fmt::R5G6B5 &&
-                                g_tracelessTexels.Has(ShadeOf(p), texel);
-    if (tracelessKnown) {
-        for (int y = y0; y < y1; ++y) {
-            float* zrow = p.depth + static_cast<size_t>(y) * rt->W() + x0;
-            std::fill(zrow, zrow + (x1 - x0), z);
-        }
-        return true;
-    }
     // A small quad's rows lie each in lines of their own (a name plate's in the target and in
     // the depth): they are all asked for at once, while the colour is worked out.
     if ((y1 - y0) * (x1 - x0) <= kFetchedQuadPixels) {
@@ -2912,7 +2871,6 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
             writer.Blend(chunk, raster::kChunk, reinterpret_cast<uint8_t*>(blended), nullptr);
             return std::memcmp(blended, all, sizeof all) == 0;
         });
-    if (traceless) g_tracelessTexels.Note(shade, texel);
     // Without a depth test every pixel takes the one shaded colour (or none does).
     const bool uniform = !depthKeep && writer.Uniform();
     const bool refused = p.alphaTest && chunk.a[0] == p.ref;

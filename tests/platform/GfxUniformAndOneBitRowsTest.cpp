@@ -172,69 +172,6 @@ TEST(GfxUniformRows, OneColourUnderBlendsTakenInTurnMatchesTheGeneralPath) {
     });
 }
 
-// A colour found to leave no trace is known by its texel and state: one-texel textures of other
-// alphas and colours, texture factors, colour adds and alpha tests taken in turn on one device,
-// each drawn twice at another depth through an always-passing test, give the pixels and depths
-// of the general path, and so do the depths, shown by opaque probes drawn over the whole target after.
-TEST(GfxUniformRows, NoTraceKnownOnlyForItsTexelAndStateMatchesTheGeneralPath) {
-    const uint8_t texels[][2] = {{0xFF, 0xFF}, {0xFF, 0x0F}, {0x00, 0xF0}, {0x88, 0x88}, {0x00, 0x10}};
-    std::vector<std::unique_ptr<Texture>> textures;
-    for (const auto& t : texels) {
-        textures.push_back(std::make_unique<Texture>(1, 1, Fmt::A4R4G4B4));
-        textures.back()->Row(0)[0] = t[0], textures.back()->Row(0)[1] = t[1];
-    }
-    const uint32_t factors[] = {0x01000000u, 0x01FFFFFFu, 0x00FFFFFFu, 0xFFFFFFFFu, 0x02000000u, 0x96000000u};
-    const AlphaTest tests[] = {{false, 0}, {true, 0}, {true, 1}};
-    ForEachVectorWidth([&] {
-        uint32_t seed = 900;
-        for (const Blend& bl : kRowsBlends)
-            for (bool write : {true, false}) {
-                PixelRng rng{seed++};
-                RowsPair pair(97, 41, Fmt::R5G6B5, rng);
-                pair.Both([&](Device& d) {
-                    d.SetAlphaBlend(bl.on);
-                    d.SetBlend(bl.src, bl.dst);
-                    d.SetZEnable(true);
-                    d.SetZWrite(write);
-                    d.SetZFunc(ZFunc::Always);
-                });
-                int i = 0;
-                for (uint32_t factor : factors)
-                    for (const AlphaTest& at : tests)
-                        for (bool add : {false, true})
-                            for (const auto& tex : textures) {
-                                pair.Both([&](Device& d) {
-                                    d.SetTexture(tex.get());
-                                    d.SetTextureFactor(factor);
-                                    d.SetAlphaTest(at.on, at.ref);
-                                    d.SetColorAdd(add);
-                                });
-                                const float x = static_cast<float>(rng.Int(-10, 80)), y = static_cast<float>(rng.Int(-5, 30));
-                                const float w = static_cast<float>(rng.Int(1, 70)), h = static_cast<float>(rng.Int(1, 15));
-                                pair.Quad(x, y, w, h, tex.get(), 0, 0, 0.25f * static_cast<float>(i++ % 3));
-                                pair.Quad(x, y, w, h, tex.get(), 0, 0, 1.0f);
-                            }
-                ASSERT_TRUE(pair.Same()) << bl.name << ", write " << write;
-                // Each probe colours the pixels deeper than it, the later probes over the earlier.
-                pair.Both([&](Device& d) {
-                    d.SetTexture(textures[0].get());
-                    d.SetAlphaBlend(false);
-                    d.SetAlphaTest(false, 0);
-                    d.SetColorAdd(false);
-                    d.SetZWrite(false);
-                    d.SetZFunc(ZFunc::Less);
-                });
-                const std::pair<float, uint32_t> probes[] = {
-                    {0.1f, 0xFFFF0000u}, {0.3f, 0xFF00FF00u}, {0.6f, 0xFF0000FFu}, {0.9f, 0xFFFFFF00u}};
-                for (const auto& [z, colour] : probes) {
-                    pair.Both([&](Device& d) { d.SetTextureFactor(colour); });
-                    pair.Quad(0, 0, 97, 41, textures[0].get(), 0, 0, z);
-                }
-                ASSERT_TRUE(pair.Same()) << bl.name << ", write " << write << ", depths";
-            }
-    });
-}
-
 // A one-bit texture whose 16-texel blocks are all clear, all opaque or mixed, and whose rows
 // are sometimes wholly one of those, with random colours.
 void FillOneBit(Texture& t, PixelRng& rng) {
