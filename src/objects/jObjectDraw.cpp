@@ -83,13 +83,29 @@ bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
     RECT box;
     if (!fs || !fs->GetSizeRect(&box)) return false;
     const float scale = m.scale;
+    *frame = fs;
+    // Unscaled, and sizes a float holds exactly: the size and the layer shift are whole numbers
+    // and the sums below are those of the general form, made in integers.
+    constexpr int kExact = 1 << 24;
+    if (scale == 1.0f && box.right > -kExact && box.right < kExact && box.bottom > -kExact && box.bottom < kExact) {
+        int ox = 0, oy = 0;
+        LayerOffset(*f, &ox, &oy);
+        const int w = box.right, h = box.bottom;
+        const int cx = TruncDraw(m_dX.Get() - r.left - (w / 2));
+        const int cy = TruncDraw(m_dY.Get() - r.top - (h / 2));
+        const int sx = m.direction * ox;
+        out->left = sx + cx;
+        out->top = oy + cy;
+        out->right = sx + (cx + w);
+        out->bottom = oy + (cy + h);
+        return true;
+    }
     const int w = static_cast<int>(scale * static_cast<float>(box.right));
     const int h = static_cast<int>(scale * static_cast<float>(box.bottom));
     const int cx = TruncDraw(m_dX.Get() - r.left - (w / 2));
     const int cy = TruncDraw(m_dY.Get() - r.top - (h / 2));
     double dx = 0, dy = 0;
     FrameShiftAt(*f, scale, m.direction, &dx, &dy);
-    *frame = fs;
     out->left = TruncDraw(dx + cx);
     out->top = TruncDraw(dy + cy);
     out->right = TruncDraw(dx + (cx + w));

@@ -17,8 +17,10 @@ PlayerOwnerIndex::PlayerOwnerIndex(jProject& project) : m_pProject(&project), m_
     m_Players.reserve(jProject::kPlayers);
     for (jObject_Player* p = pool.NextInUse(pool.begin()); p != pool.end(); p = pool.NextInUse(p + 1))
         m_Players.emplace_back(p->m_nServerId, p);
-    // Stable: of players that share an id, the first in slot order stays first.
-    std::stable_sort(m_Players.begin(), m_Players.end(), ById);
+    // Stable: of players that share an id, the first in slot order stays first. Ids in slot
+    // order already are that order (the sort would leave them as they are, after a buffer and
+    // merges of its own).
+    if (!std::is_sorted(m_Players.begin(), m_Players.end(), ById)) std::stable_sort(m_Players.begin(), m_Players.end(), ById);
     t_pActive = this;
 }
 

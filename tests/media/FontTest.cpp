@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <memory>
 
 #include "core/Edition.h"
@@ -171,6 +172,45 @@ TEST(FontManagerSelect, CachesByNameIgnoringCase) {
     // The cache compares without case; the file system is not asked again.
     ASSERT_TRUE(m.SelectFont(upper.c_str()));
     EXPECT_EQ(m.GetCurrentFont(), first);
+}
+
+// Names asked in turn, again and again, in other cases, between failures and fonts loaded later:
+// each call gives the font its name was first loaded as, or none.
+TEST(FontManagerSelect, NamesAskedInTurnGiveTheirFontsAgain) {
+    fixture::FixtureDir dir("font");
+    dir.Write("one.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(10, 16), 16));
+    dir.Write("two.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(11, 16), 16));
+    jFontManager m(nullptr);
+    const std::string one = (dir.Path() / "one.fnt").string(), two = (dir.Path() / "two.fnt").string();
+    const std::string three = (dir.Path() / "three.fnt").string();
+    std::string oneUpper = one;
+    for (size_t i = oneUpper.size() - 7; i < oneUpper.size(); ++i) oneUpper[i] = static_cast<char>(std::toupper(oneUpper[i]));
+    struct Step {
+        const std::string* name;
+        bool writeThree;  // three.fnt is written before this call
+        int height;       // 0: no font
+    };
+    const Step steps[] = {{&one, false, 10},     {&one, false, 10},  {&two, false, 11},  {&oneUpper, false, 10},
+                          {&three, false, 0},    {&oneUpper, false, 10}, {&three, false, 0}, {&two, false, 11},
+                          {&three, true, 12},    {&one, false, 10},  {&three, false, 12}, {&oneUpper, false, 10},
+                          {&two, false, 11},     {&two, false, 11}};
+    plat::dialog::ClearRecords();
+    std::map<std::string, jFont*> first;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        const Step& st = steps[i];
+        if (st.writeThree) dir.Write("three.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(12, 16), 16));
+        EXPECT_EQ(m.SelectFont(st.name->c_str()), st.height != 0) << "step " << i;
+        EXPECT_EQ(m.GetFontHeight(), st.height) << "step " << i;
+        if (st.height == 0) {
+            EXPECT_EQ(m.GetCurrentFont(), nullptr) << "step " << i;
+            continue;
+        }
+        std::string key = *st.name;
+        for (char& c : key) c = static_cast<char>(std::tolower(c));
+        auto [at, added] = first.emplace(key, m.GetCurrentFont());
+        EXPECT_EQ(m.GetCurrentFont(), at->second) << "step " << i;
+    }
+    EXPECT_EQ(plat::dialog::Records().size(), 1u);
 }
 
 TEST(FontManagerSelect, FailureReportsAndLeavesNoFont) {

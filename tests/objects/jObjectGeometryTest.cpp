@@ -309,3 +309,52 @@ TEST(GeometryGetters, ScreenRectViewTestAndDrawPlaceAreThoseOfTheGettersForEvery
 }
 
 }  // namespace
+
+namespace {
+
+// Unscaled objects take the rectangle from whole numbers; scales just beside 1 keep the general
+// form. Over odd and even sizes, facings beyond one step, layer shifts to the ends of their
+// range and places with fractions on both sides of the view's edge, the rectangle is that of the
+// getters' general form.
+TEST(GeometryUnscaled, WholeNumberRectangleIsThatOfTheGeneralForm) {
+    auto sprite = objfix::MakeSprite({objfix::Solid16(1, 1, 0x801F), objfix::Solid16(7, 63, 0x801F),
+                                      objfix::Solid16(64, 80, 0x801F), objfix::Solid16(33, 2, 0x801F)});
+    auto motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0, 0, 0), LayerFrame(1, 1, -13, 9), LayerFrame(1, 2, 32767, -32768),
+                                             LayerFrame(1, 3, -32768, 32767), LayerFrame(1, 1, 1, -1)}}});
+    const RECT views[] = {{100, 50, 900, 650}, {-37, -11, 763, 589}};
+    const float scales[] = {1.0f, 0.99999994f, 1.0000001f, 0.5f};
+    const int8_t dirs[] = {1, -1, 0, 2, -128, 127};
+    const double places[][2] = {{500.0, 300.0}, {99.5, 49.25}, {100.75, 50.5}, {-0.5, -0.25}, {-36.5, -10.75},
+                                {0.25, 0.75}, {-3.999, 7.001}, {1e6 + 0.5, -1e6 - 0.5}};
+    jObject o;
+    o.SetSprite(sprite.get());
+    o.m_pMotion = motion.get();
+    o.SetAction(0);
+    for (const RECT& view : views)
+        for (int mode : {1, 2})
+            for (int frame = 0; frame < 5; ++frame)
+                for (float scale : scales)
+                    for (int8_t dir : dirs)
+                        for (const auto& at : places) {
+                            o.m_nCoordMode = mode;
+                            o.SetFrame(frame);
+                            o.SetScale(scale);
+                            o.SetDirection(dir);
+                            o.SetPos(at[0], at[1]);
+                            RECT got{}, want{};
+                            jSpriteFrame *gotFrame = nullptr, *wantFrame = nullptr;
+                            const bool ok = o.GetScreenRect(view, &got, &gotFrame);
+                            ASSERT_EQ(ok, GettersRect(o, view, &want, &wantFrame));
+                            ASSERT_TRUE(ok);
+                            const std::string where = "frame " + std::to_string(frame) + ", scale " + std::to_string(scale) +
+                                                      ", dir " + std::to_string(dir) + ", at " + std::to_string(at[0]) + "," +
+                                                      std::to_string(at[1]) + ", mode " + std::to_string(mode);
+                            EXPECT_EQ(gotFrame, wantFrame) << where;
+                            EXPECT_EQ(got.left, want.left) << where;
+                            EXPECT_EQ(got.top, want.top) << where;
+                            EXPECT_EQ(got.right, want.right) << where;
+                            EXPECT_EQ(got.bottom, want.bottom) << where;
+                        }
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +306,19 @@ TEST(jProjectPools, FindPlayerOfMatchesTheFirstInUsePlayerByIndex) {
     g_pProject = saved;
 }
 
+// Players given their ids and whether they are in use, slot by slot.
+struct ProjectTestPlayerSlot {
+    int slot;
+    int32_t id;
+    bool active;
+};
+void PlaceProjectTestPlayers(jProject& p, std::initializer_list<ProjectTestPlayerSlot> players) {
+    for (const ProjectTestPlayerSlot& c : players) {
+        p.GetPlayer(c.slot)->m_nServerId = c.id;
+        p.GetPlayer(c.slot)->m_bActive = c.active;
+    }
+}
+
 // The owner table used while the shadows and Seances are drawn answers as the walk does: the
 // first player in use, in slot order, with the id; only for the project it was built for.
 TEST(jProjectPools, FindPlayerOfGivesTheSameAnswerFromTheOwnerTable) {
@@ -312,15 +326,7 @@ TEST(jProjectPools, FindPlayerOfGivesTheSameAnswerFromTheOwnerTable) {
     auto other = NewProject();
     jProject* saved = g_pProject;
     g_pProject = p.get();
-    const struct {
-        int slot;
-        int32_t id;
-        bool active;
-    } players[] = {{2, 31, false}, {9, 31, true}, {5, 31, true}, {7, -4, true}, {249, 1000, true}, {0, 8, true}};
-    for (const auto& c : players) {
-        p->GetPlayer(c.slot)->m_nServerId = c.id;
-        p->GetPlayer(c.slot)->m_bActive = c.active;
-    }
+    PlaceProjectTestPlayers(*p, {{2, 31, false}, {9, 31, true}, {5, 31, true}, {7, -4, true}, {249, 1000, true}, {0, 8, true}});
     const struct {
         int32_t id;
         jObject_Player* want;
@@ -341,6 +347,28 @@ TEST(jProjectPools, FindPlayerOfGivesTheSameAnswerFromTheOwnerTable) {
         {
             const PlayerOwnerIndex unrelated(*other);
             EXPECT_EQ(jProject::FindPlayerOf(&asker), c.want) << "other project's table, id " << c.id;
+        }
+    }
+    g_pProject = saved;
+}
+
+// Ids that already rise in slot order (shared ids among them, players out of use between them)
+// and the same ids with one pair out of order: the table answers as the walk does.
+TEST(jProjectPools, OwnerTableOfIdsInAndOutOfSlotOrderAnswersAsTheWalk) {
+    auto p = NewProject();
+    jProject* saved = g_pProject;
+    g_pProject = p.get();
+    for (bool swapped : {false, true}) {
+        for (int i = 0; i < jProject::kPlayers; ++i) p->GetPlayer(i)->m_bActive = false;
+        PlaceProjectTestPlayers(*p, {{0, -7, true}, {1, 3, true}, {2, 3, false}, {3, 3, true}, {4, 3, true}, {6, 10, true},
+                          {8, 10, true}, {9, 11, false}, {12, 40, true}, {249, 40, true}});
+        if (swapped) p->GetPlayer(1)->m_nServerId = 10, p->GetPlayer(8)->m_nServerId = 3;
+        jObject asker;
+        for (int32_t id : {-7, 3, 10, 11, 40, 0, 41, -8}) {
+            asker.m_nServerId = id;
+            jObject_Player* walk = jProject::FindPlayerOf(&asker);
+            const PlayerOwnerIndex index(*p);
+            EXPECT_EQ(jProject::FindPlayerOf(&asker), walk) << "id " << id << (swapped ? ", swapped" : "");
         }
     }
     g_pProject = saved;

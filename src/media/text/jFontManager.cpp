@@ -22,14 +22,21 @@ jFontManager::~jFontManager() {
     m_nBoxLeft = m_nBoxRight = m_nBoxWidth = m_nBoxTop = m_nBoxTopBeside = 0;
     m_pRenderer.reset();
     m_Fonts.clear();
-    m_pCurrentFont = nullptr;
+    m_pCurrentFont = m_pLastFound = nullptr;
 }
 
 bool jFontManager::SelectFont(const char* name) {
     if (!name) name = "";
+    // Fonts stay while the manager does, and a font is added only under a name no other font
+    // has: the font found for a name is found for it again.
+    if (m_pLastFound && m_strLastFound == name) {
+        m_pCurrentFont = m_pLastFound;
+        return true;
+    }
     for (FontEntry& e : m_Fonts) {
         if (plat::StrIcmp(e.name.c_str(), name) == 0) {
-            m_pCurrentFont = e.font.get();
+            m_pCurrentFont = m_pLastFound = e.font.get();
+            m_strLastFound = name;
             return true;
         }
     }

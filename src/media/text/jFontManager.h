@@ -188,6 +188,8 @@ private:
         std::string name;
     };
     std::vector<FontEntry> m_Fonts;  // newest first
+    jFont* m_pLastFound = nullptr;    // the font the last search by name found, and that name
+    std::string m_strLastFound;
     std::vector<std::string> m_ReportedFailures;  // names whose failure was shown
     jFont* m_pCurrentFont = nullptr;
     uint32_t m_dwRenderMode = 0;
