@@ -10,6 +10,7 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleScenery.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -112,6 +113,43 @@ int BrightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x
     return PixelsNpcTalkRun(bmp, x0, y0, x1, y1, [](uint32_t r, uint32_t g, uint32_t b) { return r > 0xA0 || g > 0xA0 || b > 0xA0; });
 }
 
+// Where a figure's own colour lies on the screen: its pixels' count and their mean column. The
+// world is drawn dimmed by the map's light, the same for every figure: the colour is looked for
+// at the share of its brightness that `light` gives (in hundredths).
+struct FigureSpotNpcTalkRun {
+    int pixels = 0;
+    double x = 0;
+};
+uint32_t LitNpcTalkRun(uint32_t rgb, int light) {
+    uint32_t out = 0;
+    for (int shift : {0, 8, 16}) out |= ((rgb >> shift & 0xFF) * static_cast<uint32_t>(light) / 100) << shift;
+    return out;
+}
+FigureSpotNpcTalkRun FigureSpotOf(const plat::image::Bitmap& bmp, uint32_t rgb, int light) {
+    FigureSpotNpcTalkRun spot;
+    double sum = 0;
+    const uint32_t lit = LitNpcTalkRun(rgb, light);
+    for (int y = 0; y < bmp.h; ++y)
+        for (int x = 0; x < bmp.w; ++x)
+            if (fixture::NearRgb(bmp.At(x, y), lit)) ++spot.pixels, sum += x;
+    if (spot.pixels) spot.x = sum / spot.pixels;
+    return spot;
+}
+// The light under which every one of the figures' colours shows (the one seen least, most): a
+// single colour may match a large part of the sky or the floor under some other light.
+int FigureLightNpcTalkRun(const plat::image::Bitmap& bmp, const std::vector<uint32_t>& colours) {
+    int best = 100, most = -1;
+    for (int light = 30; light <= 100; light += 2) {
+        int least = -1;
+        for (uint32_t c : colours) {
+            const int n = FigureSpotOf(bmp, c, light).pixels;
+            least = least < 0 ? n : std::min(least, n);
+        }
+        if (least > most) most = least, best = light;
+    }
+    return best;
+}
+
 bool DrawsNpcTalkRun(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -191,7 +229,9 @@ TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
 // answer: the first page again and the money message) and lies in the bag's first page with
 // its picture, its name under the mouse.
 TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n+10 hold 39 205\n+300ms release 39 205\n";
+    // Beside the elder the three NPCs of the field are in sight: the figures are dumped there.
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n+2 dump figures\n";
+    s += "+10 hold 39 205\n+300ms release 39 205\n";
     s += TalkScriptNpcTalkRun() + "drawn \"Store\" move 428 249\n+10 click 428 249\n";
     s += "drawn \"Short blade\" move 350 262\n+2 dump store\n+10 click 350 262\n+10 move 525 557\n+10 click 525 557\n";
     // Paid: the purse line; then Escape closes the store and leaves the bag open.
@@ -214,6 +254,22 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     EXPECT_LT(LightPixelsNpcTalkRun(before, 104, 407, 141, 444), 5) << "the cell is empty before";
     EXPECT_GT(LightPixelsNpcTalkRun(after, 104, 407, 141, 444), 30) << "the blade's picture in its cell";
     EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, "named"), "Short blade")) << "its name under the mouse";
+    // Each NPC in a figure of its own, where it stands: Tilda west of the elder, the pedlar east.
+    plat::image::Bitmap figures;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "figures.png", figures));
+    const int light = FigureLightNpcTalkRun(figures, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
+                                                       fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
+    const FigureSpotNpcTalkRun tilda = FigureSpotOf(figures, fixture::kSampleTildaDressRgb, light),
+                               elder = FigureSpotOf(figures, fixture::kSampleElderRobeRgb, light),
+                               coat = FigureSpotOf(figures, fixture::kSamplePedlarCoatRgb, light),
+                               pack = FigureSpotOf(figures, fixture::kSamplePedlarPackRgb, light);
+    EXPECT_GT(tilda.pixels, 100) << "Tilda's dress";
+    EXPECT_GT(elder.pixels, 100) << "the elder's robe";
+    EXPECT_GT(coat.pixels, 100) << "the pedlar's coat";
+    EXPECT_GT(pack.pixels, 50) << "the pedlar's pack";
+    EXPECT_LT(tilda.x, elder.x) << "Tilda's figure stands west of the elder's";
+    EXPECT_LT(elder.x, coat.x) << "the pedlar's figure stands east of the elder's";
+    EXPECT_NEAR(coat.x, pack.x, 20) << "the pack is on the pedlar's back";
 }
 
 }  // namespace
