@@ -1,14 +1,20 @@
 // The built client, headless on the sample data against the local servers: the windows of the
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
 // window, the emote list and the monster book) each come up on their titled ground, draw no
-// placeholder text, and go again with Escape and with their own close button.
+// placeholder text, and go again with Escape and with their own close button. The emote list
+// shows each page's emotes with their pictures, and an emote's word said in the chat shows it
+// over the player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/MapLight.h"
+#include "support/SampleEmotes.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleScenery.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -54,6 +60,13 @@ std::string MenuWindowsScript() {
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
+    // The emote list's first and last pages, then the first page's first emote said in the chat.
+    s += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
+    s += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
+    s += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
+    // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
+    // map's light.
+    s += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
     return s + "+10 dump last\n";
 }
 
@@ -63,6 +76,30 @@ int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m
 
 int TitlePixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
     return fixture::CountNearRgb(bmp, m.left, m.top, m.left + m.w, m.top + 24, fixture::kWindowTitleRgb);
+}
+
+bool DrawsMenuWindowsRun(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The emote list's rows (its list at 9, 48 of the window at 296, 120): each emote of the page
+// shown is named and drawn, and no other page's emote is.
+void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, const std::string& dump, size_t page) {
+    plat::image::Bitmap shown;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / (dump + ".png"), shown)) << dump;
+    const std::vector<std::string> texts = fixture::DrawnTexts(run.dumps, dump);
+    const auto& pages = fixture::SampleEmotePages();
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const fixture::SampleEmote& e : pages[p]) {
+            const int drawn = fixture::CountNearRgb(shown, 305, 168, 617, 464, e.rgb);
+            if (p == page) {
+                EXPECT_TRUE(DrawsMenuWindowsRun(texts, e.keyword)) << dump << " names " << e.keyword;
+                EXPECT_GT(drawn, 150) << dump << " draws " << e.keyword << "'s picture";
+            } else {
+                EXPECT_FALSE(DrawsMenuWindowsRun(texts, e.keyword)) << dump << " names " << e.keyword << " of page " << p + 1;
+            }
+        }
+    for (const std::string& t : fixture::PlaceholderTexts(texts)) ADD_FAILURE() << dump << " draws \"" << t << "\"";
 }
 
 TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
@@ -83,6 +120,19 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
         EXPECT_LT(BandPixelsMenuWindowsRun(closed, m), m.Area() / 4) << name << " closes with its close button";
         EXPECT_EQ(TitlePixelsMenuWindowsRun(closed, m), 0) << name << " closes with its close button";
     }
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page1", 0);
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page4", 3);
+    // The first emote said in the chat: its picture over the player, under the map's light (the
+    // NPCs' figures show it), where it was not before.
+    // (It pops in: the dump may catch it still growing.)
+    plat::image::Bitmap before, said;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "emotes_gone.png", before));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_said.png", said));
+    const int light = fixture::MapLightOf(before, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
+                                                   fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
+    const uint32_t smile = fixture::SampleEmotePages()[0][0].rgb;
+    EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
+    EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, 500, 620, 640).pixels, 100) << "the emote over the player";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/MapLight.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleScenery.h"
 #include "support/SampleWindowArt.h"
@@ -111,43 +112,6 @@ int LightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1
 // The pixels with a bright channel (above 0xA0): a picture over a dark list's ground.
 int BrightPixelsNpcTalkRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
     return PixelsNpcTalkRun(bmp, x0, y0, x1, y1, [](uint32_t r, uint32_t g, uint32_t b) { return r > 0xA0 || g > 0xA0 || b > 0xA0; });
-}
-
-// Where a figure's own colour lies on the screen: its pixels' count and their mean column. The
-// world is drawn dimmed by the map's light, the same for every figure: the colour is looked for
-// at the share of its brightness that `light` gives (in hundredths).
-struct FigureSpotNpcTalkRun {
-    int pixels = 0;
-    double x = 0;
-};
-uint32_t LitNpcTalkRun(uint32_t rgb, int light) {
-    uint32_t out = 0;
-    for (int shift : {0, 8, 16}) out |= ((rgb >> shift & 0xFF) * static_cast<uint32_t>(light) / 100) << shift;
-    return out;
-}
-FigureSpotNpcTalkRun FigureSpotOf(const plat::image::Bitmap& bmp, uint32_t rgb, int light) {
-    FigureSpotNpcTalkRun spot;
-    double sum = 0;
-    const uint32_t lit = LitNpcTalkRun(rgb, light);
-    for (int y = 0; y < bmp.h; ++y)
-        for (int x = 0; x < bmp.w; ++x)
-            if (fixture::NearRgb(bmp.At(x, y), lit)) ++spot.pixels, sum += x;
-    if (spot.pixels) spot.x = sum / spot.pixels;
-    return spot;
-}
-// The light under which every one of the figures' colours shows (the one seen least, most): a
-// single colour may match a large part of the sky or the floor under some other light.
-int FigureLightNpcTalkRun(const plat::image::Bitmap& bmp, const std::vector<uint32_t>& colours) {
-    int best = 100, most = -1;
-    for (int light = 30; light <= 100; light += 2) {
-        int least = -1;
-        for (uint32_t c : colours) {
-            const int n = FigureSpotOf(bmp, c, light).pixels;
-            least = least < 0 ? n : std::min(least, n);
-        }
-        if (least > most) most = least, best = light;
-    }
-    return best;
 }
 
 bool DrawsNpcTalkRun(const std::vector<std::string>& texts, const std::string& text) {
@@ -257,12 +221,13 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     // Each NPC in a figure of its own, where it stands: Tilda west of the elder, the pedlar east.
     plat::image::Bitmap figures;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "figures.png", figures));
-    const int light = FigureLightNpcTalkRun(figures, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
-                                                       fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
-    const FigureSpotNpcTalkRun tilda = FigureSpotOf(figures, fixture::kSampleTildaDressRgb, light),
-                               elder = FigureSpotOf(figures, fixture::kSampleElderRobeRgb, light),
-                               coat = FigureSpotOf(figures, fixture::kSamplePedlarCoatRgb, light),
-                               pack = FigureSpotOf(figures, fixture::kSamplePedlarPackRgb, light);
+    // The world is drawn under the map's light: the colours are looked for as it dims them.
+    const int light = fixture::MapLightOf(figures, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
+                                                    fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
+    const fixture::LitSpot tilda = fixture::LitSpotOf(figures, fixture::kSampleTildaDressRgb, light),
+                           elder = fixture::LitSpotOf(figures, fixture::kSampleElderRobeRgb, light),
+                           coat = fixture::LitSpotOf(figures, fixture::kSamplePedlarCoatRgb, light),
+                           pack = fixture::LitSpotOf(figures, fixture::kSamplePedlarPackRgb, light);
     EXPECT_GT(tilda.pixels, 100) << "Tilda's dress";
     EXPECT_GT(elder.pixels, 100) << "the elder's robe";
     EXPECT_GT(coat.pixels, 100) << "the pedlar's coat";
