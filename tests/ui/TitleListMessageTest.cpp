@@ -169,3 +169,24 @@ TEST_F(TitleListMessage, EachRowKeepsItsTitlesMarkAndIdForTheSelectionButtons) {
     EXPECT_EQ(g_MyStage.m_aSelectionEntries[0].cAvailable, 0);
     EXPECT_EQ(g_MyStage.m_aSelectionEntries[1].cAvailable, 1);
 }
+
+// The window's list is built hidden; the message that fills it with the player's titles shows
+// it, whether or not any title is listed, and a list already shown stays shown.
+TEST_F(TitleListMessage, TheFilledListIsShown) {
+    const struct {
+        bool shownBefore;
+        int listed;
+        int rows;
+    } cases[] = {{false, 1, 1}, {false, 0, 0}, {true, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Titles({{1, c.listed, "Newcomer", 1, 0}});
+        list->SetVisible(c.shownBefore);
+        g_MyStage.ApplyTitleList(Message({{1, 0}}, 0).data());
+        EXPECT_EQ(list->GetSize(), c.rows);
+        EXPECT_TRUE(list->GetVisible());
+        g_pTitleNicknameTbl = previous;
+        delete table;
+        table = nullptr;
+    }
+}
