@@ -60,6 +60,12 @@ std::string MenuWindowsScript() {
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
+    // The titles the local field server sent on entry: the wanderer's chosen, its wear button
+    // shows; worn, the take-off button shows instead.
+    s += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 237\n+10 click 420 237\n" +
+         fixture::PixelTrigger(446, 581, 0x306040) + "move 1 1\n+2 dump titles_chosen\n";
+    s += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(520, 581, 0x603030) +
+         "move 1 1\n+2 dump titles_worn\n+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
     // The emote list's first and last pages, then the first page's first emote said in the chat.
     s += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
     s += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
@@ -120,6 +126,14 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusOpensTitledAndClosesBothWays) {
         EXPECT_LT(BandPixelsMenuWindowsRun(closed, m), m.Area() / 4) << name << " closes with its close button";
         EXPECT_EQ(TitlePixelsMenuWindowsRun(closed, m), 0) << name << " closes with its close button";
     }
+    // The titles: those the local field server sent, the held ones in their colour; the
+    // wanderer's chosen shows its count and its wear button, which the server answers.
+    const std::vector<std::string> titles = fixture::DrawnTexts(run.dumps, "titles");
+    for (const char* t : {"Newcomer", "Wanderer", "Monster Hunter", "Hero"})
+        EXPECT_TRUE(DrawsMenuWindowsRun(titles, t)) << "the titles list " << t;
+    EXPECT_FALSE(DrawsMenuWindowsRun(titles, "Unlisted"));
+    EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "titles_chosen"), "1 / 1")) << "the wanderer's count";
+    EXPECT_NE(run.served.find("title 2 worn"), std::string::npos) << run.served;
     ExpectEmotePageMenuWindowsRun(run, "emotes_page1", 0);
     ExpectEmotePageMenuWindowsRun(run, "emotes_page4", 3);
     // The first emote said in the chat: its picture over the player, under the map's light (the
