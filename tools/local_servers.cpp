@@ -45,6 +45,7 @@
 #include "support/QuickSlotLayoutWriter.h"
 #include "support/SampleQuickSlotServer.h"
 #include "support/SampleAuctionServer.h"
+#include "support/SampleTitles.h"
 #include "support/SampleBoardOpponent.h"
 #include "support/SampleBoardRelay.h"
 #include "support/SampleDungeonFloor.h"
@@ -378,6 +379,8 @@ int main(int argc, char** argv) {
     fixture::SampleStoreServer store(equipMoves, fixture::kSampleEntryMoney);
     // The elder's parcel service: its requests logged byte for byte, the received list answered.
     fixture::SampleParcelServer parcels;
+    // The title window: the player's titles on entry, a title worn or taken off on request.
+    fixture::SampleTitleServer titles(welcome.playerIndex);
     // The board game's practice table: the mini-game list's "room here" seats the player.
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
@@ -437,6 +440,8 @@ int main(int argc, char** argv) {
             field.SendMessage(fixture::SampleMonsterStatePacket(), true);
             // The Seance album: its page count, the first page of kind 1 and the equipped card.
             for (const auto& p : fixture::SampleSeanceAlbumPackets()) field.SendMessage(p, true);
+            // The titles the player holds and the counts towards the others.
+            field.SendMessage(fixture::SampleTitleListPacket(), true);
         }
         inventory.AnswerMoves(field);
         if (equipMoves.AnswerMoves(field) > 0) std::printf("local_servers: worn item moved\n");
@@ -523,6 +528,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : parcels.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : titles.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The server's UDP side: the client's registration and its movement reports.
         const std::vector<std::vector<uint8_t>> datagrams = field.Udp().Datagrams();

@@ -1,6 +1,6 @@
-// The title list of message 928: the title window's list refilled from the title table, each
-// row coloured by its title's grade or grey while the title is not held; the selected title's
-// progress and the message's total.
+// The title list of message 928: the title window's list refilled from the title table and
+// shown, each row coloured by its title's grade or grey while the title is not held; the
+// selected title's progress and the message's total.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -57,6 +57,8 @@ void MyStage::ApplyTitleList(const uint8_t* r) {
     }
     auto* list = static_cast<CGUIListControl*>(d->GetControl(800101, GUI_CONTROL_LISTCONTROL));
     if (!list || !g_pTitleNicknameTbl) return;
+    // The window builds its list hidden; the player's titles, once they are here, are its content.
+    list->SetVisible(true);
     const int selected = list->GetSelectedIndex(-1);
     list->RemoveAllItems();
     m_aSelectionEntries.clear();

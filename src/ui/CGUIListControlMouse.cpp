@@ -15,6 +15,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "ui/CGUIListControl.h"
+#include "ui/TitleDetails.h"
 #include "gui/CGUIManager.h"
 #include "gui/GuiIdSets.h"
 #include "gui/ListLayout.h"
@@ -193,6 +194,7 @@ bool CGUIListControl::Press(uint32_t msg, int x, int y, uintptr_t wp) {
             return true;
         }
         m_nSelStart = m_nClickedRow = m_nSelected;
+        if (m_nID == 800101) ShowTitleDetails(*this, m_nSelected);
         if (m_nID == 71349 || m_nID == 71355) {
             ListCtrlItem* letter = GetItem(m_nSelected);
             if (!letter) return true;

@@ -2,11 +2,12 @@
 // menu bar's Me, Social and Book menus that the other runs do not open (the titles, the guild
 // window, the emote list, the monster book and the card album) each come up on their titled
 // ground, draw no placeholder text, and go again with Escape and with their own close button;
-// the album's catalogue tab names its group and its help window is titled. The key settings of
-// the Settings menu come up titled over the drawn keyboard; Escape and their close button ask
-// first, and the question's OK keeps what was changed in the key file. And the world map of the
-// world-map key (W): the sample fields' picture with its maps named, gone again with Escape and
-// with the key once more.
+// the album's catalogue tab names its group and its help window is titled. The emote list
+// shows each page's emotes with their pictures, and an emote's word said in the chat shows it
+// over the player. The key settings of the Settings menu come up titled over the drawn
+// keyboard; Escape and their close button ask first, and the question's OK keeps what was
+// changed in the key file. And the world map of the world-map key (W): the sample fields'
+// picture with its maps named, gone again with Escape and with the key once more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,9 +17,12 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/MapLight.h"
 #include "support/SampleAlbumArt.h"
+#include "support/SampleEmotes.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleKeyConfigArt.h"
+#include "support/SampleScenery.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
 
@@ -116,7 +120,21 @@ std::string MenuWindowsScript() {
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
-    // The world map first: the key settings end with every key deleted, W among them.
+    // The titles the local field server sent on entry: the wanderer's chosen, its wear button
+    // shows; worn, the take-off button shows instead.
+    s += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 237\n+10 click 420 237\n" +
+         fixture::PixelTrigger(446, 581, 0x306040) + "move 1 1\n+2 dump titles_chosen\n";
+    s += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(520, 581, 0x603030) +
+         "move 1 1\n+2 dump titles_worn\n+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
+    // The emote list's first and last pages, then the first page's first emote said in the chat.
+    s += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
+    s += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
+    s += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
+    // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
+    // map's light.
+    s += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
+    // The world map next, and the key settings last: they end with every key deleted, W and
+    // Enter among them.
     return s + WorldMapScriptMenuWindowsRun() + KeysScriptMenuWindowsRun() + "+10 dump last\n";
 }
 
@@ -179,6 +197,31 @@ void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
         EXPECT_EQ(KeyFileEntryMenuWindowsRun(file.str(), code), -1) << "scan code " << code << " after Delete all\n" << file.str();
 }
 
+
+bool DrawsMenuWindowsRun(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The emote list's rows (its list at 9, 48 of the window at 296, 120): each emote of the page
+// shown is named and drawn, and no other page's emote is.
+void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, const std::string& dump, size_t page) {
+    plat::image::Bitmap shown;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / (dump + ".png"), shown)) << dump;
+    const std::vector<std::string> texts = fixture::DrawnTexts(run.dumps, dump);
+    const auto& pages = fixture::SampleEmotePages();
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const fixture::SampleEmote& e : pages[p]) {
+            const int drawn = fixture::CountNearRgb(shown, 305, 168, 617, 464, e.rgb);
+            if (p == page) {
+                EXPECT_TRUE(DrawsMenuWindowsRun(texts, e.keyword)) << dump << " names " << e.keyword;
+                EXPECT_GT(drawn, 150) << dump << " draws " << e.keyword << "'s picture";
+            } else {
+                EXPECT_FALSE(DrawsMenuWindowsRun(texts, e.keyword)) << dump << " names " << e.keyword << " of page " << p + 1;
+            }
+        }
+    for (const std::string& t : fixture::PlaceholderTexts(texts)) ADD_FAILURE() << dump << " draws \"" << t << "\"";
+}
+
 TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClosesBothWays) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemenuwindows", MenuWindowsScript(), &run));
@@ -234,6 +277,27 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "world_map")))
         ADD_FAILURE() << "the world map draws \"" << t << "\"";
     ExpectKeySettingsMenuWindowsRun(run);
+    // The titles: those the local field server sent, the held ones in their colour; the
+    // wanderer's chosen shows its count and its wear button, which the server answers.
+    const std::vector<std::string> titles = fixture::DrawnTexts(run.dumps, "titles");
+    for (const char* t : {"Newcomer", "Wanderer", "Monster Hunter", "Hero"})
+        EXPECT_TRUE(DrawsMenuWindowsRun(titles, t)) << "the titles list " << t;
+    EXPECT_FALSE(DrawsMenuWindowsRun(titles, "Unlisted"));
+    EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "titles_chosen"), "1 / 1")) << "the wanderer's count";
+    EXPECT_NE(run.served.find("title 2 worn"), std::string::npos) << run.served;
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page1", 0);
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page4", 3);
+    // The first emote said in the chat: its picture over the player, under the map's light (the
+    // NPCs' figures show it), where it was not before.
+    // (It pops in: the dump may catch it still growing.)
+    plat::image::Bitmap before, said;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "emotes_gone.png", before));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_said.png", said));
+    const int light = fixture::MapLightOf(before, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
+                                                   fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
+    const uint32_t smile = fixture::SampleEmotePages()[0][0].rgb;
+    EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
+    EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, 500, 620, 640).pixels, 100) << "the emote over the player";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/MapLight.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleScenery.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -191,7 +193,9 @@ TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
 // answer: the first page again and the money message) and lies in the bag's first page with
 // its picture, its name under the mouse.
 TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n+10 hold 39 205\n+300ms release 39 205\n";
+    // Beside the elder the three NPCs of the field are in sight: the figures are dumped there.
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n+2 dump figures\n";
+    s += "+10 hold 39 205\n+300ms release 39 205\n";
     s += TalkScriptNpcTalkRun() + "drawn \"Store\" move 428 249\n+10 click 428 249\n";
     s += "drawn \"Short blade\" move 350 262\n+2 dump store\n+10 click 350 262\n+10 move 525 557\n+10 click 525 557\n";
     // Paid: the purse line; then Escape closes the store and leaves the bag open.
@@ -214,6 +218,23 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     EXPECT_LT(LightPixelsNpcTalkRun(before, 104, 407, 141, 444), 5) << "the cell is empty before";
     EXPECT_GT(LightPixelsNpcTalkRun(after, 104, 407, 141, 444), 30) << "the blade's picture in its cell";
     EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, "named"), "Short blade")) << "its name under the mouse";
+    // Each NPC in a figure of its own, where it stands: Tilda west of the elder, the pedlar east.
+    plat::image::Bitmap figures;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "figures.png", figures));
+    // The world is drawn under the map's light: the colours are looked for as it dims them.
+    const int light = fixture::MapLightOf(figures, {fixture::kSampleTildaDressRgb, fixture::kSampleElderRobeRgb,
+                                                    fixture::kSamplePedlarCoatRgb, fixture::kSamplePedlarPackRgb});
+    const fixture::LitSpot tilda = fixture::LitSpotOf(figures, fixture::kSampleTildaDressRgb, light),
+                           elder = fixture::LitSpotOf(figures, fixture::kSampleElderRobeRgb, light),
+                           coat = fixture::LitSpotOf(figures, fixture::kSamplePedlarCoatRgb, light),
+                           pack = fixture::LitSpotOf(figures, fixture::kSamplePedlarPackRgb, light);
+    EXPECT_GT(tilda.pixels, 100) << "Tilda's dress";
+    EXPECT_GT(elder.pixels, 100) << "the elder's robe";
+    EXPECT_GT(coat.pixels, 100) << "the pedlar's coat";
+    EXPECT_GT(pack.pixels, 50) << "the pedlar's pack";
+    EXPECT_LT(tilda.x, elder.x) << "Tilda's figure stands west of the elder's";
+    EXPECT_LT(elder.x, coat.x) << "the pedlar's figure stands east of the elder's";
+    EXPECT_NEAR(coat.x, pack.x, 20) << "the pack is on the pedlar's back";
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "support/FixtureDir.h"
 #include "support/InterfaceTables.h"
 #include "support/ItemServiceTables.h"
+#include "support/SampleEmotes.h"
 #include "support/TitleNicknameTable.h"
 #include "support/TooltipTables.h"
 #include "support/RankingEventTable.h"
@@ -156,6 +157,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         for (auto& row : StageSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : StageWorldSpriteResourceRows()) resourceRows.push_back(row);
         for (auto& row : TutorialSpriteResourceRows()) resourceRows.push_back(row);
+        for (auto& row : EmoteResourceRows()) resourceRows.push_back(row);
         for (auto& row : MonsterDictionaryResourceRows()) resourceRows.push_back(row);
         auto rows = PreloadResourceRows("Load");
         for (auto& row : CharSelectScreenResourceRows("Select")) rows.push_back(row);

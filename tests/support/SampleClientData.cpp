@@ -25,6 +25,7 @@
 #include "support/ScrambledFileWriter.h"
 #include "support/PropertyRateWriter.h"
 #include "support/SampleCharSelectSprites.h"
+#include "support/SampleEmotes.h"
 #include "support/SampleFigures.h"
 #include "support/SamplePreloadFiles.h"
 #include "support/SampleSceneSprites.h"
@@ -248,12 +249,7 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
             for (size_t l = 0; l < row.size(); ++l) row[l] = static_cast<uint32_t>(1000 + 100 * l);
         WriteAll(table / "minsick.pms", PropertyRateFile(rates));
         WriteAll(table / "skillcnt.cnt", SkillCountFile({{1001, 1}}));
-        std::vector<EmoticonWord> lists[CEmoticonWordTable::kLists];
-        EmoticonWord smile;
-        smile.id = 6110001;
-        std::memcpy(smile.keyword, u"smile", 12);
-        lists[0].push_back(smile);
-        WriteAll(table / "M000012.spr", EmoticonFile(lists));
+        WriteAll(table / "M000012.spr", SampleEmoteWordFile());
 
         if (!WriteSampleSeanceCards(root)) return false;
         const auto cursors = root / "Image" / "Cursor";
@@ -382,6 +378,7 @@ bool WriteSampleClientData(const std::filesystem::path& root) {
         if (!WriteStageSprites(root / locale)) return false;
         if (!WriteStageWorldSprites(root / locale)) return false;
         if (!WriteTutorialSprites(root / locale)) return false;
+        if (!WriteSampleEmotePacks(root / locale)) return false;
         if (!WritePreloadFiles(root, root / locale / "Ui" / "Load")) return false;
         if (!WriteCharSelectScreenFiles(root, root / locale / "Ui" / "Select")) return false;
         if (!WriteMissingTables(root / locale / "Chart")) return false;

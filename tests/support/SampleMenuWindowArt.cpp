@@ -32,6 +32,8 @@ const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
         {"Btn_EmoticonList_Default.spr", 64, 22, 0x405070, "Default", false},
         {"Btn_EmoticonList_Ok.spr", 56, 22, 0x306040, "OK", false},
         {"btn_emoticon_key.spr", 56, 22, 0x405070, "Keys", false},
+        // Its check box that turns the shortcut editing on.
+        {"Btn_EmoticonList_Setting.spr", 56, 22, 0, "Set", true},
         // The guild window: its guild and alliance pages, its benefits button.
         {"radio_1d.spr", 58, 22, 0, "Guild", true},
         {"radio_1e.spr", 58, 22, 0, "Alliance", true},

@@ -152,7 +152,7 @@ SampleSceneryPixels Elder(int w, int h) {
     // The robe, wider at its hem, with a sash.
     for (int y = head * 2 + 2; y < h - 2; ++y) {
         const int half = 6 + (y - head * 2) / 8;
-        c.Box(cx - half, y, cx + half, y + 1, 0x2E7D52);
+        c.Box(cx - half, y, cx + half, y + 1, kSampleElderRobeRgb);
     }
     c.Box(cx - 7, h / 2, cx + 7, h / 2 + 2, 0xC0A040);
     c.Box(cx - 9, h - 2, cx + 9, h, 0x1E5A3A);
@@ -165,6 +165,58 @@ SampleSceneryPixels Elder(int w, int h) {
     c.Put(cx - 2, head + 1, 0x202020);
     c.Put(cx + 2, head + 1, 0x202020);
     c.Blob(cx, head * 2 + 3, head - 1, head, 0xF4F4F4, false);
+    return c.px;
+}
+
+// The pedlar: a wide-brimmed hat, a blue coat with a belt and a big tan pack on his back,
+// which stands out over his right shoulder.
+SampleSceneryPixels Pedlar(int w, int h) {
+    Canvas c(w, h);
+    const int cx = w / 2 - 2, head = h / 10;
+    // The pack behind him, strapped, from his shoulders to his hips.
+    c.Box(cx + 5, head * 2 + 1, w - 1, h * 2 / 3, kSamplePedlarPackRgb);
+    c.Box(cx + 5, head * 2 + 8, w - 1, head * 2 + 10, 0x6E4520);
+    // The coat to the knees, the belt, the legs and boots.
+    c.Box(cx - 7, head * 2 + 2, cx + 7, h - 10, kSamplePedlarCoatRgb);
+    c.Box(cx - 7, h / 2, cx + 7, h / 2 + 2, 0x3A2010);
+    c.Box(cx - 5, h - 10, cx - 1, h - 2, 0x404048);
+    c.Box(cx + 1, h - 10, cx + 5, h - 2, 0x404048);
+    c.Box(cx - 6, h - 2, cx - 1, h, 0x2A1808);
+    c.Box(cx + 1, h - 2, cx + 6, h, 0x2A1808);
+    // Head, eyes, a short brown beard and the hat.
+    c.Blob(cx, head + 3, head, head, 0xE8B890, false);
+    c.Put(cx - 2, head + 2, 0x202020);
+    c.Put(cx + 2, head + 2, 0x202020);
+    c.Box(cx - head + 1, head + 5, cx + head, head + 7, 0x6E4520);
+    c.Box(cx - head - 4, 2, cx + head + 5, 4, 0x4A2E1A);
+    c.Box(cx - head + 1, 0, cx + head, 2, 0x5A3A1E);
+    return c.px;
+}
+
+// Tilda, who keeps the festival: golden hair with a flower, a rose dress with a white apron,
+// and a lantern held out in her right hand.
+SampleSceneryPixels Tilda(int w, int h) {
+    Canvas c(w, h);
+    const int cx = w / 2, head = h / 10;
+    // The dress, wider at its hem, and the apron over it.
+    for (int y = head * 2 + 2; y < h - 3; ++y) {
+        const int half = 5 + (y - head * 2) / 5;
+        c.Box(cx - half, y, cx + half, y + 1, kSampleTildaDressRgb);
+    }
+    c.Box(cx - 4, h / 2, cx + 4, h - 6, 0xF4F4F4);
+    c.Box(cx - 3, h - 3, cx - 1, h, 0x4A2E1A);
+    c.Box(cx + 1, h - 3, cx + 3, h, 0x4A2E1A);
+    // The arm out to the lantern on its string.
+    c.Box(cx + 5, head * 2 + 6, w - 5, head * 2 + 8, kSampleTildaDressRgb);
+    c.Box(w - 5, head * 2 + 5, w - 3, head * 2 + 9, 0xF0C8A0);
+    c.Box(w - 4, head * 2 + 9, w - 3, head * 2 + 12, 0x303030);
+    c.Blob(w - 4, head * 2 + 15, 3, 3, 0xFFD040, false);
+    // Head, eyes, the golden hair down to her shoulders and a red flower in it.
+    c.Box(cx - head - 1, 1, cx + head + 2, head * 2 + 3, 0xF0C040);
+    c.Blob(cx, head + 2, head - 1, head, 0xF0C8A0, false);
+    c.Put(cx - 2, head + 2, 0x202020);
+    c.Put(cx + 2, head + 2, 0x202020);
+    c.Blob(cx - head, 3, 2, 2, 0xE02030, false);
     return c.px;
 }
 
@@ -232,6 +284,8 @@ std::vector<uint32_t> SceneryLook(const std::string& thing, int frame, int w, in
     if (thing == "guard") return Guard(w, h);
     if (thing == "chest") return Chest(w, h);
     if (thing == "elder") return Elder(w, h);
+    if (thing == "pedlar") return Pedlar(w, h);
+    if (thing == "tilda") return Tilda(w, h);
     if (thing == "portal") return Portal(w, h, frame);
     return SampleSceneryPixels(static_cast<size_t>(w) * h, 0);
 }
@@ -296,6 +350,8 @@ bool WriteSampleScenery(const std::filesystem::path& root) {
             {"/Data/OBJ/NPC/guard", "guard", 32, 64, true},       {"/Data/OBJ/Other/chest", "chest", 32, 24, true},
             {"/Data/OBJ/Object/drift", "cloud", 64, 24, false},
             {"/Data/OBJ/NPC/elder", "elder", 32, 64, true},       {"/Data/OBJ/Object/portal", "portal", 48, 80, true},
+            // The pedlar and Tilda, each in a figure of their own.
+            {kSamplePedlarFigure, "pedlar", 32, 64, true},        {kSampleTildaFigure, "tilda", 32, 64, true},
             // The gift doll every stage sets up (a small figure of the elder's drawing).
             {"/Data/OBJ/PET/Ydoll_061_1", "elder", 20, 40, true},
         };

@@ -8,6 +8,7 @@
 #include "support/SampleEquipMoves.h"
 #include "support/FixtureDir.h"
 #include "support/NpcStoreTables.h"
+#include "support/SampleScenery.h"
 #include "support/ScriptWriter.h"
 
 namespace fixture {
@@ -24,8 +25,9 @@ void AddSampleStoreNpc(ProjectSpec& s) {
     DefinitionSpec d;
     d.name = kSampleStoreNpcName;
     d.id = kSampleStoreNpcKind;
-    d.sprite = "/Data/OBJ/NPC/elder.spr";
-    d.motion = "/Data/OBJ/NPC/elder.mot";
+    // His own figure, not the elder's: a newcomer tells the two apart.
+    d.sprite = std::string(kSamplePedlarFigure) + ".spr";
+    d.motion = std::string(kSamplePedlarFigure) + ".mot";
     s.npcDefinitions.push_back(d);
     PlacementSpec p;
     p.name = kSampleStoreNpcName;

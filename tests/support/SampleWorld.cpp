@@ -5,6 +5,7 @@
 #include "support/FixtureDir.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleProject.h"
+#include "support/SampleScenery.h"
 #include "support/SampleTutorialMap.h"
 #include "support/GameFraming.h"
 #include "support/QuestMessages.h"
@@ -108,8 +109,8 @@ ProjectSpec SampleRunFirstStage() {
     // The sample NPC stands between the guard and the point the player enters at (600).
     s.npcDefinitions.push_back(WorldDefinition(kSampleNpcName, kSampleNpcKind, "/Data/OBJ/NPC/elder", 0));
     s.npcs.records.push_back(WorldPlacement(kSampleNpcName, kSampleNpcKind, kSampleNpcX, 640));
-    // The event NPC west of the guard.
-    s.npcDefinitions.push_back(WorldDefinition(kSampleEventNpcName, kSampleEventNpcKind, "/Data/OBJ/NPC/elder", 0));
+    // The event NPC west of the guard, in her own figure.
+    s.npcDefinitions.push_back(WorldDefinition(kSampleEventNpcName, kSampleEventNpcKind, kSampleTildaFigure, 0));
     s.npcs.records.push_back(WorldPlacement(kSampleEventNpcName, kSampleEventNpcKind, kSampleEventNpcX, 640));
     // The pedlar stands between the sample NPC and the entry point.
     AddSampleStoreNpc(s);

@@ -17,13 +17,18 @@ std::vector<TblColumn> TitleNicknameColumns() {
 
 std::vector<uint8_t> TitleNicknameTblFile(const std::vector<TitleNicknameRow>& rows) {
     TblWriter w(TitleNicknameColumns());
-    // The cells after the flag are written as zero / empty text.
-    for (const TitleNicknameRow& r : rows) w.Row({int64_t{r.id}, r.name, int64_t{r.listed}});
+    // The flag, then the count the title asks for, one byte a cell; the later cells are written
+    // as zero / empty text.
+    for (const TitleNicknameRow& r : rows) {
+        std::vector<TblCell> cells = {int64_t{r.id}, r.name, int64_t{r.listed}};
+        for (int b = 0; b < 4; ++b) cells.push_back(int64_t{(static_cast<uint32_t>(r.target) >> (8 * b)) & 0xFF});
+        w.Row(cells);
+    }
     return w.Bytes();
 }
 
 std::vector<TitleNicknameRow> SampleTitleRows() {
-    return {{1, 1, "Newcomer"}, {2, 1, "Wanderer"}, {3, 0, "Unlisted"}, {4, 1, "Monster Hunter"}, {5, 1, "Hero"}};
+    return {{1, 1, "Newcomer", 1}, {2, 1, "Wanderer", 1}, {3, 0, "Unlisted"}, {4, 1, "Monster Hunter", 10}, {5, 1, "Hero", 100}};
 }
 
 ScopedTitleNicknameTable::ScopedTitleNicknameTable(const std::vector<TitleNicknameRow>& rows)

@@ -19,6 +19,7 @@ struct TitleNicknameRow {
     int32_t id = 0;
     int listed = 0;
     std::string name;
+    int32_t target = 0;  // the count the title asks for (bytes 9-12)
 };
 
 // The record's columns in file order: the 32-bit id, the name, 31 bytes (the listing flag

@@ -19,6 +19,8 @@
 #include "support/TitleNicknameTable.h"
 #include "tables/TblClasses.h"
 #include "ui/CGUIListControl.h"
+#include "ui/TitleDetails.h"
+#include "gui/CGUIButton.h"
 
 namespace {
 
@@ -168,4 +170,55 @@ TEST_F(TitleListMessage, EachRowKeepsItsTitlesMarkAndIdForTheSelectionButtons) {
     ASSERT_EQ(g_MyStage.m_aSelectionEntries.size(), 2u);
     EXPECT_EQ(g_MyStage.m_aSelectionEntries[0].cAvailable, 0);
     EXPECT_EQ(g_MyStage.m_aSelectionEntries[1].cAvailable, 1);
+}
+
+// The window's list is built hidden; the message that fills it with the player's titles shows
+// it, whether or not any title is listed, and a list already shown stays shown.
+TEST_F(TitleListMessage, TheFilledListIsShown) {
+    const struct {
+        bool shownBefore;
+        int listed;
+        int rows;
+    } cases[] = {{false, 1, 1}, {false, 0, 0}, {true, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.listed);
+        Titles({{1, c.listed, "Newcomer", 1, 0}});
+        list->SetVisible(c.shownBefore);
+        g_MyStage.ApplyTitleList(Message({{1, 0}}, 0).data());
+        EXPECT_EQ(list->GetSize(), c.rows);
+        EXPECT_TRUE(list->GetVisible());
+        g_pTitleNicknameTbl = previous;
+        delete table;
+        table = nullptr;
+    }
+}
+
+// A title chosen in the list: the wear button shows for a held title, the take-off button for
+// the worn one, neither for a title not held; the count towards it against its maximum.
+TEST_F(TitleListMessage, TheChosenTitlesButtonsAndCountFollowWhatThePlayerHolds) {
+    CGUIButton* wear = nullptr;
+    CGUIButton* takeOff = nullptr;
+    d->AddButton(800108, 0, 0, nullptr, 0, true, &wear);
+    d->AddButton(800109, 0, 0, nullptr, 0, true, &takeOff);
+    ASSERT_NE(wear, nullptr);
+    ASSERT_NE(takeOff, nullptr);
+    Titles({{1, 1, "Newcomer", 1, 0}, {2, 1, "Wanderer", 5, 0}, {3, 1, "Hero", 10, 0}});
+    g_MyStage.ApplyTitleList(Message({{1, 1}, {'1', 2}, {'0', 4}}, 2).data());
+    ASSERT_EQ(list->GetSize(), 3);
+    const struct {
+        int row, marked;
+        bool wearShown, takeOffShown;
+        const char16_t* count;
+    } cases[] = {{0, -1, true, false, u"1 / 1"}, {1, 1, false, true, u"2 / 5"}, {1, 0, true, false, u"2 / 5"},
+                 {2, -1, false, false, u"4 / 10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        wear->SetVisible(false);
+        takeOff->SetVisible(false);
+        list->m_nMarkedRow = c.marked;
+        ShowTitleDetails(*list, c.row);
+        EXPECT_EQ(wear->GetVisible(), c.wearShown);
+        EXPECT_EQ(takeOff->GetVisible(), c.takeOffShown);
+        EXPECT_EQ(Text(800105), c.count);
+    }
 }
