@@ -39,7 +39,6 @@ bool InRanges(const StageMusicRow& row, int stage) {
 struct StageMusicMiss {
     const CMSound* sound = nullptr;
     std::string path;
-    std::string linuxPath;
     StageMusicPathStamp stamp;
 };
 StageMusicMiss g_stageMusicMiss;
@@ -52,18 +51,13 @@ void Play(const char* file, int volume, int loop) {
     // Nothing loaded and nothing playing: a failed try then changes nothing in the sound object.
     const bool idle = g_hDigitalDriver && !sound.m_pMusicData && sound.GetMusicStatus() != plat::audio::kPlaying;
     StageMusicMiss& miss = g_stageMusicMiss;
-    if (idle && miss.sound == &sound && miss.path == path &&
-        StageMusicPathUnchanged(miss.stamp, TakeStageMusicPathStamp(miss.linuxPath)))
-        return;
+    if (idle && miss.sound == &sound && miss.path == path && StageMusicPathUnchanged(miss.stamp)) return;
     miss.sound = nullptr;
-    std::string linuxPath;
+    // Taken before the try, so that a change made during it shows at the next one.
     StageMusicPathStamp before;
-    if (idle) {
-        linuxPath = plat::fs::Resolve(std::string_view(path));
-        before = TakeStageMusicPathStamp(linuxPath);  // before the try: a change during it shows next time
-    }
+    if (idle) before = TakeStageMusicPathStamp(plat::fs::Resolve(std::string_view(path)));
     if (sound.PlayMusic(0, path, volume, loop) == 0 && idle && !sound.m_pMusicData)
-        miss = StageMusicMiss{&sound, path, std::move(linuxPath), std::move(before)};
+        miss = StageMusicMiss{&sound, path, std::move(before)};
 }
 
 bool MusicOn() { return IsOptionChecked(kOptionMusicCheck); }

@@ -40,8 +40,9 @@ StageMusicPathStamp TakeStageMusicPathStamp(const std::string& linuxPath) {
     ::clock_gettime(CLOCK_REALTIME, &now);
     s.takenNs = StageMusicStampNs(now);
     s.droppedListings = plat::fs::DroppedListings();
-    s.file = StageMusicStampOf(linuxPath.empty() ? std::string(".") : linuxPath);
-    s.folder = StageMusicParentOf(linuxPath);
+    s.path = linuxPath.empty() ? std::string(".") : linuxPath;
+    s.file = StageMusicStampOf(s.path);
+    s.folder = StageMusicParentOf(s.path);
     for (;;) {
         s.folderStamp = StageMusicStampOf(s.folder);
         if (s.folderStamp.found || s.folder == "." || s.folder == "/") break;
@@ -50,11 +51,15 @@ StageMusicPathStamp TakeStageMusicPathStamp(const std::string& linuxPath) {
     return s;
 }
 
-bool StageMusicPathUnchanged(const StageMusicPathStamp& before, const StageMusicPathStamp& now) {
+bool StageMusicPathUnchanged(const StageMusicPathStamp& before) {
     const auto settled = [&](const StageMusicEntryStamp& e) {
         return !e.found || e.modifiedNs < before.takenNs - kStageMusicStampSettleNs;
     };
-    return settled(before.file) && settled(before.folderStamp) && before.droppedListings == now.droppedListings &&
-           before.file == now.file &&
-           before.folder == now.folder && before.folderStamp == now.folderStamp;
+    if (!settled(before.file) || !settled(before.folderStamp)) return false;
+    if (plat::fs::DroppedListings() != before.droppedListings) return false;
+    if (!(StageMusicStampOf(before.folder) == before.folderStamp)) return false;
+    // A missing file can come only as a new entry of the folders above it, which changes the
+    // deepest of them that exists; a file that is there is asked itself, since its bytes change
+    // without its folder.
+    return !before.file.found || StageMusicStampOf(before.path) == before.file;
 }

@@ -14,6 +14,7 @@ struct StageMusicEntryStamp {
 };
 
 struct StageMusicPathStamp {
+    std::string path;  // the file's path as the file service resolved it
     StageMusicEntryStamp file;
     std::string folder;  // the deepest folder of the path that exists ("." at the least)
     StageMusicEntryStamp folderStamp;
@@ -24,7 +25,7 @@ struct StageMusicPathStamp {
 // The stamp of linuxPath (a path as plat::fs::Resolve gives it), taken before a try.
 StageMusicPathStamp TakeStageMusicPathStamp(const std::string& linuxPath);
 
-// Whether a try made after `before` was taken meets what it met then: nothing along the path
-// changed. A folder or file modified within two seconds of the stamp is never taken as
+// Whether a try made now meets what a try made after `before` was taken met: nothing along the
+// path changed. A folder or file modified within two seconds of the stamp is never taken as
 // unchanged, since a change in the same tick of the file system's clock leaves its time alone.
-bool StageMusicPathUnchanged(const StageMusicPathStamp& before, const StageMusicPathStamp& now);
+bool StageMusicPathUnchanged(const StageMusicPathStamp& before);

@@ -259,7 +259,7 @@ namespace {
 // Sets the times of what exists along the music path an hour back, as a folder made long ago.
 void StageMusicAgePath(const std::filesystem::path& root) {
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char* p : {"sound", "sound/bgm", "sound/bgm/bgm_cheerful.mp3", "Sound", "Sound/BGM"}) {
+    for (const char* p : {".", "sound", "sound/bgm", "sound/bgm/bgm_cheerful.mp3"}) {
         std::error_code ec;
         if (std::filesystem::exists(root / p, ec)) std::filesystem::last_write_time(root / p, old, ec);
     }
@@ -303,7 +303,11 @@ TEST_F(StageMusic, AMissedFileIsTriedAgainOnceItsPathChanges) {
          true, false, "sound/bgm/bgm_cheerful.mp3"},
         {"the music folder made with the file", [](const fixture::FixtureDir& d) { StageMusicMakeDir(d, "sound"); },
          tune, true, false, "sound/bgm/bgm_cheerful.mp3"},
+        {"no sound folder, nothing changed", none, none, true, true, ""},
         {"no sound folder, then the whole path", none, tune, true, false, "sound/bgm/bgm_cheerful.mp3"},
+        {"an empty file left as it is",
+         [](const fixture::FixtureDir& d) { d.Write("sound/bgm/bgm_cheerful.mp3", std::string()); }, none, true, true,
+         ""},
         {"an empty file filled",
          [](const fixture::FixtureDir& d) { d.Write("sound/bgm/bgm_cheerful.mp3", std::string()); }, tune, true, false,
          "sound/bgm/bgm_cheerful.mp3"},
@@ -329,7 +333,7 @@ TEST_F(StageMusic, AMissedFileIsTriedAgainOnceItsPathChanges) {
             EXPECT_EQ(Playing(), "");
         }
         c.change(cwd.Dir());
-        EXPECT_EQ(StageMusicPathUnchanged(before, TakeStageMusicPathStamp(linuxPath)), c.unchanged);
+        EXPECT_EQ(StageMusicPathUnchanged(before), c.unchanged);
         stage->PlayStageBGM(2, 1);
         EXPECT_EQ(Playing(), c.playing);
         stage->PlayStageBGM(2, 1);  // a second try keeps what the first found
