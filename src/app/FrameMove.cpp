@@ -1,5 +1,7 @@
 #include "app/FrameMove.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -65,22 +67,48 @@ bool SameFolderIgnoringCase(const std::u16string& a, const std::u16string& b) {
     return true;
 }
 
-std::u16string CurrentFolder() {
-    std::error_code ec;
-    std::filesystem::path p = std::filesystem::current_path(ec);
-    if (ec) return {};
+// The working folder as the program compares it with the work folder: the system's bytes as
+// UTF-16, cut to 259 units.
+std::u16string FolderText(const std::filesystem::path& p) {
     std::u16string out = p.u16string();
     if (out.size() > 259) out.resize(259);
     return out;
 }
 
+std::u16string CurrentFolder() {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::current_path(ec);
+    if (ec) return {};
+    return FolderText(p);
+}
+
+// The working folder's bytes last found to be the work folder, with that work folder: each
+// update step finds the same bytes again, which need no conversion and no compare.
+struct KeptFolder {
+    std::u16string work;
+    std::string bytes;
+};
+KeptFolder g_keptFolder;
+
+}  // namespace
+
 void KeepCurrentFolder() {
     if (g_szWorkDir.empty()) return;
-    if (!SameFolderIgnoringCase(CurrentFolder(), g_szWorkDir)) {
-        std::error_code ec;
-        std::filesystem::current_path(std::filesystem::path(g_szWorkDir), ec);
+    char bytes[4096];
+    if (::getcwd(bytes, sizeof bytes)) {
+        if (g_keptFolder.work == g_szWorkDir && g_keptFolder.bytes == bytes) return;
+        if (SameFolderIgnoringCase(FolderText(std::filesystem::path(bytes)), g_szWorkDir)) {
+            g_keptFolder = {g_szWorkDir, bytes};
+            return;
+        }
+    } else if (SameFolderIgnoringCase(CurrentFolder(), g_szWorkDir)) {
+        return;
     }
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::path(g_szWorkDir), ec);
 }
+
+namespace {
 
 void SendKeepAliveIfDue() {
     uint32_t now = plat::clock::Ms();

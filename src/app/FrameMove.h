@@ -18,6 +18,9 @@ extern plat::thread::AutoResetEvent* g_hFrameReadyEvent;
 extern plat::thread::AutoResetEvent* g_hPresentDoneEvent;
 
 float GetFrameTime();
+// Goes back to the work folder (g_szWorkDir) when the working folder is another one (letter
+// case aside); each update step does this first.
+void KeepCurrentFolder();
 int FrameMove();
 // How long the message loop may sleep before FrameMove has work: 0 when an update step is
 // due or a frame would be drawn at the display's next refresh; never more than maxMs. The

@@ -1,6 +1,7 @@
 #pragma once
 // A growable array of pointers with HRESULT-style results, as the dialogs and the GUI manager
 // keep their controls and dialogs. Capacity doubles from 16; removal keeps the capacity.
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,7 @@ public:
 
     int32_t SetSize(int n) {
         if (n < 0) return kE_INVALIDARG;
+        Changed();
         if (n == 0) {
             std::free(m_pData);
             m_pData = nullptr;
@@ -43,6 +45,7 @@ public:
     }
     int32_t Insert(int index, const T& value) {
         if (index < 0 || index > m_nSize) return kE_INVALIDARG;
+        Changed();
         const int32_t hr = SetSize(m_nSize + 1);
         if (hr < 0) return hr;
         std::memmove(m_pData + index + 1, m_pData + index, sizeof(T) * static_cast<size_t>(m_nSize - index));
@@ -52,6 +55,7 @@ public:
     }
     int32_t Remove(int index) {
         if (index < 0 || index >= m_nSize) return kE_INVALIDARG;
+        Changed();
         std::memmove(m_pData + index, m_pData + index + 1, sizeof(T) * static_cast<size_t>(m_nSize - index - 1));
         --m_nSize;
         return kS_OK;
@@ -70,8 +74,14 @@ public:
     int GetCapacity() const { return m_nMaxSize; }
     T* GetData() { return m_pData; }
     void RemoveAll() { SetSize(0); }
+    // Counts the adds, inserts, removals and resizes of every array of this element type, so a
+    // lookup over such arrays (the tooltip's list search over the dialogs' controls) can keep
+    // its answer while the count stands.
+    static uint64_t Changes() { return s_nChanges.load(std::memory_order_relaxed); }
 
 private:
+    static void Changed() { s_nChanges.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<uint64_t> s_nChanges{0};
     T* m_pData = nullptr;
     int m_nSize = 0;
     int m_nMaxSize = 0;

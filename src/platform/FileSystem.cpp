@@ -26,6 +26,7 @@ std::mutex g_cacheLock;
 // resolve paths while the program exits.
 std::unordered_map<std::string, std::vector<std::string>>& g_listings =
     *new std::unordered_map<std::string, std::vector<std::string>>;
+uint64_t g_listingsDropped = 0;  // under g_cacheLock
 
 // The canonical spelling of a folder, or "" when it cannot be found.
 std::string CanonicalDir(const std::string& dir) {
@@ -78,7 +79,10 @@ bool MatchInDir(const std::string& dir, std::string_view name, std::string& foun
             }
             ::closedir(d);
         }
-        if (g_listings.size() >= kMaxListings) g_listings.clear();
+        if (g_listings.size() >= kMaxListings) {
+            g_listings.clear();
+            ++g_listingsDropped;
+        }
         it = g_listings.emplace(key, std::move(names)).first;
     }
     for (const std::string& n : it->second) {
@@ -171,8 +175,8 @@ void Invalidate(const std::string& linuxPath) {
     const std::string dirKey = CanonicalKey(dir);
     const std::string pathKey = CanonicalKey(linuxPath);
     std::lock_guard<std::mutex> lock(g_cacheLock);
-    if (!dirKey.empty()) g_listings.erase(dirKey);
-    if (!pathKey.empty()) g_listings.erase(pathKey);
+    if (!dirKey.empty()) g_listingsDropped += g_listings.erase(dirKey);
+    if (!pathKey.empty()) g_listingsDropped += g_listings.erase(pathKey);
 }
 
 }  // namespace
@@ -249,8 +253,13 @@ bool IsContainedPath(std::u16string_view winPath) { return !ResolveChecked(winPa
 void InvalidateCache() {
     std::lock_guard<std::mutex> lock(g_cacheLock);
     g_listings.clear();
+    ++g_listingsDropped;
 }
 void InvalidateCacheFor(const std::string& linuxPath) { Invalidate(linuxPath); }
+uint64_t DroppedListings() {
+    std::lock_guard<std::mutex> lock(g_cacheLock);
+    return g_listingsDropped;
+}
 size_t CachedListingCount() {
     std::lock_guard<std::mutex> lock(g_cacheLock);
     return g_listings.size();

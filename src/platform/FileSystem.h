@@ -31,6 +31,9 @@ void InvalidateCacheFor(const std::string& linuxPath);
 // How many folder listings the cache holds; it never holds more than a fixed few hundred,
 // whatever names are resolved.
 size_t CachedListingCount();
+// Counts the listings dropped from the cache: while it stands, a name that resolved to a missing
+// file resolves so again unless its folders change on disk.
+uint64_t DroppedListings();
 
 enum class Mode {
     ReadBin,      // read only, binary, must exist

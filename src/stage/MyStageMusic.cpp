@@ -2,15 +2,21 @@
 // war and the castle war override it while they run.
 #include <cstdio>
 #include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
 #include "gui/CGUISlider.h"
 #include "media/sound/CMSound.h"
+#include "platform/Audio.h"
 #include "platform/Crt.h"
+#include "platform/FileSystem.h"
 #include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMusicTable.h"
+#include "stage/StageMusicPathStamp.h"
 #include "core/SceneState.h"
 
 namespace {
@@ -25,11 +31,33 @@ bool InRanges(const StageMusicRow& row, int stage) {
     return false;
 }
 
+// The last file that could not be played while no music was loaded or playing, and what the
+// file system held along its path just before that try. A map without its music file asks
+// for it again every step (music that has stopped goes back to the stage's); the same try
+// while the sound object stands as it was and nothing along the path changed meets the same
+// answer, so it is not made.
+struct StageMusicMiss {
+    const CMSound* sound = nullptr;
+    std::string path;
+    StageMusicPathStamp stamp;
+};
+StageMusicMiss g_stageMusicMiss;
+
 void Play(const char* file, int volume, int loop) {
     if (!g_pMSound || !file) return;
     char path[CMSound::kMusicPathChars];
     std::snprintf(path, sizeof path, "sound/bgm/%s", file);
-    g_pMSound->PlayMusic(0, path, volume, loop);
+    CMSound& sound = *g_pMSound;
+    // Nothing loaded and nothing playing: a failed try then changes nothing in the sound object.
+    const bool idle = g_hDigitalDriver && !sound.m_pMusicData && sound.GetMusicStatus() != plat::audio::kPlaying;
+    StageMusicMiss& miss = g_stageMusicMiss;
+    if (idle && miss.sound == &sound && miss.path == path && StageMusicPathUnchanged(miss.stamp)) return;
+    miss.sound = nullptr;
+    // Taken before the try, so that a change made during it shows at the next one.
+    StageMusicPathStamp before;
+    if (idle) before = TakeStageMusicPathStamp(plat::fs::Resolve(std::string_view(path)));
+    if (sound.PlayMusic(0, path, volume, loop) == 0 && idle && !sound.m_pMusicData)
+        miss = StageMusicMiss{&sound, path, std::move(before)};
 }
 
 bool MusicOn() { return IsOptionChecked(kOptionMusicCheck); }

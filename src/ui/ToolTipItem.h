@@ -58,11 +58,13 @@ class CGUIControl;
 class CGUIDialog;
 // Window lookups of the gate and the record sources: a dialog by id (null when missing), the
 // same only when visible, the hovered row of a list or grid control (-1 none or no such list),
-// a list found in any dialog, and whether a slot has the mouse over it.
+// a list found in any dialog (kept until the dialogs or their controls change; the scan itself
+// is TipScanAnyList), and whether a slot has the mouse over it.
 CGUIDialog* TipDialog(int id);
 CGUIDialog* TipShownDialog(int id);
 int TipHoveredRow(CGUIDialog* dialog, int listId);
 CGUIControl* TipFindAnyList(int listId);
+CGUIControl* TipScanAnyList(int listId);
 int TipHoveredRow(CGUIControl* list);
 bool TipSlotOver(CGUIDialog* dialog, int slotId);
 // The order (1-32) of the family row that takes id; 0 for an id outside every range.

@@ -1,7 +1,9 @@
 // The hover gate of the item tooltip: the item tooltip goes on only while something under the
 // mouse can name an item, tested in a fixed order; and the two places that show none.
 #include <initializer_list>
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "core/jWinApp.h"
 #include "gui/CGUIControl.h"
@@ -63,11 +65,43 @@ CGUIControl* TipListOf(CGUIDialog* d, int listId) {
 
 int TipHoveredRow(CGUIDialog* dialog, int listId) { return TipHoveredRow(TipListOf(dialog, listId)); }
 
-CGUIControl* TipFindAnyList(int listId) {
+CGUIControl* TipScanAnyList(int listId) {
     for (CGrowableArray<CGUIDialog*>* list : {&g_GUIManager.m_Dialogs, &g_GUIManager.m_BackgroundDialogs})
         for (int i = 0; i < list->GetSize(); ++i)
             if (CGUIControl* c = TipListOf(list->GetAt(i), listId)) return c;
     return nullptr;
+}
+
+namespace {
+// The answers of the scan, kept while no dialog list and no dialog's controls changed: the
+// gate and the record sources ask for the same twenty-odd lists every frame, nothing hovered.
+// A list's id and type are set as it is made, before anything can ask for it.
+struct TipKeptList {
+    int id;
+    CGUIControl* list;
+};
+struct TipKeptLists {
+    uint64_t dialogChanges = ~uint64_t{0};
+    uint64_t controlChanges = ~uint64_t{0};
+    std::vector<TipKeptList> answers;
+};
+TipKeptLists g_tipKeptLists;
+}  // namespace
+
+CGUIControl* TipFindAnyList(int listId) {
+    TipKeptLists& kept = g_tipKeptLists;
+    const uint64_t dialogs = CGrowableArray<CGUIDialog*>::Changes();
+    const uint64_t controls = CGrowableArray<CGUIControl*>::Changes();
+    if (dialogs != kept.dialogChanges || controls != kept.controlChanges || kept.answers.size() >= 64) {
+        kept.answers.clear();
+        kept.dialogChanges = dialogs;
+        kept.controlChanges = controls;
+    }
+    for (const TipKeptList& k : kept.answers)
+        if (k.id == listId) return k.list;
+    CGUIControl* found = TipScanAnyList(listId);
+    kept.answers.push_back({listId, found});
+    return found;
 }
 
 bool TipSlotOver(CGUIDialog* dialog, int slotId) {

@@ -1,13 +1,20 @@
 // The stage music on the headless sound host: the file each map plays (with its loop flag), the
 // stage rules, the rules that read the last announced stage, the castle and raid states, the war
-// themes' last rule, the stops, the two overrides and what they leave alone.
+// themes' last rule, the stops, the two overrides and what they leave alone; and a missed file
+// tried again as soon as anything along its path changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "core/SceneState.h"
 #include "gui/CGUICheckBox.h"
@@ -18,9 +25,11 @@
 #include "media/sound/CMSound.h"
 #include "platform/Audio.h"
 #include "platform/Crt.h"
+#include "platform/FileSystem.h"
 #include "protocol/CRaidDisplay.h"
 #include "stage/MyStage.h"
 #include "stage/MyStageMusicTable.h"
+#include "stage/StageMusicPathStamp.h"
 #include "support/ScopedCwd.h"
 #include "support/SampleStageMusic.h"
 #include "support/SoundFixtures.h"
@@ -243,4 +252,100 @@ TEST_F(StageMusic, TheSampleMapsMusicIsWrittenAndPlays) {
     ASSERT_TRUE(fixture::WriteSampleStageMusic(m_cwd.Path()));
     stage->PlayStageBGM(1, 1);
     EXPECT_EQ(Playing(), fixture::kSampleStageMusic);
+}
+
+namespace {
+
+// Sets the times of what exists along the music path an hour back, as a folder made long ago.
+void StageMusicAgePath(const std::filesystem::path& root) {
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char* p : {".", "sound", "sound/bgm", "sound/bgm/bgm_cheerful.mp3"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(root / p, ec)) std::filesystem::last_write_time(root / p, old, ec);
+    }
+}
+
+struct StageMusicRetryCase {
+    const char* what;
+    std::function<void(const fixture::FixtureDir&)> before;  // what the folder holds at the miss
+    std::function<void(const fixture::FixtureDir&)> change;  // what comes after it
+    bool aged;            // the folder's times an hour back (otherwise just made)
+    bool unchanged;       // the stamp taken after the change meets the one before
+    const char* playing;  // what the stage's next try plays
+};
+
+std::vector<uint8_t> StageMusicTune() { return fixture::Mp3(22050, 1, fixture::SineTone(22050, 1, 2205, 330.0, 8000)); }
+
+void StageMusicMakeDir(const fixture::FixtureDir& d, const char* path) {
+    std::filesystem::create_directories(d.Path() / path);
+}
+
+}  // namespace
+
+// A map's music file that could not be played is tried again only when something along its
+// path changed; whatever comes to the path is played at the next try, as when every try asked.
+TEST_F(StageMusic, AMissedFileIsTriedAgainOnceItsPathChanges) {
+    const auto none = [](const fixture::FixtureDir&) {};
+    const auto bgm = [](const fixture::FixtureDir& d) { StageMusicMakeDir(d, "sound/bgm"); };
+    const auto tune = [](const fixture::FixtureDir& d) { d.Write("sound/bgm/bgm_cheerful.mp3", StageMusicTune()); };
+    const StageMusicRetryCase cases[] = {
+        {"nothing changed in an old folder", bgm, none, true, true, ""},
+        {"nothing changed in a folder just made", bgm, none, false, false, ""},
+        {"the file written", bgm, tune, true, false, "sound/bgm/bgm_cheerful.mp3"},
+        {"the file in other letter case, the folder's listing kept (the file service finds none)", bgm,
+         [](const fixture::FixtureDir& d) { d.Write("sound/bgm/BGM_Cheerful.MP3", StageMusicTune()); }, true, false,
+         ""},
+        {"the file in other letter case, the listings dropped", bgm,
+         [](const fixture::FixtureDir& d) {
+             d.Write("sound/bgm/BGM_Cheerful.MP3", StageMusicTune());
+             plat::fs::InvalidateCache();
+         },
+         true, false, "sound/bgm/bgm_cheerful.mp3"},
+        {"the music folder made with the file", [](const fixture::FixtureDir& d) { StageMusicMakeDir(d, "sound"); },
+         tune, true, false, "sound/bgm/bgm_cheerful.mp3"},
+        {"no sound folder, nothing changed", none, none, true, true, ""},
+        {"no sound folder, then the whole path", none, tune, true, false, "sound/bgm/bgm_cheerful.mp3"},
+        {"an empty file left as it is",
+         [](const fixture::FixtureDir& d) { d.Write("sound/bgm/bgm_cheerful.mp3", std::string()); }, none, true, true,
+         ""},
+        {"an empty file filled",
+         [](const fixture::FixtureDir& d) { d.Write("sound/bgm/bgm_cheerful.mp3", std::string()); }, tune, true, false,
+         "sound/bgm/bgm_cheerful.mp3"},
+        {"another file beside it", bgm,
+         [](const fixture::FixtureDir& d) { d.Write("sound/bgm/other.mp3", StageMusicTune()); }, true, false, ""},
+        {"the music folder taken away", bgm,
+         [](const fixture::FixtureDir& d) { std::filesystem::remove_all(d.Path() / "sound/bgm"); }, true, false, ""},
+        {"the folder listings dropped", bgm, [](const fixture::FixtureDir&) { plat::fs::InvalidateCache(); }, true,
+         false, ""},
+    };
+    for (const StageMusicRetryCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::ScopedCwd cwd{"stagemusicretry"};
+        sound = std::make_unique<CMSound>();
+        ASSERT_EQ(sound->Init(), 1);
+        g_pMSound = sound.get();
+        c.before(cwd.Dir());
+        if (c.aged) StageMusicAgePath(cwd.Path());
+        const std::string linuxPath = plat::fs::Resolve(std::string_view("sound/bgm/bgm_cheerful.mp3"));
+        const StageMusicPathStamp before = TakeStageMusicPathStamp(linuxPath);
+        for (int i = 0; i < 3; ++i) {
+            stage->PlayStageBGM(2, 1);  // the map of bgm_cheerful.mp3
+            EXPECT_EQ(Playing(), "");
+        }
+        c.change(cwd.Dir());
+        EXPECT_EQ(StageMusicPathUnchanged(before), c.unchanged);
+        stage->PlayStageBGM(2, 1);
+        EXPECT_EQ(Playing(), c.playing);
+        stage->PlayStageBGM(2, 1);  // a second try keeps what the first found
+        EXPECT_EQ(Playing(), c.playing);
+        CMSound asked;  // the road that asks every time
+        ASSERT_EQ(asked.Init(), 1);
+        EXPECT_EQ(asked.PlayMusic(0, "sound/bgm/bgm_cheerful.mp3", 100, 1), *c.playing ? 1 : 0);
+        g_pMSound = nullptr;
+        sound.reset();
+        plat::fs::InvalidateCache();
+    }
+    sound = std::make_unique<CMSound>();
+    ASSERT_EQ(sound->Init(), 1);
+    g_pMSound = sound.get();
 }

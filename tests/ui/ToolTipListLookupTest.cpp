@@ -1,8 +1,10 @@
 // The tooltip's list lookup across the open dialogs: the one-pass search of each dialog gives
 // the control that asking the dialog for each list type in turn gives, on a table of dialogs
-// (the controls are plain ones of the list types: only their ids and types are read).
+// (the controls are plain ones of the list types: only their ids and types are read); and the
+// answers kept between frames are the scan's after each change of the dialogs and controls.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +77,72 @@ TEST_P(ToolTipListLookup, FindsTheControlTheTypeByTypeLookupFinds) {
     for (int id : {70374, 70421, 70348, 1}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(TipFindAnyList(id), TipLookupByTypes(id));
+    }
+}
+
+// One change of the dialogs between two frames' lookups.
+struct TipLookupStep {
+    const char* what;
+    std::function<void(std::vector<std::unique_ptr<CGUIDialog>>&)> change;
+};
+
+CGUIControl* TipLookupAddList(CGUIDialog& d, int id, int type) {
+    auto* c = new CGUIControl(&d);
+    d.AddControl(c);
+    c->m_nID = id;  // as the list helpers do: the id once the control is added
+    c->m_nType = type;
+    return c;
+}
+
+void TipLookupRemoveDialog(CGrowableArray<CGUIDialog*>& list, CGUIDialog* d) {
+    const int at = list.IndexOf(d);
+    if (at >= 0) list.Remove(at);
+}
+
+class ToolTipKeptLists : public ToolTipListLookup {};
+
+TEST_F(ToolTipKeptLists, KeptAnswersAreTheScanAfterEachChangeOfTheDialogs) {
+    const std::vector<TipLookupStep> steps = {
+        {"nothing changed", [](auto&) {}},
+        {"a list added to a shown dialog", [](auto& d) { TipLookupAddList(*d[1], 70374, GUI_CONTROL_LISTBOX_SCOL); }},
+        {"an earlier type in an earlier dialog",
+         [](auto& d) { TipLookupAddList(*d[0], 70374, GUI_CONTROL_LISTBOX_MCOL); }},
+        {"an earlier type in the same dialog", [](auto& d) { TipLookupAddList(*d[0], 70374, GUI_CONTROL_INVENLISTBOX); }},
+        {"a background list", [](auto& d) { TipLookupAddList(*d[4], 70421, GUI_CONTROL_LISTBOX_PSHOP); }},
+        {"the first dialog moved last, as a focus does",
+         [](auto& d) {
+             TipLookupRemoveDialog(g_GUIManager.m_Dialogs, d[0].get());
+             g_GUIManager.m_Dialogs.Add(d[0].get());
+         }},
+        {"a list removed by id", [](auto& d) { d[1]->RemoveControl(70374); }},
+        {"a dialog taken off the shown list", [](auto& d) { TipLookupRemoveDialog(g_GUIManager.m_Dialogs, d[0].get()); }},
+        {"a new dialog inserted first",
+         [](auto& d) {
+             d.push_back(std::make_unique<CGUIDialog>(90010));
+             TipLookupAddList(*d.back(), 70421, GUI_CONTROL_LISTBOX_MCOL);
+             g_GUIManager.m_Dialogs.Insert(0, d.back().get());
+         }},
+        {"temporary controls removed",
+         [](auto& d) {
+             TipLookupAddList(*d[2], 70348, GUI_CONTROL_LISTBOX_SCOL);
+             d[2]->RemoveTempControls();
+         }},
+        {"a dialog's controls all removed", [](auto& d) { d[4]->RemoveAllControls(); }},
+        {"the dialog taken back with a list", [](auto& d) {
+             TipLookupAddList(*d[0], 70348, GUI_CONTROL_LISTBOX_PSHOP);
+             g_GUIManager.m_BackgroundDialogs.Add(d[0].get());
+         }}};
+    const int ids[] = {70374, 70421, 70348, 1};
+    for (const TipLookupStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        for (int id : ids) (void)TipFindAnyList(id);  // the frame before keeps its answers
+        step.change(m_dialogs);
+        for (int round = 0; round < 2; ++round)
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                EXPECT_EQ(TipFindAnyList(id), TipLookupByTypes(id));
+                EXPECT_EQ(TipScanAnyList(id), TipLookupByTypes(id));
+            }
     }
 }
 
