@@ -338,11 +338,12 @@ TEST_F(StageMusic, AMissedFileIsTriedAgainOnceItsPathChanges) {
         EXPECT_EQ(Playing(), c.playing);
         stage->PlayStageBGM(2, 1);  // a second try keeps what the first found
         EXPECT_EQ(Playing(), c.playing);
+        // The sound object holds the one audio driver: the stage's goes before the one that asks.
+        g_pMSound = nullptr;
+        sound.reset();
         CMSound asked;  // the road that asks every time
         ASSERT_EQ(asked.Init(), 1);
         EXPECT_EQ(asked.PlayMusic(0, "sound/bgm/bgm_cheerful.mp3", 100, 1), *c.playing ? 1 : 0);
-        g_pMSound = nullptr;
-        sound.reset();
         plat::fs::InvalidateCache();
     }
     sound = std::make_unique<CMSound>();
