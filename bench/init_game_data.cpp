@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CheckRuns.h"
 #include "core/ResourceConfig.h"
 #include "app/InitGameData.h"
 #include "data/M000011Tbl.h"
@@ -117,7 +118,7 @@ void BM_InitGameData(benchmark::State& state) {
     cfg.CheckResourcePaths();
     for (auto _ : state) LoadOnce(cfg);
 }
-BENCHMARK(BM_InitGameData)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_InitGameData)->Unit(benchmark::kMillisecond)->Iterations(benchcheck::FixedIterations(3));
 
 void BM_ReadSameBytes(benchmark::State& state) {
     fixture::ScopedCwd cwd("benchread");
@@ -152,7 +153,7 @@ void BM_ReadSameBytes(benchmark::State& state) {
     state.counters["loading_opens"] = static_cast<double>(opens);
     state.counters["pass_MB"] = static_cast<double>(pass) / 1e6;
 }
-BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadSameBytes)->Unit(benchmark::kMillisecond)->Iterations(benchcheck::FixedIterations(3));
 
 }  // namespace
 

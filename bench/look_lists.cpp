@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "CheckRuns.h"
 #include "data/CItemManager.h"
 #include "data/ItemRecords.h"
 #include "features/CADRaidRanking.h"
@@ -54,7 +55,7 @@ void RaidCutLineTab(benchmark::State& st) {
     }
     g_pADRaidRanking = saved;
 }
-BENCHMARK(RaidCutLineTab)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+BENCHMARK(RaidCutLineTab)->Unit(benchmark::kMillisecond)->Iterations(benchcheck::FixedIterations(10))->UseRealTime();
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "CheckRuns.h"
 #include "FrameCopy.h"
 #include "app/ScreenGeometry.h"
 #include "platform/ByteReader.h"
@@ -156,9 +157,9 @@ void BM_MemcpyOneFrameCold(benchmark::State& state) { benchframe::ColdFrameCopy(
 }  // namespace
 
 // Argument: 0 on one thread, 1 with the worker threads.
-BENCHMARK(BM_Burst)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Burst)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(benchcheck::FixedIterations(5))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Steady)->ArgName("threads")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BurstAnew)->ArgName("threads")->Arg(0)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BurstAnew)->ArgName("threads")->Arg(0)->UseManualTime()->Iterations(benchcheck::FixedIterations(5))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SteadyAnew)->ArgName("threads")->Arg(0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyOneFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MemcpyOneFrameCold)->Unit(benchmark::kMicrosecond);
