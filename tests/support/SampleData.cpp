@@ -20,6 +20,7 @@
 #include "support/SampleWindowArt.h"
 #include "support/SampleNpcWindowArt.h"
 #include "support/SampleMenuWindowArt.h"
+#include "support/SampleGameMenuArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/FixtureDir.h"
@@ -50,6 +51,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleWindowArt(root / "zKorea")) return false;
     if (!WriteSampleNpcWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMenuWindowArt(root / "zKorea")) return false;
+    if (!WriteSampleGameMenuArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
     // The board game's practice table plays its own music while its window is open.
     if (!WriteSampleVLKeeperMusic(root)) return false;

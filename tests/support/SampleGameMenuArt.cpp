@@ -1,0 +1,41 @@
+#include "support/SampleGameMenuArt.h"
+
+#include <vector>
+
+#include "support/SampleInterfaceSprites.h"
+#include "support/SampleWindowArt.h"
+
+namespace fixture {
+namespace {
+
+const std::vector<WindowArtButtonRow>& GameMenuButtons() {
+    constexpr int w = kGameMenuButtonW, h = kGameMenuButtonH;
+    static const std::vector<WindowArtButtonRow> buttons = {
+        {"btn_Setting_GameSetting.spr", w, h, 0x405070, "Options", false},
+        {"btn_Setting_Help.spr", w, h, 0x405070, "Help", false},
+        {"btn_Setting_KeyConfig.spr", w, h, 0x405070, "Key settings", false},
+        {"btn_Setting_Channelselect.spr", w, h, 0x405070, "Character select", false},
+        {"btn_Setting_GameEnd.spr", w, h, 0x603030, "Quit", false},
+        // The reduced menu's last button, in the place of character select.
+        {"btn_exit_hangchun.spr", w, h, 0x603030, "Leave the map", false},
+    };
+    return buttons;
+}
+
+const std::vector<WindowArtGroundLook>& GameMenuGrounds() {
+    static const std::vector<WindowArtGroundLook> grounds = {
+        {"Dialog_Setting_new.spr", kGameMenuW, kGameMenuH, "Game menu"},
+        {"Dialog_Setting_new2.spr", kGameMenuW, kGameMenuH, "Game menu"},
+    };
+    return grounds;
+}
+
+}  // namespace
+
+bool WriteSampleGameMenuArt(const std::filesystem::path& localeRoot) {
+    return WriteWindowArtSet(
+        localeRoot / "Ui" / "Main", GameMenuGrounds(),
+        [](const WindowArtGroundLook& g) { return WindowArtGround(g.w, g.h, g.title); }, GameMenuButtons());
+}
+
+}  // namespace fixture
