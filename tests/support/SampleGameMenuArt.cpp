@@ -10,14 +10,15 @@ namespace {
 
 const std::vector<WindowArtButtonRow>& GameMenuButtons() {
     constexpr int w = kGameMenuButtonW, h = kGameMenuButtonH;
+    constexpr uint32_t stay = kGameMenuButtonRgb, leave = kGameMenuLeaveRgb;
     static const std::vector<WindowArtButtonRow> buttons = {
-        {"btn_Setting_GameSetting.spr", w, h, 0x405070, "Options", false},
-        {"btn_Setting_Help.spr", w, h, 0x405070, "Help", false},
-        {"btn_Setting_KeyConfig.spr", w, h, 0x405070, "Key settings", false},
-        {"btn_Setting_Channelselect.spr", w, h, 0x405070, "Character select", false},
-        {"btn_Setting_GameEnd.spr", w, h, 0x603030, "Quit", false},
+        {"btn_Setting_GameSetting.spr", w, h, stay, "Options", false},
+        {"btn_Setting_Help.spr", w, h, stay, "Help", false},
+        {"btn_Setting_KeyConfig.spr", w, h, stay, "Key settings", false},
+        {"btn_Setting_Channelselect.spr", w, h, stay, "Character select", false},
+        {"btn_Setting_GameEnd.spr", w, h, leave, "Quit", false},
         // The reduced menu's last button, in the place of character select.
-        {"btn_exit_hangchun.spr", w, h, 0x603030, "Leave the map", false},
+        {"btn_exit_hangchun.spr", w, h, leave, "Leave the map", false},
     };
     return buttons;
 }
