@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "media/device/jD3DDevice.h"
 #include "media/text/jFont.h"
 #include "media/text/jFontManager.h"
+#include "platform/CodePage.h"
 #include "support/FixtureDir.h"
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
+#include "support/SampleTables.h"
 #include "support/ScopedCodePage.h"
 #include "support/TestDisplay.h"
 
@@ -156,6 +159,27 @@ TEST(SampleFonts, EveryFontOfTheEditionsLoadsWithItsCodePagesCharacters) {
         EXPECT_GT(font.GetGlyphWidth('W'), font.GetGlyphWidth('i')) << f.path;
         if (f.charset == 129) {
             EXPECT_GT(font.GetGlyphWidth(0xC8FE), font.GetGlyphWidth('i')) << f.path;
+        }
+    }
+}
+
+// A bitmap font draws a code it lacks as the glyph its search lands on, the next code above: a
+// sign outside the Korean font's rows would show as the first syllable in an English text. Every
+// text of the sample's string table, in the Korean edition's code page, keeps to the font's codes.
+TEST(SampleFonts, EveryTextOfTheSampleStringTableHasItsGlyphsInTheKoreanFont) {
+    std::vector<uint16_t> codes = fixture::SampleFontCodes(949);
+    std::sort(codes.begin(), codes.end());
+    for (const auto& [id, text] : fixture::SampleTexts()) {
+        const std::u16string wide = plat::text::ToWideString(plat::text::kCpUtf8, text);
+        const std::string mb = plat::text::ToMbString(949, wide);
+        EXPECT_EQ(plat::text::ToWideString(949, mb), wide) << id << " \"" << text << "\" holds a character code page 949 lacks";
+        for (size_t i = 0; i < mb.size(); ++i) {
+            const auto b = static_cast<uint8_t>(mb[i]);
+            uint16_t code = b;
+            if (plat::text::IsLeadByte(949, b) && i + 1 < mb.size()) code = static_cast<uint16_t>(b << 8 | static_cast<uint8_t>(mb[++i]));
+            if (code < 0x20) continue;  // line breaks and tabs are laid out, not drawn
+            EXPECT_TRUE(std::binary_search(codes.begin(), codes.end(), code))
+                << id << " \"" << text << "\" draws code " << std::hex << code << " the Korean sample font lacks";
         }
     }
 }

@@ -4,7 +4,9 @@
 // ground, draw no placeholder text, and go again with Escape and with their own close button;
 // the album's catalogue tab names its group and its help window is titled. The emote list
 // shows each page's emotes with their pictures, and an emote's word said in the chat shows it
-// over the player. The key settings of the Settings menu come up titled over the drawn
+// over the player. The game menu that Escape brings up on an empty screen: titled, its buttons
+// captioned, gone again with Escape and with its close button, and its help button answering
+// with the help box. The key settings of the Settings menu come up titled over the drawn
 // keyboard; Escape and their close button ask first, and the question's OK keeps what was
 // changed in the key file. And the world map of the world-map key (W): the sample fields'
 // picture with its maps named, gone again with Escape and with the key once more.
@@ -20,6 +22,8 @@
 #include "support/MapLight.h"
 #include "support/SampleAlbumArt.h"
 #include "support/SampleEmotes.h"
+#include "support/SampleGameMenuArt.h"
+#include "support/SampleInterfaceSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleKeyConfigArt.h"
 #include "support/SampleScenery.h"
@@ -108,6 +112,33 @@ std::string KeysScriptMenuWindowsRun() {
     return s;
 }
 
+// The game menu, centred on the 1024 x 768 screen and raised by 50; a mark in its title band
+// left of the title, and what the world shows there while the menu is not up.
+constexpr int kGameMenuLeft = 1024 / 2 - fixture::kGameMenuW / 2, kGameMenuTop = 768 / 2 - fixture::kGameMenuH / 2 - 50;
+constexpr int kGameMenuMarkX = kGameMenuLeft + 50, kGameMenuMarkY = kGameMenuTop + 12;
+constexpr uint32_t kGameMenuWorldRgb = 0x315584;
+// The help box's text as its box draws it: the full stop falls on a line of its own.
+constexpr const char* kGameMenuHelpText = "This is not available yet";
+
+// The centre of the menu's button `row` (0 the top one).
+int GameMenuButtonX() { return kGameMenuLeft + fixture::kGameMenuButtonX + fixture::kGameMenuButtonW / 2; }
+int GameMenuButtonY(int row) {
+    return kGameMenuTop + fixture::kGameMenuButtonY + row * fixture::kGameMenuButtonStep + fixture::kGameMenuButtonH / 2;
+}
+
+std::string GameMenuScript() {
+    const std::string esc = "+10 hold 27 1\n+100ms release 27 1\n";
+    const std::string up = fixture::PixelTrigger(kGameMenuMarkX, kGameMenuMarkY, kMenuWindowsBandRgb),
+                      gone = fixture::PixelTrigger(kGameMenuMarkX, kGameMenuMarkY, kGameMenuWorldRgb);
+    const std::string close = std::to_string(kGameMenuLeft + fixture::kGameMenuW - 30 + fixture::kCloseButtonSide / 2) + " " +
+                              std::to_string(kGameMenuTop + 7 + fixture::kCloseButtonSide / 2);
+    const std::string help = std::to_string(GameMenuButtonX()) + " " + std::to_string(GameMenuButtonY(1));
+    std::string s = esc + up + "move 1 1\n+2 dump game_menu\n" + esc + gone + "dump game_menu_escaped\n";
+    s += esc + up + "move " + close + "\n+10 click " + close + "\n" + gone + "move 1 1\n+2 dump game_menu_closed\n";
+    s += esc + up + "move " + help + "\n+10 click " + help + "\ndrawn \"" + kGameMenuHelpText + "\" dump game_menu_help\n";
+    return s;
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
@@ -120,9 +151,9 @@ std::string MenuWindowsScript() {
         s += fixture::MenuEntryScript(m.menuX, m.row) + up + "move " + at + "\n+10 click " + at + "\n" + gone + "move 1 1\n";
         s += "+2 dump " + name + "_closed\n";
     }
-    // The world map, then the key settings (they end with every key of the keyboard deleted, W
-    // among them), and the titles and emotes last: the chat line an emote is said in keeps the
-    // keys once it is open.
+    // The world map, the game menu (its help box closed again with Escape), then the key settings
+    // (they end with every key of the keyboard deleted, W among them), and the titles and emotes
+    // last: the chat line an emote is said in keeps the keys once it is open.
     std::string t;
     // The titles the local field server sent on entry: the wanderer's chosen, its wear button
     // shows; worn, the take-off button shows instead.
@@ -137,7 +168,8 @@ std::string MenuWindowsScript() {
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
     t += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
-    return s + WorldMapScriptMenuWindowsRun() + KeysScriptMenuWindowsRun() + t + "+10 dump last\n";
+    const std::string helpGone = "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kGameMenuHelpText) + "\" move 1 1\n";
+    return s + WorldMapScriptMenuWindowsRun() + GameMenuScript() + helpGone + KeysScriptMenuWindowsRun() + t + "+10 dump last\n";
 }
 
 int BandPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, const MenuWindow& m) {
@@ -224,6 +256,43 @@ void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, con
     for (const std::string& t : fixture::PlaceholderTexts(texts)) ADD_FAILURE() << dump << " draws \"" << t << "\"";
 }
 
+// Escape on an empty screen brings up the titled game menu, and it goes both ways.
+void CheckGameMenuMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
+    plat::image::Bitmap open, escaped, closed;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "game_menu.png", open));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "game_menu_escaped.png", escaped));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "game_menu_closed.png", closed));
+    const auto band = [](const plat::image::Bitmap& bmp) {
+        return fixture::CountNearRgb(bmp, kGameMenuLeft + 8, kGameMenuTop + 4, kGameMenuLeft + 120, kGameMenuTop + 20,
+                                     kMenuWindowsBandRgb);
+    };
+    const auto title = [](const plat::image::Bitmap& bmp) {
+        return fixture::CountNearRgb(bmp, kGameMenuLeft, kGameMenuTop, kGameMenuLeft + fixture::kGameMenuW - 34,
+                                     kGameMenuTop + 24, fixture::kWindowTitleRgb);
+    };
+    const int bandArea = 112 * 16;
+    EXPECT_GT(band(open), bandArea * 3 / 4) << "the menu opens on its ground";
+    EXPECT_GT(title(open), 20) << "its title is in its band";
+    // Options, help, key settings, character select and quit, each with its white caption.
+    for (int row = 0; row < 5; ++row) {
+        const int x0 = kGameMenuLeft + fixture::kGameMenuButtonX, y0 = GameMenuButtonY(row) - fixture::kGameMenuButtonH / 2;
+        EXPECT_GT(fixture::CountNearRgb(open, x0 + 2, y0 + 2, x0 + fixture::kGameMenuButtonW - 2,
+                                        y0 + fixture::kGameMenuButtonH - 2, 0xFFFFFF),
+                  5)
+            << "button " << row << " has its caption";
+    }
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "game_menu")))
+        ADD_FAILURE() << "the game menu draws \"" << t << "\"";
+    EXPECT_LT(band(escaped), bandArea / 4) << "Escape closes it";
+    EXPECT_EQ(title(escaped), 0) << "Escape closes it";
+    EXPECT_LT(band(closed), bandArea / 4) << "its close button closes it";
+    EXPECT_EQ(title(closed), 0) << "its close button closes it";
+    const std::vector<std::string> help = fixture::DrawnTexts(run.dumps, "game_menu_help");
+    std::string shown;
+    for (const std::string& t : help) shown += " \"" + t + "\"";
+    EXPECT_NE(std::find(help.begin(), help.end(), kGameMenuHelpText), help.end()) << "help answers with its box; drawn:" << shown;
+}
+
 TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClosesBothWays) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplemenuwindows", MenuWindowsScript(), &run));
@@ -300,6 +369,7 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const uint32_t smile = fixture::SampleEmotePages()[0][0].rgb;
     EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
     EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, 500, 620, 640).pixels, 100) << "the emote over the player";
+    CheckGameMenuMenuWindowsRun(run);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "support/SampleMenuWindowArt.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleKeyConfigArt.h"
+#include "support/SampleGameMenuArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/FixtureDir.h"
@@ -58,6 +59,7 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleAlbumArt(root, root / "zKorea")) return false;
     if (!WriteSampleWorldMapArt(root / "zKorea")) return false;
     if (!WriteSampleKeyConfigArt(root / "zKorea")) return false;
+    if (!WriteSampleGameMenuArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
     // The board game's practice table plays its own music while its window is open.
     if (!WriteSampleVLKeeperMusic(root)) return false;

@@ -26,8 +26,10 @@
 #include "objects/jObject.h"
 #include "platform/MessageBox.h"
 #include "core/AccountGrade.h"
+#include "support/SampleGameMenuArt.h"
 #include "support/SampleGuiSprites.h"
 #include "support/SampleInterfaceSprites.h"
+#include "support/SampleWindowArt.h"
 #include "support/SolidSprite.h"
 
 namespace {
@@ -282,13 +284,22 @@ TEST_F(CommonUITest, TheGameMenuIsDrawnIntoTheBackBuffer) {
         d->SetVisible(false);
     g_GameMenuDialog.SetVisible(true);
     RenderFrame();
-    const uint16_t back = fixture::Rgb565(fixture::kGameMenuRgb);
-    EXPECT_EQ(Px(312, 184), back) << "top-left corner";
-    EXPECT_EQ(Px(711, 483), back) << "bottom-right corner";
+    // The sample's titled ground: its edge at the corners, its fill inside.
+    const fixture::WindowArtPixels ground = fixture::WindowArtGround(fixture::kGameMenuW, fixture::kGameMenuH, "");
+    const auto at = [&](int x, int y) { return fixture::Rgb565(ground[static_cast<size_t>(y) * fixture::kGameMenuW + x]); };
+    // The edge's colour loses its low bits in the sprite's stored form: a step of each channel.
+    const auto near = [](uint16_t a, uint16_t b) {
+        const auto step = [](int x, int y) { return x - y <= 1 && y - x <= 1; };
+        return step(a >> 11, b >> 11) && step((a >> 5) & 63, (b >> 5) & 63) && step(a & 31, b & 31);
+    };
+    EXPECT_PRED2(near, Px(312, 184), at(0, 0)) << "top-left corner";
+    EXPECT_PRED2(near, Px(711, 483), at(fixture::kGameMenuW - 1, fixture::kGameMenuH - 1)) << "bottom-right corner";
     EXPECT_EQ(Px(311, 184), 0) << "left of the menu";
     EXPECT_EQ(Px(712, 483), 0) << "right of the menu";
-    EXPECT_EQ(Px(312 + 200, 184 + 250), back);
-    EXPECT_EQ(Px(312 + 28 + 4, 184 + 39 + 4), fixture::Rgb565(fixture::InterfaceSpriteLook("btn_Setting_GameSetting.spr").rgb))
+    EXPECT_EQ(Px(312 + 200, 184 + 250), at(200, 250));
+    const fixture::WindowArtPixels button = fixture::WindowArtButtonLook(
+        fixture::kGameMenuButtonW, fixture::kGameMenuButtonH, fixture::kGameMenuButtonRgb, "Options", 0);
+    EXPECT_EQ(Px(312 + 28 + 4, 184 + 39 + 4), fixture::Rgb565(button[static_cast<size_t>(4) * fixture::kGameMenuButtonW + 4]))
         << "button 17025 in its normal frame";
 }
 
