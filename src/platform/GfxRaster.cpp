@@ -1,5 +1,6 @@
 #include "platform/GfxRaster.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <type_traits>
