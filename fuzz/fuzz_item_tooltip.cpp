@@ -133,13 +133,28 @@ void AppendAnyRecord(vdfuzz::Bytes& in, CGrowArray<R>& to, int32_t id) {
     to.Append(r);
 }
 
+// The shop's package-list rows an input wrote, as they were before it: put back when the next
+// input starts (building all of the shop's lists again took a tenth of each input).
+struct ShopRowsWritten {
+    int subTab = 0;
+    int rows = 0;  // list rows 0 to rows - 1, and the package of row rows - 1
+    _CASHSHOP_ITEM list[8];
+    _CASHSHOP_PACKAGE package;
+};
+ShopRowsWritten g_shopRowsWritten;
+
 // What an earlier input left in the pet records and the shop's package lists is cleared, so
 // every input starts from the same tables.
 bool g_bFamilyRecordsLoaded = false;
 void ClearFamilyRecords() {
     if (!g_bFamilyRecordsLoaded) return;
     fixture::LoadPetRows({});
-    if (CashShop* shop = GetCashShop()) shop->m_Lists.Build();
+    ShopRowsWritten& w = g_shopRowsWritten;
+    if (CashShop* shop = GetCashShop(); shop && w.rows > 0) {
+        std::memcpy(shop->m_Lists.List(w.subTab), w.list, sizeof w.list[0] * w.rows);
+        std::memcpy(&shop->m_Lists.Packages(w.subTab)[w.rows - 1], &w.package, sizeof w.package);
+    }
+    w.rows = 0;
     g_bFamilyRecordsLoaded = false;
 }
 
@@ -170,6 +185,10 @@ void LoadFamilyRecord(vdfuzz::Bytes& in, fixture::ItemFileWriter& w, int32_t id)
     }
     if (CashShop* shop = GetCashShop()) {
         const int subTab = 1152 + in.Byte() % 5, row = in.Byte() % 8;
+        ShopRowsWritten& kept = g_shopRowsWritten;
+        kept.subTab = subTab, kept.rows = row + 1;
+        std::memcpy(kept.list, shop->m_Lists.List(subTab), sizeof kept.list[0] * kept.rows);
+        std::memcpy(&kept.package, &shop->m_Lists.Packages(subTab)[row], sizeof kept.package);
         for (int r = 0; r <= row; ++r) shop->m_Lists.List(subTab)[r].nItemID = 9610001;
         _CASHSHOP_PACKAGE& p = shop->m_Lists.Packages(subTab)[row];
         p.wCount = in.U16() % 9;

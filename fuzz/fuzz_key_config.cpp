@@ -43,6 +43,18 @@ void CheckPages(const CKeyConfig& kc) {
         CheckList(m.PadGroup(g), CKeyConfig::kPadGroupSize[g], CKeyConfig::kPadGroupFirst[g], CKeyConfig::kPadGroupSize[g]);
 }
 
+// A cap is a drawn key or -1, and only a key action has one.
+void CheckCap(const CKeyConfig& kc, int action) {
+    const int cap = kc.FindKeyCap(action);
+    Check(cap == -1 || (cap >= 0 && cap < CKeyConfig::kKeyboardSlots));
+    Check(cap == -1 || CKeyConfig::IsKeyAction(action));
+}
+
+// Every action the window knows and a few past both ends.
+void CheckCaps(const CKeyConfig& kc) {
+    for (int a = -3; a < 80; ++a) CheckCap(kc, a);
+}
+
 struct World {
     fixture::ScopedCwd cwd{"fuzzkeys"};
     World() {
@@ -91,13 +103,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         }
-        for (int a = -3; a < 80; ++a) {
-            const int cap = kc.FindKeyCap(a);
-            Check(cap == -1 || (cap >= 0 && cap < CKeyConfig::kKeyboardSlots));
-            Check(cap == -1 || CKeyConfig::IsKeyAction(a));
-        }
+        // The actions the operation named; every action once the operations are done (all 83
+        // after every operation took two thirds of each input).
+        CheckCap(kc, value);
+        CheckCap(kc, static_cast<int8_t>(op));
     }
     kc.Apply();
+    CheckCaps(kc);
     for (int i = 0; i < CKeyConfig::kKeyboardSlots; ++i) {
         const int32_t a = layer.m_anActionMap[CKeyConfig::kKeyScanCode[i]];
         Check(a == -1 || CKeyConfig::IsKeyAction(a));

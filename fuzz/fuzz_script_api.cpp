@@ -17,7 +17,10 @@ extern "C" {
 #include "game/LuaDispatcher.h"
 #include "game/MyInfoState.h"
 #include "game/ScriptEngine.h"
+#include "media/device/jSprite.h"
 #include "support/NpcDialogSetUp.h"
+#include "support/SolidSprite.h"
+#include "ui/DialogBuild.h"
 #include "ui/NpcDialog.h"
 
 namespace {
@@ -129,6 +132,18 @@ void TypedCall(lua_State* L, vdfuzz::Bytes& in) {
     }
     if (lua_gettop(L) != 0) __builtin_trap();
 }
+
+// The NPC dialog's background, filled once as the set-up would: the dialog is built and taken
+// down for every input, and the set-up's own fill and clear of this 450 x 340 sprite took a
+// sixth of each input. A background present is kept by both.
+void KeepNpcBackground() {
+    static const bool filled = [] {
+        jSprite* background = DialogSprite(u"Dialog_NPCSay.spr");
+        return background && SpriteFrameW(background) == 0 &&
+               fixture::FillSolidSprite(*background, {{fixture::kNpcDialogW, fixture::kNpcDialogH, 0x000000}});
+    }();
+    (void)filled;
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -137,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int id : {0, 1, 2}) g_MyInfoState.m_QuestData[id].meetNpc = {id};
     lua_State* L = OpenScriptState();
     if (!L) return 0;
+    KeepNpcBackground();
     fixture::BuildNpcDialog();
     // Every fresh state registers the same functions: listed and sorted once, which took a third
     // of each input.

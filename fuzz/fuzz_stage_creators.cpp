@@ -4,9 +4,11 @@
 // effects in any order with the switches (hidden effects, theme, grade, local player) changing
 // between them. Nothing may read out of a pool or a table, or crash, whatever the values.
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "FuzzBytes.h"
+#include "FuzzPools.h"
 #include "core/AccountGrade.h"
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
@@ -36,6 +38,8 @@ struct World {
     packfix::ScopedPacks packs;
     CParticleManager particles;
     fixture::EffectArt art = fixture::UniformEffectArt({3, 2}, 2, 16);
+    // The slots this input placed in the pools.
+    std::set<const jObject*> placed;
     World() {
         map.SetBounds(RECT{0, 0, 3000, 2000});
         project.m_pMap = &map;
@@ -51,6 +55,18 @@ struct World {
         a.effects.resize(1);
         const auto bytes = fixture::SkillDataFile({a, b});
         g_M000011Tbl.LoadBytes(bytes.data(), bytes.size());
+        // Every slot starts from a reset, as those an input used leave it.
+        ResetPools(true);
+    }
+    // The creators' lookups walk these pools, so their ResetAll reset every slot: the 250
+    // players' resets alone took over half of each input. Only the slots this input placed,
+    // and those left in use or with a kind, can have changed.
+    void ResetPools(bool all = false) {
+        vdfuzz::ResetTouched(project.m_Pets, placed, all);
+        vdfuzz::ResetTouched(project.m_Seances, placed, all);
+        vdfuzz::ResetTouched(project.m_Monsters, placed, all);
+        vdfuzz::ResetTouched(project.m_Players, placed, all);
+        placed.clear();
     }
     ~World() { project.m_pMap = nullptr; }
 };
@@ -84,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Monsters, pets, Seances and players: up to eight of each, any id, kind, level and action.
     for (int n = in.Byte() % 9; n > 0; --n) {
         jObject_Monster* m = w.project.GetMonster(in.Byte() % jProject::kMonsters);
+        w.placed.insert(m);
         m->m_bActive = in.Byte() & 1;
         m->m_nServerId = static_cast<int16_t>(in.U16());
         m->SetPos(Coord(in), Coord(in));
@@ -92,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int n = in.Byte() % 9; n > 0; --n) {
         jObject_PET* p = w.project.m_Pets.Get(in.Byte() % jProject::kPets);
+        w.placed.insert(p);
         fixture::Dress(*p, w.art);
         p->m_bActive = in.Byte() & 1;
         p->m_pOwner = in.Byte() & 1 ? &w.owners[in.Byte() % 4] : nullptr;
@@ -102,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int n = in.Byte() % 9; n > 0; --n) {
         jObject_Seance* e = w.project.m_Seances.Get(in.Byte() % jProject::kSeances);
+        w.placed.insert(e);
         fixture::Dress(*e, w.art);
         e->m_bActive = in.Byte() & 1;
         e->m_pOwner = in.Byte() & 1 ? &w.owners[in.Byte() % 4] : nullptr;
@@ -111,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (int n = in.Byte() % 9; n > 0; --n) {
         jObject_Player* p = w.project.GetPlayer(in.Byte() % jProject::kPlayers);
+        w.placed.insert(p);
         p->m_bActive = in.Byte() & 1;
         p->m_nServerId = 40 + in.Byte() % 6;
         p->m_nSideId = static_cast<int8_t>(in.Byte());
@@ -156,10 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     w.particles.Clear();
     w.project.m_Effects.ResetAll();
-    w.project.m_Pets.ResetAll();
-    w.project.m_Seances.ResetAll();
-    w.project.m_Monsters.ResetAll();
-    w.project.m_Players.ResetAll();
+    w.ResetPools();
     g_bEffectHide = false;
     g_nTheme = 0;
     g_nAccountGrade = 0;

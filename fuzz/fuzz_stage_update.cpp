@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FuzzBytes.h"
+#include "FuzzPools.h"
 #include "core/MapNumbers.h"
 #include "core/SceneState.h"
 #include "core/MousePosition.h"
@@ -48,23 +49,17 @@ struct World {
         // Every slot starts from a reset, as those an input used leave it.
         ResetPools(true);
     }
-    // The stage walks the pools, so each counts every slot as changed and its ResetAll resets
-    // them all: over half of each input went to resetting thousands of slots no input touched.
-    // Only the slots this input placed, and those the steps left in use or with a kind (what
-    // the stage itself spawned), can have changed.
-    template <class Pool>
-    void ResetTouched(Pool& pool, bool all) {
-        for (auto& o : pool)
-            if (all || o.m_bActive || o.m_nKind != 0 || placed.count(&o)) o.Reset();
-    }
+    // Only the slots this input placed, and those the steps left in use or with a kind: over
+    // half of each input went to resetting thousands of slots no input touched.
     void ResetPools(bool all = false) {
         jProject& pj = *project;
-        ResetTouched(pj.m_Seances, all), ResetTouched(pj.m_Pets, all), ResetTouched(pj.m_Shadows, all);
-        ResetTouched(pj.m_Items, all), ResetTouched(pj.m_NPCs, all), ResetTouched(pj.m_EquipNPCs, all);
-        ResetTouched(pj.m_ShopNPCs, all), ResetTouched(pj.m_Monsters, all), ResetTouched(pj.m_ObjectPool1, all);
-        ResetTouched(pj.m_ObjectPool2, all), ResetTouched(pj.m_ObjectPool3, all), ResetTouched(pj.m_ObjectPool4, all);
-        ResetTouched(pj.m_ObjectPool5, all), ResetTouched(pj.m_ObjectPool6, all), ResetTouched(pj.m_ObjectPool7, all);
-        ResetTouched(pj.m_ObjectPool8, all);
+        const auto ResetTouched = [this, all](auto& pool) { vdfuzz::ResetTouched(pool, placed, all); };
+        ResetTouched(pj.m_Seances), ResetTouched(pj.m_Pets), ResetTouched(pj.m_Shadows);
+        ResetTouched(pj.m_Items), ResetTouched(pj.m_NPCs), ResetTouched(pj.m_EquipNPCs);
+        ResetTouched(pj.m_ShopNPCs), ResetTouched(pj.m_Monsters), ResetTouched(pj.m_ObjectPool1);
+        ResetTouched(pj.m_ObjectPool2), ResetTouched(pj.m_ObjectPool3), ResetTouched(pj.m_ObjectPool4);
+        ResetTouched(pj.m_ObjectPool5), ResetTouched(pj.m_ObjectPool6), ResetTouched(pj.m_ObjectPool7);
+        ResetTouched(pj.m_ObjectPool8);
         placed.clear();
     }
     ~World() { project->m_pMap = nullptr; }
