@@ -70,28 +70,16 @@ public:
     }
     // Appends n elements for the caller to fill where they lie, growing as n appends would:
     // the first of them, or null (nothing appended) for n <= 0 or a capacity past the count's
-    // range. Each is T().
+    // range. Each is T(); a plain record's slots are cleared here, in one pass over the n of
+    // them, and the room past them is left unwritten.
     T* AppendSlots(int32_t n) {
-        T* first = AppendUnmadeSlots(n);
-        if constexpr (kRawStorage)
-            if (first) ValueInit(first, static_cast<size_t>(n));
-        return first;
-    }
-    // As AppendSlots, but a plain record's slots are left as the storage holds them, for a
-    // loader that makes each one (MakeSlot) right before it fills it: its bytes are then
-    // written while they are in the cache, not cleared in one pass over the whole array and
-    // fetched again. Any other type's slots are T() as in AppendSlots.
-    T* AppendUnmadeSlots(int32_t n) {
         if (n <= 0) return nullptr;
         ReserveForAppends(n);
         if (int64_t{m_nCapacity} < int64_t{m_nCount} + n) return nullptr;
         T* first = m_pData.get() + m_nCount;
+        if constexpr (kRawStorage) ValueInit(first, static_cast<size_t>(n));
         m_nCount += n;
         return first;
-    }
-    // Makes a slot of AppendUnmadeSlots T(), byte for byte the slot AppendSlots hands out.
-    static void MakeSlot(T* slot) {
-        if constexpr (kRawStorage) ValueInit(slot, 1);
     }
     // Makes the array hold at least n elements; new ones are default-constructed.
     void Resize(int32_t n) {
@@ -122,7 +110,7 @@ public:
 private:
     // Plain records (copied byte for byte, nothing to destroy) live in raw storage whose room
     // past the count is left unwritten: a slot is made T() only when it joins the array, so
-    // a loaded array's room (up to a third of it after the doublings) is never cleared or
+    // a loaded array's room (up to half of it after the doublings) is never cleared or
     // faulted in, and a run of slots whose value-initialised element is all zero bytes is
     // cleared in one pass instead of element by element. Any other type is a new[] array.
     static constexpr bool kRawStorage = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&

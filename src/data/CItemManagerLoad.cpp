@@ -65,28 +65,18 @@ bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& i
                 ok = false;
                 return;
             }
-            // The slots are not cleared ahead: a whole record's fields are read into one staged
-            // record, value-initialised once, whose every byte but its padding (zero, never
-            // written) a whole read writes, and the slot is written once, by a copy of it. A
-            // cut record is read into its slot made T(), with zeros past the bytes that are
-            // there.
-            R* slot = arr.AppendUnmadeSlots(count);
+            // Each record is read where it will lie: every field of it is written, a cut one
+            // with zeros past the bytes that are there, so no record is built twice.
+            R* slot = arr.AppendSlots(count);
             if (!slot) {
                 why = {CItemManagerLoadRefusal::kHeld, 0, section + 1, count};
                 ok = false;
                 return;
             }
-            static_assert(std::is_trivially_copyable_v<R>, "a record is copied byte for byte");
-            R staged{};
             for (int32_t i = 0; i < count; ++i, ++slot) {
                 r = in.Next(recSize);
-                if (r.Remaining() >= recSize) {
-                    ReadWholeRecord(r.Cursor(), staged);
-                    std::memcpy(static_cast<void*>(slot), &staged, sizeof(R));
-                } else {
-                    std::remove_cvref_t<decltype(arr)>::MakeSlot(slot);
-                    ReadRecord(r, *slot);
-                }
+                if (r.Remaining() >= recSize) ReadWholeRecord(r.Cursor(), *slot);
+                else ReadRecord(r, *slot);
             }
         });
         if (!ok) return false;

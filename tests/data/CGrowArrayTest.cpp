@@ -96,9 +96,9 @@ struct GrowArraySetRecord {
     double value = 0.5;
 };
 
-// Every slot that joins a grown array, by AppendSlots, Append, Resize or a made slot of
-// AppendUnmadeSlots, is byte for byte an element of new T[n](); growing again keeps the
-// elements and their bytes. The room past the count is no element and is not looked at.
+// Every slot that joins a grown array, by AppendSlots, Append or Resize, is byte for byte an
+// element of new T[n](); growing again keeps the elements and their bytes. The room past the
+// count is no element and is not looked at.
 template <class T>
 void ExpectGrownSlotsAreValueInitialised() {
     for (const int capacity : {1, 2, 3, 7, 64, 100, 5000}) {
@@ -120,9 +120,7 @@ void ExpectGrownSlotsAreValueInitialised() {
         // The room the growth made joins as new elements, whichever way it joins.
         a.Append(T());
         a.Resize(capacity + 3);
-        T* made = a.AppendUnmadeSlots(capacity - 3 > 0 ? capacity - 3 : 1);
-        ASSERT_NE(made, nullptr);
-        for (T* p = made; p != a.end(); ++p) CGrowArray<T>::MakeSlot(p);
+        ASSERT_NE(a.AppendSlots(capacity > 3 ? capacity - 3 : 1), nullptr);
         for (int i = capacity; i < a.GetCount(); ++i)
             ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << "joined slot " << i;
         // A copy holds the same bytes.
