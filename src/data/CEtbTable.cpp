@@ -203,7 +203,14 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
     m_Cells.assign(static_cast<size_t>(cellCount), EtbCell{});
     // The column types side by side, not a column definition apart each.
     std::vector<int32_t> types(static_cast<size_t>(columns));
-    for (size_t c = 0; c < types.size(); ++c) types[c] = m_Columns[c].type;
+    size_t textColumns = 0;
+    for (size_t c = 0; c < types.size(); ++c) {
+        types[c] = m_Columns[c].type;
+        textColumns += types[c] == 2;
+    }
+    // Every text cell is kept: the store is made once at their count, not grown by doublings
+    // that move every text so far.
+    m_Texts.reserve(static_cast<size_t>(rowLines) * textColumns);
     size_t pos = 0;
     for (uint64_t rl = 0; rl < rowLines && r.Ok() && !bad; ++rl) {
         for (int c = 0; c < columns; ++c, ++pos) {
