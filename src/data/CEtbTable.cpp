@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <memory>
 
 #include "platform/ByteReader.h"
 #include "data/DataFileKeys.h"
@@ -117,8 +118,10 @@ bool CEtbTable::LoadFromMemory(const uint8_t* data, size_t size) {
     const auto& keyB = DataFileKeys().etbKeyB;
     g_FileCipher.SetKeyB(keyB[0], keyB[1]);
     g_FileCipher.SetKeyA(key0, key1);
-    std::vector<uint8_t> block(blockSize);
-    const int streamSize = g_FileCipher.DecryptWithCrc(static_cast<int>(blockSize), r.Cursor(), block.data());
+    // Neither buffer is cleared first: the keystream writes every byte of the block, and the
+    // body is parsed only when the stream filled all of it.
+    auto block = std::make_unique_for_overwrite<uint8_t[]>(blockSize);
+    const int streamSize = g_FileCipher.DecryptWithCrc(static_cast<int>(blockSize), r.Cursor(), block.get());
     if (streamSize < 0) {
         DataLog("etb: check word does not match, refused");
         return false;
@@ -127,15 +130,15 @@ bool CEtbTable::LoadFromMemory(const uint8_t* data, size_t size) {
         DataLog("etb: unpacked size %u impossible for a %d-byte stream, refused", unpacked, streamSize);
         return false;
     }
-    std::vector<uint8_t> body(unpacked);
+    const auto body = std::make_unique_for_overwrite<uint8_t[]>(unpacked);
     // The check word is not part of the stream: only the stream itself is decompressed.
-    const size_t produced = unpacked == 0 ? 0 : LzfDecompress(block.data(), static_cast<size_t>(streamSize), body.data(), body.size());
+    const size_t produced = unpacked == 0 ? 0 : LzfDecompress(block.get(), static_cast<size_t>(streamSize), body.get(), unpacked);
     if (produced != unpacked) {
         DataLog("etb: packed stream damaged (%zu of %u bytes), refused", produced, unpacked);
         return false;
     }
-    block.clear();
-    if (Parse(body.data(), body.size())) return true;
+    block.reset();
+    if (Parse(body.get(), unpacked)) return true;
     Reset();
     return false;
 }
@@ -200,7 +203,14 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
     m_Cells.assign(static_cast<size_t>(cellCount), EtbCell{});
     // The column types side by side, not a column definition apart each.
     std::vector<int32_t> types(static_cast<size_t>(columns));
-    for (size_t c = 0; c < types.size(); ++c) types[c] = m_Columns[c].type;
+    size_t textColumns = 0;
+    for (size_t c = 0; c < types.size(); ++c) {
+        types[c] = m_Columns[c].type;
+        textColumns += types[c] == 2;
+    }
+    // Every text cell is kept: the store is made once at their count, not grown by doublings
+    // that move every text so far.
+    m_Texts.reserve(static_cast<size_t>(rowLines) * textColumns);
     size_t pos = 0;
     for (uint64_t rl = 0; rl < rowLines && r.Ok() && !bad; ++rl) {
         for (int c = 0; c < columns; ++c, ++pos) {

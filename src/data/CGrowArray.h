@@ -19,7 +19,9 @@ public:
             Clear();
             if (o.m_nCount > 0) {
                 Grow(o.m_nCount);
-                for (int32_t i = 0; i < o.m_nCount; ++i) m_pData[i] = o.m_pData[i];
+                if constexpr (kRawStorage) std::memcpy(static_cast<void*>(m_pData.get()), o.m_pData.get(), Bytes(o.m_nCount));
+                else
+                    for (int32_t i = 0; i < o.m_nCount; ++i) m_pData[i] = o.m_pData[i];
                 m_nCount = o.m_nCount;
             }
         }
@@ -37,17 +39,23 @@ public:
         if (newCapacity < 0) newCapacity = 0;
         Storage data(newCapacity > 0 ? NewElements(static_cast<size_t>(newCapacity)) : nullptr);
         const int32_t keep = m_nCount < newCapacity ? m_nCount : newCapacity;
-        for (int32_t i = 0; i < keep; ++i) data[i] = std::move(m_pData[i]);
+        if constexpr (kRawStorage) {
+            if (keep > 0) std::memcpy(static_cast<void*>(data.get()), m_pData.get(), Bytes(keep));
+        } else {
+            for (int32_t i = 0; i < keep; ++i) data[i] = std::move(m_pData[i]);
+        }
         m_pData = std::move(data);
         m_nCapacity = newCapacity;
         m_nCount = keep;
     }
     void Append(const T& v) {
         if (m_nCapacity < m_nCount + 1) Grow(2 * m_nCount + 1);
+        if constexpr (kRawStorage) ValueInit(m_pData.get() + m_nCount, 1);
         m_pData[m_nCount++] = v;
     }
     void Append(T&& v) {
         if (m_nCapacity < m_nCount + 1) Grow(2 * m_nCount + 1);
+        if constexpr (kRawStorage) ValueInit(m_pData.get() + m_nCount, 1);
         m_pData[m_nCount++] = std::move(v);
     }
     // Grows at once to the capacity that n more appends would leave it with, through the same
@@ -62,20 +70,25 @@ public:
     }
     // Appends n elements for the caller to fill where they lie, growing as n appends would:
     // the first of them, or null (nothing appended) for n <= 0 or a capacity past the count's
-    // range. Each holds what its slot held, which for a slot past the count is T() (Grow
-    // value-initialises every slot and nothing writes past the count).
+    // range. Each is T(); a plain record's slots are cleared here, in one pass over the n of
+    // them, and the room past them is left unwritten.
     T* AppendSlots(int32_t n) {
         if (n <= 0) return nullptr;
         ReserveForAppends(n);
         if (int64_t{m_nCapacity} < int64_t{m_nCount} + n) return nullptr;
         T* first = m_pData.get() + m_nCount;
+        if constexpr (kRawStorage) ValueInit(first, static_cast<size_t>(n));
         m_nCount += n;
         return first;
     }
     // Makes the array hold at least n elements; new ones are default-constructed.
     void Resize(int32_t n) {
         if (n > m_nCapacity) Grow(n);
-        for (int32_t i = m_nCount; i < n; ++i) m_pData[i] = T();
+        if constexpr (kRawStorage) {
+            if (n > m_nCount) ValueInit(m_pData.get() + m_nCount, static_cast<size_t>(n - m_nCount));
+        } else {
+            for (int32_t i = m_nCount; i < n; ++i) m_pData[i] = T();
+        }
         if (n > m_nCount) m_nCount = n;
     }
     void Clear() {
@@ -95,9 +108,11 @@ public:
     const T* end() const { return m_pData.get() + m_nCount; }
 
 private:
-    // Plain records (copied byte for byte, nothing to destroy) live in raw storage, so that a
-    // large array whose value-initialised element is all zero bytes is cleared in one pass
-    // instead of element by element; any other type is a new[] array.
+    // Plain records (copied byte for byte, nothing to destroy) live in raw storage whose room
+    // past the count is left unwritten: a slot is made T() only when it joins the array, so
+    // a loaded array's room (up to half of it after the doublings) is never cleared or
+    // faulted in, and a run of slots whose value-initialised element is all zero bytes is
+    // cleared in one pass instead of element by element. Any other type is a new[] array.
     static constexpr bool kRawStorage = std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T> &&
                                         alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__;
     struct Release {
@@ -119,18 +134,17 @@ private:
         }();
         return zero;
     }
-    // n value-initialised elements.
+    static size_t Bytes(int32_t n) { return static_cast<size_t>(n) * sizeof(T); }
+    // Makes n raw slots T().
+    static void ValueInit(T* first, size_t n) {
+        if (ValueIsZeroBytes()) std::memset(static_cast<void*>(first), 0, n * sizeof(T));
+        else
+            for (size_t i = 0; i < n; ++i) ::new (static_cast<void*>(first + i)) T();
+    }
+    // Room for n elements: raw for plain records, value-initialised elements for any other.
     static T* NewElements(size_t n) {
-        if constexpr (kRawStorage) {
-            void* raw = ::operator new(n * sizeof(T));
-            T* data = static_cast<T*>(raw);
-            if (ValueIsZeroBytes()) std::memset(raw, 0, n * sizeof(T));
-            else
-                for (size_t i = 0; i < n; ++i) ::new (static_cast<void*>(data + i)) T();
-            return data;
-        } else {
-            return new T[n]();
-        }
+        if constexpr (kRawStorage) return static_cast<T*>(::operator new(n * sizeof(T)));
+        else return new T[n]();
     }
 
     Storage m_pData;

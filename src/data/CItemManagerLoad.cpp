@@ -164,6 +164,9 @@ bool CItemManager::LoadPets(const char16_t* path) {
     static const char16_t* const kGroupCols[9] = {u"M", u"N", u"O", u"P", u"Q", u"R", u"S", u"T", u"U"};
     int colGroup[9];
     for (int m = 0; m < 9; ++m) colGroup[m] = t.ColumnOf(kGroupCols[m]);
+    // One growth to the capacity the appends reach, not a doubling and a move of every record
+    // so far each time.
+    m_PetItems.ReserveForAppends(t.GetRowCount());
     for (int row = 0; row < t.GetRowCount(); ++row) {
         PetItemRec rec;
         rec.id = t.GetIntAt(row, 0, colA);

@@ -39,11 +39,17 @@ bool M000011ReadRecords(Source& in, CGrowArray<SkillDataRec>& records, M000011Re
         why = {M000011Refusal::kRecords, 0, count};
         return false;
     }
-    records.ReserveForAppends(count);
+    // Each record is read where it will lie (a T() slot), not built aside and moved in: a
+    // refused or failed file drops the whole array, so the slots not reached are never kept.
+    SkillDataRec* slots = count > 0 ? records.AppendSlots(count) : nullptr;
+    if (count > 0 && !slots) {
+        why = {M000011Refusal::kRecords, 0, count};
+        return false;
+    }
     for (int32_t n = 0; n < count && !in.Failed(); ++n) {
         // The eleven value cells and the effect count.
         r = in.Next(12 * kCellBytes);
-        SkillDataRec rec;
+        SkillDataRec& rec = slots[n];
         rec.b1 = static_cast<uint8_t>(ReadSkillInt(r));
         rec.v2 = ReadSkillInt(r);
         rec.v3 = ReadSkillInt(r);
@@ -79,7 +85,6 @@ bool M000011ReadRecords(Source& in, CGrowArray<SkillDataRec>& records, M000011Re
         rec.t5 = static_cast<uint8_t>(ReadSkillInt(r));
         rec.t6 = static_cast<uint8_t>(ReadSkillInt(r));
         rec.t7 = static_cast<uint8_t>(ReadSkillInt(r));
-        records.Append(std::move(rec));
     }
     return !in.Failed();
 }

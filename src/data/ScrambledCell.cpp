@@ -29,16 +29,18 @@ size_t UnscrambleSkillCell(const uint16_t (&cell)[kCellUnits], char16_t (&out)[k
 // The next skill-file cell of r, as plain text in out. A whole cell is unscrambled where it
 // lies: only the units before the marker or the zero are read, which is all that ReadCell's
 // copy would give the unscrambling.
+void WholeSkillCellText(const uint8_t* at, char16_t (&out)[kCellTextUnits + 1]) {
+    size_t n = 0;
+    for (; n < kCellTextUnits; ++n) {
+        const auto unit = static_cast<uint16_t>(at[2 * n] | at[2 * n + 1] << 8);
+        if (unit == kSkillCellMarker || unit == kSkillCellScramble) break;
+        out[n] = static_cast<char16_t>(unit ^ kSkillCellScramble);
+    }
+    out[n] = 0;
+}
 void ReadSkillCell(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]) {
     if (r.Remaining() >= kCellBytes) {
-        const uint8_t* at = r.Cursor();
-        size_t n = 0;
-        for (; n < kCellTextUnits; ++n) {
-            const auto unit = static_cast<uint16_t>(at[2 * n] | at[2 * n + 1] << 8);
-            if (unit == kSkillCellMarker || unit == kSkillCellScramble) break;
-            out[n] = static_cast<char16_t>(unit ^ kSkillCellScramble);
-        }
-        out[n] = 0;
+        WholeSkillCellText(r.Cursor(), out);
         r.Skip(kCellBytes);
         return;
     }
@@ -56,7 +58,7 @@ struct ScrambledCellDecimal {
     uint64_t m = 0;
     int digits = 0, after = 0;
 };
-bool ScrambledCellPlainDecimal(const uint8_t* at, ScrambledCellDecimal& d) {
+[[gnu::always_inline]] inline bool ScrambledCellPlainDecimal(const uint8_t* at, ScrambledCellDecimal& d) {
     size_t i = 0;
     auto unit = [at](size_t k) -> int {
         if (k >= kCellTextUnits) return -1;
@@ -119,17 +121,27 @@ int32_t ReadSkillInt(vd::ByteReader& r) {
 }
 
 namespace {
-// ReadSkillFloat's body, inlined into the effect rows' loop: forty cells a row.
-inline float ScrambledCellFloat(vd::ByteReader& r) {
-    // A whole cell whose digits make an integer below 2^53, at most 22 after the point, is that
-    // integer over a power of ten, one rounding, as the runtime converts it.
-    if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
-                                d.digits <= 16 && d.after <= 22 && d.m < (uint64_t{1} << 53)) {
-        r.Skip(kCellBytes);
+// The value of a whole cell. One whose digits make an integer below 2^53, at most 22 after the
+// point, is that integer over a power of ten, one rounding, as the runtime converts it; any
+// other text goes through the runtime.
+[[gnu::always_inline]] inline float WholeSkillCellFloat(const uint8_t* at) {
+    if (ScrambledCellDecimal d; ScrambledCellPlainDecimal(at, d) && d.digits <= 16 && d.after <= 22 &&
+                                d.m < (uint64_t{1} << 53)) {
         // Over 10^0 the integer is its own quotient: no division is needed for it.
         const double whole = static_cast<double>(d.m);
         const double v = d.after == 0 ? whole : whole / kScrambledCellTens[d.after];
         return static_cast<float>(d.neg ? -v : v);
+    }
+    char16_t text[kCellTextUnits + 1];
+    WholeSkillCellText(at, text);
+    return static_cast<float>(plat::Wtof(text));
+}
+
+inline float ScrambledCellFloat(vd::ByteReader& r) {
+    if (r.Remaining() >= kCellBytes) {
+        const float v = WholeSkillCellFloat(r.Cursor());
+        r.Skip(kCellBytes);
+        return v;
     }
     char16_t text[kCellTextUnits + 1];
     ReadSkillCell(r, text);
@@ -140,7 +152,15 @@ inline float ScrambledCellFloat(vd::ByteReader& r) {
 float ReadSkillFloat(vd::ByteReader& r) { return ScrambledCellFloat(r); }
 
 void ReadSkillFloats(vd::ByteReader& r, float* out, size_t n) {
-    for (size_t i = 0; i < n; ++i) out[i] = ScrambledCellFloat(r);
+    // The whole cells are read through a cursor of their own and the reader moved past them
+    // once: forty cells a row, and a reader stored and loaded again at each cell made a chain of
+    // memory round trips longer than the cells' own work. A cut cell and those after it are
+    // read as one cell at a time reads them.
+    const size_t whole = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
+    const uint8_t* at = r.Cursor();
+    for (size_t i = 0; i < whole; ++i, at += kCellBytes) out[i] = WholeSkillCellFloat(at);
+    r.Skip(whole * kCellBytes);
+    for (size_t i = whole; i < n; ++i) out[i] = ScrambledCellFloat(r);
 }
 
 std::u16string ReadEmoticonText(vd::ByteReader& r) {

@@ -412,3 +412,70 @@ TEST(EtbColumnNames, ColumnsFoundOnceReadWhatTheirNamesRead) {
         }
     }
 }
+
+namespace {
+// Every cell of two loaded tables, by row, line and column: ints and texts as the getters give
+// them, with the counts.
+void ExpectSameCells(const CEtbTable& got, const CEtbTable& want, const std::string& what) {
+    ASSERT_EQ(got.GetRowCount(), want.GetRowCount()) << what;
+    ASSERT_EQ(got.GetLinesPerRow(), want.GetLinesPerRow()) << what;
+    ASSERT_EQ(got.GetColumnCount(), want.GetColumnCount()) << what;
+    for (int row = 0; row < want.GetRowCount(); ++row)
+        for (int line = 0; line < want.GetLinesPerRow(); ++line)
+            for (int col = 0; col < want.GetColumnCount(); ++col) {
+                ASSERT_EQ(got.GetIntAt(row, line, col), want.GetIntAt(row, line, col)) << what << " " << row << "/" << line << "/" << col;
+                ASSERT_EQ(std::u16string(got.GetStringAt(row, line, col)), std::u16string(want.GetStringAt(row, line, col)))
+                    << what << " " << row << "/" << line << "/" << col;
+            }
+}
+}  // namespace
+
+// A packed table, deciphered and unpacked into buffers that are not cleared first, holds every
+// cell its plain body holds; its stream damaged at any of a spread of bytes, or cut, it is
+// refused as a whole. Tables of no rows, of texts from empty to the longest, of many lines and
+// of the pet table's shape, loaded one after another so that each buffer may lie where an
+// earlier one's bytes still are.
+TEST(EtbTable, PackedTablesLoadWhatTheirPlainBodyLoads) {
+    std::vector<std::pair<std::string, EtbWriter>> tables;
+    tables.emplace_back("no rows", EtbWriter({{u"A", 0}, {u"B", 2}}));
+    {
+        EtbWriter w({{u"A", 0}, {u"B", 2}, {u"C", 1}});
+        for (const size_t units : {size_t(0), size_t(1), size_t(7), size_t(8), size_t(255), size_t(510), size_t(511)})
+            w.AddRow({EtbValue{int32_t(units)}, EtbValue{std::u16string(units, u'x')}, EtbValue{0.25f * float(units)}});
+        tables.emplace_back("texts", std::move(w));
+    }
+    {
+        auto cols = fixture::EtbLetterColumns(26, 0);
+        cols[1].type = 2;
+        EtbWriter w(cols, 10);
+        for (int i = 0; i < 60; ++i)
+            w.AddNamedRow({{u"A", int32_t{9210001 + i}}, {u"B", std::u16string(static_cast<size_t>(i % 9), u'p')},
+                           {u"V", int32_t{-i}}});
+        tables.emplace_back("pet shape", std::move(w));
+    }
+    tables.emplace_back("two rows", IntTextTable());
+    for (int round = 0; round < 2; ++round)
+        for (const auto& [what, writer] : tables) {
+            CEtbTable plain, packed;
+            ASSERT_TRUE(LoadBytes(plain, writer.Plain())) << what;
+            const auto file = writer.Packed();
+            ASSERT_TRUE(LoadBytes(packed, file)) << what;
+            EXPECT_EQ(packed.GetFileType(), 2) << what;
+            ExpectSameCells(packed, plain, what);
+            // The 16-byte header and the unpacked size are covered elsewhere; the stream and
+            // its check word follow them.
+            for (size_t at = 16; at < file.size(); at += 1 + file.size() / 23) {
+                auto damaged = file;
+                damaged[at] ^= 0x40;
+                CEtbTable t;
+                EXPECT_FALSE(LoadBytes(t, damaged)) << what << " byte " << at;
+                EXPECT_EQ(t.GetRowCount(), 0) << what << " byte " << at;
+            }
+            for (const size_t keep : {size_t(20), file.size() / 2, file.size() - 4, file.size() - 1}) {
+                CEtbTable t;
+                EXPECT_FALSE(LoadBytes(t, std::vector<uint8_t>(file.begin(), file.begin() + static_cast<long>(keep))))
+                    << what << " cut to " << keep;
+                EXPECT_EQ(t.GetRowCount(), 0) << what << " cut to " << keep;
+            }
+        }
+}

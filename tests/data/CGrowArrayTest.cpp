@@ -96,24 +96,37 @@ struct GrowArraySetRecord {
     double value = 0.5;
 };
 
-// Every slot of a grown array, count and room alike, is byte for byte an element of new T[n]().
+// Every slot that joins a grown array, by AppendSlots, Append or Resize, is byte for byte an
+// element of new T[n](); growing again keeps the elements and their bytes. The room past the
+// count is no element and is not looked at.
 template <class T>
 void ExpectGrownSlotsAreValueInitialised() {
     for (const int capacity : {1, 2, 3, 7, 64, 100, 5000}) {
+        SCOPED_TRACE(capacity);
+        std::unique_ptr<T[]> want(new T[static_cast<size_t>(capacity)]());
         CGrowArray<T> a;
         a.Grow(capacity);
         ASSERT_EQ(a.GetCapacity(), capacity);
-        std::unique_ptr<T[]> want(new T[static_cast<size_t>(capacity)]());
-        for (int i = 0; i < capacity; ++i)
-            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[i], sizeof(T)), 0) << capacity << " slot " << i;
-        // Slots handed out and grown again keep their place and the rest stays as new.
+        ASSERT_EQ(a.GetCount(), 0);
         T* slots = a.AppendSlots(capacity);
         ASSERT_NE(slots, nullptr);
+        for (int i = 0; i < capacity; ++i) ASSERT_EQ(std::memcmp(&slots[i], &want[i], sizeof(T)), 0) << "slot " << i;
         slots[capacity - 1].id = 42;
         a.Grow(2 * capacity + 1);
+        ASSERT_EQ(a.GetCount(), capacity);
         EXPECT_EQ(a.begin()[capacity - 1].id, 42);
-        for (int i = capacity; i < 2 * capacity + 1; ++i)
-            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << capacity << " grown slot " << i;
+        for (int i = 0; i + 1 < capacity; ++i)
+            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << "kept slot " << i;
+        // The room the growth made joins as new elements, whichever way it joins.
+        a.Append(T());
+        a.Resize(capacity + 3);
+        ASSERT_NE(a.AppendSlots(capacity > 3 ? capacity - 3 : 1), nullptr);
+        for (int i = capacity; i < a.GetCount(); ++i)
+            ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << "joined slot " << i;
+        // A copy holds the same bytes.
+        const CGrowArray<T> copy = a;
+        ASSERT_EQ(copy.GetCount(), a.GetCount());
+        EXPECT_EQ(std::memcmp(copy.begin(), a.begin(), sizeof(T) * static_cast<size_t>(a.GetCount())), 0);
     }
 }
 }  // namespace
