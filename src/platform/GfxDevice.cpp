@@ -676,16 +676,28 @@ VD_AVX512 inline __m512 Mix16(__m512 la, __m512 lb, __m512 lc, float a, float b,
     return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(la, _mm512_set1_ps(a)), _mm512_mul_ps(lb, _mm512_set1_ps(b))),
                          _mm512_mul_ps(lc, _mm512_set1_ps(c)));
 }
-VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
-                          Tap* tvs) {
-    if (!planes || t.filt != Filter::Linear) return SpanTaps8(t, xs, ys, m, planes, taps, tus, tvs);
+// The weight of a corner whose texture place is (0, 0) adds only zeros to u and v, as long as
+// it is finite: its division is left out (TapsWithoutA).
+VD_AVX512 inline __m512 Mix16WithoutA(__m512 lb, __m512 lc, float b, float c) {
+    return _mm512_add_ps(_mm512_mul_ps(lb, _mm512_set1_ps(b)), _mm512_mul_ps(lc, _mm512_set1_ps(c)));
+}
+template <bool WithoutA>
+VD_AVX512 inline void SpanTaps16Of(const SpanTri& t, const float* xs, const float* ys, int m, raster::Taps16& taps, Tap* tus,
+                                   Tap* tvs) {
     const __m512 area = _mm512_set1_ps(t.area);
     const __m512i pitch = _mm512_set1_epi32(t.tpitch);
     for (int k = 0; k < m; k += 16) {
         const __m512 px = _mm512_loadu_ps(xs + k), py = _mm512_loadu_ps(ys + k);
-        const __m512 la = Barycentric16(t.ebc, px, py, area), lb = Barycentric16(t.eca, px, py, area),
-                     lc = Barycentric16(t.eab, px, py, area);
-        const __m512 u = Mix16(la, lb, lc, t.au, t.bu, t.cu), v = Mix16(la, lb, lc, t.av, t.bv, t.cv);
+        const __m512 lb = Barycentric16(t.eca, px, py, area), lc = Barycentric16(t.eab, px, py, area);
+        __m512 u, v;
+        if constexpr (WithoutA) {
+            u = Mix16WithoutA(lb, lc, t.bu, t.cu);
+            v = Mix16WithoutA(lb, lc, t.bv, t.cv);
+        } else {
+            const __m512 la = Barycentric16(t.ebc, px, py, area);
+            u = Mix16(la, lb, lc, t.au, t.bu, t.cu);
+            v = Mix16(la, lb, lc, t.av, t.bv, t.cv);
+        }
         __m512i xi0, xi1, xw, yi0, yi1, yw;
         if (!AxisTaps16(u, t.tw, xi0, xi1, xw) || !AxisTaps16(v, t.th, yi0, yi1, yw)) {
             // The group through the eight-wide taps, into the places of this group.
@@ -708,6 +720,23 @@ VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, in
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(taps.wx + k), _mm512_cvtepi32_epi16(xw));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(taps.wy + k), _mm512_cvtepi32_epi16(yw));
     }
+}
+// Whether corner a's weight can be left out of a triangle's texture places: its place is
+// (0, 0), the first corner of every sprite quad, so its terms are products with zero, which
+// add nothing to the other two but a zero's sign, and a zero's sign is lost in the taps'
+// "u * size - 0.5". That holds while the weight is finite: the corners lie within 2^20 of the
+// origin and the area is at least one pixel, so no edge value (below 2^43) divided by it
+// overflows. Anything else keeps the whole sum.
+bool TapsWithoutA(const SpanTri& t) {
+    auto near = [](float c) { return std::fabs(c) < 1048576.0f; };
+    return t.au == 0.0f && t.av == 0.0f && t.area >= 1.0f && near(t.ebc.x0) && near(t.ebc.y0) && near(t.eca.x0) &&
+           near(t.eca.y0) && near(t.eab.x0) && near(t.eab.y0);
+}
+VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
+                          Tap* tvs) {
+    if (!planes || t.filt != Filter::Linear) return SpanTaps8(t, xs, ys, m, planes, taps, tus, tvs);
+    if (TapsWithoutA(t)) return SpanTaps16Of<true>(t, xs, ys, m, taps, tus, tvs);
+    SpanTaps16Of<false>(t, xs, ys, m, taps, tus, tvs);
 }
 bool HasAvx512() {
     __builtin_cpu_init();
