@@ -404,6 +404,31 @@ TEST(GfxFastPath, TrianglesFromTheTextureOriginMatchTheGeneralPath) {
     });
 }
 
+// Edges from corners far off the target, at every distance up to a billion pixels: where an edge
+// crosses a row is then known only to some pixels, so the search for each row's exact first
+// and last pixel takes more than one step (the rows searched sixteen at a time go on one by
+// one), on every width.
+TEST(GfxFastPath, EdgesFromFarCornersMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (uint32_t seed = 7300; seed < 7340; ++seed) {
+            Lcg rng{seed};
+            const State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0,
+                           (seed & 1) ? Filter::Linear : Filter::Point};
+            Rig rig(st, 8, 8, rng);
+            for (int i = 0; i < 6; ++i) {
+                // Two far corners on opposite sides, at a slant, and one on the target.
+                const float far = std::pow(10.0f, rng.Float(5.0f, 9.0f)), a = rng.Float(0.0f, 6.3f);
+                const float cx = rng.Float(5, 55), cy = rng.Float(5, 38);
+                const RhwVertex v[3] = {{cx + far * std::cos(a), cy + far * std::sin(a), 1, 1, 0, 0},
+                                        {cx - far * std::cos(a) + rng.Float(-30, 30), cy - far * std::sin(a), 1, 1, 1, 0},
+                                        {rng.Float(0, 61), rng.Float(0, 43), 1, 1, 0, 1}};
+                for (Device* d : rig.All()) d->DrawRhwFan(v, 3);
+            }
+            EXPECT_TRUE(rig.Same()) << "seed " << seed << (st.filter == Filter::Linear ? ", bilinear" : ", point");
+        }
+    });
+}
+
 // Triangles of every width from one pixel to many times a particle's, on a target wide enough
 // for them all: vertices on pixel centres and half-way between (where the top-left rule decides),
 // horizontal and vertical edges, slivers. Each row's run, found from where the edges cross it,
