@@ -676,16 +676,28 @@ VD_AVX512 inline __m512 Mix16(__m512 la, __m512 lb, __m512 lc, float a, float b,
     return _mm512_add_ps(_mm512_add_ps(_mm512_mul_ps(la, _mm512_set1_ps(a)), _mm512_mul_ps(lb, _mm512_set1_ps(b))),
                          _mm512_mul_ps(lc, _mm512_set1_ps(c)));
 }
-VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
-                          Tap* tvs) {
-    if (!planes || t.filt != Filter::Linear) return SpanTaps8(t, xs, ys, m, planes, taps, tus, tvs);
+// The weight of a corner whose texture place is (0, 0) adds only zeros to u and v, as long as
+// it is finite: its division is left out (TapsWithoutA).
+VD_AVX512 inline __m512 Mix16WithoutA(__m512 lb, __m512 lc, float b, float c) {
+    return _mm512_add_ps(_mm512_mul_ps(lb, _mm512_set1_ps(b)), _mm512_mul_ps(lc, _mm512_set1_ps(c)));
+}
+template <bool WithoutA>
+VD_AVX512 inline void SpanTaps16Of(const SpanTri& t, const float* xs, const float* ys, int m, raster::Taps16& taps, Tap* tus,
+                                   Tap* tvs) {
     const __m512 area = _mm512_set1_ps(t.area);
     const __m512i pitch = _mm512_set1_epi32(t.tpitch);
     for (int k = 0; k < m; k += 16) {
         const __m512 px = _mm512_loadu_ps(xs + k), py = _mm512_loadu_ps(ys + k);
-        const __m512 la = Barycentric16(t.ebc, px, py, area), lb = Barycentric16(t.eca, px, py, area),
-                     lc = Barycentric16(t.eab, px, py, area);
-        const __m512 u = Mix16(la, lb, lc, t.au, t.bu, t.cu), v = Mix16(la, lb, lc, t.av, t.bv, t.cv);
+        const __m512 lb = Barycentric16(t.eca, px, py, area), lc = Barycentric16(t.eab, px, py, area);
+        __m512 u, v;
+        if constexpr (WithoutA) {
+            u = Mix16WithoutA(lb, lc, t.bu, t.cu);
+            v = Mix16WithoutA(lb, lc, t.bv, t.cv);
+        } else {
+            const __m512 la = Barycentric16(t.ebc, px, py, area);
+            u = Mix16(la, lb, lc, t.au, t.bu, t.cu);
+            v = Mix16(la, lb, lc, t.av, t.bv, t.cv);
+        }
         __m512i xi0, xi1, xw, yi0, yi1, yw;
         if (!AxisTaps16(u, t.tw, xi0, xi1, xw) || !AxisTaps16(v, t.th, yi0, yi1, yw)) {
             // The group through the eight-wide taps, into the places of this group.
@@ -709,12 +721,101 @@ VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, in
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(taps.wy + k), _mm512_cvtepi32_epi16(yw));
     }
 }
+// Whether corner a's weight can be left out of a triangle's texture places: its place is
+// (0, 0), the first corner of every sprite quad, so its terms are products with zero, which
+// add nothing to the other two but a zero's sign, and a zero's sign is lost in the taps'
+// "u * size - 0.5". That holds while the weight is finite: the corners lie within 2^20 of the
+// origin and the area is at least one pixel, so no edge value (below 2^43) divided by it
+// overflows. Anything else keeps the whole sum.
+bool TapsWithoutA(const SpanTri& t) {
+    auto near = [](float c) { return std::fabs(c) < 1048576.0f; };
+    return t.au == 0.0f && t.av == 0.0f && t.area >= 1.0f && near(t.ebc.x0) && near(t.ebc.y0) && near(t.eca.x0) &&
+           near(t.eca.y0) && near(t.eab.x0) && near(t.eab.y0);
+}
+VD_AVX512 void SpanTaps16(const SpanTri& t, const float* xs, const float* ys, int m, bool planes, raster::Taps16& taps, Tap* tus,
+                          Tap* tvs) {
+    if (!planes || t.filt != Filter::Linear) return SpanTaps8(t, xs, ys, m, planes, taps, tus, tvs);
+    if (TapsWithoutA(t)) return SpanTaps16Of<true>(t, xs, ys, m, taps, tus, tvs);
+    SpanTaps16Of<false>(t, xs, ys, m, taps, tus, tvs);
+}
 bool HasAvx512() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512bw") &&
            __builtin_cpu_supports("avx512dq");
 }
+
+// ClipSpan compiled apart, for the rows ClipRows16 leaves to it: inlined into a function built
+// for AVX-512 its products could be fused into the sums that follow, which rounds otherwise.
+__attribute__((noinline)) void ClipSpanApart(const Edge& e, float py, int& lo, int& hi) { ClipSpan(e, py, lo, hi); }
+
+// Edge::In of the edge values at columns k of sixteen rows whose row terms are `row`.
+VD_AVX512 inline __mmask16 InsideLanes(__m512 row, __m512 dy, __m512 x0, __m512i k, bool topLeft) {
+    const __m512 v = _mm512_sub_ps(row, _mm512_mul_ps(dy, _mm512_sub_ps(_mm512_cvtepi32_ps(k), x0)));
+    const __mmask16 over = _mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_GT_OQ);
+    return topLeft ? static_cast<__mmask16>(over | _mm512_cmp_ps_mask(v, _mm512_setzero_ps(), _CMP_EQ_OQ)) : over;
+}
+// ClipSpan of sixteen rows at once, rows y to y + 15 (lanes from `rows` on are left alone), each
+// with its lo and hi: the same sums for the edge crossing and the edge values, and the same
+// first step from the same start. A row whose boundary lies further than that step goes on
+// through ClipSpan, from where it stood, so every row ends where ClipSpan would end it.
+VD_AVX512 void ClipRows16(const Edge& e, int y, int rows, int* lo, int* hi) {
+    const __mmask16 live = rows >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << rows) - 1);
+    const __m512i vlo = _mm512_loadu_si512(lo), vhi = _mm512_loadu_si512(hi);
+    const __mmask16 active = live & _mm512_cmple_epi32_mask(vlo, vhi);
+    if (!active) return;
+    const __m512i one = _mm512_set1_epi32(1);
+    const __m512i ys = _mm512_add_epi32(_mm512_set1_epi32(y), _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15));
+    const __m512 fromY0 = _mm512_sub_ps(_mm512_cvtepi32_ps(ys), _mm512_set1_ps(e.y0));
+    const __m512 row = _mm512_mul_ps(_mm512_set1_ps(e.dx), fromY0);
+    const __m512 dy = _mm512_set1_ps(e.dy), x0 = _mm512_set1_ps(e.x0);
+    if (e.dy == 0) {
+        const __mmask16 out = active & static_cast<__mmask16>(~InsideLanes(row, dy, x0, vlo, e.topLeft));
+        _mm512_storeu_si512(hi, _mm512_mask_sub_epi32(vhi, out, vlo, one));
+        return;
+    }
+    const __m512 cross = _mm512_add_ps(x0, _mm512_mul_ps(fromY0, _mm512_set1_ps(e.xPerY)));
+    const __mmask16 atLeast = _mm512_cmp_ps_mask(cross, _mm512_cvtepi32_ps(vlo), _CMP_GE_OQ);
+    const __mmask16 atMost = _mm512_cmp_ps_mask(cross, _mm512_cvtepi32_ps(vhi), _CMP_LE_OQ);
+    __m512i k = _mm512_cvttps_epi32(cross);
+    k = _mm512_mask_mov_epi32(k, static_cast<__mmask16>(~atMost), vhi);
+    k = _mm512_mask_mov_epi32(k, static_cast<__mmask16>(~atLeast), vlo);
+    const __mmask16 in = InsideLanes(row, dy, x0, k, e.topLeft), inBefore = InsideLanes(row, dy, x0, _mm512_sub_epi32(k, one), e.topLeft),
+                    inAfter = InsideLanes(row, dy, x0, _mm512_add_epi32(k, one), e.topLeft);
+    const __mmask16 atLo = _mm512_cmpeq_epi32_mask(k, vlo), atHi = _mm512_cmpeq_epi32_mask(k, vhi);
+    __mmask16 slow;
+    if (e.dy < 0) {  // inside to the right: lo moves
+        const __mmask16 here = active & in & (atLo | static_cast<__mmask16>(~inBefore));
+        const __mmask16 next = active & static_cast<__mmask16>(~in) & (atHi | inAfter);
+        _mm512_storeu_si512(lo, _mm512_mask_add_epi32(_mm512_mask_mov_epi32(vlo, here, k), next, k, one));
+        slow = active & static_cast<__mmask16>(~(here | next));
+    } else {  // inside to the left: hi moves
+        const __mmask16 here = active & in & (atHi | static_cast<__mmask16>(~inAfter));
+        const __mmask16 next = active & static_cast<__mmask16>(~in) & (atLo | inBefore);
+        _mm512_storeu_si512(hi, _mm512_mask_sub_epi32(_mm512_mask_mov_epi32(vhi, here, k), next, k, one));
+        slow = active & static_cast<__mmask16>(~(here | next));
+    }
+    for (unsigned m = slow; m; m &= m - 1) {
+        const int i = __builtin_ctz(m);
+        ClipSpanApart(e, static_cast<float>(y + i), lo[i], hi[i]);
+    }
+}
 #endif
+// Whether the span path clips sixteen rows at once (ClipRows16): with the sixteen-wide taps.
+bool ClipsRowsAtOnce(SpanTapsFn f) {
+#if defined(__x86_64__) || defined(__i386__)
+    return f == &SpanTaps16;
+#else
+    (void)f;
+    return false;
+#endif
+}
+void ClipRows(const Edge& e, int y, int rows, int* lo, int* hi) {
+#if defined(__x86_64__) || defined(__i386__)
+    ClipRows16(e, y, rows, lo, hi);
+#else
+    for (int i = 0; i < rows; ++i) ClipSpan(e, static_cast<float>(y + i), lo[i], hi[i]);
+#endif
+}
 SpanTapsFn PickSpanTaps() {
 #if defined(__x86_64__) || defined(__i386__)
     static const bool avx512 = HasAvx512();
@@ -3165,12 +3266,28 @@ void Device::Triangle(const Pipe& p, const Vtx& a, const Vtx& b0, const Vtx& c0,
                 filled = count = blended = 0;
             };
             const int rows0 = g_turnedRows0, rows1 = g_turnedRows1;
+            // The rows' runs sixteen rows at a time where the processor allows it.
+            const bool atOnce = ClipsRowsAtOnce(spanTaps);
+            int los[16], his[16];
             for (int y = y0; y <= y1; ++y) {
                 const float py = static_cast<float>(y);
                 int lo = x0, hi = x1;
-                ClipSpan(ebc, py, lo, hi);
-                ClipSpan(eca, py, lo, hi);
-                ClipSpan(eab, py, lo, hi);
+                if (atOnce) {
+                    const int i = (y - y0) & 15;
+                    if (i == 0) {
+                        std::fill(std::begin(los), std::end(los), x0);
+                        std::fill(std::begin(his), std::end(his), x1);
+                        const int rows = std::min(16, y1 - y + 1);
+                        ClipRows(ebc, y, rows, los, his);
+                        ClipRows(eca, y, rows, los, his);
+                        ClipRows(eab, y, rows, los, his);
+                    }
+                    lo = los[i], hi = his[i];
+                } else {
+                    ClipSpan(ebc, py, lo, hi);
+                    ClipSpan(eca, py, lo, hi);
+                    ClipSpan(eab, py, lo, hi);
+                }
                 uint8_t* drow = rt->RowAsIs(y);
                 for (int x = lo; x <= hi;) {
                     const int m = std::min(raster::kChunk - filled, hi - x + 1);

@@ -1,5 +1,6 @@
 #include "platform/GfxRasterTables.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -277,6 +278,68 @@ void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int 
     LerpRows565Of<1>(planes, rowWords, stride, rows, n, dst, pitch, st);
 }
 
+namespace {
+// The texels of one tap of 32 pixels (word indices idx) from a texture of at most 256 texels
+// held in t[0..7], 32 texels each: each pair of registers answers the indices below 64 of its
+// part, and the indices' bits 6 and 7 pick the part.
+template <int Parts>
+inline __attribute__((always_inline)) __m512i TapTexels(const __m512i* t, __m512i idx) {
+    const __m512i p0 = _mm512_permutex2var_epi16(t[0], idx, t[1]);
+    if constexpr (Parts == 1) return p0;
+    const __m512i p1 = _mm512_permutex2var_epi16(t[2], idx, t[3]);
+    const __m512i low = _mm512_mask_blend_epi16(_mm512_test_epi16_mask(idx, _mm512_set1_epi16(64)), p0, p1);
+    if constexpr (Parts == 2) return low;
+    const __m512i p2 = _mm512_permutex2var_epi16(t[4], idx, t[5]), p3 = _mm512_permutex2var_epi16(t[6], idx, t[7]);
+    const __m512i high = _mm512_mask_blend_epi16(_mm512_test_epi16_mask(idx, _mm512_set1_epi16(64)), p2, p3);
+    return _mm512_mask_blend_epi16(_mm512_test_epi16_mask(idx, _mm512_set1_epi16(128)), low, high);
+}
+
+// The word indices of sixteen pixels' taps a and b (byte offsets), a in the low half; lanes
+// from `live` on read as 0. Sets `bad` where a live offset is odd or past the texels.
+inline __attribute__((always_inline)) __m512i TapIndices(const int32_t* a, const int32_t* b, __mmask16 live, __m512i words, __mmask16& bad) {
+    const __m512i oa = _mm512_maskz_loadu_epi32(live, a), ob = _mm512_maskz_loadu_epi32(live, b);
+    const __m512i one = _mm512_set1_epi32(1);
+    bad |= _mm512_test_epi32_mask(_mm512_or_si512(oa, ob), one);
+    const __m512i ia = _mm512_srli_epi32(oa, 1), ib = _mm512_srli_epi32(ob, 1);
+    bad |= _mm512_cmpge_epi32_mask(ia, words) | _mm512_cmpge_epi32_mask(ib, words);
+    return _mm512_inserti64x4(_mm512_castsi256_si512(_mm512_cvtepi32_epi16(ia)), _mm512_cvtepi32_epi16(ib), 1);
+}
+
+template <int Parts>
+bool TapTexelsOf(const __m512i* t, int words, const Taps16& taps, int n, uint16_t* out) {
+    const __m512i limit = _mm512_set1_epi32(words);
+    for (int i = 0; i < n; i += 16) {
+        const __mmask16 live = n - i >= 16 ? static_cast<__mmask16>(0xFFFF) : static_cast<__mmask16>((1u << (n - i)) - 1);
+        const __mmask32 both = static_cast<__mmask32>(live) | static_cast<__mmask32>(live) << 16;
+        __mmask16 bad = 0;
+        const __m512i top = TapIndices(taps.o00 + i, taps.o10 + i, live, limit, bad);
+        const __m512i bottom = TapIndices(taps.o01 + i, taps.o11 + i, live, limit, bad);
+        if (bad) return false;
+        const __m512i vt = _mm512_maskz_mov_epi16(both, TapTexels<Parts>(t, top));
+        const __m512i vb = _mm512_maskz_mov_epi16(both, TapTexels<Parts>(t, bottom));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm512_castsi512_si256(vt));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + kChunk + i), _mm512_extracti64x4_epi64(vt, 1));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 2 * kChunk + i), _mm512_castsi512_si256(vb));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 3 * kChunk + i), _mm512_extracti64x4_epi64(vb, 1));
+    }
+    return true;
+}
+}  // namespace
+
+bool TapTexelsTables(const uint8_t* texels, int readable, const Taps16& taps, int n, uint16_t* out) {
+    if (readable > kTapTableBytes || readable < 2) return false;
+    const int words = readable / 2;
+    __m512i t[8];
+    for (int k = 0; k < 8; ++k) {
+        const int left = std::max(0, std::min(32, words - 32 * k));
+        const __mmask32 m = left == 32 ? ~__mmask32{0} : static_cast<__mmask32>((uint64_t{1} << left) - 1);
+        t[k] = _mm512_maskz_loadu_epi16(m, texels + 64 * k);
+    }
+    if (words <= 64) return TapTexelsOf<1>(t, words, taps, n, out);
+    if (words <= 128) return TapTexelsOf<2>(t, words, taps, n, out);
+    return TapTexelsOf<4>(t, words, taps, n, out);
+}
+
 #if defined(__clang__)
 #pragma clang attribute pop
 #else
@@ -290,6 +353,7 @@ void UniformRows565Tables(uint8_t*, int, int, int, uint32_t) { std::abort(); }
 void A1RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void A4RowsTables(const uint8_t* const*, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
 void LerpRows565Tables(const uint16_t*, size_t, int, int, int, uint8_t*, int, int, const Shade&) { std::abort(); }
+bool TapTexelsTables(const uint8_t*, int, const Taps16&, int, uint16_t*) { return false; }
 
 #endif
 

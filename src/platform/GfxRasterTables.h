@@ -34,6 +34,14 @@ void A4RowsTables(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst
 void LerpRows565Tables(const uint16_t* planes, size_t rowWords, int stride, int rows, int n, uint8_t* dst, int pitch, int room,
                        const Shade& st);
 
+// The four texels of each of n bilinear taps (n <= kChunk) of a texture of at most
+// kTapTableBytes bytes of 16-bit texels, read by permutes of the whole texture held in
+// registers instead of a gather a tap: out holds four planes of kChunk words (the taps o00,
+// o10, o01, o11), lanes from n on 0, as Sample16's gathers give them. False, with out
+// unfinished, where a tap lies past the texels or at an odd byte.
+constexpr int kTapTableBytes = 512;
+bool TapTexelsTables(const uint8_t* texels, int readable, const Taps16& taps, int n, uint16_t* out);
+
 // The same in 256-bit registers, for processors with AVX2.
 void UniformRows565Tables256(uint8_t* dst, int rows, int n, int pitch, uint32_t argb);
 void A1RowsTables256(const uint8_t* const* rowTexels, int rows, int n, uint8_t* dst, int pitch, int room, const Shade& st);

@@ -358,6 +358,77 @@ TEST(GfxFastPath, SliversAndFarVerticesMatchTheGeneralPath) {
     }
 }
 
+// Triangles whose first corner has the texture place (0, 0), as every sprite quad's has: the
+// span path then leaves that corner's weight out of the texture places. Turned quads, a zero of
+// either sign, places that repeat and mirror the texture, a first corner off the target, and
+// those that keep the whole sum: a first corner elsewhere on the texture, slivers of less than a
+// pixel's area, corners far out.
+TEST(GfxFastPath, TrianglesFromTheTextureOriginMatchTheGeneralPath) {
+    auto turned = [](float cx, float cy, float w, float h, float a, float u0, float v0, float du, float dv) {
+        const float c = std::cos(a), s = std::sin(a);
+        const float px[4] = {-0.5f, 0.5f, 0.5f, -0.5f}, py[4] = {-0.5f, -0.5f, 0.5f, 0.5f};
+        const float pu[4] = {u0, u0 + du, u0 + du, u0}, pv[4] = {v0, v0, v0 + dv, v0 + dv};
+        std::vector<RhwVertex> v;
+        for (int i = 0; i < 4; ++i)
+            v.push_back({cx + w * px[i] * c - h * py[i] * s, cy + w * px[i] * s + h * py[i] * c, 1, 1, pu[i], pv[i]});
+        return v;
+    };
+    struct Case {
+        const char* name;
+        std::vector<RhwVertex> v;
+    } cases[] = {
+        {"a glow turned a little", turned(30.3f, 20.1f, 16, 16, 0.05f, 0, 0, 1, 1)},
+        {"a glow turned far", turned(21.0f, 17.0f, 22, 19, 2.4f, 0, 0, 1, 1)},
+        {"flipped texture places", turned(33.0f, 22.0f, 20, 14, -1.1f, 0, 0, -1, 1)},
+        {"negative zero", turned(30.0f, 21.0f, 18, 18, 0.9f, -0.0f, -0.0f, 1, 1)},
+        {"places repeating past the texture", turned(30.0f, 20.0f, 40, 30, 0.7f, 0, 0, 3.5f, -2.5f)},
+        {"first corner off the target", turned(3.0f, 2.0f, 30, 26, 0.4f, 0, 0, 1, 1)},
+        {"first corner elsewhere", turned(30.0f, 20.0f, 18, 18, 0.6f, 0, 0.25f, 1, 1)},
+        {"first corner at u 0 only", turned(30.0f, 20.0f, 18, 18, 0.6f, 0, 0.5f, 1, 0.5f)},
+        {"a sliver of less than a pixel", {{2, 3, 1, 1, 0, 0}, {50, 3.01f, 1, 1, 1, 0}, {2, 3.02f, 1, 1, 0, 1}}},
+        {"a sliver of one pixel", {{2, 3, 1, 1, 0, 0}, {50, 3.5f, 1, 1, 1, 0}, {2, 3.04f, 1, 1, 0, 1}}},
+        {"corners far out", {{-3e6f, 10, 1, 1, 0, 0}, {3e6f, 11, 1, 1, 1, 0}, {20, 40, 1, 1, 0, 1}}},
+        {"a corner just inside the near range", {{1048000.0f, 5, 1, 1, 0, 0}, {-20, 12, 1, 1, 1, 0}, {15, 41, 1, 1, 1, 1}}},
+    };
+    ForEachVectorWidth([&] {
+        uint32_t seed = 6100;
+        for (const Case& c : cases)
+            for (Fmt tex : {Fmt::A4R4G4B4, Fmt::R5G6B5, Fmt::A8R8G8B8})
+                for (Filter f : {Filter::Linear, Filter::Point}) {
+                    Lcg rng{seed++};
+                    const State st{tex, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, 0xB0FFFFFF, false, true, 0, f};
+                    Rig rig(st, 16, 16, rng);
+                    for (Device* d : rig.All()) d->DrawRhwFan(c.v.data(), static_cast<int>(c.v.size()));
+                    EXPECT_TRUE(rig.Same()) << c.name << ", " << Describe(st);
+                }
+    });
+}
+
+// Edges from corners far off the target, at every distance up to a billion pixels: where an edge
+// crosses a row is then known only to some pixels, so the search for each row's exact first
+// and last pixel takes more than one step (the rows searched sixteen at a time go on one by
+// one), on every width.
+TEST(GfxFastPath, EdgesFromFarCornersMatchTheGeneralPath) {
+    ForEachVectorWidth([&] {
+        for (uint32_t seed = 7300; seed < 7340; ++seed) {
+            Lcg rng{seed};
+            const State st{Fmt::A4R4G4B4, Fmt::R5G6B5, true, B::SrcAlpha, B::InvSrcAlpha, kWhite, false, false, 0,
+                           (seed & 1) ? Filter::Linear : Filter::Point};
+            Rig rig(st, 8, 8, rng);
+            for (int i = 0; i < 6; ++i) {
+                // Two far corners on opposite sides, at a slant, and one on the target.
+                const float far = std::pow(10.0f, rng.Float(5.0f, 9.0f)), a = rng.Float(0.0f, 6.3f);
+                const float cx = rng.Float(5, 55), cy = rng.Float(5, 38);
+                const RhwVertex v[3] = {{cx + far * std::cos(a), cy + far * std::sin(a), 1, 1, 0, 0},
+                                        {cx - far * std::cos(a) + rng.Float(-30, 30), cy - far * std::sin(a), 1, 1, 1, 0},
+                                        {rng.Float(0, 61), rng.Float(0, 43), 1, 1, 0, 1}};
+                for (Device* d : rig.All()) d->DrawRhwFan(v, 3);
+            }
+            EXPECT_TRUE(rig.Same()) << "seed " << seed << (st.filter == Filter::Linear ? ", bilinear" : ", point");
+        }
+    });
+}
+
 // Triangles of every width from one pixel to many times a particle's, on a target wide enough
 // for them all: vertices on pixel centres and half-way between (where the top-left rule decides),
 // horizontal and vertical edges, slivers. Each row's run, found from where the edges cross it,
