@@ -1198,6 +1198,7 @@ bool Device::ReplayRecording() {
     // A clear since then left the depth to be written when a draw first needs it; the
     // recorded draws may write any row of it.
     if (r->depth) {
+        WriteHeldDepth();
         Depth();
         m_depthDirtyLo = 0;
         m_depthDirtyHi = m_h;
@@ -1553,6 +1554,7 @@ void Device::AllocateTargets(int width, int height) {
     m_depthClearPending = false;
     m_depthFilled = 1.0f;
     m_depthDirtyLo = m_depthDirtyHi = 0;
+    m_heldDepth.on = false;
     m_target = m_back.get();
 }
 
@@ -1786,6 +1788,7 @@ void Device::ClearNow(Surface* target, uint32_t argb, float z) {
     else target->Fill(argb);
     if (target == m_back.get()) {
         if (m_repeat) m_repeat->Cleared(*target);
+        m_heldDepth.on = false;  // the clear's depth goes over it
         m_depthClearPending = true;
         m_depthClear = z;
     }
@@ -2206,7 +2209,9 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
     // A clear before leaves the depth to be written when a draw first needs it.
     if (p.depth) {
         p.depth = Depth();
-        MarkDepthRows(v, count);
+        if (RunWithHeldDepth(p, v, count)) return;
+        // Under EQUAL a passing pixel holds z already: only other tests change the depth.
+        if (p.zWrite && p.zFunc != ZFunc::Equal && p.zFunc != ZFunc::Never) MarkDepthRows(v, count);
     }
     if (m_deferred) {
         m_deferred->Keep(this, p, v, count, m_keepDepth > 0);
@@ -2706,6 +2711,10 @@ void Device::MarkDepthRows(const Vtx* v, int count) {
     }
     const int lo = std::isfinite(y0) ? static_cast<int>(std::clamp(std::floor(y0) - 1.0f, 0.0f, float(m_h))) : 0;
     const int hi = std::isfinite(y1) ? static_cast<int>(std::clamp(std::ceil(y1) + 2.0f, 0.0f, float(m_h))) : m_h;
+    MarkDepthRowRange(lo, hi);
+}
+
+void Device::MarkDepthRowRange(int lo, int hi) {
     if (lo >= hi) return;
     if (m_depthDirtyLo >= m_depthDirtyHi) {
         m_depthDirtyLo = lo;
@@ -2836,6 +2845,26 @@ constexpr int kFetchedQuadPixels = 4096;
 
 }  // namespace
 
+namespace {
+
+// Every pixel of a one-texel fill shades to one colour: one block of the widest kernels is
+// shaded, and the chunk is filled with it only where rows go through the chunks.
+constexpr int kUniformShaded = 16;
+
+// The writer of a fill of one texel, and that texel shaded in the chunk's first
+// kUniformShaded pixels (when the writer is usable).
+raster::RowWriter ShadeUniformFill(const Pipe& p, uint32_t texel, raster::Chunk& chunk) {
+    const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
+    if (!writer.Usable()) return writer;
+    uint32_t argb[kUniformShaded];
+    std::fill(argb, argb + kUniformShaded, texel);
+    chunk.FromArgb(argb, kUniformShaded);
+    writer.ShadeOnly(chunk, kUniformShaded);
+    return writer;
+}
+
+}  // namespace
+
 bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z) {
     Surface* rt = p.rt;
     // A small quad's rows lie each in lines of their own (a name plate's in the target and in
@@ -2854,16 +2883,10 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         }
     }
     const raster::Shade shade = ShadeOf(p);
-    const raster::RowWriter writer = raster::RowWriter::Of(shade, rt->Format());
-    if (!writer.Usable()) return false;
-    // Every pixel shades to one colour: one block of the widest kernels is shaded, and the
-    // chunk is filled with it only where rows go through the chunks.
-    constexpr int kShaded = 16;
     raster::Chunk chunk;
-    uint32_t argb[kShaded];
-    std::fill(argb, argb + kShaded, texel);
-    chunk.FromArgb(argb, kShaded);
-    writer.ShadeOnly(chunk, kShaded);
+    const raster::RowWriter writer = ShadeUniformFill(p, texel, chunk);
+    if (!writer.Usable()) return false;
+    constexpr int kShaded = kUniformShaded;
     bool filled = false;
     auto fill = [&] {
         if (filled) return;
@@ -2927,6 +2950,88 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         }
     }
     return true;
+}
+
+bool Device::RunWithHeldDepth(const Pipe& p, const Vtx* v, int count) {
+    HeldDepth& held = m_heldDepth;
+    // Draws kept for later, and those of some rows only, read and write m_depth itself.
+    if (m_deferred || m_onlyRows) {
+        WriteHeldDepth();
+        return false;
+    }
+    Surface& rt = *p.rt;
+    const bool rect = count == 4 && AxisRect(v);
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const bool covers = rect && v[0].x != v[1].x && v[0].y != v[3].y && RectCover(rt, v, 0, rt.H(), x0, x1, y0, y1);
+    const auto run = [&](const Pipe& q, int by0, int by1) {
+        if (by0 >= by1) return;
+        q.rt->Settle();
+        if (q.tex) q.tex->Settle();
+        Rasterise(q, v, count, by0, by1);
+    };
+    Pipe colourOnly = p;
+    colourOnly.depth = nullptr;
+    // A fill of one texel through a test that always passes, with depth writes: its depth is
+    // z over the rectangle it covers, or nothing where the alpha test refuses its one alpha,
+    // and its colour that of the fill without depth (RectUniform).
+    uint32_t texel;
+    if (rect && !p.general && p.zFunc == ZFunc::Always && p.zWrite && UniformTexel(p.tex, texel)) {
+        raster::Chunk chunk;
+        if (!ShadeUniformFill(p, texel, chunk).Usable()) {
+            WriteHeldDepth();
+            return false;
+        }
+        if (covers && !(p.alphaTest && chunk.a[0] == p.ref)) {
+            // A held rectangle this one covers whole is written over: it is left.
+            if (held.on && !(x0 <= held.x0 && held.x1 <= x1 && y0 <= held.y0 && held.y1 <= y1)) WriteHeldDepth();
+            held = HeldDepth{x0, x1, y0, y1, v[0].z, true};
+        }
+        run(colourOnly, 0, rt.H());
+        return true;
+    }
+    if (!held.on) return false;
+    // A fan whose rows or columns miss the held rectangle reads and writes the depth as it is.
+    float xl = v[0].x, xr = xl, yt = v[0].y, yb = yt;
+    for (int i = 1; i < count; ++i) {
+        xl = std::min(xl, v[i].x), xr = std::max(xr, v[i].x);
+        yt = std::min(yt, v[i].y), yb = std::max(yb, v[i].y);
+    }
+    if (xr + 1.0f < static_cast<float>(held.x0) || xl - 1.0f > static_cast<float>(held.x1) ||
+        yb + 1.0f < static_cast<float>(held.y0) || yt - 1.0f > static_cast<float>(held.y1))
+        return false;
+    // A rectangle whose columns lie within the held ones: in the held rows every pixel's test
+    // reads the held z, so all pass or none does, and a pass writes nothing new where its z is
+    // the held one (or without writes). Those rows go without depth; the others as they are.
+    if (covers && held.x0 <= x0 && x1 <= held.x1) {
+        const float z = v[0].z;
+        const bool pass = DepthPass(p.zFunc, z, held.z);
+        if (!pass || !p.zWrite || p.zFunc == ZFunc::Equal || z == held.z) {
+            const int a = std::clamp(held.y0, y0, y1), b = std::clamp(held.y1, a, y1);
+            run(p, y0, a);
+            if (pass) run(colourOnly, a, b);
+            run(p, b, y1);
+            if (p.zWrite && p.zFunc != ZFunc::Equal && p.zFunc != ZFunc::Never) MarkDepthRows(v, count);
+            return true;
+        }
+    }
+    WriteHeldDepth();
+    return false;
+}
+
+void Device::WriteHeldDepth() {
+    HeldDepth& held = m_heldDepth;
+    if (!held.on) return;
+    held.on = false;
+    // Rows no draw reached since the last fill hold its depth already.
+    const bool clean = !m_depthClearPending && (m_depthDirtyLo >= m_depthDirtyHi || held.y1 <= m_depthDirtyLo ||
+                                                held.y0 >= m_depthDirtyHi);
+    if (clean && held.z == m_depthFilled) return;
+    float* depth = Depth();
+    for (int y = held.y0; y < held.y1; ++y) {
+        float* row = depth + static_cast<size_t>(y) * static_cast<size_t>(m_w) + held.x0;
+        std::fill(row, row + (held.x1 - held.x0), held.z);
+    }
+    MarkDepthRowRange(held.y0, held.y1);
 }
 
 namespace {
