@@ -852,11 +852,18 @@ struct Deferred {
         bool kept;         // made under a keep (a candidate to leave out)
         bool left = false;  // left out: a later draw repeats it
         uint64_t hash = 0;  // of the draw for LeaveOutRepeats, 0: not worked out yet
+        // The same draw of the next replay of the recording this one was replayed from, or -1;
+        // and whether no pixel it writes depends on the target's (-1: not asked yet).
+        int repeatOf = -1;
+        int8_t overwrites = -1;
     };
     std::vector<Cmd> cmds;
     std::vector<Device::Vtx> verts;
     std::vector<const Surface*> marked;  // surfaces that run these draws when touched
     double area = 0;                     // pixels the kept draws may cover, at most
+    // The recording replayed last among these draws (0: none) and where its draws begin.
+    uint64_t replayed = 0;
+    size_t replayedAt = 0;
     bool elide = false;                  // some draws were kept by a keep: repeats may be left out
     bool selfSampled = false;            // a draw samples the target: nothing is left out
     int bandRows;
@@ -905,10 +912,16 @@ struct Deferred {
 
     // Keeps n recorded draws again, each made under a keep, whose vertices follow one another
     // in v: their rows and hashes as worked out when they were recorded, recArea their area.
-    void KeepRecorded(Device* dev, const Cmd* rec, size_t n, const Device::Vtx* v, double recArea) {
+    // serial: the recording's, whose replays keep the same draws (the same pipes and vertices).
+    void KeepRecorded(Device* dev, const Cmd* rec, size_t n, const Device::Vtx* v, double recArea, uint64_t serial) {
         if (n == 0) return;
         if (!cmds.empty() && cmds.front().pipe.rt != rec[0].pipe.rt) dev->Flush();
         area += recArea;
+        // The recording's draws kept last are each repeated by this replay's.
+        if (replayed == serial && replayedAt + n <= cmds.size())
+            for (size_t i = 0; i < n; ++i) cmds[replayedAt + i].repeatOf = static_cast<int>(cmds.size() + i);
+        replayed = serial;
+        replayedAt = cmds.size();
         const int base = static_cast<int>(verts.size()) - rec[0].first;
         for (size_t i = 0; i < n; ++i) {
             const Cmd& c = rec[i];
@@ -973,13 +986,26 @@ struct Deferred {
     // the count left out.
     int LeaveOutRepeats() {
         int left = 0;
+        // Replayed draws that a later replay repeats are not searched for.
+        size_t searched = 0;
+        for (const Cmd& c : cmds) searched += c.kept && c.repeatOf < 0;
         size_t places = 16;
-        while (places < 2 * cmds.size()) places *= 2;
+        while (places < 2 * searched) places *= 2;
         later.assign(places, Later{0, -1, -1});
         const size_t mask = places - 1;
         for (int i = static_cast<int>(cmds.size()) - 1; i >= 0; --i) {
             Cmd& c = cmds[i];
             if (!c.kept) continue;
+            // A replayed draw that the next replay repeats is the same draw: it is left out as
+            // that one would be, without its search (later draws meet that one instead).
+            if (c.repeatOf >= 0) {
+                Cmd& next = cmds[static_cast<size_t>(c.repeatOf)];
+                if (next.overwrites < 0) next.overwrites = Overwrites(next.pipe, verts.data() + next.first, next.count) ? 1 : 0;
+                c.overwrites = next.overwrites;
+                c.left = c.overwrites == 1;
+                left += c.left;
+                continue;
+            }
             const uint64_t h = c.hash ? c.hash : Hash(c);
             size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
             while (later[at].index >= 0 && later[at].hash != h) at = (at + 1) & mask;
@@ -1048,6 +1074,7 @@ struct Deferred {
         cmds.clear();
         verts.clear();
         area = 0;
+        replayed = 0;
         elide = selfSampled = false;
     }
 };
@@ -1095,7 +1122,11 @@ void CopyIn(S& to, const S& from, uint32_t g) {
     if (g & kGroupZWrite) to.zWrite = from.zWrite;
 }
 
+// Recordings are told apart by serial: a new one may take the memory of one let go.
+static std::atomic<uint64_t> g_recordingSerial{0};
+
 struct Device::Recording {
+    uint64_t serial = 0;  // of this recording among every device's
     bool open = true;
     size_t firstCmd = 0;   // of the kept draws when the run began
     uint64_t flushes = 0;  // Device::m_flushes when the run began
@@ -1142,6 +1173,7 @@ void Device::StartRecording() {
     m_recording.reset();
     if (m_keepDepth == 0 || !m_deferred) return;
     auto r = std::make_unique<Recording>();
+    r->serial = ++g_recordingSerial;
     r->firstCmd = m_deferred->cmds.size();
     r->flushes = m_flushes;
     r->before = m_st;
@@ -1174,6 +1206,8 @@ bool Device::StopRecording() {
         Deferred::Cmd c = m_deferred->cmds[i];
         c.first -= base;
         c.left = false;
+        c.repeatOf = -1;
+        c.overwrites = -1;
         r->depth = r->depth || c.pipe.depth != nullptr;
         r->cmds.push_back(c);
     }
@@ -1203,7 +1237,7 @@ bool Device::ReplayRecording() {
         m_depthDirtyLo = 0;
         m_depthDirtyHi = m_h;
     }
-    m_deferred->KeepRecorded(this, r->cmds.data(), r->cmds.size(), r->verts.data(), r->area);
+    m_deferred->KeepRecorded(this, r->cmds.data(), r->cmds.size(), r->verts.data(), r->area, r->serial);
     uint64_t changes = r->changes;
     for (uint32_t g = 1; g <= kGroupsAll; g <<= 1) {
         if (!(r->stateWritten & g)) continue;
