@@ -2111,10 +2111,10 @@ public:
         }
         const Key key{Bits(a), Bits(b), Bits(origin), Bits(span), first, n, size, static_cast<int>(f)};
         // A line of text and its outline passes ask for one line again and again.
-        if (m_last && std::memcmp(&m_last->key, &key, sizeof key) == 0) return m_last->line;
+        if (m_last && SameKey(m_last->key, key)) return m_last->line;
         Entry& e = m_entries[Slot(key)];
         m_last = &e;
-        if (!e.used || std::memcmp(&e.key, &key, sizeof key) != 0) {
+        if (!e.used || !SameKey(e.key, key)) {
             e.line.taps.resize(static_cast<size_t>(n));
             LineTaps(a, b, origin, span, first, n, size, f, e.line.taps.data());
             e.line.oneTap = true;
@@ -2143,6 +2143,13 @@ private:
         uint32_t u;
         std::memcpy(&u, &v, sizeof u);
         return u;
+    }
+    // Word by word, with the new key's words where they were made: a compare of its bytes read
+    // back the key just stored a word at a time in wider loads, which waited on the stores.
+    static bool SameKey(const Key& kept, const Key& k) {
+        const uint32_t floats = (kept.a ^ k.a) | (kept.b ^ k.b) | (kept.origin ^ k.origin) | (kept.span ^ k.span);
+        const int32_t ints = (kept.first ^ k.first) | (kept.n ^ k.n) | (kept.size ^ k.size) | (kept.filter ^ k.filter);
+        return (floats | static_cast<uint32_t>(ints)) == 0;
     }
     // The key's words in pairs, each pair multiplied on its own so that the products do not
     // wait for one another; the slot is the top bits of their mix.
