@@ -80,17 +80,19 @@ bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
     const jMotionFrame* f = MotionFrameOf(m);
     if (!f) return false;
     jSpriteFrame* fs = SpriteFrameAt(SpriteIndexOf(*f));
-    RECT box;
-    if (!fs || !fs->GetSizeRect(&box)) return false;
+    // The frame's size box (GetSizeRect) read from its image here: that call's box, stored a
+    // field at a time and read back as a pair, stalled every view test on the store.
+    const jDib16* image = fs ? fs->m_pImage.get() : nullptr;
+    if (!image) return false;
+    const int boxW = image->m_nWidth, boxH = image->m_nHeight;
     const float scale = m.scale;
     *frame = fs;
-    // Unscaled, and sizes a float holds exactly: the size and the layer shift are whole numbers
+    // Unscaled: the 16-bit size and the layer shift are whole numbers a float holds exactly,
     // and the sums below are those of the general form, made in integers.
-    constexpr int kExact = 1 << 24;
-    if (scale == 1.0f && box.right > -kExact && box.right < kExact && box.bottom > -kExact && box.bottom < kExact) {
+    if (scale == 1.0f) {
         int ox = 0, oy = 0;
         LayerOffset(*f, &ox, &oy);
-        const int w = box.right, h = box.bottom;
+        const int w = boxW, h = boxH;
         const int cx = TruncDraw(m_dX.Get() - r.left - (w / 2));
         const int cy = TruncDraw(m_dY.Get() - r.top - (h / 2));
         const int sx = m.direction * ox;
@@ -100,8 +102,8 @@ bool jObject::GetScreenRect(const RECT& view, RECT* out, jSpriteFrame** frame) {
         out->bottom = oy + (cy + h);
         return true;
     }
-    const int w = static_cast<int>(scale * static_cast<float>(box.right));
-    const int h = static_cast<int>(scale * static_cast<float>(box.bottom));
+    const int w = static_cast<int>(scale * static_cast<float>(boxW));
+    const int h = static_cast<int>(scale * static_cast<float>(boxH));
     const int cx = TruncDraw(m_dX.Get() - r.left - (w / 2));
     const int cy = TruncDraw(m_dY.Get() - r.top - (h / 2));
     double dx = 0, dy = 0;

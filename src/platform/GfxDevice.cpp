@@ -953,11 +953,18 @@ struct Deferred {
         bool kept;         // made under a keep (a candidate to leave out)
         bool left = false;  // left out: a later draw repeats it
         uint64_t hash = 0;  // of the draw for LeaveOutRepeats, 0: not worked out yet
+        // The same draw of the next replay of the recording this one was replayed from, or -1;
+        // and whether no pixel it writes depends on the target's (-1: not asked yet).
+        int repeatOf = -1;
+        int8_t overwrites = -1;
     };
     std::vector<Cmd> cmds;
     std::vector<Device::Vtx> verts;
     std::vector<const Surface*> marked;  // surfaces that run these draws when touched
     double area = 0;                     // pixels the kept draws may cover, at most
+    // The recording replayed last among these draws (0: none) and where its draws begin.
+    uint64_t replayed = 0;
+    size_t replayedAt = 0;
     bool elide = false;                  // some draws were kept by a keep: repeats may be left out
     bool selfSampled = false;            // a draw samples the target: nothing is left out
     int bandRows;
@@ -1006,10 +1013,16 @@ struct Deferred {
 
     // Keeps n recorded draws again, each made under a keep, whose vertices follow one another
     // in v: their rows and hashes as worked out when they were recorded, recArea their area.
-    void KeepRecorded(Device* dev, const Cmd* rec, size_t n, const Device::Vtx* v, double recArea) {
+    // serial: the recording's, whose replays keep the same draws (the same pipes and vertices).
+    void KeepRecorded(Device* dev, const Cmd* rec, size_t n, const Device::Vtx* v, double recArea, uint64_t serial) {
         if (n == 0) return;
         if (!cmds.empty() && cmds.front().pipe.rt != rec[0].pipe.rt) dev->Flush();
         area += recArea;
+        // The recording's draws kept last are each repeated by this replay's.
+        if (replayed == serial && replayedAt + n <= cmds.size())
+            for (size_t i = 0; i < n; ++i) cmds[replayedAt + i].repeatOf = static_cast<int>(cmds.size() + i);
+        replayed = serial;
+        replayedAt = cmds.size();
         const int base = static_cast<int>(verts.size()) - rec[0].first;
         for (size_t i = 0; i < n; ++i) {
             const Cmd& c = rec[i];
@@ -1074,13 +1087,26 @@ struct Deferred {
     // the count left out.
     int LeaveOutRepeats() {
         int left = 0;
+        // Replayed draws that a later replay repeats are not searched for.
+        size_t searched = 0;
+        for (const Cmd& c : cmds) searched += c.kept && c.repeatOf < 0;
         size_t places = 16;
-        while (places < 2 * cmds.size()) places *= 2;
+        while (places < 2 * searched) places *= 2;
         later.assign(places, Later{0, -1, -1});
         const size_t mask = places - 1;
         for (int i = static_cast<int>(cmds.size()) - 1; i >= 0; --i) {
             Cmd& c = cmds[i];
             if (!c.kept) continue;
+            // A replayed draw that the next replay repeats is the same draw: it is left out as
+            // that one would be, without its search (later draws meet that one instead).
+            if (c.repeatOf >= 0) {
+                Cmd& next = cmds[static_cast<size_t>(c.repeatOf)];
+                if (next.overwrites < 0) next.overwrites = Overwrites(next.pipe, verts.data() + next.first, next.count) ? 1 : 0;
+                c.overwrites = next.overwrites;
+                c.left = c.overwrites == 1;
+                left += c.left;
+                continue;
+            }
             const uint64_t h = c.hash ? c.hash : Hash(c);
             size_t at = static_cast<size_t>(h ^ (h >> 31)) & mask;
             while (later[at].index >= 0 && later[at].hash != h) at = (at + 1) & mask;
@@ -1149,6 +1175,7 @@ struct Deferred {
         cmds.clear();
         verts.clear();
         area = 0;
+        replayed = 0;
         elide = selfSampled = false;
     }
 };
@@ -1196,7 +1223,11 @@ void CopyIn(S& to, const S& from, uint32_t g) {
     if (g & kGroupZWrite) to.zWrite = from.zWrite;
 }
 
+// Recordings are told apart by serial: a new one may take the memory of one let go.
+static std::atomic<uint64_t> g_recordingSerial{0};
+
 struct Device::Recording {
+    uint64_t serial = 0;  // of this recording among every device's
     bool open = true;
     size_t firstCmd = 0;   // of the kept draws when the run began
     uint64_t flushes = 0;  // Device::m_flushes when the run began
@@ -1243,6 +1274,7 @@ void Device::StartRecording() {
     m_recording.reset();
     if (m_keepDepth == 0 || !m_deferred) return;
     auto r = std::make_unique<Recording>();
+    r->serial = ++g_recordingSerial;
     r->firstCmd = m_deferred->cmds.size();
     r->flushes = m_flushes;
     r->before = m_st;
@@ -1275,6 +1307,8 @@ bool Device::StopRecording() {
         Deferred::Cmd c = m_deferred->cmds[i];
         c.first -= base;
         c.left = false;
+        c.repeatOf = -1;
+        c.overwrites = -1;
         r->depth = r->depth || c.pipe.depth != nullptr;
         r->cmds.push_back(c);
     }
@@ -1299,11 +1333,12 @@ bool Device::ReplayRecording() {
     // A clear since then left the depth to be written when a draw first needs it; the
     // recorded draws may write any row of it.
     if (r->depth) {
+        WriteHeldDepth();
         Depth();
         m_depthDirtyLo = 0;
         m_depthDirtyHi = m_h;
     }
-    m_deferred->KeepRecorded(this, r->cmds.data(), r->cmds.size(), r->verts.data(), r->area);
+    m_deferred->KeepRecorded(this, r->cmds.data(), r->cmds.size(), r->verts.data(), r->area, r->serial);
     uint64_t changes = r->changes;
     for (uint32_t g = 1; g <= kGroupsAll; g <<= 1) {
         if (!(r->stateWritten & g)) continue;
@@ -1654,6 +1689,7 @@ void Device::AllocateTargets(int width, int height) {
     m_depthClearPending = false;
     m_depthFilled = 1.0f;
     m_depthDirtyLo = m_depthDirtyHi = 0;
+    m_heldDepth.on = false;
     m_target = m_back.get();
 }
 
@@ -1887,6 +1923,7 @@ void Device::ClearNow(Surface* target, uint32_t argb, float z) {
     else target->Fill(argb);
     if (target == m_back.get()) {
         if (m_repeat) m_repeat->Cleared(*target);
+        m_heldDepth.on = false;  // the clear's depth goes over it
         m_depthClearPending = true;
         m_depthClear = z;
     }
@@ -2175,10 +2212,10 @@ public:
         }
         const Key key{Bits(a), Bits(b), Bits(origin), Bits(span), first, n, size, static_cast<int>(f)};
         // A line of text and its outline passes ask for one line again and again.
-        if (m_last && std::memcmp(&m_last->key, &key, sizeof key) == 0) return m_last->line;
+        if (m_last && SameKey(m_last->key, key)) return m_last->line;
         Entry& e = m_entries[Slot(key)];
         m_last = &e;
-        if (!e.used || std::memcmp(&e.key, &key, sizeof key) != 0) {
+        if (!e.used || !SameKey(e.key, key)) {
             e.line.taps.resize(static_cast<size_t>(n));
             LineTaps(a, b, origin, span, first, n, size, f, e.line.taps.data());
             e.line.oneTap = true;
@@ -2207,6 +2244,13 @@ private:
         uint32_t u;
         std::memcpy(&u, &v, sizeof u);
         return u;
+    }
+    // Word by word, with the new key's words where they were made: a compare of its bytes read
+    // back the key just stored a word at a time in wider loads, which waited on the stores.
+    static bool SameKey(const Key& kept, const Key& k) {
+        const uint32_t floats = (kept.a ^ k.a) | (kept.b ^ k.b) | (kept.origin ^ k.origin) | (kept.span ^ k.span);
+        const int32_t ints = (kept.first ^ k.first) | (kept.n ^ k.n) | (kept.size ^ k.size) | (kept.filter ^ k.filter);
+        return (floats | static_cast<uint32_t>(ints)) == 0;
     }
     // The key's words in pairs, each pair multiplied on its own so that the products do not
     // wait for one another; the slot is the top bits of their mix.
@@ -2307,7 +2351,9 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
     // A clear before leaves the depth to be written when a draw first needs it.
     if (p.depth) {
         p.depth = Depth();
-        MarkDepthRows(v, count);
+        if (RunWithHeldDepth(p, v, count)) return;
+        // Under EQUAL a passing pixel holds z already: only other tests change the depth.
+        if (p.zWrite && p.zFunc != ZFunc::Equal && p.zFunc != ZFunc::Never) MarkDepthRows(v, count);
     }
     if (m_deferred) {
         m_deferred->Keep(this, p, v, count, m_keepDepth > 0);
@@ -2807,6 +2853,10 @@ void Device::MarkDepthRows(const Vtx* v, int count) {
     }
     const int lo = std::isfinite(y0) ? static_cast<int>(std::clamp(std::floor(y0) - 1.0f, 0.0f, float(m_h))) : 0;
     const int hi = std::isfinite(y1) ? static_cast<int>(std::clamp(std::ceil(y1) + 2.0f, 0.0f, float(m_h))) : m_h;
+    MarkDepthRowRange(lo, hi);
+}
+
+void Device::MarkDepthRowRange(int lo, int hi) {
     if (lo >= hi) return;
     if (m_depthDirtyLo >= m_depthDirtyHi) {
         m_depthDirtyLo = lo;
@@ -2937,6 +2987,26 @@ constexpr int kFetchedQuadPixels = 4096;
 
 }  // namespace
 
+namespace {
+
+// Every pixel of a one-texel fill shades to one colour: one block of the widest kernels is
+// shaded, and the chunk is filled with it only where rows go through the chunks.
+constexpr int kUniformShaded = 16;
+
+// The writer of a fill of one texel, and that texel shaded in the chunk's first
+// kUniformShaded pixels (when the writer is usable).
+raster::RowWriter ShadeUniformFill(const Pipe& p, uint32_t texel, raster::Chunk& chunk) {
+    const raster::RowWriter writer = raster::RowWriter::Of(ShadeOf(p), p.rt->Format());
+    if (!writer.Usable()) return writer;
+    uint32_t argb[kUniformShaded];
+    std::fill(argb, argb + kUniformShaded, texel);
+    chunk.FromArgb(argb, kUniformShaded);
+    writer.ShadeOnly(chunk, kUniformShaded);
+    return writer;
+}
+
+}  // namespace
+
 bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t texel, float z) {
     Surface* rt = p.rt;
     // A small quad's rows lie each in lines of their own (a name plate's in the target and in
@@ -2955,16 +3025,10 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         }
     }
     const raster::Shade shade = ShadeOf(p);
-    const raster::RowWriter writer = raster::RowWriter::Of(shade, rt->Format());
-    if (!writer.Usable()) return false;
-    // Every pixel shades to one colour: one block of the widest kernels is shaded, and the
-    // chunk is filled with it only where rows go through the chunks.
-    constexpr int kShaded = 16;
     raster::Chunk chunk;
-    uint32_t argb[kShaded];
-    std::fill(argb, argb + kShaded, texel);
-    chunk.FromArgb(argb, kShaded);
-    writer.ShadeOnly(chunk, kShaded);
+    const raster::RowWriter writer = ShadeUniformFill(p, texel, chunk);
+    if (!writer.Usable()) return false;
+    constexpr int kShaded = kUniformShaded;
     bool filled = false;
     auto fill = [&] {
         if (filled) return;
@@ -3028,6 +3092,88 @@ bool Device::RectUniform(const Pipe& p, int x0, int x1, int y0, int y1, uint32_t
         }
     }
     return true;
+}
+
+bool Device::RunWithHeldDepth(const Pipe& p, const Vtx* v, int count) {
+    HeldDepth& held = m_heldDepth;
+    // Draws kept for later, and those of some rows only, read and write m_depth itself.
+    if (m_deferred || m_onlyRows) {
+        WriteHeldDepth();
+        return false;
+    }
+    Surface& rt = *p.rt;
+    const bool rect = count == 4 && AxisRect(v);
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    const bool covers = rect && v[0].x != v[1].x && v[0].y != v[3].y && RectCover(rt, v, 0, rt.H(), x0, x1, y0, y1);
+    const auto run = [&](const Pipe& q, int by0, int by1) {
+        if (by0 >= by1) return;
+        q.rt->Settle();
+        if (q.tex) q.tex->Settle();
+        Rasterise(q, v, count, by0, by1);
+    };
+    Pipe colourOnly = p;
+    colourOnly.depth = nullptr;
+    // A fill of one texel through a test that always passes, with depth writes: its depth is
+    // z over the rectangle it covers, or nothing where the alpha test refuses its one alpha,
+    // and its colour that of the fill without depth (RectUniform).
+    uint32_t texel;
+    if (rect && !p.general && p.zFunc == ZFunc::Always && p.zWrite && UniformTexel(p.tex, texel)) {
+        raster::Chunk chunk;
+        if (!ShadeUniformFill(p, texel, chunk).Usable()) {
+            WriteHeldDepth();
+            return false;
+        }
+        if (covers && !(p.alphaTest && chunk.a[0] == p.ref)) {
+            // A held rectangle this one covers whole is written over: it is left.
+            if (held.on && !(x0 <= held.x0 && held.x1 <= x1 && y0 <= held.y0 && held.y1 <= y1)) WriteHeldDepth();
+            held = HeldDepth{x0, x1, y0, y1, v[0].z, true};
+        }
+        run(colourOnly, 0, rt.H());
+        return true;
+    }
+    if (!held.on) return false;
+    // A fan whose rows or columns miss the held rectangle reads and writes the depth as it is.
+    float xl = v[0].x, xr = xl, yt = v[0].y, yb = yt;
+    for (int i = 1; i < count; ++i) {
+        xl = std::min(xl, v[i].x), xr = std::max(xr, v[i].x);
+        yt = std::min(yt, v[i].y), yb = std::max(yb, v[i].y);
+    }
+    if (xr + 1.0f < static_cast<float>(held.x0) || xl - 1.0f > static_cast<float>(held.x1) ||
+        yb + 1.0f < static_cast<float>(held.y0) || yt - 1.0f > static_cast<float>(held.y1))
+        return false;
+    // A rectangle whose columns lie within the held ones: in the held rows every pixel's test
+    // reads the held z, so all pass or none does, and a pass writes nothing new where its z is
+    // the held one (or without writes). Those rows go without depth; the others as they are.
+    if (covers && held.x0 <= x0 && x1 <= held.x1) {
+        const float z = v[0].z;
+        const bool pass = DepthPass(p.zFunc, z, held.z);
+        if (!pass || !p.zWrite || p.zFunc == ZFunc::Equal || z == held.z) {
+            const int a = std::clamp(held.y0, y0, y1), b = std::clamp(held.y1, a, y1);
+            run(p, y0, a);
+            if (pass) run(colourOnly, a, b);
+            run(p, b, y1);
+            if (p.zWrite && p.zFunc != ZFunc::Equal && p.zFunc != ZFunc::Never) MarkDepthRows(v, count);
+            return true;
+        }
+    }
+    WriteHeldDepth();
+    return false;
+}
+
+void Device::WriteHeldDepth() {
+    HeldDepth& held = m_heldDepth;
+    if (!held.on) return;
+    held.on = false;
+    // Rows no draw reached since the last fill hold its depth already.
+    const bool clean = !m_depthClearPending && (m_depthDirtyLo >= m_depthDirtyHi || held.y1 <= m_depthDirtyLo ||
+                                                held.y0 >= m_depthDirtyHi);
+    if (clean && held.z == m_depthFilled) return;
+    float* depth = Depth();
+    for (int y = held.y0; y < held.y1; ++y) {
+        float* row = depth + static_cast<size_t>(y) * static_cast<size_t>(m_w) + held.x0;
+        std::fill(row, row + (held.x1 - held.x0), held.z);
+    }
+    MarkDepthRowRange(held.y0, held.y1);
 }
 
 namespace {

@@ -250,6 +250,20 @@ private:
     float m_depthFilled = 1.0f;
     int m_depthDirtyLo = 0, m_depthDirtyHi = 0;
     void MarkDepthRows(const Vtx* v, int count);
+    void MarkDepthRowRange(int lo, int hi);
+    // The depth one fill gave [x0, x1) x [y0, y1), z, not yet written into m_depth (a name
+    // plate at depth 0, its texts tested against it, the plate again at depth 1): written when
+    // a draw needs the rows as they are, or left when they hold that depth already.
+    struct HeldDepth {
+        int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        float z = 0.0f;
+        bool on = false;
+    } m_heldDepth;
+    // True when the fan was drawn here: a fill whose depth is held, or a draw whose depth
+    // test over the held rectangle is known. Otherwise the held depth is written where the
+    // fan may need it.
+    bool RunWithHeldDepth(const Pipe& p, const Vtx* v, int count);
+    void WriteHeldDepth();
     Surface* m_target = nullptr;
 
     struct State {

@@ -23,7 +23,7 @@
 
 namespace worlddraw {
 
-RECT ViewOf(jProject& p) { return p.GetMap() ? p.GetMap()->GetViewRect() : RECT{0, 0, 0, 0}; }
+RECT ViewOf(jProject& p) { return p.GetMap() ? p.GetMap()->ViewRect() : RECT{0, 0, 0, 0}; }
 
 void ScreenPos(jObject& o, const RECT& view, int& x, int& y) {
     x = y = 0;

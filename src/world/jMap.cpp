@@ -100,13 +100,19 @@ void jMap::Scroll(float dx, float dy) {
     ScrollY(dy);
 }
 
-const RECT& jMap::GetViewRect() {
+RECT jMap::ViewRect() {
     int left = Trunc(m_fCameraX);
     int top = Trunc(m_fCameraY);
     // Halving a negative origin centres a map smaller than the screen.
     if (left < 0) left /= 2;
     if (top < 0) top /= 2;
-    m_rcView = {left, top, left + GetScreenWidth(), top + GetScreenHeight()};
+    const RECT view{left, top, left + GetScreenWidth(), top + GetScreenHeight()};
+    m_rcView = view;
+    return view;
+}
+
+const RECT& jMap::GetViewRect() {
+    ViewRect();
     return m_rcView;
 }
 

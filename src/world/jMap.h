@@ -55,6 +55,9 @@ public:
     float GetCameraX() const { return m_fCameraX; }
     float GetCameraY() const { return m_fCameraY; }
     const RECT& GetViewRect();
+    // The view GetViewRect keeps, as a value: a copy of the kept rectangle just written a
+    // field at a time waits on those stores, which the drawing's per-object calls felt.
+    RECT ViewRect();
     void SetViewRect(const RECT& rc) { m_rcView = rc; }
 
     int GetTileWidth() const { return 32; }

@@ -231,9 +231,12 @@ bool GettersRect(jObject& o, const RECT& view, RECT* out, jSpriteFrame** frame) 
 // screen modes, with the object's own fields set apart from the player's, the rectangle, the
 // sprite frame, the view test and the draw place are those of the getters.
 TEST(GeometryGetters, ScreenRectViewTestAndDrawPlaceAreThoseOfTheGettersForEveryObject) {
-    auto sprite = objfix::MakeSprite({objfix::Solid16(64, 80, 0x801F), objfix::Solid16(30, 12, 0x801F), objfix::Solid16(7, 101, 0x801F)});
+    auto sprite = objfix::MakeSprite({objfix::Solid16(64, 80, 0x801F), objfix::Solid16(30, 12, 0x801F), objfix::Solid16(7, 101, 0x801F),
+                                      objfix::Solid16(9, 9, 0x801F)});
+    // A sprite frame whose image is gone has no size box: no rectangle, the 10 x 10 view box.
+    sprite->m_Frames[3].m_pImage.reset();
     auto motion = objfix::MakeMotion({{"a", {LayerFrame(1, 0, -20, -40), LayerFrame(1, 1, 13, 7), LayerFrame(1, 2, -3, 55)}},
-                                      {"b", {LayerFrame(1, 2, 40, -9), LayerFrame(1, 9, 0, 0)}}});
+                                      {"b", {LayerFrame(1, 2, 40, -9), LayerFrame(1, 9, 0, 0), LayerFrame(1, 3, 6, -2)}}});
     // Layers 1 and 2 show other sprite frames at other offsets.
     for (int a = 0; a < 2; ++a)
         for (int i = 0; jMotionFrame* f = motion->GetAction(a)->GetFrame(i); ++i) {
@@ -246,7 +249,8 @@ TEST(GeometryGetters, ScreenRectViewTestAndDrawPlaceAreThoseOfTheGettersForEvery
         float scale;
         int8_t dir;
     };
-    const Look looks[] = {{0, 0, 1.0f, 1}, {0, 1, 1.5f, -1}, {0, 2, 0.75f, 1}, {1, 0, 1.25f, -1}, {1, 1, 1.0f, 1}, {0, 7, 1.0f, 1}, {4, 0, 2.0f, -1}};
+    const Look looks[] = {{0, 0, 1.0f, 1}, {0, 1, 1.5f, -1}, {0, 2, 0.75f, 1}, {1, 0, 1.25f, -1}, {1, 1, 1.0f, 1},
+                          {0, 7, 1.0f, 1}, {4, 0, 2.0f, -1}, {1, 2, 1.0f, 1}, {1, 2, 1.5f, -1}};
     const double places[][2] = {{500.0, 300.0}, {90.5, 49.75}, {912.25, 700.0}, {-40.0, 20.5}, {133.9, 621.1}};
     jObject plain;
     jObject_MyPlayer me;

@@ -48,15 +48,7 @@ struct DepthRunPair : PixelPair {
         const float w = static_cast<float>(fast->BackBuffer()->W()), h = static_cast<float>(fast->BackBuffer()->H());
         const float depths[] = {0.0f, 0.5f, 1.0f, 0.25f};
         for (int i = 0; i < 4; ++i) {
-            Both([&](Device& d) {
-                d.SetTexture(&fill);
-                d.SetTextureFactor(0xFF000000u | (0x3F5A7Bu * static_cast<uint32_t>(i + 1)));
-                d.SetAlphaBlend(false);
-                d.SetAlphaTest(false, 0);
-                d.SetZEnable(true);
-                d.SetZWrite(false);
-                d.SetZFunc(i < 3 ? ZFunc::Equal : ZFunc::Less);
-            });
+            Both([&](Device& d) { DepthProbeState(d, fill, i, i < 3 ? ZFunc::Equal : ZFunc::Less); });
             Quad(0, 0, w, h, &fill, 0, 0, depths[i]);
         }
         return PixelPair::Same();

@@ -62,6 +62,18 @@ struct PixelPair {
     bool Same() const { return fast->BackBuffer()->Bytes() == general->BackBuffer()->Bytes(); }
 };
 
+// The state of the i-th opaque colour that shows a depth in pixels: drawn over the whole
+// target without depth writes under the test f, it covers the pixels whose depth passes.
+inline void DepthProbeState(plat::gfx::Device& d, const plat::gfx::Texture& fill, int i, plat::gfx::ZFunc f) {
+    d.SetTexture(&fill);
+    d.SetTextureFactor(0xFF000000u | (0x3F5A7Bu * static_cast<uint32_t>(i + 1)));
+    d.SetAlphaBlend(false);
+    d.SetAlphaTest(false, 0);
+    d.SetZEnable(true);
+    d.SetZWrite(false);
+    d.SetZFunc(f);
+}
+
 // The next of a run of pseudo-random words from s.
 inline uint32_t PixelNext(uint32_t& s) {
     s = s * 1664525u + 1013904223u;

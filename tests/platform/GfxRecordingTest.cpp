@@ -253,4 +253,83 @@ TEST(GfxRecording, NotKeptAcrossFlushesAndKeeps) {
     d->EndKeep();
 }
 
+
+// A replayed run whose next replay comes among the same kept draws is left out draw by draw as
+// that replay's draws would leave it, without searching for them: on a table of frames (runs
+// recorded, replayed, made, another run recorded between, flushes) the pixels and the count
+// left out are those of making every run again under the keep.
+TEST(GfxRecording, ReplaysRepeatedByTheNextReplayAreLeftOutAsMadeRuns) {
+    Texture opaque(9, 7, Fmt::R5G6B5), translucent(7, 11, Fmt::A4R4G4B4), other(5, 5, Fmt::R5G6B5);
+    Fill(opaque, 4, false);
+    Fill(translucent, 6, true);
+    Fill(other, 5, false);
+    struct Drawn {
+        const Texture* tex;
+        float x, y, w, h;
+    };
+    // Run A: opaque sprites (left out where repeated), a translucent one (never) and an opaque
+    // one twice in the run. Run B: opaque sprites elsewhere.
+    const std::vector<Drawn> runs[2] = {
+        {{&opaque, 14, 12, 9, 7}, {&opaque, 30.5f, 20, 18, 7}, {&translucent, 24, 18, 14, 22}, {&opaque, 22, 31, 9, 14},
+         {&opaque, 22, 31, 9, 14}},
+        {{&other, 8, 30, 10, 10}, {&other, 36, 8, 5, 5}}};
+    const struct {
+        const char* what;
+        // a, b: run A or B (recorded at its second making, replayed after); o: another draw
+        // over part of the runs; f: a flush.
+        const char* frame;
+    } cases[] = {
+        {"replays in a row", "aaaaa"},
+        {"replays with draws between", "oaoaoaoaoa"},
+        {"one replay", "oaoao"},
+        {"another run recorded between", "aaaabbbaaa"},
+        {"runs in turn", "ababababab"},
+        {"a flush between replays", "aaafaaa"},
+        {"a flush after each replay", "aaafafaf"},
+        {"a flush, then more draws than before it, then replays", "aaafoooooooooooooooooaa"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // made: every run made again; replayed: a run's second making recorded and the later
+        // ones replayed (made where the replay is refused, as the world's runs are).
+        auto frame = [&](bool keep, bool replay) {
+            auto d = PixelDevice(48, 40);
+            d->Clear(0xFF203040, 1.0f);
+            if (keep) d->BeginKeep();
+            d->SetTextureFactor(0xFFFFFFFF);
+            d->SetBlend(BlendFactor::SrcAlpha, BlendFactor::InvSrcAlpha);
+            int made[2] = {0, 0};
+            char recorded = 0;
+            for (int k = 0; c.frame[k]; ++k) {
+                const char s = c.frame[k];
+                if (s == 'o') {
+                    d->SetTexture(&other);
+                    Sprite(*d, 12.0f + 4.0f * static_cast<float>(k % 7), 14, 10, 10);
+                    continue;
+                }
+                if (s == 'f') {
+                    d->Flush();
+                    continue;
+                }
+                if (replay && recorded == s && d->ReplayRecording()) continue;
+                const int which = s == 'a' ? 0 : 1;
+                const bool record = replay && ++made[which] == 2;
+                if (record) d->StartRecording();
+                for (const Drawn& r : runs[which]) {
+                    d->SetTexture(r.tex);
+                    Sprite(*d, r.x, r.y, r.w, r.h);
+                }
+                if (record && d->StopRecording()) recorded = s;
+            }
+            if (keep) d->EndKeep();
+            return d;
+        };
+        const auto plain = frame(false, false), made = frame(true, false), replayed = frame(true, true);
+        EXPECT_EQ(replayed->LeftOutCount(), made->LeftOutCount());
+        EXPECT_GT(made->LeftOutCount(), 0u);
+        EXPECT_TRUE(made->BackBuffer()->Bytes() == plain->BackBuffer()->Bytes());
+        EXPECT_TRUE(replayed->BackBuffer()->Bytes() == plain->BackBuffer()->Bytes());
+    }
+}
+
 }  // namespace

@@ -348,3 +348,94 @@ TEST(GfxStretch, APictureChangedBetweenTwoDrawingsIsDrawnAsItIsNow) {
 }
 
 }  // namespace
+
+namespace {
+
+// The column and row taps of recent rectangles are kept by what they were made from: the
+// texture coordinates at both ends, the first place and its span, the first pixel and the
+// count, the picture's size and the sampler. Quads that differ from one quad in one of those
+// alone, drawn in turn with it, each take taps of their own, and match the general path.
+TEST(GfxStretch, QuadsApartInOneTapArgumentTakeTheirOwnTaps) {
+    struct Quad {
+        const char* name;
+        float x0, x1, y0, y1;  // the corners' places
+        float u0, u1, v0, v1;  // and texture coordinates
+        bool wider;            // from the picture one texel wider
+        Filter filter;
+        bool smaller = false;  // into a target nine pixels narrower and lower
+    };
+    // Columns from a quarter of a pixel, rows from the centre of one (counted from row 0).
+    const Quad base{"base", 10.25f, 70.25f, 5.5f, 45.5f, 0, 1, 0, 1, false, Filter::Linear};
+    auto with = [&](const char* name, auto change) {
+        Quad q = base;
+        q.name = name;
+        change(q);
+        return q;
+    };
+    const Quad others[] = {
+        with("the first u", [](Quad& q) { q.u0 = 0.03125f; }),
+        with("the last u", [](Quad& q) { q.u1 = 0.96875f; }),
+        with("the first v", [](Quad& q) { q.v0 = 0.0625f; }),
+        with("the last v", [](Quad& q) { q.v1 = 0.9375f; }),
+        with("an eighth of a pixel on", [](Quad& q) { q.x0 += 0.125f, q.x1 += 0.125f; }),
+        with("a quarter pixel on", [](Quad& q) { q.x0 += 0.25f, q.x1 += 0.25f, q.y0 += 0.25f, q.y1 += 0.25f; }),
+        with("a pixel on", [](Quad& q) { q.x0 += 1, q.x1 += 1, q.y0 += 1, q.y1 += 1; }),
+        with("a pixel on from a fifth", [](Quad& q) { q.x0 -= 0.05f, q.x1 -= 0.05f; }),
+        with("one pixel wider", [](Quad& q) { q.x1 += 1; }),
+        with("one pixel taller", [](Quad& q) { q.y1 += 1; }),
+        with("a span a little longer", [](Quad& q) { q.x1 += 0.125f, q.y1 += 0.125f; }),
+        with("past the left and top edges", [](Quad& q) { q.x0 -= 40, q.x1 -= 40, q.y0 -= 30, q.y1 -= 30; }),
+        with("further past them", [](Quad& q) { q.x0 -= 41, q.x1 -= 41, q.y0 -= 31, q.y1 -= 31; }),
+        with("past the right and bottom edges", [](Quad& q) { q.x0 += 90, q.x1 += 90, q.y0 += 70, q.y1 += 70; }),
+        with("past the edges of a smaller target", [](Quad& q) { q.x0 += 90, q.x1 += 90, q.y0 += 70, q.y1 += 70, q.smaller = true; }),
+        with("a wider picture", [](Quad& q) { q.wider = true; }),
+        with("point sampled", [](Quad& q) { q.filter = Filter::Point; }),
+    };
+    Texture picture(kTw, kTh, Fmt::A8R8G8B8), wider(kTw + 1, kTh, Fmt::A8R8G8B8);
+    FillPicture(picture, 51);
+    FillPicture(wider, 52);
+    // Past the edges, a target of another size cuts the same rows and columns shorter.
+    std::unique_ptr<Device> fast[2], general[2];
+    uint32_t s = 53;
+    for (int i = 0; i < 2; ++i) {
+        fast[i] = PixelDevice(kW - 9 * i, kH - 9 * i, Fmt::R5G6B5), general[i] = PixelDevice(kW - 9 * i, kH - 9 * i, Fmt::R5G6B5);
+        general[i]->SetGeneralPath(true);
+        for (auto& b : fast[i]->BackBuffer()->Bytes()) b = static_cast<uint8_t>(Next(s) >> 24);
+        general[i]->BackBuffer()->Bytes() = fast[i]->BackBuffer()->Bytes();
+        for (Device* d : {fast[i].get(), general[i].get()}) {
+            d->SetAlphaBlend(true);
+            d->SetBlend(B::SrcAlpha, B::InvSrcAlpha);
+        }
+    }
+    auto draw = [&](const Quad& q, uint32_t colour) {
+        const RhwVertex v[4] = {{q.x0, q.y0, 0, 1, q.u0, q.v0}, {q.x1, q.y0, 0, 1, q.u1, q.v0},
+                                {q.x1, q.y1, 0, 1, q.u1, q.v1}, {q.x0, q.y1, 0, 1, q.u0, q.v1}};
+        const int i = q.smaller ? 1 : 0;
+        for (Device* d : {fast[i].get(), general[i].get()}) {
+            d->SetTexture(q.wider ? &wider : &picture);
+            d->SetFilter(q.filter);
+            d->DrawRhwFan(v, 4, colour);
+        }
+        return fast[i]->BackBuffer()->Bytes() == general[i]->BackBuffer()->Bytes();
+    };
+    // With a worker the rows are drawn in bands: each band's rows from the same places.
+    for (int workers : {0, 1}) {
+        SCOPED_TRACE(workers ? "a worker" : "no workers");
+        for (auto& d : fast) d->SetWorkerThreads(workers, 7);
+        ForEachVectorWidth([&] {
+            uint32_t colour = 0x80FFFFFF;
+            for (const Quad& other : others) {
+                // The base first, then the other, then both again in turn; past the edges of
+                // the smaller target, the same quad past those of the larger after it.
+                const Quad& first = other.smaller ? others[&other - others - 1] : base;
+                for (int turn = 0; turn < 2; ++turn) {
+                    EXPECT_TRUE(draw(other, colour ^ 0x00300000)) << other.name;
+                    EXPECT_TRUE(draw(first, colour)) << first.name << " after " << other.name;
+                }
+                colour = colour * 1664525u + 0x1013904u | 0x40000000u;
+            }
+        });
+    }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/ScreenSize.h"
 #include "media/device/jTileData.h"
 #include "world/WorldFixture.h"
@@ -53,6 +55,41 @@ TEST(jMap, NarrowMapLeavesTheCameraNegativeAndCentresTheView) {
     const RECT& v = m.map.GetViewRect();
     EXPECT_EQ(v.left, int(expected) / 2);
     EXPECT_EQ(v.right, int(expected) / 2 + GetScreenWidth());
+}
+
+// The view as a value is the view the map keeps: a rectangle held from before shows it too,
+// over cameras at whole places, fractions, the map's far corner and a map narrower than the
+// screen (whose negative origin is halved).
+TEST(jMap, ViewAsAValueIsTheKeptView) {
+    GridMap wide(100, 100, {}), narrow(10, 10, {});
+    const int w = GetScreenWidth(), h = GetScreenHeight();
+    struct Case {
+        GridMap* m;
+        float x, y;
+        int left, top;
+    } cases[] = {
+        {&wide, 0.0f, 0.0f, 0, 0},
+        {&wide, 100.5f, 37.75f, 100, 37},
+        {&wide, 99999.0f, 99999.0f, 3200 - w, 3200 - h},
+        {&narrow, 0.0f, 0.0f, (320 - w) / 2, (320 - h) / 2},
+    };
+    for (const Case& c : cases) {
+        const RECT& kept = c.m->map.GetViewRect();
+        c.m->map.SetCameraPos(c.x, c.y);
+        const RECT view = c.m->map.ViewRect();
+        const std::string where = std::to_string(c.x) + "," + std::to_string(c.y);
+        EXPECT_EQ(view.left, c.left) << where;
+        EXPECT_EQ(view.top, c.top) << where;
+        EXPECT_EQ(view.right, c.left + w) << where;
+        EXPECT_EQ(view.bottom, c.top + h) << where;
+        EXPECT_EQ(kept.left, view.left) << where;
+        EXPECT_EQ(kept.top, view.top) << where;
+        EXPECT_EQ(kept.right, view.right) << where;
+        EXPECT_EQ(kept.bottom, view.bottom) << where;
+        const RECT again = c.m->map.GetViewRect();
+        EXPECT_EQ(again.left, view.left) << where;
+        EXPECT_EQ(again.bottom, view.bottom) << where;
+    }
 }
 
 TEST(jMap, CameraClampsToTheMap) {
