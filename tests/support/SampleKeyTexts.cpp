@@ -5,7 +5,7 @@ namespace fixture {
 std::vector<std::pair<int32_t, std::string>> SampleKeyTexts() {
     return {
         // The whisper key's box, and its refusal of a name too short.
-        {1043034, "Whisper to whom? Type the name."},
+        {1043034, "Whisper to whom?"},
         {1022005, "Type a name of at least two letters."},
         // Enter pressed while walking.
         {1043012, "Stop walking to chat."},
