@@ -27,6 +27,20 @@ const std::vector<HotKeyWindowTab>& SampleMinimapTabs() {
     return tabs;
 }
 
+namespace {
+
+WindowArtPixels WarehouseGroundHotKeyWindowArt() {
+    const int w = kWarehouseW, h = kWarehouseH;
+    WindowArtPixels px = WindowArtGround(w, h, "Warehouse");
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 5; ++c) WindowArtCell(px, w, 10 + 37 * c, 51 + 37 * r, 37, 37);
+    WindowArtLabel(px, w, h, 14, 417, "Gold");
+    WindowArtCell(px, w, 78, 415, 100, 17);
+    return px;
+}
+
+}  // namespace
+
 bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
     const auto main = localeRoot / "Ui" / "Main";
     // A radio draws frame 0 unchosen and frame 1 chosen.
@@ -50,12 +64,18 @@ bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
         const std::vector<WindowArtButtonRow> buttons = {
             {"btn_exchange_flist.spr", 64, 22, 0x405070, "Layout", false},
             {"btn_msg_fricall_croom.spr", 64, 22, 0x405070, "Room", false},
+            // The warehouse's money in and out.
+            {"btn_Money_In.spr", 64, 22, 0x306040, "Put in", false},
+            {"btn_Money_Out.spr", 64, 22, 0x603030, "Take out", false},
         };
+        radios({{"radio_6a.spr", "Page 1"}, {"radio_6b.spr", "Page 2"}, {"radio_6c.spr", "Page 3"}, {"radio_6d.spr", "Page 4"}},
+               48);
         for (const HotKeyWindowTab& t : SampleMinimapTabs())
             WriteAll(main / t.sprite, Looks(t.sprite, 4, kMinimapTabW, kMinimapTabH, false, [&t](int n) {
                          return WindowArtButtonLook(kMinimapTabW, kMinimapTabH, 0x305040, t.caption, n);
                      }));
-        return WriteWindowArtSet(main, {}, [](const WindowArtGroundLook&) { return WindowArtPixels(); }, buttons);
+        return WriteWindowArtSet(main, {{"dialog_store.spr", kWarehouseW, kWarehouseH, "Warehouse"}},
+                                 [](const WindowArtGroundLook&) { return WarehouseGroundHotKeyWindowArt(); }, buttons);
     } catch (...) {
         return false;
     }
