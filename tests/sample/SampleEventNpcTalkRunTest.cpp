@@ -25,6 +25,7 @@ constexpr char kAttendanceAt[] = "470 262";
 constexpr char kWarehouseAnswer[] = "Warehouse";
 constexpr char kWarehouseTimeLine[] = "No time limit";
 constexpr char kWarehouseAt[] = "430 246";
+constexpr char kWarehouseCloseAt[] = "488 165";
 constexpr char kExchangeAt[] = "460 277";
 
 struct EventNpcBand {
@@ -64,7 +65,13 @@ std::string EventNpcTalkScript() {
          kWarehouseAnswer + "\" move " + kWarehouseAt + "\n+10 click " + kWarehouseAt + "\n";
     s += std::string("drawn \"") + kWarehouseTimeLine + "\" move 1 1\n+2 dump warehouse\n";
     s += escape + "gone \"" + kWarehouseTimeLine + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";
-    s += "+2 dump warehouse_closed\n+2 dump warehouse_after\n+10 dump last\n";
+    s += "+2 dump warehouse_closed\n+2 dump warehouse_after\n";
+    // Again, closed by its own close button this time; the bag beside it stays.
+    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kWarehouseAnswer + "\" move " + kWarehouseAt +
+         "\n+10 click " + kWarehouseAt + "\n";
+    s += std::string("drawn \"") + kWarehouseTimeLine + "\" move " + kWarehouseCloseAt + "\n+10 click " + kWarehouseCloseAt + "\n";
+    s += std::string("gone \"") + kWarehouseTimeLine + "\" move 1 1\n+2 dump warehouse_x\n+2 dump warehouse_x_after\n";
+    s += escape + "gone \"12,500\" move 1 1\n+10 dump last\n";
     return s;
 }
 
@@ -99,6 +106,10 @@ TEST(SampleEventNpcTalkRun, EachAnswerOfTheFestivalNpcOpensItsTitledWindowAndClo
         EXPECT_FALSE(DrawsEventNpcTalkRun(after, kAttendanceAnswer)) << name << ": the talk is gone too";
         EXPECT_FALSE(DrawsEventNpcTalkRun(after, kWarehouseAnswer)) << name << ": the talk is gone too";
     }
+    plat::image::Bitmap closed;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "warehouse_x_after.png", closed));
+    EXPECT_EQ(TitlePixelsEventNpcTalkRun(closed, kWarehouseBand), 0) << "the warehouse closes with its close button";
+    EXPECT_FALSE(DrawsEventNpcTalkRun(fixture::DrawnTexts(run.dumps, "warehouse_x_after"), kWarehouseTimeLine));
 }
 
 }  // namespace
