@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleHotKeyWindowArt.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
 
 namespace {
 
@@ -42,6 +44,15 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
         {"talk", fixture::TextMark("Go to the helper")},
         {"talk_auction", fixture::TextMark("All items")},
         {"revival", fixture::TextMark("Revive in the town")},
+        // The default keys' other windows: the same marks as their menu entries', the exit key's
+        // and the whisper key's boxes, and the mount key's refusal line.
+        {"key_guild", {424, 226, 0x2C4060, 0x315984, {}}},
+        {"key_emotes", {403, 131, 0x2C4060, 0x295584, {}}},
+        {"key_album", fixture::TextMark("40:00")},
+        {"key_own_shop", fixture::TextMark("You cannot open a sho")},
+        {"key_exit", fixture::TextMark("This is not available yet")},
+        {"key_whisper", fixture::TextMark("Whisper to whom?")},
+        {"key_mount", fixture::TextMark("You have no mount.")},
     };
     return marks;
 }
@@ -59,6 +70,16 @@ const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
             {"skills", HotKeyScript("68 32"), true, &fixture::kSampleSkillsBand},
             {"bag", HotKeyScript("73 23"), true, &fixture::kSampleBagBand},
             {"quests", HotKeyScript("81 16"), true, &fixture::kSampleQuestsBand},
+            // F the messenger, G the guild window, E the emote list, / the card album, H the own
+            // shop, F1 the exit key, ' the whisper name's box, Shift the mount key.
+            {"key_friends", HotKeyScript("70 33"), true, &fixture::kSampleFriendsBand},
+            {"key_guild", HotKeyScript("71 34"), true},
+            {"key_emotes", HotKeyScript("69 18"), true},
+            {"key_album", HotKeyScript("191 53"), true},
+            {"key_own_shop", HotKeyScript("72 35"), true},
+            {"key_exit", HotKeyScript("112 59"), true},
+            {"key_whisper", HotKeyScript("222 40"), true},
+            {"key_mount", HotKeyScript("16 42"), false},
         };
         const fixture::SampleWindowBand* bands[4][5] = {
             {&fixture::kSampleStatusBand, &fixture::kSampleBagBand, &fixture::kSampleSkillsBand, &fixture::kSampleQuestsBand, nullptr},
@@ -117,6 +138,18 @@ TEST(SampleDrawnTexts, NoScreenOfTheRoadShowsAMissingText) {
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
     }
+    // The messenger the friend key opens (at 287, 195) names its chosen page in its first tab,
+    // where the world showed sky; the minimap (at 794, 0) captions its three tabs.
+    plat::image::Bitmap entered, friends;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "entered.png", entered));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "key_friends.png", friends));
+    const int tabX = 287 + 10, tabY = 195 + 28;
+    EXPECT_EQ(fixture::CountNearRgb(entered, tabX, tabY, tabX + fixture::kMessengerTabW, tabY + 22, fixture::kWindowTitleRgb), 0);
+    EXPECT_GT(fixture::CountNearRgb(friends, tabX, tabY, tabX + fixture::kMessengerTabW, tabY + 22, fixture::kWindowTitleRgb), 20)
+        << "the messenger's first tab names its page";
+    for (int x : {794 + 62, 794 + 100, 794 + 137})
+        EXPECT_GT(fixture::CountNearRgb(entered, x + 2, 138 + 2, x + fixture::kMinimapTabW - 2, 138 + fixture::kMinimapTabH - 2, 0xFFFFFF), 10)
+            << "the minimap's tab at " << x << " has its caption";
 }
 
 }  // namespace

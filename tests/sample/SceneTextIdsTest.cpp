@@ -292,4 +292,23 @@ TEST(SceneTextIds, EveryTextOfTheCardAlbumAndTheWorldMapIsInTheSampleStringTable
     ExpectReadableTexts(where);
 }
 
+// The code of the stage's keys of the default key configuration (the window and chat keys,
+// Escape, the talk key, the attack, pick-up, rest, mount and seance keys, walking, jumping and
+// the portals' down key) and of the whisper name's box the whisper key opens: each refusal
+// line and question a key gives.
+std::vector<fs::path> StageKeyFiles() {
+    std::vector<fs::path> files;
+    for (const char* f : {"stage/MyStageKeys.cpp", "stage/MyStageKeysEscape.cpp", "stage/MyStageKeysWindow.cpp",
+                          "stage/MyStageKeyActions.cpp", "stage/MyStageKeyMoves.cpp", "stage/MyStageKeyNpc.cpp",
+                          "stage/MyStageKeyPortals.cpp", "stage/MyStageActionRest.cpp", "ui/events/windows/ChatBar.cpp"})
+        files.push_back(kSource / f);
+    return files;
+}
+
+TEST(SceneTextIds, EveryTextTheStagesKeysShowIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles(StageKeyFiles(), IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    ExpectReadableTexts(where);
+}
+
 }  // namespace

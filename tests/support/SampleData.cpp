@@ -25,6 +25,7 @@
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleKeyConfigArt.h"
 #include "support/SampleGameMenuArt.h"
+#include "support/SampleHotKeyWindowArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/FixtureDir.h"
@@ -60,6 +61,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleWorldMapArt(root / "zKorea")) return false;
     if (!WriteSampleKeyConfigArt(root / "zKorea")) return false;
     if (!WriteSampleGameMenuArt(root / "zKorea")) return false;
+    // The messenger's and the minimap's tabs and buttons the default keys' windows show.
+    if (!WriteSampleHotKeyWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;
     // The board game's practice table plays its own music while its window is open.
     if (!WriteSampleVLKeeperMusic(root)) return false;

@@ -54,6 +54,18 @@ uint32_t ButtonColour(int number) {
     }
 }
 
+const char* ButtonCaption(int number) {
+    // The question boxes' answers say what they do; the login's buttons stay plain.
+    switch (number) {
+    case 261:
+    case 540: return "OK";
+    case 186: return "Cancel";
+    case 644: return "Yes";
+    case 645: return "No";
+    default: return nullptr;
+    }
+}
+
 std::vector<uint8_t> GuiSpriteFileBytes(int number) {
     std::vector<FrameRecord> frames;
     std::string name;
@@ -72,7 +84,17 @@ std::vector<uint8_t> GuiSpriteFileBytes(int number) {
         frames.push_back(SampleGuiSpritesSolid(8, 8, 0xC0C0C0));
     } else {
         const uint32_t c = ButtonColour(number);
-        for (int i = 0; i < 4; ++i) frames.push_back(SampleGuiSpritesSolid(kButtonW, kButtonH, c + 0x101010u * static_cast<uint32_t>(i)));
+        for (int i = 0; i < 4; ++i) {
+            FrameRecord f = SampleGuiSpritesSolid(kButtonW, kButtonH, c + 0x101010u * static_cast<uint32_t>(i));
+            if (const char* caption = ButtonCaption(number)) {
+                std::vector<uint32_t> px(static_cast<size_t>(kButtonW) * kButtonH, 0xFF000000u | (c + 0x101010u * static_cast<uint32_t>(i)));
+                DrawText(px, kButtonW, kButtonH, (kButtonW - TextWidth(caption)) / 2, (kButtonH - TextHeight()) / 2, caption, 0xFFFFFF);
+                std::vector<uint16_t> image(px.size());
+                for (size_t k = 0; k < px.size(); ++k) image[k] = Opaque1555(px[k] & 0xFFFFFFu);
+                f.image = Image16(1, kButtonW, kButtonH, std::move(image));
+            }
+            frames.push_back(std::move(f));
+        }
     }
     return WriteSprite(name, "sample", frames);
 }

@@ -22,9 +22,11 @@ struct BoxFrame {
 };
 BoxFrame MessageBoxFrame(int frame);
 constexpr int kMessageBoxFrames = 15;
-// Every button look is 40 x 20 in one colour per frame (normal, hover, pressed, disabled).
+// Every button look is 40 x 20 in one colour per frame (normal, hover, pressed, disabled); the
+// question boxes' answers (OK, Cancel, Yes, No) carry their caption in white in the middle.
 constexpr int kButtonW = 40, kButtonH = 20;
 uint32_t ButtonColour(int number);
+const char* ButtonCaption(int number);  // null for a plain button
 constexpr uint32_t kBoxRgb = 0x2040A0;
 
 // The bytes of the sprite file of a number of SampleGuiSpriteFiles.

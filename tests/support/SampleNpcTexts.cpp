@@ -18,6 +18,12 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1140446, "Ranking rewards"},
         {1012188, "Store"},
         {1032207, "Event exchange"},
+        // The guards' answer: the warehouse beside the bag.
+        {1012131, "Warehouse"},
+        // Its page's time line: open for good, closed, or open until a day and hour.
+        {1017003, "No time limit"},
+        {1017004, "This page is closed"},
+        {1074013, "Until %d-%02d-%02d %02d:00"},
         // What the windows behind her answers say.
         {1074616, "Try a look on first."},
         {1010076, "Event token exchange"},

@@ -12,6 +12,7 @@
 #include "support/SampleSceneTexts.h"
 #include "support/SampleTooltipTexts.h"
 #include "support/SampleTravelTexts.h"
+#include "support/SampleKeyTexts.h"
 #include "support/SampleVLKeeperTexts.h"
 #include "support/SampleTradeTexts.h"
 #include "support/SampleHudTexts.h"
@@ -109,6 +110,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleNpcTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleWindowTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleMallTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleKeyTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a display text replaces the numbered filler of its id
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())

@@ -42,11 +42,18 @@ TEST_F(MessageBoxTest, TheBoxShowsItsTextCentredOnTheBoxAndInItsBand) {
     Show(u"Hello", 31102);
     DrawBox();
     const int x0 = g_MessageBoxDialog.m_x, y0 = g_MessageBoxDialog.m_y;
-    // White pixels centred on the box and in the band 12..67.
+    // White pixels centred on the box and in the band 12..67; the buttons' own captions (white
+    // on the sample's answer buttons) are not the box's text.
+    const std::vector<Button> buttons = Buttons();
+    const auto onButton = [&](int x, int y) {
+        return std::any_of(buttons.begin(), buttons.end(), [&](const Button& b) {
+            return x >= x0 + b.x && x < x0 + b.x + fixture::kButtonW && y >= y0 + b.y && y < y0 + b.y + fixture::kButtonH;
+        });
+    };
     int left = 10000, right = -1, top = 10000, bottom = -1;
     for (int y = y0; y < y0 + 100; ++y)
         for (int x = x0; x < x0 + 240; ++x)
-            if (Px(x, y) == 0xFFFFu) {
+            if (Px(x, y) == 0xFFFFu && !onButton(x, y)) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);

@@ -1,0 +1,84 @@
+#include "support/SampleHotKeyWindowArt.h"
+
+#include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
+
+namespace fixture {
+
+const std::vector<HotKeyWindowTab>& SampleMessengerTabs() {
+    // 71301, 71302, 71303, 71304, then 71306, 71308 and 71307 as the window places them.
+    static const std::vector<HotKeyWindowTab> tabs = {
+        {"radio_1a.spr", "Friends"}, {"radio_1b.spr", "Party"},  {"radio_1c.spr", "Letters"}, {"radio_1h.spr", "Blocked"},
+        {"radio_1i.spr", "Mentor"},  {"radio_1j.spr", "Rooms"}, {"radio_1f.spr", "Status"}};
+    return tabs;
+}
+
+const std::vector<HotKeyWindowTab>& SampleMessengerSortTabs() {
+    static const std::vector<HotKeyWindowTab> tabs = {
+        {"radio_sort_1a.spr", "Level"}, {"radio_sort_1b.spr", "Name"}, {"radio_sort_1c.spr", "Guild"},
+        {"radio_sort_1d.spr", "Channel"}};
+    return tabs;
+}
+
+const std::vector<HotKeyWindowTab>& SampleMinimapTabs() {
+    static const std::vector<HotKeyWindowTab> tabs = {
+        {"tab_questhelper.spr", "Quest"}, {"tab_searchNPC.spr", "NPC"}, {"tab_area.spr", "Area"}};
+    return tabs;
+}
+
+namespace {
+
+WindowArtPixels WarehouseGroundHotKeyWindowArt() {
+    const int w = kWarehouseW, h = kWarehouseH;
+    WindowArtPixels px = WindowArtGround(w, h, "Warehouse");
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 5; ++c) WindowArtCell(px, w, 10 + 37 * c, 51 + 37 * r, 37, 37);
+    WindowArtLabel(px, w, h, 14, 417, "Gold");
+    WindowArtCell(px, w, 78, 415, 100, 17);
+    return px;
+}
+
+}  // namespace
+
+bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
+    const auto main = localeRoot / "Ui" / "Main";
+    // A radio draws frame 0 unchosen and frame 1 chosen.
+    const auto radios = [&main](const std::vector<HotKeyWindowTab>& tabs, int w) {
+        for (const HotKeyWindowTab& t : tabs)
+            WriteAll(main / t.sprite, Looks(t.sprite, 2, w, 22, false, [&t, w](int n) {
+                         return WindowArtTabLook(t.caption, n == 1 ? 2 : 0, w);
+                     }));
+    };
+    try {
+        radios(SampleMessengerTabs(), kMessengerTabW);
+        // The sort radios: a tab's look, cut to their lower height.
+        for (const HotKeyWindowTab& t : SampleMessengerSortTabs())
+            WriteAll(main / t.sprite, Looks(t.sprite, 2, kMessengerSortW, kMessengerSortH, false, [&t](int n) {
+                         WindowArtPixels px = WindowArtTabLook(t.caption, n == 1 ? 2 : 0, kMessengerSortW);
+                         // The caption's middle rows of the 22-row tab.
+                         const size_t skip = static_cast<size_t>((22 - kMessengerSortH) / 2) * kMessengerSortW;
+                         return WindowArtPixels(px.begin() + static_cast<std::ptrdiff_t>(skip),
+                                                px.begin() + static_cast<std::ptrdiff_t>(skip + kMessengerSortH * kMessengerSortW));
+                     }));
+        const std::vector<WindowArtButtonRow> buttons = {
+            {"btn_exchange_flist.spr", 64, 22, 0x405070, "Layout", false},
+            {"btn_msg_fricall_croom.spr", 64, 22, 0x405070, "Room", false},
+            // The warehouse's money in and out.
+            {"btn_Money_In.spr", 64, 22, 0x306040, "Put in", false},
+            {"btn_Money_Out.spr", 64, 22, 0x603030, "Take out", false},
+        };
+        radios({{"radio_6a.spr", "Page 1"}, {"radio_6b.spr", "Page 2"}, {"radio_6c.spr", "Page 3"}, {"radio_6d.spr", "Page 4"}},
+               48);
+        for (const HotKeyWindowTab& t : SampleMinimapTabs())
+            WriteAll(main / t.sprite, Looks(t.sprite, 4, kMinimapTabW, kMinimapTabH, false, [&t](int n) {
+                         return WindowArtButtonLook(kMinimapTabW, kMinimapTabH, 0x305040, t.caption, n);
+                     }));
+        return WriteWindowArtSet(main, {{"dialog_store.spr", kWarehouseW, kWarehouseH, "Warehouse"}},
+                                 [](const WindowArtGroundLook&) { return WarehouseGroundHotKeyWindowArt(); }, buttons);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace fixture
