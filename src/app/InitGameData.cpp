@@ -35,7 +35,6 @@
 
 CGrowArray<TB_ENCHANTEFFECT> g_EnchantEffects;
 TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
-bool g_abConvenientSlotSet[kConvenientSlots];
 bool g_bUseSystemCursor = false;
 jSprite* g_pRatingSprite = nullptr;
 jSprite* g_pZOrniSprite = nullptr;
@@ -87,21 +86,16 @@ void BuildEnchantEffects() {
     g_pEnchantEffectTbl = nullptr;
 }
 
-// The slot number is a signed byte: a table of 128 holds every slot of 0 or more.
-static_assert(kConvenientSlots > INT8_MAX, "every non-negative slot byte must index the slot table");
-
 void FillConvenientSlots() {
     std::memset(g_aConvenientSlots, 0, sizeof g_aConvenientSlots);
-    std::memset(g_abConvenientSlotSet, 0, sizeof g_abConvenientSlotSet);
     if (!g_pConvenientFunctionTbl) return;
     for (const auto& [key, rec] : g_pConvenientFunctionTbl->Index()) {
         if (!rec) continue;
         const uint8_t on = rec->aby4[4];
         const int8_t second = static_cast<int8_t>(rec->aby4[5]);
         const int8_t slot = static_cast<int8_t>(rec->aby4[6]);
-        if (on == 0 || second == -1 || slot < 0) continue;
+        if (on == 0 || second == -1 || slot < 0 || slot >= kConvenientSlots) continue;
         g_aConvenientSlots[slot] = *rec;
-        g_abConvenientSlotSet[slot] = true;
     }
 }
 

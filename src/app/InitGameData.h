@@ -10,7 +10,9 @@
 #include "stage/ThemeValues.h"
 #include "tables/TblRecords.h"
 
-constexpr int kConvenientSlots = 128;
+// The inventory's convenient-function side list has twelve slots; a table record naming any
+// other slot fills none.
+constexpr int kConvenientSlots = 12;
 
 // Always true.
 bool LoadNewTables();
@@ -19,7 +21,6 @@ int InitGameData();
 
 extern CGrowArray<TB_ENCHANTEFFECT> g_EnchantEffects;
 extern TB_CONVENIENTFUNCTION g_aConvenientSlots[kConvenientSlots];
-extern bool g_abConvenientSlotSet[kConvenientSlots];
 // Set when the cursor sprite or motion could not be loaded: the system cursor is used.
 extern bool g_bUseSystemCursor;
 // The two interface sprites found by name.

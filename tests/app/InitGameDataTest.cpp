@@ -266,7 +266,20 @@ TEST_F(InitGameDataTest, TableBackedArrays) {
         r.push_back(std::string("tip"));
         return r;
     };
-    cw.Row(row(1, 1, 0, 3)).Row(row(2, 0, 0, 4)).Row(row(3, 1, 255, 5)).Row(row(4, 1, 0, 255)).Row(row(5, 1, 0, 127));
+    // The side list has twelve slots: a record fills the slot it names only when it is on, its
+    // second byte is not -1 and the slot lies from 0 to 11.
+    struct ConvCase {
+        int64_t id, on, second, slot;
+        int filled;  // the slot it fills, -1 none
+    };
+    const ConvCase convCases[] = {
+        {1, 1, 0, 3, 3},      {2, 0, 0, 4, -1},    // first byte 0
+        {3, 1, 255, 5, -1},                        // second byte -1
+        {4, 1, 0, 255, -1},                        // slot -1
+        {5, 1, 0, 0, 0},      {6, 1, 0, 11, 11},   // the first and the last slot
+        {7, 1, 0, 12, -1},    {8, 1, 0, 127, -1},  // past the list
+    };
+    for (const ConvCase& c : convCases) cw.Row(row(c.id, c.on, c.second, c.slot));
     fixture::WriteAll(Chart("tb_ConvenientFunction.tbl"), cw.Bytes());
     fixture::TblWriter tw({{3, "nID"}, {1, "byValue"}});
     tw.Row({int64_t{7}, int64_t{200}}).Row({int64_t{2000}, int64_t{5}});
@@ -282,14 +295,15 @@ TEST_F(InitGameDataTest, TableBackedArrays) {
     fixture::WriteAll(Chart("tb_Enchanteffect.tbl"), ew.Bytes());
 
     EXPECT_EQ(InitGameData(), 1);
-    EXPECT_TRUE(g_abConvenientSlotSet[3]);
-    EXPECT_EQ(g_aConvenientSlots[3].nID, 1);
-    EXPECT_FALSE(g_abConvenientSlotSet[4]);  // first byte 0
-    EXPECT_FALSE(g_abConvenientSlotSet[5]);  // second byte -1
-    EXPECT_TRUE(g_abConvenientSlotSet[127]);
-    int set = 0;
-    for (bool b : g_abConvenientSlotSet) set += b;
-    EXPECT_EQ(set, 2);  // slot -1 fills nothing
+    int expectFilled = 0;
+    for (const ConvCase& c : convCases) {
+        if (c.filled < 0) continue;
+        ++expectFilled;
+        EXPECT_EQ(g_aConvenientSlots[c.filled].nID, c.id) << "record " << c.id;
+    }
+    int filled = 0;
+    for (const TB_CONVENIENTFUNCTION& slot : g_aConvenientSlots) filled += slot.nID != 0;
+    EXPECT_EQ(filled, expectFilled) << "a record that names no slot of the list fills none";
     EXPECT_EQ(g_anThemeValue[7], static_cast<int8_t>(200));
     EXPECT_EQ(g_pThemeTbl, nullptr);
     ASSERT_EQ(g_EnchantEffects.GetCount(), 3);
