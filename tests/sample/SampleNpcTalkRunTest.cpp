@@ -241,15 +241,20 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
 
 // Her quest, last under her services: its offer speaks her words with the two answers in
 // theirs, Escape puts it away, and the offer taken closes the talk and goes to the local field
-// server, which answers with the player's quests, this one now in progress.
-TEST(SampleNpcTalkRun, HerQuestIsOfferedAndTaken) {
+// server, which answers with the player's quests, this one now in progress. Then her paid trip,
+// its question answered yes: the trip to the first town goes to the local field server with its
+// fare, and the player is carried there (the map loads again).
+TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
     const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 412\n+10 click 440 412\n";
     std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Welcome, Alder.\" move 1 1\n+2 dump offer\n";
     s += escape + "gone \"Welcome, Alder.\" move 1 1\n+2 dump offer_closed\n+2 dump offer_after\n";
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Gladly\" move 430 252\n+10 click 430 252\n";
-    s += "gone \"Welcome, Alder.\" move 1 1\n+2 dump taken_closed\n+2 dump taken_after\n+10 dump last\n";
+    s += "gone \"Welcome, Alder.\" move 1 1\n+2 dump taken_closed\n+2 dump taken_after\n";
+    s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 620 355\n+10 click 620 355\n";
+    s += "drawn \" for 1,000 gold?\" move 519 402\n+2 dump trip_asked\n+10 click 519 402\n";
+    s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump trip_closed\n+2 dump trip\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcquest", s, &run));
     const std::vector<std::string> offer = fixture::DrawnTexts(run.dumps, "offer");
@@ -265,6 +270,12 @@ TEST(SampleNpcTalkRun, HerQuestIsOfferedAndTaken) {
     }
     EXPECT_NE(run.served.find("field request 122 (16 bytes)"), std::string::npos) << run.served;
     EXPECT_NE(run.served.find("quest 1 taken"), std::string::npos) << run.served;
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "trip_asked")))
+        ADD_FAILURE() << "the trip's question draws \"" << t << "\"";
+    const std::vector<std::string> trip = fixture::DrawnTexts(run.dumps, "trip");
+    EXPECT_FALSE(DrawsNpcTalkRun(trip, " for 1,000 gold?")) << "the question is gone";
+    EXPECT_FALSE(DrawsNpcTalkRun(trip, kTalkCaption)) << "the talk is gone";
+    EXPECT_NE(run.served.find("warp to 1/1 at (975, 1480)"), std::string::npos) << run.served;
 }
 
 // Each NPC's talk of the first field closes with its close button and with Escape: the elder's,
