@@ -322,6 +322,7 @@ int main(int argc, char** argv) {
     size_t deathWordsSeen = 0;
     LocalRevival revival;
     size_t fortuneWordsSeen = 0;
+    size_t questTakesSeen = 0;
     size_t nameChecksSeen = 0;
     // The hold on the local player: three seconds after entry it is held (the hold effect
     // plays), three seconds later released.
@@ -594,6 +595,19 @@ int main(int argc, char** argv) {
             std::printf("local_servers: the local player dies, the revival menu shows\n");
         }
         for (const std::string& line : revival.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        // The elder's quest taken (request 122 for quest 1): the player's quest list comes again
+        // with it in progress, as the server keeps it.
+        for (; questTakesSeen < requests.size(); ++questTakesSeen) {
+            const std::vector<uint8_t>& p = requests[questTakesSeen].packet;
+            if (p.size() != 16 || (p[2] | p[3] << 8) != 122) continue;
+            const int quest = p[12] | p[13] << 8;
+            if (quest != 1) {
+                std::printf("local_servers: quest %d is not offered in the sample world\n", quest);
+                continue;
+            }
+            field.SendMessage(fixture::SampleQuestListPacket(true), true);
+            std::printf("local_servers: quest 1 taken, the quest list answered with it in progress\n");
+        }
         // Saying "fortune" deals the sample divination: an item reward and the slime's monster
         // card.
         for (; fortuneWordsSeen < requests.size(); ++fortuneWordsSeen) {

@@ -71,11 +71,13 @@ void DrawShopMoney(CGUIStatic& s, const StaticOrigin& o) {
     (void)s;
 }
 
-// The shop's point figures, right-aligned 133 pixels into the control and drawn at once.
+// The shop's point figures, right-aligned 133 pixels into the control and drawn at once. A line
+// its window left unwritten (the price line that does not apply, or the balances the
+// recommended purchase does not fill) stays empty rather than reading "0".
 void DrawShopFigure(CGUIStatic& s, const StaticOrigin& o) {
     SelectFontSlot(3);
     const bool hidden = (s.m_nID == 70747 || s.m_nID == 70750) && ShopServiceHidesPoints();
-    if (hidden) return;
+    if (hidden || s.m_szText[0] == 0) return;
     const std::u16string text = Thousands(plat::Wtoi(s.m_szText));
     const uint32_t colour = s.m_nID <= 70748 ? 0xFFFFFF64u : 0xFF96FF96u;
     const int x = o.x + 133 - g_pFontManager->GetTextWidth(text.c_str()), y = o.y + 1;

@@ -24,6 +24,7 @@
 #include "support/SampleDataCache.h"
 #include "support/SampleCaptions.h"
 #include "support/SampleGuiSprites.h"
+#include "support/SampleIntroLogo.h"
 #include "support/SampleSceneSprites.h"
 #include "ui/PackText.h"
 
@@ -33,7 +34,7 @@ using namespace std::chrono_literals;
 
 constexpr int kIntroDumps = 300;
 constexpr int kIntroDumpEvery = 2;
-constexpr int kBandTop = 376, kBandRows = 16;  // row 384, the centre, is row 8 of the band
+constexpr int kBandTop = fixture::kIntroCrescentY - 8, kBandRows = 16;  // the logo's crescent is row 8 of the band
 
 // A colour as it comes back from the 16-bit back buffer, widened again.
 uint32_t Through565(uint32_t rgb) {
@@ -58,7 +59,7 @@ std::string Script() {
         "+2 text \"secret\"\n"
         "+2 key 13\n"
         "+1 key 13\n";
-    // The intro: a band of rows through the screen's centre, cheap enough for every few frames.
+    // The intro: a band of rows through the logo's crescent, cheap enough for every few frames.
     for (int i = 1; i <= kIntroDumps; ++i)
         s += "+" + std::to_string(kIntroDumpEvery) + " dump intro_" + std::to_string(i) + " 0 " +
              std::to_string(kBandTop) + " 1024 " + std::to_string(kBandRows) + "\n";
@@ -128,17 +129,19 @@ TEST(LoginRun, HeadlessLoginTypesEntersShowsTheIntroAndWaitsAtTheServerList) {
                          Through565(fixture::LoginButtonPixels(number)[5 * fixture::kLoginButtonW + 5] & 0xFFFFFF), 16))
             << number;
 
-    // The intro: a white screen with the black logo in its centre, its alpha rising to full,
-    // then falling again.
+    // The intro: a white screen with the logo in its centre, its alpha rising to full, then
+    // falling again; read from the blue of the logo's gold crescent over the white.
+    const int crescentBlue = static_cast<int>(Through565(fixture::kIntroCrescentRgb) & 0xFF);
     std::vector<int> alphas;
     for (int i = 1; i <= kIntroDumps; ++i) {
         plat::image::Bitmap f;
         if (!fixture::ReadPng(dumps / ("intro_" + std::to_string(i) + ".png"), f)) continue;
         ASSERT_EQ(f.w, 1024);
         ASSERT_EQ(f.h, kBandRows);
-        const int row = 384 - kBandTop;
+        const int row = fixture::kIntroCrescentY - kBandTop;
         if ((f.At(5, row) & 0xFFFFFF) != 0xFFFFFF || (f.At(1018, row) & 0xFFFFFF) != 0xFFFFFF) continue;
-        alphas.push_back(255 - static_cast<int>((f.At(512, row) >> 16) & 0xFF));
+        const int blue = static_cast<int>(f.At(fixture::kIntroCrescentX, row) & 0xFF);
+        alphas.push_back((255 - blue) * 255 / (255 - crescentBlue));
     }
     ASSERT_GE(alphas.size(), 5u) << "intro frames among the dumps";
     size_t peak = 0;

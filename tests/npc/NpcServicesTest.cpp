@@ -576,7 +576,7 @@ namespace {
 
 // The sample NPC of the sample world, with the sample quest chunk: its buttons talk, warp
 // through the field server and open the panel, one asks for the dungeon ranking, and the parcel
-// window and the ranking event's rewards come last.
+// window, the ranking event's rewards and her quest come last.
 class SampleNpcTalk : public NpcServices {};
 
 TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
@@ -591,13 +591,23 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     RunNpcSayScript(L, &maren);
     std::vector<int> ids;
     for (CGUIButton* b : Buttons()) ids.push_back(b->m_nID);
-    EXPECT_EQ(ids, (std::vector<int>{40001, 37752, 49010, 49018, 71700, 49323, 49056, 49313, 49025, 71616, 49294, 49351}));
+    EXPECT_EQ(ids, (std::vector<int>{37752, 49010, 49018, 71700, 49323, 49056, 49313, 49025, 71616, 49294, 49351, 40001}));
 
     SetQuest(1, 0);
     ClickButton(40001);
     EXPECT_EQ(Speech(), u"Welcome, Hero.");
     EXPECT_EQ(g_nTalkNpcId, fixture::kSampleNpcKind);
     ASSERT_EQ(Buttons(49012).size(), 1u) << "both answers follow the page: accept and refuse";
+    // The answers read as words, without the pages' markers.
+    EXPECT_EQ(Captions(), (std::vector<std::u16string>{u"Gladly", u"Not now"}));
+    // Taken, the quest is asked for and the talk closes.
+    Flush();
+    ClickButton(49012);
+    const auto taken = FlushOf(122);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(Short(taken[0], 12), 1);
+    EXPECT_FALSE(g_NpcDialog.IsVisible());
+    g_NpcDialog.SetVisible(true);
 
     RunNpcSayScript(L, &maren);
     ClickButton(37752);

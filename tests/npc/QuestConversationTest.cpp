@@ -164,6 +164,36 @@ TEST_F(QuestTalk, TheOfferEndsOnAcceptRefuseAndForQuests900ToTheBackButton) {
     EXPECT_EQ(Buttons().size(), 2u);
 }
 
+// The mouse finds each button of the talk where it stands, as large as it is: on the offer's
+// pages (next and back, then previous, accept and refuse) and on the speech's (next, then
+// previous and its answers).
+TEST_F(QuestTalk, EachButtonOfTheTalkIsUnderTheMouseWhereItStands) {
+    Lua("contents[950] = {'first', 'second'} answers[950] = {'Take it', 'Leave it'} "
+        "says[12] = {'one', 'two', 'ANSWER_YES:On', 'ANSWER_NO:Off'}");
+    const auto hitWhereDrawn = [](const char* page) {
+        const std::vector<CGUIButton*> buttons = Buttons();
+        ASSERT_FALSE(buttons.empty()) << page;
+        for (CGUIButton* b : buttons) {
+            const int left = g_NpcDialog.m_x + b->GetX(), top = g_NpcDialog.m_y + b->GetY();
+            const RECT& box = b->m_rcBoundingBox;
+            EXPECT_EQ((std::vector<int>{box.left, box.top, box.right, box.bottom}),
+                      (std::vector<int>{left, top, left + b->m_width, top + b->m_height}))
+                << page << ": button " << b->m_nID;
+            EXPECT_EQ(b->m_height, 15) << page << ": button " << b->m_nID;
+        }
+    };
+    SetQuest(950, 0);
+    Open(950);
+    hitWhereDrawn("offer, first page");
+    ClickButton(40950, 49001);
+    hitWhereDrawn("offer, last page");
+    SetQuest(12, 1);
+    Open(12);
+    hitWhereDrawn("speech, first page");
+    ClickButton(40012, 49004);
+    hitWhereDrawn("speech, second page");
+}
+
 TEST_F(QuestTalk, QuestAnswersCompleteOrGiveUp) {
     Lua("contents[15] = {'offer', 'ANSWER_QUEST_YES:Thanks', 'ANSWER_QUEST_NO:Pity'}");
     SetQuest(15, 1);

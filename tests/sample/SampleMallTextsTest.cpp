@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "support/CashShopWriter.h"
 #include "support/HeadlessRun.h"
+#include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
 
 namespace {
@@ -54,6 +56,17 @@ int CaptionPixelsSampleMallTexts(const plat::image::Bitmap& bmp, const ShopContr
             if (((p >> 16) & 0xFF) > 0xB0 && ((p >> 8) & 0xFF) > 0xB0) ++n;
         }
     return n;
+}
+
+// The cash storage's first row of slots (38 pixels apart), each 34 x 34.
+constexpr int kStorageSlotX = kShopX + 562, kStorageSlotY = kShopY + 491, kStorageSlotStep = 38, kStorageSlotSide = 34;
+
+// The main colour of the sample's picture of an item, 0 when it has none.
+uint32_t IconRgbSampleMallTexts(int32_t item) {
+    for (const auto* icons : {&fixture::SampleWeaponIcons(), &fixture::SampleSpendIcons()})
+        for (const fixture::SampleItemIcon& icon : *icons)
+            if (icon.id == item) return icon.rgb;
+    return 0;
 }
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
@@ -100,6 +113,19 @@ TEST(SampleMallTexts, TheMallsShopAndItsLimitedEditionWindowShowNoMissingText) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "shop.png", shop));
     for (const ShopControlSampleMallTexts& c : ShopControlsSampleMallTexts())
         EXPECT_GT(CaptionPixelsSampleMallTexts(shop, c), 6) << "the " << c.what << "'s caption";
+    // Every item of the storage shows its picture in its slot: those it held from the start and
+    // the sword bought into the first free one.
+    plat::image::Bitmap bought;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "bought.png", bought));
+    std::vector<fixture::CashStorageSlot> held = fixture::SampleCashStorage();
+    held.push_back({2, 8010001});
+    for (const fixture::CashStorageSlot& slot : held) {
+        const uint32_t rgb = IconRgbSampleMallTexts(slot.id);
+        EXPECT_NE(rgb, 0u) << slot.id << " has a picture in the sample";
+        const int x = kStorageSlotX + kStorageSlotStep * slot.slot;
+        EXPECT_GT(fixture::CountNearRgb(bought, x, kStorageSlotY, x + kStorageSlotSide, kStorageSlotY + kStorageSlotSide, rgb), 20)
+            << "the picture of " << slot.id << " in storage slot " << slot.slot;
+    }
 }
 
 }  // namespace

@@ -91,8 +91,11 @@ std::string AlbumPagesScriptMenuWindowsRun() {
            "move 1 1\n";
 }
 
-// The key settings on the 1024 x 768 screen: centred, about 12 pixels low.
-constexpr int kKeysLeftMenuWindowsRun = (1024 - fixture::kKeyConfigW) / 2, kKeysTopMenuWindowsRun = 122;
+// The key settings on the 1024 x 768 screen: where the world's entry lays the dialogs out again
+// for the screen, centred by integer halves and 10 pixels low (the builder's own place, half
+// the spare height and 12 low, is one pixel lower for the ground's odd height).
+constexpr int kKeysLeftMenuWindowsRun = (1024 - fixture::kKeyConfigW) / 2,
+              kKeysTopMenuWindowsRun = 768 / 2 - fixture::kKeyConfigH / 2 + 10;
 const MenuWindow kKeysMenuWindowsRun = {"keys", 949, 1, kKeysLeftMenuWindowsRun, kKeysTopMenuWindowsRun, fixture::kKeyConfigW,
                                         0, kKeysLeftMenuWindowsRun + 684 + 12, kKeysTopMenuWindowsRun + 10 + 9};
 // Its "Delete all" button, and the question Escape and the close button ask (its OK at the foot).
@@ -156,10 +159,11 @@ std::string MenuWindowsScript() {
     // last: the chat line an emote is said in keeps the keys once it is open.
     std::string t;
     // The titles the local field server sent on entry: the wanderer's chosen, its wear button
-    // shows; worn, the take-off button shows instead.
+    // shows; worn, the take-off button beside it shows instead, looked at near its right edge:
+    // the gift doll's flask floats over the player's head, over the take-off button's left end.
     t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 237\n+10 click 420 237\n" +
          fixture::PixelTrigger(446, 581, 0x306040) + "move 1 1\n+2 dump titles_chosen\n";
-    t += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(520, 581, 0x603030) +
+    t += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(579, 581, 0x603030) +
          "move 1 1\n+2 dump titles_worn\n+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
     // The emote list's first and last pages, then the first page's first emote said in the chat.
     t += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";

@@ -1,7 +1,9 @@
 // The built client, headless on the sample data against the local servers: the elder Maren's
 // talk, one option at a time. A click on an option does what her script's button says (its
 // window or its question comes up, with its own words), Escape closes it again, and her
-// helper's offer, taken, warps the player along the field through the local field server.
+// helper's offer, taken, warps the player along the field through the local field server. Her
+// quest is offered and taken, and each NPC's talk of the field closes with its close button and
+// with Escape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +237,84 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     EXPECT_LT(tilda.x, elder.x) << "Tilda's figure stands west of the elder's";
     EXPECT_LT(elder.x, coat.x) << "the pedlar's figure stands east of the elder's";
     EXPECT_NEAR(coat.x, pack.x, 20) << "the pack is on the pedlar's back";
+}
+
+// Her quest, last under her services: its offer speaks her words with the two answers in
+// theirs, Escape puts it away, and the offer taken closes the talk and goes to the local field
+// server, which answers with the player's quests, this one now in progress. Then her paid trip,
+// its question answered yes: the trip to the first town goes to the local field server with its
+// fare, and the player is carried there (the map loads again).
+TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
+    const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
+    const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 412\n+10 click 440 412\n";
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    s += TalkScriptNpcTalkRun() + quest + "drawn \"Welcome, Alder.\" move 1 1\n+2 dump offer\n";
+    s += escape + "gone \"Welcome, Alder.\" move 1 1\n+2 dump offer_closed\n+2 dump offer_after\n";
+    s += TalkScriptNpcTalkRun() + quest + "drawn \"Gladly\" move 430 252\n+10 click 430 252\n";
+    s += "gone \"Welcome, Alder.\" move 1 1\n+2 dump taken_closed\n+2 dump taken_after\n";
+    s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 620 355\n+10 click 620 355\n";
+    s += "drawn \" for 1,000 gold?\" move 519 402\n+2 dump trip_asked\n+10 click 519 402\n";
+    s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump trip_closed\n+2 dump trip\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcquest", s, &run));
+    const std::vector<std::string> offer = fixture::DrawnTexts(run.dumps, "offer");
+    for (const char* t : {"Welcome, Alder.", "Gladly", "Not now"})
+        EXPECT_TRUE(DrawsNpcTalkRun(offer, t)) << "the offer shows \"" << t << "\"";
+    for (const char* name : {"offer", "taken_after"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+    for (const char* name : {"offer_after", "taken_after"}) {
+        const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_FALSE(DrawsNpcTalkRun(after, "Gladly")) << name << ": the offer is gone";
+        EXPECT_FALSE(DrawsNpcTalkRun(after, kTalkCaption)) << name << ": the talk is gone";
+    }
+    EXPECT_NE(run.served.find("field request 122 (16 bytes)"), std::string::npos) << run.served;
+    EXPECT_NE(run.served.find("quest 1 taken"), std::string::npos) << run.served;
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "trip_asked")))
+        ADD_FAILURE() << "the trip's question draws \"" << t << "\"";
+    const std::vector<std::string> trip = fixture::DrawnTexts(run.dumps, "trip");
+    EXPECT_FALSE(DrawsNpcTalkRun(trip, " for 1,000 gold?")) << "the question is gone";
+    EXPECT_FALSE(DrawsNpcTalkRun(trip, kTalkCaption)) << "the talk is gone";
+    EXPECT_NE(run.served.find("warp to 1/1 at (975, 1480)"), std::string::npos) << run.served;
+}
+
+// Each NPC's talk of the first field closes with its close button and with Escape: the elder's,
+// Tilda's west of her and the pedlar's east of her, each walked to from the one before.
+TEST(SampleNpcTalkRun, EachTalkClosesWithItsCloseButtonAndWithEscape) {
+    const struct {
+        const char* name;
+        const char* walk;     // from the one before (the first: from the entry point)
+        const char* caption;  // an answer only its talk draws
+        int closeX, closeY;   // its talk's close button
+    } talks[] = {
+        {"elder", "+10 hold 37 203\n+850ms release 37 203\n", kTalkCaption, 729, 179},
+        {"tilda", "+10 hold 37 203\n+900ms release 37 203\n", "Festival attendance", 729, 179},
+        {"pedlar", "+10 hold 39 205\n+1200ms release 39 205\n", "Store", 729, 179},
+    };
+    const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
+    std::string s = fixture::InTheWorldScript();
+    for (const auto& t : talks) {
+        const std::string name = t.name, up = std::string("drawn \"") + t.caption + "\" ",
+                          gone = std::string("gone \"") + t.caption + "\" ",
+                          at = std::to_string(t.closeX) + " " + std::to_string(t.closeY);
+        s += t.walk + TalkScriptNpcTalkRun() + up + "move " + at + "\n+2 dump " + name + "\n+10 click " + at + "\n";
+        s += gone + "move 1 1\n+2 dump " + name + "_button\n+2 dump " + name + "_button_after\n";
+        s += TalkScriptNpcTalkRun() + up + "move 1 1\n+2 dump " + name + "_again\n" + escape;
+        s += gone + "move 1 1\n+2 dump " + name + "_escape\n+2 dump " + name + "_escape_after\n";
+    }
+    s += "+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpctalkclose", s, &run));
+    for (const auto& t : talks) {
+        const std::string name = t.name;
+        for (const std::string& shown : {name, name + "_again"}) {
+            EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, shown), t.caption)) << shown;
+            for (const std::string& p : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, shown)))
+                ADD_FAILURE() << shown << " draws \"" << p << "\"";
+        }
+        for (const std::string& closed : {name + "_button_after", name + "_escape_after"})
+            EXPECT_FALSE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, closed), t.caption)) << closed;
+    }
 }
 
 }  // namespace

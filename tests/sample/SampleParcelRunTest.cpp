@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleItemIcons.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleParcelServer.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -31,6 +33,13 @@ struct ParcelRunBox {
 const ParcelRunBox kSendTab{10, 28, 64, 22, 0}, kReceiveTab{77, 28, 64, 22, 0}, kPetTab{144, 28, 64, 22, 0};
 const ParcelRunBox kSend{112, 278, 54, 22, 0x306040}, kCancel{170, 278, 54, 22, 0x603030},
     kTake{112, 279, 54, 22, 0x306040}, kClear{141, 232, 54, 20, 0x405070}, kDiscard{281, 184, 16, 16, 0x505050};
+// The main colour of the picture of the parcel waiting in the received list.
+uint32_t WaitingParcelRgbParcelRun() {
+    const int32_t item = fixture::SampleParcels().front().itemId;
+    for (const fixture::SampleItemIcon& icon : fixture::SampleWeaponIcons())
+        if (icon.id == item) return icon.rgb;
+    return 0;
+}
 const ParcelRunBox kWithMoney{138, 163, 16, 16, 0}, kMoney{173, 162, 104, 16, 0}, kRecipient{170, 206, 114, 16, 0}, kFirstParcel{56, 141, 32, 32, 0};
 
 std::string ClickParcelRun(const ParcelRunBox& b) { return "+10 move " + b.At() + "\n+10 click " + b.At() + "\n"; }
@@ -55,7 +64,8 @@ std::string ParcelScript() {
     s += "gone \"Wren\" move 1 1\n+2 dump sending\n+2 dump sent\n";
     // The received list: asked for, it comes with the second player's blade in its first slot,
     // which is picked and taken.
-    s += ClickParcelRun(kReceiveTab) + "pixel 424 384 9ca6de move 1 1\n+2 dump receive\n";
+    s += ClickParcelRun(kReceiveTab) + fixture::PixelTrigger(424, 384, WaitingParcelRgbParcelRun()) +
+         "move 1 1\n+2 dump receive\n";
     s += ClickParcelRun(kFirstParcel) + ClickParcelRun(kTake);
     // The pet page (its reset button back); Cancel then closes the window (the bag beside it stays).
     s += ClickParcelRun(kPetTab) + "pixel 496 464 425173 move 1 1\n+2 dump pet\n" + ClickParcelRun(kCancel);

@@ -1,12 +1,13 @@
-// The built client, headless on the sample data folder `scripts/run` writes, against the local servers a newcomer's first
-// run starts, walks the readme's road: the login's opening picture, into the world, west to the
-// elder and a word with her (Space, then Escape), back east into the arch to the mall (Down) and
-// the shop there, out of the mall by its east arch, east to the stone arch and on to the second
-// field, east again to the training grounds and back from their west arch, where the YangYak
-// story comes. On the way no message box may stop it and no file of the sample may be missing
-// from the log's "Cannot load" lines; only the first start's own key map, which the client
-// writes then, is expected to be absent. The HP bar keeps inside its panel, and the opening
-// picture and the story's name plate are drawn pictures.
+// The built client, headless on the sample data folder `scripts/run` writes, against the local
+// servers a newcomer's first run starts, walks the readme's road: the intro's logo and the
+// opening picture, into the world, west to the elder and a word with her (Space, then Escape),
+// back east into the arch to the mall (Down) and the shop there, out of the mall by its east
+// arch, east to the stone arch and on to the second field, east again to the training grounds
+// and back from their west arch, where the YangYak story comes. On the way no message box may
+// stop it and no file of the sample may be missing from the log's "Cannot load" lines; only the
+// first start's own key map, which the client writes then, is expected to be absent. The HP bar
+// keeps inside its panel, and the logo, the opening picture and the story's name plate are
+// drawn pictures.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +20,7 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleIntroLogo.h"
 #include "support/SampleOpeningPicture.h"
 
 namespace {
@@ -76,13 +78,16 @@ constexpr const char* kStoryWords = "Long ago the old castle guarded the valley.
 constexpr int kPlateLeft = 80, kPlateTop = 441, kPlateRight = 219, kPlateBottom = 467;
 constexpr uint32_t kPlateEdge = 0x523C18;
 
-// Between the login's answer and the server list, the opening picture once it is faded in.
+// Between the login's answer and the server list, the intro's logo on its white screen, then
+// the opening picture, each once it is faded in.
 std::string WithTheOpeningPicture(std::string s) {
     const std::string loggedIn = "log \"ALICE\" move 454 731\n";
     const size_t at = s.find(loggedIn);
     if (at != std::string::npos)
         s.insert(at + loggedIn.size(),
-                 fixture::PixelTrigger(fixture::kOpeningMoonX, fixture::kOpeningMoonY, fixture::kOpeningMoonRgb) +
+                 fixture::PixelTrigger(fixture::kIntroCrescentX, fixture::kIntroCrescentY, fixture::kIntroCrescentRgb) +
+                     "dump intro\n" +
+                     fixture::PixelTrigger(fixture::kOpeningMoonX, fixture::kOpeningMoonY, fixture::kOpeningMoonRgb) +
                      "dump opening\n");
     return s;
 }
@@ -146,6 +151,25 @@ TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
     for (const char* map : {"back", "second", "training", "second_again", "story"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(dumps, map)))
             ADD_FAILURE() << map << " draws \"" << t << "\"";
+
+    // The intro's logo, drawn: the white screen around it, the gold crescent and the game's
+    // name in its large blue letters, where the sample's plain logo was one grey block.
+    plat::image::Bitmap intro;
+    ASSERT_TRUE(fixture::ReadPng(dumps / "intro.png", intro));
+    for (auto [x, y] : {std::pair{10, 10}, {1013, 757}, {fixture::kIntroLogoLeft + 4, fixture::kIntroLogoTop + 4}})
+        EXPECT_TRUE(fixture::NearRgb(intro.At(x, y), 0xFFFFFF)) << "the white screen at " << x << ", " << y;
+    EXPECT_GT(fixture::CountNearRgb(intro, fixture::kIntroLogoLeft, fixture::kIntroLogoTop, fixture::kIntroTitleLeft,
+                                    fixture::kIntroLogoTop + fixture::kIntroLogoH, fixture::kIntroCrescentRgb),
+              1500)
+        << "the crescent";
+    EXPECT_GT(fixture::CountNearRgb(intro, fixture::kIntroTitleLeft, fixture::kIntroTitleTop, fixture::kIntroTitleRight,
+                                    fixture::kIntroTitleBottom, fixture::kIntroLogoTitleRgb),
+              800)
+        << "the game's name";
+    EXPECT_GT(fixture::CountNearRgb(intro, fixture::kIntroTitleLeft, fixture::kIntroTitleTop, fixture::kIntroTitleRight,
+                                    fixture::kIntroTitleBottom, 0xFFFFFF),
+              5000)
+        << "white between the letters";
 
     // The opening picture, whole: the moon over the night sky, darker at the top than at the
     // hills, and the game's name in its large gold letters.

@@ -170,6 +170,9 @@ TEST_F(EscapeKeys, TheWebPageTheNpcOpenedIsHiddenAndTheNextEscapeGoesOn) {
     g_WebPageDialog.SetVisible(false);
 }
 
+// The full game menu (17000: character select and quit) on the fields, the reduced one (17051:
+// leave the map) on the dungeon themes 1000-1999, where character select and quit both refuse;
+// a click on the helper character sends its help to the menus the same way round.
 TEST_F(EscapeKeys, AnEmptyScreenTogglesTheGameMenuAndTheDungeonThemesTheOther) {
     CGUIDialog& menu = Open(17000);
     CGUIDialog& dungeonMenu = Open(17051);

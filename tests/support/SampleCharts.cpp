@@ -94,21 +94,24 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_TaehwaLinkBuff.tbl", links.Bytes());
         // The quest list the script start copies into the quest records.
         ListQuestRow lostRing;
-        lostRing.id = 1;
+        lostRing.id = 0;
         lostRing.name = "Lost ring";
         lostRing.desc = {"Find the ring.", "Ask the smith.", "", ""};
         lostRing.goal = "[Smith]";
         lostRing.goalKind = 2;
-        // The quest journal's records of the three sample quests, under the first region group
-        // (the first quest under the second), without conditions.
+        // It names no quest (the quest index reads -1): a record of a quest with its level band
+        // left at 0 keeps that quest from being offered to anyone above level 0.
+        lostRing.values = {65535, 65535, 65535, 0};
+        // The quest journal's records of the three sample quests, each at its quest's id, under
+        // the first region group (the first quest under the second), without conditions. The
+        // records run on from 0 without a gap: an empty record reads as a disabled quest 1.
         std::vector<ListQuestRow> questRows = {lostRing};
         for (const auto& [id, group, title] : std::vector<std::tuple<int, int, std::string>>{
-                 {2, 1, "Thin the pack"}, {3, 1, "Tokens of the road"}, {4, 2, "First steps"}}) {
+                 {1, 2, "First steps"}, {2, 1, "Thin the pack"}, {3, 1, "Tokens of the road"}}) {
             ListQuestRow row;
             row.id = id;
             row.settings = {1, 99, 255, 255, 0, 255, 0, 0, 0};
-            const int quest = id == 4 ? 1 : id;
-            row.values = {static_cast<uint16_t>(quest - 1), 65535, 65535, 0};
+            row.values = {static_cast<uint16_t>(id - 1), 65535, 65535, 0};
             row.value = static_cast<uint16_t>(group);
             row.name = title;
             questRows.push_back(row);

@@ -127,6 +127,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The pedlar's wares (its store's articles): two blades, a potion stack and a tonic.
         items.items.cat1.Append(MakeItem<ItemRec8010000>(8100001, u"Short blade"));
         items.items.cat1.Append(MakeItem<ItemRec8010000>(8100002, u"Long blade"));
+        // The cash shop's second weapon, which the cash storage holds in its first slot.
+        items.items.cat1.Append(MakeItem<ItemRec8010000>(8010002, u"Wooden sword"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8810001, u"Red potion"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8820001, u"Blue tonic"));
         // The item use's samples: arrows for a bow and the storage key of page 4.

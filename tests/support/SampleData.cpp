@@ -17,6 +17,7 @@
 #include "support/SampleMonsterSounds.h"
 #include "support/SampleCaptions.h"
 #include "support/SampleOpeningPicture.h"
+#include "support/SampleIntroLogo.h"
 #include "support/SamplePanels.h"
 #include "support/SampleWindowArt.h"
 #include "support/SampleNpcWindowArt.h"
@@ -44,6 +45,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     // The pictures with text of their own, for the Korean folder that scripts/run shows.
     if (!WriteSampleCaptions(root / "zKorea") || !WriteSamplePanels(root / "zKorea")) return false;
     if (!WriteSampleOpeningPicture(root / "zKorea")) return false;
+    // The intro's logo on its white screen, over the scene sprites' plain block.
+    if (!WriteSampleIntroLogo(root / "zKorea")) return false;
     if (!WriteSamplePacks(root) || !WriteSampleItemIcons(root)) return false;
     if (!WriteAvatarSet(root)) return false;
     if (!WriteSampleProjects(root)) return false;

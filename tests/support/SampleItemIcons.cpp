@@ -4,27 +4,27 @@
 
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
 
 namespace {
 
-uint16_t IconRgb565(uint32_t rgb) {
-    return static_cast<uint16_t>((rgb >> 19 & 0x1F) << 11 | (rgb >> 10 & 0x3F) << 5 | (rgb >> 3 & 0x1F));
-}
-
 // A blade from the lower left to the upper right with a dark hilt, or a flask: a round belly
-// under a neck; the rest is the sprite's key colour (clear).
+// under a neck; the rest is clear. The pixels are A1R5G5B5, as the icon packs hold them: a
+// colour packed as 5-6-5 would lose its opaque bit whenever its red is below half, and a dark
+// blue flask would not show at all.
 // The gift doll's icon is placed 40 pixels over the player's feet, about the chest of the
 // sample's figures: its frame is twice as tall with the picture in its upper half, so that it
 // floats over the player's head.
 std::vector<uint8_t> IconPicture(const SampleItemIcon& icon) {
     constexpr int s = kSampleItemIconSide;
-    constexpr uint16_t kClear = 0x0000, kHilt = 0x4208, kRim = 0x2104;
+    constexpr uint16_t kClear = 0x0000;
+    const uint16_t kHilt = Opaque1555(0x404040), kRim = Opaque1555(0x202020);
     const int h = icon.id == kSampleGiftIcon ? 2 * s : s;
     std::vector<uint16_t> px(static_cast<size_t>(s) * h, kClear);
-    const uint16_t body = IconRgb565(icon.rgb);
+    const uint16_t body = Opaque1555(icon.rgb);
     for (int y = 0; y < s; ++y)
         for (int x = 0; x < s; ++x) {
             uint16_t& p = px[static_cast<size_t>(y) * s + x];
@@ -76,7 +76,9 @@ bool WriteIconPack(const std::filesystem::path& root, const char* base, const st
 
 const std::vector<SampleItemIcon>& SampleWeaponIcons() {
     static const std::vector<SampleItemIcon> icons = {
-        {8100001, 0xC8D0D8, true}, {8100002, 0xE8C050, true}, {8010001, 0xA0A8B0, true}, {8010021, 0x80B0E0, true}};
+        {8100001, 0xC8D0D8, true}, {8100002, 0xE8C050, true}, {8010001, 0xA0A8B0, true}, {8010021, 0x80B0E0, true},
+        // The cash shop's wooden sword, which the cash storage holds in its first slot.
+        {8010002, 0xC08850, true}};
     return icons;
 }
 

@@ -16,19 +16,9 @@ constexpr uint32_t kOpeningOpaque = 0xFF000000u;
 
 uint32_t& OpeningAt(std::vector<uint32_t>& px, int x, int y) { return px[static_cast<size_t>(y) * kOpeningW + x]; }
 
-// A text in the sample font, each of its pixels drawn as a scale x scale square, centred on cx.
+// A text in the sample font's large letters, centred on cx.
 void OpeningText(std::vector<uint32_t>& px, int cx, int top, int scale, const std::string& text, uint32_t rgb) {
-    const int w = TextWidth(text), h = TextHeight();
-    std::vector<uint32_t> glyphs(static_cast<size_t>(w) * h, 0);
-    DrawText(glyphs, w, h, 0, 0, text, rgb);
-    const int left = cx - w * scale / 2;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const uint32_t g = glyphs[static_cast<size_t>(y) * w + x];
-            if ((g >> 24) < 0x80) continue;
-            Fill(px, kOpeningW, left + x * scale, top + y * scale, left + (x + 1) * scale, top + (y + 1) * scale,
-                 kOpeningOpaque | (g & 0xFFFFFF));
-        }
+    DrawTextScaled(px, kOpeningW, cx - TextWidth(text) * scale / 2, top, scale, text, rgb);
 }
 
 // A filled disc, clipped to the screen.

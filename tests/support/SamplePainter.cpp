@@ -63,6 +63,20 @@ void Fill(std::vector<uint32_t>& px, int w, int x0, int y0, int x1, int y1, uint
         for (int x = std::max(0, x0); x < std::min(w, x1); ++x) px[static_cast<size_t>(y) * w + x] = argb;
 }
 
+void DrawTextScaled(std::vector<uint32_t>& px, int w, int left, int top, int scale, const std::string& text,
+                    uint32_t rgb) {
+    const int tw = TextWidth(text), th = TextHeight();
+    std::vector<uint32_t> glyphs(static_cast<size_t>(tw) * th, 0);
+    DrawText(glyphs, tw, th, 0, 0, text, rgb);
+    for (int y = 0; y < th; ++y)
+        for (int x = 0; x < tw; ++x) {
+            const uint32_t g = glyphs[static_cast<size_t>(y) * tw + x];
+            if ((g >> 24) < 0x80) continue;
+            Fill(px, w, left + x * scale, top + y * scale, left + (x + 1) * scale, top + (y + 1) * scale,
+                 0xFF000000u | (g & 0xFFFFFF));
+        }
+}
+
 void Frame(std::vector<uint32_t>& px, int w, int x0, int y0, int x1, int y1, uint32_t argb) {
     Fill(px, w, x0, y0, x1, y0 + 1, argb);
     Fill(px, w, x0, y1 - 1, x1, y1, argb);

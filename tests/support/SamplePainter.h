@@ -13,6 +13,10 @@ int TextWidth(const std::string& text);
 int TextHeight();
 // Blends the text's glyph levels in rgb over the w x h ARGB pixels at (x, y).
 void DrawText(std::vector<uint32_t>& px, int w, int h, int x, int y, const std::string& text, uint32_t rgb);
+// The same text with each of its glyph pixels (half lit or more) drawn as an opaque scale x scale
+// square, from (left, top): the large letters of the full pictures.
+void DrawTextScaled(std::vector<uint32_t>& px, int w, int left, int top, int scale, const std::string& text,
+                    uint32_t rgb);
 // Fills or frames the rectangle [x0, x1) x [y0, y1), clipped to the picture.
 void Fill(std::vector<uint32_t>& px, int w, int x0, int y0, int x1, int y1, uint32_t argb);
 void Frame(std::vector<uint32_t>& px, int w, int x0, int y0, int x1, int y1, uint32_t argb);

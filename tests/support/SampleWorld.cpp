@@ -193,10 +193,10 @@ ProjectSpec SampleRunTutorialMap() {
 std::string SampleNpcScriptName() { return NpcChunkFileName(kSampleNpcKind); }
 
 std::string SampleNpcScript() {
-    // Its quest-state check has nothing to mark. Under its speech: the first sample quest, a
-    // warp offer to the helper on this map, the enchant service, an event exchange, the dungeon and
-    // the auction house, its hell exchange with what it offers, the dungeon entry, the paid trip
-    // to the first town and the appearance window.
+    // Its quest-state check has nothing to mark. Under its speech: a warp offer to the helper on
+    // this map, the enchant service, an event exchange, the dungeon and the auction house, its
+    // hell exchange with what it offers, the dungeon entry, the paid trip to the first town, the
+    // appearance window, the parcel window, the ranking rewards and the first sample quest.
     return ScriptChunk({{"chkQState", "function chkQState(npc)\nend\n"},
                         {"getExchange", SampleNpcExchangeGoods()},
                         {"npcsay", std::string("function npcsay(npc)\n  CURRENT_NPC = npc\n  NPC_SAY(npc, 0, \"") +
@@ -204,8 +204,7 @@ std::string SampleNpcScript() {
 }
 
 std::string SampleNpcServiceButtons() {
-    return "  ADD_QUEST_BTN(1, \"First steps\")\n"
-           "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
+    return "  NPC_WARP_TO_HELPER_IN_CHUNG_UM_GOAN(npc)\n"
            "  ADD_ENCHANT_BTN(npc)\n"
            "  ADD_EVENT_BTN_A(npc)\n"
            "  INFINITY_DUNGEON_1P(npc)\n"
@@ -217,7 +216,9 @@ std::string SampleNpcServiceButtons() {
            "  ADD_BEAUTYSHOP_BTN(npc)\n"
            // The parcel window and the ranking event's rewards.
            "  ADD_PARCEL_SERVICE_BTN(npc)\n"
-           "  BTN_CURRENT_RANKING(npc)\n";
+           "  BTN_CURRENT_RANKING(npc)\n"
+           // Her quest last, under her services.
+           "  ADD_QUEST_BTN(1, \"First steps\")\n";
 }
 
 std::string SampleNpcExchangeGoods() {
@@ -225,13 +226,13 @@ std::string SampleNpcExchangeGoods() {
            "\nend\n";
 }
 
-std::vector<uint8_t> SampleQuestListPacket() {
-    // The kill quest in progress and the first quest, which the sample NPC offers, not taken.
+std::vector<uint8_t> SampleQuestListPacket(bool firstTaken) {
+    // The kill quest in progress and the first quest, which the sample NPC offers, taken or not.
     QuestRecordSpec kill, first;
     kill.questId = kSampleKillQuest;
     kill.state = 1;
     first.questId = 1;
-    first.state = 0;
+    first.state = firstTaken ? 1 : 0;
     // The goal quest in progress: its goal lines show in the quest windows.
     QuestRecordSpec goals;
     goals.questId = 3;

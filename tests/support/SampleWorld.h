@@ -70,8 +70,8 @@ std::string SampleNpcServiceButtons();
 // The sample NPC's "getExchange": two goods and the NPC's own kind.
 std::string SampleNpcExchangeGoods();
 // The quest list the local field server sends: the kill quest in progress and the sample
-// NPC's quest not taken yet.
-std::vector<uint8_t> SampleQuestListPacket();
+// NPC's quest, not taken yet on entry, in progress once the player has taken it.
+std::vector<uint8_t> SampleQuestListPacket(bool firstTaken = false);
 
 // Writes both stages and the sample NPC's talk script (into zKorea/Script) under root; the
 // pictures they name come from WriteSampleScenery.

@@ -78,7 +78,10 @@ std::vector<ScriptFunction> QuestChunkFunctions() {
         QuestField("getNpcSay", "contents", "{}"),
         {"getAnswer", "function getAnswer(id)\n  local q = QUESTS[id]\n  if q == nil then return {} end\n"
                       "  local answers = {}\n  for i = 1, table.getn(q.contents) do\n"
-                      "    if string.find(q.contents[i], \"ANSWER_\", 1, true) then table.insert(answers, q.contents[i]) end\n"
+                      "    if string.find(q.contents[i], \"ANSWER_\", 1, true) then\n"
+                      // The captions of the accept and refuse buttons: the words after the marker.
+                      "      table.insert(answers, (string.gsub(q.contents[i], \"^ANSWER_[%u_]*:\", \"\")))\n"
+                      "    end\n"
                       "  end\n  return answers\nend\n"},
         QuestField("getkillMonsterID", "killMonsterID", "0"),
         QuestField("getkillMonsterCount", "killMonsterCount", "0"),

@@ -300,6 +300,21 @@ TEST_F(EventStatics, ShopPointFiguresFollowTheServiceCode) {
     }
 }
 
+// A purchase window writes only the lines that apply to it (the recommended purchase fills the
+// balance alone): a line left unwritten shows nothing, while a written 0 is still drawn.
+TEST_F(EventStatics, AnUnwrittenShopFigureShowsNoZero) {
+    SetServiceCode("100");
+    for (int id = 70747; id <= 70750; ++id)
+        for (const char16_t* text : {u"", u"0"}) {
+            CGUIStatic* s = Add(id, 20, 40);
+            s->SetText(text);
+            Draw(*s);
+            const uint32_t rgb = id <= 70748 ? 0xFFFF64 : 0x96FF96;
+            EXPECT_EQ(Count(fixture::Rgb565(rgb)).inside > 0, text[0] != 0) << id << " with \"" << (text[0] ? "0" : "") << "\"";
+            m_dialog.RemoveAllControls();
+        }
+}
+
 TEST_F(EventStatics, TheBuyersMoneyLineUsesTheServicesText) {
     fixture::ScopedTextTables texts({{1015012, "Cash %s"}, {1130101, "Orx %s"}, {1130050, "Bonus %s"}}, {});
     CGUIStatic* s = Add(70603, 20, 40);

@@ -89,7 +89,8 @@ void SendGiveUp(int quest) { SendQuestRequest(123, quest); }
 void SendComplete(int quest) { SendQuestRequest(124, quest); }
 
 // The row of buttons under the speech: y moves down as buttons are added; a caption wider
-// than the wrap width wraps into 15-pixel lines.
+// than the wrap width wraps into 15-pixel lines. Each button's rectangles follow its size, or
+// the mouse would find it nowhere: a size set alone leaves them as the empty ones of its place.
 struct Rows {
     int quest;
     int wrap;
@@ -111,6 +112,7 @@ struct Rows {
             b->SetSize(w, 15);
             y += 20;
         }
+        b->UpdateRects();
         return b;
     }
     // A page button: the width of its text, one line.
@@ -121,6 +123,7 @@ struct Rows {
         b->m_nKeptValue = code;
         b->SetTextAutoSize(Text(textId));
         b->SetSize(g_pFontManager ? g_pFontManager->GetTextWidth(b->m_szText) : 0, 15);
+        b->UpdateRects();
         return b;
     }
 };
