@@ -1,6 +1,6 @@
 // The title list of message 928: the title window's list refilled from the title table and
 // shown, each row coloured by its title's grade or grey while the title is not held; the
-// selected title's progress and the message's total.
+// selected title's progress and the message's total; the row of the title worn marked.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,6 +10,7 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "media/device/SafeFormat.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
@@ -91,4 +92,10 @@ void MyStage::ApplyTitleList(const uint8_t* r) {
         return;
     }
     progress->SetText(FormatFilled(u"%d / %d", {int64_t{chosenValue}, int64_t{Target(*chosen)}}).c_str());
+}
+
+void MyStage::MarkWornTitle(const jObject_MyPlayer& me) {
+    CGUIDialog* d = FindGameDialog(800100);
+    auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(800101, GUI_CONTROL_LISTCONTROL)) : nullptr;
+    if (list) list->m_nMarkedRow = me.m_szTitle[0] ? me.m_nTitleIndex : -1;
 }

@@ -42,6 +42,8 @@ const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
         {"btn_CloseBox.spr", 16, 16, 0x803030, "x", false},
         {"btn_Equip_68.spr", 68, 22, 0x306040, "Wear", false},
         {"btn_Clear_68.spr", 68, 22, 0x603030, "Take off", false},
+        // The mark on the row of the title worn.
+        {"TitleNickName_Equiped.spr", 40, 18, 0xB08020, "Worn", false},
     };
     return buttons;
 }
