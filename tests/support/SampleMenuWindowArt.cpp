@@ -43,7 +43,7 @@ const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
         {"btn_Equip_68.spr", 68, 22, 0x306040, "Wear", false},
         {"btn_Clear_68.spr", 68, 22, 0x603030, "Take off", false},
         // The mark on the row of the title worn.
-        {"TitleNickName_Equiped.spr", 40, 18, 0xB08020, "Worn", false},
+        {"TitleNickName_Equiped.spr", 40, 18, 0xB58221, "Worn", false},
     };
     return buttons;
 }
