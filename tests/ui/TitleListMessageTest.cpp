@@ -273,3 +273,46 @@ TEST_F(TitleListMessage, TheChosenTitlesDetailsNameWhatItGivesAndItsPrice) {
     EXPECT_EQ(line.size(), 127u);
     EXPECT_EQ(line.substr(0, 73), std::u16string(70, u'L') + u"+9/") << "the first stat whole, the second cut";
 }
+
+// A row that stays selected across the refill (the character record selects one on entry)
+// shows its whole details and its button, as a click on it does; with none selected the lines
+// keep the window's "-" and no button shows.
+TEST_F(TitleListMessage, ARowSelectedAcrossTheRefillShowsItsWholeDetails) {
+    CGUIButton* wear = nullptr;
+    CGUIButton* takeOff = nullptr;
+    d->AddButton(800108, 0, 0, nullptr, 0, true, &wear);
+    d->AddButton(800109, 0, 0, nullptr, 0, true, &takeOff);
+    for (int id : {800103, 800104, 800106, 800107}) d->AddStatic(id, 0, 0, nullptr, 0, true);
+    ASSERT_NE(wear, nullptr);
+    ASSERT_NE(takeOff, nullptr);
+    strings.reset();
+    strings.emplace(std::vector<std::pair<int32_t, std::string>>{{1010135, "complete"}, {1022206, "Attack"}},
+                    std::vector<fixture::ChatBuffRow>{});
+    const fixture::ScopedTitleNicknameTable titles(
+        {{1, 1, "Newcomer", 1, 0, {}, {}, {}, "first", "enter"}, {2, 1, "Hunter", 10, 2500, {4}, {}, {}, "feared", "hunt"}});
+    ASSERT_TRUE(titles.Loaded());
+    const struct {
+        int selected;
+        std::u16string stats, text, count, price, second;
+        bool wearShown;
+    } cases[] = {{-1, u"-", u"-", u"-", u"-", u"-", false}, {1, u"Attack+4", u"feared", u"3 / 10", u"2,500", u"hunt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        for (int id : {800103, 800104, 800105, 800106, 800107}) d->GetStatic(id)->SetText(u"-");
+        wear->SetVisible(false);
+        takeOff->SetVisible(false);
+        list->RemoveAllItems();
+        list->m_nSelected = -1;
+        g_MyStage.ApplyTitleList(Message({{1, 1}, {1, 1}}, 0).data());
+        if (c.selected >= 0) list->SelectItem(c.selected);
+        g_MyStage.ApplyTitleList(Message({{1, 1}, {1, 3}}, 0).data());
+        EXPECT_EQ(list->GetSelectedIndex(-1), c.selected);
+        EXPECT_EQ(Text(800103), c.stats);
+        EXPECT_EQ(Text(800104), c.text);
+        EXPECT_EQ(Text(800105), c.count);
+        EXPECT_EQ(Text(800106), c.price);
+        EXPECT_EQ(Text(800107), c.second);
+        EXPECT_EQ(wear->GetVisible(), c.wearShown);
+        EXPECT_FALSE(takeOff->GetVisible());
+    }
+}
