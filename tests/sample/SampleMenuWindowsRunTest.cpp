@@ -50,7 +50,7 @@ constexpr uint32_t kMenuWindowsBandRgb = 0x2C4060;
 
 const std::vector<MenuWindow>& MenuWindows() {
     static const std::vector<MenuWindow> windows = {
-        {"titles", 811, 4, 340, 159, 345, 0x315584, 663, 181},
+        {"titles", 811, 4, 330, 144, 365, 0x315584, 673, 166},
         {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
         {"emotes", 857, 3, 296, 120, 330, 0x295584, 604, 135},
         {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
@@ -141,7 +141,7 @@ std::string GameMenuScript() {
 
 // The mark of the title worn on the wanderer's row (its list's second): its top left corner,
 // and its colour (the caption's letters lie lower down).
-constexpr int kWornMarkX = 596, kWornMarkY = 226;
+constexpr int kWornMarkX = 586, kWornMarkY = 211;
 constexpr uint32_t kWornMarkRgb = 0xB58221;
 
 std::string MenuWindowsScript() {
@@ -163,9 +163,10 @@ std::string MenuWindowsScript() {
     // The titles the local field server sent on entry: the wanderer's chosen, its wear button
     // shows; worn, the take-off button shows instead, and the server's answer marks its row.
     // The status window then names it after the job.
-    t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 237\n+10 click 420 237\n" +
-         fixture::PixelTrigger(446, 581, 0x306040) + "move 1 1\n+2 dump titles_chosen\n";
-    t += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(520, 581, 0x603030) + "move 1 1\n" +
+    t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 222\n+10 click 420 222\n" +
+         "drawn \"For those who walk far.\" move 1 1\n" + fixture::PixelTrigger(446, 596, 0x306040) +
+         "move 1 1\n+2 dump titles_chosen\n";
+    t += "+10 move 475 602\n+10 click 475 602\n" + fixture::PixelTrigger(520, 596, 0x603030) + "move 1 1\n" +
          fixture::PixelTrigger(kWornMarkX + 3, kWornMarkY + 2, kWornMarkRgb) + "move 1 1\n+2 dump titles_worn\n" +
          "+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
     t += fixture::WindowScript("status_titled", fixture::MenuEntryScript(811, 0), fixture::kSampleStatusBand.Mark(), true);
@@ -362,6 +363,11 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     for (const char* t : {"Newcomer", "Wanderer", "Monster Hunter", "Hero"})
         EXPECT_TRUE(DrawsMenuWindowsRun(titles, t)) << "the titles list " << t;
     EXPECT_FALSE(DrawsMenuWindowsRun(titles, "Unlisted"));
+    // Nothing is chosen on entry (the character record names no title of the list): the details
+    // lines read the window's "-" under their heads, and no title's details or count show.
+    EXPECT_TRUE(DrawsMenuWindowsRun(titles, "-"));
+    for (const char* t : {"Strength+1", "Every new arrival wears it.", "1 / 1"})
+        EXPECT_FALSE(DrawsMenuWindowsRun(titles, t)) << "details of a title not chosen: " << t;
     const std::vector<std::string> chosen = fixture::DrawnTexts(run.dumps, "titles_chosen");
     EXPECT_TRUE(DrawsMenuWindowsRun(chosen, "1 / 1")) << "the wanderer's count";
     // What it gives, its price and its two texts.
