@@ -2,6 +2,7 @@
 // attack values, level and experience, fame, PvP points and the VLM values.
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 #include "core/CLog.h"
 #include "core/PlayerIndex.h"
@@ -13,8 +14,10 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/FieldSenders.h"
 #include "scenes/MyCharSelect.h"
+#include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
+#include "ui/TitleDetails.h"
 #include "gui/GuiEvents.h"
 #include "world/jProject.h"
 
@@ -148,17 +151,24 @@ void MyInfoState::OnCharacterInfo(const PKT_SC_80& r) {
         g_pMyPlayer->m_byGender = static_cast<uint8_t>(m_cSex);
         g_pMyPlayer->m_byFaction = static_cast<uint8_t>(m_cFaction);
     }
-    // The list selects the row of the id; an id no row has selects none.
+    // The list selects the row of the title whose id the record names (the list's entries hold
+    // one title id per row), and shows that title's details as a click on it does; an id no row
+    // has selects none.
     if (CGUIDialog* d = FindGameDialog(kCharListDialog))
         if (auto* list = static_cast<CGUIListControl*>(d->GetControl(kCharList, 11))) {
+            const std::vector<MyStage::SelectionListEntry>& entries = g_MyStage.m_aSelectionEntries;
             int row = -1;
-            for (int i = 0; i < list->m_Items.GetSize(); ++i)
-                if (list->m_Items.GetAt(i) && list->m_Items.GetAt(i)->nKey == m_nField210) {
-                    row = i;
+            for (size_t i = 0; i < entries.size() && static_cast<int>(i) < list->GetSize(); ++i)
+                if (entries[i].nEntryId == m_nField210) {
+                    row = static_cast<int>(i);
                     break;
                 }
-            if (row >= 0) list->SelectItem(row);
-            else g_Log.Write("message 80: no row of list %d has the id %d", kCharList, m_nField210);
+            if (row >= 0) {
+                list->SelectItem(row);
+                ShowTitleDetails(*list, row);
+            } else {
+                g_Log.Write("message 80: no row of list %d has the id %d", kCharList, m_nField210);
+            }
         }
     if (m_wField58 >= 50000) m_wField58 = 0;
     g_Log.Write("character record (80): level %u, HP %d/%d, MP %d/%d, fame %d", m_byLevel, m_nHP, m_nMaxHP, m_nMP,

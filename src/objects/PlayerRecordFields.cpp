@@ -7,9 +7,10 @@ namespace {
 constexpr int kTitleSlotsPlayerRecordFields = 200;
 }
 
-void PlayerRecordFields::SetTitleIndex(int32_t titleId) {
+const char16_t* PlayerRecordFields::SetTitleIndex(int32_t titleId) {
     m_nTitleIndex = titleId;
-    if (!g_pTitleNicknameTbl) return;
+    if (!g_pTitleNicknameTbl) return nullptr;
+    const char16_t* found = nullptr;
     int slot = 0, row = 0;
     g_pTitleNicknameTbl->Walk([&](const TB_TITLENICKNAME& t) {
         if (slot++ >= kTitleSlotsPlayerRecordFields) return true;
@@ -18,9 +19,11 @@ void PlayerRecordFields::SetTitleIndex(int32_t titleId) {
         if (!name || !*name) return false;
         if (t.nID == titleId) {
             m_nTitleIndex = row;
+            found = name;
             return true;
         }
         ++row;
         return false;
     });
+    return found;
 }

@@ -76,8 +76,9 @@ struct PlayerRecordFields {
 
     // The title id becomes the row of that title in the title window's list (the listed, named
     // titles of the title table in record order, within the 200 the list message holds); the
-    // id itself stays when no row has it.
-    void SetTitleIndex(int32_t titleId);
+    // id itself stays when no row has it. The row's name, null when no row has the id; the
+    // players' own SetTitleIndex also shows it as their worn title.
+    const char16_t* SetTitleIndex(int32_t titleId);
     // The effect a mode change plays is described nowhere the client can draw from, so the
     // setter keeps the mode and the appearance rules build the form from it.
     void SetTransformMode(uint8_t mode) { m_byTransformMode = mode; }

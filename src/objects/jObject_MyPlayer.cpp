@@ -52,6 +52,14 @@ jObject_MyPlayer::~jObject_MyPlayer() {
     ReleaseMusa();
 }
 
+void jObject_MyPlayer::SetTitleIndex(int32_t titleId) {
+    const char16_t* name = PlayerRecordFields::SetTitleIndex(titleId);
+    int n = 0;
+    for (; name && n < kTitleUnits - 1 && name[n]; ++n) m_szTitle[n] = name[n];
+    m_szTitle[n] = 0;
+    m_nTitleValue = name ? m_nTitleIndex : 0;
+}
+
 void jObject_MyPlayer::DeleteEffects() {
     delete m_pBackEffect;
     delete m_pTimedEffect;
@@ -204,7 +212,6 @@ void jObject_MyPlayer::ResetFields() {
     m_nSpawnCount = 0;
     m_bStealth = 0;
     m_bRiding = false;
-    m_nPlayerMark = 0;
     m_abyCountdownState[0] = m_abyCountdownState[1] = 0;
     m_Server = PlayerServerValues{};
 }

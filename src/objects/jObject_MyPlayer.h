@@ -852,9 +852,12 @@ public:
     int32_t m_nPlateDecoration = 0;
     // The server's display values of the local player: the mark value and the companion value.
     int32_t m_nMarkValue = 0;
-    // The mark chosen in the mark window: the mark table's row index, or the id no row holds.
-    int32_t m_nPlayerMark = 0;
-    void SetMark(int id);
+    // The worn title (from the player's record or the title answer): its row of the title list,
+    // with that row's name shown after the job in the status window; an id no row holds shows
+    // none.
+    void SetTitleIndex(int32_t titleId);
+    // The mark chosen in the mark window is the worn title.
+    void SetMark(int id) { SetTitleIndex(id); }
     PlayerServerValues m_Server;
     // The countdown banner's two display bytes, as another player's.
     uint8_t m_abyCountdownState[2] = {};

@@ -68,7 +68,6 @@ void jObject_Player::Reset() {
     m_nCarryCountdown = 0;
     m_bSeanceOut = m_bBlocked = m_byServerEffectState = 0;
     m_nServerEffectValue = 0;
-    m_nPlayerMark = 0;
     m_nChatRoomValue = 0;
     m_Server = PlayerServerValues{};
     m_nActionHold = 0;

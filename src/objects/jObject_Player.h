@@ -387,9 +387,11 @@ public:
     // The server's display values: the mark value, the companion value and the two countdown
     // display bytes.
     int32_t m_nMarkValue = 0;
-    // The mark chosen in the mark window: the mark table's row index, or the id no row holds.
-    int32_t m_nPlayerMark = 0;
-    void SetMark(int id);
+    // The worn title (from the player's record or the title answer): its row of the title list,
+    // with that row's name shown over the player; an id no row holds shows none.
+    void SetTitleIndex(int32_t titleId);
+    // The mark chosen in the mark window is the worn title.
+    void SetMark(int id) { SetTitleIndex(id); }
     // The couple mark the server gives the player (0 none).
     uint8_t m_byCoupleMark = 0;
     PlayerServerValues m_Server;

@@ -181,6 +181,11 @@ void jObject_Player::SetTitle(const char16_t* text, int value) {
     m_nTitleValue = value;
 }
 
+void jObject_Player::SetTitleIndex(int32_t titleId) {
+    const char16_t* name = PlayerRecordFields::SetTitleIndex(titleId);
+    SetTitle(name ? name : u"", name ? m_nTitleIndex : 0);
+}
+
 void jObject_Player::DrawRunMark() {
     if (!m_bRunMark || m_bMusaForm) return;
     jSprite* s = GetEffectSprite(2267);

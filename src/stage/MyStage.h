@@ -2291,14 +2291,6 @@ public:
     void DrawCountdownBanner();
     void ApplyPlayerMark(const uint8_t* record);
     bool IsAwayFromMarkPoint() const;
-    // The mark table: the mark window's rows; a mark id in no row is kept as the id.
-    struct PlayerMarkRow {
-        std::u16string text;
-        uint8_t enabled = 0;
-        int32_t id = 0;
-    };
-    std::vector<PlayerMarkRow> m_PlayerMarkRows;
-    int PlayerMarkIndex(int id) const;
     int m_anMarkPoint[2] = {};
     jSprite* m_pSprCountdownBanner = nullptr;  // not owned
     uint8_t m_bCountdownHidden = 0, m_bCountdownEnded = 0, m_bFirecrackers = 0;
@@ -2391,6 +2383,9 @@ public:
     int32_t m_nStageStartInt = 0;
 
     void ApplyTitleList(const uint8_t* record);
+    // The title window's list marks the row of the title the local player wears (none while it
+    // wears none).
+    void MarkWornTitle(const jObject_MyPlayer& me);
     int32_t m_nTitleListValue = 0;
     // The selection list's entries, one per row of list 800101 as the title list fills it: the
     // title's status byte as its availability mark (0 or '0': not held) and the title's id.

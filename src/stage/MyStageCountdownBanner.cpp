@@ -65,19 +65,12 @@ void MyStage::DrawCountdownBanner() {
                   m_pMyPlayer->m_byLayer);
 }
 
-int MyStage::PlayerMarkIndex(int id) const {
-    for (size_t i = 0; i < m_PlayerMarkRows.size(); ++i)
-        if (m_PlayerMarkRows[i].id == id) return static_cast<int>(i);
-    return id;
-}
-
-void jObject_MyPlayer::SetMark(int id) { m_nPlayerMark = g_MyStage.PlayerMarkIndex(id); }
-void jObject_Player::SetMark(int id) { m_nPlayerMark = g_MyStage.PlayerMarkIndex(id); }
-
 void MyStage::ApplyPlayerMark(const uint8_t* r) {
     const int32_t index = I32(r, 12), mark = I32(r, 16);
     if (index == g_nMyPlayerIndex) {
-        if (m_pMyPlayer) m_pMyPlayer->SetMark(mark);
+        if (!m_pMyPlayer) return;
+        m_pMyPlayer->SetMark(mark);
+        MarkWornTitle(*m_pMyPlayer);
         return;
     }
     if (!g_pProject) return;

@@ -103,6 +103,7 @@ void MyStage::ApplyPlayerInfo(PKT_PLAYER_INFO& r) {
     v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
     p->m_nServerId = id;
     ReadInfoLooks(r, *p, v);
+    p->SetTitleIndex(r.Get<int32_t>(pi::kTitle));
     p->m_nValueS = r.Get<int32_t>(pi::kValueS);
     p->m_nLevel = p->m_byLevel = r.Get<uint8_t>(pi::kLevel);
     p->m_byHidden = r.Get<uint8_t>(pi::kHide);

@@ -144,6 +144,8 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
     v.afParams[0] = 3.0f, v.afParams[1] = 20.0f;
     me->m_nServerId = r.Get<int32_t>(pi::kPlayerId);
     ReadInfoLooks(r, *me, v);
+    me->SetTitleIndex(r.Get<int32_t>(pi::kTitle));
+    MarkWornTitle(*me);
     me->m_nValueR = r.Get<int32_t>(pi::kValueR);
     me->m_byLevel = r.Get<uint8_t>(pi::kLevel);
 

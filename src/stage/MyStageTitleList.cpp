@@ -1,6 +1,7 @@
 // The title list of message 928: the title window's list refilled from the title table and
 // shown, each row coloured by its title's grade or grey while the title is not held; the
-// selected title's progress and the message's total.
+// selected title's progress and the message's total, and the rest of its details with it; the
+// row of the title worn marked.
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,11 +11,13 @@
 #include "gui/CGUIStatic.h"
 #include "gui/GuiEvents.h"
 #include "media/device/SafeFormat.h"
+#include "objects/jObject_MyPlayer.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "tables/TblClasses.h"
 #include "tables/TblRecords.h"
 #include "ui/CGUIListControl.h"
+#include "ui/TitleDetails.h"
 
 namespace {
 
@@ -86,9 +89,15 @@ void MyStage::ApplyTitleList(const uint8_t* r) {
     if (selected >= 0 && selected < list->GetSize()) list->SelectItem(selected);
     CGUIStatic* progress = d->GetStatic(800105);
     if (!progress || !chosen) return;
-    if (chosenValue < 0) {
-        progress->SetText(GetStringText(1010135));
-        return;
-    }
-    progress->SetText(FormatFilled(u"%d / %d", {int64_t{chosenValue}, int64_t{Target(*chosen)}}).c_str());
+    if (chosenValue < 0) progress->SetText(GetStringText(1010135));
+    else progress->SetText(FormatFilled(u"%d / %d", {int64_t{chosenValue}, int64_t{Target(*chosen)}}).c_str());
+    // A row that stays selected (the character record selects one on entry) shows its whole
+    // details, not its count beside the lines' "-" of a window that was never clicked.
+    ShowTitleDetails(*list, selected);
+}
+
+void MyStage::MarkWornTitle(const jObject_MyPlayer& me) {
+    CGUIDialog* d = FindGameDialog(800100);
+    auto* list = d ? static_cast<CGUIListControl*>(d->GetControl(800101, GUI_CONTROL_LISTCONTROL)) : nullptr;
+    if (list) list->m_nMarkedRow = me.m_szTitle[0] ? me.m_nTitleIndex : -1;
 }

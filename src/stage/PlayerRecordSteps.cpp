@@ -122,7 +122,6 @@ void ReadInfoLooks(const PKT_PLAYER_INFO& r, PlayerRecordFields& f, PlayerRecord
     f.m_nValueQ = r.Get<int32_t>(pi::kValueQ);
     f.m_byValueT = r.Get<uint8_t>(pi::kByteT);
     f.m_nWeddingRole = r.Get<uint8_t>(pi::kWeddingRole);
-    f.SetTitleIndex(r.Get<int32_t>(pi::kTitle));
     WornOfInfo(r, f.m_anWorn);
     std::memcpy(v.abStateBytes, r.Data() + pi::kStateBytes, sizeof v.abStateBytes);
 }

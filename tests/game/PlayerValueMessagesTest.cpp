@@ -3,6 +3,7 @@
 // experience (91), fame (94), the statistics (96) and the small value messages.
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "PlayerStateSession.h"
 #include "core/PlayerIndex.h"
@@ -12,6 +13,7 @@
 #include "net/GameHeader.h"
 #include "protocol/FieldMessageTable.h"
 #include "protocol/PartyTable.h"
+#include "stage/MyStage.h"
 #include "support/PlayerStateMessages.h"
 #include "support/UdpPeers.h"
 
@@ -69,7 +71,14 @@ TEST_F(PlayerValues, TheRecordSelectsTheListRowOfItsIdAndNoneForAnUnknownId) {
     window.m_nID = 800100;
     CGUIListControl* list = nullptr;
     ASSERT_TRUE(window.AddListControl(800101, 0, 0, 200, 100, 1, nullptr, 0, 0, &list));
-    for (int32_t key : {501, 502, 503}) list->AddItemEx(u"row", u"", key, 0, 0, 0xFFFFFFFF, 0);
+    // The title list's rows with the title ids its entries hold; the rows' keys (the counts
+    // towards each title) are not ids.
+    const std::vector<MyStage::SelectionListEntry> before = g_MyStage.m_aSelectionEntries;
+    g_MyStage.m_aSelectionEntries.clear();
+    for (int32_t id : {501, 502, 503}) {
+        list->AddItemEx(u"row", u"", 1, 0, 0, 0xFFFFFFFF, static_cast<uint32_t>(id));
+        g_MyStage.m_aSelectionEntries.push_back({1, id});
+    }
     g_GUIManager.m_Dialogs.Add(&window);
     fixture::CharacterValues c;
     c.rowId = 503;
@@ -80,6 +89,7 @@ TEST_F(PlayerValues, TheRecordSelectsTheListRowOfItsIdAndNoneForAnUnknownId) {
     Deliver(80, fixture::CharacterInfoBody(c));
     const int after = list->GetSelectedIndex(-1);
     g_GUIManager.m_Dialogs.Remove(g_GUIManager.m_Dialogs.IndexOf(&window));
+    g_MyStage.m_aSelectionEntries = before;
     EXPECT_EQ(chosen, 2);
     EXPECT_EQ(after, 2);
     EXPECT_EQ(g_MyInfoState.m_nField210, 1);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/MapNumbers.h"
@@ -26,6 +27,7 @@
 #include "support/PlayerRecordWriter.h"
 #include "support/PumpMessages.h"
 #include "support/TestDisplay.h"
+#include "support/TitleNicknameTable.h"
 #include "world/jMap.h"
 #include "media/device/jD3DDevice.h"
 #include "world/jProject.h"
@@ -166,6 +168,30 @@ TEST_F(PlayerRecordMessages, PlayerInformationMakesTheLocalAndAnotherPlayer) {
     Deliver({fixture::GamePacket(30, cut)}, false);
     EXPECT_EQ(FieldDecodeRefusals(), before + 1);
     EXPECT_EQ(InPool(2001), nullptr);
+}
+
+TEST_F(PlayerRecordMessages, TheRecordsTitleIsWornByTheLocalPlayerAndShownOverAnother) {
+    // The title window's rows: Pathfinder (12) row 0, Hero (30) row 1.
+    const fixture::ScopedTitleNicknameTable titles({{12, 1, "Pathfinder"}, {20, 0, "Unlisted"}, {30, 1, "Hero"}});
+    ASSERT_TRUE(titles.Loaded());
+    const struct {
+        int32_t mine, other;
+        std::u16string myTitle, otherTitle;
+    } cases[] = {{30, 12, u"Hero", u"Pathfinder"}, {-1, 20, u"", u""}, {12, 99, u"Pathfinder", u""}};
+    int32_t id = 2100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mine << "/" << c.other);
+        fixture::PlayerInfoWriter mine;
+        mine.Id(g_nMyPlayerIndex).Name("Selwyn").Pos(700, 400).Gender(1).Body(kBody).Title(c.mine);
+        fixture::PlayerInfoWriter other;
+        other.Id(++id).Name("Ysolde").Pos(299, 300).Gender(2).Body(kBody2).Title(c.other);
+        Deliver({fixture::GamePacket(30, mine.Bytes()), fixture::GamePacket(30, other.Bytes())}, true);
+        ASSERT_NE(g_MyStage.m_pMyPlayer, nullptr);
+        EXPECT_EQ(std::u16string(g_MyStage.m_pMyPlayer->m_szTitle), c.myTitle) << "after the job in the status window";
+        jObject_Player* p = InPool(id);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(std::u16string(p->m_szTitle.c_str()), c.otherTitle) << "over the player's name";
+    }
 }
 
 TEST_F(PlayerRecordMessages, TheLocalPlayersRecordOffTheCombatMapsBringsTheMainHudPanelBack) {

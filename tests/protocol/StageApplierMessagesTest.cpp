@@ -30,8 +30,11 @@
 #include "support/FieldDelivery.h"
 #include "support/HoldSequence.h"
 #include "support/MessageBoxProbe.h"
+#include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
+#include "support/TitleNicknameTable.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
 
 namespace {
 
@@ -89,7 +92,6 @@ protected:
         g_MyStage.m_bWeddingShout = 0;
         g_MyStage.m_nWeddingShoutTime = 0;
         g_MyStage.m_bCashShopMap = 0;
-        g_MyStage.m_PlayerMarkRows.clear();
         g_MyStage.m_szStageNoticeText.clear();
     }
     static Bytes Hold(int32_t id, int32_t value, int32_t owner, uint8_t state) {
@@ -386,19 +388,34 @@ TEST_F(StageApplierMessages, TheWeddingPreviewBuildsBothFiguresWithTheirNamesAnd
     EXPECT_EQ(std::u16string(g_pWeddingDollB->m_szName.c_str()), u"BrideBrideBrideBride");
 }
 
-TEST_F(StageApplierMessages, APlayerMarkStoresTheRowIndexOrTheIdNoRowHolds) {
-    g_MyStage.m_PlayerMarkRows = {{u"b", 1, 77}, {u"a", 1, 40}};
+TEST_F(StageApplierMessages, TheTitleAnswerWearsTheTitleOverThePlayerOrInTheLocalPlayersListAndSheet) {
+    // The title window's rows, in id order: Hero (40) row 0, Pathfinder (77) row 1; the unlisted
+    // one has none.
+    const fixture::ScopedTitleNicknameTable titles({{77, 1, "Pathfinder"}, {3, 0, "Unlisted"}, {40, 1, "Hero"}});
+    ASSERT_TRUE(titles.Loaded());
+    fixture::ScopedGameDialog window(800100, 0, 0);
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(window->AddListControl(800101, 3, 42, 339, 184, 4, nullptr, 0, 0, &list));
     const struct {
         int32_t index, mark;
-        int me, slot2, slot5;
-    } cases[] = {{kMe, 40, 1, 0, 0}, {kMe, 5, 5, 0, 0}, {kOther, 40, 5, 1, 0}, {kOther, 9, 5, 9, 0},
-                 {55, 77, 5, 9, 0}};
+        int me;
+        std::u16string myTitle;
+        int marked, other;
+        std::u16string otherTitle;
+    } cases[] = {{kMe, 40, 0, u"Hero", 0, -1, u""},        {kMe, 77, 1, u"Pathfinder", 1, -1, u""},
+                 {kMe, -1, -1, u"", -1, -1, u""},           {kMe, 5, 5, u"", -1, -1, u""},
+                 {kOther, 77, 5, u"", -1, 1, u"Pathfinder"}, {kOther, 9, 5, u"", -1, 9, u""},
+                 {55, 77, 5, u"", -1, 9, u""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.index << "/" << c.mark);
         ASSERT_TRUE(Send(930, Body(8, {{12, 4, c.index}, {16, 4, c.mark}})));
-        EXPECT_EQ(me.m_nPlayerMark, c.me);
-        EXPECT_EQ(Slot(2).m_nPlayerMark, c.slot2) << "the first slot of the index";
-        EXPECT_EQ(Slot(5).m_nPlayerMark, c.slot5) << "the later slot keeps its mark";
+        EXPECT_EQ(me.m_nTitleIndex, c.me);
+        EXPECT_EQ(std::u16string(me.m_szTitle), c.myTitle) << "shown after the job in the status window";
+        EXPECT_EQ(list->m_nMarkedRow, c.marked) << "the list marks the row of the title worn";
+        EXPECT_EQ(Slot(2).m_nTitleIndex, c.other) << "the first slot of the index";
+        EXPECT_EQ(std::u16string(Slot(2).m_szTitle.c_str()), c.otherTitle) << "drawn over the player";
+        if (!c.otherTitle.empty()) EXPECT_EQ(Slot(2).m_nTitleValue, c.other) << "the row goes with the text";
+        EXPECT_TRUE(Slot(5).m_szTitle.IsEmpty()) << "the later slot of the same index wears nothing";
     }
 }
 

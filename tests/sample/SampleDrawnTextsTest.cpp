@@ -31,7 +31,7 @@ struct DrawnTextsScreen {
 // click is taken, and its Escape finds nothing to close.
 const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
-        {"menu_titles", {451, 171, 0x2C4060, 0x315584, {}}},
+        {"menu_titles", {451, 156, 0x2C4060, 0x315584, {}}},
         {"menu_guilds", {424, 226, 0x2C4060, 0x315984, {}}},
         {"menu_own_shop", fixture::TextMark("You cannot open a sho")},
         {"menu_emotes", {403, 131, 0x2C4060, 0x295584, {}}},

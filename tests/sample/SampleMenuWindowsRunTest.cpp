@@ -50,7 +50,7 @@ constexpr uint32_t kMenuWindowsBandRgb = 0x2C4060;
 
 const std::vector<MenuWindow>& MenuWindows() {
     static const std::vector<MenuWindow> windows = {
-        {"titles", 811, 4, 340, 159, 345, 0x315584, 663, 181},
+        {"titles", 811, 4, 330, 144, 365, 0x315584, 673, 166},
         {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
         {"emotes", 857, 3, 296, 120, 330, 0x295584, 604, 135},
         {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
@@ -142,6 +142,11 @@ std::string GameMenuScript() {
     return s;
 }
 
+// The mark of the title worn on the wanderer's row (its list's second): its top left corner,
+// and its colour (the caption's letters lie lower down).
+constexpr int kWornMarkX = 586, kWornMarkY = 211;
+constexpr uint32_t kWornMarkRgb = 0xB58221;
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
@@ -159,12 +164,16 @@ std::string MenuWindowsScript() {
     // last: the chat line an emote is said in keeps the keys once it is open.
     std::string t;
     // The titles the local field server sent on entry: the wanderer's chosen, its wear button
-    // shows; worn, the take-off button beside it shows instead, looked at near its right edge:
-    // the gift doll's flask floats over the player's head, over the take-off button's left end.
-    t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 237\n+10 click 420 237\n" +
-         fixture::PixelTrigger(446, 581, 0x306040) + "move 1 1\n+2 dump titles_chosen\n";
-    t += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(579, 581, 0x603030) +
-         "move 1 1\n+2 dump titles_worn\n+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
+    // shows; worn, the take-off button shows instead (looked at near its right edge: the gift
+    // doll's flask floats over the player's head, over its left end), and the server's answer
+    // marks its row. The status window then names it after the job.
+    t += fixture::MenuEntryScript(811, 4) + "drawn \"Wanderer\" move 420 222\n+10 click 420 222\n" +
+         "drawn \"For those who walk far.\" move 1 1\n" + fixture::PixelTrigger(446, 596, 0x306040) +
+         "move 1 1\n+2 dump titles_chosen\n";
+    t += "+10 move 475 602\n+10 click 475 602\n" + fixture::PixelTrigger(579, 596, 0x603030) + "move 1 1\n" +
+         fixture::PixelTrigger(kWornMarkX + 3, kWornMarkY + 2, kWornMarkRgb) + "move 1 1\n+2 dump titles_worn\n" +
+         "+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
+    t += fixture::WindowScript("status_titled", fixture::MenuEntryScript(811, 0), fixture::kSampleStatusBand.Mark(), true);
     // The emote list's first and last pages, then the first page's first emote said in the chat.
     t += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
     t += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
@@ -358,8 +367,27 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     for (const char* t : {"Newcomer", "Wanderer", "Monster Hunter", "Hero"})
         EXPECT_TRUE(DrawsMenuWindowsRun(titles, t)) << "the titles list " << t;
     EXPECT_FALSE(DrawsMenuWindowsRun(titles, "Unlisted"));
-    EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "titles_chosen"), "1 / 1")) << "the wanderer's count";
+    // Nothing is chosen on entry (the character record names no title of the list): the details
+    // lines read the window's "-" under their heads, and no title's details or count show.
+    EXPECT_TRUE(DrawsMenuWindowsRun(titles, "-"));
+    for (const char* t : {"Strength+1", "Every new arrival wears it.", "1 / 1"})
+        EXPECT_FALSE(DrawsMenuWindowsRun(titles, t)) << "details of a title not chosen: " << t;
+    const std::vector<std::string> chosen = fixture::DrawnTexts(run.dumps, "titles_chosen");
+    EXPECT_TRUE(DrawsMenuWindowsRun(chosen, "1 / 1")) << "the wanderer's count";
+    // What it gives, its price and its two texts.
+    for (const char* t : {"Luck+2/Speed+5%", "1,500", "For those who walk far.", "Cross the first field."})
+        EXPECT_TRUE(DrawsMenuWindowsRun(chosen, t)) << "the wanderer's details show " << t;
     EXPECT_NE(run.served.find("title 2 worn"), std::string::npos) << run.served;
+    // Worn, its row is marked (it was not while only chosen), and the status window names it
+    // after the job.
+    plat::image::Bitmap chosenBmp, worn;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "titles_chosen.png", chosenBmp));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "titles_worn.png", worn));
+    EXPECT_EQ(fixture::CountNearRgb(chosenBmp, kWornMarkX, kWornMarkY, kWornMarkX + 40, kWornMarkY + 18, kWornMarkRgb), 0);
+    EXPECT_GT(fixture::CountNearRgb(worn, kWornMarkX, kWornMarkY, kWornMarkX + 40, kWornMarkY + 18, kWornMarkRgb), 200)
+        << "the worn title's mark on its row";
+    EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "status_titled"), "Warrior-Wanderer"))
+        << "the status window names the title worn after the job";
     ExpectEmotePageMenuWindowsRun(run, "emotes_page1", 0);
     ExpectEmotePageMenuWindowsRun(run, "emotes_page4", 3);
     // The first emote said in the chat: its picture over the player, under the map's light (the

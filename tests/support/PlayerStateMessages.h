@@ -25,7 +25,7 @@ struct CharacterValues {
     uint16_t statPoints = 3, skillPoints = 2;
     uint16_t field58 = 0;  // the value at 176 of 80 and 84 of 96
     int32_t pvpPoint = 0, pvpLeaguePoint = 1000;
-    int32_t rowId = 0;  // the id of the list row to select (212)
+    int32_t rowId = 0;  // the id of the title whose row the title window selects (212)
 };
 
 struct EquipmentValues {

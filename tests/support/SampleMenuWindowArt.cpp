@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
 
 namespace fixture {
@@ -42,6 +43,8 @@ const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
         {"btn_CloseBox.spr", 16, 16, 0x803030, "x", false},
         {"btn_Equip_68.spr", 68, 22, 0x306040, "Wear", false},
         {"btn_Clear_68.spr", 68, 22, 0x603030, "Take off", false},
+        // The mark on the row of the title worn.
+        {"TitleNickName_Equiped.spr", 40, 18, 0xB58221, "Worn", false},
     };
     return buttons;
 }
@@ -58,6 +61,18 @@ WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
         WindowArtCell(px, g.w, 25, 99, 410, 222);  // where its member lists lie
     } else if (sprite == "Dialog_TitleNickName.spr") {
         WindowArtCell(px, g.w, 3, 42, 339, 184);  // the list of titles
+        // The count of titles held, which the window writes right-aligned to x 318 at y 17,
+        // in a box of its own left of the close button.
+        WindowArtLabel(px, g.w, g.h, 244, 17, "Held");
+        WindowArtCell(px, g.w, 274, 14, 48, 17);
+        // Over each line of the chosen title's details, what it tells: the lines are centred
+        // on their x (the window's middle, the price left of it, the count right of it).
+        const struct {
+            int cx, y;
+            const char* text;
+        } heads[] = {{g.w / 2, 254, "Gives"},      {g.w / 2, 314, "About"},        {g.w / 2 - 50, 352, "Price"},
+                     {g.w / 2 + 80, 352, "Count"}, {g.w / 2, 394, "How to earn"}};
+        for (const auto& h : heads) WindowArtLabel(px, g.w, g.h, h.cx - TextWidth(h.text) / 2, h.y, h.text);
     }
     return px;
 }
@@ -67,7 +82,9 @@ const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
         {"mondic_main.spr", 520, 400, "Monster book"},
         {"Dialog_EmoticonList.spr", 330, 384, "Emotes"},
         {"Dialog_GuildMessenger.spr", 450, 340, "Guild"},
-        {"Dialog_TitleNickName.spr", 345, 450, "Titles"},
+        // Wide enough that the close button clears the count of titles held, tall enough that
+        // the wear buttons clear the last line of the details.
+        {"Dialog_TitleNickName.spr", 365, 480, "Titles"},
     };
     return grounds;
 }

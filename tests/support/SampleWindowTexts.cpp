@@ -51,6 +51,10 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1012100, "[ ]"},
         // The character window's title choice while nothing is chosen.
         {1022205, "No title chosen"},
+        // The labels of what the sample titles give, in the title window's details.
+        {1022206, "Attack"},
+        {1022210, "Speed"},
+        {1022211, "Experience"},
         // The friend list's channel and place columns: a friend in the world, one whose place is
         // not known, one who is away.
         {1150096, "In the world"},

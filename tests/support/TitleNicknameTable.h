@@ -20,6 +20,13 @@ struct TitleNicknameRow {
     int listed = 0;
     std::string name;
     int32_t target = 0;  // the count the title asks for (bytes 9-12)
+    // What the title gives: its price (bytes 13-14), five 16-bit stats (15-24), four 8-bit
+    // stats (25-28) and two 8-bit percentages (29-30).
+    uint16_t price = 0;
+    int16_t wideStats[5] = {};
+    int8_t byteStats[4] = {};
+    int8_t percents[2] = {};
+    std::string text, secondText;  // the texts at 39 and 43
 };
 
 // The record's columns in file order: the 32-bit id, the name, 31 bytes (the listing flag

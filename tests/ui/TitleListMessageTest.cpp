@@ -222,3 +222,97 @@ TEST_F(TitleListMessage, TheChosenTitlesButtonsAndCountFollowWhatThePlayerHolds)
         EXPECT_EQ(Text(800105), c.count);
     }
 }
+
+// A title chosen in the list: what it gives, each stat other than 0 with its label and sign in
+// the list's order, joined with "/" and cut to 127 units; its price with separators; its texts.
+TEST_F(TitleListMessage, TheChosenTitlesDetailsNameWhatItGivesAndItsPrice) {
+    const std::string longLabel(70, 'L');
+    strings.reset();
+    strings.emplace(std::vector<std::pair<int32_t, std::string>>{{1130152, "Str"},
+                                                                   {1130154, "Dex"},
+                                                                   {1130153, "Int"},
+                                                                   {1130155, longLabel},
+                                                                   {1022206, "Atk"},
+                                                                   {1022207, "Def"},
+                                                                   {1130157, "Luck"},
+                                                                   {1022208, longLabel},
+                                                                   {1022209, "Mp"},
+                                                                   {1022210, "Speed"},
+                                                                   {1022211, "Exp"}},
+                    std::vector<fixture::ChatBuffRow>{});
+    for (int id : {800103, 800104, 800106, 800107}) d->AddStatic(id, 0, 0, nullptr, 0, true);
+    const struct {
+        const char* name;
+        fixture::TitleNicknameRow title;
+        std::u16string stats, price;
+    } cases[] = {
+        {"nothing given", {1, 1, "Plain", 1, 0, {}, {}, {}, "first", "second"}, u"", u"0"},
+        {"one stat", {1, 1, "One", 1, 1500, {}, {1}, {}, "", ""}, u"Str+1", u"1,500"},
+        {"every kind in the list's order",
+         {1, 1, "Mixed", 1, 65535, {10, -3, 2, 0, 7}, {0, -2, 4}, {5, -1}, "", ""},
+         u"Dex-2/Int+4/Atk+10/Def-3/Luck+2/Mp+7/Speed+5%/Exp-1%", u"65,535"},
+        {"the far ends", {1, 1, "Ends", 1, 0, {-32768}, {-128}, {127}, "", ""}, u"Str-128/Atk-32768/Speed+127%", u"0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fixture::ScopedTitleNicknameTable titles({c.title});
+        ASSERT_TRUE(titles.Loaded());
+        g_MyStage.ApplyTitleList(Message({{1, 1}}, 1).data());
+        ASSERT_EQ(list->GetSize(), 1);
+        ShowTitleDetails(*list, 0);
+        EXPECT_EQ(Text(800103), c.stats);
+        EXPECT_EQ(Text(800106), c.price);
+        EXPECT_EQ(Text(800104), std::u16string(c.title.text.begin(), c.title.text.end()));
+        EXPECT_EQ(Text(800107), std::u16string(c.title.secondText.begin(), c.title.secondText.end()));
+    }
+    // Two long labels overrun the line's 127 units: it is cut there.
+    const fixture::ScopedTitleNicknameTable titles({{1, 1, "Long", 1, 0, {0, 0, 0, 9}, {0, 0, 0, 9}, {}, "", ""}});
+    g_MyStage.ApplyTitleList(Message({{1, 1}}, 1).data());
+    ShowTitleDetails(*list, 0);
+    const std::u16string line = Text(800103);
+    EXPECT_EQ(line.size(), 127u);
+    EXPECT_EQ(line.substr(0, 73), std::u16string(70, u'L') + u"+9/") << "the first stat whole, the second cut";
+}
+
+// A row that stays selected across the refill (the character record selects one on entry)
+// shows its whole details and its button, as a click on it does; with none selected the lines
+// keep the window's "-" and no button shows.
+TEST_F(TitleListMessage, ARowSelectedAcrossTheRefillShowsItsWholeDetails) {
+    CGUIButton* wear = nullptr;
+    CGUIButton* takeOff = nullptr;
+    d->AddButton(800108, 0, 0, nullptr, 0, true, &wear);
+    d->AddButton(800109, 0, 0, nullptr, 0, true, &takeOff);
+    for (int id : {800103, 800104, 800106, 800107}) d->AddStatic(id, 0, 0, nullptr, 0, true);
+    ASSERT_NE(wear, nullptr);
+    ASSERT_NE(takeOff, nullptr);
+    strings.reset();
+    strings.emplace(std::vector<std::pair<int32_t, std::string>>{{1010135, "complete"}, {1022206, "Attack"}},
+                    std::vector<fixture::ChatBuffRow>{});
+    const fixture::ScopedTitleNicknameTable titles(
+        {{1, 1, "Newcomer", 1, 0, {}, {}, {}, "first", "enter"}, {2, 1, "Hunter", 10, 2500, {4}, {}, {}, "feared", "hunt"}});
+    ASSERT_TRUE(titles.Loaded());
+    const struct {
+        int selected;
+        std::u16string stats, text, count, price, second;
+        bool wearShown;
+    } cases[] = {{-1, u"-", u"-", u"-", u"-", u"-", false}, {1, u"Attack+4", u"feared", u"3 / 10", u"2,500", u"hunt", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.selected);
+        for (int id : {800103, 800104, 800105, 800106, 800107}) d->GetStatic(id)->SetText(u"-");
+        wear->SetVisible(false);
+        takeOff->SetVisible(false);
+        list->RemoveAllItems();
+        list->m_nSelected = -1;
+        g_MyStage.ApplyTitleList(Message({{1, 1}, {1, 1}}, 0).data());
+        if (c.selected >= 0) list->SelectItem(c.selected);
+        g_MyStage.ApplyTitleList(Message({{1, 1}, {1, 3}}, 0).data());
+        EXPECT_EQ(list->GetSelectedIndex(-1), c.selected);
+        EXPECT_EQ(Text(800103), c.stats);
+        EXPECT_EQ(Text(800104), c.text);
+        EXPECT_EQ(Text(800105), c.count);
+        EXPECT_EQ(Text(800106), c.price);
+        EXPECT_EQ(Text(800107), c.second);
+        EXPECT_EQ(wear->GetVisible(), c.wearShown);
+        EXPECT_FALSE(takeOff->GetVisible());
+    }
+}
