@@ -144,10 +144,10 @@ void CGUIIMEEditBox::OnFocusOut() {
             return;
         }
         if (!text.empty()) {
-            // The name cell holds 32 units with its terminator; the row must be one the list has.
+            // The shortcut cell holds 32 units with its terminator; the row must be one the list has.
             char16_t cell[32];
             WcsCopy(cell, 32, text.c_str());
-            if (g_GuiGameHooks.storeEmoticonName) g_GuiGameHooks.storeEmoticonName(m_pDialog, m_x, m_y, cell);
+            if (g_GuiGameHooks.storeEmoticonShortcut) g_GuiGameHooks.storeEmoticonShortcut(m_pDialog, m_x, m_y, cell);
         }
         m_Buffer.Clear();
         m_bVisible = false;

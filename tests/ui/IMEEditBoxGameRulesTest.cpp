@@ -64,7 +64,7 @@ TEST_F(EditBox, PlaceholderBoxesEmptyTheirHintOnFocusAndPutItBackWhenLeftEmpty) 
     GetCashShop()->m_nWindowState = 0;
 }
 
-TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCellOnly) {
+TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingShortcutCellOnly) {
     CGUIDialog* d = MakeDialog(14500, 100, 100, 400, 400);
     // Row = scroll + (y - 68) / 42, column = (x - 57) / 152.
     CGUIIMEEditBox* box = AddBox(d, 14800, nullptr, 64, 400, 57 + 152, 68 + 42 * 2);
@@ -73,7 +73,7 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     ASSERT_TRUE(d->AddListBoxMCol(14701, 9, 48, 152, 42, 1, &names));
     names->UpdateRects();
     names->AddNamePair(1, u"a", u"x", 2, u"b", u"taken");
-    for (int i = 1; i < 5; ++i) names->AddNamePair(2 * i + 1, u"", u"", 2 * i + 2, u"", u"");
+    for (int i = 1; i < 5; ++i) names->AddNamePair(2 * i + 1, u"", u"", 2 * i + 2, u"nod", u"");
     names->m_ScrollBar.SetTrackPos(1);
     ASSERT_EQ(names->m_ScrollBar.GetTrackPos(), 1);
     g_SystemMsg = CSystemMsg();
@@ -92,7 +92,8 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     const std::u16string longText(40, u'w');
     box->SetText(longText.c_str());
     box->OnFocusOut();
-    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szName[1]), std::u16string(31, u'w'));
+    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szShortcut[1]), std::u16string(31, u'w'));
+    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szName[1]), u"nod") << "the emote's name is not the typed text";
     EXPECT_EQ(Text(box), u"");
     EXPECT_FALSE(box->m_bVisible);
     EXPECT_EQ(box->m_width, 0);
