@@ -456,6 +456,8 @@ int main(int argc, char** argv) {
             if (introduced) field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
         }
         if (introduced) second.Step();
+        for (const auto& [index, emote] : second.TakeEmotes())
+            std::printf("local_servers: the second player got the emote (204) of player %d: emote %d\n", index, emote);
         if (introduced && tradeAskSteps > 0 && --tradeAskSteps == 0) {
             fixture::RecordBodyWriter ask(16);
             ask.Put<int32_t>(12, fixture::SampleSecondPlayer::kIndex);

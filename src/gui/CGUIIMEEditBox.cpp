@@ -128,7 +128,10 @@ void CGUIIMEEditBox::OnFocusIn() {
 
 void CGUIIMEEditBox::OnFocusOut() {
     g_bEditFocus = false;
-    if (m_nID == kChatLine) g_nChatInputActive = 0;
+    if (m_nID == kChatLine) {
+        g_nChatInputActive = 0;
+        if (g_GuiGameHooks.chatLineLeft) g_GuiGameHooks.chatLineLeft();
+    }
 
     if (m_nID == 14800) {
         const std::u16string text = ReadText(m_Buffer, 64);

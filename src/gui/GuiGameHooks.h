@@ -44,6 +44,9 @@ struct GuiGameHooks {
     // chat input keeps when the chat window loses the press.
     int (*chatListPageSize)() = nullptr;
     void (*resetChatInput)() = nullptr;
+    // The chat line lost the focus (a line was sent, or the focus left it): the stage's Enter
+    // starts again from idle, so that the next two Enters open the line again.
+    void (*chatLineLeft)() = nullptr;
     // Check boxes: whether the local player rides (false: no player).
     bool (*localPlayerRiding)() = nullptr;
     // Sliders: the current map's ambience value (0-8; 0 without a stage).

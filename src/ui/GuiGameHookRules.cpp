@@ -94,6 +94,10 @@ void RegisterGuiGameHooks() {
     h.chatInputRefused = [] {
         return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
     };
+    h.chatLineLeft = [] {
+        g_MyStage.m_bChatActive = 0;
+        g_MyStage.m_bChatArmed = 0;
+    };
     h.emoticonTextFree = [](const char16_t* text) { return g_EmoticonKeyTable.IsTextFree(text); };
     h.emoticonNameFree = [](CGUIDialog* d, const char16_t* text) {
         auto* names = EmoticonNames(d);

@@ -10,10 +10,13 @@
 // keyboard; Escape and their close button ask first, and the question's OK keeps what was
 // changed in the key file. And the world map of the world-map key (W): the sample fields'
 // picture with its maps named, gone again with Escape and with the key once more.
+// A shortcut typed beside an emote in the emote list is kept in the account's key file by OK
+// and, said in the chat, sends the emote to the player beside and shows it over the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -139,6 +142,30 @@ std::string GameMenuScript() {
     return s;
 }
 
+// The emote list's setting mode (its Set box at 261, 26 of the window at 296, 120): the second
+// emote's cell (its shortcut cell at 206, 70) takes the typed shortcut, OK saves it and closes the
+// list, and the list opened again shows it beside its emote.
+constexpr char kEmoteShortcutMenuWindowsRun[] = "boohoo";
+// Where the sob stands over the player, under the map's light, and what the world shows there
+// once it is gone.
+constexpr char kEmoteSobLitMenuWindowsRun[] = "39618c", kEmoteGoneMenuWindowsRun[] = "52718c";
+
+std::string EmoteShortcutScriptMenuWindowsRun() {
+    const std::string shortcut = kEmoteShortcutMenuWindowsRun;
+    return "+10 move 585 157\n+10 click 585 157\n+10 move 550 198\n+10 click 550 198\n+10 text \"" + shortcut + "\"\n" +
+           "drawn \"" + shortcut + "\" move 508 483\n+2 dump emotes_shortcut_typed\n+10 click 508 483\n" +
+           "gone \"smile\" move 1 1\n+2 dump emotes_shortcut_saved\n" + fixture::MenuEntryScript(857, 3) + "drawn \"" +
+           shortcut + "\" move 1 1\n+2 dump emotes_shortcut_shown\n";
+}
+
+// Once the emote said before is gone (the client holds emotes back for a while after one), the
+// shortcut said in the chat shows its emote over the player.
+std::string EmoteShortcutSaidScriptMenuWindowsRun() {
+    return std::string("pixel 452 561 ") + kEmoteGoneMenuWindowsRun + " move 1 1\n" +
+           fixture::SayScript(kEmoteShortcutMenuWindowsRun) + "pixel 452 561 " + kEmoteSobLitMenuWindowsRun +
+           " move 1 1\n+2 dump emote_shortcut_said\n";
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
@@ -161,13 +188,16 @@ std::string MenuWindowsScript() {
          fixture::PixelTrigger(446, 581, 0x306040) + "move 1 1\n+2 dump titles_chosen\n";
     t += "+10 move 475 587\n+10 click 475 587\n" + fixture::PixelTrigger(520, 581, 0x603030) +
          "move 1 1\n+2 dump titles_worn\n+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
-    // The emote list's first and last pages, then the first page's first emote said in the chat.
+    // The emote list's first page, a shortcut given to its second emote, its last page; then the
+    // first emote said in the chat by its word, and the second by its shortcut.
     t += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
+    t += EmoteShortcutScriptMenuWindowsRun();
     t += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
     t += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
     t += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
+    t += EmoteShortcutSaidScriptMenuWindowsRun();
     const std::string helpGone = "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kGameMenuHelpText) + "\" move 1 1\n";
     return s + WorldMapScriptMenuWindowsRun() + GameMenuScript() + helpGone + KeysScriptMenuWindowsRun() + t + "+10 dump last\n";
 }
@@ -254,6 +284,43 @@ void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, con
             }
         }
     for (const std::string& t : fixture::PlaceholderTexts(texts)) ADD_FAILURE() << dump << " draws \"" << t << "\"";
+}
+
+// The key file of the sample's account after OK: no quick keys, the first page's one shortcut
+// (the emote's id and its text in UTF-16, zero-padded to 31 units), the other pages none.
+std::vector<uint8_t> EmoteKeyFileMenuWindowsRun(int32_t emote, const std::string& shortcut) {
+    std::vector<uint8_t> bytes(7 * 4, 0);
+    const auto put32 = [&bytes](int32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    put32(1);
+    put32(emote);
+    for (size_t i = 0; i < 31; ++i) {
+        bytes.push_back(i < shortcut.size() ? static_cast<uint8_t>(shortcut[i]) : 0);
+        bytes.push_back(0);
+    }
+    for (int page = 1; page < 4; ++page) put32(0);
+    return bytes;
+}
+
+// The shortcut set in the emote list: typed beside its emote, kept in the account's key file by
+// OK, shown again when the list opens; said in the chat, its emote goes to the player beside
+// and stands over the player.
+void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run, int light) {
+    const fixture::SampleEmote& sob = fixture::SampleEmotePages()[0][1];
+    const std::string shortcut = kEmoteShortcutMenuWindowsRun;
+    EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "emotes_shortcut_shown"), shortcut))
+        << "the list opened again shows the shortcut";
+    // The client holds the account id as the login server gave it back, in capitals.
+    std::ifstream in(run.dumps.parent_path() / "UserData" / "key_ALICE.emo", std::ios::binary);
+    ASSERT_TRUE(in) << "OK writes the key file";
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(file, EmoteKeyFileMenuWindowsRun(sob.id, shortcut));
+    const std::string got = "the second player got the emote (204) of player 1: emote " + std::to_string(sob.id);
+    EXPECT_NE(run.served.find(got), std::string::npos) << run.served;
+    plat::image::Bitmap said;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_shortcut_said.png", said));
+    EXPECT_GT(fixture::LitSpotOf(said, sob.rgb, light, 400, 500, 620, 640).pixels, 100) << "the shortcut's emote over the player";
 }
 
 // Escape on an empty screen brings up the titled game menu, and it goes both ways.
@@ -369,6 +436,7 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const uint32_t smile = fixture::SampleEmotePages()[0][0].rgb;
     EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
     EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, 500, 620, 640).pixels, 100) << "the emote over the player";
+    ExpectEmoteShortcutMenuWindowsRun(run, light);
     CheckGameMenuMenuWindowsRun(run);
 }
 

@@ -41,6 +41,36 @@ TEST_F(EditBox, TheChatLineStaysClosedOnWhisperOfMonsterMaps) {
     g_nTheme = g_nStage = 0;
 }
 
+// Once the chat line is left, by a line sent or by the focus going elsewhere, the stage's Enter
+// starts from idle again: the next two Enters open the line for the next line.
+TEST_F(EditBox, LeavingTheChatLineLetsEnterOpenItAgain) {
+    CGUIDialog* chat = MakeDialog(20000, 0, 600, 400, 150);
+    CGUIIMEEditBox* line = AddBox(chat, 20001, nullptr, 100, 360, 10, 120, 380);
+    CGUIIMEEditBox* other = AddBox(chat, 20003, nullptr, 100, 360, 10, 80, 380);
+    struct Case {
+        const char* how;
+        void (*leave)(CGUIDialog&, CGUIIMEEditBox&);
+    } const cases[] = {
+        {"a line sent", [](CGUIDialog&, CGUIIMEEditBox&) { CloseChatInput(); }},
+        {"the focus on another box", [](CGUIDialog& d, CGUIIMEEditBox& o) { d.RequestFocus(&o); }},
+    };
+    for (const Case& c : cases) {
+        chat->RequestFocus(line);
+        g_MyStage.m_bChatArmed = 1;
+        g_MyStage.m_bChatActive = 1;
+        c.leave(*chat, *other);
+        EXPECT_EQ(g_MyStage.m_bChatActive, 0) << c.how;
+        EXPECT_EQ(g_MyStage.m_bChatArmed, 0) << c.how;
+        CGUIDialog::ClearFocus();
+    }
+    // Another box left changes nothing of the chat's state.
+    chat->RequestFocus(other);
+    g_MyStage.m_bChatArmed = 1;
+    CGUIDialog::ClearFocus();
+    EXPECT_EQ(g_MyStage.m_bChatArmed, 1);
+    g_MyStage.m_bChatArmed = 0;
+}
+
 TEST_F(EditBox, PlaceholderBoxesEmptyTheirHintOnFocusAndPutItBackWhenLeftEmpty) {
     CGUIDialog* d = MakeDialog(15000, 100, 100, 300, 200);
     const std::u16string hint = GetStringText(1040028);
