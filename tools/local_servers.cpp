@@ -133,6 +133,8 @@ SampleEventsOpen SampleEventsFor(const fixture::SampleFieldRoad& road, bool ente
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line reaches the log file as it is written: the tests read the log while the servers run.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     unsigned channelPort = 0;
     std::string portFile;
     // The client version of the direct form scripts/run uses (its KOREA edition).

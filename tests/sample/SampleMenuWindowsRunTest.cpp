@@ -11,7 +11,7 @@
 // changed in the key file. And the world map of the world-map key (W): the sample fields'
 // picture with its maps named, gone again with Escape and with the key once more.
 // A shortcut typed beside an emote in the emote list is kept in the account's key file by OK
-// and, said in the chat, sends the emote to the player beside and shows it over the player.
+// and, said in the chat, shows the emote over the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -166,6 +166,31 @@ std::string EmoteShortcutSaidScriptMenuWindowsRun() {
            " move 1 1\n+2 dump emote_shortcut_said\n";
 }
 
+// The emote list's page buttons (their middles, 44 apart from the first at 11, 26 of the window).
+std::string EmotePageClickMenuWindowsRun(int page) {
+    const std::string at = std::to_string(296 + 11 + 44 * page + 20) + " 157";
+    return "+10 move " + at + "\n+10 click " + at + "\n";
+}
+
+// The second and third pages, each shown by its first emote's word (a dump names what was drawn
+// since the one before, so the turn itself goes to a dump of its own).
+std::string EmoteMiddlePagesScriptMenuWindowsRun() {
+    return EmotePageClickMenuWindowsRun(1) + "drawn \"1st\" move 1 1\n+2 dump emotes_turning2\n+2 dump emotes_page2\n" +
+           EmotePageClickMenuWindowsRun(2) + "drawn \"dance\" move 1 1\n+2 dump emotes_turning3\n+2 dump emotes_page3\n";
+}
+
+// Default (at 13, 352 of the window) asks first; the question's OK empties the shortcuts of the
+// list, which then names its emotes without them.
+constexpr char kEmoteDefaultQuestionMenuWindowsRun[] = "Clear all shortcuts?";
+
+std::string EmoteDefaultScriptMenuWindowsRun() {
+    const std::string question = kEmoteDefaultQuestionMenuWindowsRun;
+    return fixture::MenuEntryScript(857, 3) + EmotePageClickMenuWindowsRun(0) + "drawn \"" + kEmoteShortcutMenuWindowsRun +
+           "\" move 341 483\n+10 click 341 483\ndrawn \"" + question + "\" move 519 402\n+2 dump emotes_default_asked\n" +
+           "+10 click 519 402\ngone \"" + kEmoteShortcutMenuWindowsRun + "\" move 1 1\n+2 dump emotes_defaulting\n+2 dump emotes_defaulted\n" +
+           "+10 hold 27 1\n+100ms release 27 1\ngone \"smile\" move 1 1\n";
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
@@ -192,12 +217,14 @@ std::string MenuWindowsScript() {
     // first emote said in the chat by its word, and the second by its shortcut.
     t += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
     t += EmoteShortcutScriptMenuWindowsRun();
+    t += EmoteMiddlePagesScriptMenuWindowsRun();
     t += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
     t += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
     t += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
     t += EmoteShortcutSaidScriptMenuWindowsRun();
+    t += EmoteDefaultScriptMenuWindowsRun();
     const std::string helpGone = "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kGameMenuHelpText) + "\" move 1 1\n";
     return s + WorldMapScriptMenuWindowsRun() + GameMenuScript() + helpGone + KeysScriptMenuWindowsRun() + t + "+10 dump last\n";
 }
@@ -304,8 +331,8 @@ std::vector<uint8_t> EmoteKeyFileMenuWindowsRun(int32_t emote, const std::string
 }
 
 // The shortcut set in the emote list: typed beside its emote, kept in the account's key file by
-// OK, shown again when the list opens; said in the chat, its emote goes to the player beside
-// and stands over the player.
+// OK, shown again when the list opens; said in the chat, its emote stands over the player (that
+// its record reaches the player beside is the sample second player's own test).
 void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run, int light) {
     const fixture::SampleEmote& sob = fixture::SampleEmotePages()[0][1];
     const std::string shortcut = kEmoteShortcutMenuWindowsRun;
@@ -316,11 +343,19 @@ void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run,
     ASSERT_TRUE(in) << "OK writes the key file";
     const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(file, EmoteKeyFileMenuWindowsRun(sob.id, shortcut));
-    const std::string got = "the second player got the emote (204) of player 1: emote " + std::to_string(sob.id);
-    EXPECT_NE(run.served.find(got), std::string::npos) << run.served;
     plat::image::Bitmap said;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_shortcut_said.png", said));
     EXPECT_GT(fixture::LitSpotOf(said, sob.rgb, light, 400, 500, 620, 640).pixels, 100) << "the shortcut's emote over the player";
+}
+
+// Default's question is drawn with its own text; its OK leaves the list with its emotes and
+// without the shortcut. It changes no file: the key file, read after the run, keeps what OK saved.
+void ExpectEmoteDefaultMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
+    const std::vector<std::string> asked = fixture::DrawnTexts(run.dumps, "emotes_default_asked");
+    for (const std::string& t : fixture::PlaceholderTexts(asked)) ADD_FAILURE() << "the question draws \"" << t << "\"";
+    const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, "emotes_defaulted");
+    EXPECT_FALSE(DrawsMenuWindowsRun(after, kEmoteDefaultQuestionMenuWindowsRun)) << "the question is gone";
+    ExpectEmotePageMenuWindowsRun(run, "emotes_defaulted", 0);
 }
 
 // Escape on an empty screen brings up the titled game menu, and it goes both ways.
@@ -424,7 +459,10 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "titles_chosen"), "1 / 1")) << "the wanderer's count";
     EXPECT_NE(run.served.find("title 2 worn"), std::string::npos) << run.served;
     ExpectEmotePageMenuWindowsRun(run, "emotes_page1", 0);
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page2", 1);
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page3", 2);
     ExpectEmotePageMenuWindowsRun(run, "emotes_page4", 3);
+    ExpectEmoteDefaultMenuWindowsRun(run);
     // The first emote said in the chat: its picture over the player, under the map's light (the
     // NPCs' figures show it), where it was not before.
     // (It pops in: the dump may catch it still growing.)
