@@ -133,6 +133,8 @@ SampleEventsOpen SampleEventsFor(const fixture::SampleFieldRoad& road, bool ente
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each line reaches the log file as it is written: the tests read the log while the servers run.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     unsigned channelPort = 0;
     std::string portFile;
     // The client version of the direct form scripts/run uses (its KOREA edition).
@@ -457,6 +459,8 @@ int main(int argc, char** argv) {
             if (introduced) field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
         }
         if (introduced) second.Step();
+        for (const auto& [index, emote] : second.TakeEmotes())
+            std::printf("local_servers: the second player got the emote (204) of player %d: emote %d\n", index, emote);
         if (introduced && tradeAskSteps > 0 && --tradeAskSteps == 0) {
             fixture::RecordBodyWriter ask(16);
             ask.Put<int32_t>(12, fixture::SampleSecondPlayer::kIndex);

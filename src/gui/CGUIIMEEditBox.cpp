@@ -128,7 +128,10 @@ void CGUIIMEEditBox::OnFocusIn() {
 
 void CGUIIMEEditBox::OnFocusOut() {
     g_bEditFocus = false;
-    if (m_nID == kChatLine) g_nChatInputActive = 0;
+    if (m_nID == kChatLine) {
+        g_nChatInputActive = 0;
+        if (g_GuiGameHooks.chatLineLeft) g_GuiGameHooks.chatLineLeft();
+    }
 
     if (m_nID == 14800) {
         const std::u16string text = ReadText(m_Buffer, 64);
@@ -144,10 +147,10 @@ void CGUIIMEEditBox::OnFocusOut() {
             return;
         }
         if (!text.empty()) {
-            // The name cell holds 32 units with its terminator; the row must be one the list has.
+            // The shortcut cell holds 32 units with its terminator; the row must be one the list has.
             char16_t cell[32];
             WcsCopy(cell, 32, text.c_str());
-            if (g_GuiGameHooks.storeEmoticonName) g_GuiGameHooks.storeEmoticonName(m_pDialog, m_x, m_y, cell);
+            if (g_GuiGameHooks.storeEmoticonShortcut) g_GuiGameHooks.storeEmoticonShortcut(m_pDialog, m_x, m_y, cell);
         }
         m_Buffer.Clear();
         m_bVisible = false;

@@ -44,6 +44,9 @@ struct GuiGameHooks {
     // chat input keeps when the chat window loses the press.
     int (*chatListPageSize)() = nullptr;
     void (*resetChatInput)() = nullptr;
+    // The chat line lost the focus (a line was sent, or the focus left it): the stage's Enter
+    // starts again from idle, so that the next two Enters open the line again.
+    void (*chatLineLeft)() = nullptr;
     // Check boxes: whether the local player rides (false: no player).
     bool (*localPlayerRiding)() = nullptr;
     // Sliders: the current map's ambience value (0-8; 0 without a stage).
@@ -58,10 +61,11 @@ struct GuiGameHooks {
     bool (*chatInputRefused)() = nullptr;
     int (*emoticonTextFree)(const char16_t* text) = nullptr;
     // Edit box 14800 of the emoticon key settings: whether the name list beside it (14701 of
-    // dialog `d`) does not hold `text` yet (1; 1 also without the list), and the storing of the
-    // accepted name in the list's cell under the box at (x, y) (nothing without the list).
+    // dialog `d`) does not hold `text` yet as a shortcut (1; 1 also without the list), and the
+    // storing of the accepted shortcut in the list's cell under the box at (x, y) (nothing without
+    // the list).
     int (*emoticonNameFree)(CGUIDialog* d, const char16_t* text) = nullptr;
-    void (*storeEmoticonName)(CGUIDialog* d, int x, int y, const char16_t* name) = nullptr;
+    void (*storeEmoticonShortcut)(CGUIDialog* d, int x, int y, const char16_t* shortcut) = nullptr;
     // Scroll bar 70000, after it is drawn: the hover record of the first row of the store list
     // 70001 of dialog `d` while the mouse is over that list (nothing without the game).
     void (*scrollBar70000Drawn)(CGUIDialog* d) = nullptr;

@@ -94,17 +94,22 @@ void RegisterGuiGameHooks() {
     h.chatInputRefused = [] {
         return IsWhisperOfMonsterLobby(g_nTheme, g_nStage) || IsWhisperOfMonsterField(g_nTheme, g_nStage);
     };
+    h.chatLineLeft = [] {
+        g_MyStage.m_bChatActive = 0;
+        g_MyStage.m_bChatArmed = 0;
+    };
     h.emoticonTextFree = [](const char16_t* text) { return g_EmoticonKeyTable.IsTextFree(text); };
     h.emoticonNameFree = [](CGUIDialog* d, const char16_t* text) {
         auto* names = EmoticonNames(d);
         return names ? names->IsNameFree(text) : 1;
     };
-    h.storeEmoticonName = [](CGUIDialog* d, int x, int y, const char16_t* name) {
+    // The typed text is the emote's shortcut: the name beside it stays the emote's own.
+    h.storeEmoticonShortcut = [](CGUIDialog* d, int x, int y, const char16_t* shortcut) {
         auto* names = EmoticonNames(d);
         const int row = (names ? names->m_ScrollBar.GetTrackPos() : 0) + (y - 68) / 42;
         const int column = (x - 57) / 152;
         EmoticonPairRow* r = names ? names->GetNameItem(row) : nullptr;
-        if (r && column >= 0 && column <= 1) plat::WcsCopy(r->szName[column], 32, name);
+        if (r && column >= 0 && column <= 1) plat::WcsCopy(r->szShortcut[column], 32, shortcut);
     };
     h.scrollBarReleased = DeselectMinimapLists;
     h.invenSlotCount = GetInvenSlotCount;

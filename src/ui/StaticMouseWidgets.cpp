@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/WordFilter.h"
+#include "data/CEmoticonWordTable.h"
 #include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -103,29 +103,33 @@ void EmoticonGridPress(CGUIStatic& s) {
     if (!editMode || !edit || !names || !editMode->GetChecked()) return;
     const int r = (s.m_nID - 14800) / 10 - 1, c = (s.m_nID - 14800) % 10 - 1;
     const int first = names->m_ScrollBar.GetTrackPos();
-    int list = 0;
-    for (int k = 0; k < EmoticonKeyTable::kLists && k < 4; ++k)
+    int page = 0;
+    for (int k = 0; k < CEmoticonWordTable::kLists; ++k)
         if (IsRadioChecked(d, 14601 + k)) {
-            list = k;
+            page = k;
             break;
         }
+    // The cells answer as far as the page has emotes: the list shows that page, two a row. (The
+    // key table's page is no measure: it is empty until the first shortcut is confirmed.)
     const int index = 2 * (first + r) + c;
-    if (index >= static_cast<int>(g_EmoticonKeyTable.m_vecCheat[list].size())) return;
+    if (index >= g_EmoticonWordTable.List(page).GetCount()) return;
     char16_t text[25] = {};
     edit->GetText(text);
-    if (!g_EmoticonKeyTable.IsTextFree(text) || ContainsChatFilterWordW(text) || !names->IsNameFree(text)) {
+    if (!g_EmoticonKeyTable.IsTextFree(text) || !g_EmoticonWordTable.IsTextFree(text) || !names->IsNameFree(text)) {
         g_SystemMsg.AddMsg(GetStringText(1160116), 255, 50, 50, 1600);
         return;
     }
-    if (text[0] && g_GuiGameHooks.storeEmoticonName) g_GuiGameHooks.storeEmoticonName(d, edit->m_x, edit->m_y, text);
+    if (text[0] && g_GuiGameHooks.storeEmoticonShortcut)
+        g_GuiGameHooks.storeEmoticonShortcut(d, edit->m_x, edit->m_y, text);
     edit->m_Buffer.Clear();
     edit->SetVisible(false);
     d->RequestFocus(edit);
     edit->SetVisible(true);
     edit->SetLocation(57 + 152 * c, 70 + 42 * r);
     edit->SetSize(110, 16);
+    // The clicked emote's shortcut moves into the box to be edited there.
     if (EmoticonPairRow* row = names->GetNameItem(first + r)) {
-        edit->SetText(row->szName[c]);
-        row->szName[c][0] = 0;
+        edit->SetText(row->szShortcut[c]);
+        row->szShortcut[c][0] = 0;
     }
 }

@@ -10,10 +10,13 @@
 // keyboard; Escape and their close button ask first, and the question's OK keeps what was
 // changed in the key file. And the world map of the world-map key (W): the sample fields'
 // picture with its maps named, gone again with Escape and with the key once more.
+// A shortcut typed beside an emote in the emote list is kept in the account's key file by OK
+// and, said in the chat, shows the emote over the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -147,6 +150,55 @@ std::string GameMenuScript() {
 constexpr int kWornMarkX = 586, kWornMarkY = 211;
 constexpr uint32_t kWornMarkRgb = 0xB58221;
 
+// The emote list's setting mode (its Set box at 261, 26 of the window at 296, 120): the second
+// emote's cell (its shortcut cell at 206, 70) takes the typed shortcut, OK saves it and closes the
+// list, and the list opened again shows it beside its emote.
+constexpr char kEmoteShortcutMenuWindowsRun[] = "boohoo";
+// Where the sob stands over the player, under the map's light, and what the world shows there
+// once it is gone.
+constexpr char kEmoteSobLitMenuWindowsRun[] = "39618c", kEmoteGoneMenuWindowsRun[] = "52718c";
+
+std::string EmoteShortcutScriptMenuWindowsRun() {
+    const std::string shortcut = kEmoteShortcutMenuWindowsRun;
+    return "+10 move 585 157\n+10 click 585 157\n+10 move 550 198\n+10 click 550 198\n+10 text \"" + shortcut + "\"\n" +
+           "drawn \"" + shortcut + "\" move 508 483\n+2 dump emotes_shortcut_typed\n+10 click 508 483\n" +
+           "gone \"smile\" move 1 1\n+2 dump emotes_shortcut_saved\n" + fixture::MenuEntryScript(857, 3) + "drawn \"" +
+           shortcut + "\" move 1 1\n+2 dump emotes_shortcut_shown\n";
+}
+
+// Once the emote said before is gone (the client holds emotes back for a while after one), the
+// shortcut said in the chat shows its emote over the player.
+std::string EmoteShortcutSaidScriptMenuWindowsRun() {
+    return std::string("pixel 452 561 ") + kEmoteGoneMenuWindowsRun + " move 1 1\n" +
+           fixture::SayScript(kEmoteShortcutMenuWindowsRun) + "pixel 452 561 " + kEmoteSobLitMenuWindowsRun +
+           " move 1 1\n+2 dump emote_shortcut_said\n";
+}
+
+// The emote list's page buttons (their middles, 44 apart from the first at 11, 26 of the window).
+std::string EmotePageClickMenuWindowsRun(int page) {
+    const std::string at = std::to_string(296 + 11 + 44 * page + 20) + " 157";
+    return "+10 move " + at + "\n+10 click " + at + "\n";
+}
+
+// The second and third pages, each shown by its first emote's word (a dump names what was drawn
+// since the one before, so the turn itself goes to a dump of its own).
+std::string EmoteMiddlePagesScriptMenuWindowsRun() {
+    return EmotePageClickMenuWindowsRun(1) + "drawn \"1st\" move 1 1\n+2 dump emotes_turning2\n+2 dump emotes_page2\n" +
+           EmotePageClickMenuWindowsRun(2) + "drawn \"dance\" move 1 1\n+2 dump emotes_turning3\n+2 dump emotes_page3\n";
+}
+
+// Default (at 13, 352 of the window) asks first; the question's OK empties the shortcuts of the
+// list, which then names its emotes without them.
+constexpr char kEmoteDefaultQuestionMenuWindowsRun[] = "Clear all shortcuts?";
+
+std::string EmoteDefaultScriptMenuWindowsRun() {
+    const std::string question = kEmoteDefaultQuestionMenuWindowsRun;
+    return fixture::MenuEntryScript(857, 3) + EmotePageClickMenuWindowsRun(0) + "drawn \"" + kEmoteShortcutMenuWindowsRun +
+           "\" move 341 483\n+10 click 341 483\ndrawn \"" + question + "\" move 519 402\n+2 dump emotes_default_asked\n" +
+           "+10 click 519 402\ngone \"" + kEmoteShortcutMenuWindowsRun + "\" move 1 1\n+2 dump emotes_defaulting\n+2 dump emotes_defaulted\n" +
+           "+10 hold 27 1\n+100ms release 27 1\ngone \"smile\" move 1 1\n";
+}
+
 std::string MenuWindowsScript() {
     std::string s = fixture::InTheWorldScript();
     for (const MenuWindow& m : MenuWindows()) {
@@ -174,13 +226,18 @@ std::string MenuWindowsScript() {
          fixture::PixelTrigger(kWornMarkX + 3, kWornMarkY + 2, kWornMarkRgb) + "move 1 1\n+2 dump titles_worn\n" +
          "+10 hold 27 1\n+100ms release 27 1\ngone \"Wanderer\" move 1 1\n";
     t += fixture::WindowScript("status_titled", fixture::MenuEntryScript(811, 0), fixture::kSampleStatusBand.Mark(), true);
-    // The emote list's first and last pages, then the first page's first emote said in the chat.
+    // The emote list's first page, a shortcut given to its second emote, its last page; then the
+    // first emote said in the chat by its word, and the second by its shortcut.
     t += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
+    t += EmoteShortcutScriptMenuWindowsRun();
+    t += EmoteMiddlePagesScriptMenuWindowsRun();
     t += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
     t += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
     t += fixture::SayScript("smile") + "pixel 452 561 9c7d21 move 1 1\n+2 dump emote_said\n";
+    t += EmoteShortcutSaidScriptMenuWindowsRun();
+    t += EmoteDefaultScriptMenuWindowsRun();
     const std::string helpGone = "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kGameMenuHelpText) + "\" move 1 1\n";
     return s + WorldMapScriptMenuWindowsRun() + GameMenuScript() + helpGone + KeysScriptMenuWindowsRun() + t + "+10 dump last\n";
 }
@@ -267,6 +324,51 @@ void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, con
             }
         }
     for (const std::string& t : fixture::PlaceholderTexts(texts)) ADD_FAILURE() << dump << " draws \"" << t << "\"";
+}
+
+// The key file of the sample's account after OK: no quick keys, the first page's one shortcut
+// (the emote's id and its text in UTF-16, zero-padded to 31 units), the other pages none.
+std::vector<uint8_t> EmoteKeyFileMenuWindowsRun(int32_t emote, const std::string& shortcut) {
+    std::vector<uint8_t> bytes(7 * 4, 0);
+    const auto put32 = [&bytes](int32_t v) {
+        for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+    };
+    put32(1);
+    put32(emote);
+    for (size_t i = 0; i < 31; ++i) {
+        bytes.push_back(i < shortcut.size() ? static_cast<uint8_t>(shortcut[i]) : 0);
+        bytes.push_back(0);
+    }
+    for (int page = 1; page < 4; ++page) put32(0);
+    return bytes;
+}
+
+// The shortcut set in the emote list: typed beside its emote, kept in the account's key file by
+// OK, shown again when the list opens; said in the chat, its emote stands over the player (that
+// its record reaches the player beside is the sample second player's own test).
+void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run, int light) {
+    const fixture::SampleEmote& sob = fixture::SampleEmotePages()[0][1];
+    const std::string shortcut = kEmoteShortcutMenuWindowsRun;
+    EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "emotes_shortcut_shown"), shortcut))
+        << "the list opened again shows the shortcut";
+    // The client holds the account id as the login server gave it back, in capitals.
+    std::ifstream in(run.dumps.parent_path() / "UserData" / "key_ALICE.emo", std::ios::binary);
+    ASSERT_TRUE(in) << "OK writes the key file";
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(file, EmoteKeyFileMenuWindowsRun(sob.id, shortcut));
+    plat::image::Bitmap said;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_shortcut_said.png", said));
+    EXPECT_GT(fixture::LitSpotOf(said, sob.rgb, light, 400, 500, 620, 640).pixels, 100) << "the shortcut's emote over the player";
+}
+
+// Default's question is drawn with its own text; its OK leaves the list with its emotes and
+// without the shortcut. It changes no file: the key file, read after the run, keeps what OK saved.
+void ExpectEmoteDefaultMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
+    const std::vector<std::string> asked = fixture::DrawnTexts(run.dumps, "emotes_default_asked");
+    for (const std::string& t : fixture::PlaceholderTexts(asked)) ADD_FAILURE() << "the question draws \"" << t << "\"";
+    const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, "emotes_defaulted");
+    EXPECT_FALSE(DrawsMenuWindowsRun(after, kEmoteDefaultQuestionMenuWindowsRun)) << "the question is gone";
+    ExpectEmotePageMenuWindowsRun(run, "emotes_defaulted", 0);
 }
 
 // Escape on an empty screen brings up the titled game menu, and it goes both ways.
@@ -389,7 +491,10 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     EXPECT_TRUE(DrawsMenuWindowsRun(fixture::DrawnTexts(run.dumps, "status_titled"), "Warrior-Wanderer"))
         << "the status window names the title worn after the job";
     ExpectEmotePageMenuWindowsRun(run, "emotes_page1", 0);
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page2", 1);
+    ExpectEmotePageMenuWindowsRun(run, "emotes_page3", 2);
     ExpectEmotePageMenuWindowsRun(run, "emotes_page4", 3);
+    ExpectEmoteDefaultMenuWindowsRun(run);
     // The first emote said in the chat: its picture over the player, under the map's light (the
     // NPCs' figures show it), where it was not before.
     // (It pops in: the dump may catch it still growing.)
@@ -401,6 +506,7 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const uint32_t smile = fixture::SampleEmotePages()[0][0].rgb;
     EXPECT_LT(fixture::LitSpotOf(before, smile, light, 400, 500, 620, 640).pixels, 20) << "no emote before";
     EXPECT_GT(fixture::LitSpotOf(said, smile, light, 400, 500, 620, 640).pixels, 100) << "the emote over the player";
+    ExpectEmoteShortcutMenuWindowsRun(run, light);
     CheckGameMenuMenuWindowsRun(run);
 }
 

@@ -267,6 +267,9 @@ std::vector<fs::path> MenuAndQuizFiles() {
 TEST(SceneTextIds, EveryTextOfTheMenusOtherWindowsAndTheQuizIsInTheSampleStringTable) {
     std::map<int, std::string> where = IdsOfFiles(MenuAndQuizFiles(), IdsInWindowLine);
     ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // The question the emote list's Default button asks (its handler lies with the other
+    // windows' buttons).
+    where.emplace(160300, "ui/events/windows/StatButtons.cpp");
     ExpectReadableTexts(where);
 }
 

@@ -10,12 +10,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerIndex.h"
 #include "net/CUdpClient.h"
 #include "net/CUserData.h"
 #include "net/PeerTable.h"
+#include "net/UdpPeerMessages.h"
 #include "objects/jObject_MyPlayer.h"
 #include "objects/jObject_Player.h"
 #include "protocol/PeerAppliers.h"
@@ -118,4 +120,25 @@ TEST_F(SampleSecond, ItWalksJumpsAndAttacksByItsDatagrams) {
     EXPECT_NE(std::find(actions.begin(), actions.end(), 3), actions.end()) << "the jump";
     EXPECT_EQ(actions.back(), 10) << "the attack of the sixth step";
     EXPECT_EQ(other->m_nMotionState, 1);
+}
+
+TEST_F(SampleSecond, ItKeepsTheEmotesTheClientBroadcastsAndNothingElse) {
+    SampleSecondPlayer second;
+    EnterPeer(second.Entry(fixture::WornSet{}));
+    const fixture::Datagram hello = fixture::UdpMessage(39, 48, kMe);
+    g_UdpClient.Broadcast(hello.data(), static_cast<int>(hello.size()));
+    PKT_UDP_EMOTICON_CHAT emote;
+    emote.Init();
+    emote.Set<int32_t>(12, kMe);
+    emote.Set<int32_t>(16, 6110002);
+    g_UdpClient.SendEmoticonChat(&emote);
+    ASSERT_TRUE(fixture::WaitReadable(second.Socket(), 3000));
+    std::vector<std::pair<int32_t, int32_t>> got;
+    for (int i = 0; i < 100 && got.empty(); ++i) {
+        got = second.TakeEmotes();
+        if (got.empty()) fixture::WaitReadable(second.Socket(), 30);
+    }
+    EXPECT_EQ(got, (std::vector<std::pair<int32_t, int32_t>>{{kMe, 6110002}})) << "the movement is no emote";
+    EXPECT_EQ(second.ClientPort(), g_nUdpPort);
+    EXPECT_TRUE(second.TakeEmotes().empty()) << "each is given once";
 }

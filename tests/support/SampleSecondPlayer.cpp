@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "support/MotionWriter.h"
 #include "support/PeerDatagrams.h"
@@ -42,14 +43,26 @@ std::vector<uint8_t> SampleSecondPlayer::BalloonMessage() {
 }
 
 void SampleSecondPlayer::LearnClientPort() {
-    // The client's own sync, broadcast when it enters, tells the port it bound.
+    // The client's own sync, broadcast when it enters, tells the port it bound; its emotes are
+    // kept for the servers' log.
     uint8_t buffer[512];
     sockaddr_in from{};
     socklen_t size = sizeof from;
-    while (::recvfrom(m_socket.Socket(), buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &size) > 0) {
+    ssize_t n = 0;
+    while ((n = ::recvfrom(m_socket.Socket(), buffer, sizeof buffer, MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &size)) > 0) {
         m_clientPort = ntohs(from.sin_port);
         size = sizeof from;
+        if (n < 20 || (buffer[2] | buffer[3] << 8) != 204) continue;
+        int32_t index = 0, emote = 0;
+        std::memcpy(&index, buffer + 12, 4);
+        std::memcpy(&emote, buffer + 16, 4);
+        m_emotes.emplace_back(index, emote);
     }
+}
+
+std::vector<std::pair<int32_t, int32_t>> SampleSecondPlayer::TakeEmotes() {
+    LearnClientPort();
+    return std::exchange(m_emotes, {});
 }
 
 void SampleSecondPlayer::Step() {

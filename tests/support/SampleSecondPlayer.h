@@ -6,6 +6,7 @@
 // at the client's own port, so the client's datagrams would never reach it and it could not
 // learn where the client listens.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "support/UdpPeers.h"
@@ -29,6 +30,9 @@ public:
     // and with the third sync the chat line; nothing while it knows no port of the client.
     void Step();
     int Syncs() const { return m_syncs; }
+    // The emote records (204) the client sent it since the last call: the sender's player index
+    // and the emote id of each.
+    std::vector<std::pair<int32_t, int32_t>> TakeEmotes();
     uint16_t ClientPort() const { return m_clientPort; }
     int Socket() const { return m_socket.Socket(); }
     // Its entry of the player state list (545), carrying a balloon of the sample balloon item.
@@ -39,6 +43,7 @@ private:
 
     UdpSocketPeer m_socket{kAddress};
     uint16_t m_clientPort;
+    std::vector<std::pair<int32_t, int32_t>> m_emotes;
     int m_calls = 0, m_syncs = 0;
     float m_x = 700.0f;
     int m_dir = 1;

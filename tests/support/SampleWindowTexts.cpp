@@ -178,6 +178,8 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1073123, "Move to this place?"},
         {1100122, "Theme %d"},
         {1100107, "Stage %d"},
+        // The question of the emote list's Default button (short enough for one line of its box).
+        {160300, "Clear all shortcuts?"},
     };
 }
 

@@ -41,6 +41,36 @@ TEST_F(EditBox, TheChatLineStaysClosedOnWhisperOfMonsterMaps) {
     g_nTheme = g_nStage = 0;
 }
 
+// Once the chat line is left, by a line sent or by the focus going elsewhere, the stage's Enter
+// starts from idle again: the next two Enters open the line for the next line.
+TEST_F(EditBox, LeavingTheChatLineLetsEnterOpenItAgain) {
+    CGUIDialog* chat = MakeDialog(20000, 0, 600, 400, 150);
+    CGUIIMEEditBox* line = AddBox(chat, 20001, nullptr, 100, 360, 10, 120, 380);
+    CGUIIMEEditBox* other = AddBox(chat, 20003, nullptr, 100, 360, 10, 80, 380);
+    struct Case {
+        const char* how;
+        void (*leave)(CGUIDialog&, CGUIIMEEditBox&);
+    } const cases[] = {
+        {"a line sent", [](CGUIDialog&, CGUIIMEEditBox&) { CloseChatInput(); }},
+        {"the focus on another box", [](CGUIDialog& d, CGUIIMEEditBox& o) { d.RequestFocus(&o); }},
+    };
+    for (const Case& c : cases) {
+        chat->RequestFocus(line);
+        g_MyStage.m_bChatArmed = 1;
+        g_MyStage.m_bChatActive = 1;
+        c.leave(*chat, *other);
+        EXPECT_EQ(g_MyStage.m_bChatActive, 0) << c.how;
+        EXPECT_EQ(g_MyStage.m_bChatArmed, 0) << c.how;
+        CGUIDialog::ClearFocus();
+    }
+    // Another box left changes nothing of the chat's state.
+    chat->RequestFocus(other);
+    g_MyStage.m_bChatArmed = 1;
+    CGUIDialog::ClearFocus();
+    EXPECT_EQ(g_MyStage.m_bChatArmed, 1);
+    g_MyStage.m_bChatArmed = 0;
+}
+
 TEST_F(EditBox, PlaceholderBoxesEmptyTheirHintOnFocusAndPutItBackWhenLeftEmpty) {
     CGUIDialog* d = MakeDialog(15000, 100, 100, 300, 200);
     const std::u16string hint = GetStringText(1040028);
@@ -64,7 +94,7 @@ TEST_F(EditBox, PlaceholderBoxesEmptyTheirHintOnFocusAndPutItBackWhenLeftEmpty) 
     GetCashShop()->m_nWindowState = 0;
 }
 
-TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCellOnly) {
+TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingShortcutCellOnly) {
     CGUIDialog* d = MakeDialog(14500, 100, 100, 400, 400);
     // Row = scroll + (y - 68) / 42, column = (x - 57) / 152.
     CGUIIMEEditBox* box = AddBox(d, 14800, nullptr, 64, 400, 57 + 152, 68 + 42 * 2);
@@ -73,7 +103,7 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     ASSERT_TRUE(d->AddListBoxMCol(14701, 9, 48, 152, 42, 1, &names));
     names->UpdateRects();
     names->AddNamePair(1, u"a", u"x", 2, u"b", u"taken");
-    for (int i = 1; i < 5; ++i) names->AddNamePair(2 * i + 1, u"", u"", 2 * i + 2, u"", u"");
+    for (int i = 1; i < 5; ++i) names->AddNamePair(2 * i + 1, u"", u"", 2 * i + 2, u"nod", u"");
     names->m_ScrollBar.SetTrackPos(1);
     ASSERT_EQ(names->m_ScrollBar.GetTrackPos(), 1);
     g_SystemMsg = CSystemMsg();
@@ -92,7 +122,8 @@ TEST_F(EditBox, TheEmoticonShortcutBoxWritesAnAcceptedTextIntoAnExistingNameCell
     const std::u16string longText(40, u'w');
     box->SetText(longText.c_str());
     box->OnFocusOut();
-    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szName[1]), std::u16string(31, u'w'));
+    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szShortcut[1]), std::u16string(31, u'w'));
+    EXPECT_EQ(std::u16string(names->GetNameItem(3)->szName[1]), u"nod") << "the emote's name is not the typed text";
     EXPECT_EQ(Text(box), u"");
     EXPECT_FALSE(box->m_bVisible);
     EXPECT_EQ(box->m_width, 0);

@@ -7,7 +7,7 @@
 
 #include "core/ItemRef.h"
 #include "core/PlayerIndex.h"
-#include "core/WordFilter.h"
+#include "data/CEmoticonWordTable.h"
 #include "data/CItemManager.h"
 #include "game/MyInfoState.h"
 #include "game/EmoticonKeyTable.h"
@@ -27,6 +27,7 @@
 #include "support/PetRecords.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
+#include "support/ScrambledFileWriter.h"
 #include "support/SolidSprite.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/GuiGameRules.h"
@@ -216,69 +217,110 @@ TEST_F(StaticMouseWidgets, ThePetNamingItemAsksUnlessTheWornPetRefuses) {
     g_ItemManager.LoadItemBytes(empty.data(), empty.size());
 }
 
+EmoticonWord EmoticonGridWord(int32_t id, const char16_t* keyword) {
+    EmoticonWord w;
+    w.id = id;
+    std::u16string(keyword).copy(w.keyword, 30);
+    return w;
+}
+
+void LoadEmoticonGridWords(const std::vector<EmoticonWord> (&lists)[CEmoticonWordTable::kLists]) {
+    const std::vector<uint8_t> file = fixture::EmoticonFile(lists);
+    ASSERT_TRUE(g_EmoticonWordTable.LoadBytes(file.data(), file.size()));
+}
+
+// The emote window's first page, four emotes two a row as the window loads them, the second
+// page one emote; no key file, so the key table is empty.
 class EmoticonGrid : public StaticMouseWidgets {
 protected:
     void SetUp() override {
         StaticMouseWidgets::SetUp();
+        LoadEmoticonGridWords({{EmoticonGridWord(1, u"wave"), EmoticonGridWord(2, u"bow"), EmoticonGridWord(3, u"nod"),
+                                EmoticonGridWord(4, u"cry")},
+                               {EmoticonGridWord(5, u"clap")},
+                               {},
+                               {}});
         for (int i = 0; i < 4; ++i)
-            ASSERT_TRUE(m_dialog->AddRadioButton(14601 + i, 3, 20, 11 + 44 * i, nullptr, 0, true, i == 0));
+            ASSERT_TRUE(m_dialog->AddRadioButton(14601 + i, 3, 20, 11 + 44 * i, nullptr, 0, true, i == 0, &m_pages[i]));
         ASSERT_TRUE(m_dialog->AddCheckBox(14502, 261, 26, nullptr, 0, true, false, &m_editMode));
         ASSERT_TRUE(m_dialog->AddListBoxMCol(14701, 9, 48, 152, 42, 7, &m_names));
         ASSERT_TRUE(m_dialog->AddIMEEditBox(14800, u"", 10, 90, 57, 68, 110, 16, true, &m_edit));
         m_names->AddNamePair(1, u"wave", u"", 2, u"bow", u"");
-        m_names->AddNamePair(3, u"nod", u"", 4, u"cry", u"");
-        for (int id = 1; id <= 4; ++id) g_EmoticonKeyTable.AddEntry(0, EmoticonCheat(id, id == 1 ? u"hi" : u""));
+        m_names->AddNamePair(3, u"nod", u"", 4, u"cry", u"boo");
     }
+    void TearDown() override {
+        LoadEmoticonGridWords({});
+        StaticMouseWidgets::TearDown();
+    }
+    std::u16string Name(int row, int half) const { return m_names->GetNameItem(row)->szName[half]; }
+    std::u16string Shortcut(int row, int half) const { return m_names->GetNameItem(row)->szShortcut[half]; }
     fixture::ScopedGameDialog m_dialog{14500, 0, 0};
+    CGUIRadioButton* m_pages[4] = {};
     CGUICheckBox* m_editMode = nullptr;
     CGUIListBoxMCol* m_names = nullptr;
     CGUIIMEEditBox* m_edit = nullptr;
 };
 
-TEST_F(EmoticonGrid, ACellTakesTheEditBoxOnlyInEditMode) {
+TEST_F(EmoticonGrid, ACellTakesTheEditBoxOnlyInEditModeAndTheTypedTextBecomesTheShortcut) {
     CGUIStatic* cell = Add(m_dialog, 14822, 206, 112);  // row 1, column 1
     cell->HandleMouse(513, 0, 0, 0, 0);
     EXPECT_EQ(m_edit->m_x, 57) << "edit mode off: the grid does nothing";
-    EXPECT_EQ(std::u16string(m_names->GetNameItem(1)->szName[1]), u"cry");
+    EXPECT_EQ(Shortcut(1, 1), u"boo");
 
     m_editMode->SetChecked(true);
     m_edit->SetText(u"yo");
     cell->HandleMouse(513, 0, 0, 0, 0);
-    // The typed text went into the cell the box stood on (row 0, column 0), the box moved.
-    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"yo");
+    // The typed text is the shortcut of the emote the box stood on (row 0, column 0); the
+    // emote keeps its name. The box moved to the clicked cell.
+    EXPECT_EQ(Shortcut(0, 0), u"yo");
+    EXPECT_EQ(Name(0, 0), u"wave");
     EXPECT_EQ(m_edit->m_x, 57 + 152);
     EXPECT_EQ(m_edit->m_y, 70 + 42);
     EXPECT_TRUE(m_edit->GetVisible());
     char16_t loaded[32] = {};
     m_edit->GetText(loaded, 32);
-    EXPECT_EQ(std::u16string(loaded), u"cry") << "the clicked cell's text is loaded";
-    EXPECT_EQ(m_names->GetNameItem(1)->szName[1][0], 0) << "and the cell emptied";
+    EXPECT_EQ(std::u16string(loaded), u"boo") << "the clicked emote's shortcut is loaded";
+    EXPECT_EQ(Shortcut(1, 1), u"") << "and its cell emptied";
+    EXPECT_EQ(Name(1, 1), u"cry");
 }
 
-TEST_F(EmoticonGrid, AUsedTextOrACellPastTheListIsRefused) {
+TEST_F(EmoticonGrid, AUsedTextOrACellPastThePagesEmotesIsRefused) {
     m_editMode->SetChecked(true);
     CGUIStatic* cell = Add(m_dialog, 14812);
-    m_edit->SetText(u"HI");  // the key table holds "hi"
-    cell->HandleMouse(513, 0, 0, 0, 0);
-    EXPECT_TRUE(SystemLineShows(u"t1160116"));
-    EXPECT_EQ(m_edit->m_x, 57) << "the refused text leaves the box";
-    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"wave");
-
-    // A filtered word is refused the same way.
-    g_SystemMsg = CSystemMsg{};
-    SetChatFilterWord(0, "rude");
-    BuildChatFilterList();
-    m_edit->SetText(u"rude");
-    cell->HandleMouse(513, 0, 0, 0, 0);
-    ClearFilterWords();
-    EXPECT_TRUE(SystemLineShows(u"t1160116"));
-    EXPECT_EQ(std::u16string(m_names->GetNameItem(0)->szName[0]), u"wave");
+    struct Case {
+        const char16_t* typed;
+        const char* why;
+    } const refused[] = {
+        {u"HI", "a shortcut of the key table"},
+        {u"Nod", "an emote's own word"},
+        {u"BOO", "a shortcut of the list"},
+    };
+    g_EmoticonKeyTable.AddEntry(2, EmoticonCheat(9, u"hi"));
+    for (const Case& c : refused) {
+        g_SystemMsg = CSystemMsg{};
+        m_edit->SetText(c.typed);
+        cell->HandleMouse(513, 0, 0, 0, 0);
+        EXPECT_TRUE(SystemLineShows(u"t1160116")) << c.why;
+        EXPECT_EQ(m_edit->m_x, 57) << c.why << ": the refused text leaves the box";
+        EXPECT_EQ(Shortcut(0, 0), u"") << c.why;
+    }
 
     g_SystemMsg = CSystemMsg{};
     m_edit->SetText(u"ok");
-    Add(m_dialog, 14831)->HandleMouse(513, 0, 0, 0, 0);  // index 4 of a list of 4 entries
+    Add(m_dialog, 14831)->HandleMouse(513, 0, 0, 0, 0);  // index 4 of a page of 4 emotes
     EXPECT_FALSE(SystemLineShows(u"t1160116"));
     EXPECT_EQ(m_edit->m_x, 57);
+    // The second page has one emote: its second cell does not answer, its first does.
+    m_pages[1]->SetCheckedInternal(true, true, false);
+    cell->HandleMouse(513, 0, 0, 0, 0);
+    EXPECT_EQ(m_edit->m_x, 57);
+    Add(m_dialog, 14811)->HandleMouse(513, 0, 0, 0, 0);
+    // The box stood on that same cell: its text went in and came back out to be edited.
+    char16_t kept[32] = {};
+    m_edit->GetText(kept, 32);
+    EXPECT_EQ(std::u16string(kept), u"ok");
+    EXPECT_EQ(Shortcut(0, 0), u"");
+    EXPECT_EQ(m_edit->m_y, 70);
     EXPECT_FALSE(EmoticonGridId(14813));
     EXPECT_FALSE(EmoticonGridId(14881));
     EXPECT_TRUE(EmoticonGridId(14872));
