@@ -188,6 +188,17 @@ int LightPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, int x0, int x1, in
     return n;
 }
 
+// The pixels of a part of a dump that a small yellow text leaves: red and green strong, blue weak.
+int YellowPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t c = bmp.At(x, y);
+            n += ((c >> 16) & 0xFF) > 0x90 && ((c >> 8) & 0xFF) > 0x90 && (c & 0xFF) < 0x60 ? 1 : 0;
+        }
+    return n;
+}
+
 // What the key file binds to an input; -1 also when it has no line for it (nothing bound).
 int KeyFileEntryMenuWindowsRun(const std::string& file, int input) {
     std::istringstream in(file);
@@ -323,6 +334,12 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const std::vector<std::string> catalogue = fixture::DrawnTexts(run.dumps, "album_catalogue");
     EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), "Spirit cards"), catalogue.end());
     for (const std::string& t : fixture::PlaceholderTexts(catalogue)) ADD_FAILURE() << "the catalogue draws \"" << t << "\"";
+    // The group's caption, yellow, lies in the group box (centred at 240, 208), and no copy of it
+    // shows under the quick-slot bar, where a text box built after the album would put it.
+    plat::image::Bitmap catalogueShown;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "album_catalogue.png", catalogueShown));
+    EXPECT_GT(YellowPixelsMenuWindowsRun(catalogueShown, 200, 204, 280, 220), 20) << "the caption in its box";
+    EXPECT_EQ(YellowPixelsMenuWindowsRun(catalogueShown, 640, 735, 790, 768), 0) << "the caption at the foot";
     plat::image::Bitmap help;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "album_help.png", help));
     EXPECT_GT(fixture::CountNearRgb(help, kAlbumHelpLeft, kAlbumHelpTop, kAlbumHelpLeft + kAlbumHelpW, kAlbumHelpTop + 24,
