@@ -9,7 +9,9 @@
 // with the help box. The key settings of the Settings menu come up titled over the drawn
 // keyboard; Escape and their close button ask first, and the question's OK keeps what was
 // changed in the key file. And the world map of the world-map key (W): the sample fields'
-// picture with its maps named, gone again with Escape and with the key once more.
+// picture with its maps named, gone again with Escape and with the key once more; switched by
+// the right button to the drawn whole-world view, whose click on a region opens that region's
+// picture, and which Escape closes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +28,9 @@
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleKeyConfigArt.h"
+#include "support/SamplePainter.h"
 #include "support/SampleScenery.h"
+#include "support/SampleStageSprites.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
 
@@ -69,12 +73,37 @@ std::string BandTriggerMenuWindowsRun(const MenuWindow& m, uint32_t rgb) {
 constexpr int kWindyHillDotX = fixture::kWorldMapArtLeft + 351 + 6, kWindyHillDotY = fixture::kWorldMapArtTop + 29 + 8;
 constexpr uint32_t kWindyHillDotRgb = 0xE04030, kWindyHillSkyRgb = 0x315984;
 
+// The whole-world view the right button switches the open world map to: a point of the
+// frontier's region (region 7) on it, where the mouse stays; the left edge of that region's
+// highlight on the row through it; and the frontier's label dot on its own region picture.
+constexpr int kWholeWorldPointX = 404, kWholeWorldPointY = 215;
+constexpr int kFrontierDotX = fixture::kWorldMapArtLeft + 120 + 6, kFrontierDotY = fixture::kWorldMapArtTop + 60 + 8;
+
+int WholeWorldEdgeXMenuWindowsRun() {
+    int x = 0;
+    while (x < kWholeWorldPointX && fixture::SampleWorldMapArtTotalRegion(x, kWholeWorldPointY) != 7) ++x;
+    return x;
+}
+
+std::string WholeWorldScriptMenuWindowsRun(const std::string& key, const std::string& up, const std::string& gone) {
+    const std::string at = std::to_string(fixture::kWorldMapArtTotalLeft + kWholeWorldPointX) + " " +
+                           std::to_string(fixture::kWorldMapArtTotalTop + kWholeWorldPointY);
+    const std::string lit = fixture::PixelTrigger(fixture::kWorldMapArtTotalLeft + WholeWorldEdgeXMenuWindowsRun(),
+                                                  fixture::kWorldMapArtTotalTop + kWholeWorldPointY,
+                                                  fixture::kWorldMapArtTotalHighlightRgb);
+    // Open, switched with the right button, the region under the mouse lit; a click on it opens
+    // that region's picture; the right button again, and Escape closes the view.
+    return key + up + "+2 rclick " + at + "\n" + lit + "dump world_total\n+2 click " + at + "\n" +
+           fixture::PixelTrigger(kFrontierDotX, kFrontierDotY, kWindyHillDotRgb) + "dump world_total_picked\n+2 rclick " + at +
+           "\n" + lit + "hold 27 1\n+100ms release 27 1\n" + gone + "dump world_total_escaped\n";
+}
+
 std::string WorldMapScriptMenuWindowsRun() {
     const std::string key = "+10 hold 87 17\n+100ms release 87 17\n",
                       up = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillDotRgb) + "move 1 1\n",
                       gone = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillSkyRgb);
     return key + up + "+2 dump world_map\n+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump world_map_escaped\n" + key + up +
-           key + gone + "dump world_map_closed\n";
+           key + gone + "dump world_map_closed\n" + WholeWorldScriptMenuWindowsRun(key, up, gone);
 }
 
 // The album's catalogue tab and back, then its help window, closed by its own x: the help's
@@ -206,6 +235,31 @@ int KeyFileEntryMenuWindowsRun(const std::string& file, int input) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind(head, 0) == 0) return std::stoi(line.substr(head.size()));
     return -1;
+}
+
+// The whole-world view: the drawn picture (the sea, the sample fields' land, the current
+// position's ring at the fields' marker, the frontier lit under the mouse) and no plain picture;
+// a click on the frontier showed the frontier's own picture; Escape took the view away.
+void ExpectWholeWorldMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
+    plat::image::Bitmap total, picked, escaped;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_total.png", total));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_total_picked.png", picked));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_total_escaped.png", escaped));
+    const int x0 = fixture::kWorldMapArtTotalLeft, y0 = fixture::kWorldMapArtTotalTop - 4;
+    const int x1 = x0 + fixture::kWorldMapArtTotalW, y1 = y0 + fixture::kWorldMapArtTotalH;
+    const auto count = [&](const plat::image::Bitmap& bmp, uint32_t rgb) { return fixture::CountNearRgb(bmp, x0, y0, x1, y1, rgb); };
+    EXPECT_GT(count(total, fixture::kWorldMapArtTotalSeaRgb), 20000) << "the sea";
+    EXPECT_GT(count(total, fixture::kWorldMapArtTotalFieldsRgb), 5000) << "the sample fields' land";
+    EXPECT_GT(count(total, fixture::kWorldMapArtTotalHighlightRgb), 100) << "the frontier's outline under the mouse";
+    EXPECT_EQ(count(total, fixture::kStageSpriteRgb), 0) << "no plain picture";
+    const int mx = fixture::kWorldMapArtTotalLeft + 452, my = fixture::kWorldMapArtTotalTop + 252;
+    EXPECT_GT(fixture::CountNearRgb(total, mx - 14, my - 14, mx + 14, my + 14, fixture::kWorldMapArtTotalMarkerRgb), 40)
+        << "the current position's ring";
+    EXPECT_GT(fixture::CountNearRgb(picked, fixture::kWorldMapArtLeft, fixture::kWorldMapArtTop, fixture::kWorldMapArtLeft + 560,
+                                    fixture::kWorldMapArtTop + 400, fixture::Shade(fixture::kWorldMapArtTotalFrontierRgb, 110)),
+              5000)
+        << "the frontier's picture after the click";
+    EXPECT_EQ(count(escaped, fixture::kWorldMapArtTotalHighlightRgb), 0) << "Escape closes the view";
 }
 
 void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
@@ -364,6 +418,7 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     }
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "world_map")))
         ADD_FAILURE() << "the world map draws \"" << t << "\"";
+    ExpectWholeWorldMenuWindowsRun(run);
     ExpectKeySettingsMenuWindowsRun(run);
     // The titles: those the local field server sent, the held ones in their colour; the
     // wanderer's chosen shows its count and its wear button, which the server answers.
