@@ -120,8 +120,12 @@ std::string AlbumPagesScriptMenuWindowsRun() {
            "move 1 1\n";
 }
 
-// The key settings on the 1024 x 768 screen: centred, about 12 pixels low.
-constexpr int kKeysLeftMenuWindowsRun = (1024 - fixture::kKeyConfigW) / 2, kKeysTopMenuWindowsRun = 122;
+// The key settings on the 1024 x 768 screen. Built 12 pixels below the centre ((768 - h) / 2 +
+// 12, 123 here), they are placed again when the field server's map answer reapplies the
+// resolution on entering the world: each half taken on its own, then 10 lower (384 - 272 + 10,
+// 122), where the player sees them.
+constexpr int kKeysLeftMenuWindowsRun = 1024 / 2 - fixture::kKeyConfigW / 2;
+constexpr int kKeysTopMenuWindowsRun = 768 / 2 - fixture::kKeyConfigH / 2 + 10;
 const MenuWindow kKeysMenuWindowsRun = {"keys", 949, 1, kKeysLeftMenuWindowsRun, kKeysTopMenuWindowsRun, fixture::kKeyConfigW,
                                         0, kKeysLeftMenuWindowsRun + 684 + 12, kKeysTopMenuWindowsRun + 10 + 9};
 // Its "Delete all" button, and the question Escape and the close button ask (its OK at the foot).
@@ -270,6 +274,11 @@ void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "keys_closed.png", closed));
     EXPECT_GT(BandPixelsMenuWindowsRun(open, m), m.Area() * 3 / 4) << "the key settings open on their ground";
     EXPECT_GT(TitlePixelsMenuWindowsRun(open, m), 20) << "their title is in the band";
+    // Their top edge lies on the row their placement gives: the frame's light edge on it and the
+    // dark inner frame right under it (one row off either way fails one of the two).
+    const int edgeX0 = m.left + 20, edgeX1 = m.left + m.w - 20;
+    EXPECT_GT(LightPixelsMenuWindowsRun(open, edgeX0, edgeX1, m.top), (edgeX1 - edgeX0) * 9 / 10) << "the top edge on row " << m.top;
+    EXPECT_LT(LightPixelsMenuWindowsRun(open, edgeX0, edgeX1, m.top + 1), (edgeX1 - edgeX0) / 10) << "the inner frame under it";
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "keys")))
         ADD_FAILURE() << "the key settings draw \"" << t << "\"";
     // The keyboard's print lies under the key slots: the top edge of each key of the F1-F4 row
