@@ -264,6 +264,9 @@ void ExpectWholeWorldMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
               5000)
         << "the frontier's picture after the click";
     EXPECT_EQ(count(escaped, fixture::kWorldMapArtTotalHighlightRgb), 0) << "Escape closes the view";
+    for (const char* dump : {"world_total", "world_total_picked"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << dump << " draws \"" << t << "\"";
 }
 
 void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
