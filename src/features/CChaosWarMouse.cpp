@@ -2,6 +2,8 @@
 // channel or the channel-move question elsewhere, and the join request the question's OK sends.
 #include "features/CChaosWar.h"
 
+#include <algorithm>
+
 #include "core/ChannelState.h"
 #include "core/MapNumbers.h"
 #include "core/ScreenSize.h"
@@ -40,7 +42,12 @@ void CChaosWar::OnMouseMove(int x, int y) {
     if (m_nState == 0 || m_nState == 2 || g_bOnTheme77 || IsWarMap(g_nTheme, g_nStage) || !m_pJoinSprite) return;
     const int W = GetScreenWidth();
     const int w = SpriteFrameW(m_pJoinSprite, 0), h = SpriteFrameH(m_pJoinSprite, 0);
-    const int left = W - w - 30, top = h + WarMinimapHeight() - 30, right = W - 30, bottom = 2 * h + 120;
+    const int left = W - w - 30, top = h + WarMinimapHeight() - 30, right = W - 30;
+    // The fixed bottom does not move down with the minimap as the top and the icon do: under a
+    // minimap taller than 120 pixels and half the icon it would end above the icon's bottom (above
+    // the top once taller still), and the icon could not be clicked. It reaches at least the
+    // bottom of the icon as drawn, centred on (W - w, h + the minimap's height).
+    const int bottom = std::max(2 * h + 120, h + WarMinimapHeight() + h / 2);
     m_bHover = x >= left && x < right && y >= top && y < bottom ? 1 : 0;
 }
 

@@ -118,6 +118,10 @@ void DrawSeanceText(int x, int y, const char16_t* text, float scale, uint32_t co
     g_pFontManager->DrawText(x, y, text, flags, scale, colour | 0xFF000000u, static_cast<int>(colour >> 24), 0xFF000000u);
 }
 
+void FlushSeanceText() {
+    if (g_pFontManager) g_pFontManager->Flush();
+}
+
 std::u16string SeanceNumber(const char* format, int a, int b = 0) {
     char buf[32];
     std::snprintf(buf, sizeof buf, format, a, b);
@@ -399,7 +403,12 @@ void CSeanceAlbum::Render() {
             DrawAlbumLayers();
         else
             DrawCatalogueLayers();
+        // The layers' texts (the cards' levels and times, the catalogue's caption) lie on the
+        // album: drawn now, before a window over it draws its own texts with them, and before a
+        // text box later in the frame takes every text still queued into its frame.
+        FlushSeanceText();
         DrawMixWindow();
+        FlushSeanceText();
         if (m_pResultObject) {
             const RECT view{0, 0, GetScreenWidth(), GetScreenHeight()};
             m_pResultObject->Draw(view, 0xFFFFFFFFu);

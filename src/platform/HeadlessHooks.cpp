@@ -201,8 +201,10 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
             return why = word + " needs a virtual-key code 1-254 and a DirectInput code 1-255", false;
         s.a = static_cast<int>(x);
         s.b = static_cast<int>(y);
-    } else if (word == "click" || word == "move") {
-        s.action = word == "click" ? ScriptStep::Action::Click : ScriptStep::Action::Move;
+    } else if (word == "click" || word == "rclick" || word == "move") {
+        s.action = word == "click"    ? ScriptStep::Action::Click
+                   : word == "rclick" ? ScriptStep::Action::RightClick
+                                      : ScriptStep::Action::Move;
         if (!ReadNumber(in, x, -32768, 32767) || !ReadNumber(in, y, -32768, 32767))
             return why = word + " needs x and y", false;
         s.a = static_cast<int>(x);
@@ -384,10 +386,13 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
         break;
     }
     case ScriptStep::Action::Click:
+    case ScriptStep::Action::RightClick: {
+        const Button button = s.action == ScriptStep::Action::Click ? Button::Left : Button::Right;
         InjectMouseMove(s.a, s.b);
-        InjectMouseButton(Button::Left, true, s.a, s.b);
-        InjectMouseButton(Button::Left, false, s.a, s.b);
+        InjectMouseButton(button, true, s.a, s.b);
+        InjectMouseButton(button, false, s.a, s.b);
         break;
+    }
     case ScriptStep::Action::Move: InjectMouseMove(s.a, s.b); break;
     case ScriptStep::Action::Dump: Dump(s); break;
     case ScriptStep::Action::Close: InjectClose(); break;

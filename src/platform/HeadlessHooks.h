@@ -19,7 +19,8 @@
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
-//               click X Y (move, left down, left up), move X Y, dump NAME [X Y W H] (NAME.png,
+//               click X Y (move, left down, left up), rclick X Y (the same with the right
+//               button), move X Y, dump NAME [X Y W H] (NAME.png,
 //               the whole frame or that part of it), close
 //     '#' starts a comment line.
 //   VD_HEADLESS_DUMP_DIR=dir      where dumps go (default: the working folder)
@@ -45,7 +46,7 @@ struct ScriptStep {
     int atX = 0, atY = 0;  // Pixel: where the frame is looked at; Still: the part's left, top
     int atW = 0, atH = 0;  // Still: the part's size
     uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
-    enum class Action { Text, Key, Click, Move, Dump, Close, Hold, Release } action = Action::Text;
+    enum class Action { Text, Key, Click, RightClick, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
     int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top
     int w = 0, h = 0;  // Dump: the part's size (0: the whole frame)

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/ChannelState.h"
@@ -402,6 +403,57 @@ TEST_F(ChaosWar, TheLobbyIconStandsUnderTheMinimapAndTurnsFull) {
     g_nTheme = 10, g_nStage = 41;
     g_ChaosWar.OnMouseMove(0, 0);
     EXPECT_EQ(g_ChaosWar.m_bHover, 1);
+}
+
+// Under a minimap as tall as the sample's (180) the hover's fixed bottom (2h + 120, 200 for a
+// 40 high icon) would end on the first row of the icon, drawn from 200 to 240: the hover reaches
+// the bottom of the icon as drawn, however tall the minimap, and keeps the fixed bottom where that
+// lies lower.
+TEST_F(ChaosWar, TheHoverCoversTheDrawnIconUnderAMinimapOfAnyHeight) {
+    constexpr uint32_t kJoin = 0x20C040;
+    g_ChaosWar.m_pJoinObj = HudObject(g_ChaosWar.m_pJoinSprite, g_ChaosWar.m_pJoinMotion, kJoin, 64, 40);
+    fixture::ScopedGameDialog minimap{28000, 0, 0};
+    g_pMyPlayer = &me;
+    me.m_byLevel = 45;
+    g_ChaosWar.SetState(1);
+    const int W = GetScreenWidth();
+    // The sample's icon, centred on (W - 64, 40 + 180): W - 96 to W - 32 wide, 200 to 240 high.
+    minimap->m_height = 180;
+    display.Device().Clear(0xFF000000u, 1.0f);
+    g_ChaosWar.Render();
+    for (const auto& [x, y, drawn] : {std::tuple{W - 96, 200, true}, std::tuple{W - 33, 239, true},
+                                      std::tuple{W - 64, 199, false}, std::tuple{W - 64, 240, false}}) {
+        uint16_t p = 0;
+        ASSERT_TRUE(display.Pixel(x, y, &p));
+        EXPECT_EQ(p == fixture::Rgb565(kJoin), drawn) << x << "," << y;
+    }
+    const struct {
+        int minimap, x, y;
+        uint8_t hover;
+        const char* what;
+    } cases[] = {
+        {180, W - 64, 220, 1, "the icon's middle"},
+        {180, W - 64, 239, 1, "its last row"},
+        {180, W - 64, 240, 0, "the row under it"},
+        {180, W - 64, 190, 1, "the top: h + the minimap - 30"},
+        {180, W - 64, 189, 0, "above the top"},
+        {180, W - 94, 220, 1, "the left edge: W - w - 30"},
+        {180, W - 95, 220, 0, "left of it"},
+        {180, W - 31, 220, 1, "the last column: W - 30 not included"},
+        {180, W - 30, 220, 0, "right of it"},
+        // So tall that the fixed bottom would lie above the top.
+        {300, W - 64, 310, 1, "the top under a 300 high minimap"},
+        {300, W - 64, 359, 1, "the icon's last row under it"},
+        {300, W - 64, 360, 0, "the row under the icon"},
+        // A short minimap: the fixed bottom lies below the icon and holds.
+        {60, W - 64, 199, 1, "the fixed bottom's last row"},
+        {60, W - 64, 200, 0, "the fixed bottom"},
+    };
+    for (const auto& c : cases) {
+        minimap->m_height = c.minimap;
+        g_ChaosWar.OnMouseMove(c.x, c.y);
+        EXPECT_EQ(g_ChaosWar.m_bHover, c.hover) << c.what << " (minimap " << c.minimap << ", " << c.x << "," << c.y << ")";
+    }
 }
 
 // The war HUD's time board: frame 0 at the top right under the minimap, the minutes and

@@ -1,9 +1,12 @@
 // The album's windows read back from the back buffer: the help window's place after a
-// resolution change, where a card's grade badge stands by its width, and the catalogue's cells
-// without a chosen group.
+// resolution change, where a card's grade badge stands by its width, the catalogue's cells
+// without a chosen group, and the texts of the album's layers lying on the album: under its
+// help window, and kept out of a text box built after it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/ScreenSize.h"
@@ -12,6 +15,7 @@
 #include "gui/CGUIControl.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
+#include "media/text/jFontManager.h"
 #include "support/GuiHarness.h"
 #include "support/SolidSprite.h"
 
@@ -59,14 +63,36 @@ protected:
         g_SeanceAlbum.Render();
         m_device->EndScene();
     }
+    // The album, then the flush that draws what is still queued later in the frame.
+    void DrawAndFlush() {
+        m_device->Clear(0xFF000000u, 1.0f);
+        m_device->BeginScene();
+        g_SeanceAlbum.Render();
+        if (g_pFontManager) g_pFontManager->Flush();
+        m_device->EndScene();
+    }
     // The screen place of a control of the album.
     static std::pair<int, int> At(int control) {
         CGUIControl* c = g_SeanceAlbum.m_Album.FindControl(control);
         return {g_SeanceAlbum.m_Album.m_x + c->m_x, g_SeanceAlbum.m_Album.m_y + c->m_y};
     }
+    // The pixels of a rectangle of the back buffer that the test holds for a text's.
+    template <class Is>
+    int CountAlbumWindowsPixels(int x0, int y0, int x1, int y1, Is is) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint16_t p = Px(x, y);
+                n += is((p >> 11) & 0x1F, (p >> 5) & 0x3F, p & 0x1F) ? 1 : 0;
+            }
+        return n;
+    }
     std::unique_ptr<jSpritePackList> m_packs;
     jSpritePackList* m_prevPacks = nullptr;
 };
+
+bool AlbumWindowsYellow(int r, int g, int b) { return r >= 24 && g >= 48 && b <= 8; }
+bool AlbumWindowsWhite(int r, int g, int b) { return r >= 24 && g >= 48 && b >= 24; }
 
 TEST_F(SeanceAlbumWindows, AfterAResolutionChangeTheHelpWindowStands13RightAnd43DownOfItsCentre) {
     const int builtX = g_SeanceAlbum.m_HelpDialog.m_x, builtY = g_SeanceAlbum.m_HelpDialog.m_y;
@@ -121,6 +147,47 @@ TEST_F(SeanceAlbumWindows, TheCatalogueWithoutAGroupShowsTheFirstCardInEveryCell
     Draw();
     const auto [x, y] = At(70539);
     EXPECT_EQ(Px(x + 5, y + 5), fixture::Rgb565(kOtherCardRgb));
+}
+
+TEST_F(SeanceAlbumWindows, TheCardsTextsLieUnderTheHelpWindow) {
+    // A timed card in the third cell of the first row, whose time text (white, centred 34 left
+    // of the card's right edge, 40 above its foot) the help window covers.
+    g_SeanceAlbum.SetCard(1, 0, 70541, 1, 6800001, 90, 0, 0);
+    g_SeanceAlbum.m_Album.SetVisible(true);
+    const auto [x, y] = At(70541);
+    const int tx = x + kCardW - 34, ty = y + kCardH - 40;
+    DrawAndFlush();
+    ASSERT_GT(CountAlbumWindowsPixels(tx - 12, ty, tx + 12, ty + 8, AlbumWindowsWhite), 3) << "the time text on the card";
+    g_SeanceAlbum.m_HelpDialog.SetVisible(true);
+    const int hx = g_SeanceAlbum.m_HelpDialog.m_x, hy = g_SeanceAlbum.m_HelpDialog.m_y;
+    ASSERT_TRUE(tx - 12 > hx && tx + 12 < hx + 300 && ty > hy && ty + 8 < hy + 200) << "the help window lies over it";
+    DrawAndFlush();
+    EXPECT_EQ(CountAlbumWindowsPixels(tx - 12, ty, tx + 12, ty + 8, AlbumWindowsWhite), 0) << "no card text over the help window";
+    EXPECT_EQ(Px(tx, ty + 3), fixture::Rgb565(0x602020));
+}
+
+TEST_F(SeanceAlbumWindows, TheCataloguesCaptionStaysInItsBoxWhenATextBoxFollowsTheAlbum) {
+    g_SeanceAlbum.m_nMode = 1;
+    g_SeanceAlbum.m_nGroup = 0;
+    const std::u16string caption = u"Spirit cards";
+    std::copy(caption.begin(), caption.end(), g_SeanceAlbum.m_aszGroupNames[0]);
+    g_SeanceAlbum.m_Album.SetVisible(true);
+    // The caption is centred at 123 right of the album's left and 3 below the group list's top.
+    const CGUIControl* list = g_SeanceAlbum.m_Album.FindControl(70525);
+    ASSERT_NE(list, nullptr);
+    const int cx = g_SeanceAlbum.m_Album.m_x + 123, cy = g_SeanceAlbum.m_Album.m_y + list->m_y + 3;
+    // After the album, a speech box lower on the screen (as the gift doll's), then what the
+    // frame draws later.
+    m_device->Clear(0xFF000000u, 1.0f);
+    m_device->BeginScene();
+    g_SeanceAlbum.Render();
+    ASSERT_NE(g_pFontManager, nullptr);
+    g_pFontManager->AddBoxText(u"A gift for you!", 0, 1.0f, 0xFFFFFFFFu, false);
+    g_pFontManager->DrawTextBox(560, 560, false, false, false);
+    g_pFontManager->Flush();
+    m_device->EndScene();
+    EXPECT_GT(CountAlbumWindowsPixels(cx - 40, cy, cx + 40, cy + 10, AlbumWindowsYellow), 20) << "the caption in its box";
+    EXPECT_EQ(CountAlbumWindowsPixels(cx + 41, cy + 60, kW, kH, AlbumWindowsYellow), 0) << "and nowhere lower right";
 }
 
 TEST_F(SeanceAlbumWindows, TheRouletteWithoutIconsDrawsOnlyItsGreyBar) {

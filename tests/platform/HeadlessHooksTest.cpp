@@ -175,7 +175,7 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
 
 TEST_F(HeadlessHooksTest, StepsRunInOrderAtTheirFrames) {
     TestHooks hooks;
-    hooks.SetScript(Parse("frame 3 text \"hi\"\n+2 key 13\nframe 4 click 10 12\n"));
+    hooks.SetScript(Parse("frame 3 text \"hi\"\n+2 key 13\nframe 4 click 10 12\n+1 rclick 20 22\n"));
     hooks.OnFrameShown(1);
     hooks.OnFrameShown(2);
     EXPECT_TRUE(Drain().empty());
@@ -193,6 +193,14 @@ TEST_F(HeadlessHooksTest, StepsRunInOrderAtTheirFrames) {
     EXPECT_EQ(msgs[3].first, uint32_t{WM_LBUTTONDOWN});
     EXPECT_EQ(msgs[4].first, uint32_t{WM_LBUTTONUP});
     EXPECT_EQ(hooks.StepsDone(), 3u);
+    // The right button's click a frame later: move, down, up with the right button.
+    hooks.OnFrameShown(6);
+    msgs = Drain();
+    ASSERT_GE(msgs.size(), 3u);
+    EXPECT_EQ(msgs[0].first, uint32_t{WM_MOUSEMOVE});
+    EXPECT_EQ(msgs[1].first, uint32_t{WM_RBUTTONDOWN});
+    EXPECT_EQ(msgs[2].first, uint32_t{WM_RBUTTONUP});
+    EXPECT_EQ(hooks.StepsDone(), 4u);
 }
 
 TEST_F(HeadlessHooksTest, AHeldKeyStaysDownInTheDeviceStateUntilItsRelease) {

@@ -9,7 +9,9 @@
 // with the help box. The key settings of the Settings menu come up titled over the drawn
 // keyboard; Escape and their close button ask first, and the question's OK keeps what was
 // changed in the key file. And the world map of the world-map key (W): the sample fields'
-// picture with its maps named, gone again with Escape and with the key once more.
+// picture with its maps named, gone again with Escape and with the key once more; switched by
+// the right button to the drawn whole-world view, whose click on a region opens that region's
+// picture, and which Escape closes.
 // A shortcut typed beside an emote in the emote list is kept in the account's key file by OK
 // and, said in the chat, shows the emote over the player.
 #include <gtest/gtest.h>
@@ -29,7 +31,9 @@
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleKeyConfigArt.h"
+#include "support/SamplePainter.h"
 #include "support/SampleScenery.h"
+#include "support/SampleStageSprites.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleWindowArt.h"
 
@@ -72,12 +76,37 @@ std::string BandTriggerMenuWindowsRun(const MenuWindow& m, uint32_t rgb) {
 constexpr int kWindyHillDotX = fixture::kWorldMapArtLeft + 351 + 6, kWindyHillDotY = fixture::kWorldMapArtTop + 29 + 8;
 constexpr uint32_t kWindyHillDotRgb = 0xE04030, kWindyHillSkyRgb = 0x315984;
 
+// The whole-world view the right button switches the open world map to: a point of the
+// frontier's region (region 7) on it, where the mouse stays; the left edge of that region's
+// highlight on the row through it; and the frontier's label dot on its own region picture.
+constexpr int kWholeWorldPointX = 404, kWholeWorldPointY = 215;
+constexpr int kFrontierDotX = fixture::kWorldMapArtLeft + 120 + 6, kFrontierDotY = fixture::kWorldMapArtTop + 60 + 8;
+
+int WholeWorldEdgeXMenuWindowsRun() {
+    int x = 0;
+    while (x < kWholeWorldPointX && fixture::SampleWorldMapArtTotalRegion(x, kWholeWorldPointY) != 7) ++x;
+    return x;
+}
+
+std::string WholeWorldScriptMenuWindowsRun(const std::string& key, const std::string& up, const std::string& gone) {
+    const std::string at = std::to_string(fixture::kWorldMapArtTotalLeft + kWholeWorldPointX) + " " +
+                           std::to_string(fixture::kWorldMapArtTotalTop + kWholeWorldPointY);
+    const std::string lit = fixture::PixelTrigger(fixture::kWorldMapArtTotalLeft + WholeWorldEdgeXMenuWindowsRun(),
+                                                  fixture::kWorldMapArtTotalTop + kWholeWorldPointY,
+                                                  fixture::kWorldMapArtTotalHighlightRgb);
+    // Open, switched with the right button, the region under the mouse lit; a click on it opens
+    // that region's picture; the right button again, and Escape closes the view.
+    return key + up + "+2 rclick " + at + "\n" + lit + "dump world_total\n+2 click " + at + "\n" +
+           fixture::PixelTrigger(kFrontierDotX, kFrontierDotY, kWindyHillDotRgb) + "dump world_total_picked\n+2 rclick " + at +
+           "\n" + lit + "hold 27 1\n+100ms release 27 1\n" + gone + "dump world_total_escaped\n";
+}
+
 std::string WorldMapScriptMenuWindowsRun() {
     const std::string key = "+10 hold 87 17\n+100ms release 87 17\n",
                       up = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillDotRgb) + "move 1 1\n",
                       gone = fixture::PixelTrigger(kWindyHillDotX, kWindyHillDotY, kWindyHillSkyRgb);
     return key + up + "+2 dump world_map\n+10 hold 27 1\n+100ms release 27 1\n" + gone + "dump world_map_escaped\n" + key + up +
-           key + gone + "dump world_map_closed\n";
+           key + gone + "dump world_map_closed\n" + WholeWorldScriptMenuWindowsRun(key, up, gone);
 }
 
 // The album's catalogue tab and back, then its help window, closed by its own x: the help's
@@ -94,11 +123,12 @@ std::string AlbumPagesScriptMenuWindowsRun() {
            "move 1 1\n";
 }
 
-// The key settings on the 1024 x 768 screen: where the world's entry lays the dialogs out again
-// for the screen, centred by integer halves and 10 pixels low (the builder's own place, half
-// the spare height and 12 low, is one pixel lower for the ground's odd height).
-constexpr int kKeysLeftMenuWindowsRun = (1024 - fixture::kKeyConfigW) / 2,
-              kKeysTopMenuWindowsRun = 768 / 2 - fixture::kKeyConfigH / 2 + 10;
+// The key settings on the 1024 x 768 screen. Built 12 pixels below the centre ((768 - h) / 2 +
+// 12, 123 here), they are placed again when the field server's map answer reapplies the
+// resolution on entering the world: each half taken on its own, then 10 lower (384 - 272 + 10,
+// 122), where the player sees them.
+constexpr int kKeysLeftMenuWindowsRun = 1024 / 2 - fixture::kKeyConfigW / 2;
+constexpr int kKeysTopMenuWindowsRun = 768 / 2 - fixture::kKeyConfigH / 2 + 10;
 const MenuWindow kKeysMenuWindowsRun = {"keys", 949, 1, kKeysLeftMenuWindowsRun, kKeysTopMenuWindowsRun, fixture::kKeyConfigW,
                                         0, kKeysLeftMenuWindowsRun + 684 + 12, kKeysTopMenuWindowsRun + 10 + 9};
 // Its "Delete all" button, and the question Escape and the close button ask (its OK at the foot).
@@ -258,6 +288,17 @@ int LightPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, int x0, int x1, in
     return n;
 }
 
+// The pixels of a part of a dump that a small yellow text leaves: red and green strong, blue weak.
+int YellowPixelsMenuWindowsRun(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t c = bmp.At(x, y);
+            n += ((c >> 16) & 0xFF) > 0x90 && ((c >> 8) & 0xFF) > 0x90 && (c & 0xFF) < 0x60 ? 1 : 0;
+        }
+    return n;
+}
+
 // What the key file binds to an input; -1 also when it has no line for it (nothing bound).
 int KeyFileEntryMenuWindowsRun(const std::string& file, int input) {
     std::istringstream in(file);
@@ -265,6 +306,34 @@ int KeyFileEntryMenuWindowsRun(const std::string& file, int input) {
     for (std::string line; std::getline(in, line);)
         if (line.rfind(head, 0) == 0) return std::stoi(line.substr(head.size()));
     return -1;
+}
+
+// The whole-world view: the drawn picture (the sea, the sample fields' land, the current
+// position's ring at the fields' marker, the frontier lit under the mouse) and no plain picture;
+// a click on the frontier showed the frontier's own picture; Escape took the view away.
+void ExpectWholeWorldMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
+    plat::image::Bitmap total, picked, escaped;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_total.png", total));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_total_picked.png", picked));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "world_total_escaped.png", escaped));
+    const int x0 = fixture::kWorldMapArtTotalLeft, y0 = fixture::kWorldMapArtTotalTop - 4;
+    const int x1 = x0 + fixture::kWorldMapArtTotalW, y1 = y0 + fixture::kWorldMapArtTotalH;
+    const auto count = [&](const plat::image::Bitmap& bmp, uint32_t rgb) { return fixture::CountNearRgb(bmp, x0, y0, x1, y1, rgb); };
+    EXPECT_GT(count(total, fixture::kWorldMapArtTotalSeaRgb), 20000) << "the sea";
+    EXPECT_GT(count(total, fixture::kWorldMapArtTotalFieldsRgb), 5000) << "the sample fields' land";
+    EXPECT_GT(count(total, fixture::kWorldMapArtTotalHighlightRgb), 100) << "the frontier's outline under the mouse";
+    EXPECT_EQ(count(total, fixture::kStageSpriteRgb), 0) << "no plain picture";
+    const int mx = fixture::kWorldMapArtTotalLeft + 452, my = fixture::kWorldMapArtTotalTop + 252;
+    EXPECT_GT(fixture::CountNearRgb(total, mx - 14, my - 14, mx + 14, my + 14, fixture::kWorldMapArtTotalMarkerRgb), 40)
+        << "the current position's ring";
+    EXPECT_GT(fixture::CountNearRgb(picked, fixture::kWorldMapArtLeft, fixture::kWorldMapArtTop, fixture::kWorldMapArtLeft + 560,
+                                    fixture::kWorldMapArtTop + 400, fixture::Shade(fixture::kWorldMapArtTotalFrontierRgb, 110)),
+              5000)
+        << "the frontier's picture after the click";
+    EXPECT_EQ(count(escaped, fixture::kWorldMapArtTotalHighlightRgb), 0) << "Escape closes the view";
+    for (const char* dump : {"world_total", "world_total_picked"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << dump << " draws \"" << t << "\"";
 }
 
 void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
@@ -275,6 +344,11 @@ void ExpectKeySettingsMenuWindowsRun(const fixture::SampleLocalRunResult& run) {
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "keys_closed.png", closed));
     EXPECT_GT(BandPixelsMenuWindowsRun(open, m), m.Area() * 3 / 4) << "the key settings open on their ground";
     EXPECT_GT(TitlePixelsMenuWindowsRun(open, m), 20) << "their title is in the band";
+    // Their top edge lies on the row their placement gives: the frame's light edge on it and the
+    // dark inner frame right under it (one row off either way fails one of the two).
+    const int edgeX0 = m.left + 20, edgeX1 = m.left + m.w - 20;
+    EXPECT_GT(LightPixelsMenuWindowsRun(open, edgeX0, edgeX1, m.top), (edgeX1 - edgeX0) * 9 / 10) << "the top edge on row " << m.top;
+    EXPECT_LT(LightPixelsMenuWindowsRun(open, edgeX0, edgeX1, m.top + 1), (edgeX1 - edgeX0) / 10) << "the inner frame under it";
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "keys")))
         ADD_FAILURE() << "the key settings draw \"" << t << "\"";
     // The keyboard's print lies under the key slots: the top edge of each key of the F1-F4 row
@@ -438,6 +512,12 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const std::vector<std::string> catalogue = fixture::DrawnTexts(run.dumps, "album_catalogue");
     EXPECT_NE(std::find(catalogue.begin(), catalogue.end(), "Spirit cards"), catalogue.end());
     for (const std::string& t : fixture::PlaceholderTexts(catalogue)) ADD_FAILURE() << "the catalogue draws \"" << t << "\"";
+    // The group's caption, yellow, lies in the group box (centred at 240, 208), and no copy of it
+    // shows under the quick-slot bar, where a text box built after the album would put it.
+    plat::image::Bitmap catalogueShown;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "album_catalogue.png", catalogueShown));
+    EXPECT_GT(YellowPixelsMenuWindowsRun(catalogueShown, 200, 204, 280, 220), 20) << "the caption in its box";
+    EXPECT_EQ(YellowPixelsMenuWindowsRun(catalogueShown, 640, 735, 790, 768), 0) << "the caption at the foot";
     plat::image::Bitmap help;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "album_help.png", help));
     EXPECT_GT(fixture::CountNearRgb(help, kAlbumHelpLeft, kAlbumHelpTop, kAlbumHelpLeft + kAlbumHelpW, kAlbumHelpTop + 24,
@@ -462,6 +542,7 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     }
     for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "world_map")))
         ADD_FAILURE() << "the world map draws \"" << t << "\"";
+    ExpectWholeWorldMenuWindowsRun(run);
     ExpectKeySettingsMenuWindowsRun(run);
     // The titles: those the local field server sent, the held ones in their colour; the
     // wanderer's chosen shows its count and its wear button, which the server answers.

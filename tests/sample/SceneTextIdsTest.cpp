@@ -314,4 +314,15 @@ TEST(SceneTextIds, EveryTextTheStagesKeysShowIsInTheSampleStringTable) {
     ExpectReadableTexts(where);
 }
 
+// The code of the war day's join icon on the second field: the answers of a click on it, and
+// its hover text.
+TEST(SceneTextIds, EveryTextOfTheWarDaysJoinIconIsInTheSampleStringTable) {
+    std::map<int, std::string> where = IdsOfFiles({kSource / "features/CChaosWarMouse.cpp"}, IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // The refusals its helper is handed (a card box and a party line), and the hover text the
+    // lobby icon's drawing formats with the applicants' count.
+    for (int id : {1065195, 1010085, 1065191}) where.emplace(id, "the join icon's refusals and hover");
+    ExpectReadableTexts(where);
+}
+
 }  // namespace

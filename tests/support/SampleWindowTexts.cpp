@@ -127,6 +127,16 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1140117, "Leave the quiz first?"},
         // The faction war's ranking: a place nobody holds yet.
         {1063084, "---"},
+        // The war day's join icon on the second field: its hover text with the applicants of the
+        // player's level, and what a click on it answers (the refusals, the join question on the
+        // war's channel, the channel-move question elsewhere).
+        {1065191, "%d have applied. Click to join the war."},
+        {1065195, "Take off your spirit cards first."},
+        {1010085, "Not while in a party."},
+        {1065199, "The war takes no more applications."},
+        {1065193, "The war is full for your level."},
+        {1065192, "Join the war?"},
+        {100035, "Move to channel %d?"},
         // The mini-game list's first game, also the sign over a player's board.
         {1030054, "Five in a row"},
         // The quantity box's question when a stack is dropped from the bag.
