@@ -20,8 +20,9 @@ constexpr int kTrackRows[] = {253, 280, 307};
 constexpr uint32_t kOptionsRunLabelRgb = 0xC8D0E0;
 
 TEST(SampleOptionsRun, TheSoundRowsShowTheirTracksValuesAndLabels) {
-    std::string script = fixture::EnterWorldScript();
-    script += "log \"SetQuest End\" move 1 1\n" + fixture::MenuEntryScript(949, 0);
+    // The menu bar is clicked once the stage takes the mouse and the entry's question and banner
+    // are past: a click before is not read.
+    std::string script = fixture::InTheWorldScript() + fixture::MenuEntryScript(949, 0);
     // The window is read once the first track is drawn.
     const int probeX = kOptionsRunX + kTrackX + 100, probeY = kOptionsRunY + kTrackRows[0] + 4;
     char probe[64];

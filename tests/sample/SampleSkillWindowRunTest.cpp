@@ -19,9 +19,9 @@ namespace {
 const char* const kSampleSkillWindowNames[] = {"Jump", "Guard stance", "Quick blow", "Heavy blow"};
 
 TEST(SampleSkillWindowRun, TheFirstTabNamesEachBaseSkill) {
-    std::string script = fixture::EnterWorldScript();
-    // In the world, D; the window is read once its last row's name is drawn.
-    script += "log \"SetQuest End\" move 1 1\n" + fixture::HotKeyScript("68 32");
+    // In the world, once the stage takes the keys and the entry's question and banner are past
+    // (a key pressed before is not read), D; the window is read once its last row's name is drawn.
+    std::string script = fixture::InTheWorldScript() + fixture::HotKeyScript("68 32");
     script += "drawn \"Heavy blow\" dump skills\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleskills", script, &run));
@@ -58,8 +58,7 @@ std::string SkillTabClick(int tab) {
 // second and fourth places, the third stays empty. The first is chosen on opening; a click on
 // another shows its list's skills in the rows and chooses it.
 TEST(SampleSkillWindowRun, EachLearnedListHasATabThatShowsIt) {
-    std::string script = fixture::EnterWorldScript();
-    script += "log \"SetQuest End\" move 1 1\n" + fixture::HotKeyScript("68 32");
+    std::string script = fixture::InTheWorldScript() + fixture::HotKeyScript("68 32");
     script += "drawn \"Heavy blow\" dump skills\n" + SkillTabClick(1);
     script += "drawn \"Cleave\" dump job\n" + SkillTabClick(3);
     script += "drawn \"Pierce\" dump line\n+10 dump last\n";
