@@ -54,7 +54,7 @@ uint32_t ButtonColour(int number) {
     }
 }
 
-const char* ButtonCaption(int number) {
+const char* GuiButtonCaption(int number) {
     // The question boxes' answers say what they do; the login's buttons stay plain.
     switch (number) {
     case 261:
@@ -86,7 +86,7 @@ std::vector<uint8_t> GuiSpriteFileBytes(int number) {
         const uint32_t c = ButtonColour(number);
         for (int i = 0; i < 4; ++i) {
             FrameRecord f = SampleGuiSpritesSolid(kButtonW, kButtonH, c + 0x101010u * static_cast<uint32_t>(i));
-            if (const char* caption = ButtonCaption(number)) {
+            if (const char* caption = GuiButtonCaption(number)) {
                 std::vector<uint32_t> px(static_cast<size_t>(kButtonW) * kButtonH, 0xFF000000u | (c + 0x101010u * static_cast<uint32_t>(i)));
                 DrawText(px, kButtonW, kButtonH, (kButtonW - TextWidth(caption)) / 2, (kButtonH - TextHeight()) / 2, caption, 0xFFFFFF);
                 std::vector<uint16_t> image(px.size());

@@ -26,7 +26,7 @@ constexpr int kMessageBoxFrames = 15;
 // question boxes' answers (OK, Cancel, Yes, No) carry their caption in white in the middle.
 constexpr int kButtonW = 40, kButtonH = 20;
 uint32_t ButtonColour(int number);
-const char* ButtonCaption(int number);  // null for a plain button
+const char* GuiButtonCaption(int number);  // null for a plain button
 constexpr uint32_t kBoxRgb = 0x2040A0;
 
 // The bytes of the sprite file of a number of SampleGuiSpriteFiles.
