@@ -837,6 +837,10 @@ int SpanTapsLanes(SpanTapsFn f) {
 // Set while a thread draws whole bands of kept draws (not only some rows of them): a turned
 // quad a band cuts is then kept whole (Device::Rasterise).
 thread_local bool g_keepCutQuads = false;
+// Quads a thread drew from kept pictures; the workers add theirs to the shared count at the end
+// of each job, so a caller can tell the kept path was taken whichever threads took the bands.
+thread_local uint64_t g_turnedDraws = 0;
+std::atomic<uint64_t> g_workerTurnedDraws{0};
 
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
@@ -921,7 +925,9 @@ private:
                 bands = m_bands;
                 ++m_active;
             }
+            const uint64_t drawn = g_turnedDraws;
             TakeBands(part, job, ctx, bands);
+            g_workerTurnedDraws.fetch_add(g_turnedDraws - drawn, std::memory_order_relaxed);
             std::lock_guard lk(m_m);
             if (--m_active == 0) m_done.notify_all();
         }
@@ -2409,7 +2415,6 @@ thread_local int g_turnedOx = 0, g_turnedOy = 0;
 // kept whole and blended only in the band's rows (the thread's next band draws the rest of it
 // from the kept picture).
 thread_local int g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
-thread_local uint64_t g_turnedDraws = 0;
 
 // The key of a quad wholly inside the target (no edge cuts it) and within 60 pixels (a kept
 // picture stays small): each corner less the whole pixel (ox, oy) of
@@ -2526,6 +2531,7 @@ void DrawTurned(const Pipe& p, const TurnedPicture& e, int ox, int oy, int by0, 
 void SetKeptSamples(bool on) { g_keptSamplesOn.store(on, std::memory_order_relaxed); }
 bool KeptSamples() { return g_keptSamplesOn.load(std::memory_order_relaxed); }
 uint64_t KeptTurnedDraws() { return g_turnedDraws; }
+uint64_t KeptTurnedDrawsOfAllThreads() { return g_turnedDraws + g_workerTurnedDraws.load(std::memory_order_relaxed); }
 
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
     if (count == 4 && TryRect(p, v, by0, by1)) return;

@@ -318,6 +318,7 @@ private:
 void SetKeptSamples(bool on);
 bool KeptSamples();
 uint64_t KeptTurnedDraws();  // quads the calling thread drew from kept pictures
+uint64_t KeptTurnedDrawsOfAllThreads();  // the same, with the workers' of the jobs done
 
 // The worker threads a client's device runs on this machine: one less than its processors
 // (the calling thread rasterises too), at most three; none on one processor.

@@ -214,7 +214,7 @@ TEST(GfxKeptSamples, QuadsCutByWorkerBandsAreKeptWholeAndGiveThePixelsOfSampling
             same.Bytes() = tex.Bytes();
             KeptSamplesSetUp(*kept, tex, Filter::Linear, s);
             KeptSamplesSetUp(*anew, same, Filter::Linear, s);
-            const uint64_t before = KeptTurnedDraws();
+            const uint64_t before = KeptTurnedDrawsOfAllThreads();
             for (int frame = 0; frame < 4; ++frame) {
                 // Frames 0 and 1 at the same places, then moved by whole pixels.
                 const float shift = frame < 2 ? 0.0f : static_cast<float>(frame * 7);
@@ -230,8 +230,9 @@ TEST(GfxKeptSamples, QuadsCutByWorkerBandsAreKeptWholeAndGiveThePixelsOfSampling
                 }
                 EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes()) << b.name << ", " << s.name << ", frame " << frame;
             }
-            // The calling thread drew quads of its bands from pictures kept whole.
-            if (b.everyQuadCut) EXPECT_GT(KeptTurnedDraws(), before) << b.name << ", " << s.name;
+            // Quads of the bands were drawn from pictures kept whole: by whichever threads took
+            // them (a loaded machine may leave the caller's home run to the workers).
+            if (b.everyQuadCut) EXPECT_GT(KeptTurnedDrawsOfAllThreads(), before) << b.name << ", " << s.name;
         }
     SetKeptSamples(was);
 }
