@@ -21,8 +21,12 @@ bool CountdownDrawnGiftDoll(const std::vector<std::string>& texts) {
 
 TEST(SampleGiftDollRun, TheDollLeavesItsIconAndTheCountdownEndsWhenItCanBeClicked) {
     // Its line is spoken once the icon follows the player; the icon can then be clicked, and
-    // the line fades out a while later.
-    std::string script = fixture::InTheWorldScript();
+    // the line fades out a while later. The doll sets out once the stage is
+    // loaded and its line is up for some five seconds, while the day's missions banner and the
+    // trade question are still up: on a loaded machine the waits for those outlast the line, so
+    // the run looks for it from the entry on. It presses nothing, so it need not wait for the
+    // stage to take input.
+    std::string script = fixture::EnterWorldScript();
     script += std::string("drawn \"") + kGiftDollSpeech + "\" dump spoken\n";
     script += std::string("gone \"") + kGiftDollSpeech + "\" dump following\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
