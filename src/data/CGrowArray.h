@@ -81,6 +81,23 @@ public:
         m_nCount += n;
         return first;
     }
+    // The same n slots for a loader that makes them T() itself, a run at a time right before it
+    // fills them (MakeValue), so that a slot is cleared while the cache holds it and not in a
+    // pass over all of them; plain records only. The caller makes every slot T() before the
+    // array is read or kept.
+    T* AppendUnwrittenSlots(int32_t n) {
+        static_assert(kRawStorage, "only plain records are handed out unwritten");
+        if (n <= 0) return nullptr;
+        ReserveForAppends(n);
+        if (int64_t{m_nCapacity} < int64_t{m_nCount} + n) return nullptr;
+        T* first = m_pData.get() + m_nCount;
+        m_nCount += n;
+        return first;
+    }
+    static void MakeValue(T* first, size_t n) {
+        static_assert(kRawStorage, "only plain records are handed out unwritten");
+        ValueInit(first, n);
+    }
     // Makes the array hold at least n elements; new ones are default-constructed.
     void Resize(int32_t n) {
         if (n > m_nCapacity) Grow(n);

@@ -66,17 +66,26 @@ bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& i
                 return;
             }
             // Each record is read where it will lie: every field of it is written, a cut one
-            // with zeros past the bytes that are there, so no record is built twice.
-            R* slot = arr.AppendSlots(count);
+            // with zeros past the bytes that are there, so no record is built twice. The slots
+            // are cleared 16 KB at a time right before their fields are read, while that run is
+            // still in the first-level cache: a clearing of all the section's megabytes first
+            // had them written out to memory and fetched back for the fields.
+            R* slot = arr.AppendUnwrittenSlots(count);
             if (!slot) {
                 why = {CItemManagerLoadRefusal::kHeld, 0, section + 1, count};
                 ok = false;
                 return;
             }
-            for (int32_t i = 0; i < count; ++i, ++slot) {
-                r = in.Next(recSize);
-                if (r.Remaining() >= recSize) ReadWholeRecord(r.Cursor(), *slot);
-                else ReadRecord(r, *slot);
+            using Array = std::remove_cvref_t<decltype(arr)>;
+            constexpr int32_t kRun = static_cast<int32_t>(sizeof(R) < 16384 ? 16384 / sizeof(R) : 1);
+            for (int32_t i = 0; i < count;) {
+                const int32_t run = std::min(kRun, count - i);
+                Array::MakeValue(slot, static_cast<size_t>(run));
+                for (const int32_t end = i + run; i < end; ++i, ++slot) {
+                    r = in.Next(recSize);
+                    if (r.Remaining() >= recSize) ReadWholeRecord(r.Cursor(), *slot);
+                    else ReadRecord(r, *slot);
+                }
             }
         });
         if (!ok) return false;

@@ -82,6 +82,31 @@ struct ScrambledCellDecimal {
 // Exact doubles, as the runtime's short-decimal conversion divides by.
 constexpr double kScrambledCellTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A whole cell whose text is one to four digits and nothing else, its number in *v: the most
+// common cell of a skill file (levels' values are small whole numbers). Read from the cell's
+// first eight bytes at once, with one test a unit, where the plain-decimal reading goes through
+// its sign, digit, point and end cases unit by unit. False for any other text.
+[[gnu::always_inline]] inline bool ScrambledCellSmallWhole(const uint8_t* at, int32_t* v) {
+    uint64_t w;
+    std::memcpy(&w, at, sizeof w);
+    auto unit = [w](int k) { return static_cast<uint16_t>(w >> (16 * k)); };
+    auto ends = [](uint16_t u) { return u == kSkillCellMarker || u == kSkillCellScramble; };
+    auto digit = [](uint16_t u) { return static_cast<uint32_t>(u ^ kSkillCellScramble) - uint32_t{'0'}; };
+    const uint32_t d0 = digit(unit(0));
+    if (d0 > 9) return false;
+    if (ends(unit(1))) return *v = static_cast<int32_t>(d0), true;
+    const uint32_t d1 = digit(unit(1));
+    if (d1 > 9) return false;
+    if (ends(unit(2))) return *v = static_cast<int32_t>(d0 * 10 + d1), true;
+    const uint32_t d2 = digit(unit(2));
+    if (d2 > 9) return false;
+    if (ends(unit(3))) return *v = static_cast<int32_t>(d0 * 100 + d1 * 10 + d2), true;
+    const uint32_t d3 = digit(unit(3));
+    if (d3 > 9 || !ends(static_cast<uint16_t>(at[8] | at[9] << 8))) return false;
+    *v = static_cast<int32_t>(d0 * 1000 + d1 * 100 + d2 * 10 + d3);
+    return true;
+}
 }  // namespace
 
 std::u16string UnscrambleCell(const uint16_t (&cell)[kCellUnits]) {
@@ -109,6 +134,10 @@ std::u16string ReadSkillText(vd::ByteReader& r) {
 int32_t ReadSkillInt(vd::ByteReader& r) {
     // A whole cell of at most nine digits is its integer, as the runtime reads it; any other
     // text goes through the runtime.
+    if (int32_t small; r.Remaining() >= kCellBytes && ScrambledCellSmallWhole(r.Cursor(), &small)) {
+        r.Skip(kCellBytes);
+        return small;
+    }
     if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
                                 !d.point && d.digits <= 9) {
         r.Skip(kCellBytes);
@@ -125,6 +154,7 @@ namespace {
 // point, is that integer over a power of ten, one rounding, as the runtime converts it; any
 // other text goes through the runtime.
 [[gnu::always_inline]] inline float WholeSkillCellFloat(const uint8_t* at) {
+    if (int32_t small; ScrambledCellSmallWhole(at, &small)) return static_cast<float>(small);
     if (ScrambledCellDecimal d; ScrambledCellPlainDecimal(at, d) && d.digits <= 16 && d.after <= 22 &&
                                 d.m < (uint64_t{1} << 53)) {
         // Over 10^0 the integer is its own quotient: no division is needed for it.

@@ -213,7 +213,11 @@ int WalkSlots(jObject_Effect& e, int from, const RECT& view, const RECT& box, co
     jProject& project = *g_pProject;
     for (int slot = std::max(from, 0); slot < jProject::kPlayers; ++slot) {
         jObject_Player* p = project.GetPlayer(slot);
-        if (!p) continue;
+        // An inactive player is never touched, whatever its box: its flag is among the key
+        // bytes, so the kept answer would say so too, after a comparison of all of them (most
+        // of the 250 slots are empty). Its kept answer stays as it was, to be weighed again
+        // against its key bytes when it is next active.
+        if (!p || !p->m_bActive) continue;
         const KeptAnswer& theirs = PlayerAnswer<Blocks>(slot, *p, view, span);
         if (theirs.active && theirs.shown && Meet(box, theirs.rc) && TestEffectHit(&e, p)) return slot;
     }

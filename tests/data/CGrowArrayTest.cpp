@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -123,6 +124,19 @@ void ExpectGrownSlotsAreValueInitialised() {
         ASSERT_NE(a.AppendSlots(capacity > 3 ? capacity - 3 : 1), nullptr);
         for (int i = capacity; i < a.GetCount(); ++i)
             ASSERT_EQ(std::memcmp(&a.begin()[i], &want[0], sizeof(T)), 0) << "joined slot " << i;
+        // Slots handed out unwritten, whatever bytes they hold, and made T() a run at a time are
+        // the same elements, and the array grows as AppendSlots grows it.
+        CGrowArray<T> runs, whole;
+        EXPECT_EQ(runs.AppendUnwrittenSlots(0), nullptr);
+        T* raw = runs.AppendUnwrittenSlots(capacity);
+        ASSERT_NE(raw, nullptr);
+        ASSERT_NE(whole.AppendSlots(capacity), nullptr);
+        EXPECT_EQ(runs.GetCount(), whole.GetCount());
+        EXPECT_EQ(runs.GetCapacity(), whole.GetCapacity());
+        std::memset(static_cast<void*>(raw), 0xA5, sizeof(T) * static_cast<size_t>(capacity));
+        for (int i = 0; i < capacity; i += 3)
+            CGrowArray<T>::MakeValue(raw + i, static_cast<size_t>(std::min(3, capacity - i)));
+        for (int i = 0; i < capacity; ++i) ASSERT_EQ(std::memcmp(&raw[i], &want[i], sizeof(T)), 0) << "run slot " << i;
         // A copy holds the same bytes.
         const CGrowArray<T> copy = a;
         ASSERT_EQ(copy.GetCount(), a.GetCount());

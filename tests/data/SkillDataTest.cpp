@@ -151,7 +151,8 @@ TEST(SkillData, CellsReadInPlaceGiveTheTextOfTheCopiedCell) {
 
 // Numbers read where the cell lies are those of the runtime's conversion of the cell's text,
 // bit for bit: limit cases of the plain-decimal reading (digit counts, 2^53, places after the
-// point, signs, a point alone, the text's three ends) and 20,000 generated cells of digits,
+// point, signs, a point alone, the text's three ends), the small whole numbers of one to five
+// digits and the texts that start as one, and 20,000 generated cells of digits,
 // points, signs, blanks, exponents and other letters.
 TEST(SkillData, NumberCellsReadInPlaceAreTheRuntimesConversionOfTheirText) {
     const uint16_t m = kSkillCellMarker, x = kSkillCellScramble;
@@ -172,6 +173,8 @@ TEST(SkillData, NumberCellsReadInPlaceAreTheRuntimesConversionOfTheirText) {
         u"1e5", u"1E5", u"2d3", u" 7", u"7 ", u"\t8", u"1.5abc", u"abc", u"--1", u"+-1", u"1.2.3", u"16777217",
         u"0.1000000000000000055511151231257827", std::u16string(31, u'1'), std::u16string(31, u'0'),
         u"0." + std::u16string(29, u'0'), u"-" + std::u16string(30, u'9'),
+        u"7", u"42", u"999", u"1000", u"9999", u"10000", u"0000", u"0007", u"00000", u"12a", u"1a", u"123.",
+        u"1234.5", u"+7", u"-42", u"9/", u"9:",
     };
     for (const auto& t : limits)
         for (const uint16_t end : {m, x, uint16_t('5' ^ x)}) cells.push_back(cellOf(t, end));

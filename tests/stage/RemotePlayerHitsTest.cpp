@@ -330,6 +330,12 @@ TEST_F(RemoteHits, KeptBoxesAnswerAsTheFullTestWhateverChangesBetweenWalks) {
         {"gone", [&] { v->m_bActive = false; }},
         {"back", [&] { v->m_bActive = true; }},
         {"the far one gone", [&] { far->m_bActive = false; }},
+        {"gone and moved away", [&] { v->m_bActive = false, v->SetPos(1300, 500); }},
+        {"back where it went", [&] { v->m_bActive = true; }},
+        {"gone and moved back", [&] { v->m_bActive = false, v->SetPos(1000, 500); }},
+        {"back where it was", [&] { v->m_bActive = true; }},
+        {"the far one brought near while gone", [&] { far->SetPos(1010, 500); }},
+        {"the far one back", [&] { far->m_bActive = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
