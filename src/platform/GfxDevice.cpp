@@ -2489,9 +2489,17 @@ bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, i
 // The kept picture of the key, or (claim) the least recently used one of its set emptied for
 // it, or null.
 TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
-    uint32_t h = 2166136261u;
-    for (int i = 0; i < TurnedPicture::kKeyWords; ++i) h = (h ^ key[i]) * 16777619u;
-    TurnedPicture* set = g_turned + static_cast<size_t>((h ^ (h >> 16)) % kTurnedSets) * kTurnedWays;
+    // The key's words in pairs, each pair multiplied on its own so that the products do not
+    // wait for one another (a word-by-word hash was a chain of 21 multiplies a quad).
+    static_assert(TurnedPicture::kKeyWords == 21, "ten pairs and one word");
+    static constexpr uint64_t kOdd[11] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull,
+                                          0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull,
+                                          0x85EBCA77C2B2AE63ull, 0xD6E8FEB86659FD93ull, 0xA0761D6478BD642Full};
+    uint64_t mix = 0;
+    for (int i = 0; i < 10; ++i) mix ^= (static_cast<uint64_t>(key[2 * i]) << 32 | key[2 * i + 1]) * kOdd[i];
+    mix ^= static_cast<uint64_t>(key[20]) * kOdd[10];
+    const uint64_t h = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull >> 32;
+    TurnedPicture* set = g_turned + static_cast<size_t>(h % kTurnedSets) * kTurnedWays;
     TurnedPicture* oldest = set;
     for (int w = 0; w < kTurnedWays; ++w) {
         TurnedPicture& e = set[w];
