@@ -2198,12 +2198,34 @@ void Device::DrawRhwFan(const RhwVertex* v, int count, uint32_t factor) {
 // drawn again and again at the same places with the same sizes (the effects drawn with each
 // Seance above all), so the lines of recent draws are kept: a line whose arguments match bit
 // for bit is the same line.
+namespace {
+struct FilteredRows;
+}  // namespace
+
 class TapLineCache {
 public:
     struct Line {
         std::vector<Tap> taps;
         bool oneTap = true;  // every weight 0
         bool inOrder = true;  // oneTap, and each place takes the texel after the last one's
+        // Changes whenever the taps do: a line and its generation name one set of taps.
+        uint64_t generation = 0;
+        // What the stretch path makes of these taps as columns, for texels of offsetBpp bytes
+        // (0: not made): a particle drawn at one scale again and again reads the same columns.
+        mutable int offsetBpp = 0;
+        mutable bool offsetLinear = false;
+        mutable int offsetReach = 0;
+        mutable std::vector<int32_t> offset0, offset1;
+        mutable std::vector<uint16_t> offsetWeight;
+        // The kept filtered rows these columns found last, by picture: each is taken again
+        // only while it still holds what it held (its epoch) for that picture's version.
+        struct Found {
+            FilteredRows* rows = nullptr;
+            uint64_t epoch = 0, version = 0;
+        };
+        static constexpr int kFound = 4;
+        mutable Found found[kFound];
+        mutable int nextFound = 0;
     };
     // The line stays as it is until the next call.
     const Line& Get(float a, float b, float origin, float span, int first, int n, int size, Filter f) {
@@ -2228,6 +2250,9 @@ public:
             for (const Tap& t : e.line.taps) e.line.oneTap = e.line.oneTap && t.w == 0;
             e.line.inOrder = e.line.oneTap;
             for (int i = 1; e.line.inOrder && i < n; ++i) e.line.inOrder = e.line.taps[i].i0 == e.line.taps[0].i0 + i;
+            e.line.generation = ++t_lineGenerations;
+            e.line.offsetBpp = 0;
+            for (Line::Found& f : e.line.found) f = Line::Found{};
             e.key = key;
             e.used = true;
         }
@@ -2246,6 +2271,7 @@ private:
     };
     static constexpr int kSlots = 64;
     Entry* m_last = nullptr;  // the entry of the last call
+    static inline thread_local uint64_t t_lineGenerations = 0;
     static uint32_t Bits(float v) {
         uint32_t u;
         std::memcpy(&u, &v, sizeof u);
@@ -2272,6 +2298,9 @@ private:
     Entry m_entries[kSlots];
 };
 thread_local TapLineCache g_colLines, g_rowLines;
+// The lines g_rectCols and g_rectRows are the taps of, where they come from the caches.
+thread_local const TapLineCache::Line* g_rectColLine = nullptr;
+thread_local const TapLineCache::Line* g_rectRowLine = nullptr;
 
 namespace {
 
@@ -2460,9 +2489,17 @@ bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, i
 // The kept picture of the key, or (claim) the least recently used one of its set emptied for
 // it, or null.
 TurnedPicture* TurnedFor(const uint32_t* key, bool claim, bool& kept) {
-    uint32_t h = 2166136261u;
-    for (int i = 0; i < TurnedPicture::kKeyWords; ++i) h = (h ^ key[i]) * 16777619u;
-    TurnedPicture* set = g_turned + static_cast<size_t>((h ^ (h >> 16)) % kTurnedSets) * kTurnedWays;
+    // The key's words in pairs, each pair multiplied on its own so that the products do not
+    // wait for one another (a word-by-word hash was a chain of 21 multiplies a quad).
+    static_assert(TurnedPicture::kKeyWords == 21, "ten pairs and one word");
+    static constexpr uint64_t kOdd[11] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull,
+                                          0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull, 0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull,
+                                          0x85EBCA77C2B2AE63ull, 0xD6E8FEB86659FD93ull, 0xA0761D6478BD642Full};
+    uint64_t mix = 0;
+    for (int i = 0; i < 10; ++i) mix ^= (static_cast<uint64_t>(key[2 * i]) << 32 | key[2 * i + 1]) * kOdd[i];
+    mix ^= static_cast<uint64_t>(key[20]) * kOdd[10];
+    const uint64_t h = (mix ^ (mix >> 29)) * 0x9E3779B97F4A7C15ull >> 32;
+    TurnedPicture* set = g_turned + static_cast<size_t>(h % kTurnedSets) * kTurnedWays;
     TurnedPicture* oldest = set;
     for (int w = 0; w < kTurnedWays; ++w) {
         TurnedPicture& e = set[w];
@@ -2634,7 +2671,11 @@ struct FilteredRows {
     // drawn again at one scale lerps the same rows with the same weights.
     std::vector<Tap> lerpTaps;
     std::vector<uint16_t> lerped;  // four planes of `stride` per target row
+    // The row line whose taps lerpTaps are, and its generation then (none: compare the taps).
+    const TapLineCache::Line* lerpLine = nullptr;
+    uint64_t lerpGeneration = 0;
     uint64_t used = 0;
+    uint64_t epoch = 0;  // changes whenever the entry is given to other columns or another picture
     bool Holds(int row) const { return row >= firstRow && row <= lastRow; }
     uint16_t* Planes(int row) { return planes.data() + static_cast<size_t>(row - firstRow) * 4 * stride; }
     uint8_t& Held(int row) { return held[static_cast<size_t>(row - firstRow)]; }
@@ -2648,6 +2689,7 @@ constexpr size_t kFilteredEntryBytes = 1024 * 1024;
 constexpr size_t kLerpedBytes = 256 * 1024;
 thread_local FilteredRows g_filteredRows[kFilteredEntries];
 thread_local uint64_t g_filteredClock = 0;
+thread_local uint64_t g_filteredEpochs = 0;
 
 bool SameInts(const std::vector<int32_t>& kept, const int32_t* now, int n) {
     return std::memcmp(kept.data(), now, sizeof(int32_t) * static_cast<size_t>(n)) == 0;
@@ -2656,9 +2698,11 @@ bool SameInts(const std::vector<int32_t>& kept, const int32_t* now, int n) {
 // The entry of the picture and taps holding texture rows [lo, hi]: the one kept, or the
 // least recently used one emptied for them; null when the rows are too large to keep. An entry
 // of the same picture and taps that holds other rows is emptied for the rows of both where
-// they fit, else for these.
+// they fit, else for these. known: the entry of this picture and these taps, where the caller
+// knows it (no two entries hold the same picture and taps, so it is the one the search finds).
 FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear, const std::vector<int32_t>& c0,
-                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw, int lo, int hi) {
+                              const std::vector<int32_t>& c1, const std::vector<uint16_t>& cw, int lo, int hi,
+                              FilteredRows* known) {
     const size_t rowWords = static_cast<size_t>(4) * stride;
     auto fits = [&](int first, int last) {
         return static_cast<size_t>(last - first + 1) * rowWords * sizeof(uint16_t) <= kFilteredEntryBytes;
@@ -2667,16 +2711,22 @@ FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear
     const uint64_t version = tex.Version();
     FilteredRows* oldest = &g_filteredRows[0];
     FilteredRows* same = nullptr;
-    for (FilteredRows& e : g_filteredRows) {
-        if (e.version == version && e.n == n && e.stride == stride && e.linear == linear && SameInts(e.c0, c0.data(), n) &&
-            SameInts(e.c1, c1.data(), n) &&
-            (!linear || std::memcmp(e.cw.data(), cw.data(), sizeof(uint16_t) * static_cast<size_t>(n)) == 0)) {
-            e.used = ++g_filteredClock;
-            if (e.Holds(lo) && e.Holds(hi)) return &e;
-            same = &e;
-            break;
+    if (known) {
+        known->used = ++g_filteredClock;
+        if (known->Holds(lo) && known->Holds(hi)) return known;
+        same = known;
+    } else {
+        for (FilteredRows& e : g_filteredRows) {
+            if (e.version == version && e.n == n && e.stride == stride && e.linear == linear && SameInts(e.c0, c0.data(), n) &&
+                SameInts(e.c1, c1.data(), n) &&
+                (!linear || std::memcmp(e.cw.data(), cw.data(), sizeof(uint16_t) * static_cast<size_t>(n)) == 0)) {
+                e.used = ++g_filteredClock;
+                if (e.Holds(lo) && e.Holds(hi)) return &e;
+                same = &e;
+                break;
+            }
+            if (e.used < oldest->used) oldest = &e;
         }
-        if (e.used < oldest->used) oldest = &e;
     }
     FilteredRows& e = same ? *same : *oldest;
     if (same && fits(std::min(lo, e.firstRow), std::max(hi, e.lastRow))) lo = std::min(lo, e.firstRow), hi = std::max(hi, e.lastRow);
@@ -2688,7 +2738,11 @@ FilteredRows* FilteredRowsFor(const Texture& tex, int n, int stride, bool linear
     e.cw.assign(cw.begin(), cw.begin() + n);
     e.planes.resize(static_cast<size_t>(hi - lo + 1) * rowWords);
     e.held.assign(static_cast<size_t>(hi - lo + 1), 0);
-    if (!same) e.lerpTaps.clear();
+    if (!same) {
+        e.lerpTaps.clear();
+        e.lerpLine = nullptr;
+        e.epoch = ++g_filteredEpochs;
+    }
     e.used = ++g_filteredClock;
     return &e;
 }
@@ -2703,22 +2757,41 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     Surface* rt = p.rt;
     const int n = x1 - x0, bpp = rt->Bpp(), tb = tex.Bpp();
     const int stride = (n + raster::kRowBlock - 1) / raster::kRowBlock * raster::kRowBlock;
-    std::vector<int32_t>& c0 = g_colOff0;
-    std::vector<int32_t>& c1 = g_colOff1;
-    std::vector<uint16_t>& cw = g_colW;
-    c0.resize(static_cast<size_t>(stride));
-    c1.resize(static_cast<size_t>(stride));
-    cw.resize(static_cast<size_t>(stride));
+    // The columns' texel offsets and weights: made from the taps, or those their cached line
+    // made for texels of this size before.
+    const bool keptOn = g_keptSamplesOn.load(std::memory_order_relaxed);
+    const TapLineCache::Line* const colLine =
+        keptOn && g_rectColLine && &g_rectColLine->taps == &cols ? g_rectColLine : nullptr;
+    const TapLineCache::Line* const rowLine =
+        keptOn && g_rectRowLine && &g_rectRowLine->taps == &rows ? g_rectRowLine : nullptr;
+    const bool madeBefore = colLine && colLine->offsetBpp == tb;
+    std::vector<int32_t>& c0 = colLine ? colLine->offset0 : g_colOff0;
+    std::vector<int32_t>& c1 = colLine ? colLine->offset1 : g_colOff1;
+    std::vector<uint16_t>& cw = colLine ? colLine->offsetWeight : g_colW;
     bool linear = false;  // some column weighs a second texel
     int reach = 0;
-    for (int i = 0; i < n; ++i) {
-        c0[i] = cols[i].i0 * tb;
-        c1[i] = cols[i].i1 * tb;
-        cw[i] = static_cast<uint16_t>(cols[i].w);
-        linear = linear || cols[i].w != 0;
-        reach = std::max({reach, c0[i], c1[i]});
+    if (madeBefore) {
+        linear = colLine->offsetLinear;
+        reach = colLine->offsetReach;
+    } else {
+        c0.resize(static_cast<size_t>(stride));
+        c1.resize(static_cast<size_t>(stride));
+        cw.resize(static_cast<size_t>(stride));
+        for (int i = 0; i < n; ++i) {
+            c0[i] = cols[i].i0 * tb;
+            c1[i] = cols[i].i1 * tb;
+            cw[i] = static_cast<uint16_t>(cols[i].w);
+            linear = linear || cols[i].w != 0;
+            reach = std::max({reach, c0[i], c1[i]});
+        }
+        for (int i = n; i < stride; ++i) c0[i] = c0[n - 1], c1[i] = c1[n - 1], cw[i] = cw[n - 1];
+        if (colLine) {
+            colLine->offsetBpp = tb;
+            colLine->offsetLinear = linear;
+            colLine->offsetReach = reach;
+            for (TapLineCache::Line::Found& f : colLine->found) f = TapLineCache::Line::Found{};
+        }
     }
-    for (int i = n; i < stride; ++i) c0[i] = c0[n - 1], c1[i] = c1[n - 1], cw[i] = cw[n - 1];
     // Only the wide kernels read windows, and only in rows of a whole block or more; they are
     // made when a row is first filtered.
     raster::ColumnWindows* windows = nullptr;
@@ -2747,7 +2820,23 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
             if (ty.w != 0) lo = std::min(lo, ty.i1), hi = std::max(hi, ty.i1);
         }
     }
-    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw, lo, hi);
+    // The entry these columns found for this picture before, while it holds the same.
+    FilteredRows* known = nullptr;
+    TapLineCache::Line::Found* found = nullptr;
+    const uint64_t version = colLine ? tex.Version() : 0;
+    if (colLine) {
+        for (TapLineCache::Line::Found& f : colLine->found)
+            if (f.rows && f.version == version) found = &f;
+        if (found && found->rows->epoch == found->epoch && found->rows->version == version) known = found->rows;
+    }
+    FilteredRows* kept = FilteredRowsFor(tex, n, stride, linear, c0, c1, cw, lo, hi, known);
+    if (colLine && kept) {
+        if (!found) {
+            found = &colLine->found[colLine->nextFound];
+            colLine->nextFound = (colLine->nextFound + 1) % TapLineCache::Line::kFound;
+        }
+        *found = {kept, kept->epoch, version};
+    }
     uint16_t* slot[2] = {nullptr, nullptr};
     if (!kept) {
         g_filtered.resize(static_cast<size_t>(8) * stride);
@@ -2774,15 +2863,20 @@ void StretchRect(const Pipe& p, const raster::RowWriter& writer, const std::vect
     const DepthKeepFn depthKeep = p.depth ? DepthKeepFor(p.zFunc) : nullptr;
     const bool fused = !depthKeep && writer.Lerped();
     raster::Chunk chunk;
-    const bool keepLerped = g_keptSamplesOn.load(std::memory_order_relaxed) &&
-                            static_cast<size_t>(y1 - y0) * 4 * stride * sizeof(uint16_t) <= kLerpedBytes;
+    const bool keepLerped = keptOn && static_cast<size_t>(y1 - y0) * 4 * stride * sizeof(uint16_t) <= kLerpedBytes;
     if (fused && kept && keepLerped) {
         // The lerp of a row is that of its two filtered rows by its weight, the same values
         // whenever the taps are; each row is then shaded and blended as it is.
         const size_t rowWords = static_cast<size_t>(4) * stride, count = static_cast<size_t>(y1 - y0);
-        const bool same = kept->lerpTaps.size() == count &&
-                          std::equal(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count), kept->lerpTaps.begin(),
-                                     [](const Tap& a, const Tap& b) { return a.i0 == b.i0 && a.i1 == b.i1 && a.w == b.w; });
+        // Rows of the line the lerped rows were made from, unchanged since, are its taps.
+        const bool sameLine = rowLine && kept->lerpLine == rowLine && kept->lerpGeneration == rowLine->generation &&
+                              kept->lerpTaps.size() == count;
+        const bool same = sameLine ||
+                          (kept->lerpTaps.size() == count &&
+                           std::equal(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count), kept->lerpTaps.begin(),
+                                      [](const Tap& a, const Tap& b) { return a.i0 == b.i0 && a.i1 == b.i1 && a.w == b.w; }));
+        kept->lerpLine = rowLine;
+        kept->lerpGeneration = rowLine ? rowLine->generation : 0;
         if (!same) {
             kept->lerpTaps.assign(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(count));
             kept->lerped.resize(count * rowWords);
@@ -2927,6 +3021,7 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
         for (const Tap& t : rows) oneTap = oneTap && t.w == 0;
         g_rectCols = &cols;
         g_rectRows = &rows;
+        g_rectColLine = g_rectRowLine = nullptr;
         g_rectRowsInOrder = false;
     } else {
         const TapLineCache::Line& c = g_colLines.Get(ua, ub, xa, xb - xa, x0, x1 - x0, tw, filt);
@@ -2935,6 +3030,8 @@ bool Device::TryRect(const Pipe& p, const Vtx* v, int by0, int by1) {
         colsInOrder = c.inOrder;
         g_rectCols = &c.taps;
         g_rectRows = &r.taps;
+        g_rectColLine = &c;
+        g_rectRowLine = &r;
         g_rectRowsInOrder = r.inOrder;
     }
     const std::vector<Tap>& cols = *g_rectCols;

@@ -313,8 +313,9 @@ private:
 
 // Whether a turned quad's sampled pixels are kept, so that the same quad again at another
 // whole-pixel place is only shaded and blended, and a stretched sprite's target rows lerped
-// from its filtered rows, for the next drawing at the same scale (on by default; the pixels
-// are the same either way).
+// from its filtered rows, for the next drawing at the same scale, with what its columns' taps
+// make and where its filtered rows were found (on by default; the pixels are the same either
+// way).
 void SetKeptSamples(bool on);
 bool KeptSamples();
 uint64_t KeptTurnedDraws();  // quads the calling thread drew from kept pictures

@@ -176,11 +176,14 @@ RowWriter::RowWriter(const Shade& s, Fmt target, Fmt texels) : m_s(s) {
 #undef VD_KERNEL
 
 RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
+    // The kernels a writer takes depend on the shade only through its kind (white, adding,
+    // fading or modulating) and its blend mode; the rest of it (the factor itself, the alpha
+    // test and its value) is what they are given. A particle fading out asks for a writer of
+    // another factor each frame: it takes the kernels of one made before, with its own shade.
     struct Made {
-        Shade s;
         Fmt target = Fmt::Unknown, texels = Fmt::Unknown;
-        bool wide = false, used = false;
-        int tables = 0;
+        bool wide = false, used = false, white = false, colorAdd = false, fade = false;
+        int tables = 0, mode = 0;
         RowWriter writer{Shade{}, Fmt::Unknown};
     };
     constexpr unsigned kMade = 8;
@@ -188,13 +191,19 @@ RowWriter RowWriter::Of(const Shade& s, Fmt target, Fmt texels) {
     thread_local unsigned next = 0;
     const bool wide = WideVectors();
     const int tables = wide ? TableBits() : 0;  // the kernels chosen depend on them
+    const bool white = s.factor == 0xFFFFFFFFu && !s.colorAdd;
+    const bool fade = !white && !s.colorAdd && (s.factor & 0xFFFFFFu) == 0xFFFFFFu;
+    const int mode = ModeOf(s);
     for (const Made& m : made)
-        if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.tables == tables && m.s.factor == s.factor &&
-            m.s.colorAdd == s.colorAdd && m.s.alphaTest == s.alphaTest && m.s.blend == s.blend && m.s.ref == s.ref &&
-            m.s.src == s.src && m.s.dst == s.dst)
-            return m.writer;
+        if (m.used && m.target == target && m.texels == texels && m.wide == wide && m.tables == tables && m.white == white &&
+            m.colorAdd == s.colorAdd && m.fade == fade && m.mode == mode) {
+            RowWriter w = m.writer;
+            w.m_s = s;
+            return w;
+        }
     Made& m = made[next++ % kMade];
-    m.s = s, m.target = target, m.texels = texels, m.wide = wide, m.tables = tables, m.used = true;
+    m.target = target, m.texels = texels, m.wide = wide, m.tables = tables, m.used = true;
+    m.white = white, m.colorAdd = s.colorAdd, m.fade = fade, m.mode = mode;
     m.writer = RowWriter(s, target, texels);
     return m.writer;
 }

@@ -103,7 +103,9 @@ public:
     // texels: the format of rows that may be written with WriteDirect (Unknown: none).
     RowWriter(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     // The same writer, from the few made last on this thread: a line of text and its outline
-    // passes ask for two writers in turn, draw after draw.
+    // passes ask for two writers in turn, draw after draw, and particles fading out one of
+    // another factor each time (a writer made for a shade of the same kind and blend mode
+    // takes the same kernels, given this shade).
     static RowWriter Of(const Shade& s, Fmt target, Fmt texels = Fmt::Unknown);
     bool Usable() const { return m_blend != nullptr; }
     // Rows of texels of the constructor's format can skip the chunk planes, into RGB565: the

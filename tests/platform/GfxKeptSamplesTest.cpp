@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -290,6 +292,81 @@ TEST(GfxKeptSamples, EverySizeStateAndPlaceOfAStretchedSpriteGivesThePixelsOfLer
         Texture tex(q.tw, q.th, q.format);
         KeptSamplesFill(tex, PixelNext(seed));
         EXPECT_TRUE(KeptSamplesSame(*kept, *anew, tex, q, kStates[1], PixelNext(seed))) << q.name << " on bands";
+    }
+}
+
+// A stretched sprite's set-up kept between drawings (its columns' texel offsets, made once a
+// line of taps, and the filtered rows those columns found for each picture) gives the pixels
+// of making them again. The drawings take turns so that each kept thing meets what would make
+// it wrong if it were taken unchecked: more scales and fractions than lines are kept (a line
+// is made again for other taps), more pictures and scales than filtered rows are kept (an
+// entry is given to other columns), pictures of two texel sizes and several pictures through
+// one line, one picture of another height through the same columns, and a picture written
+// between rounds.
+TEST(GfxKeptSamples, StretchedSpritesOfManyScalesAndPicturesInTurnGiveThePixelsOfSettingUpAgain) {
+    struct Picture {
+        Fmt format;
+        int w, h;
+    };
+    const Picture pictures[] = {{Fmt::A4R4G4B4, 16, 16}, {Fmt::A4R4G4B4, 16, 16}, {Fmt::A8R8G8B8, 16, 16},
+                                {Fmt::A1R5G5B5, 16, 16}, {Fmt::A4R4G4B4, 16, 13}, {Fmt::A4R4G4B4, 16, 16}};
+    struct Band {
+        const char* name;
+        int workers, rows;
+    };
+    for (const Band band : {Band{"one thread", 0, 0}, Band{"two workers, bands of 8 rows", 2, 8}}) {
+        for (const KeptSamplesState& s : {kStates[0], kStates[1], kStates[2]}) {
+            auto kept = PixelDevice(1024, 768), anew = PixelDevice(1024, 768);
+            if (band.workers) kept->SetWorkerThreads(band.workers, band.rows);
+            uint32_t seed = 21;
+            for (auto& b : kept->BackBuffer()->Bytes()) b = static_cast<uint8_t>(PixelNext(seed) >> 24);
+            anew->BackBuffer()->Bytes() = kept->BackBuffer()->Bytes();
+            std::vector<std::unique_ptr<Texture>> texs, sames;
+            for (const Picture& pic : pictures) {
+                texs.push_back(std::make_unique<Texture>(pic.w, pic.h, pic.format));
+                KeptSamplesFill(*texs.back(), PixelNext(seed));
+                sames.push_back(std::make_unique<Texture>(pic.w, pic.h, pic.format));
+                sames.back()->Bytes() = texs.back()->Bytes();
+            }
+            const bool was = KeptSamples();
+            for (int round = 0; round < 3; ++round) {
+                for (int w = 6; w <= 40; ++w)
+                    for (size_t t = 0; t < texs.size(); ++t)
+                        for (const float fraction : {0.0f, 0.25f}) {
+                            // Two heights a width, so that one picture's columns meet other rows.
+                            const int h = (w + static_cast<int>(t)) % 2 ? w : w * 3 / 4 + 1;
+                            const float x = static_cast<float>(37 * w % 900) + fraction;
+                            const float y = static_cast<float>((53 * w + 97 * static_cast<int>(t)) % 700);
+                            SetKeptSamples(true);
+                            KeptSamplesSetUp(*kept, *texs[t], Filter::Linear, s);
+                            KeptSamplesDraw(*kept, w, h, x, y, 0, 0, 0);
+                            SetKeptSamples(false);
+                            KeptSamplesSetUp(*anew, *sames[t], Filter::Linear, s);
+                            KeptSamplesDraw(*anew, w, h, x, y, 0, 0, 0);
+                        }
+                // One picture alone at more scales than filtered rows are kept, twice: the entry
+                // a scale found is given to another scale of the same picture before it is
+                // drawn again.
+                for (int pass = 0; pass < 2; ++pass)
+                    for (int w = 6; w <= 40; ++w) {
+                        const float x = static_cast<float>(29 * w % 900), y = static_cast<float>(41 * w % 700);
+                        SetKeptSamples(true);
+                        KeptSamplesSetUp(*kept, *texs[1], Filter::Linear, s);
+                        KeptSamplesDraw(*kept, w, w + 2, x, y, 0, 0, 0);
+                        SetKeptSamples(false);
+                        KeptSamplesSetUp(*anew, *sames[1], Filter::Linear, s);
+                        KeptSamplesDraw(*anew, w, w + 2, x, y, 0, 0, 0);
+                    }
+                // The first picture is written between rounds: its filtered rows are of old texels.
+                kept->Flush();
+                KeptSamplesFill(*texs[0], 300 + static_cast<uint32_t>(round));
+                sames[0]->Bytes() = texs[0]->Bytes();
+            }
+            SetKeptSamples(was);
+            kept->Flush();
+            anew->Flush();
+            EXPECT_EQ(kept->BackBuffer()->Bytes(), anew->BackBuffer()->Bytes()) << band.name << ", " << s.name;
+        }
     }
 }
 

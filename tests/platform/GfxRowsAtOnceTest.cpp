@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -167,6 +168,73 @@ TEST(GfxRowsAtOnce, ChunkRunsAtOnceAreBlendFromRunByRun) {
                     }
                 }
         }
+    });
+}
+
+TEST(GfxRowsAtOnce, AWriterFoundAgainForAShadeOfTheSameKindWritesWithItsOwnShade) {
+    // Each state with other factors of its kind (another alpha, another tint or added colour),
+    // the alpha test on and off and at other values, in turn, so that most writers are found
+    // among those made for another shade; each must write what a writer made for its own shade
+    // writes: the lerped rows, a chunk's runs, a chunk shaded and written, and texel rows.
+    const Fmt texelFormats[] = {Fmt::Unknown, Fmt::A4R4G4B4, Fmt::A1R5G5B5, Fmt::R5G6B5};
+    constexpr int kN = 37, kStride = 48, kRoom = kN + 20;
+    ForEachVectorWidth([&] {
+        PixelRng rng{41};
+        for (int round = 0; round < 4; ++round)
+            for (const RowsAtOnceState& st : kRowsAtOnceStates)
+                for (const Fmt texels : texelFormats) {
+                    raster::Shade shade = RowsAtOnceShade(st);
+                    const uint32_t alpha = (st.factor >> 24) == 0xFF && round % 2 ? 0xFFu : 0x10u + rng.Next() % 0xE0u;
+                    const bool white = st.factor == 0xFFFFFFFFu && !st.colorAdd;
+                    const bool fade = !white && !st.colorAdd && (st.factor & 0xFFFFFFu) == 0xFFFFFFu;
+                    // The same kind: white stays white, a fade stays a fade, a tint or an added
+                    // colour takes another.
+                    if (!white) shade.factor = alpha << 24 | (fade ? 0xFFFFFFu : (rng.Next() & 0xFFFFFFu) | 0x010000u);
+                    if (round >= 2) shade.alphaTest = !shade.alphaTest, shade.ref = static_cast<uint8_t>(rng.Next());
+                    const raster::RowWriter found = raster::RowWriter::Of(shade, st.target, texels);
+                    const raster::RowWriter made(shade, st.target, texels);
+                    ASSERT_EQ(found.Usable(), made.Usable());
+                    ASSERT_EQ(found.Lerped(), made.Lerped());
+                    ASSERT_EQ(found.Direct(), made.Direct());
+                    ASSERT_EQ(found.Uniform(), made.Uniform());
+                    const int bpp = RowsAtOnceBpp(st.target);
+                    const std::vector<uint16_t> planes = RowsAtOncePlanes(1, kN, kStride, shade.factor >> 24, rng);
+                    raster::Chunk chunk;
+                    for (int i = 0; i < raster::kChunk + raster::kChunkSpare; ++i) {
+                        chunk.a[i] = static_cast<uint16_t>(i < kStride ? planes[i] : rng.Next() & 255);
+                        chunk.r[i] = static_cast<uint16_t>(rng.Next() & 255), chunk.g[i] = static_cast<uint16_t>(rng.Next() & 255);
+                        chunk.b[i] = static_cast<uint16_t>(rng.Next() & 255);
+                    }
+                    std::vector<uint8_t> texelRow(static_cast<size_t>(kRoom) * 2);
+                    for (uint8_t& b : texelRow) b = static_cast<uint8_t>(rng.Next());
+                    std::vector<uint8_t> row(static_cast<size_t>(kRoom) * bpp);
+                    for (uint8_t& b : row) b = static_cast<uint8_t>(rng.Next());
+                    // What a writer writes through each of its calls, over the same row.
+                    auto writes = [&](const raster::RowWriter& w) {
+                        std::array<std::vector<uint8_t>, 5> out = {row, row, row, row, row};
+                        if (w.Lerped()) {
+                            w.WriteLerped(planes.data(), nullptr, kStride, 0, kN, out[0].data());
+                            w.WriteLerpedRows(planes.data(), 4 * kStride, kStride, 1, kN, out[1].data(), kRoom * bpp, kRoom);
+                        }
+                        const raster::BlendRun runs[] = {{out[2].data(), 0, 9, kRoom}, {out[2].data() + 12 * bpp, 9, 20, kRoom - 12}};
+                        raster::Chunk shaded = chunk;
+                        w.ShadeOnly(shaded, raster::kChunk);
+                        w.BlendRuns(shaded, runs, 2);
+                        raster::Chunk written = chunk;
+                        w.Write(written, kN, out[3].data());
+                        if (w.Direct()) {
+                            const uint8_t* rows[] = {texelRow.data()};
+                            w.WriteDirectRows(rows, 1, kN, out[4].data(), kRoom * bpp, kRoom);
+                        }
+                        return out;
+                    };
+                    const auto fromFound = writes(found), fromMade = writes(made);
+                    for (size_t k = 0; k < fromMade.size(); ++k)
+                        ASSERT_EQ(fromFound[k], fromMade[k])
+                            << "target " << static_cast<int>(st.target) << ", texels " << static_cast<int>(texels) << ", factor "
+                            << std::hex << shade.factor << std::dec << ", alpha test " << shade.alphaTest << " at " << int{shade.ref}
+                            << ", call " << k << ", round " << round;
+                }
     });
 }
 
