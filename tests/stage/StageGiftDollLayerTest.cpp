@@ -64,6 +64,11 @@ protected:
         album.SetVisible(false);
         album.m_pBackgroundSprite = nullptr;
     }
+    // Clears the back buffer to the grey ground and gives that ground as the buffer holds it.
+    uint16_t ClearToGround() {
+        Clear(kClearColour);
+        return Px(0, 0);
+    }
     // Pixels of the rectangle that are not the given colour.
     int Others(int x0, int y0, int x1, int y1, uint16_t colour) {
         int n = 0;
@@ -95,12 +100,12 @@ TEST_F(StageGiftDollLayer, TheDollItsIconAndItsSpeechBoxLieUnderTheWindowsThatCo
             (*window)->SetSize(300, 240);
         }
         if (c.album) OpenAlbum();
-        Clear(kClearColour);
+        const uint16_t ground = ClearToGround();
         stage->Render();
         if (!c.window && !c.album) {
             EXPECT_EQ(Px(kIconX, kIconY), fixture::Rgb565(kIconRgb)) << "the icon";
             EXPECT_EQ(Px(dollScreenX, dollScreenY), fixture::Rgb565(kDollRgb)) << "the doll";
-            EXPECT_GT(Others(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, fixture::Rgb565(kClearColour)), 100)
+            EXPECT_GT(Others(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ground), 100)
                 << "the speech box";
         } else {
             const uint16_t cover = fixture::Rgb565(c.window ? kWindowRgb : kAlbumRgb);
@@ -110,6 +115,24 @@ TEST_F(StageGiftDollLayer, TheDollItsIconAndItsSpeechBoxLieUnderTheWindowsThatCo
         }
         CloseAlbum();
     }
+}
+
+// While the stage holds the local player's display flag, set by the field server's player flag
+// as its message handler reads it, the icon and its speech box are not drawn; the doll walking
+// in the world still is.
+TEST_F(StageGiftDollLayer, WhileTheLocalPlayersDisplayFlagIsUpOnlyTheDollIsDrawn) {
+    // The message goes to the game's stage, whose flag the doll reads.
+    g_nMyPlayerIndex = 7;
+    uint8_t flag[20] = {};
+    flag[12] = 7;  // the player id; the int at 16 stays 0, which raises the flag
+    g_MyStage.ApplyPlayerFlag796(flag);
+    ASSERT_EQ(g_MyStage.m_bMyDisplayFlag, 1);
+    const uint16_t ground = ClearToGround();
+    stage->Render();
+    g_MyStage.m_bMyDisplayFlag = 0;
+    EXPECT_EQ(Px(kIconX, kIconY), ground) << "the icon";
+    EXPECT_EQ(Others(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ground), 0) << "the speech box";
+    EXPECT_EQ(Px(dollScreenX, dollScreenY), fixture::Rgb565(kDollRgb)) << "the doll";
 }
 
 // The countdown box belongs to the HUD's gift button: it stays over the HUD window that holds it.
