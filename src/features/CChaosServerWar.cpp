@@ -5,7 +5,6 @@
 
 #include "core/ChannelState.h"
 #include "core/MapNumbers.h"
-#include "core/ScreenSize.h"
 #include "features/CChaosWar.h"
 #include "features/PunishedList.h"
 #include "game/MyInfoState.h"
@@ -140,10 +139,7 @@ void CChaosServerWar::Update() {
 void CChaosServerWar::OnMouseMove(int x, int y) {
     if (m_nState == 0 || m_nState == 2 || g_bOnTheme77 || IsWarMap(g_nTheme, g_nStage)) return;
     if (g_MyInfoState.m_byLevel < 40 || !m_pIconSprite) return;
-    const int W = GetScreenWidth();
-    const int w = SpriteFrameW(m_pIconSprite, 0), h = SpriteFrameH(m_pIconSprite, 0);
-    const int left = W - w - 30, top = h + WarMinimapHeight() - 30, right = W - 30, bottom = 2 * h + 120;
-    m_bHover = x >= left && x < right && y >= top && y < bottom ? 1 : 0;
+    m_bHover = OnWarJoinIcon(x, y, SpriteFrameW(m_pIconSprite, 0), SpriteFrameH(m_pIconSprite, 0)) ? 1 : 0;
 }
 
 void CChaosServerWar::OnClick() {

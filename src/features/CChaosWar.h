@@ -115,6 +115,9 @@ void StepWarBanner(uint8_t flag, const jSprite* sprite, int32_t& ticks, int32_t&
 void WarNameFromField(char16_t (&out)[CChaosWar::kNameChars], const uint8_t* field, const char16_t* fallback);
 // The height of the minimap window, which every top-right element stands under (0 without it).
 int WarMinimapHeight();
+// Whether a point lies on the hover rectangle of the top-right join icon of a war, w x h its
+// first frame (both wars' icons share the rectangle).
+bool OnWarJoinIcon(int x, int y, int w, int h);
 // A war start folds the full quest tracker into its minimised window at the right edge.
 void FoldQuestTrackerForWar();
 // The refusal box of a text id (kind 31102) and a question of a kind, with the standard notice

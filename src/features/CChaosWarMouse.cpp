@@ -38,17 +38,20 @@ bool WarJoinRefused(int boxText, int partyText) {
     return false;
 }
 
-void CChaosWar::OnMouseMove(int x, int y) {
-    if (m_nState == 0 || m_nState == 2 || g_bOnTheme77 || IsWarMap(g_nTheme, g_nStage) || !m_pJoinSprite) return;
+bool OnWarJoinIcon(int x, int y, int w, int h) {
     const int W = GetScreenWidth();
-    const int w = SpriteFrameW(m_pJoinSprite, 0), h = SpriteFrameH(m_pJoinSprite, 0);
     const int left = W - w - 30, top = h + WarMinimapHeight() - 30, right = W - 30;
     // The fixed bottom does not move down with the minimap as the top and the icon do: under a
     // minimap taller than 120 pixels and half the icon it would end above the icon's bottom (above
     // the top once taller still), and the icon could not be clicked. It reaches at least the
     // bottom of the icon as drawn, centred on (W - w, h + the minimap's height).
     const int bottom = std::max(2 * h + 120, h + WarMinimapHeight() + h / 2);
-    m_bHover = x >= left && x < right && y >= top && y < bottom ? 1 : 0;
+    return x >= left && x < right && y >= top && y < bottom;
+}
+
+void CChaosWar::OnMouseMove(int x, int y) {
+    if (m_nState == 0 || m_nState == 2 || g_bOnTheme77 || IsWarMap(g_nTheme, g_nStage) || !m_pJoinSprite) return;
+    m_bHover = OnWarJoinIcon(x, y, SpriteFrameW(m_pJoinSprite, 0), SpriteFrameH(m_pJoinSprite, 0)) ? 1 : 0;
 }
 
 void CChaosWar::OnClick() {

@@ -25,6 +25,7 @@
 #include "objects/WorldObjects.h"
 #include "features/CDivination.h"
 #include "features/CGtEvent.h"
+#include "features/CGiftDoll.h"
 #include "features/CDailyMission.h"
 #include "features/boss/CBossHpBar.h"
 #include "features/minigame/CMiniGame.h"
@@ -175,6 +176,13 @@ bool MyStage::RenderInterface() {
     if (!m_pMyPlayer) return false;
 
     const bool sysMsg = m_bSysMsgSwitch != 0;
+    // The gift doll walks in the world and its icon and speech box float over the local player:
+    // like the world's other figures and balloons they lie under every window, the card album
+    // among them. The speech box leaves its own font selected; the windows draw in the default.
+    if (m_pGiftDoll) {
+        m_pGiftDoll->Draw();
+        SelectFontSlot(0);
+    }
     if (normal && IsDialogShown(29000))  // H16
         for (int id : {29000, 29050, 29051, 29052, 29053})
             if (CGUIDialog* d = FindGameDialog(id)) d->OnRender();

@@ -117,10 +117,9 @@ void MyStage::RenderOverlay() {
     if (g_pOXQuiz) g_pOXQuiz->Render();
     if (g_pKBQuiz) g_pKBQuiz->Render();
     g_EventCeremonyPanel.Render();
-    if (m_pGiftDoll) {
-        m_pGiftDoll->Draw();
-        m_pGiftDoll->DrawOverlay();
-    }
+    // The gift doll's countdown boxes belong to the icon's hover and the HUD's gift button, and
+    // its hint to the icon: over the windows (the doll itself is drawn with the world's figures).
+    if (m_pGiftDoll) m_pGiftDoll->DrawOverlay();
     DrawNpcIllustration();
 
     if (g_bSpecialMap && m_byMyMapKind == 10) {  // O12
