@@ -67,14 +67,18 @@ std::string MenuEntryScript(int x, int row) {
 constexpr const char kTradeQuestionLine[] = "h you. Trade?";
 
 std::string InTheWorldScript() {
-    // The trade question is asked once the entry is done; the day's missions then come up over
-    // the sky in their yellow and go again (they take the keys while they are up). The stage
-    // takes the mouse and the keys once its fade-in is over.
+    // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry
+    // come on clocks of their own, in either order: the day's missions come up over the sky in
+    // their yellow a few seconds after the entry and go again (they take the keys while they
+    // are up), and the second player's trade question, asked a few seconds after the entry as
+    // well, stays until it is answered or its own countdown, longer than the banner's whole run,
+    // answers it. The banner is waited for first, from before it can come, so that it is not
+    // missed; the question is then looked for from the banner's end (a "drawn" step looks back
+    // to the step before), so it is seen whether it came before the banner, during it or after.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
-           "drawn \"" + line + "\" dump world\n" +
-           "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 560 737\n" +
-           "+10 click 560 737\ngone \"" + line + "\" dump entered\n";
+           "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
+           "\" dump world\n+1 move 560 737\n+10 click 560 737\ngone \"" + line + "\" dump entered\n";
 }
 
 std::string PixelTrigger(int x, int y, uint32_t rgb) {
