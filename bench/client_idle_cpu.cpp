@@ -390,7 +390,7 @@ private:
             m_field.WaitRequests(seen + 1, 200);
             seen = m_field.Requests().size();
             if (!answered) answered = entry.Serve(m_field);
-            if (!entered && (entered = fixture::SendSampleEntryInStage(m_field))) {
+            if (!entered && answered && (entered = fixture::SendSampleEntry(m_field))) {
                 fixture::SendSampleItemPages(m_field);
                 m_entered = true;
             }

@@ -263,8 +263,8 @@ int main(int argc, char** argv) {
     std::printf("channel %u\ncharsel %u\nfield %u\nmessenger %u\nsecond channel %u\n", channel.Port(), charSel.Port(),
                 field.Port(), messengerPeer.Port(), channel2.Port());
     std::fflush(stdout);
-    // In the stage the field server sends the sample character's values, equipment and items once.
-    // The login is answered with the warp answer, the player's entry, the sample monster and item.
+    // Once the player is on the map the field server sends the sample character's values,
+    // equipment and items once. The login is answered with the warp answer, the player's entry, the sample monster and item.
     fixture::WorldEntryPlan road;
     road.myIndex = welcome.playerIndex;
     // A normal character's walking level: 4.2 pixels a step, some 170 pixels a second.
@@ -310,8 +310,8 @@ int main(int argc, char** argv) {
     // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps
     // the player onto the sample floor, where the dungeon HUD runs.
     fixture::SampleDungeonFloor dungeon(road);
-    // The players' list comes again once the stage is in: the road's own arrives before the map
-    // that the second player is placed on has loaded.
+    // The second player is on the map from the road's players' list on, which follows the
+    // client's stage-entry request; its state entry, with its balloon, comes after the list.
     bool introduced = false;
     bool announced = false;
     size_t skillUsesSeen = 0;
@@ -394,7 +394,10 @@ int main(int argc, char** argv) {
     bool answered2 = false, entered2 = false;
     for (bool entered = false, answered = false; !g_stop; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
         if (!answered && (answered = entry.Serve(field))) std::printf("local_servers: stage entry request answered\n");
-        if (!entered && (entered = fixture::SendSampleEntryInStage(field, road.myMoveLevel))) {
+        // The player's values, items, skills and quests follow the player's entry on the map,
+        // which answers the stage-entry request: the client's periodic status report (request
+        // 21) asks for nothing.
+        if (!entered && answered && (entered = fixture::SendSampleEntry(field, road.myMoveLevel))) {
             fixture::SendSampleItemPages(field);
             itemUse.SendPages(field);
             // The sample kill quest, in progress: killing the sample monster shows its count;
@@ -453,11 +456,8 @@ int main(int argc, char** argv) {
         // The inventory's sort button on the consumables tab: the page comes back in id order.
         if (inventory.AnswerSorts(field) > 0) std::printf("local_servers: consumables sorted\n");
         itemUse.AnswerRequests(field);
-        if (entered && !introduced) {
-            introduced = field.SendMessage(fixture::PlayersOnMapPacket(road.others));
-            // Its state entry follows, with the balloon it holds up.
-            if (introduced) field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
-        }
+        // The second player's state entry, with the balloon it holds up.
+        if (entered && !introduced) introduced = field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
         if (introduced) second.Step();
         for (const auto& [index, emote] : second.TakeEmotes())
             std::printf("local_servers: the second player got the emote (204) of player %d: emote %d\n", index, emote);
@@ -527,7 +527,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : eventNpc.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The second client: into the world, its warps, and the board relay between the two.
         if (!answered2) answered2 = entry2.Serve(field2);
-        if (!entered2 && (entered2 = fixture::SendSampleEntryInStage(field2, road2.myMoveLevel)))
+        if (!entered2 && answered2 && (entered2 = fixture::SendSampleEntry(field2, road2.myMoveLevel)))
             std::printf("local_servers: the second client is in the world\n");
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());

@@ -78,8 +78,7 @@ TEST(LocalServersRun, TheFirstCharacterStandsDrawnWhereItEntersTheWorld) {
     ASSERT_TRUE(client.Start(dir.Path(), {"KOREA", "127.0.0.1", servers.Port(), "BAT", "--headless"}, env, &why))
         << why;
     const auto last = dumps / "last.png";
-    fixture::WaitForLastDump(client, dumps);
-    ASSERT_TRUE(std::filesystem::exists(last)) << client.Output() << client.Log() << servers.Output();
+    ASSERT_TRUE(fixture::WaitForLastDump(client, dumps, script)) << client.Output() << client.Log() << servers.Output();
     ASSERT_TRUE(client.Signal(SIGTERM));
     int code = -1, endSignal = 0;
     ASSERT_TRUE(client.WaitEnd(60s, &code, &endSignal));

@@ -13,7 +13,7 @@
 // the right button to the drawn whole-world view, whose click on a region opens that region's
 // picture, and which Escape closes.
 // A shortcut typed beside an emote in the emote list is kept in the account's key file by OK
-// and, said in the chat, shows the emote over the player.
+// and, said in the chat, sends the emote to the player beside and shows it over the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -418,8 +418,8 @@ std::vector<uint8_t> EmoteKeyFileMenuWindowsRun(int32_t emote, const std::string
 }
 
 // The shortcut set in the emote list: typed beside its emote, kept in the account's key file by
-// OK, shown again when the list opens; said in the chat, its emote stands over the player (that
-// its record reaches the player beside is the sample second player's own test).
+// OK, shown again when the list opens; said in the chat, its emote goes to the player beside
+// (the servers' log) and stands over the player.
 void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run, int light) {
     const fixture::SampleEmote& sob = fixture::SampleEmotePages()[0][1];
     const std::string shortcut = kEmoteShortcutMenuWindowsRun;
@@ -430,6 +430,8 @@ void ExpectEmoteShortcutMenuWindowsRun(const fixture::SampleLocalRunResult& run,
     ASSERT_TRUE(in) << "OK writes the key file";
     const std::vector<uint8_t> file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(file, EmoteKeyFileMenuWindowsRun(sob.id, shortcut));
+    const std::string got = "the second player got the emote (204) of player 1: emote " + std::to_string(sob.id);
+    EXPECT_NE(run.served.find(got), std::string::npos) << run.served;
     plat::image::Bitmap said;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "emote_shortcut_said.png", said));
     EXPECT_GT(fixture::LitSpotOf(said, sob.rgb, light, 400, 500, 620, 640).pixels, 100) << "the shortcut's emote over the player";

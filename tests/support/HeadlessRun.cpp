@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <thread>
 #include <vector>
 
+#include "platform/HeadlessHooks.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
@@ -67,14 +69,18 @@ std::string MenuEntryScript(int x, int row) {
 constexpr const char kTradeQuestionLine[] = "h you. Trade?";
 
 std::string InTheWorldScript() {
-    // The trade question is asked once the entry is done; the day's missions then come up over
-    // the sky in their yellow and go again (they take the keys while they are up). The stage
-    // takes the mouse and the keys once its fade-in is over.
+    // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry
+    // come on clocks of their own, in either order: the day's missions come up over the sky in
+    // their yellow a few seconds after the entry and go again (they take the keys while they
+    // are up), and the second player's trade question, asked a few seconds after the entry as
+    // well, stays until it is answered or its own countdown, longer than the banner's whole run,
+    // answers it. The banner is waited for first, from before it can come, so that it is not
+    // missed; the question is then looked for from the banner's end (a "drawn" step looks back
+    // to the step before), so it is seen whether it came before the banner, during it or after.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
-           "drawn \"" + line + "\" dump world\n" +
-           "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 560 737\n" +
-           "+10 click 560 737\ngone \"" + line + "\" dump entered\n";
+           "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
+           "\" dump world\n+1 move 560 737\n+10 click 560 737\ngone \"" + line + "\" dump entered\n";
 }
 
 std::string PixelTrigger(int x, int y, uint32_t rgb) {
@@ -103,15 +109,72 @@ std::string SayScript(const char* text) {
            text + "\"\n+10 key 13\n";
 }
 
-bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps) {
+namespace {
+
+// One step of a script as the client reads it, with its line in the file.
+struct NumberedStepHeadlessRun {
+    int line = 0;
+    std::string text;
+    plat::win::headless::ScriptStep step;
+};
+
+std::vector<NumberedStepHeadlessRun> NumberedStepsHeadlessRun(const std::string& script) {
+    std::vector<NumberedStepHeadlessRun> steps;
+    std::istringstream in(script);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<plat::win::headless::ScriptStep> parsed;
+        // The client's own reading: blank lines and comments give no step.
+        if (!plat::win::headless::ParseInputScript(line, parsed, nullptr) || parsed.empty()) continue;
+        steps.push_back({number, line, parsed.front()});
+    }
+    return steps;
+}
+
+std::string StepTextHeadlessRun(const NumberedStepHeadlessRun& s) { return "line " + std::to_string(s.line) + " `" + s.text + "`"; }
+
+}  // namespace
+
+std::string StalledScriptStep(const std::string& script, const std::filesystem::path& dumps, const std::string& log) {
+    using Step = plat::win::headless::ScriptStep;
+    const std::vector<NumberedStepHeadlessRun> steps = NumberedStepsHeadlessRun(script);
+    // A dump step's picture is written when the step runs: the last one written was reached.
+    size_t next = 0;
+    for (size_t i = 0; i < steps.size(); ++i)
+        if (steps[i].step.action == Step::Action::Dump && std::filesystem::exists(dumps / (steps[i].step.text + ".png")))
+            next = i + 1;
+    // After it, a step on the clock comes by itself, and a "log" step whose text the log holds
+    // has come; the first other step is where the run waited.
+    for (; next < steps.size(); ++next) {
+        const Step& s = steps[next].step;
+        const bool clock = s.trigger == Step::Trigger::Frame || s.trigger == Step::Trigger::AfterPrevious ||
+                           s.trigger == Step::Trigger::AfterPreviousMs;
+        const bool logged = s.trigger == Step::Trigger::Log && log.find(s.logText) != std::string::npos;
+        if (!clock && !logged) break;
+    }
+    const std::string reached = next == 0 ? "no step" : StepTextHeadlessRun(steps[next - 1]);
+    if (next == steps.size()) return "the last step reached is " + reached + ", the script's last";
+    std::string waited = StepTextHeadlessRun(steps[next]);
+    if (steps[next].step.trigger == Step::Trigger::Log) waited += " (the log lacks \"" + steps[next].step.logText + "\")";
+    return "the last step reached is " + reached + "; the run waited at " + waited;
+}
+
+::testing::AssertionResult WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps,
+                                           const std::filesystem::path& script) {
     const auto last = dumps / "last.png";
+    bool ended = false;
+    int code = 0;
     for (int i = 0; i < 3000 && !std::filesystem::exists(last); ++i) {
-        int code = 0;
-        if (client.Ended(&code)) break;
+        if ((ended = client.Ended(&code))) break;
         std::this_thread::sleep_for(100ms);
     }
     std::this_thread::sleep_for(300ms);
-    return std::filesystem::exists(last);
+    if (std::filesystem::exists(last)) return ::testing::AssertionSuccess();
+    const std::vector<uint8_t> bytes = ReadAll(script);
+    return ::testing::AssertionFailure()
+           << "no last dump: " << (ended ? "the client ended with code " + std::to_string(code) : std::string("the wait ran out"))
+           << "; " << StalledScriptStep(std::string(bytes.begin(), bytes.end()), dumps, client.Log()) << "\n";
 }
 
 bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp) {

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "platform/ImageFile.h"
 
 namespace fixture {
@@ -49,8 +51,15 @@ std::string WindowScript(const std::string& name, const std::string& open, const
 std::string SayScript(const char* text);
 
 // Waits until the script's last dump ("last.png") is written or the client ends, then a moment
-// for the file to be whole; true when the dump is there.
-bool WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps);
+// for the file to be whole; a success when the dump is there. A failure says whether the client
+// ended or the wait ran out, and where the script stalled (StalledScriptStep).
+::testing::AssertionResult WaitForLastDump(ClientProcess& client, const std::filesystem::path& dumps,
+                                           const std::filesystem::path& script);
+// Where a script that did not reach its end stopped, from what the run left: the last step
+// reached (the last dump written, and after it the steps known to have come: those on the
+// clock, and "log" steps whose text the log holds) and the step the run waited at, each with its
+// line number and text; a "log" step waited at says that the log lacks its text.
+std::string StalledScriptStep(const std::string& script, const std::filesystem::path& dumps, const std::string& log);
 
 bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
 

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "net/GameHeader.h"
-
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/SampleGrowth.h"
@@ -121,12 +119,6 @@ bool SendSampleEntry(LoopbackFieldPeer& peer, uint8_t moveLevel) {
            peer.SendMessage(GamePacket(96, StatisticsBody(c)), true) &&
            peer.SendMessage(GamePacket(101, EquipmentListBody(SampleEquipment())), true) &&
            peer.SendMessage(GamePacket(115, SampleSkillListBody()), true);
-}
-
-bool SendSampleEntryInStage(LoopbackFieldPeer& peer, uint8_t moveLevel) {
-    for (const ClientRequest& r : peer.Requests())
-        if (r.packet.size() >= 12 && ReadGameHeader(r.packet.data()).wId == 21) return SendSampleEntry(peer, moveLevel);
-    return false;
 }
 
 }  // namespace fixture

@@ -52,8 +52,5 @@ CharacterValues SampleCharacter();
 EquipmentValues SampleEquipment();
 // Sends 80, 81, 96, 101 and the skill list 115 of the sample character, each in a server wrapper.
 bool SendSampleEntry(LoopbackFieldPeer& peer, uint8_t moveLevel = 0);
-// The same once the client is in the stage (its first status report, request 21, has come);
-// true once sent.
-bool SendSampleEntryInStage(LoopbackFieldPeer& peer, uint8_t moveLevel = 0);
 
 }  // namespace fixture

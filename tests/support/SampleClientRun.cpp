@@ -41,9 +41,8 @@ SampleClientRun::SampleClientRun(const char* name, int16_t x, int16_t y)
     std::string why;
     if (!m_client.Start(m_dir.Path(), args, env, &why))
         return ::testing::AssertionFailure() << "the client did not start: " << why;
-    WaitForLastDump(m_client, m_dumps);
-    if (!std::filesystem::exists(m_dumps / "last.png"))
-        return ::testing::AssertionFailure() << "no last dump\n" << m_client.Output() << m_client.Log();
+    if (::testing::AssertionResult waited = WaitForLastDump(m_client, m_dumps, input); !waited)
+        return waited << m_client.Output() << m_client.Log();
     if (!m_client.Signal(SIGTERM)) return ::testing::AssertionFailure() << "SIGTERM was not sent";
     int code = -1, endSignal = 0;
     if (!m_client.WaitEnd(60s, &code, &endSignal))

@@ -45,8 +45,7 @@ void RunSampleLocal(const char* name, const std::string& scriptText, bool endsIt
     if (endsItself) {
         ASSERT_TRUE(client.WaitEnd(120s, &code)) << "the client did not end by itself\n" << client.Log();
     } else {
-        WaitForLastDump(client, out->dumps);
-        ASSERT_TRUE(std::filesystem::exists(out->dumps / "last.png")) << client.Output() << client.Log() << servers.Output();
+        ASSERT_TRUE(WaitForLastDump(client, out->dumps, script)) << client.Output() << client.Log() << servers.Output();
         ASSERT_TRUE(client.Signal(SIGTERM));
         ASSERT_TRUE(client.WaitEnd(60s, &code));
     }

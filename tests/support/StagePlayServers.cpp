@@ -76,7 +76,7 @@ void StagePlayServers::Run() {
     WorldEntryOnLogin entry(m_road);
     for (bool entered = false; !m_bStop; std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
         if (!m_bAnswered && entry.Serve(m_field)) m_bAnswered = true;
-        if (!entered && (entered = SendSampleEntryInStage(m_field))) SendSampleItemPages(m_field);
+        if (!entered && m_bAnswered && (entered = SendSampleEntry(m_field))) SendSampleItemPages(m_field);
         if (entered) ServeWarps();
         if (entered) m_mall.Serve(m_field);
         if (entered) {
