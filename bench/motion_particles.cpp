@@ -92,6 +92,10 @@ struct Scene {
         device.EndScene();
         benchmark::DoNotOptimize(particles.Layer(1).Count());
     }
+    // The client ends each frame with a present, which also starts the device's frame log
+    // afresh: a scene that never presented would log its drawings up to the log's limit,
+    // a cost the client does not pay. The present is timed apart from the frame.
+    void Present() { device.Present(); }
 };
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
@@ -113,24 +117,38 @@ double ProcessSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
 // the worker shares the caller's core.
 int Workers() { return std::max(1, plat::gfx::DefaultWorkerThreads()); }
 
-// Times frames [first, last) of a fresh scene; the iteration time is the mean frame time.
-// frame_cpu_ms is the calling thread's processor time, all_cpu_ms that of every thread.
+// Times frames [first, last) of a fresh scene, each presented as the client's is; the
+// iteration time is the mean frame time, the presents' left out. frame_cpu_ms is the calling
+// thread's processor time, all_cpu_ms that of every thread, present_cpu_ms the caller's in
+// the presents (the published copy and its compare with the frame before).
 void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = true) {
     const int workers = static_cast<int>(state.range(0)) ? Workers() : 0;
     int effects = 0;
-    double cpu = 0, all = 0;
+    double cpu = 0, all = 0, presentCpu = 0;
     const bool was = plat::gfx::KeptSamples();
     plat::gfx::SetKeptSamples(keptTurned);
     const uint64_t keptBefore = plat::gfx::KeptTurnedDraws();
     for (auto _ : state) {
         Scene scene(workers);
-        for (int i = 0; i < first; ++i) scene.Frame();
-        const auto a = Clock::now();
-        const double c = ThreadSeconds(), p = ProcessSeconds();
-        for (int i = first; i < last; ++i) scene.Frame();
-        cpu += ThreadSeconds() - c;
-        all += ProcessSeconds() - p;
-        state.SetIterationTime(Seconds(a, Clock::now()) / (last - first));
+        for (int i = 0; i < first; ++i) {
+            scene.Frame();
+            scene.Present();
+        }
+        double wall = 0;
+        for (int i = first; i < last; ++i) {
+            const auto a = Clock::now();
+            const double c = ThreadSeconds(), p = ProcessSeconds();
+            scene.Frame();
+            const auto b = Clock::now();
+            const double d = ThreadSeconds(), q = ProcessSeconds();
+            scene.Present();
+            const double e = ThreadSeconds();
+            wall += Seconds(a, b);
+            cpu += d - c;
+            all += q - p;
+            presentCpu += e - d;
+        }
+        state.SetIterationTime(wall / (last - first));
         effects = scene.particles.Layer(1).Count();
     }
     plat::gfx::SetKeptSamples(was);
@@ -140,6 +158,7 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
                                     static_cast<double>(state.iterations() * last);
     state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
     state.counters["all_cpu_ms"] = all * 1e3 / frames;
+    state.counters["present_cpu_ms"] = presentCpu * 1e3 / frames;
     state.counters["memcpy_ms"] = benchframe::FrameCopyMs(false);
     state.counters["memcpy_cold_ms"] = benchframe::FrameCopyMs(true);
     state.counters["effects"] = effects;
