@@ -2,8 +2,11 @@
 // default keys show drawn pictures of the sample where a picture it lacked showed a plain square.
 // The bag (I): its two equipment-view tabs on the right of its title band (the first chosen),
 // beside the title, its side-list button right of its ground and the shadow under the carried
-// item; the messenger (F): its friends page's own buttons only, Block beside Room; the world:
-// the event's entry icon at the top right.
+// item; the messenger (F): its friends page's own buttons only, Block beside Room; the status
+// window (S) with its side tabs and title button; the options (the menu's Options) with their
+// check boxes; the world: the event's entry icon at the top right, the orb and soul panels by
+// the character-info panel and the chat line's filter boxes and target button; the auction the
+// elder's answer opens, with its tabs, column headings and buttons.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +24,9 @@ namespace {
 // Where the windows stand on the 1024 x 768 screen: their top-left corners and sizes.
 constexpr int kBagX = 120, kBagY = 60, kBagW = fixture::kInvenWindowW + 31, kBagH = fixture::kInvenWindowH;
 constexpr int kFriendsX = 287, kFriendsY = 195;
+constexpr int kStatusX = 100, kStatusY = 40, kStatusW = fixture::kCharWindowW + 92, kStatusH = fixture::kCharWindowH;
+constexpr int kOptionsX = 212, kOptionsY = 125;
+constexpr int kAuctionX = 72, kAuctionY = 84, kAuctionW = 880, kAuctionH = 600;
 // The entry icon stands against the screen's right edge, under the top of the HUD.
 constexpr int kIconAreaX = 1024 - 2 * fixture::kWhisperIconSide, kIconAreaH = 3 * fixture::kWhisperIconSide;
 
@@ -34,7 +40,13 @@ const std::vector<PictureArea>& PictureAreas() {
     static const std::vector<PictureArea> areas = {
         {"bag", "the bag", kBagX, kBagY, kBagX + kBagW, kBagY + kBagH},
         {"friends", "the messenger", kFriendsX, kFriendsY, kFriendsX + fixture::kMessengerW, kFriendsY + fixture::kMessengerH},
+        {"status", "the status window", kStatusX, kStatusY, kStatusX + kStatusW, kStatusY + kStatusH},
+        {"options", "the options", kOptionsX, kOptionsY, kOptionsX + fixture::kOptionsArtW, kOptionsY + fixture::kOptionsArtH},
+        {"auction", "the auction", kAuctionX, kAuctionY, kAuctionX + kAuctionW, kAuctionY + kAuctionH},
         {"entered", "the event's entry icon", kIconAreaX, 0, 1024, kIconAreaH},
+        // The character-info panel (300 x 60) with the orb panel right of it and the soul panel under it.
+        {"entered", "the panels by the character info", 0, 0, 360, 140},
+        {"entered", "the chat line", 0, 680, 420, 768},
     };
     return areas;
 }
@@ -48,6 +60,16 @@ TEST(SampleWindowPicturesRun, TheHotKeyWindowsShowDrawnPicturesWhereThePlainSqua
     std::string script = fixture::InTheWorldScript();
     script += fixture::WindowScript("bag", fixture::HotKeyScript("73 23"), fixture::kSampleBagBand.Mark(), true);
     script += fixture::WindowScript("friends", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), true);
+    script += fixture::WindowScript("status", fixture::HotKeyScript("83 31"), fixture::kSampleStatusBand.Mark(), true);
+    script += fixture::WindowScript("options", fixture::MenuEntryScript(949, 0), fixture::kSampleOptionsBand.Mark(), true);
+    // West to the elder, Space talks; Space again takes her first answer's page and a click her
+    // auction answer.
+    script += fixture::WindowScript("talk", "+10 hold 37 203\n+850ms release 37 203\n+500ms hold 32 57\n+100ms release 32 57\n",
+                                    fixture::TextMark("Go to the helper"), true);
+    script += fixture::WindowScript("auction",
+                                    "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n"
+                                    "+20 click 455 323\n+10 move 1 1\n",
+                                    fixture::TextMark("All items"), true);
     script += "+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewindowpictures", script, &run));

@@ -13,6 +13,23 @@ namespace {
 
 const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
     static const std::vector<WindowArtButtonRow> buttons = {
+        // The auction: the switch between buying and selling, the list's column headings (as wide
+        // as the columns they sort), its pages, the search and the purchase.
+        {"radio_auction_buy.spr", 90, 22, 0, "Buy", true},
+        {"radio_auction_sell.spr", 90, 22, 0, "Sell", true},
+        {"btn_auction_item_name_buy.spr", 218, 20, 0x34486A, "Item", false},
+        {"btn_auction_item_level_buy.spr", 34, 20, 0x34486A, "Lv", false},
+        {"btn_auction_item_price_buy.spr", 108, 20, 0x34486A, "Price", false},
+        {"btn_auction_item_limite_time.spr", 100, 20, 0x34486A, "Time left", false},
+        {"btn_auction_item_name_sell.spr", 218, 20, 0x34486A, "Item", false},
+        {"btn_auction_item_level_sell.spr", 34, 20, 0x34486A, "Lv", false},
+        {"btn_auction_item_price_sell.spr", 108, 20, 0x34486A, "Price", false},
+        {"btn_auction_item_limit_sell.spr", 100, 20, 0x34486A, "Time left", false},
+        {"btn_auction_page_left.spr", 20, 20, 0x405070, "<", false},
+        {"btn_auction_page_right.spr", 20, 20, 0x405070, ">", false},
+        {"btn_aucton_search.spr", 70, 22, 0x405070, "Search", false},
+        {"btn_auction_buy.spr", 70, 22, 0x306040, "Buy", false},
+        {"btn_auctionclose.spr", kCloseButtonSide, kCloseButtonSide, 0x803030, "x", false},
         // The appearance window: its three pages and its three buttons.
         {"radio_Eye.spr", 58, 22, 0, "Eyes", true},
         {"radio_Hair.spr", 58, 22, 0, "Hair", true},
