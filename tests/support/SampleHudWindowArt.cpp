@@ -5,6 +5,7 @@
 
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
+#include "support/SampleVLKeeperArt.h"
 #include "support/SampleWindowArt.h"
 
 namespace fixture {
@@ -129,6 +130,18 @@ bool WriteSampleHudWindowArt(const std::filesystem::path& localeRoot) {
         WriteAll(main / "btn_Change30.spr", Looks("btn_Change30.spr", 4, 30, 16, false, [](int n) {
                      return WindowArtButtonLook(30, 16, 0x405070, "Set", n);
                  }));
+        // The mini-game list: its titled ground and its OK, Cancel and Create buttons (shared
+        // with the other small boxes that use them).
+        for (const char* ground : {"dialog_appendixgame.spr", "dialog_appendixgame_make.spr"})
+            WriteAll(main / ground, Looks(ground, 1, kSampleMiniGameListW, kSampleMiniGameListH, false, [](int) {
+                         return WindowArtGround(kSampleMiniGameListW, kSampleMiniGameListH, "Mini-games");
+                     }));
+        const HudArtLook boxButtons[] = {{"btn_ok2.spr", "OK"}, {"btn_cancel22.spr", "Cancel"}, {"btn_minigame_make.spr", "Create"}};
+        for (const HudArtLook& b : boxButtons)
+            WriteAll(main / b.sprite, Looks(b.sprite, 4, kSampleMiniGameButtonW, kSampleMiniGameButtonH, false, [&b](int n) {
+                         const uint32_t rgb = std::string(b.sprite) == "btn_cancel22.spr" ? 0x603030 : 0x306040;
+                         return WindowArtButtonLook(kSampleMiniGameButtonW, kSampleMiniGameButtonH, rgb, b.caption, n);
+                     }));
         WriteAll(main / "check_1.spr", Looks("check_1.spr", 4, 16, 16, false, [](int n) { return HudArtCheckBox(n % 2 == 1); }));
         WriteAll(main / "Radio_Setting.spr",
                  Looks("Radio_Setting.spr", 4, 16, 16, false, [](int n) { return HudArtRadio(n % 2 == 1); }));

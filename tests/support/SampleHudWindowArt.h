@@ -3,7 +3,8 @@
 // leave plain: the orb panel beside the character-info panel, the soul panel under it with its
 // two bars, the chat line's target button and its pop-up's choices, the chat filter's boxes, the
 // character window's two side tabs and its title button, and the common check box and radio
-// button of the options, the revival menu and the mini-game list. Each is drawn at the size its
+// button of the options, the revival menu and the mini-game list, with that list's titled ground
+// and its OK, Cancel and Create buttons. Each is drawn at the size its
 // window lays it out for, with the caption of what it does.
 #include <filesystem>
 #include <vector>

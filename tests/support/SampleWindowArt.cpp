@@ -158,7 +158,7 @@ WindowArtPixels WindowArtStore() {
 WindowArtPixels WindowArtMessenger() {
     const int w = kMessengerW, h = kMessengerH;
     WindowArtPixels px = WindowArtGround(w, h, "Messenger");
-    WindowArtCell(px, w, 20, 80, 431, 322);
+    WindowArtCell(px, w, 20, 80, 411, 246);  // as wide as the widest of its lists
     return px;
 }
 
