@@ -21,8 +21,9 @@ struct UnderEventsRect {
     int x0, y0, x1, y1;
 };
 
-// The bag's band as it stands beside the parcel window, left of it, top to top.
-constexpr UnderEventsRect kBagBesideParcel{53, 230, 319, 251};
+// The bag's band as it stands beside the parcel window, left of it, top to top: its part from
+// the left edge to its equipment-view tabs, which holds the title.
+constexpr UnderEventsRect kBagBesideParcel{53, 230, 151, 251};
 
 struct UnderEventsWindow {
     const char* name;

@@ -1,5 +1,6 @@
 #include "support/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
+#include "support/SampleInterfaceSprites.h"
 
 namespace fixture {
 
@@ -195,6 +197,29 @@ int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1,
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) n += NearRgb(bmp.At(x, y), rgb) ? 1 : 0;
     return n;
+}
+
+std::vector<std::pair<int, int>> PlainSquares(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1) {
+    constexpr int side = kSmallButton;
+    std::vector<std::pair<int, int>> found;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, bmp.w), y1 = std::min(y1, bmp.h);
+    for (int y = y0; y + side <= y1; ++y)
+        for (int x = x0; x + side <= x1; ++x)
+            for (int look = 0; look < 4; ++look) {
+                // The light edge (grey in the disabled look) round the slate ground of its look.
+                const uint32_t edge = look == 3 ? 0x686868 : 0xB8C4D8;
+                if (!NearRgb(bmp.At(x + 1, y + 1), kSmallButtonRgb + 0x101010u * static_cast<uint32_t>(look))) continue;
+                bool whole = true;
+                for (int i = 0; i < side && whole; ++i)
+                    whole = NearRgb(bmp.At(x + i, y), edge) && NearRgb(bmp.At(x, y + i), edge) &&
+                            NearRgb(bmp.At(x + i, y + side - 1), edge) && NearRgb(bmp.At(x + side - 1, y + i), edge);
+                if (whole) {
+                    found.emplace_back(x, y);
+                    break;
+                }
+            }
+    return found;
 }
 
 std::string LoginShownTrigger() {

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +69,10 @@ bool ReadPng(const std::filesystem::path& path, plat::image::Bitmap& bmp);
 bool NearRgb(uint32_t c, uint32_t rgb);
 // The pixels of [x0, x1) x [y0, y1) near the colour.
 int CountNearRgb(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb);
+
+// The top-left corners of the plain squares (the slate control every picture the sample lacks is
+// drawn as, in any of its four looks) that lie whole in [x0, x1) x [y0, y1).
+std::vector<std::pair<int, int>> PlainSquares(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1);
 
 // The trigger ("pixel X Y RRGGBB ") of the sample's login picture shown whole, its fade over: the
 // first white pixel of its title (on the fade's last step white's green is still more than 10

@@ -64,6 +64,11 @@ bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
         const std::vector<WindowArtButtonRow> buttons = {
             {"btn_exchange_flist.spr", 64, 22, 0x405070, "Layout", false},
             {"btn_msg_fricall_croom.spr", 64, 22, 0x405070, "Room", false},
+            // The friends page's block and the block list's unblock.
+            {"btn_block_ok.spr", 64, 22, 0x603030, "Block", false},
+            {"btn_block_cancle.spr", 64, 22, 0x306040, "Unblock", false},
+            // The minimap's button that brings a folded chat room back.
+            {"btn_chatroom_hide.spr", 40, 14, 0x705040, "Room", false},
             // The warehouse's money in and out.
             {"btn_Money_In.spr", 64, 22, 0x306040, "Put in", false},
             {"btn_Money_Out.spr", 64, 22, 0x603030, "Take out", false},

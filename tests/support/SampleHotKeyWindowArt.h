@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the windows the default keys open that the other writers leave plain: the
-// messenger's page tabs, the sort radios over its friend list and its layout and chat-room
-// buttons (the friend key, F), the minimap's three tabs (the minimap key, M), and the warehouse
+// messenger's page tabs, the sort radios over its friend list, its layout, chat-room and block
+// buttons (the friend key, F), the minimap's three tabs and its chat-room restore button (the
+// minimap key, M), and the warehouse
 // the guards' answer opens beside the bag. Each is drawn with the caption of what it does, at the
 // size its window lays it out for.
 #include <filesystem>

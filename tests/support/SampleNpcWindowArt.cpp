@@ -13,6 +13,23 @@ namespace {
 
 const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
     static const std::vector<WindowArtButtonRow> buttons = {
+        // The auction: the switch between buying and selling, the list's column headings (as wide
+        // as the columns they sort), its pages, the search and the purchase.
+        {"radio_auction_buy.spr", 90, 22, 0, "Buy", true},
+        {"radio_auction_sell.spr", 90, 22, 0, "Sell", true},
+        {"btn_auction_item_name_buy.spr", 218, 20, 0x34486A, "Item", false},
+        {"btn_auction_item_level_buy.spr", 34, 20, 0x34486A, "Lv", false},
+        {"btn_auction_item_price_buy.spr", 108, 20, 0x34486A, "Price", false},
+        {"btn_auction_item_limite_time.spr", 100, 20, 0x34486A, "Time left", false},
+        {"btn_auction_item_name_sell.spr", 218, 20, 0x34486A, "Item", false},
+        {"btn_auction_item_level_sell.spr", 34, 20, 0x34486A, "Lv", false},
+        {"btn_auction_item_price_sell.spr", 108, 20, 0x34486A, "Price", false},
+        {"btn_auction_item_limit_sell.spr", 100, 20, 0x34486A, "Time left", false},
+        {"btn_auction_page_left.spr", 20, 20, 0x405070, "<", false},
+        {"btn_auction_page_right.spr", 20, 20, 0x405070, ">", false},
+        {"btn_aucton_search.spr", 70, 22, 0x405070, "Search", false},
+        {"btn_auction_buy.spr", 70, 22, 0x306040, "Buy", false},
+        {"btn_auctionclose.spr", kCloseButtonSide, kCloseButtonSide, 0x803030, "x", false},
         // The appearance window: its three pages and its three buttons.
         {"radio_Eye.spr", 58, 22, 0, "Eyes", true},
         {"radio_Hair.spr", 58, 22, 0, "Hair", true},
@@ -73,7 +90,16 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
 WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
     WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
     const std::string sprite = g.sprite;
-    if (sprite == "dialog_BeautyShop.spr") {
+    if (sprite == "dialog_auction_buy.spr") {
+        // The search on the left (the name, the level and price ranges, the two kinds), the
+        // list of lots on the right under its headings.
+        const std::pair<int, const char*> labels[] = {{106, "Name"}, {138, "Level"}, {171, "Price from"}, {197, "to"}};
+        for (const auto& [y, text] : labels) WindowArtLabel(px, g.w, g.h, 20, y, text);
+        const int cells[][4] = {{90, 104, 225, 121}, {90, 136, 140, 153}, {147, 136, 197, 153},
+                                {108, 169, 240, 186}, {108, 195, 240, 212}, {35, 254, 269, 273}, {35, 283, 269, 302}};
+        for (const auto& c : cells) WindowArtCell(px, g.w, c[0], c[1], c[2] - c[0], c[3] - c[1]);
+        WindowArtCell(px, g.w, 285, 115, 486, 394);
+    } else if (sprite == "dialog_BeautyShop.spr") {
         WindowArtCell(px, g.w, 14, 56, 172, 290);  // the figure trying the look on
         WindowArtCell(px, g.w, 196, 54, 156, 230);
     } else if (sprite == "Dialog_Event.spr") {
@@ -112,6 +138,7 @@ WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
 const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds() {
     static const std::vector<WindowArtGroundLook> grounds = {
         {"dialog_BeautyShop.spr", 400, 390, "Change your looks"},
+        {"dialog_auction_buy.spr", 880, 600, "Auction"},
         {"Dialog_Event.spr", 300, 320, "Event"},
         {"dialog_hell_exchange.spr", 336, 390, "Exchange"},
         {"Dialog_Hell.spr", 500, 390, "The Old Tower"},

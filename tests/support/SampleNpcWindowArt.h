@@ -3,7 +3,7 @@
 // window, the event exchange, her hell exchange, the dungeon entry of the Old Tower, the parcel
 // service, the item service panel with the helpful items beside it and the ranking rewards, and
 // the event NPC's exchange and festival window, each on a ground titled with its name and laid
-// out for its controls, and their buttons and tabs captioned.
+// out for its controls, and their buttons and tabs captioned; the auction's buttons too.
 #include <filesystem>
 #include <vector>
 

@@ -1,5 +1,7 @@
 #include "support/SampleWhisperArt.h"
 
+#include <cmath>
+
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
 #include "support/SamplePainter.h"
@@ -9,6 +11,27 @@ namespace fixture {
 namespace {
 const char* const kAnimated[] = {"WisperOfMonsterStartIcon", "WisperOfMonsterStartDir", "WisperOfMonsterEndDir",
                                  "WisperOfMonsterSuhoSkill", "Whisper_Punish"};
+// The event's entry icon at the top right of the world: a round purple badge with the event's
+// exclamation mark, its rim glowing brighter frame by frame (frame 1 is also the hovered look).
+std::vector<uint8_t> WhisperEntryIcon(const std::string& name) {
+    constexpr int side = kWhisperIconSide;
+    return Looks(name, 4, side, side, false, [](int f) {
+        std::vector<uint32_t> px(static_cast<size_t>(side) * side, 0);
+        const double c = (side - 1) / 2.0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const double d = std::sqrt((x - c) * (x - c) + (y - c) * (y - c));
+                if (d > c + 0.5) continue;
+                const bool rim = d > c - 2.5;
+                px[static_cast<size_t>(y * side + x)] =
+                    0xFF000000u | (rim ? Shade(0xC080E0, 70 + 10 * f) : kWhisperBannerRgb);
+            }
+        Fill(px, side, side / 2 - 2, 6, side / 2 + 2, side - 11, 0xFFFFE0A0u);
+        Fill(px, side, side / 2 - 2, side - 9, side / 2 + 2, side - 5, 0xFFFFE0A0u);
+        return px;
+    });
+}
+
 }  // namespace
 
 const std::vector<std::string>& WhisperSpriteNames() {
@@ -30,6 +53,7 @@ const std::vector<std::string>& WhisperSpriteNames() {
 }
 
 std::vector<uint8_t> WhisperSpriteBytes(const std::string& name) {
+    if (name == "WisperOfMonsterStartIcon.spr") return WhisperEntryIcon(name);
     const bool start = name == "WisperOfMonsterStartDir.spr";
     if (!start && name != "WisperOfMonsterEndDir.spr") return {};
     const std::string caption = start ? "The monsters are whispering!" : "The monsters fall silent.";

@@ -16,6 +16,8 @@ const std::vector<std::string>& WhisperSpriteNames();
 std::vector<uint8_t> WhisperSpriteBytes(const std::string& name);
 constexpr int kWhisperBannerW = 300, kWhisperBannerH = 40;
 constexpr uint32_t kWhisperBannerRgb = 0x5A2A6A;
+// The entry icon's side; its badge is filled with the banner's colour.
+constexpr int kWhisperIconSide = 28;
 // The motions of its animated sprites, written into the interface folder.
 bool WriteWhisperMotions(const std::filesystem::path& interfaceFolder);
 

@@ -17,13 +17,14 @@ constexpr int kWindowBandH = 24;
 }  // namespace
 
 // A window's ground: a double edge and the title band the caption drag area covers.
-WindowArtPixels WindowArtGround(int w, int h, const std::string& title) {
+WindowArtPixels WindowArtGround(int w, int h, const std::string& title, int titleX) {
     WindowArtPixels px(static_cast<size_t>(w) * h, kWindowFill);
     Frame(px, w, 0, 0, w, h, kWindowEdge);
     Frame(px, w, 1, 1, w - 1, h - 1, kWindowInner);
     Fill(px, w, 2, 2, w - 2, kWindowBandH, kWindowBand);
     Fill(px, w, 2, kWindowBandH, w - 2, kWindowBandH + 1, kWindowEdge);
-    DrawText(px, w, h, (w - TextWidth(title)) / 2, (kWindowBandH - TextHeight()) / 2 + 1, title, kWindowTitleRgb);
+    DrawText(px, w, h, titleX >= 0 ? titleX : (w - TextWidth(title)) / 2, (kWindowBandH - TextHeight()) / 2 + 1, title,
+             kWindowTitleRgb);
     return px;
 }
 
@@ -70,7 +71,8 @@ constexpr std::pair<int, int> kWindowArtEquipCells[] = {
 
 WindowArtPixels WindowArtInventory() {
     const int w = kInvenWindowW, h = kInvenWindowH;
-    WindowArtPixels px = WindowArtGround(w, h, "Inventory");
+    // The band's right part holds the two equipment-view tabs and the close button.
+    WindowArtPixels px = WindowArtGround(w, h, "Inventory", 10);
     for (const auto& [x, y] : kWindowArtEquipCells) WindowArtCell(px, w, x, y, 37, 37);
     WindowArtLabel(px, w, h, 14, 40, "Worn");
     for (int r = 0; r < 4; ++r)
@@ -156,7 +158,7 @@ WindowArtPixels WindowArtStore() {
 WindowArtPixels WindowArtMessenger() {
     const int w = kMessengerW, h = kMessengerH;
     WindowArtPixels px = WindowArtGround(w, h, "Messenger");
-    WindowArtCell(px, w, 20, 80, 431, 322);
+    WindowArtCell(px, w, 20, 80, 411, 246);  // as wide as the widest of its lists
     return px;
 }
 
@@ -204,6 +206,8 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_Setup_cancle.spr", 64, 22, 0x603030, "Cancel"},
         {"btn_whisper.spr", 64, 22, 0x405070, "Whisper"},
         {"btn_msg_fridel.spr", 64, 22, 0x603030, "Remove"},
+        {"btn_inven_expert_left.spr", 16, 16, 0x405070, "<"},
+        {"btn_inven_expert_right.spr", 16, 16, 0x405070, ">"},
         {"btn_buy.spr", 56, 22, 0x306040, "Buy"},
         {"btn_out.spr", 56, 22, 0x603030, "Leave"},
         {"btn_Repurchase_Change.spr", 80, 22, 0x405070, "Buy back"},
@@ -268,6 +272,49 @@ const std::vector<WindowTitle>& SkillTabLooks() {
         {"radio_3j.spr", "Soul 2"}};
     return tabs;
 }
+
+const std::vector<WindowTitle>& EquipViewTabLooks() {
+    static const std::vector<WindowTitle> tabs = {{"Btn_Equipslot_Basic.spr", "Basic"}, {"Btn_Equipslot_Expend.spr", "Extra"}};
+    return tabs;
+}
+
+namespace {
+
+// A tab of a title band: a low tab whose chosen look is lit and edged in the title's colour.
+WindowArtPixels WindowArtBandTab(const std::string& caption, bool chosen) {
+    constexpr int w = kEquipViewTabW, h = kEquipViewTabH;
+    WindowArtPixels px(static_cast<size_t>(w) * h, 0xFF000000u | (chosen ? 0x4A6A98 : 0x22324A));
+    Frame(px, w, 0, 0, w, h + 1, chosen ? 0xFFFFE0A0 : kWindowEdge);
+    DrawText(px, w, h, (w - TextWidth(caption)) / 2, (h - TextHeight()) / 2, caption, chosen ? kWindowTitleRgb : kWindowLabelRgb);
+    return px;
+}
+
+// The side list's button: a tall tab standing out of the ground's right edge, its arrow pointing
+// to where the list opens.
+WindowArtPixels WindowArtSideListButton(int look) {
+    constexpr int w = kSideListButtonW, h = kSideListButtonH;
+    const uint32_t fill = look == 1 ? 0x3A5070 : look == 2 ? 0x4A6A98 : look == 3 ? 0x282C34 : 0x2C4060;
+    WindowArtPixels px(static_cast<size_t>(w) * h, 0xFF000000u | fill);
+    Frame(px, w, -1, 0, w, h, kWindowEdge);
+    const uint32_t arrow = look == 3 ? 0xFF909090 : 0xFFFFE0A0;
+    for (int i = 0; i < 5; ++i) Fill(px, w, 6 + i, h / 2 - 5 + i, 7 + i, h / 2 + 6 - i, arrow);
+    return px;
+}
+
+// The soft shadow an item stands on: an ellipse darker at its middle.
+WindowArtPixels WindowArtItemShadow() {
+    constexpr int w = kItemShadowW, h = kItemShadowH;
+    WindowArtPixels px(static_cast<size_t>(w) * h, 0);
+    const double cx = (w - 1) / 2.0, cy = (h - 1) / 2.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double dx = (x - cx) / (w / 2.0), dy = (y - cy) / (h / 2.0), r = dx * dx + dy * dy;
+            if (r < 1.0) px[static_cast<size_t>(y * w + x)] = static_cast<uint32_t>(160 * (1.0 - r)) << 24;
+        }
+    return px;
+}
+
+}  // namespace
 
 const std::vector<std::string>& InventoryTabCaptions() {
     static const std::vector<std::string> captions = {"Wear", "Use", "Misc", "Quest", "Cash"};
@@ -347,6 +394,13 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         for (const WindowTitle& t : SkillTabLooks())
             WriteAll(main / t.sprite, Looks(t.sprite, 2, kSkillTabW, kSkillTabH, false,
                                             [&t](int n) { return WindowArtTabLook(t.title, n == 1 ? 2 : 0, kSkillTabW); }));
+        for (const WindowTitle& t : EquipViewTabLooks())
+            WriteAll(main / t.sprite, Looks(t.sprite, 2, kEquipViewTabW, kEquipViewTabH, false,
+                                            [&t](int n) { return WindowArtBandTab(t.title, n == 1); }));
+        WriteAll(main / "btn_inven_expert_show.spr",
+                 Looks("btn_inven_expert_show.spr", 4, kSideListButtonW, kSideListButtonH, false, WindowArtSideListButton));
+        WriteAll(main / "item_shadow.spr",
+                 Looks("item_shadow.spr", 1, kItemShadowW, kItemShadowH, false, [](int) { return WindowArtItemShadow(); }));
         const char* tabs[] = {"radio_5a.spr", "radio_5b.spr", "radio_5c.spr", "radio_5d.spr", "radio_5e.spr"};
         for (int i = 0; i < 5; ++i)
             WriteAll(main / tabs[i], Looks(tabs[i], 4, 36, 22, false,

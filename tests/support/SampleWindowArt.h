@@ -26,6 +26,13 @@ const std::vector<WindowTitle>& SampleWindowTitles();
 // 12003, 12004, 12014, 12017 and 12018, then the soul panel's 12015 and 12016.
 const std::vector<WindowTitle>& SkillTabLooks();
 
+// The inventory's two equipment views, chosen by the radios on the right of its title band.
+constexpr int kEquipViewTabW = 58, kEquipViewTabH = 14;
+const std::vector<WindowTitle>& EquipViewTabLooks();
+// The inventory's side-list button right of its ground, and the shadow under each item of its grid.
+constexpr int kSideListButtonW = 18, kSideListButtonH = 60;
+constexpr int kItemShadowW = 27, kItemShadowH = 5;
+
 // The inventory tabs' captions, tab 0 to 4.
 const std::vector<std::string>& InventoryTabCaptions();
 
@@ -48,7 +55,8 @@ constexpr uint32_t kWindowTitleRgb = 0xFFE0A0;
 // picture of a ground, and a button's and a tab's looks (0 normal, 1 under the mouse,
 // 2 pressed or chosen, 3 disabled).
 using WindowArtPixels = std::vector<uint32_t>;
-WindowArtPixels WindowArtGround(int w, int h, const std::string& title);
+// The title stands centred, or from titleX when a window keeps the band's right part for its tabs.
+WindowArtPixels WindowArtGround(int w, int h, const std::string& title, int titleX = -1);
 void WindowArtLabel(WindowArtPixels& px, int w, int h, int x, int y, const std::string& text);
 void WindowArtCell(WindowArtPixels& px, int w, int x, int y, int cw, int ch);
 FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px);

@@ -13,6 +13,7 @@
 #include "protocol/CGembleSystem.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerRecords.h"
+#include "ui/DialogBuild.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/handlers/session/MainMenuWindows.h"
 #include "ui/events/LeavingSequences.h"
@@ -38,6 +39,43 @@ void ResetMessengerStatus() {
         e.abyMarks[2] = 255;
         e.byLast = 255;
     }
+}
+
+// The friends page's own controls, temporary as the window's build made them: its bottom buttons,
+// the list's sort tabs and the list's static. The block-list page's buttons, which the build also
+// made, go with the other temporary controls, so they never stand over the friends' buttons.
+void AddFriendsPage(CGUIDialog& d) {
+    d.RemoveTempControls();
+    const struct {
+        int id, x, y;
+        const char16_t* file;
+    } buttons[] = {{71310, 90, 346, u"btn_whisper.spr"},      {71311, 162, 346, u"btn_msg_fridel.spr"},
+                   {71328, 235, 346, u"btn_msg_fricall_croom.spr"}, {71417, 310, 346, u"btn_block_ok.spr"},
+                   {71313, 10, 330, u"btn_exchange_flist.spr"}};
+    for (const auto& b : buttons) d.AddButton(b.id, b.x, b.y, DialogSprite(b.file), 0, false);
+    const struct {
+        int id, x;
+        const char16_t* file;
+    } sorts[] = {{kFirstSortRadio, 25, u"radio_sort_1a.spr"},
+                 {71317, 110, u"radio_sort_1b.spr"},
+                 {71318, 230, u"radio_sort_1c.spr"},
+                 {71319, 356, u"radio_sort_1d.spr"}};
+    for (const auto& r : sorts) d.AddRadioButton(r.id, 2, r.x, 63, DialogSprite(r.file), 0, false, r.id == kFirstSortRadio);
+    d.AddStatic(71329, 0, 0, nullptr, 0, false);
+}
+
+// The mentor page's buttons, made once and kept hidden until that page shows them.
+void AddMentorButtons(CGUIDialog& d) {
+    const struct {
+        int id, x, y;
+        const char16_t* file;
+    } buttons[] = {{71579, 357, 153, u"btn_ChangeFee.spr"},
+                   {71568, 126, 346, u"btn_FollowerInvite.spr"},
+                   {71573, 199, 346, u"btn_FollowerKickOut.spr"},
+                   {71576, 272, 346, u"btn_FollowerLeave.spr"}};
+    for (const auto& b : buttons)
+        if (!d.FindControl(b.id)) d.AddButton(b.id, b.x, b.y, DialogSprite(b.file), 0, false);
+    for (const auto& b : buttons) ShowMessengerControl(d, b.id, false);
 }
 
 }  // namespace
@@ -70,11 +108,12 @@ void ToggleMessengerWindow() {
     for (int id : kOtherLists) ShowMessengerControl(*window, id, false);
     for (int id = 71431; id <= 71439; ++id) ShowMessengerControl(*window, id, false);
     ShowMessengerControl(*window, 71443, false);
-    if (CGUIRadioButton* sort = window->GetRadioButton(kFirstSortRadio)) sort->SetChecked(true);
+    AddFriendsPage(*window);
     if (CGUIRadioButton* tab = window->GetRadioButton(kFirstTab)) tab->SetChecked(true);
     const bool serverTab = g_nServiceMode != 0 && g_nServiceMode != 1;
     ShowMessengerControl(*window, kServerTab, serverTab);
     if (serverTab) SendFieldRequest(530);
-    for (int id : {71579, 71568, 71573, 71576}) ShowMessengerControl(*window, id, false);
+    AddMentorButtons(*window);
     for (int id = 71561; id <= 71565; ++id) ShowMessengerControl(*window, id, false);
+    window->UpdateRects();
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include "../../events/services/ServicesSession.h"
@@ -17,6 +18,7 @@
 #include "support/GameListFixture.h"
 #include "support/SoundFixtures.h"
 #include "tables/StringTbl.h"
+#include "ui/DialogBuild.h"
 #include "ui/PreviewMode.h"
 #include "ui/events/GuiEventDispatch.h"
 
@@ -159,6 +161,55 @@ TEST_F(MainMenuWindows, OpeningTheMessengerResetsItsTableAndAsksForItsLists) {
     const auto mentors = MessengerSent(3923, 2);
     ASSERT_EQ(mentors.size(), 2u);
     EXPECT_EQ(mentors[0], (Bytes{0x53, 0x0F, 1, 0, 0, 0}));
+}
+
+// The messenger opens on its friends page: the block-list buttons the window's build left over the
+// friends' Remove and Room go, and the page's own buttons and sort tabs are made again, each with
+// its picture, where the page puts them.
+TEST_F(MainMenuWindows, OpeningTheMessengerMakesTheFriendsPageAgain) {
+    ASSERT_TRUE(StartMessenger());
+    const struct {
+        int id, x, y;
+        const char16_t* file;
+        int w;
+    } page[] = {{71310, 90, 346, u"btn_whisper.spr", 61},        {71311, 162, 346, u"btn_msg_fridel.spr", 62},
+                {71328, 235, 346, u"btn_msg_fricall_croom.spr", 63}, {71417, 310, 346, u"btn_block_ok.spr", 64},
+                {71313, 10, 330, u"btn_exchange_flist.spr", 65},   {71316, 25, 63, u"radio_sort_1a.spr", 66},
+                {71317, 110, 63, u"radio_sort_1b.spr", 67},        {71318, 230, 63, u"radio_sort_1c.spr", 68},
+                {71319, 356, 63, u"radio_sort_1d.spr", 69}};
+    for (const auto& c : page) {
+        jSprite* slot = DialogSprite(c.file);
+        ASSERT_NE(slot, nullptr) << c.id;
+        FillGUISprite(static_cast<int>(slot - g_GUISprites), {{c.w, 20, 0x808080}, {c.w, 20, 0x909090}});
+    }
+    CGUIDialog* d = Window(71300, 300, 100, 460, 380);
+    d->SetVisible(false);
+    // As the build leaves them: the block-list page's buttons, temporary, at their build places.
+    for (const auto& [id, x] : {std::pair{71418, 164}, {71419, 253}, {71417, 164}, {71311, 162}})
+        ASSERT_TRUE(d->AddButton(id, x, 346, nullptr, 0, false));
+    ASSERT_TRUE(d->AddRadioButton(71317, 2, 110, 63, nullptr, 0, false, true));
+    Press(29104);
+    ASSERT_TRUE(d->IsVisible());
+    EXPECT_EQ(d->FindControl(71418), nullptr) << "the block-list page's block button";
+    EXPECT_EQ(d->FindControl(71419), nullptr) << "the block-list page's unblock button";
+    for (const auto& c : page) {
+        int count = 0;
+        for (int i = 0; i < d->GetControlCount(); ++i) count += d->m_Controls[i] && d->m_Controls[i]->m_nID == c.id ? 1 : 0;
+        EXPECT_EQ(count, 1) << c.id << " stands once";
+        const CGUIControl* made = d->FindControl(c.id);
+        ASSERT_NE(made, nullptr) << c.id;
+        EXPECT_EQ(made->m_x, c.x) << c.id;
+        EXPECT_EQ(made->m_y, c.y) << c.id;
+        EXPECT_EQ(made->m_width, c.w) << c.id << " has its picture";
+        EXPECT_FALSE(made->m_bKeep) << c.id << " is the page's, made again at each opening";
+    }
+    EXPECT_TRUE(d->GetRadioButton(71316)->GetChecked());
+    EXPECT_FALSE(d->GetRadioButton(71317)->GetChecked());
+    // The mentor page's buttons are there, hidden until that page shows them.
+    for (const int id : {71579, 71568, 71573, 71576}) {
+        ASSERT_NE(d->FindControl(id), nullptr) << id;
+        EXPECT_FALSE(d->FindControl(id)->GetVisible()) << id;
+    }
 }
 
 TEST_F(MainMenuWindows, TheShopIsAskedForOnlyWhereOneMayStand) {
