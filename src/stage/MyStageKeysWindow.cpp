@@ -39,7 +39,7 @@
 #include "stage/MyStageCountdowns.h"
 #include "ui/CChatWindow.h"
 #include "stage/MyStage.h"
-#include "ui/SlotMouse.h"
+#include "game/EmoticonKeyTable.h"
 #include "stage/StageKeyLocks.h"
 #include "stage/MyStageLeave.h"
 #include "stage/RewardChoice.h"
@@ -207,8 +207,8 @@ bool MyStage::ProcessLateWindowKeys(jObject_MyPlayer&) {
         if (!WinEditFocused()) {
             for (int i = 0; i < 7; ++i) {
                 if (!WinAction(32 + i)) continue;
-                // F2-F8 send the emoticons of the seven quick-emoticon cells.
-                const int value = g_SlotMouse.anShelf[i];
+                // F2-F8 send the emoticons of the seven quick emoticon keys.
+                const int value = g_EmoticonKeyTable.m_anQuickKey[i];
                 if (value > 0 && m_nEmoticonCooldown < 1) {
                     PKT_UDP_EMOTICON_CHAT r;
                     r.Init();

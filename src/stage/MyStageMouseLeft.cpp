@@ -42,7 +42,7 @@
 #include "ui/CGUIListControl.h"
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"
-#include "ui/SlotMouse.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/events/minigames/Attendance.h"
 #include "world/ObjectCollision.h"
 #include "world/jProject.h"
@@ -82,10 +82,10 @@ bool MapPickPoint(int stage, int* x, int* y) {
 void MyStage::CancelMouseDrags() {
     g_HeldItem.Reset();
     g_HeldSelection.Reset();
-    // The held skill is the bar entry on the mouse, the held emoticon the shelf's.
+    // The held skill is the bar entry on the mouse, the held emoticon the one on the cursor.
     g_HeldQuickSlot.Reset();
     g_QuickSlotFrom.Reset();
-    g_SlotMouse.nShelfHeld = -1;
+    g_nEmoticonOnCursor = -1;
 }
 
 void MyStage::OpenWebEventPage() {

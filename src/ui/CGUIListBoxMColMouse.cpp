@@ -8,7 +8,6 @@
 #include "ui/GameLookups.h"
 #include "core/TextUtil.h"
 #include "data/CItemManager.h"
-#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
@@ -257,14 +256,11 @@ bool CGUIListBoxMCol::PressEmoticon(int x, int y) {
     if (half < 0) return true;
     m_nSelected = row;
     m_cSelHalf = static_cast<int8_t>(half);
-    const int index = half + 2 * row;
-    CGUIDialog* d = FindGameDialog(14500);
-    for (int c = 0; c < 4; ++c) {
-        if (!IsRadioChecked(d, 14601 + c)) continue;
-        const auto& keys = g_EmoticonKeyTable.m_vecCheat[c];
-        if (index < static_cast<int>(keys.size())) g_nEmoticonOnCursor = keys[static_cast<size_t>(index)].m_nEmoticonId;
-        break;
-    }
+    // The cursor carries the emoticon whose picture was clicked. Counting the click into the
+    // page's shortcut list instead would carry another emoticon, or none, whenever an earlier
+    // emoticon of the page has no shortcut.
+    if (const EmoticonPairRow* clicked = GetNameItem(row); clicked && clicked->nID[half] > 0)
+        g_nEmoticonOnCursor = clicked->nID[half];
     return true;
 }
 

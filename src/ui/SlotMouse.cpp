@@ -6,6 +6,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "features/CSeanceAlbum.h"
 #include "features/WhisperOfMonsterMaps.h"
+#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
 #include "gui/CGUIButton.h"
@@ -18,6 +19,7 @@
 #include "net/PacketRecords.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/CWindowMode.h"
 #include "ui/GameLookups.h"
@@ -74,15 +76,17 @@ void ChooseReward(QuestRewardEntry* table, int i, int32_t& choice) {
         table[i].nId = -1;
 }
 
+// The seven cells are the quick emoticon keys; the emoticon carried on the cursor (picked in
+// the emote list or off another cell) is the held value.
 void PressShelf(int i) {
-    SlotMouseState& st = g_SlotMouse;
-    if (st.nShelfHeld > 0) {
+    int32_t& cell = g_EmoticonKeyTable.m_anQuickKey[i];
+    if (g_nEmoticonOnCursor > 0) {
         // The cell's old value is dropped, not handed back.
-        st.anShelf[i] = st.nShelfHeld;
-        st.nShelfHeld = -1;
-    } else if (st.anShelf[i] > 0) {
-        st.nShelfHeld = st.anShelf[i];
-        st.anShelf[i] = 0;
+        cell = g_nEmoticonOnCursor;
+        g_nEmoticonOnCursor = -1;
+    } else if (cell > 0) {
+        g_nEmoticonOnCursor = cell;
+        cell = 0;
     }
 }
 

@@ -8,8 +8,6 @@ class CGUISlot;
 
 // What the small slot groups keep between messages.
 struct SlotMouseState {
-    int32_t anShelf[7] = {};       // the seven-cell value shelf 14101-14107
-    int32_t nShelfHeld = -1;       // the value taken off the shelf, -1 none
     int16_t nParcelHover = -1;     // the entry of 15313-15324 under the mouse
     // Set on a move over the slot or group, cleared by the owner dialog's drawing.
     uint8_t bParcelHover = 0, b37915 = 0, b37916 = 0, b70514 = 0, b71357 = 0, b71360 = 0;

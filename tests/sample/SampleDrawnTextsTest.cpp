@@ -12,6 +12,7 @@
 #include "support/HeadlessRun.h"
 #include "support/SampleHotKeyWindowArt.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleMenuWindowArt.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -29,12 +30,17 @@ struct DrawnTextsScreen {
 // where the world shows another colour. The key settings darken the whole screen. The world map's entry opens
 // nothing while no guide book is open: its submenu's place shows the world again once the
 // click is taken, and its Escape finds nothing to close.
+// The emote list stands where the client builds it, right of the quick emote window's width
+// from x 280: a mark in its title band left of its title.
+const fixture::WindowMark kEmoteListMarkSampleDrawnTexts = {fixture::kEmoteListBuiltLeft + 107, fixture::kEmoteListBuiltTop + 11,
+                                                            0x2C4060, 0x295584, {}};
+
 const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
         {"menu_titles", {451, 156, 0x2C4060, 0x315584, {}}},
         {"menu_guilds", {424, 226, 0x2C4060, 0x315984, {}}},
         {"menu_own_shop", fixture::TextMark("You cannot open a sho")},
-        {"menu_emotes", {403, 131, 0x2C4060, 0x295584, {}}},
+        {"menu_emotes", kEmoteListMarkSampleDrawnTexts},
         {"menu_mini_games", fixture::TextMark("Five in a row")},
         {"menu_monsters", {401, 197, 0x2C4060, 0x315984, {}}},
         {"menu_album", fixture::TextMark("40:00")},
@@ -47,7 +53,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
         // The default keys' other windows: the same marks as their menu entries', the exit key's
         // and the whisper key's boxes, and the mount key's refusal line.
         {"key_guild", {424, 226, 0x2C4060, 0x315984, {}}},
-        {"key_emotes", {403, 131, 0x2C4060, 0x295584, {}}},
+        {"key_emotes", kEmoteListMarkSampleDrawnTexts},
         {"key_album", fixture::TextMark("40:00")},
         {"key_own_shop", fixture::TextMark("You cannot open a sho")},
         {"key_exit", fixture::TextMark("This is not available yet")},

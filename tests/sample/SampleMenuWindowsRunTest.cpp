@@ -31,6 +31,7 @@
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleKeyConfigArt.h"
+#include "support/SampleMenuWindowArt.h"
 #include "support/SamplePainter.h"
 #include "support/SampleScenery.h"
 #include "support/SampleStageSprites.h"
@@ -54,12 +55,22 @@ struct MenuWindow {
 };
 
 constexpr uint32_t kMenuWindowsBandRgb = 0x2C4060;
+// The emote list stands where the client builds it, right of the quick emote window's width
+// from x 280; the sky shows at its band's mark while it is not up.
+constexpr int kEmoteListLeftMenuWindowsRun = fixture::kEmoteListBuiltLeft, kEmoteListTopMenuWindowsRun = fixture::kEmoteListBuiltTop;
+constexpr uint32_t kEmoteListWorldRgbMenuWindowsRun = 0x315584;
+// A point of the emote list, from its top left corner.
+std::string EmoteAtMenuWindowsRun(int x, int y) {
+    return std::to_string(kEmoteListLeftMenuWindowsRun + x) + " " + std::to_string(kEmoteListTopMenuWindowsRun + y);
+}
 
 const std::vector<MenuWindow>& MenuWindows() {
     static const std::vector<MenuWindow> windows = {
         {"titles", 811, 4, 330, 144, 365, 0x315584, 673, 166},
         {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
-        {"emotes", 857, 3, 296, 120, 330, 0x295584, 604, 135},
+        {"emotes", 857, 3, kEmoteListLeftMenuWindowsRun, kEmoteListTopMenuWindowsRun, fixture::kEmoteListW, kEmoteListWorldRgbMenuWindowsRun,
+         kEmoteListLeftMenuWindowsRun + fixture::kEmoteListW - 30 + fixture::kCloseButtonSide / 2,
+         kEmoteListTopMenuWindowsRun + 7 + fixture::kCloseButtonSide / 2},
         {"monsters", 903, 0, 252, 184, 520, 0x315984, 750, 199},
         // The album, centred on the screen, shows the cards the field server sent on entry.
         {"album", 903, 1, 117, 97, fixture::kAlbumArtW, 0x295584, 880, 215},
@@ -180,8 +191,8 @@ std::string GameMenuScript() {
 constexpr int kWornMarkX = 586, kWornMarkY = 211;
 constexpr uint32_t kWornMarkRgb = 0xB58221;
 
-// The emote list's setting mode (its Set box at 261, 26 of the window at 296, 120): the second
-// emote's cell (its shortcut cell at 206, 70) takes the typed shortcut, OK saves it and closes the
+// The emote list's setting mode (its Set box at 261, 26 of the window): the second emote's cell
+// (its shortcut cell at 206, 70) takes the typed shortcut, OK (184, 352) saves it and closes the
 // list, and the list opened again shows it beside its emote.
 constexpr char kEmoteShortcutMenuWindowsRun[] = "boohoo";
 // Where the sob stands over the player, under the map's light, and what the world shows there
@@ -190,8 +201,10 @@ constexpr char kEmoteSobLitMenuWindowsRun[] = "39618c", kEmoteGoneMenuWindowsRun
 
 std::string EmoteShortcutScriptMenuWindowsRun() {
     const std::string shortcut = kEmoteShortcutMenuWindowsRun;
-    return "+10 move 585 157\n+10 click 585 157\n+10 move 550 198\n+10 click 550 198\n+10 text \"" + shortcut + "\"\n" +
-           "drawn \"" + shortcut + "\" move 508 483\n+2 dump emotes_shortcut_typed\n+10 click 508 483\n" +
+    const std::string set = EmoteAtMenuWindowsRun(261 + 28, 26 + 11), cell = EmoteAtMenuWindowsRun(206 + 48, 70 + 8),
+                      ok = EmoteAtMenuWindowsRun(184 + 28, 352 + 11);
+    return "+10 move " + set + "\n+10 click " + set + "\n+10 move " + cell + "\n+10 click " + cell + "\n+10 text \"" + shortcut + "\"\n" +
+           "drawn \"" + shortcut + "\" move " + ok + "\n+2 dump emotes_shortcut_typed\n+10 click " + ok + "\n" +
            "gone \"smile\" move 1 1\n+2 dump emotes_shortcut_saved\n" + fixture::MenuEntryScript(857, 3) + "drawn \"" +
            shortcut + "\" move 1 1\n+2 dump emotes_shortcut_shown\n";
 }
@@ -206,7 +219,7 @@ std::string EmoteShortcutSaidScriptMenuWindowsRun() {
 
 // The emote list's page buttons (their middles, 44 apart from the first at 11, 26 of the window).
 std::string EmotePageClickMenuWindowsRun(int page) {
-    const std::string at = std::to_string(296 + 11 + 44 * page + 20) + " 157";
+    const std::string at = EmoteAtMenuWindowsRun(11 + 44 * page + 20, 26 + 11);
     return "+10 move " + at + "\n+10 click " + at + "\n";
 }
 
@@ -223,8 +236,9 @@ constexpr char kEmoteDefaultQuestionMenuWindowsRun[] = "Clear all shortcuts?";
 
 std::string EmoteDefaultScriptMenuWindowsRun() {
     const std::string question = kEmoteDefaultQuestionMenuWindowsRun;
+    const std::string byDefault = EmoteAtMenuWindowsRun(13 + 32, 352 + 11);
     return fixture::MenuEntryScript(857, 3) + EmotePageClickMenuWindowsRun(0) + "drawn \"" + kEmoteShortcutMenuWindowsRun +
-           "\" move 341 483\n+10 click 341 483\ndrawn \"" + question + "\" move 519 402\n+2 dump emotes_default_asked\n" +
+           "\" move " + byDefault + "\n+10 click " + byDefault + "\ndrawn \"" + question + "\" move 519 402\n+2 dump emotes_default_asked\n" +
            "+10 click 519 402\ngone \"" + kEmoteShortcutMenuWindowsRun + "\" move 1 1\n+2 dump emotes_defaulting\n+2 dump emotes_defaulted\n" +
            "+10 hold 27 1\n+100ms release 27 1\ngone \"smile\" move 1 1\n";
 }
@@ -261,7 +275,7 @@ std::string MenuWindowsScript() {
     t += fixture::MenuEntryScript(857, 3) + "drawn \"smile\" move 1 1\n+10 dump emotes_page1\n";
     t += EmoteShortcutScriptMenuWindowsRun();
     t += EmoteMiddlePagesScriptMenuWindowsRun();
-    t += "+10 move 458 156\n+10 click 458 156\ndrawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
+    t += EmotePageClickMenuWindowsRun(3) + "drawn \"heart\" move 1 1\n+2 dump emotes_turning\n+2 dump emotes_page4\n";
     t += "+10 hold 27 1\n+100ms release 27 1\ngone \"heart\" move 1 1\n+2 dump emotes_gone\n";
     // Said, it stands over the player (entered at 600, facing west): its face's middle, under the
     // map's light.
@@ -380,7 +394,7 @@ bool DrawsMenuWindowsRun(const std::vector<std::string>& texts, const std::strin
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// The emote list's rows (its list at 9, 48 of the window at 296, 120): each emote of the page
+// The emote list's rows (its list at 9, 48 of the window, 312 x 296): each emote of the page
 // shown is named and drawn, and no other page's emote is.
 void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, const std::string& dump, size_t page) {
     plat::image::Bitmap shown;
@@ -389,7 +403,8 @@ void ExpectEmotePageMenuWindowsRun(const fixture::SampleLocalRunResult& run, con
     const auto& pages = fixture::SampleEmotePages();
     for (size_t p = 0; p < pages.size(); ++p)
         for (const fixture::SampleEmote& e : pages[p]) {
-            const int drawn = fixture::CountNearRgb(shown, 305, 168, 617, 464, e.rgb);
+            const int x0 = kEmoteListLeftMenuWindowsRun + 9, y0 = kEmoteListTopMenuWindowsRun + 48;
+            const int drawn = fixture::CountNearRgb(shown, x0, y0, x0 + 312, y0 + 296, e.rgb);
             if (p == page) {
                 EXPECT_TRUE(DrawsMenuWindowsRun(texts, e.keyword)) << dump << " names " << e.keyword;
                 EXPECT_GT(drawn, 150) << dump << " draws " << e.keyword << "'s picture";

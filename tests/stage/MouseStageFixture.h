@@ -39,6 +39,7 @@
 #include "ui/ChatLine.h"
 #include "ui/InvenGridState.h"
 #include "ui/QuickSlotEntry.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/SlotMouse.h"
 #include "ui/events/minigames/Attendance.h"
 
@@ -95,7 +96,7 @@ protected:
         g_HeldSelection.Reset();
         g_HeldQuickSlot.Reset();
         g_QuickSlotFrom.Reset();
-        g_SlotMouse.nShelfHeld = -1;
+        g_nEmoticonOnCursor = 0;
         g_nInventoryBlock = 0;
         g_GuildValues.nGrade = -1;
         g_pLetterObj = nullptr;

@@ -22,6 +22,8 @@
 #include "ui/events/ReturnWarp.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIStatic.h"
+#include "game/EmoticonKeyTable.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/SlotMouse.h"
 #include "support/BodyBoxPiece.h"
 #include "support/NpcTalkStage.h"
@@ -231,9 +233,9 @@ TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {
     CGUIDialog shelf(14100);
     CGUISlot* cell = nullptr;
     ASSERT_TRUE(shelf.AddSlot(14102, 45, 94, 0, 34, 34, false, &cell));
-    g_SlotMouse.nShelfHeld = 9;
+    g_nEmoticonOnCursor = 9;
     SlotMouse(*cell, 513, 50, 100, 1, 0);
-    ASSERT_EQ(g_SlotMouse.anShelf[1], 9);
+    ASSERT_EQ(g_EmoticonKeyTable.m_anQuickKey[1], 9) << "the cell is F3's quick emoticon key";
     Step({0x3D});
     for (int i = 0; i < 5; ++i) {
         Hold({0x3D});  // held: no new press
@@ -244,6 +246,7 @@ TEST_F(HudWire, F3SendsOneEmoticonAndNoneAgainWithin120Steps) {
     const auto got = peers.Peer(0).All(300);
     fixture::CloseUdpSession();
     g_UdpGame = saved;
+    g_EmoticonKeyTable.m_anQuickKey[1] = 0;
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0], Record(204, 20, 0, Le({{kMe, 4}, {9, 4}})));
 }

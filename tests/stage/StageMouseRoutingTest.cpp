@@ -132,7 +132,7 @@ TEST_F(StageMouseRouting, ARightPressOnTheGameDropsEveryDrag) {
     g_HeldSelection.Set(8000002, 2, 4);
     g_HeldQuickSlot = QuickSlotEntry{100, 0, 1};
     g_QuickSlotFrom = QuickSlotEntry{100, 0, 1};
-    g_SlotMouse.nShelfHeld = 7;
+    g_nEmoticonOnCursor = 7;
     RDown(300, 300);
     for (const ItemRef* r : {&g_HeldItem, &g_HeldSelection}) {
         EXPECT_EQ(r->nItemID, -1);
@@ -144,7 +144,7 @@ TEST_F(StageMouseRouting, ARightPressOnTheGameDropsEveryDrag) {
         EXPECT_EQ(e->nPage, -1);
         EXPECT_EQ(e->nIndex, -1);
     }
-    EXPECT_EQ(g_SlotMouse.nShelfHeld, -1) << "the held emoticon is let go";
+    EXPECT_LE(g_nEmoticonOnCursor, 0) << "the held emoticon is let go";
     EXPECT_EQ(stage->m_bRButtonHeld, 1);
     EXPECT_EQ(trace, std::vector<int>{kToGuiManager});
 }

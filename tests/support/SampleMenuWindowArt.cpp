@@ -35,6 +35,8 @@ const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
         {"btn_emoticon_key.spr", 56, 22, 0x405070, "Keys", false},
         // Its check box that turns the shortcut editing on.
         {"Btn_EmoticonList_Setting.spr", 56, 22, 0, "Set", true},
+        // The quick emote window's button to the key settings, left of its OK and Cancel.
+        {"Btn_Emoticon_Keysetting.spr", kQuickEmotesSetupW, 22, 0x405070, "Key setup", false},
         // The guild window: its guild and alliance pages, its benefits button.
         {"radio_1d.spr", 58, 22, 0, "Guild", true},
         {"radio_1e.spr", 58, 22, 0, "Alliance", true},
@@ -57,6 +59,15 @@ WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
         WindowArtCell(px, g.w, 90, 40, g.w - 100, g.h - 80);  // the open page right of the tabs
     } else if (sprite == "Dialog_EmoticonList.spr") {
         WindowArtCell(px, g.w, 9, 48, g.w - 18, 296);  // seven rows of 42
+    } else if (sprite == "Dialog_Emoticon.spr") {
+        // The seven quick emote cells, each with the key that sends its emote left of it and
+        // room for the emote's name and shortcut right of it.
+        for (int i = 0; i < kQuickEmoteCells; ++i) {
+            const int y = kQuickEmoteCellTop + kQuickEmoteCellStep * i;
+            WindowArtLabel(px, g.w, g.h, 14, y + 10, "F" + std::to_string(2 + i));
+            WindowArtCell(px, g.w, kQuickEmoteCellLeft, y, kQuickEmoteCellSide, kQuickEmoteCellSide);
+            WindowArtCell(px, g.w, kQuickEmoteCellLeft + 38, y, g.w - kQuickEmoteCellLeft - 38 - 8, kQuickEmoteCellSide);
+        }
     } else if (sprite == "Dialog_GuildMessenger.spr") {
         WindowArtCell(px, g.w, 25, 99, 410, 222);  // where its member lists lie
     } else if (sprite == "Dialog_TitleNickName.spr") {
@@ -80,7 +91,8 @@ WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
 const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
     static const std::vector<WindowArtGroundLook> grounds = {
         {"mondic_main.spr", 520, 400, "Monster book"},
-        {"Dialog_EmoticonList.spr", 330, 384, "Emotes"},
+        {"Dialog_EmoticonList.spr", kEmoteListW, kEmoteListH, "Emotes"},
+        {"Dialog_Emoticon.spr", kQuickEmotesW, kQuickEmotesH, "Quick emotes"},
         {"Dialog_GuildMessenger.spr", 450, 340, "Guild"},
         // Wide enough that the close button clears the count of titles held, tall enough that
         // the wear buttons clear the last line of the details.

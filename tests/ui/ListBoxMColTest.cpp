@@ -315,6 +315,35 @@ TEST_F(MColTest, APressSelectsAHalfAndTheDoubleClickBuysThatHalf) {
     EXPECT_EQ(std::u16string(m_qText->GetText()), fixture::NumberedText(1110005));
 }
 
+// A press on an emoticon's picture in the emote list puts that emoticon on the cursor, whatever
+// shortcuts the page holds; a press beside the pictures or past the last row carries nothing.
+TEST_F(MColTest, APressOnAnEmoticonsPictureCarriesThatEmoticon) {
+    CGUIDialog* d = MakeDialog(14500, 100, 50, 330, 384);
+    CGUIListBoxMCol* l = List(d, 14701, 9, 48, 152, 42, 7);
+    l->AddName(6110001, u"smile", u"");
+    l->AddName(6110002, u"sob", u"");
+    l->AddName(6110003, u"wink", u"hey");
+    const int left = l->m_rcText.left, top = l->m_rcText.top + l->m_nBorder;
+    const struct {
+        const char* name;
+        int x, y;
+        int32_t carried;  // 0: nothing
+    } cases[] = {
+        {"the first picture", left + 5, top + 5, 6110001},
+        {"the right picture of the first row", left + l->m_nColWidth + 20, top + 30, 6110002},
+        {"the second row's left picture", left + 2, top + l->m_nItemHeight + 2, 6110003},
+        {"the second row's empty right half", left + l->m_nColWidth + 5, top + l->m_nItemHeight + 5, 0},
+        {"beside the picture, on the name", left + 60, top + 5, 0},
+        {"a row past the last", left + 5, top + 2 * l->m_nItemHeight + 5, 0},
+    };
+    for (const auto& c : cases) {
+        g_nEmoticonOnCursor = 0;
+        l->HandleMouse(0x0201, c.x, c.y, 0, 0);
+        EXPECT_EQ(g_nEmoticonOnCursor, c.carried) << c.name;
+    }
+    g_nEmoticonOnCursor = 0;
+}
+
 TEST_F(MColTest, TheStoreGroupsDecideTheQuantityBoxOrTheQuestion) {
     QuantityBox();
     CGUIListBoxMCol* l = Store();

@@ -4,6 +4,7 @@
 
 #include "core/ItemRef.h"
 #include "features/CVLMSoulPanel.h"
+#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "game/QuestRewards.h"
 #include "gui/CGUIButton.h"
@@ -13,6 +14,7 @@
 #include "stage/MyStage.h"
 #include "support/GuiHarness.h"
 #include "support/MyInfoStateReset.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GuiGameRules.h"
 #include "ui/InvenGridState.h"
@@ -37,6 +39,8 @@ protected:
     }
     static void Clear() {
         g_SlotMouse.Reset();
+        g_nEmoticonOnCursor = 0;
+        for (int32_t& key : g_EmoticonKeyTable.m_anQuickKey) key = 0;
         g_HoverInfo.Reset();
         g_HeldItem.Reset();
         g_HeldQuickSlot.Reset();
@@ -61,16 +65,16 @@ protected:
 
 TEST_F(SlotMouse, EveryMessageGoesOnAndOnlyThreeAct) {
     CGUISlot* cell = Slot(14101);
-    g_SlotMouse.anShelf[0] = 40;
+    g_EmoticonKeyTable.m_anQuickKey[0] = 40;
     for (uint32_t msg : {514u, 515u, 517u, 518u, 519u, 522u, 256u}) {
         EXPECT_FALSE(Mouse(cell, msg)) << msg;
-        EXPECT_EQ(g_SlotMouse.anShelf[0], 40) << msg;
-        EXPECT_EQ(g_SlotMouse.nShelfHeld, -1) << msg;
+        EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[0], 40) << msg;
+        EXPECT_EQ(g_nEmoticonOnCursor, 0) << msg;
     }
     EXPECT_FALSE(Mouse(cell, 512));
     EXPECT_FALSE(Mouse(cell, 516));
     EXPECT_FALSE(Mouse(cell, 513));
-    EXPECT_EQ(g_SlotMouse.nShelfHeld, 40);
+    EXPECT_EQ(g_nEmoticonOnCursor, 40);
 }
 
 TEST_F(SlotMouse, AnOpenExchangeWindowLeavesOnlyItsSlot) {
@@ -94,21 +98,29 @@ TEST_F(SlotMouse, AnOpenExchangeWindowLeavesOnlyItsSlot) {
     EXPECT_EQ(g_HeldQuickSlot.nID, 1002);
 }
 
-TEST_F(SlotMouse, TheShelfReplacesAndNeverSwaps) {
+// The seven cells are the quick emoticon keys, and the held value is the emoticon on the
+// cursor, so that an emoticon picked in the emote list lands on the key its cell stands for.
+TEST_F(SlotMouse, TheShelfOfQuickKeysReplacesAndNeverSwaps) {
     CGUISlot* a = Slot(14101);
     CGUISlot* c = Slot(14103);
-    g_SlotMouse.anShelf[0] = 11;
-    g_SlotMouse.anShelf[2] = 33;
+    CGUISlot* g = Slot(14107);
+    g_EmoticonKeyTable.m_anQuickKey[0] = 11;
+    g_EmoticonKeyTable.m_anQuickKey[2] = 33;
     Mouse(a, 513);
-    EXPECT_EQ(g_SlotMouse.nShelfHeld, 11);
-    EXPECT_EQ(g_SlotMouse.anShelf[0], 0);
+    EXPECT_EQ(g_nEmoticonOnCursor, 11);
+    EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[0], 0);
     Mouse(c, 513);
-    EXPECT_EQ(g_SlotMouse.anShelf[2], 11);
-    EXPECT_EQ(g_SlotMouse.nShelfHeld, -1) << "33 is gone, not in the hand";
+    EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[2], 11);
+    EXPECT_LE(g_nEmoticonOnCursor, 0) << "33 is gone, not in the hand";
     // An empty cell with nothing held stays as it is.
     Mouse(a, 513);
-    EXPECT_EQ(g_SlotMouse.nShelfHeld, -1);
-    EXPECT_EQ(g_SlotMouse.anShelf[0], 0);
+    EXPECT_LE(g_nEmoticonOnCursor, 0);
+    EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[0], 0);
+    // An emoticon picked elsewhere goes onto the last cell, F8's key.
+    g_nEmoticonOnCursor = 6110002;
+    Mouse(g, 513);
+    EXPECT_EQ(g_EmoticonKeyTable.m_anQuickKey[6], 6110002);
+    EXPECT_LE(g_nEmoticonOnCursor, 0);
 }
 
 TEST_F(SlotMouse, RewardChoicesNeedTheirButtons) {

@@ -98,7 +98,7 @@ constexpr GuiEventRow kRows[] = {
     {12105, 12111, OnTaeHwaEvent},
     {12112, 12118, OnStatButtonEvent},
     {12120, 12126, OnStatButtonEvent},
-    {14001, 14002, OnStatButtonEvent},
+    {14001, 14003, OnStatButtonEvent},
     // The guild window's guild side with its pop-ups, its alliance tab and its alliance side.
     {14400, 14488, OnGuildWindowEvent},
     {14500, 14500, OnGuildWindowEvent},

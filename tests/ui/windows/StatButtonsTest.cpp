@@ -15,6 +15,7 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "media/input/CKeyConfig.h"
 #include "support/ScopedTextTables.h"
 #include "support/StageKeyItems.h"
 #include "ui/StaticRenderInven.h"
@@ -236,17 +237,36 @@ TEST_F(StatButtons, TheEmoticonKeysAreSavedForTheAccountOrTheBoxIsChecked) {
     std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
     std::copy(account.begin(), account.end(), g_szAccountId);
     CGUIDialog* keys = Window(14000, 100, 100, 300, 200);
-    CGUICheckBox* list = CheckOf(keys, 14502, 250, 150, false);
+    // The setting box a failed save turns on is the emote list's: the key window has none.
+    CGUIDialog* emotes = Window(14500, 400, 100, 300, 200);
+    CGUICheckBox* list = CheckOf(emotes, 14502, 250, 150, false);
     CGUIButton* ok = ButtonOf(keys, 14001);
     ClickOn(ok);  // no UserData folder yet: the save fails
     EXPECT_TRUE(keys->IsVisible());
     EXPECT_TRUE(list->GetChecked());
+    list->SetChecked(false);
 
     std::filesystem::create_directories(cwd.Path() / "UserData");
     ClickOn(ok);
     EXPECT_FALSE(keys->IsVisible());
     EXPECT_TRUE(std::filesystem::exists(cwd.Path() / "UserData" / "key_a%2Fb.emo")) << "the id is escaped";
     std::fill(std::begin(g_szAccountId), std::end(g_szAccountId), u'\0');
+}
+
+// The key window's key setup button opens the key settings, except under the message box.
+TEST_F(StatButtons, TheKeySetupButtonOpensTheKeySettingsUnlessABoxIsUp) {
+    CGUIDialog* keys = Window(14000, 100, 100, 300, 400);
+    CGUIDialog* settings = Window(60000, 100, 100, 400, 300);
+    CGUIButton* setup = ButtonOf(keys, 14003, 24, 352);
+    for (const bool boxUp : {true, false}) {
+        SCOPED_TRACE(boxUp ? "under the message box" : "no box");
+        settings->SetVisible(false);
+        g_MessageBoxDialog.SetVisible(boxUp);
+        ClickOn(setup);
+        EXPECT_EQ(settings->IsVisible(), !boxUp);
+    }
+    g_KeyConfig.CloseWindow();
+    CloseBox();
 }
 
 TEST_F(StatButtons, TheSendFormIsEmptiedAndTheKeyDialogToggled) {

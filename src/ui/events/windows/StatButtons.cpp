@@ -19,6 +19,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
+#include "media/input/CKeyConfig.h"
 #include "platform/CodePage.h"
 #include "platform/Crt.h"
 #include "ui/CommonUI.h"
@@ -31,6 +32,7 @@
 #include "ui/events/SaveOptionData.h"
 #include "ui/events/windows/WindowsKit.h"
 #include "ui/handlers/growth/TaeHwaGrowth.h"
+#include "ui/handlers/session/EmoticonSettings.h"
 
 int32_t g_nTaehwaChosenSlot = -1;
 uint8_t g_bTaehwaChoiceActive = 0;
@@ -65,7 +67,12 @@ void SaveEmoticonKeys() {
         GameWindow(14000).SetVisible(false);
         return;
     }
-    if (CGUICheckBox* box = GameWindow(14000).GetCheckBox(14502)) box->SetChecked(true);
+    // A failed save turns the emote list's setting mode on again and runs its handler; the
+    // setting box is the list's, the key window has none.
+    if (CGUICheckBox* box = GameWindow(14500).GetCheckBox(14502)) {
+        box->SetChecked(true);
+        EmoticonSettingToggle(box);
+    }
 }
 
 CGUISlot* ParcelSlot(int id) { return GameWindow(15302).GetSlot(id); }
@@ -177,6 +184,9 @@ void OnStatButtonEvent(int, int controlId, CGUIControl*& control) {
     case 14002:
         GameWindow(14000).m_bFocus = false;
         GameWindow(14000).SetVisible(false);
+        return;
+    case 14003:
+        if (!g_MessageBoxDialog.IsVisible()) g_KeyConfig.OpenWindow();
         return;
     case 14501: AskBox(160300, 31109); return;
     case 14504: ToggleEmoticonKeys(); return;
