@@ -12,6 +12,7 @@
 
 #include "FuzzBytes.h"
 #include "core/ItemRef.h"
+#include "game/EmoticonKeyTable.h"
 #include "game/MyInfoState.h"
 #include "net/PacketRecords.h"
 #include "game/QuestRewards.h"
@@ -28,6 +29,7 @@
 #include "support/FixtureDir.h"
 #include "support/FntWriter.h"
 #include "support/QuickSlotLayoutWriter.h"
+#include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListBoxTree.h"
 #include "ui/GuiGameRules.h"
 #include "ui/InterfaceHelpers.h"
@@ -159,7 +161,8 @@ void FillState(vdfuzz::Bytes& in, World& w) {
     for (QuestRewardEntry& e : g_QuestReward) e.nId = AnyId(in);
     for (QuestRewardEntry& e : g_QuestItemReward) e.nId = AnyId(in);
     g_SlotMouse.Reset();
-    for (int32_t& cell : g_SlotMouse.anShelf) cell = static_cast<int8_t>(in.Byte());
+    for (int32_t& cell : g_EmoticonKeyTable.m_anQuickKey) cell = static_cast<int8_t>(in.Byte());
+    g_nEmoticonOnCursor = (in.Byte() & 1) ? static_cast<int8_t>(in.Byte()) : -1;
     const bool owes = in.Byte() & 1;
     s.m_i64Money = static_cast<int64_t>(static_cast<uint64_t>(in.U16()) << (in.Byte() % 40)) * (owes ? -1 : 1);
     s.m_i64StoreMoney = static_cast<int64_t>(static_cast<uint64_t>(in.U16()) << (in.Byte() % 40));
