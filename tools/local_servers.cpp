@@ -304,8 +304,12 @@ int main(int argc, char** argv) {
         fixture::PutSampleWornItems(body);
         fixture::PutSampleLookItems(body);
     });
-    // Each field request is logged by its number; a portal's warp request is answered.
-    fixture::SampleFieldRoad fieldRoad(road);
+    // The player's money as the server keeps it: the entry's purse, less what the pedlar's
+    // store and the paid trips take from it.
+    int64_t purse = fixture::kSampleEntryMoney;
+    // Each field request is logged by its number; a portal's warp request is answered, an NPC's
+    // paid trip paid from the purse.
+    fixture::SampleFieldRoad fieldRoad(road, purse);
     fixture::SampleOxQuiz oxQuiz(first.name);
     // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps
     // the player onto the sample floor, where the dungeon HUD runs.
@@ -368,7 +372,8 @@ int main(int argc, char** argv) {
     road2.myWorn.dress = cs.characters[1].items[0];
     road2.myWorn.hair = cs.characters[1].items[1];
     road2.myWorn.eye = cs.characters[1].items[2];
-    fixture::SampleFieldRoad fieldRoad2(road2);
+    int64_t purse2 = fixture::kSampleEntryMoney;
+    fixture::SampleFieldRoad fieldRoad2(road2, purse2);
     fixture::BoardRelaySide relayFirst, relaySecond;
     relayFirst.field = &field;
     relayFirst.index = welcome.playerIndex;
@@ -379,7 +384,7 @@ int main(int argc, char** argv) {
     fixture::SampleBoardRelay boardRelay(relayFirst, relaySecond);
     // The pedlar's store: each purchase and buy-back request is logged; a blade bought comes
     // into the first page, paid from the purse the entry gave.
-    fixture::SampleStoreServer store(equipMoves, fixture::kSampleEntryMoney);
+    fixture::SampleStoreServer store(equipMoves, purse);
     // The elder's parcel service: its requests logged byte for byte, the received list answered.
     fixture::SampleParcelServer parcels;
     // The title window: the player's titles on entry, a title worn or taken off on request.

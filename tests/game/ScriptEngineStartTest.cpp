@@ -186,7 +186,7 @@ TEST_F(Start, TheQuestChunkRunsWithTheShellFunctionsInPlace) {
         LuaDispatcher call(L, "getName", 1, 1);
         call.PopWString(name);
     }
-    EXPECT_EQ(name, u"First steps");
+    EXPECT_EQ(name, u"[First steps]");
     EXPECT_EQ(lua_gettop(L), 0);
 }
 

@@ -267,7 +267,7 @@ TEST_F(SampleFight, TheLocalServerAnswersHitsAndCountsTheKill) {
     EXPECT_EQ(log, (std::vector<std::string>{"the sample monster dies, kill 1"}));
     EXPECT_EQ(Slot(0).m_nHP, 0);
     EXPECT_EQ(Slot(0).GetAction(), 4);
-    EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"Thin the pack 1 / 3 (2 to go)"}));
+    EXPECT_EQ(Lines(), (std::vector<std::u16string>{u"[Thin the pack] 1 / 3 (2 to go)"}));
     // The next hit finds it back with its hit points.
     Hit(40);
     EXPECT_EQ(log, (std::vector<std::string>{"the sample monster is back"}));

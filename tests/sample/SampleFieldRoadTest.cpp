@@ -38,6 +38,13 @@ void RecordFieldRoad(int id, const uint8_t* packet, int received) {
     if (id == 20) HandleFieldPacket(id, packet, received);
 }
 
+template <class T>
+T ValueAt(const Bytes& b, size_t at) {
+    T v{};
+    if (b.size() >= at + sizeof v) std::memcpy(&v, b.data() + at, sizeof v);
+    return v;
+}
+
 int16_t ShortAt(const Bytes& b, size_t at) {
     int16_t v = 0;
     if (b.size() >= at + 2) std::memcpy(&v, b.data() + at, 2);
@@ -60,13 +67,14 @@ protected:
         g_arrivedFieldRoad.clear();
         fixture::ResetMyInfoState();
     }
-    void SendWarp(int16_t theme, int16_t stage, int16_t x, int16_t y) {
+    void SendWarp(int16_t theme, int16_t stage, int16_t x, int16_t y, int32_t fare = 0) {
         PKT_WARP_REQ r;
         r.Init();
         r.Set<int16_t>(12, theme);
         r.Set<int16_t>(14, stage);
         r.Set<int16_t>(16, x);
         r.Set<int16_t>(18, y);
+        r.Set<int32_t>(20, fare);
         r.Set<int32_t>(24, 1);
         g_FieldServer.SendWarpReq(r.Data());
     }
@@ -101,7 +109,8 @@ protected:
 
     FieldServerHooks m_savedHooks;
     fixture::WorldEntryPlan m_plan;
-    fixture::SampleFieldRoad m_road{m_plan};
+    int64_t m_purse = 1500;
+    fixture::SampleFieldRoad m_road{m_plan, m_purse};
     std::vector<std::string> m_log;
 };
 
@@ -169,6 +178,39 @@ TEST_F(SampleFieldRoadTest, AWarpToAMapTheSampleLacksGetsNoAnswer) {
     EXPECT_EQ(ShortAt(warps[0], 12), 1);
     EXPECT_EQ(ShortAt(warps[0], 14), 2);
     EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "field request 133 (28 bytes)"), 2);
+}
+
+// An NPC's paid trip: the fare comes off the purse and the money message with what is left
+// follows the player's entry; a second fare the purse no longer pays is refused with the warp
+// reply of a refusal, and the purse keeps what it had.
+TEST_F(SampleFieldRoadTest, APaidTripIsPaidFromThePurseAndOneItCannotPayIsRefused) {
+    SendWarp(1, 1, 975, 1480, 1000);
+    ASSERT_TRUE(ServeUntil(28, 1));
+    SendStageEntry(1, 1, 975, 1480);
+    ASSERT_TRUE(ServeUntil(68, 1));
+    EXPECT_EQ(m_purse, 500);
+    EXPECT_TRUE(Logged("warp to 1/1 at (975, 1480), fare 1000 paid, purse 500"));
+    const auto money = Of(107);
+    ASSERT_EQ(money.size(), 1u);
+    ASSERT_EQ(money[0].size(), 28u);
+    EXPECT_EQ(ValueAt<int64_t>(money[0], 12), 500);
+    EXPECT_EQ(ValueAt<int64_t>(money[0], 20), 0);
+    std::vector<int> order;
+    for (const Arrived& a : g_arrivedFieldRoad)
+        if (a.id == 28 || a.id == 30 || a.id == 107 || a.id == 66 || a.id == 68) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{28, 30, 107, 66, 68}));
+
+    SendWarp(1, 2, 200, 640, 1000);
+    ASSERT_TRUE(ServeUntil(134, 1));
+    const Bytes refusal = Of(134)[0];
+    ASSERT_EQ(refusal.size(), 24u);
+    EXPECT_NE(ValueAt<int32_t>(refusal, 12), 1) << "not accepted";
+    EXPECT_EQ(ShortAt(refusal, 16), 1);
+    EXPECT_EQ(ShortAt(refusal, 18), 2);
+    EXPECT_EQ(m_purse, 500);
+    EXPECT_TRUE(Logged("warp request refused: the fare of 1000 is more than the purse of 500"));
+    EXPECT_EQ(Of(28).size(), 1u) << "no warp answer for the refused trip";
+    EXPECT_EQ(Of(107).size(), 1u);
 }
 
 }  // namespace

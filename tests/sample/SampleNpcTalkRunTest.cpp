@@ -239,11 +239,19 @@ TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) 
     EXPECT_NEAR(coat.x, pack.x, 20) << "the pack is on the pedlar's back";
 }
 
+// The bag of its key (I), dumped as NAME once its title band is up, then put away with Escape.
+std::string BagPurseNpcTalkRun(const std::string& name) {
+    const fixture::WindowMark bag = fixture::kSampleBagBand.Mark();
+    return fixture::HotKeyScript("73 23") + fixture::PixelTrigger(bag.x, bag.y, bag.openRgb) + "move 1 1\n+2 dump " + name +
+           "\n+10 hold 27 1\n+100ms release 27 1\n" + fixture::PixelTrigger(bag.x, bag.y, bag.closedRgb) + "move 1 1\n";
+}
+
 // Her quest, last under her services: its offer speaks her words with the two answers in
 // theirs, Escape puts it away, and the offer taken closes the talk and goes to the local field
 // server, which answers with the player's quests, this one now in progress. Then her paid trip,
 // its question answered yes: the trip to the first town goes to the local field server with its
-// fare, and the player is carried there (the map loads again).
+// fare, and the player is carried there (the map loads again). The server takes the fare from
+// the purse: the chat says what was paid and the bag's purse shows the lower sum.
 TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
     const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 412\n+10 click 440 412\n";
@@ -252,9 +260,11 @@ TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     s += escape + "gone \"Welcome, Alder.\" move 1 1\n+2 dump offer_closed\n+2 dump offer_after\n";
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Gladly\" move 430 252\n+10 click 430 252\n";
     s += "gone \"Welcome, Alder.\" move 1 1\n+2 dump taken_closed\n+2 dump taken_after\n";
+    s += BagPurseNpcTalkRun("purse_before");
     s += TalkScriptNpcTalkRun() + "drawn \"" + kTalkCaption + "\" move 620 355\n+10 click 620 355\n";
     s += "drawn \" for 1,000 gold?\" move 519 402\n+2 dump trip_asked\n+10 click 519 402\n";
-    s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump trip_closed\n+2 dump trip\n+10 dump last\n";
+    s += "drawn \"Loading\" move 1 1\ngone \"Loading\" move 1 1\n+2 dump trip_closed\n+2 dump trip\n";
+    s += "drawn \"You lost 1000 gold.\" move 1 1\n+2 dump trip_paid\n" + BagPurseNpcTalkRun("purse_after") + "+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcquest", s, &run));
     const std::vector<std::string> offer = fixture::DrawnTexts(run.dumps, "offer");
@@ -275,7 +285,11 @@ TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::vector<std::string> trip = fixture::DrawnTexts(run.dumps, "trip");
     EXPECT_FALSE(DrawsNpcTalkRun(trip, " for 1,000 gold?")) << "the question is gone";
     EXPECT_FALSE(DrawsNpcTalkRun(trip, kTalkCaption)) << "the talk is gone";
-    EXPECT_NE(run.served.find("warp to 1/1 at (975, 1480)"), std::string::npos) << run.served;
+    EXPECT_NE(run.served.find("warp to 1/1 at (975, 1480), fare 1000 paid, purse 11500"), std::string::npos) << run.served;
+    EXPECT_TRUE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, "purse_before"), "12,500")) << "the purse before the trip";
+    const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, "purse_after");
+    EXPECT_TRUE(DrawsNpcTalkRun(after, "11,500")) << "the purse after the fare";
+    EXPECT_FALSE(DrawsNpcTalkRun(after, "12,500"));
 }
 
 // Each NPC's talk of the first field closes with its close button and with Escape: the elder's,

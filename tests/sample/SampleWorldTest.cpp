@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ResourceConfig.h"
 #include "features/CTutorial.h"
@@ -17,6 +18,7 @@
 #include "game/NpcSpeech.h"
 #include "game/ScriptEngine.h"
 #include "media/PackLookup.h"
+#include "net/PacketRecords.h"
 #include "objects/jObject_NPC.h"
 #include "platform/FileSystem.h"
 #include "support/FixtureCharts.h"
@@ -24,6 +26,7 @@
 #include "support/SampleDataCache.h"
 #include "support/SampleTutorialMap.h"
 #include "support/SampleEventNpc.h"
+#include "support/SampleMonsterFight.h"
 #include "support/SampleStoreNpc.h"
 #include "support/SampleWorld.h"
 #include "support/NpcStoreTables.h"
@@ -252,4 +255,23 @@ TEST_F(SampleWorld, TheTutorialMapsGroundRunsThroughItsAreasAndTheExplanationLoa
         delete sprite;
         delete motion;
     });
+}
+
+// The quest list the local field server sends, as the client keeps it: each quest in the state
+// the list means (the client takes the states from the list's state block), before and after
+// the sample NPC's quest is taken.
+TEST(SampleQuestList, TheClientKeepsEachQuestInTheStateTheListGivesIt) {
+    fixture::ResetMyInfoState();
+    g_MyInfoState.m_bLoaded = true;
+    for (const bool taken : {false, true}) {
+        const std::vector<uint8_t> packet = fixture::SampleQuestListPacket(taken);
+        PKT_QUEST_LIST r;
+        ASSERT_TRUE(r.Read(packet.data(), packet.size()));
+        g_MyInfoState.SetQuest(r);
+        const struct {
+            int quest, state;
+        } cases[] = {{fixture::kSampleKillQuest, 1}, {1, taken ? 1 : 0}, {3, 1}, {4, 0}};
+        for (const auto& c : cases) EXPECT_EQ(int{g_MyInfoState.m_QuestData[c.quest].state}, c.state) << c.quest << ", taken " << taken;
+    }
+    fixture::ResetMyInfoState();
 }

@@ -7,6 +7,7 @@
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/GroundMessages.h"
+#include "support/PlayerRecordWriter.h"
 #include "support/SampleWorld.h"
 
 namespace fixture {
@@ -19,6 +20,27 @@ int16_t FieldRoadShort(const std::vector<uint8_t>& p, size_t at) {
     int16_t v;
     std::memcpy(&v, p.data() + at, sizeof v);
     return v;
+}
+
+int32_t FieldRoadInt(const std::vector<uint8_t>& p, size_t at) {
+    int32_t v;
+    std::memcpy(&v, p.data() + at, sizeof v);
+    return v;
+}
+
+// The warp reply of a refusal (134, 24 bytes): result 0 and the target asked for.
+Packet WarpRefusalPacket(const WorldEntryPlan& there) {
+    RecordBodyWriter reply(24);
+    reply.Put<int32_t>(12, 0).Put<int16_t>(16, static_cast<int16_t>(there.theme)).Put<int16_t>(18, static_cast<int16_t>(there.stage));
+    reply.Put<int16_t>(20, static_cast<int16_t>(there.x)).Put<int16_t>(22, static_cast<int16_t>(there.y));
+    return GamePacket(134, reply.Bytes());
+}
+
+// The money message (107, 28 bytes): the purse, no bonus.
+Packet FieldRoadMoneyPacket(int64_t purse) {
+    RecordBodyWriter money(28);
+    money.Put<int64_t>(12, purse).Put<int64_t>(20, 0);
+    return GamePacket(107, money.Bytes());
 }
 
 }  // namespace
@@ -50,14 +72,27 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
             log.push_back("warp request refused: map " + target + " is not in the sample world");
             continue;
         }
+        // The fare the client names (an NPC's paid trip; 0 for a portal) is the server's to take.
+        const int32_t fare = FieldRoadInt(p, 20);
+        if (fare < 0 || fare > m_purse) {
+            const bool sent = peer.SendMessage(WarpRefusalPacket(there), true);
+            log.push_back("warp request refused: the fare of " + std::to_string(fare) + " is more than the purse of " +
+                          std::to_string(m_purse) + (sent ? "" : ": the refusal could not be sent"));
+            continue;
+        }
         // The warp answer and the player's entry are the first two messages of the road into
         // the world, on the target map; the entry, the monsters and the map's players wait for
-        // the client's stage-entry request.
+        // the client's stage-entry request, the money left after a fare with them.
         const std::vector<Packet> road = WorldEntryMessages(there);
-        const bool sent = m_hold.Answer(
-            peer, {road[0], road[1], GamePacket(66, MonsterAllCreateBody({SampleMonster()})), PlayersOnMapPacket({})});
+        std::vector<Packet> answer = {road[0], road[1]};
+        if (fare > 0) answer.push_back(FieldRoadMoneyPacket(m_purse - fare));
+        answer.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
+        answer.push_back(PlayersOnMapPacket({}));
+        const bool sent = m_hold.Answer(peer, answer);
+        if (sent && fare > 0) m_purse -= fare;
         if (sent && !HasReached(there.theme, there.stage)) m_reached.emplace_back(there.theme, there.stage);
         log.push_back("warp to " + target + " at (" + std::to_string(there.x) + ", " + std::to_string(there.y) + ")" +
+                      (fare > 0 ? ", fare " + std::to_string(fare) + " paid, purse " + std::to_string(m_purse) : "") +
                       (sent ? "" : ": the answer could not be sent"));
     }
     return log;

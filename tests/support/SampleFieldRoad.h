@@ -3,6 +3,9 @@
 // receives is logged by its number, and a portal's warp request (133) is answered with the warp
 // answer (28) to its target and, once the client's stage-entry request (29) has come, the
 // player's entry there (30), the sample monster (66) and the players of the map (68, none).
+// A warp with a fare (an NPC's paid trip) is paid from the player's purse, as the server keeps
+// it: the money message (107) with what is left follows the player's entry; a fare the purse
+// cannot pay is refused with the warp reply (134) of a refusal, and nothing is taken.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,7 +18,8 @@ namespace fixture {
 
 class SampleFieldRoad {
 public:
-    explicit SampleFieldRoad(const WorldEntryPlan& plan) : m_plan(plan) {}
+    // `purse` is the player's money, shared with the other parts of the server that take it.
+    SampleFieldRoad(const WorldEntryPlan& plan, int64_t& purse) : m_plan(plan), m_purse(purse) {}
     // Takes the requests the peer has received since the last call: one log line each, then a
     // line for each warp answered or refused. A warp request of another size than 28 bytes, or
     // to a map the sample world does not have, is refused and gets no answer.
@@ -25,6 +29,7 @@ public:
 
 private:
     WorldEntryPlan m_plan;
+    int64_t& m_purse;
     size_t m_seen = 0;
     std::vector<std::pair<int16_t, int16_t>> m_reached;
     StageEntryHold m_hold;

@@ -33,13 +33,14 @@ class SampleEquipMoves;
 // comes again) and the purse pays its price (the money message, 107).
 class SampleStoreServer {
 public:
-    SampleStoreServer(SampleEquipMoves& page1, int64_t purse) : m_page1(page1), m_purse(purse) {}
+    // `purse` is the player's money, shared with the other parts of the server that take it.
+    SampleStoreServer(SampleEquipMoves& page1, int64_t& purse) : m_page1(page1), m_purse(purse) {}
     std::vector<std::string> Serve(LoopbackFieldPeer& field);
 
 private:
     std::string Sell(LoopbackFieldPeer& field, int32_t storeKey, int32_t articleKey, int32_t quantity);
     SampleEquipMoves& m_page1;
-    int64_t m_purse;
+    int64_t& m_purse;
     size_t m_nSeen = 0;
 };
 

@@ -47,6 +47,9 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1015125, "Repeat"},
         {1015126, "Guild"},
         {1015570, "Level %d-%d"},
+        // The quest book's empty "Doing" and "Done" tabs.
+        {1032225, "No quest in progress."},
+        {1032226, "No quest done yet."},
         // A name tag without a guild.
         {1012100, "[ ]"},
         // The character window's title choice while nothing is chosen.

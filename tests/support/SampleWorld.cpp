@@ -1,6 +1,8 @@
 #include "support/SampleWorld.h"
 
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "support/FixtureDir.h"
 #include "support/SampleEventNpc.h"
@@ -237,7 +239,12 @@ std::vector<uint8_t> SampleQuestListPacket(bool firstTaken) {
     QuestRecordSpec goals;
     goals.questId = 3;
     goals.state = 1;
-    return GamePacket(121, QuestListBody({kill, first, goals}));
+    // The state block after the records is what the client keeps as each quest's state (it
+    // overrides the records'): each of these quests' own character, at its id - 1 (the low state
+    // of a byte; the high one is quest id + 1000, none of the sample's).
+    std::vector<std::pair<int, char>> states;
+    for (const QuestRecordSpec& q : {kill, first, goals}) states.emplace_back(q.questId - 1, QuestStateChar(0, q.state));
+    return GamePacket(121, QuestListBody({kill, first, goals}, states));
 }
 
 bool WriteSampleWorld(const std::filesystem::path& root) {

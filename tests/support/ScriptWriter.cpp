@@ -42,19 +42,21 @@ std::string ScriptChunk(const std::vector<ScriptFunction>& functions, const std:
 }
 
 std::string QuestChunkPrologue() {
+    // Each name is bracketed: the quest book's in-progress and done tabs list a quest by the part
+    // of its name between the brackets, and leave out a name without them.
     return "-- The sample quests by id.\n"
            "QUESTS = {\n"
-           "  [1] = { name = \"First steps\", needLevel = 1, npc = 2000001, info = { \"Talk to the guard.\" },\n"
+           "  [1] = { name = \"[First steps]\", needLevel = 1, npc = 2000001, info = { \"Talk to the guard.\" },\n"
            "          contents = { \"Welcome, PLAYERNAME.\", \"ANSWER_YES:Gladly\", \"ANSWER_NO:Not now\" },\n"
            "          killMonsterID = 0, killMonsterCount = 0, goalItems = {}, goalCounts = {},\n"
            "          rewardMoney = 100, rewardExp = 50, rewardFame = 1, rewardMileage = 0, rewardPvp = 0,\n"
            "          rewardSkill = 0, rewardItems = {}, rewardCounts = {}, limitTime = 0 },\n"
-           "  [2] = { name = \"Thin the pack\", needLevel = 1, npc = 0, info = { \"Defeat three beasts of the field.\" },\n"
+           "  [2] = { name = \"[Thin the pack]\", needLevel = 1, npc = 0, info = { \"Defeat three beasts of the field.\" },\n"
            "          contents = {}, killMonsterID = 1000101, killMonsterCount = 3, goalItems = {}, goalCounts = {},\n"
            "          rewardMoney = 0, rewardExp = 0, rewardFame = 0, rewardMileage = 0, rewardPvp = 0,\n"
            "          rewardSkill = 0, rewardItems = {}, rewardCounts = {}, limitTime = 0 },\n"
            // The quest windows' goal lines: a kill goal and a goal item, with a time limit.
-           "  [3] = { name = \"Tokens of the road\", needLevel = 1, npc = 0, info = { \"Bring three tokens back.\" },\n"
+           "  [3] = { name = \"[Tokens of the road]\", needLevel = 1, npc = 0, info = { \"Bring three tokens back.\" },\n"
            "          contents = {}, killMonsterID = 1000101, killMonsterCount = 10, goalItems = { 1100010 },\n"
            "          goalCounts = { 3 }, rewardMoney = 500, rewardExp = 200, rewardFame = 2, rewardMileage = 0,\n"
            "          rewardPvp = 1, rewardSkill = 0, rewardItems = {}, rewardCounts = {}, limitTime = 3600 },\n"
