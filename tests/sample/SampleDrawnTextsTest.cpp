@@ -33,7 +33,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
         {"menu_titles", {451, 156, 0x2C4060, 0x315584, {}}},
         {"menu_guilds", {424, 226, 0x2C4060, 0x315984, {}}},
-        {"menu_own_shop", fixture::TextMark("You cannot open a sho")},
+        {"menu_own_shop", fixture::TextMark("You cannot sell here.")},
         {"menu_emotes", {403, 131, 0x2C4060, 0x295584, {}}},
         {"menu_mini_games", fixture::TextMark("Five in a row")},
         {"menu_monsters", {401, 197, 0x2C4060, 0x315984, {}}},
@@ -49,7 +49,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
         {"key_guild", {424, 226, 0x2C4060, 0x315984, {}}},
         {"key_emotes", {403, 131, 0x2C4060, 0x295584, {}}},
         {"key_album", fixture::TextMark("40:00")},
-        {"key_own_shop", fixture::TextMark("You cannot open a sho")},
+        {"key_own_shop", fixture::TextMark("You cannot sell here.")},
         {"key_exit", fixture::TextMark("This is not available yet")},
         {"key_whisper", fixture::TextMark("Whisper to whom?")},
         {"key_mount", fixture::TextMark("You have no mount.")},

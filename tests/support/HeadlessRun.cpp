@@ -8,6 +8,7 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
+#include "support/SampleTradeTexts.h"
 
 namespace fixture {
 
@@ -63,8 +64,8 @@ std::string MenuEntryScript(int x, int row) {
            "move " + entry + "\n+10 click " + entry + "\n";
 }
 
-// The question's second line, as the dialog breaks it.
-constexpr const char kTradeQuestionLine[] = "h you. Trade?";
+// The question's one line.
+constexpr const char* kTradeQuestionLine = kSampleTradeQuestionShown;
 
 std::string InTheWorldScript() {
     // The trade question is asked once the entry is done; the day's missions then come up over
