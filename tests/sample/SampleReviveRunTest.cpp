@@ -31,7 +31,7 @@ TEST(SampleReviveRun, TheTownAnswerBringsThePlayerBackAliveInTheTown) {
     // The menu's Town button, then its question's first button.
     std::string s = fixture::InTheWorldScript() + "+2 dump standing\n" + fixture::SayScript("die");
     s += "drawn \"Revive in the town\" move 336 233\n+2 dump fallen\n+10 click 336 233\n";
-    s += "drawn \"d revive?\" move 519 402\n+2 dump asked\n+10 click 519 402\n";
+    s += "drawn \"Revive in the town?\" move 519 402\n+2 dump asked\n+10 click 519 402\n";
     s += "pixel 120 10 C02828 move 1 1\n+2 dump revived\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplerevive", s, &run));

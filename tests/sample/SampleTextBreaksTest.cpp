@@ -15,6 +15,7 @@
 #include "media/text/jFontManager.h"
 #include "platform/CodePage.h"
 #include "support/FixtureDir.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleFonts.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/SampleTables.h"
@@ -65,12 +66,16 @@ const std::vector<TextBreakCase>& TextBreakCases() {
         {"box of the trade question", 1042001, "", "vlfont1.fnt", 140, 0},
         {"box of the key settings' question", 160400, "", "vlfont1.fnt", 140, 0},
         {"box of the quit question", 100031, "", "vlfont1.fnt", 140, 0},
+        {"box of the town's revival question", 1062002, "", "vlfont1.fnt", 140, 0},
+        {"box of the elder's paid trip", 1100119, "", "vlfont1.fnt", 140, 0},
+        {"box of the practice table's question", 810002, "", "vlfont1.fnt", 140, 0},
         // The second player's balloons: its chat line in the speech balloon (the text's width,
         // at most 92 pixels) and its balloon item's caption (a box 100 pixels wide).
         {"second player's chat balloon", 0, fixture::kSampleSecondPlayerChat, "vlfont2.fnt", 92, 0},
         {"second player's balloon item", 0, fixture::kSampleSecondPlayerBalloon, "vlfont2.fnt", 100, 0},
         // The elder's speech in the NPC dialog's text static, the dialog's width less 170.
         {"elder's speech", 0, fixture::kSampleNpcLine, "vlfont1.fnt", 480 - 170, 0},
+        {"festival host's speech", 0, fixture::kSampleEventNpcLine, "vlfont1.fnt", 480 - 170, 0},
     };
     return cases;
 }
@@ -141,3 +146,4 @@ INSTANTIATE_TEST_SUITE_P(Places, SampleTextBreaks, ::testing::ValuesIn(TextBreak
                          });
 
 }  // namespace
+

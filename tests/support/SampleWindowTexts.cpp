@@ -73,7 +73,7 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1015149, "With YangYak's aid"},
         {170901, "Revive here for 660 cash"},
         {170902, "Return to the town and revive there"},
-        {1062002, "Return to the town and revive?"},
+        {1062002, "Revive in the town?"},
         {1073082, "Untick the lock to use this."},
         {1074194, "You have no revival item."},
         {1100045, "Revival items cannot be used on this map."},
