@@ -2,7 +2,8 @@
 // walks the README's road: the world, every window of the hot keys and the menu bar, the elder's
 // talk and her auction house, and the death with its revival menu. What each screen drew is read
 // back from the texts the drawing code was handed: none may be the string table's "NonData" for
-// a missing id or the sample's numbered "Text N" filler.
+// a missing id or the sample's numbered "Text N" filler, and none a piece of a sample text broken
+// inside a word.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -134,9 +135,13 @@ TEST(SampleDrawnTexts, NoScreenOfTheRoadShowsAMissingText) {
     }
     const std::vector<std::string> world = fixture::DrawnTexts(run.dumps, "world");
     EXPECT_GT(world.size(), 3u) << "the world screen's texts are read back";
+    // Nor may a text of the sample be broken inside a word where the client breaks it at its
+    // place's width.
+    const std::vector<std::string> whole = fixture::SampleWholeTexts();
     for (const std::string& name : dumps) {
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+        for (const std::string& t : fixture::WordsBrokenAcrossLines(drawn, whole)) ADD_FAILURE() << name << " breaks " << t;
     }
     // The messenger the friend key opens (at 287, 195) names its chosen page in its first tab,
     // where the world showed sky; the minimap (at 794, 0) captions its three tabs.

@@ -17,6 +17,7 @@
 #include "support/FixtureDir.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleFonts.h"
+#include "support/SampleLocalRun.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/SampleTables.h"
 #include "support/SampleWorld.h"
@@ -147,3 +148,39 @@ INSTANTIATE_TEST_SUITE_P(Places, SampleTextBreaks, ::testing::ValuesIn(TextBreak
 
 }  // namespace
 
+namespace {
+
+// The runs' check of the drawn texts: a sample text counts as broken inside a word when its
+// first line and the start of its rest are both drawn and the cut lies between two characters
+// of a word; a break at a space, or the text drawn whole, is not.
+struct BrokenWordsCase {
+    const char* name;
+    std::vector<std::string> drawn;
+    size_t broken;
+};
+
+void PrintTo(const BrokenWordsCase& c, std::ostream* os) { *os << c.name; }
+
+class SampleBrokenWords : public ::testing::TestWithParam<BrokenWordsCase> {};
+
+TEST_P(SampleBrokenWords, AreFoundInTheDrawnTexts) {
+    const BrokenWordsCase& c = GetParam();
+    const std::vector<std::string> whole = {"Well met, traveller!", "This is not available yet.",
+                                            "Travel to the first town for 1,000 gold?", "Quests", "200 cash",
+                                            "Revive where you fell, at no cost at all"};
+    EXPECT_EQ(fixture::WordsBrokenAcrossLines(c.drawn, whole).size(), c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SampleBrokenWords,
+    ::testing::Values(BrokenWordsCase{"InsideAWord", {"Alder", "Well met, travell", "er!"}, 1},
+                      BrokenWordsCase{"BeforeTheFullStop", {"This is not available yet", "."}, 1},
+                      BrokenWordsCase{"AtASpace", {"Travel to the first town", " for 1,000 gold?"}, 0},
+                      BrokenWordsCase{"Whole", {"Well met, traveller!", "Well met, travell"}, 0},
+                      BrokenWordsCase{"APrefixWithoutItsRest", {"Quest", "Go to the helper"}, 0},
+                      BrokenWordsCase{"NumbersDrawnElsewhere", {"20", "0", "200 cash and more"}, 0},
+                      BrokenWordsCase{"AMiddleLine", {"Revive where you f", "ell, at no", "cost at all"}, 1},
+                      BrokenWordsCase{"TwoBrokenTexts", {"Well met, travell", "er!", "This is not available yet", "."}, 2}),
+    [](const ::testing::TestParamInfo<BrokenWordsCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
