@@ -95,7 +95,7 @@ constexpr char kSecondRefusalShown[] = "pixel 90 458 ff0000 ", kRevivedShown[] =
 TEST(SampleDeathRun, EachButtonOfTheRevivalMenuDoesWhatItSays) {
     const char* const kMenu = kRevivalMenuText;
     const char kRefused[] = "Revival items cannot be used on this map.",
-               kAsked[] = "d revive?";  // the town question's second line
+               kAsked[] = "Revive in the town?";  // the town question, on one line
     std::string s = fixture::InTheWorldScript() + fixture::SayScript("die");
     s += std::string("drawn \"") + kMenu + "\" move 458 233\n+2 dump menu\n+10 click 458 233\n";
     s += std::string("drawn \"") + kRefused + "\" move 581 233\n+2 dump item\n+10 click 581 233\n";

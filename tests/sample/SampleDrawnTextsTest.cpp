@@ -2,7 +2,8 @@
 // walks the README's road: the world, every window of the hot keys and the menu bar, the elder's
 // talk and her auction house, and the death with its revival menu. What each screen drew is read
 // back from the texts the drawing code was handed: none may be the string table's "NonData" for
-// a missing id or the sample's numbered "Text N" filler.
+// a missing id or the sample's numbered "Text N" filler, and none a piece of a sample text broken
+// inside a word.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -39,7 +40,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
         {"menu_titles", {451, 156, 0x2C4060, 0x315584, {}}},
         {"menu_guilds", {424, 226, 0x2C4060, 0x315984, {}}},
-        {"menu_own_shop", fixture::TextMark("You cannot open a sho")},
+        {"menu_own_shop", fixture::TextMark("You cannot sell here.")},
         {"menu_emotes", kEmoteListMarkSampleDrawnTexts},
         {"menu_mini_games", fixture::TextMark("Five in a row")},
         {"menu_monsters", {401, 197, 0x2C4060, 0x315984, {}}},
@@ -55,7 +56,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
         {"key_guild", {424, 226, 0x2C4060, 0x315984, {}}},
         {"key_emotes", kEmoteListMarkSampleDrawnTexts},
         {"key_album", fixture::TextMark("40:00")},
-        {"key_own_shop", fixture::TextMark("You cannot open a sho")},
+        {"key_own_shop", fixture::TextMark("You cannot sell here.")},
         {"key_exit", fixture::TextMark("This is not available yet")},
         {"key_whisper", fixture::TextMark("Whisper to whom?")},
         {"key_mount", fixture::TextMark("You have no mount.")},
@@ -140,9 +141,13 @@ TEST(SampleDrawnTexts, NoScreenOfTheRoadShowsAMissingText) {
     }
     const std::vector<std::string> world = fixture::DrawnTexts(run.dumps, "world");
     EXPECT_GT(world.size(), 3u) << "the world screen's texts are read back";
+    // Nor may a text of the sample be broken inside a word where the client breaks it at its
+    // place's width.
+    const std::vector<std::string> whole = fixture::SampleWholeTexts();
     for (const std::string& name : dumps) {
         const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+        for (const std::string& t : fixture::WordsBrokenAcrossLines(drawn, whole)) ADD_FAILURE() << name << " breaks " << t;
     }
     // The messenger the friend key opens (at 287, 195) names its chosen page in its first tab,
     // where the world showed sky; the minimap (at 794, 0) captions its three tabs.

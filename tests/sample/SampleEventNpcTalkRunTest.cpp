@@ -20,13 +20,13 @@ namespace {
 constexpr char kAttendanceAnswer[] = "Festival attendance";
 constexpr char kExchangeAnswer[] = "Event exchange";
 constexpr char kExchangeTitle[] = "Festival exchange";
-constexpr char kAttendanceAt[] = "470 262";
+constexpr char kAttendanceAt[] = "470 247";
 // The guard's one answer and the warehouse's line of its first page.
 constexpr char kWarehouseAnswer[] = "Warehouse";
 constexpr char kWarehouseTimeLine[] = "No time limit";
 constexpr char kWarehouseAt[] = "430 246";
 constexpr char kWarehouseCloseAt[] = "488 165";
-constexpr char kExchangeAt[] = "460 277";
+constexpr char kExchangeAt[] = "460 262";
 
 struct EventNpcBand {
     int x0, y0, x1, y1;

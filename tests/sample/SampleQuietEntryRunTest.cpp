@@ -8,6 +8,7 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleTradeTexts.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ std::string QuietEntryScript() {
     s += "log \"SetQuest End\" move 1 1\n";
     // The second player's trade question is the first thing that asks the newcomer anything: by
     // then the view is read, and the question is declined.
-    s += "drawn \"h you. Trade?\" dump settled\n+10 move 561 736\n+10 click 561 736\n";
+    s += std::string("drawn \"") + fixture::kSampleTradeQuestionShown + "\" dump settled\n+10 move 561 736\n+10 click 561 736\n";
     // East to the end of the field, where the stone arch stands, and Down through it. The game
     // walks by the clock: held long enough, the player stops at the field's end.
     s += "+10 hold 39 205\n+10000ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";

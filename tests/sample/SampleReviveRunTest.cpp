@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "support/ColourBox.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleSecondPlayer.h"
+#include "support/SampleTables.h"
 
 namespace {
 
@@ -28,7 +31,7 @@ TEST(SampleReviveRun, TheTownAnswerBringsThePlayerBackAliveInTheTown) {
     // The menu's Town button, then its question's first button.
     std::string s = fixture::InTheWorldScript() + "+2 dump standing\n" + fixture::SayScript("die");
     s += "drawn \"Revive in the town\" move 336 233\n+2 dump fallen\n+10 click 336 233\n";
-    s += "drawn \"d revive?\" move 519 402\n+2 dump asked\n+10 click 519 402\n";
+    s += "drawn \"Revive in the town?\" move 519 402\n+2 dump asked\n+10 click 519 402\n";
     s += "pixel 120 10 C02828 move 1 1\n+2 dump revived\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplerevive", s, &run));
@@ -51,6 +54,18 @@ TEST(SampleReviveRun, TheTownAnswerBringsThePlayerBackAliveInTheTown) {
     EXPECT_GT(LifeBarReviveRun(revived), LifeBarReviveRun(standing) + 20) << "full, more than the entry's 1,100 of 1,200";
     const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "revived");
     EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "Revive in the town"), drawn.end()) << "the revival menu is gone";
+    // Each row of the menu on one line of its column: a row broken in two would lie over the row
+    // 14 pixels below it, and a word broken at the column's edge reads as two.
+    std::map<int32_t, std::string> texts;
+    for (const auto& [id, text] : fixture::SampleTexts()) texts[id] = text;
+    const std::vector<std::string> menu = fixture::DrawnTexts(run.dumps, "fallen");
+    const auto whole = [&](int32_t id) { return std::find(menu.begin(), menu.end(), texts[id]) != menu.end(); };
+    for (int32_t id : {1015129, 1015132, 1015133, 1015134, 1015135, 1015136})
+        EXPECT_TRUE(whole(id)) << "\"" << texts[id] << "\" is drawn on one line";
+    EXPECT_TRUE(whole(1015130) || whole(1015131)) << "the town's loss row is drawn on one line";
+    // The second player's balloon caption stays whole in its box over it.
+    const std::vector<std::string> world = fixture::DrawnTexts(run.dumps, "standing");
+    EXPECT_NE(std::find(world.begin(), world.end(), fixture::kSampleSecondPlayerBalloon), world.end());
     for (const char* dump : {"fallen", "asked", "revived"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
             ADD_FAILURE() << dump << " draws \"" << t << "\"";

@@ -140,7 +140,7 @@ TEST_F(SampleWorld, TheSampleNpcsStandNearTheEntryAndSayTheirLines) {
         {fixture::kSampleNpcKind, fixture::kSampleNpcX, fixture::SampleNpcScriptName(), u"Maren",
          u"Welcome to the Sample Fields, Alder. The portal at the east end leads to the second field."},
         {fixture::kSampleEventNpcKind, fixture::kSampleEventNpcX, fixture::SampleEventNpcScriptName(), u"Tilda",
-         u"The festival is on, Alder. Come and mark your attendance."},
+         u"The festival is on, Alder. Mark your attendance."},
     };
     fixture::LoadFromFixtureFolder(m_folder.Path(), [&] {
         ASSERT_NE(OpenScriptState(), nullptr);

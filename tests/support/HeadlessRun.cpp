@@ -12,6 +12,7 @@
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
 #include "support/SampleInterfaceSprites.h"
+#include "support/SampleTradeTexts.h"
 
 namespace fixture {
 
@@ -67,8 +68,8 @@ std::string MenuEntryScript(int x, int row) {
            "move " + entry + "\n+10 click " + entry + "\n";
 }
 
-// The question's second line, as the dialog breaks it.
-constexpr const char kTradeQuestionLine[] = "h you. Trade?";
+// The question's one line.
+constexpr const char* kTradeQuestionLine = kSampleTradeQuestionShown;
 
 std::string InTheWorldScript() {
     // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry

@@ -12,7 +12,7 @@ namespace fixture {
 constexpr int32_t kSampleEventNpcKind = 4200003;
 constexpr int32_t kSampleEventNpcX = 300;
 inline constexpr char kSampleEventNpcName[] = "Tilda";
-inline constexpr char kSampleEventNpcLine[] = "The festival is on, PLAYERNAME. Come and mark your attendance.";
+inline constexpr char kSampleEventNpcLine[] = "The festival is on, PLAYERNAME. Mark your attendance.";
 
 // npc_<kind - 4000000>.luc of the event NPC: its "npcsay" says its line and adds its buttons.
 std::string SampleEventNpcScriptName();

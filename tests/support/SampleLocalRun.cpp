@@ -9,13 +9,20 @@
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <set>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ServiceSelect.h"
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/HeadlessRun.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleLocalServers.h"
+#include "support/SampleSecondPlayer.h"
+#include "support/SampleTables.h"
+#include "support/SampleWorld.h"
 
 namespace fixture {
 
@@ -94,6 +101,49 @@ std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn)
         if (lower.find("nondata") != std::string::npos || std::regex_search(t, filler)) found.push_back(t);
     }
     return found;
+}
+
+std::vector<std::string> SampleWholeTexts() {
+    const auto filled = [](std::string text) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{"PLAYERNAME", "Alder"}, {"%s", "Brisk"}})
+            for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+                text.replace(at, from.size(), to);
+        return text;
+    };
+    std::vector<std::string> whole;
+    for (const auto& [id, text] : SampleTexts()) {
+        const std::string t = filled(text);
+        if (t.find('%') == std::string::npos && t.find('{') == std::string::npos) whole.push_back(t);
+    }
+    for (const char* line : {kSampleNpcLine, kSampleEventNpcLine, kSampleSecondPlayerChat, kSampleSecondPlayerBalloon})
+        whole.push_back(filled(line));
+    return whole;
+}
+
+std::vector<std::string> WordsBrokenAcrossLines(const std::vector<std::string>& drawn,
+                                                const std::vector<std::string>& whole) {
+    const std::set<std::string, std::less<>> shown(drawn.begin(), drawn.end());
+    const auto inWord = [](char c) { return c != ' ' && c != '\n'; };
+    const auto worded = [](std::string_view v) {
+        return std::any_of(v.begin(), v.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    };
+    std::vector<std::string> broken;
+    for (const std::string& t : whole) {
+        if (shown.count(t)) continue;
+        for (size_t k = 1; k < t.size(); ++k) {
+            const std::string_view first = std::string_view(t).substr(0, k);
+            if (!inWord(t[k - 1]) || !inWord(t[k]) || !worded(first) || !shown.count(first)) continue;
+            // The rest is the last line, or a middle line of some words; a short number drawn
+            // elsewhere (a count, a level) is not taken for one.
+            for (const std::string& rest : drawn)
+                if (!rest.empty() && t.compare(k, rest.size(), rest) == 0 &&
+                    (k + rest.size() == t.size() || (rest.size() >= 3 && worded(rest)))) {
+                    broken.push_back("\"" + t + "\" as \"" + t.substr(0, k) + "\" / \"" + rest + "\"");
+                    break;
+                }
+        }
+    }
+    return broken;
 }
 
 }  // namespace fixture

@@ -43,5 +43,14 @@ std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const st
 // Those of them that show a text the data lacks: the string table's "NonData" for a missing id
 // (any case, so also the NPC table's "Nondata") or the sample's numbered filler "Text N".
 std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn);
+// The sample's texts as the road shows them whole: the string table's (PLAYERNAME and a "%s"
+// filled with the two sample characters' names; those with other fields or colour tags left
+// out) and the lines the sample's writers send (the NPCs' speech, the second player's balloons).
+std::vector<std::string> SampleWholeTexts();
+// Where the drawn texts show one of `whole` broken inside a word: its first line drawn, and
+// the rest starting with another drawn text, the break between two characters of a word
+// (a lone "." or "er!" after it counts). Each entry says where.
+std::vector<std::string> WordsBrokenAcrossLines(const std::vector<std::string>& drawn,
+                                                const std::vector<std::string>& whole);
 
 }  // namespace fixture

@@ -36,7 +36,7 @@ MapPlayer SampleSecondPlayer::Entry(const WornSet& worn) const {
 
 std::vector<uint8_t> SampleSecondPlayer::BalloonMessage() {
     PlayerStateEntry e = DefaultPlayerStateEntry(kIndex);
-    const std::string text = "Well met, traveller!";
+    const std::string text = kSampleSecondPlayerBalloon;
     std::memcpy(e.szBalloon, text.c_str(), text.size() + 1);
     e.nBalloonItem = kSampleBalloonItem;
     return PlayerStateMessage(1, {e});
@@ -95,7 +95,7 @@ void SampleSecondPlayer::Step() {
     }
     if (++m_syncs == 3) {
         Datagram chat = UdpMessage(23, 240, kIndex);
-        const std::string line = "Good day to you!";
+        const std::string line = kSampleSecondPlayerChat;
         std::memcpy(&chat[40], line.c_str(), line.size() + 1);
         m_socket.SendTo(m_clientPort, chat);
     }

@@ -14,6 +14,10 @@
 
 namespace fixture {
 
+// What it says: its chat line (a speech balloon over it) and the caption of its balloon item.
+inline constexpr char kSampleSecondPlayerChat[] = "Good day!";
+inline constexpr char kSampleSecondPlayerBalloon[] = "Safe travels!";
+
 class SampleSecondPlayer {
 public:
     static constexpr int32_t kIndex = 30;

@@ -10,4 +10,7 @@ namespace fixture {
 
 std::vector<std::pair<int32_t, std::string>> SampleTradeTexts();
 
+// The question as the box shows it when the sample world's second player asks.
+inline constexpr char kSampleTradeQuestionShown[] = "Trade with Brisk?";
+
 }  // namespace fixture

@@ -34,7 +34,7 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1160116, "That shortcut is already in use."},
         {1160129, "This page's picture could not be loaded."},
         // The question of the menu's quit button.
-        {100031, "Do you want to quit the game?"},
+        {100031, "Quit the game?"},
         // The quest helper under the minimap.
         {1032009, "Quest helper"},
         // The quest windows: the journal's header, the kinds and the level groups.
@@ -67,16 +67,16 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         // its buttons, the town's question and the refusals.
         {1015129, "Revive in the town"},
         {1015130, "Nothing is lost"},
-        {1015131, "Some experience is lost"},
+        {1015131, "Experience is lost"},
         {1015132, "Free of charge"},
-        {1015133, "Revive where you fell"},
+        {1015133, "Rise where you fell"},
         {1015134, "Nothing is lost"},
         {1015135, "Costs 660 cash"},
         {1015136, "Spends cash"},
-        {1015149, "With the YangYak's help"},
+        {1015149, "With YangYak's aid"},
         {170901, "Revive here for 660 cash"},
         {170902, "Return to the town and revive there"},
-        {1062002, "Return to the town and revive?"},
+        {1062002, "Revive in the town?"},
         {1073082, "Untick the lock to use this."},
         {1074194, "You have no revival item."},
         {1100045, "Revival items cannot be used on this map."},
@@ -145,10 +145,10 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         // The quantity box's question when a stack is dropped from the bag.
         {1030077, "How many do you drop?"},
         // The own shop's refusal outside the market and beside an NPC.
-        {1040036, "You cannot open a shop here."},
+        {1040036, "You cannot sell here."},
         // The notice of a service the sample world does not run (the help pages, the guild's
         // cafe and creation).
-        {1010002, "This is not available yet."},
+        {1010002, "This is not available yet"},
         // Escape, Save and the close button in the open key settings: OK keeps the changes and closes.
         {160400, "Save the key settings?"},
         // The level quest page while no quest is chosen.
