@@ -114,7 +114,7 @@ TEST(SampleWindowsRun, EachWindowOpensOnItsTitledGroundAndCloses) {
 TEST(SampleWindowsRun, TheMenusQuitAsksAndEndsTheGame) {
     // The question's box is waited for by its ground near its top left corner.
     std::string s = fixture::InTheWorldScript();
-    s += MenuEntryScript(949, 3) + fixture::PixelTrigger(400, 342, kBoxGround) + "dump asked\n+10 move 519 402\n+10 click 519 402\n";
+    s += MenuEntryScript(949, 3) + fixture::PixelTrigger(400, 342, kBoxGround) + "dump asked\n+10 move 519 402\n+10 click 519 402\n+1 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServersToItsEnd("vdsamplequit", s, &run));
     EXPECT_NE(run.log.find("Shutdown end (0)"), std::string::npos) << run.log;

@@ -49,10 +49,14 @@ void RunSampleLocal(const char* name, const std::string& scriptText, bool endsIt
                              HeadlessRunEnv(script, out->dumps), &why))
         << why;
     int code = -1;
+    // The script's own steps wait on what the client shows, however slowly a loaded machine
+    // brings it; only once its last step has run does the wait for the end begin, so that a
+    // slow road is not taken for a client that does not end, and a stalled one says where.
+    ASSERT_TRUE(WaitForLastDump(client, out->dumps, script)) << client.Output() << client.Log() << servers.Output();
     if (endsItself) {
-        ASSERT_TRUE(client.WaitEnd(120s, &code)) << "the client did not end by itself\n" << client.Log();
+        ASSERT_TRUE(client.WaitEnd(120s, &code))
+            << "the client did not end by itself after the script's last step\n" << client.Output() << client.Log();
     } else {
-        ASSERT_TRUE(WaitForLastDump(client, out->dumps, script)) << client.Output() << client.Log() << servers.Output();
         ASSERT_TRUE(client.Signal(SIGTERM));
         ASSERT_TRUE(client.WaitEnd(60s, &code));
     }

@@ -33,8 +33,8 @@ struct SampleLocalRunResult {
 // are handed to the local servers (their timing options).
 void RunOnSampleLocalServers(const char* name, const std::string& script, SampleLocalRunResult* out,
                              const std::vector<std::string>& serverOptions = {});
-// The same for a script after which the client ends by itself (no "last" dump, no SIGTERM):
-// it must end within two minutes with code 0.
+// The same for a script after whose "last" dump the client ends by itself (no SIGTERM): it must
+// end within two minutes of that dump, with code 0.
 void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out);
 
 // The texts the client drew between the dump before and the dump `name` (its NAME.txt), one
