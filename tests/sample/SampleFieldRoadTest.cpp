@@ -3,7 +3,7 @@
 // sample road logs it by number and answers with the warp answer to the portal's target and,
 // once the stage-entry request has come, the player's entry on that map, the sample monster and
 // the map's players, which arrive through the client's receive path. A warp to a map the sample
-// world lacks gets no answer.
+// world lacks gets no answer. The pedlar's store sells through the same connection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +17,12 @@
 #include "protocol/FieldMessageTable.h"
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
+#include "support/PlayerStateMessages.h"
 #include "support/PumpMessages.h"
+#include "support/NpcStoreTables.h"
+#include "support/SampleEquipMoves.h"
 #include "support/SampleFieldRoad.h"
+#include "support/SampleStoreNpc.h"
 #include "support/SampleWorld.h"
 
 namespace {
@@ -211,6 +215,35 @@ TEST_F(SampleFieldRoadTest, APaidTripIsPaidFromThePurseAndOneItCannotPayIsRefuse
     EXPECT_TRUE(Logged("warp request refused: the fare of 1000 is more than the purse of 500"));
     EXPECT_EQ(Of(28).size(), 1u) << "no warp answer for the refused trip";
     EXPECT_EQ(Of(107).size(), 1u);
+}
+
+// A blade bought from the pedlar comes into the first page and its price off the purse: the
+// money message says what is left, in the 28 bytes of its record (money and bonus).
+TEST_F(SampleFieldRoadTest, APedlarsSaleIsPaidWithAMoneyMessageOfItsRecordsSize) {
+    fixture::SampleEquipMoves page1(fixture::SampleEquipment(), {});
+    int64_t purse = 1500;
+    fixture::SampleStoreServer store(page1, purse);
+    const fixture::StoreArticleRow blade = fixture::SampleStoreArticles().front();
+    PKT_965 buy;
+    buy.Init();
+    buy.Set<int32_t>(12, fixture::SampleStoreLists().front().key);
+    buy.Set<int32_t>(16, blade.key);
+    buy.Set<int32_t>(20, 1);
+    g_FieldServer.SendReq965(buy.Data());
+    std::vector<std::string> lines;
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [&] {
+            for (std::string& line : store.Serve(peer)) lines.push_back(std::move(line));
+            return !Of(107).empty();
+        },
+        5000));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("into page 1"), std::string::npos) << lines[0];
+    EXPECT_EQ(purse, 1500 - blade.price);
+    const Bytes money = Of(107).front();
+    ASSERT_EQ(money.size(), 28u);
+    EXPECT_EQ(ValueAt<int64_t>(money, 12), 1500 - blade.price);
+    EXPECT_EQ(ValueAt<int64_t>(money, 20), 0) << "no bonus";
 }
 
 }  // namespace

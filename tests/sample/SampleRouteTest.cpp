@@ -10,6 +10,7 @@
 #include "core/LocalePath.h"
 #include "core/MapNumbers.h"
 #include "core/ResourceConfig.h"
+#include "media/device/jD3DDevice.h"
 #include "media/text/jFontManager.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/FileSystem.h"

@@ -36,13 +36,6 @@ Packet WarpRefusalPacket(const WorldEntryPlan& there) {
     return GamePacket(134, reply.Bytes());
 }
 
-// The money message (107, 28 bytes): the purse, no bonus.
-Packet FieldRoadMoneyPacket(int64_t purse) {
-    RecordBodyWriter money(28);
-    money.Put<int64_t>(12, purse).Put<int64_t>(20, 0);
-    return GamePacket(107, money.Bytes());
-}
-
 }  // namespace
 
 std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
@@ -85,7 +78,7 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
         // the client's stage-entry request, the money left after a fare with them.
         const std::vector<Packet> road = WorldEntryMessages(there);
         std::vector<Packet> answer = {road[0], road[1]};
-        if (fare > 0) answer.push_back(FieldRoadMoneyPacket(m_purse - fare));
+        if (fare > 0) answer.push_back(MoneyPacket(m_purse - fare));
         answer.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
         answer.push_back(PlayersOnMapPacket({}));
         const bool sent = m_hold.Answer(peer, answer);
