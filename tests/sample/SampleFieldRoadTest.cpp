@@ -55,6 +55,16 @@ int16_t ShortAt(const Bytes& b, size_t at) {
     return v;
 }
 
+// The road into the world, with a second player standing on its map (the first field).
+constexpr int32_t kStandingIndex = 30;
+fixture::WorldEntryPlan PlanWithAStandingPlayer() {
+    fixture::WorldEntryPlan plan;
+    fixture::MapPlayer standing;
+    standing.entry.Id(kStandingIndex).Name("Brisk").Pos(700, 640);
+    plan.others.push_back(standing);
+    return plan;
+}
+
 class SampleFieldRoadTest : public fixture::FieldSessionTest {
 protected:
     void SetUp() override {
@@ -112,7 +122,7 @@ protected:
     bool Logged(const std::string& line) const { return std::find(m_log.begin(), m_log.end(), line) != m_log.end(); }
 
     FieldServerHooks m_savedHooks;
-    fixture::WorldEntryPlan m_plan;
+    fixture::WorldEntryPlan m_plan = PlanWithAStandingPlayer();
     int64_t m_purse = 1500;
     fixture::SampleFieldRoad m_road{m_plan, m_purse};
     std::vector<std::string> m_log;
@@ -169,6 +179,27 @@ TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget)
     EXPECT_EQ(ShortAt(Of(28)[1], 14), 1);
     EXPECT_EQ(ShortAt(Of(28)[1], 16), 1860);
     EXPECT_TRUE(Logged("warp to 1/1 at (1860, 640)"));
+}
+
+// The players' list after a warp names who stands on the target map: nobody on the second
+// field, the second player again once the player is back on the first.
+TEST_F(SampleFieldRoadTest, TheWarpTargetsPlayersListNamesThePlayersStandingThere) {
+    const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
+    SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
+    ASSERT_TRUE(ServeUntil(28, 1));
+    SendStageEntry(east.toTheme, east.toStage, east.toX, east.toY);
+    ASSERT_TRUE(ServeUntil(68, 1));
+    const fixture::SamplePortal& west = fixture::SampleRunPortals()[1];
+    SendWarp(west.toTheme, west.toStage, west.toX, west.toY);
+    ASSERT_TRUE(ServeUntil(28, 2));
+    SendStageEntry(west.toTheme, west.toStage, west.toX, west.toY);
+    ASSERT_TRUE(ServeUntil(68, 2));
+    const auto lists = Of(68);
+    EXPECT_EQ(ValueAt<int32_t>(lists[0], 12), 0) << "nobody on " << east.toTheme << "/" << east.toStage;
+    ASSERT_EQ(ValueAt<int32_t>(lists[1], 12), 1);
+    ASSERT_EQ(lists[1].size(), 16u + 268u);
+    EXPECT_EQ(ValueAt<int32_t>(lists[1], 16), kStandingIndex);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(lists[1].data()) + 20), "Brisk");
 }
 
 TEST_F(SampleFieldRoadTest, AWarpToAMapTheSampleLacksGetsNoAnswer) {

@@ -80,7 +80,7 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
         std::vector<Packet> answer = {road[0], road[1]};
         if (fare > 0) answer.push_back(MoneyPacket(m_purse - fare));
         answer.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
-        answer.push_back(PlayersOnMapPacket({}));
+        answer.push_back(PlayersOnMapPacket(PlayersOn(there.theme, there.stage)));
         const bool sent = m_hold.Answer(peer, answer);
         if (sent && fare > 0) m_purse -= fare;
         if (sent && !HasReached(there.theme, there.stage)) m_reached.emplace_back(there.theme, there.stage);
@@ -89,6 +89,12 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
                       (sent ? "" : ": the answer could not be sent"));
     }
     return log;
+}
+
+std::vector<MapPlayer> SampleFieldRoad::PlayersOn(int16_t theme, int16_t stage) const {
+    // The other players stand where the road into the world put them; every other map is empty.
+    if (theme == m_plan.theme && stage == m_plan.stage) return m_plan.others;
+    return {};
 }
 
 bool SampleFieldRoad::HasReached(int16_t theme, int16_t stage) const {
