@@ -1,8 +1,9 @@
 // The local field server in the sample world, end to end: the client's warp request (133) goes
 // through the real connection (LZF, check word, cipher) to the loopback field server, whose
-// sample road logs it by number and answers with the warp answer to the portal's target and,
-// once the stage-entry request has come, the player's entry on that map, the sample monster and
-// the map's players, which arrive through the client's receive path. A warp to a map the sample
+// sample road logs it by number and answers with the warp reply that accepts it and the warp
+// answer to the portal's target and, once the stage-entry request has come, the player's entry
+// on that map, the sample monster and the map's players, which arrive through the client's
+// receive path. A warp to a map the sample
 // world lacks gets no answer. The pedlar's store sells through the same connection.
 #include <gtest/gtest.h>
 
@@ -131,7 +132,8 @@ protected:
 TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget) {
     const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
     SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
-    // The warp answer comes alone: the player's entry waits for the stage-entry request.
+    // The warp reply and the warp answer come alone: the player's entry waits for the
+    // stage-entry request.
     ASSERT_TRUE(ServeUntil(28, 1));
     EXPECT_TRUE(Of(30).empty());
     SendStageEntry(east.toTheme, east.toStage, east.toX, east.toY);
@@ -166,11 +168,20 @@ TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget)
     EXPECT_EQ(ShortAt(entries[0], 58), 2);
     EXPECT_EQ(ShortAt(entries[0], 60), 200);
     EXPECT_EQ(ShortAt(entries[0], 62), 640);
-    // In their order: 28, 30, the sample monster (66), the players of the map (68).
+    // The warp reply (24 bytes) accepts the request (result 1) for that target.
+    const auto replies = Of(134);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies[0].size(), 24u);
+    EXPECT_EQ(ValueAt<int32_t>(replies[0], 12), 1);
+    EXPECT_EQ(ShortAt(replies[0], 16), 1);
+    EXPECT_EQ(ShortAt(replies[0], 18), 2);
+    EXPECT_EQ(ShortAt(replies[0], 20), 200);
+    EXPECT_EQ(ShortAt(replies[0], 22), 640);
+    // In their order: 134, 28, 30, the sample monster (66), the players of the map (68).
     std::vector<int> order;
     for (const Arrived& a : g_arrivedFieldRoad)
-        if (a.id == 28 || a.id == 30 || a.id == 66 || a.id == 68) order.push_back(a.id);
-    EXPECT_EQ(order, (std::vector<int>{28, 30, 66, 68}));
+        if (a.id == 134 || a.id == 28 || a.id == 30 || a.id == 66 || a.id == 68) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{134, 28, 30, 66, 68}));
 
     // The way back through the second stage's portal.
     const fixture::SamplePortal& west = fixture::SampleRunPortals()[1];
@@ -208,6 +219,7 @@ TEST_F(SampleFieldRoadTest, AWarpToAMapTheSampleLacksGetsNoAnswer) {
     SendWarp(1, 2, 200, 640);
     ASSERT_TRUE(ServeUntil(28, 1));
     EXPECT_TRUE(Logged("warp request refused: map 5/5 is not in the sample world"));
+    EXPECT_EQ(Of(134).size(), 1u) << "a warp reply for the good request only";
     const auto warps = Of(28);
     ASSERT_EQ(warps.size(), 1u);
     EXPECT_EQ(ShortAt(warps[0], 12), 1);
@@ -232,12 +244,14 @@ TEST_F(SampleFieldRoadTest, APaidTripIsPaidFromThePurseAndOneItCannotPayIsRefuse
     EXPECT_EQ(ValueAt<int64_t>(money[0], 20), 0);
     std::vector<int> order;
     for (const Arrived& a : g_arrivedFieldRoad)
-        if (a.id == 28 || a.id == 30 || a.id == 107 || a.id == 66 || a.id == 68) order.push_back(a.id);
-    EXPECT_EQ(order, (std::vector<int>{28, 30, 107, 66, 68}));
+        if (a.id == 134 || a.id == 28 || a.id == 30 || a.id == 107 || a.id == 66 || a.id == 68) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{134, 28, 30, 107, 66, 68}));
 
+    // The paid trip's own warp reply accepted it; the second one refuses.
     SendWarp(1, 2, 200, 640, 1000);
-    ASSERT_TRUE(ServeUntil(134, 1));
-    const Bytes refusal = Of(134)[0];
+    ASSERT_TRUE(ServeUntil(134, 2));
+    EXPECT_EQ(ValueAt<int32_t>(Of(134)[0], 12), 1);
+    const Bytes refusal = Of(134)[1];
     ASSERT_EQ(refusal.size(), 24u);
     EXPECT_NE(ValueAt<int32_t>(refusal, 12), 1) << "not accepted";
     EXPECT_EQ(ShortAt(refusal, 16), 1);

@@ -1,9 +1,10 @@
 #pragma once
 // The local field server's part once the player is in the sample world: every request it
 // receives is logged by its number, and a portal's warp request (133) is answered with the warp
-// answer (28) to its target and, once the client's stage-entry request (29) has come, the
-// player's entry there (30), the sample monster (66) and the players standing on that map (68:
-// the other players of the road into the world on its map, nobody elsewhere).
+// reply (134) that accepts it and the warp answer (28) to its target and, once the client's
+// stage-entry request (29) has come, the player's entry there (30), the sample monster (66) and
+// the players standing on that map (68: the other players of the road into the world on its
+// map, nobody elsewhere).
 // A warp with a fare (an NPC's paid trip) is paid from the player's purse, as the server keeps
 // it: the money message (107) with what is left follows the player's entry; a fare the purse
 // cannot pay is refused with the warp reply (134) of a refusal, and nothing is taken.

@@ -32,6 +32,13 @@ Packet WarpAnswerPacket(int16_t theme, int16_t stage, int16_t x, int16_t y) {
     return GamePacket(28, b);
 }
 
+Packet WarpReplyPacket(int32_t result, int16_t theme, int16_t stage, int16_t x, int16_t y) {
+    RecordBody b = Body(24);
+    AtWorldEntryScript(b, 12, result), AtWorldEntryScript(b, 16, theme), AtWorldEntryScript(b, 18, stage);
+    AtWorldEntryScript(b, 20, x), AtWorldEntryScript(b, 22, y);
+    return GamePacket(134, b);
+}
+
 Packet MoneyPacket(int64_t money, int64_t bonus) {
     RecordBody b = Body(28);
     AtWorldEntryScript(b, 12, money), AtWorldEntryScript(b, 20, bonus);
