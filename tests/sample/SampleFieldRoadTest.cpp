@@ -1,9 +1,10 @@
 // The local field server in the sample world, end to end: the client's warp request (133) goes
 // through the real connection (LZF, check word, cipher) to the loopback field server, whose
-// sample road logs it by number and answers with the warp answer to the portal's target and,
-// once the stage-entry request has come, the player's entry on that map, the sample monster and
-// the map's players, which arrive through the client's receive path. A warp to a map the sample
-// world lacks gets no answer.
+// sample road logs it by number and answers with the warp reply that accepts it and the warp
+// answer to the portal's target and, once the stage-entry request has come, the player's entry
+// on that map, the sample monster and the map's players, which arrive through the client's
+// receive path. A warp to a map the sample
+// world lacks gets no answer. The pedlar's store sells through the same connection.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,12 @@
 #include "protocol/FieldMessageTable.h"
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
+#include "support/PlayerStateMessages.h"
 #include "support/PumpMessages.h"
+#include "support/NpcStoreTables.h"
+#include "support/SampleEquipMoves.h"
 #include "support/SampleFieldRoad.h"
+#include "support/SampleStoreNpc.h"
 #include "support/SampleWorld.h"
 
 namespace {
@@ -49,6 +54,16 @@ int16_t ShortAt(const Bytes& b, size_t at) {
     int16_t v = 0;
     if (b.size() >= at + 2) std::memcpy(&v, b.data() + at, 2);
     return v;
+}
+
+// The road into the world, with a second player standing on its map (the first field).
+constexpr int32_t kStandingIndex = 30;
+fixture::WorldEntryPlan PlanWithAStandingPlayer() {
+    fixture::WorldEntryPlan plan;
+    fixture::MapPlayer standing;
+    standing.entry.Id(kStandingIndex).Name("Brisk").Pos(700, 640);
+    plan.others.push_back(standing);
+    return plan;
 }
 
 class SampleFieldRoadTest : public fixture::FieldSessionTest {
@@ -108,7 +123,7 @@ protected:
     bool Logged(const std::string& line) const { return std::find(m_log.begin(), m_log.end(), line) != m_log.end(); }
 
     FieldServerHooks m_savedHooks;
-    fixture::WorldEntryPlan m_plan;
+    fixture::WorldEntryPlan m_plan = PlanWithAStandingPlayer();
     int64_t m_purse = 1500;
     fixture::SampleFieldRoad m_road{m_plan, m_purse};
     std::vector<std::string> m_log;
@@ -117,7 +132,8 @@ protected:
 TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget) {
     const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
     SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
-    // The warp answer comes alone: the player's entry waits for the stage-entry request.
+    // The warp reply and the warp answer come alone: the player's entry waits for the
+    // stage-entry request.
     ASSERT_TRUE(ServeUntil(28, 1));
     EXPECT_TRUE(Of(30).empty());
     SendStageEntry(east.toTheme, east.toStage, east.toX, east.toY);
@@ -152,11 +168,20 @@ TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget)
     EXPECT_EQ(ShortAt(entries[0], 58), 2);
     EXPECT_EQ(ShortAt(entries[0], 60), 200);
     EXPECT_EQ(ShortAt(entries[0], 62), 640);
-    // In their order: 28, 30, the sample monster (66), the players of the map (68).
+    // The warp reply (24 bytes) accepts the request (result 1) for that target.
+    const auto replies = Of(134);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies[0].size(), 24u);
+    EXPECT_EQ(ValueAt<int32_t>(replies[0], 12), 1);
+    EXPECT_EQ(ShortAt(replies[0], 16), 1);
+    EXPECT_EQ(ShortAt(replies[0], 18), 2);
+    EXPECT_EQ(ShortAt(replies[0], 20), 200);
+    EXPECT_EQ(ShortAt(replies[0], 22), 640);
+    // In their order: 134, 28, 30, the sample monster (66), the players of the map (68).
     std::vector<int> order;
     for (const Arrived& a : g_arrivedFieldRoad)
-        if (a.id == 28 || a.id == 30 || a.id == 66 || a.id == 68) order.push_back(a.id);
-    EXPECT_EQ(order, (std::vector<int>{28, 30, 66, 68}));
+        if (a.id == 134 || a.id == 28 || a.id == 30 || a.id == 66 || a.id == 68) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{134, 28, 30, 66, 68}));
 
     // The way back through the second stage's portal.
     const fixture::SamplePortal& west = fixture::SampleRunPortals()[1];
@@ -167,12 +192,34 @@ TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget)
     EXPECT_TRUE(Logged("warp to 1/1 at (1860, 640)"));
 }
 
+// The players' list after a warp names who stands on the target map: nobody on the second
+// field, the second player again once the player is back on the first.
+TEST_F(SampleFieldRoadTest, TheWarpTargetsPlayersListNamesThePlayersStandingThere) {
+    const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
+    SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
+    ASSERT_TRUE(ServeUntil(28, 1));
+    SendStageEntry(east.toTheme, east.toStage, east.toX, east.toY);
+    ASSERT_TRUE(ServeUntil(68, 1));
+    const fixture::SamplePortal& west = fixture::SampleRunPortals()[1];
+    SendWarp(west.toTheme, west.toStage, west.toX, west.toY);
+    ASSERT_TRUE(ServeUntil(28, 2));
+    SendStageEntry(west.toTheme, west.toStage, west.toX, west.toY);
+    ASSERT_TRUE(ServeUntil(68, 2));
+    const auto lists = Of(68);
+    EXPECT_EQ(ValueAt<int32_t>(lists[0], 12), 0) << "nobody on " << east.toTheme << "/" << east.toStage;
+    ASSERT_EQ(ValueAt<int32_t>(lists[1], 12), 1);
+    ASSERT_EQ(lists[1].size(), 16u + 268u);
+    EXPECT_EQ(ValueAt<int32_t>(lists[1], 16), kStandingIndex);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(lists[1].data()) + 20), "Brisk");
+}
+
 TEST_F(SampleFieldRoadTest, AWarpToAMapTheSampleLacksGetsNoAnswer) {
     SendWarp(5, 5, 100, 100);
     // A good one after it: once its answer has come, the first request has been served.
     SendWarp(1, 2, 200, 640);
     ASSERT_TRUE(ServeUntil(28, 1));
     EXPECT_TRUE(Logged("warp request refused: map 5/5 is not in the sample world"));
+    EXPECT_EQ(Of(134).size(), 1u) << "a warp reply for the good request only";
     const auto warps = Of(28);
     ASSERT_EQ(warps.size(), 1u);
     EXPECT_EQ(ShortAt(warps[0], 12), 1);
@@ -197,12 +244,14 @@ TEST_F(SampleFieldRoadTest, APaidTripIsPaidFromThePurseAndOneItCannotPayIsRefuse
     EXPECT_EQ(ValueAt<int64_t>(money[0], 20), 0);
     std::vector<int> order;
     for (const Arrived& a : g_arrivedFieldRoad)
-        if (a.id == 28 || a.id == 30 || a.id == 107 || a.id == 66 || a.id == 68) order.push_back(a.id);
-    EXPECT_EQ(order, (std::vector<int>{28, 30, 107, 66, 68}));
+        if (a.id == 134 || a.id == 28 || a.id == 30 || a.id == 107 || a.id == 66 || a.id == 68) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{134, 28, 30, 107, 66, 68}));
 
+    // The paid trip's own warp reply accepted it; the second one refuses.
     SendWarp(1, 2, 200, 640, 1000);
-    ASSERT_TRUE(ServeUntil(134, 1));
-    const Bytes refusal = Of(134)[0];
+    ASSERT_TRUE(ServeUntil(134, 2));
+    EXPECT_EQ(ValueAt<int32_t>(Of(134)[0], 12), 1);
+    const Bytes refusal = Of(134)[1];
     ASSERT_EQ(refusal.size(), 24u);
     EXPECT_NE(ValueAt<int32_t>(refusal, 12), 1) << "not accepted";
     EXPECT_EQ(ShortAt(refusal, 16), 1);
@@ -211,6 +260,35 @@ TEST_F(SampleFieldRoadTest, APaidTripIsPaidFromThePurseAndOneItCannotPayIsRefuse
     EXPECT_TRUE(Logged("warp request refused: the fare of 1000 is more than the purse of 500"));
     EXPECT_EQ(Of(28).size(), 1u) << "no warp answer for the refused trip";
     EXPECT_EQ(Of(107).size(), 1u);
+}
+
+// A blade bought from the pedlar comes into the first page and its price off the purse: the
+// money message says what is left, in the 28 bytes of its record (money and bonus).
+TEST_F(SampleFieldRoadTest, APedlarsSaleIsPaidWithAMoneyMessageOfItsRecordsSize) {
+    fixture::SampleEquipMoves page1(fixture::SampleEquipment(), {});
+    int64_t purse = 1500;
+    fixture::SampleStoreServer store(page1, purse);
+    const fixture::StoreArticleRow blade = fixture::SampleStoreArticles().front();
+    PKT_965 buy;
+    buy.Init();
+    buy.Set<int32_t>(12, fixture::SampleStoreLists().front().key);
+    buy.Set<int32_t>(16, blade.key);
+    buy.Set<int32_t>(20, 1);
+    g_FieldServer.SendReq965(buy.Data());
+    std::vector<std::string> lines;
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [&] {
+            for (std::string& line : store.Serve(peer)) lines.push_back(std::move(line));
+            return !Of(107).empty();
+        },
+        5000));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("into page 1"), std::string::npos) << lines[0];
+    EXPECT_EQ(purse, 1500 - blade.price);
+    const Bytes money = Of(107).front();
+    ASSERT_EQ(money.size(), 28u);
+    EXPECT_EQ(ValueAt<int64_t>(money, 12), 1500 - blade.price);
+    EXPECT_EQ(ValueAt<int64_t>(money, 20), 0) << "no bonus";
 }
 
 }  // namespace

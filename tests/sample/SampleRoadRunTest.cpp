@@ -72,6 +72,9 @@ std::string Walk(const char* key, const char* ms) {
     return "+10 hold " + std::string(key) + "\n+" + ms + "ms release " + key + "\n";
 }
 
+// The second player of the first field, by its name over its head.
+constexpr const char* kSecondPlayerDrawn = "drawn \"Brisk\" ";
+
 // The story's first words, and its speaker's name plate once the message box is faded in: the
 // plate's left edge, below the band the story lays over the view.
 constexpr const char* kStoryWords = "Long ago the old castle guarded the valley. Listen, and its story unfolds.";
@@ -104,6 +107,8 @@ std::string SampleRoadScript() {
     // field east to its end, where the arch to the training grounds stands; their west arch
     // leads back.
     s += Walk(kRight, "1500") + ThroughTheArch("Green Meadow", "back");
+    // Back on the first field the second player stands there again, drawn with its name.
+    s += std::string(kSecondPlayerDrawn) + "dump back_second_player\n";
     s += Walk(kRight, "10000") + ThroughTheArch("Windy Hill", "second");
     s += Walk(kRight, "11500") + ThroughTheArch("Training Grounds", "training");
     s += Walk(kLeft, "1800") + ThroughTheArch("Windy Hill", "second_again");

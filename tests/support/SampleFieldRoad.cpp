@@ -28,19 +28,9 @@ int32_t FieldRoadInt(const std::vector<uint8_t>& p, size_t at) {
     return v;
 }
 
-// The warp reply of a refusal (134, 24 bytes): result 0 and the target asked for.
-Packet WarpRefusalPacket(const WorldEntryPlan& there) {
-    RecordBodyWriter reply(24);
-    reply.Put<int32_t>(12, 0).Put<int16_t>(16, static_cast<int16_t>(there.theme)).Put<int16_t>(18, static_cast<int16_t>(there.stage));
-    reply.Put<int16_t>(20, static_cast<int16_t>(there.x)).Put<int16_t>(22, static_cast<int16_t>(there.y));
-    return GamePacket(134, reply.Bytes());
-}
-
-// The money message (107, 28 bytes): the purse, no bonus.
-Packet FieldRoadMoneyPacket(int64_t purse) {
-    RecordBodyWriter money(28);
-    money.Put<int64_t>(12, purse).Put<int64_t>(20, 0);
-    return GamePacket(107, money.Bytes());
+// The warp reply (134) to a request for that target: 1 accepts it, 0 refuses it.
+Packet FieldRoadReply(int32_t result, const WorldEntryPlan& there) {
+    return WarpReplyPacket(result, there.theme, there.stage, there.x, there.y);
 }
 
 }  // namespace
@@ -75,20 +65,21 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
         // The fare the client names (an NPC's paid trip; 0 for a portal) is the server's to take.
         const int32_t fare = FieldRoadInt(p, 20);
         if (fare < 0 || fare > m_purse) {
-            const bool sent = peer.SendMessage(WarpRefusalPacket(there), true);
+            const bool sent = peer.SendMessage(FieldRoadReply(0, there), true);
             log.push_back("warp request refused: the fare of " + std::to_string(fare) + " is more than the purse of " +
                           std::to_string(m_purse) + (sent ? "" : ": the refusal could not be sent"));
             continue;
         }
-        // The warp answer and the player's entry are the first two messages of the road into
-        // the world, on the target map; the entry, the monsters and the map's players wait for
-        // the client's stage-entry request, the money left after a fare with them.
+        // The warp reply accepts the request and fades the stage out; the warp answer (the
+        // first message of the road into the world, on the target map) loads the map. The
+        // player's entry, the monsters and the map's players wait for the client's stage-entry
+        // request, the money left after a fare with them.
         const std::vector<Packet> road = WorldEntryMessages(there);
         std::vector<Packet> answer = {road[0], road[1]};
-        if (fare > 0) answer.push_back(FieldRoadMoneyPacket(m_purse - fare));
+        if (fare > 0) answer.push_back(MoneyPacket(m_purse - fare));
         answer.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
-        answer.push_back(PlayersOnMapPacket({}));
-        const bool sent = m_hold.Answer(peer, answer);
+        answer.push_back(PlayersOnMapPacket(PlayersOn(there.theme, there.stage)));
+        const bool sent = peer.SendMessage(FieldRoadReply(1, there), true) && m_hold.Answer(peer, answer);
         if (sent && fare > 0) m_purse -= fare;
         if (sent && !HasReached(there.theme, there.stage)) m_reached.emplace_back(there.theme, there.stage);
         log.push_back("warp to " + target + " at (" + std::to_string(there.x) + ", " + std::to_string(there.y) + ")" +
@@ -96,6 +87,12 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
                       (sent ? "" : ": the answer could not be sent"));
     }
     return log;
+}
+
+std::vector<MapPlayer> SampleFieldRoad::PlayersOn(int16_t theme, int16_t stage) const {
+    // The other players stand where the road into the world put them; every other map is empty.
+    if (theme == m_plan.theme && stage == m_plan.stage) return m_plan.others;
+    return {};
 }
 
 bool SampleFieldRoad::HasReached(int16_t theme, int16_t stage) const {

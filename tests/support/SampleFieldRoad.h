@@ -1,8 +1,10 @@
 #pragma once
 // The local field server's part once the player is in the sample world: every request it
 // receives is logged by its number, and a portal's warp request (133) is answered with the warp
-// answer (28) to its target and, once the client's stage-entry request (29) has come, the
-// player's entry there (30), the sample monster (66) and the players of the map (68, none).
+// reply (134) that accepts it and the warp answer (28) to its target and, once the client's
+// stage-entry request (29) has come, the player's entry there (30), the sample monster (66) and
+// the players standing on that map (68: the other players of the road into the world on its
+// map, nobody elsewhere).
 // A warp with a fare (an NPC's paid trip) is paid from the player's purse, as the server keeps
 // it: the money message (107) with what is left follows the player's entry; a fare the purse
 // cannot pay is refused with the warp reply (134) of a refusal, and nothing is taken.
@@ -28,6 +30,7 @@ public:
     bool HasReached(int16_t theme, int16_t stage) const;
 
 private:
+    std::vector<MapPlayer> PlayersOn(int16_t theme, int16_t stage) const;
     WorldEntryPlan m_plan;
     int64_t& m_purse;
     size_t m_seen = 0;

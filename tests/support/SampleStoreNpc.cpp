@@ -9,6 +9,7 @@
 #include "support/FixtureDir.h"
 #include "support/NpcStoreTables.h"
 #include "support/SampleScenery.h"
+#include "support/WorldEntryScript.h"
 #include "support/ScriptWriter.h"
 
 namespace fixture {
@@ -71,9 +72,7 @@ std::string SampleStoreServer::Sell(LoopbackFieldPeer& field, int32_t storeKey, 
     const int cell = m_page1.Add(row->item);
     if (cell < 0) return "the page is full";
     m_purse -= row->price;
-    RecordBodyWriter money(20);
-    money.Put<int64_t>(12, m_purse);
-    if (!field.SendMessage(m_page1.Page1Packet(), true) || !field.SendMessage(GamePacket(107, money.Bytes()), true))
+    if (!field.SendMessage(m_page1.Page1Packet(), true) || !field.SendMessage(MoneyPacket(m_purse), true))
         return "the answer could not be sent";
     return "item " + std::to_string(row->item) + " into page 1 cell " + std::to_string(cell) + ", purse " +
            std::to_string(m_purse);

@@ -110,9 +110,11 @@ void StagePlayServers::ServeWarps() {
         std::memcpy(&there.y, p.data() + 18, 2);
         // Only the sample world's maps are answered; a request to any other is left unanswered.
         if (!IsSampleRunMap(there.theme, there.stage)) continue;
-        // The player's entry there and the map's players follow the client's stage-entry request.
+        // The warp reply accepts the request, the warp answer loads the map; the player's entry
+        // there and the map's players follow the client's stage-entry request.
         const std::vector<Packet> road = WorldEntryMessages(there);
-        m_warpHold.Answer(m_field, {road[0], road[1], PlayersOnMapPacket({})});
+        if (m_field.SendMessage(WarpReplyPacket(1, there.theme, there.stage, there.x, there.y), true))
+            m_warpHold.Answer(m_field, {road[0], road[1], PlayersOnMapPacket({})});
     }
 }
 

@@ -5,7 +5,8 @@
 // answers the login with the road into the sample stage at the given point (the player's entry
 // once the client's stage-entry request has come), then sends the
 // sample character's values and items. Once the player is in, the field server answers a
-// portal's warp request with the warp into the sample world's other stage: the warp answer and,
+// portal's warp request with the warp into the sample world's other stage: the warp reply that
+// accepts it, the warp answer and,
 // after the stage-entry request, the player's entry there, without the sample monster, whose place the walks of the test cross;
 // the sample mall's sale-list requests are answered with its sale groups, and the mini-game
 // list's "room here" seats the player at the board game's practice table, which plays.

@@ -32,6 +32,19 @@ Packet WarpAnswerPacket(int16_t theme, int16_t stage, int16_t x, int16_t y) {
     return GamePacket(28, b);
 }
 
+Packet WarpReplyPacket(int32_t result, int16_t theme, int16_t stage, int16_t x, int16_t y) {
+    RecordBody b = Body(24);
+    AtWorldEntryScript(b, 12, result), AtWorldEntryScript(b, 16, theme), AtWorldEntryScript(b, 18, stage);
+    AtWorldEntryScript(b, 20, x), AtWorldEntryScript(b, 22, y);
+    return GamePacket(134, b);
+}
+
+Packet MoneyPacket(int64_t money, int64_t bonus) {
+    RecordBody b = Body(28);
+    AtWorldEntryScript(b, 12, money), AtWorldEntryScript(b, 20, bonus);
+    return GamePacket(107, b);
+}
+
 Packet PlayerEntryPacket(PlayerInfoWriter record, const PeerAddress& address) {
     RecordBody b = record.Bytes();
     PutAddress(b, 230, address);
@@ -83,9 +96,7 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     for (uint16_t id = 102; id <= 106; ++id) road.push_back(GamePacket(id, ItemPageMessage(id).Bytes()));
     // The purse as the item pages gave it: a server's money message on entry changes nothing, so
     // the chat shows no gain or loss.
-    RecordBody money = Body(20);
-    AtWorldEntryScript(money, 12, int64_t{kSampleEntryMoney});
-    road.push_back(GamePacket(107, money));
+    road.push_back(MoneyPacket(kSampleEntryMoney));
     road.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
     road.push_back(GamePacket(79, GroundItemListBody({SampleGroundItem()})));
     road.push_back(PlayersOnMapPacket(plan.others));

@@ -25,6 +25,11 @@ struct PeerAddress {
 uint16_t NetPort(uint16_t hostPort);
 
 Packet WarpAnswerPacket(int16_t theme, int16_t stage, int16_t x, int16_t y);
+// Packet 134, 24 bytes: the warp reply to the client's warp request, its result (1 accepted,
+// anything else refused) and the target asked for.
+Packet WarpReplyPacket(int32_t result, int16_t theme, int16_t stage, int16_t x, int16_t y);
+// Packet 107, 28 bytes: the player's money at 12 and its bonus at 20.
+Packet MoneyPacket(int64_t money, int64_t bonus = 0);
 // Packet 30 of a player record with the address and port at 230-239.
 Packet PlayerEntryPacket(PlayerInfoWriter record, const PeerAddress& address);
 // Packet 68: each entry with its address and port at 168-177; the count is the entries'
