@@ -140,7 +140,12 @@ int ReconnectAllowance() {
     return shop && shop->IsPayPageOpen() ? 1 : 0;
 }
 
-void FieldNotification(intptr_t lp) {
+void FieldNotification(uintptr_t socket, intptr_t lp) {
+    // A notification of a socket that is no longer the field connection (one queued before a
+    // quit or a return to character select closed it) speaks of a game that is over: acted on,
+    // its close would end the connection that replaced it.
+    const int current = g_FieldServer.GetSocket();
+    if (current < 0 || static_cast<uintptr_t>(current) != socket) return;
     // What the shell decides when the server ends the game: a box already up keeps it quiet.
     if (!g_FieldServerHooks.dispatch) RegisterFieldServerHooks();
     g_FieldServerHooks.quietClose = QuietClose;
@@ -168,7 +173,7 @@ void MessengerNotification(intptr_t lp) {
 }
 
 // Returns true when the notification was handled (otherwise the default runs).
-bool SocketNotification(uint32_t msg, intptr_t lp) {
+bool SocketNotification(uint32_t msg, uintptr_t wp, intptr_t lp) {
     uint16_t event = win::LoWord(static_cast<uintptr_t>(lp));
     uint16_t error = win::HiWord(static_cast<uintptr_t>(lp));
     switch (msg) {
@@ -201,7 +206,7 @@ bool SocketNotification(uint32_t msg, intptr_t lp) {
         return true;
     case WM_SOCKET_FIELD:
         if (error == 0 && event != FD_READ && event != FD_CLOSE) return false;
-        FieldNotification(lp);
+        FieldNotification(wp, lp);
         return true;
     case WM_SOCKET_MESSENGER:
         if (error == 0 && event != FD_READ && event != FD_CLOSE) return false;
@@ -420,7 +425,7 @@ intptr_t MainWndProc(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     case WM_SOCKET_FIELD:
     case WM_SOCKET_MESSENGER:
     case WM_SOCKET_UDP:
-        if (SocketNotification(msg, lp)) return 0;
+        if (SocketNotification(msg, wp, lp)) return 0;
         return Default(wnd, msg, wp, lp);
     case WM_FORCED_DISCONNECT:
         ForcedDisconnect(wp);

@@ -146,9 +146,15 @@ public:
         return true;
     }
 
-    void Unbind(Sock s) {
+    // The message the socket was bound to, 0 when it was not bound.
+    uint32_t Unbind(Sock s) {
         std::lock_guard<std::mutex> g(m_lock);
-        if (m_bindings.erase(s) && m_epoll >= 0) epoll_ctl(m_epoll, EPOLL_CTL_DEL, s, nullptr);
+        auto it = m_bindings.find(s);
+        if (it == m_bindings.end()) return 0;
+        const uint32_t msg = it->second.msg;
+        m_bindings.erase(it);
+        if (m_epoll >= 0) epoll_ctl(m_epoll, EPOLL_CTL_DEL, s, nullptr);
+        return msg;
     }
 
     // A receive or a blocked send asks for the next notification of its kind.
@@ -380,7 +386,9 @@ void Close(Sock s) {
             return;
         }
     }
-    ThePoller().Unbind(s);
+    // The notifications still queued for it go with it: the next socket opened takes the same
+    // number, and a close reported for this one would be read as that socket's.
+    if (const uint32_t msg = ThePoller().Unbind(s)) win::DropPosted(msg, static_cast<uintptr_t>(s));
     close(s);
 }
 

@@ -480,6 +480,13 @@ void Post(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp) {
     B().Wake();
 }
 
+void DropPosted(uint32_t msg, uintptr_t wp) {
+    State& s = S();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.queue.erase(std::remove_if(s.queue.begin(), s.queue.end(), [&](const Msg& m) { return m.msg == msg && m.wp == wp; }),
+                  s.queue.end());
+}
+
 void PostQuit(int code) {
     State& s = S();
     {

@@ -115,6 +115,8 @@ std::string InputTextToClient(std::string_view utf8);
 void Post(Wnd wnd, uint32_t msg, uintptr_t wp, intptr_t lp);  // any thread
 void PostQuit(int code);
 bool PeekMessage(Msg& out, bool remove);  // main thread; other threads find nothing
+// Takes every queued message of that number and first word out of the queue, whatever window.
+void DropPosted(uint32_t msg, uintptr_t wp);  // any thread
 int GetMessage(Msg& out);                 // 0 on WM_QUIT; main thread
 // Sleeps until a message may be waiting (a post from any thread, an OS event, the quit
 // request, a timer coming due) or ms have passed; at once when one waits. Main thread only.

@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -231,6 +232,29 @@ TEST_F(MyTcpTest, AResetIsNotifiedAsCloseWithItsError) {
     EXPECT_EQ(m_notes.back().error, plat::net::kWsaEconnreset);
     PumpFor(50);
     EXPECT_EQ(Count(plat::net::FdClose), 1);
+}
+
+// The next socket opened takes a closed one's number: a notification of the closed socket
+// still queued would be read as the new one's. Closing takes them out of the queue, and only
+// them.
+TEST_F(MyTcpTest, ClosingASocketTakesItsQueuedNotificationsWithIt) {
+    MyTcp c;
+    ASSERT_EQ(c.Connect(m_server.Ip(), m_server.PortText().c_str()), 1);
+    ASSERT_TRUE(m_server.WaitClient(2000));
+    Bind(c);
+    const int closed = c.GetSocket();
+    const uintptr_t other = static_cast<uintptr_t>(closed + 1);
+    // Queued as the poller queues them, before the close: the stream's end, a read, and the
+    // same message of another socket.
+    plat::win::Post(m_wnd, nettest::kMsg, static_cast<uintptr_t>(closed), plat::win::MakeLParam(plat::net::FdClose, 0));
+    plat::win::Post(m_wnd, nettest::kMsg, other, plat::win::MakeLParam(plat::net::FdRead, 0));
+    plat::win::Post(m_wnd, nettest::kMsg, static_cast<uintptr_t>(closed), plat::win::MakeLParam(plat::net::FdRead, 0));
+    EXPECT_EQ(c.Close(), 1);
+    std::vector<plat::win::Msg> left;
+    for (plat::win::Msg m; plat::win::PeekMessage(m, true);) left.push_back(m);
+    for (const plat::win::Msg& m : left)
+        EXPECT_FALSE(m.msg == nettest::kMsg && m.wp == static_cast<uintptr_t>(closed)) << "event " << plat::win::LoWord(static_cast<uintptr_t>(m.lp));
+    EXPECT_EQ(std::count_if(left.begin(), left.end(), [&](const plat::win::Msg& m) { return m.msg == nettest::kMsg && m.wp == other; }), 1);
 }
 
 TEST_F(MyTcpTest, ReceiveTakesAtMostWhatTheStreamHoldsAndDropsNothing) {

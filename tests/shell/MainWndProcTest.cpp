@@ -14,6 +14,8 @@
 #include "support/UdpPeers.h"
 #include "gui/MessageBox.h"
 #include "support/MessengerPeer.h"
+#include "support/FieldPeer.h"
+#include "stage/MyStage.h"
 
 namespace {
 
@@ -23,6 +25,18 @@ using namespace plat;
 
 intptr_t Socket(uint32_t msg, int event, int error = 0) {
     return MainWndProc(0, msg, 0, win::MakeLParam(event, error));
+}
+
+// The field connection to a loopback server, in place of whatever it was.
+bool ConnectField(fixture::LoopbackFieldPeer& peer) {
+    g_FieldServer.Close();
+    g_FieldServer = CFieldServer{};
+    return g_FieldServer.Connect(fixture::LoopbackFieldPeer::Ip(), peer.Port()) == 1;
+}
+
+// A notification of the field connection as the poller posts it: with its socket.
+intptr_t FieldSocket(int event, int error = 0) {
+    return MainWndProc(0, WM_SOCKET_FIELD, static_cast<uintptr_t>(g_FieldServer.GetSocket()), win::MakeLParam(event, error));
 }
 
 // The messenger connected to a loopback server; with started, also past its reply 3000.
@@ -256,15 +270,16 @@ TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
         {5, 2, FD_CLOSE, 0, 0, 5, u"NonData[133]"},
     };
     fixture::LoopbackMessengerPeer peer;
+    fixture::LoopbackFieldPeer field;
     for (const Case& c : cases) {
         fixture::ResetMessageBox();
-        g_FieldServer = CFieldServer{};
+        ASSERT_TRUE(ConnectField(field));
         ASSERT_TRUE(ConnectMessenger(peer, false));
         g_nDisconnectCode = 0;
         g_nScreenAlpha = 255;
         g_nScene = c.scene;
         g_nScenePhase = c.phase;
-        Socket(WM_SOCKET_FIELD, c.event, c.error);
+        FieldSocket(c.event, c.error);
         EXPECT_EQ(g_nDisconnectCode, c.code) << c.scene << "/" << c.phase;
         EXPECT_EQ(g_nScenePhase.load(), c.phaseAfter);
         EXPECT_EQ(g_FieldServer.m_nCloseCount, 1);
@@ -279,11 +294,13 @@ TEST_F(MainWndProcTest, FieldConnectionFailuresSetTheirCodesAndPhases) {
 
 TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
     fixture::ScopedCwd cwd("vdfield");
+    fixture::LoopbackFieldPeer field;
     g_Log.Open();
     g_nScene = 5;
     g_nScenePhase = 4;
+    ASSERT_TRUE(ConnectField(field));
     ::testing::internal::CaptureStderr();
-    Socket(WM_SOCKET_FIELD, FD_CLOSE);
+    FieldSocket(FD_CLOSE);
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("the field server closed the connection in the world: the client ends\n"), std::string::npos)
         << err;
@@ -302,10 +319,10 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
 
     // With the message box already up: no second notice and no quit, the connection still closes.
     fixture::ResetMessageBox();
-    g_FieldServer = CFieldServer{};
+    ASSERT_TRUE(ConnectField(field));
     g_nDisconnectCode = 0;
     g_MessageBoxDialog.SetVisible(true);
-    Socket(WM_SOCKET_FIELD, FD_CLOSE);
+    FieldSocket(FD_CLOSE);
     EXPECT_EQ(g_nMessageBoxKind, -1);
     EXPECT_FALSE(win::PeekMessage(m, true));
     EXPECT_EQ(g_nDisconnectCode, 134);
@@ -314,13 +331,106 @@ TEST_F(MainWndProcTest, FieldClosedInTheGameQuitsUnlessANoticeIsUp) {
 
     // A stage already on its way out goes on leaving.
     for (const int phase : {5, 6, 7}) {
-        g_FieldServer = CFieldServer{};
+        ASSERT_TRUE(ConnectField(field));
         g_nScenePhase = phase;
-        Socket(WM_SOCKET_FIELD, FD_CLOSE);
+        FieldSocket(FD_CLOSE);
         EXPECT_FALSE(win::PeekMessage(m, true)) << phase;
         EXPECT_EQ(g_nScenePhase.load(), phase);
     }
     g_MessageBoxDialog.SetVisible(false);
+}
+
+// A notification whose socket is not the field connection's (one queued before the connection
+// was closed, or of a socket closed since) changes nothing, whatever it reports.
+TEST_F(MainWndProcTest, AFieldNotificationOfAnotherSocketChangesNothing) {
+    struct Case {
+        const char* name;
+        bool connected;
+        int scene, phase, event, error;
+    };
+    const Case cases[] = {
+        {"closed in the game, connected", true, 5, 4, FD_CLOSE, 0},
+        {"closed in the game, no connection", false, 5, 4, FD_CLOSE, 0},
+        {"closed while the stage loads", true, 5, 1, FD_CLOSE, 0},
+        {"closed in character select", true, 3, 1, FD_CLOSE, 0},
+        {"closed in character select, no connection", false, 3, 1, FD_CLOSE, 0},
+        {"connect error", true, 3, 1, FD_CONNECT, 10060},
+        {"read", true, 5, 4, FD_READ, 0},
+    };
+    fixture::LoopbackFieldPeer field;
+    for (const Case& c : cases) {
+        fixture::ResetMessageBox();
+        if (c.connected) {
+            ASSERT_TRUE(ConnectField(field)) << c.name;
+        } else {
+            g_FieldServer.Close();
+            g_FieldServer = CFieldServer{};
+        }
+        g_nDisconnectCode = 0;
+        g_nScreenAlpha = 255;
+        g_nScene = c.scene;
+        g_nScenePhase = c.phase;
+        const int current = g_FieldServer.GetSocket();
+        // A number no socket of this connection has now: the one before it, or any when closed.
+        const uintptr_t other = static_cast<uintptr_t>(c.connected ? current + 1 : 5);
+        EXPECT_EQ(MainWndProc(0, WM_SOCKET_FIELD, other, win::MakeLParam(c.event, c.error)), 0) << c.name;
+        EXPECT_EQ(g_nDisconnectCode, 0) << c.name;
+        EXPECT_EQ(g_nScenePhase.load(), c.phase) << c.name;
+        EXPECT_EQ(g_nScreenAlpha, 255) << c.name;
+        EXPECT_EQ(g_FieldServer.m_nCloseCount, 0) << c.name;
+        EXPECT_EQ(g_FieldServer.IsConnected() != 0, c.connected) << c.name;
+        EXPECT_FALSE(fixture::MessageBoxShown()) << c.name;
+    }
+    win::Msg m;
+    while (win::PeekMessage(m, true)) EXPECT_NE(m.msg, WM_QUIT);
+    g_FieldServer.Close();
+}
+
+// The server ends the stream while the player leaves for character select; the close is still
+// queued when the player comes back into the world on a new connection, which takes the old
+// socket's number again as often as not. The new game goes on.
+TEST_F(MainWndProcTest, TheOldConnectionsCloseQueuedAcrossAQuitLeavesTheNewGameAlone) {
+    fixture::LoopbackFieldPeer field;
+    g_nScene = 5;
+    g_nScenePhase = 4;
+    ASSERT_TRUE(ConnectField(field));
+    const uintptr_t old = static_cast<uintptr_t>(g_FieldServer.GetSocket());
+    field.CloseClient();
+    // Waits for the poller to report the close; what came before it is put back in its order.
+    std::vector<win::Msg> queued;
+    bool closeQueued = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!closeQueued && std::chrono::steady_clock::now() < until) {
+        win::Msg m;
+        if (!win::PeekMessage(m, true)) {
+            win::WaitMessage(50);
+            continue;
+        }
+        queued.push_back(m);
+        closeQueued = m.msg == WM_SOCKET_FIELD && m.wp == old && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_CLOSE;
+    }
+    ASSERT_TRUE(closeQueued);
+    for (const win::Msg& m : queued) win::Post(m.wnd, m.msg, m.wp, m.lp);
+
+    // The player leaves the world and enters it again.
+    g_MyStage.Return();
+    EXPECT_EQ(g_nScene.load(), 3);
+    ASSERT_TRUE(ConnectField(field));
+    ASSERT_TRUE(field.WaitClients(2, 5000));
+    g_nScene = 5;
+    g_nScenePhase = 4;
+    g_nDisconnectCode = 0;
+
+    win::Msg m;
+    while (win::PeekMessage(m, true)) {
+        ASSERT_NE(m.msg, WM_QUIT) << "the client ends";
+        if (m.msg == WM_SOCKET_FIELD) MainWndProc(m.wnd, m.msg, m.wp, m.lp);
+    }
+    EXPECT_FALSE(fixture::MessageBoxShown());
+    EXPECT_EQ(g_nScenePhase.load(), 4);
+    EXPECT_EQ(g_nDisconnectCode, 0);
+    EXPECT_TRUE(g_FieldServer.IsConnected());
+    g_FieldServer.Close();
 }
 
 TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
