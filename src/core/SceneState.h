@@ -8,7 +8,9 @@
 extern int g_nLoadFade;
 extern int g_nLoadFadeTick;
 extern int g_nScreenAlpha;
+// The map the next stage change enters; a theme of kNoNextTheme while no target is named.
 extern int g_nNextTheme, g_nNextStage, g_nNextX, g_nNextY;
+constexpr int kNoNextTheme = -1;
 extern std::atomic<bool> g_bAutoRelogin;
 extern std::atomic<uint8_t> g_nReloginStep;
 extern std::atomic<bool> g_bReloginServerSent;

@@ -6,6 +6,7 @@
 
 #include "core/MapNumbers.h"
 #include "core/PlayerIndex.h"
+#include "core/SceneState.h"
 #include "core/ScreenSize.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUICheckBox.h"
@@ -156,6 +157,9 @@ void OnWarpAnswer(const PKT_SC_28& record) {
     g_nTheme = g_nFieldTheme = theme;
     g_nFieldX = x;
     g_nFieldY = y;
+    // The leaving fade of an accepted warp changes to the same map: its calls, made while this
+    // change is in progress, return at once.
+    g_nNextTheme = theme, g_nNextStage = stage, g_nNextX = x, g_nNextY = y;
     st.ChangeStage(theme, stage, x, y);
 
     ShowHudDialogs(true);

@@ -164,6 +164,9 @@ void Leave(int theme, int stage, int16_t x, int16_t y) {
     g_nFieldStage = stage;
     g_nFieldX = x;
     g_nFieldY = y;
+    // The map this warp enters is the one the server's warp answer names: until it comes, the
+    // target of an earlier change (the map being left, or theme 0) is no target of this one.
+    g_nNextTheme = kNoNextTheme, g_nNextStage = -1;
     SetScenePhase(kPhaseFadeOut);
     g_nLoadFade = 1;
     g_nLoadFadeTick = 0;

@@ -195,6 +195,9 @@ void MyStage::FadeOut() {
     if (g_nScreenAlpha < 255) g_nScreenAlpha += 20;
     if (g_nScreenAlpha < 255) return;
     g_nScreenAlpha = 255;
+    // A warp the server accepted waits here, under full cover, until the server names the map
+    // (its warp answer): the stage enters no map nobody named.
+    if (g_nNextTheme == kNoNextTheme) return;
     if (g_nNextTheme == 0) {
         g_nScene = 5;
         g_nScenePhase = 3;

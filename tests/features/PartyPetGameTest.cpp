@@ -72,7 +72,8 @@ protected:
         g_Dialog50005.RemoveAllControls();
         g_Dialog50005.SetVisible(false);
         g_PartyTable.Reset();
-        g_nTheme = g_nStage = g_nNextTheme = g_nNextStage = 0;
+        g_nTheme = g_nStage = 0;
+        g_nNextTheme = g_nNextStage = -1;
         g_bGameExit = false;
         FieldSessionTest::TearDown();
     }

@@ -61,7 +61,7 @@ protected:
         project.m_pMap = nullptr;
         g_pProject = nullptr;
         g_nTheme = g_nStage = 0;
-        g_nNextTheme = g_nNextStage = 0;
+        g_nNextTheme = g_nNextStage = -1;
         g_nFieldTheme = g_nFieldStage = 0;
         g_nMyPlayerIndex = -1;
         g_MyInfoState.m_bLoaded = false;

@@ -47,7 +47,8 @@ protected:
         g_nScreenAlpha = 0;
         g_byLoadingState = 0;
         g_szPendingNotice[0] = 0;
-        g_nNextTheme = g_nNextStage = g_nNextX = g_nNextY = 0;
+        g_nNextTheme = g_nNextStage = -1;
+        g_nNextX = g_nNextY = 0;
         g_MyInfoState.m_nGuildWarState = 0;
         g_nMyPlayerIndex = -1;
         g_bGameExit = false;

@@ -108,6 +108,18 @@ TEST_F(StageTest, FadeOutRaisesTheFadeThenChangesTheStage) {
     EXPECT_EQ(g_nScenePhase.load(), 6);
 }
 
+TEST_F(StageTest, FadeOutWithoutANamedTargetHoldsTheCoverAndChangesNothing) {
+    g_nScene = 5;
+    g_nScenePhase = 6;
+    g_nNextTheme = kNoNextTheme, g_nNextStage = -1;
+    g_nScreenAlpha = 250;
+    for (int i = 0; i < 3; ++i) stage->FadeOut();
+    EXPECT_EQ(g_nScreenAlpha, 255);
+    EXPECT_EQ(stage->m_nStageChanges, 0);
+    EXPECT_EQ(g_nScene.load(), 5);
+    EXPECT_EQ(g_nScenePhase.load(), 6);
+}
+
 TEST_F(StageTest, FadeOutToThemeZeroFadesThisSceneInAgainFirst) {
     g_nScene = 5;
     g_nScenePhase = 6;

@@ -130,7 +130,7 @@ protected:
         project.reset();
         g_nTheme = g_nStage = 0;
         g_nFieldTheme = g_nFieldStage = g_nFieldX = g_nFieldY = 0;
-        g_nNextTheme = g_nNextStage = 0;
+        g_nNextTheme = kNoNextTheme, g_nNextStage = -1;
         g_nMyPlayerIndex = -1;
         g_bUdpOverTcp = false;
         g_bPvpRelay = 0;
@@ -295,6 +295,80 @@ TEST_F(WorldEntry, AWarpAnswerPlacesThePlayerAndResetsTheFirstMapOnlyNearItsStar
                   std::make_tuple(g_nFieldTheme, g_nFieldStage, g_nFieldX, g_nFieldY))
             << c.what;
     }
+}
+
+// An accepted warp (134) fades the stage out; the map it enters is the one the warp answer (28)
+// names, whether the answer comes before the fade has covered the screen or after it: under
+// full cover the stage waits for it, enters no other map and asks the server for that map's
+// entry (29) once.
+TEST_F(WorldEntry, AnAcceptedWarpEntersTheMapItsAnswerNamesWhetherTheAnswerComesBeforeOrAfterTheFade) {
+    struct Case {
+        const char* what;
+        bool answerFirst;
+    };
+    const Case cases[] = {{"the answer after the fade", false}, {"the answer before the fade ends", true}};
+    WriteMap(1, 1);
+    WriteMap(1, 2);
+    constexpr int16_t kX = 200, kY = 640;
+    auto entry = [&](int16_t theme, int16_t stage, int16_t x, int16_t y) {
+        fixture::PlayerInfoWriter me;
+        me.Id(kMe).Name("Alder").Map(theme, stage).Pos(x, y).Gender(1).Body(kBody);
+        return fixture::PlayerEntryPacket(me, m_myAddress);
+    };
+    // The leaving fade as the scene driver steps it, up to full cover and two frames past it
+    // (each such frame calls the change again: the last four calls are kept).
+    auto fadeOut = [] {
+        for (int i = 0; i < 20 && g_nScreenAlpha < 255; ++i) g_MyStage.FadeOut();
+        for (int i = 0; i < 2 && g_nScenePhase.load() == 6; ++i) g_MyStage.FadeOut();
+    };
+    for (const Case& c : cases) {
+        // In the world on the first field.
+        Deliver({fixture::WarpAnswerPacket(1, 1, 600, 640)}, true);
+        g_MyStage.SendDueArrivalRequests();
+        Deliver({entry(1, 1, 600, 640)}, true);
+        ASSERT_EQ(g_MyStage.m_bChangingStage, 0) << c.what;
+        g_nScenePhase = 4;
+        g_nScreenAlpha = 0;
+        Flush();
+        const size_t entriesBefore = RequestsOf(29).size();
+        const int changesBefore = g_MyStage.m_nStageChanges;
+
+        std::vector<Packet> accepted = {fixture::WarpReplyPacket(1, 1, 2, kX, kY)};
+        if (c.answerFirst) accepted.push_back(fixture::WarpAnswerPacket(1, 2, kX, kY));
+        Deliver(accepted, true);
+        EXPECT_EQ(g_nScenePhase.load(), 6) << c.what;
+        fadeOut();
+        EXPECT_EQ(g_nScreenAlpha, 255) << c.what;
+        if (!c.answerFirst) {
+            EXPECT_EQ(g_MyStage.m_nStageChanges, changesBefore) << c.what << ": a change before the map is named";
+            EXPECT_EQ(g_nScenePhase.load(), 6) << c.what << ": the cover stays until the answer";
+            Deliver({fixture::WarpAnswerPacket(1, 2, kX, kY)}, true);
+            fadeOut();
+        }
+        g_MyStage.SendDueArrivalRequests();
+        Flush();
+        ASSERT_GT(g_MyStage.m_nStageChanges, changesBefore) << c.what;
+        ASSERT_LE(g_MyStage.m_nStageChanges - changesBefore, 4) << c.what;
+        for (int i = changesBefore; i < g_MyStage.m_nStageChanges; ++i) {
+            const MyStage::StageChangeCall& call = g_MyStage.m_aStageChanges[i % 4];
+            EXPECT_EQ(std::make_tuple(call.theme, call.stage, call.x, call.y), std::make_tuple(1, 2, int{kX}, int{kY}))
+                << c.what << ", call " << i - changesBefore;
+        }
+        const std::vector<Packet> entries = RequestsOf(29);
+        ASSERT_EQ(entries.size(), entriesBefore + 1) << c.what;
+        int16_t theme = 0, stage = 0;
+        std::memcpy(&theme, entries.back().data() + 16, 2);
+        std::memcpy(&stage, entries.back().data() + 18, 2);
+        EXPECT_EQ(std::make_pair(theme, stage), std::make_pair(int16_t{1}, int16_t{2})) << c.what;
+        EXPECT_EQ(std::make_pair(project->m_nTheme, project->m_nStage), std::make_pair(1, 2)) << c.what;
+
+        // The server's entry there ends the change and the stage fades in on the new map.
+        Deliver({entry(1, 2, kX, kY)}, true);
+        EXPECT_EQ(g_MyStage.m_bChangingStage, 0) << c.what;
+        EXPECT_EQ(g_nScenePhase.load(), 3) << c.what;
+        EXPECT_EQ(std::make_pair(g_nTheme, g_nStage), std::make_pair(1, 2)) << c.what;
+    }
+    EXPECT_FALSE(fixture::MessageBoxShown());
 }
 
 TEST_F(WorldEntry, AWarpAnswerReportsTheOptionsAndTheirStates) {

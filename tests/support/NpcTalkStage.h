@@ -106,7 +106,8 @@ protected:
         g_nTheme = g_nStage = 0;
         g_nScreenAlpha = 0;
         g_nScenePhase = 0;
-        g_nNextTheme = g_nNextStage = g_nNextX = g_nNextY = 0;
+        g_nNextTheme = g_nNextStage = -1;
+        g_nNextX = g_nNextY = 0;
         g_pControlMouseOver = nullptr;
         g_bBlackoutPose = 0;
         g_bWarpPending = false;
