@@ -83,12 +83,28 @@ TEST_F(SampleDungeonFloorTest, TheRankingAndTheChoiceLeadOntoTheSampleFloorWhere
     ASSERT_TRUE(InitRecord(846, choice, sizeof choice));
     choice[12] = 1;
     g_FieldServer.Send(choice, sizeof choice);
-    ASSERT_TRUE(ServeUntil(30, 1));
-    EXPECT_TRUE(m_floor.Running());
+    ASSERT_TRUE(ServeUntil(28, 1));
     const Bytes warp = Of(28).at(0);
     int16_t theme = 0;
     std::memcpy(&theme, warp.data() + 12, 2);
     EXPECT_EQ(theme, fixture::kSampleDungeonTheme);
+    // The player's entry waits for the stage-entry request: a ranking asked for now comes back
+    // after whatever the server sent before it, and nothing of the entry is among that.
+    g_InfinityDungeon.RequestRanking();
+    ASSERT_TRUE(ServeUntil(845, 2));
+    EXPECT_TRUE(Of(30).empty()) << "the entry came before the stage-entry request";
+    EXPECT_TRUE(Of(818).empty()) << "the run started before the player is on the floor";
+    EXPECT_FALSE(m_floor.Running());
+    PKT_STAGE_ENTER_REQ entry;
+    entry.Init();
+    entry.Set<int32_t>(12, welcome.playerIndex);
+    entry.Set<int16_t>(16, fixture::kSampleDungeonTheme);
+    entry.Set<int16_t>(18, fixture::kSampleDungeonStage);
+    entry.Set<int16_t>(20, 200);
+    entry.Set<int16_t>(22, 640);
+    g_FieldServer.SendReq29(entry.Data());
+    ASSERT_TRUE(ServeUntil(30, 1));
+    EXPECT_TRUE(m_floor.Running());
     // The title, the banner and play, with the clocks once a second.
     ASSERT_TRUE(ServeUntil(818, 3));
     std::vector<int32_t> states;

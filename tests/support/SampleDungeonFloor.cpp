@@ -49,9 +49,8 @@ void SampleDungeonFloor::Start(LoopbackFieldPeer& peer, std::vector<std::string>
     WorldEntryPlan there = m_plan;
     there.theme = kSampleDungeonTheme, there.stage = kSampleDungeonStage, there.x = 200, there.y = 640;
     const std::vector<Packet> road = WorldEntryMessages(there);
-    bool sent = peer.SendMessage(road[0], true) && peer.SendMessage(road[1], true);
-    sent = peer.SendMessage(PlayersOnMapPacket({}), true) && sent;
-    m_nStep = 0;
+    const bool sent = m_entry.Answer(peer, {road[0], road[1], PlayersOnMapPacket({})});
+    m_nStep = -1;
     m_nTicks = 0;
     m_nFloor = 1;
     log.push_back(sent ? "dungeon: warp onto the sample floor" : "dungeon: the warp could not be sent");
@@ -59,6 +58,10 @@ void SampleDungeonFloor::Start(LoopbackFieldPeer& peer, std::vector<std::string>
 
 std::vector<std::string> SampleDungeonFloor::Serve(LoopbackFieldPeer& peer) {
     std::vector<std::string> log;
+    if (m_entry.Holding() && m_entry.Serve(peer)) {
+        m_nStep = 0;
+        log.push_back("dungeon: the player's entry on the sample floor");
+    }
     const std::vector<ClientRequest> all = peer.Requests();
     for (; m_seen < all.size(); ++m_seen) {
         const std::vector<uint8_t>& p = all[m_seen].packet;
