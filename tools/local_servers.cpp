@@ -289,6 +289,9 @@ int main(int argc, char** argv) {
     otherWorn.hair = other.items[1];
     otherWorn.eye = other.items[2];
     road.others.push_back(second.Entry(otherWorn));
+    // Its state entry, with the balloon it holds up, follows the players' list on every entry
+    // of the first field: a player that comes into sight is shown bare until its state comes.
+    road.othersStates.push_back(fixture::SampleSecondPlayer::BalloonMessage());
     // Item use: potions and ammunition on page 3, the storage key 8950602 on page 4 and the
     // storage contents; uses, the ammunition choice and storage transfers are answered.
     fixture::SampleItemUseServer itemUse;
@@ -314,9 +317,6 @@ int main(int argc, char** argv) {
     // The sample dungeon: the NPC's ranking button is answered, the token window's choice warps
     // the player onto the sample floor, where the dungeon HUD runs.
     fixture::SampleDungeonFloor dungeon(road);
-    // The second player is on the map from the road's players' list on, which follows the
-    // client's stage-entry request; its state entry, with its balloon, comes after the list.
-    bool introduced = false;
     bool announced = false;
     size_t skillUsesSeen = 0;
     size_t udpSeen = 0;
@@ -461,12 +461,12 @@ int main(int argc, char** argv) {
         // The inventory's sort button on the consumables tab: the page comes back in id order.
         if (inventory.AnswerSorts(field) > 0) std::printf("local_servers: consumables sorted\n");
         itemUse.AnswerRequests(field);
-        // The second player's state entry, with the balloon it holds up.
-        if (entered && !introduced) introduced = field.SendMessage(fixture::SampleSecondPlayer::BalloonMessage());
-        if (introduced) second.Step();
+        // The second player is on the map from the road's players' list on, which follows the
+        // client's stage-entry request.
+        if (entered) second.Step();
         for (const auto& [index, emote] : second.TakeEmotes())
             std::printf("local_servers: the second player got the emote (204) of player %d: emote %d\n", index, emote);
-        if (introduced && tradeAskSteps > 0 && --tradeAskSteps == 0) {
+        if (entered && tradeAskSteps > 0 && --tradeAskSteps == 0) {
             fixture::RecordBodyWriter ask(16);
             ask.Put<int32_t>(12, fixture::SampleSecondPlayer::kIndex);
             field.SendMessage(fixture::GamePacket(146, ask.Bytes()));

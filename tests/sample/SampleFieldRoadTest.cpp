@@ -19,6 +19,7 @@
 #include "support/FieldSessionTest.h"
 #include "support/MyInfoStateReset.h"
 #include "support/PlayerStateMessages.h"
+#include "support/PlayerStateWriter.h"
 #include "support/PumpMessages.h"
 #include "support/NpcStoreTables.h"
 #include "support/SampleEquipMoves.h"
@@ -56,13 +57,15 @@ int16_t ShortAt(const Bytes& b, size_t at) {
     return v;
 }
 
-// The road into the world, with a second player standing on its map (the first field).
+// The road into the world, with a second player standing on its map (the first field), its
+// state entry after it.
 constexpr int32_t kStandingIndex = 30;
 fixture::WorldEntryPlan PlanWithAStandingPlayer() {
     fixture::WorldEntryPlan plan;
     fixture::MapPlayer standing;
     standing.entry.Id(kStandingIndex).Name("Brisk").Pos(700, 640);
     plan.others.push_back(standing);
+    plan.othersStates.push_back(fixture::PlayerStateMessage(1, {fixture::DefaultPlayerStateEntry(kStandingIndex)}));
     return plan;
 }
 
@@ -193,7 +196,8 @@ TEST_F(SampleFieldRoadTest, APortalsWarpRequestIsAnsweredWithTheWarpToItsTarget)
 }
 
 // The players' list after a warp names who stands on the target map: nobody on the second
-// field, the second player again once the player is back on the first.
+// field, the second player again once the player is back on the first, its state entry (545)
+// right after the list, as on the first entry.
 TEST_F(SampleFieldRoadTest, TheWarpTargetsPlayersListNamesThePlayersStandingThere) {
     const fixture::SamplePortal& east = fixture::SampleRunPortals()[0];
     SendWarp(east.toTheme, east.toStage, east.toX, east.toY);
@@ -211,6 +215,15 @@ TEST_F(SampleFieldRoadTest, TheWarpTargetsPlayersListNamesThePlayersStandingTher
     ASSERT_EQ(lists[1].size(), 16u + 268u);
     EXPECT_EQ(ValueAt<int32_t>(lists[1], 16), kStandingIndex);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(lists[1].data()) + 20), "Brisk");
+    ASSERT_TRUE(ServeUntil(545, 1));
+    std::vector<int> order;
+    for (const Arrived& a : g_arrivedFieldRoad)
+        if (a.id == 68 || a.id == 545) order.push_back(a.id);
+    EXPECT_EQ(order, (std::vector<int>{68, 68, 545})) << "the state follows the list that names the player";
+    const auto states = Of(545);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(ValueAt<int32_t>(states[0], 12), 1);
+    EXPECT_EQ(ValueAt<int32_t>(states[0], 16), kStandingIndex);
 }
 
 TEST_F(SampleFieldRoadTest, AWarpToAMapTheSampleLacksGetsNoAnswer) {

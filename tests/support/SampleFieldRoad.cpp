@@ -79,6 +79,9 @@ std::vector<std::string> SampleFieldRoad::Serve(LoopbackFieldPeer& peer) {
         if (fare > 0) answer.push_back(MoneyPacket(m_purse - fare));
         answer.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
         answer.push_back(PlayersOnMapPacket(PlayersOn(there.theme, there.stage)));
+        // Each entry of their map brings them into sight anew, their states after them.
+        if (there.theme == m_plan.theme && there.stage == m_plan.stage)
+            answer.insert(answer.end(), m_plan.othersStates.begin(), m_plan.othersStates.end());
         const bool sent = peer.SendMessage(FieldRoadReply(1, there), true) && m_hold.Answer(peer, answer);
         if (sent && fare > 0) m_purse -= fare;
         if (sent && !HasReached(there.theme, there.stage)) m_reached.emplace_back(there.theme, there.stage);

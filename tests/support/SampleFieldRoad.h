@@ -4,7 +4,7 @@
 // reply (134) that accepts it and the warp answer (28) to its target and, once the client's
 // stage-entry request (29) has come, the player's entry there (30), the sample monster (66) and
 // the players standing on that map (68: the other players of the road into the world on its
-// map, nobody elsewhere).
+// map, nobody elsewhere) with their states (545) after them.
 // A warp with a fare (an NPC's paid trip) is paid from the player's purse, as the server keeps
 // it: the money message (107) with what is left follows the player's entry; a fare the purse
 // cannot pay is refused with the warp reply (134) of a refusal, and nothing is taken.

@@ -100,6 +100,7 @@ std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan) {
     road.push_back(GamePacket(66, MonsterAllCreateBody({SampleMonster()})));
     road.push_back(GamePacket(79, GroundItemListBody({SampleGroundItem()})));
     road.push_back(PlayersOnMapPacket(plan.others));
+    road.insert(road.end(), plan.othersStates.begin(), plan.othersStates.end());
     return road;
 }
 

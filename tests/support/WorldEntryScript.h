@@ -54,6 +54,9 @@ struct WorldEntryPlan {
     WornSet myWorn;            // what the player wears (nothing unless given)
     PeerAddress myAddress;
     std::vector<MapPlayer> others;
+    // The other players' state entries (545: balloons, forms, marks), sent after the players'
+    // list wherever it names them: a player comes into sight bare and its state follows.
+    std::vector<Packet> othersStates;
     // The character line: 1 enters as a VLM character of that line level (souls can be worn).
     uint8_t myVlm = 0;
     int32_t myVlmLevel = 0;
@@ -61,7 +64,7 @@ struct WorldEntryPlan {
     uint8_t myMoveLevel = 0;
 };
 // The messages of the road after the login request, in their order: 28, 30, 80, 81, 100, 101,
-// 102-106, 107, 66 (the sample monster), 79 (the sample item), 68.
+// 102-106, 107, 66 (the sample monster), 79 (the sample item), 68, then the others' states.
 std::vector<Packet> WorldEntryMessages(const WorldEntryPlan& plan);
 // A stage entry as a real field server makes it: the warp answer (28) goes at once; the player's
 // entry (30) and what follows it are held until the client's stage-entry request (29) has come
