@@ -36,6 +36,7 @@
 #include "ui/events/features/WarpPointButtons.h"
 #include "ui/CChatWindow.h"
 #include "ui/CGUIListControl.h"
+#include "ui/handlers/messenger/MessengerPageControls.h"
 #include "world/jProject.h"
 
 namespace {
@@ -85,10 +86,10 @@ void MyStage::OpenDialog71300Page14() {
     for (int id : {71312, 71338, 71349, 71355, 71402, 71416, 71423, 71443, 71438, 71439}) OpsHide(d, id);
     for (int id = 71431; id <= 71437; ++id) OpsHide(d, id);
     d->RemoveTempControls();
-    d->AddButton(71486, 411, 58, nullptr, 0, false);
-    d->AddButton(71485, 224, 346, nullptr, 0, false);
-    d->AddButton(71487, 307, 346, nullptr, 0, false);
-    d->AddButton(71488, 379, 346, nullptr, 0, false);
+    AddMessengerPageButtons(*d, {{71486, 411, 58, u"btn_RefreshList.spr"},
+                                 {71485, 224, 346, u"btn_Search.spr"},
+                                 {71487, 307, 346, u"btn_CreateRoom.spr"},
+                                 {71488, 379, 346, u"btn_JoinRoom.spr"}});
     CGUIIMEEditBox* edit = nullptr;
     d->AddIMEEditBox(71484, u"", 16, 144, 87, 347, 130, 16, false, &edit);
     if (edit) {
@@ -112,9 +113,15 @@ void MyStage::OpenDialog71300Page14() {
     list.Init();
     list.Set<int32_t>(4, 0);
     g_MessengerServer.SendReq3214(list);
-    for (int id : {71560, 71567})
-        if (auto* l = static_cast<CGUIListBox*>(d->GetControl(id, GUI_CONTROL_LISTBOX))) l->RemoveAllItems();
+    // The mentor page's lists (list controls) are emptied and hidden with it: the room list takes
+    // their place.
+    for (int id : {71560, 71567}) {
+        if (auto* l = static_cast<CGUIListControl*>(d->GetControl(id, GUI_CONTROL_LISTCONTROL))) l->RemoveAllItems();
+        OpsHide(d, id);
+    }
     for (int id : {71556, 71557, 71561, 71562, 71563, 71564, 71565}) OpsHide(d, id);
+    // The page is the room list's: the reply that fills it finds it shown.
+    OpsShow(d, 71483, true);
 }
 
 void MyStage::ShowOptionsPage(CGUIDialog* d, int kind) {

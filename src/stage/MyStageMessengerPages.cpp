@@ -9,7 +9,6 @@
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
-#include "gui/CGUIListBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
@@ -19,11 +18,19 @@
 #include "protocol/MessengerCommunity.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListControl.h"
+#include "ui/handlers/messenger/MessengerPageControls.h"
 
 namespace {
 
 constexpr int kListMessengerPages[] = {14099, 14100, 14102, 14101, 14951};
 constexpr uint32_t kMemoTextColour = 0xFF32FA32;
+// The lists of the community window's pages.
+constexpr int kCommunityPageLists[] = {71312, 71338, 71349, 71355, 71402, 71483, 71416, 71423, 71560, 71567};
+// The pages whose build starts from a window without the earlier page's temporary controls.
+bool RebuiltCommunityPage(int page) {
+    return page == 0 || page == 1 || page == 2 || page == 12 || page == 15 || page == 19;
+}
 
 void ShowControl(CGUIDialog* d, int id, bool shown) {
     if (CGUIControl* c = d->FindControl(id)) c->SetVisible(shown);
@@ -33,9 +40,14 @@ void ShowControls(CGUIDialog* d, std::initializer_list<int> ids, bool shown) {
     for (int id : ids) ShowControl(d, id, shown);
 }
 
-// A list emptied (when it is a list box) and hidden.
+// The window's lists are list controls (a lookup by another type finds nothing).
+CGUIListControl* PageList(CGUIDialog* d, int id) {
+    return static_cast<CGUIListControl*>(d->GetControl(id, GUI_CONTROL_LISTCONTROL));
+}
+
+// A list emptied and hidden.
 void ClearAndHideList(CGUIDialog* d, int id) {
-    if (auto* list = static_cast<CGUIListBox*>(d->GetControl(id, 9))) list->RemoveAllItems();
+    if (CGUIListControl* list = PageList(d, id)) list->RemoveAllItems();
     ShowControl(d, id, false);
 }
 
@@ -135,41 +147,46 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
         return;
     }
     d->SetVisible(true);
-    static constexpr int kOtherLists[] = {71312, 71338, 71349, 71355, 71402, 71483, 71416, 71423};
+    // The page value says which page stands (the room list's tab reads it).
+    d->m_nUserValue = page;
+    // Every page but the search page (which keeps its sub-tabs) and the letter sub-pages (built
+    // by their own tabs) first takes away what the page before it made, so that a page stands
+    // once however often its tab is clicked, and no other page's buttons show through.
+    if (RebuiltCommunityPage(page)) d->RemoveTempControls();
+    // The lists and statics of the other pages are hidden: a page shows only its own.
     auto hideLists = [d](int except) {
-        for (int id : kOtherLists)
+        for (int id : kCommunityPageLists)
             if (id != except) ShowControl(d, id, false);
+        if (except != 71560) ShowControls(d, {71556, 71557, 71561, 71562, 71563, 71564, 71565}, false);
+    };
+    auto hideStatusTexts = [d] {
+        ShowControls(d, {71431, 71432, 71433, 71434, 71435, 71436, 71437, 71443, 71438, 71439}, false);
     };
     switch (page) {
         case 0: {
             CGUIControl* list = d->FindControl(71312);
             const bool wasHidden = !list || !list->GetVisible();
             if (wasHidden) {
-                if (auto* l = static_cast<CGUIListBox*>(d->GetControl(71312, 9))) l->RemoveAllItems();
+                if (CGUIListControl* l = PageList(d, 71312)) l->RemoveAllItems();
                 g_MessengerServer.SendReq3600();
             }
             if (list) list->SetVisible(true);
             hideLists(71312);
-            ShowControls(d, {71431, 71432, 71433, 71434, 71435, 71436, 71437, 71443, 71438, 71439}, false);
+            hideStatusTexts();
             ClearAndHideList(d, 71560);
             ClearAndHideList(d, 71567);
-            ShowControls(d, {71556, 71557, 71561, 71562, 71563, 71564, 71565}, false);
-            for (auto [id, x] : {std::pair{71310, 90}, {71311, 162}, {71328, 235}, {71417, 310}})
-                d->AddButton(id, x, 346, nullptr, 0, false);
-            d->AddButton(71313, 10, 330, nullptr, 0, false);
-            d->AddRadioButton(71316, 2, 25, 63, nullptr, 0, false, true);
-            d->AddRadioButton(71317, 2, 110, 63, nullptr, 0, false, false);
-            d->AddRadioButton(71318, 2, 230, 63, nullptr, 0, false, false);
-            d->AddRadioButton(71319, 2, 356, 63, nullptr, 0, false, false);
-            d->AddStatic(71329, 0, 0, nullptr, 0, false);
+            BuildMessengerFriendsPage(*d);
             break;
         }
         case 1: {
             ShowControl(d, 71338, true);
             hideLists(71338);
+            hideStatusTexts();
             CheckTab(d, 71302);
-            for (auto [id, x] : {std::pair{71339, 94}, {71340, 163}, {71336, 236}, {71337, 305}})
-                d->AddButton(id, x, 346, nullptr, 0, false);
+            AddMessengerPageButtons(*d, {{71339, 94, 346, u"btn_PartyAdd.spr"},
+                                         {71340, 163, 346, u"btn_Partycomison.spr"},
+                                         {71336, 236, 346, u"btn_partyPurge.spr"},
+                                         {71337, 305, 346, u"btn_PartyAway.spr"}});
             if (m_byCommunityRestricted == 1) ShowControls(d, {71339, 71340, 71336, 71337}, false);
             m_bCommunityWindowOpen = 1;
             break;
@@ -177,9 +194,12 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
         case 2: {
             CheckTab(d, 71303);
             hideLists(0);
-            d->AddRadioButton(71341, 2, 17, 57, nullptr, 0, false, true);
-            d->AddRadioButton(71342, 2, 101, 57, nullptr, 0, false, false);
-            d->AddRadioButton(71353, 2, 185, 57, nullptr, 0, false, false);
+            hideStatusTexts();
+            AddMessengerPageRadios(*d, 2,
+                                   {{71341, 17, 57, u"radio_mes_2a.spr"},
+                                    {71342, 101, 57, u"radio_mes_2b.spr"},
+                                    {71353, 185, 57, u"radio_mes_2c.spr"}},
+                                   71341);
             CGUIIMEEditBox *to = nullptr, *text = nullptr;
             d->AddIMEEditBox(71345, u"", 13, 117, 99, 94, 191, 81, false, &to);
             d->AddIMEEditBox(71346, u"", 180, 1620, 39, 115, 368, 165, false, &text);
@@ -192,8 +212,7 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
                 focus = text;
             }
             if (focus) d->RequestFocus(focus);
-            d->AddButton(71343, 163, 346, nullptr, 0, false);
-            d->AddButton(71344, 236, 346, nullptr, 0, false);
+            AddMessengerPageButtons(*d, {{71343, 163, 346, u"btn_msg_Send.spr"}, {71344, 236, 346, u"btn_msg_Cancel.spr"}});
             m_bCommunityWindowOpen = 1;
             break;
         }
@@ -209,11 +228,12 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
             break;
         }
         case 15: {
+            hideLists(0);
+            hideStatusTexts();
             ShowControls(d, {71416, 71423}, true);
             const uint8_t record[2] = {3050 & 0xFF, 3050 >> 8};
             g_MessengerServer.SendRecord(record, sizeof record);
-            d->AddButton(71418, 164, 346, nullptr, 0, false);
-            d->AddButton(71419, 235, 346, nullptr, 0, false);
+            AddMessengerPageButtons(*d, {{71418, 164, 346, u"btn_block_ok.spr"}, {71419, 235, 346, u"btn_block_cancle.spr"}});
             m_bCommunityWindowOpen = 1;
             break;
         }
@@ -227,6 +247,8 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
             break;
         }
         case 19: {
+            hideLists(71560);
+            hideStatusTexts();
             ShowControl(d, 71560, true);
             if (g_CommunityValues.szProfileName[0] == 0) {
                 Send3923(1);
@@ -239,12 +261,12 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
             CGUIStatic* box = nullptr;
             d->AddStatic(71555, 367, 64, nullptr, 0, false, &box);
             if (box) box->m_width = 56, box->m_height = 17;
-            d->AddRadioButton(71559, 2, 26, 154, nullptr, 0, false, true);
-            d->AddRadioButton(71566, 2, 80, 154, nullptr, 0, false, false);
-            d->AddButton(71568, 126, 346, nullptr, 0, false);
-            d->AddButton(71573, 199, 346, nullptr, 0, false);
-            d->AddButton(71576, 272, 346, nullptr, 0, false);
-            const auto* list = static_cast<CGUIListBox*>(d->GetControl(71560, 9));
+            AddMessengerPageRadios(*d, 2, {{71559, 26, 154, u"radio_follower.spr"}, {71566, 80, 154, u"radio_graduate.spr"}},
+                                   71559);
+            AddMessengerPageButtons(*d, {{71568, 126, 346, u"btn_FollowerInvite.spr"},
+                                         {71573, 199, 346, u"btn_FollowerKickOut.spr"},
+                                         {71576, 272, 346, u"btn_FollowerLeave.spr"}});
+            const CGUIListControl* list = PageList(d, 71560);
             const bool room = !list || list->GetSize() < 5;
             switch (m_nCommunityProfileMode) {
                 case 0:
@@ -252,7 +274,7 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
                     ShowControls(d, {71573, 71576}, false);
                     break;
                 case 1:
-                    d->AddButton(71579, 357, 153, nullptr, 0, false);
+                    AddMessengerPageButtons(*d, {{71579, 357, 153, u"btn_ChangeFee.spr"}});
                     ShowControl(d, 71568, room);
                     ShowControl(d, 71573, true);
                     ShowControl(d, 71576, false);

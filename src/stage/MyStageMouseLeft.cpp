@@ -38,6 +38,7 @@
 #include "stage/MyStageNpcState.h"
 #include "stage/WebWindow.h"
 #include "tables/StringTbl.h"
+#include "ui/handlers/messenger/MessengerPageControls.h"
 #include "ui/handlers/session/GameUISettingSave.h"
 #include "ui/CGUIListControl.h"
 #include "ui/InvenGridState.h"
@@ -117,10 +118,16 @@ void MyStage::OpenInboxFromLetter() {
     mail->RemoveTempControlsExcept(71341, 71342, 71353, 0, 0);
     mail->AddStatic(71351, 30, 150, nullptr, 0, false);
     if (CGUICheckBox* r = mail->GetRadioButton(71303)) r->SetChecked(true);
-    const int radios[3] = {71341, 71342, 71353}, rx[3] = {17, 101, 185};
-    for (int i = 0; i < 3; ++i) mail->AddRadioButton(radios[i], 2, rx[i], 57, nullptr, 0, false, radios[i] == 71342);
-    const int buttons[3] = {71347, 71348, 71354}, bx[3] = {65, 178, 293};
-    for (int i = 0; i < 3; ++i) mail->AddButton(buttons[i], bx[i], 346, nullptr, 0, false);
+    // The letter page's tabs survive the removal when an earlier letter page made them; made
+    // again they would stand twice.
+    for (const MessengerPageControl& r : {MessengerPageControl{71341, 17, 57, u"radio_mes_2a.spr"},
+                                          MessengerPageControl{71342, 101, 57, u"radio_mes_2b.spr"},
+                                          MessengerPageControl{71353, 185, 57, u"radio_mes_2c.spr"}})
+        if (!mail->FindControl(r.id)) AddMessengerPageRadios(*mail, 2, {r}, 0);
+    if (CGUIRadioButton* received = mail->GetRadioButton(71342)) received->SetCheckedInternal(true, true, false);
+    AddMessengerPageButtons(*mail, {{71347, 65, 346, u"btn_SelectAll.spr"},
+                                    {71348, 178, 346, u"btn_msg_del.spr"},
+                                    {71354, 293, 346, u"btn_msg_answer.spr"}});
     // The row buttons 71378-71387 show beside the rows list 71349 has from its first shown row.
     auto* letters = dynamic_cast<CGUIListControl*>(mail->FindControl(71349));
     const int firstRow = letters ? letters->GetScrollBar()->GetTrackPos() : 0;

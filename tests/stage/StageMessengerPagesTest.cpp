@@ -9,7 +9,6 @@
 #include "core/MapNumbers.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
-#include "gui/CGUIListBox.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -24,6 +23,7 @@
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
 #include "support/TestDisplay.h"
+#include "ui/CGUIListControl.h"
 
 namespace {
 
@@ -165,13 +165,16 @@ TEST_F(MessengerPages, PageOneAsksForTheMembersOnlyWithAnAffiliationAndRank) {
 
 TEST_F(MessengerPages, CommunityPageZeroAsksForItsListOnlyWhileTheListWasHidden) {
     ASSERT_TRUE(Connect());
-    CGUIListBox* list = nullptr;
-    ASSERT_TRUE(community.AddListBox(71312, 10, 80, 200, 200, nullptr, 0, &list));
+    // The window's lists are list controls.
+    CGUIListControl* list = nullptr;
+    ASSERT_TRUE(community.AddListControl(71312, 10, 80, 200, 200, 4, nullptr, 0, 0, &list));
+    list->AddItem(u"Stale", 0xFFFFFFFF, 0, 0);
     list->SetVisible(false);
-    community.AddListBox(71338, 10, 80, 200, 200, nullptr, 0);
+    community.AddListControl(71338, 10, 80, 200, 200, 4, nullptr, 0, 0);
     stage.ShowCommunityPage(&community, 0, false);
     EXPECT_TRUE(community.IsVisible());
     EXPECT_TRUE(list->GetVisible());
+    EXPECT_EQ(list->GetSize(), 0) << "the list is emptied before it is asked for";
     EXPECT_FALSE(community.FindControl(71338)->GetVisible()) << "the other pages' lists hidden";
     stage.ShowCommunityPage(&community, 0, false);
     EXPECT_EQ(RequestsUpToMarker(), (std::vector<PeerBytes>{k3600})) << "the second time the list is visible";
@@ -184,7 +187,7 @@ TEST_F(MessengerPages, CommunityPageZeroAsksForItsListOnlyWhileTheListWasHidden)
 
 TEST_F(MessengerPages, ProfilePageAsksTwiceWithoutANameAndShowsItsButtonsByMode) {
     ASSERT_TRUE(Connect());
-    community.AddListBox(71560, 10, 80, 200, 200, nullptr, 0);
+    community.AddListControl(71560, 10, 80, 200, 200, 5, nullptr, 0, 0);
     stage.ShowCommunityPage(&community, 19, false);
     const PeerBytes one{0x53, 0x0F, 1, 0, 0, 0}, two{0x53, 0x0F, 2, 0, 0, 0};
     EXPECT_EQ(WaitPageRequests(2), (std::vector<PeerBytes>{one, two}));

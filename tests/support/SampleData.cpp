@@ -27,6 +27,7 @@
 #include "support/SampleKeyConfigArt.h"
 #include "support/SampleGameMenuArt.h"
 #include "support/SampleHotKeyWindowArt.h"
+#include "support/SampleMessengerPageArt.h"
 #include "support/SampleHudWindowArt.h"
 #include "support/SampleWorld.h"
 #include "support/SampleVLKeeperArt.h"
@@ -67,6 +68,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleGameMenuArt(root / "zKorea")) return false;
     // The messenger's and the minimap's tabs and buttons the default keys' windows show.
     if (!WriteSampleHotKeyWindowArt(root / "zKorea")) return false;
+    // The buttons and tabs of the messenger's pages.
+    if (!WriteSampleMessengerPageArt(root / "zKorea")) return false;
     // The world's own panels, the chat line's controls and the shared check and radio boxes.
     if (!WriteSampleHudWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;

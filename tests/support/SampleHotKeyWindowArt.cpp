@@ -14,13 +14,6 @@ const std::vector<HotKeyWindowTab>& SampleMessengerTabs() {
     return tabs;
 }
 
-const std::vector<HotKeyWindowTab>& SampleMessengerSortTabs() {
-    static const std::vector<HotKeyWindowTab> tabs = {
-        {"radio_sort_1a.spr", "Level"}, {"radio_sort_1b.spr", "Name"}, {"radio_sort_1c.spr", "Guild"},
-        {"radio_sort_1d.spr", "Channel"}};
-    return tabs;
-}
-
 const std::vector<HotKeyWindowTab>& SampleMinimapTabs() {
     static const std::vector<HotKeyWindowTab> tabs = {
         {"tab_questhelper.spr", "Quest"}, {"tab_searchNPC.spr", "NPC"}, {"tab_area.spr", "Area"}};
@@ -52,21 +45,7 @@ bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
     };
     try {
         radios(SampleMessengerTabs(), kMessengerTabW);
-        // The sort radios: a tab's look, cut to their lower height.
-        for (const HotKeyWindowTab& t : SampleMessengerSortTabs())
-            WriteAll(main / t.sprite, Looks(t.sprite, 2, kMessengerSortW, kMessengerSortH, false, [&t](int n) {
-                         WindowArtPixels px = WindowArtTabLook(t.caption, n == 1 ? 2 : 0, kMessengerSortW);
-                         // The caption's middle rows of the 22-row tab.
-                         const size_t skip = static_cast<size_t>((22 - kMessengerSortH) / 2) * kMessengerSortW;
-                         return WindowArtPixels(px.begin() + static_cast<std::ptrdiff_t>(skip),
-                                                px.begin() + static_cast<std::ptrdiff_t>(skip + kMessengerSortH * kMessengerSortW));
-                     }));
         const std::vector<WindowArtButtonRow> buttons = {
-            {"btn_exchange_flist.spr", 64, 22, 0x405070, "Layout", false},
-            {"btn_msg_fricall_croom.spr", 64, 22, 0x405070, "Room", false},
-            // The friends page's block and the block list's unblock.
-            {"btn_block_ok.spr", 64, 22, 0x603030, "Block", false},
-            {"btn_block_cancle.spr", 64, 22, 0x306040, "Unblock", false},
             // The minimap's button that brings a folded chat room back.
             {"btn_chatroom_hide.spr", 40, 14, 0x705040, "Room", false},
             // The warehouse's money in and out.

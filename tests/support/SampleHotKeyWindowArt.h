@@ -1,7 +1,7 @@
 #pragma once
 // The pictures of the windows the default keys open that the other writers leave plain: the
-// messenger's page tabs, the sort radios over its friend list, its layout, chat-room and block
-// buttons (the friend key, F), the minimap's three tabs and its chat-room restore button (the
+// messenger's page tabs (the friend key, F; its pages' own pictures are
+// SampleMessengerPageArt's), the minimap's three tabs and its chat-room restore button (the
 // minimap key, M), and the warehouse
 // the guards' answer opens beside the bag. Each is drawn with the caption of what it does, at the
 // size its window lays it out for.
@@ -18,9 +18,6 @@ struct HotKeyWindowTab {
 // The messenger's page tabs, in the order they stand from its left edge, and their width.
 const std::vector<HotKeyWindowTab>& SampleMessengerTabs();
 constexpr int kMessengerTabW = 60;
-// The sort radios over the friend list (level, name, guild, channel) and their size.
-const std::vector<HotKeyWindowTab>& SampleMessengerSortTabs();
-constexpr int kMessengerSortW = 60, kMessengerSortH = 16;
 // The minimap's tabs: the quest helper's, the NPC search's and the area list's.
 const std::vector<HotKeyWindowTab>& SampleMinimapTabs();
 constexpr int kMinimapTabW = 36, kMinimapTabH = 20;

@@ -204,8 +204,6 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_LQuest_Complete.spr", 60, 20, 0x306040, "Complete"},
         {"btn_Setup_ok.spr", 64, 22, 0x306040, "OK"},
         {"btn_Setup_cancle.spr", 64, 22, 0x603030, "Cancel"},
-        {"btn_whisper.spr", 64, 22, 0x405070, "Whisper"},
-        {"btn_msg_fridel.spr", 64, 22, 0x603030, "Remove"},
         {"btn_inven_expert_left.spr", 16, 16, 0x405070, "<"},
         {"btn_inven_expert_right.spr", 16, 16, 0x405070, ">"},
         {"btn_buy.spr", 56, 22, 0x306040, "Buy"},

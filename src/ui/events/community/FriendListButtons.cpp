@@ -36,6 +36,7 @@
 #include "ui/handlers/travel/FeatureEntries.h"
 #include "ui/handlers/messenger/ChatRoomActions.h"
 #include "ui/handlers/messenger/FriendActions.h"
+#include "ui/handlers/messenger/MessengerPageControls.h"
 #include "ui/handlers/messenger/MessengerShortcuts.h"
 #include "ui/handlers/messenger/PartyLeader.h"
 #include "ui/handlers/messenger/RegionPage.h"
@@ -172,8 +173,8 @@ void FillFriendList(int layout) {
     CGUIDialog* d = FindGameDialog(kFriendWindow);
     if (!d) return;
     if (layout == 1) {
-        if (!d->FindControl(71320)) d->AddRadioButton(71320, 2, 230, 63, nullptr, 0, false, false);
-        if (!d->FindControl(71321)) d->AddRadioButton(71321, 2, 356, 63, nullptr, 0, false, false);
+        if (!d->FindControl(71320)) AddMessengerPageRadios(*d, 2, {{71320, 230, 63, u"radio_sort_1e.spr"}}, 0);
+        if (!d->FindControl(71321)) AddMessengerPageRadios(*d, 2, {{71321, 356, 63, u"radio_sort_1f.spr"}}, 0);
     } else {
         for (int id : {71320, 71321}) {
             if (CGUIRadioButton* r = d->GetRadioButton(id)) {

@@ -25,6 +25,7 @@
 #include "ui/events/GuiEventDispatch.h"
 #include "ui/events/community/CommunityKit.h"
 #include "ui/handlers/messenger/LetterActions.h"
+#include "ui/handlers/messenger/MessengerPageControls.h"
 #include "ui/handlers/messenger/MessengerPopups.h"
 #include "ui/handlers/messenger/MessengerShortcuts.h"
 
@@ -96,8 +97,7 @@ void ShowLetterWritePage() {
     g_dwLetterTextColour = kLetterTextColour;
     for (CGUIIMEEditBox* e : {to, text})
         if (e) e->m_dwTextColor = g_dwLetterTextColour;
-    d->AddButton(71343, 163, 346, nullptr, 0, false);
-    d->AddButton(71344, 236, 346, nullptr, 0, false);
+    AddMessengerPageButtons(*d, {{71343, 163, 346, u"btn_msg_Send.spr"}, {71344, 236, 346, u"btn_msg_Cancel.spr"}});
     ClearLetterBuffers();
     d->UpdateRects();
 }
@@ -121,11 +121,10 @@ void ShowLetterBox(int box) {
     ShowOnlyLetterList(d, listId);
     d->RemoveTempControlsExcept(71341, 71342, 71353, 0, 0);
     d->AddStatic(71351, 30, 150, nullptr, 0, false);
-    if (box == kReceivedLetters) {
-        d->AddButton(71347, 65, 346, nullptr, 0, false);
-        d->AddButton(71348, 179, 346, nullptr, 0, false);
-        d->AddButton(71354, 293, 346, nullptr, 0, false);
-    }
+    if (box == kReceivedLetters)
+        AddMessengerPageButtons(*d, {{71347, 65, 346, u"btn_SelectAll.spr"},
+                                     {71348, 179, 346, u"btn_msg_del.spr"},
+                                     {71354, 293, 346, u"btn_msg_answer.spr"}});
     const int firstRow = box == kReceivedLetters ? 71378 : 71389;
     for (int row = 0; row < 10; ++row) {
         CGUIButton* b = nullptr;

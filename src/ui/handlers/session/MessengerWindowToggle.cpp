@@ -15,6 +15,7 @@
 #include "protocol/MessengerRecords.h"
 #include "ui/DialogBuild.h"
 #include "ui/events/AnswerKit.h"
+#include "ui/handlers/messenger/MessengerPageControls.h"
 #include "ui/handlers/session/MainMenuWindows.h"
 #include "ui/events/LeavingSequences.h"
 
@@ -23,8 +24,9 @@ MessengerStatusEntry g_aMessengerStatus[50];
 namespace {
 
 constexpr int kMessenger = 71300, kMessengerWindowToggleFriendList = 71312, kFriendMenu = 71322, kFirstTab = 71301, kServerTab = 71307;
-constexpr int kFirstSortRadio = 71316;
-constexpr int kOtherLists[] = {71338, 71349, 71355, 71402, 71416, 71423, 71483};
+// The other pages' lists, the mentor page's among them: a window closed on that page opens on
+// the friend list alone.
+constexpr int kOtherLists[] = {71338, 71349, 71355, 71402, 71416, 71423, 71483, 71560, 71567};
 
 void ShowMessengerControl(CGUIDialog& d, int id, bool shown) {
     if (CGUIControl* c = d.FindControl(id)) c->SetVisible(shown);
@@ -39,29 +41,6 @@ void ResetMessengerStatus() {
         e.abyMarks[2] = 255;
         e.byLast = 255;
     }
-}
-
-// The friends page's own controls, temporary as the window's build made them: its bottom buttons,
-// the list's sort tabs and the list's static. The block-list page's buttons, which the build also
-// made, go with the other temporary controls, so they never stand over the friends' buttons.
-void AddFriendsPage(CGUIDialog& d) {
-    d.RemoveTempControls();
-    const struct {
-        int id, x, y;
-        const char16_t* file;
-    } buttons[] = {{71310, 90, 346, u"btn_whisper.spr"},      {71311, 162, 346, u"btn_msg_fridel.spr"},
-                   {71328, 235, 346, u"btn_msg_fricall_croom.spr"}, {71417, 310, 346, u"btn_block_ok.spr"},
-                   {71313, 10, 330, u"btn_exchange_flist.spr"}};
-    for (const auto& b : buttons) d.AddButton(b.id, b.x, b.y, DialogSprite(b.file), 0, false);
-    const struct {
-        int id, x;
-        const char16_t* file;
-    } sorts[] = {{kFirstSortRadio, 25, u"radio_sort_1a.spr"},
-                 {71317, 110, u"radio_sort_1b.spr"},
-                 {71318, 230, u"radio_sort_1c.spr"},
-                 {71319, 356, u"radio_sort_1d.spr"}};
-    for (const auto& r : sorts) d.AddRadioButton(r.id, 2, r.x, 63, DialogSprite(r.file), 0, false, r.id == kFirstSortRadio);
-    d.AddStatic(71329, 0, 0, nullptr, 0, false);
 }
 
 // The mentor page's buttons, made once and kept hidden until that page shows them.
@@ -107,8 +86,12 @@ void ToggleMessengerWindow() {
     ShowMessengerControl(*window, kMessengerWindowToggleFriendList, true);
     for (int id : kOtherLists) ShowMessengerControl(*window, id, false);
     for (int id = 71431; id <= 71439; ++id) ShowMessengerControl(*window, id, false);
-    ShowMessengerControl(*window, 71443, false);
-    AddFriendsPage(*window);
+    for (int id : {71443, 71556, 71557}) ShowMessengerControl(*window, id, false);
+    // The block-list page's buttons the build made go with the other temporary controls, so
+    // they never stand over the friends' buttons.
+    BuildMessengerFriendsPage(*window);
+    // It opens on the friend list, whatever page it was closed on.
+    window->m_nUserValue = 0;
     if (CGUIRadioButton* tab = window->GetRadioButton(kFirstTab)) tab->SetChecked(true);
     const bool serverTab = g_nServiceMode != 0 && g_nServiceMode != 1;
     ShowMessengerControl(*window, kServerTab, serverTab);

@@ -1,0 +1,100 @@
+#include "support/SampleMessengerPageArt.h"
+
+#include <cstring>
+
+#include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
+
+namespace fixture {
+
+const std::vector<MessengerPageLook>& SampleMessengerPageLooks() {
+    // Sized to the gaps their pages leave between them; the sort tabs are a tab cut to the
+    // row over the friend list.
+    static const std::vector<MessengerPageLook> looks = {
+        // The friends page.
+        {"btn_whisper.spr", 64, 22, 0x405070, "Whisper", false},
+        {"btn_msg_fridel.spr", 64, 22, 0x603030, "Remove", false},
+        {"btn_msg_fricall_croom.spr", 64, 22, 0x405070, "Room", false},
+        {"btn_block_ok.spr", 64, 22, 0x603030, "Block", false},
+        {"btn_exchange_flist.spr", 64, 22, 0x405070, "Layout", false},
+        {"radio_sort_1a.spr", 60, 16, 0, "Level", true},
+        {"radio_sort_1b.spr", 60, 16, 0, "Name", true},
+        {"radio_sort_1c.spr", 60, 16, 0, "Guild", true},
+        {"radio_sort_1d.spr", 60, 16, 0, "Channel", true},
+        // The first layout's two more keys, over the third and fourth.
+        {"radio_sort_1e.spr", 60, 16, 0, "Seen", true},
+        {"radio_sort_1f.spr", 60, 16, 0, "Status", true},
+        // The party page.
+        {"btn_PartyAdd.spr", 64, 22, 0x306040, "Invite", false},
+        {"btn_Partycomison.spr", 64, 22, 0x405070, "Leader", false},
+        {"btn_partyPurge.spr", 64, 22, 0x603030, "Expel", false},
+        {"btn_PartyAway.spr", 64, 22, 0x705040, "Leave", false},
+        // The letter page: its three tabs, the writing's buttons, the boxes' buttons.
+        {"radio_mes_2a.spr", 80, 22, 0, "Write", true},
+        {"radio_mes_2b.spr", 80, 22, 0, "Received", true},
+        {"radio_mes_2c.spr", 80, 22, 0, "Sent", true},
+        {"btn_msg_Send.spr", 64, 22, 0x306040, "Send", false},
+        {"btn_msg_Cancel.spr", 64, 22, 0x603030, "Clear", false},
+        {"btn_SelectAll.spr", 80, 22, 0x603030, "Delete all", false},
+        {"btn_msg_del.spr", 64, 22, 0x603030, "Delete", false},
+        {"btn_msg_answer.spr", 64, 22, 0x306040, "Answer", false},
+        // The block list's unblock (its block is the friends page's picture).
+        {"btn_block_cancle.spr", 64, 22, 0x306040, "Unblock", false},
+        // The mentor page: its two lists' tabs, its buttons, the fee beside each follower.
+        {"radio_follower.spr", 52, 22, 0, "Pupils", true},
+        {"radio_graduate.spr", 52, 22, 0, "Grads", true},
+        {"btn_FollowerInvite.spr", 64, 22, 0x306040, "Invite", false},
+        {"btn_FollowerKickOut.spr", 64, 22, 0x603030, "Expel", false},
+        {"btn_FollowerLeave.spr", 64, 22, 0x705040, "Leave", false},
+        {"btn_ChangeFee.spr", 64, 22, 0x405070, "Fee", false},
+        {"btn_FeeReceive.spr", 48, 20, 0x306040, "Take", false},
+        // The room list.
+        {"btn_RefreshList.spr", 34, 20, 0x405070, "Load", false},
+        {"btn_Search.spr", 64, 22, 0x405070, "Search", false},
+        {"btn_CreateRoom.spr", 64, 22, 0x306040, "Create", false},
+        {"btn_JoinRoom.spr", 64, 22, 0x306040, "Join", false},
+    };
+    return looks;
+}
+
+const MessengerPageLook* FindMessengerPageLook(const char* sprite) {
+    for (const MessengerPageLook& l : SampleMessengerPageLooks())
+        if (std::strcmp(l.sprite, sprite) == 0) return &l;
+    return nullptr;
+}
+
+namespace {
+
+// A look of a page's control: a button's (normal, under the mouse, pressed, disabled) or a
+// tab's (not chosen, chosen), its top row the half see-through edge.
+WindowArtPixels MessengerPageLookPixels(const MessengerPageLook& l, int n) {
+    WindowArtPixels px;
+    if (!l.tab) {
+        px = WindowArtButtonLook(l.w, l.h, l.rgb, l.caption, n);
+    } else {
+        // A tab's look, cut to the control's height around its caption.
+        const WindowArtPixels full = WindowArtTabLook(l.caption, n == 1 ? 2 : 0, l.w);
+        const size_t skip = static_cast<size_t>((22 - l.h) / 2) * l.w;
+        px.assign(full.begin() + static_cast<std::ptrdiff_t>(skip),
+                  full.begin() + static_cast<std::ptrdiff_t>(skip + static_cast<size_t>(l.h) * l.w));
+    }
+    for (int x = 0; x < l.w; ++x) px[static_cast<size_t>(x)] = kMessengerEdgeAlpha << 24 | 0xFFFFFF;
+    return px;
+}
+
+}  // namespace
+
+bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
+    const auto main = localeRoot / "Ui" / "Main";
+    try {
+        for (const MessengerPageLook& l : SampleMessengerPageLooks())
+            WriteAll(main / l.sprite, Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
+                                            [&l](int n) { return MessengerPageLookPixels(l, n); }));
+    } catch (...) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace fixture

@@ -1,0 +1,30 @@
+#pragma once
+// The pictures of the messenger window's pages that the sample shows: the friends page's
+// buttons and sort tabs, the party page's, the letter page's tabs and buttons, the block list's,
+// the mentor page's tabs and buttons and the room list's buttons. Each is drawn with the caption
+// of what it does, at the size its page lays it out for, under a light top edge that is half
+// see-through: a control drawn twice at one place shows that edge brighter than one drawn once.
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace fixture {
+
+struct MessengerPageLook {
+    const char* sprite;
+    int w, h;
+    uint32_t rgb;  // a button's ground; a tab's looks are the tabs' own
+    const char* caption;
+    bool tab;      // a radio button: frame 0 not chosen, frame 1 chosen
+};
+const std::vector<MessengerPageLook>& SampleMessengerPageLooks();
+// The look of a file of the list; null when the list has none.
+const MessengerPageLook* FindMessengerPageLook(const char* sprite);
+
+// The top edge: white at this alpha over what the control stands on.
+constexpr uint32_t kMessengerEdgeAlpha = 0x80;
+
+// Writes them into localeRoot/Ui/Main, over the plain interface sprites.
+bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot);
+
+}  // namespace fixture
