@@ -842,6 +842,16 @@ thread_local bool g_keepCutQuads = false;
 thread_local uint64_t g_turnedDraws = 0;
 std::atomic<uint64_t> g_workerTurnedDraws{0};
 
+// The processors this process may run on, where the system says.
+int UsableProcessors() {
+    int processors = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = CPU_COUNT(&set);
+#endif
+    return processors;
+}
+
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
 public:
@@ -990,7 +1000,7 @@ struct Deferred {
     int bandRows;
     BandPool pool;
 
-    Deferred(int threads, int rows) : bandRows(rows), pool(threads) {}
+    Deferred(int threads, int rows) : bandRows(rows), pool(threads), shareCores(threads + 1 > UsableProcessors()) {}
     // A batch still in flight reads the draws this frees.
     ~Deferred() { Land(); }
 
@@ -1191,10 +1201,14 @@ struct Deferred {
     bool flying = false;
     uint64_t handOffs = 0;
 
+    // Whether the caller and the workers share processors (more threads than the process may
+    // use): a worker then draws only while the caller waits.
+    const bool shareCores;
+
     // The batch in flight drawn to its end. take: the caller takes the bands no worker has
-    // begun (at a flush, where the caller has nothing else to do); otherwise the workers draw
-    // the whole batch, each its home bands first, as they do frame after frame, so that the
-    // pictures each keeps meet the same quads again.
+    // begun. Otherwise it waits for the workers: where they share its processors, taking their
+    // bands would only move the work from one thread to the other on the same processor, and
+    // the workers keep their home bands, and so the pictures they keep.
     void Land(bool take = true) {
         if (!flying) return;
         if (take)
@@ -1206,16 +1220,16 @@ struct Deferred {
         flyVerts.clear();
     }
     // Hands the draws kept so far to the workers once they cover a quarter of the target's
-    // pixels (a fraction that keeps the hand-offs, each of which waits for the batch before,
-    // few a frame). The surfaces stay marked, so whoever reads or writes them has the device
-    // land the batch first. Not for draws of a keep or of some rows only (the caller says),
-    // nor for draws that sample their own target.
+    // pixels (few hand-offs a frame); the batch before lands first, the caller taking its bands
+    // left unless the threads share processors. The surfaces stay marked, so whoever reads or
+    // writes them has the device land the batch first. Not for draws of a keep or of some rows
+    // only (the caller says), nor for draws that sample their own target.
     void HandOff(uint64_t& leftOut) {
         if (pool.Threads() == 0 || cmds.empty() || selfSampled) return;
         const Surface* rt = cmds.front().pipe.rt;
         const int h = rt->H();
         if (area * kHandOffShare < static_cast<double>(h) * rt->W()) return;
-        Land(false);
+        Land(!shareCores);
         if (elide) leftOut += static_cast<uint64_t>(LeaveOutRepeats());
         std::swap(flyCmds, cmds);
         std::swap(flyVerts, verts);
@@ -1732,15 +1746,7 @@ void Device::EndKeepNow() {
     m_keepOnly = false;
 }
 
-int DefaultWorkerThreads() {
-    // The processors this process may run on, where the system says.
-    int processors = static_cast<int>(std::thread::hardware_concurrency());
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = CPU_COUNT(&set);
-#endif
-    return std::clamp(processors - 1, 0, 3);
-}
+int DefaultWorkerThreads() { return std::clamp(UsableProcessors() - 1, 0, 3); }
 
 uint64_t Device::HandedOffBatches() const {
     std::lock_guard lk(m_mutex);

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "platform/GfxDevice.h"
 #include "platform/GfxMath.h"
 #include "GfxPixelDevice.h"
@@ -236,7 +240,33 @@ struct HandOffCase {
     int threads, bandRows;
     Fmt backFormat, texFormat;
     Between between;
+    // The device's threads made on one processor: the caller then waits for a batch in flight
+    // instead of taking its bands.
+    bool oneProcessor = false;
 };
+
+#if defined(__linux__)
+// The calling thread (and the threads it starts) kept to the processor it runs on, for as
+// long as it lives.
+struct OnOneProcessor {
+    cpu_set_t before{};
+    bool on = false;
+    explicit OnOneProcessor(bool want) {
+        if (!want || sched_getaffinity(0, sizeof before, &before) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        on = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnOneProcessor() {
+        if (on) sched_setaffinity(0, sizeof before, &before);
+    }
+};
+#else
+struct OnOneProcessor {
+    explicit OnOneProcessor(bool) {}
+};
+#endif
 
 // Draws, with each eighth draw followed by the case's step: turned, scaled and plain quads,
 // alpha-blended, additive and opaque, over a texture that the step may write, into the back
@@ -295,8 +325,12 @@ TEST(GfxWorkers, BatchesHandedOffWhileDrawingGiveTheBytesOfOneThread) {
         {3, 4, Fmt::A8R8G8B8, Fmt::A4R4G4B4, Between::Cleared},
         {2, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::DepthTested},
         {1, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::Flushed},
+        {1, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::Nothing, true},
+        {3, 4, Fmt::R5G6B5, Fmt::A1R5G5B5, Between::TextureWritten, true},
+        {2, 0, Fmt::A8R8G8B8, Fmt::A4R4G4B4, Between::TargetChanged, true},
     };
     for (const HandOffCase& c : cases) {
+        const OnOneProcessor pinned(c.oneProcessor);
         auto one = PixelDevice(97, 71, c.backFormat), workers = PixelDevice(97, 71, c.backFormat);
         workers->SetWorkerThreads(c.threads, c.bandRows);
         Texture tex[2] = {Texture(16, 16, c.texFormat), Texture(16, 16, c.texFormat)};
@@ -310,7 +344,8 @@ TEST(GfxWorkers, BatchesHandedOffWhileDrawingGiveTheBytesOfOneThread) {
             HandOffFrame(*one, tex[0], side[0], c, frame, seen[0]);
             HandOffFrame(*workers, tex[1], side[1], c, frame, seen[1]);
             ASSERT_EQ(one->BackBuffer()->Bytes(), workers->BackBuffer()->Bytes())
-                << c.threads << " workers, bands of " << c.bandRows << ", step " << static_cast<int>(c.between) << ", frame " << frame;
+                << c.threads << " workers, bands of " << c.bandRows << ", step " << static_cast<int>(c.between) << ", frame " << frame
+                << (c.oneProcessor ? ", on one processor" : "");
         }
         EXPECT_EQ(seen[0], seen[1]);
         EXPECT_EQ(side[0].Bytes(), side[1].Bytes());
