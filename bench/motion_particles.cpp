@@ -128,6 +128,7 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
     const bool was = plat::gfx::KeptSamples();
     plat::gfx::SetKeptSamples(keptTurned);
     const uint64_t keptBefore = plat::gfx::KeptTurnedDraws();
+    uint64_t handOffs = 0;
     for (auto _ : state) {
         Scene scene(workers);
         for (int i = 0; i < first; ++i) {
@@ -150,12 +151,15 @@ void RunFrames(benchmark::State& state, int first, int last, bool keptTurned = t
         }
         state.SetIterationTime(wall / (last - first));
         effects = scene.particles.Layer(1).Count();
+        handOffs += scene.device.GetDevice()->HandedOffBatches();
     }
     plat::gfx::SetKeptSamples(was);
     const double frames = static_cast<double>(state.iterations() * (last - first));
     // Turned quads the calling thread drew from kept pictures, a frame (the warm-up frames too).
     state.counters["kept_turned"] = static_cast<double>(plat::gfx::KeptTurnedDraws() - keptBefore) /
                                     static_cast<double>(state.iterations() * last);
+    // Batches the workers began while the frame's later draws were still being made.
+    state.counters["hand_offs"] = static_cast<double>(handOffs) / static_cast<double>(state.iterations() * last);
     state.counters["frame_cpu_ms"] = cpu * 1e3 / frames;
     state.counters["all_cpu_ms"] = all * 1e3 / frames;
     state.counters["present_cpu_ms"] = presentCpu * 1e3 / frames;

@@ -842,6 +842,16 @@ thread_local bool g_keepCutQuads = false;
 thread_local uint64_t g_turnedDraws = 0;
 std::atomic<uint64_t> g_workerTurnedDraws{0};
 
+// The processors this process may run on, where the system says.
+int UsableProcessors() {
+    int processors = static_cast<int>(std::thread::hardware_concurrency());
+#if defined(__linux__)
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = CPU_COUNT(&set);
+#endif
+    return processors;
+}
+
 // A few threads that run the bands of one job at a time; the calling thread takes bands too.
 class BandPool {
 public:
@@ -870,6 +880,14 @@ public:
 
     // Runs job(ctx, b) for every band b in [0, bands) and returns once all have run.
     void Run(int bands, Job job, void* ctx) {
+        Start(bands, job, ctx);
+        Finish(bands, job, ctx);
+    }
+    // Run in two halves: Start gives the job to the workers and returns at once, so that the
+    // caller can go on with other work while they draw; Finish has the caller take the bands
+    // still left and returns once all have run. One job at a time: each Start has its Finish
+    // before the next.
+    void Start(int bands, Job job, void* ctx) {
         {
             std::unique_lock lk(m_m);
             // A worker that woke too late for the last job may still be looking at it.
@@ -882,7 +900,13 @@ public:
             ++m_gen;
         }
         m_start.notify_all();
+    }
+    void Finish(int bands, Job job, void* ctx) {
         TakeBands(0, job, ctx, bands);
+        Wait();
+    }
+    // Waits, without taking bands, until the workers have run every band of the job started.
+    void Wait() {
         std::unique_lock lk(m_m);
         m_done.wait(lk, [this] { return m_left.load(std::memory_order_acquire) == 0 && m_active == 0; });
     }
@@ -976,7 +1000,9 @@ struct Deferred {
     int bandRows;
     BandPool pool;
 
-    Deferred(int threads, int rows) : bandRows(rows), pool(threads) {}
+    Deferred(int threads, int rows) : bandRows(rows), pool(threads), shareCores(threads + 1 > UsableProcessors()) {}
+    // A batch still in flight reads the draws this frees.
+    ~Deferred() { Land(); }
 
     void Mark(Device* dev, const Surface* s) {
         // Most draws touch surfaces the draws before them marked already.
@@ -1134,7 +1160,8 @@ struct Deferred {
     }
 
     struct Run {
-        const Deferred* d;
+        const std::vector<Cmd>* cmds;
+        const Device::Vtx* verts;
         int rows, height;
         const std::vector<std::pair<int, int>>* only;  // the rows drawn, when not all
     };
@@ -1142,33 +1169,96 @@ struct Deferred {
         const Run& r = *static_cast<const Run*>(ctx);
         const int by0 = band * r.rows, by1 = std::min(by0 + r.rows, r.height);
         g_keepCutQuads = !r.only;
-        for (const Cmd& c : r.d->cmds) {
+        for (const Cmd& c : *r.cmds) {
             if (c.left || c.bottom < by0 || c.top >= by1) continue;
             if (!r.only) {
-                Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, by0, by1);
+                Device::Rasterise(c.pipe, r.verts + c.first, c.count, by0, by1);
                 continue;
             }
             for (const auto& [y0, y1] : *r.only) {
                 const int a = std::max({y0, by0, c.top}), b = std::min({y1, by1, c.bottom + 1});
-                if (a < b) Device::Rasterise(c.pipe, r.d->verts.data() + c.first, c.count, a, b);
+                if (a < b) Device::Rasterise(c.pipe, r.verts + c.first, c.count, a, b);
             }
         }
         g_keepCutQuads = false;
+    }
+    // The height of a band of a target h rows high.
+    int BandRows(int h) const {
+        const int parts = pool.Threads() + 1;
+        // Without workers the whole target is one band.
+        return parts == 1 ? h : bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
+    }
+
+    // Draws handed to the workers while the caller keeps the next ones (HandOff): the workers
+    // draw them while the caller works out and keeps later draws, instead of waiting, idle,
+    // for the flush at the end of the frame. Each band's draws still run in the order they
+    // were made: a batch is handed off, or flushed, only once the one in flight has landed.
+    static constexpr double kHandOffShare = 4.0;
+    std::vector<Cmd> flyCmds;
+    std::vector<Device::Vtx> flyVerts;
+    Run flyRun{};
+    int flyBands = 0;
+    bool flying = false;
+    uint64_t handOffs = 0;
+
+    // Whether the caller and the workers share processors (more threads than the process may
+    // use): a worker then draws only while the caller waits.
+    const bool shareCores;
+
+    // The batch in flight drawn to its end. take: the caller takes the bands no worker has
+    // begun. Otherwise it waits for the workers: where they share its processors, taking their
+    // bands would only move the work from one thread to the other on the same processor, and
+    // the workers keep their home bands, and so the pictures they keep.
+    void Land(bool take = true) {
+        if (!flying) return;
+        if (take)
+            pool.Finish(flyBands, &Band, &flyRun);
+        else
+            pool.Wait();
+        flying = false;
+        flyCmds.clear();
+        flyVerts.clear();
+    }
+    // Hands the draws kept so far to the workers once they cover a quarter of the target's
+    // pixels (few hand-offs a frame); the batch before lands first, the caller taking its bands
+    // left unless the threads share processors. The surfaces stay marked, so whoever reads or
+    // writes them has the device land the batch first. Not for draws of a keep or of some rows
+    // only (the caller says), nor for draws that sample their own target.
+    void HandOff(uint64_t& leftOut) {
+        if (pool.Threads() == 0 || cmds.empty() || selfSampled) return;
+        const Surface* rt = cmds.front().pipe.rt;
+        const int h = rt->H();
+        if (area * kHandOffShare < static_cast<double>(h) * rt->W()) return;
+        Land(!shareCores);
+        if (elide) leftOut += static_cast<uint64_t>(LeaveOutRepeats());
+        std::swap(flyCmds, cmds);
+        std::swap(flyVerts, verts);
+        const int rows = BandRows(h);
+        flyRun = Run{&flyCmds, flyVerts.data(), rows, h, nullptr};
+        flyBands = (h + rows - 1) / rows;
+        pool.Start(flyBands, &Band, &flyRun);
+        flying = true;
+        ++handOffs;
+        cmds.clear();
+        verts.clear();
+        area = 0;
+        replayed = 0;
+        elide = false;
     }
 
     // only (when given): the rows of back that its draws write.
     void Flush(Device* dev, uint64_t& leftOut, const std::vector<std::pair<int, int>>* only = nullptr,
                const Surface* back = nullptr) {
-        if (cmds.empty()) return;
+        Land();
         // The workers touch these surfaces now: they must not ask for a flush themselves.
         for (const Surface* s : marked) s->ClearPending(dev);
         marked.clear();
+        if (cmds.empty()) return;
         if (elide && !selfSampled) leftOut += static_cast<uint64_t>(LeaveOutRepeats());
         const int h = cmds.front().pipe.rt->H();
         const int parts = pool.Threads() + 1;
-        // Without workers the whole target is one band.
-        const int rows = parts == 1 ? h : bandRows > 0 ? bandRows : std::max(16, (h + 4 * parts - 1) / (4 * parts));
-        const Run r{this, rows, h, only && cmds.front().pipe.rt == back ? only : nullptr};
+        const int rows = BandRows(h);
+        const Run r{&cmds, verts.data(), rows, h, only && cmds.front().pipe.rt == back ? only : nullptr};
         const int bands = (h + rows - 1) / rows;
         // Waking the workers costs more than a few small draws take: draws covering less than
         // a twelfth of the target run here, band after band, which draws the same pixels.
@@ -1656,14 +1746,11 @@ void Device::EndKeepNow() {
     m_keepOnly = false;
 }
 
-int DefaultWorkerThreads() {
-    // The processors this process may run on, where the system says.
-    int processors = static_cast<int>(std::thread::hardware_concurrency());
-#if defined(__linux__)
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) == 0) processors = CPU_COUNT(&set);
-#endif
-    return std::clamp(processors - 1, 0, 3);
+int DefaultWorkerThreads() { return std::clamp(UsableProcessors() - 1, 0, 3); }
+
+uint64_t Device::HandedOffBatches() const {
+    std::lock_guard lk(m_mutex);
+    return m_deferred ? m_deferred->handOffs : 0;
 }
 
 int Device::WorkerThreads() const {
@@ -2392,6 +2479,9 @@ void Device::RunFan(Pipe p, const Vtx* v, int count) {
     }
     if (m_deferred) {
         m_deferred->Keep(this, p, v, count, m_keepDepth > 0);
+        // Draws of a keep may yet be left out or recorded, and those of some rows only take
+        // the rows of their flush: they wait for it.
+        if (m_keepDepth == 0 && !m_onlyRows) m_deferred->HandOff(m_leftOut);
         return;
     }
     // Draws another device keeps for these surfaces run first.

@@ -152,6 +152,9 @@ public:
     int WorkerThreads() const;
     // Runs the draws kept for the worker threads.
     void Flush();
+    // Batches of kept draws the workers began while later draws were still being made (each
+    // once the draws kept cover a quarter of the target), so far.
+    uint64_t HandedOffBatches() const;
 
     // Between BeginKeep and EndKeep (they nest) the draws are kept and run together at the end
     // or when their pixels are needed, even without worker threads. A kept draw is left out

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "platform/GfxDevice.h"
 #include "platform/GfxMath.h"
 #include "GfxPixelDevice.h"
@@ -221,6 +225,160 @@ TEST(GfxWorkers, SmallAndLargeJobsBothMatchOneThread) {
             d.Flush();
         });
         ASSERT_TRUE(p.Same()) << "sprites of " << size;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What comes between the draws of a frame whose kept draws are handed to the workers in
+// batches while later ones are made.
+enum class Between { Nothing, TextureWritten, BackRead, TargetChanged, Cleared, DepthTested, Flushed };
+
+struct HandOffCase {
+    int threads, bandRows;
+    Fmt backFormat, texFormat;
+    Between between;
+    // The device's threads made on one processor: the caller then waits for a batch in flight
+    // instead of taking its bands.
+    bool oneProcessor = false;
+};
+
+#if defined(__linux__)
+// The calling thread (and the threads it starts) kept to the processor it runs on, for as
+// long as it lives.
+struct OnOneProcessor {
+    cpu_set_t before{};
+    bool on = false;
+    explicit OnOneProcessor(bool want) {
+        if (!want || sched_getaffinity(0, sizeof before, &before) != 0) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        on = sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnOneProcessor() {
+        if (on) sched_setaffinity(0, sizeof before, &before);
+    }
+};
+#else
+struct OnOneProcessor {
+    explicit OnOneProcessor(bool) {}
+};
+#endif
+
+// Draws, with each eighth draw followed by the case's step: turned, scaled and plain quads,
+// alpha-blended, additive and opaque, over a texture that the step may write, into the back
+// buffer or (TargetChanged) a texture that later draws sample.
+void HandOffFrame(Device& d, Texture& tex, Texture& side, const HandOffCase& c, int frame, std::vector<uint32_t>& seen) {
+    PixelRng rng{static_cast<uint32_t>(97 + frame)};
+    d.Clear(0xFF000000u | rng.Next(), 1.0f);
+    d.SetTexture(&tex);
+    d.SetFilter(Filter::Linear);
+    for (int i = 0; i < 64; ++i) {
+        const uint32_t kind = rng.Next() % 3;
+        d.SetBlend(kind == 1 ? BlendFactor::One : BlendFactor::SrcAlpha, kind == 1 ? BlendFactor::One : BlendFactor::InvSrcAlpha);
+        d.SetAlphaBlend(kind != 2);
+        d.SetTextureFactor(0xFF000000u - (rng.Next() % 4) * 0x30000000u + (rng.Next() & 0xFFFFFF));
+        const bool depth = c.between == Between::DepthTested && i % 3 == 0;
+        d.SetZEnable(depth);
+        d.SetZFunc(ZFunc::LessEqual);
+        const float w = 6.0f + static_cast<float>(rng.Next() % 40), h = 6.0f + static_cast<float>(rng.Next() % 30);
+        const float angle = rng.Next() % 2 ? static_cast<float>(rng.Next() % 360) * 0.0174533f : 0.0f;
+        Sprite(d, static_cast<float>(rng.Next() % 120) - 10.0f, static_cast<float>(rng.Next() % 90) - 10.0f, w, h, angle,
+               depth ? 0.2f + 0.01f * static_cast<float>(i) : 1.0f);
+        if (i % 8 != 7) continue;
+        switch (c.between) {
+        case Between::TextureWritten: tex.SetArgb(static_cast<int>(rng.Next() % 16), static_cast<int>(rng.Next() % 16), rng.Next() | 0x80000000u); break;
+        case Between::BackRead: seen.push_back(d.BackBuffer()->GetArgb(static_cast<int>(rng.Next() % 97), static_cast<int>(rng.Next() % 71))); break;
+        case Between::TargetChanged:
+            d.SetRenderTarget(&side);
+            Sprite(d, 12, 10, 20, 16, 0.3f * static_cast<float>(i));
+            d.SetRenderTarget(nullptr);
+            d.SetTexture(i % 16 == 7 ? &side : &tex);
+            break;
+        case Between::Cleared: d.Clear(0xFF102030u + static_cast<uint32_t>(i), 1.0f); break;
+        case Between::Flushed: d.Flush(); break;
+        case Between::Nothing:
+        case Between::DepthTested: break;
+        }
+    }
+    d.SetZEnable(false);
+    d.SetAlphaBlend(true);
+    d.EndScene();
+    d.Present();
+}
+
+// Kept draws handed to the workers while later draws are made give the one-thread device's
+// bytes, whatever comes between them: the batch in flight lands before anything reads or writes
+// a surface it touches and before the next batch or flush, so each band's draws keep their order.
+TEST(GfxWorkers, BatchesHandedOffWhileDrawingGiveTheBytesOfOneThread) {
+    const HandOffCase cases[] = {
+        {1, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::Nothing},
+        {3, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::Nothing},
+        {2, 5, Fmt::R5G6B5, Fmt::R5G6B5, Between::Nothing},
+        {1, 1, Fmt::A8R8G8B8, Fmt::A8R8G8B8, Between::Nothing},
+        {3, 0, Fmt::R5G6B5, Fmt::A1R5G5B5, Between::TextureWritten},
+        {1, 16, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::BackRead},
+        {2, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::TargetChanged},
+        {3, 4, Fmt::A8R8G8B8, Fmt::A4R4G4B4, Between::Cleared},
+        {2, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::DepthTested},
+        {1, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::Flushed},
+        {1, 0, Fmt::R5G6B5, Fmt::A4R4G4B4, Between::Nothing, true},
+        {3, 4, Fmt::R5G6B5, Fmt::A1R5G5B5, Between::TextureWritten, true},
+        {2, 0, Fmt::A8R8G8B8, Fmt::A4R4G4B4, Between::TargetChanged, true},
+    };
+    for (const HandOffCase& c : cases) {
+        const OnOneProcessor pinned(c.oneProcessor);
+        auto one = PixelDevice(97, 71, c.backFormat), workers = PixelDevice(97, 71, c.backFormat);
+        workers->SetWorkerThreads(c.threads, c.bandRows);
+        Texture tex[2] = {Texture(16, 16, c.texFormat), Texture(16, 16, c.texFormat)};
+        Texture side[2] = {Texture(24, 20, c.texFormat), Texture(24, 20, c.texFormat)};
+        std::vector<uint32_t> seen[2];
+        for (int k = 0; k < 2; ++k) {
+            Pattern(tex[k], 41);
+            Pattern(side[k], 43);
+        }
+        for (int frame = 0; frame < 3; ++frame) {
+            HandOffFrame(*one, tex[0], side[0], c, frame, seen[0]);
+            HandOffFrame(*workers, tex[1], side[1], c, frame, seen[1]);
+            ASSERT_EQ(one->BackBuffer()->Bytes(), workers->BackBuffer()->Bytes())
+                << c.threads << " workers, bands of " << c.bandRows << ", step " << static_cast<int>(c.between) << ", frame " << frame
+                << (c.oneProcessor ? ", on one processor" : "");
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        EXPECT_EQ(side[0].Bytes(), side[1].Bytes());
+        EXPECT_EQ(tex[0].Bytes(), tex[1].Bytes());
+        EXPECT_EQ(one->HandedOffBatches(), 0u);
+        // Each frame's draws cover the target several times over: batches went to the workers.
+        EXPECT_GE(workers->HandedOffBatches(), 3u) << "step " << static_cast<int>(c.between);
+    }
+}
+
+// A device that goes away, or stops its workers, with a batch in flight draws it first.
+TEST(GfxWorkers, ABatchInFlightIsDrawnBeforeTheWorkersStop) {
+    for (bool destroy : {false, true}) {
+        Texture src(16, 16, Fmt::A4R4G4B4), into(60, 50, Fmt::R5G6B5), expected(60, 50, Fmt::R5G6B5);
+        Pattern(src, 5);
+        auto draw = [&](Device& d) {
+            d.SetTexture(&src);
+            for (int i = 0; i < 6; ++i) Sprite(d, 10.0f + 7.0f * i, 25, 40, 30, 0.4f * i);
+        };
+        auto one = PixelDevice(60, 50);
+        one->SetRenderTarget(&expected);
+        draw(*one);
+        one->SetRenderTarget(nullptr);
+        auto d = PixelDevice(60, 50);
+        d->SetWorkerThreads(2);
+        d->SetRenderTarget(&into);
+        draw(*d);
+        ASSERT_GE(d->HandedOffBatches(), 1u);
+        if (destroy)
+            d.reset();
+        else
+            d->SetWorkerThreads(0);
+        EXPECT_EQ(into.Bytes(), expected.Bytes()) << (destroy ? "destroyed" : "stopped");
     }
 }
 
