@@ -395,6 +395,8 @@ TEST_F(MainWndProcTest, TheOldConnectionsCloseQueuedAcrossAQuitLeavesTheNewGameA
     g_nScenePhase = 4;
     ASSERT_TRUE(ConnectField(field));
     const uintptr_t old = static_cast<uintptr_t>(g_FieldServer.GetSocket());
+    // The connection is made before the peer takes it: the peer can end only a stream it holds.
+    ASSERT_TRUE(field.WaitClients(1, 5000));
     field.CloseClient();
     // Waits for the poller to report the close; what came before it is put back in its order.
     std::vector<win::Msg> queued;
