@@ -550,7 +550,7 @@ TEST(SampleMenuWindowsRun, EachWindowOfTheMenusAndTheWorldMapOpensTitledAndClose
     const struct {
         const char* name;
         int x, y;
-    } labels[] = {{"Green Meadow", 199, 158}, {"Windy Hill", 351, 29}, {"Training Grounds", 440, 307}};
+    } labels[] = {{"Green Vale", 199, 158}, {"Windy Hill", 351, 29}, {"Boot Camp", 440, 307}};
     for (const auto& l : labels) {
         const int x = fixture::kWorldMapArtLeft + l.x, y = fixture::kWorldMapArtTop + l.y;
         EXPECT_GT(fixture::CountNearRgb(map, x + 14, y, x + 110, y + 16, fixture::kWorldMapArtNameRgb), 20) << l.name;

@@ -62,7 +62,7 @@ TEST(SampleNumbersRun, PaceBarsNamesAndPurseAreAPlayers) {
         EXPECT_EQ(t.find("Brisa"), std::string::npos) << t;
         EXPECT_EQ(t.find("Field Field"), std::string::npos) << t;
     }
-    EXPECT_TRUE(drawn("Green Meadow")) << "the first field's name";
+    EXPECT_TRUE(drawn("Green Vale")) << "the first field's name";
 
     const std::vector<std::string> bag = fixture::DrawnTexts(run.dumps, "bag");
     for (const std::vector<std::string>* texts : {&world, &bag})

@@ -66,7 +66,7 @@ TEST(SampleQuestBookRun, TheTakenQuestIsListedUnderDoingAndTheBookCloses) {
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequestbook", QuestBookScript(), &run));
     EXPECT_NE(run.served.find("quest 1 taken"), std::string::npos) << run.served;
     const std::vector<std::string> doing = fixture::DrawnTexts(run.dumps, "doing");
-    for (const char* t : {kTakenQuestRow, "Quests", "Green Meadow", "Windy Hill", kFirstRegionCount, "[1]"})
+    for (const char* t : {kTakenQuestRow, "Quests", "Green Vale", "Windy Hill", kFirstRegionCount, "[1]"})
         EXPECT_TRUE(DrawsQuestBookRun(doing, t)) << "the Doing tab draws \"" << t << "\"";
     for (const char* name : {"book", "doing", "done", "letters", "all", "again"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))

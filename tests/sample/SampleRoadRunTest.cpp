@@ -106,11 +106,11 @@ std::string SampleRoadScript() {
     // to the stone arch at its east end, and the player stops at the field's end. On the second
     // field east to its end, where the arch to the training grounds stands; their west arch
     // leads back.
-    s += Walk(kRight, "1500") + ThroughTheArch("Green Meadow", "back");
+    s += Walk(kRight, "1500") + ThroughTheArch("Green Vale", "back");
     // Back on the first field the second player stands there again, drawn with its name.
     s += std::string(kSecondPlayerDrawn) + "dump back_second_player\n";
     s += Walk(kRight, "10000") + ThroughTheArch("Windy Hill", "second");
-    s += Walk(kRight, "11500") + ThroughTheArch("Training Grounds", "training");
+    s += Walk(kRight, "11500") + ThroughTheArch("Boot Camp", "training");
     s += Walk(kLeft, "1800") + ThroughTheArch("Windy Hill", "second_again");
     // Half a minute after the first arrival on the second field (the local servers are asked for
     // the story sooner than the player's minute) the YangYak story begins.

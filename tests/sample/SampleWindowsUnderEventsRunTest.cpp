@@ -80,7 +80,7 @@ std::string UnderEventsScript() {
     // Back through the second field's west arch to the first field's east end, west to its
     // wall, then east to the elder again.
     s += "+10 hold 37 203\n+1000ms release 37 203\n+10 hold 40 208\n+300ms release 40 208\n";
-    s += "drawn \"Green Meadow\" move 1 1\n+10 hold 37 203\n+12000ms release 37 203\n+10 hold 39 205\n+2580ms release 39 205\n";
+    s += "drawn \"Green Vale\" move 1 1\n+10 hold 37 203\n+12000ms release 37 203\n+10 hold 39 205\n+2580ms release 39 205\n";
     // Her windows again once the gt event has opened for sign-ups.
     s += "pixel 616 84 2e7d32 dump signup\n" + OpenEachUnderEvents("events") + "+10 dump last\n";
     return s;

@@ -12,6 +12,7 @@
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
 #include "support/SampleInterfaceSprites.h"
+#include "support/SampleMissionBanner.h"
 #include "support/SampleTradeTexts.h"
 
 namespace fixture {
@@ -73,8 +74,8 @@ constexpr const char* kTradeQuestionLine = kSampleTradeQuestionShown;
 
 std::string InTheWorldScript() {
     // The stage takes the mouse and the keys once its fade-in is over. Two things of the entry
-    // come on clocks of their own, in either order: the day's missions come up over the sky in
-    // their yellow a few seconds after the entry and go again (they take the keys while they
+    // come on clocks of their own, in either order: the day's missions come up over the sky on
+    // their light ribbon a few seconds after the entry and go again (they take the keys while they
     // are up), and the second player's trade question, asked a few seconds after the entry as
     // well, stays until it is answered or its own countdown, longer than the banner's whole run,
     // answers it. The banner is waited for first, from before it can come, so that it is not
@@ -82,7 +83,7 @@ std::string InTheWorldScript() {
     // to the step before), so it is seen whether it came before the banner, during it or after.
     const std::string line = kTradeQuestionLine;
     return EnterWorldScript() + "log \"SetQuest End\" move 1 1\nlog \"Stage FadeIn End\" move 1 1\n" +
-           "pixel 511 170 c6a642 move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
+           PixelTrigger(511, 170, kMissionBannerRgb) + "move 1 2\npixel 511 170 315584 move 1 1\n" + "drawn \"" + line +
            "\" dump world\n+1 move 560 737\n+10 click 560 737\ngone \"" + line + "\" dump entered\n";
 }
 

@@ -10,7 +10,7 @@ std::vector<AreaLinkMap> SampleAreaLinks() {
 }
 
 std::vector<MapNameRow> SampleMapNames() {
-    return {{1, 1, "Green Meadow"}, {1, 2, "Windy Hill"}, {1, 91, "Training Grounds"}, {77, 1, "Mall"},
+    return {{1, 1, "Green Vale"}, {1, 2, "Windy Hill"}, {1, 91, "Boot Camp"}, {77, 1, "Mall"},
             {100, 40, "Quiz Hall"}, {10, 22, "Frontier"}};
 }
 

@@ -35,7 +35,7 @@ std::vector<uint8_t> LoginButton(const std::string& name, int number) {
 
 const std::vector<ButtonCaption>& SceneButtonCaptions() {
     static const std::vector<ButtonCaption> captions = {
-        {"Bttn_Serv_SaMookSeong.spr", "Sample Server"}, {"Bttn_Serv_Yangyak.spr", "Second Server"},
+        {"Bttn_Serv_SaMookSeong.spr", "Alba"},         {"Bttn_Serv_Yangyak.spr", "Bree"},
         {"Bttn_Connect.spr", "Connect"},               {"Bttn_Finish.spr", "Exit"},
         {"Bttn_GoBack.spr", "Back"},                   {"Bttn_Select.spr", "Select"},
         {"Bttn_Char_Create.spr", "Create"},            {"Bttn_Char_Delete.spr", "Delete"},

@@ -11,6 +11,7 @@
 #include "support/SampleDialogTables.h"
 #include "support/SampleDungeonHudArt.h"
 #include "support/SampleGuiSprites.h"
+#include "support/SampleMissionBanner.h"
 #include "support/SamplePainter.h"
 #include "support/SampleSlotArt.h"
 #include "support/SampleVLKeeperArt.h"
@@ -107,6 +108,8 @@ const std::vector<std::string>& InterfaceSpriteNames() {
             if (taken.insert(n).second) out.push_back(n);
         for (const std::string& n : YangYakSpriteNames())
             if (taken.insert(n).second) out.push_back(n);
+        for (const std::string& n : MissionBannerSpriteNames())
+            if (taken.insert(n).second) out.push_back(n);
         return out;
     }();
     return names;
@@ -176,6 +179,7 @@ std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (std::vector<uint8_t> own = CashShopSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = YangYakSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = WhisperSpriteBytes(name); !own.empty()) return own;
+    if (std::vector<uint8_t> own = MissionBannerSpriteBytes(name); !own.empty()) return own;
     const InterfaceLook look = InterfaceSpriteLook(name);
     std::vector<FrameRecord> frames;
     for (int f = 0; f < look.frames; ++f)

@@ -52,9 +52,7 @@ const OverlayLook kOverlayLooks[] = {
     {"divine_Lucky_Text.spr", {100, 30, 4, 0xA08040}},
     {"divine_Monster_Text.spr", {100, 30, 4, 0x8040A0}},
     {"divine_Etc.spr", {100, 130, 13, 0x303840}},
-    // The daily missions' banner and the ceremony panel.
-    {"img_Dailymission_NoticeBackGround.spr", {420, 70, 6, 0x283850}},
-    {"img_Dailymission_NoticeString.spr", {200, 24, 5, 0xC0A040}},
+    // The daily missions' check marks (their banner is SampleMissionBanner's) and the ceremony panel.
     {"img_DailyMissionProgressInfo.spr", {16, 16, 2, 0x40A040}},
     {"spr_IE_Char.spr", {160, 200, 4, 0x604830}},
     {"spr_IE_Name_BG.spr", {240, 34, 3, 0x302030}},

@@ -113,8 +113,9 @@ std::vector<Picture> Pictures() {
     }));
     out.push_back({"ImgList_SelectedServ.spr", 12, 0, 0, 120, 22, [](int n) {
                        Pixels px = Clear(120, 22);
-                       const std::string name =
-                           n == 0 ? "Sample Server" : n == 1 ? "Second Server" : "Server " + std::to_string(n + 1);
+                       // The servers' names as the string table has them.
+                       static const char* const kNames[] = {"Alba", "Bree", "Cove", "Dell"};
+                       const std::string name = n < 4 ? kNames[n] : "Server " + std::to_string(n + 1);
                        DrawText(px, 120, 22, 0, 11 - TextHeight() / 2, name, kTitleRgb);
                        return px;
                    }});

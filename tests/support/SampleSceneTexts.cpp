@@ -44,10 +44,11 @@ std::vector<std::pair<int32_t, std::string>> SceneTexts() {
         {1150075, "The character list could not be read."},
         {1150053, "The character list is not ready yet."},
         // Server and channel lists.
-        {101201, "Sample Server"},
-        {101202, "Second Server"},
-        {101203, "Third Server"},
-        {101204, "Fourth Server"},
+        // Short, as the minimap writes the name with the channel in a place 47 pixels wide.
+        {101201, "Alba"},
+        {101202, "Bree"},
+        {101203, "Cove"},
+        {101204, "Dell"},
         {1150114, "All channels of this server are closed."},
         {1150044, "Please choose a server first."},
         {1150073, "Please choose a channel first."},

@@ -97,8 +97,10 @@ WindowArtPixels WindowArtSkills() {
 WindowArtPixels WindowArtQuestBook() {
     const int w = kQuestBookW, h = kQuestBookH;
     WindowArtPixels px = WindowArtGround(w, h, "Quest book");
-    WindowArtCell(px, w, 15, 67, 338, 402);
-    WindowArtCell(px, w, 342, 67, w - 14, 340);
+    // The tree (319 x 330 from 17, 69) and the quest's text right of it, above the rewards' row;
+    // each cell is given by its size, so that both end inside the ground's edge.
+    WindowArtCell(px, w, 15, 67, 338 - 15, 402 - 67);
+    WindowArtCell(px, w, 342, 67, w - 14 - 342, 340 - 67);
     WindowArtLabel(px, w, h, 350, 350, "Rewards");
     return px;
 }
@@ -107,8 +109,9 @@ WindowArtPixels WindowArtQuestBook() {
 WindowArtPixels WindowArtQuests() {
     const int w = kQuestWindowW, h = kQuestWindowH;
     WindowArtPixels px = WindowArtGround(w, h, "Quests");
-    WindowArtCell(px, w, 12, 68, w - 12, 204);
-    WindowArtCell(px, w, 12, 208, w - 12, 340);
+    // The tree (216 x 132 from 14, 70), then the chosen quest's text (215 x 100 from 18, 210).
+    WindowArtCell(px, w, 12, 68, w - 24, 204 - 68);
+    WindowArtCell(px, w, 12, 208, w - 24, 340 - 208);
     return px;
 }
 
@@ -138,7 +141,7 @@ WindowArtPixels WindowArtOptions() {
 WindowArtPixels WindowArtRevival() {
     const int w = kRevivalW, h = kRevivalH;
     WindowArtPixels px = WindowArtGround(w, h, "You have fallen");
-    for (int i = 0; i < 3; ++i) WindowArtCell(px, w, 30 + 123 * i, 55, 142 + 123 * i, 176);
+    for (int i = 0; i < 3; ++i) WindowArtCell(px, w, 30 + 123 * i, 55, 112, 176 - 55);
     WindowArtLabel(px, w, h, 200, 192, "Lock");
     WindowArtLabel(px, w, h, 323, 192, "Lock");
     return px;
@@ -150,7 +153,7 @@ WindowArtPixels WindowArtRevival() {
 WindowArtPixels WindowArtStore() {
     const int w = kStoreWindowW, h = kStoreWindowH;
     WindowArtPixels px = WindowArtGround(w, h, "Store");
-    WindowArtCell(px, w, 4, 91, 324, 385);
+    WindowArtCell(px, w, 4, 91, 324 - 4, 385 - 91);
     return px;
 }
 
@@ -254,6 +257,32 @@ WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w) {
     return px;
 }
 
+WindowGround SampleWindowGround(const std::string& sprite) {
+    const struct {
+        const char* sprite;
+        int w, h;
+        WindowArtPixels (*pixels)();
+    } grounds[] = {{"Dialog_char.spr", kCharWindowW, kCharWindowH, WindowArtCharacter},
+                   {"Dialog_inven.spr", kInvenWindowW, kInvenWindowH, WindowArtInventory},
+                   {"Dialog_skill.spr", kSkillWindowW, kSkillWindowH, WindowArtSkills},
+                   {"Dlg_Quest_Neo.spr", kQuestBookW, kQuestBookH, WindowArtQuestBook},
+                   {"Dialog_quest_new.spr", kQuestWindowW, kQuestWindowH, WindowArtQuests},
+                   {"Dialog_SetUp.spr", kOptionsArtW, kOptionsArtH, WindowArtOptions},
+                   {"dialog_panic.spr", kRevivalW, kRevivalH, WindowArtRevival},
+                   {"Dialog_Shop.spr", kStoreWindowW, kStoreWindowH, WindowArtStore},
+                   {"Dialog_Messenger.spr", kMessengerW, kMessengerH, WindowArtMessenger}};
+    for (const auto& g : grounds)
+        if (sprite == g.sprite) return {g.w, g.h, g.pixels()};
+    return {};
+}
+
+namespace {
+FrameRecord SampleWindowGroundPicture(const std::string& sprite) {
+    const WindowGround g = SampleWindowGround(sprite);
+    return WindowArtPicture(g.w, g.h, g.px);
+}
+}  // namespace
+
 const std::vector<WindowTitle>& SampleWindowTitles() {
     static const std::vector<WindowTitle> titles = {
         {"Dialog_char.spr", "Character"}, {"Dialog_inven.spr", "Inventory"}, {"Dialog_skill.spr", "Skills"},
@@ -339,17 +368,17 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
     try {
         const auto main = localeRoot / "Ui" / "Main";
         WriteAll(main / "Dialog_char.spr",
-                 WriteSprite("Dialog_char.spr", "sample", {WindowArtPicture(kCharWindowW, kCharWindowH, WindowArtCharacter())}));
+                 WriteSprite("Dialog_char.spr", "sample", {SampleWindowGroundPicture("Dialog_char.spr")}));
         // The inventory's frame 9 is the convenient-function side list's ground; frames 1 to 8
         // are drawn nowhere and stay clear.
-        std::vector<FrameRecord> inven = {WindowArtPicture(kInvenWindowW, kInvenWindowH, WindowArtInventory())};
+        std::vector<FrameRecord> inven = {SampleWindowGroundPicture("Dialog_inven.spr")};
         for (int f = 1; f < 9; ++f) inven.push_back(WindowArtPicture(4, 4, WindowArtPixels(16, 0)));
         WindowArtPixels side(static_cast<size_t>(60) * 200, kWindowFill);
         Frame(side, 60, 0, 0, 60, 200, kWindowEdge);
         inven.push_back(WindowArtPicture(60, 200, side));
         WriteAll(main / "Dialog_inven.spr", WriteSprite("Dialog_inven.spr", "sample", inven));
         WriteAll(main / "Dialog_skill.spr",
-                 WriteSprite("Dialog_skill.spr", "sample", {WindowArtPicture(kSkillWindowW, kSkillWindowH, WindowArtSkills())}));
+                 WriteSprite("Dialog_skill.spr", "sample", {SampleWindowGroundPicture("Dialog_skill.spr")}));
         // The quest helper under the minimap, folded and open; its title is drawn over the band.
         const auto helper = [](int h) {
             WindowArtPixels px(static_cast<size_t>(kQuestHelperW) * h, 0xC01C2838);
@@ -363,13 +392,13 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
             WriteAll(main / b.sprite,
                      Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); }));
         WriteAll(main / "Dialog_quest_new.spr",
-                 WriteSprite("Dialog_quest_new.spr", "sample", {WindowArtPicture(kQuestWindowW, kQuestWindowH, WindowArtQuests())}));
+                 WriteSprite("Dialog_quest_new.spr", "sample", {SampleWindowGroundPicture("Dialog_quest_new.spr")}));
         const std::pair<const char*, const char*> questTabs[] = {
             {"radio_4c.spr", "All"}, {"radio_4a.spr", "Doing"}, {"radio_4b.spr", "Done"}, {"radio_4d.spr", "Level"}};
         for (const auto& [file, caption] : questTabs)
             WriteAll(main / file, Looks(file, 4, 52, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 52); }));
         WriteAll(main / "Dlg_Quest_Neo.spr",
-                 WriteSprite("Dlg_Quest_Neo.spr", "sample", {WindowArtPicture(kQuestBookW, kQuestBookH, WindowArtQuestBook())}));
+                 WriteSprite("Dlg_Quest_Neo.spr", "sample", {SampleWindowGroundPicture("Dlg_Quest_Neo.spr")}));
         const std::pair<const char*, const char*> bookTabs[] = {{"btn_NewQuestDlg_QuestList.spr", "All"},
                                                                 {"btn_NewQuestDlg_ProcessingQuest.spr", "Doing"},
                                                                 {"Btn_NewQuestDlg_CompleteQuest.spr", "Done"},
@@ -377,13 +406,13 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         for (const auto& [file, caption] : bookTabs)
             WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
         WriteAll(main / "dialog_panic.spr",
-                 WriteSprite("dialog_panic.spr", "sample", {WindowArtPicture(kRevivalW, kRevivalH, WindowArtRevival())}));
+                 WriteSprite("dialog_panic.spr", "sample", {SampleWindowGroundPicture("dialog_panic.spr")}));
         WriteAll(main / "Dialog_Shop.spr",
-                 WriteSprite("Dialog_Shop.spr", "sample", {WindowArtPicture(kStoreWindowW, kStoreWindowH, WindowArtStore())}));
+                 WriteSprite("Dialog_Shop.spr", "sample", {SampleWindowGroundPicture("Dialog_Shop.spr")}));
         WriteAll(main / "Dialog_Messenger.spr",
-                 WriteSprite("Dialog_Messenger.spr", "sample", {WindowArtPicture(kMessengerW, kMessengerH, WindowArtMessenger())}));
+                 WriteSprite("Dialog_Messenger.spr", "sample", {SampleWindowGroundPicture("Dialog_Messenger.spr")}));
         WriteAll(main / "Dialog_SetUp.spr",
-                 WriteSprite("Dialog_SetUp.spr", "sample", {WindowArtPicture(kOptionsArtW, kOptionsArtH, WindowArtOptions())}));
+                 WriteSprite("Dialog_SetUp.spr", "sample", {SampleWindowGroundPicture("Dialog_SetUp.spr")}));
         const std::pair<const char*, const char*> optionTabs[] = {
             {"radio_Setup.spr", "Game"}, {"radio_Graphic.spr", "Screen"}, {"radio_Avi.spr", "Video"}};
         for (const auto& [file, caption] : optionTabs)

@@ -21,6 +21,13 @@ struct WindowTitle {
 };
 // The windows whose backgrounds carry a title.
 const std::vector<WindowTitle>& SampleWindowTitles();
+// The titled ground of one of them as written (its first frame): its size and pixels, 0 x 0 for
+// another sprite.
+struct WindowGround {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+};
+WindowGround SampleWindowGround(const std::string& sprite);
 
 // The skill window's tab looks (file and caption), in the order of its tabs 12001, 12002,
 // 12003, 12004, 12014, 12017 and 12018, then the soul panel's 12015 and 12016.

@@ -30,9 +30,9 @@ constexpr int kWorldMapArtLabelW = 150, kWorldMapArtLabelH = 16, kWorldMapArtDot
 // The label frames and places are those the panel draws for each region picture: frames 2, 3
 // and 47 on the picture of themes 1-6, 5 on that of themes 7-11, 30 on that of theme 100.
 const WorldMapArtLabel kWorldMapArtLabels[] = {
-    {3, 199, 158, 1, 1, u"Green Meadow", "Green Meadow"},
+    {3, 199, 158, 1, 1, u"Green Vale", "Green Vale"},
     {2, 351, 29, 1, 2, u"Windy Hill", "Windy Hill"},
-    {47, 440, 307, 1, 91, u"Training Grounds", "Training Grounds"},
+    {47, 440, 307, 1, 91, u"Boot Camp", "Boot Camp"},
     {5, 120, 60, 10, 22, u"Frontier", "Frontier"},
     {30, 230, 80, 100, 40, u"Quiz Hall", "Quiz Hall"},
 };
