@@ -51,6 +51,7 @@ std::string HeldIconsScript() {
     return s + "+10 dump last\n";
 }
 
+// A colour drawn with an alpha (of 255) over another, channel by channel.
 uint32_t HeldIconsBlend(uint32_t over, uint32_t under, int alpha) {
     uint32_t out = 0;
     for (int shift : {0, 8, 16}) {
@@ -58,10 +59,6 @@ uint32_t HeldIconsBlend(uint32_t over, uint32_t under, int alpha) {
         out |= static_cast<uint32_t>((a * alpha + b * (255 - alpha)) / 255) << shift;
     }
     return out;
-}
-
-int HeldIconsCount(const plat::image::Bitmap& bmp, int x0, int y0, int x1, int y1, uint32_t rgb) {
-    return fixture::CountNearRgb(bmp, x0, y0, x1, y1, rgb);
 }
 
 TEST(SampleHeldIconsRun, ASkillFromTheSkillWindowAndAnItemFromTheBagFollowTheMouse) {
@@ -82,24 +79,23 @@ TEST(SampleHeldIconsRun, ASkillFromTheSkillWindowAndAnItemFromTheBagFollowTheMou
     const int x0 = kOverEmptyRow.x - kIconInside, y0 = kOverEmptyRow.y - kIconInside;
     const int x1 = kOverEmptyRow.x + kIconInside, y1 = kOverEmptyRow.y + kIconInside;
     const int inside = (x1 - x0) * (y1 - y0);
-    EXPECT_EQ(HeldIconsCount(held, x0, y0, x1, y1, seeThrough), inside) << "the held skill's icon, see-through";
-    EXPECT_EQ(HeldIconsCount(held, x0, y0, x1, y1, icon), 0) << "the held skill's icon drawn opaque";
-    EXPECT_EQ(HeldIconsCount(skills, x0, y0, x1, y1, ground), inside) << "the row's ground before the pick";
+    EXPECT_EQ(fixture::CountNearRgb(held, x0, y0, x1, y1, seeThrough), inside) << "the held skill's icon, see-through";
+    EXPECT_EQ(fixture::CountNearRgb(held, x0, y0, x1, y1, icon), 0) << "the held skill's icon drawn opaque";
+    EXPECT_EQ(fixture::CountNearRgb(skills, x0, y0, x1, y1, ground), inside) << "the row's ground before the pick";
 
     // Dropped on the quick slot: the bar takes Heavy blow (the first tab's list 0, its row 3),
     // and the mouse holds nothing.
     EXPECT_NE(run.served.find("quick slot 0/5 holds 7 (page 0, index 3)"), std::string::npos) << run.served;
-    EXPECT_EQ(HeldIconsCount(dropped, x0, y0, x1, y1, ground), inside) << "the skill still follows the mouse";
+    EXPECT_EQ(fixture::CountNearRgb(dropped, x0, y0, x1, y1, ground), inside) << "the skill still follows the mouse";
 
     // The held blade: as many of its steel's pixels around the mouse as its cell showed before.
-    const int steel = HeldIconsCount(bag, kBladeCellLeft, kBladeCellTop, kBladeCellLeft + kBladeCellSide,
-                                     kBladeCellTop + kBladeCellSide, kBladeRgb);
+    const int steel = fixture::CountNearRgb(bag, kBladeCellLeft, kBladeCellTop, kBladeCellLeft + kBladeCellSide,
+                                            kBladeCellTop + kBladeCellSide, kBladeRgb);
     EXPECT_GT(steel, 30) << "the bag's first cell shows no blade";
-    const int box = kBladeCellSide;
-    EXPECT_EQ(HeldIconsCount(item, kOverSky.x - box, kOverSky.y - box, kOverSky.x + box, kOverSky.y + box, kBladeRgb), steel)
-        << "the held blade at the mouse";
-    EXPECT_EQ(HeldIconsCount(bag, kOverSky.x - box, kOverSky.y - box, kOverSky.x + box, kOverSky.y + box, kBladeRgb), 0)
-        << "the sky before the pick";
+    const int sx0 = kOverSky.x - kBladeCellSide, sy0 = kOverSky.y - kBladeCellSide;
+    const int sx1 = kOverSky.x + kBladeCellSide, sy1 = kOverSky.y + kBladeCellSide;
+    EXPECT_EQ(fixture::CountNearRgb(item, sx0, sy0, sx1, sy1, kBladeRgb), steel) << "the held blade at the mouse";
+    EXPECT_EQ(fixture::CountNearRgb(bag, sx0, sy0, sx1, sy1, kBladeRgb), 0) << "the sky before the pick";
     // (The blade's tooltip, shown while the mouse was over its cell, is the tooltips' own.)
     for (const char* dump : {"skills", "skill_held", "skill_dropped", "bag"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))

@@ -255,13 +255,14 @@ TEST_F(StageHud, TheFirstThingHeldIsDrawnAtTheMouse) {
     constexpr int kSkillFrame = 30, kStallFrame = 20;
     InitSkillList();
     const int skillFrames = FindSkillListEntry(kSkill)->nIconFrame + 1;
-    ASSERT_TRUE(fixture::FillSolidSprite(g_SkillIconSprite,
-                                         std::vector<fixture::SolidFrame>(skillFrames, {12, 12, FrameRgb(kSkillFrame)})));
+    const std::vector<fixture::SolidFrame> skillIcons(skillFrames, {12, 12, FrameRgb(kSkillFrame)});
+    ASSERT_TRUE(fixture::FillSolidSprite(g_SkillIconSprite, skillIcons));
     std::unique_ptr<jSprite> stallIcon = fixture::MakeSolidSprite({{12, 12, FrameRgb(kStallFrame)}});
     g_mapItemIcon[kStallItem].pSprite = stallIcon.get();
-    // The skill's icon as the Part's colour draws it on the cleared screen.
+    // The skill's icon drawn see-through (0xC8FFFFFF) on the cleared screen.
+    const int skillIconFrame = FindSkillListEntry(kSkill)->nIconFrame;
     Clear();
-    g_SkillIconSprite.DrawCenterEx(FindSkillListEntry(kSkill)->nIconFrame, held.kX, held.kY, 1, 1.0f, 0.0f, 0xC8FFFFFF, 0, 0);
+    g_SkillIconSprite.DrawCenterEx(skillIconFrame, held.kX, held.kY, 1, 1.0f, 0.0f, 0xC8FFFFFF, 0, 0);
     const uint16_t skillPx = Px(held.kX, held.kY);
     ASSERT_NE(skillPx, FramePx(kSkillFrame)) << "the see-through icon differs from the opaque one";
     enum Shown { kNothing, kItem, kSkillIcon, kStall };
