@@ -13,6 +13,7 @@
 #include "media/text/jFontManager.h"
 #include "objects/jObject_PET.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageTimers.h"
 #include "tables/StringTbl.h"
 
 namespace {
@@ -28,9 +29,10 @@ void CGiftDoll::Draw() {
     if (m_nState == -1 || m_nGiftCount <= 0) return;
     // The doll walks on the map: drawn through the view like the player it comes to.
     if (m_pDoll && m_pDoll->m_bShow) m_pDoll->Draw(MapView(), 0xFFFFFFFFu);
-    // While the stage holds the local player's display flag (the field server's player flag),
-    // the gift over the player's head and its speech box give way; the doll itself still walks.
-    if (!m_Icon.m_bShow || g_MyStage.m_bMyDisplayFlag != 0) return;
+    // While the stage's 400-step display flag is up (the way out of the field for a channel or
+    // server move), the gift over the player's head and its speech box give way; the doll
+    // itself still walks.
+    if (!m_Icon.m_bShow || g_bDisplayFlag400 != 0) return;
     if (m_bSpeechShown && m_nState == 5 && m_nSpeechCounter != 200 && g_pFontManager) {
         SelectFontSlot(6);
         g_pFontManager->MoveBoxPenY(-4);

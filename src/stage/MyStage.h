@@ -471,10 +471,6 @@ public:
         uint8_t byAlpha = 255;
     };
     DoBuffRecord m_DoBuff;
-    // The local player's display flag of messages 796 and 797 (the other players keep theirs
-    // by slot).
-    uint8_t m_bMyDisplayFlag = 0;
-    uint8_t m_abPlayerDisplayFlag[250] = {};
     // The feature windows' and events' per-step updates.
     void UpdateDivination(); void UpdateWhisperOfMonster();
     void UpdateSeanceAlbum(); void UpdateQuestRuntimePanel(); void UpdateCashShop();

@@ -87,14 +87,16 @@ void MyStage::ShowCastleInfo(const uint8_t* r) {
 void MyStage::ApplyPlayerFlag796(const uint8_t* r) {
     const int32_t id = I32(r, 12);
     if (!g_pProject || !g_pProject->GetMap() || id < 0) return;
-    const uint8_t flag = I32(r, 16) == 0 ? 1 : 0;
+    // The player's hidden byte: the local player's hide state (drawn see-through), another
+    // player's hidden byte (not drawn, nor its balloon, plate or pet).
+    const uint8_t hidden = I32(r, 16) == 0 ? 1 : 0;
     if (id == g_nMyPlayerIndex) {
-        m_bMyDisplayFlag = flag;
+        if (g_pMyPlayer) g_pMyPlayer->m_cHideState = static_cast<int8_t>(hidden);
         return;
     }
     for (int i = 0; i < jProject::kPlayers; ++i) {
         jObject_Player* p = g_pProject->GetPlayer(i);
-        if (p && p->m_nServerId == id) m_abPlayerDisplayFlag[i] = flag;
+        if (p && p->m_nServerId == id) p->m_byHidden = hidden;
     }
 }
 
@@ -119,7 +121,7 @@ void MyStage::ApplyGuildState797(const uint8_t* r) {
                 SetStaticText(d, 71479, u"");
             }
             SetStaticText(d, 71478, GetStringText(1010186));
-            m_bMyDisplayFlag = 0;
+            if (g_pMyPlayer) g_pMyPlayer->m_cHideState = 0;
             break;
         }
         case 2: {

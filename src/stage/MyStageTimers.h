@@ -19,7 +19,10 @@ extern int g_nResourceResetSteps;
 extern int g_nMsgBoxAutoCountdown;
 // The black waiting screen's steps left (with g_bStageBlackout).
 extern int g_nStageBlackoutSteps;
-// The display flag that lasts 400 steps each time a window handler sets it.
+// The display flag that lasts 400 steps each time it is raised: the leave for a channel move,
+// an event transfer or a server move raises it with its steps at 400; the gift over the local
+// player's head gives way while it is up.
+constexpr int kDisplayFlag400Steps = 400;
 extern uint8_t g_bDisplayFlag400;
 extern int g_nDisplayFlag400Steps;
 // Three window-open bytes that close an auto-answered box, like the open cash shop.

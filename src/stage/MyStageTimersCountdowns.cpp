@@ -29,7 +29,7 @@ int g_nResourceResetSteps = 0;
 int g_nMsgBoxAutoCountdown = -1;
 int g_nStageBlackoutSteps = 0;
 uint8_t g_bDisplayFlag400 = 0;
-int g_nDisplayFlag400Steps = 400;
+int g_nDisplayFlag400Steps = kDisplayFlag400Steps;
 uint8_t g_abyBoxCloseWindows[3] = {};
 
 namespace {
@@ -187,7 +187,7 @@ void MyStage::UpdateDisplayFlag400() {
     if (!g_bDisplayFlag400) return;
     if (--g_nDisplayFlag400Steps > 0) return;
     g_bDisplayFlag400 = 0;
-    g_nDisplayFlag400Steps = 400;
+    g_nDisplayFlag400Steps = kDisplayFlag400Steps;
 }
 
 void MyStage::UpdateFlashTimer() {

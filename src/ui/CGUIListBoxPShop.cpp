@@ -10,6 +10,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "ui/GameListRecords.h"
+#include "ui/InvenGridState.h"
 #include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
 
@@ -139,9 +140,8 @@ bool CGUIListBoxPShop::PressMode1(int row, const PShopItem& item) {
     if (g_HeldItem.nItemID < 1 || !ShopPage(g_HeldItem.nPage) || g_MyInfoState.m_anShopState[1] == 2) {
         const PShopItem* chosen = GetItem(m_nSelected);
         const int32_t id = chosen ? chosen->Item.nItemID : -1;
-        g_PShopPicked.nItemId = id;
-        g_PShopPicked.cTab = static_cast<int8_t>(g_ItemManager.GetInvenTab(id, -1));
-        g_PShopPicked.cRow = static_cast<int8_t>(row);
+        // The chosen row goes onto the mouse; a click on the inventory grid drops it there.
+        g_HeldSelection.Set(id, static_cast<uint8_t>(g_ItemManager.GetInvenTab(id, -1)), static_cast<uint8_t>(row));
         PlayEffectSound(403, u"sound/Ui_Effect/UI_itemselect.wav", 0, 0);
         return true;
     }

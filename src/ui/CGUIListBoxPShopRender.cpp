@@ -9,6 +9,7 @@
 #include "game/MyInfoState.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/GameListRecords.h"
+#include "ui/InvenGridState.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/text/jFontManager.h"
@@ -85,7 +86,8 @@ bool CGUIListBoxPShop::DrawRow(int index, const RECT& r) {
     RightText(second ? x + 157 : x + 159, y + 6, NumListBoxPShopRender(quantity), second ? 0x10001u : 0x1u, kWhiteListBoxPShopRender);
     RightText(second ? x + 169 : (mode1 ? x + 168 : x + 169), y + 24, p, second ? 0x10001u : 0x1u, pc);
     if (!second && !mode1 && row.nCount == 0 && white) white->DrawStretch(0, x + 2, y + 2, 139, 35, 1, 0x96323232u);
-    if (!second && mode1 && g_PShopPicked.nItemId > 0 && g_PShopPicked.cTab >= 0 && g_PShopPicked.cRow == index)
+    if (!second && mode1 && g_HeldSelection.nItemID > 0 && static_cast<int8_t>(g_HeldSelection.nPage) >= 0 &&
+        static_cast<int8_t>(g_HeldSelection.nSlot) == index)
         icon->DrawCenterEx(0, x + 17, y + 17, 1, 1.35f, 0.0f, 0xC8FFFFFFu, 0.0f, 0.0f);
 
     // Marks.

@@ -9,6 +9,7 @@
 #include "objects/WorldObjects.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/GameListRecords.h"
+#include "ui/QuickSlotEntry.h"
 #include "platform/Crt.h"
 #include "gui/ControlState.h"
 #include "gui/GuiEvents.h"
@@ -32,6 +33,13 @@ constexpr int kTabs[][2] = {{12001, 0}, {12002, 1}, {12003, 2}, {12004, 3}, {120
 
 bool InSquareListBoxSCol(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x < right && y >= top && y < bottom;
+}
+
+// The picked skill goes onto the mouse as the entry the quick-slot bars take.
+void PickSkillListBoxSCol(int32_t id, int kind, int row) {
+    g_HeldQuickSlot.nID = id;
+    g_HeldQuickSlot.nPage = static_cast<int16_t>(kind);
+    g_HeldQuickSlot.nIndex = static_cast<int16_t>(row);
 }
 
 SColItem* NewItem(int id) {
@@ -107,7 +115,7 @@ bool CGUIListBoxSCol::RowMove(uint32_t msg, int x, int y, uintptr_t wp, intptr_t
     }
     if (m_nID == kSkillListListBoxSCol && InSquareListBoxSCol(x, y, r.left, r.top, r.left + 34, r.top + 34)) {
         m_nMouseOver = index;
-        if (g_PickedSkill.nSkillId < 1) {
+        if (g_HeldQuickSlot.nID < 1) {
             g_nHoverSkillId = m_Items.GetAt(index)->nID;
         } else {
             g_nHoverSkillId = -1;
@@ -133,8 +141,8 @@ bool CGUIListBoxSCol::RowPress(uint32_t msg, int x, int y) {
     m_nSelected = index;
     if (m_nID == kSkillListListBoxSCol) {
         const int32_t id = m_Items.GetAt(index)->nID;
-        if (IsNoQuickSlotSkill(id)) g_PickedSkill.Set(0, 0, 0);
-        else g_PickedSkill.Set(id, CheckedTabKind(), m_nSelected);
+        if (IsNoQuickSlotSkill(id)) PickSkillListBoxSCol(0, 0, 0);
+        else PickSkillListBoxSCol(id, CheckedTabKind(), m_nSelected);
     }
     return true;
 }
@@ -152,10 +160,10 @@ bool CGUIListBoxSCol::PressSoulSlots(uint32_t msg, int x, int y) {
         if (InSquareListBoxSCol(x, y, sx + 5, sy + 5, sx + 39, sy + 39)) {
             m_nSelected = i;
             const SColItem* item = GetItem(i);
-            g_PickedSkill.Set(item ? item->nID : 0, 7, i);
+            PickSkillListBoxSCol(item ? item->nID : 0, 7, i);
             break;
         }
-        g_PickedSkill.Set(0, 0, 0);
+        PickSkillListBoxSCol(0, 0, 0);
     }
     return false;
 }

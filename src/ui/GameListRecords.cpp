@@ -5,9 +5,7 @@
 #include "data/CItemManager.h"
 #include "tables/StringTbl.h"
 
-PickedSkillRecord g_PickedSkill;
 HoverShopItemRecord g_HoverShopItem;
-PShopPickedRecord g_PShopPicked;
 int16_t g_sItemGlowPulse = 0;
 GameListSprites g_GameListSprites;
 

@@ -1,20 +1,9 @@
 #pragma once
-// Hover and pick records the game list boxes publish for tooltips, quick slots and the
-// dialogs, and the item-glow pulse all item lists share.
+// Hover records the game list boxes publish for tooltips and the dialogs, and the item-glow
+// pulse all item lists share. What they put on the mouse is held in the drag records: a skill
+// picked from a skill list in g_HeldQuickSlot (ui/QuickSlotEntry.h), a row chosen in a stall's
+// list in g_HeldSelection (ui/InvenGridState.h).
 #include <cstdint>
-
-// A skill picked from a skill list (id, list kind, row); id below 1 means none.
-struct PickedSkillRecord {
-    int32_t nSkillId = 0;
-    int16_t sKind = 0;
-    int16_t sRow = 0;
-    void Set(int32_t id, int kind, int row) {
-        nSkillId = id;
-        sKind = static_cast<int16_t>(kind);
-        sRow = static_cast<int16_t>(row);
-    }
-};
-extern PickedSkillRecord g_PickedSkill;
 
 // The cash-shop item row under the mouse: item id, price and the four info values; -1 none.
 struct HoverShopItemRecord {
@@ -22,18 +11,6 @@ struct HoverShopItemRecord {
     void Reset() { nItemId = nPrice = nInfo1 = nInfo2 = nInfo3 = nInfo4 = -1; }
 };
 extern HoverShopItemRecord g_HoverShopItem;
-
-// The personal-shop row chosen without a picked item: item id (-1 none), inventory tab, row.
-struct PShopPickedRecord {
-    int32_t nItemId = -1;
-    int8_t cTab = -1;
-    int8_t cRow = -1;
-    void Reset() {
-        nItemId = -1;
-        cTab = cRow = -1;
-    }
-};
-extern PShopPickedRecord g_PShopPicked;
 
 class jSprite;
 // The pictures the game lists draw with; the interface start-up points them at their GUI sprite

@@ -9,7 +9,8 @@
 
 // Chosen by a right click for a storage deposit or withdrawal that waits for its count.
 extern ItemRef g_ChosenItem;
-// Taken from the personal stall's list; a left click on the inventory grid drops it.
+// The row chosen in the personal stall's list (its item id, the item's inventory tab as the
+// page, the row as the slot); a left click on the inventory grid drops it.
 extern ItemRef g_HeldSelection;
 // The item whose use waits for a confirmation box or a second choice.
 extern ItemRef g_PendingUseItem;

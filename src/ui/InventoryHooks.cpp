@@ -16,6 +16,7 @@
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
+#include "ui/InvenGridState.h"
 #include "gui/CGUIInvenListBox.h"
 #include "ui/ItemSelectEntries.h"
 #include "gui/MessageBox.h"
@@ -118,7 +119,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     for (int other : {19000, 29000}) {
         CGUIDialog* o = FindGameDialog(other);
         if (o && o->ContainsPoint(x, y)) {
-            g_PShopPicked.Reset();
+            g_HeldSelection.Reset();
             return;
         }
     }
@@ -137,7 +138,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
     auto refuse = [](int text, int r, int g, int b, int life, bool sound) {
         RefuseInventoryHooks(text, r, g, b, life, sound);
         g_HeldItem.Reset();
-        g_PShopPicked.Reset();
+        g_HeldSelection.Reset();
     };
     if (!g_ItemManager.IsTradable(id) || g_ItemManager.GetItemKind(id) != 0) return refuse(1010082, 255, 50, 50, 1600, true);
     if (const jObject_MyPlayer* f = g_pMyPlayer; f && (f->m_byBusyA || f->m_byBusyB || f->m_nBusyC))
@@ -157,7 +158,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
             return;
         }
         OpenDropCount(rec);
-        g_PShopPicked.Reset();
+        g_HeldSelection.Reset();
         return;
     }
     if (traGr) {
@@ -175,7 +176,7 @@ void PressOutside(CGUIDialog* d, int x, int y) {
         return refuse(1010195, 255, 0, 0, 1000, true);
     // The throw-away question; its answer decides, the item stays picked for it.
     ShowMessageBox(GetStringText(1010161), 37527, true, 0, 0, 0, 0);
-    g_PShopPicked.Reset();
+    g_HeldSelection.Reset();
 }
 
 void PressBackground(CGUIDialog* d) {

@@ -28,8 +28,9 @@ extern QuickSlotEntry g_PetQuickSlotBars[kPetQuickSlotRows][kQuickSlotsPerRow];
 // Every entry of the player's and the pet's bars emptied, as when the client starts.
 void ResetQuickSlotBars();
 
-// A skill entry taken off a bar and held on the mouse until the next click on a bar, and the
-// bar position (nPage the row, nIndex the column) the held entry or held item came from; both
-// all -1 when empty.
+// A skill entry held on the mouse until the next click on a bar: taken off a bar, or picked from
+// a skill list (nPage the list kind of its tab, nIndex its row; zeros for a skill no bar takes).
+// And the bar position (nPage the row, nIndex the column) the held entry or held item came
+// from; both all -1 when empty.
 extern QuickSlotEntry g_HeldQuickSlot;
 extern QuickSlotEntry g_QuickSlotFrom;

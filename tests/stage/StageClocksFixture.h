@@ -174,8 +174,6 @@ protected:
         std::memset(s.m_DoBuff.aszNames, 0, sizeof s.m_DoBuff.aszNames);
         std::memset(s.m_DoBuff.anExpiry, 0, sizeof s.m_DoBuff.anExpiry);
         s.m_DoBuff.nValue = 0;
-        s.m_bMyDisplayFlag = 0;
-        std::memset(s.m_abPlayerDisplayFlag, 0, sizeof s.m_abPlayerDisplayFlag);
         g_pVLKeeper = nullptr;
         s.m_pMyPlayer = nullptr;
         s.m_bDuel = s.m_bDuelLong = 0;

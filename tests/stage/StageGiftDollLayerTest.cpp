@@ -9,6 +9,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIManager.h"
 #include "objects/jObject_PET.h"
+#include "stage/MyStageTimers.h"
 #include "support/ScopedGameDialog.h"
 #include "support/ScopedTextTables.h"
 
@@ -117,22 +118,27 @@ TEST_F(StageGiftDollLayer, TheDollItsIconAndItsSpeechBoxLieUnderTheWindowsThatCo
     }
 }
 
-// While the stage holds the local player's display flag, set by the field server's player flag
-// as its message handler reads it, the icon and its speech box are not drawn; the doll walking
-// in the world still is.
-TEST_F(StageGiftDollLayer, WhileTheLocalPlayersDisplayFlagIsUpOnlyTheDollIsDrawn) {
-    // The message goes to the game's stage, whose flag the doll reads.
-    g_nMyPlayerIndex = 7;
-    uint8_t flag[20] = {};
-    flag[12] = 7;  // the player id; the int at 16 stays 0, which raises the flag
-    g_MyStage.ApplyPlayerFlag796(flag);
-    ASSERT_EQ(g_MyStage.m_bMyDisplayFlag, 1);
-    const uint16_t ground = ClearToGround();
-    stage->Render();
-    g_MyStage.m_bMyDisplayFlag = 0;
-    EXPECT_EQ(Px(kIconX, kIconY), ground) << "the icon";
-    EXPECT_EQ(Others(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ground), 0) << "the speech box";
-    EXPECT_EQ(Px(dollScreenX, dollScreenY), fixture::Rgb565(kDollRgb)) << "the doll";
+// While the stage's 400-step display flag is up (a leave for a channel or server move raises
+// it), the icon and its speech box are not drawn; the doll walking in the world still is. The
+// stage's clock takes the flag down after its 400 steps, and the icon is back.
+TEST_F(StageGiftDollLayer, WhileThe400StepDisplayFlagIsUpOnlyTheDollIsDrawn) {
+    g_nDisplayFlag400Steps = kDisplayFlag400Steps;
+    g_bDisplayFlag400 = 1;
+    struct Case {
+        int steps;  // the stage's update steps counted before the frame
+        bool gift;
+    };
+    for (const Case& c : {Case{0, false}, Case{399, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.steps);
+        for (int i = 0; i < c.steps; ++i) g_MyStage.UpdateDisplayFlag400();
+        const uint16_t ground = ClearToGround();
+        stage->Render();
+        EXPECT_EQ(Px(kIconX, kIconY) == fixture::Rgb565(kIconRgb), c.gift) << "the icon";
+        EXPECT_EQ(Others(kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, ground) > 100, c.gift) << "the speech box";
+        EXPECT_EQ(Px(dollScreenX, dollScreenY), fixture::Rgb565(kDollRgb)) << "the doll";
+    }
+    g_bDisplayFlag400 = 0;
+    g_nDisplayFlag400Steps = kDisplayFlag400Steps;
 }
 
 // The countdown box belongs to the HUD's gift button: it stays over the HUD window that holds it.

@@ -31,6 +31,10 @@ protected:
         // The connection start named another local player: the tests' own comes after it.
         g_nMyPlayerIndex = 77;
     }
+    void TearDown() override {
+        g_pMyPlayer = nullptr;  // a test's own local player object
+        StageClocks::TearDown();
+    }
     // Sends the messages in one write (wrapped or not) and a marker after them, and pumps until
     // the marker has been handled: the messages before it have been by then.
     void Deliver(std::vector<Bytes> packets, bool wrapped = true) {
@@ -243,20 +247,42 @@ TEST_F(Messages, CastleInformationKeepsTenBoundedNames) {
     EXPECT_EQ(s.m_CastleInfo.anTotals[3], 113);
 }
 
-TEST_F(Messages, PlayerFlagsGoToTheLocalPlayerOrTheSlotsOfThatId) {
+// The player flag hides the player it names or shows it again: the local player's hide state,
+// another player's hidden byte in every slot of that id, which the drawing reads.
+TEST_F(Messages, PlayerFlagsHideTheLocalPlayerOrThePlayersOfThatId) {
+    jObject_MyPlayer me;
+    g_pMyPlayer = &me;
     jObject_Player* other = project.GetPlayer(3);
-    other->m_bActive = true;
-    other->m_nServerId = 500;
+    jObject_Player* same = project.GetPlayer(9);
+    jObject_Player* third = project.GetPlayer(4);
+    other->m_bActive = same->m_bActive = third->m_bActive = true;
+    other->m_nServerId = same->m_nServerId = 500;
+    third->m_nServerId = 501;
+    struct Case {
+        int32_t id, flag;
+        int8_t mine;
+        uint8_t players500, player501;
+    };
+    const Case cases[] = {
+        {77, 0, 1, 0, 0},    // the local player hidden
+        {500, 0, 1, 1, 0},   // both slots of 500, not 501 nor the local player
+        {77, 1, 0, 1, 0},    // the local player shown again
+        {500, 7, 0, 0, 0},   // any value but 0 shows
+        {-1, 0, 0, 0, 0},    // no player: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.id << " " << c.flag);
+        Send(796, Ints({c.id, c.flag}));
+        EXPECT_EQ(me.m_cHideState, c.mine);
+        EXPECT_EQ(other->m_byHidden, c.players500);
+        EXPECT_EQ(same->m_byHidden, c.players500);
+        EXPECT_EQ(third->m_byHidden, c.player501);
+    }
+    // Without a local player object the local player's flag changes nothing else.
+    g_pMyPlayer = nullptr;
     Send(796, Ints({77, 0}));
-    EXPECT_EQ(s.m_bMyDisplayFlag, 1);
-    Send(796, Ints({500, 0}));
-    EXPECT_EQ(s.m_abPlayerDisplayFlag[3], 1);
-    Send(796, Ints({500, 1}));
-    EXPECT_EQ(s.m_abPlayerDisplayFlag[3], 0);
-    Send(796, Ints({-1, 0}));
-    EXPECT_EQ(s.m_abPlayerDisplayFlag[0], 0);
-    other->m_nServerId = 0;
-    other->m_bActive = false;
+    EXPECT_EQ(other->m_byHidden, 0);
+    for (jObject_Player* p : {other, same, third}) p->m_nServerId = 0, p->m_bActive = false, p->m_byHidden = 0;
 }
 
 TEST_F(Messages, GuildStatesFillTheGuildWindow) {
@@ -271,13 +297,16 @@ TEST_F(Messages, GuildStatesFillTheGuildWindow) {
     EXPECT_EQ(std::u16string(state->GetText()), u"No guild state");
     EXPECT_EQ(std::u16string(when->GetText()), u"");
     const plat::clock::LocalTime t = plat::clock::ToLocal(1700000000);
-    s.m_bMyDisplayFlag = 1;
+    jObject_MyPlayer me;
+    g_pMyPlayer = &me;
+    me.m_cHideState = 1;
     Send(797, Ints({1, 1700000000}));
     const std::string shown = std::to_string(t.month) + "/" + std::to_string(t.day) + " " + std::to_string(t.hour) +
                               ":" + std::to_string(t.minute);
     EXPECT_EQ(std::u16string(when->GetText()), std::u16string(shown.begin(), shown.end()));
     EXPECT_EQ(std::u16string(state->GetText()), u"Waiting");
-    EXPECT_EQ(s.m_bMyDisplayFlag, 0);
+    EXPECT_EQ(me.m_cHideState, 0) << "state 1 shows the local player again";
+    g_pMyPlayer = nullptr;
     // A stamp the runtime cannot convert shows no time.
     Send(797, Ints({1, -5}));
     EXPECT_EQ(std::u16string(when->GetText()), u"");

@@ -8,6 +8,10 @@
 #include "protocol/CBossGauge.h"
 #include "protocol/CRaidDisplay.h"
 #include "stage/ThemeValues.h"
+#include "media/SkillList.h"
+#include "ui/InvenGridState.h"
+#include "ui/QuickSlotEntry.h"
+#include "support/ScopedGameDialog.h"
 #include "support/ScopedCwd.h"
 #include "support/ScopedTextTables.h"
 
@@ -239,6 +243,68 @@ TEST_F(StageHud, TheHeldItemsIconFollowsTheMouse) {
     Clear();
     stage->Render();
     EXPECT_EQ(Px(600, held.kY), kBlack) << "dropped";
+}
+
+// Only the first of the things held on the mouse is drawn there: the held item (white) unless
+// the count entry or the stall's price entry is up, then the skill taken from the skill window
+// or a bar (see-through, 0xC8FFFFFF), then the row chosen in a stall's list (white).
+TEST_F(StageHud, TheFirstThingHeldIsDrawnAtTheMouse) {
+    HeldIcon held;
+    g_HeldItem.Reset();
+    constexpr int32_t kSkill = 5, kStallItem = 8800007;
+    constexpr int kSkillFrame = 30, kStallFrame = 20;
+    InitSkillList();
+    const int skillFrames = FindSkillListEntry(kSkill)->nIconFrame + 1;
+    const std::vector<fixture::SolidFrame> skillIcons(skillFrames, {12, 12, FrameRgb(kSkillFrame)});
+    ASSERT_TRUE(fixture::FillSolidSprite(g_SkillIconSprite, skillIcons));
+    std::unique_ptr<jSprite> stallIcon = fixture::MakeSolidSprite({{12, 12, FrameRgb(kStallFrame)}});
+    g_mapItemIcon[kStallItem].pSprite = stallIcon.get();
+    // The skill's icon drawn see-through (0xC8FFFFFF) on the cleared screen.
+    const int skillIconFrame = FindSkillListEntry(kSkill)->nIconFrame;
+    Clear();
+    g_SkillIconSprite.DrawCenterEx(skillIconFrame, held.kX, held.kY, 1, 1.0f, 0.0f, 0xC8FFFFFF, 0, 0);
+    const uint16_t skillPx = Px(held.kX, held.kY);
+    ASSERT_NE(skillPx, FramePx(kSkillFrame)) << "the see-through icon differs from the opaque one";
+    enum Shown { kNothing, kItem, kSkillIcon, kStall };
+    struct Case {
+        const char* what;
+        bool item, skill, stall;
+        int dialog;  // a dialog shown, 0 none
+        Shown shown;
+    };
+    const Case cases[] = {
+        {"the item alone", true, false, false, 0, kItem},
+        {"the item before the skill and the stall row", true, true, true, 0, kItem},
+        {"the skill alone", false, true, false, 0, kSkillIcon},
+        {"the skill before the stall row", false, true, true, 0, kSkillIcon},
+        {"the stall row alone", false, false, true, 0, kStall},
+        {"the count entry puts the skill in the item's place", true, true, false, 33000, kSkillIcon},
+        {"the price entry puts the stall row in the item's place", true, false, true, 15100, kStall},
+        {"the price entry with nothing else held", true, false, false, 15100, kNothing},
+        {"another window leaves the item", true, true, false, 15200, kItem},
+        {"nothing held", false, false, false, 0, kNothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<fixture::ScopedGameDialog> dialog;
+        if (c.dialog) dialog = std::make_unique<fixture::ScopedGameDialog>(c.dialog, 900, 700);
+        if (c.item) g_HeldItem.Set(held.kItem, 2, 0);
+        if (c.skill) g_HeldQuickSlot = {kSkill, 1, 0};
+        if (c.stall) g_HeldSelection.Set(kStallItem, 3, 2);
+        Clear();
+        stage->Render();
+        const uint16_t px = Px(held.kX, held.kY);
+        const uint16_t want = c.shown == kItem ? FramePx(held.kFrame)
+                              : c.shown == kSkillIcon ? skillPx
+                              : c.shown == kStall ? FramePx(kStallFrame)
+                                                  : kBlack;
+        EXPECT_EQ(px, want);
+        g_HeldItem.Reset();
+        g_HeldQuickSlot.Reset();
+        g_HeldSelection.Reset();
+    }
+    g_mapItemIcon.erase(kStallItem);
+    g_SkillIconSprite.Clear();
 }
 
 // A notice banner of the local player state slides in at the top right of the interface.

@@ -15,6 +15,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIStatic.h"
 #include "ui/GameListRecords.h"
+#include "ui/InvenGridState.h"
 #include "gui/CGUIInvenListBox.h"
 #include "ui/InventoryHooks.h"
 #include "ui/WindowItemRecords.h"
@@ -45,7 +46,7 @@ protected:
     void TearDown() override {
         fixture::ResetMyInfoState();
         g_HeldItem.Reset();
-        g_PShopPicked.Reset();
+        g_HeldSelection.Reset();
         fixture::ClearItemData();
         g_nTheme = g_nStage = 0;
         GuiHarness::TearDown();
@@ -59,7 +60,7 @@ protected:
         g_HeldItem.nItemID = id;
         g_HeldItem.nPage = static_cast<uint8_t>(page);
         g_HeldItem.nSlot = 4;
-        g_PShopPicked.nItemId = 55;
+        g_HeldSelection.Set(55, 3, 1);
     }
     // A press on the screen outside the inventory window, as its routing sees it.
     void PressOutside() { HandlePressOutsideControls(m_inv, 20, 700, false); }
@@ -89,7 +90,7 @@ TEST_F(InventoryHooksTest, OnlyTheBagPagesAndPagesTwelveAndThirteenAreThrownAway
     EXPECT_TRUE(fixture::MessageBoxShows(37527));
     EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1010161));
     EXPECT_EQ(g_HeldItem.nItemID, 7410001) << "the item waits for the answer";
-    EXPECT_EQ(g_PShopPicked.nItemId, -1);
+    EXPECT_EQ(g_HeldSelection.nItemID, -1);
     fixture::ResetMessageBox();
     m_drop->SetVisible(true);  // the message box hid it
     Pick(7410001, 3);          // a bag page, but the text box is open
@@ -112,7 +113,7 @@ TEST_F(InventoryHooksTest, CountedItemsAskTheCountInTheDropBox) {
     EXPECT_EQ(DropText(), u"5");
     EXPECT_EQ(g_pControlFocus, nullptr) << "the next release gives the focus back";
     EXPECT_TRUE(m_drop->m_bFocus);
-    EXPECT_EQ(g_PShopPicked.nItemId, -1);
+    EXPECT_EQ(g_HeldSelection.nItemID, -1);
     // 8800000 lies outside the counted ranges: it is thrown away after the question.
     m_drop->SetVisible(false);
     Pick(8800000, 3);
@@ -170,7 +171,7 @@ TEST_F(InventoryHooksTest, APressOnThePersonalShopWindowOnlyEmptiesTheChosenRow)
     shop->SetVisible(true);
     Pick(7410001, 2);
     HandlePressOutsideControls(m_inv, 20, 650, false);
-    EXPECT_EQ(g_PShopPicked.nItemId, -1);
+    EXPECT_EQ(g_HeldSelection.nItemID, -1);
     EXPECT_EQ(g_HeldItem.nItemID, 7410001);
     EXPECT_FALSE(fixture::MessageBoxShown());
 }

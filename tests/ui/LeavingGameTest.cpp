@@ -23,6 +23,7 @@
 #include "protocol/RequestResults.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageTimers.h"
 #include "support/FixtureDir.h"
 #include "support/MyInfoStateReset.h"
 #include "support/ScopedCwd.h"
@@ -75,8 +76,8 @@ protected:
         ResetRequestResults();
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_nReservedSlotItem = 0;
-        g_nReconnectWait = 0;
-        g_bReconnect = 0;
+        g_nDisplayFlag400Steps = kDisplayFlag400Steps;
+        g_bDisplayFlag400 = 0;
         g_SystemMsg = CSystemMsg{};
         g_nSelectionState = 0;
         g_nSelectionValue = -1;
@@ -444,7 +445,8 @@ TEST_F(LeavingGame, TheServerMoveNeedsServerNineOpenAndRoomBelowNineTenths) {
     Answer(30060, 30061);
     EXPECT_EQ(g_byTargetServer, 9);
     EXPECT_EQ(g_bKeepCharSelectMusic, 1);
-    EXPECT_EQ(g_nReconnectWait, 400);
+    EXPECT_EQ(g_nDisplayFlag400Steps, 400);
+    EXPECT_EQ(g_bDisplayFlag400, 1) << "the 400-step display flag raised for the way out";
     EXPECT_TRUE(g_bLeaving);
     EXPECT_EQ(g_MyStage.m_nLeaveKind, 1);
     EXPECT_TRUE(OptionFileWritten());

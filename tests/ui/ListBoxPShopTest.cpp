@@ -12,6 +12,7 @@
 #include "gui/CGUIIMEEditBox.h"
 #include "ui/CGUIListBoxPShop.h"
 #include "ui/GameListRecords.h"
+#include "ui/InvenGridState.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
 #include "support/GuiHarness.h"
@@ -26,7 +27,7 @@ protected:
         GuiHarness::SetUp();
         g_MyInfoState.m_bLoaded = true;  // the item lookups answer only a loaded state
         g_HeldItem.Reset();
-        g_PShopPicked.Reset();
+        g_HeldSelection.Reset();
         // The picked items, tradable records of the item data.
         fixture::LoadItemTraits({{.id = 8100001}, {.id = 8100007}, {.id = 8843805}, {.id = 8950201}, {.id = 8950232},
                                  {.id = 8996001}});
@@ -45,7 +46,7 @@ protected:
     void TearDown() override {
         fixture::ResetMyInfoState();
         g_HeldItem.Reset();
-        g_PShopPicked.Reset();
+        g_HeldSelection.Reset();
         fixture::ClearItemData();
         g_mapItemIcon.clear();
         GuiHarness::TearDown();
@@ -205,17 +206,17 @@ TEST_F(PShopTest, WithoutAPickModeOneChoosesTheRowAndModeZeroOnlySelects) {
     m_list->InsertShopItem(1, held);
     m_sounds.Forget();
     PressRow(1);
-    EXPECT_EQ(g_PShopPicked.nItemId, 8100007);
-    EXPECT_EQ(g_PShopPicked.cRow, 1);
+    EXPECT_EQ(g_HeldSelection.nItemID, 8100007);
+    EXPECT_EQ(g_HeldSelection.nSlot, 1);
     EXPECT_TRUE(m_sounds.Played(403));
     EXPECT_EQ(m_list->GetItem(1)->sSlot, 1) << "a shop row keeps its row number";
 
-    g_PShopPicked.Reset();
+    g_HeldSelection.Reset();
     m_shop->m_nUserValue = 0;
     m_sounds.Forget();
     PressRow(2);
     EXPECT_EQ(m_list->m_nSelected, 2);
-    EXPECT_EQ(g_PShopPicked.nItemId, -1);
+    EXPECT_EQ(g_HeldSelection.nItemID, -1);
     EXPECT_FALSE(m_sounds.Played(403));
 }
 

@@ -14,6 +14,10 @@
 #include "ui/CGUIListBoxSCol.h"
 #include "gui/CGUIRadioButton.h"
 #include "ui/GameListRecords.h"
+#include "ui/QuickSlotEntry.h"
+#include "gui/CGUIStatic.h"
+#include "ui/GuiGameRules.h"
+#include "media/input/CKeyConfig.h"
 #include "media/PackLookup.h"
 #include "media/device/jSprite.h"
 #include "media/jSpritePack.h"
@@ -45,12 +49,13 @@ protected:
         InitSkillList();
         g_SkillIconSprite.m_Frames.resize(40);
         g_SkillIconSprite.m_nFrameCount = 40;
-        g_PickedSkill = {};
+        g_HeldQuickSlot.Reset();
         g_nHoverSkillId = -1;
         g_HeldItem.Reset();
         g_HoverShopItem.Reset();
     }
     void TearDown() override {
+        g_HeldQuickSlot.Reset();
         g_SkillIconSprite.m_Frames.clear();
         g_SkillIconSprite.m_nFrameCount = 0;
         fixture::ResetMyInfoState();
@@ -88,7 +93,7 @@ protected:
     }
 };
 
-TEST_F(SColTest, APressOnASkillIconPicksItAndTheNoQuickSlotSkillsPickZeros) {
+TEST_F(SColTest, APressOnASkillIconHoldsItOnTheMouseAndTheNoQuickSlotSkillsHoldZeros) {
     CGUIListBoxSCol* l = SkillList();
     const int32_t ids[] = {21102, 10101, 22102};
     for (int32_t id : ids) ASSERT_EQ(l->AddItemId(id), 0);
@@ -97,23 +102,48 @@ TEST_F(SColTest, APressOnASkillIconPicksItAndTheNoQuickSlotSkillsPickZeros) {
     const int x = l->m_rcText.left + 5, y0 = l->m_rcText.top + 1 + 5;
     Press(x, y0);
     EXPECT_EQ(l->m_nSelected, 0);
-    EXPECT_EQ(g_PickedSkill.nSkillId, 21102);
-    EXPECT_EQ(g_PickedSkill.sKind, 1);  // tab 12002
-    EXPECT_EQ(g_PickedSkill.sRow, 0);
+    EXPECT_EQ(g_HeldQuickSlot.nID, 21102);
+    EXPECT_EQ(g_HeldQuickSlot.nPage, 1);  // tab 12002
+    EXPECT_EQ(g_HeldQuickSlot.nIndex, 0);
     EXPECT_EQ(g_HeldItem.nItemID, -1) << "a pick from the inventory is dropped";
     Release(x, y0);
     EXPECT_EQ(l->GetItem(0)->bClicked, 1);
 
     Press(x, y0 + 42);
     EXPECT_EQ(l->m_nSelected, 1);
-    EXPECT_EQ(g_PickedSkill.nSkillId, 0);
-    EXPECT_EQ(g_PickedSkill.sKind, 0);
-    EXPECT_EQ(g_PickedSkill.sRow, 0);
+    EXPECT_EQ(g_HeldQuickSlot.nID, 0);
+    EXPECT_EQ(g_HeldQuickSlot.nPage, 0);
+    EXPECT_EQ(g_HeldQuickSlot.nIndex, 0);
     Release(x, y0 + 42);
 
     // Outside the icon but on the row: used, nothing selected anew.
     Press(x + 100, y0 + 84);
     EXPECT_EQ(l->m_nSelected, 1);
+}
+
+// The skill picked in the skill window is the one the quick-slot bar takes on the next click:
+// the bar's entry becomes the skill with its tab's list kind and its row, and the mouse is free.
+TEST_F(SColTest, ASkillPickedInTheWindowGoesOntoTheBarClickedNext) {
+    RegisterGuiGameHooks();
+    CGUIListBoxSCol* l = SkillList();
+    for (int32_t id : {22102, 21102}) ASSERT_EQ(l->AddItemId(id), 0);
+    CGUIDialog* bar = MakeDialog(19000, 500, 500, 300, 100);
+    CGUISlot* first = nullptr;
+    ASSERT_TRUE(bar->AddSlot(19001, 0, 0, -1, 34, 34, false, &first));
+    for (auto& row : g_QuickSlots)
+        for (QuickSlotEntry& e : row) e.Reset();
+    g_QuickSlotFrom.Reset();
+    g_KeyConfig.m_abSlotKeyFlag[0] = true;
+    const int x = l->m_rcText.left + 5, y1 = l->m_rcText.top + 1 + 5 + 42;
+    Press(x, y1);
+    Release(x, y1);
+    first->HandleMouse(513, 505, 505, 0, 0);
+    const QuickSlotEntry& e = g_QuickSlots[0][0];
+    EXPECT_EQ(e.nID, 21102);
+    EXPECT_EQ(e.nPage, 1) << "the list kind of tab 12002";
+    EXPECT_EQ(e.nIndex, 1) << "the skill's row";
+    EXPECT_EQ(g_HeldQuickSlot.nID, -1) << "dropped";
+    g_QuickSlots[0][0].Reset();
 }
 
 TEST_F(SColTest, TheNoQuickSlotListAndTheAlbumRange) {
@@ -134,7 +164,7 @@ TEST_F(SColTest, HoverWritesTheSkillIdOnlyWithoutAPickedSkill) {
     EXPECT_EQ(g_nHoverSkillId, 21102);
     MouseMove(x + 60, y);
     EXPECT_EQ(g_nHoverSkillId, -1);
-    g_PickedSkill.Set(3023, 0, 0);
+    g_HeldQuickSlot = {3023, 0, 0};
     MouseMove(x, y);
     EXPECT_EQ(g_nHoverSkillId, -1);
     EXPECT_EQ(l->m_nMouseOver, 0);

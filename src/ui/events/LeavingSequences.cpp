@@ -35,6 +35,7 @@
 #include "protocol/TradeMessages.h"
 #include "scenes/MyCharSelect.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageTimers.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/SharedHandlerOps.h"
 #include "ui/GuiUtilities.h"
@@ -315,8 +316,9 @@ void ServerMoveSequence() {
     g_bKeepCharSelectMusic = 1;
     ApplyLeaveFieldAck();
     SaveOptionData();
-    g_nReconnectWait = 400;
-    g_bReconnect = 1;
+    // The stage's 400-step display flag: raised for the way out, counted down by the stage.
+    g_nDisplayFlag400Steps = kDisplayFlag400Steps;
+    g_bDisplayFlag400 = 1;
     g_RaidDisplayB.Reset();
     g_nTheme = 0;
     g_bLeaving = true;

@@ -16,9 +16,6 @@ extern uint8_t g_bListedPlayer;
 extern uint8_t g_abMessengerStayFlags[2];
 // The item active in the reserved slot of page 5 (0: none).
 extern int32_t g_nReservedSlotItem;
-// After a server move: the steps to wait before the reconnection, and its flag.
-extern int32_t g_nReconnectWait;
-extern uint8_t g_bReconnect;
 
 // The special-server entry and the server move are refused while a community answer is
 // outstanding, an item runs in the reserved slot, or the player is listed.

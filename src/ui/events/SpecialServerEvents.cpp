@@ -19,8 +19,6 @@ uint8_t g_bKeepCharSelectMusic = 0;
 uint8_t g_bListedPlayer = 0;
 uint8_t g_abMessengerStayFlags[2] = {};
 int32_t g_nReservedSlotItem = 0;
-int32_t g_nReconnectWait = 0;
-uint8_t g_bReconnect = 0;
 
 bool ServerHasRoom(int population, int capacity) {
     if (capacity <= 0) return false;

@@ -11,11 +11,8 @@
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
 #include "ui/events/SaveOptionData.h"
+#include "stage/MyStageTimers.h"
 #include "ui/events/SpecialServer.h"
-
-namespace {
-constexpr int32_t kReconnectSteps = 400;
-}  // namespace
 
 void TearDownFieldInterface() {
     if (g_pMyPlayer && g_pMyPlayer->m_Kite.m_bActive) g_pMyPlayer->m_Kite.Release();
@@ -39,8 +36,9 @@ void TearDownFieldInterface() {
 
 void ResetAfterFieldLeave() {
     SaveOptionData();
-    g_nReconnectWait = kReconnectSteps;
-    g_bReconnect = 1;
+    // The stage's 400-step display flag: raised for the way out, counted down by the stage.
+    g_nDisplayFlag400Steps = kDisplayFlag400Steps;
+    g_bDisplayFlag400 = 1;
     g_RaidDisplayB.Reset();
     g_nTheme = 0;
     g_bLeaving = true;

@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "protocol/MessengerCommunity.h"
 #include "stage/MyStage.h"
+#include "stage/MyStageTimers.h"
 #include "support/ScopedCwd.h"
 #include "ui/CGUIListControl.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -48,8 +49,8 @@ protected:
         g_bLeaving = false;
         g_MyStage.m_nLeaveKind = 0;
         g_MyStage.m_nLeaveCountdown = 200;
-        g_bReconnect = 0;
-        g_nReconnectWait = 0;
+        g_bDisplayFlag400 = 0;
+        g_nDisplayFlag400Steps = kDisplayFlag400Steps;
         g_CommunityValues.bPageFlagA = g_CommunityValues.bPageFlagB = false;
         SwitchScene(kSceneStage, kPhaseRun);
         ServicesSession::TearDown();
@@ -102,8 +103,8 @@ TEST_F(ChannelMove, TheChannelMoveCancelsATradeAndLeavesForChannelSix) {
     EXPECT_EQ(g_MyStage.m_nLeaveKind, 1) << "the leave acknowledgement was taken";
     EXPECT_EQ(g_bToCharSelect, 0) << "and its channel-change path cleared the flag";
     EXPECT_TRUE(plat::fs::Exists(u"./data/OptinData.tbl"));
-    EXPECT_EQ(g_nReconnectWait, 400);
-    EXPECT_EQ(g_bReconnect, 1);
+    EXPECT_EQ(g_nDisplayFlag400Steps, 400);
+    EXPECT_EQ(g_bDisplayFlag400, 1);
 }
 
 TEST_F(ChannelMove, TheEventTransferSendsItsRequestAndKeepsTheChannel) {
