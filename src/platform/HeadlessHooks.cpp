@@ -20,13 +20,16 @@
 namespace plat::win::headless {
 namespace {
 
-// The texts drawn since the last dump, since the last step ran (what a "drawn" trigger waits
-// for) and since the last frame was shown (what a "gone" trigger looks at); kept only while a
-// script runs (the drawing calls come from the main thread and the loading screen's thread).
+// The texts drawn since the last step ran (what a "drawn" trigger waits for) and since the last
+// frame was shown (what a "gone" trigger looks at), and those of the frame published last (what a
+// dump lists beside its picture: the texts drawn between the publishing of the frame before and
+// its own); kept only while a script runs (the drawing calls come from the main thread and the
+// loading screen's thread).
 struct DrawnTexts {
     std::mutex lock;
     std::atomic<bool> on{false};  // read without the lock: a run without a script pays nothing more
-    std::set<std::string, std::less<>> texts, sinceStep, sinceFrame;
+    std::set<std::string, std::less<>> sinceStep, sinceFrame, sincePublished, published;
+    uint64_t publishedSerial = 0;  // the frame whose texts `published` holds
 };
 // Never destroyed: the hooks' own destructor may run after other statics are gone.
 DrawnTexts& Drawn() {
@@ -37,9 +40,11 @@ void RecordDrawnTexts(bool on) {
     DrawnTexts& d = Drawn();
     std::lock_guard<std::mutex> g(d.lock);
     d.on = on;
-    d.texts.clear();
     d.sinceStep.clear();
     d.sinceFrame.clear();
+    d.sincePublished.clear();
+    d.published.clear();
+    d.publishedSerial = 0;
 }
 bool DrawnSinceStep(std::string_view text) {
     DrawnTexts& d = Drawn();
@@ -53,6 +58,13 @@ std::set<std::string, std::less<>> TakeDrawnSinceFrame() {
     std::set<std::string, std::less<>> frame;
     frame.swap(d.sinceFrame);
     return frame;
+}
+// The texts of the frame published last, and that frame's serial.
+std::set<std::string, std::less<>> PublishedFrameTexts(uint64_t& serial) {
+    DrawnTexts& d = Drawn();
+    std::lock_guard<std::mutex> g(d.lock);
+    serial = d.publishedSerial;
+    return d.published;
 }
 void ForgetDrawnSinceStep() {
     DrawnTexts& d = Drawn();
@@ -95,8 +107,7 @@ gfx::Fmt HeadlessHooksFmt(PixelFormat format) {
 
 // The latest published frame's part at (x, y) of w x h (w 0: all of it), cut to the frame, in
 // 8 bits a channel; false when nothing was published or the part is empty.
-bool HeadlessHooksFramePart(int x, int y, int w, int h, image::Bitmap& bmp) {
-    const SharedFrame f = LatestSharedFrame();
+bool HeadlessHooksFramePart(const SharedFrame& f, int x, int y, int w, int h, image::Bitmap& bmp) {
     if (!f.pixels || f.width <= 0 || f.height <= 0) return false;
     if (w <= 0 || h <= 0) {
         x = y = 0;
@@ -119,6 +130,18 @@ bool HeadlessHooksFramePart(int x, int y, int w, int h, image::Bitmap& bmp) {
             bmp.argb[static_cast<size_t>(j) * w + i] = gfx::DecodePixel(fmt, row + i * bpp) | 0xFF000000u;
     }
     return true;
+}
+
+// Writes the part of the frame as PNG (see DumpLatestFrame).
+bool HeadlessHooksDumpFrame(const SharedFrame& frame, const std::string& path, int x, int y, int w, int h) {
+    image::Bitmap bmp;
+    if (!HeadlessHooksFramePart(frame, x, y, w, h, bmp)) return false;
+    std::vector<uint8_t> png;
+    if (!image::EncodePng(bmp, png)) return false;
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
+    return std::fclose(out) == 0 && ok;
 }
 
 uint64_t SteadyMs() {
@@ -275,9 +298,19 @@ void NoteDrawnText(std::string_view text) {
     DrawnTexts& d = Drawn();
     if (!d.on.load(std::memory_order_relaxed) || text.empty()) return;
     std::lock_guard<std::mutex> g(d.lock);
-    if (d.on && !text.empty() && d.texts.find(text) == d.texts.end()) d.texts.emplace(text);
-    if (d.on && !text.empty() && d.sinceStep.find(text) == d.sinceStep.end()) d.sinceStep.emplace(text);
-    if (d.on && !text.empty() && d.sinceFrame.find(text) == d.sinceFrame.end()) d.sinceFrame.emplace(text);
+    if (!d.on) return;
+    for (auto* set : {&d.sinceStep, &d.sinceFrame, &d.sincePublished})
+        if (set->find(text) == set->end()) set->emplace(text);
+}
+
+void NoteFramePublished(uint64_t serial) {
+    DrawnTexts& d = Drawn();
+    if (!d.on.load(std::memory_order_relaxed)) return;
+    std::lock_guard<std::mutex> g(d.lock);
+    if (!d.on) return;
+    d.published.swap(d.sincePublished);
+    d.sincePublished.clear();
+    d.publishedSerial = serial;
 }
 
 TestHooks::~TestHooks() {
@@ -324,7 +357,7 @@ bool TestHooks::ShownPartStill(const ScriptStep& s, uint64_t frame) {
     // The frame the step before ran on was drawn before it: it does not count.
     if (frame <= m_lastFired) return false;
     image::Bitmap part;
-    if (!HeadlessHooksFramePart(s.atX, s.atY, s.atW, s.atH, part)) return false;
+    if (!HeadlessHooksFramePart(LatestSharedFrame(), s.atX, s.atY, s.atW, s.atH, part)) return false;
     const bool still = m_stillFrame > m_lastFired && m_stillFrame + 1 == frame && part.argb == m_stillPart;
     m_stillPart = std::move(part.argb);
     m_stillFrame = frame;
@@ -346,18 +379,24 @@ bool TestHooks::ShownPixelNear(int x, int y, uint32_t rgb) {
 }
 
 void TestHooks::Dump(const ScriptStep& s) const {
+    // The picture and its texts of one frame: another thread may publish between the two reads,
+    // so they are read again until the serials agree (the texts are taken as the frame is
+    // published, under the frame's own lock, so a frame is never newer than its texts for long).
+    uint64_t serial = 0;
+    std::set<std::string, std::less<>> texts;
+    SharedFrame frame;
+    for (int tries = 0; tries < 4; ++tries) {
+        frame = LatestSharedFrame();
+        texts = PublishedFrameTexts(serial);
+        if (serial == frame.serial) break;
+    }
     const std::string path = m_dumpDir + "/" + s.text + ".png";
-    if (!DumpLatestFrame(path, s.a, s.b, s.w, s.h)) std::fprintf(stderr, "frame dump %s failed\n", path.c_str());
-    DumpTexts(s.text);
+    if (!HeadlessHooksDumpFrame(frame, path, s.a, s.b, s.w, s.h))
+        std::fprintf(stderr, "frame dump %s failed\n", path.c_str());
+    DumpTexts(s.text, texts);
 }
 
-void TestHooks::DumpTexts(const std::string& name) const {
-    std::set<std::string, std::less<>> texts;
-    {
-        DrawnTexts& d = Drawn();
-        std::lock_guard<std::mutex> g(d.lock);
-        texts.swap(d.texts);
-    }
+void TestHooks::DumpTexts(const std::string& name, const std::set<std::string, std::less<>>& texts) const {
     const std::string path = m_dumpDir + "/" + name + ".txt";
     std::ofstream out(path, std::ios::binary);
     for (const std::string& t : texts) out << t << '\n';
@@ -410,14 +449,7 @@ void TestHooks::OnFrameShown(uint64_t frame) {
 }
 
 bool DumpLatestFrame(const std::string& path, int x, int y, int w, int h) {
-    image::Bitmap bmp;
-    if (!HeadlessHooksFramePart(x, y, w, h, bmp)) return false;
-    std::vector<uint8_t> png;
-    if (!image::EncodePng(bmp, png)) return false;
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out) return false;
-    const bool ok = std::fwrite(png.data(), 1, png.size(), out) == png.size();
-    return std::fclose(out) == 0 && ok;
+    return HeadlessHooksDumpFrame(LatestSharedFrame(), path, x, y, w, h);
 }
 
 }  // namespace plat::win::headless

@@ -28,9 +28,9 @@
 //   VD_HEADLESS_LOG_FILE=file     the log the "log" trigger reads (default Vesk.log)
 //
 // Dumps are the shown back buffer widened to 8 bits a channel, as PNG. While a script runs, each
-// dump NAME also writes NAME.txt: the texts the drawing code handed to the display since the
-// dump before (each distinct text once, one a line, in the client code page), so that a test
-// can read back what a screen said.
+// dump NAME also writes NAME.txt: the texts the drawing code handed to the display for the frame
+// the picture shows (each distinct text once, one a line, in the client code page), so that a
+// test can read back what that screen said, and only that.
 #include <cstdint>
 #include <set>
 #include <string>
@@ -57,6 +57,9 @@ bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, s
 
 // Called by the text drawing for each text it draws; keeps it only while a script runs.
 void NoteDrawnText(std::string_view text);
+// Called by the frame hand-off as it publishes frame `serial`: the texts drawn since the frame
+// before was published become this frame's own.
+void NoteFramePublished(uint64_t serial);
 
 class TestHooks {
 public:
@@ -83,7 +86,7 @@ private:
     bool ShownPartStill(const ScriptStep& s, uint64_t frame);
     void Dump(const ScriptStep& s) const;
     void DumpWhole(const std::string& name) const;
-    void DumpTexts(const std::string& name) const;
+    void DumpTexts(const std::string& name, const std::set<std::string, std::less<>>& texts) const;
 
     std::vector<ScriptStep> m_steps;
     size_t m_next = 0;

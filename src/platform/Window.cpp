@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FrameHandoff.h"
+#include "platform/HeadlessHooks.h"
 #include "platform/HeadlessWindow.h"
 #include "platform/Ime.h"
 #include "platform/MessageBox.h"
@@ -808,6 +809,8 @@ void PublishFrame(FrameBytes pixels, int width, int height, int pitchBytes, Pixe
         previous = std::move(s.frame.pixels);
         s.frame.pixels = std::move(pixels);
         ++s.frame.serial;
+        // Under the frame's lock, so that a reader of the latest frame finds its texts with it.
+        headless::NoteFramePublished(s.frame.serial);
     }
     B().Wake();
 }

@@ -9,7 +9,7 @@ TEST_F(TblTest, SampleDataTablesLoad) {
     ASSERT_TRUE(fixture::WriteSampleCharts(m_dir.Path()));
     g_pStringTbl = new StringTbl;
     EXPECT_EQ(std::u16string(g_pStringTbl->String(100010)), u"Vardelune");
-    EXPECT_EQ(std::u16string(g_pStringTbl->String(1150063)), u"Connected. Reading the server list...");
+    EXPECT_EQ(std::u16string(g_pStringTbl->String(1150063)), u"Connected. Asking for the servers...");
     delete g_pStringTbl;
     g_pStringTbl = nullptr;
     FilterTbl chat(u"tb_FilterChat.tbl"), name(u"tb_FilterName.tbl");

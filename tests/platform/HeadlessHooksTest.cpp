@@ -383,40 +383,61 @@ TEST_F(HeadlessHooksTest, DumpsWriteTheShownFrameAsPng) {
     }
 }
 
-// Each dump also lists the texts drawn since the dump before, each once; nothing is kept while no
-// script runs.
-TEST_F(HeadlessHooksTest, DumpsListTheTextsDrawnSinceTheDumpBefore) {
+// Each dump also lists the texts of the frame its picture shows, each once: those drawn between
+// the publishing of the frame before and its own, not those of the frames since the dump before
+// nor those already drawn for the next frame; nothing is kept while no script runs.
+TEST_F(HeadlessHooksTest, DumpsListTheTextsOfTheFrameTheyShow) {
     using plat::win::headless::NoteDrawnText;
-    const uint16_t px[1] = {0};
-    auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
-                                                        reinterpret_cast<const uint8_t*>(px) + sizeof px);
-    PublishFrame(FrameBytes(bytes), 1, 1, 2, PixelFormat::R5G6B5);
+    auto publish = [] {
+        const uint16_t px[1] = {0};
+        auto bytes = std::make_shared<std::vector<uint8_t>>(reinterpret_cast<const uint8_t*>(px),
+                                                            reinterpret_cast<const uint8_t*>(px) + sizeof px);
+        PublishFrame(FrameBytes(bytes), 1, 1, 2, PixelFormat::R5G6B5);
+    };
     NoteDrawnText("before any script");
+    publish();
     auto lines = [&](const char* name) {
         std::ifstream f(m_dir / name);
         std::vector<std::string> out;
         for (std::string line; std::getline(f, line);) out.push_back(line);
         return out;
     };
+    const struct {
+        std::vector<const char*> drawn;  // what the frame draws before it is published
+        const char* dump;                // the dump its showing runs, or none
+        std::vector<std::string> listed;
+        const char* why;
+    } frames[] = {
+        {{"Inventory", "Gold", "Inventory", ""}, "first", {"Gold", "Inventory"}, "each once, the empty one left out"},
+        {{"Skills"}, nullptr, {}, "a frame between two dumps"},
+        {{"Bag"}, "second", {"Bag"}, "not the frame before it"},
+        {{}, "third", {}, "a frame that drew nothing"},
+    };
     {
         TestHooks hooks;
         hooks.SetDumps(m_dir.string(), 0);
-        hooks.SetScript(Parse("frame 1 dump first\nframe 2 dump second\nframe 3 dump third\n"));
-        NoteDrawnText("Inventory");
-        NoteDrawnText("Gold");
-        NoteDrawnText("Inventory");
-        NoteDrawnText("");
-        hooks.OnFrameShown(1);
-        NoteDrawnText("Skills");
-        hooks.OnFrameShown(2);
-        hooks.OnFrameShown(3);
-        EXPECT_EQ(lines("first.txt"), (std::vector<std::string>{"Gold", "Inventory"}));
-        EXPECT_EQ(lines("second.txt"), (std::vector<std::string>{"Skills"}));
-        EXPECT_TRUE(std::filesystem::exists(m_dir / "third.txt"));
-        EXPECT_TRUE(lines("third.txt").empty());
+        hooks.SetScript(Parse("frame 1 dump first\nframe 3 dump second\nframe 4 dump third\n"));
+        uint64_t shown = 0;
+        for (const auto& f : frames) {
+            for (const char* t : f.drawn) NoteDrawnText(t);
+            publish();
+            hooks.OnFrameShown(++shown);
+            if (!f.dump) continue;
+            const std::string name = std::string(f.dump) + ".txt";
+            EXPECT_TRUE(std::filesystem::exists(m_dir / name)) << f.why;
+            EXPECT_EQ(lines(name.c_str()), f.listed) << f.why;
+        }
+        // Drawn for a frame not yet published: the dump shows the frame published last.
+        hooks.SetScript(Parse("frame 6 dump unpublished\n"));
+        NoteDrawnText("Quests");
+        publish();
+        NoteDrawnText("Options");
+        hooks.OnFrameShown(6);
+        EXPECT_EQ(lines("unpublished.txt"), (std::vector<std::string>{"Quests"}));
     }
     // The hooks gone, nothing is kept for a later script.
     NoteDrawnText("after the script");
+    publish();
     TestHooks later;
     later.SetDumps(m_dir.string(), 0);
     later.SetScript(Parse("frame 1 dump later\n"));

@@ -40,7 +40,7 @@ constexpr char kWhisperBoxText[] = "Whisper to whom?";
 constexpr char kWhisperOkAt[] = "532 397";
 constexpr char kWhisperCancelAt[] = "561 397";
 constexpr char kWhisperFieldAt[] = "450 401";
-constexpr char kShortNameNotice[] = "Type a name of at least two letters.";
+constexpr char kShortNameNotice[] = "A name needs at least two letters.";
 // A friend of the sample's messenger list who is not on the map, so no name plate draws it.
 constexpr char kWhisperName[] = "Corvin";
 

@@ -54,7 +54,7 @@ std::string ParcelScript() {
     std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 382\n+10 click 453 382\n";
     s += "pixel 473 237 FFE0A0 move 1 1\n+2 dump send\n";
-    // The send form filled, then cleared (what a dump lists was drawn since the dump before it).
+    // The send form filled, then cleared (each dump lists what its own frame drew).
     s += FillParcelRun() + "drawn \"Wren\" move 1 1\n+2 dump filled\n" + ClickParcelRun(kClear);
     s += "gone \"Wren\" move 1 1\n+2 dump clearing\n+2 dump cleared\n";
     // Filled again as a player would: Clear also took the tick off the money, so it is ticked,

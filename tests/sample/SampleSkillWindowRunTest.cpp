@@ -68,8 +68,8 @@ TEST(SampleSkillWindowRun, EachLearnedListHasATabThatShowsIt) {
     struct Shot {
         const char* dump;
         int chosen;                          // the chosen tab's place
-        // Skill names of the rows; a dump's texts are those drawn since the dump before, so
-        // those of the list left are only missing from the frames after the one it shows.
+        // Skill names of the rows; a dump's texts are those of the frame it shows, which may
+        // still be the one the click came on, so the list left is looked for only later.
         std::vector<const char*> shown, hidden;
     } shots[] = {
         {"skills", 0, {"Jump", "Heavy blow"}, {"Cleave", "Pierce"}},

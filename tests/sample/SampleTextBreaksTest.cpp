@@ -3,11 +3,13 @@
 // widths they are drawn at must be such that every break falls between words, and a text with
 // room for one line only (the revival menu's rows, 14 pixels apart) must fit on one. Each row is
 // a text of the sample world as the road draws it, at the width, font and scale of its place,
-// broken by the client's own line breaking in the sample font.
+// broken by the client's own line breaking in the sample font; so is every text of the sample that
+// a message box shows, and each other one drawn at a fixed width.
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +34,7 @@ constexpr char kMeSampleTextBreaks[] = "Alder";
 constexpr char kOtherSampleTextBreaks[] = "Brisk";
 
 struct TextBreakCase {
-    const char* place;
+    std::string place;
     int textId;           // a text of the sample string table, or 0 for `text`
     std::string text;     // a text the sample's writers send (balloons, NPC speech)
     const char* font;     // the font file of the place's slot
@@ -42,8 +44,10 @@ struct TextBreakCase {
 
 void PrintTo(const TextBreakCase& c, std::ostream* os) { *os << c.place; }
 
+// A number field is filled with a one-digit number, as a count or a step shows it.
 std::string FilledSampleTextBreaks(std::string text) {
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"PLAYERNAME", kMeSampleTextBreaks}, {"%s", kOtherSampleTextBreaks}})
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"PLAYERNAME", kMeSampleTextBreaks},
+                                   {"%s", kOtherSampleTextBreaks}, {"%d", "2"}})
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
             text.replace(at, from.size(), to);
     return text;
@@ -79,6 +83,85 @@ const std::vector<TextBreakCase>& TextBreakCases() {
         {"festival host's speech", 0, fixture::kSampleEventNpcLine, "vlfont1.fnt", 480 - 170, 0},
     };
     return cases;
+}
+
+// Texts of the sample string table drawn at one fixed width.
+struct TextPlace {
+    const char* place;
+    const char* font;
+    float width;
+    std::vector<int32_t> textIds;
+};
+
+// Every text of the sample that the message box shows, by the callers that show it. Whatever the
+// kind, the box's text static is 140 pixels wide in font slot 0 (the kinds with a wider static
+// show none of the sample's texts); a tall text makes the box taller, so any number of lines fits.
+const std::vector<TextPlace>& MessageBoxPlaces() {
+    static const std::vector<TextPlace> places = {
+        {"login refusal", "vlfont1.fnt", 140,
+         {1150045, 1150118, 1150119, 1150027, 1150008, 1150049, 1043035, 1150057, 1043057, 1150002, 1150117, 1150030,
+          1151001, 10000103, 10000104, 10000105, 10000106, 10000107, 1010086}},
+        {"second password", "vlfont1.fnt", 140, {100301, 100302, 100303, 100304, 100305}},
+        {"connection", "vlfont1.fnt", 140,
+         {1150047, 1150052, 100032, 1160133, 1150064, 1150063, 1150066, 1150068, 1150070, 1150010}},
+        {"server and channel list", "vlfont1.fnt", 140, {1150114, 1150044, 1150073, 1150113, 1150085, 1150099}},
+        {"character list", "vlfont1.fnt", 140,
+         {1150075, 1150053, 100211, 1150076, 1150121, 1150122, 109016, 109017, 109018, 1022044, 1022046, 1022068,
+          1051053, 1075010}},
+        {"character creation", "vlfont1.fnt", 140,
+         {1022032, 1022052, 1022042, 1022021, 1022022, 100020, 1022053, 1022043, 1022041, 1150087, 1150100, 100213,
+          1022005}},
+        {"way into the world", "vlfont1.fnt", 140, {1150014, 1150079, 1150015, 1150029, 1150032}},
+        {"cash shop", "vlfont1.fnt", 140,
+         {100011, 1016082, 1130018, 1130019, 1130020, 1130078, 1130046, 1010084, 1130069, 1139013, 1130071, 1130075,
+          940013, 940015, 940023, 940000, 1074164, 1130106, 1113064, 1074045, 1113048, 1130113, 1130114, 1130010,
+          1132012, 1042033, 1042034, 1042035, 1073050, 1074138, 1130059, 1130115, 1130070}},
+        {"album", "vlfont1.fnt", 140,
+         {1034001, 1034002, 1034013, 1034014, 1034015, 1034016, 1034019, 1034021, 1034023, 1034024, 1034025, 1034028,
+          1034029, 1034044}},
+        {"store and auction", "vlfont1.fnt", 140,
+         {1040036, 1040038, 1046026, 1046027, 1046028, 1046031, 1046035, 1074210, 1074581, 1074585, 1074590, 1130042,
+          1074431, 1071016}},
+        {"trade", "vlfont1.fnt", 140, {1042001, 1042019, 1042041, 1010179}},
+        {"guild, party and chat", "vlfont1.fnt", 140, {1051068, 1051097, 1043020, 1043034, 1043030, 1010085}},
+        {"warp and travel", "vlfont1.fnt", 140,
+         {1010199, 1010181, 1010144, 1100031, 1100118, 1100119, 1073123, 1100005, 100035, 1064011, 1073114, 1073115,
+          1074285, 1065197, 1100156, 1010002}},
+        {"war, event and game", "vlfont1.fnt", 140,
+         {1065192, 1065193, 1065195, 1065199, 1065207, 810000, 810002, 1010048, 1010049, 1140006, 1140117, 1032253,
+          1146307, 1120122, 1120123, 1010141, 1060035}},
+        {"item, key and settings", "vlfont1.fnt", 140,
+         {1010057, 1010062, 1020007, 1020037, 1020040, 1020054, 1074093, 1074145, 1074412, 1074608, 1074617, 1074618,
+          1080110, 1090064, 1090073, 110021, 1120019, 1120052, 160300, 160400, 100031, 1062002, 1060013, 1060055}},
+    };
+    return places;
+}
+
+// The other sample texts drawn at a fixed width: the exchange windows' notes (their rows' own
+// wrap widths, font slot 0) and the donation window's two wrapped lines (220 pixels).
+const std::vector<TextPlace>& FixedWidthPlaces() {
+    static const std::vector<TextPlace> places = {
+        {"exchange note", "vlfont1.fnt", 168, {1111026, 1032014, 1140104, 1140069, 1010104}},
+        {"exchange shortage", "vlfont1.fnt", 148, {1032019, 1140200, 1074178}},
+        {"token shop note", "vlfont1.fnt", 210, {1074180, 1074176, 1074179}},
+        {"donation note", "vlfont1.fnt", 220, {1140064, 1140043}},
+    };
+    return places;
+}
+
+// The road's own rows, then one row for each text of the places above that the road's rows
+// do not check already.
+std::vector<TextBreakCase> AllTextBreakCases() {
+    std::vector<TextBreakCase> all = TextBreakCases();
+    std::set<std::pair<int32_t, float>> checked;
+    for (const TextBreakCase& c : all)
+        if (c.textId) checked.emplace(c.textId, c.width);
+    for (const auto* places : {&MessageBoxPlaces(), &FixedWidthPlaces()})
+        for (const TextPlace& p : *places)
+            for (int32_t id : p.textIds)
+                if (checked.emplace(id, p.width).second)
+                    all.push_back({std::string(p.place) + " " + std::to_string(id), id, "", p.font, p.width, 0});
+    return all;
 }
 
 class SampleTextBreaks : public ::testing::TestWithParam<TextBreakCase> {
@@ -138,11 +221,11 @@ TEST_P(SampleTextBreaks, BreakOnlyBetweenWords) {
             << " pixels hold";
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, SampleTextBreaks, ::testing::ValuesIn(TextBreakCases()),
+INSTANTIATE_TEST_SUITE_P(Places, SampleTextBreaks, ::testing::ValuesIn(AllTextBreakCases()),
                          [](const ::testing::TestParamInfo<TextBreakCase>& i) {
                              std::string n;
-                             for (const char* p = i.param.place; *p; ++p)
-                                 if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+                             for (char p : i.param.place)
+                                 if (std::isalnum(static_cast<unsigned char>(p))) n += p;
                              return n;
                          });
 

@@ -13,8 +13,8 @@ std::vector<std::pair<int32_t, std::string>> DisplayTexts() {
         {1150013, "DirectX 9.0 or later is needed."},
         {1150082, "Loading"},                                // re-login and loading notices
         {1090119, "snowflake"},                              // second name of the slow-falling particle sprite
-        {1074093, "A stronger blessing of this kind is already active."},
-        {1160133, "You were disconnected."},
+        {1074093, "A stronger blessing like it is already on you."},
+        {1160133, "You were cut off."},
     };
 }
 

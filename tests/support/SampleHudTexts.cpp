@@ -33,7 +33,7 @@ std::vector<std::pair<int32_t, std::string>> SampleHudTexts() {
         {1120119, "Gold reward"},
         {1120120, "Rainbow reward"},
         {1120121, "All of today's missions are done!"},
-        {1120122, "You have too few mission tokens for this reward."},
+        {1120122, "You need more tokens for this reward."},
         {1120123, "Choose a reward first."},
         {1120124, "No way there was found."},
         {1120125, "%s (%d times)"},

@@ -6,7 +6,7 @@ std::vector<std::pair<int32_t, std::string>> SampleKeyTexts() {
     return {
         // The whisper key's box, and its refusal of a name too short.
         {1043034, "Whisper to whom?"},
-        {1022005, "Type a name of at least two letters."},
+        {1022005, "A name needs at least two letters."},
         // Enter pressed while walking.
         {1043012, "Stop walking to chat."},
         // The window keys' refusals and questions.
@@ -14,7 +14,7 @@ std::vector<std::pair<int32_t, std::string>> SampleKeyTexts() {
         {1074431, "Close your shop first."},
         {1074286, "Nothing is left of that item."},
         {1016015, "Take the item back from the trade?"},
-        {1020007, "You cannot do that now."},
+        {1020007, "Not now."},
         {1100089, "You cannot go there in this state."},
         {1041028, "Not while the wedding is under way."},
         {1041013, "Not during the wedding."},
@@ -27,8 +27,8 @@ std::vector<std::pair<int32_t, std::string>> SampleKeyTexts() {
         // The pet-ride key's refusals.
         {1100166, "Pets cannot be ridden on this map."},
         {1073064, "Pets cannot be ridden here."},
-        {1020054, "Not while your pet is fused with you."},
-        {1074412, "Not during a team match."},
+        {1020054, "Not while fused to your pet."},
+        {1074412, "Not in a team match."},
         // The rest key's refusals.
         {1022089, "You cannot rest in this state."},
         {1081008, "You cannot rest yet."},
@@ -39,13 +39,13 @@ std::vector<std::pair<int32_t, std::string>> SampleKeyTexts() {
         // Keys pressed while the player is held.
         {1030030, "You are held and cannot act."},
         // The questions Escape asks before it ends an activity.
-        {810000, "Leave the board game?"},
-        {1010048, "Leave the team match?"},
+        {810000, "Leave the board?"},
+        {1010048, "Leave the match?"},
         {1010049, "Leave the team match now?"},
-        {1020040, "Stop what you are doing?"},
+        {1020040, "Stop your action?"},
         {1032253, "Leave the quiz?"},
         {1140006, "Leave the OX quiz?"},
-        {1043020, "Close the chat window?"},
+        {1043020, "Close the chat room?"},
         {1060055, "Stop defending?"},
         {1120019, "Stop fishing?"},
         {1120052, "Stop gathering?"},

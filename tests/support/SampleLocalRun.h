@@ -37,8 +37,8 @@ void RunOnSampleLocalServers(const char* name, const std::string& script, Sample
 // end within two minutes of that dump, with code 0.
 void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script, SampleLocalRunResult* out);
 
-// The texts the client drew between the dump before and the dump `name` (its NAME.txt), one
-// an entry; empty when the dump wrote none.
+// The texts the client drew for the frame that the dump `name` shows (its NAME.txt), one an
+// entry; empty when the dump wrote none.
 std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const std::string& name);
 // Those of them that show a text the data lacks: the string table's "NonData" for a missing id
 // (any case, so also the NPC table's "Nondata") or the sample's numbered filler "Text N".

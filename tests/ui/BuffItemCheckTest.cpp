@@ -87,7 +87,7 @@ TEST_P(BuffRuleTest, RefusesAWeakerOrEqualBuffOfKind47) {
     } else {
         ASSERT_TRUE(fixture::MessageBoxShown());
         EXPECT_EQ(g_nMessageBoxKind, 31102);
-        EXPECT_EQ(fixture::MessageBoxText(), u"A stronger blessing of this kind is already active.");
+        EXPECT_EQ(fixture::MessageBoxText(), u"A stronger blessing like it is already on you.");
     }
 }
 

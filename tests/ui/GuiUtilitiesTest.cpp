@@ -38,7 +38,7 @@ TEST(MessageBoxById, ShowsTheDisplayTextWithTheKind) {
     fixture::ResetMessageBox();
     ShowMessageBoxById(1150045, 31102, true, 0, 0, 0, 0, -1);
     ASSERT_TRUE(fixture::MessageBoxShown());
-    EXPECT_EQ(fixture::MessageBoxText(), u"Please enter your account and password.");
+    EXPECT_EQ(fixture::MessageBoxText(), u"Type your account and password.");
 }
 
 TEST(MessageBoxById, StaffSeeTheIdAfterTheTextAndTheTextStaysWithin255Units) {
