@@ -117,6 +117,11 @@ void BM_InitGameData(benchmark::State& state) {
     WriteFullDataSet(cwd.Path());
     CResourceCfg cfg(kResourceCfgPath);
     cfg.CheckResourcePaths();
+    // One loading before the timed passes, as the plain read's benchmark makes one to find its
+    // files: both then time passes over a data set read once since it was written. The first
+    // read of a file just written also stamps its access time and finds its pages cold, which
+    // the plain read's passes never paid and the loading's first pass did.
+    LoadOnce(cfg);
     for (auto _ : state) LoadOnce(cfg);
 }
 BENCHMARK(BM_InitGameData)->Unit(benchmark::kMillisecond)->Iterations(benchcheck::FixedIterations(3));
