@@ -131,22 +131,41 @@ std::u16string ReadSkillText(vd::ByteReader& r) {
     return text;
 }
 
-int32_t ReadSkillInt(vd::ByteReader& r) {
-    // A whole cell of at most nine digits is its integer, as the runtime reads it; any other
-    // text goes through the runtime.
-    if (int32_t small; r.Remaining() >= kCellBytes && ScrambledCellSmallWhole(r.Cursor(), &small)) {
-        r.Skip(kCellBytes);
-        return small;
-    }
-    if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
-                                !d.point && d.digits <= 9) {
-        r.Skip(kCellBytes);
+void ReadSkillText(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]) { ReadSkillCell(r, out); }
+
+namespace {
+// The integer of a whole cell: one of at most nine digits is its integer, as the runtime reads
+// it; any other text goes through the runtime.
+[[gnu::always_inline]] inline int32_t WholeSkillCellInt(const uint8_t* at) {
+    if (int32_t small; ScrambledCellSmallWhole(at, &small)) return small;
+    if (ScrambledCellDecimal d; ScrambledCellPlainDecimal(at, d) && !d.point && d.digits <= 9) {
         const auto v = static_cast<int32_t>(d.m);
         return d.neg ? -v : v;
     }
     char16_t text[kCellTextUnits + 1];
+    WholeSkillCellText(at, text);
+    return plat::Wtoi(text);
+}
+}  // namespace
+
+int32_t ReadSkillInt(vd::ByteReader& r) {
+    if (r.Remaining() >= kCellBytes) {
+        const int32_t v = WholeSkillCellInt(r.Cursor());
+        r.Skip(kCellBytes);
+        return v;
+    }
+    char16_t text[kCellTextUnits + 1];
     ReadSkillCell(r, text);
     return plat::Wtoi(text);
+}
+
+void ReadSkillInts(vd::ByteReader& r, int32_t* out, size_t n) {
+    // Through a cursor of their own, the reader moved past them once, as ReadSkillFloats reads.
+    const size_t whole = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
+    const uint8_t* at = r.Cursor();
+    for (size_t i = 0; i < whole; ++i, at += kCellBytes) out[i] = WholeSkillCellInt(at);
+    r.Skip(whole * kCellBytes);
+    for (size_t i = whole; i < n; ++i) out[i] = ReadSkillInt(r);
 }
 
 namespace {
