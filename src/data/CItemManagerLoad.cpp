@@ -83,22 +83,23 @@ bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& i
                 constexpr int32_t kStage = static_cast<int32_t>(sizeof(R) < 8192 ? 8192 / sizeof(R) : 1);
                 alignas(64) unsigned char stage[kStage * sizeof(R)];
                 R* const staged = reinterpret_cast<R*>(stage);
+                // A run's bytes are asked for at once: a call to the source for each record
+                // cost more than the record's own copy.
                 for (int32_t i = 0; i < count;) {
                     const int32_t run = std::min(kStage, count - i);
-                    int32_t whole = 0;
-                    for (; whole < run; ++whole) {
-                        r = in.Next(recSize);
-                        if (r.Remaining() < recSize) break;
-                        WriteWholeRecord(r.Cursor(), staged[whole]);
-                    }
+                    r = in.Next(static_cast<size_t>(run) * recSize);
+                    const auto whole = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(run), r.Remaining() / recSize));
+                    const uint8_t* at = r.Cursor();
+                    for (int32_t k = 0; k < whole; ++k, at += recSize) WriteWholeRecord(at, staged[k]);
                     StreamStoreBytes(slot, stage, static_cast<size_t>(whole) * sizeof(R));
+                    r.Skip(static_cast<size_t>(whole) * recSize);
                     slot += whole;
                     i += whole;
-                    if (whole < run) {
+                    // The bytes end inside this run: the record they cut keeps what is there,
+                    // and any after it are T().
+                    for (const int32_t end = i + (run - whole); i < end; ++i, ++slot) {
                         Array::MakeValue(slot, 1);
                         ReadRecord(r, *slot);
-                        ++slot;
-                        ++i;
                     }
                 }
                 StreamStoresDone();
