@@ -159,15 +159,6 @@ int32_t ReadSkillInt(vd::ByteReader& r) {
     return plat::Wtoi(text);
 }
 
-void ReadSkillInts(vd::ByteReader& r, int32_t* out, size_t n) {
-    // Through a cursor of their own, the reader moved past them once, as ReadSkillFloats reads.
-    const size_t whole = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
-    const uint8_t* at = r.Cursor();
-    for (size_t i = 0; i < whole; ++i, at += kCellBytes) out[i] = WholeSkillCellInt(at);
-    r.Skip(whole * kCellBytes);
-    for (size_t i = whole; i < n; ++i) out[i] = ReadSkillInt(r);
-}
-
 namespace {
 // The value of a whole cell. One whose digits make an integer below 2^53, at most 22 after the
 // point, is that integer over a power of ten, one rounding, as the runtime converts it; any
@@ -196,20 +187,32 @@ inline float ScrambledCellFloat(vd::ByteReader& r) {
     ReadSkillCell(r, text);
     return static_cast<float>(plat::Wtof(text));
 }
+
+// n cells of r into out: the whole cells through a cursor of their own (whole(at)) and the
+// reader moved past them once, as a row of forty cells stored and loaded the reader again at
+// each cell, a chain of memory round trips longer than the cells' own work; a cut cell and
+// those after it read one at a time (cut(r)).
+template <class T, class Whole, class Cut>
+[[gnu::always_inline]] inline void ReadSkillCellRun(vd::ByteReader& r, T* out, size_t n, Whole whole, Cut cut) {
+    const size_t held = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
+    const uint8_t* at = r.Cursor();
+    for (size_t i = 0; i < held; ++i, at += kCellBytes) out[i] = whole(at);
+    r.Skip(held * kCellBytes);
+    for (size_t i = held; i < n; ++i) out[i] = cut(r);
+}
 }  // namespace
 
 float ReadSkillFloat(vd::ByteReader& r) { return ScrambledCellFloat(r); }
 
 void ReadSkillFloats(vd::ByteReader& r, float* out, size_t n) {
-    // The whole cells are read through a cursor of their own and the reader moved past them
-    // once: forty cells a row, and a reader stored and loaded again at each cell made a chain of
-    // memory round trips longer than the cells' own work. A cut cell and those after it are
-    // read as one cell at a time reads them.
-    const size_t whole = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
-    const uint8_t* at = r.Cursor();
-    for (size_t i = 0; i < whole; ++i, at += kCellBytes) out[i] = WholeSkillCellFloat(at);
-    r.Skip(whole * kCellBytes);
-    for (size_t i = whole; i < n; ++i) out[i] = ScrambledCellFloat(r);
+    ReadSkillCellRun(
+        r, out, n, [](const uint8_t* at) { return WholeSkillCellFloat(at); },
+        [](vd::ByteReader& c) { return ScrambledCellFloat(c); });
+}
+
+void ReadSkillInts(vd::ByteReader& r, int32_t* out, size_t n) {
+    ReadSkillCellRun(
+        r, out, n, [](const uint8_t* at) { return WholeSkillCellInt(at); }, [](vd::ByteReader& c) { return ReadSkillInt(c); });
 }
 
 std::u16string ReadEmoticonText(vd::ByteReader& r) {
