@@ -1,7 +1,8 @@
 // Start-up data loading on a generated full-size data set, beside plainly reading the same bytes.
 // Target: the loading at most twice the plain read of the same run. The plain read reads the
 // files the loading opens, each once: they are found by watching the data set's folders (the
-// kernel's file events) while the loading runs once.
+// kernel's file events) while the loading runs once. It opens and reads them as the loading's
+// whole-file reads do, into memory that is not cleared first.
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -116,6 +117,11 @@ void BM_InitGameData(benchmark::State& state) {
     WriteFullDataSet(cwd.Path());
     CResourceCfg cfg(kResourceCfgPath);
     cfg.CheckResourcePaths();
+    // One loading before the timed passes, as the plain read's benchmark makes one to find its
+    // files: both then time passes over a data set read once since it was written. The first
+    // read of a file just written also stamps its access time and finds its pages cold, which
+    // the plain read's passes never paid and the loading's first pass did.
+    LoadOnce(cfg);
     for (auto _ : state) LoadOnce(cfg);
 }
 BENCHMARK(BM_InitGameData)->Unit(benchmark::kMillisecond)->Iterations(benchcheck::FixedIterations(3));
@@ -139,13 +145,21 @@ void BM_ReadSameBytes(benchmark::State& state) {
     size_t largest = 0;
     for (const auto& f : files) largest = std::max<size_t>(largest, std::filesystem::file_size(f));
     buf.assign(largest + 1, 0);
+    // Each file opened as the loading opens its files and read to its end, as plat::fs::ReadAll
+    // reads (its size asked, then reads until the end), but not cleared first: ReadAll's result
+    // is a vector, which zero-fills what it grows to, and that is no part of a plain read.
+    const auto readWhole = [&buf](const std::filesystem::path& f) -> size_t {
+        plat::fs::File file;
+        if (!file.Open(std::u16string_view(f.u16string()), plat::fs::Mode::ReadBin)) return 0;
+        benchmark::DoNotOptimize(file.Size());
+        size_t got = 0;
+        for (int n; got < buf.size() && (n = file.Read(buf.data() + got, buf.size() - got)) > 0;) got += n;
+        return got;
+    };
     size_t bytes = 0, pass = 0;
     for (auto _ : state) {
         pass = 0;
-        for (const auto& f : files) {
-            plat::fs::ReadAll(f.u16string(), buf);
-            pass += buf.size();
-        }
+        for (const auto& f : files) pass += readWhole(f);
         bytes += pass;
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));

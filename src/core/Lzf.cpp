@@ -96,6 +96,10 @@ size_t Decode(const uint8_t* ip, size_t inLength, uint8_t* base, size_t outLengt
                 d += 16;
                 ref += 16;
             } while (d < e);
+        } else if (distance == 1) {
+            // A run of the byte before it, as the byte-by-byte copy repeats it: the packed
+            // tables' runs of zero cells are made of these, up to 264 bytes each.
+            std::memset(op, op[-1], total);
         } else {
             for (size_t k = 0; k < total; ++k) op[k] = ref[k];
         }

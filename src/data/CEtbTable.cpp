@@ -68,7 +68,8 @@ size_t MinCellBytes(int32_t type) {
 
 void CEtbTable::Clear() {
     m_Columns.clear();
-    m_Cells.clear();
+    m_Cells.reset();
+    m_CellCount = 0;
     m_Texts.clear();
     m_ColumnIndex.clear();
     std::fill(std::begin(m_LetterColumn), std::end(m_LetterColumn), -1);
@@ -200,7 +201,10 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
         return false;
     }
     const uint64_t cellCount = rowLines * static_cast<uint64_t>(columns);
-    m_Cells.assign(static_cast<size_t>(cellCount), EtbCell{});
+    // Not cleared first: the loop below writes every cell, and a table it leaves short is
+    // dropped whole.
+    m_Cells = std::make_unique_for_overwrite<EtbCell[]>(static_cast<size_t>(cellCount));
+    m_CellCount = static_cast<size_t>(cellCount);
     // The column types side by side, not a column definition apart each.
     std::vector<int32_t> types(static_cast<size_t>(columns));
     size_t textColumns = 0;
@@ -211,25 +215,40 @@ bool CEtbTable::Parse(const uint8_t* body, size_t size) {
     // Every text cell is kept: the store is made once at their count, not grown by doublings
     // that move every text so far.
     m_Texts.reserve(static_cast<size_t>(rowLines) * textColumns);
-    size_t pos = 0;
-    for (uint64_t rl = 0; rl < rowLines && r.Ok() && !bad; ++rl) {
-        for (int c = 0; c < columns; ++c, ++pos) {
-            EtbCell& cell = m_Cells[pos];
-            const int32_t type = types[static_cast<size_t>(c)];
-            cell.type = static_cast<uint8_t>(type);
+    // The cells through a cursor, an output pointer and the types of their own, kept in
+    // registers: through the reader and the vector, each cell stored and loaded them again, a
+    // chain of memory round trips longer than the cell's own work. A cell that the bytes left
+    // cannot hold ends the table as a read past the end does.
+    const uint8_t* at = r.Cursor();
+    const uint8_t* const end = at + r.Remaining();
+    EtbCell* cell = m_Cells.get();
+    const int32_t* const cellTypes = types.data();
+    for (uint64_t rl = 0; rl < rowLines && !bad; ++rl) {
+        for (int c = 0; c < columns; ++c, ++cell) {
+            const int32_t type = cellTypes[c];
+            cell->type = static_cast<uint8_t>(type);
             if (type == 0 || type == 1) {
-                cell.value = r.U32();
-            } else if (type == 2) {
-                // Read where it is kept; a table with a bad text is dropped whole.
-                cell.value = static_cast<uint32_t>(m_Texts.size());
-                if (!ReadText(r, m_Texts.emplace_back())) {
+                if (end - at < 4) {
                     bad = true;
                     break;
                 }
+                std::memcpy(&cell->value, at, 4);
+                at += 4;
+            } else if (type == 2) {
+                // Read where it is kept; a table with a bad text is dropped whole.
+                cell->value = static_cast<uint32_t>(m_Texts.size());
+                vd::ByteReader text(at, static_cast<size_t>(end - at));
+                if (!ReadText(text, m_Texts.emplace_back())) {
+                    bad = true;
+                    break;
+                }
+                at = text.Cursor();
+            } else {
+                cell->value = 0;
             }
         }
     }
-    if (bad || r.Failed()) {
+    if (bad) {
         DataLog("etb: cells end early or hold an over-long text, refused");
         return false;
     }
@@ -254,7 +273,7 @@ const EtbCell* CEtbTable::CellAt(int row, int line, int column) const {
     if (row < 0 || row >= m_nRowCount || line < 0 || line >= m_nLinesPerRow || m_nColumnCount <= 0) return nullptr;
     if (column < 0 || column >= m_nColumnCount) return nullptr;
     const uint64_t index = (static_cast<uint64_t>(line) + static_cast<uint64_t>(row) * m_nLinesPerRow) * m_nColumnCount + column;
-    if (index >= m_Cells.size()) return nullptr;
+    if (index >= m_CellCount) return nullptr;
     return &m_Cells[static_cast<size_t>(index)];
 }
 

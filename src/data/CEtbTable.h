@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ struct EtbColumn {
     std::u16string description;
 };
 
+// Made by the parse, which writes both fields of every cell.
 struct EtbCell {
-    uint8_t type = 0;
-    uint32_t value = 0;  // the integer, the float's bits, or for text a handle into the text store
+    uint8_t type;
+    uint32_t value;  // the integer, the float's bits, or for text a handle into the text store
 };
 
 class CEtbTable {
@@ -72,7 +74,8 @@ private:
     int32_t m_nLinesPerRow = 1;
     int32_t m_nColumnCount = 0;
     std::vector<EtbColumn> m_Columns;
-    std::vector<EtbCell> m_Cells;
+    std::unique_ptr<EtbCell[]> m_Cells;
+    size_t m_CellCount = 0;
     std::vector<std::u16string> m_Texts;
     std::map<std::u16string, int, std::less<>> m_ColumnIndex;
     // The same index for names of one ASCII unit (the tables' letter columns), which loaders

@@ -9,6 +9,7 @@
 #include "data/CItemManager.h"
 #include "data/CountCheck.h"
 #include "data/DataLog.h"
+#include "data/StreamStore.h"
 #include "platform/Crt.h"
 
 HelpSayRow g_HelpSayTable[kHelpSayRows];
@@ -65,11 +66,6 @@ bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& i
                 ok = false;
                 return;
             }
-            // Each record is read where it will lie: every field of it is written, a cut one
-            // with zeros past the bytes that are there, so no record is built twice. The slots
-            // are cleared 16 KB at a time right before their fields are read, while that run is
-            // still in the first-level cache: a clearing of all the section's megabytes first
-            // had them written out to memory and fetched back for the fields.
             R* slot = arr.AppendUnwrittenSlots(count);
             if (!slot) {
                 why = {CItemManagerLoadRefusal::kHeld, 0, section + 1, count};
@@ -77,6 +73,41 @@ bool CItemManagerLoadSections(Source& in, int32_t (&slots)[10][5], ItemArrays& i
                 return;
             }
             using Array = std::remove_cvref_t<decltype(arr)>;
+            // Whole records are made a run at a time in a stage that stays in the first-level
+            // cache, each byte once (the padding zeroed between the fields), and each run is then
+            // streamed into its slots past the caches: the section's megabytes are written once,
+            // where clearing the slots and then copying the fields into them had every line
+            // fetched from memory to be overwritten. A cut record is made T() in its slot and read
+            // field by field, zeros past the bytes that are there.
+            if (WholeRecordWritable<R>()) {
+                constexpr int32_t kStage = static_cast<int32_t>(sizeof(R) < 8192 ? 8192 / sizeof(R) : 1);
+                alignas(64) unsigned char stage[kStage * sizeof(R)];
+                R* const staged = reinterpret_cast<R*>(stage);
+                // A run's bytes are asked for at once: a call to the source for each record
+                // cost more than the record's own copy.
+                for (int32_t i = 0; i < count;) {
+                    const int32_t run = std::min(kStage, count - i);
+                    r = in.Next(static_cast<size_t>(run) * recSize);
+                    const auto whole = static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(run), r.Remaining() / recSize));
+                    const uint8_t* at = r.Cursor();
+                    for (int32_t k = 0; k < whole; ++k, at += recSize) WriteWholeRecord(at, staged[k]);
+                    StreamStoreBytes(slot, stage, static_cast<size_t>(whole) * sizeof(R));
+                    r.Skip(static_cast<size_t>(whole) * recSize);
+                    slot += whole;
+                    i += whole;
+                    // The bytes end inside this run: the record they cut keeps what is there,
+                    // and any after it are T().
+                    for (const int32_t end = i + (run - whole); i < end; ++i, ++slot) {
+                        Array::MakeValue(slot, 1);
+                        ReadRecord(r, *slot);
+                    }
+                }
+                StreamStoresDone();
+                return;
+            }
+            // Otherwise every field of a record is read where it will lie, the slots cleared
+            // 16 KB at a time right before their fields are read, while that run is still in
+            // the first-level cache.
             constexpr int32_t kRun = static_cast<int32_t>(sizeof(R) < 16384 ? 16384 / sizeof(R) : 1);
             for (int32_t i = 0; i < count;) {
                 const int32_t run = std::min(kRun, count - i);

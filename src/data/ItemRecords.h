@@ -10,7 +10,7 @@ using ItemDescription = FileText<256>;
 
 #define VD_FIELDS(...) \
     template <class F>  \
-    constexpr void Fields(F&& f) { f(__VA_ARGS__); }
+    [[gnu::always_inline]] constexpr void Fields(F&& f) { f(__VA_ARGS__); }
 
 struct ItemRec8010000 {  // L1
     int32_t id = 0; ItemName name; uint8_t sexLimit = 0; uint8_t b1 = 0; uint8_t level = 0; int32_t baseValue = 0;

@@ -1,13 +1,13 @@
 #include "data/M000011Tbl.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "platform/ByteReader.h"
 #include "data/CFileCipher.h"
 #include "data/CountCheck.h"
 #include "data/DataLog.h"
 #include "data/ScrambledCell.h"
-#include "platform/Crt.h"
 
 M000011Tbl g_M000011Tbl;
 
@@ -50,18 +50,26 @@ bool M000011ReadRecords(Source& in, CGrowArray<SkillDataRec>& records, M000011Re
         // The eleven value cells and the effect count.
         r = in.Next(12 * kCellBytes);
         SkillDataRec& rec = slots[n];
-        rec.b1 = static_cast<uint8_t>(ReadSkillInt(r));
-        rec.v2 = ReadSkillInt(r);
-        rec.v3 = ReadSkillInt(r);
-        rec.b4 = static_cast<uint8_t>(ReadSkillInt(r));
-        rec.id = ReadSkillInt(r);
-        plat::WcsCopy(rec.name, 32, ReadSkillText(r).c_str());
-        rec.byHitExtra = static_cast<uint8_t>(ReadSkillInt(r));
-        rec.byHitCount = static_cast<uint8_t>(ReadSkillInt(r));
+        // The number cells a run at a time through a cursor of their own (ReadSkillInts), and
+        // the name read into its field: the slot is T(), and a cell's text of at most 31 units
+        // and its terminator are what copying it in would leave there.
+        int32_t head[5], mid[2], tail[3];
+        ReadSkillInts(r, head, 5);
+        rec.b1 = static_cast<uint8_t>(head[0]);
+        rec.v2 = head[1];
+        rec.v3 = head[2];
+        rec.b4 = static_cast<uint8_t>(head[3]);
+        rec.id = head[4];
+        static_assert(std::size(SkillDataRec{}.name) == kCellTextUnits + 1);
+        ReadSkillText(r, rec.name);
+        ReadSkillInts(r, mid, 2);
+        rec.byHitExtra = static_cast<uint8_t>(mid[0]);
+        rec.byHitCount = static_cast<uint8_t>(mid[1]);
         rec.f9 = ReadSkillFloat(r);
-        rec.v10 = ReadSkillInt(r);
-        rec.b11 = static_cast<uint8_t>(ReadSkillInt(r));
-        const int32_t effects = ReadSkillInt(r);
+        ReadSkillInts(r, tail, 3);
+        rec.v10 = tail[0];
+        rec.b11 = static_cast<uint8_t>(tail[1]);
+        const int32_t effects = tail[2];
         if (!CountFitsBytes(effects, in.Remaining(), kEffectBytes)) {
             why = {M000011Refusal::kEffects, rec.id, effects};
             return false;
@@ -73,18 +81,26 @@ bool M000011ReadRecords(Source& in, CGrowArray<SkillDataRec>& records, M000011Re
             fx.kind = static_cast<uint16_t>(ReadSkillInt(r));
             ReadSkillFloats(r, fx.values, kSkillLevels);
         }
-        char16_t description[128] = {};
+        // The description's units up to its first zero, at most 127, straight into the T()
+        // field; a unit cut by the end of the bytes keeps its low byte, as a cut copy did.
         const size_t have = r.Remaining() < kDescriptionBytes ? r.Remaining() : kDescriptionBytes;
-        if (have) r.ReadBytes(description, have);
-        description[127] = 0;
-        plat::WcsCopy(rec.description, 128, description);
-        rec.t1 = ReadSkillInt(r) != 0;
-        rec.t2 = ReadSkillInt(r);
-        rec.t3 = ReadSkillInt(r);
-        rec.t4 = ReadSkillInt(r) != 0;
-        rec.t5 = static_cast<uint8_t>(ReadSkillInt(r));
-        rec.t6 = static_cast<uint8_t>(ReadSkillInt(r));
-        rec.t7 = static_cast<uint8_t>(ReadSkillInt(r));
+        const uint8_t* text = r.Cursor();
+        for (size_t u = 0; u < 127; ++u) {
+            const size_t b = 2 * u;
+            const auto unit = static_cast<char16_t>((b < have ? text[b] : 0) | (b + 1 < have ? text[b + 1] : 0) << 8);
+            if (unit == 0) break;
+            rec.description[u] = unit;
+        }
+        r.Skip(have);
+        int32_t closing[7];
+        ReadSkillInts(r, closing, 7);
+        rec.t1 = closing[0] != 0;
+        rec.t2 = closing[1];
+        rec.t3 = closing[2];
+        rec.t4 = closing[3] != 0;
+        rec.t5 = static_cast<uint8_t>(closing[4]);
+        rec.t6 = static_cast<uint8_t>(closing[5]);
+        rec.t7 = static_cast<uint8_t>(closing[6]);
     }
     return !in.Failed();
 }

@@ -131,18 +131,28 @@ std::u16string ReadSkillText(vd::ByteReader& r) {
     return text;
 }
 
-int32_t ReadSkillInt(vd::ByteReader& r) {
-    // A whole cell of at most nine digits is its integer, as the runtime reads it; any other
-    // text goes through the runtime.
-    if (int32_t small; r.Remaining() >= kCellBytes && ScrambledCellSmallWhole(r.Cursor(), &small)) {
-        r.Skip(kCellBytes);
-        return small;
-    }
-    if (ScrambledCellDecimal d; r.Remaining() >= kCellBytes && ScrambledCellPlainDecimal(r.Cursor(), d) &&
-                                !d.point && d.digits <= 9) {
-        r.Skip(kCellBytes);
+void ReadSkillText(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]) { ReadSkillCell(r, out); }
+
+namespace {
+// The integer of a whole cell: one of at most nine digits is its integer, as the runtime reads
+// it; any other text goes through the runtime.
+[[gnu::always_inline]] inline int32_t WholeSkillCellInt(const uint8_t* at) {
+    if (int32_t small; ScrambledCellSmallWhole(at, &small)) return small;
+    if (ScrambledCellDecimal d; ScrambledCellPlainDecimal(at, d) && !d.point && d.digits <= 9) {
         const auto v = static_cast<int32_t>(d.m);
         return d.neg ? -v : v;
+    }
+    char16_t text[kCellTextUnits + 1];
+    WholeSkillCellText(at, text);
+    return plat::Wtoi(text);
+}
+}  // namespace
+
+int32_t ReadSkillInt(vd::ByteReader& r) {
+    if (r.Remaining() >= kCellBytes) {
+        const int32_t v = WholeSkillCellInt(r.Cursor());
+        r.Skip(kCellBytes);
+        return v;
     }
     char16_t text[kCellTextUnits + 1];
     ReadSkillCell(r, text);
@@ -177,20 +187,32 @@ inline float ScrambledCellFloat(vd::ByteReader& r) {
     ReadSkillCell(r, text);
     return static_cast<float>(plat::Wtof(text));
 }
+
+// n cells of r into out: the whole cells through a cursor of their own (whole(at)) and the
+// reader moved past them once, as a row of forty cells stored and loaded the reader again at
+// each cell, a chain of memory round trips longer than the cells' own work; a cut cell and
+// those after it read one at a time (cut(r)).
+template <class T, class Whole, class Cut>
+[[gnu::always_inline]] inline void ReadSkillCellRun(vd::ByteReader& r, T* out, size_t n, Whole whole, Cut cut) {
+    const size_t held = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
+    const uint8_t* at = r.Cursor();
+    for (size_t i = 0; i < held; ++i, at += kCellBytes) out[i] = whole(at);
+    r.Skip(held * kCellBytes);
+    for (size_t i = held; i < n; ++i) out[i] = cut(r);
+}
 }  // namespace
 
 float ReadSkillFloat(vd::ByteReader& r) { return ScrambledCellFloat(r); }
 
 void ReadSkillFloats(vd::ByteReader& r, float* out, size_t n) {
-    // The whole cells are read through a cursor of their own and the reader moved past them
-    // once: forty cells a row, and a reader stored and loaded again at each cell made a chain of
-    // memory round trips longer than the cells' own work. A cut cell and those after it are
-    // read as one cell at a time reads them.
-    const size_t whole = n < r.Remaining() / kCellBytes ? n : r.Remaining() / kCellBytes;
-    const uint8_t* at = r.Cursor();
-    for (size_t i = 0; i < whole; ++i, at += kCellBytes) out[i] = WholeSkillCellFloat(at);
-    r.Skip(whole * kCellBytes);
-    for (size_t i = whole; i < n; ++i) out[i] = ScrambledCellFloat(r);
+    ReadSkillCellRun(
+        r, out, n, [](const uint8_t* at) { return WholeSkillCellFloat(at); },
+        [](vd::ByteReader& c) { return ScrambledCellFloat(c); });
+}
+
+void ReadSkillInts(vd::ByteReader& r, int32_t* out, size_t n) {
+    ReadSkillCellRun(
+        r, out, n, [](const uint8_t* at) { return WholeSkillCellInt(at); }, [](vd::ByteReader& c) { return ReadSkillInt(c); });
 }
 
 std::u16string ReadEmoticonText(vd::ByteReader& r) {

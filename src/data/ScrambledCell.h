@@ -27,9 +27,13 @@ std::u16string UnscrambleEmoticonCell(const uint16_t (&cell)[kCellUnits]);
 
 // Cell readers of the two schemes, with the runtime's number rules (no digits gives 0).
 std::u16string ReadSkillText(vd::ByteReader& r);
+// The same text into out, terminated (the units after the terminator left as they are).
+void ReadSkillText(vd::ByteReader& r, char16_t (&out)[kCellTextUnits + 1]);
 int32_t ReadSkillInt(vd::ByteReader& r);
 float ReadSkillFloat(vd::ByteReader& r);
 // n cells of r into out, as n ReadSkillFloat calls read them.
 void ReadSkillFloats(vd::ByteReader& r, float* out, size_t n);
+// n cells of r into out, as n ReadSkillInt calls read them.
+void ReadSkillInts(vd::ByteReader& r, int32_t* out, size_t n);
 std::u16string ReadEmoticonText(vd::ByteReader& r);
 int32_t ReadEmoticonInt(vd::ByteReader& r);

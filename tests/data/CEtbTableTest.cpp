@@ -479,3 +479,83 @@ TEST(EtbTable, PackedTablesLoadWhatTheirPlainBodyLoads) {
             }
         }
 }
+
+// A plain table's cells as written: every int, float and text (CR dropped) in its row, line and
+// column, and nothing from a no-data column; the same body cut at any byte of its cells is
+// refused whole, also by a table that held cells before, and bytes after the last cell are left
+// unread. Tables of one line and of ten, with a no-data column between the data columns.
+TEST(EtbTable, CellsCutAtAnyByteAreRefusedWholeAndWholeBodiesReadTheirValues) {
+    struct Shape { const char* what; std::vector<fixture::EtbColumnSpec> columns; int32_t lines; int rows; };
+    const Shape shapes[] = {
+        {"int, text, float", {{u"A", 0}, {u"B", 2}, {u"C", 1}}, 1, 4},
+        {"no-data column between", {{u"A", 1}, {u"N", 7}, {u"B", 2}, {u"C", 0}}, 3, 3},
+        {"ten lines", {{u"A", 0}, {u"B", 2}, {u"V", 0}}, 10, 2},
+        {"texts only", {{u"T", 2}, {u"U", 2}}, 2, 2},
+    };
+    // The value of a cell; texts of 0 to 4 units, some with a CR that the reading drops.
+    auto value = [](int row, int line, int col) { return row * 1000 + line * 37 + col * 5 - 60; };
+    auto text = [&](int row, int line, int col) {
+        const int v = value(row, line, col);
+        std::u16string s(static_cast<size_t>((v % 5 + 5) % 5), char16_t(u'a' + (v % 26 + 26) % 26));
+        if (v % 3 == 0) s.insert(s.begin(), u'\r');
+        return s;
+    };
+    for (const Shape& shape : shapes) {
+        EtbWriter w(shape.columns, shape.lines);
+        for (int row = 0; row < shape.rows; ++row) {
+            std::vector<EtbValue> cells;
+            for (int line = 0; line < shape.lines; ++line)
+                for (int col = 0; col < static_cast<int>(shape.columns.size()); ++col) {
+                    const int32_t type = shape.columns[static_cast<size_t>(col)].type;
+                    if (type == 1) cells.emplace_back(float(value(row, line, col)) / 8.0f);
+                    else if (type == 2) cells.emplace_back(text(row, line, col));
+                    else cells.emplace_back(int32_t{value(row, line, col)});
+                }
+            w.AddRow(cells);
+        }
+        const auto whole = w.Plain();
+        auto expectWritten = [&](const CEtbTable& t, const std::string& how) {
+            ASSERT_EQ(t.GetRowCount(), shape.rows) << shape.what << how;
+            for (int row = 0; row < shape.rows; ++row)
+                for (int line = 0; line < shape.lines; ++line)
+                    for (int col = 0; col < static_cast<int>(shape.columns.size()); ++col) {
+                        SCOPED_TRACE(testing::Message() << shape.what << how << " " << row << "/" << line << "/" << col);
+                        const int32_t type = shape.columns[static_cast<size_t>(col)].type;
+                        const auto name = shape.columns[static_cast<size_t>(col)].name;
+                        if (type == 0) EXPECT_EQ(t.GetIntAt(row, line, col), value(row, line, col));
+                        if (type == 1) EXPECT_EQ(t.GetFloat(row, line, name.c_str()), float(value(row, line, col)) / 8.0f);
+                        if (type == 2) {
+                            auto want = text(row, line, col);
+                            std::erase(want, u'\r');
+                            EXPECT_EQ(std::u16string(t.GetStringAt(row, line, col)), want);
+                            EXPECT_EQ(t.GetIntAt(row, line, col), 0);
+                        }
+                        if (type > 2) {
+                            EXPECT_EQ(t.GetIntAt(row, line, col), 0);
+                            EXPECT_EQ(std::u16string(t.GetStringAt(row, line, col)), u"");
+                        }
+                    }
+        };
+        CEtbTable t;
+        ASSERT_TRUE(LoadBytes(t, whole)) << shape.what;
+        expectWritten(t, "");
+        auto longer = whole;
+        longer.insert(longer.end(), {0x41, 0x00, 0x0A});
+        CEtbTable t2;
+        ASSERT_TRUE(LoadBytes(t2, longer)) << shape.what;
+        expectWritten(t2, " with bytes after it");
+        // The cells start after the counts and column definitions; a cut anywhere before the
+        // last cell's end refuses the table, which then reads nothing.
+        const size_t cellsStart = [&] {
+            EtbWriter empty(shape.columns, shape.lines);
+            return empty.Plain().size();
+        }();
+        for (size_t keep = cellsStart; keep < whole.size(); ++keep) {
+            ASSERT_TRUE(LoadBytes(t, whole)) << shape.what;
+            EXPECT_FALSE(t.LoadFromMemory(whole.data(), keep)) << shape.what << " cut to " << keep;
+            EXPECT_EQ(t.GetRowCount(), 0) << shape.what << " cut to " << keep;
+            EXPECT_EQ(t.GetIntAt(0, 0, 0), 0) << shape.what << " cut to " << keep;
+            EXPECT_EQ(std::u16string(t.GetStringAt(0, 0, 1)), u"") << shape.what << " cut to " << keep;
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 #include <type_traits>
@@ -743,4 +744,70 @@ TEST(ItemFile, RecordsReadWhereTheyLieAreTheAppendedCopiesOfFieldReads) {
             }
         }
     }
+}
+
+namespace {
+
+// Records that WriteWholeRecord must leave to the clearing road: a field listed before one that
+// lies ahead of it in memory, and a default that is not zero bytes.
+struct OutOfOrderFieldsRecord {
+    int32_t a = 0;
+    uint16_t b = 0;
+    uint8_t c[3] = {};
+    template <class F>
+    constexpr void Fields(F&& f) { f(b, a, c); }
+};
+struct NonZeroDefaultRecord {
+    int32_t a = 0;
+    uint8_t b = 7;
+    template <class F>
+    constexpr void Fields(F&& f) { f(a, b); }
+};
+struct PaddedRecord {
+    uint8_t a = 0;
+    int32_t b = 0;
+    FileText<3> t;
+    uint8_t c = 0;
+    double d = 0;
+    uint8_t e = 0;
+    template <class F>
+    constexpr void Fields(F&& f) { f(a, b, t, c, d, e); }
+};
+
+// The record WriteWholeRecord makes in storage that held other bytes, against the record made
+// R() and then read with ReadWholeRecord: every byte of it, padding and terminators included.
+template <class R>
+void ExpectWrittenAsClearedThenRead(std::mt19937& rng, const char* what) {
+    ASSERT_TRUE(WholeRecordWritable<R>()) << what;
+    constexpr size_t n = RecordFileSize<R>();
+    // The storage's old bytes show through wherever a byte is left unwritten.
+    for (const uint8_t old : {uint8_t{0xA5}, uint8_t{0x5A}, uint8_t{0xFF}}) {
+        std::vector<uint8_t> file(n);
+        for (auto& b : file) b = static_cast<uint8_t>(rng());
+        alignas(R) unsigned char want[sizeof(R)], got[sizeof(R)];
+        std::memset(want, old, sizeof want);
+        std::memset(got, old, sizeof got);
+        ReadWholeRecord(file.data(), *::new (static_cast<void*>(want)) R());
+        WriteWholeRecord(file.data(), *reinterpret_cast<R*>(got));
+        EXPECT_EQ(std::memcmp(want, got, sizeof(R)), 0) << what << " over bytes " << int{old};
+    }
+}
+
+}  // namespace
+
+// A whole record written once, its padding zeroed between the fields, is byte for byte the record
+// cleared and then read field by field, for every item record type and padded and unpadded
+// layouts; records whose fields are out of memory order or whose default is not zero bytes are
+// left to the clearing road.
+TEST(ItemFile, WholeRecordsWrittenOnceAreTheClearedRecordsRead) {
+    std::mt19937 rng(25);
+    ItemArrays arrays;
+    for (int cat = 1; cat <= 27; ++cat)
+        arrays.Visit(cat, [&](auto& arr) {
+            using R = std::remove_cvref_t<decltype(arr[0])>;
+            for (int i = 0; i < 20; ++i) ExpectWrittenAsClearedThenRead<R>(rng, ("category " + std::to_string(cat)).c_str());
+        });
+    for (int i = 0; i < 20; ++i) ExpectWrittenAsClearedThenRead<PaddedRecord>(rng, "padded record");
+    EXPECT_FALSE(WholeRecordWritable<OutOfOrderFieldsRecord>());
+    EXPECT_FALSE(WholeRecordWritable<NonZeroDefaultRecord>());
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
+#include "data/CFileCipher.h"
+#include "data/CountCheck.h"
 #include "data/M000011Tbl.h"
 #include "data/ScrambledCell.h"
 #include "data/SkillCountTable.h"
@@ -209,8 +213,8 @@ TEST(SkillData, NumberCellsReadInPlaceAreTheRuntimesConversionOfTheirText) {
     }
 }
 
-// A row of number cells read at once gives, bit for bit, what reading them one at a time
-// gives, and leaves the reader where they leave it: rows of plain decimals, other texts and
+// A row of number cells read at once, as values and as integers, gives, bit for bit, what
+// reading them one at a time gives, and leaves the reader where they leave it: rows of plain decimals, other texts and
 // the three ends, whole and cut at any byte, asked for fewer, as many and more cells than
 // the bytes hold.
 TEST(SkillData, NumberRowsReadAtOnceAreTheCellsReadOneByOne) {
@@ -246,6 +250,13 @@ TEST(SkillData, NumberRowsReadAtOnceAreTheCellsReadOneByOne) {
                 }
                 ASSERT_EQ(all.Remaining(), one.Remaining());
                 ASSERT_EQ(all.Failed(), one.Failed());
+                vd::ByteReader oneInt(bytes.data(), cut), allInts(bytes.data(), cut);
+                std::vector<int32_t> expectInts(n), gotInts(n, -1);
+                for (int32_t& v : expectInts) v = ReadSkillInt(oneInt);
+                ReadSkillInts(allInts, gotInts.data(), n);
+                ASSERT_EQ(gotInts, expectInts);
+                ASSERT_EQ(allInts.Remaining(), oneInt.Remaining());
+                ASSERT_EQ(allInts.Failed(), oneInt.Failed());
             }
     }
 }
@@ -429,5 +440,106 @@ TEST(SkillData, StreamedFilesLoadWhatTheirContentLoads) {
         ASSERT_EQ(streamed.Records().GetCount(), whole.Records().GetCount());
         EXPECT_EQ(streamed.Records().GetCapacity(), whole.Records().GetCapacity());
         for (int i = 0; i < whole.Records().GetCount(); ++i) ExpectSameSkillRecord(streamed.Records()[i], whole.Records()[i]);
+    }
+}
+
+namespace {
+
+// The skill records as reading them a cell at a time, the texts copied out of a cleared buffer,
+// reads them: false for a file the reading refuses.
+bool SkillRecordsCellByCell(const std::vector<uint8_t>& bytes, std::vector<SkillDataRec>& out) {
+    constexpr size_t kMinRecord = 19 * kCellBytes + 256;
+    constexpr size_t kEffect = (1 + kSkillLevels) * kCellBytes;
+    out.clear();
+    DataFileMemory in(bytes.data(), bytes.size());
+    vd::ByteReader r = in.Next(kCellBytes);
+    const int32_t count = ReadSkillInt(r);
+    if (!CountFitsBytes(count, in.Remaining(), kMinRecord)) return false;
+    out.resize(static_cast<size_t>(std::max(count, 0)));
+    for (SkillDataRec& rec : out) {
+        r = in.Next(12 * kCellBytes);
+        rec.b1 = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.v2 = ReadSkillInt(r);
+        rec.v3 = ReadSkillInt(r);
+        rec.b4 = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.id = ReadSkillInt(r);
+        plat::WcsCopy(rec.name, 32, ReadSkillText(r).c_str());
+        rec.byHitExtra = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.byHitCount = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.f9 = ReadSkillFloat(r);
+        rec.v10 = ReadSkillInt(r);
+        rec.b11 = static_cast<uint8_t>(ReadSkillInt(r));
+        const int32_t effects = ReadSkillInt(r);
+        if (!CountFitsBytes(effects, in.Remaining(), kEffect)) return false;
+        r = in.Next(static_cast<size_t>(effects) * kEffect + 256 + 7 * kCellBytes);
+        rec.effects.resize(static_cast<size_t>(effects));
+        for (SkillEffect& fx : rec.effects) {
+            fx.kind = static_cast<uint16_t>(ReadSkillInt(r));
+            for (float& v : fx.values) v = ReadSkillFloat(r);
+        }
+        char16_t description[128] = {};
+        const size_t have = std::min<size_t>(r.Remaining(), 256);
+        if (have) r.ReadBytes(description, have);
+        description[127] = 0;
+        plat::WcsCopy(rec.description, 128, description);
+        rec.t1 = ReadSkillInt(r) != 0;
+        rec.t2 = ReadSkillInt(r);
+        rec.t3 = ReadSkillInt(r);
+        rec.t4 = ReadSkillInt(r) != 0;
+        rec.t5 = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.t6 = static_cast<uint8_t>(ReadSkillInt(r));
+        rec.t7 = static_cast<uint8_t>(ReadSkillInt(r));
+    }
+    return true;
+}
+
+}  // namespace
+
+// The skill records read through runs of number cells, the name and description read into
+// their fields, are the records that reading a cell at a time and copying the texts out gives:
+// files of records with and without effects, names of 31 units, descriptions of every length
+// to a whole field without a zero, number cells that go through the runtime, and every file
+// cut at any byte of its last record (and at a spread of bytes before it), whether the loading
+// takes or refuses it.
+TEST(SkillData, RecordsReadThroughCellRunsAreTheCellByCellReading) {
+    std::vector<SkillDataRec> recs;
+    recs.push_back(Skill(11, u"", 0));
+    recs.push_back(Skill(12, std::u16string(31, u'n'), 2));
+    recs.push_back(Skill(13, u"Third", 1));
+    for (auto& u : recs[1].description) u = u'd';
+    recs[2].description[0] = 0;
+    recs[0].v2 = -2147483647;
+    recs[0].f9 = -0.0625f;
+    recs[2].t2 = 1000000000;
+    const auto file = fixture::SkillDataFile(recs);
+    // Cells of texts that the small-number and plain-decimal roads leave to the runtime.
+    std::vector<std::vector<uint8_t>> files = {file, file};
+    {
+        vd::ByteWriter w;
+        fixture::PutSkillCell(w, u"12.5");
+        std::memcpy(files[1].data() + 64 * 2, w.Bytes().data(), 64);
+        vd::ByteWriter v;
+        fixture::PutSkillCell(v, u" -17x");
+        std::memcpy(files[1].data() + files[1].size() - 64 * 3, v.Bytes().data(), 64);
+    }
+    const size_t lastRecord = 19 * kCellBytes + 256 + 1 * (1 + kSkillLevels) * kCellBytes;
+    for (const auto& whole : files) {
+        std::vector<size_t> cuts;
+        for (size_t keep = 0; keep + lastRecord < whole.size(); keep += 61) cuts.push_back(keep);
+        for (size_t keep = whole.size() - lastRecord; keep <= whole.size(); ++keep) cuts.push_back(keep);
+        for (const size_t keep : cuts) {
+            SCOPED_TRACE(testing::Message() << "cut to " << keep << " of " << whole.size());
+            const std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep));
+            std::vector<SkillDataRec> want;
+            const bool wantLoaded = SkillRecordsCellByCell(bytes, want);
+            M000011Tbl t;
+            ASSERT_EQ(t.LoadBytes(bytes.data(), bytes.size()), wantLoaded);
+            if (!wantLoaded) {
+                EXPECT_EQ(t.Records().GetCount(), 0);
+                continue;
+            }
+            ASSERT_EQ(t.Records().GetCount(), static_cast<int32_t>(want.size()));
+            for (size_t i = 0; i < want.size(); ++i) ExpectSameSkillRecord(t.Records()[static_cast<int32_t>(i)], want[i]);
+        }
     }
 }
