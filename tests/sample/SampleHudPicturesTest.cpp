@@ -1,4 +1,4 @@
-// The sample's pictures and values of the world's small HUD pieces, drawn through the device as
+// The sample's pictures and values of the world's small HUD marks, drawn through the device as
 // the client draws them: the helper character beside the buff bar is a figure per look that fits
 // where the stage puts it, the mark under the region banner says the map's kind, the character
 // list's link-bonus box labels its four percentages, the chat log's first line stands below the
