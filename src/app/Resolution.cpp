@@ -80,6 +80,11 @@ void PlaceAnchored(int W, int H) {
     place(29000, [&](CGUIDialog& d) { d.SetLocation(W - 235, H - 43); });
     place(32100, [&](CGUIDialog& d) { d.SetLocation(W - 60, H - 73); });
     place(32000, [&](CGUIDialog& d) { d.SetLocation(W - 63, H - 107); });
+    // The toggle bar stands at the right edge over the strip above the skill-state bar, which
+    // it keeps 35 pixels below it; the buff bar and the helper character line up on it.
+    const CGUIDialog* strip = FindGameDialog(32000);
+    const int stripY = strip ? strip->m_y : H - 107;
+    place(18609, [&](CGUIDialog& d) { d.SetLocation(W - 35, stripY - 35); });
     place(29100, [&](CGUIDialog& d) { d.SetLocation(W / 2 - d.m_width / 2, H - 350); });
     place(70563, [&](CGUIDialog& d) { d.SetLocation(W - 50 - d.m_width, H - 100 - d.m_height); });
     place(70624, [&](CGUIDialog& d) { d.SetLocation(W / 2 - 360, H / 2 - 220); });

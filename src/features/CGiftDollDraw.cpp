@@ -57,8 +57,11 @@ void CGiftDoll::DrawOverlay() {
     if (m_nState != -1 && m_nGiftCount > 0 && m_Icon.m_bShow) {
         if (m_nState == 5 && IconUnderMouse())
             DrawCountdown(static_cast<int>(m_Icon.GetX()), static_cast<int>(m_Icon.GetY()));
+        // The box belongs to the bag's gift button: only while the bag shows it, not at the place
+        // the closed bag would hold it.
         CGUIDialog* hud = FindGameDialog(11000);
-        if (CGUIButton* b = hud ? hud->GetButton(11035) : nullptr; b && b->GetVisible())
+        CGUIButton* b = hud && hud->IsVisible() ? hud->GetButton(11035) : nullptr;
+        if (b && b->GetVisible())
             DrawCountdown(b->m_x + hud->m_x + 40, b->m_y + hud->m_y + 30);
     }
     if (g_bGiftHint != 1) return;

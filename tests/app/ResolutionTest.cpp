@@ -48,6 +48,7 @@ TEST_F(ResolutionTest, RightAnchoredDialogsKeepTheirDistanceToTheEdge) {
         {29000, 50, 30, W - 235, H - 43},
         {32100, 40, 40, W - 60, H - 73},
         {32000, 40, 40, W - 63, H - 107},
+        {18609, 32, 24, W - 35, H - 107 - 35},  // 35 above the strip 32000
         {70563, 120, 90, W - 50 - 120, H - 100 - 90},
         {28013, 70, 20, W - 70, 60},  // below panel 28000
         {29100, 300, 30, W / 2 - 150, H - 350},

@@ -15,9 +15,10 @@
 
 namespace {
 
-// The toggle bar stands at (500, 768 - 300), its switch 3 pixels higher; the banner is centred
-// at (512, 120).
-constexpr int kToggleX = 500, kToggleY = 465, kBannerX = 512 - fixture::kWhisperBannerW / 2,
+// The toggle bar stands at the right edge (1024 - 35), 35 pixels above the strip over the
+// skill-state bar (768 - 107), where the entry's re-layout puts it; its switch 3 pixels higher.
+// The banner is centred at (512, 120).
+constexpr int kToggleX = 1024 - 35, kToggleY = 768 - 107 - 35 - 3, kBannerX = 512 - fixture::kWhisperBannerW / 2,
               kBannerY = 120 - fixture::kWhisperBannerH / 2;
 
 // The event starts a few seconds after entry, before the script is through the entry's questions:

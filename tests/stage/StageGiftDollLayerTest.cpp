@@ -1,7 +1,7 @@
 // The gift doll among the stage's layers, read back from the back buffer: the doll walking in
 // the world, the icon over the player's head and its speech box lie under a window drawn over
 // them and under the card album, as the world does; the countdown box over the HUD's gift
-// button stays over the HUD.
+// button stays over the HUD, and only while the HUD shows that button.
 #include "StageRenderFixture.h"
 
 #include "features/CGiftDoll.h"
@@ -141,20 +141,36 @@ TEST_F(StageGiftDollLayer, WhileThe400StepDisplayFlagIsUpOnlyTheDollIsDrawn) {
     g_nDisplayFlag400Steps = kDisplayFlag400Steps;
 }
 
-// The countdown box belongs to the HUD's gift button: it stays over the HUD window that holds it.
-TEST_F(StageGiftDollLayer, TheCountdownBoxOfTheHudGiftButtonStaysOverTheHud) {
-    fixture::ScopedGameDialog hud{11000, 200, 500};
-    hud->m_pBackgroundSprite = windowArt.get();
-    hud->SetSize(300, 240);
-    CGUIButton* button = nullptr;
-    ASSERT_TRUE(hud->AddButton(11035, 20, 20, nullptr, 0, true, &button));
-    ASSERT_NE(button, nullptr);
-    button->SetVisible(true);
-    doll->m_bClickable = 0;
-    Clear(kClearColour);
-    stage->Render();
-    // The box stands at (button x + HUD x + 40, button y + HUD y + 30) = (260, 550).
-    EXPECT_GT(Others(250, 540, 290, 565, fixture::Rgb565(kWindowRgb)), 20) << "the countdown box over the HUD";
+// The countdown box belongs to the HUD's gift button: it stays over the HUD window that holds it,
+// and only while that window and its button are shown; the closed bag leaves no box where its
+// button would be.
+TEST_F(StageGiftDollLayer, TheCountdownBoxOfTheHudGiftButtonStaysOverTheHudWhileItIsShown) {
+    const struct {
+        const char* what;
+        bool hudShown, buttonShown, boxDrawn;
+    } cases[] = {{"the bag and its button shown", true, true, true},
+                 {"the bag closed", false, true, false},
+                 {"the button hidden", true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::ScopedGameDialog hud{11000, 200, 500};
+        hud->m_pBackgroundSprite = windowArt.get();
+        hud->SetSize(300, 240);
+        CGUIButton* button = nullptr;
+        ASSERT_TRUE(hud->AddButton(11035, 20, 20, nullptr, 0, true, &button));
+        ASSERT_NE(button, nullptr);
+        button->SetVisible(c.buttonShown);
+        hud->SetVisible(c.hudShown);
+        doll->m_bClickable = 0;
+        const uint16_t ground = ClearToGround();
+        stage->Render();
+        // The box stands at (button x + HUD x + 40, button y + HUD y + 30) = (260, 550).
+        const uint16_t under = c.hudShown ? fixture::Rgb565(kWindowRgb) : ground;
+        if (c.boxDrawn)
+            EXPECT_GT(Others(250, 540, 290, 565, under), 20) << "the countdown box over the HUD";
+        else
+            EXPECT_EQ(Others(250, 540, 290, 565, under), 0) << "no countdown box";
+    }
 }
 
 }  // namespace

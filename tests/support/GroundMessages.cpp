@@ -127,7 +127,9 @@ MonsterEntry SampleMonster() {
     m.x = 250;
     m.y = 640;
     m.level = 3;
-    m.state = 1;
+    // A field monster belongs to no team: its state byte names none (1-5 would be teams 0-4,
+    // each drawn as a mark over the monster).
+    m.state = 0;
     return m;
 }
 

@@ -88,7 +88,8 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         WriteAll(dir / "tb_FilterName.tbl", name.Bytes());
         WriteAll(dir / "tb_ChatBuff.tbl", buff.Bytes());
         WriteAll(dir / "tb_YangyakText.tbl", yangyak.Bytes());
-        // The taehwa link bonuses of grades 1-3: thousandths of a percent per count.
+        // The taehwa link bonuses of grades 1-3: thousandths of a percent per count, in the
+        // order of the information box's labels (SampleLinkBonusLabels).
         TblWriter links(TblLayout(24, 4, {}));
         for (int64_t g = 1; g <= 3; ++g) links.Row({g, int64_t{0}, 1250 * g, 500 * g, 250 * g, 100 * g});
         WriteAll(dir / "tb_TaehwaLinkBuff.tbl", links.Bytes());

@@ -72,7 +72,21 @@ std::vector<std::pair<int32_t, std::string>> SampleHudTexts() {
         {1140259, "O looks right."},
         {1140260, "Quick, choose!"},
         {1140261, "Easy!"},
+        // The helper character beside the buff bar: its tooltip, and the boxes its click
+        // answers with as it switches its hints off and on.
+        {190000, "Helper"},
+        {190001, "Click to switch my hints on or off."},
+        {1011006, "The helper's hints are off."},
+        {1011007, "The helper's hints are on."},
     };
+}
+
+const std::vector<SampleRegionWord>& SampleRegionWords() {
+    static const std::vector<SampleRegionWord> words = {
+        {1015147, "Field", 0xC8C8C8}, {1015142, "War", 0xFF0000},   {1015145, "Town", 0x00AAFF},
+        {1015146, "Market", 0xFFFF00}, {1015143, "Safe", 0xFFFFFF}, {1015144, "Guild", 0xC832C8},
+        {1015148, "Event", 0x00FF00}};
+    return words;
 }
 
 }  // namespace fixture

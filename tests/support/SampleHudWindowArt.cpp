@@ -27,6 +27,11 @@ const std::vector<HudArtLook>& SampleChatTargetButtonLooks() {
     return looks;
 }
 
+const std::vector<std::string>& SampleLinkBonusLabels() {
+    static const std::vector<std::string> labels = {"Attack", "Defence", "HP", "MP"};
+    return labels;
+}
+
 namespace {
 
 constexpr uint32_t kHudArtFill = 0xFF1C2838, kHudArtEdge = 0xFF98A8C8, kHudArtCell = 0xFF0C1018;
@@ -143,6 +148,17 @@ bool WriteSampleHudWindowArt(const std::filesystem::path& localeRoot) {
                          return WindowArtButtonLook(kSampleMiniGameButtonW, kSampleMiniGameButtonH, rgb, b.caption, n);
                      }));
         WriteAll(main / "check_1.spr", Looks("check_1.spr", 4, 16, 16, false, [](int n) { return HudArtCheckBox(n % 2 == 1); }));
+        // The link bonuses' information box: the four percentages stand centred 60 pixels below
+        // its top, 35 pixels in from its left and 56 apart; each gets its label above it.
+        WriteAll(main / "Dialog_taehwaLink_buff_info.spr",
+                 Looks("Dialog_taehwaLink_buff_info.spr", 1, kLinkInfoW, kLinkInfoH, false, [](int) {
+                     WindowArtPixels px = WindowArtGround(kLinkInfoW, kLinkInfoH, "Link bonuses");
+                     const std::vector<std::string>& labels = SampleLinkBonusLabels();
+                     for (size_t k = 0; k < labels.size(); ++k)
+                         WindowArtLabel(px, kLinkInfoW, kLinkInfoH, 35 + 56 * static_cast<int>(k) - TextWidth(labels[k]) / 2, 40,
+                                        labels[k]);
+                     return px;
+                 }));
         WriteAll(main / "Radio_Setting.spr",
                  Looks("Radio_Setting.spr", 4, 16, 16, false, [](int n) { return HudArtRadio(n % 2 == 1); }));
     } catch (...) {

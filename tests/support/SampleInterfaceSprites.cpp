@@ -158,6 +158,21 @@ FrameRecord SmallControlFrame(int look) {
     return r;
 }
 
+// The chat window's resize handle: a grip of two short lines at the top of a clear frame. The
+// window lays its log out below the frame's height (plus 21) and its filter bar's boxes from 20
+// to 36 below its top, so the frame is as tall as puts the log's first line under those boxes,
+// where the handle's 26-pixel grip area (from 17) ends; frame 1, under the mouse, is lighter.
+std::vector<uint8_t> ChatHandle(const std::string& name) {
+    constexpr int w = 20, h = kChatHandleH;
+    return Looks(name, 2, w, h, false, [&](int n) {
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+        const uint32_t grip = n == 1 ? 0xFFE0E8F0u : 0xFFA0A8B8u;
+        Fill(px, w, 2, 0, w - 2, 1, grip);
+        Fill(px, w, 2, 2, w - 2, 3, grip);
+        return px;
+    });
+}
+
 std::vector<uint8_t> HudGauges(const std::string& name) {
     const struct {
         int w, h;
@@ -172,6 +187,7 @@ std::vector<uint8_t> HudGauges(const std::string& name) {
 std::vector<uint8_t> InterfaceSpriteBytes(const std::string& name) {
     if (name == "Static_GameInfoTab.spr") return GameInfoTab(name);
     if (name == "HpSpExp_ReS3.spr") return HudGauges(name);
+    if (name == "btn_chatSize_ReS3.spr") return ChatHandle(name);
     if (std::vector<uint8_t> own = SampleWorldSpriteBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleSlotArtBytes(name); !own.empty()) return own;
     if (std::vector<uint8_t> own = SampleWarSpriteBytes(name); !own.empty()) return own;

@@ -34,7 +34,7 @@ constexpr int kOptionW = 600, kOptionH = 420;       // Dialog_SetUp.spr
 constexpr int kSoundTrackW = 212, kSoundTrackH = 8;  // soundslider.spr, the options' volume tracks
 constexpr uint32_t kSoundTrackRgb = 0x58A8E0;
 constexpr int kChatStripW = 440, kChatStripH = 30;  // Dialog_Chat_ReS3.spr
-constexpr int kChatHandleH = 6;                     // frame 1 of btn_chatSize_ReS3.spr
+constexpr int kChatHandleH = 22;                    // frame 1 of btn_chatSize_ReS3.spr
 constexpr int kChatTargetW = 80, kChatTargetH = 110;  // Dialog_chattarget_Renewal.spr
 constexpr int kServerMsgW = 300, kServerMsgH = 130;   // Dialog_MessageServer.spr
 constexpr int kMoneyW = 200, kMoneyH = 120;           // Dialog_Money_InOut.spr

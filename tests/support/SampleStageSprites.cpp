@@ -2,6 +2,8 @@
 
 #include "support/FixtureDir.h"
 #include "support/MotionWriter.h"
+#include "support/SampleFigures.h"
+#include "support/SampleHudTexts.h"
 #include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
@@ -30,7 +32,6 @@ int FramesOf(const std::string& name) {
     // The dungeon HUD: the two result banners and the clock's ten digits.
     if (name == "InDun_Result.spr") return 2;
     if (name == "cwtime.spr") return 10;
-    if (name == "ThemeAttribute.spr") return 7;
     // The world map: its two edges and the sixteen region pictures; the marks, arrows and the
     // regions' name labels (frames up to 49).
     if (name == "worldmap.spr") return 18;
@@ -67,6 +68,73 @@ std::vector<uint8_t> RegionTitle() {
     });
 }
 
+// The mark under the region banner, one frame per map kind (the theme table's value 0-6): the
+// kind's region word in its map-panel colour on a dark plate, drawn centred; the stage tints it
+// white, so the word keeps its colour.
+std::vector<uint8_t> ThemeAttributeMarks(const std::string& name) {
+    const std::vector<SampleRegionWord>& words = SampleRegionWords();
+    return Looks(name, static_cast<int>(words.size()), kThemeMarkW, kThemeMarkH, true, [&](int n) {
+        const SampleRegionWord& w = words[static_cast<size_t>(n)];
+        std::vector<uint32_t> px(static_cast<size_t>(kThemeMarkW) * kThemeMarkH, 0);
+        Fill(px, kThemeMarkW, 0, 0, kThemeMarkW, kThemeMarkH, 0xE0101820u);
+        Frame(px, kThemeMarkW, 0, 0, kThemeMarkW, kThemeMarkH, 0xFF000000u | Shade(w.rgb, 60));
+        DrawText(px, kThemeMarkW, kThemeMarkH, (kThemeMarkW - TextWidth(w.word)) / 2, (kThemeMarkH - TextHeight()) / 2,
+                 w.word, w.rgb);
+        return px;
+    });
+}
+
+// The helper character beside the buff bar, one look for each job the stage picks it by
+// (looks 1-6 jobs 0-5, look 7 jobs 7, 8 and 10, look 8 job 11): a small guide in a pointed hat
+// of the look's colour, drawn centred, standing on the place it is given plus half its height;
+// frame 1 waves. Its colour is that job's dress but for look 8, whose job the sample has none of.
+std::vector<uint8_t> HelperFigure(const std::string& name, int look) {
+    constexpr int cols = kHelperW / 2, rows = kHelperH / 2;
+    constexpr int kJobOfLook[8] = {0, 1, 2, 3, 4, 5, 7, 11};
+    const int job = kJobOfLook[look - 1];
+    const uint32_t coat = job < 11 ? JobColour(job) : 0xE0B040, dark = (coat >> 1) & 0x7F7F7F;
+    constexpr uint32_t skin = 0xF0C8A0, eye = 0x202040, belt = 0xE0C040, shoe = 0x302020, edge = 0x101018;
+    return Looks(name, 2, kHelperW, kHelperH, true, [&](int frame) {
+        std::vector<uint32_t> cell(static_cast<size_t>(cols) * rows, 0);
+        auto put = [&](int x0, int x1, int y0, int y1, uint32_t rgb) {
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x) cell[static_cast<size_t>(y) * cols + x] = rgb;
+        };
+        put(8, 8, 0, 0, coat), put(7, 8, 1, 1, coat), put(6, 9, 2, 2, coat), put(4, 11, 3, 3, coat);
+        put(5, 10, 4, 7, skin), put(6, 6, 5, 5, eye), put(9, 9, 5, 5, eye);
+        put(4, 11, 8, 14, coat), put(4, 11, 11, 11, belt);
+        put(3, 3, 9, 12, coat), put(3, 3, 13, 13, skin);
+        if (frame == 0)
+            put(12, 12, 9, 12, coat), put(12, 12, 13, 13, skin);
+        else
+            put(12, 12, 8, 8, coat), put(13, 13, 4, 8, coat), put(13, 13, 3, 3, skin);
+        put(5, 6, 15, 18, dark), put(9, 10, 15, 18, dark), put(4, 6, 19, 19, shoe), put(9, 11, 19, 19, shoe);
+        // A dark edge round the figure keeps it apart from whatever stands behind it.
+        std::vector<uint32_t> framed = cell;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < cols; ++x) {
+                if (cell[static_cast<size_t>(y) * cols + x]) continue;
+                const bool beside = (x > 0 && cell[static_cast<size_t>(y) * cols + x - 1]) ||
+                                    (x + 1 < cols && cell[static_cast<size_t>(y) * cols + x + 1]) ||
+                                    (y > 0 && cell[static_cast<size_t>(y - 1) * cols + x]) ||
+                                    (y + 1 < rows && cell[static_cast<size_t>(y + 1) * cols + x]);
+                if (beside) framed[static_cast<size_t>(y) * cols + x] = edge;
+            }
+        std::vector<uint32_t> px(static_cast<size_t>(kHelperW) * kHelperH, 0);
+        for (int y = 0; y < kHelperH; ++y)
+            for (int x = 0; x < kHelperW; ++x)
+                if (const uint32_t c = framed[static_cast<size_t>(y / 2) * cols + x / 2])
+                    px[static_cast<size_t>(y) * kHelperW + x] = 0xFF000000u | c;
+        return px;
+    });
+}
+
+int HelperLook(const std::string& name) {
+    for (int look = 1; look <= 8; ++look)
+        if (name == "helper_npc" + std::to_string(look) + ".spr") return look;
+    return 0;
+}
+
 }  // namespace
 
 const std::vector<std::string>& StageSpriteNames() {
@@ -98,6 +166,8 @@ bool WriteStageSprites(const std::filesystem::path& localeRoot) {
         for (const std::string& n : StageSpriteNames())
             WriteAll(main / n, n == "title.spr"                                          ? RegionTitle()
                                : n == "maplink_marker.spr" || n == "route_arrow.spr" ? RouteSprite(n)
+                               : HelperLook(n) > 0                                   ? HelperFigure(n, HelperLook(n))
+                               : n == "ThemeAttribute.spr"                           ? ThemeAttributeMarks(n)
                                                                                        : SampleStageSpritesPicture(n, FramesOf(n)));
         // One frame of picture 0 for each animation.
         for (const std::string& n : StageMotionNames()) WriteAll(main / n, SimpleMotion({Frame(10, 0)}, n));

@@ -11,9 +11,17 @@
 namespace fixture {
 
 // Each picture: frames of kStageSpriteW x kStageSpriteH, all of one colour; kStageSpriteFrames of
-// them but for the duel's pictures and the theme attribute.
+// them but for the duel's pictures. The drawn ones are named below.
 constexpr int kStageSpriteW = 32, kStageSpriteH = 16, kStageSpriteFrames = 2;
 constexpr uint32_t kStageSpriteRgb = 0x3060C0;
+// The helper character's eight looks (helper_npc1-8.spr), two frames each: a figure of
+// kHelperW x kHelperH drawn centred. The stage puts it at screen width + 15 - its width, 20 pixels
+// above the toggle bar and 32 higher for each buff row: as wide as that keeps it on the screen,
+// as tall as keeps it above the bar.
+constexpr int kHelperW = 32, kHelperH = 40;
+// The map kind's mark under the region banner (ThemeAttribute.spr): one frame per region word of
+// the map panel, that word on a plate of kThemeMarkW x kThemeMarkH, drawn centred.
+constexpr int kThemeMarkW = 56, kThemeMarkH = 16;
 // The PvP digits: one frame each for 0-9.
 constexpr int kPvPDigitFrames = 10;
 

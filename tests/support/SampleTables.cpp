@@ -89,9 +89,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     range(1016091, 1016092);
     range(100070, 100070);
     // The map panel's region words.
-    for (auto [id, word] : {std::pair{1015147, "Field"}, {1015142, "War"}, {1015145, "Town"}, {1015146, "Market"},
-                            {1015143, "Safe"}, {1015144, "Guild"}, {1015148, "Event"}})
-        texts.emplace_back(id, word);
+    for (const SampleRegionWord& w : SampleRegionWords()) texts.emplace_back(w.text, w.word);
     std::vector<std::pair<int32_t, std::string>> shown = DisplayTexts();
     for (auto& t : SceneTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleDialogTableTexts()) shown.push_back(std::move(t));
