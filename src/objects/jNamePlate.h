@@ -21,7 +21,7 @@ public:
     uint32_t m_nPlateIdle = 0;
     bool m_bPlateShowBoth = false;
     bool m_bPlateNameTurn = false;
-    uint32_t m_dwGuildTagColour = 0;
+    uint32_t m_dwGuildTagColour = 0xFFFFFFFF;  // white until the stage colours it
     jNamePoint m_ptNameText;
     jNamePoint m_ptGuildText;
 };

@@ -19,7 +19,9 @@ uint8_t g_bMyPlayerProtected = 0;
 uint8_t g_bPlayerDied = 0;
 uint8_t g_bLowHpShown = 0;
 uint8_t g_bMusaChangeDone = 0;
-uint8_t g_bGuildMarkOption = 0;
+// On from the start, as the messenger switch is: nothing switches it, and guild names and
+// marks show only while it is on.
+uint8_t g_bGuildMarkOption = 1;
 uint8_t g_bGuildNameRefresh = 0;
 char16_t g_szGuildMarkRefresh[20] = {};
 

@@ -17,6 +17,7 @@
 #include "objects/WorldObjects.h"
 #include "objects/PlayerSkillStateFields.h"
 #include "objects/jKite.h"
+#include "objects/jNamePlate.h"
 #include "objects/jSwingOrnament.h"
 #include "objects/PlayerServerValues.h"
 #include "objects/jObject.h"
@@ -843,12 +844,9 @@ public:
     uint8_t m_nFaction = 0;
     uint8_t m_bPlatePulse = 0;
     int32_t m_nPlatePulse = 0;
-    float m_fPlateScroll = 0.0f;
-    uint8_t m_bPlateShowBoth = 0, m_bPlateNameTurn = 0;
-    uint32_t m_dwGuildTagColour = 0xFFFFFFFF;
-    struct PlatePoint {
-        int32_t x = 0, y = 0;
-    } m_ptNameText, m_ptGuildText;
+    // The name plate that swaps the name and the guild tag; the world's upkeep steps it and
+    // places it at the player's screen point each frame.
+    jNamePlate m_Plate;
     int32_t m_nPlateDecoration = 0;
     // The server's display values of the local player: the mark value and the companion value.
     int32_t m_nMarkValue = 0;

@@ -196,8 +196,9 @@ public:
     jMotion* m_pMotExplosion = nullptr;
     // Chooses the map's music and plays or stops it; the two event overrides.
     void PlayStageBGM(int theme, int stage);
-    // The guild window (14714) shown or hidden; without a guild box 1051068.
-    void ToggleGuildWindow();
+    // The guild window (14714) on its guild side (0) or alliance side (1), shown or, with the
+    // toggle, hidden when shown; without a guild box 1051068.
+    void ToggleGuildWindow(int side = 0, bool toggle = true);
     void PlayWarMusic();
     void PlayCastleWarMusic();
     // How often the music was chosen (the focus and messenger upkeep are checked by it).
@@ -1857,13 +1858,10 @@ public:
     // --- the messenger pages (MyStageMessengerPages.cpp) ---
     void OpenMessengerWindow(CGUIDialog* dialog, int page, bool toggle);
     void ShowCommunityPage(CGUIDialog* dialog, int page, bool toggle, const char16_t* name = nullptr);
-    // The messenger key (-1 none) and the community window's open, restricted and layout values.
-    int m_nMessengerKey = -1;
+    // The community window's open, restricted and layout values.
     uint8_t m_bCommunityWindowOpen = 0, m_byCommunityRestricted = 0;
     int m_nCommunityLayout = 0;
-    // The stored messenger name (empty: page 0 asks for it), the messenger window's 1280-byte
-    // member list and the profile page's mode (0-2).
-    std::u16string m_szMessengerName;
+    // The messenger window's 1280-byte member list and the profile page's mode (0-2).
     uint8_t m_abMessengerMembers[1280] = {};
     int m_nCommunityProfileMode = 0;
     // --- the letter boxes, the letter icon and the alliance answer (MyStageMessengerLetters.cpp) ---

@@ -10,15 +10,13 @@ namespace {
 constexpr int kGuildWindow = 14714;
 }  // namespace
 
-void MyStage::ToggleGuildWindow() {
+void MyStage::ToggleGuildWindow(int side, bool toggle) {
     if (g_GuildValues.nGuildId < 0) {
         const char16_t* text = GetStringText(1051068);
         ShowMessageBox(text ? text : u"", 31102, true, 0, 0, 0, -1);
         return;
     }
-    CGUIDialog* guild = FindGameDialog(kGuildWindow);
-    if (!guild) return;
-    guild->SetVisible(!guild->IsVisible());
-    if (guild->IsVisible()) guild->m_bFocus = true;
-    guild->UpdateRects();
+    // The window opens on its side's first page, built as the messenger window builds it, so
+    // that it never shows without a page.
+    OpenMessengerWindow(FindGameDialog(kGuildWindow), side, toggle);
 }

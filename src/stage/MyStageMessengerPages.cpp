@@ -16,9 +16,11 @@
 #include "objects/jObject_MyPlayer.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
+#include "ui/DialogBuild.h"
 #include "ui/handlers/messenger/MessengerPageControls.h"
 
 namespace {
@@ -56,8 +58,8 @@ void CheckTab(CGUIDialog* d, int id) {
 }
 
 // A page's control, made only when missing (a kept tab stays where it is).
-void RadioIfMissing(CGUIDialog* d, int id, int group, int x, int y, bool checked) {
-    if (!d->FindControl(id)) d->AddRadioButton(id, group, x, y, nullptr, 0, false, checked);
+void RadioIfMissing(CGUIDialog* d, int id, int group, int x, int y, bool checked, const char16_t* picture = nullptr) {
+    if (!d->FindControl(id)) d->AddRadioButton(id, group, x, y, DialogSprite(picture), 0, false, checked);
 }
 
 void Bare(uint16_t opcode) {
@@ -98,21 +100,25 @@ void MyStage::OpenMessengerWindow(CGUIDialog* d, int page, bool toggle) {
     if (!d || !ShowOrToggle(d, toggle)) return;
     TakeFocus(d);
     if (page == 0 && m_pMyPlayer) {
-        if (m_nMessengerKey != -1 && m_szMessengerName.empty()) {
+        // In a guild whose record (its master's name) has not come yet, the record and the
+        // members are asked for.
+        if (g_GuildValues.nGuildId != -1 && !g_GuildInfo.szMaster[0]) {
             Bare(3112);
             Bare(3102);
         }
         CheckTab(d, 14400);
         for (int id : kListMessengerPages) ShowControl(d, id, false);
         d->RemoveTempControlsExcept(14410, 14420, 14430, 14440, 14450);
-        RadioIfMissing(d, 14410, 4, 101, 57, false);
-        RadioIfMissing(d, 14420, 4, 17, 57, true);
-        RadioIfMissing(d, 14430, 4, 185, 57, false);
-        RadioIfMissing(d, 14440, 4, 269, 57, false);
-        RadioIfMissing(d, 14450, 4, 353, 57, false);
+        // The page tabs take the guild tab pictures of the sprite table in their order left to
+        // right; the leave button its own.
+        RadioIfMissing(d, 14410, 4, 101, 57, false, u"radio_2b.spr");
+        RadioIfMissing(d, 14420, 4, 17, 57, true, u"radio_2a.spr");
+        RadioIfMissing(d, 14430, 4, 185, 57, false, u"radio_2c.spr");
+        RadioIfMissing(d, 14440, 4, 269, 57, false, u"radio_2d.spr");
+        RadioIfMissing(d, 14450, 4, 353, 57, false, u"radio_2e.spr");
         d->AddStatic(14423, 0, 0, nullptr, 0, false);
         d->AddStatic(14455, 251, 114, nullptr, 0, false);
-        d->AddButton(14424, 200, 346, nullptr, 0, false);
+        d->AddButton(14424, 200, 346, DialogSprite(u"btn_msg_guild_out.spr"), 0, false);
     } else if (page == 1) {
         std::memset(m_abMessengerMembers, 0, sizeof m_abMessengerMembers);
         const jObject_MyPlayer* me = m_pMyPlayer;
@@ -126,16 +132,21 @@ void MyStage::OpenMessengerWindow(CGUIDialog* d, int page, bool toggle) {
             title->m_width = 210;
             title->SetText(GetStringText(1010046));
         }
-        RadioIfMissing(d, 14910, 4, 17, 57, true);
-        RadioIfMissing(d, 14930, 4, 101, 57, false);
-        RadioIfMissing(d, 14950, 4, 185, 57, false);
-        d->AddRadioButton(14914, 10, 97, 309, nullptr, 0, false, true);
-        for (int i = 1; i <= 4; ++i) d->AddRadioButton(14914 + i, 10, 119 + 22 * i, 309, nullptr, 0, false, false);
+        RadioIfMissing(d, 14910, 4, 17, 57, true, u"radio_mes_4a.spr");
+        RadioIfMissing(d, 14930, 4, 101, 57, false, u"radio_mes_4b.spr");
+        RadioIfMissing(d, 14950, 4, 185, 57, false, u"radio_mes_4c.spr");
+        // The five notice numbers, as the guild side's notice page shows them.
+        static const char16_t* const kNumbers[] = {u"btn_Guild_Number_1.spr", u"btn_Guild_Number_2.spr", u"btn_Guild_Number_3.spr",
+                                                   u"btn_Guild_Number_4.spr", u"btn_Guild_Number_5.spr"};
+        d->AddRadioButton(14914, 10, 97, 309, DialogSprite(kNumbers[0]), 0, false, true);
+        // The four after the first stand in a row from x 119, 22 apart.
+        for (int i = 0; i < 4; ++i)
+            d->AddRadioButton(14915 + i, 10, 119 + 22 * i, 309, DialogSprite(kNumbers[i + 1]), 0, false, false);
         d->AddStatic(11006, 336, 160, nullptr, 0, false);
         d->AddStatic(11130, 340, 282, nullptr, 0, false);
         d->AddStatic(14920, 361, 281, nullptr, 0, false);
-        d->AddButton(14911, 163, 346, nullptr, 0, false);
-        d->AddButton(14912, 236, 346, nullptr, 0, false);
+        d->AddButton(14911, 163, 346, DialogSprite(u"btn_NoticeAdd.spr"), 0, false);
+        d->AddButton(14912, 236, 346, DialogSprite(u"btn_NoticeDel.spr"), 0, false);
     }
     d->UpdateRects();
 }

@@ -245,19 +245,19 @@ void jProject::RenderMyPlayerPlate(const RECT& view, jObject_MyPlayer& me, int r
     DepthFunc(dev, plat::gfx::ZFunc::Equal);
     const auto drawName = [&](int px, int py) { fm.DrawText(px, py, name, 0x1001, 1.0f, kWhiteRenderMyPlayer, 255, 0xFF000000); };
     const auto drawTag = [&](int px, int py) {
-        fm.DrawText(px, py, tag.c_str(), 0x1011, 1.0f, me.m_dwGuildTagColour, 255, 0xFF000000);
+        fm.DrawText(px, py, tag.c_str(), 0x1011, 1.0f, me.m_Plate.m_dwGuildTagColour, 255, 0xFF000000);
     };
-    const int scrolledG = static_cast<int>(me.m_ptGuildText.y + me.m_fPlateScroll + 10.0f);
-    const int scrolledN = static_cast<int>(me.m_ptNameText.y + me.m_fPlateScroll + 10.0f);
+    const int scrolledG = static_cast<int>(me.m_Plate.m_ptGuildText.y + me.m_Plate.m_fPlateScroll + 10.0f);
+    const int scrolledN = static_cast<int>(me.m_Plate.m_ptNameText.y + me.m_Plate.m_fPlateScroll + 10.0f);
     if (!tagShown) {
         drawName(x, y + 25);
-    } else if (me.m_bPlateShowBoth) {
-        drawTag(me.m_ptGuildText.x + 1, scrolledG);
-        drawName(me.m_ptNameText.x + 1, scrolledN);
-    } else if (me.m_bPlateNameTurn) {
-        drawName(me.m_ptNameText.x + 1, scrolledN);
+    } else if (me.m_Plate.m_bPlateShowBoth) {
+        drawTag(me.m_Plate.m_ptGuildText.x + 1, scrolledG);
+        drawName(me.m_Plate.m_ptNameText.x + 1, scrolledN);
+    } else if (me.m_Plate.m_bPlateNameTurn) {
+        drawName(me.m_Plate.m_ptNameText.x + 1, scrolledN);
     } else {
-        drawTag(me.m_ptGuildText.x + 1, scrolledG);
+        drawTag(me.m_Plate.m_ptGuildText.x + 1, scrolledG);
     }
     fm.Flush();
     DepthFunc(dev, plat::gfx::ZFunc::Always);

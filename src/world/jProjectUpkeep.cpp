@@ -10,6 +10,7 @@
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIManager.h"
 #include "ui/CGUIListControl.h"
+#include "objects/jObject_MyPlayer.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
 
@@ -46,7 +47,14 @@ void jProject::UpdateAttachments() {
     UpdateMinimapBlink();
     if (!m_pMap) return;
     const RECT view = m_pMap->GetViewRect();
-    if (m_pMyPlayer && m_pMyPlayer->m_bActive) Attach(*m_pMyPlayer, view, true);
+    if (m_pMyPlayer && m_pMyPlayer->m_bActive) {
+        Attach(*m_pMyPlayer, view, true);
+        // The name plate's swap of name and guild tag runs on, its texts at the screen point.
+        int x = 0, y = 0;
+        m_pMyPlayer->GetScreenPos(view, &x, &y);
+        m_pMyPlayer->m_Plate.Update();
+        m_pMyPlayer->m_Plate.SetPos(x, y);
+    }
     for (jObject_Player& p : m_Players) {
         if (!p.m_bActive) {
             if (p.m_byKiteFlag == 1) p.m_Kite.Release();

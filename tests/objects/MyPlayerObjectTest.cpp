@@ -431,5 +431,5 @@ TEST_F(MyPlayerUpdate, AGuildNameOfAFullEntryIsCutToTheFieldAndKey) {
     EXPECT_EQ(p->m_nGuildState, -1);
     e = saved;
     g_MessengerServer.SetConnected(0);
-    g_bGuildMarkOption = 0;
+    g_bGuildMarkOption = 1;
 }

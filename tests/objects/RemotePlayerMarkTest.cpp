@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         g_MessengerServer.Disconnect();
         g_MessengerServer.ResetCommunityState();
-        g_bGuildMarkOption = 0;
+        g_bGuildMarkOption = 1;
         g_pMonitorWnd = nullptr;
         g_MyCharSelect.~MyCharSelect();
         new (&g_MyCharSelect) MyCharSelect();

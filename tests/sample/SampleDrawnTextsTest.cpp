@@ -39,7 +39,7 @@ const fixture::WindowMark kEmoteListMarkSampleDrawnTexts = {fixture::kEmoteListB
 const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
     static const std::map<std::string, fixture::WindowMark> marks = {
         {"menu_titles", {451, 156, 0x2C4060, 0x315584, {}}},
-        {"menu_guilds", {424, 226, 0x2C4060, 0x315984, {}}},
+        {"menu_guilds", {424, 206, 0x2C4060, 0x315984, {}}},
         {"menu_own_shop", fixture::TextMark("You cannot sell here.")},
         {"menu_emotes", kEmoteListMarkSampleDrawnTexts},
         {"menu_mini_games", fixture::TextMark("Five in a row")},
@@ -53,7 +53,7 @@ const std::map<std::string, fixture::WindowMark>& OwnMarksSampleDrawnTexts() {
         {"revival", fixture::TextMark("Revive in the town")},
         // The default keys' other windows: the same marks as their menu entries', the exit key's
         // and the whisper key's boxes, and the mount key's refusal line.
-        {"key_guild", {424, 226, 0x2C4060, 0x315984, {}}},
+        {"key_guild", {424, 206, 0x2C4060, 0x315984, {}}},
         {"key_emotes", kEmoteListMarkSampleDrawnTexts},
         {"key_album", fixture::TextMark("40:00")},
         {"key_own_shop", fixture::TextMark("You cannot sell here.")},

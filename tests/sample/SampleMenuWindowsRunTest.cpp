@@ -67,7 +67,7 @@ std::string EmoteAtMenuWindowsRun(int x, int y) {
 const std::vector<MenuWindow>& MenuWindows() {
     static const std::vector<MenuWindow> windows = {
         {"titles", 811, 4, 330, 144, 365, 0x315584, 673, 166},
-        {"guild", 857, 1, 287, 214, 450, 0x315984, 715, 229},
+        {"guild", 857, 1, 287, 194, 450, 0x315984, 715, 209},
         {"emotes", 857, 3, kEmoteListLeftMenuWindowsRun, kEmoteListTopMenuWindowsRun, fixture::kEmoteListW, kEmoteListWorldRgbMenuWindowsRun,
          kEmoteListLeftMenuWindowsRun + fixture::kEmoteListW - 30 + fixture::kCloseButtonSide / 2,
          kEmoteListTopMenuWindowsRun + 7 + fixture::kCloseButtonSide / 2},

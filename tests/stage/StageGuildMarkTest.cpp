@@ -92,7 +92,7 @@ protected:
         g_MessengerServer.ResetCommunityState();
         for (GuildDirEntry& e : g_MessengerServer.Community().m_GuildDirectory) e.nId = -1;
         plat::dialog::SetOpenFileAnswerForTest(std::nullopt);
-        g_bGuildMarkOption = 0;
+        g_bGuildMarkOption = 1;
         g_nServiceMode = 0;
         g_pMonitorWnd = nullptr;
         plat::win::ResetForTest();

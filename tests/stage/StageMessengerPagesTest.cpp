@@ -2,6 +2,7 @@
 // loopback messenger server, byte for byte, and the controls it builds.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/MapNumbers.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
+#include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -17,6 +19,7 @@
 #include "platform/Window.h"
 #include "protocol/CMessengerServer.h"
 #include "protocol/MessengerCommunity.h"
+#include "protocol/MessengerGuild.h"
 #include "stage/MyStage.h"
 #include "support/MessengerPeer.h"
 #include "support/MessengerWindowProbe.h"
@@ -51,6 +54,9 @@ protected:
     void TearDown() override {
         g_MessengerServer.Disconnect();
         g_MessengerServer.ResetCommunityState();
+        g_GuildValues.nGuildId = -1;
+        g_GuildInfo.Clear();
+        if (const int i = g_GUIManager.m_Dialogs.IndexOf(&window); i >= 0) g_GUIManager.m_Dialogs.Remove(i);
         g_MessageBoxDialog.SetVisible(false);
         g_nMessageBoxKind = -1;
         g_nTheme = 0;
@@ -100,7 +106,7 @@ protected:
 const PeerBytes k3112{0x28, 0x0C}, k3102{0x1E, 0x0C}, k3310{0xEE, 0x0C}, k3600{0x10, 0x0E}, k3050{0xEA, 0x0B};
 
 TEST_F(MessengerPages, WithoutTheMessengerOnlyTheBoxShows) {
-    stage.m_nMessengerKey = 5;
+    g_GuildValues.nGuildId = 5;
     stage.OpenMessengerWindow(&window, 0, false);
     EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
     EXPECT_EQ(g_nMessageBoxKind, 31102);
@@ -108,10 +114,10 @@ TEST_F(MessengerPages, WithoutTheMessengerOnlyTheBoxShows) {
     EXPECT_EQ(window.GetControlCount(), 0);
 }
 
-TEST_F(MessengerPages, PageZeroAsksForTheNameOnlyWithAKeyAndNoNameThenBuildsTheTab) {
+TEST_F(MessengerPages, PageZeroAsksForTheRecordOnlyInAGuildWhoseRecordHasNotComeThenBuildsTheTab) {
     ASSERT_TRUE(Connect());
     window.AddRadioButton(14400, 1, 10, 28, nullptr, 0, true, false);
-    stage.m_nMessengerKey = 5;
+    g_GuildValues.nGuildId = 5;
     stage.OpenMessengerWindow(&window, 0, false);
     EXPECT_TRUE(window.IsVisible());
     EXPECT_EQ(WaitPageRequests(2), (std::vector<PeerBytes>{k3112, k3102}));
@@ -121,22 +127,22 @@ TEST_F(MessengerPages, PageZeroAsksForTheNameOnlyWithAKeyAndNoNameThenBuildsTheT
     EXPECT_TRUE(window.GetRadioButton(14420)->GetChecked());
     EXPECT_EQ(window.FindControl(14430)->m_x, 185);
     EXPECT_EQ(window.FindControl(14424)->m_y, 346);
-    // Built again: the tabs stay, the rest is made anew; with a name nothing is asked.
-    stage.m_szMessengerName = u"Guild";
+    // Built again: the tabs stay, the rest is made anew; with the record nothing is asked.
+    std::memcpy(g_GuildInfo.szMaster, "Corvin", 7);
     stage.OpenMessengerWindow(&window, 0, false);
     int tabs = 0;
     for (int i = 0; i < window.GetControlCount(); ++i)
         if (window.GetControlAt(i)->m_nID == 14410) ++tabs;
     EXPECT_EQ(tabs, 1);
-    stage.m_szMessengerName.clear();
-    stage.m_nMessengerKey = -1;
+    g_GuildInfo.Clear();
+    g_GuildValues.nGuildId = -1;
     stage.OpenMessengerWindow(&window, 0, false);
-    EXPECT_EQ(RequestsUpToMarker().size(), 2u) << "no key: nothing more asked";
+    EXPECT_EQ(RequestsUpToMarker().size(), 2u) << "no guild: nothing more asked";
 }
 
 TEST_F(MessengerPages, TheToggleHidesAVisibleWindowAndSendsNothing) {
     ASSERT_TRUE(Connect());
-    stage.m_nMessengerKey = 5;
+    g_GuildValues.nGuildId = 5;
     window.SetVisible(true);
     stage.OpenMessengerWindow(&window, 0, true);
     EXPECT_FALSE(window.IsVisible());
@@ -159,8 +165,49 @@ TEST_F(MessengerPages, PageOneAsksForTheMembersOnlyWithAnAffiliationAndRank) {
     EXPECT_EQ(std::u16string(title->GetText()), u"MEMBERS");
     EXPECT_EQ(title->m_width, 210);
     for (int id : {14914, 14915, 14916, 14917, 14918}) EXPECT_NE(window.GetRadioButton(id), nullptr) << id;
-    EXPECT_EQ(window.FindControl(14918)->m_x, 119 + 22 * 4);
+    // The numbers stand in one row 22 apart: 97, then 119 to 185.
+    EXPECT_EQ(window.FindControl(14915)->m_x, 119);
+    EXPECT_EQ(window.FindControl(14918)->m_x, 119 + 22 * 3);
     EXPECT_TRUE(window.GetRadioButton(14914)->GetChecked());
+}
+
+// The guild window as its key and its two tabs open it: on the guild side's first page, or on
+// the alliance side's, never as a window without a page; the key closes a shown window, a tab
+// does not.
+TEST_F(MessengerPages, TheGuildWindowOpensOnItsSidesFirstPageAndItsKeyClosesIt) {
+    ASSERT_TRUE(Connect());
+    g_GUIManager.m_Dialogs.Add(&window);
+    struct Case {
+        int side;
+        bool toggle;
+        bool shownBefore;
+        bool shownAfter;
+        std::vector<int> built;
+    } const cases[] = {
+        {0, true, false, true, {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424}},
+        {0, true, true, false, {}},
+        {0, false, true, true, {14410, 14420, 14430, 14440, 14450, 14423, 14455, 14424}},
+        {1, false, true, true, {14910, 14930, 14950, 14913, 14914, 14918, 14911, 14912}},
+        {1, false, false, true, {14910, 14930, 14950, 14913, 14914, 14918, 14911, 14912}},
+    };
+    g_GuildValues.nGuildId = 7;
+    for (const Case& c : cases) {
+        window.RemoveAllControls();
+        window.SetVisible(c.shownBefore);
+        stage.ToggleGuildWindow(c.side, c.toggle);
+        const std::string what = "side " + std::to_string(c.side) + (c.toggle ? ", toggled" : "") +
+                                 (c.shownBefore ? ", shown before" : "");
+        EXPECT_EQ(window.IsVisible(), c.shownAfter) << what;
+        for (int id : c.built) EXPECT_NE(window.FindControl(id), nullptr) << what << ": " << id;
+        if (c.built.empty()) EXPECT_EQ(window.GetControlCount(), 0) << what;
+    }
+    // Without a guild only the box shows.
+    g_GuildValues.nGuildId = -1;
+    window.RemoveAllControls();
+    window.SetVisible(false);
+    stage.ToggleGuildWindow();
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_TRUE(g_MessageBoxDialog.IsVisible());
 }
 
 TEST_F(MessengerPages, CommunityPageZeroAsksForItsListOnlyWhileTheListWasHidden) {

@@ -64,6 +64,22 @@ std::vector<uint8_t> JobNameTblFile() {
     return w.Bytes();
 }
 
+// The job names of the lists that name a job by its code (the guild's join requests): each job of
+// the sample under its code.
+std::vector<uint8_t> JobBaseTblFile() {
+    std::vector<TblColumn> cols = {{5, "nID"}, {7, "szName"}};
+    for (int i = 0; i < 8; ++i) cols.push_back({5, "pad"});
+    TblWriter w(cols);
+    for (int job = 0; job < kJobCount; ++job) {
+        const JobRow& row = GetJobRow(job);
+        std::string name = row.preview;
+        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+        w.Row({int64_t{row.code}, name});
+    }
+    return w.Bytes();
+}
+
 }  // namespace
 
 bool WriteSampleTables(const std::filesystem::path& dir) {
@@ -119,6 +135,7 @@ bool WriteSampleTables(const std::filesystem::path& dir) {
         }
         WriteAll(dir / "tb_ListQuest.tbl", ListQuestTable(questRows));
         WriteAll(dir / "tb_JobGrowth.tbl", JobNameTblFile());
+        WriteAll(dir / "tb_JobBase.tbl", JobBaseTblFile());
         WriteAll(dir / "tb_TitleNickName.tbl", TitleNicknameTblFile(SampleTitleRows()));
         WriteAll(dir / "tb_IndunUiInfo.tbl", IndunUiTable(SampleDungeonRows()));
         // The auction's categories (two with sub-categories) and its registration options.

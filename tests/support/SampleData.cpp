@@ -23,6 +23,7 @@
 #include "support/SampleNpcWindowArt.h"
 #include "support/SampleAlbumArt.h"
 #include "support/SampleMenuWindowArt.h"
+#include "support/SampleGuildWindowArt.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SampleKeyConfigArt.h"
 #include "support/SampleGameMenuArt.h"
@@ -70,6 +71,8 @@ bool WriteSampleData(const std::filesystem::path& root) {
     if (!WriteSampleHotKeyWindowArt(root / "zKorea")) return false;
     // The buttons and tabs of the messenger's pages.
     if (!WriteSampleMessengerPageArt(root / "zKorea")) return false;
+    // The guild window's page tabs and the buttons of its pages.
+    if (!WriteSampleGuildWindowArt(root / "zKorea")) return false;
     // The world's own panels, the chat line's controls and the shared check and radio boxes.
     if (!WriteSampleHudWindowArt(root / "zKorea")) return false;
     if (!WriteSampleMonsterSounds(root)) return false;

@@ -33,7 +33,8 @@ PeerBytes SampleGuildStatus() {
     GuildPut32(b, 4, kSampleGuildId);
     GuildPut32(b, 8, 10);
     GuildPut32(b, 12, 0);
-    GuildPut32(b, 16, -1);
+    GuildPut32(b, 16, kSampleAllianceId);
+    GuildPut32(b, 20, 1);
     return b;
 }
 
@@ -50,6 +51,7 @@ PeerBytes SampleGuildDirectory(const std::string& master) {
         GuildPut32(b, at, guilds[i].id);
         PutTextAt(b, at + 4, 20, guilds[i].name);
         PutTextAt(b, at + 24, 20, guilds[i].master);
+        b[at + 48] = i == 0 ? kSampleGuildMarkNumber : 0;
     }
     return b;
 }
@@ -104,6 +106,63 @@ PeerBytes SampleGuildBenefitLog() {
     return b;
 }
 
+PeerBytes SampleGuildRecord(const std::string& master) {
+    PeerBytes b = MessengerRecord(3113, 332);
+    GuildPut32(b, 4, kSampleGuildId);
+    GuildPut32(b, 12, 4);
+    PutTextAt(b, 48, 20, master);
+    return b;
+}
+
+PeerBytes SampleGuildMark() {
+    PeerBytes b = MessengerRecord(3111, 520);
+    GuildPut32(b, 4, kSampleGuildId);
+    // A lantern: its top, its body and its base, on the ground.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const bool lantern = (y >= 2 && y <= 3 && x >= 6 && x <= 9) || (y >= 4 && y <= 11 && x >= 4 && x <= 11) ||
+                                 (y >= 12 && y <= 13 && x >= 6 && x <= 9);
+            const uint16_t c = lantern ? kSampleMarkLantern : kSampleMarkGround;
+            b[8 + 2 * (16 * y + x)] = static_cast<uint8_t>(c & 0xFF);
+            b[9 + 2 * (16 * y + x)] = static_cast<uint8_t>(c >> 8);
+        }
+    return b;
+}
+
+PeerBytes SampleAllianceNotices() {
+    PeerBytes b = MessengerRecord(3311, 1282);
+    PutTextAt(b, 2, 256, "The alliance holds the east road.");
+    PutTextAt(b, 2 + 256, 256, "Ravens and Lanterns share the hunt.");
+    return b;
+}
+
+PeerBytes SampleAllianceWarTexts(const std::string& master) {
+    PeerBytes b = MessengerRecord(3313, 122);
+    const char* texts[] = {kSampleGuildName, master.c_str(), "Ravens", "Corvin", "", ""};
+    for (size_t i = 0; i < 6; ++i) PutTextAt(b, 2 + 20 * i, 20, texts[i]);
+    return b;
+}
+
+PeerBytes SampleAllianceMembers(const std::string& master) {
+    struct Member {
+        int32_t grade, level;
+        std::string name;
+        uint8_t online;
+        int8_t channel;
+    } members[] = {{10, 30, master, 1, 0}, {10, 23, "Corvin", 1, 1}, {9, 7, "Brisk", 1, 0}, {0, 15, "Dalia", 0, -1}};
+    PeerBytes b = MessengerRecord(3319, 5768);
+    GuildPut32(b, 4, 4);
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t at = 8 + 32 * i;
+        GuildPut32(b, at, members[i].grade);
+        GuildPut32(b, at + 4, members[i].level);
+        PutTextAt(b, at + 8, 20, members[i].name);
+        b[at + 28] = members[i].online;
+        b[at + 29] = static_cast<uint8_t>(members[i].channel);
+    }
+    return b;
+}
+
 SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName)
     : m_peer(peer), m_ownName(std::move(ownName)) {
     // The login is answered with the directory first, so that the status finds its guild's name.
@@ -112,6 +171,11 @@ SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ow
     m_peer.SetReplies(3104, {SampleGuildApplicants()});
     m_peer.SetReplies(3106, {SampleGuildDirectory(m_ownName)});
     m_peer.SetReplies(3917, {SampleGuildBenefitLog()});
+    // The guild window's own record, and the alliance's pages.
+    m_peer.SetReplies(3112, {SampleGuildRecord(m_ownName)});
+    m_peer.SetReplies(3310, {SampleAllianceNotices()});
+    m_peer.SetReplies(3312, {SampleAllianceWarTexts(m_ownName)});
+    m_peer.SetReplies(3318, {SampleAllianceMembers(m_ownName)});
 }
 
 std::vector<std::string> SampleGuildServer::Serve() {
@@ -122,6 +186,16 @@ std::vector<std::string> SampleGuildServer::Serve() {
         const PeerBytes& r = answers[seen].record;
         const bool accepted = r.size() > 22 && r[22] == 1;
         lines.push_back(std::string(accepted ? "guild join accepted: " : "guild join refused: ") + RequestNameAt(r, 2));
+    }
+    // A mark is sent for the guild it is asked for, and only the sample guild has one.
+    const std::vector<LoopbackMessengerPeer::Request> marks = m_peer.RequestsOf(3110);
+    for (size_t& seen = m_seen[3110]; seen < marks.size(); ++seen) {
+        const PeerBytes& r = marks[seen].record;
+        int32_t id = -1;
+        if (r.size() >= 8) std::memcpy(&id, r.data() + 4, 4);
+        if (id != kSampleGuildId) continue;
+        m_peer.SendRecord(SampleGuildMark());
+        lines.push_back("guild mark sent for " + std::string(kSampleGuildName));
     }
     return lines;
 }

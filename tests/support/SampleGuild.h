@@ -16,12 +16,18 @@ namespace fixture {
 
 constexpr int32_t kSampleGuildId = 7;
 constexpr const char* kSampleGuildName = "Lanterns";
+// The alliance the Lanterns lead, with the Ravens in it.
+constexpr int32_t kSampleAllianceId = 3;
+// The Lanterns' mark number (the directory entry's), and the colours of its 16 x 16 picture: a
+// gold lantern on a deep blue ground.
+constexpr uint8_t kSampleGuildMarkNumber = 1;
+constexpr uint16_t kSampleMarkGround = 0x1010, kSampleMarkLantern = 0xFEA0;
 
 // The benefits the sample data's table lists (tb_GuildBenefits.tbl): every level of the four
 // kinds, each named after its kind and level.
 std::vector<GuildBenefitRow> SampleGuildBenefitRows();
 
-// Reply 3322: the player masters the sample guild (grade 10), without an alliance.
+// Reply 3322: the player masters the sample guild (grade 10), which leads the sample alliance.
 PeerBytes SampleGuildStatus();
 // Reply 3107: the sample guild under the player, and the Ravens under Corvin.
 PeerBytes SampleGuildDirectory(const std::string& master);
@@ -31,11 +37,22 @@ PeerBytes SampleGuildMembers(const std::string& master);
 PeerBytes SampleGuildApplicants();
 // Reply 3918: twelve purchases (two log pages), the newest first.
 PeerBytes SampleGuildBenefitLog();
+// Reply 3113: the guild's record, its master the player, its benefit slots empty.
+PeerBytes SampleGuildRecord(const std::string& master);
+// Reply 3111: the Lanterns' mark.
+PeerBytes SampleGuildMark();
+// Reply 3311: the alliance's two notices.
+PeerBytes SampleAllianceNotices();
+// Reply 3313: the alliance war page's texts: the two guilds and their masters.
+PeerBytes SampleAllianceWarTexts(const std::string& master);
+// Reply 3319: the alliance's members: the Lanterns' and the Ravens' masters and officers.
+PeerBytes SampleAllianceMembers(const std::string& master);
 
 class SampleGuildServer {
 public:
     SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName);
-    // One line per guild action that arrived since the last call.
+    // One line per guild action that arrived since the last call; a mark asked for (request 3110)
+    // is sent when it is the sample guild's.
     std::vector<std::string> Serve();
 
 private:

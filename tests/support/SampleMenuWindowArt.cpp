@@ -93,7 +93,8 @@ const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
         {"mondic_main.spr", 520, 400, "Monster book"},
         {"Dialog_EmoticonList.spr", kEmoteListW, kEmoteListH, "Emotes"},
         {"Dialog_Emoticon.spr", kQuickEmotesW, kQuickEmotesH, "Quick emotes"},
-        {"Dialog_GuildMessenger.spr", 450, 340, "Guild"},
+        // Tall enough for the buttons its pages put under their lists.
+        {"Dialog_GuildMessenger.spr", 450, 380, "Guild"},
         // Wide enough that the close button clears the count of titles held, tall enough that
         // the wear buttons clear the last line of the details.
         {"Dialog_TitleNickName.spr", 365, 480, "Titles"},

@@ -19,6 +19,7 @@
 #include "support/SampleNpcTexts.h"
 #include "support/SampleMallTexts.h"
 #include "support/SampleWindowTexts.h"
+#include "support/SampleGuildTexts.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
 #include "support/SampleWornItems.h"
@@ -107,6 +108,7 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleHudTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleNpcTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleWindowTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleGuildTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleMallTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleKeyTexts()) shown.push_back(std::move(t));
     for (auto& t : shown) {  // a display text replaces the numbered filler of its id

@@ -118,6 +118,26 @@ TEST_F(Upkeep, TheLocalPlayersOrnamentAndKiteFollowItsScreenPoint) {
     EXPECT_EQ(me.m_Ornament.m_Point1.x, 400);
 }
 
+// The plate shows the guild tag at first; after its idle ticks the name slides in over 60
+// frames and takes the tag's place; its texts stand at the screen point, the shown one 15 below.
+TEST_F(Upkeep, TheLocalPlayersNamePlateSwapsNameAndGuildTagAtItsScreenPoint) {
+    jObject_MyPlayer& me = *project->GetMyPlayer();
+    Place(me, 300, 400);  // screen point (200, 300)
+    project->UpdateAttachments();
+    EXPECT_EQ(me.m_Plate.m_ptNameText.x, 200);
+    EXPECT_EQ(me.m_Plate.m_ptNameText.y, 300);
+    EXPECT_EQ(me.m_Plate.m_ptGuildText.y, 315) << "the tag is the one shown";
+    EXPECT_FALSE(me.m_Plate.m_bPlateShowBoth);
+    const int frames = static_cast<int>(jNamePlate::kIdleTicks) + static_cast<int>(jNamePlate::kScrollEnd / jNamePlate::kScrollStep) + 1;
+    for (int i = 1; i < frames; ++i) project->UpdateAttachments();
+    EXPECT_TRUE(me.m_Plate.m_bPlateNameTurn) << "the name's turn after the slide";
+    EXPECT_EQ(me.m_Plate.m_ptNameText.y, 315);
+    EXPECT_EQ(me.m_Plate.m_ptGuildText.y, 300);
+    me.SetPos(500, 400);
+    project->UpdateAttachments();
+    EXPECT_EQ(me.m_Plate.m_ptGuildText.x, 400) << "the plate follows the player";
+}
+
 TEST_F(Upkeep, RemotePlayers) {
     jObject_Player& seen = *project->GetPlayer(3);
     Place(seen, 600, 500);

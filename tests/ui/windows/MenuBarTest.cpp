@@ -225,6 +225,8 @@ TEST_F(MenuBar, TheGuildButtonNeedsAGuildAndStaysShutOnTheWarGround) {
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_FALSE(guild->IsVisible());
     fixture::ResetMessageBox();
+    // The window talks to the messenger: it opens once that connection is up.
+    ASSERT_TRUE(StartMessenger());
     g_GuildValues.nGuildId = 12;
     Press(29128);
     EXPECT_TRUE(guild->IsVisible());

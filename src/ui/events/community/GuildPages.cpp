@@ -26,6 +26,7 @@
 #include "tables/StringTbl.h"
 #include "core/TextUtil.h"
 #include "ui/CGUIListControl.h"
+#include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -102,7 +103,10 @@ void AddStaticAt(int id, int x, int y, int width = 0) {
     if (width > 0) s->m_width = width;
     s->SetVisible(true);
 }
-void AddButtonAt(int id, int x, int y) { Window().AddButton(id, x, y, nullptr, 0, false); }
+// A page's button with its picture (none: a button the page's Part gives no picture).
+void AddButtonAt(int id, int x, int y, const char16_t* picture = nullptr) {
+    Window().AddButton(id, x, y, picture ? DialogSprite(picture) : nullptr, 0, false);
+}
 
 // Every page: the lists hidden, the page set, the side's page buttons kept.
 void BeginPage(int page, bool alliance) {
@@ -129,7 +133,7 @@ void OpenNoticePage() {
     BeginPage(0, false);
     AddStaticAt(14423, 0, 0);
     AddStaticAt(14455, 251, 114);
-    AddButtonAt(14424, 200, 346);
+    AddButtonAt(14424, 200, 346, u"btn_msg_guild_out.spr");
 }
 
 void OpenMemberPage() {
@@ -137,10 +141,10 @@ void OpenMemberPage() {
     if (HasGuild()) Bare(3102);
     BeginPage(2, false);
     ShowList(14099);
-    AddButtonAt(14431, 90, 346);
-    AddButtonAt(14432, 163, 346);
-    AddButtonAt(14433, 236, 346);
-    AddButtonAt(37554, 309, 346);
+    AddButtonAt(14431, 90, 346, u"btn_GuildWhisper.spr");
+    AddButtonAt(14432, 163, 346, u"btn_ClassEdit.spr");
+    AddButtonAt(14433, 236, 346, u"btn_GuildPersonPurge.spr");
+    AddButtonAt(37554, 309, 346, u"btn_GuildBossChanage.spr");
 }
 
 void OpenRelationPage() {
@@ -148,10 +152,10 @@ void OpenRelationPage() {
     BeginPage(3, false);
     ShowList(14100);
     ShowList(14102);
-    AddButtonAt(14446, 73, 346);
-    AddButtonAt(14447, 150, 346);
-    AddButtonAt(14444, 235, 346);
-    AddButtonAt(14445, 312, 346);
+    AddButtonAt(14446, 73, 346, u"btn_GuildAdd.spr");
+    AddButtonAt(14447, 150, 346, u"btn_GuildDel.spr");
+    AddButtonAt(14444, 235, 346, u"btn_GuildWarSay.spr");
+    AddButtonAt(14445, 312, 346, u"btn_GuildWarCancel.spr");
     if (GuildNameText().empty()) Bare(3112);
 }
 
@@ -160,9 +164,9 @@ void OpenApplicantPage() {
     if (HasGuild()) Bare(3104);
     BeginPage(4, false);
     ShowList(14101);
-    AddButtonAt(14451, 127, 346);
-    AddButtonAt(14452, 200, 346);
-    AddButtonAt(14453, 273, 346);
+    AddButtonAt(14451, 127, 346, u"btn_GuildWhisper.spr");
+    AddButtonAt(14452, 200, 346, u"btn_GuildJoinOK.spr");
+    AddButtonAt(14453, 273, 346, u"btn_GuildJoinReject.spr");
 }
 
 void ShowAllianceNotice(int i) {
@@ -183,8 +187,8 @@ void OpenAllianceNoticePage() {
     AddStaticAt(11006, 336, 160);
     AddStaticAt(11130, 340, 282);
     AddStaticAt(14920, 361, 281);
-    AddButtonAt(14911, 163, 346);
-    AddButtonAt(14912, 236, 346);
+    AddButtonAt(14911, 163, 346, u"btn_NoticeAdd.spr");
+    AddButtonAt(14912, 236, 346, u"btn_NoticeDel.spr");
 }
 
 void OpenAllianceWarPage() {
@@ -202,7 +206,7 @@ void OpenAllianceListPage() {
     BeginPage(7, true);
     if (HasAlliance()) Bare(3318);
     ShowList(14951);
-    AddButtonAt(14952, 200, 346);
+    AddButtonAt(14952, 200, 346, u"btn_GuildWhisper.spr");
 }
 
 void UncheckBox(int id) {
@@ -380,11 +384,11 @@ void OnGuildWindowEvent(int, int id, CGUIControl*& control) {
     using namespace guildpages;
     switch (id) {
     case 14400:
-        if (HasGuild()) return g_MyStage.ToggleGuildWindow();
+        if (HasGuild()) return g_MyStage.ToggleGuildWindow(0, false);
         if (CGUIRadioButton* r = Window().GetRadioButton(14400)) r->SetCheckedInternal(false, false, false);
         return RefuseBox(1051068);
     case 14500:
-        if (HasAlliance()) return g_MyStage.ToggleGuildWindow();
+        if (HasAlliance()) return g_MyStage.ToggleGuildWindow(1, false);
         if (CGUIRadioButton* r = Window().GetRadioButton(14500)) r->SetCheckedInternal(false, false, false);
         if (CGUIRadioButton* r = Window().GetRadioButton(g_nGuildPage >= 5 && g_nGuildPage <= 7 ? 14500 : 14400))
             r->SetCheckedInternal(true, true, false);

@@ -16,6 +16,7 @@
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
 #include "ui/CGUIListControl.h"
+#include "ui/DialogBuild.h"
 #include "ui/GameDialogs.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/LeavingSequences.h"
@@ -67,15 +68,17 @@ void OnGuildInfoTab() {
         notice->m_width = 210;
         notice->SetText(text ? text : u"");
     }
-    for (int i = 0; i < 5; ++i) w.AddRadioButton(14471 + i, 11, 97 + 22 * i, 309, nullptr, 0, false, i == 0);
+    static const char16_t* const kNumbers[] = {u"btn_Guild_Number_1.spr", u"btn_Guild_Number_2.spr", u"btn_Guild_Number_3.spr",
+                                               u"btn_Guild_Number_4.spr", u"btn_Guild_Number_5.spr"};
+    for (int i = 0; i < 5; ++i) w.AddRadioButton(14471 + i, 11, 97 + 22 * i, 309, DialogSprite(kNumbers[i]), 0, false, i == 0);
     w.AddStatic(11006, 336, 160, nullptr, 0, false);
     w.AddStatic(11200, 336, 160, nullptr, 0, false);
     w.AddStatic(11130, 340, 282, nullptr, 0, false);
-    w.AddButton(14456, 289, 94, nullptr, 0, false);
-    w.AddButton(14457, 362, 94, nullptr, 0, false);
-    w.AddButton(14434, 127, 346, nullptr, 0, false);
-    w.AddButton(14411, 200, 346, nullptr, 0, false);
-    w.AddButton(14412, 273, 346, nullptr, 0, false);
+    w.AddButton(14456, 289, 94, DialogSprite(u"btn_Guild_ImgAdd.spr"), 0, false);
+    w.AddButton(14457, 362, 94, DialogSprite(u"btn_Guild_ImgCancel.spr"), 0, false);
+    w.AddButton(14434, 127, 346, DialogSprite(u"btn_Guild_Mail.spr"), 0, false);
+    w.AddButton(14411, 200, 346, DialogSprite(u"btn_NoticeAdd.spr"), 0, false);
+    w.AddButton(14412, 273, 346, DialogSprite(u"btn_NoticeDel.spr"), 0, false);
     delete g_MyStage.m_pGuildMarkImage;
     g_MyStage.m_pGuildMarkImage = nullptr;
 }

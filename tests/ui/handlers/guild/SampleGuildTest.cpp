@@ -108,7 +108,8 @@ TEST_F(SampleGuild, TheLoginMakesThePlayerMasterOfTheLanterns) {
     ASSERT_TRUE(LogIn());
     EXPECT_EQ(g_GuildValues.nGrade, 10);
     EXPECT_EQ(g_nMemberGrade, 10) << "the guild buttons read the grade the status gave";
-    EXPECT_EQ(g_GuildValues.nAllianceId, -1);
+    EXPECT_EQ(g_GuildValues.nAllianceId, fixture::kSampleAllianceId);
+    EXPECT_EQ(g_GuildValues.nRole, 1) << "the Lanterns lead their alliance";
     const MessengerCommunityData& d = g_MessengerServer.Community();
     EXPECT_EQ(d.FindGuildName(fixture::kSampleGuildId), u"Lanterns");
     EXPECT_EQ(d.FindGuildMaster(fixture::kSampleGuildId), u"Alder");

@@ -1,0 +1,24 @@
+#include "support/SampleGuildTexts.h"
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
+    return {
+        // The ranks of the member lists, the alliance's leading master first.
+        {1051032, "Master"},
+        {1051077, "Officer"},
+        {1112026, "Steward"},
+        {1051104, "Member"},
+        {1044054, "Alliance head"},
+        // The guild record's line in the chat: the guild's value and its counted benefits.
+        {1131001, "Guild value %d, benefits %d"},
+        // A notice page without a text, the join requests waiting, the leave button's question.
+        {1010046, "No notice yet"},
+        {1051067, "%d players ask to join the guild."},
+        {1051075, "Leave the guild?"},
+        // The notice page's figure: the rate it shows under the guild's name.
+        {1015030, "Rate %d"},
+    };
+}
+
+}  // namespace fixture

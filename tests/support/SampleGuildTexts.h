@@ -1,0 +1,13 @@
+#pragma once
+// The texts of the sample's guild window: the member ranks of the guild and alliance lists,
+// the guild record's line, the empty notice, the join requests' count and the leave question.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fixture {
+
+std::vector<std::pair<int32_t, std::string>> SampleGuildTexts();
+
+}  // namespace fixture
