@@ -14,7 +14,7 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         {1131001, "Guild value %d, benefits %d"},
         // A notice page without a text, the join requests waiting, the leave button's question.
         {1010046, "No notice yet"},
-        {1051067, "%d players ask to join the guild."},
+        {1051067, "%d players ask to join."},
         {1051075, "Leave the guild?"},
         // The notice page's figure: the rate it shows under the guild's name.
         {1015030, "Rate %d"},
