@@ -88,7 +88,11 @@ void DressPreviewDoll(MyStage& stage, jObject_Player& doll, const PKT_PLAYER_INF
     doll.SetSprite(GetAvatarSprite(body));
     doll.m_pMotion = GetAvatarMotion(body);
     doll.m_nKind = 1001;
+    // Shown as well as in use: a piece put on copies the owner's shown flag, and only the
+    // pieces of a shown owner follow it, so a hidden doll's hair and clothes would stay where
+    // it was dressed while a window draws its body elsewhere.
     doll.m_bActive = true;
+    doll.m_bShow = true;
     doll.m_bFlag2 = true;
     doll.SetLoop(true);
     doll.SetAction(0);

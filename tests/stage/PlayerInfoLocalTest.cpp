@@ -225,6 +225,28 @@ TEST_F(LocalPlayerInfo, TheStartUpsPreviewFiguresTakeTheLocalPlayersLook) {
     EXPECT_EQ(g_pPreviewPlayer2, nullptr);
 }
 
+// The preview figures are dressed shown, so each piece they put on follows them wherever a
+// window places them: the hair stands on the figure, not where it was dressed.
+TEST_F(LocalPlayerInfo, ThePreviewFiguresPiecesFollowThemWhereAWindowPlacesThem) {
+    constexpr int32_t kHair = 9010000;
+    const fixture::ScopedAvatarPacks dressed{{{recordsfix::kBody, 65, recordsfix::kBodyPx}, {kHair, 55, 0xFFE0, 6, 2, 10}}};
+    ASSERT_TRUE(dressed.Ready());
+    CreatePreviewDolls();
+    struct Release {
+        ~Release() { ReleasePreviewDolls(); }
+    } release;
+    fixture::WornSet worn;
+    worn.hair = kHair;
+    Apply(Mine().Worn(worn));
+    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayer2}) {
+        ASSERT_EQ(doll->m_AvatarHair.m_nItemId, kHair);
+        doll->SetPos(427.0, 380.0);
+        doll->UpdateAvatarLayers();
+        EXPECT_DOUBLE_EQ(doll->m_AvatarHair.m_dX, 427.0);
+        EXPECT_DOUBLE_EQ(doll->m_AvatarHair.m_dY, 380.0);
+    }
+}
+
 // The name-plate and decoration items of the record become the player's kinds by the local
 // player state's tables; a decoration item outside them is -1.
 TEST_F(LocalPlayerInfo, TheNamePlateAndDecorationItemsGiveTheirKinds) {

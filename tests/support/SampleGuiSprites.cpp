@@ -15,6 +15,19 @@ FrameRecord SampleGuiSpritesSolid(int w, int h, uint32_t rgb) {
     r.image = Image16(1, w, h, std::vector<uint16_t>(static_cast<size_t>(w * h), Opaque1555(rgb)));
     return r;
 }
+
+// The text-entry ground: the box's colour with the sunken field a player types into.
+FrameRecord SampleGuiSpritesEntryGround(const BoxFrame& b) {
+    std::vector<uint32_t> px(static_cast<size_t>(b.w * b.h), 0xFF000000u | b.rgb);
+    const EntryField& f = kEntryField;
+    Fill(px, b.w, f.x0, f.y0, f.x1, f.y1, 0xFF000000u | kEntryFieldRgb);
+    Frame(px, b.w, f.x0, f.y0, f.x1, f.y1, 0xFF000000u | kEntryFieldEdgeRgb);
+    std::vector<uint16_t> image(px.size());
+    for (size_t k = 0; k < px.size(); ++k) image[k] = Opaque1555(px[k] & 0xFFFFFFu);
+    FrameRecord r = SampleGuiSpritesSolid(b.w, b.h, b.rgb);
+    r.image = Image16(1, b.w, b.h, std::move(image));
+    return r;
+}
 }  // namespace
 
 const std::vector<GuiSpriteFile>& SampleGuiSpriteFiles() {
@@ -74,7 +87,7 @@ std::vector<uint8_t> GuiSpriteFileBytes(int number) {
     if (number == 260) {
         for (int i = 0; i < kMessageBoxFrames; ++i) {
             const BoxFrame b = MessageBoxFrame(i);
-            frames.push_back(SampleGuiSpritesSolid(b.w, b.h, b.rgb));
+            frames.push_back(i == 1 ? SampleGuiSpritesEntryGround(b) : SampleGuiSpritesSolid(b.w, b.h, b.rgb));
         }
     } else if (number == 0) {
         // The candidate window's pieces: background, selection bar, page arrows.

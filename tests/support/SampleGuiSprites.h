@@ -22,6 +22,13 @@ struct BoxFrame {
 };
 BoxFrame MessageBoxFrame(int frame);
 constexpr int kMessageBoxFrames = 15;
+// Frame 1 is the text-entry boxes' ground: a sunken field where their edit box types (the
+// name box's at (20, 62), the others' at x 18-22, y 61-62), left of the buttons at x 107.
+struct EntryField {
+    int x0, y0, x1, y1;
+};
+constexpr EntryField kEntryField = {16, 57, 104, 81};
+constexpr uint32_t kEntryFieldRgb = 0x0C1430, kEntryFieldEdgeRgb = 0xA0B4DC;
 // Every button look is 40 x 20 in one colour per frame (normal, hover, pressed, disabled); the
 // question boxes' answers (OK, Cancel, Yes, No) carry their caption in white in the middle.
 constexpr int kButtonW = 40, kButtonH = 20;

@@ -1,10 +1,13 @@
 #include "support/SampleMessengerPageArt.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
+#include "support/SpriteWriter.h"
 
 namespace fixture {
 
@@ -83,14 +86,41 @@ WindowArtPixels MessengerPageLookPixels(const MessengerPageLook& l, int n) {
     return px;
 }
 
+// The write tab: its tab looks, the chosen one over the writing page.
+std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
+    const int w = kLetterSheet.x1 - kWriteTabX, h = kLetterSheet.y1 - kWriteTabY;
+    WindowArtPixels page(static_cast<size_t>(w) * h, 0);
+    const WindowArtPixels chosen = MessengerPageLookPixels(l, 1);
+    for (int y = 0; y < l.h; ++y)
+        for (int x = 0; x < l.w; ++x) page[static_cast<size_t>(y) * w + x] = chosen[static_cast<size_t>(y) * l.w + x];
+    const auto box = [&page](const LetterPageBox& b) {
+        const int x0 = b.x0 - kWriteTabX, y0 = b.y0 - kWriteTabY, x1 = b.x1 - kWriteTabX, y1 = b.y1 - kWriteTabY;
+        Fill(page, w, x0, y0, x1, y1, 0xFF000000u | kLetterFieldRgb);
+        Frame(page, w, x0, y0, x1, y1, 0xFF000000u | kLetterEdgeRgb);
+    };
+    box(kLetterRecipientField);
+    box(kLetterSheet);
+    DrawText(page, w, h, kLetterToLabelX - kWriteTabX, kLetterRecipientField.y0 + 3 - kWriteTabY, "To", kLetterLabelRgb);
+    std::vector<FrameRecord> frames(2);
+    const std::pair<int, int> sizes[] = {{l.w, l.h}, {w, h}};
+    for (int n = 0; n < 2; ++n) {
+        frames[n].hasImage = true;
+        frames[n].body = {std::array<int32_t, 4>{0, 0, sizes[n].first, sizes[n].second}};
+        frames[n].image = n == 0 ? Image32(l.w, l.h, MessengerPageLookPixels(l, 0)) : Image32(w, h, page);
+    }
+    return WriteSprite(l.sprite, "sample", frames);
+}
+
 }  // namespace
 
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
     const auto main = localeRoot / "Ui" / "Main";
     try {
         for (const MessengerPageLook& l : SampleMessengerPageLooks())
-            WriteAll(main / l.sprite, Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
-                                            [&l](int n) { return MessengerPageLookPixels(l, n); }));
+            WriteAll(main / l.sprite, std::strcmp(l.sprite, "radio_mes_2a.spr") == 0
+                                          ? MessengerWriteTabBytes(l)
+                                          : Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
+                                                  [&l](int n) { return MessengerPageLookPixels(l, n); }));
     } catch (...) {
         return false;
     }

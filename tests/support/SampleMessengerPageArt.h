@@ -24,6 +24,19 @@ const MessengerPageLook* FindMessengerPageLook(const char* sprite);
 // The top edge: white at this alpha over what the control stands on.
 constexpr uint32_t kMessengerEdgeAlpha = 0x80;
 
+// The write tab's chosen look carries the writing page under it, as the page has no control of
+// its own for it: the "To" label beside a sunken recipient field and the framed letter sheet,
+// around the two edit boxes (recipient at (99, 94), text at (39, 115), 368 x 165). In the
+// window's coordinates; the picture starts at the tab's place (17, 57) and is clear elsewhere.
+struct LetterPageBox {
+    int x0, y0, x1, y1;
+};
+constexpr int kWriteTabX = 17, kWriteTabY = 57;
+constexpr LetterPageBox kLetterRecipientField = {95, 91, 293, 111};
+constexpr LetterPageBox kLetterSheet = {35, 113, 411, 284};
+constexpr int kLetterToLabelX = 75;
+constexpr uint32_t kLetterFieldRgb = 0x142034, kLetterEdgeRgb = 0x8898B8, kLetterLabelRgb = 0xC8D0E0;
+
 // Writes them into localeRoot/Ui/Main, over the plain interface sprites.
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot);
 

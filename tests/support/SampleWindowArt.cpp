@@ -55,9 +55,9 @@ WindowArtPixels WindowArtCharacter() {
     const std::pair<int, const char*> labels[] = {
         {43, "Name"},  {103, "Level"}, {123, "Title"},      {143, "Life"},   {163, "Mana"},
         {183, "Exp"},  {203, "Fame"},  {318, "Attack"}, {338, "Defence"}, {358, "Rating"}, {381, "Points"}};
-    for (const auto& [y, text] : labels) WindowArtLabel(px, w, h, 16, y, text);
+    for (const auto& [y, text] : labels) WindowArtLabel(px, w, h, kCharLabelX, y, text);
     const char* stats[] = {"Power", "Agility", "Spirit", "Health"};
-    for (int i = 0; i < 4; ++i) WindowArtLabel(px, w, h, 16, 235 + 20 * i, stats[i]);
+    for (int i = 0; i < 4; ++i) WindowArtLabel(px, w, h, kCharLabelX, 235 + 20 * i, stats[i]);
     WindowArtLabel(px, w, h, 147, 143, "/");
     WindowArtLabel(px, w, h, 147, 163, "/");
     return px;
@@ -179,6 +179,19 @@ WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::strin
 
 namespace {
 
+// The plus-ten button: a five-pixel plus one pixel left of "10", the pair centred on the button.
+WindowArtPixels WindowArtPlusTenLook(uint32_t rgb, int look) {
+    const int w = kPlusTenW, h = kStatButtonH;
+    WindowArtPixels px = WindowArtButtonLook(w, h, rgb, "", look);
+    const uint32_t ink = 0xFF000000u | (look == 3 ? 0x909090u : 0xFFFFFFu);
+    // "10" has one clear column on each side of its ink.
+    const int digits = TextWidth("10") - 2, left = (w - (5 + 1 + digits)) / 2, middle = h / 2;
+    Fill(px, w, left, middle, left + 5, middle + 1, ink);
+    Fill(px, w, left + 2, middle - 2, left + 3, middle + 3, ink);
+    DrawText(px, w, h, left + 5, (h - TextHeight()) / 2, "10", ink & 0xFFFFFF);
+    return px;
+}
+
 struct WindowArtButton {
     const char* sprite;
     int w, h;
@@ -192,7 +205,6 @@ const std::vector<WindowArtButton>& WindowArtButtons() {
         {"btn_CloseDialog.spr", kCloseButtonSide, kCloseButtonSide, 0x803030, "x"},
         {"btn_plus.spr", 16, 16, 0x306040, "+"},
         {"btn_minus.spr", 16, 16, 0x603030, "-"},
-        {"btn_plus10.spr", 20, 16, 0x306040, "+10"},
         {"btn_auto.spr", 40, 16, 0x405070, "Auto"},
         {"btn_invenlineup.spr", 24, 16, 0x405070, "Sort"},
         {"Btn_GiftBox.spr", 20, 20, 0x705030, "G"},
@@ -391,6 +403,8 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         for (const WindowArtButton& b : WindowArtButtons())
             WriteAll(main / b.sprite,
                      Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) { return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n); }));
+        WriteAll(main / "btn_plus10.spr", Looks("btn_plus10.spr", 4, kPlusTenW, kStatButtonH, false,
+                                               [](int n) { return WindowArtPlusTenLook(0x306040, n); }));
         WriteAll(main / "Dialog_quest_new.spr",
                  WriteSprite("Dialog_quest_new.spr", "sample", {SampleWindowGroundPicture("Dialog_quest_new.spr")}));
         const std::pair<const char*, const char*> questTabs[] = {

@@ -45,6 +45,13 @@ const std::vector<std::string>& InventoryTabCaptions();
 
 // Sizes the windows' controls are laid out for.
 constexpr int kCharWindowW = 300, kCharWindowH = 410;
+// The character window's labels stand in one column from x 10: the values of the stat rows and
+// of attack, defence and rating are drawn from x 64, so the widest of them ("Defence") ends
+// before its value.
+constexpr int kCharLabelX = 10, kCharRowValueX = 64;
+// The plus-ten buttons stand at x 155 and the plus buttons at 178, so the first is at most 23
+// wide; its caption's plus is drawn small to leave "10" room.
+constexpr int kPlusTenX = 155, kPlusX = 178, kPlusTenW = kPlusX - kPlusTenX, kStatButtonH = 16;
 constexpr int kInvenWindowW = 270, kInvenWindowH = 450;
 constexpr int kQuestBookW = 660, kQuestBookH = 455;
 constexpr int kOptionsArtW = kOptionW, kOptionsArtH = kOptionH;

@@ -1,0 +1,53 @@
+// The built client, headless on the sample data against the local servers: the character window
+// (S) as its buttons and values lay it out. Each stat row's plus-ten button (at x 155, the plus
+// button at 178) shows its caption inside its own frame, and the labels of the rows whose
+// values are drawn from x 64 end before them, with a clear gap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleWindowArt.h"
+
+namespace {
+
+// Where the window stands on the 1024 x 768 screen, the frame of the small buttons and the
+// window's ground.
+constexpr int kCharX = 100, kCharY = 40;
+constexpr uint32_t kButtonFrameRgb = 0xD0D8E8, kCharGroundRgb = 0x1C2838;
+// The rows whose values start at x 64: the four stats, attack, defence and rating.
+constexpr int kValueRowTops[] = {235, 255, 275, 295, 318, 338, 358};
+// The gap right of a label, before the column where its value's outline may stand.
+constexpr int kLabelGap = 4;
+
+std::string CharacterWindowScript() {
+    return fixture::InTheWorldScript() +
+           fixture::WindowScript("status", fixture::HotKeyScript("83 31"), fixture::kSampleStatusBand.Mark(), false) +
+           "+10 dump last\n";
+}
+
+TEST(SampleCharacterWindowRun, ThePlusTenCaptionsStayInTheirButtonsAndTheLabelsEndBeforeTheirValues) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecharwindow", CharacterWindowScript(), &run));
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "status.png", bmp));
+    for (int row = 0; row < 4; ++row) {
+        const int x0 = kCharX + fixture::kPlusTenX, y0 = kCharY + 236 + 20 * row;
+        const int x1 = x0 + fixture::kPlusTenW - 1, y1 = y0 + fixture::kStatButtonH - 1;
+        // Both side columns of the button's frame stand whole: no caption runs over them, and the
+        // button reaches up to the plus button beside it.
+        const int sides = fixture::CountNearRgb(bmp, x0, y0, x0 + 1, y1 + 1, kButtonFrameRgb) +
+                          fixture::CountNearRgb(bmp, x1, y0, x1 + 1, y1 + 1, kButtonFrameRgb);
+        EXPECT_EQ(sides, 2 * fixture::kStatButtonH) << "the plus-ten button of row " << row << " cuts its caption";
+        EXPECT_GT(fixture::CountNearRgb(bmp, x0 + 1, y0 + 1, x1, y1, 0xFFFFFF), 20) << "row " << row << " has no caption";
+    }
+    for (int top : kValueRowTops) {
+        const int x0 = kCharX + fixture::kCharRowValueX - 1 - kLabelGap, y0 = kCharY + top;
+        const int area = kLabelGap * 16;
+        EXPECT_EQ(fixture::CountNearRgb(bmp, x0, y0, x0 + kLabelGap, y0 + 16, kCharGroundRgb), area)
+            << "the label of the row at " << top << " runs into its value";
+    }
+}
+
+}  // namespace
