@@ -150,6 +150,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         blade.b1 = 7;
         blade.level = 40;
         items.items.cat1.Append(blade);
+        // The ring the first page holds for its place in the character window.
+        auto ring = MakeItem<ItemRec8410000>(8410005, u"Copper ring");
+        ring.level = 5;
+        ring.w1[2] = 2;  // strength
+        items.items.cat7.Append(ring);
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8844025, u"Grade stone"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8849005, u"Level stone"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8849046, u"Tier stone"));
