@@ -12,7 +12,7 @@ namespace fixture {
 // gauge's ground; 10-14 the gauge fills in the item grades' colours (red, green, orange, blue,
 // purple), which the boxes' gauges pick by frame.
 std::vector<uint8_t> SampleTooltipPieceSprite();
-constexpr int kSampleTooltipEdge = 4, kSampleTooltipCorner = 11;
+constexpr int kSampleTooltipEdge = 4, kSampleTooltipCorner = 11, kSampleTooltipFrames = 15;
 constexpr int kSampleGaugeGroundHeight = 8, kSampleGaugeFillHeight = 6;
 
 }  // namespace fixture
