@@ -11,6 +11,7 @@
 #include "core/Edition.h"
 #include "media/FillSprite.h"
 #include "media/device/BaseSpriteSet.h"
+#include "support/SampleTooltipArt.h"
 #include "media/device/jSprite.h"
 #include "platform/MessageBox.h"
 #include "support/SampleDataCache.h"
@@ -70,7 +71,8 @@ TEST_F(BaseSpritesTest, LoadsTheFourFilesThroughTheResourcePathTable) {
     // The fill that carets, highlights and dims stretch is loaded with it.
     EXPECT_EQ(g_sprFill.m_szName, u"white.spr");
     EXPECT_GT(g_sprFill.GetFrameCount(), 0);
-    EXPECT_EQ(g_sprTooltipPiece.GetFrameCount(), 9);
+    // The box's nine pieces and the gauge bars after them, as the sample writes them.
+    EXPECT_EQ(g_sprTooltipPiece.GetFrameCount(), fixture::kSampleTooltipFrames);
     ASSERT_NE(g_pOpeningImg, nullptr);
     EXPECT_EQ(g_pOpeningImg->m_szName, u"OpeningImg.spr");
     ASSERT_NE(g_apSlider[0], nullptr);

@@ -41,6 +41,15 @@ namespace fixture {
 
 namespace {
 
+// A job's name as the sample's tables write it: its preview's name, capitalised, without the
+// number of a second look.
+std::string JobDisplayName(const JobRow& row) {
+    std::string name = row.preview;
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+    return name;
+}
+
 // The names the character list shows under a character of a first job: class 1, first step 0,
 // second step the job's code; each the job's own name.
 std::vector<uint8_t> JobNameTblFile() {
@@ -50,9 +59,7 @@ std::vector<uint8_t> JobNameTblFile() {
     TblWriter w(cols);
     for (int job = 0; job < kJobCount; ++job) {
         const JobRow& row = GetJobRow(job);
-        std::string name = row.preview;
-        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
+        const std::string name = JobDisplayName(row);
         w.Row({int64_t{job + 1}, name, name, int64_t{1}, int64_t{0}, int64_t{row.code}});
         // The status window names a first job by the character's faction: class 2, side 1 or 2
         // for the two factions, 0 for a character of neither.
@@ -64,18 +71,20 @@ std::vector<uint8_t> JobNameTblFile() {
     return w.Bytes();
 }
 
-// The job names of the lists that name a job by its code (the guild's join requests): each job of
-// the sample under its code.
+// The job table the item boxes name an item's job from, by the job's code: each first job by its
+// own name, and code 0 (an item for every job) as any job.
 std::vector<uint8_t> JobBaseTblFile() {
-    std::vector<TblColumn> cols = {{5, "nID"}, {7, "szName"}};
-    for (int i = 0; i < 8; ++i) cols.push_back({5, "pad"});
+    const std::vector<TblColumn> cols = TblLayout(40, 4, {4});
     TblWriter w(cols);
+    auto row = [&](int64_t code, const std::string& name) {
+        std::vector<TblCell> cells = {code, name};
+        cells.resize(cols.size(), int64_t{0});
+        w.Row(cells);
+    };
+    row(0, "Any job");
     for (int job = 0; job < kJobCount; ++job) {
-        const JobRow& row = GetJobRow(job);
-        std::string name = row.preview;
-        if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
-        w.Row({int64_t{row.code}, name});
+        const JobRow& r = GetJobRow(job);
+        row(r.code, JobDisplayName(r));
     }
     return w.Bytes();
 }

@@ -33,6 +33,7 @@
 #include "support/SampleStageSprites.h"
 #include "support/SampleStageWorldSprites.h"
 #include "support/SampleTutorialMap.h"
+#include "support/SampleTooltipArt.h"
 #include "support/SampleWorldMapArt.h"
 #include "support/SpriteWriter.h"
 #include "support/TblCatalogue.h"
@@ -149,6 +150,11 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         blade.b1 = 7;
         blade.level = 40;
         items.items.cat1.Append(blade);
+        // The ring the first page holds for its place in the character window.
+        auto ring = MakeItem<ItemRec8410000>(8410005, u"Copper ring");
+        ring.level = 5;
+        ring.w1[2] = 2;  // strength
+        items.items.cat7.Append(ring);
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8844025, u"Grade stone"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8849005, u"Level stone"));
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8849046, u"Tier stone"));
@@ -336,8 +342,9 @@ bool WriteBaseInterfaceSprites(const std::filesystem::path& localeRoot) {
         const auto main = localeRoot / "Ui" / "Main";
         // The screen fade scales frame 0 by screen width / 20: the fill is 20 pixels square.
         WriteAll(main / "white.spr", NamedSprite("white.spr", 1, 0xFFFF, 20));
-        // The hint box frame: nine pieces.
-        WriteAll(main / "Dialog_Tooltip_Piece.spr", NamedSprite("Dialog_Tooltip_Piece.spr", 9, 0x4208));
+        // The hint box frame: its pieces opaque white, which each box draws in its own colours, and
+        // the item boxes' gauge bars.
+        WriteAll(main / "Dialog_Tooltip_Piece.spr", SampleTooltipPieceSprite());
         WriteAll(main / "OpeningImg.spr", NamedSprite("OpeningImg.spr", 1, 0x0010));
         WriteAll(main / "slider.spr", NamedSprite("slider.spr", 3, 0x8410));
         WriteAll(main / "rating.spr", NamedSprite("rating.spr", 1, 0xFFE0));

@@ -9,9 +9,9 @@
 namespace fixture {
 
 namespace {
-constexpr int32_t kCard = 6800011, kPotion = 8800021, kLamp = 7810002, kHolder = 7830031, kPet = 9210011,
-                  kPackage = 9610001;
-constexpr size_t kSlot = 30;
+constexpr int32_t kCard = 6800011, kPotion = kSampleFamilyFlask, kLamp = 7810002, kHolder = 7830031, kPet = 9210011,
+                  kPackage = kSampleFamilyPackage;
+constexpr size_t kSlot = kSampleFamilySlot;
 }  // namespace
 
 void AppendSampleFamilyRecords(ItemFileWriter& items) {
@@ -34,7 +34,7 @@ void AppendSampleFamilyRecords(ItemFileWriter& items) {
     SetText(lamp.description, u"Burns while it has oil.");
     items.items.cat18.Append(lamp);
     auto holder = MakeItem<ItemRec8800000>(kHolder, u"Box of growth");
-    SetText(holder.description, u"Keeps what a pet has learned.");
+    SetText(holder.description, u"Keeps a pet's growth.");
     items.items.cat18.Append(holder);
     auto pack = MakeItem<ItemRec8910000>(kPackage, u"Traveller's chest");
     SetText(pack.description, u"Five things for the road.");
@@ -56,8 +56,8 @@ void AddSampleFamilyPetRow(EtbWriter& pets) {
 
 std::vector<std::pair<int32_t, std::string>> SampleFamilyTexts() {
     return {
-        {1015282, "Level"},       {1015283, "Time"},           {101030, "Kind"},      {101036, "Wind"},
-        {1015285, "First"},       {1015286, "Second"},         {1015472, "step"},     {1015287, "Equip it on the album."},
+        {1015282, "Level "},      {1015283, "Time"},           {101030, "Kind "},     {101036, "Wind"},
+        {1015285, "First "},      {1015286, "Second "},        {1015472, "step"},     {1015287, "Equip it on the album."},
         {1015016, "Charge"},      {1015018, "Oil"},            {1015063, "Name"},     {1015022, "Level"},
         {151021, "Experience"},   {1015079, "Ground pet"},     {1015052, "Holds %s"}, {1015051, "%.1f%% grown"},
         {100053, "%d days"},      {100052, "%d hours"},        {100051, "%d minutes"},
@@ -76,7 +76,7 @@ void PutSampleFamilyItems(std::vector<uint8_t>& body) {
     put(6604 + 10 * kSlot, levels, 2);
     put32(10852 + 4 * kSlot, kPotion);              // page 3, with its charge
     put16(11140 + 2 * kSlot, 1);
-    put32(11284 + 4 * kSlot, 1500);
+    put32(11284 + 4 * kSlot, kSampleFamilyFlaskCharge);
     put32(12076 + 4 * kSlot, kPackage);             // page 4
     put16(12364 + 2 * kSlot, 1);
     // Page 5: ids at 13012, names at 13300, level bytes at 14740, values at 14812, 15100 and

@@ -106,7 +106,10 @@ bool SampleInventoryServer::GiveOnPage3(LoopbackFieldPeer& peer, int32_t id, int
 // Page 3 as message 104, with the ammunition place: page 3 and the cell, or none.
 bool SampleInventoryServer::SendPage3(LoopbackFieldPeer& peer) const {
     RecordBodyWriter page = ItemPageMessage(104);
-    for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page3[s].id).Put<int16_t>(300 + 2 * s, m_page3[s].count);
+    for (int s = 0; s < 72; ++s)
+        page.Put<int32_t>(12 + 4 * s, m_page3[s].id)
+            .Put<int16_t>(300 + 2 * s, m_page3[s].count)
+            .Put<int32_t>(444 + 4 * s, m_page3[s].charge);
     const int8_t ammo = m_ammoSlot ? *m_ammoSlot : -1;
     page.Put<int8_t>(1092, ammo < 0 ? -1 : 3).Put<int8_t>(1093, ammo);
     return peer.SendMessage(GamePacket(104, page.Bytes()), true);

@@ -33,10 +33,12 @@ private:
 
 class LoopbackFieldPeer;
 
-// One cell of a sample item page: the item id and its stack count.
+// One cell of a sample item page: the item id, its stack count and, on the consumables page, the
+// charge a charged item holds.
 struct SampleItemCell {
     int32_t id = 0;
     int16_t count = 0;
+    int32_t charge = 0;
 };
 using SampleItemPage = std::array<SampleItemCell, 72>;
 

@@ -3,6 +3,7 @@
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
+#include "support/SampleFamilyItems.h"
 
 namespace fixture {
 
@@ -25,6 +26,9 @@ SampleItemUseServer::SampleItemUseServer() {
     At(4, 0) = {8950602, 1};    // the storage item
     At(4, 1) = {8990163, 1};    // the dungeon's entry item and two of its tokens
     At(4, 2) = {8990164, 2};
+    // The family samples the item pages hold on these two pages: the charged flask and the package.
+    At(3, kSampleFamilySlot) = {kSampleFamilyFlask, 1, kSampleFamilyFlaskCharge};
+    At(4, kSampleFamilySlot) = {kSampleFamilyPackage, 1};
     m_storage[0][0] = {8010012, 1};
 }
 
@@ -36,6 +40,7 @@ bool SampleItemUseServer::SendPage(LoopbackFieldPeer& peer, int page) const {
         const Cell& c = m_pages[static_cast<size_t>(page - 1)][static_cast<size_t>(s)];
         m.Put<int32_t>(12 + 4 * s, c.id);
         if (page >= 3) m.Put<int16_t>(300 + 2 * s, c.count);
+        if (page == 3) m.Put<int32_t>(444 + 4 * s, c.charge);  // the charges of page 3's charged items
     }
     // The ammunition place: page 3 and the cell, or none.
     if (page == 3) m.Put<int8_t>(1092, m_ammoSlot < 0 ? -1 : 3).Put<int8_t>(1093, m_ammoSlot);

@@ -1,6 +1,7 @@
 #pragma once
 // The local field server's side of using items and of the storage: the sample consumables
-// (page 3 as the sample pages send it, then potions in cell 2 and ammunition in cell 3), the storage item 8950602 on page 4, a weapon on page 1
+// (page 3 as the sample pages send it, then potions in cell 2 and ammunition in cell 3), the storage item 8950602 on page 4,
+// the charged flask and the package of the family samples in cell 6 of pages 3 and 4, a weapon on page 1
 // and the storage contents. A use request takes one from its stack, the ammunition request
 // selects the cell, and deposits, withdrawals and storage moves change both sides; each is
 // answered with the changed pages and storage tab.

@@ -84,10 +84,10 @@ std::vector<std::pair<int32_t, std::string>> SampleLookTexts() {
     return {
         {1046018, "Changes the look of the character"}, {1072030, "A festival mask"},
         {1010218, "Shines at night"},    {1010219, "Cannot be traded"},     {1010220, "Lasts the festival"},
-        {1015022, "Count"},              {1015330, "Bonus"},                {1015571, "Power"},
+        {1015330, "Bonus"},              {1015571, "Power"},
         {1015572, "Step %d"},            {1015573, "An old ring of the road"}, {1015574, "%d points"},
         {1015575, "Kept %d"},            {1015010, "Durability"},           {1015310, "Can be charged"},
-        {1074272, "Wears down"},         {1015039, "Kind"},                 {1015036, "Defence"},
+        {1074272, "Wears down"},         {1015039, "Kind"},                 {1015036, "Defence "},
         {1130128, " (timed)"},           {1130151, "Fits"},                 {1074281, "Drawn on the weapon"},
         {1130152, "Strength"},           {1130157, "Luck"},                 {1015353, "Value"},
         {1130147, "Goes in"},            {1073067, "Already registered"},   {1074491, "Stat"},
