@@ -138,13 +138,16 @@ const std::vector<TextPlace>& MessageBoxPlaces() {
 }
 
 // The other sample texts drawn at a fixed width: the exchange windows' notes (their rows' own
-// wrap widths, font slot 0) and the donation window's two wrapped lines (220 pixels).
+// wrap widths, font slot 0), the donation window's two wrapped lines (220 pixels), the soul
+// panel's tips (230) and a confused character's balloon (92, in the world's font slot 1).
 const std::vector<TextPlace>& FixedWidthPlaces() {
     static const std::vector<TextPlace> places = {
         {"exchange note", "vlfont1.fnt", 168, {1111026, 1032014, 1140104, 1140069, 1010104}},
         {"exchange shortage", "vlfont1.fnt", 148, {1032019, 1140200, 1074178}},
         {"token shop note", "vlfont1.fnt", 210, {1074180, 1074176, 1074179}},
         {"donation note", "vlfont1.fnt", 220, {1140064, 1140043}},
+        {"soul panel tip", "vlfont1.fnt", 230, {1020082, 1020083, 1020084, 1020085, 1020086, 1020087, 160600, 1020089}},
+        {"mood balloon", "vlfont2.fnt", 92, {1111041, 1111042}},
     };
     return places;
 }

@@ -41,7 +41,7 @@ void RunOnSampleLocalServersToItsEnd(const char* name, const std::string& script
 // entry; empty when the dump wrote none.
 std::vector<std::string> DrawnTexts(const std::filesystem::path& dumps, const std::string& name);
 // Those of them that show a text the data lacks: the string table's "NonData" for a missing id
-// (any case, so also the NPC table's "Nondata") or the sample's numbered filler "Text N".
+// (any case, so also the NPC table's "Nondata") or a numbered stand-in "Text N" for a text id.
 std::vector<std::string> PlaceholderTexts(const std::vector<std::string>& drawn);
 // The sample's texts as the road shows them whole: the string table's (PLAYERNAME and a "%s"
 // filled with the two sample characters' names; those with other fields or colour tags left

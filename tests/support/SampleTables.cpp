@@ -13,6 +13,10 @@
 #include "support/SampleTooltipTexts.h"
 #include "support/SampleTravelTexts.h"
 #include "support/SampleKeyTexts.h"
+#include "support/SampleStatTexts.h"
+#include "support/SampleNoticeTexts.h"
+#include "support/SampleHudTipTexts.h"
+#include "support/SampleListNameTexts.h"
 #include "support/SampleVLKeeperTexts.h"
 #include "support/SampleTradeTexts.h"
 #include "support/SampleHudTexts.h"
@@ -58,37 +62,11 @@ std::vector<uint8_t> ResourcePathFile(const std::vector<std::pair<std::string, s
 
 std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     std::vector<std::pair<int32_t, std::string>> texts = {{100010, "Vardelune"}, {193003, "Vardelune"}};
-    auto range = [&](int32_t first, int32_t last) {
-        for (int32_t id = first; id <= last; ++id) texts.emplace_back(id, "Text " + std::to_string(id));
-    };
-    range(1132041, 1132041);
-    range(1140237, 1140242);
-    range(1020082, 1020087);
-    range(160600, 160600);
-    range(1020089, 1020089);
     // The soul kinds' names.
     for (auto [id, name] : {std::pair{1020068, "White Soul"}, {1020069, "Ice Soul"}, {1020071, "Life Soul"},
                             {1020072, "Gust Soul"}, {1020076, "Black Soul"}, {1020077, "Fire Soul"},
                             {1020078, "Stone Soul"}, {1020079, "Poison Soul"}})
         texts.emplace_back(id, name);
-    range(1111041, 1111042);
-    range(1041098, 1041101);
-    range(1063051, 1063053);
-    range(160001, 160005);
-    range(1180001, 1180016);
-    range(1130152, 1130157);
-    range(151000, 151001);
-    range(1150006, 1150063);
-    range(1090073, 1090073);
-    range(1016045, 1016045);
-    range(1131020, 1131020);
-    range(1074145, 1074145);
-    range(1050901, 1050901);
-    range(1050948, 1050951);
-    // The daily missions' texts, the gift doll's speech and countdown.
-    range(1120102, 1120127);
-    range(1016091, 1016092);
-    range(100070, 100070);
     // The map panel's region words.
     for (const SampleRegionWord& w : SampleRegionWords()) texts.emplace_back(w.text, w.word);
     std::vector<std::pair<int32_t, std::string>> shown = DisplayTexts();
@@ -111,7 +89,11 @@ std::vector<std::pair<int32_t, std::string>> SampleTexts() {
     for (auto& t : SampleGuildTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleMallTexts()) shown.push_back(std::move(t));
     for (auto& t : SampleKeyTexts()) shown.push_back(std::move(t));
-    for (auto& t : shown) {  // a display text replaces the numbered filler of its id
+    for (auto& t : SampleStatTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleNoticeTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleHudTipTexts()) shown.push_back(std::move(t));
+    for (auto& t : SampleListNameTexts()) shown.push_back(std::move(t));
+    for (auto& t : shown) {  // a later writer's text of an id replaces an earlier one
         auto same = std::find_if(texts.begin(), texts.end(), [&](const auto& e) { return e.first == t.first; });
         if (same != texts.end())
             same->second = std::move(t.second);

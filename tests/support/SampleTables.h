@@ -26,7 +26,7 @@ std::vector<uint8_t> StringTblFile(const std::vector<std::pair<int32_t, std::str
 // tb_ResourceDir.tbl from (file, folder) pairs, ids from 1.
 std::vector<uint8_t> ResourcePathFile(const std::vector<std::pair<std::string, std::string>>& entries);
 
-// The texts of the sample string table: numbered fillers and the display texts the scenes show.
+// The texts of the sample string table: the texts of every writer of the sample, one an id.
 std::vector<std::pair<int32_t, std::string>> SampleTexts();
 // Writes only the sample string table into a chart folder.
 bool WriteSampleStringTable(const std::filesystem::path& chartFolder);

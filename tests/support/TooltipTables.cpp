@@ -34,7 +34,7 @@ std::vector<std::pair<int32_t, std::string>> TooltipSampleTexts() {
         {1015530, "Time left: "}, {100053, "%d days "}, {100052, "%d hours "}, {100051, "%d minutes"},
         {1074183, "Cannot be traded"}, {1074577, "Made by %s"}, {1015264, "Set items"},
         {1015267, "2 pieces: %s +%d%s"}, {1015268, "3 pieces: %s +%d%s"}, {1015269, "4 pieces: %s +%d%s"},
-        {1180001, "Strength"}, {1180002, "Dexterity"}, {1180011, ""}, {1074016, "Until %d/%d %02d:%02d"},
+        {1180001, "Strength"}, {1180002, "Dexterity"}, {1180011, " points"}, {1074016, "Until %d/%d %02d:%02d"},
         {1074314, "Shops do not buy this"}, {1015340, "Cannot be dropped"}, {1015341, "Locked"},
         {1075013, "Locked until %d/%d %02d:00"}, {1015538, "Socket"}, {1074610, "Goes with"},
         {1015038, "%s cash"}, {100055, "%d points"},

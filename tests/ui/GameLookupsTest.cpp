@@ -16,6 +16,7 @@
 #include "support/FixtureDir.h"
 #include "support/ItemFileWriter.h"
 #include "support/SampleStringTable.h"
+#include "tables/StringTbl.h"
 
 using fixture::MakeItem;
 
@@ -333,21 +334,22 @@ TEST_F(Inventory, HeldItemUse) {
     struct Case {
         ItemRef held;
         bool usable;
-        const char16_t* notice;
+        int notice;  // the text id of the refusal line; 0: no line
     };
     const Case cases[] = {
-        {{8010001, 7, 2}, false, u"Text 1016045"},  // held from another window
-        {{8010001, 11, 2}, false, u"Text 1016045"},
-        {{8010001, 5, 2}, true, u"-"},
-        {{8990079, 1, 2}, false, u"Text 1074145"},
-        {{8210011, 12, 2}, false, u"Text 1074145"},
-        {{8990080, 1, 2}, true, u"-"},
+        {{8010001, 7, 2}, false, 1016045},  // held from another window
+        {{8010001, 11, 2}, false, 1016045},
+        {{8010001, 5, 2}, true, 0},
+        {{8990079, 1, 2}, false, 1074145},
+        {{8210011, 12, 2}, false, 1074145},
+        {{8990080, 1, 2}, true, 0},
     };
+    ASSERT_NE(std::u16string(GetStringText(1016045)), GetStringText(1074145));
     for (const Case& c : cases) {
         g_SystemMsg.AddMsg(u"-", 0, 0, 0, 0);
         g_HeldItem = c.held;
         EXPECT_EQ(CanUseHeldItem(8010001), c.usable) << c.held.nItemID << " " << int(c.held.nPage);
-        EXPECT_EQ(lastNotice(), c.notice) << c.held.nItemID << " " << int(c.held.nPage);
+        EXPECT_EQ(lastNotice(), c.notice ? GetStringText(c.notice) : u"-") << c.held.nItemID << " " << int(c.held.nPage);
     }
     g_HeldItem = {8010001, 6, 0};
     CanUseHeldItem(8010001);
