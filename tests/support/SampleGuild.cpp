@@ -1,6 +1,8 @@
 #include "support/SampleGuild.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
@@ -16,6 +18,28 @@ constexpr LoggedRequest kGuildLogged[] = {
     {3122, "guild rank change for", 2}, {3124, "guild member expelled:", 2}, {3130, "guild join asked of", 2},
     {3156, "guild handed over to", 2},
 };
+
+// A member list record: its count, then a row of 32 bytes for each member (grade, level, name,
+// whether online, channel).
+struct GuildMemberRow {
+    int32_t grade, level;
+    std::string name;
+    uint8_t online;
+    int8_t channel;
+};
+PeerBytes GuildMemberRecord(uint16_t kind, size_t size, const std::vector<GuildMemberRow>& members) {
+    PeerBytes b = MessengerRecord(kind, size);
+    GuildPut32(b, 4, static_cast<int32_t>(members.size()));
+    for (size_t i = 0; i < members.size(); ++i) {
+        const size_t at = 8 + 32 * i;
+        GuildPut32(b, at, members[i].grade);
+        GuildPut32(b, at + 4, members[i].level);
+        PutTextAt(b, at + 8, 20, members[i].name);
+        b[at + 28] = members[i].online;
+        b[at + 29] = static_cast<uint8_t>(members[i].channel);
+    }
+    return b;
+}
 
 }  // namespace
 
@@ -57,23 +81,7 @@ PeerBytes SampleGuildDirectory(const std::string& master) {
 }
 
 PeerBytes SampleGuildMembers(const std::string& master) {
-    struct Member {
-        int32_t grade, level;
-        std::string name;
-        uint8_t online;
-        int8_t channel;
-    } members[] = {{10, 30, master, 1, 0}, {9, 7, "Brisk", 1, 0}, {8, 23, "Corvin", 1, 1}, {0, 15, "Dalia", 0, -1}};
-    PeerBytes b = MessengerRecord(3103, 1928);
-    GuildPut32(b, 4, 4);
-    for (size_t i = 0; i < 4; ++i) {
-        const size_t at = 8 + 32 * i;
-        GuildPut32(b, at, members[i].grade);
-        GuildPut32(b, at + 4, members[i].level);
-        PutTextAt(b, at + 8, 20, members[i].name);
-        b[at + 28] = members[i].online;
-        b[at + 29] = static_cast<uint8_t>(members[i].channel);
-    }
-    return b;
+    return GuildMemberRecord(3103, 1928, {{10, 30, master, 1, 0}, {9, 7, "Brisk", 1, 0}, {8, 23, "Corvin", 1, 1}, {0, 15, "Dalia", 0, -1}});
 }
 
 PeerBytes SampleGuildApplicants() {
@@ -144,23 +152,7 @@ PeerBytes SampleAllianceWarTexts(const std::string& master) {
 }
 
 PeerBytes SampleAllianceMembers(const std::string& master) {
-    struct Member {
-        int32_t grade, level;
-        std::string name;
-        uint8_t online;
-        int8_t channel;
-    } members[] = {{10, 30, master, 1, 0}, {10, 23, "Corvin", 1, 1}, {9, 7, "Brisk", 1, 0}, {0, 15, "Dalia", 0, -1}};
-    PeerBytes b = MessengerRecord(3319, 5768);
-    GuildPut32(b, 4, 4);
-    for (size_t i = 0; i < 4; ++i) {
-        const size_t at = 8 + 32 * i;
-        GuildPut32(b, at, members[i].grade);
-        GuildPut32(b, at + 4, members[i].level);
-        PutTextAt(b, at + 8, 20, members[i].name);
-        b[at + 28] = members[i].online;
-        b[at + 29] = static_cast<uint8_t>(members[i].channel);
-    }
-    return b;
+    return GuildMemberRecord(3319, 5768, {{10, 30, master, 1, 0}, {10, 23, "Corvin", 1, 1}, {9, 7, "Brisk", 1, 0}, {0, 15, "Dalia", 0, -1}});
 }
 
 SampleGuildServer::SampleGuildServer(LoopbackMessengerPeer& peer, std::string ownName)
