@@ -75,14 +75,20 @@ FrameRecord KeyPrint(const std::vector<SampleKeyPlace>& keys, int ox, int oy) {
     return WindowArtPicture(w, h, px);
 }
 
-// One icon per action, its number on it.
+// One icon per action, what the action does in a word or two on a ground of its kind's colour.
 std::vector<uint8_t> ActionIcons(const std::string& name) {
     constexpr int s = kActionSide;
     return Looks(name, kActionIcons, s, s, false, [](int a) {
-        WindowArtPixels px(static_cast<size_t>(s) * s, 0xFF000000u | Shade(0x3080C0, 60 + 8 * (a % 6)));
+        const SampleActionIconLook& look = SampleActionIconLooks()[static_cast<size_t>(a)];
+        WindowArtPixels px(static_cast<size_t>(s) * s, 0xFF000000u | look.rgb);
         Frame(px, s, 0, 0, s, s, 0xFFC0D8F0u);
-        const std::string n = std::to_string(a);
-        DrawText(px, s, s, (s - TextWidth(n)) / 2, 3, n, 0xFFFFFF);
+        const int lineH = TextHeight() - 2;
+        int y = look.lines[1].empty() ? 3 : 1;
+        for (const std::string& line : look.lines) {
+            if (line.empty()) continue;
+            DrawText(px, s, s, (s - TextWidth(line)) / 2, y, line, 0xFFFFFF);
+            y += lineH;
+        }
         return px;
     });
 }
@@ -123,6 +129,37 @@ const std::vector<SampleKeyPlace>& SampleKeypadKeys() {
         return k;
     }();
     return keys;
+}
+
+const std::vector<SampleActionIconLook>& SampleActionIconLooks() {
+    // Windows blue, moves green, quick slots grey, emotes gold, the rest violet.
+    constexpr uint32_t kWindow = 0x2A5A8C, kMove = 0x2E6B3A, kSlot = 0x4A4E58, kEmote = 0x7A6420, kOther = 0x5A3A7A;
+    static const std::vector<SampleActionIconLook> looks = [] {
+        std::vector<SampleActionIconLook> l = {
+            {{"Char", ""}, kWindow},   {{"Bag", ""}, kWindow},     {{"Mini", "map"}, kWindow},
+            {{"Book", ""}, kWindow},  {{"Skill", ""}, kWindow},   {{"Fri-", "ends"}, kWindow},
+            {{"Shop", ""}, kWindow},   {{"Emo", "list"}, kWindow},   {{"Mon-", "sters"}, kWindow},
+            {{"Talk", ""}, kMove},     {{"Rest", ""}, kMove},      {{"Pick", "up"}, kMove},
+            {{"Ride", ""}, kMove},     {{"Spi-", "rit"}, kMove},
+        };
+        for (int n = 1; n <= 18; ++n) l.push_back({{"Slot", std::to_string(n)}, kSlot});
+        for (int n = 2; n <= 8; ++n) l.push_back({{"Emo", "F" + std::to_string(n)}, kEmote});
+        const std::vector<SampleActionIconLook> rest = {
+            {{"View", ""}, kOther},   {{"Keys", ""}, kWindow},   {{"Map", ""}, kWindow},
+            {{"Exit", ""}, kOther},   {{"Chat", "tab"}, kOther}, {{"Dice", ""}, kOther},
+            {{"Fri-", "ends"}, kWindow}, {{"Guild", ""}, kWindow}, {{"Mark", "1"}, kWindow},
+            {{"Mark", "2"}, kWindow}, {{"Chat", "room"}, kWindow}, {{"Cafe", ""}, kWindow},
+            {{"Grp", "1"}, kOther},   {{"Grp", "2"}, kOther},    {{"Grp", "3"}, kOther},
+            {{"Grp", "4"}, kOther},   {{"Grp", "5"}, kOther},    {{"Pet", ""}, kWindow},
+            {{"Pet", "-"}, kOther},   {{"Pet", "+"}, kOther},    {{"Slot", "19"}, kSlot},
+            {{"Pet", "ride"}, kMove}, {{"Play", ""}, kWindow},  {{"Sell", ""}, kWindow},
+            {{"Prev", "card"}, kOther},  {{"Next", "card"}, kOther},   {{"Card", ""}, kWindow},
+            {{"Buffs", ""}, kOther},
+        };
+        l.insert(l.end(), rest.begin(), rest.end());
+        return l;
+    }();
+    return looks;
 }
 
 bool WriteSampleKeyConfigArt(const std::filesystem::path& localeRoot) {
