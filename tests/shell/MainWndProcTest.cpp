@@ -45,6 +45,31 @@ intptr_t MessengerSocket(int event, int error = 0) {
                        win::MakeLParam(event, error));
 }
 
+// Waits for the poller to report the close of that socket and leaves it queued; what came
+// before it is put back in its order, but with handleReads the socket's reads are handled as the
+// window procedure handles them. False when no close came.
+bool QueueUntilClose(uint32_t msg, uintptr_t socket, bool handleReads) {
+    std::vector<win::Msg> queued;
+    bool closeQueued = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!closeQueued && std::chrono::steady_clock::now() < until) {
+        win::Msg m;
+        if (!win::PeekMessage(m, true)) {
+            win::WaitMessage(50);
+            continue;
+        }
+        const bool ours = m.msg == msg && m.wp == socket;
+        if (ours && handleReads && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_READ) {
+            MainWndProc(m.wnd, m.msg, m.wp, m.lp);
+            continue;
+        }
+        queued.push_back(m);
+        closeQueued = ours && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_CLOSE;
+    }
+    for (const win::Msg& m : queued) win::Post(m.wnd, m.msg, m.wp, m.lp);
+    return closeQueued;
+}
+
 // The messenger connected to a loopback server; with started, also past its reply 3000.
 bool ConnectMessenger(fixture::LoopbackMessengerPeer& peer, bool started) {
     g_MessengerServer.Disconnect();
@@ -404,21 +429,7 @@ TEST_F(MainWndProcTest, TheOldConnectionsCloseQueuedAcrossAQuitLeavesTheNewGameA
     // The connection is made before the peer takes it: the peer can end only a stream it holds.
     ASSERT_TRUE(field.WaitClients(1, 5000));
     field.CloseClient();
-    // Waits for the poller to report the close; what came before it is put back in its order.
-    std::vector<win::Msg> queued;
-    bool closeQueued = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!closeQueued && std::chrono::steady_clock::now() < until) {
-        win::Msg m;
-        if (!win::PeekMessage(m, true)) {
-            win::WaitMessage(50);
-            continue;
-        }
-        queued.push_back(m);
-        closeQueued = m.msg == WM_SOCKET_FIELD && m.wp == old && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_CLOSE;
-    }
-    ASSERT_TRUE(closeQueued);
-    for (const win::Msg& m : queued) win::Post(m.wnd, m.msg, m.wp, m.lp);
+    ASSERT_TRUE(QueueUntilClose(WM_SOCKET_FIELD, old, false));
 
     // The player leaves the world and enters it again.
     g_MyStage.Return();
@@ -514,28 +525,8 @@ TEST_F(MainWndProcTest, TheOldMessengerConnectionsCloseQueuedAcrossAQuitLeavesTh
     ASSERT_TRUE(ConnectMessenger(peer, true));
     const uintptr_t old = static_cast<uintptr_t>(g_MessengerServer.GetSocket());
     peer.CloseClient();
-    // Waits for the poller to report the close. The stream's end is reported once what came
-    // before it was read: the reads are handled as the window procedure handles them; the rest
-    // is put back in its order.
-    std::vector<win::Msg> queued;
-    bool closeQueued = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!closeQueued && std::chrono::steady_clock::now() < until) {
-        win::Msg m;
-        if (!win::PeekMessage(m, true)) {
-            win::WaitMessage(50);
-            continue;
-        }
-        const bool ours = m.msg == WM_SOCKET_MESSENGER && m.wp == old;
-        if (ours && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_READ) {
-            MainWndProc(m.wnd, m.msg, m.wp, m.lp);
-            continue;
-        }
-        queued.push_back(m);
-        closeQueued = ours && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_CLOSE;
-    }
-    ASSERT_TRUE(closeQueued);
-    for (const win::Msg& m : queued) win::Post(m.wnd, m.msg, m.wp, m.lp);
+    // The stream's end is reported once what came before it was read.
+    ASSERT_TRUE(QueueUntilClose(WM_SOCKET_MESSENGER, old, true));
 
     // Leaving the world takes the messenger down; back in it, a new connection starts.
     g_MessengerServer.Disconnect();
