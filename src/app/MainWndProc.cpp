@@ -156,7 +156,12 @@ void FieldNotification(uintptr_t socket, intptr_t lp) {
     g_nDisconnectCode = g_nFieldErrorCode;
 }
 
-void MessengerNotification(intptr_t lp) {
+void MessengerNotification(uintptr_t socket, intptr_t lp) {
+    // As for the field: a notice of a socket that is no longer the messenger connection (the
+    // connect thread opens a new one after a loss) speaks of the old one, and its close or error
+    // would end the connection that replaced it.
+    const int current = g_MessengerServer.GetSocket();
+    if (current < 0 || static_cast<uintptr_t>(current) != socket) return;
     uint16_t event = win::LoWord(static_cast<uintptr_t>(lp));
     uint16_t error = win::HiWord(static_cast<uintptr_t>(lp));
     if (error > 0) {
@@ -210,7 +215,7 @@ bool SocketNotification(uint32_t msg, uintptr_t wp, intptr_t lp) {
         return true;
     case WM_SOCKET_MESSENGER:
         if (error == 0 && event != FD_READ && event != FD_CLOSE) return false;
-        MessengerNotification(lp);
+        MessengerNotification(wp, lp);
         return true;
     case WM_SOCKET_UDP:
         if (error == 0 && event == FD_READ) {

@@ -58,6 +58,12 @@ void SubtractHp(int64_t d) {
     g_MyInfoState.m_nHP = static_cast<int>(std::clamp<int64_t>(hp, INT32_MIN, INT32_MAX));
 }
 
+// A hit on a character already dead is only reported: its life stays at the 0 its death set
+// (a monster still touching the body would otherwise show a life below 0 until the revival).
+void SubtractHitHp(const jObject_MyPlayer& p, int64_t d) {
+    if (!p.m_bDead) SubtractHp(d);
+}
+
 jObject_Monster* FindMonsterById(int id) {
     if (!g_pProject || id < 0) return nullptr;
     for (int i = 0; i < jProject::kMonsters; ++i) {
@@ -280,15 +286,15 @@ static Outcome ResolveDamage(jObject_MyPlayer& p, int& D, bool pending) {
                 const _SKILL_INFO* s = FirstLearned({10311, 13310, 11311, 14310});
                 if (s && g_M000011Tbl.Find(s->nSkillID)) {
                     if (p.m_bShieldBypass) {
-                        SubtractHp(D);
+                        SubtractHitHp(p, D);
                     } else {
                         int64_t a = static_cast<int64_t>(std::trunc(SkillRowValue(s->nSkillID, 1, s->cLevel))) * D / 100;
                         a = std::max<int64_t>(0, std::min<int64_t>(a, g_MyInfoState.m_Combat.nSP));
-                        SubtractHp(D - a);
+                        SubtractHitHp(p, D - a);
                     }
                 }
             } else {
-                SubtractHp(D);
+                SubtractHitHp(p, D);
             }
         }
         R = D;

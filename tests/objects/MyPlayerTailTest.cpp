@@ -460,6 +460,45 @@ TEST_F(MyPlayerHits, HpOfOneSurvivesAndZeroDies) {
     EXPECT_EQ(std::count(ids.begin(), ids.end(), uint16_t{47}), 1);
 }
 
+// A character that died keeps the life its death set, whatever still hits the body (a monster
+// standing on it touches it again and again): the hit is only reported, with its damage.
+TEST_F(MyPlayerHits, AHitOnTheDeadIsOnlyReportedAndTheLifeStaysAtZero) {
+    struct Case {
+        const char* name;
+        bool hitState;  // a hit of state 2; otherwise a pending damage (a monster's touch)
+        int damage;
+    };
+    const Case cases[] = {
+        {"a body touch's token damage", false, 1},
+        {"a heavy touch", false, 500},
+        {"a hit of state 2", true, 1},
+        {"a heavy hit of state 2", true, 500},
+    };
+    for (const Case& c : cases) {
+        // As the death left it, its report already out.
+        g_MyInfoState.m_nHP = 0;
+        g_MyInfoState.m_Combat.nSP = 1;
+        p->m_bDead = p->m_bSentDead = 1;
+        p->m_nHitState = p->m_nSentHitState = p->m_nPendingDamage = p->m_nSeenPendingDamage = 0;
+        PeerGot();
+        if (c.hitState)
+            Hit(c.damage);
+        else
+            Pending(c.damage);
+        EXPECT_EQ(g_MyInfoState.m_nHP, 0) << c.name;
+        EXPECT_EQ(g_MyInfoState.m_Combat.nSP, 1) << c.name;
+        EXPECT_EQ(p->m_bDead, 1) << c.name;
+        const auto got = PeerGot();
+        const uint16_t report = c.hitState ? 44 : 45;
+        const auto it = std::find_if(got.begin(), got.end(), [&](const Datagram& d) { return IdOf(d) == report; });
+        ASSERT_NE(it, got.end()) << c.name << ": the hit is reported";
+        EXPECT_EQ(At<int32_t>(*it, c.hitState ? 20 : 16), c.damage) << c.name;
+    }
+    const auto req70 = Sent(70);
+    ASSERT_FALSE(req70.empty());
+    EXPECT_EQ(At<int32_t>(req70.back(), 12), 500) << "the field server hears of the heavy touch (a hit of state 2 is held back on theme 0)";
+}
+
 TEST_F(MyPlayerHits, NoDeathKeepsTheCharacterAlive) {
     p->m_bNoDeath = 1;
     Pending(150);

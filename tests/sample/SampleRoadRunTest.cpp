@@ -10,7 +10,9 @@
 // drawn pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -19,6 +21,8 @@
 #include <vector>
 
 #include "support/HeadlessRun.h"
+#include "support/SampleAuctionServer.h"
+#include "support/SampleAuctionTexts.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleIntroLogo.h"
 #include "support/SampleOpeningPicture.h"
@@ -207,10 +211,44 @@ TEST(SampleRoadRun, TheReadmesFirstRoadOpensNoBoxAndMissesNoFile) {
 
 // A click on an answer of the elder's talk does what the answer says (its button reports the
 // click to the game's handler): the auction house opens and asks the field server for its rows.
+// The auction row's last column: when its sale ends, as the sample's text shows it (month, day
+// and hour of the local time).
+std::string SaleEndsText(int32_t end) {
+    std::string format;
+    for (const auto& [id, text] : fixture::SampleAuctionTexts())
+        if (id == 1046025) format = text;
+    const time_t t = end;
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    std::string out;
+    const int values[3] = {tm.tm_mon + 1, tm.tm_mday, tm.tm_hour};
+    int next = 0;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format.compare(i, 2, "%d") == 0 && next < 3) {
+            out += std::to_string(values[next++]);
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
 TEST(SampleTalkRun, AClickOnTheEldersAuctionAnswerOpensTheAuctionHouse) {
+    using Server = fixture::SampleAuctionServer;
+    const int64_t before = std::time(nullptr);
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampletalk", SampleTalkScript(), &run));
+    const int64_t after = std::time(nullptr);
     EXPECT_NE(run.served.find("auction search answered"), std::string::npos) << run.served;
+    // The sword's row says when its sale ends, hours after the server's answer (an hour turning
+    // during the run gives either hour).
+    const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "last");
+    bool ends = false;
+    for (const int64_t at : {before, after})
+        ends = ends || std::find(drawn.begin(), drawn.end(), SaleEndsText(Server::SaleEnd(at, Server::kSwordSaleHours))) !=
+                           drawn.end();
+    EXPECT_TRUE(ends) << SaleEndsText(Server::SaleEnd(after, Server::kSwordSaleHours));
 }
 
 }  // namespace

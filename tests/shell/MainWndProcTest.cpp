@@ -39,6 +39,37 @@ intptr_t FieldSocket(int event, int error = 0) {
     return MainWndProc(0, WM_SOCKET_FIELD, static_cast<uintptr_t>(g_FieldServer.GetSocket()), win::MakeLParam(event, error));
 }
 
+// A notification of the messenger connection as the poller posts it: with its socket.
+intptr_t MessengerSocket(int event, int error = 0) {
+    return MainWndProc(0, WM_SOCKET_MESSENGER, static_cast<uintptr_t>(g_MessengerServer.GetSocket()),
+                       win::MakeLParam(event, error));
+}
+
+// Waits for the poller to report the close of that socket and leaves it queued; what came
+// before it is put back in its order, but with handleReads the socket's reads are handled as the
+// window procedure handles them. False when no close came.
+bool QueueUntilClose(uint32_t msg, uintptr_t socket, bool handleReads) {
+    std::vector<win::Msg> queued;
+    bool closeQueued = false;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!closeQueued && std::chrono::steady_clock::now() < until) {
+        win::Msg m;
+        if (!win::PeekMessage(m, true)) {
+            win::WaitMessage(50);
+            continue;
+        }
+        const bool ours = m.msg == msg && m.wp == socket;
+        if (ours && handleReads && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_READ) {
+            MainWndProc(m.wnd, m.msg, m.wp, m.lp);
+            continue;
+        }
+        queued.push_back(m);
+        closeQueued = ours && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_CLOSE;
+    }
+    for (const win::Msg& m : queued) win::Post(m.wnd, m.msg, m.wp, m.lp);
+    return closeQueued;
+}
+
 // The messenger connected to a loopback server; with started, also past its reply 3000.
 bool ConnectMessenger(fixture::LoopbackMessengerPeer& peer, bool started) {
     g_MessengerServer.Disconnect();
@@ -398,21 +429,7 @@ TEST_F(MainWndProcTest, TheOldConnectionsCloseQueuedAcrossAQuitLeavesTheNewGameA
     // The connection is made before the peer takes it: the peer can end only a stream it holds.
     ASSERT_TRUE(field.WaitClients(1, 5000));
     field.CloseClient();
-    // Waits for the poller to report the close; what came before it is put back in its order.
-    std::vector<win::Msg> queued;
-    bool closeQueued = false;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!closeQueued && std::chrono::steady_clock::now() < until) {
-        win::Msg m;
-        if (!win::PeekMessage(m, true)) {
-            win::WaitMessage(50);
-            continue;
-        }
-        queued.push_back(m);
-        closeQueued = m.msg == WM_SOCKET_FIELD && m.wp == old && win::LoWord(static_cast<uintptr_t>(m.lp)) == FD_CLOSE;
-    }
-    ASSERT_TRUE(closeQueued);
-    for (const win::Msg& m : queued) win::Post(m.wnd, m.msg, m.wp, m.lp);
+    ASSERT_TRUE(QueueUntilClose(WM_SOCKET_FIELD, old, false));
 
     // The player leaves the world and enters it again.
     g_MyStage.Return();
@@ -441,7 +458,7 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
     g_MessengerServer.m_nWarState = 2;
     g_MessengerServer.m_bWarDeclared = 1;
     g_MessengerServer.m_nWarOpponentValue = 7;
-    Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
+    MessengerSocket(FD_CLOSE);
     ASSERT_EQ(UsedSystemLines(g_SystemMsg), 1u);
     EXPECT_EQ(g_SystemMsg.m_anRed[kNewestLine], 255);
     EXPECT_EQ(g_SystemMsg.m_anLife[kNewestLine], 5000);
@@ -450,8 +467,87 @@ TEST_F(MainWndProcTest, MessengerLossClearsItsStateAndTellsThePlayerInState2) {
     EXPECT_EQ(g_MessengerServer.m_nWarOpponentValue, 0);
     EXPECT_FALSE(g_MessengerServer.IsConnected());
     g_MessengerServer.m_nWarState = 1;
-    Socket(WM_SOCKET_MESSENGER, FD_CLOSE);
+    MessengerSocket(FD_CLOSE);
     EXPECT_EQ(UsedSystemLines(g_SystemMsg), 1u);
+}
+
+// A messenger notification whose socket is not the messenger connection's (one queued before
+// that connection was closed, or of a socket closed since) changes nothing, whatever it
+// reports: the connection, its war state and the system lines stay as they were.
+TEST_F(MainWndProcTest, AMessengerNotificationOfAnotherSocketChangesNothing) {
+    struct Case {
+        const char* name;
+        bool connected;
+        int event, error;
+    };
+    const Case cases[] = {
+        {"closed, connected", true, FD_CLOSE, 0},
+        {"closed, no connection", false, FD_CLOSE, 0},
+        {"reset, connected", true, FD_CLOSE, 10054},
+        {"connect error, connected", true, FD_CONNECT, 10060},
+        {"connect error, no connection", false, FD_CONNECT, 10060},
+        {"read with the start reply waiting", true, FD_READ, 0},
+        {"read, no connection", false, FD_READ, 0},
+    };
+    fixture::LoopbackMessengerPeer peer;
+    for (const Case& c : cases) {
+        g_SystemMsg = CSystemMsg();
+        if (c.connected) {
+            ASSERT_TRUE(ConnectMessenger(peer, false)) << c.name;
+            // The server speaks first: its start reply lies in the socket, for a read to take.
+            ASSERT_TRUE(fixture::WaitReadable(g_MessengerServer.GetSocket(), 5000)) << c.name;
+        } else {
+            g_MessengerServer.Disconnect();
+        }
+        g_MessengerServer.m_nWarState = 2;
+        g_MessengerServer.m_nWarOpponentValue = 7;
+        const int current = g_MessengerServer.GetSocket();
+        // A number no socket of this connection has now: the one after it, or any when closed.
+        const uintptr_t other = static_cast<uintptr_t>(c.connected ? current + 1 : 5);
+        EXPECT_EQ(MainWndProc(0, WM_SOCKET_MESSENGER, other, win::MakeLParam(c.event, c.error)), 0) << c.name;
+        EXPECT_EQ(g_MessengerServer.IsConnected() != 0, c.connected) << c.name;
+        EXPECT_EQ(g_MessengerServer.GetSocket(), current) << c.name;
+        EXPECT_FALSE(g_MessengerServer.CanSend()) << c.name << ": the start reply was read";
+        EXPECT_EQ(g_MessengerServer.m_nWarState, 2) << c.name;
+        EXPECT_EQ(g_MessengerServer.m_nWarOpponentValue, 7) << c.name;
+        EXPECT_EQ(UsedSystemLines(g_SystemMsg), 0u) << c.name;
+    }
+    g_MessengerServer.Disconnect();
+    g_MessengerServer.m_nWarState = 0;
+    g_MessengerServer.m_nWarOpponentValue = 0;
+}
+
+// The messenger server ends the stream while the player leaves the world; its close is still
+// queued when the player is back on a new messenger connection, which takes the old socket's
+// number again as often as not. The new connection and its guild war go on.
+TEST_F(MainWndProcTest, TheOldMessengerConnectionsCloseQueuedAcrossAQuitLeavesTheNewOneAlone) {
+    fixture::LoopbackMessengerPeer peer;
+    ASSERT_TRUE(ConnectMessenger(peer, true));
+    const uintptr_t old = static_cast<uintptr_t>(g_MessengerServer.GetSocket());
+    peer.CloseClient();
+    // The stream's end is reported once what came before it was read.
+    ASSERT_TRUE(QueueUntilClose(WM_SOCKET_MESSENGER, old, true));
+
+    // Leaving the world takes the messenger down; back in it, a new connection starts.
+    g_MessengerServer.Disconnect();
+    ASSERT_TRUE(ConnectMessenger(peer, true));
+    ASSERT_TRUE(peer.WaitClients(2, 5000));
+    g_MessengerServer.m_nWarState = 2;
+    g_MessengerServer.m_nWarOpponentValue = 7;
+
+    win::Msg m;
+    while (win::PeekMessage(m, true)) {
+        ASSERT_NE(m.msg, WM_QUIT);
+        if (m.msg == WM_SOCKET_MESSENGER) MainWndProc(m.wnd, m.msg, m.wp, m.lp);
+    }
+    EXPECT_TRUE(g_MessengerServer.IsConnected());
+    EXPECT_TRUE(g_MessengerServer.CanSend());
+    EXPECT_EQ(g_MessengerServer.m_nWarState, 2);
+    EXPECT_EQ(g_MessengerServer.m_nWarOpponentValue, 7);
+    EXPECT_EQ(UsedSystemLines(g_SystemMsg), 0u);
+    g_MessengerServer.Disconnect();
+    g_MessengerServer.m_nWarState = 0;
+    g_MessengerServer.m_nWarOpponentValue = 0;
 }
 
 TEST_F(MainWndProcTest, AUdpReadNotificationTakesTheWaitingDatagram) {

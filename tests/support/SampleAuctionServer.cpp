@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "support/CashShopWriter.h"
 #include "support/FieldPeer.h"
@@ -16,11 +17,13 @@ namespace {
 constexpr size_t kEntriesAt = 16, kEntryBytes = 252;
 
 // The rows as the server lays them out: the row record up to its last text.
-std::vector<uint8_t> Entry(int32_t key, const char* seller, const char* item, int32_t itemId, int64_t price) {
+std::vector<uint8_t> Entry(int32_t key, const char* seller, const char* item, int32_t itemId, int64_t price,
+                           int32_t end) {
     AuctionSaleEntry e;
     e.anKey[0] = key;
     e.anKey[1] = 0;
     std::strncpy(e.szName, seller, sizeof e.szName - 1);
+    e.nTime = end;
     std::strncpy(e.szItemName, item, sizeof e.szItemName - 1);
     e.nItemID = itemId;
     e.nLevel = 10;
@@ -45,11 +48,12 @@ bool SampleAuctionServer::PutIntoStorage(int32_t item, int* slot) {
     return false;
 }
 
-std::vector<uint8_t> SampleAuctionServer::SearchListPacket() {
+std::vector<uint8_t> SampleAuctionServer::SearchListPacket(int64_t now) {
     std::vector<uint8_t> body(kEntriesAt - 12, 0);
     const int32_t count = 2;
     std::memcpy(body.data(), &count, 4);
-    for (const auto& e : {Entry(7001, "Marta", "Sample sword", 8010001, 800), Entry(7002, "Oren", "Sample dress", 8110001, 1100)})
+    for (const auto& e : {Entry(7001, "Marta", "Sample sword", 8010001, 800, SaleEnd(now, kSwordSaleHours)),
+                          Entry(7002, "Oren", "Sample dress", 8110001, 1100, SaleEnd(now, kDressSaleHours))})
         body.insert(body.end(), e.begin(), e.end());
     return GamePacket(803, body);
 }
@@ -63,7 +67,7 @@ std::vector<std::string> SampleAuctionServer::Serve(LoopbackFieldPeer& field) {
         if (p.size() < 12) continue;
         const int id = p[2] | p[3] << 8;
         if (id == 802 && p.size() == 76) {
-            field.SendMessage(SearchListPacket(), true);
+            field.SendMessage(SearchListPacket(static_cast<int64_t>(std::time(nullptr))), true);
             lines.push_back("auction search answered with two rows");
         } else if (id == 231 && p.size() == 60) {
             std::string bytes = "cash purchase request 231:";

@@ -1,6 +1,6 @@
 #pragma once
 // The field server's side of the sample auction and cash purchases: an auction search (802)
-// is answered with a list of two sample rows (803); a cash purchase (231) of a catalogue item
+// is answered with a list of two sample rows (803), each with the time its sale ends; a cash purchase (231) of a catalogue item
 // is paid from the sample balance and answered with its result (232) alone; one bought
 // outside the shop (its last byte 0) comes into the bag's page 3 (104), one bought in the shop's
 // own window (last byte 1) into the first free slot of the cash storage, which is sent whole
@@ -22,8 +22,11 @@ class SampleAuctionServer {
 public:
     // The balance the sample cash shop starts with (its balance message says the same).
     static constexpr int32_t kStartBalance = 5000;
-    // The search list of the sample rows.
-    static std::vector<uint8_t> SearchListPacket();
+    // The search list of the sample rows, as answered at `now` (seconds since 1970): each sale
+    // ends a whole number of hours later, on the hour (the sword first, then the dress).
+    static std::vector<uint8_t> SearchListPacket(int64_t now);
+    static constexpr int kSwordSaleHours = 20, kDressSaleHours = 48;
+    static int32_t SaleEnd(int64_t now, int hours) { return static_cast<int32_t>((now / 3600 + hours) * 3600); }
     SampleAuctionServer() = default;
     // The bag that purchases made outside the shop come into.
     explicit SampleAuctionServer(SampleInventoryServer& bag) : m_bag(&bag) {}

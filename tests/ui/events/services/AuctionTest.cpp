@@ -277,9 +277,16 @@ TEST_F(Auction, TheFinderMoveSendsTheEntryIdOfTheSelectedRowOfItsPage) {
 
 TEST_F(Auction, TheServersSearchListFillsTheBuyWindowAndItsRowIsBought) {
     CGUIDialog* d = BuyWindow(u"3");
-    ASSERT_TRUE(peer.SendMessage(fixture::SampleAuctionServer::SearchListPacket()));
+    // Answered at 10:30 UTC on 3 January 2027 (seconds since 1970).
+    constexpr int64_t kAnswered = 1798972200;
+    using Server = fixture::SampleAuctionServer;
+    ASSERT_TRUE(peer.SendMessage(Server::SearchListPacket(kAnswered)));
     ASSERT_TRUE(fixture::PumpMessagesUntil([&] { return m_buy->m_List2.GetSize() == 2; }, 3000));
     EXPECT_EQ(std::u16string(d->GetStatic(70710)->GetText()), u"1") << "a new list starts on page 1";
+    // Each row keeps the time its sale ends, for its last column: on the hour, hours after the
+    // answer (06:00 UTC on the 4th, 10:00 UTC on the 5th).
+    EXPECT_EQ(m_buy->m_List2.GetAt(0)->nTime, 1799042400);
+    EXPECT_EQ(m_buy->m_List2.GetAt(1)->nTime, 1799143200);
     m_buy->m_nSelected = 1;
     g_MyInfoState.m_i64Money = 1100;
     Tap(d, 70702);
