@@ -340,8 +340,12 @@ void MonsterDictionary::DrawSpread() {
         DrawLine(x + 128 + dx, y + 204, group.c_str());
         DrawLine(x + 232 + (side == 0 ? 0 : 238), y + 204, r->m_szInfo);
         DrawLine(x + 190 + (side == 0 ? 0 : 238), y + 230, r->m_szInfo2);
+        // The description wraps in a box of kDescBox pixels from x 70 (310 on the right page); its
+        // lines are centred, on the box's middle, so that they stay on their page: centred on the
+        // box's left edge they ran half over the tabs and the other page.
+        constexpr int kDescBox = 200;
         if (g_pFontManager && r->m_szDesc[0])
-            g_pFontManager->DrawTextEx(x + (side == 0 ? 70 : 310), y + 264, 200.0f, 15.0f, r->m_szDesc, 0x1001, 1.0f,
-                                       kTextColour, false, false, false);
+            g_pFontManager->DrawTextEx(x + (side == 0 ? 70 : 310) + kDescBox / 2, y + 264, static_cast<float>(kDescBox),
+                                       15.0f, r->m_szDesc, 0x1001, 1.0f, kTextColour, false, false, false);
     }
 }

@@ -152,7 +152,7 @@ TEST(MonsterDictionarySample, TheSampleFilesLoadAndTheEntryStateRegistersTheirPi
     ASSERT_EQ(packet.size(), static_cast<size_t>(MonsterDictionary::kListBytes));
     EXPECT_TRUE(g_MonsterDictionary.OnRegistrationList((table / "mob.mdd").u16string(), packet.data(),
                                                        static_cast<int>(packet.size())));
-    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000100), 9);
+    EXPECT_EQ(g_MonsterDictionary.CountPieces(1000101), 9) << "the map's slime";
     EXPECT_TRUE(g_MonsterDictionary.HasPiece(1100220));
     EXPECT_TRUE(g_MonsterDictionary.HasPiece(1100240));
     EXPECT_FALSE(g_MonsterDictionary.HasPiece(1100210));

@@ -9,6 +9,7 @@
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleSkillIcons.h"
 
 namespace {
 
@@ -25,31 +26,13 @@ constexpr HeldPoint kHeavyBlowIcon{226, 272}, kOverEmptyRow{270, 358}, kLastQuic
 constexpr HeldPoint kBladeCell{152, 335}, kOverSky{600, 300};
 // The cell's square on the screen (36 x 36 from its top-left corner).
 constexpr int kBladeCellLeft = 136, kBladeCellTop = 318, kBladeCellSide = 36;
-// The sample's pictures as the screen shows them: the row's dark ground, Heavy blow's icon's
-// ground held see-through over it (0xC8 of 255), and the blade's light steel.
-constexpr uint32_t kRowGroundRgb = 0x081018, kHeldHeavyBlowRgb = 0x214173, kBladeRgb = 0xA5AEB5;
+// The sample's pictures as the screen shows them: the row's dark ground and the blade's light
+// steel.
+constexpr uint32_t kRowGroundRgb = 0x081018, kBladeRgb = 0xA5AEB5;
 // The icon's inside around its centre: the sample's skill icons are 32 x 32 with a one-pixel frame.
 constexpr int kIconInside = 13;
 
 std::string ClickHeldIcons(const HeldPoint& p) { return "+10 move " + p.At() + "\n+10 click " + p.At() + "\n"; }
-
-std::string HeldIconsScript() {
-    // D brings the skill window up; its rows drawn, the mouse out of the way.
-    std::string s = fixture::InTheWorldScript() + fixture::HotKeyScript("68 32");
-    s += "drawn \"Heavy blow\" move 1 1\n+2 dump skills\n";
-    // Heavy blow picked; the mouse over the empty row shows it there.
-    s += ClickHeldIcons(kHeavyBlowIcon) + "+10 move " + kOverEmptyRow.At() + "\n";
-    s += fixture::PixelTrigger(kOverEmptyRow.x, kOverEmptyRow.y, kHeldHeavyBlowRgb) + "dump skill_held\n";
-    // Dropped on the last quick slot: the mouse back over the row shows the row.
-    s += ClickHeldIcons(kLastQuickSlot) + "+10 move " + kOverEmptyRow.At() + "\n";
-    s += fixture::PixelTrigger(kOverEmptyRow.x, kOverEmptyRow.y, kRowGroundRgb) + "dump skill_dropped\n";
-    // The skill window away, I brings the bag up; its blade picked, the mouse over the sky.
-    s += "+10 hold 27 1\n+100ms release 27 1\ngone \"Heavy blow\" move 1 1\n" + fixture::HotKeyScript("73 23");
-    s += "drawn \"12,500\" move 1 1\n+2 dump bag\n";
-    s += ClickHeldIcons(kBladeCell) + "+10 move " + kOverSky.At() + "\n";
-    s += fixture::PixelTrigger(kOverSky.x - 1, kOverSky.y, kBladeRgb) + "dump item_held\n";
-    return s + "+10 dump last\n";
-}
 
 // A colour drawn with an alpha (of 255) over another, channel by channel.
 uint32_t HeldIconsBlend(uint32_t over, uint32_t under, int alpha) {
@@ -59,6 +42,40 @@ uint32_t HeldIconsBlend(uint32_t over, uint32_t under, int alpha) {
         out |= static_cast<uint32_t>((a * alpha + b * (255 - alpha)) / 255) << shift;
     }
     return out;
+}
+
+// Heavy blow's picture at its centre, as the icon file holds it (five bits a channel), held
+// see-through (0xC8 of 255) over the row's ground: what the mouse shows once it holds the skill.
+uint32_t HeldHeavyBlowRgb() {
+    for (const fixture::SampleSkillIcon& icon : fixture::SampleSkillIcons())
+        if (icon.skill == 7) {
+            const uint32_t argb = fixture::SampleSkillIconPixels(icon)[16 * 32 + 16];
+            uint32_t rgb = 0;
+            for (int shift : {0, 8, 16}) {
+                const uint32_t five = (argb >> (shift + 3)) & 0x1F;
+                rgb |= ((five << 3) | (five >> 2)) << shift;
+            }
+            return HeldIconsBlend(rgb, kRowGroundRgb, 0xC8);
+        }
+    return 0;
+}
+
+std::string HeldIconsScript() {
+    // D brings the skill window up; its rows drawn, the mouse out of the way.
+    std::string s = fixture::InTheWorldScript() + fixture::HotKeyScript("68 32");
+    s += "drawn \"Heavy blow\" move 1 1\n+2 dump skills\n";
+    // Heavy blow picked; the mouse over the empty row shows it there.
+    s += ClickHeldIcons(kHeavyBlowIcon) + "+10 move " + kOverEmptyRow.At() + "\n";
+    s += fixture::PixelTrigger(kOverEmptyRow.x, kOverEmptyRow.y, HeldHeavyBlowRgb()) + "dump skill_held\n";
+    // Dropped on the last quick slot: the mouse back over the row shows the row.
+    s += ClickHeldIcons(kLastQuickSlot) + "+10 move " + kOverEmptyRow.At() + "\n";
+    s += fixture::PixelTrigger(kOverEmptyRow.x, kOverEmptyRow.y, kRowGroundRgb) + "dump skill_dropped\n";
+    // The skill window away, I brings the bag up; its blade picked, the mouse over the sky.
+    s += "+10 hold 27 1\n+100ms release 27 1\ngone \"Heavy blow\" move 1 1\n" + fixture::HotKeyScript("73 23");
+    s += "drawn \"12,500\" move 1 1\n+2 dump bag\n";
+    s += ClickHeldIcons(kBladeCell) + "+10 move " + kOverSky.At() + "\n";
+    s += fixture::PixelTrigger(kOverSky.x - 1, kOverSky.y, kBladeRgb) + "dump item_held\n";
+    return s + "+10 dump last\n";
 }
 
 TEST(SampleHeldIconsRun, ASkillFromTheSkillWindowAndAnItemFromTheBagFollowTheMouse) {
@@ -71,16 +88,40 @@ TEST(SampleHeldIconsRun, ASkillFromTheSkillWindowAndAnItemFromTheBagFollowTheMou
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "bag.png", bag));
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "item_held.png", item));
 
-    // The held skill: its icon's ground, as the window draws it, at 0xC8 over the row's ground,
-    // all over the icon's inside around the mouse; not the icon drawn opaque.
-    const uint32_t icon = skills.At(kHeavyBlowIcon.x, kHeavyBlowIcon.y) & 0xFFFFFF;
+    // The held skill: its icon's picture, as the window draws it, at 0xC8 over the row's ground,
+    // all over the icon's inside around the mouse; not the icon drawn opaque. The picture's
+    // pixel under the mouse is the one at the icon's centre in the window (within a pixel of the
+    // place the window's icon is clicked at, wherever its centre rounds to).
     const uint32_t ground = skills.At(kOverEmptyRow.x, kOverEmptyRow.y) & 0xFFFFFF;
-    const uint32_t seeThrough = HeldIconsBlend(icon, ground, 0xC8);
     const int x0 = kOverEmptyRow.x - kIconInside, y0 = kOverEmptyRow.y - kIconInside;
     const int x1 = kOverEmptyRow.x + kIconInside, y1 = kOverEmptyRow.y + kIconInside;
     const int inside = (x1 - x0) * (y1 - y0);
-    EXPECT_EQ(fixture::CountNearRgb(held, x0, y0, x1, y1, seeThrough), inside) << "the held skill's icon, see-through";
-    EXPECT_EQ(fixture::CountNearRgb(held, x0, y0, x1, y1, icon), 0) << "the held skill's icon drawn opaque";
+    // How many of the inside's pixels show the window's icon, shifted by (dx, dy), see-through;
+    // and of those where the see-through colour is not the opaque one (the picture's light
+    // parts), how many there are and how many show it opaque.
+    struct Match {
+        int seeThrough = 0, apart = 0, opaque = 0;
+    };
+    const auto matching = [&](int dx, int dy) {
+        Match m;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint32_t icon = skills.At(x + dx, y + dy) & 0xFFFFFF, blended = HeldIconsBlend(icon, ground, 0xC8);
+                m.seeThrough += fixture::NearRgb(held.At(x, y), blended);
+                if (fixture::NearRgb(blended, icon)) continue;
+                ++m.apart;
+                m.opaque += fixture::NearRgb(held.At(x, y), icon);
+            }
+        return m;
+    };
+    Match best;
+    const int dx0 = kHeavyBlowIcon.x - kOverEmptyRow.x, dy0 = kHeavyBlowIcon.y - kOverEmptyRow.y;
+    for (int dy = dy0 - 1; dy <= dy0 + 1; ++dy)
+        for (int dx = dx0 - 1; dx <= dx0 + 1; ++dx)
+            if (const Match m = matching(dx, dy); m.seeThrough > best.seeThrough) best = m;
+    EXPECT_EQ(best.seeThrough, inside) << "the held skill's icon, see-through";
+    EXPECT_GT(best.apart, 20) << "the held icon's picture has too few light pixels to tell see-through from opaque";
+    EXPECT_EQ(best.opaque, 0) << "the held skill's icon drawn opaque";
     EXPECT_EQ(fixture::CountNearRgb(skills, x0, y0, x1, y1, ground), inside) << "the row's ground before the pick";
 
     // Dropped on the quick slot: the bar takes Heavy blow (the first tab's list 0, its row 3),

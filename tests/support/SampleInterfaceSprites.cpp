@@ -13,6 +13,7 @@
 #include "support/SampleGuiSprites.h"
 #include "support/SampleMissionBanner.h"
 #include "support/SamplePainter.h"
+#include "support/SampleSkillIcons.h"
 #include "support/SampleSlotArt.h"
 #include "support/SampleVLKeeperArt.h"
 #include "support/SampleFateWarArt.h"
@@ -240,6 +241,12 @@ bool WriteSkillIconSprite(const std::filesystem::path& root) {
         }
         r.image = Image16(1, kSkillIconSide, kSkillIconSide, std::move(px));
         frames.push_back(std::move(r));
+    }
+    // The sample's own skills show what they do.
+    for (const SampleSkillIcon& icon : SampleSkillIcons()) {
+        std::vector<uint16_t> px;
+        for (uint32_t argb : SampleSkillIconPixels(icon)) px.push_back(Opaque1555(argb));
+        frames[static_cast<size_t>(icon.frame)].image = Image16(1, kSkillIconSide, kSkillIconSide, std::move(px));
     }
     try {
         WriteAll(root / "Image" / "Icon" / "Icon_Skill.spr", WriteSprite("Icon_Skill", "sample", frames));

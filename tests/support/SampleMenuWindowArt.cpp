@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/SampleMonsterBookArt.h"
 #include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
 
@@ -11,17 +12,7 @@ namespace {
 
 const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
     static const std::vector<WindowArtButtonRow> buttons = {
-        // The monster book: its cover, then one tab for each band of monster levels, down its left
-        // column 40 pixels apart; its close and its page arrows.
-        {"mondic_radio_00.spr", 70, 22, 0, "Cover", true},
-        {"mondic_radio_1a.spr", 70, 22, 0, "1-30", true},
-        {"mondic_radio_1b.spr", 70, 22, 0, "31-60", true},
-        {"mondic_radio_1c.spr", 70, 22, 0, "61-90", true},
-        {"mondic_radio_1d.spr", 70, 22, 0, "91-120", true},
-        {"mondic_radio_1e.spr", 70, 22, 0, "121-150", true},
-        {"mondic_radio_1f.spr", 70, 22, 0, "151-180", true},
-        {"mondic_radio_1g.spr", 70, 22, 0, "181-200", true},
-        {"mondic_radio_1I.spr", 70, 22, 0, "700-999", true},
+        // The monster book's close and page arrows (its ground and tabs are its own art's).
         {"mondic_close.spr", 16, 16, 0x803030, "x", false},
         {"mondic_btn_left.spr", 40, 22, 0x405070, "<", false},
         {"mondic_btn_right.spr", 40, 22, 0x405070, ">", false},
@@ -55,9 +46,7 @@ const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
 WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
     WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
     const std::string sprite = g.sprite;
-    if (sprite == "mondic_main.spr") {
-        WindowArtCell(px, g.w, 90, 40, g.w - 100, g.h - 80);  // the open page right of the tabs
-    } else if (sprite == "Dialog_EmoticonList.spr") {
+    if (sprite == "Dialog_EmoticonList.spr") {
         WindowArtCell(px, g.w, 9, 48, g.w - 18, 296);  // seven rows of 42
     } else if (sprite == "Dialog_Emoticon.spr") {
         // The seven quick emote cells, each with the key that sends its emote left of it and
@@ -90,7 +79,6 @@ WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
 
 const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
     static const std::vector<WindowArtGroundLook> grounds = {
-        {"mondic_main.spr", 520, 400, "Monster book"},
         {"Dialog_EmoticonList.spr", kEmoteListW, kEmoteListH, "Emotes"},
         {"Dialog_Emoticon.spr", kQuickEmotesW, kQuickEmotesH, "Quick emotes"},
         // Tall enough for the buttons its pages put under their lists.
@@ -105,7 +93,8 @@ const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
 }  // namespace
 
 bool WriteSampleMenuWindowArt(const std::filesystem::path& localeRoot) {
-    return WriteWindowArtSet(localeRoot / "Ui" / "Main", MenuWindowGrounds(), MenuWindowGroundPixels, MenuWindowButtons());
+    return WriteWindowArtSet(localeRoot / "Ui" / "Main", MenuWindowGrounds(), MenuWindowGroundPixels, MenuWindowButtons()) &&
+           WriteSampleMonsterBookArt(localeRoot / "Ui" / "Main");
 }
 
 }  // namespace fixture

@@ -1,21 +1,24 @@
 #include "support/SampleMonsterDictionary.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include "support/GameFraming.h"
 #include "support/MonsterDictionaryTable.h"
 #include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
 
 namespace {
 
-constexpr int kW = 110, kH = 140;
+constexpr int kW = 196, kH = 140;
 
 const std::vector<MonsterRow>& SampleMonsterDictionaryRows() {
     static const std::vector<MonsterRow> rows = {
-        {1000100, u"Moss Slime", 1, u"Forest", u"Slow", u"Near", u"A slime that naps in damp moss.", 0},
+        // The slime of the sample map (kind 1000101).
+        {1000101, u"Moss Slime", 1, u"Forest", u"Slow", u"Near", u"It naps in damp moss.", 0},
         {1000200, u"Red Fox", 2, u"Field", u"Fast", u"Near", u"Quick to steal a traveller's lunch.", 1},
         {1000300, u"Cave Bat", 3, u"Cave", u"Fast", u"Far", u"Sleeps upside down by day.", 2},
         {1071200, u"Old Owl", 712, u"Night", u"Slow", u"Far", u"Watches the road at night.", 3}};
@@ -39,12 +42,46 @@ FrameRecord MonsterPicture(int w, int h, uint16_t (*pixel)(int x, int y, int i),
     return r;
 }
 
-// A coloured disc for each monster on a clear ground.
+bool InEllipse(int x, int y, int cx, int cy, int rx, int ry) {
+    const long dx = x - cx, dy = y - cy;
+    return dx * dx * ry * ry + dy * dy * rx * rx <= static_cast<long>(rx) * rx * ry * ry;
+}
+
+// Each monster drawn as the book shows it, on a clear ground: the slime as the map shows it
+// (red, round, two eyes), the fox's pointed head, the bat's spread wings, the owl's round eyes.
 uint16_t Monster(int x, int y, int i) {
-    const int dx = x - kW / 2, dy = y - kH / 2;
-    if (dx * dx + dy * dy > 45 * 45) return 0;
-    static const uint16_t colours[] = {0x83E0, 0xFD00, 0xB0D6, 0xCA8A};
-    return static_cast<uint16_t>(colours[i % 4] + (y / 10));
+    const int cx = kW / 2;
+    switch (i) {
+    case 0:
+        if (InEllipse(x, y, cx - 18, 70, 9, 11) || InEllipse(x, y, cx + 18, 70, 9, 11))
+            return InEllipse(x, y, cx - 16, 73, 4, 5) || InEllipse(x, y, cx + 20, 73, 4, 5) ? Opaque1555(0x101010)
+                                                                                            : Opaque1555(0xFFFFFF);
+        if (InEllipse(x, y, cx, 92, 60, 44) && y <= 130) return Opaque1555(y > 118 ? 0xA02020 : 0xD03030);
+        return 0;
+    case 1: {
+        const bool ear = (y >= 20 && y < 60 && std::abs(x - (cx - 34)) * 2 < (y - 20)) ||
+                         (y >= 20 && y < 60 && std::abs(x - (cx + 34)) * 2 < (y - 20));
+        if (InEllipse(x, y, cx - 14, 78, 6, 7) || InEllipse(x, y, cx + 14, 78, 6, 7)) return Opaque1555(0x202020);
+        if (InEllipse(x, y, cx, 112, 10, 8)) return Opaque1555(0x303030);
+        if (ear || (y >= 50 && y < 128 && std::abs(x - cx) < 60 - (y - 50) * 3 / 4)) return Opaque1555(0xE07020);
+        if (InEllipse(x, y, cx, 100, 24, 22)) return Opaque1555(0xF8E8D0);
+        return 0;
+    }
+    case 2:
+        if (InEllipse(x, y, cx - 10, 62, 4, 4) || InEllipse(x, y, cx + 10, 62, 4, 4)) return Opaque1555(0xF0E040);
+        if (InEllipse(x, y, cx, 70, 20, 26)) return Opaque1555(0x403050);
+        // The wings, their lower edge scalloped between the fingers.
+        if (const int dx = std::abs(x - cx); dx < 90 && y >= 50 + dx / 5 && y < 100 - (dx % 30) / 2)
+            return Opaque1555(0x604878);
+        return 0;
+    default:
+        if (InEllipse(x, y, cx - 20, 58, 14, 14) || InEllipse(x, y, cx + 20, 58, 14, 14))
+            return InEllipse(x, y, cx - 20, 58, 6, 6) || InEllipse(x, y, cx + 20, 58, 6, 6) ? Opaque1555(0x101010)
+                                                                                          : Opaque1555(0xF0D040);
+        if (std::abs(x - cx) < 6 && y > 72 && y < 86) return Opaque1555(0xE0A030);
+        if (InEllipse(x, y, cx, 80, 48, 58)) return Opaque1555(y > 100 ? 0xC8A070 : 0x8A6038);
+        return 0;
+    }
 }
 // Piece k: the k-th cell of a 3 x 3 grid.
 uint16_t Mask(int x, int y, int k) { return (y * 3 / kH) * 3 + x * 3 / kW == k ? 0xFFFF : 0x8000; }

@@ -88,7 +88,10 @@ WindowArtPixels WindowArtSkills() {
     WindowArtPixels px = WindowArtGround(w, h, "Skills");
     // The tabs stand in the column left of the rows.
     for (int i = 0; i < 7; ++i) WindowArtCell(px, w, 64, 48 + 42 * i, 170, 40);
-    WindowArtLabel(px, w, h, 110, 358, "Points");
+    // The skill points left: the window writes them small, centred in the box at (172, 358), so
+    // the box is sunken and its label stands right before it.
+    WindowArtCell(px, w, kSkillPointsX, kSkillPointsY - 2, kSkillPointsW, kSkillPointsH + 2);
+    WindowArtLabel(px, w, h, kSkillPointsX - 6 - TextWidth("Points"), kSkillPointsY, "Points");
     return px;
 }
 

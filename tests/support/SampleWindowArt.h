@@ -60,6 +60,8 @@ constexpr int kStoreWindowW = 336, kStoreWindowH = 425;
 constexpr int kMessengerW = 450, kMessengerH = 378;
 constexpr int kQuestWindowW = 244, kQuestWindowH = 380;
 constexpr int kSkillWindowW = 250, kSkillWindowH = 390;
+// The box of the skill points the window writes into (its place in the window).
+constexpr int kSkillPointsX = 172, kSkillPointsY = 358, kSkillPointsW = 40, kSkillPointsH = 16;
 constexpr int kSkillTabW = 48, kSkillTabH = 22;  // a tab fills the column left of the rows
 constexpr int kCloseButtonSide = 16;
 constexpr int kQuestHelperW = 230;  // as wide as the minimap it hangs under

@@ -265,6 +265,46 @@ TEST_F(MonsterDictionaryPictures, GroupTextsShowWhenAllNineAreRegistered) {
     EXPECT_LT(known, unknown) << "\"???\" is one character longer";
 }
 
+// A page's description is written in its box of 200 pixels from x 70 (the right page's from
+// x 310), centred there: it stays on its page, clear of the tabs left of the left page and of the
+// left page beside the right one.
+TEST_F(MonsterDictionaryPictures, EachDescriptionStaysInItsPagesBox) {
+    // The two pages drawn with or without their descriptions; each row y0 .. y0 + 14 of the
+    // screen kept.
+    const auto spread = [&](const char16_t* desc) {
+        fixture::LoadMonsterRows({{1000100, u"Left", 1, u"", u"", u"", desc, 0},
+                                  {1000200, u"Right", 2, u"", u"", u"", desc, 1}});
+        for (int32_t kind : {1000100, 1000200})
+            for (uint8_t& p : g_MonsterDictionary.FindRecord(kind)->m_abPiece) p = 1;
+        EXPECT_TRUE(g_MonsterDictionary.LoadImages());
+        g_MonsterDictionary.ShowRange(0, 0);
+        g_MonsterDictionary.ShowRange(1, 30);
+        RenderFrame();
+        std::vector<uint16_t> rows;
+        for (int y = g_Dialog50201.m_y + 264; y < g_Dialog50201.m_y + 278; ++y)
+            for (int x = 0; x < 1024; ++x) rows.push_back(Px(x, y));
+        return rows;
+    };
+    const std::vector<uint16_t> bare = spread(u""), written = spread(u"Naps in the moss");
+    // The columns of [x0, x1) where the description changed a pixel.
+    const auto columns = [&](int x0, int x1) {
+        int n = 0;
+        for (int x = std::max(x0, 0); x < x1; ++x)
+            for (size_t row = 0; row < bare.size() / 1024; ++row)
+                if (bare[row * 1024 + static_cast<size_t>(x)] != written[row * 1024 + static_cast<size_t>(x)]) {
+                    ++n;
+                    break;
+                }
+        return n;
+    };
+    for (int side = 0; side < 2; ++side) {
+        const int box = g_Dialog50201.m_x + (side == 0 ? 70 : 310);
+        EXPECT_GT(columns(box, box + 200), 20) << "side " << side << ": the description is not in its box";
+        // (The gap between the two boxes is 40 pixels.)
+        EXPECT_EQ(columns(box - 40, box), 0) << "side " << side << ": the description runs left of its box";
+    }
+}
+
 TEST_F(MonsterDictionaryWindow, AMissingPictureIsReportedOncePerSpread) {
     fixture::ScopedTextTables texts({{1160129, "No picture"}}, {});
     Listed({1000100, 1000200, 1000300});
