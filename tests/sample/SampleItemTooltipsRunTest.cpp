@@ -1,7 +1,8 @@
 // The built client, headless on the sample data against the local servers: every item the sample
 // gives the player shows its tooltip as a framed box (the hint box frame around its lines, drawn
 // in the back buffer) without a text the data lacks: the pedlar's blade in his store, then each
-// item of the bag's five pages. The gift doll's speech is a framed box too.
+// item of the bag's five pages; the bag closed under the mouse takes its box with it. The gift
+// doll's speech is a framed box too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -99,6 +100,10 @@ std::string TooltipsScriptItemTooltipsRun() {
         // A store row keeps its box until the store closes.
         if (h.tab >= 0) s += "+10 move 1 1\ngone " + line + " move 1 1\n";
     }
+    // The bag closed by its key while the mouse rests on the last item: the box goes with it.
+    const HoverItemTooltipsRun& rest = HoversItemTooltipsRun().back();
+    s += std::string("+10 hold 73 23\n+100ms release 73 23\ngone \"") + rest.line + "\" move " +
+         AtItemTooltipsRun(rest.x, rest.y) + "\n";
     return s + "+1 dump last\n";
 }
 
