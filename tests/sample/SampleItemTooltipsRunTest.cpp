@@ -97,8 +97,8 @@ std::string TooltipsScriptItemTooltipsRun() {
         const std::string at = AtItemTooltipsRun(h.x, h.y), line = std::string("\"") + h.line + "\"";
         s += "+10 move " + AtItemTooltipsRun(h.x - 3, h.y - 3) + "\n+10 move " + at + "\ndrawn " + line + " move " + at +
              "\n+2 dump " + h.name + "\n";
-        // A store row keeps its box until the store closes.
-        if (h.tab >= 0) s += "+10 move 1 1\ngone " + line + " move 1 1\n";
+        // The mouse leaving the store's row or the bag's cell takes its box away.
+        s += "+10 move 1 1\ngone " + line + " move 1 1\n";
     }
     // The bag closed by its key while the mouse rests on the last item: the box goes with it.
     const HoverItemTooltipsRun& rest = HoversItemTooltipsRun().back();
