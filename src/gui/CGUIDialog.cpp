@@ -260,6 +260,11 @@ void CGUIDialog::SendEvent(int event, bool, CGUIControl* control) {
 
 void CGUIDialog::SetVisible(bool show) {
     if (show && !m_bVisible) g_bDialogDrag = false;
+    // A hidden dialog has no control under the mouse: the control it leaves hovered gets its
+    // leave now, or the item or row it reported would go on showing its tooltip over the world
+    // (and again when the dialog opens elsewhere) until the mouse next left its rectangle.
+    if (!show && m_bVisible && g_pControlMouseOver && g_pControlMouseOver->m_pDialog == this)
+        g_pControlMouseOver->OnMouseLeave();
     m_bVisible = show;
     if (show && m_pBackgroundSprite && !m_pBackgroundSprite->m_bLoaded) {
         m_pBackgroundSprite->Load(m_pBackgroundSprite->m_szPath);

@@ -174,11 +174,14 @@ bool CGUIManager::MouseMove(plat::win::Wnd wnd, uint32_t msg, uintptr_t wp, intp
         }
         if (overDialog) return false;
     }
+    // A hidden background dialog over the point has its say, but it does not hide the shown
+    // one under it: the skill bar's switch lies under the hidden last submenu of the menu bar,
+    // and would otherwise never be under the mouse.
     for (int i = m_BackgroundDialogs.GetSize() - 1; i >= 0; --i) {
         CGUIDialog* d = m_BackgroundDialogs[i];
         if (d && d->ContainsPoint(x, y)) {
             d->MsgProc(wnd, msg, wp, lp);
-            break;
+            if (d->m_bVisible) break;
         }
     }
     return false;

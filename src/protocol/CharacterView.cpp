@@ -118,7 +118,9 @@ void RebuildShoutPreview(const PKT_CHAT_MESSAGE& r, const std::u16string& name) 
     p.m_szName = name.substr(0, 255).c_str();
     p.SetDirection(-1);
     p.m_nKind = 1003;
+    // Not in use but shown: its pieces follow a shown owner only.
     p.m_bActive = false;
+    p.m_bShow = true;
     p.m_bFlag2 = true;
     p.SetLoop(false);
     p.SetAction(17);
@@ -225,7 +227,9 @@ void OnCharacterView(const uint8_t* r) {
         p.SetSprite(GetAvatarSprite(avatar));
         p.m_pMotion = GetAvatarMotion(avatar);
         p.m_nKind = 1001;
+        // In use and shown, so that the pieces it is dressed in follow it into its window.
         p.m_bActive = true;
+        p.m_bShow = true;
         p.m_bFlag2 = true;
         p.SetLoop(true);
         p.SetAction(0);

@@ -37,6 +37,15 @@ constexpr uint32_t kWhiteDrawHelpers = 0xFFFFFFFF;
 
 constexpr uint32_t kBlack = 0xFF000000;
 
+// The control under the mouse, when it is that control of that dialog and both are shown. The
+// manager makes a control of a dialog below the topmost the one under the mouse without
+// raising its mouse-over flag, so the hints ask for the control itself, not for the flag.
+bool HoveredDrawHelpers(int dialog, int control) {
+    CGUIControl* c = g_pControlMouseOver;
+    return c && c->m_nID == control && c->GetVisible() && c->m_pDialog && c->m_pDialog->m_nID == dialog &&
+           c->m_pDialog->IsVisible() && c->ContainsPoint(g_nMouseX, g_nMouseY);
+}
+
 }  // namespace
 
 void MyStage::DrawWaitingText() {
@@ -236,7 +245,7 @@ void MyStage::DrawHoverHints() {
         DrawHintBox(mx, my, title, colour, 1.0f, body, colour);
     };
     for (int dialog : {11000, 24000}) {
-        if (!ControlUnderMouse(dialog, dialog == 11000 ? 11053 : 24007)) continue;
+        if (!HoveredDrawHelpers(dialog, dialog == 11000 ? 11053 : 24007)) continue;
         if (m_nHoverHintCount > 0) {
             const std::u16string t = FormatFilled(GetStringText(110001), {m_nHoverHintCount});
             box(nullptr, t.c_str(), kWhiteDrawHelpers);
@@ -244,18 +253,18 @@ void MyStage::DrawHoverHints() {
             box(nullptr, GetStringText(110000), kWhiteDrawHelpers);
         }
     }
-    if (ControlUnderMouse(18609, 18610)) {
+    if (HoveredDrawHelpers(18609, 18610)) {
         CGUIDialog* d = FindGameDialog(18609);
         bool slotHidden = true;
         for (int i = 0; d && i < d->GetControlCount(); ++i)
             if (CGUIControl* c = d->GetControlAt(i); c && c->m_nID == 18611) slotHidden = !c->GetVisible();
         if (slotHidden) box(GetStringText(1015508), GetStringText(1015509), 0xFFB27869);
     }
-    if (ControlUnderMouse(70575, 70580)) box(nullptr, GetStringText(170901), 0xFF78B4BE);
-    if (ControlUnderMouse(70575, 70577)) box(nullptr, GetStringText(170902), 0xFF78B4BE);
+    if (HoveredDrawHelpers(70575, 70580)) box(nullptr, GetStringText(170901), 0xFF78B4BE);
+    if (HoveredDrawHelpers(70575, 70577)) box(nullptr, GetStringText(170902), 0xFF78B4BE);
     static const int kControls70712[] = {70725, 70727, 70729, 70731, 70733, 70739};
     for (int i = 0; i < 6; ++i)
-        if (ControlUnderMouse(70712, kControls70712[i])) box(nullptr, GetStringText(1046001 + i), 0xFFB27869);
+        if (HoveredDrawHelpers(70712, kControls70712[i])) box(nullptr, GetStringText(1046001 + i), 0xFFB27869);
     SelectFontSlot(0);
 }
 

@@ -68,7 +68,10 @@ void DressInspectDollMouseRight(MyStage& stage, jObject_Player& doll, const jObj
     doll.m_pMotion = GetAvatarMotion(player.m_nBody);
     doll.m_szName = player.m_szName.c_str();
     doll.m_nKind = 1001;
+    // In use and shown: the pieces it puts on follow only a shown owner, so the window that
+    // draws the doll finds its hair and clothes on it.
     doll.m_bActive = true;
+    doll.m_bShow = true;
     doll.m_bFlag2 = true;
     doll.m_byGender = player.m_byGender;
     doll.m_byAttribute66 = player.m_byAttribute66;

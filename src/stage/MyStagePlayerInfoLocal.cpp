@@ -219,7 +219,9 @@ void MyStage::ApplyMyPlayerInfo(PKT_PLAYER_INFO& r) {
         s.m_szName = g_ShoutBanner.szSender.c_str();
         s.SetDirection(-1);
         s.m_nKind = 1003;
+        // Not in use but shown, as the shout itself dresses it: its pieces follow it.
         s.m_bActive = false;
+        s.m_bShow = true;
         s.m_bFlag2 = true;
         s.SetLoop(false);
         s.SetAction(17);

@@ -70,7 +70,10 @@ TEST_F(ResolutionTest, RightAnchoredDialogsKeepTheirDistanceToTheEdge) {
 TEST_F(ResolutionTest, FixedPointsStayWhereTheyAreAndAreNotClamped) {
     const struct {
         int id, x, y;
-    } cases[] = {{18000, 0, 0}, {71418, 568, 396}, {18600, 350, 300}, {24010, 350, 300}, {14486, 400, 100}, {36000, 400, 200}};
+    } cases[] = {{18000, 0, 0},     {71418, 568, 396}, {18600, 350, 300}, {24010, 350, 300},
+                 {14486, 400, 100}, {36000, 400, 200},
+                 // The character window, which the builder first puts at (200, 40).
+                 {10000, 100, 40}};
     for (const auto& c : cases) MakeDialog(c.id, 1, 1, 700, 500);
     for (int res : {kHd, 0}) {
         g_nResolution = res;

@@ -167,6 +167,38 @@ TEST_F(DialogTest, MouseEnterOnTheMouseOverControlLeavesFirstThenEntersAgain) {
     EXPECT_EQ(g_pControlMouseOver, b);
 }
 
+// A dialog that hides while the mouse rests on one of its controls ends that control's hover,
+// and with it the item position a game control reported for the tooltip; hiding another dialog
+// leaves the hover alone.
+TEST_F(DialogTest, HidingADialogEndsTheHoverOfItsControlUnderTheMouse) {
+    struct Case {
+        const char* name;
+        bool hideOwner;
+    } const cases[] = {{"its own dialog hides", true}, {"another dialog hides", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CGUIDialog* bag = MakeDialog(11000, 100, 100, 200, 200);
+        CGUIDialog* other = MakeDialog(12000, 400, 100, 100, 100);
+        auto* cell = new CGUIControl(bag);
+        cell->m_nID = 11007;
+        cell->SetLocation(10, 10);
+        cell->SetSize(40, 40);
+        cell->SetVisible(true);
+        ASSERT_TRUE(bag->AddControl(cell));
+        bag->UpdateRects();
+        MouseMove(120, 120);
+        ASSERT_EQ(g_pControlMouseOver, cell);
+        g_HoverInfo.Set(1, 3, 11000);  // what the bag's grid reports for the cell under the mouse
+        (c.hideOwner ? bag : other)->SetVisible(false);
+        EXPECT_EQ(g_pControlMouseOver == cell, !c.hideOwner);
+        EXPECT_EQ(g_HoverInfo.nKind, c.hideOwner ? -1 : 1);
+        EXPECT_EQ(g_HoverInfo.nIndex, c.hideOwner ? -1 : 3);
+        g_HoverInfo.Reset();
+        g_pControlMouseOver = nullptr;
+        g_GUIManager.m_Dialogs.RemoveAll();
+    }
+}
+
 TEST_F(DialogTest, CenterOnScreenHalvesTowardZero) {
     CGUIDialog* d = MakeDialog(5000, 0, 0, 301, 201);
     d->CenterOnScreen(0, 0);

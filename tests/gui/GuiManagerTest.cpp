@@ -109,6 +109,28 @@ TEST_F(GuiManagerTest, MouseMoveOverAHiddenBackgroundDialogStillReachesIt) {
     EXPECT_EQ(g_pControlMouseOver, b);
 }
 
+// A hidden background dialog over a shown one (a folded submenu over the skill bar's switch)
+// still gets the move, but the shown one under it gets it too and its control is under the mouse.
+TEST_F(GuiManagerTest, AHiddenBackgroundDialogDoesNotHideTheShownOneUnderIt) {
+    CGUIDialog* bar = MakeDialog(18609, 900, 600, 40, 30, 0x101010, true);
+    CGUIButton* sw = nullptr;
+    bar->AddButton(18610, 5, 5, Sprite({{20, 10, 0x00FF00}}), 0, true, &sw);
+    bar->UpdateRects();
+    CGUIDialog* menu = MakeDialog(29053, 880, 500, 90, 172, 0x202020, true);
+    CGUIButton* entry = nullptr;
+    menu->AddButton(29072, 0, 0, Sprite({{90, 40, 0xFF0000}}), 0, true, &entry);
+    menu->UpdateRects();
+    menu->SetVisible(false);
+    MouseMove(910, 610);
+    EXPECT_EQ(g_pControlMouseOver, sw);
+    MouseMove(0, 0);
+    menu->SetVisible(true);
+    MouseMove(910, 611);
+    EXPECT_NE(g_pControlMouseOver, sw) << "a shown dialog over it takes the move";
+    MouseMove(890, 510);
+    EXPECT_EQ(g_pControlMouseOver, entry);
+}
+
 TEST_F(GuiManagerTest, APressOutsideTheActiveDialogDropsTheFocusControl) {
     CGUIDialog* d = MakeDialog(5000, 100, 100, 300, 300);
     CGUIButton* b = nullptr;

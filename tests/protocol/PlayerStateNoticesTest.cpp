@@ -20,11 +20,13 @@
 #include "protocol/ShoutBanner.h"
 #include "stage/MyStage.h"
 #include "tables/StringTbl.h"
+#include "support/AvatarPacks.h"
 #include "support/BuffBarHolder.h"
 #include "support/ChatWindowHolder.h"
 #include "support/MessageBoxProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
+#include "support/ShoutWriter.h"
 #include "ui/StaticRenderFigure.h"
 #include "ui/events/LeavingSequences.h"
 
@@ -223,6 +225,45 @@ TEST_F(PlayerStateNotices, TheCharacterViewIsKeptAlwaysAndShownOnlyToGameMasters
         EXPECT_EQ(doll.m_byJob, master ? 12 : 0);
         EXPECT_EQ(doll.m_byAttribute73, master ? 16 : 0);
         EXPECT_EQ(own.m_nKind, 0) << "the local player's own preview keeps its look";
+    }
+    g_pPreviewOther = nullptr;
+}
+
+// The viewed character's doll and the shout speaker's doll are dressed shown, so the hair each
+// wears follows it to wherever a window or the banner places it, not left where it was dressed.
+TEST_F(PlayerStateNotices, TheViewedAndTheShoutingCharactersHairFollowsTheirDolls) {
+    constexpr int32_t kDollBody = 9000001, kDollHair = 9010000;
+    const fixture::ScopedAvatarPacks packs{{{kDollBody, 65, 0xFC00}, {kDollHair, 55, 0xFFE0, 6, 2, 10}}};
+    ASSERT_TRUE(packs.Ready());
+    jObject_Player viewed;
+    g_pPreviewOther = &viewed;
+    g_nAccountGrade = 1;  // the character view dresses its doll for game masters only
+    Bytes view(kViewedCharacterBytes - 12, 0);
+    std::memcpy(view.data() + 60 - 12, &kDollBody, 4);
+    std::memcpy(view.data() + 656 - 12, &kDollHair, 4);  // the fifth of its worn items: the hair
+    fixture::ShoutWriter shout;
+    shout.avatar = kDollBody;
+    shout.worn[4] = kDollHair;
+    struct Case {
+        const char* name;
+        uint16_t id;
+        Bytes body;
+        jObject_Player** doll;
+    } const cases[] = {
+        {"the character view", 256, view, &g_pPreviewOther},
+        {"the shout", 251, shout.Body(), &g_pShoutPreviewPlayer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Send(c.id, c.body));
+        ASSERT_NE(*c.doll, nullptr);
+        jObject_Player& doll = **c.doll;
+        EXPECT_TRUE(doll.m_bShow);
+        ASSERT_EQ(doll.m_AvatarHair.m_nItemId, kDollHair);
+        doll.SetPos(427.0, 380.0);
+        doll.UpdateAvatarLayers();
+        EXPECT_DOUBLE_EQ(doll.m_AvatarHair.m_dX, 427.0);
+        EXPECT_DOUBLE_EQ(doll.m_AvatarHair.m_dY, 380.0);
     }
     g_pPreviewOther = nullptr;
 }

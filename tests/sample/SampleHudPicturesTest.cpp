@@ -90,7 +90,8 @@ protected:
 
 // The stage places the helper at x = screen width + 15 - w (w and h its first look's frame) and
 // 20 pixels above the toggle bar, rows of 32 higher; drawn centred, a figure narrower than 30
-// would stand partly off the screen's right edge and one taller than 40 would reach into the bar.
+// would stand partly off the screen's right edge and one taller than 34 would reach into the
+// bar's switch, which stands 3 pixels above the bar.
 TEST_F(SampleHudPictures, EachHelperLookIsAFigureThatFitsBesideTheBuffBar) {
     std::set<std::vector<uint16_t>> looks;
     for (int look = 1; look <= 8; ++look) {
@@ -101,7 +102,7 @@ TEST_F(SampleHudPictures, EachHelperLookIsAFigureThatFitsBesideTheBuffBar) {
         const int w = HudPictureW(s, 0), h = HudPictureH(s, 0);
         EXPECT_GE(w, 30) << "stays on the screen";
         EXPECT_LE(w, 48);
-        EXPECT_LE(h, 40) << "stands above the toggle bar";
+        EXPECT_LE(h, 34) << "stands above the toggle bar's switch";
         EXPECT_GE(h, 24);
         const std::vector<uint16_t> px = DrawnCentred(s, 0, 100, 40, w, h);
         const size_t clear = static_cast<size_t>(std::count(px.begin(), px.end(), ground));

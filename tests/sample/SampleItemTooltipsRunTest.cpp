@@ -1,7 +1,8 @@
 // The built client, headless on the sample data against the local servers: every item the sample
 // gives the player shows its tooltip as a framed box (the hint box frame around its lines, drawn
 // in the back buffer) without a text the data lacks: the pedlar's blade in his store, then each
-// item of the bag's five pages. The gift doll's speech is a framed box too.
+// item of the bag's five pages; the bag closed under the mouse takes its box with it. The gift
+// doll's speech is a framed box too.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -96,9 +97,13 @@ std::string TooltipsScriptItemTooltipsRun() {
         const std::string at = AtItemTooltipsRun(h.x, h.y), line = std::string("\"") + h.line + "\"";
         s += "+10 move " + AtItemTooltipsRun(h.x - 3, h.y - 3) + "\n+10 move " + at + "\ndrawn " + line + " move " + at +
              "\n+2 dump " + h.name + "\n";
-        // A store row keeps its box until the store closes.
-        if (h.tab >= 0) s += "+10 move 1 1\ngone " + line + " move 1 1\n";
+        // The mouse leaving the store's row or the bag's cell takes its box away.
+        s += "+10 move 1 1\ngone " + line + " move 1 1\n";
     }
+    // The bag closed by its key while the mouse rests on the last item: the box goes with it.
+    const HoverItemTooltipsRun& rest = HoversItemTooltipsRun().back();
+    s += std::string("+10 hold 73 23\n+100ms release 73 23\ngone \"") + rest.line + "\" move " +
+         AtItemTooltipsRun(rest.x, rest.y) + "\n";
     return s + "+1 dump last\n";
 }
 

@@ -1,7 +1,8 @@
 // The built client, headless on the sample data against the local servers: the two small
 // pictures every world view shows over the player and at the top centre are drawn pictures of
 // the sample, not the plain square a picture the sample lacks would show: the toggle bar's
-// switch (on at first) and the monsters' event banner when that event starts.
+// switch (on at first) and the monsters' event banner when that event starts; the switch shows
+// its hint when the mouse rests on it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +22,9 @@ namespace {
 constexpr int kToggleX = 1024 - 35, kToggleY = 768 - 107 - 35 - 3, kBannerX = 512 - fixture::kWhisperBannerW / 2,
               kBannerY = 120 - fixture::kWhisperBannerH / 2;
 
+// The hint of the switch (the sample's text 1015508).
+constexpr const char kSwitchHint[] = "Skills in use";
+
 // The event starts a few seconds after entry, before the script is through the entry's questions:
 // the banner that is waited for is that of a later start or end. The servers' loop is shortened
 // (20 s at their pace) so that the next one comes soon.
@@ -28,7 +32,11 @@ constexpr const char kWorldMarksWhisperLoop[] = "400";
 
 TEST(SampleWorldMarksRun, TheToggleSwitchAndTheEventBannerAreDrawnPictures) {
     std::string script = fixture::InTheWorldScript();
-    script += fixture::PixelTrigger(kBannerX + 4, kBannerY + 4, fixture::kWhisperBannerRgb) + "dump banner\n+10 dump last\n";
+    script += fixture::PixelTrigger(kBannerX + 4, kBannerY + 4, fixture::kWhisperBannerRgb) + "dump banner\n";
+    // The switch's hint while the bar's skills are folded away, from a step beside it.
+    const std::string onSwitch = std::to_string(kToggleX + 4) + " " + std::to_string(kToggleY + 5);
+    script += "+10 move " + std::to_string(kToggleX + 1) + " " + std::to_string(kToggleY + 3) + "\n+10 move " + onSwitch +
+              "\ndrawn \"" + kSwitchHint + "\" dump hint\n+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleworldmarks", script, &run,
                                                              {"--whisper-loop-steps", kWorldMarksWhisperLoop}));
@@ -50,7 +58,7 @@ TEST(SampleWorldMarksRun, TheToggleSwitchAndTheEventBannerAreDrawnPictures) {
               band / 2);
     EXPECT_EQ(fixture::CountNearRgb(banner, 512 - 12, 120 - 12, 512 + 12, 120 + 12, fixture::kSmallButtonRgb), 0);
     // What the event's start brings writes no missing text.
-    for (const char* dump : {"banner", "last"})
+    for (const char* dump : {"banner", "hint", "last"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
             ADD_FAILURE() << dump << " draws \"" << t << "\"";
 }

@@ -106,14 +106,17 @@ protected:
     }
     // A player the field server's players-in-sight list reports with that activity, applied by
     // the stage as the list's handler does (an earlier player of that id leaves first).
-    jObject_Player& Seen(int32_t id, const std::string& name, uint8_t activity) {
+    // The entry's body, and a hair it may wear, are pictures of our own, as the avatar packs give
+    // them.
+    static constexpr int32_t kSeenBody = 9000001, kSeenHair = 9010000;
+    jObject_Player& Seen(int32_t id, const std::string& name, uint8_t activity, const WornSet& worn = {}) {
         if (jObject_Player* old = stage->FindPlayerInSight(id)) old->m_bActive = false;
-        // The entry's body is a picture of our own, as the avatar packs give it.
-        constexpr int32_t kSeenBody = 9000001;
-        if (!avatars) avatars = std::make_unique<ScopedAvatarPacks>(std::vector<AvatarPackItem>{{kSeenBody, 65, 0xFC00}});
+        if (!avatars)
+            avatars = std::make_unique<ScopedAvatarPacks>(
+                std::vector<AvatarPackItem>{{kSeenBody, 65, 0xFC00}, {kSeenHair, 55, 0xFFE0, 6, 2, 10}});
         EXPECT_TRUE(avatars->Ready());
         fixture::PlayerSightWriter w;
-        w.Id(id).Name(name).Pos(500, 200).Gender(1).Activity(activity).Sign("sign").Body(kSeenBody);
+        w.Id(id).Name(name).Pos(500, 200).Gender(1).Activity(activity).Sign("sign").Body(kSeenBody).Worn(worn);
         PlayerSightEntry e;
         std::memcpy(e.Data(), w.Bytes().data(), sizeof e);
         stage->ApplySightPlayer(e);

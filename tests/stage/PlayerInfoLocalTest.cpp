@@ -7,6 +7,8 @@
 #include "core/ScreenSize.h"
 #include "media/misc/CSystemMsg.h"
 #include "features/CPvpLeague.h"
+#include "protocol/ShoutBanner.h"
+#include "stage/MyStageMouse.h"
 
 using recordsfix::PlayerRecords;
 
@@ -232,13 +234,21 @@ TEST_F(LocalPlayerInfo, ThePreviewFiguresPiecesFollowThemWhereAWindowPlacesThem)
     const fixture::ScopedAvatarPacks dressed{{{recordsfix::kBody, 65, recordsfix::kBodyPx}, {kHair, 55, 0xFFE0, 6, 2, 10}}};
     ASSERT_TRUE(dressed.Ready());
     CreatePreviewDolls();
+    // The speaker of the shout on the banner wears the same hair; its doll is dressed anew too.
+    g_pShoutPreviewPlayer = new jObject_Player;
+    g_ShoutBanner.bShown = 1;
+    std::memcpy(g_ShoutBanner.abShoutData + (284 - 236), &recordsfix::kBody, 4);
+    std::memcpy(g_ShoutBanner.abShoutData + (252 - 236), &kHair, 4);
     struct Release {
-        ~Release() { ReleasePreviewDolls(); }
+        ~Release() {
+            ReleasePreviewDolls();
+            g_ShoutBanner.Reset();
+        }
     } release;
     fixture::WornSet worn;
     worn.hair = kHair;
     Apply(Mine().Worn(worn));
-    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayer2}) {
+    for (jObject_Player* doll : {g_pPreviewPlayer, g_pPreviewPlayer2, g_pShoutPreviewPlayer}) {
         ASSERT_EQ(doll->m_AvatarHair.m_nItemId, kHair);
         doll->SetPos(427.0, 380.0);
         doll->UpdateAvatarLayers();

@@ -41,6 +41,13 @@ public:
         m_dialog.m_Controls.Add(c);
         return c;
     }
+    // A control that the manager made the one under the mouse, as it does for a dialog below
+    // the topmost: without the mouse-over flag.
+    CGUIControl* Hovered(int id, RECT rc) {
+        CGUIControl* c = Control(id, rc, false);
+        g_pControlMouseOver = c;
+        return c;
+    }
     CGUIDialog& Dialog() { return m_dialog; }
 
 private:
@@ -55,6 +62,8 @@ protected:
                                      {110001, "Has %d"},
                                      {170901, "First"},
                                      {170902, "Second"},
+                                     {1015508, "Skills"},
+                                     {1015509, "Show them"},
                                      {1046001, "A1"},
                                      {1046006, "A6"}},
                                     {}};
@@ -135,24 +144,35 @@ TEST_F(StageHelpers, HoverHintsForTheControlUnderTheMouse) {
     ASSERT_TRUE(texts.Loaded());
     g_nMouseX = 400, g_nMouseY = 300;
     const RECT under{390, 290, 410, 310}, away{0, 0, 10, 10};
+    // slot: the skill bar's first slot 18611 beside the switch (-1 none, 0 hidden, 1 shown).
     struct Case {
         int dialog, control;
         RECT rc;
-        bool mouseOver;
+        bool hovered;
         bool shown;
+        int slot = -1;
     };
     const Case cases[] = {{11000, 11053, under, true, true},  {24000, 24007, under, true, true},
                           {11000, 11053, away, true, false},  {11000, 11053, under, false, false},
                           {11000, 11054, under, true, false}, {70575, 70580, under, true, true},
                           {70575, 70577, under, true, true},  {70712, 70725, under, true, true},
-                          {70712, 70739, under, true, true},  {70712, 70726, under, true, false}};
+                          {70712, 70739, under, true, true},  {70712, 70726, under, true, false},
+                          // The skill bar's switch while its skills are folded away, and not while shown.
+                          {18609, 18610, under, true, true},  {18609, 18610, under, true, true, 0},
+                          {18609, 18610, under, true, false, 1}, {18609, 18610, under, false, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.dialog << "/" << c.control);
+        SCOPED_TRACE(::testing::Message() << c.dialog << "/" << c.control << " slot " << c.slot);
         ScopedDialog d(c.dialog, 0, 0);
-        d.Control(c.control, c.rc, c.mouseOver);
+        // The mouse-over flag alone, without the manager's pick, is no hover.
+        if (c.hovered)
+            d.Hovered(c.control, c.rc);
+        else
+            d.Control(c.control, c.rc, true);
+        if (c.slot >= 0) d.Control(18611, away, false)->SetVisible(c.slot == 1);
         Clear();
         stage->DrawHoverHints();
         EXPECT_EQ(AnyIn(380, 320, 520, 380), c.shown) << "a box below the mouse";
+        g_pControlMouseOver = nullptr;
     }
 }
 

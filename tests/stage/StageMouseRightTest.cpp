@@ -349,19 +349,28 @@ TEST_F(StageMouseRight, TheShoutItemOpensItsWindowWithTheShoutsItemAndTheSpeaker
 TEST_F(StageMouseRight, TheInspectedPlayersDollIsDressedLikeThePlayer) {
     CreatePreviewDolls();
     ASSERT_NE(g_pPreviewOther, nullptr) << "made at start-up";
-    jObject_Player& seen = Seen(4400, "Wren", 0);
+    fixture::WornSet worn;
+    worn.hair = kSeenHair;
+    jObject_Player& seen = Seen(4400, "Wren", 0, worn);
     stage->m_nHoverPlayerId = 4400;
     RUp(5, 5);
-    const jObject_Player& doll = *g_pPreviewOther;
+    jObject_Player& doll = *g_pPreviewOther;
     EXPECT_EQ(std::u16string(doll.m_szName.c_str()), u"Wren");
     EXPECT_NE(doll.GetSprite(), nullptr);
     EXPECT_EQ(doll.GetSprite(), seen.GetSprite()) << "the player's body";
     EXPECT_EQ(doll.m_nKind, 1001);
     EXPECT_TRUE(doll.m_bActive);
-    EXPECT_TRUE(doll.m_bFlag2);
+    EXPECT_TRUE(doll.m_bShow);
     EXPECT_EQ(doll.m_byGender, 1);
     EXPECT_EQ(doll.GetX(), 100.0);
     EXPECT_EQ(doll.GetY(), 100.0);
+    // The window that draws the doll places it; the player's hair stands on it there, not
+    // where the doll was dressed.
+    ASSERT_EQ(doll.m_AvatarHair.m_nItemId, kSeenHair);
+    doll.SetPos(427.0, 380.0);
+    doll.UpdateAvatarLayers();
+    EXPECT_DOUBLE_EQ(doll.m_AvatarHair.m_dX, 427.0);
+    EXPECT_DOUBLE_EQ(doll.m_AvatarHair.m_dY, 380.0);
     ReleasePreviewDolls();
     EXPECT_EQ(g_pPreviewOther, nullptr);
 }

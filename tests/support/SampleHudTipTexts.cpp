@@ -23,6 +23,9 @@ std::vector<std::pair<int32_t, std::string>> SampleHudTipTexts() {
         // The two words of a confused character's balloon (92 pixels wide).
         {1111041, "Dizzy..."},
         {1111042, "Which way?"},
+        // The hover of the skill bar's switch while the bar's skills are folded away.
+        {1015508, "Skills in use"},
+        {1015509, "Click to show the skills in use."},
     };
 }
 

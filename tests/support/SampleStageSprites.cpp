@@ -89,7 +89,8 @@ std::vector<uint8_t> ThemeAttributeMarks(const std::string& name) {
 // of the look's colour, drawn centred, standing on the place it is given plus half its height;
 // frame 1 waves. Its colour is that job's dress but for look 8, whose job the sample has none of.
 std::vector<uint8_t> HelperFigure(const std::string& name, int look) {
-    constexpr int cols = kHelperW / 2, rows = kHelperH / 2;
+    // Drawn on a grid of 16 x 20 cells, each two pixels wide and the rows spread over the height.
+    constexpr int cols = kHelperW / 2, rows = 20;
     constexpr int kJobOfLook[8] = {0, 1, 2, 3, 4, 5, 7, 11};
     const int job = kJobOfLook[look - 1];
     const uint32_t coat = job < 11 ? JobColour(job) : 0xE0B040, dark = (coat >> 1) & 0x7F7F7F;
@@ -123,7 +124,7 @@ std::vector<uint8_t> HelperFigure(const std::string& name, int look) {
         std::vector<uint32_t> px(static_cast<size_t>(kHelperW) * kHelperH, 0);
         for (int y = 0; y < kHelperH; ++y)
             for (int x = 0; x < kHelperW; ++x)
-                if (const uint32_t c = framed[static_cast<size_t>(y / 2) * cols + x / 2])
+                if (const uint32_t c = framed[static_cast<size_t>(y * rows / kHelperH) * cols + x / 2])
                     px[static_cast<size_t>(y) * kHelperW + x] = 0xFF000000u | c;
         return px;
     });

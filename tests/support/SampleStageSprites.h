@@ -17,8 +17,8 @@ constexpr uint32_t kStageSpriteRgb = 0x3060C0;
 // The helper character's eight looks (helper_npc1-8.spr), two frames each: a figure of
 // kHelperW x kHelperH drawn centred. The stage puts it at screen width + 15 - its width, 20 pixels
 // above the toggle bar and 32 higher for each buff row: as wide as that keeps it on the screen,
-// as tall as keeps it above the bar.
-constexpr int kHelperW = 32, kHelperH = 40;
+// as tall as keeps its feet above the bar's switch (3 pixels above the bar).
+constexpr int kHelperW = 32, kHelperH = 34;
 // The map kind's mark under the region banner (ThemeAttribute.spr): one frame per region word of
 // the map panel, that word on a plate of kThemeMarkW x kThemeMarkH, drawn centred.
 constexpr int kThemeMarkW = 56, kThemeMarkH = 16;
