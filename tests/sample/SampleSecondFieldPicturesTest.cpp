@@ -71,14 +71,14 @@ const std::vector<WarCaption>& WarCaptions() {
 }
 
 // Ink: brighter than every ground the war pictures are painted on.
-bool Light(uint32_t argb) {
+bool WarInkLight(uint32_t argb) {
     const int luma = (30 * ((argb >> 16) & 0xFF) + 59 * ((argb >> 8) & 0xFF) + 11 * (argb & 0xFF)) / 100;
     return luma >= 150;
 }
 
 // Whether the line stands in the frame: at some place every strongly inked pixel of the
 // rendered words is light in the frame and every clear pixel between them is not.
-bool Reads(const std::vector<uint32_t>& px, int w, int h, const std::string& line) {
+bool WarCaptionReads(const std::vector<uint32_t>& px, int w, int h, const std::string& line) {
     const int tw = fixture::TextWidth(line), th = fixture::TextHeight();
     if (tw <= 0 || th <= 0 || tw > w || th > h) return false;
     std::vector<uint32_t> mask(static_cast<size_t>(tw) * th, 0);
@@ -92,7 +92,7 @@ bool Reads(const std::vector<uint32_t>& px, int w, int h, const std::string& lin
                     // soft edges may be either.
                     const uint32_t m = mask[static_cast<size_t>(y) * tw + x];
                     const bool clear = (m >> 24) == 0, ink = !clear && (m & 0xFF) >= 0xCC;
-                    if (clear || ink) all = ink == Light(px[static_cast<size_t>(y0 + y) * w + x0 + x]);
+                    if (clear || ink) all = ink == WarInkLight(px[static_cast<size_t>(y0 + y) * w + x0 + x]);
                 }
             if (all) return true;
         }
@@ -106,7 +106,7 @@ TEST(SampleWarCaptions, EveryWarPictureSaysWhatItIsInPlainEnglish) {
         ASSERT_EQ(px.size(), static_cast<size_t>(w) * h) << c.sprite << " frame " << c.frame;
         ASSERT_FALSE(px.empty()) << c.sprite << " frame " << c.frame << " is not written";
         for (const std::string& line : c.lines)
-            EXPECT_TRUE(Reads(px, w, h, line)) << c.sprite << " frame " << c.frame << " does not read \"" << line << "\"";
+            EXPECT_TRUE(WarCaptionReads(px, w, h, line)) << c.sprite << " frame " << c.frame << " does not read \"" << line << "\"";
     }
 }
 
