@@ -3,7 +3,9 @@
 // notices, the members with their ranks, the join requests, the alliance's notices and guilds and
 // the benefits window beside it each show their rows from the servers, with pictures (no plain
 // square) and no placeholder text; the window closes with its close button and with Escape, and
-// the guild's tag stands on the player's name plate.
+// the guild's tag stands on the player's name plate. On the guild page every value it draws has
+// its label beside it (and no other page shows those labels), and the guild's level stone stands
+// over the name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
+#include "support/SampleGuildWindowArt.h"
 #include "support/SampleLocalRun.h"
 #include "support/SamplePainter.h"
 
@@ -21,6 +24,14 @@ namespace {
 // the benefits window beside it stand once that one is open.
 constexpr int kWindowX = 287, kWindowY = 194, kWindowW = 450, kWindowH = 380;
 constexpr int kPairX = 62, kPairW = 900;
+
+// The benefits window stands right of the guild window once both are open; its page tabs in one
+// row, each 79 pixels right of the one before from the second on.
+constexpr int kBenefitsX = kPairX + kWindowW;
+std::string BenefitsTab(int i) {
+    const std::string at = std::to_string(kBenefitsX + 90 + 79 * (i - 1) + 40) + " " + std::to_string(kWindowY + 117);
+    return "+10 move " + at + "\n+10 click " + at + "\n";
+}
 
 std::string At(int x, int y) { return std::to_string(kWindowX + x) + " " + std::to_string(kWindowY + y); }
 std::string Click(int x, int y) { return "+10 move " + At(x, y) + "\n+10 click " + At(x, y) + "\n"; }
@@ -37,7 +48,7 @@ const std::vector<GuildRunPage>& RunPages() {
     static const std::vector<GuildRunPage> pages = {
         // The guild page: its name, its master and its member count.
         {"guild_page", {"Lanterns", "Alder", "4"}, kWindowX, kWindowX + kWindowW},
-        {"notices", {"Rate 100"}, kWindowX, kWindowX + kWindowW},
+        {"notices", {"Rate 100", "Meet at the tavern at dusk."}, kWindowX, kWindowX + kWindowW},
         {"members",
          {"Alder", "Brisk", "Corvin", "Dalia", "Master", "Officer", "Steward", "Member", "Offline"},
          kWindowX,
@@ -46,8 +57,38 @@ const std::vector<GuildRunPage>& RunPages() {
         {"alliance", {"The alliance holds the east road.", "Lanterns"}, kWindowX, kWindowX + kWindowW},
         {"alliance_guilds", {"Alliance head", "Master", "Officer", "Corvin", "Brisk"}, kWindowX, kWindowX + kWindowW},
         {"benefits", {}, kPairX, kPairX + kPairW},
+        // The benefits window's pages of levels, each with its levels' costs.
+        {"benefits_rank", {"2,000", "20,000"}, kPairX, kPairX + kPairW},
+        {"benefits_members", {"3,000", "12,000"}, kPairX, kPairX + kPairW},
+        {"benefits_greater", {"4,000", "16,000"}, kPairX, kPairX + kPairW},
+        {"benefits_buffs", {"5,000", "30,000"}, kPairX, kPairX + kPairW},
     };
     return pages;
+}
+
+// Where the guild page draws each of its values (the window's places: the centre of the text,
+// its top), and the label ink the ground shows beside them.
+struct GuildPageValue {
+    const char* what;
+    int x, y;
+};
+const std::vector<GuildPageValue>& GuildPageValues() {
+    static const std::vector<GuildPageValue> values = {
+        {"the guild's name", 77, 265},  {"the master", 77, 303},        {"the capacity", 188, 148},
+        {"the level", 188, 187},        {"the member count", 188, 226}, {"the further number", 188, 265},
+        {"the used capacity", 378, 111}, {"the used capacity again", 378, 131},
+        {"value 1", 379, 183},          {"value 2", 379, 203},          {"value 3", 379, 223},
+        {"value 4", 379, 243},          {"value 5", 379, 263},
+    };
+    return values;
+}
+constexpr uint32_t kLabelInk = 0xC8D0E0;
+
+// Label ink just above a value or just left of it.
+int LabelInkBeside(const plat::image::Bitmap& bmp, const GuildPageValue& v) {
+    const int x = kWindowX + v.x, y = kWindowY + v.y;
+    return fixture::CountNearRgb(bmp, x - 45, y - 18, x + 45, y - 1, kLabelInk) +
+           fixture::CountNearRgb(bmp, x - 80, y - 12, x - 10, y + 14, kLabelInk);
 }
 
 TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByItsButtonAndByEscape) {
@@ -58,7 +99,8 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     script += open + "drawn \"Lanterns\" dump guild_page\n";
     script += Click(428, 15) + "gone \"Lanterns\" dump closed_by_button\n";
     script += open + "drawn \"Lanterns\" dump guild_again\n";
-    script += PageTab(101) + "drawn \"Rate 100\" dump notices\n";
+    // The notices page shows the guild's first notice once the store it asks for has come.
+    script += PageTab(101) + "drawn \"Meet at the tavern at dusk.\" dump notices\n";
     script += PageTab(185) + "drawn \"Corvin\" dump members\n";
     // The join requests come with a box that counts them; its OK puts it away.
     script += PageTab(353) + "drawn \"Fenna\" dump requests\n" + Click(274, 208);
@@ -68,6 +110,10 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
     // The benefits window beside it: its title band shows right of where the guild window stood.
     script += open + "drawn \"Lanterns\" dump guild_third\n" + Click(399, 39) +
               fixture::PixelTrigger(kWindowX + kWindowW + 23, kWindowY + 6, 0x2C4060) + "dump benefits\n";
+    script += BenefitsTab(1) + "drawn \"20,000\" dump benefits_rank\n";
+    script += BenefitsTab(2) + "drawn \"12,000\" dump benefits_members\n";
+    script += BenefitsTab(3) + "drawn \"16,000\" dump benefits_greater\n";
+    script += BenefitsTab(4) + "drawn \"30,000\" dump benefits_buffs\n";
     script += "+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleguildpages", script, &run));
@@ -81,8 +127,23 @@ TEST(SampleGuildPagesRun, EveryPageShowsItsRowsWithPicturesAndTheWindowClosesByI
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << page.dump << " draws \"" << t << "\"";
         plat::image::Bitmap bmp;
         ASSERT_TRUE(fixture::ReadPng(run.dumps / (std::string(page.dump) + ".png"), bmp)) << page.dump;
-        for (const auto& [x, y] : fixture::PlainSquares(bmp, page.x0, kWindowY, page.x1, kWindowY + kWindowH))
+        // The benefits window reaches further down than the guild window.
+        const int y1 = kWindowY + (page.x0 == kPairX ? fixture::kGuildBenefitsH : kWindowH);
+        for (const auto& [x, y] : fixture::PlainSquares(bmp, page.x0, kWindowY, page.x1, y1))
             ADD_FAILURE() << page.dump << " shows a plain square at " << x << ", " << y;
+        // The guild page's labels stand beside its values, and not on the other pages (the
+        // window's ground lies under all of them): below its four rows the member page is empty.
+        const bool guildPage = std::string(page.dump) == "guild_page";
+        for (const GuildPageValue& v : GuildPageValues()) {
+            if (guildPage) EXPECT_GE(LabelInkBeside(bmp, v), 12) << "the guild page shows " << v.what << " without a label";
+            else if (std::string(page.dump) == "members" && v.y >= 220)
+                EXPECT_LT(LabelInkBeside(bmp, v), 12) << "the member page shows the guild page's label of " << v.what;
+        }
+        if (!guildPage) continue;
+        // The stone of the guild's level, centred over the name.
+        const int sx = kWindowX + 75, sy = kWindowY + 162;
+        EXPECT_GT(fixture::CountNearRgb(bmp, sx - 20, sy - 24, sx + 20, sy + 24, fixture::kGuildStoneRgb), 600)
+            << "the guild page has no level stone";
     }
 }
 

@@ -18,6 +18,10 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         {1051075, "Leave the guild?"},
         // The notice page's figure: the rate it shows under the guild's name.
         {1015030, "Rate %d"},
+        // The benefits window's captions under its pages of members, greater benefits and buffs.
+        {1051146, "Each level lets more members join the guild."},
+        {1051147, "A greater benefit works for every member."},
+        {1051148, "The guild may keep two buffs at a time."},
     };
 }
 

@@ -1,7 +1,10 @@
 #include "support/SampleGuildWindowArt.h"
 
+#include <string>
 #include <vector>
 
+#include "support/FixtureDir.h"
+#include "support/SamplePainter.h"
 #include "support/SampleWindowArt.h"
 
 namespace fixture {
@@ -55,6 +58,46 @@ const std::vector<WindowArtButtonRow>& GuildPageButtons() {
     return buttons;
 }
 
+// The plate of level n: the stone in the middle, with its level on it, and around it the guild
+// page's labels and the frames of its benefit slots (their icons are drawn before the stone, so
+// the frames' insides stay clear), each where the page draws its value.
+std::vector<uint32_t> GuildStonePixels(int n) {
+    const int w = kGuildStoneW, h = kGuildStoneH;
+    std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0);
+    // The window's (x, y) in the plate.
+    const int ox = w / 2 - kGuildStoneX, oy = h / 2 - kGuildStoneY;
+    const int bx = w / 2 - kGuildStoneBlockW / 2, by = h / 2 - kGuildStoneBlockH / 2;
+    const int bw = kGuildStoneBlockW, bh = kGuildStoneBlockH;
+    Fill(px, w, bx + 4, by, bx + bw - 4, by + bh, 0xFF000000u | kGuildStoneRgb);
+    Fill(px, w, bx, by + 4, bx + bw, by + bh - 4, 0xFF000000u | kGuildStoneRgb);
+    Frame(px, w, bx + 4, by + 4, bx + bw - 4, by + bh - 4, 0xFF000000u | Shade(kGuildStoneRgb, 140));
+    const std::string level = "Lv " + std::to_string(n);
+    DrawText(px, w, h, (w - TextWidth(level)) / 2, (h - TextHeight()) / 2, level, 0xFFFFFF);
+    for (const GuildPageLabel& l : GuildPageLabels()) {
+        const int width = TextWidth(l.text);
+        const int x = l.align == GuildLabelAlign::Centre ? l.x - width / 2 : l.align == GuildLabelAlign::Right ? l.x - width : l.x;
+        WindowArtLabel(px, w, h, ox + x, oy + l.y, l.text);
+    }
+    for (int k = 0; k < 5; ++k) {
+        const int x = ox + kGuildBenefitSlotX + kGuildBenefitSlotStep * k, y = oy + kGuildBenefitSlotY;
+        Frame(px, w, x, y, x + kGuildBenefitSlotSide, y + kGuildBenefitSlotSide, 0xFF5A6C88u);
+    }
+    return px;
+}
+
+// Level l's picture in state 0 (locked), 1 (ready) or 2 (held).
+std::vector<uint32_t> GuildBenefitIconPixels(const GuildBenefitIconLook& l, int level, int state) {
+    static const uint32_t kGround[] = {0x2A2E36, 0x2E5A8E, 0x8C6A12};
+    static const char* const kState[] = {"locked", "ready", "held"};
+    std::vector<uint32_t> px(static_cast<size_t>(l.w) * l.h, 0xFF000000u | kGround[state]);
+    Frame(px, l.w, 0, 0, l.w, l.h, 0xFF000000u | Shade(kGround[state], 180));
+    const std::string name = std::string(l.kind) + " " + std::to_string(level);
+    const int y = (l.h - TextHeight()) / 2;
+    DrawText(px, l.w, l.h, 6, y, name, state == 0 ? 0xA0A8B8 : 0xFFFFFF);
+    DrawText(px, l.w, l.h, l.w - 6 - TextWidth(kState[state]), y, kState[state], state == 0 ? 0xA0A8B8 : 0xFFE0A0);
+    return px;
+}
+
 // The benefits window: its title band, its points line and the donation list's place.
 WindowArtPixels GuildBenefitsGround(const WindowArtGroundLook& g) {
     WindowArtPixels px = WindowArtGround(g.w, g.h, g.title);
@@ -65,10 +108,54 @@ WindowArtPixels GuildBenefitsGround(const WindowArtGroundLook& g) {
 
 }  // namespace
 
+const std::vector<GuildBenefitIconLook>& GuildBenefitIconLooks() {
+    // Each ends well before the cost written right of it, whose text may start left of its
+    // place: at x 260 on the rank and buff pages (the pictures from x 28 and 27, 25 and 27
+    // apart), at x 220 on the others (from x 27, 41 apart).
+    static const std::vector<GuildBenefitIconLook> looks = {
+        {"img_GuildGradeIcon.spr", "Guild grade", 10, 196, 22},
+        {"img_GuildMemberUPIcon.spr", "Members", 4, 160, 36},
+        {"img_GuildGreaterBenefitsIcon.spr", "Greater benefit", 4, 160, 36},
+        {"img_GuildBuffIcon.spr", "Guild buff", 6, 196, 24},
+    };
+    return looks;
+}
+
+const std::vector<GuildPageLabel>& GuildPageLabels() {
+    // The values' places: name (77, 265), master (77, 303), capacity used / maximum (168-208,
+    // 148), level (188, 187), members (188, 226), further number (188, 265), used capacity
+    // (378, 111) and again (378, 131), the five further values (379, 183 + 20 k). Labels over the
+    // left and middle columns, right-aligned left of the right one (the used capacity's one
+    // between its two rows), the benefit row's over its first slot.
+    using A = GuildLabelAlign;
+    static const std::vector<GuildPageLabel> labels = {
+        {77, 249, "Guild", A::Centre},     {77, 287, "Master", A::Centre},    {188, 132, "Capacity", A::Centre},
+        {188, 171, "Level", A::Centre},    {188, 210, "Members", A::Centre},  {188, 249, "Other", A::Centre},
+        {360, 116, "Used", A::Right},      {360, 183, "Value 1", A::Right},   {360, 203, "Value 2", A::Right},
+        {360, 223, "Value 3", A::Right},   {360, 243, "Value 4", A::Right},   {360, 263, "Value 5", A::Right},
+        {kGuildBenefitSlotX, 268, "Benefits", A::Left},
+    };
+    return labels;
+}
+
 bool WriteSampleGuildWindowArt(const std::filesystem::path& localeRoot) {
-    // As wide as the guild window it stands beside, tall enough for the donation list.
-    static const std::vector<WindowArtGroundLook> grounds = {{"Dialog_GuildBenefits.spr", 450, 380, "Guild benefits"}};
-    return WriteWindowArtSet(localeRoot / "Ui" / "Main", grounds, GuildBenefitsGround, GuildPageButtons());
+    static const std::vector<WindowArtGroundLook> grounds = {
+        {"Dialog_GuildBenefits.spr", kGuildBenefitsW, kGuildBenefitsH, "Guild benefits"}};
+    if (!WriteWindowArtSet(localeRoot / "Ui" / "Main", grounds, GuildBenefitsGround, GuildPageButtons())) return false;
+    try {
+        // Over the plain squares of the interface's sprite table.
+        for (const GuildBenefitIconLook& l : GuildBenefitIconLooks())
+            WriteAll(localeRoot / "Ui" / "Main" / l.sprite, Looks(l.sprite, 3 * l.levels, l.w, l.h, false, [&l](int n) {
+                         return GuildBenefitIconPixels(l, n % l.levels + 1, n / l.levels);
+                     }));
+        // The stone is one of the pictures the client loads at start-up, by name from the
+        // loading folder: it takes the place of the plain square written there first.
+        WriteAll(localeRoot / "Ui" / "Load" / "munpa_stone.spr",
+                 Looks("munpa_stone.spr", kGuildStoneFrames, kGuildStoneW, kGuildStoneH, true, GuildStonePixels));
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace fixture

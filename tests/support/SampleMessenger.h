@@ -39,7 +39,8 @@ private:
     // store (3117) goes back, as it does to each ask (3116).
     void ServeGuildNotices(std::vector<std::string>& lines);
     PeerBytes GuildNoticeStore() const;
-    std::vector<std::string> m_guildNotices = {"Lanterns meet at the tavern at dusk.", "", "", "", ""};
+    // Short enough for one line of the notice page (its caption wraps at any letter).
+    std::vector<std::string> m_guildNotices = {"Meet at the tavern at dusk.", "", "", "", ""};
     size_t m_nNoticesSeen = 0, m_nNoticeAsksSeen = 0;
 };
 

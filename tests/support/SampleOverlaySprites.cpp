@@ -1,6 +1,10 @@
 #include "support/SampleOverlaySprites.h"
 
+#include <array>
+
 #include "support/MotionWriter.h"
+#include "support/SamplePainter.h"
+#include "support/SpriteWriter.h"
 #include "support/TblWriter.h"
 
 namespace fixture {
@@ -10,8 +14,8 @@ struct OverlayLook {
     InterfaceLook look;
 };
 const OverlayLook kOverlayLooks[] = {
-    {"noticebox.spr", {600, 60, 2, 0x203050}},
-    {"NoticeBox_Back.spr", {500, 24, 2, 0x101828}},
+    {"noticebox.spr", {kSampleNoticeBoxW[0], kSampleNoticeBoxH, 2, 0x203050}},
+    {"NoticeBox_Back.spr", {kSampleNoticeBoxW[0] - 2 * kSampleNoticeMarginX, kSampleNoticeBackH, 2, 0x101828}},
     {"dialog_runtime2.spr", {120, 50, 1, 0x302820}},
     {"quest_number.spr", {10, 14, 11, 0x808080}},
     {"Dialog_KB_Quest.spr", {420, 230, 1, 0x283040}},
@@ -90,6 +94,27 @@ bool OverlaySpriteLook(const std::string& name, InterfaceLook* out) {
             return true;
         }
     return false;
+}
+
+std::vector<uint8_t> NoticeBoxSpriteBytes(const std::string& name) {
+    const bool box = name == "noticebox.spr";
+    if (!box && name != "NoticeBox_Back.spr") return {};
+    std::vector<FrameRecord> frames;
+    for (int w0 : kSampleNoticeBoxW) {
+        const int w = box ? w0 : w0 - 2 * kSampleNoticeMarginX, h = box ? kSampleNoticeBoxH : kSampleNoticeBackH;
+        std::vector<uint32_t> px(static_cast<size_t>(w) * h, 0xFF000000u | (box ? 0x203050u : 0x101828u));
+        if (box) {
+            Frame(px, w, 0, 0, w, h, 0xFF000000u | 0x6A84A8u);
+            const int band = kSampleNoticeBackTop;
+            DrawText(px, w, h, (w - TextWidth(kSampleNoticeTitle)) / 2, (band - TextHeight()) / 2, kSampleNoticeTitle, 0xFFE0A0);
+        }
+        FrameRecord f;
+        f.hasImage = true;
+        f.body = {std::array<int32_t, 4>{0, 0, w, h}};
+        f.image = Image32(w, h, px);
+        frames.push_back(std::move(f));
+    }
+    return WriteSprite(name, "sample", frames);
 }
 
 std::vector<uint8_t> DivinePenMotion() {

@@ -162,16 +162,16 @@ TEST_F(SampleGuild, TheInformationTabShowsTheGuildsNoticeFromTheServer) {
     ClickOn(tab);
     CGUIStatic* notice = g_Dialog14714.GetStatic(14413);
     ASSERT_NE(notice, nullptr);
-    ASSERT_TRUE(ServeUntil([&] { return std::u16string(notice->GetText()) == u"Lanterns meet at the tavern at dusk."; }));
+    ASSERT_TRUE(ServeUntil([&] { return std::u16string(notice->GetText()) == u"Meet at the tavern at dusk."; }));
     EXPECT_EQ(g_nGuildPage, 1);
     RenderFrame();
-    // At (40, 100) of the window, one line in white: 30 glyphs of the test font, 5 pixels wide
-    // in a 6-pixel step and 12 tall, and 6 spaces of 3.
+    // At (40, 100) of the window, one line in white: 22 glyphs of the test font, 5 pixels wide
+    // in a 6-pixel step and 12 tall, and 5 spaces of 3.
     const int x = g_Dialog14714.m_x + 40, y = g_Dialog14714.m_y + 100;
-    EXPECT_EQ(Ink(x, y - 4, 210, 18, 0xFFFFFF), 30 * 5 * 12);
+    EXPECT_EQ(Ink(x, y - 4, 210, 18, 0xFFFFFF), 22 * 5 * 12);
     EXPECT_EQ(Ink(x - 10, y - 4, 10, 18, 0xFFFFFF), 0) << "nothing left of the notice";
-    EXPECT_GT(Px(x + 30 * 6 + 6 * 3 - 3, y + 4), 0) << "the last glyph ends where the line does";
-    EXPECT_EQ(Ink(x + 30 * 6 + 6 * 3 - 1, y - 4, 40, 18, 0xFFFFFF), 0) << "nothing right of it";
+    EXPECT_GT(Px(x + 22 * 6 + 5 * 3 - 3, y + 4), 0) << "the last glyph ends where the line does";
+    EXPECT_EQ(Ink(x + 22 * 6 + 5 * 3 - 1, y - 4, 40, 18, 0xFFFFFF), 0) << "nothing right of it";
     EXPECT_EQ(Ink(x, y + 14, 210, 30, 0xFFFFFF), 0) << "one line of text";
 }
 
