@@ -1,10 +1,11 @@
 // The built client, headless on the sample data against the local servers: the buttons of the
-// windows the NPCs' talks open, pressed as a player presses them. The elder's ranking rewards ask
-// the field server for the ranking; her Old Tower asks for a dungeon before it lets anyone in;
-// her appearance window tries a look and asks before the change, which the player's coupons must
-// pay for; her exchange asks before a trade, which her tokens must pay for; her dungeon's ranking
-// leads through its token window onto the sample floor. On the second field the guard's talk
-// opens his warehouse, which Escape closes with the talk.
+// windows the NPCs' talks open, pressed as a player presses them. The elder's talk closes with the
+// Close button under her answers. Her ranking rewards ask the field server for the ranking; her
+// Old Tower asks for a dungeon before it lets anyone in; her appearance window tries a look and
+// asks before the change, which the player's coupons must pay for; her exchange asks before a
+// trade, which her tokens must pay for; her dungeon's ranking leads through its token window onto
+// the sample floor. On the second field the guard's talk opens his warehouse, which Escape closes
+// with the talk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,6 +60,9 @@ struct StepNpcOptionsRun {
 
 TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    // Her talk's own Close button, under her answers, puts the talk away.
+    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kTalkCaptionNpcOptionsRun + "\" move 1 1\n+2 dump talk\n" +
+         ClickNpcOptionsRun("708 480") + "gone \"" + kTalkCaptionNpcOptionsRun + "\" move 1 1\n";
     // The ranking rewards: the ranking asked for once by the talk's button and once by the window.
     s += OptionNpcOptionsRun("462 397") + "drawn \"Short blade X 3\" move 1 1\n+2 dump ranking\n";
     s += std::string(kEscapeNpcOptionsRun) + "gone \"Short blade X 3\" move 1 1\n";
@@ -112,6 +116,9 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
         for (const char* t : step.shows) EXPECT_TRUE(DrawsNpcOptionsRun(drawn, t)) << step.name << " shows \"" << t << "\"";
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << step.name << " draws \"" << t << "\"";
     }
+    plat::image::Bitmap talk;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "talk.png", talk));
+    EXPECT_GT(fixture::CountNearRgb(talk, 682, 470, 734, 490, 0x405070), 500) << "the talk's Close button";
     plat::image::Bitmap tower;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "tower_after.png", tower));
     EXPECT_EQ(TitlePixelsNpcOptionsRun(tower, {262, 189, 762, 213}), 0) << "the tower is put away with its Enter";

@@ -53,6 +53,8 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
         {"BTN_HELL_ENTER.spr", 70, 24, 0x306040, "Enter", false},
         {"BTN_HELL_WARP_STAGE.spr", 70, 24, 0x405070, "Go there", false},
         {"BTN_HELL_CLOSE.spr", 60, 22, 0x603030, "Close", false},
+        // The talk's own close button, under its answers.
+        {"btn_npcsay_close.spr", 54, 22, 0x405070, "Close", false},
         // The dungeon's ranking: the way on to its token window.
         {"Btn_Infdun_Enter.spr", 110, 34, 0x306040, "Enter", false},
         {"btn_Cancel_w56.spr", 56, 20, 0x603030, "Cancel", false},
