@@ -51,8 +51,7 @@ int TitlePixelsNpcOptionsRun(const plat::image::Bitmap& bmp, const BandNpcOption
     return fixture::CountNearRgb(bmp, b.x0, b.y0, b.x1, b.y1, fixture::kWindowTitleRgb);
 }
 
-// Each step of a window: its name, the script that reaches it from the one before, and the texts
-// the dump of that name must show.
+// A dump of the run and the texts it must show.
 struct StepNpcOptionsRun {
     const char* name;
     std::vector<const char*> shows;
