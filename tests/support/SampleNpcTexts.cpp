@@ -53,6 +53,9 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1074618, "Change to this look?"},
         {1080110, "Close the mixture first."},
         {1100156, "Choose a dungeon."},
+        // The dungeon's token window: its entry item missing, or fewer tokens than chosen.
+        {1073077, "You need the dungeon's entry item."},
+        {1064204, "You do not have enough tokens."},
         {1112037, "You need all five event items."},
         // Her exchange's answer to a trade the player's tokens do not pay for.
         {1073093, "You do not have enough tokens for that."},

@@ -53,6 +53,11 @@ const std::vector<WindowArtButtonRow>& NpcWindowButtons() {
         {"BTN_HELL_ENTER.spr", 70, 24, 0x306040, "Enter", false},
         {"BTN_HELL_WARP_STAGE.spr", 70, 24, 0x405070, "Go there", false},
         {"BTN_HELL_CLOSE.spr", 60, 22, 0x603030, "Close", false},
+        // The talk's own close button, under its answers.
+        {"btn_npcsay_close.spr", 54, 22, 0x405070, "Close", false},
+        // The dungeon's ranking: the way on to its token window.
+        {"Btn_Infdun_Enter.spr", 110, 34, 0x306040, "Enter", false},
+        {"btn_Cancel_w56.spr", 56, 20, 0x603030, "Cancel", false},
         // The parcel service: its three pages and its buttons.
         {"btn_ParcelServiceSendTab.spr", 64, 22, 0, "Send", true},
         {"btn_ParcelServiceRecvTab.spr", 64, 22, 0, "Receive", true},
@@ -127,6 +132,20 @@ WindowArtPixels NpcWindowGroundPixels(const WindowArtGroundLook& g) {
         for (int y : {87, 193, 301}) WindowArtCell(px, g.w, 22, y, 34, 34);
     } else if (sprite == "dialog_Recommend_Cash_Item_BUY.spr") {
         WindowArtLabel(px, g.w, g.h, 20, 377, "Your cash");  // beside the balance it shows
+    } else if (sprite == "Dialog_Infdun_EnterRank_1P.spr") {
+        // Over the player's own best and the first place, and over the ranking list below them.
+        for (int y : {40, 140})
+            for (const auto& [x, heading] : {std::pair{53, "Rank"}, std::pair{140, "Name"}, std::pair{250, "Floor"},
+                                             std::pair{355, "Time"}})
+                WindowArtLabel(px, g.w, g.h, x, y, heading);
+        WindowArtCell(px, g.w, 55, 162, 410, 238);
+    } else if (sprite == "Dialog_Infdun_UseCash.spr") {
+        // The two paid options, each chosen (left box) or not (right box), and the tokens they take.
+        WindowArtLabel(px, g.w, g.h, 140, 56, "Yes");
+        WindowArtLabel(px, g.w, g.h, 192, 56, "No");
+        WindowArtLabel(px, g.w, g.h, 20, 78, "Paid option 1");
+        WindowArtLabel(px, g.w, g.h, 20, 111, "Paid option 2");
+        WindowArtLabel(px, g.w, g.h, 40, 143, "Tokens");  // left of the count: needed / held
     } else if (sprite == "dialog_Ranking_Event.spr") {
         WindowArtCell(px, g.w, 104, 143, 318, 394);  // the lists' place, ten rows of 39
     }
@@ -147,6 +166,9 @@ const std::vector<WindowArtGroundLook>& SampleNpcWindowGrounds() {
         {"Recommend_Cash_Window.spr", 290, 370, "Helpful items"},
         {"dialog_Recommend_Cash_Item_BUY.spr", 300, 450, "Buy with cash"},
         {"dialog_Ranking_Event.spr", 430, 600, "Ranking rewards"},
+        // The dungeon's ranking before the way in, and its token window.
+        {"Dialog_Infdun_EnterRank_1P.spr", 520, 460, "Dungeon ranking"},
+        {"Dialog_Infdun_UseCash.spr", 300, 240, "Dungeon tokens"},
         // The event NPC's windows: her exchange and the festival window on its attendance page.
         {"dialog_protect.spr", 336, 390, "Exchange"},
         {"dialog_EventIntergration.spr", 900, 620, "Festival"},
