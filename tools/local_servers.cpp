@@ -56,8 +56,6 @@
 #include "support/ServerTextMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleEquipMoves.h"
-#include "support/SampleLookItems.h"
-#include "support/SampleWornItems.h"
 #include "support/SampleItemUse.h"
 #include "support/SampleMessenger.h"
 #include "support/SampleMessengerActions.h"
@@ -301,12 +299,8 @@ int main(int argc, char** argv) {
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // The worn items and the first page, with a ring in its slot 7: a move between the two
     // (the ring dropped on its place of the character window) comes back as both lists.
-    fixture::SampleEquipMoves equipMoves(fixture::SampleEquipment(),
-                                         {{0, 8010001, 1, 3}, {1, 8110001, 4, 7}, {7, 8410005, 0, 0}});
-    equipMoves.SetPageExtras([](std::vector<uint8_t>& body) {
-        fixture::PutSampleWornItems(body);
-        fixture::PutSampleLookItems(body);
-    });
+    fixture::SampleEquipMoves equipMoves(fixture::SampleEquipment(), fixture::SampleFirstPageItems());
+    equipMoves.SetPageExtras(fixture::PutSampleFirstPageExtras);
     // The player's money as the server keeps it: the entry's purse, less what the pedlar's
     // store and the paid trips take from it.
     int64_t purse = fixture::kSampleEntryMoney;

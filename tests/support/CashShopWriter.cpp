@@ -150,6 +150,13 @@ int32_t SampleCashPrice(int32_t item) {
     return -1;
 }
 
+std::vector<std::vector<CashRowSpec>> SampleCashCatalogue() {
+    std::vector<std::vector<CashRowSpec>> all;
+    for (const auto* lists : {&SampleFirstLists(), &SampleSetLists(), &SampleLastLists()})
+        all.insert(all.end(), lists->begin(), lists->end());
+    return all;
+}
+
 std::string SampleCashPriceText(int32_t item) { return std::to_string(SampleCashPrice(item)) + " cash"; }
 
 const std::vector<CashStorageSlot>& SampleCashStorage() {

@@ -55,6 +55,8 @@ std::vector<std::vector<uint8_t>> SampleCashShopPackets();
 // The price of an item in that catalogue, as the shop's price lookup finds it; -1 when it is
 // not sold there.
 int32_t SampleCashPrice(int32_t item);
+// Every list of that catalogue (the first lists, the set list, the last category's), in order.
+std::vector<std::vector<CashRowSpec>> SampleCashCatalogue();
 // The helpful items beside the enchantment (weapon ward, armour ward, lucky charm), sold in
 // the last category's third list, and the price line their panel shows for each.
 constexpr int32_t kSampleHelpfulCashItems[] = {8844028, 8844029, 8844101};

@@ -4,6 +4,7 @@
 #include "support/GameFraming.h"
 #include "support/PlayerStateMessages.h"
 #include "support/SampleFamilyItems.h"
+#include "support/SampleLookItems.h"
 
 namespace fixture {
 
@@ -34,6 +35,7 @@ std::vector<uint8_t> SampleItemPagesBody() {
     m.Put<int8_t>(17772, -1);                       // no ammunition chosen
     std::vector<uint8_t> body = m.Bytes();
     PutSampleFamilyItems(body);                     // a card, potion, lamp, holder, pet, package
+    PutSampleLaterLookItems(body);                  // faces, belts, rings, stones, a scroll
     return body;
 }
 

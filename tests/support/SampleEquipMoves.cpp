@@ -1,9 +1,12 @@
 #include "support/SampleEquipMoves.h"
 
+#include <cstring>
 #include <utility>
 
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
+#include "support/SampleLookItems.h"
+#include "support/SampleWornItems.h"
 
 namespace fixture {
 
@@ -23,12 +26,25 @@ std::vector<uint8_t> SampleEquipMoves::Page1Packet() const {
 }
 
 int SampleEquipMoves::Add(int32_t itemId) {
-    for (int s = 0; s < 10; ++s)
-        if (m_page1[s].itemId <= 0) {
+    // The page as it is sent, extras and all: a cell an extra fills is not empty. A bag without
+    // extensions opens four rows of six.
+    const std::vector<uint8_t> sent = Page1Packet();
+    for (int s = 0; s < 24; ++s) {
+        int32_t held = 0;
+        std::memcpy(&held, sent.data() + 12 + 4 * s, 4);
+        if (m_page1[s].itemId <= 0 && held <= 0) {
             m_page1[s] = {s, itemId, 0, 0};
             return s;
         }
+    }
     return -1;
+}
+
+std::vector<PropertyItem> SampleFirstPageItems() { return {{0, 8010001, 1, 3}, {1, 8110001, 4, 7}, {7, 8410005, 0, 0}}; }
+
+void PutSampleFirstPageExtras(std::vector<uint8_t>& body) {
+    PutSampleWornItems(body);
+    PutSampleLookItems(body);
 }
 
 int SampleEquipMoves::AnswerMoves(LoopbackFieldPeer& peer) {

@@ -24,8 +24,8 @@ public:
     // outside the page or the equipment is refused.
     int AnswerMoves(LoopbackFieldPeer& peer);
     const EquipmentValues& Worn() const { return m_worn; }
-    // Puts an item into the first empty cell of the page (one that the extras leave empty too,
-    // below their first cell 10); the cell, or -1 when there is none.
+    // Puts an item into the first empty cell of the page's four open rows (one that the extras
+    // leave empty too); the cell, or -1 when there is none.
     int Add(int32_t itemId);
 
 private:
@@ -34,5 +34,11 @@ private:
     size_t m_seen = 0;
     void (*m_extras)(std::vector<uint8_t>&) = nullptr;
 };
+
+// The local field server's first page: the weapon with kind 1 at level 3, the dress with kind 4
+// at level 7, the ring in slot 7 that fits the ring place of the character window.
+std::vector<PropertyItem> SampleFirstPageItems();
+// The extras it sends with it: the worn families' items and the look items of the first page.
+void PutSampleFirstPageExtras(std::vector<uint8_t>& page102Body);
 
 }  // namespace fixture

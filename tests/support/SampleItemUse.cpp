@@ -4,6 +4,7 @@
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
 #include "support/SampleFamilyItems.h"
+#include "support/SampleLookItems.h"
 
 namespace fixture {
 
@@ -29,6 +30,9 @@ SampleItemUseServer::SampleItemUseServer() {
     // The family samples the item pages hold on these two pages: the charged flask and the package.
     At(3, kSampleFamilySlot) = {kSampleFamilyFlask, 1, kSampleFamilyFlaskCharge};
     At(4, kSampleFamilySlot) = {kSampleFamilyPackage, 1};
+    // And the look samples of these pages: the socket stone and the piece, the scroll.
+    for (const SampleLookCell& c : SampleLookCells())
+        if (c.page == 3 || c.page == 4) At(c.page, static_cast<int>(c.slot)) = {c.id, 1};
     m_storage[0][0] = {8010012, 1};
 }
 

@@ -1,5 +1,6 @@
 #include "support/SampleLookItems.h"
 
+#include <array>
 #include <cstring>
 
 #include "support/ItemFileWriter.h"
@@ -10,7 +11,28 @@ namespace {
 
 constexpr int32_t kLookIds[17] = {9010001, 9000001, 9800006, 9110001, 8711131, 9419003, 7380001, 7419001, 1200001,
                                   1100230, 7520001, 7200001, 7530001, 7510001, 8530011, 9220011, 8980097};
-constexpr size_t kFirstSlot = 52;
+
+// Each item's state bytes (15-34 of the item record): bonus value 1 (the accessory's first
+// slot), bonus value 3 (the hair accessory's third value) and the weapon accessory's last slot.
+std::array<uint8_t, 20> LookStateSampleLookItems(int32_t id) {
+    std::array<uint8_t, 20> state{};
+    state[0] = 2;
+    state[2] = 3;
+    state[14] = id == 7419001 ? 3 : 0;
+    return state;
+}
+
+// Copies n bytes to a message offset of a body that lacks the 12-byte header, when it fits.
+void PutAtSampleLookItems(std::vector<uint8_t>& body, size_t at, const void* v, size_t n) {
+    if (at >= 12 && at - 12 + n <= body.size()) std::memcpy(body.data() + at - 12, v, n);
+}
+
+// Whether the id column at a message offset holds nothing in that slot.
+bool EmptySampleLookItems(const std::vector<uint8_t>& body, size_t idsAt, size_t slot) {
+    int32_t held = 0;
+    if (idsAt + 4 * slot >= 12 && idsAt + 4 * slot - 12 + 4 <= body.size()) std::memcpy(&held, body.data() + idsAt + 4 * slot - 12, 4);
+    return held == 0;
+}
 
 }  // namespace
 
@@ -95,23 +117,39 @@ std::vector<std::pair<int32_t, std::string>> SampleLookTexts() {
     };
 }
 
+const std::vector<SampleLookCell>& SampleLookCells() {
+    static const std::vector<SampleLookCell> cells = {
+        {1, 9, kLookIds[0]},  {1, 18, kLookIds[1]}, {1, 19, kLookIds[2]}, {1, 20, kLookIds[3]}, {2, 0, kLookIds[4]},
+        {2, 1, kLookIds[5]},  {1, 21, kLookIds[6]}, {1, 22, kLookIds[7]}, {3, 12, kLookIds[8]}, {3, 13, kLookIds[9]},
+        {2, 2, kLookIds[10]}, {2, 3, kLookIds[11]}, {2, 4, kLookIds[12]}, {2, 5, kLookIds[13]}, {2, 7, kLookIds[14]},
+        {1, 23, kLookIds[15]}, {4, 3, kLookIds[16]}};
+    return cells;
+}
+
 void PutSampleLookItems(std::vector<uint8_t>& body) {
-    // Message offsets less the 12-byte header: item ids at 12, each slot's state bytes 15-34 of
-    // the item record at 1740.
-    auto put = [&body](size_t at, const void* v, size_t n) {
-        if (at >= 12 && at - 12 + n <= body.size()) std::memcpy(body.data() + at - 12, v, n);
-    };
-    for (size_t i = 0; i < sizeof kLookIds / sizeof kLookIds[0]; ++i) {
-        const size_t slot = kFirstSlot + i;
-        int32_t held = 0;
-        if (4 * slot + 4 <= body.size()) std::memcpy(&held, body.data() + 4 * slot, 4);
-        if (held != 0) continue;
-        put(12 + 4 * slot, &kLookIds[i], 4);
-        uint8_t state[20] = {};
-        state[0] = 2;   // bonus value 1 (the accessory's first slot)
-        state[2] = 3;   // bonus value 3 (the hair accessory's third value)
-        state[14] = kLookIds[i] == 7419001 ? 3 : 0;  // the weapon accessory's last slot
-        put(1740 + 20 * slot, state, sizeof state);
+    // Message 102: item ids at 12, each slot's state bytes at 1740.
+    for (const SampleLookCell& c : SampleLookCells()) {
+        if (c.page != 1 || !EmptySampleLookItems(body, 12, c.slot)) continue;
+        PutAtSampleLookItems(body, 12 + 4 * c.slot, &c.id, 4);
+        PutAtSampleLookItems(body, 1740 + 20 * c.slot, LookStateSampleLookItems(c.id).data(), 20);
+    }
+}
+
+void PutSampleLaterLookItems(std::vector<uint8_t>& body) {
+    // Message 100: page 2's ids at 6244 and state bytes at 7684; pages 3 and 4 ids at 10852 and
+    // 12076, their counts at 11140 and 12364.
+    const int16_t one = 1;
+    for (const SampleLookCell& c : SampleLookCells()) {
+        if (c.page == 2 && EmptySampleLookItems(body, 6244, c.slot)) {
+            PutAtSampleLookItems(body, 6244 + 4 * c.slot, &c.id, 4);
+            PutAtSampleLookItems(body, 7684 + 20 * c.slot, LookStateSampleLookItems(c.id).data(), 20);
+        } else if (c.page == 3 && EmptySampleLookItems(body, 10852, c.slot)) {
+            PutAtSampleLookItems(body, 10852 + 4 * c.slot, &c.id, 4);
+            PutAtSampleLookItems(body, 11140 + 2 * c.slot, &one, 2);
+        } else if (c.page == 4 && EmptySampleLookItems(body, 12076, c.slot)) {
+            PutAtSampleLookItems(body, 12076 + 4 * c.slot, &c.id, 4);
+            PutAtSampleLookItems(body, 12364 + 2 * c.slot, &one, 2);
+        }
     }
 }
 

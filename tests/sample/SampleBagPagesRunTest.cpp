@@ -1,0 +1,168 @@
+// The built client, headless on the sample data against the local servers: the guard's warehouse
+// at the field's west end, and the bag it opens beside it walked through its five pages.
+// Every cell the servers fill shows a drawn picture there (not the bare cell, not a block of one
+// colour), and every cell they leave empty shows the bare cell.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ImageFile.h"
+#include "support/HeadlessRun.h"
+#include "support/SampleHandedItems.h"
+#include "support/SampleItemIcons.h"
+#include "support/SampleLocalRun.h"
+
+namespace {
+
+// On the 1024 x 768 screen: the warehouse's first cell, and beside it the bag's first cell and
+// its tabs' row (the tabs 37 pixels apart); cells 37 pixels apart.
+constexpr int kWarehouseX = 311, kWarehouseY = 202, kBagX = 31, kBagY = 408, kTabX = 47, kTabY = 394;
+constexpr int kCell = 37, kBagColumns = 6, kWarehouseColumns = 5;
+// A bag without extensions opens four rows of six.
+constexpr int kOpenCells = 24;
+
+std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+// The trigger of a cell's picture shown: a pixel of the item's own picture in its main colour
+// (and so are the four beside it), the one nearest the picture's middle, where the cell draws it:
+// its 32 x 32 picture centred in the 37 x 37 cell starts one pixel in from the cell's corner.
+std::string PictureShownBagPages(int cellX, int cellY, int32_t id) {
+    const std::vector<uint32_t> px = fixture::SampleItemIconRgb(id);
+    const fixture::SampleItemIcon* icon = fixture::FindSampleItemIcon(id);
+    constexpr int s = fixture::kSampleItemIconSide, kPictureInset = 1;
+    const auto main = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < s && y < s && static_cast<size_t>(y * s + x) < px.size() &&
+               px[static_cast<size_t>(y * s + x)] && fixture::NearRgb(px[static_cast<size_t>(y * s + x)], icon->rgb);
+    };
+    int best = -1, bestDistance = 1 << 30;
+    for (int i = 0; icon && i < s * s; ++i) {
+        const int x = i % s, y = i / s, dx = x - s / 2, dy = y - s / 2;
+        if (main(x, y) && main(x - 1, y) && main(x + 1, y) && main(x, y - 1) && main(x, y + 1) &&
+            dx * dx + dy * dy < bestDistance)
+            best = i, bestDistance = dx * dx + dy * dy;
+    }
+    if (best < 0) return "";
+    return fixture::PixelTrigger(cellX + kPictureInset + best % s, cellY + kPictureInset + best / s,
+                                 px[static_cast<size_t>(best)]);
+}
+
+// The pixels of a cell (inside its grid lines) that differ from those of the same place in
+// another picture, and how many colours they show.
+struct CellChange {
+    int pixels = 0;
+    size_t colours = 0;
+};
+CellChange ChangeBagPages(const plat::image::Bitmap& a, int ax, int ay, const plat::image::Bitmap& b, int bx, int by) {
+    CellChange c;
+    std::set<uint32_t> colours;
+    for (int y = 1; y < kCell - 1; ++y)
+        for (int x = 1; x < kCell - 1; ++x) {
+            const uint32_t p = a.At(ax + x, ay + y) & 0xFFFFFF;
+            if (fixture::NearRgb(p, b.At(bx + x, by + y) & 0xFFFFFF)) continue;
+            ++c.pixels;
+            colours.insert(p);
+        }
+    c.colours = colours.size();
+    return c;
+}
+
+// A drawn picture: a good part of the cell changed, in more than two colours (an item's
+// picture has its colour, a darker or lighter part and its rim; a stand-in block has one).
+void ExpectPictureBagPages(const CellChange& c, const std::string& what) {
+    EXPECT_GT(c.pixels, 100) << what << " shows no picture";
+    EXPECT_GT(c.colours, 2u) << what << " shows a block of " << c.colours << " colours";
+}
+
+std::string BagPagesScript(const std::map<int, std::vector<fixture::SampleBagCell>>& pages,
+                           const std::vector<fixture::SampleBagCell>& warehouse) {
+    // West to the guard at the field's west end; his answer opens the warehouse beside the bag,
+    // which shows its first page.
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+2850ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\n";
+    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    const fixture::SampleBagCell& stored = warehouse.front();
+    s += PictureShownBagPages(kWarehouseX + kCell * (stored.slot % kWarehouseColumns),
+                              kWarehouseY + kCell * (stored.slot / kWarehouseColumns), stored.id) +
+         "dump warehouse\n";
+    // Each tab of the bag then shows its page, waited for by the picture of the page's first item.
+    for (int page = 1; page <= 5; ++page) {
+        if (page > 1) {
+            const std::string tab = At(kTabX + kCell * (page - 1), kTabY);
+            s += "+10 move " + tab + "\n+10 click " + tab + "\n+10 move 1 1\n";
+        }
+        const fixture::SampleBagCell& first = pages.at(page).front();
+        s += PictureShownBagPages(kBagX + kCell * (first.slot % kBagColumns), kBagY + kCell * (first.slot / kBagColumns),
+                                  first.id) +
+             "dump page" + std::to_string(page) + "\n";
+    }
+    return s + "+10 dump last\n";
+}
+
+TEST(SampleBagPagesRun, EveryFilledCellOfTheBagsPagesAndOfTheWarehouseShowsItsPicture) {
+    std::map<int, std::vector<fixture::SampleBagCell>> pages;
+    for (const fixture::SampleBagCell& c : fixture::SampleBagCells())
+        if (c.slot < kOpenCells) pages[c.page].push_back(c);
+    for (int page = 1; page <= 5; ++page) ASSERT_FALSE(pages[page].empty()) << "page " << page << " holds an item";
+    const std::vector<fixture::SampleBagCell> warehouse = fixture::SampleWarehouseCells();
+    ASSERT_FALSE(warehouse.empty());
+    // The pictures the run waits for.
+    for (const auto& [page, cells] : pages)
+        ASSERT_FALSE(PictureShownBagPages(0, 0, cells.front().id).empty()) << cells.front().id << " of page " << page;
+    ASSERT_FALSE(PictureShownBagPages(0, 0, warehouse.front().id).empty()) << warehouse.front().id;
+
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(
+        fixture::RunOnSampleLocalServers("vdsamplebagpages", BagPagesScript(pages, warehouse), &run));
+    std::map<int, plat::image::Bitmap> shots;
+    for (int page = 1; page <= 5; ++page) {
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / ("page" + std::to_string(page) + ".png"), shots[page])) << page;
+        for (const std::string& t :
+             fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "page" + std::to_string(page))))
+            ADD_FAILURE() << "page " << page << " draws \"" << t << "\"";
+    }
+    // Each cell against the same cell of a page that leaves it empty: the bare cell.
+    std::map<int, std::map<int, int32_t>> held;
+    for (const auto& [page, cells] : pages)
+        for (const fixture::SampleBagCell& c : cells) held[page][c.slot] = c.id;
+    for (int slot = 0; slot < kOpenCells; ++slot) {
+        int bare = 0;
+        for (int page = 5; page >= 1; --page)
+            if (!held[page].count(slot)) bare = page;
+        ASSERT_NE(bare, 0) << "cell " << slot << " is empty on some page";
+        const int x = kBagX + kCell * (slot % kBagColumns), y = kBagY + kCell * (slot / kBagColumns);
+        for (int page = 1; page <= 5; ++page) {
+            const std::string what = "page " + std::to_string(page) + " cell " + std::to_string(slot);
+            const CellChange c = ChangeBagPages(shots[page], x, y, shots[bare], x, y);
+            if (held[page].count(slot))
+                ExpectPictureBagPages(c, what + " (item " + std::to_string(held[page][slot]) + ")");
+            else
+                EXPECT_LT(c.pixels, 5) << what << " is empty and shows the bare cell";
+        }
+    }
+
+    // The warehouse's cells against an empty one of its first row.
+    plat::image::Bitmap stored;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "warehouse.png", stored));
+    std::set<int> filled;
+    for (const fixture::SampleBagCell& c : warehouse) filled.insert(c.slot);
+    int bare = 0;
+    while (filled.count(bare)) ++bare;
+    ASSERT_LT(bare, kWarehouseColumns) << "an empty cell in the warehouse's first row";
+    const int bx = kWarehouseX + kCell * bare, by = kWarehouseY;
+    for (int slot = 0; slot < 40; ++slot) {
+        const int x = kWarehouseX + kCell * (slot % kWarehouseColumns),
+                  y = kWarehouseY + kCell * (slot / kWarehouseColumns);
+        const CellChange c = ChangeBagPages(stored, x, y, stored, bx, by);
+        if (filled.count(slot))
+            ExpectPictureBagPages(c, "warehouse cell " + std::to_string(slot));
+        else
+            EXPECT_LT(c.pixels, 5) << "warehouse cell " << slot << " is empty and shows the bare cell";
+    }
+    for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, "warehouse")))
+        ADD_FAILURE() << "the warehouse draws \"" << t << "\"";
+}
+
+}  // namespace
