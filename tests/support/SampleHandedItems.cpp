@@ -95,8 +95,9 @@ std::vector<SampleHandedItem> SampleHandedItems() {
     const std::vector<uint8_t> page1 = FirstPageHandedItems().Page1Packet();
     for (size_t s = 0; s < 72; ++s) add(PacketIntHandedItems(page1, 12 + 4 * s), "the first page");
     for (const StoreArticleRow& a : SampleStoreArticles()) add(a.item, "the pedlar's store");
-    // The auction's rows: a count at 12, then records of 252 bytes from 16.
-    const std::vector<uint8_t> auction = SampleAuctionServer::SearchListPacket();
+    // The auction's rows (their items do not hang on the time): a count at 12, then records
+    // of 252 bytes from 16.
+    const std::vector<uint8_t> auction = SampleAuctionServer::SearchListPacket(0);
     for (int32_t i = 0; i < PacketIntHandedItems(auction, 12); ++i)
         add(PacketIntHandedItems(auction, 16 + 252 * static_cast<size_t>(i) + offsetof(AuctionSaleEntry, nItemID)),
             "the auction");
