@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kLooksW = 240, kLooksH = 120;
+constexpr int kLooksW = 240, kLooksH = 160;
 
 // A pixel of a word's stroke: white or nearly (a glyph's edge blends it with what is under it),
 // brighter than the pictures' light edges (0xE0E0E0) and any fill.
@@ -104,6 +104,12 @@ protected:
 fixture::FixtureDir* SampleCharSelectLooks::s_dir = nullptr;
 bool SampleCharSelectLooks::s_written = false;
 
+// Two 16-bit colours a channel step or two apart (the pictures are stored in fewer bits).
+bool Near565(uint16_t a, uint16_t b) {
+    auto close = [](int x, int y, int d) { return x - y <= d && y - x <= d; };
+    return close(a >> 11, b >> 11, 2) && close((a >> 5) & 0x3F, (b >> 5) & 0x3F, 4) && close(a & 0x1F, b & 0x1F, 2);
+}
+
 bool HasLetters(const std::string& s) {
     return std::any_of(s.begin(), s.end(), [](unsigned char c) { return std::isalpha(c) != 0; });
 }
@@ -166,6 +172,24 @@ TEST_F(SampleCharSelectLooks, EachWeaponButtonNamesItsWeapon) {
         }
         if (wb.count == 2)
             EXPECT_NE(fixture::SampleWeaponName(job, 0), fixture::SampleWeaponName(job, 1)) << "job " << job;
+    }
+}
+
+// The list writes four lines over the selected character's box (drawn centred on (W/2 + 6, 275),
+// so its top is at y 200): the name at y 222, the guild at 255, the level at 286 and the job at
+// 317. Each has a label beside it at the box's left.
+TEST_F(SampleCharSelectLooks, EveryLineOfTheSelectedCharactersBoxIsLabelled) {
+    ASSERT_TRUE(DrawSelectPicture("Img_Dlg_ShowCharInfo.spr", 0));
+    const uint16_t label = fixture::Rgb565(fixture::kSampleCharInfoLabelRgb);
+    for (int lineY : {222, 255, 286, 317}) {
+        const int row = 8 + lineY - 200;
+        bool labelled = false;
+        for (int y = row - 6; y <= row + 6 && !labelled; ++y)
+            for (int x = 8 + 4; x < 8 + 80 && !labelled; ++x) {  // inside the box's light edge
+                uint16_t v = 0;
+                labelled = m_display.Pixel(x, y, &v) && Near565(v, label);
+            }
+        EXPECT_TRUE(labelled) << "the line at y " << lineY << " has no label";
     }
 }
 

@@ -155,11 +155,12 @@ std::vector<Picture> Pictures() {
                        CentredText(px, 80, 24, 40, 12, "Empty", kLabelRgb);
                        return px;
                    }});
-    // The chosen character's name (y 226), level (289) and job (320) are written over it.
+    // The chosen character's name (y 226), guild (258), level (289) and job (320) are written
+    // over it.
     out.push_back(Centred("Img_Dlg_ShowCharInfo.spr", 1, 230, 150, [](int) {
         Pixels px = Panel(230, 150);
-        for (const auto& [label, y] : {std::pair{"Name", 26}, {"Level", 89}, {"Job", 120}})
-            DrawText(px, 230, 150, 12, y - TextHeight() / 2, label, 0xA0B0C8);
+        for (const auto& [label, y] : kSampleCharInfoLabels)
+            DrawText(px, 230, 150, 12, y - TextHeight() / 2, label, kSampleCharInfoLabelRgb);
         return px;
     }));
     out.push_back(Centred("Img_CharacterSeal.spr", 1, 64, 24, [](int) {

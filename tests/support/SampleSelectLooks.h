@@ -28,6 +28,16 @@ struct SampleLookColour {
 SampleLookColour SampleHairColour(int index);
 SampleLookColour SampleEyeColour(int index);
 
+// The labels of the selected character's box ("Img_Dlg_ShowCharInfo.spr", 230 x 150) and the
+// rows of the box they stand at: one for each line the list writes over it (its name, its guild,
+// its level and its job).
+struct SampleCharInfoLabel {
+    const char* text;
+    int y;
+};
+inline constexpr SampleCharInfoLabel kSampleCharInfoLabels[] = {{"Name", 26}, {"Guild", 58}, {"Level", 89}, {"Job", 120}};
+constexpr uint32_t kSampleCharInfoLabelRgb = 0xA0B0C8;
+
 // The creation screen's look buttons, w x h each; they stand 60 pixels apart.
 constexpr int kSampleLookButtonW = 56, kSampleLookButtonH = 26;
 
