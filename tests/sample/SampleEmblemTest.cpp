@@ -29,9 +29,9 @@ TEST(SampleEmblem, EachFrameShowsTheFactionTheListShowsItFor) {
     for (const auto& c : cases) {
         display.Device().Clear(0xFF000000u, 1.0f);
         emblem.Draw(c.frame, 0, 0);
-        // The diamond's fill beside its number (the number's strokes stand at its middle).
+        // The pennant's fill left of its name (the name's strokes stand at its middle).
         uint16_t v = 0;
-        ASSERT_TRUE(display.Pixel(22, 14, &v));
+        ASSERT_TRUE(display.Pixel(3, 14, &v));
         EXPECT_EQ(v, fixture::Rgb565(c.rgb)) << "frame " << c.frame;
     }
 }

@@ -7,12 +7,13 @@
 #include "scenes/CharSelectScreenRules.h"
 #include <string>
 
+#include "support/SampleSelectLooks.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
 namespace {
 
-constexpr uint32_t kSkin = 0xF0C8A0, kEye = 0x202040;
+constexpr uint32_t kSkin = 0xF0C8A0;
 
 uint32_t Darker(uint32_t rgb) { return (rgb >> 1) & 0x7F7F7F; }
 
@@ -52,8 +53,8 @@ std::vector<uint8_t> Hair(uint32_t rgb) {
     });
 }
 
-std::vector<uint8_t> Eyes() {
-    return Figure([](int x, int y) -> uint32_t { return y == 3 && (x == 4 || x == 7) ? kEye : 0; });
+std::vector<uint8_t> Eyes(uint32_t rgb) {
+    return Figure([rgb](int x, int y) -> uint32_t { return y == 3 && (x == 4 || x == 7) ? rgb : 0; });
 }
 
 std::vector<uint8_t> Weapon(uint32_t rgb) {
@@ -88,8 +89,6 @@ std::vector<uint8_t> Motion(int16_t pass, bool weapon) {
     return WriteMotion(rec);
 }
 
-constexpr uint32_t kHairColours[] = {0x3A2A1A, 0xC89030, 0x802020, 0x303030};
-
 // The weapon and dress the local field server's equipment list gives the sample character in
 // the world (from the sample item table's ranges).
 constexpr int32_t kWorldWeapon = 8010001, kWorldDress = 8110001;
@@ -117,15 +116,13 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
         break;
     case 55:
         for (int i = 0; i < kHairPerBody; ++i)
-            out.push_back({0, 0, {HairItem(1, i), HairItem(2, i)}, make(Hair(kHairColours[i % 4]), 10)});
+            out.push_back({0, 0, {HairItem(1, i), HairItem(2, i)}, make(Hair(SampleHairColour(i).rgb), 10)});
         break;
-    case 59: {
-        std::vector<int32_t> ids;
-        for (int body : {1, 2})
-            for (int i = 0; i < kEyesPerBody; ++i) ids.push_back(EyeItem(body, i));
-        out.push_back({0, 0, ids, make(Eyes(), 8)});
+    case 59:
+        // Each choice in the colour its creation button shows.
+        for (int i = 0; i < kEyesPerBody; ++i)
+            out.push_back({0, 0, {EyeItem(1, i), EyeItem(2, i)}, make(Eyes(SampleEyeColour(i).rgb), 8)});
         break;
-    }
     default: break;
     }
     return out;

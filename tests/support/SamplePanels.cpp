@@ -10,6 +10,7 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "support/FixtureDir.h"
 #include "support/SamplePainter.h"
+#include "support/SampleSelectLooks.h"
 
 namespace fixture {
 namespace {
@@ -74,6 +75,15 @@ Pixels Swatch(int w, int h, uint32_t rgb, const std::string& caption, int look) 
     return px;
 }
 
+// A faction's pennant, 56 x 24 from (x0, y0): its name on its colour (shaded by percent) inside
+// a light edge.
+void Pennant(Pixels& px, int w, int x0, int y0, int faction, int shade = 100) {
+    const int h = static_cast<int>(px.size()) / w;
+    Fill(px, w, x0, y0, x0 + 56, y0 + 24, 0xFFE0E0E0);
+    Fill(px, w, x0 + 1, y0 + 1, x0 + 55, y0 + 23, 0xFF000000u | Shade(SampleFactionRgb(faction), shade));
+    CentredText(px, w, h, x0 + 28, y0 + 12, SampleFactionName(faction), 0xFFFFFF);
+}
+
 std::string JobTitle(int job) {
     std::string name = GetJobRow(job).preview;
     while (!name.empty() && std::isdigit(static_cast<unsigned char>(name.back()))) name.pop_back();
@@ -133,17 +143,11 @@ std::vector<Picture> Pictures() {
     // Character list.
     // Drawn from their top-left corner 30 px left of the character (emblem) or 2 px (slot).
     // The list shows frame 1 over the first faction's jobs and frame 0 over the second's: each
-    // frame carries that faction's colour and number, as its banner on the faction screen.
+    // frame is that faction's pennant, its name on its colour, as on its banner on the faction
+    // screen, so that it does not read as a number of the character's.
     out.push_back({"ImgList_Emblem.spr", 2, 0, 0, 60, 28, [](int n) {
                        Pixels px = Clear(60, 28);
-                       for (int y = 0; y < 28; ++y)
-                           for (int x = 16; x < 44; ++x) {
-                               const int d = std::abs(x - 30) + std::abs(y - 14);
-                               if (d <= 13)
-                                   px[static_cast<size_t>(y) * 60 + x] =
-                                       d >= 12 ? 0xFFE0E0E0 : (n == 1 ? 0xFF3050C0 : 0xFFC03040);
-                           }
-                       CentredText(px, 60, 28, 30, 14, n == 1 ? "1" : "2", 0xFFFFFF);
+                       Pennant(px, 60, 0, 2, n == 1 ? 0 : 1);
                        return px;
                    }});
     out.push_back({"Img_SelChar_EmptySlot.spr", 1, 0, 0, 80, 24, [](int) {
@@ -151,11 +155,12 @@ std::vector<Picture> Pictures() {
                        CentredText(px, 80, 24, 40, 12, "Empty", kLabelRgb);
                        return px;
                    }});
-    // The chosen character's name (y 226), level (289) and job (320) are written over it.
+    // The chosen character's name (y 226), guild (258), level (289) and job (320) are written
+    // over it.
     out.push_back(Centred("Img_Dlg_ShowCharInfo.spr", 1, 230, 150, [](int) {
         Pixels px = Panel(230, 150);
-        for (const auto& [label, y] : {std::pair{"Name", 26}, {"Level", 89}, {"Job", 120}})
-            DrawText(px, 230, 150, 12, y - TextHeight() / 2, label, 0xA0B0C8);
+        for (const auto& [label, y] : kSampleCharInfoLabels)
+            DrawText(px, 230, 150, 12, y - TextHeight() / 2, label, kSampleCharInfoLabelRgb);
         return px;
     }));
     out.push_back(Centred("Img_CharacterSeal.spr", 1, 64, 24, [](int) {
@@ -181,16 +186,15 @@ std::vector<Picture> Pictures() {
     // others stay clear so the map shows through (the opening picture has a writer of its own).
     for (const char* clear : {"Img_Bg_SetGroup.spr", "Img_Bg_SelJob.spr", "Img_Dlg_SetProper.spr"})
         out.push_back({clear, 1, 0, 0, 4, 4, [](int) { return Clear(4, 4); }});
-    // Faction choice: two lit or unlit banners with the faction's emblem.
+    // Faction choice: two banners, lit under the mouse, each titled with its faction's name and
+    // showing the pennant the character list puts over that faction's characters, with a line of
+    // what the faction is.
     for (int faction = 0; faction < 2; ++faction)
         out.push_back(Centred(faction == 0 ? "Bttn_SelGroup_Joongwon.spr" : "Bttn_SelGroup_Margyo.spr", 2, 160, 100,
                               [faction](int n) {
-                                  Pixels px = Panel(160, 100, "Faction " + std::to_string(faction + 1));
-                                  const uint32_t rgb = Shade(faction == 0 ? 0x3050C0 : 0xC03040, n == 0 ? 100 : 150);
-                                  for (int y = 36; y < 92; ++y)
-                                      for (int x = 52; x < 108; ++x)
-                                          if (std::abs(x - 80) + std::abs(y - 64) <= 27)
-                                              px[static_cast<size_t>(y) * 160 + x] = 0xFF000000u | rgb;
+                                  Pixels px = Panel(160, 100, SampleFactionName(faction));
+                                  Pennant(px, 160, 52, 34, faction, n == 0 ? 100 : 150);
+                                  CentredText(px, 160, 100, 80, 80, SampleFactionMotto(faction), kLabelRgb);
                                   return px;
                               }));
     // Job choice: the job's boy and girl pictures that slide in, drawn from their corner.
@@ -207,8 +211,7 @@ std::vector<Picture> Pictures() {
         Pixels px = Clear(220, 90);
         const int job = n - 1;
         CentredText(px, 220, 90, 110, 32, JobTitle(job), kTitleRgb);
-        CentredText(px, 220, 90, 110, 58, GetJobRow(job).faction == 0 ? "A job of faction 1" : "A job of faction 2",
-                    kLabelRgb);
+        CentredText(px, 220, 90, 110, 58, SampleJobDescription(job), 0xFFFFFF);
         return px;
     }));
     // Creation: the panel at the right with the name box (the name dialog's edit box at
@@ -232,21 +235,24 @@ std::vector<Picture> Pictures() {
                        label("Eyes", 487);
                        return px;
                    }});
-    // The look buttons: a numbered swatch each.
+    // The look buttons: each names what it chooses, the hair and eye buttons on the colour the
+    // figure then wears.
+    constexpr int kW = kSampleLookButtonW, kH = kSampleLookButtonH;
     for (int job = 0; job < kJobCount; ++job) {
         const WeaponButtons& wb = GetWeaponButtons(job);
         for (int i = 0; i < wb.count; ++i)
-            out.push_back(Centred(wb.sprite[i], 3, 40, 26, [i](int n) { return Swatch(40, 26, 0x506070, std::to_string(i + 1), n); }));
+            out.push_back(Centred(wb.sprite[i], 3, kW, kH,
+                                  [job, i](int n) { return Swatch(kW, kH, 0x506070, SampleWeaponName(job, i), n); }));
     }
-    static const uint32_t kHair[4] = {0x302018, 0x806030, 0xC0A060, 0x602020};
     for (int k = 0; k < 2 * kHairPerBody; ++k)
-        out.push_back(Centred(HairButtonSprite(kFirstHairKind + k), 3, 40, 26, [k](int n) {
-            return Swatch(40, 26, kHair[k % kHairPerBody], std::to_string(k % kHairPerBody + 1), n);
+        out.push_back(Centred(HairButtonSprite(kFirstHairKind + k), 3, kW, kH, [k](int n) {
+            const SampleLookColour c = SampleHairColour(k % kHairPerBody);
+            return Swatch(kW, kH, c.rgb, c.name, n);
         }));
-    static const uint32_t kEyes[5] = {0x305090, 0x307040, 0x604020, 0x505050, 0x703070};
     for (int k = 0; k < 2 * kEyesPerBody; ++k)
-        out.push_back(Centred(EyeButtonSprite(kFirstEyeKind + k), 3, 40, 26, [k](int n) {
-            return Swatch(40, 26, kEyes[k % kEyesPerBody], std::to_string(k % kEyesPerBody + 1), n);
+        out.push_back(Centred(EyeButtonSprite(kFirstEyeKind + k), 3, kW, kH, [k](int n) {
+            const SampleLookColour c = SampleEyeColour(k % kEyesPerBody);
+            return Swatch(kW, kH, c.rgb, c.name, n);
         }));
     return out;
 }
