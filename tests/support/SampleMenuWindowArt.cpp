@@ -10,6 +10,10 @@
 namespace fixture {
 namespace {
 
+// The gift window: its close button stands 33 from the right edge, its ten gifts in two rows of
+// five 40-pixel cells from (26, 34), each drawn centred in its cell.
+constexpr int kGiftBoxArtW = 26 + 5 * 40 + 26, kGiftBoxArtH = 34 + 2 * 40 + 12;
+
 const std::vector<WindowArtButtonRow>& MenuWindowButtons() {
     static const std::vector<WindowArtButtonRow> buttons = {
         // The monster book's close and page arrows (its ground and tabs are its own art's).
@@ -57,6 +61,8 @@ WindowArtPixels MenuWindowGroundPixels(const WindowArtGroundLook& g) {
             WindowArtCell(px, g.w, kQuickEmoteCellLeft, y, kQuickEmoteCellSide, kQuickEmoteCellSide);
             WindowArtCell(px, g.w, kQuickEmoteCellLeft + 38, y, g.w - kQuickEmoteCellLeft - 38 - 8, kQuickEmoteCellSide);
         }
+    } else if (sprite == "Dialog_GiftBox.spr") {
+        for (int i = 0; i < 10; ++i) WindowArtCell(px, g.w, 26 + 41 * (i % 5), 32 + 39 * (i / 5), 37, 37);
     } else if (sprite == "Dialog_GuildMessenger.spr") {
         WindowArtCell(px, g.w, 25, 99, 410, 222);  // where its member lists lie
     } else if (sprite == "Dialog_TitleNickName.spr") {
@@ -81,6 +87,7 @@ const std::vector<WindowArtGroundLook>& MenuWindowGrounds() {
     static const std::vector<WindowArtGroundLook> grounds = {
         {"Dialog_EmoticonList.spr", kEmoteListW, kEmoteListH, "Emotes"},
         {"Dialog_Emoticon.spr", kQuickEmotesW, kQuickEmotesH, "Quick emotes"},
+        {"Dialog_GiftBox.spr", kGiftBoxArtW, kGiftBoxArtH, "Gifts"},
         // Tall enough for the buttons its pages put under their lists.
         {"Dialog_GuildMessenger.spr", 450, 380, "Guild"},
         // Wide enough that the close button clears the count of titles held, tall enough that

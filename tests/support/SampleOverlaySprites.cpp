@@ -39,7 +39,6 @@ const OverlayLook kOverlayLooks[] = {
     {"battle_result.spr", {660, 160, 1, 0x302838}},
     {"battle_pass.spr", {660, 120, 1, 0x283828}},
     {"fatewar_timeAndScoreUI.spr", {200, 40, 1, 0x202020}},
-    {"fatewar_timenumber.spr", {10, 14, 10, 0x808080}},
     {"btn_lotteryresult_dropdown.spr", {16, 16, 4, 0x405060}},
     {"btn_lotteryresult_close.spr", {60, 20, 4, 0x604040}},
     {"btn_lottery_purchase.spr", {60, 20, 4, 0x406040}},

@@ -272,6 +272,12 @@ WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w) {
     return px;
 }
 
+std::vector<uint8_t> WindowArtRadioLooks(const std::string& file, const std::string& caption, int w, int h) {
+    // A check box or radio button draws frame 1 while checked and frame 0 otherwise, so the
+    // chosen look belongs in frame 1; the hover look is never drawn.
+    return Looks(file, 2, w, h, false, [&](int n) { return WindowArtTabLook(caption, n == 1 ? 2 : 0, w); });
+}
+
 WindowGround SampleWindowGround(const std::string& sprite) {
     const struct {
         const char* sprite;
@@ -370,9 +376,10 @@ bool WriteWindowArtSet(const std::filesystem::path& main, const std::vector<Wind
         for (const WindowArtGroundLook& g : grounds)
             WriteAll(main / g.sprite, WriteSprite(g.sprite, "sample", {WindowArtPicture(g.w, g.h, pixels(g))}));
         for (const WindowArtButtonRow& b : buttons)
-            WriteAll(main / b.sprite, Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) {
-                         return b.tab ? WindowArtTabLook(b.caption, n, b.w) : WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n);
-                     }));
+            WriteAll(main / b.sprite, b.tab ? WindowArtRadioLooks(b.sprite, b.caption, b.w, b.h)
+                                            : Looks(b.sprite, 4, b.w, b.h, false, [&b](int n) {
+                                                  return WindowArtButtonLook(b.w, b.h, b.rgb, b.caption, n);
+                                              }));
     } catch (...) {
         return false;
     }
@@ -413,7 +420,7 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         const std::pair<const char*, const char*> questTabs[] = {
             {"radio_4c.spr", "All"}, {"radio_4a.spr", "Doing"}, {"radio_4b.spr", "Done"}, {"radio_4d.spr", "Level"}};
         for (const auto& [file, caption] : questTabs)
-            WriteAll(main / file, Looks(file, 4, 52, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 52); }));
+            WriteAll(main / file, WindowArtRadioLooks(file, caption, 52, 22));
         WriteAll(main / "Dlg_Quest_Neo.spr",
                  WriteSprite("Dlg_Quest_Neo.spr", "sample", {SampleWindowGroundPicture("Dlg_Quest_Neo.spr")}));
         const std::pair<const char*, const char*> bookTabs[] = {{"btn_NewQuestDlg_QuestList.spr", "All"},
@@ -421,7 +428,7 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
                                                                 {"Btn_NewQuestDlg_CompleteQuest.spr", "Done"},
                                                                 {"btn_NewQuestDlg_LetterQuest.spr", "Letters"}};
         for (const auto& [file, caption] : bookTabs)
-            WriteAll(main / file, Looks(file, 4, 74, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 74); }));
+            WriteAll(main / file, WindowArtRadioLooks(file, caption, 74, 22));
         WriteAll(main / "dialog_panic.spr",
                  WriteSprite("dialog_panic.spr", "sample", {SampleWindowGroundPicture("dialog_panic.spr")}));
         WriteAll(main / "Dialog_Shop.spr",
@@ -433,7 +440,7 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
         const std::pair<const char*, const char*> optionTabs[] = {
             {"radio_Setup.spr", "Game"}, {"radio_Graphic.spr", "Screen"}, {"radio_Avi.spr", "Video"}};
         for (const auto& [file, caption] : optionTabs)
-            WriteAll(main / file, Looks(file, 4, 66, 22, false, [caption = caption](int n) { return WindowArtTabLook(caption, n, 66); }));
+            WriteAll(main / file, WindowArtRadioLooks(file, caption, 66, 22));
         // A radio button draws frame 0 unchosen and frame 1 chosen.
         for (const WindowTitle& t : SkillTabLooks())
             WriteAll(main / t.sprite, Looks(t.sprite, 2, kSkillTabW, kSkillTabH, false,
@@ -447,8 +454,7 @@ bool WriteSampleWindowArt(const std::filesystem::path& localeRoot) {
                  Looks("item_shadow.spr", 1, kItemShadowW, kItemShadowH, false, [](int) { return WindowArtItemShadow(); }));
         const char* tabs[] = {"radio_5a.spr", "radio_5b.spr", "radio_5c.spr", "radio_5d.spr", "radio_5e.spr"};
         for (int i = 0; i < 5; ++i)
-            WriteAll(main / tabs[i], Looks(tabs[i], 4, 36, 22, false,
-                                           [i](int n) { return WindowArtTabLook(InventoryTabCaptions()[static_cast<size_t>(i)], n); }));
+            WriteAll(main / tabs[i], WindowArtRadioLooks(tabs[i], InventoryTabCaptions()[static_cast<size_t>(i)], 36, 22));
     } catch (...) {
         return false;
     }

@@ -78,6 +78,8 @@ void WindowArtCell(WindowArtPixels& px, int w, int x, int y, int cw, int ch);
 FrameRecord WindowArtPicture(int w, int h, const WindowArtPixels& px);
 WindowArtPixels WindowArtButtonLook(int w, int h, uint32_t rgb, const std::string& caption, int look);
 WindowArtPixels WindowArtTabLook(const std::string& caption, int look, int w = 36);
+// A tab drawn by a check box or radio button: frame 0 unchosen, frame 1 chosen.
+std::vector<uint8_t> WindowArtRadioLooks(const std::string& file, const std::string& caption, int w, int h);
 
 // A set of windows' titled grounds and their captioned buttons and tabs, written by
 // WriteWindowArtSet into a Ui/Main folder over the plain interface sprites.
@@ -91,7 +93,7 @@ struct WindowArtButtonRow {
     int w, h;
     uint32_t rgb;
     const char* caption;
-    bool tab;  // drawn as a tab (its chosen look marked) rather than a button
+    bool tab;  // a radio or check box drawn as a tab (frame 1 its chosen look) rather than a button
 };
 // Each ground's pixels come from `pixels` (its title band and what it frames); false on a write error.
 bool WriteWindowArtSet(const std::filesystem::path& main, const std::vector<WindowArtGroundLook>& grounds,
