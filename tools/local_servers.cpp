@@ -298,9 +298,9 @@ int main(int argc, char** argv) {
     fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot());
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // The worn items and the first page, with a ring in its slot 7: a move between the two
-    // (the ring dropped on its place of the character window) comes back as both lists.
-    fixture::SampleEquipMoves equipMoves(fixture::SampleEquipment(), fixture::SampleFirstPageItems());
-    equipMoves.SetPageExtras(fixture::PutSampleFirstPageExtras);
+    // (the ring dropped on its place of the character window) comes back as both lists. The
+    // page is the item-use server's, so a deposit keeps what moves and purchases put there.
+    fixture::SampleEquipMoves& equipMoves = itemUse.FirstPage();
     // The player's money as the server keeps it: the entry's purse, less what the pedlar's
     // store and the paid trips take from it.
     int64_t purse = fixture::kSampleEntryMoney;

@@ -10,30 +10,41 @@
 
 namespace fixture {
 
-SampleEquipMoves::SampleEquipMoves(const EquipmentValues& worn, const std::vector<PropertyItem>& page1) : m_worn(worn) {
-    for (int s = 0; s < 72; ++s) m_page1[s].slot = s;
-    for (const PropertyItem& it : page1)
-        if (it.slot >= 0 && it.slot < 72) m_page1[it.slot] = it;
+namespace {
+
+// The item id of a slot of a page-1 body (message offsets less the 12-byte header).
+int32_t IdEquipMoves(const std::vector<uint8_t>& body, int slot) {
+    int32_t id = 0;
+    std::memcpy(&id, body.data() + 4 * static_cast<size_t>(slot), 4);
+    return id;
+}
+void SetIdEquipMoves(std::vector<uint8_t>& body, int slot, int32_t id) {
+    std::memcpy(body.data() + 4 * static_cast<size_t>(slot), &id, 4);
 }
 
-std::vector<uint8_t> SampleEquipMoves::Page1Packet() const {
+}  // namespace
+
+SampleEquipMoves::SampleEquipMoves(const EquipmentValues& worn, const std::vector<PropertyItem>& page1)
+    : m_worn(worn) {
     std::vector<PropertyItem> items;
-    for (const PropertyItem& it : m_page1)
-        if (it.itemId > 0) items.push_back(it);
-    std::vector<uint8_t> body = PropertyItemsPageBody(items);
-    if (m_extras) m_extras(body);
-    return GamePacket(102, body);
+    for (const PropertyItem& it : page1)
+        if (it.slot >= 0 && it.slot < 72 && it.itemId > 0) items.push_back(it);
+    m_body = PropertyItemsPageBody(items);
 }
+
+void SampleEquipMoves::SetPageExtras(void (*extras)(std::vector<uint8_t>& body)) {
+    // Put in once: from then on they are items of the page like the others, so one that leaves
+    // the page (stored, worn) does not come back with the next page sent.
+    if (extras) extras(m_body);
+}
+
+std::vector<uint8_t> SampleEquipMoves::Page1Packet() const { return GamePacket(102, m_body); }
 
 int SampleEquipMoves::Add(int32_t itemId) {
-    // The page as it is sent, extras and all: a cell an extra fills is not empty. A bag without
-    // extensions opens four rows of six.
-    const std::vector<uint8_t> sent = Page1Packet();
+    // A bag without extensions opens four rows of six.
     for (int s = 0; s < 24; ++s) {
-        int32_t held = 0;
-        std::memcpy(&held, sent.data() + 12 + 4 * s, 4);
-        if (m_page1[s].itemId <= 0 && held <= 0) {
-            m_page1[s] = {s, itemId, 0, 0};
+        if (IdEquipMoves(m_body, s) <= 0) {
+            SetIdEquipMoves(m_body, s, itemId);
             return s;
         }
     }
@@ -57,8 +68,12 @@ int SampleEquipMoves::AnswerMoves(LoopbackFieldPeer& peer) {
         if (r[12] == 1 && r[14] == 0) page1 = r[13], worn = r[15];
         else if (r[12] == 0 && r[14] == 1) worn = r[13], page1 = r[15];
         if (page1 < 0 || page1 >= 72 || worn < 0 || worn >= 25) continue;
-        std::swap(m_page1[page1].itemId, m_worn.items[worn]);
-        m_page1[page1].kind = m_page1[page1].level = 0;
+        const int32_t was = IdEquipMoves(m_body, page1);
+        SetIdEquipMoves(m_body, page1, m_worn.items[worn]);
+        m_worn.items[worn] = was;
+        // The worn list keeps no element property: the item that comes to the page has none.
+        m_body[1740 - 12 + 20 * static_cast<size_t>(page1) + 15] = 0;
+        m_body[1740 - 12 + 20 * static_cast<size_t>(page1) + 16] = 0;
         if (peer.SendMessage(GamePacket(101, EquipmentListBody(m_worn)), true) && peer.SendMessage(Page1Packet(), true))
             ++answered;
     }

@@ -16,23 +16,26 @@ class SampleEquipMoves {
 public:
     // The worn items and the first page's items (with their element properties) it starts from.
     SampleEquipMoves(const EquipmentValues& worn, const std::vector<PropertyItem>& page1);
-    // Message 102 of the page as it is now, with extras (raw bytes of more items) put into its
-    // body each time it is sent.
+    // Message 102 of the page as it is now.
     std::vector<uint8_t> Page1Packet() const;
-    void SetPageExtras(void (*extras)(std::vector<uint8_t>& body)) { m_extras = extras; }
+    // Puts extras (raw bytes of more items) into the page's empty cells, once.
+    void SetPageExtras(void (*extras)(std::vector<uint8_t>& body));
+    // The page's message body (message offsets less the 12-byte header), for the storage side
+    // of the same server to take items from and put them into.
+    std::vector<uint8_t>& Page1Body() { return m_body; }
+    const std::vector<uint8_t>& Page1Body() const { return m_body; }
     // Answers the moves among the peer's requests not seen yet; the number answered. A place
     // outside the page or the equipment is refused.
     int AnswerMoves(LoopbackFieldPeer& peer);
     const EquipmentValues& Worn() const { return m_worn; }
-    // Puts an item into the first empty cell of the page's four open rows (one that the extras
-    // leave empty too); the cell, or -1 when there is none.
+    // Puts an item into the first empty cell of the page's four open rows; the cell, or -1 when
+    // there is none.
     int Add(int32_t itemId);
 
 private:
     EquipmentValues m_worn;
-    PropertyItem m_page1[72] = {};
+    std::vector<uint8_t> m_body;
     size_t m_seen = 0;
-    void (*m_extras)(std::vector<uint8_t>&) = nullptr;
 };
 
 // The local field server's first page: the weapon with kind 1 at level 3, the dress with kind 4

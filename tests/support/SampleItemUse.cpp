@@ -1,5 +1,8 @@
 #include "support/SampleItemUse.h"
 
+#include <cstring>
+#include <utility>
+
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
@@ -12,13 +15,67 @@ namespace {
 
 constexpr uint16_t kPageMessage[5] = {102, 103, 104, 105, 106};
 
+// The columns of the first two pages' messages: a column's message offset and the bytes of each
+// slot in it. An item that leaves a cell takes its bytes of every column with it.
+struct ColumnItemUse {
+    size_t at, size;
+};
+constexpr ColumnItemUse kPage1Columns[] = {{12, 4},   {300, 1},  {372, 10},  {1092, 2}, {1236, 1}, {1308, 4},
+                                           {1596, 2}, {1740, 20}, {3180, 4}, {3468, 4}, {3756, 4}, {4044, 4},
+                                           {4332, 4}, {4620, 20}, {6060, 4}, {6348, 4}};
+constexpr ColumnItemUse kPage2Columns[] = {{12, 4},   {300, 1},   {372, 10},  {1092, 2}, {1236, 1},
+                                           {1308, 2}, {1452, 20}, {2892, 4},  {3180, 4}, {3468, 4},
+                                           {3756, 4}, {4044, 4},  {4332, 4},  {4620, 20}, {6060, 4}};
+// Where message 100 holds the second page's columns, in the order of kPage2Columns.
+constexpr size_t kPage2Of100[] = {6244, 6532, 6604, 7324, 7468, 7540, 7684, 9124,
+                                  18552, 18840, 20292, 20580, 20868, 9412, 21544};
+static_assert(sizeof kPage2Of100 / sizeof kPage2Of100[0] == sizeof kPage2Columns / sizeof kPage2Columns[0]);
+
+template <size_t N>
+std::vector<uint8_t> TakeFieldsItemUse(std::vector<uint8_t>& body, const ColumnItemUse (&columns)[N], int slot) {
+    std::vector<uint8_t> fields;
+    for (const ColumnItemUse& c : columns) {
+        const size_t at = c.at - 12 + c.size * static_cast<size_t>(slot);
+        for (size_t i = 0; i < c.size; ++i) {
+            fields.push_back(at + i < body.size() ? body[at + i] : 0);
+            if (at + i < body.size()) body[at + i] = 0;
+        }
+    }
+    return fields;
+}
+
+template <size_t N>
+void PutFieldsItemUse(std::vector<uint8_t>& body, const ColumnItemUse (&columns)[N], int slot,
+                      const std::vector<uint8_t>& fields) {
+    size_t from = 0;
+    for (const ColumnItemUse& c : columns) {
+        const size_t at = c.at - 12 + c.size * static_cast<size_t>(slot);
+        for (size_t i = 0; i < c.size; ++i, ++from)
+            if (at + i < body.size() && from < fields.size()) body[at + i] = fields[from];
+    }
+}
+
+int32_t BodyIdItemUse(const std::vector<uint8_t>& body, int slot) {
+    int32_t id = 0;
+    std::memcpy(&id, body.data() + 4 * static_cast<size_t>(slot), 4);
+    return id;
+}
+
 uint16_t Word(const std::vector<uint8_t>& r, size_t at) { return static_cast<uint16_t>(r[at] | (r[at + 1] << 8)); }
 int16_t Short(const std::vector<uint8_t>& r, size_t at) { return static_cast<int16_t>(Word(r, at)); }
 
 }  // namespace
 
-SampleItemUseServer::SampleItemUseServer() {
-    At(1, 0) = {8010011, 1};    // a weapon to put into the storage
+SampleItemUseServer::SampleItemUseServer() : m_first(SampleEquipment(), SampleFirstPageItems()) {
+    // The first page the entry ends with, and the second as the entry's item pages hold it.
+    m_first.SetPageExtras(PutSampleFirstPageExtras);
+    m_page2.assign(ItemPageSize(103) - 12, 0);
+    const std::vector<uint8_t> entry = SampleItemPagesBody();
+    for (size_t c = 0; c < sizeof kPage2Of100 / sizeof kPage2Of100[0]; ++c) {
+        const size_t from = kPage2Of100[c] - 12, to = kPage2Columns[c].at - 12, n = kPage2Columns[c].size * 72;
+        if (from + n <= entry.size() && to + n <= m_page2.size())
+            std::memcpy(m_page2.data() + to, entry.data() + from, n);
+    }
     // Page 3 as the sample pages send it, with the small potions and the ammunition after.
     At(3, 0) = {8820001, 20};
     At(3, 1) = {8810001, 5};
@@ -34,9 +91,48 @@ SampleItemUseServer::SampleItemUseServer() {
     for (const SampleLookCell& c : SampleLookCells())
         if (c.page == 3 || c.page == 4) At(c.page, static_cast<int>(c.slot)) = {c.id, 1};
     m_storage[0][0] = {8010012, 1};
+    m_stored[0][0].page = 1;
+}
+
+SampleItemCell SampleItemUseServer::Page(int page, int slot) const {
+    if (page == 1 || page == 2) {
+        const int32_t id = BodyIdItemUse(Body(page), slot);
+        return id > 0 ? Cell{id, 1} : Cell();
+    }
+    return m_pages.at(static_cast<size_t>(page - 1)).at(static_cast<size_t>(slot));
+}
+
+bool SampleItemUseServer::Take(int page, int slot, Cell* cell, Stored* stored) {
+    *cell = Page(page, slot);
+    if (cell->id <= 0) return false;
+    stored->page = page;
+    stored->fields.clear();
+    if (page == 1) stored->fields = TakeFieldsItemUse(Body(1), kPage1Columns, slot);
+    else if (page == 2) stored->fields = TakeFieldsItemUse(Body(2), kPage2Columns, slot);
+    else At(page, slot) = Cell();
+    return true;
+}
+
+bool SampleItemUseServer::Put(int page, int slot, const Cell& cell, const Stored& stored) {
+    if (Page(page, slot).id != 0) return false;
+    if (page == 1 || page == 2) {
+        std::vector<uint8_t>& body = Body(page);
+        // Its own fields when it comes back to the page it left; else the bare item.
+        if (stored.page == page && !stored.fields.empty()) {
+            if (page == 1) PutFieldsItemUse(body, kPage1Columns, slot, stored.fields);
+            else PutFieldsItemUse(body, kPage2Columns, slot, stored.fields);
+        } else {
+            std::memcpy(body.data() + 4 * static_cast<size_t>(slot), &cell.id, 4);
+        }
+    } else {
+        At(page, slot) = cell;
+    }
+    return true;
 }
 
 bool SampleItemUseServer::SendPage(LoopbackFieldPeer& peer, int page) const {
+    if (page == 1) return peer.SendMessage(m_first.Page1Packet(), true);
+    if (page == 2) return peer.SendMessage(GamePacket(103, m_page2), true);
     RecordBodyWriter m = ItemPageMessage(kPageMessage[page - 1]);
     // Page messages keep the ids from 12; pages 3-5 their counts from 300 (pages 1 and 2 hold
     // whole items only).
@@ -88,28 +184,30 @@ int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {
         } else if (id == 172 && r.size() >= 24) {
             const int page = Short(r, 12), slot = Short(r, 14), tab = Short(r, 16), target = Short(r, 18);
             if (page < 1 || page > 5 || slot < 0 || slot >= 72 || tab < 0 || tab > 3 || target < 0 || target >= 40) continue;
-            Cell& from = At(page, slot);
             Cell& to = m_storage[static_cast<size_t>(tab)][static_cast<size_t>(target)];
-            if (from.id <= 0 || to.id != 0) continue;
-            to = from;
-            from = Cell();
+            if (to.id != 0 || !Take(page, slot, &to, &m_stored[static_cast<size_t>(tab)][static_cast<size_t>(target)]))
+                continue;
             answered += SendPage(peer, page) && SendStorage(peer, tab);
         } else if (id == 173 && r.size() >= 24) {
             const int tab = Short(r, 12), slot = Short(r, 14), target = Short(r, 16);
             if (tab < 0 || tab > 3 || slot < 0 || slot >= 40 || target < 0 || target >= 72) continue;
             Cell& from = m_storage[static_cast<size_t>(tab)][static_cast<size_t>(slot)];
-            // The sample keeps weapons only on page 1 and the rest on page 3.
-            const int page = from.id >= 8010000 && from.id <= 8099999 ? 1 : 3;
-            Cell& to = At(page, target);
-            if (from.id <= 0 || to.id != 0) continue;
-            to = from;
+            Stored& kept = m_stored[static_cast<size_t>(tab)][static_cast<size_t>(slot)];
+            if (from.id <= 0) continue;
+            // An item goes back to the page it was stored from (its kind's page); one the
+            // sample stored itself: weapons to page 1, the rest to page 3.
+            const int page = kept.page > 0 ? kept.page : from.id >= 8010000 && from.id <= 8099999 ? 1 : 3;
+            if (!Put(page, target, from, kept)) continue;
             from = Cell();
+            kept = Stored();
             answered += SendPage(peer, page) && SendStorage(peer, tab);
         } else if (id == 176 && r.size() >= 20) {
             const int tab = r[12], from = r[13], to = r[15];
             if (tab > 3 || r[14] != tab || from >= 40 || to >= 40) continue;
             std::swap(m_storage[static_cast<size_t>(tab)][static_cast<size_t>(from)],
                       m_storage[static_cast<size_t>(tab)][static_cast<size_t>(to)]);
+            std::swap(m_stored[static_cast<size_t>(tab)][static_cast<size_t>(from)],
+                      m_stored[static_cast<size_t>(tab)][static_cast<size_t>(to)]);
             answered += SendStorage(peer, tab);
         }
     }

@@ -289,6 +289,8 @@ TEST_F(ItemUseSession, TheRegistrationItemAsksUntilTheServerCountsTwelve) {
 TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {
     CGUIInvenListBox* storage = OpenStorage();
     m_inv->SelectTab(0);
+    const int32_t weapon = m_server.Page(1, 0).id;
+    ASSERT_GT(weapon, 0);
     Mark();
     RightClick(0);
     std::vector<Bytes> sent = Sent(1);
@@ -297,8 +299,14 @@ TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {
     EXPECT_EQ(Body(sent[0]), Bytes({1, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(m_server.AnswerRequests(peer), 1);
     ASSERT_TRUE(fixture::PumpMessagesUntil(
-        [] { return g_MyInfoState.m_aStorage[0][1].nItemID == 8010011 && g_MyInfoState.m_aInven[0][0].nItemID == 0; },
+        [weapon] { return g_MyInfoState.m_aStorage[0][1].nItemID == weapon && g_MyInfoState.m_aInven[0][0].nItemID == 0; },
         3000));
+    // The answered page keeps every other item of the page the entry sent.
+    for (int slot = 1; slot < 72; ++slot)
+        EXPECT_EQ(g_MyInfoState.m_aInven[0][slot].nItemID, m_server.Page(1, slot).id) << "page 1 cell " << slot;
+    int others = 0;
+    for (int slot = 1; slot < 72; ++slot) others += m_server.Page(1, slot).id > 0;
+    EXPECT_GT(others, 0) << "the first page holds more than the weapon";
 
     // The stored weapon comes back to the first free cell of page 1.
     Mark();
@@ -310,6 +318,8 @@ TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {
     EXPECT_EQ(Body(sent[0]), Bytes({0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0}));
     EXPECT_EQ(m_server.AnswerRequests(peer), 1);
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[0][0].nItemID == 8010012; }, 3000));
+    for (int slot = 1; slot < 72; ++slot)
+        EXPECT_EQ(g_MyInfoState.m_aInven[0][slot].nItemID, m_server.Page(1, slot).id) << "page 1 cell " << slot;
 }
 
 TEST_F(ItemUseSession, TheFireworkConditionReachesThePeerAfterItsUse) {
