@@ -7,6 +7,7 @@
 #include "XvfbDisplay.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleClientRun.h"
+#include "support/SampleStageSprites.h"
 
 namespace x11test {
 namespace {
@@ -28,13 +29,17 @@ protected:
     }
 };
 
-// The columns where the player's red figure stands in the whole frame.
+// The helper stands at the screen's right edge (centred at width + 15 - its width) as part of
+// the screen, not of the world, and wears red too: its columns are not the player's.
+constexpr int kHelperLeftWorldWindow = 1024 + 15 - fixture::kHelperW - fixture::kHelperW / 2;
+
+// The columns where the player's red figure stands in the frame, left of the helper.
 struct Columns {
     int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1, count = 0;
 };
 Columns RedFigure(const plat::image::Bitmap& bmp) {
     Columns c;
-    for (int x = 0; x < bmp.w; ++x) {
+    for (int x = 0; x < std::min(bmp.w, kHelperLeftWorldWindow); ++x) {
         int inColumn = 0;
         for (int y = 300; y < bmp.h; ++y) {
             const uint32_t p = bmp.At(x, y);
