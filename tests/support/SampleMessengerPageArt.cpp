@@ -57,6 +57,9 @@ const std::vector<MessengerPageLook>& SampleMessengerPageLooks() {
         {"btn_Search.spr", 64, 22, 0x405070, "Search", false},
         {"btn_CreateRoom.spr", 64, 22, 0x306040, "Create", false},
         {"btn_JoinRoom.spr", 64, 22, 0x306040, "Join", false},
+        // The couple page: the divorce and the way to the partner.
+        {"Btn_Msg_Divorce.spr", 64, 22, 0x603030, "Divorce", false},
+        {"btn_CoupleMove.spr", 64, 22, 0x405070, "Visit", false},
     };
     return looks;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The pictures of the messenger window's pages that the sample shows: the friends page's
 // buttons and sort tabs, the party page's, the letter page's tabs and buttons, the block list's,
-// the mentor page's tabs and buttons and the room list's buttons. Each is drawn with the caption
-// of what it does, at the size its page lays it out for, under a light top edge that is half
-// see-through: a control drawn twice at one place shows that edge brighter than one drawn once.
+// the mentor page's tabs and buttons, the room list's buttons and the couple page's. Each is
+// drawn with the caption of what it does, at the size its page lays it out for, under a light
+// top edge that is half see-through: a control drawn twice at one place shows that edge
+// brighter than one drawn once.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
