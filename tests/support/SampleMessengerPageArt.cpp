@@ -42,6 +42,8 @@ const std::vector<MessengerPageLook>& SampleMessengerPageLooks() {
         {"btn_SelectAll.spr", 80, 22, 0x603030, "Delete all", false},
         {"btn_msg_del.spr", 64, 22, 0x603030, "Delete", false},
         {"btn_msg_answer.spr", 64, 22, 0x306040, "Answer", false},
+        // The boxes' row buttons, one per letter row down the list's right edge, for its item.
+        {"btn_msg_checkpost.spr", 34, 20, 0x405070, "Item", false},
         // The block list's unblock (its block is the friends page's picture).
         {"btn_block_cancle.spr", 64, 22, 0x306040, "Unblock", false},
         // The mentor page: its two lists' tabs, its buttons, the fee beside each follower.
