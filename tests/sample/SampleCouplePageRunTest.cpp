@@ -1,8 +1,8 @@
 // The built client, headless on the sample data against the local servers: the messenger's
 // couple page (F, the room list, whose opening asks for the couple record, then the status tab)
-// shows the sample's couple record and its two buttons as the sample's pictures; its divorce
-// button answers with its refusal line while the player may not act on the couple, and its way
-// to the partner reaches the field server.
+// shows the sample's couple record, the marks of its couple's status and its two buttons as the
+// sample's pictures; its divorce button answers with its refusal line while the player may not
+// act on the couple, and its way to the partner reaches the field server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,6 +69,15 @@ TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay)
     for (const auto& [x, y] : fixture::PlainSquares(bmp, kCoupleWindowX, kCoupleWindowY, kCoupleWindowX + fixture::kMessengerW,
                                                     kCoupleWindowY + fixture::kMessengerH))
         ADD_FAILURE() << "the couple page shows a plain square at " << x << ", " << y;
+    // The third status's three hearts around the portraits, where the couple banner centres
+    // them (the banner stands at (120, 100) of the window).
+    const struct {
+        int x, y;
+        uint32_t rgb;
+    } hearts[] = {{120 - 56, 100 - 33, 0xF070B0}, {120 + 191, 100 + 192, 0xE05080}, {120 + 108, 100 + 254, 0xD03040}};
+    for (const auto& h : hearts)
+        EXPECT_TRUE(fixture::NearRgb(bmp.At(kCoupleWindowX + h.x, kCoupleWindowY + h.y), h.rgb))
+            << "no heart at " << h.x << ", " << h.y << " of the couple page";
     // The record's texts: the partner, the couple's number, the kind it names none of, and where
     // the partner is (no channel).
     const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "couple");

@@ -38,7 +38,11 @@ constexpr LetterPageBox kLetterSheet = {35, 113, 411, 284};
 constexpr int kLetterToLabelX = 75;
 constexpr uint32_t kLetterFieldRgb = 0x142034, kLetterEdgeRgb = 0x8898B8, kLetterLabelRgb = 0xC8D0E0;
 
-// Writes them into localeRoot/Ui/Main, over the plain interface sprites.
+// The couple page's marks (three hearts, then the special item's ring), each this size and
+// drawn centred on its place.
+constexpr int kCoupleMarkW = 24, kCoupleMarkH = 22, kCoupleMarkFrames = 4;
+
+// Writes them and the marks into localeRoot/Ui/Main, over the plain interface sprites.
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot);
 
 }  // namespace fixture
