@@ -70,6 +70,7 @@
 #include "support/SampleParcelServer.h"
 #include "support/SampleStoreNpc.h"
 #include "support/SampleVLKeeperTable.h"
+#include "support/SampleCoupleServer.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -385,6 +386,8 @@ int main(int argc, char** argv) {
     fixture::SampleTitleServer titles(welcome.playerIndex);
     // The board game's practice table: the mini-game list's "room here" seats the player.
     fixture::SampleVLKeeperTable vlkTable(welcome.playerIndex, first.name);
+    // The messenger's couple page: its record on the page's ask, its way to the partner logged.
+    fixture::SampleCoupleServer couple;
     fixture::SampleQuickSlotServer quickSlots({{0, 0, 1002, 1, 0}, {0, 1, 31312, 1, 2}, {0, 2, 8820001, 3, 0},
                                                {0, 3, 10403, 1, 3}, {0, 4, 51602, 3, 0}, {0, 5, 2011, 1, 4}});
     // The login is answered with the warp answer; the player's entry and the rest of the road
@@ -534,6 +537,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : parcels.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : titles.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : couple.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         // The server's UDP side: the client's registration and its movement reports.
         const std::vector<std::vector<uint8_t>> datagrams = field.Udp().Datagrams();
         for (; udpSeen < datagrams.size(); ++udpSeen) {

@@ -1858,9 +1858,8 @@ public:
     // --- the messenger pages (MyStageMessengerPages.cpp) ---
     void OpenMessengerWindow(CGUIDialog* dialog, int page, bool toggle);
     void ShowCommunityPage(CGUIDialog* dialog, int page, bool toggle, const char16_t* name = nullptr);
-    // The community window's open, restricted and layout values.
+    // The community window's open and restricted values.
     uint8_t m_bCommunityWindowOpen = 0, m_byCommunityRestricted = 0;
-    int m_nCommunityLayout = 0;
     // The messenger window's 1280-byte member list and the profile page's mode (0-2).
     uint8_t m_abMessengerMembers[1280] = {};
     int m_nCommunityProfileMode = 0;

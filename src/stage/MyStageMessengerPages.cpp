@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "features/CCoupleUI.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
@@ -230,11 +231,15 @@ void MyStage::ShowCommunityPage(CGUIDialog* d, int page, bool toggle, const char
         case 12: {
             hideLists(0);
             ShowControls(d, {71431, 71432, 71433, 71434, 71435, 71436, 71437, 71443, 71438, 71439}, true);
-            if (m_nCommunityLayout == 3) {
-                d->AddButton(71430, 160, 346, nullptr, 0, false);
-                d->AddButton(71442, 241, 346, nullptr, 0, false);
+            // The couple page's two buttons take the couple feature's own pictures, which none
+            // of its windows draws; the second (the way to the partner) only for a couple of
+            // the third status, whose page also draws that status's three extra frames.
+            jSprite* const divorce = g_CoupleUI.m_apSprite[CCoupleUI::DivorceButton];
+            if (g_CoupleUI.m_nCoupleStatus == 3) {
+                d->AddButton(71430, 160, 346, divorce, 0, false);
+                d->AddButton(71442, 241, 346, g_CoupleUI.m_apSprite[CCoupleUI::MoveButton], 0, false);
             } else {
-                d->AddButton(71430, 200, 346, nullptr, 0, false);
+                d->AddButton(71430, 200, 346, divorce, 0, false);
             }
             break;
         }

@@ -40,7 +40,22 @@ struct MessengerRunPage {
     // A button of the page whose look under the mouse shows the click was taken; none (a null
     // sprite) for a page without one, whose tab's chosen look shows it on a first click.
     PageControl hover;
+    // The letter page's three tabs stand on the page as well (the writing and both boxes).
+    bool letterTabs = false;
 };
+
+// The letter page's own tabs: writing, the received and the sent letters.
+const std::vector<PageControl>& LetterTabControls() {
+    static const std::vector<PageControl> tabs = {
+        {17, 57, "radio_mes_2a.spr"}, {101, 57, "radio_mes_2b.spr"}, {185, 57, "radio_mes_2c.spr"}};
+    return tabs;
+}
+// The writing's buttons, which the Letters tab and the writing tab both show; the second (Clear)
+// is the one whose look under the mouse shows the click.
+const std::vector<PageControl>& WritingControls() {
+    static const std::vector<PageControl> buttons = {{163, 346, "btn_msg_Send.spr"}, {236, 346, "btn_msg_Cancel.spr"}};
+    return buttons;
+}
 
 const std::vector<MessengerRunPage>& RunPages() {
     static const std::vector<MessengerRunPage> pages = {
@@ -63,14 +78,7 @@ const std::vector<MessengerRunPage>& RunPages() {
           {236, 346, "btn_partyPurge.spr"},
           {305, 346, "btn_PartyAway.spr"}},
          {94, 346, "btn_PartyAdd.spr"}},
-        {"letters",
-         WindowTab(128),
-         {{17, 57, "radio_mes_2a.spr"},
-          {101, 57, "radio_mes_2b.spr"},
-          {185, 57, "radio_mes_2c.spr"},
-          {163, 346, "btn_msg_Send.spr"},
-          {236, 346, "btn_msg_Cancel.spr"}},
-         {236, 346, "btn_msg_Cancel.spr"}},
+        {"letters", WindowTab(128), WritingControls(), WritingControls()[1], true},
         {"blocked", WindowTab(187), {{164, 346, "btn_block_ok.spr"}, {235, 346, "btn_block_cancle.spr"}}, {235, 346, "btn_block_cancle.spr"}},
         {"mentor",
          WindowTab(245),
@@ -84,36 +92,26 @@ const std::vector<MessengerRunPage>& RunPages() {
           {379, 346, "btn_JoinRoom.spr"}},
          {307, 346, "btn_CreateRoom.spr"}},
         // The status tab, shown once the room list has been asked for (the guild grade the
-        // sample's player has), whose page makes its buttons without pictures.
-        {"status", WindowTab(365), {}, {0, 0, nullptr}},
+        // sample's player has), whose opening also asked for the couple record: the couple page
+        // with both of its buttons (the record's couple is of the third status).
+        {"status",
+         WindowTab(365),
+         {{160, 346, "Btn_Msg_Divorce.spr"}, {241, 346, "btn_CoupleMove.spr"}},
+         {160, 346, "Btn_Msg_Divorce.spr"}},
     };
     return pages;
 }
 
-// The letter page's own tabs: writing, the received and the sent letters.
+// The letter page's own tabs as pages: the writing, the received and the sent letters.
 const std::vector<MessengerRunPage>& LetterRunPages() {
     static const std::vector<MessengerRunPage> pages = {
-        {"write",
-         LetterTab(17),
-         {{17, 57, "radio_mes_2a.spr"},
-          {101, 57, "radio_mes_2b.spr"},
-          {185, 57, "radio_mes_2c.spr"},
-          {163, 346, "btn_msg_Send.spr"},
-          {236, 346, "btn_msg_Cancel.spr"}},
-         {236, 346, "btn_msg_Cancel.spr"}},
+        {"write", LetterTab(17), WritingControls(), WritingControls()[1], true},
         {"received",
          LetterTab(101),
-         {{17, 57, "radio_mes_2a.spr"},
-          {101, 57, "radio_mes_2b.spr"},
-          {185, 57, "radio_mes_2c.spr"},
-          {65, 346, "btn_SelectAll.spr"},
-          {179, 346, "btn_msg_del.spr"},
-          {293, 346, "btn_msg_answer.spr"}},
-         {179, 346, "btn_msg_del.spr"}},
-        {"sent",
-         LetterTab(185),
-         {{17, 57, "radio_mes_2a.spr"}, {101, 57, "radio_mes_2b.spr"}, {185, 57, "radio_mes_2c.spr"}},
-         {0, 0, nullptr}},
+         {{65, 346, "btn_SelectAll.spr"}, {179, 346, "btn_msg_del.spr"}, {293, 346, "btn_msg_answer.spr"}},
+         {179, 346, "btn_msg_del.spr"},
+         true},
+        {"sent", LetterTab(185), {}, {0, 0, nullptr}, true},
     };
     return pages;
 }
@@ -160,7 +158,9 @@ double EdgeOver(double ground, int times) {
 // The page's controls in the dump: each whole (its picture's ground where it stands) and drawn
 // once (its top edge as bright as one edge over the ground just above it, not as two).
 void ExpectPageOnce(const plat::image::Bitmap& bmp, const MessengerRunPage& page, const std::string& dump) {
-    for (const PageControl& c : page.controls) {
+    std::vector<PageControl> controls = page.controls;
+    if (page.letterTabs) controls.insert(controls.end(), LetterTabControls().begin(), LetterTabControls().end());
+    for (const PageControl& c : controls) {
         const fixture::MessengerPageLook* l = fixture::FindMessengerPageLook(c.sprite);
         ASSERT_NE(l, nullptr) << c.sprite;
         const std::string what = std::string(c.sprite) + " of the " + page.name + " page in " + dump;

@@ -3,16 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/CMonitorWnd.h"
 #include "core/MapNumbers.h"
+#include "features/CCoupleUI.h"
+#include "gui/CGUIButton.h"
 #include "gui/CGUIDialog.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
+#include "media/device/jSprite.h"
 #include "gui/MessageBox.h"
 #include "objects/jObject_MyPlayer.h"
 #include "platform/MessageBox.h"
@@ -25,6 +29,7 @@
 #include "support/MessengerWindowProbe.h"
 #include "support/PumpMessages.h"
 #include "support/ScopedTextTables.h"
+#include "support/SolidSprite.h"
 #include "support/TestDisplay.h"
 #include "ui/CGUIListControl.h"
 
@@ -274,6 +279,50 @@ TEST_F(MessengerPages, TheMemoPageTakesAGivenNameAndTheBoardPageSendsItsRecord) 
     stage.ShowCommunityPage(&community, 15, false);
     EXPECT_EQ(RequestsUpToMarker(), (std::vector<PeerBytes>{k3050}));
     EXPECT_NE(community.FindControl(71419), nullptr);
+}
+
+// The couple page's buttons show the couple feature's two button pictures, the second only for
+// a couple of the third status (the first then moves left to make room for it).
+TEST_F(MessengerPages, TheCouplePageButtonsTakeTheCouplePicturesAndTheSecondShowsForTheThirdStatus) {
+    const std::unique_ptr<jSprite> divorce = fixture::MakeSolidSprite({{60, 20, 0x804060}});
+    const std::unique_ptr<jSprite> move = fixture::MakeSolidSprite({{56, 18, 0x604060}});
+    ASSERT_TRUE(divorce && move);
+    // The couple feature's pictures and status, as the test found them, come back however it ends.
+    struct Kept {
+        jSprite* sprites[2] = {g_CoupleUI.m_apSprite[CCoupleUI::DivorceButton], g_CoupleUI.m_apSprite[CCoupleUI::MoveButton]};
+        int status = g_CoupleUI.m_nCoupleStatus;
+        ~Kept() {
+            g_CoupleUI.m_apSprite[CCoupleUI::DivorceButton] = sprites[0];
+            g_CoupleUI.m_apSprite[CCoupleUI::MoveButton] = sprites[1];
+            g_CoupleUI.m_nCoupleStatus = status;
+        }
+    } kept;
+    g_CoupleUI.m_apSprite[CCoupleUI::DivorceButton] = divorce.get();
+    g_CoupleUI.m_apSprite[CCoupleUI::MoveButton] = move.get();
+    // The third status between others: the page built again takes its second button away.
+    const struct {
+        int status;
+        int divorceX;
+        bool moveShown;
+    } cases[] = {{0, 200, false}, {3, 160, true}, {2, 200, false}, {1, 200, false}};
+    for (const auto& c : cases) {
+        g_CoupleUI.m_nCoupleStatus = c.status;
+        stage.ShowCommunityPage(&community, 12, false);
+        const CGUIButton* first = community.GetButton(71430);
+        ASSERT_NE(first, nullptr) << "status " << c.status;
+        EXPECT_EQ(first->m_pSprite, divorce.get()) << "status " << c.status;
+        EXPECT_EQ(first->m_width, 60) << "status " << c.status;
+        EXPECT_EQ(first->m_x, c.divorceX) << "status " << c.status;
+        EXPECT_EQ(first->m_y, 346) << "status " << c.status;
+        const CGUIButton* second = community.GetButton(71442);
+        ASSERT_EQ(second != nullptr, c.moveShown) << "status " << c.status;
+        if (second) {
+            EXPECT_EQ(second->m_pSprite, move.get());
+            EXPECT_EQ(second->m_width, 56);
+            EXPECT_EQ(second->m_x, 241);
+            EXPECT_EQ(second->m_y, 346);
+        }
+    }
 }
 
 }  // namespace

@@ -42,6 +42,8 @@ const std::vector<MessengerPageLook>& SampleMessengerPageLooks() {
         {"btn_SelectAll.spr", 80, 22, 0x603030, "Delete all", false},
         {"btn_msg_del.spr", 64, 22, 0x603030, "Delete", false},
         {"btn_msg_answer.spr", 64, 22, 0x306040, "Answer", false},
+        // The boxes' row buttons, one per letter row down the list's right edge, for its item.
+        {"btn_msg_checkpost.spr", 34, 20, 0x405070, "Item", false},
         // The block list's unblock (its block is the friends page's picture).
         {"btn_block_cancle.spr", 64, 22, 0x306040, "Unblock", false},
         // The mentor page: its two lists' tabs, its buttons, the fee beside each follower.
@@ -57,6 +59,9 @@ const std::vector<MessengerPageLook>& SampleMessengerPageLooks() {
         {"btn_Search.spr", 64, 22, 0x405070, "Search", false},
         {"btn_CreateRoom.spr", 64, 22, 0x306040, "Create", false},
         {"btn_JoinRoom.spr", 64, 22, 0x306040, "Join", false},
+        // The couple page: the divorce and the way to the partner.
+        {"Btn_Msg_Divorce.spr", 64, 22, 0x603030, "Divorce", false},
+        {"btn_CoupleMove.spr", 64, 22, 0x405070, "Visit", false},
     };
     return looks;
 }
@@ -111,6 +116,22 @@ std::vector<uint8_t> MessengerWriteTabBytes(const MessengerPageLook& l) {
     return WriteSprite(l.sprite, "sample", frames);
 }
 
+// The couple page's marks of the third status: three hearts (pink, rose, red) around the
+// portraits, then a gold ring for the couple's special item; each drawn centred on its place.
+std::vector<uint32_t> CoupleMarkPixels(int n) {
+    static const uint32_t kMarkRgb[kCoupleMarkFrames] = {0xF070B0, 0xE05080, 0xD03040, 0xE0C050};
+    std::vector<uint32_t> px(static_cast<size_t>(kCoupleMarkW) * kCoupleMarkH, 0);
+    for (int y = 0; y < kCoupleMarkH; ++y)
+        for (int x = 0; x < kCoupleMarkW; ++x) {
+            const double X = (x + 0.5 - kCoupleMarkW / 2.0) / (kCoupleMarkW / 2.0) * 1.3;
+            const double Y = -(y + 0.5 - kCoupleMarkH / 2.0) / (kCoupleMarkH / 2.0) * 1.3 + 0.15;
+            const double r = X * X + Y * Y;
+            const bool inside = n < 3 ? (r - 1) * (r - 1) * (r - 1) - X * X * Y * Y * Y <= 0 : r <= 1.0 && r >= 0.45;
+            if (inside) px[static_cast<size_t>(y) * kCoupleMarkW + x] = 0xFF000000u | kMarkRgb[n];
+        }
+    return px;
+}
+
 }  // namespace
 
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
@@ -121,6 +142,8 @@ bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
                                           ? MessengerWriteTabBytes(l)
                                           : Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
                                                   [&l](int n) { return MessengerPageLookPixels(l, n); }));
+        WriteAll(main / "Staic_couplechange.spr", Looks("Staic_couplechange.spr", kCoupleMarkFrames, kCoupleMarkW,
+                                                        kCoupleMarkH, true, CoupleMarkPixels));
     } catch (...) {
         return false;
     }

@@ -1,9 +1,10 @@
 #pragma once
 // The pictures of the messenger window's pages that the sample shows: the friends page's
 // buttons and sort tabs, the party page's, the letter page's tabs and buttons, the block list's,
-// the mentor page's tabs and buttons and the room list's buttons. Each is drawn with the caption
-// of what it does, at the size its page lays it out for, under a light top edge that is half
-// see-through: a control drawn twice at one place shows that edge brighter than one drawn once.
+// the mentor page's tabs and buttons, the room list's buttons and the couple page's. Each is
+// drawn with the caption of what it does, at the size its page lays it out for, under a light
+// top edge that is half see-through: a control drawn twice at one place shows that edge
+// brighter than one drawn once.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -37,7 +38,11 @@ constexpr LetterPageBox kLetterSheet = {35, 113, 411, 284};
 constexpr int kLetterToLabelX = 75;
 constexpr uint32_t kLetterFieldRgb = 0x142034, kLetterEdgeRgb = 0x8898B8, kLetterLabelRgb = 0xC8D0E0;
 
-// Writes them into localeRoot/Ui/Main, over the plain interface sprites.
+// The couple page's marks (three hearts, then the special item's ring), each this size and
+// drawn centred on its place.
+constexpr int kCoupleMarkW = 24, kCoupleMarkH = 22, kCoupleMarkFrames = 4;
+
+// Writes them and the marks into localeRoot/Ui/Main, over the plain interface sprites.
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot);
 
 }  // namespace fixture

@@ -193,6 +193,10 @@ std::vector<std::pair<int32_t, std::string>> SampleWindowTexts() {
         {1100107, "Stage %d"},
         // The question of the emote list's Default button (short enough for one line of its box).
         {160300, "Clear all shortcuts?"},
+        // The messenger's couple page: the partner's kind when the record names none, and the
+        // refusal of its divorce button while the player may not act on the couple.
+        {10178, "None"},
+        {1022017, "You cannot do that now."},
     };
 }
 

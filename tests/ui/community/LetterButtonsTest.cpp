@@ -6,8 +6,11 @@
 #include "game/MyInfoState.h"
 #include "ui/GameLookups.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/GUISprites.h"
+#include "media/device/jSprite.h"
 #include "net/PacketSeq.h"
 #include "support/FieldMessages.h"
+#include "support/SolidSprite.h"
 
 namespace {
 
@@ -45,6 +48,33 @@ TEST_F(LetterButtons, ABoxIsAskedForOnlyWhileItsListIsHidden) {
     EXPECT_EQ(both[1], (Bytes{0x3C, 0x0F, 1, 0}));
     EXPECT_EQ(window->m_nUserValue, 13);
     EXPECT_FALSE(window->FindControl(71349)->GetVisible());
+}
+
+// Each box's ten row buttons (one per shown letter, for the letter's item) stand hidden down the
+// list's right edge, each in the letter pages' item picture and sized to it.
+TEST_F(LetterButtons, EachBoxsRowButtonsTakeTheItemPictureDownTheListsEdge) {
+    constexpr int kItemPicture = 67;
+    struct Emptied {
+        ~Emptied() { g_GUISprites[kItemPicture].Clear(); }
+    } emptied;
+    ASSERT_TRUE(fixture::FillSolidSprite(g_GUISprites[kItemPicture], {{30, 18, 0x405070}}));
+    ListOf(window, 71349, 3, false);
+    ListOf(window, 71355, 3, false);
+    const struct {
+        int tab, firstRow;
+    } boxes[] = {{71342, 71378}, {71353, 71389}};
+    for (const auto& box : boxes) {
+        ClickOn(ButtonOf(window, box.tab, 10, 10));
+        for (int row = 0; row < 10; ++row) {
+            const CGUIControl* b = window->FindControl(box.firstRow + row);
+            ASSERT_NE(b, nullptr) << box.firstRow + row;
+            EXPECT_EQ(b->m_pSprite, &g_GUISprites[kItemPicture]) << box.firstRow + row;
+            EXPECT_EQ(b->m_width, 30) << box.firstRow + row;
+            EXPECT_EQ(b->m_x, 391) << box.firstRow + row;
+            EXPECT_EQ(b->m_y, 107 + 22 * row) << box.firstRow + row;
+            EXPECT_FALSE(b->GetVisible()) << box.firstRow + row;
+        }
+    }
 }
 
 TEST_F(LetterButtons, AnEmptyTextIsRefusedBeforeTheRecipientIsLookedAt) {

@@ -20,6 +20,7 @@
 #include "protocol/RequestResults.h"
 #include "tables/NameCheck.h"
 #include "ui/CGUIListControl.h"
+#include "ui/DialogBuild.h"
 #include "ui/GameLookups.h"
 #include "ui/events/AnswerKit.h"
 #include "ui/events/GuiEventDispatch.h"
@@ -125,10 +126,12 @@ void ShowLetterBox(int box) {
         AddMessengerPageButtons(*d, {{71347, 65, 346, u"btn_SelectAll.spr"},
                                      {71348, 179, 346, u"btn_msg_del.spr"},
                                      {71354, 293, 346, u"btn_msg_answer.spr"}});
+    // The rows' item buttons share the letter pages' item picture, which no other control takes.
     const int firstRow = box == kReceivedLetters ? 71378 : 71389;
+    jSprite* const itemPicture = DialogSprite(u"btn_msg_checkpost.spr");
     for (int row = 0; row < 10; ++row) {
         CGUIButton* b = nullptr;
-        d->AddButton(firstRow + row, 391, 107 + 22 * row, nullptr, 0, false, &b);
+        d->AddButton(firstRow + row, 391, 107 + 22 * row, itemPicture, 0, false, &b);
         if (b) b->SetVisible(false);
     }
     d->UpdateRects();

@@ -1,0 +1,99 @@
+// The built client, headless on the sample data against the local servers: the messenger's
+// couple page (F, the room list, whose opening asks for the couple record, then the status tab)
+// shows the sample's couple record, the marks of its couple's status and its two buttons as the
+// sample's pictures; its divorce button answers with its refusal line while the player may not
+// act on the couple, and its way to the partner reaches the field server.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ImageFile.h"
+#include "support/HeadlessRun.h"
+#include "support/SampleCoupleServer.h"
+#include "support/SampleLocalRun.h"
+#include "support/SampleMessengerPageArt.h"
+#include "support/SamplePainter.h"
+#include "support/SampleWindowArt.h"
+
+namespace {
+
+// Where the messenger stands on the 1024 x 768 screen, and its tabs' row.
+constexpr int kCoupleWindowX = 287, kCoupleWindowY = 195, kCoupleTabY = 28 + 11;
+constexpr int kRoomsTabX = 305 + 30, kStatusTabX = 365 + 30;
+
+struct CoupleButton {
+    const char* sprite;
+    int x, y;  // in the window
+};
+constexpr CoupleButton kDivorce{"Btn_Msg_Divorce.spr", 160, 346}, kVisit{"btn_CoupleMove.spr", 241, 346};
+
+std::string CoupleAt(int x, int y) { return std::to_string(kCoupleWindowX + x) + " " + std::to_string(kCoupleWindowY + y); }
+std::string ButtonAt(const CoupleButton& b) { return CoupleAt(b.x + 10, b.y + 6); }
+
+std::string CouplePageScript() {
+    std::string s = fixture::InTheWorldScript();
+    s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
+    // The room list (its sample room drawn) asks for the record, which names the partner on the
+    // status tab once it has come; the page is then built again from the room list, and stands
+    // once its second button, which only the record's status brings, shows.
+    const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
+    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" dump rooms\n";
+    s += "+10 move " + status + "\n+10 click " + status + "\ndrawn \"" + std::string(fixture::kSampleCouplePartner) +
+         "\" move 1 1\n";
+    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
+    const fixture::MessengerPageLook* visit = fixture::FindMessengerPageLook(kVisit.sprite);
+    s += fixture::PixelTrigger(kCoupleWindowX + kVisit.x + 2, kCoupleWindowY + kVisit.y + (visit ? visit->h / 2 : 0),
+                               visit ? visit->rgb : 0) +
+         "move 1 1\n+10 dump couple\n";
+    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"You cannot do that now.\" dump divorce\n";
+    s += "+10 move " + ButtonAt(kVisit) + "\n+10 click " + ButtonAt(kVisit) + "\n+40 dump last\n";
+    return s;
+}
+
+TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay) {
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecouplepage", CouplePageScript(), &run));
+    EXPECT_NE(run.served.find("couple page asked"), std::string::npos) << run.served;
+
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "couple.png", bmp));
+    // Both buttons stand in their pictures (their grounds left of the captions), nothing plain.
+    for (const CoupleButton& b : {kDivorce, kVisit}) {
+        const fixture::MessengerPageLook* l = fixture::FindMessengerPageLook(b.sprite);
+        ASSERT_NE(l, nullptr) << b.sprite;
+        const int x = kCoupleWindowX + b.x + 2, y = kCoupleWindowY + b.y + l->h / 2;
+        EXPECT_TRUE(fixture::NearRgb(bmp.At(x, y), l->rgb) || fixture::NearRgb(bmp.At(x, y), fixture::Shade(l->rgb, 135)))
+            << b.sprite << " is not drawn where it stands";
+    }
+    for (const auto& [x, y] : fixture::PlainSquares(bmp, kCoupleWindowX, kCoupleWindowY, kCoupleWindowX + fixture::kMessengerW,
+                                                    kCoupleWindowY + fixture::kMessengerH))
+        ADD_FAILURE() << "the couple page shows a plain square at " << x << ", " << y;
+    // The third status's three hearts around the portraits, where the couple banner centres
+    // them (the banner stands at (120, 100) of the window).
+    const struct {
+        int x, y;
+        uint32_t rgb;
+    } hearts[] = {{120 - 56, 100 - 33, 0xF070B0}, {120 + 191, 100 + 192, 0xE05080}, {120 + 108, 100 + 254, 0xD03040}};
+    for (const auto& h : hearts)
+        EXPECT_TRUE(fixture::NearRgb(bmp.At(kCoupleWindowX + h.x, kCoupleWindowY + h.y), h.rgb))
+            << "no heart at " << h.x << ", " << h.y << " of the couple page";
+    // The record's texts: the partner, the couple's number, the kind it names none of, and where
+    // the partner is (no channel).
+    const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "couple");
+    for (const std::string& t : {std::string(fixture::kSampleCouplePartner), std::to_string(fixture::kSampleCoupleNumber),
+                                 std::string("None"), std::string("Unknown")}) {
+        bool found = false;
+        for (const std::string& d : drawn) found = found || d == t;
+        EXPECT_TRUE(found) << "the couple page does not draw \"" << t << "\"";
+    }
+    for (const char* dump : {"rooms", "couple", "divorce", "last"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << "\"" << t << "\" drawn in " << dump;
+    // The way to the partner goes to the field server, once.
+    const size_t visit = run.served.find("way to the partner asked");
+    EXPECT_NE(visit, std::string::npos) << run.served;
+    EXPECT_EQ(run.served.find("way to the partner asked", visit + 1), std::string::npos) << run.served;
+}
+
+}  // namespace

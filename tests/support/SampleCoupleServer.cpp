@@ -1,0 +1,53 @@
+#include "support/SampleCoupleServer.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "support/FieldPeer.h"
+#include "support/GameFraming.h"
+
+namespace fixture {
+
+namespace {
+
+// Offsets in the whole record (header included), as the couple page reads them.
+void PutCoupleInt(PeerBytes& body, size_t at, int32_t v) { std::memcpy(body.data() + at - 12, &v, 4); }
+
+}  // namespace
+
+PeerBytes SampleCoupleRecord() {
+    PeerBytes body(152 - 12, 0);
+    body[12 - 12] = kSampleCoupleStatus;
+    std::memcpy(body.data() + 13 - 12, kSampleCouplePartner, std::strlen(kSampleCouplePartner));
+    // The partner's value (its low byte the preview's first look) and a warrior's job steps.
+    body[34 - 12] = 2;
+    body[36 - 12] = 1;
+    // The kind byte with no kind (255) and the last look value.
+    body[40 - 12] = 255;
+    // No second name, no channel (the times say when, the channel text says where: unknown).
+    PutCoupleInt(body, 116, kSampleCoupleNumber);
+    PutCoupleInt(body, 120, 40);
+    // Times in seconds since 1970: the bind, the last meeting and the first day, in 2026.
+    PutCoupleInt(body, 124, 1767268800);
+    PutCoupleInt(body, 128, 1767355200);
+    PutCoupleInt(body, 148, 1767225600);
+    return GamePacket(531, body);
+}
+
+std::vector<std::string> SampleCoupleServer::Serve(LoopbackFieldPeer& field) {
+    std::vector<std::string> lines;
+    const std::vector<PeerBytes> packets = field.PacketsFrom(m_nSeen, true);
+    m_nSeen += packets.size();
+    for (const PeerBytes& r : packets) {
+        const int id = r.size() >= 12 ? r[2] | r[3] << 8 : -1;
+        if (id == 530) {
+            field.SendMessage(SampleCoupleRecord(), true);
+            lines.push_back("couple page asked");
+        } else if (id == 664) {
+            lines.push_back("way to the partner asked");
+        }
+    }
+    return lines;
+}
+
+}  // namespace fixture

@@ -1,0 +1,30 @@
+#pragma once
+// The local field server's side of the messenger's couple page: the page's ask (530) is
+// answered with the sample character's couple record (531: a couple of the third status with
+// Dalia, on no channel), and the page's way to the partner (664) is logged.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "support/MessengerPeer.h"
+
+namespace fixture {
+
+class LoopbackFieldPeer;
+
+// The couple record's partner and what its page shows of the couple.
+constexpr const char* kSampleCouplePartner = "Dalia";
+constexpr int kSampleCoupleStatus = 3, kSampleCoupleNumber = 12;
+// Reply 531 whole (its frame header included).
+PeerBytes SampleCoupleRecord();
+
+class SampleCoupleServer {
+public:
+    // One line per couple request: "couple page asked" (530), "way to the partner asked" (664).
+    std::vector<std::string> Serve(LoopbackFieldPeer& field);
+
+private:
+    size_t m_nSeen = 0;
+};
+
+}  // namespace fixture
