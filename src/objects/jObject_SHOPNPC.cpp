@@ -74,6 +74,7 @@ const StallLook* FindLook(int kind) {
     return nullptr;
 }
 
+// Counted from 1: the font of the inventory and slot texts, and the interface font.
 constexpr int kTitleFont = 2, kDefaultFont = 1;
 constexpr float kTitleScale = 0.75f;
 constexpr uint32_t kTitleFormat = 0x1001;
@@ -148,7 +149,7 @@ void jObject_SHOPNPC::Draw(const RECT& view, uint32_t) {
     if (!fs || m_nStallKind < 0) return;
     int sx = 0, sy = 0;
     GetScreenPos(view, &sx, &sy);
-    SelectFontSlot(kTitleFont);
+    SelectGuiFontSlot(kTitleFont);
     const StallLook* look = FindLook(m_nStallKind);
     const bool figureLast = look && look->figureLast;
     if (figureLast) DrawSign(sx, sy);
@@ -156,6 +157,6 @@ void jObject_SHOPNPC::Draw(const RECT& view, uint32_t) {
                      static_cast<float>(oy));
     m_nFrameLayer = 0;
     if (!figureLast) DrawSign(sx, sy);
-    SelectFontSlot(kDefaultFont);
+    SelectGuiFontSlot(kDefaultFont);
     if (g_pFontManager) g_pFontManager->Flush();
 }

@@ -116,10 +116,10 @@ int MyCharSelect::Render() {
             GetJobName(job, e[charentry::kJob], e[charentry::kJob + 1], e[charentry::kJob + 2],
                        e[charentry::kJob + 3]);
             if (e[charentry::kLevel] != 0 && m_bCharListReceived && m_fPanelAlpha == 255.0f) {
+                // All four lines in the large font; the three under the name at two thirds of it.
                 SelectFontSlot(1);
                 g_pFontManager->DrawTextA(W / 2 + 5, 222, Field(e + charentry::kName, 20).c_str(), kCentredOutline,
                                           1.0f, kWhite, 255, kBlack);
-                SelectFontSlot(0);
                 constexpr uint32_t kInfo = 0xFF9DE5E5u;
                 char level[16];
                 std::snprintf(level, sizeof level, "%d", e[charentry::kLevel]);
@@ -127,6 +127,7 @@ int MyCharSelect::Render() {
                                           0.66f, kInfo, 255, kBlack);
                 g_pFontManager->DrawTextA(W / 2 + 28, 286, level, kCentredOutline, 0.66f, kInfo, 255, kBlack);
                 g_pFontManager->DrawText(W / 2 + 29, 317, job.c_str(), kCentredOutline, 0.66f, kInfo, 255, kBlack);
+                SelectFontSlot(0);
             }
         }
     }

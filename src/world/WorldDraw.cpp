@@ -47,7 +47,7 @@ int FrameH(jSprite* s, int frame) {
     return d ? d->m_nHeight : 0;
 }
 
-void SelectFont(int slot) { SelectFontSlot(slot); }
+void SelectFont(int slot) { SelectGuiFontSlot(slot); }
 
 std::u16string BalloonCopy(const char16_t* text) {
     std::u16string out;

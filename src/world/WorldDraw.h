@@ -29,6 +29,7 @@ int FrameW(jSprite* s, int frame);
 int FrameH(jSprite* s, int frame);
 
 // Font slots: the normal font, the second font (sign titles, short balloons) and the name font.
+// The world counts its slots from 1: slot 1 is the first font file, the interface font.
 constexpr int kNormalFont = 1, kSecondFont = 2, kNameFont = 1;
 void SelectFont(int slot);
 

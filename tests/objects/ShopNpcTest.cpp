@@ -2,15 +2,22 @@
 // sign board and its animations drawn into the back buffer.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ObjectFixture.h"
+#include "core/Edition.h"
 #include "core/FrameCounter.h"
 #include "media/DisplayTestDevice.h"
+#include "media/text/jFontManager.h"
 #include "objects/jObject_SHOPNPC.h"
 #include "platform/Crt.h"
 #include "stage/MyStage.h"
+#include "support/FixtureDir.h"
+#include "support/FntWriter.h"
 #include "tables/StringTbl.h"
 #include "world/WorldFixture.h"
 
@@ -183,6 +190,43 @@ TEST_F(ShopDraw, KindsWithoutABoardShowTheFigureAndANegativeKindNothing) {
     const uint64_t before = m_device->GetDevice()->DrawCount();
     stall.Draw(view, 0);
     EXPECT_EQ(m_device->GetDevice()->DrawCount(), before);
+}
+
+
+// The stall's title is written in the font of the inventory's and slots' texts (the second font
+// file), and the interface font (the first) is current again afterwards.
+TEST_F(ShopDraw, TheTitleIsInTheSlotTextsFontAndTheInterfaceFontFollows) {
+    fixture::FixtureDir dir("shopfonts");
+    constexpr int kHeights[3] = {12, 20, 8};
+    char saved[3][kFontNameBytes];
+    for (int slot = 0; slot < 3; ++slot) {
+        const std::string path =
+            dir.Write("f" + std::to_string(slot) + ".fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(kHeights[slot], 16), 16)).string();
+        ASSERT_LT(path.size(), kFontNameBytes);
+        std::memcpy(saved[slot], g_aBitmapFontPath[slot], kFontNameBytes);
+        std::snprintf(g_aBitmapFontPath[slot], kFontNameBytes, "%s", path.c_str());
+    }
+    jFontManager fonts(m_device.get());
+    jFontManager* const previous = g_pFontManager;
+    g_pFontManager = &fonts;
+    stall.m_nStallKind = 5;
+    *stall.GetTitle() = u"ab";
+    stall.Draw(view, 0);
+    const int after = fonts.GetFontHeight();
+    // Rows the title's colour lights.
+    const uint16_t title = static_cast<uint16_t>((0x31 >> 3) << 11 | (0x10 >> 2) << 5);
+    int rows = 0;
+    for (int y = 0; y < kH2; ++y)
+        for (int x = 0; x < kW2; ++x)
+            if (Px(x, y) == title) {
+                ++rows;
+                break;
+            }
+    g_pFontManager = previous;
+    for (int slot = 0; slot < 3; ++slot) std::memcpy(g_aBitmapFontPath[slot], saved[slot], kFontNameBytes);
+
+    EXPECT_EQ(after, kHeights[0]);
+    EXPECT_EQ(rows, kHeights[1] * 3 / 4) << "the title at three quarters of the second font";
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include "media/text/jFontManager.h"
 #include "platform/CodePage.h"
 #include "support/FixtureDir.h"
+#include "support/HeadlessRun.h"
 #include "support/IniWriter.h"
 #include "support/SampleFonts.h"
+#include "support/SampleLocalRun.h"
 #include "support/SampleTables.h"
 #include "support/ScopedCodePage.h"
 #include "support/TestDisplay.h"
@@ -182,6 +184,52 @@ TEST(SampleFonts, EveryTextOfTheSampleStringTableHasItsGlyphsInTheKoreanFont) {
                 << id << " \"" << text << "\" draws code " << std::hex << code << " the Korean sample font lacks";
         }
     }
+}
+
+
+// The large font (vlfont2) is drawn at two thirds of its size for the character list's level and
+// job, the skill points and short captions, and at 0.54 for item counts: it is half as tall again
+// as the interface font, so those read at about the interface font's size.
+TEST(SampleFonts, TheLargeFontAtTwoThirdsIsAsTallAsTheInterfaceFont) {
+    fixture::FixtureDir dir("samplelargefont");
+    ASSERT_TRUE(fixture::WriteSampleFonts(dir.Path()));
+    jFont normal, large;
+    ASSERT_TRUE(normal.Load((dir.Path() / "Image" / "Font" / "vlfont1.fnt").string().c_str()));
+    ASSERT_TRUE(large.Load((dir.Path() / "Image" / "Font" / "vlfont2.fnt").string().c_str()));
+    EXPECT_GE(large.GetHeight() * 0.66, normal.GetHeight() * 0.9) << large.GetHeight() << " against " << normal.GetHeight();
+    EXPECT_GE(large.GetGlyphWidth('8') * 0.66, normal.GetGlyphWidth('8') * 0.9);
+    // Not so tall that a line of it at its own size outgrows two lines of the interface font.
+    EXPECT_LT(large.GetHeight(), normal.GetHeight() * 2);
+}
+
+// The built client's character list on the sample data: the chosen character's level, drawn at
+// two thirds of the large font under its name, stands as tall as a digit of the interface font.
+TEST(SampleFonts, TheCharacterListsLevelReadsAtTheInterfaceFontsSize) {
+    std::string script = fixture::EnterWorldScript();
+    // Up to the chosen character's panel, short of Start.
+    const size_t start = script.rfind("+10 click 924 680");
+    ASSERT_NE(start, std::string::npos);
+    script.resize(start);
+    script += "drawn \"12\" move 924 680\n+2 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecharlevel", script, &run));
+    plat::image::Bitmap list;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", list));
+
+    // The level "12", centred on (W / 2 + 28, 286) in the list's light info colour over the
+    // panel's dark ground: the rows its strokes light.
+    int top = -1, bottom = -1;
+    for (int y = 280; y < 312; ++y)
+        for (int x = 512 + 28 - 30; x < 512 + 28 + 30; ++x)
+            if (((list.At(x, y) >> 8) & 0xFF) >= 0x80) {
+                if (top < 0) top = y;
+                bottom = y;
+                break;
+            }
+    ASSERT_GE(top, 0) << "no level drawn";
+    // A digit of the interface font (a 14-pixel cell) stands 10 pixels tall; at two thirds of
+    // the large font one stands at least 8 (at two thirds of the interface font, 6).
+    EXPECT_GE(bottom - top + 1, 8) << "the level is " << bottom - top + 1 << " pixels tall";
 }
 
 }  // namespace

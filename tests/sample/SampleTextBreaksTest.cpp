@@ -75,9 +75,10 @@ const std::vector<TextBreakCase>& TextBreakCases() {
         {"box of the elder's paid trip", 1100119, "", "vlfont1.fnt", 140, 0},
         {"box of the practice table's question", 810002, "", "vlfont1.fnt", 140, 0},
         // The second player's balloons: its chat line in the speech balloon (the text's width,
-        // at most 92 pixels) and its balloon item's caption (a box 100 pixels wide).
-        {"second player's chat balloon", 0, fixture::kSampleSecondPlayerChat, "vlfont2.fnt", 92, 0},
-        {"second player's balloon item", 0, fixture::kSampleSecondPlayerBalloon, "vlfont2.fnt", 100, 0},
+        // at most 92 pixels) and its balloon item's caption (a box 100 pixels wide), both in the
+        // world's normal font, the first font file.
+        {"second player's chat balloon", 0, fixture::kSampleSecondPlayerChat, "vlfont1.fnt", 92, 0},
+        {"second player's balloon item", 0, fixture::kSampleSecondPlayerBalloon, "vlfont1.fnt", 100, 0},
         // The elder's speech in the NPC dialog's text static, the dialog's width less 170.
         {"elder's speech", 0, fixture::kSampleNpcLine, "vlfont1.fnt", 480 - 170, 0},
         {"festival host's speech", 0, fixture::kSampleEventNpcLine, "vlfont1.fnt", 480 - 170, 0},
@@ -139,7 +140,8 @@ const std::vector<TextPlace>& MessageBoxPlaces() {
 
 // The other sample texts drawn at a fixed width: the exchange windows' notes (their rows' own
 // wrap widths, font slot 0), the donation window's two wrapped lines (220 pixels), the soul
-// panel's tips (230) and a confused character's balloon (92, in the world's font slot 1).
+// panel's tips (230) and a confused character's balloon (92, in the world's font slot 1, the
+// first font file).
 const std::vector<TextPlace>& FixedWidthPlaces() {
     static const std::vector<TextPlace> places = {
         {"exchange note", "vlfont1.fnt", 168, {1111026, 1032014, 1140104, 1140069, 1010104}},
@@ -147,7 +149,7 @@ const std::vector<TextPlace>& FixedWidthPlaces() {
         {"token shop note", "vlfont1.fnt", 210, {1074180, 1074176, 1074179}},
         {"donation note", "vlfont1.fnt", 220, {1140064, 1140043}},
         {"soul panel tip", "vlfont1.fnt", 230, {1020082, 1020083, 1020084, 1020085, 1020086, 1020087, 160600, 1020089}},
-        {"mood balloon", "vlfont2.fnt", 92, {1111041, 1111042}},
+        {"mood balloon", "vlfont1.fnt", 92, {1111041, 1111042}},
     };
     return places;
 }

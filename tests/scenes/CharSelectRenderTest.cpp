@@ -2,15 +2,22 @@
 // the channel load frames and the game-master count, read back from the device's back buffer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
+#include "core/Edition.h"
 #include "core/SceneState.h"
 #include "media/device/jSprite.h"
 #include "net/CPacket.h"
 #include "protocol/LoginState.h"
 #include "platform/FileSystem.h"
 #include "scenes/MyCharSelect.h"
+#include "support/FntWriter.h"
 #include "support/SampleProject.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -168,6 +175,54 @@ TEST_F(CharSelectRender, AChannelMoveIsGivenUpPastSixHundredSteps) {
     scene->Update();
     EXPECT_EQ(g_bChannelMove, 0);
     EXPECT_EQ(g_nChannelMoveTicks, 0);
+}
+
+// The selected character's lines are written in the large font: the name at its own size and
+// the level and job under it at two thirds of it, so those read at about the normal font's size.
+TEST_F(CharSelectRender, TheSelectedCharactersLinesAreInTheLargeFont) {
+    constexpr int kLarge = 24;  // twice the harness's normal font
+    const std::string large = m_dir.Write("large.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(kLarge, 16), 16)).string();
+    ASSERT_LT(large.size(), kFontNameBytes);
+    char saved[kFontNameBytes];
+    std::memcpy(saved, g_aBitmapFontPath[1], kFontNameBytes);
+    std::snprintf(g_aBitmapFontPath[1], kFontNameBytes, "%s", large.c_str());
+
+    scene->m_nIntroCountdown = 0;
+    scene->m_nSubScreen = 4;
+    scene->m_nSelectedSlot = 0;
+    scene->m_fPanelAlpha = 255.0f;
+    uint8_t* e = scene->CharEntry(0);
+    ASSERT_NE(e, nullptr);
+    std::memcpy(e + charentry::kName, "Ada", 4);
+    e[charentry::kLevel] = 7;
+    // Rows of the band [top, bottom) over the panel's middle that the character's lines change.
+    auto frame = [&] {
+        DrawScene(*scene);
+        std::vector<uint16_t> px;
+        for (int y = 0; y < kH; ++y)
+            for (int x = kW / 2 - 60; x < kW / 2 + 120; ++x) px.push_back(Px(x, y));
+        return px;
+    };
+    scene->m_bCharListReceived = 0;
+    const auto without = frame();
+    scene->m_bCharListReceived = 1;
+    const auto with = frame();
+    auto rowsChanged = [&](int top, int bottom) {
+        int rows = 0;
+        for (int y = top; y < bottom; ++y) {
+            const size_t w = 180, at = static_cast<size_t>(y) * w;
+            if (!std::equal(with.begin() + at, with.begin() + at + w, without.begin() + at)) ++rows;
+        }
+        return rows;
+    };
+    const int name = rowsChanged(210, 252), level = rowsChanged(276, 314);
+    std::memcpy(g_aBitmapFontPath[1], saved, kFontNameBytes);
+
+    // A glyph's height with its outline row above and below.
+    EXPECT_GE(name, kLarge);
+    EXPECT_LE(name, kLarge + 2);
+    EXPECT_GE(level, kLarge * 2 / 3 - 1) << "the level is not written in the large font";
+    EXPECT_LE(level, kLarge * 2 / 3 + 3);
 }
 
 }  // namespace

@@ -25,9 +25,11 @@ void WriteIni(const std::filesystem::path& path, const std::vector<IniEntry>& en
 }
 
 const std::vector<int>& SampleFontSizes() {
-    // A cell of 14 pixels: the texts the scenes draw at two thirds of the size (a character's
-    // level and job) stay readable.
-    static const std::vector<int> sizes(10, 14);
+    // A cell of 14 pixels for the interface font. The large font (slots 1, 5 and 7) is half as
+    // tall again: the client draws it at two thirds for the character list's level and job, the
+    // skill points and short captions, at 0.54 for item counts and at 0.8 for tooltip titles,
+    // and those then read at about the interface font's size.
+    static const std::vector<int> sizes = {14, 21, 14, 14, 14, 21, 14, 21, 14, 14};
     return sizes;
 }
 

@@ -2,10 +2,16 @@
 // height, the short form of the special maps, and the NPC and pet forms.
 #include "WorldDrawFixture.h"
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/Edition.h"
 #include "data/CItemManager.h"
 #include "objects/WorldObjects.h"
 #include "support/EtbWriter.h"
 #include "support/FixtureDir.h"
+#include "support/FntWriter.h"
 
 namespace {
 using namespace drawfix;
@@ -204,6 +210,26 @@ TEST_F(Balloon, PetBalloonWrapsAt92AndRefusesBadIndexes) {
         EXPECT_EQ(Px(L + c.width - 1, D - 3), Piece(17)) << c.what;
         EXPECT_EQ(Px(156, t + 12), Piece(22)) << c.what;
     }
+}
+
+
+// The world's slot 1 is the interface font (the first font file): a balloon's text is drawn in
+// it, not in the large font of the file after it.
+TEST_F(Balloon, TextIsDrawnInTheInterfaceFont) {
+    fixture::FixtureDir dir("balloonfonts");
+    const std::string large = dir.Write("large.fnt", fixture::WriteFnt(fixture::MakeTestGlyphs(24, 16), 16)).string();
+    ASSERT_LT(large.size(), kFontNameBytes);
+    char saved[kFontNameBytes];
+    std::memcpy(saved, g_aBitmapFontPath[1], kFontNameBytes);
+    std::snprintf(g_aBitmapFontPath[1], kFontNameBytes, "%s", large.c_str());
+    jObject_Player p;
+    Place(p, 160, 200);
+    p.m_szBalloon = u"ab";
+    project->DrawPlayerBalloon(&p, 255, 255, 255, 255);
+    std::memcpy(g_aBitmapFontPath[1], saved, kFontNameBytes);
+    // The text starts at (154, 113): 12 rows of the interface font, not the large font's 24.
+    EXPECT_EQ(Px(155, 113 + 11), kWhite);
+    EXPECT_NE(Px(155, 113 + 16), kWhite);
 }
 
 }  // namespace
