@@ -49,6 +49,7 @@
 #include "support/SampleBoardOpponent.h"
 #include "support/SampleBoardRelay.h"
 #include "support/SampleDungeonFloor.h"
+#include "support/SampleElderTrades.h"
 #include "support/SampleEventNpcServer.h"
 #include "support/SampleFieldRoad.h"
 #include "support/SampleGrowth.h"
@@ -380,6 +381,10 @@ int main(int argc, char** argv) {
     // The pedlar's store: each purchase and buy-back request is logged; a blade bought comes
     // into the first page, paid from the purse the entry gave.
     fixture::SampleStoreServer store(equipMoves, purse);
+    // The elder's appearance window and exchange: a look change the coupons of page 4 pay for is
+    // worn, a trade her tokens pay for brings its goods onto the consumables page.
+    fixture::SampleElderTradesServer elderTrades(itemUse, inventory, equipMoves, welcome.playerIndex, road.myWorn,
+                                                 road.myBody);
     // The elder's parcel service: its requests logged byte for byte, the received list answered.
     fixture::SampleParcelServer parcels;
     // The title window: the player's titles on entry, a title worn or taken off on request.
@@ -534,6 +539,7 @@ int main(int argc, char** argv) {
         for (const std::string& line : fieldRoad2.Serve(field2)) std::printf("local_servers: second client: %s\n", line.c_str());
         for (const std::string& line : boardRelay.Serve(entered, entered2)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : store.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
+        for (const std::string& line : elderTrades.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : parcels.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : titles.Serve(field)) std::printf("local_servers: %s\n", line.c_str());
         for (const std::string& line : vlkTable.Serve(field)) std::printf("local_servers: %s\n", line.c_str());

@@ -15,6 +15,7 @@
 #include "scenes/CharSelectScreenRules.h"
 #include "scenes/MyCharSelect.h"
 #include "support/MessageBoxProbe.h"
+#include "support/SampleElderTrades.h"
 #include "support/SampleWorld.h"
 #include "support/ScriptWriter.h"
 #include "game/NpcSpeech.h"
@@ -647,7 +648,7 @@ TEST_F(SampleNpcTalk, ItsQuestWarpServiceAndExchangeButtonsAct) {
     auto* goods = dynamic_cast<CGUIListBoxMCol*>(g_Dialog70366.GetControl(70370, GUI_CONTROL_LISTBOX_MCOL));
     ASSERT_NE(goods, nullptr);
     ASSERT_EQ(goods->m_Items.GetSize(), 1);
-    EXPECT_EQ(goods->GetItem(0)->nItemID[0], 8100001);
+    EXPECT_EQ(goods->GetItem(0)->nItemID[0], fixture::kSampleElderTonic);
 
     // The dungeon entry puts the NPC dialog away for the entry dialog.
     g_Dialog70366.SetVisible(false);

@@ -27,28 +27,8 @@ constexpr int kOpenCells = 24;
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
-// The trigger of a cell's picture shown: a pixel of the item's own picture in its main colour
-// (and so are the four beside it), the one nearest the picture's middle, where the cell draws it:
-// its 32 x 32 picture centred in the 37 x 37 cell starts one pixel in from the cell's corner.
-std::string PictureShownBagPages(int cellX, int cellY, int32_t id) {
-    const std::vector<uint32_t> px = fixture::SampleItemIconRgb(id);
-    const fixture::SampleItemIcon* icon = fixture::FindSampleItemIcon(id);
-    constexpr int s = fixture::kSampleItemIconSide, kPictureInset = 1;
-    const auto main = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < s && y < s && static_cast<size_t>(y * s + x) < px.size() &&
-               px[static_cast<size_t>(y * s + x)] && fixture::NearRgb(px[static_cast<size_t>(y * s + x)], icon->rgb);
-    };
-    int best = -1, bestDistance = 1 << 30;
-    for (int i = 0; icon && i < s * s; ++i) {
-        const int x = i % s, y = i / s, dx = x - s / 2, dy = y - s / 2;
-        if (main(x, y) && main(x - 1, y) && main(x + 1, y) && main(x, y - 1) && main(x, y + 1) &&
-            dx * dx + dy * dy < bestDistance)
-            best = i, bestDistance = dx * dx + dy * dy;
-    }
-    if (best < 0) return "";
-    return fixture::PixelTrigger(cellX + kPictureInset + best % s, cellY + kPictureInset + best / s,
-                                 px[static_cast<size_t>(best)]);
-}
+// The trigger of a cell's picture shown.
+std::string PictureShownBagPages(int cellX, int cellY, int32_t id) { return fixture::CellPictureTrigger(cellX, cellY, id); }
 
 // The pixels of a cell (inside its grid lines) that differ from those of the same place in
 // another picture, and how many colours they show.

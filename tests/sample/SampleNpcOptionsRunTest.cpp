@@ -2,9 +2,10 @@
 // windows the NPCs' talks open, pressed as a player presses them. The elder's talk closes with the
 // Close button under her answers. Her ranking rewards ask the field server for the ranking; her
 // Old Tower asks for a dungeon before it lets anyone in; her appearance window tries a look and
-// asks before the change, which the player's coupons must pay for; her exchange asks before a
-// trade, which her tokens must pay for; her dungeon's ranking leads through its token window onto
-// the sample floor. On the second field the guard's talk opens his warehouse, which Escape closes
+// asks before the change, which the player's one coupon pays for (the figure wears it), and
+// refuses the next; her exchange asks before a trade, which her tokens pay for (the goods lie in
+// the bag), and refuses one they do not cover; her dungeon's ranking leads through its token
+// window onto the sample floor. On the second field the guard's talk opens his warehouse, which Escape closes
 // with the talk.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 
 #include "support/HeadlessRun.h"
 #include "support/SampleLocalRun.h"
+#include "support/SampleElderTrades.h"
+#include "support/SampleItemIcons.h"
 #include "support/SampleWindowArt.h"
 
 namespace {
@@ -24,6 +27,47 @@ constexpr char kTalkCaptionNpcOptionsRun[] = "Go to the helper";
 // The first button of a question box, and the one button of a notice (1024 x 768).
 constexpr char kBoxYesNpcOptionsRun[] = "519 402";
 constexpr char kBoxOkNpcOptionsRun[] = "561 402";
+// The two cells of the elder's exchange list: her own tonic on the left, the blue tonic on the right.
+constexpr char kElderTonicCellNpcOptionsRun[] = "330 258";
+constexpr char kBlueTonicCellNpcOptionsRun[] = "490 258";
+// The bag beside her exchange: its first cell, cells 37 pixels apart in rows of six, its fourth
+// tab; the cell of page 3 her trade fills (the first empty one) and those of page 4 that hold
+// the coupon and the tokens.
+constexpr int kBagXNpcOptionsRun = 31, kBagYNpcOptionsRun = 408, kBagCellNpcOptionsRun = 37;
+constexpr char kFourthTabNpcOptionsRun[] = "158 394";
+constexpr int kTonicCellNpcOptionsRun = 4;
+
+int BagCellXNpcOptionsRun(int cell) { return kBagXNpcOptionsRun + kBagCellNpcOptionsRun * (cell % 6); }
+int BagCellYNpcOptionsRun(int cell) { return kBagYNpcOptionsRun + kBagCellNpcOptionsRun * (cell / 6); }
+std::string BagCellNpcOptionsRun(int cell) {
+    return std::to_string(BagCellXNpcOptionsRun(cell) + kBagCellNpcOptionsRun / 2) + " " +
+           std::to_string(BagCellYNpcOptionsRun(cell) + kBagCellNpcOptionsRun / 2);
+}
+std::string TonicShownNpcOptionsRun() {
+    return fixture::CellPictureTrigger(BagCellXNpcOptionsRun(kTonicCellNpcOptionsRun),
+                                       BagCellYNpcOptionsRun(kTonicCellNpcOptionsRun), fixture::kSampleElderTonic);
+}
+std::string TokenShownNpcOptionsRun() {
+    return fixture::CellPictureTrigger(BagCellXNpcOptionsRun(fixture::kSampleElderTokenSlot),
+                                       BagCellYNpcOptionsRun(fixture::kSampleElderTokenSlot), fixture::kSampleElderToken);
+}
+// The pixels of a bag cell in an item's main colour.
+int CellColourNpcOptionsRun(const plat::image::Bitmap& bmp, int cell, int32_t id) {
+    const fixture::SampleItemIcon* icon = fixture::FindSampleItemIcon(id);
+    return icon ? fixture::CountNearRgb(bmp, BagCellXNpcOptionsRun(cell) + 1, BagCellYNpcOptionsRun(cell) + 1,
+                                        BagCellXNpcOptionsRun(cell) + kBagCellNpcOptionsRun - 1,
+                                        BagCellYNpcOptionsRun(cell) + kBagCellNpcOptionsRun - 1, icon->rgb)
+                : -1;
+}
+// The pixels of the local player's head, where he stands by the elder, that differ between two
+// frames.
+int HeadChangedNpcOptionsRun(const plat::image::Bitmap& a, const plat::image::Bitmap& b) {
+    int n = 0;
+    for (int y = 585; y < 612; ++y)
+        for (int x = 440; x < 490; ++x)
+            if (!fixture::NearRgb(a.At(x, y) & 0xFFFFFF, b.At(x, y) & 0xFFFFFF)) ++n;
+    return n;
+}
 
 std::string ClickNpcOptionsRun(const std::string& at) { return "+10 move " + at + "\n+10 click " + at + "\n"; }
 
@@ -70,21 +114,43 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     s += OptionNpcOptionsRun("472 352") + "pixel 470 197 FFE0A0 move 1 1\n" + ClickNpcOptionsRun("711 495");
     s += "drawn \"Choose a dungeon.\" move 1 1\n+2 dump tower_enter\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
     s += "gone \"Choose a dungeon.\" move 1 1\npixel 470 197 315984 move 1 1\n+2 dump tower_after\n";
-    // The appearance window: the first eyes of its list tried on, the change asked and agreed to,
-    // refused for want of coupons.
-    s += OptionNpcOptionsRun("467 367") + "drawn \"Try a look on first.\" move 1 1\n" + ClickNpcOptionsRun("525 210");
-    s += "drawn \"Amber eyes\" move 1 1\n+2 dump looks_tried\n" + ClickNpcOptionsRun("567 501");
+    // The appearance window: the silver hair (second of its hair list) tried on, the change asked and agreed to
+    // and made with the one coupon the bag holds; then the first eyes of its eye list, refused
+    // for want of coupons.
+    s += OptionNpcOptionsRun("467 367") + "drawn \"Try a look on first.\" move 1 1\n+2 dump looks_open\n" +
+         ClickNpcOptionsRun("597 177") + ClickNpcOptionsRun("567 210");
+    s += "drawn \"Silver hair\" move 1 1\n+2 dump looks_tried\n" + ClickNpcOptionsRun("567 501");
     s += "drawn \"Change to this look?\" move 1 1\n+2 dump looks_asked\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
+    s += "drawn \"Your look changed.\" move 1 1\n+2 dump looks_changed\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
+    s += "gone \"Your look changed.\" move 1 1\n" + ClickNpcOptionsRun("536 177") + ClickNpcOptionsRun("525 210");
+    s += "drawn \"Amber eyes\" move 1 1\n+2 dump looks_next\n" + ClickNpcOptionsRun("567 501");
+    s += "drawn \"Change to this look?\" move 1 1\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
     s += "drawn \"Not enough coupons.\" move 1 1\n+2 dump looks_refused\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
-    s += std::string("gone \"Not enough coupons.\" move 1 1\n") + kEscapeNpcOptionsRun + "gone \"Try a look on first.\" move 1 1\n";
-    // Her exchange: the short blade chosen and traded for, asked first, refused for want of tokens;
-    // then Escape closes the exchange and the bag beside it.
-    s += OptionNpcOptionsRun("442 337") + "drawn \"Maren's exchange\" move 1 1\n" + ClickNpcOptionsRun("330 258");
+    s += std::string("gone \"Not enough coupons.\" move 1 1\n") + kEscapeNpcOptionsRun +
+         "gone \"Try a look on first.\" move 1 1\n+2 dump looks_after\n";
+    // Her exchange, beside the bag: the blue tonic (five tokens) refused for want of tokens; her
+    // own tonic (three) traded for the four the bag holds, asked first, which brings the bag to
+    // its consumables with the tonic in its first free cell; then, with one token left, refused
+    // again. Escape closes the exchange and the bag beside it.
+    s += OptionNpcOptionsRun("442 337") + "drawn \"Maren's exchange\" move 1 1\n+2 dump exchange_open\n" +
+         ClickNpcOptionsRun(kBlueTonicCellNpcOptionsRun);
     s += ClickNpcOptionsRun("534 512") + "drawn \"Trade for this item?\" move 1 1\n+2 dump exchange_asked\n";
     s += ClickNpcOptionsRun(kBoxYesNpcOptionsRun) + "drawn \"You do not have enough tokens for that.\" move 1 1\n";
-    s += "+2 dump exchange_refused\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
+    s += "+2 dump exchange_refused\n";
+    s += std::string("gone \"You do not have enough tokens for that.\" move 1 1\n") +
+         ClickNpcOptionsRun(kElderTonicCellNpcOptionsRun) + ClickNpcOptionsRun("534 512");
+    s += "drawn \"Trade for this item?\" move 1 1\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
+    s += "gone \"Trade for this item?\" move 1 1\n" + TonicShownNpcOptionsRun() + "move 1 1\n+2 dump exchange_traded\n";
+    s += ClickNpcOptionsRun(kElderTonicCellNpcOptionsRun) + ClickNpcOptionsRun("534 512") +
+         "drawn \"Trade for this item?\" move 1 1\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
+    s += "drawn \"You do not have enough tokens for that.\" move 1 1\n+2 dump exchange_short\n";
+    // The exchange put away, the bag stays: the tonic named under the mouse; then the page the
+    // coupon and the tokens were on, the coupon gone and one token left.
     s += std::string("gone \"You do not have enough tokens for that.\" move 1 1\n") + kEscapeNpcOptionsRun +
-         "gone \"Maren's exchange\" move 1 1\n" + kEscapeNpcOptionsRun + "gone \"12,500\" move 1 1\n";
+         "gone \"Maren's exchange\" move " + BagCellNpcOptionsRun(kTonicCellNpcOptionsRun) + "\n";
+    s += "drawn \"Elder's tonic\" move " + BagCellNpcOptionsRun(kTonicCellNpcOptionsRun) + "\n+2 dump bag_tonic\n";
+    s += ClickNpcOptionsRun(kFourthTabNpcOptionsRun) + TokenShownNpcOptionsRun() + "move 1 1\n+2 dump bag_tokens\n";
+    s += std::string(kEscapeNpcOptionsRun) + "gone \"12,500\" move 1 1\n";
     // Last, as it leaves the field: the dungeon's ranking, put away by its close button; again,
     // its Enter and the token window's count (none asked for, the two of the bag held), put away
     // by its Cancel; and once more, the token window's OK, which warps onto the sample floor.
@@ -102,11 +168,16 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     const StepNpcOptionsRun steps[] = {
         {"ranking", {"Long blade X 1", "300 points"}},
         {"tower_enter", {"Choose a dungeon."}},
-        {"looks_tried", {"Amber eyes", "Try a look on first."}},
+        {"looks_tried", {"Silver hair", "Try a look on first."}},
         {"looks_asked", {"Change to this look?"}},
+        {"looks_changed", {"Your look changed."}},
+        {"looks_next", {"Amber eyes"}},
         {"looks_refused", {"Not enough coupons."}},
+        {"exchange_open", {"Maren's exchange", "Elder's tonic", "Blue tonic"}},
         {"exchange_asked", {"Trade for this item?", "Maren's exchange"}},
         {"exchange_refused", {"You do not have enough tokens for that."}},
+        {"exchange_short", {"You do not have enough tokens for that."}},
+        {"bag_tonic", {"Elder's tonic"}},
         {"dungeon", {"Birch", "00:45:10"}},
         {"dungeon_tokens", {"0 / 2"}},
     };
@@ -121,9 +192,27 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     plat::image::Bitmap tower;
     ASSERT_TRUE(fixture::ReadPng(run.dumps / "tower_after.png", tower));
     EXPECT_EQ(TitlePixelsNpcOptionsRun(tower, {262, 189, 762, 213}), 0) << "the tower is put away with its Enter";
-    // Neither refusal sent a change or a trade.
-    EXPECT_EQ(run.served.find("field request 950 "), std::string::npos) << run.served;
-    EXPECT_EQ(run.served.find("field request 216 "), std::string::npos) << run.served;
+    // One change and one trade reached the server and were made; the refusals sent nothing.
+    EXPECT_EQ(CountNpcOptionsRun(run.served, "field request 950 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(CountNpcOptionsRun(run.served, "look change: look 9010002 worn, 1 coupon(s) spent"), 1u) << run.served;
+    EXPECT_EQ(CountNpcOptionsRun(run.served, "field request 376 (24 bytes)"), 1u) << run.served;
+    EXPECT_EQ(CountNpcOptionsRun(run.served, "elder's exchange: item 8800031 onto page 3 for 3 token(s)"), 1u) << run.served;
+    // The player by the elder wears the new hair once the change is made: his head changes.
+    plat::image::Bitmap before, after;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "looks_open.png", before));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "looks_after.png", after));
+    EXPECT_GE(HeadChangedNpcOptionsRun(before, after), 20) << "the player's hair";
+    // The bag after the trade: the tonic's picture in page 3's first free cell, which showed
+    // none before; on page 4 the coupon's cell empty and the tokens' still drawn.
+    plat::image::Bitmap open, traded, tokens4;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "exchange_open.png", open));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "exchange_traded.png", traded));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "bag_tokens.png", tokens4));
+    EXPECT_EQ(CellColourNpcOptionsRun(open, kTonicCellNpcOptionsRun, fixture::kSampleElderTonic), 0);
+    EXPECT_GT(CellColourNpcOptionsRun(traded, kTonicCellNpcOptionsRun, fixture::kSampleElderTonic), 50);
+    EXPECT_EQ(CellColourNpcOptionsRun(tokens4, fixture::kSampleLookCouponSlot, fixture::kSampleLookCoupon), 0)
+        << "the coupon is spent";
+    EXPECT_GT(CellColourNpcOptionsRun(tokens4, fixture::kSampleElderTokenSlot, fixture::kSampleElderToken), 50);
     // The dungeon's ranking (520 x 460, centred) on its titled ground with its Enter button
     // drawn whole, and its token window (300 x 240, centred) on its own.
     plat::image::Bitmap ranking, tokens;

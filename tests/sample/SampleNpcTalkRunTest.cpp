@@ -53,7 +53,7 @@ const std::vector<TalkOption>& TalkOptions() {
         {"enchant", 462, 277, "drawn \"200 cash\"", "200 cash", {"gone \"200 cash\"", "gone \"Enchant an item\"", kBagGoneNpcTalkRun}, {300, 150, 550, 174}, 528, 165, "gone \"200 cash\"", 1},
         {"event", 430, 292, "drawn \"Event token exchange\"", "You have no event tokens.", {"gone \"Event token exchange\""}, {224, 100, 524, 124}, 502, 115, "gone \"Event token exchange\"", 0},
         // Her exchange lists what her script offers, beside the bag.
-        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Long blade", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},
+        {"exchange", 442, 337, "drawn \"Maren's exchange\"", "Blue tonic", {"gone \"Maren's exchange\"", kBagGoneNpcTalkRun}, {300, 150, 636, 174}, 614, 165, "gone \"Maren's exchange\"", 1},
         // The Old Tower's entry draws its words in its pictures only.
         {"tower", 472, 352, "pixel 470 197 FFE0A0", nullptr, {"pixel 470 197 315984"}, {262, 189, 762, 213}, 547, 557, "pixel 470 197 315984", 0},
         {"looks", 467, 367, "drawn \"Try a look on first.\"", "Try a look on first.", {"gone \"Try a look on first.\""}, {312, 139, 712, 163}, 693, 154, "gone \"Try a look on first.\"", 0},

@@ -16,6 +16,7 @@
 #include "support/HelpSayWriter.h"
 #include "support/SampleAreaLinks.h"
 #include "support/ItemFileWriter.h"
+#include "support/SampleElderTrades.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
 #include "support/SampleItemTrade.h"
@@ -138,6 +139,10 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The dungeon's entry item and its tokens.
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8990163, u"Dungeon pass"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8990164, u"Dungeon token"));
+        // The elder's look coupon, her exchange's token and the tonic it hands out.
+        items.items.cat14.Append(MakeItem<ItemRec8910000>(kSampleLookCoupon, u"Look coupon"));
+        items.items.cat14.Append(MakeItem<ItemRec8910000>(kSampleElderToken, u"Elder's token"));
+        items.items.cat11.Append(MakeItem<ItemRec8800000>(kSampleElderTonic, u"Elder's tonic"));
         items.items.cat27.Append(MakeItem<ItemRec7530001>(7530001, u"Keepsake"));
         // The interaction window's samples: a guard and a blade of ranks and levels the
         // transfer window compares, the grade stone that opens the enhancement window, a

@@ -40,6 +40,8 @@ void SampleEquipMoves::SetPageExtras(void (*extras)(std::vector<uint8_t>& body))
 
 std::vector<uint8_t> SampleEquipMoves::Page1Packet() const { return GamePacket(102, m_body); }
 
+std::vector<uint8_t> SampleEquipMoves::WornListPacket() const { return GamePacket(101, EquipmentListBody(m_worn)); }
+
 int SampleEquipMoves::Add(int32_t itemId) {
     // A bag without extensions opens four rows of six.
     for (int s = 0; s < 24; ++s) {

@@ -28,6 +28,9 @@ public:
     // outside the page or the equipment is refused.
     int AnswerMoves(LoopbackFieldPeer& peer);
     const EquipmentValues& Worn() const { return m_worn; }
+    // A worn place changed by the server itself (a look bought), and message 101 of the list.
+    void Wear(int slot, int32_t itemId) { m_worn.items[slot] = itemId; }
+    std::vector<uint8_t> WornListPacket() const;
     // Puts an item into the first empty cell of the page's four open rows; the cell, or -1 when
     // there is none.
     int Add(int32_t itemId);

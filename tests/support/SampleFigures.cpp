@@ -7,6 +7,8 @@
 #include "scenes/CharSelectScreenRules.h"
 #include <string>
 
+#include "support/SampleGrowth.h"
+#include "support/SampleItemIcons.h"
 #include "support/SampleSelectLooks.h"
 #include "support/SpriteWriter.h"
 
@@ -117,11 +119,21 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
     case 55:
         for (int i = 0; i < kHairPerBody; ++i)
             out.push_back({0, 0, {HairItem(1, i), HairItem(2, i)}, make(Hair(SampleHairColour(i).rgb), 10)});
+        // The hair the elder's appearance window offers, in the colour of its picture.
+        for (const SampleOfferedLook& look : SampleOfferedLooks())
+            if (look.kind == 2)
+                if (const SampleItemIcon* icon = FindSampleItemIcon(look.id))
+                    out.push_back({0, 0, {look.id}, make(Hair(icon->rgb), 10)});
         break;
     case 59:
         // Each choice in the colour its creation button shows.
         for (int i = 0; i < kEyesPerBody; ++i)
             out.push_back({0, 0, {EyeItem(1, i), EyeItem(2, i)}, make(Eyes(SampleEyeColour(i).rgb), 8)});
+        // The eyes the elder's appearance window offers, in the colours of their pictures.
+        for (const SampleOfferedLook& look : SampleOfferedLooks())
+            if (look.kind == 1)
+                if (const SampleItemIcon* icon = FindSampleItemIcon(look.id))
+                    out.push_back({0, 0, {look.id}, make(Eyes(icon->rgb), 8)});
         break;
     default: break;
     }

@@ -12,11 +12,11 @@ constexpr int kSkillIds = 12, kSkillLevels = 32, kSkillGrowth = 42;  // list 0 o
 constexpr int16_t kBaseSkills[5] = {1, 2, 3, 4, 7};
 constexpr uint8_t kSampleGender = 1;
 
-ItemRec9010000 OfferedLook(int32_t id, const char16_t* name) {
-    auto r = MakeItem<ItemRec9010000>(id, name);
+ItemRec9010000 OfferedLook(const SampleOfferedLook& look) {
+    auto r = MakeItem<ItemRec9010000>(look.id, look.name);
     r.sexLimit = kSampleGender;
-    r.classFlag = 1;   // offered for change
-    r.indexValue = 1;  // one coupon
+    r.classFlag = 1;  // offered for change
+    r.indexValue = look.price;
     return r;
 }
 
@@ -55,10 +55,18 @@ std::vector<uint8_t> SampleLearnedSkillsBody() {
     return b;
 }
 
+const std::vector<SampleOfferedLook>& SampleOfferedLooks() {
+    // One coupon each.
+    static const std::vector<SampleOfferedLook> looks = {{9110002, 1, 1, u"Amber eyes"},
+                                                         {9110003, 1, 1, u"Grey eyes"},
+                                                         {9010002, 2, 1, u"Silver hair"},
+                                                         {9000002, 3, 1, u"Fair skin"}};
+    return looks;
+}
+
 void AppendSampleGrowthLooks(ItemFileWriter& items) {
-    items.items.cat16.Append(OfferedLook(9110002, u"Amber eyes"));
-    items.items.cat16.Append(OfferedLook(9110003, u"Grey eyes"));
-    items.items.cat26.Append(OfferedLook(9000002, u"Fair skin"));
+    for (const SampleOfferedLook& look : SampleOfferedLooks())
+        (look.kind == 3 ? items.items.cat26 : look.kind == 2 ? items.items.cat17 : items.items.cat16).Append(OfferedLook(look));
 }
 
 }  // namespace fixture

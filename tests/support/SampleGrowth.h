@@ -14,7 +14,17 @@ std::vector<uint8_t> SampleSkillListBody();
 // The whole list the local field server sends once the player is in the stage: the base skills
 // above but the walking skill 1 in list 0, the strikes of the quick slots in lists 1 and 3.
 std::vector<uint8_t> SampleLearnedSkillsBody();
-// Eyes and a skin of the sample character's gender, offered for change.
+// Eyes, a hair and a skin of the sample character's gender, offered for change.
 void AppendSampleGrowthLooks(ItemFileWriter& items);
+
+// One of those looks as the appearance window sends it for change: its item id, the kind the
+// window sends with it (1 eyes, 2 hair, 3 skin) and its price in look coupons.
+struct SampleOfferedLook {
+    int32_t id;
+    int kind;
+    int16_t price;
+    const char16_t* name;
+};
+const std::vector<SampleOfferedLook>& SampleOfferedLooks();
 
 }  // namespace fixture

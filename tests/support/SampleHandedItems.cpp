@@ -12,6 +12,7 @@
 #include "support/RankingEventTable.h"
 #include "support/SaleGroupWriter.h"
 #include "support/SampleAuctionServer.h"
+#include "support/SampleElderTrades.h"
 #include "support/SampleEquipMoves.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleEventNpcExchange.h"
@@ -116,6 +117,7 @@ std::vector<SampleHandedItem> SampleHandedItems() {
     for (const ParcelSample& p : SampleParcels()) add(p.itemId, "a parcel");
     add(SampleGroundItem().itemId, "the ground");
     for (const auto& [id, count] : SampleExchangeGoods()) add(id, "the event NPC's exchange");
+    for (const SampleExchangeGood& g : SampleElderExchangeGoods()) add(g.item, "the elder's exchange");
     // The attendance list (957): days of 52 bytes from 12, the reward at 4 of each.
     const std::vector<uint8_t> attendance = SampleAttendanceListPacket();
     for (size_t d = 0; d < 28; ++d) add(PacketIntHandedItems(attendance, 12 + 52 * d + 4), "the attendance rewards");

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "support/FixtureDir.h"
+#include "support/SampleElderTrades.h"
 #include "support/MotionWriter.h"
 #include "support/SamplePainter.h"
 #include "support/SpriteWriter.h"
@@ -448,7 +449,7 @@ const std::vector<IconPackSampleItemIcons>& LaterPacksSampleItemIcons() {
          {{9110001, 0x3070E0, SampleIconShape::Eye},
           {9110002, 0xD09020, SampleIconShape::Eye},
           {9110003, 0x8890A0, SampleIconShape::Eye}}},
-        {"DP_hair", {{9010001, 0x703818, SampleIconShape::Hair}}},
+        {"DP_hair", {{9010001, 0x703818, SampleIconShape::Hair}, {9010002, 0xE0E0F0, SampleIconShape::Hair}}},
         {"DP_skin", {{9000001, 0xE0A070, SampleIconShape::Swatch}, {9000002, 0xF8D8B8, SampleIconShape::Swatch}}},
         {"DP_hairaccessory", {{7380001, 0xC8C8E0, SampleIconShape::Pin}}},
         {"DP_weaponAcc", {{7419001, 0xD84040, SampleIconShape::Tassel}}},
@@ -492,6 +493,9 @@ const std::vector<IconPackSampleItemIcons>& LaterPacksSampleItemIcons() {
           {8980097, 0xE8D8A8, SampleIconShape::Scroll},
           {8990163, 0x80C0E0, SampleIconShape::Ticket},
           {8990164, 0xC8C8C8, SampleIconShape::Coin},
+          // The elder's look coupon and her exchange's token.
+          {kSampleLookCoupon, 0xF0A0C8, SampleIconShape::Ticket},
+          {kSampleElderToken, 0xB07040, SampleIconShape::Coin},
           {9800006, 0xF8D048, SampleIconShape::Coin},
           {9610001, 0x906030, SampleIconShape::Chest},
           {9650071, 0x80E080, SampleIconShape::GiftBox},
@@ -530,7 +534,9 @@ const std::vector<SampleItemIcon>& SampleSpendIcons() {
                                                       // The refilling flask and the gift doll's two gifts.
                                                       {8800021, 0x40A0F8, SampleIconShape::Flask},
                                                       {8810042, 0xF87048, SampleIconShape::Flask},
-                                                      {8820042, 0x5060F0, SampleIconShape::Flask}};
+                                                      {8820042, 0x5060F0, SampleIconShape::Flask},
+                                                      // The tonic of the elder's exchange.
+                                                      {kSampleElderTonic, 0x60D890, SampleIconShape::Flask}};
     return icons;
 }
 

@@ -6,6 +6,7 @@
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
 #include "support/ItemPageMessages.h"
+#include "support/SampleElderTrades.h"
 #include "support/SampleFamilyItems.h"
 #include "support/SampleLookItems.h"
 
@@ -84,6 +85,9 @@ SampleItemUseServer::SampleItemUseServer() : m_first(SampleEquipment(), SampleFi
     At(4, 0) = {8950602, 1};    // the storage item
     At(4, 1) = {8990163, 1};    // the dungeon's entry item and two of its tokens
     At(4, 2) = {8990164, 2};
+    // The elder's look coupon and her exchange's tokens.
+    At(4, kSampleLookCouponSlot) = {kSampleLookCoupon, kSampleLookCoupons};
+    At(4, kSampleElderTokenSlot) = {kSampleElderToken, kSampleElderTokens};
     // The family samples the item pages hold on these two pages: the charged flask and the package.
     At(3, kSampleFamilySlot) = {kSampleFamilyFlask, 1, kSampleFamilyFlaskCharge};
     At(4, kSampleFamilySlot) = {kSampleFamilyPackage, 1};

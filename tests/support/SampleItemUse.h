@@ -41,6 +41,10 @@ public:
     // The first page and the moves between it and the worn items, for the move and store
     // servers to keep the same page.
     SampleEquipMoves& FirstPage() { return m_first; }
+    // Page 4, for the elder's trades to spend the coupons and tokens it holds, and a page sent
+    // as it is now (its message, 102-106).
+    SampleItemPage& Page4() { return m_pages[3]; }
+    bool SendItemPage(LoopbackFieldPeer& peer, int page) const { return page >= 1 && page <= 5 && SendPage(peer, page); }
 
 private:
     // What a stored item of page 1 or 2 keeps of its page's fields, to take back with it.

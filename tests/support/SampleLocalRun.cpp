@@ -19,6 +19,7 @@
 #include "support/FixtureDir.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleEventNpc.h"
+#include "support/SampleItemIcons.h"
 #include "support/SampleLocalServers.h"
 #include "support/SampleSecondPlayer.h"
 #include "support/SampleTables.h"
@@ -148,6 +149,25 @@ std::vector<std::string> WordsBrokenAcrossLines(const std::vector<std::string>& 
         }
     }
     return broken;
+}
+
+std::string CellPictureTrigger(int cellX, int cellY, int32_t id) {
+    const std::vector<uint32_t> px = SampleItemIconRgb(id);
+    const SampleItemIcon* icon = FindSampleItemIcon(id);
+    constexpr int s = kSampleItemIconSide, kPictureInset = 1;
+    const auto main = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < s && y < s && static_cast<size_t>(y * s + x) < px.size() &&
+               px[static_cast<size_t>(y * s + x)] && NearRgb(px[static_cast<size_t>(y * s + x)], icon->rgb);
+    };
+    int best = -1, bestDistance = 1 << 30;
+    for (int i = 0; icon && i < s * s; ++i) {
+        const int x = i % s, y = i / s, dx = x - s / 2, dy = y - s / 2;
+        if (main(x, y) && main(x - 1, y) && main(x + 1, y) && main(x, y - 1) && main(x, y + 1) &&
+            dx * dx + dy * dy < bestDistance)
+            best = i, bestDistance = dx * dx + dy * dy;
+    }
+    if (best < 0) return "";
+    return PixelTrigger(cellX + kPictureInset + best % s, cellY + kPictureInset + best / s, px[static_cast<size_t>(best)]);
 }
 
 }  // namespace fixture

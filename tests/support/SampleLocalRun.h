@@ -53,4 +53,10 @@ std::vector<std::string> SampleWholeTexts();
 std::vector<std::string> WordsBrokenAcrossLines(const std::vector<std::string>& drawn,
                                                 const std::vector<std::string>& whole);
 
+// The trigger of an item's picture shown in a 37 x 37 bag or warehouse cell at (cellX, cellY):
+// a pixel of the item's own picture in its main colour (and so are the four beside it), the one
+// nearest the picture's middle, where the cell draws it (its 32 x 32 picture centred in the
+// cell starts one pixel in from the cell's corner); empty when the item has no sample picture.
+std::string CellPictureTrigger(int cellX, int cellY, int32_t id);
+
 }  // namespace fixture

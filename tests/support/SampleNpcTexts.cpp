@@ -59,6 +59,8 @@ std::vector<std::pair<int32_t, std::string>> SampleNpcTexts() {
         {1112037, "You need all five event items."},
         // Her exchange's answer to a trade the player's tokens do not pay for.
         {1073093, "You do not have enough tokens for that."},
+        // The appearance window's answer once the server has changed the look.
+        {1074619, "Your look changed."},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/FixtureDir.h"
+#include "support/SampleElderTrades.h"
 #include "support/SampleEventNpc.h"
 #include "support/SampleProject.h"
 #include "support/SampleScenery.h"
@@ -224,8 +225,10 @@ std::string SampleNpcServiceButtons() {
 }
 
 std::string SampleNpcExchangeGoods() {
-    return "function getExchange()\n  return {[8100001] = 3, [8100002] = 5}, " + std::to_string(kSampleNpcKind) +
-           "\nend\n";
+    std::string goods;
+    for (const SampleExchangeGood& g : SampleElderExchangeGoods())
+        goods += (goods.empty() ? "[" : ", [") + std::to_string(g.item) + "] = " + std::to_string(g.price);
+    return "function getExchange()\n  return {" + goods + "}, " + std::to_string(kSampleNpcKind) + "\nend\n";
 }
 
 std::vector<uint8_t> SampleQuestListPacket(bool firstTaken) {

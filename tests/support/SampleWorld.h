@@ -67,7 +67,7 @@ std::string SampleNpcScript();
 // The sample NPC's buttons: a quest, a warp offer, an item service, an exchange, the
 // dungeon ranking, the auction house and the hell exchange shop.
 std::string SampleNpcServiceButtons();
-// The sample NPC's "getExchange": two goods and the NPC's own kind.
+// The sample NPC's "getExchange": her two goods (SampleElderExchangeGoods) and her own kind.
 std::string SampleNpcExchangeGoods();
 // The quest list the local field server sends: the kill quest in progress and the sample
 // NPC's quest, not taken yet on entry, in progress once the player has taken it.
