@@ -141,10 +141,17 @@ struct SampleWorld {
     }
 };
 
-// Made once for every case and run (each case undoes what it made), and left for the process's
-// end: the runs of a case would otherwise load the stage again each time.
+// Made once for every case and run (each case undoes what it made): the runs of a case would
+// otherwise load the stage again each time. Taken down by main once the cases have run, while
+// everything it undoes is still there (not at exit, after statics it reaches may have gone), so
+// that its scratch folders go with it.
+SampleWorld*& WorldSlot() {
+    static SampleWorld* w = nullptr;
+    return w;
+}
 SampleWorld& World() {
-    static SampleWorld* w = new SampleWorld;
+    SampleWorld*& w = WorldSlot();
+    if (!w) w = new SampleWorld;
     return *w;
 }
 
@@ -309,4 +316,12 @@ BENCHMARK(AllItemPages)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete WorldSlot();
+    WorldSlot() = nullptr;
+    return 0;
+}

@@ -50,9 +50,9 @@ class SampleHudPictures : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(display.Ready());
-        ASSERT_TRUE(fixture::WriteStageSprites(dir.Path()));
-        ASSERT_TRUE(fixture::WriteInterfaceSprites(dir.Path()));
-        ASSERT_TRUE(fixture::WriteSampleHudWindowArt(dir.Path()));
+        ASSERT_TRUE(fixture::WriteStageSprites(Locale()));
+        ASSERT_TRUE(fixture::WriteInterfaceSprites(Locale()));
+        ASSERT_TRUE(fixture::WriteSampleHudWindowArt(Locale()));
         plat::fs::InvalidateCache();
     }
     void TearDown() override { plat::fs::InvalidateCache(); }
@@ -66,7 +66,7 @@ protected:
         return v;
     }
     bool Load(jSprite& s, const std::string& name) {
-        return s.Load((dir.Path() / "Ui" / "Main" / name).u16string());
+        return s.Load((Locale() / "Ui" / "Main" / name).u16string());
     }
     // The pixels of the w x h box at (x, y) after frame n was drawn centred at its middle over
     // the grey ground (kept in ground), white and opaque, as the stage draws these pictures.
@@ -86,6 +86,8 @@ protected:
     fixture::TestDisplay display{256, 128};
     uint16_t ground = 0;  // the cleared ground as the back buffer holds it
     fixture::FixtureDir dir{"samplehudpictures"};
+    // The locale folder, inside the scratch folder: the helper's motion is written beside it.
+    std::filesystem::path Locale() const { return dir.Path() / "zKorea"; }
 };
 
 // The stage places the helper at x = screen width + 15 - w (w and h its first look's frame) and

@@ -20,10 +20,12 @@ TEST(SampleRegionBanner, TheNameLiesOnItsBand) {
     fixture::TestDisplay display(512, 128);
     ASSERT_TRUE(display.Ready());
     fixture::FixtureDir dir("sampleregionbanner");
-    ASSERT_TRUE(fixture::WriteStageSprites(dir.Path()));
+    // The locale folder, inside the scratch folder: the helper's motion is written beside it.
+    const auto locale = dir.Path() / "zKorea";
+    ASSERT_TRUE(fixture::WriteStageSprites(locale));
     plat::fs::InvalidateCache();
     jSprite title;
-    const auto file = dir.Path() / "Ui" / "Main" / "title.spr";
+    const auto file = locale / "Ui" / "Main" / "title.spr";
     ASSERT_TRUE(title.Load(file.u16string()));
     ASSERT_GE(title.GetFrameCount(), 2);
 

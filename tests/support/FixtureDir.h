@@ -1,5 +1,6 @@
 #pragma once
-// A scratch folder for one test or one sample-data run, removed on destruction unless kept.
+// A scratch folder for one test or one sample-data run, removed on destruction unless kept (and,
+// when its owner is never destroyed, when the process exits).
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,7 +19,7 @@ public:
     // Writes bytes to a path relative to the folder, creating sub-folders.
     std::filesystem::path Write(const std::string& relative, const std::vector<uint8_t>& bytes) const;
     std::filesystem::path Write(const std::string& relative, const std::string& bytes) const;
-    void Keep() { m_keep = true; }
+    void Keep();
 
 private:
     std::filesystem::path m_path;
