@@ -84,6 +84,12 @@ int32_t BodyIdItemUse(const std::vector<uint8_t>& body, int slot) {
 
 uint16_t Word(const std::vector<uint8_t>& r, size_t at) { return static_cast<uint16_t>(r[at] | (r[at + 1] << 8)); }
 int16_t Short(const std::vector<uint8_t>& r, size_t at) { return static_cast<int16_t>(Word(r, at)); }
+// Whether a page's item is a stack that parts of can move: pages 3 and 4, and page 5 but for
+// its pets, which are whole.
+bool StacksItemUse(int page, int32_t id) {
+    return page == 3 || page == 4 || (page == 5 && !(id >= 9210000 && id <= 9299999));
+}
+
 int32_t Int(const std::vector<uint8_t>& r, size_t at) {
     int32_t v = 0;
     std::memcpy(&v, r.data() + at, 4);
@@ -237,7 +243,7 @@ int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {
             Stored& kept = m_stored[static_cast<size_t>(tab)][static_cast<size_t>(target)];
             const Cell from = Page(page, slot);
             if (to.id != 0 || from.id <= 0) continue;
-            if (page >= 3 && count < from.count) {
+            if (StacksItemUse(page, from.id) && count < from.count) {
                 // Part of a stack: the rest stays in its cell.
                 SetCount(page, slot, static_cast<int16_t>(from.count - count));
                 to = {from.id, static_cast<int16_t>(count), from.charge};
@@ -257,11 +263,13 @@ int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {
             // sample stored itself: weapons to page 1, the rest to page 3.
             const int page = kept.page > 0 ? kept.page : from.id >= 8010000 && from.id <= 8099999 ? 1 : 3;
             const Cell there = Page(page, target);
-            if (page >= 3 && there.id == from.id) {
+            if (StacksItemUse(page, from.id) && there.id == from.id) {
                 // Onto its own stack.
                 SetCount(page, target, static_cast<int16_t>(there.count + count));
             } else if (count < from.count) {
-                if (page < 3 || !Put(page, target, {from.id, static_cast<int16_t>(count), from.charge}, Stored())) continue;
+                if (!StacksItemUse(page, from.id) ||
+                    !Put(page, target, {from.id, static_cast<int16_t>(count), from.charge}, Stored()))
+                    continue;
             } else if (!Put(page, target, from, kept)) {
                 continue;
             }
