@@ -90,7 +90,7 @@ bool StacksItemUse(int page, int32_t id) {
     return page == 3 || page == 4 || (page == 5 && !(id >= 9210000 && id <= 9299999));
 }
 
-int32_t Int(const std::vector<uint8_t>& r, size_t at) {
+int32_t IntItemUse(const std::vector<uint8_t>& r, size_t at) {
     int32_t v = 0;
     std::memcpy(&v, r.data() + at, 4);
     return v;
@@ -235,7 +235,7 @@ int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {
             answered += SendPage(peer, 3);
         } else if (id == 172 && r.size() >= 24) {
             const int page = Short(r, 12), slot = Short(r, 14), tab = Short(r, 16), target = Short(r, 18);
-            const int32_t count = Int(r, 20);
+            const int32_t count = IntItemUse(r, 20);
             if (page < 1 || page > 5 || slot < 0 || slot >= 72 || tab < 0 || tab > 3 || target < 0 || target >= 40 ||
                 count < 1)
                 continue;
@@ -254,7 +254,7 @@ int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {
             answered += SendPage(peer, page) && SendStorage(peer, tab);
         } else if (id == 173 && r.size() >= 24) {
             const int tab = Short(r, 12), slot = Short(r, 14), target = Short(r, 16);
-            const int32_t count = Int(r, 20);
+            const int32_t count = IntItemUse(r, 20);
             if (tab < 0 || tab > 3 || slot < 0 || slot >= 40 || target < 0 || target >= 72 || count < 1) continue;
             Cell& from = m_storage[static_cast<size_t>(tab)][static_cast<size_t>(slot)];
             Stored& kept = m_stored[static_cast<size_t>(tab)][static_cast<size_t>(slot)];
