@@ -422,9 +422,14 @@ void jObject_MyPlayer::ApplyConditionDamage() {
         return;
     }
     int& hp = g_MyInfoState.m_nHP;
-    const int shown = d < hp ? d : static_cast<int>(std::max<int64_t>(INT32_MIN, int64_t{hp} - 1));
-    SubtractHp(d);
-    if (hp < 2) hp = 1;
+    int shown = 0;
+    // The floor of 1 keeps a living character alive; a dead one keeps the 0 its death set (the
+    // floor would revive it) and the tick is reported with nothing taken.
+    if (!m_bDead) {
+        shown = d < hp ? d : static_cast<int>(std::max<int64_t>(INT32_MIN, int64_t{hp} - 1));
+        SubtractHp(d);
+        if (hp < 2) hp = 1;
+    }
     SendDamage(shown, true, d);
     PKT_CS_70 r;
     r.Init();

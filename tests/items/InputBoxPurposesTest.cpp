@@ -8,6 +8,8 @@
 #include "core/MapNumbers.h"
 #include "game/MyInfoState.h"
 #include "gui/CGUIListBox.h"
+#include "gui/CGUIManager.h"
+#include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "support/ItemTraitRecords.h"
 #include "support/MessengerPeer.h"
@@ -50,6 +52,13 @@ protected:
     static int TradeLines() {
         auto* list = static_cast<CGUIListBox*>(FindGameDialog(25000)->GetControl(25010, GUI_CONTROL_LISTBOX));
         return list ? list->GetSize() : -1;
+    }
+    // A window to the top of the manager's list, as a click or the box's opening brings it.
+    static void Raise(CGUIDialog* d) {
+        auto& list = g_GUIManager.m_Dialogs;
+        for (int i = list.GetSize() - 1; i >= 0; --i)
+            if (list[i] == d) list.Remove(i);
+        list.Add(d);
     }
     static std::vector<int> Shorts(const Bytes& b, size_t from, int n) {
         std::vector<int> out;
@@ -128,6 +137,9 @@ TEST_F(InputBoxPurposes, StorageTakesTheCountIntoItsCheckedTabAndGivesItBack) {
     g_nCountTarget = 9;
     FindGameDialog(11000)->SetVisible(true);
     CheckRadio(11000, 11003);
+    // Dropped onto the bag: the bag is the window under the box.
+    Raise(FindGameDialog(11000));
+    Raise(&g_InputBoxDialog2);
     Answer(7, u"6");
     EXPECT_EQ(NewestLine(), u"Not that many.");
     g_ChosenItem.Set(8810001, 6, 4);
@@ -137,6 +149,52 @@ TEST_F(InputBoxPurposes, StorageTakesTheCountIntoItsCheckedTabAndGivesItBack) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(Shorts(out[0], 12, 4), (std::vector<int>{0, 4, 9, 3}));
     EXPECT_EQ(Int(out[0], 20), 2);
+}
+
+// Where a count taken out of the storage goes depends on the window the box came from: a drop
+// onto the bag names its cell on the bag's shown tab; a right click on the storage names only
+// the storage's cell, so the item goes to the first empty cell of its own page, and the bag
+// shows that page.
+TEST_F(InputBoxPurposes, AStorageCountGoesWhereTheWindowUnderTheBoxSays) {
+    CGUIDialog* bag = FindGameDialog(11000);
+    CGUIDialog* storage = FindGameDialog(24000);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(storage, nullptr);
+    struct Case {
+        const char* name;
+        CGUIDialog* worked;
+        std::vector<int> request;  // storage tab, storage cell, bag cell, bag page
+        int shownTab;              // the bag's checked tab afterwards (1-5)
+    };
+    // Potions (8810001) belong to page 3, whose cells 0-2 hold items; the bag shows page 1.
+    const Case cases[] = {
+        {"dropped onto the bag's cell 9", bag, {0, 4, 9, 1}, 1},
+        {"a right click on the storage's cell 4", storage, {0, 4, 3, 3}, 3},
+    };
+    for (const Case& c : cases) {
+        for (int s = 0; s < 3; ++s) Hold(3, s, 8810001 + s, 1);
+        g_MyInfoState.m_aStorage[0][4].nItemID = 8810001;
+        g_MyInfoState.m_aStorage[0][4].sCount = 5;
+        bag->SetVisible(true);
+        storage->SetVisible(true);
+        CheckRadio(24000, 24001);
+        CheckRadio(11000, 11001);
+        Raise(c.worked == bag ? storage : bag);
+        Raise(c.worked);
+        Raise(&g_InputBoxDialog2);
+        g_HeldItem.Set(8810001, 6, 4);
+        g_nCountTarget = c.worked == bag ? 9 : 4;
+        Answer(7, u"2");
+        auto out = Of(173);
+        ASSERT_EQ(out.size(), 1u) << c.name;
+        EXPECT_EQ(Shorts(out[0], 12, 4), c.request) << c.name;
+        EXPECT_EQ(Int(out[0], 20), 2) << c.name;
+        for (int t = 1; t <= 5; ++t) {
+            CGUIRadioButton* r = bag->GetRadioButton(11000 + t);
+            ASSERT_NE(r, nullptr);
+            EXPECT_EQ(r->GetChecked(), t == c.shownTab) << c.name << ": tab " << t;
+        }
+    }
 }
 
 TEST_F(InputBoxPurposes, TheSaleTheUseAndTheFixedCountRequest) {

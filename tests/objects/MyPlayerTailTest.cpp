@@ -639,6 +639,36 @@ TEST_F(MyPlayerCondition, OffTheTickNothingIsDoneButHoldingKindsStopEveryStep) {
     EXPECT_TRUE(PeerGot().empty());
 }
 
+// A character that died keeps the life its death set through every tick of a condition still
+// running on it: the floor of 1 is for the living. The tick is still reported, with nothing taken.
+TEST_F(MyPlayerCondition, ATickOnTheDeadLeavesTheLifeAtZero) {
+    struct Case {
+        const char* name;
+        int kind, base;
+    };
+    const Case cases[] = {
+        {"a poison's roll", 2, 30}, {"a triple roll", 9, 30}, {"a fifth of the maximum", 25, 1}, {"a power tick", 11, 1},
+    };
+    for (const Case& c : cases) {
+        g_MyInfoState.m_nHP = 0;
+        g_MyInfoState.m_nMaxHP = 100;
+        g_MyInfoState.m_Combat.nConditionPower = 100;
+        p->m_bDead = p->m_bSentDead = 1;
+        p->m_nConditionBase = c.base;
+        p->m_chCondition = static_cast<uint8_t>(c.kind);
+        p->m_sConditionTicks = 40;
+        g_FieldServer.m_Sent.clear();
+        p->ApplyConditionDamage();
+        EXPECT_EQ(g_MyInfoState.m_nHP, 0) << c.name;
+        EXPECT_EQ(p->m_bDead, 1) << c.name;
+        const auto got = PeerGot();
+        ASSERT_EQ(Ids(got), std::vector<uint16_t>({45})) << c.name;
+        EXPECT_EQ(At<int32_t>(got[0], 16), 0) << c.name << ": nothing was taken";
+        ASSERT_EQ(Sent(70).size(), 1u) << c.name;
+        EXPECT_EQ(At<int32_t>(Sent(70)[0], 12), 0) << c.name;
+    }
+}
+
 // --- skill data rows: passive reduction and the damage shield ---------------------------------
 
 namespace {

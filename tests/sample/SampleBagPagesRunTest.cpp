@@ -146,3 +146,128 @@ TEST(SampleBagPagesRun, EveryFilledCellOfTheBagsPagesAndOfTheWarehouseShowsItsPi
 }
 
 }  // namespace
+
+namespace {
+
+// The count box the warehouse opens for a stack, over the middle of the screen: its OK button.
+constexpr char kCountOkBagPages[] = "476 368";
+
+std::string ClickBagPages(const std::string& at) { return "+10 move " + at + "\n+10 rclick " + at + "\n+10 move 1 1\n"; }
+
+// The first cell of a page the bag leaves empty (within its open cells), or -1.
+int FirstEmptyBagPages(const std::vector<fixture::SampleBagCell>& cells, int page, int without = -1) {
+    std::set<int> taken;
+    for (const fixture::SampleBagCell& c : cells)
+        if (c.page == page && c.slot != without) taken.insert(c.slot);
+    for (int s = 0; s < kOpenCells; ++s)
+        if (!taken.count(s)) return s;
+    return -1;
+}
+
+struct PlaceBagPages {
+    int x, y;
+};
+PlaceBagPages BagCellBagPages(int slot) { return {kBagX + kCell * (slot % kBagColumns), kBagY + kCell * (slot / kBagColumns)}; }
+PlaceBagPages WarehouseCellBagPages(int slot) {
+    return {kWarehouseX + kCell * (slot % kWarehouseColumns), kWarehouseY + kCell * (slot / kWarehouseColumns)};
+}
+std::string MiddleBagPages(PlaceBagPages p) { return At(p.x + kCell / 2, p.y + kCell / 2); }
+
+size_t CountBagPages(const std::string& served, const std::string& line) {
+    size_t n = 0;
+    for (size_t at = served.find(line); at != std::string::npos; at = served.find(line, at + 1)) ++n;
+    return n;
+}
+
+// The guard's warehouse as a player uses it: a right click on an item of the bag puts it into
+// the warehouse's first empty cell and a right click there takes it back into the bag; a stack
+// goes through the count box, which asks how many, both ways. Each time the item shows where it
+// went and is gone from where it was.
+TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack) {
+    const std::vector<fixture::SampleBagCell> bag = fixture::SampleBagCells();
+    const std::vector<fixture::SampleBagCell> stored = fixture::SampleWarehouseCells();
+    std::set<int> storedSlots;
+    for (const fixture::SampleBagCell& c : stored) storedSlots.insert(c.slot);
+    int free = 0;
+    while (storedSlots.count(free)) ++free;
+    ASSERT_LT(free, 40);
+    int bareStored = free + 1;
+    while (storedSlots.count(bareStored)) ++bareStored;
+    ASSERT_LT(bareStored, 40) << "a second empty warehouse cell to compare with";
+
+    struct Move {
+        const char* name;
+        int page;
+        const char* putPrompt;   // the count box's question, none for a whole item
+        const char* takePrompt;
+    };
+    // A weapon of the first page is a whole item; the potions of the third page a stack.
+    const Move moves[] = {
+        {"weapon", 1, nullptr, nullptr},
+        {"potions", 3, "How many to put in?", "How many to take out?"},
+    };
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+2850ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\n";
+    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    s += PictureShownBagPages(WarehouseCellBagPages(stored.front().slot).x, WarehouseCellBagPages(stored.front().slot).y,
+                              stored.front().id) +
+         "dump opened\n";
+    struct Expect {
+        std::string name;
+        int32_t id;
+        int from, back;
+    };
+    std::vector<Expect> expects;
+    for (const Move& m : moves) {
+        const fixture::SampleBagCell* item = nullptr;
+        for (const fixture::SampleBagCell& c : bag)
+            if (c.page == m.page && c.slot < kOpenCells && (!item || c.slot < item->slot)) item = &c;
+        ASSERT_NE(item, nullptr) << m.name;
+        ASSERT_FALSE(PictureShownBagPages(0, 0, item->id).empty()) << m.name << " has a picture to wait for";
+        // It comes back to the first empty cell of its page once it has left.
+        const Expect e{m.name, item->id, item->slot, FirstEmptyBagPages(bag, m.page, item->slot)};
+        ASSERT_GE(e.back, 0) << m.name;
+        expects.push_back(e);
+        const std::string tab = At(kTabX + kCell * (m.page - 1), kTabY);
+        s += "+10 move " + tab + "\n+10 click " + tab + "\n+10 move 1 1\n";
+        s += PictureShownBagPages(BagCellBagPages(e.from).x, BagCellBagPages(e.from).y, e.id) + "dump " + e.name + "_bag\n";
+        s += ClickBagPages(MiddleBagPages(BagCellBagPages(e.from)));
+        if (m.putPrompt)
+            s += std::string("drawn \"") + m.putPrompt + "\" move 1 1\n+2 dump " + e.name + "_put_box\n+10 move " +
+                 kCountOkBagPages + "\n+10 click " + kCountOkBagPages + "\n+10 move 1 1\n";
+        s += PictureShownBagPages(WarehouseCellBagPages(free).x, WarehouseCellBagPages(free).y, e.id) + "dump " + e.name +
+             "_stored\n";
+        s += ClickBagPages(MiddleBagPages(WarehouseCellBagPages(free)));
+        if (m.takePrompt)
+            s += std::string("drawn \"") + m.takePrompt + "\" move 1 1\n+2 dump " + e.name + "_take_box\n+10 move " +
+                 kCountOkBagPages + "\n+10 click " + kCountOkBagPages + "\n+10 move 1 1\n";
+        s += PictureShownBagPages(BagCellBagPages(e.back).x, BagCellBagPages(e.back).y, e.id) + "dump " + e.name + "_back\n";
+    }
+    s += "+10 dump last\n";
+
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousemoves", s, &run));
+    EXPECT_EQ(CountBagPages(run.served, "field request 172 (24 bytes)"), 2u) << run.served;
+    EXPECT_EQ(CountBagPages(run.served, "field request 173 (24 bytes)"), 2u) << run.served;
+    for (const Expect& e : expects) {
+        plat::image::Bitmap before, storedShot, back;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (e.name + "_bag.png"), before)) << e.name;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (e.name + "_stored.png"), storedShot)) << e.name;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (e.name + "_back.png"), back)) << e.name;
+        const PlaceBagPages from = BagCellBagPages(e.from), to = WarehouseCellBagPages(free),
+                            bare = WarehouseCellBagPages(bareStored), home = BagCellBagPages(e.back);
+        // In the warehouse and gone from the bag: its cell as bare as the page's first empty one
+        // was before (the cell it comes back to, unless that is its own).
+        ExpectPictureBagPages(ChangeBagPages(storedShot, to.x, to.y, storedShot, bare.x, bare.y), e.name + " in the warehouse");
+        const PlaceBagPages empty = BagCellBagPages(FirstEmptyBagPages(bag, e.name == "weapon" ? 1 : 3));
+        EXPECT_LT(ChangeBagPages(storedShot, from.x, from.y, before, empty.x, empty.y).pixels, 5)
+            << e.name << " is gone from the bag";
+        // Back in the bag and gone from the warehouse.
+        ExpectPictureBagPages(ChangeBagPages(back, home.x, home.y, before, empty.x, empty.y), e.name + " back in the bag");
+        EXPECT_LT(ChangeBagPages(back, to.x, to.y, back, bare.x, bare.y).pixels, 5) << e.name << " is gone from the warehouse";
+    }
+    for (const char* box : {"potions_put_box", "potions_take_box", "weapon_stored", "potions_back"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, box)))
+            ADD_FAILURE() << box << " draws \"" << t << "\"";
+}
+
+}  // namespace

@@ -326,3 +326,17 @@ TEST(SceneTextIds, EveryTextOfTheWarDaysJoinIconIsInTheSampleStringTable) {
 }
 
 }  // namespace
+
+// The code of the warehouse an NPC opens beside the bag: its buttons, its page's time line, the
+// deposits and withdrawals by click and drop with their refusals, and the count box they open.
+TEST(SceneTextIds, EveryTextOfTheWarehouseIsInTheSampleStringTable) {
+    std::map<int, std::string> where =
+        IdsOfFiles({kSource / "ui/ItemUseStorage.cpp", kSource / "ui/events/items/WarehouseButtons.cpp"}, IdsInWindowLine);
+    ASSERT_FALSE(where.empty()) << "no text ids found under " << kSource;
+    // The count box's prompts, the refusals the checks hand back, the gold boxes' captions, the
+    // page's time line (its static) and the count box's answers.
+    for (int id : {1016010, 1016063, 1016011, 1016043, 1074248, 1075006, 1074434, 1074431, 1016012, 1016064, 1017003,
+                   1017004, 1074013, 1074231, 1016013, 1016034, 1016060})
+        where.emplace(id, "the warehouse's helpers");
+    ExpectReadableTexts(where);
+}

@@ -31,6 +31,27 @@ constexpr ColumnItemUse kPage2Columns[] = {{12, 4},   {300, 1},   {372, 10},  {1
 constexpr size_t kPage2Of100[] = {6244, 6532, 6604, 7324, 7468, 7540, 7684, 9124,
                                   18552, 18840, 20292, 20580, 20868, 9412, 21544};
 static_assert(sizeof kPage2Of100 / sizeof kPage2Of100[0] == sizeof kPage2Columns / sizeof kPage2Columns[0]);
+// The fifth page's columns in its message (106): ids, names, level bytes, three values, dates,
+// counts, charges, flags, pet values, the state word, the three page values and the last state.
+constexpr ColumnItemUse kPage5Columns[] = {{12, 4},    {300, 20},   {1740, 1},   {1812, 4},  {2100, 4},  {2388, 4},
+                                           {2676, 4},  {2964, 2},   {3108, 4},   {3396, 1},  {3468, 4},  {3756, 2},
+                                           {3900, 4},  {4188, 4},   {4476, 4},   {4764, 4}};
+// Where message 100 holds them, in the same order.
+constexpr size_t kPage5Of100[] = {13012, 13300, 14740, 14812, 15100, 15388, 15676, 16396,
+                                  16540, 16828, 15964, 16252, 16900, 17188, 17476, 22408};
+static_assert(sizeof kPage5Of100 / sizeof kPage5Of100[0] == sizeof kPage5Columns / sizeof kPage5Columns[0]);
+// Where the fifth page's count column lies in its message body.
+constexpr size_t kPage5CountAt = 2964 - 12;
+
+// Copies a page's columns from message 100's body into the page message's body.
+template <size_t N>
+void CopyColumnsItemUse(std::vector<uint8_t>& page, const ColumnItemUse (&columns)[N], const size_t (&of100)[N],
+                        const std::vector<uint8_t>& entry) {
+    for (size_t c = 0; c < N; ++c) {
+        const size_t from = of100[c] - 12, to = columns[c].at - 12, n = columns[c].size * 72;
+        if (from + n <= entry.size() && to + n <= page.size()) std::memcpy(page.data() + to, entry.data() + from, n);
+    }
+}
 
 template <size_t N>
 std::vector<uint8_t> TakeFieldsItemUse(std::vector<uint8_t>& body, const ColumnItemUse (&columns)[N], int slot) {
@@ -64,19 +85,29 @@ int32_t BodyIdItemUse(const std::vector<uint8_t>& body, int slot) {
 
 uint16_t Word(const std::vector<uint8_t>& r, size_t at) { return static_cast<uint16_t>(r[at] | (r[at + 1] << 8)); }
 int16_t Short(const std::vector<uint8_t>& r, size_t at) { return static_cast<int16_t>(Word(r, at)); }
+// Whether a page's item is a stack that parts of can move: pages 3 and 4, and page 5 but for
+// its pets, which are whole.
+bool StacksItemUse(int page, int32_t id) {
+    return page == 3 || page == 4 || (page == 5 && !(id >= 9210000 && id <= 9299999));
+}
+
+int32_t IntItemUse(const std::vector<uint8_t>& r, size_t at) {
+    int32_t v = 0;
+    std::memcpy(&v, r.data() + at, 4);
+    return v;
+}
 
 }  // namespace
 
 SampleItemUseServer::SampleItemUseServer() : m_first(SampleEquipment(), SampleFirstPageItems()) {
     // The first page the entry ends with, and the second as the entry's item pages hold it.
     m_first.SetPageExtras(PutSampleFirstPageExtras);
+    // So is the fifth, the pet page.
     m_page2.assign(ItemPageSize(103) - 12, 0);
+    m_page5.assign(ItemPageSize(106) - 12, 0);
     const std::vector<uint8_t> entry = SampleItemPagesBody();
-    for (size_t c = 0; c < sizeof kPage2Of100 / sizeof kPage2Of100[0]; ++c) {
-        const size_t from = kPage2Of100[c] - 12, to = kPage2Columns[c].at - 12, n = kPage2Columns[c].size * 72;
-        if (from + n <= entry.size() && to + n <= m_page2.size())
-            std::memcpy(m_page2.data() + to, entry.data() + from, n);
-    }
+    CopyColumnsItemUse(m_page2, kPage2Columns, kPage2Of100, entry);
+    CopyColumnsItemUse(m_page5, kPage5Columns, kPage5Of100, entry);
     // Page 3 as the sample pages send it, with the small potions and the ammunition after.
     At(3, 0) = {8820001, 20};
     At(3, 1) = {8810001, 5};
@@ -103,6 +134,13 @@ SampleItemCell SampleItemUseServer::Page(int page, int slot) const {
         const int32_t id = BodyIdItemUse(Body(page), slot);
         return id > 0 ? Cell{id, 1} : Cell();
     }
+    if (page == 5) {
+        const int32_t id = BodyIdItemUse(m_page5, slot);
+        int16_t count = 0;
+        std::memcpy(&count, m_page5.data() + kPage5CountAt + 2 * static_cast<size_t>(slot), 2);
+        // The page's whole items (the pets) leave their count column empty.
+        return id > 0 ? Cell{id, static_cast<int16_t>(count > 0 ? count : 1)} : Cell();
+    }
     return m_pages.at(static_cast<size_t>(page - 1)).at(static_cast<size_t>(slot));
 }
 
@@ -113,8 +151,14 @@ bool SampleItemUseServer::Take(int page, int slot, Cell* cell, Stored* stored) {
     stored->fields.clear();
     if (page == 1) stored->fields = TakeFieldsItemUse(Body(1), kPage1Columns, slot);
     else if (page == 2) stored->fields = TakeFieldsItemUse(Body(2), kPage2Columns, slot);
+    else if (page == 5) stored->fields = TakeFieldsItemUse(m_page5, kPage5Columns, slot);
     else At(page, slot) = Cell();
     return true;
+}
+
+void SampleItemUseServer::SetCount(int page, int slot, int16_t count) {
+    if (page == 5) std::memcpy(m_page5.data() + kPage5CountAt + 2 * static_cast<size_t>(slot), &count, 2);
+    else if (page == 3 || page == 4) At(page, slot).count = count;
 }
 
 bool SampleItemUseServer::Put(int page, int slot, const Cell& cell, const Stored& stored) {
@@ -128,6 +172,13 @@ bool SampleItemUseServer::Put(int page, int slot, const Cell& cell, const Stored
         } else {
             std::memcpy(body.data() + 4 * static_cast<size_t>(slot), &cell.id, 4);
         }
+    } else if (page == 5) {
+        if (stored.page == 5 && !stored.fields.empty()) {
+            PutFieldsItemUse(m_page5, kPage5Columns, slot, stored.fields);
+        } else {
+            std::memcpy(m_page5.data() + 4 * static_cast<size_t>(slot), &cell.id, 4);
+            std::memcpy(m_page5.data() + kPage5CountAt + 2 * static_cast<size_t>(slot), &cell.count, 2);
+        }
     } else {
         At(page, slot) = cell;
     }
@@ -137,6 +188,7 @@ bool SampleItemUseServer::Put(int page, int slot, const Cell& cell, const Stored
 bool SampleItemUseServer::SendPage(LoopbackFieldPeer& peer, int page) const {
     if (page == 1) return peer.SendMessage(m_first.Page1Packet(), true);
     if (page == 2) return peer.SendMessage(GamePacket(103, m_page2), true);
+    if (page == 5) return peer.SendMessage(GamePacket(106, m_page5), true);
     RecordBodyWriter m = ItemPageMessage(kPageMessage[page - 1]);
     // Page messages keep the ids from 12; pages 3-5 their counts from 300 (pages 1 and 2 hold
     // whole items only).
@@ -187,23 +239,49 @@ int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {
             answered += SendPage(peer, 3);
         } else if (id == 172 && r.size() >= 24) {
             const int page = Short(r, 12), slot = Short(r, 14), tab = Short(r, 16), target = Short(r, 18);
-            if (page < 1 || page > 5 || slot < 0 || slot >= 72 || tab < 0 || tab > 3 || target < 0 || target >= 40) continue;
-            Cell& to = m_storage[static_cast<size_t>(tab)][static_cast<size_t>(target)];
-            if (to.id != 0 || !Take(page, slot, &to, &m_stored[static_cast<size_t>(tab)][static_cast<size_t>(target)]))
+            const int32_t count = IntItemUse(r, 20);
+            if (page < 1 || page > 5 || slot < 0 || slot >= 72 || tab < 0 || tab > 3 || target < 0 || target >= 40 ||
+                count < 1)
                 continue;
+            Cell& to = m_storage[static_cast<size_t>(tab)][static_cast<size_t>(target)];
+            Stored& kept = m_stored[static_cast<size_t>(tab)][static_cast<size_t>(target)];
+            const Cell from = Page(page, slot);
+            if (to.id != 0 || from.id <= 0) continue;
+            if (StacksItemUse(page, from.id) && count < from.count) {
+                // Part of a stack: the rest stays in its cell.
+                SetCount(page, slot, static_cast<int16_t>(from.count - count));
+                to = {from.id, static_cast<int16_t>(count), from.charge};
+                kept = Stored{page, {}};
+            } else if (!Take(page, slot, &to, &kept)) {
+                continue;
+            }
             answered += SendPage(peer, page) && SendStorage(peer, tab);
         } else if (id == 173 && r.size() >= 24) {
             const int tab = Short(r, 12), slot = Short(r, 14), target = Short(r, 16);
-            if (tab < 0 || tab > 3 || slot < 0 || slot >= 40 || target < 0 || target >= 72) continue;
+            const int32_t count = IntItemUse(r, 20);
+            if (tab < 0 || tab > 3 || slot < 0 || slot >= 40 || target < 0 || target >= 72 || count < 1) continue;
             Cell& from = m_storage[static_cast<size_t>(tab)][static_cast<size_t>(slot)];
             Stored& kept = m_stored[static_cast<size_t>(tab)][static_cast<size_t>(slot)];
-            if (from.id <= 0) continue;
+            if (from.id <= 0 || count > from.count) continue;
             // An item goes back to the page it was stored from (its kind's page); one the
             // sample stored itself: weapons to page 1, the rest to page 3.
             const int page = kept.page > 0 ? kept.page : from.id >= 8010000 && from.id <= 8099999 ? 1 : 3;
-            if (!Put(page, target, from, kept)) continue;
-            from = Cell();
-            kept = Stored();
+            const Cell there = Page(page, target);
+            if (StacksItemUse(page, from.id) && there.id == from.id) {
+                // Onto its own stack.
+                SetCount(page, target, static_cast<int16_t>(there.count + count));
+            } else if (count < from.count) {
+                if (!StacksItemUse(page, from.id) ||
+                    !Put(page, target, {from.id, static_cast<int16_t>(count), from.charge}, Stored()))
+                    continue;
+            } else if (!Put(page, target, from, kept)) {
+                continue;
+            }
+            from.count = static_cast<int16_t>(from.count - count);
+            if (from.count <= 0) {
+                from = Cell();
+                kept = Stored();
+            }
             answered += SendPage(peer, page) && SendStorage(peer, tab);
         } else if (id == 176 && r.size() >= 20) {
             const int tab = r[12], from = r[13], to = r[15];

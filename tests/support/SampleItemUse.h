@@ -2,10 +2,10 @@
 // The local field server's side of using items and of the storage: the sample consumables
 // (page 3 as the sample pages send it, then potions in cell 2 and ammunition in cell 3), the storage item 8950602 on page 4,
 // the charged flask and the package of the family samples in cell 6 of pages 3 and 4, the first
-// page (its own first-page server, whose page the entry sends), the second page as the entry's
-// item pages hold it, and the storage contents. A use request takes one from its stack, the
-// ammunition request selects the cell, and deposits, withdrawals and storage moves change both
-// sides; each is answered with the changed pages and storage tab, every other item of a page
+// page (its own first-page server, whose page the entry sends), the second and fifth pages as the
+// entry's item pages hold them, and the storage contents. A use request takes one from its stack, the
+// ammunition request selects the cell, and deposits, withdrawals (a part of a stack when the
+// request's count is less) and storage moves change both sides; each is answered with the changed pages and storage tab, every other item of a page
 // kept with its fields.
 #include <array>
 #include <cstddef>
@@ -30,7 +30,7 @@ public:
     int AnswerRequests(LoopbackFieldPeer& peer);
 
     using Cell = SampleItemCell;
-    // A cell of a page (pages 1 and 2 hold whole items: count 1).
+    // A cell of a page (pages 1 and 2 hold whole items: count 1; so do page 5's pets).
     Cell Page(int page, int slot) const;
     const Cell& Storage(int tab, int slot) const { return m_storage.at(static_cast<size_t>(tab)).at(static_cast<size_t>(slot)); }
 
@@ -47,7 +47,7 @@ public:
     bool SendItemPage(LoopbackFieldPeer& peer, int page) const { return page >= 1 && page <= 5 && SendPage(peer, page); }
 
 private:
-    // What a stored item of page 1 or 2 keeps of its page's fields, to take back with it.
+    // What a stored item of page 1, 2 or 5 keeps of its page's fields, to take back with it.
     struct Stored {
         int page = 0;
         std::vector<uint8_t> fields;
@@ -61,11 +61,15 @@ private:
     // Takes an item out of a cell of any page (with its fields on pages 1 and 2); false when the
     // cell is empty.
     bool Take(int page, int slot, Cell* cell, Stored* stored);
+    // The stack count of a cell of pages 3-5.
+    void SetCount(int page, int slot, int16_t count);
     // Puts one into an empty cell; false when the cell is taken.
     bool Put(int page, int slot, const Cell& cell, const Stored& stored);
 
     SampleEquipMoves m_first;
     std::vector<uint8_t> m_page2;
+    // The fifth page's message body, its columns as the entry's item pages hold them.
+    std::vector<uint8_t> m_page5;
     std::array<SampleItemPage, 5> m_pages{};
     std::array<std::array<Cell, 40>, 4> m_storage{};
     std::array<std::array<Stored, 40>, 4> m_stored{};

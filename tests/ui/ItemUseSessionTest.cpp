@@ -35,6 +35,7 @@
 #include "support/PlayerRecordWriter.h"
 #include "support/MessageBoxProbe.h"
 #include "support/GameFraming.h"
+#include "support/ItemPageMessages.h"
 #include "support/PumpMessages.h"
 #include "support/SampleInventory.h"
 #include "support/SampleItemUse.h"
@@ -44,6 +45,7 @@
 #include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
+#include "ui/events/AnswerKit.h"
 
 namespace {
 
@@ -320,6 +322,90 @@ TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {
     ASSERT_TRUE(fixture::PumpMessagesUntil([] { return g_MyInfoState.m_aInven[0][0].nItemID == 8010012; }, 3000));
     for (int slot = 1; slot < 72; ++slot)
         EXPECT_EQ(g_MyInfoState.m_aInven[0][slot].nItemID, m_server.Page(1, slot).id) << "page 1 cell " << slot;
+}
+
+// The pet page is the server's too: a pet deposited from it (a counted class: the count
+// dialog's OK sends the request) leaves it and comes back with its name and level, not as a
+// bare id.
+TEST_F(ItemUseSession, APetOfTheFifthPageIsStoredAndComesBackWithItsFields) {
+    // The entry's item pages hold page 5; the server's own pages 1, 3 and 4 follow them.
+    ASSERT_TRUE(fixture::SendSampleItemPages(peer));
+    ASSERT_TRUE(m_server.SendPages(peer));
+    int cell = -1;
+    for (int s = 0; s < 72 && cell < 0; ++s)
+        if (const int32_t id = m_server.Page(5, s).id; id >= 9210000 && id <= 9299998) cell = s;
+    ASSERT_GE(cell, 0) << "a pet on page 5";
+    const int32_t pet = m_server.Page(5, cell).id;
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [cell, pet] { return g_MyInfoState.m_aInven[4][cell].nItemID == pet && g_MyInfoState.m_aInven[0][0].nItemID > 0; }, 3000));
+    const _ITEM_INFO before = g_MyInfoState.m_aInven[4][cell];
+    ASSERT_NE(before.abyState6[0], 0) << "the pet has its name";
+    Mark();
+    ASSERT_TRUE(SendFieldRequest(172, {{12, 2, 5}, {14, 2, cell}, {16, 2, 0}, {18, 2, 1}, {20, 4, 1}}));
+    ASSERT_EQ(Sent(1).size(), 1u);
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [cell, pet] { return g_MyInfoState.m_aStorage[0][1].nItemID == pet && g_MyInfoState.m_aInven[4][cell].nItemID == 0; },
+        3000));
+    EXPECT_EQ(m_server.Page(5, cell).id, 0);
+
+    // Back to the first free cell of page 5, whole.
+    int back = 0;
+    while (m_server.Page(5, back).id > 0) ++back;
+    Mark();
+    ASSERT_TRUE(SendFieldRequest(173, {{12, 2, 0}, {14, 2, 1}, {16, 2, back}, {18, 2, 5}, {20, 4, 1}}));
+    ASSERT_EQ(Sent(1).size(), 1u);
+    EXPECT_EQ(m_server.AnswerRequests(peer), 1);
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [back, pet] { return g_MyInfoState.m_aInven[4][back].nItemID == pet && g_MyInfoState.m_aStorage[0][1].nItemID == 0; },
+        3000));
+    const _ITEM_INFO& after = g_MyInfoState.m_aInven[4][back];
+    EXPECT_EQ(std::memcmp(after.abyState6, before.abyState6, sizeof before.abyState6), 0) << "its name";
+    // The fields both messages' readings fill (the page message's second pass fills more).
+    EXPECT_EQ(after.byState7, before.byState7) << "its level";
+    EXPECT_NE(before.byState7, 0);
+    EXPECT_EQ(std::memcmp(after.anState8, before.anState8, sizeof before.anState8), 0) << "its values";
+}
+
+// A count below the stack's moves that many and leaves the rest; one above what is there, or
+// below 1, is refused and changes nothing.
+TEST_F(ItemUseSession, PartOfAStackGoesIntoTheStorageAndBack) {
+    ASSERT_EQ(g_MyInfoState.m_aInven[2][0].nItemID, 8820001);
+    ASSERT_EQ(g_MyInfoState.m_aInven[2][0].sCount, 20);
+    struct Step {
+        const char* name;
+        uint16_t request;
+        int32_t count;
+        bool answered;
+        int16_t bag, stored;  // the counts after it
+    };
+    const Step steps[] = {
+        {"five put in", 172, 5, true, 15, 5},
+        {"nothing put in", 172, 0, false, 15, 5},
+        {"two taken out onto their stack", 173, 2, true, 17, 3},
+        {"more taken out than is stored", 173, 4, false, 17, 3},
+        {"the rest taken out", 173, 3, true, 20, 0},
+    };
+    for (const Step& st : steps) {
+        Mark();
+        if (st.request == 172)
+            ASSERT_TRUE(SendFieldRequest(172, {{12, 2, 3}, {14, 2, 0}, {16, 2, 0}, {18, 2, 1}, {20, 4, st.count}}));
+        else
+            ASSERT_TRUE(SendFieldRequest(173, {{12, 2, 0}, {14, 2, 1}, {16, 2, 0}, {18, 2, 3}, {20, 4, st.count}}));
+        ASSERT_EQ(Sent(1).size(), 1u) << st.name;
+        ASSERT_EQ(m_server.AnswerRequests(peer), st.answered ? 1 : 0) << st.name;
+        EXPECT_EQ(m_server.Page(3, 0).count, st.bag) << st.name;
+        EXPECT_EQ(m_server.Storage(0, 1).count, st.stored) << st.name;
+        EXPECT_EQ(m_server.Storage(0, 1).id, st.stored > 0 ? 8820001 : 0) << st.name;
+        if (st.answered)
+            ASSERT_TRUE(fixture::PumpMessagesUntil(
+                [&st] {
+                    return g_MyInfoState.m_aInven[2][0].sCount == st.bag &&
+                           g_MyInfoState.m_aStorage[0][1].sCount == (st.stored > 0 ? st.stored : 0);
+                },
+                3000))
+                << st.name;
+    }
 }
 
 TEST_F(ItemUseSession, TheFireworkConditionReachesThePeerAfterItsUse) {

@@ -17,6 +17,7 @@
 #include "gui/GuiEvents.h"
 #include "gui/CGUIIMEEditBox.h"
 #include "gui/CGUIListBox.h"
+#include "gui/CGUIManager.h"
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "gui/MessageBox.h"
@@ -43,7 +44,8 @@ InputBoxState g_InputBoxState;
 namespace {
 
 constexpr int kOk = 33003, kCancel = 33004, kEdit = 33002;
-constexpr int kInputBoxAnswersTradeDialog = 25000, kTradeList = 25010, kStorageDialog = 24000, kInvenDialog = 11000;
+constexpr int kInputBoxAnswersTradeDialog = 25000, kTradeList = 25010, kStorageDialog = 24000, kInvenDialog = 11000,
+              kInputBoxAnswersBox = 33000;
 constexpr int64_t kMoneyCap = 100000000000LL;
 constexpr int kStorageSlots = 40;
 
@@ -196,6 +198,16 @@ int FirstEmptySlot(int tab) {
     return -1;
 }
 
+// The window the player worked in when the box opened: the topmost shown window under the box
+// (the box comes to the top as it opens). A drop onto the bag leaves the bag there, a right click
+// on the storage the storage.
+const CGUIDialog* WindowUnderInputBox() {
+    const auto& dialogs = g_GUIManager.m_Dialogs;
+    for (int i = dialogs.GetSize() - 1; i >= 0; --i)
+        if (const CGUIDialog* d = dialogs[i]; d && d->IsVisible() && d->m_nID != kInputBoxAnswersBox) return d;
+    return nullptr;
+}
+
 void TakeFromStorage(int64_t value) {
     const bool fromHeld = g_HeldItem.nItemID > 0;
     const ItemRef ref = fromHeld ? g_HeldItem : g_ChosenItem;
@@ -225,8 +237,10 @@ void TakeFromStorage(int64_t value) {
         return;
     }
     int tab = 0, slot = -1;
+    // The count target is a cell of the bag only when the box came from a drop onto it; the
+    // storage's own cell says nothing of where in the bag the item goes.
     CGUIDialog* inv = FindGameDialog(kInvenDialog);
-    if (inv && inv->IsVisible()) {
+    if (inv && inv->IsVisible() && WindowUnderInputBox() == inv) {
         for (int i = 0; i < 5; ++i)
             if (CGUIRadioButton* r = inv->GetRadioButton(11001 + i); r && r->GetChecked()) tab = i + 1;
         slot = g_nCountTarget;
