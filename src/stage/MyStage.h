@@ -1688,9 +1688,6 @@ public:
     // The NPC the mode names: the hovered NPC's kind while an NPC is under the mouse (0), the
     // NPC the player stands at (1); 0 otherwise.
     int PickNpcKind(int mode);
-    // The script state's three and twelve ints a dialogue sets to -1 before its script runs.
-    int32_t m_anNpcScriptStateA[3] = {-1, -1, -1};
-    int32_t m_anNpcScriptStateB[12] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     // The local player's fields of the NPC and down keys beyond the other key sections: the
     // refusal counter (above 0 refuses conversations), the stance value, the state value (3
     // blocks guarding), and the defence hold with its value.

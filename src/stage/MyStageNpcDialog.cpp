@@ -6,6 +6,7 @@
 #include "core/MapNumbers.h"
 #include "core/MousePosition.h"
 #include "game/NpcSpeech.h"
+#include "game/QuestRewards.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIManager.h"
 #include "gui/CGUIStatic.h"
@@ -89,8 +90,9 @@ bool MyStage::OpenNpcDialog(int mode) {
     g_NpcDialog.RemoveTempControls();
     g_NpcDialog.SetSpeechText(u"");
     npc->m_strSay.clear();
-    for (int32_t& v : m_anNpcScriptStateA) v = -1;
-    for (int32_t& v : m_anNpcScriptStateB) v = -1;
+    // The reward record starts empty: only a quest this talk offers (its script's quest state)
+    // shows a reward, never one an earlier talk or the quest item's loader left behind.
+    ResetQuestReward();
     if (auto* plain = dynamic_cast<jObject_NPC*>(object))
         RunNpcSayScript(g_pLuaState, plain);
     else if (auto* dressed = dynamic_cast<jObject_EquipNPC*>(object))

@@ -6,7 +6,7 @@
 // refuses the next; her exchange asks before a trade, which her tokens pay for (the goods lie in
 // the bag), and refuses one they do not cover; her dungeon's ranking leads through its token
 // window onto the sample floor. On the second field the guard's talk opens his warehouse, which Escape closes
-// with the talk.
+// with the talk; the dressed guard at its far end talks by the talk key and by a click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -236,7 +236,7 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
 
 // The second field's guard, a few steps from where the field is entered: his talk's one answer
 // opens the warehouse beside the bag; Escape closes it, then the bag, and his talk is gone with
-// them. (The dressed guard at the field's far end is an equipment NPC: no talk key reaches those.)
+// them.
 TEST(SampleNpcOptionsRun, TheSecondFieldsGuardOpensHisWarehouse) {
     std::string s = fixture::InTheWorldScript();
     // East through the first field's arch onto the second field.
@@ -256,6 +256,39 @@ TEST(SampleNpcOptionsRun, TheSecondFieldsGuardOpensHisWarehouse) {
     const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, "warehouse_after");
     EXPECT_FALSE(DrawsNpcOptionsRun(after, "Warehouse")) << "his talk is gone";
     EXPECT_FALSE(DrawsNpcOptionsRun(after, "No time limit")) << "the warehouse is gone";
+}
+
+// The dressed guard at the second field's far end, walked to back from the field's east end:
+// the talk key beside him opens his talk, and Escape closes it; a few steps back, a click on his
+// figure opens it again, and its close button closes it. It is his own talk both times (his
+// name over it), reached through the plain NPC of his id that stands in his figure.
+TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
+    const std::string speech = "Well met, Alder. The road east is safe today.";
+    std::string s = fixture::InTheWorldScript();
+    // East through the first field's arch (the first field's name goes, the second's comes), on
+    // to the second field's east end, where the player stops, and back west to the guard.
+    s += "+10 hold 39 205\n+10000ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";
+    s += "gone \"Green Vale\" move 1 1\ndrawn \"Windy Hill\" move 1 1\n+10 hold 39 205\n+12000ms release 39 205\n";
+    s += "+10 hold 37 203\n+1900ms release 37 203\n";
+    s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" + speech + "\" move 1 1\n+2 dump key\n";
+    s += std::string(kEscapeNpcOptionsRun) + "gone \"" + speech + "\" move 1 1\n+2 dump key_closed\n+2 dump key_after\n";
+    // West a few steps (the view stays at the field's end), then his figure clicked.
+    s += "+10 hold 37 203\n+500ms release 37 203\n" + ClickNpcOptionsRun("676 610");
+    s += "drawn \"" + speech + "\" move 729 179\n+2 dump click\n+10 click 729 179\n";
+    s += "gone \"" + speech + "\" move 1 1\n+2 dump click_closed\n+2 dump click_after\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampledressedguard", s, &run));
+    for (const char* name : {"key", "click"}) {
+        const std::vector<std::string> talk = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_TRUE(DrawsNpcOptionsRun(talk, speech)) << name << ": his speech";
+        EXPECT_TRUE(DrawsNpcOptionsRun(talk, "Warehouse")) << name << ": his answer";
+        EXPECT_TRUE(DrawsNpcOptionsRun(talk, "dressed guard")) << name << ": his name over his talk";
+        EXPECT_FALSE(DrawsNpcOptionsRun(talk, "guard post")) << name << ": not the plain NPC's";
+        for (const std::string& t : fixture::PlaceholderTexts(talk)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+        const std::vector<std::string> after = fixture::DrawnTexts(run.dumps, std::string(name) + "_after");
+        EXPECT_FALSE(DrawsNpcOptionsRun(after, speech)) << name << ": his talk is gone";
+        EXPECT_FALSE(DrawsNpcOptionsRun(after, "Warehouse")) << name << ": his answer is gone";
+    }
 }
 
 }  // namespace

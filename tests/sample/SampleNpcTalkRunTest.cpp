@@ -120,6 +120,15 @@ bool DrawsNpcTalkRun(const std::vector<std::string>& texts, const std::string& t
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
+// The reward line of the talk (its money and experience, then its PvP points and fame), as
+// the sample's texts word it: the lines drawn that begin as either half does.
+std::vector<std::string> RewardLinesNpcTalkRun(const std::vector<std::string>& texts) {
+    std::vector<std::string> lines;
+    for (const std::string& t : texts)
+        if (t.rfind("Gold ", 0) == 0 || t.rfind("PvP ", 0) == 0) lines.push_back(t);
+    return lines;
+}
+
 TEST(SampleNpcTalkRun, EachOptionOfTheEldersTalkOpensWhatItSaysAndCloses) {
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpctalk", NpcTalkScript(), &run));
@@ -252,6 +261,7 @@ std::string BagPurseNpcTalkRun(const std::string& name) {
 // its question answered yes: the trip to the first town goes to the local field server with its
 // fare, and the player is carried there (the map loads again). The server takes the fare from
 // the purse: the chat says what was paid and the bag's purse shows the lower sum.
+// The offer's reward line gives the money, experience, PvP points and fame of her quest.
 TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
     const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 412\n+10 click 440 412\n";
@@ -270,6 +280,9 @@ TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::vector<std::string> offer = fixture::DrawnTexts(run.dumps, "offer");
     for (const char* t : {"Welcome, Alder.", "Gladly", "Not now"})
         EXPECT_TRUE(DrawsNpcTalkRun(offer, t)) << "the offer shows \"" << t << "\"";
+    // The offer's reward line: what the sample's quest table gives for her quest.
+    for (const char* t : {"Gold 100  Exp 50", "PvP 0  Fame 1"})
+        EXPECT_TRUE(DrawsNpcTalkRun(offer, t)) << "the offer's reward line shows \"" << t << "\"";
     for (const char* name : {"offer", "taken_after"})
         for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
             ADD_FAILURE() << name << " draws \"" << t << "\"";
@@ -294,6 +307,7 @@ TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
 
 // Each NPC's talk of the first field closes with its close button and with Escape: the elder's,
 // Tilda's west of her and the pedlar's east of her, each walked to from the one before.
+// None of them offers a quest, so none draws a reward line.
 TEST(SampleNpcTalkRun, EachTalkClosesWithItsCloseButtonAndWithEscape) {
     const struct {
         const char* name;
@@ -328,6 +342,10 @@ TEST(SampleNpcTalkRun, EachTalkClosesWithItsCloseButtonAndWithEscape) {
         }
         for (const std::string& closed : {name + "_button_after", name + "_escape_after"})
             EXPECT_FALSE(DrawsNpcTalkRun(fixture::DrawnTexts(run.dumps, closed), t.caption)) << closed;
+        // None of these talks offers a quest: none promises a reward.
+        for (const std::string& shown : {name, name + "_again"})
+            for (const std::string& line : RewardLinesNpcTalkRun(fixture::DrawnTexts(run.dumps, shown)))
+                ADD_FAILURE() << shown << " draws the reward line \"" << line << "\"";
     }
 }
 

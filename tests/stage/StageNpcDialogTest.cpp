@@ -1,13 +1,18 @@
 // Opening an NPC dialogue through the real script state: the two refusals, the NPC's talk
 // script with its id, and what the dialog shows of what the script said or added.
+#include <algorithm>
+#include <iterator>
 #include <string>
 
+#include "game/MyInfoState.h"
+#include "game/QuestRewards.h"
 #include "gui/CGUIStatic.h"
 #include "objects/jObject_EquipNPC.h"
 #include "support/NpcTalkScripts.h"
 #include "support/NpcTalkStage.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxTree.h"
 
 namespace {
 
@@ -111,6 +116,63 @@ TEST_F(NpcDialogOpen, AnEquipmentNpcTalksAsAPlainOneDoes) {
     EXPECT_FALSE(stage->OpenNpcDialog(1));
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     g_mapNpcByKind.erase(kSmith);
+}
+
+// The quest reward record as a test found it, put back when it ends.
+struct SavedQuestRewardNpcDialog {
+    SavedQuestRewardNpcDialog() {
+        std::copy(std::begin(g_QuestReward), std::end(g_QuestReward), entries);
+        std::copy(std::begin(g_anRewardSelection), std::end(g_anRewardSelection), selection);
+    }
+    ~SavedQuestRewardNpcDialog() {
+        std::copy(std::begin(entries), std::end(entries), g_QuestReward);
+        std::copy(std::begin(selection), std::end(selection), g_anRewardSelection);
+        g_nRewardQuestId = quest;
+    }
+    QuestRewardEntry entries[4];
+    int32_t selection[2];
+    int32_t quest = g_nRewardQuestId;
+};
+
+// A talk starts with the reward record empty, whatever was left in it (the quest item's loader
+// stores quest 0 when no quest item is carried, an earlier quest talk its quest and rewards):
+// the dialog's reward line shows a quest 0 or above, so a talk of no quest must leave -1. A
+// quest the talk's own script sets is kept, since the record is emptied before the script runs.
+TEST_F(NpcDialogOpen, ATalkStartsWithNoRewardButItsOwnQuests) {
+    const SavedQuestRewardNpcDialog saved;
+    AddNpc(kMarta, u"Marta", fixture::NpcTalkSpeakingFunctions("Hello."));
+    AddNpc(kGate, u"Gatekeeper",
+           {{"npcsay", "function npcsay(npc)\n  NPC_SAY(npc, 0, \"Done it?\")\n  SET_QUEST_STATE(5, 0)\nend\n"}});
+    const struct Case {
+        const char* left;    // what the record held before the talk
+        bool earlierQuest;   // an earlier quest talk's quest and rewards, else the loader's quest 0
+        int npc, quest;      // the NPC talked to, and the record's quest after
+    } cases[] = {
+        {"the quest item's loader, carrying none", false, kMarta, -1},
+        {"an earlier quest talk", true, kMarta, -1},
+        {"the quest item's loader, then a quest talk", false, kGate, 5},
+    };
+    for (const Case& c : cases) {
+        if (c.earlierQuest) {
+            g_nRewardQuestId = 7;
+            g_QuestReward[0] = {8100001, 0, 2};
+            g_anRewardSelection[0] = 1, g_anRewardSelection[1] = 0;
+        } else {
+            ASSERT_EQ(g_MyInfoState.LoadQuestItemRewards(), 0);
+            ASSERT_EQ(g_nRewardQuestId, 0) << c.left;
+        }
+        stage->m_nNearNpcKind = c.npc;
+        ASSERT_TRUE(stage->OpenNpcDialog(1)) << c.left;
+        EXPECT_EQ(g_nRewardQuestId, c.quest) << c.left;
+        if (c.quest >= 0) continue;
+        for (const QuestRewardEntry& e : g_QuestReward) {
+            EXPECT_EQ(e.nId, -1) << c.left;
+            EXPECT_EQ(e.nValue, -1) << c.left;
+            EXPECT_EQ(e.nCount, -1) << c.left;
+        }
+        EXPECT_EQ(g_anRewardSelection[0], -1) << c.left;
+        EXPECT_EQ(g_anRewardSelection[1], -1) << c.left;
+    }
 }
 
 TEST_F(NpcDialogOpen, NoNpcOfTheKindOrNoScriptOpensNothing) {

@@ -267,6 +267,11 @@ ProjectSpec SampleSceneryStageProject() {
     s.equipNpcDefinitions = {Definition("dressed guard", 2100001, "/Data/OBJ/NPC/guard")};
     s.equipNpcs.records = {SampleProjectAt("dressed guard", 2100001, 1700, 640, -1)};
     s.npcs.records.push_back(SampleProjectAt("guard", 2000001, 400, 640, -1));
+    // The talk key and a click find plain NPCs only: a plain one of the dressed guard's id, in
+    // his figure where he stands, is what they find, and his id then names him, since equipment
+    // NPCs are placed after the plain ones and the later of one id holds the registry.
+    s.npcDefinitions.push_back(Definition("guard post", 2100001, "/Data/OBJ/NPC/guard"));
+    s.npcs.records.push_back(SampleProjectAt("guard post", 2100001, 1700, 640, -1));
     return s;
 }
 
