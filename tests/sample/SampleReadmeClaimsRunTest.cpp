@@ -1,0 +1,54 @@
+// The built client, headless on the sample data against the local servers, doing what the
+// README's walk through the sample world tells a newcomer and no other run does: the slime west
+// of the elder falls to the attack key and the sample kill quest counts it; the minimap key
+// hides the minimap and shows it again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "support/HeadlessRun.h"
+#include "support/SampleLocalRun.h"
+
+namespace {
+
+// The line the kill quest's count shows once the slime has fallen (the first of its three).
+constexpr char kKillCountReadmeClaims[] = "[Thin the pack] 1 / 3 (2 to go)";
+
+// One swing of the attack key (Z).
+std::string StrikeReadmeClaims() { return "+10 hold 90 44\n+100ms release 90 44\n+400ms move 1 1\n"; }
+
+TEST(SampleReadmeClaimsRun, TheSlimeWestOfTheElderFallsToTheAttackKeyAndTheKillIsCounted) {
+    // West past the elder, short of the slime (it knocks back whoever touches it), then swings
+    // until the field server has taken its last hit points.
+    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+1700ms release 37 203\n";
+    for (int i = 0; i < 8; ++i) s += StrikeReadmeClaims();
+    s += std::string("drawn \"") + kKillCountReadmeClaims + "\" move 1 1\n+2 dump counted\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleslime", s, &run));
+    EXPECT_NE(run.served.find("the sample monster dies, kill 1"), std::string::npos) << run.served;
+}
+
+// The minimap's ground, just left of the server's name on its top line (the panel, 230 wide,
+// stands at the top right).
+constexpr int kMinimapGroundXReadmeClaims = 1024 - 230 + 145, kMinimapGroundYReadmeClaims = 16;
+constexpr uint32_t kMinimapGroundReadmeClaims = 0x425942;
+
+TEST(SampleReadmeClaimsRun, TheMinimapKeyHidesTheMinimapAndShowsItAgain) {
+    const std::string ground =
+        fixture::PixelTrigger(kMinimapGroundXReadmeClaims, kMinimapGroundYReadmeClaims, kMinimapGroundReadmeClaims);
+    std::string s = fixture::InTheWorldScript() + ground + "move 1 1\n+2 dump shown\n";
+    s += fixture::HotKeyScript("77 50") + "gone \"Green Vale\" move 1 1\n+2 dump hidden\n";
+    s += fixture::HotKeyScript("77 50") + "drawn \"Green Vale\" move 1 1\n" + ground + "dump again\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleminimapkey", s, &run));
+    plat::image::Bitmap hidden;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "hidden.png", hidden));
+    // Hidden, no part of the panel's top line shows its ground.
+    EXPECT_LT(fixture::CountNearRgb(hidden, 1024 - 230, 4, 1024, 28, kMinimapGroundReadmeClaims), 20);
+    const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "hidden");
+    EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "Green Vale"), drawn.end()) << "the map's name is not drawn";
+}
+
+}  // namespace
