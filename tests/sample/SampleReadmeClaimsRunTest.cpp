@@ -1,7 +1,8 @@
 // The built client, headless on the sample data against the local servers, doing what the
 // README's walk through the sample world tells a newcomer and no other run does: the slime west
 // of the elder falls to the attack key and the sample kill quest counts it; the minimap key
-// hides the minimap and shows it again.
+// hides the minimap and shows it again; the second field's middle arch leads to the war field,
+// whose east end leads back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,32 @@ TEST(SampleReadmeClaimsRun, TheMinimapKeyHidesTheMinimapAndShowsItAgain) {
     EXPECT_LT(fixture::CountNearRgb(hidden, 1024 - 230, 4, 1024, 28, kMinimapGroundReadmeClaims), 20);
     const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, "hidden");
     EXPECT_EQ(std::find(drawn.begin(), drawn.end(), "Green Vale"), drawn.end()) << "the map's name is not drawn";
+}
+
+// Down inside an arch: the stage blacks out with its "Loading" line while the field server
+// warps the player, and the map the arch leads to names itself on the minimap.
+std::string ThroughTheArchReadmeClaims(const char* map, const char* dump) {
+    return std::string("+10 hold 40 208\n+300ms release 40 208\ndrawn \"Loading\" move 1 1\n") +
+           "gone \"Loading\" move 1 1\ndrawn \"" + map + "\" move 1 1\n+2 dump " + dump + "\n";
+}
+
+std::string WalkEastReadmeClaims(const char* ms) { return std::string("+10 hold 39 205\n+") + ms + "ms release 39 205\n"; }
+
+TEST(SampleReadmeClaimsRun, TheSecondFieldsMiddleArchLeadsToTheWarFieldAndItsEastEndBack) {
+    // East to the stone arch at the first field's end; on the second field, from its entry at 200,
+    // east to the arch in its middle (from 1,000 to 1,080); on the war field, from its entry at
+    // 300, east to its end.
+    std::string s = fixture::InTheWorldScript() + WalkEastReadmeClaims("10000") + ThroughTheArchReadmeClaims("Windy Hill", "second");
+    s += WalkEastReadmeClaims("4800") + ThroughTheArchReadmeClaims("Frontier", "war");
+    s += WalkEastReadmeClaims("10500") + ThroughTheArchReadmeClaims("Windy Hill", "back") + "+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarfield", s, &run));
+    size_t at = 0;
+    for (const char* warp : {"warp to 1/2", "warp to 10/22", "warp to 1/2"}) {
+        at = run.served.find(warp, at);
+        ASSERT_NE(at, std::string::npos) << warp << "\n" << run.served;
+        ++at;
+    }
 }
 
 }  // namespace
