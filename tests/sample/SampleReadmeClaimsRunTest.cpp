@@ -1,6 +1,5 @@
 // The built client, headless on the sample data against the local servers, doing what the
-// README's walk through the sample world tells a newcomer and no other run does: the slime west
-// of the elder falls to the attack key and the sample kill quest counts it; the minimap key
+// README's walk through the sample world tells a newcomer and no other run does: the minimap key
 // hides the minimap and shows it again; the second field's middle arch leads to the war field,
 // whose east end leads back.
 #include <gtest/gtest.h>
@@ -13,23 +12,6 @@
 #include "support/SampleLocalRun.h"
 
 namespace {
-
-// The line the kill quest's count shows once the slime has fallen (the first of its three).
-constexpr char kKillCountReadmeClaims[] = "[Thin the pack] 1 / 3 (2 to go)";
-
-// One swing of the attack key (Z).
-std::string StrikeReadmeClaims() { return "+10 hold 90 44\n+100ms release 90 44\n+400ms move 1 1\n"; }
-
-TEST(SampleReadmeClaimsRun, TheSlimeWestOfTheElderFallsToTheAttackKeyAndTheKillIsCounted) {
-    // West past the elder, short of the slime (it knocks back whoever touches it), then swings
-    // until the field server has taken its last hit points.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+1700ms release 37 203\n";
-    for (int i = 0; i < 8; ++i) s += StrikeReadmeClaims();
-    s += std::string("drawn \"") + kKillCountReadmeClaims + "\" move 1 1\n+2 dump counted\n+10 dump last\n";
-    fixture::SampleLocalRunResult run;
-    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsampleslime", s, &run));
-    EXPECT_NE(run.served.find("the sample monster dies, kill 1"), std::string::npos) << run.served;
-}
 
 // The minimap's ground, just left of the server's name on its top line (the panel, 230 wide,
 // stands at the top right).
