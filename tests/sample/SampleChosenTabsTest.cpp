@@ -68,14 +68,7 @@ protected:
         display.Pixel(0, 7, &v);
         return v;
     }
-    uint16_t Shown(uint32_t rgb) {
-        std::unique_ptr<jSprite> solid = fixture::MakeSolidSprite({{4, 4, rgb}});
-        display.Device().Clear(0xFF000000u, 1.0f);
-        solid->Draw(0, 0, 0);
-        uint16_t v = 0;
-        display.Pixel(1, 1, &v);
-        return v;
-    }
+    uint16_t Shown(uint32_t rgb) { return display.Shown(rgb); }
     fixture::TestDisplay display{128, 64};
 };
 

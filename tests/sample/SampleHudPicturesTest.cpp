@@ -56,15 +56,7 @@ protected:
         plat::fs::InvalidateCache();
     }
     void TearDown() override { plat::fs::InvalidateCache(); }
-    // A colour as the back buffer holds it: an opaque square of it drawn and read back.
-    uint16_t Shown(uint32_t rgb) {
-        std::unique_ptr<jSprite> solid = fixture::MakeSolidSprite({{4, 4, rgb}});
-        display.Device().Clear(0xFF000000u, 1.0f);
-        solid->Draw(0, 0, 0);
-        uint16_t v = 0;
-        display.Pixel(1, 1, &v);
-        return v;
-    }
+    uint16_t Shown(uint32_t rgb) { return display.Shown(rgb); }
     bool Load(jSprite& s, const std::string& name) {
         return s.Load((Locale() / "Ui" / "Main" / name).u16string());
     }

@@ -14,6 +14,7 @@
 #include "platform/GfxDevice.h"
 #include "media/text/jFontManager.h"
 #include "support/FntWriter.h"
+#include "support/SolidSprite.h"
 #include "support/SpriteWriter.h"
 
 namespace fixture {
@@ -63,6 +64,15 @@ bool TestDisplay::Pixel(int x, int y, uint16_t* out) {
     if (x < 0 || y < 0 || x >= s.W() || y >= s.H()) return false;
     std::memcpy(out, s.Row(y) + 2 * x, 2);
     return true;
+}
+
+uint16_t TestDisplay::Shown(uint32_t rgb) {
+    std::unique_ptr<jSprite> solid = MakeSolidSprite({{4, 4, rgb}});
+    m_device->Clear(0xFF000000u, 1.0f);
+    solid->Draw(0, 0, 0);
+    uint16_t v = 0;
+    Pixel(1, 1, &v);
+    return v;
 }
 
 }  // namespace fixture

@@ -31,6 +31,9 @@ public:
     jD3DDevice& Device() { return *m_device; }
     // The back buffer's 16-bit pixel at (x, y); false off the buffer.
     bool Pixel(int x, int y, uint16_t* out);
+    // A colour as the back buffer holds it: an opaque square of it drawn at the origin and read back
+    // (the buffer is cleared to black first).
+    uint16_t Shown(uint32_t rgb);
 
 private:
     FixtureDir m_dir{"display"};
