@@ -236,8 +236,8 @@ struct LocalPlayerDialogFields {
     uint8_t m_byTerritoryFlag = 0;
     uint8_t m_byBusyA = 0, m_byBusyB = 0;
     int32_t m_nBusyC = 0;
-    // The two state counters the inventory and the equipment drops test (an action runs while
-    // above 0); no Part names what counts them, so they stay 0.
+    // The two state counters the inventory and the equipment drops test, the first also the
+    // couple button (an action runs while above 0); nothing counts them, so they stay 0.
     int32_t m_nStateCounter = 0, m_nStateCounter2 = 0;
 };
 

@@ -1,8 +1,8 @@
 // The built client, headless on the sample data against the local servers: the messenger's
 // couple page (F, the room list, whose opening asks for the couple record, then the status tab)
 // shows the sample's couple record, the marks of its couple's status and its two buttons as the
-// sample's pictures; its divorce button answers with its refusal line while the player may not
-// act on the couple, and its way to the partner reaches the field server.
+// sample's pictures; its divorce button opens the divorce window with the couple's fee, and its
+// way to the partner reaches the field server.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,6 +28,9 @@ struct CoupleButton {
 };
 constexpr CoupleButton kDivorce{"Btn_Msg_Divorce.spr", 160, 346}, kVisit{"btn_CoupleMove.spr", 241, 346};
 
+// The fee the divorce window names for the sample couple (no channel, more than 30 days).
+constexpr const char* kDivorceFee = "1,000,000";
+
 std::string CoupleAt(int x, int y) { return std::to_string(kCoupleWindowX + x) + " " + std::to_string(kCoupleWindowY + y); }
 std::string ButtonAt(const CoupleButton& b) { return CoupleAt(b.x + 10, b.y + 6); }
 
@@ -46,8 +49,10 @@ std::string CouplePageScript() {
     s += fixture::PixelTrigger(kCoupleWindowX + kVisit.x + 2, kCoupleWindowY + kVisit.y + (visit ? visit->h / 2 : 0),
                                visit ? visit->rgb : 0) +
          "move 1 1\n+10 dump couple\n";
-    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"You cannot do that now.\" dump divorce\n";
-    s += "+10 move " + ButtonAt(kVisit) + "\n+10 click " + ButtonAt(kVisit) + "\n+40 dump last\n";
+    // The divorce window comes last: it takes the place of the topmost window, the messenger.
+    s += "+10 move " + ButtonAt(kVisit) + "\n+10 click " + ButtonAt(kVisit) + "\n";
+    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"" + kDivorceFee + "\" dump divorce\n";
+    s += "+10 hold 27 1\n+100ms release 27 1\ngone \"" + std::string(kDivorceFee) + "\" dump last\n";
     return s;
 }
 

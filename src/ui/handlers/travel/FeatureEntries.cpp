@@ -114,7 +114,9 @@ void OnCoupleRequest() {
     if (me && me->m_cBlockState != 0) return green(1065053);
     if (g_nTimedActivityState == 1) return RedNotice(1061015, 1000);
     if (g_nTimedActivityState == 2) return RedNotice(1061032, 1000);
-    if (g_CoupleUI.m_nCoupleStatus > 0) return RedNotice(1022017, 1000);
+    // The player's state counter, which the couple ring's use refuses on with the same line in
+    // the same place of the same chain; the couple's own status would refuse every couple.
+    if (me && me->m_nStateCounter > 0) return RedNotice(1022017, 1000);
     if (g_nCastleWarState >= 2) return RedNotice(1060039, 1000);
     g_CoupleUI.ShowDivorce();
 }

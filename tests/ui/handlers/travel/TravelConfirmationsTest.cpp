@@ -75,6 +75,7 @@ protected:
         m_me.m_nFaction = 0;
         m_me.m_cBlockState = 0;
         m_me.m_cSpecialMode = 0;
+        m_me.m_nStateCounter = 0;
         g_nTheme = 12, g_nStage = 1;  // a map that allows duels
         g_abMessengerStayFlags[0] = g_abMessengerStayFlags[1] = 0;
         g_FateWar.m_nState = 0;
@@ -356,7 +357,7 @@ TEST_F(TravelConfirmations, TheCoupleButtonRefusesInOrderThenOpensTheCoupleWindo
         {"blocked", [](TravelConfirmations& t) { t.m_me.m_cBlockState = 1; }, 1065053, 50, 255, 50, 1600},
         {"activity 1", [](TravelConfirmations&) { g_nTimedActivityState = 1; }, 1061015, 255, 0, 0, 1000},
         {"activity 2", [](TravelConfirmations&) { g_nTimedActivityState = 2; }, 1061032, 255, 0, 0, 1000},
-        {"partnered", [](TravelConfirmations&) { g_CoupleUI.m_nCoupleStatus = 2; }, 1022017, 255, 0, 0, 1000},
+        {"state counter", [](TravelConfirmations& t) { t.m_me.m_nStateCounter = 1; }, 1022017, 255, 0, 0, 1000},
         {"castle war", [](TravelConfirmations&) { g_nCastleWarState = 2; }, 1060039, 255, 0, 0, 1000},
     };
     for (const Case& c : cases) {
@@ -367,10 +368,15 @@ TEST_F(TravelConfirmations, TheCoupleButtonRefusesInOrderThenOpensTheCoupleWindo
         ExpectLine(c.text, c.r, c.g, c.b, c.life, c.what);
         EXPECT_FALSE(g_CoupleUI.m_Divorce.IsVisible()) << c.what;
     }
-    Reset();
-    Event(g_Dialog71300, 71430);
-    EXPECT_EQ(NoticeLines(), 0);
-    EXPECT_TRUE(g_CoupleUI.m_Divorce.IsVisible());
+    // With nothing in the way the divorce window opens, for a couple of each status too.
+    for (int status : {0, 1, 2, 3}) {
+        Reset();
+        g_CoupleUI.m_nCoupleStatus = status;
+        g_CoupleUI.m_Divorce.SetVisible(false);
+        Event(g_Dialog71300, 71430);
+        EXPECT_EQ(NoticeLines(), 0) << status;
+        EXPECT_TRUE(g_CoupleUI.m_Divorce.IsVisible()) << status;
+    }
     g_CoupleUI.m_Divorce.SetVisible(false);
 }
 
