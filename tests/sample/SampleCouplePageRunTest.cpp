@@ -11,6 +11,7 @@
 #include "platform/ImageFile.h"
 #include "support/HeadlessRun.h"
 #include "support/SampleCoupleServer.h"
+#include "support/SampleFigures.h"
 #include "support/SampleLocalRun.h"
 #include "support/SampleMessengerPageArt.h"
 #include "support/SamplePainter.h"
@@ -99,6 +100,29 @@ TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay)
     const size_t visit = run.served.find("way to the partner asked");
     EXPECT_NE(visit, std::string::npos) << run.served;
     EXPECT_EQ(run.served.find("way to the partner asked", visit + 1), std::string::npos) << run.served;
+}
+
+// The partner stands on the page in what the couple record says she wears: her portrait, right
+// of the player's, shows her job's dress.
+TEST(SampleCouplePageRun, ThePartnersPortraitWearsWhatTheRecordSays) {
+    std::string s = fixture::InTheWorldScript();
+    s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
+    const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
+    s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
+    // The record dresses the portrait as it names the partner, so the frame that draws her name
+    // draws her figure.
+    s += "drawn \"" + std::string(fixture::kSampleCouplePartner) + "\" dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecoupleportrait", s, &run));
+    plat::image::Bitmap bmp;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", bmp));
+    // The couple banner stands at (120, 100) of the window; the portraits stand on (20, 85) and
+    // (193, 85) of it, a figure upwards of its feet.
+    const uint32_t dress = fixture::JobColour(fixture::kSampleCouplePartnerJob);
+    const int feetY = kCoupleWindowY + 100 + 85, partnerX = kCoupleWindowX + 120 + 193;
+    const int half = fixture::kFigureW / 2 + 4;
+    EXPECT_GT(fixture::CountNearRgb(bmp, partnerX - half, feetY - fixture::kFigureH - 4, partnerX + half, feetY + 4, dress), 100)
+        << "the partner's portrait does not wear her dress";
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <cstring>
 
+#include "scenes/CharSelectScreenRules.h"
 #include "support/FieldPeer.h"
 #include "support/GameFraming.h"
+#include "support/SampleClientData.h"
 
 namespace fixture {
 
@@ -21,9 +23,17 @@ PeerBytes SampleCoupleRecord() {
     std::memcpy(body.data() + 13 - 12, kSampleCouplePartner, std::strlen(kSampleCouplePartner));
     // The partner's value (its low byte the preview's first look) and a warrior's job steps.
     body[34 - 12] = 2;
-    body[36 - 12] = 1;
+    const JobRow& job = GetJobRow(kSampleCouplePartnerJob);
+    body[36 - 12] = static_cast<uint8_t>(job.code);
     // The kind byte with no kind (255) and the last look value.
     body[40 - 12] = 255;
+    // What she wears, in the order the preview is dressed (weapon, dress, second dress, mantle,
+    // hair, hat, eye, face, second face, hair accessory, weapon accessory), then her body: the
+    // second body's default, her job's dress and weapon, a hair and eyes of the second body.
+    constexpr int kSecondBody = 2;
+    const int32_t worn[12] = {job.weapon[0], job.dress[1], 0, 0, HairItem(kSecondBody, 2), 0, EyeItem(kSecondBody, 2),
+                              0, 0, 0, 0, DefaultBodyItems()[kSecondBody - 1]};
+    for (size_t i = 0; i < 12; ++i) PutCoupleInt(body, 44 + 4 * i, worn[i]);
     // No second name, no channel (the times say when, the channel text says where: unknown).
     PutCoupleInt(body, 116, kSampleCoupleNumber);
     PutCoupleInt(body, 120, 40);

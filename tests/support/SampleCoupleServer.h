@@ -1,7 +1,7 @@
 #pragma once
 // The local field server's side of the messenger's couple page: the page's ask (530) is
 // answered with the sample character's couple record (531: a couple of the third status with
-// Dalia, on no channel), and the page's way to the partner (664) is logged.
+// Dalia, dressed, on no channel), and the page's way to the partner (664) is logged.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +15,9 @@ class LoopbackFieldPeer;
 // The couple record's partner and what its page shows of the couple.
 constexpr const char* kSampleCouplePartner = "Dalia";
 constexpr int kSampleCoupleStatus = 3, kSampleCoupleNumber = 12;
+// Her job (its row of the job table), whose dress and weapon she wears: her portrait on the page
+// shows the dress's colour.
+constexpr int kSampleCouplePartnerJob = 1;
 // Reply 531 whole (its frame header included).
 PeerBytes SampleCoupleRecord();
 
