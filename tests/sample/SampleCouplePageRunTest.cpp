@@ -103,19 +103,21 @@ TEST(SampleCouplePageRun, TheCouplePageShowsTheRecordAndItsButtonsDoWhatTheySay)
 }
 
 // The partner stands on the page in what the couple record says she wears: her portrait, right
-// of the player's, shows her job's dress.
-TEST(SampleCouplePageRun, ThePartnersPortraitWearsWhatTheRecordSays) {
+// of the player's, shows her job's dress. The page's divorce then opens the divorce window, titled,
+// with the couple's fee.
+TEST(SampleCouplePageRun, ThePartnerWearsWhatTheRecordSaysAndTheDivorceWindowIsTitled) {
     std::string s = fixture::InTheWorldScript();
     s += fixture::WindowScript("opened", fixture::HotKeyScript("70 33"), fixture::kSampleFriendsBand.Mark(), false);
     const std::string rooms = CoupleAt(kRoomsTabX, kCoupleTabY), status = CoupleAt(kStatusTabX, kCoupleTabY);
     s += "+10 move " + rooms + "\n+10 click " + rooms + "\ndrawn \"Tavern\" move " + status + "\n+10 click " + status + "\n";
     // The record dresses the portrait as it names the partner, so the frame that draws her name
     // draws her figure.
-    s += "drawn \"" + std::string(fixture::kSampleCouplePartner) + "\" dump last\n";
+    s += "drawn \"" + std::string(fixture::kSampleCouplePartner) + "\" dump portrait\n";
+    s += "+10 move " + ButtonAt(kDivorce) + "\n+10 click " + ButtonAt(kDivorce) + "\ndrawn \"" + kDivorceFee + "\" dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplecoupleportrait", s, &run));
     plat::image::Bitmap bmp;
-    ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", bmp));
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "portrait.png", bmp));
     // The couple banner stands at (120, 100) of the window; the portraits stand on (20, 85) and
     // (193, 85) of it, a figure upwards of its feet.
     const uint32_t dress = fixture::JobColour(fixture::kSampleCouplePartnerJob);
@@ -123,6 +125,16 @@ TEST(SampleCouplePageRun, ThePartnersPortraitWearsWhatTheRecordSays) {
     const int half = fixture::kFigureW / 2 + 4;
     EXPECT_GT(fixture::CountNearRgb(bmp, partnerX - half, feetY - fixture::kFigureH - 4, partnerX + half, feetY + 4, dress), 100)
         << "the partner's portrait does not wear her dress";
+    // The divorce window stands centred on the screen, its title in its band, nothing plain.
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "last.png", bmp));
+    const int x0 = (1024 - fixture::kCoupleDivorceW) / 2, y0 = (768 - fixture::kCoupleDivorceH) / 2;
+    EXPECT_GT(fixture::CountNearRgb(bmp, x0, y0, x0 + fixture::kCoupleDivorceW, y0 + 24, fixture::kWindowTitleRgb), 20)
+        << "the divorce window has no title";
+    for (const auto& [x, y] : fixture::PlainSquares(bmp, x0, y0, x0 + fixture::kCoupleDivorceW, y0 + fixture::kCoupleDivorceH))
+        ADD_FAILURE() << "the divorce window shows a plain square at " << x << ", " << y;
+    for (const char* dump : {"portrait", "last"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, dump)))
+            ADD_FAILURE() << "\"" << t << "\" drawn in " << dump;
 }
 
 }  // namespace

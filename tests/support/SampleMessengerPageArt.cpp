@@ -132,6 +132,15 @@ std::vector<uint32_t> CoupleMarkPixels(int n) {
     return px;
 }
 
+// The divorce window the couple page's divorce opens: its title and the label of the fee it
+// writes at (100, 282), the same in both of its looks (one per couple status that divorces).
+std::vector<uint8_t> CoupleDivorceWindowBytes() {
+    WindowArtPixels px = WindowArtGround(kCoupleDivorceW, kCoupleDivorceH, "Divorce");
+    WindowArtLabel(px, kCoupleDivorceW, kCoupleDivorceH, kCoupleDivorceFeeLabelX, kCoupleDivorceFeeY, "Fee");
+    return WriteSprite("Couple_LoverDivorce.spr", "sample",
+                       {WindowArtPicture(kCoupleDivorceW, kCoupleDivorceH, px), WindowArtPicture(kCoupleDivorceW, kCoupleDivorceH, px)});
+}
+
 }  // namespace
 
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
@@ -142,6 +151,7 @@ bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot) {
                                           ? MessengerWriteTabBytes(l)
                                           : Looks(l.sprite, l.tab ? 2 : 4, l.w, l.h, false,
                                                   [&l](int n) { return MessengerPageLookPixels(l, n); }));
+        WriteAll(main / "Couple_LoverDivorce.spr", CoupleDivorceWindowBytes());
         WriteAll(main / "Staic_couplechange.spr", Looks("Staic_couplechange.spr", kCoupleMarkFrames, kCoupleMarkW,
                                                         kCoupleMarkH, true, CoupleMarkPixels));
     } catch (...) {

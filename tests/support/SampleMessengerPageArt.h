@@ -4,7 +4,7 @@
 // the mentor page's tabs and buttons, the room list's buttons and the couple page's. Each is
 // drawn with the caption of what it does, at the size its page lays it out for, under a light
 // top edge that is half see-through: a control drawn twice at one place shows that edge
-// brighter than one drawn once.
+// brighter than one drawn once. Also the divorce window the couple page opens.
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -42,7 +42,12 @@ constexpr uint32_t kLetterFieldRgb = 0x142034, kLetterEdgeRgb = 0x8898B8, kLette
 // drawn centred on its place.
 constexpr int kCoupleMarkW = 24, kCoupleMarkH = 22, kCoupleMarkFrames = 4;
 
-// Writes them and the marks into localeRoot/Ui/Main, over the plain interface sprites.
+// The divorce window's ground (both looks alike): titled, with a label left of the fee.
+constexpr int kCoupleDivorceW = 220, kCoupleDivorceH = 350;
+constexpr int kCoupleDivorceFeeLabelX = 24, kCoupleDivorceFeeY = 282;
+
+// Writes them, the marks and the divorce window into localeRoot/Ui/Main, over the plain
+// interface sprites.
 bool WriteSampleMessengerPageArt(const std::filesystem::path& localeRoot);
 
 }  // namespace fixture
