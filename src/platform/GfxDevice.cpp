@@ -2524,7 +2524,9 @@ struct TurnedPicture {
     std::vector<Part> parts;
     std::vector<Run> runs;
 };
-constexpr int kTurnedSets = 128, kTurnedWays = 2;
+// 1,024 pictures a thread (about 3 MB when all are used by 16 x 16 sprites): on the corner grid
+// a busy particle frame meets most of its turns and scales again within that many.
+constexpr int kTurnedSets = 512, kTurnedWays = 2;
 thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
 thread_local uint64_t g_turnedClock = 0;
 // The picture the span path records into, and the whole pixel it counts from.
