@@ -2504,10 +2504,10 @@ namespace {
 std::atomic<bool> g_keptSamplesOn{true};  // SetKeptSamples
 
 // A turned quad's pixels as the span path sampled them, before shading and blending, with the
-// rows' runs they go to, counted from a whole pixel of the quad. A quad whose corners lie the
-// same way within their pixels (bit for bit) over the same texels samples the same values at
-// the same places from that pixel wherever it is drawn, under the conditions of
-// KeptTurnedKey: its pixels are then shaded and blended again without their taps or samples.
+// rows' runs they go to, counted from a whole pixel of the quad. A quad on the corner grid
+// whose corners lie the same way within their pixels over the same texels samples the same
+// values at the same places from that pixel wherever it is drawn (KeptTurnedKey): its pixels
+// are then shaded and blended again without their taps or samples.
 struct TurnedPicture {
     struct Run {
         int16_t first, n, dx, dy;  // pixels of the part's chunk, to the row dy and column dx
@@ -2524,7 +2524,9 @@ struct TurnedPicture {
     std::vector<Part> parts;
     std::vector<Run> runs;
 };
-constexpr int kTurnedSets = 128, kTurnedWays = 2;
+// 1,024 pictures a thread (about 3 MB when all are used by 16 x 16 sprites): on the corner grid
+// a busy particle frame meets most of its turns and scales again within that many.
+constexpr int kTurnedSets = 512, kTurnedWays = 2;
 thread_local TurnedPicture g_turned[kTurnedSets * kTurnedWays];
 thread_local uint64_t g_turnedClock = 0;
 // The picture the span path records into, and the whole pixel it counts from.
@@ -2535,20 +2537,22 @@ thread_local int g_turnedOx = 0, g_turnedOy = 0;
 // from the kept picture).
 thread_local int g_turnedRows0 = 0, g_turnedRows1 = std::numeric_limits<int>::max();
 
-// The key of a quad wholly inside the target (no edge cuts it) and within 60 pixels (a kept
-// picture stays small): each corner less the whole pixel (ox, oy) of
-// the quad's top left, which is exact for corners at or right of and below it, the texture
-// coordinates, the texture and its version, and the sampler. Two quads of one key lie the same
-// way within their pixels: each difference the span path takes (corner from corner, pixel
-// centre from corner) is the same real number in both and so rounds to the same float; the
-// bounds, runs and taps are those of the other moved by whole pixels. Each pixel's taps and
-// sample are its own whatever shares its chunk, so a band's rows of a quad are those rows of
-// the whole quad; inBand: no edge of the band [by0, by1) cuts the quad either.
+// A small turned quad's corners are put on a grid of 1/256 of a pixel before it is drawn, as
+// a rasteriser with eight bits below the pixel does: no corner moves by more than 1/512 of a
+// pixel in either axis. The sprite program's sums round a quad's corners differently at each
+// screen place, so the same sprite at the same turn and scale would be a few last bits
+// different at every whole-pixel place it is drawn; on the grid it is one shape, whose
+// sampled picture is kept and drawn again (TurnedFor). The grid's values are exact in a float:
+// a corner within 2^15 of the origin needs 15 bits above the point and 8 below.
+constexpr float kCornerGrid = 256.0f;
+
+// A quad wholly inside the target (no edge cuts it) and within 60 pixels (a kept picture stays
+// small): its corners on the grid, in `on`, counted from the whole pixel (ox, oy) of its top
+// left; inBand: no edge of the band [by0, by1) cuts it either. Whether a quad goes on the grid
+// depends on its corners alone, not on the pipe or on whether its pictures are kept, so that
+// every path draws it as the same shape.
 template <class V>
-bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, int& ox, int& oy, bool& inBand) {
-    if (!g_keptSamplesOn.load(std::memory_order_relaxed) || !p.tex || p.general || p.depth ||
-        static_cast<const Surface*>(p.tex) == p.rt)
-        return false;
+bool OnCornerGrid(const Pipe& p, const V* v, int by0, int by1, V* on, int& ox, int& oy, bool& inBand) {
     constexpr float kReach = 60.0f;
     float minx = v[0].x, maxx = minx, miny = v[0].y, maxy = miny;
     for (int i = 1; i < 4; ++i) {
@@ -2556,16 +2560,41 @@ bool KeptTurnedKey(const Pipe& p, const V* v, int by0, int by1, uint32_t* key, i
         miny = std::min(miny, v[i].y), maxy = std::max(maxy, v[i].y);
     }
     if (!(minx >= 0.0f && maxx <= static_cast<float>(p.rt->W() - 1) && miny >= 0.0f &&
-          maxy <= static_cast<float>(p.rt->H() - 1) && maxx - minx < kReach && maxy - miny < kReach))
+          maxy <= static_cast<float>(p.rt->H() - 1) && maxx - minx < kReach && maxy - miny < kReach &&
+          maxx < 32768.0f && maxy < 32768.0f))
         return false;
     inBand = miny >= static_cast<float>(by0) && maxy <= static_cast<float>(by1 - 1);
     ox = static_cast<int>(minx), oy = static_cast<int>(miny);
+    const float fx = static_cast<float>(ox), fy = static_cast<float>(oy);
+    for (int i = 0; i < 4; ++i) {
+        on[i] = v[i];
+        // The differences from the whole pixel are exact, and so are their products with a
+        // power of two and the sums back.
+        on[i].x = fx + std::nearbyint((v[i].x - fx) * kCornerGrid) / kCornerGrid;
+        on[i].y = fy + std::nearbyint((v[i].y - fy) * kCornerGrid) / kCornerGrid;
+    }
+    return true;
+}
+
+// The key of a quad on the grid (OnCornerGrid): each corner less the whole pixel (ox, oy), the
+// texture coordinates, the texture and its version, and the sampler. Two quads of one key are
+// one shape moved by whole pixels: each difference the span path takes (corner from corner,
+// pixel centre from corner) is the same real number in both and so rounds to the same float;
+// the bounds, runs and taps are those of the other moved by whole pixels. Each pixel's taps and
+// sample are its own whatever shares its chunk, so a band's rows of a quad are those rows of
+// the whole quad. False while the pictures are not kept, and for a quad that is untextured,
+// off the span path or drawn from its own target.
+template <class V>
+bool KeptTurnedKey(const Pipe& p, const V* on, int ox, int oy, uint32_t* key) {
+    if (!g_keptSamplesOn.load(std::memory_order_relaxed) || !p.tex || p.general || p.depth ||
+        static_cast<const Surface*>(p.tex) == p.rt)
+        return false;
     float rel[16];
     for (int i = 0; i < 4; ++i) {
-        rel[4 * i] = v[i].x - static_cast<float>(ox);
-        rel[4 * i + 1] = v[i].y - static_cast<float>(oy);
-        rel[4 * i + 2] = v[i].u;
-        rel[4 * i + 3] = v[i].v;
+        rel[4 * i] = on[i].x - static_cast<float>(ox);
+        rel[4 * i + 1] = on[i].y - static_cast<float>(oy);
+        rel[4 * i + 2] = on[i].u;
+        rel[4 * i + 3] = on[i].v;
     }
     std::memcpy(key, rel, sizeof rel);
     const uintptr_t tex = reinterpret_cast<uintptr_t>(p.tex);
@@ -2662,10 +2691,12 @@ uint64_t KeptTurnedDrawsOfAllThreads() { return g_turnedDraws + g_workerTurnedDr
 
 void Device::Rasterise(const Pipe& p, const Vtx* v, int count, int by0, int by1) {
     if (count == 4 && TryRect(p, v, by0, by1)) return;
+    Vtx on[4];
     uint32_t key[TurnedPicture::kKeyWords];
     int ox = 0, oy = 0;
     bool inBand = false;
-    if (count == 4 && KeptTurnedKey(p, v, by0, by1, key, ox, oy, inBand)) {
+    if (count == 4 && OnCornerGrid(p, v, by0, by1, on, ox, oy, inBand)) v = on;
+    if (v == on && KeptTurnedKey(p, on, ox, oy, key)) {
         bool kept = false;
         // A quad a band cuts is drawn from a kept picture, and kept (whole) only where the
         // thread draws whole bands.
