@@ -1,8 +1,8 @@
 // The built client, headless on the sample data against the local servers: the elder's
-// appearance window changes what the player's figure shows in the world. Her eyes change, paid
-// with the bag's one look coupon, puts the new eyes on the player's face (the eyes are drawn
-// before the dress, so the dress leaves the face clear); her skin change gives the figure its new
-// skin on the head and the arms.
+// appearance window changes what the player's figure shows in the world. Her eyes, tried on the
+// window's preview and paid with the bag's one look coupon, show on the player's face (the eyes
+// are drawn before the dress, so the dress leaves the face clear); her skin change gives the
+// figure its new skin on the head and the arms.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +38,8 @@ struct BoxLooksRun {
     int x0, y0, x1, y1;
 };
 constexpr BoxLooksRun kHeadLooksRun{440, 585, 490, 612}, kFigureLooksRun{440, 585, 490, 640};
+// The window's preview figure, drawn in its own colours.
+constexpr BoxLooksRun kPreviewLooksRun{380, 370, 460, 450};
 
 std::string ClickLooksRun(const std::string& at) { return "+10 move " + at + "\n+10 click " + at + "\n"; }
 
@@ -103,6 +105,11 @@ TEST(SampleLooksRun, TheEyeChangeShowsOnThePlayersFace) {
     EXPECT_EQ(CountLooksRun(before, light, kHeadLooksRun, amber->rgb), 0);
     EXPECT_GE(CountLooksRun(after, light, kHeadLooksRun, amber->rgb), 6) << "the new eyes";
     EXPECT_LE(CountLooksRun(after, light, kHeadLooksRun, kWornEyesLooksRun), blueBefore - 6) << "his old eyes are gone";
+    // Picked in the grid, before they are bought, they are tried on the window's preview.
+    plat::image::Bitmap tried;
+    ASSERT_TRUE(fixture::ReadPng(run.dumps / "tried.png", tried));
+    EXPECT_EQ(CountLooksRun(before, 100, kPreviewLooksRun, amber->rgb), 0);
+    EXPECT_GE(CountLooksRun(tried, 100, kPreviewLooksRun, amber->rgb), 6) << "tried on the preview";
 }
 
 // Her skin change: the figure's head in the sample skin before; after it, the head and the arms
