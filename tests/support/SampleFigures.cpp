@@ -179,8 +179,8 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
                     out.push_back({0, 0, {look.id}, make(Eyes(icon->rgb), kEyePass)});
         break;
     case 65:
-        // The skins the elder's appearance window offers, in the colours of their pictures; any
-        // player action, as the body plays it (the pass is not a body's).
+        // The skins the elder's appearance window offers, in the colours of their pictures, with
+        // every action a body plays (a body draws its frames whatever their pass).
         for (const SampleOfferedLook& look : SampleOfferedLooks())
             if (look.kind == 3)
                 if (const SampleItemIcon* icon = FindSampleItemIcon(look.id))
