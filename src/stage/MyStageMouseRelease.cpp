@@ -17,6 +17,7 @@
 #include "game/MyInfoState.h"
 #include "game/NpcSpeech.h"
 #include "game/QUESTDATA.h"
+#include "game/QuestRewards.h"
 #include "game/ScriptEngine.h"
 #include "gui/CGUIControl.h"
 #include "gui/CGUIDialog.h"
@@ -116,8 +117,9 @@ void TalkToSeance(jObject_Seance* seance) {
     d.RemoveTempControls();
     d.SetSpeechText(u"");
     seance->m_strDialog.clear();
-    g_nGridPick = -1;
-    for (auto& entry : g_aGridEntry) entry[0] = entry[1] = entry[2] = -1;
+    // The reward record the dialog's slots show, with its chosen entry, starts empty, as for an
+    // NPC's talk.
+    ResetQuestReward();
     RunSeanceSayScript(g_pLuaState, seance);
     CGUIControl* last = d.GetLastControl();
     const bool answers = last && last->m_nID >= 40001 && last->m_nID <= 49499;

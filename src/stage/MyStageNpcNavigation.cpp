@@ -4,6 +4,7 @@
 
 #include "features/CSeanceAlbum.h"
 #include "game/MyInfoState.h"
+#include "game/QuestRewards.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIControl.h"
 #include "gui/MessageBox.h"
@@ -15,6 +16,7 @@
 #include "stage/MyStage.h"
 #include "stage/MyStageNpcState.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxTree.h"
 #include "ui/GameLookups.h"
 #include "ui/NpcDialog.h"
 
@@ -150,15 +152,20 @@ void MyStage::StartNpcTalkKey() {
     m_bNpcTalk = OpenNpcDialog(1);
 }
 
+// The grid is the dialogue's four reward slots, two by two, over the quest reward record: the
+// arrows move the entry the slots mark as chosen, which the reward button then takes. An entry
+// holds a reward when its item (or skill) id is above 0, as for a click on its slot: the record's
+// middle value is only ever emptied, so it cannot tell a filled entry from an empty one.
 void MyStage::NavigateNpcGrid() {
-    auto empty = [](int pick) { return pick < 0 || pick > 3 || g_aGridEntry[pick][1] < 0; };
-    if (g_nGridPick == -1 && !empty(0)) g_nGridPick = 0;
-    const int before = g_nGridPick;
-    if (NavPressed(kNavKeyLeft) && g_nGridPick % 2 == 1) g_nGridPick -= 1;
-    else if (NavPressed(kNavKeyUp) && (g_nGridPick == 2 || g_nGridPick == 3)) g_nGridPick -= 2;
-    else if (NavPressed(kNavKeyRight) && g_nGridPick >= 0 && g_nGridPick % 2 == 0) g_nGridPick += 1;
-    else if (NavPressed(kNavKeyDown) && (g_nGridPick == 0 || g_nGridPick == 1)) g_nGridPick += 2;
-    if (g_nGridPick != before && empty(g_nGridPick)) g_nGridPick = before;
+    int32_t& pick = g_anRewardSelection[0];
+    auto empty = [](int at) { return at < 0 || at > 3 || g_QuestReward[at].nId <= 0; };
+    if (pick == -1 && !empty(0)) pick = 0;
+    const int before = pick;
+    if (NavPressed(kNavKeyLeft) && pick % 2 == 1) pick -= 1;
+    else if (NavPressed(kNavKeyUp) && (pick == 2 || pick == 3)) pick -= 2;
+    else if (NavPressed(kNavKeyRight) && pick >= 0 && pick % 2 == 0) pick += 1;
+    else if (NavPressed(kNavKeyDown) && (pick == 0 || pick == 1)) pick += 2;
+    if (pick != before && empty(pick)) pick = before;
 }
 
 void MyStage::NavigateNpcAnswers() {

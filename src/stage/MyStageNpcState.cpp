@@ -3,8 +3,6 @@
 #include "stage/MyStagePortalState.h"
 
 uint8_t g_bConfirmReady = 0;
-int g_nGridPick = -1;
-int32_t g_aGridEntry[4][3] = {{0, -1, 0}, {0, -1, 0}, {0, -1, 0}, {0, -1, 0}};
 uint32_t g_nBoxClickTime = 0;
 int g_nSpecialMode = 0;
 uint8_t g_bMountRequestPending = 0;

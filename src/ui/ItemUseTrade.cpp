@@ -21,6 +21,7 @@
 #include "ui/ItemUseStorage.h"
 #include "ui/RegistrationLocks.h"
 #include "ui/events/features/EventWindows.h"
+#include "ui/handlers/growth/AppearanceWindow.h"
 #include "data/ItemServiceRecords.h"
 
 using namespace itemuse;
@@ -158,7 +159,7 @@ bool PreviewGridPress(CGUIInvenListBox& grid) {
 
 bool ListGrid71612Press(CGUIInvenListBox& grid) {
     const int cell = grid.m_nSelected;
-    const _ITEM_INFO* rec = cell >= 0 && cell < g_n71605Count && cell < 64 ? &g_a71605List[cell] : nullptr;
+    _ITEM_INFO* rec = cell >= 0 && cell < g_n71605Count && cell < 64 ? &g_a71605List[cell] : nullptr;
     if (!rec || rec->nItemID <= 0) {
         grid.m_nSelected = -1;
         return false;
@@ -173,5 +174,8 @@ bool ListGrid71612Press(CGUIInvenListBox& grid) {
         const std::string n = std::to_string(rec->sCount);
         s->SetText(std::u16string(n.begin(), n.end()).c_str());
     }
+    // The grid marks the entry whose value is its own place as the chosen one.
+    rec->nState4 = cell;
+    TryAppearanceChoice(rec->nItemID);
     return false;
 }

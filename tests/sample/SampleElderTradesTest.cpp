@@ -1,6 +1,7 @@
 // The local field server's side of the elder's appearance window and exchange, through the real
 // field connection: a look change the bag's coupon pays for is worn and answered, in the order a
-// server gives it (the coupon's page, the worn list, the player's look, then the answer); a
+// server gives it (the coupon's page, the worn list but for a skin, the player's look, then the
+// answer); a
 // trade her tokens pay for brings its goods onto the consumables page and takes the tokens. Any
 // other change is answered with code 0 and changes nothing; any other trade gets no answer.
 #include <gtest/gtest.h>
@@ -114,42 +115,48 @@ protected:
 };
 
 TEST_F(SampleElderTradesTest, ALookTheCouponPaysForIsWornThenAnswered) {
-    // Eyes, then hair, each paid with the one coupon the bag holds (given again for the second).
+    // Eyes, then hair, then a skin, each paid with the one coupon the bag holds (given again for
+    // the next). The skin is the player's body: no place of the worn list holds it, so its
+    // answer has no worn list.
     const struct {
         int32_t id, kind;
         size_t lookAt;  // its place in the player's look (92)
-        int wornPlace;  // and in the worn list (101)
-    } cases[] = {{kAmberEyes, 1, 32, 8}, {kSilverHair, 2, 16, 7}};
+        int wornPlace;  // and in the worn list (101), -1 none
+    } cases[] = {{kAmberEyes, 1, 32, 8}, {kSilverHair, 2, 16, 7}, {kFairSkin, 3, 68, -1}};
     size_t n = 0;
     for (const auto& c : cases) {
         m_pages.Page4()[fixture::kSampleLookCouponSlot] = {fixture::kSampleLookCoupon, fixture::kSampleLookCoupons};
         const size_t from = g_arrivedElderTrades.size();
         SendLook(0, c.id, c.kind);
-        ASSERT_TRUE(ServeUntil(++n, 951, n)) << (m_lines.empty() ? "" : m_lines.back());
+        ++n;
+        ASSERT_TRUE(ServeUntil(n, 951, n)) << (m_lines.empty() ? "" : m_lines.back());
         std::vector<Bytes> answer(g_arrivedElderTrades.begin() + static_cast<std::ptrdiff_t>(from), g_arrivedElderTrades.end());
-        ASSERT_EQ(answer.size(), 4u) << c.id;
-        EXPECT_EQ((std::vector<int>{IdElderTrades(answer[0]), IdElderTrades(answer[1]), IdElderTrades(answer[2]),
-                                    IdElderTrades(answer[3])}),
-                  (std::vector<int>{105, 101, 92, 951}))
-            << c.id;
-        EXPECT_EQ(AtElderTrades<int32_t>(answer[3], 12), 1) << c.id;
+        std::vector<int> ids;
+        for (const Bytes& p : answer) ids.push_back(IdElderTrades(p));
+        const bool worn = c.wornPlace >= 0;
+        ASSERT_EQ(ids, (worn ? std::vector<int>{105, 101, 92, 951} : std::vector<int>{105, 92, 951})) << c.id;
+        const Bytes& look = answer[worn ? 2 : 1];
+        EXPECT_EQ(AtElderTrades<int32_t>(answer.back(), 12), 1) << c.id;
         EXPECT_EQ(AtElderTrades<int32_t>(answer[0], 12 + 4 * fixture::kSampleLookCouponSlot), 0) << "the coupon is spent";
         EXPECT_EQ(AtElderTrades<int32_t>(answer[0], 12 + 4 * fixture::kSampleElderTokenSlot), fixture::kSampleElderToken);
+        EXPECT_EQ(AtElderTrades<int32_t>(look, 12), kIndex);
+        EXPECT_EQ(AtElderTrades<int32_t>(look, c.lookAt), c.id);
+        EXPECT_EQ(AtElderTrades<int32_t>(look, 68), c.kind == 3 ? kFairSkin : kBody) << "the body";
+        if (!worn) continue;
         EXPECT_EQ(AtElderTrades<int32_t>(answer[1], 12 + 4 * static_cast<size_t>(c.wornPlace)), c.id) << "the worn list";
-        EXPECT_EQ(AtElderTrades<int32_t>(answer[2], 12), kIndex);
-        EXPECT_EQ(AtElderTrades<int32_t>(answer[2], c.lookAt), c.id);
-        EXPECT_EQ(AtElderTrades<int32_t>(answer[2], 68), kBody);
         EXPECT_EQ(m_pages.FirstPage().Worn().items[c.wornPlace], c.id);
     }
-    // Both stay worn in the last look.
+    // All stay worn in the last look.
     EXPECT_EQ(AtElderTrades<int32_t>(Of(92).back(), 32), kAmberEyes);
+    EXPECT_EQ(AtElderTrades<int32_t>(Of(92).back(), 16), kSilverHair);
 
     // With the coupon gone the next eyes are refused, and nothing else is sent.
     SendLook(0, kGreyEyes, 1);
-    ASSERT_TRUE(ServeUntil(++n, 951, n));
+    ++n;
+    ASSERT_TRUE(ServeUntil(n, 951, n));
     EXPECT_EQ(AtElderTrades<int32_t>(Of(951).back(), 12), 0);
     EXPECT_NE(m_lines.back().find("coupons are short"), std::string::npos) << m_lines.back();
-    EXPECT_EQ(Of(92).size(), 2u);
+    EXPECT_EQ(Of(92).size(), 3u);
 }
 
 TEST_F(SampleElderTradesTest, AnyOtherLookChangeIsAnsweredWithCodeZeroAndKeepsTheCoupon) {
@@ -160,13 +167,13 @@ TEST_F(SampleElderTradesTest, AnyOtherLookChangeIsAnsweredWithCodeZeroAndKeepsTh
         {1, kAmberEyes, 1, "first field is not 0"},
         {0, 9110099, 1, "not offered"},
         {0, kAmberEyes, 2, "kind is not the look's"},
-        {0, kFairSkin, 3, "eyes and hair only"},
         {0, kWornEyes, 1, "not offered"},
     };
     size_t n = 0;
     for (const auto& c : cases) {
         SendLook(c.lead, c.id, c.kind);
-        ASSERT_TRUE(ServeUntil(++n, 951, n)) << c.why;
+        ++n;
+        ASSERT_TRUE(ServeUntil(n, 951, n)) << c.why;
         EXPECT_EQ(AtElderTrades<int32_t>(Of(951).back(), 12), 0) << c.why;
         EXPECT_NE(m_lines.back().find(c.why), std::string::npos) << m_lines.back();
     }
@@ -174,15 +181,25 @@ TEST_F(SampleElderTradesTest, AnyOtherLookChangeIsAnsweredWithCodeZeroAndKeepsTh
     EXPECT_EQ(m_pages.Page4()[fixture::kSampleLookCouponSlot].count, fixture::kSampleLookCoupons);
 }
 
-TEST_F(SampleElderTradesTest, TheEyesWornAlreadyAreRefused) {
-    SendLook(0, kAmberEyes, 1);
-    ASSERT_TRUE(ServeUntil(1, 951, 1));
-    // A second coupon, so that only the worn look stands in the way.
-    m_pages.Page4()[fixture::kSampleLookCouponSlot] = {fixture::kSampleLookCoupon, 1};
-    SendLook(0, kAmberEyes, 1);
-    ASSERT_TRUE(ServeUntil(2, 951, 2));
-    EXPECT_EQ(AtElderTrades<int32_t>(Of(951).back(), 12), 0);
-    EXPECT_NE(m_lines.back().find("worn already"), std::string::npos) << m_lines.back();
+TEST_F(SampleElderTradesTest, TheEyesOrSkinWornAlreadyAreRefused) {
+    const struct {
+        int32_t id, kind;
+    } cases[] = {{kAmberEyes, 1}, {kFairSkin, 3}};
+    size_t n = 0;
+    for (const auto& c : cases) {
+        m_pages.Page4()[fixture::kSampleLookCouponSlot] = {fixture::kSampleLookCoupon, 1};
+        SendLook(0, c.id, c.kind);
+        ++n;
+        ASSERT_TRUE(ServeUntil(n, 951, n)) << c.id;
+        EXPECT_EQ(AtElderTrades<int32_t>(Of(951).back(), 12), 1) << c.id;
+        // A second coupon, so that only the worn look stands in the way.
+        m_pages.Page4()[fixture::kSampleLookCouponSlot] = {fixture::kSampleLookCoupon, 1};
+        SendLook(0, c.id, c.kind);
+        ++n;
+        ASSERT_TRUE(ServeUntil(n, 951, n)) << c.id;
+        EXPECT_EQ(AtElderTrades<int32_t>(Of(951).back(), 12), 0) << c.id;
+        EXPECT_NE(m_lines.back().find("worn already"), std::string::npos) << m_lines.back();
+    }
 }
 
 TEST_F(SampleElderTradesTest, ATradeHerTokensPayForBringsTheGoodsOntoTheConsumablesPage) {

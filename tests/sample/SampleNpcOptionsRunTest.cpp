@@ -114,11 +114,11 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
     s += OptionNpcOptionsRun("472 352") + "pixel 470 197 FFE0A0 move 1 1\n" + ClickNpcOptionsRun("711 495");
     s += "drawn \"Choose a dungeon.\" move 1 1\n+2 dump tower_enter\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);
     s += "gone \"Choose a dungeon.\" move 1 1\npixel 470 197 315984 move 1 1\n+2 dump tower_after\n";
-    // The appearance window: the silver hair (second of its hair list) tried on, the change asked and agreed to
+    // The appearance window: the silver hair (first of its hair list) tried on, the change asked and agreed to
     // and made with the one coupon the bag holds; then the first eyes of its eye list, refused
     // for want of coupons.
     s += OptionNpcOptionsRun("467 367") + "drawn \"Try a look on first.\" move 1 1\n+2 dump looks_open\n" +
-         ClickNpcOptionsRun("597 177") + ClickNpcOptionsRun("567 210");
+         ClickNpcOptionsRun("597 177") + ClickNpcOptionsRun("525 210");
     s += "drawn \"Silver hair\" move 1 1\n+2 dump looks_tried\n" + ClickNpcOptionsRun("567 501");
     s += "drawn \"Change to this look?\" move 1 1\n+2 dump looks_asked\n" + ClickNpcOptionsRun(kBoxYesNpcOptionsRun);
     s += "drawn \"Your look changed.\" move 1 1\n+2 dump looks_changed\n" + ClickNpcOptionsRun(kBoxOkNpcOptionsRun);

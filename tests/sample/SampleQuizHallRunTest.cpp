@@ -29,3 +29,40 @@ TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
 }
 
 }  // namespace
+
+// The dressed guard stands in the quiz hall too, at its far end: walked to back from the hall's
+// east end once the quiz has asked, the talk key beside him opens his own talk (his name over
+// it, not the plain NPC's of his id by which it is reached), and Escape closes it.
+namespace {
+
+constexpr char kGuardSpeechSampleQuizHall[] = "Well met, Alder. The road east is safe today.";
+
+TEST(SampleQuizHallRun, TheDressedGuardInTheHallTalksByTheKey) {
+    std::string s = fixture::InTheWorldScript() + "+10 hold 39 205\n+4900ms release 39 205\n";
+    s += "+10 hold 40 208\n+300ms release 40 208\n";
+    s += std::string("drawn \"") + kQuestionSampleQuizHall + "\" move 1 1\n";
+    s += "+10 hold 39 205\n+12000ms release 39 205\n+10 hold 37 203\n+1900ms release 37 203\n";
+    s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kGuardSpeechSampleQuizHall +
+         "\" move 1 1\n+2 dump talk\n";
+    s += std::string("+10 hold 27 1\n+100ms release 27 1\ngone \"") + kGuardSpeechSampleQuizHall +
+         "\" move 1 1\n+2 dump closed\n+2 dump after\n+10 dump last\n";
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplequizguard", s, &run));
+    const std::vector<std::string> talk = fixture::DrawnTexts(run.dumps, "talk");
+    const auto draws = [&talk](const std::string& text) {
+        for (const std::string& t : talk)
+            if (t == text) return true;
+        return false;
+    };
+    EXPECT_TRUE(draws(kGuardSpeechSampleQuizHall)) << "his speech";
+    EXPECT_TRUE(draws("Warehouse")) << "his answer";
+    EXPECT_TRUE(draws("dressed guard")) << "his name over his talk";
+    EXPECT_FALSE(draws("guard post")) << "not the plain NPC's";
+    for (const char* name : {"talk", "after"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, name)))
+            ADD_FAILURE() << name << " draws \"" << t << "\"";
+    for (const std::string& t : fixture::DrawnTexts(run.dumps, "after"))
+        EXPECT_NE(t, kGuardSpeechSampleQuizHall) << "his talk is gone";
+}
+
+}  // namespace

@@ -275,3 +275,22 @@ TEST(SampleQuestList, TheClientKeepsEachQuestInTheStateTheListGivesIt) {
     }
     fixture::ResetMyInfoState();
 }
+
+// The talk key and a click reach plain NPCs only: wherever a map of the sample world places a
+// dressed (equipment) NPC, a plain NPC of his id stands at his place, by which he is talked to.
+TEST(SampleWorldNpcs, EveryDressedNpcHasAPlainNpcOfHisIdWhereHeStands) {
+    const struct {
+        const char* map;
+        fixture::ProjectSpec spec;
+    } maps[] = {{"first field", fixture::SampleRunFirstStage()},  {"second field", fixture::SampleRunSecondStage()},
+                {"dungeon floor", fixture::SampleRunDungeonFloor()}, {"mall", fixture::SampleRunMall()},
+                {"quiz hall", fixture::SampleRunQuizHall()},     {"war map", fixture::SampleRunWarMap()},
+                {"tutorial field", fixture::SampleRunTutorialMap()}};
+    for (const auto& m : maps)
+        for (const fixture::PlacementSpec& dressed : m.spec.equipNpcs.records) {
+            bool found = false;
+            for (const fixture::PlacementSpec& plain : m.spec.npcs.records)
+                found = found || (plain.kind == dressed.kind && plain.x == dressed.x && plain.y == dressed.y);
+            EXPECT_TRUE(found) << m.map << ": " << dressed.name << " (" << dressed.kind << ") at " << dressed.x << ", " << dressed.y;
+        }
+}

@@ -1,13 +1,16 @@
 // The left release: the quick slot without a key, the key configuration's tab layout, and the
 // clicks on the world whose requests the loopback field server receives byte for byte.
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 
 #include "MouseStageFixture.h"
 #include "core/MousePosition.h"
 #include "features/CWorldMap.h"
 #include "game/QUESTDATA.h"
+#include "game/QuestRewards.h"
 #include "game/ScriptFiles.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIStatic.h"
@@ -25,6 +28,7 @@
 #include "support/MotionWriter.h"
 #include "support/NpcTalkScripts.h"
 #include "support/SolidSprite.h"
+#include "ui/CGUIListBoxTree.h"
 #include "ui/NpcDialog.h"
 #include "stage/StageKeyLocks.h"
 #include "support/ScopedTextTables.h"
@@ -332,10 +336,28 @@ TEST_F(StageMouseRelease, ASeanceTalksThroughItsScriptOrRefuses) {
     EXPECT_EQ(Line(0), u"Not on this map");
     EXPECT_FALSE(g_NpcDialog.IsVisible());
     g_nSpecialMode = 0;
+    // An earlier quest talk's rewards and its chosen one are not the Seance's: its talk starts
+    // with the dialog's reward record empty.
+    const QuestRewardEntry savedEntries[4] = {g_QuestReward[0], g_QuestReward[1], g_QuestReward[2], g_QuestReward[3]};
+    const int32_t savedQuest = g_nRewardQuestId, savedPick[2] = {g_anRewardSelection[0], g_anRewardSelection[1]};
+    g_QuestReward[0] = {8100001, 0, 2};
+    g_nRewardQuestId = 7;
+    g_anRewardSelection[0] = 1, g_anRewardSelection[1] = 0;
     LUp(5, 5);
     EXPECT_TRUE(g_NpcDialog.IsVisible());
     EXPECT_TRUE(g_NpcDialog.m_bFocus);
     EXPECT_EQ(std::u16string(g_NpcDialog.GetSpeechText()), u"Ready.");
+    for (const QuestRewardEntry& e : g_QuestReward) {
+        EXPECT_EQ(e.nId, -1);
+        EXPECT_EQ(e.nValue, -1);
+        EXPECT_EQ(e.nCount, -1);
+    }
+    EXPECT_EQ(g_nRewardQuestId, -1);
+    EXPECT_EQ(g_anRewardSelection[0], -1);
+    EXPECT_EQ(g_anRewardSelection[1], -1);
+    std::copy(std::begin(savedEntries), std::end(savedEntries), g_QuestReward);
+    g_nRewardQuestId = savedQuest;
+    g_anRewardSelection[0] = savedPick[0], g_anRewardSelection[1] = savedPick[1];
     seance->m_bActive = false;
     seance->m_strScript.clear();
 }

@@ -1,17 +1,21 @@
 // The NPC dialogue and the message box from the keyboard: Space and Enter with their time
 // guards (the clock is the virtual one the test moves), the talk key with the quest NPCs'
 // step requests at the loopback field server, the arrows over the answers and the choice grid.
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "features/CSeanceAlbum.h"
 #include "gui/CGUIButton.h"
 #include "game/MyInfoState.h"
 #include "game/NpcDialogButtons.h"
+#include "game/QuestRewards.h"
 #include "net/GameHeader.h"
 #include "support/NpcTalkScripts.h"
 #include "support/NpcTalkStage.h"
 #include "support/ScopedTextTables.h"
 #include "tables/StringTbl.h"
+#include "ui/CGUIListBoxTree.h"
 
 namespace {
 
@@ -248,19 +252,43 @@ TEST_F(NpcKeys, HoldingAnArrowMovesTheHighlightOneAnswerPerPress) {
     EXPECT_EQ(stage->m_nHighlight, first + 1);
 }
 
-TEST_F(NpcKeys, TheGridPickMovesOverFilledEntriesOnly) {
-    AddNpc(kMarta, u"Marta", fixture::NpcTalkButtonFunctions());
+// The quest reward record and its chosen entry as a test found them, put back when it ends.
+struct SavedRewardNpcKeys {
+    SavedRewardNpcKeys() {
+        std::copy(std::begin(g_QuestReward), std::end(g_QuestReward), entries);
+        std::copy(std::begin(g_anRewardSelection), std::end(g_anRewardSelection), selection);
+    }
+    ~SavedRewardNpcKeys() {
+        std::copy(std::begin(entries), std::end(entries), g_QuestReward);
+        std::copy(std::begin(selection), std::end(selection), g_anRewardSelection);
+        g_nRewardQuestId = quest;
+    }
+    QuestRewardEntry entries[4];
+    int32_t selection[2];
+    int32_t quest = g_nRewardQuestId;
+};
+
+// The grid is the dialogue's two-by-two reward slots over the reward record the talk's own
+// script filled (three rewards, the fourth slot empty): the arrows move the slots' chosen entry,
+// the one the reward button takes, and never onto the empty slot.
+TEST_F(NpcKeys, TheGridPickMovesTheChosenRewardOverTheTalksRewardsOnly) {
+    const SavedRewardNpcKeys saved;
+    AddNpc(kMarta, u"Marta",
+           {{"npcsay", "function npcsay(npc)\n  NPC_SAY(npc, 0, \"Done it?\")\n  SET_QUEST_STATE(5, 0)\nend\n"},
+            {"getRewardSkill", "function getRewardSkill(q)\n  return 0\nend\n"},
+            {"getRewardItemKind", "function getRewardItemKind(q)\n  return 3\nend\n"},
+            {"getRewardItem", "function getRewardItem(q, i)\n  return 8100000 + i\nend\n"},
+            {"getRewardItemCount", "function getRewardItemCount(q, i)\n  return i\nend\n"}});
     Talk(kMarta);
-    g_NpcDialog.FindControl(16014)->m_bVisible = true;
-    for (int i = 0; i < 3; ++i) g_aGridEntry[i][1] = 10 + i;  // entry 3 is empty
-    Keep({});
-    EXPECT_EQ(g_nGridPick, 0);
+    ASSERT_TRUE(g_NpcDialog.FindControl(16014)->m_bVisible) << "the talk offers its quest's rewards";
+    ASSERT_EQ(g_QuestReward[2].nId, 8100003);
+    EXPECT_EQ(g_anRewardSelection[0], 0) << "the first reward is chosen as the talk opens";
     struct Move {
         int key, pick;
     } moves[] = {{kRight, 1}, {kDown, 1}, {kLeft, 0}, {kDown, 2}, {kRight, 2}, {kUp, 0}, {kLeft, 0}};
     for (const Move& m : moves) {
         Tap({m.key});
-        EXPECT_EQ(g_nGridPick, m.pick) << m.key;
+        EXPECT_EQ(g_anRewardSelection[0], m.pick) << m.key;
     }
 }
 

@@ -96,8 +96,6 @@ protected:
     // The program-wide values the keys read and write, as a test starts and leaves them.
     static void ResetValues() {
         g_bConfirmReady = 0;
-        g_nGridPick = -1;
-        for (auto& entry : g_aGridEntry) entry[0] = 0, entry[1] = -1, entry[2] = 0;
         g_nBoxClickTime = 0;
         g_nSpecialMode = 0;
         g_bMountRequestPending = 0;

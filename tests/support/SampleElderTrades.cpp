@@ -72,9 +72,7 @@ std::string SampleElderTradesServer::ChangeLook(LoopbackFieldPeer& field, const 
     if (lead != 0) refusal = "its first field is not 0";
     else if (!look) refusal = "the look is not offered";
     else if (look->kind != kind) refusal = "the kind is not the look's";
-    // The sample has no body figure for another skin: only eyes and hair are worn.
-    else if (kind != 1 && kind != 2) refusal = "the sample changes eyes and hair only";
-    else if ((kind == 1 ? m_look.eye : m_look.hair) == id) refusal = "the look is worn already";
+    else if ((kind == 1 ? m_look.eye : kind == 2 ? m_look.hair : m_body) == id) refusal = "the look is worn already";
     else if (!Spend(kSampleLookCoupon, look->price)) refusal = "the coupons are short";
     RecordBodyWriter answer(16);
     if (refusal) {
@@ -85,14 +83,17 @@ std::string SampleElderTradesServer::ChangeLook(LoopbackFieldPeer& field, const 
     if (kind == 1) {
         m_look.eye = id;
         m_worn.Wear(kEyePlaceElderTrades, id);
-    } else {
+    } else if (kind == 2) {
         m_look.hair = id;
         m_worn.Wear(kHairPlaceElderTrades, id);
+    } else {
+        m_body = id;  // the skin is the body, which no place of the worn list holds
     }
     PlayerEquipWriter now;
     now.Id(m_index).Worn(m_look).Body(m_body);
     answer.Put<int32_t>(12, 1);
-    const bool sent = m_pages.SendItemPage(field, 4) && field.SendMessage(m_worn.WornListPacket(), true) &&
+    const bool sent = m_pages.SendItemPage(field, 4) &&
+                      (kind == 3 || field.SendMessage(m_worn.WornListPacket(), true)) &&
                       field.SendMessage(GamePacket(92, now.Bytes()), true) &&
                       field.SendMessage(GamePacket(kLookAnswerElderTrades, answer.Bytes()), true);
     if (!sent) return "the answer could not be sent";

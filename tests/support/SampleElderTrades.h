@@ -1,9 +1,10 @@
 #pragma once
 // The elder's two paid services in the sample world: the look coupons and her tokens the player
 // holds on page 4, the goods her exchange offers, and the local field server's side of both. A
-// look change (950) of an offered eye or hair look that the coupons pay for is worn (the worn
-// list, 101, and the player's look, 92) and the coupons are spent (page 4, 105) before the
-// answer (951, code 1); any other change is answered with code 0 and changes nothing. A trade
+// look change (950) of an offered eye, hair or skin look that the coupons pay for is worn (the
+// worn list, 101, for eyes and hair; the player's look, 92, with the skin as its body) and the
+// coupons are spent (page 4, 105) before the answer (951, code 1); any other change is answered
+// with code 0 and changes nothing. A trade
 // (376) with her, of one of her goods at its price, that her tokens pay for puts the goods on
 // the consumables page (104) and takes the tokens (105); any other trade is left unanswered, as
 // the request has no answer of its own.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <utility>
 
 #include "scenes/CharSelectScreenRules.h"
 #include <string>
@@ -34,18 +35,43 @@ FrameRecord FigureFrame(int w, int h, const std::function<uint32_t(int x, int y)
 
 // Frame 0 stands: paint draws a 12 x 24 design; what it leaves 0 is clear. Frame 1 is the same
 // design lying on its back, head to the left, for the actions of a fallen player.
-std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint) {
-    return WriteSprite("figure", "figure",
-                       {FigureFrame(kFigureW, kFigureH, paint),
-                        FigureFrame(kFigureH, kFigureW, [&paint](int x, int y) { return paint(11 - y, x); })});
+std::vector<FrameRecord> FigureFrames(const std::function<uint32_t(int x, int y)>& paint) {
+    return {FigureFrame(kFigureW, kFigureH, paint),
+            FigureFrame(kFigureH, kFigureW, [&paint](int x, int y) { return paint(11 - y, x); })};
 }
 
-// Head, a dress in the job's colour, legs a shade darker.
+std::vector<uint8_t> Figure(const std::function<uint32_t(int x, int y)>& paint) {
+    return WriteSprite("figure", "figure", FigureFrames(paint));
+}
+
+// The rows of the design the head takes.
+constexpr int kHeadRows = 6;
+
+// A dress in the job's colour, legs a shade darker; with the head, the whole figure.
+uint32_t DressCell(uint32_t rgb, bool head, int x, int y) {
+    if (y < kHeadRows) return head && x >= 3 && x <= 8 ? kSkin : 0;
+    if (y < 16) return x >= 2 && x <= 9 ? rgb : 0;
+    return (x >= 3 && x <= 4) || (x >= 7 && x <= 8) ? Darker(rgb) : 0;
+}
+
+// Frames 0 and 1: the whole figure, which a dress shows where it stands as the body (the
+// characters' default body is a dress). Frames 2 and 3: the dress alone, which it shows worn
+// over a body: the face stays clear for the eyes, which are drawn before the dress.
 std::vector<uint8_t> Dress(uint32_t rgb) {
+    std::vector<FrameRecord> frames = FigureFrames([rgb](int x, int y) { return DressCell(rgb, true, x, y); });
+    for (FrameRecord& f : FigureFrames([rgb](int x, int y) { return DressCell(rgb, false, x, y); }))
+        frames.push_back(std::move(f));
+    return WriteSprite("figure", "figure", frames);
+}
+
+// A skin: the bare figure in its colour, head, arms and legs, which the dress covers but for the
+// head and the arms.
+std::vector<uint8_t> Skin(uint32_t rgb) {
     return Figure([rgb](int x, int y) -> uint32_t {
-        if (y < 6) return x >= 3 && x <= 8 ? kSkin : 0;
-        if (y < 16) return x >= 2 && x <= 9 ? rgb : 0;
-        return (x >= 3 && x <= 4) || (x >= 7 && x <= 8) ? Darker(rgb) : 0;
+        if (y < kHeadRows) return x >= 3 && x <= 8 ? rgb : 0;
+        if (y < 14 && (x == 1 || x == 10)) return rgb;
+        if (y < 16) return x >= 3 && x <= 8 ? rgb : 0;
+        return (x >= 3 && x <= 4) || (x >= 7 && x <= 8) ? rgb : 0;
     });
 }
 
@@ -72,19 +98,36 @@ constexpr int16_t kStrikeEvent = 1;
 // otherwise).
 constexpr int kLyingActions[] = {16, 20};
 
+// The pass nothing worn is drawn in: the part of a dress that only a body shows.
+constexpr int16_t kBodyOnlyPass = 0;
+constexpr int16_t kDressPass = 6;
+// The eyes are drawn first of the worn pieces in front of the body, under the dress and the hair.
+constexpr int16_t kEyePass = 2;
+
 // The motion of a piece: every action of a player (four frames each), drawn at the piece's
 // pass and half the figure up, so that it stands on its position rather than around it; the
 // lying actions draw the lying frame, half its height up. The weapon's carries the strike's
-// event code.
+// event code. A dress's first frame layer is its whole figure, which a body draws whatever the
+// pass, in a pass no worn piece is drawn in; its second is the dress alone, in the dress's pass.
 std::vector<uint8_t> Motion(int16_t pass, bool weapon) {
     MotionRecord rec;
     rec.name = "figure";
+    const bool dress = pass == kDressPass;
     for (int a = 0; a < 32; ++a) {
         MotionActionRecord act;
         act.name = "a" + std::to_string(a);
         const bool lying = std::find(std::begin(kLyingActions), std::end(kLyingActions), a) != std::end(kLyingActions);
-        for (int i = 0; i < 4; ++i)
-            act.frames.push_back(lying ? Frame(2, 1, 0, -kFigureW / 2, pass) : Frame(2, 0, 0, -kFigureH / 2, pass));
+        for (int i = 0; i < 4; ++i) {
+            jMotionFrame f = lying ? Frame(2, 1, 0, -kFigureW / 2, pass) : Frame(2, 0, 0, -kFigureH / 2, pass);
+            if (dress) {
+                f.sSprite1 = static_cast<int16_t>(f.sSprite0 + 2);
+                f.sX1 = f.sX0;
+                f.sY1 = f.sY0;
+                f.sPass1 = pass;
+                f.sPass0 = kBodyOnlyPass;
+            }
+            act.frames.push_back(f);
+        }
         if (weapon && a == kStrikeAction) act.frames[kStrikeFrame].sEffect = kStrikeEvent;
         rec.actions.push_back(act);
     }
@@ -102,9 +145,9 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
     case 49:
         for (int job = 0; job < kJobCount; ++job) {
             const JobRow& row = GetJobRow(job);
-            out.push_back({0, 0, {row.dress[0], row.dress[1]}, make(Dress(JobColour(job)), 6)});
+            out.push_back({0, 0, {row.dress[0], row.dress[1]}, make(Dress(JobColour(job)), kDressPass)});
         }
-        out.push_back({0, 0, {kWorldDress}, make(Dress(0x4A6A9A), 6)});
+        out.push_back({0, 0, {kWorldDress}, make(Dress(0x4A6A9A), kDressPass)});
         break;
     case 48:
         for (int job = 0; job < kJobCount; ++job) {
@@ -128,12 +171,20 @@ std::vector<PackEntryRecord> Entries(int pack, Make make) {
     case 59:
         // Each choice in the colour its creation button shows.
         for (int i = 0; i < kEyesPerBody; ++i)
-            out.push_back({0, 0, {EyeItem(1, i), EyeItem(2, i)}, make(Eyes(SampleEyeColour(i).rgb), 8)});
+            out.push_back({0, 0, {EyeItem(1, i), EyeItem(2, i)}, make(Eyes(SampleEyeColour(i).rgb), kEyePass)});
         // The eyes the elder's appearance window offers, in the colours of their pictures.
         for (const SampleOfferedLook& look : SampleOfferedLooks())
             if (look.kind == 1)
                 if (const SampleItemIcon* icon = FindSampleItemIcon(look.id))
-                    out.push_back({0, 0, {look.id}, make(Eyes(icon->rgb), 8)});
+                    out.push_back({0, 0, {look.id}, make(Eyes(icon->rgb), kEyePass)});
+        break;
+    case 65:
+        // The skins the elder's appearance window offers, in the colours of their pictures, with
+        // every action a body plays (a body draws its frames whatever their pass).
+        for (const SampleOfferedLook& look : SampleOfferedLooks())
+            if (look.kind == 3)
+                if (const SampleItemIcon* icon = FindSampleItemIcon(look.id))
+                    out.push_back({0, 0, {look.id}, make(Skin(icon->rgb), kBodyOnlyPass)});
         break;
     default: break;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // The worn pieces of the sample characters: every job's dress (the default body 8110011 among
-// them) and weapons, the hairs and eyes of both bodies, as simple figures of our own drawing
-// (one colour per job) on one 24 x 48 canvas, so the layers fall on each other; each with a
-// motion of every action a player plays.
+// them) and weapons, the hairs and eyes of both bodies, and the skins the elder offers, as
+// simple figures of our own drawing (one colour per job) on one 24 x 48 canvas, so the layers
+// fall on each other; each with a motion of every action a player plays. The eyes are drawn
+// before the dress and the hair, so a dress worn over a body leaves the face clear; where a
+// dress stands as the body it is the whole figure.
 #include <cstdint>
 #include <vector>
 
@@ -16,8 +18,8 @@ constexpr int kFigureW = 24, kFigureH = 48;
 uint32_t JobColour(int job);
 
 // The entries of the avatar packs for those pieces, by pack number: 48 weapons, 49 dresses
-// (with the weapon and dress the world's sample equipment names), 55 hairs, 59 eyes; empty for
-// any other pack.
+// (with the weapon and dress the world's sample equipment names), 55 hairs, 59 eyes, 65 skins;
+// empty for any other pack.
 std::vector<PackEntryRecord> FigureSpriteEntries(int pack);
 std::vector<PackEntryRecord> FigureMotionEntries(int pack);
 

@@ -450,7 +450,7 @@ const std::vector<IconPackSampleItemIcons>& LaterPacksSampleItemIcons() {
           {9110002, 0xD09020, SampleIconShape::Eye},
           {9110003, 0x8890A0, SampleIconShape::Eye}}},
         {"DP_hair", {{9010001, 0x703818, SampleIconShape::Hair}, {9010002, 0xE0E0F0, SampleIconShape::Hair}}},
-        {"DP_skin", {{9000001, 0xE0A070, SampleIconShape::Swatch}, {9000002, 0xF8D8B8, SampleIconShape::Swatch}}},
+        {"DP_skin", {{9000001, 0xE0A070, SampleIconShape::Swatch}, {9000002, 0xFCE4D4, SampleIconShape::Swatch}}},
         {"DP_hairaccessory", {{7380001, 0xC8C8E0, SampleIconShape::Pin}}},
         {"DP_weaponAcc", {{7419001, 0xD84040, SampleIconShape::Tassel}}},
         {"DP_belt",

@@ -6,7 +6,8 @@ namespace fixture {
 
 class ItemFileWriter;
 
-// Marks every record of the item file tradable (the value after the restriction code is 1).
+// Marks every record of the item file tradable (the value after the restriction code is 1) but
+// the eye, hair and skin looks, where that value marks a look the appearance window offers.
 void MarkSampleItemsTradable(ItemFileWriter& items);
 
 }  // namespace fixture

@@ -1,5 +1,6 @@
 #include "support/SampleWorld.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -155,9 +156,13 @@ ProjectSpec SampleRunQuizHall() {
     s.name = "quiz hall";
     s.theme = kSampleQuizHallTheme;
     s.stage = kSampleQuizHallStage;
-    // An empty hall: the players run between its O and X sides.
+    // An empty hall: the players run between its O and X sides. The dressed guard stays, and
+    // with him the plain NPC of his id at his place, by which he is talked to.
     s.monsters.records.clear();
-    s.npcs.records.clear();
+    std::erase_if(s.npcs.records, [&s](const PlacementSpec& npc) {
+        return std::none_of(s.equipNpcs.records.begin(), s.equipNpcs.records.end(),
+                            [&npc](const PlacementSpec& dressed) { return dressed.kind == npc.kind; });
+    });
     s.others.records.clear();
     AddWorldPortals(s);
     return s;

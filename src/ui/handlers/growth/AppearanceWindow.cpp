@@ -164,3 +164,22 @@ void ClearAppearanceEquipment() {
     }
     g_bAppearanceBare = 1;
 }
+
+void TryAppearanceChoice(int32_t id) {
+    jObject_Player* preview = g_pAppearancePreview;
+    const bool eyes = g_ItemManager.FindItem9110000(id) != nullptr;
+    if (eyes || g_ItemManager.FindItem9010000(id)) {
+        (eyes ? g_nAppearanceEye : g_nAppearanceHair) = id;
+        g_AppearanceTry[eyes ? kEyeIndex : kHairIndex] = id;
+        int32_t ids[11];
+        for (int i = 0; i < 11; ++i) ids[i] = g_bAppearanceBare ? -1 : g_AppearanceLook[i];
+        ids[kHairIndex] = g_nAppearanceHair ? g_nAppearanceHair : g_AppearanceLook[kHairIndex];
+        ids[kEyeIndex] = g_nAppearanceEye ? g_nAppearanceEye : g_AppearanceLook[kEyeIndex];
+        if (preview) Dress(*preview, ids);
+        return;
+    }
+    if (preview && g_ItemManager.FindItem9000001(id)) {
+        preview->SetSprite(GetAvatarSprite(id));
+        preview->m_pMotion = GetAvatarMotion(id);
+    }
+}

@@ -28,6 +28,10 @@ void RecaptureAppearanceLook();
 void ResetAppearancePreview();
 // Button 71614: the captured hair and eyes alone.
 void ClearAppearanceEquipment();
+// A choice of the grid tried on the preview: eyes or hair in their place, with the last chosen of
+// the other (or the captured one) and the rest of the captured look, or nothing else while the
+// equipment is cleared; a skin as the preview's body.
+void TryAppearanceChoice(int32_t id);
 
 // The choice records the grid shows: emptied, one added (false once the page is full), and the
 // grid's scroll range set to their rows when there is any.

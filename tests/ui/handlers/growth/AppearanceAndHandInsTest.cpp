@@ -164,6 +164,50 @@ TEST_F(AppearanceAndHandIns, TheDressedPreviewIsDrawnInTheWindowAndClearedToItsB
     g_MyInfoState.m_aEquip[1].Clear();
 }
 
+// A choice of the grid is tried on the preview, drawn 110 pixels right of and 300 below the
+// window's corner: the eyes picked show on it (the grid marks their cell), then a skin picked
+// becomes its body; reset, its own body and eyes are back.
+TEST_F(AppearanceAndHandIns, AGridChoiceIsTriedOnThePreview) {
+    fixture::ScopedAvatarPacks packs{{{9000002, 65, 0xFC00, 16, 24},
+                                      {9000003, 65, 0x801F, 16, 24},
+                                      {9110001, 59, 0x83E0, 4, 2, 2},
+                                      {9110002, 59, 0xFFE0, 4, 2, 2}}};
+    ASSERT_TRUE(packs.Ready());
+    LoadLooks({Look(9110001, 1, true), Look(9110002, 1, true)}, {Look(9000003, 1, true)});
+    window->SetLocation(200, 100);
+    const auto count = [&](uint16_t colour) {
+        int n = 0;
+        for (int y = 388; y < 412; ++y)
+            for (int x = 302; x < 318; ++x) n += Px(x, y) == colour ? 1 : 0;
+        return n;
+    };
+    constexpr uint16_t kOwnRed = 0xF800, kSkinBlue = 0x001F, kPickedYellow = 0xFFE0, kOtherGreen = 0x07E0;
+    OpenAppearanceWindow();
+    ASSERT_EQ(Choices(), (std::vector<int32_t>{9110001, 9110002}));
+    RenderFrame();
+    EXPECT_EQ(count(kPickedYellow), 0);
+    grid->m_nSelected = 1;
+    ListGrid71612Press(*grid);
+    EXPECT_EQ(g_nAppearanceEye, 9110002);
+    EXPECT_EQ(g_AppearanceTry[6], 9110002);
+    EXPECT_EQ(g_a71605List[1].nState4, 1) << "the grid's mark of the chosen cell";
+    RenderFrame();
+    EXPECT_EQ(count(kPickedYellow), 4 * 2) << "the picked eyes on the preview";
+    EXPECT_EQ(count(kOtherGreen), 0);
+    EXPECT_EQ(count(kOwnRed), 16 * 24 - 4 * 2);
+    ShowSkinChoices();
+    ASSERT_EQ(Choices(), (std::vector<int32_t>{9000003}));
+    grid->m_nSelected = 0;
+    ListGrid71612Press(*grid);
+    RenderFrame();
+    EXPECT_EQ(count(kSkinBlue), 16 * 24 - 4 * 2) << "the picked skin is the preview's body";
+    EXPECT_EQ(count(kPickedYellow), 4 * 2) << "with the eyes picked before";
+    ResetAppearancePreview();
+    RenderFrame();
+    EXPECT_EQ(count(kOwnRed), 16 * 24);
+    EXPECT_EQ(count(kPickedYellow), 0);
+}
+
 TEST_F(AppearanceAndHandIns, TheGridsRowsFollowTheChoicesAndNoneLeavesTheGridAlone) {
     const struct {
         int choices, rows;
