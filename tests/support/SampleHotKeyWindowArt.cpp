@@ -51,6 +51,8 @@ bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
             // The warehouse's money in and out.
             {"btn_Money_In.spr", 64, 22, 0x306040, "Put in", false},
             {"btn_Money_Out.spr", 64, 22, 0x603030, "Take out", false},
+            // The lock of pages 2-4, left of the page's time line.
+            {"btn_Lock.spr", 44, 18, 0x705040, "Lock", false},
         };
         // The warehouse's page tabs stand 33 pixels apart (x 8, 41, 74, 107): each narrower
         // than that, so that none covers the next one's picture or takes its clicks.

@@ -1,0 +1,110 @@
+// The built client, headless on the sample data against the local servers: the guard's warehouse
+// at the field's west end opens with its four page tabs, and a click on each tab shows that page:
+// its own item's picture in its cell, the other pages' cells bare, the tab drawn chosen and the
+// page's time line under the grid.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ImageFile.h"
+#include "support/HeadlessRun.h"
+#include "support/SampleHandedItems.h"
+#include "support/SampleHotKeyWindowArt.h"
+#include "support/SampleLocalRun.h"
+
+namespace {
+
+// On the 1024 x 768 screen the warehouse stands at (300, 150): its grid's first cell (inside the
+// grid lines), cells 37 pixels apart in rows of five, and its page tabs 33 pixels apart from
+// (308, 178).
+constexpr int kWarehouseTabsX = 300, kWarehouseTabsY = 150;
+constexpr int kCellX = kWarehouseTabsX + 10 + 1, kCellY = kWarehouseTabsY + 51 + 1, kCellSide = 37, kColumns = 5;
+constexpr int kTabX = kWarehouseTabsX + 8, kTabY = kWarehouseTabsY + 28, kTabStep = 33;
+// The sample tab's ground, chosen and not (its caption and edge lie elsewhere).
+constexpr uint32_t kChosenTab = 0x4A6A98, kUnchosenTab = 0x2C3C54;
+
+struct CellWarehouseTabs {
+    int x, y;
+};
+CellWarehouseTabs CellOfWarehouseTabs(int slot) {
+    return {kCellX + kCellSide * (slot % kColumns), kCellY + kCellSide * (slot / kColumns)};
+}
+std::string TabMiddleWarehouseTabs(int tab) {
+    return std::to_string(kTabX + kTabStep * tab + fixture::kWarehouseTabW / 2) + " " +
+           std::to_string(kTabY + fixture::kWarehouseTabH / 2);
+}
+
+// The pixels of a cell (inside its grid lines) that differ from those of another cell of the same
+// picture.
+int ChangedWarehouseTabs(const plat::image::Bitmap& shot, CellWarehouseTabs a, CellWarehouseTabs b) {
+    int n = 0;
+    for (int y = 1; y < kCellSide - 1; ++y)
+        for (int x = 1; x < kCellSide - 1; ++x)
+            n += !fixture::NearRgb(shot.At(a.x + x, a.y + y) & 0xFFFFFF, shot.At(b.x + x, b.y + y) & 0xFFFFFF);
+    return n;
+}
+
+TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
+    // One item of each page, each in a cell of its own.
+    std::vector<fixture::SampleBagCell> firsts;
+    std::set<int> used;
+    for (int tab = 0; tab < 4; ++tab) {
+        const std::vector<fixture::SampleBagCell> cells = fixture::SampleWarehouseCells(tab);
+        ASSERT_FALSE(cells.empty()) << "page " << tab + 1 << " holds an item";
+        const fixture::SampleBagCell& c = cells.front();
+        ASSERT_TRUE(used.insert(c.slot).second) << "page " << tab + 1 << "'s item has a cell of its own";
+        ASSERT_FALSE(fixture::CellPictureTrigger(0, 0, c.id).empty()) << c.id << " has a picture to wait for";
+        firsts.push_back(c);
+    }
+    // A cell no page fills, to compare with.
+    int bare = 0;
+    for (int tab = 0; tab < 4; ++tab)
+        for (const fixture::SampleBagCell& c : fixture::SampleWarehouseCells(tab)) used.insert(c.slot);
+    while (used.count(bare)) ++bare;
+    ASSERT_LT(bare, 40);
+
+    // West to the guard at the field's west end; his answer opens the warehouse on its first page.
+    std::string s = fixture::InTheWorldScript() +
+                    "+10 hold 37 203\n+2850ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\n";
+    s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
+    const auto shown = [&firsts](int tab) {
+        const CellWarehouseTabs at = CellOfWarehouseTabs(firsts[static_cast<size_t>(tab)].slot);
+        return fixture::CellPictureTrigger(at.x, at.y, firsts[static_cast<size_t>(tab)].id);
+    };
+    s += shown(0) + "dump page1\n";
+    // Each other tab, then the first again.
+    for (int tab : {1, 2, 3, 0}) {
+        const std::string at = TabMiddleWarehouseTabs(tab);
+        s += "+10 move " + at + "\n+10 click " + at + "\n+10 move 1 1\n";
+        s += shown(tab) + "dump " + (tab == 0 ? std::string("back") : "page" + std::to_string(tab + 1)) + "\n";
+    }
+    s += "+10 dump last\n";
+
+    fixture::SampleLocalRunResult run;
+    ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarehousetabs", s, &run));
+    const std::vector<std::pair<std::string, int>> dumps = {{"page1", 0}, {"page2", 1}, {"page3", 2}, {"page4", 3}, {"back", 0}};
+    for (const auto& [name, page] : dumps) {
+        plat::image::Bitmap shot;
+        ASSERT_TRUE(fixture::ReadPng(run.dumps / (name + ".png"), shot)) << name;
+        for (int tab = 0; tab < 4; ++tab) {
+            const fixture::SampleBagCell& c = firsts[static_cast<size_t>(tab)];
+            const int changed = ChangedWarehouseTabs(shot, CellOfWarehouseTabs(c.slot), CellOfWarehouseTabs(bare));
+            if (tab == page)
+                EXPECT_GT(changed, 100) << name << ": page " << tab + 1 << "'s item " << c.id << " shows its picture";
+            else
+                EXPECT_LT(changed, 5) << name << ": the cell of page " << tab + 1 << "'s item is bare";
+            const uint32_t ground = shot.At(kTabX + kTabStep * tab + 3, kTabY + 3) & 0xFFFFFF;
+            EXPECT_TRUE(fixture::NearRgb(ground, tab == page ? kChosenTab : kUnchosenTab))
+                << name << ": tab " << tab + 1 << (tab == page ? " drawn chosen" : " drawn unchosen") << ", not "
+                << std::hex << ground;
+        }
+        const std::vector<std::string> drawn = fixture::DrawnTexts(run.dumps, name);
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), "No time limit"), drawn.end()) << name << ": the page's time line";
+        for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
+    }
+}
+
+}  // namespace
