@@ -1,7 +1,8 @@
 // The built client, headless on the sample data against the local servers: the guard's warehouse
 // at the field's west end opens with its four page tabs, and a click on each tab shows that page:
 // its own item's picture in its cell, the other pages' cells bare, the tab drawn chosen and the
-// page's time line under the grid.
+// page's time line under the grid; a page's lock button asks before it locks, and names the key
+// it needs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,28 +22,32 @@ namespace {
 // grid lines), cells 37 pixels apart in rows of five, and its page tabs 33 pixels apart from
 // (308, 178).
 constexpr int kWarehouseTabsX = 300, kWarehouseTabsY = 150;
-constexpr int kCellX = kWarehouseTabsX + 10 + 1, kCellY = kWarehouseTabsY + 51 + 1, kCellSide = 37, kColumns = 5;
-constexpr int kTabX = kWarehouseTabsX + 8, kTabY = kWarehouseTabsY + 28, kTabStep = 33;
+constexpr int kCellXWarehouseTabs = kWarehouseTabsX + 10 + 1, kCellYWarehouseTabs = kWarehouseTabsY + 51 + 1, kCellSideWarehouseTabs = 37, kColumnsWarehouseTabs = 5;
+constexpr int kTabXWarehouseTabs = kWarehouseTabsX + 8, kTabYWarehouseTabs = kWarehouseTabsY + 28, kTabStepWarehouseTabs = 33;
+// The middle of the lock button (12, 355) that pages 2-4 show.
+const std::string kLockButtonWarehouseTabs = std::to_string(kWarehouseTabsX + 12 + 22) + " " + std::to_string(kWarehouseTabsY + 355 + 9);
+// The OK button of the question the lock button asks, in the middle of the screen.
+constexpr char kQuestionOkWarehouseTabs[] = "518 402";
 // The sample tab's ground, chosen and not (its caption and edge lie elsewhere).
-constexpr uint32_t kChosenTab = 0x4A6A98, kUnchosenTab = 0x2C3C54;
+constexpr uint32_t kChosenTabWarehouseTabs = 0x4A6A98, kUnchosenTabWarehouseTabs = 0x2C3C54;
 
 struct CellWarehouseTabs {
     int x, y;
 };
 CellWarehouseTabs CellOfWarehouseTabs(int slot) {
-    return {kCellX + kCellSide * (slot % kColumns), kCellY + kCellSide * (slot / kColumns)};
+    return {kCellXWarehouseTabs + kCellSideWarehouseTabs * (slot % kColumnsWarehouseTabs), kCellYWarehouseTabs + kCellSideWarehouseTabs * (slot / kColumnsWarehouseTabs)};
 }
 std::string TabMiddleWarehouseTabs(int tab) {
-    return std::to_string(kTabX + kTabStep * tab + fixture::kWarehouseTabW / 2) + " " +
-           std::to_string(kTabY + fixture::kWarehouseTabH / 2);
+    return std::to_string(kTabXWarehouseTabs + kTabStepWarehouseTabs * tab + fixture::kWarehouseTabW / 2) + " " +
+           std::to_string(kTabYWarehouseTabs + fixture::kWarehouseTabH / 2);
 }
 
 // The pixels of a cell (inside its grid lines) that differ from those of another cell of the same
 // picture.
 int ChangedWarehouseTabs(const plat::image::Bitmap& shot, CellWarehouseTabs a, CellWarehouseTabs b) {
     int n = 0;
-    for (int y = 1; y < kCellSide - 1; ++y)
-        for (int x = 1; x < kCellSide - 1; ++x)
+    for (int y = 1; y < kCellSideWarehouseTabs - 1; ++y)
+        for (int x = 1; x < kCellSideWarehouseTabs - 1; ++x)
             n += !fixture::NearRgb(shot.At(a.x + x, a.y + y) & 0xFFFFFF, shot.At(b.x + x, b.y + y) & 0xFFFFFF);
     return n;
 }
@@ -81,6 +86,14 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
         s += "+10 move " + at + "\n+10 click " + at + "\n+10 move 1 1\n";
         s += shown(tab) + "dump " + (tab == 0 ? std::string("back") : "page" + std::to_string(tab + 1)) + "\n";
     }
+    // Back on the second page its lock button asks before it locks; without the key in the bag
+    // the answer names the key.
+    const std::string second = TabMiddleWarehouseTabs(1);
+    s += "+10 move " + second + "\n+10 click " + second + "\n+10 move 1 1\n" + shown(1) + "move " + kLockButtonWarehouseTabs +
+         "\n+10 click " + kLockButtonWarehouseTabs + "\n+10 move 1 1\ndrawn \"Lock this page?\" dump lock\n";
+    // Its OK without the key in the bag names the key it needs.
+    s += std::string("+10 move ") + kQuestionOkWarehouseTabs + "\n+10 click " + kQuestionOkWarehouseTabs +
+         "\n+10 move 1 1\ndrawn \"You need a Lock key.\" dump lock_refused\n";
     s += "+10 dump last\n";
 
     fixture::SampleLocalRunResult run;
@@ -96,8 +109,8 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
                 EXPECT_GT(changed, 100) << name << ": page " << tab + 1 << "'s item " << c.id << " shows its picture";
             else
                 EXPECT_LT(changed, 5) << name << ": the cell of page " << tab + 1 << "'s item is bare";
-            const uint32_t ground = shot.At(kTabX + kTabStep * tab + 3, kTabY + 3) & 0xFFFFFF;
-            EXPECT_TRUE(fixture::NearRgb(ground, tab == page ? kChosenTab : kUnchosenTab))
+            const uint32_t ground = shot.At(kTabXWarehouseTabs + kTabStepWarehouseTabs * tab + 3, kTabYWarehouseTabs + 3) & 0xFFFFFF;
+            EXPECT_TRUE(fixture::NearRgb(ground, tab == page ? kChosenTabWarehouseTabs : kUnchosenTabWarehouseTabs))
                 << name << ": tab " << tab + 1 << (tab == page ? " drawn chosen" : " drawn unchosen") << ", not "
                 << std::hex << ground;
         }
@@ -105,6 +118,9 @@ TEST(SampleWarehouseTabsRun, EachPageTabOfTheWarehouseShowsItsOwnPage) {
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), "No time limit"), drawn.end()) << name << ": the page's time line";
         for (const std::string& t : fixture::PlaceholderTexts(drawn)) ADD_FAILURE() << name << " draws \"" << t << "\"";
     }
+    for (const char* box : {"lock", "lock_refused"})
+        for (const std::string& t : fixture::PlaceholderTexts(fixture::DrawnTexts(run.dumps, box)))
+            ADD_FAILURE() << box << " draws \"" << t << "\"";
 }
 
 }  // namespace
