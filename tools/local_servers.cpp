@@ -296,8 +296,9 @@ int main(int argc, char** argv) {
     // storage contents; uses, the ammunition choice and storage transfers are answered.
     fixture::SampleItemUseServer itemUse;
     // A move is answered with the page it changed: the item-use server's page 3, so a move
-    // keeps the potions and the ammunition.
-    fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot());
+    // keeps the potions and the ammunition, and its page 5, so a pet put on the pet leaves the
+    // page the entry filled.
+    fixture::SampleInventoryServer inventory(itemUse.Page3(), &itemUse.AmmoSlot(), &itemUse);
     fixture::SampleMonsterFight fight;         // hits on the sample monster are answered
     // The worn items and the first page, with a ring in its slot 7: a move between the two
     // (the ring dropped on its place of the character window) comes back as both lists. The

@@ -1,5 +1,5 @@
-// Two small windows of the state: the level-up event window's reward marks and window 24000,
-// built each time it is shown.
+// Two small windows of the state: the level-up event window's reward marks and window 24000 (the
+// warehouse), built each time it is shown: its page tabs 24001-24004 come with it.
 #include <string>
 
 #include "game/MyInfoState.h"
@@ -20,8 +20,9 @@ void MyInfoState::ToggleSelectWindow() {
     if (CGUIDialog* top = g_GUIManager.Topmost()) top->OnFocusIn();
     g_ItemProcessWindow.bySelectWindowOpen = 1;
     w->RemoveTempControls();
-    w->SetSize(300, 150);
-    w->UpdateBoundingBox();
+    // At (300, 150), beside the bag its openers show at its left; its size stays its picture's,
+    // so the grid's lower rows and the money buttons stay inside it.
+    w->SetLocation(300, 150);
     constexpr int kX[4] = {8, 41, 74, 107};
     for (int i = 0; i < 4; ++i)
         w->AddRadioButton(24001 + i, 6, kX[i], 28, g_ItemProcessWindow.apSelectButton[i], 0, false, i == 0);

@@ -46,6 +46,8 @@ std::span<const GuiSpriteSlot> DialogSpriteSlots();
 constexpr int kCashCloseSlot = 240;
 // "chatBalloon_Renewal.spr": the speech balloons' pieces (frames 5-34) and the small bubbles.
 constexpr int kChatBalloonSlot = 280;
+// "radio_6a.spr" to "radio_6d.spr": the warehouse's four page tabs, in slots 274-277.
+constexpr int kWarehouseTabSlot = 274;
 constexpr const char16_t* kOrxCashCloseFile = u"cash_close1_orx.spr";
 // The slots the feature objects' own loaders fill: the card album's 456-494, the soul windows'
 // 592-611, the pocket window's 764-765 and the taehwa link information's 1085-1088.

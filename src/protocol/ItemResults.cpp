@@ -19,6 +19,7 @@
 #include "stage/MyStage.h"
 #include "ui/NpcServiceRequests.h"
 #include "ui/NpcDialog.h"
+#include "ui/StaticRenderState.h"
 
 int32_t g_anStoragePageValue[5] = {};
 
@@ -135,6 +136,9 @@ void OnStoragePage(const PKT_SC_170& r) {
     std::memcpy(g_MyInfoState.m_aStorage[page], r.Data() + 16, sizeof g_MyInfoState.m_aStorage[page]);
     if (CGUIDialog* w = FindGameDialog(24000)) w->UpdateRects();
     g_anStoragePageValue[page] = r.Get<int32_t>(7376);
+    // The page value is the page's time: what the warehouse's expiry line shows and whether its
+    // grid is open (the four tabs; the fifth page has none).
+    if (page < 4) g_anStorageTabExpiry[page] = g_anStoragePageValue[page];
 }
 
 void OnStorageMoney(const PKT_SC_171& r) { g_MyInfoState.m_i64StoreMoney = r.Get<int64_t>(12); }

@@ -8,6 +8,7 @@
 #include "features/CVLMSoulPanel.h"
 #include "gui/GUISprites.h"
 #include "gui/UILoaders.h"
+#include "ui/ItemProcessWindow.h"
 
 void RegisterMessengerSprites() {
     for (const GuiSpriteSlot& s : MessengerSpriteSlots()) LoadRegistrySprite(s.id, s.file);
@@ -30,4 +31,7 @@ void LoadDialogSprites() {
         }
         LoadRegistrySprite(s.id, s.id == kCashCloseSlot && orx ? kOrxCashCloseFile : s.file);
     }
+    // The warehouse's four page tabs, added each time it is shown, draw the four tab pictures
+    // loaded here (radio_6a-d); the slots keep their places for the whole run.
+    for (int i = 0; i < 4; ++i) g_ItemProcessWindow.apSelectButton[i] = &g_GUISprites[kWarehouseTabSlot + i];
 }

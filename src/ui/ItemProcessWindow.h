@@ -55,8 +55,8 @@ struct ItemProcessWindow {
     // Dialog 71688: its mark sprite and its three animation objects (no Part names their maker).
     jSprite* pMarkSprite71688 = nullptr;
     jObject* apAnim71688[3] = {};
-    // The level-up event window's mark sprite and window 24000's four button pictures (no Part
-    // names their loader).
+    // The level-up event window's mark sprite, which nothing loads, and window 24000's four page
+    // tab pictures: the tab slots the in-game sprite start-up loads (LoadDialogSprites).
     jSprite* pLevelUpMarkSprite = nullptr;
     jSprite* apSelectButton[4] = {};
     uint8_t bySelectWindowOpen = 0;  // window 24000's open byte

@@ -1,7 +1,8 @@
 #pragma once
-// Values of the storage and name board windows that their statics show. The field-server messages
-// that would carry them are none the client knows, so they keep their start values: no second
-// storage money, tab 0 without expiry and the others closed, an empty name board.
+// Values of the storage and name board windows that their statics show. The storage page message
+// (170) gives each tab's time with its contents; until it comes tab 0 has no expiry and the others
+// are closed. The second storage money and the name board come in no message the client knows,
+// so they keep their start values: none, and an empty board.
 #include <cstdint>
 
 // Money of the second storage contents (shown while g_bSecondStorage is set).

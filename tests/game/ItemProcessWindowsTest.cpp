@@ -75,8 +75,8 @@ TEST_F(ProcessWindows, Window24000IsBuiltEachTimeItIsShown) {
     ASSERT_TRUE(w.IsVisible());
     EXPECT_EQ(g_ItemProcessWindow.bySelectWindowOpen, 1);
     EXPECT_EQ(w.FindControl(24090), nullptr);
-    EXPECT_EQ(w.m_width, 300);
-    EXPECT_EQ(w.m_height, 150);
+    EXPECT_EQ(w.m_x, 300);
+    EXPECT_EQ(w.m_y, 150);
     constexpr int kX[4] = {8, 41, 74, 107};
     for (int i = 0; i < 4; ++i) {
         CGUIRadioButton* r = w.GetRadioButton(24001 + i);

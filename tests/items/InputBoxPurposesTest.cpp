@@ -12,6 +12,7 @@
 #include "gui/CGUIRadioButton.h"
 #include "gui/CGUIStatic.h"
 #include "support/ItemTraitRecords.h"
+#include "support/ScopedGameDialog.h"
 #include "support/MessengerPeer.h"
 #include "ui/CGUIListBoxMCol.h"
 #include "ui/CGUIListControl.h"
@@ -195,6 +196,65 @@ TEST_F(InputBoxPurposes, AStorageCountGoesWhereTheWindowUnderTheBoxSays) {
             EXPECT_EQ(r->GetChecked(), t == c.shownTab) << c.name << ": tab " << t;
         }
     }
+}
+
+// A count taken out of the storage onto a cell of the bag goes there only while that cell is
+// still as the drop found it: empty, or the item's own stack. Else nothing is sent, the picked
+// items are forgotten and the money entry loses its purpose and its text.
+TEST_F(InputBoxPurposes, AStorageCountDroppedOnTheBagNeedsItsCellStillFreeOrTheSameItem) {
+    CGUIDialog* bag = FindGameDialog(11000);
+    CGUIDialog* storage = FindGameDialog(24000);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(storage, nullptr);
+    fixture::ScopedGameDialog amount(24010, 0, 0);
+    amount->AddIMEEditBox(24011, nullptr, 10, 100, 0, 0, 80, 16, true);
+    amount->AddButton(24013, 0, 20, nullptr, 0, true);
+    amount->AddButton(24014, 0, 40, nullptr, 0, true);
+    struct Case {
+        const char* name;
+        int32_t there;  // the item in the bag's cell 9 of page 3 when OK is clicked, 0 none
+        int cell;       // the bag's cell the drop named
+        bool sent;
+    };
+    const Case cases[] = {
+        {"an empty cell", 0, 9, true},
+        {"the item's own stack", 8810001, 9, true},
+        {"another item came there", 8820001, 9, false},
+        {"a cell past the page's open ones", 0, 24, false},
+    };
+    for (const Case& c : cases) {
+        g_MyInfoState.m_aInven[2][9] = {};
+        if (c.there) Hold(3, 9, c.there, 1);
+        g_MyInfoState.m_aStorage[0][4].nItemID = 8810001;
+        g_MyInfoState.m_aStorage[0][4].sCount = 5;
+        bag->SetVisible(true);
+        storage->SetVisible(true);
+        CheckRadio(24000, 24001);
+        CheckRadio(11000, 11003);
+        Raise(storage);
+        Raise(bag);
+        Raise(&g_InputBoxDialog2);
+        for (int id : {24013, 24014}) amount->GetButton(id)->m_nKeptValue = 9;
+        amount->GetIMEEditBox(24011)->m_Buffer.SetText(u"40", 2);
+        g_HeldItem.Set(8810001, 6, 4);
+        g_nCountTarget = c.cell;
+        Flush();
+        Answer(7, u"2");
+        auto out = Of(173);
+        EXPECT_EQ(g_HeldItem.nItemID, -1) << c.name;
+        EXPECT_EQ(g_nCountTarget, -1) << c.name;
+        if (c.sent) {
+            ASSERT_EQ(out.size(), 1u) << c.name;
+            EXPECT_EQ(Shorts(out[0], 12, 4), (std::vector<int>{0, 4, c.cell, 3})) << c.name;
+            EXPECT_EQ(amount->GetButton(24014)->m_nKeptValue, 9) << c.name << ": the entry is not touched";
+            continue;
+        }
+        EXPECT_TRUE(out.empty()) << c.name;
+        EXPECT_EQ(NewestLine(), u"Not that many.") << c.name;
+        for (int id : {24013, 24014}) EXPECT_EQ(amount->GetButton(id)->m_nKeptValue, 0) << c.name << " " << id;
+        EXPECT_EQ(amount->GetIMEEditBox(24011)->m_Buffer.GetLength(), 0) << c.name;
+    }
+    g_MyInfoState.m_aInven[2][9] = {};
 }
 
 TEST_F(InputBoxPurposes, TheSaleTheUseAndTheFixedCountRequest) {

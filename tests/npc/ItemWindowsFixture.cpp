@@ -9,6 +9,7 @@
 #include "protocol/TradeMessages.h"
 #include "stage/MyStage.h"
 #include "ui/ItemUseState.h"
+#include "ui/StaticRenderState.h"
 #include "ui/events/items/PersonalShop.h"
 #include "ui/events/items/ShopButtons.h"
 #include "ui/events/items/WarehouseButtons.h"
@@ -47,6 +48,7 @@ void ItemWindows::BuildNpcServiceWindows() {
 void ItemWindows::ResetValues() {
     ClearWarehouseItemRefs();
     for (int32_t& v : g_anStoragePageValue) v = 0;
+    for (int t = 0; t < 4; ++t) g_anStorageTabExpiry[t] = t == 0 ? -1 : 0;
     g_nTradePartner = -1;
     ResetNpcStoreState();
     g_bShopReqReady = g_bNpcShopScriptOpen = 0;

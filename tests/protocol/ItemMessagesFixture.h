@@ -33,6 +33,7 @@
 #include "support/SoundFixtures.h"
 #include "ui/CWindowMode.h"
 #include "ui/NpcServiceRequests.h"
+#include "ui/StaticRenderState.h"
 
 namespace itemfix {
 
@@ -99,6 +100,7 @@ protected:
         g_EventCeremonyPanel.Hide();
         g_byFishingStage = g_byCollectState = 0;
         for (int32_t& v : g_anStoragePageValue) v = 0;
+        for (int t = 0; t < 4; ++t) g_anStorageTabExpiry[t] = t == 0 ? -1 : 0;
         ResetSound();
     }
     // A fresh mixer: no slot has been played.

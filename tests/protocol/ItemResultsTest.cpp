@@ -99,6 +99,8 @@ TEST_F(ItemResults, AStoragePageReplacesItsFortyRecordsAndTheMoneyIsSixtyFourBit
     EXPECT_EQ(g_MyInfoState.m_aStorage[3][1].nItemID, 0);
     EXPECT_EQ(g_MyInfoState.m_aStorage[3][39].nItemID, 8800006);
     EXPECT_EQ(g_anStoragePageValue[3], 77);
+    EXPECT_EQ(g_anStorageTabExpiry[3], 77) << "the page value is the tab's time";
+    EXPECT_EQ(g_anStorageTabExpiry[0], -1) << "another tab keeps its own";
     // Page numbers outside 0-4 change nothing.
     for (int32_t bad : {5, -1}) {
         put(12, bad);
@@ -107,6 +109,12 @@ TEST_F(ItemResults, AStoragePageReplacesItsFortyRecordsAndTheMoneyIsSixtyFourBit
         EXPECT_EQ(g_MyInfoState.m_aStorage[3][0].nItemID, 8800005) << bad;
         EXPECT_EQ(g_MyInfoState.m_aStorage[4][0].nItemID, 0) << bad;
     }
+    // The fifth page has no tab: its value changes no tab's time.
+    put(12, 4);
+    put(7376, 55);
+    Deliver(170, page, true);
+    EXPECT_EQ(g_anStoragePageValue[4], 55);
+    EXPECT_EQ(g_anStorageTabExpiry[3], 77);
     const int64_t money = 99999999999;  // above 32 bits
     Deliver(171, Body(8, {{12, 8, money}}));
     EXPECT_EQ(g_MyInfoState.m_i64StoreMoney, money);

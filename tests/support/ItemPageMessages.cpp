@@ -33,6 +33,8 @@ std::vector<uint8_t> SampleItemPagesBody() {
     m.Put<int16_t>(11140 + 2 * 1, 5);
     m.Put<int64_t>(17764, kSampleEntryMoney);       // money
     m.Put<int8_t>(17772, -1);                       // no ammunition chosen
+    m.Put<int32_t>(13012 + 4 * kSamplePetCollarSlot, kSamplePetCollar);  // page 5: a pet's collar
+    m.Put<int16_t>(16396 + 2 * kSamplePetCollarSlot, 1);
     std::vector<uint8_t> body = m.Bytes();
     PutSampleFamilyItems(body);                     // a card, potion, lamp, holder, pet, package
     PutSampleLaterLookItems(body);                  // faces, belts, rings, stones, a scroll

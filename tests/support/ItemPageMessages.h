@@ -17,7 +17,10 @@ size_t ItemPageSize(uint16_t id);
 RecordBodyWriter ItemPageMessage(uint16_t id);
 // The sample character's money, in message 100 and in the money message of the world entry.
 constexpr int64_t kSampleEntryMoney = 12500;
-// The sample character's items as message 100: its equipment, two potions, money.
+// The pet equipment of the fifth page, which the player can put on the pet, and its cell.
+constexpr int32_t kSamplePetCollar = 9220011;
+constexpr int kSamplePetCollarSlot = 20;
+// The sample character's items as message 100: its equipment, two potions, money, the collar.
 std::vector<uint8_t> SampleItemPagesBody();
 // Sends it in a server wrapper.
 bool SendSampleItemPages(LoopbackFieldPeer& peer);

@@ -136,6 +136,8 @@ bool WriteClientDataFiles(const std::filesystem::path& root, const std::filesyst
         // The item use's samples: arrows for a bow and the storage key of page 4.
         items.items.cat11.Append(MakeItem<ItemRec8800000>(8880011, u"Arrows"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8950602, u"Storage key"));
+        // The key a warehouse page's lock asks for, named in its question's answer.
+        items.items.cat14.Append(MakeItem<ItemRec8910000>(8950304, u"Lock key"));
         // The dungeon's entry item and its tokens.
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8990163, u"Dungeon pass"));
         items.items.cat14.Append(MakeItem<ItemRec8910000>(8990164, u"Dungeon token"));

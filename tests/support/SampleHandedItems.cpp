@@ -68,11 +68,11 @@ std::vector<SampleBagCell> SampleBagCells() {
     return cells;
 }
 
-std::vector<SampleBagCell> SampleWarehouseCells() {
+std::vector<SampleBagCell> SampleWarehouseCells(int tab) {
     std::vector<SampleBagCell> cells;
     const SampleItemUseServer use;
     for (int s = 0; s < 40; ++s)
-        if (use.Storage(0, s).id > 0) cells.push_back({0, s, use.Storage(0, s).id});
+        if (use.Storage(tab, s).id > 0) cells.push_back({tab, s, use.Storage(tab, s).id});
     return cells;
 }
 

@@ -24,7 +24,8 @@ struct SampleBagCell {
     int32_t id;
 };
 std::vector<SampleBagCell> SampleBagCells();
-// The warehouse's first tab as the item-use server sends it after the entry.
-std::vector<SampleBagCell> SampleWarehouseCells();
+// A tab of the warehouse (0-3; the first by default) as the item-use server sends it after the
+// entry; the cell's page is the tab.
+std::vector<SampleBagCell> SampleWarehouseCells(int tab = 0);
 
 }  // namespace fixture

@@ -51,9 +51,13 @@ bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot) {
             // The warehouse's money in and out.
             {"btn_Money_In.spr", 64, 22, 0x306040, "Put in", false},
             {"btn_Money_Out.spr", 64, 22, 0x603030, "Take out", false},
+            // The lock of pages 2-4, left of the page's time line.
+            {"btn_Lock.spr", 44, 18, 0x705040, "Lock", false},
         };
-        radios({{"radio_6a.spr", "Page 1"}, {"radio_6b.spr", "Page 2"}, {"radio_6c.spr", "Page 3"}, {"radio_6d.spr", "Page 4"}},
-               48);
+        // The warehouse's page tabs stand 33 pixels apart (x 8, 41, 74, 107): each narrower
+        // than that, so that none covers the next one's picture or takes its clicks.
+        radios({{"radio_6a.spr", "1"}, {"radio_6b.spr", "2"}, {"radio_6c.spr", "3"}, {"radio_6d.spr", "4"}},
+               kWarehouseTabW);
         for (const HotKeyWindowTab& t : SampleMinimapTabs())
             WriteAll(main / t.sprite, Looks(t.sprite, 4, kMinimapTabW, kMinimapTabH, false, [&t](int n) {
                          return WindowArtButtonLook(kMinimapTabW, kMinimapTabH, 0x305040, t.caption, n);

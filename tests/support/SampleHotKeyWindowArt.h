@@ -23,6 +23,7 @@ const std::vector<HotKeyWindowTab>& SampleMinimapTabs();
 constexpr int kMinimapTabW = 36, kMinimapTabH = 20;
 // The warehouse's titled ground: its 5 x 8 cells from (10, 51), its money line at the foot.
 constexpr int kWarehouseW = 210, kWarehouseH = 440;
+constexpr int kWarehouseTabW = 32, kWarehouseTabH = 22;  // radio_6a-d.spr, the page tabs
 
 // Writes them into localeRoot/Ui/Main, over the plain interface sprites.
 bool WriteSampleHotKeyWindowArt(const std::filesystem::path& localeRoot);

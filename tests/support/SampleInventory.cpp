@@ -50,7 +50,8 @@ SampleInventoryServer::SampleInventoryServer() : m_page3(m_ownPage3) {
     m_page3[1] = {8810001, 5};
 }
 
-SampleInventoryServer::SampleInventoryServer(SampleItemPage& page3, int8_t* ammoSlot) : m_page3(page3), m_ammoSlot(ammoSlot) {}
+SampleInventoryServer::SampleInventoryServer(SampleItemPage& page3, int8_t* ammoSlot, SamplePetPage* page5)
+    : m_page5(page5 ? page5 : &m_ownPage5), m_page3(page3), m_ammoSlot(ammoSlot) {}
 
 int SampleInventoryServer::AnswerMoves(LoopbackFieldPeer& peer) {
     const std::vector<ClientRequest> all = peer.Requests();
@@ -115,6 +116,13 @@ bool SampleInventoryServer::SendPage3(LoopbackFieldPeer& peer) const {
     return peer.SendMessage(GamePacket(104, page.Bytes()), true);
 }
 
+bool SampleInventoryServer::OwnPetPage::SendPetPage(LoopbackFieldPeer& peer) const {
+    // The pet page's item ids; its other columns stay empty.
+    RecordBodyWriter page = ItemPageMessage(106);
+    for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, cells[static_cast<size_t>(s)].id);
+    return peer.SendMessage(GamePacket(106, page.Bytes()), true);
+}
+
 int SampleInventoryServer::AnswerPetMoves(LoopbackFieldPeer& peer) {
     const std::vector<ClientRequest> all = peer.Requests();
     int answered = 0;
@@ -124,12 +132,9 @@ int SampleInventoryServer::AnswerPetMoves(LoopbackFieldPeer& peer) {
         const int srcPage = r[12], srcSlot = r[13], dstPage = r[14], dstSlot = r[15];
         if (srcSlot >= 72 || dstSlot != 0) continue;
         if (srcPage == 5 && dstPage == 88) {
-            if (m_page5[srcSlot].id <= 0) continue;
-            m_page5[srcSlot] = {};
-            // The pet page's item ids; its other columns stay empty.
-            RecordBodyWriter page = ItemPageMessage(106);
-            for (int s = 0; s < 72; ++s) page.Put<int32_t>(12 + 4 * s, m_page5[s].id);
-            if (peer.SendMessage(GamePacket(106, page.Bytes()), true)) ++answered;
+            if (m_page5->PetPageItem(srcSlot) <= 0) continue;
+            m_page5->EmptyPetPageCell(srcSlot);
+            if (m_page5->SendPetPage(peer)) ++answered;
         } else if (srcPage == 3 && dstPage == 12) {
             if (m_page3[srcSlot].id <= 0) continue;
             m_page3[srcSlot] = {};

@@ -42,6 +42,16 @@ struct SampleItemCell {
 };
 using SampleItemPage = std::array<SampleItemCell, 72>;
 
+// The fifth page (the pets) as a server keeps it: the item of a cell, a cell emptied with every
+// field of its item, and the page sent as it is now (message 106).
+class SamplePetPage {
+public:
+    virtual ~SamplePetPage() = default;
+    virtual int32_t PetPageItem(int slot) const = 0;
+    virtual void EmptyPetPageCell(int slot) = 0;
+    virtual bool SendPetPage(LoopbackFieldPeer& peer) const = 0;
+};
+
 // The local field server's side of item moves on the consumables page: each move request within
 // the page that arrived since the last call swaps two cells and is answered with the page
 // message (104).
@@ -51,8 +61,9 @@ public:
     SampleInventoryServer();
     // Moves change a page 3 that another sample server keeps (and outlives this one), so its
     // cells survive a move; the chosen ammunition cell, when given, is answered and follows
-    // its item.
-    explicit SampleInventoryServer(SampleItemPage& page3, int8_t* ammoSlot = nullptr);
+    // its item. A pet page given is kept there too (the one the entry filled); else this server
+    // keeps its own, empty until filled (Page5).
+    explicit SampleInventoryServer(SampleItemPage& page3, int8_t* ammoSlot = nullptr, SamplePetPage* page5 = nullptr);
     SampleInventoryServer(const SampleInventoryServer&) = delete;
     SampleInventoryServer& operator=(const SampleInventoryServer&) = delete;
     // Answers the moves among the peer's requests not seen yet; the number answered.
@@ -65,15 +76,23 @@ public:
     // given to the pet (target page 12, slot 0) leaves page 3 and is answered with page 3 (104).
     // A move of an empty cell is refused. The number answered.
     int AnswerPetMoves(LoopbackFieldPeer& peer);
-    // The pet page this server keeps (empty until filled).
-    SampleItemPage& Page5() { return m_page5; }
+    // The pet page this server keeps when it is given none (empty until filled).
+    SampleItemPage& Page5() { return m_ownPage5.cells; }
     // An item the server hands the player (a cash purchase) put on page 3, on its own stack
     // or in the first empty cell, and page 3 sent (104); false when the page is full.
     bool GiveOnPage3(LoopbackFieldPeer& peer, int32_t id, int16_t count);
 
 private:
     bool SendPage3(LoopbackFieldPeer& peer) const;
-    SampleItemPage m_page5{};
+    // Its own pet page: the items' ids, the page message with them alone.
+    struct OwnPetPage : SamplePetPage {
+        SampleItemPage cells{};
+        int32_t PetPageItem(int slot) const override { return cells[static_cast<size_t>(slot)].id; }
+        void EmptyPetPageCell(int slot) override { cells[static_cast<size_t>(slot)] = {}; }
+        bool SendPetPage(LoopbackFieldPeer& peer) const override;
+    };
+    OwnPetPage m_ownPage5;
+    SamplePetPage* m_page5 = &m_ownPage5;
     size_t m_petMovesSeen = 0;
     SampleItemPage m_ownPage3{};
     SampleItemPage& m_page3;

@@ -490,6 +490,7 @@ const std::vector<IconPackSampleItemIcons>& LaterPacksSampleItemIcons() {
           {8880011, 0xC09060, SampleIconShape::Arrows}}},
         {"DP_other",
          {{8950602, 0xE0C040, SampleIconShape::Key},
+          {8950304, 0x90A8D0, SampleIconShape::Key},  // the warehouse page's lock key
           {8980097, 0xE8D8A8, SampleIconShape::Scroll},
           {8990163, 0x80C0E0, SampleIconShape::Ticket},
           {8990164, 0xC8C8C8, SampleIconShape::Coin},

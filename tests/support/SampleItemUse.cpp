@@ -127,6 +127,12 @@ SampleItemUseServer::SampleItemUseServer() : m_first(SampleEquipment(), SampleFi
         if (c.page == 3 || c.page == 4) At(c.page, static_cast<int>(c.slot)) = {c.id, 1};
     m_storage[0][0] = {8010012, 1};
     m_stored[0][0].page = 1;
+    // One item on each of the other pages, each in a cell of its own, so that each page shows
+    // what is its own: a sword, then the two potions of the consumables page.
+    m_storage[1][1] = {8010002, 1};
+    m_stored[1][1].page = 1;
+    m_storage[2][2] = {8820001, 5};
+    m_storage[3][3] = {8800001, 3};
 }
 
 SampleItemCell SampleItemUseServer::Page(int page, int slot) const {
@@ -154,6 +160,12 @@ bool SampleItemUseServer::Take(int page, int slot, Cell* cell, Stored* stored) {
     else if (page == 5) stored->fields = TakeFieldsItemUse(m_page5, kPage5Columns, slot);
     else At(page, slot) = Cell();
     return true;
+}
+
+void SampleItemUseServer::EmptyPetPageCell(int slot) {
+    Cell cell;
+    Stored stored;
+    if (slot >= 0 && slot < 72) Take(5, slot, &cell, &stored);
 }
 
 void SampleItemUseServer::SetCount(int page, int slot, int16_t count) {
@@ -211,11 +223,14 @@ bool SampleItemUseServer::SendStorage(LoopbackFieldPeer& peer, int tab) const {
         // Forty 184-byte records: the id at 0 and the count at 40 of each.
         m.Put<int32_t>(16 + 184 * s, c.id).Put<int16_t>(16 + 184 * s + 40, c.count);
     }
+    // The page's time: every page of the sample's warehouse is open without a time limit.
+    m.Put<int32_t>(7376, kSampleStorageNoTimeLimit);
     return peer.SendMessage(GamePacket(170, m.Bytes()), true);
 }
 
 bool SampleItemUseServer::SendPages(LoopbackFieldPeer& peer) const {
-    return SendPage(peer, 1) && SendPage(peer, 3) && SendPage(peer, 4) && SendStorage(peer, 0);
+    return SendPage(peer, 1) && SendPage(peer, 3) && SendPage(peer, 4) && SendStorage(peer, 0) && SendStorage(peer, 1) &&
+           SendStorage(peer, 2) && SendStorage(peer, 3);
 }
 
 int SampleItemUseServer::AnswerRequests(LoopbackFieldPeer& peer) {

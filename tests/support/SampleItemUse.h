@@ -19,12 +19,16 @@ namespace fixture {
 
 class LoopbackFieldPeer;
 
-class SampleItemUseServer {
+// The time each storage page message gives its page: none, the page is open for good.
+constexpr int32_t kSampleStorageNoTimeLimit = -1;
+
+class SampleItemUseServer : public SamplePetPage {
 public:
     SampleItemUseServer();
     SampleItemUseServer(const SampleItemUseServer&) = delete;
     SampleItemUseServer& operator=(const SampleItemUseServer&) = delete;
-    // The sample pages 1, 3 and 4 and storage tab 0 as the server sends them after the entry.
+    // The sample pages 1, 3 and 4 and the four storage tabs as the server sends them after the
+    // entry.
     bool SendPages(LoopbackFieldPeer& peer) const;
     // Answers the requests not seen yet; the number answered.
     int AnswerRequests(LoopbackFieldPeer& peer);
@@ -44,6 +48,12 @@ public:
     // Page 4, for the elder's trades to spend the coupons and tokens it holds, and a page sent
     // as it is now (its message, 102-106).
     SampleItemPage& Page4() { return m_pages[3]; }
+    // The fifth page the entry filled, for the move server's pet-slot moves
+    // (SampleInventoryServer (Page3(), &AmmoSlot(), this)): a pet put on the pet leaves it with
+    // its fields, and the page goes out whole.
+    int32_t PetPageItem(int slot) const override { return slot >= 0 && slot < 72 ? Page(5, slot).id : 0; }
+    void EmptyPetPageCell(int slot) override;
+    bool SendPetPage(LoopbackFieldPeer& peer) const override { return SendPage(peer, 5); }
     bool SendItemPage(LoopbackFieldPeer& peer, int page) const { return page >= 1 && page <= 5 && SendPage(peer, page); }
 
 private:

@@ -42,6 +42,7 @@
 #include "support/StageKeyItems.h"
 #include "support/UseKindItems.h"
 #include "support/UdpPeers.h"
+#include "ui/StaticRenderState.h"
 #include "ui/InterfaceHelpers.h"
 #include "ui/InvenGridState.h"
 #include "ui/ItemUseState.h"
@@ -92,6 +93,7 @@ protected:
         g_nTheme = g_nStage = 0;
         fixture::ResetMyInfoState();
         fixture::ResetMessageBox();
+        for (int t = 0; t < 4; ++t) g_anStorageTabExpiry[t] = t == 0 ? -1 : 0;
         FieldSessionTest::TearDown();
     }
     int X(const CGUIInvenListBox* g, int i) const { return g->m_rcBoundingBox.left + (i % g->m_nColumns) * 37 + 18; }
@@ -286,6 +288,27 @@ TEST_F(ItemUseSession, TheRegistrationItemAsksUntilTheServerCountsTwelve) {
     RightClick(6);
     EXPECT_TRUE(fixture::MessageBoxShows(31102));
     EXPECT_FALSE(fixture::MessageBoxShows(37937));
+}
+
+// Every page of the warehouse comes after the entry with its own items and its time: open, with
+// no time limit, so each page's tab shows it.
+TEST_F(ItemUseSession, EachWarehousePageComesWithItsItemsAndOpenWithoutATimeLimit) {
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [] {
+            for (int t = 0; t < 4; ++t)
+                if (g_anStorageTabExpiry[t] != fixture::kSampleStorageNoTimeLimit) return false;
+            return true;
+        },
+        3000));
+    for (int t = 0; t < 4; ++t) {
+        int held = 0;
+        for (int s = 0; s < 40; ++s) {
+            EXPECT_EQ(g_MyInfoState.m_aStorage[t][s].nItemID, m_server.Storage(t, s).id) << "page " << t << " cell " << s;
+            EXPECT_EQ(g_MyInfoState.m_aStorage[t][s].sCount, m_server.Storage(t, s).count) << "page " << t << " cell " << s;
+            held += m_server.Storage(t, s).id > 0;
+        }
+        EXPECT_GT(held, 0) << "page " << t << " holds an item to show";
+    }
 }
 
 TEST_F(ItemUseSession, StorageTakesAndReturnsItems) {

@@ -15,11 +15,13 @@
 #include "objects/WorldObjects.h"
 #include "support/FieldSessionTest.h"
 #include "support/ItemFileWriter.h"
+#include "support/ItemPageMessages.h"
 #include "support/MapWorld.h"
 #include "support/MyInfoStateReset.h"
 #include "support/OwnPetRide.h"
 #include "support/PumpMessages.h"
 #include "support/SampleInventory.h"
+#include "support/SampleItemUse.h"
 #include "support/ScopedGameDialog.h"
 #include "ui/GuiGameRules.h"
 #include "ui/SlotMouseFeatureDrops.h"
@@ -172,6 +174,44 @@ TEST_F(SlotDropSession, TheSampleServerAnswersThePetSlotMovesWithThePageTheItemL
     // A move of a cell the server holds nothing in is not answered.
     g_MyInfoState.m_aInven[4][9].nItemID = 9220011;
     Drop(petSlot, 9220011, 5, 9);
+    ASSERT_EQ(RequestsSinceLast().size(), 1u);
+    EXPECT_EQ(server.AnswerPetMoves(peer), 0);
+}
+
+// The local servers keep one fifth page: the move server answers a collar put on the pet from
+// the page the entry filled, which the item-use server keeps, and sends that page whole, so the
+// page's other items keep their names and values.
+TEST_F(SlotDropSession, TheLocalServersPutTheEntrysCollarOnThePetFromTheirSharedFifthPage) {
+    fixture::SampleItemUseServer itemUse;
+    fixture::SampleInventoryServer server(itemUse.Page3(), &itemUse.AmmoSlot(), &itemUse);
+    ASSERT_EQ(itemUse.Page(5, fixture::kSamplePetCollarSlot).id, fixture::kSamplePetCollar);
+    ASSERT_TRUE(fixture::SendSampleItemPages(peer));
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [] { return g_MyInfoState.m_aInven[4][fixture::kSamplePetCollarSlot].nItemID == fixture::kSamplePetCollar; }, 3000));
+    int named = -1;
+    for (int s = 0; s < 72 && named < 0; ++s)
+        if (s != fixture::kSamplePetCollarSlot && g_MyInfoState.m_aInven[4][s].abyState6[0] != 0) named = s;
+    ASSERT_GE(named, 0) << "a named item on the fifth page";
+    const _ITEM_INFO before = g_MyInfoState.m_aInven[4][named];
+
+    fixture::ScopedGameDialog pets(18500, 100, 100);
+    CGUISlot* petSlot = AddSlot(pets, 18511);
+    fixture::RideOwnPet(false);
+    Drop(petSlot, fixture::kSamplePetCollar, 5, fixture::kSamplePetCollarSlot);
+    ASSERT_EQ(RequestsSinceLast().size(), 1u);
+    EXPECT_EQ(server.AnswerPetMoves(peer), 1) << "the collar is on the page the server keeps";
+    ASSERT_TRUE(fixture::PumpMessagesUntil(
+        [] { return g_MyInfoState.m_aInven[4][fixture::kSamplePetCollarSlot].nItemID == 0; }, 3000));
+    EXPECT_EQ(itemUse.Page(5, fixture::kSamplePetCollarSlot).id, 0) << "gone from the server's page too";
+    const _ITEM_INFO& after = g_MyInfoState.m_aInven[4][named];
+    EXPECT_EQ(after.nItemID, before.nItemID);
+    EXPECT_EQ(after.sCount, before.sCount);
+    EXPECT_EQ(std::memcmp(after.abyState6, before.abyState6, sizeof before.abyState6), 0) << "its name";
+    EXPECT_EQ(std::memcmp(after.anState8, before.anState8, sizeof before.anState8), 0) << "its values";
+
+    // Once on the pet it is not on the page any more: a second try is not answered.
+    g_MyInfoState.m_aInven[4][fixture::kSamplePetCollarSlot].nItemID = fixture::kSamplePetCollar;
+    Drop(petSlot, fixture::kSamplePetCollar, 5, fixture::kSamplePetCollarSlot);
     ASSERT_EQ(RequestsSinceLast().size(), 1u);
     EXPECT_EQ(server.AnswerPetMoves(peer), 0);
 }

@@ -224,9 +224,9 @@ void TakeFromStorage(int64_t value) {
         InputBoxAnswersNotice(1016060);
         return;
     }
-    const int storageSlot = ref.nSlot;
-    const _ITEM_INFO* stored = storageSlot < kStorageSlots ? &g_MyInfoState.m_aStorage[page][storageSlot] : nullptr;
-    if (!stored || stored->nItemID != ref.nItemID || stored->sCount < count) {
+    // The item is gone from where the box was asked for: nothing moves, and the money entry
+    // forgets its purpose too.
+    const auto refuse = [&resetAll] {
         InputBoxAnswersNotice(1074231);
         resetAll();
         if (CGUIDialog* amount = FindGameDialog(24010)) {
@@ -234,16 +234,24 @@ void TakeFromStorage(int64_t value) {
                 if (CGUIButton* b = amount->GetButton(id)) b->m_nKeptValue = 0;
             if (CGUIIMEEditBox* e = amount->GetIMEEditBox(24011)) e->Clear();
         }
-        return;
-    }
+    };
+    const int storageSlot = ref.nSlot;
+    const _ITEM_INFO* stored = storageSlot < kStorageSlots ? &g_MyInfoState.m_aStorage[page][storageSlot] : nullptr;
+    if (!stored || stored->nItemID != ref.nItemID || stored->sCount < count) return refuse();
     int tab = 0, slot = -1;
     // The count target is a cell of the bag only when the box came from a drop onto it; the
     // storage's own cell says nothing of where in the bag the item goes.
     CGUIDialog* inv = FindGameDialog(kInvenDialog);
     if (inv && inv->IsVisible() && WindowUnderInputBox() == inv) {
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5 && tab == 0; ++i)
             if (CGUIRadioButton* r = inv->GetRadioButton(11001 + i); r && r->GetChecked()) tab = i + 1;
         slot = g_nCountTarget;
+        // The bag's cell must still be as the drop found it: empty, or the same item's stack
+        // to add to. Anything that came there while the box was open stays where it is.
+        if (tab == 0 || slot >= GetInvenSlotCount(tab)) return refuse();
+        _ITEM_INFO there;
+        g_MyInfoState.GetItem(&there, tab, slot);
+        if (there.nItemID != 0 && there.nItemID != ref.nItemID) return refuse();
     } else {
         tab = g_ItemManager.GetInvenTab(ref.nItemID, -1);
         slot = FirstEmptySlot(tab);

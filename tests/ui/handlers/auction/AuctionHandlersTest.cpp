@@ -20,6 +20,7 @@
 #include "support/ScopedDungeonTable.h"
 #include "ui/CGUIListControl.h"
 #include "ui/GameDialogs.h"
+#include "ui/InvenGridState.h"
 #include "ui/events/features/IndunEntry.h"
 #include "ui/events/npc/WarpOffers.h"
 #include "ui/events/services/Auction.h"
