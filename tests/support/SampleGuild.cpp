@@ -178,6 +178,8 @@ std::vector<std::string> SampleGuildServer::Serve() {
         const PeerBytes& r = answers[seen].record;
         const bool accepted = r.size() > 22 && r[22] == 1;
         lines.push_back(std::string(accepted ? "guild join accepted: " : "guild join refused: ") + RequestNameAt(r, 2));
+        // The answer is taken (result 0), as the server tells the officer who gave it.
+        m_peer.SendRecord(MessengerRecord(3136, 32));
     }
     // A mark is sent for the guild it is asked for, and only the sample guild has one.
     const std::vector<LoopbackMessengerPeer::Request> marks = m_peer.RequestsOf(3110);

@@ -15,6 +15,8 @@ std::vector<std::pair<int32_t, std::string>> SampleGuildTexts() {
         // A notice page without a text, the join requests waiting, the leave button's question.
         {1010046, "No notice yet"},
         {1051067, "%d players ask to join."},
+        // The server's word that a join request has been answered.
+        {1051109, "Request answered."},
         {1051075, "Leave the guild?"},
         // The notice page's figure: the rate it shows under the guild's name.
         {1015030, "Rate %d"},

@@ -78,6 +78,8 @@ bool LocalServersProcess::Start(const std::filesystem::path& dir, long clientVer
         std::string line;
         if (in && std::getline(in, line) && !line.empty()) {
             m_port = line;
+            // Both lines are written at once, before the file is closed.
+            if (std::getline(in, line)) m_secondPort = line;
             return true;
         }
         int status = 0;

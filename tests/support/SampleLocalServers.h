@@ -27,12 +27,15 @@ public:
     bool Start(const std::filesystem::path& dir, long clientVersion, std::string* why,
                const std::vector<std::string>& options = {});
     const std::string& Port() const { return m_port; }
+    // The second client's channel server: the port file's second line (empty when it has none).
+    const std::string& SecondPort() const { return m_secondPort; }
     std::string Output() const;
 
 private:
     std::filesystem::path m_dir;
     pid_t m_pid = -1;
     std::string m_port;
+    std::string m_secondPort;
 };
 
 }  // namespace fixture

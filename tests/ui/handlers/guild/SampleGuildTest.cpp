@@ -99,7 +99,7 @@ protected:
     std::unique_ptr<fixture::SampleMessengerServer> m_messenger;
     std::vector<std::string> m_lines;
     int32_t m_nWarBefore = 0;
-    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1051032, 1051077, 1112026, 1051104, 1150096, 1150097,
+    fixture::ScopedTextTables m_texts{fixture::NumberedTexts({1051032, 1051077, 1112026, 1051104, 1051109, 1150096, 1150097,
                                                               1150031, 1010046}),
                                       {}};
 };
@@ -153,6 +153,21 @@ TEST_F(SampleGuild, TheJoinRequestsAreListedAndAnAcceptedOneReachesTheServer) {
     PressAdded(g_Dialog14714, 14452);
     ASSERT_TRUE(ServeUntil([&] { return !m_lines.empty(); }));
     EXPECT_EQ(m_lines, std::vector<std::string>{"guild join accepted: Fenna"});
+}
+
+TEST_F(SampleGuild, ARejectedJoinRequestReachesTheServerWhichSaysItIsAnswered) {
+    ASSERT_TRUE(LogIn());
+    ClickOn(Place(g_Dialog14714, 14450, 200, 350));
+    CGUIListControl* asking = ListOf(g_Dialog14714, 14101);
+    ASSERT_NE(asking, nullptr);
+    ASSERT_TRUE(ServeUntil([&] { return asking->GetSize() == 2; }));
+    fixture::ResetMessageBox();
+    // Elwin's row chosen with the mouse, then Reject.
+    Click(asking->m_rcText.left + 20, asking->m_rcText.top + asking->m_nItemHeight / 2);
+    PressAdded(g_Dialog14714, 14453);
+    ASSERT_TRUE(ServeUntil([&] { return !m_lines.empty() && fixture::MessageBoxShows(31102); }));
+    EXPECT_EQ(m_lines, std::vector<std::string>{"guild join refused: Elwin"});
+    EXPECT_EQ(fixture::MessageBoxText(), fixture::NumberedText(1051109)) << "the server's answer is told";
 }
 
 TEST_F(SampleGuild, TheInformationTabShowsTheGuildsNoticeFromTheServer) {
