@@ -72,6 +72,31 @@ void ForgetDrawnSinceStep() {
     d.sinceStep.clear();
 }
 
+// The local player's map x as the stage noted it last; kNoPlace until one is noted after the
+// step before ran (a place on the map the player has just left must not end a walk on the
+// next). Written and read without a lock: a run without a script pays one relaxed load a step.
+constexpr int64_t kNoPlace = INT64_MIN;
+struct LocalPlace {
+    std::atomic<bool> on{false};
+    std::atomic<int64_t> x{kNoPlace};
+};
+LocalPlace& TheLocalPlace() {
+    static LocalPlace* p = new LocalPlace;
+    return *p;
+}
+void RecordLocalPlace(bool on) {
+    TheLocalPlace().on.store(on, std::memory_order_relaxed);
+    TheLocalPlace().x.store(kNoPlace, std::memory_order_relaxed);
+}
+void ForgetLocalPlace() { TheLocalPlace().x.store(kNoPlace, std::memory_order_relaxed); }
+// The x noted since the step before ran, if one was.
+bool NotedPlaceX(int& x) {
+    const int64_t v = TheLocalPlace().x.load(std::memory_order_relaxed);
+    if (v == kNoPlace) return false;
+    x = static_cast<int>(v);
+    return true;
+}
+
 // Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
 int DefaultScanCode(int vk) {
     switch (vk) {
@@ -200,6 +225,13 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
     } else if (word == "still") {
         s.trigger = ScriptStep::Trigger::Still;
         if (!ReadPart(in, s.atX, s.atY, s.atW, s.atH)) return why = "still needs x, y, width and height", false;
+    } else if (word == "place") {
+        s.trigger = ScriptStep::Trigger::Place;
+        long long from = 0, to = 0;
+        if (!ReadNumber(in, from, 0, 32767) || !ReadNumber(in, to, 0, 32767) || to < from)
+            return why = "place needs the lowest and the highest map x, in that order", false;
+        s.fromX = static_cast<int>(from);
+        s.toX = static_cast<int>(to);
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -303,6 +335,11 @@ void NoteDrawnText(std::string_view text) {
         if (set->find(text) == set->end()) set->emplace(text);
 }
 
+void NoteLocalPlace(int x) {
+    LocalPlace& p = TheLocalPlace();
+    if (p.on.load(std::memory_order_relaxed)) p.x.store(x, std::memory_order_relaxed);
+}
+
 void NoteFramePublished(uint64_t serial) {
     DrawnTexts& d = Drawn();
     if (!d.on.load(std::memory_order_relaxed)) return;
@@ -314,11 +351,15 @@ void NoteFramePublished(uint64_t serial) {
 }
 
 TestHooks::~TestHooks() {
-    if (!m_steps.empty()) RecordDrawnTexts(false);
+    if (!m_steps.empty()) {
+        RecordDrawnTexts(false);
+        RecordLocalPlace(false);
+    }
 }
 
 void TestHooks::SetScript(std::vector<ScriptStep> steps) {
     RecordDrawnTexts(!steps.empty());
+    RecordLocalPlace(!steps.empty());
     m_steps = std::move(steps);
     m_next = 0;
     m_lastFired = 0;
@@ -349,6 +390,10 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::Gone: return frame > m_lastFired && m_shownTexts.find(s.logText) == m_shownTexts.end();
     case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
     case ScriptStep::Trigger::Still: return ShownPartStill(s, frame);
+    case ScriptStep::Trigger::Place: {
+        int x = 0;
+        return NotedPlaceX(x) && x >= s.fromX && x <= s.toX;
+    }
     }
     return false;
 }
@@ -439,6 +484,7 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     m_lastFired = frame;
     m_lastFiredMs = SteadyMs();
     ForgetDrawnSinceStep();
+    ForgetLocalPlace();
 }
 
 void TestHooks::OnFrameShown(uint64_t frame) {

@@ -15,7 +15,10 @@
 //               (the shown frame's pixel at (X, Y) is within 10 of the colour in each
 //               channel: the screen drawn in pictures has come, its fade over), "still X Y W H"
 //               (that part of the frame was the same in two frames shown one after the other,
-//               both drawn after the step before ran: nothing in it moves any more)
+//               both drawn after the step before ran: nothing in it moves any more),
+//               "place X0 X1" (the local player's map x, as the stage noted it after the step
+//               before ran, is within [X0, X1]: a walk has come where it was going, however
+//               fast the frames came)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
@@ -40,12 +43,13 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still, Place } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
     std::string logText;  // Log: the text the log holds; Drawn, Gone: the text drawn
     int atX = 0, atY = 0;  // Pixel: where the frame is looked at; Still: the part's left, top
     int atW = 0, atH = 0;  // Still: the part's size
     uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
+    int fromX = 0, toX = 0;  // Place: the map x range waited for, both ends in it
     enum class Action { Text, Key, Click, RightClick, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
     int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top
@@ -57,6 +61,9 @@ bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, s
 
 // Called by the text drawing for each text it draws; keeps it only while a script runs.
 void NoteDrawnText(std::string_view text);
+// Called by the stage once a step with the local player's map x (no walk of a script goes up or
+// down, so its y is not asked for); kept only while a script runs.
+void NoteLocalPlace(int x);
 // Called by the frame hand-off as it publishes frame `serial`: the texts drawn since the frame
 // before was published become this frame's own.
 void NoteFramePublished(uint64_t serial);
