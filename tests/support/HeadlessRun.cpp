@@ -11,9 +11,12 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleMissionBanner.h"
+#include "support/SampleStoreNpc.h"
 #include "support/SampleTradeTexts.h"
+#include "support/SampleWorld.h"
 
 namespace fixture {
 
@@ -112,6 +115,40 @@ std::string SayScript(const char* text) {
     return std::string("+10 hold 13 28\n+100ms release 13 28\n+200ms hold 13 28\n+100ms release 13 28\n+200ms text \"") +
            text + "\"\n+10 key 13\n";
 }
+
+namespace {
+
+std::string WalkHeadlessRun(const char* keys, WalkTo to) {
+    return std::string("+10 hold ") + keys + "\nplace " + std::to_string(to.fromX) + " " + std::to_string(to.toX) +
+           " release " + keys + "\n";
+}
+
+// The guards the sample project places: at the first field's west end, and on the second field
+// a few steps from its entry and (in his dressed figure) near its east end.
+constexpr int kFirstFieldsGuardXHeadlessRun = 120, kSecondFieldsGuardXHeadlessRun = 400,
+              kDressedGuardXHeadlessRun = 1700;
+// Each field of the sample world is 64 tiles wide; the player stops this far short of its edges.
+constexpr int kFieldWidthHeadlessRun = 64 * 32, kWallGapHeadlessRun = 25;
+
+}  // namespace
+
+std::string WalkWestScript(WalkTo to) { return WalkHeadlessRun("37 203", to); }
+std::string WalkEastScript(WalkTo to) { return WalkHeadlessRun("39 205", to); }
+
+// Each range starts (on the side the walk comes from) where the player stopped when the runs
+// walked for a time at the pace of 170 px a second, and reaches no nearer any other NPC.
+WalkTo BesideTheElder() { return {kSampleNpcX - 45, kSampleNpcX - 5}; }
+WalkTo BesideTilda() { return {kSampleEventNpcX - 40, kSampleEventNpcX + 2}; }
+WalkTo BesideThePedlar() { return {kSampleStoreNpcX - 24, kSampleStoreNpcX + 40}; }
+WalkTo BesideTheFirstFieldsGuard() { return {kFirstFieldsGuardXHeadlessRun - 40, kFirstFieldsGuardXHeadlessRun - 5}; }
+WalkTo BesideTheSecondFieldsGuard() { return {kSecondFieldsGuardXHeadlessRun + 4, kSecondFieldsGuardXHeadlessRun + 40}; }
+WalkTo BesideTheDressedGuard() { return {kDressedGuardXHeadlessRun - 40, kDressedGuardXHeadlessRun}; }
+WalkTo AFewStepsWestOfTheDressedGuard() { return {kDressedGuardXHeadlessRun - 125, kDressedGuardXHeadlessRun - 85}; }
+WalkTo InTheMallArch() { return {kSampleMallPortalLeft + 20, kSampleMallPortalLeft + 70}; }
+WalkTo InTheQuizHallArch() { return {kSampleQuizHallPortalLeft + 30, kSampleQuizHallPortalLeft + 70}; }
+WalkTo InTheWarArch() { return {kSampleWarPortalLeft + 15, kSampleWarPortalLeft + 70}; }
+WalkTo AtTheEastEnd() { return {kFieldWidthHeadlessRun - kWallGapHeadlessRun - 25, kFieldWidthHeadlessRun - 1}; }
+WalkTo AtTheWestEnd() { return {0, kWallGapHeadlessRun + 35}; }
 
 namespace {
 
