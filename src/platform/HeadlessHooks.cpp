@@ -72,29 +72,12 @@ void ForgetDrawnSinceStep() {
     d.sinceStep.clear();
 }
 
-// The local player's map x as the stage noted it last; kNoPlace until one is noted after the
-// step before ran (a place on the map the player has just left must not end a walk on the
-// next). Written and read without a lock: a run without a script pays one relaxed load a step.
-constexpr int64_t kNoPlace = INT64_MIN;
-struct LocalPlace {
-    std::atomic<bool> on{false};
-    std::atomic<int64_t> x{kNoPlace};
-};
-LocalPlace& TheLocalPlace() {
-    static LocalPlace* p = new LocalPlace;
-    return *p;
-}
-void RecordLocalPlace(bool on) {
-    TheLocalPlace().on.store(on, std::memory_order_relaxed);
-    TheLocalPlace().x.store(kNoPlace, std::memory_order_relaxed);
-}
-void ForgetLocalPlace() { TheLocalPlace().x.store(kNoPlace, std::memory_order_relaxed); }
-// The x noted since the step before ran, if one was.
-bool NotedPlaceX(int& x) {
-    const int64_t v = TheLocalPlace().x.load(std::memory_order_relaxed);
-    if (v == kNoPlace) return false;
-    x = static_cast<int>(v);
-    return true;
+// The hooks whose script a place the stage notes may bring on (null while no script runs: a
+// run without one pays one relaxed load a step). Set and read on the thread that shows the
+// frames, which runs the game's steps too.
+std::atomic<TestHooks*>& PlaceHooks() {
+    static std::atomic<TestHooks*>* hooks = new std::atomic<TestHooks*>(nullptr);
+    return *hooks;
 }
 
 // Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
@@ -336,8 +319,7 @@ void NoteDrawnText(std::string_view text) {
 }
 
 void NoteLocalPlace(int x) {
-    LocalPlace& p = TheLocalPlace();
-    if (p.on.load(std::memory_order_relaxed)) p.x.store(x, std::memory_order_relaxed);
+    if (TestHooks* hooks = PlaceHooks().load(std::memory_order_relaxed)) hooks->OnLocalPlace(x);
 }
 
 void NoteFramePublished(uint64_t serial) {
@@ -351,15 +333,19 @@ void NoteFramePublished(uint64_t serial) {
 }
 
 TestHooks::~TestHooks() {
-    if (!m_steps.empty()) {
-        RecordDrawnTexts(false);
-        RecordLocalPlace(false);
-    }
+    if (!m_steps.empty()) RecordDrawnTexts(false);
+    TestHooks* self = this;
+    PlaceHooks().compare_exchange_strong(self, nullptr);
 }
 
 void TestHooks::SetScript(std::vector<ScriptStep> steps) {
     RecordDrawnTexts(!steps.empty());
-    RecordLocalPlace(!steps.empty());
+    if (!steps.empty()) {
+        PlaceHooks().store(this, std::memory_order_relaxed);
+    } else {
+        TestHooks* self = this;
+        PlaceHooks().compare_exchange_strong(self, nullptr);
+    }
     m_steps = std::move(steps);
     m_next = 0;
     m_lastFired = 0;
@@ -390,10 +376,8 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::Gone: return frame > m_lastFired && m_shownTexts.find(s.logText) == m_shownTexts.end();
     case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
     case ScriptStep::Trigger::Still: return ShownPartStill(s, frame);
-    case ScriptStep::Trigger::Place: {
-        int x = 0;
-        return NotedPlaceX(x) && x >= s.fromX && x <= s.toX;
-    }
+    // Brought on by the game step that notes the place (OnLocalPlace), not by a frame.
+    case ScriptStep::Trigger::Place: return false;
     }
     return false;
 }
@@ -484,10 +468,20 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     m_lastFired = frame;
     m_lastFiredMs = SteadyMs();
     ForgetDrawnSinceStep();
-    ForgetLocalPlace();
+}
+
+void TestHooks::OnLocalPlace(int x) {
+    std::lock_guard<std::mutex> g(m_runLock);
+    if (m_next >= m_steps.size()) return;
+    const ScriptStep& s = m_steps[m_next];
+    if (s.trigger != ScriptStep::Trigger::Place || x < s.fromX || x > s.toX) return;
+    ++m_next;
+    Run(s, m_lastShown);
 }
 
 void TestHooks::OnFrameShown(uint64_t frame) {
+    std::lock_guard<std::mutex> g(m_runLock);
+    m_lastShown = frame;
     if (m_dumpEvery && frame % m_dumpEvery == 0) DumpWhole("frame_" + std::to_string(frame));
     m_shownTexts = TakeDrawnSinceFrame();
     // Several steps may fall due on one frame; they run in their order.

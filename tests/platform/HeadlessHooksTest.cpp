@@ -301,22 +301,21 @@ TEST_F(HeadlessHooksTest, GoneTriggerWaitsForAFrameThatLeavesTheTextOut) {
     EXPECT_EQ(KeyDowns(), (std::vector<uintptr_t>{73, 27}));
 }
 
-// A walk ends where the local player stands on the map: only a place the stage noted after the
-// step before ran counts (where the player stood before the walk began, or on the map it left,
-// does not), the last one noted before the frame is what counts, and both ends are in the range.
-TEST_F(HeadlessHooksTest, PlaceTriggerWaitsForTheLocalPlayerWithinTheRange) {
+// A walk ends where the local player stands on the map: the step runs on the game step that
+// notes the player within the range (both ends in it), before any frame is shown, so that a slow
+// frame does not carry the player past it; a place noted while another step was next counts
+// for nothing, and frames alone never bring the step.
+TEST_F(HeadlessHooksTest, PlaceTriggerRunsOnTheStepThatNotesThePlayerWithinTheRange) {
     using plat::win::headless::NoteLocalPlace;
     const struct {
-        std::vector<int> noted;  // the places the stage notes before the frame is shown
-        size_t done;             // the steps run once it is shown
+        std::vector<int> noted;  // the places the game's steps note before the next frame
+        size_t done;             // the steps run once they are noted, and still after the frame
         const char* why;
     } frames[] = {
         {{}, 1, "a place noted before the step before ran"},
-        {{600, 520}, 1, "east of the range"},
-        {{471}, 1, "a pixel east of it"},
-        {{470, 480}, 1, "in it on a step, but past it again by the frame"},
-        {{480, 470}, 2, "its east end"},
-        {{}, 2, "no place noted since the release ran, the one before in the next range too"},
+        {{600, 520, 471}, 1, "east of the range"},
+        {{470}, 2, "its east end"},
+        {{}, 2, "no place noted since the release ran (the one it ran at is in the next range too)"},
         {{399}, 2, "a pixel west of the next range"},
         {{400}, 3, "its west end"},
     };
@@ -328,6 +327,7 @@ TEST_F(HeadlessHooksTest, PlaceTriggerWaitsForTheLocalPlayerWithinTheRange) {
     uint64_t shown = 1;
     for (const auto& f : frames) {
         for (int x : f.noted) NoteLocalPlace(x);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why << ", before the frame";
         hooks.OnFrameShown(++shown);
         EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
     }
