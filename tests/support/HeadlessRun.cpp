@@ -135,18 +135,21 @@ constexpr int kFieldWidthHeadlessRun = 64 * 32, kWallGapHeadlessRun = 25;
 std::string WalkWestScript(WalkTo to) { return WalkHeadlessRun("37 203", to); }
 std::string WalkEastScript(WalkTo to) { return WalkHeadlessRun("39 205", to); }
 
-// Each range starts (on the side the walk comes from) where the player stopped when the runs
-// walked for a time at the pace of 170 px a second, and reaches no nearer any other NPC.
-WalkTo BesideTheElder() { return {kSampleNpcX - 45, kSampleNpcX - 5}; }
-WalkTo BesideTilda() { return {kSampleEventNpcX - 40, kSampleEventNpcX + 2}; }
-WalkTo BesideThePedlar() { return {kSampleStoreNpcX - 24, kSampleStoreNpcX + 40}; }
-WalkTo BesideTheFirstFieldsGuard() { return {kFirstFieldsGuardXHeadlessRun - 40, kFirstFieldsGuardXHeadlessRun - 5}; }
-WalkTo BesideTheSecondFieldsGuard() { return {kSecondFieldsGuardXHeadlessRun + 4, kSecondFieldsGuardXHeadlessRun + 40}; }
-WalkTo BesideTheDressedGuard() { return {kDressedGuardXHeadlessRun - 40, kDressedGuardXHeadlessRun}; }
+// Each range starts, on the side the walk comes from, where the player stopped when the runs
+// walked for a time at 170 px a second, and reaches on as far as the walk's end allows (a slow
+// frame that carries the player past the whole range stalls the run): beside an NPC until 2 px
+// short of where the talk key would miss it (50 px) or reach another NPC, in an arch until 5 px
+// short of its box's end.
+WalkTo BesideTheElder() { return {kSampleNpcX - 48, kSampleNpcX - 5}; }
+WalkTo BesideTilda() { return {kSampleEventNpcX - 48, kSampleEventNpcX + 2}; }
+WalkTo BesideThePedlar() { return {kSampleStoreNpcX - 24, kSampleStoreNpcX + 48}; }
+WalkTo BesideTheFirstFieldsGuard() { return {kFirstFieldsGuardXHeadlessRun - 48, kFirstFieldsGuardXHeadlessRun - 5}; }
+WalkTo BesideTheSecondFieldsGuard() { return {kSecondFieldsGuardXHeadlessRun + 4, kSecondFieldsGuardXHeadlessRun + 48}; }
+WalkTo BesideTheDressedGuard() { return {kDressedGuardXHeadlessRun - 48, kDressedGuardXHeadlessRun}; }
 WalkTo AFewStepsWestOfTheDressedGuard() { return {kDressedGuardXHeadlessRun - 125, kDressedGuardXHeadlessRun - 85}; }
-WalkTo InTheMallArch() { return {kSampleMallPortalLeft + 20, kSampleMallPortalLeft + 70}; }
-WalkTo InTheQuizHallArch() { return {kSampleQuizHallPortalLeft + 30, kSampleQuizHallPortalLeft + 70}; }
-WalkTo InTheWarArch() { return {kSampleWarPortalLeft + 15, kSampleWarPortalLeft + 70}; }
+WalkTo InTheMallArch() { return {kSampleMallPortalLeft + 20, kSampleMallPortalLeft + 75}; }
+WalkTo InTheQuizHallArch() { return {kSampleQuizHallPortalLeft + 30, kSampleQuizHallPortalLeft + 75}; }
+WalkTo InTheWarArch() { return {kSampleWarPortalLeft + 15, kSampleWarPortalLeft + 75}; }
 WalkTo AtTheEastEnd() { return {kFieldWidthHeadlessRun - kWallGapHeadlessRun - 25, kFieldWidthHeadlessRun - 1}; }
 WalkTo AtTheWestEnd() { return {0, kWallGapHeadlessRun + 35}; }
 
