@@ -72,6 +72,14 @@ void ForgetDrawnSinceStep() {
     d.sinceStep.clear();
 }
 
+// The hooks whose script a place the stage notes may bring on (null while no script runs: a
+// run without one pays one relaxed load a step). Set and read on the thread that shows the
+// frames, which runs the game's steps too.
+std::atomic<TestHooks*>& PlaceHooks() {
+    static std::atomic<TestHooks*>* hooks = new std::atomic<TestHooks*>(nullptr);
+    return *hooks;
+}
+
 // Set-1 scan codes of the keys a script is likely to press; others give 0 unless named.
 int DefaultScanCode(int vk) {
     switch (vk) {
@@ -200,6 +208,13 @@ bool ParseLine(const std::string& line, ScriptStep& s, std::string& why) {
     } else if (word == "still") {
         s.trigger = ScriptStep::Trigger::Still;
         if (!ReadPart(in, s.atX, s.atY, s.atW, s.atH)) return why = "still needs x, y, width and height", false;
+    } else if (word == "place") {
+        s.trigger = ScriptStep::Trigger::Place;
+        long long from = 0, to = 0;
+        if (!ReadNumber(in, from, 0, 32767) || !ReadNumber(in, to, 0, 32767) || to < from)
+            return why = "place needs the lowest and the highest map x, in that order", false;
+        s.fromX = static_cast<int>(from);
+        s.toX = static_cast<int>(to);
     } else {
         return why = "unknown trigger '" + word + "'", false;
     }
@@ -303,6 +318,10 @@ void NoteDrawnText(std::string_view text) {
         if (set->find(text) == set->end()) set->emplace(text);
 }
 
+void NoteLocalPlace(int x) {
+    if (TestHooks* hooks = PlaceHooks().load(std::memory_order_relaxed)) hooks->OnLocalPlace(x);
+}
+
 void NoteFramePublished(uint64_t serial) {
     DrawnTexts& d = Drawn();
     if (!d.on.load(std::memory_order_relaxed)) return;
@@ -315,10 +334,18 @@ void NoteFramePublished(uint64_t serial) {
 
 TestHooks::~TestHooks() {
     if (!m_steps.empty()) RecordDrawnTexts(false);
+    TestHooks* self = this;
+    PlaceHooks().compare_exchange_strong(self, nullptr);
 }
 
 void TestHooks::SetScript(std::vector<ScriptStep> steps) {
     RecordDrawnTexts(!steps.empty());
+    if (!steps.empty()) {
+        PlaceHooks().store(this, std::memory_order_relaxed);
+    } else {
+        TestHooks* self = this;
+        PlaceHooks().compare_exchange_strong(self, nullptr);
+    }
     m_steps = std::move(steps);
     m_next = 0;
     m_lastFired = 0;
@@ -349,6 +376,8 @@ bool TestHooks::Due(const ScriptStep& s, uint64_t frame) {
     case ScriptStep::Trigger::Gone: return frame > m_lastFired && m_shownTexts.find(s.logText) == m_shownTexts.end();
     case ScriptStep::Trigger::Pixel: return ShownPixelNear(s.atX, s.atY, s.rgb);
     case ScriptStep::Trigger::Still: return ShownPartStill(s, frame);
+    // Brought on by the game step that notes the place (OnLocalPlace), not by a frame.
+    case ScriptStep::Trigger::Place: return false;
     }
     return false;
 }
@@ -441,7 +470,18 @@ void TestHooks::Run(const ScriptStep& s, uint64_t frame) {
     ForgetDrawnSinceStep();
 }
 
+void TestHooks::OnLocalPlace(int x) {
+    std::lock_guard<std::mutex> g(m_runLock);
+    if (m_next >= m_steps.size()) return;
+    const ScriptStep& s = m_steps[m_next];
+    if (s.trigger != ScriptStep::Trigger::Place || x < s.fromX || x > s.toX) return;
+    ++m_next;
+    Run(s, m_lastShown);
+}
+
 void TestHooks::OnFrameShown(uint64_t frame) {
+    std::lock_guard<std::mutex> g(m_runLock);
+    m_lastShown = frame;
     if (m_dumpEvery && frame % m_dumpEvery == 0) DumpWhole("frame_" + std::to_string(frame));
     m_shownTexts = TakeDrawnSinceFrame();
     // Several steps may fall due on one frame; they run in their order.

@@ -15,7 +15,10 @@
 //               (the shown frame's pixel at (X, Y) is within 10 of the colour in each
 //               channel: the screen drawn in pictures has come, its fade over), "still X Y W H"
 //               (that part of the frame was the same in two frames shown one after the other,
-//               both drawn after the step before ran: nothing in it moves any more)
+//               both drawn after the step before ran: nothing in it moves any more),
+//               "place X0 X1" (the local player's map x is within [X0, X1]; the step runs on
+//               the game step that brings the player there, not at the next frame, so a walk's
+//               release lets go of the key where the walk was going however long frames take)
 //     actions:  text "abc" (WM_CHAR per byte; \" and \\ escape), key VK [SCAN] (down, up),
 //               hold VK DIK / release VK DIK (the key goes down, or up, as a window message and in
 //               the keyboard device's state by its DirectInput code; 0x80 and up are E0 keys),
@@ -32,6 +35,7 @@
 // the picture shows (each distinct text once, one a line, in the client code page), so that a
 // test can read back what that screen said, and only that.
 #include <cstdint>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -40,12 +44,13 @@
 namespace plat::win::headless {
 
 struct ScriptStep {
-    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still } trigger = Trigger::Frame;
+    enum class Trigger { Frame, AfterPrevious, AfterPreviousMs, Log, Drawn, Gone, Pixel, Still, Place } trigger = Trigger::Frame;
     uint64_t frames = 0;  // Frame: absolute; AfterPrevious: relative; AfterPreviousMs: milliseconds
     std::string logText;  // Log: the text the log holds; Drawn, Gone: the text drawn
     int atX = 0, atY = 0;  // Pixel: where the frame is looked at; Still: the part's left, top
     int atW = 0, atH = 0;  // Still: the part's size
     uint32_t rgb = 0;      // Pixel: the colour waited for, 0xRRGGBB
+    int fromX = 0, toX = 0;  // Place: the map x range waited for, both ends in it
     enum class Action { Text, Key, Click, RightClick, Move, Dump, Close, Hold, Release } action = Action::Text;
     std::string text;  // Text: the bytes; Dump: the name
     int a = 0, b = 0;  // Key: vk, scan; Hold/Release: vk, DirectInput code; Click/Move: x, y; Dump: left, top
@@ -57,6 +62,10 @@ bool ParseInputScript(std::string_view script, std::vector<ScriptStep>& steps, s
 
 // Called by the text drawing for each text it draws; keeps it only while a script runs.
 void NoteDrawnText(std::string_view text);
+// Called by the stage once a step with the local player's map x (no walk of a script goes up or
+// down, so its y is not asked for), on the thread that shows the frames; while a script runs,
+// it brings on the script's next step when that waits for the player there.
+void NoteLocalPlace(int x);
 // Called by the frame hand-off as it publishes frame `serial`: the texts drawn since the frame
 // before was published become this frame's own.
 void NoteFramePublished(uint64_t serial);
@@ -75,6 +84,8 @@ public:
     void SetLogFile(std::string path) { m_logFile = std::move(path); }
     // Runs from the main thread each time a new frame has been shown (frame counts from 1).
     void OnFrameShown(uint64_t frame);
+    // A place the stage noted (NoteLocalPlace): runs the next step if it waits for that place.
+    void OnLocalPlace(int x);
     size_t StepsDone() const { return m_next; }
     bool Active() const { return !m_steps.empty() || m_dumpEvery != 0; }
 
@@ -88,9 +99,11 @@ private:
     void DumpWhole(const std::string& name) const;
     void DumpTexts(const std::string& name, const std::set<std::string, std::less<>>& texts) const;
 
+    std::mutex m_runLock;  // a frame shown and a step's place may come on two threads
     std::vector<ScriptStep> m_steps;
     size_t m_next = 0;
     uint64_t m_lastFired = 0;
+    uint64_t m_lastShown = 0;  // the frame shown last: a step a place brings on counts as run on it
     uint64_t m_lastFiredMs = 0;  // the steady clock's milliseconds when the step before ran
     std::set<std::string, std::less<>> m_shownTexts;  // what the frame shown last drew
     std::vector<uint32_t> m_stillPart;                  // a still trigger's part of the frame shown last

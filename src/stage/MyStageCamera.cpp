@@ -4,6 +4,7 @@
 #include "features/CWhisperOfMonster.h"
 #include "core/ScreenSize.h"
 #include "objects/jObject_MyPlayer.h"
+#include "platform/HeadlessHooks.h"
 #include "stage/MyStage.h"
 #include "world/jMap.h"
 #include "world/jProject.h"
@@ -30,6 +31,8 @@ float Glide(int target, int low, int high) {
 
 void MyStage::FollowCamera() {
     if (!m_bLoaded || !g_pProject || !g_pProject->GetMap() || !m_pMyPlayer) return;
+    // An input script's walk ends where the player stands on the map, not on the clock.
+    plat::win::headless::NoteLocalPlace(static_cast<int>(m_pMyPlayer->GetX()));
     if (m_EventBoardA.m_bWarpMapOpen || g_WhisperOfMonster.m_bCameraFollow || m_bInputLock1) return;
     jMap& map = *g_pProject->GetMap();
     const RECT view = map.GetViewRect();

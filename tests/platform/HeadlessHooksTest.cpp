@@ -83,8 +83,9 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
         "+1 dump login\n"
         "frame 100 close\n"
         "gone \"Bag\" key 27\n"
-        "still 1 0 2 3 dump stopped\n");
-    ASSERT_EQ(steps.size(), 9u);
+        "still 1 0 2 3 dump stopped\n"
+        "place 410 470 release 37 203\n");
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].trigger, ScriptStep::Trigger::Frame);
     EXPECT_EQ(steps[0].frames, 40u);
     EXPECT_EQ(steps[0].action, ScriptStep::Action::Text);
@@ -108,6 +109,9 @@ TEST_F(HeadlessHooksTest, ScriptLinesParseIntoTriggersAndActions) {
     EXPECT_EQ(steps[7].logText, "Bag");
     EXPECT_EQ(steps[8].trigger, ScriptStep::Trigger::Still);
     EXPECT_EQ(std::vector<int>({steps[8].atX, steps[8].atY, steps[8].atW, steps[8].atH}), std::vector<int>({1, 0, 2, 3}));
+    EXPECT_EQ(steps[9].trigger, ScriptStep::Trigger::Place);
+    EXPECT_EQ(std::vector<int>({steps[9].fromX, steps[9].toX}), std::vector<int>({410, 470}));
+    EXPECT_EQ(steps[9].action, ScriptStep::Action::Release);
 }
 
 // A time after the step before waits for the clock, whatever the frames; +0ms is due at once.
@@ -163,6 +167,11 @@ TEST_F(HeadlessHooksTest, BadLinesAreRefusedWithTheirLineNumber) {
         {"+ms key 13", "line 1"},
         {"+5m key 13", "line 1"},
         {"+5msec key 13", "line 1"},
+        {"place 410 key 13", "line 1"},
+        {"place 470 410 key 13", "line 1"},
+        {"place -1 410 key 13", "line 1"},
+        {"place west 410 key 13", "line 1"},
+        {"place 410 470", "line 1"},
     };
     for (const auto& c : cases) {
         std::vector<ScriptStep> steps(1);
@@ -290,6 +299,44 @@ TEST_F(HeadlessHooksTest, GoneTriggerWaitsForAFrameThatLeavesTheTextOut) {
         EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
     }
     EXPECT_EQ(KeyDowns(), (std::vector<uintptr_t>{73, 27}));
+}
+
+// A walk ends where the local player stands on the map: the step runs on the game step that
+// notes the player within the range (both ends in it), before any frame is shown, so that a slow
+// frame does not carry the player past it; a place noted while another step was next counts
+// for nothing, and frames alone never bring the step.
+TEST_F(HeadlessHooksTest, PlaceTriggerRunsOnTheStepThatNotesThePlayerWithinTheRange) {
+    using plat::win::headless::NoteLocalPlace;
+    const struct {
+        std::vector<int> noted;  // the places the game's steps note before the next frame
+        size_t done;             // the steps run once they are noted, and still after the frame
+        const char* why;
+    } frames[] = {
+        {{}, 1, "a place noted before the step before ran"},
+        {{600, 520, 471}, 1, "east of the range"},
+        {{470}, 2, "its east end"},
+        {{}, 2, "no place noted since the release ran (the one it ran at is in the next range too)"},
+        {{399}, 2, "a pixel west of the next range"},
+        {{400}, 3, "its west end"},
+    };
+    TestHooks hooks;
+    hooks.SetScript(Parse("frame 1 hold 37 203\nplace 410 470 release 37 203\nplace 400 470 key 32\n"));
+    NoteLocalPlace(440);
+    hooks.OnFrameShown(1);
+    ASSERT_EQ(hooks.StepsDone(), 1u);
+    uint64_t shown = 1;
+    for (const auto& f : frames) {
+        for (int x : f.noted) NoteLocalPlace(x);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why << ", before the frame";
+        hooks.OnFrameShown(++shown);
+        EXPECT_EQ(hooks.StepsDone(), f.done) << f.why;
+    }
+    std::vector<std::pair<uint32_t, uintptr_t>> keys;
+    for (const auto& m : Drain())
+        if (m.first == WM_KEYDOWN || m.first == WM_KEYUP) keys.push_back(m);
+    EXPECT_EQ(keys, (std::vector<std::pair<uint32_t, uintptr_t>>{
+                        {WM_KEYDOWN, 37}, {WM_KEYUP, 37}, {WM_KEYDOWN, 32}, {WM_KEYUP, 32}}));
+    plat::input::ResetForTest();
 }
 
 // A screen drawn in pictures is waited for by a pixel of the shown frame: near the colour (the

@@ -61,7 +61,7 @@ std::string BagPagesScript(const std::map<int, std::vector<fixture::SampleBagCel
                            const std::vector<fixture::SampleBagCell>& warehouse) {
     // West to the guard at the field's west end; his answer opens the warehouse beside the bag,
     // which shows its first page.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+2850ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
     s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
     const fixture::SampleBagCell& stored = warehouse.front();
     s += PictureShownBagPages(kWarehouseX + kCell * (stored.slot % kWarehouseColumns),
@@ -206,7 +206,7 @@ TEST(SampleBagPagesRun, ARightClickPutsAnItemInTheWarehouseAndAnotherTakesItBack
         {"weapon", 1, nullptr, nullptr},
         {"potions", 3, "How many to put in?", "How many to take out?"},
     };
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+2850ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\n";
     s += "drawn \"Warehouse\" move 430 246\n+10 click 430 246\ndrawn \"No time limit\" move 1 1\n";
     s += PictureShownBagPages(WarehouseCellBagPages(stored.front().slot).x, WarehouseCellBagPages(stored.front().slot).y,
                               stored.front().id) +

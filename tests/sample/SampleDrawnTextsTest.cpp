@@ -102,7 +102,7 @@ const std::vector<DrawnTextsScreen>& DrawnTextsScreens() {
                 s.push_back({menus[m][row], MenuEntryScript(811 + 46 * m, row), true, bands[m][row]});
         // West to the elder, Space talks; Space again takes her first answer's page and a click
         // her auction answer.
-        s.push_back({"talk", "+10 hold 37 203\n+850ms release 37 203\n+500ms hold 32 57\n+100ms release 32 57\n", true});
+        s.push_back({"talk", fixture::WalkWestScript(fixture::BesideTheElder()) + "+500ms hold 32 57\n+100ms release 32 57\n", true});
         s.push_back({"talk_auction",
                      "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n+20 click 455 323\n"
                      "+10 move 1 1\n",

@@ -47,7 +47,7 @@ bool DrawsEventNpcTalkRun(const std::vector<std::string>& texts, const std::stri
 std::string EventNpcTalkScript() {
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
     // West past the elder to Tilda, and her talk with Space.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+1750ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTilda());
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kAttendanceAnswer + "\" move " + kAttendanceAt +
          "\n+10 click " + kAttendanceAt + "\n";
     // The festival window is up once its title band is drawn left of its title.
@@ -61,7 +61,7 @@ std::string EventNpcTalkScript() {
     s += "+2 dump exchange_closed\n+2 dump exchange_after\n";
     // On west to the guard at the field's west end: his answer opens the warehouse beside the
     // bag; Escape closes the warehouse, then the bag.
-    s += std::string("+10 hold 37 203\n+1100ms release 37 203\n+10 hold 32 57\n+100ms release 32 57\ndrawn \"") +
+    s += fixture::WalkWestScript(fixture::BesideTheFirstFieldsGuard()) + "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" +
          kWarehouseAnswer + "\" move " + kWarehouseAt + "\n+10 click " + kWarehouseAt + "\n";
     s += std::string("drawn \"") + kWarehouseTimeLine + "\" move 1 1\n+2 dump warehouse\n";
     s += escape + "gone \"" + kWarehouseTimeLine + "\" move 1 1\n" + escape + "gone \"12,500\" move 1 1\n";

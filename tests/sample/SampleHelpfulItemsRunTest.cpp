@@ -42,7 +42,7 @@ bool DrawsHelpfulItems(const std::vector<std::string>& texts, const std::string&
 
 TEST(SampleHelpfulItemsRun, TheEnchantmentNamesItsHelpfulItemsAndTheRewardsTheirPoints) {
     // West to the elder, then her enchantment and her ranking rewards.
-    std::string script = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string script = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     script += HelpfulItemsOptionScript(462, 277, "200 cash", "enchant");
     script += HelpfulItemsOptionScript(462, 397, "Short blade X 3", "ranking");
     script += "+10 dump last\n";

@@ -32,7 +32,7 @@ std::string ClickHelpfulPurchaseRun(int x, int y) {
 
 std::string PurchaseScript() {
     // West to the elder, her enchantment (the bag opens beside it), its helpful items' prices.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 462 277\n+10 click 462 277\n";
     s += "drawn \"200 cash\" move 1 1\n" + ClickHelpfulPurchaseRun(kTabX, kTabY) + "+2 dump panel\n";
     // Buy: the purchase window with the item and the cash balance; OK: the purchase's answer.

@@ -76,8 +76,8 @@ std::string AtItemTooltipsRun(int x, int y) { return std::to_string(x) + " " + s
 
 std::string TooltipsScriptItemTooltipsRun() {
     // West to the elder, east to the pedlar beside her, his store (the bag opens beside it).
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
-    s += "+10 hold 39 205\n+300ms release 39 205\n+10 hold 32 57\n+100ms release 32 57\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
+    s += fixture::WalkEastScript(fixture::BesideThePedlar()) + "+10 hold 32 57\n+100ms release 32 57\n";
     s += "drawn \"Store\" move 428 249\n+10 click 428 249\ndrawn \"Short blade\" move 1 1\n";
     int tab = -1;
     bool storeOpen = true;

@@ -73,10 +73,9 @@ std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y
 
 std::string SampleMallTextsScript() {
     std::string s = fixture::InTheWorldScript();
-    // East from the entry point (x 600) into the arch (x 700-780): the game walks by the clock,
-    // so a key held as long goes as far. Then Down inside it; the shop's gold button says the
-    // mall's shop is up.
-    s += "+10 hold 39 205\n+850ms release 39 205\n+200ms hold 40 208\n+300ms release 40 208\n";
+    // East from the entry point (x 600) into the arch (x 700-780), then Down inside it; the
+    // shop's gold button says the mall's shop is up.
+    s += fixture::WalkEastScript(fixture::InTheMallArch()) + "+200ms hold 40 208\n+300ms release 40 208\n";
     s += "pixel 700 220 e7b631 dump mall\n";
     // The sale window the opening showed closes with its button: the shop's ground where it stood.
     s += "+1 move " + At(kSaleCloseX, kSaleCloseY) + "\n+5 click " + At(kSaleCloseX, kSaleCloseY) + "\n";

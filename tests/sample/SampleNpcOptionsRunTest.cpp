@@ -102,7 +102,7 @@ struct StepNpcOptionsRun {
 };
 
 TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     // Her talk's own Close button, under her answers, puts the talk away.
     s += std::string("+10 hold 32 57\n+100ms release 32 57\ndrawn \"") + kTalkCaptionNpcOptionsRun + "\" move 1 1\n+2 dump talk\n" +
          ClickNpcOptionsRun("708 480") + "gone \"" + kTalkCaptionNpcOptionsRun + "\" move 1 1\n";
@@ -240,8 +240,8 @@ TEST(SampleNpcOptionsRun, EachButtonOfTheEldersWindowsDoesWhatItSays) {
 TEST(SampleNpcOptionsRun, TheSecondFieldsGuardOpensHisWarehouse) {
     std::string s = fixture::InTheWorldScript();
     // East through the first field's arch onto the second field.
-    s += "+10 hold 39 205\n+10000ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";
-    s += "pixel 512 384 5a348c move 1 1\n+10 hold 39 205\n+1200ms release 39 205\n";
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
+    s += "pixel 512 384 5a348c move 1 1\n" + fixture::WalkEastScript(fixture::BesideTheSecondFieldsGuard());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Warehouse\" move 1 1\n+2 dump guard\n" + ClickNpcOptionsRun("430 246");
     s += "drawn \"No time limit\" move 1 1\n+2 dump warehouse\n";
     s += std::string(kEscapeNpcOptionsRun) + "gone \"No time limit\" move 1 1\n" + kEscapeNpcOptionsRun +
@@ -267,13 +267,13 @@ TEST(SampleNpcOptionsRun, TheDressedGuardTalksByTheKeyAndByAClick) {
     std::string s = fixture::InTheWorldScript();
     // East through the first field's arch (the first field's name goes, the second's comes), on
     // to the second field's east end, where the player stops, and back west to the guard.
-    s += "+10 hold 39 205\n+10000ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";
-    s += "gone \"Green Vale\" move 1 1\ndrawn \"Windy Hill\" move 1 1\n+10 hold 39 205\n+12000ms release 39 205\n";
-    s += "+10 hold 37 203\n+1900ms release 37 203\n";
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
+    s += "gone \"Green Vale\" move 1 1\ndrawn \"Windy Hill\" move 1 1\n" + fixture::WalkEastScript(fixture::AtTheEastEnd());
+    s += fixture::WalkWestScript(fixture::BesideTheDressedGuard());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"" + speech + "\" move 1 1\n+2 dump key\n";
     s += std::string(kEscapeNpcOptionsRun) + "gone \"" + speech + "\" move 1 1\n+2 dump key_closed\n+2 dump key_after\n";
     // West a few steps (the view stays at the field's end), then his figure clicked.
-    s += "+10 hold 37 203\n+500ms release 37 203\n" + ClickNpcOptionsRun("676 610");
+    s += fixture::WalkWestScript(fixture::AFewStepsWestOfTheDressedGuard()) + ClickNpcOptionsRun("676 610");
     s += "drawn \"" + speech + "\" move 729 179\n+2 dump click\n+10 click 729 179\n";
     s += "gone \"" + speech + "\" move 1 1\n+2 dump click_closed\n+2 dump click_after\n+10 dump last\n";
     fixture::SampleLocalRunResult run;

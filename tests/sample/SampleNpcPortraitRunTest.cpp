@@ -19,7 +19,7 @@ constexpr int kPortraitX0 = kTalkX + 60 - fixture::kPortraitFrameW / 2, kPortrai
 constexpr int kPortraitX1 = kPortraitX0 + fixture::kPortraitFrameW, kPortraitY1 = kPortraitY0 + fixture::kPortraitFrameH;
 
 TEST(SampleNpcPortraitRun, TheEldersTalkShowsHerInItsPortraitFrame) {
-    const std::string script = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n" +
+    const std::string script = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder()) +
                                "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 1 1\n+2 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplenpcportrait", script, &run));

@@ -76,7 +76,7 @@ std::string OpenOptionNpcTalkRun(const TalkOption& o, const std::string& name) {
 }
 
 std::string NpcTalkScript() {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     for (const TalkOption& o : TalkOptions()) {
         const std::string name = o.name;
         s += OpenOptionNpcTalkRun(o, name);
@@ -175,7 +175,7 @@ TEST(SampleNpcTalkRun, EachOptionOfTheEldersTalkOpensWhatItSaysAndCloses) {
 // The same windows closed by their own close buttons: the window and its title go, and with
 // them what it drew.
 TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     for (const TalkOption& o : TalkOptions()) {
         if (!o.closeX) continue;
         const std::string name = o.name, at = std::to_string(o.closeX) + " " + std::to_string(o.closeY);
@@ -205,8 +205,8 @@ TEST(SampleNpcTalkRun, EachWindowOfTheEldersTalkClosesWithItsCloseButton) {
 // its picture, its name under the mouse.
 TEST(SampleNpcTalkRun, APurchaseFromThePedlarLiesInTheBagWithItsPictureAndName) {
     // Beside the elder the three NPCs of the field are in sight: the figures are dumped there.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n+2 dump figures\n";
-    s += "+10 hold 39 205\n+300ms release 39 205\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder()) + "+2 dump figures\n";
+    s += fixture::WalkEastScript(fixture::BesideThePedlar());
     s += TalkScriptNpcTalkRun() + "drawn \"Store\" move 428 249\n+10 click 428 249\n";
     s += "drawn \"Short blade\" move 350 262\n+2 dump store\n+10 click 350 262\n+10 move 525 557\n+10 click 525 557\n";
     // Paid: the purse line; then Escape closes the store and leaves the bag open.
@@ -265,7 +265,7 @@ std::string BagPurseNpcTalkRun(const std::string& name) {
 TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
     const std::string quest = std::string("drawn \"") + kTalkCaption + "\" move 440 412\n+10 click 440 412\n";
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Welcome, Alder.\" move 1 1\n+2 dump offer\n";
     s += escape + "gone \"Welcome, Alder.\" move 1 1\n+2 dump offer_closed\n+2 dump offer_after\n";
     s += TalkScriptNpcTalkRun() + quest + "drawn \"Gladly\" move 430 252\n+10 click 430 252\n";
@@ -311,13 +311,13 @@ TEST(SampleNpcTalkRun, HerQuestAndHerTripAreTaken) {
 TEST(SampleNpcTalkRun, EachTalkClosesWithItsCloseButtonAndWithEscape) {
     const struct {
         const char* name;
-        const char* walk;     // from the one before (the first: from the entry point)
+        std::string walk;     // from the one before (the first: from the entry point)
         const char* caption;  // an answer only its talk draws
         int closeX, closeY;   // its talk's close button
     } talks[] = {
-        {"elder", "+10 hold 37 203\n+850ms release 37 203\n", kTalkCaption, 729, 179},
-        {"tilda", "+10 hold 37 203\n+900ms release 37 203\n", "Festival attendance", 729, 179},
-        {"pedlar", "+10 hold 39 205\n+1200ms release 39 205\n", "Store", 729, 179},
+        {"elder", fixture::WalkWestScript(fixture::BesideTheElder()), kTalkCaption, 729, 179},
+        {"tilda", fixture::WalkWestScript(fixture::BesideTilda()), "Festival attendance", 729, 179},
+        {"pedlar", fixture::WalkEastScript(fixture::BesideThePedlar()), "Store", 729, 179},
     };
     const std::string escape = "+10 hold 27 1\n+100ms release 27 1\n";
     std::string s = fixture::InTheWorldScript();

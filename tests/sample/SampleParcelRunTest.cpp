@@ -51,7 +51,7 @@ std::string FillParcelRun() {
 }
 
 std::string ParcelScript() {
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 453 382\n+10 click 453 382\n";
     s += "pixel 473 237 FFE0A0 move 1 1\n+2 dump send\n";
     // The send form filled, then cleared (each dump lists what its own frame drew).

@@ -42,7 +42,7 @@ std::string QuestBookScript() {
     const std::string up = fixture::PixelTrigger(band.x, band.y, band.openRgb),
                       gone = fixture::PixelTrigger(band.x, band.y, band.closedRgb);
     // West to the elder, her talk, her quest's offer, taken.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 37 203\n+850ms release 37 203\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder());
     s += "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 440 412\n+10 click 440 412\n";
     s += "drawn \"Gladly\" move 430 252\n+10 click 430 252\ngone \"Welcome, Alder.\" move 1 1\n";
     // The book, its "Doing" tab, the second region's group opened.

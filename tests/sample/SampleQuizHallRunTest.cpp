@@ -17,7 +17,7 @@ constexpr char kQuestionSampleQuizHall[] = "Is the sea salty?";
 TEST(SampleQuizHallRun, TheQuizOpensWithItsNoticeAndItsQuestion) {
     // East past the mall's arch to the quiz hall's (x 1400-1480 of the first field), Down in it;
     // the run reaches its end only once the quiz's notice is drawn in its words.
-    std::string s = fixture::InTheWorldScript() + "+10 hold 39 205\n+4900ms release 39 205\n+10 dump at_arch\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkEastScript(fixture::InTheQuizHallArch()) + "+10 dump at_arch\n";
     s += "+10 hold 40 208\n+300ms release 40 208\n";
     s += std::string("drawn \"") + kQuestionSampleQuizHall + "\" dump asked\n";
     s += std::string("drawn \"") + kQuizOpensSampleQuizHall + "\" dump opened\n+10 dump last\n";

@@ -41,15 +41,14 @@ std::string ThroughTheArchReadmeClaims(const char* map, const char* dump) {
            "gone \"Loading\" move 1 1\ndrawn \"" + map + "\" move 1 1\n+2 dump " + dump + "\n";
 }
 
-std::string WalkEastReadmeClaims(const char* ms) { return std::string("+10 hold 39 205\n+") + ms + "ms release 39 205\n"; }
-
 TEST(SampleReadmeClaimsRun, TheSecondFieldsMiddleArchLeadsToTheWarFieldAndItsEastEndBack) {
     // East to the stone arch at the first field's end; on the second field, from its entry at 200,
     // east to the arch in its middle (from 1,000 to 1,080); on the war field, from its entry at
     // 300, east to its end.
-    std::string s = fixture::InTheWorldScript() + WalkEastReadmeClaims("10000") + ThroughTheArchReadmeClaims("Windy Hill", "second");
-    s += WalkEastReadmeClaims("4800") + ThroughTheArchReadmeClaims("Frontier", "war");
-    s += WalkEastReadmeClaims("10500") + ThroughTheArchReadmeClaims("Windy Hill", "back") + "+10 dump last\n";
+    std::string s = fixture::InTheWorldScript() + fixture::WalkEastScript(fixture::AtTheEastEnd()) +
+                    ThroughTheArchReadmeClaims("Windy Hill", "second");
+    s += fixture::WalkEastScript(fixture::InTheWarArch()) + ThroughTheArchReadmeClaims("Frontier", "war");
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArchReadmeClaims("Windy Hill", "back") + "+10 dump last\n";
     fixture::SampleLocalRunResult run;
     ASSERT_NO_FATAL_FAILURE(fixture::RunOnSampleLocalServers("vdsamplewarfield", s, &run));
     size_t at = 0;

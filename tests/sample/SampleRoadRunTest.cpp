@@ -32,8 +32,6 @@ namespace {
 using namespace std::chrono_literals;
 
 // Windows key codes and DirectInput codes of the keys the road uses.
-constexpr const char* kLeft = "37 203";
-constexpr const char* kRight = "39 205";
 constexpr const char* kDown = "40 208";
 constexpr const char* kSpace = "32 57";
 constexpr const char* kEscape = "27 1";
@@ -49,10 +47,9 @@ constexpr const char* kAuctionRows = "drawn \"Training sword\" ";
 constexpr const char* kMallShopUp = "pixel 700 220 e7b631 ";
 
 // Into the world (past the second player's trade question and the day's missions, which take
-// the keys while they are up), then west beside the elder: the hold sets how far the player
-// walks, and the game walks by the clock.
+// the keys while they are up), then west beside the elder.
 std::string ToTheElderScript() {
-    return fixture::InTheWorldScript() + "+10 hold " + kLeft + "\n+850ms release " + kLeft + "\n+500ms hold " + kSpace +
+    return fixture::InTheWorldScript() + fixture::WalkWestScript(fixture::BesideTheElder()) + "+500ms hold " + kSpace +
            "\n+100ms release " + kSpace + "\n" + kTalkUp + "dump talk\n";
 }
 
@@ -70,10 +67,6 @@ std::string SampleTalkScript() {
 std::string ThroughTheArch(const std::string& map, const std::string& dump) {
     return "+10 hold " + std::string(kDown) + "\n+300ms release " + kDown + "\ndrawn \"Loading\" move 1 1\n" +
            "gone \"Loading\" move 1 1\ndrawn \"" + map + "\" dump " + dump + "\n";
-}
-
-std::string Walk(const char* key, const char* ms) {
-    return "+10 hold " + std::string(key) + "\n+" + ms + "ms release " + key + "\n";
 }
 
 // The second player of the first field, by its name over its head.
@@ -103,19 +96,19 @@ std::string SampleRoadScript() {
     std::string s = WithTheOpeningPicture(ToTheElderScript());
     // Escape closes the talk; while it is open the arrows would move its highlight, not the player.
     s += "+10 hold " + std::string(kEscape) + "\n+100ms release " + kEscape + "\n" + kTalkGone + "dump closed\n";
-    s += "+10 hold " + std::string(kRight) + "\n+1550ms release " + kRight + "\n";
+    s += fixture::WalkEastScript(fixture::InTheMallArch());
     s += "+200ms hold " + std::string(kDown) + "\n+300ms release " + kDown + "\n";
     s += kMallShopUp + std::string("dump mall\n");
     // The mall's east arch leads back to where the player entered the first field; from there
     // to the stone arch at its east end, and the player stops at the field's end. On the second
     // field east to its end, where the arch to the training grounds stands; their west arch
     // leads back.
-    s += Walk(kRight, "1500") + ThroughTheArch("Green Vale", "back");
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArch("Green Vale", "back");
     // Back on the first field the second player stands there again, drawn with its name.
     s += std::string(kSecondPlayerDrawn) + "dump back_second_player\n";
-    s += Walk(kRight, "10000") + ThroughTheArch("Windy Hill", "second");
-    s += Walk(kRight, "11500") + ThroughTheArch("Boot Camp", "training");
-    s += Walk(kLeft, "1800") + ThroughTheArch("Windy Hill", "second_again");
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArch("Windy Hill", "second");
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + ThroughTheArch("Boot Camp", "training");
+    s += fixture::WalkWestScript(fixture::AtTheWestEnd()) + ThroughTheArch("Windy Hill", "second_again");
     // Half a minute after the first arrival on the second field (the local servers are asked for
     // the story sooner than the player's minute) the YangYak story begins.
     s += "drawn \"" + std::string(kStoryWords) + "\" move 1 1\n" + fixture::PixelTrigger(kPlateLeft, 450, kPlateEdge) +

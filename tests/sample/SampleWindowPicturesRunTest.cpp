@@ -64,7 +64,7 @@ TEST(SampleWindowPicturesRun, TheHotKeyWindowsShowDrawnPicturesWhereThePlainSqua
     script += fixture::WindowScript("options", fixture::MenuEntryScript(949, 0), fixture::kSampleOptionsBand.Mark(), true);
     // West to the elder, Space talks; Space again takes her first answer's page and a click her
     // auction answer.
-    script += fixture::WindowScript("talk", "+10 hold 37 203\n+850ms release 37 203\n+500ms hold 32 57\n+100ms release 32 57\n",
+    script += fixture::WindowScript("talk", fixture::WalkWestScript(fixture::BesideTheElder()) + "+500ms hold 32 57\n+100ms release 32 57\n",
                                     fixture::TextMark("Go to the helper"), true);
     script += fixture::WindowScript("auction",
                                     "+10 hold 32 57\n+100ms release 32 57\ndrawn \"Go to the helper\" move 455 323\n"

@@ -73,14 +73,14 @@ std::string UnderEventsScript() {
     // West to the elder; her windows on the quiet field.
     // The quest helper opened first: it hangs under the minimap at the screen's right edge.
     std::string s = fixture::InTheWorldScript() + "+10 move 1013 192\n+10 click 1013 192\n+10 move 1 1\n+2 dump helper\n";
-    s += "+10 hold 37 203\n+850ms release 37 203\n" + OpenEachUnderEvents("quiet");
+    s += fixture::WalkWestScript(fixture::BesideTheElder()) + OpenEachUnderEvents("quiet");
     // East to the stone arch and through it: the war day's logo shows the arrival on the second field.
-    s += "+10 hold 39 205\n+10500ms release 39 205\n+10 hold 40 208\n+300ms release 40 208\n";
+    s += fixture::WalkEastScript(fixture::AtTheEastEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
     s += "pixel 512 384 5a348c dump onwards\n";
-    // Back through the second field's west arch to the first field's east end, west to its
-    // wall, then east to the elder again.
-    s += "+10 hold 37 203\n+1000ms release 37 203\n+10 hold 40 208\n+300ms release 40 208\n";
-    s += "drawn \"Green Vale\" move 1 1\n+10 hold 37 203\n+12000ms release 37 203\n+10 hold 39 205\n+2580ms release 39 205\n";
+    // Back through the second field's west arch to the first field's east end, then west to the
+    // elder again.
+    s += fixture::WalkWestScript(fixture::AtTheWestEnd()) + "+10 hold 40 208\n+300ms release 40 208\n";
+    s += "drawn \"Green Vale\" move 1 1\n" + fixture::WalkWestScript(fixture::BesideTheElder());
     // Her windows again once the gt event has opened for sign-ups.
     s += "pixel 616 84 2e7d32 dump signup\n" + OpenEachUnderEvents("events") + "+10 dump last\n";
     return s;

@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
@@ -228,6 +229,33 @@ TEST(ClientRun, ASecondClientFindsTheFirstAndEnds) {
     EXPECT_NE(r.log.find("[MessageBox] Message: Vardelune is already running."), std::string::npos) << r.log;
     EXPECT_EQ(r.log.find("WinShell 3D Init"), std::string::npos) << r.log;
     EXPECT_EQ(kill(pid, 0), 0) << "the first client should still run";
+}
+
+// A client run by the tests keeps its runtime folder in the test's temporary folder (TMPDIR), as
+// the test's other scratch folders are, and that folder goes with the run.
+TEST(ClientRun, TheRunsRuntimeFolderLiesInTheTemporaryFolderAndGoesWithTheRun) {
+    fixture::FixtureDir tmp("vdclienttmp"), dir("vdclientrun");
+    const char* was = std::getenv("TMPDIR");
+    struct TmpDirBack {
+        std::string value;
+        bool set;
+        ~TmpDirBack() { set ? setenv("TMPDIR", value.c_str(), 1) : unsetenv("TMPDIR"); }
+    } back{was ? was : "", was != nullptr};
+    setenv("TMPDIR", tmp.Path().c_str(), 1);
+    const auto runtimeFolders = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(tmp.Path()))
+            if (e.path().filename().string().rfind("vdrun", 0) == 0) names.push_back(e.path().filename().string());
+        return names;
+    };
+    {
+        fixture::ClientProcess client;
+        std::string why;
+        ASSERT_TRUE(client.Start(dir.Path(), {"NOPE", "--headless"}, {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}}, &why))
+            << why;
+        EXPECT_EQ(runtimeFolders().size(), 1u);
+    }
+    EXPECT_TRUE(runtimeFolders().empty());
 }
 
 }  // namespace

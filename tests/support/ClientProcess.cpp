@@ -36,8 +36,9 @@ ClientProcess::~ClientProcess() {
 bool ClientProcess::Start(const std::filesystem::path& dir, const std::vector<std::string>& args,
                           const std::map<std::string, std::string>& env, std::string* why) {
     m_dir = dir;
-    char runtimeTemplate[] = "/tmp/vdrunXXXXXX";
-    if (!mkdtemp(runtimeTemplate)) {
+    // In the test's own temporary folder (TMPDIR), as its other scratch folders are.
+    std::string runtimeTemplate = (std::filesystem::temp_directory_path() / "vdrunXXXXXX").string();
+    if (!mkdtemp(runtimeTemplate.data())) {
         *why = std::string("cannot make a runtime folder: ") + std::strerror(errno);
         return false;
     }

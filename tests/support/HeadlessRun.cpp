@@ -11,9 +11,12 @@
 #include "support/ClientProcess.h"
 #include "support/FixtureDir.h"
 #include "support/SampleCaptions.h"
+#include "support/SampleEventNpc.h"
 #include "support/SampleInterfaceSprites.h"
 #include "support/SampleMissionBanner.h"
+#include "support/SampleStoreNpc.h"
 #include "support/SampleTradeTexts.h"
+#include "support/SampleWorld.h"
 
 namespace fixture {
 
@@ -112,6 +115,43 @@ std::string SayScript(const char* text) {
     return std::string("+10 hold 13 28\n+100ms release 13 28\n+200ms hold 13 28\n+100ms release 13 28\n+200ms text \"") +
            text + "\"\n+10 key 13\n";
 }
+
+namespace {
+
+std::string WalkHeadlessRun(const char* keys, WalkTo to) {
+    return std::string("+10 hold ") + keys + "\nplace " + std::to_string(to.fromX) + " " + std::to_string(to.toX) +
+           " release " + keys + "\n";
+}
+
+// The guards the sample project places: at the first field's west end, and on the second field
+// a few steps from its entry and (in his dressed figure) near its east end.
+constexpr int kFirstFieldsGuardXHeadlessRun = 120, kSecondFieldsGuardXHeadlessRun = 400,
+              kDressedGuardXHeadlessRun = 1700;
+// Each field of the sample world is 64 tiles wide; the player stops this far short of its edges.
+constexpr int kFieldWidthHeadlessRun = 64 * 32, kWallGapHeadlessRun = 25;
+
+}  // namespace
+
+std::string WalkWestScript(WalkTo to) { return WalkHeadlessRun("37 203", to); }
+std::string WalkEastScript(WalkTo to) { return WalkHeadlessRun("39 205", to); }
+
+// Each range starts, on the side the walk comes from, where the player stopped when the runs
+// walked for a time at 170 px a second, and reaches on as far as the walk's end allows (a slow
+// frame that carries the player past the whole range stalls the run): beside an NPC until 2 px
+// short of where the talk key would miss it (50 px) or reach another NPC, in an arch until 5 px
+// short of its box's end.
+WalkTo BesideTheElder() { return {kSampleNpcX - 48, kSampleNpcX - 5}; }
+WalkTo BesideTilda() { return {kSampleEventNpcX - 48, kSampleEventNpcX + 2}; }
+WalkTo BesideThePedlar() { return {kSampleStoreNpcX - 24, kSampleStoreNpcX + 48}; }
+WalkTo BesideTheFirstFieldsGuard() { return {kFirstFieldsGuardXHeadlessRun - 48, kFirstFieldsGuardXHeadlessRun - 5}; }
+WalkTo BesideTheSecondFieldsGuard() { return {kSecondFieldsGuardXHeadlessRun + 4, kSecondFieldsGuardXHeadlessRun + 48}; }
+WalkTo BesideTheDressedGuard() { return {kDressedGuardXHeadlessRun - 48, kDressedGuardXHeadlessRun}; }
+WalkTo AFewStepsWestOfTheDressedGuard() { return {kDressedGuardXHeadlessRun - 125, kDressedGuardXHeadlessRun - 85}; }
+WalkTo InTheMallArch() { return {kSampleMallPortalLeft + 20, kSampleMallPortalLeft + 75}; }
+WalkTo InTheQuizHallArch() { return {kSampleQuizHallPortalLeft + 30, kSampleQuizHallPortalLeft + 75}; }
+WalkTo InTheWarArch() { return {kSampleWarPortalLeft + 15, kSampleWarPortalLeft + 75}; }
+WalkTo AtTheEastEnd() { return {kFieldWidthHeadlessRun - kWallGapHeadlessRun - 25, kFieldWidthHeadlessRun - 1}; }
+WalkTo AtTheWestEnd() { return {0, kWallGapHeadlessRun + 35}; }
 
 namespace {
 

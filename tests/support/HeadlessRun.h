@@ -52,6 +52,32 @@ std::string WindowScript(const std::string& name, const std::string& open, const
 // focus (both as held keys, which the stage reads), then the text and the line's own Enter.
 std::string SayScript(const char* text);
 
+// A walk of the local player on its map: Left or Right held until the player's map x is within
+// [fromX, toX], then let go. It ends at the first place in the range a frame comes at: near the
+// range's east end on a walk west, near its west end on a walk east (further in only where the
+// frames come slowly), so a range is chosen wide enough for a slow frame's stretch.
+struct WalkTo {
+    int fromX = 0, toX = 0;
+};
+std::string WalkWestScript(WalkTo to);
+std::string WalkEastScript(WalkTo to);
+// Where the sample world's runs walk to. Beside an NPC: where the talk key talks to that one (it
+// talks to the NPC placed last of those within 50 px, and the pedlar, placed after the elder,
+// stands 70 px east of her). Inside an arch: where Down takes it. At a field's end: by the wall
+// (the player stops 25 px short of the map's edge), inside the arch that stands there.
+WalkTo BesideTheElder();
+WalkTo BesideTilda();
+WalkTo BesideThePedlar();
+WalkTo BesideTheFirstFieldsGuard();   // at the first field's west end
+WalkTo BesideTheSecondFieldsGuard();  // a few steps east of where the second field is entered
+WalkTo BesideTheDressedGuard();       // walked to west from the second field's east end
+WalkTo AFewStepsWestOfTheDressedGuard();
+WalkTo InTheMallArch();
+WalkTo InTheQuizHallArch();
+WalkTo InTheWarArch();
+WalkTo AtTheEastEnd();  // of the two fields, the mall, the quiz hall or the war field (each 2,048 px wide)
+WalkTo AtTheWestEnd();
+
 // Waits until the script's last dump ("last.png") is written or the client ends, then a moment
 // for the file to be whole; a success when the dump is there. A failure says whether the client
 // ended or the wait ran out, and where the script stalled (StalledScriptStep).
